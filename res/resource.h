@@ -1,0 +1,6 @@
+#pragma once
+// Identifiers of the program's resources.
+
+#define IDR_MAINFRAME                   128
+
+#define IDS_COM_CLASS_MISSING           353
