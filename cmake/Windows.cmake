@@ -61,3 +61,15 @@ function(tarnwick_compile_idl name idl_file)
     set(${name}_TLB ${tlb} PARENT_SCOPE)
     set(${name}_DIR ${out} PARENT_SCOPE)
 endfunction()
+
+# tarnwick_com_server(<target>): the DLL is an in-process COM server that the
+# run and test scripts register in the Wine prefix (listed in com-servers.txt).
+function(tarnwick_com_server target)
+    set_property(GLOBAL APPEND PROPERTY TARNWICK_COM_SERVERS "$<TARGET_FILE_NAME:${target}>")
+endfunction()
+
+function(tarnwick_write_com_server_list)
+    get_property(servers GLOBAL PROPERTY TARNWICK_COM_SERVERS)
+    list(JOIN servers "\n" content)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/com-servers.txt CONTENT "${content}\n")
+endfunction()

@@ -12,9 +12,6 @@ export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 export LANG=en_US.UTF-8
 
-# The Windows DLLs of the project that Wine must know as COM servers.
-com_servers=(Halvex.dll)
-
 # Creates the prefix once (asking Wine to download nothing) and puts Wine's
 # own fonts where this Wine build looks for them.
 ensure_wine_prefix() {
@@ -29,13 +26,15 @@ ensure_wine_prefix() {
     fi
 }
 
-# Registers the project's COM servers in the prefix.
+# Registers the project's COM servers in the prefix: the DLLs the build lists
+# in com-servers.txt.
 register_com_servers() {
     local server
-    for server in "${com_servers[@]}"; do
+    while read -r server; do
+        [ -n "$server" ] || continue
         "$wine_bin" regsvr32 /s "$(winepath_of "$build_dir/bin/$server")" ||
             { echo "wine: registering $server failed" >&2; return 1; }
-    done
+    done < "$build_dir/com-servers.txt"
 }
 
 winepath_of() {
