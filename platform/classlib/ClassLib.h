@@ -1,0 +1,8 @@
+#pragma once
+// Everything of the class library in one include.
+#include "classlib/core/Base.h"
+#include "classlib/core/Object.h"
+#include "classlib/core/String.h"
+#include "classlib/core/Geometry.h"
+#include "classlib/core/Exceptions.h"
+#include "classlib/core/ModuleState.h"
