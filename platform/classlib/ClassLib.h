@@ -6,6 +6,7 @@
 #include "classlib/core/Geometry.h"
 #include "classlib/core/Exceptions.h"
 #include "classlib/core/ModuleState.h"
+#include "classlib/core/Collections.h"
 #include "classlib/files/Archive.h"
 #include "classlib/files/File.h"
 #include "classlib/files/MemFile.h"
