@@ -11,3 +11,5 @@
 #include "classlib/files/File.h"
 #include "classlib/files/MemFile.h"
 #include "classlib/files/SharedFile.h"
+#include "classlib/files/StdioFile.h"
+#include "classlib/files/FileFind.h"
