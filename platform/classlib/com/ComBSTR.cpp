@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "classlib/com/Conversion.h"
-#include "classlib/com/MemoryFailure.h"
+#include "classlib/core/Exceptions.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ BSTR Allocate(std::wstring_view text)
 {
     BSTR copy = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     if (!copy)
-        ThrowComMemoryFailure();
+        AfxThrowMemoryException();
     return copy;
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "classlib/com/MemoryFailure.h"
+#include "classlib/core/Exceptions.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ void CopyOrThrow(VARIANT* target, const VARIANT* source)
 {
     const HRESULT result = VariantCopy(target, const_cast<VARIANT*>(source));
     if (result == E_OUTOFMEMORY)
-        ThrowComMemoryFailure();
+        AfxThrowMemoryException();
 }
 
 } // namespace
@@ -56,7 +56,7 @@ CComVariant::CComVariant(std::wstring_view text)
     VariantInit(this);
     bstrVal = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     if (!bstrVal)
-        ThrowComMemoryFailure();
+        AfxThrowMemoryException();
     vt = VT_BSTR;
 }
 
@@ -122,7 +122,7 @@ HRESULT CComVariant::CopyTo(VARIANT* target) const
 CComSafeArray::CComSafeArray(VARTYPE type, ULONG count) : m_array(SafeArrayCreateVector(type, 0, count))
 {
     if (!m_array)
-        ThrowComMemoryFailure();
+        AfxThrowMemoryException();
 }
 
 CComSafeArray::~CComSafeArray()

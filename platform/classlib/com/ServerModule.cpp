@@ -8,6 +8,7 @@
 #include "classlib/com/ComObject.h"
 #include "classlib/com/ComPtr.h"
 #include "classlib/com/GuidString.h"
+#include "classlib/core/Exceptions.h"
 
 namespace {
 
@@ -196,11 +197,15 @@ public:
         if (!object)
             return E_POINTER;
         *object = nullptr;
+        // No exception may cross the COM boundary.
         try {
             return m_entry->create(outer, iid, object);
+        } catch (CException* exception) {
+            const HRESULT result = COleException::Process(exception);
+            exception->Delete();
+            return result;
         } catch (...) {
-            // No exception may cross the COM boundary.
-            return E_OUTOFMEMORY;
+            return E_UNEXPECTED;
         }
     }
     STDMETHODIMP LockServer(BOOL lock) override

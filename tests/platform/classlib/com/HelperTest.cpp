@@ -2,7 +2,7 @@
 // SAFEARRAY access, GUID text and pictures.
 #include <gtest/gtest.h>
 
-#include <new>
+#include "classlib/core/Exceptions.h"
 
 #include "TestSupport.h"
 #include "classlib/com/ComBSTR.h"
@@ -26,9 +26,9 @@ TEST(Conversion, CarriesCodePage1252TextBothWays)
 
 TEST(Conversion, UnknownCodePageThrowsTheMemoryException)
 {
-    EXPECT_THROW(AnsiToWide("text", 12345), std::bad_alloc);
-    EXPECT_THROW(WideToAnsi(L"text", 12345), std::bad_alloc);
-    EXPECT_THROW(CComBSTR("text", 12345), std::bad_alloc);
+    EXPECT_THROW(AnsiToWide("text", 12345), CMemoryException*);
+    EXPECT_THROW(WideToAnsi(L"text", 12345), CMemoryException*);
+    EXPECT_THROW(CComBSTR("text", 12345), CMemoryException*);
 }
 
 TEST(ComBSTR, OwnsCopiesAndConvertsItsString)
