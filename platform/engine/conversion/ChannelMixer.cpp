@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace engine {
+namespace audiocore {
 
 void mixChannels(const float* in, int inChannels, float* out, int outChannels, std::size_t frames)
 {
@@ -42,4 +42,4 @@ void mixChannels(const float* in, int inChannels, float* out, int outChannels, s
     }
 }
 
-} // namespace engine
+} // namespace audiocore

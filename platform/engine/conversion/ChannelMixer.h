@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-namespace engine {
+namespace audiocore {
 
 // Maps interleaved frames from one channel count to another (1 to 8,
 // channels in WAVE order: L R C LFE Ls Rs ...). Mono goes to every channel;
@@ -10,4 +10,4 @@ namespace engine {
 // and fill new ones with silence.
 void mixChannels(const float* in, int inChannels, float* out, int outChannels, std::size_t frames);
 
-} // namespace engine
+} // namespace audiocore

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace engine {
+namespace audiocore {
 
 FormatConversion::FormatConversion(long inRate, long outRate, int inChannels, int outChannels)
     : inRate_(inRate), outRate_(outRate), inChannels_(inChannels), outChannels_(outChannels)
@@ -37,4 +37,4 @@ void FormatConversion::process(const float* in, std::size_t frames, std::vector<
     mixChannels(stage, middle, out.data() + start, outChannels_, stageFrames);
 }
 
-} // namespace engine
+} // namespace audiocore

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace engine {
+namespace audiocore {
 
 // Rate and channel count conversion of a stream of interleaved blocks, with
 // no latency: each block gives exactly the frames due for it (see Resampler).
@@ -27,4 +27,4 @@ private:
     std::vector<float> mixed_, resampled_;
 };
 
-} // namespace engine
+} // namespace audiocore

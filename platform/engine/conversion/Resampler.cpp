@@ -7,7 +7,7 @@
 #include <numbers>
 #include <stdexcept>
 
-namespace engine {
+namespace audiocore {
 
 namespace {
 
@@ -177,4 +177,4 @@ void Resampler::process(const float* in, std::size_t frames, std::vector<float>&
             out.push_back(estimate(emitted_, c));
 }
 
-} // namespace engine
+} // namespace audiocore

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace engine {
+namespace audiocore {
 
 // Streaming sample-rate conversion with no latency: after each block the
 // output holds exactly the frames due for all input so far
@@ -43,4 +43,4 @@ private:
     std::vector<float> scratch_;
 };
 
-} // namespace engine
+} // namespace audiocore

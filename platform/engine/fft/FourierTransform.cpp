@@ -6,7 +6,7 @@
 #include <cstring>
 #include <numbers>
 
-namespace engine {
+namespace audiocore {
 
 struct FourierTransform::Plan {
     kiss_fftr_cfg config = nullptr;
@@ -94,4 +94,4 @@ void FourierTransform::multiply(const float* a, const float* b, float* out, std:
         out[i] = a[i] * b[i];
 }
 
-} // namespace engine
+} // namespace audiocore

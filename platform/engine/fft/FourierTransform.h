@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-namespace engine {
+namespace audiocore {
 
 enum class WindowKind { Hamming = 1, Kaiser = 5 };
 
@@ -39,4 +39,4 @@ private:
     std::vector<float> input_;
 };
 
-} // namespace engine
+} // namespace audiocore

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-namespace engine {
+namespace audiocore {
 
 namespace {
 
@@ -227,4 +227,4 @@ void AiffWriter::finish()
     file_.commit();
 }
 
-} // namespace engine
+} // namespace audiocore

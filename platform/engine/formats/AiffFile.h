@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace engine {
+namespace audiocore {
 
 // Audio Interchange File Format: AIFF with 8 to 32-bit PCM, and AIFF-C with
 // uncompressed PCM of either byte order or 32-bit float. Samples only.
@@ -43,4 +43,4 @@ private:
     std::string buffer_;
 };
 
-} // namespace engine
+} // namespace audiocore

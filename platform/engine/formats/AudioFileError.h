@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace engine {
+namespace audiocore {
 
 // A file that cannot be read or written as asked: corrupt, truncated,
 // unsupported or unwritable. The message is meant for the user.
@@ -11,4 +11,4 @@ public:
     explicit AudioFileError(const std::string& message) : std::runtime_error(message) {}
 };
 
-} // namespace engine
+} // namespace audiocore

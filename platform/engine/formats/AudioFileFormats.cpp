@@ -3,7 +3,7 @@
 #include "formats/AudioFileError.h"
 #include "formats/WavFile.h"
 
-namespace engine {
+namespace audiocore {
 
 std::unique_ptr<AudioFileReader> openAudioFile(const std::string& path)
 {
@@ -27,4 +27,4 @@ std::unique_ptr<AudioFileWriter> createAudioFile(FileKind kind, const std::strin
     return std::make_unique<WavWriter>(path, format, metadata);
 }
 
-} // namespace engine
+} // namespace audiocore

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-namespace engine {
+namespace audiocore {
 
 enum class FileKind { Wave, Aiff };
 
@@ -17,4 +17,4 @@ std::unique_ptr<AudioFileReader> openAudioFile(const std::string& path);
 std::unique_ptr<AudioFileWriter> createAudioFile(FileKind kind, const std::string& path, const AudioFileInfo& format,
                                                  const AudioMetadata& metadata);
 
-} // namespace engine
+} // namespace audiocore

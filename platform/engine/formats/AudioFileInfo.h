@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace engine {
+namespace audiocore {
 
 constexpr int kMaxChannels = 8;
 constexpr long kMaxSampleRate = 1536000;
@@ -15,4 +15,4 @@ struct AudioFileInfo {
     std::uint64_t frames = 0;
 };
 
-} // namespace engine
+} // namespace audiocore

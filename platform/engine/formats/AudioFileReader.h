@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace engine {
+namespace audiocore {
 
 // An opened audio file. Opening has already checked the whole structure, so
 // reading fails only when the medium does.
@@ -28,4 +28,4 @@ public:
     virtual void finish() = 0;
 };
 
-} // namespace engine
+} // namespace audiocore

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace audiocore {
 
 struct FileLabel {
     std::uint64_t position = 0;
@@ -60,4 +60,4 @@ struct AudioMetadata {
     bool operator==(const AudioMetadata&) const = default;
 };
 
-} // namespace engine
+} // namespace audiocore

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace engine {
+namespace audiocore {
 
 namespace {
 
@@ -126,4 +126,4 @@ void SafeOutputFile::commit()
     }
 }
 
-} // namespace engine
+} // namespace audiocore

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-namespace engine {
+namespace audiocore {
 
 // Little and big endian fields of file headers.
 inline std::uint16_t le16(const std::uint8_t* p) { return std::uint16_t(p[0] | p[1] << 8); }
@@ -59,4 +59,4 @@ private:
     std::uint64_t position_ = 0;
 };
 
-} // namespace engine
+} // namespace audiocore

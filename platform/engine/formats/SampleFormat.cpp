@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-namespace engine {
+namespace audiocore {
 
 bool SampleFormat::fromResolution(long resolution, SampleFormat& format)
 {
@@ -105,4 +105,4 @@ void encodeSamples(const float* in, std::uint8_t* out, std::size_t count, Sample
     }
 }
 
-} // namespace engine
+} // namespace audiocore

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace engine {
+namespace audiocore {
 
 // How one sample is stored in a file: integer PCM of 8 (unsigned), 16, 24
 // or 32 bits, or 32-bit IEEE float.
@@ -25,4 +25,4 @@ enum class ByteOrder { LittleEndian, BigEndian };
 void decodeSamples(const std::uint8_t* in, float* out, std::size_t count, SampleFormat format, ByteOrder order);
 void encodeSamples(const float* in, std::uint8_t* out, std::size_t count, SampleFormat format, ByteOrder order);
 
-} // namespace engine
+} // namespace audiocore

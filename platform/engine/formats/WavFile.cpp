@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-namespace engine {
+namespace audiocore {
 
 namespace {
 
@@ -449,4 +449,4 @@ void WavWriter::finish()
     file_.commit();
 }
 
-} // namespace engine
+} // namespace audiocore

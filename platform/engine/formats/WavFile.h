@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace engine {
+namespace audiocore {
 
 // RIFF WAVE: 8/16/24/32-bit PCM and 32-bit float, plain or
 // WAVE_FORMAT_EXTENSIBLE, 1 to 8 channels. Labels and regions travel as
@@ -52,4 +52,4 @@ private:
     std::string buffer_;
 };
 
-} // namespace engine
+} // namespace audiocore

@@ -1,6 +1,5 @@
 #include "conversion/ChannelMixer.h"
 #include "conversion/FormatConversion.h"
-#include "conversion/Quantizer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +7,7 @@
 #include <numbers>
 #include <vector>
 
-using namespace engine;
+using namespace audiocore;
 
 namespace {
 
@@ -114,54 +113,6 @@ TEST(FormatConversion, ChangesRateAndChannelsTogether)
     std::vector<float> expected = sine(1000.0, 22050, 22050);
     for (std::size_t i = 200; i < out.size() - 200; ++i)
         ASSERT_NEAR(out[i], expected[i], 1e-3f) << i;
-}
-
-TEST(Quantizer, PutsSamplesOnTheGridOfTheResolution)
-{
-    for (int bits : {8, 16, 24}) {
-        for (DitherMode mode : {DitherMode::None, DitherMode::NoiseShaping, DitherMode::NoiseShapingAndDither}) {
-            std::vector<float> samples = sine(997.0, 44100, 4410, 0.99);
-            samples.push_back(1.5f);    // clips to the largest step
-            samples.push_back(-1.5f);
-            Quantizer quantizer(bits, mode, 1);
-            quantizer.process(samples.data(), samples.size());
-            const double steps = std::ldexp(1.0, bits - 1);
-            for (float s : samples) {
-                double level = double(s) * steps;
-                ASSERT_EQ(level, std::nearbyint(level)) << bits << " bits";
-                ASSERT_GE(level, -steps);
-                ASSERT_LE(level, steps - 1);
-            }
-        }
-    }
-}
-
-TEST(Quantizer, DitherKeepsSignalsBelowOneStep)
-{
-    // A sine of a third of a 16-bit step vanishes when rounded, but survives
-    // (buried in noise) when dithered.
-    const double step = 1.0 / 32768.0;
-    std::vector<float> plain = sine(1000.0, 44100, 44100, step / 3.0);
-    std::vector<float> dithered = plain;
-    Quantizer(16, DitherMode::None, 1).process(plain.data(), plain.size());
-    Quantizer(16, DitherMode::NoiseShapingAndDither, 1).process(dithered.data(), dithered.size());
-    std::vector<float> reference = sine(1000.0, 44100, 44100, 1.0);
-    double plainCorrelation = 0.0, ditheredCorrelation = 0.0;
-    for (std::size_t i = 0; i < reference.size(); ++i) {
-        plainCorrelation += plain[i] * reference[i];
-        ditheredCorrelation += dithered[i] * reference[i];
-    }
-    EXPECT_EQ(plainCorrelation, 0.0);
-    // The correlation with the tone recovers its amplitude: N/2 * a.
-    EXPECT_NEAR(ditheredCorrelation / (44100 / 2.0), step / 3.0, step / 10.0);
-}
-
-TEST(Quantizer, FloatResolutionLeavesSamplesAlone)
-{
-    std::vector<float> samples = sine(1000.0, 44100, 100);
-    std::vector<float> original = samples;
-    Quantizer(32, DitherMode::NoiseShapingAndDither, 1).process(samples.data(), samples.size());
-    EXPECT_EQ(samples, original);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <vector>
 
-using namespace engine;
+using namespace audiocore;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <functional>
 
-using namespace engine;
+using namespace audiocore;
 
 namespace {
 

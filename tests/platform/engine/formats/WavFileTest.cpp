@@ -14,7 +14,7 @@
 #include <numbers>
 #include <vector>
 
-using namespace engine;
+using namespace audiocore;
 
 namespace {
 
