@@ -24,6 +24,9 @@ public:
 class AudioFileWriter {
 public:
     virtual ~AudioFileWriter() = default;
+    // Labels, loops, tags and tempo to store; any time before finish().
+    // What the kind of file cannot carry is left out.
+    virtual void setMetadata(const AudioMetadata& metadata) { (void)metadata; }
     virtual void write(const float* frames, std::size_t count) = 0;
     virtual void finish() = 0;
 };

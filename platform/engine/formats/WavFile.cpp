@@ -259,15 +259,16 @@ std::size_t WavReader::read(std::uint64_t first, float* out, std::size_t count)
     return count;
 }
 
-WavWriter::WavWriter(const std::string& path, const AudioFileInfo& format, const AudioMetadata& metadata)
-    : file_(path), format_(format), metadata_(metadata)
+WavWriter::WavWriter(const std::string& path, const AudioFileInfo& format, Layout layout)
+    : file_(path), format_(format), layout_(layout)
 {
-    const SampleFormat sf = format.sampleFormat;
+    if (layout == Layout::CdImage)
+        format_ = {44100, 2, {16, false}, 0};
+    const SampleFormat sf = format_.sampleFormat;
     const bool bitsOk = sf.isFloat ? sf.bits == 32 : (sf.bits == 8 || sf.bits == 16 || sf.bits == 24 || sf.bits == 32);
-    if (!bitsOk || format.channels < 1 || format.channels > kMaxChannels || format.sampleRate < 1 ||
-        format.sampleRate > kMaxSampleRate)
+    if (!bitsOk || format_.channels < 1 || format_.channels > kMaxChannels || format_.sampleRate < 1 ||
+        format_.sampleRate > kMaxSampleRate)
         throw AudioFileError("This sample format cannot be saved as a WAVE file.");
-    trailer_ = trailer();
     std::string head = header();
     file_.write(head.data(), head.size());
 }
@@ -293,6 +294,9 @@ std::string WavWriter::header() const
         putLe32(fmt, defaultChannelMask(channels));
         putLe16(fmt, tag);
         fmt.append(reinterpret_cast<const char*>(kSubtypeTail), sizeof kSubtypeTail);
+    } else if (layout_ == Layout::CdImage) {
+        putLe16(fmt, 2);    // two spare bytes bring the header to 48
+        putLe16(fmt, 0);
     } else if (sf.isFloat) {
         putLe16(fmt, 0);
     }
@@ -306,6 +310,14 @@ std::string WavWriter::header() const
     out += "data";
     putLe32(out, std::uint32_t(dataBytes_));
     return out;
+}
+
+void WavWriter::setMetadata(const AudioMetadata& metadata)
+{
+    if (layout_ == Layout::CdImage)
+        return;
+    metadata_ = metadata;
+    trailer_ = trailer();
 }
 
 std::string WavWriter::trailer() const

@@ -36,7 +36,14 @@ private:
 
 class WavWriter : public AudioFileWriter {
 public:
-    WavWriter(const std::string& path, const AudioFileInfo& format, const AudioMetadata& metadata);
+    enum class Layout {
+        Standard,
+        // 16-bit stereo 44,100 Hz PCM after a header of exactly 48 bytes and
+        // nothing after the samples: the image of an audio CD track.
+        CdImage
+    };
+    WavWriter(const std::string& path, const AudioFileInfo& format, Layout layout = Layout::Standard);
+    void setMetadata(const AudioMetadata& metadata) override;
     void write(const float* frames, std::size_t count) override;
     void finish() override;
 
@@ -46,6 +53,7 @@ private:
 
     SafeOutputFile file_;
     AudioFileInfo format_;
+    Layout layout_;
     AudioMetadata metadata_;
     std::string trailer_;
     std::uint64_t dataBytes_ = 0;

@@ -54,7 +54,8 @@ void writeRawFloats(const std::string& path, const std::vector<float>& samples)
 void writeFile(const std::string& path, const AudioFileInfo& format, const std::vector<float>& samples,
                const AudioMetadata& metadata = {}, FileKind kind = FileKind::Wave)
 {
-    auto writer = createAudioFile(kind, path, format, metadata);
+    auto writer = createAudioFile(kind, path, format);
+    writer->setMetadata(metadata);
     writer->write(samples.data(), samples.size() / std::size_t(format.channels));
     writer->finish();
 }
@@ -167,7 +168,7 @@ TEST(WavFile, TargetIsReplacedOnlyWhenComplete)
     writeFile(target, {44100, 1, {16, false}, 0}, testSignal(1, 100));
     const auto before = std::filesystem::file_size(target);
     {
-        auto writer = createAudioFile(FileKind::Wave, target, {44100, 2, {24, false}, 0}, {});
+        auto writer = createAudioFile(FileKind::Wave, target, {44100, 2, {24, false}, 0});
         std::vector<float> signal = testSignal(2, 5000);
         writer->write(signal.data(), 5000);
         // abandoned without finish()
@@ -183,12 +184,29 @@ TEST(WavFile, TargetIsReplacedOnlyWhenComplete)
     EXPECT_EQ(entries, 1);
 }
 
+// A CD track image: 48 bytes of header, then 16-bit stereo 44,100 Hz, and a
+// WAVE file all the same.
+TEST(WavFile, CdImageHasA48ByteHeader)
+{
+    unix_tools::ScratchFolder folder;
+    AudioMetadata metadata;
+    metadata.labels = {{1, "left out"}};
+    writeFile(folder.path("track.wav"), {22050, 2, {24, false}, 0}, testSignal(2, 1000), metadata, FileKind::CdImage);
+    EXPECT_EQ(std::filesystem::file_size(folder.path("track.wav")), 48u + 1000u * 4u);
+    auto reader = openAudioFile(folder.path("track.wav"));
+    EXPECT_EQ(reader->info().sampleRate, 44100);
+    EXPECT_EQ(reader->info().channels, 2);
+    EXPECT_EQ(reader->info().frames, 1000u);
+    expectNear(readAll(*reader), testSignal(2, 1000), stepOf({16, false}));
+    EXPECT_EQ(unix_tools::run("test $(soxi -s " + folder.unixPath("track.wav") + ") = 1000"), 0);
+}
+
 TEST(WavFile, UnsupportedFormatsAreNotWritten)
 {
     unix_tools::ScratchFolder folder;
-    EXPECT_THROW(createAudioFile(FileKind::Wave, folder.path("x.wav"), {44100, 9, {16, false}, 0}, {}), AudioFileError);
-    EXPECT_THROW(createAudioFile(FileKind::Wave, folder.path("x.wav"), {44100, 2, {12, false}, 0}, {}), AudioFileError);
-    EXPECT_THROW(createAudioFile(FileKind::Wave, folder.path("x.wav"), {0, 2, {16, false}, 0}, {}), AudioFileError);
+    EXPECT_THROW(createAudioFile(FileKind::Wave, folder.path("x.wav"), {44100, 9, {16, false}, 0}), AudioFileError);
+    EXPECT_THROW(createAudioFile(FileKind::Wave, folder.path("x.wav"), {44100, 2, {12, false}, 0}), AudioFileError);
+    EXPECT_THROW(createAudioFile(FileKind::Wave, folder.path("x.wav"), {0, 2, {16, false}, 0}), AudioFileError);
     EXPECT_FALSE(std::filesystem::exists(folder.path("x.wav")));
 }
 

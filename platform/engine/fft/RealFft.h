@@ -9,14 +9,14 @@ enum class WindowKind { Hamming = 1, Kaiser = 5 };
 
 // Real-input FFT of an even length up to 65536. The transform works in
 // place on N + 2 floats: N samples in, N/2 + 1 interleaved (re, im) bins out.
-class FourierTransform {
+class RealFft {
 public:
     static constexpr std::size_t kMaxLength = 65536;
 
-    FourierTransform();
-    ~FourierTransform();
-    FourierTransform(const FourierTransform&) = delete;
-    FourierTransform& operator=(const FourierTransform&) = delete;
+    RealFft();
+    ~RealFft();
+    RealFft(const RealFft&) = delete;
+    RealFft& operator=(const RealFft&) = delete;
 
     // False for an odd, zero or too large length; the old length then holds.
     bool setLength(std::size_t length);

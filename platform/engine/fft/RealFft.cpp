@@ -1,4 +1,4 @@
-#include "fft/FourierTransform.h"
+#include "fft/RealFft.h"
 
 #include <kiss_fftr.h>
 
@@ -8,15 +8,15 @@
 
 namespace audiocore {
 
-struct FourierTransform::Plan {
+struct RealFft::Plan {
     kiss_fftr_cfg config = nullptr;
     ~Plan() { kiss_fftr_free(config); }
 };
 
-FourierTransform::FourierTransform() = default;
-FourierTransform::~FourierTransform() = default;
+RealFft::RealFft() = default;
+RealFft::~RealFft() = default;
 
-bool FourierTransform::setLength(std::size_t length)
+bool RealFft::setLength(std::size_t length)
 {
     if (length < 2 || length % 2 != 0 || length > kMaxLength)
         return false;
@@ -32,7 +32,7 @@ bool FourierTransform::setLength(std::size_t length)
     return true;
 }
 
-void FourierTransform::transform(float* buffer)
+void RealFft::transform(float* buffer)
 {
     if (!plan_)
         return;
@@ -40,7 +40,7 @@ void FourierTransform::transform(float* buffer)
     kiss_fftr(plan_->config, input_.data(), reinterpret_cast<kiss_fft_cpx*>(buffer));
 }
 
-void FourierTransform::magnitudes(const float* transformed, float* out, std::size_t count) const
+void RealFft::magnitudes(const float* transformed, float* out, std::size_t count) const
 {
     if (length_ == 0)
         return;
@@ -66,7 +66,7 @@ double besselI0(double x)
 
 } // namespace
 
-bool FourierTransform::fillWindow(int kind, float* out, std::size_t length, double parameter)
+bool RealFft::fillWindow(int kind, float* out, std::size_t length, double parameter)
 {
     if (length == 0)
         return kind == int(WindowKind::Hamming) || kind == int(WindowKind::Kaiser);
@@ -88,7 +88,7 @@ bool FourierTransform::fillWindow(int kind, float* out, std::size_t length, doub
     return false;
 }
 
-void FourierTransform::multiply(const float* a, const float* b, float* out, std::size_t length)
+void RealFft::multiply(const float* a, const float* b, float* out, std::size_t length)
 {
     for (std::size_t i = 0; i < length; ++i)
         out[i] = a[i] * b[i];
