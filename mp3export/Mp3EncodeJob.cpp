@@ -18,23 +18,39 @@ class CFloatBlock
 {
 public:
     explicit CFloatBlock(ULONG elements) : m_array(SafeArrayCreateVector(VT_R4, 0, elements)) {}
-    ~CFloatBlock()
-    {
-        if (m_array)
-            SafeArrayDestroy(m_array);
-    }
+    ~CFloatBlock() { Destroy(); }
     CFloatBlock(const CFloatBlock&) = delete;
     CFloatBlock& operator=(const CFloatBlock&) = delete;
 
     SAFEARRAY* Array() const { return m_array; }
+    // The reader fills the block in place; through a proxy it may come back
+    // as a new array, which then replaces this one.
+    SAFEARRAY** Slot() { return &m_array; }
     ULONG Elements() const { return m_array ? m_array->rgsabound[0].cElements : 0; }
 
+    void Recreate(ULONG elements)
+    {
+        Destroy();
+        m_array = SafeArrayCreateVector(VT_R4, 0, elements);
+    }
+
 private:
+    void Destroy()
+    {
+        if (m_array)
+            SafeArrayDestroy(m_array);
+        m_array = nullptr;
+    }
+
     SAFEARRAY* m_array;
 };
 
-HRESULT ConvertBlock(const CFloatBlock& block, std::vector<SHORT>& pcm)
+HRESULT ConvertBlock(const CFloatBlock& block, ULONG expected, std::vector<SHORT>& pcm)
 {
+    VARTYPE type = VT_EMPTY;
+    if (!block.Array() || block.Elements() != expected || FAILED(SafeArrayGetVartype(block.Array(), &type)) ||
+        type != VT_R4)
+        return E_UNEXPECTED;
     float* samples = nullptr;
     HRESULT result = SafeArrayAccessData(block.Array(), reinterpret_cast<void**>(&samples));
     if (FAILED(result))
@@ -72,17 +88,17 @@ public:
 private:
     HRESULT PrepareStream()
     {
-        ULONG sampleRate = 0;
+        LONG sampleRate = 0;
         short channels = 0;
         HRESULT result = m_job.source->GetFormat(&sampleRate, &channels);
         if (FAILED(result))
             return result;
-        if (sampleRate == 0 || channels < 1 || channels > 2)
+        if (sampleRate <= 0 || channels < 1 || channels > 2)
             return E_INVALIDARG; // the DLL encodes mono or stereo only
         m_channels = static_cast<DWORD>(channels);
 
         BE_CONFIG config = m_job.config;
-        config.dwSampleRate = sampleRate;
+        config.dwSampleRate = static_cast<DWORD>(sampleRate);
         if (channels == 1)
             config.nMode = kModeMono;
         DWORD outputBytes = 0;
@@ -101,15 +117,13 @@ private:
     HRESULT EncodeSource()
     {
         const LONGLONG framesPerChunk = m_samplesPerChunk / m_channels;
-        CFloatBlock fullBlock(m_samplesPerChunk);
-        if (!fullBlock.Array())
-            return E_OUTOFMEMORY;
+        CFloatBlock block(m_samplesPerChunk);
         while (m_job.abort.load() == 0 && m_job.position.load() < m_job.length) {
             const LONGLONG position = m_job.position.load();
             const LONGLONG remaining = m_job.length - position;
-            HRESULT result = remaining < framesPerChunk
-                                 ? EncodeBlock(CFloatBlock(static_cast<ULONG>(remaining * m_channels)), position)
-                                 : EncodeBlock(fullBlock, position);
+            if (remaining < framesPerChunk)
+                block.Recreate(static_cast<ULONG>(remaining * m_channels));
+            HRESULT result = EncodeBlock(block, position);
             if (FAILED(result))
                 return result;
             m_job.position.store(std::min(position + framesPerChunk, m_job.length));
@@ -117,12 +131,13 @@ private:
         return S_OK;
     }
 
-    HRESULT EncodeBlock(const CFloatBlock& block, LONGLONG position)
+    HRESULT EncodeBlock(CFloatBlock& block, LONGLONG position)
     {
+        const ULONG elements = block.Elements();
         if (!block.Array())
             return E_OUTOFMEMORY;
-        m_job.source->ReadBlock(position, block.Array()); // an unreadable block stays silent
-        HRESULT result = ConvertBlock(block, m_pcm);
+        m_job.source->ReadBlock(position, block.Slot()); // an unreadable block keeps what it held
+        HRESULT result = ConvertBlock(block, elements, m_pcm);
         if (FAILED(result))
             return result;
         DWORD bytes = 0;
