@@ -14,29 +14,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Gives a disabled parent back its input, whatever way the modal run ends.
-class CParentDisabler
-{
-public:
-    explicit CParentDisabler(HWND hWndParent)
-    {
-        if (hWndParent != nullptr && ::IsWindowEnabled(hWndParent)) {
-            ::EnableWindow(hWndParent, FALSE);
-            m_hWndParent = hWndParent;
-        }
-    }
-    ~CParentDisabler()
-    {
-        if (m_hWndParent != nullptr)
-            ::EnableWindow(m_hWndParent, TRUE);
-    }
-    CParentDisabler(const CParentDisabler&) = delete;
-    CParentDisabler& operator=(const CParentDisabler&) = delete;
-
-private:
-    HWND m_hWndParent = nullptr;
-};
-
 BOOL ModalDialogContinues(CWnd*) { return TRUE; }
 
 } // namespace
@@ -112,7 +89,7 @@ INT_PTR CDialog::DoModal()
     HWND hWndParent = pParent->GetSafeHwnd();
     INT_PTR result = -1;
     {
-        CParentDisabler disabler(hWndParent);
+        CDisabledParent disabledParent(hWndParent);
         m_pModalLoop = std::make_unique<CModalLoop>(this, ModalDialogContinues);
         try {
             if (CreateDlgIndirect(lpTemplate, pParent, hInst)) {
@@ -166,6 +143,21 @@ BOOL CDialog::CreateIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentWnd)
 {
     m_pParentWnd = pParentWnd;
     return CreateDlgIndirect(lpDialogTemplate, pParentWnd, AfxGetResourceHandle());
+}
+
+INT_PTR CDialog::AttachAndInit(CDialog* pDlg, HWND hWnd)
+{
+    // Called from inside a system dialog procedure: nothing may escape.
+    try {
+        if (pDlg->m_hWnd == nullptr && !pDlg->SubclassWindow(hWnd))
+            return TRUE;
+        return pDlg->HandleInitDialog(0, 0);
+    } catch (CException* e) {
+        e->ReportError(MB_ICONEXCLAMATION);
+        e->Delete();
+    } catch (...) {
+    }
+    return TRUE;
 }
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)

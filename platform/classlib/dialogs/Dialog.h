@@ -64,6 +64,10 @@ protected:
     // WM_INITDIALOG: the hosting seam, then OnInitDialog.
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
 
+    // For dialogs that the system creates (property pages, file dialog
+    // children): attaches the object in WM_INITDIALOG and initialises it.
+    static INT_PTR AttachAndInit(CDialog* pDlg, HWND hWnd);
+
     // Creates the window from the template; the object is attached to it
     // before its first message.
     BOOL CreateDlgIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentWnd, HINSTANCE hInst);

@@ -1,5 +1,19 @@
 #include "classlib/dialogs/ModalLoop.h"
 
+CDisabledParent::CDisabledParent(HWND hWndParent)
+{
+    if (hWndParent != nullptr && ::IsWindowEnabled(hWndParent)) {
+        ::EnableWindow(hWndParent, FALSE);
+        m_hWndParent = hWndParent;
+    }
+}
+
+CDisabledParent::~CDisabledParent()
+{
+    if (m_hWndParent != nullptr)
+        ::EnableWindow(m_hWndParent, TRUE);
+}
+
 CModalLoop::CModalLoop(CWnd* pWnd, BOOL (*keepRunning)(CWnd*)) : m_pWnd(pWnd), m_keepRunning(keepRunning) {}
 
 void CModalLoop::End(INT_PTR nResult)

@@ -9,6 +9,19 @@
 #define WM_KICKIDLE 0x036A
 #endif
 
+// Takes input away from a modal window's parent for its lifetime.
+class CDisabledParent
+{
+public:
+    explicit CDisabledParent(HWND hWndParent);
+    ~CDisabledParent();
+    CDisabledParent(const CDisabledParent&) = delete;
+    CDisabledParent& operator=(const CDisabledParent&) = delete;
+
+private:
+    HWND m_hWndParent = nullptr;
+};
+
 class CModalLoop
 {
 public:
