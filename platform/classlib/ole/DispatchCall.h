@@ -43,6 +43,10 @@ HRESULT AfxCoerceDispatchArguments(const char* vtsParams, const DISPPARAMS* para
 // Converts result (already holding the handler's value) to vtResult.
 HRESULT AfxCoerceDispatchResult(VARIANT* result, VARTYPE vtResult);
 
+// Inside a catch block: the current exception (a CException*, deleted here)
+// as an HRESULT.
+HRESULT AfxExceptionToHResult();
+
 // Runs a handler body with the class library's exception handling: a
 // CException thrown by it becomes the HRESULT it stands for.
 template <class Body>
@@ -56,9 +60,6 @@ HRESULT AfxCallGuarded(Body body)
         return AfxExceptionToHResult();
     }
 }
-// Inside a catch block: the current exception (a CException*, deleted here)
-// as an HRESULT.
-HRESULT AfxExceptionToHResult();
 
 namespace afx_dispatch {
 
@@ -201,7 +202,7 @@ using ArgumentOf = Argument<std::conditional_t<std::is_same_v<std::decay_t<P>, c
 template <class Self, class R, class Owner, class... P, size_t... I>
 HRESULT Call(Self* self, R (Owner::*handler)(P...), VARIANT* args, VARIANT* result, std::index_sequence<I...>)
 {
-    std::tuple<ArgumentOf<P>...> holders(ArgumentOf<P>(args[I])...);
+    std::tuple<ArgumentOf<P>...> holders{ArgumentOf<P>(args[I])...};
     if constexpr (std::is_void_v<R>) {
         (self->*handler)(std::get<I>(holders).Get()...);
     } else {

@@ -35,13 +35,12 @@ struct AFX_DISPMAP
 protected: \
     static const AFX_DISPMAP* GetThisDispatchMap(); \
     const AFX_DISPMAP* GetDispatchMap() const override; \
-    friend struct AfxOleMapAccess;
+    friend struct ::AfxOleMapAccess;
 
 #define BEGIN_DISPATCH_MAP(theClass, baseClass) \
     const AFX_DISPMAP* theClass::GetDispatchMap() const { return GetThisDispatchMap(); } \
     const AFX_DISPMAP* theClass::GetThisDispatchMap() \
     { \
-        typedef theClass ThisClass; \
         typedef baseClass TheBaseClass; \
         static const AFX_DISPMAP_ENTRY entries[] = {
 

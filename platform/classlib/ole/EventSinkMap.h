@@ -38,13 +38,12 @@ struct AFX_EVENT
 protected: \
     static const AFX_EVENTSINKMAP* GetThisEventSinkMap(); \
     const AFX_EVENTSINKMAP* GetEventSinkMap() const override; \
-    friend struct AfxOleMapAccess;
+    friend struct ::AfxOleMapAccess;
 
 #define BEGIN_EVENTSINK_MAP(theClass, baseClass) \
     const AFX_EVENTSINKMAP* theClass::GetEventSinkMap() const { return GetThisEventSinkMap(); } \
     const AFX_EVENTSINKMAP* theClass::GetThisEventSinkMap() \
     { \
-        typedef theClass ThisClass; \
         typedef baseClass TheBaseClass; \
         static const AFX_EVENTSINKMAP_ENTRY entries[] = {
 

@@ -41,13 +41,12 @@ struct AFX_INTERFACEMAP
 protected: \
     static const AFX_INTERFACEMAP* GetThisInterfaceMap(); \
     const AFX_INTERFACEMAP* GetInterfaceMap() const override; \
-    friend struct AfxOleMapAccess;
+    friend struct ::AfxOleMapAccess;
 
 #define BEGIN_INTERFACE_MAP(theClass, baseClass) \
     const AFX_INTERFACEMAP* theClass::GetInterfaceMap() const { return GetThisInterfaceMap(); } \
     const AFX_INTERFACEMAP* theClass::GetThisInterfaceMap() \
     { \
-        typedef theClass ThisClass; \
         typedef baseClass TheBaseClass; \
         static const AFX_INTERFACEMAP_ENTRY entries[] = {
 

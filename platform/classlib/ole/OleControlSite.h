@@ -38,6 +38,7 @@ public:
     CWnd* GetWindowObject() const { return m_pWndCtrl; }
     void SetWindowObject(CWnd* pWndCtrl) { m_pWndCtrl = pWndCtrl; }
     const CString& GetName() const { return m_strName; }
+    COleControlContainer* GetContainer() const { return m_pContainer; }
 
     // Property and method access through the control's IDispatch; failures
     // throw COleException. VT_BSTR properties are read into a CString and

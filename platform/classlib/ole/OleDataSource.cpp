@@ -27,7 +27,7 @@ bool Matches(const FORMATETC& offered, const FORMATETC& asked)
 } // namespace
 
 // The IDataObject that holds the cached formats.
-class COleDataSource::DataObject : public IDataObject
+class COleDataSource::DataObject final : public IDataObject
 {
 public:
     struct Entry

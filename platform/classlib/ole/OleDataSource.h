@@ -7,6 +7,7 @@
 
 #include "classlib/com/ComPtr.h"
 #include "classlib/core/Object.h"
+#include "classlib/ole/DropEffect.h"
 
 class COleDropSource;
 

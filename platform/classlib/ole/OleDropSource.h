@@ -5,6 +5,7 @@
 #include <ole2.h>
 
 #include "classlib/core/Object.h"
+#include "classlib/ole/DropEffect.h"
 
 class CWnd;
 

@@ -6,6 +6,7 @@
 
 #include "classlib/core/Geometry.h"
 #include "classlib/core/Object.h"
+#include "classlib/ole/DropEffect.h"
 #include "classlib/ole/OleDataObject.h"
 
 class CWnd;

@@ -4,6 +4,7 @@
 #include "classlib/windows/Wnd.h"
 
 #include <cstdarg>
+#include <utility>
 
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/Conversion.h"
@@ -181,6 +182,8 @@ void CWnd::DestroyOleParts()
 {
     if (m_pDropTarget)
         m_pDropTarget->Revoke();
-    delete m_pCtrlCont;
-    m_pCtrlCont = nullptr;
+    // The object of a control going away closes the control with it.
+    if (COleControlSite* site = std::exchange(m_pCtrlSite, nullptr))
+        site->GetContainer()->RemoveSite(site);
+    delete std::exchange(m_pCtrlCont, nullptr);
 }
