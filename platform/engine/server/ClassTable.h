@@ -1,0 +1,12 @@
+#pragma once
+// The engine server's classes, contributed by area: each area's file
+// returns the entries of its own classes, and AudioCoreServer.cpp joins them.
+
+#include "classlib/com/ServerModule.h"
+
+#include <vector>
+
+std::vector<ServerClass> EngineClasses();       // audio objects and storage
+std::vector<ServerClass> FormatClasses();       // import and export filters
+std::vector<ServerClass> ConversionClasses();   // converters, copies, silence, spectrum
+std::vector<ServerClass> DeviceClasses();       // playback and input drivers, plug-in scanner
