@@ -43,10 +43,17 @@ STDAPI DllCanUnloadNow()
 
 STDAPI DllRegisterServer()
 {
-    return g_module.RegisterServer();
+    HRESULT result = g_module.RegisterServer();
+    if (SUCCEEDED(result))
+        result = RegisterFormatLists(true);
+    if (SUCCEEDED(result))
+        result = RegisterDeviceLists(true);
+    return result;
 }
 
 STDAPI DllUnregisterServer()
 {
+    RegisterFormatLists(false);
+    RegisterDeviceLists(false);
     return g_module.UnregisterServer();
 }

@@ -5,3 +5,8 @@ std::vector<ServerClass> DeviceClasses()
 {
     return {};
 }
+
+HRESULT RegisterDeviceLists(bool)
+{
+    return S_OK;
+}
