@@ -115,11 +115,14 @@ HRESULT ExportThroughFilter(IExportFilter* filter, const std::string& path, Test
 HRESULT WithSettingsDialog(IExportFilter* filter, const std::function<void(HWND dialog)>& drive)
 {
     std::thread driver([&drive] {
+        // The dialog is shown once it has been filled.
         HWND dialog = nullptr;
         for (int wait = 0; !dialog && wait < 500; ++wait) {
             dialog = FindWindowA("#32770", "Lame Encoder Settings");
-            if (!dialog)
+            if (!dialog || !IsWindowVisible(dialog)) {
+                dialog = nullptr;
                 Sleep(20);
+            }
         }
         if (dialog)
             drive(dialog);
