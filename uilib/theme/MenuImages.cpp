@@ -40,6 +40,9 @@ BOOL CVaroMenuImages::LoadGlyphBitmap(CVaroToolBarImages& strip)
 {
     CVaroLocalResource scope;
     strip.SetImageSize({9, 9});
+    // The glyphs stay black as drawn, whatever the button text colour: the
+    // colour states replace exactly the black pixels.
+    strip.SetMapColors(FALSE);
     const UINT id = uiGlobals.CanUseHighColorImages() ? IDB_VARO_MENU_IMAGES_24 : IDB_VARO_MENU_IMAGES_4;
     if (!strip.Load(id))
         return FALSE;
@@ -88,6 +91,9 @@ BOOL CVaroMenuImages::Draw(HDC dc, int glyph, POINT topLeft, int state, SIZE siz
 
 BOOL CVaroMenuImages::DrawCentered(HDC dc, int glyph, RECT rect, int state, SIZE size)
 {
+    // The glyph size is known once the strip is loaded.
+    if (!Initialize())
+        return FALSE;
     const SIZE glyphSize = size.cx == 0 && size.cy == 0 ? Size() : size;
     const int surplusX = (rect.right - rect.left) - glyphSize.cx, surplusY = (rect.bottom - rect.top) - glyphSize.cy;
     const POINT at = {rect.left + surplusX / 2 + surplusX % 2, rect.top + surplusY / 2 + surplusY % 2};

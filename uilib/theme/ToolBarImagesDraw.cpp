@@ -167,7 +167,9 @@ BOOL CVaroToolBarImages::Draw(HDC dc, int x, int y, int index, BOOL highlighted,
     if (shadow && image32 && alphaBlend)
         shadow = FALSE;
 
-    if (!highlighted && !disabled && !shadow) {
+    // A highlighted (pressed-in) image is copied like a normal one and then
+    // dithered around; only the disabled and shadow states draw masks alone.
+    if (!disabled && !shadow) {
         bool blended = false;
         if (alphaBlend && (image32 || alphaAwareMode)) {
             const BYTE constant = grayOut ? disabledAlpha : inactive && m_fadedPass ? inactiveAlpha : alpha;
@@ -203,15 +205,19 @@ BOOL CVaroToolBarImages::Draw(HDC dc, int x, int y, int index, BOOL highlighted,
                                  GetVisualManager()->GetToolbarHighlightColor());
             }
         }
-    } else {
+    }
+    if (shadow || highlighted || disabled) {
         if (shadow && m_disabled) {
             HGDIOBJ previous = SelectObject(imageDc, m_disabled);
             BitBlt(target, tx, ty, sw, sh, imageDc, index * m_imageSize.cx + sx, sy, SRCCOPY);
             SelectObject(imageDc, previous);
         } else if (disabled || indeterminate || shadow) {
             CreateMask(index, TRUE, FALSE);
-            const COLORREF oldText = SetTextColor(target, RGB(255, 255, 255));
-            const COLORREF oldBack = SetBkColor(target, highlighted ? m_maskBackground : RGB(0, 0, 0));
+            // Monochrome masks reach a colour target as text colour (black bits)
+            // and background colour (white bits): the brush lands on the image's
+            // shape, the background keeps the target.
+            const COLORREF oldText = SetTextColor(target, highlighted ? m_maskBackground : RGB(0, 0, 0));
+            const COLORREF oldBack = SetBkColor(target, RGB(255, 255, 255));
             if (disabled && GetVisualManager()->IsEmbossDisabledImage()) {
                 HGDIOBJ oldBrush = SelectObject(target, uiGlobals.sysBrushButtonHighlight);
                 BitBlt(target, tx + 1, ty + 1, sw + 2, sh + 2, maskDc, 0, 0, ropBrushWhereMaskBlack);
@@ -228,8 +234,8 @@ BOOL CVaroToolBarImages::Draw(HDC dc, int x, int y, int index, BOOL highlighted,
             HGDIOBJ oldBrush = SelectObject(target, uiGlobals.brushLight);
             if (oldBrush) {
                 CreateMask(index, !indeterminate, disabled);
-                const COLORREF oldText = SetTextColor(target, RGB(255, 255, 255));
-                const COLORREF oldBack = SetBkColor(target, RGB(0, 0, 0));
+                const COLORREF oldText = SetTextColor(target, RGB(0, 0, 0));
+                const COLORREF oldBack = SetBkColor(target, RGB(255, 255, 255));
                 BitBlt(target, tx, ty, sw, sh, maskDc, 0, 0, ropBrushWhereMaskWhite);
                 SetTextColor(target, oldText);
                 SetBkColor(target, oldBack);
