@@ -13,6 +13,7 @@
 #include "classlib/com/ComPtr.h"
 #include "classlib/files/MemFile.h"
 #include "classlib/ole/EventSinkMap.h"
+#include "classlib/ole/OleControlContainer.h"
 #include "classlib/ole/OleInit.h"
 #include "classlib/windows/Wnd.h"
 
@@ -128,6 +129,17 @@ TEST_F(ControlHosting, InputOnTheControlWindowFiresEventsToTheHost)
     ::SendMessageA(slider.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     EXPECT_EQ(m_host.log.entries, (std::vector<std::string>{"scrolled 1 1 0", "changed 1", "clicked"}));
     EXPECT_EQ(::GetFocus(), slider.GetSafeHwnd());
+
+    // With the focus the control became UI-active: its accelerators see the
+    // window's keys first (Home jumps to the minimum), other keys pass on.
+    COleControlContainer* container = m_host.GetControlContainer();
+    MSG home = {slider.GetSafeHwnd(), WM_KEYDOWN, VK_HOME, 0};
+    EXPECT_TRUE(container->PreTranslateMessage(&home));
+    MSG letter = {slider.GetSafeHwnd(), WM_KEYDOWN, 'A', 0};
+    EXPECT_FALSE(container->PreTranslateMessage(&letter));
+    MSG elsewhere = {m_host.GetSafeHwnd(), WM_KEYDOWN, VK_HOME, 0};
+    EXPECT_FALSE(container->PreTranslateMessage(&elsewhere)) << "keys of other windows are not the control's";
+    EXPECT_EQ(m_host.log.entries.back(), "changed 0");
 }
 
 TEST_F(ControlHosting, SavedStateIsLoadedAndRefusedStateFailsCreation)
