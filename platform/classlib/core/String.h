@@ -18,6 +18,7 @@ public:
     CString(LPCWSTR lpsz);
     CString(LPCWSTR lpch, int nLength);
     CString(char ch, int nRepeat = 1);
+    CString(int nRepeat, char ch) = delete; // the character comes first
     CString(const std::string& s) : m_data(s) {}
 
     CString& operator=(const CString&) = default;
