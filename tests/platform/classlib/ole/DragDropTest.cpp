@@ -13,6 +13,7 @@
 #include "classlib/files/File.h"
 #include "classlib/ole/OleDataObject.h"
 #include "classlib/ole/OleDataSource.h"
+#include "classlib/ole/OleDropSource.h"
 #include "classlib/ole/OleDropTarget.h"
 #include "classlib/ole/OleInit.h"
 #include "classlib/windows/Wnd.h"
@@ -207,6 +208,28 @@ TEST_F(DragDrop, ClipboardCarriesTheSourcesData)
     GlobalUnlock(block);
     GlobalFree(block);
     OleSetClipboard(nullptr);
+}
+
+TEST(DropSource, DropsOnReleaseAndCancelsOnEscapeOrTheOtherButton)
+{
+    COleDropSource source;
+    source.m_dwButtonDrop = MK_LBUTTON;
+    source.m_dwButtonCancel = MK_RBUTTON;
+    const struct
+    {
+        BOOL escape;
+        DWORD keys;
+        SCODE expected;
+    } cases[] = {
+        {FALSE, MK_LBUTTON, S_OK},
+        {FALSE, MK_LBUTTON | MK_CONTROL, S_OK},
+        {FALSE, 0, DRAGDROP_S_DROP},
+        {TRUE, MK_LBUTTON, DRAGDROP_S_CANCEL},
+        {FALSE, MK_LBUTTON | MK_RBUTTON, DRAGDROP_S_CANCEL},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(source.GetDropSource()->QueryContinueDrag(c.escape, c.keys), c.expected) << c.keys;
+    EXPECT_EQ(source.GetDropSource()->GiveFeedback(DROPEFFECT_COPY), DRAGDROP_S_USEDEFAULTCURSORS);
 }
 
 } // namespace
