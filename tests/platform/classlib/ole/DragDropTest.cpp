@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TestSupport.h"
@@ -89,8 +90,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(AfxOleInit());
-        ASSERT_TRUE(m_window.CreateEx(0, "STATIC", "drop here", WS_POPUP | WS_VISIBLE, 100, 100, 200, 150, nullptr,
-                                      nullptr));
+        ASSERT_TRUE(m_window.CreateEx(0, AfxRegisterWndClass(0), "drop here", WS_POPUP | WS_VISIBLE, 100, 100, 200,
+                                      150, nullptr, nullptr));
     }
     void TearDown() override
     {
@@ -208,6 +209,56 @@ TEST_F(DragDrop, ClipboardCarriesTheSourcesData)
     GlobalUnlock(block);
     GlobalFree(block);
     OleSetClipboard(nullptr);
+}
+
+void SendMouse(DWORD flags, int x = 0, int y = 0)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    if (flags & MOUSEEVENTF_ABSOLUTE) {
+        input.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    SendInput(1, &input, sizeof input);
+}
+
+void PumpMessages()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+TEST_F(DragDrop, MouseDragOfFilesDropsThemOnTheTargetWindow)
+{
+    FileDropTarget target;
+    ASSERT_TRUE(target.Register(&m_window));
+    COleDataSource source;
+    source.CacheGlobalData(CF_HDROP, FileDropBlock({"C:\\audio\\dragged.wav"}));
+
+    // The button goes down in the window; a second thread moves the mouse
+    // across it and lets go while OLE runs the drag.
+    SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, 110, 110);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    Sleep(50);
+    PumpMessages();
+    std::thread mover([] {
+        for (int step = 1; step <= 10; ++step) {
+            Sleep(30);
+            SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, 110 + step * 6, 110 + step * 6);
+        }
+        Sleep(100);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+    });
+    const DROPEFFECT effect = source.DoDragDrop(DROPEFFECT_COPY);
+    mover.join();
+
+    EXPECT_EQ(effect, static_cast<DROPEFFECT>(DROPEFFECT_COPY));
+    EXPECT_EQ(target.files, (std::vector<std::string>{"C:\\audio\\dragged.wav"}));
+    EXPECT_EQ(target.lastPoint, CPoint(70, 70));
 }
 
 TEST(DropSource, DropsOnReleaseAndCancelsOnEscapeOrTheOtherButton)
