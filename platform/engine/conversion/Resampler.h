@@ -1,0 +1,46 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace audiocore {
+
+// Streaming sample-rate conversion with no latency: after each block the
+// output holds exactly the frames due for all input so far
+// (floor(input frames * out rate / in rate)), time-aligned with the input,
+// so a caller that never flushes loses nothing. The high-quality resampler
+// (libsoxr) needs a little look-ahead; the few frames at the end of each
+// block that it cannot give yet are estimated instead: a windowed sinc over
+// the input and its continuation by linear prediction,
+// and its own later versions of them are dropped.
+class Resampler {
+public:
+    Resampler(long inRate, long outRate, int channels);
+    ~Resampler();
+    Resampler(const Resampler&) = delete;
+    Resampler& operator=(const Resampler&) = delete;
+
+    // Appends the converted frames of the next input block to out.
+    void process(const float* in, std::size_t frames, std::vector<float>& out);
+
+private:
+    void predict(std::size_t frames);
+    float estimate(std::uint64_t outputFrame, int channel) const;
+    float inputSample(std::int64_t frame, int channel) const;
+
+    void* soxr_ = nullptr;
+    long inRate_, outRate_;
+    int channels_;
+    std::uint64_t inputFrames_ = 0;     // pushed so far
+    std::uint64_t emitted_ = 0;         // output frames handed out
+    std::uint64_t produced_ = 0;        // output frames the resampler gave
+    std::vector<float> ready_;          // resampler output not yet handed out, from frame emitted_
+    std::vector<float> history_;        // the most recent input frames
+    std::uint64_t historyStart_ = 0;    // input frame index of history_[0]
+    std::vector<float> prediction_;     // the input as predicted past its newest frame
+    double cutoff_ = 1.0;               // of the estimating kernel, relative to the input Nyquist
+    double halfWidth_ = 0.0;            // of the estimating kernel, in input frames
+    std::vector<float> scratch_;
+};
+
+} // namespace audiocore

@@ -1,0 +1,64 @@
+#include "Quantizer.h"
+
+#include "CoreError.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace audiocore {
+
+void CheckResolution(int bits, int dither)
+{
+    if (bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        ThrowInvalid("unsupported resolution");
+    if (dither < 0 || dither > 2)
+        ThrowInvalid("unknown dither mode");
+}
+
+Quantizer::Quantizer(int bits, int dither, int channels)
+    : m_bits(bits), m_dither(static_cast<Dither>(dither)), m_channels(channels),
+      m_error(static_cast<size_t>(channels), 0.0f)
+{
+    CheckResolution(bits, dither);
+}
+
+float Quantizer::NextTriangular()
+{
+    // Two uniform values in [0, 1) from a xorshift generator; their
+    // difference is triangular in (-1, 1) LSB.
+    auto next = [this] {
+        m_random ^= m_random << 13;
+        m_random ^= m_random >> 17;
+        m_random ^= m_random << 5;
+        return static_cast<float>(m_random >> 8) * (1.0f / 16777216.0f);
+    };
+    float a = next();
+    return a - next();
+}
+
+void Quantizer::Process(float* samples, int64_t frames)
+{
+    if (m_bits == 32)
+        return;
+    const float scale = std::ldexp(1.0f, m_bits - 1);
+    const float lowest = -scale;
+    const float highest = scale - 1.0f;
+    for (int64_t f = 0; f < frames; ++f) {
+        for (int c = 0; c < m_channels; ++c) {
+            float& sample = samples[f * m_channels + c];
+            float target = sample * scale;
+            if (!std::isfinite(target))
+                target = 0.0f;
+            float& error = m_error[static_cast<size_t>(c)];
+            if (m_dither != Dither::None)
+                target -= error;
+            float offset = m_dither == Dither::NoiseShapingAndDither ? NextTriangular() : 0.0f;
+            float level = std::clamp(std::nearbyint(target + offset), lowest, highest);
+            // A clipped sample must not wind the feedback up.
+            error = std::clamp(level - target, -1.0f, 1.0f);
+            sample = level / scale;
+        }
+    }
+}
+
+} // namespace audiocore

@@ -1,0 +1,48 @@
+#pragma once
+// A pool file of float samples in a temporary folder. Sample blocks are
+// written once and never changed, so any number of sequences can share them;
+// the space of a block is reused once its last holder lets go of it.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace audiocore {
+
+class SampleStore
+{
+public:
+    // The store of this process for folder, created on first use. Throws
+    // CoreError (Storage) when no file can be made there.
+    static std::shared_ptr<SampleStore> ForFolder(const std::string& folder);
+
+    explicit SampleStore(const std::string& folder);
+    ~SampleStore();
+    SampleStore(const SampleStore&) = delete;
+    SampleStore& operator=(const SampleStore&) = delete;
+
+    // Writes count samples and answers where they are.
+    uint64_t Write(const float* samples, size_t count);
+    void Read(uint64_t offset, float* out, size_t count) const;
+    // Gives the extent back for later writes of the same size.
+    void Release(uint64_t offset, size_t count) noexcept;
+
+    const std::string& path() const { return m_path; }
+    // Bytes the file occupies (including released extents).
+    uint64_t size() const;
+
+private:
+    void SeekTo(uint64_t offset) const;
+
+    std::string m_path;
+    std::FILE* m_file = nullptr;
+    mutable std::mutex m_mutex;
+    uint64_t m_end = 0;                       // in samples
+    std::multimap<size_t, uint64_t> m_free;   // sample count -> offset
+};
+
+} // namespace audiocore

@@ -1,0 +1,32 @@
+#pragma once
+// Collects interleaved frames into full sample blocks of a store.
+
+#include "SampleSequence.h"
+
+#include <memory>
+#include <vector>
+
+namespace audiocore {
+
+class SequenceBuilder
+{
+public:
+    SequenceBuilder(std::shared_ptr<SampleStore> store, int channels);
+
+    int channels() const { return m_channels; }
+    int64_t length() const { return m_sequence.length() + static_cast<int64_t>(m_pending.size()) / m_channels; }
+
+    void Append(const float* samples, int64_t frames);
+    // The sequence of everything appended; the builder starts empty again.
+    SampleSequence Finish();
+
+private:
+    void FlushPending();
+
+    std::shared_ptr<SampleStore> m_store;
+    int m_channels;
+    std::vector<float> m_pending;
+    SampleSequence m_sequence;
+};
+
+} // namespace audiocore

@@ -1,0 +1,97 @@
+#include "fft/RealFft.h"
+
+#include <kiss_fftr.h>
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace audiocore {
+
+struct RealFft::Plan {
+    kiss_fftr_cfg config = nullptr;
+    ~Plan() { kiss_fftr_free(config); }
+};
+
+RealFft::RealFft() = default;
+RealFft::~RealFft() = default;
+
+bool RealFft::setLength(std::size_t length)
+{
+    if (length < 2 || length % 2 != 0 || length > kMaxLength)
+        return false;
+    if (length == length_)
+        return true;
+    auto plan = std::make_unique<Plan>();
+    plan->config = kiss_fftr_alloc(int(length), 0, nullptr, nullptr);
+    if (!plan->config)
+        return false;
+    plan_ = std::move(plan);
+    length_ = length;
+    input_.resize(length);
+    return true;
+}
+
+void RealFft::transform(float* buffer)
+{
+    if (!plan_)
+        return;
+    std::memcpy(input_.data(), buffer, length_ * sizeof(float));
+    kiss_fftr(plan_->config, input_.data(), reinterpret_cast<kiss_fft_cpx*>(buffer));
+}
+
+void RealFft::magnitudes(const float* transformed, float* out, std::size_t count) const
+{
+    if (length_ == 0)
+        return;
+    const float scale = float(2.0 / std::sqrt(double(length_) / 2.0));
+    if (count > length_ / 2 + 1)
+        count = length_ / 2 + 1;
+    for (std::size_t k = 0; k < count; ++k)
+        out[k] = std::hypot(transformed[2 * k], transformed[2 * k + 1]) * scale;
+}
+
+namespace {
+
+// Modified Bessel function of the first kind, order 0, by its power series.
+double besselI0(double x)
+{
+    double sum = 1.0, term = 1.0, half = x / 2.0;
+    for (int k = 1; k < 64 && term > sum * 1e-12; ++k) {
+        term *= (half / k) * (half / k);
+        sum += term;
+    }
+    return sum;
+}
+
+} // namespace
+
+bool RealFft::fillWindow(int kind, float* out, std::size_t length, double parameter)
+{
+    if (length == 0)
+        return kind == int(WindowKind::Hamming) || kind == int(WindowKind::Kaiser);
+    const double span = length > 1 ? double(length - 1) : 1.0;
+    switch (WindowKind(kind)) {
+    case WindowKind::Hamming:
+        for (std::size_t i = 0; i < length; ++i)
+            out[i] = float(0.54 - 0.46 * std::cos(2.0 * std::numbers::pi * double(i) / span));
+        return true;
+    case WindowKind::Kaiser: {
+        const double norm = besselI0(parameter);
+        for (std::size_t i = 0; i < length; ++i) {
+            double r = 2.0 * double(i) / span - 1.0;
+            out[i] = float(besselI0(parameter * std::sqrt(std::max(0.0, 1.0 - r * r))) / norm);
+        }
+        return true;
+    }
+    }
+    return false;
+}
+
+void RealFft::multiply(const float* a, const float* b, float* out, std::size_t length)
+{
+    for (std::size_t i = 0; i < length; ++i)
+        out[i] = a[i] * b[i];
+}
+
+} // namespace audiocore

@@ -1,0 +1,230 @@
+#include "formats/AiffFile.h"
+#include "formats/AudioFileError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace audiocore {
+
+namespace {
+
+bool tagIs(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
+
+// The sample rate is an 80-bit IEEE extended number.
+double readExtended(const std::uint8_t* p)
+{
+    int exponent = ((p[0] & 0x7F) << 8) | p[1];
+    std::uint64_t mantissa = 0;
+    for (int i = 0; i < 8; ++i)
+        mantissa = (mantissa << 8) | p[2 + i];
+    if (exponent == 0 && mantissa == 0)
+        return 0.0;
+    double value = std::ldexp(double(mantissa), exponent - 16383 - 63);
+    return (p[0] & 0x80) ? -value : value;
+}
+
+std::string extended(double value)
+{
+    int exponent = 0;
+    double fraction = std::frexp(value, &exponent);          // value = fraction * 2^exponent, 0.5 <= f < 1
+    std::uint64_t mantissa = std::uint64_t(std::ldexp(fraction, 64));
+    std::uint32_t biased = std::uint32_t(exponent - 1 + 16383);
+    std::string out;
+    putBe16(out, biased);
+    putBe32(out, std::uint32_t(mantissa >> 32));
+    putBe32(out, std::uint32_t(mantissa));
+    return out;
+}
+
+// AIFF stores 8-bit samples signed; the shared codec reads them unsigned.
+void flipSign8(std::uint8_t* data, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        data[i] ^= 0x80;
+}
+
+constexpr std::uint64_t kMaxChunkHeader = 1024;
+
+} // namespace
+
+bool AiffReader::recognise(const std::uint8_t* head, std::size_t size)
+{
+    return size >= 12 && tagIs(head, "FORM") && (tagIs(head + 8, "AIFF") || tagIs(head + 8, "AIFC"));
+}
+
+AiffReader::AiffReader(const std::string& path) : file_(path)
+{
+    parse();
+}
+
+void AiffReader::parse()
+{
+    const std::string& path = file_.path();
+    std::uint8_t head[12];
+    if (file_.size() < 12)
+        throw AudioFileError("The file " + path + " is too short to be an AIFF file.");
+    file_.readAt(0, head, sizeof head);
+    if (!recognise(head, sizeof head))
+        throw AudioFileError("The file " + path + " is not an AIFF file.");
+    const bool aifc = tagIs(head + 8, "AIFC");
+
+    bool haveCommon = false, haveSound = false;
+    std::uint64_t soundSize = 0;
+    std::uint32_t frames = 0;
+    std::uint64_t offset = 12;
+    while (offset + 8 <= file_.size()) {
+        std::uint8_t header[8];
+        file_.readAt(offset, header, 8);
+        std::uint64_t size = be32(header + 4);
+        std::uint64_t body = offset + 8;
+        bool fits = size <= file_.size() - body;
+        if (tagIs(header, "COMM")) {
+            if (!fits || size < 18 || size > kMaxChunkHeader)
+                throw AudioFileError("The file " + path + " has a damaged format description.");
+            std::vector<std::uint8_t> comm(size_t(size), 0);
+            file_.readAt(body, comm.data(), comm.size());
+            int channels = be16(&comm[0]);
+            frames = be32(&comm[2]);
+            int bits = be16(&comm[6]);
+            double rate = readExtended(&comm[8]);
+            bool isFloat = false;
+            order_ = ByteOrder::BigEndian;
+            if (aifc) {
+                if (size < 22)
+                    throw AudioFileError("The file " + path + " has a damaged format description.");
+                const std::uint8_t* kind = &comm[18];
+                if (tagIs(kind, "sowt"))
+                    order_ = ByteOrder::LittleEndian;
+                else if (tagIs(kind, "fl32") || tagIs(kind, "FL32"))
+                    isFloat = true;
+                else if (!tagIs(kind, "NONE") && !tagIs(kind, "twos"))
+                    throw AudioFileError("The file " + path + " uses a compressed format that is not supported.");
+            }
+            bool bitsOk = isFloat ? bits == 32 : (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+            if (!bitsOk)
+                throw AudioFileError("The file " + path + " has an unsupported sample size.");
+            if (channels < 1 || channels > kMaxChannels)
+                throw AudioFileError("The file " + path + " has an unsupported number of channels.");
+            if (!(rate >= 1.0 && rate <= double(kMaxSampleRate)))
+                throw AudioFileError("The file " + path + " has an unsupported sample rate.");
+            info_.sampleRate = long(std::lround(rate));
+            info_.channels = channels;
+            info_.sampleFormat = {bits, isFloat};
+            haveCommon = true;
+        } else if (tagIs(header, "SSND")) {
+            if (!fits || size < 8)
+                throw AudioFileError("The file " + path + " is truncated: its audio data is incomplete.");
+            std::uint8_t ssnd[8];
+            file_.readAt(body, ssnd, 8);
+            std::uint64_t skip = be32(ssnd);
+            if (skip > size - 8)
+                throw AudioFileError("The file " + path + " has damaged audio data.");
+            dataOffset_ = body + 8 + skip;
+            soundSize = size - 8 - skip;
+            haveSound = true;
+        } else if (!fits) {
+            break;
+        }
+        offset = body + size + (size & 1);
+    }
+    if (!haveCommon)
+        throw AudioFileError("The file " + path + " has no format description.");
+    if (!haveSound && frames > 0)
+        throw AudioFileError("The file " + path + " holds no audio data.");
+    const std::uint64_t frameBytes = std::uint64_t(info_.channels * info_.sampleFormat.bytes());
+    if (std::uint64_t(frames) * frameBytes > soundSize)
+        throw AudioFileError("The file " + path + " is truncated: its audio data is incomplete.");
+    info_.frames = frames;
+}
+
+std::size_t AiffReader::read(std::uint64_t first, float* out, std::size_t count)
+{
+    if (first >= info_.frames)
+        return 0;
+    count = std::size_t(std::min<std::uint64_t>(count, info_.frames - first));
+    const std::size_t frameBytes = std::size_t(info_.channels * info_.sampleFormat.bytes());
+    constexpr std::size_t kChunkFrames = 65536;
+    std::vector<std::uint8_t> raw(std::min(count, kChunkFrames) * frameBytes);
+    for (std::size_t done = 0; done < count;) {
+        std::size_t n = std::min(count - done, kChunkFrames);
+        file_.readAt(dataOffset_ + (first + done) * frameBytes, raw.data(), n * frameBytes);
+        const std::size_t samples = n * std::size_t(info_.channels);
+        if (info_.sampleFormat.bits == 8)
+            flipSign8(raw.data(), samples);
+        decodeSamples(raw.data(), out + done * info_.channels, samples, info_.sampleFormat, order_);
+        done += n;
+    }
+    return count;
+}
+
+AiffWriter::AiffWriter(const std::string& path, const AudioFileInfo& format) : file_(path), format_(format)
+{
+    const SampleFormat sf = format.sampleFormat;
+    const bool bitsOk = sf.isFloat ? sf.bits == 32 : (sf.bits == 8 || sf.bits == 16 || sf.bits == 24 || sf.bits == 32);
+    if (!bitsOk || format.channels < 1 || format.channels > kMaxChannels || format.sampleRate < 1 ||
+        format.sampleRate > kMaxSampleRate)
+        throw AudioFileError("This sample format cannot be saved as an AIFF file.");
+    std::string head = header();
+    file_.write(head.data(), head.size());
+}
+
+// Integers go into plain AIFF; float needs AIFF-C.
+std::string AiffWriter::header() const
+{
+    const bool isFloat = format_.sampleFormat.isFloat;
+    const std::uint64_t dataBytes = frames_ * std::uint64_t(format_.channels * format_.sampleFormat.bytes());
+    std::string comm;
+    putBe16(comm, std::uint32_t(format_.channels));
+    putBe32(comm, std::uint32_t(frames_));
+    putBe16(comm, std::uint32_t(format_.sampleFormat.bits));
+    comm += extended(double(format_.sampleRate));
+    if (isFloat) {
+        comm += "fl32";
+        comm += std::string("\x0c" "32-bit float\0", 14);   // Pascal string, padded to even length
+    }
+    std::string body = isFloat ? "AIFC" : "AIFF";
+    if (isFloat) {
+        body += "FVER";
+        putBe32(body, 4);
+        putBe32(body, 0xA2805140);   // the AIFF-C version stamp
+    }
+    body += "COMM";
+    putBe32(body, std::uint32_t(comm.size()));
+    body += comm;
+    body += "SSND";
+    putBe32(body, std::uint32_t(8 + dataBytes));
+    putBe32(body, 0);
+    putBe32(body, 0);
+    std::string out = "FORM";
+    putBe32(out, std::uint32_t(body.size() + dataBytes + (dataBytes & 1)));
+    return out + body;
+}
+
+void AiffWriter::write(const float* frames, std::size_t count)
+{
+    const std::size_t samples = count * std::size_t(format_.channels);
+    const std::uint64_t frameBytes = std::uint64_t(format_.channels * format_.sampleFormat.bytes());
+    if ((frames_ + count) * frameBytes + 128 > 0xFFFFFFFFull)
+        throw AudioFileError("The recording is too long to be saved as an AIFF file (4 GB at most).");
+    buffer_.resize(samples * std::size_t(format_.sampleFormat.bytes()));
+    auto* raw = reinterpret_cast<std::uint8_t*>(buffer_.data());
+    encodeSamples(frames, raw, samples, format_.sampleFormat, ByteOrder::BigEndian);
+    if (format_.sampleFormat.bits == 8)
+        flipSign8(raw, samples);
+    file_.write(buffer_.data(), buffer_.size());
+    frames_ += count;
+}
+
+void AiffWriter::finish()
+{
+    const std::uint64_t dataBytes = frames_ * std::uint64_t(format_.channels * format_.sampleFormat.bytes());
+    if (dataBytes & 1)
+        file_.write("", 1);
+    std::string head = header();
+    file_.writeAt(0, head.data(), head.size());
+    file_.commit();
+}
+
+} // namespace audiocore

@@ -1,0 +1,464 @@
+#include "formats/WavFile.h"
+#include "formats/AudioFileError.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace audiocore {
+
+namespace {
+
+constexpr std::uint16_t kFormatPcm = 1;
+constexpr std::uint16_t kFormatFloat = 3;
+constexpr std::uint16_t kFormatExtensible = 0xFFFE;
+// Tail shared by the KSDATAFORMAT_SUBTYPE_PCM / _IEEE_FLOAT identifiers.
+constexpr std::uint8_t kSubtypeTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00,
+                                           0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+// Metadata chunks are small; anything bigger is not ours to load.
+constexpr std::uint64_t kMaxMetadataChunk = 16 * 1024 * 1024;
+constexpr std::uint64_t kMaxRiffBytes = 0xFFFFFFFFull;
+constexpr std::uint64_t kMaxHeaderBytes = 80;
+
+bool tagIs(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
+
+// A NUL-terminated text inside a chunk body, never reading past it.
+std::string textAt(const std::string& body, std::size_t offset)
+{
+    if (offset >= body.size())
+        return {};
+    std::size_t end = body.find('\0', offset);
+    return body.substr(offset, (end == std::string::npos ? body.size() : end) - offset);
+}
+
+const std::uint8_t* bytes(const std::string& s, std::size_t offset = 0)
+{
+    return reinterpret_cast<const std::uint8_t*>(s.data()) + offset;
+}
+
+std::uint32_t defaultChannelMask(int channels)
+{
+    static const std::uint32_t masks[kMaxChannels + 1] = {0, 0x4, 0x3, 0x7, 0x33, 0x37, 0x3F, 0x13F, 0x63F};
+    return masks[channels];
+}
+
+} // namespace
+
+struct WavReader::Chunks {
+    std::string format;
+    bool haveFormat = false;
+    bool haveData = false;
+    std::uint64_t dataSize = 0;
+    std::string cue, smpl, acid;
+    std::vector<std::string> lists;
+};
+
+bool WavReader::recognise(const std::uint8_t* head, std::size_t size)
+{
+    return size >= 12 && tagIs(head, "RIFF") && tagIs(head + 8, "WAVE");
+}
+
+WavReader::WavReader(const std::string& path) : file_(path)
+{
+    parse();
+}
+
+void WavReader::parse()
+{
+    const std::string& path = file_.path();
+    std::uint8_t head[12];
+    if (file_.size() < 12)
+        throw AudioFileError("The file " + path + " is too short to be a WAVE file.");
+    file_.readAt(0, head, sizeof head);
+    if (!recognise(head, sizeof head))
+        throw AudioFileError("The file " + path + " is not a WAVE file.");
+
+    Chunks chunks;
+    std::uint64_t offset = 12;
+    while (offset + 8 <= file_.size()) {
+        std::uint8_t header[8];
+        file_.readAt(offset, header, 8);
+        std::uint64_t size = le32(header + 4);
+        std::uint64_t body = offset + 8;
+        bool fits = size <= file_.size() - body;
+        if (tagIs(header, "data")) {
+            if (!fits)
+                throw AudioFileError("The file " + path + " is truncated: its audio data is incomplete.");
+            chunks.haveData = true;
+            chunks.dataSize = size;
+            dataOffset_ = body;
+        } else if (!fits) {
+            break;   // a trailing chunk cut short carries nothing we need
+        } else {
+            auto load = [&](std::string& into) {
+                if (size > kMaxMetadataChunk)
+                    return;
+                into.resize(size_t(size));
+                file_.readAt(body, into.data(), into.size());
+            };
+            if (tagIs(header, "fmt ") && !chunks.haveFormat) {
+                load(chunks.format);
+                chunks.haveFormat = true;
+            } else if (tagIs(header, "cue ")) {
+                load(chunks.cue);
+            } else if (tagIs(header, "smpl")) {
+                load(chunks.smpl);
+            } else if (tagIs(header, "acid")) {
+                load(chunks.acid);
+            } else if (tagIs(header, "LIST")) {
+                chunks.lists.emplace_back();
+                load(chunks.lists.back());
+            }
+        }
+        offset = body + size + (size & 1);
+    }
+    if (!chunks.haveFormat)
+        throw AudioFileError("The file " + path + " has no format description.");
+    if (!chunks.haveData)
+        throw AudioFileError("The file " + path + " holds no audio data.");
+    parseFormat(chunks.format);
+    info_.frames = chunks.dataSize / std::uint64_t(info_.channels * info_.sampleFormat.bytes());
+    parseMetadata(chunks);
+}
+
+void WavReader::parseFormat(const std::string& body)
+{
+    const std::string& path = file_.path();
+    if (body.size() < 16)
+        throw AudioFileError("The file " + path + " has a damaged format description.");
+    std::uint16_t tag = le16(bytes(body));
+    int channels = le16(bytes(body, 2));
+    std::uint32_t rate = le32(bytes(body, 4));
+    int blockAlign = le16(bytes(body, 12));
+    int bits = le16(bytes(body, 14));
+    if (tag == kFormatExtensible) {
+        if (body.size() < 40 || le16(bytes(body, 16)) < 22 || std::memcmp(bytes(body, 26), kSubtypeTail, 14) != 0)
+            throw AudioFileError("The file " + path + " has a damaged or unsupported extensible format.");
+        tag = le16(bytes(body, 24));
+        int validBits = le16(bytes(body, 18));
+        if (validBits > bits)
+            throw AudioFileError("The file " + path + " has a damaged format description.");
+    }
+    if (tag != kFormatPcm && tag != kFormatFloat)
+        throw AudioFileError("The file " + path + " uses a compressed format that is not supported.");
+    bool isFloat = tag == kFormatFloat;
+    bool bitsOk = isFloat ? bits == 32 : (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+    if (!bitsOk)
+        throw AudioFileError("The file " + path + " has an unsupported sample size of " + std::to_string(bits) + " bits.");
+    if (channels < 1 || channels > kMaxChannels)
+        throw AudioFileError("The file " + path + " has an unsupported number of channels (" + std::to_string(channels) + ").");
+    if (rate < 1 || rate > std::uint32_t(kMaxSampleRate))
+        throw AudioFileError("The file " + path + " has an unsupported sample rate.");
+    if (blockAlign != channels * bits / 8)
+        throw AudioFileError("The file " + path + " has a damaged format description.");
+    info_.sampleRate = long(rate);
+    info_.channels = channels;
+    info_.sampleFormat = {bits, isFloat};
+}
+
+void WavReader::parseMetadata(const Chunks& chunks)
+{
+    auto clamp = [&](std::uint64_t frame) { return std::min<std::uint64_t>(frame, info_.frames); };
+
+    // Cue points become labels, or regions when an ltxt entry gives them a length.
+    std::map<std::uint32_t, std::uint64_t> cuePositions;
+    std::vector<std::uint32_t> cueOrder;
+    const std::string& cue = chunks.cue;
+    if (cue.size() >= 4) {
+        std::uint64_t count = std::min<std::uint64_t>(le32(bytes(cue)), (cue.size() - 4) / 24);
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::uint8_t* p = bytes(cue, 4 + size_t(i) * 24);
+            std::uint32_t id = le32(p);
+            if (cuePositions.emplace(id, le32(p + 20)).second)
+                cueOrder.push_back(id);
+        }
+    }
+    std::map<std::uint32_t, std::string> names;
+    std::map<std::uint32_t, std::uint64_t> lengths;
+    for (const std::string& list : chunks.lists) {
+        if (list.size() < 4)
+            continue;
+        bool adtl = tagIs(bytes(list), "adtl");
+        bool infoList = tagIs(bytes(list), "INFO");
+        std::size_t offset = 4;
+        while (offset + 8 <= list.size()) {
+            const std::uint8_t* sub = bytes(list, offset);
+            std::size_t size = le32(sub + 4);
+            std::size_t body = offset + 8;
+            if (size > list.size() - body)
+                break;
+            std::string content = list.substr(body, size);
+            if (adtl && size >= 4 && tagIs(sub, "labl")) {
+                names[le32(bytes(content))] = textAt(content, 4);
+            } else if (adtl && size >= 20 && tagIs(sub, "ltxt")) {
+                lengths[le32(bytes(content))] = le32(bytes(content, 4));
+            } else if (infoList) {
+                std::string text = textAt(content, 0);
+                FileTags& tags = metadata_.tags;
+                if (tagIs(sub, "INAM")) tags.title = text;
+                else if (tagIs(sub, "IART")) tags.artist = text;
+                else if (tagIs(sub, "IPRD")) tags.album = text;
+                else if (tagIs(sub, "ICRD")) tags.year = text;
+                else if (tagIs(sub, "IGNR")) tags.genre = text;
+                else if (tagIs(sub, "ICMT")) tags.comment = text;
+            }
+            offset = body + size + (size & 1);
+        }
+    }
+    for (std::uint32_t id : cueOrder) {
+        std::uint64_t position = clamp(cuePositions[id]);
+        auto length = lengths.find(id);
+        if (length != lengths.end() && length->second > 0)
+            metadata_.regions.push_back({position, clamp(position + length->second), names[id]});
+        else
+            metadata_.labels.push_back({position, names[id]});
+    }
+
+    const std::string& smpl = chunks.smpl;
+    if (smpl.size() >= 36) {
+        metadata_.sampler = {true, std::min<std::uint32_t>(le32(bytes(smpl, 12)), 127), le32(bytes(smpl, 16))};
+        std::uint64_t count = std::min<std::uint64_t>(le32(bytes(smpl, 28)), (smpl.size() - 36) / 24);
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const std::uint8_t* p = bytes(smpl, 36 + size_t(i) * 24);
+            std::uint64_t start = le32(p + 8), last = le32(p + 12);   // the end is inclusive
+            if (last < start)
+                continue;
+            metadata_.loops.push_back({clamp(start), clamp(last + 1), le32(p + 20)});
+        }
+    }
+
+    const std::string& acid = chunks.acid;
+    if (acid.size() >= 24) {
+        TempoInfo& tempo = metadata_.tempo;
+        tempo.present = true;
+        tempo.key = std::int16_t(le16(bytes(acid, 4)));
+        tempo.beatCount = std::int32_t(le32(bytes(acid, 12)));
+        tempo.beatUnit = std::int16_t(le16(bytes(acid, 16)));
+        tempo.beatsPerBar = std::int16_t(le16(bytes(acid, 18)));
+        std::uint32_t bits = le32(bytes(acid, 20));
+        std::memcpy(&tempo.tempo, &bits, 4);
+    }
+}
+
+std::size_t WavReader::read(std::uint64_t first, float* out, std::size_t count)
+{
+    if (first >= info_.frames)
+        return 0;
+    count = std::size_t(std::min<std::uint64_t>(count, info_.frames - first));
+    const std::size_t frameBytes = std::size_t(info_.channels * info_.sampleFormat.bytes());
+    constexpr std::size_t kChunkFrames = 65536;
+    std::vector<std::uint8_t> raw(std::min(count, kChunkFrames) * frameBytes);
+    for (std::size_t done = 0; done < count;) {
+        std::size_t n = std::min(count - done, kChunkFrames);
+        file_.readAt(dataOffset_ + (first + done) * frameBytes, raw.data(), n * frameBytes);
+        decodeSamples(raw.data(), out + done * info_.channels, n * info_.channels, info_.sampleFormat,
+                      ByteOrder::LittleEndian);
+        done += n;
+    }
+    return count;
+}
+
+WavWriter::WavWriter(const std::string& path, const AudioFileInfo& format, Layout layout)
+    : file_(path), format_(format), layout_(layout)
+{
+    if (layout == Layout::CdImage)
+        format_ = {44100, 2, {16, false}, 0};
+    const SampleFormat sf = format_.sampleFormat;
+    const bool bitsOk = sf.isFloat ? sf.bits == 32 : (sf.bits == 8 || sf.bits == 16 || sf.bits == 24 || sf.bits == 32);
+    if (!bitsOk || format_.channels < 1 || format_.channels > kMaxChannels || format_.sampleRate < 1 ||
+        format_.sampleRate > kMaxSampleRate)
+        throw AudioFileError("This sample format cannot be saved as a WAVE file.");
+    std::string head = header();
+    file_.write(head.data(), head.size());
+}
+
+std::string WavWriter::header() const
+{
+    const SampleFormat sf = format_.sampleFormat;
+    const int channels = format_.channels;
+    const bool extensible = channels > 2 || (!sf.isFloat && sf.bits > 16);
+    const std::uint16_t tag = sf.isFloat ? kFormatFloat : kFormatPcm;
+    const std::uint32_t blockAlign = std::uint32_t(channels * sf.bytes());
+
+    std::string fmt;
+    putLe16(fmt, extensible ? kFormatExtensible : tag);
+    putLe16(fmt, std::uint32_t(channels));
+    putLe32(fmt, std::uint32_t(format_.sampleRate));
+    putLe32(fmt, std::uint32_t(format_.sampleRate) * blockAlign);
+    putLe16(fmt, blockAlign);
+    putLe16(fmt, std::uint32_t(sf.bits));
+    if (extensible) {
+        putLe16(fmt, 22);
+        putLe16(fmt, std::uint32_t(sf.bits));
+        putLe32(fmt, defaultChannelMask(channels));
+        putLe16(fmt, tag);
+        fmt.append(reinterpret_cast<const char*>(kSubtypeTail), sizeof kSubtypeTail);
+    } else if (layout_ == Layout::CdImage) {
+        putLe16(fmt, 2);    // two spare bytes bring the header to 48
+        putLe16(fmt, 0);
+    } else if (sf.isFloat) {
+        putLe16(fmt, 0);
+    }
+
+    std::uint64_t riffSize = 4 + 8 + fmt.size() + 8 + dataBytes_ + (dataBytes_ & 1) + trailer_.size();
+    std::string out = "RIFF";
+    putLe32(out, std::uint32_t(std::min(riffSize, kMaxRiffBytes)));
+    out += "WAVEfmt ";
+    putLe32(out, std::uint32_t(fmt.size()));
+    out += fmt;
+    out += "data";
+    putLe32(out, std::uint32_t(dataBytes_));
+    return out;
+}
+
+void WavWriter::setMetadata(const AudioMetadata& metadata)
+{
+    if (layout_ == Layout::CdImage)
+        return;
+    metadata_ = metadata;
+    trailer_ = trailer();
+}
+
+std::string WavWriter::trailer() const
+{
+    std::string out;
+    auto chunk = [&out](const char* tag, const std::string& body) {
+        out += tag;
+        putLe32(out, std::uint32_t(body.size()));
+        out += body;
+        if (body.size() & 1)
+            out += '\0';
+    };
+    auto position = [](std::uint64_t frame) { return std::uint32_t(std::min<std::uint64_t>(frame, 0xFFFFFFFFu)); };
+
+    std::uint32_t cueCount = std::uint32_t(metadata_.labels.size() + metadata_.regions.size());
+    if (cueCount > 0) {
+        std::string cue, adtl = "adtl";
+        putLe32(cue, cueCount);
+        std::uint32_t id = 1;
+        auto point = [&](std::uint64_t frame, const std::string& name) {
+            putLe32(cue, id);
+            putLe32(cue, position(frame));
+            cue += "data";
+            putLe32(cue, 0);
+            putLe32(cue, 0);
+            putLe32(cue, position(frame));
+            std::string labl;
+            putLe32(labl, id);
+            labl += name;
+            labl += '\0';
+            adtl += "labl";
+            putLe32(adtl, std::uint32_t(labl.size()));
+            adtl += labl;
+            if (labl.size() & 1)
+                adtl += '\0';
+        };
+        for (const FileLabel& label : metadata_.labels) {
+            point(label.position, label.name);
+            ++id;
+        }
+        for (const FileRegion& region : metadata_.regions) {
+            point(region.start, region.name);
+            std::string ltxt;
+            putLe32(ltxt, id);
+            putLe32(ltxt, position(region.end > region.start ? region.end - region.start : 0));
+            ltxt += "rgn ";
+            putLe32(ltxt, 0);   // country, language
+            putLe32(ltxt, 0);   // dialect, code page
+            adtl += "ltxt";
+            putLe32(adtl, std::uint32_t(ltxt.size()));
+            adtl += ltxt;
+            ++id;
+        }
+        chunk("cue ", cue);
+        chunk("LIST", adtl);
+    }
+
+    if (metadata_.sampler.present || !metadata_.loops.empty()) {
+        std::string smpl;
+        putLe32(smpl, 0);   // manufacturer
+        putLe32(smpl, 0);   // product
+        putLe32(smpl, std::uint32_t(1000000000.0 / double(format_.sampleRate) + 0.5));
+        putLe32(smpl, metadata_.sampler.midiNote);
+        putLe32(smpl, metadata_.sampler.pitchFraction);
+        putLe32(smpl, 0);   // SMPTE format
+        putLe32(smpl, 0);   // SMPTE offset
+        putLe32(smpl, std::uint32_t(metadata_.loops.size()));
+        putLe32(smpl, 0);   // sampler data
+        std::uint32_t id = 0;
+        for (const FileLoop& loop : metadata_.loops) {
+            putLe32(smpl, id++);
+            putLe32(smpl, 0);   // forward
+            putLe32(smpl, position(loop.start));
+            putLe32(smpl, position(loop.end > loop.start ? loop.end - 1 : loop.start));
+            putLe32(smpl, 0);
+            putLe32(smpl, loop.playCount);
+        }
+        chunk("smpl", smpl);
+    }
+
+    if (metadata_.tempo.present) {
+        const TempoInfo& tempo = metadata_.tempo;
+        std::string acid;
+        putLe32(acid, 0x2);   // flags: root note set
+        putLe16(acid, std::uint16_t(tempo.key));
+        putLe16(acid, 0x8000);
+        putLe32(acid, 0);
+        putLe32(acid, std::uint32_t(tempo.beatCount));
+        putLe16(acid, std::uint16_t(tempo.beatUnit));
+        putLe16(acid, std::uint16_t(tempo.beatsPerBar));
+        std::uint32_t bits;
+        std::memcpy(&bits, &tempo.tempo, 4);
+        putLe32(acid, bits);
+        chunk("acid", acid);
+    }
+
+    if (!metadata_.tags.empty()) {
+        std::string info = "INFO";
+        auto entry = [&info](const char* tag, const std::string& text) {
+            if (text.empty())
+                return;
+            std::string body = text + '\0';
+            info += tag;
+            putLe32(info, std::uint32_t(body.size()));
+            info += body;
+            if (body.size() & 1)
+                info += '\0';
+        };
+        const FileTags& tags = metadata_.tags;
+        entry("INAM", tags.title);
+        entry("IART", tags.artist);
+        entry("IPRD", tags.album);
+        entry("ICRD", tags.year);
+        entry("IGNR", tags.genre);
+        entry("ICMT", tags.comment);
+        chunk("LIST", info);
+    }
+    return out;
+}
+
+void WavWriter::write(const float* frames, std::size_t count)
+{
+    const std::size_t samples = count * std::size_t(format_.channels);
+    const std::uint64_t bytes = samples * std::uint64_t(format_.sampleFormat.bytes());
+    if (dataBytes_ + bytes + kMaxHeaderBytes + trailer_.size() > kMaxRiffBytes)
+        throw AudioFileError("The recording is too long to be saved as a WAVE file (4 GB at most).");
+    buffer_.resize(size_t(bytes));
+    encodeSamples(frames, reinterpret_cast<std::uint8_t*>(buffer_.data()), samples, format_.sampleFormat,
+                  ByteOrder::LittleEndian);
+    file_.write(buffer_.data(), buffer_.size());
+    dataBytes_ += bytes;
+}
+
+void WavWriter::finish()
+{
+    if (dataBytes_ & 1)
+        file_.write("", 1);
+    file_.write(trailer_.data(), trailer_.size());
+    std::string head = header();
+    file_.writeAt(0, head.data(), head.size());
+    file_.commit();
+}
+
+} // namespace audiocore

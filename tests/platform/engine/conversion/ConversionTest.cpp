@@ -1,0 +1,118 @@
+#include "conversion/ChannelMixer.h"
+#include "conversion/FormatConversion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+using namespace audiocore;
+
+namespace {
+
+std::vector<float> sine(double frequency, long rate, std::size_t frames, double amplitude = 0.5)
+{
+    std::vector<float> out(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        out[i] = float(amplitude * std::sin(2.0 * std::numbers::pi * frequency * double(i) / double(rate)));
+    return out;
+}
+
+// Pushes the input in blocks of the given size, one pull each, no flush.
+std::vector<float> convertInBlocks(FormatConversion& conversion, const std::vector<float>& in, std::size_t blockFrames)
+{
+    std::vector<float> out;
+    const std::size_t ch = std::size_t(conversion.inChannels());
+    for (std::size_t first = 0; first < in.size() / ch; first += blockFrames) {
+        std::size_t n = std::min(blockFrames, in.size() / ch - first);
+        conversion.process(in.data() + first * ch, n, out);
+    }
+    return out;
+}
+
+struct RateCase {
+    long inRate, outRate;
+    double frequency;
+    std::size_t blockFrames;
+    std::size_t inFrames = 100000;
+};
+
+class Resampling : public ::testing::TestWithParam<RateCase> {};
+
+// The output has exactly the due number of frames and, apart from the very
+// first and last milliseconds, is the same sine at the new rate: same
+// frequency, level and phase, block boundaries included.
+TEST_P(Resampling, KeepsFrequencyLevelAndTiming)
+{
+    const RateCase& c = GetParam();
+    const std::size_t inFrames = c.inFrames;
+    FormatConversion conversion(c.inRate, c.outRate, 1, 1);
+    std::vector<float> out = convertInBlocks(conversion, sine(c.frequency, c.inRate, inFrames), c.blockFrames);
+
+    ASSERT_EQ(out.size(), inFrames * std::size_t(c.outRate) / std::size_t(c.inRate));
+    std::vector<float> expected = sine(c.frequency, c.outRate, out.size());
+    const std::size_t margin = std::size_t(c.outRate / 200);
+    double errorPower = 0.0, signalPower = 0.0;
+    for (std::size_t i = margin; i < out.size() - margin; ++i) {
+        errorPower += std::pow(double(out[i]) - expected[i], 2.0);
+        signalPower += std::pow(double(expected[i]), 2.0);
+    }
+    const double snr = 10.0 * std::log10(signalPower / errorPower);
+    EXPECT_GT(snr, c.frequency < 5000 ? 70.0 : 40.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, Resampling, ::testing::Values(
+    RateCase{44100, 48000, 1000.0, 16384},
+    RateCase{48000, 44100, 1000.0, 16384},
+    RateCase{44100, 48000, 1000.0, 7, 20000},
+    RateCase{22050, 44100, 3000.0, 4096},
+    RateCase{44100, 48000, 12000.0, 16384},
+    RateCase{96000, 8000, 500.0, 1000}));
+
+TEST(Resampling, EqualRatesPassSamplesThrough)
+{
+    FormatConversion conversion(44100, 44100, 1, 1);
+    std::vector<float> in = sine(440.0, 44100, 1000);
+    EXPECT_EQ(convertInBlocks(conversion, in, 300), in);
+}
+
+TEST(ChannelMixer, MapsChannelCounts)
+{
+    struct Case {
+        int inChannels, outChannels;
+        std::vector<float> in, out;
+    };
+    const float k = 0.70710678f, norm = 1.0f / (1.0f + 2.0f * k);
+    const Case cases[] = {
+        {1, 2, {0.5f}, {0.5f, 0.5f}},
+        {2, 1, {0.2f, 0.6f}, {0.4f}},
+        {6, 1, {0.6f, 0.6f, 0.6f, 0.6f, 0.6f, 0.6f}, {0.6f}},
+        {2, 6, {0.2f, 0.6f}, {0.2f, 0.6f, 0.0f, 0.0f, 0.0f, 0.0f}},
+        {6, 2, {1.0f, 0.0f, 0.5f, 0.9f, 0.2f, 0.0f},
+         {(1.0f + k * 0.5f + k * 0.2f) * norm, (k * 0.5f) * norm}},
+        {8, 6, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> out(c.out.size());
+        mixChannels(c.in.data(), c.inChannels, out.data(), c.outChannels, 1);
+        for (std::size_t i = 0; i < out.size(); ++i)
+            EXPECT_NEAR(out[i], c.out[i], 1e-6f) << c.inChannels << " to " << c.outChannels << ", channel " << i;
+    }
+}
+
+TEST(FormatConversion, ChangesRateAndChannelsTogether)
+{
+    std::vector<float> stereo(2 * 44100);
+    std::vector<float> tone = sine(1000.0, 44100, 44100);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        stereo[2 * i] = stereo[2 * i + 1] = tone[i];
+    FormatConversion conversion(44100, 22050, 2, 1);
+    std::vector<float> out = convertInBlocks(conversion, stereo, 16384);
+    ASSERT_EQ(out.size(), 22050u);
+    std::vector<float> expected = sine(1000.0, 22050, 22050);
+    for (std::size_t i = 200; i < out.size() - 200; ++i)
+        ASSERT_NEAR(out[i], expected[i], 1e-3f) << i;
+}
+
+} // namespace
