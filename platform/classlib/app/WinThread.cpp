@@ -1,6 +1,7 @@
 #include "classlib/app/WinThread.h"
 
 #include "classlib/app/WinApp.h"
+#include "classlib/windows/HandleMap.h"
 #include "classlib/windows/Wnd.h"
 
 #include <process.h>
@@ -64,7 +65,7 @@ unsigned __stdcall CWinThread::ThreadEntry(void* pParam)
     t_pThread = pThread;
     const UINT nExitCode = pThread->RunThreadBody();
     t_pThread = nullptr;
-    CWnd::DeleteTempMap();
+    CHandleMap::ReleaseForThisThread();
     pThread->Delete();
     return nExitCode;
 }
