@@ -36,6 +36,20 @@ float Quantizer::NextTriangular()
     return a - next();
 }
 
+namespace {
+
+// Rounds to the nearest integer (ties to even) by adding and taking away
+// 1.5 x 2^52; much faster than nearbyint, which some C libraries implement
+// by switching the floating-point environment for every call.
+inline float RoundToInteger(float value)
+{
+    constexpr double kShift = 6755399441055744.0;
+    const double shifted = static_cast<double>(value) + kShift;
+    return static_cast<float>(shifted - kShift);
+}
+
+} // namespace
+
 void Quantizer::Process(float* samples, int64_t frames)
 {
     if (m_bits == 32)
@@ -47,13 +61,13 @@ void Quantizer::Process(float* samples, int64_t frames)
         for (int c = 0; c < m_channels; ++c) {
             float& sample = samples[f * m_channels + c];
             float target = sample * scale;
-            if (!std::isfinite(target))
+            if (target != target)   // NaN
                 target = 0.0f;
             float& error = m_error[static_cast<size_t>(c)];
             if (m_dither != Dither::None)
                 target -= error;
             float offset = m_dither == Dither::NoiseShapingAndDither ? NextTriangular() : 0.0f;
-            float level = std::clamp(std::nearbyint(target + offset), lowest, highest);
+            float level = std::clamp(RoundToInteger(target + offset), lowest, highest);
             // A clipped sample must not wind the feedback up.
             error = std::clamp(level - target, -1.0f, 1.0f);
             sample = level / scale;
