@@ -50,10 +50,31 @@ inline float RoundToInteger(float value)
 
 } // namespace
 
+void Quantizer::RoundPlain(float* samples, int64_t count) const
+{
+    // Clamped first, the levels stay far below 2^22, where adding and
+    // taking away 1.5 x 2^23 rounds a float to the nearest integer.
+    constexpr float kShift = 12582912.0f;
+    const float scale = std::ldexp(1.0f, m_bits - 1);
+    const float step = 1.0f / scale;
+    const float lowest = -scale;
+    const float highest = scale - 1.0f;
+    for (int64_t i = 0; i < count; ++i) {
+        float level = samples[i] * scale;
+        level = level != level ? 0.0f : level;   // NaN
+        level = level < lowest ? lowest : level > highest ? highest : level;
+        samples[i] = ((level + kShift) - kShift) * step;
+    }
+}
+
 void Quantizer::Process(float* samples, int64_t frames)
 {
     if (m_bits == 32)
         return;
+    if (m_dither == Dither::None && m_bits <= 16) {
+        RoundPlain(samples, frames * m_channels);
+        return;
+    }
     const float scale = std::ldexp(1.0f, m_bits - 1);
     const float lowest = -scale;
     const float highest = scale - 1.0f;

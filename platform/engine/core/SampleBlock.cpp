@@ -6,18 +6,20 @@ namespace audiocore {
 
 void MeasurePeaks(const float* samples, int64_t count, int channels, MinMax* out)
 {
-    for (int c = 0; c < channels; ++c)
-        out[c] = {0.0f, 0.0f};
-    if (count <= 0)
-        return;
-    for (int c = 0; c < channels; ++c)
-        out[c] = {samples[c], samples[c]};
-    for (int64_t f = 1; f < count; ++f) {
-        const float* frame = samples + f * channels;
-        for (int c = 0; c < channels; ++c) {
-            out[c].min = std::min(out[c].min, frame[c]);
-            out[c].max = std::max(out[c].max, frame[c]);
+    for (int c = 0; c < channels; ++c) {
+        if (count <= 0) {
+            out[c] = {0.0f, 0.0f};
+            continue;
         }
+        // Locals, not out[c]: out may alias samples as far as the compiler knows.
+        float low = samples[c];
+        float high = low;
+        for (int64_t f = 1; f < count; ++f) {
+            const float value = samples[f * channels + c];
+            low = value < low ? value : low;
+            high = value > high ? value : high;
+        }
+        out[c] = {low, high};
     }
 }
 
