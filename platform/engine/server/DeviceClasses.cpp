@@ -5,6 +5,7 @@
 #include "devices/InputDriver.h"
 #include "devices/PlaybackDriver.h"
 #include "formats/ComponentList.h"
+#include "plugins/PlugInScanner.h"
 
 std::vector<ServerClass> DeviceClasses()
 {
@@ -13,6 +14,8 @@ std::vector<ServerClass> DeviceClasses()
          "MME Playback Driver", "Both", &ComObject<CPlaybackDriver>::Create, ServerClassProgrammable},
         {&CLSID_MmeInputDriver, "AudioCore.MmeInputDriver.1", "AudioCore.MmeInputDriver", "MME Recording Driver",
          "Both", &ComObject<CInputDriver>::Create, ServerClassProgrammable},
+        {&CLSID_PlugInScanner, "AudioCore.PlugInScanner.1", "AudioCore.PlugInScanner", "PlugInScanner Class",
+         "Apartment", &ComObject<CPlugInScanner>::Create, ServerClassProgrammable},
     };
 }
 
