@@ -48,17 +48,7 @@ public:
     }
     STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** object) override
     {
-        if (!object)
-            return E_POINTER;
-        *object = nullptr;
-        if (outer)
-            return CLASS_E_NOAGGREGATION;
-        CLameExport* filter = new (std::nothrow) CLameExport;
-        if (!filter)
-            return E_OUTOFMEMORY;
-        const HRESULT result = filter->QueryInterface(iid, object);
-        filter->Release();
-        return result;
+        return CLameExport::Create(outer, iid, object);
     }
     STDMETHODIMP LockServer(BOOL lock) override
     {

@@ -1,39 +1,345 @@
 #include "LameExport.h"
 
-#include "HalvexModule.h"
+#include <new>
 
-CLameExport::CLameExport()
+#include "AnsiText.h"
+#include "Halvex.h"
+#include "HalvexModule.h"
+#include "LameSettings.h"
+#include "resource.h"
+
+namespace {
+
+const short kPriority = 200;
+
+std::string LoadText(UINT id)
+{
+    char buffer[512] = {};
+    const int length = LoadStringA(g_halvexModule.Instance(), id, buffer, sizeof buffer);
+    return std::string(buffer, length > 0 ? length : 0);
+}
+
+HRESULT OutText(const std::string& text, BSTR* out)
+{
+    *out = BstrFromAnsi(text);
+    return *out ? S_OK : E_OUTOFMEMORY;
+}
+
+VARIANT_BOOL Bool(bool value)
+{
+    return value ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
+} // namespace
+
+HRESULT CLameExport::Create(IUnknown* outer, REFIID iid, void** object)
+{
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (outer && iid != IID_IUnknown)
+        return CLASS_E_NOAGGREGATION;
+    CLameExport* filter = new (std::nothrow) CLameExport(outer);
+    if (!filter)
+        return E_OUTOFMEMORY;
+    const HRESULT result = filter->m_inner.QueryInterface(iid, object);
+    filter->m_inner.Release();
+    return result;
+}
+
+CLameExport::CLameExport(IUnknown* outer) : m_controllingUnknown(outer ? outer : &m_inner)
 {
     g_halvexModule.Lock();
 }
 
 CLameExport::~CLameExport()
 {
+    if (m_thread) {
+        m_abort = 1;
+        WaitForThread();
+        CloseHandle(m_thread);
+    }
+    if (m_source)
+        m_source->Release();
     g_halvexModule.Unlock();
+}
+
+STDMETHODIMP CLameExport::CInnerUnknown::QueryInterface(REFIID iid, void** object)
+{
+    if (!object)
+        return E_POINTER;
+    if (iid == IID_IUnknown)
+        *object = static_cast<IUnknown*>(this);
+    else if (iid == IID_IDispatch || iid == IID_IExportFilter)
+        *object = static_cast<IExportFilter*>(&m_owner);
+    else if (iid == IID_ICoreTask)
+        *object = static_cast<ICoreTask*>(&m_owner);
+    else if (iid == IID_IMetaDataWriter)
+        *object = static_cast<IMetaDataWriter*>(&m_owner);
+    else if (iid == IID_IProvideClassInfo)
+        *object = static_cast<IProvideClassInfo*>(&m_owner);
+    else {
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    static_cast<IUnknown*>(*object)->AddRef();
+    return S_OK;
+}
+
+STDMETHODIMP_(ULONG) CLameExport::CInnerUnknown::AddRef()
+{
+    return ++m_refCount;
+}
+
+STDMETHODIMP_(ULONG) CLameExport::CInnerUnknown::Release()
+{
+    const LONG count = --m_refCount;
+    if (count == 0)
+        delete &m_owner;
+    return count;
 }
 
 STDMETHODIMP CLameExport::QueryInterface(REFIID iid, void** object)
 {
-    if (!object)
-        return E_POINTER;
-    if (iid == IID_IUnknown) {
-        *object = static_cast<IUnknown*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
+    return m_controllingUnknown->QueryInterface(iid, object);
 }
 
 STDMETHODIMP_(ULONG) CLameExport::AddRef()
 {
-    return InterlockedIncrement(&m_refCount);
+    return m_controllingUnknown->AddRef();
 }
 
 STDMETHODIMP_(ULONG) CLameExport::Release()
 {
-    const LONG count = InterlockedDecrement(&m_refCount);
-    if (count == 0)
-        delete this;
-    return count;
+    return m_controllingUnknown->Release();
+}
+
+// IExportFilter
+
+STDMETHODIMP CLameExport::SupportsExtension(BSTR extension, VARIANT_BOOL* supported)
+{
+    if (!supported)
+        return E_POINTER;
+    *supported = Bool(m_library.IsAvailable() && extension && _wcsicmp(extension, L"mp3") == 0);
+    return S_OK;
+}
+
+STDMETHODIMP CLameExport::Open(BSTR path, IUnknown* source)
+{
+    if (!m_library.IsAvailable())
+        return E_FAIL;
+    if (ThreadRunning())
+        return E_UNEXPECTED;
+    if (!source)
+        return E_POINTER;
+    if (SysStringLen(path) == 0)
+        return HRESULT_FROM_WIN32(ERROR_INVALID_NAME);
+
+    IAudioReader* reader = nullptr;
+    HRESULT result = source->QueryInterface(IID_IAudioReader, reinterpret_cast<void**>(&reader));
+    if (FAILED(result))
+        return result;
+    if (m_source)
+        m_source->Release();
+    m_source = reader;
+    m_path = AnsiFromBstr(path);
+    m_position = 0;
+    m_abort = 0;
+    m_result = S_OK;
+    // A source whose length cannot be read is refused rather than encoded
+    // with a stale or invented length.
+    m_length = 0;
+    LONGLONG length = 0;
+    result = m_source->GetLength(&length);
+    if (FAILED(result))
+        return result;
+    if (length < 0)
+        return E_INVALIDARG;
+    m_length = length;
+    return m_file.Create(std::wstring(path, SysStringLen(path)));
+}
+
+STDMETHODIMP CLameExport::SetSampleFormat(LONG)
+{
+    return E_NOTIMPL;
+}
+
+STDMETHODIMP CLameExport::GetFilterString(BSTR* description, BSTR* pattern)
+{
+    if (!description || !pattern)
+        return E_POINTER;
+    *description = nullptr;
+    *pattern = nullptr;
+    const bool available = m_library.IsAvailable();
+    HRESULT result = OutText(available ? LoadText(IDS_FILTER_DESCRIPTION) : std::string(), description);
+    if (SUCCEEDED(result))
+        result = OutText(available ? "*.mp3" : "", pattern);
+    if (FAILED(result)) {
+        SysFreeString(*description);
+        *description = nullptr;
+    }
+    return result;
+}
+
+STDMETHODIMP CLameExport::HasOptions(BSTR, VARIANT_BOOL* hasOptions)
+{
+    if (!hasOptions)
+        return E_POINTER;
+    *hasOptions = Bool(m_library.IsAvailable());
+    return S_OK;
+}
+
+STDMETHODIMP CLameExport::ShowOptions(BSTR, HWND parent)
+{
+    if (!m_library.IsAvailable())
+        return E_FAIL;
+    const INT_PTR choice = CLameSettings(g_halvexModule.Instance(), m_config).DoModal(parent);
+    return choice == -1 ? HRESULT_FROM_WIN32(GetLastError()) : S_OK;
+}
+
+STDMETHODIMP CLameExport::GetPriority(short* priority)
+{
+    if (!priority)
+        return E_POINTER;
+    if (!m_library.IsAvailable())
+        return E_FAIL;
+    *priority = kPriority;
+    return S_OK;
+}
+
+STDMETHODIMP CLameExport::IsLossy(VARIANT_BOOL* lossy)
+{
+    if (!lossy)
+        return E_POINTER;
+    *lossy = VARIANT_TRUE;
+    return S_OK;
+}
+
+// ICoreTask
+
+STDMETHODIMP CLameExport::Start()
+{
+    if (!m_library.IsAvailable())
+        return E_FAIL;
+    if (ThreadRunning() || !m_file.IsOpen())
+        return E_UNEXPECTED;
+    try {
+        m_job.reset(new Mp3EncodeJob{m_library.Functions(), m_source, m_config, m_length,
+                                     BuildId3v1Tag(m_metaData), m_file, m_abort, m_position});
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    if (m_thread)
+        CloseHandle(m_thread);
+    m_result = S_OK;
+    m_thread = CreateThread(nullptr, 0, EncoderThread, this, 0, nullptr);
+    return m_thread ? S_OK : HRESULT_FROM_WIN32(GetLastError());
+}
+
+DWORD WINAPI CLameExport::EncoderThread(void* parameter)
+{
+    auto* filter = static_cast<CLameExport*>(parameter);
+    HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const bool uninitialize = SUCCEEDED(result);
+    try {
+        result = RunMp3EncodeJob(*filter->m_job);
+    } catch (...) {
+        filter->m_file.Discard();
+        result = E_UNEXPECTED;
+    }
+    filter->m_result = result;
+    if (uninitialize)
+        CoUninitialize();
+    return SUCCEEDED(result) ? 0 : static_cast<DWORD>(-1);
+}
+
+STDMETHODIMP CLameExport::Abort()
+{
+    if (!m_library.IsAvailable())
+        return E_FAIL;
+    m_abort = 1;
+    WaitForThread();
+    return S_OK;
+}
+
+STDMETHODIMP CLameExport::IsRunning(VARIANT_BOOL* running)
+{
+    if (!running)
+        return E_POINTER;
+    if (!m_library.IsAvailable())
+        return E_FAIL;
+    *running = Bool(ThreadRunning());
+    return S_OK;
+}
+
+STDMETHODIMP CLameExport::GetProgress(float* progress)
+{
+    if (!progress)
+        return E_POINTER;
+    if (!m_library.IsAvailable())
+        return E_FAIL;
+    if (!ThreadRunning() && FAILED(m_result.load()))
+        return m_result;
+    if (m_length <= 0)
+        return E_FAIL;
+    *progress = static_cast<float>(static_cast<double>(m_position.load()) / static_cast<double>(m_length));
+    return S_OK;
+}
+
+STDMETHODIMP CLameExport::GetName(BSTR* name)
+{
+    if (!name)
+        return E_POINTER;
+    *name = nullptr;
+    if (!m_library.IsAvailable())
+        return E_FAIL;
+    std::string text = LoadText(IDS_TASK_NAME);
+    const std::string::size_type at = text.find("%s");
+    if (at != std::string::npos)
+        text.replace(at, 2, m_path);
+    return OutText(text, name);
+}
+
+bool CLameExport::ThreadRunning() const
+{
+    return m_thread && WaitForSingleObject(m_thread, 0) == WAIT_TIMEOUT;
+}
+
+void CLameExport::WaitForThread()
+{
+    if (m_thread)
+        WaitForSingleObject(m_thread, INFINITE);
+}
+
+// IMetaDataWriter
+
+STDMETHODIMP CLameExport::SetMetaData(BSTR title, BSTR artist, BSTR album, BSTR year, BSTR genre)
+{
+    try {
+        m_metaData = {AnsiFromBstr(title), AnsiFromBstr(artist), AnsiFromBstr(album), AnsiFromBstr(year),
+                      AnsiFromBstr(genre)};
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
+}
+
+// IProvideClassInfo
+
+STDMETHODIMP CLameExport::GetClassInfo(ITypeInfo** info)
+{
+    if (!info)
+        return E_POINTER;
+    *info = nullptr;
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameW(g_halvexModule.Instance(), path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return E_FAIL;
+    ITypeLib* library = nullptr;
+    HRESULT result = LoadTypeLibEx(path, REGKIND_NONE, &library);
+    if (SUCCEEDED(result)) {
+        result = library->GetTypeInfoOfGuid(CLSID_CLameExport, info);
+        library->Release();
+    }
+    return result;
 }

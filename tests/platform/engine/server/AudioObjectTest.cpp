@@ -7,6 +7,8 @@
 
 #include <ocidl.h>
 
+#include <cstdio>
+
 namespace engine_test {
 namespace {
 
@@ -368,6 +370,52 @@ TEST_F(AudioObjectTest, MarshalsThroughTheTypeLibrary)
     EXPECT_EQ(result.block, (std::vector<float>{ramp[1998], ramp[1999], 0, 0}));
     EXPECT_EQ(result.remove, S_OK);
     EXPECT_EQ(ReadAll(object).size(), 1000u);
+}
+
+// Another process receives the object as a dropped one is received: it
+// reads it and has it copy itself into an object of its own.
+TEST(AudioObjectProcessTest, MarshalsToAnotherProcess)
+{
+    // The object lives in the multithreaded apartment, so calls from the
+    // other process need no message loop here while we wait for it.
+    struct Outcome
+    {
+        HRESULT marshal = E_FAIL;
+        int client = -1;
+    } outcome;
+    HANDLE thread = CreateThread(nullptr, 0, [](void* parameter) -> DWORD {
+        auto* outcome = static_cast<Outcome*>(parameter);
+        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        {
+            auto object = ObjectWith(Ramp(3000, 2), 2, 48000);
+            CComQIPtr<ILabelList>(object.p)->Add(5, CComBSTR(L"label"));
+            CComPtr<IStream> stream;
+            CreateStreamOnHGlobal(nullptr, TRUE, &stream);
+            outcome->marshal = CoMarshalInterface(stream, IID_IAudioObject, object, MSHCTX_LOCAL, nullptr,
+                                                  MSHLFLAGS_NORMAL);
+            HGLOBAL memory = nullptr;
+            GetHGlobalFromStream(stream, &memory);
+            STATSTG stat{};
+            stream->Stat(&stat, STATFLAG_NONAME);
+            const std::string path = testing_support::BinaryPath("audio-object.marshal");
+            if (FILE* file = std::fopen(path.c_str(), "wb")) {
+                std::fwrite(GlobalLock(memory), 1, static_cast<size_t>(stat.cbSize.QuadPart), file);
+                GlobalUnlock(memory);
+                std::fclose(file);
+            }
+            if (SUCCEEDED(outcome->marshal))
+                outcome->client = testing_support::RunProcess(
+                    "\"" + testing_support::BinaryPath("audio-object-client.exe") + "\" \"" + path + "\"");
+            std::remove(path.c_str());
+        }
+        CoUninitialize();
+        return 0;
+    }, &outcome, 0, nullptr);
+    ASSERT_TRUE(thread);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    EXPECT_EQ(outcome.marshal, S_OK);
+    EXPECT_EQ(outcome.client, 0) << "the step of audio-object-client that failed";
 }
 
 } // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// Resource identifiers of Halvex.dll.
+#define IDR_HALVEX_APPID 101
+#define IDS_FILTER_DESCRIPTION 101
+#define IDS_TASK_NAME 102
+#define IDS_BIT_RATES 103
+#define IDS_STEREO_MODES 104
+#define IDD_LAME_SETTINGS 103
+
+#define IDC_BIT_RATE 204
+#define IDC_STEREO_MODE 205
+#define IDC_MIN_BIT_RATE 206
+#define IDC_FIXED_BIT_RATE 207
+#define IDC_VARIABLE_BIT_RATE 208
+#define IDC_MAX_BIT_RATE 209
+#define IDC_VBR_QUALITY 210
