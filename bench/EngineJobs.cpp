@@ -1,5 +1,7 @@
 #include "EngineJobs.h"
 
+#include "ConversionJobs.h"
+
 #include "AudioCore.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/ComPtr.h"
@@ -189,6 +191,8 @@ std::vector<JobResult> RunEngineJobs(const BenchInput& input)
     results.push_back(Peaks(object));
     results.push_back(UndoSnapshot(object, *input.folder));
     results.push_back(Save(object, input));
+    for (auto& job : RunConversionJobs(object, input))
+        results.push_back(job);
     return results;
 }
 
