@@ -269,14 +269,15 @@ HRESULT CExportFilter::RunTask()
         result = source->BeginRead();
     if (FAILED(result))
         return result;
-    std::vector<float> samples;
+    SampleBlock block;
     try {
         for (LONGLONG pos = 0; pos < length && !Aborted();) {
             const LONG frames = LONG(std::min<LONGLONG>(kBlockFrames, length - pos));
-            result = ReadFrames(source, pos, frames, channels, samples);
+            const float* samples = nullptr;
+            result = block.Read(source, pos, frames, channels, &samples);
             if (FAILED(result))
                 break;
-            Write(*file, samples.data(), size_t(frames));
+            Write(*file, samples, size_t(frames));
             pos += frames;
             SetProgress(double(pos) / double(length));
         }
