@@ -43,7 +43,14 @@ CComPtr<IAudioObject> OpenWithFilter(const std::string& path)
     auto filter = Create<IImportFilter>(CLSID_WavImportFilter);
     auto storage = Create<IAudioStorage>(CLSID_AudioStorage);
     CComQIPtr<IAudioWriter> writer(storage.p);
-    if (!filter || !writer || FAILED(filter->Open(CComBSTR(path.c_str()), writer)) || !RunTask(filter))
+    if (!filter || !writer || FAILED(filter->Open(CComBSTR(path.c_str()), writer)))
+        return {};
+    // The storage keeps the file's resolution while it imports.
+    CComQIPtr<IImportFileInfo> info(filter.p);
+    LONG bits = 32;
+    if (info && SUCCEEDED(info->GetSampleFormat(&bits)))
+        storage->SetResolution(static_cast<SHORT>(bits), 0);
+    if (!RunTask(filter))
         return {};
     CComPtr<IUnknown> data;
     if (storage->GetData(&data) != S_OK)
