@@ -1,0 +1,176 @@
+// The application's settings in the registry:
+// HKEY_CURRENT_USER\Software\<registry key>\<profile name>\<section>.
+#include "classlib/app/WinApp.h"
+
+#include "classlib/app/RecentFileList.h"
+
+#include <memory>
+
+namespace {
+
+// Closes a registry key when it goes out of scope.
+struct RegKey
+{
+    HKEY hKey = nullptr;
+    explicit RegKey(HKEY key) : hKey(key) {}
+    ~RegKey()
+    {
+        if (hKey)
+            ::RegCloseKey(hKey);
+    }
+    RegKey(const RegKey&) = delete;
+    RegKey& operator=(const RegKey&) = delete;
+};
+
+HKEY CreateSubKey(HKEY hParent, LPCSTR lpszName)
+{
+    HKEY hKey = nullptr;
+    DWORD disposition = 0;
+    if (::RegCreateKeyExA(hParent, lpszName, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE, nullptr,
+                          &hKey, &disposition) != ERROR_SUCCESS)
+        return nullptr;
+    return hKey;
+}
+
+} // namespace
+
+void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey)
+{
+    m_strRegistryKey = lpszRegistryKey ? lpszRegistryKey : "";
+    m_pszRegistryKey = m_strRegistryKey;
+    // The profile is named after the application.
+    m_strProfileName = m_pszAppName ? m_pszAppName : "";
+    m_pszProfileName = m_strProfileName;
+}
+
+void CWinApp::SetRegistryKey(UINT nIDRegistryKey)
+{
+    CString key;
+    key.LoadString(nIDRegistryKey);
+    SetRegistryKey(key);
+}
+
+HKEY CWinApp::GetAppRegistryKey()
+{
+    if (!m_pszRegistryKey || !*m_pszRegistryKey || !m_pszProfileName || !*m_pszProfileName)
+        return nullptr;
+    RegKey software(CreateSubKey(HKEY_CURRENT_USER, "Software"));
+    if (!software.hKey)
+        return nullptr;
+    RegKey company(CreateSubKey(software.hKey, m_pszRegistryKey));
+    if (!company.hKey)
+        return nullptr;
+    return CreateSubKey(company.hKey, m_pszProfileName);
+}
+
+HKEY CWinApp::GetSectionKey(LPCSTR lpszSection)
+{
+    if (!lpszSection)
+        return nullptr;
+    RegKey app(GetAppRegistryKey());
+    return app.hKey ? CreateSubKey(app.hKey, lpszSection) : nullptr;
+}
+
+UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault)
+{
+    RegKey section(GetSectionKey(lpszSection));
+    DWORD value = 0;
+    DWORD type = 0;
+    DWORD size = sizeof value;
+    if (!section.hKey ||
+        ::RegQueryValueExA(section.hKey, lpszEntry, nullptr, &type, reinterpret_cast<LPBYTE>(&value), &size) !=
+            ERROR_SUCCESS ||
+        type != REG_DWORD || size != sizeof value)
+        return static_cast<UINT>(nDefault);
+    return value;
+}
+
+BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue)
+{
+    RegKey section(GetSectionKey(lpszSection));
+    const DWORD value = static_cast<DWORD>(nValue);
+    return section.hKey && ::RegSetValueExA(section.hKey, lpszEntry, 0, REG_DWORD,
+                                            reinterpret_cast<const BYTE*>(&value), sizeof value) == ERROR_SUCCESS;
+}
+
+CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault)
+{
+    const CString fallback = lpszDefault ? lpszDefault : "";
+    RegKey section(GetSectionKey(lpszSection));
+    DWORD type = 0;
+    DWORD size = 0;
+    if (!section.hKey || ::RegQueryValueExA(section.hKey, lpszEntry, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+        (type != REG_SZ && type != REG_EXPAND_SZ))
+        return fallback;
+    CString value;
+    LPSTR buffer = value.GetBufferSetLength(static_cast<int>(size));
+    if (::RegQueryValueExA(section.hKey, lpszEntry, nullptr, &type, reinterpret_cast<LPBYTE>(buffer), &size) !=
+        ERROR_SUCCESS) {
+        value.ReleaseBuffer(0);
+        return fallback;
+    }
+    // The stored value need not end with a terminator: cut at the size read.
+    int length = 0;
+    while (length < static_cast<int>(size) && buffer[length] != '\0')
+        ++length;
+    value.ReleaseBuffer(length);
+    return value;
+}
+
+BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue)
+{
+    if (!lpszEntry) {
+        RegKey app(GetAppRegistryKey());
+        return app.hKey && ::RegDeleteKeyA(app.hKey, lpszSection) == ERROR_SUCCESS;
+    }
+    RegKey section(GetSectionKey(lpszSection));
+    if (!section.hKey)
+        return FALSE;
+    if (!lpszValue)
+        return ::RegDeleteValueA(section.hKey, lpszEntry) == ERROR_SUCCESS;
+    return ::RegSetValueExA(section.hKey, lpszEntry, 0, REG_SZ, reinterpret_cast<const BYTE*>(lpszValue),
+                            static_cast<DWORD>(lstrlenA(lpszValue) + 1)) == ERROR_SUCCESS;
+}
+
+BOOL CWinApp::GetProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE* ppData, UINT* pBytes)
+{
+    *ppData = nullptr;
+    *pBytes = 0;
+    RegKey section(GetSectionKey(lpszSection));
+    DWORD type = 0;
+    DWORD size = 0;
+    if (!section.hKey || ::RegQueryValueExA(section.hKey, lpszEntry, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+        type != REG_BINARY)
+        return FALSE;
+    std::unique_ptr<BYTE[]> data(new BYTE[size ? size : 1]);
+    if (::RegQueryValueExA(section.hKey, lpszEntry, nullptr, &type, data.get(), &size) != ERROR_SUCCESS)
+        return FALSE;
+    *ppData = data.release();
+    *pBytes = size;
+    return TRUE;
+}
+
+BOOL CWinApp::WriteProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE pData, UINT nBytes)
+{
+    RegKey section(GetSectionKey(lpszSection));
+    return section.hKey &&
+           ::RegSetValueExA(section.hKey, lpszEntry, 0, REG_BINARY, pData, nBytes) == ERROR_SUCCESS;
+}
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
+{
+    delete m_pRecentFileList;
+    m_pRecentFileList = nullptr;
+    if (nMaxMRU == 0)
+        return;
+    const UINT nSize = nMaxMRU > ID_FILE_MRU_LAST - ID_FILE_MRU_FIRST + 1 ? ID_FILE_MRU_LAST - ID_FILE_MRU_FIRST + 1
+                                                                          : nMaxMRU;
+    m_pRecentFileList = new CRecentFileList(0, "Recent File List", "File%d", static_cast<int>(nSize));
+    m_pRecentFileList->ReadList();
+}
+
+void CWinApp::SaveStdProfileSettings()
+{
+    if (m_pRecentFileList)
+        m_pRecentFileList->WriteList();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A window that shows a document inside a frame; it receives commands
+// before its document.
+#include "classlib/windows/Wnd.h"
+
+class CDocument;
+class CPrintInfo;
+
+// The style of a view made by a frame.
+#define AFX_WS_DEFAULT_VIEW (WS_CHILD | WS_VISIBLE)
+
+class CView : public CWnd
+{
+    DECLARE_DYNAMIC(CView)
+
+public:
+    CView() = default;
+    ~CView() override;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+
+    virtual void OnDraw(CDC* pDC) = 0;
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+    virtual void OnInitialUpdate();
+    // Called by the document's UpdateAllViews; the default repaints.
+    virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+    virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
+    virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd);
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
+    void PostNcDestroy() override;
+
+    int OnCreate(LPCREATESTRUCTA lpcs);
+    void OnDestroy();
+    void OnPaint();
+    int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    LRESULT OnInitialUpdateMessage(WPARAM, LPARAM);
+
+protected:
+    CDocument* m_pDocument = nullptr;
+    friend class CDocument;
+
+    DECLARE_MESSAGE_MAP()
+};

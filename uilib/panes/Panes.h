@@ -1,0 +1,141 @@
+#pragma once
+// Panes, pickers and small controls of the customisation subsystem as the
+// looks see them.
+#include <windows.h>
+
+#include <string>
+
+#include "classlib/core/Object.h"
+#include "docking/ControlBar.h"
+
+class CVaroTasksPane : public CObject
+{
+    DECLARE_DYNAMIC(CVaroTasksPane)
+public:
+    // -1: the look's tasks-pane metric.
+    int verticalMargin = -1, horizontalMargin = -1;
+    int captionTextOffsetX = -1, captionTextOffsetY = -1;
+    int iconSpacing = -1;
+    BOOL wrapCommandTasks = FALSE, wrapLabels = TRUE;
+};
+
+class CVaroTasksPaneGroup : public CObject
+{
+    DECLARE_DYNAMIC(CVaroTasksPaneGroup)
+public:
+    RECT captionRect = {};
+    std::string name;
+    HICON icon = nullptr;
+    SIZE iconSize = {};
+    BOOL collapsed = FALSE;
+    BOOL special = FALSE;
+    COLORREF textColor = (COLORREF)-1;
+    COLORREF hotTextColor = (COLORREF)-1;
+    CObject* parentPane = nullptr;
+};
+
+class CVaroTasksPaneTask : public CObject
+{
+    DECLARE_DYNAMIC(CVaroTasksPaneTask)
+public:
+    RECT rect = {};
+    int imageIndex = -1;
+    BOOL isCommand = TRUE;
+    BOOL enabled = TRUE;
+    BOOL bold = FALSE;
+    BOOL separator = FALSE;
+    std::string name;
+    COLORREF textColor = (COLORREF)-1;
+    COLORREF hotTextColor = (COLORREF)-1;
+    CVaroTasksPane* pane = nullptr;
+};
+
+class CVaroToolBox : public CVaroTasksPane
+{
+    DECLARE_DYNAMIC(CVaroToolBox)
+};
+
+class CVaroToolBoxEx : public CVaroTasksPane
+{
+    DECLARE_DYNAMIC(CVaroToolBoxEx)
+};
+
+// A page of the navigation pane; it fills its own background.
+class CVaroOutlookBarPane : public CVaroControlBar
+{
+    DECLARE_DYNAMIC(CVaroOutlookBarPane)
+public:
+    COLORREF background = (COLORREF)-1;
+    virtual void FillBackground(HDC dc, RECT rect);
+};
+
+class CVaroCaptionBar : public CVaroControlBar
+{
+    DECLARE_DYNAMIC(CVaroCaptionBar)
+public:
+    COLORREF background = (COLORREF)-1;
+    BOOL flat = FALSE;
+};
+
+class CVaroPropertySheet : public CObject
+{
+    DECLARE_DYNAMIC(CVaroPropertySheet)
+};
+
+struct CVaroCalendarColors
+{
+    COLORREF face = (COLORREF)-1;
+    COLORREF text = (COLORREF)-1;
+    COLORREF selectedFace = (COLORREF)-1;
+    COLORREF selectedText = (COLORREF)-1;
+    COLORREF todayFrame = (COLORREF)-1;
+};
+
+class CVaroCalendarBar : public CVaroControlBar
+{
+    DECLARE_DYNAMIC(CVaroCalendarBar)
+};
+
+// The tooltip parameters record filled by the looks.
+struct CVaroToolTipParams
+{
+    BOOL balloon = FALSE;
+    BOOL drawIcon = TRUE;
+    BOOL drawDescription = TRUE;
+    int maxDescriptionWidth = 200;
+    BOOL roundedCorners = FALSE;
+    BOOL boldLabel = TRUE;
+    COLORREF fillColor = (COLORREF)-1;
+    COLORREF fillColorSecond = (COLORREF)-1;
+    int gradientAngle = -1;
+    COLORREF textColor = (COLORREF)-1;
+    COLORREF borderColor = (COLORREF)-1;
+    BOOL drawSeparator = TRUE;
+    int reserved = 0;
+};
+
+class CVaroTooltipManager
+{
+public:
+    // Sends the registered tooltip-update message to every window that owns a managed tooltip.
+    static void UpdateTooltips();
+    static void AddOwner(HWND owner);
+    static void RemoveOwner(HWND owner);
+    static UINT UpdateMessage();
+};
+
+// Small controls the looks draw pieces of.
+class CVaroSpinButtonCtrl : public CObject
+{
+    DECLARE_DYNAMIC(CVaroSpinButtonCtrl)
+};
+
+class CVaroEditBrowseCtrl : public CObject
+{
+    DECLARE_DYNAMIC(CVaroEditBrowseCtrl)
+};
+
+class CVaroAppBarWnd : public CObject
+{
+    DECLARE_DYNAMIC(CVaroAppBarWnd)
+};

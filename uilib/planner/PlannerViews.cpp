@@ -1,0 +1,10 @@
+#include "planner/PlannerViews.h"
+
+IMPLEMENT_DYNAMIC(CVaroPlannerManagerCtrl, CObject)
+IMPLEMENT_DYNAMIC(CVaroPlannerView, CObject)
+IMPLEMENT_DYNAMIC(CVaroPlannerViewDay, CVaroPlannerView)
+IMPLEMENT_DYNAMIC(CVaroPlannerViewWorkWeek, CVaroPlannerViewDay)
+IMPLEMENT_DYNAMIC(CVaroPlannerViewWeek, CVaroPlannerView)
+IMPLEMENT_DYNAMIC(CVaroPlannerViewMonth, CVaroPlannerView)
+IMPLEMENT_DYNAMIC(CVaroAppointment, CObject)
+IMPLEMENT_DYNAMIC(CVaroListCtrl, CObject)

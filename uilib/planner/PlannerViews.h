@@ -1,0 +1,61 @@
+#pragma once
+// Planner views and the planner control as the looks see them.
+#include <windows.h>
+
+#include "classlib/core/Object.h"
+
+// The planner's "automatic" colour marker.
+constexpr COLORREF plannerAutoColor = 0xFF000000;
+
+class CVaroPlannerManagerCtrl : public CObject
+{
+    DECLARE_DYNAMIC(CVaroPlannerManagerCtrl)
+public:
+    COLORREF color = plannerAutoColor;
+    // Above 1 for the multi-day views.
+    int type = 0;
+};
+
+class CVaroPlannerView : public CObject
+{
+    DECLARE_DYNAMIC(CVaroPlannerView)
+public:
+    CVaroPlannerManagerCtrl* planner = nullptr;
+};
+
+class CVaroPlannerViewDay : public CVaroPlannerView
+{
+    DECLARE_DYNAMIC(CVaroPlannerViewDay)
+};
+
+class CVaroPlannerViewWorkWeek : public CVaroPlannerViewDay
+{
+    DECLARE_DYNAMIC(CVaroPlannerViewWorkWeek)
+};
+
+class CVaroPlannerViewWeek : public CVaroPlannerView
+{
+    DECLARE_DYNAMIC(CVaroPlannerViewWeek)
+};
+
+class CVaroPlannerViewMonth : public CVaroPlannerView
+{
+    DECLARE_DYNAMIC(CVaroPlannerViewMonth)
+};
+
+class CVaroAppointment : public CObject
+{
+    DECLARE_DYNAMIC(CVaroAppointment)
+};
+
+// A list control of the library (no class of this program uses one).
+class CVaroListCtrl : public CObject
+{
+    DECLARE_DYNAMIC(CVaroListCtrl)
+public:
+    BOOL barColors = FALSE;
+    BOOL focused = FALSE;
+    BOOL grayLook = FALSE;
+    COLORREF groupColor = (COLORREF)-1;
+    COLORREF selectionColor = (COLORREF)-1;
+};

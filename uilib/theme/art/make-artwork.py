@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Makes the UI library's bitmaps, cursors and icon from their text sources.
+
+usage: make-artwork.py SOURCE_FOLDER OUTPUT_FOLDER
+"""
+import struct
+import sys
+from pathlib import Path
+
+GLYPH = 9
+GLYPH_COUNT = 36
+MAGENTA = (255, 0, 255)
+BLACK = (0, 0, 0)
+# The standard 16-colour palette; black is entry 0, magenta entry 13.
+PALETTE16 = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
+    (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255),
+    (255, 0, 255), (0, 255, 255), (255, 255, 255),
+]
+
+
+def read_glyphs(path):
+    glyphs = {}
+    current = None
+    for line in path.read_text().splitlines():
+        if not line or line.startswith("#") and current is None:
+            continue
+        if line.startswith("glyph "):
+            current = int(line.split()[1])
+            glyphs[current] = []
+        elif current is not None:
+            glyphs[current].append(line)
+    if sorted(glyphs) != list(range(GLYPH_COUNT)):
+        raise SystemExit(f"{path}: glyphs 0 to {GLYPH_COUNT - 1} are needed")
+    for number, rows in glyphs.items():
+        if len(rows) != GLYPH or any(len(row) != GLYPH or set(row) - set("#.") for row in rows):
+            raise SystemExit(f"{path}: glyph {number} is not {GLYPH} x {GLYPH} of '#' and '.'")
+    return glyphs
+
+
+def glyph_strip(glyphs):
+    """Rows from the top, each a list of RGB triples."""
+    width = GLYPH * GLYPH_COUNT
+    rows = [[MAGENTA] * width for _ in range(GLYPH)]
+    for number, art in glyphs.items():
+        for y, line in enumerate(art):
+            for x, mark in enumerate(line):
+                if mark == "#":
+                    rows[y][number * GLYPH + x] = BLACK
+    return rows
+
+
+def padded(row_bytes):
+    return row_bytes + b"\0" * (-len(row_bytes) % 4)
+
+
+def bmp_file(info_and_bits, table_entries):
+    header_size = 40
+    offset = 14 + header_size + 4 * table_entries
+    return struct.pack("<2sIHHI", b"BM", 14 + len(info_and_bits), 0, 0, offset) + info_and_bits
+
+
+def info_header(width, height, bits, image_size, colours=0):
+    return struct.pack("<IiiHHIIiiII", 40, width, height, 1, bits, 0, image_size, 2835, 2835, colours, 0)
+
+
+def bmp24(rows):
+    width, height = len(rows[0]), len(rows)
+    bits = b"".join(padded(b"".join(bytes((b, g, r)) for r, g, b in row)) for row in reversed(rows))
+    return bmp_file(info_header(width, height, 24, len(bits)) + bits, 0)
+
+
+def bmp4(rows):
+    width, height = len(rows[0]), len(rows)
+    table = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE16)
+    lines = []
+    for row in reversed(rows):
+        indexes = [PALETTE16.index(pixel) for pixel in row] + [0]
+        packed = bytes((indexes[i] << 4) | (indexes[i + 1] if i + 1 < width else 0) for i in range(0, width, 2))
+        lines.append(padded(packed))
+    bits = b"".join(lines)
+    return bmp_file(info_header(width, height, 4, len(bits), 16) + table + bits, 16)
+
+
+def read_pictures(path):
+    """Cursor and icon art: name -> (kind, hotspot, rows)."""
+    pictures = {}
+    current = None
+    for line in path.read_text().splitlines():
+        if current is None:
+            if line.startswith("cursor ") or line.startswith("icon "):
+                words = line.split()
+                hotspot = (int(words[3]), int(words[4])) if len(words) > 3 else (0, 0)
+                current = (words[0], words[1], hotspot, [])
+            continue
+        if line == "end":
+            kind, name, hotspot, rows = current
+            pictures[name] = (kind, hotspot, rows)
+            current = None
+        else:
+            if set(line) - set("#o.") or len(line) > 32:
+                raise SystemExit(f"{path}: bad row {line!r} in {current[1]}")
+            current[3].append(line)
+    return pictures
+
+
+def canvas(rows, size, scale=1):
+    """size x size marks ('#', 'o' or '.') with the art in the top left."""
+    grid = [["."] * size for _ in range(size)]
+    for y, line in enumerate(rows):
+        for x, mark in enumerate(line):
+            for dy in range(scale):
+                for dx in range(scale):
+                    if y * scale + dy < size and x * scale + dx < size:
+                        grid[y * scale + dy][x * scale + dx] = mark
+    return grid
+
+
+def mono_rows(grid, test):
+    lines = []
+    for row in reversed(grid):
+        value = 0
+        for x, mark in enumerate(row):
+            if test(mark):
+                value |= 1 << (len(row) - 1 - x)
+        lines.append(padded(value.to_bytes(len(row) // 8, "big")))
+    return b"".join(lines)
+
+
+def cursor_file(grid, hotspot):
+    size = len(grid)
+    table = bytes((0, 0, 0, 0, 255, 255, 255, 0))
+    xor = mono_rows(grid, lambda mark: mark == "o")
+    mask = mono_rows(grid, lambda mark: mark == ".")
+    image = info_header(size, size * 2, 1, len(xor) + len(mask), 2) + table + xor + mask
+    directory = struct.pack("<HHH", 0, 2, 1)
+    entry = struct.pack("<BBBBHHII", size, size, 2, 0, hotspot[0], hotspot[1], len(image), 6 + 16)
+    return directory + entry + image
+
+
+def icon_image(grid):
+    size = len(grid)
+    colours = {"#": 0, "o": 15, ".": 7}
+    table = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE16)
+    lines = []
+    for row in reversed(grid):
+        indexes = [colours[mark] for mark in row]
+        lines.append(padded(bytes((indexes[i] << 4) | indexes[i + 1] for i in range(0, size, 2))))
+    xor = b"".join(lines)
+    mask = mono_rows(grid, lambda mark: mark == ".")
+    return info_header(size, size * 2, 4, len(xor) + len(mask), 16) + table + xor + mask
+
+
+def icon_file(rows):
+    images = [icon_image(canvas(rows, 16)), icon_image(canvas(rows, 32, scale=2))]
+    out = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    for image, size in zip(images, (16, 32)):
+        out += struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(image), offset)
+        offset += len(image)
+    return out + b"".join(images)
+
+
+def main():
+    source, output = Path(sys.argv[1]), Path(sys.argv[2])
+    output.mkdir(parents=True, exist_ok=True)
+    strip = glyph_strip(read_glyphs(source / "menu-glyphs.txt"))
+    (output / "menu-images-24.bmp").write_bytes(bmp24(strip))
+    (output / "menu-images-4.bmp").write_bytes(bmp4(strip))
+    for name, (kind, hotspot, rows) in read_pictures(source / "cursors.txt").items():
+        if kind == "cursor":
+            (output / f"{name}.cur").write_bytes(cursor_file(canvas(rows, 32), hotspot))
+        else:
+            (output / f"{name}.ico").write_bytes(icon_file(rows))
+
+
+if __name__ == "__main__":
+    main()
