@@ -87,6 +87,10 @@ COleControlSite* COleControlContainer::CreateSite()
 
 void COleControlContainer::RemoveSite(COleControlSite* pSite)
 {
+    if (m_pUIActiveSite == pSite) {
+        m_pUIActiveSite = nullptr;
+        m_pActiveObject.Release();
+    }
     m_sites.erase(std::remove_if(m_sites.begin(), m_sites.end(),
                                  [pSite](const std::unique_ptr<COleControlSite>& site) { return site.get() == pSite; }),
                   m_sites.end());
@@ -108,6 +112,19 @@ COleControlSite* COleControlContainer::FindSite(UINT nID) const
             return site.get();
     }
     return nullptr;
+}
+
+BOOL COleControlContainer::PreTranslateMessage(MSG* pMsg)
+{
+    if (!m_pActiveObject || pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST)
+        return FALSE;
+    // Only keys meant for a control of ours: its window or one inside it.
+    for (const auto& site : m_sites) {
+        HWND control = site->GetSafeHwnd();
+        if (control && (pMsg->hwnd == control || ::IsChild(control, pMsg->hwnd)))
+            return m_pActiveObject->TranslateAccelerator(pMsg) == S_OK;
+    }
+    return FALSE;
 }
 
 IOleInPlaceFrame* COleControlContainer::GetInPlaceFrame()

@@ -34,15 +34,22 @@ public:
     // accelerators), or nullptr.
     IOleInPlaceActiveObject* GetActiveObject() const { return m_pActiveObject; }
 
+    // Offers a key message for a control of this container to the active
+    // control's accelerators first (dialogs call it before their own
+    // keyboard handling); TRUE when the control used it.
+    BOOL PreTranslateMessage(MSG* pMsg);
+
     // The site of any container of the thread whose control owns hWndCtrl.
     static COleControlSite* FindSiteOfWindow(HWND hWndCtrl);
 
 private:
     class XOleInPlaceFrame;
     friend class XOleInPlaceFrame;
+    friend class COleControlSite;
 
     CWnd* m_pWnd;
     std::vector<std::unique_ptr<COleControlSite>> m_sites;
     std::unique_ptr<XOleInPlaceFrame> m_pFrame;
     CComPtr<IOleInPlaceActiveObject> m_pActiveObject;
+    COleControlSite* m_pUIActiveSite = nullptr;
 };

@@ -244,7 +244,16 @@ public:
         m_site->m_bInPlaceActive = TRUE;
         return S_OK;
     }
-    STDMETHODIMP OnUIActivate() override { return S_OK; }
+    STDMETHODIMP OnUIActivate() override
+    {
+        // One control of a window is UI-active at a time.
+        COleControlSite* previous = m_site->m_pContainer->m_pUIActiveSite;
+        if (previous && previous != m_site && previous->m_pInPlaceObject)
+            previous->m_pInPlaceObject->UIDeactivate();
+        m_site->m_pContainer->m_pUIActiveSite = m_site;
+        m_site->m_bUIActive = TRUE;
+        return S_OK;
+    }
     STDMETHODIMP GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document, LPRECT position,
                                   LPRECT clip, LPOLEINPLACEFRAMEINFO frameInfo) override
     {
@@ -262,7 +271,13 @@ public:
         return S_OK;
     }
     STDMETHODIMP Scroll(SIZE) override { return E_NOTIMPL; }
-    STDMETHODIMP OnUIDeactivate(BOOL) override { return S_OK; }
+    STDMETHODIMP OnUIDeactivate(BOOL) override
+    {
+        m_site->m_bUIActive = FALSE;
+        if (m_site->m_pContainer->m_pUIActiveSite == m_site)
+            m_site->m_pContainer->m_pUIActiveSite = nullptr;
+        return S_OK;
+    }
     STDMETHODIMP OnInPlaceDeactivate() override
     {
         m_site->m_bInPlaceActive = FALSE;
@@ -312,6 +327,10 @@ public:
     STDMETHODIMP OnFocus(BOOL gotFocus) override
     {
         m_site->m_bFocused = gotFocus;
+        // A control that takes the focus becomes the UI-active one, whose
+        // accelerators see the keys first.
+        if (gotFocus && !m_site->m_bUIActive)
+            m_site->UIActivate();
         return S_OK;
     }
     STDMETHODIMP ShowPropertyFrame() override { return E_NOTIMPL; }
@@ -542,6 +561,13 @@ void COleControlSite::DestroyControl()
     object->Close(OLECLOSE_NOSAVE);
     object->SetClientSite(nullptr);
     m_hWnd = nullptr;
+}
+
+void COleControlSite::UIActivate()
+{
+    if (m_pObject)
+        m_pObject->DoVerb(OLEIVERB_UIACTIVATE, nullptr, &m_pParts->clientSite, 0, m_pContainer->GetSafeHwnd(),
+                          &m_rect);
 }
 
 HRESULT COleControlSite::ConnectEvents()

@@ -59,6 +59,7 @@ private:
     class XEventSink;
     class Parts;
 
+    void UIActivate();
     HRESULT ConnectEvents();
     void DisconnectEvents();
     void FireEvent(DISPID dispid, DISPPARAMS* pDispParams, UINT* puArgErr);
@@ -81,4 +82,5 @@ private:
     DWORD m_dwMiscStatus = 0;
     BOOL m_bInPlaceActive = FALSE;
     BOOL m_bFocused = FALSE;
+    BOOL m_bUIActive = FALSE;
 };

@@ -34,6 +34,7 @@ class CTestSlider : public ComObjectRoot,
                     public IDispatchImpl<ITestSlider, &IID_ITestSlider, &LIBID_TarnwickOleTest>,
                     public IOleObject,
                     public IOleInPlaceObject,
+                    public IOleInPlaceActiveObject,
                     public IOleControl,
                     public IPersistStreamInit,
                     public IConnectionPointContainer,
@@ -48,6 +49,8 @@ public:
             return Answer(static_cast<IOleObject*>(this), object);
         if (iid == IID_IOleInPlaceObject || iid == IID_IOleWindow)
             return Answer(static_cast<IOleInPlaceObject*>(this), object);
+        if (iid == IID_IOleInPlaceActiveObject)
+            return Answer(static_cast<IOleInPlaceActiveObject*>(this), object);
         if (iid == IID_IOleControl)
             return Answer(static_cast<IOleControl*>(this), object);
         if (iid == IID_IPersistStreamInit || iid == IID_IPersist)
@@ -166,6 +169,7 @@ public:
     STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
     STDMETHODIMP InPlaceDeactivate() override
     {
+        UIDeactivate();
         if (!m_window)
             return S_OK;
         DestroyControlWindow();
@@ -174,7 +178,16 @@ public:
         m_inPlaceSite.Release();
         return S_OK;
     }
-    STDMETHODIMP UIDeactivate() override { return S_OK; }
+    STDMETHODIMP UIDeactivate() override
+    {
+        if (!m_frame)
+            return S_OK;
+        m_frame->SetActiveObject(nullptr, nullptr);
+        m_frame.Release();
+        if (m_inPlaceSite)
+            m_inPlaceSite->OnUIDeactivate(FALSE);
+        return S_OK;
+    }
     STDMETHODIMP SetObjectRects(LPCRECT position, LPCRECT) override
     {
         if (!position)
@@ -185,6 +198,19 @@ public:
         return S_OK;
     }
     STDMETHODIMP ReactivateAndUndo() override { return E_NOTIMPL; }
+
+    // --- IOleInPlaceActiveObject: Home jumps to the minimum.
+    STDMETHODIMP TranslateAccelerator(LPMSG message) override
+    {
+        if (!message || message->message != WM_KEYDOWN || message->wParam != VK_HOME)
+            return S_FALSE;
+        MoveBy(m_state.minimum - m_state.value, 0);
+        return S_OK;
+    }
+    STDMETHODIMP OnFrameWindowActivate(BOOL) override { return S_OK; }
+    STDMETHODIMP OnDocWindowActivate(BOOL) override { return S_OK; }
+    STDMETHODIMP ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) override { return S_OK; }
+    STDMETHODIMP EnableModeless(BOOL) override { return S_OK; }
 
     // --- IOleControl
     STDMETHODIMP GetControlInfo(CONTROLINFO* info) override
@@ -412,9 +438,17 @@ private:
             m_inPlaceSite = site;
         }
         ShowWindow(m_window, SW_SHOW);
-        if (uiActivate) {
+        if (uiActivate && !m_frame) {
+            CComPtr<IOleInPlaceUIWindow> document;
+            RECT position = {};
+            RECT clip = {};
+            OLEINPLACEFRAMEINFO frameInfo = {sizeof frameInfo};
             m_inPlaceSite->OnUIActivate();
-            SetFocus(m_window);
+            if (SUCCEEDED(m_inPlaceSite->GetWindowContext(&m_frame, &document, &position, &clip, &frameInfo)) &&
+                m_frame)
+                m_frame->SetActiveObject(this, L"Test Slider");
+            if (GetFocus() != m_window)
+                SetFocus(m_window);
         }
         return S_OK;
     }
@@ -467,6 +501,7 @@ private:
 
     CComPtr<IOleClientSite> m_site;
     CComPtr<IOleInPlaceSite> m_inPlaceSite;
+    CComPtr<IOleInPlaceFrame> m_frame;
     EventPoint m_events{this};
     PersistedState m_state = {0, 100, 0};
     OLE_COLOR m_ambientBack = 0x80000000 | COLOR_WINDOW;
