@@ -12,6 +12,7 @@
 #include "theme/GdiHandle.h"
 #include "theme/WinXPThemeManager.h"
 
+class CWnd;
 class CVaroBaseControlBar;
 class CVaroPopupMenu;
 class CVaroToolbarButton;
@@ -272,7 +273,7 @@ public:
 
     // Frame non-client area.
     virtual BOOL IsOwnerDrawCaption() { return FALSE; }
-    virtual BOOL OnSetWindowRegion(HWND frame, CVaroRibbonBar* ribbon, SIZE size);
+    virtual BOOL OnSetWindowRegion(CWnd* frame, SIZE size);
     virtual void OnActivateApp(HWND, BOOL) {}
     virtual BOOL OnNcPaint(HWND, const std::vector<CVaroCaptionButton*>&, RECT) { return FALSE; }
     virtual BOOL OnNcActivate(HWND, BOOL) { return FALSE; }

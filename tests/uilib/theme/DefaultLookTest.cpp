@@ -502,3 +502,33 @@ TEST_F(DefaultLookTest, DrawingLeavesTheDcAsItWas)
 }
 
 } // namespace
+
+#include "frames/FrameWnd.h"
+
+namespace {
+
+TEST_F(DefaultLookTest, RoundedRegionOnlyForAFrameWhoseRibbonOwnsTheCaption)
+{
+    CVaroFrameWnd frame;
+    ASSERT_TRUE(frame.Attach(CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 100, 80, nullptr, nullptr, nullptr, nullptr)));
+    CVaroRibbonBar ribbon;
+    frame.ribbonBar = &ribbon;
+    EXPECT_FALSE(look.OnSetWindowRegion(&frame, {100, 80}));
+    ribbon.replacesFrameCaption = TRUE;
+    ribbon.visible = FALSE;
+    EXPECT_FALSE(look.OnSetWindowRegion(&frame, {100, 80}));
+    ribbon.visible = TRUE;
+    ASSERT_TRUE(look.OnSetWindowRegion(&frame, {100, 80}));
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(frame.m_hWnd, region), ERROR);
+    EXPECT_FALSE(PtInRegion(region, 0, 0));
+    EXPECT_FALSE(PtInRegion(region, 99, 0));
+    EXPECT_TRUE(PtInRegion(region, 5, 5));
+    EXPECT_TRUE(PtInRegion(region, 0, 79));
+    EXPECT_TRUE(PtInRegion(region, 99, 79));
+    DeleteObject(region);
+    CWnd plain;
+    EXPECT_FALSE(look.OnSetWindowRegion(&plain, {100, 80}));
+}
+
+} // namespace
