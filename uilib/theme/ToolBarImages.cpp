@@ -7,7 +7,9 @@
 #include <cstring>
 #include <fstream>
 
+#include "classlib/app/WinThread.h"
 #include "classlib/core/Exceptions.h"
+#include "classlib/windows/Wnd.h"
 #include "theme/DrawManager.h"
 #include "theme/GlobalData.h"
 #include "theme/LocalResource.h"
@@ -411,7 +413,7 @@ BOOL CVaroToolBarImages::UpdateImage(int index, HBITMAP bitmap)
 
 void CVaroToolBarImages::SetSingleImage()
 {
-    if (!m_main)
+    if (!m_main || m_shared)
         return;
     const BITMAP info = BitmapInfo(m_main);
     m_imageSize = {info.bmWidth, info.bmHeight};
@@ -504,6 +506,8 @@ HBITMAP CVaroToolBarImages::CopyAsBitmap32() const
 
 BOOL CVaroToolBarImages::CreateFadedOrDisabledImage(BOOL disabled)
 {
+    if (m_shared)
+        return FALSE;
     if (!disabled && !((m_bitDepth >= 1 && m_bitDepth <= 4) || (m_bitDepth > 4 && m_fadeAnyDepth)))
         return FALSE;
     HBITMAP& target = disabled ? m_disabled : m_faded;
@@ -535,6 +539,8 @@ BOOL CVaroToolBarImages::CreateFadedOrDisabledImage(BOOL disabled)
 
 BOOL CVaroToolBarImages::GrayImages(int percent)
 {
+    if (m_shared)
+        return FALSE;
     m_gray = TRUE;
     m_grayPercent = percent;
     if (!m_main || uiGlobals.bitsPerPixel <= 8 || uiGlobals.isWin9x)
@@ -913,7 +919,8 @@ BOOL CVaroToolBarImages::CopyImageToClipboard(int index)
                 EndDraw(state);
             }
         }
-        if (!OpenClipboard(GetActiveWindow()))
+        CWnd* mainWindow = AfxGetMainWnd();
+        if (!OpenClipboard(mainWindow ? mainWindow->m_hWnd : nullptr))
             return fail(IDS_VARO_CANNOT_COPY_BITMAP);
         const bool stored = EmptyClipboard() && SetClipboardData(CF_BITMAP, bitmap);
         CloseClipboard();

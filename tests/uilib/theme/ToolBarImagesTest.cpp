@@ -255,7 +255,11 @@ TEST_F(ToolBarImagesTest, SharedCopyNeverFreesOrChangesTheSource)
         EXPECT_TRUE(copy.IsReadOnly());
         EXPECT_EQ(copy.GetImageWell(), source.GetImageWell());
         EXPECT_EQ(copy.GetCount(), 36);
+        EXPECT_FALSE(copy.GrayImages(50));
+        EXPECT_FALSE(copy.CreateFadedOrDisabledImage(TRUE));
+        EXPECT_FALSE(copy.Mirror());
         copy.Clear();
+        EXPECT_EQ(copy.GetImageWell(), source.GetImageWell());
         EXPECT_EQ(copy.AddImage(source.GetImageWell()), -1);
         EXPECT_FALSE(copy.Load(IDB_VARO_MENU_IMAGES_4));
     }
