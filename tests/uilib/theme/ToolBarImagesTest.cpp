@@ -490,3 +490,27 @@ TEST_F(ImageDrawingTest, HighlightedImageKeepsItsPictureOnADitheredBackground)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImageDrawingTest, ShadowStateDrawsTheDisabledCopyOrTheMask)
+{
+    DibSurface surface(20, 10);
+    surface.Fill(white);
+    CVaroDrawState state;
+    // Without a disabled copy there is no shadow to draw.
+    ASSERT_TRUE(glyphs.PrepareDraw(state));
+    EXPECT_TRUE(glyphs.Draw(surface.Dc(), 0, 0, 5, FALSE, FALSE, FALSE, TRUE));
+    glyphs.EndDraw(state);
+    ASSERT_TRUE(glyphs.CreateFadedOrDisabledImage(TRUE));
+    ASSERT_TRUE(glyphs.PrepareDraw(state));
+    EXPECT_TRUE(glyphs.Draw(surface.Dc(), 10, 0, 5, FALSE, FALSE, FALSE, TRUE));
+    glyphs.EndDraw(state);
+    EXPECT_EQ(surface.Pixel(0, 0), white);
+    EXPECT_EQ(surface.Pixel(10, 0), white);
+    // The disabled copy holds 67 % of the bar face (200).
+    EXPECT_EQ(surface.Pixel(10 + 1, 1), RGB(134, 134, 134));
+    EXPECT_EQ(CountPixels(surface, {0, 0, 10, 10}, white), 100);
+}
+
+} // namespace
