@@ -283,7 +283,7 @@ public:
     virtual COLORREF OnDrawRibbonTabsFrame(HDC dc, CVaroRibbonBar* bar, RECT tabs);
     virtual void OnDrawRibbonApplicationButton(HDC dc, CVaroRibbonButton* button);
     virtual void OnFillRibbonCategory(HDC dc, CVaroRibbonCategory* category, RECT rect);
-    virtual COLORREF OnDrawRibbonCategoryTab(HDC dc, CVaroRibbonTab* tab, BOOL active, CVaroRibbonBar* bar);
+    virtual COLORREF OnDrawRibbonCategoryTab(HDC dc, CVaroRibbonTab* tab, BOOL active);
     virtual COLORREF OnDrawRibbonPanel(HDC dc, CVaroRibbonPanel* panel, RECT panelRect, RECT captionRect);
     virtual void OnDrawRibbonPanelCaption(HDC dc, CVaroRibbonPanel* panel, RECT caption);
     virtual void OnDrawRibbonLaunchButton(HDC dc, CVaroRibbonButton* button, CVaroRibbonPanel* panel);

@@ -206,8 +206,9 @@ void CVaroVisualManager::OnFillRibbonCategory(HDC dc, CVaroRibbonCategory* categ
     CVaroDrawManager(dc).DrawShadow(rect, 2, 100, 75, nullptr, nullptr, m_ribbonCategoryShadow, TRUE);
 }
 
-COLORREF CVaroVisualManager::OnDrawRibbonCategoryTab(HDC dc, CVaroRibbonTab* tab, BOOL active, CVaroRibbonBar* bar)
+COLORREF CVaroVisualManager::OnDrawRibbonCategoryTab(HDC dc, CVaroRibbonTab* tab, BOOL active)
 {
+    const CVaroRibbonBar* bar = tab->category ? tab->category->parentRibbon : nullptr;
     if (bar && bar->IsMinimized() && !tab->IsDroppedDown())
         active = FALSE;
     RECT rect = tab->GetRect();

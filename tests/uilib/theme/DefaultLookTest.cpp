@@ -532,3 +532,32 @@ TEST_F(DefaultLookTest, RoundedRegionOnlyForAFrameWhoseRibbonOwnsTheCaption)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DefaultLookTest, RibbonCategoryTabOutlineAndFill)
+{
+    CVaroRibbonBar ribbon;
+    CVaroRibbonCategory category;
+    category.parentRibbon = &ribbon;
+    CVaroRibbonTab tab;
+    tab.category = &category;
+    tab.rect = {0, 0, 30, 20};
+    EXPECT_EQ(look.OnDrawRibbonCategoryTab(Dc(), &tab, FALSE), uiGlobals.colorBarText);
+    EXPECT_TRUE(Untouched());
+
+    look.OnDrawRibbonCategoryTab(Dc(), &tab, TRUE);
+    EXPECT_EQ(At(1, 10), shadow);
+    EXPECT_EQ(At(10, 3), shadow);
+    EXPECT_EQ(At(10, 10), face);
+    // A context colour fills the active tab; a minimised ribbon draws it as inactive.
+    category.contextColor = 4;
+    look.OnDrawRibbonCategoryTab(Dc(), &tab, TRUE);
+    EXPECT_EQ(At(10, 10), RGB(113, 190, 89));
+    surface.Fill(background);
+    ribbon.options = 1;
+    look.OnDrawRibbonCategoryTab(Dc(), &tab, TRUE);
+    EXPECT_TRUE(Untouched());
+}
+
+} // namespace
