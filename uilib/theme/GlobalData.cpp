@@ -1,6 +1,7 @@
 #include "theme/GlobalData.h"
 
 #include <shellapi.h>
+#include <uxtheme.h>
 
 #include <cstdio>
 #include <cstring>
@@ -469,28 +470,17 @@ BOOL CVaroGlobalData::DrawTextOnGlass(HANDLE theme, HDC dc, int part, int state,
         const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
         std::vector<wchar_t> wide(std::max(length, 1));
         MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
-        struct
-        {
-            DWORD size, flags;
-            COLORREF textColor, borderColor, shadowColor;
-            int shadowType;
-            POINT shadowOffset;
-            int borderSize, fontProp, colorProp, stateId;
-            BOOL applyOverlay;
-            int glowSize;
-            void* callback;
-            LPARAM lParam;
-        } options = {};
-        static_assert(sizeof(options) >= 64);
-        options.size = 64;
-        options.flags = 0x2000;
+        // The options record of this platform (64 bytes in 32-bit programs).
+        DTTOPTS options = {};
+        options.dwSize = sizeof options;
+        options.dwFlags = DTT_COMPOSITED;
         if (glowSize > 0) {
-            options.flags |= 0x800;
-            options.glowSize = glowSize;
+            options.dwFlags |= DTT_GLOWSIZE;
+            options.iGlowSize = glowSize;
         }
         if (textColor != static_cast<COLORREF>(-1)) {
-            options.flags |= 1;
-            options.textColor = textColor;
+            options.dwFlags |= DTT_TEXTCOLOR;
+            options.crText = textColor;
         }
         drawThemeTextEx(theme, dc, part, state, wide.data(), -1, flags, &rect, &options);
         return TRUE;

@@ -244,3 +244,65 @@ TEST(BufferedPaint, MemDcPaintsThroughTheSystemBufferWhenItIsThere)
 }
 
 } // namespace
+
+#include "docking/ControlBar.h"
+#include "frames/FrameWnd.h"
+#include "ribbon/RibbonElements.h"
+
+namespace {
+
+class CompositionTest : public ::testing::Test
+{
+protected:
+    CompositionTest() { StandInReset(); }
+    ~CompositionTest() override
+    {
+        StandInSetComposition(TRUE);
+        StandInReset();
+    }
+};
+
+TEST_F(CompositionTest, TextOnGlassIsCompositedWithGlowAndColourOnlyWhenGiven)
+{
+    DibSurface surface(60, 20);
+    CVaroVisualManager look(TRUE);
+    ASSERT_TRUE(uiGlobals.IsDwmCompositionEnabled());
+    EXPECT_TRUE(look.DrawTextOnGlass(surface.Dc(), "Title", {0, 0, 60, 20}, DT_SINGLELINE, 10));
+    wchar_t text[32] = {};
+    DWORD flags = 0, options = 0;
+    int glow = 0;
+    COLORREF color = 0;
+    ASSERT_TRUE(StandInLastTextOnGlass(text, 32, &flags, &options, &glow, &color));
+    EXPECT_STREQ(text, L"Title");
+    EXPECT_EQ(flags, static_cast<DWORD>(DT_SINGLELINE));
+    EXPECT_EQ(options, 0x2000u | 0x800u);
+    EXPECT_EQ(glow, 10);
+
+    EXPECT_TRUE(look.DrawTextOnGlass(surface.Dc(), "Red", {0, 0, 60, 20}, 0, 0, RGB(255, 0, 0)));
+    ASSERT_TRUE(StandInLastTextOnGlass(text, 32, &flags, &options, &glow, &color));
+    EXPECT_EQ(options, 0x2000u | 1u);
+    EXPECT_EQ(color, RGB(255, 0, 0));
+
+    // Without composition the text is plain and the answer FALSE.
+    StandInSetComposition(FALSE);
+    StandInReset();
+    surface.Fill(RGB(255, 255, 255));
+    EXPECT_FALSE(look.DrawTextOnGlass(surface.Dc(), "Plain", {0, 0, 60, 20}, DT_SINGLELINE));
+    EXPECT_FALSE(StandInLastTextOnGlass(text, 32, &flags, &options, &glow, &color));
+    EXPECT_LT(theme_testing::CountPixels(surface, {0, 0, 60, 20}, RGB(255, 255, 255)), 1200);
+}
+
+TEST_F(CompositionTest, NoRoundedRegionWhileCompositionIsOn)
+{
+    CVaroVisualManager look(TRUE);
+    CVaroFrameWnd frame;
+    ASSERT_TRUE(frame.Attach(CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 100, 80, nullptr, nullptr, nullptr, nullptr)));
+    CVaroRibbonBar ribbon;
+    ribbon.replacesFrameCaption = TRUE;
+    frame.ribbonBar = &ribbon;
+    EXPECT_FALSE(look.OnSetWindowRegion(&frame, {100, 80}));
+    StandInSetComposition(FALSE);
+    EXPECT_TRUE(look.OnSetWindowRegion(&frame, {100, 80}));
+}
+
+} // namespace

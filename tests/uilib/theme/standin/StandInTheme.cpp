@@ -33,6 +33,10 @@ HGDIOBJ bufferedPrevious = nullptr;
 HDC bufferedTarget = nullptr;
 RECT bufferedRect = {};
 int bufferedUpdate = -1;
+std::wstring lastText;
+DWORD lastTextFlags = 0, lastOptionFlags = 0;
+int lastGlow = 0;
+COLORREF lastTextColor = 0;
 
 std::wstring Upper(std::wstring text)
 {
@@ -134,8 +138,30 @@ HRESULT WINAPI DrawThemeParentBackground(HWND, HDC, const RECT*)
     return E_NOTIMPL;
 }
 
-HRESULT WINAPI DrawThemeTextEx(HANDLE, HDC, int, int, LPCWSTR, int, DWORD, LPRECT, const void*)
+// The theme library's text options record, as Windows lays it out.
+struct TextOptions
 {
+    DWORD dwSize, dwFlags;
+    COLORREF crText, crBorder, crShadow;
+    int iTextShadowType;
+    POINT ptShadowOffset;
+    int iBorderSize, iFontPropId, iColorPropId, iStateId;
+    BOOL fApplyOverlay;
+    int iGlowSize;
+    void* pfnDrawTextCallback;
+    LPARAM lParam;
+};
+
+HRESULT WINAPI DrawThemeTextEx(HANDLE theme, HDC, int, int, LPCWSTR text, int, DWORD flags, LPRECT,
+                               const TextOptions* options)
+{
+    if (!ClassOf(theme) || !text || !options || options->dwSize != sizeof(TextOptions))
+        return E_INVALIDARG;
+    lastText = text;
+    lastTextFlags = flags;
+    lastOptionFlags = options->dwFlags;
+    lastTextColor = options->crText;
+    lastGlow = options->iGlowSize;
     return S_OK;
 }
 
@@ -213,8 +239,22 @@ int WINAPI StandInBufferedPaintUpdate()
     return bufferedUpdate;
 }
 
+BOOL WINAPI StandInLastTextOnGlass(wchar_t* text, int size, DWORD* flags, DWORD* optionFlags, int* glow,
+                                   COLORREF* color)
+{
+    if (lastText.empty())
+        return FALSE;
+    CopyString(lastText, text, size);
+    *flags = lastTextFlags;
+    *optionFlags = lastOptionFlags;
+    *glow = lastGlow;
+    *color = lastTextColor;
+    return TRUE;
+}
+
 void WINAPI StandInReset()
 {
+    lastText.clear();
     drawCalls.clear();
     themeFile = L"C:\\WINDOWS\\Resources\\Themes\\Luna\\Luna.msstyles";
     themeColor = L"NormalColor";

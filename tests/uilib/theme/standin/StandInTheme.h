@@ -27,5 +27,11 @@ __declspec(dllimport) BOOL WINAPI StandInDrawCallAt(int index, StandInDrawCall* 
 // The DC of the last buffered paint and how it ended (-1: not ended).
 __declspec(dllimport) HDC WINAPI StandInBufferedPaintDc();
 __declspec(dllimport) int WINAPI StandInBufferedPaintUpdate();
+// What the last DrawThemeTextEx drew; FALSE when nothing was drawn.
+__declspec(dllimport) BOOL WINAPI StandInLastTextOnGlass(wchar_t* text, int size, DWORD* flags, DWORD* optionFlags,
+                                                         int* glow, COLORREF* color);
 __declspec(dllimport) void WINAPI StandInReset();
+
+// The stand-in desktop composition library: composition is on until switched off.
+__declspec(dllimport) void WINAPI StandInSetComposition(BOOL enabled);
 }
