@@ -561,3 +561,20 @@ TEST_F(DefaultLookTest, RibbonCategoryTabOutlineAndFill)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DefaultLookTest, KeyTipsAreShownInUpperCase)
+{
+    CVaroRibbonButton element;
+    DibSurface upper(60, 40);
+    look.OnDrawRibbonKeyTip(Dc(), &element, {0, 0, 30, 20}, "fq");
+    look.OnDrawRibbonKeyTip(upper.Dc(), &element, {0, 0, 30, 20}, "FQ");
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            ASSERT_EQ(At(x, y), upper.Pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(At(0, 0), GetSysColor(COLOR_INFOTEXT));
+    EXPECT_EQ(At(1, 1), GetSysColor(COLOR_INFOBK));
+}
+
+} // namespace

@@ -514,3 +514,25 @@ TEST_F(ImageDrawingTest, ShadowStateDrawsTheDisabledCopyOrTheMask)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ToolBarImagesTest, IconsBecomeImagesAndOnlyFileStripsAreEdited)
+{
+    CVaroToolBarImages strip;
+    HICON icon = LoadIcon(nullptr, IDI_APPLICATION);
+    EXPECT_EQ(strip.AddIcon(icon, FALSE), 0);
+    EXPECT_EQ(strip.AddIcon(icon, TRUE), 1);
+    EXPECT_EQ(strip.GetBitsPerPixel(), 32);
+    EXPECT_EQ(strip.AddIcon(nullptr), -1);
+    EXPECT_TRUE(strip.IsModified());
+    // A strip not loaded from a file is not edited in place.
+    HBITMAP image = MakeBitmap32(16, 15, [](int, int) { return 0xFF00FF00u; });
+    EXPECT_FALSE(strip.UpdateImage(0, image));
+    strip.SetSingleImage();
+    EXPECT_EQ(strip.GetCount(), 1);
+    EXPECT_EQ(strip.GetImageSize().cx, 32);
+    DeleteObject(image);
+}
+
+} // namespace
