@@ -272,3 +272,52 @@ TEST(ParentFrame, ContinuesFromAFloatingMiniFrameAtItsOwnFrame)
 }
 
 } // namespace
+
+namespace {
+
+bool FamilyInstalled(const char* face)
+{
+    HDC screen = GetDC(nullptr);
+    bool found = false;
+    EnumFontFamiliesA(screen, face,
+                      [](const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM data) -> int {
+                          *reinterpret_cast<bool*>(data) = true;
+                          return 0;
+                      },
+                      reinterpret_cast<LPARAM>(&found));
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+TEST(GlobalDataFonts, BeforeVistaAWesternMenuFontFallsBackToAnInstalledFace)
+{
+    NONCLIENTMETRICSA metrics = {};
+    metrics.cbSize = sizeof metrics - sizeof(int);
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0));
+    if (metrics.lfMenuFont.lfCharSet > 2)
+        GTEST_SKIP() << "the menu font is not Western";
+
+    const BOOL vista = uiGlobals.isVistaOrLater;
+    uiGlobals.isVistaOrLater = FALSE;
+    uiGlobals.UpdateFonts();
+    LOGFONTA regular = {};
+    GetObjectA(uiGlobals.fontRegular, sizeof regular, &regular);
+    uiGlobals.isVistaOrLater = vista;
+    uiGlobals.UpdateFonts();
+
+    if (FamilyInstalled("Segoe UI")) {
+        EXPECT_STREQ(regular.lfFaceName, "Segoe UI");
+        EXPECT_EQ(regular.lfQuality, 5);
+    } else if (FamilyInstalled("Tahoma")) {
+        EXPECT_STREQ(regular.lfFaceName, "Tahoma");
+        EXPECT_EQ(regular.lfQuality, 0);
+    } else {
+        EXPECT_STREQ(regular.lfFaceName, "MS Sans Serif");
+    }
+    // From Vista on the menu font's own face stays.
+    GetObjectA(uiGlobals.fontRegular, sizeof regular, &regular);
+    if (vista)
+        EXPECT_STREQ(regular.lfFaceName, metrics.lfMenuFont.lfFaceName);
+}
+
+} // namespace
