@@ -7,6 +7,8 @@
 #include "classlib/core/Exceptions.h"
 #include "classlib/core/ModuleState.h"
 #include "classlib/core/Collections.h"
+#include "classlib/core/OleDateTime.h"
+#include "classlib/core/OleVariant.h"
 #include "classlib/files/Archive.h"
 #include "classlib/files/File.h"
 #include "classlib/files/MemFile.h"

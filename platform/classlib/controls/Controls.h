@@ -1,0 +1,18 @@
+#pragma once
+// Wrappers of the standard and common controls.
+#include "classlib/controls/Button.h"
+#include "classlib/controls/ComboBox.h"
+#include "classlib/controls/ComboBoxEx.h"
+#include "classlib/controls/DateTimeCtrl.h"
+#include "classlib/controls/Edit.h"
+#include "classlib/controls/HeaderCtrl.h"
+#include "classlib/controls/ListBox.h"
+#include "classlib/controls/ListCtrl.h"
+#include "classlib/controls/ProgressCtrl.h"
+#include "classlib/controls/ScrollBar.h"
+#include "classlib/controls/SliderCtrl.h"
+#include "classlib/controls/SpinButtonCtrl.h"
+#include "classlib/controls/Static.h"
+#include "classlib/controls/TabCtrl.h"
+#include "classlib/controls/ToolTipCtrl.h"
+#include "classlib/controls/TreeCtrl.h"

@@ -1,0 +1,396 @@
+#include "classlib/dialogs/DataExchange.h"
+
+#include "classlib/app/WinApp.h"
+#include "classlib/core/Exceptions.h"
+
+#include <commctrl.h>
+
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+
+CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
+    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd)
+{
+}
+
+HWND CDataExchange::PrepareCtrl(int nIDC)
+{
+    HWND hWndCtrl = ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC);
+    if (hWndCtrl == nullptr)
+        AfxThrowNotSupportedException(); // the template has no such control
+    m_hWndLastControl = hWndCtrl;
+    m_bEditLastControl = FALSE;
+    return hWndCtrl;
+}
+
+HWND CDataExchange::PrepareEditCtrl(int nIDC)
+{
+    HWND hWndCtrl = PrepareCtrl(nIDC);
+    m_bEditLastControl = TRUE;
+    return hWndCtrl;
+}
+
+void CDataExchange::Fail()
+{
+    if (m_hWndLastControl != nullptr && m_pDlgWnd->m_hWnd != nullptr) {
+        ::SendMessageA(m_pDlgWnd->m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(m_hWndLastControl), TRUE);
+        if (m_bEditLastControl)
+            ::SendMessageA(m_hWndLastControl, EM_SETSEL, 0, -1);
+    }
+    AfxThrowUserException();
+}
+
+void CDataExchange::FailWithMessage(UINT nIDPrompt, LPCSTR lpsz1, LPCSTR lpsz2)
+{
+    CString prompt;
+    if (lpsz2 != nullptr)
+        AfxFormatString2(prompt, nIDPrompt, lpsz1, lpsz2);
+    else if (lpsz1 != nullptr)
+        AfxFormatString1(prompt, nIDPrompt, lpsz1);
+    else
+        prompt.LoadString(nIDPrompt);
+    AfxMessageBox(prompt, MB_ICONEXCLAMATION, nIDPrompt);
+    Fail();
+}
+
+// ---- text ----
+
+namespace {
+
+CString WindowText(HWND hWnd)
+{
+    CString text;
+    int length = ::GetWindowTextLengthA(hWnd);
+    int copied = ::GetWindowTextA(hWnd, text.GetBuffer(length + 1), length + 1);
+    text.ReleaseBuffer(copied);
+    return text;
+}
+
+// The whole text must be one number, with blanks allowed around it.
+bool ParseSigned(CString text, long long minVal, long long maxVal, long long& out)
+{
+    text.Trim();
+    if (text.IsEmpty())
+        return false;
+    const char* begin = text;
+    char* end = nullptr;
+    errno = 0;
+    long long parsed = std::strtoll(begin, &end, 10);
+    if (end == begin || *end != '\0' || errno == ERANGE || parsed < minVal || parsed > maxVal)
+        return false;
+    out = parsed;
+    return true;
+}
+
+bool ParseUnsigned(CString text, unsigned long long maxVal, unsigned long long& out)
+{
+    text.Trim();
+    if (text.IsEmpty() || text[0] == '-')
+        return false;
+    const char* begin = text;
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long parsed = std::strtoull(begin, &end, 10);
+    if (end == begin || *end != '\0' || errno == ERANGE || parsed > maxVal)
+        return false;
+    out = parsed;
+    return true;
+}
+
+bool ParseReal(CString text, double maxMagnitude, double& out)
+{
+    text.Trim();
+    if (text.IsEmpty())
+        return false;
+    const char* begin = text;
+    char* end = nullptr;
+    errno = 0;
+    double parsed = std::strtod(begin, &end);
+    // Infinities, NaNs and values beyond the target type are not numbers to a user.
+    if (end == begin || *end != '\0' || errno == ERANGE || !std::isfinite(parsed) ||
+        std::fabs(parsed) > maxMagnitude)
+        return false;
+    out = parsed;
+    return true;
+}
+
+CString FormatReal(double value, int digits)
+{
+    CString text;
+    text.Format("%.*g", digits, value);
+    return text;
+}
+
+template <class Signed>
+void ExchangeSigned(CDataExchange* pDX, int nIDC, Signed& value, long long minVal, long long maxVal)
+{
+    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate) {
+        long long parsed = 0;
+        if (!ParseSigned(WindowText(hWndCtrl), minVal, maxVal, parsed))
+            pDX->FailWithMessage(AFX_IDP_PARSE_INT);
+        value = static_cast<Signed>(parsed);
+    } else {
+        CString text;
+        text.Format("%lld", static_cast<long long>(value));
+        ::SetWindowTextA(hWndCtrl, text);
+    }
+}
+
+template <class Unsigned>
+void ExchangeUnsigned(CDataExchange* pDX, int nIDC, Unsigned& value, unsigned long long maxVal)
+{
+    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate) {
+        unsigned long long parsed = 0;
+        if (!ParseUnsigned(WindowText(hWndCtrl), maxVal, parsed))
+            pDX->FailWithMessage(AFX_IDP_PARSE_UINT);
+        value = static_cast<Unsigned>(parsed);
+    } else {
+        CString text;
+        text.Format("%llu", static_cast<unsigned long long>(value));
+        ::SetWindowTextA(hWndCtrl, text);
+    }
+}
+
+template <class Real>
+void ExchangeReal(CDataExchange* pDX, int nIDC, Real& value, double maxMagnitude, int digits)
+{
+    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate) {
+        double parsed = 0;
+        if (!ParseReal(WindowText(hWndCtrl), maxMagnitude, parsed))
+            pDX->FailWithMessage(AFX_IDP_PARSE_REAL);
+        value = static_cast<Real>(parsed);
+    } else {
+        ::SetWindowTextA(hWndCtrl, FormatReal(value, digits));
+    }
+}
+
+} // namespace
+
+void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
+{
+    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        value = WindowText(hWndCtrl);
+    else
+        ::SetWindowTextA(hWndCtrl, value);
+}
+
+void DDX_Text(CDataExchange* pDX, int nIDC, int& value) { ExchangeSigned(pDX, nIDC, value, INT_MIN, INT_MAX); }
+void DDX_Text(CDataExchange* pDX, int nIDC, long& value) { ExchangeSigned(pDX, nIDC, value, LONG_MIN, LONG_MAX); }
+void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) { ExchangeUnsigned(pDX, nIDC, value, UINT_MAX); }
+void DDX_Text(CDataExchange* pDX, int nIDC, DWORD& value) { ExchangeUnsigned(pDX, nIDC, value, ULONG_MAX); }
+void DDX_Text(CDataExchange* pDX, int nIDC, float& value) { ExchangeReal(pDX, nIDC, value, FLT_MAX, FLT_DIG); }
+void DDX_Text(CDataExchange* pDX, int nIDC, double& value) { ExchangeReal(pDX, nIDC, value, DBL_MAX, DBL_DIG); }
+
+// ---- buttons ----
+
+void DDX_Check(CDataExchange* pDX, int nIDC, int& value)
+{
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate) {
+        value = static_cast<int>(::SendMessageA(hWndCtrl, BM_GETCHECK, 0, 0));
+    } else {
+        WPARAM state = value >= BST_UNCHECKED && value <= BST_INDETERMINATE ? value : BST_UNCHECKED;
+        ::SendMessageA(hWndCtrl, BM_SETCHECK, state, 0);
+    }
+}
+
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
+{
+    HWND hWndFirst = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        value = -1;
+    int index = 0;
+    for (HWND hWnd = hWndFirst; hWnd != nullptr; hWnd = ::GetWindow(hWnd, GW_HWNDNEXT)) {
+        if (hWnd != hWndFirst && (::GetWindowLongPtrA(hWnd, GWL_STYLE) & WS_GROUP) != 0)
+            break; // the next group starts
+        if ((::SendMessageA(hWnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) == 0)
+            continue;
+        if (pDX->m_bSaveAndValidate) {
+            if (::SendMessageA(hWnd, BM_GETCHECK, 0, 0) == BST_CHECKED)
+                value = index;
+        } else {
+            ::SendMessageA(hWnd, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
+        }
+        ++index;
+    }
+}
+
+// ---- lists ----
+
+void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
+{
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        index = static_cast<int>(::SendMessageA(hWndCtrl, CB_GETCURSEL, 0, 0));
+    else
+        ::SendMessageA(hWndCtrl, CB_SETCURSEL, index, 0);
+}
+
+void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)
+{
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        index = static_cast<int>(::SendMessageA(hWndCtrl, LB_GETCURSEL, 0, 0));
+    else
+        ::SendMessageA(hWndCtrl, LB_SETCURSEL, index, 0);
+}
+
+namespace {
+
+bool IsDropDownList(HWND hWndCombo)
+{
+    return (::GetWindowLongPtrA(hWndCombo, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST;
+}
+
+void SaveComboText(HWND hWndCtrl, CString& value)
+{
+    if (!IsDropDownList(hWndCtrl)) {
+        value = WindowText(hWndCtrl);
+        return;
+    }
+    value.Empty();
+    LRESULT selected = ::SendMessageA(hWndCtrl, CB_GETCURSEL, 0, 0);
+    if (selected == CB_ERR)
+        return;
+    LRESULT length = ::SendMessageA(hWndCtrl, CB_GETLBTEXTLEN, selected, 0);
+    if (length == CB_ERR)
+        return;
+    LRESULT copied = ::SendMessageA(hWndCtrl, CB_GETLBTEXT, selected,
+                                    reinterpret_cast<LPARAM>(value.GetBuffer(static_cast<int>(length) + 1)));
+    value.ReleaseBuffer(copied == CB_ERR ? 0 : static_cast<int>(copied));
+}
+
+void LoadComboText(HWND hWndCtrl, const CString& value, bool allowPrefix)
+{
+    LPARAM text = reinterpret_cast<LPARAM>(static_cast<LPCSTR>(value));
+    LRESULT found = ::SendMessageA(hWndCtrl, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), text);
+    if (found == CB_ERR && allowPrefix)
+        found = ::SendMessageA(hWndCtrl, CB_FINDSTRING, static_cast<WPARAM>(-1), text);
+    ::SendMessageA(hWndCtrl, CB_SETCURSEL, found, 0); // -1 clears the selection
+    if (found == CB_ERR && !IsDropDownList(hWndCtrl))
+        ::SetWindowTextA(hWndCtrl, value);
+}
+
+} // namespace
+
+void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
+{
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        SaveComboText(hWndCtrl, value);
+    else
+        LoadComboText(hWndCtrl, value, true);
+}
+
+void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value)
+{
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        SaveComboText(hWndCtrl, value);
+    else
+        LoadComboText(hWndCtrl, value, false);
+}
+
+// ---- controls ----
+
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
+{
+    if (rControl.m_hWnd != nullptr)
+        return;
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    if (!rControl.SubclassWindow(hWndCtrl))
+        AfxThrowNotSupportedException();
+}
+
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, SYSTEMTIME& value)
+{
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate) {
+        SYSTEMTIME read = {};
+        if (::SendMessageA(hWndCtrl, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&read)) != GDT_VALID)
+            read = SYSTEMTIME{};
+        value = read;
+    } else {
+        ::SendMessageA(hWndCtrl, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&value));
+    }
+}
+
+// ---- validation ----
+
+namespace {
+
+template <class T>
+void CheckRange(CDataExchange* pDX, T value, T minVal, T maxVal, UINT nIDPrompt, const char* format)
+{
+    if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
+        return;
+    CString low, high;
+    low.Format(format, minVal);
+    high.Format(format, maxVal);
+    pDX->FailWithMessage(nIDPrompt, low, high);
+}
+
+void CheckRealRange(CDataExchange* pDX, double value, double minVal, double maxVal, int digits)
+{
+    if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
+        return;
+    pDX->FailWithMessage(AFX_IDP_PARSE_REAL_RANGE, FormatReal(minVal, digits), FormatReal(maxVal, digits));
+}
+
+} // namespace
+
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
+{
+    CheckRange(pDX, value, minVal, maxVal, AFX_IDP_PARSE_INT_RANGE, "%d");
+}
+
+void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal)
+{
+    CheckRange(pDX, value, minVal, maxVal, AFX_IDP_PARSE_INT_RANGE, "%ld");
+}
+
+void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal)
+{
+    CheckRange(pDX, value, minVal, maxVal, AFX_IDP_PARSE_INT_RANGE, "%u");
+}
+
+void DDV_MinMaxDWord(CDataExchange* pDX, DWORD value, DWORD minVal, DWORD maxVal)
+{
+    CheckRange(pDX, value, minVal, maxVal, AFX_IDP_PARSE_INT_RANGE, "%lu");
+}
+
+void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minVal, float maxVal)
+{
+    CheckRealRange(pDX, value, minVal, maxVal, FLT_DIG);
+}
+
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minVal, double maxVal)
+{
+    CheckRealRange(pDX, value, minVal, maxVal, DBL_DIG);
+}
+
+void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars)
+{
+    if (!pDX->m_bSaveAndValidate) {
+        // Let the control refuse the extra characters as they are typed.
+        HWND hWndCtrl = pDX->m_hWndLastControl;
+        if (hWndCtrl != nullptr) {
+            char className[16] = {};
+            ::GetClassNameA(hWndCtrl, className, sizeof className);
+            UINT message = lstrcmpiA(className, "ComboBox") == 0 ? CB_LIMITTEXT : EM_LIMITTEXT;
+            ::SendMessageA(hWndCtrl, message, nChars, 0);
+        }
+        return;
+    }
+    if (value.GetLength() > nChars) {
+        CString limit;
+        limit.Format("%d", nChars);
+        pDX->FailWithMessage(AFX_IDP_PARSE_STRING_SIZE, limit);
+    }
+}

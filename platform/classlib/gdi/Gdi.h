@@ -1,0 +1,15 @@
+#pragma once
+// Device contexts, GDI objects, image lists and menus.
+#include "classlib/gdi/Bitmap.h"
+#include "classlib/gdi/Brush.h"
+#include "classlib/gdi/ClientDC.h"
+#include "classlib/gdi/DC.h"
+#include "classlib/gdi/Font.h"
+#include "classlib/gdi/GdiObject.h"
+#include "classlib/gdi/ImageList.h"
+#include "classlib/gdi/Menu.h"
+#include "classlib/gdi/PaintDC.h"
+#include "classlib/gdi/Palette.h"
+#include "classlib/gdi/Pen.h"
+#include "classlib/gdi/Rgn.h"
+#include "classlib/gdi/WindowDC.h"
