@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "classlib/core/Exceptions.h"
+#include "classlib/core/ModuleState.h"
 #include "commandbars/ToolBar.h"
 #include "docking/DockManager.h"
 #include "theme/LocalResource.h"
@@ -434,7 +435,7 @@ HCURSOR CVaroGlobalData::GetHandCursor()
     if (!cursorHand) {
         if (isWin9x || isWinNT4) {
             CVaroLocalResource scope;
-            cursorHand = LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDC_VARO_HAND));
+            cursorHand = LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDC_VARO_HAND));
         } else {
             cursorHand = LoadCursor(nullptr, IDC_HAND);
         }
@@ -541,7 +542,7 @@ void CVaroGlobalData::ReleaseResources()
 
 std::string CVaroGlobalData::RegisterWindowClass(const std::string& prefix)
 {
-    HINSTANCE instance = GetModuleHandleA(nullptr);
+    HINSTANCE instance = AfxGetInstanceHandle();
     HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
     const UINT style = CS_DBLCLKS;
     const auto background = static_cast<UINT_PTR>(COLOR_BTNFACE + 1);

@@ -9,6 +9,7 @@
 
 #include "classlib/app/WinThread.h"
 #include "classlib/core/Exceptions.h"
+#include "classlib/core/ModuleState.h"
 #include "classlib/windows/Wnd.h"
 #include "theme/DrawManager.h"
 #include "theme/GlobalData.h"
@@ -185,7 +186,7 @@ UINT CVaroToolBarImages::LoadFlags(BOOL suppressMapping) const
 HBITMAP CVaroToolBarImages::LoadAdjusted(UINT resourceId, HINSTANCE module, BOOL suppressMapping)
 {
     if (!module)
-        module = GetModuleHandleA(nullptr);
+        module = AfxGetResourceHandle();
     HBITMAP bitmap = static_cast<HBITMAP>(
         LoadImageA(module, MAKEINTRESOURCEA(resourceId), IMAGE_BITMAP, 0, 0, LoadFlags(suppressMapping)));
     if (!bitmap)
@@ -897,7 +898,7 @@ BOOL CVaroToolBarImages::CopyImageToClipboard(int index)
     auto fail = [](UINT message) {
         CVaroLocalResource scope;
         char text[256] = {};
-        LoadStringA(GetModuleHandleA(nullptr), message, text, sizeof text);
+        LoadStringA(AfxGetResourceHandle(), message, text, sizeof text);
         MessageBoxA(nullptr, text, nullptr, MB_OK | MB_ICONSTOP);
         return FALSE;
     };
