@@ -7,6 +7,7 @@
 #include "classlib/core/Exceptions.h"
 #include "classlib/core/ModuleState.h"
 #include "classlib/core/Collections.h"
+#include "classlib/core/Time.h"
 #include "classlib/core/OleDateTime.h"
 #include "classlib/core/OleVariant.h"
 #include "classlib/files/Archive.h"

@@ -12,19 +12,27 @@
 template <class TYPE>
 void SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount)
 {
-    for (INT_PTR i = 0; i < nCount; ++i) {
-        if constexpr (std::is_arithmetic_v<TYPE> || std::is_enum_v<TYPE>) {
+    if constexpr (std::is_arithmetic_v<TYPE> || std::is_enum_v<TYPE>) {
+        BYTE* pBytes = reinterpret_cast<BYTE*>(pElements);
+        for (ULONGLONG nLeft = static_cast<ULONGLONG>(nCount) * sizeof(TYPE); nLeft > 0;) {
+            UINT nChunk = nLeft < 0x40000000 ? static_cast<UINT>(nLeft) : 0x40000000;
             if (ar.IsStoring())
-                ar.Write(&pElements[i], sizeof(TYPE));
-            else if (ar.Read(&pElements[i], sizeof(TYPE)) != sizeof(TYPE))
+                ar.Write(pBytes, nChunk);
+            else if (ar.Read(pBytes, nChunk) != nChunk)
                 AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
-        } else if constexpr (requires(CArchive& a, TYPE& t) { a << t; a >> t; }) {
-            if (ar.IsStoring())
-                ar << pElements[i];
-            else
-                ar >> pElements[i];
-        } else {
-            AfxThrowNotSupportedException();
+            pBytes += nChunk;
+            nLeft -= nChunk;
+        }
+    } else {
+        for (INT_PTR i = 0; i < nCount; ++i) {
+            if constexpr (requires(CArchive& a, TYPE& t) { a << t; a >> t; }) {
+                if (ar.IsStoring())
+                    ar << pElements[i];
+                else
+                    ar >> pElements[i];
+            } else {
+                AfxThrowNotSupportedException();
+            }
         }
     }
 }

@@ -77,8 +77,8 @@ BOOL CResourceException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT 
     return CopyMessage("A required resource was unavailable.", lpszError, nMaxError);
 }
 
-CFileException::CFileException(int cause, LONG lOsError, LPCSTR lpszArchiveName)
-    : m_cause(cause), m_lOsError(lOsError), m_strFileName(lpszArchiveName)
+CFileException::CFileException(int cause, LONG lOsError, LPCSTR lpszFileName)
+    : m_cause(cause), m_lOsError(lOsError), m_strFileName(lpszFileName)
 {
 }
 

@@ -85,7 +85,7 @@ public:
         endOfFile
     };
 
-    explicit CFileException(int cause = none, LONG lOsError = -1, LPCSTR lpszArchiveName = nullptr);
+    explicit CFileException(int cause = none, LONG lOsError = -1, LPCSTR lpszFileName = nullptr);
 
     static int OsErrorToException(LONG lOsError);
     static void ThrowOsError(LONG lOsError, LPCSTR lpszFileName = nullptr);

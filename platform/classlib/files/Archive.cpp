@@ -34,7 +34,8 @@ CArchive::~CArchive()
 {
     if (!m_pFile)
         return;
-    if (IsStoring() && !(m_nMode & bNoFlushOnDelete)) {
+    // Storing writes what is still buffered; loading gives back what was read ahead.
+    if (!(m_nMode & bNoFlushOnDelete)) {
         try {
             Close();
         } catch (CException* e) {

@@ -61,11 +61,6 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     return OnUnmappedCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-BOOL CCmdTarget::OnUnmappedCmdMsg(UINT, int, void*, AFX_CMDHANDLERINFO*)
-{
-    return FALSE;
-}
-
 BOOL CCmdTarget::IsDynamicCommand(UINT nID)
 {
     return (nID >= ID_FILE_MRU_FIRST && nID <= ID_FILE_MRU_LAST) ||

@@ -3,6 +3,7 @@
 // OnCmdMsg routing that passes a command from one target to the next.
 #include "classlib/core/Exceptions.h"
 #include "classlib/core/Object.h"
+#include "classlib/ole/CmdTargetOle.h"
 #include "classlib/res/FrameworkResource.h"
 
 class CCmdTarget;
@@ -87,6 +88,47 @@ public:
     void BeginWaitCursor();
     void EndWaitCursor();
     void RestoreWaitCursor();
+
+    // --- COM object and automation (implemented in classlib/ole) -------------
+    // The object's COM references; the last release calls OnFinalRelease,
+    // which deletes the object. Internal*: the object's own count;
+    // External*: through the outer object when aggregated.
+    DWORD InternalAddRef();
+    DWORD InternalRelease();
+    HRESULT InternalQueryInterface(const IID* iid, LPVOID* ppvObj);
+    DWORD ExternalAddRef();
+    DWORD ExternalRelease();
+    HRESULT ExternalQueryInterface(const IID* iid, LPVOID* ppvObj);
+    LPUNKNOWN GetControllingUnknown();
+    // An interface of the interface map, without a new reference.
+    LPUNKNOWN GetInterface(const IID* iid);
+    virtual void OnFinalRelease();
+
+    // IDispatch over the dispatch map (nullptr until automation is enabled).
+    void EnableAutomation();
+    LPDISPATCH GetIDispatch(BOOL bAddRef);
+    static CCmdTarget* FromIDispatch(LPDISPATCH lpDispatch);
+    // Whether the automation caller being served wants a result.
+    BOOL IsResultExpected() const { return m_bResultExpected; }
+
+    LONG m_dwRef = 1;
+    LPUNKNOWN m_pOuterUnknown = nullptr;
+    CCmdTargetInnerUnknown m_xInnerUnknown{this};
+    CCmdTargetDispatch m_xDispatch{this};
+    BOOL m_bAutomationEnabled = FALSE;
+    BOOL m_bResultExpected = TRUE;
+
+protected:
+    static const AFX_DISPMAP* GetThisDispatchMap();
+    virtual const AFX_DISPMAP* GetDispatchMap() const;
+    static const AFX_INTERFACEMAP* GetThisInterfaceMap();
+    virtual const AFX_INTERFACEMAP* GetInterfaceMap() const;
+    static const AFX_EVENTSINKMAP* GetThisEventSinkMap();
+    virtual const AFX_EVENTSINKMAP* GetEventSinkMap() const;
+    friend struct AfxOleMapAccess;
+    friend class CCmdTargetDispatch;
+
+public:
 
 protected:
     // Called when no entry of the map serves a command; automation and event

@@ -21,6 +21,7 @@ const CWnd CWnd::wndNoTopMost(HWND_NOTOPMOST);
 
 CWnd::~CWnd()
 {
+    DestroyOleParts();
     // A window outliving its object would call into freed memory: take the
     // window back from the framework before destroying it.
     if (m_hWnd && FromHandlePermanent(m_hWnd) == this) {
@@ -164,6 +165,7 @@ void CWnd::PostNcDestroy() {}
 void CWnd::OnNcDestroy()
 {
     Default();
+    DestroyOleParts();
     // The thread's main window is gone: its message loop ends.
     if (CWinThread* pThread = AfxGetThread(); pThread && pThread->m_pMainWnd == this) {
         ::PostQuitMessage(0);

@@ -7,7 +7,11 @@
 #include "classlib/windows/CmdTarget.h"
 
 class CDC;
+class CFile;
 class CMenu;
+class COleControlContainer;
+class COleControlSite;
+class COleDropTarget;
 class CScrollBar;
 class CFrameWnd;
 struct CCreateContext;
@@ -212,6 +216,31 @@ public:
     { return ::SendDlgItemMessageA(m_hWnd, nID, message, wParam, lParam); }
     int MessageBox(LPCSTR lpszText, LPCSTR lpszCaption = nullptr, UINT nType = MB_OK);
 
+    // --- ActiveX controls and OLE drag and drop (implemented in classlib/ole) --
+    // Creates an ActiveX control (by CLSID, ProgID or "{CLSID}") as a child
+    // of pParentWnd; this object becomes the control's window object.
+    // pPersist, when given, holds the control's saved state.
+    BOOL CreateControl(REFCLSID clsid, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                       UINT nID, CFile* pPersist = nullptr, BOOL bStorage = FALSE, BSTR bstrLicKey = nullptr);
+    BOOL CreateControl(LPCSTR lpszClass, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                       UINT nID, CFile* pPersist = nullptr, BOOL bStorage = FALSE, BSTR bstrLicKey = nullptr);
+    // The control this window is, or nullptr for an ordinary window.
+    LPUNKNOWN GetControlUnknown();
+    COleControlSite* GetControlSite();
+    // The control's properties and methods by DISPID; failures throw
+    // COleException. VT_BSTR values are CString (get) and LPCSTR (set).
+    void GetProperty(DISPID dwDispID, VARTYPE vtProp, void* pvProp);
+    void SetProperty(DISPID dwDispID, VARTYPE vtProp, ...);
+    void InvokeHelper(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet, const BYTE* pbParamInfo, ...);
+    // The ambient properties this window offers the controls it holds.
+    virtual BOOL OnAmbientProperty(COleControlSite* pSite, DISPID dispid, VARIANT* pvar);
+    // The controls this window holds (made on first use).
+    COleControlContainer* GetControlContainer();
+
+    COleControlSite* m_pCtrlSite = nullptr;
+    COleControlContainer* m_pCtrlCont = nullptr;
+    COleDropTarget* m_pDropTarget = nullptr;
+
     // --- Help and tooltips seams ----------------------------------------------
     virtual INT_PTR OnToolHitTest(CPoint point, tagTOOLINFOA* pTI) const;
 
@@ -267,6 +296,9 @@ protected:
     friend void AfxSetSuperWndProc(CWnd* pWnd, WNDPROC pfnSuper);
 
 private:
+    // Closes the controls this window holds (or the control it is) and
+    // revokes its drop target.
+    void DestroyOleParts();
     // Finds and calls the map entry for a window message.
     BOOL DispatchWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 

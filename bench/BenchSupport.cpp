@@ -1,0 +1,120 @@
+#include "BenchSupport.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace bench {
+
+Stopwatch::Stopwatch()
+{
+    QueryPerformanceCounter(&m_start);
+}
+
+double Stopwatch::Seconds() const
+{
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(now.QuadPart - m_start.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+namespace {
+
+std::string ZDrive(const std::string& unixPath)
+{
+    std::string path = "Z:" + unixPath;
+    for (char& c : path) {
+        if (c == '/')
+            c = '\\';
+    }
+    return path;
+}
+
+} // namespace
+
+ScratchFolder::ScratchFolder()
+{
+    m_unix = "/tmp/audiocore-bench-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount());
+    std::filesystem::create_directories(ZDrive(m_unix));
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(ZDrive(m_unix), ignored);
+}
+
+std::string ScratchFolder::WindowsPath(const std::string& name) const
+{
+    return ZDrive(m_unix + "/" + name);
+}
+
+std::string ScratchFolder::UnixPath(const std::string& name) const
+{
+    return m_unix + "/" + name;
+}
+
+unsigned long long ScratchFolder::DiskUsage() const
+{
+    unsigned long long total = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ZDrive(m_unix), error)) {
+        if (entry.is_regular_file(error))
+            total += entry.file_size(error);
+    }
+    return total;
+}
+
+std::optional<double> RunTimed(const std::string& command)
+{
+    // Wine gives no handle to wait on for a Linux process, so the shell
+    // writes the command's status and nanoseconds to a file we wait for.
+    ScratchFolder folder;
+    const std::string result = folder.UnixPath("result");
+    std::string line = "/bin/sh -c \"s=$(date +%s%N); (" + command + ") >/dev/null 2>&1; c=$?; e=$(date +%s%N); "
+                       "echo $c $((e - s)) > " + result + ".tmp; mv " + result + ".tmp " + result + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
+                        &process))
+        return std::nullopt;
+    if (process.hProcess)
+        CloseHandle(process.hProcess);
+    if (process.hThread)
+        CloseHandle(process.hThread);
+    for (int waited = 0; waited < 30 * 60 * 1000; waited += 20) {
+        std::ifstream file(folder.WindowsPath("result"));
+        int status = -1;
+        long long nanoseconds = 0;
+        if (file >> status >> nanoseconds) {
+            if (status != 0)
+                return std::nullopt;
+            return static_cast<double>(nanoseconds) / 1e9;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return std::nullopt;
+}
+
+void PrintTable(const std::vector<JobResult>& results)
+{
+    std::printf("%-28s %12s %12s %10s  %-34s %s\n", "job", "ours (s)", "sox (s)", "ours/sox", "target", "");
+    for (const auto& result : results) {
+        char ours[32] = "failed", sox[32] = "-", ratio[32] = "-";
+        if (result.ours)
+            std::snprintf(ours, sizeof ours, "%.4f", *result.ours);
+        if (result.sox)
+            std::snprintf(sox, sizeof sox, "%.4f", *result.sox);
+        if (result.ours && result.sox && *result.sox > 0)
+            std::snprintf(ratio, sizeof ratio, "%.2f", *result.ours / *result.sox);
+        std::printf("%-28s %12s %12s %10s  %-34s %s\n", result.job.c_str(), ours, sox, ratio, result.target.c_str(),
+                    result.note.c_str());
+    }
+    std::fflush(stdout);
+}
+
+} // namespace bench

@@ -1,0 +1,58 @@
+#pragma once
+// The bench's tools: a stopwatch, a scratch folder both Wine and Linux
+// programs reach, running SoX (a Linux program) from under Wine, and the
+// table the run prints.
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+class Stopwatch
+{
+public:
+    Stopwatch();
+    double Seconds() const;
+
+private:
+    LARGE_INTEGER m_start;
+};
+
+// A folder under /tmp, named for Wine with its Z: drive.
+class ScratchFolder
+{
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string WindowsPath(const std::string& name) const;
+    std::string UnixPath(const std::string& name) const;
+    // Bytes of all files in the folder.
+    unsigned long long DiskUsage() const;
+
+private:
+    std::string m_unix;
+};
+
+// Runs a shell command line as a Linux process and answers its wall time
+// in seconds, or nothing when it failed.
+std::optional<double> RunTimed(const std::string& command);
+
+struct JobResult
+{
+    std::string job;
+    std::optional<double> ours;      // seconds; nothing = could not run
+    std::optional<double> sox;       // the SoX twin, when the job has one
+    std::string target;
+    std::string note;
+};
+
+void PrintTable(const std::vector<JobResult>& results);
+
+} // namespace bench

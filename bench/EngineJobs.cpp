@@ -1,0 +1,188 @@
+#include "EngineJobs.h"
+
+#include "AudioCore.h"
+#include "classlib/com/ComBSTR.h"
+#include "classlib/com/ComPtr.h"
+
+#include <ocidl.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace bench {
+
+namespace {
+
+constexpr DWORD kAnyContext = 0x17;
+
+template <class Interface>
+CComPtr<Interface> Create(const CLSID& clsid)
+{
+    CComPtr<Interface> object;
+    CoCreateInstance(clsid, nullptr, kAnyContext, __uuidof(Interface), reinterpret_cast<void**>(&object));
+    return object;
+}
+
+bool RunTask(IUnknown* object)
+{
+    CComQIPtr<ICoreTask> task(object);
+    if (!task || task->Start() != S_OK)
+        return false;
+    VARIANT_BOOL running = VARIANT_TRUE;
+    while (SUCCEEDED(task->IsRunning(&running)) && running == VARIANT_TRUE)
+        Sleep(1);
+    return true;
+}
+
+// Opens the WAV file through the engine's import filter into storage and
+// takes the result as an audio object, as the program opens a file.
+CComPtr<IAudioObject> OpenWithFilter(const std::string& path)
+{
+    auto filter = Create<IImportFilter>(CLSID_WavImportFilter);
+    auto storage = Create<IAudioStorage>(CLSID_AudioStorage);
+    CComQIPtr<IAudioWriter> writer(storage.p);
+    if (!filter || !writer || FAILED(filter->Open(CComBSTR(path.c_str()), writer)) || !RunTask(filter))
+        return {};
+    CComPtr<IUnknown> data;
+    if (storage->GetData(&data) != S_OK)
+        return {};
+    return CComQIPtr<IAudioObject>(data.p);
+}
+
+// The same audio synthesised and written into storage, for a build
+// without the WAV import filter.
+CComPtr<IAudioObject> Synthesise(int seconds)
+{
+    auto storage = Create<IAudioStorage>(CLSID_AudioStorage);
+    CComQIPtr<IAudioWriter> writer(storage.p);
+    if (!writer || FAILED(writer->SetFormat(44100, 2)) || FAILED(writer->BeginWrite()))
+        return {};
+    SAFEARRAY* block = SafeArrayCreateVector(VT_R4, 0, 44100 * 2);
+    for (int second = 0; second < seconds; ++second) {
+        float* data = nullptr;
+        SafeArrayAccessData(block, reinterpret_cast<void**>(&data));
+        for (int f = 0; f < 44100; ++f) {
+            const double t = second + f / 44100.0;
+            data[2 * f] = static_cast<float>(std::sin(2 * std::numbers::pi * 440 * t));
+            data[2 * f + 1] = static_cast<float>(std::sin(2 * std::numbers::pi * 660 * t));
+        }
+        SafeArrayUnaccessData(block);
+        writer->WriteBlock(block);
+    }
+    SafeArrayDestroy(block);
+    writer->EndWrite();
+    CComPtr<IUnknown> data;
+    storage->GetData(&data);
+    return CComQIPtr<IAudioObject>(data.p);
+}
+
+// Takes each undo state over into a fresh object, as the document does.
+class CopyingSink : public IDispatch
+{
+public:
+    bool copied = false;
+    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
+    {
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == DIID_IAudioEvents) {
+            *object = this;
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT*, EXCEPINFO*, UINT*) override
+    {
+        if (id != 1 || parameters->cArgs != 2 || parameters->rgvarg[0].vt != VT_UNKNOWN)
+            return DISP_E_BADPARAMCOUNT;
+        CComQIPtr<IAudioObject> state(parameters->rgvarg[0].punkVal);
+        auto copy = Create<IAudioObject>(CLSID_AudioObject);
+        copied = state && copy && SUCCEEDED(state->CopyTo(copy));
+        m_kept = copy;
+        return S_OK;
+    }
+
+private:
+    CComPtr<IAudioObject> m_kept;
+};
+
+JobResult Peaks(IAudioObject* object)
+{
+    JobResult result{"peaks, 2000 steps", {}, {}, "<= 0.050 s", ""};
+    SAFEARRAY* block = SafeArrayCreateVector(VT_R4, 0, 2000 * 2 * 2);
+    CComQIPtr<IAudioReader> reader(object);
+    LONGLONG length = 0;
+    reader->GetLength(&length);
+    Stopwatch watch;
+    if (SUCCEEDED(object->GetPeaks(0, length, &block)))
+        result.ours = watch.Seconds();
+    SafeArrayDestroy(block);
+    return result;
+}
+
+JobResult UndoSnapshot(IAudioObject* object, const ScratchFolder& folder)
+{
+    JobResult result{"undo snapshot", {}, {}, "<= 0.010 s, <= 1 MB new disk", ""};
+    CopyingSink sink;
+    CComQIPtr<IConnectionPointContainer> container(object);
+    CComPtr<IConnectionPoint> point;
+    DWORD cookie = 0;
+    if (!container || FAILED(container->FindConnectionPoint(DIID_IAudioEvents, &point)) ||
+        FAILED(point->Advise(&sink, &cookie)))
+        return result;
+    const unsigned long long before = folder.DiskUsage();
+    Stopwatch watch;
+    if (SUCCEEDED(object->BeginEdit(1, CComBSTR(L"Step"))) && SUCCEEDED(object->EndEdit()) && sink.copied)
+        result.ours = watch.Seconds();
+    const unsigned long long after = folder.DiskUsage();
+    result.note = std::to_string((after > before ? after - before : 0) / 1024) + " KB new disk";
+    point->Unadvise(cookie);
+    return result;
+}
+
+JobResult Save(IAudioObject* object, const BenchInput& input)
+{
+    JobResult result{"save as 16-bit WAV", {}, {}, "<= 1.0x sox", ""};
+    result.sox = RunTimed("sox " + input.folder->UnixPath(input.wav) + " " + input.folder->UnixPath("sox-out.wav"));
+    auto filter = Create<IExportFilter>(CLSID_WavExportFilter);
+    if (!filter) {
+        result.note = "no WAV export filter";
+        return result;
+    }
+    Stopwatch watch;
+    const std::string target = input.folder->WindowsPath("ours-out.wav");
+    filter->SetSampleFormat(16);
+    if (filter->Open(CComBSTR(target.c_str()), object) == S_OK && RunTask(filter))
+        result.ours = watch.Seconds();
+    return result;
+}
+
+} // namespace
+
+std::vector<JobResult> RunEngineJobs(const BenchInput& input)
+{
+    std::vector<JobResult> results;
+    JobResult open{"open WAV into an object", {}, {}, "<= 1.0x sox stats", ""};
+    open.sox = RunTimed("sox " + input.folder->UnixPath(input.wav) + " -n stats");
+    Stopwatch watch;
+    CComPtr<IAudioObject> object = OpenWithFilter(input.folder->WindowsPath(input.wav));
+    if (object) {
+        open.ours = watch.Seconds();
+    } else {
+        open.note = "no WAV import filter: the other jobs use synthesised audio";
+        object = Synthesise(input.seconds);
+    }
+    results.push_back(open);
+    if (!object)
+        return results;
+    results.push_back(Peaks(object));
+    results.push_back(UndoSnapshot(object, *input.folder));
+    results.push_back(Save(object, input));
+    return results;
+}
+
+} // namespace bench

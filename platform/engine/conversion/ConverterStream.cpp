@@ -1,0 +1,361 @@
+#include "conversion/ConverterStream.h"
+
+#include "EngineSupport.h"
+#include "classlib/com/ComBSTR.h"
+#include "formats/FilterSupport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+using namespace audiocore;
+
+namespace {
+
+constexpr size_t kPipeFrames = 1 << 17;
+constexpr LONG kSourceBlockFrames = 16384;
+
+// Frames of the converted audio for length frames of the source.
+LONGLONG ConvertedLength(LONGLONG length, long fromRate, long toRate)
+{
+    return fromRate > 0 ? LONGLONG(double(length) * double(toRate) / double(fromRate)) : 0;
+}
+
+} // namespace
+
+CConverterStream::~CConverterStream()
+{
+    StopTask();
+}
+
+HRESULT CConverterStream::FinalConstruct()
+{
+    return m_marshaler.Create(ControllingUnknown());
+}
+
+HRESULT CConverterStream::FindInterface(REFIID iid, void** object)
+{
+    if (iid == IID_IConverterStream || iid == IID_IDispatch)
+        return Answer(static_cast<IConverterStream*>(this), object);
+    if (iid == IID_IConverterSetup)
+        return Answer(static_cast<IConverterSetup*>(this), object);
+    if (iid == IID_IAudioReader)
+        return Answer(static_cast<IAudioReader*>(this), object);
+    if (iid == IID_IAudioWriter)
+        return Answer(static_cast<IAudioWriter*>(this), object);
+    if (iid == IID_ICoreTask)
+        return Answer(static_cast<ICoreTask*>(this), object);
+    return m_marshaler.FindInterface(iid, object);
+}
+
+STDMETHODIMP CConverterStream::SetSampleFormat(SHORT dither, SHORT bits)
+{
+    if ((bits != 8 && bits != 16 && bits != 24 && bits != 32) || dither < 0 || dither > 2)
+        return E_INVALIDARG;
+    std::lock_guard guard(m_lock);
+    m_bits = bits;
+    m_dither = dither;
+    return S_OK;
+}
+
+HRESULT CConverterStream::SetTarget(IUnknown* exportFilter, LONG rate, SHORT channels)
+{
+    if (!exportFilter)
+        return E_POINTER;
+    if (rate < 1 || channels < 1 || channels > 8)
+        return E_INVALIDARG;
+    CComPtr<ICoreTask> task;
+    const HRESULT result = exportFilter->QueryInterface(IID_ICoreTask, reinterpret_cast<void**>(&task));
+    if (FAILED(result))
+        return result;
+    m_exportTask = task;
+    m_rate = rate;
+    m_channels = channels;
+    return S_OK;
+}
+
+STDMETHODIMP CConverterStream::Init(IUnknown* importFilter, IUnknown* exportFilter, LONG rate, SHORT channels)
+{
+    return InitFromFilter(importFilter, exportFilter, rate, channels);
+}
+
+STDMETHODIMP CConverterStream::InitFromFilter(IUnknown* importFilter, IUnknown* exportFilter, LONG rate, SHORT channels)
+{
+    return Guarded([&] {
+        if (!importFilter)
+            return E_POINTER;
+        CComPtr<IImportFilter> filter;
+        CComPtr<ICoreTask> importTask;
+        HRESULT result = importFilter->QueryInterface(IID_IImportFilter, reinterpret_cast<void**>(&filter));
+        if (SUCCEEDED(result))
+            result = importFilter->QueryInterface(IID_ICoreTask, reinterpret_cast<void**>(&importTask));
+        LONGLONG length = 0;
+        if (SUCCEEDED(result))
+            result = filter->GetLength(&length);
+        if (FAILED(result))
+            return result;
+        // The source rate decides the converted length; a filter that does
+        // not tell it is taken to be at the target rate.
+        LONG sourceRate = rate;
+        SHORT sourceChannels = channels;
+        CComPtr<IImportFileInfo> info;
+        if (SUCCEEDED(importFilter->QueryInterface(IID_IImportFileInfo, reinterpret_cast<void**>(&info))))
+            info->GetFormat(&sourceRate, &sourceChannels);
+
+        std::lock_guard guard(m_lock);
+        result = SetTarget(exportFilter, rate, channels);
+        if (FAILED(result))
+            return result;
+        m_importTask = importTask;
+        m_object.Release();
+        m_sourceRate = sourceRate;
+        m_sourceChannels = sourceChannels;
+        m_sourceLength = length;
+        m_pipe = std::make_unique<SamplePipe>(channels, kPipeFrames);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CConverterStream::InitFromObject(IUnknown* audioObject, IUnknown* exportFilter, LONG rate, SHORT channels)
+{
+    return Guarded([&] {
+        if (!audioObject)
+            return E_POINTER;
+        CComPtr<IAudioReader> reader;
+        HRESULT result = audioObject->QueryInterface(IID_IAudioReader, reinterpret_cast<void**>(&reader));
+        LONG sourceRate = 0;
+        SHORT sourceChannels = 0;
+        LONGLONG length = 0;
+        if (SUCCEEDED(result))
+            result = reader->GetFormat(&sourceRate, &sourceChannels);
+        if (SUCCEEDED(result))
+            result = reader->GetLength(&length);
+        if (FAILED(result))
+            return result;
+        if (sourceRate < 1 || sourceChannels < 1 || sourceChannels > 8)
+            return E_INVALIDARG;
+
+        std::lock_guard guard(m_lock);
+        result = SetTarget(exportFilter, rate, channels);
+        if (FAILED(result))
+            return result;
+        m_importTask.Release();
+        m_pipe.reset();
+        m_object = reader;
+        m_sourceRate = sourceRate;
+        m_sourceChannels = sourceChannels;
+        m_sourceLength = length;
+        StartConversion(sourceRate, sourceChannels);
+        return S_OK;
+    });
+}
+
+void CConverterStream::StartConversion(long sourceRate, int sourceChannels)
+{
+    m_conversion = std::make_unique<FormatConversion>(sourceRate, m_rate, sourceChannels, m_channels);
+    m_quantizer.emplace(m_bits, m_dither, m_channels);
+    m_objectPos = 0;
+    m_outputPos = 0;
+    m_pending.clear();
+}
+
+void CConverterStream::Convert(const float* samples, size_t frames, std::vector<float>& out)
+{
+    const size_t start = out.size();
+    m_conversion->process(samples, frames, out);
+    m_quantizer->Process(out.data() + start, int64_t((out.size() - start) / size_t(m_channels)));
+}
+
+STDMETHODIMP CConverterStream::GetFormat(LONG* rate, SHORT* channels)
+{
+    if (!rate || !channels)
+        return E_POINTER;
+    std::lock_guard guard(m_lock);
+    *rate = m_rate;
+    *channels = SHORT(m_channels);
+    return S_OK;
+}
+
+STDMETHODIMP CConverterStream::GetLength(LONGLONG* frames)
+{
+    if (!frames)
+        return E_POINTER;
+    std::lock_guard guard(m_lock);
+    *frames = ConvertedLength(m_sourceLength, m_sourceRate, m_rate);
+    return S_OK;
+}
+
+STDMETHODIMP CConverterStream::ReadBlock(LONGLONG pos, SAFEARRAY** block)
+{
+    if (!block)
+        return E_POINTER;
+    if (pos < 0)
+        return E_INVALIDARG;
+    return Guarded([&] {
+        FloatArray out;
+        HRESULT result = out.Open(*block);
+        if (FAILED(result))
+            return result;
+        const size_t frames = size_t(out.size()) / size_t(m_channels);
+        if (m_object) {
+            std::lock_guard guard(m_lock);
+            return ReadFromObject(pos, out.data(), frames);
+        }
+        // The pipe is read in order by the one export task; it blocks, so
+        // the lock is not held.
+        SamplePipe* pipe;
+        {
+            std::lock_guard guard(m_lock);
+            pipe = m_pipe.get();
+        }
+        if (!pipe)
+            return E_UNEXPECTED;
+        pipe->read(out.data(), frames);
+        return S_OK;
+    });
+}
+
+HRESULT CConverterStream::ReadFromObject(LONGLONG pos, float* out, size_t frames)
+{
+    // Reading goes forward; a read from further back starts over.
+    if (pos < m_outputPos)
+        StartConversion(m_sourceRate, m_sourceChannels);
+    const size_t channels = size_t(m_channels);
+    std::vector<float> source;
+    while (m_outputPos + LONGLONG(m_pending.size() / channels) < pos + LONGLONG(frames) &&
+           m_objectPos < m_sourceLength) {
+        const LONG n = LONG(std::min<LONGLONG>(kSourceBlockFrames, m_sourceLength - m_objectPos));
+        const HRESULT result = ReadFrames(m_object, m_objectPos, n, m_sourceChannels, source);
+        if (FAILED(result))
+            return result;
+        Convert(source.data(), size_t(n), m_pending);
+        m_objectPos += n;
+    }
+    // Skip what lies before pos, hand out what there is, silence after it.
+    const size_t skip = std::min(size_t(pos - m_outputPos), m_pending.size() / channels);
+    m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(skip * channels));
+    m_outputPos += LONGLONG(skip);
+    const size_t available = std::min(frames, m_pending.size() / channels);
+    std::copy(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(available * channels), out);
+    std::fill(out + available * channels, out + frames * channels, 0.0f);
+    m_pending.erase(m_pending.begin(), m_pending.begin() + std::ptrdiff_t(available * channels));
+    m_outputPos += LONGLONG(available);
+    return S_OK;
+}
+
+STDMETHODIMP CConverterStream::SetFormat(LONG rate, SHORT channels)
+{
+    if (rate < 1 || channels < 1 || channels > 8)
+        return E_INVALIDARG;
+    std::lock_guard guard(m_lock);
+    m_sourceRate = rate;
+    m_sourceChannels = channels;
+    return S_OK;
+}
+
+STDMETHODIMP CConverterStream::BeginWrite()
+{
+    return Guarded([&] {
+        std::lock_guard guard(m_lock);
+        if (!m_pipe)
+            return E_UNEXPECTED;
+        StartConversion(m_sourceRate, m_sourceChannels);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CConverterStream::WriteBlock(SAFEARRAY* block)
+{
+    return Guarded([&] {
+        FloatArray in;
+        HRESULT result = in.Open(block);
+        if (FAILED(result))
+            return result;
+        SamplePipe* pipe;
+        {
+            // Only the import task writes, so converting outside the lock
+            // below races with nothing.
+            std::lock_guard guard(m_lock);
+            if (!m_pipe || !m_conversion)
+                return E_UNEXPECTED;
+            pipe = m_pipe.get();
+            m_converted.clear();
+            Convert(in.data(), size_t(in.size()) / size_t(m_sourceChannels), m_converted);
+        }
+        return pipe->write(m_converted.data(), m_converted.size() / size_t(m_channels)) ? S_OK : E_ABORT;
+    });
+}
+
+STDMETHODIMP CConverterStream::EndWrite()
+{
+    std::lock_guard guard(m_lock);
+    if (!m_pipe)
+        return E_UNEXPECTED;
+    m_pipe->finishWriting();
+    return S_OK;
+}
+
+HRESULT CConverterStream::CanStart()
+{
+    std::lock_guard guard(m_lock);
+    return m_exportTask && (m_object || (m_pipe && m_importTask)) ? S_OK : E_UNEXPECTED;
+}
+
+HRESULT CConverterStream::RunTask()
+{
+    CComPtr<ICoreTask> importTask, exportTask;
+    SamplePipe* pipe;
+    {
+        std::lock_guard guard(m_lock);
+        importTask = m_importTask;
+        exportTask = m_exportTask;
+        pipe = m_pipe.get();
+    }
+    HRESULT result = importTask ? importTask->Start() : S_OK;
+    if (SUCCEEDED(result))
+        result = exportTask->Start();
+    if (FAILED(result)) {
+        if (pipe)
+            pipe->cancel();
+        if (importTask)
+            importTask->Abort();
+        return result;
+    }
+    auto running = [](ICoreTask* task) {
+        VARIANT_BOOL state = VARIANT_FALSE;
+        return task && SUCCEEDED(task->IsRunning(&state)) && state != VARIANT_FALSE;
+    };
+    while (running(exportTask) && !Aborted()) {
+        float progress = 0.0f;
+        if (SUCCEEDED(exportTask->GetProgress(&progress)))
+            SetProgress(progress);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    // Whatever the import still writes has no reader any more.
+    if (pipe)
+        Aborted() ? pipe->cancel() : pipe->close();
+    if (Aborted())
+        exportTask->Abort();
+    if (importTask) {
+        if (Aborted())
+            importTask->Abort();
+        while (running(importTask))
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    SetProgress(1.0);
+    return S_OK;
+}
+
+std::string CConverterStream::TaskName()
+{
+    CComPtr<ICoreTask> exportTask;
+    {
+        std::lock_guard guard(m_lock);
+        exportTask = m_exportTask;
+    }
+    CComBSTR name;
+    if (exportTask && SUCCEEDED(exportTask->GetName(&name)))
+        return name.ToAnsi();
+    return "Converting";
+}

@@ -1,0 +1,207 @@
+#include "AudioStorage.h"
+
+#include "AudioObject.h"
+#include "EngineSupport.h"
+
+namespace {
+
+// Owns an array handed back by a transform.
+struct OwnedArray
+{
+    SAFEARRAY* array = nullptr;
+    ~OwnedArray()
+    {
+        if (array)
+            SafeArrayDestroy(array);
+    }
+};
+
+} // namespace
+
+// The storage's IAudioWriter. Its SetFormat leaves the transforms alone: a
+// task writing into the storage sets the format of what it writes.
+class CAudioStorage::Writer : public IDispatchImpl<IAudioWriter, &IID_IAudioWriter, &LIBID_AudioCore>
+{
+public:
+    explicit Writer(CAudioStorage& owner) : m_owner(owner) {}
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
+    {
+        return static_cast<IAudioStorage*>(&m_owner)->QueryInterface(iid, object);
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return static_cast<IAudioStorage*>(&m_owner)->AddRef(); }
+    STDMETHODIMP_(ULONG) Release() override { return static_cast<IAudioStorage*>(&m_owner)->Release(); }
+
+    STDMETHODIMP WriteBlock(SAFEARRAY* block) override { return m_owner.WriteBlock(block); }
+    STDMETHODIMP BeginWrite() override
+    {
+        return m_owner.Locked([&] {
+            m_owner.m_parts->BeginPart();
+            return S_OK;
+        });
+    }
+    STDMETHODIMP EndWrite() override { return m_owner.EndWrite(); }
+    STDMETHODIMP SetFormat(LONG rate, SHORT channels) override
+    {
+        return m_owner.Locked([&] {
+            m_owner.m_parts->SetFormat(rate, channels);
+            return S_OK;
+        });
+    }
+
+private:
+    CAudioStorage& m_owner;
+};
+
+CAudioStorage::CAudioStorage() : m_writer(std::make_unique<Writer>(*this)) {}
+
+CAudioStorage::~CAudioStorage() = default;
+
+HRESULT CAudioStorage::FinalConstruct()
+{
+    // A temporary folder that cannot hold our file fails the creation, so
+    // that the program can fall back to another one.
+    HRESULT result = Guarded([&] {
+        m_parts.emplace(audiocore::SampleStore::ForFolder(EngineTempFolder()));
+        return S_OK;
+    });
+    return FAILED(result) ? result : m_marshaler.Create(ControllingUnknown());
+}
+
+HRESULT CAudioStorage::FindInterface(REFIID iid, void** object)
+{
+    if (iid == IID_IAudioStorage || iid == IID_IDispatch)
+        return Answer(static_cast<IAudioStorage*>(this), object);
+    if (iid == IID_IProcessingStorage)
+        return Answer(static_cast<IProcessingStorage*>(this), object);
+    if (iid == IID_IAudioWriter)
+        return Answer(m_writer.get(), object);
+    return m_marshaler.FindInterface(iid, object);
+}
+
+template <class Body>
+HRESULT CAudioStorage::Locked(Body&& body)
+{
+    return Guarded([&] {
+        std::lock_guard lock(m_mutex);
+        return body();
+    });
+}
+
+STDMETHODIMP CAudioStorage::GetData(IUnknown** data)
+{
+    return GetNextData(data);
+}
+
+STDMETHODIMP CAudioStorage::GetNextData(IUnknown** data)
+{
+    if (!data)
+        return E_POINTER;
+    *data = nullptr;
+    return Guarded([&] {
+        std::optional<audiocore::AudioContent> part;
+        {
+            std::lock_guard lock(m_mutex);
+            part = m_parts->TakePart();
+        }
+        if (!part)
+            return S_FALSE;
+        return CAudioObject::Create(std::move(*part), data);
+    });
+}
+
+STDMETHODIMP CAudioStorage::SetResolution(SHORT bits, SHORT dither)
+{
+    return Locked([&] {
+        m_parts->SetResolution(bits, dither);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CAudioStorage::SetSampleFormat(SHORT bits, SHORT dither)
+{
+    return SetResolution(bits, dither);
+}
+
+STDMETHODIMP CAudioStorage::SetFormat(LONG rate, SHORT channels)
+{
+    std::vector<CComPtr<IAudioTransform>> released;   // let go outside the lock
+    return Locked([&] {
+        m_parts->SetFormat(rate, channels);
+        released.swap(m_transforms);
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CAudioStorage::AddTransform(IUnknown* transform)
+{
+    CComQIPtr<IAudioTransform> audioTransform(transform);
+    if (!audioTransform)
+        return transform ? E_NOINTERFACE : E_POINTER;
+    return Locked([&] {
+        m_transforms.push_back(audioTransform);
+        return S_OK;
+    });
+}
+
+HRESULT CAudioStorage::WriteBlock(SAFEARRAY* block)
+{
+    return Locked([&] {
+        if (m_transforms.empty())
+            return Store(block, 0);
+        // The transforms work in place: they get a copy, not the caller's block.
+        OwnedArray copy;
+        HRESULT result = SafeArrayCopy(block, &copy.array);
+        return FAILED(result) ? result : Store(copy.array, 0);
+    });
+}
+
+HRESULT CAudioStorage::Store(SAFEARRAY* block, size_t first)
+{
+    OwnedArray replaced;
+    for (size_t i = first; i < m_transforms.size(); ++i) {
+        SAFEARRAY* result = nullptr;
+        HRESULT processed = m_transforms[i]->Process(&block, &result);
+        if (FAILED(processed))
+            return processed;
+        if (!result)
+            continue;                          // processed in place
+        if (SafeArrayGetDim(result) != 1) {    // nothing comes out of this block
+            SafeArrayDestroy(result);
+            return S_OK;
+        }
+        if (replaced.array)
+            SafeArrayDestroy(replaced.array);
+        replaced.array = result;
+        block = result;
+    }
+    FloatArray samples;
+    HRESULT result = samples.Open(block);
+    if (FAILED(result))
+        return result;
+    const int channels = m_parts->format().channels;
+    if (samples.size() % channels != 0)
+        return E_INVALIDARG;
+    m_parts->Write(samples.data(), samples.size() / channels);
+    return S_OK;
+}
+
+HRESULT CAudioStorage::EndWrite()
+{
+    return Locked([&] {
+        // What the transforms still hold goes through the ones after them.
+        for (size_t i = 0; i < m_transforms.size(); ++i) {
+            OwnedArray tail;
+            HRESULT result = m_transforms[i]->Flush(&tail.array);
+            if (FAILED(result))
+                return result;
+            if (tail.array && SafeArrayGetDim(tail.array) == 1) {
+                result = Store(tail.array, i + 1);
+                if (FAILED(result))
+                    return result;
+            }
+        }
+        m_parts->EndPart();
+        return S_OK;
+    });
+}

@@ -1,0 +1,102 @@
+#pragma once
+// A host sample reader for the filter: a signal computed per frame and
+// channel, with the reads it served recorded.
+#include <windows.h>
+#include <oleauto.h>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "AudioCore.h"
+
+class TestAudioReader : public IAudioReader
+{
+public:
+    using Signal = std::function<float(LONGLONG frame, int channel)>;
+
+    TestAudioReader(LONG rate, short channels, LONGLONG length, Signal signal)
+        : m_rate(rate), m_channels(channels), m_length(length), m_signal(std::move(signal))
+    {
+    }
+
+    // A reader whose GetLength answers this failure.
+    void FailLength(HRESULT failure) { m_lengthResult = failure; }
+
+    // (position, element count) of every ReadBlock.
+    std::vector<std::pair<LONGLONG, ULONG>> Reads() const
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_reads;
+    }
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
+    {
+        if (!object)
+            return E_POINTER;
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAudioReader) {
+            *object = static_cast<IAudioReader*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    // Lives on the test's stack; counting only checks the filter's balance.
+    STDMETHODIMP_(ULONG) AddRef() override { return ++m_references; }
+    STDMETHODIMP_(ULONG) Release() override { return --m_references; }
+    LONG References() const { return m_references; }
+
+    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
+    {
+        return E_NOTIMPL;
+    }
+
+    STDMETHODIMP ReadBlock(LONGLONG position, SAFEARRAY** block) override
+    {
+        if (!block || !*block)
+            return E_POINTER;
+        const ULONG elements = (*block)->rgsabound[0].cElements;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_reads.emplace_back(position, elements);
+        }
+        float* samples = nullptr;
+        if (FAILED(SafeArrayAccessData(*block, reinterpret_cast<void**>(&samples))))
+            return E_FAIL;
+        for (ULONG i = 0; i < elements; ++i) {
+            const LONGLONG frame = position + i / m_channels;
+            samples[i] = frame < m_length ? m_signal(frame, static_cast<int>(i % m_channels)) : 0.0f;
+        }
+        SafeArrayUnaccessData(*block);
+        return S_OK;
+    }
+    STDMETHODIMP GetFormat(LONG* rate, short* channels) override
+    {
+        *rate = m_rate;
+        *channels = m_channels;
+        return S_OK;
+    }
+    STDMETHODIMP GetLength(LONGLONG* frames) override
+    {
+        *frames = m_length;
+        return m_lengthResult;
+    }
+    STDMETHODIMP BeginRead() override { return S_OK; }
+    STDMETHODIMP EndRead() override { return S_OK; }
+
+private:
+    LONG m_rate;
+    short m_channels;
+    LONGLONG m_length;
+    Signal m_signal;
+    HRESULT m_lengthResult = S_OK;
+    std::atomic<LONG> m_references{1};
+    mutable std::mutex m_lock;
+    std::vector<std::pair<LONGLONG, ULONG>> m_reads;
+};

@@ -1,0 +1,69 @@
+#pragma once
+// Helpers of the engine server tests: objects made through COM as the
+// program makes them, and everything an object holds read back through COM.
+
+#include <windows.h>
+#include <ole2.h>
+
+#include "AudioCore.h"
+#include "classlib/com/ComPtr.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine_test {
+
+constexpr DWORD kAnyContext = 0x17;   // what the program passes
+
+template <class Interface>
+CComPtr<Interface> Create(const CLSID& clsid)
+{
+    CComPtr<Interface> object;
+    CoCreateInstance(clsid, nullptr, kAnyContext, __uuidof(Interface), reinterpret_cast<void**>(&object));
+    return object;
+}
+
+// A one-dimensional VT_R4 array owned by the holder.
+struct FloatBlock
+{
+    explicit FloatBlock(size_t count);
+    explicit FloatBlock(const std::vector<float>& values);
+    ~FloatBlock();
+    FloatBlock(const FloatBlock&) = delete;
+    FloatBlock& operator=(const FloatBlock&) = delete;
+    std::vector<float> Values() const;
+    SAFEARRAY* array = nullptr;
+};
+
+// An audio object holding samples, made by writing them into a storage.
+CComPtr<IAudioObject> ObjectWith(const std::vector<float>& samples, int channels, int rate = 44100);
+
+std::vector<float> Ramp(int64_t frames, int channels, float step = 1.0f / 65536.0f);
+
+struct Span
+{
+    short kind;
+    int64_t start, end;
+    std::wstring name;
+    long value;
+    bool operator==(const Span&) const = default;
+};
+
+// Everything an object holds, read through its interfaces.
+struct ObjectState
+{
+    long rate = 0;
+    short channels = 0;
+    short bits = 0;
+    std::vector<float> samples;
+    std::vector<std::pair<int64_t, std::wstring>> labels;
+    std::vector<Span> spans;
+    long note = 0, fraction = 0;
+    bool operator==(const ObjectState&) const = default;
+};
+ObjectState Capture(IUnknown* object);
+
+std::vector<float> ReadAll(IUnknown* object);
+
+} // namespace engine_test
