@@ -1,6 +1,7 @@
 #include "classlib/app/WinThread.h"
 
 #include "classlib/app/WinApp.h"
+#include "classlib/gdi/HandleMap.h"
 #include "classlib/windows/HandleMap.h"
 #include "classlib/windows/Wnd.h"
 
@@ -188,6 +189,7 @@ BOOL CWinThread::OnIdle(LONG lCount)
         return TRUE;
     }
     CWnd::DeleteTempMap();
+    AfxDeleteTempGdiMaps();
     return FALSE;
 }
 
