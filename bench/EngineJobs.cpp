@@ -1,5 +1,7 @@
 #include "EngineJobs.h"
 
+#include "ConversionJobs.h"
+
 #include "AudioCore.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/ComPtr.h"
@@ -41,7 +43,14 @@ CComPtr<IAudioObject> OpenWithFilter(const std::string& path)
     auto filter = Create<IImportFilter>(CLSID_WavImportFilter);
     auto storage = Create<IAudioStorage>(CLSID_AudioStorage);
     CComQIPtr<IAudioWriter> writer(storage.p);
-    if (!filter || !writer || FAILED(filter->Open(CComBSTR(path.c_str()), writer)) || !RunTask(filter))
+    if (!filter || !writer || FAILED(filter->Open(CComBSTR(path.c_str()), writer)))
+        return {};
+    // The storage keeps the file's resolution while it imports.
+    CComQIPtr<IImportFileInfo> info(filter.p);
+    LONG bits = 32;
+    if (info && SUCCEEDED(info->GetSampleFormat(&bits)))
+        storage->SetResolution(static_cast<SHORT>(bits), 0);
+    if (!RunTask(filter))
         return {};
     CComPtr<IUnknown> data;
     if (storage->GetData(&data) != S_OK)
@@ -182,6 +191,8 @@ std::vector<JobResult> RunEngineJobs(const BenchInput& input)
     results.push_back(Peaks(object));
     results.push_back(UndoSnapshot(object, *input.folder));
     results.push_back(Save(object, input));
+    for (auto& job : RunConversionJobs(object, input))
+        results.push_back(job);
     return results;
 }
 

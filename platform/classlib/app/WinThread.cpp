@@ -1,6 +1,9 @@
 #include "classlib/app/WinThread.h"
 
 #include "classlib/app/WinApp.h"
+#ifdef CLASSLIB_HAS_GDI
+#include "classlib/gdi/HandleMap.h"
+#endif
 #include "classlib/windows/HandleMap.h"
 #include "classlib/windows/Wnd.h"
 
@@ -188,6 +191,9 @@ BOOL CWinThread::OnIdle(LONG lCount)
         return TRUE;
     }
     CWnd::DeleteTempMap();
+#ifdef CLASSLIB_HAS_GDI
+    AfxDeleteTempGdiMaps();
+#endif
     return FALSE;
 }
 

@@ -4,7 +4,6 @@
 #include "formats/FilterSupport.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -80,12 +79,13 @@ HRESULT CAudioCopyTask::RunTask()
         source->EndRead();
         return result;
     }
-    std::vector<float> samples;
+    SampleBlock in, out;
     for (LONGLONG pos = 0; pos < length && !Aborted() && SUCCEEDED(result);) {
         const LONG frames = LONG(std::min<LONGLONG>(kBlockFrames, length - pos));
-        result = ReadFrames(source, pos, frames, channels, samples);
+        const float* samples = nullptr;
+        result = in.Read(source, pos, frames, channels, &samples);
         if (SUCCEEDED(result))
-            result = WriteFrames(target, samples.data(), samples.size());
+            result = out.Write(target, samples, size_t(frames) * size_t(channels));
         pos += frames;
         SetProgress(double(pos) / double(length));
     }

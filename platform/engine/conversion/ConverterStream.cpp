@@ -16,10 +16,12 @@ namespace {
 constexpr size_t kPipeFrames = 1 << 17;
 constexpr LONG kSourceBlockFrames = 16384;
 
-// Frames of the converted audio for length frames of the source.
+// Frames of the converted audio for length frames of the source: exactly
+// what the conversion gives, and what the CD burner computes for a track
+// (length x rate / source rate, integer division).
 LONGLONG ConvertedLength(LONGLONG length, long fromRate, long toRate)
 {
-    return fromRate > 0 ? LONGLONG(double(length) * double(toRate) / double(fromRate)) : 0;
+    return fromRate > 0 ? length * toRate / fromRate : 0;
 }
 
 } // namespace
@@ -222,14 +224,14 @@ HRESULT CConverterStream::ReadFromObject(LONGLONG pos, float* out, size_t frames
     if (pos < m_outputPos)
         StartConversion(m_sourceRate, m_sourceChannels);
     const size_t channels = size_t(m_channels);
-    std::vector<float> source;
     while (m_outputPos + LONGLONG(m_pending.size() / channels) < pos + LONGLONG(frames) &&
            m_objectPos < m_sourceLength) {
         const LONG n = LONG(std::min<LONGLONG>(kSourceBlockFrames, m_sourceLength - m_objectPos));
-        const HRESULT result = ReadFrames(m_object, m_objectPos, n, m_sourceChannels, source);
+        const float* source = nullptr;
+        const HRESULT result = m_sourceBlock.Read(m_object, m_objectPos, n, m_sourceChannels, &source);
         if (FAILED(result))
             return result;
-        Convert(source.data(), size_t(n), m_pending);
+        Convert(source, size_t(n), m_pending);
         m_objectPos += n;
     }
     // Skip what lies before pos, hand out what there is, silence after it.

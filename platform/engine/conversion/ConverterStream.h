@@ -25,6 +25,7 @@
 #include "conversion/SamplePipe.h"
 #include "core/Quantizer.h"
 #include "formats/CoreTask.h"
+#include "formats/FilterSupport.h"
 
 #include <memory>
 #include <mutex>
@@ -94,6 +95,7 @@ private:
 
     // From an object: its reader, read on demand.
     CComPtr<IAudioReader> m_object;
+    SampleBlock m_sourceBlock;
     LONGLONG m_objectPos = 0;      // source frames converted so far
     LONGLONG m_outputPos = 0;      // converted frames handed out so far
     std::vector<float> m_pending;  // converted, not yet handed out

@@ -38,6 +38,12 @@ Resampler::Resampler(long inRate, long outRate, int channels)
         throw std::invalid_argument("bad resampler format");
     cutoff_ = 0.97 * std::min(1.0, double(outRate) / double(inRate));
     halfWidth_ = kSincZeroCrossings / cutoff_;
+    kaiserTable_.resize(4097);
+    const double norm = besselI0(kKaiserBeta);
+    for (std::size_t i = 0; i < kaiserTable_.size(); ++i) {
+        const double r2 = double(i) / double(kaiserTable_.size() - 1);
+        kaiserTable_[i] = besselI0(kKaiserBeta * std::sqrt(1.0 - r2)) / norm;
+    }
     soxr_error_t error = nullptr;
     soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
     soxr_runtime_spec_t runtime = soxr_runtime_spec(1);
@@ -115,24 +121,47 @@ void Resampler::predict(std::size_t frames)
 
 // A Kaiser-windowed sinc at the output frame's input time, low-pass at the
 // lower of the two Nyquist frequencies, reaching into the predicted input.
-float Resampler::estimate(std::uint64_t outputFrame, int channel) const
+// The weights serve all channels.
+void Resampler::estimate(std::uint64_t outputFrame, float* out)
 {
     const double t = double(outputFrame) * double(inRate_) / double(outRate_);
     const std::int64_t first = std::int64_t(std::ceil(t - halfWidth_));
     const std::int64_t last = std::int64_t(std::floor(t + halfWidth_));
-    double sum = 0.0, weights = 0.0;
+    // sin(pi * cutoff * x) for x = n - t by rotation from one n to the next.
+    const double step = std::numbers::pi * cutoff_;
+    double sine = std::sin(step * (double(first) - t)), cosine = std::cos(step * (double(first) - t));
+    const double stepSine = std::sin(step), stepCosine = std::cos(step);
+    weights_.clear();
+    double total = 0.0;
     for (std::int64_t n = first; n <= last; ++n) {
         const double x = double(n) - t;
-        const double r = x / halfWidth_;
-        if (r <= -1.0 || r >= 1.0)
-            continue;
-        const double arg = std::numbers::pi * cutoff_ * x;
-        const double sinc = std::abs(arg) < 1e-9 ? 1.0 : std::sin(arg) / arg;
-        const double w = sinc * besselI0(kKaiserBeta * std::sqrt(1.0 - r * r));
-        sum += w * double(inputSample(n, channel));
-        weights += w;
+        const double r2 = (x / halfWidth_) * (x / halfWidth_);
+        double w = 0.0;
+        if (r2 < 1.0) {
+            const double arg = step * x;
+            w = (std::abs(arg) < 1e-9 ? 1.0 : sine / arg) * kaiser(r2);
+        }
+        weights_.push_back(w);
+        total += w;
+        const double nextSine = sine * stepCosine + cosine * stepSine;
+        cosine = cosine * stepCosine - sine * stepSine;
+        sine = nextSine;
     }
-    return float(sum / weights);
+    for (int c = 0; c < channels_; ++c) {
+        double sum = 0.0;
+        for (std::size_t k = 0; k < weights_.size(); ++k)
+            sum += weights_[k] * double(inputSample(first + std::int64_t(k), c));
+        out[c] = float(sum / total);
+    }
+}
+
+// The Kaiser window at (x / half width)^2, from a table.
+double Resampler::kaiser(double r2) const
+{
+    const double at = r2 * double(kaiserTable_.size() - 1);
+    const std::size_t i = std::min(std::size_t(at), kaiserTable_.size() - 2);
+    const double f = at - double(i);
+    return kaiserTable_[i] + f * (kaiserTable_[i + 1] - kaiserTable_[i]);
 }
 
 void Resampler::process(const float* in, std::size_t frames, std::vector<float>& out)
@@ -172,9 +201,10 @@ void Resampler::process(const float* in, std::size_t frames, std::vector<float>&
     emitted_ += take;
     if (emitted_ < due)
         predict(std::size_t(std::ceil(halfWidth_)) + 2);
-    for (; emitted_ < due; ++emitted_)
-        for (int c = 0; c < channels_; ++c)
-            out.push_back(estimate(emitted_, c));
+    for (; emitted_ < due; ++emitted_) {
+        out.resize(out.size() + ch);
+        estimate(emitted_, out.data() + out.size() - ch);
+    }
 }
 
 } // namespace audiocore

@@ -25,7 +25,8 @@ public:
 
 private:
     void predict(std::size_t frames);
-    float estimate(std::uint64_t outputFrame, int channel) const;
+    void estimate(std::uint64_t outputFrame, float* out);
+    double kaiser(double r2) const;
     float inputSample(std::int64_t frame, int channel) const;
 
     void* soxr_ = nullptr;
@@ -40,6 +41,8 @@ private:
     std::vector<float> prediction_;     // the input as predicted past its newest frame
     double cutoff_ = 1.0;               // of the estimating kernel, relative to the input Nyquist
     double halfWidth_ = 0.0;            // of the estimating kernel, in input frames
+    std::vector<double> kaiserTable_;   // the kernel's window over (x / half width)^2
+    std::vector<double> weights_;
     std::vector<float> scratch_;
 };
 

@@ -29,7 +29,9 @@ void PartStore::BeginPart()
         m_handedOver = false;
     }
     m_partFormat = m_format;
-    m_builder.emplace(m_store, m_format.channels);
+    // Quantised samples of 16 bits or less are stored as integers.
+    const auto encoding = m_format.bits <= 16 ? SampleEncoding::Int16 : SampleEncoding::Float32;
+    m_builder.emplace(m_store, m_format.channels, encoding);
     m_quantizer.emplace(m_format.bits, m_dither, m_format.channels);
 }
 

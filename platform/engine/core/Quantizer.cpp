@@ -36,10 +36,45 @@ float Quantizer::NextTriangular()
     return a - next();
 }
 
+namespace {
+
+// Rounds to the nearest integer (ties to even) by adding and taking away
+// 1.5 x 2^52; much faster than nearbyint, which some C libraries implement
+// by switching the floating-point environment for every call.
+inline float RoundToInteger(float value)
+{
+    constexpr double kShift = 6755399441055744.0;
+    const double shifted = static_cast<double>(value) + kShift;
+    return static_cast<float>(shifted - kShift);
+}
+
+} // namespace
+
+void Quantizer::RoundPlain(float* samples, int64_t count) const
+{
+    // Clamped first, the levels stay far below 2^22, where adding and
+    // taking away 1.5 x 2^23 rounds a float to the nearest integer.
+    constexpr float kShift = 12582912.0f;
+    const float scale = std::ldexp(1.0f, m_bits - 1);
+    const float step = 1.0f / scale;
+    const float lowest = -scale;
+    const float highest = scale - 1.0f;
+    for (int64_t i = 0; i < count; ++i) {
+        float level = samples[i] * scale;
+        level = level != level ? 0.0f : level;   // NaN
+        level = level < lowest ? lowest : level > highest ? highest : level;
+        samples[i] = ((level + kShift) - kShift) * step;
+    }
+}
+
 void Quantizer::Process(float* samples, int64_t frames)
 {
     if (m_bits == 32)
         return;
+    if (m_dither == Dither::None && m_bits <= 16) {
+        RoundPlain(samples, frames * m_channels);
+        return;
+    }
     const float scale = std::ldexp(1.0f, m_bits - 1);
     const float lowest = -scale;
     const float highest = scale - 1.0f;
@@ -47,13 +82,13 @@ void Quantizer::Process(float* samples, int64_t frames)
         for (int c = 0; c < m_channels; ++c) {
             float& sample = samples[f * m_channels + c];
             float target = sample * scale;
-            if (!std::isfinite(target))
+            if (target != target)   // NaN
                 target = 0.0f;
             float& error = m_error[static_cast<size_t>(c)];
             if (m_dither != Dither::None)
                 target -= error;
             float offset = m_dither == Dither::NoiseShapingAndDither ? NextTriangular() : 0.0f;
-            float level = std::clamp(std::nearbyint(target + offset), lowest, highest);
+            float level = std::clamp(RoundToInteger(target + offset), lowest, highest);
             // A clipped sample must not wind the feedback up.
             error = std::clamp(level - target, -1.0f, 1.0f);
             sample = level / scale;

@@ -20,6 +20,7 @@ public:
 
 private:
     float NextTriangular();
+    void RoundPlain(float* samples, int64_t count) const;
 
     int m_bits;
     Dither m_dither;

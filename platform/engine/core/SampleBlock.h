@@ -2,6 +2,8 @@
 // An immutable run of interleaved frames in a sample store, with its peak
 // summary: per granule of kGranuleFrames frames and per channel the minimum
 // and the maximum, so that peaks of long ranges need no sample reads.
+// Samples on the grid of 16 bits or less are kept as 16-bit integers, which
+// halves the disk work of the common case; they read back exactly.
 
 #include "SampleStore.h"
 
@@ -14,6 +16,8 @@ namespace audiocore {
 constexpr int64_t kGranuleFrames = 256;
 constexpr int64_t kBlockFrames = 65536;
 
+enum class SampleEncoding { Float32, Int16 };
+
 struct MinMax
 {
     float min;
@@ -23,8 +27,10 @@ struct MinMax
 class SampleBlock
 {
 public:
-    // Writes frames interleaved frames of channels channels to store.
-    SampleBlock(std::shared_ptr<SampleStore> store, const float* samples, int64_t frames, int channels);
+    // Writes frames interleaved frames of channels channels to store. With
+    // Int16 every sample must be a multiple of 1/32768 within [-1, 1).
+    SampleBlock(std::shared_ptr<SampleStore> store, const float* samples, int64_t frames, int channels,
+                SampleEncoding encoding = SampleEncoding::Float32);
     ~SampleBlock();
     SampleBlock(const SampleBlock&) = delete;
     SampleBlock& operator=(const SampleBlock&) = delete;
@@ -38,7 +44,11 @@ public:
     MinMax Granule(int64_t g, int c) const { return m_summary[static_cast<size_t>(g * m_channels + c)]; }
 
 private:
+    size_t BytesPerSample() const { return m_encoding == SampleEncoding::Int16 ? 2 : 4; }
+    size_t StoredBytes() const { return static_cast<size_t>(m_frames * m_channels) * BytesPerSample(); }
+
     std::shared_ptr<SampleStore> m_store;
+    SampleEncoding m_encoding;
     uint64_t m_offset;
     int64_t m_frames;
     int m_channels;

@@ -75,49 +75,48 @@ SampleStore::~SampleStore()
 
 void SampleStore::SeekTo(uint64_t offset) const
 {
-    const uint64_t byte = offset * sizeof(float);
 #ifdef _WIN32
-    int failed = _fseeki64(m_file, static_cast<long long>(byte), SEEK_SET);
+    int failed = _fseeki64(m_file, static_cast<long long>(offset), SEEK_SET);
 #else
-    int failed = fseeko(m_file, static_cast<off_t>(byte), SEEK_SET);
+    int failed = fseeko(m_file, static_cast<off_t>(offset), SEEK_SET);
 #endif
     if (failed)
         ThrowStorage("cannot seek in the sample file " + m_path);
 }
 
-uint64_t SampleStore::Write(const float* samples, size_t count)
+uint64_t SampleStore::Write(const void* data, size_t bytes)
 {
     std::lock_guard lock(m_mutex);
     uint64_t offset = m_end;
-    auto reusable = m_free.find(count);
+    auto reusable = m_free.find(bytes);
     if (reusable != m_free.end()) {
         offset = reusable->second;
         m_free.erase(reusable);
     }
     SeekTo(offset);
-    if (std::fwrite(samples, sizeof(float), count, m_file) != count) {
+    if (std::fwrite(data, 1, bytes, m_file) != bytes) {
         if (offset != m_end)
-            m_free.emplace(count, offset);
+            m_free.emplace(bytes, offset);
         ThrowStorage("cannot write the sample file " + m_path + " (disk full?)");
     }
     if (offset == m_end)
-        m_end += count;
+        m_end += bytes;
     return offset;
 }
 
-void SampleStore::Read(uint64_t offset, float* out, size_t count) const
+void SampleStore::Read(uint64_t offset, void* out, size_t bytes) const
 {
     std::lock_guard lock(m_mutex);
     SeekTo(offset);
-    if (std::fread(out, sizeof(float), count, m_file) != count)
+    if (std::fread(out, 1, bytes, m_file) != bytes)
         ThrowStorage("cannot read the sample file " + m_path);
 }
 
-void SampleStore::Release(uint64_t offset, size_t count) noexcept
+void SampleStore::Release(uint64_t offset, size_t bytes) noexcept
 {
     std::lock_guard lock(m_mutex);
     try {
-        m_free.emplace(count, offset);
+        m_free.emplace(bytes, offset);
     } catch (...) {
         // Losing track of free space only makes the file grow.
     }
@@ -126,7 +125,7 @@ void SampleStore::Release(uint64_t offset, size_t count) noexcept
 uint64_t SampleStore::size() const
 {
     std::lock_guard lock(m_mutex);
-    return m_end * sizeof(float);
+    return m_end;
 }
 
 } // namespace audiocore

@@ -1,7 +1,7 @@
 #pragma once
-// A pool file of float samples in a temporary folder. Sample blocks are
-// written once and never changed, so any number of sequences can share them;
-// the space of a block is reused once its last holder lets go of it.
+// A pool file of sample blocks in a temporary folder. Blocks are written
+// once and never changed, so any number of sequences can share them; the
+// space of a block is reused once its last holder lets go of it.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,11 +25,11 @@ public:
     SampleStore(const SampleStore&) = delete;
     SampleStore& operator=(const SampleStore&) = delete;
 
-    // Writes count samples and answers where they are.
-    uint64_t Write(const float* samples, size_t count);
-    void Read(uint64_t offset, float* out, size_t count) const;
+    // Writes bytes and answers where they are (all in bytes).
+    uint64_t Write(const void* data, size_t bytes);
+    void Read(uint64_t offset, void* out, size_t bytes) const;
     // Gives the extent back for later writes of the same size.
-    void Release(uint64_t offset, size_t count) noexcept;
+    void Release(uint64_t offset, size_t bytes) noexcept;
 
     const std::string& path() const { return m_path; }
     // Bytes the file occupies (including released extents).
@@ -41,8 +41,8 @@ private:
     std::string m_path;
     std::FILE* m_file = nullptr;
     mutable std::mutex m_mutex;
-    uint64_t m_end = 0;                       // in samples
-    std::multimap<size_t, uint64_t> m_free;   // sample count -> offset
+    uint64_t m_end = 0;
+    std::multimap<size_t, uint64_t> m_free;   // size -> offset
 };
 
 } // namespace audiocore

@@ -4,8 +4,8 @@
 
 namespace audiocore {
 
-SequenceBuilder::SequenceBuilder(std::shared_ptr<SampleStore> store, int channels)
-    : m_store(std::move(store)), m_channels(channels), m_sequence(channels)
+SequenceBuilder::SequenceBuilder(std::shared_ptr<SampleStore> store, int channels, SampleEncoding encoding)
+    : m_store(std::move(store)), m_channels(channels), m_encoding(encoding), m_sequence(channels)
 {
     m_pending.reserve(static_cast<size_t>(kBlockFrames * channels));
 }
@@ -17,7 +17,7 @@ void SequenceBuilder::Append(const float* samples, int64_t frames)
     while (remaining > 0) {
         if (m_pending.empty() && remaining >= blockSamples) {
             // Whole blocks go straight from the caller's buffer.
-            m_sequence.AppendBlock(std::make_shared<SampleBlock>(m_store, samples, kBlockFrames, m_channels));
+            m_sequence.AppendBlock(std::make_shared<SampleBlock>(m_store, samples, kBlockFrames, m_channels, m_encoding));
             samples += blockSamples;
             remaining -= blockSamples;
             continue;
@@ -36,7 +36,7 @@ void SequenceBuilder::FlushPending()
     if (m_pending.empty())
         return;
     int64_t frames = static_cast<int64_t>(m_pending.size()) / m_channels;
-    m_sequence.AppendBlock(std::make_shared<SampleBlock>(m_store, m_pending.data(), frames, m_channels));
+    m_sequence.AppendBlock(std::make_shared<SampleBlock>(m_store, m_pending.data(), frames, m_channels, m_encoding));
     m_pending.clear();
 }
 

@@ -11,7 +11,9 @@ namespace audiocore {
 class SequenceBuilder
 {
 public:
-    SequenceBuilder(std::shared_ptr<SampleStore> store, int channels);
+    // Int16 suits samples already on the grid of 16 bits or less.
+    SequenceBuilder(std::shared_ptr<SampleStore> store, int channels,
+                    SampleEncoding encoding = SampleEncoding::Float32);
 
     int channels() const { return m_channels; }
     int64_t length() const { return m_sequence.length() + static_cast<int64_t>(m_pending.size()) / m_channels; }
@@ -25,6 +27,7 @@ private:
 
     std::shared_ptr<SampleStore> m_store;
     int m_channels;
+    SampleEncoding m_encoding;
     std::vector<float> m_pending;
     SampleSequence m_sequence;
 };

@@ -48,7 +48,7 @@ void RealFft::magnitudes(const float* transformed, float* out, std::size_t count
     if (count > length_ / 2 + 1)
         count = length_ / 2 + 1;
     for (std::size_t k = 0; k < count; ++k)
-        out[k] = std::hypot(transformed[2 * k], transformed[2 * k + 1]) * scale;
+        out[k] = std::sqrt(transformed[2 * k] * transformed[2 * k] + transformed[2 * k + 1] * transformed[2 * k + 1]) * scale;
 }
 
 namespace {

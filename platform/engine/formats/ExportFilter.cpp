@@ -39,14 +39,18 @@ HRESULT CExportFilter::FindInterface(REFIID iid, void** object)
         return Answer(static_cast<IExportFilter*>(this), object);
     if (iid == IID_IAudioWriter)
         return Answer(static_cast<IAudioWriter*>(this), object);
-    if (iid == IID_IMetaDataWriter)
-        return Answer(static_cast<IMetaDataWriter*>(this), object);
-    if (iid == IID_ITempoInfoWriter)
-        return Answer(static_cast<ITempoInfoWriter*>(this), object);
     if (iid == IID_ICoreTask)
         return Answer(static_cast<ICoreTask*>(this), object);
-    if (m_lists.FindInterface(iid, object) == S_OK)
-        return S_OK;
+    // A format that cannot keep labels, loops, tags or tempo does not take
+    // them, so the program can warn that they will be lost.
+    if (m_type.carriesMetadata) {
+        if (iid == IID_IMetaDataWriter)
+            return Answer(static_cast<IMetaDataWriter*>(this), object);
+        if (iid == IID_ITempoInfoWriter)
+            return Answer(static_cast<ITempoInfoWriter*>(this), object);
+        if (m_lists.FindInterface(iid, object) == S_OK)
+            return S_OK;
+    }
     return m_marshaler.FindInterface(iid, object);
 }
 
@@ -269,14 +273,15 @@ HRESULT CExportFilter::RunTask()
         result = source->BeginRead();
     if (FAILED(result))
         return result;
-    std::vector<float> samples;
+    SampleBlock block;
     try {
         for (LONGLONG pos = 0; pos < length && !Aborted();) {
             const LONG frames = LONG(std::min<LONGLONG>(kBlockFrames, length - pos));
-            result = ReadFrames(source, pos, frames, channels, samples);
+            const float* samples = nullptr;
+            result = block.Read(source, pos, frames, channels, &samples);
             if (FAILED(result))
                 break;
-            Write(*file, samples.data(), size_t(frames));
+            Write(*file, samples, size_t(frames));
             pos += frames;
             SetProgress(double(pos) / double(length));
         }

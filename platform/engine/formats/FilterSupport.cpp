@@ -3,6 +3,7 @@
 #include "EngineSupport.h"
 #include "classlib/com/ComBSTR.h"
 
+#include <algorithm>
 #include <cstring>
 
 std::string AnsiFromBstr(BSTR text)
@@ -29,39 +30,62 @@ std::string TaskNameFor(const char* pattern, const std::string& path)
     return text;
 }
 
-HRESULT ReadFrames(IAudioReader* reader, LONGLONG pos, LONG frames, int channels, std::vector<float>& samples)
+SampleBlock::~SampleBlock()
 {
-    SAFEARRAY* block = CreateFloatArray(LONG64(frames) * channels);
-    if (!block)
-        return E_OUTOFMEMORY;
-    HRESULT result = reader->ReadBlock(pos, &block);
-    if (SUCCEEDED(result)) {
-        FloatArray data;
-        result = data.Open(block);
-        if (SUCCEEDED(result)) {
-            samples.assign(data.data(), data.data() + data.size());
-            samples.resize(size_t(frames) * size_t(channels), 0.0f);
-        }
-    }
-    if (block)
-        SafeArrayDestroy(block);
-    return result;
+    if (m_array)
+        SafeArrayDestroy(m_array);
 }
 
-HRESULT WriteFrames(IAudioWriter* writer, const float* samples, size_t count)
+HRESULT SampleBlock::Resize(size_t count)
 {
-    SAFEARRAY* block = CreateFloatArray(LONG64(count));
-    if (!block)
-        return E_OUTOFMEMORY;
-    HRESULT result;
+    if (m_array && m_count == count)
+        return S_OK;
+    if (m_array)
+        SafeArrayDestroy(m_array);
+    m_array = CreateFloatArray(LONG64(count));
+    m_count = m_array ? count : 0;
+    return m_array ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT SampleBlock::Read(IAudioReader* reader, LONGLONG pos, LONG frames, int channels, const float** samples)
+{
+    const size_t count = size_t(frames) * size_t(channels);
+    HRESULT result = Resize(count);
+    if (FAILED(result))
+        return result;
     {
         FloatArray data;
-        result = data.Open(block);
-        if (SUCCEEDED(result))
-            std::memcpy(data.data(), samples, count * sizeof(float));
+        result = data.Open(m_array);
+        if (FAILED(result))
+            return result;
+        std::memset(data.data(), 0, count * sizeof(float));
     }
-    if (SUCCEEDED(result))
-        result = writer->WriteBlock(block);
-    SafeArrayDestroy(block);
-    return result;
+    // Through a proxy the reader may hand back another array.
+    result = reader->ReadBlock(pos, &m_array);
+    if (FAILED(result))
+        return result;
+    FloatArray data;
+    result = data.Open(m_array);
+    if (FAILED(result))
+        return result;
+    m_count = size_t(data.size());
+    m_samples.assign(data.data(), data.data() + std::min(size_t(data.size()), count));
+    m_samples.resize(count, 0.0f);
+    *samples = m_samples.data();
+    return S_OK;
+}
+
+HRESULT SampleBlock::Write(IAudioWriter* writer, const float* samples, size_t count)
+{
+    HRESULT result = Resize(count);
+    if (FAILED(result))
+        return result;
+    {
+        FloatArray data;
+        result = data.Open(m_array);
+        if (FAILED(result))
+            return result;
+        std::memcpy(data.data(), samples, count * sizeof(float));
+    }
+    return writer->WriteBlock(m_array);
 }

@@ -16,7 +16,27 @@ HRESULT AnsiToBstr(const std::string& text, BSTR* out);
 // A task name such as "Saving %s", with the file name of path.
 std::string TaskNameFor(const char* pattern, const std::string& path);
 
-// Reads frames [pos, pos + frames) of a reader into samples (interleaved).
-HRESULT ReadFrames(IAudioReader* reader, LONGLONG pos, LONG frames, int channels, std::vector<float>& samples);
-// Writes interleaved samples to a writer as one block.
-HRESULT WriteFrames(IAudioWriter* writer, const float* samples, size_t count);
+// The sample block (a VT_R4 safe array) a loop hands to readers and
+// writers, made once and used again while its size stays: making and
+// destroying a large safe array per block costs more than the audio work.
+class SampleBlock
+{
+public:
+    SampleBlock() = default;
+    ~SampleBlock();
+    SampleBlock(const SampleBlock&) = delete;
+    SampleBlock& operator=(const SampleBlock&) = delete;
+
+    // Reads frames [pos, pos + frames) of a reader; the interleaved samples
+    // stay valid until the next call.
+    HRESULT Read(IAudioReader* reader, LONGLONG pos, LONG frames, int channels, const float** samples);
+    // Writes count interleaved samples to a writer as one block.
+    HRESULT Write(IAudioWriter* writer, const float* samples, size_t count);
+
+private:
+    HRESULT Resize(size_t count);
+
+    SAFEARRAY* m_array = nullptr;
+    size_t m_count = 0;
+    std::vector<float> m_samples;
+};

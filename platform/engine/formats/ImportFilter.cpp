@@ -200,6 +200,7 @@ HRESULT CImportFilter::RunTask()
     if (FAILED(result))
         return result;
     std::vector<float> samples(size_t(kBlockFrames) * size_t(info.channels));
+    SampleBlock block;
     for (std::uint64_t pos = 0; pos < info.frames && !Aborted() && SUCCEEDED(result);) {
         const size_t frames = std::min<std::uint64_t>(kBlockFrames, info.frames - pos);
         try {
@@ -208,7 +209,7 @@ HRESULT CImportFilter::RunTask()
             result = E_FAIL;
             break;
         }
-        result = WriteFrames(writer, samples.data(), frames * size_t(info.channels));
+        result = block.Write(writer, samples.data(), frames * size_t(info.channels));
         pos += frames;
         SetProgress(double(pos) / double(info.frames));
     }

@@ -1,6 +1,5 @@
 #include "formats/SampleFormat.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace audiocore {
@@ -48,16 +47,25 @@ void decodeIntegers(const std::uint8_t* in, float* out, std::size_t count, ByteO
         out[i] = float(readInteger<Bytes>(in, order)) * scale;
 }
 
+// Rounds to the nearest step and clips (NaN gives the lowest value). Plain
+// arithmetic: the runtime's nearbyint saves and restores the floating-point
+// environment on every call, which costs more than all the rest.
+std::int32_t quantise(float sample, double full)
+{
+    double v = double(sample) * full;
+    if (!(v >= -full))
+        return std::int32_t(-full);
+    if (v >= full - 1)
+        return std::int32_t(full - 1);
+    return std::int32_t(std::int64_t(v + (v >= 0.0 ? 0.5 : -0.5)));
+}
+
 template <int Bytes>
 void encodeIntegers(const float* in, std::uint8_t* out, std::size_t count, ByteOrder order)
 {
     constexpr double full = double(1u << (8 * Bytes - 1));
-    for (std::size_t i = 0; i < count; ++i, out += Bytes) {
-        double v = std::nearbyint(double(in[i]) * full);
-        if (!(v >= -full)) v = -full;        // also catches NaN
-        if (v > full - 1) v = full - 1;
-        writeInteger<Bytes>(out, std::int32_t(std::int64_t(v)), order);
-    }
+    for (std::size_t i = 0; i < count; ++i, out += Bytes)
+        writeInteger<Bytes>(out, quantise(in[i], full), order);
 }
 
 std::uint32_t floatBits(float f) { std::uint32_t u; std::memcpy(&u, &f, 4); return u; }
@@ -70,6 +78,11 @@ void decodeSamples(const std::uint8_t* in, float* out, std::size_t count, Sample
     if (format.isFloat) {
         for (std::size_t i = 0; i < count; ++i, in += 4)
             out[i] = bitsFloat(std::uint32_t(readInteger<4>(in, order)));
+        return;
+    }
+    if (format.bits == 16 && order == ByteOrder::LittleEndian) {   // the common case, kept fast
+        for (std::size_t i = 0; i < count; ++i, in += 2)
+            out[i] = float(std::int16_t(std::uint16_t(in[0] | in[1] << 8))) * (1.0f / 32768.0f);
         return;
     }
     switch (format.bits) {
@@ -92,12 +105,8 @@ void encodeSamples(const float* in, std::uint8_t* out, std::size_t count, Sample
     }
     switch (format.bits) {
     case 8:
-        for (std::size_t i = 0; i < count; ++i) {
-            float v = std::nearbyint(in[i] * 128.0f);
-            if (!(v >= -128.0f)) v = -128.0f;
-            if (v > 127.0f) v = 127.0f;
-            out[i] = std::uint8_t(int(v) + 128);
-        }
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = std::uint8_t(quantise(in[i], 128.0) + 128);
         break;
     case 16: encodeIntegers<2>(in, out, count, order); break;
     case 24: encodeIntegers<3>(in, out, count, order); break;

@@ -107,4 +107,36 @@ TEST_F(DocViewTest, RecentFileListSurvivesInTheProfile)
     EXPECT_STREQ((*app.m_pRecentFileList)[0], path.c_str());
 }
 
+TEST_F(DocViewTest, FileMenuListsTheRecentFilesNewestFirst)
+{
+    for (const char* name : {"older.tnote", "newer.tnote"}) {
+        const std::string path = TemporaryPath(name);
+        WriteBytes(path, kHelloSeven);
+        CDocument* pDoc = app.OpenDocumentFile(path.c_str());
+        ASSERT_NE(pDoc, nullptr);
+        pDoc->OnCloseDocument();
+    }
+    // The folder of the files is the current one: the menu shows their names alone.
+    SetCurrentDirectoryA(folder.c_str());
+    HMENU hFile = GetSubMenu(pMainFrame->m_hMenuDefault, 0);
+    for (int opened = 0; opened < 2; ++opened) {
+        pMainFrame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hFile), MAKELPARAM(0, FALSE));
+        std::vector<std::string> items;
+        for (int i = 0; i < GetMenuItemCount(hFile); ++i) {
+            char text[MAX_PATH] = {};
+            GetMenuStringA(hFile, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            items.emplace_back(text);
+        }
+        EXPECT_EQ(items, (std::vector<std::string>{"&1 newer.tnote", "&2 older.tnote", "E&xit"}));
+    }
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    SetCurrentDirectoryA(temp);
+
+    pMainFrame->SendMessage(WM_COMMAND, ID_FILE_MRU_FIRST + 1);
+    auto* pDoc = static_cast<CNoteDoc*>(pMainFrame->GetActiveDocument());
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_STREQ(pDoc->GetTitle(), "older.tnote");
+}
+
 } // namespace

@@ -98,3 +98,25 @@ TEST(HandleMap, WindowCreatedByAnObjectIsAttachedBeforeItsFirstMessage)
 }
 
 } // namespace
+
+namespace {
+
+TEST(WindowClass, EqualSettingsShareOneRegisteredClass)
+{
+    CRecordingApp app;
+    HCURSOR arrow = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    HBRUSH face = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    const std::string first = AfxRegisterWndClass(CS_DBLCLKS, arrow, face);
+    const std::string second = AfxRegisterWndClass(CS_DBLCLKS, arrow, face);
+    const std::string other = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW, arrow, face);
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, other);
+
+    WNDCLASSA registered = {};
+    ASSERT_TRUE(GetClassInfoA(AfxGetInstanceHandle(), first.c_str(), &registered));
+    EXPECT_EQ(registered.style, static_cast<UINT>(CS_DBLCLKS));
+    EXPECT_EQ(registered.hCursor, arrow);
+    EXPECT_EQ(registered.hbrBackground, face);
+}
+
+} // namespace

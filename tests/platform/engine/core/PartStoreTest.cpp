@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -15,7 +16,8 @@ class PartStoreTest : public ::testing::Test
 {
 protected:
     TempFolder folder;
-    PartStore parts{std::make_shared<SampleStore>(folder.path())};
+    std::shared_ptr<SampleStore> store = std::make_shared<SampleStore>(folder.path());
+    PartStore parts{store};
 
     void WritePart(std::vector<float> samples)
     {
@@ -45,6 +47,33 @@ TEST_F(PartStoreTest, HandsOverPartsInOrderThenStartsAfresh)
     parts.BeginPart();
     parts.EndPart();
     EXPECT_FALSE(parts.TakePart());
+}
+
+// Parts of 16 bits or less take two bytes a sample on disk and read back
+// exactly, full scale included.
+TEST_F(PartStoreTest, NarrowPartsTakeHalfTheDisk)
+{
+    const int64_t frames = kBlockFrames + 1000;
+    auto samples = ToneSamples(0, frames, 2);
+    samples[0] = -1.0f;
+    samples[1] = 32767.0f / 32768.0f;
+    std::vector<AudioContent> kept;   // so that the second part cannot reuse the first one's space
+    for (int bits : {8, 16}) {
+        SCOPED_TRACE(bits);
+        parts.SetFormat(44100, 2);
+        parts.SetResolution(bits, 0);
+        const uint64_t before = store->size();
+        WritePart(samples);
+        EXPECT_EQ(store->size() - before, static_cast<uint64_t>(frames * 2 * 2));
+        auto part = parts.TakePart();
+        ASSERT_TRUE(part);
+        const float step = std::ldexp(1.0f, 1 - bits);
+        auto output = ReadAll(part->samples());
+        ASSERT_EQ(output.size(), samples.size());
+        for (size_t i = 0; i < samples.size(); ++i)
+            ASSERT_EQ(output[i], std::clamp(std::nearbyint(samples[i] / step), -1 / step, 1 / step - 1) * step) << i;
+        kept.push_back(std::move(*part));
+    }
 }
 
 TEST_F(PartStoreTest, NewRunDropsPartsLeftFromTheLastOne)

@@ -1,0 +1,49 @@
+#pragma once
+#include "conversion/FormatConversion.h"
+#include "devices/AudioEndpoint.h"
+#include "devices/RealTimeClock.h"
+#include "formats/AudioFileReader.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace audiocore {
+
+// Playback on a machine without sound: the audio is heard by nobody, at
+// exactly the rate a sound card would take it.
+class NullOutput : public AudioOutput {
+public:
+    NullOutput(long rate, int channels, std::uint64_t bufferFrames);
+    void write(const float* frames, std::size_t count) override;
+    std::uint64_t played() const override;
+    void drain() override;
+
+private:
+    RealTimeClock clock_;
+    std::uint64_t bufferFrames_;
+    std::atomic<std::uint64_t> written_{0};
+};
+
+// Recording on a machine without sound: blocks arrive in real time and hold
+// silence, or the audio of a file (repeated, converted to the format) so
+// tests can record something known.
+class NullInput : public AudioInput {
+public:
+    NullInput(long rate, int channels, const std::string& sourceFile = {});
+    void read(float* frames, std::size_t count) override;
+
+private:
+    void fillFromSource(float* frames, std::size_t count);
+
+    RealTimeClock clock_;
+    int channels_;
+    std::uint64_t delivered_ = 0;
+    std::unique_ptr<AudioFileReader> source_;
+    std::unique_ptr<FormatConversion> conversion_;
+    std::uint64_t sourcePos_ = 0;
+    std::vector<float> sourceBlock_, converted_;
+};
+
+} // namespace audiocore
