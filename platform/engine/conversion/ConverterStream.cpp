@@ -16,10 +16,12 @@ namespace {
 constexpr size_t kPipeFrames = 1 << 17;
 constexpr LONG kSourceBlockFrames = 16384;
 
-// Frames of the converted audio for length frames of the source.
+// Frames of the converted audio for length frames of the source: exactly
+// what the conversion gives, and what the CD burner computes for a track
+// (length x rate / source rate, integer division).
 LONGLONG ConvertedLength(LONGLONG length, long fromRate, long toRate)
 {
-    return fromRate > 0 ? LONGLONG(double(length) * double(toRate) / double(fromRate)) : 0;
+    return fromRate > 0 ? length * toRate / fromRate : 0;
 }
 
 } // namespace

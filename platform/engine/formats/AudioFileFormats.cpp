@@ -12,9 +12,9 @@ namespace audiocore {
 namespace {
 
 const FileType kFileTypes[] = {
-    {FileKind::Wave, "Wave Audio (*.wav)|*.wav;*.wave|", "*.wav;*.wave", "Loading %s", "Saving %s"},
-    {FileKind::Aiff, "AIFF Audio (*.aif;*.aiff)|*.aif;*.aiff|", "*.aif;*.aiff", "Loading %s", "Saving %s"},
-    {FileKind::CdImage, "CD Audio Image (*.wav)|*.wav|", "*.wav", "Loading %s", "Rendering %s"},
+    {FileKind::Wave, "Wave Audio (*.wav)|*.wav;*.wave|", "*.wav;*.wave", "Loading %s", "Saving %s", true},
+    {FileKind::Aiff, "AIFF Audio (*.aif;*.aiff)|*.aif;*.aiff|", "*.aif;*.aiff", "Loading %s", "Saving %s", false},
+    {FileKind::CdImage, "CD Audio Image (*.wav)|*.wav|", "*.wav", "Loading %s", "Rendering %s", false},
 };
 
 } // namespace

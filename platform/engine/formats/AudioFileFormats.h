@@ -15,6 +15,7 @@ struct FileType {
     const char* patterns;       // "*.a;*.b", lower case
     const char* loadingName;    // task names, with %s for the file
     const char* savingName;
+    bool carriesMetadata;       // labels, regions, loops, tags and tempo
 };
 
 const FileType& fileType(FileKind kind);

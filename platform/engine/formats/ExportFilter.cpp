@@ -39,14 +39,18 @@ HRESULT CExportFilter::FindInterface(REFIID iid, void** object)
         return Answer(static_cast<IExportFilter*>(this), object);
     if (iid == IID_IAudioWriter)
         return Answer(static_cast<IAudioWriter*>(this), object);
-    if (iid == IID_IMetaDataWriter)
-        return Answer(static_cast<IMetaDataWriter*>(this), object);
-    if (iid == IID_ITempoInfoWriter)
-        return Answer(static_cast<ITempoInfoWriter*>(this), object);
     if (iid == IID_ICoreTask)
         return Answer(static_cast<ICoreTask*>(this), object);
-    if (m_lists.FindInterface(iid, object) == S_OK)
-        return S_OK;
+    // A format that cannot keep labels, loops, tags or tempo does not take
+    // them, so the program can warn that they will be lost.
+    if (m_type.carriesMetadata) {
+        if (iid == IID_IMetaDataWriter)
+            return Answer(static_cast<IMetaDataWriter*>(this), object);
+        if (iid == IID_ITempoInfoWriter)
+            return Answer(static_cast<ITempoInfoWriter*>(this), object);
+        if (m_lists.FindInterface(iid, object) == S_OK)
+            return S_OK;
+    }
     return m_marshaler.FindInterface(iid, object);
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cmath>
 #include <numbers>
 #include <numeric>
@@ -162,6 +163,24 @@ TEST_F(ConverterServerTest, ConverterStreamConvertsAnObject)
     const std::vector<float> samples = ReadAll(data);
     EXPECT_EQ(samples.size(), 2u * 44100u);
     EXPECT_LT(Deviation(samples, 2, 500, 44100), 2e-3f);
+}
+
+// The CD burner lays out a track as length x 44100 / rate frames; the image
+// must hold exactly that many, or the disc's layout and its data disagree.
+TEST_F(ConverterServerTest, TrackImageHoldsExactlyTheQueuedLength)
+{
+    for (long rate : {48000L, 32000L, 96000L}) {
+        const LONGLONG length = 10001;
+        auto object = ObjectWith(Sine(size_t(length), 2, 440, rate), 2, int(rate));
+        const std::string target = folder.path("track" + std::to_string(rate) + ".wav");
+        auto burn = Create<IExportFilter>(CLSID_BurnExportFilter);
+        auto setup = Create<IConverterSetup>(CLSID_ConverterStream);
+        ASSERT_EQ(setup->InitFromObject(object, burn, 44100, 2), S_OK);
+        CComQIPtr<IAudioReader> reader(setup.p);
+        ASSERT_EQ(burn->Open(CComBSTR(target.c_str()), reader), S_OK);
+        ASSERT_TRUE(RunToEnd(setup));
+        EXPECT_EQ(std::filesystem::file_size(target), 48u + 4u * std::uint64_t(length * 44100 / rate)) << rate;
+    }
 }
 
 TEST_F(ConverterServerTest, CopyTaskCopiesAnObjectIntoAWriter)

@@ -157,8 +157,8 @@ TEST_F(DeviceServerTest, RecordingRunsAtRealTimeRate)
     CComQIPtr<IInputMonitor> monitor(driver.p);
     CComQIPtr<IAudioReader> reader(driver.p);
     ASSERT_TRUE(monitor && reader);
-    ASSERT_EQ(reader->BeginRead(), S_OK);
     const auto start = Clock::now();
+    ASSERT_EQ(reader->BeginRead(), S_OK);
     FloatBlock block(11025 / 25);
     std::vector<float> recorded;
     for (int i = 0; i < 10; ++i) {

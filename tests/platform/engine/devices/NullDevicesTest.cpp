@@ -23,9 +23,9 @@ double SecondsSince(Clock::time_point start)
 TEST(NullOutput, PlaysAtRealTimeRate)
 {
     const long rate = 8000;
+    const auto start = Clock::now();
     NullOutput output(rate, 2, rate / 10);
     std::vector<float> block(2 * 800, 0.25f);
-    const auto start = Clock::now();
     for (int i = 0; i < 5; ++i)
         output.write(block.data(), 800);
     EXPECT_GE(SecondsSince(start), 0.4 - 0.02);   // 0.5 s written, 0.1 s of it buffered
@@ -54,9 +54,9 @@ TEST(NullOutput, ResumesAfterAGap)
 
 TEST(NullInput, RecordsSilenceAtRealTimeRate)
 {
+    const auto start = Clock::now();
     NullInput input(44100, 2);
     std::vector<float> block(2 * 1764, 1.0f);   // 40 ms
-    const auto start = Clock::now();
     for (int i = 0; i < 10; ++i)
         input.read(block.data(), 1764);
     EXPECT_GE(SecondsSince(start), 0.4 - 0.02);

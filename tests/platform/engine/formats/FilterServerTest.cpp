@@ -146,6 +146,20 @@ TEST_F(FilterServerTest, RegistrationListsTheFilters)
     EXPECT_EQ(pattern.ToAnsi(), "*.wav;*.wave");
 }
 
+// Only a format that keeps labels takes them: otherwise the program warns
+// that saving loses them, rather than the filter dropping them silently.
+TEST_F(FilterServerTest, OnlyWaveFiltersTakeLabels)
+{
+    for (auto [clsid, takes] : {std::pair{&CLSID_WavExportFilter, true}, {&CLSID_AiffExportFilter, false},
+                                {&CLSID_BurnExportFilter, false}}) {
+        auto filter = Create<IExportFilter>(*clsid);
+        ASSERT_TRUE(filter);
+        EXPECT_EQ(bool(CComQIPtr<ILabelList>(filter.p)), takes) << GuidToString(*clsid);
+        EXPECT_EQ(bool(CComQIPtr<ILoopList>(filter.p)), takes) << GuidToString(*clsid);
+        EXPECT_EQ(bool(CComQIPtr<IMetaDataWriter>(filter.p)), takes) << GuidToString(*clsid);
+    }
+}
+
 // Labels, regions, loops, tags and tempo go out with the samples, sox reads
 // the file, and the import filter that the lookup picks brings all back.
 TEST_F(FilterServerTest, SaveAndOpenRoundTrip)
