@@ -1,20 +1,19 @@
 #pragma once
-// The module object of Halvex.dll: lock count, class object and registration.
+// CHalvexModule: the module object of Halvex.dll. The class library's server
+// kit keeps the lock count, the cached class factory and the class entries;
+// this adds the library's AppID entries and runs registration and removal
+// under the system default locale.
 #include <windows.h>
 
-class CHalvexModule
+#include "classlib/com/ServerModule.h"
+
+class CHalvexModule : public CServerModule
 {
 public:
-    void Lock() { InterlockedIncrement(&m_lockCount); }
-    void Unlock() { InterlockedDecrement(&m_lockCount); }
-    bool CanUnload() const { return m_lockCount == 0; }
+    CHalvexModule();
 
-    HINSTANCE Instance() const { return m_instance; }
-    void SetInstance(HINSTANCE instance) { m_instance = instance; }
-
-private:
-    volatile LONG m_lockCount = 0;
-    HINSTANCE m_instance = nullptr;
+    HRESULT RegisterServer();
+    HRESULT UnregisterServer();
 };
 
 extern CHalvexModule g_halvexModule;

@@ -2,5 +2,6 @@
 // Identifiers of the program's resources.
 
 #define IDR_MAINFRAME                   128
+#define IDR_RECORDING                   129
 
 #define IDS_COM_CLASS_MISSING           353

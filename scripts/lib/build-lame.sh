@@ -31,8 +31,10 @@ src=$(find "$work" -maxdepth 1 -type d -name 'lame-*' | head -n 1)
 [ -n "$src" ] || { echo "setup: could not unpack the lame source package" >&2; exit 1; }
 
 host=x86_64-w64-mingw32
+# Optimised as Debian builds it (lame's configure adds no optimisation of its
+# own for current compilers).
 (cd "$src" && ./configure --host=$host --enable-static --disable-shared \
-     --disable-frontend --disable-decoder --disable-gtktest >"$work/configure.log" 2>&1 \
+     --disable-frontend --disable-decoder --disable-gtktest CFLAGS="-O2" >"$work/configure.log" 2>&1 \
   && make -j"$(nproc)" -C libmp3lame >"$work/make.log" 2>&1) || {
     echo "setup: building libmp3lame failed; the log follows" >&2
     tail -n 40 "$work/make.log" "$work/configure.log" >&2 2>/dev/null || true

@@ -168,4 +168,18 @@ TEST_F(Mp3Export, OpenRefusesWhatCannotBeExported)
     EXPECT_EQ(m_folder.Files(), std::vector<std::string>{"locked.mp3"});
 }
 
+TEST_F(Mp3Export, SourcesTheEncoderCannotTakeFailWithoutAFile)
+{
+    const struct {
+        LONG rate;
+        short channels;
+    } cases[] = {{44100, 6}, {44100, 0}, {0, 2}};
+    for (const auto& c : cases) {
+        TestAudioReader& reader = Reader(c.rate, c.channels, 4410, Sine(440, 0.3, 0.3));
+        EXPECT_EQ(ExportThroughFilter(m_filter.Get(), m_folder.Path("odd.mp3"), reader), E_INVALIDARG)
+            << c.rate << " Hz, " << c.channels << " channels";
+    }
+    EXPECT_TRUE(m_folder.Files().empty());
+}
+
 } // namespace

@@ -1,4 +1,4 @@
 #include "commandbars/Button.h"
 
-IMPLEMENT_DYNAMIC(CVaroButton, CObject)
+IMPLEMENT_DYNAMIC(CVaroButton, CWnd)
 IMPLEMENT_DYNAMIC(CVaroMenuButton, CVaroButton)

@@ -2,13 +2,12 @@
 // The library's owner-drawn push buttons as the looks see them.
 #include <windows.h>
 
-#include "classlib/core/Object.h"
+#include "classlib/windows/Wnd.h"
 
-class CVaroButton : public CObject
+class CVaroButton : public CWnd
 {
     DECLARE_DYNAMIC(CVaroButton)
 public:
-    HWND m_hWnd = nullptr;
     BOOL pushed = FALSE;
     BOOL highlighted = FALSE;
     // Set when the control keeps its own background instead of the parent's.

@@ -15,7 +15,7 @@ IMPLEMENT_DYNAMIC(CVaroToolBar, CVaroBaseToolBar)
 IMPLEMENT_DYNAMIC(CVaroMenuBar, CVaroToolBar)
 IMPLEMENT_DYNAMIC(CVaroDropDownToolBar, CVaroToolBar)
 IMPLEMENT_DYNAMIC(CVaroPopupMenuBar, CVaroToolBar)
-IMPLEMENT_DYNAMIC(CVaroPopupMenu, CObject)
+IMPLEMENT_DYNAMIC(CVaroPopupMenu, CWnd)
 
 namespace {
 

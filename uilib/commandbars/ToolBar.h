@@ -94,7 +94,6 @@ public:
     virtual void OnChangeVisualManager() {}
     virtual void OnGlobalFontsChanged() {}
     virtual BOOL AllowAltDragCustomization() const { return FALSE; }
-    BOOL HasLiveWindow() const { return m_hWnd != nullptr && IsWindow(m_hWnd); }
     SIZE GetImageSize() const { return imageSize; }
     SIZE GetButtonSize() const { return buttonSize; }
     int GetCount() const { return static_cast<int>(buttons.size()); }
@@ -144,11 +143,10 @@ public:
     BOOL paletteMode = FALSE;
 };
 
-class CVaroPopupMenu : public CObject
+class CVaroPopupMenu : public CWnd
 {
     DECLARE_DYNAMIC(CVaroPopupMenu)
 public:
-    HWND m_hWnd = nullptr;
     // 1 below, 2 above, 3 right, 4 left of its button.
     int dropDirection = 1;
     int columnMode = 1;

@@ -3,7 +3,7 @@
 // flags they read, and the queries about docking and floating.
 #include <windows.h>
 
-#include "classlib/core/Object.h"
+#include "classlib/windows/Wnd.h"
 
 class CVaroDockBar;
 class CVaroMiniFrameWnd;
@@ -23,11 +23,10 @@ enum : DWORD
     VARO_CBRS_ALIGN_ANY = 0xF000,
 };
 
-class CVaroBaseControlBar : public CObject
+class CVaroBaseControlBar : public CWnd
 {
     DECLARE_DYNAMIC(CVaroBaseControlBar)
 public:
-    HWND m_hWnd = nullptr;
     DWORD barStyle = 0;
     int leftBorder = 0, rightBorder = 0, topBorder = 0, bottomBorder = 0;
     // Non-zero: painted with the system button colours instead of the bar colours.
@@ -49,6 +48,8 @@ public:
     virtual CVaroDockBar* GetParentDockBar() const { return parentDockBar; }
     virtual CVaroMiniFrameWnd* GetParentMiniFrame(BOOL = FALSE) const { return parentMiniFrame; }
     virtual int GetCaptionHeight() const { return captionHeight; }
+    // The bar still has its window, attached to this object.
+    BOOL HasLiveWindow() const { return m_hWnd != nullptr && CWnd::FromHandlePermanent(m_hWnd) == this; }
 };
 
 class CVaroControlBar : public CVaroBaseControlBar

@@ -4,14 +4,14 @@
 #include "docking/DockManager.h"
 #include "docking/MiniFrameWnd.h"
 
-IMPLEMENT_DYNAMIC(CVaroBaseControlBar, CObject)
+IMPLEMENT_DYNAMIC(CVaroBaseControlBar, CWnd)
 IMPLEMENT_DYNAMIC(CVaroControlBar, CVaroBaseControlBar)
 IMPLEMENT_DYNAMIC(CVaroBaseToolBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroDockBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroAutoHideDockBar, CVaroDockBar)
 IMPLEMENT_DYNAMIC(CVaroReBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroSlider, CVaroBaseControlBar)
-IMPLEMENT_DYNAMIC(CVaroMiniFrameWnd, CObject)
+IMPLEMENT_DYNAMIC(CVaroMiniFrameWnd, CWnd)
 
 namespace {
 
@@ -42,8 +42,8 @@ const std::vector<CVaroMiniFrameWnd*>& CVaroMiniFrameWnd::AllMiniFrames()
 void CVaroMiniFrameWnd::RedrawAll()
 {
     for (CVaroMiniFrameWnd* frame : MiniFrames())
-        if (frame->m_hWnd && IsWindow(frame->m_hWnd))
-            RedrawWindow(frame->m_hWnd, nullptr, nullptr,
+        if (frame->m_hWnd && CWnd::FromHandlePermanent(frame->m_hWnd) == frame)
+            ::RedrawWindow(frame->m_hWnd, nullptr, nullptr,
                          RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
 }
 

@@ -4,18 +4,17 @@
 
 #include <vector>
 
-#include "classlib/core/Object.h"
+#include "classlib/windows/Wnd.h"
 
 class CVaroBaseControlBar;
 
-class CVaroMiniFrameWnd : public CObject
+class CVaroMiniFrameWnd : public CWnd
 {
     DECLARE_DYNAMIC(CVaroMiniFrameWnd)
 public:
     CVaroMiniFrameWnd();
     ~CVaroMiniFrameWnd() override;
 
-    HWND m_hWnd = nullptr;
     // 1 or 2 while one of the two docking hints shows, else 0.
     int dockingHint = 0;
     // The frame the mini frame was made for; the parent-frame search continues there.

@@ -2,40 +2,53 @@
 
 #include <algorithm>
 
+#include "classlib/docview/FrameWnd.h"
+#include "docking/MiniFrameWnd.h"
+
 namespace {
 
-std::vector<HWND>& Frames()
+std::vector<CWnd*>& Frames()
 {
-    static std::vector<HWND> frames;
+    static std::vector<CWnd*> frames;
     return frames;
 }
 
-thread_local HWND threadMainWindow = nullptr;
-
 } // namespace
 
-void CVaroFrameImpl::AddFrame(HWND frame)
+void CVaroFrameImpl::AddFrame(CWnd* frame)
 {
     if (std::find(Frames().begin(), Frames().end(), frame) == Frames().end())
         Frames().push_back(frame);
 }
 
-void CVaroFrameImpl::RemoveFrame(HWND frame)
+void CVaroFrameImpl::RemoveFrame(CWnd* frame)
 {
     Frames().erase(std::remove(Frames().begin(), Frames().end(), frame), Frames().end());
 }
 
-const std::vector<HWND>& CVaroFrameImpl::GetFrameList()
+const std::vector<CWnd*>& CVaroFrameImpl::GetFrameList()
 {
     return Frames();
 }
 
-HWND VaroGetMainWindow()
+bool CVaroFrameImpl::IsLive(const CWnd* window)
 {
-    return threadMainWindow && IsWindow(threadMainWindow) ? threadMainWindow : nullptr;
+    return window && window->m_hWnd && CWnd::FromHandlePermanent(window->m_hWnd) == window;
 }
 
-void VaroSetMainWindow(HWND window)
+CFrameWnd* VaroGetParentFrame(CWnd* window)
 {
-    threadMainWindow = window;
+    if (!window || !window->m_hWnd)
+        return nullptr;
+    CWnd* current = window;
+    for (;;) {
+        if (auto* miniFrame = dynamic_cast<CVaroMiniFrameWnd*>(current))
+            current = CWnd::FromHandlePermanent(miniFrame->parentFrame);
+        else
+            current = CWnd::FromHandle(::GetParent(current->m_hWnd));
+        if (!current || !current->m_hWnd)
+            return nullptr;
+        if (current->IsFrameWnd())
+            return static_cast<CFrameWnd*>(current);
+    }
 }

@@ -5,14 +5,19 @@
 
 #include <vector>
 
+class CWnd;
+class CFrameWnd;
+
 class CVaroFrameImpl
 {
 public:
-    static void AddFrame(HWND frame);
-    static void RemoveFrame(HWND frame);
-    static const std::vector<HWND>& GetFrameList();
+    static void AddFrame(CWnd* frame);
+    static void RemoveFrame(CWnd* frame);
+    static const std::vector<CWnd*>& GetFrameList();
+    // The frame still has its window, attached to its object.
+    static bool IsLive(const CWnd* window);
 };
 
-// The main window of the current thread, or NULL when there is none.
-HWND VaroGetMainWindow();
-void VaroSetMainWindow(HWND window);
+// The frame a window lies in: up through the parents, and from a floating
+// mini frame on at the frame it was made for. Never the window itself.
+CFrameWnd* VaroGetParentFrame(CWnd* window);

@@ -1,7 +1,7 @@
 #include "frames/StatusBar.h"
 
-IMPLEMENT_DYNAMIC(CVaroStatusBar, CObject)
-IMPLEMENT_DYNAMIC(CVaroHeaderCtrl, CObject)
+IMPLEMENT_DYNAMIC(CVaroStatusBar, CVaroControlBar)
+IMPLEMENT_DYNAMIC(CVaroHeaderCtrl, CWnd)
 
 BOOL CVaroStatusBar::GetExtendedArea(RECT& area) const
 {

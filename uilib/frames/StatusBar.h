@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "classlib/core/Object.h"
+#include "classlib/windows/Wnd.h"
+#include "docking/ControlBar.h"
 
 // Status bar pane style bits.
 enum : UINT
@@ -22,11 +23,10 @@ struct CVaroStatusBarPaneInfo
     RECT rect = {};
 };
 
-class CVaroStatusBar : public CObject
+class CVaroStatusBar : public CVaroControlBar
 {
     DECLARE_DYNAMIC(CVaroStatusBar)
 public:
-    HWND m_hWnd = nullptr;
     std::vector<CVaroStatusBarPaneInfo> panes;
     BOOL extendedArea = FALSE;
     RECT clientRect = {};
@@ -36,10 +36,9 @@ public:
     BOOL GetExtendedArea(RECT& area) const;
 };
 
-class CVaroHeaderCtrl : public CObject
+class CVaroHeaderCtrl : public CWnd
 {
     DECLARE_DYNAMIC(CVaroHeaderCtrl)
 public:
-    HWND m_hWnd = nullptr;
     BOOL buttonColors = FALSE;
 };

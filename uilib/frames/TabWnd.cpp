@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-IMPLEMENT_DYNAMIC(CVaroBaseTabWnd, CObject)
+IMPLEMENT_DYNAMIC(CVaroBaseTabWnd, CWnd)
 IMPLEMENT_DYNAMIC(CVaroTabWnd, CVaroBaseTabWnd)
 
 BOOL CVaroBaseTabWnd::HasTabColors() const

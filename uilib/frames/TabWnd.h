@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "classlib/core/Object.h"
+#include "classlib/windows/Wnd.h"
 
 // The tab window's text margin.
 constexpr int tabTextMargin = 4;
@@ -21,7 +21,7 @@ struct CVaroTabInfo
     COLORREF textColor = (COLORREF)-1;
 };
 
-class CVaroBaseTabWnd : public CObject
+class CVaroBaseTabWnd : public CWnd
 {
     DECLARE_DYNAMIC(CVaroBaseTabWnd)
 public:
@@ -31,7 +31,6 @@ public:
         LocationTop = 1
     };
 
-    HWND m_hWnd = nullptr;
     // 1 or 2 flat, 4 slanted, 5 slanted with a straight foot, 6 or 7 stepped, 0 or 3 plain 3D.
     int styleValue = 0;
     int location = LocationBottom;

@@ -10,6 +10,7 @@
 
 class CVaroRibbonPanel;
 class CVaroRibbonCategory;
+class CVaroRibbonBar;
 
 class CVaroBaseRibbonElement : public CObject
 {
@@ -95,6 +96,7 @@ public:
     RECT tabRect = {};
     // 1 to 7, 0 none.
     int contextColor = 0;
+    CVaroRibbonBar* parentRibbon = nullptr;
 };
 
 class CVaroRibbonTab : public CVaroBaseRibbonElement

@@ -531,6 +531,9 @@ BOOL CVaroDrawManager::DrawShadow(RECT rect, int depth, int outerPercent, int in
             SelectedObject selected(memory, bitmap);
             BitBlt(memory, 0, 0, width, height, m_dc, x, y, SRCCOPY);
         }
+        // The caller owns the slot; a bitmap it held is replaced by the new one.
+        if (*slot)
+            DeleteObject(*slot);
         *slot = bitmap.Release();
     };
     if (savedSide)

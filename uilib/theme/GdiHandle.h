@@ -1,5 +1,8 @@
 #pragma once
 // Owning wrapper of one GDI object handle: deleted when replaced or destroyed.
+// The global UI data lives from static initialisation to static destruction,
+// longer than the class library's per-thread handle maps, so it and the
+// painting code keep their GDI objects in these plain wrappers.
 #include <windows.h>
 
 #include <utility>

@@ -1,12 +1,14 @@
 #include "theme/GlobalData.h"
 
 #include <shellapi.h>
+#include <uxtheme.h>
 
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "classlib/core/Exceptions.h"
+#include "classlib/core/ModuleState.h"
 #include "commandbars/ToolBar.h"
 #include "docking/DockManager.h"
 #include "theme/LocalResource.h"
@@ -433,7 +435,7 @@ HCURSOR CVaroGlobalData::GetHandCursor()
     if (!cursorHand) {
         if (isWin9x || isWinNT4) {
             CVaroLocalResource scope;
-            cursorHand = LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDC_VARO_HAND));
+            cursorHand = LoadCursorA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDC_VARO_HAND));
         } else {
             cursorHand = LoadCursor(nullptr, IDC_HAND);
         }
@@ -469,28 +471,17 @@ BOOL CVaroGlobalData::DrawTextOnGlass(HANDLE theme, HDC dc, int part, int state,
         const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
         std::vector<wchar_t> wide(std::max(length, 1));
         MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), length);
-        struct
-        {
-            DWORD size, flags;
-            COLORREF textColor, borderColor, shadowColor;
-            int shadowType;
-            POINT shadowOffset;
-            int borderSize, fontProp, colorProp, stateId;
-            BOOL applyOverlay;
-            int glowSize;
-            void* callback;
-            LPARAM lParam;
-        } options = {};
-        static_assert(sizeof(options) >= 64);
-        options.size = 64;
-        options.flags = 0x2000;
+        // The options record of this platform (64 bytes in 32-bit programs).
+        DTTOPTS options = {};
+        options.dwSize = sizeof options;
+        options.dwFlags = DTT_COMPOSITED;
         if (glowSize > 0) {
-            options.flags |= 0x800;
-            options.glowSize = glowSize;
+            options.dwFlags |= DTT_GLOWSIZE;
+            options.iGlowSize = glowSize;
         }
         if (textColor != static_cast<COLORREF>(-1)) {
-            options.flags |= 1;
-            options.textColor = textColor;
+            options.dwFlags |= DTT_TEXTCOLOR;
+            options.crText = textColor;
         }
         drawThemeTextEx(theme, dc, part, state, wide.data(), -1, flags, &rect, &options);
         return TRUE;
@@ -551,7 +542,7 @@ void CVaroGlobalData::ReleaseResources()
 
 std::string CVaroGlobalData::RegisterWindowClass(const std::string& prefix)
 {
-    HINSTANCE instance = GetModuleHandleA(nullptr);
+    HINSTANCE instance = AfxGetInstanceHandle();
     HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
     const UINT style = CS_DBLCLKS;
     const auto background = static_cast<UINT_PTR>(COLOR_BTNFACE + 1);

@@ -7,7 +7,10 @@
 #include <cstring>
 #include <fstream>
 
+#include "classlib/app/WinThread.h"
 #include "classlib/core/Exceptions.h"
+#include "classlib/core/ModuleState.h"
+#include "classlib/windows/Wnd.h"
 #include "theme/DrawManager.h"
 #include "theme/GlobalData.h"
 #include "theme/LocalResource.h"
@@ -183,7 +186,7 @@ UINT CVaroToolBarImages::LoadFlags(BOOL suppressMapping) const
 HBITMAP CVaroToolBarImages::LoadAdjusted(UINT resourceId, HINSTANCE module, BOOL suppressMapping)
 {
     if (!module)
-        module = GetModuleHandleA(nullptr);
+        module = AfxGetResourceHandle();
     HBITMAP bitmap = static_cast<HBITMAP>(
         LoadImageA(module, MAKEINTRESOURCEA(resourceId), IMAGE_BITMAP, 0, 0, LoadFlags(suppressMapping)));
     if (!bitmap)
@@ -411,7 +414,7 @@ BOOL CVaroToolBarImages::UpdateImage(int index, HBITMAP bitmap)
 
 void CVaroToolBarImages::SetSingleImage()
 {
-    if (!m_main)
+    if (!m_main || m_shared)
         return;
     const BITMAP info = BitmapInfo(m_main);
     m_imageSize = {info.bmWidth, info.bmHeight};
@@ -504,6 +507,8 @@ HBITMAP CVaroToolBarImages::CopyAsBitmap32() const
 
 BOOL CVaroToolBarImages::CreateFadedOrDisabledImage(BOOL disabled)
 {
+    if (m_shared)
+        return FALSE;
     if (!disabled && !((m_bitDepth >= 1 && m_bitDepth <= 4) || (m_bitDepth > 4 && m_fadeAnyDepth)))
         return FALSE;
     HBITMAP& target = disabled ? m_disabled : m_faded;
@@ -535,6 +540,8 @@ BOOL CVaroToolBarImages::CreateFadedOrDisabledImage(BOOL disabled)
 
 BOOL CVaroToolBarImages::GrayImages(int percent)
 {
+    if (m_shared)
+        return FALSE;
     m_gray = TRUE;
     m_grayPercent = percent;
     if (!m_main || uiGlobals.bitsPerPixel <= 8 || uiGlobals.isWin9x)
@@ -891,7 +898,7 @@ BOOL CVaroToolBarImages::CopyImageToClipboard(int index)
     auto fail = [](UINT message) {
         CVaroLocalResource scope;
         char text[256] = {};
-        LoadStringA(GetModuleHandleA(nullptr), message, text, sizeof text);
+        LoadStringA(AfxGetResourceHandle(), message, text, sizeof text);
         MessageBoxA(nullptr, text, nullptr, MB_OK | MB_ICONSTOP);
         return FALSE;
     };
@@ -913,7 +920,8 @@ BOOL CVaroToolBarImages::CopyImageToClipboard(int index)
                 EndDraw(state);
             }
         }
-        if (!OpenClipboard(GetActiveWindow()))
+        CWnd* mainWindow = AfxGetMainWnd();
+        if (!OpenClipboard(mainWindow ? mainWindow->m_hWnd : nullptr))
             return fail(IDS_VARO_CANNOT_COPY_BITMAP);
         const bool stored = EmptyClipboard() && SetClipboardData(CF_BITMAP, bitmap);
         CloseClipboard();

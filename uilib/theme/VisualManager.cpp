@@ -2,6 +2,7 @@
 // look, and the manager's own options.
 #include "theme/VisualManager.h"
 
+#include "classlib/app/WinThread.h"
 #include "commandbars/ToolBar.h"
 #include "docking/DockManager.h"
 #include "docking/MiniFrameWnd.h"
@@ -70,8 +71,8 @@ COLORREF CVaroVisualManager::GetToolbarDisabledTextColor()
 void CVaroVisualManager::SetLook2000(BOOL look2000)
 {
     m_look2000 = look2000;
-    if (HWND mainWindow = VaroGetMainWindow()) {
-        RedrawWindow(mainWindow, nullptr, nullptr,
+    if (CWnd* mainWindow = AfxGetMainWnd()) {
+        RedrawWindow(mainWindow->m_hWnd, nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASENOW | RDW_UPDATENOW | RDW_FRAME | RDW_ALLCHILDREN);
         RedrawAllBars();
     }
@@ -115,11 +116,11 @@ void DestroyVisualManager(BOOL onlyAutoCreated)
 
 void RedrawAllBars()
 {
-    for (HWND frame : CVaroFrameImpl::GetFrameList())
-        if (IsWindow(frame))
-            RedrawWindow(frame, nullptr, nullptr, redrawFrame);
-    if (HWND mainWindow = VaroGetMainWindow())
-        RedrawWindow(mainWindow, nullptr, nullptr, redrawFrame);
+    for (CWnd* frame : CVaroFrameImpl::GetFrameList())
+        if (CVaroFrameImpl::IsLive(frame))
+            RedrawWindow(frame->m_hWnd, nullptr, nullptr, redrawFrame);
+    if (CWnd* mainWindow = AfxGetMainWnd(); CVaroFrameImpl::IsLive(mainWindow))
+        RedrawWindow(mainWindow->m_hWnd, nullptr, nullptr, redrawFrame);
     for (CVaroToolBar* toolBar : CVaroToolBar::GetAllToolbars())
         if (toolBar->IsKindOf(RUNTIME_CLASS(CVaroControlBar)) && toolBar->HasLiveWindow())
             RedrawWindow(toolBar->m_hWnd, nullptr, nullptr,
@@ -130,10 +131,10 @@ void RedrawAllBars()
 void NotifyFramesOfLookChange()
 {
     // A copy: a frame may leave the list while it handles the message.
-    const std::vector<HWND> frames = CVaroFrameImpl::GetFrameList();
-    for (HWND frame : frames)
-        if (IsWindow(frame))
-            SendMessageA(frame, CVaroVisualManager::ChangeVisualManagerMessage(), 0, 0);
+    const std::vector<CWnd*> frames = CVaroFrameImpl::GetFrameList();
+    for (CWnd* frame : frames)
+        if (CVaroFrameImpl::IsLive(frame))
+            frame->SendMessage(CVaroVisualManager::ChangeVisualManagerMessage());
 }
 
 void NotifyToolbarsOfLookChange()

@@ -12,6 +12,7 @@
 #include "theme/GdiHandle.h"
 #include "theme/WinXPThemeManager.h"
 
+class CWnd;
 class CVaroBaseControlBar;
 class CVaroPopupMenu;
 class CVaroToolbarButton;
@@ -272,7 +273,7 @@ public:
 
     // Frame non-client area.
     virtual BOOL IsOwnerDrawCaption() { return FALSE; }
-    virtual BOOL OnSetWindowRegion(HWND frame, CVaroRibbonBar* ribbon, SIZE size);
+    virtual BOOL OnSetWindowRegion(CWnd* frame, SIZE size);
     virtual void OnActivateApp(HWND, BOOL) {}
     virtual BOOL OnNcPaint(HWND, const std::vector<CVaroCaptionButton*>&, RECT) { return FALSE; }
     virtual BOOL OnNcActivate(HWND, BOOL) { return FALSE; }
@@ -282,7 +283,7 @@ public:
     virtual COLORREF OnDrawRibbonTabsFrame(HDC dc, CVaroRibbonBar* bar, RECT tabs);
     virtual void OnDrawRibbonApplicationButton(HDC dc, CVaroRibbonButton* button);
     virtual void OnFillRibbonCategory(HDC dc, CVaroRibbonCategory* category, RECT rect);
-    virtual COLORREF OnDrawRibbonCategoryTab(HDC dc, CVaroRibbonTab* tab, BOOL active, CVaroRibbonBar* bar);
+    virtual COLORREF OnDrawRibbonCategoryTab(HDC dc, CVaroRibbonTab* tab, BOOL active);
     virtual COLORREF OnDrawRibbonPanel(HDC dc, CVaroRibbonPanel* panel, RECT panelRect, RECT captionRect);
     virtual void OnDrawRibbonPanelCaption(HDC dc, CVaroRibbonPanel* panel, RECT caption);
     virtual void OnDrawRibbonLaunchButton(HDC dc, CVaroRibbonButton* button, CVaroRibbonPanel* panel);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "frames/FrameImpl.h"
+#include "frames/FrameWnd.h"
 #include "panes/Panes.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/DrawManager.h"
@@ -206,8 +206,9 @@ void CVaroVisualManager::OnFillRibbonCategory(HDC dc, CVaroRibbonCategory* categ
     CVaroDrawManager(dc).DrawShadow(rect, 2, 100, 75, nullptr, nullptr, m_ribbonCategoryShadow, TRUE);
 }
 
-COLORREF CVaroVisualManager::OnDrawRibbonCategoryTab(HDC dc, CVaroRibbonTab* tab, BOOL active, CVaroRibbonBar* bar)
+COLORREF CVaroVisualManager::OnDrawRibbonCategoryTab(HDC dc, CVaroRibbonTab* tab, BOOL active)
 {
+    const CVaroRibbonBar* bar = tab->category ? tab->category->parentRibbon : nullptr;
     if (bar && bar->IsMinimized() && !tab->IsDroppedDown())
         active = FALSE;
     RECT rect = tab->GetRect();
@@ -537,11 +538,12 @@ void CVaroVisualManager::OnDrawRibbonCaptionButton(HDC dc, CVaroRibbonCaptionBut
     OnDrawRibbonButtonBorder(dc, button);
 }
 
-BOOL CVaroVisualManager::OnSetWindowRegion(HWND frame, CVaroRibbonBar* ribbon, SIZE size)
+BOOL CVaroVisualManager::OnSetWindowRegion(CWnd* frame, SIZE size)
 {
     if (uiGlobals.IsDwmCompositionEnabled())
         return FALSE;
-    if (!frame || !ribbon || !ribbon->visible || !ribbon->replacesFrameCaption)
+    CVaroRibbonBar* ribbon = VaroGetFrameRibbon(frame);
+    if (!ribbon || !ribbon->visible || !ribbon->replacesFrameCaption)
         return FALSE;
     HRGN region = CreateRectRgn(0, 0, size.cx, size.cy);
     const RECT corners[] = {{0, 0, 5, 5}, {size.cx - 5, 0, size.cx, 5}};
@@ -552,7 +554,7 @@ BOOL CVaroVisualManager::OnSetWindowRegion(HWND frame, CVaroRibbonBar* ribbon, S
     RegionHandle left(CreateEllipticRgn(0, 0, 11, 11)), right(CreateEllipticRgn(size.cx - 10, 0, size.cx + 1, 11));
     CombineRgn(region, region, left, RGN_OR);
     CombineRgn(region, region, right, RGN_OR);
-    if (!SetWindowRgn(frame, region, TRUE)) {
+    if (!SetWindowRgn(frame->m_hWnd, region, TRUE)) {
         DeleteObject(region);
         return FALSE;
     }

@@ -6,6 +6,8 @@
 #include <cwctype>
 #include <string>
 
+#include "classlib/app/WinThread.h"
+#include "classlib/docview/FrameWnd.h"
 #include "commandbars/Button.h"
 #include "docking/ControlBar.h"
 #include "docking/MiniFrameWnd.h"
@@ -79,9 +81,9 @@ void CVaroWinXPThemeManager::OpenThemes()
     CloseThemes();
     if (!m_openThemeData || !m_closeThemeData || !m_drawThemeBackground)
         return;
-    HWND mainWindow = VaroGetMainWindow();
+    CWnd* mainWindow = AfxGetMainWnd();
     for (ThemeClass themeClass : openOrder)
-        m_themes[themeClass] = m_openThemeData(mainWindow, classNames[themeClass]);
+        m_themes[themeClass] = m_openThemeData(mainWindow ? mainWindow->m_hWnd : nullptr, classNames[themeClass]);
 }
 
 void CVaroWinXPThemeManager::CloseThemes()
@@ -168,9 +170,11 @@ void CVaroWinXPThemeManager::FillRebarPaneWinXP(HDC dc, CVaroBaseControlBar* bar
         FillRect(dc, &clientRect, uiGlobals.brushBarFace);
         return;
     }
-    HWND frame = GetParent(bar->m_hWnd);
+    CWnd* frame = VaroGetParentFrame(bar);
+    if (!frame)
+        frame = bar->GetParent();
     RECT frameRect = {};
-    GetWindowRect(frame ? frame : bar->m_hWnd, &frameRect);
+    GetWindowRect(frame ? frame->m_hWnd : bar->m_hWnd, &frameRect);
     MapWindowPoints(nullptr, bar->m_hWnd, reinterpret_cast<POINT*>(&frameRect), 2);
     clientRect.right = std::max(clientRect.right, frameRect.right);
     clientRect.bottom = std::max(clientRect.bottom, frameRect.bottom);

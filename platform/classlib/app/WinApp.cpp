@@ -295,7 +295,8 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nCmdShow)
             if (pApp->m_pMainWnd && pApp->m_pMainWnd->m_hWnd)
                 pApp->m_pMainWnd->DestroyWindow();
             nReturnCode = pApp->ExitInstance();
-            return nReturnCode == 0 ? -1 : nReturnCode;
+            CWnd::DeleteTempMap();
+            return nReturnCode;
         }
         nReturnCode = pApp->Run();
     } catch (CException* e) {

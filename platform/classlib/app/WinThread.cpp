@@ -1,6 +1,10 @@
 #include "classlib/app/WinThread.h"
 
 #include "classlib/app/WinApp.h"
+#ifdef CLASSLIB_HAS_GDI
+#include "classlib/gdi/HandleMap.h"
+#endif
+#include "classlib/windows/HandleMap.h"
 #include "classlib/windows/Wnd.h"
 
 #include <process.h>
@@ -64,7 +68,7 @@ unsigned __stdcall CWinThread::ThreadEntry(void* pParam)
     t_pThread = pThread;
     const UINT nExitCode = pThread->RunThreadBody();
     t_pThread = nullptr;
-    CWnd::DeleteTempMap();
+    CHandleMap::ReleaseForThisThread();
     pThread->Delete();
     return nExitCode;
 }
@@ -187,6 +191,9 @@ BOOL CWinThread::OnIdle(LONG lCount)
         return TRUE;
     }
     CWnd::DeleteTempMap();
+#ifdef CLASSLIB_HAS_GDI
+    AfxDeleteTempGdiMaps();
+#endif
     return FALSE;
 }
 

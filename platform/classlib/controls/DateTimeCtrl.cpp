@@ -12,8 +12,11 @@ BOOL CDateTimeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
 
 BOOL CDateTimeCtrl::SetTime(const SYSTEMTIME* pTimeNew)
 {
+    // Some controls want a time even when told there is none.
+    SYSTEMTIME none = {};
     WPARAM flag = pTimeNew != nullptr ? GDT_VALID : GDT_NONE;
-    return static_cast<BOOL>(SendMessage(DTM_SETSYSTEMTIME, flag, reinterpret_cast<LPARAM>(pTimeNew)));
+    LPARAM time = reinterpret_cast<LPARAM>(pTimeNew != nullptr ? pTimeNew : &none);
+    return static_cast<BOOL>(SendMessage(DTM_SETSYSTEMTIME, flag, time));
 }
 
 BOOL CDateTimeCtrl::SetRange(const SYSTEMTIME* pMinRange, const SYSTEMTIME* pMaxRange)

@@ -18,6 +18,7 @@ void CSliderCtrl::SetRange(int nMin, int nMax, BOOL bRedraw)
 
 CWnd* CSliderCtrl::SetBuddy(CWnd* pWndBuddy, BOOL fLocation)
 {
-    return CWnd::FromHandle(reinterpret_cast<HWND>(
-        SendMessage(TBM_SETBUDDY, fLocation, reinterpret_cast<LPARAM>(pWndBuddy->GetSafeHwnd()))));
+    HWND hWndBuddy = pWndBuddy != nullptr ? pWndBuddy->m_hWnd : nullptr;
+    return CWnd::FromHandle(
+        reinterpret_cast<HWND>(SendMessage(TBM_SETBUDDY, fLocation, reinterpret_cast<LPARAM>(hWndBuddy))));
 }

@@ -7,15 +7,16 @@ IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle)
 {
     AfxInitCommonControls(ICC_WIN95_CLASSES);
+    HWND hWndParent = pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr;
     return CWnd::CreateEx(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | dwStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                          CW_USEDEFAULT, CW_USEDEFAULT, pParentWnd->GetSafeHwnd(), nullptr);
+                          CW_USEDEFAULT, CW_USEDEFAULT, hWndParent, nullptr);
 }
 
 void CToolTipCtrl::FillInToolInfo(TOOLINFOA& ti, CWnd* pWnd, UINT_PTR nIDTool)
 {
     ti = {};
     ti.cbSize = TTTOOLINFOA_V1_SIZE;
-    HWND hWnd = pWnd->GetSafeHwnd();
+    HWND hWnd = pWnd != nullptr ? pWnd->m_hWnd : nullptr;
     if (nIDTool == 0) {
         // The whole window is the tool, found by its handle.
         ti.hwnd = ::GetParent(hWnd);

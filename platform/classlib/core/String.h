@@ -2,8 +2,12 @@
 // CString: a byte string in the ANSI code page with value semantics.
 #include "classlib/core/Base.h"
 
+#include <concepts>
 #include <string>
 #include <type_traits>
+#include <utility>
+
+[[noreturn]] void AfxThrowInvalidArgException(); // with the other exceptions
 
 class CString
 {
@@ -36,7 +40,14 @@ public:
     void Empty() { m_data.clear(); }
     char GetAt(int nIndex) const;
     void SetAt(int nIndex, char ch);
-    char operator[](int nIndex) const { return GetAt(nIndex); }
+    // Any integer type, so that s[i] never competes with indexing the pointer.
+    template <std::integral I>
+    char operator[](I nIndex) const
+    {
+        if (std::cmp_less(nIndex, 0) || std::cmp_greater_equal(nIndex, GetLength()))
+            AfxThrowInvalidArgException();
+        return m_data[static_cast<size_t>(nIndex)];
+    }
     operator LPCSTR() const { return m_data.c_str(); }
     LPCSTR GetString() const { return m_data.c_str(); }
     const std::string& str() const { return m_data; }

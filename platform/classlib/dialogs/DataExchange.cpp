@@ -51,7 +51,12 @@ void CDataExchange::FailWithMessage(UINT nIDPrompt, LPCSTR lpsz1, LPCSTR lpsz2)
         AfxFormatString1(prompt, nIDPrompt, lpsz1);
     else
         prompt.LoadString(nIDPrompt);
-    AfxMessageBox(prompt, MB_ICONEXCLAMATION, nIDPrompt);
+    // Owned by the dialog, so that the dialog waits for the answer.
+    CWnd* pTop = m_pDlgWnd->m_hWnd != nullptr ? m_pDlgWnd->GetTopLevelParent() : nullptr;
+    if (pTop != nullptr)
+        pTop->MessageBox(prompt, nullptr, MB_OK | MB_ICONEXCLAMATION);
+    else
+        AfxMessageBox(prompt, MB_OK | MB_ICONEXCLAMATION, nIDPrompt);
     Fail();
 }
 

@@ -3,6 +3,7 @@
 #include "classlib/core/Exceptions.h"
 #include "classlib/core/ModuleState.h"
 #include "classlib/dialogs/DataExchange.h"
+#include "classlib/windows/WindowProcedure.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -72,7 +73,8 @@ BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentW
         return FALSE;
     m_lpCreationTemplate = lpDialogTemplate;
     AfxHookWindowCreate(this, MAKEINTATOM(32770)); // the dialog window class
-    HWND hWnd = ::CreateDialogIndirectParamA(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(), AfxDlgProc, 0);
+    HWND hWndParent = pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr;
+    HWND hWnd = ::CreateDialogIndirectParamA(hInst, lpDialogTemplate, hWndParent, AfxDlgProc, 0);
     AfxUnhookWindowCreate();
     m_lpCreationTemplate = nullptr;
     return hWnd != nullptr && hWnd == m_hWnd;
@@ -86,7 +88,7 @@ INT_PTR CDialog::DoModal()
         return -1;
 
     CWnd* pParent = CWnd::GetSafeOwner(m_pParentWnd);
-    HWND hWndParent = pParent->GetSafeHwnd();
+    HWND hWndParent = pParent != nullptr ? pParent->m_hWnd : nullptr;
     INT_PTR result = -1;
     {
         CDisabledParent disabledParent(hWndParent);

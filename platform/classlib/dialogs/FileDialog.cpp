@@ -51,7 +51,8 @@ INT_PTR CFileDialog::DoModal()
 {
     if (m_hWnd != nullptr)
         return -1;
-    m_ofn.hwndOwner = CWnd::GetSafeOwner(m_pParentWnd)->GetSafeHwnd();
+    CWnd* pOwner = CWnd::GetSafeOwner(m_pParentWnd);
+    m_ofn.hwndOwner = pOwner != nullptr ? pOwner->m_hWnd : nullptr;
     if ((m_ofn.Flags & OFN_ENABLETEMPLATE) != 0 && m_ofn.hInstance == nullptr)
         m_ofn.hInstance = AfxFindResourceHandle(m_ofn.lpTemplateName, RT_DIALOG);
     if (m_ofn.lpstrFile != nullptr && m_ofn.nMaxFile > 0)

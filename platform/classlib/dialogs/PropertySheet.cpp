@@ -160,13 +160,15 @@ int CALLBACK CPropertySheet::SheetCallback(HWND, UINT message, LPARAM lParam)
 {
     if (message != PSCB_PRECREATE || !t_pendingStyle.apply || lParam == 0)
         return 0;
+    // The font bits say how the rest of the template reads: they stay.
+    const DWORD kKept = DS_SETFONT | DS_FIXEDSYS;
     auto* pHead = reinterpret_cast<DialogTemplateExHead*>(lParam);
     if (pHead->signature == 0xFFFF) {
-        pHead->style = t_pendingStyle.style;
+        pHead->style = t_pendingStyle.style | (pHead->style & kKept);
         pHead->exStyle = t_pendingStyle.exStyle;
     } else {
         auto* pTemplate = reinterpret_cast<DLGTEMPLATE*>(lParam);
-        pTemplate->style = t_pendingStyle.style;
+        pTemplate->style = t_pendingStyle.style | (pTemplate->style & kKept);
         pTemplate->dwExtendedStyle = t_pendingStyle.exStyle;
     }
     return 0;
@@ -213,7 +215,7 @@ BOOL CPropertySheet::SheetStillOpen(CWnd* pWnd)
 INT_PTR CPropertySheet::DoModal()
 {
     CWnd* pParent = CWnd::GetSafeOwner(m_pParentWnd);
-    HWND hWndParent = pParent->GetSafeHwnd();
+    HWND hWndParent = pParent != nullptr ? pParent->m_hWnd : nullptr;
     INT_PTR result = -1;
     {
         CDisabledParent disabledParent(hWndParent);
@@ -243,7 +245,7 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
 {
     if (pParentWnd != nullptr)
         m_pParentWnd = pParentWnd;
-    return CreateSheet(m_pParentWnd->GetSafeHwnd(), dwStyle, dwExStyle);
+    return CreateSheet(m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : nullptr, dwStyle, dwExStyle);
 }
 
 void CPropertySheet::EndDialog(int nEndID)

@@ -54,8 +54,10 @@ BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyl
         if (!hMenu)
             return FALSE;
     }
-    m_strTitle = lpszWindowName ? lpszWindowName : "";
-    if (!CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
+    // The name may be m_strTitle itself: copy it before replacing the title.
+    const CString title = lpszWindowName ? lpszWindowName : "";
+    m_strTitle = title;
+    if (!CreateEx(dwExStyle, lpszClassName, title, dwStyle, rect.left, rect.top, rect.right - rect.left,
                   rect.bottom - rect.top, pParentWnd->GetSafeHwnd(), hMenu, pContext)) {
         if (hMenu)
             ::DestroyMenu(hMenu);

@@ -27,11 +27,13 @@ BOOL CMDIChildWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwS
         pParentWnd = DYNAMIC_DOWNCAST(CMDIFrameWnd, AfxGetMainWnd());
     if (!pParentWnd || !pParentWnd->m_hWndMDIClient)
         return FALSE;
-    m_strTitle = lpszWindowName ? lpszWindowName : "";
+    // The name may be m_strTitle itself: copy it before replacing the title.
+    const CString title = lpszWindowName ? lpszWindowName : "";
+    m_strTitle = title;
 
     CREATESTRUCTA cs = {};
     cs.lpszClass = lpszClassName;
-    cs.lpszName = lpszWindowName;
+    cs.lpszName = title;
     cs.style = dwStyle;
     cs.x = rect.left;
     cs.y = rect.top;

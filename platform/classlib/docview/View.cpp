@@ -3,9 +3,8 @@
 #include "classlib/docview/Document.h"
 #include "classlib/docview/FrameWnd.h"
 
-#if __has_include("classlib/gdi/DC.h")
+#ifdef CLASSLIB_HAS_GDI
 #include "classlib/gdi/DC.h"
-#define CLASSLIB_HAS_DC 1
 #endif
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -58,7 +57,7 @@ void CView::OnPaint()
 {
     PAINTSTRUCT paint;
     HDC hDC = ::BeginPaint(m_hWnd, &paint);
-#ifdef CLASSLIB_HAS_DC
+#ifdef CLASSLIB_HAS_GDI
     CDC dc;
     dc.Attach(hDC);
     OnPrepareDC(&dc);

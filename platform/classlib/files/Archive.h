@@ -20,6 +20,8 @@ class CArchive
 public:
     enum Mode { store = 0, load = 1, bNoFlushOnDelete = 2, bNoByteSwap = 4 };
 
+    // The archive always keeps a buffer of its own; lpBuf is accepted for
+    // compatibility and not used.
     CArchive(CFile* pFile, UINT nMode, int nBufSize = 4096, void* lpBuf = nullptr);
     ~CArchive();
     CArchive(const CArchive&) = delete;

@@ -172,12 +172,14 @@ CMenu* CMenu::GetSubMenu(int nPos) const
 
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect)
 {
-    return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd->GetSafeHwnd(), lpRect);
+    HWND hWndOwner = pWnd != nullptr ? pWnd->m_hWnd : nullptr;
+    return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, hWndOwner, lpRect);
 }
 
 BOOL CMenu::TrackPopupMenuEx(UINT nFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS lptpm)
 {
-    return ::TrackPopupMenuEx(m_hMenu, nFlags, x, y, pWnd->GetSafeHwnd(), lptpm);
+    HWND hWndOwner = pWnd != nullptr ? pWnd->m_hWnd : nullptr;
+    return ::TrackPopupMenuEx(m_hMenu, nFlags, x, y, hWndOwner, lptpm);
 }
 
 void CMenu::DrawItem(LPDRAWITEMSTRUCT) {}

@@ -44,8 +44,23 @@ void CHandleMap::DeleteTemp()
     m_temporary.clear();
 }
 
+namespace {
+
+// A plain pointer: thread-local objects with destructors hang the end of
+// threads started by the C runtime here.
+thread_local CHandleMap* t_pMap = nullptr;
+
+} // namespace
+
 CHandleMap& CHandleMap::ForThisThread()
 {
-    thread_local CHandleMap map;
-    return map;
+    if (!t_pMap)
+        t_pMap = new CHandleMap;
+    return *t_pMap;
+}
+
+void CHandleMap::ReleaseForThisThread()
+{
+    delete t_pMap;
+    t_pMap = nullptr;
 }

@@ -18,8 +18,10 @@ public:
     void DeleteTemp();
     bool HasTemporary(HWND hWnd) const { return m_temporary.count(hWnd) != 0; }
 
-    // The map of the calling thread.
+    // The map of the calling thread, made on first use.
     static CHandleMap& ForThisThread();
+    // Frees the calling thread's map (with its temporary objects) as the thread ends.
+    static void ReleaseForThisThread();
 
 private:
     struct TemporaryDeleter

@@ -13,9 +13,11 @@
 
 namespace {
 
+// Thread-local values are plain data: objects with destructors hang the end
+// of threads started by the C runtime here.
 thread_local MSG t_currentMessage = {};
 thread_local CWnd* t_pWndInit = nullptr;
-thread_local std::string t_initClassName;
+thread_local char t_initClassName[256] = {};
 thread_local ATOM t_initClassAtom = 0;
 thread_local HHOOK t_hHookCreate = nullptr;
 
@@ -25,7 +27,7 @@ bool IsWindowOfExpectedClass(HWND hWnd)
         return static_cast<ATOM>(GetClassLongPtrA(hWnd, GCW_ATOM)) == t_initClassAtom;
     char name[256] = {};
     GetClassNameA(hWnd, name, sizeof name);
-    return lstrcmpiA(name, t_initClassName.c_str()) == 0;
+    return lstrcmpiA(name, t_initClassName) == 0;
 }
 
 LRESULT CALLBACK CreationHook(int nCode, WPARAM wParam, LPARAM lParam)
@@ -122,10 +124,10 @@ void AfxHookWindowCreate(CWnd* pWnd, LPCSTR lpszClassName)
     t_pWndInit = pWnd;
     if (IS_INTRESOURCE(lpszClassName)) {
         t_initClassAtom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(lpszClassName));
-        t_initClassName.clear();
+        t_initClassName[0] = '\0';
     } else {
         t_initClassAtom = 0;
-        t_initClassName = lpszClassName;
+        lstrcpynA(t_initClassName, lpszClassName, sizeof t_initClassName);
     }
 }
 

@@ -2,6 +2,11 @@
 
 #include "classlib/app/WinApp.h"
 #include "classlib/docview/FrameWnd.h"
+#ifdef CLASSLIB_HAS_GDI
+#include "classlib/gdi/DC.h"
+#include "classlib/gdi/Font.h"
+#include "classlib/gdi/Menu.h"
+#endif
 #include "classlib/windows/CmdUI.h"
 #include "classlib/windows/HandleMap.h"
 #include "classlib/windows/WindowProcedure.h"
@@ -532,6 +537,49 @@ int CWnd::GetDlgItemText(int nID, CString& rString) const
     }
     return rString.GetLength();
 }
+
+#ifdef CLASSLIB_HAS_GDI
+CMenu* CWnd::GetMenu() const
+{
+    return CMenu::FromHandle(::GetMenu(m_hWnd));
+}
+
+BOOL CWnd::SetMenu(CMenu* pMenu)
+{
+    return ::SetMenu(m_hWnd, pMenu ? pMenu->m_hMenu : nullptr);
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) const
+{
+    return CMenu::FromHandle(::GetSystemMenu(m_hWnd, bRevert));
+}
+
+CFont* CWnd::GetFont() const
+{
+    return CFont::FromHandle(reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)));
+}
+
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
+{
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont ? static_cast<HFONT>(pFont->GetSafeHandle()) : nullptr),
+                bRedraw);
+}
+
+CDC* CWnd::GetDC()
+{
+    return CDC::FromHandle(::GetDC(m_hWnd));
+}
+
+CDC* CWnd::GetWindowDC()
+{
+    return CDC::FromHandle(::GetWindowDC(m_hWnd));
+}
+
+int CWnd::ReleaseDC(CDC* pDC)
+{
+    return pDC ? ::ReleaseDC(m_hWnd, pDC->m_hDC) : 0;
+}
+#endif
 
 void CWnd::DragAcceptFiles(BOOL bAccept)
 {

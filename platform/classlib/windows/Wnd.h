@@ -8,6 +8,7 @@
 
 class CDC;
 class CFile;
+class CFont;
 class CMenu;
 class COleControlContainer;
 class COleControlSite;
@@ -151,14 +152,15 @@ public:
     int GetWindowTextLength() const { return ::GetWindowTextLengthA(m_hWnd); }
     void SetFont(HFONT hFont, BOOL bRedraw = TRUE)
     { SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(hFont), bRedraw); }
-    HFONT GetFontHandle() const { return reinterpret_cast<HFONT>(SendMessage(WM_GETFONT)); }
     HICON SetIcon(HICON hIcon, BOOL bBigIcon)
     { return reinterpret_cast<HICON>(SendMessage(WM_SETICON, bBigIcon, reinterpret_cast<LPARAM>(hIcon))); }
     HICON GetIcon(BOOL bBigIcon) const { return reinterpret_cast<HICON>(SendMessage(WM_GETICON, bBigIcon)); }
-    HMENU GetMenuHandle() const { return ::GetMenu(m_hWnd); }
-    BOOL SetMenuHandle(HMENU hMenu) { return ::SetMenu(m_hWnd, hMenu); }
+    CMenu* GetMenu() const;
+    BOOL SetMenu(CMenu* pMenu);
     void DrawMenuBar() { ::DrawMenuBar(m_hWnd); }
-    HMENU GetSystemMenuHandle(BOOL bRevert) const { return ::GetSystemMenu(m_hWnd, bRevert); }
+    CMenu* GetSystemMenu(BOOL bRevert) const;
+    CFont* GetFont() const;
+    void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
     void DragAcceptFiles(BOOL bAccept = TRUE);
 
     // --- Geometry -----------------------------------------------------------
@@ -185,6 +187,10 @@ public:
     void Invalidate(BOOL bErase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, bErase); }
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE) { ::InvalidateRect(m_hWnd, lpRect, bErase); }
     void ValidateRect(LPCRECT lpRect) { ::ValidateRect(m_hWnd, lpRect); }
+    // Temporary device-context objects, valid until idle time; give them back with ReleaseDC.
+    CDC* GetDC();
+    CDC* GetWindowDC();
+    int ReleaseDC(CDC* pDC);
     void UpdateWindow() { ::UpdateWindow(m_hWnd); }
     BOOL RedrawWindow(LPCRECT lpRectUpdate = nullptr, HRGN hRgn = nullptr,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE)

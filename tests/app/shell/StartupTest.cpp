@@ -10,45 +10,96 @@ namespace {
 
 const char kMainWindowTitle[] = "V-EKO Tarnwick 5";
 
-HWND WaitForWindow(const char* title, DWORD timeoutMs)
+// The window once it is shown: the program creates it before showing it.
+HWND WaitForVisibleWindow(const char* title, DWORD timeoutMs)
 {
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < timeoutMs) {
-        if (HWND window = FindWindowA(nullptr, title))
+        HWND window = FindWindowA(nullptr, title);
+        if (window && IsWindowVisible(window))
             return window;
         Sleep(50);
     }
     return nullptr;
 }
 
-TEST(Startup, MainWindowAppearsAndClosesWithExitCodeZero)
+// Tarnwick.exe running for one test; it is ended by force if it does not end itself.
+class RunningProgram
 {
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    std::string commandLine = "\"" + testing_support::BinaryPath("Tarnwick.exe") + "\"";
-    ASSERT_TRUE(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &startup, &process));
-    CloseHandle(process.hThread);
+public:
+    RunningProgram()
+    {
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        std::string commandLine = "\"" + testing_support::BinaryPath("Tarnwick.exe") + "\"";
+        m_started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                   &startup, &m_process);
+        if (m_started)
+            CloseHandle(m_process.hThread);
+    }
+    ~RunningProgram()
+    {
+        if (m_started) {
+            if (WaitForSingleObject(m_process.hProcess, 0) != WAIT_OBJECT_0)
+                TerminateProcess(m_process.hProcess, 99);
+            CloseHandle(m_process.hProcess);
+        }
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
 
-    HWND mainWindow = WaitForWindow(kMainWindowTitle, 30000);
-    EXPECT_NE(mainWindow, nullptr);
-    if (mainWindow) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(mainWindow, &owner);
-        EXPECT_EQ(owner, process.dwProcessId);
-        EXPECT_TRUE(IsWindowVisible(mainWindow));
-        PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+    bool Started() const { return m_started; }
+    DWORD ProcessId() const { return m_process.dwProcessId; }
+    // The exit code once the program has ended, or 99 when it did not end in time.
+    DWORD WaitForExit(DWORD timeoutMs)
+    {
+        DWORD exitCode = 99;
+        if (WaitForSingleObject(m_process.hProcess, timeoutMs) == WAIT_OBJECT_0)
+            GetExitCodeProcess(m_process.hProcess, &exitCode);
+        return exitCode;
     }
 
-    const DWORD waited = WaitForSingleObject(process.hProcess, 30000);
-    if (waited != WAIT_OBJECT_0)
-        TerminateProcess(process.hProcess, 99);
-    DWORD exitCode = 99;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    CloseHandle(process.hProcess);
-    EXPECT_EQ(waited, WAIT_OBJECT_0);
-    EXPECT_EQ(exitCode, 0u);
+private:
+    PROCESS_INFORMATION m_process = {};
+    bool m_started = false;
+};
+
+TEST(Startup, MainWindowAppearsAndClosesWithExitCodeZero)
+{
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    HWND mainWindow = WaitForVisibleWindow(kMainWindowTitle, 30000);
+    ASSERT_NE(mainWindow, nullptr);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(mainWindow, &owner);
+    EXPECT_EQ(owner, program.ProcessId());
+    PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(30000), 0u);
+}
+
+TEST(Startup, MultipleDocumentWindowWhoseFileExitEndsTheProgram)
+{
+    const UINT kExitCommand = 0xE141;
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    HWND mainWindow = WaitForVisibleWindow(kMainWindowTitle, 30000);
+    ASSERT_NE(mainWindow, nullptr);
+    EXPECT_NE(FindWindowExA(mainWindow, nullptr, "MDICLIENT", nullptr), nullptr);
+
+    // The main menu's File popup holds Exit (read from the program's resources:
+    // menus of another process cannot be read here).
+    HMODULE resources = LoadLibraryExA(testing_support::BinaryPath("Tarnwick.exe").c_str(), nullptr,
+                                       LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(resources, nullptr);
+    HMENU menu = LoadMenuA(resources, MAKEINTRESOURCEA(128));
+    char text[32] = {};
+    GetMenuStringA(GetSubMenu(menu, 0), kExitCommand, text, sizeof text, MF_BYCOMMAND);
+    EXPECT_STREQ(text, "E&xit");
+    DestroyMenu(menu);
+    FreeLibrary(resources);
+
+    PostMessageA(mainWindow, WM_COMMAND, kExitCommand, 0);
+    EXPECT_EQ(program.WaitForExit(30000), 0u);
 }
 
 TEST(Startup, SectionSignLoadsAsSingleByte)

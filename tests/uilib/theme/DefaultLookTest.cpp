@@ -502,3 +502,79 @@ TEST_F(DefaultLookTest, DrawingLeavesTheDcAsItWas)
 }
 
 } // namespace
+
+#include "frames/FrameWnd.h"
+
+namespace {
+
+TEST_F(DefaultLookTest, RoundedRegionOnlyForAFrameWhoseRibbonOwnsTheCaption)
+{
+    CVaroFrameWnd frame;
+    ASSERT_TRUE(frame.Attach(CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 100, 80, nullptr, nullptr, nullptr, nullptr)));
+    CVaroRibbonBar ribbon;
+    frame.ribbonBar = &ribbon;
+    EXPECT_FALSE(look.OnSetWindowRegion(&frame, {100, 80}));
+    ribbon.replacesFrameCaption = TRUE;
+    ribbon.visible = FALSE;
+    EXPECT_FALSE(look.OnSetWindowRegion(&frame, {100, 80}));
+    ribbon.visible = TRUE;
+    ASSERT_TRUE(look.OnSetWindowRegion(&frame, {100, 80}));
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(frame.m_hWnd, region), ERROR);
+    EXPECT_FALSE(PtInRegion(region, 0, 0));
+    EXPECT_FALSE(PtInRegion(region, 99, 0));
+    EXPECT_TRUE(PtInRegion(region, 5, 5));
+    EXPECT_TRUE(PtInRegion(region, 0, 79));
+    EXPECT_TRUE(PtInRegion(region, 99, 79));
+    DeleteObject(region);
+    CWnd plain;
+    EXPECT_FALSE(look.OnSetWindowRegion(&plain, {100, 80}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DefaultLookTest, RibbonCategoryTabOutlineAndFill)
+{
+    CVaroRibbonBar ribbon;
+    CVaroRibbonCategory category;
+    category.parentRibbon = &ribbon;
+    CVaroRibbonTab tab;
+    tab.category = &category;
+    tab.rect = {0, 0, 30, 20};
+    EXPECT_EQ(look.OnDrawRibbonCategoryTab(Dc(), &tab, FALSE), uiGlobals.colorBarText);
+    EXPECT_TRUE(Untouched());
+
+    look.OnDrawRibbonCategoryTab(Dc(), &tab, TRUE);
+    EXPECT_EQ(At(1, 10), shadow);
+    EXPECT_EQ(At(10, 3), shadow);
+    EXPECT_EQ(At(10, 10), face);
+    // A context colour fills the active tab; a minimised ribbon draws it as inactive.
+    category.contextColor = 4;
+    look.OnDrawRibbonCategoryTab(Dc(), &tab, TRUE);
+    EXPECT_EQ(At(10, 10), RGB(113, 190, 89));
+    surface.Fill(background);
+    ribbon.options = 1;
+    look.OnDrawRibbonCategoryTab(Dc(), &tab, TRUE);
+    EXPECT_TRUE(Untouched());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DefaultLookTest, KeyTipsAreShownInUpperCase)
+{
+    CVaroRibbonButton element;
+    DibSurface upper(60, 40);
+    look.OnDrawRibbonKeyTip(Dc(), &element, {0, 0, 30, 20}, "fq");
+    look.OnDrawRibbonKeyTip(upper.Dc(), &element, {0, 0, 30, 20}, "FQ");
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            ASSERT_EQ(At(x, y), upper.Pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(At(0, 0), GetSysColor(COLOR_INFOTEXT));
+    EXPECT_EQ(At(1, 1), GetSysColor(COLOR_INFOBK));
+}
+
+} // namespace

@@ -230,3 +230,94 @@ TEST(MemDC, PaintingReachesTheTargetWhenTheScopeEnds)
 }
 
 } // namespace
+
+#include "classlib/docview/FrameWnd.h"
+#include "docking/MiniFrameWnd.h"
+#include "frames/FrameImpl.h"
+
+namespace {
+
+HWND PlainWindow(DWORD style, HWND parent)
+{
+    return CreateWindowA("STATIC", "", style, 0, 0, 50, 50, parent, nullptr, nullptr, nullptr);
+}
+
+TEST(ParentFrame, ContinuesFromAFloatingMiniFrameAtItsOwnFrame)
+{
+    CFrameWnd frame, innerFrame;
+    CVaroMiniFrameWnd miniFrame;
+    ASSERT_TRUE(frame.Attach(PlainWindow(WS_POPUP, nullptr)));
+    ASSERT_TRUE(miniFrame.Attach(PlainWindow(WS_POPUP, nullptr)));
+    miniFrame.parentFrame = frame.m_hWnd;
+    HWND pane = PlainWindow(WS_CHILD, miniFrame.m_hWnd);
+    HWND inner = PlainWindow(WS_CHILD, pane);
+
+    EXPECT_EQ(VaroGetParentFrame(CWnd::FromHandle(inner)), &frame);
+    EXPECT_EQ(VaroGetParentFrame(&miniFrame), &frame);
+    // The frame itself is never the answer; a window outside any frame has none.
+    EXPECT_EQ(VaroGetParentFrame(&frame), nullptr);
+    EXPECT_EQ(VaroGetParentFrame(nullptr), nullptr);
+    CWnd noWindow;
+    EXPECT_EQ(VaroGetParentFrame(&noWindow), nullptr);
+
+    // A frame between the window and the mini frame is found first.
+    ASSERT_TRUE(innerFrame.Attach(PlainWindow(WS_CHILD, pane)));
+    HWND deep = PlainWindow(WS_CHILD, innerFrame.m_hWnd);
+    EXPECT_EQ(VaroGetParentFrame(CWnd::FromHandle(deep)), &innerFrame);
+
+    // A mini frame whose frame has no window object ends the search.
+    miniFrame.parentFrame = PlainWindow(WS_POPUP, nullptr);
+    EXPECT_EQ(VaroGetParentFrame(CWnd::FromHandle(inner)), nullptr);
+    DestroyWindow(miniFrame.parentFrame);
+}
+
+} // namespace
+
+namespace {
+
+bool FamilyInstalled(const char* face)
+{
+    HDC screen = GetDC(nullptr);
+    bool found = false;
+    EnumFontFamiliesA(screen, face,
+                      [](const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM data) -> int {
+                          *reinterpret_cast<bool*>(data) = true;
+                          return 0;
+                      },
+                      reinterpret_cast<LPARAM>(&found));
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+TEST(GlobalDataFonts, BeforeVistaAWesternMenuFontFallsBackToAnInstalledFace)
+{
+    NONCLIENTMETRICSA metrics = {};
+    metrics.cbSize = sizeof metrics - sizeof(int);
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0));
+    if (metrics.lfMenuFont.lfCharSet > 2)
+        GTEST_SKIP() << "the menu font is not Western";
+
+    const BOOL vista = uiGlobals.isVistaOrLater;
+    uiGlobals.isVistaOrLater = FALSE;
+    uiGlobals.UpdateFonts();
+    LOGFONTA regular = {};
+    GetObjectA(uiGlobals.fontRegular, sizeof regular, &regular);
+    uiGlobals.isVistaOrLater = vista;
+    uiGlobals.UpdateFonts();
+
+    if (FamilyInstalled("Segoe UI")) {
+        EXPECT_STREQ(regular.lfFaceName, "Segoe UI");
+        EXPECT_EQ(regular.lfQuality, 5);
+    } else if (FamilyInstalled("Tahoma")) {
+        EXPECT_STREQ(regular.lfFaceName, "Tahoma");
+        EXPECT_EQ(regular.lfQuality, 0);
+    } else {
+        EXPECT_STREQ(regular.lfFaceName, "MS Sans Serif");
+    }
+    // From Vista on the menu font's own face stays.
+    GetObjectA(uiGlobals.fontRegular, sizeof regular, &regular);
+    if (vista)
+        EXPECT_STREQ(regular.lfFaceName, metrics.lfMenuFont.lfFaceName);
+}
+
+} // namespace

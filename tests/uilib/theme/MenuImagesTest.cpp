@@ -74,3 +74,62 @@ TEST(MenuImages, CustomColourAndRebuildAfterAColourRefresh)
 }
 
 } // namespace
+
+#include "theme/UiLibResources.h"
+
+namespace {
+
+TEST(LibraryResources, GlyphStripsCursorsIconAndMessagesAreBuiltIn)
+{
+    HINSTANCE module = GetModuleHandleA(nullptr);
+    struct Strip
+    {
+        UINT id;
+        int bits;
+    } strips[] = {{IDB_VARO_MENU_IMAGES_24, 24}, {IDB_VARO_MENU_IMAGES_4, 4}};
+    for (const Strip& strip : strips) {
+        HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(module, MAKEINTRESOURCEA(strip.id), IMAGE_BITMAP, 0, 0,
+                                                         LR_CREATEDIBSECTION));
+        ASSERT_NE(bitmap, nullptr) << strip.id;
+        BITMAP info = {};
+        GetObjectA(bitmap, sizeof info, &info);
+        EXPECT_EQ(info.bmWidth, 324);
+        EXPECT_EQ(info.bmHeight, 9);
+        EXPECT_EQ(info.bmBitsPixel, strip.bits);
+        DeleteObject(bitmap);
+    }
+    for (UINT cursor : {IDC_VARO_HAND, IDC_VARO_TAB_DRAG_IN, IDC_VARO_TAB_DRAG_OUT, IDC_VARO_CALENDAR,
+                        IDC_VARO_SPLIT_HORZ, IDC_VARO_SPLIT_VERT})
+        EXPECT_NE(LoadCursorA(module, MAKEINTRESOURCEA(cursor)), nullptr) << cursor;
+    EXPECT_NE(LoadImageA(module, MAKEINTRESOURCEA(IDI_VARO_USER_TOOL), IMAGE_ICON, 16, 16, LR_SHARED), nullptr);
+    char text[128] = {};
+    EXPECT_GT(LoadStringA(module, IDS_VARO_CANNOT_COPY_BITMAP, text, sizeof text), 0);
+    EXPECT_STREQ(text, "Can't copy bitmap image into the clipboard!");
+}
+
+// Every glyph of the two strips has the same shape, drawn in black on magenta.
+TEST(LibraryResources, BothGlyphStripsHoldTheSameShapes)
+{
+    HINSTANCE module = GetModuleHandleA(nullptr);
+    HBITMAP high = static_cast<HBITMAP>(LoadImageA(module, MAKEINTRESOURCEA(IDB_VARO_MENU_IMAGES_24), IMAGE_BITMAP, 0, 0, 0));
+    HBITMAP low = static_cast<HBITMAP>(LoadImageA(module, MAKEINTRESOURCEA(IDB_VARO_MENU_IMAGES_4), IMAGE_BITMAP, 0, 0, 0));
+    HDC highDc = CreateCompatibleDC(nullptr), lowDc = CreateCompatibleDC(nullptr);
+    HGDIOBJ oldHigh = SelectObject(highDc, high), oldLow = SelectObject(lowDc, low);
+    int black = 0;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 324; ++x) {
+            const COLORREF a = GetPixel(highDc, x, y), b = GetPixel(lowDc, x, y);
+            ASSERT_EQ(a, b) << x << "," << y;
+            ASSERT_TRUE(a == RGB(0, 0, 0) || a == RGB(255, 0, 255)) << x << "," << y;
+            black += a == RGB(0, 0, 0);
+        }
+    EXPECT_GT(black, 36 * 5);
+    SelectObject(highDc, oldHigh);
+    SelectObject(lowDc, oldLow);
+    DeleteDC(highDc);
+    DeleteDC(lowDc);
+    DeleteObject(high);
+    DeleteObject(low);
+}
+
+} // namespace

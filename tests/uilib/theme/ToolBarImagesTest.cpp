@@ -255,7 +255,11 @@ TEST_F(ToolBarImagesTest, SharedCopyNeverFreesOrChangesTheSource)
         EXPECT_TRUE(copy.IsReadOnly());
         EXPECT_EQ(copy.GetImageWell(), source.GetImageWell());
         EXPECT_EQ(copy.GetCount(), 36);
+        EXPECT_FALSE(copy.GrayImages(50));
+        EXPECT_FALSE(copy.CreateFadedOrDisabledImage(TRUE));
+        EXPECT_FALSE(copy.Mirror());
         copy.Clear();
+        EXPECT_EQ(copy.GetImageWell(), source.GetImageWell());
         EXPECT_EQ(copy.AddImage(source.GetImageWell()), -1);
         EXPECT_FALSE(copy.Load(IDB_VARO_MENU_IMAGES_4));
     }
@@ -483,6 +487,52 @@ TEST_F(ImageDrawingTest, HighlightedImageKeepsItsPictureOnADitheredBackground)
     EXPECT_EQ(surface.Pixel(5 + 1, 5 + 1), black);
     EXPECT_EQ(surface.Pixel(4, 5), RGB(0, 128, 0));
     EXPECT_EQ(CountPixels(surface, {0, 0, 20, 20}, magenta), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImageDrawingTest, ShadowStateDrawsTheDisabledCopyOrTheMask)
+{
+    DibSurface surface(20, 10);
+    surface.Fill(white);
+    CVaroDrawState state;
+    // Without a disabled copy there is no shadow to draw.
+    ASSERT_TRUE(glyphs.PrepareDraw(state));
+    EXPECT_TRUE(glyphs.Draw(surface.Dc(), 0, 0, 5, FALSE, FALSE, FALSE, TRUE));
+    glyphs.EndDraw(state);
+    ASSERT_TRUE(glyphs.CreateFadedOrDisabledImage(TRUE));
+    ASSERT_TRUE(glyphs.PrepareDraw(state));
+    EXPECT_TRUE(glyphs.Draw(surface.Dc(), 10, 0, 5, FALSE, FALSE, FALSE, TRUE));
+    glyphs.EndDraw(state);
+    EXPECT_EQ(surface.Pixel(0, 0), white);
+    EXPECT_EQ(surface.Pixel(10, 0), white);
+    // The disabled copy holds 67 % of the bar face (200).
+    EXPECT_EQ(surface.Pixel(10 + 1, 1), RGB(134, 134, 134));
+    EXPECT_EQ(CountPixels(surface, {0, 0, 10, 10}, white), 100);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ToolBarImagesTest, IconsBecomeImagesAndOnlyFileStripsAreEdited)
+{
+    CVaroToolBarImages strip;
+    HICON icon = LoadIcon(nullptr, IDI_APPLICATION);
+    EXPECT_EQ(strip.AddIcon(icon, FALSE), 0);
+    EXPECT_EQ(strip.AddIcon(icon, TRUE), 1);
+    EXPECT_EQ(strip.GetBitsPerPixel(), 32);
+    EXPECT_EQ(strip.AddIcon(nullptr), -1);
+    EXPECT_TRUE(strip.IsModified());
+    // A strip not loaded from a file is not edited in place.
+    HBITMAP image = MakeBitmap32(16, 15, [](int, int) { return 0xFF00FF00u; });
+    EXPECT_FALSE(strip.UpdateImage(0, image));
+    strip.SetSingleImage();
+    EXPECT_EQ(strip.GetCount(), 1);
+    EXPECT_EQ(strip.GetImageSize().cx, 32);
+    DeleteObject(image);
 }
 
 } // namespace

@@ -143,29 +143,32 @@ TEST_F(VisualManagerTest, OnlyAnAutomaticInstanceIsDestroyedAtShutDown)
 
 TEST_F(VisualManagerTest, ALookChangeReachesFramesToolbarsAndTooltips)
 {
-    CountingWindow frame(CVaroVisualManager::ChangeVisualManagerMessage());
-    CountingWindow closed(CVaroVisualManager::ChangeVisualManagerMessage());
+    CountingWindow frameWindow(CVaroVisualManager::ChangeVisualManagerMessage());
+    CountingWindow toolBarWindow(CVaroVisualManager::ChangeVisualManagerMessage());
     CountingWindow tooltipOwner(CVaroTooltipManager::UpdateMessage());
-    CVaroFrameImpl::AddFrame(frame.Handle());
-    CVaroFrameImpl::AddFrame(closed.Handle());
-    DestroyWindow(closed.Handle());
+    CWnd frame, frameWithoutWindow;
+    ASSERT_TRUE(frame.Attach(frameWindow.Handle()));
+    CVaroFrameImpl::AddFrame(&frame);
+    CVaroFrameImpl::AddFrame(&frameWithoutWindow);
     CVaroTooltipManager::AddOwner(tooltipOwner.Handle());
     CountingToolBar live, detached;
-    live.m_hWnd = frame.Handle();
+    ASSERT_TRUE(live.Attach(toolBarWindow.Handle()));
     CVaroDockManager::SetDockMode(VARO_DOCK_MODE_SMART);
     EXPECT_EQ(CVaroDockManager::GetDockMode(), 0x81u);
 
     SetDefaultVisualManager(RUNTIME_CLASS(CTestLook));
-    EXPECT_EQ(frame.Count(), 1);
-    EXPECT_EQ(closed.Count(), 0);
+    EXPECT_EQ(frameWindow.Count(), 1);
+    EXPECT_EQ(toolBarWindow.Count(), 0);
     EXPECT_EQ(live.changes, 1);
     EXPECT_EQ(detached.changes, 0);
     EXPECT_EQ(tooltipOwner.Count(), 1);
     EXPECT_EQ(CVaroDockManager::GetDockMode(), static_cast<UINT>(VARO_DOCK_MODE_OUTLINE));
 
     CVaroTooltipManager::RemoveOwner(tooltipOwner.Handle());
-    CVaroFrameImpl::RemoveFrame(frame.Handle());
-    CVaroFrameImpl::RemoveFrame(closed.Handle());
+    CVaroFrameImpl::RemoveFrame(&frame);
+    CVaroFrameImpl::RemoveFrame(&frameWithoutWindow);
+    frame.Detach();
+    live.Detach();
 }
 
 TEST_F(VisualManagerTest, DefaultSmallAnswers)

@@ -3,6 +3,10 @@
 
 #include "classlib/ClassLib.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(CString, SearchesAndPieces)
@@ -142,6 +146,18 @@ TEST(CString, BufferAccess)
     EXPECT_EQ(2, text.GetLength());
 }
 
+bool ThrowsInvalidArgument(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (CException* e) {
+        bool invalid = e->IsKindOf(RUNTIME_CLASS(CInvalidArgException));
+        e->Delete();
+        return invalid;
+    }
+    return false;
+}
+
 TEST(CString, TokenizesAndRefusesBadIndexes)
 {
     CString list("a;;bc;d;");
@@ -153,15 +169,12 @@ TEST(CString, TokenizesAndRefusesBadIndexes)
 
     CString text("ab");
     EXPECT_EQ('b', text[1]);
-    for (int bad : {-1, 2, 100}) {
-        try {
-            text.GetAt(bad);
-            ADD_FAILURE() << "index " << bad;
-        } catch (CException* e) {
-            EXPECT_TRUE(e->IsKindOf(RUNTIME_CLASS(CInvalidArgException)));
-            e->Delete();
-        }
-    }
+    EXPECT_EQ('b', text[size_t{1}]);
+    EXPECT_EQ('a', text[0u]);
+    EXPECT_TRUE(ThrowsInvalidArgument([&] { text[size_t{2}]; }));
+    for (int bad : {-1, 2, 100})
+        EXPECT_TRUE(ThrowsInvalidArgument([&] { text.GetAt(bad); })) << bad;
+    EXPECT_TRUE(ThrowsInvalidArgument([&] { text.SetAt(2, 'x'); }));
 }
 
 } // namespace

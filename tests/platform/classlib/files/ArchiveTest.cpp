@@ -233,6 +233,45 @@ TEST(CArchive, ObjectsWithClassTagsAndBackReferences)
     EXPECT_EQ(0, g_liveNodes);
 }
 
+TEST(CArchive, ReferencesFromIndex0x7FFFOnTakeTheLongForm)
+{
+    // Index 1 is the class CNode, 2 to 0x8001 the nodes; COther's class gets 0x8002.
+    const size_t nNodes = 0x8000;
+    std::vector<CNode> nodes(nNodes);
+    COther other1, other2;
+    Bytes bytes = Stored([&](CArchive& ar) {
+        for (CNode& node : nodes)
+            ar << &node;
+        ar << &nodes[0x7FFC]; // index 0x7FFE: still short
+        ar << &nodes[0x7FFD]; // index 0x7FFF: long
+        ar << &other1 << &other2;
+    });
+    Expected tail;
+    tail.u16(0x7FFE).u16(0x7FFF).u32(0x7FFF);
+    tail.u16(0xFFFF).u16(1).u16(6).text("COther");
+    tail.u16(0x7FFF).u32(0x80008002);
+    ASSERT_GT(bytes.size(), tail.bytes.size());
+    EXPECT_EQ(tail.bytes, Bytes(bytes.end() - tail.bytes.size(), bytes.end()));
+
+    g_liveNodes = 0;
+    EXPECT_EQ(-1, LoadCause(bytes, [&](CArchive& ar) {
+        std::vector<CObject*> read;
+        for (size_t i = 0; i < nNodes + 2; ++i)
+            read.push_back(ar.ReadObject(RUNTIME_CLASS(CNode)));
+        EXPECT_EQ(read[0x7FFC], read[nNodes]);
+        EXPECT_EQ(read[0x7FFD], read[nNodes + 1]);
+        CObject* pOther1 = ar.ReadObject(RUNTIME_CLASS(COther));
+        CObject* pOther2 = ar.ReadObject(RUNTIME_CLASS(COther));
+        EXPECT_NE(pOther1, pOther2);
+        EXPECT_TRUE(pOther2->IsKindOf(RUNTIME_CLASS(COther)));
+        for (size_t i = 0; i < nNodes; ++i)
+            delete read[i];
+        delete pOther1;
+        delete pOther2;
+    }));
+    EXPECT_EQ(0, g_liveNodes);
+}
+
 TEST(CArchive, VersionableSchemaIsWrittenAsAWordAndReportedOnLoad)
 {
     CVersioned object;

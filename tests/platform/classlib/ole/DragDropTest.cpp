@@ -7,12 +7,14 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TestSupport.h"
 #include "classlib/files/File.h"
 #include "classlib/ole/OleDataObject.h"
 #include "classlib/ole/OleDataSource.h"
+#include "classlib/ole/OleDropSource.h"
 #include "classlib/ole/OleDropTarget.h"
 #include "classlib/ole/OleInit.h"
 #include "classlib/windows/Wnd.h"
@@ -88,8 +90,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(AfxOleInit());
-        ASSERT_TRUE(m_window.CreateEx(0, "STATIC", "drop here", WS_POPUP | WS_VISIBLE, 100, 100, 200, 150, nullptr,
-                                      nullptr));
+        ASSERT_TRUE(m_window.CreateEx(0, AfxRegisterWndClass(0), "drop here", WS_POPUP | WS_VISIBLE, 100, 100, 200,
+                                      150, nullptr, nullptr));
     }
     void TearDown() override
     {
@@ -207,6 +209,78 @@ TEST_F(DragDrop, ClipboardCarriesTheSourcesData)
     GlobalUnlock(block);
     GlobalFree(block);
     OleSetClipboard(nullptr);
+}
+
+void SendMouse(DWORD flags, int x = 0, int y = 0)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    if (flags & MOUSEEVENTF_ABSOLUTE) {
+        input.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    SendInput(1, &input, sizeof input);
+}
+
+void PumpMessages()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+TEST_F(DragDrop, MouseDragOfFilesDropsThemOnTheTargetWindow)
+{
+    FileDropTarget target;
+    ASSERT_TRUE(target.Register(&m_window));
+    COleDataSource source;
+    source.CacheGlobalData(CF_HDROP, FileDropBlock({"C:\\audio\\dragged.wav"}));
+
+    // The button goes down in the window; a second thread moves the mouse
+    // across it and lets go while OLE runs the drag.
+    SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, 110, 110);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    Sleep(50);
+    PumpMessages();
+    std::thread mover([] {
+        for (int step = 1; step <= 10; ++step) {
+            Sleep(30);
+            SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, 110 + step * 6, 110 + step * 6);
+        }
+        Sleep(100);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+    });
+    const DROPEFFECT effect = source.DoDragDrop(DROPEFFECT_COPY);
+    mover.join();
+
+    EXPECT_EQ(effect, static_cast<DROPEFFECT>(DROPEFFECT_COPY));
+    EXPECT_EQ(target.files, (std::vector<std::string>{"C:\\audio\\dragged.wav"}));
+    EXPECT_EQ(target.lastPoint, CPoint(70, 70));
+}
+
+TEST(DropSource, DropsOnReleaseAndCancelsOnEscapeOrTheOtherButton)
+{
+    COleDropSource source;
+    source.m_dwButtonDrop = MK_LBUTTON;
+    source.m_dwButtonCancel = MK_RBUTTON;
+    const struct
+    {
+        BOOL escape;
+        DWORD keys;
+        SCODE expected;
+    } cases[] = {
+        {FALSE, MK_LBUTTON, S_OK},
+        {FALSE, MK_LBUTTON | MK_CONTROL, S_OK},
+        {FALSE, 0, DRAGDROP_S_DROP},
+        {TRUE, MK_LBUTTON, DRAGDROP_S_CANCEL},
+        {FALSE, MK_LBUTTON | MK_RBUTTON, DRAGDROP_S_CANCEL},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(source.GetDropSource()->QueryContinueDrag(c.escape, c.keys), c.expected) << c.keys;
+    EXPECT_EQ(source.GetDropSource()->GiveFeedback(DROPEFFECT_COPY), DRAGDROP_S_USEDEFAULTCURSORS);
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+#include "RecordingDoc.h"
+
+IMPLEMENT_DYNCREATE(CRecordingDoc, CDocument)

@@ -1,0 +1,5 @@
+#include "RecordingView.h"
+
+IMPLEMENT_DYNCREATE(CRecordingView, CView)
+
+void CRecordingView::OnDraw(CDC*) {}
