@@ -1,0 +1,96 @@
+#include "CaptionControl.h"
+
+#include <windowsx.h>
+
+CCaptionControl::CCaptionControl() : CControlBase(CLSID_CaptionControl, DIID_ICaptionControlEvents, {300, 40}) {}
+
+HRESULT CCaptionControl::FindInterface(REFIID iid, void** object)
+{
+    if (iid == IID_ICaptionControl)
+        return Answer(static_cast<ICaptionControl*>(this), object);
+    return FindControlInterface(iid, object);
+}
+
+STDMETHODIMP CCaptionControl::AddItem(BSTR caption)
+{
+    m_items.push_back(BstrToAnsi(caption));
+    Redraw();
+    return S_OK;
+}
+
+STDMETHODIMP CCaptionControl::get_Selection(LONG* index)
+{
+    if (!index)
+        return E_POINTER;
+    *index = m_selection;
+    return S_OK;
+}
+
+STDMETHODIMP CCaptionControl::put_Selection(LONG index)
+{
+    if (index < -1 || index >= static_cast<LONG>(m_items.size()))
+        return E_INVALIDARG;
+    m_selection = index;
+    Redraw();
+    return S_OK;
+}
+
+STDMETHODIMP CCaptionControl::get_BackColor(OLE_COLOR* color)
+{
+    if (!color)
+        return E_POINTER;
+    *color = m_backColor;
+    return S_OK;
+}
+
+STDMETHODIMP CCaptionControl::put_BackColor(OLE_COLOR color)
+{
+    m_backColor = color;
+    Redraw();
+    return S_OK;
+}
+
+RECT CCaptionControl::ItemRect(size_t index, const RECT& bounds) const
+{
+    const LONG count = static_cast<LONG>(m_items.size());
+    const LONG width = bounds.right - bounds.left;
+    return {bounds.left + static_cast<LONG>(index) * width / count, bounds.top,
+            bounds.left + static_cast<LONG>(index + 1) * width / count, bounds.bottom};
+}
+
+void CCaptionControl::OnDraw(HDC dc, const RECT& bounds)
+{
+    const COLORREF back = ResolveColor(m_backColor);
+    FillSolid(dc, bounds, back);
+    SetBkMode(dc, TRANSPARENT);
+    HGDIOBJ font = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        RECT item = ItemRect(i, bounds);
+        const bool selected = static_cast<LONG>(i) == m_selection;
+        if (selected) {
+            RECT band = {item.left, item.bottom - 4, item.right, item.bottom};
+            FillSolid(dc, band, RGB(255, 255, 255));
+        }
+        SetTextColor(dc, selected ? RGB(255, 255, 255) : RGB(180, 200, 225));
+        DrawTextA(dc, m_items[i].c_str(), -1, &item, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    }
+    SelectObject(dc, font);
+}
+
+LRESULT CCaptionControl::OnMessage(UINT message, WPARAM, LPARAM lParam, bool& handled)
+{
+    if (message != WM_LBUTTONUP || m_items.empty()) {
+        handled = false;
+        return 0;
+    }
+    const POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    const RECT client = ClientRect();
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        RECT item = ItemRect(i, client);
+        if (PtInRect(&item, point)) {
+            Fire(1, {VariantShort(static_cast<SHORT>(i))});
+            break;
+        }
+    }
+    return 0;
+}

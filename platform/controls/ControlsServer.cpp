@@ -1,0 +1,78 @@
+// AudioCoreControls.dll: the engine's ActiveX controls.
+#include <windows.h>
+
+#include "CaptionControl.h"
+#include "LayoutControl.h"
+#include "PictureButton.h"
+#include "SliderControl.h"
+#include "StateButton.h"
+#include "WaveDisplay.h"
+#include "classlib/com/ServerModule.h"
+
+namespace {
+
+template <class T>
+constexpr ServerClass Control(const CLSID* clsid, const char* progId, const char* plainProgId, const char* description)
+{
+    return {clsid, progId, plainProgId, description, "Apartment", &ComObject<T>::Create,
+            ServerClassControl | ServerClassProgrammable, nullptr,
+            OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT | OLEMISC_ACTIVATEWHENVISIBLE |
+                OLEMISC_SETCLIENTSITEFIRST};
+}
+
+const ServerClass kClasses[] = {
+    Control<CSliderControl>(&CLSID_SliderControl, "AudioCore.SliderControl.1", "AudioCore.SliderControl",
+                            "SliderControl Class"),
+    Control<CExSliderControl>(&CLSID_ExSliderControl, "AudioCore.ExSliderControl.1", "AudioCore.ExSliderControl",
+                              "ExSliderControl Class"),
+    Control<CPictureButton>(&CLSID_PictureButton, "AudioCore.PictureButton.1", "AudioCore.PictureButton",
+                            "PictureButton Class"),
+    Control<CToggleButton>(&CLSID_ToggleButton, "AudioCore.ToggleButton.1", "AudioCore.ToggleButton",
+                           "ToggleButton Class"),
+    Control<CSwitchButton>(&CLSID_SwitchButton, "AudioCore.SwitchButton.1", "AudioCore.SwitchButton",
+                           "SwitchButton Class"),
+    Control<CSwitchControl>(&CLSID_SwitchControl, "AudioCore.SwitchControl.1", "AudioCore.SwitchControl",
+                            "SwitchControl Class"),
+    Control<CToggleHeaderControl>(&CLSID_ToggleHeaderControl, "AudioCore.ToggleHeaderControl.1",
+                                  "AudioCore.ToggleHeaderControl", "ToggleHeaderControl Class"),
+    Control<CToggleHeaderControl2>(&CLSID_ToggleHeaderControl2, "AudioCore.ToggleHeaderControl2.1",
+                                   "AudioCore.ToggleHeaderControl2", "ToggleHeaderControl2 Class"),
+    Control<CCaptionControl>(&CLSID_CaptionControl, "AudioCore.CaptionControl.1", "AudioCore.CaptionControl",
+                             "CaptionControl Class"),
+    Control<CWaveDisplay>(&CLSID_WaveDisplay, "AudioCore.WaveDisplay.1", "AudioCore.WaveDisplay", "WaveDisplay Class"),
+    Control<CLayoutControl>(&CLSID_LayoutControl, "AudioCore.LayoutControl.1", "AudioCore.LayoutControl",
+                            "LayoutControl Class"),
+};
+
+CServerModule g_module(kClasses);
+
+} // namespace
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
+{
+    if (reason == DLL_PROCESS_ATTACH) {
+        g_module.SetInstance(instance);
+        DisableThreadLibraryCalls(instance);
+    }
+    return TRUE;
+}
+
+STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object)
+{
+    return g_module.GetClassObject(clsid, iid, object);
+}
+
+STDAPI DllCanUnloadNow()
+{
+    return g_module.CanUnloadNow();
+}
+
+STDAPI DllRegisterServer()
+{
+    return g_module.RegisterServer();
+}
+
+STDAPI DllUnregisterServer()
+{
+    return g_module.UnregisterServer();
+}

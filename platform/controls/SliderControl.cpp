@@ -1,0 +1,175 @@
+#include "SliderControl.h"
+
+#include <algorithm>
+#include <string>
+#include <windowsx.h>
+
+namespace {
+const int kThumbWidth = 8;
+}
+
+CSliderControl::CSliderControl(const CLSID& clsid) : CControlBase(clsid, DIID_ILevelControlEvents, {120, 24}) {}
+
+HRESULT CSliderControl::FindInterface(REFIID iid, void** object)
+{
+    if (iid == IID_ILevelControl)
+        return Answer(static_cast<ILevelControl*>(this), object);
+    return FindControlInterface(iid, object);
+}
+
+STDMETHODIMP CSliderControl::get_Style(LONG* style)
+{
+    if (!style)
+        return E_POINTER;
+    *style = m_style;
+    return S_OK;
+}
+
+STDMETHODIMP CSliderControl::put_Style(LONG style)
+{
+    m_style = style;
+    Redraw();
+    return S_OK;
+}
+
+STDMETHODIMP CSliderControl::get_Unit(BSTR* unit)
+{
+    if (!unit)
+        return E_POINTER;
+    *unit = AnsiToBstr(m_unit);
+    return *unit ? S_OK : E_OUTOFMEMORY;
+}
+
+STDMETHODIMP CSliderControl::put_Unit(BSTR unit)
+{
+    m_unit = BstrToAnsi(unit);
+    Redraw();
+    return S_OK;
+}
+
+STDMETHODIMP CSliderControl::get_Minimum(LONG* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = m_minimum;
+    return S_OK;
+}
+
+STDMETHODIMP CSliderControl::put_Minimum(LONG value)
+{
+    m_minimum = value;
+    m_maximum = std::max(m_maximum, value);
+    m_value = std::clamp(m_value, m_minimum, m_maximum);
+    Redraw();
+    return S_OK;
+}
+
+STDMETHODIMP CSliderControl::get_Maximum(LONG* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = m_maximum;
+    return S_OK;
+}
+
+STDMETHODIMP CSliderControl::put_Maximum(LONG value)
+{
+    m_maximum = value;
+    m_minimum = std::min(m_minimum, value);
+    m_value = std::clamp(m_value, m_minimum, m_maximum);
+    Redraw();
+    return S_OK;
+}
+
+STDMETHODIMP CSliderControl::get_Value(LONG* value)
+{
+    if (!value)
+        return E_POINTER;
+    *value = m_value;
+    return S_OK;
+}
+
+STDMETHODIMP CSliderControl::put_Value(LONG value)
+{
+    m_value = std::clamp(value, m_minimum, m_maximum);
+    Redraw();
+    return S_OK;
+}
+
+RECT CSliderControl::TrackRect() const
+{
+    RECT client = ClientRect();
+    return {client.left + kThumbWidth / 2, client.top, client.right - kThumbWidth / 2, client.bottom};
+}
+
+LONG CSliderControl::ValueAt(int x) const
+{
+    const RECT track = TrackRect();
+    const LONG width = std::max<LONG>(1, track.right - track.left);
+    const LONG offset = std::clamp<LONG>(x - track.left, 0, width);
+    const long long span = static_cast<long long>(m_maximum) - m_minimum;
+    return static_cast<LONG>(m_minimum + (span * offset + width / 2) / width);
+}
+
+void CSliderControl::MoveTo(LONG value)
+{
+    value = std::clamp(value, m_minimum, m_maximum);
+    if (value == m_value)
+        return;
+    m_value = value;
+    Redraw();
+    Fire(1, {VariantLong(m_value)});
+}
+
+void CSliderControl::OnDraw(HDC dc, const RECT& bounds)
+{
+    FillSolid(dc, bounds, GetSysColor(COLOR_BTNFACE));
+    const RECT track = TrackRect();
+    const int middle = (bounds.top + bounds.bottom) / 2;
+    RECT groove = {track.left, middle - 2, track.right, middle + 2};
+    DrawEdge(dc, &groove, EDGE_SUNKEN, BF_RECT);
+    const long long span = std::max<long long>(1, static_cast<long long>(m_maximum) - m_minimum);
+    const int x = track.left + static_cast<int>((static_cast<long long>(m_value - m_minimum) * (track.right - track.left)) / span);
+    RECT thumb = {x - kThumbWidth / 2, bounds.top + 2, x + kThumbWidth / 2, bounds.bottom - 2};
+    DrawFrameControl(dc, &thumb, DFC_BUTTON, DFCS_BUTTONPUSH);
+}
+
+LRESULT CSliderControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        m_dragging = true;
+        SetCapture(Window());
+        MoveTo(ValueAt(GET_X_LPARAM(lParam)));
+        return 0;
+    case WM_MOUSEMOVE:
+        if (m_dragging)
+            MoveTo(ValueAt(GET_X_LPARAM(lParam)));
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+        if (m_dragging) {
+            m_dragging = false;
+            if (message == WM_LBUTTONUP)
+                ReleaseCapture();
+        }
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
+    case WM_KEYDOWN: {
+        const LONG step = std::max<LONG>(1, (m_maximum - m_minimum) / 100);
+        if (wParam == VK_LEFT || wParam == VK_DOWN)
+            MoveTo(m_value - step);
+        else if (wParam == VK_RIGHT || wParam == VK_UP)
+            MoveTo(m_value + step);
+        else if (wParam == VK_HOME)
+            MoveTo(m_minimum);
+        else if (wParam == VK_END)
+            MoveTo(m_maximum);
+        return 0;
+    }
+    default:
+        handled = false;
+        return 0;
+    }
+}

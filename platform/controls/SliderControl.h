@@ -1,0 +1,52 @@
+#pragma once
+// A horizontal level slider: a value between a minimum and a maximum, moved
+// with the mouse or the arrow keys, shown with its unit.
+#include "ControlBase.h"
+
+#include <string>
+
+class CSliderControl : public CControlBase,
+                       public IDispatchImpl<ILevelControl, &IID_ILevelControl, &LIBID_AudioCore>
+{
+public:
+    CSliderControl() : CSliderControl(CLSID_SliderControl) {}
+    HRESULT FindInterface(REFIID iid, void** object);
+
+    STDMETHODIMP get_Style(LONG* style) override;
+    STDMETHODIMP put_Style(LONG style) override;
+    STDMETHODIMP get_Unit(BSTR* unit) override;
+    STDMETHODIMP put_Unit(BSTR unit) override;
+    STDMETHODIMP get_Minimum(LONG* value) override;
+    STDMETHODIMP put_Minimum(LONG value) override;
+    STDMETHODIMP get_Maximum(LONG* value) override;
+    STDMETHODIMP put_Maximum(LONG value) override;
+    STDMETHODIMP get_Value(LONG* value) override;
+    STDMETHODIMP put_Value(LONG value) override;
+
+protected:
+    explicit CSliderControl(const CLSID& clsid);
+    IDispatch* ControlDispatch() override { return static_cast<ILevelControl*>(this); }
+    std::vector<DISPID> PersistedProperties() const override { return {1, 2, 3, 4, 5}; }
+    void OnDraw(HDC dc, const RECT& bounds) override;
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
+
+private:
+    RECT TrackRect() const;
+    LONG ValueAt(int x) const;
+    // Sets the value as the user moved it, telling the container.
+    void MoveTo(LONG value);
+
+    LONG m_style = 0;
+    std::string m_unit;
+    LONG m_minimum = 0;
+    LONG m_maximum = 100;
+    LONG m_value = 0;
+    bool m_dragging = false;
+};
+
+// The same slider as created by code (the program's slider wrapper).
+class CExSliderControl : public CSliderControl
+{
+public:
+    CExSliderControl() : CSliderControl(CLSID_ExSliderControl) {}
+};

@@ -1,0 +1,250 @@
+// The sliders, buttons and caption band hosted in a window: their properties
+// by slot and dispatch id, their events, their saved state.
+#include "ControlHost.h"
+
+#include <olectl.h>
+
+#include "TestSupport.h"
+
+namespace {
+
+using SimpleControls = ControlTest;
+
+TEST_F(SimpleControls, SliderPropertiesBySlotAndDispidKeepTheValueInRange)
+{
+    for (const CLSID* clsid : {&CLSID_SliderControl, &CLSID_ExSliderControl}) {
+        CWnd slider;
+        Create(slider, *clsid, {10, 10, 210, 40}, kLongEventId);
+        CComQIPtr<ILevelControl> level(slider.GetControlUnknown());
+        ASSERT_TRUE(level);
+        slider.SetProperty(3, VT_I4, -601L);
+        slider.SetProperty(4, VT_I4, 0L);
+        ASSERT_EQ(level->put_Value(-200), S_OK);
+        long value = 0;
+        slider.GetProperty(5, VT_I4, &value);
+        EXPECT_EQ(value, -200);
+        slider.SetProperty(5, VT_I4, 50L);
+        LONG read = 0;
+        level->get_Value(&read);
+        EXPECT_EQ(read, 0) << "a value above the maximum stops at it";
+        slider.SetProperty(5, VT_I4, -9999L);
+        level->get_Value(&read);
+        EXPECT_EQ(read, -601);
+        EXPECT_TRUE(m_host.events.empty()) << "values set by the program are not echoed as events";
+        slider.DestroyWindow();
+    }
+}
+
+TEST_F(SimpleControls, SliderMovedByMouseAndKeysTellsTheNewValue)
+{
+    CWnd slider;
+    Create(slider, CLSID_SliderControl, {10, 10, 214, 40}, kLongEventId);
+    slider.SetProperty(3, VT_I4, 0L);
+    slider.SetProperty(4, VT_I4, 1000L);
+    RECT client;
+    ::GetClientRect(slider.GetSafeHwnd(), &client);
+    const HWND window = slider.GetSafeHwnd();
+    // The track runs between half a thumb (4 pixels) from either edge.
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 5));
+    SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(client.right / 2, 5));
+    SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(client.right + 50, 5));
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(client.right + 50, 5));
+    SendMessageA(window, WM_KEYDOWN, VK_LEFT, 0);
+    SendMessageA(window, WM_KEYDOWN, VK_HOME, 0);
+    EXPECT_EQ(m_host.events, (std::vector<std::string>{"long 500", "long 1000", "long 990", "long 0"}))
+        << "pressing at the minimum changes nothing; dragging past the end stops at the maximum";
+}
+
+// Saves a control's state into a stream and hands the stream back at its start.
+CComPtr<IStream> SavedState(IUnknown* control)
+{
+    CComPtr<IStream> stream;
+    EXPECT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &stream), S_OK);
+    CComQIPtr<IPersistStreamInit> persist(control);
+    EXPECT_EQ(persist->Save(stream, TRUE), S_OK);
+    const LARGE_INTEGER start = {};
+    stream->Seek(start, STREAM_SEEK_SET, nullptr);
+    return stream;
+}
+
+TEST_F(SimpleControls, SavedStateRestoresRangeValueAndUnit)
+{
+    CComPtr<ILevelControl> original;
+    ASSERT_EQ(original.CoCreateInstance(CLSID_SliderControl), S_OK);
+    original->put_Minimum(0);
+    original->put_Maximum(1000);
+    original->put_Value(250);
+    original->put_Unit(SysAllocString(L"%"));   // the control copies it; leaks nothing past the test
+    CComPtr<IStream> stream = SavedState(original);
+
+    CComPtr<ILevelControl> restored;
+    ASSERT_EQ(restored.CoCreateInstance(CLSID_SliderControl), S_OK);
+    CComQIPtr<IPersistStreamInit> persist(restored.p);
+    ASSERT_EQ(persist->Load(stream), S_OK);
+    LONG minimum = -1, maximum = -1, value = -1;
+    restored->get_Minimum(&minimum);
+    restored->get_Maximum(&maximum);
+    restored->get_Value(&value);
+    BSTR unit = nullptr;
+    restored->get_Unit(&unit);
+    EXPECT_EQ(minimum, 0);
+    EXPECT_EQ(maximum, 1000);
+    EXPECT_EQ(value, 250);
+    EXPECT_STREQ(unit, L"%");
+    SysFreeString(unit);
+}
+
+TEST_F(SimpleControls, BrokenSavedStateIsRefused)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<LONG> data;
+    } cases[] = {
+        {"wrong mark", {0x12345678, 100, 100, 0}},
+        {"cut short", {0x50435754, 100, 100, 2, 5, VT_I4}},
+        {"text longer than any property", {0x50435754, 100, 100, 1, 2, VT_BSTR, 0x7FFFFFFF}},
+        {"unknown type", {0x50435754, 100, 100, 1, 5, VT_DISPATCH, 0}},
+        {"unknown property", {0x50435754, 100, 100, 1, 77, VT_I4, 0}},
+    };
+    for (const auto& c : cases) {
+        CComPtr<IPersistStreamInit> persist;
+        ASSERT_EQ(persist.CoCreateInstance(CLSID_SliderControl), S_OK);
+        CComPtr<IStream> stream;
+        ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &stream), S_OK);
+        stream->Write(c.data.data(), static_cast<ULONG>(c.data.size() * sizeof(LONG)), nullptr);
+        const LARGE_INTEGER start = {};
+        stream->Seek(start, STREAM_SEEK_SET, nullptr);
+        EXPECT_TRUE(FAILED(persist->Load(stream))) << c.name;
+    }
+}
+
+TEST_F(SimpleControls, PictureButtonClicksOnlyWhenReleasedInsideWhileEnabled)
+{
+    CWnd button;
+    Create(button, CLSID_PictureButton, {10, 10, 90, 34}, kClickId);
+    const HWND window = button.GetSafeHwnd();
+    Click(window, 5, 5);
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(200, 5));   // let go outside
+    EXPECT_EQ(m_host.events.size(), 1u);
+
+    CComQIPtr<IPictureButton> picture(button.GetControlUnknown());
+    ASSERT_TRUE(picture);
+    picture->put_Enabled(VARIANT_FALSE);
+    Click(window, 5, 5);
+    EXPECT_EQ(m_host.events.size(), 1u) << "a disabled button does not click";
+    EXPECT_FALSE(::IsWindowEnabled(window));
+
+    button.SetProperty(1, VT_BSTR, "Next >");
+    CString caption;
+    button.GetProperty(1, VT_BSTR, &caption);
+    EXPECT_STREQ(caption, "Next >");
+}
+
+TEST_F(SimpleControls, PictureButtonDrawsItsPremultipliedPicture)
+{
+    CComPtr<IPictureButton> button;
+    ASSERT_EQ(button.CoCreateInstance(CLSID_PictureButton), S_OK);
+    // A 4 x 4 picture, opaque pure red, premultiplied (nothing changes at full alpha).
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 4, -4, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(bitmap, nullptr);
+    std::fill_n(static_cast<DWORD*>(bits), 16, 0xFFFF0000u);
+    PICTDESC description = {sizeof description, PICTYPE_BITMAP};
+    description.bmp.hbitmap = bitmap;
+    CComPtr<IPictureDisp> pictureDisp;
+    ASSERT_EQ(OleCreatePictureIndirect(&description, IID_IPictureDisp, TRUE, reinterpret_cast<void**>(&pictureDisp)),
+              S_OK);
+    ASSERT_EQ(button->put_Picture(pictureDisp), S_OK);
+    button->put_BackColor(RGB(0, 0, 255));
+
+    testing_support::DibSurface surface(40, 40);
+    CComQIPtr<IViewObject2> view(button.p);
+    const RECTL bounds = {0, 0, 40, 40};
+    ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, surface.Dc(), &bounds, nullptr, nullptr, 0),
+              S_OK);
+    EXPECT_EQ(surface.Pixel(20, 20), RGB(255, 0, 0)) << "the picture sits in the middle";
+    EXPECT_EQ(surface.Pixel(8, 20), RGB(0, 0, 255)) << "the back colour around it";
+}
+
+TEST_F(SimpleControls, OnOffButtonsTurnOverOnClickAndTell)
+{
+    struct Case
+    {
+        const CLSID* clsid;
+        UINT id;
+        std::vector<std::string> events;
+    } cases[] = {
+        {&CLSID_ToggleButton, kClickId, {"event", "event"}},
+        {&CLSID_SwitchButton, kClickId, {"event", "event"}},
+        {&CLSID_SwitchControl, kClickId, {"event", "event"}},
+        {&CLSID_ToggleHeaderControl, kBoolEventId, {"bool on", "bool off"}},
+        {&CLSID_ToggleHeaderControl2, kBoolEventId, {"bool on", "bool off"}},
+    };
+    for (const auto& c : cases) {
+        m_host.events.clear();
+        CWnd button;
+        Create(button, *c.clsid, {10, 10, 110, 30}, c.id);
+        BOOL state = TRUE;
+        button.GetProperty(2, VT_BOOL, &state);
+        EXPECT_FALSE(state);
+        Click(button.GetSafeHwnd(), 5, 5);
+        button.GetProperty(2, VT_BOOL, &state);
+        EXPECT_TRUE(state);
+        Click(button.GetSafeHwnd(), 5, 5);
+        EXPECT_EQ(m_host.events, c.events);
+
+        // The state as the program sets it: the fourth own method (slot 10).
+        CComQIPtr<IToggleButton> sameLayout(button.GetControlUnknown());
+        CComPtr<IDispatch> dual;
+        button.GetControlUnknown()->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dual));
+        ASSERT_TRUE(dual);
+        using SetState = HRESULT(STDMETHODCALLTYPE*)(IDispatch*, VARIANT_BOOL);
+        auto slot10 = reinterpret_cast<SetState>((*reinterpret_cast<void***>(dual.p))[10]);
+        EXPECT_EQ(slot10(dual, VARIANT_TRUE), S_OK);
+        button.GetProperty(2, VT_BOOL, &state);
+        EXPECT_TRUE(state);
+        button.DestroyWindow();
+    }
+}
+
+TEST_F(SimpleControls, CaptionControlSelectsItemsAndTellsWhichWasClicked)
+{
+    CWnd caption;
+    Create(caption, CLSID_CaptionControl, {0, 0, 300, 40}, kShortEventId);
+    CComQIPtr<ICaptionControl> band(caption.GetControlUnknown());
+    ASSERT_TRUE(band);
+    for (const wchar_t* item : {L"Source", L"Restoration", L"Output"}) {
+        BSTR text = SysAllocString(item);
+        ASSERT_EQ(band->AddItem(text), S_OK);
+        SysFreeString(text);
+    }
+    EXPECT_EQ(band->put_Selection(1), S_OK);
+    EXPECT_EQ(band->put_Selection(3), E_INVALIDARG);
+    LONG selection = -1;
+    band->get_Selection(&selection);
+    EXPECT_EQ(selection, 1);
+    Click(caption.GetSafeHwnd(), 250, 20);
+    EXPECT_EQ(m_host.events, (std::vector<std::string>{"short 2"}));
+
+    caption.SetProperty(3, VT_I4, static_cast<long>(RGB(10, 20, 30)));
+    testing_support::DibSurface surface(300, 40);
+    CComQIPtr<IViewObject2> view(caption.GetControlUnknown());
+    const RECTL bounds = {0, 0, 300, 40};
+    ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, surface.Dc(), &bounds, nullptr, nullptr, 0),
+              S_OK);
+    EXPECT_EQ(surface.Pixel(2, 2), RGB(10, 20, 30));
+    EXPECT_EQ(surface.Pixel(150, 38), RGB(255, 255, 255)) << "the selected step is underlined";
+}
+
+TEST_F(SimpleControls, LayoutControlLoadsWithoutProperties)
+{
+    CWnd layout;
+    Create(layout, CLSID_LayoutControl, {0, 0, 100, 100}, 1169);
+    EXPECT_TRUE(::IsWindowVisible(layout.GetSafeHwnd()));
+}
+
+} // namespace
