@@ -7,6 +7,13 @@
 soxr_dir=$cache_dir/soxr
 kissfft_dir=$cache_dir/kissfft
 
+# A cached library is kept only while the script that built it is unchanged:
+# each cache folder records the checksum of its build script (the script that
+# sources this file).
+build_recipe=$(sha256sum "$(realpath "${BASH_SOURCE[1]}")" | cut -c1-16)
+cache_is_current() { [ "$(cat "$1/.recipe" 2>/dev/null)" = "$build_recipe" ]; }
+mark_cache() { echo "$build_recipe" > "$1/.recipe"; }
+
 # fetch_debian_source <package> <work folder>: unpacks the package's source
 # into the work folder and prints the path of the unpacked tree.
 fetch_debian_source() {

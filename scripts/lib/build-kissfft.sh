@@ -7,7 +7,7 @@ here=$(dirname "${BASH_SOURCE[0]}")
 . "$here/common.sh"
 . "$here/build-from-debian.sh"
 
-[ -f "$kissfft_dir/lib/libkissfft.a" ] && [ -f "$kissfft_dir/include/kiss_fftr.h" ] && exit 0
+cache_is_current "$kissfft_dir" && exit 0
 echo "setup: building kissfft for Windows from Debian's kissfft source package"
 
 work=$(mktemp -d)
@@ -27,5 +27,6 @@ mkdir -p "$kissfft_dir.tmp/lib" "$kissfft_dir.tmp/include"
 cp "$src"/kiss_fft.h "$src"/kiss_fftr.h "$kissfft_dir.tmp/include/"
 [ -f "$src/kiss_fft_log.h" ] && cp "$src/kiss_fft_log.h" "$kissfft_dir.tmp/include/"
 cp "$work/libkissfft.a" "$kissfft_dir.tmp/lib/"
+mark_cache "$kissfft_dir.tmp"
 rm -rf "$kissfft_dir" && mv "$kissfft_dir.tmp" "$kissfft_dir"
 echo "setup: kissfft is in $kissfft_dir"

@@ -7,7 +7,7 @@ here=$(dirname "${BASH_SOURCE[0]}")
 . "$here/common.sh"
 . "$here/build-from-debian.sh"
 
-[ -f "$soxr_dir/lib/libsoxr.a" ] && [ -f "$soxr_dir/include/soxr.h" ] && exit 0
+cache_is_current "$soxr_dir" && exit 0
 echo "setup: building libsoxr for Windows from Debian's libsoxr source package"
 
 work=$(mktemp -d)
@@ -27,5 +27,6 @@ rm -rf "$soxr_dir.tmp"
 mkdir -p "$soxr_dir.tmp/lib" "$soxr_dir.tmp/include"
 cp "$work/install/include/soxr.h" "$soxr_dir.tmp/include/"
 cp "$(find "$work/install" -name 'libsoxr.a' | head -n 1)" "$soxr_dir.tmp/lib/"
+mark_cache "$soxr_dir.tmp"
 rm -rf "$soxr_dir" && mv "$soxr_dir.tmp" "$soxr_dir"
 echo "setup: libsoxr is in $soxr_dir"
