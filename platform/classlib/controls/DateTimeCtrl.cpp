@@ -1,6 +1,7 @@
 #include "classlib/controls/DateTimeCtrl.h"
 
 #include "classlib/controls/CommonControls.h"
+#include "classlib/core/OleDateTime.h"
 
 IMPLEMENT_DYNAMIC(CDateTimeCtrl, CWnd)
 
@@ -43,4 +44,27 @@ DWORD CDateTimeCtrl::GetRange(LPSYSTEMTIME pMinRange, LPSYSTEMTIME pMaxRange) co
     if (pMaxRange != nullptr)
         *pMaxRange = range[1];
     return flags;
+}
+
+BOOL CDateTimeCtrl::GetTime(COleDateTime& timeDest) const
+{
+    SYSTEMTIME time = {};
+    switch (GetTime(&time)) {
+    case GDT_VALID:
+        timeDest = COleDateTime(time);
+        return TRUE;
+    case GDT_NONE:
+        timeDest.SetStatus(COleDateTime::null);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CDateTimeCtrl::SetTime(const COleDateTime& timeNew)
+{
+    if (timeNew.GetStatus() == COleDateTime::null)
+        return SetTime(static_cast<const SYSTEMTIME*>(nullptr));
+    SYSTEMTIME time = {};
+    return timeNew.GetStatus() == COleDateTime::valid && timeNew.GetAsSystemTime(time) && SetTime(&time);
 }

@@ -3,6 +3,8 @@
 
 #include <commctrl.h>
 
+class COleDateTime;
+
 class CDateTimeCtrl : public CWnd
 {
     DECLARE_DYNAMIC(CDateTimeCtrl)
@@ -14,6 +16,10 @@ public:
     { return static_cast<DWORD>(SendMessage(DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(pTimeDest))); }
     // A null time unchecks a DTS_SHOWNONE control.
     BOOL SetTime(const SYSTEMTIME* pTimeNew);
+    // A null time (status null) reads back from an unchecked DTS_SHOWNONE control.
+    BOOL GetTime(COleDateTime& timeDest) const;
+    // A null time unchecks the control; an invalid one is refused.
+    BOOL SetTime(const COleDateTime& timeNew);
     BOOL SetFormat(LPCSTR pstrFormat) { return static_cast<BOOL>(SendMessage(DTM_SETFORMATA, 0, reinterpret_cast<LPARAM>(pstrFormat))); }
     BOOL SetRange(const SYSTEMTIME* pMinRange, const SYSTEMTIME* pMaxRange);
     DWORD GetRange(LPSYSTEMTIME pMinRange, LPSYSTEMTIME pMaxRange) const;

@@ -1,7 +1,9 @@
 #include "classlib/dialogs/DataExchange.h"
 
 #include "classlib/app/WinApp.h"
+#include "classlib/controls/DateTimeCtrl.h"
 #include "classlib/core/Exceptions.h"
+#include "classlib/core/OleDateTime.h"
 
 #include <commctrl.h>
 
@@ -324,6 +326,14 @@ void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, SYSTEMTIME& value)
     } else {
         ::SendMessageA(hWndCtrl, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&value));
     }
+}
+
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, COleDateTime& value)
+{
+    auto* pControl = static_cast<CDateTimeCtrl*>(CWnd::FromHandle(pDX->PrepareCtrl(nIDC)));
+    BOOL ok = pDX->m_bSaveAndValidate ? pControl->GetTime(value) : pControl->SetTime(value);
+    if (!ok && pDX->m_bSaveAndValidate)
+        pDX->FailWithMessage(AFX_IDP_PARSE_DATETIME);
 }
 
 // ---- validation ----

@@ -6,6 +6,8 @@
 #include "classlib/core/String.h"
 #include "classlib/windows/Wnd.h"
 
+class COleDateTime;
+
 class CDataExchange
 {
 public:
@@ -49,6 +51,9 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 // Date-time picker; GDT_NONE (an unchecked DTS_SHOWNONE control) reads back
 // as a zeroed time.
 void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, SYSTEMTIME& value);
+// With COleDateTime an unchecked control reads back as a null time, and a
+// null time unchecks it.
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, COleDateTime& value);
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);

@@ -3,6 +3,8 @@
 #include "classlib/core/Exceptions.h"
 #include "classlib/core/ModuleState.h"
 #include "classlib/dialogs/DataExchange.h"
+#include "classlib/ole/OccManager.h"
+#include "classlib/ole/OleControlContainer.h"
 #include "classlib/windows/WindowProcedure.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -74,7 +76,9 @@ BOOL CDialog::CreateDlgIndirect(LPCDLGTEMPLATEA lpDialogTemplate, CWnd* pParentW
     m_lpCreationTemplate = lpDialogTemplate;
     AfxHookWindowCreate(this, MAKEINTATOM(32770)); // the dialog window class
     HWND hWndParent = pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr;
-    HWND hWnd = ::CreateDialogIndirectParamA(hInst, lpDialogTemplate, hWndParent, AfxDlgProc, 0);
+    // The system creates the template without its ActiveX controls.
+    const COccDialogTemplate creationTemplate(lpDialogTemplate);
+    HWND hWnd = ::CreateDialogIndirectParamA(hInst, creationTemplate.Get(), hWndParent, AfxDlgProc, 0);
     AfxUnhookWindowCreate();
     m_lpCreationTemplate = nullptr;
     return hWnd != nullptr && hWnd == m_hWnd;
@@ -164,6 +168,12 @@ INT_PTR CDialog::AttachAndInit(CDialog* pDlg, HWND hWnd)
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
 {
+    // The template's ActiveX controls come first, so that OnInitDialog and
+    // DDX_Control find them; a dialog that lacks one does not open.
+    if (!COccManager::CreateDlgControls(this, m_lpCreationTemplate)) {
+        DestroyWindow();
+        return FALSE;
+    }
     PreInitDialog();
     return OnInitDialog();
 }
@@ -219,5 +229,8 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
         return FALSE;
     if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd))
         return FALSE;
+    // A hosted ActiveX control's accelerators come before the dialog keys.
+    if (m_pCtrlCont && m_pCtrlCont->PreTranslateMessage(pMsg))
+        return TRUE;
     return ::IsDialogMessageA(m_hWnd, pMsg);
 }

@@ -19,6 +19,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_MESSAGE(WM_INITMENUPOPUP, OnInitMenuPopupMessage)
     ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_INDICATOR_CAPS, ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
     ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
 END_MESSAGE_MAP()
 
@@ -366,6 +367,15 @@ void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
         return;
     }
     pCmdUI->SetCheck(pBar->IsWindowVisible() ? 1 : 0);
+}
+
+void CFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
+{
+    // The indicator shows while its lock key is on.
+    const int nKey = pCmdUI->m_nID == ID_INDICATOR_CAPS  ? VK_CAPITAL
+                     : pCmdUI->m_nID == ID_INDICATOR_NUM ? VK_NUMLOCK
+                                                         : VK_SCROLL;
+    pCmdUI->Enable((::GetKeyState(nKey) & 1) != 0);
 }
 
 BOOL CFrameWnd::OnBarCheck(UINT nID)

@@ -92,6 +92,7 @@ public:
     LRESULT OnInitMenuPopupMessage(WPARAM wParam, LPARAM lParam);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     BOOL OnBarCheck(UINT nID);
+    void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
 
 protected:
     enum { idleMenu = 1, idleTitle = 2, idleNotify = 4, idleLayout = 8 };

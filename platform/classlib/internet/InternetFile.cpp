@@ -5,7 +5,7 @@
 
 #include "classlib/internet/InternetException.h"
 
-IMPLEMENT_DYNAMIC(CInternetFile, CFile)
+IMPLEMENT_DYNAMIC(CInternetFile, CStdioFile)
 
 namespace {
 
@@ -109,7 +109,23 @@ void CInternetFile::Abort()
     m_hInternet = nullptr;
 }
 
+BOOL CInternetFile::Open(LPCSTR, UINT, CFileException*)
+{
+    // Internet files come from CInternetSession::OpenURL only.
+    AfxThrowNotSupportedException();
+}
+
 void CInternetFile::Write(const void*, UINT)
+{
+    AfxThrowNotSupportedException();
+}
+
+void CInternetFile::WriteString(LPCSTR)
+{
+    AfxThrowNotSupportedException();
+}
+
+void CInternetFile::SetLength(ULONGLONG)
 {
     AfxThrowNotSupportedException();
 }

@@ -1,14 +1,15 @@
 #pragma once
 // A resource opened through CInternetSession::OpenURL, read as a stream of
-// bytes or line by line as text. Read failures throw CInternetException.
+// bytes or line by line as text (it is a CStdioFile to its callers). Read
+// failures throw CInternetException; writing and seeking are not supported.
 #include <windows.h>
 #include <wininet.h>
 
 #include <string>
 
-#include "classlib/files/File.h"
+#include "classlib/files/StdioFile.h"
 
-class CInternetFile : public CFile
+class CInternetFile : public CStdioFile
 {
     DECLARE_DYNAMIC(CInternetFile)
 public:
@@ -19,14 +20,18 @@ public:
     UINT Read(void* lpBuf, UINT nCount) override;
     // The next line without its end ("\n", "\r\n" or the end of the data);
     // FALSE once nothing is left.
-    BOOL ReadString(CString& rString);
+    BOOL ReadString(CString& rString) override;
     // At most nMax - 1 characters, the newline kept as in a C stream;
     // nullptr once nothing is left.
-    LPSTR ReadString(LPSTR lpsz, UINT nMax);
+    LPSTR ReadString(LPSTR lpsz, UINT nMax) override;
 
     void Close() override;
     void Abort() override;
+    BOOL Open(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError = nullptr) override;
+    void Flush() override {}
     void Write(const void* lpBuf, UINT nCount) override;
+    void WriteString(LPCSTR lpsz) override;
+    void SetLength(ULONGLONG dwNewLen) override;
     ULONGLONG Seek(LONGLONG lOff, UINT nFrom) override;
     ULONGLONG GetLength() const override;
     ULONGLONG GetPosition() const override { return m_position; }

@@ -5,7 +5,7 @@
 // how each coerced VARIANT is handed over.
 #include <ole2.h>
 
-#include <exception>
+#include <new>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -54,7 +54,7 @@ HRESULT AfxCallGuarded(Body body)
 {
     try {
         return body();
-    } catch (std::exception&) {
+    } catch (std::bad_alloc&) {
         return E_OUTOFMEMORY;
     } catch (...) {
         return AfxExceptionToHResult();

@@ -306,6 +306,17 @@ HRESULT CConverterStream::CanStart()
 
 HRESULT CConverterStream::RunTask()
 {
+    const HRESULT result = Guarded([&] { return RunTasks(); });
+    const std::string name = TaskName();
+    std::lock_guard guard(m_lock);
+    m_name = name;
+    m_exportTask.Release();
+    m_importTask.Release();
+    return result;
+}
+
+HRESULT CConverterStream::RunTasks()
+{
     CComPtr<ICoreTask> importTask, exportTask;
     SamplePipe* pipe;
     {
@@ -356,8 +367,10 @@ std::string CConverterStream::TaskName()
         std::lock_guard guard(m_lock);
         exportTask = m_exportTask;
     }
+    // After the run the export task is let go and its last name kept.
     CComBSTR name;
     if (exportTask && SUCCEEDED(exportTask->GetName(&name)))
         return name.ToAnsi();
-    return "Converting";
+    std::lock_guard guard(m_lock);
+    return m_name;
 }

@@ -67,6 +67,8 @@ private:
     HRESULT CanStart() override;
     HRESULT RunTask() override;
     std::string TaskName() override;
+    // Runs the import and export tasks together.
+    HRESULT RunTasks();
 
     HRESULT SetTarget(IUnknown* exportFilter, LONG rate, SHORT channels);
     // The conversion from the source format, quantising when asked.
@@ -81,6 +83,7 @@ private:
     int m_dither = 0;
     CComPtr<ICoreTask> m_exportTask;
     CComPtr<ICoreTask> m_importTask;
+    std::string m_name = "Converting";
 
     // Source format and length.
     long m_sourceRate = 0;

@@ -14,8 +14,12 @@ std::uint64_t RealTimeClock::elapsed() const
 
 void RealTimeClock::waitUntil(std::uint64_t frame) const
 {
-    const auto due = start_ + std::chrono::microseconds(frame * 1000000u / std::uint64_t(rate_));
-    std::this_thread::sleep_until(due);
+    // Rounded up so that the frame has been reached at the due time; the loop
+    // covers sleeps that wake a little early.
+    const std::uint64_t rate = std::uint64_t(rate_);
+    const auto due = start_ + std::chrono::microseconds((frame * 1000000u + rate - 1) / rate);
+    while (elapsed() < frame)
+        std::this_thread::sleep_until(due);
 }
 
 void RealTimeClock::resetTo(std::uint64_t frame)

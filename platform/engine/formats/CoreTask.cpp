@@ -17,10 +17,14 @@ STDMETHODIMP CCoreTask::Start()
         m_progress = 0.0f;
         m_result = S_OK;
         m_running = true;
+        // The run keeps the object alive: an owner may let go of it while
+        // it works.
+        AddRef();
         try {
             m_thread = std::thread([this] { Work(); });
         } catch (...) {
             m_running = false;
+            Release();
             throw;
         }
         return S_OK;
@@ -36,6 +40,7 @@ void CCoreTask::Work()
     if (SUCCEEDED(initialised))
         CoUninitialize();
     m_running = false;
+    Release();   // may be the last reference: nothing of this object is touched after it
 }
 
 void CCoreTask::StopTask()

@@ -4,8 +4,11 @@
 // multithreaded apartment; the owner polls IsRunning and GetProgress from
 // its own thread and may Abort, which returns once the thread has ended.
 //
-// A class using it must call StopTask() first thing in its destructor, so
-// the thread never outlives the members it works on.
+// A running task holds a reference to its object. A class using it must
+// call StopTask() first thing in its destructor, so the thread never
+// outlives the members it works on, and should let go at the end of a run
+// of the objects it worked with (a converter that holds this task in turn
+// would otherwise keep both alive for good).
 
 #include <windows.h>
 #include <ole2.h>

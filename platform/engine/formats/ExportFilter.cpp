@@ -256,6 +256,14 @@ HRESULT CExportFilter::CanStart()
 
 HRESULT CExportFilter::RunTask()
 {
+    const HRESULT result = Guarded([&] { return Export(); });
+    std::lock_guard guard(m_lock);
+    m_source.Release();
+    return result;
+}
+
+HRESULT CExportFilter::Export()
+{
     // The run owns the file; the lock is not held while it works, so the
     // owner can poll the name and progress.
     CComPtr<IAudioReader> source;

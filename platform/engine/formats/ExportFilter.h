@@ -66,6 +66,7 @@ private:
     HRESULT CanStart() override;
     HRESULT RunTask() override;
     std::string TaskName() override;
+    HRESULT Export();
 
     // Starts the file for audio of the given format; a CD image converts it.
     HRESULT CreateFile(long rate, int channels);

@@ -186,6 +186,14 @@ HRESULT CImportFilter::CanStart()
 
 HRESULT CImportFilter::RunTask()
 {
+    const HRESULT result = Guarded([&] { return Import(); });
+    std::lock_guard guard(m_lock);
+    m_writer.Release();
+    return result;
+}
+
+HRESULT CImportFilter::Import()
+{
     AudioFileReader* reader;
     CComPtr<IAudioWriter> writer;
     {

@@ -55,6 +55,7 @@ private:
     HRESULT CanStart() override;
     HRESULT RunTask() override;
     std::string TaskName() override;
+    HRESULT Import();
 
     const audiocore::FileType& m_type;
     std::mutex m_lock;

@@ -5,6 +5,7 @@
 #include "TestDialogs.h"
 #include "UiScript.h"
 #include "classlib/controls/Controls.h"
+#include "classlib/core/OleDateTime.h"
 #include "classlib/dialogs/Dialogs.h"
 
 #include <commctrl.h>
@@ -303,6 +304,30 @@ TEST_F(DialogTest, ComboStringsPreferTheExactItem)
     dlg.m_format = "Mon";
     dlg.UpdateData(FALSE);
     EXPECT_EQ(SendMessageA(format, CB_GETCURSEL, 0, 0), 2); // a prefix still finds its item
+    dlg.DestroyWindow();
+}
+
+TEST_F(DialogTest, DateExchangeCarriesNullTimes)
+{
+    struct DateDialog : CDialog
+    {
+        DateDialog() : CDialog(IDD_DATA) {}
+        COleDateTime m_when{2023, 7, 14, 0, 0, 0};
+        void DoDataExchange(CDataExchange* pDX) override { DDX_DateTimeCtrl(pDX, IDC_DATE, m_when); }
+    } dlg;
+    ASSERT_TRUE(dlg.Create(IDD_DATA));
+    SYSTEMTIME shown = {};
+    EXPECT_EQ(dlg.SendDlgItemMessage(IDC_DATE, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)), GDT_VALID);
+    EXPECT_EQ(shown.wYear, 2023);
+    EXPECT_EQ(shown.wDay, 14);
+
+    dlg.m_when.SetStatus(COleDateTime::null);
+    ASSERT_TRUE(dlg.UpdateData(FALSE));
+    EXPECT_EQ(dlg.SendDlgItemMessage(IDC_DATE, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)), GDT_NONE);
+
+    dlg.m_when = COleDateTime(2000, 1, 1, 0, 0, 0);
+    ASSERT_TRUE(dlg.UpdateData(TRUE));
+    EXPECT_EQ(dlg.m_when.GetStatus(), COleDateTime::null);
     dlg.DestroyWindow();
 }
 

@@ -41,6 +41,21 @@ TEST_F(DocViewTest, IdleTimeAsksTheDocumentForTheStatusIndicator)
     EXPECT_EQ(pMainFrame->PaneText(ID_TEST_INDICATOR), "");
 }
 
+TEST_F(DocViewTest, CapsIndicatorFollowsTheLockKey)
+{
+    BYTE keys[256] = {};
+    ASSERT_TRUE(GetKeyboardState(keys));
+    const BYTE saved = keys[VK_CAPITAL];
+    for (const bool on : {true, false}) {
+        keys[VK_CAPITAL] = on ? 1 : 0;
+        SetKeyboardState(keys);
+        app.OnIdle(0);
+        EXPECT_EQ(pMainFrame->PaneText(ID_INDICATOR_CAPS), on ? "CAP" : "");
+    }
+    keys[VK_CAPITAL] = saved;
+    SetKeyboardState(keys);
+}
+
 TEST_F(DocViewTest, OpeningAMenuDisablesCommandsWithoutHandler)
 {
     ASSERT_NE(NewNote(), nullptr);

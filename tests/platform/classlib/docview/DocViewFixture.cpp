@@ -51,9 +51,9 @@ END_MESSAGE_MAP()
 
 int CTestMainFrame::OnCreate(LPCREATESTRUCTA lpcs)
 {
-    static const UINT indicators[] = {ID_SEPARATOR, ID_TEST_INDICATOR};
+    static const UINT indicators[] = {ID_SEPARATOR, ID_TEST_INDICATOR, ID_INDICATOR_CAPS};
     if (CMDIFrameWnd::OnCreate(lpcs) == -1 || !m_wndStatusBar.Create(this) ||
-        !m_wndStatusBar.SetIndicators(indicators, 2))
+        !m_wndStatusBar.SetIndicators(indicators, 3))
         return -1;
     return 0;
 }

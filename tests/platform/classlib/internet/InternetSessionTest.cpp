@@ -10,7 +10,8 @@
 
 namespace {
 
-std::vector<std::string> ReadLines(CInternetFile& file)
+// Read as the program reads its update list: through CStdioFile.
+std::vector<std::string> ReadLines(CStdioFile& file)
 {
     std::vector<std::string> lines;
     CString line;

@@ -143,6 +143,33 @@ TEST_F(ConverterServerTest, ConverterStreamConvertsAFile)
     EXPECT_LT(Deviation(samples, 2, 1000, 44100), 2e-3f);
 }
 
+// The stream and the filters hold each other while they work; once the run
+// is over and the owner lets go, nothing of them may stay alive.
+TEST_F(ConverterServerTest, FinishedConversionLeavesNoObjectsBehind)
+{
+    ASSERT_EQ(unix_tools::run("sox -n -r 22050 -c 1 " + folder.unixPath("in.wav") + " synth 0.5 sine 300"), 0);
+    {
+        auto stream = Create<IConverterStream>(CLSID_ConverterStream);
+        CComQIPtr<IAudioReader> reader(stream.p);
+        CComQIPtr<IAudioWriter> writer(stream.p);
+        auto import = Create<IImportFilter>(CLSID_WavImportFilter);
+        auto exporter = Create<IExportFilter>(CLSID_WavExportFilter);
+        ASSERT_EQ(import->Open(CComBSTR(folder.path("in.wav").c_str()), writer), S_OK);
+        ASSERT_EQ(stream->Init(import, exporter, 44100, 2), S_OK);
+        ASSERT_EQ(exporter->Open(CComBSTR(folder.path("out.wav").c_str()), reader), S_OK);
+        ASSERT_TRUE(RunToEnd(stream));
+    }
+    using CanUnload = HRESULT(WINAPI*)();
+    auto canUnload = reinterpret_cast<CanUnload>(GetProcAddress(GetModuleHandleA("AudioCore.dll"), "DllCanUnloadNow"));
+    ASSERT_TRUE(canUnload);
+    HRESULT result = S_FALSE;
+    for (int waited = 0; waited < 2000 && result != S_OK; waited += 10) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        result = canUnload();
+    }
+    EXPECT_EQ(result, S_OK);
+}
+
 // An audio object converted while the CD burner's filter reads it.
 TEST_F(ConverterServerTest, ConverterStreamConvertsAnObject)
 {
