@@ -3,9 +3,12 @@
 
 #include "CaptionControl.h"
 #include "LayoutControl.h"
+#include "LevelAxis.h"
+#include "Meters.h"
 #include "PictureButton.h"
 #include "SliderControl.h"
 #include "StateButton.h"
+#include "TimeRuler.h"
 #include "WaveDisplay.h"
 #include "classlib/com/ServerModule.h"
 
@@ -40,6 +43,15 @@ const ServerClass kClasses[] = {
     Control<CCaptionControl>(&CLSID_CaptionControl, "AudioCore.CaptionControl.1", "AudioCore.CaptionControl",
                              "CaptionControl Class"),
     Control<CWaveDisplay>(&CLSID_WaveDisplay, "AudioCore.WaveDisplay.1", "AudioCore.WaveDisplay", "WaveDisplay Class"),
+    Control<CTimeRuler>(&CLSID_TimeRuler, "AudioCore.TimeRuler.1", "AudioCore.TimeRuler", "TimeRuler Class"),
+    Control<CLevelAxis>(&CLSID_LevelAxis, "AudioCore.LevelAxis.1", "AudioCore.LevelAxis", "LevelAxis Class"),
+    Control<CLevelMeter>(&CLSID_LevelMeter, "AudioCore.LevelMeter.1", "AudioCore.LevelMeter", "LevelMeter Class"),
+    Control<CPositionDisplay>(&CLSID_PositionDisplay, "AudioCore.PositionDisplay.1", "AudioCore.PositionDisplay",
+                              "PositionDisplay Class"),
+    Control<CFftAnalyzer>(&CLSID_FftAnalyzer, "AudioCore.FftAnalyzer.1", "AudioCore.FftAnalyzer",
+                          "FftAnalyzer Class"),
+    Control<CPhaseCorrelationMeter>(&CLSID_PhaseCorrelationMeter, "AudioCore.PhaseCorrelationMeter.1",
+                                    "AudioCore.PhaseCorrelationMeter", "PhaseCorrelationMeter Class"),
     Control<CLayoutControl>(&CLSID_LayoutControl, "AudioCore.LayoutControl.1", "AudioCore.LayoutControl",
                             "LayoutControl Class"),
 };

@@ -5,7 +5,29 @@ BEGIN_EVENTSINK_MAP(CControlHost, CWnd)
     ON_EVENT(CControlHost, kShortEventId, 1, OnShort, VTS_I2)
     ON_EVENT(CControlHost, kBoolEventId, 1, OnBool, VTS_BOOL)
     ON_EVENT(CControlHost, kClickId, 1, OnNone, VTS_NONE)
+    ON_EVENT(CControlHost, kWaveId, 1, OnSelectionChanged, VTS_UI4 VTS_UI4 VTS_UI4 VTS_UI4)
+    ON_EVENT(CControlHost, kWaveId, 2, OnSelectionChanging, VTS_UI4 VTS_UI4 VTS_UI4 VTS_UI4)
+    ON_EVENT(CControlHost, kWaveId, 3, OnViewChanged, VTS_UI4 VTS_UI4 VTS_UI4 VTS_UI4)
+    ON_EVENT(CControlHost, kWaveId, 4, OnViewChanging, VTS_UI4 VTS_UI4 VTS_UI4 VTS_UI4)
+    ON_EVENT(CControlHost, kWaveId, 5, OnContextMenu, VTS_NONE)
+    ON_EVENT(CControlHost, kOtherWaveId, 6, OnAudioDropped, VTS_UI4 VTS_UI4 VTS_UI4 VTS_UI4 VTS_I4 VTS_I2)
 END_EVENTSINK_MAP()
+
+void CControlHost::AddPair(const char* name, ULONG a, ULONG b, ULONG c, ULONG d)
+{
+    const auto join = [](ULONG high, ULONG low) { return (static_cast<ULONGLONG>(high) << 32) | low; };
+    events.push_back(std::string(name) + " " + std::to_string(join(a, b)) + " " + std::to_string(join(c, d)));
+}
+
+void CControlHost::OnAudioDropped(ULONG objectHigh, ULONG objectLow, ULONG posHigh, ULONG posLow, long mask,
+                                  short mode)
+{
+    const auto pointer = (static_cast<ULONGLONG>(objectHigh) << 32) | objectLow;
+    dropped = reinterpret_cast<IUnknown*>(static_cast<ULONG_PTR>(pointer));
+    const auto pos = (static_cast<ULONGLONG>(posHigh) << 32) | posLow;
+    events.push_back("dropped at " + std::to_string(pos) + " mask " + std::to_string(mask) + " mode " +
+                     std::to_string(mode));
+}
 
 void ControlTest::SetUp()
 {

@@ -1,0 +1,291 @@
+// The waveform display hosted in a window: drawing a known signal, selection
+// by mouse, view and zoom, keys, playback on the null device, drops.
+#include "ControlHost.h"
+
+#include "TestAudioReader.h"
+#include "TestSupport.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr LONG kRate = 48000;
+constexpr int kWidth = 400;
+constexpr int kHeight = 200;
+const COLORREF kBack = RGB(16, 24, 48);
+const COLORREF kWave = RGB(80, 220, 120);
+const COLORREF kSelectedBack = RGB(200, 210, 230);
+const COLORREF kPlayCursor = RGB(255, 64, 64);
+
+// An audio object holding length frames of signal.
+CComPtr<IAudioObject> MakeAudio(short channels, LONGLONG length, TestAudioReader::Signal signal)
+{
+    CComPtr<IAudioObject> audio;
+    EXPECT_EQ(audio.CoCreateInstance(CLSID_AudioObject, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+    TestAudioReader reader(kRate, channels, length, std::move(signal));
+    EXPECT_EQ(audio->Insert(0, &reader, 0, length), S_OK);
+    return audio;
+}
+
+// Mono: +0.5 in the first half, -0.5 in the second.
+float HalfUpHalfDown(LONGLONG frame, int, LONGLONG length) { return frame < length / 2 ? 0.5f : -0.5f; }
+
+class WaveDisplayTest : public ControlTest
+{
+protected:
+    void CreateDisplay(CWnd& window, CComPtr<IWaveDisplay>& display, IAudioObject* audio, int left = 0,
+                       UINT id = kWaveId)
+    {
+        Create(window, CLSID_WaveDisplay, {left, 0, left + kWidth, kHeight}, id);
+        ASSERT_EQ(window.GetControlUnknown()->QueryInterface(IID_IWaveDisplay, reinterpret_cast<void**>(&display)),
+                  S_OK);
+        ASSERT_EQ(display->put_AudioObject(audio), S_OK);
+    }
+    static void DrawInto(IWaveDisplay* display, testing_support::DibSurface& surface)
+    {
+        CComQIPtr<IViewObject2> view(display);
+        const RECTL bounds = {0, 0, surface.Width(), surface.Height()};
+        ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, surface.Dc(), &bounds, nullptr,
+                             nullptr, 0),
+                  S_OK);
+    }
+    static void Drag(HWND window, int fromX, int toX, int y)
+    {
+        SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(fromX, y));
+        SendMessageA(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM((fromX + toX) / 2, y));
+        SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(toX, y));
+    }
+    // Lets the window's timers run for the given time.
+    static void RunFor(DWORD milliseconds)
+    {
+        const DWORD start = GetTickCount();
+        while (GetTickCount() - start < milliseconds) {
+            PumpMessages();
+            Sleep(5);
+        }
+    }
+};
+
+TEST_F(WaveDisplayTest, DrawsTheSignalFromPeaksAndSampleBySampleWhenZoomedIn)
+{
+    const LONGLONG length = 4000;   // ten frames a column
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CreateDisplay(window, display, MakeAudio(1, length, [&](LONGLONG f, int c) { return HalfUpHalfDown(f, c, length); }));
+    LONGLONG value = 0;
+    display->get_Length(&value);
+    EXPECT_EQ(value, length);
+
+    testing_support::DibSurface surface(kWidth, kHeight);
+    DrawInto(display, surface);
+    // One lane over the full height: +0.5 lies a quarter down, -0.5 three quarters.
+    EXPECT_EQ(surface.Pixel(100, kHeight / 4), kWave);
+    EXPECT_EQ(surface.Pixel(100, 3 * kHeight / 4), kBack);
+    EXPECT_EQ(surface.Pixel(300, 3 * kHeight / 4), kWave);
+    EXPECT_EQ(surface.Pixel(300, kHeight / 4), kBack);
+
+    display->put_VerticalZoom(50);
+    DrawInto(display, surface);
+    EXPECT_EQ(surface.Pixel(100, 3 * kHeight / 8), kWave) << "half the vertical zoom, half the height";
+
+    // Twenty frames across 400 pixels: 20 pixels a frame, the step at frame 2000 drawn where it is.
+    display->put_VerticalZoom(100);
+    display->put_ViewStart(1990);
+    display->put_ViewEnd(2010);
+    DrawInto(display, surface);
+    EXPECT_EQ(surface.Pixel(100, kHeight / 4), kWave);
+    EXPECT_EQ(surface.Pixel(300, 3 * kHeight / 4), kWave);
+    // Frames 1999 and 2000 sit at x 180 and 200: the step between them is joined.
+    bool joined = false;
+    for (int y = kHeight / 4 + 5; y < 3 * kHeight / 4 - 5; ++y)
+        joined = joined || surface.Pixel(190, y) == kWave;
+    EXPECT_TRUE(joined);
+}
+
+TEST_F(WaveDisplayTest, MouseDragSelectsAndTellsWhileAndAfter)
+{
+    const LONGLONG length = 4000;
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CreateDisplay(window, display, MakeAudio(2, length, [](LONGLONG, int) { return 0.25f; }));
+    Drag(window.GetSafeHwnd(), 100, 300, kHeight / 2);
+    LONGLONG start = 0, end = 0, cursor = 0;
+    display->get_SelectionStart(&start);
+    display->get_SelectionEnd(&end);
+    display->get_Cursor(&cursor);
+    EXPECT_EQ(start, 1000);
+    EXPECT_EQ(end, 3000);
+    EXPECT_EQ(cursor, 1000);
+    LONG mask = 0;
+    display->get_ChannelMask(&mask);
+    EXPECT_EQ(mask, 3) << "the middle of a stereo display selects both channels";
+    EXPECT_EQ(m_host.events, (std::vector<std::string>{"selecting 1000 1000", "selecting 1000 2000",
+                                                       "selection 1000 3000"}));
+
+    // Backwards, starting at the top edge of the left channel: the left channel alone.
+    m_host.events.clear();
+    Drag(window.GetSafeHwnd(), 350, 50, 5);
+    display->get_SelectionStart(&start);
+    display->get_SelectionEnd(&end);
+    display->get_ChannelMask(&mask);
+    EXPECT_EQ(start, 500);
+    EXPECT_EQ(end, 3500);
+    EXPECT_EQ(mask, 1);
+    EXPECT_EQ(m_host.events.back(), "selection 500 3500");
+
+    testing_support::DibSurface surface(kWidth, kHeight);
+    DrawInto(display, surface);
+    EXPECT_EQ(surface.Pixel(200, 10), kSelectedBack) << "the left lane is selected";
+    EXPECT_EQ(surface.Pixel(200, kHeight - 10), kBack) << "the right lane is not";
+
+    // The program's own changes are not echoed back.
+    m_host.events.clear();
+    display->put_SelectionStart(0);
+    display->put_SelectionEnd(10);
+    EXPECT_TRUE(m_host.events.empty());
+}
+
+TEST_F(WaveDisplayTest, ZoomKeepsTheViewInsideTheAudioAndKeysMoveTheCursor)
+{
+    const LONGLONG length = 4000;
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CreateDisplay(window, display, MakeAudio(1, length, [](LONGLONG, int) { return 0.0f; }));
+    display->ZoomIn();
+    LONGLONG start = 0, end = 0;
+    display->get_ViewStart(&start);
+    display->get_ViewEnd(&end);
+    EXPECT_EQ(start, 1000);
+    EXPECT_EQ(end, 3000);
+    EXPECT_EQ(m_host.events, (std::vector<std::string>{"viewing 1000 3000", "view 1000 3000"}));
+
+    SendMessageA(window.GetSafeHwnd(), WM_KEYDOWN, VK_END, 0);
+    display->get_ViewStart(&start);
+    display->get_ViewEnd(&end);
+    LONGLONG cursor = 0;
+    display->get_Cursor(&cursor);
+    EXPECT_EQ(start, 2000);
+    EXPECT_EQ(end, 4000);
+    EXPECT_EQ(cursor, length);
+
+    for (int i = 0; i < 5; ++i)
+        display->ZoomOut();
+    display->get_ViewStart(&start);
+    display->get_ViewEnd(&end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, length) << "zooming out stops at the whole recording";
+
+    SendMessageA(window.GetSafeHwnd(), WM_KEYDOWN, VK_HOME, 0);
+    display->get_Cursor(&cursor);
+    EXPECT_EQ(cursor, 0);
+
+    // Zoom mode: a drag sets the view instead of the selection.
+    display->put_ZoomMode(1);
+    Drag(window.GetSafeHwnd(), 100, 200, kHeight / 2);
+    display->get_ViewStart(&start);
+    display->get_ViewEnd(&end);
+    EXPECT_EQ(start, 1000);
+    EXPECT_EQ(end, 2000);
+    EXPECT_EQ(display->put_VerticalZoom(0), E_INVALIDARG);
+}
+
+TEST_F(WaveDisplayTest, PlaysOnTheNullDeviceWithAMovingPlayCursor)
+{
+    const LONGLONG length = kRate * 2;
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CreateDisplay(window, display, MakeAudio(1, length, [](LONGLONG, int) { return 0.0f; }));
+    ASSERT_EQ(display->Play(1, 0), S_OK);
+    VARIANT_BOOL playing = VARIANT_FALSE;
+    display->get_IsPlaying(&playing);
+    EXPECT_EQ(playing, VARIANT_TRUE);
+    RunFor(500);
+
+    // The play cursor has left the start, short of the end.
+    testing_support::DibSurface surface(kWidth, kHeight);
+    DrawInto(display, surface);
+    int playX = -1;
+    for (int x = 1; x < kWidth; ++x)
+        if (surface.Pixel(x, kHeight / 2 + 20) == kPlayCursor)
+            playX = x;
+    EXPECT_GT(playX, 0);
+    EXPECT_LT(playX, kWidth - 1);
+
+    // Pause leaves the cursor where playback was; Escape stops.
+    ASSERT_EQ(display->Pause(), S_OK);
+    LONGLONG cursor = 0;
+    display->get_Cursor(&cursor);
+    EXPECT_GT(cursor, 0);
+    EXPECT_LT(cursor, length);
+    display->get_IsPlaying(&playing);
+    EXPECT_EQ(playing, VARIANT_FALSE);
+
+    ASSERT_EQ(display->Play(1, 0), S_OK);
+    SendMessageA(window.GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+    display->get_IsPlaying(&playing);
+    EXPECT_EQ(playing, VARIANT_FALSE);
+}
+
+TEST_F(WaveDisplayTest, PlayingASelectionEndsByItself)
+{
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CreateDisplay(window, display, MakeAudio(1, kRate, [](LONGLONG, int) { return 0.0f; }));
+    display->put_SelectionEnd(kRate / 20);   // 50 ms
+    ASSERT_EQ(display->Play(0, 0), S_OK);
+    VARIANT_BOOL playing = VARIANT_TRUE;
+    for (int i = 0; i < 200 && playing; ++i) {
+        RunFor(10);
+        display->get_IsPlaying(&playing);
+    }
+    EXPECT_EQ(playing, VARIANT_FALSE);
+}
+
+TEST_F(WaveDisplayTest, AudioDraggedToAnotherDisplayArrivesWithItsWholePointer)
+{
+    const LONGLONG length = 4000;
+    CWnd source, target;
+    CComPtr<IWaveDisplay> from, to;
+    CreateDisplay(source, from, MakeAudio(2, length, [](LONGLONG f, int) { return f * 1e-4f; }), 0, kWaveId);
+    CreateDisplay(target, to, MakeAudio(2, length, [](LONGLONG, int) { return 0.0f; }), kWidth + 20, kOtherWaveId);
+    from->put_EnableDragAndDrop(1);
+    to->put_EnableDragAndDrop(1);
+    from->put_SelectionStart(1000);
+    from->put_SelectionEnd(2000);
+
+    // The mouse button is up by the time the drag polls it: the audio drops
+    // where the pointer stands, in the middle of the second display.
+    RECT targetRect;
+    ::GetWindowRect(target.GetSafeHwnd(), &targetRect);
+    SetCursorPos((targetRect.left + targetRect.right) / 2, (targetRect.top + targetRect.bottom) / 2);
+    m_host.events.clear();
+    SendMessageA(source.GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, kHeight / 2));
+    SendMessageA(source.GetSafeHwnd(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(170, kHeight / 2));
+    ASSERT_EQ(m_host.events, (std::vector<std::string>{"dropped at 2000 mask 3 mode 1"}));
+
+    CComQIPtr<IAudioReader> dropped(m_host.dropped.p);
+    ASSERT_TRUE(dropped) << "the event carried a usable pointer";
+    LONGLONG droppedLength = 0;
+    dropped->GetLength(&droppedLength);
+    EXPECT_EQ(droppedLength, 1000) << "the selection's audio";
+    m_host.dropped.Release();
+}
+
+TEST_F(WaveDisplayTest, DropOfForeignDataIsRefused)
+{
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CreateDisplay(window, display, MakeAudio(1, 100, [](LONGLONG, int) { return 0.0f; }), 0, kOtherWaveId);
+    display->put_EnableDragAndDrop(1);
+    CComQIPtr<IDropTarget> target(display.p);
+    ASSERT_TRUE(target);
+    // A data object without the displays' format is no audio.
+    CComPtr<IDataObject> text;
+    ASSERT_EQ(OleCreateDefaultHandler(CLSID_NULL, nullptr, IID_IDataObject, reinterpret_cast<void**>(&text)), S_OK);
+    DWORD effect = DROPEFFECT_COPY;
+    EXPECT_EQ(target->Drop(text, 0, {10, 10}, &effect), S_OK);
+    EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_NONE));
+    EXPECT_TRUE(m_host.events.empty());
+}
+
+} // namespace
