@@ -1,0 +1,10 @@
+#include "tasks/AudioTask.h"
+
+bool IAudioTask::GetResultSection(CSection&)
+{
+    return false;
+}
+
+void IAudioTask::Finish()
+{
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Identifiers of the resources of the audio document core.
+
+#define IDD_WARNING                     106
+#define IDD_PROGRESS                    329
+
+#define IDC_WARNING_DONT_SHOW           513
+#define IDC_WARNING_TEXT                514
+#define IDC_PROGRESS_BAR                1047
+#define IDC_PROGRESS_TEXT               1048
+
+#define IDS_TEMP_DIR_FALLBACK           141
+#define IDS_LABELS_NOT_SAVED            159
+#define IDS_SAMPLE_FORMAT_NOT_SAVED     170
+#define IDS_INSERT_AUDIO_FILE           187
+#define IDS_CANNOT_SAVE_FILE            242
+#define IDS_LOSSY_SAVE                  243
+#define IDS_CLOSE_WIZARD                289
+#define IDS_FORMAT_NOT_SUPPORTED        501

@@ -1,0 +1,251 @@
+// The program's dialog conventions: the application's name in texts, the
+// warning box's remembered flag, the progress dialog polling a task.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+
+#include "CoreResource.h"
+#include "TestApp.h"
+#include "TestDialogs.h"
+#include "classlib/windows/WindowMessageMap.h"
+#include "dialogs/AppMessageBox.h"
+#include "dialogs/BaseDialog.h"
+#include "dialogs/ProgressDlg.h"
+#include "dialogs/WarningBox.h"
+#include "tasks/BaseTask.h"
+
+#include <commctrl.h>
+
+namespace {
+
+std::string TextOf(HWND hWnd)
+{
+    char text[512] = "";
+    GetWindowTextA(hWnd, text, sizeof text);
+    return text;
+}
+
+class DialogTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TheTestApp().m_messages.clear();
+        RegDeleteTreeA(HKEY_CURRENT_USER, kTestProfileKey);
+    }
+    void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, kTestProfileKey); }
+};
+
+// Records the texts after initialisation; a label inside another control is
+// made before the names are replaced.
+class NamesDialog : public CBaseDialog
+{
+public:
+    NamesDialog() : CBaseDialog(IDD_TEST_NAMES, nullptr) {}
+
+    BOOL OnInitDialog() override
+    {
+        CBaseDialog::OnInitDialog();
+        m_caption = TextOf(m_hWnd);
+        m_twice = TextOf(::GetDlgItem(m_hWnd, IDC_TEST_TWICE));
+        m_plain = TextOf(::GetDlgItem(m_hWnd, IDC_TEST_PLAIN));
+        m_inGroup = TextOf(::GetDlgItem(m_hWnd, IDC_TEST_IN_GROUP));
+        m_grandChild = TextOf(m_hGrandChild);
+        EndDialog(IDOK);
+        return TRUE;
+    }
+
+    std::string m_caption, m_twice, m_plain, m_inGroup, m_grandChild;
+
+protected:
+    void PreInitDialog() override
+    {
+        m_hGrandChild = CreateWindowExA(0, "Static", "Inner \xA7" "APPNAME\xA7", WS_CHILD, 0, 0, 10, 10,
+            ::GetDlgItem(m_hWnd, IDC_TEST_GROUP), nullptr, nullptr, nullptr);
+    }
+
+private:
+    HWND m_hGrandChild = nullptr;
+};
+
+TEST_F(DialogTest, BaseDialogPutsTheApplicationNameIntoDirectChildren)
+{
+    NamesDialog dlg;
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_caption, "About V-EKO Tarnwick 5");
+    EXPECT_EQ(dlg.m_twice, "V-EKO Tarnwick 5 and V-EKO Tarnwick 5");
+    EXPECT_EQ(dlg.m_plain, "No placeholder");
+    EXPECT_EQ(dlg.m_inGroup, "In V-EKO Tarnwick 5's group");
+    EXPECT_EQ(dlg.m_grandChild, "Inner \xA7" "APPNAME\xA7");
+}
+
+TEST_F(DialogTest, MessageBoxesReplaceTheApplicationName)
+{
+    CString text;
+    text.Format(IDS_FORMAT_NOT_SUPPORTED, "C:\\a.xyz");
+    AppMessageBoxText(text);
+    AppMessageBox(IDS_CLOSE_WIZARD);
+    ASSERT_EQ(TheTestApp().m_messages.size(), 2u);
+    EXPECT_EQ(TheTestApp().m_messages[0], "The file format of C:\\a.xyz is not supported by V-EKO Tarnwick 5.");
+    EXPECT_EQ(TheTestApp().m_messages[1],
+        "If you close the wizard now, you will lose your changes. Are you sure you want to close the wizard?");
+}
+
+DWORD StoredFlag(const char* key)
+{
+    DWORD value = 0xFFFF, size = sizeof value;
+    const std::string section = std::string(kTestProfileKey) + "\\Warnings";
+    if (RegGetValueA(HKEY_CURRENT_USER, section.c_str(), key, RRF_RT_REG_DWORD, nullptr, &value, &size) != ERROR_SUCCESS)
+        return 0xFFFF;
+    return value;
+}
+
+// Shows the warning box and answers it: ticks the box when asked, then
+// presses the button.
+INT_PTR AnswerWarning(CWarningBox& box, bool tick, int button, std::string* shownText = nullptr)
+{
+    CScript script([=] {
+        HWND hDlg = FindDialog("V-EKO Tarnwick 5 Warning");
+        if (!hDlg)
+            return false;
+        if (shownText)
+            *shownText = TextOf(::GetDlgItem(hDlg, IDC_WARNING_TEXT));
+        if (tick)
+            ::SendMessageA(::GetDlgItem(hDlg, IDC_WARNING_DONT_SHOW), BM_CLICK, 0, 0);
+        ::PostMessageA(hDlg, WM_COMMAND, button, 0);
+        return true;
+    });
+    return box.DoModal();
+}
+
+TEST_F(DialogTest, WarningSilencedOnceStaysSilent)
+{
+    CString lossy;
+    lossy.LoadString(IDS_LOSSY_SAVE);
+    std::string shown;
+    {
+        CWarningBox box("LossySave", lossy);
+        EXPECT_EQ(box.m_bDontShow, 0);
+        EXPECT_EQ(AnswerWarning(box, true, IDOK, &shown), IDOK);
+    }
+    EXPECT_EQ(shown, std::string(lossy));
+    EXPECT_EQ(StoredFlag("LossySave"), 1u);
+    CWarningBox again("LossySave", lossy);
+    EXPECT_EQ(again.m_bDontShow, 1);
+    EXPECT_EQ(StoredFlag("LabelsSave"), 0xFFFFu);   // other keys are untouched
+}
+
+TEST_F(DialogTest, CancellingTheWarningKeepsTheOldFlag)
+{
+    {
+        CWarningBox box("LabelsSave", "Labels");
+        EXPECT_EQ(AnswerWarning(box, true, IDCANCEL), IDCANCEL);
+    }
+    EXPECT_EQ(StoredFlag("LabelsSave"), 0u);
+    CWarningBox again("LabelsSave", "Labels");
+    EXPECT_EQ(again.m_bDontShow, 0);
+}
+
+// A task whose worker the test holds and releases.
+class ScriptedTask : public CBaseTask
+{
+public:
+    explicit ScriptedTask(const char* name) : m_name(name) {}
+    ~ScriptedTask() override { StopWorker(); }
+    float GetProgress() override { return m_progress; }
+    CString GetName() override { return m_name; }
+
+    std::atomic<bool> m_release{false};
+    std::atomic<float> m_progress{0.0f};
+    std::atomic<bool> m_sawAbort{false};
+    DWORD m_lingerAfterAbortMs = 0;
+
+protected:
+    void Run() override
+    {
+        while (!m_release && !m_bAbort)
+            Sleep(5);
+        if (m_bAbort) {
+            m_sawAbort = true;
+            Sleep(m_lingerAfterAbortMs);
+            return;
+        }
+        m_progress = 1.0f;
+    }
+
+private:
+    CString m_name;
+};
+
+// Records what the dialog shows at each poll.
+class WatchedProgressDlg : public CProgressDlg
+{
+public:
+    using CProgressDlg::CProgressDlg;
+    void OnTimer(UINT_PTR nIDEvent)
+    {
+        CProgressDlg::OnTimer(nIDEvent);
+        m_barPosition = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_PROGRESS_BAR, PBM_GETPOS, 0, 0));
+        m_text = TextOf(::GetDlgItem(m_hWnd, IDC_PROGRESS_TEXT));
+        ++m_ticks;
+    }
+
+    int m_barPosition = -1;
+    int m_ticks = 0;
+    std::string m_text;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(WatchedProgressDlg, CProgressDlg)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+TEST_F(DialogTest, ProgressDialogEndsWithOkWhenTheTaskEnds)
+{
+    ScriptedTask task("Cut & Paste");
+    task.m_release = true;                       // ends before the first tick
+    WatchedProgressDlg dlg(&task);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_ticks, 1);
+    EXPECT_EQ(dlg.m_barPosition, 100);
+    EXPECT_EQ(dlg.m_text, "Cut && Paste");
+    EXPECT_FALSE(task.IsRunning());
+}
+
+TEST_F(DialogTest, ProgressDialogShowsProgressWhileTheTaskRuns)
+{
+    ScriptedTask task("Reverse");
+    task.m_progress = 0.426f;
+    WatchedProgressDlg dlg(&task);
+    CScript script([&] {
+        if (dlg.m_barPosition != 42)
+            return false;
+        task.m_release = true;
+        return true;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_barPosition, 100);
+    EXPECT_FALSE(task.m_sawAbort);
+}
+
+TEST_F(DialogTest, CancelledProgressDialogReturnsOnlyAfterTheWorkerEnded)
+{
+    ScriptedTask task("Statistics");
+    task.m_lingerAfterAbortMs = 400;             // the worker notices the abort late
+    CProgressDlg dlg(&task);
+    CScript script([&] {
+        HWND hDlg = FindDialog("Please Wait");
+        if (!hDlg)
+            return false;
+        ::PostMessageA(hDlg, WM_KEYDOWN, VK_ESCAPE, 0);
+        ::PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(task.m_sawAbort);
+    EXPECT_FALSE(task.IsRunning());              // safe to destroy now
+}
+
+} // namespace

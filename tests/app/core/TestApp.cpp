@@ -1,0 +1,53 @@
+#include "TestApp.h"
+
+const char kTestProfileKey[] = "Software\\Tarnwick Tests\\V-EKO Tarnwick 5";
+
+CTestApp::CTestApp() : CWinApp("V-EKO Tarnwick 5")
+{
+    AfxWinInitState(GetModuleHandleA(nullptr), const_cast<LPSTR>(""), SW_SHOWNORMAL);
+    SetRegistryKey("Tarnwick Tests");
+}
+
+int CTestApp::DoMessageBox(LPCSTR lpszPrompt, UINT, UINT)
+{
+    m_messages.emplace_back(lpszPrompt);
+    return IDOK;
+}
+
+CTestApp& TheTestApp()
+{
+    static CTestApp app;
+    return app;
+}
+
+namespace {
+std::function<bool()> g_step;
+}
+
+CScript::CScript(std::function<bool()> step)
+{
+    g_step = std::move(step);
+    m_timer = ::SetTimer(nullptr, 0, 50, &CScript::Tick);
+}
+
+CScript::~CScript()
+{
+    ::KillTimer(nullptr, m_timer);
+    g_step = nullptr;
+}
+
+void CALLBACK CScript::Tick(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (g_step && g_step())
+        g_step = nullptr;
+}
+
+HWND FindDialog(const char* caption)
+{
+    HWND hWnd = ::FindWindowA("#32770", caption);
+    DWORD process = 0;
+    if (!hWnd || !::IsWindowVisible(hWnd))
+        return nullptr;
+    ::GetWindowThreadProcessId(hWnd, &process);
+    return process == ::GetCurrentProcessId() ? hWnd : nullptr;
+}

@@ -1,0 +1,39 @@
+// The application object of the tests: the program's name, a profile under a
+// key the tests own, and message boxes recorded instead of shown.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "classlib/app/WinApp.h"
+
+class CTestApp : public CWinApp
+{
+public:
+    CTestApp();
+    int DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT nIDPrompt) override;
+
+    std::vector<std::string> m_messages;
+};
+
+CTestApp& TheTestApp();
+
+// The profile's key under HKEY_CURRENT_USER.
+extern const char kTestProfileKey[];
+
+// Runs the action on every tick (50 ms) of a thread timer until it returns
+// true; timers of the thread keep firing inside modal dialogs' loops.
+class CScript
+{
+public:
+    explicit CScript(std::function<bool()> step);
+    ~CScript();
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+    UINT_PTR m_timer;
+};
+
+// The visible top-level window of this process with that caption, or null.
+HWND FindDialog(const char* caption);

@@ -1,0 +1,7 @@
+#pragma once
+
+#define IDD_TEST_NAMES      9001
+#define IDC_TEST_TWICE      9002
+#define IDC_TEST_PLAIN      9003
+#define IDC_TEST_GROUP      9004
+#define IDC_TEST_IN_GROUP   9005
