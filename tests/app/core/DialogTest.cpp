@@ -4,12 +4,14 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include "CoreResource.h"
 #include "TestApp.h"
 #include "TestDialogs.h"
 #include "classlib/windows/WindowMessageMap.h"
 #include "dialogs/AppMessageBox.h"
+#include "dialogs/BarDialog.h"
 #include "dialogs/BaseDialog.h"
 #include "dialogs/ProgressDlg.h"
 #include "dialogs/WarningBox.h"
@@ -246,6 +248,49 @@ TEST_F(DialogTest, CancelledProgressDialogReturnsOnlyAfterTheWorkerEnded)
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(task.m_sawAbort);
     EXPECT_FALSE(task.IsRunning());              // safe to destroy now
+}
+
+} // namespace
+
+namespace {
+
+std::vector<WPARAM> g_mainWindowCommands;
+
+LRESULT CALLBACK MainWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND) {
+        g_mainWindowCommands.push_back(wParam);
+        return 1;
+    }
+    return DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+TEST_F(DialogTest, BarDialogButtonsActLikeMainWindowCommands)
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = MainWindowProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "TarnwickTestMain";
+    RegisterClassA(&windowClass);
+    HWND hMain = CreateWindowA("TarnwickTestMain", "Main", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+        nullptr, windowClass.hInstance, nullptr);
+    ASSERT_NE(hMain, nullptr);
+    CWnd mainWnd;
+    mainWnd.Attach(hMain);
+    TheTestApp().m_pMainWnd = &mainWnd;
+
+    g_mainWindowCommands.clear();
+    {
+        CBarDialog bar;
+        ASSERT_TRUE(bar.Create(IDD_TEST_BAR, nullptr));
+        ::SendMessageA(::GetDlgItem(bar.m_hWnd, IDC_TEST_BAR_BUTTON), BM_CLICK, 0, 0);
+        bar.DestroyWindow();
+    }
+    EXPECT_EQ(g_mainWindowCommands, (std::vector<WPARAM>{MAKEWPARAM(IDC_TEST_BAR_BUTTON, BN_CLICKED)}));
+
+    TheTestApp().m_pMainWnd = nullptr;
+    mainWnd.Detach();
+    DestroyWindow(hMain);
 }
 
 } // namespace

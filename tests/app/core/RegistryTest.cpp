@@ -107,7 +107,7 @@ TEST_F(RegistryTest, EnumerationsListNamesAndStringValuesInParallel)
     SetRaw("n", REG_DWORD, &number, sizeof number);
     m_registry.SetString("b", "second");
     // A long plug-in path must not hide itself or the values after it.
-    const std::string longName(150, 'L'), longPath(300, 'p');
+    const std::string longName = "bz" + std::string(150, 'L'), longPath(300, 'p');
     m_registry.SetString(longName.c_str(), longPath.c_str());
     m_registry.SetString("c", "third");
 
