@@ -2,6 +2,8 @@
 // window device contexts.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "TestSupport.h"
 #include "classlib/gdi/Gdi.h"
 #include "classlib/gdi/HandleMap.h"
@@ -307,3 +309,13 @@ TEST_F(WindowDCTest, PaintContextValidatesTheUpdateArea)
 }
 
 } // namespace
+
+// Worker threads use the temporary wrappers too; their maps go when they end,
+// and ending must not wait on anything.
+TEST(CDCTemporaries, WorkerThreadEndsAfterUsingTemporaryWrappers)
+{
+    testing_support::DibSurface surface(8, 8);
+    std::thread worker([&] { CDC::FromHandle(surface.Dc())->FillSolidRect(0, 0, 8, 8, RGB(0, 255, 0)); });
+    worker.join();
+    EXPECT_EQ(surface.Pixel(4, 4), RGB(0, 255, 0));
+}
