@@ -65,25 +65,15 @@ private:
     std::map<Handle, std::unique_ptr<Object>> m_temporary;
 };
 
-// The calling thread's map, made on first use and deleted when the thread
-// ends. Objects destroyed after that (static objects at process exit) find a
-// fresh empty map instead of a destroyed one.
+// The calling thread's map, made on first use. A plain pointer: thread-local
+// objects with destructors hang the end of threads here, so a thread's map
+// stays until the process ends (its temporaries are freed at idle time).
 template <class Map>
 Map& AfxThreadHandleMap(typename Map::Factory makeTemporary, typename Map::Setter setHandle)
 {
-    struct Owner
-    {
-        Map** slot;
-        ~Owner()
-        {
-            delete *slot;
-            *slot = nullptr;
-        }
-    };
     thread_local Map* current = nullptr;
-    thread_local Owner owner{&current};
     if (current == nullptr)
-        current = new Map(makeTemporary, setHandle); // after the owner has gone, left to the process end
+        current = new Map(makeTemporary, setHandle);
     return *current;
 }
 
