@@ -13,7 +13,7 @@
 #include "classlib/com/ComPtr.h"
 #include "classlib/com/ComVariant.h"
 #include "classlib/com/DispatchImpl.h"
-#include "classlib/com/ServerModule.h"
+#include "classlib/com/ServerEntryPoints.h"
 
 #include "TestControl.h"
 
@@ -580,22 +580,4 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
     return TRUE;
 }
 
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object)
-{
-    return g_module.GetClassObject(clsid, iid, object);
-}
-
-STDAPI DllCanUnloadNow()
-{
-    return g_module.CanUnloadNow();
-}
-
-STDAPI DllRegisterServer()
-{
-    return g_module.RegisterServer();
-}
-
-STDAPI DllUnregisterServer()
-{
-    return g_module.UnregisterServer();
-}
+SERVER_CLASS_ENTRY_POINTS(g_module)
