@@ -18,9 +18,7 @@ template <class T>
 constexpr ServerClass Control(const CLSID* clsid, const char* progId, const char* plainProgId, const char* description)
 {
     return {clsid, progId, plainProgId, description, "Apartment", &ComObject<T>::Create,
-            ServerClassControl | ServerClassProgrammable, nullptr,
-            OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT | OLEMISC_ACTIVATEWHENVISIBLE |
-                OLEMISC_SETCLIENTSITEFIRST};
+            ServerClassControl | ServerClassProgrammable, nullptr, kControlMiscStatus};
 }
 
 const ServerClass kClasses[] = {

@@ -152,8 +152,7 @@ public:
     {
         if (!status)
             return E_POINTER;
-        *status = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-                  OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST;
+        *status = kControlMiscStatus;
         return S_OK;
     }
     STDMETHODIMP SetColorScheme(LOGPALETTE*) override { return E_NOTIMPL; }
@@ -554,9 +553,7 @@ LRESULT CALLBACK CTestSlider::WindowProc(HWND window, UINT message, WPARAM wPara
 
 const ServerClass kClasses[] = {
     {&CLSID_TestSlider, "Tarnwick.TestSlider.1", "Tarnwick.TestSlider", "Test Slider", "Apartment",
-     &ComObject<CTestSlider>::CreateStandalone, ServerClassControl,
-     nullptr, OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT | OLEMISC_ACTIVATEWHENVISIBLE |
-                  OLEMISC_SETCLIENTSITEFIRST},
+     &ComObject<CTestSlider>::CreateStandalone, ServerClassControl, nullptr, kControlMiscStatus},
 };
 
 CServerModule g_module(kClasses);
