@@ -11,6 +11,12 @@ namespace {
 const UINT_PTR kPlaybackTimer = 1;
 const UINT kPlaybackTimerMs = 30;
 const LONG kDeviceBufferMs = 200;
+// Scrubbing writes short slices into a short buffer so that the sound stays
+// close to the mouse.
+const LONG kScrubBufferMs = 60;
+const LONG kScrubSliceMs = 20;
+// The fastest a scrub moves through the audio, in times normal speed.
+const LONGLONG kScrubFastest = 4;
 const LONGLONG kFeedFrames = 4096;
 const LONGLONG kSmallestView = 16;
 // Pixels the mouse moves before a press becomes a drag of the selection.
@@ -201,7 +207,10 @@ STDMETHODIMP CWaveDisplay::get_Cursor(LONGLONG* pos) { RETURN_VALUE(pos, m_curso
 STDMETHODIMP CWaveDisplay::get_ZoomMode(VARIANT_BOOL* on) { RETURN_VALUE(on, m_zoomMode ? VARIANT_TRUE : VARIANT_FALSE); }
 STDMETHODIMP CWaveDisplay::get_Length(LONGLONG* frames) { RETURN_VALUE(frames, m_length); }
 STDMETHODIMP CWaveDisplay::get_ChannelMask(LONG* mask) { RETURN_VALUE(mask, m_channelMask); }
-STDMETHODIMP CWaveDisplay::get_IsPlaying(VARIANT_BOOL* playing) { RETURN_VALUE(playing, m_playing ? VARIANT_TRUE : VARIANT_FALSE); }
+STDMETHODIMP CWaveDisplay::get_IsPlaying(VARIANT_BOOL* playing)
+{
+    RETURN_VALUE(playing, m_playing || m_scrubbing ? VARIANT_TRUE : VARIANT_FALSE);
+}
 STDMETHODIMP CWaveDisplay::get_VerticalZoom(LONG* percent) { RETURN_VALUE(percent, m_verticalZoom); }
 STDMETHODIMP CWaveDisplay::get_ScrubMode(VARIANT_BOOL* on) { RETURN_VALUE(on, m_scrubMode ? VARIANT_TRUE : VARIANT_FALSE); }
 
@@ -594,6 +603,10 @@ void CWaveDisplay::MouseDown(int x, int y, bool extend)
     const LONGLONG frame = FrameAt(x);
     m_pressedAt = {x, y};
     SetCapture(Window());
+    if (m_scrubMode && !m_zoomMode) {
+        StartScrub(frame);
+        return;
+    }
     if (m_dragAndDrop && !extend && m_selectionEnd > m_selectionStart && frame >= m_selectionStart &&
         frame < m_selectionEnd) {
         m_tracking = Tracking::Drag;
@@ -624,6 +637,9 @@ void CWaveDisplay::MouseMove(int x)
         break;
     case Tracking::Zoom:
         m_zoomTo = frame;
+        break;
+    case Tracking::Scrub:
+        m_scrubTarget = frame;
         break;
     case Tracking::Drag:
         if (std::abs(x - m_pressedAt.x) >= kDragDistance) {
@@ -683,6 +699,11 @@ void CWaveDisplay::MouseUp(int x)
         m_cursor = frame;
         SetSelection(frame, frame, true);
         break;
+    case Tracking::Scrub:
+        // The cursor stays where the sound got to.
+        StopPlayback();
+        Redraw();
+        break;
     case Tracking::None:
         break;
     }
@@ -731,6 +752,10 @@ LRESULT CWaveDisplay::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
     case WM_CAPTURECHANGED:
         if (m_tracking == Tracking::Select)
             SetSelection(m_selectionStart, m_selectionEnd, true);
+        if (m_tracking == Tracking::Scrub) {
+            m_tracking = Tracking::None;
+            StopPlayback();
+        }
         m_tracking = Tracking::None;
         return 0;
     case WM_RBUTTONUP:
@@ -802,17 +827,24 @@ STDMETHODIMP CWaveDisplay::Pause()
     return S_OK;
 }
 
+HRESULT CWaveDisplay::OpenDevice(LONG bufferMs)
+{
+    if (!m_device) {
+        const HRESULT result = m_device.CoCreateInstance(CLSID_MmePlaybackDriver, nullptr, CLSCTX_INPROC_SERVER);
+        if (FAILED(result))
+            return result;
+    }
+    HRESULT result = m_device->SetOption(bufferMs);
+    if (SUCCEEDED(result))
+        result = m_device->SetFormat(m_rate, static_cast<SHORT>(m_channels), 32);
+    return result;
+}
+
 HRESULT CWaveDisplay::StartPlayback(LONGLONG from, LONGLONG to)
 {
     if (from >= to)
         return S_FALSE;
-    if (!m_device) {
-        HRESULT result = m_device.CoCreateInstance(CLSID_MmePlaybackDriver, nullptr, CLSCTX_INPROC_SERVER);
-        if (FAILED(result))
-            return result;
-        m_device->SetOption(kDeviceBufferMs);
-    }
-    HRESULT result = m_device->SetFormat(m_rate, static_cast<SHORT>(m_channels), 32);
+    HRESULT result = OpenDevice(kDeviceBufferMs);
     if (SUCCEEDED(result))
         result = m_device->SetStreamPosition(from);
     if (FAILED(result))
@@ -866,12 +898,25 @@ void CWaveDisplay::StopPlayback()
     m_stopFeeding = true;
     if (m_feeder.joinable())
         m_feeder.join();
+    if (m_scrubbing) {
+        m_cursor = m_scrubPosition;
+        m_scrubbing = false;
+        if (std::exchange(m_tracking, Tracking::None) == Tracking::Scrub && GetCapture() == Window())
+            ReleaseCapture();
+    }
     m_playing = false;
     m_playPosition = -1;
 }
 
 void CWaveDisplay::FollowPlayback()
 {
+    if (m_scrubbing) {
+        m_cursor = m_scrubPosition;
+        if (m_fed)   // the device failed: scrubbing cannot go on
+            StopPlayback();
+        Redraw();
+        return;
+    }
     if (!m_playing)
         return;
     LONGLONG position = m_playPosition;
@@ -884,6 +929,93 @@ void CWaveDisplay::FollowPlayback()
             StartPlayback(m_playFrom, m_playTo);
     }
     Redraw();
+}
+
+// --- Scrubbing --------------------------------------------------------------------------
+
+void CWaveDisplay::StartScrub(LONGLONG frame)
+{
+    StopPlayback();
+    if (!m_reader || m_length == 0 || m_rate <= 0 || FAILED(OpenDevice(kScrubBufferMs))) {
+        ReleaseCapture();
+        return;
+    }
+    m_tracking = Tracking::Scrub;
+    m_cursor = frame;
+    m_scrubTarget = frame;
+    m_scrubPosition = frame;
+    m_stopFeeding = false;
+    m_fed = false;
+    m_scrubbing = true;
+    try {
+        m_feeder = std::thread(&CWaveDisplay::FeedScrub, this);
+    } catch (...) {
+        m_scrubbing = false;
+        m_tracking = Tracking::None;
+        ReleaseCapture();
+        return;
+    }
+    SetTimer(Window(), kPlaybackTimer, kPlaybackTimerMs, nullptr);
+    Redraw();
+}
+
+void CWaveDisplay::FeedScrub()
+{
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    const LONGLONG sliceFrames = std::max<LONGLONG>(1, LONGLONG(m_rate) * kScrubSliceMs / 1000);
+    const LONGLONG fastest = sliceFrames * kScrubFastest;
+    CComQIPtr<IAudioWriter> writer(m_device.p);
+    SAFEARRAY* slice = SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(sliceFrames * m_channels));
+    if (writer && slice && SUCCEEDED(writer->BeginWrite())) {
+        // The device takes each slice at its own pace; a mouse that stands
+        // still is heard as silence.
+        while (!m_stopFeeding) {
+            const LONGLONG from = m_scrubPosition;
+            const LONGLONG step = std::clamp<LONGLONG>(m_scrubTarget - from, -fastest, fastest);
+            if (FAILED(FillScrubSlice(from, step, slice)) || FAILED(writer->WriteBlock(slice)))
+                break;
+            m_scrubPosition = from + step;
+        }
+        writer->EndWrite();
+    }
+    if (slice)
+        SafeArrayDestroy(slice);
+    m_fed = true;
+    if (SUCCEEDED(com))
+        CoUninitialize();
+}
+
+HRESULT CWaveDisplay::FillScrubSlice(LONGLONG from, LONGLONG step, SAFEARRAY* slice) const
+{
+    float* out = nullptr;
+    HRESULT result = SafeArrayAccessData(slice, reinterpret_cast<void**>(&out));
+    if (FAILED(result))
+        return result;
+    const LONGLONG outFrames = LONGLONG(slice->rgsabound[0].cElements) / m_channels;
+    const LONGLONG frames = std::abs(step);
+    std::fill(out, out + outFrames * m_channels, 0.0f);
+    SAFEARRAY* source = frames ? SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(frames * m_channels)) : nullptr;
+    if (frames && !source)
+        result = E_OUTOFMEMORY;
+    if (source) {
+        // The frames passed over, squeezed or stretched into the slice;
+        // backwards when the mouse moved left.
+        result = m_reader->ReadBlock(std::min(from, from + step), &source);
+        float* in = nullptr;
+        if (SUCCEEDED(result))
+            result = SafeArrayAccessData(source, reinterpret_cast<void**>(&in));
+        if (SUCCEEDED(result)) {
+            for (LONGLONG i = 0; i < outFrames; ++i) {
+                const LONGLONG passed = i * frames / outFrames;
+                const LONGLONG index = step > 0 ? passed : frames - 1 - passed;
+                std::copy_n(in + index * m_channels, m_channels, out + i * m_channels);
+            }
+            SafeArrayUnaccessData(source);
+        }
+        SafeArrayDestroy(source);
+    }
+    SafeArrayUnaccessData(slice);
+    return result;
 }
 
 // --- Drag and drop ----------------------------------------------------------------------

@@ -2,8 +2,9 @@
 // The waveform display: draws an audio object's channels from the engine's
 // peak summary (sample by sample when zoomed in), and owns the selection,
 // the view range, the cursor, zooming, the markers, keyboard control,
-// playback through the playback device with a moving play cursor, and drag
-// and drop of audio between displays.
+// playback through the playback device with a moving play cursor, scrubbing
+// (playback that follows the mouse), and drag and drop of audio between
+// displays.
 #include "ControlBase.h"
 
 #include <atomic>
@@ -104,10 +105,18 @@ private:
 
     // Playback: a worker writes the range into the device; a timer follows
     // the device's play position.
+    HRESULT OpenDevice(LONG bufferMs);
     HRESULT StartPlayback(LONGLONG from, LONGLONG to);
     void StopPlayback();
     void FollowPlayback();
     void FeedDevice(LONGLONG from, LONGLONG to);
+
+    // Scrubbing: while the button is held a worker plays the audio between
+    // where it stands and the mouse, at most a few times normal speed, so the
+    // device's pace decides how fast the position catches up.
+    void StartScrub(LONGLONG frame);
+    void FeedScrub();
+    HRESULT FillScrubSlice(LONGLONG from, LONGLONG step, SAFEARRAY* slice) const;
 
     CComPtr<IAudioObject> m_audio;
     CComPtr<IAudioReader> m_reader;
@@ -130,7 +139,7 @@ private:
     std::vector<Marker> m_markers;
 
     // The mouse.
-    enum class Tracking { None, Select, Zoom, Drag } m_tracking = Tracking::None;
+    enum class Tracking { None, Select, Zoom, Drag, Scrub } m_tracking = Tracking::None;
     LONGLONG m_anchor = 0;
     LONGLONG m_zoomTo = 0;
     POINT m_pressedAt = {};
@@ -145,5 +154,8 @@ private:
     LONGLONG m_playFrom = 0;
     LONGLONG m_playTo = 0;
     LONGLONG m_playPosition = -1;
+    bool m_scrubbing = false;
+    std::atomic<LONGLONG> m_scrubTarget{0};
+    std::atomic<LONGLONG> m_scrubPosition{0};
     bool m_dropRegistered = false;
 };

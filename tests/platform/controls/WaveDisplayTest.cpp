@@ -289,3 +289,81 @@ TEST_F(WaveDisplayTest, DropOfForeignDataIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WaveDisplayTest, ScrubbingFollowsTheMouseAtTheDevicesPace)
+{
+    // 480 frames a pixel: a move of 100 pixels is one second of audio, which
+    // scrubbing at most four times normal speed needs a quarter second for.
+    const LONGLONG length = kRate * 4;
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CreateDisplay(window, display, MakeAudio(2, length, [](LONGLONG, int) { return 0.1f; }));
+    display->put_SelectionStart(1000);
+    display->put_SelectionEnd(2000);
+    display->put_ScrubMode(1);
+    m_host.events.clear();
+    const HWND hwnd = window.GetSafeHwnd();
+    // The pointer really stands where the scripted mouse is, so the moves
+    // the system sends while messages run agree with it.
+    auto mouse = [&](UINT message, int x) {
+        POINT point = {x, kHeight / 2};
+        ClientToScreen(hwnd, &point);
+        SetCursorPos(point.x, point.y);
+        SendMessageA(hwnd, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(x, kHeight / 2));
+    };
+
+    // Waits until the cursor reaches frame target; answers the milliseconds
+    // it took, or -1.
+    auto reach = [&](LONGLONG target) {
+        const DWORD start = GetTickCount();
+        LONGLONG cursor = -1;
+        while (GetTickCount() - start < 5000) {
+            RunFor(5);
+            display->get_Cursor(&cursor);
+            if (cursor == target)
+                return static_cast<long>(GetTickCount() - start);
+        }
+        ADD_FAILURE() << "the cursor stopped at " << cursor << " short of " << target;
+        return -1L;
+    };
+
+    mouse(WM_LBUTTONDOWN, 100);
+    LONGLONG cursor = 0;
+    display->get_Cursor(&cursor);
+    EXPECT_EQ(cursor, kRate);
+    VARIANT_BOOL playing = VARIANT_FALSE;
+    display->get_IsPlaying(&playing);
+    EXPECT_EQ(playing, VARIANT_TRUE) << "the device plays while the button is held";
+
+    mouse(WM_MOUSEMOVE, 200);
+    const long forwards = reach(2 * kRate);
+    // The short device buffer takes a little ahead at once; the rest goes at the device's pace.
+    EXPECT_GE(forwards, 150) << "the position followed at the device's pace, not in one jump";
+
+    mouse(WM_MOUSEMOVE, 150);
+    EXPECT_GE(reach(3 * kRate / 2), 0) << "backwards as well";
+
+    mouse(WM_LBUTTONUP, 150);
+    display->get_IsPlaying(&playing);
+    EXPECT_EQ(playing, VARIANT_FALSE);
+    display->get_Cursor(&cursor);
+    EXPECT_EQ(cursor, 3 * kRate / 2) << "the cursor stays where scrubbing ended";
+    LONGLONG start = 0, end = 0;
+    display->get_SelectionStart(&start);
+    display->get_SelectionEnd(&end);
+    EXPECT_EQ(start, 1000);
+    EXPECT_EQ(end, 2000) << "scrubbing leaves the selection alone";
+    EXPECT_TRUE(m_host.events.empty());
+
+    // Zoom mode wins over scrubbing.
+    display->put_ZoomMode(1);
+    Drag(hwnd, 100, 200, kHeight / 2);
+    display->get_ViewStart(&start);
+    display->get_ViewEnd(&end);
+    EXPECT_EQ(start, kRate);
+    EXPECT_EQ(end, 2 * kRate);
+}
+
+} // namespace
