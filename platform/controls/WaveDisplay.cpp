@@ -10,6 +10,10 @@ namespace {
 
 const UINT_PTR kPlaybackTimer = 1;
 const UINT kPlaybackTimerMs = 30;
+// Markers change in the audio object behind the display's back too (list
+// panes, undo, the program's own edits): the display looks for changes.
+const UINT_PTR kMarkerTimer = 2;
+const UINT kMarkerTimerMs = 250;
 const LONG kDeviceBufferMs = 200;
 // Scrubbing writes short slices into a short buffer so that the sound stays
 // close to the mouse.
@@ -282,7 +286,8 @@ STDMETHODIMP CWaveDisplay::put_AudioObject(IUnknown* audio)
     m_cursor = 0;
     m_viewStart = 0;
     m_viewEnd = std::max<LONGLONG>(length, 1);
-    RefreshMarkers();
+    // Another recording's markers are no change of markers.
+    m_markers = ReadMarkers();
     Redraw();
     return S_OK;
 }
@@ -352,7 +357,24 @@ STDMETHODIMP CWaveDisplay::put_GridLines(LONG count)
 
 STDMETHODIMP CWaveDisplay::RefreshMarkers()
 {
-    m_markers.clear();
+    TakeMarkers();
+    Redraw();
+    return S_OK;
+}
+
+bool CWaveDisplay::TakeMarkers()
+{
+    auto markers = ReadMarkers();
+    if (markers == m_markers)
+        return false;
+    m_markers = std::move(markers);
+    Fire(7);
+    return true;
+}
+
+std::vector<CWaveDisplay::Marker> CWaveDisplay::ReadMarkers() const
+{
+    std::vector<Marker> markers;
     if (CComQIPtr<ILabelList> labels{m_audio.p}) {
         LONG count = 0;
         labels->GetCount(&count);
@@ -360,7 +382,7 @@ STDMETHODIMP CWaveDisplay::RefreshMarkers()
             LONGLONG pos = 0;
             BSTR name = nullptr;
             if (SUCCEEDED(labels->Get(i, &pos, &name)))
-                m_markers.push_back({pos, pos, BstrToAnsi(name)});
+                markers.push_back({pos, pos, BstrToAnsi(name)});
             SysFreeString(name);
         }
     }
@@ -371,12 +393,25 @@ STDMETHODIMP CWaveDisplay::RefreshMarkers()
             LONGLONG start = 0, end = 0;
             BSTR name = nullptr;
             if (SUCCEEDED(regions->Get(i, &start, &end, &name)))
-                m_markers.push_back({start, end, BstrToAnsi(name)});
+                markers.push_back({start, end, BstrToAnsi(name)});
             SysFreeString(name);
         }
     }
-    Redraw();
-    return S_OK;
+    // Sampler loops share the loop list with the regions read above.
+    if (CComQIPtr<ILoopList> loops{m_audio.p}) {
+        LONG count = 0;
+        loops->GetCount(&count);
+        for (LONG i = 0; i < count; ++i) {
+            SHORT kind = LOOPKIND_REGION;
+            LONGLONG start = 0, end = 0;
+            BSTR name = nullptr;
+            if (SUCCEEDED(loops->GetKind(i, &kind)) && kind != LOOPKIND_REGION &&
+                SUCCEEDED(loops->Get(i, &start, &end, &name)))
+                markers.push_back({start, end, BstrToAnsi(name)});
+            SysFreeString(name);
+        }
+    }
+    return markers;
 }
 
 // --- Selection and view ---------------------------------------------------------------
@@ -772,6 +807,11 @@ LRESULT CWaveDisplay::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
             FollowPlayback();
             return 0;
         }
+        if (wParam == kMarkerTimer) {
+            if (m_audio && TakeMarkers())
+                Redraw();
+            return 0;
+        }
         break;
     default:
         break;
@@ -783,11 +823,13 @@ LRESULT CWaveDisplay::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
 void CWaveDisplay::OnCreated()
 {
     put_EnableDragAndDrop(m_dragAndDrop);
+    SetTimer(Window(), kMarkerTimer, kMarkerTimerMs, nullptr);
 }
 
 void CWaveDisplay::OnDestroying()
 {
     StopPlayback();
+    KillTimer(Window(), kMarkerTimer);
     if (m_dropRegistered)
         RevokeDragDrop(Window());
     m_dropRegistered = false;

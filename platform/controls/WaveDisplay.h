@@ -80,6 +80,7 @@ private:
         LONGLONG start;
         LONGLONG end;   // equal to start for a label
         std::string name;
+        bool operator==(const Marker&) const = default;
     };
 
     int ChannelCount() const { return m_channels; }
@@ -88,6 +89,11 @@ private:
     int XOf(LONGLONG frame) const;
     RECT LaneRect(int channel, const RECT& bounds) const;
     LONG ChannelsAt(int y) const;
+
+    std::vector<Marker> ReadMarkers() const;
+    // Takes the audio object's markers; tells the container when they differ
+    // from those shown.
+    bool TakeMarkers();
 
     void DrawLane(HDC dc, int channel, const RECT& lane, const std::vector<float>& peaks, int columns) const;
     void DrawSamples(HDC dc, const RECT& bounds) const;

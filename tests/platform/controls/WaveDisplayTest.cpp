@@ -5,7 +5,10 @@
 #include "TestAudioReader.h"
 #include "TestSupport.h"
 
+#include "classlib/com/ComBSTR.h"
+
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -364,6 +367,65 @@ TEST_F(WaveDisplayTest, ScrubbingFollowsTheMouseAtTheDevicesPace)
     display->get_ViewEnd(&end);
     EXPECT_EQ(start, kRate);
     EXPECT_EQ(end, 2 * kRate);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WaveDisplayTest, TellsTheContainerWhenMarkersChange)
+{
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CComPtr<IAudioObject> audio = MakeAudio(1, 4000, [](LONGLONG, int) { return 0.0f; });
+    CreateDisplay(window, display, audio);
+    CComQIPtr<IMarkerList> regions(audio.p);
+    CComQIPtr<ILabelList> labels(audio.p);
+    ASSERT_TRUE(regions && labels);
+    const std::vector<std::string> once = {"markers changed"};
+
+    // Re-reading unchanged markers is no change.
+    m_host.events.clear();
+    display->RefreshMarkers();
+    RunFor(400);
+    EXPECT_TRUE(m_host.events.empty());
+
+    // The program adds a region and asks the display to re-read: told at once, and once.
+    CComBSTR name(L"Track1");
+    audio->BeginEdit(1, CComBSTR(L"Add Region Marker"));
+    regions->Add(1000, 2000, name);
+    audio->EndEdit();
+    display->RefreshMarkers();
+    EXPECT_EQ(m_host.events, once);
+    RunFor(400);
+    EXPECT_EQ(m_host.events, once);
+
+    // Changes made straight on the audio object reach the container too.
+    struct Change
+    {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a label added", [&] { labels->Add(500, CComBSTR(L"Label 1")); }},
+        {"a region renamed", [&] { regions->Set(0, 1000, 2000, CComBSTR(L"Intro")); }},
+        {"a region moved", [&] { regions->Set(0, 1000, 2500, CComBSTR(L"Intro")); }},
+        {"a region removed", [&] { regions->Remove(0); }},
+    };
+    for (const auto& change : changes) {
+        m_host.events.clear();
+        change.make();
+        RunFor(600);
+        EXPECT_EQ(m_host.events, once) << change.what;
+    }
+
+    // Showing another recording is no change of markers.
+    m_host.events.clear();
+    CComPtr<IAudioObject> other = MakeAudio(1, 4000, [](LONGLONG, int) { return 0.0f; });
+    CComQIPtr<ILabelList>(other.p)->Add(100, CComBSTR(L"Elsewhere"));
+    display->put_AudioObject(other);
+    RunFor(400);
+    EXPECT_TRUE(m_host.events.empty());
 }
 
 } // namespace
