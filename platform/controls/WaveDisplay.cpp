@@ -455,11 +455,10 @@ LONGLONG CWaveDisplay::FrameAt(int x) const
     return std::clamp<LONGLONG>(m_viewStart + (offset * span + width / 2) / width, 0, m_length);
 }
 
-int CWaveDisplay::XOf(LONGLONG frame) const
+int CWaveDisplay::XOf(LONGLONG frame, const RECT& area) const
 {
-    const RECT client = ClientRect();
     const LONGLONG span = std::max<LONGLONG>(1, m_viewEnd - m_viewStart);
-    return client.left + static_cast<int>(((frame - m_viewStart) * (client.right - client.left)) / span);
+    return area.left + static_cast<int>(((frame - m_viewStart) * (area.right - area.left)) / span);
 }
 
 RECT CWaveDisplay::LaneRect(int channel, const RECT& bounds) const
@@ -533,8 +532,8 @@ void CWaveDisplay::DrawGrid(HDC dc, const RECT& lane) const
 void CWaveDisplay::DrawLane(HDC dc, int channel, const RECT& lane, const std::vector<float>& peaks, int columns) const
 {
     const bool channelSelected = (m_channelMask >> channel) & 1;
-    const int selectedLeft = XOf(m_selectionStart);
-    const int selectedRight = XOf(m_selectionEnd);
+    const int selectedLeft = XOf(m_selectionStart, lane);
+    const int selectedRight = XOf(m_selectionEnd, lane);
     if (channelSelected && m_selectionEnd > m_selectionStart) {
         RECT selected = {std::max<LONG>(lane.left, selectedLeft), lane.top, std::min<LONG>(lane.right, selectedRight),
                          lane.bottom};
@@ -593,7 +592,7 @@ void CWaveDisplay::DrawSamples(HDC dc, const RECT& bounds) const
         const double scale = (lane.bottom - lane.top) / 2.0 * m_verticalZoom / 100.0;
         CPen pen(dc, kWave);
         for (LONGLONG f = 0; f < frames; ++f) {
-            const int x = XOf(m_viewStart + f);
+            const int x = XOf(m_viewStart + f, bounds);
             const int y = middle - static_cast<int>(std::lround(samples[f * m_channels + c] * scale));
             if (f == 0)
                 MoveToEx(dc, x, y, nullptr);
@@ -613,11 +612,12 @@ void CWaveDisplay::DrawMarkers(HDC dc, const RECT& bounds) const
         for (LONGLONG pos : {marker.start, marker.end}) {
             if (pos < m_viewStart || pos > m_viewEnd)
                 continue;
-            const int x = XOf(pos);
+            const int x = XOf(pos, bounds);
             Line(dc, x, bounds.top, x, bounds.bottom);
         }
         if (marker.start >= m_viewStart && marker.start <= m_viewEnd)
-            TextOutA(dc, XOf(marker.start) + 2, bounds.top + 1, marker.name.c_str(), static_cast<int>(marker.name.size()));
+            TextOutA(dc, XOf(marker.start, bounds) + 2, bounds.top + 1, marker.name.c_str(),
+                     static_cast<int>(marker.name.size()));
     }
     SelectObject(dc, font);
 }
@@ -627,7 +627,7 @@ void CWaveDisplay::DrawPositionLine(HDC dc, LONGLONG frame, COLORREF colour, con
     if (frame < m_viewStart || frame > m_viewEnd)
         return;
     CPen pen(dc, colour);
-    const int x = XOf(frame);
+    const int x = XOf(frame, bounds);
     Line(dc, x, bounds.top, x, bounds.bottom);
 }
 

@@ -86,7 +86,8 @@ private:
     int ChannelCount() const { return m_channels; }
     LONG AllChannels() const { return m_channels >= 32 ? -1 : (1L << m_channels) - 1; }
     LONGLONG FrameAt(int x) const;
-    int XOf(LONGLONG frame) const;
+    // The column of a frame in an area that shows the view.
+    int XOf(LONGLONG frame, const RECT& area) const;
     RECT LaneRect(int channel, const RECT& bounds) const;
     LONG ChannelsAt(int y) const;
 

@@ -87,6 +87,18 @@ TEST_F(WaveDisplayTest, DrawsTheSignalFromPeaksAndSampleBySampleWhenZoomedIn)
     EXPECT_EQ(surface.Pixel(300, 3 * kHeight / 4), kWave);
     EXPECT_EQ(surface.Pixel(300, kHeight / 4), kBack);
 
+    // Drawn into an area of another size (a print, a thumbnail), the view fills that area.
+    // The selection (the second half) lies where it is in that area too.
+    display->put_SelectionEnd(length);
+    display->put_SelectionStart(length / 2);
+    testing_support::DibSurface wide(2 * kWidth, kHeight);
+    DrawInto(display, wide);
+    EXPECT_EQ(wide.Pixel(kWidth / 2, kHeight / 4), kWave);
+    EXPECT_EQ(wide.Pixel(kWidth / 2, 3 * kHeight / 4), kBack);
+    EXPECT_EQ(wide.Pixel(3 * kWidth / 2, kHeight / 4), kSelectedBack);
+    display->put_SelectionStart(0);
+    display->put_SelectionEnd(0);
+
     display->put_VerticalZoom(50);
     DrawInto(display, surface);
     EXPECT_EQ(surface.Pixel(100, 3 * kHeight / 8), kWave) << "half the vertical zoom, half the height";
