@@ -519,13 +519,13 @@ void CWaveDisplay::OnDraw(HDC dc, const RECT& bounds)
         DrawPositionLine(dc, m_playPosition, kPlayCursor, bounds);
 }
 
-void CWaveDisplay::DrawGrid(HDC dc, const RECT& lane) const
+void CWaveDisplay::DrawGrid(HDC dc, const RECT& area) const
 {
-    const int height = lane.bottom - lane.top;
+    const int height = area.bottom - area.top;
     CPen pen(dc, kGrid, PS_DOT);
     for (LONG i = 1; i <= m_gridLines; ++i) {
-        const int y = lane.top + static_cast<int>(i * height / (m_gridLines + 1));
-        Line(dc, lane.left, y, lane.right, y);
+        const int y = area.top + static_cast<int>(i * height / (m_gridLines + 1));
+        Line(dc, area.left, y, area.right, y);
     }
 }
 
@@ -538,8 +538,9 @@ void CWaveDisplay::DrawLane(HDC dc, int channel, const RECT& lane, const std::ve
         RECT selected = {std::max<LONG>(lane.left, selectedLeft), lane.top, std::min<LONG>(lane.right, selectedRight),
                          lane.bottom};
         FillSolid(dc, selected, kSelectedBack);
+        // The grid helps to read levels of what is selected.
+        DrawGrid(dc, selected);
     }
-    DrawGrid(dc, lane);
     const int middle = (lane.top + lane.bottom) / 2;
     const double scale = (lane.bottom - lane.top) / 2.0 * m_verticalZoom / 100.0;
     {
@@ -748,8 +749,13 @@ bool CWaveDisplay::KeyDown(WPARAM key)
 {
     switch (key) {
     case VK_SPACE:
-        if (m_playing)
+        // Shift plays everything, Ctrl loops the selection.
+        if (m_playing || m_scrubbing)
             Stop();
+        else if (GetKeyState(VK_SHIFT) < 0)
+            Play(0, 0);
+        else if (GetKeyState(VK_CONTROL) < 0)
+            Play(1, m_selectionEnd > m_selectionStart ? 1 : 0);
         else
             Play(1, 0);
         return true;
@@ -842,10 +848,21 @@ STDMETHODIMP CWaveDisplay::Play(LONG fromCursor, LONG loop)
     if (!m_reader || m_length == 0)
         return E_UNEXPECTED;
     StopPlayback();
-    const bool hasSelection = m_selectionEnd > m_selectionStart;
-    const LONGLONG from = (fromCursor || !hasSelection) ? m_cursor : m_selectionStart;
-    const LONGLONG to = (hasSelection && from < m_selectionEnd) ? m_selectionEnd : m_length;
+    // From the cursor: the selection (from the cursor when it paused inside
+    // it), or from the cursor to the end when nothing is selected. Else the
+    // whole recording.
+    LONGLONG from = 0;
+    LONGLONG to = m_length;
+    if (fromCursor) {
+        from = m_cursor;
+        if (m_selectionEnd > m_selectionStart) {
+            if (from < m_selectionStart || from >= m_selectionEnd)
+                from = m_selectionStart;
+            to = m_selectionEnd;
+        }
+    }
     m_looping = loop != 0;
+    m_loopFrom = m_selectionEnd > m_selectionStart && fromCursor ? m_selectionStart : from;
     return StartPlayback(from, to);
 }
 
@@ -968,7 +985,7 @@ void CWaveDisplay::FollowPlayback()
         // Everything was written and the device drained it: the range is over.
         StopPlayback();
         if (m_looping)
-            StartPlayback(m_playFrom, m_playTo);
+            StartPlayback(m_loopFrom, m_playTo);
     }
     Redraw();
 }

@@ -99,7 +99,8 @@ private:
     void DrawLane(HDC dc, int channel, const RECT& lane, const std::vector<float>& peaks, int columns) const;
     void DrawSamples(HDC dc, const RECT& bounds) const;
     void DrawMarkers(HDC dc, const RECT& bounds) const;
-    void DrawGrid(HDC dc, const RECT& lane) const;
+    // Horizontal lines across an area of a lane.
+    void DrawGrid(HDC dc, const RECT& area) const;
     void DrawPositionLine(HDC dc, LONGLONG frame, COLORREF colour, const RECT& bounds) const;
 
     void SetSelection(LONGLONG start, LONGLONG end, bool final);
@@ -158,6 +159,7 @@ private:
     std::atomic<bool> m_fed{false};
     bool m_playing = false;
     bool m_looping = false;
+    LONGLONG m_loopFrom = 0;   // where each round of a loop starts
     LONGLONG m_playFrom = 0;
     LONGLONG m_playTo = 0;
     LONGLONG m_playPosition = -1;

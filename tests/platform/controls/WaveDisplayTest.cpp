@@ -247,7 +247,7 @@ TEST_F(WaveDisplayTest, PlayingASelectionEndsByItself)
     CComPtr<IWaveDisplay> display;
     CreateDisplay(window, display, MakeAudio(1, kRate, [](LONGLONG, int) { return 0.0f; }));
     display->put_SelectionEnd(kRate / 20);   // 50 ms
-    ASSERT_EQ(display->Play(0, 0), S_OK);
+    ASSERT_EQ(display->Play(1, 0), S_OK);
     VARIANT_BOOL playing = VARIANT_TRUE;
     for (int i = 0; i < 200 && playing; ++i) {
         RunFor(10);
@@ -438,6 +438,78 @@ TEST_F(WaveDisplayTest, TellsTheContainerWhenMarkersChange)
     display->put_AudioObject(other);
     RunFor(400);
     EXPECT_TRUE(m_host.events.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WaveDisplayTest, SpaceKeysPlayTheSelectionEverythingOrALoop)
+{
+    // A two-second recording with 50 ms selected a little way in.
+    const LONGLONG length = kRate * 2;
+    const LONGLONG start = kRate / 10, end = start + kRate / 20;
+    struct Case
+    {
+        const char* keys;
+        BYTE modifier;   // 0, VK_SHIFT or VK_CONTROL
+        bool playingLater;
+        LONGLONG lowest, highest;   // where the cursor is found on Pause
+    } cases[] = {
+        {"Space plays the selection and ends", 0, false, start, start},
+        {"Shift+Space plays everything", VK_SHIFT, true, end + 1, length - 1},
+        {"Ctrl+Space loops the selection", VK_CONTROL, true, start, end},
+    };
+    for (const auto& c : cases) {
+        CWnd window;
+        CComPtr<IWaveDisplay> display;
+        CreateDisplay(window, display, MakeAudio(1, length, [](LONGLONG, int) { return 0.0f; }));
+        display->put_SelectionStart(start);
+        display->put_SelectionEnd(end);
+        display->put_Cursor(start);
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        if (c.modifier)
+            keys[c.modifier] = 0x80;
+        SetKeyboardState(keys);
+        SendMessageA(window.GetSafeHwnd(), WM_KEYDOWN, VK_SPACE, 0);
+        keys[VK_SHIFT] = keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+        RunFor(400);
+        VARIANT_BOOL playing = VARIANT_FALSE;
+        display->get_IsPlaying(&playing);
+        EXPECT_EQ(playing == VARIANT_TRUE, c.playingLater) << c.keys;
+        display->Pause();
+        LONGLONG cursor = -1;
+        display->get_Cursor(&cursor);
+        EXPECT_GE(cursor, c.lowest) << c.keys;
+        EXPECT_LE(cursor, c.highest) << c.keys;
+        display->Stop();
+        window.DestroyWindow();
+    }
+}
+
+TEST_F(WaveDisplayTest, GridLinesLieOverTheSelectionOnly)
+{
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CreateDisplay(window, display, MakeAudio(1, 4000, [](LONGLONG, int) { return 0.0f; }));
+    display->put_SelectionStart(1000);
+    display->put_SelectionEnd(2000);   // x 100 to 200
+    display->put_GridLines(3);         // y 50, 100 and 150
+    testing_support::DibSurface surface(kWidth, kHeight);
+    DrawInto(display, surface);
+    const COLORREF grid = RGB(40, 50, 80);
+    auto gridPixels = [&](int left, int right) {
+        int count = 0;
+        for (int x = left; x < right; ++x)
+            count += surface.Pixel(x, kHeight / 4) == grid ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(gridPixels(100, 200), 20);
+    EXPECT_EQ(gridPixels(0, 100), 0);
+    EXPECT_EQ(gridPixels(200, kWidth), 0);
+    EXPECT_EQ(display->put_GridLines(-1), E_INVALIDARG);
 }
 
 } // namespace
