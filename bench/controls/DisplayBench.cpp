@@ -160,6 +160,8 @@ std::vector<bench::JobResult> RunDisplayJobs(IAudioObject* recording)
     if (!object || !view || !surface.Dc() || FAILED(object->SetExtent(DVASPECT_CONTENT, &extent)))
         return results;
     bench::Stopwatch shown;
+    // The display owns the reference it is handed.
+    recording->AddRef();
     if (FAILED(display->put_AudioObject(recording)))
         return results;
     // What opening a recording costs before it first appears.

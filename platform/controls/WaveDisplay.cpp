@@ -10,10 +10,10 @@ namespace {
 
 const UINT_PTR kPlaybackTimer = 1;
 const UINT kPlaybackTimerMs = 30;
-// Markers change in the audio object behind the display's back too (list
-// panes, undo, the program's own edits): the display looks for changes.
-const UINT_PTR kMarkerTimer = 2;
-const UINT kMarkerTimerMs = 250;
+// The audio object changes behind the display's back (edits, undo, list
+// panes changing markers): the display looks for changes.
+const UINT_PTR kWatchTimer = 2;
+const UINT kWatchTimerMs = 250;
 const LONG kDeviceBufferMs = 200;
 // Scrubbing writes short slices into a short buffer so that the sound stays
 // close to the mouse.
@@ -209,7 +209,11 @@ STDMETHODIMP CWaveDisplay::get_ViewStart(LONGLONG* pos) { RETURN_VALUE(pos, m_vi
 STDMETHODIMP CWaveDisplay::get_ViewEnd(LONGLONG* pos) { RETURN_VALUE(pos, m_viewEnd); }
 STDMETHODIMP CWaveDisplay::get_Cursor(LONGLONG* pos) { RETURN_VALUE(pos, m_cursor); }
 STDMETHODIMP CWaveDisplay::get_ZoomMode(VARIANT_BOOL* on) { RETURN_VALUE(on, m_zoomMode ? VARIANT_TRUE : VARIANT_FALSE); }
-STDMETHODIMP CWaveDisplay::get_Length(LONGLONG* frames) { RETURN_VALUE(frames, m_length); }
+STDMETHODIMP CWaveDisplay::get_Length(LONGLONG* frames)
+{
+    FollowAudio();
+    RETURN_VALUE(frames, m_length);
+}
 STDMETHODIMP CWaveDisplay::get_ChannelMask(LONG* mask) { RETURN_VALUE(mask, m_channelMask); }
 STDMETHODIMP CWaveDisplay::get_IsPlaying(VARIANT_BOOL* playing)
 {
@@ -257,6 +261,10 @@ STDMETHODIMP CWaveDisplay::put_ZoomMode(LONG on)
 
 STDMETHODIMP CWaveDisplay::put_AudioObject(IUnknown* audio)
 {
+    // The caller hands its reference over: it is the display's to release,
+    // whatever the outcome.
+    CComPtr<IUnknown> handed;
+    handed.Attach(audio);
     StopPlayback();
     CComPtr<IAudioObject> object;
     CComPtr<IAudioReader> reader;
@@ -412,6 +420,44 @@ std::vector<CWaveDisplay::Marker> CWaveDisplay::ReadMarkers() const
         }
     }
     return markers;
+}
+
+bool CWaveDisplay::FollowAudio()
+{
+    LONG rate = 0;
+    SHORT channels = 0;
+    LONGLONG length = 0;
+    if (!m_reader || FAILED(m_reader->GetFormat(&rate, &channels)) || FAILED(m_reader->GetLength(&length)) ||
+        channels < 0 || length < 0)
+        return false;
+    if (rate == m_rate && channels == m_channels && length == m_length)
+        return false;
+    // The document edited the audio (cut, paste into an empty recording,
+    // undo): positions stay inside it, and a view of everything stays so.
+    const bool wholeView = m_viewStart == 0 && m_viewEnd >= m_length;
+    const bool channelsChanged = channels != m_channels;
+    m_rate = rate;
+    m_channels = channels;
+    m_length = length;
+    if (channelsChanged)
+        m_channelMask = AllChannels();
+    m_cursor = std::min(m_cursor, length);
+    const LONGLONG start = std::min(m_selectionStart, length), end = std::min(m_selectionEnd, length);
+    if (start != m_selectionStart || end != m_selectionEnd) {
+        m_selectionStart = start;
+        m_selectionEnd = end;
+        FirePair(1, start, end);
+    }
+    const LONGLONG limit = std::max<LONGLONG>(length, 1);
+    const LONGLONG span = wholeView ? limit : std::clamp<LONGLONG>(m_viewEnd - m_viewStart, 1, limit);
+    const LONGLONG viewStart = wholeView ? 0 : std::clamp<LONGLONG>(m_viewStart, 0, limit - span);
+    if (viewStart != m_viewStart || viewStart + span != m_viewEnd) {
+        m_viewStart = viewStart;
+        m_viewEnd = viewStart + span;
+        FirePair(3, m_viewStart, m_viewEnd);
+    }
+    Redraw();
+    return true;
 }
 
 // --- Selection and view ---------------------------------------------------------------
@@ -813,9 +859,10 @@ LRESULT CWaveDisplay::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
             FollowPlayback();
             return 0;
         }
-        if (wParam == kMarkerTimer) {
+        if (wParam == kWatchTimer) {
             if (m_audio && TakeMarkers())
                 Redraw();
+            FollowAudio();
             return 0;
         }
         break;
@@ -829,13 +876,13 @@ LRESULT CWaveDisplay::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
 void CWaveDisplay::OnCreated()
 {
     put_EnableDragAndDrop(m_dragAndDrop);
-    SetTimer(Window(), kMarkerTimer, kMarkerTimerMs, nullptr);
+    SetTimer(Window(), kWatchTimer, kWatchTimerMs, nullptr);
 }
 
 void CWaveDisplay::OnDestroying()
 {
     StopPlayback();
-    KillTimer(Window(), kMarkerTimer);
+    KillTimer(Window(), kWatchTimer);
     if (m_dropRegistered)
         RevokeDragDrop(Window());
     m_dropRegistered = false;

@@ -91,6 +91,9 @@ private:
     RECT LaneRect(int channel, const RECT& bounds) const;
     LONG ChannelsAt(int y) const;
 
+    // Takes over the audio object's format and length when they changed;
+    // answers whether they did.
+    bool FollowAudio();
     std::vector<Marker> ReadMarkers() const;
     // Takes the audio object's markers; tells the container when they differ
     // from those shown.

@@ -30,6 +30,13 @@ CComPtr<IAudioObject> MakeAudio(short channels, LONGLONG length, TestAudioReader
     return audio;
 }
 
+// The program hands the display a reference of its own, which the display owns.
+IUnknown* Handed(IUnknown* object)
+{
+    object->AddRef();
+    return object;
+}
+
 // Mono: +0.5 in the first half, -0.5 in the second.
 float HalfUpHalfDown(LONGLONG frame, int, LONGLONG length) { return frame < length / 2 ? 0.5f : -0.5f; }
 
@@ -42,7 +49,7 @@ protected:
         Create(window, CLSID_WaveDisplay, {left, 0, left + kWidth, kHeight}, id);
         ASSERT_EQ(window.GetControlUnknown()->QueryInterface(IID_IWaveDisplay, reinterpret_cast<void**>(&display)),
                   S_OK);
-        ASSERT_EQ(display->put_AudioObject(audio), S_OK);
+        ASSERT_EQ(display->put_AudioObject(Handed(audio)), S_OK);
     }
     static void DrawInto(IWaveDisplay* display, testing_support::DibSurface& surface)
     {
@@ -435,7 +442,7 @@ TEST_F(WaveDisplayTest, TellsTheContainerWhenMarkersChange)
     m_host.events.clear();
     CComPtr<IAudioObject> other = MakeAudio(1, 4000, [](LONGLONG, int) { return 0.0f; });
     CComQIPtr<ILabelList>(other.p)->Add(100, CComBSTR(L"Elsewhere"));
-    display->put_AudioObject(other);
+    display->put_AudioObject(Handed(other));
     RunFor(400);
     EXPECT_TRUE(m_host.events.empty());
 }
@@ -510,6 +517,69 @@ TEST_F(WaveDisplayTest, GridLinesLieOverTheSelectionOnly)
     EXPECT_EQ(gridPixels(0, 100), 0);
     EXPECT_EQ(gridPixels(200, kWidth), 0);
     EXPECT_EQ(display->put_GridLines(-1), E_INVALIDARG);
+}
+
+} // namespace
+
+namespace {
+
+ULONG References(IUnknown* object)
+{
+    object->AddRef();
+    return object->Release();
+}
+
+TEST_F(WaveDisplayTest, KeepsTheHandedReferenceAndReleasesItWithTheRecording)
+{
+    CComPtr<IAudioObject> audio = MakeAudio(1, 100, [](LONGLONG, int) { return 0.0f; });
+    const ULONG before = References(audio);
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CreateDisplay(window, display, audio);
+    EXPECT_GT(References(audio), before) << "the display holds the recording while it shows it";
+    display->put_AudioObject(nullptr);
+    EXPECT_EQ(References(audio), before) << "and lets it go with the recording";
+}
+
+TEST_F(WaveDisplayTest, FollowsEditsOfTheRecordingsLengthAndFormat)
+{
+    // An empty recording, as a new window has: no channels, nothing to draw.
+    CComPtr<IAudioObject> audio;
+    ASSERT_EQ(audio.CoCreateInstance(CLSID_AudioObject, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CreateDisplay(window, display, audio);
+
+    // A paste into it: the format, then the audio.
+    ASSERT_EQ(audio->SetFormat(kRate, 2, 16), S_OK);
+    TestAudioReader source(kRate, 2, 4000, [](LONGLONG, int) { return 0.5f; });
+    ASSERT_EQ(audio->Insert(0, &source, 0, 4000), S_OK);
+    LONGLONG length = 0, start = 0, end = 0;
+    display->get_Length(&length);
+    EXPECT_EQ(length, 4000);
+    LONG mask = 0;
+    display->get_ChannelMask(&mask);
+    EXPECT_EQ(mask, 3);
+    display->get_ViewEnd(&end);
+    EXPECT_EQ(end, 4000) << "a view of everything stays so";
+    testing_support::DibSurface surface(kWidth, kHeight);
+    DrawInto(display, surface);
+    EXPECT_EQ(surface.Pixel(200, kHeight / 8), kWave) << "both lanes drawn";
+    EXPECT_EQ(surface.Pixel(200, kHeight / 2 + kHeight / 8), kWave);
+
+    // A cut of the end while the end is selected: the selection stays inside, and the container hears of it.
+    display->put_SelectionStart(3000);
+    display->put_SelectionEnd(4000);
+    m_host.events.clear();
+    ASSERT_EQ(audio->Delete(2000, 4000), S_OK);
+    RunFor(400);
+    display->get_SelectionStart(&start);
+    display->get_SelectionEnd(&end);
+    EXPECT_EQ(start, 2000);
+    EXPECT_EQ(end, 2000);
+    display->get_ViewEnd(&end);
+    EXPECT_EQ(end, 2000);
+    EXPECT_EQ(m_host.events, (std::vector<std::string>{"selection 2000 2000", "view 0 2000"}));
 }
 
 } // namespace
