@@ -436,6 +436,9 @@ bool CWaveDisplay::FollowAudio()
     // undo): positions stay inside it, and a view of everything stays so.
     const bool wholeView = m_viewStart == 0 && m_viewEnd >= m_length;
     const bool channelsChanged = channels != m_channels;
+    // Playback works in the format it started with.
+    if (channelsChanged || rate != m_rate)
+        StopPlayback();
     m_rate = rate;
     m_channels = channels;
     m_length = length;
