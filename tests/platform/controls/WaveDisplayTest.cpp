@@ -74,6 +74,16 @@ protected:
             Sleep(5);
         }
     }
+    // Lets the timers run until done() holds, for a few seconds at most;
+    // answers whether it came to hold.
+    template <class Done>
+    static bool RunUntil(Done done)
+    {
+        const DWORD start = GetTickCount();
+        while (!done() && GetTickCount() - start < 5000)
+            RunFor(5);
+        return done();
+    }
 };
 
 TEST_F(WaveDisplayTest, DrawsTheSignalFromPeaksAndSampleBySampleWhenZoomedIn)
@@ -434,7 +444,8 @@ TEST_F(WaveDisplayTest, TellsTheContainerWhenMarkersChange)
     for (const auto& change : changes) {
         m_host.events.clear();
         change.make();
-        RunFor(600);
+        EXPECT_TRUE(RunUntil([&] { return !m_host.events.empty(); })) << change.what;
+        RunFor(300);
         EXPECT_EQ(m_host.events, once) << change.what;
     }
 
@@ -453,8 +464,8 @@ namespace {
 
 TEST_F(WaveDisplayTest, SpaceKeysPlayTheSelectionEverythingOrALoop)
 {
-    // A two-second recording with 50 ms selected a little way in.
-    const LONGLONG length = kRate * 2;
+    // A ten-second recording with 50 ms selected a little way in.
+    const LONGLONG length = kRate * 10;
     const LONGLONG start = kRate / 10, end = start + kRate / 20;
     struct Case
     {
@@ -482,8 +493,11 @@ TEST_F(WaveDisplayTest, SpaceKeysPlayTheSelectionEverythingOrALoop)
         SendMessageA(window.GetSafeHwnd(), WM_KEYDOWN, VK_SPACE, 0);
         keys[VK_SHIFT] = keys[VK_CONTROL] = 0;
         SetKeyboardState(keys);
-        RunFor(400);
+        // Longer than the selection lasts, much shorter than the recording.
         VARIANT_BOOL playing = VARIANT_FALSE;
+        RunFor(400);
+        if (!c.playingLater)
+            RunUntil([&] { return SUCCEEDED(display->get_IsPlaying(&playing)) && playing == VARIANT_FALSE; });
         display->get_IsPlaying(&playing);
         EXPECT_EQ(playing == VARIANT_TRUE, c.playingLater) << c.keys;
         display->Pause();
@@ -572,7 +586,7 @@ TEST_F(WaveDisplayTest, FollowsEditsOfTheRecordingsLengthAndFormat)
     display->put_SelectionEnd(4000);
     m_host.events.clear();
     ASSERT_EQ(audio->Delete(2000, 4000), S_OK);
-    RunFor(400);
+    EXPECT_TRUE(RunUntil([&] { return m_host.events.size() >= 2; }));
     display->get_SelectionStart(&start);
     display->get_SelectionEnd(&end);
     EXPECT_EQ(start, 2000);
