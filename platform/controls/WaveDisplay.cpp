@@ -842,11 +842,10 @@ LRESULT CWaveDisplay::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
     case WM_CAPTURECHANGED:
         if (m_tracking == Tracking::Select)
             SetSelection(m_selectionStart, m_selectionEnd, true);
-        if (m_tracking == Tracking::Scrub) {
-            m_tracking = Tracking::None;
-            StopPlayback();
-        }
         m_tracking = Tracking::None;
+        // Scrubbing ends with the mouse.
+        if (m_scrubbing)
+            StopPlayback();
         return 0;
     case WM_RBUTTONUP:
         Fire(5);
