@@ -18,6 +18,7 @@
 #include "dialogs/AppMessageBox.h"
 #include "dialogs/BarDialog.h"
 #include "dialogs/BaseDialog.h"
+#include "dialogs/DialogPopupMenu.h"
 #include "dialogs/ProgressDlg.h"
 #include "dialogs/ResourceDIB.h"
 #include "dialogs/WarningBox.h"
@@ -424,6 +425,156 @@ TEST(ResourceDIBTest, AMissingResourceLeavesTheHolderEmpty)
     CResourceDIB dib;
     EXPECT_FALSE(CResourceDIB::LoadFromResource(dib, GetModuleHandleA(nullptr), 4711));
     EXPECT_EQ(dib.m_hBitmap, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A popup menu opened from a dialog: its window records what the dialog
+// sends it; the test decides where a point lies on it.
+std::vector<std::string> g_menuMessages;
+
+LRESULT CALLBACK MenuWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE) {
+        g_menuMessages.push_back("close");
+        return 0;
+    }
+    if (message == WM_KEYDOWN) {
+        g_menuMessages.push_back("key " + std::to_string(wParam));
+        return 0;
+    }
+    return DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+class FakeMenu : public CDialogPopupMenu
+{
+public:
+    FakeMenu()
+    {
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = MenuWindowProc;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "TarnwickTestMenu";
+        RegisterClassA(&windowClass);
+        m_hWnd = CreateWindowA("TarnwickTestMenu", "", WS_POPUP, 600, 600, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    }
+    ~FakeMenu() override { DestroyWindow(m_hWnd); }
+
+    HWND GetMenuWindow() const override { return m_hWnd; }
+    HitArea HitTest(POINT) const override { return m_hit; }
+    bool IsInCommand() const override { return m_inCommand; }
+    bool IsScrollable() const override { return false; }
+    bool IsOnOpeningButton(POINT) const override { return m_onOpeningButton; }
+    bool IsOverMenuChain(POINT) const override { return false; }
+
+    HWND m_hWnd;
+    HitArea m_hit = HitOutside;
+    bool m_inCommand = false;
+    bool m_onOpeningButton = false;
+};
+
+class MenuDialog : public CBaseDialog
+{
+public:
+    MenuDialog() : CBaseDialog(IDD_TEST_NAMES, nullptr) {}
+    int m_okCount = 0;
+
+protected:
+    void OnOK() override { ++m_okCount; }
+};
+
+class DialogMenuTest : public DialogTest
+{
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        g_menuMessages.clear();
+        ASSERT_TRUE(m_dialog.Create(IDD_TEST_NAMES, nullptr));
+        m_dialog.SetActiveMenu(&m_menu);
+    }
+    void TearDown() override
+    {
+        m_dialog.SetActiveMenu(nullptr);
+        m_dialog.DestroyWindow();
+        DialogTest::TearDown();
+    }
+
+    BOOL Deliver(UINT message, WPARAM wParam, HWND hWnd = nullptr)
+    {
+        MSG msg = {hWnd ? hWnd : ::GetDlgItem(m_dialog.m_hWnd, IDOK), message, wParam, MAKELPARAM(5, 5)};
+        return m_dialog.PreTranslateMessage(&msg);
+    }
+
+    MenuDialog m_dialog;
+    FakeMenu m_menu;
+};
+
+using Messages = std::vector<std::string>;
+
+TEST_F(DialogMenuTest, KeysGoToTheOpenMenuAndAltClosesIt)
+{
+    EXPECT_TRUE(Deliver(WM_KEYDOWN, VK_DOWN));
+    EXPECT_TRUE(Deliver(WM_SYSKEYUP, VK_MENU));
+    EXPECT_TRUE(Deliver(WM_SYSKEYDOWN, VK_MENU));
+    EXPECT_EQ(g_menuMessages, Messages({"key 40", "close"}));
+
+    g_menuMessages.clear();
+    m_dialog.SetActiveMenu(nullptr);
+    Deliver(WM_KEYDOWN, VK_DOWN);
+    Deliver(WM_SYSKEYDOWN, VK_MENU);
+    EXPECT_TRUE(g_menuMessages.empty()) << "a closed menu gets nothing";
+}
+
+TEST_F(DialogMenuTest, AnAcceleratorClosesTheOpenMenuInsteadOfRunning)
+{
+    m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 1), 0);
+    EXPECT_EQ(m_dialog.m_okCount, 0);
+    EXPECT_EQ(g_menuMessages, Messages({"key 27"}));
+
+    m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_EQ(m_dialog.m_okCount, 1) << "a button's command still runs";
+
+    m_dialog.SetActiveMenu(nullptr);
+    m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 1), 0);
+    EXPECT_EQ(m_dialog.m_okCount, 2);
+}
+
+TEST_F(DialogMenuTest, ClicksOutsideTheMenuCloseIt)
+{
+    struct Case
+    {
+        const char* name;
+        CDialogPopupMenu::HitArea hit;
+        bool inCommand;
+        bool onOpeningButton;
+        bool closes;
+        BOOL consumed;
+    } cases[] = {
+        {"on a dialog button", CDialogPopupMenu::HitOutside, false, false, true, FALSE},
+        {"while the menu runs a command", CDialogPopupMenu::HitOutside, true, false, false, FALSE},
+        {"on the button that opened it", CDialogPopupMenu::HitOutside, false, true, true, TRUE},
+        {"on its shadow", CDialogPopupMenu::HitBottomShadow, false, false, true, TRUE},
+        {"on its items", CDialogPopupMenu::HitItems, false, false, false, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_menuMessages.clear();
+        m_menu.m_hit = c.hit;
+        m_menu.m_inCommand = c.inCommand;
+        m_menu.m_onOpeningButton = c.onOpeningButton;
+        EXPECT_EQ(Deliver(WM_LBUTTONDOWN, MK_LBUTTON), c.consumed);
+        EXPECT_EQ(g_menuMessages, c.closes ? Messages({"close"}) : Messages());
+    }
+}
+
+TEST_F(DialogMenuTest, ControlsSeeNoMouseMovesWhileTheMenuIsOpen)
+{
+    EXPECT_TRUE(Deliver(WM_MOUSEMOVE, 0));
+    m_dialog.SetActiveMenu(nullptr);
+    EXPECT_FALSE(Deliver(WM_MOUSEMOVE, 0));
 }
 
 } // namespace
