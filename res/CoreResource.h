@@ -17,3 +17,10 @@
 #define IDS_LOSSY_SAVE                  243
 #define IDS_CLOSE_WIZARD                289
 #define IDS_FORMAT_NOT_SUPPORTED        501
+
+// The wizard view's buttons.
+#define IDS_WIZARD_NEXT                 223
+#define IDS_WIZARD_PREVIOUS             273
+#define IDB_WIZARD_PREVIOUS             286
+#define IDB_WIZARD_NEXT                 287
+#define IDB_WIZARD_START                355
