@@ -15,21 +15,21 @@
 #include "classlib/ole/ConnectionPoint.h"
 #include "classlib/windows/CmdUI.h"
 
-IMPLEMENT_DYNCREATE(CAudioDoc, CDocument)
+IMPLEMENT_DYNCREATE(CAudioDoc, CWizardDoc)
 
-BEGIN_MESSAGE_MAP(CAudioDoc, CDocument)
+BEGIN_MESSAGE_MAP(CAudioDoc, CWizardDoc)
     ON_COMMAND(ID_TASK_ABORT, OnAbortTask)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateFileSaveAs)
 END_MESSAGE_MAP()
 
-BEGIN_DISPATCH_MAP(CAudioDoc, CDocument)
+BEGIN_DISPATCH_MAP(CAudioDoc, CWizardDoc)
     DISP_FUNCTION_ID(CAudioDoc, "FireStoreUndo", 1, OnStoreUndo, VT_EMPTY, VTS_BSTR VTS_UNKNOWN)
 END_DISPATCH_MAP()
 
 // The audio object's events reach the document through its automation
 // dispatch, which the dispatch map above serves.
-BEGIN_INTERFACE_MAP(CAudioDoc, CDocument)
+BEGIN_INTERFACE_MAP(CAudioDoc, CWizardDoc)
     INTERFACE_PART(CAudioDoc, DIID_IAudioEvents, Dispatch)
 END_INTERFACE_MAP()
 
@@ -225,16 +225,16 @@ void CAudioDoc::InitTimeString(CTimeString& timeString)
 void CAudioDoc::SetTitle(LPCSTR lpszTitle)
 {
     if (!m_bWizardMode) {
-        CDocument::SetTitle(lpszTitle);
+        CWizardDoc::SetTitle(lpszTitle);
         return;
     }
     CString strWizardTitle;
     strWizardTitle.LoadString(IDS_CLEANING_WIZARD);
-    CDocument::SetTitle(strWizardTitle);
+    CWizardDoc::SetTitle(strWizardTitle);
 }
 
 BOOL CAudioDoc::OnNewDocument()
 {
     UpdateAllViews(nullptr, HINT_NEW_RECORDING);
-    return CDocument::OnNewDocument();
+    return CWizardDoc::OnNewDocument();
 }

@@ -9,10 +9,10 @@
 #include "Section.h"
 #include "classlib/core/Collections.h"
 #include "classlib/core/List.h"
-#include "classlib/docview/Document.h"
 #include "classlib/ole/InterfaceMap.h"
 #include "tasks/AudioTask.h"
 #include "tasks/SafeArrayHolder.h"
+#include "wizard/WizardDoc.h"
 
 class CCmdUI;
 class CEditingState;
@@ -40,7 +40,7 @@ public:
     CSection m_section;
 };
 
-class CAudioDoc : public CDocument
+class CAudioDoc : public CWizardDoc
 {
     DECLARE_DYNCREATE(CAudioDoc)
 

@@ -180,7 +180,7 @@ BOOL CAudioDoc::CanCloseFrame(CFrameWnd* pFrame)
 {
     if (m_pRunningTask)
         return FALSE;
-    return CDocument::CanCloseFrame(pFrame);
+    return CWizardDoc::CanCloseFrame(pFrame);
 }
 
 void CAudioDoc::OnUpdateFileSave(CCmdUI* pCmdUI)
