@@ -153,6 +153,27 @@ TEST(Startup, NewRecordingShowsItsWaveformAndClosesWithoutQuestions)
     EXPECT_EQ(program.WaitForExit(30000), 0u);
 }
 
+TEST(Startup, EscapeInARecordingAbortsItsTask)
+{
+    const WORD kAbortTaskCommand = 32812;
+    const int kRecordingResource = 129;
+    HMODULE program = LoadLibraryExA(testing_support::BinaryPath("Tarnwick.exe").c_str(), nullptr,
+                                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(program, nullptr);
+    HACCEL table = LoadAcceleratorsA(program, MAKEINTRESOURCEA(kRecordingResource));
+    ASSERT_NE(table, nullptr);
+    ACCEL keys[16] = {};
+    const int count = CopyAcceleratorTableA(table, keys, 16);
+    DestroyAcceleratorTable(table);
+    FreeLibrary(program);
+
+    bool found = false;
+    for (int i = 0; i < count; ++i)
+        found |= keys[i].key == VK_ESCAPE && keys[i].cmd == kAbortTaskCommand &&
+                 (keys[i].fVirt & (FVIRTKEY | FSHIFT | FCONTROL | FALT)) == FVIRTKEY;
+    EXPECT_TRUE(found);
+}
+
 TEST(Startup, SectionSignLoadsAsSingleByte)
 {
     HMODULE program = LoadLibraryExA(testing_support::BinaryPath("Tarnwick.exe").c_str(), nullptr,
