@@ -164,20 +164,26 @@ TEST_F(AudioDocTasksTest, RemapMarkersAfterReplacementsOfAnyLength)
 {
     struct Case
     {
+        CSection range;
         int64_t newLength;
         std::vector<std::pair<int64_t, std::string>> labels;
         std::vector<Region> regions;
     } cases[] = {
         // As long as the range: nothing moves.
-        {1000, {{100, "a"}, {1000, "s"}, {1500, "in"}, {2000, "e"}},
-         {{990, 2010, "around"}, {1200, 1800, "inside"}, {0, 1000, "up to s"}, {2000, 2500, "from e"}}},
+        {{1000, 2000}, 1000, {{100, "a"}, {1000, "s"}, {1500, "in"}, {2000, "e"}},
+         {{990, 2010, "around"}, {1200, 1800, "inside"}, {0, 1000, "up to s"}, {2000, 2500, "from e"},
+          {1500, 1600, "at 1500"}}},
         // Empty: labels inside go to s, regions inside collapse and go,
         // one spanning the range keeps its outer parts.
-        {0, {{100, "a"}, {1000, "s"}, {1000, "in"}, {1000, "e"}},
+        {{1000, 2000}, 0, {{100, "a"}, {1000, "s"}, {1000, "in"}, {1000, "e"}},
          {{990, 1010, "around"}, {0, 1000, "up to s"}, {1000, 1500, "from e"}}},
+        // Inserted without a range: what starts there keeps its start.
+        {{1500, 1500}, 500, {{100, "a"}, {1000, "s"}, {2000, "in"}, {2500, "e"}},
+         {{990, 2510, "around"}, {1200, 2300, "inside"}, {0, 1000, "up to s"}, {2500, 3000, "from e"},
+          {1500, 2100, "at 1500"}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.newLength);
+        SCOPED_TRACE(testing::Message() << c.range.m_nStart << "-" << c.range.m_nEnd << " to " << c.newLength);
         Load(Ramp(3000, 1), 8000, 1);
         CComQIPtr<ILabelList> labels(Audio());
         CComQIPtr<IMarkerList> regions(Audio());
@@ -191,14 +197,15 @@ TEST_F(AudioDocTasksTest, RemapMarkersAfterReplacementsOfAnyLength)
         regions->Add(1200, 1800, CComBSTR("inside"));
         regions->Add(0, 1000, CComBSTR("up to s"));
         regions->Add(2000, 2500, CComBSTR("from e"));
+        regions->Add(1500, 1600, CComBSTR("at 1500"));
 
         doc->SnapshotMarkers(Audio());
-        ASSERT_EQ(Audio()->Delete(1000, 2000), S_OK);
+        ASSERT_EQ(Audio()->Delete(c.range.m_nStart, c.range.m_nEnd), S_OK);
         if (c.newLength > 0) {
             CComPtr<IUnknown> output = MakeAudio(Samples(c.newLength, 0.0f), 8000, 1);
-            ASSERT_EQ(Audio()->Insert(1000, output, 0, c.newLength), S_OK);
+            ASSERT_EQ(Audio()->Insert(c.range.m_nStart, output, 0, c.newLength), S_OK);
         }
-        doc->RemapMarkers(Audio(), CSection(1000, 2000), c.newLength);
+        doc->RemapMarkers(Audio(), c.range, c.newLength);
 
         auto result = LabelsOf(Audio());
         std::sort(result.begin(), result.end());

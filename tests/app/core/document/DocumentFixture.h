@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,10 @@ struct Region
     std::string name;
     bool operator==(const Region&) const = default;
 };
+inline void PrintTo(const Region& region, std::ostream* os)
+{
+    *os << "[" << region.start << ", " << region.end << ") " << region.name;
+}
 std::vector<Region> RegionsOf(IUnknown* audio);
 
 std::vector<std::string> Names(const CStringList& list);
