@@ -18,6 +18,18 @@
 #define IDS_CLOSE_WIZARD                289
 #define IDS_FORMAT_NOT_SUPPORTED        501
 
+// The audio document.
+#define IDS_CLEANING_WIZARD             226
+#define IDS_COM_CLASS_MISSING           353
+#define ID_TASK_ABORT                   32812
+
+// The wizard view's buttons.
+#define IDS_WIZARD_NEXT                 223
+#define IDS_WIZARD_PREVIOUS             273
+#define IDB_WIZARD_PREVIOUS             286
+#define IDB_WIZARD_NEXT                 287
+#define IDB_WIZARD_START                355
+
 // The file front end: filter texts and the open and save dialogs' templates.
 #define IDI_PREVIEW_PLAY                232
 #define IDI_PREVIEW_STOP                246
