@@ -8,6 +8,12 @@ namespace {
 
 const char kValuePrefix[] = "Tarnwick Tests ";
 
+std::string Lower(std::string text)
+{
+    CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
+    return text;
+}
+
 // IDispatch is not used by the program's calls: the dual interfaces' own
 // methods are called through the vtable.
 template <class Interface>
@@ -66,9 +72,12 @@ class FakeExportFilter : public FakeBase<IExportFilter>
 {
 public:
     using FakeBase::FakeBase;
-    STDMETHODIMP SupportsExtension(BSTR, VARIANT_BOOL* supported) override
+    // Answers as set for the extensions of its own patterns.
+    STDMETHODIMP SupportsExtension(BSTR extension, VARIANT_BOOL* supported) override
     {
-        *supported = m_answers.supports;
+        const std::string wanted = ";*." + CComBSTR(extension ? extension : L"").ToAnsi() + ";";
+        const bool own = Lower(";" + m_answers.patterns + ";").find(Lower(wanted)) != std::string::npos;
+        *supported = own ? m_answers.supports : VARIANT_FALSE;
         return S_OK;
     }
     STDMETHODIMP Open(BSTR, IUnknown*) override { return E_NOTIMPL; }
