@@ -22,3 +22,15 @@
 #define IDS_REVERSING                   369
 #define IDS_REMOVE_DC_OFFSET            395
 #define IDS_MUTE                        500
+
+// The audio document.
+#define IDS_CLEANING_WIZARD             226
+#define IDS_COM_CLASS_MISSING           353
+#define ID_TASK_ABORT                   32812
+
+// The wizard view's buttons.
+#define IDS_WIZARD_NEXT                 223
+#define IDS_WIZARD_PREVIOUS             273
+#define IDB_WIZARD_PREVIOUS             286
+#define IDB_WIZARD_NEXT                 287
+#define IDB_WIZARD_START                355
