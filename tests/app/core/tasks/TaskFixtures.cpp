@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "TestApp.h"
+#include "document/AudioDoc.h"
+
 namespace task_test {
 
 namespace {
@@ -62,6 +65,33 @@ std::vector<float> ReadAll(IUnknown* pObject)
 std::vector<float> Frames(const std::vector<float>& samples, short channels, int64_t start, int64_t end)
 {
     return std::vector<float>(samples.begin() + start * channels, samples.begin() + end * channels);
+}
+
+CAudioDoc* NewDocumentWith(const std::vector<float>& samples, short channels, long rate)
+{
+    TheTestApp();
+    auto* pDoc = new CAudioDoc;
+    auto source = ObjectWith(samples, channels, rate);
+    const LONGLONG frames = static_cast<LONGLONG>(samples.size() / channels);
+    EXPECT_EQ(pDoc->m_pAudio->Insert(0, source, 0, frames), S_OK);
+    return pDoc;
+}
+
+bool RunOnDocument(CAudioDoc& doc, IAudioTask* pTask, const std::function<void()>& onStarted)
+{
+    if (!doc.StartTask(pTask)) {
+        delete pTask;
+        return false;
+    }
+    if (onStarted)
+        onStarted();
+    for (int waited = 0; pTask->IsRunning(); waited += 5) {
+        if (waited > 60000)
+            return false;
+        Sleep(5);
+    }
+    doc.OnTaskFinished();
+    return doc.m_pRunningTask == nullptr;
 }
 
 bool RunToEnd(IAudioTask& task)

@@ -14,6 +14,8 @@
 #include "classlib/com/ComPtr.h"
 #include "tasks/AudioTask.h"
 
+class CAudioDoc;
+
 namespace task_test {
 
 // An engine audio object holding the interleaved samples.
@@ -22,6 +24,12 @@ CComPtr<IAudioObject> ObjectWith(const std::vector<float>& samples, short channe
 std::vector<float> ReadAll(IUnknown* pObject);
 // The samples of frames [start, end) of interleaved samples.
 std::vector<float> Frames(const std::vector<float>& samples, short channels, int64_t start, int64_t end);
+
+// A document holding the samples (without an undo step for them).
+CAudioDoc* NewDocumentWith(const std::vector<float>& samples, short channels, long rate = 44100);
+// Runs the task as the document's running task as a view would, up to
+// OnTaskFinished; onStarted runs right after StartTask.
+bool RunOnDocument(CAudioDoc& doc, IAudioTask* pTask, const std::function<void()>& onStarted = {});
 
 // Starts the task and waits until its worker has ended; false when it did
 // not start or did not end within a minute.
