@@ -59,9 +59,12 @@ bool CDCOffsetTask::RemoveOffset()
     if (means.empty())
         return false;
 
-    std::vector<bool> selected(nChannels);
-    for (short c = 0; c < nChannels; ++c)
-        selected[c] = IsSelected(c);
+    // An unselected channel subtracts 0.0, which gives back every float exactly.
+    std::vector<double> offsets(nChannels, 0.0);
+    for (short c = 0; c < nChannels; ++c) {
+        if (IsSelected(c))
+            offsets[c] = means[c];
+    }
     CSafeArrayHolder block;
     if (!stream.SizeBlock(block, CSafeArrayHolder::kBlockFrames))
         return false;
@@ -69,10 +72,8 @@ bool CDCOffsetTask::RemoveOffset()
     const bool bDone = stream.ForwardLoop(m_nPosition, m_section.m_nEnd, m_bAbort, block,
         [&](float* s, long nFrames) {
             for (long f = 0; f < nFrames; ++f, s += nChannels) {
-                for (short c = 0; c < nChannels; ++c) {
-                    if (selected[c])
-                        s[c] = static_cast<float>(static_cast<double>(s[c]) - means[c]);
-                }
+                for (short c = 0; c < nChannels; ++c)
+                    s[c] = static_cast<float>(static_cast<double>(s[c]) - offsets[c]);
             }
         });
     return stream.Close() && bDone;
