@@ -34,3 +34,14 @@
 #define IDB_WIZARD_PREVIOUS             286
 #define IDB_WIZARD_NEXT                 287
 #define IDB_WIZARD_START                355
+
+// The file front end: filter texts and the open and save dialogs' templates.
+#define IDI_PREVIEW_PLAY                232
+#define IDI_PREVIEW_STOP                246
+#define IDS_ALL_FILES_FILTER            311
+#define IDS_ALL_KNOWN_FILTER            313
+#define IDD_SAVE_OPTIONS                384
+#define IDD_OPEN_PREVIEW                402
+#define IDC_SAVE_OPTIONS                1035
+#define IDC_PREVIEW_PLAY                1163
+#define IDC_PREVIEW_STOP                1211

@@ -5,6 +5,7 @@
 
 #include "CoreResource.h"
 #include "TimeString.h"
+#include "FilterLookup.h"
 #include "dialogs/AppMessageBox.h"
 #include "document/EditingState.h"
 #include "document/PlaybackDeviceSource.h"
@@ -21,6 +22,9 @@ BEGIN_MESSAGE_MAP(CAudioDoc, CWizardDoc)
     ON_COMMAND(ID_TASK_ABORT, OnAbortTask)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateFileSaveAs)
+    // Opening and saving recordings.
+    ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
 END_MESSAGE_MAP()
 
 BEGIN_DISPATCH_MAP(CAudioDoc, CWizardDoc)
@@ -67,6 +71,8 @@ CAudioDoc::CAudioDoc()
         m_dwEventCookie = dwCookie;
 
     CreateStorage();
+
+    m_strSaveFilter = BuildExportFilterString();
 }
 
 void CAudioDoc::CreateStorage()

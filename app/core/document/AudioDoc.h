@@ -110,7 +110,26 @@ public:
     float m_fTempo = 120.0f;
     int16_t m_nKey = 0;
 
+    // Opening and saving recordings (AudioDocFiles.cpp).
+    BOOL OnOpenDocument(LPCSTR lpszPathName) override;
+    BOOL SaveModified() override;
+    BOOL InsertAudioFile(LPCSTR lpszPathName, int64_t nPosition, BOOL bOneRegion);
+    static BOOL PromptForOpenFiles(LPCSTR lpszTitle, CStringList& paths);
+    BOOL LoadFromStorage(IAudioObject* pSource);
+    BOOL DoSaveAs(IAudioObject* pSource);
+    // Writes the whole recording (no source) or the given object through the
+    // filter, or through the filter found for the path's extension.
+    virtual BOOL SaveAudio(LPCSTR lpszPathName, IExportFilter* pFilter, IAudioObject* pSource);
+    void OnFileSave();
+    void OnFileSaveAs();
+
 private:
+    // Reads the file through its import filter into the storage object;
+    // the filter (which holds the file's labels, loops and tags) and the
+    // data are handed back. FALSE after telling the user, or when cancelled.
+    BOOL ImportFile(LPCSTR lpszPathName, IImportFilter** ppFilter, IUnknown** ppData, long& nRate,
+                    short& nChannels, long& nBits);
+
     void CreateStorage();
     void ReleaseEngineObjects();
     void MoveThroughHistory(CList<CEditingState*>& from, CList<CEditingState*>& to);
