@@ -68,8 +68,12 @@ void CWaveView::OnUpdate(CView*, LPARAM lHint, CObject*)
 
 void CWaveView::ShowAudio()
 {
-    if (m_display)
-        m_display->put_AudioObject(GetDocument()->m_pAudio);
+    IAudioObject* audio = GetDocument()->m_pAudio;
+    if (!m_display || !audio)
+        return;
+    // The display owns the reference it is handed.
+    audio->AddRef();
+    m_display->put_AudioObject(audio);
 }
 
 void CWaveView::OnTimer(UINT_PTR nIDEvent)
