@@ -88,10 +88,11 @@ BOOL CVaroDlgImpl::PreTranslateMessage(MSG* pMsg)
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP: {
         POINT point = PointOf(pMsg->lParam);
-        if (::IsWindow(pMsg->hwnd))
+        const bool bWindowExisted = ::IsWindow(pMsg->hwnd);
+        if (bWindowExisted)
             ::ClientToScreen(pMsg->hwnd, &point);
         // The click may close the menu and, with it, the window it was for.
-        return ProcessMouseClick(point) || !::IsWindow(pMsg->hwnd);
+        return ProcessMouseClick(point) || (bWindowExisted && !::IsWindow(pMsg->hwnd));
     }
     case WM_MOUSEWHEEL:
         if (IsMenuOpen() && s_pActiveMenu->IsScrollable())

@@ -16,6 +16,8 @@
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/gdi/DC.h"
 #include "classlib/ole/OleInit.h"
+#include "classlib/res/FrameworkResource.h"
+#include "classlib/windows/CmdUI.h"
 #include "wizard/WizardDoc.h"
 #include "wizard/WizardPage.h"
 #include "wizard/WizardView.h"
@@ -422,6 +424,20 @@ TEST_F(WizardTest, DocumentUpdatesReachEveryPage)
     ASSERT_TRUE(CreateWizard());
     m_doc.UpdateAllViews(nullptr, 7);
     EXPECT_EQ(m_log, Log({"first update 7", "second update 7", "third update 7"}));
+}
+
+TEST_F(WizardTest, AWizardCannotBeSaved)
+{
+    struct EnableRecorder : CCmdUI
+    {
+        void Enable(BOOL bOn) override { enabled = bOn; }
+        int enabled = -1;
+    } cmdUI;
+    cmdUI.m_nID = ID_FILE_SAVE;
+    AddThreePages();
+    ASSERT_TRUE(CreateWizard());
+    EXPECT_TRUE(cmdUI.DoUpdate(m_pView, FALSE));
+    EXPECT_EQ(cmdUI.enabled, FALSE);
 }
 
 TEST_F(WizardTest, CloseClosesTheFrameAndTheCurrentPageIsLeft)
