@@ -141,7 +141,8 @@ BOOL CAudioDoc::UndoRedo(int nCount)
     if (m_pRunningTask)
         return FALSE;
 
-    m_pAudio->BeginEdit(0, CComBSTR(L""));
+    if (FAILED(m_pAudio->BeginEdit(0, CComBSTR(L""))))
+        return FALSE;
     for (int i = 0; i < nCount; ++i)
         MoveThroughHistory(m_redoList, m_undoList);
     for (int i = 0; i > nCount; --i)

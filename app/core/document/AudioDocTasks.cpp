@@ -78,7 +78,8 @@ void CAudioDoc::ReplaceWithTaskResult(const CSection& range)
     if (!reader || FAILED(reader->GetLength(&nLength)))
         return;
 
-    m_pAudio->BeginEdit(1, CComBSTR(m_pRunningTask->GetName()));
+    if (FAILED(m_pAudio->BeginEdit(1, CComBSTR(m_pRunningTask->GetName()))))
+        return;
     HRESULT hr = m_pAudio->Delete(range.m_nStart, range.m_nEnd);
     if (SUCCEEDED(hr) && nLength > 0)
         hr = m_pAudio->Insert(range.m_nStart, output, 0, nLength);
