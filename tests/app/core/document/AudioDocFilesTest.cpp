@@ -446,4 +446,55 @@ TEST_F(AudioDocFiles, SaveAsTheFirstTimeThenSaveWithoutADialog)
     EXPECT_EQ(Soxi("take1.wav", "-s"), "4000");
 }
 
+TEST_F(AudioDocFiles, OpenDialogHandsBackEveryChosenFileAndRemembersTheFolder)
+{
+    MakeWave("a.wav", 8000, 1, 0.1);
+    MakeWave("b.wav", 8000, 1, 0.1);
+    std::string folder = m_folder.path("");
+    folder.pop_back();   // no closing backslash, as the program stores it
+    AfxGetApp()->WriteProfileString("General", "LastAudioDir", folder.c_str());
+    AfxGetApp()->WriteProfileInt("General", "LastOpenFilter", 1);
+
+    bool playEnabled = false, stopEnabled = true, playHasIcon = false;
+    CScript script([&] {
+        HWND dialog = FindDialog("Insert Files");
+        if (!dialog)
+            return false;
+        HWND play = nullptr, stop = nullptr;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (GetDlgItem(child, IDC_PREVIEW_PLAY)) {
+                play = GetDlgItem(child, IDC_PREVIEW_PLAY);
+                stop = GetDlgItem(child, IDC_PREVIEW_STOP);
+            }
+        }
+        if (!play || !stop)
+            return false;
+        playEnabled = IsWindowEnabled(play);
+        stopEnabled = IsWindowEnabled(stop);
+        playHasIcon = SendMessageA(play, BM_GETIMAGE, IMAGE_ICON, 0) != 0;
+        HWND name = GetDlgItem(dialog, edt1) ? GetDlgItem(dialog, edt1) : GetDlgItem(dialog, cmb13);
+        SetWindowTextA(name, "\"b.wav\" \"a.wav\"");
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        return true;
+    });
+    CStringList paths;
+    paths.AddTail("kept");
+    ASSERT_TRUE(CAudioDoc::PromptForOpenFiles("Insert Files", paths));
+
+    std::vector<std::string> got;
+    for (POSITION pos = paths.GetHeadPosition(); pos != nullptr;)
+        got.push_back(paths.GetNext(pos).GetString());
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0], "kept");
+    std::sort(got.begin() + 1, got.end());
+    EXPECT_EQ(got[1], m_folder.path("a.wav"));
+    EXPECT_EQ(got[2], m_folder.path("b.wav"));
+    EXPECT_TRUE(playEnabled);
+    EXPECT_FALSE(stopEnabled);
+    EXPECT_TRUE(playHasIcon);
+    // With several files the folder is theirs, not its parent.
+    EXPECT_EQ(ProfileString("General", "LastAudioDir"), folder);
+    EXPECT_EQ(ProfileInt("General", "LastOpenFilter"), 1);
+}
+
 } // namespace
