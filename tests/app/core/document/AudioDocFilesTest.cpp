@@ -278,6 +278,11 @@ TEST_F(AudioDocFiles, SavingASelectionLeavesTheDocumentAsItWas)
     EXPECT_STREQ(doc->GetTitle(), "in.wav");
     EXPECT_STREQ(doc->GetPathName(), in.c_str());
     EXPECT_TRUE(doc->IsModified());
+
+    // The selection can also become the whole recording, outside the history.
+    ASSERT_TRUE(doc->LoadFromStorage(selection));
+    EXPECT_EQ(doc->GetLength(), 2500);
+    EXPECT_TRUE(doc->m_undoList.IsEmpty());
 }
 
 TEST_F(AudioDocFiles, FailedSaveKeepsTheOldFileAndTheDocumentUnchanged)
@@ -332,6 +337,18 @@ TEST_F(AudioDocFiles, FilesWithoutAFilterOrOfUnsupportedShapeAreRefused)
     EXPECT_EQ(TheTestApp().m_messages,
         (std::vector<std::string>{"The file format of " + ogg + " is not supported by V-EKO Tarnwick 5."}));
     EXPECT_EQ(GetFileAttributesA(ogg.c_str()), INVALID_FILE_ATTRIBUTES);
+
+    // A filter that cannot store the recording's sample format.
+    TheTestApp().m_messages.clear();
+    FakeFilterList list(true);
+    const CLSID picky = list.Add({"Picky (*.pky)|*.pky|", "*.pky", 100, S_OK, VARIANT_TRUE, S_OK, VARIANT_FALSE,
+        VARIANT_FALSE, E_INVALIDARG});
+    CComPtr<IExportFilter> filter;
+    ASSERT_EQ(CreateEngineObject(picky, IID_IExportFilter, &filter), S_OK);
+    EXPECT_FALSE(doc->SaveAudio(m_folder.path("out.pky").c_str(), filter, nullptr));
+    CString sampleFormat;
+    sampleFormat.LoadString(IDS_SAMPLE_FORMAT_NOT_SAVED);
+    EXPECT_EQ(TheTestApp().m_messages, (std::vector<std::string>{sampleFormat.GetString()}));
 }
 
 // Answers every warning box that appears: records its text, ticks "don't
