@@ -18,6 +18,11 @@
 #define IDS_CLOSE_WIZARD                289
 #define IDS_FORMAT_NOT_SUPPORTED        501
 
+// Names of the editing tasks (also the names of their undo steps).
+#define IDS_REVERSING                   369
+#define IDS_REMOVE_DC_OFFSET            395
+#define IDS_MUTE                        500
+
 // The audio document.
 #define IDS_CLEANING_WIZARD             226
 #define IDS_COM_CLASS_MISSING           353
