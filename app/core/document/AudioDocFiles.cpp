@@ -444,7 +444,9 @@ BOOL CAudioDoc::SaveAudio(LPCSTR lpszPathName, IExportFilter* pFilter, IAudioObj
     if (CountOf<ILabelList>(pObject) > 0) {
         if (CComQIPtr<ILabelList> fileLabels{filter.p}) {
             fileLabels->RemoveAll();
-            AddLabels(pObject, filter, 0, INT64_MAX);
+            LONGLONG nLength = 0;
+            reader->GetLength(&nLength);
+            AddLabels(pObject, filter, 0, nLength);
         } else {
             bMarkersLost = true;
         }

@@ -84,7 +84,7 @@ public:
     STDMETHODIMP SetSampleFormat(LONG bits) override
     {
         TheFakeFilterLog().sampleFormats.push_back(bits);
-        return S_OK;
+        return m_answers.sampleFormatResult;
     }
     STDMETHODIMP GetFilterString(BSTR* entry, BSTR* pattern) override { return Texts(entry, pattern); }
     STDMETHODIMP HasOptions(BSTR, VARIANT_BOOL* hasOptions) override

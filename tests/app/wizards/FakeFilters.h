@@ -23,6 +23,7 @@ struct FakeFilterAnswers
     HRESULT canOpen = S_OK;                 // import: CanOpen's result
     VARIANT_BOOL hasOptions = VARIANT_FALSE;
     VARIANT_BOOL lossy = VARIANT_FALSE;     // export: IsLossy's answer (Open always fails)
+    HRESULT sampleFormatResult = S_OK;      // export: SetSampleFormat's result
 };
 
 // What the fakes were asked, shared by all of them.

@@ -9,6 +9,7 @@
 
 #include "FakeFilters.h"
 #include "FilterLookup.h"
+#include "PreviewTestApp.h"
 #include "TestApp.h"
 #include "TestSupport.h"
 #include "classlib/com/ComBSTR.h"
@@ -101,7 +102,7 @@ class FilterLookup : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        TheTestApp();
+        ThePreviewTestApp();
         ASSERT_EQ(testing_support::RegisterServer("AudioCore.dll"), 0);
         ASSERT_EQ(testing_support::RegisterServer("Halvex.dll"), 0);
         RemoveLeftoverFakeValues();

@@ -9,6 +9,7 @@
 #include "CoreResource.h"
 #include "ExSaveDialog.h"
 #include "FakeFilters.h"
+#include "PreviewTestApp.h"
 #include "TestApp.h"
 #include "TestSupport.h"
 #include "classlib/com/ComBSTR.h"
@@ -82,7 +83,7 @@ class SaveDialogRun : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        TheTestApp();
+        ThePreviewTestApp();
         ASSERT_EQ(testing_support::RegisterServer("AudioCore.dll"), 0);
         RemoveLeftoverFakeValues();
     }

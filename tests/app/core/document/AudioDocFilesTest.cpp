@@ -278,6 +278,11 @@ TEST_F(AudioDocFiles, SavingASelectionLeavesTheDocumentAsItWas)
     EXPECT_STREQ(doc->GetTitle(), "in.wav");
     EXPECT_STREQ(doc->GetPathName(), in.c_str());
     EXPECT_TRUE(doc->IsModified());
+
+    // The selection can also become the whole recording, outside the history.
+    ASSERT_TRUE(doc->LoadFromStorage(selection));
+    EXPECT_EQ(doc->GetLength(), 2500);
+    EXPECT_TRUE(doc->m_undoList.IsEmpty());
 }
 
 TEST_F(AudioDocFiles, FailedSaveKeepsTheOldFileAndTheDocumentUnchanged)
@@ -332,6 +337,18 @@ TEST_F(AudioDocFiles, FilesWithoutAFilterOrOfUnsupportedShapeAreRefused)
     EXPECT_EQ(TheTestApp().m_messages,
         (std::vector<std::string>{"The file format of " + ogg + " is not supported by V-EKO Tarnwick 5."}));
     EXPECT_EQ(GetFileAttributesA(ogg.c_str()), INVALID_FILE_ATTRIBUTES);
+
+    // A filter that cannot store the recording's sample format.
+    TheTestApp().m_messages.clear();
+    FakeFilterList list(true);
+    const CLSID picky = list.Add({"Picky (*.pky)|*.pky|", "*.pky", 100, S_OK, VARIANT_TRUE, S_OK, VARIANT_FALSE,
+        VARIANT_FALSE, E_INVALIDARG});
+    CComPtr<IExportFilter> filter;
+    ASSERT_EQ(CreateEngineObject(picky, IID_IExportFilter, &filter), S_OK);
+    EXPECT_FALSE(doc->SaveAudio(m_folder.path("out.pky").c_str(), filter, nullptr));
+    CString sampleFormat;
+    sampleFormat.LoadString(IDS_SAMPLE_FORMAT_NOT_SAVED);
+    EXPECT_EQ(TheTestApp().m_messages, (std::vector<std::string>{sampleFormat.GetString()}));
 }
 
 // Answers every warning box that appears: records its text, ticks "don't
@@ -444,6 +461,57 @@ TEST_F(AudioDocFiles, SaveAsTheFirstTimeThenSaveWithoutADialog)
     doc->OnFileSave();
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(Soxi("take1.wav", "-s"), "4000");
+}
+
+TEST_F(AudioDocFiles, OpenDialogHandsBackEveryChosenFileAndRemembersTheFolder)
+{
+    MakeWave("a.wav", 8000, 1, 0.1);
+    MakeWave("b.wav", 8000, 1, 0.1);
+    std::string folder = m_folder.path("");
+    folder.pop_back();   // no closing backslash, as the program stores it
+    AfxGetApp()->WriteProfileString("General", "LastAudioDir", folder.c_str());
+    AfxGetApp()->WriteProfileInt("General", "LastOpenFilter", 1);
+
+    bool playEnabled = false, stopEnabled = true, playHasIcon = false;
+    CScript script([&] {
+        HWND dialog = FindDialog("Insert Files");
+        if (!dialog)
+            return false;
+        HWND play = nullptr, stop = nullptr;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (GetDlgItem(child, IDC_PREVIEW_PLAY)) {
+                play = GetDlgItem(child, IDC_PREVIEW_PLAY);
+                stop = GetDlgItem(child, IDC_PREVIEW_STOP);
+            }
+        }
+        if (!play || !stop)
+            return false;
+        playEnabled = IsWindowEnabled(play);
+        stopEnabled = IsWindowEnabled(stop);
+        playHasIcon = SendMessageA(play, BM_GETIMAGE, IMAGE_ICON, 0) != 0;
+        HWND name = GetDlgItem(dialog, edt1) ? GetDlgItem(dialog, edt1) : GetDlgItem(dialog, cmb13);
+        SetWindowTextA(name, "\"b.wav\" \"a.wav\"");
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        return true;
+    });
+    CStringList paths;
+    paths.AddTail("kept");
+    ASSERT_TRUE(CAudioDoc::PromptForOpenFiles("Insert Files", paths));
+
+    std::vector<std::string> got;
+    for (POSITION pos = paths.GetHeadPosition(); pos != nullptr;)
+        got.push_back(paths.GetNext(pos).GetString());
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0], "kept");
+    std::sort(got.begin() + 1, got.end());
+    EXPECT_EQ(got[1], m_folder.path("a.wav"));
+    EXPECT_EQ(got[2], m_folder.path("b.wav"));
+    EXPECT_TRUE(playEnabled);
+    EXPECT_FALSE(stopEnabled);
+    EXPECT_TRUE(playHasIcon);
+    // With several files the folder is theirs, not its parent.
+    EXPECT_EQ(ProfileString("General", "LastAudioDir"), folder);
+    EXPECT_EQ(ProfileInt("General", "LastOpenFilter"), 1);
 }
 
 } // namespace

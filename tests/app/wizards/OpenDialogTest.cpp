@@ -1,0 +1,154 @@
+// The open dialog's preview: Play plays the selected file into the playback
+// device, another selection while it plays switches to that file, and a
+// selection while nothing plays starts nothing. The real common dialog is
+// driven by a script; selections reach the dialog as its own notification.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CoreResource.h"
+#include "ExOpenDialog.h"
+#include "FilterLookup.h"
+#include "PreviewTestApp.h"
+#include "TestApp.h"
+#include "TestSupport.h"
+
+#include <dlgs.h>
+
+namespace {
+
+// A short silent 16-bit mono WAVE of the given rate.
+std::string WriteWave(const std::string& path, DWORD rate)
+{
+    const DWORD frames = 256, bytes = frames * 2;
+    std::vector<unsigned char> file;
+    auto put = [&](const void* data, size_t size) {
+        file.insert(file.end(), static_cast<const unsigned char*>(data), static_cast<const unsigned char*>(data) + size);
+    };
+    auto put32 = [&](DWORD value) { put(&value, 4); };
+    auto put16 = [&](WORD value) { put(&value, 2); };
+    put("RIFF", 4);
+    put32(36 + bytes);
+    put("WAVEfmt ", 8);
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(rate);
+    put32(rate * 2);
+    put16(2);
+    put16(16);
+    put("data", 4);
+    put32(bytes);
+    file.resize(file.size() + bytes);
+    HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(handle, file.data(), static_cast<DWORD>(file.size()), &written, nullptr);
+    CloseHandle(handle);
+    return path;
+}
+
+class OpenDialogPreview : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ThePreviewTestApp();
+        ASSERT_EQ(testing_support::RegisterServer("AudioCore.dll"), 0);
+    }
+    void SetUp() override
+    {
+        char folder[MAX_PATH];
+        GetTempPathA(MAX_PATH, folder);
+        m_folder = std::string(folder) + "preview-test";
+        CreateDirectoryA(m_folder.c_str(), nullptr);
+        WriteWave(m_folder + "\\low.wav", 8000);
+        WriteWave(m_folder + "\\high.wav", 11025);
+    }
+    void TearDown() override
+    {
+        DeleteFileA((m_folder + "\\low.wav").c_str());
+        DeleteFileA((m_folder + "\\high.wav").c_str());
+        RemoveDirectoryA(m_folder.c_str());
+    }
+
+    testing_support::ComApartment m_com;
+    std::string m_folder;
+};
+
+TEST_F(OpenDialogPreview, SelectionSwitchesARunningPreviewAndStartsNoneOtherwise)
+{
+    CExOpenDialog dlg(BuildImportFilterString());
+    dlg.m_ofn.lpstrInitialDir = m_folder.c_str();
+    const size_t before = ThePreviewTestApp().WrittenRates().size();
+    auto rates = [&] {
+        const std::vector<long> all = ThePreviewTestApp().WrittenRates();
+        return std::vector<long>(all.begin() + static_cast<long>(before), all.end());
+    };
+
+    struct State
+    {
+        bool play, stop;
+    };
+    std::vector<State> states;
+    std::vector<long> ratesWhenIdleSelected;
+    int step = 0;
+    CScript script([&] {
+        HWND dialog = FindDialog("Open");
+        if (!dialog)
+            return false;
+        HWND child = nullptr;
+        for (HWND window = GetWindow(dialog, GW_CHILD); window; window = GetWindow(window, GW_HWNDNEXT))
+            if (GetDlgItem(window, IDC_PREVIEW_PLAY))
+                child = window;
+        if (!child)
+            return false;
+        HWND play = GetDlgItem(child, IDC_PREVIEW_PLAY), stop = GetDlgItem(child, IDC_PREVIEW_STOP);
+        HWND name = GetDlgItem(dialog, edt1) ? GetDlgItem(dialog, edt1) : GetDlgItem(dialog, cmb13);
+        auto select = [&](const char* file) {
+            SetWindowTextA(name, file);
+            OFNOTIFYA notify{};
+            notify.hdr.hwndFrom = dialog;
+            notify.hdr.code = CDN_SELCHANGE;
+            SendMessageA(child, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notify));
+        };
+        switch (step) {
+        case 0:
+            select("low.wav");   // nothing plays yet: nothing starts
+            SendMessageA(play, BM_CLICK, 0, 0);
+            states.push_back({IsWindowEnabled(play) != FALSE, IsWindowEnabled(stop) != FALSE});
+            break;
+        case 1:
+            if (rates().size() < 1)
+                return false;
+            select("high.wav");
+            states.push_back({IsWindowEnabled(play) != FALSE, IsWindowEnabled(stop) != FALSE});
+            break;
+        case 2:
+            if (rates().size() < 2)
+                return false;
+            SendMessageA(stop, BM_CLICK, 0, 0);
+            states.push_back({IsWindowEnabled(play) != FALSE, IsWindowEnabled(stop) != FALSE});
+            select("low.wav");
+            break;
+        default:
+            ratesWhenIdleSelected = rates();
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        }
+        ++step;
+        return false;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_FALSE(states[0].play);   // playing
+    EXPECT_TRUE(states[0].stop);
+    EXPECT_FALSE(states[1].play);   // still playing, now the other file
+    EXPECT_TRUE(states[1].stop);
+    EXPECT_TRUE(states[2].play);    // stopped
+    EXPECT_FALSE(states[2].stop);
+    EXPECT_EQ(ratesWhenIdleSelected, (std::vector<long>{8000, 11025}));
+}
+
+} // namespace

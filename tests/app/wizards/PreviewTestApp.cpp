@@ -1,0 +1,112 @@
+#include "PreviewTestApp.h"
+
+#include <atomic>
+
+namespace {
+
+std::mutex g_lock;
+std::vector<long> g_rates;
+
+template <class Interface>
+class Unknown : public Interface
+{
+public:
+    virtual ~Unknown() = default;
+    STDMETHODIMP_(ULONG) AddRef() override { return ++m_refs; }
+    STDMETHODIMP_(ULONG) Release() override
+    {
+        const ULONG refs = --m_refs;
+        if (refs == 0)
+            delete this;
+        return refs;
+    }
+    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
+    {
+        return E_NOTIMPL;
+    }
+
+protected:
+    HRESULT Answer(REFIID iid, void** object)
+    {
+        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == __uuidof(Interface)) {
+            *object = static_cast<Interface*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+
+private:
+    std::atomic<ULONG> m_refs{1};
+};
+
+// Takes every block at once, so a preview runs to its end at full speed.
+class RecordingWriter : public Unknown<IAudioWriter>
+{
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** object) override { return Answer(iid, object); }
+    STDMETHODIMP WriteBlock(SAFEARRAY*) override { return S_OK; }
+    STDMETHODIMP BeginWrite() override { return S_OK; }
+    STDMETHODIMP EndWrite() override { return S_OK; }
+    STDMETHODIMP SetFormat(LONG rate, SHORT) override
+    {
+        std::lock_guard guard(g_lock);
+        g_rates.push_back(rate);
+        return S_OK;
+    }
+};
+
+class RecordingDevice : public Unknown<IAudioDevice>
+{
+public:
+    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
+    {
+        if (iid == IID_IAudioWriter) {
+            *object = static_cast<IAudioWriter*>(new RecordingWriter);
+            return S_OK;
+        }
+        return Answer(iid, object);
+    }
+    STDMETHODIMP SelectDevice(LONG) override { return S_OK; }
+    STDMETHODIMP SetFormat(LONG, SHORT, SHORT) override { return S_OK; }
+    STDMETHODIMP GetPlayPosition(LONGLONG*) override { return E_NOTIMPL; }
+    STDMETHODIMP SetStreamPosition(LONGLONG) override { return E_NOTIMPL; }
+    STDMETHODIMP GetStreamPosition(LONGLONG*) override { return E_NOTIMPL; }
+    STDMETHODIMP SetOption(LONG) override { return S_OK; }
+    STDMETHODIMP AttachAnalyzer(IUnknown*) override { return E_NOTIMPL; }
+    STDMETHODIMP Reserved14() override { return E_NOTIMPL; }
+    STDMETHODIMP IsBusy(SHORT* busy) override
+    {
+        *busy = 0;
+        return S_OK;
+    }
+};
+
+} // namespace
+
+CPreviewTestApp::CPreviewTestApp() : CWinApp("V-EKO Tarnwick 5"), m_pDevice(new RecordingDevice)
+{
+    AfxWinInitState(GetModuleHandleA(nullptr), const_cast<LPSTR>(""), SW_SHOWNORMAL);
+    SetRegistryKey("Tarnwick Tests");
+}
+
+CPreviewTestApp::~CPreviewTestApp()
+{
+    m_pDevice->Release();
+}
+
+std::vector<long> CPreviewTestApp::WrittenRates()
+{
+    std::lock_guard guard(g_lock);
+    return g_rates;
+}
+
+CPreviewTestApp& ThePreviewTestApp()
+{
+    static CPreviewTestApp app;
+    return app;
+}

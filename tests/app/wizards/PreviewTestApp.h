@@ -1,0 +1,28 @@
+// The application object of the file front end's tests: like the other test
+// programs' one, and also the source of the playback device, here a device
+// that records what is written to it instead of playing it.
+#pragma once
+
+#include <mutex>
+#include <vector>
+
+#include "EngineServices.h"
+#include "classlib/app/WinApp.h"
+#include "document/PlaybackDeviceSource.h"
+
+class CPreviewTestApp : public CWinApp, public IPlaybackDeviceSource
+{
+public:
+    CPreviewTestApp();
+    ~CPreviewTestApp() override;
+
+    IAudioDevice* GetPlaybackDevice() override { return m_pDevice; }
+
+    // The sample rates of the streams written to the device, in order.
+    std::vector<long> WrittenRates();
+
+private:
+    IAudioDevice* m_pDevice = nullptr;
+};
+
+CPreviewTestApp& ThePreviewTestApp();
