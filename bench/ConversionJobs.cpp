@@ -1,6 +1,7 @@
 #include "ConversionJobs.h"
 
 #include "AudioCore.h"
+#include "EngineCalls.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/ComPtr.h"
 
@@ -13,26 +14,8 @@ namespace bench {
 
 namespace {
 
-constexpr DWORD kAnyContext = 0x17;
-
-template <class Interface>
-CComPtr<Interface> Create(const CLSID& clsid)
-{
-    CComPtr<Interface> object;
-    CoCreateInstance(clsid, nullptr, kAnyContext, __uuidof(Interface), reinterpret_cast<void**>(&object));
-    return object;
-}
-
-bool RunTask(IUnknown* object)
-{
-    CComQIPtr<ICoreTask> task(object);
-    if (!task || task->Start() != S_OK)
-        return false;
-    VARIANT_BOOL running = VARIANT_TRUE;
-    while (SUCCEEDED(task->IsRunning(&running)) && running == VARIANT_TRUE)
-        Sleep(1);
-    return true;
-}
+using engine_calls::Create;
+using engine_calls::RunToEnd;
 
 // The object converted to 48 kHz on its way into a 16-bit WAV file, as the
 // CD burner converts through a ConverterStream.
@@ -51,7 +34,7 @@ JobResult Resample(IAudioObject* object, const BenchInput& input)
     CComQIPtr<IAudioReader> converted(setup.p);
     const std::string target = input.folder->WindowsPath("ours-48k.wav");
     if (SUCCEEDED(setup->InitFromObject(object, filter, 48000, 2)) && SUCCEEDED(filter->SetSampleFormat(16)) &&
-        filter->Open(CComBSTR(target.c_str()), converted) == S_OK && RunTask(setup))
+        filter->Open(CComBSTR(target.c_str()), converted) == S_OK && RunToEnd(setup, INFINITE))
         result.ours = watch.Seconds();
     return result;
 }

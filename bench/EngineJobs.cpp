@@ -3,6 +3,8 @@
 #include "ConversionJobs.h"
 
 #include "AudioCore.h"
+#include "EngineCalls.h"
+#include "StackDispatch.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/ComPtr.h"
 
@@ -15,26 +17,8 @@ namespace bench {
 
 namespace {
 
-constexpr DWORD kAnyContext = 0x17;
-
-template <class Interface>
-CComPtr<Interface> Create(const CLSID& clsid)
-{
-    CComPtr<Interface> object;
-    CoCreateInstance(clsid, nullptr, kAnyContext, __uuidof(Interface), reinterpret_cast<void**>(&object));
-    return object;
-}
-
-bool RunTask(IUnknown* object)
-{
-    CComQIPtr<ICoreTask> task(object);
-    if (!task || task->Start() != S_OK)
-        return false;
-    VARIANT_BOOL running = VARIANT_TRUE;
-    while (SUCCEEDED(task->IsRunning(&running)) && running == VARIANT_TRUE)
-        Sleep(1);
-    return true;
-}
+using engine_calls::Create;
+using engine_calls::RunToEnd;
 
 // Opens the WAV file through the engine's import filter into storage and
 // takes the result as an audio object, as the program opens a file.
@@ -50,7 +34,7 @@ CComPtr<IAudioObject> OpenWithFilter(const std::string& path)
     LONG bits = 32;
     if (info && SUCCEEDED(info->GetSampleFormat(&bits)))
         storage->SetResolution(static_cast<SHORT>(bits), 0);
-    if (!RunTask(filter))
+    if (!RunToEnd(filter, INFINITE))
         return {};
     CComPtr<IUnknown> data;
     if (storage->GetData(&data) != S_OK)
@@ -86,24 +70,10 @@ CComPtr<IAudioObject> Synthesise(int seconds)
 }
 
 // Takes each undo state over into a fresh object, as the document does.
-class CopyingSink : public IDispatch
+class CopyingSink : public StackDispatch<IDispatch, &DIID_IAudioEvents>
 {
 public:
     bool copied = false;
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == DIID_IAudioEvents) {
-            *object = this;
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT*, EXCEPINFO*, UINT*) override
     {
         if (id != 1 || parameters->cArgs != 2 || parameters->rgvarg[0].vt != VT_UNKNOWN)
@@ -165,7 +135,7 @@ JobResult Save(IAudioObject* object, const BenchInput& input)
     Stopwatch watch;
     const std::string target = input.folder->WindowsPath("ours-out.wav");
     filter->SetSampleFormat(16);
-    if (filter->Open(CComBSTR(target.c_str()), object) == S_OK && RunTask(filter))
+    if (filter->Open(CComBSTR(target.c_str()), object) == S_OK && RunToEnd(filter, INFINITE))
         result.ours = watch.Seconds();
     return result;
 }

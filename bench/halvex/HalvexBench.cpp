@@ -18,16 +18,17 @@
 #include <vector>
 
 #include "AudioCore.h"
+#include "TestAudioReader.h"
 
 namespace {
 
 const wchar_t kClsidText[] = L"{71A6C210-5EB3-4C4C-954B-4C7A49E78618}";
 
-// A 16-bit PCM WAV file mapped into memory, read as the program's audio.
-class WavReader : public IAudioReader
+// A 16-bit PCM WAV file mapped into memory.
+class MappedWav
 {
 public:
-    explicit WavReader(const char* path)
+    explicit MappedWav(const char* path)
     {
         m_file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
         if (m_file == INVALID_HANDLE_VALUE)
@@ -40,7 +41,7 @@ public:
         if (m_bytes)
             Parse(static_cast<size_t>(size.QuadPart));
     }
-    ~WavReader()
+    ~MappedWav()
     {
         if (m_bytes)
             UnmapViewOfFile(m_bytes);
@@ -49,60 +50,22 @@ public:
         if (m_file != INVALID_HANDLE_VALUE)
             CloseHandle(m_file);
     }
-    bool Ok() const { return m_samples && m_channels > 0 && m_rate > 0; }
-    LONGLONG Frames() const { return m_frames; }
+    MappedWav(const MappedWav&) = delete;
+    MappedWav& operator=(const MappedWav&) = delete;
 
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAudioReader) {
-            *object = static_cast<IAudioReader*>(this);
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
-    {
-        return E_NOTIMPL;
-    }
+    bool Ok() const { return m_samples && m_channels > 0 && m_rate > 0; }
+    LONG Rate() const { return m_rate; }
+    short Channels() const { return m_channels; }
+    LONGLONG Frames() const { return m_frames; }
 
     // 16-bit samples become floats that the filter turns back into the
     // same 16-bit values.
-    STDMETHODIMP ReadBlock(LONGLONG position, SAFEARRAY** block) override
+    float Sample(LONGLONG frame, int channel) const
     {
-        float* samples = nullptr;
-        if (!block || !*block || FAILED(SafeArrayAccessData(*block, reinterpret_cast<void**>(&samples))))
-            return E_POINTER;
-        const ULONG count = (*block)->rgsabound[0].cElements;
-        const LONGLONG first = position * m_channels;
-        const LONGLONG total = m_frames * m_channels;
-        for (ULONG i = 0; i < count; ++i) {
-            short value = 0;
-            if (first + i < total)
-                std::memcpy(&value, m_samples + 2 * (first + i), 2);
-            samples[i] = value * (1.0f / 32767.0f);
-        }
-        SafeArrayUnaccessData(*block);
-        return S_OK;
+        short value = 0;
+        std::memcpy(&value, m_samples + 2 * (frame * m_channels + channel), 2);
+        return value * (1.0f / 32767.0f);
     }
-    STDMETHODIMP GetFormat(LONG* rate, short* channels) override
-    {
-        *rate = m_rate;
-        *channels = m_channels;
-        return S_OK;
-    }
-    STDMETHODIMP GetLength(LONGLONG* frames) override
-    {
-        *frames = m_frames;
-        return S_OK;
-    }
-    STDMETHODIMP BeginRead() override { return S_OK; }
-    STDMETHODIMP EndRead() override { return S_OK; }
 
 private:
     void Parse(size_t size)
@@ -147,7 +110,7 @@ BSTR Bstr(const std::string& text)
 
 // Open, Start and wait as the program's progress dialog does; seconds, or
 // a negative value when the export failed.
-double TimedExport(IExportFilter* filter, const std::string& target, WavReader& reader)
+double TimedExport(IExportFilter* filter, const std::string& target, TestAudioReader& reader)
 {
     LARGE_INTEGER frequency, start, end;
     QueryPerformanceFrequency(&frequency);
@@ -290,12 +253,14 @@ int main(int argc, char** argv)
         return 1;
     int status = 1;
     {
-        WavReader reader(argv[1]);
+        MappedWav wav(argv[1]);
+        TestAudioReader reader(wav.Rate(), wav.Channels(), wav.Frames(),
+                               [&wav](LONGLONG frame, int channel) { return wav.Sample(frame, channel); });
         CLSID clsid;
         IExportFilter* cbr = nullptr;
         IExportFilter* vbr = nullptr;
         CLSIDFromString(kClsidText, &clsid);
-        if (!reader.Ok())
+        if (!wav.Ok())
             std::fprintf(stderr, "cannot read %s as 16-bit PCM WAV\n", argv[1]);
         else if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IExportFilter,
                                          reinterpret_cast<void**>(&cbr))) ||
@@ -308,7 +273,7 @@ int main(int argc, char** argv)
             const double cbrSeconds = TimedExport(cbr, argv[2], reader);
             const double vbrSeconds = TimedExport(vbr, argv[3], reader);
             if (cbrSeconds >= 0 && vbrSeconds >= 0) {
-                std::printf("%.1f minutes of %d-channel audio\n", reader.Frames() / 44100.0 / 60.0, 2);
+                std::printf("%.1f minutes of %d-channel audio\n", wav.Frames() / 44100.0 / 60.0, 2);
                 std::printf("%-16s %10s %12s %8s   %s\n", "export", "lame (s)", "Halvex (s)", "ratio",
                             "MP3 audio frames");
                 Compare("CBR 128 kbit/s", std::atof(argv[6]), cbrSeconds, argv[4], argv[2]);

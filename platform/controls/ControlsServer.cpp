@@ -10,7 +10,7 @@
 #include "StateButton.h"
 #include "TimeRuler.h"
 #include "WaveDisplay.h"
-#include "classlib/com/ServerModule.h"
+#include "classlib/com/ServerEntryPoints.h"
 
 namespace {
 
@@ -18,9 +18,7 @@ template <class T>
 constexpr ServerClass Control(const CLSID* clsid, const char* progId, const char* plainProgId, const char* description)
 {
     return {clsid, progId, plainProgId, description, "Apartment", &ComObject<T>::Create,
-            ServerClassControl | ServerClassProgrammable, nullptr,
-            OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT | OLEMISC_ACTIVATEWHENVISIBLE |
-                OLEMISC_SETCLIENTSITEFIRST};
+            ServerClassControl | ServerClassProgrammable, nullptr, kControlMiscStatus};
 }
 
 const ServerClass kClasses[] = {
@@ -60,31 +58,4 @@ CServerModule g_module(kClasses);
 
 } // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
-{
-    if (reason == DLL_PROCESS_ATTACH) {
-        g_module.SetInstance(instance);
-        DisableThreadLibraryCalls(instance);
-    }
-    return TRUE;
-}
-
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object)
-{
-    return g_module.GetClassObject(clsid, iid, object);
-}
-
-STDAPI DllCanUnloadNow()
-{
-    return g_module.CanUnloadNow();
-}
-
-STDAPI DllRegisterServer()
-{
-    return g_module.RegisterServer();
-}
-
-STDAPI DllUnregisterServer()
-{
-    return g_module.UnregisterServer();
-}
+SERVER_DLL_ENTRY_POINTS(g_module)

@@ -140,6 +140,8 @@ public:
     {
         if (!m_bExisted)
             return true;
+        if ((::GetFileAttributesA(m_strPath) & FILE_ATTRIBUTE_READONLY) != 0)
+            return false;
         HANDLE hFile = ::CreateFileA(m_strPath, GENERIC_WRITE | DELETE,
             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
         if (hFile == INVALID_HANDLE_VALUE)
@@ -436,7 +438,8 @@ BOOL CAudioDoc::SaveAudio(LPCSTR lpszPathName, IExportFilter* pFilter, IAudioObj
         return FALSE;
     }
 
-    // Labels and regions go with the file where its format keeps them.
+    // Labels go with the file where its format keeps them; so do regions and
+    // sampler loops, which the loop list carries (regions as kind 1).
     bool bMarkersLost = false;
     if (CountOf<ILabelList>(pObject) > 0) {
         if (CComQIPtr<ILabelList> fileLabels{filter.p}) {
@@ -446,22 +449,16 @@ BOOL CAudioDoc::SaveAudio(LPCSTR lpszPathName, IExportFilter* pFilter, IAudioObj
             bMarkersLost = true;
         }
     }
-    if (CountOf<IMarkerList>(pObject) > 0) {
-        if (CComQIPtr<IMarkerList> fileRegions{filter.p}) {
-            fileRegions->RemoveAll();
-            AddRegions(pObject, filter, 0, INT64_MAX);
-        } else {
-            bMarkersLost = true;
-        }
-    }
-    if (bMarkersLost && !labelsBox.m_bDontShow)
-        labelsBox.DoModal();
-
     CComQIPtr<ILoopList> loops(pObject), fileLoops(filter.p);
     if (loops && fileLoops) {
         fileLoops->RemoveAll();
         CopyLoops(loops, fileLoops);
+    } else if (CountOf<ILoopList>(pObject) > 0) {
+        bMarkersLost = true;
     }
+    if (bMarkersLost && !labelsBox.m_bDontShow)
+        labelsBox.DoModal();
+
     if (CComQIPtr<IMetaDataWriter> tags{filter.p})
         tags->SetMetaData(CComBSTR(m_strTitle.GetString()), CComBSTR(m_strArtist.GetString()),
             CComBSTR(m_strAlbum.GetString()), CComBSTR(m_strYear.GetString()), CComBSTR(m_strGenre.GetString()));

@@ -39,6 +39,11 @@ enum ServerClassFlags : unsigned
     ServerClassControl = 2,      // ActiveX controls ("Control" and "MiscStatus")
 };
 
+// The status our ActiveX controls register: sized by their container,
+// active in place while visible, and told their site before loading.
+constexpr DWORD kControlMiscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
+                                     OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST;
+
 struct ServerClass
 {
     const CLSID* clsid;

@@ -1,7 +1,6 @@
 #include "classlib/core/Exceptions.h"
 
 #include <cstring>
-#include <iterator>
 
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CMemoryException, CException)
@@ -12,6 +11,22 @@ IMPLEMENT_DYNAMIC(CUserException, CException)
 IMPLEMENT_DYNAMIC(CFileException, CException)
 IMPLEMENT_DYNAMIC(CArchiveException, CException)
 IMPLEMENT_DYNAMIC(COleException, CException)
+
+namespace {
+
+// "<what happened> '<file>'." for the cause of a file or archive error; an
+// unknown cause reads as the generic one.
+template <size_t N>
+CString CauseMessage(const char* const (&texts)[N], int cause, int generic, const CString& fileName)
+{
+    const char* what = texts[(cause >= 0 && cause < static_cast<int>(N)) ? cause : generic];
+    CString name = fileName.IsEmpty() ? CString("an unnamed file") : "'" + fileName + "'";
+    CString text;
+    text.Format("%s %s.", what, name);
+    return text;
+}
+
+} // namespace
 
 void CException::Delete()
 {
@@ -25,6 +40,12 @@ BOOL CException::CopyMessage(LPCSTR lpszText, LPSTR lpszError, UINT nMaxError) c
         return FALSE;
     lstrcpynA(lpszError, lpszText, static_cast<int>(nMaxError));
     return TRUE;
+}
+
+BOOL CException::FixedMessage(LPCSTR lpszText, LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
+{
+    CException::GetErrorMessage(lpszError, nMaxError, pnHelpContext);
+    return CopyMessage(lpszText, lpszError, nMaxError);
 }
 
 BOOL CException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
@@ -55,26 +76,22 @@ int CException::ReportError(UINT nType, UINT nMessageID)
 
 BOOL CMemoryException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
-    CException::GetErrorMessage(lpszError, nMaxError, pnHelpContext);
-    return CopyMessage("Out of memory.", lpszError, nMaxError);
+    return FixedMessage("Out of memory.", lpszError, nMaxError, pnHelpContext);
 }
 
 BOOL CNotSupportedException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
-    CException::GetErrorMessage(lpszError, nMaxError, pnHelpContext);
-    return CopyMessage("The operation is not supported.", lpszError, nMaxError);
+    return FixedMessage("The operation is not supported.", lpszError, nMaxError, pnHelpContext);
 }
 
 BOOL CInvalidArgException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
-    CException::GetErrorMessage(lpszError, nMaxError, pnHelpContext);
-    return CopyMessage("An invalid argument was encountered.", lpszError, nMaxError);
+    return FixedMessage("An invalid argument was encountered.", lpszError, nMaxError, pnHelpContext);
 }
 
 BOOL CResourceException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const
 {
-    CException::GetErrorMessage(lpszError, nMaxError, pnHelpContext);
-    return CopyMessage("A required resource was unavailable.", lpszError, nMaxError);
+    return FixedMessage("A required resource was unavailable.", lpszError, nMaxError, pnHelpContext);
 }
 
 CFileException::CFileException(int cause, LONG lOsError, LPCSTR lpszFileName)
@@ -145,11 +162,7 @@ BOOL CFileException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHe
         "An attempt was made to access beyond the end of",
     };
     CException::GetErrorMessage(lpszError, nMaxError, pnHelpContext);
-    int cause = (m_cause >= 0 && m_cause < static_cast<int>(std::size(texts))) ? m_cause : genericException;
-    CString name = m_strFileName.IsEmpty() ? CString("an unnamed file") : "'" + m_strFileName + "'";
-    CString text;
-    text.Format("%s %s.", texts[cause], name);
-    return CopyMessage(text, lpszError, nMaxError);
+    return CopyMessage(CauseMessage(texts, m_cause, genericException, m_strFileName), lpszError, nMaxError);
 }
 
 CArchiveException::CArchiveException(int cause, LPCSTR lpszArchiveName)
@@ -171,11 +184,7 @@ BOOL CArchiveException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT p
         "The buffer of the archive is full:",
     };
     CException::GetErrorMessage(lpszError, nMaxError, pnHelpContext);
-    int cause = (m_cause >= 0 && m_cause < static_cast<int>(std::size(texts))) ? m_cause : genericException;
-    CString name = m_strFileName.IsEmpty() ? CString("an unnamed file") : "'" + m_strFileName + "'";
-    CString text;
-    text.Format("%s %s.", texts[cause], name);
-    return CopyMessage(text, lpszError, nMaxError);
+    return CopyMessage(CauseMessage(texts, m_cause, genericException, m_strFileName), lpszError, nMaxError);
 }
 
 SCODE COleException::Process(const CException* pException)

@@ -21,6 +21,8 @@ public:
 
 protected:
     BOOL CopyMessage(LPCSTR lpszText, LPSTR lpszError, UINT nMaxError) const;
+    // The message of an exception that always reads lpszText.
+    BOOL FixedMessage(LPCSTR lpszText, LPSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const;
 };
 
 class CMemoryException : public CException

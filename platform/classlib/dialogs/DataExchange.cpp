@@ -75,8 +75,10 @@ CString WindowText(HWND hWnd)
     return text;
 }
 
-// The whole text must be one number, with blanks allowed around it.
-bool ParseSigned(CString text, long long minVal, long long maxVal, long long& out)
+// The whole text must be one number, with blanks allowed around it; convert
+// is the strtoX function of the number's type.
+template <class Number, class Convert>
+bool ParseNumber(CString text, Convert&& convert, Number& out)
 {
     text.Trim();
     if (text.IsEmpty())
@@ -84,43 +86,34 @@ bool ParseSigned(CString text, long long minVal, long long maxVal, long long& ou
     const char* begin = text;
     char* end = nullptr;
     errno = 0;
-    long long parsed = std::strtoll(begin, &end, 10);
-    if (end == begin || *end != '\0' || errno == ERANGE || parsed < minVal || parsed > maxVal)
+    const Number parsed = convert(begin, &end);
+    if (end == begin || *end != '\0' || errno == ERANGE)
         return false;
     out = parsed;
     return true;
+}
+
+bool ParseSigned(const CString& text, long long minVal, long long maxVal, long long& out)
+{
+    auto convert = [](const char* begin, char** end) { return std::strtoll(begin, end, 10); };
+    return ParseNumber(text, convert, out) && out >= minVal && out <= maxVal;
 }
 
 bool ParseUnsigned(CString text, unsigned long long maxVal, unsigned long long& out)
 {
+    // strtoull would take "-1" as the largest number.
     text.Trim();
-    if (text.IsEmpty() || text[0] == '-')
+    if (!text.IsEmpty() && text[0] == '-')
         return false;
-    const char* begin = text;
-    char* end = nullptr;
-    errno = 0;
-    unsigned long long parsed = std::strtoull(begin, &end, 10);
-    if (end == begin || *end != '\0' || errno == ERANGE || parsed > maxVal)
-        return false;
-    out = parsed;
-    return true;
+    auto convert = [](const char* begin, char** end) { return std::strtoull(begin, end, 10); };
+    return ParseNumber(text, convert, out) && out <= maxVal;
 }
 
-bool ParseReal(CString text, double maxMagnitude, double& out)
+bool ParseReal(const CString& text, double maxMagnitude, double& out)
 {
-    text.Trim();
-    if (text.IsEmpty())
-        return false;
-    const char* begin = text;
-    char* end = nullptr;
-    errno = 0;
-    double parsed = std::strtod(begin, &end);
     // Infinities, NaNs and values beyond the target type are not numbers to a user.
-    if (end == begin || *end != '\0' || errno == ERANGE || !std::isfinite(parsed) ||
-        std::fabs(parsed) > maxMagnitude)
-        return false;
-    out = parsed;
-    return true;
+    auto convert = [](const char* begin, char** end) { return std::strtod(begin, end); };
+    return ParseNumber(text, convert, out) && std::isfinite(out) && std::fabs(out) <= maxMagnitude;
 }
 
 CString FormatReal(double value, int digits)
@@ -130,50 +123,55 @@ CString FormatReal(double value, int digits)
     return text;
 }
 
-template <class Signed>
-void ExchangeSigned(CDataExchange* pDX, int nIDC, Signed& value, long long minVal, long long maxVal)
+// An edit control's text as a number: parse reads the text into the
+// parsed type (failing with nIDPrompt), format writes value as text.
+template <class Value, class Parsed, class Parse, class Format>
+void ExchangeNumber(CDataExchange* pDX, int nIDC, Value& value, Parsed parsed, UINT nIDPrompt, Parse&& parse,
+                    Format&& format)
 {
     HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        long long parsed = 0;
-        if (!ParseSigned(WindowText(hWndCtrl), minVal, maxVal, parsed))
-            pDX->FailWithMessage(AFX_IDP_PARSE_INT);
-        value = static_cast<Signed>(parsed);
+        if (!parse(WindowText(hWndCtrl), parsed))
+            pDX->FailWithMessage(nIDPrompt);
+        value = static_cast<Value>(parsed);
     } else {
-        CString text;
-        text.Format("%lld", static_cast<long long>(value));
-        ::SetWindowTextA(hWndCtrl, text);
+        ::SetWindowTextA(hWndCtrl, format(value));
     }
+}
+
+template <class Signed>
+void ExchangeSigned(CDataExchange* pDX, int nIDC, Signed& value, long long minVal, long long maxVal)
+{
+    ExchangeNumber(
+        pDX, nIDC, value, 0LL, AFX_IDP_PARSE_INT,
+        [&](const CString& text, long long& parsed) { return ParseSigned(text, minVal, maxVal, parsed); },
+        [](Signed number) {
+            CString text;
+            text.Format("%lld", static_cast<long long>(number));
+            return text;
+        });
 }
 
 template <class Unsigned>
 void ExchangeUnsigned(CDataExchange* pDX, int nIDC, Unsigned& value, unsigned long long maxVal)
 {
-    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate) {
-        unsigned long long parsed = 0;
-        if (!ParseUnsigned(WindowText(hWndCtrl), maxVal, parsed))
-            pDX->FailWithMessage(AFX_IDP_PARSE_UINT);
-        value = static_cast<Unsigned>(parsed);
-    } else {
-        CString text;
-        text.Format("%llu", static_cast<unsigned long long>(value));
-        ::SetWindowTextA(hWndCtrl, text);
-    }
+    ExchangeNumber(
+        pDX, nIDC, value, 0ULL, AFX_IDP_PARSE_UINT,
+        [&](const CString& text, unsigned long long& parsed) { return ParseUnsigned(text, maxVal, parsed); },
+        [](Unsigned number) {
+            CString text;
+            text.Format("%llu", static_cast<unsigned long long>(number));
+            return text;
+        });
 }
 
 template <class Real>
 void ExchangeReal(CDataExchange* pDX, int nIDC, Real& value, double maxMagnitude, int digits)
 {
-    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate) {
-        double parsed = 0;
-        if (!ParseReal(WindowText(hWndCtrl), maxMagnitude, parsed))
-            pDX->FailWithMessage(AFX_IDP_PARSE_REAL);
-        value = static_cast<Real>(parsed);
-    } else {
-        ::SetWindowTextA(hWndCtrl, FormatReal(value, digits));
-    }
+    ExchangeNumber(
+        pDX, nIDC, value, 0.0, AFX_IDP_PARSE_REAL,
+        [&](const CString& text, double& parsed) { return ParseReal(text, maxMagnitude, parsed); },
+        [&](Real number) { return FormatReal(number, digits); });
 }
 
 } // namespace
@@ -230,25 +228,17 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value)
 
 // ---- lists ----
 
-void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
-{
-    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        index = static_cast<int>(::SendMessageA(hWndCtrl, CB_GETCURSEL, 0, 0));
-    else
-        ::SendMessageA(hWndCtrl, CB_SETCURSEL, index, 0);
-}
-
-void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)
-{
-    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        index = static_cast<int>(::SendMessageA(hWndCtrl, LB_GETCURSEL, 0, 0));
-    else
-        ::SendMessageA(hWndCtrl, LB_SETCURSEL, index, 0);
-}
-
 namespace {
+
+// The selected item of a list or combo box, by the box's own messages.
+void ExchangeSelection(CDataExchange* pDX, int nIDC, int& index, UINT getMessage, UINT setMessage)
+{
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        index = static_cast<int>(::SendMessageA(hWndCtrl, getMessage, 0, 0));
+    else
+        ::SendMessageA(hWndCtrl, setMessage, index, 0);
+}
 
 bool IsDropDownList(HWND hWndCombo)
 {
@@ -284,25 +274,29 @@ void LoadComboText(HWND hWndCtrl, const CString& value, bool allowPrefix)
         ::SetWindowTextA(hWndCtrl, value);
 }
 
+void ExchangeComboText(CDataExchange* pDX, int nIDC, CString& value, bool allowPrefix)
+{
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    if (pDX->m_bSaveAndValidate)
+        SaveComboText(hWndCtrl, value);
+    else
+        LoadComboText(hWndCtrl, value, allowPrefix);
+}
+
 } // namespace
 
-void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value)
+void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
 {
-    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        SaveComboText(hWndCtrl, value);
-    else
-        LoadComboText(hWndCtrl, value, true);
+    ExchangeSelection(pDX, nIDC, index, CB_GETCURSEL, CB_SETCURSEL);
 }
 
-void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value)
+void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index)
 {
-    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
-    if (pDX->m_bSaveAndValidate)
-        SaveComboText(hWndCtrl, value);
-    else
-        LoadComboText(hWndCtrl, value, false);
+    ExchangeSelection(pDX, nIDC, index, LB_GETCURSEL, LB_SETCURSEL);
 }
+
+void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) { ExchangeComboText(pDX, nIDC, value, true); }
+void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value) { ExchangeComboText(pDX, nIDC, value, false); }
 
 // ---- controls ----
 

@@ -26,6 +26,25 @@ HBRUSH BrushHandle(CBrush* pBrush)
     return pBrush != nullptr ? static_cast<HBRUSH>(pBrush->m_hObject) : nullptr;
 }
 
+// Calls a GDI function that hands a POINT or SIZE back through its last
+// argument and returns that value; zero when the call fails.
+template <class Out, class... Parameters, class... Arguments>
+Out Received(BOOL(WINAPI* function)(Parameters...), Arguments... arguments)
+{
+    Out out = {0, 0};
+    function(arguments..., &out);
+    return out;
+}
+
+// Sizes are distances: map both ends and take the difference.
+void MapSize(HDC hDC, LPSIZE lpSize, BOOL(WINAPI* map)(HDC, LPPOINT, int))
+{
+    POINT points[2] = {{0, 0}, {lpSize->cx, lpSize->cy}};
+    map(hDC, points, 2);
+    lpSize->cx = points[1].x - points[0].x;
+    lpSize->cy = points[1].y - points[0].y;
+}
+
 } // namespace
 
 CDC::~CDC()
@@ -279,97 +298,39 @@ COLORREF CDC::GetNearestColor(COLORREF crColor) const { return ::GetNearestColor
 int CDC::SetMapMode(int nMapMode) { return ::SetMapMode(m_hDC, nMapMode); }
 int CDC::GetMapMode() const { return ::GetMapMode(m_hDC); }
 
-CPoint CDC::SetViewportOrg(int x, int y)
-{
-    POINT old = {0, 0};
-    ::SetViewportOrgEx(m_hDC, x, y, &old);
-    return CPoint(old);
-}
+CPoint CDC::SetViewportOrg(int x, int y) { return CPoint(Received<POINT>(::SetViewportOrgEx, m_hDC, x, y)); }
 
 CPoint CDC::OffsetViewportOrg(int nWidth, int nHeight)
 {
-    POINT old = {0, 0};
-    ::OffsetViewportOrgEx(m_hDC, nWidth, nHeight, &old);
-    return CPoint(old);
+    return CPoint(Received<POINT>(::OffsetViewportOrgEx, m_hDC, nWidth, nHeight));
 }
 
-CPoint CDC::GetViewportOrg() const
-{
-    POINT point = {0, 0};
-    ::GetViewportOrgEx(m_hDC, &point);
-    return CPoint(point);
-}
+CPoint CDC::GetViewportOrg() const { return CPoint(Received<POINT>(::GetViewportOrgEx, m_hDC)); }
 
-CSize CDC::SetViewportExt(int cx, int cy)
-{
-    SIZE old = {0, 0};
-    ::SetViewportExtEx(m_hDC, cx, cy, &old);
-    return CSize(old);
-}
+CSize CDC::SetViewportExt(int cx, int cy) { return CSize(Received<SIZE>(::SetViewportExtEx, m_hDC, cx, cy)); }
 
-CSize CDC::GetViewportExt() const
-{
-    SIZE size = {0, 0};
-    ::GetViewportExtEx(m_hDC, &size);
-    return CSize(size);
-}
+CSize CDC::GetViewportExt() const { return CSize(Received<SIZE>(::GetViewportExtEx, m_hDC)); }
 
-CPoint CDC::SetWindowOrg(int x, int y)
-{
-    POINT old = {0, 0};
-    ::SetWindowOrgEx(m_hDC, x, y, &old);
-    return CPoint(old);
-}
+CPoint CDC::SetWindowOrg(int x, int y) { return CPoint(Received<POINT>(::SetWindowOrgEx, m_hDC, x, y)); }
 
 CPoint CDC::OffsetWindowOrg(int nWidth, int nHeight)
 {
-    POINT old = {0, 0};
-    ::OffsetWindowOrgEx(m_hDC, nWidth, nHeight, &old);
-    return CPoint(old);
+    return CPoint(Received<POINT>(::OffsetWindowOrgEx, m_hDC, nWidth, nHeight));
 }
 
-CPoint CDC::GetWindowOrg() const
-{
-    POINT point = {0, 0};
-    ::GetWindowOrgEx(m_hDC, &point);
-    return CPoint(point);
-}
+CPoint CDC::GetWindowOrg() const { return CPoint(Received<POINT>(::GetWindowOrgEx, m_hDC)); }
 
-CSize CDC::SetWindowExt(int cx, int cy)
-{
-    SIZE old = {0, 0};
-    ::SetWindowExtEx(m_hDC, cx, cy, &old);
-    return CSize(old);
-}
+CSize CDC::SetWindowExt(int cx, int cy) { return CSize(Received<SIZE>(::SetWindowExtEx, m_hDC, cx, cy)); }
 
-CSize CDC::GetWindowExt() const
-{
-    SIZE size = {0, 0};
-    ::GetWindowExtEx(m_hDC, &size);
-    return CSize(size);
-}
+CSize CDC::GetWindowExt() const { return CSize(Received<SIZE>(::GetWindowExtEx, m_hDC)); }
 
 void CDC::DPtoLP(LPPOINT lpPoints, int nCount) const { ::DPtoLP(m_hDC, lpPoints, nCount); }
 void CDC::DPtoLP(LPRECT lpRect) const { ::DPtoLP(m_hDC, reinterpret_cast<LPPOINT>(lpRect), 2); }
 void CDC::LPtoDP(LPPOINT lpPoints, int nCount) const { ::LPtoDP(m_hDC, lpPoints, nCount); }
 void CDC::LPtoDP(LPRECT lpRect) const { ::LPtoDP(m_hDC, reinterpret_cast<LPPOINT>(lpRect), 2); }
 
-// Sizes are distances: map both ends and take the difference.
-void CDC::DPtoLP(LPSIZE lpSize) const
-{
-    POINT points[2] = {{0, 0}, {lpSize->cx, lpSize->cy}};
-    ::DPtoLP(m_hDC, points, 2);
-    lpSize->cx = points[1].x - points[0].x;
-    lpSize->cy = points[1].y - points[0].y;
-}
-
-void CDC::LPtoDP(LPSIZE lpSize) const
-{
-    POINT points[2] = {{0, 0}, {lpSize->cx, lpSize->cy}};
-    ::LPtoDP(m_hDC, points, 2);
-    lpSize->cx = points[1].x - points[0].x;
-    lpSize->cy = points[1].y - points[0].y;
-}
+void CDC::DPtoLP(LPSIZE lpSize) const { MapSize(m_hDC, lpSize, ::DPtoLP); }
+void CDC::LPtoDP(LPSIZE lpSize) const { MapSize(m_hDC, lpSize, ::LPtoDP); }
 
 // ---- clipping ----
 
@@ -404,21 +365,11 @@ BOOL CDC::RectVisible(LPCRECT lpRect) const { return ::RectVisible(m_hDC, lpRect
 
 // ---- lines and shapes ----
 
-CPoint CDC::MoveTo(int x, int y)
-{
-    POINT old = {0, 0};
-    ::MoveToEx(m_hDC, x, y, &old);
-    return CPoint(old);
-}
+CPoint CDC::MoveTo(int x, int y) { return CPoint(Received<POINT>(::MoveToEx, m_hDC, x, y)); }
 
 BOOL CDC::LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
 
-CPoint CDC::GetCurrentPosition() const
-{
-    POINT point = {0, 0};
-    ::GetCurrentPositionEx(m_hDC, &point);
-    return CPoint(point);
-}
+CPoint CDC::GetCurrentPosition() const { return CPoint(Received<POINT>(::GetCurrentPositionEx, m_hDC)); }
 
 BOOL CDC::Polyline(const POINT* lpPoints, int nCount) { return ::Polyline(m_hDC, lpPoints, nCount); }
 BOOL CDC::Polygon(const POINT* lpPoints, int nCount) { return ::Polygon(m_hDC, lpPoints, nCount); }
@@ -699,9 +650,7 @@ int CDC::DrawText(const CString& str, LPRECT lpRect, UINT nFormat)
 
 CSize CDC::GetTextExtent(LPCSTR lpszString, int nCount) const
 {
-    SIZE size = {0, 0};
-    ::GetTextExtentPoint32A(m_hDC, lpszString, nCount, &size);
-    return CSize(size);
+    return CSize(Received<SIZE>(::GetTextExtentPoint32A, m_hDC, lpszString, nCount));
 }
 
 CSize CDC::GetTextExtent(const CString& str) const

@@ -11,6 +11,16 @@ namespace {
 // The containers of this thread, to find a control's site by its window.
 thread_local std::vector<COleControlContainer*> t_containers;
 
+template <class Match>
+COleControlSite* FirstSite(const std::vector<std::unique_ptr<COleControlSite>>& sites, Match&& match)
+{
+    for (const auto& site : sites) {
+        if (match(*site))
+            return site.get();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // The frame the controls see while in-place active: the container window.
@@ -98,20 +108,12 @@ void COleControlContainer::RemoveSite(COleControlSite* pSite)
 
 COleControlSite* COleControlContainer::FindSite(HWND hWndCtrl) const
 {
-    for (const auto& site : m_sites) {
-        if (hWndCtrl && site->GetSafeHwnd() == hWndCtrl)
-            return site.get();
-    }
-    return nullptr;
+    return FirstSite(m_sites, [&](COleControlSite& site) { return hWndCtrl && site.GetSafeHwnd() == hWndCtrl; });
 }
 
 COleControlSite* COleControlContainer::FindSite(UINT nID) const
 {
-    for (const auto& site : m_sites) {
-        if (site->GetCtrlID() == nID)
-            return site.get();
-    }
-    return nullptr;
+    return FirstSite(m_sites, [&](COleControlSite& site) { return site.GetCtrlID() == nID; });
 }
 
 BOOL COleControlContainer::PreTranslateMessage(MSG* pMsg)
@@ -119,12 +121,11 @@ BOOL COleControlContainer::PreTranslateMessage(MSG* pMsg)
     if (!m_pActiveObject || pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST)
         return FALSE;
     // Only keys meant for a control of ours: its window or one inside it.
-    for (const auto& site : m_sites) {
-        HWND control = site->GetSafeHwnd();
-        if (control && (pMsg->hwnd == control || ::IsChild(control, pMsg->hwnd)))
-            return m_pActiveObject->TranslateAccelerator(pMsg) == S_OK;
-    }
-    return FALSE;
+    const bool ours = FirstSite(m_sites, [&](COleControlSite& site) {
+        HWND control = site.GetSafeHwnd();
+        return control && (pMsg->hwnd == control || ::IsChild(control, pMsg->hwnd));
+    });
+    return ours && m_pActiveObject->TranslateAccelerator(pMsg) == S_OK;
 }
 
 IOleInPlaceFrame* COleControlContainer::GetInPlaceFrame()

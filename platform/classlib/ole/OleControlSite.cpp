@@ -190,9 +190,55 @@ IID EventInterfaceOf(IUnknown* control)
     return iid;
 }
 
+// The container window's answer to call. The call came in through COM:
+// nothing may be thrown back.
+template <class Call>
+BOOL AskWindow(CWnd* window, Call&& call)
+{
+    if (!window)
+        return FALSE;
+    try {
+        return call(*window);
+    } catch (CException* exception) {
+        exception->Delete();
+    } catch (...) {
+    }
+    return FALSE;
+}
+
+// The connection point of the control's events, or null.
+CComPtr<IConnectionPoint> EventPoint(IUnknown* control, REFIID iid)
+{
+    CComPtr<IConnectionPoint> point;
+    CComQIPtr<IConnectionPointContainer> container(control);
+    if (container && FAILED(container->FindConnectionPoint(iid, &point)))
+        point.Release();
+    return point;
+}
+
 } // namespace
 
 // --- The site's COM parts: one identity, counted by the site's owner -------------
+
+namespace {
+
+// The site's dispatch parts are called by DISPID alone: they carry no type
+// information and know no names.
+class LateBoundDispatch : public IDispatch
+{
+public:
+    STDMETHODIMP GetTypeInfoCount(UINT* count) override
+    {
+        if (!count)
+            return E_POINTER;
+        *count = 0;
+        return S_OK;
+    }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+};
+
+} // namespace
 
 #define SITE_PART_UNKNOWN \
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override { return m_site->QueryParts(iid, object); } \
@@ -340,20 +386,11 @@ private:
 };
 
 // Ambient properties: the container window answers them (CWnd::OnAmbientProperty).
-class COleControlSite::XAmbientProps : public IDispatch
+class COleControlSite::XAmbientProps : public LateBoundDispatch
 {
 public:
     explicit XAmbientProps(COleControlSite* site) : m_site(site) {}
     SITE_PART_UNKNOWN
-    STDMETHODIMP GetTypeInfoCount(UINT* count) override
-    {
-        if (!count)
-            return E_POINTER;
-        *count = 0;
-        return S_OK;
-    }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     STDMETHODIMP Invoke(DISPID dispid, REFIID, LCID, WORD flags, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
                         UINT*) override
     {
@@ -372,7 +409,7 @@ private:
 };
 
 // The sink of the control's default event interface.
-class COleControlSite::XEventSink : public IDispatch
+class COleControlSite::XEventSink : public LateBoundDispatch
 {
 public:
     explicit XEventSink(COleControlSite* site) : m_site(site) {}
@@ -389,15 +426,6 @@ public:
     }
     STDMETHODIMP_(ULONG) AddRef() override { return 1; }
     STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP GetTypeInfoCount(UINT* count) override
-    {
-        if (!count)
-            return E_POINTER;
-        *count = 0;
-        return S_OK;
-    }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     STDMETHODIMP Invoke(DISPID dispid, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result, EXCEPINFO*,
                         UINT* argError) override
     {
@@ -575,55 +603,34 @@ HRESULT COleControlSite::ConnectEvents()
     m_iidEvents = EventInterfaceOf(m_pObject);
     if (m_iidEvents == IID_NULL)
         return S_FALSE;
-    CComQIPtr<IConnectionPointContainer> container(m_pObject.p);
-    CComPtr<IConnectionPoint> point;
-    if (!container || FAILED(container->FindConnectionPoint(m_iidEvents, &point)))
-        return S_FALSE;
-    return point->Advise(&m_pParts->events, &m_dwEventCookie);
+    CComPtr<IConnectionPoint> point = EventPoint(m_pObject, m_iidEvents);
+    return point ? point->Advise(&m_pParts->events, &m_dwEventCookie) : S_FALSE;
 }
 
 void COleControlSite::DisconnectEvents()
 {
     if (m_dwEventCookie == 0)
         return;
-    CComQIPtr<IConnectionPointContainer> container(m_pObject.p);
-    CComPtr<IConnectionPoint> point;
-    if (container && SUCCEEDED(container->FindConnectionPoint(m_iidEvents, &point)))
+    if (CComPtr<IConnectionPoint> point = EventPoint(m_pObject, m_iidEvents))
         point->Unadvise(m_dwEventCookie);
     m_dwEventCookie = 0;
 }
 
 void COleControlSite::FireEvent(DISPID dispid, DISPPARAMS* pDispParams, UINT* puArgErr)
 {
-    CWnd* window = m_pContainer->GetWindow();
-    if (!window)
-        return;
     AFX_EVENT event = {dispid, pDispParams, puArgErr, S_OK};
-    // The event leaves through a COM call: nothing may be thrown back.
-    try {
-        window->OnCmdMsg(m_nID, CN_EVENT, &event, nullptr);
-    } catch (CException* exception) {
-        exception->Delete();
-    } catch (...) {
-    }
+    AskWindow(m_pContainer->GetWindow(), [&](CWnd& window) { return window.OnCmdMsg(m_nID, CN_EVENT, &event, nullptr); });
 }
 
 BOOL COleControlSite::GetAmbientProperty(DISPID dispid, VARIANT* pvar)
 {
-    CWnd* window = m_pContainer->GetWindow();
-    try {
-        return window && window->OnAmbientProperty(this, dispid, pvar);
-    } catch (CException* exception) {
-        exception->Delete();
-    } catch (...) {
-    }
-    return FALSE;
+    return AskWindow(m_pContainer->GetWindow(),
+                     [&](CWnd& window) { return window.OnAmbientProperty(this, dispid, pvar); });
 }
 
 void COleControlSite::GetProperty(DISPID dwDispID, VARTYPE vtProp, void* pvProp)
 {
-    if (!m_pDispatch)
-        AfxThrowOleException(E_NOINTERFACE);
+    Check(m_pDispatch ? S_OK : E_NOINTERFACE);
     DISPPARAMS none = {};
     CComVariant result;
     Check(m_pDispatch->Invoke(dwDispID, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr));
@@ -632,8 +639,7 @@ void COleControlSite::GetProperty(DISPID dwDispID, VARTYPE vtProp, void* pvProp)
 
 void COleControlSite::SetPropertyV(DISPID dwDispID, VARTYPE vtProp, va_list argList)
 {
-    if (!m_pDispatch)
-        AfxThrowOleException(E_NOINTERFACE);
+    Check(m_pDispatch ? S_OK : E_NOINTERFACE);
     CComVariant value = ReadArgument(vtProp, argList);
     DISPID named = DISPID_PROPERTYPUT;
     DISPPARAMS params = {&value, &named, 1, 1};
@@ -644,8 +650,7 @@ void COleControlSite::SetPropertyV(DISPID dwDispID, VARTYPE vtProp, va_list argL
 void COleControlSite::InvokeHelperV(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet,
                                     const BYTE* pbParamInfo, va_list argList)
 {
-    if (!m_pDispatch)
-        AfxThrowOleException(E_NOINTERFACE);
+    Check(m_pDispatch ? S_OK : E_NOINTERFACE);
     std::vector<CComVariant> args;
     for (const BYTE* type = pbParamInfo; type && *type; ++type)
         args.push_back(ReadArgument(*type, argList));

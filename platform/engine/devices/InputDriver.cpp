@@ -6,9 +6,11 @@
 
 using namespace audiocore;
 
+CInputDriver::CInputDriver() : CWaveDriver(WaveInDeviceNames) {}
+
 HRESULT CInputDriver::FinalConstruct()
 {
-    return m_marshaler.Create(ControllingUnknown());
+    return CreateMarshaler(ControllingUnknown());
 }
 
 HRESULT CInputDriver::FindInterface(REFIID iid, void** object)
@@ -28,21 +30,12 @@ HRESULT CInputDriver::FindInterface(REFIID iid, void** object)
 
 STDMETHODIMP CInputDriver::SelectDevice(LONG index)
 {
-    if (index < 0)
-        return E_INVALIDARG;
-    std::lock_guard guard(m_lock);
-    m_device = index;
-    return S_OK;
+    return SelectDeviceIndex(index);
 }
 
 STDMETHODIMP CInputDriver::SetFormat(LONG rate, SHORT channels, SHORT)
 {
-    if (rate < 1 || rate > 1536000 || channels < 1 || channels > 8)
-        return E_INVALIDARG;
-    std::lock_guard guard(m_lock);
-    m_rate = rate;
-    m_channels = channels;
-    return S_OK;
+    return StoreFormat(rate, channels);
 }
 
 STDMETHODIMP CInputDriver::BeginRead()
@@ -130,17 +123,12 @@ STDMETHODIMP CInputDriver::GetLength(LONGLONG* frames)
 
 STDMETHODIMP CInputDriver::GetDeviceCount(LONG* count)
 {
-    if (!count)
-        return E_POINTER;
-    return Guarded([&] {
-        *count = LONG(ListedNames(WaveInDeviceNames()).size());
-        return S_OK;
-    });
+    return CountDevices(count);
 }
 
 STDMETHODIMP CInputDriver::GetDeviceName(LONG index, BSTR* name)
 {
-    return Guarded([&] { return DeviceNameToBstr(ListedNames(WaveInDeviceNames()), index, name); });
+    return NameDevice(index, name);
 }
 
 STDMETHODIMP CInputDriver::SetMonitoring(VARIANT_BOOL monitor)
@@ -151,13 +139,5 @@ STDMETHODIMP CInputDriver::SetMonitoring(VARIANT_BOOL monitor)
 
 STDMETHODIMP CInputDriver::ShowSettings(HWND parent)
 {
-    return Guarded([&] {
-        const auto names = ListedNames(WaveInDeviceNames());
-        LONG device;
-        {
-            std::lock_guard guard(m_lock);
-            device = m_device;
-        }
-        return ShowNoSettings(parent, size_t(device) < names.size() ? names[size_t(device)] : names.front());
-    });
+    return ShowDeviceSettings(parent);
 }

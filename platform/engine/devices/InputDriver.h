@@ -12,14 +12,14 @@
 #include "AudioCore.h"
 #include "classlib/com/ComObject.h"
 #include "classlib/com/DispatchImpl.h"
-#include "classlib/com/FreeThreadedMarshaler.h"
 #include "devices/AudioEndpoint.h"
+#include "devices/WaveDriver.h"
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 class CInputDriver : public ComObjectRoot,
+                     public CWaveDriver,
                      public IDispatchImpl<IAudioInputDevice, &IID_IAudioInputDevice, &LIBID_AudioCore>,
                      public IDispatchImpl<IAudioReader, &IID_IAudioReader, &LIBID_AudioCore>,
                      public IDispatchImpl<IAudioDriverInfo, &IID_IAudioDriverInfo, &LIBID_AudioCore>,
@@ -27,6 +27,7 @@ class CInputDriver : public ComObjectRoot,
                      public IDispatchImpl<IAudioDeviceSettings, &IID_IAudioDeviceSettings, &LIBID_AudioCore>
 {
 public:
+    CInputDriver();
     HRESULT FinalConstruct();
     HRESULT FindInterface(REFIID iid, void** object);
 
@@ -48,13 +49,8 @@ public:
     STDMETHODIMP ShowSettings(HWND parent) override;
 
 private:
-    std::mutex m_lock;
-    LONG m_device = 0;
-    long m_rate = 44100;
-    int m_channels = 2;
     std::atomic<bool> m_monitoring{false};
     std::shared_ptr<audiocore::AudioInput> m_input;
     std::shared_ptr<audiocore::AudioOutput> m_monitor;
     LONGLONG m_recorded = 0;
-    CFreeThreadedMarshaler m_marshaler;
 };

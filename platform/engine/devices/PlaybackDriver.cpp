@@ -8,9 +8,11 @@
 
 using namespace audiocore;
 
+CPlaybackDriver::CPlaybackDriver() : CWaveDriver(WaveOutDeviceNames) {}
+
 HRESULT CPlaybackDriver::FinalConstruct()
 {
-    return m_marshaler.Create(ControllingUnknown());
+    return CreateMarshaler(ControllingUnknown());
 }
 
 HRESULT CPlaybackDriver::FindInterface(REFIID iid, void** object)
@@ -30,11 +32,7 @@ HRESULT CPlaybackDriver::FindInterface(REFIID iid, void** object)
 
 STDMETHODIMP CPlaybackDriver::SelectDevice(LONG index)
 {
-    if (index < 0)
-        return E_INVALIDARG;
-    std::lock_guard guard(m_lock);
-    m_device = index;
-    return S_OK;
+    return SelectDeviceIndex(index);
 }
 
 STDMETHODIMP CPlaybackDriver::SetFormat(LONG rate, SHORT channels, SHORT)
@@ -44,12 +42,7 @@ STDMETHODIMP CPlaybackDriver::SetFormat(LONG rate, SHORT channels, SHORT)
 
 STDMETHODIMP CPlaybackDriver::SetFormat(LONG rate, SHORT channels)
 {
-    if (rate < 1 || rate > 1536000 || channels < 1 || channels > 8)
-        return E_INVALIDARG;
-    std::lock_guard guard(m_lock);
-    m_rate = rate;
-    m_channels = channels;
-    return S_OK;
+    return StoreFormat(rate, channels);
 }
 
 STDMETHODIMP CPlaybackDriver::GetPlayPosition(LONGLONG* pos)
@@ -198,17 +191,12 @@ STDMETHODIMP CPlaybackDriver::EndWrite()
 
 STDMETHODIMP CPlaybackDriver::GetDeviceCount(LONG* count)
 {
-    if (!count)
-        return E_POINTER;
-    return Guarded([&] {
-        *count = LONG(ListedNames(WaveOutDeviceNames()).size());
-        return S_OK;
-    });
+    return CountDevices(count);
 }
 
 STDMETHODIMP CPlaybackDriver::GetDeviceName(LONG index, BSTR* name)
 {
-    return Guarded([&] { return DeviceNameToBstr(ListedNames(WaveOutDeviceNames()), index, name); });
+    return NameDevice(index, name);
 }
 
 STDMETHODIMP CPlaybackDriver::SetGain(FLOAT gain)
@@ -221,13 +209,5 @@ STDMETHODIMP CPlaybackDriver::SetGain(FLOAT gain)
 
 STDMETHODIMP CPlaybackDriver::ShowSettings(HWND parent)
 {
-    return Guarded([&] {
-        const auto names = ListedNames(WaveOutDeviceNames());
-        LONG device;
-        {
-            std::lock_guard guard(m_lock);
-            device = m_device;
-        }
-        return ShowNoSettings(parent, size_t(device) < names.size() ? names[size_t(device)] : names.front());
-    });
+    return ShowDeviceSettings(parent);
 }

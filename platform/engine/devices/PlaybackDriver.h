@@ -13,15 +13,15 @@
 #include "classlib/com/ComObject.h"
 #include "classlib/com/ComPtr.h"
 #include "classlib/com/DispatchImpl.h"
-#include "classlib/com/FreeThreadedMarshaler.h"
 #include "devices/AudioEndpoint.h"
+#include "devices/WaveDriver.h"
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class CPlaybackDriver : public ComObjectRoot,
+                        public CWaveDriver,
                         public IDispatchImpl<IAudioDevice, &IID_IAudioDevice, &LIBID_AudioCore>,
                         public IDispatchImpl<IAudioWriter, &IID_IAudioWriter, &LIBID_AudioCore>,
                         public IDispatchImpl<IAudioDriverInfo, &IID_IAudioDriverInfo, &LIBID_AudioCore>,
@@ -29,6 +29,7 @@ class CPlaybackDriver : public ComObjectRoot,
                         public IDispatchImpl<IAudioDeviceSettings, &IID_IAudioDeviceSettings, &LIBID_AudioCore>
 {
 public:
+    CPlaybackDriver();
     HRESULT FinalConstruct();
     HRESULT FindInterface(REFIID iid, void** object);
 
@@ -57,10 +58,6 @@ public:
     STDMETHODIMP ShowSettings(HWND parent) override;
 
 private:
-    std::mutex m_lock;
-    LONG m_device = 0;
-    long m_rate = 44100;
-    int m_channels = 2;
     LONG m_bufferMs = 200;
     std::atomic<float> m_gain{1.0f};
     std::vector<CComPtr<IAnalyzer>> m_analyzers;
@@ -68,5 +65,4 @@ private:
     LONGLONG m_written = 0;       // frames written since BeginWrite
     LONGLONG m_offset = 0;        // stream position of frame 0 of the stream
     bool m_positionSet = false;   // SetStreamPosition since the last stream
-    CFreeThreadedMarshaler m_marshaler;
 };

@@ -1,5 +1,6 @@
 #include "formats/AiffFile.h"
 #include "formats/AudioFileError.h"
+#include "formats/ChunkFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +10,6 @@
 namespace audiocore {
 
 namespace {
-
-bool tagIs(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
 
 // The sample rate is an 80-bit IEEE extended number.
 double readExtended(const std::uint8_t* p)
@@ -38,13 +37,6 @@ std::string extended(double value)
     return out;
 }
 
-// AIFF stores 8-bit samples signed; the shared codec reads them unsigned.
-void flipSign8(std::uint8_t* data, std::size_t count)
-{
-    for (std::size_t i = 0; i < count; ++i)
-        data[i] ^= 0x80;
-}
-
 constexpr std::uint64_t kMaxChunkHeader = 1024;
 
 } // namespace
@@ -62,24 +54,13 @@ AiffReader::AiffReader(const std::string& path) : file_(path)
 void AiffReader::parse()
 {
     const std::string& path = file_.path();
-    std::uint8_t head[12];
-    if (file_.size() < 12)
-        throw AudioFileError("The file " + path + " is too short to be an AIFF file.");
-    file_.readAt(0, head, sizeof head);
-    if (!recognise(head, sizeof head))
-        throw AudioFileError("The file " + path + " is not an AIFF file.");
-    const bool aifc = tagIs(head + 8, "AIFC");
+    const bool aifc = checkFormHeader(file_, recognise, "an AIFF file") == "AIFC";
 
     bool haveCommon = false, haveSound = false;
     std::uint64_t soundSize = 0;
     std::uint32_t frames = 0;
-    std::uint64_t offset = 12;
-    while (offset + 8 <= file_.size()) {
-        std::uint8_t header[8];
-        file_.readAt(offset, header, 8);
-        std::uint64_t size = be32(header + 4);
-        std::uint64_t body = offset + 8;
-        bool fits = size <= file_.size() - body;
+    walkChunks(file_, ByteOrder::BigEndian, [&](const std::uint8_t* header, std::uint64_t body, std::uint64_t size,
+                                                bool fits) {
         if (tagIs(header, "COMM")) {
             if (!fits || size < 18 || size > kMaxChunkHeader)
                 throw AudioFileError("The file " + path + " has a damaged format description.");
@@ -102,8 +83,7 @@ void AiffReader::parse()
                 else if (!tagIs(kind, "NONE") && !tagIs(kind, "twos"))
                     throw AudioFileError("The file " + path + " uses a compressed format that is not supported.");
             }
-            bool bitsOk = isFloat ? bits == 32 : (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-            if (!bitsOk)
+            if (!isStoredSampleFormat({bits, isFloat}))
                 throw AudioFileError("The file " + path + " has an unsupported sample size.");
             if (channels < 1 || channels > kMaxChannels)
                 throw AudioFileError("The file " + path + " has an unsupported number of channels.");
@@ -125,10 +105,10 @@ void AiffReader::parse()
             soundSize = size - 8 - skip;
             haveSound = true;
         } else if (!fits) {
-            break;
+            return false;
         }
-        offset = body + size + (size & 1);
-    }
+        return true;
+    });
     if (!haveCommon)
         throw AudioFileError("The file " + path + " has no format description.");
     if (!haveSound && frames > 0)
@@ -141,30 +121,12 @@ void AiffReader::parse()
 
 std::size_t AiffReader::read(std::uint64_t first, float* out, std::size_t count)
 {
-    if (first >= info_.frames)
-        return 0;
-    count = std::size_t(std::min<std::uint64_t>(count, info_.frames - first));
-    const std::size_t frameBytes = std::size_t(info_.channels * info_.sampleFormat.bytes());
-    constexpr std::size_t kChunkFrames = 65536;
-    std::vector<std::uint8_t> raw(std::min(count, kChunkFrames) * frameBytes);
-    for (std::size_t done = 0; done < count;) {
-        std::size_t n = std::min(count - done, kChunkFrames);
-        file_.readAt(dataOffset_ + (first + done) * frameBytes, raw.data(), n * frameBytes);
-        const std::size_t samples = n * std::size_t(info_.channels);
-        if (info_.sampleFormat.bits == 8)
-            flipSign8(raw.data(), samples);
-        decodeSamples(raw.data(), out + done * info_.channels, samples, info_.sampleFormat, order_);
-        done += n;
-    }
-    return count;
+    return readPcmFrames(file_, dataOffset_, info_, order_, Pcm8::Signed, first, out, count);
 }
 
 AiffWriter::AiffWriter(const std::string& path, const AudioFileInfo& format) : file_(path), format_(format)
 {
-    const SampleFormat sf = format.sampleFormat;
-    const bool bitsOk = sf.isFloat ? sf.bits == 32 : (sf.bits == 8 || sf.bits == 16 || sf.bits == 24 || sf.bits == 32);
-    if (!bitsOk || format.channels < 1 || format.channels > kMaxChannels || format.sampleRate < 1 ||
-        format.sampleRate > kMaxSampleRate)
+    if (!isStorableFormat(format))
         throw AudioFileError("This sample format cannot be saved as an AIFF file.");
     std::string head = header();
     file_.write(head.data(), head.size());
@@ -204,15 +166,10 @@ std::string AiffWriter::header() const
 
 void AiffWriter::write(const float* frames, std::size_t count)
 {
-    const std::size_t samples = count * std::size_t(format_.channels);
     const std::uint64_t frameBytes = std::uint64_t(format_.channels * format_.sampleFormat.bytes());
     if ((frames_ + count) * frameBytes + 128 > 0xFFFFFFFFull)
         throw AudioFileError("The recording is too long to be saved as an AIFF file (4 GB at most).");
-    buffer_.resize(samples * std::size_t(format_.sampleFormat.bytes()));
-    auto* raw = reinterpret_cast<std::uint8_t*>(buffer_.data());
-    encodeSamples(frames, raw, samples, format_.sampleFormat, ByteOrder::BigEndian);
-    if (format_.sampleFormat.bits == 8)
-        flipSign8(raw, samples);
+    encodePcmFrames(frames, count, format_, ByteOrder::BigEndian, Pcm8::Signed, buffer_);
     file_.write(buffer_.data(), buffer_.size());
     frames_ += count;
 }

@@ -47,19 +47,28 @@ HRESULT SampleBlock::Resize(size_t count)
     return m_array ? S_OK : E_OUTOFMEMORY;
 }
 
-HRESULT SampleBlock::Read(IAudioReader* reader, LONGLONG pos, LONG frames, int channels, const float** samples)
+HRESULT SampleBlock::Fill(const float* samples, size_t count)
 {
-    const size_t count = size_t(frames) * size_t(channels);
     HRESULT result = Resize(count);
     if (FAILED(result))
         return result;
-    {
-        FloatArray data;
-        result = data.Open(m_array);
-        if (FAILED(result))
-            return result;
+    FloatArray data;
+    result = data.Open(m_array);
+    if (FAILED(result))
+        return result;
+    if (samples)
+        std::memcpy(data.data(), samples, count * sizeof(float));
+    else
         std::memset(data.data(), 0, count * sizeof(float));
-    }
+    return S_OK;
+}
+
+HRESULT SampleBlock::Read(IAudioReader* reader, LONGLONG pos, LONG frames, int channels, const float** samples)
+{
+    const size_t count = size_t(frames) * size_t(channels);
+    HRESULT result = Fill(nullptr, count);
+    if (FAILED(result))
+        return result;
     // Through a proxy the reader may hand back another array.
     result = reader->ReadBlock(pos, &m_array);
     if (FAILED(result))
@@ -77,15 +86,6 @@ HRESULT SampleBlock::Read(IAudioReader* reader, LONGLONG pos, LONG frames, int c
 
 HRESULT SampleBlock::Write(IAudioWriter* writer, const float* samples, size_t count)
 {
-    HRESULT result = Resize(count);
-    if (FAILED(result))
-        return result;
-    {
-        FloatArray data;
-        result = data.Open(m_array);
-        if (FAILED(result))
-            return result;
-        std::memcpy(data.data(), samples, count * sizeof(float));
-    }
-    return writer->WriteBlock(m_array);
+    const HRESULT result = Fill(samples, count);
+    return FAILED(result) ? result : writer->WriteBlock(m_array);
 }

@@ -35,6 +35,9 @@ public:
 
 private:
     HRESULT Resize(size_t count);
+    // Sizes the array for count samples and copies them in; null samples
+    // leave silence.
+    HRESULT Fill(const float* samples, size_t count);
 
     SAFEARRAY* m_array = nullptr;
     size_t m_count = 0;

@@ -1,43 +1,55 @@
 #include "formats/MetadataLists.h"
 
 #include "EngineSupport.h"
-#include "classlib/com/ComBSTR.h"
 #include "classlib/com/DispatchImpl.h"
+#include "formats/FilterSupport.h"
 
 using audiocore::AudioMetadata;
 
 namespace {
-
-std::string TextOf(BSTR name)
-{
-    return CComBSTR(name).ToAnsi();
-}
-
-HRESULT PutText(const std::string& text, BSTR* out)
-{
-    if (!out)
-        return E_POINTER;
-    *out = CComBSTR(text.c_str()).Detach();
-    return *out ? S_OK : E_OUTOFMEMORY;
-}
 
 bool ValidRange(LONGLONG start, LONGLONG end)
 {
     return start >= 0 && end >= start;
 }
 
-// The IUnknown part of each list: everything goes to the owner.
+template <class List>
+bool InRange(LONGLONG index, const List& list)
+{
+    return index >= 0 && std::size_t(index) < list.size();
+}
+
+template <class List>
+HRESULT RemoveAt(List& list, LONGLONG index)
+{
+    if (!InRange(index, list))
+        return E_INVALIDARG;
+    list.erase(list.begin() + index);
+    return S_OK;
+}
+
+// The IUnknown part of each list goes to the owner; the metadata is the
+// lists' own.
 template <class Interface, const IID* piid>
 class OwnedList : public IDispatchImpl<Interface, piid, &LIBID_AudioCore>
 {
 public:
-    explicit OwnedList(IUnknown*& owner) : m_owner(owner) {}
+    OwnedList(IUnknown*& owner, CMetadataLists& lists) : m_owner(owner), m_lists(lists) {}
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override { return m_owner->QueryInterface(iid, object); }
     STDMETHODIMP_(ULONG) AddRef() override { return m_owner->AddRef(); }
     STDMETHODIMP_(ULONG) Release() override { return m_owner->Release(); }
 
+protected:
+    // Runs body on the metadata under the lists' lock.
+    template <class Body>
+    HRESULT Change(Body&& body)
+    {
+        return Guarded([&] { return m_lists.Modify(body); });
+    }
+
 private:
     IUnknown*& m_owner;
+    CMetadataLists& m_lists;
 };
 
 } // namespace
@@ -45,24 +57,22 @@ private:
 class CMetadataLists::LabelList : public OwnedList<ILabelList, &IID_ILabelList>
 {
 public:
-    LabelList(IUnknown*& owner, CMetadataLists& lists) : OwnedList(owner), m_lists(lists) {}
+    using OwnedList::OwnedList;
 
     STDMETHODIMP Add(LONGLONG pos, BSTR name) override
     {
         if (pos < 0)
             return E_INVALIDARG;
-        return Guarded([&] {
-            return m_lists.Modify([&](AudioMetadata& m) {
-                m.labels.push_back({std::uint64_t(pos), TextOf(name)});
-                return S_OK;
-            });
+        return Change([&](AudioMetadata& m) {
+            m.labels.push_back({std::uint64_t(pos), AnsiFromBstr(name)});
+            return S_OK;
         });
     }
     STDMETHODIMP GetCount(LONG* count) override
     {
         if (!count)
             return E_POINTER;
-        return m_lists.Modify([&](AudioMetadata& m) {
+        return Change([&](AudioMetadata& m) {
             *count = LONG(m.labels.size());
             return S_OK;
         });
@@ -71,70 +81,56 @@ public:
     {
         if (!pos || !name)
             return E_POINTER;
-        return Guarded([&] {
-            return m_lists.Modify([&](AudioMetadata& m) {
-                if (index < 0 || std::size_t(index) >= m.labels.size())
-                    return E_INVALIDARG;
-                *pos = LONGLONG(m.labels[std::size_t(index)].position);
-                return PutText(m.labels[std::size_t(index)].name, name);
-            });
+        return Change([&](AudioMetadata& m) {
+            if (!InRange(index, m.labels))
+                return E_INVALIDARG;
+            *pos = LONGLONG(m.labels[std::size_t(index)].position);
+            return AnsiToBstr(m.labels[std::size_t(index)].name, name);
         });
     }
     STDMETHODIMP Set(LONG index, LONGLONG pos, BSTR name) override
     {
         if (pos < 0)
             return E_INVALIDARG;
-        return Guarded([&] {
-            return m_lists.Modify([&](AudioMetadata& m) {
-                if (index < 0 || std::size_t(index) >= m.labels.size())
-                    return E_INVALIDARG;
-                m.labels[std::size_t(index)] = {std::uint64_t(pos), TextOf(name)};
-                return S_OK;
-            });
+        return Change([&](AudioMetadata& m) {
+            if (!InRange(index, m.labels))
+                return E_INVALIDARG;
+            m.labels[std::size_t(index)] = {std::uint64_t(pos), AnsiFromBstr(name)};
+            return S_OK;
         });
     }
     STDMETHODIMP Remove(LONG index) override
     {
-        return m_lists.Modify([&](AudioMetadata& m) {
-            if (index < 0 || std::size_t(index) >= m.labels.size())
-                return E_INVALIDARG;
-            m.labels.erase(m.labels.begin() + index);
-            return S_OK;
-        });
+        return Change([&](AudioMetadata& m) { return RemoveAt(m.labels, index); });
     }
     STDMETHODIMP RemoveAll() override
     {
-        return m_lists.Modify([&](AudioMetadata& m) {
+        return Change([&](AudioMetadata& m) {
             m.labels.clear();
             return S_OK;
         });
     }
-
-private:
-    CMetadataLists& m_lists;
 };
 
 class CMetadataLists::MarkerList : public OwnedList<IMarkerList, &IID_IMarkerList>
 {
 public:
-    MarkerList(IUnknown*& owner, CMetadataLists& lists) : OwnedList(owner), m_lists(lists) {}
+    using OwnedList::OwnedList;
 
     STDMETHODIMP Add(LONGLONG start, LONGLONG end, BSTR name) override
     {
         if (!ValidRange(start, end))
             return E_INVALIDARG;
-        return Guarded([&] {
-            return m_lists.Modify([&](AudioMetadata& m) {
-                m.regions.push_back({std::uint64_t(start), std::uint64_t(end), TextOf(name)});
-                return S_OK;
-            });
+        return Change([&](AudioMetadata& m) {
+            m.regions.push_back({std::uint64_t(start), std::uint64_t(end), AnsiFromBstr(name)});
+            return S_OK;
         });
     }
     STDMETHODIMP GetCount(LONG* count) override
     {
         if (!count)
             return E_POINTER;
-        return m_lists.Modify([&](AudioMetadata& m) {
+        return Change([&](AudioMetadata& m) {
             *count = LONG(m.regions.size());
             return S_OK;
         });
@@ -143,56 +139,43 @@ public:
     {
         if (!start || !end || !name)
             return E_POINTER;
-        return Guarded([&] {
-            return m_lists.Modify([&](AudioMetadata& m) {
-                if (index < 0 || std::size_t(index) >= m.regions.size())
-                    return E_INVALIDARG;
-                const auto& region = m.regions[std::size_t(index)];
-                *start = LONGLONG(region.start);
-                *end = LONGLONG(region.end);
-                return PutText(region.name, name);
-            });
+        return Change([&](AudioMetadata& m) {
+            if (!InRange(index, m.regions))
+                return E_INVALIDARG;
+            const auto& region = m.regions[std::size_t(index)];
+            *start = LONGLONG(region.start);
+            *end = LONGLONG(region.end);
+            return AnsiToBstr(region.name, name);
         });
     }
     STDMETHODIMP Set(LONG index, LONGLONG start, LONGLONG end, BSTR name) override
     {
         if (!ValidRange(start, end))
             return E_INVALIDARG;
-        return Guarded([&] {
-            return m_lists.Modify([&](AudioMetadata& m) {
-                if (index < 0 || std::size_t(index) >= m.regions.size())
-                    return E_INVALIDARG;
-                m.regions[std::size_t(index)] = {std::uint64_t(start), std::uint64_t(end), TextOf(name)};
-                return S_OK;
-            });
+        return Change([&](AudioMetadata& m) {
+            if (!InRange(index, m.regions))
+                return E_INVALIDARG;
+            m.regions[std::size_t(index)] = {std::uint64_t(start), std::uint64_t(end), AnsiFromBstr(name)};
+            return S_OK;
         });
     }
     STDMETHODIMP Remove(LONG index) override
     {
-        return m_lists.Modify([&](AudioMetadata& m) {
-            if (index < 0 || std::size_t(index) >= m.regions.size())
-                return E_INVALIDARG;
-            m.regions.erase(m.regions.begin() + index);
-            return S_OK;
-        });
+        return Change([&](AudioMetadata& m) { return RemoveAt(m.regions, index); });
     }
     STDMETHODIMP RemoveAll() override
     {
-        return m_lists.Modify([&](AudioMetadata& m) {
+        return Change([&](AudioMetadata& m) {
             m.regions.clear();
             return S_OK;
         });
     }
-
-private:
-    CMetadataLists& m_lists;
 };
 
 class CMetadataLists::LoopList : public OwnedList<ILoopList, &IID_ILoopList>
 {
 public:
-    LoopList(IUnknown*& owner, CMetadataLists& lists, MarkerList& regions)
-        : OwnedList(owner), m_lists(lists), m_regions(regions)
+    LoopList(IUnknown*& owner, CMetadataLists& lists, MarkerList& regions) : OwnedList(owner, lists), m_regions(regions)
     {
     }
 
@@ -202,7 +185,7 @@ public:
     {
         if (!count)
             return E_POINTER;
-        return m_lists.Modify([&](AudioMetadata& m) {
+        return Change([&](AudioMetadata& m) {
             *count = LONG(m.regions.size() + m.loops.size());
             return S_OK;
         });
@@ -213,12 +196,10 @@ public:
             return E_POINTER;
         if (IsRegion(index))
             return m_regions.Get(index, start, end, name);
-        return Guarded([&] {
-            return WithLoop(index, [&](audiocore::FileLoop& loop) {
-                *start = LONGLONG(loop.start);
-                *end = LONGLONG(loop.end);
-                return PutText({}, name);
-            });
+        return WithLoop(index, [&](audiocore::FileLoop& loop) {
+            *start = LONGLONG(loop.start);
+            *end = LONGLONG(loop.end);
+            return AnsiToBstr({}, name);
         });
     }
     STDMETHODIMP Set(LONG index, LONGLONG start, LONGLONG end, BSTR name) override
@@ -237,17 +218,11 @@ public:
     {
         if (IsRegion(index))
             return m_regions.Remove(index);
-        return m_lists.Modify([&](AudioMetadata& m) {
-            const LONG loop = index - LONG(m.regions.size());
-            if (index < 0 || loop < 0 || std::size_t(loop) >= m.loops.size())
-                return E_INVALIDARG;
-            m.loops.erase(m.loops.begin() + loop);
-            return S_OK;
-        });
+        return Change([&](AudioMetadata& m) { return RemoveAt(m.loops, LoopIndex(m, index)); });
     }
     STDMETHODIMP RemoveAll() override
     {
-        return m_lists.Modify([&](AudioMetadata& m) {
+        return Change([&](AudioMetadata& m) {
             m.regions.clear();
             m.loops.clear();
             return S_OK;
@@ -257,11 +232,9 @@ public:
     {
         if (!ValidRange(start, end) || count < 0)
             return E_INVALIDARG;
-        return Guarded([&] {
-            return m_lists.Modify([&](AudioMetadata& m) {
-                m.loops.push_back({std::uint64_t(start), std::uint64_t(end), std::uint32_t(count)});
-                return S_OK;
-            });
+        return Change([&](AudioMetadata& m) {
+            m.loops.push_back({std::uint64_t(start), std::uint64_t(end), std::uint32_t(count)});
+            return S_OK;
         });
     }
     STDMETHODIMP GetKind(LONG index, SHORT* kind) override
@@ -294,7 +267,7 @@ public:
     {
         if (note < 0 || note > 127)
             return E_INVALIDARG;
-        return m_lists.Modify([&](AudioMetadata& m) {
+        return Change([&](AudioMetadata& m) {
             m.sampler = {true, std::uint32_t(note), std::uint32_t(fraction)};
             return S_OK;
         });
@@ -303,7 +276,7 @@ public:
     {
         if (!note || !fraction)
             return E_POINTER;
-        return m_lists.Modify([&](AudioMetadata& m) {
+        return Change([&](AudioMetadata& m) {
             *note = LONG(m.sampler.midiNote);
             *fraction = LONG(m.sampler.pitchFraction);
             return S_OK;
@@ -311,24 +284,25 @@ public:
     }
 
 private:
+    // The index into the sampler loops of index in the loop list; negative
+    // for a negative index.
+    static LONGLONG LoopIndex(const AudioMetadata& m, LONG index)
+    {
+        return index < 0 ? -1 : LONGLONG(index) - LONGLONG(m.regions.size());
+    }
     bool IsRegion(LONG index)
     {
-        return m_lists.Modify([&](AudioMetadata& m) {
-            return index >= 0 && std::size_t(index) < m.regions.size() ? S_OK : S_FALSE;
-        }) == S_OK;
+        return Change([&](AudioMetadata& m) { return InRange(index, m.regions) ? S_OK : S_FALSE; }) == S_OK;
     }
     template <class Use>
     HRESULT WithLoop(LONG index, Use&& use)
     {
-        return m_lists.Modify([&](AudioMetadata& m) {
-            const LONG loop = index - LONG(m.regions.size());
-            if (index < 0 || loop < 0 || std::size_t(loop) >= m.loops.size())
-                return E_INVALIDARG;
-            return use(m.loops[std::size_t(loop)]);
+        return Change([&](AudioMetadata& m) {
+            const LONGLONG loop = LoopIndex(m, index);
+            return InRange(loop, m.loops) ? use(m.loops[std::size_t(loop)]) : E_INVALIDARG;
         });
     }
 
-    CMetadataLists& m_lists;
     MarkerList& m_regions;
 };
 

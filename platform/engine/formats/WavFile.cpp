@@ -1,5 +1,6 @@
 #include "formats/WavFile.h"
 #include "formats/AudioFileError.h"
+#include "formats/ChunkFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,8 +21,6 @@ constexpr std::uint8_t kSubtypeTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0
 constexpr std::uint64_t kMaxMetadataChunk = 16 * 1024 * 1024;
 constexpr std::uint64_t kMaxRiffBytes = 0xFFFFFFFFull;
 constexpr std::uint64_t kMaxHeaderBytes = 80;
-
-bool tagIs(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
 
 // A NUL-terminated text inside a chunk body, never reading past it.
 std::string textAt(const std::string& body, std::size_t offset)
@@ -67,21 +66,11 @@ WavReader::WavReader(const std::string& path) : file_(path)
 void WavReader::parse()
 {
     const std::string& path = file_.path();
-    std::uint8_t head[12];
-    if (file_.size() < 12)
-        throw AudioFileError("The file " + path + " is too short to be a WAVE file.");
-    file_.readAt(0, head, sizeof head);
-    if (!recognise(head, sizeof head))
-        throw AudioFileError("The file " + path + " is not a WAVE file.");
+    checkFormHeader(file_, recognise, "a WAVE file");
 
     Chunks chunks;
-    std::uint64_t offset = 12;
-    while (offset + 8 <= file_.size()) {
-        std::uint8_t header[8];
-        file_.readAt(offset, header, 8);
-        std::uint64_t size = le32(header + 4);
-        std::uint64_t body = offset + 8;
-        bool fits = size <= file_.size() - body;
+    walkChunks(file_, ByteOrder::LittleEndian, [&](const std::uint8_t* header, std::uint64_t body,
+                                                   std::uint64_t size, bool fits) {
         if (tagIs(header, "data")) {
             if (!fits)
                 throw AudioFileError("The file " + path + " is truncated: its audio data is incomplete.");
@@ -89,7 +78,7 @@ void WavReader::parse()
             chunks.dataSize = size;
             dataOffset_ = body;
         } else if (!fits) {
-            break;   // a trailing chunk cut short carries nothing we need
+            return false;   // a trailing chunk cut short carries nothing we need
         } else {
             auto load = [&](std::string& into) {
                 if (size > kMaxMetadataChunk)
@@ -111,8 +100,8 @@ void WavReader::parse()
                 load(chunks.lists.back());
             }
         }
-        offset = body + size + (size & 1);
-    }
+        return true;
+    });
     if (!chunks.haveFormat)
         throw AudioFileError("The file " + path + " has no format description.");
     if (!chunks.haveData)
@@ -143,8 +132,7 @@ void WavReader::parseFormat(const std::string& body)
     if (tag != kFormatPcm && tag != kFormatFloat)
         throw AudioFileError("The file " + path + " uses a compressed format that is not supported.");
     bool isFloat = tag == kFormatFloat;
-    bool bitsOk = isFloat ? bits == 32 : (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-    if (!bitsOk)
+    if (!isStoredSampleFormat({bits, isFloat}))
         throw AudioFileError("The file " + path + " has an unsupported sample size of " + std::to_string(bits) + " bits.");
     if (channels < 1 || channels > kMaxChannels)
         throw AudioFileError("The file " + path + " has an unsupported number of channels (" + std::to_string(channels) + ").");
@@ -243,20 +231,7 @@ void WavReader::parseMetadata(const Chunks& chunks)
 
 std::size_t WavReader::read(std::uint64_t first, float* out, std::size_t count)
 {
-    if (first >= info_.frames)
-        return 0;
-    count = std::size_t(std::min<std::uint64_t>(count, info_.frames - first));
-    const std::size_t frameBytes = std::size_t(info_.channels * info_.sampleFormat.bytes());
-    constexpr std::size_t kChunkFrames = 65536;
-    std::vector<std::uint8_t> raw(std::min(count, kChunkFrames) * frameBytes);
-    for (std::size_t done = 0; done < count;) {
-        std::size_t n = std::min(count - done, kChunkFrames);
-        file_.readAt(dataOffset_ + (first + done) * frameBytes, raw.data(), n * frameBytes);
-        decodeSamples(raw.data(), out + done * info_.channels, n * info_.channels, info_.sampleFormat,
-                      ByteOrder::LittleEndian);
-        done += n;
-    }
-    return count;
+    return readPcmFrames(file_, dataOffset_, info_, ByteOrder::LittleEndian, Pcm8::Unsigned, first, out, count);
 }
 
 WavWriter::WavWriter(const std::string& path, const AudioFileInfo& format, Layout layout)
@@ -264,10 +239,7 @@ WavWriter::WavWriter(const std::string& path, const AudioFileInfo& format, Layou
 {
     if (layout == Layout::CdImage)
         format_ = {44100, 2, {16, false}, 0};
-    const SampleFormat sf = format_.sampleFormat;
-    const bool bitsOk = sf.isFloat ? sf.bits == 32 : (sf.bits == 8 || sf.bits == 16 || sf.bits == 24 || sf.bits == 32);
-    if (!bitsOk || format_.channels < 1 || format_.channels > kMaxChannels || format_.sampleRate < 1 ||
-        format_.sampleRate > kMaxSampleRate)
+    if (!isStorableFormat(format_))
         throw AudioFileError("This sample format cannot be saved as a WAVE file.");
     std::string head = header();
     file_.write(head.data(), head.size());
@@ -444,9 +416,7 @@ void WavWriter::write(const float* frames, std::size_t count)
     const std::uint64_t bytes = samples * std::uint64_t(format_.sampleFormat.bytes());
     if (dataBytes_ + bytes + kMaxHeaderBytes + trailer_.size() > kMaxRiffBytes)
         throw AudioFileError("The recording is too long to be saved as a WAVE file (4 GB at most).");
-    buffer_.resize(size_t(bytes));
-    encodeSamples(frames, reinterpret_cast<std::uint8_t*>(buffer_.data()), samples, format_.sampleFormat,
-                  ByteOrder::LittleEndian);
+    encodePcmFrames(frames, count, format_, ByteOrder::LittleEndian, Pcm8::Unsigned, buffer_);
     file_.write(buffer_.data(), buffer_.size());
     dataBytes_ += bytes;
 }

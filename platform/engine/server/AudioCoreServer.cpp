@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "ClassTable.h"
+#include "classlib/com/ServerEntryPoints.h"
 
 namespace {
 
@@ -18,42 +19,32 @@ const std::vector<ServerClass>& AllClasses()
     return classes;
 }
 
-CServerModule g_module(AllClasses().data(), AllClasses().size());
+// The program's component lists come and go with the classes.
+class CAudioCoreModule : public CServerModule
+{
+public:
+    using CServerModule::CServerModule;
+
+    HRESULT RegisterServer()
+    {
+        HRESULT result = CServerModule::RegisterServer();
+        if (SUCCEEDED(result))
+            result = RegisterFormatLists(true);
+        if (SUCCEEDED(result))
+            result = RegisterDeviceLists(true);
+        return result;
+    }
+
+    HRESULT UnregisterServer()
+    {
+        RegisterFormatLists(false);
+        RegisterDeviceLists(false);
+        return CServerModule::UnregisterServer();
+    }
+};
+
+CAudioCoreModule g_module(AllClasses().data(), AllClasses().size());
 
 } // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
-{
-    if (reason == DLL_PROCESS_ATTACH) {
-        g_module.SetInstance(instance);
-        DisableThreadLibraryCalls(instance);
-    }
-    return TRUE;
-}
-
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object)
-{
-    return g_module.GetClassObject(clsid, iid, object);
-}
-
-STDAPI DllCanUnloadNow()
-{
-    return g_module.CanUnloadNow();
-}
-
-STDAPI DllRegisterServer()
-{
-    HRESULT result = g_module.RegisterServer();
-    if (SUCCEEDED(result))
-        result = RegisterFormatLists(true);
-    if (SUCCEEDED(result))
-        result = RegisterDeviceLists(true);
-    return result;
-}
-
-STDAPI DllUnregisterServer()
-{
-    RegisterFormatLists(false);
-    RegisterDeviceLists(false);
-    return g_module.UnregisterServer();
-}
+SERVER_DLL_ENTRY_POINTS(g_module)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 using audiocore::AudioContent;
@@ -32,9 +33,20 @@ struct ArrayHolder
     }
 };
 
+template <class List>
+bool InRange(LONG index, const List& list)
+{
+    return index >= 0 && static_cast<size_t>(index) < list.size();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Labels, regions and loops
+
 // The list interfaces of an audio object, answered by parts of the object.
 template <class Interface, const IID* piid>
-class ObjectPart : public IDispatchImpl<Interface, piid, &LIBID_AudioCore>
+class CAudioObject::ObjectPart : public IDispatchImpl<Interface, piid, &LIBID_AudioCore>
 {
 public:
     explicit ObjectPart(CAudioObject& owner) : m_owner(owner) {}
@@ -47,13 +59,24 @@ public:
     STDMETHODIMP_(ULONG) Release() override { return static_cast<IAudioObject*>(&m_owner)->Release(); }
 
 protected:
+    // Runs body on the markers under the write lock.
+    template <class Body>
+    HRESULT Change(Body&& body)
+    {
+        return m_owner.Modify([&](AudioContent& content) { return body(content.markers()); });
+    }
+    // Runs body on the markers under the read lock.
+    template <class Body>
+    HRESULT Read(Body&& body) const
+    {
+        return Guarded([&] {
+            std::shared_lock lock(m_owner.m_lock);
+            return body(std::as_const(m_owner.m_content).markers());
+        });
+    }
+
     CAudioObject& m_owner;
 };
-
-} // namespace
-
-// ---------------------------------------------------------------------------
-// Labels, regions and loops
 
 class CAudioObject::LabelList : public ObjectPart<ILabelList, &IID_ILabelList>
 {
@@ -73,19 +96,19 @@ public:
     {
         if (!count)
             return E_POINTER;
-        std::shared_lock lock(m_owner.m_lock);
-        *count = static_cast<LONG>(m_owner.m_content.markers().labels.size());
-        return S_OK;
+        return Read([&](const audiocore::Markers& markers) {
+            *count = static_cast<LONG>(markers.labels.size());
+            return S_OK;
+        });
     }
     STDMETHODIMP Get(LONG index, LONGLONG* pos, BSTR* name) override
     {
         if (!pos || !name)
             return E_POINTER;
         *name = nullptr;
-        return Guarded([&] {
-            std::shared_lock lock(m_owner.m_lock);
-            const auto& labels = m_owner.m_content.markers().labels;
-            if (index < 0 || static_cast<size_t>(index) >= labels.size())
+        return Read([&](const audiocore::Markers& markers) {
+            const auto& labels = markers.labels;
+            if (!InRange(index, labels))
                 return E_INVALIDARG;
             *pos = labels[static_cast<size_t>(index)].pos;
             return NameToBstr(labels[static_cast<size_t>(index)].name, name);
@@ -94,7 +117,7 @@ public:
     STDMETHODIMP Set(LONG index, LONGLONG pos, BSTR name) override
     {
         return Change([&](audiocore::Markers& markers) {
-            if (index < 0 || static_cast<size_t>(index) >= markers.labels.size() || pos < 0)
+            if (!InRange(index, markers.labels) || pos < 0)
                 return E_INVALIDARG;
             markers.labels[static_cast<size_t>(index)] = {pos, NameFromBstr(name)};
             return S_OK;
@@ -103,7 +126,7 @@ public:
     STDMETHODIMP Remove(LONG index) override
     {
         return Change([&](audiocore::Markers& markers) {
-            if (index < 0 || static_cast<size_t>(index) >= markers.labels.size())
+            if (!InRange(index, markers.labels))
                 return E_INVALIDARG;
             markers.labels.erase(markers.labels.begin() + index);
             return S_OK;
@@ -116,13 +139,6 @@ public:
             return S_OK;
         });
     }
-
-protected:
-    template <class Body>
-    HRESULT Change(Body&& body)
-    {
-        return m_owner.Modify([&](AudioContent& content) { return body(content.markers()); });
-    }
 };
 
 namespace {
@@ -130,6 +146,14 @@ namespace {
 bool ValidSpan(LONGLONG start, LONGLONG end)
 {
     return start >= 0 && end >= start;
+}
+
+HRESULT AddRegion(audiocore::Markers& markers, LONGLONG start, LONGLONG end, BSTR name)
+{
+    if (!ValidSpan(start, end))
+        return E_INVALIDARG;
+    markers.spans.push_back({SpanKind::Region, start, end, NameFromBstr(name), 0});
+    return S_OK;
 }
 
 HRESULT GetSpan(const Span& span, LONGLONG* start, LONGLONG* end, BSTR* name)
@@ -149,29 +173,23 @@ public:
 
     STDMETHODIMP Add(LONGLONG start, LONGLONG end, BSTR name) override
     {
-        return Change([&](audiocore::Markers& markers) {
-            if (!ValidSpan(start, end))
-                return E_INVALIDARG;
-            markers.spans.push_back({SpanKind::Region, start, end, NameFromBstr(name), 0});
-            return S_OK;
-        });
+        return Change([&](audiocore::Markers& markers) { return AddRegion(markers, start, end, name); });
     }
     STDMETHODIMP GetCount(LONG* count) override
     {
         if (!count)
             return E_POINTER;
-        std::shared_lock lock(m_owner.m_lock);
-        *count = m_owner.m_content.markers().RegionCount();
-        return S_OK;
+        return Read([&](const audiocore::Markers& markers) {
+            *count = markers.RegionCount();
+            return S_OK;
+        });
     }
     STDMETHODIMP Get(LONG index, LONGLONG* start, LONGLONG* end, BSTR* name) override
     {
         if (!start || !end || !name)
             return E_POINTER;
         *name = nullptr;
-        return Guarded([&] {
-            std::shared_lock lock(m_owner.m_lock);
-            const auto& markers = m_owner.m_content.markers();
+        return Read([&](const audiocore::Markers& markers) {
             const int at = markers.RegionIndex(index);
             return at < 0 ? E_INVALIDARG : GetSpan(markers.spans[static_cast<size_t>(at)], start, end, name);
         });
@@ -203,13 +221,6 @@ public:
             return S_OK;
         });
     }
-
-private:
-    template <class Body>
-    HRESULT Change(Body&& body)
-    {
-        return m_owner.Modify([&](AudioContent& content) { return body(content.markers()); });
-    }
 };
 
 // Regions and sampler loops in one index order.
@@ -220,32 +231,28 @@ public:
 
     STDMETHODIMP Add(LONGLONG start, LONGLONG end, BSTR name) override
     {
-        return Change([&](audiocore::Markers& markers) {
-            if (!ValidSpan(start, end))
-                return E_INVALIDARG;
-            markers.spans.push_back({SpanKind::Region, start, end, NameFromBstr(name), 0});
-            return S_OK;
-        });
+        return Change([&](audiocore::Markers& markers) { return AddRegion(markers, start, end, name); });
     }
     STDMETHODIMP GetCount(LONG* count) override
     {
         if (!count)
             return E_POINTER;
-        std::shared_lock lock(m_owner.m_lock);
-        *count = static_cast<LONG>(m_owner.m_content.markers().spans.size());
-        return S_OK;
+        return Read([&](const audiocore::Markers& markers) {
+            *count = static_cast<LONG>(markers.spans.size());
+            return S_OK;
+        });
     }
     STDMETHODIMP Get(LONG index, LONGLONG* start, LONGLONG* end, BSTR* name) override
     {
         if (!start || !end || !name)
             return E_POINTER;
         *name = nullptr;
-        return Read(index, [&](const Span& span) { return GetSpan(span, start, end, name); });
+        return ReadSpan(index, [&](const Span& span) { return GetSpan(span, start, end, name); });
     }
     STDMETHODIMP Set(LONG index, LONGLONG start, LONGLONG end, BSTR name) override
     {
         return Change([&](audiocore::Markers& markers) {
-            if (index < 0 || static_cast<size_t>(index) >= markers.spans.size() || !ValidSpan(start, end))
+            if (!InRange(index, markers.spans) || !ValidSpan(start, end))
                 return E_INVALIDARG;
             Span& span = markers.spans[static_cast<size_t>(index)];
             span.start = start;
@@ -257,7 +264,7 @@ public:
     STDMETHODIMP Remove(LONG index) override
     {
         return Change([&](audiocore::Markers& markers) {
-            if (index < 0 || static_cast<size_t>(index) >= markers.spans.size())
+            if (!InRange(index, markers.spans))
                 return E_INVALIDARG;
             markers.spans.erase(markers.spans.begin() + index);
             return S_OK;
@@ -283,7 +290,7 @@ public:
     {
         if (!kind)
             return E_POINTER;
-        return Read(index, [&](const Span& span) {
+        return ReadSpan(index, [&](const Span& span) {
             *kind = static_cast<SHORT>(span.kind);
             return S_OK;
         });
@@ -292,7 +299,7 @@ public:
     {
         if (!count)
             return E_POINTER;
-        return Read(index, [&](const Span& span) {
+        return ReadSpan(index, [&](const Span& span) {
             *count = span.count;
             return S_OK;
         });
@@ -310,28 +317,22 @@ public:
     {
         if (!note || !fraction)
             return E_POINTER;
-        std::shared_lock lock(m_owner.m_lock);
-        const auto& sampler = m_owner.m_content.markers().sampler;
-        *note = sampler.note;
-        *fraction = static_cast<LONG>(sampler.fraction);
-        return S_OK;
+        return Read([&](const audiocore::Markers& markers) {
+            *note = markers.sampler.note;
+            *fraction = static_cast<LONG>(markers.sampler.fraction);
+            return S_OK;
+        });
     }
 
 private:
+    // Runs body on span index under the read lock.
     template <class Body>
-    HRESULT Change(Body&& body)
+    HRESULT ReadSpan(LONG index, Body&& body)
     {
-        return m_owner.Modify([&](AudioContent& content) { return body(content.markers()); });
-    }
-    template <class Body>
-    HRESULT Read(LONG index, Body&& body)
-    {
-        return Guarded([&] {
-            std::shared_lock lock(m_owner.m_lock);
-            const auto& spans = m_owner.m_content.markers().spans;
-            if (index < 0 || static_cast<size_t>(index) >= spans.size())
+        return Read([&](const audiocore::Markers& markers) {
+            if (!InRange(index, markers.spans))
                 return E_INVALIDARG;
-            return body(spans[static_cast<size_t>(index)]);
+            return body(markers.spans[static_cast<size_t>(index)]);
         });
     }
 };

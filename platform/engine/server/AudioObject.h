@@ -75,6 +75,8 @@ public:
     STDMETHODIMP FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
 
 private:
+    template <class Interface, const IID* piid>
+    class ObjectPart;
     class LabelList;
     class MarkerList;
     class LoopList;

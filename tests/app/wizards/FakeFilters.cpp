@@ -100,7 +100,7 @@ public:
     STDMETHODIMP GetPriority(SHORT* priority) override { return Priority(priority); }
     STDMETHODIMP IsLossy(VARIANT_BOOL* lossy) override
     {
-        *lossy = VARIANT_FALSE;
+        *lossy = m_answers.lossy;
         return S_OK;
     }
 };

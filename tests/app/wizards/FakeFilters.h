@@ -22,6 +22,7 @@ struct FakeFilterAnswers
     VARIANT_BOOL supports = VARIANT_TRUE;   // export: SupportsExtension's answer
     HRESULT canOpen = S_OK;                 // import: CanOpen's result
     VARIANT_BOOL hasOptions = VARIANT_FALSE;
+    VARIANT_BOOL lossy = VARIANT_FALSE;     // export: IsLossy's answer (Open always fails)
 };
 
 // What the fakes were asked, shared by all of them.

@@ -5,7 +5,7 @@
 #include "classlib/com/ComObject.h"
 #include "classlib/com/DispatchImpl.h"
 #include "classlib/com/FreeThreadedMarshaler.h"
-#include "classlib/com/ServerModule.h"
+#include "classlib/com/ServerEntryPoints.h"
 
 #include "TestServer.h"
 
@@ -77,29 +77,4 @@ CServerModule g_module(kClasses);
 
 } // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
-{
-    if (reason == DLL_PROCESS_ATTACH)
-        g_module.SetInstance(instance);
-    return TRUE;
-}
-
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object)
-{
-    return g_module.GetClassObject(clsid, iid, object);
-}
-
-STDAPI DllCanUnloadNow()
-{
-    return g_module.CanUnloadNow();
-}
-
-STDAPI DllRegisterServer()
-{
-    return g_module.RegisterServer();
-}
-
-STDAPI DllUnregisterServer()
-{
-    return g_module.UnregisterServer();
-}
+SERVER_DLL_ENTRY_POINTS(g_module)

@@ -1,6 +1,7 @@
 // The default drivers through COM on a machine without sound devices: the
 // null devices behind them play and record at real-time rate.
 #include "EngineServerSupport.h"
+#include "StackDispatch.h"
 #include "TestSupport.h"
 #include "../formats/UnixTools.h"
 
@@ -24,24 +25,9 @@ double SecondsSince(Clock::time_point start)
 }
 
 // An analyzer that notes what the device feeds it.
-class RecordingAnalyzer : public IAnalyzer
+class RecordingAnalyzer : public StackDispatch<IAnalyzer, &IID_IAnalyzer>
 {
 public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAnalyzer) {
-            *object = this;
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override { return E_NOTIMPL; }
     STDMETHODIMP SetFormat(LONG rate, SHORT channels) override
     {
         std::lock_guard guard(lock);

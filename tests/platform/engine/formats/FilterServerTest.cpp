@@ -20,33 +20,6 @@ using namespace engine_test;
 
 namespace {
 
-std::vector<float> Sine(size_t frames, int channels, double frequency, long rate)
-{
-    std::vector<float> out(frames * size_t(channels));
-    for (size_t f = 0; f < frames; ++f)
-        for (int c = 0; c < channels; ++c)
-            out[f * size_t(channels) + size_t(c)] =
-                float(0.5 * std::sin(2.0 * std::numbers::pi * frequency * double(f) / double(rate)));
-    return out;
-}
-
-bool RunToEnd(IUnknown* object, int timeoutMs = 60000)
-{
-    CComQIPtr<ICoreTask> task(object);
-    if (!task || task->Start() != S_OK)
-        return false;
-    for (int waited = 0; waited < timeoutMs; waited += 10) {
-        VARIANT_BOOL running = VARIANT_TRUE;
-        if (FAILED(task->IsRunning(&running)))
-            return false;
-        if (running == VARIANT_FALSE)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    task->Abort();
-    return false;
-}
-
 // The program's lookup: the listed filter of the highest priority whose
 // CanOpen answers exactly S_OK.
 CComPtr<IImportFilter> FindImportFilter(const std::string& path)

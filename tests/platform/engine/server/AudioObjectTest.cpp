@@ -1,5 +1,6 @@
 #include "EngineServerSupport.h"
 
+#include "StackDispatch.h"
 #include "TestSupport.h"
 #include "classlib/com/ComBSTR.h"
 
@@ -19,7 +20,7 @@ protected:
 };
 
 // Records "FireStoreUndo" calls.
-class UndoSink : public IDispatch
+class UndoSink : public StackDispatch<IDispatch, &DIID_IAudioEvents>
 {
 public:
     int calls = 0;
@@ -27,20 +28,6 @@ public:
     CComPtr<IUnknown> state;
     DWORD thread = 0;
 
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == DIID_IAudioEvents) {
-            *object = this;
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT*, EXCEPINFO*, UINT*) override
     {
         if (id != 1 || parameters->cArgs != 2 || parameters->rgvarg[1].vt != VT_BSTR ||

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace engine_test {
 
 FloatBlock::FloatBlock(size_t count) : array(SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(count))) {}
@@ -45,6 +48,16 @@ CComPtr<IAudioObject> ObjectWith(const std::vector<float>& samples, int channels
     CComPtr<IUnknown> data;
     EXPECT_EQ(storage->GetData(&data), S_OK);
     return CComQIPtr<IAudioObject>(data.p);
+}
+
+std::vector<float> Sine(size_t frames, int channels, double frequency, long rate)
+{
+    std::vector<float> out(frames * size_t(channels));
+    for (size_t f = 0; f < frames; ++f)
+        for (int c = 0; c < channels; ++c)
+            out[f * size_t(channels) + size_t(c)] =
+                float(0.5 * std::sin(2.0 * std::numbers::pi * frequency * double(f) / double(rate)));
+    return out;
 }
 
 std::vector<float> Ramp(int64_t frames, int channels, float step)

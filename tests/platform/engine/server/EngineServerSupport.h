@@ -6,6 +6,7 @@
 #include <ole2.h>
 
 #include "AudioCore.h"
+#include "EngineCalls.h"
 #include "classlib/com/ComPtr.h"
 
 #include <cstdint>
@@ -14,15 +15,9 @@
 
 namespace engine_test {
 
-constexpr DWORD kAnyContext = 0x17;   // what the program passes
-
-template <class Interface>
-CComPtr<Interface> Create(const CLSID& clsid)
-{
-    CComPtr<Interface> object;
-    CoCreateInstance(clsid, nullptr, kAnyContext, __uuidof(Interface), reinterpret_cast<void**>(&object));
-    return object;
-}
+using engine_calls::Create;
+using engine_calls::kAnyContext;
+using engine_calls::RunToEnd;
 
 // A one-dimensional VT_R4 array owned by the holder.
 struct FloatBlock
@@ -38,6 +33,9 @@ struct FloatBlock
 
 // An audio object holding samples, made by writing them into a storage.
 CComPtr<IAudioObject> ObjectWith(const std::vector<float>& samples, int channels, int rate = 44100);
+
+// A sine of amplitude 0.5 on every channel, interleaved.
+std::vector<float> Sine(size_t frames, int channels, double frequency, long rate);
 
 std::vector<float> Ramp(int64_t frames, int channels, float step = 1.0f / 65536.0f);
 

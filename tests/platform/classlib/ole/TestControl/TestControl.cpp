@@ -13,7 +13,7 @@
 #include "classlib/com/ComPtr.h"
 #include "classlib/com/ComVariant.h"
 #include "classlib/com/DispatchImpl.h"
-#include "classlib/com/ServerModule.h"
+#include "classlib/com/ServerEntryPoints.h"
 
 #include "TestControl.h"
 
@@ -152,8 +152,7 @@ public:
     {
         if (!status)
             return E_POINTER;
-        *status = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-                  OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST;
+        *status = kControlMiscStatus;
         return S_OK;
     }
     STDMETHODIMP SetColorScheme(LOGPALETTE*) override { return E_NOTIMPL; }
@@ -554,9 +553,7 @@ LRESULT CALLBACK CTestSlider::WindowProc(HWND window, UINT message, WPARAM wPara
 
 const ServerClass kClasses[] = {
     {&CLSID_TestSlider, "Tarnwick.TestSlider.1", "Tarnwick.TestSlider", "Test Slider", "Apartment",
-     &ComObject<CTestSlider>::CreateStandalone, ServerClassControl,
-     nullptr, OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT | OLEMISC_ACTIVATEWHENVISIBLE |
-                  OLEMISC_SETCLIENTSITEFIRST},
+     &ComObject<CTestSlider>::CreateStandalone, ServerClassControl, nullptr, kControlMiscStatus},
 };
 
 CServerModule g_module(kClasses);
@@ -580,22 +577,4 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*)
     return TRUE;
 }
 
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object)
-{
-    return g_module.GetClassObject(clsid, iid, object);
-}
-
-STDAPI DllCanUnloadNow()
-{
-    return g_module.CanUnloadNow();
-}
-
-STDAPI DllRegisterServer()
-{
-    return g_module.RegisterServer();
-}
-
-STDAPI DllUnregisterServer()
-{
-    return g_module.UnregisterServer();
-}
+SERVER_CLASS_ENTRY_POINTS(g_module)

@@ -1,6 +1,6 @@
 #pragma once
-// A host sample reader for the filter: a signal computed per frame and
-// channel, with the reads it served recorded.
+// A host sample reader: a signal computed per frame and channel, with the
+// reads it served recorded. Filters, controls and benches read from it.
 #include <windows.h>
 #include <oleauto.h>
 
@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "AudioCore.h"
+#include "StackDispatch.h"
 
-class TestAudioReader : public IAudioReader
+class TestAudioReader : public StackDispatch<IAudioReader, &IID_IAudioReader>
 {
 public:
     using Signal = std::function<float(LONGLONG frame, int channel)>;
@@ -32,30 +33,10 @@ public:
         return m_reads;
     }
 
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAudioReader) {
-            *object = static_cast<IAudioReader*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
     // Lives on the test's stack; counting only checks the filter's balance.
     STDMETHODIMP_(ULONG) AddRef() override { return ++m_references; }
     STDMETHODIMP_(ULONG) Release() override { return --m_references; }
     LONG References() const { return m_references; }
-
-    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
-    {
-        return E_NOTIMPL;
-    }
 
     STDMETHODIMP ReadBlock(LONGLONG position, SAFEARRAY** block) override
     {
