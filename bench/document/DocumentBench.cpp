@@ -9,7 +9,6 @@
 //
 // The saved file must hold exactly the input's samples again.
 #include "BenchSupport.h"
-#include "DocumentFiles.h"
 
 #include "document/AudioDoc.h"
 #include "tasks/DCOffsetTask.h"
@@ -78,7 +77,7 @@ struct Step
 
 bool Open(CAudioDoc& doc, const bench::ScratchFolder& folder)
 {
-    return bench::OpenInto(doc, folder.WindowsPath("input.wav")) && doc.GetLength() > 0;
+    return doc.OnOpenDocument(folder.WindowsPath("input.wav").c_str()) && doc.GetLength() > 0;
 }
 
 bool RemoveDCOffset(CAudioDoc& doc, const bench::ScratchFolder&)
@@ -100,7 +99,8 @@ bool UndoBoth(CAudioDoc& doc, const bench::ScratchFolder&)
 
 bool Save(CAudioDoc& doc, const bench::ScratchFolder& folder)
 {
-    return bench::SaveAs(doc, folder.WindowsPath("ours.wav"), 16);
+    // The export filter found for ".wav" is told the recording's 16 bits.
+    return doc.SaveAudio(folder.WindowsPath("ours.wav").c_str(), nullptr, nullptr);
 }
 
 const Step kSteps[] = {

@@ -70,26 +70,30 @@ void CMuteTask::Finish()
         return;
     CComPtr<IAudioObject> audio(m_pDoc->m_pAudio);
     CComPtr<IAudioStorage> storage(m_pDoc->m_pStorage);
-    CComPtr<IUnknown> output;
-    if (!audio || !storage || storage->GetData(&output) != S_OK || !output)
+    if (!audio || !storage)
         return;
-    CComQIPtr<IAudioReader> reader(output);
-    LONGLONG nLength = 0;
-    if (!reader || FAILED(reader->GetLength(&nLength)))
-        return;
-
-    const int64_t nStart = m_section.m_nStart;
     audio->BeginEdit(1, CComBSTR(GetName()));
-    HRESULT hr = audio->Delete(nStart, nStart + nLength);
-    if (SUCCEEDED(hr))
-        hr = audio->Insert(nStart, output, 0, nLength);
-    if (FAILED(hr)) {
+    CComPtr<IUnknown> output;
+    if (storage->GetData(&output) == S_OK && output && !ReplaceRange(audio, output)) {
         // Half a replacement would lose audio: the recording stays as it was.
         audio->CancelEdit();
         return;
     }
+    audio->EndEdit();
+}
+
+bool CMuteTask::ReplaceRange(IAudioObject* pAudio, IUnknown* pOutput)
+{
+    CComQIPtr<IAudioReader> reader(pOutput);
+    LONGLONG nLength = 0;
+    if (!reader || FAILED(reader->GetLength(&nLength)))
+        return false;
+    const CSection replaced(m_section.m_nStart, m_section.m_nStart + nLength);
+    if (FAILED(pAudio->Delete(replaced.m_nStart, replaced.m_nEnd)) ||
+        FAILED(pAudio->Insert(replaced.m_nStart, pOutput, 0, nLength)))
+        return false;
     // Deleting the range took the labels and regions inside it along; the
     // document's snapshot from the task's start puts them back unchanged.
-    m_pDoc->RemapMarkers(audio, CSection(nStart, nStart + nLength), nLength);
-    audio->EndEdit();
+    m_pDoc->RemapMarkers(pAudio, replaced, nLength);
+    return true;
 }

@@ -3,6 +3,7 @@
 // in place of the range as one undo step named "Mute".
 #pragma once
 
+#include "EngineServices.h"
 #include "tasks/StreamingTask.h"
 
 class CAudioDoc;
@@ -26,6 +27,8 @@ protected:
 
 private:
     bool Mute();
+    // Puts the output in place of as many frames from the range's start.
+    bool ReplaceRange(IAudioObject* pAudio, IUnknown* pOutput);
 
     long m_nSampleRate;
     short m_nChannels;
