@@ -17,3 +17,31 @@
 #define IDS_LOSSY_SAVE                  243
 #define IDS_CLOSE_WIZARD                289
 #define IDS_FORMAT_NOT_SUPPORTED        501
+
+// Names of the editing tasks (also the names of their undo steps).
+#define IDS_REVERSING                   369
+#define IDS_REMOVE_DC_OFFSET            395
+#define IDS_MUTE                        500
+
+// The audio document.
+#define IDS_CLEANING_WIZARD             226
+#define IDS_COM_CLASS_MISSING           353
+#define ID_TASK_ABORT                   32812
+
+// The wizard view's buttons.
+#define IDS_WIZARD_NEXT                 223
+#define IDS_WIZARD_PREVIOUS             273
+#define IDB_WIZARD_PREVIOUS             286
+#define IDB_WIZARD_NEXT                 287
+#define IDB_WIZARD_START                355
+
+// The file front end: filter texts and the open and save dialogs' templates.
+#define IDI_PREVIEW_PLAY                232
+#define IDI_PREVIEW_STOP                246
+#define IDS_ALL_FILES_FILTER            311
+#define IDS_ALL_KNOWN_FILTER            313
+#define IDD_SAVE_OPTIONS                384
+#define IDD_OPEN_PREVIEW                402
+#define IDC_SAVE_OPTIONS                1035
+#define IDC_PREVIEW_PLAY                1163
+#define IDC_PREVIEW_STOP                1211

@@ -3,5 +3,3 @@
 
 #define IDR_MAINFRAME                   128
 #define IDR_RECORDING                   129
-
-#define IDS_COM_CLASS_MISSING           353

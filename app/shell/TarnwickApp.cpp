@@ -2,12 +2,13 @@
 
 #include "ChildFrame.h"
 #include "MainFrame.h"
-#include "RecordingDoc.h"
-#include "RecordingView.h"
+#include "WaveView.h"
 #include "resource.h"
 
+#include "document/AudioDoc.h"
 #include "classlib/app/CommandLineInfo.h"
 #include "classlib/docview/DocTemplate.h"
+#include "classlib/ole/OleInit.h"
 
 namespace {
 
@@ -25,12 +26,18 @@ CTarnwickApp::CTarnwickApp() = default;
 
 BOOL CTarnwickApp::InitInstance()
 {
+    if (!AfxOleInit())
+        return FALSE;
+    m_bOleStarted = TRUE;
+    AfxEnableControlContainer();
+
     SetRegistryKey(kRegistryKey);
     m_pszProfileName = kProfileName;
     LoadStdProfileSettings(kRecentFileCount);
+    CreatePlaybackDevice();
 
-    AddDocTemplate(new CMultiDocTemplate(IDR_RECORDING, RUNTIME_CLASS(CRecordingDoc), RUNTIME_CLASS(CChildFrame),
-                                         RUNTIME_CLASS(CRecordingView)));
+    AddDocTemplate(new CMultiDocTemplate(IDR_RECORDING, RUNTIME_CLASS(CAudioDoc), RUNTIME_CLASS(CChildFrame),
+                                         RUNTIME_CLASS(CWaveView)));
 
     auto* pMainFrame = new CMainFrame;
     if (!pMainFrame->LoadFrame(IDR_MAINFRAME))
@@ -46,4 +53,23 @@ BOOL CTarnwickApp::InitInstance()
     pMainFrame->ShowWindow(m_nCmdShow);
     pMainFrame->UpdateWindow();
     return ProcessShellCommand(commandLine);
+}
+
+// The engine's output driver plays on the sound card, or on its null device
+// at real-time rate when the machine has none. Without it recordings are
+// still edited; they only cannot be heard.
+void CTarnwickApp::CreatePlaybackDevice()
+{
+    IAudioDevice* pDevice = nullptr;
+    if (SUCCEEDED(CreateEngineObject(CLSID_MmePlaybackDriver, IID_IAudioDevice, &pDevice)))
+        m_playbackDevice.Attach(pDevice);
+}
+
+int CTarnwickApp::ExitInstance()
+{
+    m_playbackDevice.Release();
+    const int nExitCode = CWinApp::ExitInstance();
+    if (m_bOleStarted)
+        AfxOleTerm();
+    return nExitCode;
 }

@@ -1,15 +1,25 @@
 #pragma once
-// The application object of Tarnwick: start-up, the document templates and
-// the main frame.
+// The application object of Tarnwick: start-up, the document templates, the
+// main frame and the playback device that every recording plays through.
 #include "classlib/app/WinApp.h"
+#include "classlib/com/ComPtr.h"
+#include "document/PlaybackDeviceSource.h"
 
-class CTarnwickApp : public CWinApp
+class CTarnwickApp : public CWinApp, public IPlaybackDeviceSource
 {
 public:
     CTarnwickApp();
 
     BOOL InitInstance() override;
+    int ExitInstance() override;
+
+    IAudioDevice* GetPlaybackDevice() override { return m_playbackDevice; }
 
 private:
+    void CreatePlaybackDevice();
+
+    BOOL m_bOleStarted = FALSE;
+    CComPtr<IAudioDevice> m_playbackDevice;
+
     DECLARE_MESSAGE_MAP()
 };

@@ -92,6 +92,8 @@ HRESULT CControlBase::FindControlInterface(REFIID iid, void** object)
         return Answer(static_cast<IViewObject2*>(this), object);
     if (iid == IID_IPersistStreamInit || iid == IID_IPersist)
         return Answer(static_cast<IPersistStreamInit*>(this), object);
+    if (iid == IID_IPersistPropertyBag)
+        return Answer(static_cast<IPersistPropertyBag*>(this), object);
     if (iid == IID_IConnectionPointContainer && m_eventSource)
         return Answer(static_cast<IConnectionPointContainer*>(this), object);
     if (iid == IID_IProvideClassInfo || iid == IID_IProvideClassInfo2)
@@ -384,12 +386,8 @@ HRESULT CControlBase::LoadProperty(IStream* stream)
     } else {
         result = E_INVALIDARG;
     }
-    if (SUCCEEDED(result)) {
-        DISPID named = DISPID_PROPERTYPUT;
-        DISPPARAMS parameters = {&value, &named, 1, 1};
-        result = ControlDispatch()->Invoke(entry.id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &parameters,
-                                           nullptr, nullptr, nullptr);
-    }
+    if (SUCCEEDED(result))
+        result = PutProperty(entry.id, value);
     VariantClear(&value);
     return result;
 }
@@ -398,17 +396,16 @@ STDMETHODIMP CControlBase::Save(LPSTREAM stream, BOOL)
 {
     if (!stream)
         return E_POINTER;
-    const auto ids = PersistedProperties();
-    const LONG header[4] = {static_cast<LONG>(kPersistMagic), m_extent.cx, m_extent.cy, static_cast<LONG>(ids.size())};
+    const auto properties = PersistedProperties();
+    const LONG header[4] = {static_cast<LONG>(kPersistMagic), m_extent.cx, m_extent.cy,
+                            static_cast<LONG>(properties.size())};
     HRESULT result = WriteExact(stream, header, sizeof header);
-    for (DISPID id : ids) {
+    for (const auto& [id, name] : properties) {
         if (FAILED(result))
             break;
         VARIANT value;
         VariantInit(&value);
-        DISPPARAMS none = {};
-        result = ControlDispatch()->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &value,
-                                           nullptr, nullptr);
+        result = GetProperty(id, value);
         if (SUCCEEDED(result) && value.vt != VT_I4 && value.vt != VT_BSTR)
             result = VariantChangeType(&value, &value, 0, VT_I4);
         const LONG entry[2] = {id, value.vt};
@@ -423,6 +420,78 @@ STDMETHODIMP CControlBase::Save(LPSTREAM stream, BOOL)
             if (SUCCEEDED(result))
                 result = WriteExact(stream, text.data(), length);
         }
+        VariantClear(&value);
+    }
+    return result;
+}
+
+HRESULT CControlBase::GetProperty(DISPID id, VARIANT& value)
+{
+    DISPPARAMS none = {};
+    return ControlDispatch()->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &value, nullptr,
+                                     nullptr);
+}
+
+HRESULT CControlBase::PutProperty(DISPID id, VARIANT& value)
+{
+    DISPID named = DISPID_PROPERTYPUT;
+    DISPPARAMS parameters = {&value, &named, 1, 1};
+    return ControlDispatch()->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &parameters, nullptr,
+                                     nullptr, nullptr);
+}
+
+// --- IPersistPropertyBag ----------------------------------------------------------------
+
+STDMETHODIMP CControlBase::Load(IPropertyBag* bag, IErrorLog* log)
+{
+    if (!bag)
+        return E_POINTER;
+    // The size first: both halves or neither, never negative.
+    VARIANT width, height;
+    VariantInit(&width);
+    VariantInit(&height);
+    width.vt = height.vt = VT_I4;
+    if (SUCCEEDED(bag->Read(const_cast<LPOLESTR>(L"_ExtentX"), &width, log)) &&
+        SUCCEEDED(bag->Read(const_cast<LPOLESTR>(L"_ExtentY"), &height, log))) {
+        if (width.vt != VT_I4 || height.vt != VT_I4 || width.lVal < 0 || height.lVal < 0)
+            return E_INVALIDARG;
+        m_extent = {width.lVal, height.lVal};
+    }
+    VariantClear(&width);
+    VariantClear(&height);
+    for (const auto& [id, name] : PersistedProperties()) {
+        VARIANT value;
+        VariantInit(&value);
+        if (FAILED(bag->Read(name, &value, log)))
+            continue;   // not in the bag
+        const HRESULT result = PutProperty(id, value);
+        VariantClear(&value);
+        if (FAILED(result))
+            return result;
+    }
+    return S_OK;
+}
+
+STDMETHODIMP CControlBase::Save(IPropertyBag* bag, BOOL, BOOL)
+{
+    if (!bag)
+        return E_POINTER;
+    VARIANT extent;
+    VariantInit(&extent);
+    extent.vt = VT_I4;
+    extent.lVal = m_extent.cx;
+    HRESULT result = bag->Write(const_cast<LPOLESTR>(L"_ExtentX"), &extent);
+    extent.lVal = m_extent.cy;
+    if (SUCCEEDED(result))
+        result = bag->Write(const_cast<LPOLESTR>(L"_ExtentY"), &extent);
+    for (const auto& [id, name] : PersistedProperties()) {
+        if (FAILED(result))
+            break;
+        VARIANT value;
+        VariantInit(&value);
+        result = GetProperty(id, value);
+        if (SUCCEEDED(result))
+            result = bag->Write(name, &value);
         VariantClear(&value);
     }
     return result;

@@ -26,6 +26,7 @@ class CControlBase : public ComObjectRoot,
                      public IOleControl,
                      public IViewObject2,
                      public IPersistStreamInit,
+                     public IPersistPropertyBag,
                      public IConnectionPointContainer,
                      public IProvideClassInfo2
 {
@@ -98,6 +99,12 @@ public:
     STDMETHODIMP GetSizeMax(ULARGE_INTEGER* size) override;
     STDMETHODIMP InitNew() override { return S_OK; }
 
+    // IPersistPropertyBag: the same properties by name, with the size as
+    // "_ExtentX" and "_ExtentY" in HIMETRIC. A property the bag lacks keeps
+    // its value.
+    STDMETHODIMP Load(IPropertyBag* bag, IErrorLog* log) override;
+    STDMETHODIMP Save(IPropertyBag* bag, BOOL clearDirty, BOOL saveAll) override;
+
     // IConnectionPointContainer
     STDMETHODIMP EnumConnectionPoints(IEnumConnectionPoints**) override { return E_NOTIMPL; }
     STDMETHODIMP FindConnectionPoint(REFIID iid, IConnectionPoint** point) override;
@@ -118,8 +125,15 @@ protected:
 
     // The control's dual interface, for persistence by dispatch id.
     virtual IDispatch* ControlDispatch() = 0;
-    // The dispatch ids saved by Save and restored by Load.
-    virtual std::vector<DISPID> PersistedProperties() const { return {}; }
+    // The properties saved and restored: by dispatch id in a stream, by name
+    // in a property bag. The names are spelled here because a type library
+    // keeps one spelling of a name for all its uses, whatever the case.
+    struct PersistedProperty
+    {
+        DISPID id;
+        const wchar_t* name;
+    };
+    virtual std::vector<PersistedProperty> PersistedProperties() const { return {}; }
     virtual void OnDraw(HDC dc, const RECT& bounds) = 0;
     // Messages besides painting; handled = false passes them on.
     virtual LRESULT OnMessage(UINT, WPARAM, LPARAM, bool& handled)
@@ -143,6 +157,8 @@ private:
     HRESULT ActivateInPlace(IOleClientSite* site, bool uiActivate);
     HRESULT CreateControlWindow(HWND parent, const RECT& position);
     HRESULT LoadProperty(IStream* stream);
+    HRESULT GetProperty(DISPID id, VARIANT& value);
+    HRESULT PutProperty(DISPID id, VARIANT& value);
 
     const CLSID& m_clsid;
     const IID& m_events;

@@ -28,7 +28,10 @@ public:
 
 protected:
     IDispatch* ControlDispatch() override { return static_cast<IPictureButton*>(this); }
-    std::vector<DISPID> PersistedProperties() const override { return {1, 2}; }
+    std::vector<PersistedProperty> PersistedProperties() const override
+    {
+        return {{1, L"Caption"}, {2, L"Align"}};
+    }
     void OnDraw(HDC dc, const RECT& bounds) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
     void OnCreated() override;

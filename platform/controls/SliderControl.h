@@ -26,7 +26,10 @@ public:
 protected:
     explicit CSliderControl(const CLSID& clsid);
     IDispatch* ControlDispatch() override { return static_cast<ILevelControl*>(this); }
-    std::vector<DISPID> PersistedProperties() const override { return {1, 2, 3, 4, 5}; }
+    std::vector<PersistedProperty> PersistedProperties() const override
+    {
+        return {{1, L"Style"}, {2, L"Unit"}, {3, L"Minimum"}, {4, L"Maximum"}, {5, L"Value"}};
+    }
     void OnDraw(HDC dc, const RECT& bounds) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 

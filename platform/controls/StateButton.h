@@ -58,7 +58,10 @@ public:
 
 protected:
     IDispatch* ControlDispatch() override { return static_cast<Interface*>(this); }
-    std::vector<DISPID> PersistedProperties() const override { return {1, 2}; }
+    std::vector<PersistedProperty> PersistedProperties() const override
+    {
+        return {{1, L"Caption"}, {2, L"State"}};
+    }
     void OnDraw(HDC dc, const RECT& bounds) override
     {
         DrawStateButton(dc, bounds, look, m_caption, m_state, m_press.Pressed(), IsWindowEnabled(Window()) != FALSE);

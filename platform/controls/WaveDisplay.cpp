@@ -10,7 +10,17 @@ namespace {
 
 const UINT_PTR kPlaybackTimer = 1;
 const UINT kPlaybackTimerMs = 30;
+// The audio object changes behind the display's back (edits, undo, list
+// panes changing markers): the display looks for changes.
+const UINT_PTR kWatchTimer = 2;
+const UINT kWatchTimerMs = 250;
 const LONG kDeviceBufferMs = 200;
+// Scrubbing writes short slices into a short buffer so that the sound stays
+// close to the mouse.
+const LONG kScrubBufferMs = 60;
+const LONG kScrubSliceMs = 20;
+// The fastest a scrub moves through the audio, in times normal speed.
+const LONGLONG kScrubFastest = 4;
 const LONGLONG kFeedFrames = 4096;
 const LONGLONG kSmallestView = 16;
 // Pixels the mouse moves before a press becomes a drag of the selection.
@@ -199,9 +209,16 @@ STDMETHODIMP CWaveDisplay::get_ViewStart(LONGLONG* pos) { RETURN_VALUE(pos, m_vi
 STDMETHODIMP CWaveDisplay::get_ViewEnd(LONGLONG* pos) { RETURN_VALUE(pos, m_viewEnd); }
 STDMETHODIMP CWaveDisplay::get_Cursor(LONGLONG* pos) { RETURN_VALUE(pos, m_cursor); }
 STDMETHODIMP CWaveDisplay::get_ZoomMode(VARIANT_BOOL* on) { RETURN_VALUE(on, m_zoomMode ? VARIANT_TRUE : VARIANT_FALSE); }
-STDMETHODIMP CWaveDisplay::get_Length(LONGLONG* frames) { RETURN_VALUE(frames, m_length); }
+STDMETHODIMP CWaveDisplay::get_Length(LONGLONG* frames)
+{
+    FollowAudio();
+    RETURN_VALUE(frames, m_length);
+}
 STDMETHODIMP CWaveDisplay::get_ChannelMask(LONG* mask) { RETURN_VALUE(mask, m_channelMask); }
-STDMETHODIMP CWaveDisplay::get_IsPlaying(VARIANT_BOOL* playing) { RETURN_VALUE(playing, m_playing ? VARIANT_TRUE : VARIANT_FALSE); }
+STDMETHODIMP CWaveDisplay::get_IsPlaying(VARIANT_BOOL* playing)
+{
+    RETURN_VALUE(playing, m_playing || m_scrubbing ? VARIANT_TRUE : VARIANT_FALSE);
+}
 STDMETHODIMP CWaveDisplay::get_VerticalZoom(LONG* percent) { RETURN_VALUE(percent, m_verticalZoom); }
 STDMETHODIMP CWaveDisplay::get_ScrubMode(VARIANT_BOOL* on) { RETURN_VALUE(on, m_scrubMode ? VARIANT_TRUE : VARIANT_FALSE); }
 
@@ -244,6 +261,10 @@ STDMETHODIMP CWaveDisplay::put_ZoomMode(LONG on)
 
 STDMETHODIMP CWaveDisplay::put_AudioObject(IUnknown* audio)
 {
+    // The caller hands its reference over: it is the display's to release,
+    // whatever the outcome.
+    CComPtr<IUnknown> handed;
+    handed.Attach(audio);
     StopPlayback();
     CComPtr<IAudioObject> object;
     CComPtr<IAudioReader> reader;
@@ -273,7 +294,8 @@ STDMETHODIMP CWaveDisplay::put_AudioObject(IUnknown* audio)
     m_cursor = 0;
     m_viewStart = 0;
     m_viewEnd = std::max<LONGLONG>(length, 1);
-    RefreshMarkers();
+    // Another recording's markers are no change of markers.
+    m_markers = ReadMarkers();
     Redraw();
     return S_OK;
 }
@@ -343,7 +365,24 @@ STDMETHODIMP CWaveDisplay::put_GridLines(LONG count)
 
 STDMETHODIMP CWaveDisplay::RefreshMarkers()
 {
-    m_markers.clear();
+    TakeMarkers();
+    Redraw();
+    return S_OK;
+}
+
+bool CWaveDisplay::TakeMarkers()
+{
+    auto markers = ReadMarkers();
+    if (markers == m_markers)
+        return false;
+    m_markers = std::move(markers);
+    Fire(7);
+    return true;
+}
+
+std::vector<CWaveDisplay::Marker> CWaveDisplay::ReadMarkers() const
+{
+    std::vector<Marker> markers;
     if (CComQIPtr<ILabelList> labels{m_audio.p}) {
         LONG count = 0;
         labels->GetCount(&count);
@@ -351,7 +390,7 @@ STDMETHODIMP CWaveDisplay::RefreshMarkers()
             LONGLONG pos = 0;
             BSTR name = nullptr;
             if (SUCCEEDED(labels->Get(i, &pos, &name)))
-                m_markers.push_back({pos, pos, BstrToAnsi(name)});
+                markers.push_back({pos, pos, BstrToAnsi(name)});
             SysFreeString(name);
         }
     }
@@ -362,12 +401,66 @@ STDMETHODIMP CWaveDisplay::RefreshMarkers()
             LONGLONG start = 0, end = 0;
             BSTR name = nullptr;
             if (SUCCEEDED(regions->Get(i, &start, &end, &name)))
-                m_markers.push_back({start, end, BstrToAnsi(name)});
+                markers.push_back({start, end, BstrToAnsi(name)});
             SysFreeString(name);
         }
     }
+    // Sampler loops share the loop list with the regions read above.
+    if (CComQIPtr<ILoopList> loops{m_audio.p}) {
+        LONG count = 0;
+        loops->GetCount(&count);
+        for (LONG i = 0; i < count; ++i) {
+            SHORT kind = LOOPKIND_REGION;
+            LONGLONG start = 0, end = 0;
+            BSTR name = nullptr;
+            if (SUCCEEDED(loops->GetKind(i, &kind)) && kind != LOOPKIND_REGION &&
+                SUCCEEDED(loops->Get(i, &start, &end, &name)))
+                markers.push_back({start, end, BstrToAnsi(name)});
+            SysFreeString(name);
+        }
+    }
+    return markers;
+}
+
+bool CWaveDisplay::FollowAudio()
+{
+    LONG rate = 0;
+    SHORT channels = 0;
+    LONGLONG length = 0;
+    if (!m_reader || FAILED(m_reader->GetFormat(&rate, &channels)) || FAILED(m_reader->GetLength(&length)) ||
+        channels < 0 || length < 0)
+        return false;
+    if (rate == m_rate && channels == m_channels && length == m_length)
+        return false;
+    // The document edited the audio (cut, paste into an empty recording,
+    // undo): positions stay inside it, and a view of everything stays so.
+    const bool wholeView = m_viewStart == 0 && m_viewEnd >= m_length;
+    const bool channelsChanged = channels != m_channels;
+    // Playback works in the format it started with.
+    if (channelsChanged || rate != m_rate)
+        StopPlayback();
+    m_rate = rate;
+    m_channels = channels;
+    m_length = length;
+    if (channelsChanged)
+        m_channelMask = AllChannels();
+    m_cursor = std::min(m_cursor, length);
+    const LONGLONG start = std::min(m_selectionStart, length), end = std::min(m_selectionEnd, length);
+    if (start != m_selectionStart || end != m_selectionEnd) {
+        m_selectionStart = start;
+        m_selectionEnd = end;
+        FirePair(1, start, end);
+    }
+    const LONGLONG limit = std::max<LONGLONG>(length, 1);
+    const LONGLONG span = wholeView ? limit : std::clamp<LONGLONG>(m_viewEnd - m_viewStart, 1, limit);
+    const LONGLONG viewStart = wholeView ? 0 : std::clamp<LONGLONG>(m_viewStart, 0, limit - span);
+    if (viewStart != m_viewStart || viewStart + span != m_viewEnd) {
+        m_viewStart = viewStart;
+        m_viewEnd = viewStart + span;
+        FirePair(3, m_viewStart, m_viewEnd);
+    }
     Redraw();
-    return S_OK;
+    return true;
 }
 
 // --- Selection and view ---------------------------------------------------------------
@@ -411,11 +504,10 @@ LONGLONG CWaveDisplay::FrameAt(int x) const
     return std::clamp<LONGLONG>(m_viewStart + (offset * span + width / 2) / width, 0, m_length);
 }
 
-int CWaveDisplay::XOf(LONGLONG frame) const
+int CWaveDisplay::XOf(LONGLONG frame, const RECT& area) const
 {
-    const RECT client = ClientRect();
     const LONGLONG span = std::max<LONGLONG>(1, m_viewEnd - m_viewStart);
-    return client.left + static_cast<int>(((frame - m_viewStart) * (client.right - client.left)) / span);
+    return area.left + static_cast<int>(((frame - m_viewStart) * (area.right - area.left)) / span);
 }
 
 RECT CWaveDisplay::LaneRect(int channel, const RECT& bounds) const
@@ -476,27 +568,28 @@ void CWaveDisplay::OnDraw(HDC dc, const RECT& bounds)
         DrawPositionLine(dc, m_playPosition, kPlayCursor, bounds);
 }
 
-void CWaveDisplay::DrawGrid(HDC dc, const RECT& lane) const
+void CWaveDisplay::DrawGrid(HDC dc, const RECT& area) const
 {
-    const int height = lane.bottom - lane.top;
+    const int height = area.bottom - area.top;
     CPen pen(dc, kGrid, PS_DOT);
     for (LONG i = 1; i <= m_gridLines; ++i) {
-        const int y = lane.top + static_cast<int>(i * height / (m_gridLines + 1));
-        Line(dc, lane.left, y, lane.right, y);
+        const int y = area.top + static_cast<int>(i * height / (m_gridLines + 1));
+        Line(dc, area.left, y, area.right, y);
     }
 }
 
 void CWaveDisplay::DrawLane(HDC dc, int channel, const RECT& lane, const std::vector<float>& peaks, int columns) const
 {
     const bool channelSelected = (m_channelMask >> channel) & 1;
-    const int selectedLeft = XOf(m_selectionStart);
-    const int selectedRight = XOf(m_selectionEnd);
+    const int selectedLeft = XOf(m_selectionStart, lane);
+    const int selectedRight = XOf(m_selectionEnd, lane);
     if (channelSelected && m_selectionEnd > m_selectionStart) {
         RECT selected = {std::max<LONG>(lane.left, selectedLeft), lane.top, std::min<LONG>(lane.right, selectedRight),
                          lane.bottom};
         FillSolid(dc, selected, kSelectedBack);
+        // The grid helps to read levels of what is selected.
+        DrawGrid(dc, selected);
     }
-    DrawGrid(dc, lane);
     const int middle = (lane.top + lane.bottom) / 2;
     const double scale = (lane.bottom - lane.top) / 2.0 * m_verticalZoom / 100.0;
     {
@@ -549,7 +642,7 @@ void CWaveDisplay::DrawSamples(HDC dc, const RECT& bounds) const
         const double scale = (lane.bottom - lane.top) / 2.0 * m_verticalZoom / 100.0;
         CPen pen(dc, kWave);
         for (LONGLONG f = 0; f < frames; ++f) {
-            const int x = XOf(m_viewStart + f);
+            const int x = XOf(m_viewStart + f, bounds);
             const int y = middle - static_cast<int>(std::lround(samples[f * m_channels + c] * scale));
             if (f == 0)
                 MoveToEx(dc, x, y, nullptr);
@@ -569,11 +662,12 @@ void CWaveDisplay::DrawMarkers(HDC dc, const RECT& bounds) const
         for (LONGLONG pos : {marker.start, marker.end}) {
             if (pos < m_viewStart || pos > m_viewEnd)
                 continue;
-            const int x = XOf(pos);
+            const int x = XOf(pos, bounds);
             Line(dc, x, bounds.top, x, bounds.bottom);
         }
         if (marker.start >= m_viewStart && marker.start <= m_viewEnd)
-            TextOutA(dc, XOf(marker.start) + 2, bounds.top + 1, marker.name.c_str(), static_cast<int>(marker.name.size()));
+            TextOutA(dc, XOf(marker.start, bounds) + 2, bounds.top + 1, marker.name.c_str(),
+                     static_cast<int>(marker.name.size()));
     }
     SelectObject(dc, font);
 }
@@ -583,7 +677,7 @@ void CWaveDisplay::DrawPositionLine(HDC dc, LONGLONG frame, COLORREF colour, con
     if (frame < m_viewStart || frame > m_viewEnd)
         return;
     CPen pen(dc, colour);
-    const int x = XOf(frame);
+    const int x = XOf(frame, bounds);
     Line(dc, x, bounds.top, x, bounds.bottom);
 }
 
@@ -594,6 +688,10 @@ void CWaveDisplay::MouseDown(int x, int y, bool extend)
     const LONGLONG frame = FrameAt(x);
     m_pressedAt = {x, y};
     SetCapture(Window());
+    if (m_scrubMode && !m_zoomMode) {
+        StartScrub(frame);
+        return;
+    }
     if (m_dragAndDrop && !extend && m_selectionEnd > m_selectionStart && frame >= m_selectionStart &&
         frame < m_selectionEnd) {
         m_tracking = Tracking::Drag;
@@ -624,6 +722,9 @@ void CWaveDisplay::MouseMove(int x)
         break;
     case Tracking::Zoom:
         m_zoomTo = frame;
+        break;
+    case Tracking::Scrub:
+        m_scrubTarget = frame;
         break;
     case Tracking::Drag:
         if (std::abs(x - m_pressedAt.x) >= kDragDistance) {
@@ -683,6 +784,11 @@ void CWaveDisplay::MouseUp(int x)
         m_cursor = frame;
         SetSelection(frame, frame, true);
         break;
+    case Tracking::Scrub:
+        // The cursor stays where the sound got to.
+        StopPlayback();
+        Redraw();
+        break;
     case Tracking::None:
         break;
     }
@@ -692,8 +798,13 @@ bool CWaveDisplay::KeyDown(WPARAM key)
 {
     switch (key) {
     case VK_SPACE:
-        if (m_playing)
+        // Shift plays everything, Ctrl loops the selection.
+        if (m_playing || m_scrubbing)
             Stop();
+        else if (GetKeyState(VK_SHIFT) < 0)
+            Play(0, 0);
+        else if (GetKeyState(VK_CONTROL) < 0)
+            Play(1, m_selectionEnd > m_selectionStart ? 1 : 0);
         else
             Play(1, 0);
         return true;
@@ -732,6 +843,9 @@ LRESULT CWaveDisplay::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
         if (m_tracking == Tracking::Select)
             SetSelection(m_selectionStart, m_selectionEnd, true);
         m_tracking = Tracking::None;
+        // Scrubbing ends with the mouse.
+        if (m_scrubbing)
+            StopPlayback();
         return 0;
     case WM_RBUTTONUP:
         Fire(5);
@@ -747,6 +861,12 @@ LRESULT CWaveDisplay::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
             FollowPlayback();
             return 0;
         }
+        if (wParam == kWatchTimer) {
+            if (m_audio && TakeMarkers())
+                Redraw();
+            FollowAudio();
+            return 0;
+        }
         break;
     default:
         break;
@@ -758,11 +878,13 @@ LRESULT CWaveDisplay::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
 void CWaveDisplay::OnCreated()
 {
     put_EnableDragAndDrop(m_dragAndDrop);
+    SetTimer(Window(), kWatchTimer, kWatchTimerMs, nullptr);
 }
 
 void CWaveDisplay::OnDestroying()
 {
     StopPlayback();
+    KillTimer(Window(), kWatchTimer);
     if (m_dropRegistered)
         RevokeDragDrop(Window());
     m_dropRegistered = false;
@@ -775,10 +897,21 @@ STDMETHODIMP CWaveDisplay::Play(LONG fromCursor, LONG loop)
     if (!m_reader || m_length == 0)
         return E_UNEXPECTED;
     StopPlayback();
-    const bool hasSelection = m_selectionEnd > m_selectionStart;
-    const LONGLONG from = (fromCursor || !hasSelection) ? m_cursor : m_selectionStart;
-    const LONGLONG to = (hasSelection && from < m_selectionEnd) ? m_selectionEnd : m_length;
+    // From the cursor: the selection (from the cursor when it paused inside
+    // it), or from the cursor to the end when nothing is selected. Else the
+    // whole recording.
+    LONGLONG from = 0;
+    LONGLONG to = m_length;
+    if (fromCursor) {
+        from = m_cursor;
+        if (m_selectionEnd > m_selectionStart) {
+            if (from < m_selectionStart || from >= m_selectionEnd)
+                from = m_selectionStart;
+            to = m_selectionEnd;
+        }
+    }
     m_looping = loop != 0;
+    m_loopFrom = m_selectionEnd > m_selectionStart && fromCursor ? m_selectionStart : from;
     return StartPlayback(from, to);
 }
 
@@ -802,17 +935,24 @@ STDMETHODIMP CWaveDisplay::Pause()
     return S_OK;
 }
 
+HRESULT CWaveDisplay::OpenDevice(LONG bufferMs)
+{
+    if (!m_device) {
+        const HRESULT result = m_device.CoCreateInstance(CLSID_MmePlaybackDriver, nullptr, CLSCTX_INPROC_SERVER);
+        if (FAILED(result))
+            return result;
+    }
+    HRESULT result = m_device->SetOption(bufferMs);
+    if (SUCCEEDED(result))
+        result = m_device->SetFormat(m_rate, static_cast<SHORT>(m_channels), 32);
+    return result;
+}
+
 HRESULT CWaveDisplay::StartPlayback(LONGLONG from, LONGLONG to)
 {
     if (from >= to)
         return S_FALSE;
-    if (!m_device) {
-        HRESULT result = m_device.CoCreateInstance(CLSID_MmePlaybackDriver, nullptr, CLSCTX_INPROC_SERVER);
-        if (FAILED(result))
-            return result;
-        m_device->SetOption(kDeviceBufferMs);
-    }
-    HRESULT result = m_device->SetFormat(m_rate, static_cast<SHORT>(m_channels), 32);
+    HRESULT result = OpenDevice(kDeviceBufferMs);
     if (SUCCEEDED(result))
         result = m_device->SetStreamPosition(from);
     if (FAILED(result))
@@ -866,12 +1006,25 @@ void CWaveDisplay::StopPlayback()
     m_stopFeeding = true;
     if (m_feeder.joinable())
         m_feeder.join();
+    if (m_scrubbing) {
+        m_cursor = m_scrubPosition;
+        m_scrubbing = false;
+        if (std::exchange(m_tracking, Tracking::None) == Tracking::Scrub && GetCapture() == Window())
+            ReleaseCapture();
+    }
     m_playing = false;
     m_playPosition = -1;
 }
 
 void CWaveDisplay::FollowPlayback()
 {
+    if (m_scrubbing) {
+        m_cursor = m_scrubPosition;
+        if (m_fed)   // the device failed: scrubbing cannot go on
+            StopPlayback();
+        Redraw();
+        return;
+    }
     if (!m_playing)
         return;
     LONGLONG position = m_playPosition;
@@ -881,9 +1034,96 @@ void CWaveDisplay::FollowPlayback()
         // Everything was written and the device drained it: the range is over.
         StopPlayback();
         if (m_looping)
-            StartPlayback(m_playFrom, m_playTo);
+            StartPlayback(m_loopFrom, m_playTo);
     }
     Redraw();
+}
+
+// --- Scrubbing --------------------------------------------------------------------------
+
+void CWaveDisplay::StartScrub(LONGLONG frame)
+{
+    StopPlayback();
+    if (!m_reader || m_length == 0 || m_rate <= 0 || FAILED(OpenDevice(kScrubBufferMs))) {
+        ReleaseCapture();
+        return;
+    }
+    m_tracking = Tracking::Scrub;
+    m_cursor = frame;
+    m_scrubTarget = frame;
+    m_scrubPosition = frame;
+    m_stopFeeding = false;
+    m_fed = false;
+    m_scrubbing = true;
+    try {
+        m_feeder = std::thread(&CWaveDisplay::FeedScrub, this);
+    } catch (...) {
+        m_scrubbing = false;
+        m_tracking = Tracking::None;
+        ReleaseCapture();
+        return;
+    }
+    SetTimer(Window(), kPlaybackTimer, kPlaybackTimerMs, nullptr);
+    Redraw();
+}
+
+void CWaveDisplay::FeedScrub()
+{
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    const LONGLONG sliceFrames = std::max<LONGLONG>(1, LONGLONG(m_rate) * kScrubSliceMs / 1000);
+    const LONGLONG fastest = sliceFrames * kScrubFastest;
+    CComQIPtr<IAudioWriter> writer(m_device.p);
+    SAFEARRAY* slice = SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(sliceFrames * m_channels));
+    if (writer && slice && SUCCEEDED(writer->BeginWrite())) {
+        // The device takes each slice at its own pace; a mouse that stands
+        // still is heard as silence.
+        while (!m_stopFeeding) {
+            const LONGLONG from = m_scrubPosition;
+            const LONGLONG step = std::clamp<LONGLONG>(m_scrubTarget - from, -fastest, fastest);
+            if (FAILED(FillScrubSlice(from, step, slice)) || FAILED(writer->WriteBlock(slice)))
+                break;
+            m_scrubPosition = from + step;
+        }
+        writer->EndWrite();
+    }
+    if (slice)
+        SafeArrayDestroy(slice);
+    m_fed = true;
+    if (SUCCEEDED(com))
+        CoUninitialize();
+}
+
+HRESULT CWaveDisplay::FillScrubSlice(LONGLONG from, LONGLONG step, SAFEARRAY* slice) const
+{
+    float* out = nullptr;
+    HRESULT result = SafeArrayAccessData(slice, reinterpret_cast<void**>(&out));
+    if (FAILED(result))
+        return result;
+    const LONGLONG outFrames = LONGLONG(slice->rgsabound[0].cElements) / m_channels;
+    const LONGLONG frames = std::abs(step);
+    std::fill(out, out + outFrames * m_channels, 0.0f);
+    SAFEARRAY* source = frames ? SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(frames * m_channels)) : nullptr;
+    if (frames && !source)
+        result = E_OUTOFMEMORY;
+    if (source) {
+        // The frames passed over, squeezed or stretched into the slice;
+        // backwards when the mouse moved left.
+        result = m_reader->ReadBlock(std::min(from, from + step), &source);
+        float* in = nullptr;
+        if (SUCCEEDED(result))
+            result = SafeArrayAccessData(source, reinterpret_cast<void**>(&in));
+        if (SUCCEEDED(result)) {
+            for (LONGLONG i = 0; i < outFrames; ++i) {
+                const LONGLONG passed = i * frames / outFrames;
+                const LONGLONG index = step > 0 ? passed : frames - 1 - passed;
+                std::copy_n(in + index * m_channels, m_channels, out + i * m_channels);
+            }
+            SafeArrayUnaccessData(source);
+        }
+        SafeArrayDestroy(source);
+    }
+    SafeArrayUnaccessData(slice);
+    return result;
 }
 
 // --- Drag and drop ----------------------------------------------------------------------

@@ -2,8 +2,9 @@
 // The waveform display: draws an audio object's channels from the engine's
 // peak summary (sample by sample when zoomed in), and owns the selection,
 // the view range, the cursor, zooming, the markers, keyboard control,
-// playback through the playback device with a moving play cursor, and drag
-// and drop of audio between displays.
+// playback through the playback device with a moving play cursor, scrubbing
+// (playback that follows the mouse), and drag and drop of audio between
+// displays.
 #include "ControlBase.h"
 
 #include <atomic>
@@ -79,19 +80,30 @@ private:
         LONGLONG start;
         LONGLONG end;   // equal to start for a label
         std::string name;
+        bool operator==(const Marker&) const = default;
     };
 
     int ChannelCount() const { return m_channels; }
     LONG AllChannels() const { return m_channels >= 32 ? -1 : (1L << m_channels) - 1; }
     LONGLONG FrameAt(int x) const;
-    int XOf(LONGLONG frame) const;
+    // The column of a frame in an area that shows the view.
+    int XOf(LONGLONG frame, const RECT& area) const;
     RECT LaneRect(int channel, const RECT& bounds) const;
     LONG ChannelsAt(int y) const;
+
+    // Takes over the audio object's format and length when they changed;
+    // answers whether they did.
+    bool FollowAudio();
+    std::vector<Marker> ReadMarkers() const;
+    // Takes the audio object's markers; tells the container when they differ
+    // from those shown.
+    bool TakeMarkers();
 
     void DrawLane(HDC dc, int channel, const RECT& lane, const std::vector<float>& peaks, int columns) const;
     void DrawSamples(HDC dc, const RECT& bounds) const;
     void DrawMarkers(HDC dc, const RECT& bounds) const;
-    void DrawGrid(HDC dc, const RECT& lane) const;
+    // Horizontal lines across an area of a lane.
+    void DrawGrid(HDC dc, const RECT& area) const;
     void DrawPositionLine(HDC dc, LONGLONG frame, COLORREF colour, const RECT& bounds) const;
 
     void SetSelection(LONGLONG start, LONGLONG end, bool final);
@@ -104,10 +116,18 @@ private:
 
     // Playback: a worker writes the range into the device; a timer follows
     // the device's play position.
+    HRESULT OpenDevice(LONG bufferMs);
     HRESULT StartPlayback(LONGLONG from, LONGLONG to);
     void StopPlayback();
     void FollowPlayback();
     void FeedDevice(LONGLONG from, LONGLONG to);
+
+    // Scrubbing: while the button is held a worker plays the audio between
+    // where it stands and the mouse, at most a few times normal speed, so the
+    // device's pace decides how fast the position catches up.
+    void StartScrub(LONGLONG frame);
+    void FeedScrub();
+    HRESULT FillScrubSlice(LONGLONG from, LONGLONG step, SAFEARRAY* slice) const;
 
     CComPtr<IAudioObject> m_audio;
     CComPtr<IAudioReader> m_reader;
@@ -130,7 +150,7 @@ private:
     std::vector<Marker> m_markers;
 
     // The mouse.
-    enum class Tracking { None, Select, Zoom, Drag } m_tracking = Tracking::None;
+    enum class Tracking { None, Select, Zoom, Drag, Scrub } m_tracking = Tracking::None;
     LONGLONG m_anchor = 0;
     LONGLONG m_zoomTo = 0;
     POINT m_pressedAt = {};
@@ -142,8 +162,12 @@ private:
     std::atomic<bool> m_fed{false};
     bool m_playing = false;
     bool m_looping = false;
+    LONGLONG m_loopFrom = 0;   // where each round of a loop starts
     LONGLONG m_playFrom = 0;
     LONGLONG m_playTo = 0;
     LONGLONG m_playPosition = -1;
+    bool m_scrubbing = false;
+    std::atomic<LONGLONG> m_scrubTarget{0};
+    std::atomic<LONGLONG> m_scrubPosition{0};
     bool m_dropRegistered = false;
 };

@@ -2,7 +2,11 @@
 
 #include <vector>
 
+#include <olectl.h>
+
+#include "classlib/core/ModuleState.h"
 #include "dialogs/AppMessageBox.h"
+#include "dialogs/ResourceDIB.h"
 
 namespace {
 
@@ -13,7 +17,37 @@ void ReplaceAppNameInText(HWND hWnd)
     ::SetWindowTextA(hWnd, ReplaceAppName(CString(text.data(), length)));
 }
 
+// The interface of the ActiveX control with the id, held for one call.
+template <class Interface>
+CComPtr<Interface> ControlInterface(const CWnd& dialog, int nID, REFIID iid)
+{
+    CComPtr<Interface> result;
+    CWnd* pControl = dialog.GetDlgItem(nID);
+    IUnknown* pUnknown = pControl ? pControl->GetControlUnknown() : nullptr;
+    if (pUnknown && FAILED(pUnknown->QueryInterface(iid, reinterpret_cast<void**>(&result))))
+        result.Release();
+    return result;
+}
+
+VARIANT_BOOL ToVariantBool(BOOL value)
+{
+    return value ? VARIANT_TRUE : VARIANT_FALSE;
+}
+
 } // namespace
+
+CComPtr<IPictureDisp> LoadButtonPicture(UINT nIDBitmap)
+{
+    CComPtr<IPictureDisp> picture;
+    CResourceDIB dib;
+    if (!CResourceDIB::LoadFromResource(dib, AfxGetResourceHandle(), nIDBitmap))
+        return picture;
+    PICTDESC description = {sizeof description, PICTYPE_BITMAP};
+    description.bmp.hbitmap = dib.m_hBitmap;
+    if (SUCCEEDED(::OleCreatePictureIndirect(&description, IID_IPictureDisp, TRUE, reinterpret_cast<void**>(&picture))))
+        dib.m_hBitmap = nullptr;
+    return picture;
+}
 
 BOOL CBaseDialog::OnInitDialog()
 {
@@ -23,4 +57,36 @@ BOOL CBaseDialog::OnInitDialog()
     for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
         ReplaceAppNameInText(hChild);
     return TRUE;
+}
+
+void CBaseDialog::EnablePictureButton(int nID, BOOL bEnable)
+{
+    if (auto button = ControlInterface<IPictureButton>(*this, nID, IID_IPictureButton))
+        button->put_Enabled(ToVariantBool(bEnable));
+}
+
+void CBaseDialog::SetControlPicture(int nID, UINT nIDBitmap)
+{
+    auto button = ControlInterface<IPictureButton>(*this, nID, IID_IPictureButton);
+    auto picture = button ? LoadButtonPicture(nIDBitmap) : CComPtr<IPictureDisp>();
+    if (picture)
+        button->put_Picture(picture);
+}
+
+void CBaseDialog::SetButtonState(int nID, BOOL bOn)
+{
+    if (auto button = ControlInterface<IToggleButton>(*this, nID, IID_IToggleButton))
+        button->put_State(ToVariantBool(bOn));
+}
+
+void CBaseDialog::SetSwitchState(int nID, BOOL bOn)
+{
+    if (auto control = ControlInterface<ISwitchControl>(*this, nID, IID_ISwitchControl))
+        control->put_State(ToVariantBool(bOn));
+}
+
+void CBaseDialog::SetControlValue(int nID, long nValue)
+{
+    if (auto control = ControlInterface<ILevelControl>(*this, nID, IID_ILevelControl))
+        control->put_Value(nValue);
 }

@@ -2,8 +2,14 @@
 // name replaces "§APPNAME§" in the caption and in the texts of the controls.
 #pragma once
 
+#include "AudioCore.h"
+#include "classlib/com/ComPtr.h"
 #include "classlib/gdi/Font.h"
 #include "dialogs/VaroDialog.h"
+
+// The bitmap resource of the module as a picture for a picture button; the
+// picture owns the bitmap, so it lives as long as a control holds the picture.
+CComPtr<IPictureDisp> LoadButtonPicture(UINT nIDBitmap);
 
 class CBaseDialog : public CVaroDialog
 {
@@ -12,6 +18,14 @@ public:
 
     // Subclasses that override this call it first.
     BOOL OnInitDialog() override;
+
+    // Setters of the ActiveX controls placed in the template. Each does
+    // nothing when the control does not exist or lacks the interface.
+    void EnablePictureButton(int nID, BOOL bEnable);
+    void SetControlPicture(int nID, UINT nIDBitmap);
+    void SetButtonState(int nID, BOOL bOn);
+    void SetSwitchState(int nID, BOOL bOn);
+    void SetControlValue(int nID, long nValue);
 
 protected:
     // A font that subclasses may create for their own controls.

@@ -8,7 +8,24 @@
 BEGIN_MESSAGE_MAP(CVaroDialog, CDialog)
     ON_WM_CTLCOLOR()
     ON_WM_ERASEBKGND()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
+
+BOOL CVaroDialog::PreTranslateMessage(MSG* pMsg)
+{
+    return m_impl.PreTranslateMessage(pMsg) || CDialog::PreTranslateMessage(pMsg);
+}
+
+BOOL CVaroDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    return m_impl.OnCommand(wParam) || CDialog::OnCommand(wParam, lParam);
+}
+
+void CVaroDialog::OnDestroy()
+{
+    m_impl.OnDestroy();
+    CDialog::OnDestroy();
+}
 
 void CVaroDialog::SetBackgroundColor(COLORREF color, BOOL bRepaint)
 {

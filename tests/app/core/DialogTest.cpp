@@ -3,17 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "AudioCore.h"
 #include "CoreResource.h"
+#include "TestSupport.h"
+#include "classlib/com/ComPtr.h"
+#include "classlib/ole/OleInit.h"
 #include "TestApp.h"
 #include "TestDialogs.h"
 #include "classlib/windows/WindowMessageMap.h"
 #include "dialogs/AppMessageBox.h"
 #include "dialogs/BarDialog.h"
 #include "dialogs/BaseDialog.h"
+#include "dialogs/DialogPopupMenu.h"
 #include "dialogs/ProgressDlg.h"
+#include "dialogs/ResourceDIB.h"
 #include "dialogs/WarningBox.h"
 #include "tasks/BaseTask.h"
 
@@ -291,6 +298,283 @@ TEST_F(DialogTest, BarDialogButtonsActLikeMainWindowCommands)
     TheTestApp().m_pMainWnd = nullptr;
     mainWnd.Detach();
     DestroyWindow(hMain);
+}
+
+} // namespace
+
+namespace {
+
+// The dialog base's setters on the engine's controls placed in a template.
+class ControlSetterTest : public DialogTest
+{
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        ASSERT_TRUE(AfxOleInit());
+        ASSERT_TRUE(m_dialog.Create(IDD_TEST_CONTROLS, nullptr));
+    }
+    void TearDown() override
+    {
+        m_dialog.DestroyWindow();
+        AfxOleTerm();
+        DialogTest::TearDown();
+    }
+
+    template <class Interface>
+    CComPtr<Interface> Control(int nID, REFIID iid)
+    {
+        CComPtr<Interface> result;
+        m_dialog.GetDlgItem(nID)->GetControlUnknown()->QueryInterface(iid, reinterpret_cast<void**>(&result));
+        return result;
+    }
+    // Enabled flag of the picture button, toggle and switch states, slider value.
+    std::vector<long> States()
+    {
+        VARIANT_BOOL enabled = 0, toggle = 0, on = 0;
+        long value = -1;
+        Control<IPictureButton>(IDC_TEST_PICTURE_BUTTON, IID_IPictureButton)->get_Enabled(&enabled);
+        Control<IToggleButton>(IDC_TEST_TOGGLE, IID_IToggleButton)->get_State(&toggle);
+        Control<ISwitchControl>(IDC_TEST_SWITCH, IID_ISwitchControl)->get_State(&on);
+        Control<ILevelControl>(IDC_TEST_SLIDER, IID_ILevelControl)->get_Value(&value);
+        return {enabled, toggle, on, value};
+    }
+
+    CBaseDialog m_dialog{IDD_TEST_CONTROLS, nullptr};
+};
+
+TEST_F(ControlSetterTest, SettersReachTheControlsInterfaces)
+{
+    m_dialog.EnablePictureButton(IDC_TEST_PICTURE_BUTTON, FALSE);
+    m_dialog.SetButtonState(IDC_TEST_TOGGLE, TRUE);
+    m_dialog.SetSwitchState(IDC_TEST_SWITCH, TRUE);
+    m_dialog.SetControlValue(IDC_TEST_SLIDER, 42);
+    EXPECT_EQ(States(), (std::vector<long>{VARIANT_FALSE, VARIANT_TRUE, VARIANT_TRUE, 42}));
+
+    m_dialog.EnablePictureButton(IDC_TEST_PICTURE_BUTTON, 2);
+    m_dialog.SetButtonState(IDC_TEST_TOGGLE, FALSE);
+    m_dialog.SetSwitchState(IDC_TEST_SWITCH, FALSE);
+    m_dialog.SetControlValue(IDC_TEST_SLIDER, 7);
+    EXPECT_EQ(States(), (std::vector<long>{VARIANT_TRUE, VARIANT_FALSE, VARIANT_FALSE, 7}));
+}
+
+TEST_F(ControlSetterTest, ASetterOnAControlWithoutItsInterfaceChangesNothing)
+{
+    m_dialog.SetControlValue(IDC_TEST_SLIDER, 5);
+    const std::vector<long> before = States();
+    for (int nID : {IDC_TEST_LABEL, 4711}) {
+        m_dialog.EnablePictureButton(nID, FALSE);
+        m_dialog.SetControlPicture(nID, IDB_WIZARD_NEXT);
+        m_dialog.SetButtonState(nID, TRUE);
+        m_dialog.SetSwitchState(nID, TRUE);
+        m_dialog.SetControlValue(nID, 60);
+    }
+    m_dialog.SetButtonState(IDC_TEST_PICTURE_BUTTON, TRUE);
+    m_dialog.SetSwitchState(IDC_TEST_TOGGLE, TRUE);
+    m_dialog.SetButtonState(IDC_TEST_SWITCH, TRUE);
+    m_dialog.EnablePictureButton(IDC_TEST_SLIDER, FALSE);
+    m_dialog.SetControlValue(IDC_TEST_TOGGLE, 60);
+    EXPECT_EQ(States(), before);
+    CString label;
+    m_dialog.GetDlgItemText(IDC_TEST_LABEL, label);
+    EXPECT_STREQ(label, "Plain");
+}
+
+TEST_F(ControlSetterTest, PictureIsTheBitmapResourceBlendedWithItsAlpha)
+{
+    auto button = Control<IPictureButton>(IDC_TEST_PICTURE_BUTTON, IID_IPictureButton);
+    button->put_BackColor(RGB(255, 255, 255));
+    m_dialog.SetControlPicture(IDC_TEST_PICTURE_BUTTON, IDB_WIZARD_NEXT);
+
+    testing_support::DibSurface surface(60, 40);
+    CComPtr<IViewObject> view;
+    button->QueryInterface(IID_IViewObject, reinterpret_cast<void**>(&view));
+    const RECTL bounds = {0, 0, 60, 40};
+    ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, surface.Dc(), &bounds, nullptr, nullptr, 0),
+        S_OK);
+    // The arrow's shaft row through the middle: opaque arrow colour; the
+    // half-covered tip: halfway between it and the white back.
+    EXPECT_EQ(surface.Pixel(30, 20), RGB(34, 74, 124));
+    EXPECT_EQ(surface.Pixel(27, 19), RGB(34, 74, 124));
+    const COLORREF tip = surface.Pixel(22 + 13, 12 + 7);
+    EXPECT_NEAR(GetRValue(tip), (34 + 255) / 2, 2);
+    EXPECT_NEAR(GetBValue(tip), (124 + 255) / 2, 2);
+}
+
+TEST(ResourceDIBTest, LoadsA32BitBitmapWithPremultipliedAlpha)
+{
+    CResourceDIB dib;
+    ASSERT_TRUE(CResourceDIB::LoadFromResource(dib, GetModuleHandleA(nullptr), IDB_WIZARD_NEXT));
+    ASSERT_NE(dib.m_hBitmap, nullptr);
+    EXPECT_EQ(dib.m_bitmap.bmWidth, 16);
+    EXPECT_EQ(dib.m_bitmap.bmHeight, 16);
+    EXPECT_EQ(dib.m_bitmap.bmBitsPixel, 32);
+    ASSERT_NE(dib.m_bitmap.bmBits, nullptr);
+    // Bottom-up rows: the second row from the top, "..#+..", is row 13.
+    const auto* row = static_cast<const BYTE*>(dib.m_bitmap.bmBits) + 13 * dib.m_bitmap.bmWidthBytes;
+    const BYTE opaque[4] = {124, 74, 34, 255};
+    const BYTE half[4] = {62, 37, 17, 128};
+    const BYTE clear[4] = {0, 0, 0, 0};
+    EXPECT_EQ(std::memcmp(row + 4 * 7, opaque, 4), 0);
+    EXPECT_EQ(std::memcmp(row + 4 * 8, half, 4), 0);
+    EXPECT_EQ(std::memcmp(row + 4 * 9, clear, 4), 0);
+}
+
+TEST(ResourceDIBTest, AMissingResourceLeavesTheHolderEmpty)
+{
+    CResourceDIB dib;
+    EXPECT_FALSE(CResourceDIB::LoadFromResource(dib, GetModuleHandleA(nullptr), 4711));
+    EXPECT_EQ(dib.m_hBitmap, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A popup menu opened from a dialog: its window records what the dialog
+// sends it; the test decides where a point lies on it.
+std::vector<std::string> g_menuMessages;
+
+LRESULT CALLBACK MenuWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE) {
+        g_menuMessages.push_back("close");
+        return 0;
+    }
+    if (message == WM_KEYDOWN) {
+        g_menuMessages.push_back("key " + std::to_string(wParam));
+        return 0;
+    }
+    return DefWindowProcA(hWnd, message, wParam, lParam);
+}
+
+class FakeMenu : public CDialogPopupMenu
+{
+public:
+    FakeMenu()
+    {
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = MenuWindowProc;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "TarnwickTestMenu";
+        RegisterClassA(&windowClass);
+        m_hWnd = CreateWindowA("TarnwickTestMenu", "", WS_POPUP, 600, 600, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    }
+    ~FakeMenu() override { DestroyWindow(m_hWnd); }
+
+    HWND GetMenuWindow() const override { return m_hWnd; }
+    HitArea HitTest(POINT) const override { return m_hit; }
+    bool IsInCommand() const override { return m_inCommand; }
+    bool IsScrollable() const override { return false; }
+    bool IsOnOpeningButton(POINT) const override { return m_onOpeningButton; }
+    bool IsOverMenuChain(POINT) const override { return false; }
+
+    HWND m_hWnd;
+    HitArea m_hit = HitOutside;
+    bool m_inCommand = false;
+    bool m_onOpeningButton = false;
+};
+
+class MenuDialog : public CBaseDialog
+{
+public:
+    MenuDialog() : CBaseDialog(IDD_TEST_NAMES, nullptr) {}
+    int m_okCount = 0;
+
+protected:
+    void OnOK() override { ++m_okCount; }
+};
+
+class DialogMenuTest : public DialogTest
+{
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        g_menuMessages.clear();
+        ASSERT_TRUE(m_dialog.Create(IDD_TEST_NAMES, nullptr));
+        m_dialog.SetActiveMenu(&m_menu);
+    }
+    void TearDown() override
+    {
+        m_dialog.SetActiveMenu(nullptr);
+        m_dialog.DestroyWindow();
+        DialogTest::TearDown();
+    }
+
+    BOOL Deliver(UINT message, WPARAM wParam, HWND hWnd = nullptr)
+    {
+        MSG msg = {hWnd ? hWnd : ::GetDlgItem(m_dialog.m_hWnd, IDOK), message, wParam, MAKELPARAM(5, 5)};
+        return m_dialog.PreTranslateMessage(&msg);
+    }
+
+    MenuDialog m_dialog;
+    FakeMenu m_menu;
+};
+
+using Messages = std::vector<std::string>;
+
+TEST_F(DialogMenuTest, KeysGoToTheOpenMenuAndAltClosesIt)
+{
+    EXPECT_TRUE(Deliver(WM_KEYDOWN, VK_DOWN));
+    EXPECT_TRUE(Deliver(WM_SYSKEYUP, VK_MENU));
+    EXPECT_TRUE(Deliver(WM_SYSKEYDOWN, VK_MENU));
+    EXPECT_EQ(g_menuMessages, Messages({"key 40", "close"}));
+
+    g_menuMessages.clear();
+    m_dialog.SetActiveMenu(nullptr);
+    Deliver(WM_KEYDOWN, VK_DOWN);
+    Deliver(WM_SYSKEYDOWN, VK_MENU);
+    EXPECT_TRUE(g_menuMessages.empty()) << "a closed menu gets nothing";
+}
+
+TEST_F(DialogMenuTest, AnAcceleratorClosesTheOpenMenuInsteadOfRunning)
+{
+    m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 1), 0);
+    EXPECT_EQ(m_dialog.m_okCount, 0);
+    EXPECT_EQ(g_menuMessages, Messages({"key 27"}));
+
+    m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_EQ(m_dialog.m_okCount, 1) << "a button's command still runs";
+
+    m_dialog.SetActiveMenu(nullptr);
+    m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 1), 0);
+    EXPECT_EQ(m_dialog.m_okCount, 2);
+}
+
+TEST_F(DialogMenuTest, ClicksOutsideTheMenuCloseIt)
+{
+    struct Case
+    {
+        const char* name;
+        CDialogPopupMenu::HitArea hit;
+        bool inCommand;
+        bool onOpeningButton;
+        bool closes;
+        BOOL consumed;
+    } cases[] = {
+        {"on a dialog button", CDialogPopupMenu::HitOutside, false, false, true, FALSE},
+        {"while the menu runs a command", CDialogPopupMenu::HitOutside, true, false, false, FALSE},
+        {"on the button that opened it", CDialogPopupMenu::HitOutside, false, true, true, TRUE},
+        {"on its shadow", CDialogPopupMenu::HitBottomShadow, false, false, true, TRUE},
+        {"on its items", CDialogPopupMenu::HitItems, false, false, false, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_menuMessages.clear();
+        m_menu.m_hit = c.hit;
+        m_menu.m_inCommand = c.inCommand;
+        m_menu.m_onOpeningButton = c.onOpeningButton;
+        EXPECT_EQ(Deliver(WM_LBUTTONDOWN, MK_LBUTTON), c.consumed);
+        EXPECT_EQ(g_menuMessages, c.closes ? Messages({"close"}) : Messages());
+    }
+}
+
+TEST_F(DialogMenuTest, ControlsSeeNoMouseMovesWhileTheMenuIsOpen)
+{
+    EXPECT_TRUE(Deliver(WM_MOUSEMOVE, 0));
+    m_dialog.SetActiveMenu(nullptr);
+    EXPECT_FALSE(Deliver(WM_MOUSEMOVE, 0));
 }
 
 } // namespace

@@ -102,6 +102,78 @@ TEST(Startup, MultipleDocumentWindowWhoseFileExitEndsTheProgram)
     EXPECT_EQ(program.WaitForExit(30000), 0u);
 }
 
+// Some window below parent (at any depth) of that class, or null.
+HWND FindDescendant(HWND parent, const char* className)
+{
+    struct Search
+    {
+        const char* className;
+        HWND found = nullptr;
+    } search{className};
+    EnumChildWindows(
+        parent,
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            char name[64] = {};
+            GetClassNameA(window, name, sizeof name);
+            if (lstrcmpA(name, s->className) == 0) {
+                s->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+TEST(Startup, NewRecordingShowsItsWaveformAndClosesWithoutQuestions)
+{
+    const UINT kNewCommand = 0xE100;
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    HWND mainWindow = WaitForVisibleWindow(kMainWindowTitle, 30000);
+    ASSERT_NE(mainWindow, nullptr);
+    PostMessageA(mainWindow, WM_COMMAND, kNewCommand, 0);
+
+    // The recording's frame is shown once its view and display exist.
+    HWND display = nullptr;
+    for (int i = 0; i < 200 && !(display && IsWindowVisible(display)); ++i) {
+        Sleep(50);
+        display = FindDescendant(mainWindow, "TarnwickEngineControl");
+    }
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(IsWindowVisible(display));
+    RECT area = {};
+    GetClientRect(display, &area);
+    EXPECT_GT(area.right, 0);
+    EXPECT_GT(area.bottom, 0);
+
+    // An untouched recording closes with the program without a question.
+    PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(30000), 0u);
+}
+
+TEST(Startup, EscapeInARecordingAbortsItsTask)
+{
+    const WORD kAbortTaskCommand = 32812;
+    const int kRecordingResource = 129;
+    HMODULE program = LoadLibraryExA(testing_support::BinaryPath("Tarnwick.exe").c_str(), nullptr,
+                                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(program, nullptr);
+    HACCEL table = LoadAcceleratorsA(program, MAKEINTRESOURCEA(kRecordingResource));
+    ASSERT_NE(table, nullptr);
+    ACCEL keys[16] = {};
+    const int count = CopyAcceleratorTableA(table, keys, 16);
+    DestroyAcceleratorTable(table);
+    FreeLibrary(program);
+
+    bool found = false;
+    for (int i = 0; i < count; ++i)
+        found |= keys[i].key == VK_ESCAPE && keys[i].cmd == kAbortTaskCommand &&
+                 (keys[i].fVirt & (FVIRTKEY | FSHIFT | FCONTROL | FALT)) == FVIRTKEY;
+    EXPECT_TRUE(found);
+}
+
 TEST(Startup, SectionSignLoadsAsSingleByte)
 {
     HMODULE program = LoadLibraryExA(testing_support::BinaryPath("Tarnwick.exe").c_str(), nullptr,

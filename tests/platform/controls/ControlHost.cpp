@@ -10,6 +10,7 @@ BEGIN_EVENTSINK_MAP(CControlHost, CWnd)
     ON_EVENT(CControlHost, kWaveId, 3, OnViewChanged, VTS_UI4 VTS_UI4 VTS_UI4 VTS_UI4)
     ON_EVENT(CControlHost, kWaveId, 4, OnViewChanging, VTS_UI4 VTS_UI4 VTS_UI4 VTS_UI4)
     ON_EVENT(CControlHost, kWaveId, 5, OnContextMenu, VTS_NONE)
+    ON_EVENT(CControlHost, kWaveId, 7, OnMarkersChanged, VTS_NONE)
     ON_EVENT(CControlHost, kOtherWaveId, 6, OnAudioDropped, VTS_UI4 VTS_UI4 VTS_UI4 VTS_UI4 VTS_I4 VTS_I2)
 END_EVENTSINK_MAP()
 

@@ -36,6 +36,7 @@ protected:
     void OnViewChanged(ULONG a, ULONG b, ULONG c, ULONG d) { AddPair("view", a, b, c, d); }
     void OnViewChanging(ULONG a, ULONG b, ULONG c, ULONG d) { AddPair("viewing", a, b, c, d); }
     void OnContextMenu() { events.push_back("context menu"); }
+    void OnMarkersChanged() { events.push_back("markers changed"); }
     void OnAudioDropped(ULONG objectHigh, ULONG objectLow, ULONG posHigh, ULONG posLow, long mask, short mode);
     void AddPair(const char* name, ULONG a, ULONG b, ULONG c, ULONG d);
 

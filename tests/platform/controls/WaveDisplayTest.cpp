@@ -5,7 +5,10 @@
 #include "TestAudioReader.h"
 #include "TestSupport.h"
 
+#include "classlib/com/ComBSTR.h"
+
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -27,6 +30,13 @@ CComPtr<IAudioObject> MakeAudio(short channels, LONGLONG length, TestAudioReader
     return audio;
 }
 
+// The program hands the display a reference of its own, which the display owns.
+IUnknown* Handed(IUnknown* object)
+{
+    object->AddRef();
+    return object;
+}
+
 // Mono: +0.5 in the first half, -0.5 in the second.
 float HalfUpHalfDown(LONGLONG frame, int, LONGLONG length) { return frame < length / 2 ? 0.5f : -0.5f; }
 
@@ -39,7 +49,7 @@ protected:
         Create(window, CLSID_WaveDisplay, {left, 0, left + kWidth, kHeight}, id);
         ASSERT_EQ(window.GetControlUnknown()->QueryInterface(IID_IWaveDisplay, reinterpret_cast<void**>(&display)),
                   S_OK);
-        ASSERT_EQ(display->put_AudioObject(audio), S_OK);
+        ASSERT_EQ(display->put_AudioObject(Handed(audio)), S_OK);
     }
     static void DrawInto(IWaveDisplay* display, testing_support::DibSurface& surface)
     {
@@ -64,6 +74,16 @@ protected:
             Sleep(5);
         }
     }
+    // Lets the timers run until done() holds, for a few seconds at most;
+    // answers whether it came to hold.
+    template <class Done>
+    static bool RunUntil(Done done)
+    {
+        const DWORD start = GetTickCount();
+        while (!done() && GetTickCount() - start < 5000)
+            RunFor(5);
+        return done();
+    }
 };
 
 TEST_F(WaveDisplayTest, DrawsTheSignalFromPeaksAndSampleBySampleWhenZoomedIn)
@@ -83,6 +103,18 @@ TEST_F(WaveDisplayTest, DrawsTheSignalFromPeaksAndSampleBySampleWhenZoomedIn)
     EXPECT_EQ(surface.Pixel(100, 3 * kHeight / 4), kBack);
     EXPECT_EQ(surface.Pixel(300, 3 * kHeight / 4), kWave);
     EXPECT_EQ(surface.Pixel(300, kHeight / 4), kBack);
+
+    // Drawn into an area of another size (a print, a thumbnail), the view fills that area.
+    // The selection (the second half) lies where it is in that area too.
+    display->put_SelectionEnd(length);
+    display->put_SelectionStart(length / 2);
+    testing_support::DibSurface wide(2 * kWidth, kHeight);
+    DrawInto(display, wide);
+    EXPECT_EQ(wide.Pixel(kWidth / 2, kHeight / 4), kWave);
+    EXPECT_EQ(wide.Pixel(kWidth / 2, 3 * kHeight / 4), kBack);
+    EXPECT_EQ(wide.Pixel(3 * kWidth / 2, kHeight / 4), kSelectedBack);
+    display->put_SelectionStart(0);
+    display->put_SelectionEnd(0);
 
     display->put_VerticalZoom(50);
     DrawInto(display, surface);
@@ -232,7 +264,7 @@ TEST_F(WaveDisplayTest, PlayingASelectionEndsByItself)
     CComPtr<IWaveDisplay> display;
     CreateDisplay(window, display, MakeAudio(1, kRate, [](LONGLONG, int) { return 0.0f; }));
     display->put_SelectionEnd(kRate / 20);   // 50 ms
-    ASSERT_EQ(display->Play(0, 0), S_OK);
+    ASSERT_EQ(display->Play(1, 0), S_OK);
     VARIANT_BOOL playing = VARIANT_TRUE;
     for (int i = 0; i < 200 && playing; ++i) {
         RunFor(10);
@@ -286,6 +318,282 @@ TEST_F(WaveDisplayTest, DropOfForeignDataIsRefused)
     EXPECT_EQ(target->Drop(text, 0, {10, 10}, &effect), S_OK);
     EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_NONE));
     EXPECT_TRUE(m_host.events.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WaveDisplayTest, ScrubbingFollowsTheMouseAtTheDevicesPace)
+{
+    // 480 frames a pixel: a move of 100 pixels is one second of audio, which
+    // scrubbing at most four times normal speed needs a quarter second for.
+    const LONGLONG length = kRate * 4;
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CreateDisplay(window, display, MakeAudio(2, length, [](LONGLONG, int) { return 0.1f; }));
+    display->put_SelectionStart(1000);
+    display->put_SelectionEnd(2000);
+    display->put_ScrubMode(1);
+    m_host.events.clear();
+    const HWND hwnd = window.GetSafeHwnd();
+    // The pointer really stands where the scripted mouse is, so the moves
+    // the system sends while messages run agree with it.
+    auto mouse = [&](UINT message, int x) {
+        POINT point = {x, kHeight / 2};
+        ClientToScreen(hwnd, &point);
+        SetCursorPos(point.x, point.y);
+        SendMessageA(hwnd, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(x, kHeight / 2));
+    };
+
+    // Waits until the cursor reaches frame target; answers the milliseconds
+    // it took, or -1.
+    auto reach = [&](LONGLONG target) {
+        const DWORD start = GetTickCount();
+        LONGLONG cursor = -1;
+        while (GetTickCount() - start < 5000) {
+            RunFor(5);
+            display->get_Cursor(&cursor);
+            if (cursor == target)
+                return static_cast<long>(GetTickCount() - start);
+        }
+        ADD_FAILURE() << "the cursor stopped at " << cursor << " short of " << target;
+        return -1L;
+    };
+
+    mouse(WM_LBUTTONDOWN, 100);
+    LONGLONG cursor = 0;
+    display->get_Cursor(&cursor);
+    EXPECT_EQ(cursor, kRate);
+    VARIANT_BOOL playing = VARIANT_FALSE;
+    display->get_IsPlaying(&playing);
+    EXPECT_EQ(playing, VARIANT_TRUE) << "the device plays while the button is held";
+
+    mouse(WM_MOUSEMOVE, 200);
+    const long forwards = reach(2 * kRate);
+    // The short device buffer takes a little ahead at once; the rest goes at the device's pace.
+    EXPECT_GE(forwards, 150) << "the position followed at the device's pace, not in one jump";
+
+    mouse(WM_MOUSEMOVE, 150);
+    EXPECT_GE(reach(3 * kRate / 2), 0) << "backwards as well";
+
+    mouse(WM_LBUTTONUP, 150);
+    display->get_IsPlaying(&playing);
+    EXPECT_EQ(playing, VARIANT_FALSE);
+    display->get_Cursor(&cursor);
+    EXPECT_EQ(cursor, 3 * kRate / 2) << "the cursor stays where scrubbing ended";
+    LONGLONG start = 0, end = 0;
+    display->get_SelectionStart(&start);
+    display->get_SelectionEnd(&end);
+    EXPECT_EQ(start, 1000);
+    EXPECT_EQ(end, 2000) << "scrubbing leaves the selection alone";
+    EXPECT_TRUE(m_host.events.empty());
+
+    // Zoom mode wins over scrubbing.
+    display->put_ZoomMode(1);
+    Drag(hwnd, 100, 200, kHeight / 2);
+    display->get_ViewStart(&start);
+    display->get_ViewEnd(&end);
+    EXPECT_EQ(start, kRate);
+    EXPECT_EQ(end, 2 * kRate);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WaveDisplayTest, TellsTheContainerWhenMarkersChange)
+{
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CComPtr<IAudioObject> audio = MakeAudio(1, 4000, [](LONGLONG, int) { return 0.0f; });
+    CreateDisplay(window, display, audio);
+    CComQIPtr<IMarkerList> regions(audio.p);
+    CComQIPtr<ILabelList> labels(audio.p);
+    ASSERT_TRUE(regions && labels);
+    const std::vector<std::string> once = {"markers changed"};
+
+    // Re-reading unchanged markers is no change.
+    m_host.events.clear();
+    display->RefreshMarkers();
+    RunFor(400);
+    EXPECT_TRUE(m_host.events.empty());
+
+    // The program adds a region and asks the display to re-read: told at once, and once.
+    CComBSTR name(L"Track1");
+    audio->BeginEdit(1, CComBSTR(L"Add Region Marker"));
+    regions->Add(1000, 2000, name);
+    audio->EndEdit();
+    display->RefreshMarkers();
+    EXPECT_EQ(m_host.events, once);
+    RunFor(400);
+    EXPECT_EQ(m_host.events, once);
+
+    // Changes made straight on the audio object reach the container too.
+    struct Change
+    {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a label added", [&] { labels->Add(500, CComBSTR(L"Label 1")); }},
+        {"a region renamed", [&] { regions->Set(0, 1000, 2000, CComBSTR(L"Intro")); }},
+        {"a region moved", [&] { regions->Set(0, 1000, 2500, CComBSTR(L"Intro")); }},
+        {"a region removed", [&] { regions->Remove(0); }},
+    };
+    for (const auto& change : changes) {
+        m_host.events.clear();
+        change.make();
+        EXPECT_TRUE(RunUntil([&] { return !m_host.events.empty(); })) << change.what;
+        RunFor(300);
+        EXPECT_EQ(m_host.events, once) << change.what;
+    }
+
+    // Showing another recording is no change of markers.
+    m_host.events.clear();
+    CComPtr<IAudioObject> other = MakeAudio(1, 4000, [](LONGLONG, int) { return 0.0f; });
+    CComQIPtr<ILabelList>(other.p)->Add(100, CComBSTR(L"Elsewhere"));
+    display->put_AudioObject(Handed(other));
+    RunFor(400);
+    EXPECT_TRUE(m_host.events.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WaveDisplayTest, SpaceKeysPlayTheSelectionEverythingOrALoop)
+{
+    // A ten-second recording with 50 ms selected a little way in.
+    const LONGLONG length = kRate * 10;
+    const LONGLONG start = kRate / 10, end = start + kRate / 20;
+    struct Case
+    {
+        const char* keys;
+        BYTE modifier;   // 0, VK_SHIFT or VK_CONTROL
+        bool playingLater;
+        LONGLONG lowest, highest;   // where the cursor is found on Pause
+    } cases[] = {
+        {"Space plays the selection and ends", 0, false, start, start},
+        {"Shift+Space plays everything", VK_SHIFT, true, end + 1, length - 1},
+        {"Ctrl+Space loops the selection", VK_CONTROL, true, start, end},
+    };
+    for (const auto& c : cases) {
+        CWnd window;
+        CComPtr<IWaveDisplay> display;
+        CreateDisplay(window, display, MakeAudio(1, length, [](LONGLONG, int) { return 0.0f; }));
+        display->put_SelectionStart(start);
+        display->put_SelectionEnd(end);
+        display->put_Cursor(start);
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        if (c.modifier)
+            keys[c.modifier] = 0x80;
+        SetKeyboardState(keys);
+        SendMessageA(window.GetSafeHwnd(), WM_KEYDOWN, VK_SPACE, 0);
+        keys[VK_SHIFT] = keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+        // Longer than the selection lasts, much shorter than the recording.
+        VARIANT_BOOL playing = VARIANT_FALSE;
+        RunFor(400);
+        if (!c.playingLater)
+            RunUntil([&] { return SUCCEEDED(display->get_IsPlaying(&playing)) && playing == VARIANT_FALSE; });
+        display->get_IsPlaying(&playing);
+        EXPECT_EQ(playing == VARIANT_TRUE, c.playingLater) << c.keys;
+        display->Pause();
+        LONGLONG cursor = -1;
+        display->get_Cursor(&cursor);
+        EXPECT_GE(cursor, c.lowest) << c.keys;
+        EXPECT_LE(cursor, c.highest) << c.keys;
+        display->Stop();
+        window.DestroyWindow();
+    }
+}
+
+TEST_F(WaveDisplayTest, GridLinesLieOverTheSelectionOnly)
+{
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CreateDisplay(window, display, MakeAudio(1, 4000, [](LONGLONG, int) { return 0.0f; }));
+    display->put_SelectionStart(1000);
+    display->put_SelectionEnd(2000);   // x 100 to 200
+    display->put_GridLines(3);         // y 50, 100 and 150
+    testing_support::DibSurface surface(kWidth, kHeight);
+    DrawInto(display, surface);
+    const COLORREF grid = RGB(40, 50, 80);
+    auto gridPixels = [&](int left, int right) {
+        int count = 0;
+        for (int x = left; x < right; ++x)
+            count += surface.Pixel(x, kHeight / 4) == grid ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(gridPixels(100, 200), 20);
+    EXPECT_EQ(gridPixels(0, 100), 0);
+    EXPECT_EQ(gridPixels(200, kWidth), 0);
+    EXPECT_EQ(display->put_GridLines(-1), E_INVALIDARG);
+}
+
+} // namespace
+
+namespace {
+
+ULONG References(IUnknown* object)
+{
+    object->AddRef();
+    return object->Release();
+}
+
+TEST_F(WaveDisplayTest, KeepsTheHandedReferenceAndReleasesItWithTheRecording)
+{
+    CComPtr<IAudioObject> audio = MakeAudio(1, 100, [](LONGLONG, int) { return 0.0f; });
+    const ULONG before = References(audio);
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CreateDisplay(window, display, audio);
+    EXPECT_GT(References(audio), before) << "the display holds the recording while it shows it";
+    display->put_AudioObject(nullptr);
+    EXPECT_EQ(References(audio), before) << "and lets it go with the recording";
+}
+
+TEST_F(WaveDisplayTest, FollowsEditsOfTheRecordingsLengthAndFormat)
+{
+    // An empty recording, as a new window has: no channels, nothing to draw.
+    CComPtr<IAudioObject> audio;
+    ASSERT_EQ(audio.CoCreateInstance(CLSID_AudioObject, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CreateDisplay(window, display, audio);
+
+    // A paste into it: the format, then the audio.
+    ASSERT_EQ(audio->SetFormat(kRate, 2, 16), S_OK);
+    TestAudioReader source(kRate, 2, 4000, [](LONGLONG, int) { return 0.5f; });
+    ASSERT_EQ(audio->Insert(0, &source, 0, 4000), S_OK);
+    LONGLONG length = 0, start = 0, end = 0;
+    display->get_Length(&length);
+    EXPECT_EQ(length, 4000);
+    LONG mask = 0;
+    display->get_ChannelMask(&mask);
+    EXPECT_EQ(mask, 3);
+    display->get_ViewEnd(&end);
+    EXPECT_EQ(end, 4000) << "a view of everything stays so";
+    testing_support::DibSurface surface(kWidth, kHeight);
+    DrawInto(display, surface);
+    EXPECT_EQ(surface.Pixel(200, kHeight / 8), kWave) << "both lanes drawn";
+    EXPECT_EQ(surface.Pixel(200, kHeight / 2 + kHeight / 8), kWave);
+
+    // A cut of the end while the end is selected: the selection stays inside, and the container hears of it.
+    display->put_SelectionStart(3000);
+    display->put_SelectionEnd(4000);
+    m_host.events.clear();
+    ASSERT_EQ(audio->Delete(2000, 4000), S_OK);
+    EXPECT_TRUE(RunUntil([&] { return m_host.events.size() >= 2; }));
+    display->get_SelectionStart(&start);
+    display->get_SelectionEnd(&end);
+    EXPECT_EQ(start, 2000);
+    EXPECT_EQ(end, 2000);
+    display->get_ViewEnd(&end);
+    EXPECT_EQ(end, 2000);
+    EXPECT_EQ(m_host.events, (std::vector<std::string>{"selection 2000 2000", "view 0 2000"}));
 }
 
 } // namespace

@@ -1,0 +1,147 @@
+// The document of one recording: the engine's audio object with its labels,
+// regions and loops, a named undo and redo history built from the states the
+// audio object hands over, and the one task that may run on the recording.
+#pragma once
+
+#include <cstdint>
+
+#include "EngineServices.h"
+#include "Section.h"
+#include "classlib/core/Collections.h"
+#include "classlib/core/List.h"
+#include "classlib/ole/InterfaceMap.h"
+#include "tasks/AudioTask.h"
+#include "tasks/SafeArrayHolder.h"
+#include "wizard/WizardDoc.h"
+
+class CCmdUI;
+class CEditingState;
+class CFrameWnd;
+class CLabel;
+class CMenu;
+class CSectionMarker;
+class CTimeString;
+
+// What the document tells its views through UpdateAllViews.
+enum AudioDocHint : LPARAM {
+    HINT_HISTORY_MOVED = 0,    // undo or redo, or a task was finished
+    HINT_PROPERTIES = 1,       // tags, tempo or key changed
+    HINT_NEW_RECORDING = 2,    // created, opened or replaced as a whole
+    HINT_TASK_STARTED = 3,     // views poll the running task from now on
+    HINT_RANGE_REPLACED = 5,   // the hint object is the CSection the result occupies
+};
+
+// The object of HINT_RANGE_REPLACED.
+class CSectionHint : public CObject
+{
+public:
+    explicit CSectionHint(const CSection& section) : m_section(section) {}
+
+    CSection m_section;
+};
+
+class CAudioDoc : public CWizardDoc
+{
+    DECLARE_DYNCREATE(CAudioDoc)
+
+public:
+    // Throws a user exception (after telling the user) when the engine's
+    // audio object cannot be created.
+    CAudioDoc();
+    ~CAudioDoc() override;
+
+    // The audio object's "FireStoreUndo" event: state holds the recording
+    // as it was before the change named lpszName.
+    void OnStoreUndo(LPCSTR lpszName, LPUNKNOWN pState);
+    // Undoes -nCount steps or redoes nCount steps; the caller keeps the count
+    // within the list it consumes.
+    BOOL UndoRedo(int nCount);
+    // Append the step names from the oldest to the newest.
+    void GetUndoNames(CStringList& names) const;
+    void GetRedoNames(CStringList& names) const;
+
+    short GetChannelCount();
+    long GetSampleRate();
+    int64_t GetLength();
+    void InitTimeString(CTimeString& timeString);
+
+    void SetTitle(LPCSTR lpszTitle) override;
+    BOOL OnNewDocument() override;
+    // A frame stays open while a task runs.
+    BOOL CanCloseFrame(CFrameWnd* pFrame) override;
+
+    // Makes the task the document's running task and starts it; false, and
+    // the caller keeps the task, while another task runs.
+    bool StartTask(IAudioTask* pTask);
+    // Ends the running task once it has stopped: its result replaces its
+    // range in one undo step, unless it failed to start or was aborted.
+    void OnTaskFinished();
+    void SnapshotMarkers(IAudioObject* pObject);
+    // Puts the snapshot's labels and regions back after [s, e) of the object
+    // was replaced by nNewLength frames, and empties the snapshots.
+    void RemapMarkers(IAudioObject* pObject, const CSection& replaced, int64_t nNewLength);
+
+    void OnAbortTask();
+    void OnUpdateFileSave(CCmdUI* pCmdUI);
+    void OnUpdateFileSaveAs(CCmdUI* pCmdUI);
+
+    CList<CEditingState*> m_undoList;
+    CList<CEditingState*> m_redoList;
+    CStringList m_plugInIds;
+    CList<CMenu*> m_plugInMenus;
+    int32_t m_nPlugInCount = 0;
+    CString m_strSaveFilter;
+    CList<CLabel*> m_labelSnapshot;
+    CList<CSectionMarker*> m_regionSnapshot;
+    bool m_bWizardMode = false;
+    CString m_strTitle;
+    CString m_strArtist;
+    CString m_strAlbum;
+    CString m_strGenre;
+    CString m_strYear;
+    DWORD m_dwEventCookie = 0;
+    IAudioTask* m_pRunningTask = nullptr;
+    IAudioObject* m_pAudio = nullptr;
+    IAudioStorage* m_pStorage = nullptr;
+    CSafeArrayHolder m_noiseProfile;
+    int16_t m_nBeatsPerBar = 4;
+    int16_t m_nBeatUnit = 4;
+    int32_t m_nBeatCount = 0;
+    float m_fTempo = 120.0f;
+    int16_t m_nKey = 0;
+
+    // Opening and saving recordings (AudioDocFiles.cpp).
+    BOOL OnOpenDocument(LPCSTR lpszPathName) override;
+    BOOL SaveModified() override;
+    BOOL InsertAudioFile(LPCSTR lpszPathName, int64_t nPosition, BOOL bOneRegion);
+    static BOOL PromptForOpenFiles(LPCSTR lpszTitle, CStringList& paths);
+    BOOL LoadFromStorage(IAudioObject* pSource);
+    BOOL DoSaveAs(IAudioObject* pSource);
+    // Writes the whole recording (no source) or the given object through the
+    // filter, or through the filter found for the path's extension.
+    virtual BOOL SaveAudio(LPCSTR lpszPathName, IExportFilter* pFilter, IAudioObject* pSource);
+    void OnFileSave();
+    void OnFileSaveAs();
+
+private:
+    // Reads the file through its import filter into the storage object;
+    // the filter (which holds the file's labels, loops and tags) and the
+    // data are handed back. FALSE after telling the user, or when cancelled.
+    BOOL ImportFile(LPCSTR lpszPathName, IImportFilter** ppFilter, IUnknown** ppData, long& nRate,
+                    short& nChannels, long& nBits);
+
+    void CreateStorage();
+    void ReleaseEngineObjects();
+    void MoveThroughHistory(CList<CEditingState*>& from, CList<CEditingState*>& to);
+    void ReplaceWithTaskResult(const CSection& range);
+    void DiscardStorageOutput();
+    void ClearSnapshots();
+
+    // Set when the running task failed to start or was asked to stop: its
+    // output, if any, must not reach the recording.
+    bool m_bDiscardTaskResult = false;
+
+    DECLARE_MESSAGE_MAP()
+    DECLARE_DISPATCH_MAP()
+    DECLARE_INTERFACE_MAP()
+};

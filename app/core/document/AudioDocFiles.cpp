@@ -1,0 +1,509 @@
+// Opening, inserting and saving recordings: every file comes in through an
+// import filter and goes out through an export filter, each run as an engine
+// task under the progress dialog.
+#include "document/AudioDoc.h"
+
+#include "CoreResource.h"
+#include "ExOpenDialog.h"
+#include "ExSaveDialog.h"
+#include "FilterLookup.h"
+#include "dialogs/AppMessageBox.h"
+#include "dialogs/ProgressDlg.h"
+#include "dialogs/WarningBox.h"
+#include "tasks/CoreTaskWrapper.h"
+#include "classlib/app/WinApp.h"
+#include "classlib/com/ComBSTR.h"
+#include "classlib/com/ComPtr.h"
+#include "classlib/res/FrameworkResource.h"
+
+#include <commdlg.h>
+
+namespace {
+
+const char kGeneral[] = "General";
+const char kLastAudioDir[] = "LastAudioDir";
+const char kLastOpenFilter[] = "LastOpenFilter";
+const char kLastSaveFilter[] = "LastSaveFilter";
+
+// The part of a path after its last backslash.
+CString FileNameOf(const CString& path)
+{
+    return path.Mid(path.ReverseFind('\\') + 1);
+}
+
+// The path up to, not including, its last backslash.
+CString FolderOf(const CString& path)
+{
+    const int slash = path.ReverseFind('\\');
+    return slash < 0 ? CString() : path.Left(slash);
+}
+
+// The path without the extension of its file name; a dot in a folder's
+// name is no extension.
+CString WithoutExtension(const CString& path)
+{
+    const int dot = path.ReverseFind('.');
+    return dot > path.ReverseFind('\\') ? path.Left(dot) : path;
+}
+
+CString Narrow(BSTR text)
+{
+    return CString(CComBSTR(text ? text : L"").ToAnsi().c_str());
+}
+
+// Runs the object's engine task under the progress dialog; true when it ran
+// to its end, false when it was cancelled or the object has no task.
+bool RunUnderProgress(IUnknown* pObject)
+{
+    CComQIPtr<ICoreTask> task(pObject);
+    if (!task)
+        return false;
+    CCoreTaskWrapper wrapper(task);
+    CProgressDlg dlg(&wrapper);
+    return dlg.DoModal() == IDOK;
+}
+
+// Labels of a file inside [0, nLength) are added, moved by nShift; labels
+// the file places elsewhere are dropped.
+void AddLabels(IUnknown* pFrom, IUnknown* pTo, int64_t nShift, int64_t nLength)
+{
+    CComQIPtr<ILabelList> from(pFrom), to(pTo);
+    long nCount = 0;
+    if (!from || !to || FAILED(from->GetCount(&nCount)))
+        return;
+    for (long i = 0; i < nCount; ++i) {
+        LONGLONG nPos = 0;
+        CComBSTR name;
+        if (SUCCEEDED(from->Get(i, &nPos, &name)) && nPos >= 0 && nPos <= nLength)
+            to->Add(nPos + nShift, name);
+    }
+}
+
+void AddRegions(IUnknown* pFrom, IUnknown* pTo, int64_t nShift, int64_t nLength)
+{
+    CComQIPtr<IMarkerList> from(pFrom), to(pTo);
+    long nCount = 0;
+    if (!from || !to || FAILED(from->GetCount(&nCount)))
+        return;
+    for (long i = 0; i < nCount; ++i) {
+        LONGLONG nStart = 0, nEnd = 0;
+        CComBSTR name;
+        if (SUCCEEDED(from->Get(i, &nStart, &nEnd, &name)) && nStart >= 0 && nStart <= nEnd && nEnd <= nLength)
+            to->Add(nStart + nShift, nEnd + nShift, name);
+    }
+}
+
+// Loops keep their kind: kind 1 carries a name, the others a count.
+void CopyLoops(ILoopList* pFrom, ILoopList* pTo)
+{
+    long nNote = 0, nFraction = 0;
+    if (SUCCEEDED(pFrom->GetSamplerInfo(&nNote, &nFraction)))
+        pTo->SetSamplerInfo(nNote, nFraction);
+    long nCount = 0;
+    if (FAILED(pFrom->GetCount(&nCount)))
+        return;
+    for (long i = 0; i < nCount; ++i) {
+        LONGLONG nStart = 0, nEnd = 0;
+        CComBSTR name;
+        short nKind = 0;
+        if (FAILED(pFrom->Get(i, &nStart, &nEnd, &name)) || FAILED(pFrom->GetKind(i, &nKind)))
+            continue;
+        long nValue = 0;
+        if (nKind == 1)
+            pTo->Add(nStart, nEnd, name);
+        else if (SUCCEEDED(pFrom->GetValue(i, &nValue)))
+            pTo->AddCounted(nStart, nEnd, nValue);
+    }
+}
+
+template <class List>
+long CountOf(IUnknown* pObject)
+{
+    CComQIPtr<List> list(pObject);
+    long nCount = 0;
+    if (!list || FAILED(list->GetCount(&nCount)))
+        return 0;
+    return nCount;
+}
+
+// The file a save writes: an existing one must be open to replacement, and
+// after the export it must really be the new file. The export filter
+// writes a temporary file and renames it, so a failed save leaves the old
+// file as it was.
+class CSaveTarget
+{
+public:
+    explicit CSaveTarget(LPCSTR lpszPathName) : m_strPath(lpszPathName) { m_bExisted = ReadTime(m_written); }
+
+    // Neither read-only nor held by another program.
+    bool CanReplace() const
+    {
+        if (!m_bExisted)
+            return true;
+        if ((::GetFileAttributesA(m_strPath) & FILE_ATTRIBUTE_READONLY) != 0)
+            return false;
+        HANDLE hFile = ::CreateFileA(m_strPath, GENERIC_WRITE | DELETE,
+            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (hFile == INVALID_HANDLE_VALUE)
+            return false;
+        ::CloseHandle(hFile);
+        return true;
+    }
+
+    bool WasWritten() const
+    {
+        FILETIME now{};
+        if (!ReadTime(now))
+            return false;
+        return !m_bExisted || ::CompareFileTime(&now, &m_written) != 0;
+    }
+
+private:
+    bool ReadTime(FILETIME& time) const
+    {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        if (!::GetFileAttributesExA(m_strPath, GetFileExInfoStandard, &data))
+            return false;
+        time = data.ftLastWriteTime;
+        return true;
+    }
+
+    CString m_strPath;
+    bool m_bExisted = false;
+    FILETIME m_written{};
+};
+
+void ReportCannotSave(LPCSTR lpszPathName)
+{
+    CString text;
+    text.Format(IDS_CANNOT_SAVE_FILE, lpszPathName);
+    AppMessageBoxText(text);
+}
+
+// What the Save command does, also for the question before closing.
+BOOL SaveToOwnPath(CAudioDoc& doc)
+{
+    if (doc.GetPathName().IsEmpty())
+        return doc.DoSaveAs(nullptr);
+    return doc.SaveAudio(doc.GetPathName(), nullptr, nullptr);
+}
+
+} // namespace
+
+BOOL CAudioDoc::ImportFile(LPCSTR lpszPathName, IImportFilter** ppFilter, IUnknown** ppData, long& nRate,
+                           short& nChannels, long& nBits)
+{
+    *ppFilter = nullptr;
+    *ppData = nullptr;
+    CString message;
+    message.Format(IDS_FORMAT_NOT_SUPPORTED, lpszPathName);
+
+    CComPtr<IImportFilter> filter;
+    filter.Attach(FindImportFilter(lpszPathName));
+    CComQIPtr<IAudioWriter> writer(m_pStorage);
+    if (!filter || !writer) {
+        AppMessageBoxText(message);
+        return FALSE;
+    }
+
+    CWaitCursor wait;
+    nRate = 0;
+    nChannels = 0;
+    nBits = 0;
+    bool bReadable = SUCCEEDED(filter->Open(CComBSTR(lpszPathName), writer));
+    if (bReadable) {
+        CComQIPtr<IImportFileInfo> info(filter.p);
+        bReadable = info && SUCCEEDED(info->GetFormat(&nRate, &nChannels)) && SUCCEEDED(info->GetSampleFormat(&nBits));
+    }
+    // Only mono and stereo recordings of a known sample size are taken.
+    if (!bReadable || nRate <= 0 || (nChannels != 1 && nChannels != 2)
+        || (nBits != 8 && nBits != 16 && nBits != 24 && nBits != 32)) {
+        AppMessageBoxText(message);
+        return FALSE;
+    }
+
+    m_pStorage->SetResolution(static_cast<short>(nBits), 0);
+    const bool bCompleted = RunUnderProgress(filter);
+    if (bCompleted)
+        m_pStorage->GetData(ppData);
+    else
+        DiscardStorageOutput();   // the part read so far must not reach a later task
+    m_pStorage->SetResolution(32, 0);
+    if (!bCompleted)
+        return FALSE;
+    *ppFilter = filter.Detach();
+    return TRUE;
+}
+
+BOOL CAudioDoc::OnOpenDocument(LPCSTR lpszPathName)
+{
+    if (!CWizardDoc::OnOpenDocument(lpszPathName))
+        return FALSE;
+
+    CComPtr<IImportFilter> filter;
+    CComPtr<IUnknown> data;
+    long nRate = 0, nBits = 0;
+    short nChannels = 0;
+    if (!ImportFile(lpszPathName, &filter, &data, nRate, nChannels, nBits))
+        return FALSE;
+
+    CWaitCursor wait;
+    m_pAudio->SetFormat(nRate, nChannels, static_cast<short>(nBits));
+    CComQIPtr<IAudioReader> reader(data);
+    LONGLONG nLength = 0;
+    if (!reader || FAILED(reader->GetLength(&nLength))) {
+        UpdateAllViews(nullptr, HINT_NEW_RECORDING);
+        return TRUE;
+    }
+    m_pAudio->ReplaceAll(data, 0, nLength);
+    AddLabels(filter, m_pAudio, 0, nLength);
+    CComQIPtr<ILoopList> fileLoops(filter.p), loops(m_pAudio);
+    if (fileLoops && loops)
+        CopyLoops(fileLoops, loops);
+
+    if (CComQIPtr<IMetaDataReader> tags{filter.p}) {
+        CComBSTR title, artist, album, year, genre;
+        if (SUCCEEDED(tags->GetMetaData(&title, &artist, &album, &year, &genre))) {
+            m_strTitle = Narrow(title);
+            m_strArtist = Narrow(artist);
+            m_strAlbum = Narrow(album);
+            m_strYear = Narrow(year);
+            m_strGenre = Narrow(genre);
+        }
+    }
+
+    CComQIPtr<ITempoInfoReader> tempo(filter.p);
+    VARIANT_BOOL bPresent = VARIANT_FALSE;
+    LONG nBeatCount = 0;
+    if (tempo && SUCCEEDED(tempo->HasTempoInfo(&bPresent)) && bPresent == VARIANT_TRUE
+        && SUCCEEDED(tempo->GetTempoInfo(&m_nKey, &m_nBeatsPerBar, &m_nBeatUnit, &nBeatCount, &m_fTempo))) {
+        m_nBeatCount = nBeatCount;
+        // The beats fill the whole file: that fixes the tempo exactly.
+        if (m_nBeatCount > 0 && nLength > 0)
+            m_fTempo = static_cast<float>(m_nBeatCount * 60.0 / (static_cast<double>(nLength) / nRate));
+    }
+
+    UpdateAllViews(nullptr, HINT_NEW_RECORDING);
+    return TRUE;
+}
+
+BOOL CAudioDoc::InsertAudioFile(LPCSTR lpszPathName, int64_t nPosition, BOOL bOneRegion)
+{
+    // The running task's worker writes into the storage the import would use.
+    if (m_pRunningTask)
+        return FALSE;
+    CComPtr<IImportFilter> filter;
+    CComPtr<IUnknown> data;
+    long nRate = 0, nBits = 0;
+    short nChannels = 0;
+    if (!ImportFile(lpszPathName, &filter, &data, nRate, nChannels, nBits))
+        return FALSE;
+    CComQIPtr<IAudioReader> reader(data);
+    LONGLONG nLength = 0;
+    if (!reader || FAILED(reader->GetLength(&nLength))) {
+        UpdateAllViews(nullptr, HINT_NEW_RECORDING);
+        return TRUE;
+    }
+
+    CWaitCursor wait;
+    CString strStep;
+    strStep.LoadString(IDS_INSERT_AUDIO_FILE);
+    m_pAudio->BeginEdit(1, CComBSTR(strStep.GetString()));
+    if (FAILED(m_pAudio->Insert(nPosition, data, 0, nLength))) {
+        m_pAudio->CancelEdit();
+        return FALSE;
+    }
+    if (bOneRegion) {
+        // The region is named after the file; a name without a dot is kept whole.
+        CString name = FileNameOf(lpszPathName);
+        if (name.ReverseFind('.') >= 0)
+            name = name.Left(name.ReverseFind('.'));
+        if (CComQIPtr<IMarkerList> regions{m_pAudio})
+            regions->Add(nPosition, nPosition + nLength, CComBSTR(name.GetString()));
+    } else {
+        AddLabels(filter, m_pAudio, nPosition, nLength);
+        AddRegions(filter, m_pAudio, nPosition, nLength);
+    }
+    m_pAudio->EndEdit();
+    return TRUE;
+}
+
+BOOL CAudioDoc::PromptForOpenFiles(LPCSTR lpszTitle, CStringList& paths)
+{
+    CWinApp* pApp = AfxGetApp();
+    CExOpenDialog dlg(BuildImportFilterString());
+    if (lpszTitle != nullptr && *lpszTitle != '\0')
+        dlg.m_ofn.lpstrTitle = lpszTitle;
+    const CString folder = pApp->GetProfileString(kGeneral, kLastAudioDir, "");
+    dlg.m_ofn.lpstrInitialDir = folder;
+    dlg.m_ofn.nFilterIndex = pApp->GetProfileInt(kGeneral, kLastOpenFilter, 0);
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+
+    CString first;
+    for (POSITION pos = dlg.GetStartPosition(); pos != nullptr;) {
+        const CString path = dlg.GetNextPathName(pos);
+        if (first.IsEmpty())
+            first = path;
+        paths.AddTail(path);
+    }
+    // The folder of the chosen files: with several, the dialog's own path
+    // name is that folder itself.
+    pApp->WriteProfileString(kGeneral, kLastAudioDir, FolderOf(first));
+    pApp->WriteProfileInt(kGeneral, kLastOpenFilter, static_cast<int>(dlg.m_ofn.nFilterIndex));
+    return TRUE;
+}
+
+BOOL CAudioDoc::LoadFromStorage(IAudioObject* pSource)
+{
+    LONGLONG nLength = 0;
+    if (CComQIPtr<IAudioReader> reader{pSource})
+        reader->GetLength(&nLength);
+    UpdateAllViews(nullptr, HINT_NEW_RECORDING);
+    m_pAudio->BeginEdit(0, CComBSTR(L""));
+    m_pAudio->ReplaceAll(pSource, 0, nLength);
+    m_pAudio->EndEdit();
+    return TRUE;
+}
+
+void CAudioDoc::OnFileSave()
+{
+    SaveToOwnPath(*this);
+}
+
+void CAudioDoc::OnFileSaveAs()
+{
+    DoSaveAs(nullptr);
+}
+
+BOOL CAudioDoc::DoSaveAs(IAudioObject* pSource)
+{
+    CWinApp* pApp = AfxGetApp();
+    CExSaveDialog dlg(WithoutExtension(GetPathName().IsEmpty() ? GetTitle() : GetPathName()), m_strSaveFilter);
+    const CString folder = pApp->GetProfileString(kGeneral, kLastAudioDir, "");
+    dlg.m_ofn.lpstrInitialDir = folder;
+    dlg.m_ofn.nFilterIndex = pApp->GetProfileInt(kGeneral, kLastSaveFilter, 0);
+    short nBits = 16;
+    m_pAudio->GetBitsPerSample(&nBits);
+    dlg.m_nSampleFormat = nBits;
+    if (dlg.DoModal() != IDOK)
+        return FALSE;
+
+    const CString path = dlg.GetPathNameWithExt();
+    const BOOL bSaved = SaveAudio(path, dlg.GetExportFilter(), pSource);
+    pApp->WriteProfileString(kGeneral, kLastAudioDir, FolderOf(path));
+    pApp->WriteProfileInt(kGeneral, kLastSaveFilter, static_cast<int>(dlg.m_ofn.nFilterIndex));
+    return bSaved;
+}
+
+BOOL CAudioDoc::SaveAudio(LPCSTR lpszPathName, IExportFilter* pFilter, IAudioObject* pSource)
+{
+    CString strLossy, strLabels;
+    strLossy.LoadString(IDS_LOSSY_SAVE);
+    strLabels.LoadString(IDS_LABELS_NOT_SAVED);
+    CWarningBox lossyBox("LossySave", strLossy);
+    CWarningBox labelsBox("LabelsSave", strLabels);
+
+    IAudioObject* pObject = pSource ? pSource : m_pAudio;
+    CWaitCursor wait;
+
+    CComPtr<IExportFilter> filter(pFilter);
+    if (!filter) {
+        const CString name = FileNameOf(lpszPathName);
+        const int dot = name.ReverseFind('.');
+        filter.Attach(FindExportFilter(dot < 0 ? CString() : name.Mid(dot + 1)));
+    }
+    if (!filter) {
+        // No format at all for the extension: say so, with the path.
+        CString text;
+        text.Format(IDS_FORMAT_NOT_SUPPORTED, lpszPathName);
+        AppMessageBoxText(text);
+        return FALSE;
+    }
+    short nBits = 16;
+    m_pAudio->GetBitsPerSample(&nBits);
+    if (FAILED(filter->SetSampleFormat(nBits))) {
+        AfxMessageBox(IDS_SAMPLE_FORMAT_NOT_SAVED);
+        return FALSE;
+    }
+
+    VARIANT_BOOL bLossy = VARIANT_FALSE;
+    if (SUCCEEDED(filter->IsLossy(&bLossy)) && bLossy == VARIANT_TRUE && !lossyBox.m_bDontShow)
+        lossyBox.DoModal();
+
+    const CSaveTarget target(lpszPathName);
+    CComQIPtr<IAudioReader> reader(pObject);
+    if (!target.CanReplace() || !reader || filter->Open(CComBSTR(lpszPathName), reader) != S_OK) {
+        ReportCannotSave(lpszPathName);
+        return FALSE;
+    }
+
+    // Labels go with the file where its format keeps them; so do regions and
+    // sampler loops, which the loop list carries (regions as kind 1).
+    bool bMarkersLost = false;
+    if (CountOf<ILabelList>(pObject) > 0) {
+        if (CComQIPtr<ILabelList> fileLabels{filter.p}) {
+            fileLabels->RemoveAll();
+            AddLabels(pObject, filter, 0, INT64_MAX);
+        } else {
+            bMarkersLost = true;
+        }
+    }
+    CComQIPtr<ILoopList> loops(pObject), fileLoops(filter.p);
+    if (loops && fileLoops) {
+        fileLoops->RemoveAll();
+        CopyLoops(loops, fileLoops);
+    } else if (CountOf<ILoopList>(pObject) > 0) {
+        bMarkersLost = true;
+    }
+    if (bMarkersLost && !labelsBox.m_bDontShow)
+        labelsBox.DoModal();
+
+    if (CComQIPtr<IMetaDataWriter> tags{filter.p})
+        tags->SetMetaData(CComBSTR(m_strTitle.GetString()), CComBSTR(m_strArtist.GetString()),
+            CComBSTR(m_strAlbum.GetString()), CComBSTR(m_strYear.GetString()), CComBSTR(m_strGenre.GetString()));
+    if (CComQIPtr<ITempoInfoWriter> tempo{filter.p})
+        tempo->SetTempoInfo(m_nKey, m_nBeatsPerBar, m_nBeatUnit, m_nBeatCount, m_fTempo);
+
+    if (!RunUnderProgress(filter))
+        return FALSE;
+    if (!target.WasWritten()) {
+        ReportCannotSave(lpszPathName);
+        return FALSE;
+    }
+
+    if (!pSource) {
+        SetTitle(FileNameOf(lpszPathName));
+        SetPathName(lpszPathName);
+        SetModifiedFlag(FALSE);
+    }
+    return TRUE;
+}
+
+BOOL CAudioDoc::SaveModified()
+{
+    if (m_bWizardMode)
+        return AfxMessageBox(IDS_CLOSE_WIZARD, MB_YESNO) == IDYES;
+    if (!IsModified())
+        return TRUE;
+
+    CString name;
+    char szTitle[260] = {};
+    if (!GetPathName().IsEmpty() && ::GetFileTitleA(GetPathName(), szTitle, sizeof szTitle) == 0)
+        name = szTitle;
+    if (name.IsEmpty())
+        name = GetTitle();
+    if (name.IsEmpty())
+        name.LoadString(AFX_IDS_UNTITLED);
+    CString prompt;
+    AfxFormatString1(prompt, AFX_IDP_ASK_TO_SAVE, name);
+    switch (AfxMessageBox(prompt, MB_YESNOCANCEL, AFX_IDP_ASK_TO_SAVE)) {
+    case IDYES:
+        return SaveToOwnPath(*this);
+    case IDNO:
+        SetModifiedFlag(FALSE);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}

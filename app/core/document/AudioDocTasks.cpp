@@ -1,0 +1,194 @@
+// The one task that may run on a document: starting it, aborting it and
+// finishing it on the user-interface thread once its worker has ended.
+#include "document/AudioDoc.h"
+
+#include <string_view>
+
+#include "document/Label.h"
+#include "document/SectionMarker.h"
+#include "classlib/com/ComBSTR.h"
+#include "classlib/com/ComPtr.h"
+#include "classlib/com/Conversion.h"
+#include "classlib/windows/CmdUI.h"
+
+namespace {
+
+CString FromBSTR(BSTR text)
+{
+    return CString(WideToAnsi(std::wstring_view(text ? text : L"", SysStringLen(text))).c_str());
+}
+
+// Where frame x of the recording lies after [s, e) became nNewLength frames
+// long; inside the range positions are scaled.
+int64_t MapPosition(int64_t x, const CSection& replaced, int64_t nNewLength, double ratio)
+{
+    const int64_t s = replaced.m_nStart;
+    const int64_t e = replaced.m_nEnd;
+    if (x < s)
+        return x;
+    if (x > e)
+        return x + nNewLength - (e - s);
+    return x == s ? s : s + static_cast<int64_t>((x - s) * ratio);
+}
+
+} // namespace
+
+bool CAudioDoc::StartTask(IAudioTask* pTask)
+{
+    if (m_pRunningTask)
+        return false;
+    SnapshotMarkers(m_pAudio);
+    m_pRunningTask = pTask;
+    const bool bStarted = pTask->Start();
+    // A task that did not start is finished on the views' first tick.
+    m_bDiscardTaskResult = !bStarted;
+    UpdateAllViews(nullptr, HINT_TASK_STARTED);
+    return bStarted;
+}
+
+void CAudioDoc::OnTaskFinished()
+{
+    if (!m_pRunningTask || m_pRunningTask->IsRunning())
+        return;
+    IAudioTask* pTask = m_pRunningTask;
+    if (!m_bDiscardTaskResult) {
+        pTask->Finish();
+        CSection range;
+        if (pTask->GetResultSection(range))
+            ReplaceWithTaskResult(range);
+    }
+    // Output left behind (an aborted task's part) must not become the next
+    // task's result.
+    DiscardStorageOutput();
+    ClearSnapshots();
+
+    m_pRunningTask = nullptr;
+    m_bDiscardTaskResult = false;
+    delete pTask;
+    UpdateAllViews(nullptr, HINT_HISTORY_MOVED);
+}
+
+void CAudioDoc::ReplaceWithTaskResult(const CSection& range)
+{
+    CComPtr<IUnknown> output;
+    if (!m_pStorage || m_pStorage->GetData(&output) != S_OK || !output)
+        return;
+    CComQIPtr<IAudioReader> reader(output);
+    LONGLONG nLength = 0;
+    if (!reader || FAILED(reader->GetLength(&nLength)))
+        return;
+
+    m_pAudio->BeginEdit(1, CComBSTR(m_pRunningTask->GetName()));
+    HRESULT hr = m_pAudio->Delete(range.m_nStart, range.m_nEnd);
+    if (SUCCEEDED(hr) && nLength > 0)
+        hr = m_pAudio->Insert(range.m_nStart, output, 0, nLength);
+    if (FAILED(hr)) {
+        // Half a replacement would lose audio: the recording stays as it was.
+        m_pAudio->CancelEdit();
+        return;
+    }
+    RemapMarkers(m_pAudio, range, nLength);
+    m_pAudio->EndEdit();
+
+    CSectionHint result(CSection(range.m_nStart, range.m_nStart + nLength));
+    UpdateAllViews(nullptr, HINT_RANGE_REPLACED, &result);
+}
+
+void CAudioDoc::DiscardStorageOutput()
+{
+    if (!m_pStorage)
+        return;
+    for (;;) {
+        CComPtr<IUnknown> part;
+        if (m_pStorage->GetNextData(&part) != S_OK || !part)
+            return;
+    }
+}
+
+void CAudioDoc::SnapshotMarkers(IAudioObject* pObject)
+{
+    if (CComQIPtr<ILabelList> labels(pObject); labels) {
+        long nCount = 0;
+        labels->GetCount(&nCount);
+        for (long i = 0; i < nCount; ++i) {
+            LONGLONG nPos = 0;
+            CComBSTR name;
+            if (SUCCEEDED(labels->Get(i, &nPos, &name)))
+                m_labelSnapshot.AddTail(new CLabel(FromBSTR(name), nPos));
+        }
+    }
+    if (CComQIPtr<IMarkerList> regions(pObject); regions) {
+        long nCount = 0;
+        regions->GetCount(&nCount);
+        for (long i = 0; i < nCount; ++i) {
+            LONGLONG nStart = 0;
+            LONGLONG nEnd = 0;
+            CComBSTR name;
+            if (SUCCEEDED(regions->Get(i, &nStart, &nEnd, &name)))
+                m_regionSnapshot.AddTail(new CSectionMarker(FromBSTR(name), CSection(nStart, nEnd)));
+        }
+    }
+}
+
+void CAudioDoc::RemapMarkers(IAudioObject* pObject, const CSection& replaced, int64_t nNewLength)
+{
+    const int64_t s = replaced.m_nStart;
+    const int64_t e = replaced.m_nEnd;
+    const double ratio = e > s ? static_cast<double>(nNewLength) / static_cast<double>(e - s) : 0.0;
+
+    // Labels outside the range were kept by the audio object itself.
+    CComQIPtr<ILabelList> labels(pObject);
+    while (!m_labelSnapshot.IsEmpty()) {
+        CLabel* pLabel = m_labelSnapshot.RemoveHead();
+        if (labels && s <= pLabel->m_nPos && pLabel->m_nPos < e)
+            labels->Add(MapPosition(pLabel->m_nPos, replaced, nNewLength, ratio), CComBSTR(pLabel->m_strName));
+        delete pLabel;
+    }
+
+    CComQIPtr<IMarkerList> regions(pObject);
+    if (regions)
+        regions->RemoveAll();
+    while (!m_regionSnapshot.IsEmpty()) {
+        CSectionMarker* pRegion = m_regionSnapshot.RemoveHead();
+        if (regions) {
+            const int64_t nStart = MapPosition(pRegion->m_section.m_nStart, replaced, nNewLength, ratio);
+            const int64_t nEnd = MapPosition(pRegion->m_section.m_nEnd, replaced, nNewLength, ratio);
+            if (nEnd > nStart)
+                regions->Add(nStart, nEnd, CComBSTR(pRegion->m_strName));
+        }
+        delete pRegion;
+    }
+}
+
+void CAudioDoc::ClearSnapshots()
+{
+    while (!m_labelSnapshot.IsEmpty())
+        delete m_labelSnapshot.RemoveTail();
+    while (!m_regionSnapshot.IsEmpty())
+        delete m_regionSnapshot.RemoveTail();
+}
+
+void CAudioDoc::OnAbortTask()
+{
+    if (!m_pRunningTask)
+        return;
+    m_bDiscardTaskResult = true;
+    m_pRunningTask->Abort();
+}
+
+BOOL CAudioDoc::CanCloseFrame(CFrameWnd* pFrame)
+{
+    if (m_pRunningTask)
+        return FALSE;
+    return CWizardDoc::CanCloseFrame(pFrame);
+}
+
+void CAudioDoc::OnUpdateFileSave(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_pRunningTask && IsModified());
+}
+
+void CAudioDoc::OnUpdateFileSaveAs(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_pRunningTask);
+}

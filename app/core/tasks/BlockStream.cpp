@@ -1,0 +1,95 @@
+#include "tasks/BlockStream.h"
+
+#include <climits>
+
+CLockedBlock::CLockedBlock(CSafeArrayHolder& block) : m_block(block)
+{
+    if (m_block.Lock())
+        m_pSamples = static_cast<float*>(m_block.m_pData);
+}
+
+CLockedBlock::~CLockedBlock()
+{
+    m_block.Unlock();
+}
+
+CBlockStream::CBlockStream(IAudioReader* pSource, IAudioWriter* pDestination)
+    : m_pSource(pSource), m_pDestination(pDestination)
+{
+}
+
+CBlockStream::~CBlockStream()
+{
+    Close();
+}
+
+bool CBlockStream::Open(long nRate, short nChannels)
+{
+    if (!m_pSource || !m_pDestination || nChannels < 1)
+        return false;
+    m_nChannels = nChannels;
+    if (FAILED(m_pDestination->SetFormat(nRate, nChannels)) || FAILED(m_pDestination->BeginWrite()))
+        return false;
+    m_bWriting = true;
+    if (FAILED(m_pSource->BeginRead())) {
+        Close();
+        return false;
+    }
+    m_bReading = true;
+    return true;
+}
+
+bool CBlockStream::Close()
+{
+    if (m_bReading)
+        m_pSource->EndRead();
+    m_bReading = false;
+    const bool bFinished = m_bWriting && SUCCEEDED(m_pDestination->EndWrite());
+    m_bWriting = false;
+    return bFinished;
+}
+
+bool CBlockStream::SizeBlock(CSafeArrayHolder& block, int64_t nFrames) const
+{
+    if (m_nChannels < 1 || nFrames < 0 || nFrames > LONG_MAX / m_nChannels)
+        return false;
+    const long nCount = static_cast<long>(nFrames) * m_nChannels;
+    return block.m_psa ? block.Resize(nCount) : block.Create(VT_R4, nCount);
+}
+
+long CBlockStream::FramesIn(const CSafeArrayHolder& block) const
+{
+    return m_nChannels > 0 ? block.GetCount() / m_nChannels : 0;
+}
+
+bool CBlockStream::Read(int64_t nPos, CSafeArrayHolder& block)
+{
+    return m_bReading && SUCCEEDED(m_pSource->ReadBlock(nPos, &block.m_psa));
+}
+
+bool CBlockStream::Write(CSafeArrayHolder& block)
+{
+    return m_bWriting && SUCCEEDED(m_pDestination->WriteBlock(block.m_psa));
+}
+
+bool CBlockStream::ForwardLoop(std::atomic<int64_t>& position, int64_t nEnd, const volatile bool& bAbort,
+                               CSafeArrayHolder& block, const BlockChange& change)
+{
+    while (!bAbort && position < nEnd) {
+        if (position + CSafeArrayHolder::kBlockFrames > nEnd && !SizeBlock(block, nEnd - position))
+            return false;
+        if (!Read(position, block))
+            return false;
+        const long nFrames = FramesIn(block);
+        {
+            CLockedBlock samples(block);
+            if (!samples.Samples())
+                return false;
+            change(samples.Samples(), nFrames);
+        }
+        if (!Write(block))
+            return false;
+        position += nFrames;
+    }
+    return !bAbort && position >= nEnd;
+}

@@ -1,0 +1,98 @@
+#include "tasks/ReverseTask.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "CoreResource.h"
+#include "tasks/BlockStream.h"
+
+CReverseTask::CReverseTask(IUnknown* pSource, IAudioWriter* pDestination, int64_t nStart, int64_t nEnd,
+                           uint32_t nChannelMask)
+    : CStreamingTask(CSection(nStart, nEnd), nChannelMask, nEnd), m_pSource(pSource), m_pDestination(pDestination)
+{
+}
+
+CReverseTask::~CReverseTask()
+{
+    StopWorker();
+}
+
+float CReverseTask::GetProgress()
+{
+    return Fraction(m_section.m_nEnd - m_nPosition);
+}
+
+CString CReverseTask::GetName()
+{
+    CString name;
+    name.LoadString(IDS_REVERSING);
+    return name;
+}
+
+bool CReverseTask::GetResultSection(CSection& section)
+{
+    return CompletedSection(section);
+}
+
+void CReverseTask::Run()
+{
+    CWorkerCom com;
+    m_bCompleted = Reverse();
+}
+
+bool CReverseTask::Reverse()
+{
+    long nRate = 0;
+    short nChannels = 0;
+    if (!m_pSource || FAILED(m_pSource->GetFormat(&nRate, &nChannels)))
+        return false;
+    CBlockStream stream(m_pSource, m_pDestination);
+    if (!stream.Open(nRate, nChannels))
+        return false;
+    // The unselected channels come from a second block read where the output goes.
+    const bool bPartial = !SelectsAll(nChannels);
+    CSafeArrayHolder block, kept;
+    CSafeArrayHolder* pKept = bPartial ? &kept : nullptr;
+    if (!stream.SizeBlock(block, CSafeArrayHolder::kBlockFrames) ||
+        (pKept && !stream.SizeBlock(*pKept, CSafeArrayHolder::kBlockFrames)))
+        return false;
+
+    const int64_t nStart = m_section.m_nStart, nEnd = m_section.m_nEnd;
+    m_nPosition = nEnd;
+    while (!m_bAbort && m_nPosition > nStart) {
+        const int64_t nCount = std::min<int64_t>(CSafeArrayHolder::kBlockFrames, m_nPosition - nStart);
+        if (!stream.SizeBlock(block, nCount) || !stream.Read(m_nPosition - nCount, block))
+            return false;
+        if (pKept && (!stream.SizeBlock(*pKept, nCount) || !stream.Read(nStart + (nEnd - m_nPosition), *pKept)))
+            return false;
+        if (!ReverseBlock(stream, block, pKept, nChannels) || !stream.Write(block))
+            return false;
+        m_nPosition -= nCount;
+    }
+    return stream.Close() && !m_bAbort && m_nPosition <= nStart;
+}
+
+bool CReverseTask::ReverseBlock(const CBlockStream& stream, CSafeArrayHolder& block, CSafeArrayHolder* pKept,
+                                short nChannels)
+{
+    const long nFrames = stream.FramesIn(block);
+    CLockedBlock samples(block);
+    float* s = samples.Samples();
+    if (!s)
+        return false;
+    for (long i = 0, j = nFrames - 1; i < j; ++i, --j)
+        std::swap_ranges(s + i * nChannels, s + (i + 1) * nChannels, s + j * nChannels);
+    if (!pKept)
+        return true;
+    CLockedBlock keptSamples(*pKept);
+    const float* k = keptSamples.Samples();
+    if (!k)
+        return false;
+    for (short c = 0; c < nChannels; ++c) {
+        if (IsSelected(c))
+            continue;
+        for (long f = 0; f < nFrames; ++f)
+            s[f * nChannels + c] = k[f * nChannels + c];
+    }
+    return true;
+}

@@ -1,3 +1,0 @@
-#include "RecordingDoc.h"
-
-IMPLEMENT_DYNCREATE(CRecordingDoc, CDocument)

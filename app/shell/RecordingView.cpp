@@ -1,5 +1,0 @@
-#include "RecordingView.h"
-
-IMPLEMENT_DYNCREATE(CRecordingView, CView)
-
-void CRecordingView::OnDraw(CDC*) {}

@@ -1,0 +1,120 @@
+#include "ExOpenDialog.h"
+
+#include "CoreResource.h"
+#include "FilterLookup.h"
+#include "classlib/app/WinApp.h"
+#include "classlib/com/ComBSTR.h"
+#include "classlib/com/ComPtr.h"
+#include "classlib/core/ModuleState.h"
+#include "classlib/dialogs/DataExchange.h"
+#include "document/PlaybackDeviceSource.h"
+
+namespace {
+
+HICON LoadButtonIcon(UINT nID)
+{
+    LPCSTR name = MAKEINTRESOURCEA(nID);
+    return static_cast<HICON>(
+        ::LoadImageA(AfxFindResourceHandle(name, RT_GROUP_ICON), name, IMAGE_ICON, 16, 16, LR_SHARED));
+}
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(CExOpenDialog, CFileDialog)
+
+BEGIN_MESSAGE_MAP(CExOpenDialog, CFileDialog)
+    ON_BN_CLICKED(IDC_PREVIEW_PLAY, OnPlay)
+    ON_BN_CLICKED(IDC_PREVIEW_STOP, OnStop)
+END_MESSAGE_MAP()
+
+CExOpenDialog::CExOpenDialog(LPCSTR lpszFilter)
+    : CFileDialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, lpszFilter)
+{
+    if (auto* pSource = dynamic_cast<IPlaybackDeviceSource*>(AfxGetApp())) {
+        m_pPlaybackDevice = pSource->GetPlaybackDevice();
+        if (m_pPlaybackDevice)
+            m_pPlaybackDevice->AddRef();
+    }
+    m_ofn.Flags |= OFN_ENABLETEMPLATE;
+    m_ofn.lpTemplateName = MAKEINTRESOURCEA(IDD_OPEN_PREVIEW);
+}
+
+CExOpenDialog::~CExOpenDialog()
+{
+    EndPreview();
+    if (m_pPlaybackDevice)
+        m_pPlaybackDevice->Release();
+}
+
+void CExOpenDialog::DoDataExchange(CDataExchange* pDX)
+{
+    CFileDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_PREVIEW_PLAY, m_btnPlay);
+    DDX_Control(pDX, IDC_PREVIEW_STOP, m_btnStop);
+}
+
+BOOL CExOpenDialog::OnInitDialog()
+{
+    CFileDialog::OnInitDialog();
+    m_btnPlay.SetIcon(LoadButtonIcon(IDI_PREVIEW_PLAY));
+    m_btnStop.SetIcon(LoadButtonIcon(IDI_PREVIEW_STOP));
+    m_btnStop.EnableWindow(FALSE);
+    return TRUE;
+}
+
+void CExOpenDialog::PostNcDestroy()
+{
+    EndPreview();
+    CFileDialog::PostNcDestroy();
+}
+
+void CExOpenDialog::EndPreview()
+{
+    if (!m_pPreviewTask)
+        return;
+    m_pPreviewTask->Abort();
+    m_pPreviewTask->Release();
+    m_pPreviewTask = nullptr;
+}
+
+void CExOpenDialog::OnPlay()
+{
+    EndPreview();
+    if (!m_pPlaybackDevice)
+        return;
+    CComPtr<IAudioWriter> writer;
+    if (FAILED(m_pPlaybackDevice->QueryInterface(IID_IAudioWriter, reinterpret_cast<void**>(&writer))))
+        return;
+    const CString path = GetPathName();
+    if (path.IsEmpty())
+        return;
+    CComPtr<IImportFilter> filter;
+    filter.Attach(FindImportFilter(path));
+    if (!filter || FAILED(filter->Open(CComBSTR(path.GetString()), writer)))
+        return;
+    ICoreTask* pTask = nullptr;
+    if (FAILED(filter->QueryInterface(IID_ICoreTask, reinterpret_cast<void**>(&pTask))))
+        return;
+    if (pTask->Start() != S_OK) {
+        pTask->Release();
+        return;
+    }
+    m_pPreviewTask = pTask;
+    m_btnPlay.EnableWindow(FALSE);
+    m_btnStop.EnableWindow(TRUE);
+}
+
+void CExOpenDialog::OnStop()
+{
+    EndPreview();
+    m_btnPlay.EnableWindow(TRUE);
+    m_btnStop.EnableWindow(FALSE);
+}
+
+void CExOpenDialog::OnFileNameChange()
+{
+    if (!m_pPreviewTask)
+        return;
+    OnStop();
+    OnPlay();
+}

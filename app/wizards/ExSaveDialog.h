@@ -1,0 +1,40 @@
+// The program's save dialog: it follows the selected file type, keeps that
+// type's export filter (told the sample format of the audio to be saved),
+// and offers the filter's own settings through an "Options..." button.
+#pragma once
+
+#include "EngineServices.h"
+#include "classlib/dialogs/FileDialog.h"
+
+class CExSaveDialog : public CFileDialog
+{
+    DECLARE_DYNAMIC(CExSaveDialog)
+public:
+    // lpszFilter: the save dialog's filter text (BuildExportFilterString).
+    CExSaveDialog(LPCSTR lpszFileName, LPCSTR lpszFilter);
+    ~CExSaveDialog() override;
+
+    // "mp3" for the pattern "*.mp3", "wav" for "*.wav;*.wave"; empty for no type.
+    CString GetSelectedTypeExtension() const;
+    // The chosen path; a file name without a dot gets the type's extension.
+    CString GetPathNameWithExt() const;
+    // The selected type's filter, or null; the dialog keeps the reference.
+    IExportFilter* GetExportFilter() const { return m_pExportFilter; }
+
+    // Bits per sample of the audio to be saved, handed to each filter.
+    long m_nSampleFormat = 16;
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnTypeChange() override;
+    void OnOptions();
+
+private:
+    // The 1-based index of the selected type, 0 for none.
+    DWORD GetSelectedFilterIndex() const;
+    void SetFileNameText(const CString& text);
+
+    IExportFilter* m_pExportFilter = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,182 @@
+// document-bench: the whole editing job of a recording as the program runs
+// it on a document, timed side by side with SoX on the same input:
+//
+//   ours: open the WAV file, remove the DC offset of the whole recording,
+//         reverse it, undo both, save it as a 16-bit WAV file
+//   SoX:  sox input.wav output.wav highpass 10 reverse
+//
+//   document-bench [--seconds N]     (default: 3600, a 60-minute recording)
+//
+// The saved file must hold exactly the input's samples again.
+#include "BenchSupport.h"
+#include "DocumentFiles.h"
+
+#include "document/AudioDoc.h"
+#include "tasks/DCOffsetTask.h"
+#include "tasks/ReverseTask.h"
+#include "classlib/app/WinApp.h"
+
+#include <ole2.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+const char kTemporaryFolder[] = "engine";
+
+// The program's profile, "Software\V-EKO\Tarnwick 5", with the engine's
+// temporary folder pointed into the bench's scratch folder for the run.
+class CBenchApp : public CWinApp
+{
+public:
+    CBenchApp() : CWinApp("Tarnwick 5")
+    {
+        AfxWinInitState(GetModuleHandleA(nullptr), const_cast<LPSTR>(""), SW_HIDE);
+        SetRegistryKey("V-EKO");
+    }
+
+    void UseTemporaryFolder(const std::string& folder)
+    {
+        m_saved = GetProfileString("Directories", "Temporary");
+        m_bChanged = WriteProfileString("Directories", "Temporary", folder.c_str());
+    }
+
+    ~CBenchApp() override
+    {
+        if (m_bChanged)
+            WriteProfileString("Directories", "Temporary", m_saved.IsEmpty() ? nullptr : static_cast<LPCSTR>(m_saved));
+    }
+
+private:
+    CString m_saved;
+    bool m_bChanged = false;
+};
+
+// Runs the task as the document's running task, polled as a view polls it,
+// and finishes it.
+bool RunOnDocument(CAudioDoc& doc, IAudioTask* task)
+{
+    if (!doc.StartTask(task)) {
+        delete task;
+        return false;
+    }
+    while (task->IsRunning())
+        Sleep(5);
+    doc.OnTaskFinished();
+    return true;
+}
+
+struct Step
+{
+    const char* name;
+    bool (*run)(CAudioDoc& doc, const bench::ScratchFolder& folder);
+};
+
+bool Open(CAudioDoc& doc, const bench::ScratchFolder& folder)
+{
+    return bench::OpenInto(doc, folder.WindowsPath("input.wav")) && doc.GetLength() > 0;
+}
+
+bool RemoveDCOffset(CAudioDoc& doc, const bench::ScratchFolder&)
+{
+    CComQIPtr<IAudioWriter> storage(doc.m_pStorage);
+    return RunOnDocument(doc, new CDCOffsetTask(doc.m_pAudio, storage, 0, doc.GetLength(), 3));
+}
+
+bool Reverse(CAudioDoc& doc, const bench::ScratchFolder&)
+{
+    CComQIPtr<IAudioWriter> storage(doc.m_pStorage);
+    return RunOnDocument(doc, new CReverseTask(doc.m_pAudio, storage, 0, doc.GetLength(), 3));
+}
+
+bool UndoBoth(CAudioDoc& doc, const bench::ScratchFolder&)
+{
+    return doc.m_undoList.GetCount() == 2 && doc.UndoRedo(-2);
+}
+
+bool Save(CAudioDoc& doc, const bench::ScratchFolder& folder)
+{
+    return bench::SaveAs(doc, folder.WindowsPath("ours.wav"), 16);
+}
+
+const Step kSteps[] = {
+    {"open WAV into a document", Open},
+    {"remove DC offset", RemoveDCOffset},
+    {"reverse", Reverse},
+    {"undo both", UndoBoth},
+    {"save as 16-bit WAV", Save},
+};
+
+// Times the steps one after the other; the first row is the whole job.
+std::vector<bench::JobResult> RunJob(const bench::ScratchFolder& folder)
+{
+    bench::JobResult whole{"document job", {}, {}, "<= 1.5x sox", ""};
+    whole.sox = bench::RunTimed("sox " + folder.UnixPath("input.wav") + " " + folder.UnixPath("sox.wav") +
+                                " highpass 10 reverse");
+    std::vector<bench::JobResult> results{whole};
+    double total = 0.0;
+    {
+        auto doc = std::make_unique<CAudioDoc>();
+        for (const auto& step : kSteps) {
+            bench::JobResult row{std::string("  ") + step.name, {}, {}, "", ""};
+            bench::Stopwatch watch;
+            const bool done = step.run(*doc, folder);
+            if (done)
+                row.ours = watch.Seconds();
+            results.push_back(row);
+            if (!done)
+                return results;
+            total += *row.ours;
+        }
+    }
+    // The saved file must hold the input's samples: compared outside the timing.
+    const std::string in = folder.UnixPath("input.raw"), out = folder.UnixPath("ours.raw");
+    const bool same = bench::RunTimed("sox " + folder.UnixPath("input.wav") + " -t raw " + in + " && sox " +
+                                      folder.UnixPath("ours.wav") + " -t raw " + out + " && cmp -s " + in + " " +
+                                      out).has_value();
+    results[0].ours = total;
+    results[0].note = same ? "output = input" : "OUTPUT DIFFERS FROM INPUT";
+    return results;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int seconds = 3600;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc)
+            seconds = std::atoi(argv[++i]);
+    }
+    if (seconds < 1) {
+        std::fprintf(stderr, "usage: document-bench [--seconds N]\n");
+        return 2;
+    }
+    static CBenchApp app;
+    if (FAILED(CoInitialize(nullptr))) {
+        std::fprintf(stderr, "document-bench: COM is not available\n");
+        return 1;
+    }
+    int status = 1;
+    {
+        bench::ScratchFolder folder;
+        std::filesystem::create_directories(folder.WindowsPath(kTemporaryFolder));
+        app.UseTemporaryFolder(folder.WindowsPath(kTemporaryFolder));
+
+        std::printf("input: %d s of stereo 16-bit 44.1 kHz with a DC offset\n", seconds);
+        if (!bench::RunTimed("sox -n -r 44100 -c 2 -b 16 " + folder.UnixPath("input.wav") + " synth " +
+                             std::to_string(seconds) + " sine 440 sine 660 vol 0.5 dcshift 0.1")) {
+            std::fprintf(stderr, "document-bench: SoX could not make the input\n");
+        } else {
+            const auto results = RunJob(folder);
+            bench::PrintTable(results);
+            status = results[0].ours && results[0].note == "output = input" ? 0 : 1;
+        }
+    }
+    CoUninitialize();
+    return status;
+}

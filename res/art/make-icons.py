@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""Makes the icons of the audio document core from the pixel art in icons.txt.
+
+usage: make-icons.py SOURCE_FILE OUTPUT_FOLDER
+
+icons.txt holds blocks "icon NAME" followed by 16 rows of 16 characters:
+'#' is the dark glyph colour, '.' is transparent.
+"""
+import struct
+import sys
+from pathlib import Path
+
+SIZE = 16
+INK = (32, 32, 32)
+
+
+def read_icons(path):
+    icons, current = {}, None
+    for line in path.read_text().splitlines():
+        if line.startswith("icon "):
+            current = line.split()[1]
+            icons[current] = []
+        elif current is not None and line:
+            icons[current].append(line)
+    for name, rows in icons.items():
+        if len(rows) != SIZE or any(len(r) != SIZE or set(r) - set("#.") for r in rows):
+            raise SystemExit(f"{path}: icon {name} is not {SIZE} x {SIZE} of '#' and '.'")
+    return icons
+
+
+def icon_bytes(rows):
+    # 32-bit BGRA image, bottom-up, then a 1-bit AND mask (rows padded to 4 bytes).
+    pixels = bytearray()
+    mask = bytearray()
+    for row in reversed(rows):
+        bits = 0
+        for x, ch in enumerate(row):
+            if ch == "#":
+                pixels += bytes((INK[2], INK[1], INK[0], 255))
+            else:
+                pixels += bytes((0, 0, 0, 0))
+                bits |= 0x80000000 >> x
+        mask += struct.pack(">I", bits)
+    header = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE * 2, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
+    image = header + pixels + mask
+    directory = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, 1, 32, len(image), 22)
+    return directory + image
+
+
+def main():
+    source, output = Path(sys.argv[1]), Path(sys.argv[2])
+    output.mkdir(parents=True, exist_ok=True)
+    for name, rows in read_icons(source).items():
+        (output / f"{name}.ico").write_bytes(icon_bytes(rows))
+
+
+main()

@@ -1,0 +1,449 @@
+// Opening, inserting and saving recordings through the engine's real WAVE
+// and AIFF filters, with the files checked by sox where it can tell.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CoreResource.h"
+#include "FakeFilters.h"
+#include "TestApp.h"
+#include "TestSupport.h"
+#include "UnixTools.h"
+#include "classlib/com/ComBSTR.h"
+#include "classlib/com/ComPtr.h"
+#include "document/AudioDoc.h"
+
+#include <dlgs.h>
+
+namespace {
+
+using unix_tools::ScratchFolder;
+
+struct Label
+{
+    int64_t pos;
+    std::string name;
+    bool operator==(const Label&) const = default;
+};
+
+struct Loop
+{
+    short kind;
+    int64_t start, end;
+    std::string name;
+    long value;
+    bool operator==(const Loop&) const = default;
+};
+
+std::vector<Label> LabelsOf(IUnknown* object)
+{
+    std::vector<Label> labels;
+    CComQIPtr<ILabelList> list(object);
+    long count = 0;
+    list->GetCount(&count);
+    for (long i = 0; i < count; ++i) {
+        LONGLONG pos = 0;
+        CComBSTR name;
+        list->Get(i, &pos, &name);
+        labels.push_back({pos, name.ToAnsi()});
+    }
+    return labels;
+}
+
+std::vector<Loop> RegionsOf(IUnknown* object)
+{
+    std::vector<Loop> regions;
+    CComQIPtr<IMarkerList> list(object);
+    long count = 0;
+    list->GetCount(&count);
+    for (long i = 0; i < count; ++i) {
+        LONGLONG start = 0, end = 0;
+        CComBSTR name;
+        list->Get(i, &start, &end, &name);
+        regions.push_back({1, start, end, name.ToAnsi(), 0});
+    }
+    return regions;
+}
+
+std::vector<Loop> LoopsOf(IUnknown* object)
+{
+    std::vector<Loop> loops;
+    CComQIPtr<ILoopList> list(object);
+    long count = 0;
+    list->GetCount(&count);
+    for (long i = 0; i < count; ++i) {
+        Loop loop{};
+        CComBSTR name;
+        list->Get(i, &loop.start, &loop.end, &name);
+        list->GetKind(i, &loop.kind);
+        if (loop.kind == 1)
+            loop.name = name.ToAnsi();
+        else
+            list->GetValue(i, &loop.value);
+        loops.push_back(loop);
+    }
+    return loops;
+}
+
+std::string BytesOf(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::string ProfileString(const char* section, const char* name)
+{
+    return AfxGetApp()->GetProfileString(section, name, "<none>").GetString();
+}
+
+int ProfileInt(const char* section, const char* name)
+{
+    return static_cast<int>(AfxGetApp()->GetProfileInt(section, name, -1));
+}
+
+// A document as the framework makes one; the tests drive it directly.
+std::unique_ptr<CAudioDoc> NewDoc()
+{
+    return std::make_unique<CAudioDoc>();
+}
+
+class AudioDocFiles : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TheTestApp();
+        ASSERT_EQ(testing_support::RegisterServer("AudioCore.dll"), 0);
+        RemoveLeftoverFakeValues();
+    }
+    void SetUp() override
+    {
+        TheTestApp().m_messages.clear();
+        RegDeleteTreeA(HKEY_CURRENT_USER, kTestProfileKey);
+    }
+    void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, kTestProfileKey); }
+
+    // A sine made by sox: rate, channels, seconds.
+    std::string MakeWave(const std::string& name, int rate, int channels, double seconds)
+    {
+        const std::string command = "sox -n -r " + std::to_string(rate) + " -c " + std::to_string(channels)
+            + " -b 16 " + m_folder.unixPath(name) + " synth " + std::to_string(seconds) + " sine 440 vol 0.5";
+        EXPECT_EQ(unix_tools::run(command), 0) << command;
+        return m_folder.path(name);
+    }
+
+    // What soxi says about the file, one value.
+    std::string Soxi(const std::string& name, const char* option)
+    {
+        const std::string out = name + ".soxi";
+        unix_tools::run("soxi " + std::string(option) + " " + m_folder.unixPath(name) + " > " + m_folder.unixPath(out));
+        std::string value;
+        std::ifstream(m_folder.path(out)) >> value;
+        return value;
+    }
+
+    // A recording with labels, a region, sampler loops, tags and tempo.
+    std::unique_ptr<CAudioDoc> MarkedRecording()
+    {
+        auto doc = NewDoc();
+        EXPECT_TRUE(doc->OnOpenDocument(MakeWave("in.wav", 8000, 1, 4.0).c_str()));
+        CComQIPtr<ILabelList> labels(doc->m_pAudio);
+        labels->Add(1000, CComBSTR(L"One"));
+        labels->Add(20000, CComBSTR(L"Two"));
+        CComQIPtr<IMarkerList> regions(doc->m_pAudio);
+        regions->Add(2000, 4000, CComBSTR(L"Verse"));
+        CComQIPtr<ILoopList> loops(doc->m_pAudio);
+        loops->AddCounted(6000, 9000, 3);
+        loops->SetSamplerInfo(64, 0x40000000);
+        doc->m_strTitle = "Title";
+        doc->m_strArtist = "Artist";
+        doc->m_strAlbum = "Album";
+        doc->m_strYear = "1999";
+        doc->m_strGenre = "Blues";
+        doc->m_nKey = 5;
+        doc->m_nBeatsPerBar = 3;
+        doc->m_nBeatUnit = 8;
+        doc->m_nBeatCount = 8;
+        doc->m_fTempo = 99.0f;
+        return doc;
+    }
+
+    testing_support::ComApartment m_com;
+    ScratchFolder m_folder;
+};
+
+TEST_F(AudioDocFiles, SavedWaveOpensWithItsSamplesLabelsLoopsTagsAndTempo)
+{
+    auto original = MarkedRecording();
+    const std::string out = m_folder.path("out.wav");
+    original->SetModifiedFlag(TRUE);
+    ASSERT_TRUE(original->SaveAudio(out.c_str(), nullptr, nullptr));
+    EXPECT_TRUE(TheTestApp().m_messages.empty());
+
+    // Saving the whole recording makes the file the document's own.
+    EXPECT_STREQ(original->GetTitle(), "out.wav");
+    EXPECT_STREQ(original->GetPathName(), out.c_str());
+    EXPECT_FALSE(original->IsModified());
+
+    // sox reads the same samples back.
+    EXPECT_EQ(Soxi("out.wav", "-r"), "8000");
+    EXPECT_EQ(Soxi("out.wav", "-c"), "1");
+    EXPECT_EQ(Soxi("out.wav", "-s"), "32000");
+    EXPECT_EQ(unix_tools::run("sox " + m_folder.unixPath("in.wav") + " -t raw " + m_folder.unixPath("in.raw")
+                  + " && sox " + m_folder.unixPath("out.wav") + " -t raw " + m_folder.unixPath("out.raw") + " && cmp "
+                  + m_folder.unixPath("in.raw") + " " + m_folder.unixPath("out.raw")),
+        0);
+
+    auto reopened = NewDoc();
+    ASSERT_TRUE(reopened->OnOpenDocument(out.c_str()));
+    EXPECT_EQ(reopened->GetLength(), 32000);
+    EXPECT_EQ(reopened->GetSampleRate(), 8000);
+    EXPECT_EQ(LabelsOf(reopened->m_pAudio), LabelsOf(original->m_pAudio));
+    EXPECT_EQ(LoopsOf(reopened->m_pAudio), LoopsOf(original->m_pAudio));
+    long note = 0, fraction = 0;
+    CComQIPtr<ILoopList>(reopened->m_pAudio)->GetSamplerInfo(&note, &fraction);
+    EXPECT_EQ(note, 64);
+    EXPECT_EQ(fraction, 0x40000000);
+    EXPECT_STREQ(reopened->m_strTitle, "Title");
+    EXPECT_STREQ(reopened->m_strArtist, "Artist");
+    EXPECT_STREQ(reopened->m_strAlbum, "Album");
+    EXPECT_STREQ(reopened->m_strYear, "1999");
+    EXPECT_STREQ(reopened->m_strGenre, "Blues");
+    EXPECT_EQ(reopened->m_nKey, 5);
+    EXPECT_EQ(reopened->m_nBeatsPerBar, 3);
+    EXPECT_EQ(reopened->m_nBeatUnit, 8);
+    EXPECT_EQ(reopened->m_nBeatCount, 8);
+    // 8 beats over the file's 4 seconds.
+    EXPECT_FLOAT_EQ(reopened->m_fTempo, 120.0f);
+    // The region travels in the loop list and comes back with it, so that
+    // saving the opened file again does not lose it.
+    EXPECT_EQ(RegionsOf(reopened->m_pAudio), (std::vector<Loop>{{1, 2000, 4000, "Verse", 0}}));
+    EXPECT_TRUE(reopened->m_undoList.IsEmpty());
+    EXPECT_FALSE(reopened->IsModified());
+}
+
+TEST_F(AudioDocFiles, InsertBringsLabelsAndRegionsShiftedOrOneRegionNamedAfterTheFile)
+{
+    auto marked = MarkedRecording();
+    const std::string take = m_folder.path("take.1.wav");
+    ASSERT_TRUE(marked->SaveAudio(take.c_str(), nullptr, nullptr));
+    const std::string plain = MakeWave("plain.wav", 8000, 1, 1.0);
+
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnOpenDocument(plain.c_str()));
+    ASSERT_TRUE(doc->InsertAudioFile(take.c_str(), 500, FALSE));
+    EXPECT_EQ(doc->GetLength(), 8000 + 32000);
+    EXPECT_EQ(LabelsOf(doc->m_pAudio), (std::vector<Label>{{1500, "One"}, {20500, "Two"}}));
+    EXPECT_EQ(RegionsOf(doc->m_pAudio), (std::vector<Loop>{{1, 2500, 4500, "Verse", 0}}));
+    // Sampler loops, tags and tempo stay with the file.
+    EXPECT_EQ(LoopsOf(doc->m_pAudio).size(), 1u);
+    EXPECT_STREQ(doc->m_strTitle, "");
+    CStringList undo;
+    doc->GetUndoNames(undo);
+    ASSERT_EQ(undo.GetCount(), 1);
+    EXPECT_STREQ(undo.GetHead(), "Insert Audio File");
+
+    // The one-region insert names its region after the file.
+    auto other = NewDoc();
+    ASSERT_TRUE(other->OnOpenDocument(plain.c_str()));
+    CopyFileA(plain.c_str(), m_folder.path("noext").c_str(), FALSE);
+    ASSERT_TRUE(other->InsertAudioFile(take.c_str(), 0, TRUE));
+    ASSERT_TRUE(other->InsertAudioFile(m_folder.path("noext").c_str(), 0, TRUE));
+    EXPECT_EQ(RegionsOf(other->m_pAudio),
+        (std::vector<Loop>{{1, 8000, 40000, "take.1", 0}, {1, 0, 8000, "noext", 0}}));
+    EXPECT_TRUE(LabelsOf(other->m_pAudio).empty());
+}
+
+TEST_F(AudioDocFiles, SavingASelectionLeavesTheDocumentAsItWas)
+{
+    auto doc = NewDoc();
+    const std::string in = MakeWave("in.wav", 8000, 2, 1.0);
+    ASSERT_TRUE(doc->OnOpenDocument(in.c_str()));
+    doc->SetTitle("in.wav");
+    doc->SetPathName(in.c_str(), FALSE);
+    doc->SetModifiedFlag(TRUE);
+
+    CComPtr<IAudioObject> selection;
+    ASSERT_EQ(CreateEngineObject(CLSID_AudioObject, IID_IAudioObject, &selection), S_OK);
+    ASSERT_EQ(doc->m_pAudio->CopyRange(selection, 1000, 3500), S_OK);
+    ASSERT_TRUE(doc->SaveAudio(m_folder.path("part.wav").c_str(), nullptr, selection));
+
+    EXPECT_EQ(Soxi("part.wav", "-s"), "2500");
+    EXPECT_EQ(Soxi("part.wav", "-c"), "2");
+    EXPECT_STREQ(doc->GetTitle(), "in.wav");
+    EXPECT_STREQ(doc->GetPathName(), in.c_str());
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(AudioDocFiles, FailedSaveKeepsTheOldFileAndTheDocumentUnchanged)
+{
+    const std::string target = MakeWave("old.wav", 8000, 1, 0.5);
+    const std::string oldBytes = BytesOf(target);
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnOpenDocument(MakeWave("in.wav", 8000, 1, 1.0).c_str()));
+    doc->SetModifiedFlag(TRUE);
+    const std::string message =
+        "V-EKO Tarnwick 5 cannot save the file " + target
+        + ". Please make sure that the file is not opened in another application.";
+
+    // Read-only.
+    SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_FALSE(doc->SaveAudio(target.c_str(), nullptr, nullptr));
+    SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+    // Held open by another program that lets nobody write.
+    HANDLE held = CreateFileA(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(doc->SaveAudio(target.c_str(), nullptr, nullptr));
+    CloseHandle(held);
+
+    EXPECT_EQ(TheTestApp().m_messages, (std::vector<std::string>{message, message}));
+    EXPECT_EQ(BytesOf(target), oldBytes);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_STRNE(doc->GetPathName(), target.c_str());
+}
+
+TEST_F(AudioDocFiles, FilesWithoutAFilterOrOfUnsupportedShapeAreRefused)
+{
+    const std::string text = m_folder.path("notes.txt");
+    std::ofstream(text) << "not audio";
+    const std::string surround = MakeWave("surround.wav", 8000, 3, 0.1);
+
+    for (const std::string& path : {text, surround}) {
+        TheTestApp().m_messages.clear();
+        auto doc = NewDoc();
+        EXPECT_FALSE(doc->OnOpenDocument(path.c_str())) << path;
+        EXPECT_FALSE(doc->InsertAudioFile(path.c_str(), 0, TRUE)) << path;
+        const std::string message = "The file format of " + path + " is not supported by V-EKO Tarnwick 5.";
+        EXPECT_EQ(TheTestApp().m_messages, (std::vector<std::string>{message, message}));
+        EXPECT_EQ(doc->GetLength(), 0);
+    }
+
+    // Saving to an extension that no export filter takes names the path too.
+    TheTestApp().m_messages.clear();
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnOpenDocument(MakeWave("in.wav", 8000, 1, 0.1).c_str()));
+    const std::string ogg = m_folder.path("out.ogg");
+    EXPECT_FALSE(doc->SaveAudio(ogg.c_str(), nullptr, nullptr));
+    EXPECT_EQ(TheTestApp().m_messages,
+        (std::vector<std::string>{"The file format of " + ogg + " is not supported by V-EKO Tarnwick 5."}));
+    EXPECT_EQ(GetFileAttributesA(ogg.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// Answers every warning box that appears: records its text, ticks "don't
+// show again" when asked to, and presses OK.
+class WarningAnswerer
+{
+public:
+    explicit WarningAnswerer(bool bDontShowAgain)
+        : m_script([this, bDontShowAgain] {
+              if (HWND box = FindDialog("V-EKO Tarnwick 5 Warning")) {
+                  char text[512] = "";
+                  GetDlgItemTextA(box, IDC_WARNING_TEXT, text, sizeof text);
+                  m_texts.push_back(text);
+                  if (bDontShowAgain)
+                      CheckDlgButton(box, IDC_WARNING_DONT_SHOW, BST_CHECKED);
+                  SendMessageA(box, WM_COMMAND, IDOK, 0);
+              }
+              return false;
+          })
+    {
+    }
+
+    std::vector<std::string> m_texts;
+
+private:
+    CScript m_script;
+};
+
+TEST_F(AudioDocFiles, EachWarningRemembersItsOwnDontShowChoice)
+{
+    CString lossyText, labelsText;
+    lossyText.LoadString(IDS_LOSSY_SAVE);
+    labelsText.LoadString(IDS_LABELS_NOT_SAVED);
+    auto doc = MarkedRecording();
+    FakeFilterList list(true);
+    const CLSID lossyClass = list.Add({"Lossy (*.lsy)|*.lsy|", "*.lsy", 100, S_OK, VARIANT_TRUE, S_OK,
+        VARIANT_FALSE, VARIANT_TRUE});
+    CComPtr<IExportFilter> lossy;
+    ASSERT_EQ(CreateEngineObject(lossyClass, IID_IExportFilter, &lossy), S_OK);
+    const std::string aiff = m_folder.path("out.aif");
+
+    {
+        // AIFF keeps no labels: the labels warning, switched off from now on.
+        WarningAnswerer answer(true);
+        EXPECT_TRUE(doc->SaveAudio(aiff.c_str(), nullptr, nullptr));
+        EXPECT_EQ(answer.m_texts, (std::vector<std::string>{labelsText.GetString()}));
+    }
+    EXPECT_EQ(ProfileInt("Warnings", "LabelsSave"), 1);
+    EXPECT_EQ(ProfileInt("Warnings", "LossySave"), 0);
+    EXPECT_EQ(Soxi("out.aif", "-s"), "32000");
+    {
+        // The lossy warning still shows (the fake filter then fails to open
+        // the file); the labels warning does not.
+        WarningAnswerer answer(false);
+        EXPECT_FALSE(doc->SaveAudio(m_folder.path("out.lsy").c_str(), lossy, nullptr));
+        EXPECT_TRUE(doc->SaveAudio(aiff.c_str(), nullptr, nullptr));
+        EXPECT_EQ(answer.m_texts, (std::vector<std::string>{lossyText.GetString()}));
+    }
+    EXPECT_EQ(ProfileInt("Warnings", "LabelsSave"), 1);
+    EXPECT_EQ(ProfileInt("Warnings", "LossySave"), 0);
+}
+
+TEST_F(AudioDocFiles, SaveAsTheFirstTimeThenSaveWithoutADialog)
+{
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnOpenDocument(MakeWave("in.wav", 8000, 1, 0.5).c_str()));
+    doc->ClearPathName();
+    doc->SetTitle("Recording 1");
+    AfxGetApp()->WriteProfileString("General", "LastAudioDir", m_folder.path("").c_str());
+    // The save dialog's types come in the registry's order: choose WAVE.
+    const std::string types = doc->m_strSaveFilter.GetString();
+    const size_t wave = types.find("Wave Audio (*.wav)");
+    ASSERT_NE(wave, std::string::npos);
+    const int waveIndex = 1 + static_cast<int>(std::count(types.begin(), types.begin() + wave, '|') / 2);
+    AfxGetApp()->WriteProfileInt("General", "LastSaveFilter", waveIndex);
+
+    // Answers each save dialog that appears: takes note of the offered name,
+    // types "take1" and presses Save.
+    int dialogs = 0;
+    std::string defaultName;
+    HWND answered = nullptr;
+    CScript script([&] {
+        HWND dialog = FindDialog("Save As");
+        if (!dialog || dialog == answered)
+            return false;
+        HWND name = GetDlgItem(dialog, edt1) ? GetDlgItem(dialog, edt1) : GetDlgItem(dialog, cmb13);
+        char text[MAX_PATH] = "";
+        GetWindowTextA(name, text, sizeof text);
+        if (!*text)
+            return false;   // not filled in yet
+        ++dialogs;
+        answered = dialog;
+        defaultName = text;
+        SetWindowTextA(name, "take1");
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        return false;
+    });
+    doc->OnFileSave();
+    const std::string saved = m_folder.path("take1.wav");
+    EXPECT_EQ(dialogs, 1);
+    // The initial type already gave the name its extension.
+    EXPECT_EQ(defaultName, "Recording 1.wav");
+    EXPECT_STREQ(doc->GetPathName(), saved.c_str());
+    EXPECT_EQ(Soxi("take1.wav", "-s"), "4000");
+    EXPECT_EQ(ProfileString("General", "LastAudioDir") + "\\", m_folder.path(""));
+    EXPECT_EQ(ProfileInt("General", "LastSaveFilter"), waveIndex);
+
+    // Now the document has a path: Save writes there without asking.
+    DeleteFileA(saved.c_str());
+    doc->OnFileSave();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(Soxi("take1.wav", "-s"), "4000");
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// The save dialog: the extension of the chosen type, the path it completes,
+// and, with the real common dialog driven by a script, the filter and the
+// "Options..." button following the selected type.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "CoreResource.h"
+#include "ExSaveDialog.h"
+#include "FakeFilters.h"
+#include "TestApp.h"
+#include "TestSupport.h"
+#include "classlib/com/ComBSTR.h"
+
+#include <dlgs.h>
+
+namespace {
+
+const char kFilter[] = "Wave Audio (*.wav)|*.wav;*.wave|Test (*.tst)|*.tst|Options (*.tso)|*.tso|Bare|*|";
+
+// A dialog that has not run, with the result buffer as the system leaves it.
+struct Finished : CExSaveDialog
+{
+    Finished(const char* path, DWORD index) : CExSaveDialog(nullptr, kFilter)
+    {
+        lstrcpynA(m_ofn.lpstrFile, path, static_cast<int>(m_ofn.nMaxFile));
+        m_ofn.nFilterIndex = index;
+    }
+};
+
+TEST(SaveDialog, ExtensionOfTheSelectedTypeIsItsFirstPattern)
+{
+    const struct {
+        DWORD index;
+        const char* extension;
+    } cases[] = {{1, "wav"}, {2, "tst"}, {3, "tso"}, {4, ""}, {0, ""}, {9, ""}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(Finished("x", c.index).GetSelectedTypeExtension(), c.extension) << c.index;
+}
+
+TEST(SaveDialog, PathGetsTheTypeExtensionOnlyWhenTheNameHasNoDot)
+{
+    const struct {
+        const char* path;
+        const char* completed;
+    } cases[] = {
+        {"C:\\Music\\take1", "C:\\Music\\take1.tst"},
+        {"C:\\Music\\take1.wav", "C:\\Music\\take1.wav"},
+        // A dot in a folder's name is not the file's extension.
+        {"C:\\My.Music\\take1", "C:\\My.Music\\take1.tst"},
+        {"take1", "take1.tst"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(Finished(c.path, 2).GetPathNameWithExt(), c.completed) << c.path;
+}
+
+HWND FileNameBox(HWND dialog)
+{
+    HWND box = GetDlgItem(dialog, edt1);
+    return box ? box : GetDlgItem(dialog, cmb13);
+}
+
+std::string TextOf(HWND hWnd)
+{
+    char text[MAX_PATH] = "";
+    GetWindowTextA(hWnd, text, sizeof text);
+    return text;
+}
+
+void SelectType(HWND dialog, int index)
+{
+    HWND types = GetDlgItem(dialog, cmb1);
+    SendMessageA(types, CB_SETCURSEL, index, 0);
+    // The dialog takes the new type when the choice is final, as a user's
+    // click in the list makes it.
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(cmb1, CBN_SELENDOK), reinterpret_cast<LPARAM>(types));
+}
+
+class SaveDialogRun : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        TheTestApp();
+        ASSERT_EQ(testing_support::RegisterServer("AudioCore.dll"), 0);
+        RemoveLeftoverFakeValues();
+    }
+    void SetUp() override
+    {
+        TheFakeFilterLog() = {};
+        m_list.Add({"Test (*.tst)|*.tst|", "*.tst", 100, S_OK, VARIANT_TRUE, S_OK, VARIANT_FALSE});
+        m_list.Add({"Options (*.tso)|*.tso|", "*.tso", 100, S_OK, VARIANT_TRUE, S_OK, VARIANT_TRUE});
+        char folder[MAX_PATH];
+        GetTempPathA(MAX_PATH, folder);
+        m_folder = folder;
+    }
+
+    testing_support::ComApartment m_com;
+    FakeFilterList m_list{true};
+    std::string m_folder;
+};
+
+TEST_F(SaveDialogRun, FilterAndOptionsFollowTheTypeAndTheNameGetsItsExtension)
+{
+    CExSaveDialog dlg("song", kFilter);
+    dlg.m_ofn.lpstrInitialDir = m_folder.c_str();
+    dlg.m_ofn.nFilterIndex = 2;
+    dlg.m_nSampleFormat = 24;
+
+    int step = 0;
+    bool initialOptions = true, optionsAfterChange = false;
+    std::string nameAfterChange;
+    CScript script([&] {
+        HWND dialog = FindDialog("Save As");
+        if (!dialog)
+            return false;
+        HWND options = nullptr;
+        for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (HWND button = GetDlgItem(child, IDC_SAVE_OPTIONS))
+                options = button;
+        if (!options)
+            return false;
+        switch (step++) {
+        case 0:
+            // The initial type (Test, no options) already has its filter.
+            initialOptions = IsWindowEnabled(options);
+            SetWindowTextA(FileNameBox(dialog), "song.tst");
+            SelectType(dialog, 2);   // Options (*.tso)
+            return false;
+        case 1:
+            nameAfterChange = TextOf(FileNameBox(dialog));
+            optionsAfterChange = IsWindowEnabled(options);
+            SendMessageA(options, BM_CLICK, 0, 0);
+            SetWindowTextA(FileNameBox(dialog), "take1");
+            return false;
+        default:
+            PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+            return true;
+        }
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+
+    EXPECT_FALSE(initialOptions);
+    EXPECT_EQ(nameAfterChange, "song.tso");
+    EXPECT_TRUE(optionsAfterChange);
+    EXPECT_EQ(TheFakeFilterLog().optionsShown, 1);
+    EXPECT_EQ(TheFakeFilterLog().sampleFormats, (std::vector<long>{24, 24}));
+    EXPECT_EQ(std::string(dlg.GetPathNameWithExt()), m_folder + "take1.tso");
+    ASSERT_NE(dlg.GetExportFilter(), nullptr);
+    CComBSTR entry, pattern;
+    ASSERT_EQ(dlg.GetExportFilter()->GetFilterString(&entry, &pattern), S_OK);
+    EXPECT_EQ(entry.ToAnsi(), "Options (*.tso)|*.tso|");
+}
+
+} // namespace
