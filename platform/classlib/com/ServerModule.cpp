@@ -200,12 +200,8 @@ public:
         // No exception may cross the COM boundary.
         try {
             return m_entry->create(outer, iid, object);
-        } catch (CException* exception) {
-            const HRESULT result = COleException::Process(exception);
-            exception->Delete();
-            return result;
         } catch (...) {
-            return E_UNEXPECTED;
+            return AfxExceptionToHResult();
         }
     }
     STDMETHODIMP LockServer(BOOL lock) override

@@ -213,6 +213,19 @@ BOOL COleException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, PUINT pnHel
     return CopyMessage(text.Trim(), lpszError, nMaxError);
 }
 
+HRESULT AfxExceptionToHResult()
+{
+    try {
+        throw;
+    } catch (CException* exception) {
+        const HRESULT result = COleException::Process(exception);
+        exception->Delete();
+        return result;
+    } catch (...) {
+        return E_UNEXPECTED;
+    }
+}
+
 void AfxThrowMemoryException()
 {
     // Built once in advance: when memory is short there may be none for it.

@@ -142,3 +142,7 @@ public:
 [[noreturn]] void AfxThrowFileException(int cause, LONG lOsError = -1, LPCSTR lpszFileName = nullptr);
 [[noreturn]] void AfxThrowArchiveException(int cause, LPCSTR lpszArchiveName = nullptr);
 [[noreturn]] void AfxThrowOleException(SCODE sc);
+
+// Inside a catch block: the current exception (a CException*, deleted here)
+// as an HRESULT, for returning it from COM.
+HRESULT AfxExceptionToHResult();

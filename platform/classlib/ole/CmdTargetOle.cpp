@@ -100,19 +100,6 @@ HRESULT AfxCoerceDispatchResult(VARIANT* result, VARTYPE vtResult)
     return VariantChangeType(result, result, 0, vtResult);
 }
 
-HRESULT AfxExceptionToHResult()
-{
-    try {
-        throw;
-    } catch (CException* exception) {
-        const HRESULT result = COleException::Process(exception);
-        exception->Delete();
-        return result;
-    } catch (...) {
-        return E_UNEXPECTED;
-    }
-}
-
 namespace afx_dispatch {
 
 LONGLONG IntegerOf(const VARIANT& value)

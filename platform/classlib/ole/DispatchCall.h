@@ -5,6 +5,8 @@
 // how each coerced VARIANT is handed over.
 #include <ole2.h>
 
+#include "classlib/core/Exceptions.h"
+
 #include <new>
 #include <string>
 #include <tuple>
@@ -42,10 +44,6 @@ HRESULT AfxCoerceDispatchArguments(const char* vtsParams, const DISPPARAMS* para
                                    UINT* puArgErr);
 // Converts result (already holding the handler's value) to vtResult.
 HRESULT AfxCoerceDispatchResult(VARIANT* result, VARTYPE vtResult);
-
-// Inside a catch block: the current exception (a CException*, deleted here)
-// as an HRESULT.
-HRESULT AfxExceptionToHResult();
 
 // Runs a handler body with the class library's exception handling: a
 // CException thrown by it becomes the HRESULT it stands for.

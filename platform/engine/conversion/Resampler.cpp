@@ -1,4 +1,5 @@
 #include "conversion/Resampler.h"
+#include "fft/Bessel.h"
 
 #include <soxr.h>
 
@@ -18,16 +19,6 @@ soxr_t handle(void* p) { return static_cast<soxr_t>(p); }
 constexpr std::size_t kHistoryFrames = 16384;
 constexpr double kSincZeroCrossings = 24.0;
 constexpr double kKaiserBeta = 8.0;
-
-double besselI0(double x)
-{
-    double sum = 1.0, term = 1.0, half = x / 2.0;
-    for (int k = 1; k < 64 && term > sum * 1e-12; ++k) {
-        term *= (half / k) * (half / k);
-        sum += term;
-    }
-    return sum;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "fft/RealFft.h"
+#include "fft/Bessel.h"
 
 #include <kiss_fftr.h>
 
@@ -50,21 +51,6 @@ void RealFft::magnitudes(const float* transformed, float* out, std::size_t count
     for (std::size_t k = 0; k < count; ++k)
         out[k] = std::sqrt(transformed[2 * k] * transformed[2 * k] + transformed[2 * k + 1] * transformed[2 * k + 1]) * scale;
 }
-
-namespace {
-
-// Modified Bessel function of the first kind, order 0, by its power series.
-double besselI0(double x)
-{
-    double sum = 1.0, term = 1.0, half = x / 2.0;
-    for (int k = 1; k < 64 && term > sum * 1e-12; ++k) {
-        term *= (half / k) * (half / k);
-        sum += term;
-    }
-    return sum;
-}
-
-} // namespace
 
 bool RealFft::fillWindow(int kind, float* out, std::size_t length, double parameter)
 {

@@ -37,17 +37,6 @@ class ConverterServerTest : public ::testing::Test
 protected:
     testing_support::ComApartment apartment;
     unix_tools::ScratchFolder folder;
-
-    CComPtr<IUnknown> LoadFile(const std::string& path)
-    {
-        auto filter = Create<IImportFilter>(CLSID_WavImportFilter);
-        auto storage = Create<IAudioStorage>(CLSID_AudioStorage);
-        CComQIPtr<IAudioWriter> writer(storage.p);
-        CComPtr<IUnknown> data;
-        if (filter->Open(CComBSTR(path.c_str()), writer) == S_OK && RunToEnd(filter))
-            storage->GetData(&data);
-        return data;
-    }
 };
 
 // The program pushes blocks of 16384 frames and never flushes: every frame
@@ -109,7 +98,7 @@ TEST_F(ConverterServerTest, ConverterStreamConvertsAFile)
     CComQIPtr<ICoreTask>(stream.p)->GetProgress(&progress);
     EXPECT_FLOAT_EQ(progress, 1.0f);
 
-    CComPtr<IUnknown> data = LoadFile(target);
+    CComPtr<IUnknown> data = LoadThrough(Create<IImportFilter>(CLSID_WavImportFilter), target);
     ASSERT_TRUE(data);
     const std::vector<float> samples = ReadAll(data);
     EXPECT_EQ(samples.size(), 2u * 88200u);
@@ -158,7 +147,7 @@ TEST_F(ConverterServerTest, ConverterStreamConvertsAnObject)
     ASSERT_EQ(burn->Open(CComBSTR(target.c_str()), reader), S_OK);
     ASSERT_TRUE(RunToEnd(setup));
 
-    CComPtr<IUnknown> data = LoadFile(target);
+    CComPtr<IUnknown> data = LoadThrough(Create<IImportFilter>(CLSID_WavImportFilter), target);
     ASSERT_TRUE(data);
     const std::vector<float> samples = ReadAll(data);
     EXPECT_EQ(samples.size(), 2u * 44100u);

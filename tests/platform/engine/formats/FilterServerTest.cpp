@@ -72,17 +72,6 @@ protected:
         return RunToEnd(filter) ? S_OK : E_FAIL;
     }
 
-    // Reads a file through its import filter into a storage, as the program
-    // opens a document.
-    CComPtr<IUnknown> Load(IImportFilter* filter, const std::string& path)
-    {
-        auto storage = Create<IAudioStorage>(CLSID_AudioStorage);
-        CComQIPtr<IAudioWriter> writer(storage.p);
-        CComPtr<IUnknown> data;
-        if (filter->Open(CComBSTR(path.c_str()), writer) == S_OK && RunToEnd(filter))
-            storage->GetData(&data);
-        return data;
-    }
 };
 
 TEST_F(FilterServerTest, RegistrationListsTheFilters)
@@ -167,7 +156,7 @@ TEST_F(FilterServerTest, SaveAndOpenRoundTrip)
 
     auto import = FindImportFilter(path);
     ASSERT_TRUE(import);
-    CComPtr<IUnknown> data = Load(import, path);
+    CComPtr<IUnknown> data = LoadThrough(import, path);
     ASSERT_TRUE(data);
     const std::vector<float> loaded = ReadAll(data);
     ASSERT_EQ(loaded.size(), samples.size());
@@ -238,7 +227,7 @@ TEST_F(FilterServerTest, AiffFilterReadsWhatSoxWrites)
     ASSERT_TRUE(import);
     auto wav = Create<IImportFilter>(CLSID_WavImportFilter);
     EXPECT_EQ(wav->CanOpen(CComBSTR(path.c_str())), S_FALSE);
-    CComPtr<IUnknown> data = Load(import, path);
+    CComPtr<IUnknown> data = LoadThrough(import, path);
     ASSERT_TRUE(data);
     EXPECT_EQ(ReadAll(data).size(), 11025u);
 }

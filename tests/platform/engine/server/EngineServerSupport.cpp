@@ -50,6 +50,16 @@ CComPtr<IAudioObject> ObjectWith(const std::vector<float>& samples, int channels
     return CComQIPtr<IAudioObject>(data.p);
 }
 
+CComPtr<IUnknown> LoadThrough(IImportFilter* filter, const std::string& path)
+{
+    auto storage = Create<IAudioStorage>(CLSID_AudioStorage);
+    CComQIPtr<IAudioWriter> writer(storage.p);
+    CComPtr<IUnknown> data;
+    if (filter && filter->Open(CComBSTR(path.c_str()), writer) == S_OK && RunToEnd(filter))
+        storage->GetData(&data);
+    return data;
+}
+
 std::vector<float> Sine(size_t frames, int channels, double frequency, long rate)
 {
     std::vector<float> out(frames * size_t(channels));

@@ -31,6 +31,10 @@ struct FloatBlock
     SAFEARRAY* array = nullptr;
 };
 
+// Reads a file through an import filter into a storage, as the program opens
+// a document; null when the filter fails.
+CComPtr<IUnknown> LoadThrough(IImportFilter* filter, const std::string& path);
+
 // An audio object holding samples, made by writing them into a storage.
 CComPtr<IAudioObject> ObjectWith(const std::vector<float>& samples, int channels, int rate = 44100);
 
