@@ -35,6 +35,15 @@ register_com_servers() {
         "$wine_bin" regsvr32 /s "$(winepath_of "$build_dir/bin/$server")" ||
             { echo "wine: registering $server failed" >&2; return 1; }
     done < "$build_dir/com-servers.txt"
+    list_mp3_export_filter
+}
+
+# Halvex writes only its COM entries; listing it among the program's export
+# filters is the installing program's step.
+list_mp3_export_filter() {
+    "$wine_bin" reg add 'HKLM\Software\V-EKO\Tarnwick 5\Export Filters' /v MP3 /t REG_SZ \
+        /d '{71A6C210-5EB3-4C4C-954B-4C7A49E78618}' /f >/dev/null ||
+        { echo "wine: listing the MP3 export filter failed" >&2; return 1; }
 }
 
 winepath_of() {
