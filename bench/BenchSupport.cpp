@@ -1,6 +1,8 @@
 #include "BenchSupport.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -115,6 +117,20 @@ void PrintTable(const std::vector<JobResult>& results)
                     result.note.c_str());
     }
     std::fflush(stdout);
+}
+
+std::optional<int> SecondsArgument(int argc, char** argv, const char* program)
+{
+    int seconds = 3600;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc)
+            seconds = std::atoi(argv[++i]);
+    }
+    if (seconds < 1) {
+        std::fprintf(stderr, "usage: %s [--seconds N]\n", program);
+        return std::nullopt;
+    }
+    return seconds;
 }
 
 } // namespace bench

@@ -53,6 +53,11 @@ struct JobResult
     std::string note;
 };
 
+// The length of the bench's recording from "--seconds N" (3600 when not
+// given); nothing, after a usage line on stderr naming the program, when it
+// is less than one second.
+std::optional<int> SecondsArgument(int argc, char** argv, const char* program);
+
 void PrintTable(const std::vector<JobResult>& results);
 
 } // namespace bench

@@ -14,8 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -206,15 +204,10 @@ std::vector<bench::JobResult> RunDisplayJobs(IAudioObject* recording)
 
 int main(int argc, char** argv)
 {
-    int seconds = 3600;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc)
-            seconds = std::atoi(argv[++i]);
-    }
-    if (seconds < 1) {
-        std::fprintf(stderr, "usage: controls-bench [--seconds N]\n");
+    const std::optional<int> argument = bench::SecondsArgument(argc, argv, "controls-bench");
+    if (!argument)
         return 2;
-    }
+    const int seconds = *argument;
     if (FAILED(OleInitialize(nullptr))) {
         std::fprintf(stderr, "controls-bench: OLE is not available\n");
         return 1;

@@ -18,8 +18,6 @@
 #include <ole2.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -147,15 +145,10 @@ std::vector<bench::JobResult> RunJob(const bench::ScratchFolder& folder)
 
 int main(int argc, char** argv)
 {
-    int seconds = 3600;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc)
-            seconds = std::atoi(argv[++i]);
-    }
-    if (seconds < 1) {
-        std::fprintf(stderr, "usage: document-bench [--seconds N]\n");
+    const std::optional<int> argument = bench::SecondsArgument(argc, argv, "document-bench");
+    if (!argument)
         return 2;
-    }
+    const int seconds = *argument;
     static CBenchApp app;
     if (FAILED(CoInitialize(nullptr))) {
         std::fprintf(stderr, "document-bench: COM is not available\n");

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "CoreResource.h"
-#include "tasks/BlockStream.h"
 
 namespace {
 
@@ -14,47 +13,12 @@ const int64_t kMeasuredSeconds = 5;
 
 CDCOffsetTask::CDCOffsetTask(IUnknown* pSource, IAudioWriter* pDestination, int64_t nStart, int64_t nEnd,
                              uint32_t nChannelMask)
-    : CStreamingTask(CSection(nStart, nEnd), nChannelMask, nStart), m_pSource(pSource), m_pDestination(pDestination)
+    : CSourceWriterTask(pSource, pDestination, CSection(nStart, nEnd), nChannelMask, nStart, IDS_REMOVE_DC_OFFSET)
 {
 }
 
-CDCOffsetTask::~CDCOffsetTask()
+bool CDCOffsetTask::Stream(CBlockStream& stream, long nRate, short nChannels)
 {
-    StopWorker();
-}
-
-float CDCOffsetTask::GetProgress()
-{
-    return Fraction(m_nPosition - m_section.m_nStart);
-}
-
-CString CDCOffsetTask::GetName()
-{
-    CString name;
-    name.LoadString(IDS_REMOVE_DC_OFFSET);
-    return name;
-}
-
-bool CDCOffsetTask::GetResultSection(CSection& section)
-{
-    return CompletedSection(section);
-}
-
-void CDCOffsetTask::Run()
-{
-    CWorkerCom com;
-    m_bCompleted = RemoveOffset();
-}
-
-bool CDCOffsetTask::RemoveOffset()
-{
-    long nRate = 0;
-    short nChannels = 0;
-    if (!m_pSource || FAILED(m_pSource->GetFormat(&nRate, &nChannels)))
-        return false;
-    CBlockStream stream(m_pSource, m_pDestination);
-    if (!stream.Open(nRate, nChannels))
-        return false;
     const std::vector<double> means = MeasureMeans(stream, nRate, nChannels);
     if (means.empty())
         return false;
@@ -65,18 +29,12 @@ bool CDCOffsetTask::RemoveOffset()
         if (IsSelected(c))
             offsets[c] = means[c];
     }
-    CSafeArrayHolder block;
-    if (!stream.SizeBlock(block, CSafeArrayHolder::kBlockFrames))
-        return false;
-    m_nPosition = m_section.m_nStart;
-    const bool bDone = stream.ForwardLoop(m_nPosition, m_section.m_nEnd, m_bAbort, block,
-        [&](float* s, long nFrames) {
-            for (long f = 0; f < nFrames; ++f, s += nChannels) {
-                for (short c = 0; c < nChannels; ++c)
-                    s[c] = static_cast<float>(static_cast<double>(s[c]) - offsets[c]);
-            }
-        });
-    return stream.Close() && bDone;
+    return ForwardPass(stream, [&](float* s, long nFrames) {
+        for (long f = 0; f < nFrames; ++f, s += nChannels) {
+            for (short c = 0; c < nChannels; ++c)
+                s[c] = static_cast<float>(static_cast<double>(s[c]) - offsets[c]);
+        }
+    });
 }
 
 std::vector<double> CDCOffsetTask::MeasureMeans(CBlockStream& stream, long nRate, short nChannels)

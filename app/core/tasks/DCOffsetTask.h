@@ -6,33 +6,18 @@
 
 #include <vector>
 
-#include "classlib/com/ComPtr.h"
-#include "EngineServices.h"
-#include "tasks/StreamingTask.h"
+#include "tasks/SourceWriterTask.h"
 
-class CBlockStream;
-
-class CDCOffsetTask : public CStreamingTask
+class CDCOffsetTask : public CSourceWriterTask
 {
 public:
     // pSource is asked for its IAudioReader; both references are held.
     CDCOffsetTask(IUnknown* pSource, IAudioWriter* pDestination, int64_t nStart, int64_t nEnd,
                   uint32_t nChannelMask);
-    ~CDCOffsetTask() override;
-
-    float GetProgress() override;
-    CString GetName() override;
-    bool GetResultSection(CSection& section) override;
-
-protected:
-    void Run() override;
 
 private:
-    bool RemoveOffset();
+    bool Stream(CBlockStream& stream, long nRate, short nChannels) override;
     // The mean of every channel over the first five seconds of the range (at
     // most the range), read in one block; empty when the read failed.
     std::vector<double> MeasureMeans(CBlockStream& stream, long nRate, short nChannels);
-
-    CComQIPtr<IAudioReader> m_pSource;
-    CComPtr<IAudioWriter> m_pDestination;
 };

@@ -4,12 +4,11 @@
 
 #include "CoreResource.h"
 #include "document/AudioDoc.h"
-#include "tasks/BlockStream.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/ComPtr.h"
 
 CMuteTask::CMuteTask(CAudioDoc* pDoc, const CSection& section, uint32_t nChannelMask)
-    : CStreamingTask(section, nChannelMask, section.m_nStart), m_nSampleRate(pDoc->GetSampleRate()),
+    : CStreamingTask(section, nChannelMask, section.m_nStart, IDS_MUTE), m_nSampleRate(pDoc->GetSampleRate()),
       m_nChannels(pDoc->GetChannelCount()), m_pDoc(pDoc)
 {
 }
@@ -19,49 +18,29 @@ CMuteTask::~CMuteTask()
     StopWorker();
 }
 
-float CMuteTask::GetProgress()
+bool CMuteTask::Connect(CComPtr<IAudioReader>& source, CComPtr<IAudioWriter>& destination, long& nRate,
+                        short& nChannels)
 {
-    return Fraction(m_nPosition - m_section.m_nStart);
+    source = CComQIPtr<IAudioReader>(m_pDoc->m_pAudio);
+    destination = CComQIPtr<IAudioWriter>(m_pDoc->m_pStorage);
+    nRate = m_nSampleRate;
+    nChannels = m_nChannels;
+    return true;
 }
 
-CString CMuteTask::GetName()
+bool CMuteTask::Stream(CBlockStream& stream, long /*nRate*/, short nChannels)
 {
-    CString name;
-    name.LoadString(IDS_MUTE);
-    return name;
-}
-
-void CMuteTask::Run()
-{
-    CWorkerCom com;
-    m_bCompleted = Mute();
-}
-
-bool CMuteTask::Mute()
-{
-    CComQIPtr<IAudioReader> source(m_pDoc->m_pAudio);
-    CComQIPtr<IAudioWriter> destination(m_pDoc->m_pStorage);
-    CBlockStream stream(source, destination);
-    if (!stream.Open(m_nSampleRate, m_nChannels))
-        return false;
     std::vector<short> muted;
-    for (short c = 0; c < m_nChannels; ++c) {
+    for (short c = 0; c < nChannels; ++c) {
         if (IsSelected(c))
             muted.push_back(c);
     }
-    CSafeArrayHolder block;
-    if (!stream.SizeBlock(block, CSafeArrayHolder::kBlockFrames))
-        return false;
-    m_nPosition = m_section.m_nStart;
-    const short nChannels = m_nChannels;
-    const bool bDone = stream.ForwardLoop(m_nPosition, m_section.m_nEnd, m_bAbort, block,
-        [&](float* s, long nFrames) {
-            for (long f = 0; f < nFrames; ++f, s += nChannels) {
-                for (short c : muted)
-                    s[c] = 0.0f;
-            }
-        });
-    return stream.Close() && bDone;
+    return ForwardPass(stream, [&](float* s, long nFrames) {
+        for (long f = 0; f < nFrames; ++f, s += nChannels) {
+            for (short c : muted)
+                s[c] = 0.0f;
+        }
+    });
 }
 
 void CMuteTask::Finish()

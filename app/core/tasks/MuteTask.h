@@ -16,17 +16,15 @@ public:
     CMuteTask(CAudioDoc* pDoc, const CSection& section, uint32_t nChannelMask);
     ~CMuteTask() override;
 
-    float GetProgress() override;
-    CString GetName() override;
     // Replaces the range with the muted output, unless the worker was
     // aborted or failed. Labels and regions stay where they were.
     void Finish() override;
 
-protected:
-    void Run() override;
-
 private:
-    bool Mute();
+    // Reads the document's recording and writes into its storage.
+    bool Connect(CComPtr<IAudioReader>& source, CComPtr<IAudioWriter>& destination, long& nRate,
+                 short& nChannels) override;
+    bool Stream(CBlockStream& stream, long nRate, short nChannels) override;
     // Puts the output in place of as many frames from the range's start.
     bool ReplaceRange(IAudioObject* pAudio, IUnknown* pOutput);
 

@@ -4,51 +4,15 @@
 #include <utility>
 
 #include "CoreResource.h"
-#include "tasks/BlockStream.h"
 
 CReverseTask::CReverseTask(IUnknown* pSource, IAudioWriter* pDestination, int64_t nStart, int64_t nEnd,
                            uint32_t nChannelMask)
-    : CStreamingTask(CSection(nStart, nEnd), nChannelMask, nEnd), m_pSource(pSource), m_pDestination(pDestination)
+    : CSourceWriterTask(pSource, pDestination, CSection(nStart, nEnd), nChannelMask, nEnd, IDS_REVERSING)
 {
 }
 
-CReverseTask::~CReverseTask()
+bool CReverseTask::Stream(CBlockStream& stream, long /*nRate*/, short nChannels)
 {
-    StopWorker();
-}
-
-float CReverseTask::GetProgress()
-{
-    return Fraction(m_section.m_nEnd - m_nPosition);
-}
-
-CString CReverseTask::GetName()
-{
-    CString name;
-    name.LoadString(IDS_REVERSING);
-    return name;
-}
-
-bool CReverseTask::GetResultSection(CSection& section)
-{
-    return CompletedSection(section);
-}
-
-void CReverseTask::Run()
-{
-    CWorkerCom com;
-    m_bCompleted = Reverse();
-}
-
-bool CReverseTask::Reverse()
-{
-    long nRate = 0;
-    short nChannels = 0;
-    if (!m_pSource || FAILED(m_pSource->GetFormat(&nRate, &nChannels)))
-        return false;
-    CBlockStream stream(m_pSource, m_pDestination);
-    if (!stream.Open(nRate, nChannels))
-        return false;
     // The unselected channels come from a second block read where the output goes.
     const bool bPartial = !SelectsAll(nChannels);
     CSafeArrayHolder block, kept;
@@ -69,7 +33,7 @@ bool CReverseTask::Reverse()
             return false;
         m_nPosition -= nCount;
     }
-    return stream.Close() && !m_bAbort && m_nPosition <= nStart;
+    return !m_bAbort && m_nPosition <= nStart;
 }
 
 bool CReverseTask::ReverseBlock(const CBlockStream& stream, CSafeArrayHolder& block, CSafeArrayHolder* pKept,

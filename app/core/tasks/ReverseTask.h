@@ -3,34 +3,18 @@
 // range, goes to a writer (the document's storage) and replaces the range.
 #pragma once
 
-#include "classlib/com/ComPtr.h"
-#include "EngineServices.h"
-#include "tasks/StreamingTask.h"
+#include "tasks/SourceWriterTask.h"
 
-class CBlockStream;
-class CSafeArrayHolder;
-
-class CReverseTask : public CStreamingTask
+class CReverseTask : public CSourceWriterTask
 {
 public:
     // pSource is asked for its IAudioReader; both references are held.
     CReverseTask(IUnknown* pSource, IAudioWriter* pDestination, int64_t nStart, int64_t nEnd, uint32_t nChannelMask);
-    ~CReverseTask() override;
-
-    // Grows from 0 to 1 as the worker moves from the range's end to its start.
-    float GetProgress() override;
-    CString GetName() override;
-    bool GetResultSection(CSection& section) override;
-
-protected:
-    void Run() override;
 
 private:
-    bool Reverse();
+    // Works from the range's end back to its start.
+    bool Stream(CBlockStream& stream, long nRate, short nChannels) override;
     // Reverses the frames of the block and puts back the unselected
     // channels from kept, the source's frames where the block will go.
     bool ReverseBlock(const CBlockStream& stream, CSafeArrayHolder& block, CSafeArrayHolder* pKept, short nChannels);
-
-    CComQIPtr<IAudioReader> m_pSource;
-    CComPtr<IAudioWriter> m_pDestination;
 };

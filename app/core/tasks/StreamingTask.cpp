@@ -1,8 +1,24 @@
 #include "tasks/StreamingTask.h"
 
-CStreamingTask::CStreamingTask(const CSection& section, uint32_t nChannelMask, int64_t nStartPosition)
-    : m_nPosition(nStartPosition), m_section(section), m_nChannelMask(nChannelMask)
+#include <cstdlib>
+
+CStreamingTask::CStreamingTask(const CSection& section, uint32_t nChannelMask, int64_t nStartPosition,
+                               unsigned int nNameId)
+    : m_nPosition(nStartPosition), m_section(section), m_nChannelMask(nChannelMask),
+      m_nStartPosition(nStartPosition), m_nNameId(nNameId)
 {
+}
+
+float CStreamingTask::GetProgress()
+{
+    return Fraction(std::llabs(m_nPosition - m_nStartPosition));
+}
+
+CString CStreamingTask::GetName()
+{
+    CString name;
+    name.LoadString(m_nNameId);
+    return name;
 }
 
 bool CStreamingTask::IsSelected(int nChannel) const
@@ -30,4 +46,34 @@ bool CStreamingTask::CompletedSection(CSection& section) const
         return false;
     section = m_section;
     return true;
+}
+
+bool CStreamingTask::ForwardPass(CBlockStream& stream, const CBlockStream::BlockChange& change)
+{
+    CSafeArrayHolder block;
+    if (!stream.SizeBlock(block, CSafeArrayHolder::kBlockFrames))
+        return false;
+    m_nPosition = m_section.m_nStart;
+    return stream.ForwardLoop(m_nPosition, m_section.m_nEnd, m_bAbort, block, change);
+}
+
+void CStreamingTask::Run()
+{
+    CWorkerCom com;
+    m_bCompleted = Pass();
+}
+
+bool CStreamingTask::Pass()
+{
+    CComPtr<IAudioReader> source;
+    CComPtr<IAudioWriter> destination;
+    long nRate = 0;
+    short nChannels = 0;
+    if (!Connect(source, destination, nRate, nChannels))
+        return false;
+    CBlockStream stream(source, destination);
+    if (!stream.Open(nRate, nChannels))
+        return false;
+    const bool bDone = Stream(stream, nRate, nChannels);
+    return stream.Close() && bDone;
 }

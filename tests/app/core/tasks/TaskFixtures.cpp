@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "TestApp.h"
 #include "document/AudioDoc.h"
@@ -22,45 +21,6 @@ std::vector<float> SamplesOf(SAFEARRAY* array)
 }
 
 } // namespace
-
-CComPtr<IAudioObject> ObjectWith(const std::vector<float>& samples, short channels, long rate)
-{
-    CComPtr<IAudioStorage> storage;
-    EXPECT_EQ(CreateEngineObject(CLSID_AudioStorage, IID_IAudioStorage, &storage.p), S_OK);
-    CComQIPtr<IAudioWriter> writer(storage.p);
-    if (!writer)
-        return {};
-    SAFEARRAY* block = SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(samples.size()));
-    float* data = nullptr;
-    SafeArrayAccessData(block, reinterpret_cast<void**>(&data));
-    std::copy(samples.begin(), samples.end(), data);
-    SafeArrayUnaccessData(block);
-    EXPECT_EQ(writer->SetFormat(rate, channels), S_OK);
-    EXPECT_EQ(writer->BeginWrite(), S_OK);
-    EXPECT_EQ(writer->WriteBlock(block), S_OK);
-    EXPECT_EQ(writer->EndWrite(), S_OK);
-    SafeArrayDestroy(block);
-    CComPtr<IUnknown> result;
-    EXPECT_EQ(storage->GetData(&result), S_OK);
-    return CComQIPtr<IAudioObject>(result.p);
-}
-
-std::vector<float> ReadAll(IUnknown* pObject)
-{
-    CComQIPtr<IAudioReader> reader(pObject);
-    LONG rate = 0;
-    SHORT channels = 0;
-    LONGLONG frames = 0;
-    if (!reader || FAILED(reader->GetFormat(&rate, &channels)) || FAILED(reader->GetLength(&frames)))
-        return {};
-    SAFEARRAY* block = SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(frames * channels));
-    reader->BeginRead();
-    reader->ReadBlock(0, &block);
-    reader->EndRead();
-    std::vector<float> samples = SamplesOf(block);
-    SafeArrayDestroy(block);
-    return samples;
-}
 
 std::vector<float> Frames(const std::vector<float>& samples, short channels, int64_t start, int64_t end)
 {

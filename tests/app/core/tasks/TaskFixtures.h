@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "EngineServerSupport.h"
 #include "EngineServices.h"
 #include "classlib/com/ComPtr.h"
 #include "tasks/AudioTask.h"
@@ -18,10 +19,10 @@ class CAudioDoc;
 
 namespace task_test {
 
-// An engine audio object holding the interleaved samples.
-CComPtr<IAudioObject> ObjectWith(const std::vector<float>& samples, short channels, long rate = 44100);
-// Every sample of an engine object (or storage result), interleaved.
-std::vector<float> ReadAll(IUnknown* pObject);
+// An engine audio object holding interleaved samples, and every sample of an
+// engine object (or storage result), interleaved.
+using engine_test::ObjectWith;
+using engine_test::ReadAll;
 // The samples of frames [start, end) of interleaved samples.
 std::vector<float> Frames(const std::vector<float>& samples, short channels, int64_t start, int64_t end);
 
