@@ -5,6 +5,7 @@
 
 #include "Halvex.h"
 #include "LameExport.h"
+#include "classlib/com/ServerEntryPoints.h"
 
 namespace {
 
@@ -87,31 +88,4 @@ HRESULT CHalvexModule::UnregisterServer()
     return result;
 }
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
-{
-    if (reason == DLL_PROCESS_ATTACH) {
-        g_halvexModule.SetInstance(instance);
-        DisableThreadLibraryCalls(instance);
-    }
-    return TRUE;
-}
-
-STDAPI DllCanUnloadNow()
-{
-    return g_halvexModule.CanUnloadNow();
-}
-
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object)
-{
-    return g_halvexModule.GetClassObject(clsid, iid, object);
-}
-
-STDAPI DllRegisterServer()
-{
-    return g_halvexModule.RegisterServer();
-}
-
-STDAPI DllUnregisterServer()
-{
-    return g_halvexModule.UnregisterServer();
-}
+SERVER_DLL_ENTRY_POINTS(g_halvexModule)

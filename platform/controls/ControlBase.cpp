@@ -229,8 +229,7 @@ STDMETHODIMP CControlBase::GetMiscStatus(DWORD, DWORD* status)
 {
     if (!status)
         return E_POINTER;
-    *status = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-              OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_SETCLIENTSITEFIRST;
+    *status = kControlMiscStatus;
     return S_OK;
 }
 

@@ -937,12 +937,35 @@ STDMETHODIMP CWaveDisplay::Pause()
 
 HRESULT CWaveDisplay::OpenDevice(LONG bufferMs)
 {
-    if (!m_device) {
-        const HRESULT result = m_device.CoCreateInstance(CLSID_MmePlaybackDriver, nullptr, CLSCTX_INPROC_SERVER);
+    // The recording's device is the program's: playing through it lights the
+    // meters attached to it and honours the device chosen in the settings.
+    // A device without a recording device is only a fallback.
+    CComPtr<IUnknown> shared;
+    HRESULT result = m_audio ? m_audio->GetDevice(&shared) : S_FALSE;
+    if (FAILED(result))
+        return result;
+    if (shared) {
+        result = shared->QueryInterface(IID_IAudioDevice, reinterpret_cast<void**>(&m_device));
         if (FAILED(result))
             return result;
+        // Another player's stream must keep its position.
+        SHORT busy = 0;
+        result = m_device->IsBusy(&busy);
+        if (SUCCEEDED(result) && busy)
+            result = HRESULT_FROM_WIN32(ERROR_BUSY);
+        if (FAILED(result)) {
+            m_device.Release();
+            return result;
+        }
+    } else {
+        if (!m_ownDevice) {
+            result = m_ownDevice.CoCreateInstance(CLSID_MmePlaybackDriver, nullptr, CLSCTX_INPROC_SERVER);
+            if (FAILED(result))
+                return result;
+        }
+        m_device = m_ownDevice;
     }
-    HRESULT result = m_device->SetOption(bufferMs);
+    result = m_device->SetOption(bufferMs);
     if (SUCCEEDED(result))
         result = m_device->SetFormat(m_rate, static_cast<SHORT>(m_channels), 32);
     return result;
@@ -1014,6 +1037,7 @@ void CWaveDisplay::StopPlayback()
     }
     m_playing = false;
     m_playPosition = -1;
+    m_device.Release();
 }
 
 void CWaveDisplay::FollowPlayback()

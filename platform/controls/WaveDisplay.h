@@ -115,7 +115,8 @@ private:
     bool KeyDown(WPARAM key);
 
     // Playback: a worker writes the range into the device; a timer follows
-    // the device's play position.
+    // the device's play position. The device is the recording's when it has
+    // one, else the display's own.
     HRESULT OpenDevice(LONG bufferMs);
     HRESULT StartPlayback(LONGLONG from, LONGLONG to);
     void StopPlayback();
@@ -155,8 +156,10 @@ private:
     LONGLONG m_zoomTo = 0;
     POINT m_pressedAt = {};
 
-    // Playback.
+    // Playback: the device playing now, and the display's own one for
+    // recordings that were given none.
     CComPtr<IAudioDevice> m_device;
+    CComPtr<IAudioDevice> m_ownDevice;
     std::thread m_feeder;
     std::atomic<bool> m_stopFeeding{false};
     std::atomic<bool> m_fed{false};

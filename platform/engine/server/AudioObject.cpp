@@ -700,6 +700,18 @@ STDMETHODIMP CAudioObject::Close()
     });
 }
 
+STDMETHODIMP CAudioObject::GetDevice(IUnknown** device)
+{
+    if (!device)
+        return E_POINTER;
+    std::shared_lock lock(m_lock);
+    *device = m_device;
+    if (!*device)
+        return S_FALSE;
+    (*device)->AddRef();
+    return S_OK;
+}
+
 STDMETHODIMP CAudioObject::SetDevice(IUnknown* device)
 {
     CComPtr<IUnknown> previous;

@@ -59,7 +59,7 @@ public:
     STDMETHODIMP CancelEdit() override;
     STDMETHODIMP Reserved21() override { return E_NOTIMPL; }
     STDMETHODIMP Close() override;
-    STDMETHODIMP Reserved23() override { return E_NOTIMPL; }
+    STDMETHODIMP GetDevice(IUnknown** device) override;
     STDMETHODIMP SetDevice(IUnknown* device) override;
     STDMETHODIMP GetBitsPerSample(SHORT* bits) override;
 

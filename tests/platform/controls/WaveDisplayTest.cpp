@@ -2,6 +2,7 @@
 // by mouse, view and zoom, keys, playback on the null device, drops.
 #include "ControlHost.h"
 
+#include "StackDispatch.h"
 #include "TestAudioReader.h"
 #include "TestSupport.h"
 
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -256,6 +259,107 @@ TEST_F(WaveDisplayTest, PlaysOnTheNullDeviceWithAMovingPlayCursor)
     SendMessageA(window.GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
     display->get_IsPlaying(&playing);
     EXPECT_EQ(playing, VARIANT_FALSE);
+}
+
+// Stands for the meters attached to the program's playback device.
+class FeedRecorder : public StackDispatch<IAnalyzer, &IID_IAnalyzer>
+{
+public:
+    STDMETHODIMP SetFormat(LONG, SHORT) override { return S_OK; }
+    STDMETHODIMP AddBlock(LONGLONG pos, SAFEARRAY* block) override
+    {
+        std::lock_guard guard(lock);
+        blocks.emplace_back(pos, static_cast<float*>(block->pvData)[0]);
+        return S_OK;
+    }
+    STDMETHODIMP GetPreferredSize(LONG*, LONG*) override { return E_NOTIMPL; }
+    std::vector<std::pair<LONGLONG, float>> Blocks()
+    {
+        std::lock_guard guard(lock);
+        return blocks;
+    }
+
+private:
+    std::mutex lock;
+    std::vector<std::pair<LONGLONG, float>> blocks;
+};
+
+SHORT IsBusy(IAudioDevice* device)
+{
+    SHORT busy = -1;
+    EXPECT_EQ(device->IsBusy(&busy), S_OK);
+    return busy;
+}
+
+// A recording given the program's device plays, pauses and scrubs through it.
+TEST_F(WaveDisplayTest, PlaysThroughTheRecordingsDevice)
+{
+    const LONGLONG length = kRate * 2;
+    FeedRecorder meter;   // outlives the device that holds it
+    auto audio = MakeAudio(1, length, [](LONGLONG, int) { return 0.25f; });
+    CComPtr<IAudioDevice> device;
+    ASSERT_EQ(device.CoCreateInstance(CLSID_MmePlaybackDriver, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+    ASSERT_EQ(device->AttachAnalyzer(&meter), S_OK);
+    ASSERT_EQ(audio->SetDevice(device), S_OK);
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CreateDisplay(window, display, audio);
+
+    display->put_Cursor(length / 4);
+    ASSERT_EQ(display->Play(1, 0), S_OK);
+    // The device turns busy once the display's worker starts writing.
+    EXPECT_TRUE(RunUntil([&] { return IsBusy(device) == 1; }));
+    RunFor(300);
+    LONGLONG heard = -1;
+    ASSERT_EQ(device->GetPlayPosition(&heard), S_OK);
+    EXPECT_GT(heard, length / 4);
+    EXPECT_LT(heard, length);
+    const auto blocks = meter.Blocks();
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ(blocks.front(), std::make_pair(length / 4, 0.25f));
+
+    ASSERT_EQ(display->Pause(), S_OK);
+    EXPECT_EQ(IsBusy(device), 0);
+    LONGLONG cursor = 0;
+    display->get_Cursor(&cursor);
+    EXPECT_GT(cursor, length / 4) << "the cursor stays where the device was";
+    EXPECT_LT(cursor, length);
+
+    display->put_ScrubMode(1);
+    const HWND hwnd = window.GetSafeHwnd();
+    SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(kWidth / 2, kHeight / 2));
+    EXPECT_TRUE(RunUntil([&] { return IsBusy(device) == 1; })) << "scrubbing plays through it too";
+    SendMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(kWidth / 2, kHeight / 2));
+    EXPECT_EQ(IsBusy(device), 0);
+}
+
+// Another player's stream on the program's device is left alone.
+TEST_F(WaveDisplayTest, RefusesToPlayWhileTheRecordingsDeviceIsBusy)
+{
+    auto audio = MakeAudio(1, kRate, [](LONGLONG, int) { return 0.25f; });
+    CComPtr<IAudioDevice> device;
+    ASSERT_EQ(device.CoCreateInstance(CLSID_MmePlaybackDriver, nullptr, CLSCTX_INPROC_SERVER), S_OK);
+    ASSERT_EQ(audio->SetDevice(device), S_OK);
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CreateDisplay(window, display, audio);
+
+    CComQIPtr<IAudioWriter> other(device.p);
+    ASSERT_EQ(device->SetFormat(kRate, 2, 32), S_OK);
+    ASSERT_EQ(device->SetStreamPosition(777), S_OK);
+    ASSERT_EQ(other->BeginWrite(), S_OK);
+    EXPECT_EQ(display->Play(0, 0), HRESULT_FROM_WIN32(ERROR_BUSY));
+    VARIANT_BOOL playing = VARIANT_TRUE;
+    display->get_IsPlaying(&playing);
+    EXPECT_EQ(playing, VARIANT_FALSE);
+    LONGLONG position = 0;
+    device->GetStreamPosition(&position);
+    EXPECT_EQ(position, 777);
+    ASSERT_EQ(other->EndWrite(), S_OK);
+
+    ASSERT_EQ(display->Play(0, 0), S_OK);
+    EXPECT_TRUE(RunUntil([&] { return IsBusy(device) == 1; }));
+    display->Stop();
 }
 
 TEST_F(WaveDisplayTest, PlayingASelectionEndsByItself)

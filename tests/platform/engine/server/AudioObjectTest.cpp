@@ -298,6 +298,42 @@ TEST_F(AudioObjectTest, RegionsAndLoopsShareTheLoopList)
     EXPECT_EQ(count, 1);
 }
 
+// The object keeps the playback device it was handed, so that others (the
+// waveform display) play through the same one.
+TEST_F(AudioObjectTest, GivesBackTheDeviceItWasHanded)
+{
+    auto object = Create<IAudioObject>(CLSID_AudioObject);
+    CComPtr<IUnknown> device;
+    EXPECT_EQ(object->GetDevice(nullptr), E_POINTER);
+    EXPECT_EQ(object->GetDevice(&device), S_FALSE);
+    EXPECT_FALSE(device);
+
+    {
+        auto handed = Create<IAudioDevice>(CLSID_MmePlaybackDriver);
+        ASSERT_TRUE(handed);
+        ASSERT_EQ(object->SetDevice(handed), S_OK);
+        ASSERT_EQ(object->GetDevice(&device), S_OK);
+        EXPECT_TRUE(device.IsEqualObject(handed));
+    }
+    // Each answer is a reference of the caller's own: the device lives on
+    // after the caller's other references are gone.
+    CComPtr<IUnknown> again;
+    ASSERT_EQ(object->GetDevice(&again), S_OK);
+    device.Release();
+    SHORT busy = -1;
+    EXPECT_EQ(CComQIPtr<IAudioDevice>(again.p)->IsBusy(&busy), S_OK);
+    EXPECT_EQ(busy, 0);
+
+    again.Release();
+    ASSERT_EQ(object->SetDevice(nullptr), S_OK);
+    EXPECT_EQ(object->GetDevice(&again), S_FALSE);
+    EXPECT_FALSE(again);
+
+    ASSERT_EQ(object->SetDevice(Create<IAudioDevice>(CLSID_MmePlaybackDriver)), S_OK);
+    ASSERT_EQ(object->Close(), S_OK);
+    EXPECT_EQ(object->GetDevice(&again), S_FALSE);
+}
+
 // The registered type library carries the object into another apartment
 // through a standard proxy, as another process receives it.
 TEST_F(AudioObjectTest, MarshalsThroughTheTypeLibrary)

@@ -21,6 +21,7 @@ static const struct InterfaceSlot kSlots[] = {
     SLOT(IAudioObject, BeginEdit, 18),
     SLOT(IAudioObject, EndEdit, 19),
     SLOT(IAudioObject, Close, 22),
+    SLOT(IAudioObject, GetDevice, 23),
     SLOT(IAudioObject, SetDevice, 24),
     SLOT(IAudioObject, GetBitsPerSample, 25),
     SLOT(IAudioReader, ReadBlock, 7),
