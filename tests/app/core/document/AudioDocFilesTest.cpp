@@ -360,6 +360,8 @@ TEST_F(AudioDocFiles, ClosingAModifiedRecordingFollowsTheAnswerToSaveChanges)
 
     // Cancel: the document stays open and modified, the file untouched.
     const std::string oldBytes = BytesOf(path);
+    app.m_messages.clear();
+    app.m_buttons.clear();
     app.m_answer = IDCANCEL;
     EXPECT_FALSE(doc->SaveModified());
     EXPECT_TRUE(doc->IsModified());
