@@ -8,10 +8,11 @@ CTestApp::CTestApp() : CWinApp("V-EKO Tarnwick 5")
     SetRegistryKey("Tarnwick Tests");
 }
 
-int CTestApp::DoMessageBox(LPCSTR lpszPrompt, UINT, UINT)
+int CTestApp::DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT)
 {
     m_messages.emplace_back(lpszPrompt);
-    return IDOK;
+    m_buttons.push_back(nType & MB_TYPEMASK);
+    return m_answer;
 }
 
 CTestApp& TheTestApp()

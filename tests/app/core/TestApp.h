@@ -15,6 +15,10 @@ public:
     int DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT nIDPrompt) override;
 
     std::vector<std::string> m_messages;
+    // The buttons each recorded box offered (MB_OK, MB_YESNO ...).
+    std::vector<UINT> m_buttons;
+    // The button every box is answered with.
+    int m_answer = IDOK;
 };
 
 CTestApp& TheTestApp();

@@ -109,7 +109,12 @@ TEST_F(SaveDialogRun, FilterAndOptionsFollowTheTypeAndTheNameGetsItsExtension)
     dlg.m_ofn.nFilterIndex = 2;
     dlg.m_nSampleFormat = 24;
 
-    int step = 0;
+    // Each step waits for the effect of the one before: on a loaded machine
+    // the timer may tick before the dialog has settled. The bound only keeps
+    // a broken dialog from hanging the test.
+    const int kPatienceTicks = 400;
+    int step = 0, waited = 0;
+    auto settled = [&](bool ready) { return ready || ++waited > kPatienceTicks; };
     bool initialOptions = true, optionsAfterChange = false;
     std::string nameAfterChange;
     CScript script([&] {
@@ -122,23 +127,31 @@ TEST_F(SaveDialogRun, FilterAndOptionsFollowTheTypeAndTheNameGetsItsExtension)
                 options = button;
         if (!options)
             return false;
-        switch (step++) {
+        switch (step) {
         case 0:
             // The initial type (Test, no options) already has its filter.
+            if (!settled(TheFakeFilterLog().sampleFormats.size() >= 1))
+                return false;
             initialOptions = IsWindowEnabled(options);
             SetWindowTextA(FileNameBox(dialog), "song.tst");
             SelectType(dialog, 2);   // Options (*.tso)
-            return false;
+            break;
         case 1:
+            if (!settled(TextOf(FileNameBox(dialog)) == "song.tso" && IsWindowEnabled(options)
+                    && TheFakeFilterLog().sampleFormats.size() >= 2))
+                return false;
             nameAfterChange = TextOf(FileNameBox(dialog));
             optionsAfterChange = IsWindowEnabled(options);
             SendMessageA(options, BM_CLICK, 0, 0);
             SetWindowTextA(FileNameBox(dialog), "take1");
-            return false;
+            break;
         default:
             PostMessageA(dialog, WM_COMMAND, IDOK, 0);
             return true;
         }
+        ++step;
+        waited = 0;
+        return false;
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
 

@@ -124,9 +124,14 @@ protected:
     void SetUp() override
     {
         TheTestApp().m_messages.clear();
+        TheTestApp().m_buttons.clear();
         RegDeleteTreeA(HKEY_CURRENT_USER, kTestProfileKey);
     }
-    void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, kTestProfileKey); }
+    void TearDown() override
+    {
+        TheTestApp().m_answer = IDOK;
+        RegDeleteTreeA(HKEY_CURRENT_USER, kTestProfileKey);
+    }
 
     // A sine made by sox: rate, channels, seconds.
     std::string MakeWave(const std::string& name, int rate, int channels, double seconds)
@@ -259,6 +264,36 @@ TEST_F(AudioDocFiles, InsertBringsLabelsAndRegionsShiftedOrOneRegionNamedAfterTh
     EXPECT_TRUE(LabelsOf(other->m_pAudio).empty());
 }
 
+TEST_F(AudioDocFiles, CancelledImportLeavesTheRecordingAsItWas)
+{
+    const std::string plain = MakeWave("plain.wav", 8000, 1, 1.0);
+    const std::string large = MakeWave("large.wav", 48000, 2, 60.0);
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnOpenDocument(plain.c_str()));
+    const CString pathBefore = doc->GetPathName();
+
+    {
+        // Cancels each import as soon as its progress dialog shows.
+        CScript cancel([] {
+            if (HWND progress = FindDialog("Please Wait"))
+                SendMessageA(progress, WM_COMMAND, IDCANCEL, 0);
+            return false;
+        });
+        EXPECT_FALSE(doc->InsertAudioFile(large.c_str(), 100, FALSE));
+        auto other = NewDoc();
+        EXPECT_FALSE(other->OnOpenDocument(large.c_str()));
+        EXPECT_EQ(other->GetLength(), 0);
+    }
+    EXPECT_TRUE(TheTestApp().m_messages.empty());
+    EXPECT_EQ(doc->GetLength(), 8000);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_STREQ(doc->GetPathName(), pathBefore);
+
+    // The part read before the cancel does not reach the next import.
+    ASSERT_TRUE(doc->InsertAudioFile(plain.c_str(), 0, FALSE));
+    EXPECT_EQ(doc->GetLength(), 16000);
+}
+
 TEST_F(AudioDocFiles, SavingASelectionLeavesTheDocumentAsItWas)
 {
     auto doc = NewDoc();
@@ -310,6 +345,82 @@ TEST_F(AudioDocFiles, FailedSaveKeepsTheOldFileAndTheDocumentUnchanged)
     EXPECT_EQ(BytesOf(target), oldBytes);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_STRNE(doc->GetPathName(), target.c_str());
+}
+
+TEST_F(AudioDocFiles, ClosingAModifiedRecordingFollowsTheAnswerToSaveChanges)
+{
+    const std::string path = MakeWave("take.wav", 8000, 1, 0.5);
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnOpenDocument(path.c_str()));
+    doc->SetPathName(path.c_str());   // as the framework does after opening
+    CComQIPtr<ILabelList> labels(doc->m_pAudio);
+    labels->Add(100, CComBSTR(L"New"));
+    doc->SetModifiedFlag(TRUE);
+    CTestApp& app = TheTestApp();
+
+    // Cancel: the document stays open and modified, the file untouched.
+    const std::string oldBytes = BytesOf(path);
+    app.m_messages.clear();
+    app.m_buttons.clear();
+    app.m_answer = IDCANCEL;
+    EXPECT_FALSE(doc->SaveModified());
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(BytesOf(path), oldBytes);
+    // The question's text is a framework string the program's own resources
+    // carry; this test program has only the core's, so the buttons tell it.
+    ASSERT_EQ(app.m_messages.size(), 1u);
+    EXPECT_EQ(app.m_buttons, (std::vector<UINT>{MB_YESNOCANCEL}));
+
+    // Yes, but the file cannot be written: the document stays open.
+    app.m_messages.clear();
+    app.m_answer = IDYES;
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+    EXPECT_FALSE(doc->SaveModified());
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(BytesOf(path), oldBytes);
+    ASSERT_EQ(app.m_messages.size(), 2u);
+    EXPECT_NE(app.m_messages[1].find("cannot save the file " + path), std::string::npos) << app.m_messages[1];
+
+    // Yes: saved into its own file, which now holds the change.
+    EXPECT_TRUE(doc->SaveModified());
+    EXPECT_FALSE(doc->IsModified());
+    auto reopened = NewDoc();
+    ASSERT_TRUE(reopened->OnOpenDocument(path.c_str()));
+    EXPECT_EQ(LabelsOf(reopened->m_pAudio), (std::vector<Label>{{100, "New"}}));
+
+    // No: closes without saving; nothing is asked once nothing changed.
+    labels->Add(200, CComBSTR(L"Dropped"));
+    doc->SetModifiedFlag(TRUE);
+    const std::string savedBytes = BytesOf(path);
+    app.m_messages.clear();
+    app.m_answer = IDNO;
+    EXPECT_TRUE(doc->SaveModified());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(BytesOf(path), savedBytes);
+    EXPECT_TRUE(doc->SaveModified());
+    EXPECT_EQ(app.m_messages.size(), 1u);
+}
+
+TEST_F(AudioDocFiles, InTheWizardClosingAsksOnlyWhetherToLeave)
+{
+    CString question;
+    question.LoadString(IDS_CLOSE_WIZARD);
+    auto doc = NewDoc();
+    doc->m_bWizardMode = true;
+    CTestApp& app = TheTestApp();
+    const struct {
+        int answer;
+        BOOL closes;
+    } cases[] = {{IDYES, TRUE}, {IDNO, FALSE}};
+    for (const auto& c : cases) {
+        app.m_messages.clear();
+        app.m_buttons.clear();
+        app.m_answer = c.answer;
+        EXPECT_EQ(doc->SaveModified(), c.closes) << c.answer;
+        EXPECT_EQ(app.m_messages, (std::vector<std::string>{question.GetString()}));
+        EXPECT_EQ(app.m_buttons, (std::vector<UINT>{MB_YESNO}));
+    }
 }
 
 TEST_F(AudioDocFiles, FilesWithoutAFilterOrOfUnsupportedShapeAreRefused)

@@ -377,13 +377,18 @@ TEST_F(AudioObjectTest, MarshalsThroughTheTypeLibrary)
         return 0;
     }, &call, 0, nullptr);
     ASSERT_TRUE(thread);
-    // The object lives in this apartment: serve the calls while waiting.
-    while (MsgWaitForMultipleObjects(1, &thread, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+    // The object lives in this apartment: serve the calls until the thread
+    // has ended. Its last call, the proxy's release, also needs this loop: a
+    // thread left blocked there outlives the test and stalls the process's
+    // exit, and it would still be writing the result the test reads.
+    DWORD wait = WAIT_OBJECT_0 + 1;
+    while ((wait = MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT)) == WAIT_OBJECT_0 + 1) {
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
             DispatchMessageA(&message);
     }
     CloseHandle(thread);
+    ASSERT_EQ(wait, WAIT_OBJECT_0);
 
     EXPECT_EQ(result.unmarshal, S_OK);
     EXPECT_EQ(result.length, S_OK);
