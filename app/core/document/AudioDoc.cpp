@@ -185,21 +185,27 @@ void CAudioDoc::GetRedoNames(CStringList& names) const
         names.AddTail(m_redoList.GetNext(pos)->GetName());
 }
 
-short CAudioDoc::GetChannelCount()
+void CAudioDoc::ReadFormat(long& nRate, short& nChannels)
 {
-    long nRate = 0;
-    short nChannels = 0;
+    nRate = 0;
+    nChannels = 0;
     if (auto reader = ReaderOf(m_pAudio))
         reader->GetFormat(&nRate, &nChannels);
+}
+
+short CAudioDoc::GetChannelCount()
+{
+    long nRate;
+    short nChannels;
+    ReadFormat(nRate, nChannels);
     return nChannels;
 }
 
 long CAudioDoc::GetSampleRate()
 {
-    long nRate = 0;
-    short nChannels = 0;
-    if (auto reader = ReaderOf(m_pAudio))
-        reader->GetFormat(&nRate, &nChannels);
+    long nRate;
+    short nChannels;
+    ReadFormat(nRate, nChannels);
     return nRate;
 }
 

@@ -124,6 +124,8 @@ public:
     void OnFileSaveAs();
 
 private:
+    // The recording's format from its reader; zeros when it has none.
+    void ReadFormat(long& nRate, short& nChannels);
     // Reads the file through its import filter into the storage object;
     // the filter (which holds the file's labels, loops and tags) and the
     // data are handed back. FALSE after telling the user, or when cancelled.
