@@ -18,13 +18,7 @@ STDMETHODIMP CCaptionControl::AddItem(BSTR caption)
     return S_OK;
 }
 
-STDMETHODIMP CCaptionControl::get_Selection(LONG* index)
-{
-    if (!index)
-        return E_POINTER;
-    *index = m_selection;
-    return S_OK;
-}
+STDMETHODIMP CCaptionControl::get_Selection(LONG* index) { GET_VALUE(index, m_selection); }
 
 STDMETHODIMP CCaptionControl::put_Selection(LONG index)
 {
@@ -35,13 +29,7 @@ STDMETHODIMP CCaptionControl::put_Selection(LONG index)
     return S_OK;
 }
 
-STDMETHODIMP CCaptionControl::get_BackColor(OLE_COLOR* color)
-{
-    if (!color)
-        return E_POINTER;
-    *color = m_backColor;
-    return S_OK;
-}
+STDMETHODIMP CCaptionControl::get_BackColor(OLE_COLOR* color) { GET_VALUE(color, m_backColor); }
 
 STDMETHODIMP CCaptionControl::put_BackColor(OLE_COLOR color)
 {

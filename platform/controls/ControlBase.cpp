@@ -225,13 +225,7 @@ STDMETHODIMP CControlBase::GetExtent(DWORD aspect, SIZEL* size)
     return S_OK;
 }
 
-STDMETHODIMP CControlBase::GetMiscStatus(DWORD, DWORD* status)
-{
-    if (!status)
-        return E_POINTER;
-    *status = kControlMiscStatus;
-    return S_OK;
-}
+STDMETHODIMP CControlBase::GetMiscStatus(DWORD, DWORD* status) { GET_VALUE(status, kControlMiscStatus); }
 
 // --- In-place parts -----------------------------------------------------------------
 
@@ -330,13 +324,7 @@ STDMETHODIMP CControlBase::GetExtent(DWORD aspect, LONG, DVTARGETDEVICE*, LPSIZE
 
 // --- IPersistStreamInit ---------------------------------------------------------------
 
-STDMETHODIMP CControlBase::GetClassID(CLSID* clsid)
-{
-    if (!clsid)
-        return E_POINTER;
-    *clsid = m_clsid;
-    return S_OK;
-}
+STDMETHODIMP CControlBase::GetClassID(CLSID* clsid) { GET_VALUE(clsid, m_clsid); }
 
 STDMETHODIMP CControlBase::Load(LPSTREAM stream)
 {

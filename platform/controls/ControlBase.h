@@ -17,6 +17,18 @@
 #include <memory>
 #include <vector>
 
+// Bodies of plain property accessors: a get hands the value out, a put
+// stores it and redraws the control.
+#define GET_VALUE(out, value) \
+    if (!(out)) \
+        return E_POINTER; \
+    *(out) = (value); \
+    return S_OK
+#define PUT_VALUE(field, value) \
+    (field) = (value); \
+    Redraw(); \
+    return S_OK
+
 class CEventSource;
 
 class CControlBase : public ComObjectRoot,

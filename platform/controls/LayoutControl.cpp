@@ -1,9 +1,3 @@
 #include "LayoutControl.h"
 
-STDMETHODIMP CLayoutControl::GetTypeInfoCount(UINT* count)
-{
-    if (!count)
-        return E_POINTER;
-    *count = 0;
-    return S_OK;
-}
+STDMETHODIMP CLayoutControl::GetTypeInfoCount(UINT* count) { GET_VALUE(count, 0); }

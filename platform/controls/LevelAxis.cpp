@@ -11,16 +11,6 @@ HRESULT CLevelAxis::FindInterface(REFIID iid, void** object)
     return FindControlInterface(iid, object);
 }
 
-#define GET_VALUE(out, value) \
-    if (!(out)) \
-        return E_POINTER; \
-    *(out) = (value); \
-    return S_OK
-#define PUT_VALUE(field, value) \
-    (field) = (value); \
-    Redraw(); \
-    return S_OK
-
 STDMETHODIMP CLevelAxis::get_Caption(BSTR* caption)
 {
     if (!caption)

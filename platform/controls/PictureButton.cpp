@@ -28,13 +28,7 @@ STDMETHODIMP CPictureButton::put_Caption(BSTR caption)
     return S_OK;
 }
 
-STDMETHODIMP CPictureButton::get_Align(LONG* align)
-{
-    if (!align)
-        return E_POINTER;
-    *align = m_align;
-    return S_OK;
-}
+STDMETHODIMP CPictureButton::get_Align(LONG* align) { GET_VALUE(align, m_align); }
 
 STDMETHODIMP CPictureButton::put_Align(LONG align)
 {
@@ -43,13 +37,7 @@ STDMETHODIMP CPictureButton::put_Align(LONG align)
     return S_OK;
 }
 
-STDMETHODIMP CPictureButton::get_Enabled(VARIANT_BOOL* enabled)
-{
-    if (!enabled)
-        return E_POINTER;
-    *enabled = m_enabled ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
-}
+STDMETHODIMP CPictureButton::get_Enabled(VARIANT_BOOL* enabled) { GET_VALUE(enabled, m_enabled ? VARIANT_TRUE : VARIANT_FALSE); }
 
 STDMETHODIMP CPictureButton::put_Enabled(VARIANT_BOOL enabled)
 {
@@ -72,13 +60,7 @@ STDMETHODIMP CPictureButton::put_Picture(IPictureDisp* picture)
     return S_OK;
 }
 
-STDMETHODIMP CPictureButton::get_BackColor(OLE_COLOR* color)
-{
-    if (!color)
-        return E_POINTER;
-    *color = m_backColor;
-    return S_OK;
-}
+STDMETHODIMP CPictureButton::get_BackColor(OLE_COLOR* color) { GET_VALUE(color, m_backColor); }
 
 STDMETHODIMP CPictureButton::put_BackColor(OLE_COLOR color)
 {
@@ -87,13 +69,7 @@ STDMETHODIMP CPictureButton::put_BackColor(OLE_COLOR color)
     return S_OK;
 }
 
-STDMETHODIMP CPictureButton::get_Default(VARIANT_BOOL* on)
-{
-    if (!on)
-        return E_POINTER;
-    *on = m_default ? VARIANT_TRUE : VARIANT_FALSE;
-    return S_OK;
-}
+STDMETHODIMP CPictureButton::get_Default(VARIANT_BOOL* on) { GET_VALUE(on, m_default ? VARIANT_TRUE : VARIANT_FALSE); }
 
 STDMETHODIMP CPictureButton::put_Default(VARIANT_BOOL on)
 {
@@ -102,13 +78,7 @@ STDMETHODIMP CPictureButton::put_Default(VARIANT_BOOL on)
     return S_OK;
 }
 
-STDMETHODIMP CPictureButton::get_HoverColor(OLE_COLOR* color)
-{
-    if (!color)
-        return E_POINTER;
-    *color = m_hoverColor;
-    return S_OK;
-}
+STDMETHODIMP CPictureButton::get_HoverColor(OLE_COLOR* color) { GET_VALUE(color, m_hoverColor); }
 
 STDMETHODIMP CPictureButton::put_HoverColor(OLE_COLOR color)
 {

@@ -17,13 +17,7 @@ HRESULT CSliderControl::FindInterface(REFIID iid, void** object)
     return FindControlInterface(iid, object);
 }
 
-STDMETHODIMP CSliderControl::get_Style(LONG* style)
-{
-    if (!style)
-        return E_POINTER;
-    *style = m_style;
-    return S_OK;
-}
+STDMETHODIMP CSliderControl::get_Style(LONG* style) { GET_VALUE(style, m_style); }
 
 STDMETHODIMP CSliderControl::put_Style(LONG style)
 {
@@ -47,13 +41,7 @@ STDMETHODIMP CSliderControl::put_Unit(BSTR unit)
     return S_OK;
 }
 
-STDMETHODIMP CSliderControl::get_Minimum(LONG* value)
-{
-    if (!value)
-        return E_POINTER;
-    *value = m_minimum;
-    return S_OK;
-}
+STDMETHODIMP CSliderControl::get_Minimum(LONG* value) { GET_VALUE(value, m_minimum); }
 
 STDMETHODIMP CSliderControl::put_Minimum(LONG value)
 {
@@ -64,13 +52,7 @@ STDMETHODIMP CSliderControl::put_Minimum(LONG value)
     return S_OK;
 }
 
-STDMETHODIMP CSliderControl::get_Maximum(LONG* value)
-{
-    if (!value)
-        return E_POINTER;
-    *value = m_maximum;
-    return S_OK;
-}
+STDMETHODIMP CSliderControl::get_Maximum(LONG* value) { GET_VALUE(value, m_maximum); }
 
 STDMETHODIMP CSliderControl::put_Maximum(LONG value)
 {
@@ -81,13 +63,7 @@ STDMETHODIMP CSliderControl::put_Maximum(LONG value)
     return S_OK;
 }
 
-STDMETHODIMP CSliderControl::get_Value(LONG* value)
-{
-    if (!value)
-        return E_POINTER;
-    *value = m_value;
-    return S_OK;
-}
+STDMETHODIMP CSliderControl::get_Value(LONG* value) { GET_VALUE(value, m_value); }
 
 STDMETHODIMP CSliderControl::put_Value(LONG value)
 {

@@ -16,16 +16,6 @@ HRESULT CTimeRuler::FindInterface(REFIID iid, void** object)
     return FindControlInterface(iid, object);
 }
 
-#define GET_VALUE(out, value) \
-    if (!(out)) \
-        return E_POINTER; \
-    *(out) = (value); \
-    return S_OK
-#define PUT_VALUE(field, value) \
-    (field) = (value); \
-    Redraw(); \
-    return S_OK
-
 STDMETHODIMP CTimeRuler::get_ViewStart(LONGLONG* pos) { GET_VALUE(pos, m_viewStart); }
 STDMETHODIMP CTimeRuler::put_ViewStart(LONGLONG pos) { PUT_VALUE(m_viewStart, pos); }
 STDMETHODIMP CTimeRuler::get_ViewEnd(LONGLONG* pos) { GET_VALUE(pos, m_viewEnd); }
