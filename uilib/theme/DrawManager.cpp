@@ -10,7 +10,6 @@
 
 namespace {
 
-const COLORREF noColor = static_cast<COLORREF>(-1);
 const double pi = 3.1415926;
 
 int Width(const RECT& rect) { return rect.right - rect.left; }

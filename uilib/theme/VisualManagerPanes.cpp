@@ -19,8 +19,6 @@
 
 namespace {
 
-const COLORREF noColor = static_cast<COLORREF>(-1);
-
 enum TasksMetric
 {
     CaptionTextOffsetX = 4,

@@ -13,8 +13,6 @@
 
 namespace {
 
-const COLORREF noColor = static_cast<COLORREF>(-1);
-
 // Clips the DC to a polygon for one scope and restores the previous clip.
 class PolygonClip
 {
