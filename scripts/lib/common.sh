@@ -152,32 +152,22 @@ leave_virtual_desktop() {
 }
 
 # What the test programs run in: a private display, the prefix with the COM
-# servers registered, one wineserver, and a virtual desktop of the display's
-# size for each test program (the programs it starts share it), so that
-# programs running side by side never take each other's focus.
-start_test_desktop() {
+# servers registered, one wineserver, and top-level windows that no window
+# manager handles (end_test_display puts that back). On a bare X display Wine
+# waits about two seconds for a window manager to take each visible top-level
+# window away; unmanaged windows go at once, and each program still gets its
+# own X input, which a shared virtual desktop would route through another
+# process.
+x11_key='HKCU\Software\Wine\X11 Driver'
+start_test_display() {
     start_display && ensure_wine_prefix && start_wineserver && register_com_servers &&
-        use_virtual_desktop Tests 1280x1024 && own_desktops_for_test_programs
+        "$wine_bin" reg add "$x11_key" /v Managed /d N /f >/dev/null && unmanaged_windows=1
 }
-
-# own_desktops_for_test_programs [-]: gives each *_tests.exe of the build its
-# own desktop, or with "-" takes those desktops away again.
-own_desktops_for_test_programs() {
-    local reg_file program name
-    reg_file=$(mktemp --suffix=.reg)
-    echo REGEDIT4 > "$reg_file"
-    for program in "$build_dir"/bin/*_tests.exe "$build_dir"/bin/*/*_tests.exe; do
-        [ -e "$program" ] || continue
-        name=$(basename "$program" .exe)
-        if [ "${1:-}" = - ]; then
-            printf '[-HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\%s.exe]\n' "$name"
-        else
-            printf '[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\%s.exe\\Explorer]\n"Desktop"="%s"\n' "$name" "$name"
-            printf '[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\n"%s"="1280x1024"\n' "$name"
-        fi
-    done >> "$reg_file"
-    local status=0
-    "$wine_bin" regedit /S "$(winepath_of "$reg_file")" || status=$?
-    rm -f "$reg_file"
-    return "$status"
+end_test_display() {
+    if [ -n "${unmanaged_windows:-}" ]; then
+        "$wine_bin" reg delete "$x11_key" /v Managed /f >/dev/null 2>&1 || true
+        unmanaged_windows=
+    fi
+    stop_wineserver
+    stop_display
 }
