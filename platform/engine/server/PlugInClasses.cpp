@@ -4,6 +4,7 @@
 #include "dshow/AudioSinkFilter.h"
 #include "dshow/AudioSourceFilter.h"
 #include "dshow/TransformFilter.h"
+#include "plugins/VstEditorPage.h"
 
 std::vector<ServerClass> PlugInClasses()
 {
@@ -14,5 +15,7 @@ std::vector<ServerClass> PlugInClasses()
          "Both", &ComObject<CAudioSinkFilter>::Create},
         {&CLSID_TransformFilter, "AudioCore.TransformFilter.1", "AudioCore.TransformFilter", "Transform Filter",
          "Both", &ComObject<CTransformFilter>::Create},
+        {&CLSID_VstEditorPage, "AudioCore.VstEditorPage.1", "AudioCore.VstEditorPage", "VST Plug-In Editor Page",
+         "Apartment", &ComObject<CVstEditorPage>::Create},
     };
 }

@@ -3,6 +3,7 @@
 // added without names, first output pin to first input pin by ConnectDirect
 // without a media type, no reference clock.
 #include "EngineServerSupport.h"
+#include "TestGain.h"
 #include "TestAudioReader.h"
 #include "TestSupport.h"
 
@@ -252,5 +253,76 @@ INSTANTIATE_TEST_SUITE_P(Cases, GraphRender,
                                          RenderCase{"RightChannelOnly", false, 0, 2},
                                          RenderCase{"MaskZeroIsBypass", false, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A DirectX plug-in (the project's DirectShow gain filter) joins the graph
+// as it is: every sample comes out multiplied by its gain.
+TEST(Graph, DirectXPlugInFilterProcessesEverySample)
+{
+    testing_support::ComApartment apartment;
+    const LONGLONG start = 0, end = 30000;
+    TestAudioReader reader(kRate, 2, end, Signal);
+    auto storage = Create<IAudioStorage>(CLSID_AudioStorage);
+    CComPtr<IAudioWriter> writer;
+    ASSERT_TRUE(storage && SUCCEEDED(storage.QueryInterface(&writer)));
+    auto plugIn = Create<IBaseFilter>(CLSID_TestGainFilter);
+    CComPtr<ITestGain> gain;
+    ASSERT_TRUE(plugIn && SUCCEEDED(plugIn->QueryInterface(IID_ITestGain, reinterpret_cast<void**>(&gain))));
+    ASSERT_EQ(gain->SetGain(0.25f), S_OK);
+
+    Graph graph;
+    ASSERT_TRUE(graph.Build(&reader, writer, start, end, 3, 0, {plugIn}));
+    ASSERT_TRUE(graph.RunToEnd(end));
+    CComPtr<IUnknown> data;
+    ASSERT_EQ(storage->GetData(&data), S_OK);
+    const std::vector<float> written = ReadAll(data);
+    ASSERT_EQ(written.size(), size_t(end * 2));
+    for (size_t i = 0; i < written.size(); ++i)
+        ASSERT_FLOAT_EQ(written[i], Signal(LONGLONG(i / 2), int(i % 2)) * 0.25f) << i;
+}
+
+// A preview graph plays into the playback device (the null device here,
+// which takes frames at real-time rate): the source starts again at the
+// section start each time it reaches the end, and the device paces the
+// graph, which has no clock.
+TEST(Graph, PreviewLoopsTheSectionThroughTheDevice)
+{
+    testing_support::ComApartment apartment;
+    const LONGLONG start = 2000, end = 2000 + kRate / 10;
+    TestAudioReader reader(kRate, 2, 100000, Signal);
+    auto device = Create<IAudioDevice>(CLSID_MmePlaybackDriver);
+    ASSERT_TRUE(device);
+    ASSERT_EQ(device->SetOption(40), S_OK);
+    ASSERT_EQ(device->SetFormat(kRate, 2, 16), S_OK);
+    ASSERT_EQ(device->SetStreamPosition(start), S_OK);
+    CComPtr<IAudioWriter> writer;
+    ASSERT_TRUE(SUCCEEDED(device.QueryInterface(&writer)));
+    TestTransform transform;
+    transform.gain = 0.5f;
+    auto filter = TransformFilterOver(&transform);
+
+    Graph graph;
+    ASSERT_TRUE(graph.Build(&reader, writer, start, end, 3, 1, {filter}));
+    const DWORD started = GetTickCount();
+    ASSERT_EQ(graph.control->Run(), S_OK);
+    Sleep(450);
+    LONGLONG played = 0;
+    device->GetPlayPosition(&played);
+    const LONGLONG position = graph.Position();
+    const DWORD elapsed = GetTickCount() - started;
+    graph.control->Stop();
+
+    // About four times through the section, at the device's pace.
+    EXPECT_GT(played, start + 2 * (end - start));
+    EXPECT_LT(played - start, LONGLONG(elapsed + 100) * kRate / 1000);
+    EXPECT_GE(position, start);
+    EXPECT_LT(position, end);
+    int starts = 0;
+    for (const auto& [at, elements] : reader.Reads()) {
+        EXPECT_GE(at, start);
+        EXPECT_LE(at + LONGLONG(elements / 2), end);
+        starts += at == start;
+    }
+    EXPECT_GE(starts, 3);
+}
 
 } // namespace
