@@ -1,6 +1,7 @@
 #include "dshow/OutputPin.h"
 
 #include "dshow/BaseFilter.h"
+#include "plugins/GuardedCall.h"
 
 #include <uuids.h>
 
@@ -163,7 +164,7 @@ HRESULT COutputPin::Deliver(const float* samples, size_t frames, LONGLONG first)
         sample->SetTime(&timeStart, &timeEnd);
         sample->SetSyncPoint(TRUE);
         sample->SetDiscontinuity(m_streamFrames == 0);
-        if ((result = m_input->Receive(sample)) != S_OK)
+        if ((result = Receive(sample)) != S_OK)
             return result;
         m_streamFrames += LONGLONG(count);
         samples += count * channels;
@@ -173,15 +174,26 @@ HRESULT COutputPin::Deliver(const float* samples, size_t frames, LONGLONG first)
     return S_OK;
 }
 
+HRESULT COutputPin::Receive(IMediaSample* sample)
+{
+    HRESULT result = E_ABORT;
+    const DWORD fault = CallGuarded([&] { result = m_input->Receive(sample); });
+    return fault ? E_ABORT : result;
+}
+
 HRESULT COutputPin::DeliverSample(IMediaSample* sample)
 {
-    return m_input ? m_input->Receive(sample) : VFW_E_NOT_CONNECTED;
+    return m_input ? Receive(sample) : VFW_E_NOT_CONNECTED;
 }
 
 HRESULT COutputPin::DeliverEndOfStream()
 {
     CComPtr<IPin> peer = m_connected;
-    return peer ? peer->EndOfStream() : VFW_E_NOT_CONNECTED;
+    if (!peer)
+        return VFW_E_NOT_CONNECTED;
+    HRESULT result = E_ABORT;
+    const DWORD fault = CallGuarded([&] { result = peer->EndOfStream(); });
+    return fault ? E_ABORT : result;
 }
 
 HRESULT COutputPin::DeliverBeginFlush()

@@ -3,7 +3,10 @@
 // the graph), agrees on an allocator with the input pin it connects to, and
 // delivers float frames split into the allocator's buffers. Each sample
 // carries its frame position as media time and its stream time from the
-// frames delivered since the filter started.
+// frames delivered since the filter started. The pin downstream may belong
+// to a foreign filter (a DirectX plug-in): samples and the end of stream go
+// to it through a guarded call, and a fault there fails the delivery with
+// E_ABORT instead of ending the program.
 #include "dshow/BasePin.h"
 
 class COutputPin : public CBasePin
@@ -38,6 +41,7 @@ protected:
 
 private:
     HRESULT TryConnection(IPin* receiver, const AM_MEDIA_TYPE& type);
+    HRESULT Receive(IMediaSample* sample);
     HRESULT DecideAllocator();
 
     CComPtr<IMemInputPin> m_input;

@@ -32,6 +32,7 @@ class TestTransform : public IAudioTransform
 public:
     float gain = 1.0f;
     bool stretch = false;
+    bool crash = false;
     ULONG tailFrames = 0;
     LONG initRate = 0;
     SHORT initChannels = 0;
@@ -52,6 +53,8 @@ public:
     STDMETHODIMP Process(SAFEARRAY** block, SAFEARRAY** result) override
     {
         *result = nullptr;
+        if (crash)
+            *static_cast<volatile int*>(nullptr) = 1;
         float* in = nullptr;
         SafeArrayAccessData(*block, reinterpret_cast<void**>(&in));
         const ULONG count = (*block)->rgsabound[0].cElements;
@@ -253,6 +256,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, GraphRender,
                                          RenderCase{"RightChannelOnly", false, 0, 2},
                                          RenderCase{"MaskZeroIsBypass", false, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A filter that crashes while streaming ends the stream, not the program:
+// the source never reports the end, and the graph still stops.
+TEST(Graph, FilterThatCrashesWhileStreamingStopsTheStream)
+{
+    testing_support::ComApartment apartment;
+    TestAudioReader reader(kRate, 2, 20000, Signal);
+    auto storage = Create<IAudioStorage>(CLSID_AudioStorage);
+    CComPtr<IAudioWriter> writer;
+    ASSERT_TRUE(storage && SUCCEEDED(storage.QueryInterface(&writer)));
+    TestTransform transform;
+    transform.crash = true;
+    auto filter = TransformFilterOver(&transform);
+    Graph graph;
+    ASSERT_TRUE(graph.Build(&reader, writer, 0, 20000, 3, 0, {filter}));
+    ASSERT_EQ(graph.control->Run(), S_OK);
+    Sleep(300);
+    EXPECT_EQ(graph.Position(), 0);
+    EXPECT_EQ(graph.control->Stop(), S_OK);
+}
 
 // A DirectX plug-in (the project's DirectShow gain filter) joins the graph
 // as it is: every sample comes out multiplied by its gain.
