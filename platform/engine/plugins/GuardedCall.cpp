@@ -1,5 +1,7 @@
 #include "plugins/GuardedCall.h"
 
+#include <malloc.h>
+
 #include <memory>
 
 namespace {
@@ -67,6 +69,10 @@ __attribute__((noinline)) DWORD GuardedCall(void (*body)(void*), void* context) 
         tw_guard_trampoline(body, context);
     }
     t_frame = frame.outer;
+    // The guard page below the stack is used up by an overflow; without it
+    // the next overflow would end the process.
+    if (frame.code == EXCEPTION_STACK_OVERFLOW)
+        _resetstkoflw();
     return frame.code;
 }
 

@@ -8,7 +8,7 @@
 // uncaught exception of its own runtime) ends the call at once and is
 // reported by its exception code. The foreign code's own handlers still come
 // first. Nothing of the foreign frames is unwound: after a fault the plug-in
-// must not be called again.
+// must not be called again. The function itself must not throw.
 //
 // TimedCall also runs the function on a worker thread of its own and waits
 // at most a given time. A call that does not come back leaves its thread

@@ -10,6 +10,7 @@
 #include "plugins/VstAbi.h"
 #include "plugins/VstPresetFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -32,6 +33,8 @@ public:
     const std::string& Path() const { return m_path; }
     const std::string& Error() const { return m_error; }
     std::int32_t UniqueId() const { return m_effect ? m_effect->uniqueId : 0; }
+    // Frames the plug-in's output lags its input.
+    std::size_t Latency() const { return m_effect ? std::size_t(std::max(0, m_effect->initialDelay)) : 0; }
     std::string EffectName();
 
     // Streaming: the format and largest block, then blocks of interleaved
