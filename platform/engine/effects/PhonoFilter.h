@@ -14,7 +14,7 @@ namespace audiocore {
 class PhonoFilter final : public Effect
 {
 public:
-    enum Parameter { Gain };
+    enum ParameterIndex { Gain };
 
     PhonoFilter();
     static std::span<const ParameterInfo> ParameterTable();

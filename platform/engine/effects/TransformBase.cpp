@@ -1,4 +1,5 @@
 #include "effects/TransformBase.h"
+#include "effects/EffectState.h"
 
 #include "EngineSupport.h"
 
