@@ -10,11 +10,8 @@ const std::vector<ServerClass>& AllClasses()
 {
     static const std::vector<ServerClass> classes = [] {
         std::vector<ServerClass> all;
-<<<<<<< HEAD
-        for (auto area : {EngineClasses, FormatClasses, ConversionClasses, DeviceClasses, EffectClasses}) {
-=======
-        for (auto area : {EngineClasses, FormatClasses, ConversionClasses, DeviceClasses, PlugInClasses}) {
->>>>>>> main
+        for (auto area :
+             {EngineClasses, FormatClasses, ConversionClasses, DeviceClasses, PlugInClasses, EffectClasses}) {
             auto entries = area();
             all.insert(all.end(), entries.begin(), entries.end());
         }
