@@ -576,8 +576,9 @@ TEST(EditingEffects, EveryPresetIsValidAndEveryEffectStaysFinite)
         auto effect = make();
         EXPECT_FALSE(effect->Configure(0, 2)) << effect->StateKey();
         for (std::size_t p = 0; p <= effect->Presets().size(); ++p) {
-            if (p < effect->Presets().size())
+            if (p < effect->Presets().size()) {
                 ASSERT_TRUE(effect->SelectPreset(p)) << effect->StateKey() << " preset " << p;
+            }
             ASSERT_TRUE(effect->Configure(kRate, 2));
             effect->SetRange(0, 8192);
             effect->Reset();
