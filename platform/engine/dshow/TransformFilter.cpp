@@ -68,6 +68,7 @@ HRESULT CTransformFilter::OnActivate()
     if (!m_output.IsConnected())
         return VFW_E_NOT_CONNECTED;
     m_outputPosition = 0;
+    m_positioned = false;
     return m_transform->Reset();
 }
 
@@ -82,9 +83,12 @@ HRESULT CTransformFilter::Transform(IMediaSample* sample)
     const size_t frames = size_t(sample->GetActualDataLength()) / (sizeof(float) * size_t(channels));
     if (frames == 0)
         return S_OK;
+    // The transform keeps its output in step with its input, so the output's
+    // positions count on from the first frame of the run, across any loop.
     LONGLONG mediaStart = 0, mediaEnd = 0;
-    if (sample->GetMediaTime(&mediaStart, &mediaEnd) == S_OK)
+    if (!m_positioned && sample->GetMediaTime(&mediaStart, &mediaEnd) == S_OK)
         m_outputPosition = mediaStart;
+    m_positioned = true;
 
     SAFEARRAY* block = CreateFloatArray(LONG64(frames) * channels);
     if (!block)

@@ -1,0 +1,52 @@
+// The server entries of the engine's effect transforms and their property
+// pages: one description and one table line per effect.
+#include "ClassTable.h"
+
+#include "effects/EffectPage.h"
+#include "effects/EffectPageIds.h"
+#include "effects/PhonoFilter.h"
+#include "effects/TransformBase.h"
+
+using namespace audiocore;
+
+namespace {
+
+constexpr TransformDescription kPhonoFilter = {
+    &CLSID_PhonoFilterTransform, "AudioCore.PhonoFilterTransform.1", "AudioCore.PhonoFilterTransform",
+    "Phono Filter", {0xDF38006C, 0x59EA, 0x4103, {0xBC, 0x33, 0xAC, 0x9D, 0x4B, 0x24, 0xC5, 0x04}},
+    IDD_PHONO_FILTER_PAGE};
+
+struct EffectEntry
+{
+    const TransformDescription* description;
+    ServerCreator transform;
+    ServerCreator page;
+};
+
+// An effect whose transform class is TransformClass (CTransform over the
+// effect unless it has interfaces of its own) and whose page edits
+// EffectClass's parameters.
+template <const TransformDescription& Description, class EffectClass,
+          class TransformClass = CTransform<EffectClass, Description>>
+constexpr EffectEntry Entry()
+{
+    return {&Description, &ComObject<TransformClass>::Create,
+            &ComObject<CPage<EffectClass, Description>>::CreateStandalone};
+}
+
+const EffectEntry kEffects[] = {
+    Entry<kPhonoFilter, PhonoFilter>(),
+};
+
+} // namespace
+
+std::vector<ServerClass> EffectClasses()
+{
+    std::vector<ServerClass> classes;
+    for (const EffectEntry& effect : kEffects) {
+        const TransformDescription& d = *effect.description;
+        classes.push_back({d.clsid, d.progId, d.versionIndependentProgId, d.name, "Both", effect.transform});
+        classes.push_back({&d.pageClsid, nullptr, nullptr, "AudioCore effect property page", "Both", effect.page});
+    }
+    return classes;
+}
