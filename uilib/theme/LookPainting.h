@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "theme/DrawManager.h"
-#include "theme/GdiHandle.h"
+#include "classlib/gdi/GdiHandle.h"
 #include "theme/PaintHelpers.h"
 
 namespace look {
