@@ -208,9 +208,16 @@ void CFilterHost::TearDown()
     m_control.Release();
     if (m_graph) {
         // Removing the filters breaks their connections.
-        for (IBaseFilter* filter : {m_feeder.p, m_filter.p, m_catcher.p})
-            if (filter)
-                m_graph->RemoveFilter(filter);
+        Guard(
+            "disconnecting",
+            [](void* c) -> HRESULT {
+                auto* host = static_cast<CFilterHost*>(c);
+                for (IBaseFilter* filter : {host->m_feeder.p, host->m_filter.p, host->m_catcher.p})
+                    if (filter)
+                        host->m_graph->RemoveFilter(filter);
+                return S_OK;
+            },
+            this);
     }
     m_graph.Release();
     m_feeder.Release();

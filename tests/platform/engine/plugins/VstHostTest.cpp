@@ -142,7 +142,7 @@ TEST_P(VstGainPanTest, RefusesTruncatedAndForeignPresets)
 // click on its gain bar changes the plug-in's gain.
 TEST_P(VstGainPanTest, EditorOpensInTheGivenWindow)
 {
-    HWND parent = CreateWindowExA(0, "STATIC", "host", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
+    HWND parent = CreateWindowExA(0, "STATIC", "host", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
                                   nullptr, nullptr);
     ASSERT_TRUE(parent);
     ASSERT_TRUE(m_host.HasEditor());
@@ -152,7 +152,7 @@ TEST_P(VstGainPanTest, EditorOpensInTheGivenWindow)
     EXPECT_EQ(size.cy, 70);
     HWND editor = FindWindowExA(parent, nullptr, "TarnwickTestGainPanEditor", nullptr);
     ASSERT_TRUE(editor);
-    EXPECT_TRUE(IsWindowVisible(editor));
+    EXPECT_TRUE(GetWindowLongA(editor, GWL_STYLE) & WS_VISIBLE);
     HWND gainBar = FindWindowExA(editor, nullptr, "SCROLLBAR", "Gain");
     ASSERT_TRUE(gainBar);
     const float before = m_host.Parameter(0);
