@@ -2,6 +2,7 @@
 // pages: one description and one table line per effect.
 #include "ClassTable.h"
 
+#include "effects/ClickFilterTransform.h"
 #include "effects/EffectPage.h"
 #include "effects/EffectPageIds.h"
 #include "effects/PhonoFilter.h"
@@ -35,6 +36,7 @@ constexpr EffectEntry Entry()
 }
 
 const EffectEntry kEffects[] = {
+    Entry<CClickFilterTransform::kDescription, ClickFilter, CClickFilterTransform>(),
     Entry<kPhonoFilter, PhonoFilter>(),
 };
 

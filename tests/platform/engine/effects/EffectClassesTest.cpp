@@ -27,6 +27,7 @@ struct EffectClass
 };
 
 const EffectClass kEffects[] = {
+    {&CLSID_ClickFilterTransform, L"Click Filter"},
     {&CLSID_PhonoFilterTransform, L"Phono Filter"},
 };
 
@@ -137,7 +138,7 @@ TEST_F(EffectClassesTest, StateSavesLoadsAndRefusesDamage)
         auto saved = Create<IAudioTransform>(*effect.clsid);
         float initial = 0.0f;
         ASSERT_EQ(CComQIPtr<IEffectParameters>(saved)->GetParameter(0, &initial), S_OK);
-        ASSERT_EQ(CComQIPtr<IEffectParameters>(saved)->SetParameter(0, -3.0f), S_OK);
+        ASSERT_EQ(CComQIPtr<IEffectParameters>(saved)->SetParameter(0, 0.75f), S_OK);
         auto stream = MemoryStream();
         ASSERT_EQ(saved->SaveState(stream), S_OK);
         const char trailer[] = "after";
@@ -148,7 +149,7 @@ TEST_F(EffectClassesTest, StateSavesLoadsAndRefusesDamage)
         ASSERT_EQ(loaded->LoadState(stream), S_OK);
         float value = 0.0f;
         ASSERT_EQ(CComQIPtr<IEffectParameters>(loaded)->GetParameter(0, &value), S_OK);
-        EXPECT_EQ(value, -3.0f);
+        EXPECT_EQ(value, 0.75f);
         char rest[sizeof trailer] = {};
         ULONG read = 0;
         ASSERT_EQ(stream->Read(rest, sizeof rest, &read), S_OK);
@@ -176,6 +177,29 @@ TEST_F(EffectClassesTest, StateSavesLoadsAndRefusesDamage)
         EXPECT_EQ(fresh->LoadState(damaged), E_INVALIDARG);
         ASSERT_EQ(CComQIPtr<IEffectParameters>(fresh)->GetParameter(0, &value), S_OK);
         EXPECT_EQ(value, initial);
+    }
+}
+
+// The Interpolate command: a short range rebuilt on the masked channels of
+// a block ten times its length, after Init told the format.
+TEST_F(EffectClassesTest, ClickFilterInterpolatesARange)
+{
+    auto interpolator = Create<IInterpolator>(CLSID_ClickFilterTransform);
+    ASSERT_TRUE(interpolator);
+    std::vector<float> samples = Sine(100, 2, 441.0, 44100);
+    const std::vector<float> clean = samples;
+    for (size_t i = 45; i < 55; ++i)
+        samples[2 * i] = samples[2 * i + 1] = 0.9f;
+    FloatBlock block(samples);
+    EXPECT_EQ(interpolator->Interpolate(&block.array, 45, 55, 1), E_UNEXPECTED);
+    ASSERT_EQ(CComQIPtr<IAudioTransform>(interpolator)->Init(44100, 2), S_OK);
+    EXPECT_EQ(interpolator->Interpolate(&block.array, 55, 45, 1), E_INVALIDARG);
+    EXPECT_EQ(interpolator->Interpolate(&block.array, 90, 101, 1), E_INVALIDARG);
+    ASSERT_EQ(interpolator->Interpolate(&block.array, 45, 55, 1), S_OK);
+    const std::vector<float> repaired = block.Values();
+    for (size_t i = 45; i < 55; ++i) {
+        EXPECT_NEAR(repaired[2 * i], clean[2 * i], 0.01) << i;
+        EXPECT_EQ(repaired[2 * i + 1], 0.9f);
     }
 }
 

@@ -2,12 +2,14 @@
 // signals through the runner that the COM classes use.
 
 #include "effects/EffectRunner.h"
+#include "effects/ClickFilter.h"
 #include "effects/PhonoFilter.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 using namespace audiocore;
@@ -91,6 +93,136 @@ TEST(PhonoFilter, GainMovesTheWholeCurve)
     ASSERT_TRUE(runner.GetEffect().SetParameter(PhonoFilter::Gain, -6.0f));
     const auto output = RunWhole(runner, Sine(1000.0, 44100, 44100, 1, 0.1));
     EXPECT_NEAR(LevelDb(output, 1, 0, 22050) - LevelDb(Sine(1000.0, 44100, 44100, 1, 0.1), 1, 0, 0), -6.0, 0.05);
+}
+
+} // namespace
+
+namespace {
+
+// Music-like material: plucked notes (decaying harmonics) over each other.
+std::vector<float> Plucks(int rate, std::size_t frames, int channels, unsigned seed = 3)
+{
+    std::vector<float> samples(frames * std::size_t(channels), 0.0f);
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> pitch(110.0, 880.0);
+    for (std::size_t onset = 0; onset < frames; onset += std::size_t(rate / 5)) {
+        const double f0 = pitch(random);
+        for (std::size_t i = onset; i < frames; ++i) {
+            const double t = double(i - onset) / rate;
+            double value = 0.0;
+            for (int h = 1; h <= 6; ++h)
+                value += std::sin(2.0 * std::numbers::pi * f0 * h * t) * std::exp(-t * (2.0 + h)) / h;
+            for (int c = 0; c < channels; ++c)
+                samples[i * std::size_t(channels) + std::size_t(c)] += float(0.08 * value * (c ? 0.8 : 1.0));
+        }
+    }
+    return samples;
+}
+
+// Clicks of 1 to 20 samples, four a second, of random sign and size.
+std::vector<float> WithClicks(std::vector<float> samples, int rate, int channels, std::size_t shortest,
+                              std::size_t longest, double perSecond, double size, unsigned seed = 11)
+{
+    std::mt19937 random(seed);
+    const std::size_t frames = samples.size() / std::size_t(channels);
+    std::uniform_int_distribution<std::size_t> where(0, frames - 64), length(shortest, longest);
+    std::uniform_real_distribution<double> amplitude(0.3 * size, size);
+    const auto count = std::size_t(perSecond * double(frames) / rate);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t at = where(random), len = length(random);
+        const double a = amplitude(random) * (random() % 2 ? 1.0 : -1.0);
+        for (std::size_t i = 0; i < len; ++i)
+            for (int c = 0; c < channels; ++c)
+                samples[(at + i) * std::size_t(channels) + std::size_t(c)] +=
+                    float(a * std::sin(std::numbers::pi * (double(i) + 0.5) / double(len)));
+    }
+    return samples;
+}
+
+double SnrDb(const std::vector<float>& clean, const std::vector<float>& processed)
+{
+    double signal = 0.0, noise = 0.0;
+    for (std::size_t i = 0; i < clean.size(); ++i) {
+        signal += double(clean[i]) * clean[i];
+        noise += (double(processed[i]) - clean[i]) * (double(processed[i]) - clean[i]);
+    }
+    return 10.0 * std::log10(signal / std::max(noise, 1e-30));
+}
+
+std::vector<float> RunInBlocks(EffectRunner& runner, const std::vector<float>& input, std::size_t frames)
+{
+    std::vector<float> output, out;
+    const std::size_t step = frames * std::size_t(runner.Channels());
+    for (std::size_t first = 0; first < input.size(); first += step) {
+        std::vector<float> block(input.begin() + std::ptrdiff_t(first),
+                                 input.begin() + std::ptrdiff_t(std::min(input.size(), first + step)));
+        bool replaced = false;
+        EXPECT_EQ(runner.Process(block, out, replaced), RunStatus::Ok);
+        const auto& produced = replaced ? out : block;
+        output.insert(output.end(), produced.begin(), produced.end());
+    }
+    EXPECT_EQ(runner.Flush(out), RunStatus::Ok);
+    output.insert(output.end(), out.begin(), out.end());
+    return output;
+}
+
+TEST(ClickFilter, RepairsClicksAndLeavesCleanMusicAlone)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 4 * rate, 2);
+    const auto clicked = WithClicks(clean, rate, 2, 1, 20, 4.0, 0.3);
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.5f));
+    const auto repaired = RunInBlocks(runner, clicked, 16384);
+    ASSERT_EQ(repaired.size(), clean.size());
+    const double before = SnrDb(clean, clicked), after = SnrDb(clean, repaired);
+    EXPECT_GT(after - before, 15.0) << before << " -> " << after;
+
+    runner.Reset();
+    const auto untouched = RunInBlocks(runner, clean, 4096);
+    EXPECT_GT(SnrDb(clean, untouched), 40.0);
+}
+
+TEST(ClickFilter, DecracklingRemovesManySmallShortClicks)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 3 * rate, 1, 5);
+    const auto crackled = WithClicks(clean, rate, 1, 1, 3, 300.0, 0.05, 17);
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.0f));
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, 0.6f));
+    const auto repaired = RunInBlocks(runner, crackled, 1000);
+    const double before = SnrDb(clean, crackled), after = SnrDb(clean, repaired);
+    EXPECT_GT(after - before, 8.0) << before << " -> " << after;
+}
+
+// The Interpolate command: a range of up to a tenth of a second, rebuilt
+// from the window around it, on the masked channels only.
+TEST(ClickFilter, InterpolatesAGivenRangeOnTheMaskedChannels)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 10 * 441, 2, 9);
+    for (auto [first, end] : {std::pair<std::size_t, std::size_t>{2000, 2001}, {1980, 2020}, {1800, 2241}}) {
+        auto damaged = clean;
+        for (std::size_t i = first; i < end; ++i) {
+            damaged[2 * i] = 0.9f;
+            damaged[2 * i + 1] = -0.9f;
+        }
+        ASSERT_TRUE(ClickFilter::InterpolateFrames(damaged, 2, first, end, 1));
+        double error = 0.0, energy = 0.0;
+        for (std::size_t i = first; i < end; ++i) {
+            error += std::pow(damaged[2 * i] - clean[2 * i], 2);
+            energy += std::pow(clean[2 * i], 2);
+            EXPECT_EQ(damaged[2 * i + 1], -0.9f);   // not in the mask
+        }
+        EXPECT_LT(error, 0.1 * energy + 1e-6) << first << " " << end;
+    }
+    std::vector<float> block(100, 0.0f);
+    EXPECT_FALSE(ClickFilter::InterpolateFrames(block, 2, 10, 10, 3));
+    EXPECT_FALSE(ClickFilter::InterpolateFrames(block, 2, 10, 51, 3));
+    EXPECT_FALSE(ClickFilter::InterpolateFrames(block, 3, 0, 1, 1));
 }
 
 } // namespace
