@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "theme/GdiHandle.h"
+#include "classlib/gdi/GdiHandle.h"
 
 IMPLEMENT_DYNAMIC(CVaroTasksPane, CObject)
 IMPLEMENT_DYNAMIC(CVaroTasksPaneGroup, CObject)

@@ -148,7 +148,7 @@ void CAudioSourceFilter::Stream()
         CoUninitialize();
         return;
     }
-    SAFEARRAY* block = nullptr;
+    CComSafeArray block;
     for (;;) {
         {
             std::unique_lock lock(m_streamLock);
@@ -172,36 +172,32 @@ void CAudioSourceFilter::Stream()
         if (!DeliverBlock(position, end, block))
             break;
     }
-    if (block)
-        SafeArrayDestroy(block);
+    block.Destroy();
     m_reader->EndRead();
     CoUninitialize();
 }
 
-bool CAudioSourceFilter::DeliverBlock(LONGLONG position, LONGLONG end, SAFEARRAY*& block)
+bool CAudioSourceFilter::DeliverBlock(LONGLONG position, LONGLONG end, CComSafeArray& block)
 {
     const LONGLONG frames = std::min<LONGLONG>(kBlockFrames, end - position);
     const ULONG count = ULONG(frames * m_channels);
-    if (!block || block->rgsabound[0].cElements != count) {
-        if (block)
-            SafeArrayDestroy(block);
-        block = CreateFloatArray(count);
-        if (!block) {
+    if (!block.Get() || block.GetCount() != count) {
+        if (FAILED(CreateFloatArray(count, block))) {
             NotifyEvent(EC_ERRORABORT, E_OUTOFMEMORY, 0);
             return false;
         }
     }
-    HRESULT result = m_reader->ReadBlock(position, &block);
-    FloatArray samples;
+    HRESULT result = m_reader->ReadBlock(position, block.GetAddress());
+    SafeArrayData<float> samples;
     if (SUCCEEDED(result))
-        result = samples.Open(block);
-    if (SUCCEEDED(result) && samples.size() != LONG64(count))
+        result = samples.Open(block.Get(), VT_R4);
+    if (SUCCEEDED(result) && samples.Size() != count)
         result = E_UNEXPECTED;
     if (FAILED(result)) {
         NotifyEvent(EC_ERRORABORT, result, 0);
         return false;
     }
-    result = m_pin.Deliver(samples.data(), size_t(frames), position);
+    result = m_pin.Deliver(samples.Data(), size_t(frames), position);
     if (result != S_OK) {
         // Downstream stopped or failed: a stop is on its way, or the graph
         // must hear of the error.

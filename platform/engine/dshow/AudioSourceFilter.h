@@ -14,6 +14,7 @@
 
 #include "AudioCore.h"
 #include "classlib/com/ComObject.h"
+#include "classlib/com/SafeArray.h"
 #include "dshow/BaseFilter.h"
 #include "dshow/OutputPin.h"
 
@@ -58,7 +59,7 @@ private:
 
     void Stream();
     // Delivers the block at position; false when streaming ends.
-    bool DeliverBlock(LONGLONG position, LONGLONG end, SAFEARRAY*& block);
+    bool DeliverBlock(LONGLONG position, LONGLONG end, CComSafeArray& block);
     void StopStreaming();
 
     Pin m_pin;

@@ -63,7 +63,7 @@ private:
 
     HRESULT Transform(IMediaSample* sample);
     HRESULT EndStream();
-    // Delivers a block the transform handed back and destroys it.
+    // Delivers a block the transform handed back; the caller keeps it.
     HRESULT DeliverResult(SAFEARRAY* result);
 
     InputPin m_input;
