@@ -27,14 +27,14 @@ STDMETHODIMP CClickFilterTransform::Interpolate(SAFEARRAY** block, LONG first, L
     return Locked([&] {
         if (!Runner().IsInitialised())
             return E_UNEXPECTED;
-        FloatArray samples;
-        const HRESULT status = samples.Open(*block);
+        SafeArrayData<float> samples;
+        const HRESULT status = samples.Open(*block, VT_R4);
         if (FAILED(status))
             return status;
         if (first < 0 || end <= first)
             return E_INVALIDARG;
         const bool done = audiocore::ClickFilter::InterpolateFrames(
-            {samples.data(), std::size_t(samples.size())}, std::size_t(Runner().Channels()), std::size_t(first),
+            {samples.Data(), samples.Size()}, std::size_t(Runner().Channels()), std::size_t(first),
             std::size_t(end), std::uint32_t(channelMask));
         return done ? S_OK : E_INVALIDARG;
     });

@@ -25,11 +25,11 @@ STDMETHODIMP CNoiseReductionTransform::SetProfile(SAFEARRAY* profile)
     if (!profile)
         return E_POINTER;
     return Locked([&] {
-        FloatArray values;
-        const HRESULT status = values.Open(profile);
+        SafeArrayData<float> values;
+        const HRESULT status = values.Open(profile, VT_R4);
         if (FAILED(status))
             return status;
         auto& effect = static_cast<audiocore::NoiseReduction&>(Runner().GetEffect());
-        return effect.SetProfile({values.data(), std::size_t(values.size())}) ? S_OK : E_INVALIDARG;
+        return effect.SetProfile({values.Data(), values.Size()}) ? S_OK : E_INVALIDARG;
     });
 }

@@ -29,20 +29,18 @@ HRESULT ResultOf(RunStatus status)
 // A new one-dimensional float array holding the samples.
 HRESULT ArrayOf(const std::vector<float>& samples, SAFEARRAY** result)
 {
-    SAFEARRAY* array = CreateFloatArray(LONG64(samples.size()));
-    if (!array)
-        return E_OUTOFMEMORY;
+    CComSafeArray array;
+    HRESULT status = CreateFloatArray(LONG64(samples.size()), array);
+    if (FAILED(status))
+        return status;
     if (!samples.empty()) {
-        void* data = nullptr;
-        const HRESULT access = SafeArrayAccessData(array, &data);
-        if (FAILED(access)) {
-            SafeArrayDestroy(array);
-            return access;
-        }
-        std::memcpy(data, samples.data(), samples.size() * sizeof(float));
-        SafeArrayUnaccessData(array);
+        SafeArrayData<float> data;
+        status = data.Open(array.Get());
+        if (FAILED(status))
+            return status;
+        std::memcpy(data.Data(), samples.data(), samples.size() * sizeof(float));
     }
-    *result = array;
+    *result = array.Detach();
     return S_OK;
 }
 
@@ -97,12 +95,15 @@ STDMETHODIMP CTransformBase::Process(SAFEARRAY** block, SAFEARRAY** result)
     if (!block || !*block)
         return E_POINTER;
     return Locked([&] {
-        FloatArray samples;
-        HRESULT status = samples.Open(*block);
-        if (FAILED(status))
-            return status;
         bool replaced = false;
-        status = ResultOf(m_runner.Process({samples.data(), std::size_t(samples.size())}, m_output, replaced));
+        HRESULT status = S_OK;
+        {
+            SafeArrayData<float> samples;
+            status = samples.Open(*block, VT_R4);
+            if (FAILED(status))
+                return status;
+            status = ResultOf(m_runner.Process({samples.Data(), samples.Size()}, m_output, replaced));
+        }
         if (FAILED(status) || !replaced)
             return status;
         return ArrayOf(m_output, result);
