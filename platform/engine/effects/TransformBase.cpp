@@ -35,7 +35,7 @@ HRESULT ArrayOf(const std::vector<float>& samples, SAFEARRAY** result)
         return status;
     if (!samples.empty()) {
         SafeArrayData<float> data;
-        status = data.Open(array.Get());
+        status = data.Open(array.Get(), VT_R4);
         if (FAILED(status))
             return status;
         std::memcpy(data.Data(), samples.data(), samples.size() * sizeof(float));
@@ -95,15 +95,12 @@ STDMETHODIMP CTransformBase::Process(SAFEARRAY** block, SAFEARRAY** result)
     if (!block || !*block)
         return E_POINTER;
     return Locked([&] {
+        SafeArrayData<float> samples;
+        HRESULT status = samples.Open(*block, VT_R4);
+        if (FAILED(status))
+            return status;
         bool replaced = false;
-        HRESULT status = S_OK;
-        {
-            SafeArrayData<float> samples;
-            status = samples.Open(*block, VT_R4);
-            if (FAILED(status))
-                return status;
-            status = ResultOf(m_runner.Process({samples.Data(), samples.Size()}, m_output, replaced));
-        }
+        status = ResultOf(m_runner.Process({samples.Data(), samples.Size()}, m_output, replaced));
         if (FAILED(status) || !replaced)
             return status;
         return ArrayOf(m_output, result);
