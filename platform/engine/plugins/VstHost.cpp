@@ -59,6 +59,16 @@ bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& by
     return true;
 }
 
+// What a plug-in reports of itself is checked before the host relies on it.
+bool Usable(const vst::Effect& effect)
+{
+    constexpr int32_t kMaxPins = 64, kMaxItems = 1 << 16;
+    return effect.processReplacing && effect.getParameter && effect.setParameter &&
+           (effect.flags & vst::kFlagCanReplacing) && effect.numInputs >= 0 && effect.numInputs <= kMaxPins &&
+           effect.numOutputs >= 0 && effect.numOutputs <= kMaxPins && effect.numPrograms >= 0 &&
+           effect.numPrograms <= kMaxItems && effect.numParams >= 0 && effect.numParams <= kMaxItems;
+}
+
 } // namespace
 
 CVstHost::~CVstHost()
@@ -161,8 +171,8 @@ HRESULT CVstHost::Load(const std::string& path, DWORD timeoutMs)
             FreeLibrary(loading->module);
         return E_FAIL;
     }
-    if (!loading->effect->processReplacing || !(loading->effect->flags & vst::kFlagCanReplacing)) {
-        m_error = "The plug-in " + path + " cannot process audio in place.";
+    if (!Usable(*loading->effect)) {
+        m_error = "The plug-in " + path + " cannot be used: it does not process audio in place or describes itself wrongly.";
         m_module = loading->module;
         m_effect = loading->effect;
         m_effect->user = this;
