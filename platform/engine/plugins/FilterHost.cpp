@@ -238,8 +238,10 @@ HRESULT CFilterHost::Build(long rate, int channels)
     if (FAILED(result = m_graph->QueryInterface(IID_IMediaFilter, reinterpret_cast<void**>(&timing))) ||
         FAILED(result = timing->SetSyncSource(nullptr)))
         return result;
-    if (FAILED(result = ComObject<CFeeder>::CreateStandalone(nullptr, IID_IBaseFilter, reinterpret_cast<void**>(&m_feeder))) ||
-        FAILED(result = ComObject<CCatcher>::CreateStandalone(nullptr, IID_IBaseFilter, reinterpret_cast<void**>(&m_catcher))))
+    if (FAILED(result = ComObject<CFeeder>::CreateStandalone(
+                   nullptr, IID_IBaseFilter, reinterpret_cast<void**>(&m_feeder))) ||
+        FAILED(result = ComObject<CCatcher>::CreateStandalone(
+                   nullptr, IID_IBaseFilter, reinterpret_cast<void**>(&m_catcher))))
         return result;
     FeederOf(m_feeder)->rate = CatcherOf(m_catcher)->rate = rate;
     FeederOf(m_feeder)->channels = CatcherOf(m_catcher)->channels = channels;

@@ -172,7 +172,8 @@ HRESULT CVstHost::Load(const std::string& path, DWORD timeoutMs)
         return E_FAIL;
     }
     if (!Usable(*loading->effect)) {
-        m_error = "The plug-in " + path + " cannot be used: it does not process audio in place or describes itself wrongly.";
+        m_error = "The plug-in " + path +
+                  " cannot be used: it does not process audio in place or describes itself wrongly.";
         m_module = loading->module;
         m_effect = loading->effect;
         m_effect->user = this;

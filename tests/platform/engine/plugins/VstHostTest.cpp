@@ -96,7 +96,8 @@ TEST_P(VstGainPanTest, ProgramAndBankFilesRoundTripByteExact)
     const auto program = FileBytes(fxp), bank = FileBytes(fxb);
     ASSERT_GE(program.size(), 56u);
     EXPECT_EQ(std::string(program.begin(), program.begin() + 4), "CcnK");
-    EXPECT_EQ(std::string(bank.begin() + 8, bank.begin() + 12), GetParam() == std::string("VstGainPan") ? "FBCh" : "FxBk");
+    EXPECT_EQ(
+        std::string(bank.begin() + 8, bank.begin() + 12), GetParam() == std::string("VstGainPan") ? "FBCh" : "FxBk");
 
     // Change everything, then load the bank, then the program into program 2.
     ASSERT_EQ(m_host.SetParameter(0, 0.1f), S_OK);
