@@ -538,36 +538,20 @@ void CVstHost::CloseEditor()
         Dispatch(vst::effEditClose, 0, 0, nullptr, 0.0f);
 }
 
-intptr_t CVstHost::HostCallback(vst::Effect* effect, std::int32_t opcode, std::int32_t index, intptr_t value,
-                                void* ptr, float opt)
+intptr_t CVstHost::HostCallback(vst::Effect* effect, std::int32_t opcode, std::int32_t, intptr_t, void* ptr, float)
 {
-    // While loading, the effect does not know us yet: the defaults answer.
-    auto* host = effect ? static_cast<CVstHost*>(effect->user) : nullptr;
-    if (host)
-        return host->Answer(opcode, index, value, ptr, opt);
-    switch (opcode) {
-    case vst::hostVersion:
-        return vst::kHostVersion;
-    case vst::hostGetSampleRate:
-        return 44100;
-    case vst::hostGetBlockSize:
-        return 4096;
-    default:
-        return 0;
-    }
-}
-
-intptr_t CVstHost::Answer(std::int32_t opcode, std::int32_t, intptr_t, void* ptr, float)
-{
+    // While loading, the effect does not know its host yet: the defaults
+    // answer then.
+    const CVstHost* host = effect ? static_cast<const CVstHost*>(effect->user) : nullptr;
     switch (opcode) {
     case vst::hostVersion:
         return vst::kHostVersion;
     case vst::hostCurrentId:
-        return m_effect ? m_effect->uniqueId : 0;
+        return effect ? effect->uniqueId : 0;
     case vst::hostGetSampleRate:
-        return m_rate;
+        return host ? host->m_rate : kDefaultRate;
     case vst::hostGetBlockSize:
-        return m_maxFrames;
+        return host ? host->m_maxFrames : kDefaultBlock;
     case vst::hostAutomate:      // the pages show what the effect reports
     case vst::hostIdle:          // the editor page idles the plug-in itself
     case vst::hostBeginEdit:
@@ -575,7 +559,7 @@ intptr_t CVstHost::Answer(std::int32_t opcode, std::int32_t, intptr_t, void* ptr
     case vst::hostUpdateDisplay:
         return 1;
     case vst::hostGetCurrentProcessLevel:
-        return m_running ? 2 : 1;   // real time or user-interface thread
+        return host && host->m_running ? 2 : 1;   // real time or user-interface thread
     case vst::hostGetVendorString:
         if (ptr)
             std::strcpy(static_cast<char*>(ptr), "V-EKO");
