@@ -5,6 +5,7 @@
 #include "effects/ClickFilterTransform.h"
 #include "effects/EffectPage.h"
 #include "effects/EffectPageIds.h"
+#include "effects/NoiseReductionTransform.h"
 #include "effects/PhonoFilter.h"
 #include "effects/TransformBase.h"
 
@@ -37,6 +38,7 @@ constexpr EffectEntry Entry()
 
 const EffectEntry kEffects[] = {
     Entry<CClickFilterTransform::kDescription, ClickFilter, CClickFilterTransform>(),
+    Entry<CNoiseReductionTransform::kDescription, NoiseReduction, CNoiseReductionTransform>(),
     Entry<kPhonoFilter, PhonoFilter>(),
 };
 
