@@ -3,6 +3,7 @@
 #include "ClassTable.h"
 
 #include "effects/ClickFilterTransform.h"
+#include "effects/Declipper.h"
 #include "effects/EffectPage.h"
 #include "effects/EffectPageIds.h"
 #include "effects/NoiseReductionTransform.h"
@@ -12,6 +13,10 @@
 using namespace audiocore;
 
 namespace {
+
+constexpr TransformDescription kDeclipper = {
+    &CLSID_DeclipperTransform, "AudioCore.DeclipperTransform.1", "AudioCore.DeclipperTransform", "Declipper",
+    {0xA4448804, 0x12B6, 0x4E3F, {0x9C, 0x94, 0xCF, 0x0C, 0xDB, 0xAA, 0x48, 0xBB}}, IDD_DECLIPPER_PAGE};
 
 constexpr TransformDescription kPhonoFilter = {
     &CLSID_PhonoFilterTransform, "AudioCore.PhonoFilterTransform.1", "AudioCore.PhonoFilterTransform",
@@ -38,6 +43,7 @@ constexpr EffectEntry Entry()
 
 const EffectEntry kEffects[] = {
     Entry<CClickFilterTransform::kDescription, ClickFilter, CClickFilterTransform>(),
+    Entry<kDeclipper, Declipper>(),
     Entry<CNoiseReductionTransform::kDescription, NoiseReduction, CNoiseReductionTransform>(),
     Entry<kPhonoFilter, PhonoFilter>(),
 };

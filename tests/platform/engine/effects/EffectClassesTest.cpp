@@ -28,6 +28,7 @@ struct EffectClass
 
 const EffectClass kEffects[] = {
     {&CLSID_ClickFilterTransform, L"Click Filter"},
+    {&CLSID_DeclipperTransform, L"Declipper"},
     {&CLSID_NoiseReductionTransform, L"Noise Reduction"},
     {&CLSID_PhonoFilterTransform, L"Phono Filter"},
 };

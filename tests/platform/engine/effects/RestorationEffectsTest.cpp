@@ -3,6 +3,7 @@
 
 #include "effects/EffectRunner.h"
 #include "effects/ClickFilter.h"
+#include "effects/Declipper.h"
 #include "effects/NoiseReduction.h"
 #include "effects/PhonoFilter.h"
 #include "fft/RealFft.h"
@@ -336,6 +337,52 @@ TEST(NoiseReduction, AmountZeroChangesNothingAndBadProfilesAreRefused)
     poisoned[7] = -1.0f;
     EXPECT_FALSE(effect.SetProfile(poisoned));
     EXPECT_FALSE(effect.HasProfile());
+}
+
+} // namespace
+
+namespace {
+
+std::vector<float> Clipped(std::vector<float> samples, double share)
+{
+    float peak = 0.0f;
+    for (float x : samples)
+        peak = std::max(peak, std::fabs(x));
+    const auto level = float(peak * share);
+    for (float& x : samples)
+        x = std::clamp(x, -level, level);
+    return samples;
+}
+
+// Clipped at 30 % and 50 % of the peak: the rebuilt peaks come closer to
+// the original ones, and none stays below the level it was clipped at.
+TEST(Declipper, RebuildsClippedPeaksBeyondTheClipLevel)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 3 * rate, 2, 13);
+    for (double share : {0.3, 0.5}) {
+        const auto clipped = Clipped(clean, share);
+        EffectRunner runner(std::make_unique<Declipper>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        const auto rebuilt = RunInBlocks(runner, clipped, 16384);
+        ASSERT_EQ(rebuilt.size(), clean.size());
+        const double before = SnrDb(clean, clipped), after = SnrDb(clean, rebuilt);
+        EXPECT_GT(after - before, 3.0) << share << ": " << before << " -> " << after;
+        for (std::size_t i = 0; i < clipped.size(); ++i) {
+            if (clipped[i] != clean[i]) {
+                ASSERT_GE(std::fabs(rebuilt[i]), std::fabs(clipped[i]) - 1e-6f) << i;
+            }
+        }
+    }
+}
+
+TEST(Declipper, LeavesUnclippedAudioAlone)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 2 * rate, 1, 19);
+    EffectRunner runner(std::make_unique<Declipper>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 5000)), 50.0);
 }
 
 } // namespace
