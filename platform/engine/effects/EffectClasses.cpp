@@ -7,6 +7,7 @@
 #include "effects/Chorus.h"
 #include "effects/ClickFilterTransform.h"
 #include "effects/CurvePages.h"
+#include "effects/Declipper.h"
 #include "effects/Distortion.h"
 #include "effects/Echo.h"
 #include "effects/EffectPage.h"
@@ -15,6 +16,7 @@
 #include "effects/Harmonizer.h"
 #include "effects/Limiter.h"
 #include "effects/MultibandCompressor.h"
+#include "effects/NoiseReductionTransform.h"
 #include "effects/PhonoFilter.h"
 #include "effects/Reverb.h"
 #include "effects/StereoEnhancer.h"
@@ -26,6 +28,10 @@
 using namespace audiocore;
 
 namespace {
+
+constexpr TransformDescription kDeclipper = {
+    &CLSID_DeclipperTransform, "AudioCore.DeclipperTransform.1", "AudioCore.DeclipperTransform", "Declipper",
+    {0xA4448804, 0x12B6, 0x4E3F, {0x9C, 0x94, 0xCF, 0x0C, 0xDB, 0xAA, 0x48, 0xBB}}, IDD_DECLIPPER_PAGE};
 
 constexpr TransformDescription kPhonoFilter = {
     &CLSID_PhonoFilterTransform, "AudioCore.PhonoFilterTransform.1", "AudioCore.PhonoFilterTransform",
@@ -121,6 +127,8 @@ constexpr EffectEntry Entry()
 
 const EffectEntry kEffects[] = {
     Entry<CClickFilterTransform::kDescription, ClickFilter, CClickFilterTransform>(),
+    Entry<kDeclipper, Declipper>(),
+    Entry<CNoiseReductionTransform::kDescription, NoiseReduction, CNoiseReductionTransform>(),
     Entry<kPhonoFilter, PhonoFilter>(),
     Entry<kAdjustVolume, AdjustVolume>(),
     Entry<kVolumeCurve, VolumeCurve, CTransform<VolumeCurve, kVolumeCurve>, CVolumeCurvePageOf<kVolumeCurve>>(),

@@ -59,6 +59,16 @@ bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& by
     return true;
 }
 
+// What a plug-in reports of itself is checked before the host relies on it.
+bool Usable(const vst::Effect& effect)
+{
+    constexpr int32_t kMaxPins = 64, kMaxItems = 1 << 16;
+    return effect.processReplacing && effect.getParameter && effect.setParameter &&
+           (effect.flags & vst::kFlagCanReplacing) && effect.numInputs >= 0 && effect.numInputs <= kMaxPins &&
+           effect.numOutputs >= 0 && effect.numOutputs <= kMaxPins && effect.numPrograms >= 0 &&
+           effect.numPrograms <= kMaxItems && effect.numParams >= 0 && effect.numParams <= kMaxItems;
+}
+
 } // namespace
 
 CVstHost::~CVstHost()
@@ -161,8 +171,9 @@ HRESULT CVstHost::Load(const std::string& path, DWORD timeoutMs)
             FreeLibrary(loading->module);
         return E_FAIL;
     }
-    if (!loading->effect->processReplacing || !(loading->effect->flags & vst::kFlagCanReplacing)) {
-        m_error = "The plug-in " + path + " cannot process audio in place.";
+    if (!Usable(*loading->effect)) {
+        m_error = "The plug-in " + path +
+                  " cannot be used: it does not process audio in place or describes itself wrongly.";
         m_module = loading->module;
         m_effect = loading->effect;
         m_effect->user = this;
@@ -527,36 +538,20 @@ void CVstHost::CloseEditor()
         Dispatch(vst::effEditClose, 0, 0, nullptr, 0.0f);
 }
 
-intptr_t CVstHost::HostCallback(vst::Effect* effect, std::int32_t opcode, std::int32_t index, intptr_t value,
-                                void* ptr, float opt)
+intptr_t CVstHost::HostCallback(vst::Effect* effect, std::int32_t opcode, std::int32_t, intptr_t, void* ptr, float)
 {
-    // While loading, the effect does not know us yet: the defaults answer.
-    auto* host = effect ? static_cast<CVstHost*>(effect->user) : nullptr;
-    if (host)
-        return host->Answer(opcode, index, value, ptr, opt);
-    switch (opcode) {
-    case vst::hostVersion:
-        return vst::kHostVersion;
-    case vst::hostGetSampleRate:
-        return 44100;
-    case vst::hostGetBlockSize:
-        return 4096;
-    default:
-        return 0;
-    }
-}
-
-intptr_t CVstHost::Answer(std::int32_t opcode, std::int32_t, intptr_t, void* ptr, float)
-{
+    // While loading, the effect does not know its host yet: the defaults
+    // answer then.
+    const CVstHost* host = effect ? static_cast<const CVstHost*>(effect->user) : nullptr;
     switch (opcode) {
     case vst::hostVersion:
         return vst::kHostVersion;
     case vst::hostCurrentId:
-        return m_effect ? m_effect->uniqueId : 0;
+        return effect ? effect->uniqueId : 0;
     case vst::hostGetSampleRate:
-        return m_rate;
+        return host ? host->m_rate : kDefaultRate;
     case vst::hostGetBlockSize:
-        return m_maxFrames;
+        return host ? host->m_maxFrames : kDefaultBlock;
     case vst::hostAutomate:      // the pages show what the effect reports
     case vst::hostIdle:          // the editor page idles the plug-in itself
     case vst::hostBeginEdit:
@@ -564,7 +559,7 @@ intptr_t CVstHost::Answer(std::int32_t opcode, std::int32_t, intptr_t, void* ptr
     case vst::hostUpdateDisplay:
         return 1;
     case vst::hostGetCurrentProcessLevel:
-        return m_running ? 2 : 1;   // real time or user-interface thread
+        return host && host->m_running ? 2 : 1;   // real time or user-interface thread
     case vst::hostGetVendorString:
         if (ptr)
             std::strcpy(static_cast<char*>(ptr), "V-EKO");
