@@ -310,7 +310,8 @@ TEST(Graph, ChainOfWrappedPlugInsRendersBoth)
 }
 
 // A filter that crashes while streaming ends the stream, not the program:
-// the source never reports the end, and the graph still stops.
+// the source never reports the end but answers the failure, and the graph
+// still stops.
 TEST(Graph, FilterThatCrashesWhileStreamingStopsTheStream)
 {
     testing_support::ComApartment apartment;
@@ -325,7 +326,11 @@ TEST(Graph, FilterThatCrashesWhileStreamingStopsTheStream)
     ASSERT_TRUE(graph.Build(&reader, writer, 0, 20000, 3, 0, {filter}));
     ASSERT_EQ(graph.control->Run(), S_OK);
     Sleep(300);
-    EXPECT_EQ(graph.Position(), 0);
+    CComPtr<ISourceFilterConfig> source;
+    ASSERT_TRUE(SUCCEEDED(graph.source.QueryInterface(&source)));
+    LONGLONG position = -1;
+    EXPECT_EQ(source->GetPosition(&position), E_ABORT);
+    EXPECT_EQ(position, 0);
     EXPECT_EQ(graph.control->Stop(), S_OK);
 }
 
