@@ -13,6 +13,7 @@
 #include "effects/EffectPage.h"
 #include "effects/EffectPageIds.h"
 #include "effects/Flanger.h"
+#include "effects/FrequencyRebirth.h"
 #include "effects/Harmonizer.h"
 #include "effects/Limiter.h"
 #include "effects/MultibandCompressor.h"
@@ -32,6 +33,11 @@ namespace {
 constexpr TransformDescription kDeclipper = {
     &CLSID_DeclipperTransform, "AudioCore.DeclipperTransform.1", "AudioCore.DeclipperTransform", "Declipper",
     {0xA4448804, 0x12B6, 0x4E3F, {0x9C, 0x94, 0xCF, 0x0C, 0xDB, 0xAA, 0x48, 0xBB}}, IDD_DECLIPPER_PAGE};
+
+constexpr TransformDescription kFrequencyRebirth = {
+    &CLSID_FrequencyRebirthTransform, "AudioCore.FrequencyRebirthTransform.1", "AudioCore.FrequencyRebirthTransform",
+    "High Frequency Rebirth", {0xB6A9E8DB, 0xB19B, 0x4489, {0xB5, 0x83, 0x86, 0xAF, 0x05, 0xB2, 0x6F, 0x2E}},
+    IDD_FREQUENCY_REBIRTH_PAGE};
 
 constexpr TransformDescription kPhonoFilter = {
     &CLSID_PhonoFilterTransform, "AudioCore.PhonoFilterTransform.1", "AudioCore.PhonoFilterTransform",
@@ -128,6 +134,7 @@ constexpr EffectEntry Entry()
 const EffectEntry kEffects[] = {
     Entry<CClickFilterTransform::kDescription, ClickFilter, CClickFilterTransform>(),
     Entry<kDeclipper, Declipper>(),
+    Entry<kFrequencyRebirth, FrequencyRebirth>(),
     Entry<CNoiseReductionTransform::kDescription, NoiseReduction, CNoiseReductionTransform>(),
     Entry<kPhonoFilter, PhonoFilter>(),
     Entry<kAdjustVolume, AdjustVolume>(),
