@@ -29,6 +29,7 @@ struct EffectClass
 const EffectClass kEffects[] = {
     {&CLSID_ClickFilterTransform, L"Click Filter"},
     {&CLSID_DeclipperTransform, L"Declipper"},
+    {&CLSID_FrequencyRebirthTransform, L"High Frequency Rebirth"},
     {&CLSID_NoiseReductionTransform, L"Noise Reduction"},
     {&CLSID_PhonoFilterTransform, L"Phono Filter"},
 };

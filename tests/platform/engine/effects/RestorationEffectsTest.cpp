@@ -4,8 +4,10 @@
 #include "effects/EffectRunner.h"
 #include "effects/ClickFilter.h"
 #include "effects/Declipper.h"
+#include "effects/FrequencyRebirth.h"
 #include "effects/NoiseReduction.h"
 #include "effects/PhonoFilter.h"
+#include "effects/Biquad.h"
 #include "fft/RealFft.h"
 
 #include <gtest/gtest.h>
@@ -383,6 +385,60 @@ TEST(Declipper, LeavesUnclippedAudioAlone)
     EffectRunner runner(std::make_unique<Declipper>());
     ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
     EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 5000)), 50.0);
+}
+
+} // namespace
+
+namespace {
+
+// The power of one channel in a band, from one long FFT.
+double BandPower(const std::vector<float>& mono, int rate, double low, double high)
+{
+    const std::size_t n = 32768;
+    RealFft fft;
+    fft.setLength(n);
+    std::vector<float> buffer(n + 2, 0.0f);
+    std::copy(mono.end() - std::ptrdiff_t(n), mono.end(), buffer.begin());
+    fft.transform(buffer.data());
+    double sum = 0.0;
+    for (std::size_t k = std::size_t(low * n / rate); k <= std::size_t(high * n / rate); ++k)
+        sum += double(buffer[2 * k]) * buffer[2 * k] + double(buffer[2 * k + 1]) * buffer[2 * k + 1];
+    return sum;
+}
+
+// Music cut off at 8 kHz gets a band above the cutoff again, at about the
+// level the slope below it leads to, and nothing changes below.
+TEST(FrequencyRebirth, MakesTheLostBandAtTheSlopesLevel)
+{
+    const int rate = 44100;
+    // Rich material under the cutoff: plucks and a little noise, low-passed
+    // at 8 kHz.
+    std::vector<float> source = Plucks(rate, 2 * rate, 1, 23);
+    const auto noise = WhiteNoise(source.size(), 0.01, 29);
+    Biquad cut[4];
+    for (auto& section : cut) {
+        section.SetChannels(1);
+        section.SetCoefficients(BiquadCoefficients::LowPass(8000.0, 0.7071, rate));
+    }
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        double x = source[i] + noise[i];
+        for (auto& section : cut)
+            x = section.Run(x, 0);
+        source[i] = float(x);
+    }
+    EffectRunner runner(std::make_unique<FrequencyRebirth>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    ASSERT_TRUE(runner.GetEffect().SetParameter(FrequencyRebirth::Cutoff, 8000.0f));
+    ASSERT_TRUE(runner.GetEffect().SetParameter(FrequencyRebirth::Amount, 1.0f));
+    const auto output = RunInBlocks(runner, source, 4096);
+    const double below = BandPower(output, rate, 4000, 7000) / BandPower(source, rate, 4000, 7000);
+    EXPECT_NEAR(10.0 * std::log10(below), 0.0, 1.0);
+    const double madeDb = 10.0 * std::log10(BandPower(output, rate, 9000, 15000) / BandPower(output, rate, 4000, 7000));
+    const double lostDb = 10.0 * std::log10(BandPower(source, rate, 9000, 15000) / BandPower(source, rate, 4000, 7000));
+    EXPECT_GT(madeDb, lostDb + 15.0);
+    EXPECT_LT(madeDb, 3.0);
+    for (float x : output)
+        ASSERT_TRUE(std::isfinite(x));
 }
 
 } // namespace
