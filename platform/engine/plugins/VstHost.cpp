@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 constexpr std::size_t kTextBuffer = 256;
 // Program and bank files beyond this are not VST presets.
 constexpr std::streamoff kMaxPresetFile = 64 << 20;
+constexpr intptr_t kMaxChunk = 64 << 20;
 
 std::string HexCode(DWORD code)
 {
@@ -347,19 +349,43 @@ HRESULT CVstHost::SetParameter(int index, float value)
                : E_ABORT;
 }
 
+HRESULT CVstHost::GetChunk(bool program, std::vector<std::uint8_t>& chunk)
+{
+    struct Request
+    {
+        vst::Effect* effect;
+        std::int32_t program;
+        std::vector<std::uint8_t>* chunk;
+        bool valid;
+    } request{m_effect, program ? 1 : 0, &chunk, false};
+    // The chunk belongs to the plug-in: it is copied inside the guard.
+    if (!Call(
+            [](void* context) {
+                auto* r = static_cast<Request*>(context);
+                void* data = nullptr;
+                const intptr_t size = r->effect->dispatcher(r->effect, vst::effGetChunk, r->program, 0, &data, 0.0f);
+                r->valid = size >= 0 && size <= kMaxChunk && (size == 0 || data);
+                try {
+                    if (r->valid)
+                        r->chunk->assign(static_cast<const std::uint8_t*>(data),
+                                         static_cast<const std::uint8_t*>(data) + size);
+                } catch (const std::bad_alloc&) {
+                    r->valid = false;
+                }
+            },
+            &request))
+        return E_ABORT;
+    return request.valid ? S_OK : E_FAIL;
+}
+
 HRESULT CVstHost::ReadProgram(audiocore::VstProgram& program)
 {
     program = {};
     program.name = ProgramName(CurrentProgram());
     if (UsesChunks()) {
-        void* data = nullptr;
-        intptr_t size = 0;
-        if (!Dispatch(vst::effGetChunk, 1, 0, &data, 0.0f, &size))
-            return E_ABORT;
-        if (size < 0 || (size > 0 && !data))
-            return E_FAIL;
         program.isChunk = true;
-        program.chunk.assign(static_cast<const std::uint8_t*>(data), static_cast<const std::uint8_t*>(data) + size);
+        if (HRESULT result = GetChunk(true, program.chunk); FAILED(result))
+            return result;
     } else {
         for (int index = 0; index < ParameterCount(); ++index)
             program.parameters.push_back(Parameter(index));
@@ -420,13 +446,8 @@ HRESULT CVstHost::SaveBank(std::vector<std::uint8_t>& bytes)
     file.programCount = ProgramCount();
     file.isChunk = UsesChunks();
     if (file.isChunk) {
-        void* data = nullptr;
-        intptr_t size = 0;
-        if (!Dispatch(vst::effGetChunk, 0, 0, &data, 0.0f, &size))
-            return E_ABORT;
-        if (size < 0 || (size > 0 && !data))
-            return E_FAIL;
-        file.chunk.assign(static_cast<const std::uint8_t*>(data), static_cast<const std::uint8_t*>(data) + size);
+        if (HRESULT result = GetChunk(false, file.chunk); FAILED(result))
+            return result;
     } else {
         // Each program is read by making it current; the current one is
         // restored afterwards.
@@ -505,11 +526,23 @@ HRESULT CVstHost::EditorSize(SIZE* size)
         return E_ABORT;
     if (!HasEditor())
         return E_NOTIMPL;
-    vst::EditorRect* rect = nullptr;
-    if (!Dispatch(vst::effEditGetRect, 0, 0, &rect, 0.0f))
+    struct Request
+    {
+        vst::Effect* effect;
+        SIZE size;
+    } request{m_effect, {}};
+    // The rectangle belongs to the plug-in: it is read inside the guard.
+    if (!Call(
+            [](void* context) {
+                auto* r = static_cast<Request*>(context);
+                vst::EditorRect* rect = nullptr;
+                r->effect->dispatcher(r->effect, vst::effEditGetRect, 0, 0, &rect, 0.0f);
+                r->size.cx = rect ? std::max(0, rect->right - rect->left) : 0;
+                r->size.cy = rect ? std::max(0, rect->bottom - rect->top) : 0;
+            },
+            &request))
         return E_ABORT;
-    size->cx = rect ? std::max(0, rect->right - rect->left) : 0;
-    size->cy = rect ? std::max(0, rect->bottom - rect->top) : 0;
+    *size = request.size;
     return S_OK;
 }
 

@@ -83,6 +83,7 @@ private:
     void Abandon(const std::string& why);
     bool UsesChunks() const { return m_effect && (m_effect->flags & vst::kFlagProgramChunks); }
     HRESULT ApplyProgram(const audiocore::VstProgram& program);
+    HRESULT GetChunk(bool program, std::vector<std::uint8_t>& chunk);
     HRESULT ReadProgram(audiocore::VstProgram& program);
 
     std::string m_path;
