@@ -20,7 +20,7 @@ public:
 
     // False for an odd, zero or too large length; the old length then holds.
     bool setLength(std::size_t length);
-    std::size_t length() const { return length_; }
+    std::size_t length() const { return m_length; }
     void transform(float* buffer);
 
     // Bin magnitudes scaled so that a full-scale sine on a bin reaches
@@ -34,9 +34,9 @@ public:
 
 private:
     struct Plan;
-    std::unique_ptr<Plan> plan_;
-    std::size_t length_ = 0;
-    std::vector<float> input_;
+    std::unique_ptr<Plan> m_plan;
+    std::size_t m_length = 0;
+    std::vector<float> m_input;
 };
 
 } // namespace audiocore
