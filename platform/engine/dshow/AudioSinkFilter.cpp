@@ -113,18 +113,17 @@ HRESULT CAudioSinkFilter::ReadUnprocessed(LONGLONG position, size_t frames)
         if (position < m_start || position >= m_end)
             break;   // outside the section: silence
         const size_t count = size_t(std::min<LONGLONG>(LONGLONG(frames - done), m_end - position));
-        SAFEARRAY* block = CreateFloatArray(LONG64(count) * channels);
-        if (!block)
-            return E_OUTOFMEMORY;
-        HRESULT result = m_reader->ReadBlock(position, &block);
+        CComSafeArray block;
+        HRESULT result = CreateFloatArray(LONG64(count) * channels, block);
+        if (SUCCEEDED(result))
+            result = m_reader->ReadBlock(position, block.GetAddress());
         if (SUCCEEDED(result)) {
-            FloatArray samples;
-            result = samples.Open(block);
+            SafeArrayData<float> samples;
+            result = samples.Open(block.Get(), VT_R4);
             if (SUCCEEDED(result))
-                std::memcpy(&m_unprocessed[done * channels], samples.data(),
-                            std::min<size_t>(size_t(samples.size()), count * channels) * sizeof(float));
+                std::memcpy(&m_unprocessed[done * channels], samples.Data(),
+                            std::min<size_t>(samples.Size(), count * channels) * sizeof(float));
         }
-        SafeArrayDestroy(block);
         if (FAILED(result))
             return result;
         done += count;
@@ -150,27 +149,26 @@ HRESULT CAudioSinkFilter::Write(IMediaSample* sample)
     if (sample->GetMediaTime(&mediaStart, &mediaEnd) == S_OK)
         m_position = mediaStart;
 
-    SAFEARRAY* block = CreateFloatArray(LONG64(frames) * channels);
-    if (!block)
+    CComSafeArray block;
+    if (FAILED(CreateFloatArray(LONG64(frames) * channels, block)))
         return E_OUTOFMEMORY;
     {
-        FloatArray out;
-        result = out.Open(block);
+        SafeArrayData<float> out;
+        result = out.Open(block.Get(), VT_R4);
         if (SUCCEEDED(result)) {
-            std::memcpy(out.data(), buffer, frames * channels * sizeof(float));
+            std::memcpy(out.Data(), buffer, frames * channels * sizeof(float));
             const unsigned all = channels >= 32 ? ~0u : (1u << channels) - 1;
             const unsigned mask = unsigned(m_mask.load());
             if ((mask & all) != all && SUCCEEDED(result = ReadUnprocessed(m_position, frames))) {
                 for (size_t frame = 0; frame < frames; ++frame)
                     for (int channel = 0; channel < channels; ++channel)
                         if (!(mask & (1u << (channel % 32))))
-                            out.data()[frame * channels + channel] = m_unprocessed[frame * channels + channel];
+                            out.Data()[frame * channels + channel] = m_unprocessed[frame * channels + channel];
             }
         }
     }
     if (SUCCEEDED(result))
-        result = m_writer->WriteBlock(block);
-    SafeArrayDestroy(block);
+        result = m_writer->WriteBlock(block.Get());
     m_position += LONGLONG(frames);
     return FAILED(result) ? result : S_OK;
 }

@@ -15,7 +15,6 @@ class CPinEnumerator : public ComObjectRoot, public IEnumPins
 {
 public:
     HRESULT FindInterface(REFIID iid, void** object);
-    void SetItems(std::vector<CComPtr<IPin>> pins, ULONG position = 0);
     static HRESULT Make(std::vector<CComPtr<IPin>> pins, ULONG position, IEnumPins** out);
 
     STDMETHODIMP Next(ULONG count, IPin** pins, ULONG* fetched) override;

@@ -78,11 +78,8 @@ STDMETHODIMP CInputPin::GetAllocator(IMemAllocator**)
 
 STDMETHODIMP CInputPin::NotifyAllocator(IMemAllocator* allocator, BOOL)
 {
-    if (!allocator)
-        return E_POINTER;
-    std::lock_guard guard(m_filter->FilterLock());
-    m_allocator = allocator;
-    return S_OK;
+    // Samples are read while Receive runs; any allocator will do.
+    return allocator ? S_OK : E_POINTER;
 }
 
 STDMETHODIMP CInputPin::GetAllocatorRequirements(ALLOCATOR_PROPERTIES*)

@@ -40,5 +40,4 @@ protected:
 private:
     std::atomic<bool> m_flushing{false};
     std::atomic<bool> m_ended{false};
-    CComPtr<IMemAllocator> m_allocator;
 };

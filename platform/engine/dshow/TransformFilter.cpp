@@ -68,6 +68,7 @@ HRESULT CTransformFilter::OnActivate()
     if (!m_output.IsConnected())
         return VFW_E_NOT_CONNECTED;
     m_outputPosition = 0;
+    m_positioned = false;
     return m_transform->Reset();
 }
 
@@ -82,34 +83,27 @@ HRESULT CTransformFilter::Transform(IMediaSample* sample)
     const size_t frames = size_t(sample->GetActualDataLength()) / (sizeof(float) * size_t(channels));
     if (frames == 0)
         return S_OK;
+    // The transform keeps its output in step with its input, so the output's
+    // positions count on from the first frame of the run, across any loop.
     LONGLONG mediaStart = 0, mediaEnd = 0;
-    if (sample->GetMediaTime(&mediaStart, &mediaEnd) == S_OK)
+    if (!m_positioned && sample->GetMediaTime(&mediaStart, &mediaEnd) == S_OK)
         m_outputPosition = mediaStart;
+    m_positioned = true;
 
-    SAFEARRAY* block = CreateFloatArray(LONG64(frames) * channels);
-    if (!block)
+    CComSafeArray block;
+    if (FAILED(CreateFloatArray(LONG64(frames) * channels, block)))
         return E_OUTOFMEMORY;
     {
-        FloatArray in;
-        if (FAILED(result = in.Open(block))) {
-            SafeArrayDestroy(block);
+        SafeArrayData<float> in;
+        if (FAILED(result = in.Open(block.Get(), VT_R4)))
             return result;
-        }
-        std::memcpy(in.data(), buffer, frames * channels * sizeof(float));
+        std::memcpy(in.Data(), buffer, frames * channels * sizeof(float));
     }
-    SAFEARRAY* replaced = nullptr;
-    result = m_transform->Process(&block, &replaced);
-    if (FAILED(result)) {
-        SafeArrayDestroy(block);
-        if (replaced)
-            SafeArrayDestroy(replaced);
+    CComSafeArray replaced;
+    result = m_transform->Process(block.GetAddress(), replaced.GetAddress());
+    if (FAILED(result))
         return result;
-    }
-    if (replaced) {
-        SafeArrayDestroy(block);
-        return DeliverResult(replaced);
-    }
-    return DeliverResult(block);
+    return DeliverResult(replaced.Get() ? replaced.Get() : block.Get());
 }
 
 HRESULT CTransformFilter::DeliverResult(SAFEARRAY* result)
@@ -117,15 +111,14 @@ HRESULT CTransformFilter::DeliverResult(SAFEARRAY* result)
     HRESULT delivered = S_OK;
     // Only a one-dimensional block carries audio on.
     if (SafeArrayGetDim(result) == 1) {
-        FloatArray samples;
-        if (SUCCEEDED(samples.Open(result))) {
-            const size_t frames = size_t(samples.size()) / size_t(m_input.Channels());
+        SafeArrayData<float> samples;
+        if (SUCCEEDED(samples.Open(result, VT_R4))) {
+            const size_t frames = samples.Size() / size_t(m_input.Channels());
             if (frames > 0)
-                delivered = m_output.Deliver(samples.data(), frames, m_outputPosition);
+                delivered = m_output.Deliver(samples.Data(), frames, m_outputPosition);
             m_outputPosition += LONGLONG(frames);
         }
     }
-    SafeArrayDestroy(result);
     return delivered;
 }
 
@@ -133,9 +126,9 @@ HRESULT CTransformFilter::EndStream()
 {
     {
         std::lock_guard guard(m_streamLock);
-        SAFEARRAY* tail = nullptr;
-        if (SUCCEEDED(m_transform->Flush(&tail)) && tail)
-            DeliverResult(tail);
+        CComSafeArray tail;
+        if (SUCCEEDED(m_transform->Flush(tail.GetAddress())) && tail.Get())
+            DeliverResult(tail.Get());
     }
     return m_output.DeliverEndOfStream();
 }

@@ -40,7 +40,11 @@ private:
         HRESULT OnReceive(IMediaSample* sample) override { return m_owner->Transform(sample); }
         HRESULT OnEndOfStream() override { return m_owner->EndStream(); }
         HRESULT OnBeginFlush() override { return m_owner->m_output.DeliverBeginFlush(); }
-        HRESULT OnEndFlush() override { return m_owner->m_output.DeliverEndFlush(); }
+        HRESULT OnEndFlush() override
+        {
+            m_owner->m_positioned = false;
+            return m_owner->m_output.DeliverEndFlush();
+        }
 
     private:
         CTransformFilter* m_owner;
@@ -59,12 +63,13 @@ private:
 
     HRESULT Transform(IMediaSample* sample);
     HRESULT EndStream();
-    // Delivers a block the transform handed back and destroys it.
+    // Delivers a block the transform handed back; the caller keeps it.
     HRESULT DeliverResult(SAFEARRAY* result);
 
     InputPin m_input;
     OutputPin m_output;
     CComPtr<IAudioTransform> m_transform;
     std::mutex m_streamLock;
-    LONGLONG m_outputPosition = 0;
+    LONGLONG m_outputPosition = 0;   // frame position of the next output frame
+    bool m_positioned = false;
 };

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "CoreResource.h"
-#include "TimeString.h"
+#include "ExFileDialogService.h"
 #include "FakeFilters.h"
 #include "TestApp.h"
 #include "TestSupport.h"
+#include "TimeString.h"
 #include "UnixTools.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/ComPtr.h"
@@ -120,6 +121,9 @@ protected:
     static void SetUpTestSuite()
     {
         TheTestApp();
+        // The program's own dialogs, as the program hands them to documents.
+        static CExFileDialogService dialogs;
+        SetFileDialogService(&dialogs);
         ASSERT_EQ(testing_support::RegisterServer("AudioCore.dll"), 0);
         RemoveLeftoverFakeValues();
     }

@@ -5,6 +5,8 @@
 #include "TestSupport.h"
 #include "plugins/FilterHost.h"
 
+#include <ocidl.h>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -46,6 +48,38 @@ TEST(FilterHost, RunsTheFilterOnEveryBlock)
         ASSERT_EQ(host.Start(48000, 2), S_OK);
     }
     host.Stop();
+}
+
+// The test plug-in's property page edits the filter it is given.
+TEST(FilterHost, TestPlugInPageSetsTheGain)
+{
+    testing_support::ComApartment apartment;
+    auto filter = TestGain(1.0f);
+    ASSERT_TRUE(filter);
+    CComPtr<IPropertyPage> page;
+    ASSERT_EQ(CoCreateInstance(CLSID_TestGainPage, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage,
+                               reinterpret_cast<void**>(&page)),
+              S_OK);
+    IUnknown* objects[] = {filter};
+    ASSERT_EQ(page->SetObjects(1, objects), S_OK);
+    HWND dialog = CreateWindowExA(0, "STATIC", "effect", WS_POPUP, 0, 0, 300, 100, nullptr, nullptr, nullptr, nullptr);
+    const RECT rect = {0, 0, 200, 40};
+    ASSERT_EQ(page->Activate(dialog, &rect, TRUE), S_OK);
+    HWND edit = FindWindowExA(GetWindow(dialog, GW_CHILD), nullptr, "EDIT", nullptr);
+    ASSERT_TRUE(edit);
+    char shown[32] = {};
+    GetWindowTextA(edit, shown, sizeof shown);
+    EXPECT_STREQ(shown, "1");
+    SetWindowTextA(edit, "0.75");
+    ASSERT_EQ(page->Apply(), S_OK);
+    CComPtr<ITestGain> gain;
+    ASSERT_TRUE(SUCCEEDED(filter->QueryInterface(IID_ITestGain, reinterpret_cast<void**>(&gain))));
+    float value = 0.0f;
+    gain->GetGain(&value);
+    EXPECT_FLOAT_EQ(value, 0.75f);
+    page->Deactivate();
+    page->SetObjects(0, nullptr);
+    DestroyWindow(dialog);
 }
 
 // "Plug Ins\DirectX" lists the registered test plug-in by its name.

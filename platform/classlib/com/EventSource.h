@@ -21,7 +21,6 @@ public:
     {
     }
 
-    const IID& events() const { return m_events; }
     // Calls dispatch id on every sink, on the calling thread; arguments in
     // reverse order as DISPPARAMS wants them.
     void Fire(DISPID id, VARIANTARG* arguments, UINT count);

@@ -1,8 +1,10 @@
 #pragma once
-// Owning wrapper of one GDI object handle: deleted when replaced or destroyed.
-// The global UI data lives from static initialisation to static destruction,
-// longer than the class library's per-thread handle maps, so it and the
-// painting code keep their GDI objects in these plain wrappers.
+// Owners of plain GDI handles and of a DC's selections and state, for code
+// that draws on an HDC without the class library's CDC: an object handle
+// deleted when replaced or destroyed, a memory DC, one selection, one saved
+// state. Data that lives from static initialisation to static destruction
+// (longer than the class library's per-thread handle maps) keeps its GDI
+// objects in these too.
 #include <windows.h>
 
 #include <utility>

@@ -1,4 +1,4 @@
-#include "EventSource.h"
+#include "classlib/com/EventSource.h"
 
 void CEventSource::Fire(DISPID id, VARIANTARG* arguments, UINT count)
 {
