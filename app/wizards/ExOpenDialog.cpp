@@ -8,8 +8,16 @@
 #include "classlib/core/ModuleState.h"
 #include "classlib/dialogs/DataExchange.h"
 #include "document/PlaybackDeviceSource.h"
+#include "classlib/windows/WindowMessageMap.h"
+
+#include <utility>
 
 namespace {
+
+// Watches a preview so that the buttons go back to idle when it has played
+// to its end.
+const UINT_PTR kPreviewTimer = 1;
+const UINT kPreviewPollMs = 100;
 
 HICON LoadButtonIcon(UINT nID)
 {
@@ -25,16 +33,14 @@ IMPLEMENT_DYNAMIC(CExOpenDialog, CFileDialog)
 BEGIN_MESSAGE_MAP(CExOpenDialog, CFileDialog)
     ON_BN_CLICKED(IDC_PREVIEW_PLAY, OnPlay)
     ON_BN_CLICKED(IDC_PREVIEW_STOP, OnStop)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CExOpenDialog::CExOpenDialog(LPCSTR lpszFilter)
     : CFileDialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, lpszFilter)
 {
-    if (auto* pSource = dynamic_cast<IPlaybackDeviceSource*>(AfxGetApp())) {
+    if (auto* pSource = dynamic_cast<IPlaybackDeviceSource*>(AfxGetApp()))
         m_pPlaybackDevice = pSource->GetPlaybackDevice();
-        if (m_pPlaybackDevice)
-            m_pPlaybackDevice->AddRef();
-    }
     m_ofn.Flags |= OFN_ENABLETEMPLATE;
     m_ofn.lpTemplateName = MAKEINTRESOURCEA(IDD_OPEN_PREVIEW);
 }
@@ -42,8 +48,6 @@ CExOpenDialog::CExOpenDialog(LPCSTR lpszFilter)
 CExOpenDialog::~CExOpenDialog()
 {
     EndPreview();
-    if (m_pPlaybackDevice)
-        m_pPlaybackDevice->Release();
 }
 
 void CExOpenDialog::DoDataExchange(CDataExchange* pDX)
@@ -72,9 +76,9 @@ void CExOpenDialog::EndPreview()
 {
     if (!m_pPreviewTask)
         return;
+    KillTimer(kPreviewTimer);
     m_pPreviewTask->Abort();
-    m_pPreviewTask->Release();
-    m_pPreviewTask = nullptr;
+    m_pPreviewTask.Release();
 }
 
 void CExOpenDialog::OnPlay()
@@ -92,16 +96,24 @@ void CExOpenDialog::OnPlay()
     filter.Attach(FindImportFilter(path));
     if (!filter || FAILED(filter->Open(CComBSTR(path.GetString()), writer)))
         return;
-    ICoreTask* pTask = nullptr;
-    if (FAILED(filter->QueryInterface(IID_ICoreTask, reinterpret_cast<void**>(&pTask))))
+    CComQIPtr<ICoreTask> task(filter.p);
+    if (!task || task->Start() != S_OK)
         return;
-    if (pTask->Start() != S_OK) {
-        pTask->Release();
-        return;
-    }
-    m_pPreviewTask = pTask;
+    m_pPreviewTask = std::move(task);
     m_btnPlay.EnableWindow(FALSE);
     m_btnStop.EnableWindow(TRUE);
+    SetTimer(kPreviewTimer, kPreviewPollMs);
+}
+
+void CExOpenDialog::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kPreviewTimer) {
+        CFileDialog::OnTimer(nIDEvent);
+        return;
+    }
+    VARIANT_BOOL bRunning = VARIANT_FALSE;
+    if (!m_pPreviewTask || FAILED(m_pPreviewTask->IsRunning(&bRunning)) || bRunning != VARIANT_TRUE)
+        OnStop();
 }
 
 void CExOpenDialog::OnStop()

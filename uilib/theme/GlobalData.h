@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "theme/GdiHandle.h"
+#include "classlib/gdi/GdiHandle.h"
 
 // The colour value that stands for none: no fill, no transparent colour.
 const COLORREF noColor = static_cast<COLORREF>(-1);

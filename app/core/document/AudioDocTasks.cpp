@@ -38,7 +38,7 @@ bool CAudioDoc::StartTask(IAudioTask* pTask)
     if (m_pRunningTask)
         return false;
     SnapshotMarkers(m_pAudio);
-    m_pRunningTask = pTask;
+    m_pRunningTask.reset(pTask);
     const bool bStarted = pTask->Start();
     // A task that did not start is finished on the views' first tick.
     m_bDiscardTaskResult = !bStarted;
@@ -50,21 +50,20 @@ void CAudioDoc::OnTaskFinished()
 {
     if (!m_pRunningTask || m_pRunningTask->IsRunning())
         return;
-    IAudioTask* pTask = m_pRunningTask;
-    if (!m_bDiscardTaskResult) {
-        pTask->Finish();
-        CSection range;
-        if (pTask->GetResultSection(range))
-            ReplaceWithTaskResult(range);
-    }
+    IAudioTask* pTask = m_pRunningTask.get();
+    // Every task is finished, also one that was aborted or did not start:
+    // a task may have state to put back there. Only its result is dropped.
+    pTask->Finish();
+    CSection range;
+    if (!m_bDiscardTaskResult && pTask->GetResultSection(range))
+        ReplaceWithTaskResult(range);
     // Output left behind (an aborted task's part) must not become the next
     // task's result.
     DiscardStorageOutput();
     ClearSnapshots();
 
-    m_pRunningTask = nullptr;
     m_bDiscardTaskResult = false;
-    delete pTask;
+    m_pRunningTask.reset();
     UpdateAllViews(nullptr, HINT_HISTORY_MOVED);
 }
 

@@ -113,7 +113,7 @@ TEST_F(AudioDocTasksTest, FinishedTaskReplacesItsRangeInOneUndoStepNamedAfterIt)
     task->ReplaceWith(CSection(1000, 2000), Samples(2000 * 2, 0.5f), 44100, 2);
 
     ASSERT_TRUE(doc->StartTask(task));
-    EXPECT_EQ(doc->m_pRunningTask, task);
+    EXPECT_EQ(doc->m_pRunningTask.get(), task);
     EXPECT_EQ(doc->m_labelSnapshot.GetCount(), 3);
     EXPECT_EQ(doc->m_regionSnapshot.GetCount(), 2);
     task->Stop();
@@ -236,6 +236,8 @@ TEST_F(AudioDocTasksTest, BusyDocumentRefusesTasksUndoSavingAndClosing)
     EXPECT_FALSE(SaveEnabled(ID_FILE_SAVE));
     EXPECT_FALSE(SaveEnabled(ID_FILE_SAVE_AS));
     EXPECT_FALSE(doc->CanCloseFrame(nullptr));
+    // Exiting asks every document this: no saving under the worker.
+    EXPECT_FALSE(doc->SaveModified());
     EXPECT_TRUE(TheTestApp().m_messages.empty());   // refused silently
 
     // A tick that comes while the worker still runs changes nothing.
@@ -279,7 +281,7 @@ TEST_F(AudioDocTasksTest, AbortedOrFailedTaskChangesNothing)
         task->m_startResult = !failsToStart;
 
         EXPECT_EQ(doc->StartTask(task), !failsToStart);
-        EXPECT_EQ(doc->m_pRunningTask, task);
+        EXPECT_EQ(doc->m_pRunningTask.get(), task);
         if (!failsToStart) {
             PressEscape();
             EXPECT_TRUE(log.aborted);
@@ -288,7 +290,7 @@ TEST_F(AudioDocTasksTest, AbortedOrFailedTaskChangesNothing)
         doc->OnTaskFinished();
 
         EXPECT_TRUE(log.destroyed);
-        EXPECT_FALSE(log.finished);
+        EXPECT_TRUE(log.finished);   // a task may have state to put back
         EXPECT_EQ(doc->m_pRunningTask, nullptr);
         EXPECT_EQ(ReadAll(Audio()), original);
         EXPECT_EQ(LabelsOf(Audio()).size(), 3u);
