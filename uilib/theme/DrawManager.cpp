@@ -10,6 +10,7 @@
 
 namespace {
 
+const COLORREF noColor = static_cast<COLORREF>(-1);
 const double pi = 3.1415926;
 
 int Width(const RECT& rect) { return rect.right - rect.left; }

@@ -9,9 +9,6 @@
 
 #include "classlib/gdi/GdiHandle.h"
 
-// The colour value that stands for none: no fill, no transparent colour.
-const COLORREF noColor = static_cast<COLORREF>(-1);
-
 class CVaroGlobalData
 {
 public:

@@ -1,8 +1,12 @@
 #include "theme/MemDC.h"
 
-#include <uxtheme.h>
-
 #include "theme/GlobalData.h"
+
+namespace {
+
+const int BPBF_TOPDOWNDIB = 2;
+
+} // namespace
 
 CVaroMemDC::CVaroMemDC(HDC target, HWND window) : m_target(target)
 {

@@ -28,6 +28,8 @@ BOOL CVaroToolBarImages::rightToLeft = FALSE;
 
 namespace {
 
+const COLORREF noColor = static_cast<COLORREF>(-1);
+
 struct StandardColor
 {
     COLORREF standard;

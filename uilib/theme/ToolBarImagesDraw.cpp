@@ -9,6 +9,8 @@
 
 namespace {
 
+const COLORREF noColor = static_cast<COLORREF>(-1);
+
 // Paints the selected brush where the mask is black, keeps the target where it is white.
 const DWORD ropBrushWhereMaskBlack = 0xB8074A;
 // Paints the selected brush where the mask is white.

@@ -19,6 +19,8 @@
 
 namespace {
 
+const COLORREF noColor = static_cast<COLORREF>(-1);
+
 enum TasksMetric
 {
     CaptionTextOffsetX = 4,

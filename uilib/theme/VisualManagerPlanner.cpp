@@ -9,6 +9,8 @@
 
 namespace {
 
+const COLORREF noColor = static_cast<COLORREF>(-1);
+
 bool IsDayView(const CVaroPlannerView* view)
 {
     return view && view->IsKindOf(RUNTIME_CLASS(CVaroPlannerViewDay));

@@ -15,6 +15,8 @@
 
 namespace {
 
+const COLORREF noColor = static_cast<COLORREF>(-1);
+
 bool AlphaAware()
 {
     return CVaroToolBarImages::alphaAwareMode != FALSE;

@@ -13,6 +13,8 @@
 
 namespace {
 
+const COLORREF noColor = static_cast<COLORREF>(-1);
+
 // Clips the DC to a polygon for one scope and restores the previous clip.
 class PolygonClip
 {

@@ -5,6 +5,12 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr LONG kBlockFrames = 16384;
+
+} // namespace
+
 CAudioCopyTask::~CAudioCopyTask()
 {
     StopTask();
@@ -75,7 +81,7 @@ HRESULT CAudioCopyTask::RunTask()
     }
     SampleBlock in, out;
     for (LONGLONG pos = 0; pos < length && !Aborted() && SUCCEEDED(result);) {
-        const LONG frames = LONG(std::min<LONGLONG>(kFramesPerBlock, length - pos));
+        const LONG frames = LONG(std::min<LONGLONG>(kBlockFrames, length - pos));
         const float* samples = nullptr;
         result = in.Read(source, pos, frames, channels, &samples);
         if (SUCCEEDED(result))

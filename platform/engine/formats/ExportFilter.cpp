@@ -10,6 +10,9 @@ using namespace audiocore;
 
 namespace {
 
+constexpr short kPriority = 100;
+constexpr LONG kBlockFrames = 16384;
+
 HRESULT FileResult(const AudioFileError&)
 {
     return STG_E_CANTSAVE;
@@ -158,7 +161,7 @@ STDMETHODIMP CExportFilter::GetPriority(SHORT* priority)
 {
     if (!priority)
         return E_POINTER;
-    *priority = kEngineFilterPriority;
+    *priority = kPriority;
     return S_OK;
 }
 
@@ -281,7 +284,7 @@ HRESULT CExportFilter::Export()
     SampleBlock block;
     try {
         for (LONGLONG pos = 0; pos < length && !Aborted();) {
-            const LONG frames = LONG(std::min<LONGLONG>(kFramesPerBlock, length - pos));
+            const LONG frames = LONG(std::min<LONGLONG>(kBlockFrames, length - pos));
             const float* samples = nullptr;
             result = block.Read(source, pos, frames, channels, &samples);
             if (FAILED(result))

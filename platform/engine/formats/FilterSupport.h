@@ -11,11 +11,6 @@
 #include <string>
 #include <vector>
 
-// The priority the engine's own import and export filters answer with.
-constexpr short kEngineFilterPriority = 100;
-// Frames that the filters and copies move per block.
-constexpr LONG kFramesPerBlock = 16384;
-
 // Text in the ANSI code page, as paths and file tags are kept.
 std::string AnsiFromBstr(BSTR text);
 HRESULT AnsiToBstr(const std::string& text, BSTR* out);
