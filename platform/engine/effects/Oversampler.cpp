@@ -1,5 +1,7 @@
 #include "effects/Oversampler.h"
 
+#include "effects/EffectMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -16,22 +18,6 @@ double BesselI0(double x)
         sum += term;
     }
     return sum;
-}
-
-// Eight running sums, so that the compiler can keep them in one vector.
-float Dot(const float* a, const float* b, int n)
-{
-    float sums[8] = {};
-    int i = 0;
-    for (; i + 8 <= n; i += 8)
-        for (int j = 0; j < 8; ++j)
-            sums[j] += a[i + j] * b[i + j];
-    float total = 0.0f;
-    for (; i < n; ++i)
-        total += a[i] * b[i];
-    for (float s : sums)
-        total += s;
-    return total;
 }
 
 } // namespace
