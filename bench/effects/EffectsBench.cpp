@@ -43,76 +43,56 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr std::size_t kBlock = 16384;
 
-using Processor = std::function<void(float*, std::size_t)>;
-
-template <class Effect>
-Processor InPlace(std::shared_ptr<Effect> e, std::int64_t frames)
-{
-    e->Configure(kRate, kChannels);
-    if constexpr (requires { e->SetRange(0, frames); })
-        e->SetRange(0, frames);
-    e->Reset();
-    return [e](float* s, std::size_t n) { e->Process(s, n); };
-}
-
-template <class Effect, class Settings>
-std::shared_ptr<Effect> Made(const Settings& s)
-{
-    auto e = std::make_shared<Effect>();
-    e->SetSettings(s);
-    return e;
-}
-
 struct Job
 {
     const char* name;
-    std::function<Processor(std::int64_t frames)> make;
+    std::function<std::unique_ptr<Effect>()> make;
     const char* sox; // SoX's nearest effect
 };
 
+template <class EffectClass>
+std::function<std::unique_ptr<Effect>()> With(std::initializer_list<std::pair<int, float>> values)
+{
+    std::vector<std::pair<int, float>> settings(values);
+    return [settings] {
+        auto e = std::make_unique<EffectClass>();
+        for (const auto& [index, value] : settings)
+            if (!e->SetParameter(std::size_t(index), value))
+                std::fprintf(stderr, "%s refuses parameter %d = %g\n", e->StateKey(), index, double(value));
+        return std::unique_ptr<Effect>(std::move(e));
+    };
+}
+
 std::vector<Job> Jobs()
 {
-    Equalizer::Settings eq;
-    for (auto& b : eq.band)
-        b.gainDb = 3.0;
-    VolumeCurve curve;
-    curve.SetPoints({{0.0, -6.0}, {0.3, 0.0}, {0.7, 3.0}, {1.0, -12.0}});
-    ChannelMixer::Settings swap;
-    swap.gain[0][0] = swap.gain[1][1] = 0.5;
-    swap.gain[0][1] = swap.gain[1][0] = 0.5;
-    swap.invert[1] = true;
+    const auto eqGain = [](int band) { return int(Equalizer::BandParameterIndex(band, Equalizer::BandGain)); };
     return {
-        {"Adjust Volume", [](auto n) { return InPlace(Made<AdjustVolume>(AdjustVolume::Settings{3.0, -2.0}), n); }, "vol 3dB"},
-        {"Freehand Volume Curve", [curve](auto n) {
-             auto e = std::make_shared<VolumeCurve>();
-             e->SetPoints(curve.Points());
-             return InPlace(e, n); }, "fade q 600 -0 600"},
-        {"Fades", [](auto n) { return InPlace(Made<Fades>(Fades::Settings{Fades::Direction::In, Fades::Curve::SCurve}), n); }, "fade h 0 -0 3600"},
-        {"Channel Mixer", [swap](auto n) { return InPlace(Made<ChannelMixer>(swap), n); }, "remix 1v0.5,2v0.5 1v-0.5,2v0.5"},
-        {"Dynamic Processor", [](auto n) { return InPlace(Made<DynamicProcessor>(DynamicProcessor::Settings{}), n); },
-         "compand 0.01,0.1 6:-70,-70,-20,-20,0,-15"},
-        {"Limiter", [](auto n) { return InPlace(Made<Limiter>(Limiter::Settings{}), n); }, "compand 0.005,0.1 -6,-6,0,-1"},
-        {"Multiband Compressor", [](auto n) { return InPlace(Made<MultibandCompressor>(MultibandCompressor::Settings{}), n); },
+        {"Adjust Volume", With<AdjustVolume>({{AdjustVolume::Left, 3.0f}, {AdjustVolume::Right, -2.0f}}), "vol 3dB"},
+        {"Freehand Volume Curve", [] {
+             auto e = std::make_unique<VolumeCurve>();
+             e->SetPoints({{0.0, -6.0}, {0.3, 0.0}, {0.7, 3.0}, {1.0, -12.0}});
+             return std::unique_ptr<Effect>(std::move(e)); }, "fade q 600 -0 600"},
+        {"Fades", With<Fades>({{Fades::Curve, float(Fades::SCurve)}}), "fade h 0 -0 3600"},
+        {"Channel Mixer", With<ChannelMixer>({{ChannelMixer::LeftFromLeft, 0.5f}, {ChannelMixer::LeftFromRight, 0.5f},
+                                             {ChannelMixer::RightFromLeft, 0.5f}, {ChannelMixer::RightFromRight, 0.5f},
+                                             {ChannelMixer::InvertRight, 1.0f}}),
+         "remix 1v0.5,2v0.5 1v-0.5,2v-0.5"},
+        {"Dynamic Processor", With<DynamicProcessor>({}), "compand 0.01,0.1 6:-70,-70,-20,-20,0,-15"},
+        {"Limiter", With<Limiter>({}), "compand 0.005,0.1 -6,-6,0,-1"},
+        {"Multiband Compressor", With<MultibandCompressor>({}),
          "mcompand \"0.01,0.15 6:-40,-20,0,-10\" 200 \"0.01,0.15 6:-40,-20,0,-10\" 2000 \"0.01,0.15 6:-40,-20,0,-10\" 8000 \"0.01,0.15 6:-40,-20,0,-10\""},
-        {"Echo", [](auto n) { return InPlace(Made<Echo>(Echo::Settings{300.0, 0.4, 0.35, 5000.0}), n); }, "echo 0.8 0.8 300 0.4"},
-        {"Reverb", [](auto n) { return InPlace(Made<Reverb>(Reverb::Settings{}), n); }, "reverb 50 50 60"},
-        {"Flanger", [](auto n) { return InPlace(Made<Flanger>(Flanger::Settings{}), n); }, "flanger"},
-        {"Chorus", [](auto n) { return InPlace(Made<Chorus>(Chorus::Settings{}), n); }, "chorus 0.6 0.9 20 0.4 0.8 2 -s 25 0.3 1.1 2 -t"},
-        {"Distortion", [](auto n) { return InPlace(Made<Distortion>(Distortion::Settings{}), n); }, "overdrive 20"},
-        {"Harmonizer", [](auto n) { return InPlace(Made<Harmonizer>(Harmonizer::Settings{}), n); }, "pitch 400"},
-        {"Transpose", [](auto n) { return InPlace(Made<Transpose>(Transpose::Settings{7.0, 0.0}), n); }, "pitch 700"},
-        {"Time Stretch", [](auto) -> Processor {
-             auto e = std::make_shared<TimeStretch>();
-             e->SetSettings({2.0});
-             e->Configure(kRate, kChannels);
-             auto out = std::make_shared<std::vector<float>>();
-             return [e, out](float* s, std::size_t n) {
-                 out->clear();
-                 e->Process(s, n, *out);
-             }; }, "tempo 0.5"},
-        {"Equalizer", [eq](auto n) { return InPlace(Made<Equalizer>(eq), n); },
+        {"Echo", With<Echo>({{Echo::HighCut, 5000.0f}}), "echo 0.8 0.8 300 0.4"},
+        {"Reverb", With<Reverb>({}), "reverb 50 50 60"},
+        {"Flanger", With<Flanger>({}), "flanger"},
+        {"Chorus", With<Chorus>({}), "chorus 0.6 0.9 20 0.4 0.8 2 -s 25 0.3 1.1 2 -t"},
+        {"Distortion", With<Distortion>({}), "overdrive 20"},
+        {"Harmonizer", With<Harmonizer>({}), "pitch 400"},
+        {"Transpose", With<Transpose>({{Transpose::Semitones, 7.0f}}), "pitch 700"},
+        {"Time Stretch", With<TimeStretch>({{TimeStretch::Factor, 2.0f}}), "tempo 0.5"},
+        {"Equalizer", With<Equalizer>({{eqGain(0), 3.0f}, {eqGain(1), 3.0f}, {eqGain(2), 3.0f},
+                                       {eqGain(3), 3.0f}, {eqGain(4), 3.0f}, {eqGain(5), 3.0f}}),
          "bass 3 80 equalizer 250 1q 3 equalizer 1000 1q 3 equalizer 3000 1q 3 equalizer 6000 1q 3 treble 3 12000"},
-        {"Stereo Enhancer", [](auto n) { return InPlace(Made<StereoEnhancer>(StereoEnhancer::Settings{}), n); }, "remix 1v0.75,2v-0.25 1v-0.25,2v0.75"},
+        {"Stereo Enhancer", With<StereoEnhancer>({}), "remix 1v0.75,2v-0.25 1v-0.25,2v0.75"},
     };
 }
 
@@ -135,8 +115,11 @@ std::vector<float> Material()
 
 double TimeOurs(const Job& job, const std::vector<float>& material, std::int64_t frames)
 {
-    Processor p = job.make(frames);
-    std::vector<float> block(kBlock * kChannels);
+    auto effect = job.make();
+    effect->Configure(kRate, kChannels);
+    effect->SetRange(0, frames);
+    effect->Reset();
+    std::vector<float> block(kBlock * kChannels), out;
     const std::size_t loopFrames = material.size() / kChannels;
     double checksum = 0.0;
     const auto start = std::chrono::steady_clock::now();
@@ -146,8 +129,14 @@ double TimeOurs(const Job& job, const std::vector<float>& material, std::int64_t
         const std::size_t first = std::min(n, loopFrames - from);
         std::memcpy(block.data(), &material[from * kChannels], first * kChannels * sizeof(float));
         std::memcpy(block.data() + first * kChannels, material.data(), (n - first) * kChannels * sizeof(float));
-        p(block.data(), n);
-        checksum += block[0];
+        if (effect->ChangesLength()) {
+            out.clear();
+            effect->ProcessResized(block.data(), n, out);
+            checksum += out.empty() ? 0.0f : out[0];
+        } else {
+            effect->Process(block.data(), n);
+            checksum += block[0];
+        }
         done += std::int64_t(n);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -194,7 +183,7 @@ bool QualityChecks()
     const std::size_t frames = std::size_t(kRate) * 4;
     auto up = Tone(frames);
     Transpose t;
-    t.SetSettings({7.0, 0.0});
+    t.SetParameter(Transpose::Semitones, 7.0f);
     t.Configure(kRate, kChannels);
     for (std::size_t i = 0; i < frames; i += kBlock)
         t.Process(up.data() + i * kChannels, std::min(kBlock, frames - i));
@@ -203,11 +192,11 @@ bool QualityChecks()
 
     auto in = Tone(frames);
     TimeStretch stretch;
-    stretch.SetSettings({2.0});
+    stretch.SetParameter(TimeStretch::Factor, 2.0f);
     stretch.Configure(kRate, kChannels);
     std::vector<float> out;
-    stretch.Process(in.data(), frames, out);
-    stretch.Flush(out);
+    stretch.ProcessResized(in.data(), frames, out);
+    stretch.FlushResized(out);
     const std::size_t outFrames = out.size() / kChannels;
     const double stretched = Frequency(out, kRate, outFrames - kRate);
 

@@ -154,9 +154,18 @@ public:
     BOOL rightToLeft = FALSE;
     CVaroPopupMenu* parentPopup = nullptr;
     CVaroPopupMenuBar* menuBar = nullptr;
+    // The item or toolbar button that opened the menu.
+    CVaroToolbarMenuButton* parentButton = nullptr;
+    // The menu draws no shadow of its own.
+    BOOL noShadow = FALSE;
+    // Still being opened: its window is not shown yet.
+    BOOL opening = FALSE;
 
     CVaroPopupMenu* GetParentPopupMenu() const { return parentPopup; }
     CVaroPopupMenuBar* GetMenuBar() const { return menuBar; }
+
+    // The library's "MenuShadows" option: popup menus cast a shadow.
+    static inline BOOL menuShadows = TRUE;
 };
 
 // Caches of the command bars that the library's shut-down empties.

@@ -62,6 +62,12 @@ class CVaroBaseToolBar : public CVaroControlBar
     DECLARE_DYNAMIC(CVaroBaseToolBar)
 };
 
+// A docking pane: a bar with a caption that docks, floats and auto-hides.
+class CVaroDockingControlBar : public CVaroControlBar
+{
+    DECLARE_DYNAMIC(CVaroDockingControlBar)
+};
+
 class CVaroDockBar : public CVaroControlBar
 {
     DECLARE_DYNAMIC(CVaroDockBar)

@@ -7,6 +7,7 @@
 IMPLEMENT_DYNAMIC(CVaroBaseControlBar, CWnd)
 IMPLEMENT_DYNAMIC(CVaroControlBar, CVaroBaseControlBar)
 IMPLEMENT_DYNAMIC(CVaroBaseToolBar, CVaroControlBar)
+IMPLEMENT_DYNAMIC(CVaroDockingControlBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroDockBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroAutoHideDockBar, CVaroDockBar)
 IMPLEMENT_DYNAMIC(CVaroReBar, CVaroControlBar)

@@ -87,7 +87,7 @@ STDMETHODIMP CAudioSourceFilter::GetPosition(LONGLONG* position)
     if (!position)
         return E_POINTER;
     *position = m_position;
-    return S_OK;
+    return m_failure;
 }
 
 STDMETHODIMP CAudioSourceFilter::SetPosition(LONGLONG position)
@@ -109,6 +109,7 @@ HRESULT CAudioSourceFilter::OnRun()
     m_wake.notify_all();
     if (!m_thread.joinable()) {
         m_stopping = false;
+        m_failure = S_OK;
         m_thread = std::thread([this] { Stream(); });
     }
     return S_OK;
@@ -139,12 +140,18 @@ void CAudioSourceFilter::StopStreaming()
         m_thread.join();
 }
 
+void CAudioSourceFilter::Fail(HRESULT result)
+{
+    m_failure = result;
+    NotifyEvent(EC_ERRORABORT, result, 0);
+}
+
 void CAudioSourceFilter::Stream()
 {
     if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED)))
         return;
     if (FAILED(m_reader->BeginRead())) {
-        NotifyEvent(EC_ERRORABORT, E_FAIL, 0);
+        Fail(E_FAIL);
         CoUninitialize();
         return;
     }
@@ -183,7 +190,7 @@ bool CAudioSourceFilter::DeliverBlock(LONGLONG position, LONGLONG end, CComSafeA
     const ULONG count = ULONG(frames * m_channels);
     if (!block.Get() || block.GetCount() != count) {
         if (FAILED(CreateFloatArray(count, block))) {
-            NotifyEvent(EC_ERRORABORT, E_OUTOFMEMORY, 0);
+            Fail(E_OUTOFMEMORY);
             return false;
         }
     }
@@ -194,7 +201,7 @@ bool CAudioSourceFilter::DeliverBlock(LONGLONG position, LONGLONG end, CComSafeA
     if (SUCCEEDED(result) && samples.Size() != count)
         result = E_UNEXPECTED;
     if (FAILED(result)) {
-        NotifyEvent(EC_ERRORABORT, result, 0);
+        Fail(result);
         return false;
     }
     result = m_pin.Deliver(samples.Data(), size_t(frames), position);
@@ -202,7 +209,7 @@ bool CAudioSourceFilter::DeliverBlock(LONGLONG position, LONGLONG end, CComSafeA
         // Downstream stopped or failed: a stop is on its way, or the graph
         // must hear of the error.
         if (FAILED(result) && !m_stopping && result != VFW_E_WRONG_STATE && result != VFW_E_NOT_COMMITTED)
-            NotifyEvent(EC_ERRORABORT, result, 0);
+            Fail(result);
         return false;
     }
     // The end of a render section counts once the stream's end went down too.

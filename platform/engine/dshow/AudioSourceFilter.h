@@ -8,7 +8,10 @@
 // GetPosition is the position of the next frame to deliver. A block counts
 // as delivered once the filters downstream took it; the end of a render
 // section counts once end-of-stream went downstream too, so a caller that
-// sees the end may stop the graph without losing the tail.
+// sees the end may stop the graph without losing the tail. When streaming
+// failed (a read failed, a filter downstream refused or crashed), the
+// position stays where it stopped, GetPosition answers the failure and the
+// graph hears EC_ERRORABORT.
 #include <windows.h>
 #include <strmif.h>
 
@@ -61,6 +64,7 @@ private:
     // Delivers the block at position; false when streaming ends.
     bool DeliverBlock(LONGLONG position, LONGLONG end, CComSafeArray& block);
     void StopStreaming();
+    void Fail(HRESULT result);
 
     Pin m_pin;
     CComPtr<IAudioReader> m_reader;
@@ -70,6 +74,7 @@ private:
     std::atomic<LONGLONG> m_start{0};
     std::atomic<LONGLONG> m_end{0};
     std::atomic<LONGLONG> m_position{0};
+    std::atomic<HRESULT> m_failure{S_OK};   // of the current run
 
     std::thread m_thread;
     std::mutex m_streamLock;

@@ -12,7 +12,8 @@ HRESULT CPinEnumerator::Make(std::vector<CComPtr<IPin>> pins, ULONG position, IE
     if (!out)
         return E_POINTER;
     CComPtr<IEnumPins> made;
-    HRESULT result = ComObject<CPinEnumerator>::CreateStandalone(nullptr, IID_IEnumPins, reinterpret_cast<void**>(&made));
+    HRESULT result =
+        ComObject<CPinEnumerator>::CreateStandalone(nullptr, IID_IEnumPins, reinterpret_cast<void**>(&made));
     if (FAILED(result))
         return result;
     auto* enumerator = static_cast<CPinEnumerator*>(made.p);
@@ -66,8 +67,8 @@ HRESULT CMediaTypeEnumerator::Make(Types types, ULONG position, IEnumMediaTypes*
     if (!out)
         return E_POINTER;
     CComPtr<IEnumMediaTypes> made;
-    HRESULT result =
-        ComObject<CMediaTypeEnumerator>::CreateStandalone(nullptr, IID_IEnumMediaTypes, reinterpret_cast<void**>(&made));
+    HRESULT result = ComObject<CMediaTypeEnumerator>::CreateStandalone(
+        nullptr, IID_IEnumMediaTypes, reinterpret_cast<void**>(&made));
     if (FAILED(result))
         return result;
     auto* enumerator = static_cast<CMediaTypeEnumerator*>(made.p);

@@ -89,7 +89,8 @@ HRESULT COutputPin::DecideAllocator()
             break;
         }
         ALLOCATOR_PROPERTIES actual{};
-        if (SUCCEEDED(allocator->SetProperties(&wanted, &actual)) && actual.cbBuffer >= long(Channels() * sizeof(float)) &&
+        if (SUCCEEDED(allocator->SetProperties(&wanted, &actual)) &&
+            actual.cbBuffer >= long(Channels() * sizeof(float)) &&
             SUCCEEDED(m_input->NotifyAllocator(allocator, FALSE))) {
             m_allocator = allocator;
             return S_OK;

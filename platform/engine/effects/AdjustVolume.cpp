@@ -4,12 +4,34 @@
 
 namespace audiocore {
 
-void AdjustVolume::SetSettings(const Settings& s)
+namespace {
+
+const ParameterInfo kParameters[] = {
+    {"Left", -60.0f, 24.0f, 0.0f, "dB", 0.1f},
+    {"Right", -60.0f, 24.0f, 0.0f, "dB", 0.1f},
+};
+
+const FactoryPreset kPresets[] = {
+    {"Boost by 3 dB", {3.0f, 3.0f}},
+    {"Boost by 6 dB", {6.0f, 6.0f}},
+    {"Cut by 3 dB", {-3.0f, -3.0f}},
+    {"Cut by 6 dB", {-6.0f, -6.0f}},
+    {"Cut by 12 dB", {-12.0f, -12.0f}},
+};
+
+} // namespace
+
+AdjustVolume::AdjustVolume() : Effect(kParameters, kPresets) {}
+
+std::span<const ParameterInfo> AdjustVolume::ParameterTable()
 {
-    m_settings.leftDb = ClampSetting(s.leftDb, kMinDb, kMaxDb, 0.0);
-    m_settings.rightDb = ClampSetting(s.rightDb, kMinDb, kMaxDb, 0.0);
-    m_left = float(DbToGain(m_settings.leftDb));
-    m_right = float(DbToGain(m_settings.rightDb));
+    return kParameters;
+}
+
+void AdjustVolume::ParametersChanged()
+{
+    m_left = float(DbToGain(Parameter(Left)));
+    m_right = float(DbToGain(Parameter(Right)));
 }
 
 bool AdjustVolume::Configure(int rate, int channels)
@@ -17,6 +39,7 @@ bool AdjustVolume::Configure(int rate, int channels)
     if (rate <= 0 || channels <= 0)
         return false;
     m_channels = channels;
+    ParametersChanged();
     return true;
 }
 

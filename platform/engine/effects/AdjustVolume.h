@@ -3,31 +3,27 @@
 // takes the left gain, every further channel the right one (a mono recording
 // uses only the left).
 
-#include <cstddef>
+#include "effects/Effect.h"
 
 namespace audiocore {
 
-class AdjustVolume
+class AdjustVolume final : public Effect
 {
 public:
-    static constexpr double kMinDb = -60.0, kMaxDb = 24.0;
+    enum ParameterIndex { Left, Right };
 
-    struct Settings
-    {
-        double leftDb = 0.0;
-        double rightDb = 0.0;
-    };
+    AdjustVolume();
+    static std::span<const ParameterInfo> ParameterTable();
 
-    // Values outside the range are clamped.
-    void SetSettings(const Settings& s);
-    const Settings& GetSettings() const { return m_settings; }
+    const char* StateKey() const override { return "AdjustVolume"; }
+    bool Configure(int rate, int channels) override;
+    void Reset() override {}
+    void Process(float* samples, std::size_t frames) override;
 
-    bool Configure(int rate, int channels);
-    void Reset() {}
-    void Process(float* samples, std::size_t frames);
+protected:
+    void ParametersChanged() override;
 
 private:
-    Settings m_settings;
     int m_channels = 0;
     float m_left = 1.0f, m_right = 1.0f;
 };

@@ -77,6 +77,8 @@ bool ArModel::InterpolateBeyond(std::span<float> samples, std::size_t first, std
     if (end <= first || bounds.size() < end - first)
         return false;
     std::vector<bool> fixed(end - first, false);
+    for (std::size_t i = 0; i < fixed.size(); ++i)
+        fixed[i] = std::isnan(bounds[i]);
     const std::vector<float> original(samples.begin() + std::ptrdiff_t(first), samples.begin() + std::ptrdiff_t(end));
     // Each round holds the samples that fell short at their bound; a few
     // rounds settle it.
@@ -132,35 +134,42 @@ bool ArModel::Solve(std::span<float> samples, std::size_t first, std::size_t end
     }
 
     // Banded Cholesky of the normal matrix (band p in unknown-index space:
-    // unknowns further apart than p samples do not meet).
+    // unknowns further apart than p samples do not meet). Long gaps in
+    // tonal music make it nearly singular, and any ridge added to it pulls
+    // the gap towards silence: none unless the factorisation needs one.
     const std::size_t m = unknown.size();
     std::vector<double> band((p + 1) * m, 0.0);   // band[i * (p + 1) + d] = L[i][i - d]
     auto at = [&](std::size_t i, std::size_t d) -> double& { return band[i * (p + 1) + d]; };
     std::vector<double> rhs(m);
-    const double ridge = 1e-9 * r[0];
     for (std::size_t i = 0; i < m; ++i) {
         double b = 0.0;
         for (std::size_t k = 0; k <= p; ++k)
             b -= m_a[k] * known[unknown[i] + k - first];
         rhs[i] = b;
-        // Leftmost first: each entry needs those to its left in the row.
-        for (std::size_t d = std::min(i, p) + 1; d-- > 0;) {
-            const std::size_t distance = unknown[i] - unknown[i - d];
-            double value = distance <= p ? r[distance] : 0.0;
-            if (d == 0)
-                value += ridge;
-            for (std::size_t t = d + 1; t <= std::min(i, p); ++t)
-                if (t - d <= p && i - d >= t - d)
+    }
+    const auto factorise = [&](double ridge) {
+        for (std::size_t i = 0; i < m; ++i) {
+            // Leftmost first: each entry needs those to its left in the row.
+            for (std::size_t d = std::min(i, p) + 1; d-- > 0;) {
+                const std::size_t distance = unknown[i] - unknown[i - d];
+                double value = distance <= p ? r[distance] : 0.0;
+                if (d == 0)
+                    value += ridge;
+                for (std::size_t t = d + 1; t <= std::min(i, p); ++t)
                     value -= at(i, t) * at(i - d, t - d);
-            if (d == 0) {
-                if (value <= 0.0)
-                    return false;
-                at(i, 0) = std::sqrt(value);
-            } else {
-                at(i, d) = value / at(i - d, 0);
+                if (d == 0) {
+                    if (!(value > 0.0))
+                        return false;
+                    at(i, 0) = std::sqrt(value);
+                } else {
+                    at(i, d) = value / at(i - d, 0);
+                }
             }
         }
-    }
+        return true;
+    };
+    if (!factorise(0.0) && !factorise(1e-10 * r[0]) && !factorise(1e-6 * r[0]))
+        return false;
     // Forward and back substitution.
     for (std::size_t i = 0; i < m; ++i) {
         double v = rhs[i];

@@ -37,7 +37,8 @@ public:
     // others solved again (an active-set loop), so that a clipped peak is
     // never rebuilt lower than the clip level. bounds[i] (for samples
     // first + i) is +level for a positive peak, -level for a negative one,
-    // 0 for no bound.
+    // 0 for no bound, and NaN for a sample that is known and stays (so that
+    // runs close together are solved as one).
     bool InterpolateBeyond(std::span<float> samples, std::size_t first, std::size_t end,
                            std::span<const float> bounds) const;
 

@@ -30,7 +30,13 @@ class Biquad
 public:
     void SetCoefficients(const BiquadCoefficients& c) { m_c = c; }
     const BiquadCoefficients& Coefficients() const { return m_c; }
-    void SetChannels(int channels) { m_state.assign(std::size_t(channels) * 2, 0.0); }
+    // Keeps the history when the channel count stays, so that new settings
+    // take effect without a click.
+    void SetChannels(int channels)
+    {
+        if (m_state.size() != std::size_t(channels) * 2)
+            m_state.assign(std::size_t(channels) * 2, 0.0);
+    }
     void Reset() { std::fill(m_state.begin(), m_state.end(), 0.0); }
 
     double Run(double x, int channel)

@@ -1,19 +1,43 @@
 #include "effects/ChannelMixer.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace audiocore {
 
-void ChannelMixer::SetSettings(const Settings& s)
+namespace {
+
+const ParameterInfo kParameters[] = {
+    {"Left from left", -2.0f, 2.0f, 1.0f, "%", 0.01f},
+    {"Left from right", -2.0f, 2.0f, 0.0f, "%", 0.01f},
+    {"Right from left", -2.0f, 2.0f, 0.0f, "%", 0.01f},
+    {"Right from right", -2.0f, 2.0f, 1.0f, "%", 0.01f},
+    {"Invert left", 0.0f, 1.0f, 0.0f, "", 1.0f},
+    {"Invert right", 0.0f, 1.0f, 0.0f, "", 1.0f},
+};
+
+const FactoryPreset kPresets[] = {
+    {"Unchanged", {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f}},
+    {"Swap channels", {0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f}},
+    {"Mono", {0.5f, 0.5f, 0.5f, 0.5f, 0.0f, 0.0f}},
+    {"Left on both", {1.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f}},
+    {"Right on both", {0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 0.0f}},
+    {"Invert right", {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 1.0f}},
+    {"Remove centre", {1.0f, -1.0f, -1.0f, 1.0f, 0.0f, 0.0f}},
+};
+
+} // namespace
+
+ChannelMixer::ChannelMixer() : Effect(kParameters, kPresets) {}
+
+std::span<const ParameterInfo> ChannelMixer::ParameterTable()
+{
+    return kParameters;
+}
+
+void ChannelMixer::ParametersChanged()
 {
     for (int o = 0; o < 2; ++o) {
-        m_settings.invert[o] = s.invert[o];
-        for (int i = 0; i < 2; ++i) {
-            const double g = std::isfinite(s.gain[o][i]) ? s.gain[o][i] : 0.0;
-            m_settings.gain[o][i] = std::clamp(g, kMinGain, kMaxGain);
-            m_matrix[o][i] = float(s.invert[o] ? -m_settings.gain[o][i] : m_settings.gain[o][i]);
-        }
+        const float sign = Parameter(std::size_t(InvertLeft + o)) >= 0.5f ? -1.0f : 1.0f;
+        for (int i = 0; i < 2; ++i)
+            m_matrix[o][i] = sign * Parameter(std::size_t(LeftFromLeft + 2 * o + i));
     }
 }
 
@@ -22,6 +46,7 @@ bool ChannelMixer::Configure(int rate, int channels)
     if (rate <= 0 || channels <= 0)
         return false;
     m_channels = channels;
+    ParametersChanged();
     return true;
 }
 

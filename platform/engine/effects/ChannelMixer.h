@@ -4,31 +4,28 @@
 // inverted. Further channels pass unchanged; a mono recording uses only the
 // left-to-left gain.
 
-#include <cstddef>
+#include "effects/Effect.h"
 
 namespace audiocore {
 
-class ChannelMixer
+class ChannelMixer final : public Effect
 {
 public:
-    static constexpr double kMinGain = -2.0, kMaxGain = 2.0;
+    enum ParameterIndex { LeftFromLeft, LeftFromRight, RightFromLeft, RightFromRight, InvertLeft, InvertRight };
 
-    struct Settings
-    {
-        double gain[2][2] = {{1.0, 0.0}, {0.0, 1.0}}; // [output][input]
-        bool invert[2] = {false, false};
-    };
+    ChannelMixer();
+    static std::span<const ParameterInfo> ParameterTable();
 
-    void SetSettings(const Settings& s);
-    const Settings& GetSettings() const { return m_settings; }
+    const char* StateKey() const override { return "ChannelMixer"; }
+    bool Configure(int rate, int channels) override;
+    void Reset() override {}
+    void Process(float* samples, std::size_t frames) override;
 
-    bool Configure(int rate, int channels);
-    void Reset() {}
-    void Process(float* samples, std::size_t frames);
+protected:
+    void ParametersChanged() override;
 
 private:
-    Settings m_settings;
-    float m_matrix[2][2] = {{1.0f, 0.0f}, {0.0f, 1.0f}}; // with the inversion applied
+    float m_matrix[2][2] = {{1.0f, 0.0f}, {0.0f, 1.0f}}; // [output][input], inversion applied
     int m_channels = 0;
 };
 

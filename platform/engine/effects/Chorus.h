@@ -5,41 +5,31 @@
 // the channels' sweeps offset, mixed with the dry signal.
 
 #include "effects/DelayLine.h"
+#include "effects/Effect.h"
 
-#include <cstddef>
 #include <vector>
 
 namespace audiocore {
 
-class Chorus
+class Chorus final : public Effect
 {
 public:
     static constexpr int kMaxVoices = 4;
+    enum ParameterIndex { Voices, Delay, Depth, Rate, Mix };
 
-    struct Settings
-    {
-        int voices = 2;
-        double delayMs = 20.0;
-        double depthMs = 4.0;
-        double rateHz = 0.8;
-        double mix = 0.5;
-    };
+    Chorus();
+    static std::span<const ParameterInfo> ParameterTable();
 
-    void SetSettings(const Settings& s);
-    const Settings& GetSettings() const { return m_settings; }
-
-    bool Configure(int rate, int channels);
-    void Reset();
-    std::size_t TailFrames() const;
-    void Process(float* samples, std::size_t frames);
+    const char* StateKey() const override { return "Chorus"; }
+    bool Configure(int rate, int channels) override;
+    void Reset() override;
+    std::size_t TailFrames() const override;
+    void Process(float* samples, std::size_t frames) override;
 
 private:
-    void Prepare();
-
-    Settings m_settings;
     int m_rate = 44100;
     int m_channels = 0;
-    double m_phase = 0.0, m_step = 0.0;
+    double m_phase = 0.0;
     std::vector<DelayLine> m_lines;
 };
 

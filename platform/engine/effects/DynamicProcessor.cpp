@@ -1,30 +1,50 @@
 #include "effects/DynamicProcessor.h"
 
-#include "effects/EffectMath.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace audiocore {
 
-void DynamicProcessor::SetSettings(const Settings& s)
+namespace {
+
+const ParameterInfo kParameters[] = {
+    {"Threshold", -60.0f, 0.0f, -20.0f, "dB", 0.5f},
+    {"Ratio", 1.0f, 20.0f, 4.0f, ":1", 0.1f},
+    {"Knee", 0.0f, 24.0f, 6.0f, "dB", 0.5f},
+    {"Expander threshold", -90.0f, 0.0f, -90.0f, "dB", 0.5f},
+    {"Expander ratio", 1.0f, 20.0f, 1.0f, ":1", 0.1f},
+    {"Attack", 0.1f, 500.0f, 10.0f, "ms"},
+    {"Release", 1.0f, 5000.0f, 100.0f, "ms"},
+    {"Make-up gain", 0.0f, 24.0f, 0.0f, "dB", 0.5f},
+};
+
+const FactoryPreset kPresets[] = {
+    {"Gentle compression", {-18.0f, 2.0f, 10.0f, -90.0f, 1.0f, 20.0f, 200.0f, 3.0f}},
+    {"Vocal compressor", {-24.0f, 4.0f, 6.0f, -90.0f, 1.0f, 5.0f, 120.0f, 6.0f}},
+    {"Heavy compression", {-30.0f, 10.0f, 3.0f, -90.0f, 1.0f, 1.0f, 80.0f, 12.0f}},
+    {"Noise gate", {0.0f, 1.0f, 0.0f, -50.0f, 20.0f, 0.5f, 150.0f, 0.0f}},
+    {"Expander", {0.0f, 1.0f, 0.0f, -40.0f, 2.0f, 5.0f, 200.0f, 0.0f}},
+};
+
+} // namespace
+
+DynamicProcessor::DynamicProcessor() : Effect(kParameters, kPresets) {}
+
+std::span<const ParameterInfo> DynamicProcessor::ParameterTable()
 {
-    DynamicsCurve& c = m_settings.curve;
-    c.thresholdDb = ClampSetting(s.curve.thresholdDb, -60.0, 0.0, -20.0);
-    c.ratio = ClampSetting(s.curve.ratio, 1.0, 20.0, 4.0);
-    c.kneeDb = ClampSetting(s.curve.kneeDb, 0.0, 24.0, 6.0);
-    c.expanderThresholdDb = ClampSetting(s.curve.expanderThresholdDb, -90.0, 0.0, -90.0);
-    c.expanderRatio = ClampSetting(s.curve.expanderRatio, 1.0, 20.0, 1.0);
-    c.makeUpDb = ClampSetting(s.curve.makeUpDb, 0.0, 24.0, 0.0);
-    m_settings.attackMs = ClampSetting(s.attackMs, 0.1, 500.0, 10.0);
-    m_settings.releaseMs = ClampSetting(s.releaseMs, 1.0, 5000.0, 100.0);
-    Apply();
+    return kParameters;
 }
 
-void DynamicProcessor::Apply()
+DynamicsCurve DynamicProcessor::Curve() const
 {
-    m_gain.SetCurve(m_settings.curve);
-    m_gain.SetTimes(m_settings.attackMs, m_settings.releaseMs, m_rate);
+    return {Parameter(Threshold), Parameter(Ratio), Parameter(Knee),
+            Parameter(ExpanderThreshold), Parameter(ExpanderRatio), Parameter(MakeUp)};
+}
+
+void DynamicProcessor::ParametersChanged()
+{
+    m_gain.SetCurve(Curve());
+    m_gain.SetTimes(Parameter(Attack), Parameter(Release), m_rate);
 }
 
 bool DynamicProcessor::Configure(int rate, int channels)
@@ -33,7 +53,7 @@ bool DynamicProcessor::Configure(int rate, int channels)
         return false;
     m_rate = rate;
     m_channels = channels;
-    Apply();
+    ParametersChanged();
     m_gain.Reset();
     return true;
 }

@@ -2,34 +2,31 @@
 // Dynamic Processor: compressor, expander and gate in one (see
 // GainComputer), with attack and release times.
 
+#include "effects/Effect.h"
 #include "effects/GainComputer.h"
-
-#include <cstddef>
 
 namespace audiocore {
 
-class DynamicProcessor
+class DynamicProcessor final : public Effect
 {
 public:
-    struct Settings
-    {
-        DynamicsCurve curve;
-        double attackMs = 10.0;
-        double releaseMs = 100.0;
-    };
+    enum ParameterIndex { Threshold, Ratio, Knee, ExpanderThreshold, ExpanderRatio, Attack, Release, MakeUp };
 
-    // Values outside their ranges are clamped.
-    void SetSettings(const Settings& s);
-    const Settings& GetSettings() const { return m_settings; }
+    DynamicProcessor();
+    static std::span<const ParameterInfo> ParameterTable();
 
-    bool Configure(int rate, int channels);
-    void Reset() { m_gain.Reset(); }
-    void Process(float* samples, std::size_t frames);
+    // The static curve of the current settings, as the page draws it.
+    DynamicsCurve Curve() const;
+
+    const char* StateKey() const override { return "DynamicProcessor"; }
+    bool Configure(int rate, int channels) override;
+    void Reset() override { m_gain.Reset(); }
+    void Process(float* samples, std::size_t frames) override;
+
+protected:
+    void ParametersChanged() override;
 
 private:
-    void Apply();
-
-    Settings m_settings;
     GainComputer m_gain;
     int m_rate = 44100;
     int m_channels = 0;

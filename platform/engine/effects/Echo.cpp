@@ -1,20 +1,33 @@
 #include "effects/Echo.h"
 
-#include "effects/EffectMath.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace audiocore {
 
-void Echo::SetSettings(const Settings& s)
+namespace {
+
+const ParameterInfo kParameters[] = {
+    {"Delay", 1.0f, 5000.0f, 300.0f, "ms", 1.0f},
+    {"Feedback", 0.0f, 0.95f, 0.4f, "%", 0.01f},
+    {"Mix", 0.0f, 1.0f, 0.35f, "%", 0.01f},
+    {"High-cut", 500.0f, 20000.0f, 20000.0f, "Hz", 10.0f},
+};
+
+const FactoryPreset kPresets[] = {
+    {"Slapback", {90.0f, 0.1f, 0.35f, 20000.0f}},
+    {"Canyon", {650.0f, 0.5f, 0.4f, 20000.0f}},
+    {"Tape echo", {350.0f, 0.55f, 0.35f, 3000.0f}},
+    {"Doubling", {30.0f, 0.0f, 0.4f, 20000.0f}},
+};
+
+} // namespace
+
+Echo::Echo() : Effect(kParameters, kPresets) {}
+
+std::span<const ParameterInfo> Echo::ParameterTable()
 {
-    m_settings.delayMs = ClampSetting(s.delayMs, 1.0, 5000.0, 300.0);
-    m_settings.feedback = ClampSetting(s.feedback, 0.0, 0.95, 0.4);
-    m_settings.mix = ClampSetting(s.mix, 0.0, 1.0, 0.35);
-    m_settings.highCutHz = ClampSetting(s.highCutHz, 500.0, 20000.0, 20000.0);
-    if (m_channels > 0)
-        Prepare();
+    return kParameters;
 }
 
 bool Echo::Configure(int rate, int channels)
@@ -23,20 +36,22 @@ bool Echo::Configure(int rate, int channels)
         return false;
     m_rate = rate;
     m_channels = channels;
-    Prepare();
+    // Room for the longest delay, so that the delay changes while a preview runs.
+    m_lines.assign(std::size_t(channels), {});
+    for (DelayLine& line : m_lines)
+        line.Allocate(std::size_t(kParameters[Delay].maximum * rate / 1000.0f) + 1);
+    m_highCut.SetChannels(channels);
+    ParametersChanged();
+    Reset();
     return true;
 }
 
-void Echo::Prepare()
+void Echo::ParametersChanged()
 {
-    m_delay = std::max<std::size_t>(1, std::size_t(std::lround(m_settings.delayMs * m_rate / 1000.0)));
-    m_filtered = m_settings.highCutHz < 20000.0 && m_settings.highCutHz < 0.45 * m_rate;
-    m_highCut.SetCoefficients(BiquadCoefficients::LowPass(m_settings.highCutHz, 0.70710678, m_rate));
-    m_highCut.SetChannels(m_channels);
-    m_lines.resize(std::size_t(m_channels));
-    for (DelayLine& line : m_lines)
-        line.Allocate(m_delay);
-    Reset();
+    m_delay = std::max<std::size_t>(1, std::size_t(std::lround(Parameter(Delay) * m_rate / 1000.0)));
+    const double highCut = Parameter(HighCut);
+    m_filtered = highCut < kParameters[HighCut].maximum && highCut < 0.45 * m_rate;
+    m_highCut.SetCoefficients(BiquadCoefficients::LowPass(highCut, 0.70710678, m_rate));
 }
 
 void Echo::Reset()
@@ -49,16 +64,17 @@ void Echo::Reset()
 std::size_t Echo::TailFrames() const
 {
     std::size_t repeats = 1;
-    if (m_settings.feedback > 0.0)
-        repeats += std::size_t(std::ceil(std::log(1e-4) / std::log(m_settings.feedback)));
+    const double feedback = Parameter(Feedback);
+    if (feedback > 0.0)
+        repeats += std::size_t(std::ceil(std::log(1e-4) / std::log(feedback)));
     return std::min(m_delay * repeats, std::size_t(m_rate) * 60);
 }
 
 void Echo::Process(float* samples, std::size_t frames)
 {
     const std::size_t channels = std::size_t(m_channels);
-    const float feedback = float(m_settings.feedback);
-    const float wet = float(m_settings.mix), dry = 1.0f - wet;
+    const float feedback = Parameter(Feedback);
+    const float wet = Parameter(Mix), dry = 1.0f - wet;
     for (std::size_t i = 0; i < frames; ++i)
         for (std::size_t c = 0; c < channels; ++c) {
             float& x = samples[i * channels + c];

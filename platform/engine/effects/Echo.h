@@ -4,36 +4,31 @@
 
 #include "effects/Biquad.h"
 #include "effects/DelayLine.h"
+#include "effects/Effect.h"
 
-#include <cstddef>
 #include <vector>
 
 namespace audiocore {
 
-class Echo
+class Echo final : public Effect
 {
 public:
-    struct Settings
-    {
-        double delayMs = 300.0;
-        double feedback = 0.4;   // 0 .. 0.95
-        double mix = 0.35;       // wet share of the output
-        double highCutHz = 20000.0; // at or above 20 kHz the loop is not filtered
-    };
+    enum ParameterIndex { Delay, Feedback, Mix, HighCut };
 
-    void SetSettings(const Settings& s);
-    const Settings& GetSettings() const { return m_settings; }
+    Echo();
+    static std::span<const ParameterInfo> ParameterTable();
 
-    bool Configure(int rate, int channels);
-    void Reset();
+    const char* StateKey() const override { return "Echo"; }
+    bool Configure(int rate, int channels) override;
+    void Reset() override;
     // Until the repeats have died away below -80 dB (at most a minute).
-    std::size_t TailFrames() const;
-    void Process(float* samples, std::size_t frames);
+    std::size_t TailFrames() const override;
+    void Process(float* samples, std::size_t frames) override;
+
+protected:
+    void ParametersChanged() override;
 
 private:
-    void Prepare();
-
-    Settings m_settings;
     int m_rate = 44100;
     int m_channels = 0;
     std::size_t m_delay = 1;

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,12 +29,61 @@ bool IsClass(HWND control, const char* name)
     return lstrcmpiA(className, name) == 0;
 }
 
+constexpr int kLogarithmicPositions = 1000;
+
+bool IsLogarithmic(const audiocore::ParameterInfo& info)
+{
+    const bool scaled = std::strcmp(info.unit, "Hz") == 0 || std::strcmp(info.unit, "ms") == 0;
+    return scaled && info.minimum > 0.0f && info.maximum / info.minimum >= 50.0f;
+}
+
 // Trackbar positions: one per step, or a thousand over the range.
 int PositionsOf(const audiocore::ParameterInfo& info)
 {
-    if (info.step > 0.0f)
+    if (info.step > 0.0f && !IsLogarithmic(info))
         return std::max(1, int(std::lround((info.maximum - info.minimum) / info.step)));
-    return 1000;
+    return kLogarithmicPositions;
+}
+
+long PositionOf(const audiocore::ParameterInfo& info, float value)
+{
+    const int positions = PositionsOf(info);
+    const double span = info.maximum - info.minimum;
+    if (span <= 0.0)
+        return 0;
+    const double t = IsLogarithmic(info) ? std::log(value / info.minimum) / std::log(info.maximum / info.minimum)
+                                         : (value - info.minimum) / span;
+    return std::lround(std::clamp(t, 0.0, 1.0) * positions);
+}
+
+float ValueAtPosition(const audiocore::ParameterInfo& info, long position)
+{
+    const double t = double(position) / PositionsOf(info);
+    double value = IsLogarithmic(info) ? info.minimum * std::pow(double(info.maximum) / info.minimum, t)
+                                       : info.minimum + t * (info.maximum - info.minimum);
+    if (info.step > 0.0f)
+        value = info.minimum + std::round((value - info.minimum) / info.step) * info.step;
+    return std::clamp(float(value), info.minimum, info.maximum);
+}
+
+// The names of a choice, from a unit "first|second|...".
+std::vector<std::string> ChoiceNames(const char* unit)
+{
+    std::vector<std::string> names;
+    if (!std::strchr(unit, '|'))
+        return names;
+    std::string rest = unit;
+    for (std::size_t bar; (bar = rest.find('|')) != std::string::npos; rest.erase(0, bar + 1))
+        names.push_back(rest.substr(0, bar));
+    names.push_back(rest);
+    return names;
+}
+
+int Decimals(const audiocore::ParameterInfo& info, float value)
+{
+    if (info.step >= 1.0f || (info.step == 0.0f && std::abs(value) >= 100.0f))
+        return 0;
+    return info.step >= 0.1f ? 1 : 2;
 }
 
 } // namespace
@@ -179,18 +230,24 @@ void CEffectPage::ReadEffect()
             continue;
         const auto& info = m_parameters[std::size_t(index)];
         if (IsClass(control, TRACKBAR_CLASSA)) {
-            const int positions = PositionsOf(info);
-            SendMessageA(control, TBM_SETRANGE, TRUE, MAKELPARAM(0, positions));
-            const float span = info.maximum - info.minimum;
-            const long position = span > 0.0f ? std::lround((value - info.minimum) / span * float(positions)) : 0;
+            SendMessageA(control, TBM_SETRANGE, TRUE, MAKELPARAM(0, PositionsOf(info)));
+            const long position = PositionOf(info, value);
             if (SendMessageA(control, TBM_GETPOS, 0, 0) != position)
                 SendMessageA(control, TBM_SETPOS, TRUE, position);
+        } else if (IsClass(control, WC_COMBOBOXA)) {
+            if (SendMessageA(control, CB_GETCOUNT, 0, 0) <= 0)
+                for (const std::string& name : ChoiceNames(info.unit))
+                    SendMessageA(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+            const long choice = std::lround(value - info.minimum);
+            if (SendMessageA(control, CB_GETCURSEL, 0, 0) != choice)
+                SendMessageA(control, CB_SETCURSEL, WPARAM(choice), 0);
         } else if (IsClass(control, WC_BUTTONA)) {
             CheckDlgButton(m_window, ControlOf(index), value > info.minimum ? BST_CHECKED : BST_UNCHECKED);
         }
         ShowValue(index, value);
     }
     m_reading = false;
+    OnEffectRead();
 }
 
 void CEffectPage::ShowValue(int index, float value)
@@ -198,16 +255,22 @@ void CEffectPage::ShowValue(int index, float value)
     HWND text = GetDlgItem(m_window, ControlOf(index) + 1);
     if (!text)
         return;
-    const char* unit = m_parameters[std::size_t(index)].unit;
+    const auto& info = m_parameters[std::size_t(index)];
+    const char* unit = info.unit;
+    const auto choices = ChoiceNames(unit);
     char shown[64] = {};
-    if (std::strcmp(unit, "%") == 0)
+    if (!choices.empty()) {
+        const auto choice = std::size_t(std::clamp(std::lround(value - info.minimum), 0L, long(choices.size()) - 1));
+        std::snprintf(shown, sizeof shown, "%s", choices[choice].c_str());
+    } else if (std::strcmp(unit, "%") == 0) {
         std::snprintf(shown, sizeof shown, "%.0f %%", double(value) * 100.0);
-    else if (std::strcmp(unit, "dB") == 0)
+    } else if (std::strcmp(unit, "dB") == 0) {
         std::snprintf(shown, sizeof shown, "%+.1f dB", double(value));
-    else if (std::strcmp(unit, "Hz") == 0)
-        std::snprintf(shown, sizeof shown, "%.0f Hz", double(value));
-    else
-        std::snprintf(shown, sizeof shown, "%.2f", double(value));
+    } else {
+        // Ratios read "4.0:1", other units stand after a space.
+        const char* space = *unit && unit[0] != ':' ? " " : "";
+        std::snprintf(shown, sizeof shown, "%.*f%s%s", Decimals(info, value), double(value), space, unit);
+    }
     char current[64] = {};
     GetWindowTextA(text, current, sizeof current);
     if (std::strcmp(current, shown) != 0)
@@ -217,11 +280,11 @@ void CEffectPage::ShowValue(int index, float value)
 float CEffectPage::ValueOf(int index, HWND control) const
 {
     const auto& info = m_parameters[std::size_t(index)];
-    if (IsClass(control, TRACKBAR_CLASSA)) {
-        const int positions = PositionsOf(info);
-        const auto position = float(SendMessageA(control, TBM_GETPOS, 0, 0));
-        return std::clamp(info.minimum + position / float(positions) * (info.maximum - info.minimum), info.minimum,
-                          info.maximum);
+    if (IsClass(control, TRACKBAR_CLASSA))
+        return ValueAtPosition(info, long(SendMessageA(control, TBM_GETPOS, 0, 0)));
+    if (IsClass(control, WC_COMBOBOXA)) {
+        const auto choice = float(std::max<LRESULT>(0, SendMessageA(control, CB_GETCURSEL, 0, 0)));
+        return std::clamp(info.minimum + choice, info.minimum, info.maximum);
     }
     return IsDlgButtonChecked(m_window, GetDlgCtrlID(control)) == BST_CHECKED ? info.maximum : info.minimum;
 }
@@ -234,8 +297,10 @@ void CEffectPage::OnControl(HWND control)
     if (index < 0 || index >= int(m_parameters.size()) || GetDlgCtrlID(control) != ControlOf(index))
         return;
     const float value = ValueOf(index, control);
-    if (SUCCEEDED(m_effect->SetParameter(index, value)))
+    if (SUCCEEDED(m_effect->SetParameter(index, value))) {
         ShowValue(index, value);
+        OnEffectRead();
+    }
 }
 
 INT_PTR CALLBACK CEffectPage::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -247,12 +312,14 @@ INT_PTR CALLBACK CEffectPage::DialogProc(HWND window, UINT message, WPARAM wPara
     auto* page = reinterpret_cast<CEffectPage*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (!page || page->m_window != window)
         return FALSE;
+    if (page->OnMessage(message, wParam, lParam))
+        return TRUE;
     switch (message) {
     case WM_HSCROLL:
         page->OnControl(reinterpret_cast<HWND>(lParam));
         return TRUE;
     case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED)
+        if (HIWORD(wParam) == BN_CLICKED || HIWORD(wParam) == CBN_SELCHANGE)
             page->OnControl(reinterpret_cast<HWND>(lParam));
         return TRUE;
     case WM_TIMER:

@@ -1,7 +1,10 @@
 #pragma once
 // CEffectPage: the property page of an effect. Its dialog comes from the
-// engine's resources; each control edits one parameter of the effect at
-// once through IEffectParameters (there is nothing to apply). The page reads
+// engine's resources; each control (a trackbar, a check box, or a combo box
+// for a choice whose names the parameter's unit lists as "first|second|...")
+// edits one parameter of the effect at once through IEffectParameters
+// (there is nothing to apply). Trackbars of frequencies and times that span
+// a wide range move logarithmically. The page reads
 // the effect again whenever it is activated or shown and while it is shown,
 // because presets change the effect without telling its pages.
 
@@ -36,6 +39,20 @@ public:
 protected:
     CEffectPage(const TransformDescription& description, std::span<const audiocore::ParameterInfo> parameters);
     ~CEffectPage() override;
+
+    // For pages that draw or edit more than their controls: called after the
+    // page has read the effect or changed it, and with each message of the
+    // page's dialog before the page handles it (true: handled).
+    virtual void OnEffectRead() {}
+    virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        (void)message;
+        (void)wParam;
+        (void)lParam;
+        return false;
+    }
+    HWND PageWindow() const { return m_window; }
+    IEffectParameters* Target() const { return m_effect; }
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -4,51 +4,37 @@
 // gain and Q, and an output gain.
 
 #include "effects/Biquad.h"
+#include "effects/Effect.h"
 
 #include <array>
-#include <cstddef>
 
 namespace audiocore {
 
-class Equalizer
+class Equalizer final : public Effect
 {
 public:
     static constexpr int kBands = 6;
-    enum class Shape { Off, LowShelf, Peak, HighShelf, LowPass, HighPass };
+    // Each band's shape, frequency, gain and Q, band by band, then the output gain.
+    enum BandParameter { BandShape, BandFrequency, BandGain, BandQ };
+    enum ParameterIndex { Output = 4 * kBands };
+    enum Shape { Off, LowShelf, Peak, HighShelf, LowPass, HighPass };
 
-    struct Band
-    {
-        Shape shape = Shape::Peak;
-        double frequency = 1000.0;
-        double gainDb = 0.0;
-        double q = 0.71;
-    };
-
-    struct Settings
-    {
-        std::array<Band, kBands> band = {{{Shape::LowShelf, 80.0, 0.0, 0.71},
-                                          {Shape::Peak, 250.0, 0.0, 1.0},
-                                          {Shape::Peak, 1000.0, 0.0, 1.0},
-                                          {Shape::Peak, 3000.0, 0.0, 1.0},
-                                          {Shape::Peak, 6000.0, 0.0, 1.0},
-                                          {Shape::HighShelf, 12000.0, 0.0, 0.71}}};
-        double outputDb = 0.0;
-    };
-
-    void SetSettings(const Settings& s);
-    const Settings& GetSettings() const { return m_settings; }
-
-    bool Configure(int rate, int channels);
-    void Reset();
-    void Process(float* samples, std::size_t frames);
+    Equalizer();
+    static std::span<const ParameterInfo> ParameterTable();
+    static std::size_t BandParameterIndex(int band, BandParameter p) { return std::size_t(4 * band + p); }
 
     // The magnitude response in dB at a frequency, for the page's curve.
     double ResponseDb(double frequency) const;
 
-private:
-    void Prepare();
+    const char* StateKey() const override { return "Equalizer"; }
+    bool Configure(int rate, int channels) override;
+    void Reset() override;
+    void Process(float* samples, std::size_t frames) override;
 
-    Settings m_settings;
+protected:
+    void ParametersChanged() override;
+
+private:
     int m_rate = 44100;
     int m_channels = 0;
     std::array<Biquad, kBands> m_filters;

@@ -6,17 +6,42 @@
 
 namespace audiocore {
 
-double Fades::CurveGain(Curve curve, double t)
+namespace {
+
+const ParameterInfo kParameters[] = {
+    {"Direction", 0.0f, 1.0f, 0.0f, "Fade in|Fade out", 1.0f},
+    {"Curve", 0.0f, 3.0f, 0.0f, "Linear|Logarithmic|Exponential|S-curve", 1.0f},
+};
+
+const FactoryPreset kPresets[] = {
+    {"Linear fade in", {0.0f, 0.0f}},
+    {"Linear fade out", {1.0f, 0.0f}},
+    {"Smooth fade in", {0.0f, 3.0f}},
+    {"Smooth fade out", {1.0f, 3.0f}},
+    {"Fast fade in", {0.0f, 1.0f}},
+    {"Slow fade out", {1.0f, 2.0f}},
+};
+
+} // namespace
+
+Fades::Fades() : Effect(kParameters, kPresets) {}
+
+std::span<const ParameterInfo> Fades::ParameterTable()
+{
+    return kParameters;
+}
+
+double Fades::CurveGain(CurveChoice curve, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
     switch (curve) {
-    case Curve::Logarithmic:
+    case Logarithmic:
         return std::log10(1.0 + 9.0 * t); // rises fast, then levels off
-    case Curve::Exponential:
+    case Exponential:
         return (std::pow(10.0, t) - 1.0) / 9.0; // starts slowly, ends steeply
-    case Curve::SCurve:
+    case SCurve:
         return 0.5 - 0.5 * std::cos(std::numbers::pi * t);
-    case Curve::Linear:
+    case Linear:
         break;
     }
     return t;
@@ -34,7 +59,8 @@ bool Fades::Configure(int rate, int channels)
 double Fades::GainAt(std::int64_t frame) const
 {
     const double t = m_position.Fraction(frame);
-    return CurveGain(m_settings.curve, m_settings.direction == Direction::In ? t : 1.0 - t);
+    const auto curve = CurveChoice(std::lround(Parameter(Curve)));
+    return CurveGain(curve, Parameter(Direction) < 0.5f ? t : 1.0 - t);
 }
 
 void Fades::Process(float* samples, std::size_t frames)

@@ -1,22 +1,37 @@
 #include "effects/Flanger.h"
 
-#include "effects/EffectMath.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace audiocore {
 
-void Flanger::SetSettings(const Settings& s)
+namespace {
+
+const ParameterInfo kParameters[] = {
+    {"Delay", 0.1f, 10.0f, 1.0f, "ms", 0.1f},
+    {"Depth", 0.0f, 10.0f, 2.0f, "ms", 0.1f},
+    {"Rate", 0.01f, 10.0f, 0.25f, "Hz", 0.01f},
+    {"Feedback", -0.95f, 0.95f, 0.5f, "%", 0.01f},
+    {"Mix", 0.0f, 1.0f, 0.5f, "%", 0.01f},
+};
+
+const FactoryPreset kPresets[] = {
+    {"Classic", {1.0f, 2.0f, 0.25f, 0.5f, 0.5f}},
+    {"Jet plane", {0.5f, 4.0f, 0.1f, 0.85f, 0.5f}},
+    {"Subtle", {2.0f, 1.0f, 0.5f, 0.2f, 0.35f}},
+    {"Metallic", {0.3f, 1.0f, 1.5f, -0.8f, 0.5f}},
+};
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+} // namespace
+
+Flanger::Flanger() : Effect(kParameters, kPresets) {}
+
+std::span<const ParameterInfo> Flanger::ParameterTable()
 {
-    m_settings.delayMs = ClampSetting(s.delayMs, 0.1, 10.0, 1.0);
-    m_settings.depthMs = ClampSetting(s.depthMs, 0.0, 10.0, 2.0);
-    m_settings.rateHz = ClampSetting(s.rateHz, 0.01, 10.0, 0.25);
-    m_settings.feedback = ClampSetting(s.feedback, -0.95, 0.95, 0.5);
-    m_settings.mix = ClampSetting(s.mix, 0.0, 1.0, 0.5);
-    if (m_channels > 0)
-        Prepare();
+    return kParameters;
 }
 
 bool Flanger::Configure(int rate, int channels)
@@ -25,18 +40,12 @@ bool Flanger::Configure(int rate, int channels)
         return false;
     m_rate = rate;
     m_channels = channels;
-    Prepare();
-    return true;
-}
-
-void Flanger::Prepare()
-{
-    m_step = 2.0 * std::numbers::pi * m_settings.rateHz / m_rate;
-    const double longest = (m_settings.delayMs + m_settings.depthMs) * m_rate / 1000.0;
-    m_lines.resize(std::size_t(m_channels));
+    const double longest = double(kParameters[Delay].maximum + kParameters[Depth].maximum) * rate / 1000.0;
+    m_lines.assign(std::size_t(channels), {});
     for (DelayLine& line : m_lines)
         line.Allocate(std::size_t(longest) + 2);
     Reset();
+    return true;
 }
 
 void Flanger::Reset()
@@ -49,19 +58,20 @@ void Flanger::Reset()
 
 std::size_t Flanger::TailFrames() const
 {
-    const double longest = (m_settings.delayMs + m_settings.depthMs) * m_rate / 1000.0 + 2.0;
-    const double fb = std::abs(m_settings.feedback);
-    const double repeats = fb > 0.0 ? 1.0 + std::ceil(std::log(1e-4) / std::log(fb)) : 1.0;
+    const double longest = double(Parameter(Delay) + Parameter(Depth)) * m_rate / 1000.0 + 2.0;
+    const double feedback = std::abs(Parameter(Feedback));
+    const double repeats = feedback > 0.0 ? 1.0 + std::ceil(std::log(1e-4) / std::log(feedback)) : 1.0;
     return std::size_t(longest * repeats);
 }
 
 void Flanger::Process(float* samples, std::size_t frames)
 {
     const std::size_t channels = std::size_t(m_channels);
-    const double base = std::max(m_settings.delayMs * m_rate / 1000.0, 1.0);
-    const double depth = m_settings.depthMs * m_rate / 1000.0;
-    const float feedback = float(m_settings.feedback);
-    const float wet = float(m_settings.mix), dry = 1.0f - wet;
+    const double base = std::max(Parameter(Delay) * m_rate / 1000.0, 1.0);
+    const double depth = Parameter(Depth) * m_rate / 1000.0;
+    const double step = kTwoPi * Parameter(Rate) / m_rate;
+    const float feedback = Parameter(Feedback);
+    const float wet = Parameter(Mix), dry = 1.0f - wet;
     for (std::size_t i = 0; i < frames; ++i) {
         for (std::size_t c = 0; c < channels; ++c) {
             const double phase = m_phase + (c % 2 == 1 ? std::numbers::pi / 2.0 : 0.0);
@@ -73,9 +83,9 @@ void Flanger::Process(float* samples, std::size_t frames)
             m_last[c] = delayed;
             x = dry * x + wet * delayed;
         }
-        m_phase += m_step;
-        if (m_phase > 2.0 * std::numbers::pi)
-            m_phase -= 2.0 * std::numbers::pi;
+        m_phase += step;
+        if (m_phase > kTwoPi)
+            m_phase -= kTwoPi;
     }
 }
 

@@ -5,39 +5,30 @@
 // runs a quarter period ahead.
 
 #include "effects/DelayLine.h"
+#include "effects/Effect.h"
 
-#include <cstddef>
 #include <vector>
 
 namespace audiocore {
 
-class Flanger
+class Flanger final : public Effect
 {
 public:
-    struct Settings
-    {
-        double delayMs = 1.0;   // shortest delay
-        double depthMs = 2.0;   // sweep width
-        double rateHz = 0.25;
-        double feedback = 0.5;  // -0.95 .. 0.95
-        double mix = 0.5;
-    };
+    enum ParameterIndex { Delay, Depth, Rate, Feedback, Mix };
 
-    void SetSettings(const Settings& s);
-    const Settings& GetSettings() const { return m_settings; }
+    Flanger();
+    static std::span<const ParameterInfo> ParameterTable();
 
-    bool Configure(int rate, int channels);
-    void Reset();
-    std::size_t TailFrames() const;
-    void Process(float* samples, std::size_t frames);
+    const char* StateKey() const override { return "Flanger"; }
+    bool Configure(int rate, int channels) override;
+    void Reset() override;
+    std::size_t TailFrames() const override;
+    void Process(float* samples, std::size_t frames) override;
 
 private:
-    void Prepare();
-
-    Settings m_settings;
     int m_rate = 44100;
     int m_channels = 0;
-    double m_phase = 0.0, m_step = 0.0;
+    double m_phase = 0.0;
     std::vector<DelayLine> m_lines;
     std::vector<float> m_last; // the last delayed sample per channel, fed back
 };

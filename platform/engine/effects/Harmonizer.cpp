@@ -1,21 +1,35 @@
 #include "effects/Harmonizer.h"
 
-#include "effects/EffectMath.h"
-
 #include <algorithm>
-#include <cmath>
 
 namespace audiocore {
 
-void Harmonizer::SetSettings(const Settings& s)
+namespace {
+
+const ParameterInfo kParameters[] = {
+    {"Voice 1 interval", -24.0f, 24.0f, 4.0f, "semitones", 1.0f},
+    {"Voice 1 level", 0.0f, 1.0f, 0.5f, "%", 0.01f},
+    {"Voice 2 interval", -24.0f, 24.0f, 7.0f, "semitones", 1.0f},
+    {"Voice 2 level", 0.0f, 1.0f, 0.5f, "%", 0.01f},
+    {"Voice 3 interval", -24.0f, 24.0f, 12.0f, "semitones", 1.0f},
+    {"Voice 3 level", 0.0f, 1.0f, 0.0f, "%", 0.01f},
+    {"Dry level", 0.0f, 1.0f, 1.0f, "%", 0.01f},
+};
+
+const FactoryPreset kPresets[] = {
+    {"Major chord", {4.0f, 0.5f, 7.0f, 0.5f, 12.0f, 0.0f, 1.0f}},
+    {"Minor chord", {3.0f, 0.5f, 7.0f, 0.5f, 12.0f, 0.0f, 1.0f}},
+    {"Octaves", {12.0f, 0.5f, -12.0f, 0.5f, 24.0f, 0.0f, 1.0f}},
+    {"Fifth below", {-5.0f, 0.6f, 7.0f, 0.0f, 12.0f, 0.0f, 1.0f}},
+};
+
+} // namespace
+
+Harmonizer::Harmonizer() : Effect(kParameters, kPresets) {}
+
+std::span<const ParameterInfo> Harmonizer::ParameterTable()
 {
-    for (std::size_t v = 0; v < m_settings.voice.size(); ++v) {
-        m_settings.voice[v].semitones = ClampSetting(s.voice[v].semitones, -24.0, 24.0, 0.0);
-        m_settings.voice[v].level = ClampSetting(s.voice[v].level, 0.0, 1.0, 0.0);
-    }
-    m_settings.dry = ClampSetting(s.dry, 0.0, 1.0, 1.0);
-    if (m_channels > 0)
-        Prepare();
+    return kParameters;
 }
 
 bool Harmonizer::Configure(int rate, int channels)
@@ -24,30 +38,30 @@ bool Harmonizer::Configure(int rate, int channels)
         return false;
     m_rate = rate;
     m_channels = channels;
-    Prepare();
+    for (PitchShifter& s : m_shifters)
+        s.Configure(rate, channels);
+    ParametersChanged();
+    Reset();
     return true;
 }
 
-void Harmonizer::Prepare()
+void Harmonizer::ParametersChanged()
 {
-    // Every voice and the dry signal share the longest voice's delay; shorter
-    // voices start with more silence to match.
-    m_latency = 0;
-    for (std::size_t v = 0; v < m_shifters.size(); ++v) {
-        m_shifters[v].Configure(m_rate, m_channels);
-        m_shifters[v].SetMinimumLatency(0);
-        m_shifters[v].SetSemitones(m_settings.voice[v].semitones);
-        m_latency = std::max(m_latency, m_shifters[v].Latency());
-    }
-    for (PitchShifter& s : m_shifters)
-        s.SetMinimumLatency(m_latency);
-    Reset();
+    for (int v = 0; v < kVoices; ++v)
+        m_shifters[std::size_t(v)].SetSemitones(Parameter(std::size_t(Voice1 + 2 * v)));
 }
 
 void Harmonizer::Reset()
 {
+    // Every voice and the dry signal share the longest voice's delay; shorter
+    // voices start with more silence to match.
+    m_latency = 0;
+    for (PitchShifter& s : m_shifters) {
+        s.SetMinimumLatency(0);
+        m_latency = std::max(m_latency, s.Latency());
+    }
     for (PitchShifter& s : m_shifters)
-        s.Reset();
+        s.SetMinimumLatency(m_latency);
     m_dryDelay.assign(std::max<std::size_t>(m_latency, 1) * std::size_t(m_channels), 0.0f);
     m_dryPos = 0;
 }
@@ -57,17 +71,17 @@ void Harmonizer::Process(float* samples, std::size_t frames)
     const std::size_t channels = std::size_t(m_channels);
     const std::size_t count = frames * channels;
     m_mix.assign(count, 0.0f);
-    for (std::size_t v = 0; v < m_shifters.size(); ++v) {
-        const float level = float(m_settings.voice[v].level);
+    for (int v = 0; v < kVoices; ++v) {
+        const float level = Parameter(std::size_t(Level1 + 2 * v));
         m_voice.assign(samples, samples + count);
         // Each voice runs even when silent, so that turning it up mid-preview
         // finds it in step with the others.
-        m_shifters[v].Process(m_voice.data(), frames);
+        m_shifters[std::size_t(v)].Process(m_voice.data(), frames);
         if (level > 0.0f)
             for (std::size_t i = 0; i < count; ++i)
                 m_mix[i] += level * m_voice[i];
     }
-    const float dry = float(m_settings.dry);
+    const float dry = Parameter(Dry);
     const std::size_t ring = m_dryDelay.size();
     for (std::size_t i = 0; i < count; ++i) {
         float& delayed = m_dryDelay[m_dryPos];

@@ -3,43 +3,33 @@
 // own interval and level, mixed with the dry signal, which is delayed by the
 // same amount so that the voices stay with it.
 
+#include "effects/Effect.h"
 #include "effects/PitchShifter.h"
 
 #include <array>
-#include <cstddef>
 #include <vector>
 
 namespace audiocore {
 
-class Harmonizer
+class Harmonizer final : public Effect
 {
 public:
     static constexpr int kVoices = 3;
+    enum ParameterIndex { Voice1, Level1, Voice2, Level2, Voice3, Level3, Dry };
 
-    struct Voice
-    {
-        double semitones = 0.0; // -24 .. 24
-        double level = 0.0;     // 0 .. 1; 0 leaves the voice out
-    };
+    Harmonizer();
+    static std::span<const ParameterInfo> ParameterTable();
 
-    struct Settings
-    {
-        std::array<Voice, kVoices> voice = {{{4.0, 0.5}, {7.0, 0.5}, {12.0, 0.0}}};
-        double dry = 1.0;
-    };
+    const char* StateKey() const override { return "Harmonizer"; }
+    bool Configure(int rate, int channels) override;
+    void Reset() override;
+    std::size_t Latency() const override { return m_latency; }
+    void Process(float* samples, std::size_t frames) override;
 
-    void SetSettings(const Settings& s);
-    const Settings& GetSettings() const { return m_settings; }
-
-    bool Configure(int rate, int channels);
-    void Reset();
-    std::size_t Latency() const { return m_latency; }
-    void Process(float* samples, std::size_t frames);
+protected:
+    void ParametersChanged() override;
 
 private:
-    void Prepare();
-
-    Settings m_settings;
     int m_rate = 44100;
     int m_channels = 0;
     std::array<PitchShifter, kVoices> m_shifters;

@@ -7,13 +7,28 @@
 
 namespace audiocore {
 
-void Limiter::SetSettings(const Settings& s)
+namespace {
+
+const ParameterInfo kParameters[] = {
+    {"Ceiling", -30.0f, 0.0f, -1.0f, "dB", 0.1f},
+    {"Release", 1.0f, 2000.0f, 100.0f, "ms"},
+    {"Look-ahead", 0.5f, 20.0f, 5.0f, "ms", 0.1f},
+};
+
+const FactoryPreset kPresets[] = {
+    {"Mastering", {-0.3f, 150.0f, 5.0f}},
+    {"Broadcast", {-1.0f, 80.0f, 5.0f}},
+    {"Transparent", {-1.0f, 500.0f, 10.0f}},
+    {"Loud", {-0.1f, 30.0f, 2.0f}},
+};
+
+} // namespace
+
+Limiter::Limiter() : Effect(kParameters, kPresets) {}
+
+std::span<const ParameterInfo> Limiter::ParameterTable()
 {
-    m_settings.ceilingDb = ClampSetting(s.ceilingDb, -30.0, 0.0, -1.0);
-    m_settings.releaseMs = ClampSetting(s.releaseMs, 1.0, 2000.0, 100.0);
-    m_settings.lookAheadMs = ClampSetting(s.lookAheadMs, 0.5, 20.0, 5.0);
-    if (m_channels > 0)
-        Prepare();
+    return kParameters;
 }
 
 bool Limiter::Configure(int rate, int channels)
@@ -23,16 +38,22 @@ bool Limiter::Configure(int rate, int channels)
     m_rate = rate;
     m_channels = channels;
     m_truePeak.SetChannels(channels);
-    Prepare();
+    m_window = 0; // new delay lines for the new format
+    ParametersChanged();
     return true;
 }
 
-void Limiter::Prepare()
+void Limiter::ParametersChanged()
 {
-    m_ceiling = float(DbToGain(m_settings.ceilingDb));
-    m_release = std::exp(-1000.0 / (m_settings.releaseMs * m_rate));
-    m_window = std::max<std::size_t>(1, std::size_t(m_settings.lookAheadMs * m_rate / 1000.0));
-    Reset();
+    m_ceiling = float(DbToGain(Parameter(Ceiling)));
+    m_release = std::exp(-1000.0 / (Parameter(Release) * m_rate));
+    // A new window needs new delay lines; the ceiling and release change
+    // while a preview runs without a break in the sound.
+    const std::size_t window = std::max<std::size_t>(1, std::size_t(Parameter(LookAhead) * m_rate / 1000.0));
+    if (m_channels > 0 && window != m_window) {
+        m_window = window;
+        Reset();
+    }
 }
 
 void Limiter::Reset()

@@ -5,6 +5,7 @@
 // and averaged over the window, so that the gain has already come down when
 // the peak leaves the delay line and no sample ever exceeds the ceiling.
 
+#include "effects/Effect.h"
 #include "effects/TruePeak.h"
 
 #include <cstddef>
@@ -13,30 +14,26 @@
 
 namespace audiocore {
 
-class Limiter
+class Limiter final : public Effect
 {
 public:
-    struct Settings
-    {
-        double ceilingDb = -1.0;
-        double releaseMs = 100.0;
-        double lookAheadMs = 5.0;
-    };
+    enum ParameterIndex { Ceiling, Release, LookAhead };
 
-    // Values outside their ranges are clamped.
-    void SetSettings(const Settings& s);
-    const Settings& GetSettings() const { return m_settings; }
+    Limiter();
+    static std::span<const ParameterInfo> ParameterTable();
 
-    bool Configure(int rate, int channels);
-    void Reset();
-    std::size_t Latency() const { return m_window - 1 + TruePeak::kDelay; }
-    void Process(float* samples, std::size_t frames);
+    const char* StateKey() const override { return "Limiter"; }
+    bool Configure(int rate, int channels) override;
+    void Reset() override;
+    std::size_t Latency() const override { return m_window - 1 + TruePeak::kDelay; }
+    void Process(float* samples, std::size_t frames) override;
+
+protected:
+    void ParametersChanged() override;
 
 private:
-    void Prepare();
     float NextGain(float peak);
 
-    Settings m_settings;
     int m_rate = 44100;
     int m_channels = 0;
     float m_ceiling = 1.0f;

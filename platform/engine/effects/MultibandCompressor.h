@@ -6,6 +6,7 @@
 // to the input with a flat magnitude.
 
 #include "effects/Biquad.h"
+#include "effects/Effect.h"
 #include "effects/GainComputer.h"
 
 #include <array>
@@ -14,55 +15,44 @@
 
 namespace audiocore {
 
-class MultibandCompressor
+class MultibandCompressor final : public Effect
 {
 public:
     static constexpr int kMaxBands = 4;
+    // Each band's threshold, ratio and gain follow the crossovers, band by band.
+    enum ParameterIndex { Bands, Crossover1, Crossover2, Crossover3, FirstBand, Attack = FirstBand + 3 * kMaxBands, Release };
+    enum BandParameter { BandThreshold, BandRatio, BandGain };
 
-    struct Band
-    {
-        double thresholdDb = -20.0;
-        double ratio = 2.0;
-        double gainDb = 0.0;
-    };
+    MultibandCompressor();
+    static std::span<const ParameterInfo> ParameterTable();
+    static std::size_t BandParameterIndex(int band, BandParameter p) { return std::size_t(FirstBand + 3 * band + p); }
 
-    struct Settings
-    {
-        int bands = 4; // 3 or 4
-        std::array<double, kMaxBands - 1> crossovers = {200.0, 2000.0, 8000.0}; // Hz
-        std::array<Band, kMaxBands> band;
-        double attackMs = 10.0;
-        double releaseMs = 150.0;
-    };
-
-    // Values outside their ranges are clamped; the crossovers are kept in
-    // rising order at least a third of an octave apart.
-    void SetSettings(const Settings& s);
-    const Settings& GetSettings() const { return m_settings; }
-
-    bool Configure(int rate, int channels);
-    void Reset();
-    void Process(float* samples, std::size_t frames);
+    const char* StateKey() const override { return "MultibandCompressor"; }
+    bool Configure(int rate, int channels) override;
+    void Reset() override;
+    void Process(float* samples, std::size_t frames) override;
 
     // The magnitude of the bands' sum at a frequency, without compression.
     double SumMagnitude(double frequency) const;
 
+protected:
+    void ParametersChanged() override;
+
 private:
-    void Prepare();
 
     struct Crossover
     {
         Biquad low[2], high[2];
     };
 
-    Settings m_settings;
+    int m_bands = 0;
     int m_rate = 44100;
     int m_channels = 0;
     std::array<Crossover, kMaxBands - 1> m_crossovers;
     // Band k passes the all-passes of the crossovers above k + 1.
     std::array<std::vector<Biquad>, kMaxBands> m_bandAllPasses;
     std::array<GainComputer, kMaxBands> m_gain;
-    std::vector<double> m_bands; // bands x channels of the current frame
+    std::vector<double> m_bandSamples; // bands x channels of the current frame
 };
 
 } // namespace audiocore

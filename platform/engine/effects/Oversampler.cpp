@@ -8,8 +8,6 @@ namespace audiocore {
 
 namespace {
 
-constexpr int kUpTaps = (Oversampler::kTaps + Oversampler::kFactor - 1) / Oversampler::kFactor;
-
 double BesselI0(double x)
 {
     double sum = 1.0, term = 1.0;
@@ -20,7 +18,30 @@ double BesselI0(double x)
     return sum;
 }
 
+// Eight running sums, so that the compiler can keep them in one vector.
+float Dot(const float* a, const float* b, int n)
+{
+    float sums[8] = {};
+    int i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (int j = 0; j < 8; ++j)
+            sums[j] += a[i + j] * b[i + j];
+    float total = 0.0f;
+    for (; i < n; ++i)
+        total += a[i] * b[i];
+    for (float s : sums)
+        total += s;
+    return total;
+}
+
 } // namespace
+
+const float* Oversampler::History::Push(float x, std::size_t length)
+{
+    samples[pos] = samples[pos + length] = x;
+    pos = (pos + 1) % length;
+    return &samples[pos];
+}
 
 Oversampler::Oversampler()
 {
@@ -35,58 +56,47 @@ Oversampler::Oversampler()
         const double r = t / middle;
         m_filter[std::size_t(n)] = float(sinc * BesselI0(beta * std::sqrt(1.0 - r * r)) / BesselI0(beta));
     }
+    // High-rate sample 4n + p sees input n - k through tap 4k + p; with the
+    // history oldest first, input n - k sits at index kPhaseTaps - 1 - k.
+    for (int p = 0; p < kFactor; ++p)
+        for (int k = 0; k < kPhaseTaps; ++k) {
+            const int tap = kFactor * k + p;
+            m_phases[std::size_t(p)][std::size_t(kPhaseTaps - 1 - k)] =
+                tap < kTaps ? m_filter[std::size_t(tap)] * kFactor : 0.0f;
+        }
 }
 
 void Oversampler::SetChannels(int channels)
 {
-    m_upHistory.assign(std::size_t(channels), std::vector<float>(kUpTaps, 0.0f));
-    m_downHistory.assign(std::size_t(channels), std::vector<float>(2 * kTaps, 0.0f));
-    m_downPos.assign(std::size_t(channels), 0);
+    m_up.assign(std::size_t(channels), {std::vector<float>(2 * kPhaseTaps, 0.0f), 0});
+    m_down.assign(std::size_t(channels), {std::vector<float>(2 * kTaps, 0.0f), 0});
 }
 
 void Oversampler::Reset()
 {
-    for (auto& h : m_upHistory)
-        std::fill(h.begin(), h.end(), 0.0f);
-    for (auto& h : m_downHistory)
-        std::fill(h.begin(), h.end(), 0.0f);
-    std::fill(m_downPos.begin(), m_downPos.end(), 0);
+    for (auto* histories : {&m_up, &m_down})
+        for (History& h : *histories) {
+            std::fill(h.samples.begin(), h.samples.end(), 0.0f);
+            h.pos = 0;
+        }
 }
 
 void Oversampler::Up(float x, int channel, float out[kFactor])
 {
-    auto& h = m_upHistory[std::size_t(channel)];
-    std::copy(h.begin() + 1, h.end(), h.begin());
-    h.back() = x;
-    // High-rate sample 4n + p sees the inputs at 4(n - k), weighted by tap 4k + p.
-    for (int p = 0; p < kFactor; ++p) {
-        float y = 0.0f;
-        for (int k = 0; k < kUpTaps; ++k) {
-            const int tap = kFactor * k + p;
-            if (tap < kTaps)
-                y += m_filter[std::size_t(tap)] * h[std::size_t(kUpTaps - 1 - k)];
-        }
-        out[p] = y * kFactor;
-    }
+    const float* oldestFirst = m_up[std::size_t(channel)].Push(x, kPhaseTaps);
+    for (int p = 0; p < kFactor; ++p)
+        out[p] = Dot(m_phases[std::size_t(p)].data(), oldestFirst, kPhaseTaps);
 }
 
 float Oversampler::Down(const float in[kFactor], int channel)
 {
-    // The history is kept twice over, so that the newest kTaps samples always
-    // lie in one contiguous run. The output is taken at the first of the four
-    // samples, which keeps the delay a whole number of original samples.
-    auto& h = m_downHistory[std::size_t(channel)];
-    std::size_t& pos = m_downPos[std::size_t(channel)];
-    float y = 0.0f;
-    for (int p = 0; p < kFactor; ++p) {
-        h[pos] = h[pos + kTaps] = in[p];
-        pos = (pos + 1) % kTaps;
-        if (p == 0) {
-            const float* oldestFirst = &h[pos];
-            for (int n = 0; n < kTaps; ++n)
-                y += m_filter[std::size_t(n)] * oldestFirst[kTaps - 1 - n];
-        }
-    }
+    // The output is taken at the first of the four samples, which keeps the
+    // delay a whole number of original samples; the filter is symmetric, so
+    // it runs over the history oldest first.
+    History& h = m_down[std::size_t(channel)];
+    const float y = Dot(m_filter.data(), h.Push(in[0], kTaps), kTaps);
+    for (int p = 1; p < kFactor; ++p)
+        h.Push(in[p], kTaps);
     return y;
 }
 

@@ -20,8 +20,9 @@ void PitchShifter::Configure(int rate, int channels)
 
 void PitchShifter::SetSemitones(double semitones)
 {
+    // Takes effect at once without a break; the delay is set anew at Reset.
     m_semitones = std::clamp(semitones, -kMaxSemitones, kMaxSemitones);
-    Reset();
+    m_touch->setPitchSemiTones(m_semitones);
 }
 
 void PitchShifter::SetMinimumLatency(std::size_t frames)

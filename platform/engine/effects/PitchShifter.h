@@ -27,7 +27,7 @@ public:
     PitchShifter(PitchShifter&&) noexcept;
     PitchShifter& operator=(PitchShifter&&) noexcept;
 
-    // Configure and SetSemitones start a new stream.
+    // Configure and Reset start a new stream.
     void Configure(int rate, int channels);
     void SetSemitones(double semitones);
     // Delays by at least this many frames (to keep in step with other voices).

@@ -1,7 +1,5 @@
 #include "effects/Reverb.h"
 
-#include "effects/EffectMath.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -16,18 +14,29 @@ constexpr int kStereoSpread = 23;
 constexpr float kInputGain = 0.015f;
 constexpr float kAllPassFeedback = 0.5f;
 
+const ParameterInfo kParameters[] = {
+    {"Room size", 0.0f, 1.0f, 0.6f, "%", 0.01f},
+    {"Damping", 0.0f, 1.0f, 0.5f, "%", 0.01f},
+    {"Pre-delay", 0.0f, 200.0f, 20.0f, "ms", 1.0f},
+    {"Wet", 0.0f, 1.0f, 0.3f, "%", 0.01f},
+    {"Dry", 0.0f, 1.0f, 0.8f, "%", 0.01f},
+    {"Width", 0.0f, 1.0f, 1.0f, "%", 0.01f},
+};
+
+const FactoryPreset kPresets[] = {
+    {"Small room", {0.3f, 0.6f, 5.0f, 0.2f, 0.9f, 0.7f}},
+    {"Concert hall", {0.75f, 0.45f, 25.0f, 0.3f, 0.8f, 1.0f}},
+    {"Cathedral", {0.95f, 0.3f, 40.0f, 0.4f, 0.7f, 1.0f}},
+    {"Bright plate", {0.6f, 0.1f, 0.0f, 0.3f, 0.8f, 1.0f}},
+};
+
 } // namespace
 
-void Reverb::SetSettings(const Settings& s)
+Reverb::Reverb() : Effect(kParameters, kPresets) {}
+
+std::span<const ParameterInfo> Reverb::ParameterTable()
 {
-    m_settings.roomSize = ClampSetting(s.roomSize, 0.0, 1.0, 0.6);
-    m_settings.damping = ClampSetting(s.damping, 0.0, 1.0, 0.5);
-    m_settings.preDelayMs = ClampSetting(s.preDelayMs, 0.0, 200.0, 20.0);
-    m_settings.wet = ClampSetting(s.wet, 0.0, 1.0, 0.3);
-    m_settings.dry = ClampSetting(s.dry, 0.0, 1.0, 0.8);
-    m_settings.width = ClampSetting(s.width, 0.0, 1.0, 1.0);
-    if (m_channels > 0)
-        Prepare();
+    return kParameters;
 }
 
 bool Reverb::Configure(int rate, int channels)
@@ -36,17 +45,8 @@ bool Reverb::Configure(int rate, int channels)
         return false;
     m_rate = rate;
     m_channels = channels;
-    Prepare();
-    return true;
-}
-
-void Reverb::Prepare()
-{
-    m_feedback = float(0.7 + 0.28 * m_settings.roomSize);
-    m_damp = float(0.4 * m_settings.damping);
-    m_preDelay = std::size_t(std::lround(m_settings.preDelayMs * m_rate / 1000.0));
-    m_preDelayLine.Allocate(m_preDelay + 1);
-    const double scale = m_rate / 44100.0;
+    m_preDelayLine.Allocate(std::size_t(kParameters[PreDelay].maximum * rate / 1000.0f) + 1);
+    const double scale = rate / 44100.0;
     for (int side = 0; side < 2; ++side) {
         const int spread = side * kStereoSpread;
         for (int k = 0; k < kCombs; ++k)
@@ -56,7 +56,16 @@ void Reverb::Prepare()
             m_sides[std::size_t(side)].allPasses[std::size_t(k)].buffer.assign(
                 std::max<std::size_t>(1, std::size_t((kAllPassTuning[k] + spread) * scale)), 0.0f);
     }
+    ParametersChanged();
     Reset();
+    return true;
+}
+
+void Reverb::ParametersChanged()
+{
+    m_feedback = 0.7f + 0.28f * Parameter(RoomSize);
+    m_damp = 0.4f * Parameter(Damping);
+    m_preDelay = std::size_t(std::lround(Parameter(PreDelay) * m_rate / 1000.0));
 }
 
 void Reverb::Reset()
@@ -107,9 +116,9 @@ float Reverb::RunSide(Side& side, float input)
 void Reverb::Process(float* samples, std::size_t frames)
 {
     const std::size_t channels = std::size_t(m_channels);
-    const float wet = float(m_settings.wet) * 3.0f;
-    const float dry = float(m_settings.dry);
-    const float width = float(m_settings.width);
+    const float wet = Parameter(Wet) * 3.0f;
+    const float dry = Parameter(Dry);
+    const float width = Parameter(Width);
     const float wet1 = wet * (width / 2.0f + 0.5f), wet2 = wet * (1.0f - width) / 2.0f;
     for (std::size_t i = 0; i < frames; ++i) {
         float* f = samples + i * channels;

@@ -6,6 +6,7 @@
 // the average of the two sides; channels after the second pass dry.
 
 #include "effects/DelayLine.h"
+#include "effects/Effect.h"
 
 #include <array>
 #include <cstddef>
@@ -13,27 +14,23 @@
 
 namespace audiocore {
 
-class Reverb
+class Reverb final : public Effect
 {
 public:
-    struct Settings
-    {
-        double roomSize = 0.6;   // 0 .. 1
-        double damping = 0.5;    // 0 .. 1
-        double preDelayMs = 20.0;
-        double wet = 0.3;        // 0 .. 1
-        double dry = 0.8;        // 0 .. 1
-        double width = 1.0;      // 0 (mono) .. 1
-    };
+    enum ParameterIndex { RoomSize, Damping, PreDelay, Wet, Dry, Width };
 
-    void SetSettings(const Settings& s);
-    const Settings& GetSettings() const { return m_settings; }
+    Reverb();
+    static std::span<const ParameterInfo> ParameterTable();
 
-    bool Configure(int rate, int channels);
-    void Reset();
+    const char* StateKey() const override { return "Reverb"; }
+    bool Configure(int rate, int channels) override;
+    void Reset() override;
     // Until the combs have decayed by 80 dB (at most 30 seconds).
-    std::size_t TailFrames() const;
-    void Process(float* samples, std::size_t frames);
+    std::size_t TailFrames() const override;
+    void Process(float* samples, std::size_t frames) override;
+
+protected:
+    void ParametersChanged() override;
 
 private:
     static constexpr int kCombs = 8, kAllPasses = 4;
@@ -55,10 +52,8 @@ private:
         std::array<AllPass, kAllPasses> allPasses;
     };
 
-    void Prepare();
     float RunSide(Side& side, float input);
 
-    Settings m_settings;
     int m_rate = 44100;
     int m_channels = 0;
     float m_feedback = 0.0f, m_damp = 0.0f;

@@ -6,13 +6,28 @@
 
 namespace audiocore {
 
-void StereoEnhancer::SetSettings(const Settings& s)
+namespace {
+
+const ParameterInfo kParameters[] = {
+    {"Width", 0.0f, 3.0f, 1.5f, "%", 0.01f},
+    {"Mono bass below", 0.0f, 500.0f, 0.0f, "Hz", 5.0f},
+    {"Output gain", -24.0f, 12.0f, 0.0f, "dB", 0.1f},
+};
+
+const FactoryPreset kPresets[] = {
+    {"Wider", {1.5f, 0.0f, 0.0f}},
+    {"Extra wide, mono bass", {2.2f, 150.0f, -1.0f}},
+    {"Narrower", {0.6f, 0.0f, 0.0f}},
+    {"Mono", {0.0f, 0.0f, 0.0f}},
+};
+
+} // namespace
+
+StereoEnhancer::StereoEnhancer() : Effect(kParameters, kPresets) {}
+
+std::span<const ParameterInfo> StereoEnhancer::ParameterTable()
 {
-    m_settings.width = ClampSetting(s.width, 0.0, 3.0, 1.5);
-    m_settings.bassMonoHz = ClampSetting(s.bassMonoHz, 0.0, 500.0, 0.0);
-    m_settings.outputDb = ClampSetting(s.outputDb, -24.0, 12.0, 0.0);
-    if (m_channels > 0)
-        Prepare();
+    return kParameters;
 }
 
 bool StereoEnhancer::Configure(int rate, int channels)
@@ -21,17 +36,18 @@ bool StereoEnhancer::Configure(int rate, int channels)
         return false;
     m_rate = rate;
     m_channels = channels;
-    Prepare();
+    m_sideHighPass.SetChannels(1);
+    ParametersChanged();
+    Reset();
     return true;
 }
 
-void StereoEnhancer::Prepare()
+void StereoEnhancer::ParametersChanged()
 {
-    m_bassMono = m_settings.bassMonoHz >= 20.0;
-    m_sideHighPass.SetCoefficients(BiquadCoefficients::HighPass(m_settings.bassMonoHz, 0.70710678, m_rate));
-    m_sideHighPass.SetChannels(1);
-    m_output = float(DbToGain(m_settings.outputDb));
-    Reset();
+    const double bassMono = Parameter(BassMono);
+    m_bassMono = bassMono >= 20.0;
+    m_sideHighPass.SetCoefficients(BiquadCoefficients::HighPass(bassMono, 0.70710678, m_rate));
+    m_output = float(DbToGain(Parameter(Output)));
 }
 
 void StereoEnhancer::Reset()
@@ -45,7 +61,7 @@ void StereoEnhancer::Process(float* samples, std::size_t frames)
     if (m_channels < 2)
         return;
     const std::size_t channels = std::size_t(m_channels);
-    const double width = m_settings.width;
+    const double width = Parameter(Width);
     for (std::size_t i = 0; i < frames; ++i) {
         float* f = samples + i * channels;
         const double mid = 0.5 * (f[0] + f[1]);

@@ -7,36 +7,33 @@
 // mono-compatibility check. Mono recordings pass unchanged.
 
 #include "effects/Biquad.h"
+#include "effects/Effect.h"
 
 #include <cstddef>
 
 namespace audiocore {
 
-class StereoEnhancer
+class StereoEnhancer final : public Effect
 {
 public:
-    struct Settings
-    {
-        double width = 1.5;      // 0 mono, 1 unchanged, up to 3
-        double bassMonoHz = 0.0; // 0: off
-        double outputDb = 0.0;
-    };
+    enum ParameterIndex { Width, BassMono, Output };
 
-    void SetSettings(const Settings& s);
-    const Settings& GetSettings() const { return m_settings; }
+    StereoEnhancer();
+    static std::span<const ParameterInfo> ParameterTable();
 
-    bool Configure(int rate, int channels);
-    void Reset();
-    void Process(float* samples, std::size_t frames);
+    const char* StateKey() const override { return "StereoEnhancer"; }
+    bool Configure(int rate, int channels) override;
+    void Reset() override;
+    void Process(float* samples, std::size_t frames) override;
 
     // The correlation of the output channels since Reset, from -1 (out of
     // phase: vanishes in mono) to +1 (mono); 1 before any sound.
     double Correlation() const;
 
-private:
-    void Prepare();
+protected:
+    void ParametersChanged() override;
 
-    Settings m_settings;
+private:
     int m_rate = 44100;
     int m_channels = 0;
     Biquad m_sideHighPass;

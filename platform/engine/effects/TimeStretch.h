@@ -4,10 +4,9 @@
 // whole run come out as round(input frames x factor), the last of them when
 // the run is flushed.
 
-#include <cstddef>
-#include <cstdint>
+#include "effects/Effect.h"
+
 #include <memory>
-#include <vector>
 
 namespace soundtouch {
 class SoundTouch;
@@ -15,34 +14,35 @@ class SoundTouch;
 
 namespace audiocore {
 
-class TimeStretch
+class TimeStretch final : public Effect
 {
 public:
-    struct Settings
-    {
-        double factor = 1.0; // new length / old length, 0.25 .. 4
-    };
+    enum ParameterIndex { Factor };
 
     TimeStretch();
-    ~TimeStretch();
+    ~TimeStretch() override;
+    static std::span<const ParameterInfo> ParameterTable();
 
-    void SetSettings(const Settings& s);
-    const Settings& GetSettings() const { return m_settings; }
-
-    bool Configure(int rate, int channels);
-    void Reset();
+    const char* StateKey() const override { return "TimeStretch"; }
+    bool Configure(int rate, int channels) override;
+    void Reset() override;
+    void Process(float*, std::size_t) override {}
+    bool ChangesLength() const override { return true; }
     // Appends the output for the frames given.
-    void Process(const float* samples, std::size_t frames, std::vector<float>& out);
+    void ProcessResized(const float* samples, std::size_t frames, std::vector<float>& out) override;
     // Appends the rest of the run's output and starts a new run.
-    void Flush(std::vector<float>& out);
+    void FlushResized(std::vector<float>& out) override;
+
+protected:
+    void ParametersChanged() override;
 
 private:
     void Receive(std::vector<float>& out);
 
-    Settings m_settings;
     std::unique_ptr<soundtouch::SoundTouch> m_touch;
     int m_rate = 44100;
     int m_channels = 0;
+    double m_factor = 1.0; // of the current run
     std::int64_t m_framesIn = 0;
     std::int64_t m_framesOut = 0;
     std::vector<float> m_receive;

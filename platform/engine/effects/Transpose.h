@@ -2,31 +2,29 @@
 // Transpose: the pitch moves by semitones and cents while the duration stays
 // (see PitchShifter).
 
+#include "effects/Effect.h"
 #include "effects/PitchShifter.h"
-
-#include <cstddef>
 
 namespace audiocore {
 
-class Transpose
+class Transpose final : public Effect
 {
 public:
-    struct Settings
-    {
-        double semitones = 0.0; // -24 .. 24
-        double cents = 0.0;     // -100 .. 100
-    };
+    enum ParameterIndex { Semitones, Cents };
 
-    void SetSettings(const Settings& s);
-    const Settings& GetSettings() const { return m_settings; }
+    Transpose();
+    static std::span<const ParameterInfo> ParameterTable();
 
-    bool Configure(int rate, int channels);
-    void Reset() { m_shifter.Reset(); }
-    std::size_t Latency() const { return m_shifter.Latency(); }
-    void Process(float* samples, std::size_t frames) { m_shifter.Process(samples, frames); }
+    const char* StateKey() const override { return "Transpose"; }
+    bool Configure(int rate, int channels) override;
+    void Reset() override { m_shifter.Reset(); }
+    std::size_t Latency() const override { return m_shifter.Latency(); }
+    void Process(float* samples, std::size_t frames) override { m_shifter.Process(samples, frames); }
+
+protected:
+    void ParametersChanged() override;
 
 private:
-    Settings m_settings;
     PitchShifter m_shifter;
 };
 

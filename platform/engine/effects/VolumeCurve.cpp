@@ -8,7 +8,7 @@
 
 namespace audiocore {
 
-VolumeCurve::VolumeCurve()
+VolumeCurve::VolumeCurve() : Effect({})
 {
     SetPoints({});
 }
@@ -43,7 +43,7 @@ double VolumeCurve::GainDbAt(double position) const
     return m_points.back().gainDb;
 }
 
-std::vector<std::uint8_t> VolumeCurve::SavePoints() const
+std::vector<std::uint8_t> VolumeCurve::SaveExtra() const
 {
     std::vector<std::uint8_t> bytes(4 + m_points.size() * 8);
     const std::uint32_t count = std::uint32_t(m_points.size());
@@ -55,23 +55,24 @@ std::vector<std::uint8_t> VolumeCurve::SavePoints() const
     return bytes;
 }
 
-std::optional<std::vector<VolumeCurve::Point>> VolumeCurve::LoadPoints(std::span<const std::uint8_t> bytes)
+bool VolumeCurve::LoadExtra(std::span<const std::uint8_t> bytes)
 {
     std::uint32_t count = 0;
     if (bytes.size() < 4)
-        return std::nullopt;
+        return false;
     std::memcpy(&count, bytes.data(), 4);
     if (count == 0 || count > kMaxPoints || bytes.size() != 4 + std::size_t(count) * 8)
-        return std::nullopt;
+        return false;
     std::vector<Point> points;
     for (std::size_t i = 0; i < count; ++i) {
         float pair[2];
         std::memcpy(pair, bytes.data() + 4 + i * 8, 8);
         if (!std::isfinite(pair[0]) || !std::isfinite(pair[1]))
-            return std::nullopt;
+            return false;
         points.push_back({pair[0], pair[1]});
     }
-    return points;
+    SetPoints(std::move(points));
+    return true;
 }
 
 bool VolumeCurve::Configure(int rate, int channels)

@@ -3,17 +3,17 @@
 // breakpoints (position within the range from 0 to 1, gain in dB) joined by
 // straight lines in decibels. Without a range audio passes unchanged.
 
+#include "effects/Effect.h"
 #include "effects/RangePosition.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
 namespace audiocore {
 
-class VolumeCurve
+class VolumeCurve final : public Effect
 {
 public:
     static constexpr double kMinDb = -60.0, kMaxDb = 12.0;
@@ -26,6 +26,8 @@ public:
     };
 
     VolumeCurve();
+    // No parameters: the points are all there is.
+    static std::span<const ParameterInfo> ParameterTable() { return {}; }
 
     // Clamps positions and gains, sorts by position and keeps at most
     // kMaxPoints; an empty list becomes the flat 0 dB line.
@@ -33,15 +35,16 @@ public:
     const std::vector<Point>& Points() const { return m_points; }
     double GainDbAt(double position) const;
 
-    // The points as bytes for the saved state, and back; nothing for bytes
-    // that are not a list of points.
-    std::vector<std::uint8_t> SavePoints() const;
-    static std::optional<std::vector<Point>> LoadPoints(std::span<const std::uint8_t> bytes);
+    // The points are the saved state beyond the (no) parameters; bytes that
+    // are not a list of points are refused.
+    const char* StateKey() const override { return "VolumeCurve"; }
+    std::vector<std::uint8_t> SaveExtra() const override;
+    bool LoadExtra(std::span<const std::uint8_t> bytes) override;
 
-    bool Configure(int rate, int channels);
-    void SetRange(std::int64_t start, std::int64_t end) { m_position.SetRange(start, end); }
-    void Reset() { m_position.Reset(); }
-    void Process(float* samples, std::size_t frames);
+    bool Configure(int rate, int channels) override;
+    void SetRange(std::int64_t start, std::int64_t end) override { m_position.SetRange(start, end); }
+    void Reset() override { m_position.Reset(); }
+    void Process(float* samples, std::size_t frames) override;
 
 private:
     std::vector<Point> m_points;

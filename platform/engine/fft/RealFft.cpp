@@ -11,7 +11,12 @@ namespace audiocore {
 
 struct RealFft::Plan {
     kiss_fftr_cfg config = nullptr;
-    ~Plan() { kiss_fftr_free(config); }
+    kiss_fftr_cfg inverse = nullptr;
+    ~Plan()
+    {
+        kiss_fftr_free(config);
+        kiss_fftr_free(inverse);
+    }
 };
 
 RealFft::RealFft() = default;
@@ -25,11 +30,12 @@ bool RealFft::setLength(std::size_t length)
         return true;
     auto plan = std::make_unique<Plan>();
     plan->config = kiss_fftr_alloc(int(length), 0, nullptr, nullptr);
-    if (!plan->config)
+    plan->inverse = kiss_fftr_alloc(int(length), 1, nullptr, nullptr);
+    if (!plan->config || !plan->inverse)
         return false;
     m_plan = std::move(plan);
     m_length = length;
-    m_input.resize(length);
+    m_input.resize(length + 2);
     return true;
 }
 
@@ -39,6 +45,14 @@ void RealFft::transform(float* buffer)
         return;
     std::memcpy(m_input.data(), buffer, m_length * sizeof(float));
     kiss_fftr(m_plan->config, m_input.data(), reinterpret_cast<kiss_fft_cpx*>(buffer));
+}
+
+void RealFft::inverse(float* buffer)
+{
+    if (!m_plan)
+        return;
+    std::memcpy(m_input.data(), buffer, (m_length + 2) * sizeof(float));
+    kiss_fftri(m_plan->inverse, reinterpret_cast<const kiss_fft_cpx*>(m_input.data()), buffer);
 }
 
 void RealFft::magnitudes(const float* transformed, float* out, std::size_t count) const

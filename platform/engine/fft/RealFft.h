@@ -22,6 +22,9 @@ public:
     bool setLength(std::size_t length);
     std::size_t length() const { return m_length; }
     void transform(float* buffer);
+    // Back from N/2 + 1 bins (N + 2 floats) to N samples in place, scaled
+    // by N (a transform and its inverse multiply by N).
+    void inverse(float* buffer);
 
     // Bin magnitudes scaled so that a full-scale sine on a bin reaches
     // sum(window) / sqrt(N / 2): magnitude * sqrt(N / 2) / sum(window) = 1.

@@ -149,8 +149,8 @@ STDMETHODIMP CDirectXTransform::LoadState(IStream* stream)
     STATSTG status{};
     LARGE_INTEGER here{};
     ULARGE_INTEGER position{};
-    if (SUCCEEDED(stream->Stat(&status, STATFLAG_NONAME)) && SUCCEEDED(stream->Seek(here, STREAM_SEEK_CUR, &position)) &&
-        position.QuadPart >= status.cbSize.QuadPart)
+    if (SUCCEEDED(stream->Stat(&status, STATFLAG_NONAME)) &&
+        SUCCEEDED(stream->Seek(here, STREAM_SEEK_CUR, &position)) && position.QuadPart >= status.cbSize.QuadPart)
         return S_OK;
     return IntoFilter([&] { return persist->Load(stream); });
 }

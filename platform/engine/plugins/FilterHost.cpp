@@ -208,9 +208,16 @@ void CFilterHost::TearDown()
     m_control.Release();
     if (m_graph) {
         // Removing the filters breaks their connections.
-        for (IBaseFilter* filter : {m_feeder.p, m_filter.p, m_catcher.p})
-            if (filter)
-                m_graph->RemoveFilter(filter);
+        Guard(
+            "disconnecting",
+            [](void* c) -> HRESULT {
+                auto* host = static_cast<CFilterHost*>(c);
+                for (IBaseFilter* filter : {host->m_feeder.p, host->m_filter.p, host->m_catcher.p})
+                    if (filter)
+                        host->m_graph->RemoveFilter(filter);
+                return S_OK;
+            },
+            this);
     }
     m_graph.Release();
     m_feeder.Release();
@@ -231,8 +238,10 @@ HRESULT CFilterHost::Build(long rate, int channels)
     if (FAILED(result = m_graph->QueryInterface(IID_IMediaFilter, reinterpret_cast<void**>(&timing))) ||
         FAILED(result = timing->SetSyncSource(nullptr)))
         return result;
-    if (FAILED(result = ComObject<CFeeder>::CreateStandalone(nullptr, IID_IBaseFilter, reinterpret_cast<void**>(&m_feeder))) ||
-        FAILED(result = ComObject<CCatcher>::CreateStandalone(nullptr, IID_IBaseFilter, reinterpret_cast<void**>(&m_catcher))))
+    if (FAILED(result = ComObject<CFeeder>::CreateStandalone(
+                   nullptr, IID_IBaseFilter, reinterpret_cast<void**>(&m_feeder))) ||
+        FAILED(result = ComObject<CCatcher>::CreateStandalone(
+                   nullptr, IID_IBaseFilter, reinterpret_cast<void**>(&m_catcher))))
         return result;
     FeederOf(m_feeder)->rate = CatcherOf(m_catcher)->rate = rate;
     FeederOf(m_feeder)->channels = CatcherOf(m_catcher)->channels = channels;

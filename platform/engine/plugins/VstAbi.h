@@ -13,7 +13,8 @@ struct Effect;
 // The host's answer to the plug-in's requests.
 using HostCallback = intptr_t (*)(Effect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt);
 
-using DispatcherProc = intptr_t (*)(Effect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt);
+using DispatcherProc = intptr_t (*)(
+    Effect* effect, int32_t opcode, int32_t index, intptr_t value, void* ptr, float opt);
 using ProcessProc = void (*)(Effect* effect, float** inputs, float** outputs, int32_t frames);
 using ProcessDoubleProc = void (*)(Effect* effect, double** inputs, double** outputs, int32_t frames);
 using SetParameterProc = void (*)(Effect* effect, int32_t index, float value);

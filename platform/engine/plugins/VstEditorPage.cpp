@@ -46,7 +46,8 @@ STDMETHODIMP CVstEditorPage::SetPageSite(IPropertyPageSite* site)
 LRESULT CALLBACK CVstEditorPage::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_TIMER && wParam == kIdleTimer) {
-        if (auto* page = reinterpret_cast<CVstEditorPage*>(GetWindowLongPtrA(window, GWLP_USERDATA)); page && page->m_host)
+        if (auto* page = reinterpret_cast<CVstEditorPage*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+            page && page->m_host)
             page->m_host->IdleEditor();
         return 0;
     }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 constexpr std::size_t kTextBuffer = 256;
 // Program and bank files beyond this are not VST presets.
 constexpr std::streamoff kMaxPresetFile = 64 << 20;
+constexpr intptr_t kMaxChunk = 64 << 20;
 
 std::string HexCode(DWORD code)
 {
@@ -57,6 +59,16 @@ bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& by
         return false;
     }
     return true;
+}
+
+// What a plug-in reports of itself is checked before the host relies on it.
+bool Usable(const vst::Effect& effect)
+{
+    constexpr int32_t kMaxPins = 64, kMaxItems = 1 << 16;
+    return effect.processReplacing && effect.getParameter && effect.setParameter &&
+           (effect.flags & vst::kFlagCanReplacing) && effect.numInputs >= 0 && effect.numInputs <= kMaxPins &&
+           effect.numOutputs >= 0 && effect.numOutputs <= kMaxPins && effect.numPrograms >= 0 &&
+           effect.numPrograms <= kMaxItems && effect.numParams >= 0 && effect.numParams <= kMaxItems;
 }
 
 } // namespace
@@ -161,8 +173,9 @@ HRESULT CVstHost::Load(const std::string& path, DWORD timeoutMs)
             FreeLibrary(loading->module);
         return E_FAIL;
     }
-    if (!loading->effect->processReplacing || !(loading->effect->flags & vst::kFlagCanReplacing)) {
-        m_error = "The plug-in " + path + " cannot process audio in place.";
+    if (!Usable(*loading->effect)) {
+        m_error = "The plug-in " + path +
+                  " cannot be used: it does not process audio in place or describes itself wrongly.";
         m_module = loading->module;
         m_effect = loading->effect;
         m_effect->user = this;
@@ -336,19 +349,43 @@ HRESULT CVstHost::SetParameter(int index, float value)
                : E_ABORT;
 }
 
+HRESULT CVstHost::GetChunk(bool program, std::vector<std::uint8_t>& chunk)
+{
+    struct Request
+    {
+        vst::Effect* effect;
+        std::int32_t program;
+        std::vector<std::uint8_t>* chunk;
+        bool valid;
+    } request{m_effect, program ? 1 : 0, &chunk, false};
+    // The chunk belongs to the plug-in: it is copied inside the guard.
+    if (!Call(
+            [](void* context) {
+                auto* r = static_cast<Request*>(context);
+                void* data = nullptr;
+                const intptr_t size = r->effect->dispatcher(r->effect, vst::effGetChunk, r->program, 0, &data, 0.0f);
+                r->valid = size >= 0 && size <= kMaxChunk && (size == 0 || data);
+                try {
+                    if (r->valid)
+                        r->chunk->assign(static_cast<const std::uint8_t*>(data),
+                                         static_cast<const std::uint8_t*>(data) + size);
+                } catch (const std::bad_alloc&) {
+                    r->valid = false;
+                }
+            },
+            &request))
+        return E_ABORT;
+    return request.valid ? S_OK : E_FAIL;
+}
+
 HRESULT CVstHost::ReadProgram(audiocore::VstProgram& program)
 {
     program = {};
     program.name = ProgramName(CurrentProgram());
     if (UsesChunks()) {
-        void* data = nullptr;
-        intptr_t size = 0;
-        if (!Dispatch(vst::effGetChunk, 1, 0, &data, 0.0f, &size))
-            return E_ABORT;
-        if (size < 0 || (size > 0 && !data))
-            return E_FAIL;
         program.isChunk = true;
-        program.chunk.assign(static_cast<const std::uint8_t*>(data), static_cast<const std::uint8_t*>(data) + size);
+        if (HRESULT result = GetChunk(true, program.chunk); FAILED(result))
+            return result;
     } else {
         for (int index = 0; index < ParameterCount(); ++index)
             program.parameters.push_back(Parameter(index));
@@ -409,13 +446,8 @@ HRESULT CVstHost::SaveBank(std::vector<std::uint8_t>& bytes)
     file.programCount = ProgramCount();
     file.isChunk = UsesChunks();
     if (file.isChunk) {
-        void* data = nullptr;
-        intptr_t size = 0;
-        if (!Dispatch(vst::effGetChunk, 0, 0, &data, 0.0f, &size))
-            return E_ABORT;
-        if (size < 0 || (size > 0 && !data))
-            return E_FAIL;
-        file.chunk.assign(static_cast<const std::uint8_t*>(data), static_cast<const std::uint8_t*>(data) + size);
+        if (HRESULT result = GetChunk(false, file.chunk); FAILED(result))
+            return result;
     } else {
         // Each program is read by making it current; the current one is
         // restored afterwards.
@@ -494,11 +526,23 @@ HRESULT CVstHost::EditorSize(SIZE* size)
         return E_ABORT;
     if (!HasEditor())
         return E_NOTIMPL;
-    vst::EditorRect* rect = nullptr;
-    if (!Dispatch(vst::effEditGetRect, 0, 0, &rect, 0.0f))
+    struct Request
+    {
+        vst::Effect* effect;
+        SIZE size;
+    } request{m_effect, {}};
+    // The rectangle belongs to the plug-in: it is read inside the guard.
+    if (!Call(
+            [](void* context) {
+                auto* r = static_cast<Request*>(context);
+                vst::EditorRect* rect = nullptr;
+                r->effect->dispatcher(r->effect, vst::effEditGetRect, 0, 0, &rect, 0.0f);
+                r->size.cx = rect ? std::max(0, rect->right - rect->left) : 0;
+                r->size.cy = rect ? std::max(0, rect->bottom - rect->top) : 0;
+            },
+            &request))
         return E_ABORT;
-    size->cx = rect ? std::max(0, rect->right - rect->left) : 0;
-    size->cy = rect ? std::max(0, rect->bottom - rect->top) : 0;
+    *size = request.size;
     return S_OK;
 }
 
@@ -527,36 +571,20 @@ void CVstHost::CloseEditor()
         Dispatch(vst::effEditClose, 0, 0, nullptr, 0.0f);
 }
 
-intptr_t CVstHost::HostCallback(vst::Effect* effect, std::int32_t opcode, std::int32_t index, intptr_t value,
-                                void* ptr, float opt)
+intptr_t CVstHost::HostCallback(vst::Effect* effect, std::int32_t opcode, std::int32_t, intptr_t, void* ptr, float)
 {
-    // While loading, the effect does not know us yet: the defaults answer.
-    auto* host = effect ? static_cast<CVstHost*>(effect->user) : nullptr;
-    if (host)
-        return host->Answer(opcode, index, value, ptr, opt);
-    switch (opcode) {
-    case vst::hostVersion:
-        return vst::kHostVersion;
-    case vst::hostGetSampleRate:
-        return 44100;
-    case vst::hostGetBlockSize:
-        return 4096;
-    default:
-        return 0;
-    }
-}
-
-intptr_t CVstHost::Answer(std::int32_t opcode, std::int32_t, intptr_t, void* ptr, float)
-{
+    // While loading, the effect does not know its host yet: the defaults
+    // answer then.
+    const CVstHost* host = effect ? static_cast<const CVstHost*>(effect->user) : nullptr;
     switch (opcode) {
     case vst::hostVersion:
         return vst::kHostVersion;
     case vst::hostCurrentId:
-        return m_effect ? m_effect->uniqueId : 0;
+        return effect ? effect->uniqueId : 0;
     case vst::hostGetSampleRate:
-        return m_rate;
+        return host ? host->m_rate : kDefaultRate;
     case vst::hostGetBlockSize:
-        return m_maxFrames;
+        return host ? host->m_maxFrames : kDefaultBlock;
     case vst::hostAutomate:      // the pages show what the effect reports
     case vst::hostIdle:          // the editor page idles the plug-in itself
     case vst::hostBeginEdit:
@@ -564,7 +592,7 @@ intptr_t CVstHost::Answer(std::int32_t opcode, std::int32_t, intptr_t, void* ptr
     case vst::hostUpdateDisplay:
         return 1;
     case vst::hostGetCurrentProcessLevel:
-        return m_running ? 2 : 1;   // real time or user-interface thread
+        return host && host->m_running ? 2 : 1;   // real time or user-interface thread
     case vst::hostGetVendorString:
         if (ptr)
             std::strcpy(static_cast<char*>(ptr), "V-EKO");

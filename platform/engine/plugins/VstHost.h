@@ -74,7 +74,6 @@ public:
 private:
     static intptr_t HostCallback(vst::Effect* effect, std::int32_t opcode, std::int32_t index, intptr_t value,
                                  void* ptr, float opt);
-    intptr_t Answer(std::int32_t opcode, std::int32_t index, intptr_t value, void* ptr, float opt);
 
     // A guarded dispatcher request; false (and the plug-in abandoned) when
     // it faulted.
@@ -84,6 +83,7 @@ private:
     void Abandon(const std::string& why);
     bool UsesChunks() const { return m_effect && (m_effect->flags & vst::kFlagProgramChunks); }
     HRESULT ApplyProgram(const audiocore::VstProgram& program);
+    HRESULT GetChunk(bool program, std::vector<std::uint8_t>& chunk);
     HRESULT ReadProgram(audiocore::VstProgram& program);
 
     std::string m_path;
@@ -93,9 +93,11 @@ private:
     std::atomic<bool> m_abandoned{false};
     bool m_editorOpen = false;
     bool m_running = false;
-    long m_rate = 44100;
+    static constexpr long kDefaultRate = 44100;
+    static constexpr int kDefaultBlock = 4096;
+    long m_rate = kDefaultRate;
     int m_channels = 2;
-    int m_maxFrames = 4096;
+    int m_maxFrames = kDefaultBlock;
     std::vector<float> m_planes;           // one plane per plug-in input, then per output
     std::vector<float*> m_inputs, m_outputs;
 };

@@ -233,7 +233,8 @@ std::optional<VstBankFile> ReadBankFile(std::span<const std::uint8_t> bytes)
             return std::nullopt;
         file.programs.push_back(std::move(program.program));
     }
-    if (in.Left() != 0 || file.currentProgram < 0 || (programCount && std::uint32_t(file.currentProgram) >= programCount))
+    if (in.Left() != 0 || file.currentProgram < 0 ||
+        (programCount && std::uint32_t(file.currentProgram) >= programCount))
         return std::nullopt;
     return file;
 }

@@ -6,6 +6,7 @@
 #include "TestGain.h"
 #include "TestAudioReader.h"
 #include "TestSupport.h"
+#include "classlib/com/ComBSTR.h"
 
 #include <control.h>
 #include <uuids.h>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace engine_test;
 
@@ -257,8 +259,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, GraphRender,
                                          RenderCase{"MaskZeroIsBypass", false, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+std::string BinFolder()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder = path;
+    return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
+// An effect chain of plug-ins as the chain pane applies it: a VST plug-in
+// and a DirectX plug-in, each wrapped as a transform, each in a transform
+// filter, one after the other.
+TEST(Graph, ChainOfWrappedPlugInsRendersBoth)
+{
+    testing_support::ComApartment apartment;
+    const LONGLONG end = 20000;
+    TestAudioReader reader(kRate, 2, end, Signal);
+    auto storage = Create<IAudioStorage>(CLSID_AudioStorage);
+    CComPtr<IAudioWriter> writer;
+    ASSERT_TRUE(storage && SUCCEEDED(storage.QueryInterface(&writer)));
+
+    auto vst = Create<IAudioTransform>(CLSID_VstTransform);
+    CComPtr<IVstPlugIn> vstSetup;
+    ASSERT_TRUE(vst && SUCCEEDED(vst.QueryInterface(&vstSetup)));
+    ASSERT_EQ(vstSetup->LoadPlugIn(CComBSTR((BinFolder() + "VstGainPan.dll").c_str())), S_OK);
+    ASSERT_EQ(vstSetup->SetProgram(1), S_OK);   // left x 0.5, right silent
+
+    auto gainFilter = Create<IBaseFilter>(CLSID_TestGainFilter);
+    CComPtr<ITestGain> gain;
+    ASSERT_TRUE(gainFilter && SUCCEEDED(gainFilter->QueryInterface(IID_ITestGain, reinterpret_cast<void**>(&gain))));
+    gain->SetGain(0.5f);
+    auto directX = Create<IAudioTransform>(CLSID_DirectXTransform);
+    CComPtr<IDirectXTransformSetup> directXSetup;
+    ASSERT_TRUE(directX && SUCCEEDED(directX.QueryInterface(&directXSetup)));
+    ASSERT_EQ(directXSetup->SetFilter(gainFilter, CLSID_TestGainFilter), S_OK);
+
+    auto first = TransformFilterOver(vst), second = TransformFilterOver(directX);
+    ASSERT_TRUE(first && second);
+    Graph graph;
+    ASSERT_TRUE(graph.Build(&reader, writer, 0, end, 3, 0, {first, second}));
+    ASSERT_TRUE(graph.RunToEnd(end));
+    CComPtr<IUnknown> data;
+    ASSERT_EQ(storage->GetData(&data), S_OK);
+    const std::vector<float> written = ReadAll(data);
+    ASSERT_EQ(written.size(), size_t(end * 2));
+    for (LONGLONG i = 0; i < end; ++i) {
+        ASSERT_FLOAT_EQ(written[size_t(2 * i)], Signal(i, 0) * 0.25f) << i;
+        ASSERT_FLOAT_EQ(written[size_t(2 * i + 1)], 0.0f) << i;
+    }
+}
+
 // A filter that crashes while streaming ends the stream, not the program:
-// the source never reports the end, and the graph still stops.
+// the source never reports the end but answers the failure, and the graph
+// still stops.
 TEST(Graph, FilterThatCrashesWhileStreamingStopsTheStream)
 {
     testing_support::ComApartment apartment;
@@ -273,7 +326,11 @@ TEST(Graph, FilterThatCrashesWhileStreamingStopsTheStream)
     ASSERT_TRUE(graph.Build(&reader, writer, 0, 20000, 3, 0, {filter}));
     ASSERT_EQ(graph.control->Run(), S_OK);
     Sleep(300);
-    EXPECT_EQ(graph.Position(), 0);
+    CComPtr<ISourceFilterConfig> source;
+    ASSERT_TRUE(SUCCEEDED(graph.source.QueryInterface(&source)));
+    LONGLONG position = -1;
+    EXPECT_EQ(source->GetPosition(&position), E_ABORT);
+    EXPECT_EQ(position, 0);
     EXPECT_EQ(graph.control->Stop(), S_OK);
 }
 

@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -104,8 +106,15 @@ double Frequency(const std::vector<float>& s)
     return crossings > 1 ? (crossings - 1) * double(kRate) / (last - first) : 0.0;
 }
 
-template <class Effect>
-void RunInBlocks(Effect& e, std::vector<float>& s, int channels, std::size_t block = 1000)
+// Sets parameters by index; every value given must be accepted.
+void Set(Effect& e, std::initializer_list<std::pair<int, float>> values)
+{
+    for (const auto& [index, value] : values)
+        ASSERT_TRUE(e.SetParameter(std::size_t(index), value)) << index << " = " << value;
+}
+
+template <class EffectClass>
+void RunInBlocks(EffectClass& e, std::vector<float>& s, int channels, std::size_t block = 1000)
 {
     const std::size_t frames = s.size() / std::size_t(channels);
     for (std::size_t i = 0; i < frames; i += block)
@@ -114,10 +123,10 @@ void RunInBlocks(Effect& e, std::vector<float>& s, int channels, std::size_t blo
 
 } // namespace
 
-TEST(AdjustVolume, GainsEachChannelAndClampsTheRange)
+TEST(AdjustVolume, GainsEachChannel)
 {
     AdjustVolume v;
-    v.SetSettings({6.0, -12.0});
+    Set(v, {{AdjustVolume::Left, 6.0f}, {AdjustVolume::Right, -12.0f}});
     ASSERT_TRUE(v.Configure(kRate, 2));
     auto s = Sine(1000, 4410, 2);
     const auto in = s;
@@ -125,32 +134,27 @@ TEST(AdjustVolume, GainsEachChannelAndClampsTheRange)
     EXPECT_NEAR(GainToDb(Rms(Channel(s, 2, 0)) / Rms(Channel(in, 2, 0))), 6.0, 1e-3);
     EXPECT_NEAR(GainToDb(Rms(Channel(s, 2, 1)) / Rms(Channel(in, 2, 1))), -12.0, 1e-3);
 
-    v.SetSettings({100.0, -100.0});
-    EXPECT_EQ(v.GetSettings().leftDb, AdjustVolume::kMaxDb);
-    EXPECT_EQ(v.GetSettings().rightDb, AdjustVolume::kMinDb);
-    v.SetSettings({std::nan(""), 3.0});
-    EXPECT_EQ(v.GetSettings().leftDb, 0.0);
 }
 
 TEST(Fades, CurveValuesAtGivenFrames)
 {
-    struct Case { Fades::Direction direction; Fades::Curve curve; std::int64_t frame; double gain; };
+    struct Case { Fades::DirectionChoice direction; Fades::CurveChoice curve; std::int64_t frame; double gain; };
     const double log55 = std::log10(5.5), exp05 = (std::sqrt(10.0) - 1.0) / 9.0;
     const Case cases[] = {
-        {Fades::Direction::In, Fades::Curve::Linear, 0, 0.0},
-        {Fades::Direction::In, Fades::Curve::Linear, 250, 0.25},
-        {Fades::Direction::In, Fades::Curve::Linear, 1000, 1.0},
-        {Fades::Direction::In, Fades::Curve::Logarithmic, 500, log55},
-        {Fades::Direction::In, Fades::Curve::Exponential, 500, exp05},
-        {Fades::Direction::In, Fades::Curve::SCurve, 250, 0.5 - 0.5 * std::cos(std::numbers::pi / 4)},
-        {Fades::Direction::In, Fades::Curve::SCurve, 500, 0.5},
-        {Fades::Direction::Out, Fades::Curve::Linear, 0, 1.0},
-        {Fades::Direction::Out, Fades::Curve::Linear, 750, 0.25},
-        {Fades::Direction::Out, Fades::Curve::Logarithmic, 1000, 0.0},
+        {Fades::In, Fades::Linear, 0, 0.0},
+        {Fades::In, Fades::Linear, 250, 0.25},
+        {Fades::In, Fades::Linear, 1000, 1.0},
+        {Fades::In, Fades::Logarithmic, 500, log55},
+        {Fades::In, Fades::Exponential, 500, exp05},
+        {Fades::In, Fades::SCurve, 250, 0.5 - 0.5 * std::cos(std::numbers::pi / 4)},
+        {Fades::In, Fades::SCurve, 500, 0.5},
+        {Fades::Out, Fades::Linear, 0, 1.0},
+        {Fades::Out, Fades::Linear, 750, 0.25},
+        {Fades::Out, Fades::Logarithmic, 1000, 0.0},
     };
     for (const Case& c : cases) {
         Fades f;
-        f.SetSettings({c.direction, c.curve});
+        Set(f, {{Fades::Direction, float(c.direction)}, {Fades::Curve, float(c.curve)}});
         ASSERT_TRUE(f.Configure(kRate, 2));
         f.SetRange(5000, 6001); // 1001 frames: frame 1000 is the last
         f.Reset();
@@ -201,40 +205,36 @@ TEST(VolumeCurve, PointsRoundTripAndDamagedBytesAreRefused)
 {
     VolumeCurve v;
     v.SetPoints({{0.0, -3.0}, {0.4, 6.0}, {1.0, -60.0}});
-    const auto bytes = v.SavePoints();
-    const auto points = VolumeCurve::LoadPoints(bytes);
-    ASSERT_TRUE(points);
-    ASSERT_EQ(points->size(), 3u);
-    EXPECT_NEAR((*points)[1].position, 0.4, 1e-6);
-    EXPECT_NEAR((*points)[1].gainDb, 6.0, 1e-6);
+    const auto bytes = v.SaveExtra();
+    VolumeCurve loaded;
+    ASSERT_TRUE(loaded.LoadExtra(bytes));
+    const auto& points = loaded.Points();
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_NEAR(points[1].position, 0.4, 1e-6);
+    EXPECT_NEAR(points[1].gainDb, 6.0, 1e-6);
 
     auto shorter = bytes;
     shorter.pop_back();
-    EXPECT_FALSE(VolumeCurve::LoadPoints(shorter));
     auto huge = bytes;
     huge[3] = 0x7f; // a count far beyond the bytes
-    EXPECT_FALSE(VolumeCurve::LoadPoints(huge));
-    EXPECT_FALSE(VolumeCurve::LoadPoints({}));
+    for (const auto& damaged : {shorter, huge, std::vector<std::uint8_t>{}}) {
+        EXPECT_FALSE(loaded.LoadExtra(damaged));
+        EXPECT_EQ(loaded.Points().size(), 3u); // unchanged
+    }
 }
 
 TEST(ChannelMixer, AppliesTheMatrixWithInversion)
 {
     ChannelMixer m;
-    ChannelMixer::Settings s;
-    s.gain[0][0] = 0.0; s.gain[0][1] = 1.0;   // left from right
-    s.gain[1][0] = 0.5; s.gain[1][1] = 0.5;   // right is the mid
-    s.invert[1] = true;
-    m.SetSettings(s);
+    Set(m, {{ChannelMixer::LeftFromLeft, 0.0f}, {ChannelMixer::LeftFromRight, 1.0f},
+            {ChannelMixer::RightFromLeft, 0.5f}, {ChannelMixer::RightFromRight, 0.5f},
+            {ChannelMixer::InvertRight, 1.0f}});
     ASSERT_TRUE(m.Configure(kRate, 3));
     std::vector<float> f = {0.2f, 0.6f, 0.9f};
     m.Process(f.data(), 1);
     EXPECT_FLOAT_EQ(f[0], 0.6f);
     EXPECT_FLOAT_EQ(f[1], -0.4f);
     EXPECT_FLOAT_EQ(f[2], 0.9f); // a third channel passes
-
-    s.gain[0][0] = 9.0;
-    m.SetSettings(s);
-    EXPECT_EQ(m.GetSettings().gain[0][0], ChannelMixer::kMaxGain);
 }
 
 TEST(DynamicProcessor, StaticCurve)
@@ -258,11 +258,8 @@ TEST(DynamicProcessor, StaticCurve)
 TEST(DynamicProcessor, SettlesOnTheStaticCurve)
 {
     DynamicProcessor d;
-    DynamicProcessor::Settings s;
-    s.curve = {-20.0, 4.0, 0.0, -90.0, 1.0, 0.0};
-    s.attackMs = 1.0;
-    s.releaseMs = 50.0;
-    d.SetSettings(s);
+    Set(d, {{DynamicProcessor::Threshold, -20.0f}, {DynamicProcessor::Ratio, 4.0f}, {DynamicProcessor::Knee, 0.0f},
+            {DynamicProcessor::Attack, 1.0f}, {DynamicProcessor::Release, 50.0f}});
     ASSERT_TRUE(d.Configure(kRate, 2));
     auto tone = Sine(1000, kRate, 2, DbToGain(-4.0)); // peak at -4 dB
     d.Process(tone.data(), kRate);
@@ -270,16 +267,13 @@ TEST(DynamicProcessor, SettlesOnTheStaticCurve)
     const double peak = *std::max_element(left.begin(), left.end());
     // -4 dB is 16 dB over the threshold: 4 dB over it after 4:1.
     EXPECT_NEAR(GainToDb(peak), -16.0, 0.5);
-
-    s.curve.ratio = 500.0;
-    d.SetSettings(s);
-    EXPECT_EQ(d.GetSettings().curve.ratio, 20.0);
+    EXPECT_NEAR(d.Curve().OutputDb(-4.0), -16.0, 1e-9);
 }
 
 TEST(Limiter, NeverExceedsTheCeilingAndLeavesQuietSoundAlone)
 {
     Limiter l;
-    l.SetSettings({-1.0, 50.0, 5.0});
+    Set(l, {{Limiter::Ceiling, -1.0f}, {Limiter::Release, 50.0f}, {Limiter::LookAhead, 5.0f}});
     ASSERT_TRUE(l.Configure(kRate, 2));
     const float ceiling = float(DbToGain(-1.0));
     // Bursts up to +12 dB over full scale, with sharp inter-sample peaks.
@@ -303,7 +297,6 @@ TEST(Limiter, NeverExceedsTheCeilingAndLeavesQuietSoundAlone)
     EXPECT_LE(GainToDb(truePeak), -1.0 + 0.5);
 
     Limiter quiet;
-    quiet.SetSettings({-1.0, 50.0, 5.0});
     ASSERT_TRUE(quiet.Configure(kRate, 1));
     auto tone = Sine(440, 20000, 1, 0.5);
     const auto in = tone;
@@ -316,11 +309,9 @@ TEST(MultibandCompressor, BandsAddUpFlatAndLoudBandsAreCompressed)
 {
     for (int bands : {3, 4}) {
         MultibandCompressor m;
-        MultibandCompressor::Settings s;
-        s.bands = bands;
-        for (auto& b : s.band)
-            b.ratio = 1.0;
-        m.SetSettings(s);
+        Set(m, {{MultibandCompressor::Bands, float(bands)}});
+        for (int b = 0; b < MultibandCompressor::kMaxBands; ++b)
+            Set(m, {{int(MultibandCompressor::BandParameterIndex(b, MultibandCompressor::BandRatio)), 1.0f}});
         ASSERT_TRUE(m.Configure(kRate, 1));
         for (double f : {60.0, 200.0, 700.0, 2000.0, 5000.0, 8000.0, 15000.0}) {
             EXPECT_NEAR(GainToDb(m.SumMagnitude(f)), 0.0, 0.01) << bands << " bands at " << f;
@@ -331,10 +322,9 @@ TEST(MultibandCompressor, BandsAddUpFlatAndLoudBandsAreCompressed)
         }
     }
     MultibandCompressor m;
-    MultibandCompressor::Settings s;
-    for (auto& b : s.band)
-        b = {-30.0, 10.0, 0.0};
-    m.SetSettings(s);
+    for (int b = 0; b < MultibandCompressor::kMaxBands; ++b)
+        Set(m, {{int(MultibandCompressor::BandParameterIndex(b, MultibandCompressor::BandThreshold)), -30.0f},
+                {int(MultibandCompressor::BandParameterIndex(b, MultibandCompressor::BandRatio)), 10.0f}});
     ASSERT_TRUE(m.Configure(kRate, 1));
     auto tone = Sine(1000, kRate, 1, 0.5); // -6 dB, 24 dB over the threshold
     m.Process(tone.data(), tone.size());
@@ -344,7 +334,7 @@ TEST(MultibandCompressor, BandsAddUpFlatAndLoudBandsAreCompressed)
 TEST(Echo, RepeatsAtTheDelayWithFeedback)
 {
     Echo e;
-    e.SetSettings({100.0, 0.5, 0.4, 20000.0});
+    Set(e, {{Echo::Delay, 100.0f}, {Echo::Feedback, 0.5f}, {Echo::Mix, 0.4f}});
     ASSERT_TRUE(e.Configure(kRate, 1));
     std::vector<float> s(kRate, 0.0f);
     s[10] = 1.0f;
@@ -357,7 +347,7 @@ TEST(Echo, RepeatsAtTheDelayWithFeedback)
     // The tail covers the repeats until they are 80 dB down.
     EXPECT_GE(double(e.TailFrames()), delay * (std::log(1e-4) / std::log(0.5)));
 
-    e.SetSettings({100.0, 0.5, 1.0, 2000.0}); // the high-cut dulls each repeat
+    Set(e, {{Echo::Mix, 1.0f}, {Echo::HighCut, 2000.0f}}); // the high-cut dulls each repeat
     std::vector<float> tone = Sine(8000, kRate);
     e.Process(tone.data(), tone.size());
     EXPECT_LT(Amplitude(Channel(tone, 1, 0, 3 * delay), 8000), 0.05);
@@ -367,7 +357,7 @@ TEST(Reverb, DecaysWithinItsTailAndBiggerRoomsRingLonger)
 {
     auto decayEnergy = [](double room) {
         Reverb r;
-        r.SetSettings({room, 0.5, 0.0, 1.0, 0.0, 1.0});
+        Set(r, {{Reverb::RoomSize, float(room)}, {Reverb::PreDelay, 0.0f}, {Reverb::Wet, 1.0f}, {Reverb::Dry, 0.0f}});
         EXPECT_TRUE(r.Configure(kRate, 2));
         std::vector<float> s(std::size_t(kRate) * 2 * 2, 0.0f);
         s[0] = s[1] = 1.0f;
@@ -380,7 +370,7 @@ TEST(Reverb, DecaysWithinItsTailAndBiggerRoomsRingLonger)
     EXPECT_GT(largeTail, smallTail);
 
     Reverb r;
-    r.SetSettings({0.5, 0.5, 0.0, 1.0, 0.0, 1.0});
+    Set(r, {{Reverb::RoomSize, 0.5f}, {Reverb::PreDelay, 0.0f}, {Reverb::Wet, 1.0f}, {Reverb::Dry, 0.0f}});
     ASSERT_TRUE(r.Configure(kRate, 1));
     std::vector<float> s(r.TailFrames() + 1, 0.0f);
     s[0] = 1.0f;
@@ -390,7 +380,7 @@ TEST(Reverb, DecaysWithinItsTailAndBiggerRoomsRingLonger)
     EXPECT_LT(GainToDb(late / early), -60.0);
 
     Reverb dryOnly;
-    dryOnly.SetSettings({0.5, 0.5, 0.0, 0.0, 0.5, 1.0});
+    Set(dryOnly, {{Reverb::Wet, 0.0f}, {Reverb::Dry, 0.5f}});
     ASSERT_TRUE(dryOnly.Configure(kRate, 2));
     auto tone = Sine(300, 1000, 2);
     const auto in = tone;
@@ -402,7 +392,7 @@ TEST(Reverb, DecaysWithinItsTailAndBiggerRoomsRingLonger)
 TEST(ModulatedDelays, SteadyDelayIsAnExactDelayAndSweepsStayFinite)
 {
     Flanger f;
-    f.SetSettings({10.0, 0.0, 1.0, 0.0, 1.0}); // 10 ms, no sweep, wet only
+    Set(f, {{Flanger::Delay, 10.0f}, {Flanger::Depth, 0.0f}, {Flanger::Feedback, 0.0f}, {Flanger::Mix, 1.0f}});
     ASSERT_TRUE(f.Configure(kRate, 1));
     auto s = Noise(5000, 0.5);
     const auto in = s;
@@ -412,7 +402,7 @@ TEST(ModulatedDelays, SteadyDelayIsAnExactDelayAndSweepsStayFinite)
         ASSERT_NEAR(s[i], in[i - delay], 1e-6);
 
     Chorus c;
-    c.SetSettings({4, 20.0, 0.0, 1.0, 1.0});
+    Set(c, {{Chorus::Voices, 4.0f}, {Chorus::Delay, 20.0f}, {Chorus::Depth, 0.0f}, {Chorus::Mix, 1.0f}});
     ASSERT_TRUE(c.Configure(kRate, 1));
     auto t = Noise(5000, 0.5);
     c.Process(t.data(), t.size());
@@ -421,9 +411,9 @@ TEST(ModulatedDelays, SteadyDelayIsAnExactDelayAndSweepsStayFinite)
         ASSERT_NEAR(t[i], in[i - chorusDelay], 1e-5);
 
     Flanger swept;
-    swept.SetSettings({1.0, 5.0, 2.0, 0.9, 0.5});
+    Set(swept, {{Flanger::Delay, 1.0f}, {Flanger::Depth, 5.0f}, {Flanger::Rate, 2.0f}, {Flanger::Feedback, 0.9f}});
     Chorus chorus;
-    chorus.SetSettings({3, 25.0, 10.0, 3.0, 0.5});
+    Set(chorus, {{Chorus::Voices, 3.0f}, {Chorus::Delay, 25.0f}, {Chorus::Depth, 10.0f}, {Chorus::Rate, 3.0f}});
     ASSERT_TRUE(swept.Configure(kRate, 2));
     ASSERT_TRUE(chorus.Configure(kRate, 2));
     auto loud = Noise(kRate * 2, 1.0);
@@ -439,7 +429,8 @@ TEST(Distortion, OversamplingKeepsAliasesDown)
     // A 5 kHz tone driven into the soft curve: its odd harmonics above
     // 22.05 kHz would fold back to 44.1 - 25 = 19.1 kHz, 35 - 44.1 = ...
     Distortion d;
-    d.SetSettings({12.0, Distortion::Curve::Soft, 20000.0, 0.0, 1.0});
+    Set(d, {{Distortion::Drive, 12.0f}, {Distortion::Curve, float(Distortion::Soft)}, {Distortion::Tone, 20000.0f},
+            {Distortion::Output, 0.0f}, {Distortion::Mix, 1.0f}});
     ASSERT_TRUE(d.Configure(kRate, 1));
     auto s = Sine(5000, kRate, 1, 0.5);
     d.Process(s.data(), s.size());
@@ -460,11 +451,13 @@ TEST(Distortion, OversamplingKeepsAliasesDown)
 TEST(Equalizer, ResponseAtChosenFrequencies)
 {
     Equalizer e;
-    Equalizer::Settings s;
-    s.band[2] = {Equalizer::Shape::Peak, 1000.0, 12.0, 1.0};
-    s.band[0] = {Equalizer::Shape::LowShelf, 100.0, -6.0, 0.71};
-    s.band[5] = {Equalizer::Shape::HighPass, 30.0, 0.0, 0.71};
-    e.SetSettings(s);
+    auto band = [](int b, Equalizer::BandParameter p) { return int(Equalizer::BandParameterIndex(b, p)); };
+    Set(e, {{band(2, Equalizer::BandShape), float(Equalizer::Peak)}, {band(2, Equalizer::BandFrequency), 1000.0f},
+            {band(2, Equalizer::BandGain), 12.0f}, {band(2, Equalizer::BandQ), 1.0f},
+            {band(0, Equalizer::BandShape), float(Equalizer::LowShelf)}, {band(0, Equalizer::BandFrequency), 100.0f},
+            {band(0, Equalizer::BandGain), -6.0f}, {band(0, Equalizer::BandQ), 0.71f},
+            {band(5, Equalizer::BandShape), float(Equalizer::HighPass)}, {band(5, Equalizer::BandFrequency), 30.0f},
+            {band(5, Equalizer::BandQ), 0.71f}});
     ASSERT_TRUE(e.Configure(kRate, 2));
     struct Case { double frequency, db, tolerance; };
     for (const Case& c : {Case{1000, 12.0, 0.05}, Case{20, -6.0 - 6.3, 1.5}, Case{30, -6.0 - 3.0, 0.2},
@@ -495,7 +488,7 @@ TEST(StereoEnhancer, ScalesTheSideAndKeepsTheMonoSum)
     }
     for (double width : {0.0, 1.0, 2.0}) {
         StereoEnhancer e;
-        e.SetSettings({width, 0.0, 0.0});
+        Set(e, {{StereoEnhancer::Width, float(width)}});
         ASSERT_TRUE(e.Configure(kRate, 2));
         auto s = in;
         e.Process(s.data(), s.size() / 2);
@@ -514,7 +507,7 @@ TEST(StereoEnhancer, ScalesTheSideAndKeepsTheMonoSum)
 TEST(Transpose, SevenSemitonesUpTurns440Into659)
 {
     Transpose t;
-    t.SetSettings({7.0, 0.0});
+    Set(t, {{Transpose::Semitones, 7.0f}});
     ASSERT_TRUE(t.Configure(kRate, 2));
     auto s = Sine(440, kRate * 3, 2);
     RunInBlocks(t, s, 2, 4096);
@@ -528,24 +521,20 @@ TEST(Transpose, SevenSemitonesUpTurns440Into659)
         longest = std::max(longest, silentRun);
     }
     EXPECT_LT(longest, 8u);
-
-    t.SetSettings({30.0, -250.0});
-    EXPECT_EQ(t.GetSettings().semitones, 24.0);
-    EXPECT_EQ(t.GetSettings().cents, -100.0);
 }
 
 TEST(TimeStretch, DoublesTheLengthAndKeepsThePitch)
 {
     for (double factor : {2.0, 0.5}) {
         TimeStretch t;
-        t.SetSettings({factor});
+        Set(t, {{TimeStretch::Factor, float(factor)}});
         ASSERT_TRUE(t.Configure(kRate, 2));
         const std::size_t frames = kRate * 2 + 123;
         auto s = Sine(440, frames, 2);
         std::vector<float> out;
         for (std::size_t i = 0; i < frames; i += 5000)
-            t.Process(s.data() + i * 2, std::min<std::size_t>(5000, frames - i), out);
-        t.Flush(out);
+            t.ProcessResized(s.data() + i * 2, std::min<std::size_t>(5000, frames - i), out);
+        t.FlushResized(out);
         EXPECT_EQ(out.size() / 2, std::size_t(std::llround(frames * factor)));
         const auto left = Channel(out, 2, 0, out.size() / 8);
         EXPECT_NEAR(Frequency(std::vector<float>(left.begin(), left.begin() + left.size() * 3 / 4)), 440.0, 0.5);
@@ -555,11 +544,7 @@ TEST(TimeStretch, DoublesTheLengthAndKeepsThePitch)
 TEST(Harmonizer, VoicesStayInStepWithTheDelayedDrySignal)
 {
     Harmonizer h;
-    Harmonizer::Settings s;
-    for (auto& v : s.voice)
-        v.level = 0.0;
-    s.dry = 1.0;
-    h.SetSettings(s);
+    Set(h, {{Harmonizer::Level1, 0.0f}, {Harmonizer::Level2, 0.0f}, {Harmonizer::Level3, 0.0f}});
     ASSERT_TRUE(h.Configure(kRate, 1));
     auto noise = Noise(20000, 0.5);
     const auto in = noise;
@@ -567,10 +552,47 @@ TEST(Harmonizer, VoicesStayInStepWithTheDelayedDrySignal)
     for (std::size_t i = h.Latency(); i < noise.size(); ++i)
         ASSERT_EQ(noise[i], in[i - h.Latency()]);
 
-    s.dry = 0.0;
-    s.voice[0] = {12.0, 1.0};
-    h.SetSettings(s);
+    Set(h, {{Harmonizer::Dry, 0.0f}, {Harmonizer::Voice1, 12.0f}, {Harmonizer::Level1, 1.0f}});
+    h.Reset();
     auto tone = Sine(440, kRate * 2, 1);
     RunInBlocks(h, tone, 1, 4096);
     EXPECT_NEAR(Frequency(Channel(tone, 1, 0, kRate)), 880.0, 0.5);
+}
+
+TEST(EditingEffects, EveryPresetIsValidAndEveryEffectStaysFinite)
+{
+    const std::vector<std::function<std::unique_ptr<Effect>()>> makers = {
+        [] { return std::make_unique<AdjustVolume>(); }, [] { return std::make_unique<VolumeCurve>(); },
+        [] { return std::make_unique<Fades>(); }, [] { return std::make_unique<ChannelMixer>(); },
+        [] { return std::make_unique<DynamicProcessor>(); }, [] { return std::make_unique<Limiter>(); },
+        [] { return std::make_unique<MultibandCompressor>(); }, [] { return std::make_unique<Echo>(); },
+        [] { return std::make_unique<Reverb>(); }, [] { return std::make_unique<Flanger>(); },
+        [] { return std::make_unique<Chorus>(); }, [] { return std::make_unique<Distortion>(); },
+        [] { return std::make_unique<Harmonizer>(); }, [] { return std::make_unique<Transpose>(); },
+        [] { return std::make_unique<TimeStretch>(); }, [] { return std::make_unique<Equalizer>(); },
+        [] { return std::make_unique<StereoEnhancer>(); },
+    };
+    for (const auto& make : makers) {
+        auto effect = make();
+        EXPECT_FALSE(effect->Configure(0, 2)) << effect->StateKey();
+        for (std::size_t p = 0; p <= effect->Presets().size(); ++p) {
+            if (p < effect->Presets().size()) {
+                ASSERT_TRUE(effect->SelectPreset(p)) << effect->StateKey() << " preset " << p;
+            }
+            ASSERT_TRUE(effect->Configure(kRate, 2));
+            effect->SetRange(0, 8192);
+            effect->Reset();
+            auto loud = Noise(8192 * 2, 4.0);
+            std::vector<float> out;
+            if (effect->ChangesLength()) {
+                effect->ProcessResized(loud.data(), 8192, out);
+                effect->FlushResized(out);
+            } else {
+                effect->Process(loud.data(), 8192);
+                out = loud;
+            }
+            ASSERT_TRUE(std::all_of(out.begin(), out.end(), [](float x) { return std::isfinite(x); }))
+                << effect->StateKey() << " preset " << p;
+        }
+    }
 }

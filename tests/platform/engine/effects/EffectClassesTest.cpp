@@ -28,6 +28,9 @@ struct EffectClass
 
 const EffectClass kEffects[] = {
     {&CLSID_ClickFilterTransform, L"Click Filter"},
+    {&CLSID_DeclipperTransform, L"Declipper"},
+    {&CLSID_FrequencyRebirthTransform, L"High Frequency Rebirth"},
+    {&CLSID_NoiseReductionTransform, L"Noise Reduction"},
     {&CLSID_PhonoFilterTransform, L"Phono Filter"},
 };
 
@@ -201,6 +204,33 @@ TEST_F(EffectClassesTest, ClickFilterInterpolatesARange)
         EXPECT_NEAR(repaired[2 * i], clean[2 * i], 0.01) << i;
         EXPECT_EQ(repaired[2 * i + 1], 0.9f);
     }
+}
+
+// A noise profile is 1025 values; any other is refused, and a profile
+// travels in the saved state.
+TEST_F(EffectClassesTest, NoiseReductionTakesAProfile)
+{
+    auto profile = Create<INoiseProfile>(CLSID_NoiseReductionTransform);
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->SetProfile(nullptr), E_POINTER);
+    FloatBlock shortProfile(std::vector<float>(1024, 0.01f));
+    EXPECT_EQ(profile->SetProfile(shortProfile.array), E_INVALIDARG);
+    std::vector<float> values(1025, 0.01f);
+    values[3] = std::numeric_limits<float>::quiet_NaN();
+    FloatBlock poisoned(values);
+    EXPECT_EQ(profile->SetProfile(poisoned.array), E_INVALIDARG);
+    values[3] = 0.02f;
+    FloatBlock good(values);
+    ASSERT_EQ(profile->SetProfile(good.array), S_OK);
+
+    auto stream = MemoryStream();
+    ASSERT_EQ(CComQIPtr<IAudioTransform>(profile)->SaveState(stream), S_OK);
+    STATSTG stat = {};
+    stream->Stat(&stat, STATFLAG_NONAME);
+    EXPECT_GT(stat.cbSize.QuadPart, 1025u * 4u);
+    Rewind(stream);
+    auto loaded = Create<IAudioTransform>(CLSID_NoiseReductionTransform);
+    EXPECT_EQ(loaded->LoadState(stream), S_OK);
 }
 
 // The page edits the effect directly and shows what the effect holds when

@@ -3,7 +3,12 @@
 
 #include "effects/EffectRunner.h"
 #include "effects/ClickFilter.h"
+#include "effects/Declipper.h"
+#include "effects/FrequencyRebirth.h"
+#include "effects/NoiseReduction.h"
 #include "effects/PhonoFilter.h"
+#include "effects/Biquad.h"
+#include "fft/RealFft.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +228,217 @@ TEST(ClickFilter, InterpolatesAGivenRangeOnTheMaskedChannels)
     EXPECT_FALSE(ClickFilter::InterpolateFrames(block, 2, 10, 10, 3));
     EXPECT_FALSE(ClickFilter::InterpolateFrames(block, 2, 10, 51, 3));
     EXPECT_FALSE(ClickFilter::InterpolateFrames(block, 3, 0, 1, 1));
+}
+
+} // namespace
+
+namespace {
+
+std::vector<float> WhiteNoise(std::size_t count, double rms, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::normal_distribution<float> normal(0.0f, float(rms));
+    std::vector<float> samples(count);
+    for (float& x : samples)
+        x = normal(random);
+    return samples;
+}
+
+// The noise analysis's average form: mean Hamming-windowed magnitude
+// (|X| x 2 / sqrt(N / 2)) of 2048-point frames a hop of 1024 apart.
+std::vector<float> AverageProfile(const std::vector<float>& mono)
+{
+    RealFft fft;
+    fft.setLength(2048);
+    std::vector<float> window(2048), buffer(2050), magnitudes(1025), profile(1025, 0.0f);
+    RealFft::fillWindow(1, window.data(), 2048, 1.0);
+    std::size_t frames = 0;
+    for (std::size_t at = 0; at + 2048 <= mono.size(); at += 1024, ++frames) {
+        for (std::size_t n = 0; n < 2048; ++n)
+            buffer[n] = mono[at + n] * window[n];
+        fft.transform(buffer.data());
+        fft.magnitudes(buffer.data(), magnitudes.data(), 1025);
+        for (std::size_t k = 0; k < 1025; ++k)
+            profile[k] += magnitudes[k];
+    }
+    for (float& value : profile)
+        value /= float(frames);
+    return profile;
+}
+
+// How much of the output is the tone (its level change in dB) and how
+// much noise is left (its level against the noise put in, in dB), over the
+// last half of the output.
+std::pair<double, double> ToneAndNoise(const std::vector<float>& output, const std::vector<float>& tone,
+                                       const std::vector<float>& noise)
+{
+    const std::size_t from = output.size() / 2;
+    double projection = 0.0, toneEnergy = 0.0;
+    for (std::size_t i = from; i < output.size(); ++i) {
+        projection += double(output[i]) * tone[i];
+        toneEnergy += double(tone[i]) * tone[i];
+    }
+    const double gain = projection / toneEnergy;
+    double left = 0.0, put = 0.0;
+    for (std::size_t i = from; i < output.size(); ++i) {
+        left += std::pow(output[i] - gain * tone[i], 2);
+        put += double(noise[i]) * noise[i];
+    }
+    return {20.0 * std::log10(gain), 10.0 * std::log10(left / put)};
+}
+
+TEST(NoiseReduction, LowersTheNoiseAndKeepsTheTone)
+{
+    const int rate = 44100;
+    const std::size_t frames = 6 * rate;
+    // A tone that comes and goes, as music does: a steady tone would be
+    // noise to an effect that follows the noise floor.
+    auto tone = Sine(1000.0, rate, frames, 1, 0.1);
+    for (std::size_t i = 0; i < frames; ++i)
+        if ((i / std::size_t(rate / 2)) % 2 == 1)
+            tone[i] = 0.0f;
+    const auto noise = WhiteNoise(frames, 0.003, 21);
+    std::vector<float> noisy(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        noisy[i] = tone[i] + noise[i];
+
+    // Following the noise floor itself, and from a profile of noise alone.
+    for (bool withProfile : {false, true}) {
+        auto effect = std::make_unique<NoiseReduction>();
+        if (withProfile) {
+            ASSERT_TRUE(effect->SetProfile(AverageProfile(WhiteNoise(rate, 0.003, 5))));
+        }
+        EffectRunner runner(std::move(effect));
+        ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+        ASSERT_TRUE(runner.GetEffect().SetParameter(NoiseReduction::Amount, 0.6f));
+        const auto output = RunInBlocks(runner, noisy, 16384);
+        ASSERT_EQ(output.size(), noisy.size());
+        const auto [toneDb, noiseDb] = ToneAndNoise(output, tone, noise);
+        EXPECT_NEAR(toneDb, 0.0, 0.5) << withProfile;
+        EXPECT_LT(noiseDb, -10.0) << withProfile;
+    }
+}
+
+TEST(NoiseReduction, AmountZeroChangesNothingAndBadProfilesAreRefused)
+{
+    const int rate = 44100;
+    const auto input = WhiteNoise(3 * 8192, 0.1, 3);
+    EffectRunner runner(std::make_unique<NoiseReduction>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    ASSERT_TRUE(runner.GetEffect().SetParameter(NoiseReduction::Amount, 0.0f));
+    const auto output = RunInBlocks(runner, input, 1000);
+    ASSERT_EQ(output.size(), input.size());
+    for (std::size_t i = 0; i < input.size(); ++i)
+        ASSERT_NEAR(output[i], input[i], 1e-5) << i;
+
+    auto& effect = static_cast<NoiseReduction&>(runner.GetEffect());
+    EXPECT_FALSE(effect.SetProfile(std::vector<float>(1024, 0.1f)));
+    std::vector<float> poisoned(1025, 0.1f);
+    poisoned[7] = std::nanf("");
+    EXPECT_FALSE(effect.SetProfile(poisoned));
+    poisoned[7] = -1.0f;
+    EXPECT_FALSE(effect.SetProfile(poisoned));
+    EXPECT_FALSE(effect.HasProfile());
+}
+
+} // namespace
+
+namespace {
+
+std::vector<float> Clipped(std::vector<float> samples, double share)
+{
+    float peak = 0.0f;
+    for (float x : samples)
+        peak = std::max(peak, std::fabs(x));
+    const auto level = float(peak * share);
+    for (float& x : samples)
+        x = std::clamp(x, -level, level);
+    return samples;
+}
+
+// Clipped at 30 % and 50 % of the peak: the rebuilt peaks come closer to
+// the original ones, and none stays below the level it was clipped at.
+TEST(Declipper, RebuildsClippedPeaksBeyondTheClipLevel)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 3 * rate, 2, 13);
+    for (double share : {0.3, 0.5}) {
+        const auto clipped = Clipped(clean, share);
+        EffectRunner runner(std::make_unique<Declipper>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        const auto rebuilt = RunInBlocks(runner, clipped, 16384);
+        ASSERT_EQ(rebuilt.size(), clean.size());
+        const double before = SnrDb(clean, clipped), after = SnrDb(clean, rebuilt);
+        EXPECT_GT(after - before, 3.0) << share << ": " << before << " -> " << after;
+        for (std::size_t i = 0; i < clipped.size(); ++i) {
+            if (clipped[i] != clean[i]) {
+                ASSERT_GE(std::fabs(rebuilt[i]), std::fabs(clipped[i]) - 1e-6f) << i;
+            }
+        }
+    }
+}
+
+TEST(Declipper, LeavesUnclippedAudioAlone)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 2 * rate, 1, 19);
+    EffectRunner runner(std::make_unique<Declipper>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 5000)), 50.0);
+}
+
+} // namespace
+
+namespace {
+
+// The power of one channel in a band, from one long FFT.
+double BandPower(const std::vector<float>& mono, int rate, double low, double high)
+{
+    const std::size_t n = 32768;
+    RealFft fft;
+    fft.setLength(n);
+    std::vector<float> buffer(n + 2, 0.0f);
+    std::copy(mono.end() - std::ptrdiff_t(n), mono.end(), buffer.begin());
+    fft.transform(buffer.data());
+    double sum = 0.0;
+    for (std::size_t k = std::size_t(low * n / rate); k <= std::size_t(high * n / rate); ++k)
+        sum += double(buffer[2 * k]) * buffer[2 * k] + double(buffer[2 * k + 1]) * buffer[2 * k + 1];
+    return sum;
+}
+
+// Music cut off at 8 kHz gets a band above the cutoff again, at about the
+// level the slope below it leads to, and nothing changes below.
+TEST(FrequencyRebirth, MakesTheLostBandAtTheSlopesLevel)
+{
+    const int rate = 44100;
+    // Rich material under the cutoff: plucks and a little noise, low-passed
+    // at 8 kHz.
+    std::vector<float> source = Plucks(rate, 2 * rate, 1, 23);
+    const auto noise = WhiteNoise(source.size(), 0.01, 29);
+    Biquad cut[4];
+    for (auto& section : cut) {
+        section.SetChannels(1);
+        section.SetCoefficients(BiquadCoefficients::LowPass(8000.0, 0.7071, rate));
+    }
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        double x = source[i] + noise[i];
+        for (auto& section : cut)
+            x = section.Run(x, 0);
+        source[i] = float(x);
+    }
+    EffectRunner runner(std::make_unique<FrequencyRebirth>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    ASSERT_TRUE(runner.GetEffect().SetParameter(FrequencyRebirth::Cutoff, 8000.0f));
+    ASSERT_TRUE(runner.GetEffect().SetParameter(FrequencyRebirth::Amount, 1.0f));
+    const auto output = RunInBlocks(runner, source, 4096);
+    const double below = BandPower(output, rate, 4000, 7000) / BandPower(source, rate, 4000, 7000);
+    EXPECT_NEAR(10.0 * std::log10(below), 0.0, 1.0);
+    const double madeDb = 10.0 * std::log10(BandPower(output, rate, 9000, 15000) / BandPower(output, rate, 4000, 7000));
+    const double lostDb = 10.0 * std::log10(BandPower(source, rate, 9000, 15000) / BandPower(source, rate, 4000, 7000));
+    EXPECT_GT(madeDb, lostDb + 15.0);
+    EXPECT_LT(madeDb, 3.0);
+    for (float x : output)
+        ASSERT_TRUE(std::isfinite(x));
 }
 
 } // namespace

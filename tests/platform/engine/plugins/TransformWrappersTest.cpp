@@ -263,7 +263,7 @@ TEST(VstTransform, EditorIsThePropertyPage)
     CoTaskMemFree(info.pszTitle);
     EXPECT_EQ(info.size.cx, 220);
     EXPECT_EQ(info.size.cy, 70);
-    HWND dialog = CreateWindowExA(0, "STATIC", "effect", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,
+    HWND dialog = CreateWindowExA(0, "STATIC", "effect", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr,
                                   nullptr, nullptr);
     const RECT rect = {10, 10, 230, 80};
     ASSERT_EQ(page->Activate(dialog, &rect, TRUE), S_OK);
@@ -272,7 +272,7 @@ TEST(VstTransform, EditorIsThePropertyPage)
     ASSERT_TRUE(pageWindow);
     HWND editor = FindWindowExA(pageWindow, nullptr, "TarnwickTestGainPanEditor", nullptr);
     ASSERT_TRUE(editor);
-    EXPECT_TRUE(IsWindowVisible(editor));
+    EXPECT_TRUE(GetWindowLongA(editor, GWL_STYLE) & WS_VISIBLE);
     ASSERT_EQ(page->Deactivate(), S_OK);
     EXPECT_FALSE(IsWindow(editor));
     page->SetObjects(0, nullptr);

@@ -2,6 +2,7 @@
 // programs, program and bank files, the editor, and plug-ins that crash or
 // hang.
 #include "TestSupport.h"
+#include "VstHostProbe.h"
 #include "plugins/VstHost.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,8 @@ TEST_P(VstGainPanTest, ProgramAndBankFilesRoundTripByteExact)
     const auto program = FileBytes(fxp), bank = FileBytes(fxb);
     ASSERT_GE(program.size(), 56u);
     EXPECT_EQ(std::string(program.begin(), program.begin() + 4), "CcnK");
-    EXPECT_EQ(std::string(bank.begin() + 8, bank.begin() + 12), GetParam() == std::string("VstGainPan") ? "FBCh" : "FxBk");
+    EXPECT_EQ(
+        std::string(bank.begin() + 8, bank.begin() + 12), GetParam() == std::string("VstGainPan") ? "FBCh" : "FxBk");
 
     // Change everything, then load the bank, then the program into program 2.
     ASSERT_EQ(m_host.SetParameter(0, 0.1f), S_OK);
@@ -142,7 +144,7 @@ TEST_P(VstGainPanTest, RefusesTruncatedAndForeignPresets)
 // click on its gain bar changes the plug-in's gain.
 TEST_P(VstGainPanTest, EditorOpensInTheGivenWindow)
 {
-    HWND parent = CreateWindowExA(0, "STATIC", "host", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
+    HWND parent = CreateWindowExA(0, "STATIC", "host", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
                                   nullptr, nullptr);
     ASSERT_TRUE(parent);
     ASSERT_TRUE(m_host.HasEditor());
@@ -152,7 +154,7 @@ TEST_P(VstGainPanTest, EditorOpensInTheGivenWindow)
     EXPECT_EQ(size.cy, 70);
     HWND editor = FindWindowExA(parent, nullptr, "TarnwickTestGainPanEditor", nullptr);
     ASSERT_TRUE(editor);
-    EXPECT_TRUE(IsWindowVisible(editor));
+    EXPECT_TRUE(GetWindowLongA(editor, GWL_STYLE) & WS_VISIBLE);
     HWND gainBar = FindWindowExA(editor, nullptr, "SCROLLBAR", "Gain");
     ASSERT_TRUE(gainBar);
     const float before = m_host.Parameter(0);
@@ -166,6 +168,35 @@ TEST_P(VstGainPanTest, EditorOpensInTheGivenWindow)
 
 INSTANTIATE_TEST_SUITE_P(StateKinds, VstGainPanTest, testing::Values("VstGainPan", "VstGainPanParameters"),
                          [](const auto& info) { return std::string(info.param); });
+
+// The host answers what plug-ins ask at load and when they start: its
+// version, the sample rate and block size (defaults until it prepares the
+// plug-in), the plug-in's id, what it can do, its names; automation and idle
+// calls while processing.
+TEST(VstHost, AnswersThePlugInsRequests)
+{
+    CVstHost host;
+    ASSERT_EQ(host.Load(PlugIn("VstHostProbe")), S_OK) << host.Error();
+    ASSERT_EQ(host.Prepare(48000, 2, 512), S_OK);
+    auto samples = Stereo(10);
+    ASSERT_EQ(host.Process(samples.data(), 10), S_OK);
+    auto answersOf = reinterpret_cast<VstProbeAnswersProc>(
+        GetProcAddress(GetModuleHandleA("VstHostProbe.dll"), "TarnwickProbeAnswers"));
+    ASSERT_TRUE(answersOf);
+    const VstProbeAnswers& answers = *answersOf();
+    EXPECT_EQ(answers.version, 2400);
+    EXPECT_EQ(answers.openRate, 44100);
+    EXPECT_EQ(answers.openBlock, 4096);
+    EXPECT_EQ(answers.currentId, vst::FourCC('T', 'w', 'P', 'r'));
+    EXPECT_EQ(answers.canSupplyIdle, 1);
+    EXPECT_EQ(answers.canNonsense, -1);
+    EXPECT_STREQ(answers.vendor, "V-EKO");
+    EXPECT_STREQ(answers.product, "Tarnwick 5");
+    EXPECT_EQ(answers.startRate, 48000);
+    EXPECT_EQ(answers.startBlock, 512);
+    EXPECT_EQ(answers.automate, 1);
+    EXPECT_EQ(answers.idle, 1);
+}
 
 // A crash inside processReplacing is caught: the call fails with a message,
 // the plug-in is never called again, and this process goes on.

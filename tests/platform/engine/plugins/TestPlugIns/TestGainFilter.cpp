@@ -201,7 +201,7 @@ public:
         if (!rect)
             return E_POINTER;
         m_window = CreateWindowExA(0, "STATIC", "Gain:", WS_CHILD | SS_LEFT, rect->left, rect->top,
-                                   rect->right - rect->left, rect->bottom - rect->top, parent, nullptr, nullptr, nullptr);
+            rect->right - rect->left, rect->bottom - rect->top, parent, nullptr, nullptr, nullptr);
         if (!m_window)
             return E_FAIL;
         m_edit = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 60, 0, 100, 22,

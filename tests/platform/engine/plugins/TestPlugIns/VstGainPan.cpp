@@ -239,7 +239,8 @@ intptr_t Dispatcher(vst::Effect* effect, int32_t opcode, int32_t index, intptr_t
         const char* bytes = static_cast<const char*>(ptr);
         if (index != 0 && value == intptr_t(4 + sizeof(Program)) && std::memcmp(bytes, kProgramTag, 4) == 0) {
             std::memcpy(&plugin->programs[plugin->current], bytes + 4, sizeof(Program));
-        } else if (index == 0 && value == intptr_t(8 + sizeof plugin->programs) && std::memcmp(bytes, kBankTag, 4) == 0) {
+        } else if (index == 0 && value == intptr_t(8 + sizeof plugin->programs) &&
+            std::memcmp(bytes, kBankTag, 4) == 0) {
             int32_t current;
             std::memcpy(&current, bytes + 4, sizeof current);
             std::memcpy(plugin->programs, bytes + 8, sizeof plugin->programs);
