@@ -49,15 +49,19 @@ double RobustScale(const std::vector<float>& errors, std::size_t first, std::siz
     return 1.4826 * double(*middle);
 }
 
-// The scale at each sample: the larger of the window's and that of the
-// stretches of kStretch samples around it.
-void LocalScales(const std::vector<float>& errors, double windowScale, std::vector<float>& scales,
-                 std::vector<float>& scratch)
+// The scale at each sample: the larger of the window's (the median of the
+// stretches' scales, which is the window's median in all but name and
+// cheaper) and those of the stretches of kStretch samples around it.
+// Returns the window's scale.
+double LocalScales(const std::vector<float>& errors, std::vector<float>& scales, std::vector<float>& scratch)
 {
     const std::size_t n = errors.size(), stretches = (n + kStretch - 1) / kStretch;
     std::vector<float> stretch(stretches);
     for (std::size_t s = 0; s < stretches; ++s)
         stretch[s] = float(RobustScale(errors, s * kStretch, std::min(n, (s + 1) * kStretch), scratch));
+    std::vector<float> sorted = stretch;
+    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(stretches / 2), sorted.end());
+    const float windowScale = sorted[stretches / 2];
     scales.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t s = i / kStretch;
@@ -66,8 +70,9 @@ void LocalScales(const std::vector<float>& errors, double windowScale, std::vect
             local = std::max(local, stretch[s - 1]);
         if (s + 1 < stretches)
             local = std::max(local, stretch[s + 1]);
-        scales[i] = std::max(float(windowScale), local);
+        scales[i] = std::max(windowScale, local);
     }
+    return windowScale;
 }
 
 } // namespace
@@ -121,17 +126,16 @@ void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::
         return;
     channel.model.ForwardError(window, channel.forward);
     channel.model.BackwardError(window, channel.backward);
-    const double forwardScale = RobustScale(channel.forward, p, n - p, channel.scratch);
-    const double backwardScale = RobustScale(channel.backward, p, n - p, channel.scratch);
+    // The errors' typical size, over the window and over short stretches:
+    // where the music itself turns unpredictable for a while (a noisy
+    // attack) the errors are large over many samples and the scale of the
+    // stretches rises with them, while a click is too short to move the
+    // median of a stretch.
+    const double forwardScale = LocalScales(channel.forward, channel.forwardScales, channel.scratch);
+    const double backwardScale = LocalScales(channel.backward, channel.backwardScales, channel.scratch);
     // Digital silence predicts itself perfectly: no scale to measure against.
     if (forwardScale < kQuietest || backwardScale < kQuietest)
         return;
-    // Where the music itself turns unpredictable for a while (a noisy
-    // attack), the errors are large over many samples: measured over short
-    // stretches, the scale rises with them, while a click is too short to
-    // move the median of a stretch.
-    LocalScales(channel.forward, forwardScale, channel.forwardScales, channel.scratch);
-    LocalScales(channel.backward, backwardScale, channel.backwardScales, channel.scratch);
 
     // Clicks: a click starts where the forward error jumps and ends where
     // the backward error falls back (each stays high for the model's order

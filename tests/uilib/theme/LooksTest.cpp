@@ -82,6 +82,7 @@ public:
     using CVaroVisualManager2003::m_toolbarEdgeColor;
     using CVaroVisualManager2003::m_toolbarLightColor;
     using CVaroVisualManager2003::m_vertToolbarStartColor;
+    HBRUSH HighlightBrush() const { return m_highlightBrush; }
 };
 
 class ProbeVS2005 : public CVaroVisualManagerVS2005
@@ -459,6 +460,20 @@ TEST_F(LooksTest, GradientLookDrawsWithItsNeutralPalette)
          {{{20, 20}, look.m_highlightColor}}},
         {"rarely used items", [&](HDC dc) { look.OnHighlightRarelyUsedMenuItems(dc, {10, 0, 70, 40}); },
          {{{9, 20}, look.m_rarelyUsedBackgroundColor}}},
+        // Without theme colours a dropped-down menu button still gets its gradient.
+        {"dropped-down menu button", [&](HDC dc) {
+             CVaroToolbarMenuButton menuButton;
+             menuButton.droppedDown = TRUE;
+             look.OnFillHighlightedArea(dc, {0, 0, 80, 50}, look.HighlightBrush(), &menuButton);
+         },
+         {{{40, 49}, Scale(look.m_toolbarDarkColor, 120)}, {{40, 0}, Scale(look.m_toolbarLightColor, 110)}}},
+        {"hot menu item without theme colours", [&](HDC dc) {
+             CVaroPopupMenuBar menu;
+             CVaroToolbarMenuButton menuItem;
+             menuItem.parentBar = &menu;
+             look.OnFillHighlightedArea(dc, {0, 0, 80, 50}, look.HighlightBrush(), &menuItem);
+         },
+         {{{40, 49}, look.m_highlightColor}, {{40, 0}, look.m_highlightColor}}},
         {"selected command", [&](HDC dc) { look.OnFillCommandsListBackground(dc, {0, 0, 80, 20}, TRUE); },
          {{{40, 10}, look.m_highlightColor}, {{0, 10}, look.m_highlightBorderColor}}},
         // Captions.
@@ -579,6 +594,13 @@ TEST_F(LooksTest, LowColourLooksFallBackToTheFlatLook)
     EXPECT_EQ(a.Pixel(20, 19), uiGlobals.colorButtonFace);
     // The bar colours stay the system colours at 256 colours.
     EXPECT_EQ(uiGlobals.colorBarFace, uiGlobals.colorButtonFace);
+    // Operations of every colour depth keep their drawing, with defined colours.
+    DibSurface display(40, 20);
+    display.Fill(background);
+    gradient.OnDrawCalculatorDisplay(display.Dc(), {0, 0, 40, 20}, "0", FALSE);
+    GdiFlush();
+    EXPECT_EQ(display.Pixel(0, 10), gradient.m_toolbarDarkColor);
+    EXPECT_EQ(display.Pixel(20, 10), uiGlobals.colorWindow);
 }
 
 } // namespace
