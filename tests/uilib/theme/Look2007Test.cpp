@@ -11,6 +11,7 @@
 #include "docking/ControlBar.h"
 #include "frames/StatusBar.h"
 #include "frames/TabWnd.h"
+#include "panes/Panes.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/GlobalData.h"
 #include "theme/MenuImages.h"
@@ -328,6 +329,95 @@ TEST_F(Look2007Test, MenusTabsAndStatusBarPaintFromTheSkins)
     const SIZE f = CVaroVisualManager2007::GetFrameBorderSize(TRUE);
     ExpectSameAs(bar, {0, 0, 80, 24},
                  [&](HDC dc) { look.m_ctrlStatusBarBack.Draw(dc, {-f.cx, 0, 80 + f.cx, 24 + f.cy}, 1); });
+}
+
+TEST_F(Look2007Test, DockingCaptionsAndTabs)
+{
+    CVaroVisualManager2007 look(TRUE);
+    look.OnUpdateSystemColors();
+
+    // A pane in a dialog keeps the gradient look's caption.
+    CVaroDockingControlBar pane, dialogPane;
+    dialogPane.dialogParent = TRUE;
+    DibSurface skinned(60, 24), inDialog(60, 24), reference(60, 24);
+    EXPECT_EQ(look.OnDrawControlBarCaption(skinned.Dc(), &pane, TRUE, {0, 0, 60, 20}, {}), uiGlobals.colorCaptionText);
+    look.OnDrawControlBarCaption(inDialog.Dc(), &dialogPane, TRUE, {0, 0, 60, 20}, {});
+    look.CVaroVisualManager2003::OnDrawControlBarCaption(reference.Dc(), &dialogPane, TRUE, {0, 0, 60, 20}, {});
+    GdiFlush();
+    EXPECT_EQ(skinned.Pixel(30, 10), uiGlobals.colorActiveCaption);
+    EXPECT_EQ(skinned.Pixel(0, 10), uiGlobals.colorBarFace);
+    EXPECT_EQ(inDialog.Pixel(30, 10), reference.Pixel(30, 10));
+
+    // 3D tabs: the skin in state 0, 1, 3 or 4, flipped for tabs at location 0.
+    CVaroTabWnd tabs;
+    tabs.tabs.resize(2);
+    tabs.highlightedTab = 1;
+    tabs.location = CVaroBaseTabWnd::LocationTop;
+    DibSurface tab(60, 24);
+    tab.Fill(background);
+    look.OnDrawTab(tab.Dc(), {0, 0, 60, 24}, 1, TRUE, &tabs);
+    GdiFlush();
+    DibSurface skin(60, 24);
+    skin.Fill(background);
+    look.m_ctrlTab3D[0].Draw(skin.Dc(), {0, 0, 60, 24}, 4);
+    GdiFlush();
+    EXPECT_EQ(tab.Pixel(1, 12), skin.Pixel(1, 12));
+    EXPECT_EQ(tab.Pixel(30, 2), skin.Pixel(30, 2));
+
+    // Flat tabs are clipped to a trapezoid that leans the other way at location 0.
+    tabs.styleValue = 1;
+    for (int location : {0, 1}) {
+        SCOPED_TRACE(location);
+        tabs.location = location;
+        DibSurface flat(60, 24);
+        flat.Fill(background);
+        look.OnDrawTab(flat.Dc(), {0, 2, 40, 18}, 0, FALSE, &tabs);
+        GdiFlush();
+        EXPECT_EQ(flat.Pixel(38, 3) == background, location != 0);
+        EXPECT_EQ(flat.Pixel(38, 17) == background, location == 0);
+        EXPECT_NE(flat.Pixel(5, 10), background);
+    }
+}
+
+TEST_F(Look2007Test, NavigationBarTasksPaneAndControls)
+{
+    CVaroVisualManager2007 look(TRUE);
+    look.OnUpdateSystemColors();
+
+    // A pressed and hot page button takes state image 3 of its skin.
+    DibSurface page(54, 31);
+    page.Fill(background);
+    COLORREF text = 0;
+    look.OnFillOutlookPageButton(page.Dc(), {0, 0, 54, 31}, TRUE, TRUE, text);
+    ExpectSameAs(page, {0, 0, 54, 31}, [&](HDC dc) { look.m_ctrlOutlookPageButtonBack.Draw(dc, {0, 0, 54, 31}, 3); });
+    EXPECT_EQ(text, RGB(0, 0, 0));
+
+    // A separator task is two one-pixel lines in the menu separator colours.
+    CVaroTasksPaneTask separator;
+    separator.separator = TRUE;
+    separator.rect = {0, 0, 40, 10};
+    DibSurface task(40, 10);
+    task.Fill(background);
+    look.OnDrawTask(task.Dc(), &separator, nullptr);
+    GdiFlush();
+    EXPECT_EQ(task.Pixel(20, 4), look.m_clrMenuSeparator1);
+    EXPECT_EQ(task.Pixel(20, 5), look.m_clrMenuSeparator2);
+    EXPECT_EQ(task.Pixel(20, 3), background);
+
+    // Edit borders in the EDIT colours, one pixel in.
+    DibSurface edit(40, 20);
+    edit.Fill(background);
+    look.OnDrawEditBorder(edit.Dc(), {0, 0, 40, 20}, FALSE, TRUE, nullptr);
+    GdiFlush();
+    EXPECT_EQ(edit.Pixel(1, 10), RGB(255, 189, 105));
+    EXPECT_EQ(edit.Pixel(0, 10), background);
+
+    // Check boxes: state x 4, plus 3 disabled, 2 hot and pressed, 1 hot.
+    DibSurface box(20, 20);
+    box.Fill(background);
+    look.OnDrawCheckBoxEx(box.Dc(), {0, 0, 20, 20}, 1, TRUE, TRUE, TRUE);
+    ExpectSameAs(box, {0, 0, 20, 20},
+                 [&](HDC dc) { look.m_ctrlRibbonBtnCheck.FillCentre(dc, {0, 0, 20, 20}, 1, 1, 6); });
 }
 
 TEST_F(Look2007Test, InfiniteProgressWithoutStatesDrawsNoChunk)
