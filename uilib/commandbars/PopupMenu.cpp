@@ -95,7 +95,9 @@ BOOL CVaroPopupMenu::Create(CWnd* parent, int x, int y, HMENU items, BOOL locked
     menuBar.locked = lockedBar;
 
     const DWORD exStyle = parent && parent->m_hWnd ? parent->GetExStyle() & WS_EX_LAYOUTRTL : 0;
-    HWND owner = parent && parent->m_hWnd ? ::GetAncestor(parent->m_hWnd, GA_ROOT) : nullptr;
+    // Every popup of a chain belongs to the frame, so that closing one never
+    // takes the others with it behind the library's back.
+    HWND owner = parent && parent->m_hWnd ? ::GetAncestor(parent->m_hWnd, GA_ROOTOWNER) : nullptr;
     const std::string className = uiGlobals.RegisterWindowClass("VaroPopupMenu");
     if (!CWnd::CreateEx(exStyle | WS_EX_TOOLWINDOW, className.c_str(), nullptr, WS_POPUP, x, y, 0, 0, owner, nullptr))
         return FALSE;
@@ -177,6 +179,7 @@ void CVaroPopupMenu::CloseMenu(BOOL setFocus)
 
 void CVaroPopupMenu::OnDestroy()
 {
+    closing = TRUE;
     KillTimer(animationTimer);
     CVaroPopupMenu* parentPopup = GetParentPopupMenu();
     if (activePopup == this)
@@ -188,7 +191,7 @@ void CVaroPopupMenu::OnDestroy()
             toolBar->InvalidateButton(index);
         }
     }
-    if (parentPopup && closeParent && !CVaroToolBar::IsCustomizeMode())
+    if (parentPopup && closeParent && !parentPopup->closing && !CVaroToolBar::IsCustomizeMode())
         parentPopup->SendMessage(WM_CLOSE);
     Default();
 }

@@ -292,8 +292,11 @@ SIZE CVaroToolBar::CalcLayout(DWORD mode, int length)
             target = floating ? recentFloatingLength : horizontal ? 32767 : 0;
         SizeToolBar(target, fitVertically);
     }
+    // The size the bar wants holds every button; a chevron without a menu of
+    // its own takes room only inside a bar shortened below that size, so
+    // that the bar grows back to the same length when room returns.
     SIZE size = CalcSize(!horizontal);
-    if (chevron && chevron->customizeCommand == 0 && chevron->hiddenButtons.empty()) {
+    if (chevron && chevron->customizeCommand == 0) {
         chevron->collapsed = TRUE;
         size = CalcSize(!horizontal);
     }

@@ -346,7 +346,7 @@ BOOL CVaroDockBar::MoveControlBar(CVaroControlBar* bar, int dx, int dy)
     const int start = horizontal ? drag.left : drag.top;
     const BOOL crossed = std::abs(d) > thickness * 2 / 3;
 
-    if (crossed && row->bars.size() > 1 && std::abs(d) < row->height) {
+    if (crossed && row->bars.size() > 1 && d < row->height) {
         // Out of a shared row: into a new row of its own above or below.
         const int index = IndexOf(row);
         row->RemoveControlBar(bar);
