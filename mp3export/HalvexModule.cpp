@@ -17,7 +17,7 @@ const char kProgId[] = "Halvex.LameExport.1";
 const char kIndependentProgId[] = "Halvex.LameExport";
 
 const ServerClass kClasses[] = {
-    {&CLSID_CLameExport, kProgId, kIndependentProgId, "CLameExport Object", "apartment", &CLameExport::Create,
+    {&CLSID_CLameExport, kProgId, kIndependentProgId, "CLameExport Object", "apartment", &ComObject<CLameExport>::Create,
      ServerClassProgrammable, &LIBID_Halvex},
 };
 

@@ -1,12 +1,15 @@
 #include "LameExport.h"
 
 #include <new>
+#include <system_error>
+#include <utility>
 
 #include "AnsiText.h"
 #include "Halvex.h"
 #include "HalvexModule.h"
 #include "LameSettings.h"
 #include "resource.h"
+#include "classlib/com/FreeThreadedMarshaler.h"
 
 namespace {
 
@@ -32,86 +35,23 @@ VARIANT_BOOL Bool(bool value)
 
 } // namespace
 
-HRESULT CLameExport::Create(IUnknown* outer, REFIID iid, void** object)
-{
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    if (outer && iid != IID_IUnknown)
-        return CLASS_E_NOAGGREGATION;
-    CLameExport* filter = new (std::nothrow) CLameExport(outer);
-    if (!filter)
-        return E_OUTOFMEMORY;
-    const HRESULT result = filter->m_inner.QueryInterface(iid, object);
-    filter->m_inner.Release();
-    return result;
-}
-
-CLameExport::CLameExport(IUnknown* outer) : m_controllingUnknown(outer ? outer : &m_inner)
-{
-    g_halvexModule.Lock();
-}
-
 CLameExport::~CLameExport()
 {
-    if (m_thread) {
-        m_abort = 1;
-        WaitForThread();
-        CloseHandle(m_thread);
-    }
-    if (m_source)
-        m_source->Release();
-    g_halvexModule.Unlock();
+    m_abort = true;
+    WaitForThread();
 }
 
-STDMETHODIMP CLameExport::CInnerUnknown::QueryInterface(REFIID iid, void** object)
+HRESULT CLameExport::FindInterface(REFIID iid, void** object)
 {
-    if (!object)
-        return E_POINTER;
-    if (iid == IID_IUnknown)
-        *object = static_cast<IUnknown*>(this);
-    else if (iid == IID_IDispatch || iid == IID_IExportFilter)
-        *object = static_cast<IExportFilter*>(&m_owner);
-    else if (iid == IID_ICoreTask)
-        *object = static_cast<ICoreTask*>(&m_owner);
-    else if (iid == IID_IMetaDataWriter)
-        *object = static_cast<IMetaDataWriter*>(&m_owner);
-    else if (iid == IID_IProvideClassInfo)
-        *object = static_cast<IProvideClassInfo*>(&m_owner);
-    else {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    static_cast<IUnknown*>(*object)->AddRef();
-    return S_OK;
-}
-
-STDMETHODIMP_(ULONG) CLameExport::CInnerUnknown::AddRef()
-{
-    return ++m_refCount;
-}
-
-STDMETHODIMP_(ULONG) CLameExport::CInnerUnknown::Release()
-{
-    const LONG count = --m_refCount;
-    if (count == 0)
-        delete &m_owner;
-    return count;
-}
-
-STDMETHODIMP CLameExport::QueryInterface(REFIID iid, void** object)
-{
-    return m_controllingUnknown->QueryInterface(iid, object);
-}
-
-STDMETHODIMP_(ULONG) CLameExport::AddRef()
-{
-    return m_controllingUnknown->AddRef();
-}
-
-STDMETHODIMP_(ULONG) CLameExport::Release()
-{
-    return m_controllingUnknown->Release();
+    if (iid == IID_IDispatch || iid == IID_IExportFilter)
+        return Answer(static_cast<IExportFilter*>(this), object);
+    if (iid == IID_ICoreTask)
+        return Answer(static_cast<ICoreTask*>(this), object);
+    if (iid == IID_IMetaDataWriter)
+        return Answer(static_cast<IMetaDataWriter*>(this), object);
+    if (iid == IID_IProvideClassInfo)
+        return Answer(static_cast<IProvideClassInfo*>(this), object);
+    return E_NOINTERFACE;
 }
 
 // IExportFilter
@@ -135,16 +75,16 @@ STDMETHODIMP CLameExport::Open(BSTR path, IUnknown* source)
     if (SysStringLen(path) == 0)
         return HRESULT_FROM_WIN32(ERROR_INVALID_NAME);
 
-    IAudioReader* reader = nullptr;
+    CComPtr<IAudioReader> reader;
     HRESULT result = source->QueryInterface(IID_IAudioReader, reinterpret_cast<void**>(&reader));
     if (FAILED(result))
         return result;
-    if (m_source)
-        m_source->Release();
-    m_source = reader;
+    if (!CFreeThreadedMarshaler::IsFreeThreaded(reader))
+        return RPC_E_WRONG_THREAD;
+    m_source = std::move(reader);
     m_path = AnsiFromBstr(path);
     m_position = 0;
-    m_abort = 0;
+    m_abort = false;
     m_result = S_OK;
     // A source whose length cannot be read is refused rather than encoded
     // with a stale or invented length.
@@ -229,35 +169,39 @@ STDMETHODIMP CLameExport::Start()
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }
-    if (m_thread)
-        CloseHandle(m_thread);
+    WaitForThread();
     m_result = S_OK;
-    m_thread = CreateThread(nullptr, 0, EncoderThread, this, 0, nullptr);
-    return m_thread ? S_OK : HRESULT_FROM_WIN32(GetLastError());
+    m_running = true;
+    try {
+        m_thread = std::thread(&CLameExport::EncoderThread, this);
+    } catch (const std::system_error&) {
+        m_running = false;
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
 }
 
-DWORD WINAPI CLameExport::EncoderThread(void* parameter)
+void CLameExport::EncoderThread() noexcept
 {
-    auto* filter = static_cast<CLameExport*>(parameter);
     HRESULT result = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const bool uninitialize = SUCCEEDED(result);
     try {
-        result = RunMp3EncodeJob(*filter->m_job);
+        result = RunMp3EncodeJob(*m_job);
     } catch (...) {
-        filter->m_file.Discard();
+        m_file.Discard();
         result = E_UNEXPECTED;
     }
-    filter->m_result = result;
+    m_result = result;
     if (uninitialize)
         CoUninitialize();
-    return SUCCEEDED(result) ? 0 : static_cast<DWORD>(-1);
+    m_running = false;
 }
 
 STDMETHODIMP CLameExport::Abort()
 {
     if (!m_library.IsAvailable())
         return E_FAIL;
-    m_abort = 1;
+    m_abort = true;
     WaitForThread();
     return S_OK;
 }
@@ -300,15 +244,10 @@ STDMETHODIMP CLameExport::GetName(BSTR* name)
     return OutText(text, name);
 }
 
-bool CLameExport::ThreadRunning() const
-{
-    return m_thread && WaitForSingleObject(m_thread, 0) == WAIT_TIMEOUT;
-}
-
 void CLameExport::WaitForThread()
 {
-    if (m_thread)
-        WaitForSingleObject(m_thread, INFINITE);
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 // IMetaDataWriter
@@ -335,11 +274,7 @@ STDMETHODIMP CLameExport::GetClassInfo(ITypeInfo** info)
     const DWORD length = GetModuleFileNameW(g_halvexModule.Instance(), path, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
         return E_FAIL;
-    ITypeLib* library = nullptr;
-    HRESULT result = LoadTypeLibEx(path, REGKIND_NONE, &library);
-    if (SUCCEEDED(result)) {
-        result = library->GetTypeInfoOfGuid(CLSID_CLameExport, info);
-        library->Release();
-    }
-    return result;
+    CComPtr<ITypeLib> library;
+    const HRESULT result = LoadTypeLibEx(path, REGKIND_NONE, &library);
+    return FAILED(result) ? result : library->GetTypeInfoOfGuid(CLSID_CLameExport, info);
 }

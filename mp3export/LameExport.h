@@ -3,34 +3,36 @@
 // through lame_enc.dll on a worker thread of its own and ends the file with
 // an ID3v1 tag. Without a usable lame_enc.dll the object still exists but is
 // unavailable and refuses everything that needs the encoder.
+//
+// The worker thread calls the host's reader directly, so the reader must be
+// callable from any thread (free-threaded, as the engine's readers are);
+// Open refuses a reader that is bound to its apartment.
 #include <windows.h>
 #include <ocidl.h>
 
 #include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "AudioCore.h"
-#include "DualInterface.h"
 #include "Id3v1Tag.h"
 #include "LameEncoderLibrary.h"
 #include "Mp3EncodeJob.h"
 #include "PendingOutputFile.h"
+#include "classlib/com/ComObject.h"
+#include "classlib/com/ComPtr.h"
+#include "classlib/com/DispatchImpl.h"
 
-class CLameExport final : public CDualInterface<IExportFilter>,
-                    public CDualInterface<ICoreTask>,
-                    public CDualInterface<IMetaDataWriter>,
+// Made through ComObject<CLameExport>, standalone or aggregated.
+class CLameExport : public ComObjectRoot,
+                    public IDispatchImpl<IExportFilter, &IID_IExportFilter, &LIBID_AudioCore>,
+                    public IDispatchImpl<ICoreTask, &IID_ICoreTask, &LIBID_AudioCore>,
+                    public IDispatchImpl<IMetaDataWriter, &IID_IMetaDataWriter, &LIBID_AudioCore>,
                     public IProvideClassInfo
 {
 public:
-    // Creates a filter, standalone or aggregated under outer, and answers
-    // the requested interface of it (of its inner unknown when aggregated).
-    static HRESULT Create(IUnknown* outer, REFIID iid, void** object);
-
-    // IUnknown, delegating to the controlling unknown.
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override;
-    STDMETHODIMP_(ULONG) AddRef() override;
-    STDMETHODIMP_(ULONG) Release() override;
+    HRESULT FindInterface(REFIID iid, void** object);
 
     // IExportFilter
     STDMETHODIMP SupportsExtension(BSTR extension, VARIANT_BOOL* supported) override;
@@ -57,44 +59,29 @@ public:
     // IProvideClassInfo
     STDMETHODIMP GetClassInfo(ITypeInfo** info) override;
 
+protected:
+    CLameExport() = default;
+    // Stops and joins the worker before anything it uses goes away.
+    ~CLameExport() override;
+
 private:
-    // The object's own identity; the controlling unknown when standalone.
-    class CInnerUnknown : public IUnknown
-    {
-    public:
-        explicit CInnerUnknown(CLameExport& owner) : m_owner(owner) {}
-        STDMETHODIMP QueryInterface(REFIID iid, void** object) override;
-        STDMETHODIMP_(ULONG) AddRef() override;
-        STDMETHODIMP_(ULONG) Release() override;
-
-    private:
-        CLameExport& m_owner;
-        std::atomic<LONG> m_refCount{1};
-    };
-
-    explicit CLameExport(IUnknown* outer);
-    ~CLameExport();
-    CLameExport(const CLameExport&) = delete;
-    CLameExport& operator=(const CLameExport&) = delete;
-
-    bool ThreadRunning() const;
+    bool ThreadRunning() const { return m_running; }
+    // Joins a worker that has ended or is about to.
     void WaitForThread();
-    static DWORD WINAPI EncoderThread(void* parameter);
-
-    CInnerUnknown m_inner{*this};
-    IUnknown* m_controllingUnknown;
+    void EncoderThread() noexcept;
 
     CLameEncoderLibrary m_library;
     BE_CONFIG m_config = DefaultEncoderConfig();
     Mp3MetaData m_metaData;
     std::string m_path;
-    IAudioReader* m_source = nullptr;
+    CComPtr<IAudioReader> m_source;
     LONGLONG m_length = 0;
     CPendingOutputFile m_file;
 
-    HANDLE m_thread = nullptr;
+    std::thread m_thread;
+    std::atomic<bool> m_running{false};
     std::unique_ptr<Mp3EncodeJob> m_job;
-    std::atomic<LONG> m_abort{0};
+    std::atomic<bool> m_abort{false};
     std::atomic<LONGLONG> m_position{0};
     std::atomic<HRESULT> m_result{S_OK};
 };

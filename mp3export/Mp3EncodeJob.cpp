@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SampleConversion.h"
+#include "classlib/com/SafeArray.h"
 
 namespace {
 
@@ -14,49 +15,15 @@ namespace {
 // not interleave with another export doing the same.
 std::mutex g_closeToHeaderLock;
 
-class CFloatBlock
+HRESULT ConvertBlock(const CComSafeArray& block, ULONG expected, std::vector<SHORT>& pcm)
 {
-public:
-    explicit CFloatBlock(ULONG elements) : m_array(SafeArrayCreateVector(VT_R4, 0, elements)) {}
-    ~CFloatBlock() { Destroy(); }
-    CFloatBlock(const CFloatBlock&) = delete;
-    CFloatBlock& operator=(const CFloatBlock&) = delete;
-
-    SAFEARRAY* Array() const { return m_array; }
-    // The reader fills the block in place; through a proxy it may come back
-    // as a new array, which then replaces this one.
-    SAFEARRAY** Slot() { return &m_array; }
-    ULONG Elements() const { return m_array ? m_array->rgsabound[0].cElements : 0; }
-
-    void Recreate(ULONG elements)
-    {
-        Destroy();
-        m_array = SafeArrayCreateVector(VT_R4, 0, elements);
-    }
-
-private:
-    void Destroy()
-    {
-        if (m_array)
-            SafeArrayDestroy(m_array);
-        m_array = nullptr;
-    }
-
-    SAFEARRAY* m_array;
-};
-
-HRESULT ConvertBlock(const CFloatBlock& block, ULONG expected, std::vector<SHORT>& pcm)
-{
-    VARTYPE type = VT_EMPTY;
-    if (!block.Array() || block.Elements() != expected || FAILED(SafeArrayGetVartype(block.Array(), &type)) ||
-        type != VT_R4)
+    if (!block.Get() || block.GetCount() != expected || block.GetType() != VT_R4)
         return E_UNEXPECTED;
-    float* samples = nullptr;
-    HRESULT result = SafeArrayAccessData(block.Array(), reinterpret_cast<void**>(&samples));
+    SafeArrayData<float> samples;
+    const HRESULT result = samples.Open(block.Get(), VT_R4);
     if (FAILED(result))
         return result;
-    std::transform(samples, samples + block.Elements(), pcm.begin(), FloatToPcm16);
-    SafeArrayUnaccessData(block.Array());
+    std::transform(samples.Data(), samples.Data() + samples.Size(), pcm.begin(), FloatToPcm16);
     return S_OK;
 }
 
@@ -117,12 +84,13 @@ private:
     HRESULT EncodeSource()
     {
         const LONGLONG framesPerChunk = m_samplesPerChunk / m_channels;
-        CFloatBlock block(m_samplesPerChunk);
-        while (m_job.abort.load() == 0 && m_job.position.load() < m_job.length) {
+        CComSafeArray block;
+        block.Create(VT_R4, m_samplesPerChunk);  // EncodeBlock reports a failure
+        while (!m_job.abort.load() && m_job.position.load() < m_job.length) {
             const LONGLONG position = m_job.position.load();
             const LONGLONG remaining = m_job.length - position;
             if (remaining < framesPerChunk)
-                block.Recreate(static_cast<ULONG>(remaining * m_channels));
+                block.Create(VT_R4, static_cast<ULONG>(remaining * m_channels));
             HRESULT result = EncodeBlock(block, position);
             if (FAILED(result))
                 return result;
@@ -131,17 +99,19 @@ private:
         return S_OK;
     }
 
-    HRESULT EncodeBlock(CFloatBlock& block, LONGLONG position)
+    HRESULT EncodeBlock(CComSafeArray& block, LONGLONG position)
     {
-        const ULONG elements = block.Elements();
-        if (!block.Array())
+        const ULONG elements = block.GetCount();
+        if (!block.Get())
             return E_OUTOFMEMORY;
-        m_job.source->ReadBlock(position, block.Slot()); // an unreadable block keeps what it held
+        // The reader fills the block in place; through a proxy it may come
+        // back as a new array. An unreadable block keeps what it held.
+        m_job.source->ReadBlock(position, block.GetAddress());
         HRESULT result = ConvertBlock(block, elements, m_pcm);
         if (FAILED(result))
             return result;
         DWORD bytes = 0;
-        result = LameFailure(m_lame.encodeChunk(m_stream, block.Elements(), m_pcm.data(), m_output.data(), &bytes));
+        result = LameFailure(m_lame.encodeChunk(m_stream, block.GetCount(), m_pcm.data(), m_output.data(), &bytes));
         if (FAILED(result))
             return result;
         return WriteOutput(bytes);

@@ -20,7 +20,7 @@ struct Mp3EncodeJob
     LONGLONG length;  // sample frames
     Id3v1Tag tag;
     CPendingOutputFile& file;
-    const std::atomic<LONG>& abort;
+    const std::atomic<bool>& abort;
     std::atomic<LONGLONG>& position;
 };
 

@@ -35,6 +35,7 @@ BOOL CTarnwickApp::InitInstance()
     m_pszProfileName = kProfileName;
     LoadStdProfileSettings(kRecentFileCount);
     CreatePlaybackDevice();
+    SetFileDialogService(&m_fileDialogs);
 
     AddDocTemplate(new CMultiDocTemplate(IDR_RECORDING, RUNTIME_CLASS(CAudioDoc), RUNTIME_CLASS(CChildFrame),
                                          RUNTIME_CLASS(CWaveView)));
@@ -67,6 +68,7 @@ void CTarnwickApp::CreatePlaybackDevice()
 
 int CTarnwickApp::ExitInstance()
 {
+    SetFileDialogService(nullptr);
     m_playbackDevice.Release();
     const int nExitCode = CWinApp::ExitInstance();
     if (m_bOleStarted)

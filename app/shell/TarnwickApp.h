@@ -1,6 +1,8 @@
 #pragma once
 // The application object of Tarnwick: start-up, the document templates, the
-// main frame and the playback device that every recording plays through.
+// main frame, the playback device that every recording plays through and the
+// file dialogs that documents ask for names.
+#include "ExFileDialogService.h"
 #include "classlib/app/WinApp.h"
 #include "classlib/com/ComPtr.h"
 #include "document/PlaybackDeviceSource.h"
@@ -20,6 +22,7 @@ private:
 
     BOOL m_bOleStarted = FALSE;
     CComPtr<IAudioDevice> m_playbackDevice;
+    CExFileDialogService m_fileDialogs;
 
     DECLARE_MESSAGE_MAP()
 };

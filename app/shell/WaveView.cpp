@@ -104,7 +104,7 @@ void CWaveView::PollRunningTask()
 
 void CWaveView::ShowProgress()
 {
-    IAudioTask* pTask = GetDocument()->m_pRunningTask;
+    IAudioTask* pTask = GetDocument()->m_pRunningTask.get();
     CFrameWnd* pFrame = GetTopLevelFrame();
     if (!pTask || !pFrame)
         return;

@@ -9,6 +9,8 @@
 #include "classlib/dialogs/DataExchange.h"
 #include "document/PlaybackDeviceSource.h"
 
+#include <utility>
+
 namespace {
 
 HICON LoadButtonIcon(UINT nID)
@@ -30,11 +32,8 @@ END_MESSAGE_MAP()
 CExOpenDialog::CExOpenDialog(LPCSTR lpszFilter)
     : CFileDialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, lpszFilter)
 {
-    if (auto* pSource = dynamic_cast<IPlaybackDeviceSource*>(AfxGetApp())) {
+    if (auto* pSource = dynamic_cast<IPlaybackDeviceSource*>(AfxGetApp()))
         m_pPlaybackDevice = pSource->GetPlaybackDevice();
-        if (m_pPlaybackDevice)
-            m_pPlaybackDevice->AddRef();
-    }
     m_ofn.Flags |= OFN_ENABLETEMPLATE;
     m_ofn.lpTemplateName = MAKEINTRESOURCEA(IDD_OPEN_PREVIEW);
 }
@@ -42,8 +41,6 @@ CExOpenDialog::CExOpenDialog(LPCSTR lpszFilter)
 CExOpenDialog::~CExOpenDialog()
 {
     EndPreview();
-    if (m_pPlaybackDevice)
-        m_pPlaybackDevice->Release();
 }
 
 void CExOpenDialog::DoDataExchange(CDataExchange* pDX)
@@ -73,8 +70,7 @@ void CExOpenDialog::EndPreview()
     if (!m_pPreviewTask)
         return;
     m_pPreviewTask->Abort();
-    m_pPreviewTask->Release();
-    m_pPreviewTask = nullptr;
+    m_pPreviewTask.Release();
 }
 
 void CExOpenDialog::OnPlay()
@@ -92,14 +88,10 @@ void CExOpenDialog::OnPlay()
     filter.Attach(FindImportFilter(path));
     if (!filter || FAILED(filter->Open(CComBSTR(path.GetString()), writer)))
         return;
-    ICoreTask* pTask = nullptr;
-    if (FAILED(filter->QueryInterface(IID_ICoreTask, reinterpret_cast<void**>(&pTask))))
+    CComQIPtr<ICoreTask> task(filter.p);
+    if (!task || task->Start() != S_OK)
         return;
-    if (pTask->Start() != S_OK) {
-        pTask->Release();
-        return;
-    }
-    m_pPreviewTask = pTask;
+    m_pPreviewTask = std::move(task);
     m_btnPlay.EnableWindow(FALSE);
     m_btnStop.EnableWindow(TRUE);
 }

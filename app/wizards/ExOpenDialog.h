@@ -4,6 +4,7 @@
 #pragma once
 
 #include "EngineServices.h"
+#include "classlib/com/ComPtr.h"
 #include "classlib/controls/Button.h"
 #include "classlib/dialogs/FileDialog.h"
 
@@ -28,8 +29,8 @@ private:
     // Aborts a running preview (waiting for it) and lets it go.
     void EndPreview();
 
-    ICoreTask* m_pPreviewTask = nullptr;
-    IAudioDevice* m_pPlaybackDevice = nullptr;
+    CComPtr<ICoreTask> m_pPreviewTask;
+    CComPtr<IAudioDevice> m_pPlaybackDevice;
     CButton m_btnPlay;
     CButton m_btnStop;
 

@@ -19,12 +19,6 @@ CExSaveDialog::CExSaveDialog(LPCSTR lpszFileName, LPCSTR lpszFilter)
     m_ofn.lpTemplateName = MAKEINTRESOURCEA(IDD_SAVE_OPTIONS);
 }
 
-CExSaveDialog::~CExSaveDialog()
-{
-    if (m_pExportFilter)
-        m_pExportFilter->Release();
-}
-
 BOOL CExSaveDialog::OnInitDialog()
 {
     CFileDialog::OnInitDialog();
@@ -84,11 +78,7 @@ void CExSaveDialog::OnTypeChange()
     if (!title.IsEmpty() && !extension.IsEmpty())
         SetFileNameText(title + "." + extension);
 
-    if (m_pExportFilter) {
-        m_pExportFilter->Release();
-        m_pExportFilter = nullptr;
-    }
-    m_pExportFilter = FindExportFilter(extension);
+    m_pExportFilter.Attach(FindExportFilter(extension));
     if (!m_pExportFilter)
         return;
     m_pExportFilter->SetSampleFormat(m_nSampleFormat);

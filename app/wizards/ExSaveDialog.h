@@ -4,6 +4,7 @@
 #pragma once
 
 #include "EngineServices.h"
+#include "classlib/com/ComPtr.h"
 #include "classlib/dialogs/FileDialog.h"
 
 class CExSaveDialog : public CFileDialog
@@ -12,7 +13,6 @@ class CExSaveDialog : public CFileDialog
 public:
     // lpszFilter: the save dialog's filter text (BuildExportFilterString).
     CExSaveDialog(LPCSTR lpszFileName, LPCSTR lpszFilter);
-    ~CExSaveDialog() override;
 
     // "mp3" for the pattern "*.mp3", "wav" for "*.wav;*.wave"; empty for no type.
     CString GetSelectedTypeExtension() const;
@@ -34,7 +34,7 @@ private:
     DWORD GetSelectedFilterIndex() const;
     void SetFileNameText(const CString& text);
 
-    IExportFilter* m_pExportFilter = nullptr;
+    CComPtr<IExportFilter> m_pExportFilter;
 
     DECLARE_MESSAGE_MAP()
 };

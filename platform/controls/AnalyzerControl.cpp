@@ -1,5 +1,7 @@
 #include "AnalyzerControl.h"
 
+#include "classlib/com/SafeArray.h"
+
 namespace {
 // Posted by the feeding thread; the window's own thread redraws.
 const UINT kRedrawMessage = WM_APP + 1;
@@ -38,19 +40,18 @@ STDMETHODIMP CAnalyzerControl::AddBlock(LONGLONG pos, SAFEARRAY* block)
     if (!block)
         return E_POINTER;
     VARTYPE type = VT_EMPTY;
-    if (SafeArrayGetDim(block) != 1 || FAILED(SafeArrayGetVartype(block, &type)) || type != VT_R4)
+    if (FAILED(SafeArrayGetVartype(block, &type)) || type != VT_R4)
         return E_INVALIDARG;
-    float* samples = nullptr;
-    HRESULT result = SafeArrayAccessData(block, reinterpret_cast<void**>(&samples));
+    SafeArrayData<float> samples;
+    const HRESULT result = samples.Open(block, VT_R4);
     if (FAILED(result))
         return result;
     {
         std::lock_guard guard(m_lock);
-        const LONGLONG frames = static_cast<LONGLONG>(block->rgsabound[0].cElements) / m_channels;
+        const LONGLONG frames = static_cast<LONGLONG>(samples.Size()) / m_channels;
         if (frames > 0)
-            Analyze(pos, samples, frames);
+            Analyze(pos, samples.Data(), frames);
     }
-    SafeArrayUnaccessData(block);
     if (HWND window = Window())
         PostMessageA(window, kRedrawMessage, 0, 0);
     return S_OK;

@@ -1,5 +1,7 @@
 #include "CaptionControl.h"
 
+#include "classlib/gdi/GdiHandle.h"
+
 #include <windowsx.h>
 
 CCaptionControl::CCaptionControl() : CControlBase(CLSID_CaptionControl, DIID_ICaptionControlEvents, {300, 40}) {}
@@ -51,7 +53,7 @@ void CCaptionControl::OnDraw(HDC dc, const RECT& bounds)
     const COLORREF back = ResolveColor(m_backColor);
     FillSolid(dc, bounds, back);
     SetBkMode(dc, TRANSPARENT);
-    HGDIOBJ font = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    const SelectedObject font(dc, GetStockObject(DEFAULT_GUI_FONT));
     for (size_t i = 0; i < m_items.size(); ++i) {
         RECT item = ItemRect(i, bounds);
         const bool selected = static_cast<LONG>(i) == m_selection;
@@ -62,7 +64,6 @@ void CCaptionControl::OnDraw(HDC dc, const RECT& bounds)
         SetTextColor(dc, selected ? RGB(255, 255, 255) : RGB(180, 200, 225));
         DrawTextA(dc, m_items[i].c_str(), -1, &item, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     }
-    SelectObject(dc, font);
 }
 
 LRESULT CCaptionControl::OnMessage(UINT message, WPARAM, LPARAM lParam, bool& handled)

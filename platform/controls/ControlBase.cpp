@@ -1,7 +1,8 @@
 #include "ControlBase.h"
 
-#include "EventSource.h"
+#include "classlib/com/EventSource.h"
 #include "classlib/com/ServerModule.h"
+#include "classlib/gdi/GdiHandle.h"
 
 #include <algorithm>
 #include <string>
@@ -303,17 +304,15 @@ STDMETHODIMP CControlBase::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC,
         return E_INVALIDARG;
     RECT rect = bounds ? RECT{bounds->left, bounds->top, bounds->right, bounds->bottom} : ClientRect();
     // The drawing works in the control's own coordinates from (0, 0).
-    const int saved = SaveDC(target);
+    const SavedDcState saved(target);
     SetViewportOrgEx(target, rect.left, rect.top, nullptr);
     OffsetRect(&rect, -rect.left, -rect.top);
     IntersectClipRect(target, 0, 0, rect.right, rect.bottom);
     try {
         OnDraw(target, rect);
     } catch (...) {
-        RestoreDC(target, saved);
         return E_FAIL;
     }
-    RestoreDC(target, saved);
     return S_OK;
 }
 
@@ -562,20 +561,17 @@ void CControlBase::Paint()
         return;
     const RECT client = ClientRect();
     // Drawn off screen first, so that nothing flickers while it builds up.
-    HDC memory = CreateCompatibleDC(dc);
-    HBITMAP bitmap = memory ? CreateCompatibleBitmap(dc, std::max<LONG>(1, client.right), std::max<LONG>(1, client.bottom))
-                            : nullptr;
+    const MemoryDcHandle memory(CreateCompatibleDC(dc));
+    const BitmapHandle bitmap(memory.Get() ? CreateCompatibleBitmap(dc, std::max<LONG>(1, client.right),
+                                                                    std::max<LONG>(1, client.bottom))
+                                           : nullptr);
     if (bitmap) {
-        HGDIOBJ previous = SelectObject(memory, bitmap);
+        const SelectedObject offScreen(memory, bitmap);
         OnDraw(memory, client);
         BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-        SelectObject(memory, previous);
-        DeleteObject(bitmap);
     } else {
         OnDraw(dc, client);
     }
-    if (memory)
-        DeleteDC(memory);
     EndPaint(m_window, &paint);
 }
 

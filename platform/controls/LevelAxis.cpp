@@ -1,5 +1,7 @@
 #include "LevelAxis.h"
 
+#include "classlib/gdi/GdiHandle.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -96,9 +98,10 @@ void CLevelAxis::OnDraw(HDC dc, const RECT& bounds)
 {
     FillSolid(dc, bounds, ResolveColor(m_backColor));
     const COLORREF fore = ResolveColor(m_foreColor);
-    HPEN pen = CreatePen(PS_SOLID, 1, fore);
-    HGDIOBJ previousPen = SelectObject(dc, pen);
-    HGDIOBJ previousFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    const PenHandle pen(CreatePen(PS_SOLID, 1, fore));
+    const SavedDcState saved(dc);
+    SelectObject(dc, pen);
+    SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, fore);
     const RECT inner = {bounds.left + m_leftMargin, bounds.top + m_topMargin, bounds.right - m_rightMargin,
@@ -112,7 +115,4 @@ void CLevelAxis::OnDraw(HDC dc, const RECT& bounds)
     }
     if (!m_caption.empty())
         TextOutA(dc, bounds.left + 2, bounds.top + 1, m_caption.c_str(), static_cast<int>(m_caption.size()));
-    SelectObject(dc, previousFont);
-    SelectObject(dc, previousPen);
-    DeleteObject(pen);
 }

@@ -1,5 +1,7 @@
 #include "Meters.h"
 
+#include "classlib/gdi/GdiHandle.h"
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -90,10 +92,9 @@ void CPositionDisplay::OnDraw(HDC dc, const RECT& bounds)
                   static_cast<long long>(ms % 1000));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ResolveColor(color));
-    HGDIOBJ font = SelectObject(dc, GetStockObject(ANSI_FIXED_FONT));
+    const SelectedObject font(dc, GetStockObject(ANSI_FIXED_FONT));
     RECT area = bounds;
     DrawTextA(dc, text, -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(dc, font);
 }
 
 // --- FftAnalyzer --------------------------------------------------------------------------

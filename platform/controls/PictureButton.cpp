@@ -1,5 +1,7 @@
 #include "PictureButton.h"
 
+#include "classlib/gdi/GdiHandle.h"
+
 #include <algorithm>
 
 CPictureButton::CPictureButton() : CControlBase(CLSID_PictureButton, DIID_IClickEvents, {80, 24}) {}
@@ -104,10 +106,10 @@ void CPictureButton::DrawPicture(HDC dc, const RECT& area) const
     BITMAP info = {};
     if (!GetObjectA(bitmap, sizeof info, &info))
         return;
-    HDC source = CreateCompatibleDC(dc);
-    if (!source)
+    const MemoryDcHandle source(CreateCompatibleDC(dc));
+    if (!source.Get())
         return;
-    HGDIOBJ previous = SelectObject(source, bitmap);
+    const SelectedObject picture(source, bitmap);
     const int x = area.left + (area.right - area.left - info.bmWidth) / 2;
     const int y = area.top + (area.bottom - area.top - info.bmHeight) / 2;
     // The pictures carry premultiplied alpha.
@@ -115,8 +117,6 @@ void CPictureButton::DrawPicture(HDC dc, const RECT& area) const
     if (info.bmBitsPixel != 32 ||
         !AlphaBlend(dc, x, y, info.bmWidth, info.bmHeight, source, 0, 0, info.bmWidth, info.bmHeight, blend))
         BitBlt(dc, x, y, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
-    SelectObject(source, previous);
-    DeleteDC(source);
 }
 
 void CPictureButton::OnDraw(HDC dc, const RECT& bounds)
@@ -133,10 +133,9 @@ void CPictureButton::OnDraw(HDC dc, const RECT& bounds)
     if (!m_caption.empty()) {
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(m_enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-        HGDIOBJ font = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+        const SelectedObject font(dc, GetStockObject(DEFAULT_GUI_FONT));
         const UINT align = m_align == 1 ? DT_LEFT : m_align == 2 ? DT_RIGHT : DT_CENTER;
         DrawTextA(dc, m_caption.c_str(), -1, &inner, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-        SelectObject(dc, font);
     }
 }
 

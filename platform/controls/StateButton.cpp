@@ -1,5 +1,7 @@
 #include "StateButton.h"
 
+#include "classlib/gdi/GdiHandle.h"
+
 void DrawStateButton(HDC dc, const RECT& bounds, StateLook look, const std::string& caption, bool on, bool pressed,
                      bool enabled)
 {
@@ -19,8 +21,7 @@ void DrawStateButton(HDC dc, const RECT& bounds, StateLook look, const std::stri
     SetBkMode(dc, TRANSPARENT);
     const int colour = !enabled ? COLOR_GRAYTEXT : look == StateLook::Header ? COLOR_CAPTIONTEXT : COLOR_BTNTEXT;
     SetTextColor(dc, GetSysColor(colour));
-    HGDIOBJ font = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    const SelectedObject font(dc, GetStockObject(DEFAULT_GUI_FONT));
     DrawTextA(dc, caption.c_str(), -1, &text,
               (look == StateLook::Toggle ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-    SelectObject(dc, font);
 }

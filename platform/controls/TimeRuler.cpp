@@ -1,5 +1,7 @@
 #include "TimeRuler.h"
 
+#include "classlib/gdi/GdiHandle.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -74,9 +76,10 @@ void CTimeRuler::OnDraw(HDC dc, const RECT& bounds)
     if (width <= 0 || span <= 0)
         return;
     const COLORREF fore = ResolveColor(m_foreColor);
-    HPEN pen = CreatePen(PS_SOLID, 1, fore);
-    HGDIOBJ previousPen = SelectObject(dc, pen);
-    HGDIOBJ previousFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    const PenHandle pen(CreatePen(PS_SOLID, 1, fore));
+    const SavedDcState saved(dc);
+    SelectObject(dc, pen);
+    SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, fore);
     MoveToEx(dc, bounds.left, bounds.bottom - 1, nullptr);
@@ -95,7 +98,4 @@ void CTimeRuler::OnDraw(HDC dc, const RECT& bounds)
             TextOutA(dc, x + 2, bounds.top + 1, text.c_str(), static_cast<int>(text.size()));
         }
     }
-    SelectObject(dc, previousFont);
-    SelectObject(dc, previousPen);
-    DeleteObject(pen);
 }

@@ -1,5 +1,8 @@
 #include "WaveDisplay.h"
 
+#include "classlib/com/SafeArray.h"
+#include "classlib/gdi/GdiHandle.h"
+
 #include <shlobj.h>
 #include <windowsx.h>
 
@@ -150,25 +153,17 @@ bool ReadDraggedAudio(IDataObject* data, DraggedAudio& out)
 // Ctrl mixes the audio in (mode 3); a plain drop pastes it (mode 1).
 SHORT DropMode(DWORD keys) { return (keys & MK_CONTROL) ? 3 : 1; }
 
-class CPen
+// A pen of its own, selected into a DC for one scope.
+class ScopedPen
 {
 public:
-    CPen(HDC dc, COLORREF colour, int style = PS_SOLID)
-        : m_dc(dc), m_pen(CreatePen(style, 1, colour)), m_previous(SelectObject(dc, m_pen))
+    ScopedPen(HDC dc, COLORREF colour, int style = PS_SOLID) : m_pen(CreatePen(style, 1, colour)), m_selected(dc, m_pen)
     {
     }
-    ~CPen()
-    {
-        SelectObject(m_dc, m_previous);
-        DeleteObject(m_pen);
-    }
-    CPen(const CPen&) = delete;
-    CPen& operator=(const CPen&) = delete;
 
 private:
-    HDC m_dc;
-    HPEN m_pen;
-    HGDIOBJ m_previous;
+    PenHandle m_pen;
+    SelectedObject m_selected;
 };
 
 void Line(HDC dc, int x1, int y1, int x2, int y2)
@@ -545,18 +540,16 @@ void CWaveDisplay::OnDraw(HDC dc, const RECT& bounds)
     const LONGLONG span = m_viewEnd - m_viewStart;
     if (span >= columns) {
         // One (min, max) pair per column and channel from the peak summary.
-        SAFEARRAY* block = SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(columns * m_channels * 2));
-        if (!block)
+        const size_t count = size_t(columns) * size_t(m_channels) * 2;
+        CComSafeArray block;
+        if (FAILED(block.Create(VT_R4, static_cast<ULONG>(count))))
             return;
         std::vector<float> peaks;
-        if (SUCCEEDED(m_audio->GetPeaks(m_viewStart, m_viewEnd, &block))) {
-            float* data = nullptr;
-            if (SUCCEEDED(SafeArrayAccessData(block, reinterpret_cast<void**>(&data)))) {
-                peaks.assign(data, data + columns * m_channels * 2);
-                SafeArrayUnaccessData(block);
-            }
+        if (SUCCEEDED(m_audio->GetPeaks(m_viewStart, m_viewEnd, block.GetAddress()))) {
+            SafeArrayData<float> data(block);
+            if (data && data.Size() >= count)
+                peaks.assign(data.Data(), data.Data() + count);
         }
-        SafeArrayDestroy(block);
         for (int c = 0; c < m_channels; ++c)
             DrawLane(dc, c, LaneRect(c, bounds), peaks, columns);
     } else {
@@ -571,7 +564,7 @@ void CWaveDisplay::OnDraw(HDC dc, const RECT& bounds)
 void CWaveDisplay::DrawGrid(HDC dc, const RECT& area) const
 {
     const int height = area.bottom - area.top;
-    CPen pen(dc, kGrid, PS_DOT);
+    ScopedPen pen(dc, kGrid, PS_DOT);
     for (LONG i = 1; i <= m_gridLines; ++i) {
         const int y = area.top + static_cast<int>(i * height / (m_gridLines + 1));
         Line(dc, area.left, y, area.right, y);
@@ -593,14 +586,14 @@ void CWaveDisplay::DrawLane(HDC dc, int channel, const RECT& lane, const std::ve
     const int middle = (lane.top + lane.bottom) / 2;
     const double scale = (lane.bottom - lane.top) / 2.0 * m_verticalZoom / 100.0;
     {
-        CPen pen(dc, kCentre);
+        ScopedPen pen(dc, kCentre);
         Line(dc, lane.left, middle, lane.right, middle);
     }
     if (peaks.empty())
         return;
-    HPEN normal = CreatePen(PS_SOLID, 1, kWave);
-    HPEN selected = CreatePen(PS_SOLID, 1, kSelectedWave);
-    HGDIOBJ previous = SelectObject(dc, normal);
+    const PenHandle normal(CreatePen(PS_SOLID, 1, kWave));
+    const PenHandle selected(CreatePen(PS_SOLID, 1, kSelectedWave));
+    const SelectedObject restore(dc, normal);
     for (int x = 0; x < columns; ++x) {
         const size_t index = (static_cast<size_t>(x) * m_channels + channel) * 2;
         const int top = std::clamp(middle - static_cast<int>(std::lround(peaks[index + 1] * scale)),
@@ -612,27 +605,22 @@ void CWaveDisplay::DrawLane(HDC dc, int channel, const RECT& lane, const std::ve
         SelectObject(dc, inSelection ? selected : normal);
         Line(dc, px, top, px, bottom + 1);
     }
-    SelectObject(dc, previous);
-    DeleteObject(normal);
-    DeleteObject(selected);
 }
 
 void CWaveDisplay::DrawSamples(HDC dc, const RECT& bounds) const
 {
     // Zoomed in past one frame per pixel: each sample at its own place, joined.
     const LONGLONG frames = m_viewEnd - m_viewStart + 1;
-    SAFEARRAY* block = SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(frames * m_channels));
-    if (!block)
+    const size_t count = size_t(frames) * size_t(m_channels);
+    CComSafeArray block;
+    if (FAILED(block.Create(VT_R4, static_cast<ULONG>(count))))
         return;
     std::vector<float> samples;
-    if (SUCCEEDED(m_reader->ReadBlock(m_viewStart, &block))) {
-        float* data = nullptr;
-        if (SUCCEEDED(SafeArrayAccessData(block, reinterpret_cast<void**>(&data)))) {
-            samples.assign(data, data + frames * m_channels);
-            SafeArrayUnaccessData(block);
-        }
+    if (SUCCEEDED(m_reader->ReadBlock(m_viewStart, block.GetAddress()))) {
+        SafeArrayData<float> data(block);
+        if (data && data.Size() >= count)
+            samples.assign(data.Data(), data.Data() + count);
     }
-    SafeArrayDestroy(block);
     for (int c = 0; c < m_channels; ++c) {
         const RECT lane = LaneRect(c, bounds);
         DrawLane(dc, c, lane, {}, 0);
@@ -640,7 +628,7 @@ void CWaveDisplay::DrawSamples(HDC dc, const RECT& bounds) const
             continue;
         const int middle = (lane.top + lane.bottom) / 2;
         const double scale = (lane.bottom - lane.top) / 2.0 * m_verticalZoom / 100.0;
-        CPen pen(dc, kWave);
+        ScopedPen pen(dc, kWave);
         for (LONGLONG f = 0; f < frames; ++f) {
             const int x = XOf(m_viewStart + f, bounds);
             const int y = middle - static_cast<int>(std::lround(samples[f * m_channels + c] * scale));
@@ -657,7 +645,7 @@ void CWaveDisplay::DrawMarkers(HDC dc, const RECT& bounds) const
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kMarker);
     HGDIOBJ font = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
-    CPen pen(dc, kMarker, PS_DASH);
+    ScopedPen pen(dc, kMarker, PS_DASH);
     for (const auto& marker : m_markers) {
         for (LONGLONG pos : {marker.start, marker.end}) {
             if (pos < m_viewStart || pos > m_viewEnd)
@@ -676,7 +664,7 @@ void CWaveDisplay::DrawPositionLine(HDC dc, LONGLONG frame, COLORREF colour, con
 {
     if (frame < m_viewStart || frame > m_viewEnd)
         return;
-    CPen pen(dc, colour);
+    ScopedPen pen(dc, colour);
     const int x = XOf(frame, bounds);
     Line(dc, x, bounds.top, x, bounds.bottom);
 }
@@ -1006,12 +994,9 @@ void CWaveDisplay::FeedDevice(LONGLONG from, LONGLONG to)
     if (writer && SUCCEEDED(writer->BeginWrite())) {
         for (LONGLONG pos = from; pos < to && !m_stopFeeding;) {
             const LONGLONG frames = std::min(kFeedFrames, to - pos);
-            SAFEARRAY* block = SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(frames * m_channels));
-            if (!block)
-                break;
-            const bool ok = SUCCEEDED(m_reader->ReadBlock(pos, &block)) && SUCCEEDED(writer->WriteBlock(block));
-            SafeArrayDestroy(block);
-            if (!ok)
+            CComSafeArray block;
+            if (FAILED(block.Create(VT_R4, static_cast<ULONG>(frames * m_channels))) ||
+                FAILED(m_reader->ReadBlock(pos, block.GetAddress())) || FAILED(writer->WriteBlock(block.Get())))
                 break;
             pos += frames;
         }
@@ -1097,21 +1082,20 @@ void CWaveDisplay::FeedScrub()
     const LONGLONG sliceFrames = std::max<LONGLONG>(1, LONGLONG(m_rate) * kScrubSliceMs / 1000);
     const LONGLONG fastest = sliceFrames * kScrubFastest;
     CComQIPtr<IAudioWriter> writer(m_device.p);
-    SAFEARRAY* slice = SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(sliceFrames * m_channels));
-    if (writer && slice && SUCCEEDED(writer->BeginWrite())) {
+    CComSafeArray slice;
+    if (writer && SUCCEEDED(slice.Create(VT_R4, static_cast<ULONG>(sliceFrames * m_channels))) &&
+        SUCCEEDED(writer->BeginWrite())) {
         // The device takes each slice at its own pace; a mouse that stands
         // still is heard as silence.
         while (!m_stopFeeding) {
             const LONGLONG from = m_scrubPosition;
             const LONGLONG step = std::clamp<LONGLONG>(m_scrubTarget - from, -fastest, fastest);
-            if (FAILED(FillScrubSlice(from, step, slice)) || FAILED(writer->WriteBlock(slice)))
+            if (FAILED(FillScrubSlice(from, step, slice.Get())) || FAILED(writer->WriteBlock(slice.Get())))
                 break;
             m_scrubPosition = from + step;
         }
         writer->EndWrite();
     }
-    if (slice)
-        SafeArrayDestroy(slice);
     m_fed = true;
     if (SUCCEEDED(com))
         CoUninitialize();
@@ -1119,35 +1103,34 @@ void CWaveDisplay::FeedScrub()
 
 HRESULT CWaveDisplay::FillScrubSlice(LONGLONG from, LONGLONG step, SAFEARRAY* slice) const
 {
-    float* out = nullptr;
-    HRESULT result = SafeArrayAccessData(slice, reinterpret_cast<void**>(&out));
+    SafeArrayData<float> out;
+    HRESULT result = out.Open(slice, VT_R4);
     if (FAILED(result))
         return result;
-    const LONGLONG outFrames = LONGLONG(slice->rgsabound[0].cElements) / m_channels;
+    const LONGLONG outFrames = LONGLONG(out.Size()) / m_channels;
     const LONGLONG frames = std::abs(step);
-    std::fill(out, out + outFrames * m_channels, 0.0f);
-    SAFEARRAY* source = frames ? SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(frames * m_channels)) : nullptr;
-    if (frames && !source)
-        result = E_OUTOFMEMORY;
-    if (source) {
-        // The frames passed over, squeezed or stretched into the slice;
-        // backwards when the mouse moved left.
-        result = m_reader->ReadBlock(std::min(from, from + step), &source);
-        float* in = nullptr;
-        if (SUCCEEDED(result))
-            result = SafeArrayAccessData(source, reinterpret_cast<void**>(&in));
-        if (SUCCEEDED(result)) {
-            for (LONGLONG i = 0; i < outFrames; ++i) {
-                const LONGLONG passed = i * frames / outFrames;
-                const LONGLONG index = step > 0 ? passed : frames - 1 - passed;
-                std::copy_n(in + index * m_channels, m_channels, out + i * m_channels);
-            }
-            SafeArrayUnaccessData(source);
-        }
-        SafeArrayDestroy(source);
+    std::fill(out.Data(), out.Data() + outFrames * m_channels, 0.0f);
+    if (frames == 0)
+        return S_OK;
+    CComSafeArray source;
+    result = source.Create(VT_R4, static_cast<ULONG>(frames * m_channels));
+    // The frames passed over, squeezed or stretched into the slice;
+    // backwards when the mouse moved left.
+    if (SUCCEEDED(result))
+        result = m_reader->ReadBlock(std::min(from, from + step), source.GetAddress());
+    SafeArrayData<float> in;
+    if (SUCCEEDED(result))
+        result = in.Open(source.Get(), VT_R4);
+    if (SUCCEEDED(result) && LONGLONG(in.Size()) < frames * m_channels)
+        result = E_UNEXPECTED;
+    if (FAILED(result))
+        return result;
+    for (LONGLONG i = 0; i < outFrames; ++i) {
+        const LONGLONG passed = i * frames / outFrames;
+        const LONGLONG index = step > 0 ? passed : frames - 1 - passed;
+        std::copy_n(in.Data() + index * m_channels, m_channels, out.Data() + i * m_channels);
     }
-    SafeArrayUnaccessData(slice);
-    return result;
+    return S_OK;
 }
 
 // --- Drag and drop ----------------------------------------------------------------------

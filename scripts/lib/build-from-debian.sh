@@ -6,6 +6,7 @@
 # Where the libraries built from Debian source packages are kept.
 soxr_dir=$cache_dir/soxr
 kissfft_dir=$cache_dir/kissfft
+soundtouch_dir=$cache_dir/soundtouch
 
 # A cached library is kept only while the script that built it is unchanged:
 # each cache folder records the checksum of its build script (the script that

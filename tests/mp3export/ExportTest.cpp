@@ -159,6 +159,11 @@ TEST_F(Mp3Export, OpenRefusesWhatCannotBeExported)
     TestAudioReader& broken = Reader(44100, 2, 44100, Sine(440, 0.3, 0.3));
     broken.FailLength(E_OUTOFMEMORY);
     EXPECT_EQ(m_filter->Open(Text(m_folder.Path("broken.mp3")), &broken), E_OUTOFMEMORY);
+    // The encoder thread calls the reader directly: one bound to its
+    // apartment cannot be read there.
+    TestAudioReader& bound = Reader(44100, 2, 44100, Sine(440, 0.3, 0.3));
+    bound.BindToApartment();
+    EXPECT_EQ(m_filter->Open(Text(m_folder.Path("bound.mp3")), &bound), RPC_E_WRONG_THREAD);
     EXPECT_EQ(m_filter->Open(Text(m_folder.Path("none.mp3")), nullptr), E_POINTER);
 
     Ref<ICoreTask> task;

@@ -1,6 +1,8 @@
 #pragma once
 // A host sample reader: a signal computed per frame and channel, with the
-// reads it served recorded. Filters, controls and benches read from it.
+// reads it served recorded. Filters, controls and benches read from it. It
+// is agile, like the engine's readers, unless a test binds it to its
+// apartment.
 #include <windows.h>
 #include <oleauto.h>
 
@@ -25,6 +27,18 @@ public:
 
     // A reader whose GetLength answers this failure.
     void FailLength(HRESULT failure) { m_lengthResult = failure; }
+    // A reader that may only be called on its own thread.
+    void BindToApartment() { m_agile = false; }
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
+    {
+        if (object && iid == IID_IAgileObject && m_agile) {
+            *object = static_cast<IAudioReader*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return StackDispatch::QueryInterface(iid, object);
+    }
 
     // (position, element count) of every ReadBlock.
     std::vector<std::pair<LONGLONG, ULONG>> Reads() const
@@ -77,6 +91,7 @@ private:
     LONGLONG m_length;
     Signal m_signal;
     HRESULT m_lengthResult = S_OK;
+    bool m_agile = true;
     std::atomic<LONG> m_references{1};
     mutable std::mutex m_lock;
     std::vector<std::pair<LONGLONG, ULONG>> m_reads;

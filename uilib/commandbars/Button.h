@@ -14,6 +14,7 @@ public:
     BOOL ownBackground = FALSE;
     // Asks GetControlFaceColor for the bar colours.
     BOOL controlBarColors = FALSE;
+    BOOL checked = FALSE;
 
     BOOL IsPressed() const { return pushed && highlighted; }
 };

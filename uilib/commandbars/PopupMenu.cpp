@@ -1,6 +1,7 @@
 #include "commandbars/PopupMenu.h"
 
 #include "classlib/docview/FrameWnd.h"
+#include "commandbars/PopupMenuBar.h"
 #include "classlib/gdi/PaintDC.h"
 #include "commandbars/MenuBar.h"
 #include "frames/FrameImpl.h"
@@ -29,7 +30,7 @@ constexpr DWORD menuBarStyle = 0x50402838;
 
 } // namespace
 
-CVaroPopupMenu::CVaroPopupMenu()
+CVaroPopupMenu::CVaroPopupMenu() : menuBar(std::make_unique<CVaroPopupMenuBar>())
 {
     if (uiGlobals.isRemoteSession)
         animationType = NoAnimation;
@@ -45,6 +46,11 @@ CVaroPopupMenu::~CVaroPopupMenu()
         DestroyMenu(menu);
     if (activePopup == this)
         activePopup = nullptr;
+}
+
+BOOL CVaroPopupMenu::IsInCommand() const
+{
+    return menuBar->inCommand;
 }
 
 int CVaroPopupMenu::ResolvedAnimation()
@@ -92,9 +98,13 @@ BOOL CVaroPopupMenu::Create(CWnd* parent, int x, int y, HMENU items, BOOL locked
     shadowDepth = menuShadows && !CVaroToolBar::IsCustomizeMode() && uiGlobals.bitsPerPixel > 8
                       ? GetVisualManager()->GetMenuShadowDepth()
                       : 0;
-    menuBar.locked = lockedBar;
+    menuBar->locked = lockedBar;
+    noShadow = shadowDepth == 0;
+    connectedSubmenu = GetVisualManager()->IsMenuConnectedToParentButton();
+    opening = TRUE;
 
     const DWORD exStyle = parent && parent->m_hWnd ? parent->GetExStyle() & WS_EX_LAYOUTRTL : 0;
+    rightToLeft = exStyle != 0;
     // Every popup of a chain belongs to the frame, so that closing one never
     // takes the others with it behind the library's back.
     HWND owner = parent && parent->m_hWnd ? ::GetAncestor(parent->m_hWnd, GA_ROOTOWNER) : nullptr;
@@ -105,15 +115,16 @@ BOOL CVaroPopupMenu::Create(CWnd* parent, int x, int y, HMENU items, BOOL locked
         return FALSE;
     CaptureScreenBehind();
     if (!animationDone) {
-        animationSize = menuBar.m_hWnd && ResolvedAnimation() == Unfold
-                            ? SIZE{menuBar.GetColumnWidth(), menuBar.GetRowHeight()}
-                            : SIZE{finalSize.cx + shadowDepth, menuBar.GetRowHeight()};
+        animationSize = menuBar->m_hWnd && ResolvedAnimation() == Unfold
+                            ? SIZE{menuBar->GetColumnWidth(), menuBar->GetRowHeight()}
+                            : SIZE{finalSize.cx + shadowDepth, menuBar->GetRowHeight()};
         if (ResolvedAnimation() == Fade)
             animationSize = {finalSize.cx + shadowDepth, finalSize.cy + shadowDepth};
         SetTimer(animationTimer, animationPeriod);
         lastAnimationTick = GetTickCount();
     }
     ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+    opening = FALSE;
     return TRUE;
 }
 
@@ -122,26 +133,26 @@ int CVaroPopupMenu::OnCreate(LPCREATESTRUCTA create)
     if (CWnd::OnCreate(create) == -1)
         return -1;
     if (parentButton && parentButton->palette) {
-        menuBar.paletteMode = TRUE;
-        menuBar.paletteRows = parentButton->paletteRows;
+        menuBar->paletteMode = TRUE;
+        menuBar->paletteRows = parentButton->paletteRows;
     }
     if (CVaroPopupMenu* parentPopup = GetParentPopupMenu())
-        menuBar.maxWidth = parentPopup->menuBar.maxWidth;
+        menuBar->maxWidth = parentPopup->menuBar->maxWidth;
     const DWORD style = animationDone || CVaroToolBar::IsCustomizeMode() ? menuBarStyle : menuBarStyle & ~WS_VISIBLE;
-    if (!menuBar.Create(this, style, menuBarId))
+    if (!menuBar->Create(this, style, menuBarId))
         return -1;
-    menuBar.SetOwner(messageWindow ? messageWindow : GetParent());
-    menuBar.SetBarStyle(menuBar.GetBarStyle() & ~(VARO_CBRS_GRIPPER | VARO_CBRS_BORDER_ANY));
-    menuBar.leftBorder = menuBar.topBorder = menuBar.rightBorder = menuBar.bottomBorder = 0;
+    menuBar->SetOwner(messageWindow ? messageWindow : GetParent());
+    menuBar->SetBarStyle(menuBar->GetBarStyle() & ~(VARO_CBRS_GRIPPER | VARO_CBRS_BORDER_ANY));
+    menuBar->leftBorder = menuBar->topBorder = menuBar->rightBorder = menuBar->bottomBorder = 0;
     return InitMenuBar() ? 0 : -1;
 }
 
 BOOL CVaroPopupMenu::InitMenuBar()
 {
-    if (menu && !menuBar.ImportFromMenu(menu, TRUE))
+    if (menu && !menuBar->ImportFromMenu(menu, TRUE))
         return FALSE;
     if (CFrameWnd* frame = VaroGetParentFrame(messageWindow))
-        menuBar.OnUpdateCmdUI(frame, frame->m_bAutoMenuEnable);
+        menuBar->OnUpdateCmdUI(frame, frame->m_bAutoMenuEnable);
     if (!ActivatePopupMenu(this))
         return FALSE;
     RecalcLayout();
@@ -236,9 +247,9 @@ void CVaroPopupMenu::OnKeyDown(UINT key, UINT, UINT)
     case VK_RIGHT: {
         const int saved = animationType;
         animationType = NoAnimation;
-        auto* hot = dynamic_cast<CVaroToolbarMenuButton*>(menuBar.GetHotButton());
+        auto* hot = dynamic_cast<CVaroToolbarMenuButton*>(menuBar->GetHotButton());
         if (hot && (hot->IsSubMenu() || hot->HasOwnPopupContent()) && !hot->IsDisabled() &&
-            (hot->popupMenu || hot->OpenPopupMenu(&menuBar))) {
+            (hot->popupMenu || hot->OpenPopupMenu(menuBar.get()))) {
             if (hot->popupMenu)
                 hot->popupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
         } else if (fromToolBar) {
@@ -250,7 +261,7 @@ void CVaroPopupMenu::OnKeyDown(UINT key, UINT, UINT)
         return;
     }
     default:
-        if (!menuBar.OnNavigationKey(key))
+        if (!menuBar->OnNavigationKey(key))
             Default();
     }
 }

@@ -5,10 +5,12 @@
 // animation, the chain of sub-menus and the keyboard inside menus.
 #include <windows.h>
 
-#include "classlib/windows/Wnd.h"
-#include "commandbars/PopupMenuBar.h"
-#include "theme/GdiHandle.h"
+#include <memory>
 
+#include "classlib/gdi/GdiHandle.h"
+#include "classlib/windows/Wnd.h"
+
+class CVaroPopupMenuBar;
 class CVaroToolbarMenuButton;
 
 class CVaroPopupMenu : public CWnd
@@ -31,8 +33,8 @@ public:
     // Creates and shows the popup at a screen point ((-1, -1): just inside
     // the parent's client area) with the items of the menu, which it owns.
     virtual BOOL Create(CWnd* parent, int x, int y, HMENU menu, BOOL lockedBar = FALSE, BOOL ownMessageWindow = FALSE);
-    CVaroPopupMenuBar* GetMenuBar() { return &menuBar; }
-    BOOL IsInCommand() const { return menuBar.inCommand; }
+    CVaroPopupMenuBar* GetMenuBar() const { return menuBar.get(); }
+    BOOL IsInCommand() const;
     // The popup whose bar holds this popup's parent item, or null.
     CVaroPopupMenu* GetParentPopupMenu() const;
     // Closes this popup; a parent popup stays open and becomes active again.
@@ -79,6 +81,14 @@ public:
     BOOL animateDown = TRUE;
     int fadePercent = 0;
     BOOL scrollable = FALSE;
+    // Set until the window first shows.
+    BOOL opening = FALSE;
+    BOOL noShadow = FALSE;
+    BOOL rightToLeft = FALSE;
+    // The look joins a sub-menu's border to the item that opened it.
+    BOOL connectedSubmenu = FALSE;
+    // 1: one column of items beside one image column.
+    int columnMode = 1;
 
     int OnCreate(LPCREATESTRUCTA create);
     void OnDestroy();
@@ -100,7 +110,7 @@ private:
     void AnimationStep();
     RECT ParentItemRectOnScreen() const;
 
-    CVaroPopupMenuBar menuBar;
+    std::unique_ptr<CVaroPopupMenuBar> menuBar;
     BitmapHandle screenBehind;
     BitmapHandle composedMenu;
     BitmapHandle shadowBottom;

@@ -8,7 +8,7 @@
 #include "commandbars/PopupMenu.h"
 #include "frames/FrameImpl.h"
 #include "frames/VaroRegistry.h"
-#include "theme/GdiHandle.h"
+#include "classlib/gdi/GdiHandle.h"
 #include "theme/GlobalData.h"
 #include "theme/VisualManager.h"
 

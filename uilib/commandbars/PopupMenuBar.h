@@ -62,6 +62,8 @@ public:
     BOOL paletteMode = FALSE;
     int paletteRows = 1;
     BOOL listMode = FALSE;
+    // The rows draw no image column (the looks then paint no gutter).
+    BOOL disableImageColumn = FALSE;
 
     void OnTimer(UINT_PTR id);
     void OnLButtonDown(UINT flags, CPoint point);

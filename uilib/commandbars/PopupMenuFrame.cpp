@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
 #include "theme/DrawManager.h"
 #include "theme/VisualManager.h"
 
@@ -84,7 +85,7 @@ void CVaroPopupMenu::DrawAnimation(HDC dc)
         const int border = GetBorderSize();
         POINT origin;
         SetViewportOrgEx(compose, border, border, &origin);
-        menuBar.DoPaint(compose);
+        menuBar->DoPaint(compose);
         SetViewportOrgEx(compose, origin.x, origin.y, nullptr);
     }
     BitmapDc menuImage(dc, composedMenu);
@@ -112,10 +113,10 @@ void CVaroPopupMenu::AnimationStep()
                                                         static_cast<DWORD>(animationPeriod)));
     const int kind = ResolvedAnimation();
     if (kind == Unfold) {
-        animationSize.cx += steps * menuBar.GetColumnWidth();
-        animationSize.cy += steps * menuBar.GetRowHeight();
+        animationSize.cx += steps * menuBar->GetColumnWidth();
+        animationSize.cy += steps * menuBar->GetRowHeight();
     } else if (kind == Slide) {
-        animationSize.cy += steps * menuBar.GetRowHeight();
+        animationSize.cy += steps * menuBar->GetRowHeight();
     } else {
         fadePercent += 10;
         if (fadePercent > 100 + 10 * steps)
@@ -128,7 +129,7 @@ void CVaroPopupMenu::AnimationStep()
         animationSize = {finalSize.cx + shadowDepth, finalSize.cy + shadowDepth};
         KillTimer(animationTimer);
         animationDone = TRUE;
-        menuBar.SetWindowPos(nullptr, 0, 0, 0, 0,
+        menuBar->SetWindowPos(nullptr, 0, 0, 0, 0,
                              SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         composedMenu.Reset();
     }

@@ -5,6 +5,7 @@
 
 #include "commandbars/MenuBar.h"
 #include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
 #include "theme/VisualManager.h"
 
 namespace {
@@ -35,7 +36,7 @@ RECT CVaroPopupMenu::ParentItemRectOnScreen() const
 
 void CVaroPopupMenu::RecalcLayout()
 {
-    if (!m_hWnd || !menuBar.m_hWnd)
+    if (!m_hWnd || !menuBar->m_hWnd)
         return;
     const RECT work = WorkAreaAt(position);
     const int border = GetBorderSize();
@@ -43,9 +44,9 @@ void CVaroPopupMenu::RecalcLayout()
     int y = position.y;
     if (!parentButton)
         y = std::clamp<int>(y, work.top, work.bottom);
-    const SIZE items = menuBar.CalcSize(TRUE);
+    const SIZE items = menuBar->CalcSize(TRUE);
     SIZE size = {items.cx + 2 * border, items.cy + 2 * border};
-    const int rowHeight = menuBar.GetRowHeight();
+    const int rowHeight = menuBar->GetRowHeight();
     if (maxHeight > 0 && size.cy > maxHeight) {
         size.cy = maxHeight - (maxHeight - 2 * border) % std::max(rowHeight, 1) + 2;
         scrollable = TRUE;
@@ -123,7 +124,7 @@ void CVaroPopupMenu::RecalcLayout()
     position = {x, y};
     const int shadow = CVaroToolBar::IsCustomizeMode() ? 0 : shadowDepth;
     SetWindowPos(nullptr, x, y, size.cx + shadow, size.cy + shadow, SWP_NOZORDER | SWP_NOACTIVATE);
-    menuBar.SetWindowPos(nullptr, border, border, items.cx, std::min<int>(items.cy, size.cy - 2 * border),
+    menuBar->SetWindowPos(nullptr, border, border, items.cx, std::min<int>(items.cy, size.cy - 2 * border),
                          SWP_NOZORDER | SWP_NOACTIVATE);
-    menuBar.AdjustLocations();
+    menuBar->AdjustLocations();
 }

@@ -281,6 +281,10 @@ class CVaroDropDownToolBar : public CVaroToolBar
     DECLARE_DYNAMIC(CVaroDropDownToolBar)
 };
 
-// The library-wide services the library's shut-down calls with the toolbars.
+// The rest of the toolbar family and the library-wide services of the
+// toolbars, as the drawing code and the library's shut-down see them.
 #include "commandbars/CommandManager.h"
+#include "commandbars/MenuBar.h"
 #include "commandbars/MenuHash.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"

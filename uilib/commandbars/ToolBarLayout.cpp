@@ -8,7 +8,7 @@
 #include "docking/DockBar.h"
 #include "docking/DockBarRow.h"
 #include "frames/FrameImpl.h"
-#include "theme/GdiHandle.h"
+#include "classlib/gdi/GdiHandle.h"
 #include "theme/GlobalData.h"
 #include "theme/MemDC.h"
 #include "theme/VisualManager.h"

@@ -3,7 +3,7 @@
 #include "classlib/windows/Wnd.h"
 #include "commandbars/CommandManager.h"
 #include "commandbars/ToolBar.h"
-#include "theme/GdiHandle.h"
+#include "classlib/gdi/GdiHandle.h"
 #include "theme/GlobalData.h"
 #include "theme/ToolBarImages.h"
 #include "theme/VisualManager.h"

@@ -7,7 +7,7 @@
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
-#include "theme/GdiHandle.h"
+#include "classlib/gdi/GdiHandle.h"
 #include "theme/GlobalData.h"
 #include "theme/MenuImages.h"
 #include "theme/ToolBarImages.h"

@@ -63,6 +63,8 @@ public:
     int paletteRows = 1;
     BOOL extraArrow = FALSE;
     BOOL opensBeside = FALSE;
+    // The popup is drawn joined to the button that opened it.
+    BOOL connectsToPopup = TRUE;
     RECT dropDownRect = {};
 };
 

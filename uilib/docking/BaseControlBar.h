@@ -150,6 +150,8 @@ public:
     BOOL hostedInMDIChild = FALSE;
     // Painted with the system button colours instead of the bar colours.
     BOOL buttonColors = FALSE;
+    // Inner borders inside the one-pixel border lines.
+    int leftBorder = 0, topBorder = 0, rightBorder = 0, bottomBorder = 0;
 
     LRESULT OnPaintMessage();
     LRESULT OnIdleUpdate(WPARAM wParam, LPARAM lParam);

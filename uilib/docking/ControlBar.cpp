@@ -9,6 +9,7 @@
 #include "theme/GlobalData.h"
 
 IMPLEMENT_DYNAMIC(CVaroControlBar, CVaroBaseControlBar)
+IMPLEMENT_DYNAMIC(CVaroDockingControlBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroReBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroSlider, CVaroBaseControlBar)
 

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "docking/BaseControlBar.h"
+#include "docking/DockBar.h"
 #include "docking/RecentDockInfo.h"
 
 class CVaroControlBar : public CVaroBaseControlBar
@@ -75,7 +76,6 @@ public:
     void OnCancelMode();
 
     CVaroRecentDockInfo recentDockInfo;
-    int leftBorder = 0, topBorder = 0, rightBorder = 0, bottomBorder = 0;
     SIZE minSize = {1, 1};
     int exclusiveRow = 0;
     BOOL dragging = FALSE;
@@ -91,6 +91,12 @@ protected:
 };
 
 // Least forms of bar kinds built out by later parts of the library.
+// A docking pane: a bar with a caption that docks, floats and auto-hides.
+class CVaroDockingControlBar : public CVaroControlBar
+{
+    DECLARE_DYNAMIC(CVaroDockingControlBar)
+};
+
 class CVaroReBar : public CVaroControlBar
 {
     DECLARE_DYNAMIC(CVaroReBar)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "theme/GdiHandle.h"
+#include "classlib/gdi/GdiHandle.h"
 
 IMPLEMENT_DYNAMIC(CVaroTasksPane, CObject)
 IMPLEMENT_DYNAMIC(CVaroTasksPaneGroup, CObject)
@@ -17,6 +17,10 @@ IMPLEMENT_DYNAMIC(CVaroCalendarBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroSpinButtonCtrl, CObject)
 IMPLEMENT_DYNAMIC(CVaroEditBrowseCtrl, CObject)
 IMPLEMENT_DYNAMIC(CVaroAppBarWnd, CObject)
+IMPLEMENT_DYNAMIC(CVaroColorBar, CVaroControlBar)
+IMPLEMENT_DYNAMIC(CVaroCalculator, CVaroControlBar)
+IMPLEMENT_DYNAMIC(CVaroToolBoxPage, CVaroControlBar)
+IMPLEMENT_DYNAMIC(CVaroTasksPaneMiniFrameWnd, CVaroMiniFrameWnd)
 
 void CVaroOutlookBarPane::FillBackground(HDC dc, RECT rect)
 {

@@ -7,6 +7,7 @@
 
 #include "classlib/core/Object.h"
 #include "docking/ControlBar.h"
+#include "docking/MiniFrameWnd.h"
 
 class CVaroTasksPane : public CObject
 {
@@ -138,4 +139,29 @@ class CVaroEditBrowseCtrl : public CObject
 class CVaroAppBarWnd : public CObject
 {
     DECLARE_DYNAMIC(CVaroAppBarWnd)
+};
+
+// The colour picker bar; with its palette flag it sits on the bar background.
+class CVaroColorBar : public CVaroControlBar
+{
+    DECLARE_DYNAMIC(CVaroColorBar)
+public:
+    BOOL paletteBackground = FALSE;
+};
+
+class CVaroCalculator : public CVaroControlBar
+{
+    DECLARE_DYNAMIC(CVaroCalculator)
+};
+
+// A page of a tool box.
+class CVaroToolBoxPage : public CVaroControlBar
+{
+    DECLARE_DYNAMIC(CVaroToolBoxPage)
+};
+
+// The floating frame of a tasks pane.
+class CVaroTasksPaneMiniFrameWnd : public CVaroMiniFrameWnd
+{
+    DECLARE_DYNAMIC(CVaroTasksPaneMiniFrameWnd)
 };

@@ -170,3 +170,18 @@ class CVaroRibbonProgressBar : public CVaroBaseRibbonElement
 public:
     int position = 0, minimum = 0;
 };
+
+class CVaroRibbonQuickAccessToolbar : public CVaroBaseRibbonElement
+{
+    DECLARE_DYNAMIC(CVaroRibbonQuickAccessToolbar)
+};
+
+// A group of ribbon buttons drawn inside one frame.
+class CVaroRibbonButtonsGroup : public CVaroBaseRibbonElement
+{
+    DECLARE_DYNAMIC(CVaroRibbonButtonsGroup)
+public:
+    int buttonCount = 0;
+    // The first button asks for no group frame.
+    BOOL noGroupFrame = FALSE;
+};

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "theme/GdiHandle.h"
+#include "classlib/gdi/GdiHandle.h"
 
 class CVaroGlobalData
 {

@@ -4,7 +4,7 @@
 // puts the picture on screen.
 #include <windows.h>
 
-#include "theme/GdiHandle.h"
+#include "classlib/gdi/GdiHandle.h"
 
 class CVaroMemDC
 {

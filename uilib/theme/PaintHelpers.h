@@ -2,7 +2,7 @@
 // Small GDI painting steps shared by the looks. Each leaves the DC as it found it.
 #include <windows.h>
 
-#include "theme/GdiHandle.h"
+#include "classlib/gdi/GdiHandle.h"
 
 inline int RectWidth(const RECT& rect) { return rect.right - rect.left; }
 inline int RectHeight(const RECT& rect) { return rect.bottom - rect.top; }

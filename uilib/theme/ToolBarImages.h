@@ -8,9 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "theme/GdiHandle.h"
+#include "classlib/gdi/GdiHandle.h"
 
 // What one drawing pass selected into the shared DCs, to be put back by EndDraw.
+// One image drawn by Draw: where on the target (the pass DC or the
+// caller's), which cell, the part of the cell, the colour left out.
+struct CVaroImagePass
+{
+    HDC target = nullptr;
+    int x = 0, y = 0;
+    int index = 0;
+    int sx = 0, sy = 0, sw = 0, sh = 0;
+    COLORREF transparent = 0;
+};
+
 struct CVaroDrawState
 {
     HBITMAP mask = nullptr;
@@ -114,6 +125,13 @@ private:
     HBITMAP CopyAsBitmap32() const;
     COLORREF KeyColor() const;
     COLORREF PassTransparentColor() const;
+    // The states Draw puts together: the image itself (copied, blended or
+    // grayed out), the shadow, the mask of a disabled or indeterminate image,
+    // the dithered highlight.
+    BOOL DrawImage(const CVaroImagePass& pass, bool grayOut, BOOL inactive, BYTE alpha);
+    void DrawShadow(const CVaroImagePass& pass);
+    void DrawMasked(const CVaroImagePass& pass, BOOL highlighted, BOOL disabled);
+    void DrawHighlight(const CVaroImagePass& pass, BOOL indeterminate, BOOL disabled);
 
     SIZE m_imageSize = {16, 15};
     SIZE m_destSize = {0, 0};

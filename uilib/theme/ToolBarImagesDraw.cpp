@@ -126,37 +126,41 @@ BOOL CVaroToolBarImages::Draw(HDC dc, int x, int y, int index, BOOL highlighted,
         return TRUE;
 
     const bool emptySource = IsEmptyRect(m_sourceRect);
-    const int sx = emptySource ? 0 : m_sourceRect.left, sy = emptySource ? 0 : m_sourceRect.top;
-    const int sw = emptySource ? m_imageSize.cx : m_sourceRect.right - m_sourceRect.left;
-    const int sh = emptySource ? m_imageSize.cy : m_sourceRect.bottom - m_sourceRect.top;
+    CVaroImagePass pass;
+    pass.index = index;
+    pass.sx = emptySource ? 0 : m_sourceRect.left;
+    pass.sy = emptySource ? 0 : m_sourceRect.top;
+    pass.sw = emptySource ? m_imageSize.cx : m_sourceRect.right - m_sourceRect.left;
+    pass.sh = emptySource ? m_imageSize.cy : m_sourceRect.bottom - m_sourceRect.top;
 
     m_passRect = {x, y, x + m_destSize.cx, y + m_destSize.cy};
+    // Stretching is this call's own business: the flag is back as it was on
+    // every way out.
     const BOOL stretchingBefore = m_stretching;
     if (m_stretching)
         highlighted = indeterminate = FALSE;
-
-    HGDIOBJ activeSelection = nullptr;
-    if (m_fadedPass && !inactive && m_bitDepth < 32)
-        activeSelection = SelectObject(imageDc, m_main);
+    // The active image over the faded one, for this call only.
+    const SelectedObject active(imageDc, m_fadedPass && !inactive && m_bitDepth < 32 ? m_main : nullptr);
 
     const bool image32 = m_bitDepth == 32;
-    COLORREF transparent = alphaBlend && (image32 || alphaAwareMode) ? noColor : m_transparent;
+    pass.transparent = alphaBlend && (image32 || alphaAwareMode) ? noColor : m_transparent;
     if (image32 && alphaBlend)
         m_stretching = FALSE;
 
-    const bool throughPass = (m_stretching || transparent != noColor) && m_passDc;
-    HDC target = throughPass ? m_passDc.Get() : dc;
-    const int tx = throughPass ? 0 : x, ty = throughPass ? 0 : y;
+    const bool throughPass = (m_stretching || pass.transparent != noColor) && m_passDc;
+    pass.target = throughPass ? m_passDc.Get() : dc;
+    pass.x = throughPass ? 0 : x;
+    pass.y = throughPass ? 0 : y;
     if (throughPass) {
         RECT area = {0, 0, m_imageSize.cx, m_imageSize.cy};
-        if (transparent == noColor || transparent == uiGlobals.colorButtonFace) {
-            FillRect(target, &area, uiGlobals.brushButtonFace);
+        if (pass.transparent == noColor || pass.transparent == uiGlobals.colorButtonFace) {
+            FillRect(pass.target, &area, uiGlobals.brushButtonFace);
         } else {
-            BrushHandle brush(CreateSolidBrush(transparent));
-            FillRect(target, &area, brush);
+            BrushHandle brush(CreateSolidBrush(pass.transparent));
+            FillRect(pass.target, &area, brush);
         }
         if (disabled && uiGlobals.bitsPerPixel == 16)
-            transparent = GetPixel(target, 0, 0);
+            pass.transparent = GetPixel(pass.target, 0, 0);
     }
 
     bool grayOut = false;
@@ -169,92 +173,106 @@ BOOL CVaroToolBarImages::Draw(HDC dc, int x, int y, int index, BOOL highlighted,
 
     // A highlighted (pressed-in) image is copied like a normal one and then
     // dithered around; only the disabled and shadow states draw masks alone.
-    if (!disabled && !shadow) {
-        bool blended = false;
-        if (alphaBlend && (image32 || alphaAwareMode)) {
-            const BYTE constant = grayOut ? disabledAlpha : inactive && m_fadedPass ? inactiveAlpha : alpha;
-            BLENDFUNCTION blend = {AC_SRC_OVER, 0, constant, AC_SRC_ALPHA};
-            const bool stretchByBlend = image32 && (m_destSize.cx != m_imageSize.cx || m_destSize.cy != m_imageSize.cy);
-            const int dw = stretchByBlend ? m_destSize.cx : sw, dh = stretchByBlend ? m_destSize.cy : sh;
-            if (uiGlobals.isWin9x) {
-                // Without per-pixel alpha the image is composed on the button face.
-            } else if (image32) {
-                blended = alphaBlend(target, tx, ty, dw, dh, imageDc, index * m_imageSize.cx + sx, sy, sw, sh, blend);
-            } else {
-                WorkingImage section(imageDc, sw, sh);
-                if (!section.Ok()) {
-                    if (activeSelection)
-                        SelectObject(imageDc, activeSelection);
-                    m_stretching = stretchingBefore;
-                    return FALSE;
-                }
-                section.CopyFrom(imageDc, index * m_imageSize.cx + sx, sy);
-                for (int i = 0; i < section.PixelCount(); ++i) {
-                    DWORD& pixel = section.Bits()[i];
-                    pixel = PixelColor(pixel) == m_transparent ? 0 : pixel | 0xFF000000u;
-                }
-                blended = alphaBlend(target, tx, ty, dw, dh, section.Dc(), 0, 0, sw, sh, blend);
-            }
-        }
-        if (!blended) {
-            BitBlt(target, tx, ty, sw, sh, imageDc, index * m_imageSize.cx + sx, sy, SRCCOPY);
-            if (grayOut) {
-                CVaroDrawManager draw(target);
-                draw.GrayOutRect({tx, ty, tx + sw + 2, ty + sh + 2}, -1,
-                                 transparent == noColor ? uiGlobals.colorButtonFace : transparent,
-                                 GetVisualManager()->GetToolbarHighlightColor());
-            }
-        }
+    if (!disabled && !shadow && !DrawImage(pass, grayOut, inactive, alpha)) {
+        m_stretching = stretchingBefore;
+        return FALSE;
     }
     if (shadow || highlighted || disabled) {
-        if (shadow && m_disabled) {
-            HGDIOBJ previous = SelectObject(imageDc, m_disabled);
-            BitBlt(target, tx, ty, sw, sh, imageDc, index * m_imageSize.cx + sx, sy, SRCCOPY);
-            SelectObject(imageDc, previous);
-        } else if (disabled || indeterminate || shadow) {
-            CreateMask(index, TRUE, FALSE);
-            // Monochrome masks reach a colour target as text colour (black bits)
-            // and background colour (white bits): the brush lands on the image's
-            // shape, the background keeps the target.
-            const COLORREF oldText = SetTextColor(target, highlighted ? m_maskBackground : RGB(0, 0, 0));
-            const COLORREF oldBack = SetBkColor(target, RGB(255, 255, 255));
-            if (disabled && GetVisualManager()->IsEmbossDisabledImage()) {
-                HGDIOBJ oldBrush = SelectObject(target, uiGlobals.sysBrushButtonHighlight);
-                BitBlt(target, tx + 1, ty + 1, sw + 2, sh + 2, maskDc, 0, 0, ropBrushWhereMaskBlack);
-                if (uiGlobals.sysBrushButtonShadow) {
-                    SelectObject(target, uiGlobals.sysBrushButtonShadow);
-                    BitBlt(target, tx, ty, sw + 2, sh + 2, maskDc, 0, 0, ropBrushWhereMaskBlack);
-                }
-                SelectObject(target, oldBrush);
-            }
-            SetTextColor(target, oldText);
-            SetBkColor(target, oldBack);
-        }
-        if ((highlighted || indeterminate) && uiGlobals.brushLight) {
-            HGDIOBJ oldBrush = SelectObject(target, uiGlobals.brushLight);
-            if (oldBrush) {
-                CreateMask(index, !indeterminate, disabled);
-                const COLORREF oldText = SetTextColor(target, RGB(0, 0, 0));
-                const COLORREF oldBack = SetBkColor(target, RGB(255, 255, 255));
-                BitBlt(target, tx, ty, sw, sh, maskDc, 0, 0, ropBrushWhereMaskWhite);
-                SetTextColor(target, oldText);
-                SetBkColor(target, oldBack);
-                SelectObject(target, oldBrush);
-            }
-        }
+        if (shadow && m_disabled)
+            DrawShadow(pass);
+        else if (disabled || indeterminate || shadow)
+            DrawMasked(pass, highlighted, disabled);
+        if (highlighted || indeterminate)
+            DrawHighlight(pass, indeterminate, disabled);
     }
 
     if (throughPass) {
-        const COLORREF key = transparent == noColor ? uiGlobals.colorButtonFace : transparent;
+        const COLORREF key = pass.transparent == noColor ? uiGlobals.colorButtonFace : pass.transparent;
         if (m_stretching)
-            TransparentBlt(dc, x, y, sw, sh, m_passDc, 0, 0, key, m_destSize.cx, m_destSize.cy);
+            TransparentBlt(dc, x, y, pass.sw, pass.sh, m_passDc, 0, 0, key, m_destSize.cx, m_destSize.cy);
         else
-            TransparentBlt(dc, x, y, sw, sh, m_passDc, 0, 0, key);
+            TransparentBlt(dc, x, y, pass.sw, pass.sh, m_passDc, 0, 0, key);
     }
-    if (activeSelection)
-        SelectObject(imageDc, activeSelection);
     m_stretching = stretchingBefore;
     return TRUE;
+}
+
+BOOL CVaroToolBarImages::DrawImage(const CVaroImagePass& pass, bool grayOut, BOOL inactive, BYTE alpha)
+{
+    const bool image32 = m_bitDepth == 32;
+    const int sourceX = pass.index * m_imageSize.cx + pass.sx;
+    bool blended = false;
+    if (alphaBlend && (image32 || alphaAwareMode)) {
+        const BYTE constant = grayOut ? disabledAlpha : inactive && m_fadedPass ? inactiveAlpha : alpha;
+        BLENDFUNCTION blend = {AC_SRC_OVER, 0, constant, AC_SRC_ALPHA};
+        const bool stretchByBlend = image32 && (m_destSize.cx != m_imageSize.cx || m_destSize.cy != m_imageSize.cy);
+        const int dw = stretchByBlend ? m_destSize.cx : pass.sw, dh = stretchByBlend ? m_destSize.cy : pass.sh;
+        if (uiGlobals.isWin9x) {
+            // Without per-pixel alpha the image is composed on the button face.
+        } else if (image32) {
+            blended = alphaBlend(pass.target, pass.x, pass.y, dw, dh, imageDc, sourceX, pass.sy, pass.sw, pass.sh,
+                                 blend);
+        } else {
+            WorkingImage section(imageDc, pass.sw, pass.sh);
+            if (!section.Ok())
+                return FALSE;
+            section.CopyFrom(imageDc, sourceX, pass.sy);
+            for (int i = 0; i < section.PixelCount(); ++i) {
+                DWORD& pixel = section.Bits()[i];
+                pixel = PixelColor(pixel) == m_transparent ? 0 : pixel | 0xFF000000u;
+            }
+            blended = alphaBlend(pass.target, pass.x, pass.y, dw, dh, section.Dc(), 0, 0, pass.sw, pass.sh, blend);
+        }
+    }
+    if (!blended) {
+        BitBlt(pass.target, pass.x, pass.y, pass.sw, pass.sh, imageDc, sourceX, pass.sy, SRCCOPY);
+        if (grayOut) {
+            CVaroDrawManager draw(pass.target);
+            draw.GrayOutRect({pass.x, pass.y, pass.x + pass.sw + 2, pass.y + pass.sh + 2}, -1,
+                             pass.transparent == noColor ? uiGlobals.colorButtonFace : pass.transparent,
+                             GetVisualManager()->GetToolbarHighlightColor());
+        }
+    }
+    return TRUE;
+}
+
+void CVaroToolBarImages::DrawShadow(const CVaroImagePass& pass)
+{
+    const SelectedObject disabledImage(imageDc, m_disabled);
+    BitBlt(pass.target, pass.x, pass.y, pass.sw, pass.sh, imageDc, pass.index * m_imageSize.cx + pass.sx, pass.sy,
+           SRCCOPY);
+}
+
+void CVaroToolBarImages::DrawMasked(const CVaroImagePass& pass, BOOL highlighted, BOOL disabled)
+{
+    CreateMask(pass.index, TRUE, FALSE);
+    // Monochrome masks reach a colour target as text colour (black bits)
+    // and background colour (white bits): the brush lands on the image's
+    // shape, the background keeps the target.
+    const SavedDcState saved(pass.target);
+    SetTextColor(pass.target, highlighted ? m_maskBackground : RGB(0, 0, 0));
+    SetBkColor(pass.target, RGB(255, 255, 255));
+    if (disabled && GetVisualManager()->IsEmbossDisabledImage()) {
+        SelectObject(pass.target, uiGlobals.sysBrushButtonHighlight);
+        BitBlt(pass.target, pass.x + 1, pass.y + 1, pass.sw + 2, pass.sh + 2, maskDc, 0, 0, ropBrushWhereMaskBlack);
+        if (uiGlobals.sysBrushButtonShadow) {
+            SelectObject(pass.target, uiGlobals.sysBrushButtonShadow);
+            BitBlt(pass.target, pass.x, pass.y, pass.sw + 2, pass.sh + 2, maskDc, 0, 0, ropBrushWhereMaskBlack);
+        }
+    }
+}
+
+void CVaroToolBarImages::DrawHighlight(const CVaroImagePass& pass, BOOL indeterminate, BOOL disabled)
+{
+    if (!uiGlobals.brushLight)
+        return;
+    const SavedDcState saved(pass.target);
+    if (!SelectObject(pass.target, uiGlobals.brushLight))
+        return;
+    CreateMask(pass.index, !indeterminate, disabled);
+    SetTextColor(pass.target, RGB(0, 0, 0));
+    SetBkColor(pass.target, RGB(255, 255, 255));
+    BitBlt(pass.target, pass.x, pass.y, pass.sw, pass.sh, maskDc, 0, 0, ropBrushWhereMaskWhite);
 }
 
 BOOL CVaroToolBarImages::TransparentBlt(HDC target, int x, int y, int sourceWidth, int sourceHeight, HDC source,

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "theme/GdiHandle.h"
+#include "classlib/gdi/GdiHandle.h"
 #include "theme/WinXPThemeManager.h"
 
 class CWnd;
@@ -22,6 +22,7 @@ class CVaroMiniFrameWnd;
 class CVaroSlider;
 class CVaroStatusBar;
 struct CVaroStatusBarPaneInfo;
+struct CVaroTabFrame;
 class CVaroHeaderCtrl;
 class CVaroBaseTabWnd;
 class CVaroButton;
@@ -394,6 +395,15 @@ protected:
     BOOL m_autoDelete = FALSE;
 
 private:
+    // The tab shapes OnDrawTab draws; DrawTabLabel then joins an active tab
+    // to its page and draws the label.
+    void DrawFlatTab(HDC dc, CVaroTabFrame& frame);
+    void DrawSteppedTab(HDC dc, CVaroTabFrame& frame);
+    // False when the slanted tab lies outside the tab strip: nothing more is drawn.
+    bool DrawSlantedTab(HDC dc, CVaroTabFrame& frame);
+    void Draw3DTab(HDC dc, CVaroTabFrame& frame);
+    void DrawTabLabel(HDC dc, CVaroTabFrame& frame);
+
     void UpdatePlannerColors();
 };
 

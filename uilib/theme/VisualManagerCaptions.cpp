@@ -150,31 +150,23 @@ void CVaroVisualManager::OnDrawStatusBarProgress(HDC dc, CVaroStatusBar*, RECT p
     char text[32];
     std::snprintf(text, sizeof text, "%d%%", current * 100 / total);
     const UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
-    const int oldMode = SetBkMode(dc, TRANSPARENT);
-    const COLORREF oldColor = SetTextColor(dc, uiGlobals.colorBarText);
+    const SavedDcState saved(dc);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, uiGlobals.colorBarText);
     DrawTextA(dc, text, -1, &progress, format);
-    {
-        const int saved = SaveDC(dc);
-        IntersectClipRect(dc, filled.left, filled.top, filled.right, filled.bottom);
-        SetTextColor(dc, textColor == noColor ? uiGlobals.colorHighlightText : textColor);
-        DrawTextA(dc, text, -1, &progress, format);
-        RestoreDC(dc, saved);
-    }
-    SetTextColor(dc, oldColor);
-    SetBkMode(dc, oldMode);
+    IntersectClipRect(dc, filled.left, filled.top, filled.right, filled.bottom);
+    SetTextColor(dc, textColor == noColor ? uiGlobals.colorHighlightText : textColor);
+    DrawTextA(dc, text, -1, &progress, format);
 }
 
 void CVaroVisualManager::OnDrawStatusBarSizeBox(HDC dc, CVaroStatusBar*, RECT sizeBox)
 {
-    HGDIOBJ oldFont = SelectObject(dc, uiGlobals.fontMarlett);
-    const COLORREF oldColor = SetTextColor(dc, uiGlobals.colorBarShadow);
-    const UINT oldAlign = SetTextAlign(dc, TA_RIGHT | TA_BOTTOM);
-    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    const SavedDcState saved(dc);
+    SelectObject(dc, uiGlobals.fontMarlett);
+    SetTextColor(dc, uiGlobals.colorBarShadow);
+    SetTextAlign(dc, TA_RIGHT | TA_BOTTOM);
+    SetBkMode(dc, TRANSPARENT);
     ExtTextOutA(dc, sizeBox.right, sizeBox.bottom, ETO_CLIPPED, &sizeBox, "o", 1, nullptr);
-    SetBkMode(dc, oldMode);
-    SetTextAlign(dc, oldAlign);
-    SetTextColor(dc, oldColor);
-    SelectObject(dc, oldFont);
 }
 
 void CVaroVisualManager::OnDrawComboDropButton(HDC dc, RECT rect, BOOL disabled, BOOL dropped, BOOL highlighted,
@@ -261,8 +253,8 @@ namespace {
 
 void DrawSortTriangle(HDC dc, RECT rect, BOOL up, COLORREF light, COLORREF dark)
 {
-    PenHandle lightPen(CreatePen(PS_SOLID, 1, light)), darkPen(CreatePen(PS_SOLID, 1, dark));
-    HGDIOBJ oldPen = SelectObject(dc, lightPen);
+    const PenHandle lightPen(CreatePen(PS_SOLID, 1, light)), darkPen(CreatePen(PS_SOLID, 1, dark));
+    const SelectedObject restore(dc, lightPen);
     const int mid = (rect.left + rect.right) / 2;
     if (up) {
         MoveToEx(dc, rect.left, rect.bottom, nullptr);
@@ -277,7 +269,6 @@ void DrawSortTriangle(HDC dc, RECT rect, BOOL up, COLORREF light, COLORREF dark)
         LineTo(dc, rect.left, rect.top);
         LineTo(dc, rect.right, rect.top);
     }
-    SelectObject(dc, oldPen);
 }
 
 } // namespace

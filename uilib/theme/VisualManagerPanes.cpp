@@ -36,13 +36,11 @@ int PaneMetric(const CVaroTasksPane* pane, int paneValue, const int* lookMetrics
 // Draws the text with a font, colour and transparent background for one call.
 void DrawTextWith(HDC dc, const std::string& text, RECT rect, UINT format, HFONT font, COLORREF color)
 {
-    HGDIOBJ oldFont = SelectObject(dc, font);
-    const COLORREF oldColor = SetTextColor(dc, color);
-    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    const SavedDcState saved(dc);
+    SelectObject(dc, font);
+    SetTextColor(dc, color);
+    SetBkMode(dc, TRANSPARENT);
     DrawTextA(dc, text.c_str(), -1, &rect, format);
-    SetBkMode(dc, oldMode);
-    SetTextColor(dc, oldColor);
-    SelectObject(dc, oldFont);
 }
 
 } // namespace
@@ -123,7 +121,7 @@ void CVaroVisualManager::OnDrawTasksPaneBorder(HDC dc, RECT rect)
 
 void CVaroVisualManager::OnDrawTasksGroupAreaBorder(HDC dc, RECT rect, BOOL special, BOOL noTitle)
 {
-    HGDIOBJ oldPen = SelectObject(dc, special ? uiGlobals.penHighlight : uiGlobals.penBarFace);
+    const SelectedObject pen(dc, special ? uiGlobals.penHighlight : uiGlobals.penBarFace);
     MoveToEx(dc, rect.left, rect.top, nullptr);
     LineTo(dc, rect.left, rect.bottom - 1);
     LineTo(dc, rect.right - 1, rect.bottom - 1);
@@ -132,20 +130,18 @@ void CVaroVisualManager::OnDrawTasksGroupAreaBorder(HDC dc, RECT rect, BOOL spec
         LineTo(dc, rect.left, rect.top);
     else
         LineTo(dc, rect.right - 1, rect.top - 1);
-    SelectObject(dc, oldPen);
 }
 
 void CVaroVisualManager::OnDrawTasksGroupCaptionButton(HDC dc, RECT rect, BOOL expanded, COLORREF frame)
 {
     FrameWithColor(dc, rect, frame);
     const RECT inner = Inflated(rect, -2, -2);
-    PenHandle pen(CreatePen(PS_SOLID, 1, uiGlobals.colorBarText));
-    HGDIOBJ oldPen = SelectObject(dc, pen);
+    const PenHandle pen(CreatePen(PS_SOLID, 1, uiGlobals.colorBarText));
+    const SelectedObject selected(dc, pen);
     const int midY = (inner.top + inner.bottom) / 2, midX = (inner.left + inner.right) / 2;
     Line(dc, inner.left, midY, inner.right, midY);
     if (!expanded)
         Line(dc, midX, inner.top, midX, inner.bottom);
-    SelectObject(dc, oldPen);
 }
 
 void CVaroVisualManager::OnDrawTasksGroupCaption(HDC dc, CVaroTasksPaneGroup* group, BOOL highlighted, BOOL,

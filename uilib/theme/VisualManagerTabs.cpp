@@ -19,18 +19,14 @@ const COLORREF noColor = static_cast<COLORREF>(-1);
 class PolygonClip
 {
 public:
-    PolygonClip(HDC dc, const std::vector<POINT>& points) : m_dc(dc), m_saved(SaveDC(dc))
+    PolygonClip(HDC dc, const std::vector<POINT>& points) : m_saved(dc)
     {
         RegionHandle region(CreatePolygonRgn(points.data(), static_cast<int>(points.size()), WINDING));
         ExtSelectClipRgn(dc, region, RGN_AND);
     }
-    ~PolygonClip() { RestoreDC(m_dc, m_saved); }
-    PolygonClip(const PolygonClip&) = delete;
-    PolygonClip& operator=(const PolygonClip&) = delete;
 
 private:
-    HDC m_dc;
-    int m_saved;
+    SavedDcState m_saved;
 };
 
 RECT Bounds(const std::vector<POINT>& points)
@@ -47,18 +43,16 @@ RECT Bounds(const std::vector<POINT>& points)
 
 void Polyline(HDC dc, const std::vector<POINT>& points, COLORREF color)
 {
-    PenHandle pen(CreatePen(PS_SOLID, 1, color));
-    HGDIOBJ old = SelectObject(dc, pen);
+    const PenHandle pen(CreatePen(PS_SOLID, 1, color));
+    const SelectedObject selected(dc, pen);
     ::Polyline(dc, points.data(), static_cast<int>(points.size()));
-    SelectObject(dc, old);
 }
 
 void PenLine(HDC dc, int x1, int y1, int x2, int y2, COLORREF color)
 {
-    PenHandle pen(CreatePen(PS_SOLID, 1, color));
-    HGDIOBJ old = SelectObject(dc, pen);
+    const PenHandle pen(CreatePen(PS_SOLID, 1, color));
+    const SelectedObject selected(dc, pen);
     Line(dc, x1, y1, x2, y2);
-    SelectObject(dc, old);
 }
 
 } // namespace
@@ -129,149 +123,233 @@ void CVaroVisualManager::OnFillTab(HDC dc, RECT fill, HBRUSH brush, int index, B
         FillRect(dc, &fill, brush);
 }
 
+// What the shapes of one tab share: the tab, the tab strip and the clip
+// box, the tab's own colour and its brush; each shape narrows content to
+// where the label goes.
+struct CVaroTabFrame
+{
+    RECT tab = {};
+    int index = 0;
+    BOOL active = FALSE;
+    CVaroBaseTabWnd* tabWnd = nullptr;
+    RECT clipBox = {};
+    RECT area = {};
+    int height = 0;
+    bool top = false;
+    COLORREF color = 0;
+    HBRUSH colorBrush = nullptr;
+    RECT content = {};
+};
+
 void CVaroVisualManager::OnDrawTab(HDC dc, RECT tab, int index, BOOL active, CVaroBaseTabWnd* tabWnd)
 {
-    RECT clipBox = {};
-    GetClipBox(dc, &clipBox);
-    const int height = RectHeight(tab);
-    const bool top = tabWnd->GetLocation() == CVaroBaseTabWnd::LocationTop;
-    const COLORREF color = tabWnd->GetTabBkColor(index);
-    const RECT area = tabWnd->GetTabsRect();
-    BrushHandle colorBrush(CreateSolidBrush(color == noColor ? uiGlobals.colorButtonFace : color));
-    RECT content = tab;
+    CVaroTabFrame frame;
+    frame.tab = tab;
+    frame.index = index;
+    frame.active = active;
+    frame.tabWnd = tabWnd;
+    GetClipBox(dc, &frame.clipBox);
+    frame.area = tabWnd->GetTabsRect();
+    frame.height = RectHeight(tab);
+    frame.top = tabWnd->GetLocation() == CVaroBaseTabWnd::LocationTop;
+    frame.color = tabWnd->GetTabBkColor(index);
+    const BrushHandle colorBrush(CreateSolidBrush(frame.color == noColor ? uiGlobals.colorButtonFace : frame.color));
+    frame.colorBrush = colorBrush;
+    frame.content = tab;
 
-    if (tabWnd->IsFlatTab()) {
-        const int c = tabWnd->GetTabsHeight() / 2;
-        std::vector<POINT> points;
-        if (!top) {
-            points = {{tab.left, tab.top}, {tab.left + c, tab.bottom - 1}, {tab.right - c, tab.bottom - 1}, {tab.right, tab.top}};
-            content.bottom -= 1;
-        } else {
-            points = {{tab.left + c, tab.top + 1}, {tab.left, tab.bottom}, {tab.right, tab.bottom}, {tab.right - c, tab.top + 1}};
-            content.top += 1;
-            content.left += 2;
-        }
-        HGDIOBJ oldBrush = nullptr;
-        if (!active && color != noColor)
-            oldBrush = SelectObject(dc, colorBrush);
-        Polygon(dc, points.data(), static_cast<int>(points.size()));
-        if (oldBrush)
-            SelectObject(dc, oldBrush);
-    } else if (tabWnd->IsSteppedTab()) {
-        // Built for tabs along the bottom, mirrored for tabs along the top.
-        auto mirror = [&](POINT point) { return top ? POINT{point.x, tab.top + tab.bottom - point.y} : point; };
-        std::vector<POINT> left = {{tab.left, tab.top}, {tab.left, tab.top + 2}};
-        std::vector<POINT> right = {{tab.right, tab.top}, {tab.right, tab.top + 2}};
-        int lx = tab.left, rx = tab.right, y = tab.top + 2;
-        for (; y < tab.bottom - 4; y += 2) {
-            left.push_back({++lx, y + 2});
-            right.push_back({--rx, y + 2});
-        }
-        --lx;
-        ++rx;
-        for (; y < tab.bottom - 1; ++y) {
-            left.push_back({++lx, y + 1});
-            right.push_back({--rx, y + 1});
-        }
-        std::vector<POINT> outline = left;
-        outline.push_back({lx + 2, tab.bottom});
-        outline.push_back({rx - 2, tab.bottom});
-        outline.insert(outline.end(), right.rbegin(), right.rend());
-        for (POINT& point : outline)
-            point = mirror(point);
-        {
-            PolygonClip clip(dc, outline);
-            OnFillTab(dc, Bounds(outline), colorBrush, index, active, tabWnd);
-        }
-        Polyline(dc, outline, uiGlobals.colorBarShadow);
-        content.left = lx - 1;
-        content.right = rx + 1;
-    } else if (tabWnd->IsSlantedTab()) {
-        const bool foot = tabWnd->IsSlantedFootTab();
-        const int t = !active && index != 0 && !foot ? height : 0;
-        if (area.right < tab.left + t + 10 || area.left >= tab.right - 10)
+    if (tabWnd->IsFlatTab())
+        DrawFlatTab(dc, frame);
+    else if (tabWnd->IsSteppedTab())
+        DrawSteppedTab(dc, frame);
+    else if (tabWnd->IsSlantedTab()) {
+        if (!DrawSlantedTab(dc, frame))
             return;
-        // Eight points: the foot (three points, by style), then the slant, the top and the right side.
-        std::vector<POINT> points = {{tab.left, tab.bottom}};
-        if (foot)
-            points.insert(points.end(), {{tab.left, tab.bottom}, {tab.left + 2, tab.bottom}});
-        else
-            points.insert(points.end(), {{tab.left + 2, tab.bottom - 1}, {tab.left + 4, tab.bottom - 2}});
-        points.insert(points.end(), {{tab.left + height, tab.top + 2}, {tab.left + height + 4, tab.top},
-                                     {tab.right - 2, tab.top}, {tab.right, tab.top + 2}, {tab.right, tab.bottom}});
-        bool clipped = false;
-        for (POINT& point : points) {
-            if (point.x > area.right) {
-                point.x = area.right;
-                clipped = true;
-            }
-            if (!top)
-                point.y = tab.top + tab.bottom - 1 - point.y;
-        }
-        {
-            PolygonClip clip(dc, points);
-            OnFillTab(dc, Bounds(points), colorBrush, index, active, tabWnd);
-        }
-        {
-            const int saved = SaveDC(dc);
-            ExcludeClipRect(dc, clipBox.left, clipBox.top, area.left, clipBox.bottom);
-            if (!active && index != tabWnd->GetFirstVisibleTabNum())
-                ExcludeClipRect(dc, clipBox.left, clipBox.top, tab.left + height - 10, clipBox.bottom);
-            ::Polyline(dc, points.data(), static_cast<int>(points.size()));
-            if (clipped)
-                Line(dc, area.right, tab.top, area.right, tab.bottom);
-            RestoreDC(dc, saved);
-        }
-        const POINT* p = points.data();
-        if (top) {
-            PenLine(dc, p[2].x - 1, p[2].y + 1, p[2].x, p[2].y + 1, uiGlobals.colorBarHighlight);
-            PenLine(dc, p[3].x + 1, p[3].y, p[3].x + 2, p[3].y, uiGlobals.colorBarHighlight);
-            PenLine(dc, p[4].x - 1, p[4].y + 1, p[5].x + 1, p[5].y + 1, uiGlobals.colorBarHighlight);
-            COLORREF last = uiGlobals.colorBarHighlight;
-            if (!active && !clipped && m_wide3DTabBorder) {
-                last = uiGlobals.colorBarShadow;
-                PenLine(dc, p[6].x - 2, p[6].y - 1, p[6].x - 1, p[6].y - 1, last);
-            }
-            PenLine(dc, p[6].x - 1, p[6].y, p[7].x - 1, p[7].y, last);
-        } else if (!clipped) {
-            PenLine(dc, p[6].x - 1, p[6].y, p[7].x - 1, p[7].y + (active ? (p[7].y > p[6].y ? -1 : 1) : 0),
-                    uiGlobals.colorBarHighlight);
-        }
-    } else {
-        if (color != noColor || m_alwaysFillTabs) {
-            RECT fill = {tab.left + 1, tab.top, std::min<LONG>(tab.right - 1, (int)area.right), tab.bottom};
-            if (top)
-                fill.top += 1;
-            else
-                fill.bottom -= 1;
-            OnFillTab(dc, fill, colorBrush, index, active, tabWnd);
-        }
-        const int saved = SaveDC(dc);
-        IntersectClipRect(dc, clipBox.left, clipBox.top, area.right, clipBox.bottom);
-        const bool wide = m_wide3DTabBorder;
-        const COLORREF highlight = uiGlobals.colorBarHighlight, shadow = uiGlobals.colorBarShadow,
-                       darkShadow = uiGlobals.colorBarDarkShadow;
-        if (top) {
-            const int foot = active ? tab.bottom : tab.bottom - 1;
-            Polyline(dc, {{tab.right, foot}, {tab.right, tab.top + 2}, {tab.right - 2, tab.top}},
-                     wide ? darkShadow : shadow);
-            Polyline(dc, {{tab.right - 2, tab.top}, {tab.left + 2, tab.top}, {tab.left, tab.top + 2}, {tab.left, tab.bottom}},
-                     wide ? highlight : shadow);
-            if (wide)
-                Polyline(dc, {{tab.right - 1, foot}, {tab.right - 1, tab.top + 1}}, shadow);
-        } else {
-            Polyline(dc, {{tab.left, tab.top}, {tab.left, tab.bottom - 2}}, wide ? highlight : shadow);
-            Polyline(dc, {{tab.left, tab.bottom - 2}, {tab.left + 2, tab.bottom}, {tab.right - 2, tab.bottom},
-                          {tab.right, tab.bottom - 2}, {tab.right, tab.top - 1}},
-                     wide ? darkShadow : shadow);
-            if (wide)
-                Polyline(dc, {{tab.left + 3, tab.bottom - 1}, {tab.right - 2, tab.bottom - 1}, {tab.right - 1, tab.bottom - 2},
-                              {tab.right - 1, tab.top - 1}},
-                         shadow);
-        }
-        RestoreDC(dc, saved);
-    }
+    } else
+        Draw3DTab(dc, frame);
+    DrawTabLabel(dc, frame);
+}
 
+void CVaroVisualManager::DrawFlatTab(HDC dc, CVaroTabFrame& frame)
+{
+    const RECT& tab = frame.tab;
+    const BOOL active = frame.active;
+    CVaroBaseTabWnd* const tabWnd = frame.tabWnd;
+    const bool top = frame.top;
+    const COLORREF color = frame.color;
+    const HBRUSH colorBrush = frame.colorBrush;
+    RECT& content = frame.content;
+    const int c = tabWnd->GetTabsHeight() / 2;
+    std::vector<POINT> points;
+    if (!top) {
+        points = {{tab.left, tab.top}, {tab.left + c, tab.bottom - 1}, {tab.right - c, tab.bottom - 1}, {tab.right, tab.top}};
+        content.bottom -= 1;
+    } else {
+        points = {{tab.left + c, tab.top + 1}, {tab.left, tab.bottom}, {tab.right, tab.bottom}, {tab.right - c, tab.top + 1}};
+        content.top += 1;
+        content.left += 2;
+    }
+    const SelectedObject brush(dc, !active && color != noColor ? colorBrush : nullptr);
+    Polygon(dc, points.data(), static_cast<int>(points.size()));
+}
+
+void CVaroVisualManager::DrawSteppedTab(HDC dc, CVaroTabFrame& frame)
+{
+    const RECT& tab = frame.tab;
+    const int index = frame.index;
+    const BOOL active = frame.active;
+    CVaroBaseTabWnd* const tabWnd = frame.tabWnd;
+    const bool top = frame.top;
+    const HBRUSH colorBrush = frame.colorBrush;
+    RECT& content = frame.content;
+    // Built for tabs along the bottom, mirrored for tabs along the top.
+    auto mirror = [&](POINT point) { return top ? POINT{point.x, tab.top + tab.bottom - point.y} : point; };
+    std::vector<POINT> left = {{tab.left, tab.top}, {tab.left, tab.top + 2}};
+    std::vector<POINT> right = {{tab.right, tab.top}, {tab.right, tab.top + 2}};
+    int lx = tab.left, rx = tab.right, y = tab.top + 2;
+    for (; y < tab.bottom - 4; y += 2) {
+        left.push_back({++lx, y + 2});
+        right.push_back({--rx, y + 2});
+    }
+    --lx;
+    ++rx;
+    for (; y < tab.bottom - 1; ++y) {
+        left.push_back({++lx, y + 1});
+        right.push_back({--rx, y + 1});
+    }
+    std::vector<POINT> outline = left;
+    outline.push_back({lx + 2, tab.bottom});
+    outline.push_back({rx - 2, tab.bottom});
+    outline.insert(outline.end(), right.rbegin(), right.rend());
+    for (POINT& point : outline)
+        point = mirror(point);
+    {
+        PolygonClip clip(dc, outline);
+        OnFillTab(dc, Bounds(outline), colorBrush, index, active, tabWnd);
+    }
+    Polyline(dc, outline, uiGlobals.colorBarShadow);
+    content.left = lx - 1;
+    content.right = rx + 1;
+}
+
+bool CVaroVisualManager::DrawSlantedTab(HDC dc, CVaroTabFrame& frame)
+{
+    const RECT& tab = frame.tab;
+    const int index = frame.index;
+    const BOOL active = frame.active;
+    CVaroBaseTabWnd* const tabWnd = frame.tabWnd;
+    const RECT& clipBox = frame.clipBox;
+    const RECT& area = frame.area;
+    const int height = frame.height;
+    const bool top = frame.top;
+    const HBRUSH colorBrush = frame.colorBrush;
+    const bool foot = tabWnd->IsSlantedFootTab();
+    const int t = !active && index != 0 && !foot ? height : 0;
+    if (area.right < tab.left + t + 10 || area.left >= tab.right - 10)
+        return false;
+    // Eight points: the foot (three points, by style), then the slant, the top and the right side.
+    std::vector<POINT> points = {{tab.left, tab.bottom}};
+    if (foot)
+        points.insert(points.end(), {{tab.left, tab.bottom}, {tab.left + 2, tab.bottom}});
+    else
+        points.insert(points.end(), {{tab.left + 2, tab.bottom - 1}, {tab.left + 4, tab.bottom - 2}});
+    points.insert(points.end(), {{tab.left + height, tab.top + 2}, {tab.left + height + 4, tab.top},
+                                 {tab.right - 2, tab.top}, {tab.right, tab.top + 2}, {tab.right, tab.bottom}});
+    bool clipped = false;
+    for (POINT& point : points) {
+        if (point.x > area.right) {
+            point.x = area.right;
+            clipped = true;
+        }
+        if (!top)
+            point.y = tab.top + tab.bottom - 1 - point.y;
+    }
+    {
+        PolygonClip clip(dc, points);
+        OnFillTab(dc, Bounds(points), colorBrush, index, active, tabWnd);
+    }
+    {
+        const SavedDcState saved(dc);
+        ExcludeClipRect(dc, clipBox.left, clipBox.top, area.left, clipBox.bottom);
+        if (!active && index != tabWnd->GetFirstVisibleTabNum())
+            ExcludeClipRect(dc, clipBox.left, clipBox.top, tab.left + height - 10, clipBox.bottom);
+        ::Polyline(dc, points.data(), static_cast<int>(points.size()));
+        if (clipped)
+            Line(dc, area.right, tab.top, area.right, tab.bottom);
+    }
+    const POINT* p = points.data();
+    if (top) {
+        PenLine(dc, p[2].x - 1, p[2].y + 1, p[2].x, p[2].y + 1, uiGlobals.colorBarHighlight);
+        PenLine(dc, p[3].x + 1, p[3].y, p[3].x + 2, p[3].y, uiGlobals.colorBarHighlight);
+        PenLine(dc, p[4].x - 1, p[4].y + 1, p[5].x + 1, p[5].y + 1, uiGlobals.colorBarHighlight);
+        COLORREF last = uiGlobals.colorBarHighlight;
+        if (!active && !clipped && m_wide3DTabBorder) {
+            last = uiGlobals.colorBarShadow;
+            PenLine(dc, p[6].x - 2, p[6].y - 1, p[6].x - 1, p[6].y - 1, last);
+        }
+        PenLine(dc, p[6].x - 1, p[6].y, p[7].x - 1, p[7].y, last);
+    } else if (!clipped) {
+        PenLine(dc, p[6].x - 1, p[6].y, p[7].x - 1, p[7].y + (active ? (p[7].y > p[6].y ? -1 : 1) : 0),
+                uiGlobals.colorBarHighlight);
+    }
+    return true;
+}
+
+void CVaroVisualManager::Draw3DTab(HDC dc, CVaroTabFrame& frame)
+{
+    const RECT& tab = frame.tab;
+    const int index = frame.index;
+    const BOOL active = frame.active;
+    CVaroBaseTabWnd* const tabWnd = frame.tabWnd;
+    const RECT& clipBox = frame.clipBox;
+    const RECT& area = frame.area;
+    const bool top = frame.top;
+    const COLORREF color = frame.color;
+    const HBRUSH colorBrush = frame.colorBrush;
+    if (color != noColor || m_alwaysFillTabs) {
+        RECT fill = {tab.left + 1, tab.top, std::min<LONG>(tab.right - 1, (int)area.right), tab.bottom};
+        if (top)
+            fill.top += 1;
+        else
+            fill.bottom -= 1;
+        OnFillTab(dc, fill, colorBrush, index, active, tabWnd);
+    }
+    const SavedDcState saved(dc);
+    IntersectClipRect(dc, clipBox.left, clipBox.top, area.right, clipBox.bottom);
+    const bool wide = m_wide3DTabBorder;
+    const COLORREF highlight = uiGlobals.colorBarHighlight, shadow = uiGlobals.colorBarShadow,
+                   darkShadow = uiGlobals.colorBarDarkShadow;
+    if (top) {
+        const int foot = active ? tab.bottom : tab.bottom - 1;
+        Polyline(dc, {{tab.right, foot}, {tab.right, tab.top + 2}, {tab.right - 2, tab.top}},
+                 wide ? darkShadow : shadow);
+        Polyline(dc, {{tab.right - 2, tab.top}, {tab.left + 2, tab.top}, {tab.left, tab.top + 2}, {tab.left, tab.bottom}},
+                 wide ? highlight : shadow);
+        if (wide)
+            Polyline(dc, {{tab.right - 1, foot}, {tab.right - 1, tab.top + 1}}, shadow);
+    } else {
+        Polyline(dc, {{tab.left, tab.top}, {tab.left, tab.bottom - 2}}, wide ? highlight : shadow);
+        Polyline(dc, {{tab.left, tab.bottom - 2}, {tab.left + 2, tab.bottom}, {tab.right - 2, tab.bottom},
+                      {tab.right, tab.bottom - 2}, {tab.right, tab.top - 1}},
+                 wide ? darkShadow : shadow);
+        if (wide)
+            Polyline(dc, {{tab.left + 3, tab.bottom - 1}, {tab.right - 2, tab.bottom - 1}, {tab.right - 1, tab.bottom - 2},
+                          {tab.right - 1, tab.top - 1}},
+                     shadow);
+    }
+}
+
+void CVaroVisualManager::DrawTabLabel(HDC dc, CVaroTabFrame& frame)
+{
+    const RECT& tab = frame.tab;
+    const int index = frame.index;
+    const BOOL active = frame.active;
+    CVaroBaseTabWnd* const tabWnd = frame.tabWnd;
+    const RECT& clipBox = frame.clipBox;
+    const RECT& area = frame.area;
+    const int height = frame.height;
+    const bool top = frame.top;
+    const COLORREF color = frame.color;
+    RECT& content = frame.content;
     if (active && !tabWnd->IsFlatTab() && !tabWnd->IsSteppedTab()) {
         const COLORREF joint = color != noColor       ? color
                                : tabWnd->IsSlantedTab() ? uiGlobals.colorWindow
@@ -295,16 +373,11 @@ void CVaroVisualManager::OnDrawTab(HDC dc, RECT tab, int index, BOOL active, CVa
         content.right = std::min(content.right, area.right - 2);
     }
     const COLORREF textColor = tabWnd->GetTabTextColor(index);
-    const COLORREF oldText = GetTextColor(dc);
+    const SavedDcState saved(dc);
     if (textColor != noColor && !active)
         SetTextColor(dc, textColor);
-    {
-        const int saved = SaveDC(dc);
-        IntersectClipRect(dc, clipBox.left, clipBox.top, clipBox.right, clipBox.bottom);
-        OnDrawTabContent(dc, content, index, active, tabWnd, noColor);
-        RestoreDC(dc, saved);
-    }
-    SetTextColor(dc, oldText);
+    IntersectClipRect(dc, clipBox.left, clipBox.top, clipBox.right, clipBox.bottom);
+    OnDrawTabContent(dc, content, index, active, tabWnd, noColor);
 }
 
 void CVaroVisualManager::OnDrawTabContent(HDC dc, RECT tab, int index, BOOL active, CVaroBaseTabWnd* tabWnd,

@@ -13,7 +13,7 @@
 #include "docking/MiniFrameWnd.h"
 #include "frames/FrameImpl.h"
 #include "frames/StatusBar.h"
-#include "theme/GdiHandle.h"
+#include "classlib/gdi/GdiHandle.h"
 #include "theme/GlobalData.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // compatible with the target holds a bottom-up DIB section of the area's size.
 #include <windows.h>
 
-#include "theme/GdiHandle.h"
+#include "classlib/gdi/GdiHandle.h"
 
 class WorkingImage
 {

@@ -92,8 +92,7 @@ CAudioDoc::~CAudioDoc()
     if (m_pRunningTask) {
         // Only reached when the program ends under a running task.
         m_pRunningTask->Abort();
-        delete m_pRunningTask;
-        m_pRunningTask = nullptr;
+        m_pRunningTask.reset();
     }
     ClearSnapshots();
 
@@ -112,12 +111,8 @@ CAudioDoc::~CAudioDoc()
 
 void CAudioDoc::ReleaseEngineObjects()
 {
-    if (m_pStorage) {
-        m_pStorage->Release();
-        m_pStorage = nullptr;
-    }
-    m_pAudio->Release();
-    m_pAudio = nullptr;
+    m_pStorage.Release();
+    m_pAudio.Release();
 }
 
 void CAudioDoc::OnStoreUndo(LPCSTR lpszName, LPUNKNOWN pState)

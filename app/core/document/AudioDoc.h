@@ -4,14 +4,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "EngineServices.h"
 #include "Section.h"
+#include "classlib/com/ComPtr.h"
+#include "classlib/com/SafeArray.h"
 #include "classlib/core/Collections.h"
 #include "classlib/core/List.h"
 #include "classlib/ole/InterfaceMap.h"
 #include "tasks/AudioTask.h"
-#include "tasks/SafeArrayHolder.h"
 #include "wizard/WizardDoc.h"
 
 class CCmdUI;
@@ -100,10 +102,10 @@ public:
     CString m_strGenre;
     CString m_strYear;
     DWORD m_dwEventCookie = 0;
-    IAudioTask* m_pRunningTask = nullptr;
-    IAudioObject* m_pAudio = nullptr;
-    IAudioStorage* m_pStorage = nullptr;
-    CSafeArrayHolder m_noiseProfile;
+    std::unique_ptr<IAudioTask> m_pRunningTask;
+    CComPtr<IAudioObject> m_pAudio;
+    CComPtr<IAudioStorage> m_pStorage;
+    CComSafeArray m_noiseProfile;
     int16_t m_nBeatsPerBar = 4;
     int16_t m_nBeatUnit = 4;
     int32_t m_nBeatCount = 0;

@@ -4,9 +4,8 @@
 #include "document/AudioDoc.h"
 
 #include "CoreResource.h"
-#include "ExOpenDialog.h"
-#include "ExSaveDialog.h"
 #include "FilterLookup.h"
+#include "document/FileDialogService.h"
 #include "dialogs/AppMessageBox.h"
 #include "dialogs/ProgressDlg.h"
 #include "dialogs/WarningBox.h"
@@ -330,19 +329,20 @@ BOOL CAudioDoc::InsertAudioFile(LPCSTR lpszPathName, int64_t nPosition, BOOL bOn
 
 BOOL CAudioDoc::PromptForOpenFiles(LPCSTR lpszTitle, CStringList& paths)
 {
+    IFileDialogService* pDialogs = GetFileDialogService();
+    if (!pDialogs)
+        return FALSE;
     CWinApp* pApp = AfxGetApp();
-    CExOpenDialog dlg(BuildImportFilterString());
-    if (lpszTitle != nullptr && *lpszTitle != '\0')
-        dlg.m_ofn.lpstrTitle = lpszTitle;
-    const CString folder = pApp->GetProfileString(kGeneral, kLastAudioDir, "");
-    dlg.m_ofn.lpstrInitialDir = folder;
-    dlg.m_ofn.nFilterIndex = pApp->GetProfileInt(kGeneral, kLastOpenFilter, 0);
-    if (dlg.DoModal() != IDOK)
+    COpenFilesChoice choice;
+    choice.lpszTitle = lpszTitle;
+    choice.strFolder = pApp->GetProfileString(kGeneral, kLastAudioDir, "");
+    choice.nFilterIndex = pApp->GetProfileInt(kGeneral, kLastOpenFilter, 0);
+    if (!pDialogs->ChooseFilesToOpen(choice))
         return FALSE;
 
     CString first;
-    for (POSITION pos = dlg.GetStartPosition(); pos != nullptr;) {
-        const CString path = dlg.GetNextPathName(pos);
+    for (POSITION pos = choice.paths.GetHeadPosition(); pos != nullptr;) {
+        const CString path = choice.paths.GetNext(pos);
         if (first.IsEmpty())
             first = path;
         paths.AddTail(path);
@@ -350,7 +350,7 @@ BOOL CAudioDoc::PromptForOpenFiles(LPCSTR lpszTitle, CStringList& paths)
     // The folder of the chosen files: with several, the dialog's own path
     // name is that folder itself.
     pApp->WriteProfileString(kGeneral, kLastAudioDir, FolderOf(first));
-    pApp->WriteProfileInt(kGeneral, kLastOpenFilter, static_cast<int>(dlg.m_ofn.nFilterIndex));
+    pApp->WriteProfileInt(kGeneral, kLastOpenFilter, static_cast<int>(choice.nFilterIndex));
     return TRUE;
 }
 
@@ -378,21 +378,24 @@ void CAudioDoc::OnFileSaveAs()
 
 BOOL CAudioDoc::DoSaveAs(IAudioObject* pSource)
 {
+    IFileDialogService* pDialogs = GetFileDialogService();
+    if (!pDialogs)
+        return FALSE;
     CWinApp* pApp = AfxGetApp();
-    CExSaveDialog dlg(WithoutExtension(GetPathName().IsEmpty() ? GetTitle() : GetPathName()), m_strSaveFilter);
-    const CString folder = pApp->GetProfileString(kGeneral, kLastAudioDir, "");
-    dlg.m_ofn.lpstrInitialDir = folder;
-    dlg.m_ofn.nFilterIndex = pApp->GetProfileInt(kGeneral, kLastSaveFilter, 0);
+    CSaveFileChoice choice;
+    choice.strFileName = WithoutExtension(GetPathName().IsEmpty() ? GetTitle() : GetPathName());
+    choice.strFilter = m_strSaveFilter;
+    choice.strFolder = pApp->GetProfileString(kGeneral, kLastAudioDir, "");
+    choice.nFilterIndex = pApp->GetProfileInt(kGeneral, kLastSaveFilter, 0);
     short nBits = 16;
     m_pAudio->GetBitsPerSample(&nBits);
-    dlg.m_nSampleFormat = nBits;
-    if (dlg.DoModal() != IDOK)
+    choice.nSampleFormat = nBits;
+    if (!pDialogs->ChooseFileToSave(choice))
         return FALSE;
 
-    const CString path = dlg.GetPathNameWithExt();
-    const BOOL bSaved = SaveAudio(path, dlg.GetExportFilter(), pSource);
-    pApp->WriteProfileString(kGeneral, kLastAudioDir, FolderOf(path));
-    pApp->WriteProfileInt(kGeneral, kLastSaveFilter, static_cast<int>(dlg.m_ofn.nFilterIndex));
+    const BOOL bSaved = SaveAudio(choice.strPath, choice.filter, pSource);
+    pApp->WriteProfileString(kGeneral, kLastAudioDir, FolderOf(choice.strPath));
+    pApp->WriteProfileInt(kGeneral, kLastSaveFilter, static_cast<int>(choice.nFilterIndex));
     return bSaved;
 }
 
@@ -404,7 +407,7 @@ BOOL CAudioDoc::SaveAudio(LPCSTR lpszPathName, IExportFilter* pFilter, IAudioObj
     CWarningBox lossyBox("LossySave", strLossy);
     CWarningBox labelsBox("LabelsSave", strLabels);
 
-    IAudioObject* pObject = pSource ? pSource : m_pAudio;
+    IAudioObject* pObject = pSource ? pSource : m_pAudio.p;
     CWaitCursor wait;
 
     CComPtr<IExportFilter> filter(pFilter);

@@ -38,7 +38,7 @@ bool CAudioDoc::StartTask(IAudioTask* pTask)
     if (m_pRunningTask)
         return false;
     SnapshotMarkers(m_pAudio);
-    m_pRunningTask = pTask;
+    m_pRunningTask.reset(pTask);
     const bool bStarted = pTask->Start();
     // A task that did not start is finished on the views' first tick.
     m_bDiscardTaskResult = !bStarted;
@@ -50,7 +50,7 @@ void CAudioDoc::OnTaskFinished()
 {
     if (!m_pRunningTask || m_pRunningTask->IsRunning())
         return;
-    IAudioTask* pTask = m_pRunningTask;
+    IAudioTask* pTask = m_pRunningTask.get();
     if (!m_bDiscardTaskResult) {
         pTask->Finish();
         CSection range;
@@ -62,9 +62,8 @@ void CAudioDoc::OnTaskFinished()
     DiscardStorageOutput();
     ClearSnapshots();
 
-    m_pRunningTask = nullptr;
     m_bDiscardTaskResult = false;
-    delete pTask;
+    m_pRunningTask.reset();
     UpdateAllViews(nullptr, HINT_HISTORY_MOVED);
 }
 

@@ -1,19 +1,11 @@
 #include "document/EditingState.h"
 
+#include <utility>
+
 CEditingState::CEditingState(const CString& strName, IAudioObject* pSource) : m_strName(strName)
 {
-    IAudioObject* pState = nullptr;
-    if (FAILED(CreateEngineObject(CLSID_AudioObject, IID_IAudioObject, &pState)))
-        return;
-    if (FAILED(pSource->CopyTo(pState))) {
-        pState->Release();
-        return;
-    }
-    m_pState = pState;
-}
-
-CEditingState::~CEditingState()
-{
-    if (m_pState)
-        m_pState->Release();
+    CComPtr<IAudioObject> state;
+    if (SUCCEEDED(CreateEngineObject(CLSID_AudioObject, IID_IAudioObject, &state)) &&
+        SUCCEEDED(pSource->CopyTo(state)))
+        m_pState = std::move(state);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "EngineServices.h"
+#include "classlib/com/ComPtr.h"
 #include "classlib/core/String.h"
 
 class CEditingState
@@ -13,11 +14,10 @@ public:
     CEditingState(const CString& strName, IAudioObject* pSource);
     CEditingState(const CEditingState&) = delete;
     CEditingState& operator=(const CEditingState&) = delete;
-    ~CEditingState();
 
     CString GetName() const { return m_strName; }
     bool IsValid() const { return m_pState != nullptr; }
 
     CString m_strName;
-    IAudioObject* m_pState = nullptr;
+    CComPtr<IAudioObject> m_pState;
 };

@@ -4,8 +4,8 @@
 
 CBaseTask::~CBaseTask()
 {
+    // A last guard: by now the derived parts that the worker used are gone.
     StopWorker();
-    delete m_pThread;
 }
 
 void CBaseTask::StopWorker()
@@ -20,8 +20,7 @@ bool CBaseTask::Start()
 {
     if (IsRunning())
         return false;
-    delete m_pThread;
-    m_pThread = nullptr;
+    m_pThread.reset();
     m_bAbort = false;
     CWinThread* pThread = AfxBeginThread(&CBaseTask::ThreadEntry, this, m_nPriority, m_nStackSize,
         CREATE_SUSPENDED, nullptr);
@@ -29,7 +28,7 @@ bool CBaseTask::Start()
         return false;
     // The thread object outlives the thread so that IsRunning can still ask it.
     pThread->m_bAutoDelete = FALSE;
-    m_pThread = pThread;
+    m_pThread.reset(pThread);
     pThread->ResumeThread();
     return true;
 }

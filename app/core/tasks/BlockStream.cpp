@@ -2,17 +2,6 @@
 
 #include <climits>
 
-CLockedBlock::CLockedBlock(CSafeArrayHolder& block) : m_block(block)
-{
-    if (m_block.Lock())
-        m_pSamples = static_cast<float*>(m_block.m_pData);
-}
-
-CLockedBlock::~CLockedBlock()
-{
-    m_block.Unlock();
-}
-
 CBlockStream::CBlockStream(IAudioReader* pSource, IAudioWriter* pDestination)
     : m_pSource(pSource), m_pDestination(pDestination)
 {
@@ -49,43 +38,44 @@ bool CBlockStream::Close()
     return bFinished;
 }
 
-bool CBlockStream::SizeBlock(CSafeArrayHolder& block, int64_t nFrames) const
+bool CBlockStream::SizeBlock(CComSafeArray& block, int64_t nFrames) const
 {
     if (m_nChannels < 1 || nFrames < 0 || nFrames > LONG_MAX / m_nChannels)
         return false;
     const long nCount = static_cast<long>(nFrames) * m_nChannels;
-    return block.m_psa ? block.Resize(nCount) : block.Create(VT_R4, nCount);
+    const ULONG nElements = static_cast<ULONG>(nCount);
+    return SUCCEEDED(block.Get() ? block.Resize(nElements) : block.Create(VT_R4, nElements));
 }
 
-long CBlockStream::FramesIn(const CSafeArrayHolder& block) const
+long CBlockStream::FramesIn(const CComSafeArray& block) const
 {
-    return m_nChannels > 0 ? block.GetCount() / m_nChannels : 0;
+    return m_nChannels > 0 ? static_cast<long>(block.GetCount()) / m_nChannels : 0;
 }
 
-bool CBlockStream::Read(int64_t nPos, CSafeArrayHolder& block)
+bool CBlockStream::Read(int64_t nPos, CComSafeArray& block)
 {
-    return m_bReading && SUCCEEDED(m_pSource->ReadBlock(nPos, &block.m_psa));
+    return m_bReading && SUCCEEDED(m_pSource->ReadBlock(nPos, block.GetAddress()));
 }
 
-bool CBlockStream::Write(CSafeArrayHolder& block)
+bool CBlockStream::Write(CComSafeArray& block)
 {
-    return m_bWriting && SUCCEEDED(m_pDestination->WriteBlock(block.m_psa));
+    return m_bWriting && SUCCEEDED(m_pDestination->WriteBlock(block.Get()));
 }
 
-bool CBlockStream::ForwardLoop(std::atomic<int64_t>& position, int64_t nEnd, const volatile bool& bAbort,
-                               CSafeArrayHolder& block, const BlockChange& change)
+bool CBlockStream::ForwardLoop(std::atomic<int64_t>& position, int64_t nEnd, const std::atomic<bool>& bAbort,
+                               CComSafeArray& block, const BlockChange& change)
 {
     while (!bAbort && position < nEnd) {
-        if (position + CSafeArrayHolder::kBlockFrames > nEnd && !SizeBlock(block, nEnd - position))
+        if (position + kBlockFrames > nEnd && !SizeBlock(block, nEnd - position))
             return false;
         if (!Read(position, block))
             return false;
         const long nFrames = FramesIn(block);
         {
-            CLockedBlock samples(block);
-            if (!samples.Samples())
+            SafeArrayData<float> samples(block);
+            if (!samples)
                 return false;
-            change(samples.Samples(), nFrames);
+            change(samples.Data(), nFrames);
         }
         if (!Write(block))
             return false;

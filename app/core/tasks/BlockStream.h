@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "EngineServices.h"
-#include "tasks/SafeArrayHolder.h"
+#include "classlib/com/SafeArray.h"
 
 // COM for a worker thread from its start to every way out. Declare it first
 // in the worker so that it outlives everything that uses the engine.
@@ -29,26 +29,14 @@ private:
     HRESULT m_hr;
 };
 
-// The samples of a block, locked for direct access while this object lives.
-class CLockedBlock
-{
-public:
-    explicit CLockedBlock(CSafeArrayHolder& block);
-    ~CLockedBlock();
-    CLockedBlock(const CLockedBlock&) = delete;
-    CLockedBlock& operator=(const CLockedBlock&) = delete;
-
-    // Null when the block could not be locked.
-    float* Samples() const { return m_pSamples; }
-
-private:
-    CSafeArrayHolder& m_block;
-    float* m_pSamples = nullptr;
-};
-
+// A block is a VT_R4 safe array holding frames interleaved (element
+// f * channels + c is channel c of frame f).
 class CBlockStream
 {
 public:
+    // Frames per block that the program's own workers move.
+    static const long kBlockFrames = 16384;
+
     // Changes the samples of a block of the given number of frames in place.
     using BlockChange = std::function<void(float* pSamples, long nFrames)>;
 
@@ -67,20 +55,20 @@ public:
 
     // Makes the block hold the given number of frames (a new block, or the
     // held one resized only when its size differs).
-    bool SizeBlock(CSafeArrayHolder& block, int64_t nFrames) const;
-    long FramesIn(const CSafeArrayHolder& block) const;
+    bool SizeBlock(CComSafeArray& block, int64_t nFrames) const;
+    long FramesIn(const CComSafeArray& block) const;
     // Fills the whole block with the source's frames from nPos on.
-    bool Read(int64_t nPos, CSafeArrayHolder& block);
+    bool Read(int64_t nPos, CComSafeArray& block);
     // Appends the whole block to the destination.
-    bool Write(CSafeArrayHolder& block);
+    bool Write(CComSafeArray& block);
 
     // Streams [position, nEnd) through the block (16384 frames, the last
     // block shortened to what remains), changing each block before it is
     // written; position follows the loop so that progress can be read while
     // it runs. The abort flag is checked once per block. True when the whole
     // range went through.
-    bool ForwardLoop(std::atomic<int64_t>& position, int64_t nEnd, const volatile bool& bAbort,
-                     CSafeArrayHolder& block, const BlockChange& change);
+    bool ForwardLoop(std::atomic<int64_t>& position, int64_t nEnd, const std::atomic<bool>& bAbort,
+                     CComSafeArray& block, const BlockChange& change);
 
 private:
     IAudioReader* m_pSource;

@@ -2,14 +2,6 @@
 
 CCoreTaskWrapper::CCoreTaskWrapper(ICoreTask* pTask) : m_pTask(pTask)
 {
-    if (m_pTask)
-        m_pTask->AddRef();
-}
-
-CCoreTaskWrapper::~CCoreTaskWrapper()
-{
-    if (m_pTask)
-        m_pTask->Release();
 }
 
 bool CCoreTaskWrapper::Start()

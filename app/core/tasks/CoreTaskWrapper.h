@@ -3,6 +3,7 @@
 #pragma once
 
 #include "EngineServices.h"
+#include "classlib/com/ComPtr.h"
 #include "tasks/AudioTask.h"
 
 class CCoreTaskWrapper : public IAudioTask
@@ -12,7 +13,6 @@ public:
     explicit CCoreTaskWrapper(ICoreTask* pTask);
     CCoreTaskWrapper(const CCoreTaskWrapper&) = delete;
     CCoreTaskWrapper& operator=(const CCoreTaskWrapper&) = delete;
-    ~CCoreTaskWrapper() override;
 
     // True only for S_OK, not for other success codes.
     bool Start() override;
@@ -22,5 +22,5 @@ public:
     CString GetName() override;
 
 private:
-    ICoreTask* m_pTask = nullptr;
+    CComPtr<ICoreTask> m_pTask;
 };

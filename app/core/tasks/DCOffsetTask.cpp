@@ -17,6 +17,11 @@ CDCOffsetTask::CDCOffsetTask(IUnknown* pSource, IAudioWriter* pDestination, int6
 {
 }
 
+CDCOffsetTask::~CDCOffsetTask()
+{
+    StopWorker();
+}
+
 bool CDCOffsetTask::Stream(CBlockStream& stream, long nRate, short nChannels)
 {
     const std::vector<double> means = MeasureMeans(stream, nRate, nChannels);
@@ -46,11 +51,11 @@ std::vector<double> CDCOffsetTask::MeasureMeans(CBlockStream& stream, long nRate
     const int64_t nMeasured = std::min(kMeasuredSeconds * std::max<int64_t>(nRate, 0), nLength);
     if (nMeasured == 0)
         return means;
-    CSafeArrayHolder block;
+    CComSafeArray block;
     if (!stream.SizeBlock(block, nMeasured) || !stream.Read(m_section.m_nStart, block))
         return {};
-    CLockedBlock samples(block);
-    const float* s = samples.Samples();
+    SafeArrayData<float> samples(block);
+    const float* s = samples.Data();
     if (!s)
         return {};
     for (int64_t f = 0; f < nMeasured; ++f, s += nChannels) {

@@ -8,12 +8,13 @@
 
 #include "tasks/SourceWriterTask.h"
 
-class CDCOffsetTask : public CSourceWriterTask
+class CDCOffsetTask final : public CSourceWriterTask
 {
 public:
     // pSource is asked for its IAudioReader; both references are held.
     CDCOffsetTask(IUnknown* pSource, IAudioWriter* pDestination, int64_t nStart, int64_t nEnd,
                   uint32_t nChannelMask);
+    ~CDCOffsetTask() override;
 
 private:
     bool Stream(CBlockStream& stream, long nRate, short nChannels) override;

@@ -8,7 +8,7 @@
 
 class CAudioDoc;
 
-class CMuteTask : public CStreamingTask
+class CMuteTask final : public CStreamingTask
 {
 public:
     // Reads the document's sample rate and channel count; the document is

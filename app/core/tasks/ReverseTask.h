@@ -5,16 +5,17 @@
 
 #include "tasks/SourceWriterTask.h"
 
-class CReverseTask : public CSourceWriterTask
+class CReverseTask final : public CSourceWriterTask
 {
 public:
     // pSource is asked for its IAudioReader; both references are held.
     CReverseTask(IUnknown* pSource, IAudioWriter* pDestination, int64_t nStart, int64_t nEnd, uint32_t nChannelMask);
+    ~CReverseTask() override;
 
 private:
     // Works from the range's end back to its start.
     bool Stream(CBlockStream& stream, long nRate, short nChannels) override;
     // Reverses the frames of the block and puts back the unselected
     // channels from kept, the source's frames where the block will go.
-    bool ReverseBlock(const CBlockStream& stream, CSafeArrayHolder& block, CSafeArrayHolder* pKept, short nChannels);
+    bool ReverseBlock(const CBlockStream& stream, CComSafeArray& block, CComSafeArray* pKept, short nChannels);
 };

@@ -7,11 +7,6 @@ CSourceWriterTask::CSourceWriterTask(IUnknown* pSource, IAudioWriter* pDestinati
 {
 }
 
-CSourceWriterTask::~CSourceWriterTask()
-{
-    StopWorker();
-}
-
 bool CSourceWriterTask::GetResultSection(CSection& section)
 {
     return CompletedSection(section);

@@ -10,7 +10,6 @@
 class CSourceWriterTask : public CStreamingTask
 {
 public:
-    ~CSourceWriterTask() override;
 
     bool GetResultSection(CSection& section) override;
 

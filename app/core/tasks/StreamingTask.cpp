@@ -50,8 +50,8 @@ bool CStreamingTask::CompletedSection(CSection& section) const
 
 bool CStreamingTask::ForwardPass(CBlockStream& stream, const CBlockStream::BlockChange& change)
 {
-    CSafeArrayHolder block;
-    if (!stream.SizeBlock(block, CSafeArrayHolder::kBlockFrames))
+    CComSafeArray block;
+    if (!stream.SizeBlock(block, CBlockStream::kBlockFrames))
         return false;
     m_nPosition = m_section.m_nStart;
     return stream.ForwardLoop(m_nPosition, m_section.m_nEnd, m_bAbort, block, change);

@@ -260,7 +260,7 @@ void CWizardView::OnSize(UINT, int cx, int cy)
     const int areaHeight = cy - kPageTop - kButtonBand;
     for (POSITION pos = m_pages.GetHeadPosition(); pos;) {
         CWizardPage* pPage = m_pages.GetNext(pos);
-        if (!pPage->GetSafeHwnd())
+        if (!CWnd::SafeHwndOf(pPage))
             continue;
         if (pPage->IsResizable()) {
             pPage->MoveWindow(kMargin, kPageTop, areaWidth, areaHeight, FALSE);

@@ -127,7 +127,7 @@ int CWinApp::DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT)
             break;
         }
     }
-    return ::MessageBoxA(pOwner->GetSafeHwnd(), lpszPrompt, m_pszAppName, nType);
+    return ::MessageBoxA(CWnd::SafeHwndOf(pOwner), lpszPrompt, m_pszAppName, nType);
 }
 
 void CWinApp::DoWaitCursor(int nCode)

@@ -152,7 +152,7 @@ BOOL CWinThread::PreTranslateMessage(MSG* pMsg)
         return FALSE;
     }
     CWnd* pMainWnd = GetMainWnd();
-    if (CWnd::WalkPreTranslateTree(pMainWnd->GetSafeHwnd(), pMsg))
+    if (CWnd::WalkPreTranslateTree(CWnd::SafeHwndOf(pMainWnd), pMsg))
         return TRUE;
     // A message of another top-level window (a modeless dialog) still gets
     // the main window's accelerators.

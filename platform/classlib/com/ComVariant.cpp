@@ -1,7 +1,5 @@
 #include "classlib/com/ComVariant.h"
 
-#include <utility>
-
 #include "classlib/core/Exceptions.h"
 
 namespace {
@@ -117,55 +115,4 @@ void CComVariant::Detach(VARIANT* target)
 HRESULT CComVariant::CopyTo(VARIANT* target) const
 {
     return target ? VariantCopy(target, const_cast<CComVariant*>(this)) : E_POINTER;
-}
-
-CComSafeArray::CComSafeArray(VARTYPE type, ULONG count) : m_array(SafeArrayCreateVector(type, 0, count))
-{
-    if (!m_array)
-        AfxThrowMemoryException();
-}
-
-CComSafeArray::~CComSafeArray()
-{
-    if (m_array)
-        SafeArrayDestroy(m_array);
-}
-
-void CComSafeArray::Attach(SAFEARRAY* array)
-{
-    if (m_array)
-        SafeArrayDestroy(m_array);
-    m_array = array;
-}
-
-SAFEARRAY* CComSafeArray::Detach()
-{
-    return std::exchange(m_array, nullptr);
-}
-
-ULONG CComSafeArray::GetCount() const
-{
-    LONG lower = 0;
-    LONG upper = -1;
-    if (!m_array || FAILED(SafeArrayGetLBound(m_array, 1, &lower)) || FAILED(SafeArrayGetUBound(m_array, 1, &upper)))
-        return 0;
-    return static_cast<ULONG>(upper - lower + 1);
-}
-
-VARTYPE CComSafeArray::GetType() const
-{
-    VARTYPE type = VT_EMPTY;
-    if (m_array)
-        SafeArrayGetVartype(m_array, &type);
-    return type;
-}
-
-HRESULT CComSafeArray::GetElement(LONG index, void* value) const
-{
-    return m_array ? SafeArrayGetElement(m_array, &index, value) : E_POINTER;
-}
-
-HRESULT CComSafeArray::PutElement(LONG index, void* value)
-{
-    return m_array ? SafeArrayPutElement(m_array, &index, value) : E_POINTER;
 }

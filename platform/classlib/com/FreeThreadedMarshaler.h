@@ -19,6 +19,11 @@ public:
     // IID_IMarshal from the marshaler; E_NOINTERFACE for anything else.
     HRESULT FindInterface(REFIID iid, void** object) const;
 
+    // True when the object may be called from any thread: it says it is
+    // agile, or it marshals within the process as the free-threaded
+    // marshaler does (by handing over the pointer itself).
+    static bool IsFreeThreaded(IUnknown* object);
+
 private:
     CComPtr<IUnknown> m_inner;
 };

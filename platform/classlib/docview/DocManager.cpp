@@ -137,7 +137,7 @@ BOOL CDocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFla
     OPENFILENAMEA ofn = {};
     ofn.lStructSize = sizeof ofn;
     CWnd* pOwner = CWnd::GetSafeOwner();
-    ofn.hwndOwner = pOwner->GetSafeHwnd();
+    ofn.hwndOwner = CWnd::SafeHwndOf(pOwner);
     ofn.lpstrFilter = filter;
     ofn.lpstrFile = buffer;
     ofn.nMaxFile = MAX_PATH;

@@ -59,7 +59,7 @@ BOOL CFrameWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyl
     const CString title = lpszWindowName ? lpszWindowName : "";
     m_strTitle = title;
     if (!CreateEx(dwExStyle, lpszClassName, title, dwStyle, rect.left, rect.top, rect.right - rect.left,
-                  rect.bottom - rect.top, pParentWnd->GetSafeHwnd(), hMenu, pContext)) {
+                  rect.bottom - rect.top, CWnd::SafeHwndOf(pParentWnd), hMenu, pContext)) {
         if (hMenu)
             ::DestroyMenu(hMenu);
         return FALSE;

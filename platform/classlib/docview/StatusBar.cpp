@@ -1,6 +1,7 @@
 #include "classlib/docview/StatusBar.h"
 
 #include "classlib/docview/FrameWnd.h"
+#include "classlib/gdi/GdiHandle.h"
 #include "classlib/windows/CmdUI.h"
 
 #include <commctrl.h>
@@ -43,10 +44,11 @@ private:
 int TextWidth(HWND hWnd, LPCSTR lpszText)
 {
     HDC hDC = ::GetDC(hWnd);
-    HGDIOBJ hOldFont = ::SelectObject(hDC, reinterpret_cast<HGDIOBJ>(::SendMessageA(hWnd, WM_GETFONT, 0, 0)));
     SIZE size = {};
-    ::GetTextExtentPoint32A(hDC, lpszText, lstrlenA(lpszText), &size);
-    ::SelectObject(hDC, hOldFont);
+    {
+        const SelectedObject font(hDC, reinterpret_cast<HGDIOBJ>(::SendMessageA(hWnd, WM_GETFONT, 0, 0)));
+        ::GetTextExtentPoint32A(hDC, lpszText, lstrlenA(lpszText), &size);
+    }
     ::ReleaseDC(hWnd, hDC);
     return size.cx;
 }
@@ -203,10 +205,11 @@ CSize CStatusBar::CalcFixedLayout(BOOL, BOOL)
 {
     // The control's own height for its font.
     HDC hDC = ::GetDC(m_hWnd);
-    HGDIOBJ hOldFont = ::SelectObject(hDC, reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT)));
     TEXTMETRICA metrics = {};
-    ::GetTextMetricsA(hDC, &metrics);
-    ::SelectObject(hDC, hOldFont);
+    {
+        const SelectedObject font(hDC, reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT)));
+        ::GetTextMetricsA(hDC, &metrics);
+    }
     ::ReleaseDC(m_hWnd, hDC);
     return CSize(32767, metrics.tmHeight + ::GetSystemMetrics(SM_CYEDGE) * 4);
 }

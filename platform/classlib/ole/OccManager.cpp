@@ -170,7 +170,7 @@ BOOL COccManager::CreateDlgControls(CWnd* pWndParent, LPCDLGTEMPLATEA lpTemplate
 {
     if (!pWndParent || !lpTemplate || !HasControls(lpTemplate))
         return TRUE;
-    HWND dialog = pWndParent->GetSafeHwnd();
+    HWND dialog = CWnd::SafeHwndOf(pWndParent);
     // The system made the other items' windows in template order.
     HWND systemMade = ::GetWindow(dialog, GW_CHILD);
     HWND previous = HWND_TOP;

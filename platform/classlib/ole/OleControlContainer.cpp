@@ -86,7 +86,7 @@ COleControlContainer::~COleControlContainer()
 
 HWND COleControlContainer::GetSafeHwnd() const
 {
-    return m_pWnd ? m_pWnd->GetSafeHwnd() : nullptr;
+    return CWnd::SafeHwndOf(m_pWnd);
 }
 
 COleControlSite* COleControlContainer::CreateSite()

@@ -37,7 +37,7 @@ BOOL COleDropSource::OnBeginDrag(CWnd* pWnd)
     m_dwButtonDrop = right ? MK_RBUTTON : MK_LBUTTON;
     m_dwButtonCancel = right ? MK_LBUTTON : MK_RBUTTON;
     m_bDragStarted = FALSE;
-    HWND window = pWnd ? pWnd->GetSafeHwnd() : nullptr;
+    HWND window = CWnd::SafeHwndOf(pWnd);
     if (IsRectEmpty(&m_rectStartDrag) || !window) {
         m_bDragStarted = TRUE;
         return TRUE;

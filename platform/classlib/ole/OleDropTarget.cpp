@@ -53,7 +53,7 @@ IDropTarget* COleDropTarget::GetDropTarget()
 
 BOOL COleDropTarget::Register(CWnd* pWnd)
 {
-    HWND window = pWnd ? pWnd->GetSafeHwnd() : nullptr;
+    HWND window = CWnd::SafeHwndOf(pWnd);
     if (!window || m_hWnd)
         return FALSE;
     if (FAILED(CoLockObjectExternal(&m_xDropTarget, TRUE, FALSE)))

@@ -60,7 +60,7 @@ BOOL CWnd::CreateControl(REFCLSID clsid, LPCSTR lpszWindowName, DWORD dwStyle, c
                          UINT nID, CFile* pPersist, BOOL bStorage, BSTR bstrLicKey)
 {
     // Saved state comes as a stream; storages are not used by our controls.
-    if (!pParentWnd || !pParentWnd->GetSafeHwnd() || m_hWnd || bStorage)
+    if (!CWnd::SafeHwndOf(pParentWnd) || m_hWnd || bStorage)
         return FALSE;
     COleControlContainer* container = pParentWnd->GetControlContainer();
     COleControlSite* site = container->CreateSite();

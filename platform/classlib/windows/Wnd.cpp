@@ -35,11 +35,6 @@ CWnd::~CWnd()
     }
 }
 
-HWND CWnd::GetSafeHwnd() const
-{
-    return this ? m_hWnd : nullptr;
-}
-
 // --- Handle maps ------------------------------------------------------------
 
 CWnd* CWnd::FromHandle(HWND hWnd)
@@ -87,7 +82,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
                     CWnd* pParentWnd, UINT nID, LPVOID lpParam)
 {
     return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
+                    rect.bottom - rect.top, CWnd::SafeHwndOf(pParentWnd),
                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), lpParam);
 }
 
@@ -151,7 +146,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
 {
-    HWND hWndControl = ::GetDlgItem(pParent->GetSafeHwnd(), nID);
+    HWND hWndControl = ::GetDlgItem(CWnd::SafeHwndOf(pParent), nID);
     return hWndControl ? SubclassWindow(hWndControl) : FALSE;
 }
 

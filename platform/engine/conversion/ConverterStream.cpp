@@ -195,14 +195,14 @@ STDMETHODIMP CConverterStream::ReadBlock(LONGLONG pos, SAFEARRAY** block)
     if (pos < 0)
         return E_INVALIDARG;
     return Guarded([&] {
-        FloatArray out;
-        HRESULT result = out.Open(*block);
+        SafeArrayData<float> out;
+        HRESULT result = out.Open(*block, VT_R4);
         if (FAILED(result))
             return result;
-        const size_t frames = size_t(out.size()) / size_t(m_channels);
+        const size_t frames = out.Size() / size_t(m_channels);
         if (m_object) {
             std::lock_guard guard(m_lock);
-            return ReadFromObject(pos, out.data(), frames);
+            return ReadFromObject(pos, out.Data(), frames);
         }
         // The pipe is read in order by the one export task; it blocks, so
         // the lock is not held.
@@ -213,7 +213,7 @@ STDMETHODIMP CConverterStream::ReadBlock(LONGLONG pos, SAFEARRAY** block)
         }
         if (!pipe)
             return E_UNEXPECTED;
-        pipe->read(out.data(), frames);
+        pipe->read(out.Data(), frames);
         return S_OK;
     });
 }
@@ -270,8 +270,8 @@ STDMETHODIMP CConverterStream::BeginWrite()
 STDMETHODIMP CConverterStream::WriteBlock(SAFEARRAY* block)
 {
     return Guarded([&] {
-        FloatArray in;
-        HRESULT result = in.Open(block);
+        SafeArrayData<float> in;
+        HRESULT result = in.Open(block, VT_R4);
         if (FAILED(result))
             return result;
         SamplePipe* pipe;
@@ -283,7 +283,7 @@ STDMETHODIMP CConverterStream::WriteBlock(SAFEARRAY* block)
                 return E_UNEXPECTED;
             pipe = m_pipe.get();
             m_converted.clear();
-            Convert(in.data(), size_t(in.size()) / size_t(m_sourceChannels), m_converted);
+            Convert(in.Data(), in.Size() / size_t(m_sourceChannels), m_converted);
         }
         return pipe->write(m_converted.data(), m_converted.size() / size_t(m_channels)) ? S_OK : E_ABORT;
     });

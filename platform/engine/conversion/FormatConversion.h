@@ -15,16 +15,16 @@ public:
 
     void process(const float* in, std::size_t frames, std::vector<float>& out);
 
-    long inRate() const { return inRate_; }
-    long outRate() const { return outRate_; }
-    int inChannels() const { return inChannels_; }
-    int outChannels() const { return outChannels_; }
+    long inRate() const { return m_inRate; }
+    long outRate() const { return m_outRate; }
+    int inChannels() const { return m_inChannels; }
+    int outChannels() const { return m_outChannels; }
 
 private:
-    long inRate_, outRate_;
-    int inChannels_, outChannels_;
-    std::unique_ptr<Resampler> resampler_;   // none when the rates agree
-    std::vector<float> mixed_, resampled_;
+    long m_inRate, m_outRate;
+    int m_inChannels, m_outChannels;
+    std::unique_ptr<Resampler> m_resampler;   // none when the rates agree
+    std::vector<float> m_mixed, m_resampled;
 };
 
 } // namespace audiocore

@@ -34,14 +34,14 @@ STDMETHODIMP CFormatConverter::Init(LONG inRate, LONG outRate, SHORT inChannels,
 STDMETHODIMP CFormatConverter::Push(SAFEARRAY* block)
 {
     return Guarded([&] {
-        FloatArray in;
-        const HRESULT result = in.Open(block);
+        SafeArrayData<float> in;
+        const HRESULT result = in.Open(block, VT_R4);
         if (FAILED(result))
             return result;
         std::lock_guard guard(m_lock);
         if (!m_conversion)
             return E_UNEXPECTED;
-        m_conversion->process(in.data(), size_t(in.size()) / size_t(m_conversion->inChannels()), m_output);
+        m_conversion->process(in.Data(), in.Size() / size_t(m_conversion->inChannels()), m_output);
         return S_OK;
     });
 }
@@ -55,20 +55,19 @@ STDMETHODIMP CFormatConverter::Pull(SAFEARRAY** block)
         std::lock_guard guard(m_lock);
         if (!m_conversion)
             return E_UNEXPECTED;
-        SAFEARRAY* out = CreateFloatArray(LONG64(m_output.size()));
-        if (!out)
-            return E_OUTOFMEMORY;
+        CComSafeArray out;
+        HRESULT result = CreateFloatArray(LONG64(m_output.size()), out);
+        if (FAILED(result))
+            return result;
         if (!m_output.empty()) {
-            FloatArray data;
-            const HRESULT result = data.Open(out);
-            if (FAILED(result)) {
-                SafeArrayDestroy(out);
+            SafeArrayData<float> data;
+            result = data.Open(out.Get(), VT_R4);
+            if (FAILED(result))
                 return result;
-            }
-            std::memcpy(data.data(), m_output.data(), m_output.size() * sizeof(float));
+            std::memcpy(data.Data(), m_output.data(), m_output.size() * sizeof(float));
         }
         m_output.clear();
-        *block = out;
+        *block = out.Detach();
         return S_OK;
     });
 }

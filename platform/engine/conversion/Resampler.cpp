@@ -23,29 +23,29 @@ constexpr double kKaiserBeta = 8.0;
 } // namespace
 
 Resampler::Resampler(long inRate, long outRate, int channels)
-    : inRate_(inRate), outRate_(outRate), channels_(channels)
+    : m_inRate(inRate), m_outRate(outRate), m_channels(channels)
 {
     if (inRate < 1 || outRate < 1 || channels < 1)
         throw std::invalid_argument("bad resampler format");
-    cutoff_ = 0.97 * std::min(1.0, double(outRate) / double(inRate));
-    halfWidth_ = kSincZeroCrossings / cutoff_;
-    kaiserTable_.resize(4097);
+    m_cutoff = 0.97 * std::min(1.0, double(outRate) / double(inRate));
+    m_halfWidth = kSincZeroCrossings / m_cutoff;
+    m_kaiserTable.resize(4097);
     const double norm = besselI0(kKaiserBeta);
-    for (std::size_t i = 0; i < kaiserTable_.size(); ++i) {
-        const double r2 = double(i) / double(kaiserTable_.size() - 1);
-        kaiserTable_[i] = besselI0(kKaiserBeta * std::sqrt(1.0 - r2)) / norm;
+    for (std::size_t i = 0; i < m_kaiserTable.size(); ++i) {
+        const double r2 = double(i) / double(m_kaiserTable.size() - 1);
+        m_kaiserTable[i] = besselI0(kKaiserBeta * std::sqrt(1.0 - r2)) / norm;
     }
     soxr_error_t error = nullptr;
     soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
     soxr_runtime_spec_t runtime = soxr_runtime_spec(1);
-    soxr_ = soxr_create(double(inRate), double(outRate), unsigned(channels), &error, nullptr, &quality, &runtime);
-    if (error || !soxr_)
+    m_soxr = soxr_create(double(inRate), double(outRate), unsigned(channels), &error, nullptr, &quality, &runtime);
+    if (error || !m_soxr)
         throw std::runtime_error("the resampler cannot be created");
 }
 
 Resampler::~Resampler()
 {
-    soxr_delete(handle(soxr_));
+    soxr_delete(handle(m_soxr));
 }
 
 float Resampler::inputSample(std::int64_t frame, int channel) const
@@ -53,13 +53,13 @@ float Resampler::inputSample(std::int64_t frame, int channel) const
     // Before the start is silence; past the newest frame is the prediction.
     if (frame < 0)
         return 0.0f;
-    const std::size_t ch = std::size_t(channels_);
-    if (frame >= std::int64_t(inputFrames_)) {
-        std::size_t ahead = std::size_t(frame - std::int64_t(inputFrames_));
-        return ahead < prediction_.size() / ch ? prediction_[ahead * ch + std::size_t(channel)] : 0.0f;
+    const std::size_t ch = std::size_t(m_channels);
+    if (frame >= std::int64_t(m_inputFrames)) {
+        std::size_t ahead = std::size_t(frame - std::int64_t(m_inputFrames));
+        return ahead < m_prediction.size() / ch ? m_prediction[ahead * ch + std::size_t(channel)] : 0.0f;
     }
-    std::int64_t index = std::max<std::int64_t>(frame - std::int64_t(historyStart_), 0);
-    return history_[std::size_t(index) * ch + std::size_t(channel)];
+    std::int64_t index = std::max<std::int64_t>(frame - std::int64_t(m_historyStart), 0);
+    return m_history[std::size_t(index) * ch + std::size_t(channel)];
 }
 
 // Continues each channel past the newest input with a linear predictor
@@ -68,14 +68,14 @@ float Resampler::inputSample(std::int64_t frame, int channel) const
 void Resampler::predict(std::size_t frames)
 {
     constexpr int kOrder = 32;
-    const std::size_t ch = std::size_t(channels_);
-    const std::size_t have = history_.size() / ch;
+    const std::size_t ch = std::size_t(m_channels);
+    const std::size_t have = m_history.size() / ch;
     const std::size_t span = std::min<std::size_t>(have, 2048);
-    prediction_.assign(frames * ch, 0.0f);
+    m_prediction.assign(frames * ch, 0.0f);
     for (std::size_t c = 0; c < ch; ++c) {
         std::vector<double> x(span + frames, 0.0);
         for (std::size_t i = 0; i < span; ++i)
-            x[i] = history_[(have - span + i) * ch + c];
+            x[i] = m_history[(have - span + i) * ch + c];
         const int order = int(std::min<std::size_t>(kOrder, span / 2));
         std::vector<double> windowed(span);
         for (std::size_t i = 0; i < span; ++i)
@@ -105,7 +105,7 @@ void Resampler::predict(std::size_t frames)
             for (int j = 1; j <= order && std::size_t(j) <= n; ++j)
                 value += a[std::size_t(j)] * x[n - std::size_t(j)];
             x[n] = value;
-            prediction_[(n - span) * ch + c] = float(value);
+            m_prediction[(n - span) * ch + c] = float(value);
         }
     }
 }
@@ -115,33 +115,33 @@ void Resampler::predict(std::size_t frames)
 // The weights serve all channels.
 void Resampler::estimate(std::uint64_t outputFrame, float* out)
 {
-    const double t = double(outputFrame) * double(inRate_) / double(outRate_);
-    const std::int64_t first = std::int64_t(std::ceil(t - halfWidth_));
-    const std::int64_t last = std::int64_t(std::floor(t + halfWidth_));
+    const double t = double(outputFrame) * double(m_inRate) / double(m_outRate);
+    const std::int64_t first = std::int64_t(std::ceil(t - m_halfWidth));
+    const std::int64_t last = std::int64_t(std::floor(t + m_halfWidth));
     // sin(pi * cutoff * x) for x = n - t by rotation from one n to the next.
-    const double step = std::numbers::pi * cutoff_;
+    const double step = std::numbers::pi * m_cutoff;
     double sine = std::sin(step * (double(first) - t)), cosine = std::cos(step * (double(first) - t));
     const double stepSine = std::sin(step), stepCosine = std::cos(step);
-    weights_.clear();
+    m_weights.clear();
     double total = 0.0;
     for (std::int64_t n = first; n <= last; ++n) {
         const double x = double(n) - t;
-        const double r2 = (x / halfWidth_) * (x / halfWidth_);
+        const double r2 = (x / m_halfWidth) * (x / m_halfWidth);
         double w = 0.0;
         if (r2 < 1.0) {
             const double arg = step * x;
             w = (std::abs(arg) < 1e-9 ? 1.0 : sine / arg) * kaiser(r2);
         }
-        weights_.push_back(w);
+        m_weights.push_back(w);
         total += w;
         const double nextSine = sine * stepCosine + cosine * stepSine;
         cosine = cosine * stepCosine - sine * stepSine;
         sine = nextSine;
     }
-    for (int c = 0; c < channels_; ++c) {
+    for (int c = 0; c < m_channels; ++c) {
         double sum = 0.0;
-        for (std::size_t k = 0; k < weights_.size(); ++k)
-            sum += weights_[k] * double(inputSample(first + std::int64_t(k), c));
+        for (std::size_t k = 0; k < m_weights.size(); ++k)
+            sum += m_weights[k] * double(inputSample(first + std::int64_t(k), c));
         out[c] = float(sum / total);
     }
 }
@@ -149,52 +149,52 @@ void Resampler::estimate(std::uint64_t outputFrame, float* out)
 // The Kaiser window at (x / half width)^2, from a table.
 double Resampler::kaiser(double r2) const
 {
-    const double at = r2 * double(kaiserTable_.size() - 1);
-    const std::size_t i = std::min(std::size_t(at), kaiserTable_.size() - 2);
+    const double at = r2 * double(m_kaiserTable.size() - 1);
+    const std::size_t i = std::min(std::size_t(at), m_kaiserTable.size() - 2);
     const double f = at - double(i);
-    return kaiserTable_[i] + f * (kaiserTable_[i + 1] - kaiserTable_[i]);
+    return m_kaiserTable[i] + f * (m_kaiserTable[i + 1] - m_kaiserTable[i]);
 }
 
 void Resampler::process(const float* in, std::size_t frames, std::vector<float>& out)
 {
-    const std::size_t ch = std::size_t(channels_);
-    history_.insert(history_.end(), in, in + frames * ch);
-    if (history_.size() > kHistoryFrames * ch) {
-        std::size_t drop = history_.size() / ch - kHistoryFrames;
-        history_.erase(history_.begin(), history_.begin() + std::ptrdiff_t(drop * ch));
-        historyStart_ += drop;
+    const std::size_t ch = std::size_t(m_channels);
+    m_history.insert(m_history.end(), in, in + frames * ch);
+    if (m_history.size() > kHistoryFrames * ch) {
+        std::size_t drop = m_history.size() / ch - kHistoryFrames;
+        m_history.erase(m_history.begin(), m_history.begin() + std::ptrdiff_t(drop * ch));
+        m_historyStart += drop;
     }
-    inputFrames_ += frames;
+    m_inputFrames += frames;
 
     // Run the block through the resampler, collecting whatever it gives.
-    std::size_t room = std::size_t(double(frames) * double(outRate_) / double(inRate_)) + 256;
-    scratch_.resize(room * ch);
+    std::size_t room = std::size_t(double(frames) * double(m_outRate) / double(m_inRate)) + 256;
+    m_scratch.resize(room * ch);
     std::size_t consumed = 0;
     do {
         std::size_t used = 0, given = 0;
-        soxr_error_t error = soxr_process(handle(soxr_), in + consumed * ch, frames - consumed, &used,
-                                          scratch_.data(), room, &given);
+        soxr_error_t error = soxr_process(handle(m_soxr), in + consumed * ch, frames - consumed, &used,
+                                          m_scratch.data(), room, &given);
         if (error)
             throw std::runtime_error("resampling failed");
         consumed += used;
         // Frames already interpolated for an earlier block are dropped.
-        std::uint64_t skip = emitted_ > produced_ ? std::min<std::uint64_t>(emitted_ - produced_, given) : 0;
-        ready_.insert(ready_.end(), scratch_.begin() + std::ptrdiff_t(skip * ch), scratch_.begin() + std::ptrdiff_t(given * ch));
-        produced_ += given;
+        std::uint64_t skip = m_emitted > m_produced ? std::min<std::uint64_t>(m_emitted - m_produced, given) : 0;
+        m_ready.insert(m_ready.end(), m_scratch.begin() + std::ptrdiff_t(skip * ch), m_scratch.begin() + std::ptrdiff_t(given * ch));
+        m_produced += given;
         if (used == 0 && given == 0)
             break;
     } while (consumed < frames);
 
-    const std::uint64_t due = inputFrames_ * std::uint64_t(outRate_) / std::uint64_t(inRate_);
-    const std::size_t take = std::size_t(std::min<std::uint64_t>(due - emitted_, ready_.size() / ch));
-    out.insert(out.end(), ready_.begin(), ready_.begin() + std::ptrdiff_t(take * ch));
-    ready_.erase(ready_.begin(), ready_.begin() + std::ptrdiff_t(take * ch));
-    emitted_ += take;
-    if (emitted_ < due)
-        predict(std::size_t(std::ceil(halfWidth_)) + 2);
-    for (; emitted_ < due; ++emitted_) {
+    const std::uint64_t due = m_inputFrames * std::uint64_t(m_outRate) / std::uint64_t(m_inRate);
+    const std::size_t take = std::size_t(std::min<std::uint64_t>(due - m_emitted, m_ready.size() / ch));
+    out.insert(out.end(), m_ready.begin(), m_ready.begin() + std::ptrdiff_t(take * ch));
+    m_ready.erase(m_ready.begin(), m_ready.begin() + std::ptrdiff_t(take * ch));
+    m_emitted += take;
+    if (m_emitted < due)
+        predict(std::size_t(std::ceil(m_halfWidth)) + 2);
+    for (; m_emitted < due; ++m_emitted) {
         out.resize(out.size() + ch);
-        estimate(emitted_, out.data() + out.size() - ch);
+        estimate(m_emitted, out.data() + out.size() - ch);
     }
 }
 

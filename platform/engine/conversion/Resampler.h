@@ -29,21 +29,21 @@ private:
     double kaiser(double r2) const;
     float inputSample(std::int64_t frame, int channel) const;
 
-    void* soxr_ = nullptr;
-    long inRate_, outRate_;
-    int channels_;
-    std::uint64_t inputFrames_ = 0;     // pushed so far
-    std::uint64_t emitted_ = 0;         // output frames handed out
-    std::uint64_t produced_ = 0;        // output frames the resampler gave
-    std::vector<float> ready_;          // resampler output not yet handed out, from frame emitted_
-    std::vector<float> history_;        // the most recent input frames
-    std::uint64_t historyStart_ = 0;    // input frame index of history_[0]
-    std::vector<float> prediction_;     // the input as predicted past its newest frame
-    double cutoff_ = 1.0;               // of the estimating kernel, relative to the input Nyquist
-    double halfWidth_ = 0.0;            // of the estimating kernel, in input frames
-    std::vector<double> kaiserTable_;   // the kernel's window over (x / half width)^2
-    std::vector<double> weights_;
-    std::vector<float> scratch_;
+    void* m_soxr = nullptr;
+    long m_inRate, m_outRate;
+    int m_channels;
+    std::uint64_t m_inputFrames = 0;     // pushed so far
+    std::uint64_t m_emitted = 0;         // output frames handed out
+    std::uint64_t m_produced = 0;        // output frames the resampler gave
+    std::vector<float> m_ready;          // resampler output not yet handed out, from frame m_emitted
+    std::vector<float> m_history;        // the most recent input frames
+    std::uint64_t m_historyStart = 0;    // input frame index of m_history[0]
+    std::vector<float> m_prediction;     // the input as predicted past its newest frame
+    double m_cutoff = 1.0;               // of the estimating kernel, relative to the input Nyquist
+    double m_halfWidth = 0.0;            // of the estimating kernel, in input frames
+    std::vector<double> m_kaiserTable;   // the kernel's window over (x / half width)^2
+    std::vector<double> m_weights;
+    std::vector<float> m_scratch;
 };
 
 } // namespace audiocore

@@ -5,68 +5,68 @@
 namespace audiocore {
 
 SamplePipe::SamplePipe(int channels, std::size_t capacityFrames)
-    : channels_(std::size_t(channels)), capacity_(capacityFrames * std::size_t(channels))
+    : m_channels(std::size_t(channels)), m_capacity(capacityFrames * std::size_t(channels))
 {
 }
 
 bool SamplePipe::write(const float* samples, std::size_t frames)
 {
-    const std::size_t count = frames * channels_;
+    const std::size_t count = frames * m_channels;
     std::size_t done = 0;
-    std::unique_lock guard(lock_);
+    std::unique_lock guard(m_lock);
     while (done < count) {
-        changed_.wait(guard, [&] { return cancelled_ || closed_ || samples_.size() < capacity_; });
-        if (cancelled_)
+        m_changed.wait(guard, [&] { return m_cancelled || m_closed || m_samples.size() < m_capacity; });
+        if (m_cancelled)
             return false;
-        if (closed_)
+        if (m_closed)
             return true;
-        const std::size_t n = std::min(count - done, capacity_ - samples_.size());
-        samples_.insert(samples_.end(), samples + done, samples + done + n);
+        const std::size_t n = std::min(count - done, m_capacity - m_samples.size());
+        m_samples.insert(m_samples.end(), samples + done, samples + done + n);
         done += n;
-        changed_.notify_all();
+        m_changed.notify_all();
     }
     return true;
 }
 
 void SamplePipe::finishWriting()
 {
-    std::lock_guard guard(lock_);
-    finished_ = true;
-    changed_.notify_all();
+    std::lock_guard guard(m_lock);
+    m_finished = true;
+    m_changed.notify_all();
 }
 
 std::size_t SamplePipe::read(float* out, std::size_t frames)
 {
-    const std::size_t count = frames * channels_;
+    const std::size_t count = frames * m_channels;
     std::size_t done = 0;
-    std::unique_lock guard(lock_);
+    std::unique_lock guard(m_lock);
     while (done < count) {
-        changed_.wait(guard, [&] { return cancelled_ || finished_ || !samples_.empty(); });
-        if (samples_.empty())
+        m_changed.wait(guard, [&] { return m_cancelled || m_finished || !m_samples.empty(); });
+        if (m_samples.empty())
             break;   // finished or cancelled: the rest is silence
-        const std::size_t n = std::min(count - done, samples_.size());
-        std::copy(samples_.begin(), samples_.begin() + std::ptrdiff_t(n), out + done);
-        samples_.erase(samples_.begin(), samples_.begin() + std::ptrdiff_t(n));
+        const std::size_t n = std::min(count - done, m_samples.size());
+        std::copy(m_samples.begin(), m_samples.begin() + std::ptrdiff_t(n), out + done);
+        m_samples.erase(m_samples.begin(), m_samples.begin() + std::ptrdiff_t(n));
         done += n;
-        changed_.notify_all();
+        m_changed.notify_all();
     }
     std::fill(out + done, out + count, 0.0f);
-    return done / channels_;
+    return done / m_channels;
 }
 
 void SamplePipe::close()
 {
-    std::lock_guard guard(lock_);
-    closed_ = true;
-    samples_.clear();
-    changed_.notify_all();
+    std::lock_guard guard(m_lock);
+    m_closed = true;
+    m_samples.clear();
+    m_changed.notify_all();
 }
 
 void SamplePipe::cancel()
 {
-    std::lock_guard guard(lock_);
-    cancelled_ = true;
-    changed_.notify_all();
+    std::lock_guard guard(m_lock);
+    m_cancelled = true;
+    m_changed.notify_all();
 }
 
 } // namespace audiocore

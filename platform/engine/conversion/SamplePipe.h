@@ -26,14 +26,14 @@ public:
     void cancel();
 
 private:
-    const std::size_t channels_;
-    const std::size_t capacity_;
-    std::mutex lock_;
-    std::condition_variable changed_;
-    std::deque<float> samples_;
-    bool finished_ = false;
-    bool closed_ = false;
-    bool cancelled_ = false;
+    const std::size_t m_channels;
+    const std::size_t m_capacity;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::deque<float> m_samples;
+    bool m_finished = false;
+    bool m_closed = false;
+    bool m_cancelled = false;
 };
 
 } // namespace audiocore

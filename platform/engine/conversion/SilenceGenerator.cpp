@@ -34,10 +34,10 @@ STDMETHODIMP CSilenceGenerator::ReadBlock(LONGLONG pos, SAFEARRAY** block)
         return E_POINTER;
     if (pos < 0)
         return E_INVALIDARG;
-    FloatArray samples;
-    const HRESULT result = samples.Open(*block);
+    SafeArrayData<float> samples;
+    const HRESULT result = samples.Open(*block, VT_R4);
     if (SUCCEEDED(result))
-        std::fill(samples.data(), samples.data() + samples.size(), 0.0f);
+        std::fill(samples.Data(), samples.Data() + samples.Size(), 0.0f);
     return result;
 }
 

@@ -55,8 +55,8 @@ STDMETHODIMP CInputDriver::ReadBlock(LONGLONG, SAFEARRAY** block)
     if (!block)
         return E_POINTER;
     return Guarded([&] {
-        FloatArray samples;
-        HRESULT result = samples.Open(*block);
+        SafeArrayData<float> samples;
+        HRESULT result = samples.Open(*block, VT_R4);
         if (FAILED(result))
             return result;
         std::shared_ptr<AudioInput> input;
@@ -77,8 +77,8 @@ STDMETHODIMP CInputDriver::ReadBlock(LONGLONG, SAFEARRAY** block)
             std::lock_guard guard(m_lock);
             input = m_input;
         }
-        const size_t frames = size_t(samples.size()) / size_t(channels);
-        input->read(samples.data(), frames);
+        const size_t frames = samples.Size() / size_t(channels);
+        input->read(samples.Data(), frames);
         {
             std::lock_guard guard(m_lock);
             m_recorded += LONGLONG(frames);
@@ -89,7 +89,7 @@ STDMETHODIMP CInputDriver::ReadBlock(LONGLONG, SAFEARRAY** block)
             monitor = m_monitor;
         }
         if (monitor)
-            monitor->write(samples.data(), frames);
+            monitor->write(samples.Data(), frames);
         return S_OK;
     });
 }

@@ -5,64 +5,64 @@
 
 namespace audiocore {
 
-NullOutput::NullOutput(long rate, int, std::uint64_t bufferFrames) : clock_(rate), bufferFrames_(bufferFrames) {}
+NullOutput::NullOutput(long rate, int, std::uint64_t bufferFrames) : m_clock(rate), m_bufferFrames(bufferFrames) {}
 
 std::uint64_t NullOutput::played() const
 {
-    return std::min(clock_.elapsed(), written_.load());
+    return std::min(m_clock.elapsed(), m_written.load());
 }
 
 void NullOutput::write(const float*, std::size_t count)
 {
     // After a gap in the stream the clock resumes from what was heard.
-    const std::uint64_t written = written_.load();
-    if (clock_.elapsed() > written)
-        clock_.resetTo(written);
-    written_ = written + count;
-    if (written_ > bufferFrames_)
-        clock_.waitUntil(written_ - bufferFrames_);
+    const std::uint64_t written = m_written.load();
+    if (m_clock.elapsed() > written)
+        m_clock.resetTo(written);
+    m_written = written + count;
+    if (m_written > m_bufferFrames)
+        m_clock.waitUntil(m_written - m_bufferFrames);
 }
 
 void NullOutput::drain()
 {
-    clock_.waitUntil(written_.load());
+    m_clock.waitUntil(m_written.load());
 }
 
-NullInput::NullInput(long rate, int channels, const std::string& sourceFile) : clock_(rate), channels_(channels)
+NullInput::NullInput(long rate, int channels, const std::string& sourceFile) : m_clock(rate), m_channels(channels)
 {
     if (sourceFile.empty())
         return;
-    source_ = openAudioFile(sourceFile);
-    const AudioFileInfo& info = source_->info();
+    m_source = openAudioFile(sourceFile);
+    const AudioFileInfo& info = m_source->info();
     if (info.frames == 0)
-        source_.reset();
+        m_source.reset();
     else
-        conversion_ = std::make_unique<FormatConversion>(info.sampleRate, rate, info.channels, channels);
+        m_conversion = std::make_unique<FormatConversion>(info.sampleRate, rate, info.channels, channels);
 }
 
 void NullInput::read(float* frames, std::size_t count)
 {
-    delivered_ += count;
-    clock_.waitUntil(delivered_);
-    if (source_)
+    m_delivered += count;
+    m_clock.waitUntil(m_delivered);
+    if (m_source)
         fillFromSource(frames, count);
     else
-        std::fill(frames, frames + count * std::size_t(channels_), 0.0f);
+        std::fill(frames, frames + count * std::size_t(m_channels), 0.0f);
 }
 
 void NullInput::fillFromSource(float* frames, std::size_t count)
 {
-    const std::size_t wanted = count * std::size_t(channels_);
-    const AudioFileInfo& info = source_->info();
-    while (converted_.size() < wanted) {
-        const std::size_t n = std::size_t(std::min<std::uint64_t>(4096, info.frames - sourcePos_));
-        sourceBlock_.resize(n * std::size_t(info.channels));
-        source_->read(sourcePos_, sourceBlock_.data(), n);
-        sourcePos_ = (sourcePos_ + n) % info.frames;
-        conversion_->process(sourceBlock_.data(), n, converted_);
+    const std::size_t wanted = count * std::size_t(m_channels);
+    const AudioFileInfo& info = m_source->info();
+    while (m_converted.size() < wanted) {
+        const std::size_t n = std::size_t(std::min<std::uint64_t>(4096, info.frames - m_sourcePos));
+        m_sourceBlock.resize(n * std::size_t(info.channels));
+        m_source->read(m_sourcePos, m_sourceBlock.data(), n);
+        m_sourcePos = (m_sourcePos + n) % info.frames;
+        m_conversion->process(m_sourceBlock.data(), n, m_converted);
     }
-    std::copy(converted_.begin(), converted_.begin() + std::ptrdiff_t(wanted), frames);
-    converted_.erase(converted_.begin(), converted_.begin() + std::ptrdiff_t(wanted));
+    std::copy(m_converted.begin(), m_converted.begin() + std::ptrdiff_t(wanted), frames);
+    m_converted.erase(m_converted.begin(), m_converted.begin() + std::ptrdiff_t(wanted));
 }
 
 } // namespace audiocore

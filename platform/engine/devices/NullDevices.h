@@ -21,9 +21,9 @@ public:
     void drain() override;
 
 private:
-    RealTimeClock clock_;
-    std::uint64_t bufferFrames_;
-    std::atomic<std::uint64_t> written_{0};
+    RealTimeClock m_clock;
+    std::uint64_t m_bufferFrames;
+    std::atomic<std::uint64_t> m_written{0};
 };
 
 // Recording on a machine without sound: blocks arrive in real time and hold
@@ -37,13 +37,13 @@ public:
 private:
     void fillFromSource(float* frames, std::size_t count);
 
-    RealTimeClock clock_;
-    int channels_;
-    std::uint64_t delivered_ = 0;
-    std::unique_ptr<AudioFileReader> source_;
-    std::unique_ptr<FormatConversion> conversion_;
-    std::uint64_t sourcePos_ = 0;
-    std::vector<float> sourceBlock_, converted_;
+    RealTimeClock m_clock;
+    int m_channels;
+    std::uint64_t m_delivered = 0;
+    std::unique_ptr<AudioFileReader> m_source;
+    std::unique_ptr<FormatConversion> m_conversion;
+    std::uint64_t m_sourcePos = 0;
+    std::vector<float> m_sourceBlock, m_converted;
 };
 
 } // namespace audiocore

@@ -123,8 +123,8 @@ STDMETHODIMP CPlaybackDriver::BeginWrite()
 STDMETHODIMP CPlaybackDriver::WriteBlock(SAFEARRAY* block)
 {
     return Guarded([&] {
-        FloatArray samples;
-        HRESULT result = samples.Open(block);
+        SafeArrayData<float> samples;
+        HRESULT result = samples.Open(block, VT_R4);
         if (FAILED(result))
             return result;
         std::shared_ptr<AudioOutput> output;
@@ -142,28 +142,25 @@ STDMETHODIMP CPlaybackDriver::WriteBlock(SAFEARRAY* block)
         }
         // The output volume scales a copy: the caller's block stays as it was.
         const float gain = m_gain.load();
-        const float* data = samples.data();
+        const float* data = samples.Data();
         std::vector<float> scaled;
         SAFEARRAY* heard = block;
+        CComSafeArray scaledBlock;
         if (gain != 1.0f) {
-            scaled.resize(size_t(samples.size()));
-            std::transform(samples.data(), samples.data() + samples.size(), scaled.begin(),
+            scaled.resize(samples.Size());
+            std::transform(samples.Data(), samples.Data() + samples.Size(), scaled.begin(),
                            [gain](float s) { return s * gain; });
             data = scaled.data();
-            heard = CreateFloatArray(samples.size());
-            FloatArray copy;
-            if (!heard || FAILED(copy.Open(heard))) {
-                if (heard)
-                    SafeArrayDestroy(heard);
+            SafeArrayData<float> copy;
+            if (FAILED(CreateFloatArray(LONG64(samples.Size()), scaledBlock)) ||
+                FAILED(copy.Open(scaledBlock.Get(), VT_R4)))
                 return E_OUTOFMEMORY;
-            }
-            std::copy(scaled.begin(), scaled.end(), copy.data());
+            std::copy(scaled.begin(), scaled.end(), copy.Data());
+            heard = scaledBlock.Get();
         }
         for (auto& analyzer : analyzers)
             analyzer->AddBlock(position, heard);
-        if (heard != block)
-            SafeArrayDestroy(heard);
-        const size_t frames = size_t(samples.size()) / size_t(channels);
+        const size_t frames = samples.Size() / size_t(channels);
         // The device paces the writer; the lock is free meanwhile.
         output->write(data, frames);
         std::lock_guard guard(m_lock);

@@ -19,8 +19,8 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    long rate_;
-    Clock::time_point start_;
+    long m_rate;
+    Clock::time_point m_start;
 };
 
 } // namespace audiocore

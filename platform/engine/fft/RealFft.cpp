@@ -11,7 +11,12 @@ namespace audiocore {
 
 struct RealFft::Plan {
     kiss_fftr_cfg config = nullptr;
-    ~Plan() { kiss_fftr_free(config); }
+    kiss_fftr_cfg inverse = nullptr;
+    ~Plan()
+    {
+        kiss_fftr_free(config);
+        kiss_fftr_free(inverse);
+    }
 };
 
 RealFft::RealFft() = default;
@@ -21,33 +26,42 @@ bool RealFft::setLength(std::size_t length)
 {
     if (length < 2 || length % 2 != 0 || length > kMaxLength)
         return false;
-    if (length == length_)
+    if (length == m_length)
         return true;
     auto plan = std::make_unique<Plan>();
     plan->config = kiss_fftr_alloc(int(length), 0, nullptr, nullptr);
-    if (!plan->config)
+    plan->inverse = kiss_fftr_alloc(int(length), 1, nullptr, nullptr);
+    if (!plan->config || !plan->inverse)
         return false;
-    plan_ = std::move(plan);
-    length_ = length;
-    input_.resize(length);
+    m_plan = std::move(plan);
+    m_length = length;
+    m_input.resize(length + 2);
     return true;
 }
 
 void RealFft::transform(float* buffer)
 {
-    if (!plan_)
+    if (!m_plan)
         return;
-    std::memcpy(input_.data(), buffer, length_ * sizeof(float));
-    kiss_fftr(plan_->config, input_.data(), reinterpret_cast<kiss_fft_cpx*>(buffer));
+    std::memcpy(m_input.data(), buffer, m_length * sizeof(float));
+    kiss_fftr(m_plan->config, m_input.data(), reinterpret_cast<kiss_fft_cpx*>(buffer));
+}
+
+void RealFft::inverse(float* buffer)
+{
+    if (!m_plan)
+        return;
+    std::memcpy(m_input.data(), buffer, (m_length + 2) * sizeof(float));
+    kiss_fftri(m_plan->inverse, reinterpret_cast<const kiss_fft_cpx*>(m_input.data()), buffer);
 }
 
 void RealFft::magnitudes(const float* transformed, float* out, std::size_t count) const
 {
-    if (length_ == 0)
+    if (m_length == 0)
         return;
-    const float scale = float(2.0 / std::sqrt(double(length_) / 2.0));
-    if (count > length_ / 2 + 1)
-        count = length_ / 2 + 1;
+    const float scale = float(2.0 / std::sqrt(double(m_length) / 2.0));
+    if (count > m_length / 2 + 1)
+        count = m_length / 2 + 1;
     for (std::size_t k = 0; k < count; ++k)
         out[k] = std::sqrt(transformed[2 * k] * transformed[2 * k] + transformed[2 * k + 1] * transformed[2 * k + 1]) * scale;
 }

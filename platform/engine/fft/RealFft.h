@@ -20,8 +20,11 @@ public:
 
     // False for an odd, zero or too large length; the old length then holds.
     bool setLength(std::size_t length);
-    std::size_t length() const { return length_; }
+    std::size_t length() const { return m_length; }
     void transform(float* buffer);
+    // Back from N/2 + 1 bins (N + 2 floats) to N samples in place, scaled
+    // by N (a transform and its inverse multiply by N).
+    void inverse(float* buffer);
 
     // Bin magnitudes scaled so that a full-scale sine on a bin reaches
     // sum(window) / sqrt(N / 2): magnitude * sqrt(N / 2) / sum(window) = 1.
@@ -34,9 +37,9 @@ public:
 
 private:
     struct Plan;
-    std::unique_ptr<Plan> plan_;
-    std::size_t length_ = 0;
-    std::vector<float> input_;
+    std::unique_ptr<Plan> m_plan;
+    std::size_t m_length = 0;
+    std::vector<float> m_input;
 };
 
 } // namespace audiocore

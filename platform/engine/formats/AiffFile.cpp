@@ -46,38 +46,38 @@ bool AiffReader::recognise(const std::uint8_t* head, std::size_t size)
     return size >= 12 && tagIs(head, "FORM") && (tagIs(head + 8, "AIFF") || tagIs(head + 8, "AIFC"));
 }
 
-AiffReader::AiffReader(const std::string& path) : file_(path)
+AiffReader::AiffReader(const std::string& path) : m_file(path)
 {
     parse();
 }
 
 void AiffReader::parse()
 {
-    const std::string& path = file_.path();
-    const bool aifc = checkFormHeader(file_, recognise, "an AIFF file") == "AIFC";
+    const std::string& path = m_file.path();
+    const bool aifc = checkFormHeader(m_file, recognise, "an AIFF file") == "AIFC";
 
     bool haveCommon = false, haveSound = false;
     std::uint64_t soundSize = 0;
     std::uint32_t frames = 0;
-    walkChunks(file_, ByteOrder::BigEndian, [&](const std::uint8_t* header, std::uint64_t body, std::uint64_t size,
+    walkChunks(m_file, ByteOrder::BigEndian, [&](const std::uint8_t* header, std::uint64_t body, std::uint64_t size,
                                                 bool fits) {
         if (tagIs(header, "COMM")) {
             if (!fits || size < 18 || size > kMaxChunkHeader)
                 throw AudioFileError("The file " + path + " has a damaged format description.");
             std::vector<std::uint8_t> comm(size_t(size), 0);
-            file_.readAt(body, comm.data(), comm.size());
+            m_file.readAt(body, comm.data(), comm.size());
             int channels = be16(&comm[0]);
             frames = be32(&comm[2]);
             int bits = be16(&comm[6]);
             double rate = readExtended(&comm[8]);
             bool isFloat = false;
-            order_ = ByteOrder::BigEndian;
+            m_order = ByteOrder::BigEndian;
             if (aifc) {
                 if (size < 22)
                     throw AudioFileError("The file " + path + " has a damaged format description.");
                 const std::uint8_t* kind = &comm[18];
                 if (tagIs(kind, "sowt"))
-                    order_ = ByteOrder::LittleEndian;
+                    m_order = ByteOrder::LittleEndian;
                 else if (tagIs(kind, "fl32") || tagIs(kind, "FL32"))
                     isFloat = true;
                 else if (!tagIs(kind, "NONE") && !tagIs(kind, "twos"))
@@ -89,19 +89,19 @@ void AiffReader::parse()
                 throw AudioFileError("The file " + path + " has an unsupported number of channels.");
             if (!(rate >= 1.0 && rate <= double(kMaxSampleRate)))
                 throw AudioFileError("The file " + path + " has an unsupported sample rate.");
-            info_.sampleRate = long(std::lround(rate));
-            info_.channels = channels;
-            info_.sampleFormat = {bits, isFloat};
+            m_info.sampleRate = long(std::lround(rate));
+            m_info.channels = channels;
+            m_info.sampleFormat = {bits, isFloat};
             haveCommon = true;
         } else if (tagIs(header, "SSND")) {
             if (!fits || size < 8)
                 throw AudioFileError("The file " + path + " is truncated: its audio data is incomplete.");
             std::uint8_t ssnd[8];
-            file_.readAt(body, ssnd, 8);
+            m_file.readAt(body, ssnd, 8);
             std::uint64_t skip = be32(ssnd);
             if (skip > size - 8)
                 throw AudioFileError("The file " + path + " has damaged audio data.");
-            dataOffset_ = body + 8 + skip;
+            m_dataOffset = body + 8 + skip;
             soundSize = size - 8 - skip;
             haveSound = true;
         } else if (!fits) {
@@ -113,35 +113,35 @@ void AiffReader::parse()
         throw AudioFileError("The file " + path + " has no format description.");
     if (!haveSound && frames > 0)
         throw AudioFileError("The file " + path + " holds no audio data.");
-    const std::uint64_t frameBytes = std::uint64_t(info_.channels * info_.sampleFormat.bytes());
+    const std::uint64_t frameBytes = std::uint64_t(m_info.channels * m_info.sampleFormat.bytes());
     if (std::uint64_t(frames) * frameBytes > soundSize)
         throw AudioFileError("The file " + path + " is truncated: its audio data is incomplete.");
-    info_.frames = frames;
+    m_info.frames = frames;
 }
 
 std::size_t AiffReader::read(std::uint64_t first, float* out, std::size_t count)
 {
-    return readPcmFrames(file_, dataOffset_, info_, order_, Pcm8::Signed, first, out, count);
+    return readPcmFrames(m_file, m_dataOffset, m_info, m_order, Pcm8::Signed, first, out, count);
 }
 
-AiffWriter::AiffWriter(const std::string& path, const AudioFileInfo& format) : file_(path), format_(format)
+AiffWriter::AiffWriter(const std::string& path, const AudioFileInfo& format) : m_file(path), m_format(format)
 {
     if (!isStorableFormat(format))
         throw AudioFileError("This sample format cannot be saved as an AIFF file.");
     std::string head = header();
-    file_.write(head.data(), head.size());
+    m_file.write(head.data(), head.size());
 }
 
 // Integers go into plain AIFF; float needs AIFF-C.
 std::string AiffWriter::header() const
 {
-    const bool isFloat = format_.sampleFormat.isFloat;
-    const std::uint64_t dataBytes = frames_ * std::uint64_t(format_.channels * format_.sampleFormat.bytes());
+    const bool isFloat = m_format.sampleFormat.isFloat;
+    const std::uint64_t dataBytes = m_frames * std::uint64_t(m_format.channels * m_format.sampleFormat.bytes());
     std::string comm;
-    putBe16(comm, std::uint32_t(format_.channels));
-    putBe32(comm, std::uint32_t(frames_));
-    putBe16(comm, std::uint32_t(format_.sampleFormat.bits));
-    comm += extended(double(format_.sampleRate));
+    putBe16(comm, std::uint32_t(m_format.channels));
+    putBe32(comm, std::uint32_t(m_frames));
+    putBe16(comm, std::uint32_t(m_format.sampleFormat.bits));
+    comm += extended(double(m_format.sampleRate));
     if (isFloat) {
         comm += "fl32";
         comm += std::string("\x0c" "32-bit float\0", 14);   // Pascal string, padded to even length
@@ -166,22 +166,22 @@ std::string AiffWriter::header() const
 
 void AiffWriter::write(const float* frames, std::size_t count)
 {
-    const std::uint64_t frameBytes = std::uint64_t(format_.channels * format_.sampleFormat.bytes());
-    if ((frames_ + count) * frameBytes + 128 > 0xFFFFFFFFull)
+    const std::uint64_t frameBytes = std::uint64_t(m_format.channels * m_format.sampleFormat.bytes());
+    if ((m_frames + count) * frameBytes + 128 > 0xFFFFFFFFull)
         throw AudioFileError("The recording is too long to be saved as an AIFF file (4 GB at most).");
-    encodePcmFrames(frames, count, format_, ByteOrder::BigEndian, Pcm8::Signed, buffer_);
-    file_.write(buffer_.data(), buffer_.size());
-    frames_ += count;
+    encodePcmFrames(frames, count, m_format, ByteOrder::BigEndian, Pcm8::Signed, m_buffer);
+    m_file.write(m_buffer.data(), m_buffer.size());
+    m_frames += count;
 }
 
 void AiffWriter::finish()
 {
-    const std::uint64_t dataBytes = frames_ * std::uint64_t(format_.channels * format_.sampleFormat.bytes());
+    const std::uint64_t dataBytes = m_frames * std::uint64_t(m_format.channels * m_format.sampleFormat.bytes());
     if (dataBytes & 1)
-        file_.write("", 1);
+        m_file.write("", 1);
     std::string head = header();
-    file_.writeAt(0, head.data(), head.size());
-    file_.commit();
+    m_file.writeAt(0, head.data(), head.size());
+    m_file.commit();
 }
 
 } // namespace audiocore

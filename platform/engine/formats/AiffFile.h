@@ -12,8 +12,8 @@ class AiffReader : public AudioFileReader {
 public:
     explicit AiffReader(const std::string& path);
 
-    const AudioFileInfo& info() const override { return info_; }
-    const AudioMetadata& metadata() const override { return metadata_; }
+    const AudioFileInfo& info() const override { return m_info; }
+    const AudioMetadata& metadata() const override { return m_metadata; }
     std::size_t read(std::uint64_t first, float* out, std::size_t count) override;
 
     static bool recognise(const std::uint8_t* head, std::size_t size);
@@ -21,11 +21,11 @@ public:
 private:
     void parse();
 
-    InputFile file_;
-    AudioFileInfo info_;
-    AudioMetadata metadata_;
-    ByteOrder order_ = ByteOrder::BigEndian;
-    std::uint64_t dataOffset_ = 0;
+    InputFile m_file;
+    AudioFileInfo m_info;
+    AudioMetadata m_metadata;
+    ByteOrder m_order = ByteOrder::BigEndian;
+    std::uint64_t m_dataOffset = 0;
 };
 
 class AiffWriter : public AudioFileWriter {
@@ -37,10 +37,10 @@ public:
 private:
     std::string header() const;
 
-    SafeOutputFile file_;
-    AudioFileInfo format_;
-    std::uint64_t frames_ = 0;
-    std::string buffer_;
+    SafeOutputFile m_file;
+    AudioFileInfo m_format;
+    std::uint64_t m_frames = 0;
+    std::string m_buffer;
 };
 
 } // namespace audiocore

@@ -43,85 +43,85 @@ void putLe32(std::string& out, std::uint32_t v) { putLe16(out, v & 0xFFFF); putL
 void putBe16(std::string& out, std::uint32_t v) { out += char(v >> 8); out += char(v); }
 void putBe32(std::string& out, std::uint32_t v) { putBe16(out, v >> 16); putBe16(out, v & 0xFFFF); }
 
-InputFile::InputFile(const std::string& path) : path_(path)
+InputFile::InputFile(const std::string& path) : m_path(path)
 {
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_)
+    m_file = std::fopen(path.c_str(), "rb");
+    if (!m_file)
         throw AudioFileError("The file " + path + " cannot be opened.");
-    if (seek64(file_, 0) != 0 || std::fseek(file_, 0, SEEK_END) != 0) {
-        std::fclose(file_);
+    if (seek64(m_file, 0) != 0 || std::fseek(m_file, 0, SEEK_END) != 0) {
+        std::fclose(m_file);
         throw AudioFileError("The file " + path + " cannot be read.");
     }
-    size_ = tell64(file_);
+    m_size = tell64(m_file);
 }
 
 InputFile::~InputFile()
 {
-    std::fclose(file_);
+    std::fclose(m_file);
 }
 
 void InputFile::readAt(std::uint64_t offset, void* buffer, std::size_t count)
 {
-    if (offset > size_ || count > size_ - offset)
-        throw AudioFileError("The file " + path_ + " is truncated.");
+    if (offset > m_size || count > m_size - offset)
+        throw AudioFileError("The file " + m_path + " is truncated.");
     if (count == 0)
         return;
-    if (seek64(file_, offset) != 0 || std::fread(buffer, 1, count, file_) != count)
-        throw AudioFileError("The file " + path_ + " cannot be read.");
+    if (seek64(m_file, offset) != 0 || std::fread(buffer, 1, count, m_file) != count)
+        throw AudioFileError("The file " + m_path + " cannot be read.");
 }
 
 SafeOutputFile::SafeOutputFile(const std::string& target)
-    : target_(target), temporary_(target + uniqueSuffix())
+    : m_target(target), m_temporary(target + uniqueSuffix())
 {
-    file_ = std::fopen(temporary_.c_str(), "wb");
-    if (!file_)
+    m_file = std::fopen(m_temporary.c_str(), "wb");
+    if (!m_file)
         throw AudioFileError("The file " + target + " cannot be created.");
 }
 
 SafeOutputFile::~SafeOutputFile()
 {
-    if (file_) {
-        std::fclose(file_);
-        std::remove(temporary_.c_str());
+    if (m_file) {
+        std::fclose(m_file);
+        std::remove(m_temporary.c_str());
     }
 }
 
 void SafeOutputFile::fail(const char* what)
 {
-    throw AudioFileError(std::string("The file ") + target_ + " cannot be " + what + ".");
+    throw AudioFileError(std::string("The file ") + m_target + " cannot be " + what + ".");
 }
 
 void SafeOutputFile::write(const void* data, std::size_t count)
 {
-    if (count && std::fwrite(data, 1, count, file_) != count)
+    if (count && std::fwrite(data, 1, count, m_file) != count)
         fail("written (is the disk full?)");
-    position_ += count;
+    m_position += count;
 }
 
 void SafeOutputFile::writeAt(std::uint64_t offset, const void* data, std::size_t count)
 {
-    if (seek64(file_, offset) != 0 || std::fwrite(data, 1, count, file_) != count || seek64(file_, position_) != 0)
+    if (seek64(m_file, offset) != 0 || std::fwrite(data, 1, count, m_file) != count || seek64(m_file, m_position) != 0)
         fail("written");
 }
 
 void SafeOutputFile::commit()
 {
-    std::FILE* file = file_;
-    file_ = nullptr;
+    std::FILE* file = m_file;
+    m_file = nullptr;
     if (std::fclose(file) != 0) {
-        std::remove(temporary_.c_str());
+        std::remove(m_temporary.c_str());
         fail("written (is the disk full?)");
     }
     std::error_code error;
-    std::filesystem::rename(temporary_, target_, error);
+    std::filesystem::rename(m_temporary, m_target, error);
     if (error) {
         // Some runtimes refuse to rename over an existing file; the new file
         // is complete, so the old one may go now.
-        std::filesystem::remove(target_, error);
-        std::filesystem::rename(temporary_, target_, error);
+        std::filesystem::remove(m_target, error);
+        std::filesystem::rename(m_temporary, m_target, error);
     }
     if (error) {
-        std::remove(temporary_.c_str());
+        std::remove(m_temporary.c_str());
         fail("replaced");
     }
 }

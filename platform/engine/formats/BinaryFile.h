@@ -25,15 +25,15 @@ public:
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    std::uint64_t size() const { return size_; }
-    const std::string& path() const { return path_; }
+    std::uint64_t size() const { return m_size; }
+    const std::string& path() const { return m_path; }
     // Reads exactly count bytes at offset; past the end is an error.
     void readAt(std::uint64_t offset, void* buffer, std::size_t count);
 
 private:
-    std::string path_;
-    std::FILE* file_ = nullptr;
-    std::uint64_t size_ = 0;
+    std::string m_path;
+    std::FILE* m_file = nullptr;
+    std::uint64_t m_size = 0;
 };
 
 // A file written under a temporary name beside the target, which replaces
@@ -47,16 +47,16 @@ public:
 
     void write(const void* data, std::size_t count);
     void writeAt(std::uint64_t offset, const void* data, std::size_t count);
-    std::uint64_t position() const { return position_; }
+    std::uint64_t position() const { return m_position; }
     void commit();
 
 private:
     void fail(const char* what);
 
-    std::string target_;
-    std::string temporary_;
-    std::FILE* file_ = nullptr;
-    std::uint64_t position_ = 0;
+    std::string m_target;
+    std::string m_temporary;
+    std::FILE* m_file = nullptr;
+    std::uint64_t m_position = 0;
 };
 
 } // namespace audiocore

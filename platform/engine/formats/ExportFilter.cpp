@@ -196,15 +196,15 @@ STDMETHODIMP CExportFilter::BeginWrite()
 STDMETHODIMP CExportFilter::WriteBlock(SAFEARRAY* block)
 {
     return Guarded([&] {
-        FloatArray samples;
-        HRESULT result = samples.Open(block);
+        SafeArrayData<float> samples;
+        HRESULT result = samples.Open(block, VT_R4);
         if (FAILED(result))
             return result;
         std::lock_guard guard(m_lock);
         if (!m_file || m_source)
             return E_UNEXPECTED;
         try {
-            Write(*m_file, samples.data(), size_t(samples.size()) / size_t(m_channels));
+            Write(*m_file, samples.Data(), samples.Size() / size_t(m_channels));
         } catch (const AudioFileError& error) {
             m_file.reset();
             return FileResult(error);

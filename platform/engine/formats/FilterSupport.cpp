@@ -30,21 +30,11 @@ std::string TaskNameFor(const char* pattern, const std::string& path)
     return text;
 }
 
-SampleBlock::~SampleBlock()
-{
-    if (m_array)
-        SafeArrayDestroy(m_array);
-}
-
 HRESULT SampleBlock::Resize(size_t count)
 {
-    if (m_array && m_count == count)
+    if (m_array.Get() && m_array.GetCount() == count)
         return S_OK;
-    if (m_array)
-        SafeArrayDestroy(m_array);
-    m_array = CreateFloatArray(LONG64(count));
-    m_count = m_array ? count : 0;
-    return m_array ? S_OK : E_OUTOFMEMORY;
+    return CreateFloatArray(LONG64(count), m_array);
 }
 
 HRESULT SampleBlock::Fill(const float* samples, size_t count)
@@ -52,14 +42,14 @@ HRESULT SampleBlock::Fill(const float* samples, size_t count)
     HRESULT result = Resize(count);
     if (FAILED(result))
         return result;
-    FloatArray data;
-    result = data.Open(m_array);
+    SafeArrayData<float> data;
+    result = data.Open(m_array.Get(), VT_R4);
     if (FAILED(result))
         return result;
     if (samples)
-        std::memcpy(data.data(), samples, count * sizeof(float));
+        std::memcpy(data.Data(), samples, count * sizeof(float));
     else
-        std::memset(data.data(), 0, count * sizeof(float));
+        std::memset(data.Data(), 0, count * sizeof(float));
     return S_OK;
 }
 
@@ -70,15 +60,14 @@ HRESULT SampleBlock::Read(IAudioReader* reader, LONGLONG pos, LONG frames, int c
     if (FAILED(result))
         return result;
     // Through a proxy the reader may hand back another array.
-    result = reader->ReadBlock(pos, &m_array);
+    result = reader->ReadBlock(pos, m_array.GetAddress());
     if (FAILED(result))
         return result;
-    FloatArray data;
-    result = data.Open(m_array);
+    SafeArrayData<float> data;
+    result = data.Open(m_array.Get(), VT_R4);
     if (FAILED(result))
         return result;
-    m_count = size_t(data.size());
-    m_samples.assign(data.data(), data.data() + std::min(size_t(data.size()), count));
+    m_samples.assign(data.Data(), data.Data() + std::min(data.Size(), count));
     m_samples.resize(count, 0.0f);
     *samples = m_samples.data();
     return S_OK;
@@ -87,5 +76,5 @@ HRESULT SampleBlock::Read(IAudioReader* reader, LONGLONG pos, LONG frames, int c
 HRESULT SampleBlock::Write(IAudioWriter* writer, const float* samples, size_t count)
 {
     const HRESULT result = Fill(samples, count);
-    return FAILED(result) ? result : writer->WriteBlock(m_array);
+    return FAILED(result) ? result : writer->WriteBlock(m_array.Get());
 }

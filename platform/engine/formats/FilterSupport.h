@@ -6,6 +6,7 @@
 #include <ole2.h>
 
 #include "AudioCore.h"
+#include "classlib/com/SafeArray.h"
 
 #include <string>
 #include <vector>
@@ -22,11 +23,6 @@ std::string TaskNameFor(const char* pattern, const std::string& path);
 class SampleBlock
 {
 public:
-    SampleBlock() = default;
-    ~SampleBlock();
-    SampleBlock(const SampleBlock&) = delete;
-    SampleBlock& operator=(const SampleBlock&) = delete;
-
     // Reads frames [pos, pos + frames) of a reader; the interleaved samples
     // stay valid until the next call.
     HRESULT Read(IAudioReader* reader, LONGLONG pos, LONG frames, int channels, const float** samples);
@@ -39,7 +35,6 @@ private:
     // leave silence.
     HRESULT Fill(const float* samples, size_t count);
 
-    SAFEARRAY* m_array = nullptr;
-    size_t m_count = 0;
+    CComSafeArray m_array;
     std::vector<float> m_samples;
 };

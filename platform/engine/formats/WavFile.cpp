@@ -58,25 +58,25 @@ bool WavReader::recognise(const std::uint8_t* head, std::size_t size)
     return size >= 12 && tagIs(head, "RIFF") && tagIs(head + 8, "WAVE");
 }
 
-WavReader::WavReader(const std::string& path) : file_(path)
+WavReader::WavReader(const std::string& path) : m_file(path)
 {
     parse();
 }
 
 void WavReader::parse()
 {
-    const std::string& path = file_.path();
-    checkFormHeader(file_, recognise, "a WAVE file");
+    const std::string& path = m_file.path();
+    checkFormHeader(m_file, recognise, "a WAVE file");
 
     Chunks chunks;
-    walkChunks(file_, ByteOrder::LittleEndian, [&](const std::uint8_t* header, std::uint64_t body,
+    walkChunks(m_file, ByteOrder::LittleEndian, [&](const std::uint8_t* header, std::uint64_t body,
                                                    std::uint64_t size, bool fits) {
         if (tagIs(header, "data")) {
             if (!fits)
                 throw AudioFileError("The file " + path + " is truncated: its audio data is incomplete.");
             chunks.haveData = true;
             chunks.dataSize = size;
-            dataOffset_ = body;
+            m_dataOffset = body;
         } else if (!fits) {
             return false;   // a trailing chunk cut short carries nothing we need
         } else {
@@ -84,7 +84,7 @@ void WavReader::parse()
                 if (size > kMaxMetadataChunk)
                     return;
                 into.resize(size_t(size));
-                file_.readAt(body, into.data(), into.size());
+                m_file.readAt(body, into.data(), into.size());
             };
             if (tagIs(header, "fmt ") && !chunks.haveFormat) {
                 load(chunks.format);
@@ -107,13 +107,13 @@ void WavReader::parse()
     if (!chunks.haveData)
         throw AudioFileError("The file " + path + " holds no audio data.");
     parseFormat(chunks.format);
-    info_.frames = chunks.dataSize / std::uint64_t(info_.channels * info_.sampleFormat.bytes());
+    m_info.frames = chunks.dataSize / std::uint64_t(m_info.channels * m_info.sampleFormat.bytes());
     parseMetadata(chunks);
 }
 
 void WavReader::parseFormat(const std::string& body)
 {
-    const std::string& path = file_.path();
+    const std::string& path = m_file.path();
     if (body.size() < 16)
         throw AudioFileError("The file " + path + " has a damaged format description.");
     std::uint16_t tag = le16(bytes(body));
@@ -140,14 +140,14 @@ void WavReader::parseFormat(const std::string& body)
         throw AudioFileError("The file " + path + " has an unsupported sample rate.");
     if (blockAlign != channels * bits / 8)
         throw AudioFileError("The file " + path + " has a damaged format description.");
-    info_.sampleRate = long(rate);
-    info_.channels = channels;
-    info_.sampleFormat = {bits, isFloat};
+    m_info.sampleRate = long(rate);
+    m_info.channels = channels;
+    m_info.sampleFormat = {bits, isFloat};
 }
 
 void WavReader::parseMetadata(const Chunks& chunks)
 {
-    auto clamp = [&](std::uint64_t frame) { return std::min<std::uint64_t>(frame, info_.frames); };
+    auto clamp = [&](std::uint64_t frame) { return std::min<std::uint64_t>(frame, m_info.frames); };
 
     // Cue points become labels, or regions when an ltxt entry gives them a length.
     std::map<std::uint32_t, std::uint64_t> cuePositions;
@@ -183,7 +183,7 @@ void WavReader::parseMetadata(const Chunks& chunks)
                 lengths[le32(bytes(content))] = le32(bytes(content, 4));
             } else if (infoList) {
                 std::string text = textAt(content, 0);
-                FileTags& tags = metadata_.tags;
+                FileTags& tags = m_metadata.tags;
                 if (tagIs(sub, "INAM")) tags.title = text;
                 else if (tagIs(sub, "IART")) tags.artist = text;
                 else if (tagIs(sub, "IPRD")) tags.album = text;
@@ -198,27 +198,27 @@ void WavReader::parseMetadata(const Chunks& chunks)
         std::uint64_t position = clamp(cuePositions[id]);
         auto length = lengths.find(id);
         if (length != lengths.end() && length->second > 0)
-            metadata_.regions.push_back({position, clamp(position + length->second), names[id]});
+            m_metadata.regions.push_back({position, clamp(position + length->second), names[id]});
         else
-            metadata_.labels.push_back({position, names[id]});
+            m_metadata.labels.push_back({position, names[id]});
     }
 
     const std::string& smpl = chunks.smpl;
     if (smpl.size() >= 36) {
-        metadata_.sampler = {true, std::min<std::uint32_t>(le32(bytes(smpl, 12)), 127), le32(bytes(smpl, 16))};
+        m_metadata.sampler = {true, std::min<std::uint32_t>(le32(bytes(smpl, 12)), 127), le32(bytes(smpl, 16))};
         std::uint64_t count = std::min<std::uint64_t>(le32(bytes(smpl, 28)), (smpl.size() - 36) / 24);
         for (std::uint64_t i = 0; i < count; ++i) {
             const std::uint8_t* p = bytes(smpl, 36 + size_t(i) * 24);
             std::uint64_t start = le32(p + 8), last = le32(p + 12);   // the end is inclusive
             if (last < start)
                 continue;
-            metadata_.loops.push_back({clamp(start), clamp(last + 1), le32(p + 20)});
+            m_metadata.loops.push_back({clamp(start), clamp(last + 1), le32(p + 20)});
         }
     }
 
     const std::string& acid = chunks.acid;
     if (acid.size() >= 24) {
-        TempoInfo& tempo = metadata_.tempo;
+        TempoInfo& tempo = m_metadata.tempo;
         tempo.present = true;
         tempo.key = std::int16_t(le16(bytes(acid, 4)));
         tempo.beatCount = std::int32_t(le32(bytes(acid, 12)));
@@ -231,24 +231,24 @@ void WavReader::parseMetadata(const Chunks& chunks)
 
 std::size_t WavReader::read(std::uint64_t first, float* out, std::size_t count)
 {
-    return readPcmFrames(file_, dataOffset_, info_, ByteOrder::LittleEndian, Pcm8::Unsigned, first, out, count);
+    return readPcmFrames(m_file, m_dataOffset, m_info, ByteOrder::LittleEndian, Pcm8::Unsigned, first, out, count);
 }
 
 WavWriter::WavWriter(const std::string& path, const AudioFileInfo& format, Layout layout)
-    : file_(path), format_(format), layout_(layout)
+    : m_file(path), m_format(format), m_layout(layout)
 {
     if (layout == Layout::CdImage)
-        format_ = {44100, 2, {16, false}, 0};
-    if (!isStorableFormat(format_))
+        m_format = {44100, 2, {16, false}, 0};
+    if (!isStorableFormat(m_format))
         throw AudioFileError("This sample format cannot be saved as a WAVE file.");
     std::string head = header();
-    file_.write(head.data(), head.size());
+    m_file.write(head.data(), head.size());
 }
 
 std::string WavWriter::header() const
 {
-    const SampleFormat sf = format_.sampleFormat;
-    const int channels = format_.channels;
+    const SampleFormat sf = m_format.sampleFormat;
+    const int channels = m_format.channels;
     const bool extensible = channels > 2 || (!sf.isFloat && sf.bits > 16);
     const std::uint16_t tag = sf.isFloat ? kFormatFloat : kFormatPcm;
     const std::uint32_t blockAlign = std::uint32_t(channels * sf.bytes());
@@ -256,8 +256,8 @@ std::string WavWriter::header() const
     std::string fmt;
     putLe16(fmt, extensible ? kFormatExtensible : tag);
     putLe16(fmt, std::uint32_t(channels));
-    putLe32(fmt, std::uint32_t(format_.sampleRate));
-    putLe32(fmt, std::uint32_t(format_.sampleRate) * blockAlign);
+    putLe32(fmt, std::uint32_t(m_format.sampleRate));
+    putLe32(fmt, std::uint32_t(m_format.sampleRate) * blockAlign);
     putLe16(fmt, blockAlign);
     putLe16(fmt, std::uint32_t(sf.bits));
     if (extensible) {
@@ -266,30 +266,30 @@ std::string WavWriter::header() const
         putLe32(fmt, defaultChannelMask(channels));
         putLe16(fmt, tag);
         fmt.append(reinterpret_cast<const char*>(kSubtypeTail), sizeof kSubtypeTail);
-    } else if (layout_ == Layout::CdImage) {
+    } else if (m_layout == Layout::CdImage) {
         putLe16(fmt, 2);    // two spare bytes bring the header to 48
         putLe16(fmt, 0);
     } else if (sf.isFloat) {
         putLe16(fmt, 0);
     }
 
-    std::uint64_t riffSize = 4 + 8 + fmt.size() + 8 + dataBytes_ + (dataBytes_ & 1) + trailer_.size();
+    std::uint64_t riffSize = 4 + 8 + fmt.size() + 8 + m_dataBytes + (m_dataBytes & 1) + m_trailer.size();
     std::string out = "RIFF";
     putLe32(out, std::uint32_t(std::min(riffSize, kMaxRiffBytes)));
     out += "WAVEfmt ";
     putLe32(out, std::uint32_t(fmt.size()));
     out += fmt;
     out += "data";
-    putLe32(out, std::uint32_t(dataBytes_));
+    putLe32(out, std::uint32_t(m_dataBytes));
     return out;
 }
 
 void WavWriter::setMetadata(const AudioMetadata& metadata)
 {
-    if (layout_ == Layout::CdImage)
+    if (m_layout == Layout::CdImage)
         return;
-    metadata_ = metadata;
-    trailer_ = trailer();
+    m_metadata = metadata;
+    m_trailer = trailer();
 }
 
 std::string WavWriter::trailer() const
@@ -304,7 +304,7 @@ std::string WavWriter::trailer() const
     };
     auto position = [](std::uint64_t frame) { return std::uint32_t(std::min<std::uint64_t>(frame, 0xFFFFFFFFu)); };
 
-    std::uint32_t cueCount = std::uint32_t(metadata_.labels.size() + metadata_.regions.size());
+    std::uint32_t cueCount = std::uint32_t(m_metadata.labels.size() + m_metadata.regions.size());
     if (cueCount > 0) {
         std::string cue, adtl = "adtl";
         putLe32(cue, cueCount);
@@ -326,11 +326,11 @@ std::string WavWriter::trailer() const
             if (labl.size() & 1)
                 adtl += '\0';
         };
-        for (const FileLabel& label : metadata_.labels) {
+        for (const FileLabel& label : m_metadata.labels) {
             point(label.position, label.name);
             ++id;
         }
-        for (const FileRegion& region : metadata_.regions) {
+        for (const FileRegion& region : m_metadata.regions) {
             point(region.start, region.name);
             std::string ltxt;
             putLe32(ltxt, id);
@@ -347,19 +347,19 @@ std::string WavWriter::trailer() const
         chunk("LIST", adtl);
     }
 
-    if (metadata_.sampler.present || !metadata_.loops.empty()) {
+    if (m_metadata.sampler.present || !m_metadata.loops.empty()) {
         std::string smpl;
         putLe32(smpl, 0);   // manufacturer
         putLe32(smpl, 0);   // product
-        putLe32(smpl, std::uint32_t(1000000000.0 / double(format_.sampleRate) + 0.5));
-        putLe32(smpl, metadata_.sampler.midiNote);
-        putLe32(smpl, metadata_.sampler.pitchFraction);
+        putLe32(smpl, std::uint32_t(1000000000.0 / double(m_format.sampleRate) + 0.5));
+        putLe32(smpl, m_metadata.sampler.midiNote);
+        putLe32(smpl, m_metadata.sampler.pitchFraction);
         putLe32(smpl, 0);   // SMPTE format
         putLe32(smpl, 0);   // SMPTE offset
-        putLe32(smpl, std::uint32_t(metadata_.loops.size()));
+        putLe32(smpl, std::uint32_t(m_metadata.loops.size()));
         putLe32(smpl, 0);   // sampler data
         std::uint32_t id = 0;
-        for (const FileLoop& loop : metadata_.loops) {
+        for (const FileLoop& loop : m_metadata.loops) {
             putLe32(smpl, id++);
             putLe32(smpl, 0);   // forward
             putLe32(smpl, position(loop.start));
@@ -370,8 +370,8 @@ std::string WavWriter::trailer() const
         chunk("smpl", smpl);
     }
 
-    if (metadata_.tempo.present) {
-        const TempoInfo& tempo = metadata_.tempo;
+    if (m_metadata.tempo.present) {
+        const TempoInfo& tempo = m_metadata.tempo;
         std::string acid;
         putLe32(acid, 0x2);   // flags: root note set
         putLe16(acid, std::uint16_t(tempo.key));
@@ -386,7 +386,7 @@ std::string WavWriter::trailer() const
         chunk("acid", acid);
     }
 
-    if (!metadata_.tags.empty()) {
+    if (!m_metadata.tags.empty()) {
         std::string info = "INFO";
         auto entry = [&info](const char* tag, const std::string& text) {
             if (text.empty())
@@ -398,7 +398,7 @@ std::string WavWriter::trailer() const
             if (body.size() & 1)
                 info += '\0';
         };
-        const FileTags& tags = metadata_.tags;
+        const FileTags& tags = m_metadata.tags;
         entry("INAM", tags.title);
         entry("IART", tags.artist);
         entry("IPRD", tags.album);
@@ -412,23 +412,23 @@ std::string WavWriter::trailer() const
 
 void WavWriter::write(const float* frames, std::size_t count)
 {
-    const std::size_t samples = count * std::size_t(format_.channels);
-    const std::uint64_t bytes = samples * std::uint64_t(format_.sampleFormat.bytes());
-    if (dataBytes_ + bytes + kMaxHeaderBytes + trailer_.size() > kMaxRiffBytes)
+    const std::size_t samples = count * std::size_t(m_format.channels);
+    const std::uint64_t bytes = samples * std::uint64_t(m_format.sampleFormat.bytes());
+    if (m_dataBytes + bytes + kMaxHeaderBytes + m_trailer.size() > kMaxRiffBytes)
         throw AudioFileError("The recording is too long to be saved as a WAVE file (4 GB at most).");
-    encodePcmFrames(frames, count, format_, ByteOrder::LittleEndian, Pcm8::Unsigned, buffer_);
-    file_.write(buffer_.data(), buffer_.size());
-    dataBytes_ += bytes;
+    encodePcmFrames(frames, count, m_format, ByteOrder::LittleEndian, Pcm8::Unsigned, m_buffer);
+    m_file.write(m_buffer.data(), m_buffer.size());
+    m_dataBytes += bytes;
 }
 
 void WavWriter::finish()
 {
-    if (dataBytes_ & 1)
-        file_.write("", 1);
-    file_.write(trailer_.data(), trailer_.size());
+    if (m_dataBytes & 1)
+        m_file.write("", 1);
+    m_file.write(m_trailer.data(), m_trailer.size());
     std::string head = header();
-    file_.writeAt(0, head.data(), head.size());
-    file_.commit();
+    m_file.writeAt(0, head.data(), head.size());
+    m_file.commit();
 }
 
 } // namespace audiocore

@@ -15,8 +15,8 @@ class WavReader : public AudioFileReader {
 public:
     explicit WavReader(const std::string& path);
 
-    const AudioFileInfo& info() const override { return info_; }
-    const AudioMetadata& metadata() const override { return metadata_; }
+    const AudioFileInfo& info() const override { return m_info; }
+    const AudioMetadata& metadata() const override { return m_metadata; }
     std::size_t read(std::uint64_t first, float* out, std::size_t count) override;
 
     // True when the first bytes look like a WAVE file.
@@ -28,10 +28,10 @@ private:
     void parseFormat(const std::string& body);
     void parseMetadata(const Chunks& chunks);
 
-    InputFile file_;
-    AudioFileInfo info_;
-    AudioMetadata metadata_;
-    std::uint64_t dataOffset_ = 0;
+    InputFile m_file;
+    AudioFileInfo m_info;
+    AudioMetadata m_metadata;
+    std::uint64_t m_dataOffset = 0;
 };
 
 class WavWriter : public AudioFileWriter {
@@ -51,13 +51,13 @@ private:
     std::string header() const;
     std::string trailer() const;
 
-    SafeOutputFile file_;
-    AudioFileInfo format_;
-    Layout layout_;
-    AudioMetadata metadata_;
-    std::string trailer_;
-    std::uint64_t dataBytes_ = 0;
-    std::string buffer_;
+    SafeOutputFile m_file;
+    AudioFileInfo m_format;
+    Layout m_layout;
+    AudioMetadata m_metadata;
+    std::string m_trailer;
+    std::uint64_t m_dataBytes = 0;
+    std::string m_buffer;
 };
 
 } // namespace audiocore

@@ -10,7 +10,8 @@ const std::vector<ServerClass>& AllClasses()
 {
     static const std::vector<ServerClass> classes = [] {
         std::vector<ServerClass> all;
-        for (auto area : {EngineClasses, FormatClasses, ConversionClasses, DeviceClasses}) {
+        for (auto area :
+             {EngineClasses, FormatClasses, ConversionClasses, DeviceClasses, PlugInClasses, EffectClasses}) {
             auto entries = area();
             all.insert(all.end(), entries.begin(), entries.end());
         }

@@ -22,17 +22,6 @@ const IID IID_AudioObjectSelf = {0xe97ee8e1, 0x203c, 0x43c3, {0x8a, 0x42, 0x08, 
 // Frames read from a foreign reader per call.
 constexpr LONGLONG kReadChunkFrames = 16384;
 
-// Owns a safe array that a call may replace (an [in, out] array through a proxy).
-struct ArrayHolder
-{
-    SAFEARRAY* array = nullptr;
-    ~ArrayHolder()
-    {
-        if (array)
-            SafeArrayDestroy(array);
-    }
-};
-
 template <class List>
 bool InRange(LONG index, const List& list)
 {
@@ -463,26 +452,23 @@ HRESULT CAudioObject::ReadSource(IUnknown* source, LONGLONG start, LONGLONG leng
     if (FAILED(result))
         return result;
     audiocore::SequenceBuilder builder(Store(), channels);
-    ArrayHolder block;
+    // A proxy may hand back another array than the one it was given.
+    CComSafeArray block;
     for (LONGLONG done = 0; done < length && SUCCEEDED(result);) {
         const LONGLONG frames = std::min(kReadChunkFrames, length - done);
-        if (!block.array || static_cast<LONGLONG>(block.array->rgsabound[0].cElements) != frames * channels) {
-            if (block.array)
-                SafeArrayDestroy(std::exchange(block.array, nullptr));
-            block.array = CreateFloatArray(frames * channels);
-            if (!block.array) {
-                result = E_OUTOFMEMORY;
+        if (LONGLONG(block.GetCount()) != frames * channels) {
+            result = CreateFloatArray(frames * channels, block);
+            if (FAILED(result))
                 break;
-            }
         }
-        result = reader->ReadBlock(start + done, &block.array);
-        FloatArray data;
+        result = reader->ReadBlock(start + done, block.GetAddress());
+        SafeArrayData<float> data;
         if (SUCCEEDED(result))
-            result = data.Open(block.array);
-        if (SUCCEEDED(result) && data.size() != frames * channels)
+            result = data.Open(block.Get(), VT_R4);
+        if (SUCCEEDED(result) && LONG64(data.Size()) != frames * channels)
             result = E_UNEXPECTED;
         if (SUCCEEDED(result))
-            builder.Append(data.data(), frames);
+            builder.Append(data.Data(), frames);
         done += frames;
     }
     reader->EndRead();
@@ -551,13 +537,13 @@ STDMETHODIMP CAudioObject::GetPeaks(LONGLONG start, LONGLONG end, SAFEARRAY** bl
     if (!block)
         return E_POINTER;
     return Guarded([&] {
-        FloatArray out;
-        HRESULT result = out.Open(*block);
+        SafeArrayData<float> out;
+        HRESULT result = out.Open(*block, VT_R4);
         if (FAILED(result))
             return result;
         std::shared_lock lock(m_lock);
         const auto& samples = m_content.samples();
-        samples.Peaks(start, end, out.size() / (2 * samples.channels()), out.data());
+        samples.Peaks(start, end, LONG64(out.Size()) / (2 * samples.channels()), out.Data());
         return S_OK;
     });
 }
@@ -736,15 +722,15 @@ STDMETHODIMP CAudioObject::ReadBlock(LONGLONG pos, SAFEARRAY** block)
     if (!block)
         return E_POINTER;
     return Guarded([&] {
-        FloatArray out;
-        HRESULT result = out.Open(*block);
+        SafeArrayData<float> out;
+        HRESULT result = out.Open(*block, VT_R4);
         if (FAILED(result))
             return result;
         std::shared_lock lock(m_lock);
         const auto& samples = m_content.samples();
-        const LONG64 frames = out.size() / samples.channels();
-        samples.Read(pos, frames, out.data());
-        std::fill(out.data() + frames * samples.channels(), out.data() + out.size(), 0.0f);
+        const LONG64 frames = LONG64(out.Size()) / samples.channels();
+        samples.Read(pos, frames, out.Data());
+        std::fill(out.Data() + frames * samples.channels(), out.Data() + out.Size(), 0.0f);
         return S_OK;
     });
 }

@@ -9,7 +9,7 @@
 #include <ocidl.h>
 
 #include "AudioCore.h"
-#include "EventSource.h"
+#include "classlib/com/EventSource.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/ComObject.h"
 #include "classlib/com/ComPtr.h"

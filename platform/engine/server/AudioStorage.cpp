@@ -3,21 +3,6 @@
 #include "AudioObject.h"
 #include "EngineSupport.h"
 
-namespace {
-
-// Owns an array handed back by a transform.
-struct OwnedArray
-{
-    SAFEARRAY* array = nullptr;
-    ~OwnedArray()
-    {
-        if (array)
-            SafeArrayDestroy(array);
-    }
-};
-
-} // namespace
-
 // The storage's IAudioWriter. Its SetFormat leaves the transforms alone: a
 // task writing into the storage sets the format of what it writes.
 class CAudioStorage::Writer : public IDispatchImpl<IAudioWriter, &IID_IAudioWriter, &LIBID_AudioCore>
@@ -150,39 +135,35 @@ HRESULT CAudioStorage::WriteBlock(SAFEARRAY* block)
         if (m_transforms.empty())
             return Store(block, 0);
         // The transforms work in place: they get a copy, not the caller's block.
-        OwnedArray copy;
-        HRESULT result = SafeArrayCopy(block, &copy.array);
-        return FAILED(result) ? result : Store(copy.array, 0);
+        CComSafeArray copy;
+        HRESULT result = SafeArrayCopy(block, copy.GetAddress());
+        return FAILED(result) ? result : Store(copy.Get(), 0);
     });
 }
 
 HRESULT CAudioStorage::Store(SAFEARRAY* block, size_t first)
 {
-    OwnedArray replaced;
+    CComSafeArray replaced;
     for (size_t i = first; i < m_transforms.size(); ++i) {
-        SAFEARRAY* result = nullptr;
-        HRESULT processed = m_transforms[i]->Process(&block, &result);
+        CComSafeArray result;
+        HRESULT processed = m_transforms[i]->Process(&block, result.GetAddress());
         if (FAILED(processed))
             return processed;
-        if (!result)
-            continue;                          // processed in place
-        if (SafeArrayGetDim(result) != 1) {    // nothing comes out of this block
-            SafeArrayDestroy(result);
+        if (!result.Get())
+            continue;                            // processed in place
+        if (SafeArrayGetDim(result.Get()) != 1)  // nothing comes out of this block
             return S_OK;
-        }
-        if (replaced.array)
-            SafeArrayDestroy(replaced.array);
-        replaced.array = result;
-        block = result;
+        replaced = std::move(result);
+        block = replaced.Get();
     }
-    FloatArray samples;
-    HRESULT result = samples.Open(block);
+    SafeArrayData<float> samples;
+    HRESULT result = samples.Open(block, VT_R4);
     if (FAILED(result))
         return result;
     const int channels = m_parts->format().channels;
-    if (samples.size() % channels != 0)
+    if (LONG64(samples.Size()) % channels != 0)
         return E_INVALIDARG;
-    m_parts->Write(samples.data(), samples.size() / channels);
+    m_parts->Write(samples.Data(), LONG64(samples.Size()) / channels);
     return S_OK;
 }
 
@@ -191,12 +172,12 @@ HRESULT CAudioStorage::EndWrite()
     return Locked([&] {
         // What the transforms still hold goes through the ones after them.
         for (size_t i = 0; i < m_transforms.size(); ++i) {
-            OwnedArray tail;
-            HRESULT result = m_transforms[i]->Flush(&tail.array);
+            CComSafeArray tail;
+            HRESULT result = m_transforms[i]->Flush(tail.GetAddress());
             if (FAILED(result))
                 return result;
-            if (tail.array && SafeArrayGetDim(tail.array) == 1) {
-                result = Store(tail.array, i + 1);
+            if (tail.Get() && SafeArrayGetDim(tail.Get()) == 1) {
+                result = Store(tail.Get(), i + 1);
                 if (FAILED(result))
                     return result;
             }

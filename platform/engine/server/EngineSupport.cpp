@@ -8,35 +8,11 @@ const char kDirectoriesKey[] = "Software\\V-EKO\\Tarnwick 5\\Directories";
 
 } // namespace
 
-FloatArray::~FloatArray()
-{
-    if (m_data)
-        SafeArrayUnaccessData(m_array);
-}
-
-HRESULT FloatArray::Open(SAFEARRAY* array)
-{
-    if (!array)
-        return E_POINTER;
-    VARTYPE type = VT_EMPTY;
-    if (SafeArrayGetDim(array) != 1 || SafeArrayGetElemsize(array) != sizeof(float) ||
-        (SUCCEEDED(SafeArrayGetVartype(array, &type)) && type != VT_R4))
-        return E_INVALIDARG;
-    void* data = nullptr;
-    const HRESULT result = SafeArrayAccessData(array, &data);
-    if (FAILED(result))
-        return result;
-    m_array = array;
-    m_data = static_cast<float*>(data);
-    m_size = array->rgsabound[0].cElements;
-    return S_OK;
-}
-
-SAFEARRAY* CreateFloatArray(LONG64 count)
+HRESULT CreateFloatArray(LONG64 count, CComSafeArray& array)
 {
     if (count < 0 || count > 0x7fffffff)
-        return nullptr;
-    return SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(count));
+        return E_OUTOFMEMORY;
+    return array.Create(VT_R4, static_cast<ULONG>(count));
 }
 
 std::string NameFromBstr(BSTR name)

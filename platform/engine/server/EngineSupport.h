@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <ole2.h>
 
+#include "classlib/com/SafeArray.h"
 #include "core/CoreError.h"
 
 #include <new>
@@ -26,29 +27,9 @@ HRESULT Guarded(Body&& body) noexcept
     }
 }
 
-// The elements of a one-dimensional VT_R4 safe array, locked while this
-// lives.
-class FloatArray
-{
-public:
-    FloatArray() = default;
-    ~FloatArray();
-    FloatArray(const FloatArray&) = delete;
-    FloatArray& operator=(const FloatArray&) = delete;
-
-    // E_POINTER for null, E_INVALIDARG for any other shape or type.
-    HRESULT Open(SAFEARRAY* array);
-    float* data() const { return m_data; }
-    LONG64 size() const { return m_size; }
-
-private:
-    SAFEARRAY* m_array = nullptr;
-    float* m_data = nullptr;
-    LONG64 m_size = 0;
-};
-
-// A new one-dimensional VT_R4 array of count elements, or null.
-SAFEARRAY* CreateFloatArray(LONG64 count);
+// Makes array a new one-dimensional VT_R4 array of count elements;
+// E_OUTOFMEMORY also for a count no safe array can hold.
+HRESULT CreateFloatArray(LONG64 count, CComSafeArray& array);
 
 // Names are kept as UTF-8 inside the engine.
 std::string NameFromBstr(BSTR name);

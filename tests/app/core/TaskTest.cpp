@@ -1,15 +1,30 @@
-// Tasks on worker threads, engine tasks seen through the wrapper, sample blocks.
+// Tasks on worker threads and engine tasks seen through the wrapper.
 #include <gtest/gtest.h>
 
 #include <atomic>
 
 #include "tasks/BaseTask.h"
 #include "tasks/CoreTaskWrapper.h"
-#include "tasks/SafeArrayHolder.h"
 
 namespace {
 
-// Runs until it is released or aborted, then lingers for a while.
+// A manual-reset event the test and a worker share.
+class Event
+{
+public:
+    Event() : m_handle(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
+    ~Event() { CloseHandle(m_handle); }
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    void Set() { SetEvent(m_handle); }
+    bool Wait(DWORD ms = 10000) { return WaitForSingleObject(m_handle, ms) == WAIT_OBJECT_0; }
+
+private:
+    HANDLE m_handle;
+};
+
+// Runs until it is released or aborted, then lingers for a while, or until
+// the test lets it go when it holds it.
 class GatedTask : public CBaseTask
 {
 public:
@@ -21,15 +36,27 @@ public:
     std::atomic<bool> m_sawAbort{false};
     std::atomic<float> m_progress{0.0f};
     DWORD m_lingerMs = 0;
+    bool m_holdUntilLetGo = false;
+    Event m_started;                 // set once the worker is inside Run
+    Event m_lingering;               // set once the worker has seen its flags
+    Event m_letGo;
+    // Raised by the worker as its very last step; outlives the task.
+    std::atomic<bool>* m_ended = nullptr;
 
 protected:
     void Run() override
     {
+        m_started.Set();
         while (!m_release && !m_bAbort)
             Sleep(5);
-        m_sawAbort = m_bAbort;
+        m_sawAbort = m_bAbort.load();
+        m_lingering.Set();
+        if (m_holdUntilLetGo)
+            m_letGo.Wait(INFINITE);
         Sleep(m_lingerMs);
         m_progress = 1.0f;
+        if (m_ended)
+            *m_ended = true;
     }
 };
 
@@ -49,22 +76,27 @@ TEST(BaseTaskTest, RunsOnAWorkerUntilItEnds)
 TEST(BaseTaskTest, AbortOnlyRaisesTheFlagAndTheWorkerEndsLater)
 {
     GatedTask task;
-    task.m_lingerMs = 200;
+    task.m_holdUntilLetGo = true;
     ASSERT_TRUE(task.Start());
     task.Abort();
-    Sleep(50);
+    ASSERT_TRUE(task.m_lingering.Wait());
     EXPECT_TRUE(task.IsRunning());
+    task.m_letGo.Set();
     task.WaitUntilEnded();
+    EXPECT_FALSE(task.IsRunning());
     EXPECT_TRUE(task.m_sawAbort);
 }
 
 TEST(BaseTaskTest, DestroyingARunningTaskWaitsForItsWorker)
 {
+    std::atomic<bool> ended{false};
     auto* task = new GatedTask;
     task->m_lingerMs = 100;
+    task->m_ended = &ended;
     ASSERT_TRUE(task->Start());
+    ASSERT_TRUE(task->m_started.Wait());
     delete task;                                // must not free the task under its worker
-    SUCCEED();
+    EXPECT_TRUE(ended);
 }
 
 // An engine task whose answers the test sets.
@@ -126,34 +158,6 @@ TEST(CoreTaskWrapperTest, ANullEngineTaskIsHarmless)
     EXPECT_FALSE(wrapper.Start());
     EXPECT_FALSE(wrapper.IsRunning());
     wrapper.Abort();
-}
-
-TEST(SafeArrayHolderTest, CreateResizeAndDestroy)
-{
-    CSafeArrayHolder holder;
-    ASSERT_TRUE(holder.Create(VT_R4, 4));
-    SAFEARRAY* first = holder.m_psa;
-    EXPECT_FALSE(holder.Create(VT_R4, 8));      // keeps the old array
-    EXPECT_EQ(holder.m_psa, first);
-    EXPECT_EQ(holder.GetCount(), 4);
-
-    ASSERT_TRUE(holder.Lock());
-    static_cast<float*>(holder.m_pData)[3] = 0.5f;
-    EXPECT_FALSE(holder.Resize(8));             // never under locked data
-    EXPECT_TRUE(holder.Resize(4));              // same size keeps the data
-    EXPECT_EQ(static_cast<float*>(holder.m_pData)[3], 0.5f);
-    holder.Unlock();
-
-    ASSERT_TRUE(holder.Resize(6));
-    EXPECT_EQ(holder.GetCount(), 6);
-    VARTYPE vt = VT_EMPTY;
-    SafeArrayGetVartype(holder.m_psa, &vt);
-    EXPECT_EQ(vt, VT_R4);
-    ASSERT_TRUE(holder.Lock());
-    EXPECT_EQ(static_cast<float*>(holder.m_pData)[3], 0.0f);
-    holder.Destroy();                           // unlocks and forgets; the destructor does nothing more
-    EXPECT_EQ(holder.m_psa, nullptr);
-    EXPECT_EQ(holder.GetCount(), 0);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CoreResource.h"
+#include "ExFileDialogService.h"
 #include "FakeFilters.h"
 #include "TestApp.h"
 #include "TestSupport.h"
@@ -118,6 +119,9 @@ protected:
     static void SetUpTestSuite()
     {
         TheTestApp();
+        // The program's own dialogs, as the program hands them to documents.
+        static CExFileDialogService dialogs;
+        SetFileDialogService(&dialogs);
         ASSERT_EQ(testing_support::RegisterServer("AudioCore.dll"), 0);
         RemoveLeftoverFakeValues();
     }

@@ -113,7 +113,7 @@ TEST_F(AudioDocTasksTest, FinishedTaskReplacesItsRangeInOneUndoStepNamedAfterIt)
     task->ReplaceWith(CSection(1000, 2000), Samples(2000 * 2, 0.5f), 44100, 2);
 
     ASSERT_TRUE(doc->StartTask(task));
-    EXPECT_EQ(doc->m_pRunningTask, task);
+    EXPECT_EQ(doc->m_pRunningTask.get(), task);
     EXPECT_EQ(doc->m_labelSnapshot.GetCount(), 3);
     EXPECT_EQ(doc->m_regionSnapshot.GetCount(), 2);
     task->Stop();
@@ -279,7 +279,7 @@ TEST_F(AudioDocTasksTest, AbortedOrFailedTaskChangesNothing)
         task->m_startResult = !failsToStart;
 
         EXPECT_EQ(doc->StartTask(task), !failsToStart);
-        EXPECT_EQ(doc->m_pRunningTask, task);
+        EXPECT_EQ(doc->m_pRunningTask.get(), task);
         if (!failsToStart) {
             PressEscape();
             EXPECT_TRUE(log.aborted);

@@ -5,11 +5,15 @@
 #include "classlib/core/Exceptions.h"
 
 #include "TestSupport.h"
+#include <utility>
+
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/ComVariant.h"
 #include "classlib/com/Conversion.h"
+#include "classlib/com/FreeThreadedMarshaler.h"
 #include "classlib/com/GuidString.h"
 #include "classlib/com/Picture.h"
+#include "classlib/com/SafeArray.h"
 
 namespace {
 
@@ -83,7 +87,88 @@ TEST(ComSafeArray, StoresAndReadsElements)
 
     SafeArrayData<LONG> data(array.Get());
     ASSERT_TRUE(data);
+    EXPECT_EQ(data.Size(), 3u);
     EXPECT_EQ(data[0] + data[1], 30);
+}
+
+TEST(ComSafeArray, ResizesOnlyWhenTheCountChanges)
+{
+    CComSafeArray array;
+    EXPECT_EQ(array.Resize(4), E_POINTER);
+    ASSERT_EQ(array.Create(VT_R4, 4), S_OK);
+    SAFEARRAY* const first = array.Get();
+    EXPECT_EQ(array.Resize(4), S_OK);
+    EXPECT_EQ(array.Get(), first);
+    ASSERT_EQ(array.Resize(9), S_OK);
+    EXPECT_EQ(array.GetCount(), 9u);
+    EXPECT_EQ(array.GetType(), VT_R4);
+}
+
+TEST(ComSafeArray, HandsOverOwnershipByDetachAndMove)
+{
+    CComSafeArray array(VT_R4, 2);
+    CComSafeArray moved(std::move(array));
+    EXPECT_EQ(array.Get(), nullptr);
+    SAFEARRAY* const detached = moved.Detach();
+    ASSERT_NE(detached, nullptr);
+    EXPECT_EQ(moved.Get(), nullptr);
+    // A destroyed array could not be asked for its bounds any more.
+    LONG upper = 0;
+    EXPECT_EQ(SafeArrayGetUBound(detached, 1, &upper), S_OK);
+    EXPECT_EQ(upper, 1);
+    CComSafeArray owner(detached);
+    EXPECT_EQ(owner.GetCount(), 2u);
+}
+
+TEST(ComSafeArray, LockRefusesAnotherShapeOrType)
+{
+    CComSafeArray words(VT_I4, 2);
+    SafeArrayData<float> asFloats;
+    EXPECT_EQ(asFloats.Open(words.Get(), VT_R4), E_INVALIDARG);
+    EXPECT_FALSE(asFloats);
+    SafeArrayData<double> wide(words);
+    EXPECT_FALSE(wide);
+    EXPECT_EQ(asFloats.Open(nullptr), E_POINTER);
+
+    SAFEARRAYBOUND bounds[2] = {{2, 0}, {2, 0}};
+    CComSafeArray square(SafeArrayCreate(VT_I4, 2, bounds));
+    SafeArrayData<LONG> cells(square);
+    EXPECT_FALSE(cells);
+
+    {
+        SafeArrayData<LONG> locked(words, VT_I4);
+        ASSERT_TRUE(locked);
+        // A locked array cannot be destroyed: the lock is really held.
+        EXPECT_EQ(SafeArrayDestroy(words.Get()), DISP_E_ARRAYISLOCKED);
+    }
+}
+
+TEST(FreeThreadedMarshaler, TellsObjectsAnyThreadMayCallFromApartmentBoundOnes)
+{
+    testing_support::ComApartment com;
+    // An object aggregating the marshaler hands it out as its IMarshal.
+    struct Plain : IUnknown
+    {
+        IUnknown* marshaler = nullptr;
+        STDMETHODIMP QueryInterface(REFIID iid, void** object) override
+        {
+            *object = nullptr;
+            if (iid == IID_IUnknown)
+                *object = static_cast<IUnknown*>(this);
+            else if (iid == IID_IMarshal && marshaler)
+                return marshaler->QueryInterface(iid, object);
+            return *object ? S_OK : E_NOINTERFACE;
+        }
+        STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+        STDMETHODIMP_(ULONG) Release() override { return 1; }
+    } bound, freeThreaded;
+    CComPtr<IUnknown> marshaler;
+    ASSERT_EQ(CoCreateFreeThreadedMarshaler(&freeThreaded, &marshaler), S_OK);
+    freeThreaded.marshaler = marshaler;
+
+    EXPECT_TRUE(CFreeThreadedMarshaler::IsFreeThreaded(&freeThreaded));
+    EXPECT_FALSE(CFreeThreadedMarshaler::IsFreeThreaded(&bound));
+    EXPECT_FALSE(CFreeThreadedMarshaler::IsFreeThreaded(nullptr));
 }
 
 TEST(GuidString, FormatsAndParsesOnlyBracedGuids)

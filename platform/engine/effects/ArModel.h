@@ -1,0 +1,51 @@
+#pragma once
+// Autoregressive models of audio: estimation (Burg), prediction errors
+// forward and backward, and least-squares interpolation of missing samples
+// (the samples that make the model's prediction error smallest), which
+// repairs clicks and reconstructs clipped peaks.
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace audiocore {
+
+class ArModel
+{
+public:
+    // Coefficients a[0] = 1, a[1..order]: e[n] = sum a[k] x[n - k].
+    const std::vector<double>& Coefficients() const { return m_a; }
+    std::size_t Order() const { return m_a.empty() ? 0 : m_a.size() - 1; }
+
+    // Burg's method over the samples; false (and a flat model) when they
+    // are too few or silent.
+    bool Estimate(std::span<const float> samples, std::size_t order);
+
+    // Forward error at each n >= order (earlier entries 0), and backward
+    // error b[n] = sum a[k] x[n + k] at each n < size - order.
+    void ForwardError(std::span<const float> samples, std::vector<float>& out) const;
+    void BackwardError(std::span<const float> samples, std::vector<float>& out) const;
+
+    // Replaces samples[first, end) by the values that minimise the summed
+    // squared prediction error over every prediction they take part in.
+    // Needs order samples of context on both sides; false (nothing changed)
+    // without them or when the system cannot be solved.
+    bool Interpolate(std::span<float> samples, std::size_t first, std::size_t end) const;
+
+    // The same for samples that must stay at or beyond a level: a sample
+    // whose estimate falls short of its bound is held at the bound and the
+    // others solved again (an active-set loop), so that a clipped peak is
+    // never rebuilt lower than the clip level. bounds[i] (for samples
+    // first + i) is +level for a positive peak, -level for a negative one,
+    // 0 for no bound, and NaN for a sample that is known and stays (so that
+    // runs close together are solved as one).
+    bool InterpolateBeyond(std::span<float> samples, std::size_t first, std::size_t end,
+                           std::span<const float> bounds) const;
+
+private:
+    bool Solve(std::span<float> samples, std::size_t first, std::size_t end, const std::vector<bool>& fixed) const;
+
+    std::vector<double> m_a{1.0};
+};
+
+} // namespace audiocore

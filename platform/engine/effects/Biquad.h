@@ -1,0 +1,59 @@
+#pragma once
+// One second-order section with the designs of the familiar audio cookbook
+// (bilinear transform with frequency pre-warping), running in transposed
+// direct form II in double precision, one history per channel.
+
+#include <algorithm>
+#include <complex>
+#include <cstddef>
+#include <vector>
+
+namespace audiocore {
+
+struct BiquadCoefficients
+{
+    double b0 = 1.0, b1 = 0.0, b2 = 0.0, a1 = 0.0, a2 = 0.0;
+
+    static BiquadCoefficients LowPass(double frequency, double q, double rate);
+    static BiquadCoefficients HighPass(double frequency, double q, double rate);
+    static BiquadCoefficients Peak(double frequency, double q, double gainDb, double rate);
+    static BiquadCoefficients LowShelf(double frequency, double q, double gainDb, double rate);
+    static BiquadCoefficients HighShelf(double frequency, double q, double gainDb, double rate);
+    static BiquadCoefficients AllPass(double frequency, double q, double rate);
+
+    // The complex response at a frequency in Hz.
+    std::complex<double> Response(double frequency, double rate) const;
+};
+
+class Biquad
+{
+public:
+    void SetCoefficients(const BiquadCoefficients& c) { m_c = c; }
+    const BiquadCoefficients& Coefficients() const { return m_c; }
+    // Keeps the history when the channel count stays, so that new settings
+    // take effect without a click.
+    void SetChannels(int channels)
+    {
+        if (m_state.size() != std::size_t(channels) * 2)
+            m_state.assign(std::size_t(channels) * 2, 0.0);
+    }
+    void Reset() { std::fill(m_state.begin(), m_state.end(), 0.0); }
+
+    double Run(double x, int channel)
+    {
+        double* s = &m_state[std::size_t(channel) * 2];
+        const double y = m_c.b0 * x + s[0];
+        s[0] = m_c.b1 * x - m_c.a1 * y + s[1];
+        s[1] = m_c.b2 * x - m_c.a2 * y;
+        return y;
+    }
+
+    // Filters interleaved frames in place.
+    void Process(float* samples, std::size_t frames, int channels);
+
+private:
+    BiquadCoefficients m_c;
+    std::vector<double> m_state;
+};
+
+} // namespace audiocore

@@ -1,0 +1,219 @@
+#include "effects/ClickFilter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace audiocore {
+
+namespace {
+
+const ParameterInfo kParameters[] = {
+    {"Declicking", 0.0f, 1.0f, 0.3f, "%"},
+    {"Decrackling", 0.0f, 1.0f, 0.2f, "%"},
+};
+
+const FactoryPreset kPresets[] = {
+    {"Light", {0.2f, 0.1f}},
+    {"Old records", {0.5f, 0.4f}},
+    {"Heavy crackle", {0.6f, 0.8f}},
+};
+
+constexpr std::size_t kHop = 1024;
+constexpr std::size_t kBefore = 512;
+constexpr std::size_t kCrackleLongest = 6;
+
+// Prediction errors this many times their typical size (a robust standard
+// deviation) mark a click; the amount moves the threshold down.
+double ClickThreshold(float amount)
+{
+    return 12.0 - 7.0 * double(amount);
+}
+double CrackleThreshold(float amount)
+{
+    return 7.0 - 4.0 * double(amount);
+}
+
+// 1.4826 x the median absolute value: the standard deviation of a normal
+// error, unmoved by the clicks themselves.
+double RobustScale(const std::vector<float>& errors, std::size_t first, std::size_t end, std::vector<float>& scratch)
+{
+    if (end <= first)
+        return 0.0;
+    scratch.resize(end - first);
+    for (std::size_t i = first; i < end; ++i)
+        scratch[i - first] = std::fabs(errors[i]);
+    auto middle = scratch.begin() + std::ptrdiff_t(scratch.size() / 2);
+    std::nth_element(scratch.begin(), middle, scratch.end());
+    return 1.4826 * double(*middle);
+}
+
+} // namespace
+
+ClickFilter::ClickFilter() : Effect(kParameters, kPresets) {}
+
+std::span<const ParameterInfo> ClickFilter::ParameterTable()
+{
+    return kParameters;
+}
+
+bool ClickFilter::Configure(int rate, int channels)
+{
+    m_rate = rate;
+    m_order = std::clamp<std::size_t>(std::size_t(rate / 2205), 12, 40);
+    m_longest = std::clamp<std::size_t>(std::size_t(rate) * 64 / 44100, 16, 192);
+    m_channels = std::vector<Channel>(std::size_t(channels));
+    for (Channel& channel : m_channels)
+        channel.stream.Configure(kHop, kBefore, m_longest + 3 * m_order);
+    return true;
+}
+
+void ClickFilter::Reset()
+{
+    for (Channel& channel : m_channels)
+        channel.stream.Reset();
+}
+
+std::size_t ClickFilter::Latency() const
+{
+    return m_channels.empty() ? 0 : m_channels.front().stream.Latency();
+}
+
+void ClickFilter::Process(float* samples, std::size_t frames)
+{
+    m_runner.Run(samples, frames, m_channels.size(), [&](std::size_t c, float* data, std::size_t count) {
+        Channel& channel = m_channels[c];
+        channel.stream.Process(data, count, [&](std::span<float> window, std::size_t start) {
+            RepairSegment(channel, window, start);
+        });
+    });
+}
+
+void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::size_t start)
+{
+    const float declick = Parameter(Declick), decrackle = Parameter(Decrackle);
+    if (declick <= 0.0f && decrackle <= 0.0f)
+        return;
+    const std::size_t p = m_order, n = window.size();
+    if (!channel.model.Estimate(window, p))
+        return;
+    channel.model.ForwardError(window, channel.forward);
+    channel.model.BackwardError(window, channel.backward);
+    const double forwardScale = RobustScale(channel.forward, p, n - p, channel.scratch);
+    const double backwardScale = RobustScale(channel.backward, p, n - p, channel.scratch);
+    if (forwardScale <= 0.0 || backwardScale <= 0.0)
+        return;
+
+    // Clicks: a click starts where the forward error jumps and ends where
+    // the backward error falls back (each stays high for the model's order
+    // past the damage in its own direction). Hits closer than the order
+    // belong to one click. Where the backward error ends before the forward
+    // one starts, the music changed (a note began): no click. Clicks longer
+    // than a click can be are left alone.
+    auto& marks = channel.marks;
+    marks.assign(n, 0);
+    const auto mark = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from >= 2 ? from - 2 : 0; i < std::min(n, to + 2); ++i)
+            marks[i] = 1;
+    };
+    const std::size_t first = start > p ? start - p : p;
+    const auto markClicks = [&](double threshold, std::size_t longest) {
+        const double f = threshold * forwardScale, b = threshold * backwardScale;
+        std::size_t last = 0, from = n, to = 0;
+        bool inCluster = false;
+        const auto close = [&] {
+            if (inCluster && to > from && to - from <= longest)
+                mark(from, to);
+            inCluster = false;
+            from = n;
+            to = 0;
+        };
+        for (std::size_t i = first; i + p < n; ++i) {
+            const bool forward = std::fabs(channel.forward[i]) > f, backward = std::fabs(channel.backward[i]) > b;
+            if (!forward && !backward)
+                continue;
+            if (inCluster && i > last + p)
+                close();
+            inCluster = true;
+            last = i;
+            if (forward)
+                from = std::min(from, i);
+            if (backward)
+                to = i + 1;
+        }
+        close();
+    };
+    // Crackle: runs of samples where both errors stand out at once (hits
+    // a crackle apart join).
+    const auto markCrackle = [&](double threshold, std::size_t longest) {
+        const double f = threshold * forwardScale, b = threshold * backwardScale;
+        std::size_t from = 0, to = 0;
+        bool inRun = false;
+        for (std::size_t i = first; i + p < n; ++i) {
+            if (std::fabs(channel.forward[i]) <= f || std::fabs(channel.backward[i]) <= b)
+                continue;
+            if (inRun && i > to + longest) {
+                if (to - from <= longest)
+                    mark(from, to);
+                inRun = false;
+            }
+            if (!inRun)
+                from = i;
+            inRun = true;
+            to = i + 1;
+        }
+        if (inRun && to - from <= longest)
+            mark(from, to);
+    };
+    if (declick > 0.0f)
+        markClicks(ClickThreshold(declick), m_longest);
+    if (decrackle > 0.0f)
+        markCrackle(CrackleThreshold(decrackle), kCrackleLongest);
+
+    for (std::size_t i = start; i < n;) {
+        if (!marks[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < n && marks[end])
+            ++end;
+        if (end + p <= n)
+            channel.model.Interpolate(window, i, end);
+        i = end;
+    }
+}
+
+bool ClickFilter::InterpolateFrames(std::span<float> interleaved, std::size_t channels, std::size_t first,
+                                    std::size_t end, std::uint32_t mask)
+{
+    if (channels == 0 || interleaved.size() % channels != 0)
+        return false;
+    const std::size_t frames = interleaved.size() / channels;
+    if (first >= end || end > frames)
+        return false;
+    // The model can look no further than the context on either side.
+    // Longer gaps need longer memories to carry the music across.
+    const std::size_t order = std::min<std::size_t>(
+        {std::clamp<std::size_t>(3 * (end - first), 32, 256), first, frames - end, (frames - (end - first)) / 3});
+    std::vector<float> samples(frames);
+    ArModel model;
+    for (std::size_t c = 0; c < channels; ++c) {
+        if (!(mask & (1u << (c % 32))))
+            continue;
+        for (std::size_t i = 0; i < frames; ++i)
+            samples[i] = interleaved[i * channels + c];
+        // Estimated with the damage bridged by a straight line, so that it
+        // does not colour the model.
+        const float from = first > 0 ? samples[first - 1] : samples[end < frames ? end : first];
+        const float to = end < frames ? samples[end] : from;
+        for (std::size_t i = first; i < end; ++i)
+            samples[i] = from + (to - from) * float(i - first + 1) / float(end - first + 1);
+        if (order > 0 && model.Estimate(samples, order))
+            model.Interpolate(samples, first, end);
+        for (std::size_t i = first; i < end; ++i)
+            interleaved[i * channels + c] = samples[i];
+    }
+    return true;
+}
+
+} // namespace audiocore

@@ -1,0 +1,56 @@
+#pragma once
+// Click Filter: finds clicks and crackle where an autoregressive model of
+// the music stops predicting it (the forward and the backward prediction
+// errors both jump far above their typical size), and rebuilds the damaged
+// samples by least-squares AR interpolation. Declicking looks for clicks of
+// up to about 1.5 ms; decrackling for the many short, small clicks of
+// crackle with a lower threshold. An amount of 0 switches either off.
+
+#include "effects/ArModel.h"
+#include "effects/Effect.h"
+#include "effects/SegmentStream.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace audiocore {
+
+class ClickFilter final : public Effect
+{
+public:
+    enum ParameterIndex { Declick, Decrackle };
+
+    ClickFilter();
+    static std::span<const ParameterInfo> ParameterTable();
+
+    const char* StateKey() const override { return "ClickFilter"; }
+    bool Configure(int rate, int channels) override;
+    void Reset() override;
+    std::size_t Latency() const override;
+    void Process(float* samples, std::size_t frames) override;
+
+    // Rebuilds frames [first, end) of the masked channels (bit c: channel c)
+    // of an interleaved block from the audio around them. False when the
+    // range is empty or not inside the block.
+    static bool InterpolateFrames(std::span<float> interleaved, std::size_t channels, std::size_t first,
+                                  std::size_t end, std::uint32_t mask);
+
+private:
+    // What one channel keeps between segments.
+    struct Channel
+    {
+        SegmentStream stream;
+        ArModel model;
+        std::vector<float> forward, backward, scratch;
+        std::vector<std::uint8_t> marks;
+    };
+    void RepairSegment(Channel& channel, std::span<float> window, std::size_t start);
+
+    int m_rate = 44100;
+    std::size_t m_order = 20;
+    std::size_t m_longest = 64;   // longest click, in samples
+    std::vector<Channel> m_channels;
+    ChannelRunner m_runner;
+};
+
+} // namespace audiocore

@@ -1,0 +1,54 @@
+#pragma once
+// Limiter: a look-ahead brick-wall limiter. The gain each sample needs to stay
+// under the ceiling is found from the true peak (see TruePeak); the smallest
+// needed gain within the look-ahead window is held, released exponentially
+// and averaged over the window, so that the gain has already come down when
+// the peak leaves the delay line and no sample ever exceeds the ceiling.
+
+#include "effects/Effect.h"
+#include "effects/TruePeak.h"
+
+#include <cstddef>
+#include <deque>
+#include <vector>
+
+namespace audiocore {
+
+class Limiter final : public Effect
+{
+public:
+    enum ParameterIndex { Ceiling, Release, LookAhead };
+
+    Limiter();
+    static std::span<const ParameterInfo> ParameterTable();
+
+    const char* StateKey() const override { return "Limiter"; }
+    bool Configure(int rate, int channels) override;
+    void Reset() override;
+    std::size_t Latency() const override { return m_window - 1 + TruePeak::kDelay; }
+    void Process(float* samples, std::size_t frames) override;
+
+protected:
+    void ParametersChanged() override;
+
+private:
+    float NextGain(float peak);
+
+    int m_rate = 44100;
+    int m_channels = 0;
+    float m_ceiling = 1.0f;
+    double m_release = 0.0;
+    std::size_t m_window = 1;
+
+    TruePeak m_truePeak;
+    std::vector<float> m_delay;   // interleaved frames waiting to leave
+    std::size_t m_delayPos = 0;
+    std::deque<std::pair<std::size_t, float>> m_minima; // sliding minimum of needed gains
+    std::vector<double> m_recent; // released gains of the last window, for the average
+    std::size_t m_recentPos = 0;
+    double m_recentSum = 0.0;
+    double m_envelope = 1.0;
+    std::size_t m_count = 0;
+};
+
+} // namespace audiocore

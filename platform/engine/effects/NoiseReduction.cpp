@@ -1,0 +1,337 @@
+#include "effects/NoiseReduction.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace audiocore {
+
+namespace {
+
+const ParameterInfo kParameters[] = {
+    {"Noise reduction", 0.0f, 1.0f, 0.3f, "%"},
+};
+
+const FactoryPreset kPresets[] = {
+    {"Gentle", {0.2f}},
+    {"Tape hiss", {0.5f}},
+    {"Strong", {0.8f}},
+};
+
+constexpr std::size_t kHop = NoiseReduction::kFrame / 2;
+constexpr double kFloorDb = 36.0;        // reduction at amount 1
+constexpr double kDecisionDirected = 0.98;
+constexpr double kMinimumPriori = 0.003; // -25 dB
+// Minimum statistics: the periodogram smoothed over time (falling faster
+// than it rises, so that the floor shows between notes), its minimum over
+// kSubWindows stretches of kSubFrames frames (about 1.5 s), and the factor
+// that takes that minimum of noise back to its mean (measured on noise).
+constexpr double kSmoothing = 0.85;
+constexpr double kFalling = 0.4;
+constexpr std::size_t kSubFrames = 8;
+constexpr std::size_t kSubWindows = 8;
+constexpr double kMinimumBias = 7.5;
+
+// A profile is the average Hamming-windowed magnitude (the engine's Fourier
+// object: |X| x 2 / sqrt(N / 2)) of the selected channels' mean, or the
+// automatic estimate over the channels' sum set 3.2 dB below the mean
+// magnitude of noise. For noise of power S per sample in each of C
+// independent channels the first reads S / C, the second C S / 2.09. The
+// power per bin of our frames (square-root Hann, sum of squares N / 2)
+// follows from the magnitude P as
+//     lambda = P^2 (N / 2)^2 / (pi x sum of squared Hamming) x factor,
+// with factor C for the first form and 2.09 / C for the second. Until the
+// effect has seen enough of the recording to tell (the noise floor it
+// follows itself), it takes the geometric mean of the two.
+constexpr double kAutomaticOffset = 2.09;   // 10^(3.2 / 10)
+
+double HammingSquares()
+{
+    double sum = 0.0;
+    for (std::size_t n = 0; n < NoiseReduction::kFrame; ++n) {
+        const double w = 0.54 - 0.46 * std::cos(2.0 * std::numbers::pi * double(n) / double(NoiseReduction::kFrame - 1));
+        sum += w * w;
+    }
+    return sum;
+}
+
+// E1, the exponential integral, for v > 0.
+double ExponentialIntegral(double v)
+{
+    if (v < 1.0) {
+        double sum = 0.0, term = 1.0;
+        for (int k = 1; k < 40; ++k) {
+            term *= -v / k;
+            sum += term / k;
+        }
+        return -0.5772156649015329 - std::log(v) - sum;
+    }
+    // Continued fraction (modified Lentz).
+    double b = v + 1.0, c = 1e300, d = 1.0 / b, h = d;
+    for (int i = 1; i < 200; ++i) {
+        const double a = -double(i) * i;
+        b += 2.0;
+        d = 1.0 / (a * d + b);
+        c = b + a / c;
+        const double delta = c * d;
+        h *= delta;
+        if (std::fabs(delta - 1.0) < 1e-12)
+            break;
+    }
+    return h * std::exp(-v);
+}
+
+// exp(E1(v) / 2), the log-spectral amplitude estimator's correction, from a
+// table over log v.
+class LsaTable
+{
+public:
+    static constexpr double kLow = 1e-5, kHigh = 30.0;
+    static constexpr int kSize = 2048;
+
+    LsaTable()
+    {
+        const double step = std::log(kHigh / kLow) / (kSize - 1);
+        for (int i = 0; i < kSize; ++i)
+            m_values[std::size_t(i)] = float(std::exp(0.5 * ExponentialIntegral(kLow * std::exp(step * i))));
+        m_perLog = 1.0 / step;
+    }
+    float operator()(double v) const
+    {
+        if (v >= kHigh)
+            return 1.0f;
+        if (v <= kLow)
+            return float(std::exp(0.5 * ExponentialIntegral(std::max(v, 1e-30))));
+        const double position = std::log(v / kLow) * m_perLog;
+        const auto index = std::size_t(position);
+        const auto fraction = float(position - double(index));
+        return m_values[index] + fraction * (m_values[index + 1] - m_values[index]);
+    }
+
+private:
+    std::array<float, kSize> m_values{};
+    double m_perLog = 0.0;
+};
+
+const LsaTable& Lsa()
+{
+    static const LsaTable table;
+    return table;
+}
+
+} // namespace
+
+NoiseReduction::NoiseReduction() : Effect(kParameters, kPresets)
+{
+    m_window.resize(kFrame);
+    for (std::size_t n = 0; n < kFrame; ++n)
+        m_window[n] = float(std::sin(std::numbers::pi * double(n) / double(kFrame)));
+    Lsa();
+}
+
+std::span<const ParameterInfo> NoiseReduction::ParameterTable()
+{
+    return kParameters;
+}
+
+bool NoiseReduction::SetProfile(std::span<const float> profile)
+{
+    if (profile.size() != kBins)
+        return false;
+    for (float value : profile)
+        if (!std::isfinite(value) || value < 0.0f)
+            return false;
+    m_profile.assign(profile.begin(), profile.end());
+    Reset();
+    return true;
+}
+
+std::vector<std::uint8_t> NoiseReduction::SaveExtra() const
+{
+    std::vector<std::uint8_t> bytes(m_profile.size() * 4);
+    if (!m_profile.empty())
+        std::memcpy(bytes.data(), m_profile.data(), bytes.size());
+    return bytes;
+}
+
+bool NoiseReduction::LoadExtra(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.empty()) {
+        m_profile.clear();
+        Reset();
+        return true;
+    }
+    if (bytes.size() != kBins * 4)
+        return false;
+    std::vector<float> profile(kBins);
+    std::memcpy(profile.data(), bytes.data(), bytes.size());
+    return SetProfile(profile);
+}
+
+bool NoiseReduction::Configure(int, int channels)
+{
+    m_channelCount = channels;
+    m_channels = std::vector<Channel>(std::size_t(channels));
+    for (Channel& channel : m_channels)
+        if (!channel.fft.setLength(kFrame))
+            return false;
+    Reset();
+    return true;
+}
+
+void NoiseReduction::Reset()
+{
+    const double hamming = HammingSquares();
+    const double half = double(kFrame) / 2.0;
+    for (Channel& channel : m_channels) {
+        channel.input.assign(kFrame - kHop, 0.0f);
+        channel.accumulator.assign(kFrame, 0.0f);
+        channel.output.assign(kHop, 0.0f);
+        channel.outputRead = 0;
+        channel.previousPower.assign(kBins, 0.0f);
+        channel.previousGain.assign(kBins, 1.0f);
+        channel.smoothed.assign(kBins, 0.0f);
+        channel.subMinimum.assign(kBins, 0.0f);
+        channel.minimum.assign(kBins, 0.0f);
+        channel.noise.assign(kBins, 0.0f);
+        channel.pastMinima.clear();
+        channel.frames = 0;
+        channel.profileScale = half * half / (std::numbers::pi * hamming) * std::sqrt(kAutomaticOffset);
+        channel.buffer.assign(kFrame + 2, 0.0f);
+        channel.power.assign(kBins, 0.0f);
+        channel.posteriori.assign(kBins, 0.0f);
+        channel.priori.assign(kBins, 0.0f);
+    }
+}
+
+void NoiseReduction::Process(float* samples, std::size_t frames)
+{
+    m_runner.Run(samples, frames, m_channels.size(),
+                 [&](std::size_t c, float* data, std::size_t count) { ProcessChannel(m_channels[c], data, count); });
+}
+
+void NoiseReduction::ProcessChannel(Channel& channel, float* samples, std::size_t count)
+{
+    std::size_t taken = 0;
+    while (taken < count) {
+        const std::size_t step = std::min(count - taken, kFrame - channel.input.size());
+        channel.input.insert(channel.input.end(), samples + taken, samples + taken + step);
+        taken += step;
+        if (channel.input.size() == kFrame) {
+            ProcessFrame(channel);
+            channel.output.insert(channel.output.end(), channel.accumulator.begin(),
+                                  channel.accumulator.begin() + std::ptrdiff_t(kHop));
+            std::copy(channel.accumulator.begin() + std::ptrdiff_t(kHop), channel.accumulator.end(),
+                      channel.accumulator.begin());
+            std::fill(channel.accumulator.end() - std::ptrdiff_t(kHop), channel.accumulator.end(), 0.0f);
+            channel.input.erase(channel.input.begin(), channel.input.begin() + std::ptrdiff_t(kHop));
+        }
+    }
+    std::copy(channel.output.begin() + std::ptrdiff_t(channel.outputRead),
+              channel.output.begin() + std::ptrdiff_t(channel.outputRead + count), samples);
+    channel.outputRead += count;
+    if (channel.outputRead > 8 * kHop) {
+        channel.output.erase(channel.output.begin(), channel.output.begin() + std::ptrdiff_t(channel.outputRead));
+        channel.outputRead = 0;
+    }
+}
+
+void NoiseReduction::TrackNoiseFloor(Channel& channel, const std::vector<float>& power)
+{
+    const bool first = channel.frames == 0;
+    for (std::size_t k = 0; k < kBins; ++k) {
+        // Falling fast, so that the floor shows between the notes.
+        const double smoothing = power[k] < channel.smoothed[k] ? kFalling : kSmoothing;
+        channel.smoothed[k] = first ? power[k] : float(smoothing * channel.smoothed[k] + (1.0 - smoothing) * power[k]);
+        channel.subMinimum[k] = (channel.frames % kSubFrames == 0) ? channel.smoothed[k]
+                                                                   : std::min(channel.subMinimum[k], channel.smoothed[k]);
+    }
+    if (channel.frames % kSubFrames == kSubFrames - 1) {
+        channel.pastMinima.push_back(channel.subMinimum);
+        if (channel.pastMinima.size() > kSubWindows)
+            channel.pastMinima.erase(channel.pastMinima.begin());
+    }
+    for (std::size_t k = 0; k < kBins; ++k) {
+        float lowest = channel.subMinimum[k];
+        for (const auto& past : channel.pastMinima)
+            lowest = std::min(lowest, past[k]);
+        channel.minimum[k] = float(kMinimumBias * lowest);
+    }
+    ++channel.frames;
+
+    if (m_profile.empty()) {
+        channel.noise = channel.minimum;
+        return;
+    }
+    // With a profile: its shape, at the level the floor shows once enough
+    // has been seen, within the two forms' calibrations.
+    if (channel.frames >= kSubFrames * kSubWindows && channel.frames % 16 == 0) {
+        std::vector<float> ratios;
+        ratios.reserve(kBins);
+        const double base = channel.profileScale / std::sqrt(kAutomaticOffset);
+        for (std::size_t k = 4; k < kBins; ++k) {
+            const double expected = double(m_profile[k]) * m_profile[k] * base;
+            if (expected > 0.0)
+                ratios.push_back(float(channel.minimum[k] / expected));
+        }
+        if (!ratios.empty()) {
+            auto middle = ratios.begin() + std::ptrdiff_t(ratios.size() / 2);
+            std::nth_element(ratios.begin(), middle, ratios.end());
+            const double c = std::max(1, m_channelCount);
+            const double low = std::min(c, kAutomaticOffset / c) / 1.25, high = std::max(c, kAutomaticOffset / c) * 1.25;
+            channel.profileScale = base * std::clamp(double(*middle), low, high);
+        }
+    }
+    for (std::size_t k = 0; k < kBins; ++k)
+        channel.noise[k] = float(double(m_profile[k]) * m_profile[k] * channel.profileScale);
+}
+
+void NoiseReduction::ProcessFrame(Channel& channel)
+{
+    float* buffer = channel.buffer.data();
+    for (std::size_t n = 0; n < kFrame; ++n)
+        buffer[n] = channel.input[n] * m_window[n];
+    channel.fft.transform(buffer);
+
+    std::vector<float>& power = channel.power;
+    for (std::size_t k = 0; k < kBins; ++k)
+        power[k] = buffer[2 * k] * buffer[2 * k] + buffer[2 * k + 1] * buffer[2 * k + 1];
+    TrackNoiseFloor(channel, power);
+
+    const float amount = Parameter(Amount);
+    const auto floorGain = float(std::pow(10.0, -kFloorDb * amount / 20.0));
+    const double overestimate = 1.0 + 0.5 * amount;
+
+    // Decision-directed a-priori SNR, then smoothed over neighbouring bins,
+    // which keeps isolated peaks of noise from ringing on ("musical noise").
+    std::vector<float>& posteriori = channel.posteriori;
+    std::vector<float>& priori = channel.priori;
+    for (std::size_t k = 0; k < kBins; ++k) {
+        const double noise = std::max(double(channel.noise[k]) * overestimate, 1e-20);
+        const double gamma = power[k] / noise;
+        const double previous = double(channel.previousGain[k]) * channel.previousGain[k] * channel.previousPower[k] / noise;
+        priori[k] = float(std::max(kMinimumPriori, kDecisionDirected * previous +
+                                                         (1.0 - kDecisionDirected) * std::max(gamma - 1.0, 0.0)));
+        posteriori[k] = float(gamma);
+        channel.previousPower[k] = power[k];
+    }
+    for (std::size_t k = 0; k < kBins; ++k) {
+        const float left = priori[k > 0 ? k - 1 : k], right = priori[k + 1 < kBins ? k + 1 : k];
+        const double xi = 0.25 * left + 0.5 * priori[k] + 0.25 * right;
+        const double v = xi * posteriori[k] / (1.0 + xi);
+        const double gain = std::min(1.0, xi / (1.0 + xi) * Lsa()(v));
+        channel.previousGain[k] = float(gain);
+        const float applied = std::max(float(gain), floorGain);
+        buffer[2 * k] *= applied;
+        buffer[2 * k + 1] *= applied;
+    }
+
+    channel.fft.inverse(buffer);
+    const float scale = 1.0f / float(kFrame);
+    for (std::size_t n = 0; n < kFrame; ++n)
+        channel.accumulator[n] += buffer[n] * m_window[n] * scale;
+}
+
+} // namespace audiocore

@@ -1,0 +1,45 @@
+#pragma once
+// Stereo Enhancer: widens or narrows the stereo image by scaling the side
+// (difference) signal against the mid (sum) signal. The side signal below a
+// chosen frequency can be removed, keeping the bass mono. Because the mid
+// signal is never changed, the mono sum of the result is that of the input;
+// the correlation of the two output channels is measured for the page's
+// mono-compatibility check. Mono recordings pass unchanged.
+
+#include "effects/Biquad.h"
+#include "effects/Effect.h"
+
+#include <cstddef>
+
+namespace audiocore {
+
+class StereoEnhancer final : public Effect
+{
+public:
+    enum ParameterIndex { Width, BassMono, Output };
+
+    StereoEnhancer();
+    static std::span<const ParameterInfo> ParameterTable();
+
+    const char* StateKey() const override { return "StereoEnhancer"; }
+    bool Configure(int rate, int channels) override;
+    void Reset() override;
+    void Process(float* samples, std::size_t frames) override;
+
+    // The correlation of the output channels since Reset, from -1 (out of
+    // phase: vanishes in mono) to +1 (mono); 1 before any sound.
+    double Correlation() const;
+
+protected:
+    void ParametersChanged() override;
+
+private:
+    int m_rate = 44100;
+    int m_channels = 0;
+    Biquad m_sideHighPass;
+    bool m_bassMono = false;
+    float m_output = 1.0f;
+    double m_lr = 0.0, m_ll = 0.0, m_rr = 0.0;
+};
+
+} // namespace audiocore

@@ -1,0 +1,45 @@
+#pragma once
+// DirectXTransform: a DirectShow audio filter (a DirectX plug-in) as an
+// effect transform. Its property pages are the filter's own, and they edit
+// the filter itself (IPropertyPageTarget).
+//
+// Saved state: the filter's 16-byte class identifier, then what the filter's
+// IPersistStream saves. LoadState on a fresh object creates the filter from
+// that class identifier first, since a loaded effect chain re-creates the
+// wrapper by its own class identifier only.
+#include "effects/TransformBase.h"
+#include "plugins/DirectXEffect.h"
+
+class CDirectXTransform : public CTransformBase, public IDirectXTransformSetup, public IPropertyPageTarget
+{
+public:
+    CDirectXTransform() : CDirectXTransform(new CDirectXEffect) {}
+    HRESULT FindInterface(REFIID iid, void** object);
+
+    // IAudioTransform
+    STDMETHODIMP GetPages(CAUUID* pages) override;
+    STDMETHODIMP SaveState(IStream* stream) override;
+    STDMETHODIMP LoadState(IStream* stream) override;
+    STDMETHODIMP GetName(BSTR* name) override;
+    using CTransformBase::GetName;
+
+    // IDirectXTransformSetup (no type information: not for scripts)
+    STDMETHODIMP GetTypeInfoCount(UINT* count) override;
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override
+    {
+        return E_NOTIMPL;
+    }
+    STDMETHODIMP Reserved7() override { return E_NOTIMPL; }
+    STDMETHODIMP SetFilter(IBaseFilter* filter, CLSID clsid) override;
+
+    // IPropertyPageTarget
+    STDMETHODIMP GetTarget(IUnknown** target) override;
+
+private:
+    explicit CDirectXTransform(CDirectXEffect* effect);
+    HRESULT UseFilter(IBaseFilter* filter, const CLSID& clsid);
+
+    CDirectXEffect* m_effect;   // owned by the base's runner
+};

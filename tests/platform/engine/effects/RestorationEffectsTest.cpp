@@ -1,0 +1,444 @@
+// The restoration effects' signal processing, measured on generated
+// signals through the runner that the COM classes use.
+
+#include "effects/EffectRunner.h"
+#include "effects/ClickFilter.h"
+#include "effects/Declipper.h"
+#include "effects/FrequencyRebirth.h"
+#include "effects/NoiseReduction.h"
+#include "effects/PhonoFilter.h"
+#include "effects/Biquad.h"
+#include "fft/RealFft.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <vector>
+
+using namespace audiocore;
+
+namespace {
+
+std::vector<float> Sine(double frequency, int rate, std::size_t frames, int channels, double amplitude)
+{
+    std::vector<float> samples(frames * std::size_t(channels));
+    for (std::size_t i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            samples[i * std::size_t(channels) + std::size_t(c)] =
+                float(amplitude * std::sin(2.0 * std::numbers::pi * frequency * double(i) / rate));
+    return samples;
+}
+
+// The RMS level in decibels of one channel from frame `from` on.
+double LevelDb(const std::vector<float>& samples, int channels, int channel, std::size_t from)
+{
+    double sum = 0.0;
+    std::size_t count = 0;
+    for (std::size_t i = from * std::size_t(channels) + std::size_t(channel); i < samples.size();
+         i += std::size_t(channels), ++count)
+        sum += double(samples[i]) * samples[i];
+    return 10.0 * std::log10(sum / double(count));
+}
+
+std::vector<float> RunWhole(EffectRunner& runner, std::vector<float> samples)
+{
+    std::vector<float> out;
+    bool replaced = false;
+    EXPECT_EQ(runner.Process(samples, out, replaced), RunStatus::Ok);
+    if (replaced)
+        samples = out;
+    EXPECT_EQ(runner.Flush(out), RunStatus::Ok);
+    samples.insert(samples.end(), out.begin(), out.end());
+    return samples;
+}
+
+// The RIAA playback curve at 100 Hz, 1 kHz and 10 kHz, measured on sines
+// at every usual rate (both channels alike).
+TEST(PhonoFilter, FollowsTheRiaaCurveAtEveryRate)
+{
+    for (int rate : {44100, 48000, 88200, 96000, 192000}) {
+        for (auto [frequency, expected] : {std::pair{100.0, 13.09}, {1000.0, 0.0}, {10000.0, -13.73}}) {
+            EffectRunner runner(std::make_unique<PhonoFilter>());
+            ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+            const std::size_t frames = std::size_t(rate);
+            const auto output = RunWhole(runner, Sine(frequency, rate, frames, 2, 0.1));
+            const double input = LevelDb(Sine(frequency, rate, frames, 1, 0.1), 1, 0, 0);
+            for (int c = 0; c < 2; ++c)
+                EXPECT_NEAR(LevelDb(output, 2, c, frames / 2) - input, expected, 0.05)
+                    << rate << " Hz, " << frequency << " Hz, channel " << c;
+        }
+    }
+}
+
+// The whole band, from the design: the table rates within 0.02 dB, any
+// other rate within the curve's own tolerance of 0.3 dB.
+TEST(PhonoFilter, DesignStaysOnTheCurveFrom20HzTo20kHz)
+{
+    for (int rate : {32000, 44100, 48000, 50000, 64000, 88200, 96000, 176400, 192000}) {
+        PhonoFilter filter;
+        ASSERT_TRUE(filter.Configure(rate, 1));
+        const double tolerance = (rate == 50000 || rate == 64000) ? 0.3 : 0.02;
+        const double top = std::min(20000.0, 0.45 * rate);
+        double worst = 0.0;
+        for (int i = 0; i <= 300; ++i) {
+            const double f = 20.0 * std::pow(top / 20.0, i / 300.0);
+            worst = std::max(worst, std::abs(filter.ResponseDecibels(f) - PhonoFilter::CurveDecibels(f)));
+        }
+        EXPECT_LT(worst, tolerance) << rate;
+        EXPECT_NEAR(filter.ResponseDecibels(1000.0), 0.0, 1e-9);
+    }
+}
+
+TEST(PhonoFilter, GainMovesTheWholeCurve)
+{
+    EffectRunner runner(std::make_unique<PhonoFilter>());
+    ASSERT_EQ(runner.Init(44100, 1), RunStatus::Ok);
+    ASSERT_TRUE(runner.GetEffect().SetParameter(PhonoFilter::Gain, -6.0f));
+    const auto output = RunWhole(runner, Sine(1000.0, 44100, 44100, 1, 0.1));
+    EXPECT_NEAR(LevelDb(output, 1, 0, 22050) - LevelDb(Sine(1000.0, 44100, 44100, 1, 0.1), 1, 0, 0), -6.0, 0.05);
+}
+
+} // namespace
+
+namespace {
+
+// Music-like material: plucked notes (decaying harmonics) over each other.
+std::vector<float> Plucks(int rate, std::size_t frames, int channels, unsigned seed = 3)
+{
+    std::vector<float> samples(frames * std::size_t(channels), 0.0f);
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> pitch(110.0, 880.0);
+    for (std::size_t onset = 0; onset < frames; onset += std::size_t(rate / 5)) {
+        const double f0 = pitch(random);
+        for (std::size_t i = onset; i < frames; ++i) {
+            const double t = double(i - onset) / rate;
+            double value = 0.0;
+            for (int h = 1; h <= 6; ++h)
+                value += std::sin(2.0 * std::numbers::pi * f0 * h * t) * std::exp(-t * (2.0 + h)) / h;
+            for (int c = 0; c < channels; ++c)
+                samples[i * std::size_t(channels) + std::size_t(c)] += float(0.08 * value * (c ? 0.8 : 1.0));
+        }
+    }
+    return samples;
+}
+
+// Clicks of 1 to 20 samples, four a second, of random sign and size.
+std::vector<float> WithClicks(std::vector<float> samples, int rate, int channels, std::size_t shortest,
+                              std::size_t longest, double perSecond, double size, unsigned seed = 11)
+{
+    std::mt19937 random(seed);
+    const std::size_t frames = samples.size() / std::size_t(channels);
+    std::uniform_int_distribution<std::size_t> where(0, frames - 64), length(shortest, longest);
+    std::uniform_real_distribution<double> amplitude(0.3 * size, size);
+    const auto count = std::size_t(perSecond * double(frames) / rate);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t at = where(random), len = length(random);
+        const double a = amplitude(random) * (random() % 2 ? 1.0 : -1.0);
+        for (std::size_t i = 0; i < len; ++i)
+            for (int c = 0; c < channels; ++c)
+                samples[(at + i) * std::size_t(channels) + std::size_t(c)] +=
+                    float(a * std::sin(std::numbers::pi * (double(i) + 0.5) / double(len)));
+    }
+    return samples;
+}
+
+double SnrDb(const std::vector<float>& clean, const std::vector<float>& processed)
+{
+    double signal = 0.0, noise = 0.0;
+    for (std::size_t i = 0; i < clean.size(); ++i) {
+        signal += double(clean[i]) * clean[i];
+        noise += (double(processed[i]) - clean[i]) * (double(processed[i]) - clean[i]);
+    }
+    return 10.0 * std::log10(signal / std::max(noise, 1e-30));
+}
+
+std::vector<float> RunInBlocks(EffectRunner& runner, const std::vector<float>& input, std::size_t frames)
+{
+    std::vector<float> output, out;
+    const std::size_t step = frames * std::size_t(runner.Channels());
+    for (std::size_t first = 0; first < input.size(); first += step) {
+        std::vector<float> block(input.begin() + std::ptrdiff_t(first),
+                                 input.begin() + std::ptrdiff_t(std::min(input.size(), first + step)));
+        bool replaced = false;
+        EXPECT_EQ(runner.Process(block, out, replaced), RunStatus::Ok);
+        const auto& produced = replaced ? out : block;
+        output.insert(output.end(), produced.begin(), produced.end());
+    }
+    EXPECT_EQ(runner.Flush(out), RunStatus::Ok);
+    output.insert(output.end(), out.begin(), out.end());
+    return output;
+}
+
+TEST(ClickFilter, RepairsClicksAndLeavesCleanMusicAlone)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 4 * rate, 2);
+    const auto clicked = WithClicks(clean, rate, 2, 1, 20, 4.0, 0.3);
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.5f));
+    const auto repaired = RunInBlocks(runner, clicked, 16384);
+    ASSERT_EQ(repaired.size(), clean.size());
+    const double before = SnrDb(clean, clicked), after = SnrDb(clean, repaired);
+    EXPECT_GT(after - before, 15.0) << before << " -> " << after;
+
+    runner.Reset();
+    const auto untouched = RunInBlocks(runner, clean, 4096);
+    EXPECT_GT(SnrDb(clean, untouched), 40.0);
+}
+
+TEST(ClickFilter, DecracklingRemovesManySmallShortClicks)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 3 * rate, 1, 5);
+    const auto crackled = WithClicks(clean, rate, 1, 1, 3, 300.0, 0.05, 17);
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.0f));
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, 0.6f));
+    const auto repaired = RunInBlocks(runner, crackled, 1000);
+    const double before = SnrDb(clean, crackled), after = SnrDb(clean, repaired);
+    EXPECT_GT(after - before, 8.0) << before << " -> " << after;
+}
+
+// The Interpolate command: a range of up to a tenth of a second, rebuilt
+// from the window around it, on the masked channels only.
+TEST(ClickFilter, InterpolatesAGivenRangeOnTheMaskedChannels)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 10 * 441, 2, 9);
+    for (auto [first, end] : {std::pair<std::size_t, std::size_t>{2000, 2001}, {1980, 2020}, {1800, 2241}}) {
+        auto damaged = clean;
+        for (std::size_t i = first; i < end; ++i) {
+            damaged[2 * i] = 0.9f;
+            damaged[2 * i + 1] = -0.9f;
+        }
+        ASSERT_TRUE(ClickFilter::InterpolateFrames(damaged, 2, first, end, 1));
+        double error = 0.0, energy = 0.0;
+        for (std::size_t i = first; i < end; ++i) {
+            error += std::pow(damaged[2 * i] - clean[2 * i], 2);
+            energy += std::pow(clean[2 * i], 2);
+            EXPECT_EQ(damaged[2 * i + 1], -0.9f);   // not in the mask
+        }
+        EXPECT_LT(error, 0.1 * energy + 1e-6) << first << " " << end;
+    }
+    std::vector<float> block(100, 0.0f);
+    EXPECT_FALSE(ClickFilter::InterpolateFrames(block, 2, 10, 10, 3));
+    EXPECT_FALSE(ClickFilter::InterpolateFrames(block, 2, 10, 51, 3));
+    EXPECT_FALSE(ClickFilter::InterpolateFrames(block, 3, 0, 1, 1));
+}
+
+} // namespace
+
+namespace {
+
+std::vector<float> WhiteNoise(std::size_t count, double rms, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::normal_distribution<float> normal(0.0f, float(rms));
+    std::vector<float> samples(count);
+    for (float& x : samples)
+        x = normal(random);
+    return samples;
+}
+
+// The noise analysis's average form: mean Hamming-windowed magnitude
+// (|X| x 2 / sqrt(N / 2)) of 2048-point frames a hop of 1024 apart.
+std::vector<float> AverageProfile(const std::vector<float>& mono)
+{
+    RealFft fft;
+    fft.setLength(2048);
+    std::vector<float> window(2048), buffer(2050), magnitudes(1025), profile(1025, 0.0f);
+    RealFft::fillWindow(1, window.data(), 2048, 1.0);
+    std::size_t frames = 0;
+    for (std::size_t at = 0; at + 2048 <= mono.size(); at += 1024, ++frames) {
+        for (std::size_t n = 0; n < 2048; ++n)
+            buffer[n] = mono[at + n] * window[n];
+        fft.transform(buffer.data());
+        fft.magnitudes(buffer.data(), magnitudes.data(), 1025);
+        for (std::size_t k = 0; k < 1025; ++k)
+            profile[k] += magnitudes[k];
+    }
+    for (float& value : profile)
+        value /= float(frames);
+    return profile;
+}
+
+// How much of the output is the tone (its level change in dB) and how
+// much noise is left (its level against the noise put in, in dB), over the
+// last half of the output.
+std::pair<double, double> ToneAndNoise(const std::vector<float>& output, const std::vector<float>& tone,
+                                       const std::vector<float>& noise)
+{
+    const std::size_t from = output.size() / 2;
+    double projection = 0.0, toneEnergy = 0.0;
+    for (std::size_t i = from; i < output.size(); ++i) {
+        projection += double(output[i]) * tone[i];
+        toneEnergy += double(tone[i]) * tone[i];
+    }
+    const double gain = projection / toneEnergy;
+    double left = 0.0, put = 0.0;
+    for (std::size_t i = from; i < output.size(); ++i) {
+        left += std::pow(output[i] - gain * tone[i], 2);
+        put += double(noise[i]) * noise[i];
+    }
+    return {20.0 * std::log10(gain), 10.0 * std::log10(left / put)};
+}
+
+TEST(NoiseReduction, LowersTheNoiseAndKeepsTheTone)
+{
+    const int rate = 44100;
+    const std::size_t frames = 6 * rate;
+    // A tone that comes and goes, as music does: a steady tone would be
+    // noise to an effect that follows the noise floor.
+    auto tone = Sine(1000.0, rate, frames, 1, 0.1);
+    for (std::size_t i = 0; i < frames; ++i)
+        if ((i / std::size_t(rate / 2)) % 2 == 1)
+            tone[i] = 0.0f;
+    const auto noise = WhiteNoise(frames, 0.003, 21);
+    std::vector<float> noisy(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        noisy[i] = tone[i] + noise[i];
+
+    // Following the noise floor itself, and from a profile of noise alone.
+    for (bool withProfile : {false, true}) {
+        auto effect = std::make_unique<NoiseReduction>();
+        if (withProfile) {
+            ASSERT_TRUE(effect->SetProfile(AverageProfile(WhiteNoise(rate, 0.003, 5))));
+        }
+        EffectRunner runner(std::move(effect));
+        ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+        ASSERT_TRUE(runner.GetEffect().SetParameter(NoiseReduction::Amount, 0.6f));
+        const auto output = RunInBlocks(runner, noisy, 16384);
+        ASSERT_EQ(output.size(), noisy.size());
+        const auto [toneDb, noiseDb] = ToneAndNoise(output, tone, noise);
+        EXPECT_NEAR(toneDb, 0.0, 0.5) << withProfile;
+        EXPECT_LT(noiseDb, -10.0) << withProfile;
+    }
+}
+
+TEST(NoiseReduction, AmountZeroChangesNothingAndBadProfilesAreRefused)
+{
+    const int rate = 44100;
+    const auto input = WhiteNoise(3 * 8192, 0.1, 3);
+    EffectRunner runner(std::make_unique<NoiseReduction>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    ASSERT_TRUE(runner.GetEffect().SetParameter(NoiseReduction::Amount, 0.0f));
+    const auto output = RunInBlocks(runner, input, 1000);
+    ASSERT_EQ(output.size(), input.size());
+    for (std::size_t i = 0; i < input.size(); ++i)
+        ASSERT_NEAR(output[i], input[i], 1e-5) << i;
+
+    auto& effect = static_cast<NoiseReduction&>(runner.GetEffect());
+    EXPECT_FALSE(effect.SetProfile(std::vector<float>(1024, 0.1f)));
+    std::vector<float> poisoned(1025, 0.1f);
+    poisoned[7] = std::nanf("");
+    EXPECT_FALSE(effect.SetProfile(poisoned));
+    poisoned[7] = -1.0f;
+    EXPECT_FALSE(effect.SetProfile(poisoned));
+    EXPECT_FALSE(effect.HasProfile());
+}
+
+} // namespace
+
+namespace {
+
+std::vector<float> Clipped(std::vector<float> samples, double share)
+{
+    float peak = 0.0f;
+    for (float x : samples)
+        peak = std::max(peak, std::fabs(x));
+    const auto level = float(peak * share);
+    for (float& x : samples)
+        x = std::clamp(x, -level, level);
+    return samples;
+}
+
+// Clipped at 30 % and 50 % of the peak: the rebuilt peaks come closer to
+// the original ones, and none stays below the level it was clipped at.
+TEST(Declipper, RebuildsClippedPeaksBeyondTheClipLevel)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 3 * rate, 2, 13);
+    for (double share : {0.3, 0.5}) {
+        const auto clipped = Clipped(clean, share);
+        EffectRunner runner(std::make_unique<Declipper>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        const auto rebuilt = RunInBlocks(runner, clipped, 16384);
+        ASSERT_EQ(rebuilt.size(), clean.size());
+        const double before = SnrDb(clean, clipped), after = SnrDb(clean, rebuilt);
+        EXPECT_GT(after - before, 3.0) << share << ": " << before << " -> " << after;
+        for (std::size_t i = 0; i < clipped.size(); ++i) {
+            if (clipped[i] != clean[i]) {
+                ASSERT_GE(std::fabs(rebuilt[i]), std::fabs(clipped[i]) - 1e-6f) << i;
+            }
+        }
+    }
+}
+
+TEST(Declipper, LeavesUnclippedAudioAlone)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 2 * rate, 1, 19);
+    EffectRunner runner(std::make_unique<Declipper>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 5000)), 50.0);
+}
+
+} // namespace
+
+namespace {
+
+// The power of one channel in a band, from one long FFT.
+double BandPower(const std::vector<float>& mono, int rate, double low, double high)
+{
+    const std::size_t n = 32768;
+    RealFft fft;
+    fft.setLength(n);
+    std::vector<float> buffer(n + 2, 0.0f);
+    std::copy(mono.end() - std::ptrdiff_t(n), mono.end(), buffer.begin());
+    fft.transform(buffer.data());
+    double sum = 0.0;
+    for (std::size_t k = std::size_t(low * n / rate); k <= std::size_t(high * n / rate); ++k)
+        sum += double(buffer[2 * k]) * buffer[2 * k] + double(buffer[2 * k + 1]) * buffer[2 * k + 1];
+    return sum;
+}
+
+// Music cut off at 8 kHz gets a band above the cutoff again, at about the
+// level the slope below it leads to, and nothing changes below.
+TEST(FrequencyRebirth, MakesTheLostBandAtTheSlopesLevel)
+{
+    const int rate = 44100;
+    // Rich material under the cutoff: plucks and a little noise, low-passed
+    // at 8 kHz.
+    std::vector<float> source = Plucks(rate, 2 * rate, 1, 23);
+    const auto noise = WhiteNoise(source.size(), 0.01, 29);
+    Biquad cut[4];
+    for (auto& section : cut) {
+        section.SetChannels(1);
+        section.SetCoefficients(BiquadCoefficients::LowPass(8000.0, 0.7071, rate));
+    }
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        double x = source[i] + noise[i];
+        for (auto& section : cut)
+            x = section.Run(x, 0);
+        source[i] = float(x);
+    }
+    EffectRunner runner(std::make_unique<FrequencyRebirth>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    ASSERT_TRUE(runner.GetEffect().SetParameter(FrequencyRebirth::Cutoff, 8000.0f));
+    ASSERT_TRUE(runner.GetEffect().SetParameter(FrequencyRebirth::Amount, 1.0f));
+    const auto output = RunInBlocks(runner, source, 4096);
+    const double below = BandPower(output, rate, 4000, 7000) / BandPower(source, rate, 4000, 7000);
+    EXPECT_NEAR(10.0 * std::log10(below), 0.0, 1.0);
+    const double madeDb = 10.0 * std::log10(BandPower(output, rate, 9000, 15000) / BandPower(output, rate, 4000, 7000));
+    const double lostDb = 10.0 * std::log10(BandPower(source, rate, 9000, 15000) / BandPower(source, rate, 4000, 7000));
+    EXPECT_GT(madeDb, lostDb + 15.0);
+    EXPECT_LT(madeDb, 3.0);
+    for (float x : output)
+        ASSERT_TRUE(std::isfinite(x));
+}
+
+} // namespace

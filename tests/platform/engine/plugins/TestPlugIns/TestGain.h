@@ -1,0 +1,21 @@
+#pragma once
+// The test DirectX plug-in: a DirectShow in-place gain filter, registered as
+// a DirectX audio plug-in, with a property page and IPersistStream. Tests set
+// and read its gain through ITestGain.
+#include <windows.h>
+#include <ole2.h>
+
+// {9C3B6F0E-2D7A-4B8E-9F41-6A5C3E2D1B07}
+inline constexpr CLSID CLSID_TestGainFilter = {0x9c3b6f0e, 0x2d7a, 0x4b8e, {0x9f, 0x41, 0x6a, 0x5c, 0x3e, 0x2d, 0x1b, 0x07}};
+// {9C3B6F0E-2D7A-4B8E-9F41-6A5C3E2D1B08}
+inline constexpr CLSID CLSID_TestGainPage = {0x9c3b6f0e, 0x2d7a, 0x4b8e, {0x9f, 0x41, 0x6a, 0x5c, 0x3e, 0x2d, 0x1b, 0x08}};
+// {9C3B6F0E-2D7A-4B8E-9F41-6A5C3E2D1B09}
+inline constexpr IID IID_ITestGain = {0x9c3b6f0e, 0x2d7a, 0x4b8e, {0x9f, 0x41, 0x6a, 0x5c, 0x3e, 0x2d, 0x1b, 0x09}};
+
+inline constexpr char kTestGainName[] = "Tarnwick Test Gain";
+
+struct ITestGain : IUnknown
+{
+    virtual HRESULT STDMETHODCALLTYPE SetGain(float gain) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetGain(float* gain) = 0;
+};

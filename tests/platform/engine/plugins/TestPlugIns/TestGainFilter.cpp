@@ -1,0 +1,344 @@
+// The test DirectX plug-in's filter, property page and server entry points.
+#include "TestGain.h"
+
+#include "classlib/com/ComObject.h"
+#include "classlib/com/ServerEntryPoints.h"
+#include "dshow/BaseFilter.h"
+#include "dshow/InputPin.h"
+#include "dshow/OutputPin.h"
+
+#include <ocidl.h>
+#include <olectl.h>
+#include <uuids.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The DirectX audio plug-in category the program's scanner reads.
+constexpr GUID kDirectXAudioEffects = {0xf3602b3f, 0x0592, 0x48df, {0xa4, 0xcd, 0x67, 0x47, 0x21, 0xe7, 0xeb, 0xeb}};
+constexpr char kStateTag[4] = {'T', 'G', 'N', '1'};
+
+class CTestGainFilter : public ComObjectRoot,
+                        public CBaseFilter,
+                        public ISpecifyPropertyPages,
+                        public IPersistStream,
+                        public ITestGain
+{
+public:
+    CTestGainFilter() : CBaseFilter(CLSID_TestGainFilter), m_input(this), m_output(this)
+    {
+        AddPin(&m_input);
+        AddPin(&m_output);
+    }
+
+    HRESULT FindInterface(REFIID iid, void** object)
+    {
+        if (iid == IID_ISpecifyPropertyPages)
+            return Answer(static_cast<ISpecifyPropertyPages*>(this), object);
+        if (iid == IID_IPersistStream)
+            return Answer(static_cast<IPersistStream*>(this), object);
+        if (iid == IID_ITestGain)
+            return Answer(static_cast<ITestGain*>(this), object);
+        return FindFilterInterface(iid, object);
+    }
+
+    // IPersist is shared by IBaseFilter and IPersistStream.
+    STDMETHODIMP GetClassID(CLSID* clsid) override { return CBaseFilter::GetClassID(clsid); }
+
+    // ISpecifyPropertyPages
+    STDMETHODIMP GetPages(CAUUID* pages) override
+    {
+        if (!pages)
+            return E_POINTER;
+        pages->pElems = static_cast<GUID*>(CoTaskMemAlloc(sizeof(GUID)));
+        if (!pages->pElems)
+            return E_OUTOFMEMORY;
+        pages->cElems = 1;
+        pages->pElems[0] = CLSID_TestGainPage;
+        return S_OK;
+    }
+
+    // IPersistStream: "TGN1" and the gain as a little-endian float.
+    STDMETHODIMP IsDirty() override { return m_dirty ? S_OK : S_FALSE; }
+    STDMETHODIMP Load(IStream* stream) override
+    {
+        if (!stream)
+            return E_POINTER;
+        char tag[4];
+        float gain;
+        ULONG read = 0;
+        if (FAILED(stream->Read(tag, 4, &read)) || read != 4 || std::memcmp(tag, kStateTag, 4) != 0)
+            return E_FAIL;
+        if (FAILED(stream->Read(&gain, sizeof gain, &read)) || read != sizeof gain || !(gain >= 0.0f && gain <= 16.0f))
+            return E_FAIL;
+        m_gain = gain;
+        m_dirty = false;
+        return S_OK;
+    }
+    STDMETHODIMP Save(IStream* stream, BOOL clearDirty) override
+    {
+        if (!stream)
+            return E_POINTER;
+        const float gain = m_gain;
+        HRESULT result = stream->Write(kStateTag, 4, nullptr);
+        if (SUCCEEDED(result))
+            result = stream->Write(&gain, sizeof gain, nullptr);
+        if (SUCCEEDED(result) && clearDirty)
+            m_dirty = false;
+        return result;
+    }
+    STDMETHODIMP GetSizeMax(ULARGE_INTEGER* size) override
+    {
+        if (!size)
+            return E_POINTER;
+        size->QuadPart = 8;
+        return S_OK;
+    }
+
+    // ITestGain
+    STDMETHODIMP SetGain(float gain) override
+    {
+        if (!(gain >= 0.0f && gain <= 16.0f))
+            return E_INVALIDARG;
+        m_gain = gain;
+        m_dirty = true;
+        return S_OK;
+    }
+    STDMETHODIMP GetGain(float* gain) override
+    {
+        if (!gain)
+            return E_POINTER;
+        *gain = m_gain;
+        return S_OK;
+    }
+
+private:
+    class InputPin : public CInputPin
+    {
+    public:
+        explicit InputPin(CTestGainFilter* owner) : CInputPin(owner, L"In"), m_owner(owner) {}
+        HRESULT CheckMediaType(const AM_MEDIA_TYPE& type) override
+        {
+            long rate;
+            int channels;
+            return ReadFloatAudio(type, &rate, &channels) ? S_OK : S_FALSE;
+        }
+
+    protected:
+        HRESULT OnReceive(IMediaSample* sample) override
+        {
+            BYTE* data = nullptr;
+            if (FAILED(sample->GetPointer(&data)))
+                return E_FAIL;
+            auto* samples = reinterpret_cast<float*>(data);
+            const long count = sample->GetActualDataLength() / long(sizeof(float));
+            const float gain = m_owner->m_gain;
+            for (long i = 0; i < count; ++i)
+                samples[i] *= gain;
+            return m_owner->m_output.DeliverSample(sample);
+        }
+        HRESULT OnEndOfStream() override { return m_owner->m_output.DeliverEndOfStream(); }
+        HRESULT OnBeginFlush() override { return m_owner->m_output.DeliverBeginFlush(); }
+        HRESULT OnEndFlush() override { return m_owner->m_output.DeliverEndFlush(); }
+
+    private:
+        CTestGainFilter* m_owner;
+    };
+
+    class OutputPin : public COutputPin
+    {
+    public:
+        explicit OutputPin(CTestGainFilter* owner) : COutputPin(owner, L"Out"), m_owner(owner) {}
+        HRESULT CheckMediaType(const AM_MEDIA_TYPE& type) override
+        {
+            long rate;
+            int channels;
+            const CBasePin& input = m_owner->m_input;
+            return input.IsConnected() && ReadFloatAudio(type, &rate, &channels) && rate == input.Rate() &&
+                           channels == input.Channels()
+                       ? S_OK
+                       : S_FALSE;
+        }
+        bool GetMediaType(int index, CMediaType& type) override
+        {
+            const CBasePin& input = m_owner->m_input;
+            return index == 0 && input.IsConnected() && type.CopyFrom(input.ConnectionType().Get());
+        }
+
+    private:
+        CTestGainFilter* m_owner;
+    };
+
+    InputPin m_input;
+    OutputPin m_output;
+    std::atomic<float> m_gain{1.0f};
+    std::atomic<bool> m_dirty{false};
+};
+
+// The property page: one edit box with the gain factor, applied on Apply.
+class CTestGainPage : public ComObjectRoot, public IPropertyPage
+{
+public:
+    HRESULT FindInterface(REFIID iid, void** object)
+    {
+        if (iid == IID_IPropertyPage)
+            return Answer(static_cast<IPropertyPage*>(this), object);
+        return E_NOINTERFACE;
+    }
+    ~CTestGainPage() override { Deactivate(); }
+
+    STDMETHODIMP SetPageSite(IPropertyPageSite* site) override
+    {
+        m_site = site;
+        return S_OK;
+    }
+    STDMETHODIMP Activate(HWND parent, LPCRECT rect, BOOL) override
+    {
+        if (!rect)
+            return E_POINTER;
+        m_window = CreateWindowExA(0, "STATIC", "Gain:", WS_CHILD | SS_LEFT, rect->left, rect->top,
+            rect->right - rect->left, rect->bottom - rect->top, parent, nullptr, nullptr, nullptr);
+        if (!m_window)
+            return E_FAIL;
+        m_edit = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 60, 0, 100, 22,
+                                 m_window, reinterpret_cast<HMENU>(100), nullptr, nullptr);
+        ShowGain();
+        return S_OK;
+    }
+    STDMETHODIMP Deactivate() override
+    {
+        if (m_window)
+            DestroyWindow(m_window);
+        m_window = m_edit = nullptr;
+        return S_OK;
+    }
+    STDMETHODIMP GetPageInfo(PROPPAGEINFO* info) override
+    {
+        if (!info)
+            return E_POINTER;
+        static const wchar_t title[] = L"Gain";
+        *info = {};
+        info->cb = sizeof(PROPPAGEINFO);
+        info->pszTitle = static_cast<LPOLESTR>(CoTaskMemAlloc(sizeof title));
+        if (info->pszTitle)
+            std::memcpy(info->pszTitle, title, sizeof title);
+        info->size = {170, 30};
+        return S_OK;
+    }
+    STDMETHODIMP SetObjects(ULONG count, IUnknown** objects) override
+    {
+        m_gain.Release();
+        if (count && objects && objects[0])
+            objects[0]->QueryInterface(IID_ITestGain, reinterpret_cast<void**>(&m_gain));
+        ShowGain();
+        return S_OK;
+    }
+    STDMETHODIMP Show(UINT command) override
+    {
+        if (m_window)
+            ShowWindow(m_window, int(command));
+        return S_OK;
+    }
+    STDMETHODIMP Move(LPCRECT rect) override
+    {
+        if (m_window && rect)
+            MoveWindow(m_window, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, TRUE);
+        return S_OK;
+    }
+    STDMETHODIMP IsPageDirty() override { return S_OK; }
+    STDMETHODIMP Apply() override
+    {
+        if (!m_gain || !m_edit)
+            return S_OK;
+        char text[64] = {};
+        GetWindowTextA(m_edit, text, sizeof text);
+        char* end = nullptr;
+        const float gain = std::strtof(text, &end);
+        if (end == text)
+            return E_INVALIDARG;
+        return m_gain->SetGain(gain);
+    }
+    STDMETHODIMP Help(LPCOLESTR) override { return E_NOTIMPL; }
+    STDMETHODIMP TranslateAccelerator(MSG*) override { return S_FALSE; }
+
+private:
+    void ShowGain()
+    {
+        float gain = 0.0f;
+        if (!m_edit || !m_gain || FAILED(m_gain->GetGain(&gain)))
+            return;
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", double(gain));
+        SetWindowTextA(m_edit, text);
+    }
+
+    CComPtr<IPropertyPageSite> m_site;
+    CComPtr<ITestGain> m_gain;
+    HWND m_window = nullptr;
+    HWND m_edit = nullptr;
+};
+
+const ServerClass kClasses[] = {
+    {&CLSID_TestGainFilter, nullptr, nullptr, kTestGainName, "Both", &ComObject<CTestGainFilter>::Create},
+    {&CLSID_TestGainPage, nullptr, nullptr, "Tarnwick Test Gain Page", "Both", &ComObject<CTestGainPage>::Create},
+};
+
+// Registration also lists the filter in the DirectX audio plug-in category
+// through the system's filter mapper, as a plug-in's installer does.
+class CTestGainModule : public CServerModule
+{
+public:
+    using CServerModule::CServerModule;
+
+    HRESULT RegisterServer()
+    {
+        HRESULT result = CServerModule::RegisterServer();
+        if (FAILED(result))
+            return result;
+        const bool com = SUCCEEDED(CoInitialize(nullptr));
+        {
+            CComPtr<IFilterMapper2> mapper;
+            result = mapper.CoCreateInstance(CLSID_FilterMapper2, nullptr, CLSCTX_INPROC_SERVER);
+            if (SUCCEEDED(result)) {
+                REGPINTYPES types = {&MEDIATYPE_Audio, &MEDIASUBTYPE_IEEE_FLOAT};
+                REGFILTERPINS2 pins[2] = {};
+                pins[0].nMediaTypes = pins[1].nMediaTypes = 1;
+                pins[0].lpMediaType = pins[1].lpMediaType = &types;
+                pins[1].dwFlags = REG_PINFLAG_B_OUTPUT;
+                REGFILTER2 filter = {};
+                filter.dwVersion = 2;
+                filter.dwMerit = MERIT_DO_NOT_USE;
+                filter.cPins2 = 2;
+                filter.rgPins2 = pins;
+                result = mapper->RegisterFilter(CLSID_TestGainFilter, L"Tarnwick Test Gain", nullptr,
+                                                &kDirectXAudioEffects, nullptr, &filter);
+            }
+        }
+        if (com)
+            CoUninitialize();
+        return result;
+    }
+
+    HRESULT UnregisterServer()
+    {
+        const bool com = SUCCEEDED(CoInitialize(nullptr));
+        {
+            CComPtr<IFilterMapper2> mapper;
+            if (SUCCEEDED(mapper.CoCreateInstance(CLSID_FilterMapper2, nullptr, CLSCTX_INPROC_SERVER)))
+                mapper->UnregisterFilter(&kDirectXAudioEffects, nullptr, CLSID_TestGainFilter);
+        }
+        if (com)
+            CoUninitialize();
+        return CServerModule::UnregisterServer();
+    }
+};
+
+CTestGainModule g_module(kClasses);
+
+} // namespace
+
+SERVER_DLL_ENTRY_POINTS(g_module)

@@ -1,0 +1,377 @@
+// The plug-in wrapper transforms through COM, as the program and its effect
+// chains use them: the VST host transform over the test VST plug-ins and the
+// DirectX wrapper over the test DirectShow filter.
+#include "EngineServerSupport.h"
+#include "TestGain.h"
+#include "TestSupport.h"
+#include "classlib/com/ComBSTR.h"
+#include "plugins/VstEditorPage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+using namespace engine_test;
+
+namespace {
+
+std::string BinFolder()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder = path;
+    return folder.substr(0, folder.find_last_of('\\') + 1);
+}
+
+CComBSTR PlugInPath(const char* name)
+{
+    return CComBSTR((BinFolder() + name + ".dll").c_str());
+}
+
+// Frames of (0.5, -0.25).
+std::vector<float> Stereo(size_t frames)
+{
+    std::vector<float> samples(frames * 2);
+    for (size_t i = 0; i < frames; ++i) {
+        samples[2 * i] = 0.5f;
+        samples[2 * i + 1] = -0.25f;
+    }
+    return samples;
+}
+
+// Everything the transform hands out for the samples: each block's result
+// (in place or replaced), then the tail.
+HRESULT RunThrough(IAudioTransform* transform, const std::vector<float>& samples, std::vector<float>& out)
+{
+    out.clear();
+    FloatBlock block(samples);
+    SAFEARRAY* replaced = nullptr;
+    HRESULT result = transform->Process(&block.array, &replaced);
+    if (FAILED(result))
+        return result;
+    auto append = [&](SAFEARRAY* array) {
+        float* data = nullptr;
+        SafeArrayAccessData(array, reinterpret_cast<void**>(&data));
+        out.insert(out.end(), data, data + array->rgsabound[0].cElements);
+        SafeArrayUnaccessData(array);
+    };
+    if (replaced) {
+        append(replaced);
+        SafeArrayDestroy(replaced);
+    } else {
+        append(block.array);
+    }
+    SAFEARRAY* tail = nullptr;
+    if (FAILED(result = transform->Flush(&tail)))
+        return result;
+    if (tail) {
+        append(tail);
+        SafeArrayDestroy(tail);
+    }
+    return S_OK;
+}
+
+std::string TempPath(const char* name)
+{
+    char folder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    return std::string(folder) + name;
+}
+
+std::vector<std::uint8_t> FileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+CComPtr<IStream> MemoryStream()
+{
+    CComPtr<IStream> stream;
+    CreateStreamOnHGlobal(nullptr, TRUE, &stream);
+    return stream;
+}
+
+void Rewind(IStream* stream)
+{
+    LARGE_INTEGER zero{};
+    stream->Seek(zero, STREAM_SEEK_SET, nullptr);
+}
+
+std::vector<std::uint8_t> StreamBytes(IStream* stream)
+{
+    STATSTG status{};
+    stream->Stat(&status, STATFLAG_NONAME);
+    std::vector<std::uint8_t> bytes(size_t(status.cbSize.QuadPart));
+    Rewind(stream);
+    ULONG read = 0;
+    stream->Read(bytes.data(), ULONG(bytes.size()), &read);
+    Rewind(stream);
+    return bytes;
+}
+
+std::wstring ErrorText()
+{
+    CComPtr<IErrorInfo> info;
+    if (GetErrorInfo(0, &info) != S_OK || !info)
+        return {};
+    CComBSTR text;
+    info->GetDescription(&text);
+    return std::wstring(text.View());
+}
+
+struct VstTransform
+{
+    CComPtr<IAudioTransform> transform = Create<IAudioTransform>(CLSID_VstTransform);
+    CComPtr<IVstPlugIn> plugIn;
+    VstTransform()
+    {
+        if (transform)
+            transform.QueryInterface(&plugIn);
+    }
+};
+
+TEST(VstTransform, LoadsProcessesAndSwitchesPrograms)
+{
+    testing_support::ComApartment apartment;
+    VstTransform vst;
+    ASSERT_TRUE(vst.plugIn);
+    ASSERT_EQ(vst.plugIn->LoadPlugIn(PlugInPath("VstGainPan")), S_OK);
+    int count = 0;
+    ASSERT_EQ(vst.plugIn->GetProgramCount(&count), S_OK);
+    EXPECT_EQ(count, 3);
+    CComBSTR name;
+    ASSERT_EQ(vst.plugIn->GetProgramName(1, &name), S_OK);
+    EXPECT_STREQ(name, L"Half Left");
+    CComBSTR effectName;
+    ASSERT_EQ(vst.transform->GetName(&effectName), S_OK);
+    EXPECT_STREQ(effectName, L"Test Gain/Pan");
+
+    ASSERT_EQ(vst.transform->Init(44100, 2), S_OK);
+    ASSERT_EQ(vst.transform->Reset(), S_OK);
+    ASSERT_EQ(vst.plugIn->SetProgram(1), S_OK);
+    std::vector<float> out;
+    ASSERT_EQ(RunThrough(vst.transform, Stereo(5000), out), S_OK);
+    ASSERT_EQ(out.size(), 10000u);
+    for (size_t i = 0; i < 5000; ++i) {
+        ASSERT_FLOAT_EQ(out[2 * i], 0.25f);
+        ASSERT_FLOAT_EQ(out[2 * i + 1], 0.0f);
+    }
+}
+
+// Saving a program and a bank through the plug-in interface and loading
+// them back leaves files of the same bytes; a damaged file fails.
+TEST(VstTransform, ProgramAndBankFilesThroughThePlugInInterface)
+{
+    testing_support::ComApartment apartment;
+    VstTransform vst;
+    ASSERT_TRUE(vst.plugIn);
+    ASSERT_EQ(vst.plugIn->LoadPlugIn(PlugInPath("VstGainPanParameters")), S_OK);
+    const std::string fxpPath = TempPath("tarnwick-wrapper.fxp"), fxbPath = TempPath("tarnwick-wrapper.fxb");
+    const CComBSTR fxp(fxpPath.c_str()), fxb(fxbPath.c_str());
+    ASSERT_EQ(vst.plugIn->SetProgram(2), S_OK);
+    ASSERT_EQ(vst.plugIn->SetProgramName(CComBSTR(L"Renamed")), S_OK);
+    ASSERT_EQ(vst.plugIn->SaveProgram(fxp), S_OK);
+    ASSERT_EQ(vst.plugIn->SaveBank(fxb), S_OK);
+    const auto program = FileBytes(fxpPath);
+    const auto bank = FileBytes(fxbPath);
+    ASSERT_EQ(vst.plugIn->SetProgram(0), S_OK);
+    ASSERT_EQ(vst.plugIn->LoadProgram(fxp), S_OK);
+    ASSERT_EQ(vst.plugIn->LoadBank(fxb), S_OK);
+    ASSERT_EQ(vst.plugIn->SaveProgram(fxp), S_OK);
+    ASSERT_EQ(vst.plugIn->SaveBank(fxb), S_OK);
+    EXPECT_EQ(FileBytes(fxpPath), program);
+    EXPECT_EQ(FileBytes(fxbPath), bank);
+    EXPECT_NE(vst.plugIn->LoadBank(fxp), S_OK);
+    EXPECT_NE(vst.plugIn->LoadProgram(CComBSTR(TempPath("tarnwick-missing.fxp").c_str())), S_OK);
+    DeleteFileA(fxpPath.c_str());
+    DeleteFileA(fxbPath.c_str());
+}
+
+// The saved state names the library in a 260-byte field and carries the
+// plug-in's settings; a fresh transform loads the library from it.
+TEST(VstTransform, StateRecreatesThePlugIn)
+{
+    testing_support::ComApartment apartment;
+    VstTransform first;
+    ASSERT_TRUE(first.plugIn);
+    const CComBSTR path = PlugInPath("VstGainPan");
+    ASSERT_EQ(first.plugIn->LoadPlugIn(path), S_OK);
+    ASSERT_EQ(first.plugIn->SetProgram(2), S_OK);
+    auto stream = MemoryStream();
+    ASSERT_EQ(first.transform->SaveState(stream), S_OK);
+    const auto bytes = StreamBytes(stream);
+    ASSERT_GT(bytes.size(), 260u + 8u);
+    const std::string pathText = BinFolder() + "VstGainPan.dll";
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data())), pathText);
+    for (size_t i = pathText.size(); i < 260; ++i)
+        ASSERT_EQ(bytes[i], 0) << i;
+    EXPECT_EQ(std::string(bytes.begin() + 260, bytes.begin() + 264), "CcnK");
+
+    VstTransform second;
+    ASSERT_EQ(second.transform->LoadState(stream), S_OK);
+    ASSERT_EQ(second.transform->Init(44100, 2), S_OK);
+    std::vector<float> out;
+    ASSERT_EQ(RunThrough(second.transform, Stereo(100), out), S_OK);
+    ASSERT_EQ(out.size(), 200u);
+    EXPECT_FLOAT_EQ(out[0], 0.0f);
+    EXPECT_FLOAT_EQ(out[1], -0.5f);
+
+    // A path alone loads the library with its own settings; a field without
+    // its NUL is refused.
+    auto pathOnly = MemoryStream();
+    pathOnly->Write(bytes.data(), 260, nullptr);
+    Rewind(pathOnly);
+    VstTransform third;
+    EXPECT_EQ(third.transform->LoadState(pathOnly), S_OK);
+    int count = 0;
+    third.plugIn->GetProgramCount(&count);
+    EXPECT_EQ(count, 3);
+    auto damaged = MemoryStream();
+    const std::vector<char> full(260, 'x');
+    damaged->Write(full.data(), 260, nullptr);
+    Rewind(damaged);
+    VstTransform fourth;
+    EXPECT_EQ(fourth.transform->LoadState(damaged), E_INVALIDARG);
+}
+
+// The property page is the plug-in's editor, opened inside the page.
+TEST(VstTransform, EditorIsThePropertyPage)
+{
+    testing_support::ComApartment apartment;
+    VstTransform vst;
+    ASSERT_TRUE(vst.plugIn);
+    ASSERT_EQ(vst.plugIn->LoadPlugIn(PlugInPath("VstGainPan")), S_OK);
+    CAUUID pages{};
+    ASSERT_EQ(vst.transform->GetPages(&pages), S_OK);
+    ASSERT_EQ(pages.cElems, 1u);
+    const CLSID pageClass = pages.pElems[0];
+    CoTaskMemFree(pages.pElems);
+    EXPECT_EQ(pageClass, CLSID_VstEditorPage);
+
+    CComPtr<IPropertyPage> page;
+    ASSERT_EQ(CoCreateInstance(pageClass, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage,
+                               reinterpret_cast<void**>(&page)),
+              S_OK);
+    IUnknown* objects[] = {vst.transform};
+    ASSERT_EQ(page->SetObjects(1, objects), S_OK);
+    PROPPAGEINFO info{};
+    ASSERT_EQ(page->GetPageInfo(&info), S_OK);
+    CoTaskMemFree(info.pszTitle);
+    EXPECT_EQ(info.size.cx, 220);
+    EXPECT_EQ(info.size.cy, 70);
+    HWND dialog = CreateWindowExA(0, "STATIC", "effect", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr,
+                                  nullptr, nullptr);
+    const RECT rect = {10, 10, 230, 80};
+    ASSERT_EQ(page->Activate(dialog, &rect, TRUE), S_OK);
+    ASSERT_EQ(page->Show(SW_SHOW), S_OK);
+    HWND pageWindow = GetWindow(dialog, GW_CHILD);
+    ASSERT_TRUE(pageWindow);
+    HWND editor = FindWindowExA(pageWindow, nullptr, "TarnwickTestGainPanEditor", nullptr);
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(GetWindowLongA(editor, GWL_STYLE) & WS_VISIBLE);
+    ASSERT_EQ(page->Deactivate(), S_OK);
+    EXPECT_FALSE(IsWindow(editor));
+    page->SetObjects(0, nullptr);
+    DestroyWindow(dialog);
+}
+
+// A plug-in that crashes while processing fails the call with a message and
+// leaves this process running.
+TEST(VstTransform, PlugInThatCrashesFailsWithAMessage)
+{
+    testing_support::ComApartment apartment;
+    VstTransform vst;
+    ASSERT_TRUE(vst.plugIn);
+    ASSERT_EQ(vst.plugIn->LoadPlugIn(PlugInPath("VstFaultyCrash")), S_OK);
+    ASSERT_EQ(vst.transform->Init(44100, 2), S_OK);
+    std::vector<float> out;
+    EXPECT_EQ(RunThrough(vst.transform, Stereo(100), out), E_ABORT);
+    EXPECT_NE(ErrorText().find(L"crashed"), std::wstring::npos);
+    EXPECT_TRUE(FAILED(vst.plugIn->SetProgram(0)));
+    EXPECT_TRUE(FAILED(vst.plugIn->LoadPlugIn(PlugInPath("NoSuchPlugIn"))));
+}
+
+CComPtr<IBaseFilter> TestGain(float gain)
+{
+    auto filter = Create<IBaseFilter>(CLSID_TestGainFilter);
+    CComPtr<ITestGain> setup;
+    if (filter && SUCCEEDED(filter->QueryInterface(IID_ITestGain, reinterpret_cast<void**>(&setup))))
+        setup->SetGain(gain);
+    return filter;
+}
+
+float GainOf(IUnknown* filter)
+{
+    CComPtr<ITestGain> setup;
+    float gain = -1.0f;
+    if (filter && SUCCEEDED(filter->QueryInterface(IID_ITestGain, reinterpret_cast<void**>(&setup))))
+        setup->GetGain(&gain);
+    return gain;
+}
+
+// The wrapper runs the filter on every block; its state starts with the
+// filter's class identifier and re-creates the filter, settings included, in
+// a fresh wrapper; its pages are the filter's and edit the filter.
+TEST(DirectXTransform, ProcessesThroughTheFilterAndReloadsItFromState)
+{
+    testing_support::ComApartment apartment;
+    auto filter = TestGain(0.5f);
+    ASSERT_TRUE(filter);
+    auto transform = Create<IAudioTransform>(CLSID_DirectXTransform);
+    CComPtr<IDirectXTransformSetup> setup;
+    ASSERT_TRUE(transform && SUCCEEDED(transform.QueryInterface(&setup)));
+    ASSERT_EQ(setup->SetFilter(filter, CLSID_TestGainFilter), S_OK);
+    ASSERT_EQ(transform->Init(44100, 2), S_OK);
+    std::vector<float> out;
+    ASSERT_EQ(RunThrough(transform, Stereo(6000), out), S_OK);
+    ASSERT_EQ(out.size(), 12000u);
+    for (size_t i = 0; i < 6000; ++i) {
+        ASSERT_FLOAT_EQ(out[2 * i], 0.25f);
+        ASSERT_FLOAT_EQ(out[2 * i + 1], -0.125f);
+    }
+    CComBSTR name;
+    ASSERT_EQ(transform->GetName(&name), S_OK);
+    EXPECT_STREQ(name, L"Tarnwick Test Gain");
+
+    CAUUID pages{};
+    ASSERT_EQ(transform->GetPages(&pages), S_OK);
+    ASSERT_EQ(pages.cElems, 1u);
+    EXPECT_EQ(pages.pElems[0], CLSID_TestGainPage);
+    CoTaskMemFree(pages.pElems);
+    CComPtr<IPropertyPageTarget> target;
+    ASSERT_TRUE(SUCCEEDED(transform.QueryInterface(&target)));
+    CComPtr<IUnknown> edited;
+    ASSERT_EQ(target->GetTarget(&edited), S_OK);
+    EXPECT_FLOAT_EQ(GainOf(edited), 0.5f);
+
+    auto stream = MemoryStream();
+    ASSERT_EQ(transform->SaveState(stream), S_OK);
+    const auto bytes = StreamBytes(stream);
+    ASSERT_GE(bytes.size(), 16u);
+    EXPECT_EQ(std::memcmp(bytes.data(), &CLSID_TestGainFilter, 16), 0);
+
+    auto fresh = Create<IAudioTransform>(CLSID_DirectXTransform);
+    ASSERT_TRUE(fresh);
+    ASSERT_EQ(fresh->LoadState(stream), S_OK);
+    CComPtr<IPropertyPageTarget> freshTarget;
+    ASSERT_TRUE(SUCCEEDED(fresh.QueryInterface(&freshTarget)));
+    CComPtr<IUnknown> recreated;
+    ASSERT_EQ(freshTarget->GetTarget(&recreated), S_OK);
+    EXPECT_NE(recreated.p, edited.p);
+    EXPECT_FLOAT_EQ(GainOf(recreated), 0.5f);
+    ASSERT_EQ(fresh->Init(44100, 2), S_OK);
+    ASSERT_EQ(RunThrough(fresh, Stereo(10), out), S_OK);
+    ASSERT_EQ(out.size(), 20u);
+    EXPECT_FLOAT_EQ(out[0], 0.25f);
+
+    // A state without a class identifier is refused.
+    auto empty = MemoryStream();
+    auto other = Create<IAudioTransform>(CLSID_DirectXTransform);
+    EXPECT_EQ(other->LoadState(empty), E_INVALIDARG);
+}
+
+} // namespace
