@@ -61,15 +61,6 @@ void Click(POINT screen)
     MouseUp();
 }
 
-void PressKey(WORD key)
-{
-    INPUT inputs[2] = {};
-    inputs[0].type = inputs[1].type = INPUT_KEYBOARD;
-    inputs[0].ki.wVk = inputs[1].ki.wVk = key;
-    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, inputs, sizeof inputs[0]);
-    Pump();
-}
 
 POINT ButtonCentre(CVaroToolBar& bar, int index)
 {
@@ -90,9 +81,11 @@ POINT GripperPoint(CVaroToolBar& bar)
 void DemoFrameTest::SetUp()
 {
     frame = new CBarsDemoFrame;
-    ASSERT_TRUE(frame->CreateDemo({40, 40, 680, 440}));
-    frame->SetForegroundWindow();
-    frame->SetFocus();
+    // A frame without caption: hiding a captioned window waits for a window
+    // manager that the test display does not run.
+    ASSERT_TRUE(frame->CreateDemo({40, 40, 680, 440}, WS_POPUP | WS_CLIPCHILDREN));
+    // Above the windows of other programs on the display, so that the mouse reaches it.
+    frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     MoveMouse({5, 5});
     Pump(100);
 }
@@ -103,6 +96,17 @@ void DemoFrameTest::CloseMenus()
         popup->DestroyWindow();
         Pump(20);
     }
+}
+
+void DemoFrameTest::PressKey(WORD key)
+{
+    HWND focus = GetFocus();
+    if (!focus || (focus != frame->m_hWnd && !IsChild(frame->m_hWnd, focus)))
+        focus = frame->m_hWnd;
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageA(focus, WM_KEYDOWN, key, scan | 1);
+    PostMessageA(focus, WM_KEYUP, key, scan | 1 | 0xC0000000);
+    Pump();
 }
 
 void DemoFrameTest::TearDown()

@@ -20,7 +20,6 @@ void MoveMouse(POINT screen);
 void Click(POINT screen);
 void MouseDown(POINT screen);
 void MouseUp();
-void PressKey(WORD key);
 
 // The centre of a button on the screen.
 POINT ButtonCentre(CVaroToolBar& bar, int index);
@@ -37,6 +36,9 @@ protected:
     void TearDown() override;
     // Closes every open popup menu.
     void CloseMenus();
+    // A key press posted to the window with the keyboard focus (the frame
+    // when the focus lies elsewhere), as the keyboard would deliver it.
+    void PressKey(WORD key);
 
     CBarsDemoFrame* frame = nullptr;
 };

@@ -156,7 +156,7 @@ TEST_F(ChevronTest, NarrowRowShrinksTheLastBarAndHidesItsButtons)
 
     // The row becomes shorter than both bars: the last bar gives up room first.
     const RECT fileRect = file.GetRectInParent();
-    SetFrameWidth(fileRect.right - fileRect.left + 80 + 2 * GetSystemMetrics(SM_CXFRAME));
+    SetFrameWidth(fileRect.right - fileRect.left + 80);
     const RECT narrow = edit.GetRectInParent();
     EXPECT_LT(narrow.right - narrow.left, wide.right - wide.left);
     EXPECT_EQ(file.GetRectInParent().right - file.GetRectInParent().left, fileRect.right - fileRect.left);

@@ -20,9 +20,9 @@ BOOL CreateToolBar(CBarsDemoFrame& frame, CVaroToolBar& bar, UINT id, const char
 
 } // namespace
 
-BOOL CBarsDemoFrame::CreateDemo(const RECT& rect)
+BOOL CBarsDemoFrame::CreateDemo(const RECT& rect, DWORD style)
 {
-    if (!Create(nullptr, "Bars", WS_OVERLAPPEDWINDOW, rect, nullptr, MAKEINTRESOURCEA(IDR_DEMO_MENU)))
+    if (!Create(nullptr, "Bars", style, rect, nullptr, MAKEINTRESOURCEA(IDR_DEMO_MENU)))
         return FALSE;
     m_hMenuDefault = ::GetMenu(m_hWnd);
     if (!EnableDocking(VARO_CBRS_ALIGN_ANY) || !menuBar.Create(this, barStyle, IDR_DEMO_MENU_BAR))

@@ -15,7 +15,7 @@ class CBarsDemoFrame : public CVaroFrameWnd
 public:
     // Creates the frame at the screen rectangle and docks its bars: the menu
     // bar in the first row, the file and edit toolbars side by side in the second.
-    BOOL CreateDemo(const RECT& rect);
+    BOOL CreateDemo(const RECT& rect, DWORD style = WS_OVERLAPPEDWINDOW);
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
     CVaroMenuBar menuBar;
