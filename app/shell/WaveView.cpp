@@ -48,22 +48,55 @@ void CWaveView::OnSize(UINT nType, int cx, int cy)
 
 void CWaveView::OnDraw(CDC*) {}
 
-void CWaveView::OnUpdate(CView*, LPARAM lHint, CObject*)
+void CWaveView::OnUpdate(CView*, LPARAM lHint, CObject* pHint)
 {
     switch (lHint) {
     case HINT_TASK_STARTED:
         SetTimer(kTaskTimer, kTaskPollMs);
         ShowProgress();
         break;
-    case HINT_HISTORY_MOVED:
-    case HINT_PROPERTIES:
     case HINT_NEW_RECORDING:
-    case HINT_RANGE_REPLACED:
         ShowAudio();
         break;
+    case HINT_RANGE_REPLACED:
+        ShowChanges();   // first: the selection may lie beyond the old end
+        if (auto* pSection = dynamic_cast<CSectionHint*>(pHint))
+            Select(pSection->m_section);
+        break;
     default:
+        // The same recording, edited: the selection, cursor and zoom stay.
+        ShowChanges();
         break;
     }
+}
+
+CSection CWaveView::GetSelection() const
+{
+    LONGLONG nStart = 0, nEnd = 0;
+    if (m_display) {
+        m_display->get_SelectionStart(&nStart);
+        m_display->get_SelectionEnd(&nEnd);
+    }
+    return CSection(nStart, nEnd);
+}
+
+void CWaveView::Select(const CSection& section)
+{
+    if (!m_display)
+        return;
+    m_display->put_SelectionStart(section.m_nStart);
+    m_display->put_SelectionEnd(section.m_nEnd);
+}
+
+void CWaveView::ShowChanges()
+{
+    if (!m_display)
+        return;
+    // Asking the length makes the display take in the recording's new
+    // length and format at once.
+    LONGLONG nLength = 0;
+    m_display->get_Length(&nLength);
+    m_wndDisplay.Invalidate();
 }
 
 void CWaveView::ShowAudio()

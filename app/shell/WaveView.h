@@ -2,6 +2,7 @@
 // The view of a recording: the engine's waveform display showing the
 // document's audio object, and the poller of the document's running task.
 #include "EngineServices.h"
+#include "Section.h"
 #include "classlib/com/ComPtr.h"
 #include "classlib/docview/View.h"
 
@@ -15,6 +16,8 @@ public:
     CWaveView() = default;
 
     CAudioDoc* GetDocument() const;
+    // The display's selection.
+    CSection GetSelection() const;
 
     void OnDraw(CDC* pDC) override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
@@ -24,8 +27,11 @@ public:
     void OnTimer(UINT_PTR nIDEvent);
 
 private:
-    // Gives the display the recording as it is now.
+    // Gives the display the recording as a whole: it starts afresh.
     void ShowAudio();
+    // Redraws the display's recording after an edit.
+    void ShowChanges();
+    void Select(const CSection& section);
     void ShowProgress();
     void ResetProgress();
     void PollRunningTask();

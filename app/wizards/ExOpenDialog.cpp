@@ -8,10 +8,16 @@
 #include "classlib/core/ModuleState.h"
 #include "classlib/dialogs/DataExchange.h"
 #include "document/PlaybackDeviceSource.h"
+#include "classlib/windows/WindowMessageMap.h"
 
 #include <utility>
 
 namespace {
+
+// Watches a preview so that the buttons go back to idle when it has played
+// to its end.
+const UINT_PTR kPreviewTimer = 1;
+const UINT kPreviewPollMs = 100;
 
 HICON LoadButtonIcon(UINT nID)
 {
@@ -27,6 +33,7 @@ IMPLEMENT_DYNAMIC(CExOpenDialog, CFileDialog)
 BEGIN_MESSAGE_MAP(CExOpenDialog, CFileDialog)
     ON_BN_CLICKED(IDC_PREVIEW_PLAY, OnPlay)
     ON_BN_CLICKED(IDC_PREVIEW_STOP, OnStop)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CExOpenDialog::CExOpenDialog(LPCSTR lpszFilter)
@@ -69,6 +76,7 @@ void CExOpenDialog::EndPreview()
 {
     if (!m_pPreviewTask)
         return;
+    KillTimer(kPreviewTimer);
     m_pPreviewTask->Abort();
     m_pPreviewTask.Release();
 }
@@ -94,6 +102,18 @@ void CExOpenDialog::OnPlay()
     m_pPreviewTask = std::move(task);
     m_btnPlay.EnableWindow(FALSE);
     m_btnStop.EnableWindow(TRUE);
+    SetTimer(kPreviewTimer, kPreviewPollMs);
+}
+
+void CExOpenDialog::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kPreviewTimer) {
+        CFileDialog::OnTimer(nIDEvent);
+        return;
+    }
+    VARIANT_BOOL bRunning = VARIANT_FALSE;
+    if (!m_pPreviewTask || FAILED(m_pPreviewTask->IsRunning(&bRunning)) || bRunning != VARIANT_TRUE)
+        OnStop();
 }
 
 void CExOpenDialog::OnStop()

@@ -24,6 +24,7 @@ protected:
 
     void OnPlay();
     void OnStop();
+    void OnTimer(UINT_PTR nIDEvent);
 
 private:
     // Aborts a running preview (waiting for it) and lets it go.

@@ -8,11 +8,37 @@
 
 #include "theme/DrawManager.h"
 #include "classlib/gdi/GdiHandle.h"
+#include "docking/ControlBar.h"
 #include "theme/PaintHelpers.h"
 
 namespace look {
 
 constexpr COLORREF noColor = static_cast<COLORREF>(-1);
+
+// Indexes of the look's tasks-pane metrics.
+enum TasksPaneMetric
+{
+    CaptionTextOffsetX = 4,
+    CaptionTextOffsetY = 5,
+    IconSpacing = 7,
+};
+
+inline COLORREF Scale(COLORREF color, int percent) { return CVaroDrawManager::ScaleColorPercent(color, percent); }
+
+inline COLORREF Mix(COLORREF a, COLORREF b, double ratio, int weightA, int weightB)
+{
+    return CVaroDrawManager::MixColorsHsv(a, b, ratio, weightA, weightB);
+}
+
+// A rebar, or a bar that lies in the window of one.
+inline bool IsOnRebar(CVaroBaseControlBar* bar)
+{
+    if (bar->IsKindOf(RUNTIME_CLASS(CVaroReBar)))
+        return true;
+    char className[64] = {};
+    HWND parent = bar->m_hWnd ? GetParent(bar->m_hWnd) : nullptr;
+    return parent && GetClassNameA(parent, className, sizeof className) && lstrcmpiA(className, "ReBarWindow32") == 0;
+}
 
 // Two-colour gradient: horizontal TRUE puts the start colour at the bottom and
 // the finish colour at the top, FALSE puts the start colour at the left.

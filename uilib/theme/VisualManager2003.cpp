@@ -9,30 +9,10 @@
 
 IMPLEMENT_DYNCREATE(CVaroVisualManager2003, CVaroVisualManagerXP)
 
+using look::Mix;
 using look::noColor;
+using look::Scale;
 
-namespace {
-
-// Theme colour properties.
-enum
-{
-    TmtBorderColor = 3801,
-    TmtFillColor = 3802,
-    TmtGradientColor1 = 3810,
-    TmtGradientColor2 = 3811,
-    TmtFillColorHint = 3821,
-    TmtBorderColorHint = 3822,
-    TmtAccentColorHint = 3823,
-};
-
-COLORREF Scale(COLORREF color, int percent) { return CVaroDrawManager::ScaleColorPercent(color, percent); }
-
-COLORREF Mix(COLORREF a, COLORREF b, double ratio, int wa, int wb)
-{
-    return CVaroDrawManager::MixColorsHsv(a, b, ratio, wa, wb);
-}
-
-} // namespace
 
 BarColors ComputeBarColors2003(const BarColorsInput& in)
 {

@@ -15,6 +15,18 @@ enum WindowsThemeVariant
     WindowsThemeSilver = 3,
 };
 
+// Colour properties of the Windows theme.
+enum ThemeColorProperty
+{
+    TmtBorderColor = 3801,
+    TmtFillColor = 3802,
+    TmtGradientColor1 = 3810,
+    TmtGradientColor2 = 3811,
+    TmtFillColorHint = 3821,
+    TmtBorderColorHint = 3822,
+    TmtAccentColorHint = 3823,
+};
+
 // The five bar colours of the global UI data.
 struct BarColors
 {

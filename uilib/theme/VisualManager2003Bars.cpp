@@ -15,18 +15,10 @@
 #include "theme/ToolBarImages.h"
 #include "theme/VisualManager2003.h"
 
+using look::IsOnRebar;
 using look::noColor;
 
 namespace {
-
-bool IsOnRebar(CVaroBaseControlBar* bar)
-{
-    if (bar->IsKindOf(RUNTIME_CLASS(CVaroReBar)))
-        return true;
-    char className[64] = {};
-    HWND parent = bar->m_hWnd ? GetParent(bar->m_hWnd) : nullptr;
-    return parent && GetClassNameA(parent, className, sizeof className) && lstrcmpiA(className, "ReBarWindow32") == 0;
-}
 
 bool IsPlainToolBar(const CObject* bar)
 {

@@ -20,19 +20,11 @@
 #include "theme/ToolBarImages.h"
 #include "theme/VisualManager2003.h"
 
+using look::CaptionTextOffsetX;
+using look::CaptionTextOffsetY;
 using look::noColor;
+using look::Scale;
 
-namespace {
-
-COLORREF Scale(COLORREF color, int percent) { return CVaroDrawManager::ScaleColorPercent(color, percent); }
-
-enum TasksMetric
-{
-    CaptionTextOffsetX = 4,
-    CaptionTextOffsetY = 5,
-};
-
-} // namespace
 
 COLORREF CVaroVisualManager2003::OnDrawControlBarCaption(HDC dc, CVaroBaseControlBar* bar, BOOL active, RECT caption,
                                                          RECT buttons)
@@ -526,7 +518,7 @@ void CVaroVisualManager2003::OnDrawCheckBoxEx(HDC dc, RECT rect, int state, BOOL
 
 void CVaroVisualManager2003::OnDrawControlBorder(HWND control)
 {
-    const COLORREF border = ThemeColor(ThemeComboBox, 5, 0, 3801);
+    const COLORREF border = ThemeColor(ThemeComboBox, 5, 0, TmtBorderColor);
     if (border == noColor || !control) {
         CVaroVisualManagerXP::OnDrawControlBorder(control);
         return;

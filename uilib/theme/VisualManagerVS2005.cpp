@@ -16,16 +16,11 @@
 
 IMPLEMENT_DYNCREATE(CVaroVisualManagerVS2005, CVaroVisualManager2003)
 
+using look::Mix;
 using look::noColor;
+using look::Scale;
 
 namespace {
-
-COLORREF Scale(COLORREF color, int percent) { return CVaroDrawManager::ScaleColorPercent(color, percent); }
-
-COLORREF Mix(COLORREF a, COLORREF b, double ratio, int wa, int wb)
-{
-    return CVaroDrawManager::MixColorsHsv(a, b, ratio, wa, wb);
-}
 
 bool IsLunaBlueOrOlive(int theme) { return theme == WindowsThemeBlue || theme == WindowsThemeOlive; }
 
@@ -57,7 +52,7 @@ void CVaroVisualManagerVS2005::OnUpdateSystemColors()
     if (!kept)
         return;
 
-    m_comboBorderColor = ThemeColor(ThemeComboBox, 5, 0, 3801);
+    m_comboBorderColor = ThemeColor(ThemeComboBox, 5, 0, TmtBorderColor);
     COLORREF down = m_barBackgroundColor, checked = m_highlightPressedColor;
     if (IsHighColorDisplay()) {
         const int scheme = m_actualWindowsTheme;

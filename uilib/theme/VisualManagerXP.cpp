@@ -17,11 +17,11 @@
 
 IMPLEMENT_DYNCREATE(CVaroVisualManagerXP, CVaroVisualManager)
 
+using look::IsOnRebar;
 using look::noColor;
+using look::Scale;
 
 namespace {
-
-COLORREF Scale(COLORREF color, int percent) { return CVaroDrawManager::ScaleColorPercent(color, percent); }
 
 // Per channel (a x wa + b x wb) / 255, truncating.
 COLORREF Weighted(COLORREF a, int wa, COLORREF b, int wb)
@@ -50,15 +50,6 @@ COLORREF TabAreaColor(COLORREF face)
         saturation = std::min(1.0, 2 * s);
     }
     return CVaroDrawManager::HlsToRgbUnit(h, lightness, saturation);
-}
-
-bool IsOnRebar(CVaroBaseControlBar* bar)
-{
-    if (bar->IsKindOf(RUNTIME_CLASS(CVaroReBar)))
-        return true;
-    char className[64] = {};
-    HWND parent = bar->m_hWnd ? GetParent(bar->m_hWnd) : nullptr;
-    return parent && GetClassNameA(parent, className, sizeof className) && lstrcmpiA(className, REBARCLASSNAMEA) == 0;
 }
 
 // The popup menu whose window holds a menu bar, if any.

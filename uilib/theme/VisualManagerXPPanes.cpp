@@ -20,18 +20,12 @@
 #include "theme/ToolBarImages.h"
 #include "theme/VisualManagerXP.h"
 
+using look::CaptionTextOffsetX;
+using look::CaptionTextOffsetY;
+using look::IconSpacing;
 using look::noColor;
 
 namespace {
-
-enum TasksMetric
-{
-    CaptionTextOffsetX = 4,
-    CaptionTextOffsetY = 5,
-    IconSpacing = 7,
-};
-
-const CVaroTasksPane* PaneOf(CObject* object) { return dynamic_cast<const CVaroTasksPane*>(object); }
 
 void RoundFrame(HDC dc, RECT rect, COLORREF line, HBRUSH fill)
 {
@@ -263,7 +257,7 @@ void CVaroVisualManagerXP::OnDrawTasksGroupCaption(HDC dc, CVaroTasksPaneGroup* 
                                                    BOOL canCollapse)
 {
     const RECT caption = group->captionRect;
-    const CVaroTasksPane* pane = PaneOf(group->parentPane);
+    const auto* pane = dynamic_cast<const CVaroTasksPane*>(group->parentPane);
     const bool toolBox = group->parentPane && group->parentPane->IsKindOf(RUNTIME_CLASS(CVaroToolBoxEx));
     const int captionHeight = RectHeight(caption);
     const int offsetX = look::PaneValue(pane ? pane->captionTextOffsetX : -1, m_tasksPaneMetrics[CaptionTextOffsetX]);

@@ -131,8 +131,14 @@ private:
     // Reads the file through its import filter into the storage object;
     // the filter (which holds the file's labels, loops and tags) and the
     // data are handed back. FALSE after telling the user, or when cancelled.
-    BOOL ImportFile(LPCSTR lpszPathName, IImportFilter** ppFilter, IUnknown** ppData, long& nRate,
-                    short& nChannels, long& nBits);
+    // Into a recording that is not empty only a file of its own sample rate
+    // and channel count is read.
+    BOOL ImportFile(LPCSTR lpszPathName, bool bIntoRecording, IImportFilter** ppFilter, IUnknown** ppData,
+                    long& nRate, short& nChannels, long& nBits);
+
+    // Takes the file's tempo, metre and key when the filter has them and
+    // every value lies in its range.
+    void ReadTempo(IUnknown* pFilter, int64_t nLength, long nRate);
 
     void CreateStorage();
     void ReleaseEngineObjects();

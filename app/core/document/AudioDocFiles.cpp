@@ -17,12 +17,16 @@
 
 #include <commdlg.h>
 
+#include <cmath>
+
 namespace {
 
 const char kGeneral[] = "General";
 const char kLastAudioDir[] = "LastAudioDir";
 const char kLastOpenFilter[] = "LastOpenFilter";
 const char kLastSaveFilter[] = "LastSaveFilter";
+// Keys are stored as 0 (none), or 2 (C) to 13 (B); 1 reads as none too.
+const short kHighestKey = 13;
 
 // The part of a path after its last backslash.
 CString FileNameOf(const CString& path)
@@ -60,6 +64,20 @@ bool RunUnderProgress(IUnknown* pObject)
     CCoreTaskWrapper wrapper(task);
     CProgressDlg dlg(&wrapper);
     return dlg.DoModal() == IDOK;
+}
+
+// The progress dialog ends alike whether the import ran through or its
+// reading failed part-way (a damaged disk, a file cut short under it); only
+// an import that holds every frame the filter found in the file counts.
+bool HoldsWholeFile(IImportFilter* pFilter, IUnknown* pData)
+{
+    LONGLONG nInFile = 0;
+    if (FAILED(pFilter->GetLength(&nInFile)))
+        return true;   // a filter that cannot tell is taken at its word
+    LONGLONG nRead = 0;
+    if (CComQIPtr<IAudioReader> reader{pData}; reader && FAILED(reader->GetLength(&nRead)))
+        return false;
+    return nRead == nInFile;
 }
 
 // Labels of a file inside [0, nLength) are added, moved by nShift; labels
@@ -189,8 +207,8 @@ BOOL SaveToOwnPath(CAudioDoc& doc)
 
 } // namespace
 
-BOOL CAudioDoc::ImportFile(LPCSTR lpszPathName, IImportFilter** ppFilter, IUnknown** ppData, long& nRate,
-                           short& nChannels, long& nBits)
+BOOL CAudioDoc::ImportFile(LPCSTR lpszPathName, bool bIntoRecording, IImportFilter** ppFilter, IUnknown** ppData,
+                           long& nRate, short& nChannels, long& nBits)
 {
     *ppFilter = nullptr;
     *ppData = nullptr;
@@ -220,16 +238,28 @@ BOOL CAudioDoc::ImportFile(LPCSTR lpszPathName, IImportFilter** ppFilter, IUnkno
         AppMessageBoxText(message);
         return FALSE;
     }
+    // Inserted audio of another rate would play at the wrong speed, of
+    // another channel count it cannot be inserted at all; an empty
+    // recording takes the file's format instead.
+    if (bIntoRecording && GetLength() > 0 && (nRate != GetSampleRate() || nChannels != GetChannelCount())) {
+        AppMessageBoxText(message);
+        return FALSE;
+    }
 
     m_pStorage->SetResolution(static_cast<short>(nBits), 0);
     const bool bCompleted = RunUnderProgress(filter);
+    CComPtr<IUnknown> data;
     if (bCompleted)
-        m_pStorage->GetData(ppData);
-    else
-        DiscardStorageOutput();   // the part read so far must not reach a later task
+        m_pStorage->GetData(&data);
+    DiscardStorageOutput();   // what was read must not reach a later task
     m_pStorage->SetResolution(32, 0);
     if (!bCompleted)
         return FALSE;
+    if (!HoldsWholeFile(filter, data)) {
+        AppMessageBoxText(message);
+        return FALSE;
+    }
+    *ppData = data.Detach();
     *ppFilter = filter.Detach();
     return TRUE;
 }
@@ -243,7 +273,7 @@ BOOL CAudioDoc::OnOpenDocument(LPCSTR lpszPathName)
     CComPtr<IUnknown> data;
     long nRate = 0, nBits = 0;
     short nChannels = 0;
-    if (!ImportFile(lpszPathName, &filter, &data, nRate, nChannels, nBits))
+    if (!ImportFile(lpszPathName, false, &filter, &data, nRate, nChannels, nBits))
         return FALSE;
 
     CWaitCursor wait;
@@ -271,19 +301,37 @@ BOOL CAudioDoc::OnOpenDocument(LPCSTR lpszPathName)
         }
     }
 
-    CComQIPtr<ITempoInfoReader> tempo(filter.p);
-    VARIANT_BOOL bPresent = VARIANT_FALSE;
-    LONG nBeatCount = 0;
-    if (tempo && SUCCEEDED(tempo->HasTempoInfo(&bPresent)) && bPresent == VARIANT_TRUE
-        && SUCCEEDED(tempo->GetTempoInfo(&m_nKey, &m_nBeatsPerBar, &m_nBeatUnit, &nBeatCount, &m_fTempo))) {
-        m_nBeatCount = nBeatCount;
-        // The beats fill the whole file: that fixes the tempo exactly.
-        if (m_nBeatCount > 0 && nLength > 0)
-            m_fTempo = static_cast<float>(m_nBeatCount * 60.0 / (static_cast<double>(nLength) / nRate));
-    }
+    ReadTempo(filter, nLength, nRate);
 
     UpdateAllViews(nullptr, HINT_NEW_RECORDING);
     return TRUE;
+}
+
+void CAudioDoc::ReadTempo(IUnknown* pFilter, int64_t nLength, long nRate)
+{
+    CComQIPtr<ITempoInfoReader> tempo(pFilter);
+    VARIANT_BOOL bPresent = VARIANT_FALSE;
+    short nKey = 0, nBeatsPerBar = 0, nBeatUnit = 0;
+    LONG nBeatCount = 0;
+    float fTempo = 0.0f;
+    if (!tempo || FAILED(tempo->HasTempoInfo(&bPresent)) || bPresent != VARIANT_TRUE
+        || FAILED(tempo->GetTempoInfo(&nKey, &nBeatsPerBar, &nBeatUnit, &nBeatCount, &fTempo)))
+        return;
+    // A damaged file's values would reach the time formats (a bar of no
+    // beats divides by zero): information with any value out of its range
+    // is not taken.
+    const bool bBeatUnit = nBeatUnit == 1 || nBeatUnit == 2 || nBeatUnit == 4 || nBeatUnit == 8 || nBeatUnit == 16;
+    if (nKey < 0 || nKey > kHighestKey || nBeatsPerBar < 1 || !bBeatUnit || nBeatCount < 0
+        || !std::isfinite(fTempo) || fTempo <= 0.0f)
+        return;
+    m_nKey = nKey;
+    m_nBeatsPerBar = nBeatsPerBar;
+    m_nBeatUnit = nBeatUnit;
+    m_nBeatCount = nBeatCount;
+    m_fTempo = fTempo;
+    // The beats fill the whole file: that fixes the tempo exactly.
+    if (m_nBeatCount > 0 && nLength > 0)
+        m_fTempo = static_cast<float>(m_nBeatCount * 60.0 / (static_cast<double>(nLength) / nRate));
 }
 
 BOOL CAudioDoc::InsertAudioFile(LPCSTR lpszPathName, int64_t nPosition, BOOL bOneRegion)
@@ -295,7 +343,7 @@ BOOL CAudioDoc::InsertAudioFile(LPCSTR lpszPathName, int64_t nPosition, BOOL bOn
     CComPtr<IUnknown> data;
     long nRate = 0, nBits = 0;
     short nChannels = 0;
-    if (!ImportFile(lpszPathName, &filter, &data, nRate, nChannels, nBits))
+    if (!ImportFile(lpszPathName, true, &filter, &data, nRate, nChannels, nBits))
         return FALSE;
     CComQIPtr<IAudioReader> reader(data);
     LONGLONG nLength = 0;
@@ -307,8 +355,10 @@ BOOL CAudioDoc::InsertAudioFile(LPCSTR lpszPathName, int64_t nPosition, BOOL bOn
     CWaitCursor wait;
     CString strStep;
     strStep.LoadString(IDS_INSERT_AUDIO_FILE);
+    const bool bEmpty = GetLength() == 0;
     m_pAudio->BeginEdit(1, CComBSTR(strStep.GetString()));
-    if (FAILED(m_pAudio->Insert(nPosition, data, 0, nLength))) {
+    if ((bEmpty && FAILED(m_pAudio->SetFormat(nRate, nChannels, static_cast<short>(nBits))))
+        || FAILED(m_pAudio->Insert(nPosition, data, 0, nLength))) {
         m_pAudio->CancelEdit();
         return FALSE;
     }
@@ -487,6 +537,10 @@ BOOL CAudioDoc::SaveAudio(LPCSTR lpszPathName, IExportFilter* pFilter, IAudioObj
 
 BOOL CAudioDoc::SaveModified()
 {
+    // The worker still writes: neither saving nor closing now. Exiting asks
+    // this of every document, so it is refused as closing the window is.
+    if (m_pRunningTask)
+        return FALSE;
     if (m_bWizardMode)
         return AfxMessageBox(IDS_CLOSE_WIZARD, MB_YESNO) == IDYES;
     if (!IsModified())

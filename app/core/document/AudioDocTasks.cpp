@@ -51,12 +51,12 @@ void CAudioDoc::OnTaskFinished()
     if (!m_pRunningTask || m_pRunningTask->IsRunning())
         return;
     IAudioTask* pTask = m_pRunningTask.get();
-    if (!m_bDiscardTaskResult) {
-        pTask->Finish();
-        CSection range;
-        if (pTask->GetResultSection(range))
-            ReplaceWithTaskResult(range);
-    }
+    // Every task is finished, also one that was aborted or did not start:
+    // a task may have state to put back there. Only its result is dropped.
+    pTask->Finish();
+    CSection range;
+    if (!m_bDiscardTaskResult && pTask->GetResultSection(range))
+        ReplaceWithTaskResult(range);
     // Output left behind (an aborted task's part) must not become the next
     // task's result.
     DiscardStorageOutput();

@@ -51,9 +51,12 @@ void CMuteTask::Finish()
     CComPtr<IAudioStorage> storage(m_pDoc->m_pStorage);
     if (!audio || !storage)
         return;
-    audio->BeginEdit(1, CComBSTR(GetName()));
+    // Nothing muted (an empty selection) is no change and no undo step.
     CComPtr<IUnknown> output;
-    if (storage->GetData(&output) == S_OK && output && !ReplaceRange(audio, output)) {
+    if (storage->GetData(&output) != S_OK || !output)
+        return;
+    audio->BeginEdit(1, CComBSTR(GetName()));
+    if (!ReplaceRange(audio, output)) {
         // Half a replacement would lose audio: the recording stays as it was.
         audio->CancelEdit();
         return;

@@ -11,14 +11,16 @@ bool ArModel::Estimate(std::span<const float> samples, std::size_t order)
     const std::size_t n = samples.size();
     if (order == 0 || n <= 2 * order)
         return false;
+    // Forward and backward errors; the backward ones in two buffers, so
+    // that each update runs forwards over plain arrays (vector instructions).
     std::vector<double> forward(samples.begin(), samples.end());
-    std::vector<double> backward(forward);
+    std::vector<double> backward(forward), updated(n);
     double energy = 0.0;
     for (double x : forward)
         energy += x * x;
     if (energy < 1e-20 * double(n))
         return false;
-    std::vector<double> a(order + 1, 0.0), previous;
+    std::vector<double> a(order + 1, 0.0);
     a[0] = 1.0;
     for (std::size_t m = 1; m <= order; ++m) {
         double numerator = 0.0, denominator = 0.0;
@@ -29,40 +31,53 @@ bool ArModel::Estimate(std::span<const float> samples, std::size_t order)
         if (denominator <= 0.0)
             break;
         const double k = -2.0 * numerator / denominator;
-        previous = a;
-        for (std::size_t i = 1; i <= m; ++i)
-            a[i] = previous[i] + k * previous[m - i];
-        for (std::size_t i = n - 1; i >= m; --i) {
-            const double f = forward[i];
-            forward[i] = f + k * backward[i - 1];
-            backward[i] = backward[i - 1] + k * f;
+        // a[i] += k a[m - i], pairwise from both ends.
+        for (std::size_t i = 1, j = m - 1; i <= j; ++i, --j) {
+            const double left = a[i], right = a[j];
+            a[i] = left + k * right;
+            if (i != j)
+                a[j] = right + k * left;
         }
+        a[m] = k;
+        for (std::size_t i = m; i < n; ++i) {
+            updated[i] = backward[i - 1] + k * forward[i];
+            forward[i] += k * backward[i - 1];
+        }
+        std::swap(backward, updated);
     }
     m_a = a;
     return true;
 }
 
+// Both filters run coefficient by coefficient over all samples, which the
+// compiler turns into vector instructions.
 void ArModel::ForwardError(std::span<const float> samples, std::vector<float>& out) const
 {
-    const std::size_t p = Order();
-    out.assign(samples.size(), 0.0f);
-    for (std::size_t n = p; n < samples.size(); ++n) {
-        double e = 0.0;
-        for (std::size_t k = 0; k <= p; ++k)
-            e += m_a[k] * samples[n - k];
-        out[n] = float(e);
+    const std::size_t p = Order(), n = samples.size();
+    out.assign(n, 0.0f);
+    if (n <= p)
+        return;
+    for (std::size_t k = 0; k <= p; ++k) {
+        const auto a = float(m_a[k]);
+        const float* x = samples.data() + p - k;
+        float* e = out.data() + p;
+        for (std::size_t i = 0; i < n - p; ++i)
+            e[i] += a * x[i];
     }
 }
 
 void ArModel::BackwardError(std::span<const float> samples, std::vector<float>& out) const
 {
-    const std::size_t p = Order();
-    out.assign(samples.size(), 0.0f);
-    for (std::size_t n = 0; n + p < samples.size(); ++n) {
-        double e = 0.0;
-        for (std::size_t k = 0; k <= p; ++k)
-            e += m_a[k] * samples[n + k];
-        out[n] = float(e);
+    const std::size_t p = Order(), n = samples.size();
+    out.assign(n, 0.0f);
+    if (n <= p)
+        return;
+    for (std::size_t k = 0; k <= p; ++k) {
+        const auto a = float(m_a[k]);
+        const float* x = samples.data() + k;
+        float* e = out.data();
+        for (std::size_t i = 0; i < n - p; ++i)
+            e[i] += a * x[i];
     }
 }
 

@@ -21,6 +21,8 @@ const FactoryPreset kPresets[] = {
 constexpr std::size_t kHop = 1024;
 constexpr std::size_t kBefore = 512;
 constexpr std::size_t kCrackleLongest = 6;
+constexpr double kQuietest = 1e-7;
+constexpr std::size_t kStretch = 128;
 
 // Prediction errors this many times their typical size (a robust standard
 // deviation) mark a click; the amount moves the threshold down.
@@ -45,6 +47,32 @@ double RobustScale(const std::vector<float>& errors, std::size_t first, std::siz
     auto middle = scratch.begin() + std::ptrdiff_t(scratch.size() / 2);
     std::nth_element(scratch.begin(), middle, scratch.end());
     return 1.4826 * double(*middle);
+}
+
+// The scale at each sample: the larger of the window's (the median of the
+// stretches' scales, which is the window's median in all but name and
+// cheaper) and those of the stretches of kStretch samples around it.
+// Returns the window's scale.
+double LocalScales(const std::vector<float>& errors, std::vector<float>& scales, std::vector<float>& scratch)
+{
+    const std::size_t n = errors.size(), stretches = (n + kStretch - 1) / kStretch;
+    std::vector<float> stretch(stretches);
+    for (std::size_t s = 0; s < stretches; ++s)
+        stretch[s] = float(RobustScale(errors, s * kStretch, std::min(n, (s + 1) * kStretch), scratch));
+    std::vector<float> sorted = stretch;
+    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(stretches / 2), sorted.end());
+    const float windowScale = sorted[stretches / 2];
+    scales.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t s = i / kStretch;
+        float local = stretch[s];
+        if (s > 0)
+            local = std::max(local, stretch[s - 1]);
+        if (s + 1 < stretches)
+            local = std::max(local, stretch[s + 1]);
+        scales[i] = std::max(windowScale, local);
+    }
+    return windowScale;
 }
 
 } // namespace
@@ -98,9 +126,15 @@ void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::
         return;
     channel.model.ForwardError(window, channel.forward);
     channel.model.BackwardError(window, channel.backward);
-    const double forwardScale = RobustScale(channel.forward, p, n - p, channel.scratch);
-    const double backwardScale = RobustScale(channel.backward, p, n - p, channel.scratch);
-    if (forwardScale <= 0.0 || backwardScale <= 0.0)
+    // The errors' typical size, over the window and over short stretches:
+    // where the music itself turns unpredictable for a while (a noisy
+    // attack) the errors are large over many samples and the scale of the
+    // stretches rises with them, while a click is too short to move the
+    // median of a stretch.
+    const double forwardScale = LocalScales(channel.forward, channel.forwardScales, channel.scratch);
+    const double backwardScale = LocalScales(channel.backward, channel.backwardScales, channel.scratch);
+    // Digital silence predicts itself perfectly: no scale to measure against.
+    if (forwardScale < kQuietest || backwardScale < kQuietest)
         return;
 
     // Clicks: a click starts where the forward error jumps and ends where
@@ -117,7 +151,6 @@ void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::
     };
     const std::size_t first = start > p ? start - p : p;
     const auto markClicks = [&](double threshold, std::size_t longest) {
-        const double f = threshold * forwardScale, b = threshold * backwardScale;
         std::size_t last = 0, from = n, to = 0;
         bool inCluster = false;
         const auto close = [&] {
@@ -128,7 +161,8 @@ void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::
             to = 0;
         };
         for (std::size_t i = first; i + p < n; ++i) {
-            const bool forward = std::fabs(channel.forward[i]) > f, backward = std::fabs(channel.backward[i]) > b;
+            const bool forward = std::fabs(channel.forward[i]) > threshold * channel.forwardScales[i];
+            const bool backward = std::fabs(channel.backward[i]) > threshold * channel.backwardScales[i];
             if (!forward && !backward)
                 continue;
             if (inCluster && i > last + p)
@@ -145,11 +179,11 @@ void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::
     // Crackle: runs of samples where both errors stand out at once (hits
     // a crackle apart join).
     const auto markCrackle = [&](double threshold, std::size_t longest) {
-        const double f = threshold * forwardScale, b = threshold * backwardScale;
         std::size_t from = 0, to = 0;
         bool inRun = false;
         for (std::size_t i = first; i + p < n; ++i) {
-            if (std::fabs(channel.forward[i]) <= f || std::fabs(channel.backward[i]) <= b)
+            if (std::fabs(channel.forward[i]) <= threshold * channel.forwardScales[i] ||
+                std::fabs(channel.backward[i]) <= threshold * channel.backwardScales[i])
                 continue;
             if (inRun && i > to + longest) {
                 if (to - from <= longest)
@@ -178,9 +212,27 @@ void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::
         while (end < n && marks[end])
             ++end;
         if (end + p <= n)
-            channel.model.Interpolate(window, i, end);
+            RepairBurst(channel, window, i, end);
         i = end;
     }
+}
+
+// A repair that comes out larger than the click and the music around it
+// is the model failing (at the edge of silence, say): the samples stay.
+void ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end)
+{
+    const std::size_t p = m_order;
+    float around = 0.0f;
+    for (std::size_t i = first - p; i < end + p; ++i)
+        around = std::max(around, std::fabs(window[i]));
+    channel.scratch.assign(window.begin() + std::ptrdiff_t(first), window.begin() + std::ptrdiff_t(end));
+    if (!channel.model.Interpolate(window, first, end))
+        return;
+    for (std::size_t i = first; i < end; ++i)
+        if (!(std::fabs(window[i]) <= around)) {
+            std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
+            return;
+        }
 }
 
 bool ClickFilter::InterpolateFrames(std::span<float> interleaved, std::size_t channels, std::size_t first,

@@ -1,11 +1,13 @@
 #pragma once
 // The pages that draw their effect's curve: the fade's gain over the range,
-// the dynamic processor's transfer curve and the equalizer's response.
+// the dynamic processor's transfer curve, the equalizer's response and the
+// stereo enhancer's mono-compatibility check.
 
 #include "effects/DynamicProcessor.h"
 #include "effects/EffectCurvePage.h"
 #include "effects/Equalizer.h"
 #include "effects/Fades.h"
+#include "effects/StereoEnhancer.h"
 
 #include <cmath>
 
@@ -55,4 +57,25 @@ protected:
 
 private:
     audiocore::Equalizer m_model;
+};
+
+// The output channels' correlation against the input's, both from -1 to +1.
+template <const TransformDescription& Description>
+class CStereoEnhancerPage : public CEffectCurvePage
+{
+public:
+    CStereoEnhancerPage()
+        : CEffectCurvePage(Description, audiocore::StereoEnhancer::ParameterTable(), m_model,
+                           {-1.0, 1.0, false, -1.0, 1.0, 0.5, 0.5})
+    {
+    }
+
+protected:
+    double CurveAt(double x) const override
+    {
+        return audiocore::StereoEnhancer::OutputCorrelation(x, m_model.Parameter(audiocore::StereoEnhancer::Width));
+    }
+
+private:
+    audiocore::StereoEnhancer m_model;
 };

@@ -154,7 +154,8 @@ const EffectEntry kEffects[] = {
     Entry<kTranspose, Transpose>(),
     Entry<kTimeStretch, TimeStretch>(),
     Entry<kEqualizer, Equalizer, CTransform<Equalizer, kEqualizer>, CEqualizerPage<kEqualizer>>(),
-    Entry<kStereoEnhancer, StereoEnhancer>(),
+    Entry<kStereoEnhancer, StereoEnhancer, CTransform<StereoEnhancer, kStereoEnhancer>,
+          CStereoEnhancerPage<kStereoEnhancer>>(),
 };
 
 } // namespace

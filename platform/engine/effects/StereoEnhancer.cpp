@@ -78,6 +78,14 @@ void StereoEnhancer::Process(float* samples, std::size_t frames)
     }
 }
 
+double StereoEnhancer::OutputCorrelation(double inputCorrelation, double width)
+{
+    // With equal channel levels the mid carries (1 + r) and the side (1 - r)
+    // of the energy; the width scales the side's by its square.
+    const double mid = 1.0 + inputCorrelation, side = (1.0 - inputCorrelation) * width * width;
+    return mid + side > 0.0 ? (mid - side) / (mid + side) : 0.0;
+}
+
 double StereoEnhancer::Correlation() const
 {
     const double energy = std::sqrt(m_ll * m_rr);

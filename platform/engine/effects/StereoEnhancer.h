@@ -26,6 +26,11 @@ public:
     void Reset() override;
     void Process(float* samples, std::size_t frames) override;
 
+    // The correlation the output channels have for input channels of a given
+    // correlation at a width (the bass left as it is): the page's
+    // mono-compatibility check.
+    static double OutputCorrelation(double inputCorrelation, double width);
+
     // The correlation of the output channels since Reset, from -1 (out of
     // phase: vanishes in mono) to +1 (mono); 1 before any sound.
     double Correlation() const;

@@ -4,6 +4,7 @@
 #include "EngineSupport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using audiocore::EffectStateCodec;
@@ -222,10 +223,18 @@ STDMETHODIMP CTransformBase::GetParameter(LONG index, FLOAT* value)
     });
 }
 
+// A number outside the parameter's range is brought to its nearest end (a
+// page or a caller then reads back the value in force); no number at all,
+// or no such parameter, is refused.
 STDMETHODIMP CTransformBase::SetParameter(LONG index, FLOAT value)
 {
     return Locked([&] {
-        return index >= 0 && m_runner.GetEffect().SetParameter(std::size_t(index), value) ? S_OK : E_INVALIDARG;
+        audiocore::Effect& effect = m_runner.GetEffect();
+        if (index < 0 || std::size_t(index) >= effect.Parameters().size() || !std::isfinite(value))
+            return E_INVALIDARG;
+        const audiocore::ParameterInfo& info = effect.Parameters()[std::size_t(index)];
+        return effect.SetParameter(std::size_t(index), std::clamp(value, info.minimum, info.maximum)) ? S_OK
+                                                                                                       : E_INVALIDARG;
     });
 }
 

@@ -21,6 +21,7 @@ constexpr std::uint8_t kSubtypeTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0
 constexpr std::uint64_t kMaxMetadataChunk = 16 * 1024 * 1024;
 constexpr std::uint64_t kMaxRiffBytes = 0xFFFFFFFFull;
 constexpr std::uint64_t kMaxHeaderBytes = 80;
+constexpr std::uint32_t kUnsized = 0xFFFFFFFFu;
 
 // A NUL-terminated text inside a chunk body, never reading past it.
 std::string textAt(const std::string& body, std::size_t offset)
@@ -49,6 +50,7 @@ struct WavReader::Chunks {
     bool haveFormat = false;
     bool haveData = false;
     std::uint64_t dataSize = 0;
+    bool dataCutShort = false;
     std::string cue, smpl, acid;
     std::vector<std::string> lists;
 };
@@ -68,15 +70,29 @@ void WavReader::parse()
     const std::string& path = m_file.path();
     checkFormHeader(m_file, recognise, "a WAVE file");
 
+    std::uint8_t riffSize[4];
+    m_file.readAt(4, riffSize, 4);
+    // A streaming writer that never came back to fill in its sizes leaves
+    // them 0 or 0xFFFFFFFF.
+    const bool riffUnsized = le32(riffSize) == 0 || le32(riffSize) == kUnsized;
+
     Chunks chunks;
     walkChunks(m_file, ByteOrder::LittleEndian, [&](const std::uint8_t* header, std::uint64_t body,
                                                    std::uint64_t size, bool fits) {
         if (tagIs(header, "data")) {
-            if (!fits)
-                throw AudioFileError("The file " + path + " is truncated: its audio data is incomplete.");
             chunks.haveData = true;
-            chunks.dataSize = size;
             m_dataOffset = body;
+            // A recording cut short (a crash, a full disk) or streamed
+            // without sizes: its audio runs to the end of the file, and
+            // nothing of the file is known after it.
+            const bool unsized = size == kUnsized || (size == 0 && riffUnsized);
+            if (fits && !unsized) {
+                chunks.dataSize = size;
+                return true;
+            }
+            chunks.dataSize = m_file.size() - body;
+            chunks.dataCutShort = true;
+            return false;
         } else if (!fits) {
             return false;   // a trailing chunk cut short carries nothing we need
         } else {
@@ -107,7 +123,10 @@ void WavReader::parse()
     if (!chunks.haveData)
         throw AudioFileError("The file " + path + " holds no audio data.");
     parseFormat(chunks.format);
+    // Whole frames only: a frame cut in two is not audio.
     m_info.frames = chunks.dataSize / std::uint64_t(m_info.channels * m_info.sampleFormat.bytes());
+    if (chunks.dataCutShort && m_info.frames == 0)
+        throw AudioFileError("The file " + path + " is cut short before its audio data.");
     parseMetadata(chunks);
 }
 

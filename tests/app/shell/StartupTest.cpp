@@ -27,11 +27,14 @@ HWND WaitForVisibleWindow(const char* title, DWORD timeoutMs)
 class RunningProgram
 {
 public:
-    RunningProgram()
+    // arguments: the rest of the command line, as a user types it.
+    explicit RunningProgram(const std::string& arguments = {})
     {
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
         std::string commandLine = "\"" + testing_support::BinaryPath("Tarnwick.exe") + "\"";
+        if (!arguments.empty())
+            commandLine += " " + arguments;
         m_started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                    &startup, &m_process);
         if (m_started)
@@ -75,6 +78,76 @@ TEST(Startup, MainWindowAppearsAndClosesWithExitCodeZero)
     EXPECT_EQ(owner, program.ProcessId());
     PostMessageA(mainWindow, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(30000), 0u);
+}
+
+// The message box of that process whose text holds the given part, or null.
+HWND FindMessageOf(DWORD process, const std::string& part)
+{
+    struct Search
+    {
+        DWORD process;
+        const std::string& part;
+        HWND found = nullptr;
+    } search{process, part};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            char name[16] = {};
+            GetClassNameA(window, name, sizeof name);
+            if (owner != s->process || lstrcmpA(name, "#32770") != 0 || !IsWindowVisible(window))
+                return TRUE;
+            char text[1024] = {};
+            for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+                GetWindowTextA(child, text, sizeof text);
+                if (std::string(text).find(s->part) != std::string::npos) {
+                    s->found = window;
+                    return FALSE;
+                }
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// A file named on the command line that cannot be opened is reported with
+// the open's own message, and start-up ends once the user has read it.
+TEST(Startup, FileOnTheCommandLineThatCannotBeOpenedIsReportedAndEndsTheStart)
+{
+    char folder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    const std::string missing = std::string(folder) + "tarnwick-startup-missing.wav";
+    const std::string text = std::string(folder) + "tarnwick-startup-notes.wav";
+    DeleteFileA(missing.c_str());
+    HANDLE file = CreateFileA(text.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(file, "not audio at all", 16, &written, nullptr);
+    CloseHandle(file);
+
+    const struct
+    {
+        std::string path, message;
+    } cases[] = {
+        {missing, "Cannot find this file."},
+        {text, "The file format of " + text + " is not supported by V-EKO Tarnwick 5."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        RunningProgram program("\"" + c.path + "\"");
+        ASSERT_TRUE(program.Started());
+        HWND message = nullptr;
+        for (int i = 0; i < 600 && !message; ++i) {
+            Sleep(50);
+            message = FindMessageOf(program.ProcessId(), c.message);
+        }
+        ASSERT_NE(message, nullptr);
+        PostMessageA(message, WM_COMMAND, IDOK, 0);
+        EXPECT_NE(program.WaitForExit(30000), 99u);
+    }
+    DeleteFileA(text.c_str());
 }
 
 TEST(Startup, MultipleDocumentWindowWhoseFileExitEndsTheProgram)

@@ -18,10 +18,10 @@
 
 namespace {
 
-// A short silent 16-bit mono WAVE of the given rate.
+// A silent 16-bit mono WAVE of the given rate that plays for a second.
 std::string WriteWave(const std::string& path, DWORD rate)
 {
-    const DWORD frames = 256, bytes = frames * 2;
+    const DWORD frames = rate, bytes = frames * 2;
     std::vector<unsigned char> file;
     auto put = [&](const void* data, size_t size) {
         file.insert(file.end(), static_cast<const unsigned char*>(data), static_cast<const unsigned char*>(data) + size);
@@ -149,6 +149,42 @@ TEST_F(OpenDialogPreview, SelectionSwitchesARunningPreviewAndStartsNoneOtherwise
     EXPECT_TRUE(states[2].play);    // stopped
     EXPECT_FALSE(states[2].stop);
     EXPECT_EQ(ratesWhenIdleSelected, (std::vector<long>{8000, 11025}));
+}
+
+// When the file has played to its end the dialog is idle again: Play is
+// offered, Stop is not.
+TEST_F(OpenDialogPreview, PlayIsOfferedAgainOnceTheFileHasPlayedToItsEnd)
+{
+    CExOpenDialog dlg(BuildImportFilterString());
+    dlg.m_ofn.lpstrInitialDir = m_folder.c_str();
+    bool playing = false, idleAgain = false;
+    const DWORD start = GetTickCount();
+    CScript script([&] {
+        HWND dialog = FindDialog("Open");
+        HWND child = nullptr;
+        for (HWND window = dialog ? GetWindow(dialog, GW_CHILD) : nullptr; window; window = GetWindow(window, GW_HWNDNEXT))
+            if (GetDlgItem(window, IDC_PREVIEW_PLAY))
+                child = window;
+        if (!child)
+            return false;
+        HWND play = GetDlgItem(child, IDC_PREVIEW_PLAY), stop = GetDlgItem(child, IDC_PREVIEW_STOP);
+        if (!playing) {
+            SetWindowTextA(GetDlgItem(dialog, edt1) ? GetDlgItem(dialog, edt1) : GetDlgItem(dialog, cmb13), "low.wav");
+            SendMessageA(play, BM_CLICK, 0, 0);
+            playing = !IsWindowEnabled(play) && IsWindowEnabled(stop);
+            if (playing)
+                return false;   // it did not even start otherwise
+        } else {
+            idleAgain = IsWindowEnabled(play) && !IsWindowEnabled(stop);
+            if (!idleAgain && GetTickCount() - start < 10000)
+                return false;
+        }
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(playing);
+    EXPECT_TRUE(idleAgain);
 }
 
 } // namespace

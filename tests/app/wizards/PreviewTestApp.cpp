@@ -44,20 +44,48 @@ private:
     std::atomic<ULONG> m_refs{1};
 };
 
-// Takes every block at once, so a preview runs to its end at full speed.
+// Takes every block at once and, like a sound card draining its buffers,
+// ends a stream only once it has lasted as long as its audio.
 class RecordingWriter : public Unknown<IAudioWriter>
 {
 public:
     STDMETHODIMP QueryInterface(REFIID iid, void** object) override { return Answer(iid, object); }
-    STDMETHODIMP WriteBlock(SAFEARRAY*) override { return S_OK; }
-    STDMETHODIMP BeginWrite() override { return S_OK; }
-    STDMETHODIMP EndWrite() override { return S_OK; }
-    STDMETHODIMP SetFormat(LONG rate, SHORT) override
+    STDMETHODIMP WriteBlock(SAFEARRAY* block) override
     {
+        if (block && m_channels > 0)
+            m_frames += block->rgsabound[0].cElements / static_cast<ULONG>(m_channels);
+        return S_OK;
+    }
+    STDMETHODIMP BeginWrite() override
+    {
+        m_start = GetTickCount();
+        m_frames = 0;
+        return S_OK;
+    }
+    STDMETHODIMP EndWrite() override
+    {
+        if (m_rate > 0) {
+            const DWORD lasts = static_cast<DWORD>(m_frames * 1000 / static_cast<ULONGLONG>(m_rate));
+            const DWORD passed = GetTickCount() - m_start;
+            if (passed < lasts)
+                Sleep(lasts - passed);
+        }
+        return S_OK;
+    }
+    STDMETHODIMP SetFormat(LONG rate, SHORT channels) override
+    {
+        m_rate = rate;
+        m_channels = channels;
         std::lock_guard guard(g_lock);
         g_rates.push_back(rate);
         return S_OK;
     }
+
+private:
+    LONG m_rate = 0;
+    SHORT m_channels = 0;
+    DWORD m_start = 0;
+    ULONGLONG m_frames = 0;
 };
 
 class RecordingDevice : public Unknown<IAudioDevice>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ThemeTestSupport.h"
+#include "classlib/core/Geometry.h"
 #include "commandbars/Button.h"
 #include "commandbars/ToolBar.h"
 #include "docking/ControlBar.h"
@@ -81,6 +82,7 @@ public:
     using CVaroVisualManager2003::m_toolbarEdgeColor;
     using CVaroVisualManager2003::m_toolbarLightColor;
     using CVaroVisualManager2003::m_vertToolbarStartColor;
+    HBRUSH HighlightBrush() const { return m_highlightBrush; }
 };
 
 class ProbeVS2005 : public CVaroVisualManagerVS2005
@@ -306,6 +308,78 @@ TEST_F(LooksTest, XpLookOptionsAndTextColours)
     EXPECT_EQ(look.GetHighlightedMenuItemTextColor(&item), uiGlobals.colorGrayText);
 }
 
+// A toolbar window in a frame, a menu button on it and the popup menu it opened below it.
+class OpenedMenu
+{
+public:
+    explicit OpenedMenu(int menuWidth)
+    {
+        frame.CreateEx(0, nullptr, "frame", WS_POPUP, CRect(100, 100, 400, 200), nullptr, 0);
+        toolBar.Create(nullptr, "bar", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 22), &frame, 1);
+        toolBar.barStyle = VARO_CBRS_ALIGN_TOP;
+        popup.CreateEx(0, nullptr, "menu", WS_POPUP, CRect(110, 122, 110 + menuWidth, 172), nullptr, 0);
+        popup.dropDirection = 1;
+        popup.parentButton = &button;
+        popup.opening = TRUE;
+        popup.noShadow = TRUE;
+        button.rect = {10, 0, 40, 22};
+        button.parentBar = &toolBar;
+        button.popupMenu = popup.m_hWnd;
+        button.droppedDown = TRUE;
+        button.connectsToPopup = TRUE;
+    }
+    ~OpenedMenu()
+    {
+        popup.DestroyWindow();
+        toolBar.DestroyWindow();
+        frame.DestroyWindow();
+    }
+    CWnd frame;
+    CVaroToolBar toolBar;
+    CVaroPopupMenu popup;
+    CVaroToolbarMenuButton button;
+};
+
+TEST_F(LooksTest, XpLookJoinsAnOpenedMenuWithItsButton)
+{
+    XpProbe look;
+    {
+        // A menu wider than its button: the button grows 4 pixels toward it.
+        OpenedMenu opened(100);
+        RECT rect = opened.button.rect;
+        EXPECT_EQ(look.ExtendButtonRectToMenu(&opened.button, rect), 4);
+        EXPECT_EQ(rect.bottom, 26);
+
+        DibSurface surface(80, 60);
+        surface.Fill(background);
+        look.OnFillButtonInterior(surface.Dc(), &opened.button, opened.button.rect, ButtonsIsHighlighted);
+        look.OnDrawButtonBorder(surface.Dc(), &opened.button, opened.button.rect, ButtonsIsHighlighted);
+        GdiFlush();
+        EXPECT_EQ(surface.Pixel(25, 11), look.m_barBackgroundColor);
+        EXPECT_EQ(surface.Pixel(10, 11), look.m_menuBorderColor);
+        EXPECT_EQ(surface.Pixel(25, 25), look.m_menuBorderColor);
+
+        // The menu's border opens along the button, just outside its top edge.
+        surface.Fill(background);
+        SetViewportOrgEx(surface.Dc(), 0, 10, nullptr);
+        look.OnDrawMenuBorder(surface.Dc(), &opened.popup, {0, 0, 70, 40});
+        SetViewportOrgEx(surface.Dc(), 0, 0, nullptr);
+        GdiFlush();
+        EXPECT_EQ(surface.Pixel(1, 9), look.m_barBackgroundColor);
+        EXPECT_EQ(surface.Pixel(28, 9), look.m_barBackgroundColor);
+        EXPECT_EQ(surface.Pixel(29, 9), background);
+        EXPECT_EQ(surface.Pixel(40, 9), background);
+        EXPECT_EQ(surface.Pixel(40, 10), look.m_menuBorderColor);
+    }
+    {
+        // A menu narrower than its button: one pixel.
+        OpenedMenu opened(20);
+        RECT rect = opened.button.rect;
+        EXPECT_EQ(look.ExtendButtonRectToMenu(&opened.button, rect), 1);
+        EXPECT_EQ(rect.bottom, 23);
+    }
+}
+
 TEST_F(LooksTest, GradientLookDrawsWithItsNeutralPalette)
 {
     Probe2003 look;
@@ -332,12 +406,25 @@ TEST_F(LooksTest, GradientLookDrawsWithItsNeutralPalette)
     ribbonTab.rect = {10, 10, 60, 40};
     CVaroRibbonButtonsGroup group;
     group.buttonCount = 2;
+    CVaroDockBar dock;
+    CVaroToolBar docked;
+    docked.barStyle = VARO_CBRS_ALIGN_TOP;
+    docked.parentDockBar = &dock;
+    CCustomizeButton chevron;
+    chevron.rect = {60, 0, 72, 30};
+    docked.buttons.push_back(&chevron);
     const COLORREF edgeLight = Scale(look.m_toolbarEdgeColor, 210), edgeDark = Scale(look.m_toolbarEdgeColor, 75);
 
     RunTable({
         // Bars: a quarter of plain light colour on top, the dark colour at the bottom.
         {"horizontal toolbar", [&](HDC dc) { look.OnFillBarBackground(dc, &horizontal, {0, 0, 80, 40}, {}); },
          {{{40, 0}, look.m_toolbarLightColor}, {{40, 9}, look.m_toolbarLightColor}, {{40, 39}, look.m_toolbarDarkColor}}},
+        // A docked toolbar leaves its top-left corner pixel to the dock bar; its
+        // edge line stops before the customise button.
+        {"rounded docked toolbar", [&](HDC dc) { look.OnFillBarBackground(dc, &docked, {0, 0, 80, 30}, {}, TRUE); },
+         {{{0, 0}, untouched}, {{1, 0}, look.m_toolbarLightColor}, {{0, 1}, look.m_toolbarLightColor},
+          {{79, 0}, look.m_toolbarLightColor}, {{2, 29}, look.m_toolbarEdgeColor}, {{67, 29}, look.m_toolbarEdgeColor},
+          {{68, 29}, look.m_toolbarDarkColor}}},
         {"vertical toolbar", [&](HDC dc) { look.OnFillBarBackground(dc, &vertical, {0, 0, 40, 50}, {}); },
          {{{0, 25}, look.m_vertToolbarStartColor}, {{9, 25}, look.m_vertToolbarStartColor}}},
         {"caption bar", [&](HDC dc) { look.OnFillBarBackground(dc, &captionBar, {0, 0, 80, 50}, {}); },
@@ -373,6 +460,20 @@ TEST_F(LooksTest, GradientLookDrawsWithItsNeutralPalette)
          {{{20, 20}, look.m_highlightColor}}},
         {"rarely used items", [&](HDC dc) { look.OnHighlightRarelyUsedMenuItems(dc, {10, 0, 70, 40}); },
          {{{9, 20}, look.m_rarelyUsedBackgroundColor}}},
+        // Without theme colours a dropped-down menu button still gets its gradient.
+        {"dropped-down menu button", [&](HDC dc) {
+             CVaroToolbarMenuButton menuButton;
+             menuButton.droppedDown = TRUE;
+             look.OnFillHighlightedArea(dc, {0, 0, 80, 50}, look.HighlightBrush(), &menuButton);
+         },
+         {{{40, 49}, Scale(look.m_toolbarDarkColor, 120)}, {{40, 0}, Scale(look.m_toolbarLightColor, 110)}}},
+        {"hot menu item without theme colours", [&](HDC dc) {
+             CVaroPopupMenuBar menu;
+             CVaroToolbarMenuButton menuItem;
+             menuItem.parentBar = &menu;
+             look.OnFillHighlightedArea(dc, {0, 0, 80, 50}, look.HighlightBrush(), &menuItem);
+         },
+         {{{40, 49}, look.m_highlightColor}, {{40, 0}, look.m_highlightColor}}},
         {"selected command", [&](HDC dc) { look.OnFillCommandsListBackground(dc, {0, 0, 80, 20}, TRUE); },
          {{{40, 10}, look.m_highlightColor}, {{0, 10}, look.m_highlightBorderColor}}},
         // Captions.
@@ -493,6 +594,13 @@ TEST_F(LooksTest, LowColourLooksFallBackToTheFlatLook)
     EXPECT_EQ(a.Pixel(20, 19), uiGlobals.colorButtonFace);
     // The bar colours stay the system colours at 256 colours.
     EXPECT_EQ(uiGlobals.colorBarFace, uiGlobals.colorButtonFace);
+    // Operations of every colour depth keep their drawing, with defined colours.
+    DibSurface display(40, 20);
+    display.Fill(background);
+    gradient.OnDrawCalculatorDisplay(display.Dc(), {0, 0, 40, 20}, "0", FALSE);
+    GdiFlush();
+    EXPECT_EQ(display.Pixel(0, 10), gradient.m_toolbarDarkColor);
+    EXPECT_EQ(display.Pixel(20, 10), uiGlobals.colorWindow);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "FakeFilters.h"
 #include "TestApp.h"
 #include "TestSupport.h"
+#include "TimeString.h"
 #include "UnixTools.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/ComPtr.h"
@@ -268,10 +270,36 @@ TEST_F(AudioDocFiles, InsertBringsLabelsAndRegionsShiftedOrOneRegionNamedAfterTh
     EXPECT_TRUE(LabelsOf(other->m_pAudio).empty());
 }
 
+// A file of another sample rate or channel count would play at the wrong
+// speed or not go in at all: it is refused, unless the recording is empty
+// and can take the file's format.
+TEST_F(AudioDocFiles, InsertRefusesAnotherFormatUnlessTheRecordingIsEmpty)
+{
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnOpenDocument(MakeWave("plain.wav", 8000, 1, 1.0).c_str()));
+    for (const std::string& other : {MakeWave("faster.wav", 16000, 1, 0.5), MakeWave("stereo.wav", 8000, 2, 0.5)}) {
+        TheTestApp().m_messages.clear();
+        EXPECT_FALSE(doc->InsertAudioFile(other.c_str(), 100, FALSE)) << other;
+        EXPECT_EQ(TheTestApp().m_messages,
+            (std::vector<std::string>{"The file format of " + other + " is not supported by V-EKO Tarnwick 5."}));
+    }
+    EXPECT_EQ(doc->GetLength(), 8000);
+    EXPECT_EQ(doc->GetSampleRate(), 8000);
+    EXPECT_TRUE(doc->m_undoList.IsEmpty());
+
+    TheTestApp().m_messages.clear();
+    auto empty = NewDoc();
+    ASSERT_TRUE(empty->InsertAudioFile(m_folder.path("stereo.wav").c_str(), 0, FALSE));
+    EXPECT_TRUE(TheTestApp().m_messages.empty());
+    EXPECT_EQ(empty->GetLength(), 4000);
+    EXPECT_EQ(empty->GetSampleRate(), 8000);
+    EXPECT_EQ(empty->GetChannelCount(), 2);
+}
+
 TEST_F(AudioDocFiles, CancelledImportLeavesTheRecordingAsItWas)
 {
     const std::string plain = MakeWave("plain.wav", 8000, 1, 1.0);
-    const std::string large = MakeWave("large.wav", 48000, 2, 60.0);
+    const std::string large = MakeWave("large.wav", 8000, 1, 600.0);
     auto doc = NewDoc();
     ASSERT_TRUE(doc->OnOpenDocument(plain.c_str()));
     const CString pathBefore = doc->GetPathName();
@@ -296,6 +324,114 @@ TEST_F(AudioDocFiles, CancelledImportLeavesTheRecordingAsItWas)
     // The part read before the cancel does not reach the next import.
     ASSERT_TRUE(doc->InsertAudioFile(plain.c_str(), 0, FALSE));
     EXPECT_EQ(doc->GetLength(), 16000);
+}
+
+// A file that stops being readable while it is imported (a failing disk, a
+// recording cut short under the reader) fails like a file the filter
+// refuses, and nothing of it reaches the recording.
+TEST_F(AudioDocFiles, ImportThatFailsPartWayBringsNothing)
+{
+    const std::string plain = MakeWave("plain.wav", 8000, 1, 1.0);
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnOpenDocument(plain.c_str()));
+    const std::string message = "The file format of " + m_folder.path("long.wav") + " is not supported by V-EKO Tarnwick 5.";
+
+    for (bool insert : {true, false}) {
+        SCOPED_TRACE(insert ? "insert" : "open");
+        TheTestApp().m_messages.clear();
+        const std::string long_ = MakeWave("long.wav", 8000, 1, 1200.0);
+        // Cuts the file to two seconds as soon as its import is under way.
+        CScript cut([&] {
+            if (!FindDialog("Please Wait"))
+                return false;
+            HANDLE file = CreateFileA(long_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                OPEN_EXISTING, 0, nullptr);
+            LARGE_INTEGER size{};
+            size.QuadPart = 44 + 2 * 8000 * 2;
+            const bool cutShort = file != INVALID_HANDLE_VALUE && SetFilePointerEx(file, size, nullptr, FILE_BEGIN)
+                && SetEndOfFile(file);
+            EXPECT_TRUE(cutShort);
+            if (file != INVALID_HANDLE_VALUE)
+                CloseHandle(file);
+            return true;
+        });
+        if (insert) {
+            EXPECT_FALSE(doc->InsertAudioFile(long_.c_str(), 100, FALSE));
+        } else {
+            auto other = NewDoc();
+            EXPECT_FALSE(other->OnOpenDocument(long_.c_str()));
+            EXPECT_EQ(other->GetLength(), 0);
+        }
+        EXPECT_EQ(TheTestApp().m_messages, (std::vector<std::string>{message}));
+    }
+    EXPECT_EQ(doc->GetLength(), 8000);
+    EXPECT_TRUE(doc->m_undoList.IsEmpty());
+    EXPECT_FALSE(doc->IsModified());
+
+    // What was read before the failure does not reach the next import.
+    ASSERT_TRUE(doc->InsertAudioFile(plain.c_str(), 0, FALSE));
+    EXPECT_EQ(doc->GetLength(), 16000);
+}
+
+// Tempo, metre and key as a file's acid chunk holds them; each value out of
+// its range makes the document keep its own defaults.
+TEST_F(AudioDocFiles, TempoInformationOutOfRangeIsNotTaken)
+{
+    const std::string plain = BytesOf(MakeWave("plain.wav", 8000, 1, 1.0));
+    auto withAcid = [&](short key, short beatsPerBar, short beatUnit, long beatCount, float tempo) {
+        std::string acid("acid\x18\0\0\0", 8);
+        auto put = [&acid](const void* value, size_t size) { acid.append(static_cast<const char*>(value), size); };
+        const long flags = 2, reserved = 0;
+        const short rootNote = static_cast<short>(0x8000);
+        put(&flags, 4);
+        put(&key, 2);
+        put(&rootNote, 2);
+        put(&reserved, 4);
+        put(&beatCount, 4);
+        put(&beatUnit, 2);
+        put(&beatsPerBar, 2);
+        put(&tempo, 4);
+        const std::string path = m_folder.path("tempo.wav");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << plain << acid;
+        return path;
+    };
+    struct Case
+    {
+        const char* what;
+        short key, beatsPerBar, beatUnit;
+        long beatCount;
+        float tempo;
+        bool taken;
+    } cases[] = {
+        {"valid", 13, 7, 8, 0, 90.0f, true},
+        {"no beats in a bar", 5, 0, 4, 0, 90.0f, false},
+        {"negative beats in a bar", 5, -3, 4, 0, 90.0f, false},
+        {"beat unit 0", 5, 3, 0, 0, 90.0f, false},
+        {"beat unit 3", 5, 3, 3, 0, 90.0f, false},
+        {"key beyond B", 14, 3, 4, 0, 90.0f, false},
+        {"negative key", -1, 3, 4, 0, 90.0f, false},
+        {"negative beat count", 5, 3, 4, -8, 90.0f, false},
+        {"tempo 0", 5, 3, 4, 0, 0.0f, false},
+        {"tempo not a number", 5, 3, 4, 0, std::numeric_limits<float>::quiet_NaN(), false},
+        {"tempo infinite", 5, 3, 4, 0, std::numeric_limits<float>::infinity(), false},
+    };
+    AfxGetApp()->WriteProfileInt("TimeString", "Mode", CTimeString::BarsAndBeats);
+    for (const Case& c : cases) {
+        auto doc = NewDoc();
+        ASSERT_TRUE(doc->OnOpenDocument(withAcid(c.key, c.beatsPerBar, c.beatUnit, c.beatCount, c.tempo).c_str()))
+            << c.what;
+        EXPECT_EQ(doc->m_nKey, c.taken ? c.key : 0) << c.what;
+        EXPECT_EQ(doc->m_nBeatsPerBar, c.taken ? c.beatsPerBar : 4) << c.what;
+        EXPECT_EQ(doc->m_nBeatUnit, c.taken ? c.beatUnit : 4) << c.what;
+        EXPECT_EQ(doc->m_nBeatCount, 0) << c.what;
+        EXPECT_FLOAT_EQ(doc->m_fTempo, c.taken ? c.tempo : 120.0f) << c.what;
+        // Bars and beats can be shown for every file.
+        CTimeString time;
+        doc->InitTimeString(time);
+        time.Format(12345);
+        EXPECT_FALSE(time.IsEmpty()) << c.what;
+    }
+    AfxGetApp()->WriteProfileInt("TimeString", "Mode", 0);
 }
 
 TEST_F(AudioDocFiles, SavingASelectionLeavesTheDocumentAsItWas)

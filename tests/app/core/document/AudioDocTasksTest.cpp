@@ -236,6 +236,8 @@ TEST_F(AudioDocTasksTest, BusyDocumentRefusesTasksUndoSavingAndClosing)
     EXPECT_FALSE(SaveEnabled(ID_FILE_SAVE));
     EXPECT_FALSE(SaveEnabled(ID_FILE_SAVE_AS));
     EXPECT_FALSE(doc->CanCloseFrame(nullptr));
+    // Exiting asks every document this: no saving under the worker.
+    EXPECT_FALSE(doc->SaveModified());
     EXPECT_TRUE(TheTestApp().m_messages.empty());   // refused silently
 
     // A tick that comes while the worker still runs changes nothing.
@@ -288,7 +290,7 @@ TEST_F(AudioDocTasksTest, AbortedOrFailedTaskChangesNothing)
         doc->OnTaskFinished();
 
         EXPECT_TRUE(log.destroyed);
-        EXPECT_FALSE(log.finished);
+        EXPECT_TRUE(log.finished);   // a task may have state to put back
         EXPECT_EQ(doc->m_pRunningTask, nullptr);
         EXPECT_EQ(ReadAll(Audio()), original);
         EXPECT_EQ(LabelsOf(Audio()).size(), 3u);

@@ -86,6 +86,19 @@ TEST(DocumentTaskTest, MuteSilencesTheSelectedChannelsAsOneUndoStep)
     EXPECT_EQ(Markers(doc->m_pAudio), markers);
 }
 
+TEST(DocumentTaskTest, MuteOfAnEmptySelectionChangesNothing)
+{
+    testing_support::ComApartment com;
+    const auto original = Numbered(1000);
+    std::unique_ptr<CAudioDoc> doc(NewDocumentWith(original, 2));
+    ASSERT_FALSE(doc->IsModified());
+
+    ASSERT_TRUE(RunOnDocument(*doc, new CMuteTask(doc.get(), CSection(500, 500), 3)));
+    EXPECT_EQ(ReadAll(doc->m_pAudio), original);
+    EXPECT_TRUE(UndoNames(*doc).empty());
+    EXPECT_FALSE(doc->IsModified());
+}
+
 TEST(DocumentTaskTest, RemoveDCOffsetAndReverseAreUndoneByName)
 {
     testing_support::ComApartment com;

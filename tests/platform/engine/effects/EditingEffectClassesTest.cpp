@@ -289,6 +289,43 @@ TEST_F(EditingEffectClassesTest, StateRoundTripsAndDamageIsRefused)
     }
 }
 
+// A value beyond a parameter's range is brought to its end, and the page
+// shows the value in force.
+TEST_F(EditingEffectClassesTest, OutOfRangeValuesAreClampedAndShownClamped)
+{
+    auto transform = Create<IAudioTransform>(CLSID_AdjustVolumeTransform);
+    CComQIPtr<IEffectParameters> parameters(transform);
+    EXPECT_EQ(parameters->SetParameter(0, 100.0f), S_OK);
+    EXPECT_EQ(parameters->SetParameter(1, -1000.0f), S_OK);
+    float left = 0.0f, right = 0.0f;
+    ASSERT_EQ(parameters->GetParameter(0, &left), S_OK);
+    ASSERT_EQ(parameters->GetParameter(1, &right), S_OK);
+    EXPECT_EQ(left, 24.0f);
+    EXPECT_EQ(right, -60.0f);
+    EXPECT_EQ(parameters->SetParameter(0, std::nanf("")), E_INVALIDARG);
+
+    CAUUID pages = {};
+    ASSERT_EQ(transform->GetPages(&pages), S_OK);
+    CComPtr<IPropertyPage> page;
+    ASSERT_EQ(CoCreateInstance(pages.pElems[0], nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage,
+                               reinterpret_cast<void**>(&page)), S_OK);
+    CoTaskMemFree(pages.pElems);
+    IUnknown* target = transform;
+    ASSERT_EQ(page->SetObjects(1, &target), S_OK);
+    HWND host = CreateWindowExA(0, "STATIC", "host", WS_OVERLAPPEDWINDOW, 0, 0, 600, 400, nullptr, nullptr,
+                                nullptr, nullptr);
+    const RECT area = {0, 0, 500, 200};
+    ASSERT_EQ(page->Activate(host, &area, FALSE), S_OK);
+    char shown[32] = {};
+    GetDlgItemTextA(GetWindow(host, GW_CHILD), 2001, shown, sizeof shown);
+    EXPECT_STREQ(shown, "+24.0 dB");
+    GetDlgItemTextA(GetWindow(host, GW_CHILD), 2011, shown, sizeof shown);
+    EXPECT_STREQ(shown, "-60.0 dB");
+    EXPECT_EQ(page->Deactivate(), S_OK);
+    page->SetObjects(0, nullptr);
+    DestroyWindow(host);
+}
+
 // Fades and the volume curve count frames from Reset: a preview that loops
 // over its range starts the fade again.
 TEST_F(EditingEffectClassesTest, FadeFollowsTheRangeAndItsLoop)

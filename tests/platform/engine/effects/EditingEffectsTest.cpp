@@ -496,11 +496,14 @@ TEST(StereoEnhancer, ScalesTheSideAndKeepsTheMonoSum)
             ASSERT_NEAR(s[i] + s[i + 1], in[i] + in[i + 1], 1e-5);
             ASSERT_NEAR(s[i] - s[i + 1], width * (in[i] - in[i + 1]), 1e-5);
         }
-        if (width == 0.0) {
-            EXPECT_NEAR(e.Correlation(), 1.0, 1e-9);
-        } else if (width == 2.0) {
-            EXPECT_LT(e.Correlation(), 0.5);
+        // The page's check predicts the correlation the effect measures.
+        double lr = 0.0, ll = 0.0, rr = 0.0;
+        for (std::size_t i = 0; i < in.size(); i += 2) {
+            lr += double(in[i]) * in[i + 1];
+            ll += double(in[i]) * in[i];
+            rr += double(in[i + 1]) * in[i + 1];
         }
+        EXPECT_NEAR(e.Correlation(), StereoEnhancer::OutputCorrelation(lr / std::sqrt(ll * rr), width), 0.01);
     }
 }
 

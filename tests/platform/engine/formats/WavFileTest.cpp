@@ -201,6 +201,52 @@ TEST(WavFile, CdImageHasA48ByteHeader)
     EXPECT_EQ(unix_tools::run("test $(soxi -s " + folder.unixPath("track.wav") + ") = 1000"), 0);
 }
 
+// A recording cut short by a crash or a full disk, or left by a streaming
+// writer that never went back to fill in its sizes, still holds audio: every
+// whole frame in the file is read, as sox reads it.
+TEST(WavFile, CutShortRecordingsKeepTheirWholeFrames)
+{
+    unix_tools::ScratchFolder folder;
+    ASSERT_EQ(unix_tools::run("sox -q -n -r 8000 -c 2 -b 16 " + folder.unixPath("full.wav") + " synth 0.125 sine 440"),
+              0);
+    std::ifstream in(folder.path("full.wav"), std::ios::binary);
+    const std::string full((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(full.size(), 44u + 4000u);
+    ASSERT_EQ(unix_tools::run("sox " + folder.unixPath("full.wav") + " -t f32 " + folder.unixPath("full.raw")), 0);
+    const std::vector<float> all = readRawFloats(folder.path("full.raw"));
+
+    auto sized = [&](std::uint32_t riff, std::uint32_t data, std::size_t bytes) {
+        std::string out = full.substr(0, bytes);
+        std::memcpy(out.data() + 4, &riff, 4);
+        std::memcpy(out.data() + 40, &data, 4);
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool soxAgrees;   // sox takes a data size of 0 at its word
+    } cases[] = {
+        {"data size beyond the file", full.substr(0, 44 + 957), true},
+        {"streamed, sizes 0xFFFFFFFF", sized(0xFFFFFFFFu, 0xFFFFFFFFu, 44 + 957), true},
+        {"streamed, sizes 0", sized(0, 0, 44 + 957), false},
+        {"streamed to its end, sizes 0", sized(0, 0, full.size()), false},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(folder.path("cut.wav"), std::ios::binary | std::ios::trunc)
+            .write(c.bytes.data(), std::streamsize(c.bytes.size()));
+        const std::size_t frames = (c.bytes.size() - 44) / 4;
+        auto reader = openAudioFile(folder.path("cut.wav"));
+        ASSERT_EQ(reader->info().frames, frames) << c.what;
+        const std::vector<float> samples = readAll(*reader);
+        EXPECT_EQ(samples, std::vector<float>(all.begin(), all.begin() + std::ptrdiff_t(frames * 2))) << c.what;
+        if (c.soxAgrees) {
+            ASSERT_EQ(unix_tools::run("sox -V1 " + folder.unixPath("cut.wav") + " -t f32 " + folder.unixPath("cut.raw")),
+                      0);
+            EXPECT_EQ(readRawFloats(folder.path("cut.raw")), samples) << c.what;
+        }
+    }
+}
+
 TEST(WavFile, UnsupportedFormatsAreNotWritten)
 {
     unix_tools::ScratchFolder folder;

@@ -1,0 +1,449 @@
+// restoration-bench: scores the restoration effects on degraded copies of
+// clean recordings, beside SoX where SoX has a tool, and times the chain.
+//
+//   restoration-bench degrade CLEAN.wav DIR    writes DIR/<kind>.wav for each damage
+//   restoration-bench score NAME CLEAN.wav DIR prints one row per damage (reads
+//                                              DIR/<kind>.sox.wav where SoX made one)
+//   restoration-bench speed SOX-SECONDS FILE...   the chain's speed against SoX's
+//   restoration-bench phono                    the Phono Filter against the RIAA curve
+//
+// Score = SNR of the processed file against the clean one (best gain match)
+// minus the SNR of the degraded file, over the programme (after the first
+// second, which holds only the noise the profile is taken from).
+// bench/restoration/run makes the material and drives it.
+
+#include "effects/ClickFilter.h"
+#include "effects/Declipper.h"
+#include "effects/EffectRunner.h"
+#include "effects/NoiseReduction.h"
+#include "effects/PhonoFilter.h"
+#include "fft/RealFft.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace audiocore;
+
+namespace {
+
+struct Audio
+{
+    int rate = 44100;
+    int channels = 2;
+    std::vector<float> samples;
+    std::size_t Frames() const { return samples.size() / std::size_t(channels); }
+};
+
+// WAV files: 16-bit PCM or 32-bit float in, 32-bit float out.
+bool ReadWav(const std::string& path, Audio& audio)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), {});
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0)
+        return false;
+    std::size_t at = 12;
+    int format = 0, bits = 0;
+    while (at + 8 <= bytes.size()) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, &bytes[at + 4], 4);
+        const char* body = &bytes[at + 8];
+        if (std::memcmp(&bytes[at], "fmt ", 4) == 0) {
+            std::uint16_t tag = 0, channels = 0, bitsPerSample = 0;
+            std::uint32_t rate = 0;
+            std::memcpy(&tag, body, 2);
+            std::memcpy(&channels, body + 2, 2);
+            std::memcpy(&rate, body + 4, 4);
+            std::memcpy(&bitsPerSample, body + 14, 2);
+            if (tag == 0xFFFE && size >= 26)
+                std::memcpy(&tag, body + 24, 2);
+            format = tag;
+            bits = bitsPerSample;
+            audio.channels = channels;
+            audio.rate = int(rate);
+        } else if (std::memcmp(&bytes[at], "data", 4) == 0) {
+            size = std::min<std::uint32_t>(size, std::uint32_t(bytes.size() - at - 8));
+            if (format == 1 && bits == 16) {
+                audio.samples.resize(size / 2);
+                for (std::size_t i = 0; i < audio.samples.size(); ++i) {
+                    std::int16_t v = 0;
+                    std::memcpy(&v, body + 2 * i, 2);
+                    audio.samples[i] = float(v) / 32768.0f;
+                }
+            } else if (format == 3 && bits == 32) {
+                audio.samples.resize(size / 4);
+                std::memcpy(audio.samples.data(), body, audio.samples.size() * 4);
+            } else {
+                return false;
+            }
+            return audio.channels > 0;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return false;
+}
+
+bool WriteWav(const std::string& path, const Audio& audio)
+{
+    std::ofstream file(path, std::ios::binary);
+    const auto put = [&](std::uint32_t value, int bytes) { file.write(reinterpret_cast<const char*>(&value), bytes); };
+    const std::uint32_t data = std::uint32_t(audio.samples.size() * 4);
+    file.write("RIFF", 4);
+    put(36 + data, 4);
+    file.write("WAVEfmt ", 8);
+    put(16, 4);
+    put(3, 2);
+    put(std::uint32_t(audio.channels), 2);
+    put(std::uint32_t(audio.rate), 4);
+    put(std::uint32_t(audio.rate * audio.channels * 4), 4);
+    put(std::uint32_t(audio.channels * 4), 2);
+    put(32, 2);
+    file.write("data", 4);
+    put(data, 4);
+    file.write(reinterpret_cast<const char*>(audio.samples.data()), std::streamsize(data));
+    return bool(file);
+}
+
+// The damages, each a function of the clean audio.
+const char* const kDamages[] = {"clicks", "crackle", "white", "pink", "clip30", "clip50"};
+
+void AddClicks(Audio& audio, std::size_t shortest, std::size_t longest, double perSecond, double low, double high,
+               unsigned seed)
+{
+    std::mt19937 random(seed);
+    const std::size_t frames = audio.Frames(), lead = std::size_t(audio.rate);
+    std::uniform_int_distribution<std::size_t> where(lead, frames - longest - 1), length(shortest, longest);
+    std::uniform_real_distribution<double> size(low, high);
+    const auto count = std::size_t(perSecond * double(frames - lead) / audio.rate);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t at = where(random), len = length(random);
+        const double a = size(random) * (random() % 2 ? 1.0 : -1.0);
+        for (std::size_t i = 0; i < len; ++i)
+            for (int c = 0; c < audio.channels; ++c)
+                audio.samples[(at + i) * std::size_t(audio.channels) + std::size_t(c)] +=
+                    float(a * std::sin(std::numbers::pi * (double(i) + 0.5) / double(len)));
+    }
+}
+
+// Hiss at -40 dBFS RMS, white or pink (Paul Kellet's filter), independent
+// per channel.
+void AddHiss(Audio& audio, bool pink, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::normal_distribution<double> normal(0.0, 1.0);
+    std::vector<double> noise(audio.samples.size());
+    for (int c = 0; c < audio.channels; ++c) {
+        double b[7] = {};
+        for (std::size_t i = std::size_t(c); i < noise.size(); i += std::size_t(audio.channels)) {
+            const double w = normal(random);
+            if (!pink) {
+                noise[i] = w;
+                continue;
+            }
+            b[0] = 0.99886 * b[0] + w * 0.0555179;
+            b[1] = 0.99332 * b[1] + w * 0.0750759;
+            b[2] = 0.96900 * b[2] + w * 0.1538520;
+            b[3] = 0.86650 * b[3] + w * 0.3104856;
+            b[4] = 0.55000 * b[4] + w * 0.5329522;
+            b[5] = -0.7616 * b[5] - w * 0.0168980;
+            noise[i] = b[0] + b[1] + b[2] + b[3] + b[4] + b[5] + b[6] + w * 0.5362;
+            b[6] = w * 0.115926;
+        }
+    }
+    double power = 0.0;
+    for (double x : noise)
+        power += x * x;
+    const double scale = 0.01 / std::sqrt(power / double(noise.size()));
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        audio.samples[i] += float(noise[i] * scale);
+}
+
+void Clip(Audio& audio, double share)
+{
+    float peak = 0.0f;
+    for (float x : audio.samples)
+        peak = std::max(peak, std::fabs(x));
+    const auto level = float(peak * share);
+    for (float& x : audio.samples)
+        x = std::clamp(x, -level, level);
+}
+
+Audio Damaged(const Audio& clean, const std::string& kind)
+{
+    Audio audio = clean;
+    if (kind == "clicks")
+        AddClicks(audio, 1, 20, 4.0, 0.1, 0.5, 11);
+    else if (kind == "crackle")
+        AddClicks(audio, 1, 3, 200.0, 0.01, 0.05, 17);
+    else if (kind == "white" || kind == "pink")
+        AddHiss(audio, kind == "pink", 23);
+    else if (kind == "clip30")
+        Clip(audio, 0.3);
+    else if (kind == "clip50")
+        Clip(audio, 0.5);
+    return audio;
+}
+
+// SNR over the programme with the best gain on the processed signal.
+double SnrDb(const Audio& clean, const Audio& processed)
+{
+    const std::size_t from = std::size_t(clean.rate * clean.channels);
+    const std::size_t count = std::min(clean.samples.size(), processed.samples.size());
+    double cp = 0.0, pp = 0.0, cc = 0.0;
+    for (std::size_t i = from; i < count; ++i) {
+        cp += double(clean.samples[i]) * processed.samples[i];
+        pp += double(processed.samples[i]) * processed.samples[i];
+        cc += double(clean.samples[i]) * clean.samples[i];
+    }
+    const double gain = pp > 0.0 ? cp / pp : 0.0;
+    double error = 0.0;
+    for (std::size_t i = from; i < count; ++i)
+        error += std::pow(clean.samples[i] - gain * processed.samples[i], 2);
+    return 10.0 * std::log10(cc / std::max(error, 1e-30));
+}
+
+// The noise analysis's average form over the first second: the mean of the
+// channels, Hamming windows of 2048 a hop of 1024 apart, the engine
+// Fourier object's magnitudes.
+std::vector<float> LeadInProfile(const Audio& audio)
+{
+    RealFft fft;
+    fft.setLength(2048);
+    std::vector<float> window(2048), buffer(2050), magnitudes(1025), profile(1025, 0.0f);
+    RealFft::fillWindow(1, window.data(), 2048, 1.0);
+    std::size_t frames = 0;
+    for (std::size_t at = 0; at + 2048 <= std::size_t(audio.rate); at += 1024, ++frames) {
+        for (std::size_t n = 0; n < 2048; ++n) {
+            float sum = 0.0f;
+            for (int c = 0; c < audio.channels; ++c)
+                sum += audio.samples[(at + n) * std::size_t(audio.channels) + std::size_t(c)];
+            buffer[n] = sum / float(audio.channels) * window[n];
+        }
+        fft.transform(buffer.data());
+        fft.magnitudes(buffer.data(), magnitudes.data(), 1025);
+        for (std::size_t k = 0; k < 1025; ++k)
+            profile[k] += magnitudes[k];
+    }
+    for (float& value : profile)
+        value /= float(std::max<std::size_t>(frames, 1));
+    return profile;
+}
+
+// Runs audio through the effects in order, in blocks of 16384 frames as
+// the program's transform task does.
+Audio RunChain(std::vector<std::unique_ptr<Effect>> effects, const Audio& input)
+{
+    std::vector<EffectRunner> runners;
+    for (auto& effect : effects) {
+        runners.emplace_back(std::move(effect));
+        runners.back().Init(input.rate, input.channels);
+    }
+    Audio output = input;
+    output.samples.clear();
+    const std::size_t step = 16384 * std::size_t(input.channels);
+    std::vector<float> block, replaced;
+    for (std::size_t first = 0; first <= input.samples.size(); first += step) {
+        const bool last = first + step > input.samples.size();
+        block.assign(input.samples.begin() + std::ptrdiff_t(first),
+                     input.samples.begin() + std::ptrdiff_t(std::min(input.samples.size(), first + step)));
+        for (auto& runner : runners) {
+            bool isReplaced = false;
+            runner.Process(block, replaced, isReplaced);
+            if (isReplaced)
+                block = replaced;
+            if (last) {
+                runner.Flush(replaced);
+                block.insert(block.end(), replaced.begin(), replaced.end());
+            }
+        }
+        output.samples.insert(output.samples.end(), block.begin(), block.end());
+    }
+    return output;
+}
+
+std::unique_ptr<Effect> MakeClickFilter()
+{
+    auto effect = std::make_unique<ClickFilter>();
+    effect->SetParameter(ClickFilter::Declick, 0.5f);
+    effect->SetParameter(ClickFilter::Decrackle, 0.5f);
+    return effect;
+}
+
+std::unique_ptr<Effect> MakeNoiseReduction(const std::vector<float>& profile)
+{
+    auto effect = std::make_unique<NoiseReduction>();
+    effect->SetParameter(NoiseReduction::Amount, 0.7f);
+    if (!profile.empty())
+        effect->SetProfile(profile);
+    return effect;
+}
+
+std::unique_ptr<Effect> MakeDeclipper()
+{
+    auto effect = std::make_unique<Declipper>();
+    effect->SetParameter(Declipper::Amount, 0.5f);
+    return effect;
+}
+
+Audio Restore(const std::string& kind, const Audio& damaged)
+{
+    std::vector<std::unique_ptr<Effect>> chain;
+    if (kind == "clicks" || kind == "crackle" || kind == "clean")
+        chain.push_back(MakeClickFilter());
+    else if (kind == "white" || kind == "pink")
+        chain.push_back(MakeNoiseReduction(LeadInProfile(damaged)));
+    else
+        chain.push_back(MakeDeclipper());
+    return RunChain(std::move(chain), damaged);
+}
+
+int Degrade(const std::string& cleanPath, const std::string& folder)
+{
+    Audio clean;
+    if (!ReadWav(cleanPath, clean))
+        return std::fprintf(stderr, "cannot read %s\n", cleanPath.c_str()), 1;
+    for (const char* kind : kDamages)
+        WriteWav(folder + "/" + kind + ".wav", Damaged(clean, kind));
+    return 0;
+}
+
+const char* Target(const std::string& kind, double ours, double sox, bool& met)
+{
+    if (kind == "clicks")
+        return met = ours >= 15.0, ">= +15 dB";
+    if (kind == "crackle")
+        return met = ours >= 8.0, ">= +8 dB";
+    if (kind == "clean")
+        return met = ours >= -0.1, ">= -0.1 dB";
+    if (kind == "white" || kind == "pink")
+        return met = ours >= sox + 3.0 && ours >= 0.0, ">= SoX + 3 dB, >= 0";
+    if (kind == "clip30")
+        return met = ours >= 6.0, ">= +6 dB";
+    return met = true, "(none)";
+}
+
+int Score(const std::string& name, const std::string& cleanPath, const std::string& folder)
+{
+    Audio clean;
+    if (!ReadWav(cleanPath, clean))
+        return std::fprintf(stderr, "cannot read %s\n", cleanPath.c_str()), 1;
+    std::vector<std::string> kinds(std::begin(kDamages), std::end(kDamages));
+    kinds.push_back("clean");
+    int missed = 0;
+    for (const std::string& kind : kinds) {
+        Audio damaged;
+        if (kind == "clean")
+            damaged = clean;
+        else if (!ReadWav(folder + "/" + kind + ".wav", damaged))
+            return std::fprintf(stderr, "cannot read the %s file\n", kind.c_str()), 1;
+        // A clean file has no degraded SNR: its row shows what the click
+        // filter takes away, the share of the signal it changed in dB
+        // (0.1 dB: 2.3 % of the energy).
+        const double before = kind == "clean" ? 0.0 : SnrDb(clean, damaged);
+        const double after = SnrDb(clean, Restore(kind, damaged));
+        const double shown =
+            kind == "clean" ? 10.0 * std::log10(1.0 - std::min(0.999, std::pow(10.0, -after / 10.0))) : after - before;
+        double sox = NAN;
+        Audio soxed;
+        if (ReadWav(folder + "/" + kind + ".sox.wav", soxed))
+            sox = SnrDb(clean, soxed) - before;
+        bool met = false;
+        const char* target = Target(kind, shown, sox, met);
+        missed += met ? 0 : 1;
+        char soxText[32] = "-";
+        if (!std::isnan(sox))
+            std::snprintf(soxText, sizeof soxText, "%+7.2f dB", sox);
+        std::printf("%-10s %-8s %8.2f dB %+8.2f dB %10s   %-22s %s\n", name.c_str(), kind.c_str(),
+                    kind == "clean" ? 0.0 : before, shown, soxText, target, met ? "met" : "NOT MET");
+    }
+    return missed == 0 ? 0 : 2;
+}
+
+// The chain click filter -> noise reduction -> declipper over every file,
+// against the seconds SoX took for its noise reduction of the same files.
+int Speed(double soxSeconds, const std::vector<std::string>& paths)
+{
+    double audioSeconds = 0.0, ourSeconds = 0.0;
+    for (const std::string& path : paths) {
+        Audio audio;
+        if (!ReadWav(path, audio))
+            return std::fprintf(stderr, "cannot read %s\n", path.c_str()), 1;
+        std::vector<std::unique_ptr<Effect>> chain;
+        chain.push_back(MakeClickFilter());
+        chain.push_back(MakeNoiseReduction(LeadInProfile(audio)));
+        chain.push_back(MakeDeclipper());
+        const auto start = std::chrono::steady_clock::now();
+        const Audio out = RunChain(std::move(chain), audio);
+        ourSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        audioSeconds += double(audio.Frames()) / audio.rate;
+    }
+    const double ours = audioSeconds / ourSeconds, sox = audioSeconds / soxSeconds;
+    std::printf("chain click filter -> noise reduction -> declipper: %.0fx realtime; SoX noiseprof + noisered: %.0fx "
+                "realtime; target >= 220x and >= 2x SoX: %s\n",
+                ours, sox, ours >= 220.0 && ours >= 2.0 * sox ? "met" : "NOT MET");
+    return ours >= 220.0 && ours >= 2.0 * sox ? 0 : 2;
+}
+
+// The response measured from the filter's impulse response.
+int Phono()
+{
+    int missed = 0;
+    for (int rate : {44100, 48000, 88200, 96000, 192000}) {
+        Audio impulse;
+        impulse.rate = rate;
+        impulse.channels = 1;
+        impulse.samples.assign(1 << 16, 0.0f);
+        impulse.samples[0] = 1.0f;
+        std::vector<std::unique_ptr<Effect>> chain;
+        chain.push_back(std::make_unique<PhonoFilter>());
+        const Audio response = RunChain(std::move(chain), impulse);
+        RealFft fft;
+        fft.setLength(impulse.samples.size());
+        std::vector<float> buffer(impulse.samples.size() + 2);
+        std::copy(response.samples.begin(), response.samples.begin() + std::ptrdiff_t(impulse.samples.size()),
+                  buffer.begin());
+        fft.transform(buffer.data());
+        const auto at = [&](double f) {
+            const auto k = std::size_t(std::lround(f * double(impulse.samples.size()) / rate));
+            return 10.0 * std::log10(double(buffer[2 * k]) * buffer[2 * k] + double(buffer[2 * k + 1]) * buffer[2 * k + 1]);
+        };
+        const double reference = at(1000.0);
+        double worst = 0.0;
+        for (int i = 0; i <= 200; ++i) {
+            const double f = 20.0 * std::pow(1000.0, i / 200.0);
+            worst = std::max(worst, std::fabs(at(f) - reference - PhonoFilter::CurveDecibels(f)));
+        }
+        const bool met = worst <= 0.3;
+        missed += met ? 0 : 1;
+        std::printf("phono filter at %6d Hz: largest deviation from the RIAA curve 20 Hz - 20 kHz %.3f dB "
+                    "(target <= 0.3 dB): %s\n",
+                    rate, worst, met ? "met" : "NOT MET");
+    }
+    return missed == 0 ? 0 : 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 3 && args[0] == "degrade")
+        return Degrade(args[1], args[2]);
+    if (args.size() == 4 && args[0] == "score")
+        return Score(args[1], args[2], args[3]);
+    if (args.size() >= 3 && args[0] == "speed")
+        return Speed(std::stod(args[1]), {args.begin() + 2, args.end()});
+    if (args.size() == 1 && args[0] == "phono")
+        return Phono();
+    std::fprintf(stderr, "usage: restoration-bench degrade|score|speed|phono ...\n");
+    return 1;
+}
