@@ -111,8 +111,11 @@ BOOL CVaroPopupMenu::Create(CWnd* parent, int x, int y, HMENU items, BOOL locked
     const std::string className = uiGlobals.RegisterWindowClass("VaroPopupMenu");
     if (!CWnd::CreateEx(exStyle | WS_EX_TOOLWINDOW, className.c_str(), nullptr, WS_POPUP, x, y, 0, 0, owner, nullptr))
         return FALSE;
-    if (!m_hWnd)
+    if (!InitMenuBar()) {
+        // The frame refused the popup or its items could not be read.
+        DestroyWindow();
         return FALSE;
+    }
     CaptureScreenBehind();
     if (!animationDone) {
         animationSize = menuBar->m_hWnd && ResolvedAnimation() == Unfold
@@ -144,7 +147,7 @@ int CVaroPopupMenu::OnCreate(LPCREATESTRUCTA create)
     menuBar->SetOwner(messageWindow ? messageWindow : GetParent());
     menuBar->SetBarStyle(menuBar->GetBarStyle() & ~(VARO_CBRS_GRIPPER | VARO_CBRS_BORDER_ANY));
     menuBar->leftBorder = menuBar->topBorder = menuBar->rightBorder = menuBar->bottomBorder = 0;
-    return InitMenuBar() ? 0 : -1;
+    return 0;
 }
 
 BOOL CVaroPopupMenu::InitMenuBar()
