@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 
 CAudioSinkFilter::CAudioSinkFilter() : CBaseFilter(CLSID_AudioSinkFilter), m_pin(this)
@@ -103,7 +104,11 @@ HRESULT CAudioSinkFilter::EndStream()
 HRESULT CAudioSinkFilter::ReadUnprocessed(LONGLONG position, size_t frames)
 {
     const int channels = m_pin.Channels();
-    m_unprocessed.assign(frames * size_t(channels), 0.0f);
+    try {
+        m_unprocessed.assign(frames * size_t(channels), 0.0f);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
     if (!m_reader)
         return S_OK;
     size_t done = 0;

@@ -5,6 +5,7 @@
 #include <evcode.h>
 
 #include <algorithm>
+#include <system_error>
 
 CAudioSourceFilter::CAudioSourceFilter() : CBaseFilter(CLSID_AudioSourceFilter), m_pin(this)
 {
@@ -110,7 +111,11 @@ HRESULT CAudioSourceFilter::OnRun()
     if (!m_thread.joinable()) {
         m_stopping = false;
         m_failure = S_OK;
-        m_thread = std::thread([this] { Stream(); });
+        try {
+            m_thread = std::thread([this] { Stream(); });
+        } catch (const std::system_error&) {
+            return E_OUTOFMEMORY;   // no thread to stream on
+        }
     }
     return S_OK;
 }

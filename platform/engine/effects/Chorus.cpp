@@ -52,7 +52,7 @@ void Chorus::Reset()
 {
     for (DelayLine& line : m_lines)
         line.Clear();
-    m_phase = 0.0;
+    m_lfo.Reset();
 }
 
 std::size_t Chorus::TailFrames() const
@@ -66,7 +66,7 @@ void Chorus::Process(float* samples, std::size_t frames)
     const int voices = int(std::lround(Parameter(Voices)));
     const double base = Parameter(Delay) * m_rate / 1000.0;
     const double depth = Parameter(Depth) * m_rate / 1000.0;
-    const double step = kTwoPi * Parameter(Rate) / m_rate;
+    m_lfo.SetRate(Parameter(Rate), m_rate);
     const double spacing = kTwoPi / voices;
     const float wet = Parameter(Mix) / float(voices), dry = 1.0f - Parameter(Mix);
     // Each voice's sweep is the common sweep shifted by a fixed angle (odd
@@ -79,7 +79,7 @@ void Chorus::Process(float* samples, std::size_t frames)
             shiftCos[odd][v] = std::cos(angle);
         }
     for (std::size_t i = 0; i < frames; ++i) {
-        const double s = std::sin(m_phase), c = std::cos(m_phase);
+        const double s = m_lfo.Sin(), c = m_lfo.Cos();
         for (std::size_t ch = 0; ch < channels; ++ch) {
             float& x = samples[i * channels + ch];
             DelayLine& line = m_lines[ch];
@@ -92,9 +92,7 @@ void Chorus::Process(float* samples, std::size_t frames)
             }
             x = dry * x + wet * sum;
         }
-        m_phase += step;
-        if (m_phase > kTwoPi)
-            m_phase -= kTwoPi;
+        m_lfo.Advance();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "effects/DelayLine.h"
 #include "effects/Effect.h"
+#include "effects/Lfo.h"
 
 #include <vector>
 
@@ -29,7 +30,7 @@ public:
 private:
     int m_rate = 44100;
     int m_channels = 0;
-    double m_phase = 0.0;
+    Lfo m_lfo;
     std::vector<DelayLine> m_lines;
 };
 

@@ -94,7 +94,8 @@ void Distortion::Process(float* samples, std::size_t frames)
             delayed = x;
             x = wet * shaped + dry * original;
         }
-        m_dryPos = (m_dryPos + 1) % Latency();
+        if (++m_dryPos == Latency())
+            m_dryPos = 0;
     }
 }
 

@@ -56,20 +56,16 @@ bool Fades::Configure(int rate, int channels)
     return true;
 }
 
-double Fades::GainAt(std::int64_t frame) const
-{
-    const double t = m_position.Fraction(frame);
-    const auto curve = CurveChoice(std::lround(Parameter(Curve)));
-    return CurveGain(curve, Parameter(Direction) < 0.5f ? t : 1.0 - t);
-}
-
 void Fades::Process(float* samples, std::size_t frames)
 {
     if (m_position.Length() == 0)
         return;
     const std::size_t channels = std::size_t(m_channels);
+    const auto curve = CurveChoice(std::lround(Parameter(Curve)));
+    const bool in = Parameter(Direction) < 0.5f;
     for (std::size_t i = 0; i < frames; ++i) {
-        const float gain = float(GainAt(m_position.Next()));
+        const double t = m_position.Fraction(m_position.Next());
+        const float gain = float(CurveGain(curve, in ? t : 1.0 - t));
         for (std::size_t c = 0; c < channels; ++c)
             samples[i * channels + c] *= gain;
     }

@@ -19,8 +19,6 @@ public:
 
     // The gain of a fade in along a curve, at t from 0 (start) to 1 (end).
     static double CurveGain(CurveChoice curve, double t);
-    // The gain at a frame of the range.
-    double GainAt(std::int64_t frame) const;
 
     const char* StateKey() const override { return "Fades"; }
     bool Configure(int rate, int channels) override;

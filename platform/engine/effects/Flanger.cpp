@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace audiocore {
 
@@ -22,8 +21,6 @@ const FactoryPreset kPresets[] = {
     {"Subtle", {2.0f, 1.0f, 0.5f, 0.2f, 0.35f}},
     {"Metallic", {0.3f, 1.0f, 1.5f, -0.8f, 0.5f}},
 };
-
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 } // namespace
 
@@ -53,7 +50,7 @@ void Flanger::Reset()
     for (DelayLine& line : m_lines)
         line.Clear();
     m_last.assign(std::size_t(m_channels), 0.0f);
-    m_phase = 0.0;
+    m_lfo.Reset();
 }
 
 std::size_t Flanger::TailFrames() const
@@ -69,13 +66,14 @@ void Flanger::Process(float* samples, std::size_t frames)
     const std::size_t channels = std::size_t(m_channels);
     const double base = std::max(Parameter(Delay) * m_rate / 1000.0, 1.0);
     const double depth = Parameter(Depth) * m_rate / 1000.0;
-    const double step = kTwoPi * Parameter(Rate) / m_rate;
+    m_lfo.SetRate(Parameter(Rate), m_rate);
     const float feedback = Parameter(Feedback);
     const float wet = Parameter(Mix), dry = 1.0f - wet;
     for (std::size_t i = 0; i < frames; ++i) {
         for (std::size_t c = 0; c < channels; ++c) {
-            const double phase = m_phase + (c % 2 == 1 ? std::numbers::pi / 2.0 : 0.0);
-            const double delay = base + depth * (0.5 + 0.5 * std::sin(phase));
+            // The second channel runs a quarter period ahead: its sine is the cosine.
+            const double sweep = c % 2 == 1 ? m_lfo.Cos() : m_lfo.Sin();
+            const double delay = base + depth * (0.5 + 0.5 * sweep);
             float& x = samples[i * channels + c];
             DelayLine& line = m_lines[c];
             line.Push(x + feedback * m_last[c]);
@@ -83,9 +81,7 @@ void Flanger::Process(float* samples, std::size_t frames)
             m_last[c] = delayed;
             x = dry * x + wet * delayed;
         }
-        m_phase += step;
-        if (m_phase > kTwoPi)
-            m_phase -= kTwoPi;
+        m_lfo.Advance();
     }
 }
 

@@ -1,7 +1,5 @@
 #include "effects/GainComputer.h"
 
-#include "effects/EffectMath.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -29,13 +27,17 @@ void GainComputer::SetTimes(double attackMs, double releaseMs, double rate)
     m_release = std::exp(-1000.0 / (std::max(releaseMs, 0.001) * rate));
 }
 
+// Runs once per sample and band: the level conversions use the binary
+// logarithm and power in single precision, far cheaper than log10 and pow
+// and well within a hundredth of a decibel.
 double GainComputer::Next(double peak)
 {
-    const double level = GainToDb(peak);
+    constexpr float kDbPerOctave = 6.0205999f;   // 20 log10(2)
+    const double level = peak > 1e-10 ? kDbPerOctave * std::log2(float(peak)) : -200.0;
     const double target = m_curve.OutputDb(level) - level;
     const double coefficient = target < m_gainDb ? m_attack : m_release;
     m_gainDb = target + coefficient * (m_gainDb - target);
-    return DbToGain(m_gainDb);
+    return std::exp2(float(m_gainDb) / kDbPerOctave);
 }
 
 } // namespace audiocore

@@ -83,7 +83,8 @@ float Limiter::NextGain(float peak)
     m_envelope = held < m_envelope ? held : held + m_release * (m_envelope - held);
     m_recentSum += m_envelope - m_recent[m_recentPos];
     m_recent[m_recentPos] = m_envelope;
-    m_recentPos = (m_recentPos + 1) % m_window;
+    if (++m_recentPos == m_window)
+        m_recentPos = 0;
     return float(std::min(1.0, m_recentSum / double(m_window)));
 }
 
@@ -105,7 +106,8 @@ void Limiter::Process(float* samples, std::size_t frames)
             slot[c] = f[c];
             f[c] = out;
         }
-        m_delayPos = (m_delayPos + 1) % slots;
+        if (++m_delayPos == slots)
+            m_delayPos = 0;
     }
 }
 

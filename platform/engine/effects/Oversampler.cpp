@@ -18,86 +18,110 @@ double BesselI0(double x)
     return sum;
 }
 
-// Eight running sums, so that the compiler can keep them in one vector.
-float Dot(const float* a, const float* b, int n)
-{
-    float sums[8] = {};
-    int i = 0;
-    for (; i + 8 <= n; i += 8)
-        for (int j = 0; j < 8; ++j)
-            sums[j] += a[i + j] * b[i + j];
-    float total = 0.0f;
-    for (; i < n; ++i)
-        total += a[i] * b[i];
-    for (float s : sums)
-        total += s;
-    return total;
-}
-
 } // namespace
 
-const float* Oversampler::History::Push(float x, std::size_t length)
+template <int kHalfOrder>
+const float* HalfBand<kHalfOrder>::History::Push(float x, std::size_t length)
 {
-    samples[pos] = samples[pos + length] = x;
-    pos = (pos + 1) % length;
-    return &samples[pos];
+    samples[start] = samples[start + length] = x;
+    if (++start == length)
+        start = 0;
+    return &samples[start];
 }
 
-Oversampler::Oversampler()
+template <int kHalfOrder>
+HalfBand<kHalfOrder>::HalfBand(double beta)
 {
-    // Low-pass at 0.45 of the original rate, Kaiser window (about 90 dB).
-    const double cutoff = 0.45 / kFactor;
-    const double beta = 9.0;
-    const double middle = (kTaps - 1) / 2.0;
-    m_filter.resize(kTaps);
-    for (int n = 0; n < kTaps; ++n) {
-        const double t = n - middle;
-        const double sinc = t == 0.0 ? 2.0 * cutoff : std::sin(2.0 * std::numbers::pi * cutoff * t) / (std::numbers::pi * t);
-        const double r = t / middle;
-        m_filter[std::size_t(n)] = float(sinc * BesselI0(beta * std::sqrt(1.0 - r * r)) / BesselI0(beta));
+    // Tap i of 4M + 1 (centre c = 2M): half of a sinc that crosses zero at
+    // every even distance from the centre, under a Kaiser window. Only the
+    // odd taps are kept; the filter is symmetric, so their order also serves
+    // histories kept oldest first.
+    const int centre = 2 * kHalfOrder;
+    for (int k = 0; k < kOddTaps; ++k) {
+        const double t = double(2 * k + 1 - centre);
+        const double sinc = std::sin(std::numbers::pi * t / 2.0) / (std::numbers::pi * t);
+        const double r = t / centre;
+        m_odd.push_back(float(sinc * BesselI0(beta * std::sqrt(std::max(0.0, 1.0 - r * r))) / BesselI0(beta)));
     }
-    // High-rate sample 4n + p sees input n - k through tap 4k + p; with the
-    // history oldest first, input n - k sits at index kPhaseTaps - 1 - k.
-    for (int p = 0; p < kFactor; ++p)
-        for (int k = 0; k < kPhaseTaps; ++k) {
-            const int tap = kFactor * k + p;
-            m_phases[std::size_t(p)][std::size_t(kPhaseTaps - 1 - k)] =
-                tap < kTaps ? m_filter[std::size_t(tap)] * kFactor : 0.0f;
+}
+
+template <int kHalfOrder>
+void HalfBand<kHalfOrder>::SetChannels(int channels)
+{
+    m_up.assign(std::size_t(channels), {std::vector<float>(2 * kOddTaps, 0.0f), 0});
+    m_downOdd.assign(std::size_t(channels), {std::vector<float>(2 * kOddTaps, 0.0f), 0});
+    m_downEven.assign(std::size_t(channels), {std::vector<float>(2 * (kHalfOrder + 1), 0.0f), 0});
+}
+
+template <int kHalfOrder>
+void HalfBand<kHalfOrder>::Reset()
+{
+    for (auto* histories : {&m_up, &m_downOdd, &m_downEven})
+        for (History& h : *histories) {
+            std::fill(h.samples.begin(), h.samples.end(), 0.0f);
+            h.start = 0;
         }
 }
 
+// With the history x[n - 2M + 1 .. n] oldest first: y[2n] = x[n - M] (the
+// centre tap, 1/2, times the gain of 2);
+// y[2n + 1] = 2 * sum of the odd taps over x[n - 2M + 1 .. n].
+template <int kHalfOrder>
+void HalfBand<kHalfOrder>::Up(float x, int channel, float out[2])
+{
+    const float* oldestFirst = m_up[std::size_t(channel)].Push(x, kOddTaps);
+    out[0] = oldestFirst[kHalfOrder - 1];
+    float sum = 0.0f;
+    for (int k = 0; k < kOddTaps; ++k)
+        sum += m_odd[std::size_t(k)] * oldestFirst[k];
+    out[1] = 2.0f * sum;
+}
+
+// z[n] = v[2n - 2M] / 2 + the odd taps over the odd samples v[2n - 4M + 1 ..
+// 2n - 1]: the newest odd sample, v[2n + 1], counts only for the next output.
+template <int kHalfOrder>
+float HalfBand<kHalfOrder>::Down(const float in[2], int channel)
+{
+    History& odd = m_downOdd[std::size_t(channel)];
+    const float centre = m_downEven[std::size_t(channel)].Push(in[0], kHalfOrder + 1)[0];
+    const float* oldestFirst = &odd.samples[odd.start];
+    float sum = 0.0f;
+    for (int k = 0; k < kOddTaps; ++k)
+        sum += m_odd[std::size_t(k)] * oldestFirst[k];
+    const float y = 0.5f * centre + sum;
+    odd.Push(in[1], kOddTaps);
+    return y;
+}
+
+template class HalfBand<20>;
+template class HalfBand<7>;
+
+Oversampler::Oversampler() : m_first(9.0), m_second(9.0) {}
+
 void Oversampler::SetChannels(int channels)
 {
-    m_up.assign(std::size_t(channels), {std::vector<float>(2 * kPhaseTaps, 0.0f), 0});
-    m_down.assign(std::size_t(channels), {std::vector<float>(2 * kTaps, 0.0f), 0});
+    m_first.SetChannels(channels);
+    m_second.SetChannels(channels);
 }
 
 void Oversampler::Reset()
 {
-    for (auto* histories : {&m_up, &m_down})
-        for (History& h : *histories) {
-            std::fill(h.samples.begin(), h.samples.end(), 0.0f);
-            h.pos = 0;
-        }
+    m_first.Reset();
+    m_second.Reset();
 }
 
 void Oversampler::Up(float x, int channel, float out[kFactor])
 {
-    const float* oldestFirst = m_up[std::size_t(channel)].Push(x, kPhaseTaps);
-    for (int p = 0; p < kFactor; ++p)
-        out[p] = Dot(m_phases[std::size_t(p)].data(), oldestFirst, kPhaseTaps);
+    float twice[2];
+    m_first.Up(x, channel, twice);
+    m_second.Up(twice[0], channel, out);
+    m_second.Up(twice[1], channel, out + 2);
 }
 
 float Oversampler::Down(const float in[kFactor], int channel)
 {
-    // The output is taken at the first of the four samples, which keeps the
-    // delay a whole number of original samples; the filter is symmetric, so
-    // it runs over the history oldest first.
-    History& h = m_down[std::size_t(channel)];
-    const float y = Dot(m_filter.data(), h.Push(in[0], kTaps), kTaps);
-    for (int p = 1; p < kFactor; ++p)
-        h.Push(in[p], kTaps);
-    return y;
+    const float twice[2] = {m_second.Down(in, channel), m_second.Down(in + 2, channel)};
+    return m_first.Down(twice, channel);
 }
 
 } // namespace audiocore

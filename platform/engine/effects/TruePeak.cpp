@@ -21,24 +21,29 @@ TruePeak::TruePeak()
 void TruePeak::SetChannels(int channels)
 {
     m_history.assign(std::size_t(channels), {});
+    m_start = 0;
 }
 
 void TruePeak::Reset()
 {
     for (auto& h : m_history)
         h.fill(0.0f);
+    m_start = 0;
 }
 
 float TruePeak::Next(float x, int channel)
 {
+    // The write position moves on with the last channel of a frame.
     auto& h = m_history[std::size_t(channel)];
-    std::copy(h.begin() + 1, h.end(), h.begin());
-    h[kTaps - 1] = x;
-    float peak = std::abs(h[5]);
+    h[m_start] = h[m_start + kTaps] = x;
+    const float* oldestFirst = &h[m_start + 1];
+    if (channel + 1 == int(m_history.size()) && ++m_start == kTaps)
+        m_start = 0;
+    float peak = std::abs(oldestFirst[5]);
     for (const auto& phase : m_phases) {
         float y = 0.0f;
         for (int k = 0; k < kTaps; ++k)
-            y += phase[std::size_t(k)] * h[std::size_t(k)];
+            y += phase[std::size_t(k)] * oldestFirst[k];
         peak = std::max(peak, std::abs(y));
     }
     return peak;

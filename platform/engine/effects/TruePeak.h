@@ -18,13 +18,16 @@ public:
     void SetChannels(int channels);
     void Reset();
     // Takes one sample of a channel and gives the peak around the sample
-    // kDelay samples earlier.
+    // kDelay samples earlier; every channel of a frame, in order.
     float Next(float x, int channel);
 
 private:
     static constexpr int kTaps = 12;
     std::array<std::array<float, kTaps>, 3> m_phases;
-    std::vector<std::array<float, kTaps>> m_history; // per channel, newest last
+    // Per channel the last kTaps samples twice over, so that they always lie
+    // in one run, oldest first, from m_start.
+    std::vector<std::array<float, 2 * kTaps>> m_history;
+    std::size_t m_start = 0;
 };
 
 } // namespace audiocore

@@ -5,6 +5,7 @@
 #include "EngineServerSupport.h"
 #include "TestGain.h"
 #include "TestAudioReader.h"
+#include "TestAudioWriter.h"
 #include "TestSupport.h"
 #include "classlib/com/ComBSTR.h"
 
@@ -207,7 +208,7 @@ class GraphRender : public testing::TestWithParam<RenderCase>
 {
 };
 
-// The storage receives exactly the transformed frames of the section, the
+// The writer receives exactly the transformed frames of the section, the
 // replaced blocks and the tail included; channels outside the mask keep the
 // source's frames.
 TEST_P(GraphRender, WritesExactlyTheTransformedSection)
@@ -216,9 +217,7 @@ TEST_P(GraphRender, WritesExactlyTheTransformedSection)
     const RenderCase& param = GetParam();
     const LONGLONG start = 1000, end = 1000 + 3 * 4096 + 123;
     TestAudioReader reader(kRate, 2, 40000, Signal);
-    auto storage = Create<IAudioStorage>(CLSID_AudioStorage);
-    CComPtr<IAudioWriter> writer;
-    ASSERT_TRUE(storage && SUCCEEDED(storage.QueryInterface(&writer)));
+    TestAudioWriter writer;
     TestTransform transform;
     transform.gain = 0.5f;
     transform.stretch = param.stretch;
@@ -227,15 +226,17 @@ TEST_P(GraphRender, WritesExactlyTheTransformedSection)
     ASSERT_TRUE(filter);
 
     Graph graph;
-    ASSERT_TRUE(graph.Build(&reader, writer, start, end, param.mask, 0, {filter}));
+    ASSERT_TRUE(graph.Build(&reader, &writer, start, end, param.mask, 0, {filter}));
     EXPECT_EQ(transform.initRate, kRate);
     EXPECT_EQ(transform.initChannels, 2);
     ASSERT_TRUE(graph.RunToEnd(end));
     EXPECT_EQ(transform.resets, 1);
 
-    CComPtr<IUnknown> data;
-    ASSERT_EQ(storage->GetData(&data), S_OK);
-    const std::vector<float> written = ReadAll(data);
+    EXPECT_EQ(writer.Begins(), 1);
+    EXPECT_EQ(writer.Ends(), 1);
+    EXPECT_EQ(writer.Rate(), kRate);
+    EXPECT_EQ(writer.Channels(), 2);
+    const std::vector<float> written = writer.Samples();
     const LONGLONG frames = end - start;
     const LONGLONG produced = (param.stretch ? 2 * frames : frames) + LONGLONG(param.tail);
     ASSERT_EQ(written.size(), size_t(produced * 2));
@@ -275,9 +276,7 @@ TEST(Graph, ChainOfWrappedPlugInsRendersBoth)
     testing_support::ComApartment apartment;
     const LONGLONG end = 20000;
     TestAudioReader reader(kRate, 2, end, Signal);
-    auto storage = Create<IAudioStorage>(CLSID_AudioStorage);
-    CComPtr<IAudioWriter> writer;
-    ASSERT_TRUE(storage && SUCCEEDED(storage.QueryInterface(&writer)));
+    TestAudioWriter writer;
 
     auto vst = Create<IAudioTransform>(CLSID_VstTransform);
     CComPtr<IVstPlugIn> vstSetup;
@@ -297,11 +296,11 @@ TEST(Graph, ChainOfWrappedPlugInsRendersBoth)
     auto first = TransformFilterOver(vst), second = TransformFilterOver(directX);
     ASSERT_TRUE(first && second);
     Graph graph;
-    ASSERT_TRUE(graph.Build(&reader, writer, 0, end, 3, 0, {first, second}));
+    ASSERT_TRUE(graph.Build(&reader, &writer, 0, end, 3, 0, {first, second}));
     ASSERT_TRUE(graph.RunToEnd(end));
-    CComPtr<IUnknown> data;
-    ASSERT_EQ(storage->GetData(&data), S_OK);
-    const std::vector<float> written = ReadAll(data);
+    EXPECT_EQ(writer.Begins(), 1);
+    EXPECT_EQ(writer.Ends(), 1);
+    const std::vector<float> written = writer.Samples();
     ASSERT_EQ(written.size(), size_t(end * 2));
     for (LONGLONG i = 0; i < end; ++i) {
         ASSERT_FLOAT_EQ(written[size_t(2 * i)], Signal(i, 0) * 0.25f) << i;
@@ -316,14 +315,12 @@ TEST(Graph, FilterThatCrashesWhileStreamingStopsTheStream)
 {
     testing_support::ComApartment apartment;
     TestAudioReader reader(kRate, 2, 20000, Signal);
-    auto storage = Create<IAudioStorage>(CLSID_AudioStorage);
-    CComPtr<IAudioWriter> writer;
-    ASSERT_TRUE(storage && SUCCEEDED(storage.QueryInterface(&writer)));
+    TestAudioWriter writer;
     TestTransform transform;
     transform.crash = true;
     auto filter = TransformFilterOver(&transform);
     Graph graph;
-    ASSERT_TRUE(graph.Build(&reader, writer, 0, 20000, 3, 0, {filter}));
+    ASSERT_TRUE(graph.Build(&reader, &writer, 0, 20000, 3, 0, {filter}));
     ASSERT_EQ(graph.control->Run(), S_OK);
     Sleep(300);
     CComPtr<ISourceFilterConfig> source;
@@ -341,20 +338,18 @@ TEST(Graph, DirectXPlugInFilterProcessesEverySample)
     testing_support::ComApartment apartment;
     const LONGLONG start = 0, end = 30000;
     TestAudioReader reader(kRate, 2, end, Signal);
-    auto storage = Create<IAudioStorage>(CLSID_AudioStorage);
-    CComPtr<IAudioWriter> writer;
-    ASSERT_TRUE(storage && SUCCEEDED(storage.QueryInterface(&writer)));
+    TestAudioWriter writer;
     auto plugIn = Create<IBaseFilter>(CLSID_TestGainFilter);
     CComPtr<ITestGain> gain;
     ASSERT_TRUE(plugIn && SUCCEEDED(plugIn->QueryInterface(IID_ITestGain, reinterpret_cast<void**>(&gain))));
     ASSERT_EQ(gain->SetGain(0.25f), S_OK);
 
     Graph graph;
-    ASSERT_TRUE(graph.Build(&reader, writer, start, end, 3, 0, {plugIn}));
+    ASSERT_TRUE(graph.Build(&reader, &writer, start, end, 3, 0, {plugIn}));
     ASSERT_TRUE(graph.RunToEnd(end));
-    CComPtr<IUnknown> data;
-    ASSERT_EQ(storage->GetData(&data), S_OK);
-    const std::vector<float> written = ReadAll(data);
+    EXPECT_EQ(writer.Begins(), 1);
+    EXPECT_EQ(writer.Ends(), 1);
+    const std::vector<float> written = writer.Samples();
     ASSERT_EQ(written.size(), size_t(end * 2));
     for (size_t i = 0; i < written.size(); ++i)
         ASSERT_FLOAT_EQ(written[i], Signal(LONGLONG(i / 2), int(i % 2)) * 0.25f) << i;

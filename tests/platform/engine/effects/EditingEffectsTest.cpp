@@ -448,6 +448,33 @@ TEST(Distortion, OversamplingKeepsAliasesDown)
     EXPECT_GT(GainToDb(Amplitude(naive, 44100.0 - 35000.0) / Amplitude(naive, 5000)), -50.0);
 }
 
+// The shaped signal leaves as late as the delay the effect reports, so that
+// the transform lines it up with the input; the tone filter at its top
+// frequency adds under a sample of its own.
+TEST(Distortion, ShapedPathLinesUpWithItsLatency)
+{
+    Distortion d;
+    Set(d, {{Distortion::Drive, 0.0f}, {Distortion::Output, 0.0f}, {Distortion::Mix, 1.0f},
+            {Distortion::Tone, 20000.0f}});
+    ASSERT_TRUE(d.Configure(kRate, 1));
+    const auto in = Noise(20000, 0.01);
+    auto out = in;
+    d.Process(out.data(), out.size());
+    std::size_t best = 0;
+    double bestSum = -1.0;
+    for (std::size_t lag = d.Latency() - 4; lag <= d.Latency() + 4; ++lag) {
+        double sum = 0.0;
+        for (std::size_t i = lag; i < in.size(); ++i)
+            sum += double(out[i]) * in[i - lag];
+        if (sum > bestSum) {
+            bestSum = sum;
+            best = lag;
+        }
+    }
+    EXPECT_GE(best, d.Latency());
+    EXPECT_LE(best, d.Latency() + 1);
+}
+
 TEST(Equalizer, ResponseAtChosenFrequencies)
 {
     Equalizer e;
