@@ -72,6 +72,13 @@ public:
     int GetShowAllMenuItemsHeight(HDC dc, SIZE size) override;
     void OnDrawShowAllMenuItems(HDC dc, RECT rect, VaroButtonState state) override;
 
+    // Docking captions, menu item dividers, tabs and the buttons beside them.
+    COLORREF OnDrawControlBarCaption(HDC dc, CVaroBaseControlBar* bar, BOOL active, RECT caption,
+                                     RECT buttons) override;
+    void OnDrawMenuItemDivider(HDC dc, CVaroToolbarMenuButton* item, RECT rect, BOOL shortLine) override;
+    void OnDrawTab(HDC dc, RECT tab, int index, BOOL active, CVaroBaseTabWnd* tabWnd) override;
+    void OnEraseTabsButton(HDC dc, RECT rect, CVaroButton* button, CVaroBaseTabWnd* tabWnd) override;
+
     // Tabs, captions, status bar and small controls.
     COLORREF GetCaptionBarTextColor(CVaroCaptionBar* bar) override;
     void OnEraseTabsArea(HDC dc, RECT rect, CVaroBaseTabWnd* tabWnd) override;

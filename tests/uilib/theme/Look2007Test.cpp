@@ -330,6 +330,54 @@ TEST_F(Look2007Test, MenusTabsAndStatusBarPaintFromTheSkins)
                  [&](HDC dc) { look.m_ctrlStatusBarBack.Draw(dc, {-f.cx, 0, 80 + f.cx, 24 + f.cy}, 1); });
 }
 
+TEST_F(Look2007Test, DockingCaptionsAndTabs)
+{
+    CVaroVisualManager2007 look(TRUE);
+    look.OnUpdateSystemColors();
+
+    // A pane in a dialog keeps the gradient look's caption.
+    CVaroDockingControlBar pane, dialogPane;
+    dialogPane.dialogParent = TRUE;
+    DibSurface skinned(60, 24), inDialog(60, 24), reference(60, 24);
+    EXPECT_EQ(look.OnDrawControlBarCaption(skinned.Dc(), &pane, TRUE, {0, 0, 60, 20}, {}), uiGlobals.colorCaptionText);
+    look.OnDrawControlBarCaption(inDialog.Dc(), &dialogPane, TRUE, {0, 0, 60, 20}, {});
+    look.CVaroVisualManager2003::OnDrawControlBarCaption(reference.Dc(), &dialogPane, TRUE, {0, 0, 60, 20}, {});
+    GdiFlush();
+    EXPECT_EQ(skinned.Pixel(30, 10), uiGlobals.colorActiveCaption);
+    EXPECT_EQ(skinned.Pixel(0, 10), uiGlobals.colorBarFace);
+    EXPECT_EQ(inDialog.Pixel(30, 10), reference.Pixel(30, 10));
+
+    // 3D tabs: the skin in state 0, 1, 3 or 4, flipped for tabs at location 0.
+    CVaroTabWnd tabs;
+    tabs.tabs.resize(2);
+    tabs.highlightedTab = 1;
+    tabs.location = CVaroBaseTabWnd::LocationTop;
+    DibSurface tab(60, 24);
+    tab.Fill(background);
+    look.OnDrawTab(tab.Dc(), {0, 0, 60, 24}, 1, TRUE, &tabs);
+    GdiFlush();
+    DibSurface skin(60, 24);
+    skin.Fill(background);
+    look.m_ctrlTab3D[0].Draw(skin.Dc(), {0, 0, 60, 24}, 4);
+    GdiFlush();
+    EXPECT_EQ(tab.Pixel(1, 12), skin.Pixel(1, 12));
+    EXPECT_EQ(tab.Pixel(30, 2), skin.Pixel(30, 2));
+
+    // Flat tabs are clipped to a trapezoid that leans the other way at location 0.
+    tabs.styleValue = 1;
+    for (int location : {0, 1}) {
+        SCOPED_TRACE(location);
+        tabs.location = location;
+        DibSurface flat(60, 24);
+        flat.Fill(background);
+        look.OnDrawTab(flat.Dc(), {0, 2, 40, 18}, 0, FALSE, &tabs);
+        GdiFlush();
+        EXPECT_EQ(flat.Pixel(38, 3) == background, location != 0);
+        EXPECT_EQ(flat.Pixel(38, 17) == background, location == 0);
+        EXPECT_NE(flat.Pixel(5, 10), background);
+    }
+}
+
 TEST_F(Look2007Test, InfiniteProgressWithoutStatesDrawsNoChunk)
 {
     CVaroVisualManager2007 look(TRUE);
