@@ -100,8 +100,27 @@ public:
                            CVaroToolbarButton* button) override;
     void OnDrawHeaderCtrlBorder(CVaroHeaderCtrl* header, HDC dc, RECT& rect, BOOL pressed, BOOL highlighted) override;
     void OnDrawCheckBoxEx(HDC dc, RECT rect, int state, BOOL highlighted, BOOL pressed, BOOL enabled) override;
+    void OnDrawEditBorder(HDC dc, RECT rect, BOOL disabled, BOOL highlighted, CVaroToolbarButton* button) override;
+    COLORREF OnDrawPropSheetListItem(HDC dc, CVaroPropertySheet* sheet, RECT rect, BOOL focused,
+                                     BOOL selected) override;
+    void OnDrawScrollButtons(HDC dc, RECT rect, int borderSize, int image, BOOL highlighted) override;
+    void GetCalendarColors(CVaroCalendarBar* calendar, CVaroCalendarColors& colors) override;
     void OnDrawRibbonProgressBar(HDC dc, CVaroRibbonProgressBar* progress, RECT bar, RECT chunk,
                                  BOOL infinite) override;
+
+    // Navigation bar, tasks pane and list cells.
+    void OnFillOutlookPageButton(HDC dc, RECT rect, BOOL highlighted, BOOL pressed, COLORREF& textColor) override;
+    void OnDrawOutlookPageButtonBorder(HDC dc, RECT& rect, BOOL highlighted, BOOL pressed) override;
+    void OnDrawOutlookBarSplitter(HDC dc, RECT rect) override;
+    void OnFillOutlookBarCaption(HDC dc, RECT rect, COLORREF& textColor) override;
+    void OnDrawTask(HDC dc, CVaroTasksPaneTask* task, HIMAGELIST icons, BOOL highlighted = FALSE,
+                    BOOL selected = FALSE) override;
+    void OnFillListFaceArea(HDC dc, RECT rect) override;
+    BOOL OnDrawListRaisedEdge(HDC dc, RECT rect) override;
+    COLORREF OnFillListShadowArea(HDC dc, RECT rect) override;
+    void OnFillListHeaderCell(CVaroListCtrl* list, HDC dc, RECT rect) override;
+    COLORREF GetListHeaderShadeColor(CVaroListCtrl* list) override;
+    COLORREF OnFillListRowHeader(CVaroListCtrl* list, HDC dc, RECT rect, BOOL selected) override;
 
     // Frame windows' non-client area.
     BOOL IsOwnerDrawCaption() override;

@@ -11,6 +11,7 @@
 #include "docking/ControlBar.h"
 #include "frames/StatusBar.h"
 #include "frames/TabWnd.h"
+#include "panes/Panes.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/GlobalData.h"
 #include "theme/MenuImages.h"
@@ -376,6 +377,47 @@ TEST_F(Look2007Test, DockingCaptionsAndTabs)
         EXPECT_EQ(flat.Pixel(38, 17) == background, location == 0);
         EXPECT_NE(flat.Pixel(5, 10), background);
     }
+}
+
+TEST_F(Look2007Test, NavigationBarTasksPaneAndControls)
+{
+    CVaroVisualManager2007 look(TRUE);
+    look.OnUpdateSystemColors();
+
+    // A pressed and hot page button takes state image 3 of its skin.
+    DibSurface page(54, 31);
+    page.Fill(background);
+    COLORREF text = 0;
+    look.OnFillOutlookPageButton(page.Dc(), {0, 0, 54, 31}, TRUE, TRUE, text);
+    ExpectSameAs(page, {0, 0, 54, 31}, [&](HDC dc) { look.m_ctrlOutlookPageButtonBack.Draw(dc, {0, 0, 54, 31}, 3); });
+    EXPECT_EQ(text, RGB(0, 0, 0));
+
+    // A separator task is two one-pixel lines in the menu separator colours.
+    CVaroTasksPaneTask separator;
+    separator.separator = TRUE;
+    separator.rect = {0, 0, 40, 10};
+    DibSurface task(40, 10);
+    task.Fill(background);
+    look.OnDrawTask(task.Dc(), &separator, nullptr);
+    GdiFlush();
+    EXPECT_EQ(task.Pixel(20, 4), look.m_clrMenuSeparator1);
+    EXPECT_EQ(task.Pixel(20, 5), look.m_clrMenuSeparator2);
+    EXPECT_EQ(task.Pixel(20, 3), background);
+
+    // Edit borders in the EDIT colours, one pixel in.
+    DibSurface edit(40, 20);
+    edit.Fill(background);
+    look.OnDrawEditBorder(edit.Dc(), {0, 0, 40, 20}, FALSE, TRUE, nullptr);
+    GdiFlush();
+    EXPECT_EQ(edit.Pixel(1, 10), RGB(255, 189, 105));
+    EXPECT_EQ(edit.Pixel(0, 10), background);
+
+    // Check boxes: state x 4, plus 3 disabled, 2 hot and pressed, 1 hot.
+    DibSurface box(20, 20);
+    box.Fill(background);
+    look.OnDrawCheckBoxEx(box.Dc(), {0, 0, 20, 20}, 1, TRUE, TRUE, TRUE);
+    ExpectSameAs(box, {0, 0, 20, 20},
+                 [&](HDC dc) { look.m_ctrlRibbonBtnCheck.FillCentre(dc, {0, 0, 20, 20}, 1, 1, 6); });
 }
 
 TEST_F(Look2007Test, InfiniteProgressWithoutStatesDrawsNoChunk)
