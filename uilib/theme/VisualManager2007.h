@@ -122,6 +122,27 @@ public:
     COLORREF GetListHeaderShadeColor(CVaroListCtrl* list) override;
     COLORREF OnFillListRowHeader(CVaroListCtrl* list, HDC dc, RECT rect, BOOL selected) override;
 
+    // Planner.
+    COLORREF OnFillPlannerCaption(HDC dc, CVaroPlannerView* view, RECT rect, BOOL today, BOOL selected,
+                                  BOOL noLine) override;
+    void OnDrawPlannerCaptionText(HDC dc, CVaroPlannerView* view, RECT rect, const std::string& text,
+                                  COLORREF textColor, int alignment, BOOL highlight) override;
+    void OnFillPlannerBackground(HDC dc, CVaroPlannerView* view, RECT rect, BOOL working) override;
+    COLORREF OnFillPlannerTimeBar(HDC dc, CVaroPlannerView* view, RECT rect, COLORREF& lineColor) override;
+    COLORREF GetPlannerDropIndicatorColor() const override;
+    void OnFillPlannerHeader(HDC dc, CVaroPlannerView* view, RECT rect) override;
+    void OnDrawPlannerHeaderBorder(HDC dc, CVaroPlannerView* view, RECT rect) override;
+    void OnFillPlannerWorkingHours(HDC dc, CVaroPlannerView* view, RECT rect) override;
+    void OnFillPlannerDayColumn(HDC dc, CVaroPlannerView* view, RECT rect, BOOL today, int value) override;
+    COLORREF GetPlannerHourLineColor(CVaroPlannerView* view) override;
+    COLORREF GetPlannerSeparatorColor(CVaroPlannerView* view) override;
+    void SetPlannerContext(int first, int second) override;
+    COLORREF GetPlannerBaseColor(CVaroPlannerView* view) override;
+    COLORREF GetPlannerWorkColor(CVaroPlannerView* view) override;
+    COLORREF GetPlannerNonWorkColor(CVaroPlannerView* view) override;
+    // The planner view's background: the second flag wins over the non-working one.
+    COLORREF PlannerViewBackground(BOOL nonWorking, BOOL second) const;
+
     // Frame windows' non-client area.
     BOOL IsOwnerDrawCaption() override;
     BOOL OnSetWindowRegion(CWnd* frame, SIZE size) override;

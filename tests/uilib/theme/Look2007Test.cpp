@@ -12,6 +12,7 @@
 #include "frames/StatusBar.h"
 #include "frames/TabWnd.h"
 #include "panes/Panes.h"
+#include "planner/PlannerViews.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/GlobalData.h"
 #include "theme/MenuImages.h"
@@ -418,6 +419,35 @@ TEST_F(Look2007Test, NavigationBarTasksPaneAndControls)
     look.OnDrawCheckBoxEx(box.Dc(), {0, 0, 20, 20}, 1, TRUE, TRUE, TRUE);
     ExpectSameAs(box, {0, 0, 20, 20},
                  [&](HDC dc) { look.m_ctrlRibbonBtnCheck.FillCentre(dc, {0, 0, 20, 20}, 1, 1, 6); });
+}
+
+TEST_F(Look2007Test, PlannerPalettes)
+{
+    CVaroVisualManager2007 look(TRUE);
+    look.OnUpdateSystemColors();
+    CVaroPlannerViewWorkWeek workWeek;
+    CVaroPlannerViewMonth month;
+    EXPECT_EQ(look.GetPlannerDropIndicatorColor(), RGB(7, 0, 0));
+    EXPECT_EQ(look.GetPlannerWorkColor(&month), RGB(255, 255, 255));
+    EXPECT_EQ(look.GetPlannerBaseColor(&month), RGB(176, 182, 190));
+    // The shipped style asks for the grey palette; without it the blue one.
+    EXPECT_EQ(look.GetPlannerHourLineColor(&month), RGB(76, 83, 92));
+    EXPECT_EQ(look.GetPlannerNonWorkColor(&workWeek), RGB(232, 234, 236));
+    look.m_bPlannerBlack = FALSE;
+    EXPECT_EQ(look.GetPlannerHourLineColor(&month), RGB(41, 76, 122));
+    EXPECT_EQ(look.GetPlannerNonWorkColor(&month), RGB(165, 191, 225));
+
+    // A month view in drawing mode gets no caption fill.
+    look.PreparePlannerDrawing(1);
+    DibSurface caption(60, 20);
+    caption.Fill(background);
+    EXPECT_EQ(look.OnFillPlannerCaption(caption.Dc(), &month, {0, 0, 60, 20}, FALSE, FALSE, FALSE),
+              look.m_clrPlannerNcText);
+    EXPECT_EQ(CountNot(caption, background), 0);
+    look.PreparePlannerDrawing(0);
+    look.OnFillPlannerCaption(caption.Dc(), &month, {0, 0, 60, 20}, TRUE, FALSE, FALSE);
+    GdiFlush();
+    EXPECT_EQ(caption.Pixel(30, 0), look.m_clrPlannerTodayBorder); // the frame grows a pixel left and right
 }
 
 TEST_F(Look2007Test, InfiniteProgressWithoutStatesDrawsNoChunk)
