@@ -13,7 +13,7 @@ endfunction()
 
 # Test programs need no optimisation (what they test is built optimised in its
 # own library); it costs a third of their compile time.
-set(TARNWICK_TEST_COMPILE_OPTIONS -O0)
+set(TARNWICK_TEST_COMPILE_OPTIONS -O0 CACHE STRING "Compile options of the test programs")
 
 # Precompiled headers: the Windows, standard library and class library headers
 # that most sources include, made once for all the targets compiled with the
