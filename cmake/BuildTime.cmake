@@ -1,5 +1,5 @@
-# What keeps the build cheap on a small machine: unity builds and unoptimised
-# test programs.
+# What keeps the build cheap on a small machine: unity builds, precompiled
+# headers and unoptimised test programs.
 
 # Unity builds: tarnwick_unity_build(<target>...) compiles a target's sources
 # in batches, so that the Windows, standard library and class library headers
