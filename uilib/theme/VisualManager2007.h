@@ -100,8 +100,48 @@ public:
                            CVaroToolbarButton* button) override;
     void OnDrawHeaderCtrlBorder(CVaroHeaderCtrl* header, HDC dc, RECT& rect, BOOL pressed, BOOL highlighted) override;
     void OnDrawCheckBoxEx(HDC dc, RECT rect, int state, BOOL highlighted, BOOL pressed, BOOL enabled) override;
+    void OnDrawEditBorder(HDC dc, RECT rect, BOOL disabled, BOOL highlighted, CVaroToolbarButton* button) override;
+    COLORREF OnDrawPropSheetListItem(HDC dc, CVaroPropertySheet* sheet, RECT rect, BOOL focused,
+                                     BOOL selected) override;
+    void OnDrawScrollButtons(HDC dc, RECT rect, int borderSize, int image, BOOL highlighted) override;
+    void GetCalendarColors(CVaroCalendarBar* calendar, CVaroCalendarColors& colors) override;
     void OnDrawRibbonProgressBar(HDC dc, CVaroRibbonProgressBar* progress, RECT bar, RECT chunk,
                                  BOOL infinite) override;
+
+    // Navigation bar, tasks pane and list cells.
+    void OnFillOutlookPageButton(HDC dc, RECT rect, BOOL highlighted, BOOL pressed, COLORREF& textColor) override;
+    void OnDrawOutlookPageButtonBorder(HDC dc, RECT& rect, BOOL highlighted, BOOL pressed) override;
+    void OnDrawOutlookBarSplitter(HDC dc, RECT rect) override;
+    void OnFillOutlookBarCaption(HDC dc, RECT rect, COLORREF& textColor) override;
+    void OnDrawTask(HDC dc, CVaroTasksPaneTask* task, HIMAGELIST icons, BOOL highlighted = FALSE,
+                    BOOL selected = FALSE) override;
+    void OnFillListFaceArea(HDC dc, RECT rect) override;
+    BOOL OnDrawListRaisedEdge(HDC dc, RECT rect) override;
+    COLORREF OnFillListShadowArea(HDC dc, RECT rect) override;
+    void OnFillListHeaderCell(CVaroListCtrl* list, HDC dc, RECT rect) override;
+    COLORREF GetListHeaderShadeColor(CVaroListCtrl* list) override;
+    COLORREF OnFillListRowHeader(CVaroListCtrl* list, HDC dc, RECT rect, BOOL selected) override;
+
+    // Planner.
+    COLORREF OnFillPlannerCaption(HDC dc, CVaroPlannerView* view, RECT rect, BOOL today, BOOL selected,
+                                  BOOL noLine) override;
+    void OnDrawPlannerCaptionText(HDC dc, CVaroPlannerView* view, RECT rect, const std::string& text,
+                                  COLORREF textColor, int alignment, BOOL highlight) override;
+    void OnFillPlannerBackground(HDC dc, CVaroPlannerView* view, RECT rect, BOOL working) override;
+    COLORREF OnFillPlannerTimeBar(HDC dc, CVaroPlannerView* view, RECT rect, COLORREF& lineColor) override;
+    COLORREF GetPlannerDropIndicatorColor() const override;
+    void OnFillPlannerHeader(HDC dc, CVaroPlannerView* view, RECT rect) override;
+    void OnDrawPlannerHeaderBorder(HDC dc, CVaroPlannerView* view, RECT rect) override;
+    void OnFillPlannerWorkingHours(HDC dc, CVaroPlannerView* view, RECT rect) override;
+    void OnFillPlannerDayColumn(HDC dc, CVaroPlannerView* view, RECT rect, BOOL today, int value) override;
+    COLORREF GetPlannerHourLineColor(CVaroPlannerView* view) override;
+    COLORREF GetPlannerSeparatorColor(CVaroPlannerView* view) override;
+    void SetPlannerContext(int first, int second) override;
+    COLORREF GetPlannerBaseColor(CVaroPlannerView* view) override;
+    COLORREF GetPlannerWorkColor(CVaroPlannerView* view) override;
+    COLORREF GetPlannerNonWorkColor(CVaroPlannerView* view) override;
+    // The planner view's background: the second flag wins over the non-working one.
+    COLORREF PlannerViewBackground(BOOL nonWorking, BOOL second) const;
 
     // Frame windows' non-client area.
     BOOL IsOwnerDrawCaption() override;

@@ -285,3 +285,46 @@ void CVaroVisualManager2007::OnDrawRibbonProgressBar(HDC dc, CVaroRibbonProgress
             dc, {filled.right, filled.top, filled.right + m_ctrlRibbonProgressNormalExt.GetCellWidth(), filled.bottom},
             0);
 }
+
+void CVaroVisualManager2007::OnDrawEditBorder(HDC dc, RECT rect, BOOL disabled, BOOL highlighted,
+                                              CVaroToolbarButton* button)
+{
+    if (!CanDrawImage()) {
+        CVaroVisualManager2003::OnDrawEditBorder(dc, rect, disabled, highlighted, button);
+        return;
+    }
+    const COLORREF color = disabled      ? m_clrEditBorderDisabled
+                           : highlighted ? m_clrEditBorderHighlighted
+                                         : m_clrEditBorderNormal;
+    Border(dc, Inflated(rect, -1, -1), color);
+}
+
+COLORREF CVaroVisualManager2007::OnDrawPropSheetListItem(HDC dc, CVaroPropertySheet* sheet, RECT rect, BOOL focused,
+                                                         BOOL selected)
+{
+    if (!CanDrawImage() || !m_ctrlRibbonBtnNormalS.IsLoaded())
+        return CVaroVisualManager2003::OnDrawPropSheetListItem(dc, sheet, rect, focused, selected);
+    m_ctrlRibbonBtnNormalS.Draw(dc, Inflated(rect, -2, -1), selected ? (focused ? 1 : 2) : 0);
+    return m_clrToolBarTextHighlighted;
+}
+
+void CVaroVisualManager2007::OnDrawScrollButtons(HDC dc, RECT rect, int borderSize, int image, BOOL highlighted)
+{
+    if (!CanDrawImage()) {
+        CVaroVisualManager2003::OnDrawScrollButtons(dc, rect, borderSize, image, highlighted);
+        return;
+    }
+    m_ctrlTaskPaneScrollButton.Draw(dc, {rect.left, rect.top - 1, rect.right, rect.bottom}, highlighted ? 1 : 0);
+    CVaroMenuImages::DrawCentered(dc, image, rect, CVaroMenuImages::Black);
+}
+
+void CVaroVisualManager2007::GetCalendarColors(CVaroCalendarBar* calendar, CVaroCalendarColors& colors)
+{
+    CVaroVisualManager2003::GetCalendarColors(calendar, colors);
+    if (!CanDrawImage())
+        return;
+    colors.face = m_clrCaptionBarGradientDark;
+    colors.text = m_clrCaptionBarTextNormal;
+    colors.selectedFace = m_clrHighlightGradientDark;
+    colors.selectedText = m_clrOutlookPageButtonTextHighlighted;
+}

@@ -11,6 +11,8 @@
 #include "docking/ControlBar.h"
 #include "frames/StatusBar.h"
 #include "frames/TabWnd.h"
+#include "panes/Panes.h"
+#include "planner/PlannerViews.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/GlobalData.h"
 #include "theme/MenuImages.h"
@@ -376,6 +378,76 @@ TEST_F(Look2007Test, DockingCaptionsAndTabs)
         EXPECT_EQ(flat.Pixel(38, 17) == background, location == 0);
         EXPECT_NE(flat.Pixel(5, 10), background);
     }
+}
+
+TEST_F(Look2007Test, NavigationBarTasksPaneAndControls)
+{
+    CVaroVisualManager2007 look(TRUE);
+    look.OnUpdateSystemColors();
+
+    // A pressed and hot page button takes state image 3 of its skin.
+    DibSurface page(54, 31);
+    page.Fill(background);
+    COLORREF text = 0;
+    look.OnFillOutlookPageButton(page.Dc(), {0, 0, 54, 31}, TRUE, TRUE, text);
+    ExpectSameAs(page, {0, 0, 54, 31}, [&](HDC dc) { look.m_ctrlOutlookPageButtonBack.Draw(dc, {0, 0, 54, 31}, 3); });
+    EXPECT_EQ(text, RGB(0, 0, 0));
+
+    // A separator task is two one-pixel lines in the menu separator colours.
+    CVaroTasksPaneTask separator;
+    separator.separator = TRUE;
+    separator.rect = {0, 0, 40, 10};
+    DibSurface task(40, 10);
+    task.Fill(background);
+    look.OnDrawTask(task.Dc(), &separator, nullptr);
+    GdiFlush();
+    EXPECT_EQ(task.Pixel(20, 4), look.m_clrMenuSeparator1);
+    EXPECT_EQ(task.Pixel(20, 5), look.m_clrMenuSeparator2);
+    EXPECT_EQ(task.Pixel(20, 3), background);
+
+    // Edit borders in the EDIT colours, one pixel in.
+    DibSurface edit(40, 20);
+    edit.Fill(background);
+    look.OnDrawEditBorder(edit.Dc(), {0, 0, 40, 20}, FALSE, TRUE, nullptr);
+    GdiFlush();
+    EXPECT_EQ(edit.Pixel(1, 10), RGB(255, 189, 105));
+    EXPECT_EQ(edit.Pixel(0, 10), background);
+
+    // Check boxes: state x 4, plus 3 disabled, 2 hot and pressed, 1 hot.
+    DibSurface box(20, 20);
+    box.Fill(background);
+    look.OnDrawCheckBoxEx(box.Dc(), {0, 0, 20, 20}, 1, TRUE, TRUE, TRUE);
+    ExpectSameAs(box, {0, 0, 20, 20},
+                 [&](HDC dc) { look.m_ctrlRibbonBtnCheck.FillCentre(dc, {0, 0, 20, 20}, 1, 1, 6); });
+}
+
+TEST_F(Look2007Test, PlannerPalettes)
+{
+    CVaroVisualManager2007 look(TRUE);
+    look.OnUpdateSystemColors();
+    CVaroPlannerViewWorkWeek workWeek;
+    CVaroPlannerViewMonth month;
+    EXPECT_EQ(look.GetPlannerDropIndicatorColor(), RGB(7, 0, 0));
+    EXPECT_EQ(look.GetPlannerWorkColor(&month), RGB(255, 255, 255));
+    EXPECT_EQ(look.GetPlannerBaseColor(&month), RGB(176, 182, 190));
+    // The shipped style asks for the grey palette; without it the blue one.
+    EXPECT_EQ(look.GetPlannerHourLineColor(&month), RGB(76, 83, 92));
+    EXPECT_EQ(look.GetPlannerNonWorkColor(&workWeek), RGB(232, 234, 236));
+    look.m_bPlannerBlack = FALSE;
+    EXPECT_EQ(look.GetPlannerHourLineColor(&month), RGB(41, 76, 122));
+    EXPECT_EQ(look.GetPlannerNonWorkColor(&month), RGB(165, 191, 225));
+
+    // A month view in drawing mode gets no caption fill.
+    look.PreparePlannerDrawing(1);
+    DibSurface caption(60, 20);
+    caption.Fill(background);
+    EXPECT_EQ(look.OnFillPlannerCaption(caption.Dc(), &month, {0, 0, 60, 20}, FALSE, FALSE, FALSE),
+              look.m_clrPlannerNcText);
+    EXPECT_EQ(CountNot(caption, background), 0);
+    look.PreparePlannerDrawing(0);
+    look.OnFillPlannerCaption(caption.Dc(), &month, {0, 0, 60, 20}, TRUE, FALSE, FALSE);
+    GdiFlush();
+    EXPECT_EQ(caption.Pixel(30, 0), look.m_clrPlannerTodayBorder); // the frame grows a pixel left and right
 }
 
 TEST_F(Look2007Test, InfiniteProgressWithoutStatesDrawsNoChunk)
