@@ -4,6 +4,7 @@
 #include "EngineCalls.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/ComPtr.h"
+#include "classlib/com/SafeArray.h"
 
 #include <algorithm>
 #include <future>
@@ -52,13 +53,14 @@ long long SpectraOf(IAudioReader* reader, SHORT channels, LONGLONG first, LONGLO
         if (fourier && SUCCEEDED(fourier->SetLength(kFftLength))) {
             std::vector<float> window(kFftLength), frame(kFftLength + 2), magnitudes(kFftLength / 2 + 1), mono;
             fourier->FillWindow(5, window.data(), kFftLength, 8.0f);
-            SAFEARRAY* block = SafeArrayCreateVector(VT_R4, 0, ULONG((kChunk + kFftLength) * channels));
+            CComSafeArray block(VT_R4, ULONG((kChunk + kFftLength) * channels));
             for (LONGLONG start = first; start < end; start += kChunk) {
                 // Each chunk is read with the frames its last window needs.
-                if (FAILED(reader->ReadBlock(start, &block)))
+                if (FAILED(reader->ReadBlock(start, block.GetAddress())))
                     break;
-                float* data = nullptr;
-                SafeArrayAccessData(block, reinterpret_cast<void**>(&data));
+                SafeArrayData<float> data(block, VT_R4);
+                if (!data)
+                    break;
                 mono.assign(size_t(kChunk + kFftLength), 0.0f);
                 for (size_t f = 0; f < mono.size(); ++f) {
                     float sum = 0.0f;
@@ -66,7 +68,6 @@ long long SpectraOf(IAudioReader* reader, SHORT channels, LONGLONG first, LONGLO
                         sum += data[f * size_t(channels) + size_t(c)];
                     mono[f] = sum / float(channels);
                 }
-                SafeArrayUnaccessData(block);
                 for (LONG at = 0; at < kChunk && start + at < end && start + at < length; at += kHop) {
                     fourier->Multiply(mono.data() + at, window.data(), frame.data(), kFftLength);
                     fourier->Transform(frame.data());
@@ -74,7 +75,6 @@ long long SpectraOf(IAudioReader* reader, SHORT channels, LONGLONG first, LONGLO
                     ++spectra;
                 }
             }
-            SafeArrayDestroy(block);
             fourier->Close();
         }
     }

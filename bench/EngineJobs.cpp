@@ -7,6 +7,7 @@
 #include "StackDispatch.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/ComPtr.h"
+#include "classlib/com/SafeArray.h"
 
 #include <ocidl.h>
 
@@ -50,19 +51,18 @@ CComPtr<IAudioObject> Synthesise(int seconds)
     CComQIPtr<IAudioWriter> writer(storage.p);
     if (!writer || FAILED(writer->SetFormat(44100, 2)) || FAILED(writer->BeginWrite()))
         return {};
-    SAFEARRAY* block = SafeArrayCreateVector(VT_R4, 0, 44100 * 2);
+    CComSafeArray block(VT_R4, 44100 * 2);
     for (int second = 0; second < seconds; ++second) {
-        float* data = nullptr;
-        SafeArrayAccessData(block, reinterpret_cast<void**>(&data));
-        for (int f = 0; f < 44100; ++f) {
-            const double t = second + f / 44100.0;
-            data[2 * f] = static_cast<float>(std::sin(2 * std::numbers::pi * 440 * t));
-            data[2 * f + 1] = static_cast<float>(std::sin(2 * std::numbers::pi * 660 * t));
+        {
+            SafeArrayData<float> data(block);
+            for (int f = 0; f < 44100; ++f) {
+                const double t = second + f / 44100.0;
+                data[2 * f] = static_cast<float>(std::sin(2 * std::numbers::pi * 440 * t));
+                data[2 * f + 1] = static_cast<float>(std::sin(2 * std::numbers::pi * 660 * t));
+            }
         }
-        SafeArrayUnaccessData(block);
-        writer->WriteBlock(block);
+        writer->WriteBlock(block.Get());
     }
-    SafeArrayDestroy(block);
     writer->EndWrite();
     CComPtr<IUnknown> data;
     storage->GetData(&data);
@@ -92,14 +92,13 @@ private:
 JobResult Peaks(IAudioObject* object)
 {
     JobResult result{"peaks, 2000 steps", {}, {}, "<= 0.050 s", ""};
-    SAFEARRAY* block = SafeArrayCreateVector(VT_R4, 0, 2000 * 2 * 2);
+    CComSafeArray block(VT_R4, 2000 * 2 * 2);
     CComQIPtr<IAudioReader> reader(object);
     LONGLONG length = 0;
     reader->GetLength(&length);
     Stopwatch watch;
-    if (SUCCEEDED(object->GetPeaks(0, length, &block)))
+    if (SUCCEEDED(object->GetPeaks(0, length, block.GetAddress())))
         result.ours = watch.Seconds();
-    SafeArrayDestroy(block);
     return result;
 }
 

@@ -7,6 +7,7 @@
 
 #include "AudioCore.h"
 #include "classlib/com/ComPtr.h"
+#include "classlib/com/SafeArray.h"
 
 #include <ole2.h>
 #include <ocidl.h>
@@ -41,23 +42,22 @@ CComPtr<IAudioObject> MakeRecording(int seconds)
     std::vector<float> tone(kRate);
     for (LONG f = 0; f < kRate; ++f)
         tone[f] = static_cast<float>(std::sin(2 * std::numbers::pi * 440 * f / kRate));
-    SAFEARRAY* block = SafeArrayCreateVector(VT_R4, 0, kRate * 2);
-    if (!block)
+    CComSafeArray block;
+    if (FAILED(block.Create(VT_R4, kRate * 2)))
         return {};
     bool written = true;
     for (int second = 0; second < seconds && written; ++second) {
         const float left = 0.2f + 0.7f * static_cast<float>((second * 37) % 100) / 100.0f;
         const float right = 0.9f - left / 2;
-        float* data = nullptr;
-        SafeArrayAccessData(block, reinterpret_cast<void**>(&data));
-        for (LONG f = 0; f < kRate; ++f) {
-            data[2 * f] = tone[f] * left;
-            data[2 * f + 1] = tone[f] * right;
+        {
+            SafeArrayData<float> data(block);
+            for (LONG f = 0; f < kRate; ++f) {
+                data[2 * f] = tone[f] * left;
+                data[2 * f + 1] = tone[f] * right;
+            }
         }
-        SafeArrayUnaccessData(block);
-        written = SUCCEEDED(writer->WriteBlock(block));
+        written = SUCCEEDED(writer->WriteBlock(block.Get()));
     }
-    SafeArrayDestroy(block);
     if (!written || FAILED(writer->EndWrite()))
         return {};
     CComPtr<IUnknown> data;

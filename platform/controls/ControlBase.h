@@ -191,7 +191,10 @@ void FillSolid(HDC dc, const RECT& rect, COLORREF color);
 BSTR AnsiToBstr(const std::string& text);
 std::string BstrToAnsi(BSTR text);
 
-// Event arguments.
+// Event arguments. Positions and pointers travel as two 32-bit halves, the
+// high half first.
+inline ULONG HighHalf(LONGLONG value) { return static_cast<ULONG>(static_cast<ULONGLONG>(value) >> 32); }
+inline ULONG LowHalf(LONGLONG value) { return static_cast<ULONG>(static_cast<ULONGLONG>(value) & 0xFFFFFFFFu); }
 VARIANT VariantLong(LONG value);
 VARIANT VariantULong(ULONG value);
 VARIANT VariantShort(SHORT value);

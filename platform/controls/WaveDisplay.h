@@ -75,6 +75,10 @@ protected:
     void OnDestroying() override;
 
 private:
+    // The timer of the display's window that follows the play position
+    // while the device plays.
+    static constexpr UINT_PTR kPlaybackTimer = 1;
+
     struct Marker
     {
         LONGLONG start;

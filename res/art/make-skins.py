@@ -87,14 +87,14 @@ class Palettes:
             "checked": (checked[0], checked[1], pressed_border, white),
             "checkedhot": (hot[1], checked[1], pressed_border, white),
             "grey": (colour("MENU/Light"), colour("MENU/Rarely"), colour("MENU/Separator1"), white),
-            "active": (colour("MAINWND/CAPTION/ActiveStart"), colour("MAINWND/CAPTION/ActiveFinish"),
-                       colour("GLOBALS/BarDkShadow"), (96, 96, 96)),
-            "inactive": (colour("MAINWND/CAPTION/InactiveStart"), colour("MAINWND/CAPTION/InactiveFinish"),
-                         colour("GLOBALS/BarShadow"), (170, 170, 170)),
+            # The frame of the active window in the bar colours, the inactive one paler.
+            "active": (colour("GLOBALS/BarFace"), colour("MAINWND/MainClientArea"), colour("GLOBALS/BarDkShadow"),
+                       white),
+            "inactive": (colour("MENU/Light"), colour("GLOBALS/BarFace"), colour("GLOBALS/BarShadow"), white),
             "normal": (colour("MENU/Light"), colour("GLOBALS/BarFace"), colour("GLOBALS/BarShadow"), white),
             "dark": (shadow, shadow, colour("GLOBALS/BarDkShadow"), white),
         }
-        self.caption_glyphs = (mix(colour("MAINWND/CAPTION/ActiveText"), (255, 255, 255), 0.6), (255, 255, 255),
+        self.caption_glyphs = (colour("MAINWND/CAPTION/ActiveText"), colour("GLOBALS/BarText"),
                                colour("MAINWND/CAPTION/ActiveTitleText"), colour("MENU/TextDisabled"))
         self.mark = colour("MENU/COLORS/Black2")
 

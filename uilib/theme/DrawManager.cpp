@@ -489,11 +489,10 @@ BOOL CVaroDrawManager::DrawShadow(RECT rect, int depth, int outerPercent, int in
         MemoryDcHandle memory(CreateCompatibleDC(m_dc));
         if (!memory)
             return FALSE;
-        HGDIOBJ old = SelectObject(memory, *savedSide);
+        const SelectedObject restore(memory, *savedSide);
         BitBlt(m_dc, xSide, rect.top, d, h + d, memory, 0, 0, SRCCOPY);
         SelectObject(memory, *savedBottom);
         BitBlt(m_dc, xBottom, rect.bottom, w + d, d, memory, 0, 0, SRCCOPY);
-        SelectObject(memory, old);
         return TRUE;
     }
 

@@ -162,11 +162,8 @@ void CVaroVisualManager::OnDrawDefaultRibbonImage(HDC dc, RECT rect, BOOL disabl
     const RECT circle = {cx - 5, cy - 5, cx + 6, cy + 6};
     if (uiGlobals.bitsPerPixel <= 8 || uiGlobals.IsHighContrastMode() || uiGlobals.isWin9x) {
         BrushHandle brush(CreateSolidBrush(disabled ? uiGlobals.colorGrayText : RGB(0, 127, 0)));
-        HGDIOBJ oldBrush = SelectObject(dc, brush);
-        HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+        const SelectedObject selectedBrush(dc, brush), selectedPen(dc, GetStockObject(NULL_PEN));
         Ellipse(dc, circle.left, circle.top, circle.right, circle.bottom);
-        SelectObject(dc, oldPen);
-        SelectObject(dc, oldBrush);
         return;
     }
     CVaroDrawManager(dc).DrawEllipseSmooth(circle, disabled ? uiGlobals.colorGrayText : RGB(160, 208, 128),
@@ -213,8 +210,8 @@ COLORREF CVaroVisualManager::OnDrawRibbonCategoryTab(HDC dc, CVaroRibbonTab* tab
         active = FALSE;
     RECT rect = tab->GetRect();
     rect.top += 3;
-    PenHandle pen(CreatePen(PS_SOLID, 1, uiGlobals.colorBarShadow));
-    HGDIOBJ oldPen = SelectObject(dc, pen);
+    const PenHandle pen(CreatePen(PS_SOLID, 1, uiGlobals.colorBarShadow));
+    const SelectedObject restore(dc, pen);
     if (bar && bar->tabSeparatorLevel > 0) {
         const int half = bar->tabSeparatorLevel / 2;
         PenHandle separator(CreatePen(PS_SOLID, 1, CVaroDrawManager::ScaleColorPercent(uiGlobals.colorBarFace,
@@ -223,10 +220,8 @@ COLORREF CVaroVisualManager::OnDrawRibbonCategoryTab(HDC dc, CVaroRibbonTab* tab
         Line(dc, rect.right - 1, rect.top, rect.right - 1, rect.bottom);
         SelectObject(dc, pen);
     }
-    if (!active && !tab->IsHighlighted()) {
-        SelectObject(dc, oldPen);
+    if (!active && !tab->IsHighlighted())
         return uiGlobals.colorBarText;
-    }
     const POINT outline[] = {{rect.left, rect.bottom}, {rect.left + 1, rect.bottom - 1}, {rect.left + 1, rect.top + 2},
                              {rect.left + 3, rect.top}, {rect.right - 5, rect.top}, {rect.right - 3, rect.top + 2},
                              {rect.right - 3, rect.bottom - 1}, {rect.right - 2, rect.bottom}};
@@ -247,7 +242,6 @@ COLORREF CVaroVisualManager::OnDrawRibbonCategoryTab(HDC dc, CVaroRibbonTab* tab
         FillRgn(dc, region, brush);
     }
     Polyline(dc, outline, 8);
-    SelectObject(dc, oldPen);
     return uiGlobals.colorBarText;
 }
 
@@ -422,12 +416,11 @@ void CVaroVisualManager::OnDrawRibbonSliderZoomButton(HDC dc, CVaroRibbonSlider*
             draw.DrawLine(cx, cy - 3, cx, cy + 3, line);
         return;
     }
-    PenHandle pen(CreatePen(PS_SOLID, 1, line));
-    HGDIOBJ oldPen = SelectObject(dc, pen);
+    const PenHandle pen(CreatePen(PS_SOLID, 1, line));
+    const SelectedObject selected(dc, pen);
     Line(dc, cx - 3, cy, cx + 4, cy);
     if (!zoomOut)
         Line(dc, cx, cy - 3, cx, cy + 4);
-    SelectObject(dc, oldPen);
 }
 
 void CVaroVisualManager::OnDrawRibbonSliderChannel(HDC dc, CVaroRibbonSlider*, RECT rect)
@@ -455,10 +448,8 @@ void CVaroVisualManager::OnDrawRibbonSliderThumb(HDC dc, CVaroRibbonSlider* slid
                             {rect.right, rect.bottom - m}, {rect.right, rect.top}};
     BrushHandle brush(CreateSolidBrush(fill));
     PenHandle pen(CreatePen(PS_SOLID, 1, line));
-    HGDIOBJ oldBrush = SelectObject(dc, brush), oldPen = SelectObject(dc, pen);
+    const SelectedObject selectedBrush(dc, brush), selectedPen(dc, pen);
     Polygon(dc, points, 5);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
 }
 
 void CVaroVisualManager::OnDrawRibbonProgressBar(HDC dc, CVaroRibbonProgressBar*, RECT bar, RECT chunk, BOOL)
@@ -497,8 +488,9 @@ void CVaroVisualManager::OnDrawRibbonCaption(HDC dc, CVaroRibbonBar* bar, RECT c
     char title[512] = {};
     if (frame)
         GetWindowTextA(frame, title, sizeof title);
-    HGDIOBJ oldFont = SelectObject(dc, uiGlobals.fontBold);
-    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    const SavedDcState saved(dc);
+    SelectObject(dc, uiGlobals.fontBold);
+    SetBkMode(dc, TRANSPARENT);
     SIZE extent = {};
     GetTextExtentPoint32A(dc, title, lstrlenA(title), &extent);
     const int free = RectWidth(text) - extent.cx;
@@ -513,13 +505,10 @@ void CVaroVisualManager::OnDrawRibbonCaption(HDC dc, CVaroRibbonBar* bar, RECT c
         if (bar->captionOnGlass) {
             DrawTextOnGlass(dc, title, text, format, 10);
         } else {
-            const COLORREF oldColor = SetTextColor(dc, RGB(0, 0, 0));
+            SetTextColor(dc, RGB(0, 0, 0));
             DrawTextA(dc, title, -1, &text, format);
-            SetTextColor(dc, oldColor);
         }
     }
-    SetBkMode(dc, oldMode);
-    SelectObject(dc, oldFont);
 }
 
 void CVaroVisualManager::OnDrawRibbonCaptionButton(HDC dc, CVaroRibbonCaptionButton* button)

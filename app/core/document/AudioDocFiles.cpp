@@ -197,6 +197,71 @@ void ReportCannotSave(LPCSTR lpszPathName)
     AppMessageBoxText(text);
 }
 
+// The filter to save through: the one given, else the best for the path's
+// extension; told the sample format. Null, with the user told why, when
+// there is none or it cannot write that format.
+CComPtr<IExportFilter> ChooseExportFilter(LPCSTR lpszPathName, IExportFilter* pFilter, short nBits)
+{
+    CComPtr<IExportFilter> filter(pFilter);
+    if (!filter) {
+        const CString name = FileNameOf(lpszPathName);
+        const int dot = name.ReverseFind('.');
+        filter.Attach(FindExportFilter(dot < 0 ? CString() : name.Mid(dot + 1)));
+    }
+    if (!filter) {
+        // No format at all for the extension: say so, with the path.
+        CString text;
+        text.Format(IDS_FORMAT_NOT_SUPPORTED, lpszPathName);
+        AppMessageBoxText(text);
+        return nullptr;
+    }
+    if (FAILED(filter->SetSampleFormat(nBits))) {
+        AfxMessageBox(IDS_SAMPLE_FORMAT_NOT_SAVED);
+        return nullptr;
+    }
+    return filter;
+}
+
+// Labels go with the file where its format keeps them; so do regions and
+// sampler loops, which the loop list carries (regions as kind 1). False
+// when the object has markers that the format cannot keep.
+bool MoveMarkersToFile(IAudioObject* pObject, IAudioReader* reader, IExportFilter* filter)
+{
+    bool bAllMoved = true;
+    if (CountOf<ILabelList>(pObject) > 0) {
+        if (CComQIPtr<ILabelList> fileLabels{filter}) {
+            fileLabels->RemoveAll();
+            LONGLONG nLength = 0;
+            reader->GetLength(&nLength);
+            AddLabels(pObject, filter, 0, nLength);
+        } else {
+            bAllMoved = false;
+        }
+    }
+    CComQIPtr<ILoopList> loops(pObject), fileLoops(filter);
+    if (loops && fileLoops) {
+        fileLoops->RemoveAll();
+        CopyLoops(loops, fileLoops);
+    } else if (CountOf<ILoopList>(pObject) > 0) {
+        bAllMoved = false;
+    }
+    return bAllMoved;
+}
+
+// Runs the opened filter's export under the progress dialog; true when the
+// file was written completely, else false, with the user told when the
+// export did not end in a file.
+bool RunExport(IExportFilter* filter, const CSaveTarget& target, LPCSTR lpszPathName)
+{
+    if (!RunUnderProgress(filter))
+        return false;
+    if (!target.WasWritten()) {
+        ReportCannotSave(lpszPathName);
+        return false;
+    }
+    return true;
+}
+
 // What the Save command does, also for the question before closing.
 BOOL SaveToOwnPath(CAudioDoc& doc)
 {
@@ -460,25 +525,11 @@ BOOL CAudioDoc::SaveAudio(LPCSTR lpszPathName, IExportFilter* pFilter, IAudioObj
     IAudioObject* pObject = pSource ? pSource : m_pAudio.p;
     CWaitCursor wait;
 
-    CComPtr<IExportFilter> filter(pFilter);
-    if (!filter) {
-        const CString name = FileNameOf(lpszPathName);
-        const int dot = name.ReverseFind('.');
-        filter.Attach(FindExportFilter(dot < 0 ? CString() : name.Mid(dot + 1)));
-    }
-    if (!filter) {
-        // No format at all for the extension: say so, with the path.
-        CString text;
-        text.Format(IDS_FORMAT_NOT_SUPPORTED, lpszPathName);
-        AppMessageBoxText(text);
-        return FALSE;
-    }
     short nBits = 16;
     m_pAudio->GetBitsPerSample(&nBits);
-    if (FAILED(filter->SetSampleFormat(nBits))) {
-        AfxMessageBox(IDS_SAMPLE_FORMAT_NOT_SAVED);
+    const CComPtr<IExportFilter> filter = ChooseExportFilter(lpszPathName, pFilter, nBits);
+    if (!filter)
         return FALSE;
-    }
 
     VARIANT_BOOL bLossy = VARIANT_FALSE;
     if (SUCCEEDED(filter->IsLossy(&bLossy)) && bLossy == VARIANT_TRUE && !lossyBox.m_bDontShow)
@@ -491,27 +542,7 @@ BOOL CAudioDoc::SaveAudio(LPCSTR lpszPathName, IExportFilter* pFilter, IAudioObj
         return FALSE;
     }
 
-    // Labels go with the file where its format keeps them; so do regions and
-    // sampler loops, which the loop list carries (regions as kind 1).
-    bool bMarkersLost = false;
-    if (CountOf<ILabelList>(pObject) > 0) {
-        if (CComQIPtr<ILabelList> fileLabels{filter.p}) {
-            fileLabels->RemoveAll();
-            LONGLONG nLength = 0;
-            reader->GetLength(&nLength);
-            AddLabels(pObject, filter, 0, nLength);
-        } else {
-            bMarkersLost = true;
-        }
-    }
-    CComQIPtr<ILoopList> loops(pObject), fileLoops(filter.p);
-    if (loops && fileLoops) {
-        fileLoops->RemoveAll();
-        CopyLoops(loops, fileLoops);
-    } else if (CountOf<ILoopList>(pObject) > 0) {
-        bMarkersLost = true;
-    }
-    if (bMarkersLost && !labelsBox.m_bDontShow)
+    if (!MoveMarkersToFile(pObject, reader, filter) && !labelsBox.m_bDontShow)
         labelsBox.DoModal();
 
     if (CComQIPtr<IMetaDataWriter> tags{filter.p})
@@ -520,13 +551,8 @@ BOOL CAudioDoc::SaveAudio(LPCSTR lpszPathName, IExportFilter* pFilter, IAudioObj
     if (CComQIPtr<ITempoInfoWriter> tempo{filter.p})
         tempo->SetTempoInfo(m_nKey, m_nBeatsPerBar, m_nBeatUnit, m_nBeatCount, m_fTempo);
 
-    if (!RunUnderProgress(filter))
+    if (!RunExport(filter, target, lpszPathName))
         return FALSE;
-    if (!target.WasWritten()) {
-        ReportCannotSave(lpszPathName);
-        return FALSE;
-    }
-
     if (!pSource) {
         SetTitle(FileNameOf(lpszPathName));
         SetPathName(lpszPathName);

@@ -3,7 +3,9 @@
 #include <oleauto.h>
 #include <olectl.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "classlib/com/ComObject.h"
 #include "classlib/com/ComPtr.h"
@@ -95,16 +97,45 @@ private:
     HRESULT m_result = S_OK;
 };
 
+// Removes what an earlier registration left under the class key and this
+// one did not write: the subkeys not named, and the AppID value unless kept.
+void RemoveUnwrittenEntries(const std::string& key, const std::vector<std::string>& written, bool keepAppId)
+{
+    HKEY handle = nullptr;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ | KEY_WRITE, &handle) != ERROR_SUCCESS)
+        return;
+    std::vector<std::string> stale;
+    char name[256];
+    for (DWORD index = 0;; ++index) {
+        DWORD size = sizeof name;
+        if (RegEnumKeyExA(handle, index, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        const bool kept = std::any_of(written.begin(), written.end(),
+                                      [&](const std::string& subKey) { return lstrcmpiA(subKey.c_str(), name) == 0; });
+        if (!kept)
+            stale.emplace_back(name);
+    }
+    for (const std::string& subKey : stale)
+        RegDeleteTreeA(handle, subKey.c_str());
+    if (!keepAppId)
+        RegDeleteValueA(handle, "AppID");
+    RegCloseKey(handle);
+}
+
 HRESULT RegisterServerClass(const ServerClass& entry, const std::string& modulePath, const GUID* typeLibId)
 {
     const std::string key = ClsidKey(entry);
     const std::string clsid = GuidToString(*entry.clsid);
-    // Entries of an earlier registration of the class go first.
-    DeleteClassesKey(key.c_str());
+    // Written over an earlier registration in place, so that the class stays
+    // creatable for other processes meanwhile; what that one had and this
+    // one lacks goes afterwards.
     HRESULT result = RegisterClassesValue(key.c_str(), nullptr, entry.description);
+    std::vector<std::string> written;
     auto write = [&](const std::string& subKey, const char* name, const std::string& value) {
         if (SUCCEEDED(result))
             result = RegisterClassesValue(subKey.c_str(), name, value.c_str());
+        if (subKey.compare(0, key.size() + 1, key + "\\") == 0)
+            written.push_back(subKey.substr(key.size() + 1));
     };
     if (entry.appId)
         write(key, "AppID", GuidToString(*entry.appId));
@@ -131,6 +162,8 @@ HRESULT RegisterServerClass(const ServerClass& entry, const std::string& moduleP
         if (entry.progId)
             write(independent + "\\CurVer", nullptr, entry.progId);
     }
+    if (SUCCEEDED(result))
+        RemoveUnwrittenEntries(key, written, entry.appId != nullptr);
     return result;
 }
 

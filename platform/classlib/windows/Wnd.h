@@ -27,6 +27,8 @@ struct AFX_SIZEPARENTPARAMS
     BOOL bStretch;
 };
 
+#define WF_STAYACTIVE 0x0020
+
 class CWnd : public CCmdTarget
 {
     DECLARE_DYNCREATE(CWnd)
@@ -37,6 +39,8 @@ public:
     ~CWnd() override;
 
     HWND m_hWnd = nullptr;
+    // Window flags; WF_STAYACTIVE keeps a frame drawn active.
+    UINT m_nFlags = 0;
     // Insert-after values for SetWindowPos.
     static const CWnd wndTop;
     static const CWnd wndBottom;

@@ -311,121 +311,140 @@ void WavWriter::setMetadata(const AudioMetadata& metadata)
     m_trailer = trailer();
 }
 
+namespace {
+
+// A RIFF chunk: its tag, its little-endian size, its body and a pad byte
+// after an odd body.
+void appendChunk(std::string& out, const char* tag, const std::string& body)
+{
+    out += tag;
+    putLe32(out, std::uint32_t(body.size()));
+    out += body;
+    if (body.size() & 1)
+        out += '\0';
+}
+
+// A frame position as the chunks' 32-bit fields hold it.
+std::uint32_t position32(std::uint64_t frame)
+{
+    return std::uint32_t(std::min<std::uint64_t>(frame, 0xFFFFFFFFu));
+}
+
+// "cue " with a point per label and region, and "LIST"/"adtl" with their
+// names and the regions' lengths.
+void appendCueChunks(std::string& out, const AudioMetadata& metadata)
+{
+    const std::uint32_t cueCount = std::uint32_t(metadata.labels.size() + metadata.regions.size());
+    if (cueCount == 0)
+        return;
+    std::string cue, adtl = "adtl";
+    putLe32(cue, cueCount);
+    std::uint32_t id = 1;
+    auto point = [&](std::uint64_t frame, const std::string& name) {
+        putLe32(cue, id);
+        putLe32(cue, position32(frame));
+        cue += "data";
+        putLe32(cue, 0);
+        putLe32(cue, 0);
+        putLe32(cue, position32(frame));
+        std::string labl;
+        putLe32(labl, id);
+        labl += name;
+        labl += '\0';
+        appendChunk(adtl, "labl", labl);
+    };
+    for (const FileLabel& label : metadata.labels) {
+        point(label.position, label.name);
+        ++id;
+    }
+    for (const FileRegion& region : metadata.regions) {
+        point(region.start, region.name);
+        std::string ltxt;
+        putLe32(ltxt, id);
+        putLe32(ltxt, position32(region.end > region.start ? region.end - region.start : 0));
+        ltxt += "rgn ";
+        putLe32(ltxt, 0);   // country, language
+        putLe32(ltxt, 0);   // dialect, code page
+        appendChunk(adtl, "ltxt", ltxt);
+        ++id;
+    }
+    appendChunk(out, "cue ", cue);
+    appendChunk(out, "LIST", adtl);
+}
+
+// "smpl": the sampler's note and the loops.
+void appendSamplerChunk(std::string& out, const AudioMetadata& metadata, long sampleRate)
+{
+    if (!metadata.sampler.present && metadata.loops.empty())
+        return;
+    std::string smpl;
+    putLe32(smpl, 0);   // manufacturer
+    putLe32(smpl, 0);   // product
+    putLe32(smpl, std::uint32_t(1000000000.0 / double(sampleRate) + 0.5));
+    putLe32(smpl, metadata.sampler.midiNote);
+    putLe32(smpl, metadata.sampler.pitchFraction);
+    putLe32(smpl, 0);   // SMPTE format
+    putLe32(smpl, 0);   // SMPTE offset
+    putLe32(smpl, std::uint32_t(metadata.loops.size()));
+    putLe32(smpl, 0);   // sampler data
+    std::uint32_t id = 0;
+    for (const FileLoop& loop : metadata.loops) {
+        putLe32(smpl, id++);
+        putLe32(smpl, 0);   // forward
+        putLe32(smpl, position32(loop.start));
+        putLe32(smpl, position32(loop.end > loop.start ? loop.end - 1 : loop.start));
+        putLe32(smpl, 0);
+        putLe32(smpl, loop.playCount);
+    }
+    appendChunk(out, "smpl", smpl);
+}
+
+// "acid": the tempo and the beats.
+void appendAcidChunk(std::string& out, const TempoInfo& tempo)
+{
+    if (!tempo.present)
+        return;
+    std::string acid;
+    putLe32(acid, 0x2);   // flags: root note set
+    putLe16(acid, std::uint16_t(tempo.key));
+    putLe16(acid, 0x8000);
+    putLe32(acid, 0);
+    putLe32(acid, std::uint32_t(tempo.beatCount));
+    putLe16(acid, std::uint16_t(tempo.beatUnit));
+    putLe16(acid, std::uint16_t(tempo.beatsPerBar));
+    std::uint32_t bits;
+    std::memcpy(&bits, &tempo.tempo, 4);
+    putLe32(acid, bits);
+    appendChunk(out, "acid", acid);
+}
+
+// "LIST"/"INFO": the tags that have text.
+void appendInfoChunk(std::string& out, const FileTags& tags)
+{
+    std::string info = "INFO";
+    auto entry = [&info](const char* tag, const std::string& text) {
+        if (!text.empty())
+            appendChunk(info, tag, text + '\0');
+    };
+    entry("INAM", tags.title);
+    entry("IART", tags.artist);
+    entry("IPRD", tags.album);
+    entry("ICRD", tags.year);
+    entry("IGNR", tags.genre);
+    entry("ICMT", tags.comment);
+    appendChunk(out, "LIST", info);
+}
+
+} // namespace
+
 std::string WavWriter::trailer() const
 {
     std::string out;
-    auto chunk = [&out](const char* tag, const std::string& body) {
-        out += tag;
-        putLe32(out, std::uint32_t(body.size()));
-        out += body;
-        if (body.size() & 1)
-            out += '\0';
-    };
-    auto position = [](std::uint64_t frame) { return std::uint32_t(std::min<std::uint64_t>(frame, 0xFFFFFFFFu)); };
-
-    std::uint32_t cueCount = std::uint32_t(m_metadata.labels.size() + m_metadata.regions.size());
-    if (cueCount > 0) {
-        std::string cue, adtl = "adtl";
-        putLe32(cue, cueCount);
-        std::uint32_t id = 1;
-        auto point = [&](std::uint64_t frame, const std::string& name) {
-            putLe32(cue, id);
-            putLe32(cue, position(frame));
-            cue += "data";
-            putLe32(cue, 0);
-            putLe32(cue, 0);
-            putLe32(cue, position(frame));
-            std::string labl;
-            putLe32(labl, id);
-            labl += name;
-            labl += '\0';
-            adtl += "labl";
-            putLe32(adtl, std::uint32_t(labl.size()));
-            adtl += labl;
-            if (labl.size() & 1)
-                adtl += '\0';
-        };
-        for (const FileLabel& label : m_metadata.labels) {
-            point(label.position, label.name);
-            ++id;
-        }
-        for (const FileRegion& region : m_metadata.regions) {
-            point(region.start, region.name);
-            std::string ltxt;
-            putLe32(ltxt, id);
-            putLe32(ltxt, position(region.end > region.start ? region.end - region.start : 0));
-            ltxt += "rgn ";
-            putLe32(ltxt, 0);   // country, language
-            putLe32(ltxt, 0);   // dialect, code page
-            adtl += "ltxt";
-            putLe32(adtl, std::uint32_t(ltxt.size()));
-            adtl += ltxt;
-            ++id;
-        }
-        chunk("cue ", cue);
-        chunk("LIST", adtl);
-    }
-
-    if (m_metadata.sampler.present || !m_metadata.loops.empty()) {
-        std::string smpl;
-        putLe32(smpl, 0);   // manufacturer
-        putLe32(smpl, 0);   // product
-        putLe32(smpl, std::uint32_t(1000000000.0 / double(m_format.sampleRate) + 0.5));
-        putLe32(smpl, m_metadata.sampler.midiNote);
-        putLe32(smpl, m_metadata.sampler.pitchFraction);
-        putLe32(smpl, 0);   // SMPTE format
-        putLe32(smpl, 0);   // SMPTE offset
-        putLe32(smpl, std::uint32_t(m_metadata.loops.size()));
-        putLe32(smpl, 0);   // sampler data
-        std::uint32_t id = 0;
-        for (const FileLoop& loop : m_metadata.loops) {
-            putLe32(smpl, id++);
-            putLe32(smpl, 0);   // forward
-            putLe32(smpl, position(loop.start));
-            putLe32(smpl, position(loop.end > loop.start ? loop.end - 1 : loop.start));
-            putLe32(smpl, 0);
-            putLe32(smpl, loop.playCount);
-        }
-        chunk("smpl", smpl);
-    }
-
-    if (m_metadata.tempo.present) {
-        const TempoInfo& tempo = m_metadata.tempo;
-        std::string acid;
-        putLe32(acid, 0x2);   // flags: root note set
-        putLe16(acid, std::uint16_t(tempo.key));
-        putLe16(acid, 0x8000);
-        putLe32(acid, 0);
-        putLe32(acid, std::uint32_t(tempo.beatCount));
-        putLe16(acid, std::uint16_t(tempo.beatUnit));
-        putLe16(acid, std::uint16_t(tempo.beatsPerBar));
-        std::uint32_t bits;
-        std::memcpy(&bits, &tempo.tempo, 4);
-        putLe32(acid, bits);
-        chunk("acid", acid);
-    }
-
-    if (!m_metadata.tags.empty()) {
-        std::string info = "INFO";
-        auto entry = [&info](const char* tag, const std::string& text) {
-            if (text.empty())
-                return;
-            std::string body = text + '\0';
-            info += tag;
-            putLe32(info, std::uint32_t(body.size()));
-            info += body;
-            if (body.size() & 1)
-                info += '\0';
-        };
-        const FileTags& tags = m_metadata.tags;
-        entry("INAM", tags.title);
-        entry("IART", tags.artist);
-        entry("IPRD", tags.album);
-        entry("ICRD", tags.year);
-        entry("IGNR", tags.genre);
-        entry("ICMT", tags.comment);
-        chunk("LIST", info);
-    }
+    appendCueChunks(out, m_metadata);
+    appendSamplerChunk(out, m_metadata, m_format.sampleRate);
+    appendAcidChunk(out, m_metadata.tempo);
+    if (!m_metadata.tags.empty())
+        appendInfoChunk(out, m_metadata.tags);
     return out;
 }
 

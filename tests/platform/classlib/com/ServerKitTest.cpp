@@ -2,6 +2,7 @@
 // COM creates its objects, and the registry holds what registration wrote.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "TestServer.h"
@@ -77,6 +78,41 @@ TEST_F(ServerKit, RegistrationWritesClassProgIdAndTypeLibraryEntries)
     EXPECT_FALSE(KeyExists(plain + "\\VersionIndependentProgID"));
     EXPECT_FALSE(KeyExists(plain + "\\Programmable"));
     EXPECT_TRUE(KeyExists("TypeLib\\" + library + "\\1.0"));
+}
+
+TEST_F(ServerKit, RegisteringAgainReplacesWhatAnEarlierRegistrationLeftInPlace)
+{
+    const std::string counter = "CLSID\\" + GuidToString(CLSID_TestCounter);
+    const std::string plain = "CLSID\\" + GuidToString(CLSID_TestPlain);
+    HKEY stale = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, (plain + "\\Control").c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
+                              &stale, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(stale);
+    ASSERT_EQ(RegSetKeyValueA(HKEY_CLASSES_ROOT, counter.c_str(), "AppID", REG_SZ, "{0}", 4), ERROR_SUCCESS);
+
+    // Another process creates the class while it is registered again: the
+    // class must never be missing meanwhile.
+    std::atomic<bool> registering{true};
+    std::atomic<int> failures{0};
+    std::thread creator([&] {
+        testing_support::ComApartment com;
+        while (registering) {
+            CComPtr<IUnknown> object;
+            if (FAILED(CoCreateInstance(CLSID_TestPlain, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
+                                        reinterpret_cast<void**>(&object))))
+                ++failures;
+        }
+    });
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(testing_support::RegisterServer(kServer), 0);
+    registering = false;
+    creator.join();
+
+    EXPECT_EQ(failures, 0);
+    EXPECT_FALSE(KeyExists(plain + "\\Control"));
+    EXPECT_EQ(ReadValue(counter, "AppID"), "<missing>");
+    EXPECT_EQ(ReadValue(plain + "\\InprocServer32", "ThreadingModel"), "Apartment");
 }
 
 TEST_F(ServerKit, VersionIndependentProgIdCreatesTheCounter)

@@ -11,6 +11,7 @@
 #include "LookSheet.h"
 #include "TestSupport.h"
 #include "theme/GlobalData.h"
+#include "theme/VisualManager2007.h"
 #include "theme/VisualManagerVS2005.h"
 
 namespace {
@@ -135,6 +136,7 @@ int main(int argc, char** argv)
         {"xp.png", "XP look", RUNTIME_CLASS(CVaroVisualManagerXP)},
         {"2003.png", "2003 look", RUNTIME_CLASS(CVaroVisualManager2003)},
         {"vs2005.png", "VS2005 look", RUNTIME_CLASS(CVaroVisualManagerVS2005)},
+        {"2007.png", "2007 look", RUNTIME_CLASS(CVaroVisualManager2007)},
     };
     int failures = 0;
     for (const Look& look : looks) {

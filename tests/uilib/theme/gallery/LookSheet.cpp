@@ -16,6 +16,7 @@
 #include "theme/MenuImages.h"
 #include "theme/PaintHelpers.h"
 #include "theme/VisualManager.h"
+#include "theme/VisualManager2007.h"
 
 namespace look_gallery {
 
@@ -23,9 +24,9 @@ namespace {
 
 constexpr int columns = 6;
 constexpr int cellWidth = 150, cellHeight = 66, labelHeight = 16, headingHeight = 22, margin = 10;
-constexpr int sectionCount = 9;
+constexpr int sectionCount = 10;
 // Cells per section, for the sheet's height.
-constexpr int sectionCells[sectionCount] = {14, 15, 16, 14, 12, 19, 3, 25, 21};
+constexpr int sectionCells[sectionCount] = {14, 15, 16, 14, 12, 19, 3, 25, 21, 4};
 
 const COLORREF paper = RGB(255, 255, 255), ink = RGB(0, 0, 0), rule = RGB(200, 200, 200);
 
@@ -773,6 +774,45 @@ void DrawRibbon(Sheet& sheet)
     });
 }
 
+// The skinned frame of the bitmap look: border, caption, icon, title and
+// caption buttons as its non-client painting draws them.
+void DrawFrames(Sheet& sheet)
+{
+    auto* look = DYNAMIC_DOWNCAST(CVaroVisualManager2007, sheet.Look());
+    sheet.Heading("Frame (non-client area, drawn by the bitmap look only)");
+    struct Variant
+    {
+        const char* name;
+        BOOL active;
+        BOOL hot;
+    } variants[] = {{"frame, active", TRUE, FALSE}, {"frame, inactive", FALSE, FALSE}, {"frame, close hot", TRUE, TRUE}};
+    for (const Variant& v : variants)
+        sheet.Cell(v.name, [&](HDC dc, RECT area) {
+            if (!look || !look->CanDrawImage())
+                return;
+            const SIZE border = look->GetFrameBorderSize(FALSE);
+            const int caption = GetSystemMetrics(SM_CYCAPTION) + border.cy;
+            // The client area is not painted, as in a real window.
+            const int saved = SaveDC(dc);
+            ExcludeClipRect(dc, area.left + border.cx, area.top + caption, area.right - border.cx, area.bottom - border.cy);
+            look->m_ctrlMainBorder.DrawBorder(dc, area, v.active ? 0 : 1);
+            RestoreDC(dc, saved);
+            const RECT title{area.left, area.top, area.right, area.top + caption};
+            CVaroCaptionButton close, maximize;
+            close.hitCode = HTCLOSE;
+            close.highlighted = v.hot;
+            close.rect = {title.right - 27, title.top + 4, title.right - 4, title.top + 4 + 23};
+            maximize.hitCode = HTMAXBUTTON;
+            maximize.rect = {close.rect.left - 25, close.rect.top, close.rect.left - 2, close.rect.bottom};
+            look->DrawNcCaption(dc, title, WS_OVERLAPPEDWINDOW, 0, "Tarnwick", "Take 1.wav", LoadIcon(nullptr, IDI_APPLICATION),
+                                TRUE, v.active, FALSE, {&maximize, &close});
+        });
+    sheet.Cell("status bar edge", [&](HDC dc, RECT area) {
+        if (look && look->CanDrawImage())
+            look->m_ctrlStatusBarBack.Draw(dc, {area.left, area.bottom - 24, area.right, area.bottom}, 0);
+    });
+}
+
 } // namespace
 
 SIZE SheetSize()
@@ -798,6 +838,7 @@ void DrawSheet(HDC dc, const char* title)
     DrawStatusBar(sheet);
     DrawSmallControls(sheet);
     DrawRibbon(sheet);
+    DrawFrames(sheet);
 }
 
 } // namespace look_gallery
