@@ -14,6 +14,10 @@ const ParameterInfo kParameters[] = {
 
 constexpr std::size_t kHop = 1024;
 constexpr float kHighest = 5.0f;   // x the clip level
+// How far apart (x the extreme) the samples of a clipped run may lie: the
+// clipping repeats one value, which a low tone's round peak comes close to
+// over three samples but not this close.
+constexpr double kFlatness = 1e-5;
 
 // How close to the extreme a sample must be to count as clipped: hard
 // digital clipping sits exactly on it, worn analogue clipping a little
@@ -68,8 +72,8 @@ void Declipper::Process(float* samples, std::size_t frames)
 
 // The extremes are those of the segment and the samples ahead: the context
 // behind holds samples already rebuilt beyond the clip level. A polarity
-// counts as clipped where two or more samples in a row sit at its extreme
-// (a single one is a peak); then every sample there is clipped.
+// counts as clipped where a flat run sits at its extreme; then every sample
+// there is clipped.
 bool Declipper::FindClipped(Channel& channel, std::span<const float> window, std::size_t start) const
 {
     const std::size_t n = window.size();
@@ -83,9 +87,13 @@ bool Declipper::FindClipped(Channel& channel, std::span<const float> window, std
             continue;
         const auto level = float(extreme * (1.0 - tolerance));
         const auto at = [&](std::size_t i) { return sign > 0 ? window[i] >= level : window[i] <= level; };
+        // Clipping leaves three or more samples in a row at one value.
+        const double flat = kFlatness * std::fabs(extreme);
         bool run = false;
-        for (std::size_t i = start; i + 1 < n && !run; ++i)
-            run = at(i) && at(i + 1);
+        for (std::size_t i = start; i + 2 < n && !run; ++i) {
+            const auto [least, most] = std::minmax({window[i], window[i + 1], window[i + 2]});
+            run = at(i) && at(i + 1) && at(i + 2) && most - least <= flat;
+        }
         if (!run)
             continue;
         for (std::size_t i = start; i < n; ++i)

@@ -397,6 +397,19 @@ TEST(Declipper, RebuildsAClippedToneClosely)
     EXPECT_GT(after - before, 20.0) << before << " -> " << after;
 }
 
+// The round peaks of low tones come close to flat over a few samples;
+// they are not clipping, and not a sample changes.
+TEST(Declipper, LeavesTheRoundPeaksOfLowTonesExactlyAlone)
+{
+    const int rate = 44100;
+    for (double frequency : {55.0, 110.0, 220.0}) {
+        const auto tone = Sine(frequency, rate, std::size_t(rate), 1, 0.9);
+        EffectRunner runner(std::make_unique<Declipper>());
+        ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+        EXPECT_EQ(RunInBlocks(runner, tone, 4096), tone) << frequency;
+    }
+}
+
 TEST(Declipper, LeavesUnclippedAudioAlone)
 {
     const int rate = 44100;
