@@ -58,3 +58,14 @@ BOOL CBarsDemoFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO
     }
     return CVaroFrameWnd::OnCmdMsg(id, code, extra, handlerInfo);
 }
+
+BOOL CBarsDemoFrame::ShowPopupMenu(CVaroPopupMenu* popup)
+{
+    askedPopups.push_back(popup);
+    return popup == nullptr || !refusePopups;
+}
+
+void CBarsDemoFrame::OnClosePopupMenu(CVaroPopupMenu* popup)
+{
+    closedPopups.push_back(popup);
+}
