@@ -4,8 +4,6 @@
 
 namespace {
 
-LONGLONG Positive(LONGLONG value) { return value > 0 ? value : 1; }
-
 std::string Printf(const char* format, auto... values)
 {
     char text[64];

@@ -17,3 +17,6 @@ struct TimeFormatSettings
 // mode outside 0 to 5 gives an empty text. Rates, beats and bars that are
 // not positive count as 1.
 std::string FormatTime(LONGLONG position, const TimeFormatSettings& settings);
+
+// A rate, beat or bar setting as the formats use it: not positive counts as 1.
+inline LONGLONG Positive(LONGLONG value) { return value > 0 ? value : 1; }

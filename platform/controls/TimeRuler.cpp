@@ -5,12 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-LONGLONG Positive(LONGLONG value) { return value > 0 ? value : 1; }
-
-} // namespace
-
 HRESULT CTimeRuler::FindInterface(REFIID iid, void** object)
 {
     if (iid == IID_ITimeRuler)

@@ -4,6 +4,63 @@ build_dir=${TARNWICK_BUILD_DIR:-$root/build}
 cache_dir=${TARNWICK_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/tarnwick}
 lame_dll=$cache_dir/lame/lame_enc.dll
 
+# Configures the build folder; the CMake files find the libraries that
+# scripts/setup built in the cache folder through TARNWICK_CACHE_DIR.
+configure_tree() {
+    cmake -S "$root" -B "$build_dir" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw64.cmake" \
+        -DTARNWICK_CACHE_DIR="$cache_dir" >/dev/null
+}
+
+# Builds the configured tree (extra arguments go to Ninja). Ninja's progress
+# lines are dropped; warnings and errors stay.
+build_tree() {
+    local status=0
+    cmake --build "$build_dir" -- -j"${TARNWICK_JOBS:-$(nproc)}" "$@" > >(grep -v '^\[[0-9]*/[0-9]*\] ') || status=$?
+    wait
+    return "$status"
+}
+
+# Phase times: "timed_phase NAME command..." runs the command in this shell
+# and records its wall time and the CPU time (user + system) of the processes
+# it started; print_phases lists them. A failing command's phase counts too.
+phase_names=()
+phase_walls=()
+phase_cpus=()
+# Sets children_cpu to the user + system seconds of this shell's finished
+# children. "times" must run in this shell: a subshell has no children.
+read_children_cpu() {
+    local times_file user sys
+    times_file=$(mktemp)
+    times > "$times_file"
+    read -r user sys < <(sed -n 2p "$times_file")
+    rm -f "$times_file"
+    children_cpu=$(awk -v u="$user" -v s="$sys" '
+        function sec(t, m) { m = t; sub(/m.*/, "", m); sub(/^[0-9]+m/, "", t); sub(/s$/, "", t); return m * 60 + t }
+        BEGIN { printf "%.1f", sec(u) + sec(s) }')
+}
+timed_phase() {
+    local name=$1; shift
+    local start cpu_start status=0
+    start=$(date +%s.%N)
+    read_children_cpu
+    cpu_start=$children_cpu
+    "$@" || status=$?
+    read_children_cpu
+    phase_names+=("$name")
+    phase_walls+=("$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }')")
+    phase_cpus+=("$(awk -v a="$cpu_start" -v b="$children_cpu" 'BEGIN { printf "%.1f", b - a }')")
+    return "$status"
+}
+print_phases() {
+    local i
+    [ "${#phase_names[@]}" -gt 0 ] || return 0
+    echo "phase times (wall s, CPU s of its processes):"
+    for i in "${!phase_names[@]}"; do
+        printf '  %-10s %8s s wall %9s s CPU\n' "${phase_names[$i]}" "${phase_walls[$i]}" "${phase_cpus[$i]}"
+    done
+}
+
 # Wine: the 64-bit loader directly (the wrapper only complains that 32-bit
 # Wine is absent), a project-local prefix, the 1252 ANSI code page.
 wine_bin=/usr/lib/wine/wine64
@@ -77,3 +134,40 @@ stop_display() {
 # One persistent wineserver for a whole run, so each program starts quickly.
 start_wineserver() { /usr/lib/wine/wineserver -p; }
 stop_wineserver() { /usr/lib/wine/wineserver -k 2>/dev/null || true; }
+
+# Programs that the prefix starts open their windows inside one Wine virtual
+# desktop of the given name and size (leave_virtual_desktop ends that). There
+# destroying a visible top-level window costs milliseconds instead of the
+# seconds it costs on a bare X display, and no window manager is needed.
+desktop_key='HKCU\Software\Wine\Explorer'
+use_virtual_desktop() {
+    virtual_desktop=$1
+    "$wine_bin" reg add "$desktop_key" /v Desktop /d "$1" /f >/dev/null &&
+        "$wine_bin" reg add "$desktop_key\\Desktops" /v "$1" /d "$2" /f >/dev/null
+}
+leave_virtual_desktop() {
+    [ -n "${virtual_desktop:-}" ] || return 0
+    "$wine_bin" reg delete "$desktop_key" /v Desktop /f >/dev/null 2>&1 || true
+    virtual_desktop=
+}
+
+# What the test programs run in: a private display, the prefix with the COM
+# servers registered, one wineserver, and top-level windows that no window
+# manager handles (end_test_display puts that back). On a bare X display Wine
+# waits about two seconds for a window manager to take each visible top-level
+# window away; unmanaged windows go at once, and each program still gets its
+# own X input, which a shared virtual desktop would route through another
+# process.
+x11_key='HKCU\Software\Wine\X11 Driver'
+start_test_display() {
+    start_display && ensure_wine_prefix && start_wineserver && register_com_servers &&
+        "$wine_bin" reg add "$x11_key" /v Managed /d N /f >/dev/null && unmanaged_windows=1
+}
+end_test_display() {
+    if [ -n "${unmanaged_windows:-}" ]; then
+        "$wine_bin" reg delete "$x11_key" /v Managed /f >/dev/null 2>&1 || true
+        unmanaged_windows=
+    fi
+    stop_wineserver
+    stop_display
+}

@@ -1,131 +1,279 @@
 #pragma once
-// Toolbars, toolbar buttons and popup menus as the looks see them: the
-// fields and queries read while drawing, and the class-wide operations that
-// a change of look, of fonts or the library's shut-down call.
+// The toolbar window of the library: a control bar that owns an ordered list
+// of buttons, lays them out in rows or a column (hiding what does not fit
+// behind the chevron), paints them through the visual manager, keeps their
+// state current through command update, sends their commands, and saves its
+// layout in the registry. Toolbar images live in strips shared by all bars
+// unless a bar is locked to its own.
 #include <windows.h>
 
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
-#include "classlib/core/Object.h"
+#include "classlib/windows/CmdUI.h"
 #include "docking/ControlBar.h"
-
-// Toolbar button style bits.
-enum : UINT
-{
-    VARO_TBBS_CHECKED = 0x10000,
-    VARO_TBBS_PRESSED = 0x20000,
-    VARO_TBBS_DISABLED = 0x40000,
-    VARO_TBBS_INDETERMINATE = 0x100000,
-    VARO_TBBS_MARKED = 0x800000,
-};
+#include "docking/ControlBarImpl.h"
+#include "commandbars/ToolbarButton.h"
+#include "commandbars/ToolbarMenuButton.h"
+#include "theme/ToolBarImages.h"
 
 class CVaroToolBar;
 
-class CVaroToolbarButton : public CObject
+// The image strips of a toolbar, by role.
+enum VaroImageRole
 {
-    DECLARE_DYNAMIC(CVaroToolbarButton)
+    ImagesStandard,
+    ImagesCold,
+    ImagesDisabled,
+    ImagesLargeStandard,
+    ImagesLargeCold,
+    ImagesLargeDisabled,
+    ImagesMenu,
+    ImagesDisabledMenu,
+    ImageRoleCount
+};
+
+// Bitmap resource ids by image role (0: none).
+struct CVaroToolBarInfo
+{
+    std::array<UINT, ImageRoleCount> bitmaps = {};
+};
+
+class CVaroBaseToolBar : public CVaroControlBar
+{
+    DECLARE_DYNAMIC(CVaroBaseToolBar)
 public:
-    UINT style = 0;
-    RECT rect = {};
-    BOOL locked = FALSE;
-    BOOL horizontal = TRUE;
-    BOOL editable = TRUE;
-    BOOL droppedDown = FALSE;
-    CObject* parentBar = nullptr;
-
-    virtual BOOL IsEditable() const { return editable; }
-    virtual BOOL IsDroppedDown() const { return droppedDown; }
-};
-
-class CVaroToolbarMenuButton : public CVaroToolbarButton
-{
-    DECLARE_DYNAMIC(CVaroToolbarMenuButton)
-public:
-    HWND popupMenu = nullptr;
-    BOOL connectsToPopup = FALSE;
-};
-
-class CVaroShowAllButton : public CVaroToolbarMenuButton
-{
-    DECLARE_DYNAMIC(CVaroShowAllButton)
-};
-
-// A button of the navigation pane.
-class CVaroOutlookButton : public CVaroToolbarButton
-{
-    DECLARE_DYNAMIC(CVaroOutlookButton)
-};
-
-// The chevron at the end of a toolbar.
-class CCustomizeButton : public CVaroToolbarButton
-{
-    DECLARE_DYNAMIC(CCustomizeButton)
-public:
-    BOOL pipeStyle = TRUE;
-    BOOL onRebar = FALSE;
-    SIZE extraSize = {};
-    UINT customizeCommand = 0;
-    std::vector<CVaroToolbarButton*> hiddenButtons;
-    BOOL defaultDraw = TRUE;
-
-    BOOL IsPipeStyle() const { return pipeStyle && !onRebar; }
-    SIZE GetExtraSize() const { return IsPipeStyle() ? extraSize : SIZE{0, 0}; }
-};
-
-class CVaroToolbarComboBoxButton : public CVaroToolbarButton
-{
-    DECLARE_DYNAMIC(CVaroToolbarComboBoxButton)
-public:
-    BOOL onRibbon = FALSE;
+    SIZE GetMinSize() const override { return IsHorizontal() ? SIZE{40, 16} : SIZE{16, 40}; }
+    void OnAfterStretch(int delta) override;
 };
 
 class CVaroToolBar : public CVaroBaseToolBar
 {
-    DECLARE_DYNAMIC(CVaroToolBar)
+    DECLARE_DYNCREATE(CVaroToolBar)
 public:
     CVaroToolBar();
     ~CVaroToolBar() override;
 
-    SIZE imageSize = {16, 15};
-    SIZE buttonSize = {23, 22};
-    std::vector<CVaroToolbarButton*> buttons;
-    int highlightedButton = -1;
-
-    virtual void OnChangeVisualManager() {}
-    virtual void OnGlobalFontsChanged() {}
-    virtual BOOL AllowAltDragCustomization() const { return FALSE; }
-    SIZE GetImageSize() const { return imageSize; }
-    SIZE GetButtonSize() const { return buttonSize; }
+    // --- Creation and the button list ---------------------------------------
+    BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP, UINT id = 0xE800);
+    BOOL CreateEx(CWnd* parent, DWORD controlStyle, DWORD style, RECT borders, UINT id);
     int GetCount() const { return static_cast<int>(buttons.size()); }
-    CVaroToolbarButton* GetButton(int index) const
-    {
-        return index >= 0 && index < GetCount() ? buttons[index] : nullptr;
-    }
-    BOOL IsButtonHighlighted(int index) const { return index == highlightedButton; }
+    CVaroToolbarButton* GetButton(int index) const;
+    int ButtonToIndex(const CVaroToolbarButton* button) const;
+    int CommandToIndex(UINT command, int start = 0) const;
+    UINT GetItemID(int index) const;
+    UINT GetButtonStyle(int index) const;
+    std::string GetButtonText(int index) const;
+    BOOL SetButtonText(int index, const std::string& text);
+    // Takes ownership; answers the index used or -1 (the caller keeps the button).
+    int InsertButton(std::unique_ptr<CVaroToolbarButton>& button, int index = -1);
+    int InsertButtonCopy(const CVaroToolbarButton& button, int index = -1);
+    int InsertSeparator(int index = -1);
+    BOOL RemoveButton(int index);
+    void RemoveAllButtons();
+    virtual void SetButtonStyle(int index, UINT style);
+    // The first button under the point (client coordinates) that is not a separator; -1 when none.
+    int HitTest(POINT point) const;
+    void InvalidateButton(int index);
+    void GetItemRect(int index, RECT& rect) const;
+    CVaroToolbarButton* GetHotButton() const { return GetButton(hotIndex); }
+    CVaroToolbarMenuButton* GetDroppedDownMenuButton(int& index) const;
+    CCustomizeButton* GetChevron() const { return chevron; }
+    // Adds the chevron that lists the buttons that do not fit.
+    void EnableCustomizeButton();
 
+    // --- Sizes, layout, painting ------------------------------------------------
+    SIZE GetButtonSize() const;
+    SIZE GetImageSize() const;
+    virtual int GetRowHeight() const;
+    virtual int GetColumnWidth() const;
+    virtual BOOL AllowsExtraButtonBorder() const { return TRUE; }
+    // Marks the buttons that start new rows so that every row fits the width; answers the row count.
+    int WrapToolBar(int width, int height = 32767, HDC dc = nullptr, int columnWidth = -1, int rowHeight = -1);
+    void SizeToolBar(int length, BOOL fitVertically = FALSE);
+    virtual SIZE CalcSize(BOOL vertical);
+    virtual SIZE CalcLayout(DWORD mode, int length = -1);
+    SIZE CalcFixedLayout(BOOL stretch, BOOL horizontal) override;
+    SIZE CalcFixedSize(int length, BOOL fitVertically) override;
+    void AdjustLayout() override;
+    virtual void AdjustLocations();
+    virtual int CalcMaxTextLabelHeight();
+    void SetTextLabels(BOOL on);
+    void DoPaint(HDC dc) override;
+    virtual BOOL DrawButton(HDC dc, CVaroToolbarButton* button, CVaroToolBarImages* images, BOOL highlighted,
+                            BOOL fromDisabledStrip);
+    virtual void DrawSeparator(HDC dc, RECT rect, BOOL horizontal);
+    virtual void OnFillBackground(HDC) {}
+    BOOL IsButtonHighlighted(int index) const;
+    virtual BOOL IsTextOnlyButton(const CVaroToolbarButton*) const { return menuMode; }
+    void UpdateBarSize();
+
+    // --- Resources and images ---------------------------------------------------
+    BOOL LoadToolBar(UINT resourceId, UINT coldId = 0, UINT menuId = 0, BOOL locked = FALSE, UINT disabledId = 0,
+                     UINT disabledMenuId = 0, UINT standardId = 0);
+    BOOL LoadBitmap(UINT standardId, UINT coldId = 0, UINT menuId = 0, BOOL locked = FALSE, UINT disabledId = 0,
+                    UINT disabledMenuId = 0);
+    BOOL LoadToolBarFromInfo(UINT resourceId, CVaroToolBarInfo info, BOOL locked);
+    BOOL LoadBitmapFromInfo(const CVaroToolBarInfo& info, BOOL locked);
+    // Replaces the buttons by the command ids (0: separator), each with the next image.
+    BOOL SetButtons(const UINT* ids, int count, BOOL assignImages = TRUE);
+    void ResetAllImages();
+    BOOL HasResourceToRestore() const { return resourceId != 0; }
+    BOOL RestoreOriginalState();
+    CVaroToolBarImages& Images(VaroImageRole role);
+    static CVaroToolBarImages& SharedImages(VaroImageRole role);
+
+    // --- Mouse, keyboard, commands ------------------------------------------------
+    CWnd* GetCommandTarget() const;
+    BOOL SendCommand(CVaroToolbarButton* button);
+    virtual int SetHotButton(int index);
+    void SetHotButtonByPointer(CVaroToolbarButton* button);
+    virtual BOOL ActivateMenuItem(CVaroToolbarButton*) { return FALSE; }
+    virtual BOOL HighlightDisabledItems() const { return FALSE; }
+    virtual BOOL KeepHighlightOnMouseLeave() const { return FALSE; }
+    virtual BOOL LoadButtonTextFromCommand(CVaroToolbarButton* button);
+    virtual void ShowCommandMessageString(UINT command);
+    // The button whose mnemonic is the key's character: its menu drops down, else its command runs.
+    BOOL TranslateChar(UINT key);
+    BOOL DropDownMenu(CVaroToolbarButton* button);
+    BOOL ProcessCommand(CVaroToolbarButton* button);
+    BOOL OpenPreviousMenu() { return OpenNeighbourMenu(FALSE); }
+    BOOL OpenNextMenu() { return OpenNeighbourMenu(TRUE); }
+    void Deactivate();
+    void RestoreFocus();
+    void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    INT_PTR OnToolHitTest(CPoint point, tagTOOLINFOA* info) const override;
+
+    // --- Docking ------------------------------------------------------------------
+    BOOL IsFloating() const override { return floating; }
+    BOOL CanBeClosed() const override { return TRUE; }
+    BOOL CanTakeFocus() const override { return FALSE; }
+    void EnableDocking(DWORD sides) override;
+    void OnAfterStretch(int delta) override;
+
+    // --- Saved state ----------------------------------------------------------------
+    BOOL LoadState(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1) override;
+    BOOL SaveState(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1) override;
+    BOOL RemoveStateFromRegistry(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1);
+    // The "Buttons" record of the bar, and applying one (nothing changes when it is refused).
+    ToolBarRecord ToRecord() const;
+    // Merges resource changes since the layout was saved; TRUE when the resource changed.
+    BOOL SyncWithUpdatedResource(const std::vector<std::unique_ptr<CVaroToolbarButton>>& savedOriginals);
+    BOOL ApplyRecord(const ToolBarRecord& record);
+    static BOOL SaveParameters(const char* profile = nullptr);
+    static BOOL LoadParameters(const char* profile = nullptr);
+
+    // --- Looks ----------------------------------------------------------------------
+    virtual void OnChangeVisualManager();
+    virtual void OnGlobalFontsChanged();
+    virtual BOOL AllowAltDragCustomization() const { return TRUE; }
+
+    // --- Class-wide -------------------------------------------------------------------
     static const std::vector<CVaroToolBar*>& GetAllToolbars();
     static COLORREF GetTextColor();
     static void SetTextColor(COLORREF color) { customTextColor = color; }
     static void SetCustomizeMode(HWND customizeWindow) { customizeWnd = customizeWindow; }
     static BOOL IsCustomizeMode() { return customizeWnd != nullptr; }
-    static void SetLargeIcons(BOOL large) { largeIcons = large; }
+    static void SetSizes(SIZE button, SIZE image);
+    void SetLockedSizes(SIZE button, SIZE image);
+    static void SetLargeIcons(BOOL large);
     static SIZE GetMenuImageSize();
     static void SetMenuImageSize(SIZE size) { menuImageSize = size; }
+    static int LookupDefaultImage(UINT command);
     // Frees the shared image strips and the strips' class-wide DCs.
     static void ReleaseSharedImages();
 
     static inline HWND customizeWnd = nullptr;
     static inline BOOL largeIcons = FALSE;
     static inline BOOL altDrag = FALSE;
+    static inline BOOL showTooltips = TRUE;
+    static inline BOOL showShortcutKeys = TRUE;
+    static inline SIZE sharedButtonSize = {23, 22};
+    static inline SIZE sharedImageSize = {16, 15};
+    static inline SIZE largeButtonSize = {23, 22};
+    static inline SIZE largeImageSize = {16, 15};
+    static constexpr double largeIconFactor = 2.0;
+
+    // --- State --------------------------------------------------------------------------
+    std::vector<std::unique_ptr<CVaroToolbarButton>> buttons;
+    std::vector<std::unique_ptr<CVaroToolbarButton>> originalItems;
+    std::vector<std::unique_ptr<CVaroToolbarButton>> resetItems;
+    BOOL locked = FALSE;
+    BOOL followsLargeIcons = TRUE;
+    BOOL showTextLabels = FALSE;
+    BOOL labelsTaller = FALSE;
+    int textLabelRowHeight = 0;
+    SIZE lockedButtonSize = {23, 22};
+    SIZE lockedImageSize = {16, 15};
+    SIZE lockedLargeButtonSize = {23, 22};
+    SIZE lockedLargeImageSize = {16, 15};
+    int pressedIndex = -1;
+    int hotIndex = -1;
+    int navigationIndex = -1;
+    BOOL floating = FALSE;
+    BOOL menuMode = FALSE;
+    BOOL remembersFocus = TRUE;
+    BOOL resourceChanged = FALSE;
+    BOOL routeToFrame = TRUE;
+    int firstImageIndex = 0;
+    UINT resourceId = 0;
+    int maxStretchLength = 0;
+    // The length the bar wanted when it last floated.
+    int recentFloatingLength = 32767;
+
+    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);
+    void OnNcPaint();
+    LRESULT OnNcHitTest(CPoint) { return HTCLIENT; }
+    void OnSize(UINT type, int cx, int cy);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnMouseLeave();
+    void OnCancelMode();
+    void OnSetFocus(CWnd* oldWindow);
+    void OnKillFocus(CWnd* newWindow);
+    void OnDestroy();
+    int OnCreate(LPCREATESTRUCTA create);
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+protected:
+    // The strips of this paint: locked or shared, large when large icons are on.
+    CVaroToolBarImages* PaintImages(VaroImageRole role);
+    void RebuildMnemonics();
+    HFONT BarFont() const;
+    std::map<char, CVaroToolbarButton*> mnemonics;
+    CCustomizeButton* chevron = nullptr;
+    CVaroControlBarImpl impl;
+    CWnd* captureOwner = nullptr;
+    HWND focusToRestore = nullptr;
+    BOOL trackingMouseLeave = FALSE;
+    POINT lastMousePoint = {-1, -1};
+    std::array<CVaroToolBarImages, ImageRoleCount> lockedImages;
+
+    DECLARE_MESSAGE_MAP()
 
 private:
+    BOOL OpenNeighbourMenu(BOOL forward);
+    void RemoveTrailingSeparators();
+
     static inline COLORREF customTextColor = (COLORREF)-1;
     static inline SIZE menuImageSize = {0, 0};
 };
 
-class CVaroMenuBar : public CVaroToolBar
+// The command update of toolbar buttons.
+class COldToolCmdUI : public CCmdUI
 {
-    DECLARE_DYNAMIC(CVaroMenuBar)
+public:
+    void Enable(BOOL on = TRUE) override;
+    void SetCheck(int check = 1) override;
+    void SetRadio(BOOL on = TRUE) override;
+    void SetText(LPCSTR text) override;
 };
 
 class CVaroDropDownToolBar : public CVaroToolBar
@@ -133,58 +281,10 @@ class CVaroDropDownToolBar : public CVaroToolBar
     DECLARE_DYNAMIC(CVaroDropDownToolBar)
 };
 
-// The button bar inside a popup menu.
-class CVaroPopupMenuBar : public CVaroToolBar
-{
-    DECLARE_DYNAMIC(CVaroPopupMenuBar)
-public:
-    BOOL disableImageColumn = FALSE;
-    // Set while a palette is shown: the background takes the window brush.
-    BOOL paletteMode = FALSE;
-};
-
-class CVaroPopupMenu : public CWnd
-{
-    DECLARE_DYNAMIC(CVaroPopupMenu)
-public:
-    // 1 below, 2 above, 3 right, 4 left of its button.
-    int dropDirection = 1;
-    int columnMode = 1;
-    BOOL connectedSubmenu = FALSE;
-    BOOL rightToLeft = FALSE;
-    CVaroPopupMenu* parentPopup = nullptr;
-    CVaroPopupMenuBar* menuBar = nullptr;
-    // The item or toolbar button that opened the menu.
-    CVaroToolbarMenuButton* parentButton = nullptr;
-    // The menu draws no shadow of its own.
-    BOOL noShadow = FALSE;
-    // Still being opened: its window is not shown yet.
-    BOOL opening = FALSE;
-
-    CVaroPopupMenu* GetParentPopupMenu() const { return parentPopup; }
-    CVaroPopupMenuBar* GetMenuBar() const { return menuBar; }
-
-    // The library's "MenuShadows" option: popup menus cast a shadow.
-    static inline BOOL menuShadows = TRUE;
-};
-
-// Caches of the command bars that the library's shut-down empties.
-class CMenuHash
-{
-public:
-    void CloseAll() {}
-};
-CMenuHash& GetMenuHash();
-
-class CVaroCommandManager
-{
-public:
-    void Shutdown() {}
-};
-CVaroCommandManager* GetCommandManager();
-
-class CVaroKeyboardManager
-{
-public:
-    static void FreeCachedTables() {}
-};
+// The rest of the toolbar family and the library-wide services of the
+// toolbars, as the drawing code and the library's shut-down see them.
+#include "commandbars/CommandManager.h"
+#include "commandbars/MenuBar.h"
+#include "commandbars/MenuHash.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"

@@ -1,81 +1,100 @@
 #pragma once
-// Control bars as the looks see them: the style word, borders and colour
-// flags they read, and the queries about docking and floating.
+// Bars that can move: inner borders, the full-size rectangle a docked bar
+// wants in its row, docking into a dock bar, the drag that moves a docked bar
+// within and between the rows of its dock bar, the recent dock information
+// and the bar's registry state. Also the least forms of the bar kinds that
+// later parts of the library build out, as the looks see them.
 #include <windows.h>
 
-#include "classlib/windows/Wnd.h"
-
-class CVaroDockBar;
-class CVaroMiniFrameWnd;
-
-// Bar style bits.
-enum : DWORD
-{
-    VARO_CBRS_BORDER_LEFT = 0x100,
-    VARO_CBRS_BORDER_TOP = 0x200,
-    VARO_CBRS_BORDER_RIGHT = 0x400,
-    VARO_CBRS_BORDER_BOTTOM = 0x800,
-    VARO_CBRS_BORDER_ANY = 0xF00,
-    VARO_CBRS_ALIGN_LEFT = 0x1000,
-    VARO_CBRS_ALIGN_TOP = 0x2000,
-    VARO_CBRS_ALIGN_RIGHT = 0x4000,
-    VARO_CBRS_ALIGN_BOTTOM = 0x8000,
-    VARO_CBRS_ALIGN_ANY = 0xF000,
-};
-
-class CVaroBaseControlBar : public CWnd
-{
-    DECLARE_DYNAMIC(CVaroBaseControlBar)
-public:
-    DWORD barStyle = 0;
-    int leftBorder = 0, rightBorder = 0, topBorder = 0, bottomBorder = 0;
-    // Non-zero: painted with the system button colours instead of the bar colours.
-    BOOL buttonColors = FALSE;
-    // TRUE when the bar's parent window is a dialog.
-    BOOL dialogParent = FALSE;
-    BOOL floating = FALSE;
-    BOOL canFloat = TRUE;
-    int captionHeight = 0;
-    CVaroDockBar* parentDockBar = nullptr;
-    CVaroMiniFrameWnd* parentMiniFrame = nullptr;
-
-    virtual DWORD GetBarStyle() const { return barStyle; }
-    virtual BOOL IsHorizontal() const { return (barStyle & (VARO_CBRS_ALIGN_TOP | VARO_CBRS_ALIGN_BOTTOM)) != 0; }
-    virtual BOOL IsDocked() const { return !IsFloating(); }
-    virtual BOOL IsFloating() const { return floating; }
-    virtual BOOL CanFloat() const { return canFloat; }
-    virtual DWORD GetCurrentAlignment() const { return barStyle & VARO_CBRS_ALIGN_ANY; }
-    virtual CVaroDockBar* GetParentDockBar() const { return parentDockBar; }
-    virtual CVaroMiniFrameWnd* GetParentMiniFrame(BOOL = FALSE) const { return parentMiniFrame; }
-    virtual int GetCaptionHeight() const { return captionHeight; }
-    // The bar still has its window, attached to this object.
-    BOOL HasLiveWindow() const { return m_hWnd != nullptr && CWnd::FromHandlePermanent(m_hWnd) == this; }
-};
+#include "docking/BaseControlBar.h"
+#include "docking/DockBar.h"
+#include "docking/RecentDockInfo.h"
 
 class CVaroControlBar : public CVaroBaseControlBar
 {
     DECLARE_DYNAMIC(CVaroControlBar)
+public:
+    CVaroControlBar() : recentDockInfo(this) {}
+
+    BOOL Create(const char* className, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+                DWORD barControlStyle = VARO_CBRS_CAN_FLOAT);
+
+    BOOL DocksToFrameLayout() const override { return FALSE; }
+    BOOL CanDockToSite(const CVaroDockBar* dockBar) const override;
+    BOOL DockToSite(CVaroDockBar* dockBar, const RECT* rect, int method) override;
+    void OnSizeChanged() override;
+    void OnParentChanged(CWnd* oldParent) override;
+    void Undock(BOOL delay) override;
+    BOOL LoadState(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1) override;
+    BOOL SaveState(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1) override;
+
+    virtual BOOL GetDragMode() const { return dragging; }
+    virtual SIZE GetMinSize() const { return minSize; }
+    // How far the bar may grow back towards, or shrink below, its full size.
+    virtual int GetAvailableExpandSize() const;
+    virtual int GetAvailableShrinkSize() const;
+    virtual BOOL CanShareRow() const { return exclusiveRow == 0; }
+    void SetExclusiveRow(int exclusive) { exclusiveRow = exclusive; }
+    // Grows or shrinks the bar along its row within the available sizes;
+    // answers the change applied.
+    virtual int StretchBar(int delta);
+    virtual void OnAfterStretch(int) {}
+    virtual void OnAfterDock(CVaroDockBar*, const RECT*, int) {}
+    virtual void RecalcSizeIfChanged(BOOL relayout);
+    // Docks the bar into a dock bar by method (1 mouse, 2 recent place, 4 given rectangle).
+    BOOL AttachToSite(CVaroDockBar* dockBar, const RECT* rect, int method);
+    void SetParentDockBar(CVaroDockBar* dockBar);
+    void RestoreRecentDocking();
+    void StoreRecentDockInfo();
+
+    // The inner rectangle: rect less the one-pixel borders, the inner
+    // borders and the gripper.
+    void DeflateForBorders(RECT& rect, BOOL horizontal) const;
+    void StoreFullSizeRect();
+    // Screen coordinates.
+    RECT GetFullSizeRectOnScreen() const;
+    // Dock bar client coordinates.
+    RECT GetFullSizeRect() const { return fullSizeRect; }
+    void OffsetFullSizeRect(int dx, int dy) { OffsetRect(&fullSizeRect, dx, dy); }
+    // Moves the bar across its row (down or right for a positive delta).
+    void MoveBy(DWORD side, int delta);
+    // The window rectangle in the coordinates of the bar's parent.
+    RECT GetRectInParent() const;
+    // TRUE when the point (dock bar client coordinates) lies before the bar along the dock bar.
+    BOOL IsBeforeInDockBar(POINT point) const;
+
+    // The drag of a docked bar with the mouse.
+    void EnterDragMode();
+    void LeaveDragMode();
+    // The rectangle that follows the cursor while the bar is dragged (dock
+    // bar client coordinates); the dock bar reads it to re-row the bar.
+    RECT dragRect = {};
+
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnCancelMode();
+
+    CVaroRecentDockInfo recentDockInfo;
+    SIZE minSize = {1, 1};
+    int exclusiveRow = 0;
+    BOOL dragging = FALSE;
+    BOOL recentFloating = FALSE;
+    int mruWidth = 32767;
+    int pinState = 0;
+
+protected:
+    RECT fullSizeRect = {};
+    POINT lastDragPoint = {};
+
+    DECLARE_MESSAGE_MAP()
 };
 
-class CVaroBaseToolBar : public CVaroControlBar
-{
-    DECLARE_DYNAMIC(CVaroBaseToolBar)
-};
-
+// Least forms of bar kinds built out by later parts of the library.
 // A docking pane: a bar with a caption that docks, floats and auto-hides.
 class CVaroDockingControlBar : public CVaroControlBar
 {
     DECLARE_DYNAMIC(CVaroDockingControlBar)
-};
-
-class CVaroDockBar : public CVaroControlBar
-{
-    DECLARE_DYNAMIC(CVaroDockBar)
-};
-
-class CVaroAutoHideDockBar : public CVaroDockBar
-{
-    DECLARE_DYNAMIC(CVaroAutoHideDockBar)
 };
 
 class CVaroReBar : public CVaroControlBar
@@ -83,13 +102,13 @@ class CVaroReBar : public CVaroControlBar
     DECLARE_DYNAMIC(CVaroReBar)
 };
 
-// The docking slider between docked bars.
+// The slider between docked panes.
 class CVaroSlider : public CVaroBaseControlBar
 {
     DECLARE_DYNAMIC(CVaroSlider)
 };
 
-// A docking bar's or mini frame's caption button.
+// A docking pane's or mini frame's caption button.
 class CVaroCaptionButton
 {
 public:

@@ -1,26 +1,78 @@
 #pragma once
-// The library-wide docking settings that a change of look touches.
+// The docking layout of one frame: its frame-level bars, the dock bars of
+// its sides, and the layout pass that places every docked bar and leaves the
+// rest of the client area to the view. Every library frame embeds one.
 #include <windows.h>
 
-enum : UINT
-{
-    VARO_DOCK_MODE_IMMEDIATE = 1,
-    VARO_DOCK_MODE_OUTLINE = 2,
-    VARO_DOCK_MODE_SMART = 0x80,
-};
+#include <vector>
 
-class CVaroDockManager
+#include "classlib/core/Object.h"
+#include "docking/BaseControlBar.h"
+
+class CFrameWnd;
+class CVaroDockBar;
+
+class CVaroDockManager : public CObject
 {
 public:
-    // 0x80 alone is stored as 0x81.
-    static void SetDockMode(UINT mode) { dockMode = mode == VARO_DOCK_MODE_SMART ? 0x81 : mode; }
-    static UINT GetDockMode() { return dockMode; }
+    CVaroDockManager() = default;
+    ~CVaroDockManager() override = default;
+
+    // Binds the manager to its frame once the frame's window exists.
+    BOOL Create(CFrameWnd* frame);
+    // Creates the dock bars of the asked sides (top, bottom, left, right).
+    BOOL EnableDocking(DWORD alignment);
+    // FALSE when the bar is listed already.
+    BOOL AddControlBar(CVaroBaseControlBar* bar, BOOL atTail = TRUE);
+    void RemoveControlBar(CVaroBaseControlBar* bar, BOOL destroy, BOOL adjustLayout);
+    // Docks a bar to a dock bar (by id, or the first that takes it).
+    BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr);
+    CVaroBaseControlBar* FindBarByID(UINT id) const;
+    // The first (or last) dock bar of a side.
+    CVaroDockBar* FindDockBar(DWORD alignment, BOOL fromHead) const;
+    CVaroDockBar* FindDockBarOfBar(const CVaroBaseControlBar* bar) const;
+    // The frame-level bar under a screen point (within the sensitivity unless exact).
+    CVaroBaseControlBar* ControlBarFromPoint(POINT point, int sensitivity, BOOL exact) const;
+    // One deferred pass over every frame-level bar; the rest is the view area.
+    void AdjustDockingLayout(HDWP deferred = nullptr);
+    void RecalcLayout();
+    // Cuts a docked rectangle to the largest share of the view area a pane may take.
+    BOOL AdjustRectToClientArea(RECT& rect, DWORD alignment) const;
+    // The view area of the last layout pass (frame client coordinates).
+    RECT GetDockSiteBounds() const { return viewArea; }
+    const std::vector<CVaroBaseControlBar*>& GetBars() const { return bars; }
+
+    // The placements of the docked bars in the registry, and back: each bar
+    // returns to its side, row and place.
+    BOOL SaveBarStates(const char* profile = nullptr) const;
+    BOOL LoadBarStates(const char* profile = nullptr);
+
+    static void SetDockMode(DWORD mode) { dockMode = mode == VARO_DOCK_MODE_SMART ? 0x81 : mode; }
+    static DWORD GetDockMode() { return dockMode; }
     // The smart-docking markers are rebuilt in the current colours before
     // they are next shown.
     static void MarkSmartDockingMarkersOutdated() { smartDockingMarkersOutdated = TRUE; }
 
-    static inline UINT dockMode = VARO_DOCK_MODE_IMMEDIATE;
+    static inline DWORD dockMode = VARO_DOCK_MODE_OUTLINE;
     static inline BOOL smartDockingMarkersOutdated = FALSE;
+    static inline int dockSensitivity = 15;
+    // Set while saved state is loaded or applied: no layout passes.
+    static inline BOOL layoutSuspended = FALSE;
+
+    BOOL layoutEnabled = TRUE;
+    // Set by MDI frames around their own size handling.
+    BOOL recalcSuppressed = FALSE;
+    // When not empty, the area the layout fills instead of the client area.
+    RECT explicitDockSiteRect = {};
+
+private:
+    std::vector<CVaroBaseControlBar*> bars;
+    CFrameWnd* frame = nullptr;
+    RECT viewArea = {};
+    RECT innerDockBarEdge = {};
+    DWORD enabledSides = 0;
+    BOOL inLayout = FALSE;
+    BOOL inRecalc = FALSE;
 };
 
 class CVaroTabbedControlBar

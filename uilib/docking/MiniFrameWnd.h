@@ -22,6 +22,7 @@ public:
     CVaroBaseControlBar* controlBar = nullptr;
 
     virtual CVaroBaseControlBar* GetControlBar() const { return controlBar; }
+    virtual int GetControlBarCount() const { return controlBar ? 1 : 0; }
 
     // Redraws every mini frame of the library.
     static void RedrawAll();

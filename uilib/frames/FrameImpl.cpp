@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "classlib/docview/FrameWnd.h"
+#include "commandbars/MenuBar.h"
+#include "commandbars/PopupMenu.h"
 #include "docking/MiniFrameWnd.h"
 
 namespace {
@@ -13,7 +15,92 @@ std::vector<CWnd*>& Frames()
     return frames;
 }
 
+BOOL IsMouseDown(UINT message)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+// The window belongs to an open popup menu or is the bar one of them opened from.
+BOOL BelongsToMenus(HWND window, CVaroPopupMenu* innermost)
+{
+    for (CVaroPopupMenu* popup = innermost; popup; popup = popup->GetParentPopupMenu()) {
+        if (popup->m_hWnd && (window == popup->m_hWnd || ::IsChild(popup->m_hWnd, window)))
+            return TRUE;
+        if (!popup->GetParentPopupMenu() && popup->parentButton && popup->parentButton->parentBar &&
+            window == popup->parentButton->parentBar->m_hWnd)
+            return TRUE;
+    }
+    return FALSE;
+}
+
 } // namespace
+
+void CVaroFrameImpl::SetMenuBar(CVaroMenuBar* bar)
+{
+    menuBar = bar;
+    HMENU menu = ::GetMenu(frame->m_hWnd);
+    if (!menu)
+        menu = frame->m_hMenuDefault;
+    bar->CreateFromMenu(menu, TRUE, TRUE);
+    if (::GetMenu(frame->m_hWnd)) {
+        ::SetMenu(frame->m_hWnd, nullptr);
+        frame->RecalcLayout();
+    }
+}
+
+void CVaroFrameImpl::FollowFrameMenu(HMENU menu)
+{
+    if (!menuBar || !menuBar->m_hWnd)
+        return;
+    menuBar->CreateFromMenu(menu, menu == menuBar->GetDefaultMenu(), FALSE);
+    if (::GetMenu(frame->m_hWnd)) {
+        ::SetMenu(frame->m_hWnd, nullptr);
+        frame->RecalcLayout();
+    }
+}
+
+BOOL CVaroFrameImpl::ProcessPopupMessage(MSG* msg)
+{
+    CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+    if (!popup || !popup->m_hWnd)
+        return FALSE;
+    switch (msg->message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        popup->SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
+        return TRUE;
+    case WM_CHAR:
+    case WM_SYSCHAR:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        return TRUE;
+    default:
+        break;
+    }
+    // A click outside the menus closes them all; the click itself goes on.
+    if (IsMouseDown(msg->message) && !BelongsToMenus(msg->hwnd, popup)) {
+        CVaroPopupMenu* outermost = popup;
+        while (outermost->GetParentPopupMenu())
+            outermost = outermost->GetParentPopupMenu();
+        outermost->SendMessage(WM_CLOSE);
+    }
+    return FALSE;
+}
+
+void CVaroFrameImpl::OnDestroy()
+{
+    menuBar = nullptr;
+}
 
 void CVaroFrameImpl::AddFrame(CWnd* frame)
 {

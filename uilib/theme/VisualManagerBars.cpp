@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
 #include "docking/ControlBar.h"
 #include "panes/Panes.h"

@@ -62,8 +62,7 @@ CVaroPopupMenu* ParentPopup(CVaroPopupMenuBar* menuBar)
 
 CVaroPopupMenu* OpenPopup(CVaroToolbarMenuButton* button)
 {
-    return button && button->popupMenu ? DYNAMIC_DOWNCAST(CVaroPopupMenu, CWnd::FromHandlePermanent(button->popupMenu))
-                                       : nullptr;
+    return button ? button->popupMenu : nullptr;
 }
 
 HWND WindowOf(CObject* object)

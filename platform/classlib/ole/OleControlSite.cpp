@@ -17,7 +17,7 @@ IMPLEMENT_DYNAMIC(COleControlSite, CObject)
 
 namespace {
 
-void Check(HRESULT result)
+void CheckOle(HRESULT result)
 {
     if (FAILED(result))
         AfxThrowOleException(result);
@@ -111,7 +111,7 @@ void StoreResult(CComVariant& result, VARTYPE vtRet, void* pvRet)
         result.Detach(static_cast<VARIANT*>(pvRet));
         return;
     }
-    Check(result.ChangeType(vtRet));
+    CheckOle(result.ChangeType(vtRet));
     switch (vtRet) {
     case VT_I2:
         *static_cast<short*>(pvRet) = result.iVal;
@@ -630,27 +630,27 @@ BOOL COleControlSite::GetAmbientProperty(DISPID dispid, VARIANT* pvar)
 
 void COleControlSite::GetProperty(DISPID dwDispID, VARTYPE vtProp, void* pvProp)
 {
-    Check(m_pDispatch ? S_OK : E_NOINTERFACE);
+    CheckOle(m_pDispatch ? S_OK : E_NOINTERFACE);
     DISPPARAMS none = {};
     CComVariant result;
-    Check(m_pDispatch->Invoke(dwDispID, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr));
+    CheckOle(m_pDispatch->Invoke(dwDispID, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr));
     StoreResult(result, vtProp, pvProp);
 }
 
 void COleControlSite::SetPropertyV(DISPID dwDispID, VARTYPE vtProp, va_list argList)
 {
-    Check(m_pDispatch ? S_OK : E_NOINTERFACE);
+    CheckOle(m_pDispatch ? S_OK : E_NOINTERFACE);
     CComVariant value = ReadArgument(vtProp, argList);
     DISPID named = DISPID_PROPERTYPUT;
     DISPPARAMS params = {&value, &named, 1, 1};
     const WORD flags = (vtProp == VT_DISPATCH || vtProp == VT_UNKNOWN) ? DISPATCH_PROPERTYPUTREF : DISPATCH_PROPERTYPUT;
-    Check(m_pDispatch->Invoke(dwDispID, IID_NULL, 0, flags, &params, nullptr, nullptr, nullptr));
+    CheckOle(m_pDispatch->Invoke(dwDispID, IID_NULL, 0, flags, &params, nullptr, nullptr, nullptr));
 }
 
 void COleControlSite::InvokeHelperV(DISPID dwDispID, WORD wFlags, VARTYPE vtRet, void* pvRet,
                                     const BYTE* pbParamInfo, va_list argList)
 {
-    Check(m_pDispatch ? S_OK : E_NOINTERFACE);
+    CheckOle(m_pDispatch ? S_OK : E_NOINTERFACE);
     std::vector<CComVariant> args;
     for (const BYTE* type = pbParamInfo; type && *type; ++type)
         args.push_back(ReadArgument(*type, argList));
@@ -661,7 +661,7 @@ void COleControlSite::InvokeHelperV(DISPID dwDispID, WORD wFlags, VARTYPE vtRet,
     DISPPARAMS params = {args.empty() ? nullptr : args.data(), put ? &named : nullptr,
                          static_cast<UINT>(args.size()), put ? 1u : 0u};
     CComVariant result;
-    Check(m_pDispatch->Invoke(dwDispID, IID_NULL, 0, wFlags, &params, vtRet == VT_EMPTY ? nullptr : &result, nullptr,
+    CheckOle(m_pDispatch->Invoke(dwDispID, IID_NULL, 0, wFlags, &params, vtRet == VT_EMPTY ? nullptr : &result, nullptr,
                               nullptr));
     StoreResult(result, vtRet, pvRet);
 }

@@ -4,18 +4,12 @@
 #include <utility>
 
 #include "classlib/files/SharedFile.h"
+#include "classlib/ole/FormatEtc.h"
 #include "classlib/ole/OleStreamFile.h"
 
 IMPLEMENT_DYNAMIC(COleDataObject, CObject)
 
 namespace {
-
-FORMATETC FormatFor(CLIPFORMAT cfFormat, LPFORMATETC lpFormatEtc, DWORD tymed)
-{
-    if (lpFormatEtc)
-        return *lpFormatEtc;
-    return FORMATETC{cfFormat, nullptr, DVASPECT_CONTENT, -1, tymed};
-}
 
 HGLOBAL CopyGlobal(HGLOBAL source)
 {

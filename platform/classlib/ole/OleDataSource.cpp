@@ -4,19 +4,13 @@
 
 #include <vector>
 
+#include "classlib/ole/FormatEtc.h"
 #include "classlib/ole/OleDropSource.h"
 #include "classlib/windows/Wnd.h"
 
 IMPLEMENT_DYNAMIC(COleDataSource, CObject)
 
 namespace {
-
-FORMATETC FormatFor(CLIPFORMAT cfFormat, LPFORMATETC lpFormatEtc, DWORD tymed)
-{
-    if (lpFormatEtc)
-        return *lpFormatEtc;
-    return FORMATETC{cfFormat, nullptr, DVASPECT_CONTENT, -1, tymed};
-}
 
 bool Matches(const FORMATETC& offered, const FORMATETC& asked)
 {

@@ -23,6 +23,7 @@ constexpr std::size_t kBefore = 512;
 constexpr std::size_t kCrackleLongest = 6;
 constexpr double kQuietest = 1e-7;
 constexpr std::size_t kStretch = 128;
+constexpr float kRunaway = 2.0f;   // x the largest sample around a repair
 
 // Prediction errors this many times their typical size (a robust standard
 // deviation) mark a click; the amount moves the threshold down.
@@ -116,14 +117,25 @@ void ClickFilter::Process(float* samples, std::size_t frames)
     });
 }
 
+// Clicks colour the model they are found with; a model of the repaired
+// stretch rebuilds them better, from the damaged samples again.
 void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::size_t start)
 {
+    if (Parameter(Declick) <= 0.0f && Parameter(Decrackle) <= 0.0f)
+        return;
+    if (!channel.model.Estimate(window, m_order))
+        return;
+    channel.original.assign(window.begin(), window.end());
+    if (!FindAndRepair(channel, window, start) || !channel.model.Estimate(window, m_order))
+        return;
+    std::copy(channel.original.begin(), channel.original.end(), window.begin());
+    RepairMarked(channel, window, start);
+}
+
+bool ClickFilter::FindAndRepair(Channel& channel, std::span<float> window, std::size_t start)
+{
     const float declick = Parameter(Declick), decrackle = Parameter(Decrackle);
-    if (declick <= 0.0f && decrackle <= 0.0f)
-        return;
     const std::size_t p = m_order, n = window.size();
-    if (!channel.model.Estimate(window, p))
-        return;
     channel.model.ForwardError(window, channel.forward);
     channel.model.BackwardError(window, channel.backward);
     // The errors' typical size, over the window and over short stretches:
@@ -135,7 +147,7 @@ void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::
     const double backwardScale = LocalScales(channel.backward, channel.backwardScales, channel.scratch);
     // Digital silence predicts itself perfectly: no scale to measure against.
     if (forwardScale < kQuietest || backwardScale < kQuietest)
-        return;
+        return false;
 
     // Clicks: a click starts where the forward error jumps and ends where
     // the backward error falls back (each stays high for the model's order
@@ -203,6 +215,14 @@ void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::
     if (decrackle > 0.0f)
         markCrackle(CrackleThreshold(decrackle), kCrackleLongest);
 
+    return RepairMarked(channel, window, start);
+}
+
+bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::size_t start)
+{
+    const auto& marks = channel.marks;
+    const std::size_t p = m_order, n = window.size();
+    bool repaired = false;
     for (std::size_t i = start; i < n;) {
         if (!marks[i]) {
             ++i;
@@ -212,14 +232,15 @@ void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::
         while (end < n && marks[end])
             ++end;
         if (end + p <= n)
-            RepairBurst(channel, window, i, end);
+            repaired = RepairBurst(channel, window, i, end) || repaired;
         i = end;
     }
+    return repaired;
 }
 
-// A repair that comes out larger than the click and the music around it
-// is the model failing (at the edge of silence, say): the samples stay.
-void ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end)
+// A repair that comes out far larger than the click and the music around
+// it is the model failing (at the edge of silence, say): the samples stay.
+bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end)
 {
     const std::size_t p = m_order;
     float around = 0.0f;
@@ -227,12 +248,13 @@ void ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
         around = std::max(around, std::fabs(window[i]));
     channel.scratch.assign(window.begin() + std::ptrdiff_t(first), window.begin() + std::ptrdiff_t(end));
     if (!channel.model.Interpolate(window, first, end))
-        return;
+        return false;
     for (std::size_t i = first; i < end; ++i)
-        if (!(std::fabs(window[i]) <= around)) {
+        if (!(std::fabs(window[i]) <= kRunaway * around)) {
             std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
-            return;
+            return false;
         }
+    return true;
 }
 
 bool ClickFilter::InterpolateFrames(std::span<float> interleaved, std::size_t channels, std::size_t first,

@@ -41,7 +41,8 @@ protected:
 
 TEST_F(DefaultLookTest, BarBorderLinesByStyleBits)
 {
-    CVaroControlBar bar;
+    CVaroToolBar bar;
+    bar.SetControlBarStyle(VARO_CBRS_CAN_FLOAT);
     bar.barStyle = VARO_CBRS_BORDER_ANY | VARO_CBRS_ALIGN_TOP;
     RECT rect = {0, 0, 20, 10};
     look.OnDrawBarBorder(Dc(), &bar, rect);
@@ -54,7 +55,7 @@ TEST_F(DefaultLookTest, BarBorderLinesByStyleBits)
     EXPECT_EQ(rect.bottom, 9);
 
     // A bar that cannot float also gets an etched line at its top.
-    bar.canFloat = FALSE;
+    bar.SetControlBarStyle(0);
     bar.barStyle = VARO_CBRS_BORDER_LEFT;
     rect = {30, 10, 50, 20};
     look.OnDrawBarBorder(Dc(), &bar, rect);

@@ -101,7 +101,8 @@ TEST(LookSwitch, EveryWindowRepaintsWithTheNewLookAndNoGdiObjectLeaks)
     CVaroFrameImpl::AddFrame(&frame);
     PaintedToolBar toolBar;
     toolBar.barStyle = VARO_CBRS_ALIGN_TOP;
-    ASSERT_TRUE(toolBar.Create(nullptr, "bar", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 26), &frame, 1));
+    ASSERT_TRUE(toolBar.Create(&frame, WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP, 1));
+    toolBar.SetWindowPos(nullptr, 0, 0, 300, 26, SWP_NOZORDER | SWP_NOACTIVATE);
 
     CRuntimeClass* const looks[] = {nullptr, RUNTIME_CLASS(CVaroVisualManagerXP), RUNTIME_CLASS(CVaroVisualManager2003),
                                     RUNTIME_CLASS(CVaroVisualManagerVS2005)};

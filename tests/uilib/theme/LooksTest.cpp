@@ -315,8 +315,11 @@ public:
     explicit OpenedMenu(int menuWidth)
     {
         frame.CreateEx(0, nullptr, "frame", WS_POPUP, CRect(100, 100, 400, 200), nullptr, 0);
-        toolBar.Create(nullptr, "bar", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 22), &frame, 1);
+        toolBar.Create(&frame, WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP, 1);
+        // No gripper and no borders: the client area is the whole bar.
         toolBar.barStyle = VARO_CBRS_ALIGN_TOP;
+        toolBar.leftBorder = toolBar.topBorder = 0;
+        toolBar.SetWindowPos(nullptr, 0, 0, 300, 22, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         popup.CreateEx(0, nullptr, "menu", WS_POPUP, CRect(110, 122, 110 + menuWidth, 172), nullptr, 0);
         popup.dropDirection = 1;
         popup.parentButton = &button;
@@ -324,19 +327,19 @@ public:
         popup.noShadow = TRUE;
         button.rect = {10, 0, 40, 22};
         button.parentBar = &toolBar;
-        button.popupMenu = popup.m_hWnd;
-        button.droppedDown = TRUE;
+        button.popupMenu = &popup;
         button.connectsToPopup = TRUE;
     }
     ~OpenedMenu()
     {
+        // The popup menu deletes itself with its window.
         popup.DestroyWindow();
         toolBar.DestroyWindow();
         frame.DestroyWindow();
     }
     CWnd frame;
     CVaroToolBar toolBar;
-    CVaroPopupMenu popup;
+    CVaroPopupMenu& popup = *new CVaroPopupMenu;
     CVaroToolbarMenuButton button;
 };
 
@@ -410,9 +413,8 @@ TEST_F(LooksTest, GradientLookDrawsWithItsNeutralPalette)
     CVaroToolBar docked;
     docked.barStyle = VARO_CBRS_ALIGN_TOP;
     docked.parentDockBar = &dock;
-    CCustomizeButton chevron;
-    chevron.rect = {60, 0, 72, 30};
-    docked.buttons.push_back(&chevron);
+    docked.EnableCustomizeButton();
+    docked.GetChevron()->rect = {60, 0, 72, 30};
     const COLORREF edgeLight = Scale(look.m_toolbarEdgeColor, 210), edgeDark = Scale(look.m_toolbarEdgeColor, 75);
 
     RunTable({
@@ -462,8 +464,9 @@ TEST_F(LooksTest, GradientLookDrawsWithItsNeutralPalette)
          {{{9, 20}, look.m_rarelyUsedBackgroundColor}}},
         // Without theme colours a dropped-down menu button still gets its gradient.
         {"dropped-down menu button", [&](HDC dc) {
+             CVaroPopupMenu open;
              CVaroToolbarMenuButton menuButton;
-             menuButton.droppedDown = TRUE;
+             menuButton.popupMenu = &open;
              look.OnFillHighlightedArea(dc, {0, 0, 80, 50}, look.HighlightBrush(), &menuButton);
          },
          {{{40, 49}, Scale(look.m_toolbarDarkColor, 120)}, {{40, 0}, Scale(look.m_toolbarLightColor, 110)}}},

@@ -1,17 +1,7 @@
 #include <algorithm>
 
-#include "docking/ControlBar.h"
-#include "docking/DockManager.h"
 #include "docking/MiniFrameWnd.h"
 
-IMPLEMENT_DYNAMIC(CVaroBaseControlBar, CWnd)
-IMPLEMENT_DYNAMIC(CVaroControlBar, CVaroBaseControlBar)
-IMPLEMENT_DYNAMIC(CVaroBaseToolBar, CVaroControlBar)
-IMPLEMENT_DYNAMIC(CVaroDockingControlBar, CVaroControlBar)
-IMPLEMENT_DYNAMIC(CVaroDockBar, CVaroControlBar)
-IMPLEMENT_DYNAMIC(CVaroAutoHideDockBar, CVaroDockBar)
-IMPLEMENT_DYNAMIC(CVaroReBar, CVaroControlBar)
-IMPLEMENT_DYNAMIC(CVaroSlider, CVaroBaseControlBar)
 IMPLEMENT_DYNAMIC(CVaroMiniFrameWnd, CWnd)
 
 namespace {
@@ -46,9 +36,4 @@ void CVaroMiniFrameWnd::RedrawAll()
         if (frame->m_hWnd && CWnd::FromHandlePermanent(frame->m_hWnd) == frame)
             ::RedrawWindow(frame->m_hWnd, nullptr, nullptr,
                          RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-}
-
-void CVaroTabbedControlBar::ApplyTabSettingsToAll()
-{
-    // The docking subsystem registers its tabbed bars here once it exists.
 }

@@ -1,0 +1,1 @@
+// The translation unit that a shared set of precompiled headers is made for.

@@ -1,0 +1,130 @@
+#include "BarsTestSupport.h"
+
+#include "commandbars/PopupMenu.h"
+
+namespace bars_testing {
+
+namespace {
+
+void SendMouse(DWORD flags, POINT screen = {})
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    if (flags & MOUSEEVENTF_ABSOLUTE) {
+        input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    SendInput(1, &input, sizeof input);
+}
+
+} // namespace
+
+void Pump(DWORD milliseconds)
+{
+    const DWORD end = GetTickCount() + milliseconds;
+    do {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            HWND top = message.hwnd ? GetAncestor(message.hwnd, GA_ROOTOWNER) : nullptr;
+            if (top && CWnd::WalkPreTranslateTree(top, &message))
+                continue;
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(5);
+    } while (static_cast<LONG>(end - GetTickCount()) > 0);
+}
+
+void MoveMouse(POINT screen)
+{
+    SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, screen);
+    Pump();
+}
+
+void MouseDown(POINT screen)
+{
+    MoveMouse(screen);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    Pump();
+}
+
+void MouseUp()
+{
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    Pump();
+}
+
+void Click(POINT screen)
+{
+    MouseDown(screen);
+    MouseUp();
+}
+
+
+POINT ButtonCentre(CVaroToolBar& bar, int index)
+{
+    RECT rect;
+    bar.GetItemRect(index, rect);
+    POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    bar.ClientToScreen(&centre);
+    return centre;
+}
+
+POINT GripperPoint(CVaroToolBar& bar)
+{
+    RECT window;
+    bar.GetWindowRect(&window);
+    return {window.left + 4, (window.top + window.bottom) / 2};
+}
+
+void DemoFrameTest::SetUp()
+{
+    frame = new CBarsDemoFrame;
+    // A frame without caption: hiding a captioned window waits for a window
+    // manager that the test display does not run.
+    ASSERT_TRUE(frame->CreateDemo({40, 40, 680, 440}, WS_POPUP | WS_CLIPCHILDREN));
+    // Above the windows of other programs on the display, so that the mouse reaches it.
+    frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    MoveMouse({5, 5});
+    Pump(100);
+}
+
+void DemoFrameTest::CloseMenus()
+{
+    while (CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup()) {
+        popup->DestroyWindow();
+        Pump(20);
+    }
+}
+
+void DemoFrameTest::PressKey(WORD key)
+{
+    HWND focus = GetFocus();
+    if (!focus || (focus != frame->m_hWnd && !IsChild(frame->m_hWnd, focus)))
+        focus = frame->m_hWnd;
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageA(focus, WM_KEYDOWN, key, scan | 1);
+    PostMessageA(focus, WM_KEYUP, key, scan | 1 | 0xC0000000);
+    Pump();
+}
+
+void DemoFrameTest::TearDown()
+{
+    CloseMenus();
+    MouseUp();
+    if (frame && frame->m_hWnd)
+        frame->DestroyWindow();
+    Pump(20);
+    RegDeleteTreeA(HKEY_CURRENT_USER, "SOFTWARE\\Tarnwick Tests\\Bars");
+}
+
+void PaintBar(CVaroBaseControlBar& bar, std::unique_ptr<testing_support::DibSurface>& surface)
+{
+    RECT client;
+    bar.GetClientRect(&client);
+    surface = std::make_unique<testing_support::DibSurface>(client.right, client.bottom);
+    bar.DoPaint(surface->Dc());
+}
+
+} // namespace bars_testing

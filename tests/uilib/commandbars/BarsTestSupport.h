@@ -1,0 +1,49 @@
+#pragma once
+// The fixture of the bars tests: the demonstration frame on the screen,
+// driven with real mouse and keyboard input, and a message loop that gives
+// the frame its keys as the program's loop does.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "BarsDemoFrame.h"
+#include "BarsDemoResource.h"
+#include "TestSupport.h"
+
+namespace bars_testing {
+
+// Runs the message loop for at least the given time.
+void Pump(DWORD milliseconds = 60);
+void MoveMouse(POINT screen);
+void Click(POINT screen);
+void MouseDown(POINT screen);
+void MouseUp();
+
+// The centre of a button on the screen.
+POINT ButtonCentre(CVaroToolBar& bar, int index);
+// A point on the bar's gripper, left of its first button.
+POINT GripperPoint(CVaroToolBar& bar);
+
+// The registry path the tests save into; removed by the fixture.
+constexpr const char* testProfile = "SOFTWARE\\Tarnwick Tests\\Bars\\";
+
+class DemoFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Closes every open popup menu.
+    void CloseMenus();
+    // A key press posted to the window with the keyboard focus (the frame
+    // when the focus lies elsewhere), as the keyboard would deliver it.
+    void PressKey(WORD key);
+
+    CBarsDemoFrame* frame = nullptr;
+};
+
+// A surface as large as the bar's client area, painted by the bar.
+void PaintBar(CVaroBaseControlBar& bar, std::unique_ptr<testing_support::DibSurface>& surface);
+
+} // namespace bars_testing

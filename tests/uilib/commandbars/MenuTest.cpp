@@ -1,0 +1,209 @@
+// The menu bar and its popup menus driven as a user does: clicks, hovering
+// with the system's menu show delay, and the keyboard inside menus.
+#include <gtest/gtest.h>
+
+#include "BarsTestSupport.h"
+#include "commandbars/PopupMenu.h"
+#include "theme/GlobalData.h"
+#include "theme/VisualManager.h"
+
+using namespace bars_testing;
+using testing_support::DibSurface;
+
+namespace {
+
+class MenuTest : public DemoFrameTest
+{
+protected:
+    CVaroPopupMenu* Active() const { return CVaroPopupMenu::GetActivePopup(); }
+    // The menu bar's item with that text, and its popup once open.
+    CVaroToolbarMenuButton* Item(const char* text)
+    {
+        for (int i = 0; i < frame->menuBar.GetCount(); ++i)
+            if (frame->menuBar.GetButton(i)->text == text)
+                return dynamic_cast<CVaroToolbarMenuButton*>(frame->menuBar.GetButton(i));
+        return nullptr;
+    }
+    POINT ItemCentre(const char* text) { return ButtonCentre(frame->menuBar, frame->menuBar.ButtonToIndex(Item(text))); }
+    POINT RowCentre(CVaroPopupMenu* popup, UINT id)
+    {
+        CVaroPopupMenuBar* bar = popup->GetMenuBar();
+        return ButtonCentre(*bar, bar->CommandToIndex(id));
+    }
+    std::vector<std::string> BarTexts()
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < frame->menuBar.GetCount(); ++i)
+            if (!dynamic_cast<CCustomizeButton*>(frame->menuBar.GetButton(i)))
+                texts.push_back(frame->menuBar.GetButton(i)->text);
+        return texts;
+    }
+};
+
+TEST_F(MenuTest, MenuBarShowsTheFramesMenuInsteadOfAWindowsMenu)
+{
+    EXPECT_EQ(::GetMenu(frame->m_hWnd), nullptr);
+    EXPECT_EQ(BarTexts(), (std::vector<std::string>{"&File", "&Edit", "&View", "&Help"}));
+}
+
+TEST_F(MenuTest, MenuBarFollowsTheFramesMenu)
+{
+    HMENU document = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_DEMO_DOCUMENT_MENU));
+    ASSERT_NE(document, nullptr);
+    frame->OnUpdateFrameMenu(document);
+    EXPECT_EQ(BarTexts(), (std::vector<std::string>{"&File", "&Process"}));
+    EXPECT_EQ(::GetMenu(frame->m_hWnd), nullptr);
+    frame->OnUpdateFrameMenu(nullptr);
+    EXPECT_EQ(BarTexts(), (std::vector<std::string>{"&File", "&Edit", "&View", "&Help"}));
+    DestroyMenu(document);
+}
+
+TEST_F(MenuTest, ClickOpensAPopupAndASubMenuOpensAfterTheDelay)
+{
+    Click(ItemCentre("&File"));
+    CVaroPopupMenu* file = Active();
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->IsWindowVisible());
+    EXPECT_EQ(Item("&File")->popupMenu, file);
+    // Under the item, with its rows: New, Open, Save, separator, Recent Files, separator, Exit.
+    RECT item, popup;
+    frame->menuBar.GetItemRect(0, item);
+    frame->menuBar.ClientToScreen(&item);
+    file->GetWindowRect(&popup);
+    EXPECT_EQ(popup.left, item.left);
+    EXPECT_EQ(popup.top, item.bottom - 1);
+    EXPECT_EQ(file->GetMenuBar()->GetCount(), 7);
+
+    // Hovering Recent Files opens it only after the menu show delay.
+    CVaroPopupMenuBar* rows = file->GetMenuBar();
+    const int recent = rows->CommandToIndex(static_cast<UINT>(-1));
+    auto* recentItem = dynamic_cast<CVaroToolbarMenuButton*>(rows->GetButton(recent));
+    const POINT onRecent = ButtonCentre(*rows, recent);
+    MoveMouse({onRecent.x - 10, onRecent.y});
+    MoveMouse(onRecent);
+    EXPECT_EQ(recentItem->popupMenu, nullptr);
+    Pump(CVaroPopupMenuBar::GetMenuShowDelay() + 150);
+    ASSERT_NE(recentItem->popupMenu, nullptr);
+    CVaroPopupMenu* sub = recentItem->popupMenu;
+    EXPECT_EQ(Active(), sub);
+    RECT subRect;
+    sub->GetWindowRect(&subRect);
+    EXPECT_EQ(subRect.left, popup.right + GetVisualManager()->GetSubMenuOffset());
+
+    // Choosing a command runs it once and closes the whole chain.
+    MoveMouse(RowCentre(sub, ID_DEMO_RECENT_SECOND));
+    Click(RowCentre(sub, ID_DEMO_RECENT_SECOND));
+    Pump(50);
+    EXPECT_EQ(frame->commands, std::vector<UINT>{ID_DEMO_RECENT_SECOND});
+    EXPECT_EQ(Active(), nullptr);
+    EXPECT_EQ(Item("&File")->popupMenu, nullptr);
+}
+
+TEST_F(MenuTest, ClickOutsideClosesTheMenus)
+{
+    Click(ItemCentre("&Edit"));
+    ASSERT_NE(Active(), nullptr);
+    Click({500, 350});
+    EXPECT_EQ(Active(), nullptr);
+    EXPECT_TRUE(frame->commands.empty());
+}
+
+TEST_F(MenuTest, MovingAlongTheMenuBarSwitchesMenus)
+{
+    Click(ItemCentre("&File"));
+    ASSERT_NE(Item("&File")->popupMenu, nullptr);
+    MoveMouse(ItemCentre("&Edit"));
+    MoveMouse(ItemCentre("&Edit"));
+    EXPECT_EQ(Item("&File")->popupMenu, nullptr);
+    ASSERT_NE(Item("&Edit")->popupMenu, nullptr);
+    EXPECT_EQ(Active(), Item("&Edit")->popupMenu);
+}
+
+TEST_F(MenuTest, KeysMoveOpenAndCloseMenuLevels)
+{
+    Click(ItemCentre("&File"));
+    CVaroPopupMenu* file = Active();
+    ASSERT_NE(file, nullptr);
+    CVaroPopupMenuBar* rows = file->GetMenuBar();
+    PressKey(VK_HOME);
+    EXPECT_EQ(rows->GetItemID(rows->hotIndex), static_cast<UINT>(ID_DEMO_NEW));
+    // Up from the first row wraps to the last; separators are passed over.
+    PressKey(VK_UP);
+    EXPECT_EQ(rows->GetItemID(rows->hotIndex), static_cast<UINT>(ID_DEMO_EXIT));
+    PressKey(VK_UP);
+    EXPECT_EQ(rows->GetItemID(rows->hotIndex), static_cast<UINT>(-1));
+
+    // Right opens the sub-menu with its first row selected; Escape closes only it.
+    PressKey(VK_RIGHT);
+    CVaroPopupMenu* sub = Active();
+    ASSERT_NE(sub, file);
+    EXPECT_EQ(sub->GetMenuBar()->GetItemID(sub->GetMenuBar()->hotIndex), static_cast<UINT>(ID_DEMO_RECENT_FIRST));
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(Active(), file);
+    EXPECT_TRUE(file->IsWindowVisible());
+
+    // Right on a plain row goes on to the next menu of the menu bar; Left back.
+    PressKey(VK_HOME);
+    PressKey(VK_RIGHT);
+    ASSERT_NE(Item("&Edit")->popupMenu, nullptr);
+    EXPECT_EQ(Item("&File")->popupMenu, nullptr);
+    PressKey(VK_LEFT);
+    ASSERT_NE(Item("&File")->popupMenu, nullptr);
+
+    // Escape closes the menu chain level by level.
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(Active(), nullptr);
+    EXPECT_TRUE(frame->commands.empty());
+}
+
+TEST_F(MenuTest, MnemonicsRunCommandsAndOpenSubMenus)
+{
+    Click(ItemCentre("&File"));
+    ASSERT_NE(Active(), nullptr);
+    PressKey('R');
+    CVaroPopupMenu* sub = Active();
+    ASSERT_NE(sub, nullptr);
+    ASSERT_NE(sub->parentButton, nullptr);
+    EXPECT_EQ(sub->parentButton->text, "&Recent Files");
+    PressKey('1');
+    Pump(50);
+    EXPECT_EQ(frame->commands, std::vector<UINT>{ID_DEMO_RECENT_FIRST});
+    EXPECT_EQ(Active(), nullptr);
+}
+
+TEST_F(MenuTest, PaintsTheHighlightedRowAndBorderInTheDefaultLook)
+{
+    Click(ItemCentre("&Edit"));
+    CVaroPopupMenu* edit = Active();
+    ASSERT_NE(edit, nullptr);
+    CVaroPopupMenuBar* rows = edit->GetMenuBar();
+    rows->SetHotButton(rows->CommandToIndex(ID_DEMO_COPY));
+    std::unique_ptr<DibSurface> items;
+    PaintBar(*rows, items);
+    RECT copy, paste;
+    rows->GetItemRect(rows->CommandToIndex(ID_DEMO_COPY), copy);
+    rows->GetItemRect(rows->CommandToIndex(ID_DEMO_PASTE), paste);
+    // Right of the image cell the highlighted row takes the look's highlight;
+    // the row below keeps the menu background.
+    const int x = copy.right - 8;
+    EXPECT_EQ(items->Pixel(x, (copy.top + copy.bottom) / 2), uiGlobals.colorHighlight);
+    EXPECT_NE(items->Pixel(x, (paste.top + paste.bottom) / 2), uiGlobals.colorHighlight);
+    // The image cell shows the command's toolbar picture.
+    const int cell = GetVisualManager()->GetMenuImageMargin() + CVaroToolBar::GetMenuImageSize().cx / 2;
+    EXPECT_EQ(items->Pixel(cell, (paste.top + paste.bottom) / 2), RGB(120, 80, 40));
+
+    // The frame: the look's border around the rows.
+    RECT window;
+    edit->GetWindowRect(&window);
+    DibSurface frameSurface(window.right - window.left, window.bottom - window.top);
+    frameSurface.Fill(RGB(255, 255, 255));
+    edit->DrawFrame(frameSurface.Dc());
+    DibSurface border(window.right - window.left, window.bottom - window.top);
+    border.Fill(RGB(255, 255, 255));
+    GetVisualManager()->OnDrawMenuBorder(border.Dc(), edit, {0, 0, edit->finalSize.cx, edit->finalSize.cy});
+    EXPECT_EQ(frameSurface.Pixel(0, 10), border.Pixel(0, 10));
+    EXPECT_EQ(frameSurface.Pixel(edit->finalSize.cx - 1, 10), border.Pixel(edit->finalSize.cx - 1, 10));
+    EXPECT_EQ(frameSurface.Pixel(0, 10), uiGlobals.colorBarLight);
+}
+
+} // namespace

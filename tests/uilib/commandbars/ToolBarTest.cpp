@@ -1,0 +1,104 @@
+// Toolbar buttons driven with the mouse, and what a toolbar paints in the default look.
+#include <gtest/gtest.h>
+
+#include "BarsTestSupport.h"
+#include "theme/GlobalData.h"
+#include "theme/VisualManager.h"
+
+using namespace bars_testing;
+using testing_support::DibSurface;
+
+namespace {
+
+class ToolBarTest : public DemoFrameTest
+{
+};
+
+TEST_F(ToolBarTest, ButtonsComeFromTheResourceWithTheirImages)
+{
+    CVaroToolBar& edit = frame->editBar;
+    ASSERT_EQ(edit.GetCount(), 6);  // four buttons, a separator and the chevron
+    EXPECT_EQ(edit.GetItemID(0), static_cast<UINT>(ID_DEMO_UNDO));
+    EXPECT_TRUE(edit.GetButton(1)->IsSeparator());
+    EXPECT_EQ(edit.GetItemID(4), static_cast<UINT>(ID_DEMO_PASTE));
+    // Images follow on from the first toolbar's in the shared strip.
+    EXPECT_EQ(edit.firstImageIndex, 3);
+    EXPECT_EQ(edit.GetButton(0)->GetImage(), 3);
+    EXPECT_EQ(GetCommandManager()->LookupImage(ID_DEMO_COPY, FALSE), 5);
+    // 16 x 15 pictures make 22 x 21 buttons.
+    EXPECT_EQ(CVaroToolBar::sharedButtonSize.cx, 22);
+    EXPECT_EQ(CVaroToolBar::sharedButtonSize.cy, 21);
+}
+
+TEST_F(ToolBarTest, ClickSendsTheCommandOnce)
+{
+    Click(ButtonCentre(frame->fileBar, 1));
+    EXPECT_EQ(frame->commands, std::vector<UINT>{ID_DEMO_OPEN});
+    EXPECT_FALSE(frame->fileBar.GetButton(1)->style & VARO_TBBS_PRESSED);
+}
+
+TEST_F(ToolBarTest, ReleaseAwayFromTheButtonSendsNothing)
+{
+    MouseDown(ButtonCentre(frame->fileBar, 0));
+    EXPECT_TRUE(frame->fileBar.GetButton(0)->style & VARO_TBBS_PRESSED);
+    MoveMouse({600, 300});
+    EXPECT_FALSE(frame->fileBar.GetButton(0)->style & VARO_TBBS_PRESSED);
+    MouseUp();
+    EXPECT_TRUE(frame->commands.empty());
+}
+
+TEST_F(ToolBarTest, DisabledButtonIgnoresTheClick)
+{
+    CVaroToolBar& file = frame->fileBar;
+    file.SetButtonStyle(2, file.GetButtonStyle(2) | VARO_TBBS_DISABLED);
+    Click(ButtonCentre(file, 2));
+    EXPECT_TRUE(frame->commands.empty());
+}
+
+TEST_F(ToolBarTest, HotTrackingFollowsTheMouse)
+{
+    CVaroToolBar& edit = frame->editBar;
+    MoveMouse(ButtonCentre(edit, 2));
+    EXPECT_EQ(edit.hotIndex, 2);
+    EXPECT_TRUE(edit.IsButtonHighlighted(2));
+    MoveMouse(ButtonCentre(edit, 3));
+    EXPECT_EQ(edit.hotIndex, 3);
+    // Over the separator nothing is hot; leaving the bar clears it.
+    MoveMouse(ButtonCentre(edit, 1));
+    EXPECT_EQ(edit.hotIndex, -1);
+    MoveMouse(ButtonCentre(edit, 3));
+    MoveMouse({600, 300});
+    Pump(600);  // the system reports the mouse leaving on its hover timer
+    EXPECT_EQ(edit.hotIndex, -1);
+}
+
+TEST_F(ToolBarTest, PaintsImagesSeparatorAndHotBorderInTheDefaultLook)
+{
+    CVaroToolBar& edit = frame->editBar;
+    std::unique_ptr<DibSurface> cold;
+    PaintBar(edit, cold);
+    RECT cut, separator;
+    edit.GetItemRect(2, cut);
+    edit.GetItemRect(1, separator);
+    const POINT centre = {(cut.left + cut.right) / 2, (cut.top + cut.bottom) / 2};
+    EXPECT_EQ(cold->Pixel(centre.x, centre.y), RGB(160, 0, 160));
+    EXPECT_EQ(cold->Pixel(cut.left, centre.y), uiGlobals.colorBarFace);
+    const int line = separator.left + (separator.right - separator.left) / 2 - 1;
+    EXPECT_EQ(cold->Pixel(line, centre.y), uiGlobals.colorBarShadow);
+    EXPECT_EQ(cold->Pixel(line + 1, centre.y), uiGlobals.colorBarHighlight);
+
+    // A hot button gets the look's highlighted border, the others do not.
+    MoveMouse(ButtonCentre(edit, 2));
+    std::unique_ptr<DibSurface> hot;
+    PaintBar(edit, hot);
+    DibSurface expected(cut.right, cut.bottom);
+    expected.Fill(uiGlobals.colorBarFace);
+    GetVisualManager()->OnDrawButtonBorder(expected.Dc(), edit.GetButton(2), cut, ButtonsIsHighlighted);
+    for (POINT edge : {POINT{cut.left, centre.y}, POINT{cut.right - 1, centre.y}, POINT{centre.x, cut.top},
+                       POINT{centre.x, cut.bottom - 1}})
+        EXPECT_EQ(hot->Pixel(edge.x, edge.y), expected.Pixel(edge.x, edge.y));
+    EXPECT_NE(hot->Pixel(cut.left, centre.y), cold->Pixel(cut.left, centre.y));
+    EXPECT_EQ(hot->Pixel(centre.x, centre.y), RGB(160, 0, 160));
+}
+
+} // namespace

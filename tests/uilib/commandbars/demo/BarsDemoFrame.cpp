@@ -1,0 +1,60 @@
+#include "BarsDemoFrame.h"
+
+#include "BarsDemoResource.h"
+#include "classlib/windows/CmdUI.h"
+#include "docking/DockBar.h"
+
+namespace {
+
+constexpr DWORD barStyle = WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP;
+
+BOOL CreateToolBar(CBarsDemoFrame& frame, CVaroToolBar& bar, UINT id, const char* name)
+{
+    if (!bar.Create(&frame, barStyle, id) || !bar.LoadToolBar(id))
+        return FALSE;
+    bar.EnableCustomizeButton();
+    bar.SetWindowText(name);
+    bar.EnableDocking(VARO_CBRS_ALIGN_ANY);
+    return TRUE;
+}
+
+} // namespace
+
+BOOL CBarsDemoFrame::CreateDemo(const RECT& rect, DWORD style)
+{
+    if (!Create(nullptr, "Bars", style, rect, nullptr, MAKEINTRESOURCEA(IDR_DEMO_MENU)))
+        return FALSE;
+    m_hMenuDefault = ::GetMenu(m_hWnd);
+    if (!EnableDocking(VARO_CBRS_ALIGN_ANY) || !menuBar.Create(this, barStyle, IDR_DEMO_MENU_BAR))
+        return FALSE;
+    menuBar.EnableDocking(VARO_CBRS_ALIGN_ANY);
+    frameImpl.SetMenuBar(&menuBar);
+    if (!CreateToolBar(*this, fileBar, IDR_DEMO_FILEBAR, "File") ||
+        !CreateToolBar(*this, editBar, IDR_DEMO_EDITBAR, "Edit"))
+        return FALSE;
+    if (!DockControlBar(&menuBar, VARO_DOCKBAR_TOP) || !DockControlBar(&fileBar, VARO_DOCKBAR_TOP))
+        return FALSE;
+    RECT beside = fileBar.GetRectInParent();
+    OffsetRect(&beside, beside.right - beside.left + 14, 0);
+    if (!DockControlBar(&editBar, VARO_DOCKBAR_TOP, &beside))
+        return FALSE;
+    ShowWindow(SW_SHOW);
+    RecalcLayout();
+    UpdateWindow();
+    return TRUE;
+}
+
+BOOL CBarsDemoFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (code == CN_UPDATE_COMMAND_UI) {
+        if (!handlerInfo)
+            static_cast<CCmdUI*>(extra)->Enable(TRUE);
+        return TRUE;
+    }
+    if (code == CN_COMMAND) {
+        if (!handlerInfo)
+            commands.push_back(id);
+        return TRUE;
+    }
+    return CVaroFrameWnd::OnCmdMsg(id, code, extra, handlerInfo);
+}

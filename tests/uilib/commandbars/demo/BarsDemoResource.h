@@ -1,0 +1,23 @@
+#pragma once
+// Identifiers of the demonstration frame's resources.
+
+#define IDR_DEMO_MENU 130
+#define IDR_DEMO_DOCUMENT_MENU 131
+#define IDR_DEMO_FILEBAR 140
+#define IDR_DEMO_EDITBAR 141
+#define IDR_DEMO_MENU_BAR 150
+
+#define ID_DEMO_NEW 101
+#define ID_DEMO_OPEN 102
+#define ID_DEMO_SAVE 103
+#define ID_DEMO_EXIT 104
+#define ID_DEMO_RECENT_FIRST 111
+#define ID_DEMO_RECENT_SECOND 112
+#define ID_DEMO_UNDO 201
+#define ID_DEMO_CUT 202
+#define ID_DEMO_COPY 203
+#define ID_DEMO_PASTE 204
+#define ID_DEMO_FILE_BAR 301
+#define ID_DEMO_EDIT_BAR 302
+#define ID_DEMO_NORMALIZE 305
+#define ID_DEMO_ABOUT 401

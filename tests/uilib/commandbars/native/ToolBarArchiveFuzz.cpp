@@ -1,0 +1,42 @@
+// Every reader of saved toolbar state on arbitrary bytes: no crash, no
+// undefined behaviour, and what reads back writes and reads the same again.
+#include <cstdint>
+#include <cstdlib>
+
+#include "commandbars/ToolBarArchive.h"
+
+namespace {
+
+template <typename Value, typename Write, typename Read>
+void CheckRoundTrip(const std::optional<Value>& read, Write write, Read again)
+{
+    if (read && again(write(*read)) != read)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::span<const std::uint8_t> bytes(data, size);
+    for (std::uint32_t version : {varoCurrentDataVersion, 0x70000u, 0x60410u, 0x600FFu}) {
+        for (bool locked : {false, true})
+            CheckRoundTrip(
+                ReadToolBarRecord(bytes, version, locked),
+                [version](const ToolBarRecord& record) { return WriteToolBarRecord(record, version); },
+                [version, locked](const std::vector<std::uint8_t>& written) {
+                    return ReadToolBarRecord(written, version, locked);
+                });
+        CheckRoundTrip(
+            ReadButtonList(bytes, version),
+            [version](const std::vector<ArchiveButton>& buttons) { return WriteButtonList(buttons, version); },
+            [version](const std::vector<std::uint8_t>& written) { return ReadButtonList(written, version); });
+    }
+    CheckRoundTrip(ReadIdList(bytes), WriteIdList, [](const std::vector<std::uint8_t>& written) {
+        return ReadIdList(written);
+    });
+    CheckRoundTrip(ReadIdImageMap(bytes), WriteIdImageMap, [](const std::vector<std::uint8_t>& written) {
+        return ReadIdImageMap(written);
+    });
+    return 0;
+}

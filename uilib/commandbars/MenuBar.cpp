@@ -1,0 +1,193 @@
+#include "commandbars/MenuBar.h"
+
+#include <algorithm>
+
+#include "classlib/res/FrameworkResource.h"
+#include "docking/DockBar.h"
+#include "docking/DockBarRow.h"
+#include "classlib/docview/FrameWnd.h"
+#include "frames/FrameImpl.h"
+#include "theme/GlobalData.h"
+#include "theme/UiLibResources.h"
+
+IMPLEMENT_DYNCREATE(CVaroMenuBar, CVaroToolBar)
+
+BEGIN_MESSAGE_MAP(CVaroMenuBar, CVaroToolBar)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int maxMenuText = 1024;
+
+} // namespace
+
+CVaroMenuBar::CVaroMenuBar()
+{
+    exclusiveRow = 1;
+}
+
+int CVaroMenuBar::OnCreate(LPCREATESTRUCTA create)
+{
+    if (CVaroToolBar::OnCreate(create) == -1)
+        return -1;
+    char name[64] = {};
+    if (!LoadStringA(AfxGetResourceHandle(), IDS_VARO_MENU_BAR, name, sizeof name))
+        strcpy(name, "Menu Bar");
+    SetWindowText(name);
+    barStyle |= VARO_CBRS_HIDE_INPLACE;
+    ownerFrame = VaroGetParentFrame(this);
+    return 0;
+}
+
+void CVaroMenuBar::CreateFromMenu(HMENU menu, BOOL isDefault, BOOL force)
+{
+    if (::GetFocus() == m_hWnd)
+        if (CWnd* frame = VaroGetParentFrame(this))
+            frame->SetFocus();
+    // The menu shown already keeps its items (and the user's place in them).
+    if (menu == currentMenu && !force && !IsCustomizeMode())
+        return;
+    currentMenu = menu;
+    if (isDefault)
+        defaultMenu = menu;
+    RemoveAllButtons();
+    const int count = menu && IsMenu(menu) ? GetMenuItemCount(menu) : 0;
+    for (int position = 0; position < count; ++position) {
+        char text[maxMenuText + 1] = {};
+        GetMenuStringA(menu, position, text, maxMenuText, MF_BYPOSITION);
+        const UINT id = GetMenuItemID(menu, position);
+        std::unique_ptr<CVaroToolbarButton> item;
+        if (HMENU subMenu = GetSubMenu(menu, position)) {
+            item = std::make_unique<CVaroToolbarMenuButton>(0, subMenu, -1, text);
+        } else if (id == 0) {
+            InsertSeparator(-1);
+            continue;
+        } else {
+            item = std::make_unique<CVaroToolbarButton>(id, -1, text);
+        }
+        item->showText = TRUE;
+        item->showImage = FALSE;
+        if (GetMenuState(menu, position, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED))
+            item->style |= VARO_TBBS_DISABLED;
+        InsertButton(item);
+    }
+    if (m_hWnd) {
+        AdjustLayout();
+        if (!parentDockBar)
+            RecalcSizeIfChanged(TRUE);
+    }
+}
+
+SIZE CVaroMenuBar::CalcFixedLayout(BOOL stretch, BOOL horizontal)
+{
+    if (buttons.empty())
+        return CVaroToolBar::CalcFixedLayout(stretch, horizontal);
+    return CalcLayout((stretch ? 0x1 : 0) | (horizontal ? 0x2 : 0));
+}
+
+SIZE CVaroMenuBar::CalcLayout(DWORD mode, int length)
+{
+    if (!parentDockBar || floating)
+        return CVaroToolBar::CalcLayout(mode, length);
+    const BOOL horizontal = (mode & 0x2) != 0;
+    RECT row = dockBarRow ? dockBarRow->GetRowClientRect() : RECT{};
+    if (IsRectEmpty(&row))
+        parentDockBar->GetClientRect(&row);
+    RECT insets = {};
+    DeflateForBorders(insets, horizontal);
+    const int left = insets.left, top = insets.top, right = -insets.right, bottom = -insets.bottom;
+    textLabelRowHeight = CalcMaxTextLabelHeight();
+    RebuildMnemonics();
+    if (horizontal) {
+        const int width = row.right - row.left;
+        WrapToolBar(width - left - right - 1);
+        const SIZE size = CalcSize(FALSE);
+        return {width + (left + right) / 2, size.cy + top + bottom};
+    }
+    const int height = row.bottom - row.top;
+    const SIZE size = CalcSize(TRUE);
+    return {size.cx + left + right, height + (top + bottom) / 2};
+}
+
+int CVaroMenuBar::GetAvailableExpandSize() const
+{
+    return 0xFFFF;
+}
+
+int CVaroMenuBar::GetRowHeight() const
+{
+    const int candidate = anyImage ? GetButtonSize().cy : sharedButtonSize.cy - 2;
+    const BOOL horizontal = IsHorizontal() || !GetCurrentAlignment();
+    return std::max(candidate, horizontal ? uiGlobals.textHeight : uiGlobals.textHeightVert);
+}
+
+int CVaroMenuBar::GetColumnWidth() const
+{
+    return anyImage ? GetButtonSize().cx : sharedButtonSize.cx - 2;
+}
+
+BOOL CVaroMenuBar::IsTextOnlyButton(const CVaroToolbarButton* button) const
+{
+    return menuMode || dynamic_cast<const CVaroToolbarMenuButton*>(button) != nullptr;
+}
+
+INT_PTR CVaroMenuBar::OnToolHitTest(CPoint point, tagTOOLINFOA* info) const
+{
+    const int index = HitTest(point);
+    if (index >= 0 && dynamic_cast<CVaroToolbarMenuButton*>(buttons[index].get()))
+        return -1;
+    return CVaroToolBar::OnToolHitTest(point, info);
+}
+
+void CVaroMenuBar::MoveHighlight(BOOL forward)
+{
+    const int count = GetCount() - (GetChevron() ? 1 : 0);
+    if (count <= 0)
+        return;
+    int index = hotIndex;
+    for (int step = 0; step < count; ++step) {
+        index = ((index + (forward ? 1 : -1)) % count + count) % count;
+        if (!buttons[index]->IsSeparator())
+            break;
+    }
+    const int old = hotIndex;
+    hotIndex = navigationIndex = index;
+    InvalidateButton(old);
+    InvalidateButton(index);
+}
+
+// Keys while an item is highlighted from the keyboard and no menu is open.
+BOOL CVaroMenuBar::PreTranslateMessage(MSG* msg)
+{
+    int open = -1;
+    if (msg->message != WM_KEYDOWN || hotIndex < 0 || GetDroppedDownMenuButton(open))
+        return CVaroToolBar::PreTranslateMessage(msg);
+    UINT key = static_cast<UINT>(msg->wParam);
+    const BOOL rightToLeft = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    if (key == VK_TAB)
+        key = GetKeyState(VK_SHIFT) < 0 ? VK_LEFT : VK_RIGHT;
+    if (rightToLeft && (key == VK_LEFT || key == VK_RIGHT))
+        key = key == VK_LEFT ? VK_RIGHT : VK_LEFT;
+    CVaroToolbarButton* hot = GetButton(hotIndex);
+    switch (key) {
+    case VK_LEFT:
+    case VK_RIGHT:
+        MoveHighlight(key == VK_RIGHT);
+        return TRUE;
+    case VK_DOWN:
+    case VK_RETURN:
+        if (DropDownMenu(hot))
+            return TRUE;
+        if (key == VK_RETURN && hot) {
+            ProcessCommand(hot);
+            Deactivate();
+        }
+        return TRUE;
+    case VK_ESCAPE:
+        Deactivate();
+        return TRUE;
+    default:
+        return TranslateChar(key) || CVaroToolBar::PreTranslateMessage(msg);
+    }
+}

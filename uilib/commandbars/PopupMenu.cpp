@@ -1,0 +1,270 @@
+#include "commandbars/PopupMenu.h"
+
+#include "classlib/docview/FrameWnd.h"
+#include "commandbars/PopupMenuBar.h"
+#include "classlib/gdi/PaintDC.h"
+#include "commandbars/MenuBar.h"
+#include "frames/FrameImpl.h"
+#include "theme/GlobalData.h"
+#include "theme/MenuImages.h"
+#include "theme/VisualManager.h"
+
+IMPLEMENT_DYNCREATE(CVaroPopupMenu, CWnd)
+
+BEGIN_MESSAGE_MAP(CVaroPopupMenu, CWnd)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_MOUSEACTIVATE()
+    ON_WM_KEYDOWN()
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT_PTR animationTimer = 1;
+constexpr UINT menuBarId = 1;
+// WS_CHILD | WS_VISIBLE, top alignment with a bottom border, gripper, hide in place, tooltips.
+constexpr DWORD menuBarStyle = 0x50402838;
+
+} // namespace
+
+CVaroPopupMenu::CVaroPopupMenu() : menuBar(std::make_unique<CVaroPopupMenuBar>())
+{
+    if (uiGlobals.isRemoteSession)
+        animationType = NoAnimation;
+    if (ResolvedAnimation() == Fade && uiGlobals.bitsPerPixel <= 8)
+        animationType = NoAnimation;
+    animationDone = ResolvedAnimation() == NoAnimation;
+    CVaroMenuImages::Initialize();
+}
+
+CVaroPopupMenu::~CVaroPopupMenu()
+{
+    if (ownsMenu && menu)
+        DestroyMenu(menu);
+    if (activePopup == this)
+        activePopup = nullptr;
+}
+
+BOOL CVaroPopupMenu::IsInCommand() const
+{
+    return menuBar->inCommand;
+}
+
+int CVaroPopupMenu::ResolvedAnimation()
+{
+    if (animationType != SystemDefaultAnimation)
+        return animationType;
+    if (!uiGlobals.menuAnimation)
+        return NoAnimation;
+    return uiGlobals.menuFade ? Fade : Slide;
+}
+
+int CVaroPopupMenu::GetBorderSize() const
+{
+    return GetVisualManager()->GetPopupMenuBorderSize();
+}
+
+CVaroPopupMenu* CVaroPopupMenu::GetParentPopupMenu() const
+{
+    if (!parentButton)
+        return nullptr;
+    auto* bar = dynamic_cast<CVaroPopupMenuBar*>(parentButton->parentBar);
+    return bar ? bar->GetPopupMenu() : nullptr;
+}
+
+BOOL CVaroPopupMenu::Create(CWnd* parent, int x, int y, HMENU items, BOOL lockedBar, BOOL ownMessageWindow)
+{
+    menu = items;
+    if (x == -1 && y == -1) {
+        POINT corner = {5, 5};
+        if (parent && parent->m_hWnd)
+            parent->ClientToScreen(&corner);
+        else
+            corner = {0, 0};
+        x = corner.x;
+        y = corner.y;
+    }
+    position = {x, y};
+    // Commands go to the given window, the parent popup's target or the frame.
+    if (CVaroPopupMenu* parentPopup = GetParentPopupMenu(); parentPopup && !ownMessageWindow)
+        messageWindow = parentPopup->messageWindow;
+    else if (ownMessageWindow || (parent && parent->IsFrameWnd()))
+        messageWindow = parent;
+    else
+        messageWindow = VaroGetParentFrame(parent);
+    shadowDepth = menuShadows && !CVaroToolBar::IsCustomizeMode() && uiGlobals.bitsPerPixel > 8
+                      ? GetVisualManager()->GetMenuShadowDepth()
+                      : 0;
+    menuBar->locked = lockedBar;
+    noShadow = shadowDepth == 0;
+    connectedSubmenu = GetVisualManager()->IsMenuConnectedToParentButton();
+    opening = TRUE;
+
+    const DWORD exStyle = parent && parent->m_hWnd ? parent->GetExStyle() & WS_EX_LAYOUTRTL : 0;
+    rightToLeft = exStyle != 0;
+    // Every popup of a chain belongs to the frame, so that closing one never
+    // takes the others with it behind the library's back.
+    HWND owner = parent && parent->m_hWnd ? ::GetAncestor(parent->m_hWnd, GA_ROOTOWNER) : nullptr;
+    const std::string className = uiGlobals.RegisterWindowClass("VaroPopupMenu");
+    if (!CWnd::CreateEx(exStyle | WS_EX_TOOLWINDOW, className.c_str(), nullptr, WS_POPUP, x, y, 0, 0, owner, nullptr))
+        return FALSE;
+    if (!InitMenuBar()) {
+        // The frame refused the popup or its items could not be read.
+        DestroyWindow();
+        return FALSE;
+    }
+    CaptureScreenBehind();
+    if (!animationDone) {
+        animationSize = menuBar->m_hWnd && ResolvedAnimation() == Unfold
+                            ? SIZE{menuBar->GetColumnWidth(), menuBar->GetRowHeight()}
+                            : SIZE{finalSize.cx + shadowDepth, menuBar->GetRowHeight()};
+        if (ResolvedAnimation() == Fade)
+            animationSize = {finalSize.cx + shadowDepth, finalSize.cy + shadowDepth};
+        SetTimer(animationTimer, animationPeriod);
+        lastAnimationTick = GetTickCount();
+    }
+    ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+    opening = FALSE;
+    return TRUE;
+}
+
+int CVaroPopupMenu::OnCreate(LPCREATESTRUCTA create)
+{
+    if (CWnd::OnCreate(create) == -1)
+        return -1;
+    if (parentButton && parentButton->palette) {
+        menuBar->paletteMode = TRUE;
+        menuBar->paletteRows = parentButton->paletteRows;
+    }
+    if (CVaroPopupMenu* parentPopup = GetParentPopupMenu())
+        menuBar->maxWidth = parentPopup->menuBar->maxWidth;
+    const DWORD style = animationDone || CVaroToolBar::IsCustomizeMode() ? menuBarStyle : menuBarStyle & ~WS_VISIBLE;
+    if (!menuBar->Create(this, style, menuBarId))
+        return -1;
+    menuBar->SetOwner(messageWindow ? messageWindow : GetParent());
+    menuBar->SetBarStyle(menuBar->GetBarStyle() & ~(VARO_CBRS_GRIPPER | VARO_CBRS_BORDER_ANY));
+    menuBar->leftBorder = menuBar->topBorder = menuBar->rightBorder = menuBar->bottomBorder = 0;
+    return 0;
+}
+
+BOOL CVaroPopupMenu::InitMenuBar()
+{
+    if (menu && !menuBar->ImportFromMenu(menu, TRUE))
+        return FALSE;
+    if (CFrameWnd* frame = VaroGetParentFrame(messageWindow))
+        menuBar->OnUpdateCmdUI(frame, frame->m_bAutoMenuEnable);
+    if (!ActivatePopupMenu(this))
+        return FALSE;
+    RecalcLayout();
+    return TRUE;
+}
+
+BOOL CVaroPopupMenu::ActivatePopupMenu(CVaroPopupMenu* popup)
+{
+    activePopup = popup;
+    return TRUE;
+}
+
+BOOL CVaroPopupMenu::PostCommand(UINT command)
+{
+    if (!messageWindow || !messageWindow->m_hWnd)
+        return FALSE;
+    const UINT message = command >= 0xF000 && command <= 0xF1EF ? WM_SYSCOMMAND : WM_COMMAND;
+    return messageWindow->PostMessage(message, command);
+}
+
+void CVaroPopupMenu::CloseMenu(BOOL setFocus)
+{
+    if (!m_hWnd)
+        return;
+    closing = TRUE;
+    if (CVaroPopupMenu* parentPopup = GetParentPopupMenu()) {
+        closeParent = FALSE;
+        ActivatePopupMenu(parentPopup);
+    } else if (setFocus && parentButton) {
+        if (auto* toolBar = dynamic_cast<CVaroToolBar*>(parentButton->parentBar); toolBar && toolBar->m_hWnd)
+            toolBar->RestoreFocus();
+    }
+    SendMessage(WM_CLOSE);
+}
+
+void CVaroPopupMenu::OnDestroy()
+{
+    closing = TRUE;
+    KillTimer(animationTimer);
+    CVaroPopupMenu* parentPopup = GetParentPopupMenu();
+    if (activePopup == this)
+        activePopup = parentPopup && parentPopup->m_hWnd && !parentPopup->closing ? parentPopup : nullptr;
+    if (parentButton) {
+        parentButton->OnPopupDestroyed();
+        if (auto* toolBar = dynamic_cast<CVaroToolBar*>(parentButton->parentBar); toolBar && toolBar->m_hWnd) {
+            const int index = toolBar->ButtonToIndex(parentButton);
+            toolBar->InvalidateButton(index);
+        }
+    }
+    if (parentPopup && closeParent && !parentPopup->closing && !CVaroToolBar::IsCustomizeMode())
+        parentPopup->SendMessage(WM_CLOSE);
+    Default();
+}
+
+void CVaroPopupMenu::PostNcDestroy()
+{
+    if (parentButton)
+        parentButton->OnPopupDestroyed();
+    delete this;
+}
+
+void CVaroPopupMenu::OnPaint()
+{
+    CPaintDC paint(this);
+    if (animationDone || CVaroToolBar::IsCustomizeMode())
+        DrawFrame(paint.GetSafeHdc());
+    else
+        DrawAnimation(paint.GetSafeHdc());
+}
+
+void CVaroPopupMenu::OnKeyDown(UINT key, UINT, UINT)
+{
+    if (GetExStyle() & WS_EX_LAYOUTRTL) {
+        if (key == VK_LEFT)
+            key = VK_RIGHT;
+        else if (key == VK_RIGHT)
+            key = VK_LEFT;
+    }
+    auto* ownerBar = parentButton ? dynamic_cast<CVaroToolBar*>(parentButton->parentBar) : nullptr;
+    const BOOL fromToolBar = ownerBar && !dynamic_cast<CVaroPopupMenuBar*>(ownerBar);
+    switch (key) {
+    case VK_ESCAPE:
+        escClosed = TRUE;
+        CloseMenu(TRUE);
+        return;
+    case VK_LEFT:
+        if (fromToolBar)
+            ownerBar->OpenPreviousMenu();
+        else if (GetParentPopupMenu())
+            CloseMenu(FALSE);
+        return;
+    case VK_RIGHT: {
+        const int saved = animationType;
+        animationType = NoAnimation;
+        auto* hot = dynamic_cast<CVaroToolbarMenuButton*>(menuBar->GetHotButton());
+        if (hot && (hot->IsSubMenu() || hot->HasOwnPopupContent()) && !hot->IsDisabled() &&
+            (hot->popupMenu || hot->OpenPopupMenu(menuBar.get()))) {
+            if (hot->popupMenu)
+                hot->popupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+        } else if (fromToolBar) {
+            ownerBar->OpenNextMenu();
+        } else if (CVaroPopupMenu* parentPopup = GetParentPopupMenu()) {
+            parentPopup->SendMessage(WM_KEYDOWN, VK_RIGHT);
+        }
+        animationType = saved;
+        return;
+    }
+    default:
+        if (!menuBar->OnNavigationKey(key))
+            Default();
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The toolbar inside every popup menu: its items laid out one per row in one
+// or more columns, imported from and exported to a Windows menu, navigated
+// with the keyboard, opening and closing sub-menus on hover after the
+// system's menu show delay, and running the chosen command.
+#include <windows.h>
+
+#include <vector>
+
+#include "commandbars/ToolBar.h"
+
+class CVaroPopupMenu;
+
+class CVaroPopupMenuBar : public CVaroToolBar
+{
+    DECLARE_DYNCREATE(CVaroPopupMenuBar)
+public:
+    CVaroPopupMenuBar();
+
+    BOOL ImportFromMenu(HMENU menu, BOOL showAll = TRUE);
+    // A new Windows menu of the items (the caller owns it).
+    HMENU ExportToMenu() const;
+    // Opens the item's sub-menu after factor times the menu show delay.
+    void StartPopupMenuTimer(CVaroToolbarMenuButton* item, int factor = 1);
+    void CloseDelayedSubMenu();
+    void RestoreDelayedSubMenu();
+    // Runs a chosen item (0 only closes the menu) and closes the menu chain.
+    BOOL InvokeMenuCommand(UINT command, CVaroToolbarButton* item);
+    void SetInCommand(BOOL on);
+    // Keys of the popup's keyboard handling: TRUE when used.
+    BOOL OnNavigationKey(UINT key);
+    CVaroPopupMenu* GetPopupMenu() const;
+
+    SIZE CalcSize(BOOL vertical) override;
+    void AdjustLocations() override;
+    void AdjustLayout() override;
+    int SetHotButton(int index) override;
+    BOOL ActivateMenuItem(CVaroToolbarButton* item) override;
+    void DrawSeparator(HDC dc, RECT rect, BOOL horizontal) override;
+    BOOL AllowsExtraButtonBorder() const override { return FALSE; }
+    void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
+
+    // The system's menu show delay in milliseconds, read once (500 when
+    // missing, at most 5000).
+    static int GetMenuShowDelay();
+    static inline int menuShowDelay = -1;
+
+    CVaroToolBar* sourceToolBar = nullptr;
+    UINT defaultItemId = 0;
+    CVaroToolbarMenuButton* pendingOpen = nullptr;
+    CVaroToolbarMenuButton* pendingClose = nullptr;
+    BOOL firstClick = TRUE;
+    BOOL ignoreFirstMove = TRUE;
+    int firstVisibleRow = 0;
+    BOOL allShown = TRUE;
+    int maxWidth = -1;
+    int minWidth = -1;
+    std::vector<int> columnRights;
+    BOOL inCommand = FALSE;
+    BOOL trackMode = FALSE;
+    BOOL acceptMouseUp = TRUE;
+    BOOL paletteMode = FALSE;
+    int paletteRows = 1;
+    BOOL listMode = FALSE;
+    // The rows draw no image column (the looks then paint no gutter).
+    BOOL disableImageColumn = FALSE;
+
+    void OnTimer(UINT_PTR id);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnDestroy();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    SIZE ItemImageSize() const;
+    BOOL IsSelectable(int index) const;
+};

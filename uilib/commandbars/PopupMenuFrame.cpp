@@ -1,0 +1,146 @@
+// How a popup menu looks around its items and how it opens: the drop shadow
+// over what lies behind it, the border, and the unfold, slide and fade
+// animations on window timer 1.
+#include <algorithm>
+
+#include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
+#include "theme/DrawManager.h"
+#include "theme/VisualManager.h"
+
+namespace {
+
+constexpr UINT_PTR animationTimer = 1;
+
+// A memory DC with a bitmap selected, for one scope.
+class BitmapDc
+{
+public:
+    BitmapDc(HDC like, HBITMAP bitmap) : m_dc(CreateCompatibleDC(like)), m_selected(m_dc, bitmap) {}
+    operator HDC() const { return m_dc; }
+    bool Ok() const { return m_dc.Get() && m_selected.Ok(); }
+
+private:
+    MemoryDcHandle m_dc;
+    SelectedObject m_selected;
+};
+
+} // namespace
+
+void CVaroPopupMenu::CaptureScreenBehind()
+{
+    RECT window;
+    GetWindowRect(&window);
+    const int width = window.right - window.left, height = window.bottom - window.top;
+    HDC screen = ::GetDC(nullptr);
+    if (!screen)
+        return;
+    screenBehind.Reset(CreateCompatibleBitmap(screen, std::max(width, 1), std::max(height, 1)));
+    if (screenBehind) {
+        BitmapDc copy(screen, screenBehind);
+        if (copy.Ok())
+            BitBlt(copy, 0, 0, width, height, screen, window.left, window.top, SRCCOPY);
+    }
+    ::ReleaseDC(nullptr, screen);
+}
+
+void CVaroPopupMenu::DrawFrame(HDC dc)
+{
+    CVaroVisualManager* look = GetVisualManager();
+    const RECT menuRect = {0, 0, finalSize.cx, finalSize.cy};
+    if (shadowDepth > 0 && !CVaroToolBar::IsCustomizeMode()) {
+        // The shadow blends over what is really behind the popup.
+        if (screenBehind && !shadowRight) {
+            BitmapDc behind(dc, screenBehind);
+            if (behind.Ok())
+                BitBlt(dc, 0, 0, finalSize.cx + shadowDepth, finalSize.cy + shadowDepth, behind, 0, 0, SRCCOPY);
+        }
+        RECT item = {};
+        if (parentButton && !GetParentPopupMenu()) {
+            item = ParentItemRectOnScreen();
+            ScreenToClient(&item);
+            --item.right;
+            --item.bottom;
+        }
+        HBITMAP bottom = shadowBottom.Release(), right = shadowRight.Release();
+        look->OnDrawMenuShadow(dc, menuRect, item, shadowDepth, 100, 65, &bottom, &right,
+                               (GetExStyle() & WS_EX_LAYOUTRTL) != 0);
+        shadowBottom.Reset(bottom);
+        shadowRight.Reset(right);
+    }
+    look->OnDrawMenuBorder(dc, this, menuRect);
+}
+
+void CVaroPopupMenu::DrawAnimation(HDC dc)
+{
+    const SIZE full = {finalSize.cx + shadowDepth, finalSize.cy + shadowDepth};
+    if (!composedMenu) {
+        composedMenu.Reset(CreateCompatibleBitmap(dc, full.cx, full.cy));
+        BitmapDc compose(dc, composedMenu);
+        if (!compose.Ok()) {
+            composedMenu.Reset();
+            return;
+        }
+        DrawFrame(compose);
+        const int border = GetBorderSize();
+        POINT origin;
+        SetViewportOrgEx(compose, border, border, &origin);
+        menuBar->DoPaint(compose);
+        SetViewportOrgEx(compose, origin.x, origin.y, nullptr);
+    }
+    BitmapDc menuImage(dc, composedMenu);
+    if (!menuImage.Ok())
+        return;
+    if (ResolvedAnimation() == Fade) {
+        if (!screenBehind)
+            return;
+        BitmapDc behind(dc, screenBehind);
+        BitBlt(dc, 0, 0, full.cx, full.cy, behind, 0, 0, SRCCOPY);
+        const BLENDFUNCTION blend = {AC_SRC_OVER, 0, static_cast<BYTE>(std::min(fadePercent, 100) * 255 / 100), 0};
+        AlphaBlend(dc, 0, 0, full.cx, full.cy, menuImage, 0, 0, full.cx, full.cy, blend);
+        return;
+    }
+    const int width = std::min<int>(animationSize.cx, full.cx), height = std::min<int>(animationSize.cy, full.cy);
+    const int x = animateFromLeft ? 0 : full.cx - width;
+    const int y = animateDown ? 0 : full.cy - height;
+    BitBlt(dc, x, y, width, height, menuImage, x, y, SRCCOPY);
+}
+
+void CVaroPopupMenu::AnimationStep()
+{
+    const DWORD now = GetTickCount();
+    const int steps = std::max<int>(1, static_cast<int>((now - lastAnimationTick + animationPeriod / 2) /
+                                                        static_cast<DWORD>(animationPeriod)));
+    const int kind = ResolvedAnimation();
+    if (kind == Unfold) {
+        animationSize.cx += steps * menuBar->GetColumnWidth();
+        animationSize.cy += steps * menuBar->GetRowHeight();
+    } else if (kind == Slide) {
+        animationSize.cy += steps * menuBar->GetRowHeight();
+    } else {
+        fadePercent += 10;
+        if (fadePercent > 100 + 10 * steps)
+            fadePercent = 101;
+    }
+    const BOOL done = (kind != Fade && animationSize.cy - shadowDepth >= finalSize.cy) ||
+                      (kind == Unfold && animationSize.cx - shadowDepth >= finalSize.cx) ||
+                      (kind == Fade && fadePercent > 100);
+    if (done) {
+        animationSize = {finalSize.cx + shadowDepth, finalSize.cy + shadowDepth};
+        KillTimer(animationTimer);
+        animationDone = TRUE;
+        menuBar->SetWindowPos(nullptr, 0, 0, 0, 0,
+                             SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        composedMenu.Reset();
+    }
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    lastAnimationTick = now;
+}
+
+void CVaroPopupMenu::OnTimer(UINT_PTR id)
+{
+    if (id == animationTimer && !animationDone)
+        AnimationStep();
+    else
+        Default();
+}

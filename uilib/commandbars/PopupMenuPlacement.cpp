@@ -1,0 +1,130 @@
+// Where a popup menu appears and how big it is: on the monitor that holds
+// its point, beside its parent menu or under its button, flipped to the other
+// side or above when there is no room, never beyond the work area.
+#include <algorithm>
+
+#include "commandbars/MenuBar.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
+#include "theme/VisualManager.h"
+
+namespace {
+
+RECT WorkAreaAt(POINT point)
+{
+    RECT work = {};
+    MONITORINFO info = {sizeof info};
+    const HMONITOR monitor = MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST);
+    if (monitor && GetMonitorInfoA(monitor, &info))
+        work = info.rcWork;
+    else
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    return work;
+}
+
+} // namespace
+
+RECT CVaroPopupMenu::ParentItemRectOnScreen() const
+{
+    RECT item = {};
+    if (!parentButton || !parentButton->parentBar || !parentButton->parentBar->m_hWnd)
+        return item;
+    item = parentButton->rect;
+    parentButton->parentBar->ClientToScreen(&item);
+    return item;
+}
+
+void CVaroPopupMenu::RecalcLayout()
+{
+    if (!m_hWnd || !menuBar->m_hWnd)
+        return;
+    const RECT work = WorkAreaAt(position);
+    const int border = GetBorderSize();
+    int x = std::clamp<int>(position.x, work.left, work.right);
+    int y = position.y;
+    if (!parentButton)
+        y = std::clamp<int>(y, work.top, work.bottom);
+    const SIZE items = menuBar->CalcSize(TRUE);
+    SIZE size = {items.cx + 2 * border, items.cy + 2 * border};
+    const int rowHeight = menuBar->GetRowHeight();
+    if (maxHeight > 0 && size.cy > maxHeight) {
+        size.cy = maxHeight - (maxHeight - 2 * border) % std::max(rowHeight, 1) + 2;
+        scrollable = TRUE;
+    }
+    const BOOL rightToLeft = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    if (rightToLeft || rightAlign)
+        x -= size.cx;
+    CVaroPopupMenu* parentPopup = GetParentPopupMenu();
+    auto* menuBarParent = parentButton ? dynamic_cast<CVaroMenuBar*>(parentButton->parentBar) : nullptr;
+
+    // No room at the right: a sub-menu opens at its parent's other side,
+    // anything else moves inside the work area.
+    if (x + size.cx > work.right) {
+        if (parentPopup) {
+            RECT parentWindow;
+            parentPopup->GetWindowRect(&parentWindow);
+            x = parentWindow.left - size.cx;
+            dropDirection = 4;
+        } else if (menuBarParent && !menuBarParent->IsHorizontal()) {
+            x = ParentItemRectOnScreen().left - size.cx;
+            dropDirection = 4;
+        } else {
+            x = work.right - size.cx - 1;
+            dropDirection = 0;
+        }
+        if (x < work.left) {
+            x = work.left;
+            dropDirection = 0;
+        }
+        animateFromLeft = FALSE;
+    }
+
+    // No room below: above the parent item when there is room there, else
+    // on the larger side, cut to the work area.
+    if (y + size.cy > work.bottom) {
+        animateDown = FALSE;
+        const RECT item = ParentItemRectOnScreen();
+        if (parentButton && dropDirection != 3 && dropDirection != 4) {
+            if (item.top - size.cy >= work.top) {
+                y = item.top - size.cy;
+                dropDirection = menuBarParent && menuBarParent->IsHorizontal() ? 2 : 0;
+            } else if (work.bottom - item.top < item.top - work.top) {
+                y = work.top;
+                size.cy = item.top - work.top;
+                scrollable = TRUE;
+            } else {
+                size.cy = work.bottom - y;
+                scrollable = TRUE;
+                animateDown = TRUE;
+            }
+        } else {
+            y -= size.cy;
+            if (parentPopup)
+                y += rowHeight + 2 * border;
+        }
+        if (y < work.top) {
+            y = work.top;
+            dropDirection = 0;
+        }
+        if (y + size.cy > work.bottom) {
+            size.cy = work.bottom - y;
+            scrollable = TRUE;
+        }
+    }
+    if (y < work.top) {
+        y = work.top;
+        if (size.cy > work.bottom - work.top) {
+            size.cy = work.bottom - work.top;
+            scrollable = TRUE;
+        }
+        dropDirection = 0;
+    }
+
+    finalSize = size;
+    position = {x, y};
+    const int shadow = CVaroToolBar::IsCustomizeMode() ? 0 : shadowDepth;
+    SetWindowPos(nullptr, x, y, size.cx + shadow, size.cy + shadow, SWP_NOZORDER | SWP_NOACTIVATE);
+    menuBar->SetWindowPos(nullptr, border, border, items.cx, std::min<int>(items.cy, size.cy - 2 * border),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+    menuBar->AdjustLocations();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The saved forms of toolbars, bars and the command manager's lists, in the
+// framework's archive format (little-endian integers, counted strings, class
+// references with back-reference tags). Plain C++ without Windows headers, so
+// that the readers are also built natively and fuzzed.
+//
+// Every reader takes untrusted bytes (a registry value someone may have
+// edited, a blob of another program) and answers nothing (std::nullopt) for
+// anything damaged, truncated, foreign or with bytes left over; callers then
+// keep their defaults and apply nothing.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Packed library version of the saved state: (major << 16) + minor x 256
+// (9.50 packs to 0x90500). Fields added in later versions are gated on it.
+constexpr std::uint32_t varoCurrentDataVersion = 0x90500;
+
+enum class ArchiveButtonKind
+{
+    Plain,  // "CVaroToolbarButton"
+    Menu,   // "CVaroToolbarMenuButton"
+};
+
+// One toolbar button as the archive holds it.
+struct ArchiveButton
+{
+    ArchiveButtonKind kind = ArchiveButtonKind::Plain;
+    std::uint32_t id = 0;
+    std::uint32_t style = 0;
+    std::int32_t image = -1;
+    std::string text;
+    std::uint32_t userImage = 0;
+    std::uint32_t fromCommandList = 0;
+    std::uint32_t showText = 0;
+    std::uint32_t showImage = 1;
+    std::uint32_t visible = 1;
+    // Menu buttons only.
+    std::uint32_t tearOffId = 0;
+    std::uint32_t palette = 0;
+    std::int32_t paletteRows = 1;
+    std::vector<ArchiveButton> subItems;
+
+    bool operator==(const ArchiveButton&) const = default;
+};
+
+// The "Buttons" value of a toolbar.
+struct ToolBarRecord
+{
+    std::uint32_t alignment = 0;
+    std::uint32_t visible = 1;
+    // A locked toolbar keeps only the two words above.
+    bool locked = false;
+    std::vector<ArchiveButton> buttons;
+    std::uint32_t textLabels = 0;
+    std::string name;
+    std::uint32_t recentLength = 0;
+
+    bool operator==(const ToolBarRecord&) const = default;
+};
+
+std::vector<std::uint8_t> WriteToolBarRecord(const ToolBarRecord& record, std::uint32_t dataVersion);
+std::optional<ToolBarRecord> ReadToolBarRecord(std::span<const std::uint8_t> bytes, std::uint32_t dataVersion,
+                                               bool locked);
+
+// A list of buttons alone (element count, then the objects).
+std::vector<std::uint8_t> WriteButtonList(const std::vector<ArchiveButton>& buttons, std::uint32_t dataVersion);
+std::optional<std::vector<ArchiveButton>> ReadButtonList(std::span<const std::uint8_t> bytes,
+                                                         std::uint32_t dataVersion);
+
+// The command manager's commands shown without image and its menu user images.
+std::vector<std::uint8_t> WriteIdList(const std::vector<std::uint32_t>& ids);
+std::optional<std::vector<std::uint32_t>> ReadIdList(std::span<const std::uint8_t> bytes);
+std::vector<std::uint8_t> WriteIdImageMap(const std::vector<std::pair<std::uint32_t, std::int32_t>>& entries);
+std::optional<std::vector<std::pair<std::uint32_t, std::int32_t>>> ReadIdImageMap(
+    std::span<const std::uint8_t> bytes);

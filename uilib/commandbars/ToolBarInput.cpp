@@ -1,0 +1,425 @@
+// Toolbar input outside customise mode: hot tracking, pressing and releasing
+// buttons, their commands, menu buttons and moving between them, mnemonics,
+// focus and status prompts.
+#include <cctype>
+
+#include "classlib/docview/FrameWnd.h"
+#include "classlib/res/FrameworkResource.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/ToolBar.h"
+#include "frames/FrameImpl.h"
+
+namespace {
+
+constexpr UINT idleMessage = AFX_IDS_IDLEMESSAGE;
+
+BOOL IsRealCommand(UINT id)
+{
+    return id != 0 && id != static_cast<UINT>(-1);
+}
+
+// Popup animation is off for the duration of a switch between menus.
+class NoMenuAnimation
+{
+public:
+    NoMenuAnimation() : m_saved(CVaroPopupMenu::animationType) { CVaroPopupMenu::animationType = 0; }
+    ~NoMenuAnimation() { CVaroPopupMenu::animationType = m_saved; }
+    NoMenuAnimation(const NoMenuAnimation&) = delete;
+    NoMenuAnimation& operator=(const NoMenuAnimation&) = delete;
+
+private:
+    int m_saved;
+};
+
+} // namespace
+
+CWnd* CVaroToolBar::GetCommandTarget() const
+{
+    CWnd* owner = GetOwner();
+    if (!owner || (routeToFrame && !owner->IsFrameWnd()))
+        return VaroGetParentFrame(const_cast<CVaroToolBar*>(this));
+    return owner;
+}
+
+BOOL CVaroToolBar::SendCommand(CVaroToolbarButton* button)
+{
+    CWnd* owner = GetOwner();
+    if (!owner || !IsRealCommand(button->id))
+        return FALSE;
+    owner->PostMessage(WM_COMMAND, MAKEWPARAM(button->id, 0), 0);
+    return TRUE;
+}
+
+BOOL CVaroToolBar::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == IDCANCEL && !lParam) {
+        RestoreFocus();
+        return TRUE;
+    }
+    return CVaroBaseToolBar::OnCommand(wParam, lParam);
+}
+
+void CVaroToolBar::ShowCommandMessageString(UINT command)
+{
+    CWnd* owner = GetOwner();
+    if (!owner || !owner->m_hWnd)
+        return;
+    UINT prompt = command;
+    if (command == static_cast<UINT>(-1) || command == static_cast<UINT>(-20))
+        prompt = idleMessage;
+    else if (command >= 0xF000 && command <= 0xF1EF)
+        prompt = 0xEF00 + ((command - 0xF000) >> 4);
+    else if (command >= 0xFF00)
+        prompt = 0xEF1F;
+    owner->SendMessage(WM_SETMESSAGESTRING, prompt);
+}
+
+BOOL CVaroToolBar::LoadButtonTextFromCommand(CVaroToolbarButton* button)
+{
+    if (!IsRealCommand(button->id))
+        return FALSE;
+    char resource[256] = {};
+    if (!LoadStringA(AfxGetResourceHandle(), button->id, resource, sizeof resource))
+        return FALSE;
+    const char* tip = strchr(resource, '\n');
+    if (!tip)
+        return FALSE;
+    button->text = tip + 1;
+    return TRUE;
+}
+
+INT_PTR CVaroToolBar::OnToolHitTest(CPoint point, tagTOOLINFOA*) const
+{
+    const int index = HitTest(point);
+    return index < 0 ? -1 : static_cast<INT_PTR>(buttons[index]->id);
+}
+
+void CVaroToolBar::OnLButtonDown(UINT flags, CPoint point)
+{
+    const int index = HitTest(point);
+    if (index < 0) {
+        pressedIndex = -1;
+        CVaroControlBar::OnLButtonDown(flags, point);
+        return;
+    }
+    CVaroToolbarButton* button = buttons[index].get();
+    if (button->IsDisabled())
+        return;
+    pressedIndex = index;
+    SetButtonStyle(index, button->style | VARO_TBBS_PRESSED);
+    UpdateWindow();
+    ShowCommandMessageString(button->id);
+    if (button->OnClick(this, FALSE)) {
+        if (ButtonToIndex(button) >= 0)
+            button->style &= ~VARO_TBBS_PRESSED;
+        pressedIndex = hotIndex = -1;
+        if (!dynamic_cast<CVaroToolbarMenuButton*>(button) || !button->IsDroppedDown())
+            SetHotButton(-1);
+        InvalidateButton(ButtonToIndex(button));
+        return;
+    }
+    captureOwner = GetCapture();
+    SetCapture();
+}
+
+void CVaroToolBar::OnMouseMove(UINT flags, CPoint point)
+{
+    if (GetDragMode()) {
+        CVaroControlBar::OnMouseMove(flags, point);
+        return;
+    }
+    if (point.x == lastMousePoint.x && point.y == lastMousePoint.y)
+        return;
+    lastMousePoint = point;
+    int index = -1;
+    CVaroToolbarMenuButton* open = GetDroppedDownMenuButton(index);
+    int hot = HitTest(point);
+    if (open && open->IsPopupExclusive())
+        return;
+    if (CVaroToolbarButton* button = GetButton(hot); button && button->IsDisabled() && !HighlightDisabledItems())
+        hot = -1;
+    if (!trackingMouseLeave) {
+        TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, m_hWnd, HOVER_DEFAULT};
+        trackingMouseLeave = TrackMouseEvent(&track);
+    }
+    if (hot != hotIndex) {
+        if (hot < 0 || (pressedIndex >= 0 && !menuMode))
+            ShowCommandMessageString(static_cast<UINT>(-1));
+        else
+            ShowCommandMessageString(buttons[hot]->id);
+        if (pressedIndex >= 0) {
+            CVaroToolbarButton* pressed = buttons[pressedIndex].get();
+            SetButtonStyle(pressedIndex, hot == pressedIndex ? pressed->style | VARO_TBBS_PRESSED
+                                                             : pressed->style & ~VARO_TBBS_PRESSED);
+        }
+        const int old = hotIndex;
+        SetHotButton(hot);
+        hotIndex = hot;
+        InvalidateButton(old);
+        InvalidateButton(hot);
+        UpdateWindow();
+    }
+    CVaroControlBar::OnMouseMove(flags, point);
+}
+
+void CVaroToolBar::OnLButtonUp(UINT flags, CPoint point)
+{
+    if (GetDragMode() || pressedIndex < 0) {
+        CVaroControlBar::OnLButtonUp(flags, point);
+        return;
+    }
+    ReleaseCapture();
+    if (captureOwner && captureOwner->m_hWnd && ::IsWindow(captureOwner->m_hWnd))
+        captureOwner->SetCapture();
+    captureOwner = nullptr;
+    const int hot = HitTest(point);
+    const int pressed = pressedIndex;
+    CVaroToolbarButton* button = buttons[pressed].get();
+    UINT style = button->style & ~VARO_TBBS_PRESSED;
+    UINT command = 0;
+    if (hot == pressed && !button->IsDisabled()) {
+        command = button->id;
+        if (button->style & VARO_TBBS_CHECKBOX) {
+            if (style & VARO_TBBS_INDETERMINATE)
+                style &= ~(VARO_TBBS_INDETERMINATE | VARO_TBBS_CHECKED);
+            style ^= VARO_TBBS_CHECKED;
+        }
+    }
+    ShowCommandMessageString(static_cast<UINT>(-1));
+    pressedIndex = hotIndex = -1;
+    RestoreFocus();
+    const HWND window = m_hWnd;
+    if (command && !ActivateMenuItem(button) && IsRealCommand(command)) {
+        InvalidateButton(pressed);
+        UpdateWindow();
+        if (!button->OnClickUp())
+            if (CWnd* owner = GetOwner())
+                owner->SendMessage(WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    }
+    // The command may have destroyed the bar or removed the button.
+    if (!::IsWindow(window) || CWnd::FromHandlePermanent(window) != this || GetButton(pressed) != button)
+        return;
+    SetButtonStyle(pressed, style);
+    lastMousePoint = {-1, -1};
+    OnMouseMove(flags, point);
+}
+
+void CVaroToolBar::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    if (HitTest(point) < 0) {
+        Default();
+        return;
+    }
+    OnLButtonDown(flags, point);
+}
+
+void CVaroToolBar::OnMouseLeave()
+{
+    trackingMouseLeave = FALSE;
+    lastMousePoint = {-1, -1};
+    int index = -1;
+    if (menuMode && GetDroppedDownMenuButton(index) && !IsCustomizeMode())
+        return;
+    if (hotIndex < 0) {
+        ShowCommandMessageString(static_cast<UINT>(-1));
+        return;
+    }
+    if (::GetFocus() == m_hWnd || KeepHighlightOnMouseLeave())
+        return;
+    const int old = hotIndex;
+    CVaroToolbarButton* button = GetButton(old);
+    SetHotButton(-1);
+    hotIndex = -1;
+    InvalidateButton(old);
+    UpdateWindow();
+    if (!button || !button->IsDroppedDown())
+        ShowCommandMessageString(static_cast<UINT>(-1));
+}
+
+void CVaroToolBar::OnCancelMode()
+{
+    CVaroControlBar::OnCancelMode();
+    if (CVaroToolbarButton* pressed = GetButton(pressedIndex)) {
+        pressed->style &= ~VARO_TBBS_PRESSED;
+        if (GetCapture() == this)
+            ReleaseCapture();
+    }
+    pressedIndex = hotIndex = -1;
+    SetHotButton(-1);
+    for (auto& button : buttons)
+        button->OnCancelMode();
+    if (m_hWnd)
+        RedrawWindow();
+}
+
+int CVaroToolBar::SetHotButton(int index)
+{
+    if (index >= 0 && index == navigationIndex)
+        index = -1;
+    navigationIndex = index;
+    int openIndex = -1;
+    CVaroToolbarMenuButton* open = GetDroppedDownMenuButton(openIndex);
+    if (!open && !IsCustomizeMode())
+        return navigationIndex;
+    if (open && open->IsPopupExclusive())
+        return navigationIndex;
+    CVaroToolbarButton* button = GetButton(index);
+    if (!button) {
+        navigationIndex = -1;
+        return navigationIndex;
+    }
+    auto* menuButton = dynamic_cast<CVaroToolbarMenuButton*>(button);
+    if (menuButton && menuButton != open) {
+        NoMenuAnimation quiet;
+        if (open)
+            open->OnCancelMode();
+        menuButton->OnClick(this, TRUE);
+    }
+    if (navigationIndex >= 0 && navigationIndex != hotIndex) {
+        const int old = hotIndex;
+        hotIndex = navigationIndex;
+        InvalidateButton(old);
+        InvalidateButton(hotIndex);
+        UpdateWindow();
+    }
+    return navigationIndex;
+}
+
+void CVaroToolBar::SetHotButtonByPointer(CVaroToolbarButton* button)
+{
+    int index = -1;
+    if (CVaroToolbarMenuButton* open = GetDroppedDownMenuButton(index); open && open->IsPopupExclusive())
+        return;
+    if (!button) {
+        navigationIndex = -1;
+        return;
+    }
+    const int wanted = ButtonToIndex(button);
+    if (wanted != navigationIndex)
+        SetHotButton(wanted);
+    if (hotIndex != wanted) {
+        const int old = hotIndex;
+        hotIndex = wanted;
+        InvalidateButton(old);
+        InvalidateButton(wanted);
+    }
+}
+
+BOOL CVaroToolBar::OpenNeighbourMenu(BOOL forward)
+{
+    int openIndex = -1;
+    CVaroToolbarMenuButton* open = GetDroppedDownMenuButton(openIndex);
+    if (!open || open->IsPopupExclusive())
+        return FALSE;
+    const int count = GetCount();
+    for (int step = 1; step < count; ++step) {
+        const int index = ((openIndex + (forward ? step : -step)) % count + count) % count;
+        auto* candidate = dynamic_cast<CVaroToolbarMenuButton*>(buttons[index].get());
+        if (!candidate || candidate->IsDisabled() || candidate == chevron)
+            continue;
+        NoMenuAnimation quiet;
+        open->OnCancelMode();
+        navigationIndex = -1;
+        if (candidate->OnClick(this, TRUE) && candidate->popupMenu)
+            candidate->popupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+        SetHotButtonByPointer(candidate);
+        return TRUE;
+    }
+    return TRUE;
+}
+
+void CVaroToolBar::RebuildMnemonics()
+{
+    mnemonics.clear();
+    for (auto& button : buttons) {
+        if (button->IsSeparator() || !(button->showText || IsTextOnlyButton(button.get())))
+            continue;
+        const size_t amp = button->text.find('&');
+        if (amp != std::string::npos && amp + 1 < button->text.size())
+            mnemonics[static_cast<char>(toupper(static_cast<unsigned char>(button->text[amp + 1])))] =
+                button.get();
+    }
+}
+
+BOOL CVaroToolBar::TranslateChar(UINT key)
+{
+    BYTE state[256] = {};
+    WORD character = 0;
+    if (ToAscii(key, MapVirtualKeyA(key, MAPVK_VK_TO_VSC), state, &character, 0) != 1 || !isprint(character & 0xFF))
+        return FALSE;
+    auto found = mnemonics.find(static_cast<char>(toupper(character & 0xFF)));
+    if (found == mnemonics.end())
+        return FALSE;
+    NoMenuAnimation quiet;
+    return DropDownMenu(found->second) || ProcessCommand(found->second);
+}
+
+BOOL CVaroToolBar::DropDownMenu(CVaroToolbarButton* button)
+{
+    auto* menuButton = dynamic_cast<CVaroToolbarMenuButton*>(button);
+    if (!menuButton || !menuButton->OnClick(this, TRUE))
+        return FALSE;
+    if (menuButton->popupMenu)
+        menuButton->popupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
+    SetHotButtonByPointer(button);
+    return TRUE;
+}
+
+BOOL CVaroToolBar::ProcessCommand(CVaroToolbarButton* button)
+{
+    if (!IsRealCommand(button->id))
+        return FALSE;
+    CWnd* owner = GetOwner();
+    if (!owner)
+        return FALSE;
+    owner->PostMessage(WM_COMMAND, MAKEWPARAM(button->id, 0), 0);
+    return TRUE;
+}
+
+void CVaroToolBar::Deactivate()
+{
+    if (CVaroToolbarButton* hot = GetButton(hotIndex)) {
+        const int old = hotIndex;
+        navigationIndex = hotIndex = -1;
+        InvalidateButton(old);
+        (void)hot;
+        ShowCommandMessageString(static_cast<UINT>(-1));
+    }
+    RestoreFocus();
+}
+
+void CVaroToolBar::RestoreFocus()
+{
+    if (focusToRestore && ::IsWindow(focusToRestore))
+        ::SetFocus(focusToRestore);
+    focusToRestore = nullptr;
+}
+
+void CVaroToolBar::OnSetFocus(CWnd* oldWindow)
+{
+    Default();
+    if (remembersFocus && oldWindow && oldWindow->m_hWnd && ::IsWindow(oldWindow->m_hWnd) &&
+        !dynamic_cast<CVaroToolBar*>(CWnd::FromHandlePermanent(oldWindow->m_hWnd)))
+        focusToRestore = oldWindow->m_hWnd;
+}
+
+void CVaroToolBar::OnKillFocus(CWnd* newWindow)
+{
+    Default();
+    auto* popup = newWindow ? dynamic_cast<CVaroPopupMenu*>(CWnd::FromHandlePermanent(newWindow->m_hWnd)) : nullptr;
+    if (!IsCustomizeMode() && !(popup && popup->parentButton && popup->parentButton->parentBar == this))
+        Deactivate();
+}
+
+BOOL CVaroToolBar::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) {
+        int index = -1;
+        if (!GetDroppedDownMenuButton(index)) {
+            Deactivate();
+            RestoreFocus();
+        }
+        return TRUE;
+    }
+    return CVaroBaseToolBar::PreTranslateMessage(msg);
+}

@@ -1,0 +1,112 @@
+#pragma once
+// A toolbar button that owns a menu: the items of the menu bar, every item
+// of a popup menu, and toolbar buttons with a drop-down part. It keeps the
+// menu as sub-item buttons, built from or exported to a Windows menu, opens a
+// popup menu window over them and draws itself as a button or a menu row.
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "commandbars/ToolbarButton.h"
+
+class CVaroPopupMenu;
+
+class CVaroToolbarMenuButton : public CVaroToolbarButton
+{
+    DECLARE_DYNCREATE(CVaroToolbarMenuButton)
+public:
+    CVaroToolbarMenuButton() = default;
+    CVaroToolbarMenuButton(UINT id, HMENU menu, int image, const char* text = nullptr, BOOL userImage = FALSE);
+    ~CVaroToolbarMenuButton() override;
+
+    void CopyFrom(const CVaroToolbarButton& other) override;
+    void OnDraw(HDC dc, RECT rect, CVaroToolBarImages* images, BOOL horizontal, BOOL customizeMode,
+                BOOL highlighted, BOOL drawBorder, BOOL grayDisabled) override;
+    SIZE CalculateSize(HDC dc, SIZE defaultSize, BOOL horizontal) override;
+    BOOL OnClick(CWnd* parent, BOOL delayed) override;
+    void OnParentChanged(CWnd* parent) override;
+    void OnCancelMode() override;
+    BOOL IsDroppedDown() const override { return popupMenu != nullptr; }
+    BOOL CompareWith(const CVaroToolbarButton& other) const override;
+    void SetRadio() override { radio = TRUE; }
+    ArchiveButton ToArchive() const override;
+    void FromArchive(const ArchiveButton& archived) override;
+
+    virtual BOOL OpenPopupMenu(CWnd* window = nullptr);
+    virtual void CreateFromMenu(HMENU menu);
+    // A new popup menu holding the sub-items, or null for a command without a menu.
+    virtual HMENU BuildMenu() const;
+    virtual CVaroPopupMenu* CreatePopupMenuObject();
+    virtual BOOL HasOwnPopupContent() const { return FALSE; }
+    virtual BOOL IsPopupExclusive() const { return FALSE; }
+
+    // One row of a popup menu.
+    void DrawMenuItem(HDC dc, RECT rect, CVaroToolBarImages* images, BOOL customizeMode, BOOL highlighted,
+                      BOOL grayDisabled);
+    // The open popup forgets its button when its window goes.
+    void OnPopupDestroyed() { popupMenu = nullptr; }
+    BOOL IsSubMenu() const { return id == static_cast<UINT>(-1) || (id == 0 && !subItems.empty()); }
+
+    std::vector<std::unique_ptr<CVaroToolbarButton>> subItems;
+    BOOL dropDown = FALSE;
+    BOOL inMenu = FALSE;
+    CVaroPopupMenu* popupMenu = nullptr;
+    BOOL defaultItem = FALSE;
+    BOOL clickedOnArrow = FALSE;
+    BOOL holdHighlight = FALSE;
+    BOOL menuOnly = FALSE;
+    UINT tearOffId = 0;
+    BOOL radio = FALSE;
+    CWnd* messageWindow = nullptr;
+    BOOL palette = FALSE;
+    int paletteRows = 1;
+    BOOL extraArrow = FALSE;
+    BOOL opensBeside = FALSE;
+    // The popup is drawn joined to the button that opened it.
+    BOOL connectsToPopup = TRUE;
+    RECT dropDownRect = {};
+};
+
+// The chevron at the end of a toolbar: the buttons that do not fit, in a menu.
+class CCustomizeButton : public CVaroToolbarMenuButton
+{
+    DECLARE_DYNCREATE(CCustomizeButton)
+public:
+    BOOL CanBeStored() const override { return FALSE; }
+    BOOL HaveHotBorder() const override { return TRUE; }
+    SIZE CalculateSize(HDC dc, SIZE defaultSize, BOOL horizontal) override;
+    void OnDraw(HDC dc, RECT rect, CVaroToolBarImages* images, BOOL horizontal, BOOL customizeMode,
+                BOOL highlighted, BOOL drawBorder, BOOL grayDisabled) override;
+    HMENU BuildMenu() const override;
+    BOOL OnClick(CWnd* parent, BOOL delayed) override;
+
+    BOOL IsPipeStyle() const { return pipeStyle && !onRebar; }
+    SIZE GetExtraSize() const { return IsPipeStyle() ? extraSize : SIZE{0, 0}; }
+
+    std::vector<CVaroToolbarButton*> hiddenButtons;
+    UINT customizeCommand = 0;
+    BOOL collapsed = FALSE;
+    BOOL pipeStyle = TRUE;
+    BOOL onRebar = FALSE;
+    SIZE extraSize = {};
+    BOOL defaultDraw = TRUE;
+};
+
+// Least forms of item kinds built out by later parts of the library.
+class CVaroShowAllButton : public CVaroToolbarMenuButton
+{
+    DECLARE_DYNAMIC(CVaroShowAllButton)
+};
+
+class CVaroOutlookButton : public CVaroToolbarButton
+{
+    DECLARE_DYNAMIC(CVaroOutlookButton)
+};
+
+class CVaroToolbarComboBoxButton : public CVaroToolbarButton
+{
+    DECLARE_DYNAMIC(CVaroToolbarComboBoxButton)
+public:
+    BOOL onRibbon = FALSE;
+};
