@@ -76,7 +76,7 @@ bool Reverse(CAudioDoc& doc, const bench::ScratchFolder&)
 
 bool UndoBoth(CAudioDoc& doc, const bench::ScratchFolder&)
 {
-    return doc.m_undoList.GetCount() == 2 && doc.UndoRedo(-2);
+    return doc.m_undoList.size() == 2 && doc.UndoRedo(-2);
 }
 
 bool Save(CAudioDoc& doc, const bench::ScratchFolder& folder)

@@ -4,6 +4,7 @@
 #include "commandbars/PopupMenuBar.h"
 #include "classlib/gdi/PaintDC.h"
 #include "commandbars/MenuBar.h"
+#include "docking/DockSite.h"
 #include "frames/FrameImpl.h"
 #include "theme/GlobalData.h"
 #include "theme/MenuImages.h"
@@ -111,11 +112,9 @@ BOOL CVaroPopupMenu::Create(CWnd* parent, int x, int y, HMENU items, BOOL locked
     const std::string className = uiGlobals.RegisterWindowClass("VaroPopupMenu");
     if (!CWnd::CreateEx(exStyle | WS_EX_TOOLWINDOW, className.c_str(), nullptr, WS_POPUP, x, y, 0, 0, owner, nullptr))
         return FALSE;
-    if (!InitMenuBar()) {
-        // The frame refused the popup or its items could not be read.
-        DestroyWindow();
+    // On failure the window is gone, and the object with it.
+    if (!InitMenuBar())
         return FALSE;
-    }
     CaptureScreenBehind();
     if (!animationDone) {
         animationSize = menuBar->m_hWnd && ResolvedAnimation() == Unfold
@@ -152,19 +151,34 @@ int CVaroPopupMenu::OnCreate(LPCREATESTRUCTA create)
 
 BOOL CVaroPopupMenu::InitMenuBar()
 {
-    if (menu && !menuBar->ImportFromMenu(menu, TRUE))
+    if (menu && !menuBar->ImportFromMenu(menu, TRUE)) {
+        DestroyWindow();
         return FALSE;
+    }
     if (CFrameWnd* frame = VaroGetParentFrame(messageWindow))
         menuBar->OnUpdateCmdUI(frame, frame->m_bAutoMenuEnable);
-    if (!ActivatePopupMenu(this))
+    // A refusing frame has closed the popup.
+    if (!ActivatePopupMenu(FrameSite(), this))
         return FALSE;
     RecalcLayout();
     return TRUE;
 }
 
-BOOL CVaroPopupMenu::ActivatePopupMenu(CVaroPopupMenu* popup)
+CVaroDockSite* CVaroPopupMenu::FrameSite() const
 {
-    activePopup = popup;
+    // Every popup of a chain is owned by the frame.
+    return dynamic_cast<CVaroDockSite*>(CWnd::FromHandlePermanent(::GetWindow(m_hWnd, GW_OWNER)));
+}
+
+BOOL CVaroPopupMenu::ActivatePopupMenu(CVaroDockSite* frame, CVaroPopupMenu* popup)
+{
+    if (frame && !frame->ShowPopupMenu(popup)) {
+        if (popup && !popup->closing)
+            popup->CloseMenu(FALSE);
+        return FALSE;
+    }
+    if (popup)
+        activePopup = popup;
     return TRUE;
 }
 
@@ -183,10 +197,12 @@ void CVaroPopupMenu::CloseMenu(BOOL setFocus)
     closing = TRUE;
     if (CVaroPopupMenu* parentPopup = GetParentPopupMenu()) {
         closeParent = FALSE;
-        ActivatePopupMenu(parentPopup);
-    } else if (setFocus && parentButton) {
-        if (auto* toolBar = dynamic_cast<CVaroToolBar*>(parentButton->parentBar); toolBar && toolBar->m_hWnd)
-            toolBar->RestoreFocus();
+        ActivatePopupMenu(FrameSite(), parentPopup);
+    } else {
+        ActivatePopupMenu(FrameSite(), nullptr);
+        if (setFocus && parentButton)
+            if (auto* toolBar = dynamic_cast<CVaroToolBar*>(parentButton->parentBar); toolBar && toolBar->m_hWnd)
+                toolBar->RestoreFocus();
     }
     SendMessage(WM_CLOSE);
 }
@@ -195,6 +211,8 @@ void CVaroPopupMenu::OnDestroy()
 {
     closing = TRUE;
     KillTimer(animationTimer);
+    if (CVaroDockSite* frame = FrameSite())
+        frame->OnClosePopupMenu(this);
     CVaroPopupMenu* parentPopup = GetParentPopupMenu();
     if (activePopup == this)
         activePopup = parentPopup && parentPopup->m_hWnd && !parentPopup->closing ? parentPopup : nullptr;

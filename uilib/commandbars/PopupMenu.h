@@ -10,6 +10,7 @@
 #include "classlib/gdi/GdiHandle.h"
 #include "classlib/windows/Wnd.h"
 
+class CVaroDockSite;
 class CVaroPopupMenuBar;
 class CVaroToolbarMenuButton;
 
@@ -48,7 +49,11 @@ public:
 
     // The innermost open popup, which takes the keys.
     static CVaroPopupMenu* GetActivePopup() { return activePopup; }
-    static BOOL ActivatePopupMenu(CVaroPopupMenu* popup);
+    // Asks the frame (when there is one) to let the popup show: a refused popup
+    // is closed and FALSE answered. A null popup: no popup menu is shown.
+    static BOOL ActivatePopupMenu(CVaroDockSite* frame, CVaroPopupMenu* popup);
+    // The frame that owns the popup, when it is one of the library's.
+    CVaroDockSite* FrameSite() const;
     static BOOL IsKnownAnimation(int kind)
     {
         return kind == NoAnimation || kind == Unfold || kind == Slide || kind == Fade || kind == SystemDefaultAnimation;

@@ -317,7 +317,7 @@ void CVaroPopupMenuBar::OnTimer(UINT_PTR id)
             return;
         CloseDelayedSubMenu();
         if (CVaroPopupMenu* popup = GetPopupMenu())
-            CVaroPopupMenu::ActivatePopupMenu(popup);
+            CVaroPopupMenu::ActivatePopupMenu(popup->FrameSite(), popup);
     }
 }
 
@@ -335,7 +335,7 @@ int CVaroPopupMenuBar::SetHotButton(int index)
             KillTimer(closeTimer);
             open->OnCancelMode();
             if (CVaroPopupMenu* popup = GetPopupMenu())
-                CVaroPopupMenu::ActivatePopupMenu(popup);
+                CVaroPopupMenu::ActivatePopupMenu(popup->FrameSite(), popup);
         } else {
             pendingClose = open;
             open->holdHighlight = TRUE;

@@ -28,6 +28,7 @@ BEGIN_MESSAGE_MAP(CVaroToolBar, CVaroBaseToolBar)
     ON_WM_CANCELMODE()
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnNeedToolTipText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -94,12 +95,18 @@ int CVaroToolBar::OnCreate(LPCREATESTRUCTA create)
         return -1;
     if (CFrameWnd* top = GetTopLevelFrame())
         CVaroToolBarImages::EnableRTL((top->GetExStyle() & WS_EX_LAYOUTRTL) != 0);
+    // A bar without a tooltip control still works, only without tooltips.
+    if (tooltip.Create(this))
+        UpdateTooltips();
     return 0;
 }
 
 void CVaroToolBar::OnDestroy()
 {
     captureOwner = nullptr;
+    if (tooltip.m_hWnd)
+        tooltip.DestroyWindow();
+    tooltipToolCount = 0;
     Default();
 }
 

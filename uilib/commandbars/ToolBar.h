@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "classlib/controls/ToolTipCtrl.h"
 #include "classlib/windows/CmdUI.h"
 #include "docking/ControlBar.h"
 #include "docking/ControlBarImpl.h"
@@ -147,6 +148,10 @@ public:
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     INT_PTR OnToolHitTest(CPoint point, tagTOOLINFOA* info) const override;
+    // One tool per button that is not a separator, its text asked on demand.
+    void UpdateTooltips();
+    // The tooltip of the button: the tooltip part of its command's string, else its text without "&".
+    std::string GetButtonTooltip(int index) const;
 
     // --- Docking ------------------------------------------------------------------
     BOOL IsFloating() const override { return floating; }
@@ -241,6 +246,7 @@ public:
     void OnDestroy();
     int OnCreate(LPCREATESTRUCTA create);
     BOOL PreTranslateMessage(MSG* msg) override;
+    BOOL OnNeedToolTipText(UINT id, NMHDR* header, LRESULT* result);
 
 protected:
     // The strips of this paint: locked or shared, large when large icons are on.
@@ -255,11 +261,14 @@ protected:
     BOOL trackingMouseLeave = FALSE;
     POINT lastMousePoint = {-1, -1};
     std::array<CVaroToolBarImages, ImageRoleCount> lockedImages;
+    CToolTipCtrl tooltip;
+    int tooltipToolCount = 0;
 
     DECLARE_MESSAGE_MAP()
 
 private:
     BOOL OpenNeighbourMenu(BOOL forward);
+    void RelayToTooltip(MSG* msg);
     void RemoveTrailingSeparators();
 
     static inline COLORREF customTextColor = (COLORREF)-1;

@@ -1,6 +1,7 @@
 // Toolbar input outside customise mode: hot tracking, pressing and releasing
 // buttons, their commands, menu buttons and moving between them, mnemonics,
 // focus and status prompts.
+#include <algorithm>
 #include <cctype>
 
 #include "classlib/docview/FrameWnd.h"
@@ -8,6 +9,7 @@
 #include "commandbars/PopupMenu.h"
 #include "commandbars/ToolBar.h"
 #include "frames/FrameImpl.h"
+#include "theme/GlobalData.h"
 
 namespace {
 
@@ -32,6 +34,21 @@ private:
 };
 
 } // namespace
+
+void CVaroToolBar::RelayToTooltip(MSG* msg)
+{
+    switch (msg->message) {
+    case WM_NCLBUTTONDOWN: case WM_NCLBUTTONUP: case WM_NCRBUTTONDOWN: case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN: case WM_NCMBUTTONUP: case WM_KEYDOWN: case WM_SYSKEYDOWN: case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        if (tooltip.m_hWnd)
+            tooltip.RelayEvent(msg);
+        break;
+    default:
+        break;
+    }
+}
 
 CWnd* CVaroToolBar::GetCommandTarget() const
 {
@@ -91,7 +108,61 @@ BOOL CVaroToolBar::LoadButtonTextFromCommand(CVaroToolbarButton* button)
 INT_PTR CVaroToolBar::OnToolHitTest(CPoint point, tagTOOLINFOA*) const
 {
     const int index = HitTest(point);
-    return index < 0 ? -1 : static_cast<INT_PTR>(buttons[index]->id);
+    // The items of a popup menu show no tooltip.
+    if (index < 0 || !showTooltips || menuMode || GetButtonTooltip(index).empty())
+        return -1;
+    const UINT command = buttons[index]->id;
+    return command == static_cast<UINT>(-1) ? 0 : static_cast<INT_PTR>(command);
+}
+
+std::string CVaroToolBar::GetButtonTooltip(int index) const
+{
+    const CVaroToolbarButton* button = GetButton(index);
+    if (!button)
+        return {};
+    if (IsRealCommand(button->id)) {
+        char resource[256] = {};
+        LoadStringA(AfxGetResourceHandle(), button->id, resource, sizeof resource);
+        if (const char* tip = strchr(resource, '\n'); tip && tip[1])
+            return tip + 1;
+    }
+    std::string text = button->text;
+    text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+    return text;
+}
+
+void CVaroToolBar::UpdateTooltips()
+{
+    if (!tooltip.m_hWnd)
+        return;
+    for (int id = 1; id <= tooltipToolCount; ++id)
+        tooltip.DelTool(this, id);
+    tooltipToolCount = 0;
+    for (int i = 0; i < GetCount(); ++i) {
+        if (buttons[i]->style == VARO_TBBS_SEPARATOR)
+            continue;
+        // Tool ids are index + 1, so the deletion above reaches every tool added here.
+        tooltip.AddTool(this, LPSTR_TEXTCALLBACKA, &buttons[i]->rect, i + 1);
+        tooltipToolCount = i + 1;
+    }
+}
+
+BOOL CVaroToolBar::OnNeedToolTipText(UINT, NMHDR* header, LRESULT* result)
+{
+    if (!tooltip.m_hWnd || header->hwndFrom != tooltip.m_hWnd)
+        return FALSE;
+    POINT cursor;
+    GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    // One buffer for all bars: the tooltip copies the text before the next request.
+    static std::string text;
+    text = OnToolHitTest(cursor, nullptr) < 0 ? std::string() : GetButtonTooltip(HitTest(cursor));
+    auto* info = reinterpret_cast<NMTTDISPINFOA*>(header);
+    info->lpszText = const_cast<char*>(text.c_str());
+    info->hinst = nullptr;
+    tooltip.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(uiGlobals.fontRegular.Get()));
+    *result = 0;
+    return TRUE;
 }
 
 void CVaroToolBar::OnLButtonDown(UINT flags, CPoint point)
@@ -421,5 +492,6 @@ BOOL CVaroToolBar::PreTranslateMessage(MSG* msg)
         }
         return TRUE;
     }
+    RelayToTooltip(msg);
     return CVaroBaseToolBar::PreTranslateMessage(msg);
 }

@@ -453,6 +453,7 @@ void CVaroToolBar::AdjustLocations()
                                      : RECT{client.left, client.bottom - 1 - chevronSize.cy, client.right,
                                             client.bottom - 1};
     }
+    UpdateTooltips();
     Invalidate(TRUE);
 }
 

@@ -1,6 +1,7 @@
 #include "docking/ControlBar.h"
 
 #include "classlib/docview/FrameWnd.h"
+#include "classlib/gdi/WindowDC.h"
 #include "docking/DockBar.h"
 #include "docking/DockBarRow.h"
 #include "docking/DockManager.h"
@@ -271,6 +272,22 @@ BOOL CVaroControlBar::IsBeforeInDockBar(POINT point) const
     return parentDockBar->IsHorizontal() ? point.x < window.left : point.y < window.top;
 }
 
+BOOL CVaroControlBar::DragsOutline() const
+{
+    const DWORD mode = GetDockMode();
+    return !(mode & VARO_DOCK_MODE_IMMEDIATE) && (mode & VARO_DOCK_MODE_OUTLINE);
+}
+
+void CVaroControlBar::DrawOutline(const RECT& rect)
+{
+    // The width of the outline of a docked bar.
+    constexpr SIZE width = {3, 3};
+    CWindowDC desktop(nullptr);
+    const BOOL drawn = !IsRectEmpty(&outlineRect), drawing = !IsRectEmpty(&rect);
+    desktop.DrawDragRect(drawing ? &rect : nullptr, width, drawn ? &outlineRect : nullptr, width);
+    outlineRect = rect;
+}
+
 void CVaroControlBar::EnterDragMode()
 {
     StoreFullSizeRect();
@@ -279,6 +296,7 @@ void CVaroControlBar::EnterDragMode()
     SetCapture();
     GetCursorPos(&lastDragPoint);
     dragRect = GetRectInParent();
+    outlineRect = {};
     dragging = TRUE;
 }
 
@@ -286,6 +304,7 @@ void CVaroControlBar::LeaveDragMode()
 {
     if (!dragging)
         return;
+    DrawOutline({});
     dragging = FALSE;
     if (::GetCapture() == m_hWnd)
         ReleaseCapture();
@@ -298,7 +317,8 @@ void CVaroControlBar::LeaveDragMode()
 void CVaroControlBar::OnLButtonDown(UINT flags, CPoint point)
 {
     if (!dragging && CanFloat() && parentDockBar) {
-        StoreRecentDockInfo();
+        if (!DragsOutline())
+            StoreRecentDockInfo();
         EnterDragMode();
     }
     CVaroBaseControlBar::Default();
@@ -316,6 +336,14 @@ void CVaroControlBar::OnMouseMove(UINT, CPoint)
     if (dx == 0 && dy == 0)
         return;
     lastDragPoint = cursor;
+    if (DragsOutline()) {
+        RECT next = outlineRect;
+        if (IsRectEmpty(&next))
+            GetWindowRect(&next);
+        OffsetRect(&next, dx, dy);
+        DrawOutline(next);
+        return;
+    }
     OffsetRect(&dragRect, dx, dy);
     if (parentDockBar)
         parentDockBar->MoveControlBar(this, dx, dy);

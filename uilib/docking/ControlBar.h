@@ -70,6 +70,11 @@ public:
     // bar client coordinates); the dock bar reads it to re-row the bar.
     RECT dragRect = {};
 
+    // TRUE when a drag moves an outline rather than the bar (outline mode without the immediate bit).
+    BOOL DragsOutline() const;
+    // The outline of an outline drag (screen), empty while none is drawn.
+    RECT GetDragOutline() const { return outlineRect; }
+
     void OnLButtonDown(UINT flags, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
@@ -86,6 +91,11 @@ public:
 protected:
     RECT fullSizeRect = {};
     POINT lastDragPoint = {};
+    RECT outlineRect = {};
+
+private:
+    // Draws the outline at the rectangle, erasing the one drawn before (an empty rectangle only erases).
+    void DrawOutline(const RECT& rect);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,12 +1,20 @@
 #pragma once
 // What a frame of the library offers the bars docked in it: its dock
-// manager. The library's frames derive from this, so that the docking code
-// finds a frame's manager without knowing the frame classes.
+// manager and the hooks around its popup menus. The library's frames derive
+// from this, so that the bars reach a frame without knowing the frame classes.
+#include <windows.h>
+
 class CVaroDockManager;
+class CVaroPopupMenu;
 
 class CVaroDockSite
 {
 public:
     virtual ~CVaroDockSite() = default;
     virtual CVaroDockManager* GetDockManager() = 0;
+    // Asked before a popup menu shows; FALSE keeps it from showing. A null
+    // popup tells the frame that no popup menu is shown any more.
+    virtual BOOL ShowPopupMenu(CVaroPopupMenu*) { return TRUE; }
+    // Told when a popup menu's window is destroyed.
+    virtual void OnClosePopupMenu(CVaroPopupMenu*) {}
 };

@@ -143,6 +143,21 @@ public:
     // The planner view's background: the second flag wins over the non-working one.
     COLORREF PlannerViewBackground(BOOL nonWorking, BOOL second) const;
 
+    // Ribbon.
+    COLORREF OnDrawRibbonTabsFrame(HDC dc, CVaroRibbonBar* bar, RECT tabs) override;
+    void OnDrawRibbonApplicationButton(HDC dc, CVaroRibbonButton* button) override;
+    int GetRibbonQuickAccessToolbarRightMargin() override;
+    void OnDrawRibbonMainPanelButtonBorder(HDC dc, CVaroRibbonButton* button) override;
+    void OnFillRibbonMainPanelArea(HDC dc, CVaroRibbonMainPanel* panel, RECT rect) override;
+    void OnDrawRibbonRecentFilesFrame(HDC dc, CVaroRibbonMainPanel* panel, RECT rect) override;
+    void OnDrawRibbonSliderZoomButton(HDC dc, CVaroRibbonSlider* slider, RECT rect, BOOL zoomOut, BOOL highlighted,
+                                      BOOL pressed, BOOL disabled) override;
+    void OnDrawRibbonSliderChannel(HDC dc, CVaroRibbonSlider* slider, RECT rect) override;
+    void OnDrawRibbonSliderThumb(HDC dc, CVaroRibbonSlider* slider, RECT rect, BOOL highlighted, BOOL pressed,
+                                 BOOL disabled) override;
+    void OnFillRibbonPanelMenuBar(HDC dc, CVaroBaseControlBar* bar, RECT rect) override;
+    void OnDrawRibbonKeyTip(HDC dc, CVaroBaseRibbonElement* element, RECT rect, std::string text) override;
+
     // Frame windows' non-client area.
     BOOL IsOwnerDrawCaption() override;
     BOOL OnSetWindowRegion(CWnd* frame, SIZE size) override;

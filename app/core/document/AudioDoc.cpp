@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "CoreResource.h"
 #include "TimeString.h"
@@ -38,12 +39,6 @@ BEGIN_INTERFACE_MAP(CAudioDoc, CWizardDoc)
 END_INTERFACE_MAP()
 
 namespace {
-
-void DeleteSteps(CList<CEditingState*>& steps)
-{
-    while (!steps.IsEmpty())
-        delete steps.RemoveTail();
-}
 
 CComQIPtr<IAudioReader> ReaderOf(IAudioObject* pAudio)
 {
@@ -100,10 +95,9 @@ CAudioDoc::~CAudioDoc()
     if (m_dwEventCookie != 0)
         AfxConnectionUnadvise(m_pAudio, DIID_IAudioEvents, GetIDispatch(FALSE), TRUE, m_dwEventCookie);
 
-    while (!m_plugInMenus.IsEmpty())
-        delete m_plugInMenus.RemoveTail();
-    DeleteSteps(m_undoList);
-    DeleteSteps(m_redoList);
+    m_plugInMenus.clear();
+    m_undoList.clear();
+    m_redoList.clear();
 
     m_noiseProfile.Destroy();
     ReleaseEngineObjects();
@@ -121,12 +115,10 @@ void CAudioDoc::OnStoreUndo(LPCSTR lpszName, LPUNKNOWN pState)
     CComQIPtr<IAudioObject> state(pState);
     if (!state)
         return;
-    auto* pStep = new CEditingState(lpszName, state);
-    if (pStep->IsValid())
-        m_undoList.AddTail(pStep);
-    else
-        delete pStep;   // the change stands; only its undo step is lost
-    DeleteSteps(m_redoList);
+    auto step = std::make_unique<CEditingState>(lpszName, state);
+    if (step->IsValid())
+        m_undoList.push_back(std::move(step));   // else the change stands; only its undo step is lost
+    m_redoList.clear();
 }
 
 BOOL CAudioDoc::UndoRedo(int nCount)
@@ -152,32 +144,29 @@ BOOL CAudioDoc::UndoRedo(int nCount)
 
 // Restores the newest step of `from` and keeps the state it replaces, under
 // the same name, as the newest step of `to`.
-void CAudioDoc::MoveThroughHistory(CList<CEditingState*>& from, CList<CEditingState*>& to)
+void CAudioDoc::MoveThroughHistory(CEditingSteps& from, CEditingSteps& to)
 {
-    if (from.IsEmpty())
+    if (from.empty())
         return;
-    CEditingState* pNewest = from.GetTail();
-    auto* pCurrent = new CEditingState(pNewest->GetName(), m_pAudio);
-    if (!pCurrent->IsValid() || FAILED(pNewest->m_pState->CopyTo(m_pAudio))) {
-        // Without a copy of the present state the move could not be reversed.
-        delete pCurrent;
+    const CEditingState& newest = *from.back();
+    auto current = std::make_unique<CEditingState>(newest.GetName(), m_pAudio);
+    // Without a copy of the present state the move could not be reversed.
+    if (!current->IsValid() || FAILED(newest.m_pState->CopyTo(m_pAudio)))
         return;
-    }
-    to.AddTail(pCurrent);
-    from.RemoveTail();
-    delete pNewest;
+    to.push_back(std::move(current));
+    from.pop_back();
 }
 
 void CAudioDoc::GetUndoNames(CStringList& names) const
 {
-    for (POSITION pos = m_undoList.GetHeadPosition(); pos;)
-        names.AddTail(m_undoList.GetNext(pos)->GetName());
+    for (const auto& step : m_undoList)
+        names.AddTail(step->GetName());
 }
 
 void CAudioDoc::GetRedoNames(CStringList& names) const
 {
-    for (POSITION pos = m_redoList.GetHeadPosition(); pos;)
-        names.AddTail(m_redoList.GetNext(pos)->GetName());
+    for (const auto& step : m_redoList)
+        names.AddTail(step->GetName());
 }
 
 void CAudioDoc::ReadFormat(long& nRate, short& nChannels)

@@ -4,10 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <memory>
+#include <vector>
 
 #include "EngineServices.h"
 #include "Section.h"
+#include "document/EditingState.h"
+#include "document/Label.h"
+#include "document/SectionMarker.h"
 #include "classlib/com/ComPtr.h"
 #include "classlib/com/SafeArray.h"
 #include "classlib/core/Collections.h"
@@ -17,11 +22,8 @@
 #include "wizard/WizardDoc.h"
 
 class CCmdUI;
-class CEditingState;
 class CFrameWnd;
-class CLabel;
 class CMenu;
-class CSectionMarker;
 class CTimeString;
 
 // What the document tells its views through UpdateAllViews.
@@ -87,14 +89,16 @@ public:
     void OnUpdateFileSave(CCmdUI* pCmdUI);
     void OnUpdateFileSaveAs(CCmdUI* pCmdUI);
 
-    CList<CEditingState*> m_undoList;
-    CList<CEditingState*> m_redoList;
+    // Oldest first; the newest step is at the back.
+    using CEditingSteps = std::list<std::unique_ptr<CEditingState>>;
+    CEditingSteps m_undoList;
+    CEditingSteps m_redoList;
     CStringList m_plugInIds;
-    CList<CMenu*> m_plugInMenus;
+    std::vector<std::unique_ptr<CMenu>> m_plugInMenus;
     int32_t m_nPlugInCount = 0;
     CString m_strSaveFilter;
-    CList<CLabel*> m_labelSnapshot;
-    CList<CSectionMarker*> m_regionSnapshot;
+    std::vector<CLabel> m_labelSnapshot;
+    std::vector<CSectionMarker> m_regionSnapshot;
     bool m_bWizardMode = false;
     CString m_strTitle;
     CString m_strArtist;
@@ -142,7 +146,7 @@ private:
 
     void CreateStorage();
     void ReleaseEngineObjects();
-    void MoveThroughHistory(CList<CEditingState*>& from, CList<CEditingState*>& to);
+    void MoveThroughHistory(CEditingSteps& from, CEditingSteps& to);
     void ReplaceWithTaskResult(const CSection& range);
     void DiscardStorageOutput();
     void ClearSnapshots();

@@ -114,7 +114,7 @@ void CAudioDoc::SnapshotMarkers(IAudioObject* pObject)
             LONGLONG nPos = 0;
             CComBSTR name;
             if (SUCCEEDED(labels->Get(i, &nPos, &name)))
-                m_labelSnapshot.AddTail(new CLabel(FromBSTR(name), nPos));
+                m_labelSnapshot.emplace_back(FromBSTR(name), nPos);
         }
     }
     if (CComQIPtr<IMarkerList> regions(pObject); regions) {
@@ -125,7 +125,7 @@ void CAudioDoc::SnapshotMarkers(IAudioObject* pObject)
             LONGLONG nEnd = 0;
             CComBSTR name;
             if (SUCCEEDED(regions->Get(i, &nStart, &nEnd, &name)))
-                m_regionSnapshot.AddTail(new CSectionMarker(FromBSTR(name), CSection(nStart, nEnd)));
+                m_regionSnapshot.emplace_back(FromBSTR(name), CSection(nStart, nEnd));
         }
     }
 }
@@ -138,34 +138,30 @@ void CAudioDoc::RemapMarkers(IAudioObject* pObject, const CSection& replaced, in
 
     // Labels outside the range were kept by the audio object itself.
     CComQIPtr<ILabelList> labels(pObject);
-    while (!m_labelSnapshot.IsEmpty()) {
-        CLabel* pLabel = m_labelSnapshot.RemoveHead();
-        if (labels && s <= pLabel->m_nPos && pLabel->m_nPos < e)
-            labels->Add(MapPosition(pLabel->m_nPos, replaced, nNewLength, ratio), CComBSTR(pLabel->m_strName));
-        delete pLabel;
+    for (const CLabel& label : m_labelSnapshot) {
+        if (labels && s <= label.m_nPos && label.m_nPos < e)
+            labels->Add(MapPosition(label.m_nPos, replaced, nNewLength, ratio), CComBSTR(label.m_strName));
     }
+    m_labelSnapshot.clear();
 
     CComQIPtr<IMarkerList> regions(pObject);
     if (regions)
         regions->RemoveAll();
-    while (!m_regionSnapshot.IsEmpty()) {
-        CSectionMarker* pRegion = m_regionSnapshot.RemoveHead();
+    for (const CSectionMarker& region : m_regionSnapshot) {
         if (regions) {
-            const int64_t nStart = MapPosition(pRegion->m_section.m_nStart, replaced, nNewLength, ratio);
-            const int64_t nEnd = MapPosition(pRegion->m_section.m_nEnd, replaced, nNewLength, ratio);
+            const int64_t nStart = MapPosition(region.m_section.m_nStart, replaced, nNewLength, ratio);
+            const int64_t nEnd = MapPosition(region.m_section.m_nEnd, replaced, nNewLength, ratio);
             if (nEnd > nStart)
-                regions->Add(nStart, nEnd, CComBSTR(pRegion->m_strName));
+                regions->Add(nStart, nEnd, CComBSTR(region.m_strName));
         }
-        delete pRegion;
     }
+    m_regionSnapshot.clear();
 }
 
 void CAudioDoc::ClearSnapshots()
 {
-    while (!m_labelSnapshot.IsEmpty())
-        delete m_labelSnapshot.RemoveTail();
-    while (!m_regionSnapshot.IsEmpty())
-        delete m_regionSnapshot.RemoveTail();
+    m_labelSnapshot.clear();
+    m_regionSnapshot.clear();
 }
 
 void CAudioDoc::OnAbortTask()

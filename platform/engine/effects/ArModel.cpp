@@ -86,38 +86,6 @@ bool ArModel::Interpolate(std::span<float> samples, std::size_t first, std::size
     return Solve(samples, first, end, std::vector<bool>(end > first ? end - first : 0, false));
 }
 
-bool ArModel::InterpolateBeyond(std::span<float> samples, std::size_t first, std::size_t end,
-                                std::span<const float> bounds) const
-{
-    if (end <= first || bounds.size() < end - first)
-        return false;
-    std::vector<bool> fixed(end - first, false);
-    for (std::size_t i = 0; i < fixed.size(); ++i)
-        fixed[i] = std::isnan(bounds[i]);
-    const std::vector<float> original(samples.begin() + std::ptrdiff_t(first), samples.begin() + std::ptrdiff_t(end));
-    // Each round holds the samples that fell short at their bound; a few
-    // rounds settle it.
-    for (int round = 0; round < 8; ++round) {
-        if (!Solve(samples, first, end, fixed)) {
-            std::copy(original.begin(), original.end(), samples.begin() + std::ptrdiff_t(first));
-            return false;
-        }
-        bool changed = false;
-        for (std::size_t i = 0; i < fixed.size(); ++i) {
-            const float bound = bounds[i];
-            float& x = samples[first + i];
-            if (!fixed[i] && ((bound > 0.0f && x < bound) || (bound < 0.0f && x > bound))) {
-                x = bound;
-                fixed[i] = true;
-                changed = true;
-            }
-        }
-        if (!changed)
-            break;
-    }
-    return true;
-}
-
 bool ArModel::Solve(std::span<float> samples, std::size_t first, std::size_t end, const std::vector<bool>& fixed) const
 {
     const std::size_t p = Order();

@@ -2,7 +2,7 @@
 // Autoregressive models of audio: estimation (Burg), prediction errors
 // forward and backward, and least-squares interpolation of missing samples
 // (the samples that make the model's prediction error smallest), which
-// repairs clicks and reconstructs clipped peaks.
+// repairs clicks.
 
 #include <cstddef>
 #include <span>
@@ -31,16 +31,6 @@ public:
     // Needs order samples of context on both sides; false (nothing changed)
     // without them or when the system cannot be solved.
     bool Interpolate(std::span<float> samples, std::size_t first, std::size_t end) const;
-
-    // The same for samples that must stay at or beyond a level: a sample
-    // whose estimate falls short of its bound is held at the bound and the
-    // others solved again (an active-set loop), so that a clipped peak is
-    // never rebuilt lower than the clip level. bounds[i] (for samples
-    // first + i) is +level for a positive peak, -level for a negative one,
-    // 0 for no bound, and NaN for a sample that is known and stays (so that
-    // runs close together are solved as one).
-    bool InterpolateBeyond(std::span<float> samples, std::size_t first, std::size_t end,
-                           std::span<const float> bounds) const;
 
 private:
     bool Solve(std::span<float> samples, std::size_t first, std::size_t end, const std::vector<bool>& fixed) const;

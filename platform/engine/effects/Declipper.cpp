@@ -1,8 +1,8 @@
 #include "effects/Declipper.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <limits>
 
 namespace audiocore {
 
@@ -13,10 +13,11 @@ const ParameterInfo kParameters[] = {
 };
 
 constexpr std::size_t kHop = 1024;
-constexpr std::size_t kContext = 1024;
-constexpr float kHighest = 3.0f;   // x the clip level
-// Rebuilds, each with a model of the one before.
-constexpr int kPasses = 3;
+constexpr float kHighest = 5.0f;   // x the clip level
+// How far apart (x the extreme) the samples of a clipped run may lie: the
+// clipping repeats one value, which a low tone's round peak comes close to
+// over three samples but not this close.
+constexpr double kFlatness = 1e-5;
 
 // How close to the extreme a sample must be to count as clipped: hard
 // digital clipping sits exactly on it, worn analogue clipping a little
@@ -37,10 +38,14 @@ std::span<const ParameterInfo> Declipper::ParameterTable()
 
 bool Declipper::Configure(int rate, int channels)
 {
-    m_order = std::clamp<std::size_t>(std::size_t(rate / 2800), 12, 32);
+    // About 23 ms: long enough to resolve the partials, short enough for
+    // them to hold still.
+    m_frame = std::clamp<std::size_t>(std::bit_floor(std::size_t(rate) / 43), 256, 4096);
     m_channels = std::vector<Channel>(std::size_t(channels));
-    for (Channel& channel : m_channels)
-        channel.stream.Configure(kHop, kContext, kContext);
+    for (Channel& channel : m_channels) {
+        channel.stream.Configure(kHop, m_frame, m_frame);
+        channel.frame.Configure(m_frame);
+    }
     return true;
 }
 
@@ -65,71 +70,71 @@ void Declipper::Process(float* samples, std::size_t frames)
     });
 }
 
-std::vector<Declipper::Run> Declipper::FindRuns(std::span<const float> window, std::size_t start,
-                                                std::vector<float>& bounds) const
+// The extremes are those of the segment and the samples ahead: the context
+// behind holds samples already rebuilt beyond the clip level. A polarity
+// counts as clipped where a flat run sits at its extreme; then every sample
+// there is clipped.
+bool Declipper::FindClipped(Channel& channel, std::span<const float> window, std::size_t start) const
 {
-    std::vector<Run> runs;
-    const std::size_t n = window.size(), p = m_order;
-    const auto [low, high] = std::minmax_element(window.begin(), window.end());
+    const std::size_t n = window.size();
+    channel.clipped.assign(n, 0);
+    const auto [low, high] = std::minmax_element(window.begin() + std::ptrdiff_t(start), window.end());
     const double tolerance = Tolerance(Parameter(Amount));
-    const double top = *high > 1e-6f ? *high * (1.0 - tolerance) : HUGE_VAL;
-    const double bottom = *low < -1e-6f ? *low * (1.0 - tolerance) : -HUGE_VAL;
-    // Between the runs the samples are known: NaN bounds.
-    bounds.assign(n, std::numeric_limits<float>::quiet_NaN());
-    const auto side = [&](float x) { return x >= top ? 1 : x <= bottom ? -1 : 0; };
-    for (std::size_t i = start; i < n;) {
-        const int sign = side(window[i]);
-        if (sign == 0) {
-            ++i;
+    bool any = false;
+    for (const int sign : {1, -1}) {
+        const float extreme = sign > 0 ? *high : *low;
+        if (!(extreme * float(sign) > 1e-6f))
             continue;
+        const auto level = float(extreme * (1.0 - tolerance));
+        const auto at = [&](std::size_t i) { return sign > 0 ? window[i] >= level : window[i] <= level; };
+        // Clipping leaves three or more samples in a row at one value.
+        const double flat = kFlatness * std::fabs(extreme);
+        bool run = false;
+        for (std::size_t i = start; i + 2 < n && !run; ++i) {
+            const auto [least, most] = std::minmax({window[i], window[i + 1], window[i + 2]});
+            run = at(i) && at(i + 1) && at(i + 2) && most - least <= flat;
         }
-        std::size_t end = i;
-        while (end < n && side(window[end]) == sign)
-            ++end;
-        // A single sample at the extreme is a peak; two or more are a flat
-        // top. Runs closer than the model's order are solved together.
-        if (end - i >= 2 && i >= p && end + p <= n) {
-            if (!runs.empty() && i < runs.back().end + p)
-                runs.back().end = end;
-            else
-                runs.push_back({i, end});
-            for (std::size_t k = i; k < end; ++k)
-                bounds[k] = window[k];
-        }
-        i = end;
+        if (!run)
+            continue;
+        for (std::size_t i = start; i < n; ++i)
+            if (at(i))
+                channel.clipped[i] = std::int8_t(sign);
+        any = true;
     }
-    return runs;
+    return any;
 }
 
 void Declipper::RepairSegment(Channel& channel, std::span<float> window, std::size_t start)
 {
-    if (Parameter(Amount) <= 0.0f)
+    if (Parameter(Amount) <= 0.0f || !FindClipped(channel, window, start))
         return;
-    const std::vector<Run> runs = FindRuns(window, start, channel.bounds);
-    if (runs.empty())
+    const auto& clipped = channel.clipped;
+    const std::size_t length = m_frame, step = length / 4;
+    if (std::none_of(clipped.begin() + std::ptrdiff_t(start), clipped.begin() + std::ptrdiff_t(start + kHop),
+                     [](std::int8_t c) { return c != 0; }))
         return;
-    channel.original.assign(window.begin(), window.end());
-    if (!channel.model.Estimate(window, m_order))
-        return;
-    for (int pass = 0; pass < kPasses; ++pass) {
-        for (const Run& run : runs)
-            channel.model.InterpolateBeyond(window, run.first, run.end,
-                                            std::span<const float>(channel.bounds).subspan(run.first));
-        if (pass + 1 < kPasses) {
-            // A model of the rebuilt waveform knows nothing of flat tops.
-            if (!channel.model.Estimate(window, m_order))
-                return;
-            std::copy(channel.original.begin(), channel.original.end(), window.begin());
-        }
+    // Every frame that covers a sample of the segment; those without a
+    // clipped sample in the segment add nothing that is kept.
+    channel.sum.assign(kHop, 0.0f);
+    channel.rebuilt.resize(length);
+    for (std::size_t first = start + step - length; first < start + kHop; first += step) {
+        const std::size_t from = std::max(first, start), to = std::min(first + length, start + kHop);
+        if (std::none_of(clipped.begin() + std::ptrdiff_t(from), clipped.begin() + std::ptrdiff_t(to),
+                         [](std::int8_t c) { return c != 0; }))
+            continue;
+        channel.frame.Rebuild(window.subspan(first, length), std::span(clipped).subspan(first, length),
+                              channel.rebuilt);
+        for (std::size_t i = from; i < to; ++i)
+            channel.sum[i - start] += channel.rebuilt[i - first];
     }
-    // A peak rebuilt far beyond anything the clipping can have cut off is
-    // the model running away over a long run: held at a plausible height.
-    for (const Run& run : runs)
-        for (std::size_t i = run.first; i < run.end; ++i) {
-            const float bound = channel.bounds[i];
-            if (!std::isnan(bound))
-                window[i] = std::clamp(window[i], -kHighest * std::fabs(bound), kHighest * std::fabs(bound));
-        }
+    // Hann windows a quarter apart add up to 2. A peak rebuilt far beyond
+    // anything the clipping can have cut off is held at a plausible height.
+    for (std::size_t i = start; i < start + kHop; ++i) {
+        if (clipped[i] == 0)
+            continue;
+        const float level = std::fabs(window[i]);
+        window[i] = std::clamp(0.5f * channel.sum[i - start], -kHighest * level, kHighest * level);
+    }
 }
 
 } // namespace audiocore

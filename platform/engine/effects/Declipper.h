@@ -1,16 +1,16 @@
 #pragma once
-// Declipper: finds clipped runs (two or more samples at the local extreme
-// of the waveform, within a tolerance the amount widens) and rebuilds them
-// by autoregressive interpolation that stays consistent with the clipping:
-// every rebuilt sample lies at or beyond the value it was clipped to. The
-// model is estimated again from each reconstruction, which no longer
-// carries the flat tops, and the runs are rebuilt with it. Runs closer than
-// the model's order are solved together.
+// Declipper: finds clipped samples (runs at the extreme of the waveform,
+// within a tolerance the amount widens, each polarity on its own) and
+// rebuilds them frame by frame as the sparsest spectrum that stays
+// consistent with the clipping: known samples keep their values and every
+// rebuilt sample lies at or beyond the value it was clipped to. Frames a
+// quarter of their length apart are added up again.
 
-#include "effects/ArModel.h"
 #include "effects/Effect.h"
 #include "effects/SegmentStream.h"
+#include "effects/SparseDeclipFrame.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace audiocore {
@@ -33,17 +33,15 @@ private:
     struct Channel
     {
         SegmentStream stream;
-        ArModel model;
-        std::vector<float> original, bounds;
-    };
-    struct Run
-    {
-        std::size_t first, end;
+        SparseDeclipFrame frame;
+        std::vector<std::int8_t> clipped;
+        std::vector<float> rebuilt, sum;
     };
     void RepairSegment(Channel& channel, std::span<float> window, std::size_t start);
-    std::vector<Run> FindRuns(std::span<const float> window, std::size_t start, std::vector<float>& bounds) const;
+    // Marks channel.clipped for window[start...]; false when nothing is clipped.
+    bool FindClipped(Channel& channel, std::span<const float> window, std::size_t start) const;
 
-    std::size_t m_order = 24;
+    std::size_t m_frame = 1024;
     std::vector<Channel> m_channels;
     ChannelRunner m_runner;
 };

@@ -1,7 +1,5 @@
 #include "effects/VolumeCurve.h"
 
-#include "effects/EffectMath.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -90,7 +88,9 @@ void VolumeCurve::Process(float* samples, std::size_t frames)
         return;
     const std::size_t channels = std::size_t(m_channels);
     for (std::size_t i = 0; i < frames; ++i) {
-        const float gain = float(DbToGain(GainDbAt(m_position.Fraction(m_position.Next()))));
+        // The binary power in single precision: far cheaper than pow per frame.
+        constexpr float kOctavesPerDb = 0.16609640f; // 1 / (20 log10 2)
+        const float gain = std::exp2(float(GainDbAt(m_position.Fraction(m_position.Next()))) * kOctavesPerDb);
         for (std::size_t c = 0; c < channels; ++c)
             samples[i * channels + c] *= gain;
     }

@@ -8,6 +8,7 @@
 #include "WaveView.h"
 #include "document/AudioDoc.h"
 #include "classlib/app/WinApp.h"
+#include "classlib/com/SafeArray.h"
 #include "classlib/docview/FrameWnd.h"
 
 namespace {
@@ -40,11 +41,10 @@ public:
     bool Start() override
     {
         CComQIPtr<IAudioWriter> writer(m_storage);
-        SAFEARRAY* block = SafeArrayCreateVector(VT_R4, 0, 300);
-        if (!writer || !block || FAILED(writer->SetFormat(8000, 1)) || FAILED(writer->BeginWrite()) ||
-            FAILED(writer->WriteBlock(block)) || FAILED(writer->EndWrite()))
+        CComSafeArray block(VT_R4, 300);
+        if (!writer || FAILED(writer->SetFormat(8000, 1)) || FAILED(writer->BeginWrite()) ||
+            FAILED(writer->WriteBlock(block.Get())) || FAILED(writer->EndWrite()))
             ADD_FAILURE() << "the output could not be written";
-        SafeArrayDestroy(block);
         return true;
     }
     void Abort() override {}
@@ -107,12 +107,11 @@ CAudioDoc* NewSilentDocument()
     CComPtr<IAudioStorage> source;
     EXPECT_EQ(CreateEngineObject(CLSID_AudioStorage, IID_IAudioStorage, &source.p), S_OK);
     CComQIPtr<IAudioWriter> writer(source);
-    SAFEARRAY* block = SafeArrayCreateVector(VT_R4, 0, 1000);
+    CComSafeArray block(VT_R4, 1000);
     writer->SetFormat(8000, 1);
     writer->BeginWrite();
-    writer->WriteBlock(block);
+    writer->WriteBlock(block.Get());
     writer->EndWrite();
-    SafeArrayDestroy(block);
     CComPtr<IUnknown> audio;
     EXPECT_EQ(source->GetData(&audio), S_OK);
     EXPECT_EQ(doc->m_pAudio->ReplaceAll(audio, 0, 1000), S_OK);

@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 #include "TimeFormat.h"
+#include "classlib/com/SafeArray.h"
 
 #include <cmath>
 #include <functional>
@@ -113,15 +114,14 @@ void FeedFromAnotherThread(IAnalyzer* analyzer, short channels, std::function<fl
         CoInitializeEx(nullptr, COINIT_MULTITHREADED);
         const LONGLONG frames = 1024;
         for (int block = 0; block < 50; ++block) {
-            SAFEARRAY* samples = SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(frames * channels));
-            float* data = nullptr;
-            SafeArrayAccessData(samples, reinterpret_cast<void**>(&data));
-            for (LONGLONG f = 0; f < frames; ++f)
-                for (int c = 0; c < channels; ++c)
-                    data[f * channels + c] = signal(block * frames + f, c);
-            SafeArrayUnaccessData(samples);
-            EXPECT_EQ(analyzer->AddBlock(block * frames, samples), S_OK);
-            SafeArrayDestroy(samples);
+            CComSafeArray samples(VT_R4, static_cast<ULONG>(frames * channels));
+            {
+                SafeArrayData<float> data(samples);
+                for (LONGLONG f = 0; f < frames; ++f)
+                    for (int c = 0; c < channels; ++c)
+                        data[f * channels + c] = signal(block * frames + f, c);
+            }
+            EXPECT_EQ(analyzer->AddBlock(block * frames, samples.Get()), S_OK);
         }
         CoUninitialize();
     });
@@ -175,9 +175,8 @@ TEST_F(Displays, AnalyzersRefuseBadFormatsAndBlocks)
     ASSERT_EQ(analyzer.CoCreateInstance(CLSID_LevelMeter), S_OK);
     EXPECT_EQ(analyzer->SetFormat(0, 2), E_INVALIDARG);
     EXPECT_EQ(analyzer->SetFormat(44100, 0), E_INVALIDARG);
-    SAFEARRAY* integers = SafeArrayCreateVector(VT_I4, 0, 8);
-    EXPECT_EQ(analyzer->AddBlock(0, integers), E_INVALIDARG);
-    SafeArrayDestroy(integers);
+    CComSafeArray integers(VT_I4, 8);
+    EXPECT_EQ(analyzer->AddBlock(0, integers.Get()), E_INVALIDARG);
     EXPECT_EQ(analyzer->AddBlock(0, nullptr), E_POINTER);
 
     CComPtr<IDisplayColor> position;

@@ -91,6 +91,54 @@ TEST_F(DockingTest, DragDownIntoANewRowAndBack)
     EXPECT_EQ(Top()->GetRows().size(), 2u);
 }
 
+BOOL NoOutline(const CVaroControlBar& bar)
+{
+    const RECT outline = bar.GetDragOutline();
+    return IsRectEmpty(&outline);
+}
+
+TEST_F(DockingTest, OutlineDragMovesAnOutlineAndLeavesTheBarInPlace)
+{
+    CVaroToolBar& edit = frame->editBar;
+    edit.dockMode = VARO_DOCK_MODE_OUTLINE;
+    RECT before;
+    edit.GetWindowRect(&before);
+    const POINT point = GripperPoint(edit);
+    MouseDown(point);
+    for (int step = 1; step <= 4; ++step)
+        MoveMouse({point.x + 10 * step, point.y + 5 * step});
+    EXPECT_TRUE(edit.GetDragMode());
+    RECT expected = before;
+    OffsetRect(&expected, 40, 20);
+    const RECT outline = edit.GetDragOutline();
+    EXPECT_TRUE(EqualRect(&outline, &expected));
+    RECT during;
+    edit.GetWindowRect(&during);
+    EXPECT_TRUE(EqualRect(&during, &before));
+    MouseUp();
+    // Without a floating frame to land in, the bar stays and the outline is gone.
+    EXPECT_FALSE(edit.GetDragMode());
+    EXPECT_TRUE(NoOutline(edit));
+    RECT after;
+    edit.GetWindowRect(&after);
+    EXPECT_TRUE(EqualRect(&after, &before));
+    EXPECT_EQ(RowOf(edit), 1);
+}
+
+TEST_F(DockingTest, CancellingAnOutlineDragErasesTheOutline)
+{
+    CVaroToolBar& edit = frame->editBar;
+    edit.dockMode = VARO_DOCK_MODE_OUTLINE;
+    const POINT point = GripperPoint(edit);
+    MouseDown(point);
+    MoveMouse({point.x + 30, point.y});
+    ASSERT_FALSE(NoOutline(edit));
+    edit.SendMessage(WM_CANCELMODE);
+    EXPECT_FALSE(edit.GetDragMode());
+    EXPECT_TRUE(NoOutline(edit));
+    MouseUp();
+}
+
 TEST_F(DockingTest, HidingTheOnlyBarOfARowHidesTheRow)
 {
     CVaroToolBar& edit = frame->editBar;

@@ -206,4 +206,34 @@ TEST_F(MenuTest, PaintsTheHighlightedRowAndBorderInTheDefaultLook)
     EXPECT_EQ(frameSurface.Pixel(0, 10), uiGlobals.colorBarLight);
 }
 
+TEST_F(MenuTest, FrameIsAskedBeforeAPopupShowsAndToldWhenItCloses)
+{
+    Click(ItemCentre("&File"));
+    CVaroPopupMenu* popup = Active();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(frame->askedPopups, std::vector<CVaroPopupMenu*>{popup});
+    PressKey(VK_ESCAPE);
+    Pump();
+    EXPECT_EQ(Active(), nullptr);
+    // Closing the last popup tells the frame that none is shown.
+    EXPECT_EQ(frame->askedPopups, (std::vector<CVaroPopupMenu*>{popup, nullptr}));
+    EXPECT_EQ(frame->closedPopups, std::vector<CVaroPopupMenu*>{popup});
+}
+
+TEST_F(MenuTest, FrameRefusingAPopupKeepsItFromShowing)
+{
+    frame->refusePopups = TRUE;
+    Click(ItemCentre("&File"));
+    Pump();
+    EXPECT_EQ(Active(), nullptr);
+    EXPECT_EQ(FindWindowExA(nullptr, nullptr, uiGlobals.RegisterWindowClass("VaroPopupMenu").c_str(), nullptr),
+              nullptr);
+    EXPECT_EQ(frame->closedPopups.size(), 1u);
+    EXPECT_FALSE(Item("&File")->IsDroppedDown());
+    // Once the frame agrees, the same item opens its popup.
+    frame->refusePopups = FALSE;
+    Click(ItemCentre("&File"));
+    EXPECT_NE(Active(), nullptr);
+}
+
 } // namespace

@@ -102,3 +102,91 @@ TEST_F(ToolBarTest, PaintsImagesSeparatorAndHotBorderInTheDefaultLook)
 }
 
 } // namespace
+
+namespace {
+
+// The text of a tooltip of the bar's frame on the screen (a popup is owned by the top-level window), else "".
+std::string VisibleTooltipText(CVaroToolBar& bar)
+{
+    struct Search
+    {
+        HWND owner;
+        std::string text;
+    } search = {GetAncestor(bar.m_hWnd, GA_ROOT), {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM param) {
+            auto* found = reinterpret_cast<Search*>(param);
+            char name[64] = {};
+            GetClassNameA(window, name, sizeof name);
+            if (lstrcmpiA(name, TOOLTIPS_CLASSA) == 0 && GetWindow(window, GW_OWNER) == found->owner &&
+                IsWindowVisible(window)) {
+                char text[256] = {};
+                GetWindowTextA(window, text, sizeof text);
+                found->text = text;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.text;
+}
+
+// Rests the mouse on the button long enough for its tooltip to show.
+std::string HoverTooltip(CVaroToolBar& bar, int index)
+{
+    POINT centre = ButtonCentre(bar, index);
+    MoveMouse({centre.x - 2, centre.y});
+    MoveMouse(centre);
+    Pump(1500);
+    return VisibleTooltipText(bar);
+}
+
+class ToolBarTooltipTest : public DemoFrameTest
+{
+protected:
+    void TearDown() override
+    {
+        CVaroToolBar::showTooltips = TRUE;
+        DemoFrameTest::TearDown();
+    }
+};
+
+TEST_F(ToolBarTooltipTest, RestingOnAButtonShowsTheTooltipPartOfItsCommandString)
+{
+    EXPECT_EQ(HoverTooltip(frame->fileBar, 1), "Open");
+    // Moving on to another button shows that button's tooltip.
+    EXPECT_EQ(HoverTooltip(frame->editBar, 4), "Paste");
+}
+
+TEST_F(ToolBarTooltipTest, NoTooltipWhileTheOptionIsOff)
+{
+    CVaroToolBar::showTooltips = FALSE;
+    EXPECT_EQ(HoverTooltip(frame->fileBar, 1), "");
+}
+
+TEST_F(ToolBarTooltipTest, TooltipTextRules)
+{
+    CVaroToolBar& edit = frame->editBar;
+    edit.GetButton(0)->id = 0x7F00;  // a command with no string
+    edit.GetButton(0)->text = "&Mix && Match";
+    struct Case
+    {
+        int index;
+        const char* tooltip;
+    } cases[] = {
+        {0, "Mix  Match"},  // no command string: the text without "&"
+        {1, ""},            // separator
+        {2, "Cut"},         // the part after the newline
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(edit.GetButtonTooltip(c.index), c.tooltip) << c.index;
+}
+
+TEST_F(ToolBarTooltipTest, MenuItemsOfTheMenuBarHaveNoTooltip)
+{
+    RECT item;
+    frame->menuBar.GetItemRect(0, item);
+    EXPECT_EQ(frame->menuBar.OnToolHitTest(CPoint(item.left + 2, item.top + 2), nullptr), -1);
+}
+
+} // namespace

@@ -450,6 +450,38 @@ TEST_F(Look2007Test, PlannerPalettes)
     EXPECT_EQ(caption.Pixel(30, 0), look.m_clrPlannerTodayBorder); // the frame grows a pixel left and right
 }
 
+TEST_F(Look2007Test, RibbonApplicationButtonAndMainPanel)
+{
+    CVaroVisualManager2007 look(TRUE);
+    look.OnUpdateSystemColors();
+
+    // Pressed but not hot counts as normal; hot and pressed, or dropped down, as pressed.
+    CVaroRibbonButton button;
+    button.rect = {0, 0, 38, 38};
+    const struct
+    {
+        BOOL highlighted, pressed, dropped;
+        int state;
+    } states[] = {{FALSE, TRUE, FALSE, 0}, {TRUE, FALSE, FALSE, 1}, {TRUE, TRUE, FALSE, 2}, {FALSE, FALSE, TRUE, 2}};
+    for (const auto& s : states) {
+        button.highlighted = s.highlighted;
+        button.pressed = s.pressed;
+        button.droppedDown = s.dropped;
+        DibSurface drawn(38, 38);
+        drawn.Fill(background);
+        look.OnDrawRibbonApplicationButton(drawn.Dc(), &button);
+        ExpectSameAs(drawn, {0, 0, 38, 38},
+                     [&](HDC dc) { look.m_ctrlRibbonMainButton.FillCentre(dc, {0, 0, 38, 38}, 1, 1, s.state); });
+    }
+
+    CVaroRibbonMainPanel panel;
+    DibSurface area(40, 20);
+    look.OnFillRibbonMainPanelArea(area.Dc(), &panel, {0, 0, 40, 20});
+    GdiFlush();
+    EXPECT_EQ(area.Pixel(20, 10), look.m_clrMenuLight);
+    EXPECT_EQ(look.GetRibbonQuickAccessToolbarRightMargin(), 12);
+}
+
 TEST_F(Look2007Test, InfiniteProgressWithoutStatesDrawsNoChunk)
 {
     CVaroVisualManager2007 look(TRUE);

@@ -234,7 +234,7 @@ TEST_F(AudioDocFiles, SavedWaveOpensWithItsSamplesLabelsLoopsTagsAndTempo)
     // The region travels in the loop list and comes back with it, so that
     // saving the opened file again does not lose it.
     EXPECT_EQ(RegionsOf(reopened->m_pAudio), (std::vector<Loop>{{1, 2000, 4000, "Verse", 0}}));
-    EXPECT_TRUE(reopened->m_undoList.IsEmpty());
+    EXPECT_TRUE(reopened->m_undoList.empty());
     EXPECT_FALSE(reopened->IsModified());
 }
 
@@ -285,7 +285,7 @@ TEST_F(AudioDocFiles, InsertRefusesAnotherFormatUnlessTheRecordingIsEmpty)
     }
     EXPECT_EQ(doc->GetLength(), 8000);
     EXPECT_EQ(doc->GetSampleRate(), 8000);
-    EXPECT_TRUE(doc->m_undoList.IsEmpty());
+    EXPECT_TRUE(doc->m_undoList.empty());
 
     TheTestApp().m_messages.clear();
     auto empty = NewDoc();
@@ -365,7 +365,7 @@ TEST_F(AudioDocFiles, ImportThatFailsPartWayBringsNothing)
         EXPECT_EQ(TheTestApp().m_messages, (std::vector<std::string>{message}));
     }
     EXPECT_EQ(doc->GetLength(), 8000);
-    EXPECT_TRUE(doc->m_undoList.IsEmpty());
+    EXPECT_TRUE(doc->m_undoList.empty());
     EXPECT_FALSE(doc->IsModified());
 
     // What was read before the failure does not reach the next import.
@@ -457,7 +457,7 @@ TEST_F(AudioDocFiles, SavingASelectionLeavesTheDocumentAsItWas)
     // The selection can also become the whole recording, outside the history.
     ASSERT_TRUE(doc->LoadFromStorage(selection));
     EXPECT_EQ(doc->GetLength(), 2500);
-    EXPECT_TRUE(doc->m_undoList.IsEmpty());
+    EXPECT_TRUE(doc->m_undoList.empty());
 }
 
 TEST_F(AudioDocFiles, FailedSaveKeepsTheOldFileAndTheDocumentUnchanged)

@@ -114,16 +114,16 @@ TEST_F(AudioDocTasksTest, FinishedTaskReplacesItsRangeInOneUndoStepNamedAfterIt)
 
     ASSERT_TRUE(doc->StartTask(task));
     EXPECT_EQ(doc->m_pRunningTask.get(), task);
-    EXPECT_EQ(doc->m_labelSnapshot.GetCount(), 3);
-    EXPECT_EQ(doc->m_regionSnapshot.GetCount(), 2);
+    EXPECT_EQ(doc->m_labelSnapshot.size(), 3u);
+    EXPECT_EQ(doc->m_regionSnapshot.size(), 2u);
     task->Stop();
     doc->OnTaskFinished();
 
     EXPECT_TRUE(log.finished);
     EXPECT_TRUE(log.destroyed);
     EXPECT_EQ(doc->m_pRunningTask, nullptr);
-    EXPECT_TRUE(doc->m_labelSnapshot.IsEmpty());
-    EXPECT_TRUE(doc->m_regionSnapshot.IsEmpty());
+    EXPECT_TRUE(doc->m_labelSnapshot.empty());
+    EXPECT_TRUE(doc->m_regionSnapshot.empty());
     const Samples replaced = ReadAll(Audio());
     ASSERT_EQ(replaced.size(), 5000u * 2);
     EXPECT_EQ(Samples(replaced.begin() + 1000 * 2, replaced.begin() + 3000 * 2), Samples(2000 * 2, 0.5f));
@@ -213,8 +213,8 @@ TEST_F(AudioDocTasksTest, RemapMarkersAfterReplacementsOfAnyLength)
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(result, expected);
         EXPECT_EQ(RegionsOf(Audio()), c.regions);
-        EXPECT_TRUE(doc->m_labelSnapshot.IsEmpty());
-        EXPECT_TRUE(doc->m_regionSnapshot.IsEmpty());
+        EXPECT_TRUE(doc->m_labelSnapshot.empty());
+        EXPECT_TRUE(doc->m_regionSnapshot.empty());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/Conversion.h"
+#include "classlib/com/SafeArray.h"
 
 namespace document_test {
 
@@ -30,14 +31,14 @@ void WritePart(IAudioStorage* storage, const Samples& samples, long rate, short 
     if (rate != 0)
         ASSERT_EQ(writer->SetFormat(rate, channels), S_OK);
     ASSERT_EQ(writer->BeginWrite(), S_OK);
-    SAFEARRAY* block = SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(samples.size()));
-    ASSERT_NE(block, nullptr);
-    float* data = nullptr;
-    ASSERT_EQ(SafeArrayAccessData(block, reinterpret_cast<void**>(&data)), S_OK);
-    std::copy(samples.begin(), samples.end(), data);
-    SafeArrayUnaccessData(block);
-    EXPECT_EQ(writer->WriteBlock(block), S_OK);
-    SafeArrayDestroy(block);
+    CComSafeArray block;
+    ASSERT_EQ(block.Create(VT_R4, static_cast<ULONG>(samples.size())), S_OK);
+    {
+        SafeArrayData<float> data(block);
+        ASSERT_TRUE(data);
+        std::copy(samples.begin(), samples.end(), data.Data());
+    }
+    EXPECT_EQ(writer->WriteBlock(block.Get()), S_OK);
     ASSERT_EQ(writer->EndWrite(), S_OK);
 }
 
@@ -73,15 +74,13 @@ Samples ReadAll(IUnknown* audio)
     const short channels = FormatOf(audio).second;
     if (frames == 0 || channels == 0)
         return {};
-    SAFEARRAY* block = SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(frames * channels));
+    CComSafeArray block(VT_R4, static_cast<ULONG>(frames * channels));
     Samples samples(static_cast<size_t>(frames * channels));
-    if (SUCCEEDED(reader->ReadBlock(0, &block))) {
-        float* data = nullptr;
-        SafeArrayAccessData(block, reinterpret_cast<void**>(&data));
-        std::copy(data, data + samples.size(), samples.begin());
-        SafeArrayUnaccessData(block);
+    if (SUCCEEDED(reader->ReadBlock(0, block.GetAddress()))) {
+        SafeArrayData<float> data(block);
+        if (data && data.Size() >= samples.size())
+            std::copy(data.Data(), data.Data() + samples.size(), samples.begin());
     }
-    SafeArrayDestroy(block);
     return samples;
 }
 

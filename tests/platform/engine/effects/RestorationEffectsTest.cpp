@@ -378,6 +378,38 @@ TEST(Declipper, RebuildsClippedPeaksBeyondTheClipLevel)
     }
 }
 
+// A steady tone of three partials clipped at half its peak comes back
+// close to the original, not merely a little rounder.
+TEST(Declipper, RebuildsAClippedToneClosely)
+{
+    const int rate = 44100;
+    std::vector<float> clean(2 * std::size_t(rate));
+    for (std::size_t i = 0; i < clean.size(); ++i) {
+        const double t = 2.0 * std::numbers::pi * 330.0 * double(i) / rate;
+        clean[i] = float(0.5 * std::sin(t) + 0.25 * std::sin(2.0 * t + 1.0) + 0.12 * std::sin(3.0 * t + 2.0));
+    }
+    const auto clipped = Clipped(clean, 0.5);
+    EffectRunner runner(std::make_unique<Declipper>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    const auto rebuilt = RunInBlocks(runner, clipped, 4096);
+    ASSERT_EQ(rebuilt.size(), clean.size());
+    const double before = SnrDb(clean, clipped), after = SnrDb(clean, rebuilt);
+    EXPECT_GT(after - before, 20.0) << before << " -> " << after;
+}
+
+// The round peaks of low tones come close to flat over a few samples;
+// they are not clipping, and not a sample changes.
+TEST(Declipper, LeavesTheRoundPeaksOfLowTonesExactlyAlone)
+{
+    const int rate = 44100;
+    for (double frequency : {55.0, 110.0, 220.0}) {
+        const auto tone = Sine(frequency, rate, std::size_t(rate), 1, 0.9);
+        EffectRunner runner(std::make_unique<Declipper>());
+        ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+        EXPECT_EQ(RunInBlocks(runner, tone, 4096), tone) << frequency;
+    }
+}
+
 TEST(Declipper, LeavesUnclippedAudioAlone)
 {
     const int rate = 44100;

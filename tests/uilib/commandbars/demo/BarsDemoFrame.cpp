@@ -38,6 +38,11 @@ BOOL CBarsDemoFrame::CreateDemo(const RECT& rect, DWORD style)
     OffsetRect(&beside, beside.right - beside.left + 14, 0);
     if (!DockControlBar(&editBar, VARO_DOCKBAR_TOP, &beside))
         return FALSE;
+    // The bars move within and between their rows as they are dragged; an
+    // outline drag would only end in a floating frame.
+    for (CVaroControlBar* bar : {static_cast<CVaroControlBar*>(&menuBar), static_cast<CVaroControlBar*>(&fileBar),
+                                 static_cast<CVaroControlBar*>(&editBar)})
+        bar->dockMode = VARO_DOCK_MODE_IMMEDIATE;
     ShowWindow(SW_SHOW);
     RecalcLayout();
     UpdateWindow();
@@ -57,4 +62,15 @@ BOOL CBarsDemoFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO
         return TRUE;
     }
     return CVaroFrameWnd::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+BOOL CBarsDemoFrame::ShowPopupMenu(CVaroPopupMenu* popup)
+{
+    askedPopups.push_back(popup);
+    return popup == nullptr || !refusePopups;
+}
+
+void CBarsDemoFrame::OnClosePopupMenu(CVaroPopupMenu* popup)
+{
+    closedPopups.push_back(popup);
 }

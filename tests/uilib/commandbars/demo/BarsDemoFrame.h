@@ -17,9 +17,16 @@ public:
     // bar in the first row, the file and edit toolbars side by side in the second.
     BOOL CreateDemo(const RECT& rect, DWORD style = WS_OVERLAPPEDWINDOW);
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    // Records the popups it is asked to show and refuses them while refusePopups is set.
+    BOOL ShowPopupMenu(CVaroPopupMenu* popup) override;
+    void OnClosePopupMenu(CVaroPopupMenu* popup) override;
 
     CVaroMenuBar menuBar;
     CVaroToolBar fileBar;
     CVaroToolBar editBar;
     std::vector<UINT> commands;
+    BOOL refusePopups = FALSE;
+    // The popups the frame was asked about (null: no popup shown any more), and those closed.
+    std::vector<CVaroPopupMenu*> askedPopups;
+    std::vector<CVaroPopupMenu*> closedPopups;
 };
