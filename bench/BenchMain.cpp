@@ -12,46 +12,6 @@
 #include <cstring>
 #include <filesystem>
 
-namespace {
-
-// Points the engine's temporary folder at the bench's scratch folder for
-// the run and puts the profile value back afterwards.
-class TemporaryFolderSetting
-{
-public:
-    explicit TemporaryFolderSetting(const std::string& folder)
-    {
-        if (RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &m_key, nullptr) !=
-            ERROR_SUCCESS)
-            return;
-        DWORD size = sizeof m_saved;
-        m_hadValue = RegQueryValueExA(m_key, "Temporary", nullptr, nullptr, reinterpret_cast<BYTE*>(m_saved),
-                                      &size) == ERROR_SUCCESS;
-        m_savedSize = size;
-        RegSetValueExA(m_key, "Temporary", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
-                       static_cast<DWORD>(folder.size() + 1));
-    }
-    ~TemporaryFolderSetting()
-    {
-        if (!m_key)
-            return;
-        if (m_hadValue)
-            RegSetValueExA(m_key, "Temporary", 0, REG_SZ, reinterpret_cast<const BYTE*>(m_saved), m_savedSize);
-        else
-            RegDeleteValueA(m_key, "Temporary");
-        RegCloseKey(m_key);
-    }
-
-private:
-    static constexpr const char* kKey = "Software\\V-EKO\\Tarnwick 5\\Directories";
-    HKEY m_key = nullptr;
-    char m_saved[MAX_PATH] = {};
-    DWORD m_savedSize = 0;
-    bool m_hadValue = false;
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     bench::BenchInput input;
@@ -73,12 +33,14 @@ int main(int argc, char** argv)
         bench::ScratchFolder folder;
         input.folder = &folder;
         std::filesystem::create_directories(folder.WindowsPath(input.engineTemp));
-        TemporaryFolderSetting temporary(folder.WindowsPath(input.engineTemp));
+        const bench::TemporaryFolderSetting temporary(folder.WindowsPath(input.engineTemp));
 
         std::printf("input: %d s of stereo 16-bit 44.1 kHz\n", input.seconds);
-        const auto made = bench::RunTimed("sox -n -r 44100 -c 2 -b 16 " + folder.UnixPath(input.wav) + " synth " +
-                                          std::to_string(input.seconds) + " sine 440 sine 660");
-        if (!made) {
+        std::fflush(stdout);
+        if (!temporary.IsSet()) {
+            status = 1;   // the message is on stderr already
+        } else if (!bench::RunTimed("sox -n -r 44100 -c 2 -b 16 " + folder.UnixPath(input.wav) + " synth " +
+                                    std::to_string(input.seconds) + " sine 440 sine 660")) {
             std::fprintf(stderr, "audiocore-bench: SoX could not make the input\n");
             status = 1;
         } else {

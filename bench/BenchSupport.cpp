@@ -70,6 +70,58 @@ unsigned long long ScratchFolder::DiskUsage() const
     return total;
 }
 
+namespace {
+
+const char kProfileKey[] = "Software\\V-EKO\\Tarnwick 5\\Directories";
+const char kTemporary[] = "Temporary";
+
+} // namespace
+
+TemporaryFolderSetting::TemporaryFolderSetting(const std::string& folder)
+{
+    HKEY key = nullptr;
+    LONG error = RegCreateKeyExA(HKEY_CURRENT_USER, kProfileKey, 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
+                                 nullptr, &key, nullptr);
+    if (error != ERROR_SUCCESS) {
+        std::fprintf(stderr, "bench: cannot open the profile key (error %ld)\n", error);
+        return;
+    }
+    m_key.reset(key);
+    DWORD size = 0;
+    error = RegQueryValueExA(key, kTemporary, nullptr, &m_savedType, nullptr, &size);
+    if (error == ERROR_SUCCESS) {
+        m_saved.resize(size);
+        error = RegQueryValueExA(key, kTemporary, nullptr, &m_savedType, m_saved.data(), &size);
+        m_saved.resize(size);
+        m_hadValue = error == ERROR_SUCCESS;
+    } else if (error == ERROR_FILE_NOT_FOUND) {
+        error = ERROR_SUCCESS;
+    }
+    if (error != ERROR_SUCCESS) {
+        // Without the old value it could not be put back: leave it alone.
+        std::fprintf(stderr, "bench: cannot read the profile's temporary folder (error %ld)\n", error);
+        return;
+    }
+    error = RegSetValueExA(key, kTemporary, 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                           static_cast<DWORD>(folder.size() + 1));
+    if (error != ERROR_SUCCESS) {
+        std::fprintf(stderr, "bench: cannot set the profile's temporary folder (error %ld)\n", error);
+        return;
+    }
+    m_set = true;
+}
+
+TemporaryFolderSetting::~TemporaryFolderSetting()
+{
+    if (!m_set)
+        return;
+    const LONG error = m_hadValue ? RegSetValueExA(m_key.get(), kTemporary, 0, m_savedType, m_saved.data(),
+                                                   static_cast<DWORD>(m_saved.size()))
+                                  : RegDeleteValueA(m_key.get(), kTemporary);
+    if (error != ERROR_SUCCESS)
+        std::fprintf(stderr, "bench: cannot restore the profile's temporary folder (error %ld)\n", error);
+}
+
 std::optional<double> RunTimed(const std::string& command)
 {
     // Wine gives no handle to wait on for a Linux process, so the shell

@@ -6,8 +6,10 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace bench {
@@ -38,6 +40,33 @@ public:
 
 private:
     std::string m_unix;
+};
+
+// Points the program's profile value "Directories"/"Temporary" (shared by
+// every program in the Wine prefix) at a folder for as long as the object
+// lives, and puts the earlier value back, or removes it, when it ends. Its
+// lifetime must end inside main: nothing may restore it after main returns.
+class TemporaryFolderSetting
+{
+public:
+    explicit TemporaryFolderSetting(const std::string& folder);
+    ~TemporaryFolderSetting();
+    TemporaryFolderSetting(const TemporaryFolderSetting&) = delete;
+    TemporaryFolderSetting& operator=(const TemporaryFolderSetting&) = delete;
+
+    // False when the value could not be read or set; nothing was changed.
+    bool IsSet() const { return m_set; }
+
+private:
+    struct KeyCloser
+    {
+        void operator()(HKEY key) const { RegCloseKey(key); }
+    };
+    std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser> m_key;
+    std::vector<BYTE> m_saved;
+    DWORD m_savedType = REG_SZ;
+    bool m_hadValue = false;
+    bool m_set = false;
 };
 
 // Runs a shell command line as a Linux process and answers its wall time

@@ -25,8 +25,8 @@ namespace {
 
 const char kTemporaryFolder[] = "engine";
 
-// The program's profile, "Software\V-EKO\Tarnwick 5", with the engine's
-// temporary folder pointed into the bench's scratch folder for the run.
+// The program's profile, "Software\V-EKO\Tarnwick 5", which the document
+// reads its settings from.
 class CBenchApp : public CWinApp
 {
 public:
@@ -35,22 +35,6 @@ public:
         AfxWinInitState(GetModuleHandleA(nullptr), const_cast<LPSTR>(""), SW_HIDE);
         SetRegistryKey("V-EKO");
     }
-
-    void UseTemporaryFolder(const std::string& folder)
-    {
-        m_saved = GetProfileString("Directories", "Temporary");
-        m_bChanged = WriteProfileString("Directories", "Temporary", folder.c_str());
-    }
-
-    ~CBenchApp() override
-    {
-        if (m_bChanged)
-            WriteProfileString("Directories", "Temporary", m_saved.IsEmpty() ? nullptr : static_cast<LPCSTR>(m_saved));
-    }
-
-private:
-    CString m_saved;
-    bool m_bChanged = false;
 };
 
 // Runs the task as the document's running task, polled as a view polls it,
@@ -149,7 +133,7 @@ int main(int argc, char** argv)
     if (!argument)
         return 2;
     const int seconds = *argument;
-    static CBenchApp app;
+    CBenchApp app;
     if (FAILED(CoInitialize(nullptr))) {
         std::fprintf(stderr, "document-bench: COM is not available\n");
         return 1;
@@ -158,10 +142,13 @@ int main(int argc, char** argv)
     {
         bench::ScratchFolder folder;
         std::filesystem::create_directories(folder.WindowsPath(kTemporaryFolder));
-        app.UseTemporaryFolder(folder.WindowsPath(kTemporaryFolder));
+        const bench::TemporaryFolderSetting temporary(folder.WindowsPath(kTemporaryFolder));
 
         std::printf("input: %d s of stereo 16-bit 44.1 kHz with a DC offset\n", seconds);
-        if (!bench::RunTimed("sox -n -r 44100 -c 2 -b 16 " + folder.UnixPath("input.wav") + " synth " +
+        std::fflush(stdout);
+        if (!temporary.IsSet()) {
+            // The message is on stderr already.
+        } else if (!bench::RunTimed("sox -n -r 44100 -c 2 -b 16 " + folder.UnixPath("input.wav") + " synth " +
                              std::to_string(seconds) + " sine 440 sine 660 vol 0.5 dcshift 0.1")) {
             std::fprintf(stderr, "document-bench: SoX could not make the input\n");
         } else {
