@@ -35,6 +35,23 @@ public:
         AfxWinInitState(GetModuleHandleA(nullptr), const_cast<LPSTR>(""), SW_HIDE);
         SetRegistryKey("V-EKO");
     }
+
+    // Nobody is there to answer a message box in an unattended run: say it on
+    // the console and take the answer that changes nothing.
+    int DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT) override
+    {
+        std::fprintf(stderr, "document-bench: %s\n", lpszPrompt);
+        switch (nType & MB_TYPEMASK) {
+        case MB_YESNO:
+            return IDNO;
+        case MB_OKCANCEL:
+        case MB_YESNOCANCEL:
+        case MB_RETRYCANCEL:
+            return IDCANCEL;
+        default:
+            return IDOK;
+        }
+    }
 };
 
 // Runs the task as the document's running task, polled as a view polls it,
