@@ -10,6 +10,7 @@
 
 #include "EngineServerSupport.h"
 #include "FaultyFilter.h"
+#include "PlugInsTestApp.h"
 #include "TestGain.h"
 #include "TestSupport.h"
 #include "plugins/PlugInGraph.h"
@@ -27,14 +28,6 @@ struct Recording
     CComPtr<IAudioObject> audio = ObjectWith(engine_test::Sine(100000, 2, 441.0, kRate), 2, kRate);
     CComQIPtr<IAudioReader> reader{audio};
 };
-
-CComPtr<IAudioDevice> NullDevice()
-{
-    auto device = Create<IAudioDevice>(CLSID_MmePlaybackDriver);
-    if (device)
-        device->SetOption(40);   // a short buffer keeps the play position close to the stream
-    return device;
-}
 
 CComPtr<IBaseFilter> GainFilter(float gain)
 {
@@ -69,7 +62,7 @@ TEST(PlugInGraph, PreviewRepeatsTheSectionThroughTheDevice)
 {
     testing_support::ComApartment apartment;
     Recording recording;
-    auto device = NullDevice();
+    auto device = plugin_test::MakeNullDevice();
     ASSERT_TRUE(device && recording.reader);
     const CSection section(20000, 20000 + kRate / 10);
     CPlugInGraph graph;
@@ -99,7 +92,7 @@ TEST(PlugInGraph, ResumeContinuesWhereThePreviewStopped)
 {
     testing_support::ComApartment apartment;
     Recording recording;
-    auto device = NullDevice();
+    auto device = plugin_test::MakeNullDevice();
     const CSection section(1000, 1000 + 2 * kRate);
     CPlugInGraph graph;
     graph.m_plugIns.AddTail(GainFilter(0.5f));
@@ -145,7 +138,7 @@ TEST_P(PlugInGraphCannotBeBuilt, AndIsUsableAfterReset)
 {
     testing_support::ComApartment apartment;
     Recording recording;
-    auto device = NullDevice();
+    auto device = plugin_test::MakeNullDevice();
     const CSection section(1000, 5000);
     CPlugInGraph graph;
     CComPtr<IUnknown> plugIn = GetParam().plugIn();
@@ -203,7 +196,7 @@ TEST(PlugInGraph, PlugInThatCrashesWhenStartedIsAbandoned)
 {
     testing_support::ComApartment apartment;
     Recording recording;
-    auto device = NullDevice();
+    auto device = plugin_test::MakeNullDevice();
     const CSection section(0, 4000);
     CPlugInGraph graph;
     graph.m_plugIns.AddTail(plugin_test::MakeFaultyFilter(plugin_test::Fault::OnStart));
