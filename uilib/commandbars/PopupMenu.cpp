@@ -4,6 +4,7 @@
 #include "commandbars/PopupMenuBar.h"
 #include "classlib/gdi/PaintDC.h"
 #include "commandbars/MenuBar.h"
+#include "commandbars/MenuSound.h"
 #include "docking/DockSite.h"
 #include "frames/FrameImpl.h"
 #include "theme/GlobalData.h"
@@ -78,6 +79,7 @@ CVaroPopupMenu* CVaroPopupMenu::GetParentPopupMenu() const
 
 BOOL CVaroPopupMenu::Create(CWnd* parent, int x, int y, HMENU items, BOOL lockedBar, BOOL ownMessageWindow)
 {
+    PlayMenuSound(MenuSoundPopup);
     menu = items;
     if (x == -1 && y == -1) {
         POINT corner = {5, 5};

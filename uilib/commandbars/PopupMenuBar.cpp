@@ -5,6 +5,7 @@
 
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/res/FrameworkResource.h"
+#include "commandbars/MenuSound.h"
 #include "commandbars/PopupMenu.h"
 #include "frames/FrameImpl.h"
 #include "frames/VaroRegistry.h"
@@ -394,6 +395,8 @@ BOOL CVaroPopupMenuBar::InvokeMenuCommand(UINT command, CVaroToolbarButton*)
             toolBar->Deactivate();
     if (command != 0) {
         SetInCommand(TRUE);
+        PlayMenuSound(MenuSoundCommand);
+        CVaroToolBar::AddCommandUsage(command);
         if (!(popup && popup->PostCommand(command)))
             if (CWnd* owner = GetOwner())
                 owner->PostMessage(command >= 0xF000 && command <= 0xF1EF ? WM_SYSCOMMAND : WM_COMMAND, command);

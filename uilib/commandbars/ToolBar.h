@@ -17,6 +17,7 @@
 #include "classlib/windows/CmdUI.h"
 #include "docking/ControlBar.h"
 #include "docking/ControlBarImpl.h"
+#include "commandbars/CmdUsageCount.h"
 #include "commandbars/ToolbarButton.h"
 #include "commandbars/ToolbarMenuButton.h"
 #include "theme/ToolBarImages.h"
@@ -191,6 +192,15 @@ public:
     static int LookupDefaultImage(UINT command);
     // Frees the shared image strips and the strips' class-wide DCs.
     static void ReleaseSharedImages();
+
+    // --- Personalised menus -----------------------------------------------------------
+    static void AddCommandUsage(UINT command) { usageCount.AddCmd(command); }
+    // Basic commands are always shown; without any, personalised menus hide nothing.
+    static void AddBasicCommand(UINT command);
+    static BOOL IsBasicCommand(UINT command);
+    static BOOL IsCommandRarelyUsed(UINT command);
+    static inline CCmdUsageCount usageCount;
+    static inline std::vector<UINT> basicCommands;
 
     static inline HWND customizeWnd = nullptr;
     static inline BOOL largeIcons = FALSE;

@@ -404,3 +404,28 @@ std::optional<std::vector<std::pair<std::uint32_t, std::int32_t>>> ReadIdImageMa
     }
     return Finished(reader, std::move(entries));
 }
+
+std::vector<std::uint8_t> WriteCommandUsage(const CommandUsageRecord& record)
+{
+    Writer writer(varoCurrentDataVersion);
+    writer.U32(record.total);
+    writer.Count(record.counts.size());
+    for (const auto& [id, count] : record.counts) {
+        writer.U32(id);
+        writer.U32(count);
+    }
+    return writer.Take();
+}
+
+std::optional<CommandUsageRecord> ReadCommandUsage(std::span<const std::uint8_t> bytes)
+{
+    Reader reader(bytes, varoCurrentDataVersion);
+    CommandUsageRecord record;
+    record.total = reader.U32();
+    record.counts.resize(reader.Count(8));
+    for (auto& [id, count] : record.counts) {
+        id = reader.U32();
+        count = reader.U32();
+    }
+    return Finished(reader, std::move(record));
+}

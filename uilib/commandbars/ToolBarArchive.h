@@ -77,3 +77,16 @@ std::optional<std::vector<std::uint32_t>> ReadIdList(std::span<const std::uint8_
 std::vector<std::uint8_t> WriteIdImageMap(const std::vector<std::pair<std::uint32_t, std::int32_t>>& entries);
 std::optional<std::vector<std::pair<std::uint32_t, std::int32_t>>> ReadIdImageMap(
     std::span<const std::uint8_t> bytes);
+
+// The command usage counter: counted uses since the last reset, then each
+// command's count (in no particular order).
+struct CommandUsageRecord
+{
+    std::uint32_t total = 0;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> counts;
+
+    bool operator==(const CommandUsageRecord&) const = default;
+};
+
+std::vector<std::uint8_t> WriteCommandUsage(const CommandUsageRecord& record);
+std::optional<CommandUsageRecord> ReadCommandUsage(std::span<const std::uint8_t> bytes);

@@ -6,6 +6,7 @@
 
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/res/FrameworkResource.h"
+#include "commandbars/MenuSound.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/ToolBar.h"
 #include "frames/FrameImpl.h"
@@ -263,6 +264,8 @@ void CVaroToolBar::OnLButtonUp(UINT flags, CPoint point)
     if (command && !ActivateMenuItem(button) && IsRealCommand(command)) {
         InvalidateButton(pressed);
         UpdateWindow();
+        PlayMenuSound(MenuSoundCommand);
+        AddCommandUsage(command);
         if (!button->OnClickUp())
             if (CWnd* owner = GetOwner())
                 owner->SendMessage(WM_COMMAND, MAKEWPARAM(command, 0), 0);
@@ -443,8 +446,31 @@ BOOL CVaroToolBar::ProcessCommand(CVaroToolbarButton* button)
     CWnd* owner = GetOwner();
     if (!owner)
         return FALSE;
+    AddCommandUsage(button->id);
     owner->PostMessage(WM_COMMAND, MAKEWPARAM(button->id, 0), 0);
     return TRUE;
+}
+
+void CVaroToolBar::AddBasicCommand(UINT command)
+{
+    if (!IsBasicCommand(command))
+        basicCommands.push_back(command);
+}
+
+BOOL CVaroToolBar::IsBasicCommand(UINT command)
+{
+    return std::find(basicCommands.begin(), basicCommands.end(), command) != basicCommands.end();
+}
+
+BOOL CVaroToolBar::IsCommandRarelyUsed(UINT command)
+{
+    // The task pane's Back, Forward and Other Task Panes are never hidden.
+    constexpr UINT taskPaneCommands[] = {17020, 17021, 17024};
+    if (IsCustomizeMode() || command == 0 || command == (UINT)-1 || CVaroToolbarButton::IsDynamicCommand(command) ||
+        basicCommands.empty() || IsBasicCommand(command) ||
+        std::find(std::begin(taskPaneCommands), std::end(taskPaneCommands), command) != std::end(taskPaneCommands))
+        return FALSE;
+    return usageCount.HasEnoughInformation() && !usageCount.IsFrequentlyUsedCmd(command);
 }
 
 void CVaroToolBar::Deactivate()

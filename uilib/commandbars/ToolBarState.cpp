@@ -187,6 +187,28 @@ BOOL CVaroToolBar::RemoveStateFromRegistry(const char* profile, int index, UINT 
     return registry.DeleteKey(StateKey(section, "VornToolBar", profile, index, id));
 }
 
+namespace {
+
+BOOL SaveCommandUsage(CVaroRegistry& registry)
+{
+    return WriteBlob(registry, "CommandsUsage", CVaroToolBar::usageCount.Save());
+}
+
+// A damaged value keeps the counts as they were rather than a part of them.
+BOOL LoadCommandUsage(CVaroRegistry& registry)
+{
+    std::vector<BYTE> bytes;
+    if (!registry.Read("CommandsUsage", bytes))
+        return FALSE;
+    CCmdUsageCount loaded;
+    if (!loaded.Load(bytes))
+        return FALSE;
+    CVaroToolBar::usageCount = loaded;
+    return TRUE;
+}
+
+} // namespace
+
 BOOL CVaroToolBar::SaveParameters(const char* profile)
 {
     CVaroRegistry registry(FALSE);
@@ -199,7 +221,8 @@ BOOL CVaroToolBar::SaveParameters(const char* profile)
            registry.Write("RecentlyUsedMenus", static_cast<DWORD>(CVaroMenuBar::recentlyUsedMenus)) &&
            registry.Write("MenuShadows", static_cast<DWORD>(CVaroPopupMenu::menuShadows)) &&
            registry.Write("ShowAllMenusAfterDelay", static_cast<DWORD>(CVaroMenuBar::showAllMenusAfterDelay)) &&
-           registry.Write("Look2000", static_cast<DWORD>(GetVisualManager()->IsLook2000()));
+           registry.Write("Look2000", static_cast<DWORD>(GetVisualManager()->IsLook2000())) &&
+           SaveCommandUsage(registry);
 }
 
 // A value that fails to read leaves its option as it was: one damaged value
@@ -217,7 +240,8 @@ BOOL CVaroToolBar::LoadParameters(const char* profile)
     const BOOL read = registry.Read("Tooltips", tooltips) && registry.Read("ShortcutKeys", shortcuts) &&
                       registry.Read("LargeIcons", large) && registry.Read("MenuAnimation", animation) &&
                       registry.Read("RecentlyUsedMenus", recentlyUsed) && registry.Read("MenuShadows", shadows) &&
-                      registry.Read("ShowAllMenusAfterDelay", showAll) && registry.Read("Look2000", look2000);
+                      registry.Read("ShowAllMenusAfterDelay", showAll) && registry.Read("Look2000", look2000) &&
+                      LoadCommandUsage(registry);
     showTooltips = tooltips != 0;
     showShortcutKeys = shortcuts != 0;
     CVaroMenuBar::recentlyUsedMenus = recentlyUsed != 0;

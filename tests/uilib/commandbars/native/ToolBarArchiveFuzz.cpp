@@ -38,5 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckRoundTrip(ReadIdImageMap(bytes), WriteIdImageMap, [](const std::vector<std::uint8_t>& written) {
         return ReadIdImageMap(written);
     });
+    CheckRoundTrip(ReadCommandUsage(bytes), WriteCommandUsage, [](const std::vector<std::uint8_t>& written) {
+        return ReadCommandUsage(written);
+    });
     return 0;
 }

@@ -44,5 +44,6 @@ int main(int argc, char** argv)
     Save(folder, "toolbar-locked", WriteToolBarRecord(record, varoCurrentDataVersion));
     Save(folder, "id-list", WriteIdList({5, 0xE110, 70000}));
     Save(folder, "id-images", WriteIdImageMap({{5, -1}, {7, 3}}));
+    Save(folder, "command-usage", WriteCommandUsage({7, {{10, 2}, {20, 1}, {30, 4}}}));
     return 0;
 }
