@@ -289,11 +289,12 @@ TEST(Limiter, NeverExceedsTheCeilingAndLeavesQuietSoundAlone)
     EXPECT_LE(peak, ceiling);
 
     // The true peak, by interpolation between the output's samples.
+    const auto left = Channel(s, 2, 0);
     TruePeak meter;
-    meter.SetChannels(1);
-    float truePeak = 0.0f;
-    for (float x : Channel(s, 2, 0))
-        truePeak = std::max(truePeak, meter.Next(x, 0));
+    meter.SetChannels(1, left.size());
+    std::vector<float> peaks(left.size());
+    meter.Measure(0, left.data(), left.size(), peaks.data());
+    const float truePeak = *std::max_element(peaks.begin(), peaks.end());
     EXPECT_LE(GainToDb(truePeak), -1.0 + 0.5);
 
     Limiter quiet;
