@@ -31,20 +31,39 @@ std::span<const ParameterInfo> Fades::ParameterTable()
     return kParameters;
 }
 
+namespace {
+
+// The gain of a fade in along a curve at t from 0 to 1; a template, so that
+// Process picks the curve once and not per frame.
+template <Fades::CurveChoice kCurve>
+double FadeIn(double t)
+{
+    if constexpr (kCurve == Fades::Logarithmic)
+        return std::log10(1.0 + 9.0 * t); // rises fast, then levels off
+    else if constexpr (kCurve == Fades::Exponential)
+        return (std::pow(10.0, t) - 1.0) / 9.0; // starts slowly, ends steeply
+    else if constexpr (kCurve == Fades::SCurve)
+        return 0.5 - 0.5 * std::cos(std::numbers::pi * t);
+    else
+        return t;
+}
+
+} // namespace
+
 double Fades::CurveGain(CurveChoice curve, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
     switch (curve) {
     case Logarithmic:
-        return std::log10(1.0 + 9.0 * t); // rises fast, then levels off
+        return FadeIn<Logarithmic>(t);
     case Exponential:
-        return (std::pow(10.0, t) - 1.0) / 9.0; // starts slowly, ends steeply
+        return FadeIn<Exponential>(t);
     case SCurve:
-        return 0.5 - 0.5 * std::cos(std::numbers::pi * t);
+        return FadeIn<SCurve>(t);
     case Linear:
         break;
     }
-    return t;
+    return FadeIn<Linear>(t);
 }
 
 bool Fades::Configure(int rate, int channels)
@@ -60,15 +79,37 @@ void Fades::Process(float* samples, std::size_t frames)
 {
     if (m_position.Length() == 0)
         return;
-    const std::size_t channels = std::size_t(m_channels);
-    const auto curve = CurveChoice(std::lround(Parameter(Curve)));
-    const bool in = Parameter(Direction) < 0.5f;
-    for (std::size_t i = 0; i < frames; ++i) {
-        const double t = m_position.Fraction(m_position.Next());
-        const float gain = float(CurveGain(curve, in ? t : 1.0 - t));
-        for (std::size_t c = 0; c < channels; ++c)
-            samples[i * channels + c] *= gain;
+    switch (CurveChoice(std::lround(Parameter(Curve)))) {
+    case Logarithmic:
+        return Apply<Logarithmic>(samples, frames);
+    case Exponential:
+        return Apply<Exponential>(samples, frames);
+    case SCurve:
+        return Apply<SCurve>(samples, frames);
+    case Linear:
+        break;
     }
+    Apply<Linear>(samples, frames);
 }
 
+template <Fades::CurveChoice kCurve>
+void Fades::Apply(float* samples, std::size_t frames)
+{
+    const std::size_t channels = std::size_t(m_channels);
+    const bool in = Parameter(Direction) < 0.5f;
+    const std::int64_t length = m_position.Length();
+    const double perFrame = length > 1 ? 1.0 / double(length - 1) : 0.0;
+    for (std::size_t i = 0; i < frames;) {
+        // Up to the range's end, where a looping preview starts again.
+        const std::int64_t first = m_position.Frame();
+        const std::size_t count = std::size_t(std::min<std::int64_t>(m_position.Remaining(), std::int64_t(frames - i)));
+        for (std::size_t j = 0; j < count; ++j, ++i) {
+            const double t = length > 1 ? double(first + std::int64_t(j)) * perFrame : 1.0;
+            const float gain = float(FadeIn<kCurve>(std::clamp(in ? t : 1.0 - t, 0.0, 1.0)));
+            for (std::size_t c = 0; c < channels; ++c)
+                samples[i * channels + c] *= gain;
+        }
+        m_position.Skip(std::int64_t(count));
+    }
+}
 } // namespace audiocore
