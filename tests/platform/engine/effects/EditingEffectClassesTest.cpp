@@ -464,8 +464,9 @@ TEST_F(EditingEffectClassesTest, PropertyPagesOpenAndEditTheirEffect)
             EXPECT_NE(after, before) << name;
             char shown[64] = {};
             GetDlgItemTextA(window, 2001, shown, sizeof shown);
-            if (lstrcmpiA(kind, TRACKBAR_CLASSA) == 0)
+            if (lstrcmpiA(kind, TRACKBAR_CLASSA) == 0) {
                 EXPECT_GT(std::strlen(shown), 0u) << name;
+            }
         }
         EXPECT_EQ(page->Deactivate(), S_OK);
         EXPECT_EQ(page->SetObjects(0, nullptr), S_OK);
