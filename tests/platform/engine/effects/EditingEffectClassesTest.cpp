@@ -353,8 +353,9 @@ TEST_F(EditingEffectClassesTest, FactoryPresetsHaveShortNamesAndSetTheEffect)
         ASSERT_TRUE(presets) << testing::PrintToString(effect.name);
         int count = -1;
         ASSERT_EQ(presets->GetCount(&count), S_OK);
-        if (*effect.clsid != CLSID_VolumeCurveTransform)
+        if (*effect.clsid != CLSID_VolumeCurveTransform) {
             EXPECT_GE(count, 3) << testing::PrintToString(effect.name);
+        }
         for (int i = 0; i < count; ++i) {
             char name[100];
             std::memset(name, 'x', sizeof name);

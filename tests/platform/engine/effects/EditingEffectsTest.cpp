@@ -152,6 +152,8 @@ TEST(Fades, CurveValuesAtGivenFrames)
         {Fades::Out, Fades::Linear, 0, 1.0},
         {Fades::Out, Fades::Linear, 750, 0.25},
         {Fades::Out, Fades::Logarithmic, 1000, 0.0},
+        {Fades::Out, Fades::Exponential, 900, (std::pow(10.0, 0.1) - 1.0) / 9.0},
+        {Fades::Out, Fades::SCurve, 750, 0.5 - 0.5 * std::cos(std::numbers::pi / 4)},
     };
     for (const Case& c : cases) {
         Fades f;
