@@ -89,7 +89,10 @@ void Limiter::ComputeGains(const float* peaks, std::size_t n, float* gains)
     std::size_t head = m_minimaHead, tail = m_minimaTail, count = m_count, recentPos = m_recentPos;
     double envelope = m_envelope, recentSum = m_recentSum;
     for (std::size_t i = 0; i < n; ++i, ++count) {
-        const float needed = peaks[i] > m_ceiling ? m_ceiling / peaks[i] : 1.0f;
+        // Branch-free, like the envelope below: which way a comparison goes
+        // changes from frame to frame and cannot be predicted. A silent frame
+        // divides by zero into infinity, which the minimum turns into 1.
+        const float needed = std::min(1.0f, m_ceiling / peaks[i]);
         // Gains no smaller than the new one can never be the smallest again.
         while (tail != head && m_minimaGain[(tail - 1) & mask] >= needed)
             --tail;
@@ -101,7 +104,8 @@ void Limiter::ComputeGains(const float* peaks, std::size_t n, float* gains)
             ++head;
 
         const double held = m_minimaGain[head & mask];
-        envelope = held < envelope ? held : held + release * (envelope - held);
+        // Falls at once to a smaller gain, rises by the release towards a larger one.
+        envelope = std::min(held, held + release * (envelope - held));
         recentSum += envelope - m_recent[recentPos];
         m_recent[recentPos] = envelope;
         if (++recentPos == window)
