@@ -120,4 +120,5 @@ void Distortion::Process(float* samples, std::size_t frames)
         }
     }
 }
+
 } // namespace audiocore
