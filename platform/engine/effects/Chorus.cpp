@@ -24,7 +24,10 @@ const FactoryPreset kPresets[] = {
 
 } // namespace
 
-Chorus::Chorus() : ModulatedDelay(kParameters, kPresets, double(kParameters[Delay].maximum + kParameters[Depth].maximum)) {}
+Chorus::Chorus()
+    : ModulatedDelay(kParameters, kPresets, double(kParameters[Delay].maximum + kParameters[Depth].maximum))
+{
+}
 
 std::span<const ParameterInfo> Chorus::ParameterTable()
 {

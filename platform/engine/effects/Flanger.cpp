@@ -23,7 +23,10 @@ const FactoryPreset kPresets[] = {
 
 } // namespace
 
-Flanger::Flanger() : ModulatedDelay(kParameters, kPresets, double(kParameters[Delay].maximum + kParameters[Depth].maximum)) {}
+Flanger::Flanger()
+    : ModulatedDelay(kParameters, kPresets, double(kParameters[Delay].maximum + kParameters[Depth].maximum))
+{
+}
 
 std::span<const ParameterInfo> Flanger::ParameterTable()
 {
