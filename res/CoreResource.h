@@ -22,6 +22,8 @@
 #define IDS_REVERSING                   369
 #define IDS_REMOVE_DC_OFFSET            395
 #define IDS_MUTE                        500
+#define IDS_PROCESSING                  224
+#define IDS_INTERPOLATE                 138
 
 // The audio document.
 #define IDS_CLEANING_WIZARD             226
@@ -45,3 +47,6 @@
 #define IDC_SAVE_OPTIONS                1035
 #define IDC_PREVIEW_PLAY                1163
 #define IDC_PREVIEW_STOP                1211
+
+// Plug-in hosting.
+#define IDS_PLUGIN_FAILED               3840
