@@ -35,6 +35,11 @@ enum AudioDocHint : LPARAM {
     HINT_RANGE_REPLACED = 5,   // the hint object is the CSection the result occupies
 };
 
+// The Plug-Ins tree under HKEY_CURRENT_USER: sub-keys are folders, string
+// values plug-ins (the display name, and a class identifier or a VST
+// library's path).
+inline constexpr char kPlugInsKey[] = "Software\\V-EKO\\Tarnwick 5\\Plug Ins";
+
 // The object of HINT_RANGE_REPLACED.
 class CSectionHint : public CObject
 {
@@ -85,6 +90,32 @@ public:
     // was replaced by nNewLength frames, and empties the snapshots.
     void RemapMarkers(IAudioObject* pObject, const CSection& replaced, int64_t nNewLength);
 
+    // Effects and plug-ins on a range and the selected channels (bit c of the
+    // mask = channel c) (AudioDocEffects.cpp). Each starter lets the user set
+    // the effect up, then starts its task as the running task.
+    BOOL ApplyTransform(REFCLSID clsid, const CSection& section, int nChannelMask);
+    // Uses the noise profile, when there is one, for this one noise reduction.
+    BOOL ApplyNoiseReduction(const CSection& section, int nChannelMask);
+    // Runs the plug-in of a Plug-Ins menu command (5000 + its index).
+    BOOL ApplyPlugIn(UINT nID, const CSection& section, int nChannelMask);
+    BOOL ApplyVstPlugIn(LPCSTR lpszPath, const CSection& section, int nChannelMask);
+    // The name of the plug-in's first entry below the key (its own values,
+    // then each sub-key in turn); empty when it has none (AudioDocPlugIns.cpp).
+    static CString FindPlugInName(const CString& strKeyPath, REFCLSID clsid);
+    // Repairs a short range (a click) from the audio around it, at once and
+    // as one undo step.
+    BOOL InterpolateSection(const CSection& section, int nChannelMask);
+    // Fills the Plug-Ins popup from the registry; command 5000 + n runs
+    // element n of m_plugInIds.
+    void BuildPlugInMenu(CMenu* pPopup);
+    void AddPlugInMenuItems(LPCSTR lpszKeyPath, CMenu* pPopup);
+
+    // The storage object's writer: the destination of every task's output.
+    CComPtr<IAudioWriter> GetTaskDestination();
+    // StartTask for a task that a starter has built: a refused task is
+    // destroyed unstarted. The task's Start result, FALSE when refused.
+    BOOL StartNewTask(std::unique_ptr<IAudioTask> pTask);
+
     void OnAbortTask();
     void OnUpdateFileSave(CCmdUI* pCmdUI);
     void OnUpdateFileSaveAs(CCmdUI* pCmdUI);
@@ -128,6 +159,11 @@ public:
     virtual BOOL SaveAudio(LPCSTR lpszPathName, IExportFilter* pFilter, IAudioObject* pSource);
     void OnFileSave();
     void OnFileSaveAs();
+
+    // Processing (AudioDocProcessing.cpp). Normalize asks for the level,
+    // then starts the task on the range and the selected channels; FALSE
+    // when cancelled or refused.
+    BOOL Normalize(const CSection& section, int nChannelMask);
 
 private:
     // The recording's format from its reader; zeros when it has none.
