@@ -24,7 +24,7 @@ bool KeepsFullResolution(IAudioStorage* pStorage)
     const engine_test::FloatBlock block(std::vector<float>{kFineSample});
     CComPtr<IUnknown> data;
     if (FAILED(writer->SetFormat(44100, 1)) || FAILED(writer->BeginWrite()) ||
-        FAILED(writer->WriteBlock(block.array)) || FAILED(writer->EndWrite()) || pStorage->GetData(&data) != S_OK)
+        FAILED(writer->WriteBlock(block.array.Get())) || FAILED(writer->EndWrite()) || pStorage->GetData(&data) != S_OK)
         return false;
     return ReadAll(data) == std::vector<float>{kFineSample};
 }

@@ -509,8 +509,8 @@ TEST_F(EditingEffectClassesTest, StereoEnhancerPageMetersTheSoundItPlays)
          {std::tuple{&opposite, "-1.00", 50, 150}, std::tuple{&same, "+1.00", 150, 50}}) {
         for (int pass = 0; pass < 4; ++pass) {
             FloatBlock block(*input);
-            SAFEARRAY* result = nullptr;
-            ASSERT_EQ(transform->Process(&block.array, &result), S_OK);
+            CComSafeArray result;
+            ASSERT_EQ(transform->Process(block.array.GetAddress(), result.GetAddress()), S_OK);
         }
         ASSERT_EQ(page->Show(SW_SHOWNORMAL), S_OK);
         EXPECT_EQ(reading(), shown);
