@@ -22,4 +22,9 @@ public:
 class CVaroMenuButton : public CVaroButton
 {
     DECLARE_DYNAMIC(CVaroMenuButton)
+public:
+    // The popup to show; the owner keeps it.
+    HMENU m_hMenu = nullptr;
+    // The command chosen in the last popup, 0 when none.
+    UINT m_nMenuResult = 0;
 };
