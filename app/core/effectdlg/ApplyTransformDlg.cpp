@@ -100,6 +100,8 @@ CApplyTransformDlg::CApplyTransformDlg(IUnknown* pEffect, IUnknown* pSource, con
     CreatePages();
     if (bLoadLastSettings)
         LoadPreset(kLastSettingsPrefix, 0);
+    if (FAILED(::CreateStreamOnHGlobal(nullptr, TRUE, &m_openingState)) || !WriteEffectState(m_openingState))
+        m_openingState.Release();
 }
 
 CApplyTransformDlg::~CApplyTransformDlg()
@@ -250,6 +252,11 @@ void CApplyTransformDlg::OnCancel()
     if (!IsModal())
         return;
     StopPreview();
+    // The pages changed the effect directly; cancelling takes that back.
+    if (m_openingState) {
+        m_openingState->Seek({}, STREAM_SEEK_SET, nullptr);
+        ReadEffectState(m_openingState);
+    }
     EndDialog(IDCANCEL);
 }
 

@@ -86,6 +86,9 @@ private:
     // The VST host's interface, null for every other effect.
     CComPtr<IVstPlugIn> VstPlugIn() const;
     CString PresetKey(const CString& strPrefix) const;
+    // The effect's state bytes: IPersistStream's, then IAudioTransform's.
+    bool WriteEffectState(IStream* pState) const;
+    void ReadEffectState(IStream* pState) const;
     // Asks for a VST program or bank file and runs the host's operation on it.
     using VstFileOperation = HRESULT (STDMETHODCALLTYPE IVstPlugIn::*)(BSTR);
     void RunVstFileCommand(BOOL bLoad, const char* pszExtension, UINT nIDFilter, VstFileOperation operation);
@@ -106,4 +109,6 @@ private:
     int m_nChannelMask = 0;
     bool m_bInitFailed = false;
     CMenu m_moreMenu;
+    // The effect's state as the dialog opened, put back by Cancel.
+    CComPtr<IStream> m_openingState;
 };

@@ -137,11 +137,7 @@ void CApplyTransformDlg::SavePreset(const CString& strPrefix, const CString& str
         return;
 
     // A state that cannot be had whole is not stored at all.
-    CComQIPtr<IPersistStream> persist(m_effect.p);
-    if (persist && FAILED(persist->Save(state, TRUE)))
-        return;
-    CComQIPtr<IAudioTransform> transform(m_effect.p);
-    if (transform && FAILED(transform->SaveState(state)))
+    if (!WriteEffectState(state))
         return;
     const ULONGLONG nLength = StreamLength(state);
     Rewind(state);
@@ -188,12 +184,26 @@ void CApplyTransformDlg::LoadPreset(const CString& strPrefix, int nIndex)
         break;
     }
     Rewind(state);
+    ReadEffectState(state);
+}
+
+bool CApplyTransformDlg::WriteEffectState(IStream* pState) const
+{
+    CComQIPtr<IPersistStream> persist(m_effect.p);
+    if (persist && FAILED(persist->Save(pState, TRUE)))
+        return false;
+    CComQIPtr<IAudioTransform> transform(m_effect.p);
+    return !transform || SUCCEEDED(transform->SaveState(pState));
+}
+
+void CApplyTransformDlg::ReadEffectState(IStream* pState) const
+{
     CComQIPtr<IPersistStream> persist(m_effect.p);
     if (persist)
-        persist->Load(state);
+        persist->Load(pState);
     CComQIPtr<IAudioTransform> transform(m_effect.p);
     if (transform && !VstPlugIn())
-        transform->LoadState(state);
+        transform->LoadState(pState);
 }
 
 void CApplyTransformDlg::FillPresetList()
