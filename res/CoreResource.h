@@ -80,3 +80,6 @@
 #define ID_SAVE_PROGRAM                 32964
 #define ID_LOAD_PROGRAM                 32966
 #define ID_RENAME_PROGRAM               32967
+
+// Plug-in hosting.
+#define IDS_PLUGIN_FAILED               3840
