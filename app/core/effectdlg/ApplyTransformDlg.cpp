@@ -97,6 +97,19 @@ CApplyTransformDlg::CApplyTransformDlg(IUnknown* pEffect, IUnknown* pSource, con
     : CBaseDialog(IDD_APPLY_TRANSFORM, nullptr), m_section(section), m_source(pSource), m_effect(pEffect),
       m_clsid(clsid), m_nChannelMask(nChannelMask)
 {
+    if (m_source) {
+        CComQIPtr<IAudioObject> audio(m_source.p);
+        short bits = 0;
+        if (audio && SUCCEEDED(audio->GetBitsPerSample(&bits)))
+            m_previewGraph.m_nBitsPerSample = bits;
+
+        CComQIPtr<IAudioReader> reader(m_source.p);
+        m_previewGraph.m_plugIns.AddTail(m_effect);
+        if (!reader || !m_previewGraph.Build(m_section, reader, m_nChannelMask, ApplicationPlaybackDevice())) {
+            m_bInitFailed = true;
+            return;
+        }
+    }
     CreatePages();
     if (bLoadLastSettings)
         LoadPreset(kLastSettingsPrefix, 0);
@@ -226,14 +239,31 @@ void CApplyTransformDlg::OnTabChanged(NMHDR*, LRESULT* pResult)
 
 void CApplyTransformDlg::OnPreview()
 {
+    if (!m_nChannelMask)
+        return;
+    CString text;
+    if (m_previewGraph.IsRunning()) {
+        text.LoadString(IDS_PREVIEW);
+        SetDlgItemText(IDC_TRANSFORM_PREVIEW, text);
+        m_previewGraph.Stop();
+    } else {
+        text.LoadString(IDS_STOP_PREVIEW);
+        SetDlgItemText(IDC_TRANSFORM_PREVIEW, text);
+        m_previewGraph.Run();
+    }
 }
 
 void CApplyTransformDlg::OnBypass()
 {
+    if (!m_source)
+        return;
+    m_previewGraph.SetChannelMask(m_bypass.GetCheck() == BST_CHECKED ? 0 : m_nChannelMask);
 }
 
 void CApplyTransformDlg::StopPreview()
 {
+    m_previewGraph.Stop();
+    m_previewGraph.Reset();
 }
 
 void CApplyTransformDlg::OnOK()

@@ -22,6 +22,7 @@
 #include "classlib/ole/InterfaceMap.h"
 #include "commandbars/Button.h"
 #include "dialogs/BaseDialog.h"
+#include "plugins/PlugInGraph.h"
 
 class CApplyTransformDlg : public CBaseDialog
 {
@@ -93,6 +94,8 @@ private:
     using VstFileOperation = HRESULT (STDMETHODCALLTYPE IVstPlugIn::*)(BSTR);
     void RunVstFileCommand(BOOL bLoad, const char* pszExtension, UINT nIDFilter, VstFileOperation operation);
 
+    // Destroyed last: the graph holds the effect while it plays.
+    CPlugInGraph m_previewGraph;
     CTabCtrl m_tabs;
     std::vector<CComPtr<IPropertyPage>> m_pages;
     CStringList m_pageTitles;
