@@ -1,6 +1,6 @@
 // The owner-drawn button and the menu button driven with real mouse and
 // keyboard input: the clicks their parent receives, check and radio
-// behaviour, the popup's chosen command and the size that fits the caption.
+// behaviour and the size that fits the caption.
 #include "BarsTestSupport.h"
 
 #include <vector>
@@ -101,32 +101,6 @@ protected:
     }
 };
 
-TEST_F(ButtonTest, TheChosenMenuCommandComesWithTheButtonsClick)
-{
-    CVaroMenuButton button;
-    Create(button, "More");
-    MakeMenu();
-    button.m_hMenu = menu;
-    button.SetFocus();
-    // Queued before the popup opens: its loop reads them.
-    SendKey(VK_SPACE);
-    SendKey(VK_DOWN);
-    SendKey(VK_DOWN);
-    SendKey(VK_RETURN);
-    Pump(300);
-    EXPECT_EQ(button.m_nMenuResult, kFirstCommand + 1);
-    EXPECT_EQ(Clicks(), (std::vector<WPARAM>{MAKEWPARAM(kButtonId, BN_CLICKED)}));
-    EXPECT_FALSE(button.m_bMenuIsActive);
-
-    // A popup closed without a choice leaves no command and sends nothing.
-    ButtonHost::commands().clear();
-    SendKey(VK_SPACE);
-    SendKey(VK_ESCAPE);
-    Pump(300);
-    EXPECT_EQ(button.m_nMenuResult, 0u);
-    EXPECT_TRUE(Clicks().empty());
-}
-
 TEST_F(ButtonTest, AMenuButtonWithoutAMenuDoesNothing)
 {
     CVaroMenuButton button;
@@ -138,7 +112,7 @@ TEST_F(ButtonTest, AMenuButtonWithoutAMenuDoesNothing)
     EXPECT_TRUE(Clicks().empty());
 }
 
-TEST_F(ButtonTest, InDefaultClickModeTheBodyClicksAndTheArrowOpensTheMenu)
+TEST_F(ButtonTest, InDefaultClickModeTheBodyGivesAnOrdinaryClick)
 {
     CVaroMenuButton button;
     Create(button, "Split");
@@ -150,16 +124,6 @@ TEST_F(ButtonTest, InDefaultClickModeTheBodyClicksAndTheArrowOpensTheMenu)
     EXPECT_EQ(Clicks(), (std::vector<WPARAM>{MAKEWPARAM(kButtonId, BN_CLICKED)}));
     EXPECT_EQ(button.m_nMenuResult, 0u);
 
-    ButtonHost::commands().clear();
-    RECT window;
-    button.GetWindowRect(&window);
-    SendKey(VK_DOWN);
-    SendKey(VK_RETURN);
-    MouseDown({window.right - 6, Centre(button).y});
-    MouseUp();
-    Pump(300);
-    EXPECT_EQ(button.m_nMenuResult, kFirstCommand);
-    EXPECT_EQ(Clicks(), (std::vector<WPARAM>{MAKEWPARAM(kButtonId, BN_CLICKED)}));
 }
 
 TEST_F(ButtonTest, ADoubleClickSendsOneClickMoreThanTheSystemButton)

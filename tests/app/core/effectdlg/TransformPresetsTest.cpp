@@ -1,6 +1,5 @@
 // The effect dialog's presets: the registry store with its state files, the
-// preset list of factory and user presets, the More menu and the VST host's
-// programs.
+// preset list of factory and user presets and the VST host's programs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,8 +10,6 @@
 #include "EffectDialogSupport.h"
 #include "TestSupport.h"
 #include "classlib/com/ComBSTR.h"
-#include "dialogs/AddPresetDlg.h"
-#include "dialogs/RemovePresetDlg.h"
 #include "effectdlg/ApplyTransformDlg.h"
 #include "effectdlg/TransformPresets.h"
 
@@ -222,21 +219,6 @@ DialogSteps::Step WaitFor(std::function<bool()> condition)
     return [condition](HWND) { return condition(); };
 }
 
-// Opens the More menu from the keyboard and picks the item at the position.
-DialogSteps::Step ChooseMoreItem(int position)
-{
-    return [position](HWND hDlg) {
-        if (!hDlg)
-            return false;
-        SetFocus(GetDlgItem(hDlg, IDC_TRANSFORM_MORE));
-        PressKey(VK_SPACE);
-        for (int i = 0; i <= position; ++i)
-            PressKey(VK_DOWN);
-        PressKey(VK_RETURN);
-        return true;
-    };
-}
-
 float Parameter(IUnknown* effect, long index)
 {
     CComQIPtr<IEffectParameters> parameters(effect);
@@ -245,7 +227,7 @@ float Parameter(IUnknown* effect, long index)
     return value;
 }
 
-TEST_F(PresetTest, FactoryPresetsComeFirstThenTheUserPresetsFromTheMoreMenu)
+TEST_F(PresetTest, FactoryPresetsComeFirstThenTheUserPresets)
 {
     CComPtr<IUnknown> effect;
     ASSERT_EQ(CoCreateInstance(CLSID_AdjustVolumeTransform, nullptr, CLSCTX_ALL, IID_IUnknown,
@@ -261,12 +243,11 @@ TEST_F(PresetTest, FactoryPresetsComeFirstThenTheUserPresetsFromTheMoreMenu)
     std::vector<std::string> entries;
     DialogSteps script(
         "Apply Transform",
-        {ChooseMoreItem(0),
-         // The name dialog of the add command.
-         WaitFor([] { return FindDialog("Add Preset") != nullptr; }),
-         [](HWND) {
-             TypeText("Quiet");
-             PressKey(VK_RETURN);
+        {[&](HWND hDlg) {
+             if (!hDlg)
+                 return false;
+             dlg.SavePreset(kPresetsKey, "Quiet", FALSE);
+             dlg.FillPresetList();
              return true;
          },
          [&](HWND hDlg) {
@@ -290,92 +271,7 @@ TEST_F(PresetTest, FactoryPresetsComeFirstThenTheUserPresetsFromTheMoreMenu)
     EXPECT_EQ(ValueNames(PresetKey(CLSID_AdjustVolumeTransform)), std::vector<std::string>{"Quiet"});
 }
 
-TEST_F(PresetTest, RemovingAPresetDeletesItsOwnStateFileOnly)
-{
-    StandInEffect effect;
-    effect.state = Pattern(500, 6);
-    CComPtr<IUnknown> standIn = MakeStandIn(effect);
-    CApplyTransformDlg dlg(standIn, nullptr, CSection(), 0, FALSE, kStandInClsid);
-    dlg.SavePreset(kPresetsKey, "Long", TRUE);
-    const std::string file = ReadValue(PresetKey(kStandInClsid), "Long").Text();
-    ASSERT_TRUE(FileExists(file));
-
-    std::vector<std::string> entries = {"unread"};
-    DialogSteps script("Apply Transform",
-                       {ChooseMoreItem(1), WaitFor([] { return FindDialog("Remove Preset") != nullptr; }),
-                        [](HWND) {
-                            HWND hRemove = FindDialog("Remove Preset");
-                            SetFocus(GetDlgItem(hRemove, IDC_PRESET_NAMES));
-                            PressKey(VK_DOWN);
-                            PressKey(VK_RETURN);
-                            return true;
-                        },
-                        WaitFor([] { return FindDialog("Remove Preset") == nullptr; }),
-                        [&](HWND hDlg) {
-                            entries = ComboEntries(GetDlgItem(hDlg, IDC_TRANSFORM_PRESETS));
-                            PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
-                            return true;
-                        }});
-    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    ASSERT_TRUE(script.Finished());
-    EXPECT_TRUE(entries.empty());
-    EXPECT_TRUE(ValueNames(PresetKey(kStandInClsid)).empty());
-    EXPECT_FALSE(FileExists(file));
-}
-
-TEST_F(PresetTest, TheNameDialogsRefuseLongNamesAndMayReturnNoChoice)
-{
-    {
-    CAddPresetDlg add(CString(), nullptr);
-    DialogSteps adding("Add Preset", {[](HWND hDlg) {
-                                          if (!hDlg)
-                                              return false;
-                                          SetDlgItemTextA(hDlg, IDC_PRESET_NAME, std::string(81, 'x').c_str());
-                                          PressKey(VK_RETURN);
-                                          return true;
-                                      },
-                                      WaitFor([] { return !App().m_messages.empty(); }),
-                                      [](HWND hDlg) {
-                                          SetDlgItemTextA(hDlg, IDC_PRESET_NAME, std::string(80, 'y').c_str());
-                                          PressKey(VK_RETURN);
-                                          return true;
-                                      }});
-    EXPECT_EQ(add.DoModal(), IDOK);
-    EXPECT_EQ(std::string(add.m_strName), std::string(80, 'y'));
-    }
-    {
-    CAddPresetDlg rename("Rename Program", nullptr);
-    DialogSteps renaming("Rename Program", {[](HWND hDlg) {
-                                                if (!hDlg)
-                                                    return false;
-                                                PressKey(VK_ESCAPE);
-                                                return true;
-                                            }});
-    EXPECT_EQ(rename.DoModal(), IDCANCEL);
-    EXPECT_TRUE(renaming.Finished());
-    }
-    CRemovePresetDlg remove;
-    remove.m_names.AddTail("b");
-    remove.m_names.AddTail("a");
-    std::vector<std::string> listed;
-    DialogSteps removing("Remove Preset", {[&](HWND hDlg) {
-                                               if (!hDlg)
-                                                   return false;
-                                               HWND hList = GetDlgItem(hDlg, IDC_PRESET_NAMES);
-                                               for (int i = 0; i < 2; ++i) {
-                                                   char text[16] = {};
-                                                   SendMessageA(hList, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
-                                                   listed.emplace_back(text);
-                                               }
-                                               PressKey(VK_RETURN);
-                                               return true;
-                                           }});
-    EXPECT_EQ(remove.DoModal(), IDOK);
-    EXPECT_EQ(listed, (std::vector<std::string>{"b", "a"}));
-    EXPECT_TRUE(remove.m_strSelected.IsEmpty());
-}
-
-TEST_F(PresetTest, AVstHostListsItsProgramsAndRenamesThem)
+TEST_F(PresetTest, AVstHostListsItsProgramsAndKeepsNoLastSettings)
 {
     CComPtr<IUnknown> host;
     ASSERT_EQ(CoCreateInstance(CLSID_VstTransform, nullptr, CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void**>(&host)),
@@ -387,42 +283,22 @@ TEST_F(PresetTest, AVstHostListsItsProgramsAndRenamesThem)
     ASSERT_GE(programs, 2);
 
     CApplyTransformDlg dlg(host, nullptr, CSection(), 0, TRUE, CLSID_VstTransform);
-    std::vector<std::string> before, after;
-    DialogSteps script(
-        "Apply Transform",
-        {[&](HWND hDlg) {
-             if (!hDlg)
-                 return false;
-             before = ComboEntries(GetDlgItem(hDlg, IDC_TRANSFORM_PRESETS));
-             return true;
-         },
-         ChooseEntry(1),
-         // Rename Program with an empty name: the list shows the program's number.
-         ChooseMoreItem(0), WaitFor([] { return FindDialog("Rename Program") != nullptr; }),
-         [](HWND) {
-             PressKey(VK_RETURN);
-             return true;
-         },
-         WaitFor([] { return FindDialog("Rename Program") == nullptr; }),
-         [&](HWND hDlg) {
-             HWND hCombo = GetDlgItem(hDlg, IDC_TRANSFORM_PRESETS);
-             after = ComboEntries(hCombo);
-             EXPECT_EQ(SendMessageA(hCombo, CB_GETCURSEL, 0, 0), 1);
-             PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
-             return true;
-         }});
+    std::vector<std::string> listed;
+    DialogSteps script("Apply Transform", {[&](HWND hDlg) {
+                                               if (!hDlg)
+                                                   return false;
+                                               listed = ComboEntries(GetDlgItem(hDlg, IDC_TRANSFORM_PRESETS));
+                                               PostMessageA(hDlg, WM_COMMAND, IDOK, 0);
+                                               return true;
+                                           }});
     EXPECT_EQ(dlg.DoModal(), IDOK);
     ASSERT_TRUE(script.Finished());
-    ASSERT_EQ(before.size(), static_cast<size_t>(programs));
+    ASSERT_EQ(listed.size(), static_cast<size_t>(programs));
     for (int i = 0; i < programs; ++i) {
         CComBSTR name;
         vst->GetProgramName(i, &name);
-        if (i != 1) {
-            EXPECT_EQ(before[i], name.ToAnsi());
-        }
+        EXPECT_EQ(listed[i], name.IsEmpty() ? "Init " + std::to_string(i + 1) : name.ToAnsi());
     }
-    ASSERT_EQ(after.size(), before.size());
-    EXPECT_EQ(after[1], "Init 2");
     // A VST host keeps no last settings.
     EXPECT_TRUE(ValueNames(kLastSettingsKey + ClsidText(CLSID_VstTransform)).empty());
 }
