@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -384,9 +385,15 @@ int Speed(double soxSeconds, const std::vector<std::string>& paths)
             return std::fprintf(stderr, "cannot read %s\n", paths[i].c_str()), 1;
         audioSeconds += double(files[i].Frames()) / files[i].rate;
     }
-    // stage: 0 the whole chain, 1..3 one of its effects.
+    // stage: 0 the whole chain, 1..3 one of its effects. Realtime factors
+    // by the clock on the wall and by the processor time of all threads
+    // (which a loaded machine does not distort).
+    struct Factors
+    {
+        double wall, processor;
+    };
     const auto timeChain = [&](int stage) {
-        double seconds = 0.0;
+        double seconds = 0.0, processorSeconds = 0.0;
         for (const Audio& audio : files) {
             std::vector<std::unique_ptr<Effect>> chain;
             if (stage == 0 || stage == 1)
@@ -396,18 +403,22 @@ int Speed(double soxSeconds, const std::vector<std::string>& paths)
             if (stage == 0 || stage == 3)
                 chain.push_back(MakeDeclipper());
             const auto start = std::chrono::steady_clock::now();
+            const std::clock_t processorStart = std::clock();
             const Audio out = RunChain(std::move(chain), audio);
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            processorSeconds += double(std::clock() - processorStart) / CLOCKS_PER_SEC;
         }
-        return audioSeconds / seconds;
+        return Factors{audioSeconds / seconds, audioSeconds / processorSeconds};
     };
-    const double ours = timeChain(0), sox = audioSeconds / soxSeconds;
+    const Factors chain = timeChain(0);
+    const double ours = chain.wall, sox = audioSeconds / soxSeconds;
     const bool met = ours >= 220.0 && ours >= 2.0 * sox;
-    std::printf("chain click filter -> noise reduction -> declipper: %.0fx realtime; SoX noiseprof + noisered: %.0fx "
-                "realtime; target >= 220x and >= 2x SoX: %s\n",
-                ours, sox, met ? "met" : "NOT MET");
-    std::printf("  alone: click filter %.0fx, noise reduction %.0fx, declipper %.0fx realtime\n", timeChain(1),
-                timeChain(2), timeChain(3));
+    std::printf("chain click filter -> noise reduction -> declipper: %.0fx realtime (%.0fx per processor second); "
+                "SoX noiseprof + noisered: %.0fx realtime; target >= 220x and >= 2x SoX: %s\n",
+                ours, chain.processor, sox, met ? "met" : "NOT MET");
+    const Factors click = timeChain(1), noise = timeChain(2), declip = timeChain(3);
+    std::printf("  alone: click filter %.0fx (%.0fx), noise reduction %.0fx (%.0fx), declipper %.0fx (%.0fx)\n",
+                click.wall, click.processor, noise.wall, noise.processor, declip.wall, declip.processor);
     return met ? 0 : 2;
 }
 

@@ -23,11 +23,22 @@ bool ArModel::Estimate(std::span<const float> samples, std::size_t order)
     std::vector<double> a(order + 1, 0.0);
     a[0] = 1.0;
     for (std::size_t m = 1; m <= order; ++m) {
-        double numerator = 0.0, denominator = 0.0;
-        for (std::size_t i = m; i < n; ++i) {
-            numerator += forward[i] * backward[i - 1];
-            denominator += forward[i] * forward[i] + backward[i - 1] * backward[i - 1];
+        // Four partial sums: independent chains the processor overlaps.
+        double numerators[4] = {}, denominators[4] = {};
+        std::size_t i = m;
+        for (; i + 4 <= n; i += 4) {
+            for (std::size_t j = 0; j < 4; ++j) {
+                const double f = forward[i + j], b = backward[i + j - 1];
+                numerators[j] += f * b;
+                denominators[j] += f * f + b * b;
+            }
         }
+        for (; i < n; ++i) {
+            numerators[0] += forward[i] * backward[i - 1];
+            denominators[0] += forward[i] * forward[i] + backward[i - 1] * backward[i - 1];
+        }
+        const double numerator = (numerators[0] + numerators[1]) + (numerators[2] + numerators[3]);
+        const double denominator = (denominators[0] + denominators[1]) + (denominators[2] + denominators[3]);
         if (denominator <= 0.0)
             break;
         const double k = -2.0 * numerator / denominator;
