@@ -91,8 +91,10 @@ bool Declipper::FindClipped(Channel& channel, std::span<const float> window, std
         const double flat = kFlatness * std::fabs(extreme);
         bool run = false;
         for (std::size_t i = start; i + 2 < n && !run; ++i) {
+            if (!at(i) || !at(i + 1) || !at(i + 2))
+                continue;
             const auto [least, most] = std::minmax({window[i], window[i + 1], window[i + 2]});
-            run = at(i) && at(i + 1) && at(i + 2) && most - least <= flat;
+            run = most - least <= flat;
         }
         if (!run)
             continue;
