@@ -37,7 +37,7 @@ double CrackleThreshold(float amount)
 }
 
 // The typical size of the errors: their mean absolute value, with the
-// outliers (clicks) cut down to three times a first estimate so that they
+// outliers (clicks) cut down to twice a first estimate so that they
 // move it little; 1.2533 x the mean absolute value is the standard
 // deviation of a normal error.
 double RobustScale(const std::vector<float>& errors, std::size_t first, std::size_t end)
@@ -47,7 +47,7 @@ double RobustScale(const std::vector<float>& errors, std::size_t first, std::siz
     float sum = 0.0f;
     for (std::size_t i = first; i < end; ++i)
         sum += std::fabs(errors[i]);
-    const float cut = 3.0f * sum / float(end - first);
+    const float cut = 2.0f * sum / float(end - first);
     float trimmed = 0.0f;
     for (std::size_t i = first; i < end; ++i)
         trimmed += std::min(std::fabs(errors[i]), cut);
