@@ -45,3 +45,6 @@
 #define IDC_SAVE_OPTIONS                1035
 #define IDC_PREVIEW_PLAY                1163
 #define IDC_PREVIEW_STOP                1211
+
+// Plug-in hosting.
+#define IDS_PLUGIN_FAILED               3840

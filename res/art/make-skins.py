@@ -345,10 +345,21 @@ def write_flattab(w, h, states, palettes):
     return picture.bmp(MAGENTA)
 
 
+def write_strip(cell, w, h, states, palettes):
+    """An image strip: one image per state, side by side."""
+    strip = Picture(w * len(states), h)
+    for index, name in enumerate(states):
+        image = Picture(w, h)
+        cell(image, 0, w, h, palettes[name], index)
+        for y in range(h):
+            for x in range(w):
+                strip.pixels[y][index * w + x] = image.pixels[y][x]
+    return strip.bmp()
+
+
 CELLS = {"button": cell_button, "box": cell_box, "round": cell_round, "frame": cell_frame, "caption": cell_caption,
          "panel": cell_panel, "panelfoot": cell_panelfoot, "border": cell_border, "status": cell_status,
-         "tab": cell_tab, "line": cell_line, "sizebox": cell_sizebox, "check": cell_check, "radio": cell_radio,
-         "launch": cell_launch}
+         "tab": cell_tab, "line": cell_line, "sizebox": cell_sizebox, "check": cell_check, "radio": cell_radio}
 
 
 def make(kind, size, states, palettes):
@@ -361,8 +372,12 @@ def make(kind, size, states, palettes):
         return write_tear(w, h, palettes)
     if kind == "flattab":
         return write_flattab(w, h, states, palettes)
+    if kind == "launch":
+        return write_strip(cell_launch, w, h, states, palettes)
     picture = Picture(w, h * len(states))
     for row, name in enumerate(states):
+        if name == "clear":
+            continue
         if kind in ("check", "radio"):
             CELLS[kind](picture, row * h, w, h, palettes[name], row, palettes.mark)
         else:

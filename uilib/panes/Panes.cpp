@@ -62,3 +62,8 @@ void CVaroTooltipManager::UpdateTooltips()
         if (IsWindow(owner))
             SendMessageA(owner, UpdateMessage(), 0, 0);
 }
+
+BOOL CVaroTasksPaneGroup::IsInToolBox() const
+{
+    return parentPane && parentPane->IsKindOf(RUNTIME_CLASS(CVaroToolBoxEx));
+}

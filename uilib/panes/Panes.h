@@ -33,6 +33,9 @@ public:
     COLORREF textColor = (COLORREF)-1;
     COLORREF hotTextColor = (COLORREF)-1;
     CObject* parentPane = nullptr;
+
+    // TRUE for a group of a tool box rather than of a tasks pane.
+    BOOL IsInToolBox() const;
 };
 
 class CVaroTasksPaneTask : public CObject

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "classlib/core/Object.h"
+#include "commandbars/PopupMenuBar.h"
 #include "docking/ControlBar.h"
 
 class CVaroRibbonPanel;
 class CVaroRibbonCategory;
 class CVaroRibbonBar;
+class CVaroRibbonPanelMenuBar;
 
 class CVaroBaseRibbonElement : public CObject
 {
@@ -25,6 +27,8 @@ public:
     BOOL quickAccess = FALSE;
     BOOL separatorLike = FALSE;
     std::string name;
+    // The bar the element sits on: a ribbon bar or a ribbon status bar.
+    CVaroBaseControlBar* parentBar = nullptr;
 
     RECT GetRect() const { return rect; }
     virtual BOOL IsHighlighted() const { return highlighted; }
@@ -59,6 +63,11 @@ class CVaroRibbonDefaultPanelButton : public CVaroRibbonButton
 public:
     HICON image = nullptr;
     int labelLines = 1;
+    CVaroRibbonPanel* panel = nullptr;
+
+    CVaroRibbonPanel* GetParentPanel() const override { return panel; }
+    // The panel's large image, centred in area.
+    void DrawLargeImage(HDC dc, RECT area) const;
 };
 
 class CVaroRibbonEdit : public CVaroRibbonButton
@@ -93,10 +102,16 @@ class CVaroRibbonCategory : public CObject
 {
     DECLARE_DYNAMIC(CVaroRibbonCategory)
 public:
+    RECT rect = {};
     RECT tabRect = {};
     // 1 to 7, 0 none.
     int contextColor = 0;
     CVaroRibbonBar* parentRibbon = nullptr;
+    // The element whose popup menu shows the category, and that menu's bar.
+    CVaroBaseRibbonElement* parentMenuOwner = nullptr;
+    CVaroRibbonPanelMenuBar* menuBar = nullptr;
+
+    CVaroBaseRibbonElement* GetParentMenuOwner() const { return parentMenuOwner; }
 };
 
 class CVaroRibbonTab : public CVaroBaseRibbonElement
@@ -118,6 +133,10 @@ public:
     BOOL highlighted = FALSE;
     BOOL collapsed = FALSE;
     CVaroRibbonCategory* category = nullptr;
+    CVaroBaseRibbonElement* parentMenuOwner = nullptr;
+
+    BOOL IsCollapsed() const { return collapsed; }
+    CVaroBaseRibbonElement* GetParentMenuOwner() const { return parentMenuOwner; }
 };
 
 class CVaroRibbonMainPanel : public CVaroRibbonPanel
@@ -138,18 +157,41 @@ public:
     BOOL visible = TRUE;
     CVaroRibbonCategory* activeCategory = nullptr;
     HWND parentFrame = nullptr;
+    BOOL quickAccessOnTop = TRUE;
+    // What the quick access toolbar holds; the caption shows it from two on.
+    int quickAccessCount = 0;
+    RECT quickAccessRect = {};
+    RECT captionAreaRect = {};
+    RECT captionButtonsRect = {};
+    int captionHeight = 0;
 
     BOOL IsMinimized() const { return (options & 1) != 0; }
+    BOOL IsQuickAccessToolbarHidden() const { return (options & 2) != 0; }
+    BOOL IsQuickAccessToolbarOnTop() const { return quickAccessOnTop; }
+    RECT GetCaptionAreaRect() const { return captionAreaRect; }
+    RECT GetCaptionButtonsRect() const { return captionButtonsRect; }
+    int GetCaptionHeight() const override { return captionHeight; }
 };
 
-class CVaroRibbonPanelMenuBar : public CVaroControlBar
+// The bar of a popup that shows a panel, a whole category or the main panel.
+class CVaroRibbonPanelMenuBar : public CVaroPopupMenuBar
 {
     DECLARE_DYNAMIC(CVaroRibbonPanelMenuBar)
+public:
+    CVaroRibbonPanel* panel = nullptr;
+    CVaroRibbonCategory* category = nullptr;
+    BOOL menuMode = FALSE, quickAccess = FALSE, floaty = FALSE, ownLayout = FALSE;
 };
 
 class CVaroRibbonStatusBar : public CVaroControlBar
 {
     DECLARE_DYNAMIC(CVaroRibbonStatusBar)
+public:
+    // The extended area at the bar's right, in client coordinates; empty for none.
+    RECT extendedArea = {};
+
+    BOOL GetExtendedArea(RECT& area) const;
+    BOOL IsExtendedElement(const CVaroBaseRibbonElement* element) const;
 };
 
 class CVaroRibbonContextCaption : public CVaroBaseRibbonElement

@@ -69,11 +69,16 @@ inline void ColorLine(HDC dc, COLORREF color, int x1, int y1, int x2, int y2)
     PenLine(dc, pen, x1, y1, x2, y2);
 }
 
+inline void PenPolyline(HDC dc, HPEN pen, const std::vector<POINT>& points)
+{
+    SelectedObject selected(dc, pen);
+    Polyline(dc, points.data(), static_cast<int>(points.size()));
+}
+
 inline void ColorPolyline(HDC dc, COLORREF color, const std::vector<POINT>& points)
 {
     PenHandle pen(CreatePen(PS_SOLID, 1, color));
-    SelectedObject selected(dc, pen);
-    Polyline(dc, points.data(), static_cast<int>(points.size()));
+    PenPolyline(dc, pen, points);
 }
 
 inline void FillColor(HDC dc, const RECT& rect, COLORREF color)

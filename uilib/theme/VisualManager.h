@@ -238,7 +238,11 @@ public:
     virtual void GetPlannerAppointmentColors(CVaroPlannerView* view, BOOL selected, BOOL second, DWORD flags,
                                              COLORREF& fill, COLORREF& frame, COLORREF& extra1, COLORREF& extra2,
                                              COLORREF& text);
-    virtual COLORREF GetPlannerViewBackgroundColor() const { return m_plannerGray; }
+    // The background of a planner view, for working or non-working time; second: the fixed fill.
+    virtual COLORREF GetPlannerViewBackgroundColor(CVaroPlannerView*, BOOL /*nonWorking*/, BOOL /*second*/)
+    {
+        return m_plannerGray;
+    }
     virtual COLORREF OnFillPlannerTimeBar(HDC dc, CVaroPlannerView* view, RECT rect, COLORREF& lineColor);
     virtual void OnDrawPlannerHeader(HDC dc, CVaroPlannerView* view, RECT rect);
     virtual COLORREF GetPlannerDropIndicatorColor() const { return RGB(0, 0, 0); }
@@ -292,8 +296,8 @@ public:
     virtual void OnDrawRibbonDefaultPaneButtonIndicator(HDC dc, CVaroRibbonButton* button, RECT rect,
                                                         BOOL selected, BOOL highlighted);
     virtual COLORREF OnFillRibbonButton(HDC dc, CVaroRibbonButton* button);
-    virtual COLORREF OnFillRibbonEdit(HDC dc, CVaroRibbonEdit* edit, RECT rect, BOOL highlighted,
-                                      BOOL paneHighlighted, BOOL disabled, COLORREF& text, COLORREF& selectedText);
+    virtual void OnFillRibbonEdit(HDC dc, CVaroRibbonEdit* edit, RECT rect, BOOL highlighted, BOOL paneHighlighted,
+                                  BOOL disabled, COLORREF& text, COLORREF& selectionBack, COLORREF& selectionText);
     virtual void OnDrawRibbonButtonBorder(HDC dc, CVaroRibbonButton* button);
     virtual void OnDrawRibbonMenuCheckFrame(HDC dc, CVaroRibbonButton* button, RECT rect);
     virtual COLORREF OnFillRibbonMenuFrame(HDC dc, CVaroRibbonButton* button);
@@ -366,10 +370,19 @@ public:
     BOOL IsAutoDestroy() const { return m_autoDelete; }
     void SetAutoDestroy(BOOL autoDelete) { m_autoDelete = autoDelete; }
     const int* TasksPaneMetrics() const { return m_tasksPaneMetrics; }
+    // A value each look sets beside its tasks pane metrics; only the tasks pane reads it.
+    int TasksPaneOption() const { return m_tasksPaneOption; }
 
     static UINT ChangeVisualManagerMessage();
 
 protected:
+    // Menu image 0 (the drop arrow) drawn white one pixel lower, then normally.
+    static void DrawShadedDropArrow(HDC dc, RECT rect);
+    // The icon, name and collapse arrow of a tasks-group caption. textLeft: where
+    // a tool box group's name starts; -1 lays out a tasks pane group (icon when
+    // it fits, then the name, and the arrow when the group can collapse).
+    void DrawTasksGroupCaptionContent(HDC dc, CVaroTasksPaneGroup* group, BOOL highlighted, BOOL canCollapse,
+                                      int textLeft, COLORREF textColor);
     BOOL m_look2000 = FALSE;
     int m_menuShadowDepth = 6;
     BOOL m_menuFlatLook = FALSE;
@@ -382,6 +395,7 @@ protected:
     // Vertical margin, horizontal margin, group spacing, group caption height,
     // caption text offsets x and y, task offset, icon spacing, and one more.
     int m_tasksPaneMetrics[9] = {12, 12, 15, 25, 13, 7, 12, 5, 4};
+    int m_tasksPaneOption = 1;
     BOOL m_connectedMenu = FALSE;
     int m_popupBorderSize = 2;
     BOOL m_alwaysFillTabs = FALSE;

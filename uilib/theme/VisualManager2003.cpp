@@ -133,6 +133,7 @@ CVaroVisualManager2003::CVaroVisualManager2003(BOOL temporary) : CVaroVisualMana
     m_fadeInactiveImage = FALSE;
     const int metrics[9] = {8, 8, 8, 18, 3, 3, 8, 5, 4};
     std::copy(metrics, metrics + 9, m_tasksPaneMetrics);
+    m_tasksPaneOption = 1;
     CVaroVisualManager2003::OnUpdateSystemColors();
 }
 

@@ -192,6 +192,7 @@ public:
     COLORREF OnFillPlannerCaption(HDC dc, CVaroPlannerView* view, RECT rect, BOOL today, BOOL selected,
                                   BOOL noLine) override;
     void OnFillPlannerBackground(HDC dc, CVaroPlannerView* view, RECT rect, BOOL working) override;
+    COLORREF GetPlannerViewBackgroundColor(CVaroPlannerView* view, BOOL nonWorking, BOOL second) override;
     void OnDrawPlannerHeader(HDC dc, CVaroPlannerView* view, RECT rect) override;
     void OnDrawListExpandBox(HDC dc, RECT rect, BOOL expanded, COLORREF color) override;
     void OnFillListFaceArea(HDC dc, RECT rect) override;
@@ -220,6 +221,8 @@ public:
     COLORREF HotBottomColor() const { return m_hotBottomColor; }
 
 protected:
+    // Paints the tab strip behind a tab window's scroll or close button, clipped to the button.
+    void EraseTabsAreaBehind(HDC dc, RECT rect, CVaroButton* button, CVaroBaseTabWnd* tabWnd);
     // The system colour of the current Windows theme.
     COLORREF ThemeSysColor(int index) const;
     // A colour of a theme class, or -1 when the theme has none.

@@ -173,7 +173,7 @@ void CVaroVisualManager2003::OnDrawTab(HDC dc, RECT tab, int index, BOOL active,
             point.y = T + B - point.y;
     }
 
-    const int saved = SaveDC(dc);
+    SavedDcState saved(dc);
     RECT client = {};
     if (tabWnd->m_hWnd)
         GetClientRect(tabWnd->m_hWnd, &client);
@@ -232,7 +232,6 @@ void CVaroVisualManager2003::OnDrawTab(HDC dc, RECT tab, int index, BOOL active,
         SetTextColor(dc, ownText);
     OnDrawTabContent(dc, content, index, active, tabWnd, noColor);
     SetTextColor(dc, oldText);
-    RestoreDC(dc, saved);
 }
 
 void CVaroVisualManager2003::OnFillTab(HDC dc, RECT fill, HBRUSH brush, int index, BOOL active, CVaroBaseTabWnd* tabWnd)
@@ -278,7 +277,12 @@ void CVaroVisualManager2003::OnEraseTabsButton(HDC dc, RECT rect, CVaroButton* b
             look::Gradient(dc, rect, m_hotBottomColor, m_hotTopColor, TRUE);
         return;
     }
-    const int saved = SaveDC(dc);
+    EraseTabsAreaBehind(dc, rect, button, tabWnd);
+}
+
+void CVaroVisualManager2003::EraseTabsAreaBehind(HDC dc, RECT rect, CVaroButton* button, CVaroBaseTabWnd* tabWnd)
+{
+    SavedDcState saved(dc);
     IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
     RECT strip = rect;
     if (tabWnd->m_hWnd && button && button->m_hWnd) {
@@ -291,7 +295,6 @@ void CVaroVisualManager2003::OnEraseTabsButton(HDC dc, RECT rect, CVaroButton* b
         MapWindowPoints(tabWnd->m_hWnd, button->m_hWnd, reinterpret_cast<POINT*>(&strip), 2);
     }
     OnEraseTabsArea(dc, strip, tabWnd);
-    RestoreDC(dc, saved);
 }
 
 void CVaroVisualManager2003::OnDrawTabsButtonBorder(HDC dc, RECT& rect, CVaroButton* button, UINT, CVaroBaseTabWnd*)
@@ -718,6 +721,16 @@ void CVaroVisualManager2003::OnFillPlannerBackground(HDC dc, CVaroPlannerView* v
     if (color == plannerAutoColor)
         color = GetPlannerBaseColor(view);
     look::FillColor(dc, rect, color);
+}
+
+COLORREF CVaroVisualManager2003::GetPlannerViewBackgroundColor(CVaroPlannerView* view, BOOL nonWorking, BOOL second)
+{
+    if (!IsHighColorDisplay())
+        return CVaroVisualManagerXP::GetPlannerViewBackgroundColor(view, nonWorking, second);
+    COLORREF color = nonWorking ? GetPlannerNonWorkColor(view) : GetPlannerWorkColor(view);
+    if (color == plannerAutoColor)
+        color = GetPlannerBaseColor(view);
+    return Scale(color, second ? 85 : 95);
 }
 
 void CVaroVisualManager2003::OnDrawPlannerHeader(HDC dc, CVaroPlannerView* view, RECT rect)

@@ -147,7 +147,7 @@ void CVaroVisualManager2007::DrawCaptionButtonImage(HDC dc, RECT rect, UINT comm
                                                           : nullptr;
     if (!glyphs)
         return;
-    const int align = uiGlobals.imageScalingEnabled && uiGlobals.imageScale != 1.0 ? 3 : 1;
+    const int align = ImageAlignment();
     int row = 0;
     if (!enabled) {
         row = 3;

@@ -88,6 +88,7 @@ public:
     void GetTabFrameColors(CVaroBaseTabWnd* tabWnd, TabFrameColors& colors) override;
     BOOL OnEraseTabsFrame(HDC dc, RECT rect, CVaroBaseTabWnd* tabWnd) override;
     COLORREF OnFillMiniFrameCaption(HDC dc, RECT caption, CVaroMiniFrameWnd* frame, BOOL active) override;
+    void OnDrawMiniFrameBorder(HDC dc, CVaroMiniFrameWnd* frame, RECT border, RECT borderSize) override;
     SIZE GetNcBtnSize(BOOL small) const override;
     BOOL OnEraseMDIClientArea(HDC dc, RECT client) override;
     BOOL GetToolTipParams(CVaroToolTipParams& params, UINT kind = 0) override;
@@ -113,6 +114,8 @@ public:
     void OnDrawOutlookPageButtonBorder(HDC dc, RECT& rect, BOOL highlighted, BOOL pressed) override;
     void OnDrawOutlookBarSplitter(HDC dc, RECT rect) override;
     void OnFillOutlookBarCaption(HDC dc, RECT rect, COLORREF& textColor) override;
+    void OnDrawTasksGroupCaption(HDC dc, CVaroTasksPaneGroup* group, BOOL highlighted = FALSE, BOOL selected = FALSE,
+                                 BOOL canCollapse = FALSE) override;
     void OnDrawTask(HDC dc, CVaroTasksPaneTask* task, HIMAGELIST icons, BOOL highlighted = FALSE,
                     BOOL selected = FALSE) override;
     void OnFillListFaceArea(HDC dc, RECT rect) override;
@@ -140,23 +143,55 @@ public:
     COLORREF GetPlannerBaseColor(CVaroPlannerView* view) override;
     COLORREF GetPlannerWorkColor(CVaroPlannerView* view) override;
     COLORREF GetPlannerNonWorkColor(CVaroPlannerView* view) override;
-    // The planner view's background: the second flag wins over the non-working one.
-    COLORREF PlannerViewBackground(BOOL nonWorking, BOOL second) const;
+    // The palette's view background: the second flag wins over the non-working one.
+    COLORREF GetPlannerViewBackgroundColor(CVaroPlannerView* view, BOOL nonWorking, BOOL second) override;
 
-    // Ribbon.
+    // Ribbon: categories, tabs, panels, the application menu and the status bar.
+    BOOL AlwaysHighlightTabs() const override { return CanDrawImage(); }
+    BOOL IsLayeredRibbonKeyTip() const override { return CanDrawImage(); }
     COLORREF OnDrawRibbonTabsFrame(HDC dc, CVaroRibbonBar* bar, RECT tabs) override;
     void OnDrawRibbonApplicationButton(HDC dc, CVaroRibbonButton* button) override;
+    void OnFillRibbonCategory(HDC dc, CVaroRibbonCategory* category, RECT rect) override;
+    COLORREF OnDrawRibbonCategoryTab(HDC dc, CVaroRibbonTab* tab, BOOL active) override;
+    COLORREF OnDrawRibbonPanel(HDC dc, CVaroRibbonPanel* panel, RECT panelRect, RECT captionRect) override;
     int GetRibbonQuickAccessToolbarRightMargin() override;
+    COLORREF OnDrawRibbonButtonsGroup(HDC dc, CVaroBaseRibbonElement* group, RECT rect) override;
     void OnDrawRibbonMainPanelButtonBorder(HDC dc, CVaroRibbonButton* button) override;
     void OnFillRibbonMainPanelArea(HDC dc, CVaroRibbonMainPanel* panel, RECT rect) override;
     void OnDrawRibbonRecentFilesFrame(HDC dc, CVaroRibbonMainPanel* panel, RECT rect) override;
+    COLORREF OnFillRibbonContextCaption(HDC dc, CVaroRibbonContextCaption* caption) override;
+    COLORREF OnDrawRibbonStatusBarPaneBorder(HDC dc, CVaroRibbonStatusBar* bar, CVaroBaseRibbonElement* pane) override;
     void OnDrawRibbonSliderZoomButton(HDC dc, CVaroRibbonSlider* slider, RECT rect, BOOL zoomOut, BOOL highlighted,
                                       BOOL pressed, BOOL disabled) override;
     void OnDrawRibbonSliderChannel(HDC dc, CVaroRibbonSlider* slider, RECT rect) override;
     void OnDrawRibbonSliderThumb(HDC dc, CVaroRibbonSlider* slider, RECT rect, BOOL highlighted, BOOL pressed,
                                  BOOL disabled) override;
     void OnFillRibbonPanelMenuBar(HDC dc, CVaroBaseControlBar* bar, RECT rect) override;
+    int GetRibbonPopupBorderSize(const CVaroPopupMenu* popup) const override;
     void OnDrawRibbonKeyTip(HDC dc, CVaroBaseRibbonElement* element, RECT rect, std::string text) override;
+    COLORREF GetRibbonStatusBarTextColor(CVaroRibbonStatusBar* bar, CVaroBaseRibbonElement* element) override;
+
+    // Ribbon: buttons, edits, palettes and small glyphs.
+    COLORREF OnFillRibbonButton(HDC dc, CVaroRibbonButton* button) override;
+    void OnFillRibbonEdit(HDC dc, CVaroRibbonEdit* edit, RECT rect, BOOL highlighted, BOOL paneHighlighted,
+                          BOOL disabled, COLORREF& text, COLORREF& selectionBack, COLORREF& selectionText) override;
+    void OnDrawRibbonButtonBorder(HDC dc, CVaroRibbonButton* button) override;
+    COLORREF OnFillRibbonMenuFrame(HDC dc, CVaroRibbonButton* button) override;
+    void OnDrawRibbonMenuFrame(HDC dc, CVaroRibbonButton* button) override;
+    void OnDrawRibbonLaunchButton(HDC dc, CVaroRibbonButton* button, CVaroRibbonPanel* panel) override;
+    void OnDrawRibbonDefaultPaneButtonIndicator(HDC dc, CVaroRibbonButton* button, RECT rect, BOOL selected,
+                                                BOOL highlighted) override;
+    void OnDrawRibbonCaptionButton(HDC dc, CVaroRibbonCaptionButton* button) override;
+    void OnDrawDefaultRibbonImage(HDC dc, RECT rect, BOOL disabled = FALSE, BOOL pressed = FALSE,
+                                  BOOL highlighted = FALSE) override;
+    void OnDrawRibbonPaletteButton(HDC dc, CVaroRibbonPaletteIcon* button) override;
+    void OnDrawRibbonPaletteBorder(HDC dc, CVaroBaseRibbonElement* palette, RECT rect) override;
+    void OnDrawRibbonMenuArrow(HDC dc, CVaroBaseRibbonElement* element, int image, RECT rect) override;
+
+    // Ribbon: the frame caption it replaces, panel captions and collapsed panels.
+    void OnDrawRibbonCaption(HDC dc, CVaroRibbonBar* bar, RECT caption, RECT text) override;
+    void OnDrawRibbonPanelCaption(HDC dc, CVaroRibbonPanel* panel, RECT caption) override;
+    void OnDrawRibbonDefaultPaneButton(HDC dc, CVaroRibbonDefaultPanelButton* button) override;
 
     // Frame windows' non-client area.
     BOOL IsOwnerDrawCaption() override;
@@ -164,11 +199,12 @@ public:
     BOOL OnNcPaint(HWND frame, const std::vector<CVaroCaptionButton*>& buttons, RECT redraw) override;
     BOOL OnNcActivate(HWND frame, BOOL active) override;
 
-    // One ribbon context colour's skins.
+    // One ribbon context colour's skins; the first cache serves the category
+    // background, the second the default button.
     struct RibbonContextSkin {
         CVaroControlRenderer captionBack, categoryBack, tab, defaultButton;
         COLORREF captionText = none, tabTextNormal = none, tabTextHighlighted = none;
-        CBitmapCache buttonCache, backCache;
+        CBitmapCache backCache, buttonCache;
     };
 
     // The style, by the names of its elements.
@@ -298,6 +334,13 @@ public:
     CVaroToolBarImages m_imgToolBarTear, m_imgMenuResizeBarIconHV, m_imgMenuResizeBarIconHVT;
     CVaroToolBarImages m_imgMenuResizeBarIconV, m_imgStatusBarPaneBorder, m_imgStatusBarSizeBox;
     CVaroToolBarImages m_imgRibbonPanelCaptionLaunchIcon, m_imgRibbonPanelSeparator, m_imgRibbonBtnDefaultImage;
+    // Ribbon surfaces pre-rendered at the sizes they are drawn at.
+    CBitmapCache m_cacheRibbonCategoryBack, m_cacheRibbonPanelBackTop, m_cacheRibbonPanelBackBottom;
+    CBitmapCache m_cacheRibbonContextPanelBackTop, m_cacheRibbonContextPanelBackBottom;
+    CBitmapCache m_cacheRibbonBtnGroupF, m_cacheRibbonBtnGroupM, m_cacheRibbonBtnGroupL, m_cacheRibbonBtnGroupS;
+    CBitmapCache m_cacheRibbonBtnGroupMenuFC, m_cacheRibbonBtnGroupMenuFM, m_cacheRibbonBtnGroupMenuMC;
+    CBitmapCache m_cacheRibbonBtnGroupMenuMM, m_cacheRibbonBtnGroupMenuLC, m_cacheRibbonBtnGroupMenuLM;
+    CBitmapCache m_cacheRibbonBtnDefault;
     PenHandle m_penMenuSeparator1, m_penMenuSeparator2, m_penMenuItemBorder, m_penToolBarBottomLine;
     PenHandle m_penTaskGroupBorder, m_penGridSeparator, m_penGridExpandBoxLight, m_penGridExpandBoxDark;
     BrushHandle m_brFloatToolBarBorder, m_brMainClientArea, m_brMenuLight, m_brMenuRarely;
@@ -323,8 +366,24 @@ protected:
     void LoadGrid(CVaroTagManager& section);
     void LoadOutlook(CVaroTagManager& section);
     void LoadPopup(CVaroTagManager& section);
-    // Draws the caption background skin of a frame, or its gradient for older style types.
-    void DrawCaptionBackground(HDC dc, RECT rect, BOOL active);
+    // Draws the caption background skin of a frame, or its gradient for older style types;
+    // on glass only the older types' border.
+    void DrawCaptionBackground(HDC dc, RECT rect, BOOL active, BOOL onGlass = FALSE);
+    // The quick access toolbar's skin in a caption, from the caption's left edge.
+    void DrawCaptionQuickAccessToolbar(HDC dc, CVaroRibbonBar* ribbon, RECT caption, BOOL onGlass, int border);
+    static bool IsContextColor(int color) { return color >= 1 && color <= 7; }
+    // Glyph alignment: stretched while images are scaled, else centred.
+    static int ImageAlignment();
+    // The border of a floating toolbar or tasks pane: outer edges in the style's
+    // colour, inner ones in the bar face.
+    void DrawFloatingBorder(HDC dc, RECT border, RECT sizes);
+    // A one-pixel border, alpha-aware while drawing on glass.
+    static void DrawColorBorder(HDC dc, RECT rect, COLORREF color);
+    // A renderer through its cache: at the target height with natural caps, or at the exact size.
+    static void DrawCachedStretched(HDC dc, CVaroControlRenderer& skin, CBitmapCache& cache, RECT rect, UINT state);
+    static void DrawCachedExact(HDC dc, CVaroControlRenderer& skin, CBitmapCache& cache, RECT rect, UINT state);
+    // Every cache of the look, context skins included.
+    std::vector<CBitmapCache*> Caches();
 
     std::map<HWND, BOOL> m_activeWindows;
 };

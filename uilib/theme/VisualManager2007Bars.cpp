@@ -231,6 +231,10 @@ void CVaroVisualManager2007::OnDrawFloatingToolbarBorder(HDC dc, CVaroBaseContro
         CVaroVisualManager2003::OnDrawFloatingToolbarBorder(dc, bar, border, sizes);
         return;
     }
+    DrawFloatingBorder(dc, border, sizes);
+}
+
+void CVaroVisualManager2007::DrawFloatingBorder(HDC dc, RECT border, RECT sizes) {
     auto edges = [&](HBRUSH brush, int inset) {
         SelectedObject selected(dc, brush);
         const RECT& r = border;

@@ -92,19 +92,39 @@ BOOL CVaroVisualManager2007::OnSetWindowRegion(CWnd* frame, SIZE size) {
     return TRUE;
 }
 
-void CVaroVisualManager2007::DrawCaptionBackground(HDC dc, RECT rect, BOOL active) {
+void CVaroVisualManager2007::DrawCaptionBackground(HDC dc, RECT rect, BOOL active, BOOL onGlass) {
     const UINT state = active ? 0 : 1;
     if (m_nVersionType >= 20) {
-        m_ctrlMainBorderCaption.Draw(dc, rect, state);
+        if (!onGlass)
+            m_ctrlMainBorderCaption.Draw(dc, rect, state);
         return;
     }
-    const RECT& sides = m_ctrlMainBorderCaption.GetParams().Sides;
-    const COLORREF start = active ? m_clrAppCaptionActiveStart : m_clrAppCaptionInactiveStart;
-    const COLORREF finish = active ? m_clrAppCaptionActiveFinish : m_clrAppCaptionInactiveFinish;
-    CVaroDrawManager(dc).FillTwoPartGradient(
-        {rect.left + sides.left, rect.top + sides.top, rect.right - sides.right, rect.bottom - sides.bottom}, start,
-        finish, finish, start, FALSE, 50);
+    if (!onGlass) {
+        const RECT& sides = m_ctrlMainBorderCaption.GetParams().Sides;
+        const COLORREF start = active ? m_clrAppCaptionActiveStart : m_clrAppCaptionInactiveStart;
+        const COLORREF finish = active ? m_clrAppCaptionActiveFinish : m_clrAppCaptionInactiveFinish;
+        CVaroDrawManager(dc).FillTwoPartGradient(
+            {rect.left + sides.left, rect.top + sides.top, rect.right - sides.right, rect.bottom - sides.bottom}, start,
+            finish, finish, start, FALSE, 50);
+    }
     m_ctrlMainBorderCaption.DrawBorder(dc, rect, state);
+}
+
+void CVaroVisualManager2007::DrawCaptionQuickAccessToolbar(HDC dc, CVaroRibbonBar* ribbon, RECT caption,
+                                                           BOOL onGlass, int border) {
+    // The toolbar's area ends at its right edge, or at the caption buttons' (and
+    // the border) for the newer style types, plus the skin's right side.
+    const int right = m_nVersionType == 10 ? ribbon->quickAccessRect.right
+                                           : ribbon->GetCaptionButtonsRect().right + border;
+    RECT area{caption.left, caption.top, right + GetRibbonQuickAccessToolbarRightMargin(), caption.bottom};
+    CVaroControlRenderer& skin = onGlass ? m_ctrlRibbonCaptionQAGlass : m_ctrlRibbonCaptionQA;
+    if (!skin.IsLoaded())
+        return;
+    if (onGlass) {
+        const int dx = GetSystemMetrics(SM_CXFRAME) / 2;
+        area = {area.left + dx, area.top + GetSystemMetrics(SM_CYFRAME) / 2 + 1, area.right - dx, area.bottom};
+    }
+    skin.Draw(dc, area, IsWindowActive(ribbon->parentFrame) ? 0 : 1);
 }
 
 BOOL CVaroVisualManager2007::OnNcPaint(HWND frame, const std::vector<CVaroCaptionButton*>& buttons, RECT redraw) {
@@ -156,8 +176,13 @@ BOOL CVaroVisualManager2007::OnNcPaint(HWND frame, const std::vector<CVaroCaptio
                 ReleaseDC(frame, dc);
                 return TRUE;
             }
+            const BOOL toolbarInCaption = !ribbon->IsQuickAccessToolbarHidden() &&
+                                          ribbon->IsQuickAccessToolbarOnTop() &&
+                                          (ribbon->quickAccessCount > 1 || m_nVersionType == 10);
             caption.bottom += ribbon->GetCaptionHeight();
             DrawCaptionBackground(dc, caption, active);
+            if (toolbarInCaption && uiGlobals.majorVersion < 6)
+                DrawCaptionQuickAccessToolbar(dc, ribbon, caption, FALSE, border.cx);
         }
 
         ExcludeClipRect(dc, caption.left, caption.top, caption.right, caption.bottom);
@@ -167,13 +192,14 @@ BOOL CVaroVisualManager2007::OnNcPaint(HWND frame, const std::vector<CVaroCaptio
         CWnd* status =
             statusWindow && IsWindowVisible(statusWindow) ? CWnd::FromHandlePermanent(statusWindow) : nullptr;
         auto* statusBar = status ? DYNAMIC_DOWNCAST(CVaroStatusBar, status) : nullptr;
-        if (statusBar || (status && status->IsKindOf(RUNTIME_CLASS(CVaroRibbonStatusBar)))) {
+        auto* ribbonStatusBar = status ? DYNAMIC_DOWNCAST(CVaroRibbonStatusBar, status) : nullptr;
+        if (statusBar || ribbonStatusBar) {
             RECT statusClient{};
             GetClientRect(statusWindow, &statusClient);
             RECT strip{window.left, window.bottom - RectHeight(statusClient) - border.cy, window.right, window.bottom};
             m_ctrlStatusBarBack.Draw(dc, strip, active ? 0 : 1);
             RECT extended{};
-            if (statusBar && statusBar->GetExtendedArea(extended)) {
+            if (statusBar ? statusBar->GetExtendedArea(extended) : ribbonStatusBar->GetExtendedArea(extended)) {
                 const int width = RectWidth(extended);
                 RECT ext{window.right - width - m_ctrlStatusBarBackExt.GetParams().Corners.left, strip.top,
                          window.right, strip.bottom};
@@ -235,4 +261,46 @@ void CVaroVisualManager2007::DrawNcCaption(HDC dc, RECT caption, DWORD style, DW
     }
     SetViewportOrgEx(memory, 0, 0, nullptr);
     BitBlt(dc, caption.left, caption.top, width, height, memory, 0, 0, SRCCOPY);
+}
+
+void CVaroVisualManager2007::OnDrawRibbonCaption(HDC dc, CVaroRibbonBar* bar, RECT caption, RECT text) {
+    if (!CanDrawImage()) {
+        CVaroVisualManager2003::OnDrawRibbonCaption(dc, bar, caption, text);
+        return;
+    }
+    HWND frame = bar->parentFrame;
+    const BOOL active = IsWindowActive(frame);
+    const BOOL rightToLeft = frame && (GetWindowLongA(frame, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+    const BOOL onGlass = bar->captionOnGlass;
+    const SIZE border = GetFrameBorderSize(TRUE);
+    DrawCaptionBackground(dc, {caption.left - border.cx, caption.top - border.cy, caption.right + border.cx,
+                               caption.bottom},
+                          active, onGlass);
+
+    const BOOL toolbarInCaption = !bar->IsQuickAccessToolbarHidden() && RectWidth(bar->GetCaptionButtonsRect()) > 0 &&
+                                  (bar->quickAccessCount > 1 || m_nVersionType == 10);
+    if (toolbarInCaption) {
+        DrawCaptionQuickAccessToolbar(dc, bar, caption, onGlass, 0);
+    } else if (bar->IsQuickAccessToolbarHidden() && frame) {
+        if (HICON icon = SmallWindowIcon(frame)) {
+            const int side = std::min<int>(GetSystemMetrics(SM_CYCAPTION), RectHeight(text));
+            const int cx = GetSystemMetrics(SM_CXSMICON), cy = GetSystemMetrics(SM_CYSMICON);
+            DrawIconEx(dc, text.left + std::max(0, (side - cx) / 2), text.top + std::max(0, (side - cy) / 2), icon, cx,
+                       cy, 0, nullptr, DI_NORMAL);
+            text.left += side;
+        }
+    }
+
+    const std::string title = frame ? WindowText(frame) : std::string();
+    SelectedObject font(dc, m_fontAppCaption ? static_cast<HGDIOBJ>(m_fontAppCaption.Get())
+                                             : GetStockObject(DEFAULT_GUI_FONT));
+    if (onGlass) {
+        const DWORD flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS |
+                            (rightToLeft ? DT_RIGHT | DT_RTLREADING : 0);
+        DrawTextOnGlass(dc, title, text, flags, 10);
+        return;
+    }
+    const TitleSplit split = SplitTitle(frame, title);
+    DrawCaptionTitle(dc, text, split.title, split.document, split.documentFirst, active, rightToLeft,
+                     m_bAppCaptionTextCenter);
 }

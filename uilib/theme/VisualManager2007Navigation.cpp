@@ -2,6 +2,7 @@
 // separator tasks of the tasks pane, and the list control's header cells.
 #include "panes/Panes.h"
 #include "planner/PlannerViews.h"
+#include "theme/DrawManager.h"
 #include "theme/GlobalData.h"
 #include "theme/LookPainting.h"
 #include "theme/VisualManager2007.h"
@@ -54,6 +55,50 @@ void CVaroVisualManager2007::OnFillOutlookBarCaption(HDC dc, RECT rect, COLORREF
     CVaroVisualManager2003::OnFillOutlookBarCaption(dc, rect, textColor);
     if (CanDrawImage())
         textColor = m_clrOutlookCaptionTextNormal;
+}
+
+void CVaroVisualManager2007::OnDrawTasksGroupCaption(HDC dc, CVaroTasksPaneGroup* group, BOOL highlighted,
+                                                     BOOL selected, BOOL canCollapse)
+{
+    if (!CanDrawImage()) {
+        CVaroVisualManager2003::OnDrawTasksGroupCaption(dc, group, highlighted, selected, canCollapse);
+        return;
+    }
+    const RECT caption = group->captionRect;
+    if (group->IsInToolBox()) {
+        const RECT inner = {caption.left + 1, caption.top + 1, caption.right - 1, caption.bottom - 2};
+        const COLORREF c105 = look::Scale(m_clrToolBarGradientDark, 105), c120 = look::Scale(m_clrToolBarGradientDark, 120);
+        look::Gradient(dc, inner, c105, c120, TRUE);
+        look::FillColor(dc, {inner.left, caption.bottom - 1, inner.right, caption.bottom}, c120);
+        const auto* pane = dynamic_cast<const CVaroTasksPane*>(group->parentPane);
+        int textLeft = caption.left + look::PaneValue(pane ? pane->captionTextOffsetX : -1,
+                                                      m_tasksPaneMetrics[look::CaptionTextOffsetX]);
+        if (canCollapse) {
+            const int middle = (inner.top + inner.bottom) / 2;
+            OnDrawTasksGroupCaptionButton(dc, {inner.left + 6, middle - 4, inner.left + 15, middle + 5}, !group->collapsed,
+                                          uiGlobals.colorBarText);
+            textLeft = inner.left + 21;
+        }
+        DrawTasksGroupCaptionContent(dc, group, highlighted, canCollapse, textLeft, uiGlobals.colorBarText);
+        return;
+    }
+    const BOOL special = group->special;
+    const COLORREF dark = special ? (highlighted ? m_clrTaskGroupSpecialCaptionDarkHighlighted
+                                                 : m_clrTaskGroupSpecialCaptionDarkNormal)
+                                  : (highlighted ? m_clrTaskGroupCaptionDarkHighlighted : m_clrTaskGroupCaptionDarkNormal);
+    const COLORREF light = special ? (highlighted ? m_clrTaskGroupSpecialCaptionLightHighlighted
+                                                  : m_clrTaskGroupSpecialCaptionLightNormal)
+                                   : (highlighted ? m_clrTaskGroupCaptionLightHighlighted : m_clrTaskGroupCaptionLightNormal);
+    if (m_nVersionType < 20)
+        look::Gradient(dc, caption, light, dark, TRUE);
+    else
+        CVaroDrawManager(dc).FillTwoPartGradient(caption, dark, light, light, dark, FALSE, 50);
+    const bool hot = canCollapse && highlighted;
+    COLORREF text = hot ? group->hotTextColor : group->textColor;
+    if (text == none)
+        text = special ? (hot ? m_clrTaskGroupSpecialCaptionTextHighlighted : m_clrTaskGroupSpecialCaptionTextNormal)
+                       : (hot ? m_clrTaskGroupCaptionTextHighlighted : m_clrTaskGroupCaptionTextNormal);
+    DrawTasksGroupCaptionContent(dc, group, highlighted, canCollapse, -1, text);
 }
 
 void CVaroVisualManager2007::OnDrawTask(HDC dc, CVaroTasksPaneTask* task, HIMAGELIST icons, BOOL highlighted,

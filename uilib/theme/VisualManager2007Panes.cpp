@@ -4,6 +4,7 @@
 #include "docking/MiniFrameWnd.h"
 #include "frames/StatusBar.h"
 #include "frames/TabWnd.h"
+#include "panes/Panes.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/GlobalData.h"
 #include "theme/LookPainting.h"
@@ -18,15 +19,14 @@ bool IsSkinnedTabWnd(CVaroBaseTabWnd* tabWnd) {
     return (style == 0 || style == 3 || tabWnd->IsFlatTab()) && !tabWnd->plainBackground && !tabWnd->HasTabColors();
 }
 
-// A one-pixel border, through the alpha-aware rectangle while drawing on glass.
-void Border(HDC dc, const RECT& rect, COLORREF color) {
+} // namespace
+
+void CVaroVisualManager2007::DrawColorBorder(HDC dc, RECT rect, COLORREF color) {
     if (CVaroToolBarImages::alphaAwareMode)
         CVaroDrawManager(dc).DrawRect(rect, (COLORREF)-1, color);
     else
         Draw3dRect(dc, rect, color, color);
 }
-
-} // namespace
 
 COLORREF CVaroVisualManager2007::GetCaptionBarTextColor(CVaroCaptionBar* bar) {
     return CanDrawImage() ? m_clrCaptionBarTextNormal : CVaroVisualManager2003::GetCaptionBarTextColor(bar);
@@ -99,6 +99,14 @@ COLORREF CVaroVisualManager2007::OnFillMiniFrameCaption(HDC dc, RECT caption, CV
     }
     FillRect(dc, &caption, uiGlobals.brushInactiveCaption);
     return uiGlobals.colorInactiveCaptionText;
+}
+
+void CVaroVisualManager2007::OnDrawMiniFrameBorder(HDC dc, CVaroMiniFrameWnd* frame, RECT border, RECT borderSize) {
+    if (!CanDrawImage() || !frame || !frame->IsKindOf(RUNTIME_CLASS(CVaroTasksPaneMiniFrameWnd))) {
+        CVaroVisualManager2003::OnDrawMiniFrameBorder(dc, frame, border, borderSize);
+        return;
+    }
+    DrawFloatingBorder(dc, border, borderSize);
 }
 
 SIZE CVaroVisualManager2007::GetNcBtnSize(BOOL small) const {
@@ -185,12 +193,12 @@ void CVaroVisualManager2007::OnDrawComboDropButton(HDC dc, RECT rect, BOOL disab
                                              m_clrComboBtnBorderNormal});
         RECT fill = rect;
         if (!disabled) {
-            Border(dc, {rect.left, rect.top - 1, rect.right + 1, rect.bottom + 1}, set.border);
+            DrawColorBorder(dc, {rect.left, rect.top - 1, rect.right + 1, rect.bottom + 1}, set.border);
             if (dropped || highlighted)
                 fill.left += 1;
         } else {
             if (ribbon || set.border != none)
-                Border(dc, rect, set.border);
+                DrawColorBorder(dc, rect, set.border);
             fill = {rect.left, rect.top + 1, rect.right - 1, rect.bottom - 1};
         }
         look::Gradient(dc, fill, set.start, set.finish, TRUE);
@@ -208,7 +216,7 @@ void CVaroVisualManager2007::OnDrawComboBorder(HDC dc, RECT rect, BOOL disabled,
                            : dropped     ? m_clrComboBorderPressed
                            : highlighted ? m_clrComboBorderHighlighted
                                          : m_clrComboBorderNormal;
-    Border(dc, Inflated(rect, -1, -1), color);
+    DrawColorBorder(dc, Inflated(rect, -1, -1), color);
 }
 
 void CVaroVisualManager2007::OnDrawHeaderCtrlBorder(CVaroHeaderCtrl* header, HDC dc, RECT& rect, BOOL pressed,
@@ -246,7 +254,7 @@ void CVaroVisualManager2007::OnDrawCheckBoxEx(HDC dc, RECT rect, int state, BOOL
         return;
     }
     const int image = state * 4 + (!enabled ? 3 : highlighted && pressed ? 2 : highlighted ? 1 : 0);
-    const int align = uiGlobals.imageScalingEnabled && uiGlobals.imageScale != 1.0 ? 3 : 1;
+    const int align = ImageAlignment();
     m_ctrlRibbonBtnCheck.FillCentre(dc, rect, align, align, image);
 }
 
@@ -296,7 +304,7 @@ void CVaroVisualManager2007::OnDrawEditBorder(HDC dc, RECT rect, BOOL disabled, 
     const COLORREF color = disabled      ? m_clrEditBorderDisabled
                            : highlighted ? m_clrEditBorderHighlighted
                                          : m_clrEditBorderNormal;
-    Border(dc, Inflated(rect, -1, -1), color);
+    DrawColorBorder(dc, Inflated(rect, -1, -1), color);
 }
 
 COLORREF CVaroVisualManager2007::OnDrawPropSheetListItem(HDC dc, CVaroPropertySheet* sheet, RECT rect, BOOL focused,

@@ -41,8 +41,10 @@ void FillWith(HDC dc, const RECT& rect, COLORREF color)
 
 } // namespace
 
-COLORREF CVaroVisualManager2007::PlannerViewBackground(BOOL nonWorking, BOOL second) const
+COLORREF CVaroVisualManager2007::GetPlannerViewBackgroundColor(CVaroPlannerView* view, BOOL nonWorking, BOOL second)
 {
+    if (!CanDrawImage())
+        return CVaroVisualManager2003::GetPlannerViewBackgroundColor(view, nonWorking, second);
     const PlannerPalette& palette = m_bPlannerBlack ? grey : blue;
     return second ? palette.secondBackground : nonWorking ? palette.nonWorkingBackground : palette.background;
 }
@@ -151,7 +153,7 @@ void CVaroVisualManager2007::OnFillPlannerWorkingHours(HDC dc, CVaroPlannerView*
         CVaroVisualManager2003::OnFillPlannerWorkingHours(dc, view, rect);
         return;
     }
-    FillWith(dc, rect, PlannerViewBackground(FALSE, TRUE));
+    FillWith(dc, rect, GetPlannerViewBackgroundColor(view, FALSE, TRUE));
 }
 
 void CVaroVisualManager2007::OnFillPlannerDayColumn(HDC dc, CVaroPlannerView* view, RECT rect, BOOL today, int value)

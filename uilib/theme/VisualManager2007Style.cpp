@@ -1,3 +1,4 @@
+#include <array>
 #include <utility>
 
 #include "theme/DrawManager.h"
@@ -35,6 +36,44 @@ BOOL ReadColor(CVaroTagManager& reader, const char* name, COLORREF& color) {
 BOOL ReadColor(CVaroTagManager& reader, const char* name, COLORREF& color, COLORREF preset) {
     color = preset;
     return reader.ReadColor(name, color);
+}
+
+// The colours of a tasks pane group: caption dark and light, normal and
+// highlighted, the caption texts, and the area's dark and light.
+struct TaskGroupColors {
+    COLORREF *captionDark, *captionLight, *captionDarkHot, *captionLightHot, *text, *textHot, *areaDark, *areaLight;
+};
+
+void ReadTaskGroup(CVaroTagManager& group, const TaskGroupColors& c) {
+    CVaroTagManager caption = Child(group, "CAPTION"), area = Child(group, "AREA");
+    ReadColor(caption, "DarkNormal", *c.captionDark);
+    ReadColor(caption, "LightNormal", *c.captionLight);
+    ReadColor(caption, "DarkHighlighted", *c.captionDarkHot);
+    ReadColor(caption, "LightHighlighted", *c.captionLightHot);
+    ReadColor(caption, "TextNormal", *c.text);
+    ReadColor(caption, "TextHighlighted", *c.textHot);
+    ReadColor(area, "DarkNormal", *c.areaDark);
+    ReadColor(area, "LightNormal", *c.areaLight);
+}
+
+// A drop-down button's colours, in the order of these names. Without a skin
+// of its own the state colours are read too; the disabled border has no
+// default and the pressed one defaults to the highlighted one.
+constexpr const char* dropButtonNames[12] = {
+    "GradientStartNormal",     "GradientFinishNormal",   "BtnBorderNormal",       "GradientStartHighlighted",
+    "GradientFinishHighlighted", "GradientStartDisabled", "GradientFinishDisabled", "GradientStartPressed",
+    "GradientFinishPressed",   "BtnBorderHighlighted",   "BtnBorderDisabled",     "BtnBorderPressed"};
+
+void ReadDropButton(CVaroTagManager& button, CVaroControlRenderer& image, const std::array<COLORREF*, 12>& colors,
+                    const std::array<COLORREF, 10>& defaults) {
+    for (int i = 0; i < 3; ++i)
+        ReadColor(button, dropButtonNames[i], *colors[i], defaults[i]);
+    if (button.ReadControlRenderer("IMAGE", image, 18002))
+        return;
+    for (int i = 3; i < 10; ++i)
+        ReadColor(button, dropButtonNames[i], *colors[i], defaults[i]);
+    ReadColor(button, dropButtonNames[10], *colors[10]);
+    ReadColor(button, dropButtonNames[11], *colors[11], *colors[9]);
 }
 
 void RebuildPen(PenHandle& pen, COLORREF color) {
@@ -400,10 +439,10 @@ void CVaroVisualManager2007::ResetStyleMembers() {
     for (RibbonContextSkin& skin : m_RibbonContextSkins) {
         for (CVaroControlRenderer* renderer : {&skin.captionBack, &skin.categoryBack, &skin.tab, &skin.defaultButton})
             renderer->Reset();
-        skin.buttonCache.RemoveAll();
-        skin.backCache.RemoveAll();
         skin.captionText = skin.tabTextNormal = skin.tabTextHighlighted = none;
     }
+    for (CBitmapCache* cache : Caches())
+        cache->RemoveAll();
     m_fontAppCaption.Reset();
     m_penToolBarSeparatorLight.Reset();
     m_penSeparatorWhite.Reset();
@@ -607,25 +646,17 @@ void CVaroVisualManager2007::LoadCombo(CVaroTagManager& r0) {
     ReadColor(r0, "BorderDisabled", m_clrComboBorderDisabled, uiGlobals.colorButtonShadow);
     ReadColor(r0, "BorderPressed", m_clrComboBorderPressed, m_clrComboBorderHighlighted);
     ReadColor(r0, "Selection", m_clrComboSelection, uiGlobals.colorHighlight);
-    {
-        CVaroTagManager r1 = Child(r0, "BUTTON");
-        ReadColor(r1, "GradientStartNormal", m_clrComboBtnGradientStartNormal, m_clrToolBarGradientDark);
-        ReadColor(r1, "GradientFinishNormal", m_clrComboBtnGradientFinishNormal, m_clrToolBarGradientLight);
-        ReadColor(r1, "BtnBorderNormal", m_clrComboBtnBorderNormal, uiGlobals.colorWindow);
-        if (!r1.ReadControlRenderer("IMAGE", m_ctrlComboBtnImage, 18002)) {
-            ReadColor(r1, "GradientStartHighlighted", m_clrComboBtnGradientStartHighlighted,
-                      m_clrHighlightGradientDark);
-            ReadColor(r1, "GradientFinishHighlighted", m_clrComboBtnGradientFinishHighlighted,
-                      m_clrHighlightGradientLight);
-            ReadColor(r1, "GradientStartDisabled", m_clrComboBtnGradientStartDisabled, uiGlobals.colorButtonFace);
-            ReadColor(r1, "GradientFinishDisabled", m_clrComboBtnGradientFinishDisabled, uiGlobals.colorButtonFace);
-            ReadColor(r1, "GradientStartPressed", m_clrComboBtnGradientStartPressed, m_clrHighlightDnGradientDark);
-            ReadColor(r1, "GradientFinishPressed", m_clrComboBtnGradientFinishPressed, m_clrHighlightDnGradientLight);
-            ReadColor(r1, "BtnBorderHighlighted", m_clrComboBtnBorderHighlighted, m_clrMenuItemBorder);
-            ReadColor(r1, "BtnBorderDisabled", m_clrComboBtnBorderDisabled);
-            ReadColor(r1, "BtnBorderPressed", m_clrComboBtnBorderPressed, m_clrComboBtnBorderHighlighted);
-        }
-    }
+    CVaroTagManager button = Child(r0, "BUTTON");
+    ReadDropButton(button, m_ctrlComboBtnImage,
+                   {&m_clrComboBtnGradientStartNormal, &m_clrComboBtnGradientFinishNormal, &m_clrComboBtnBorderNormal,
+                    &m_clrComboBtnGradientStartHighlighted, &m_clrComboBtnGradientFinishHighlighted,
+                    &m_clrComboBtnGradientStartDisabled, &m_clrComboBtnGradientFinishDisabled,
+                    &m_clrComboBtnGradientStartPressed, &m_clrComboBtnGradientFinishPressed,
+                    &m_clrComboBtnBorderHighlighted, &m_clrComboBtnBorderDisabled, &m_clrComboBtnBorderPressed},
+                   {m_clrToolBarGradientDark, m_clrToolBarGradientLight, uiGlobals.colorWindow,
+                    m_clrHighlightGradientDark, m_clrHighlightGradientLight, uiGlobals.colorButtonFace,
+                    uiGlobals.colorButtonFace, m_clrHighlightDnGradientDark, m_clrHighlightDnGradientLight,
+                    m_clrMenuItemBorder});
 }
 
 void CVaroVisualManager2007::LoadTask(CVaroTagManager& r0) {
@@ -633,40 +664,16 @@ void CVaroVisualManager2007::LoadTask(CVaroTagManager& r0) {
     ReadColor(r0, "GradientLight", m_clrTaskPaneGradientLight, m_clrBarGradientLight);
     {
         CVaroTagManager r1 = Child(r0, "GROUP");
-        {
-            CVaroTagManager r2 = Child(r1, "NORMAL");
-            {
-                CVaroTagManager r3 = Child(r2, "CAPTION");
-                ReadColor(r3, "DarkNormal", m_clrTaskGroupCaptionDarkNormal);
-                ReadColor(r3, "LightNormal", m_clrTaskGroupCaptionLightNormal);
-                ReadColor(r3, "DarkHighlighted", m_clrTaskGroupCaptionDarkHighlighted);
-                ReadColor(r3, "LightHighlighted", m_clrTaskGroupCaptionLightHighlighted);
-                ReadColor(r3, "TextNormal", m_clrTaskGroupCaptionTextNormal);
-                ReadColor(r3, "TextHighlighted", m_clrTaskGroupCaptionTextHighlighted);
-            }
-            {
-                CVaroTagManager r3 = Child(r2, "AREA");
-                ReadColor(r3, "DarkNormal", m_clrTaskGroupAreaDarkNormal);
-                ReadColor(r3, "LightNormal", m_clrTaskGroupAreaLightNormal);
-            }
-        }
-        {
-            CVaroTagManager r2 = Child(r1, "SPECIAL");
-            {
-                CVaroTagManager r3 = Child(r2, "CAPTION");
-                ReadColor(r3, "DarkNormal", m_clrTaskGroupSpecialCaptionDarkNormal);
-                ReadColor(r3, "LightNormal", m_clrTaskGroupSpecialCaptionLightNormal);
-                ReadColor(r3, "DarkHighlighted", m_clrTaskGroupSpecialCaptionDarkHighlighted);
-                ReadColor(r3, "LightHighlighted", m_clrTaskGroupSpecialCaptionLightHighlighted);
-                ReadColor(r3, "TextNormal", m_clrTaskGroupSpecialCaptionTextNormal);
-                ReadColor(r3, "TextHighlighted", m_clrTaskGroupSpecialCaptionTextHighlighted);
-            }
-            {
-                CVaroTagManager r3 = Child(r2, "AREA");
-                ReadColor(r3, "DarkNormal", m_clrTaskGroupSpecialAreaDarkNormal);
-                ReadColor(r3, "LightNormal", m_clrTaskGroupSpecialAreaLightNormal);
-            }
-        }
+        CVaroTagManager normal = Child(r1, "NORMAL"), special = Child(r1, "SPECIAL");
+        ReadTaskGroup(normal, {&m_clrTaskGroupCaptionDarkNormal, &m_clrTaskGroupCaptionLightNormal,
+                               &m_clrTaskGroupCaptionDarkHighlighted, &m_clrTaskGroupCaptionLightHighlighted,
+                               &m_clrTaskGroupCaptionTextNormal, &m_clrTaskGroupCaptionTextHighlighted,
+                               &m_clrTaskGroupAreaDarkNormal, &m_clrTaskGroupAreaLightNormal});
+        ReadTaskGroup(special, {&m_clrTaskGroupSpecialCaptionDarkNormal, &m_clrTaskGroupSpecialCaptionLightNormal,
+                                &m_clrTaskGroupSpecialCaptionDarkHighlighted,
+                                &m_clrTaskGroupSpecialCaptionLightHighlighted,
+                                &m_clrTaskGroupSpecialCaptionTextNormal, &m_clrTaskGroupSpecialCaptionTextHighlighted,
+                                &m_clrTaskGroupSpecialAreaDarkNormal, &m_clrTaskGroupSpecialAreaLightNormal});
         if (ReadColor(r1, "BORDER", m_clrTaskGroupBorder))
             RebuildPen(m_penTaskGroupBorder, m_clrTaskGroupBorder);
     }
@@ -781,33 +788,21 @@ void CVaroVisualManager2007::LoadRibbon(CVaroTagManager& r0) {
             ReadColor(r2, "BorderDisabled", m_clrRibbonEditBorderDisabled, m_clrEditBorderDisabled);
             ReadColor(r2, "BorderPressed", m_clrRibbonEditBorderPressed, m_clrEditBorderHighlighted);
             ReadColor(r2, "Selection", m_clrRibbonEditSelection, m_clrEditSelection);
-            {
-                CVaroTagManager r3 = Child(r2, "BUTTON");
-                ReadColor(r3, "GradientStartNormal", m_clrRibbonEditBtnGradientStartNormal,
-                          m_clrComboBtnGradientStartNormal);
-                ReadColor(r3, "GradientFinishNormal", m_clrRibbonEditBtnGradientFinishNormal,
-                          m_clrComboBtnGradientFinishNormal);
-                ReadColor(r3, "BtnBorderNormal", m_clrRibbonEditBtnBorderNormal, m_clrComboBtnBorderNormal);
-                if (!r3.ReadControlRenderer("IMAGE", m_ctrlRibbonEditBtnImage, 18002)) {
-                    ReadColor(r3, "GradientStartHighlighted", m_clrRibbonEditBtnGradientStartHighlighted,
-                              m_clrComboBtnGradientStartHighlighted);
-                    ReadColor(r3, "GradientFinishHighlighted", m_clrRibbonEditBtnGradientFinishHighlighted,
-                              m_clrComboBtnGradientFinishHighlighted);
-                    ReadColor(r3, "GradientStartDisabled", m_clrRibbonEditBtnGradientStartDisabled,
-                              m_clrComboBtnGradientStartDisabled);
-                    ReadColor(r3, "GradientFinishDisabled", m_clrRibbonEditBtnGradientFinishDisabled,
-                              m_clrComboBtnGradientFinishDisabled);
-                    ReadColor(r3, "GradientStartPressed", m_clrRibbonEditBtnGradientStartPressed,
-                              m_clrComboBtnGradientStartPressed);
-                    ReadColor(r3, "GradientFinishPressed", m_clrRibbonEditBtnGradientFinishPressed,
-                              m_clrComboBtnGradientFinishPressed);
-                    ReadColor(r3, "BtnBorderHighlighted", m_clrRibbonEditBtnBorderHighlighted,
-                              m_clrComboBtnBorderHighlighted);
-                    ReadColor(r3, "BtnBorderDisabled", m_clrRibbonEditBtnBorderDisabled);
-                    ReadColor(r3, "BtnBorderPressed", m_clrRibbonEditBtnBorderPressed,
-                              m_clrRibbonEditBtnBorderHighlighted);
-                }
-            }
+            // The combo box's button colours are the defaults of the ribbon edit's.
+            CVaroTagManager button = Child(r2, "BUTTON");
+            ReadDropButton(
+                button, m_ctrlRibbonEditBtnImage,
+                {&m_clrRibbonEditBtnGradientStartNormal, &m_clrRibbonEditBtnGradientFinishNormal,
+                 &m_clrRibbonEditBtnBorderNormal, &m_clrRibbonEditBtnGradientStartHighlighted,
+                 &m_clrRibbonEditBtnGradientFinishHighlighted, &m_clrRibbonEditBtnGradientStartDisabled,
+                 &m_clrRibbonEditBtnGradientFinishDisabled, &m_clrRibbonEditBtnGradientStartPressed,
+                 &m_clrRibbonEditBtnGradientFinishPressed, &m_clrRibbonEditBtnBorderHighlighted,
+                 &m_clrRibbonEditBtnBorderDisabled, &m_clrRibbonEditBtnBorderPressed},
+                {m_clrComboBtnGradientStartNormal, m_clrComboBtnGradientFinishNormal, m_clrComboBtnBorderNormal,
+                 m_clrComboBtnGradientStartHighlighted, m_clrComboBtnGradientFinishHighlighted,
+                 m_clrComboBtnGradientStartDisabled, m_clrComboBtnGradientFinishDisabled,
+                 m_clrComboBtnGradientStartPressed, m_clrComboBtnGradientFinishPressed,
+                 m_clrComboBtnBorderHighlighted});
         }
         ReadColor(r1, "TextNormal", m_clrRibbonPanelTextNormal, m_clrToolBarTextNormal);
         ReadColor(r1, "TextHighlighted", m_clrRibbonPanelTextHighlighted, m_clrToolBarTextHighlighted);

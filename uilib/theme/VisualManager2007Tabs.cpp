@@ -98,20 +98,6 @@ void CVaroVisualManager2007::OnEraseTabsButton(HDC dc, RECT rect, CVaroButton* b
         CVaroVisualManager2003::OnEraseTabsButton(dc, rect, button, tabWnd);
         return;
     }
-    {
-        SavedDcState saved(dc);
-        IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
-        RECT client{};
-        if (tabWnd->m_hWnd)
-            GetClientRect(tabWnd->m_hWnd, &client);
-        const RECT strip = tabWnd->GetTabsRect();
-        if (tabWnd->location != 0)
-            client.bottom = strip.bottom;
-        else
-            client.top = strip.top;
-        if (tabWnd->m_hWnd && button->m_hWnd)
-            MapWindowPoints(tabWnd->m_hWnd, button->m_hWnd, reinterpret_cast<POINT*>(&client), 2);
-        OnEraseTabsArea(dc, client, tabWnd);
-    }
+    EraseTabsAreaBehind(dc, rect, button, tabWnd);
     m_ctrlToolBarButton.Draw(dc, rect, button->pushed ? 2 : 1);
 }

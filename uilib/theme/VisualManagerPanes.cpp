@@ -148,41 +148,43 @@ void CVaroVisualManager::OnDrawTasksGroupCaption(HDC dc, CVaroTasksPaneGroup* gr
                                                  BOOL canCollapse)
 {
     const RECT caption = group->captionRect;
-    const auto* pane = dynamic_cast<const CVaroTasksPane*>(group->parentPane);
-    const bool toolBox = group->parentPane && group->parentPane->IsKindOf(RUNTIME_CLASS(CVaroToolBoxEx));
-    const int captionHeight = RectHeight(caption);
-    int textLeft;
-    if (toolBox) {
-        const RECT fill = {caption.left + 1, caption.top, caption.right - 1, caption.bottom - 1};
-        FillSolidRect(dc, fill, uiGlobals.colorBarShadow);
-        textLeft = caption.left + PaneMetric(pane, pane ? pane->captionTextOffsetX : -1, m_tasksPaneMetrics, CaptionTextOffsetX);
-        if (canCollapse) {
-            const int middle = (caption.top + caption.bottom) / 2;
-            const RECT box = {caption.left + 6, middle - 4, caption.left + 15, middle + 5};
-            FillSolidRect(dc, box, uiGlobals.colorBarFace);
-            OnDrawTasksGroupCaptionButton(dc, box, !group->collapsed, uiGlobals.colorBarText);
-            textLeft = box.right + 6;
-        }
-    } else {
+    if (!group->IsInToolBox()) {
         FillSolidRect(dc, caption, group->special ? uiGlobals.colorHighlight : uiGlobals.colorBarFace);
+        COLORREF textColor = canCollapse && highlighted ? group->hotTextColor : group->textColor;
+        if (textColor == noColor)
+            textColor = group->special ? uiGlobals.colorWindow : uiGlobals.colorWindowText;
+        DrawTasksGroupCaptionContent(dc, group, highlighted, canCollapse, -1, textColor);
+        return;
+    }
+    const auto* pane = dynamic_cast<const CVaroTasksPane*>(group->parentPane);
+    FillSolidRect(dc, {caption.left + 1, caption.top, caption.right - 1, caption.bottom - 1}, uiGlobals.colorBarShadow);
+    int textLeft = caption.left + PaneMetric(pane, pane ? pane->captionTextOffsetX : -1, m_tasksPaneMetrics, CaptionTextOffsetX);
+    if (canCollapse) {
+        const int middle = (caption.top + caption.bottom) / 2;
+        const RECT box = {caption.left + 6, middle - 4, caption.left + 15, middle + 5};
+        FillSolidRect(dc, box, uiGlobals.colorBarFace);
+        OnDrawTasksGroupCaptionButton(dc, box, !group->collapsed, uiGlobals.colorBarText);
+        textLeft = box.right + 6;
+    }
+    DrawTasksGroupCaptionContent(dc, group, highlighted, canCollapse, textLeft, uiGlobals.colorWindow);
+}
+
+void CVaroVisualManager::DrawTasksGroupCaptionContent(HDC dc, CVaroTasksPaneGroup* group, BOOL highlighted,
+                                                      BOOL canCollapse, int textLeft, COLORREF textColor)
+{
+    const RECT caption = group->captionRect;
+    const auto* pane = dynamic_cast<const CVaroTasksPane*>(group->parentPane);
+    const int captionHeight = RectHeight(caption);
+    const int offsetX = PaneMetric(pane, pane ? pane->captionTextOffsetX : -1, m_tasksPaneMetrics, CaptionTextOffsetX);
+    const int offsetY = PaneMetric(pane, pane ? pane->captionTextOffsetY : -1, m_tasksPaneMetrics, CaptionTextOffsetY);
+    const bool toolBox = textLeft >= 0;
+    if (!toolBox) {
+        textLeft = caption.left + offsetX;
         if (group->icon && group->iconSize.cx < RectWidth(caption) - captionHeight) {
             OnDrawTasksGroupIcon(dc, group, 5, highlighted);
             textLeft = caption.left + group->iconSize.cx + 5;
-        } else {
-            textLeft = caption.left + PaneMetric(pane, pane ? pane->captionTextOffsetX : -1, m_tasksPaneMetrics, CaptionTextOffsetX);
         }
     }
-
-    COLORREF textColor;
-    if (toolBox) {
-        textColor = uiGlobals.colorWindow;
-    } else {
-        textColor = canCollapse && highlighted ? group->hotTextColor : group->textColor;
-        if (textColor == noColor)
-            textColor = group->special ? uiGlobals.colorWindow : uiGlobals.colorWindowText;
-    }
-    const int offsetX = PaneMetric(pane, pane ? pane->captionTextOffsetX : -1, m_tasksPaneMetrics, CaptionTextOffsetX);
-    const int offsetY = PaneMetric(pane, pane ? pane->captionTextOffsetY : -1, m_tasksPaneMetrics, CaptionTextOffsetY);
     RECT text = {textLeft, caption.top + offsetY, caption.right - (canCollapse ? captionHeight : offsetX), caption.bottom};
     text.right = std::max(text.right, text.left);
     DrawTextWith(dc, group->name, text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS, uiGlobals.fontBold, textColor);

@@ -43,15 +43,14 @@ void Fill(HDC dc, RECT rect, COLORREF color)
         FillSolidRect(dc, rect, color);
 }
 
-// Menu image 0 drawn white one pixel lower, then normally.
-void DrawDropArrow(HDC dc, RECT rect)
+} // namespace
+
+void CVaroVisualManager::DrawShadedDropArrow(HDC dc, RECT rect)
 {
     CVaroMenuImages::DrawCentered(dc, CVaroMenuImages::ArrowDown, {rect.left, rect.top + 1, rect.right, rect.bottom + 1},
                                   CVaroMenuImages::White);
     CVaroMenuImages::DrawCentered(dc, CVaroMenuImages::ArrowDown, rect);
 }
-
-} // namespace
 
 COLORREF CVaroVisualManager::OnFillRibbonButton(HDC dc, CVaroRibbonButton* button)
 {
@@ -112,8 +111,8 @@ void CVaroVisualManager::OnDrawRibbonMenuFrame(HDC dc, CVaroRibbonButton* button
     OnDrawRibbonButtonBorder(dc, button);
 }
 
-COLORREF CVaroVisualManager::OnFillRibbonEdit(HDC dc, CVaroRibbonEdit*, RECT rect, BOOL highlighted, BOOL,
-                                              BOOL disabled, COLORREF&, COLORREF&)
+void CVaroVisualManager::OnFillRibbonEdit(HDC dc, CVaroRibbonEdit*, RECT rect, BOOL highlighted, BOOL, BOOL disabled,
+                                          COLORREF&, COLORREF&, COLORREF&)
 {
     if (highlighted && !disabled) {
         Fill(dc, rect, uiGlobals.colorWindow);
@@ -123,8 +122,7 @@ COLORREF CVaroVisualManager::OnFillRibbonEdit(HDC dc, CVaroRibbonEdit*, RECT rec
         FillRect(dc, &rect, uiGlobals.brushBarFace);
         CVaroDrawManager(dc).HighlightRect(rect);
     }
-    return noColor;
-}
+    }
 
 void CVaroVisualManager::OnDrawRibbonMenuCheckFrame(HDC dc, CVaroRibbonButton*, RECT rect)
 {
@@ -288,21 +286,16 @@ void CVaroVisualManager::OnDrawRibbonLaunchButton(HDC dc, CVaroRibbonButton* but
 void CVaroVisualManager::OnDrawRibbonDefaultPaneButton(HDC dc, CVaroRibbonDefaultPanelButton* button)
 {
     const RECT rect = button->GetRect();
-    auto drawImage = [&](RECT area) {
-        if (button->image)
-            DrawIconEx(dc, area.left + (RectWidth(area) - 32) / 2, area.top + (RectHeight(area) - 32) / 2, button->image,
-                       32, 32, 0, nullptr, DI_NORMAL);
-    };
     if (button->quickAccess) {
         OnFillRibbonButton(dc, button);
         OnDrawRibbonButtonBorder(dc, button);
-        drawImage(rect);
+        button->DrawLargeImage(dc, rect);
         OnDrawRibbonButtonBorder(dc, button);
         return;
     }
     RECT upper = rect, lower = rect;
     upper.bottom = lower.top = rect.top + RectHeight(rect) / 2;
-    drawImage(upper);
+    button->DrawLargeImage(dc, upper);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     RECT text = lower;
     DrawTextA(dc, button->name.c_str(), -1, &text, DT_CENTER | DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX);
@@ -315,7 +308,7 @@ void CVaroVisualManager::OnDrawRibbonDefaultPaneButton(HDC dc, CVaroRibbonDefaul
     } else {
         arrow = {lower.right - image.cx - 2, lower.bottom - image.cy - 2, lower.right - 2, lower.bottom - 2};
     }
-    DrawDropArrow(dc, arrow);
+    DrawShadedDropArrow(dc, arrow);
 }
 
 void CVaroVisualManager::OnDrawRibbonDefaultPaneButtonIndicator(HDC dc, CVaroRibbonButton*, RECT rect, BOOL, BOOL)
@@ -325,7 +318,7 @@ void CVaroVisualManager::OnDrawRibbonDefaultPaneButtonIndicator(HDC dc, CVaroRib
     InflateRect(&square, -1, -1);
     FillRect(dc, &square, uiGlobals.brushBarFace);
     FrameWithColor(dc, square, uiGlobals.colorBarShadow);
-    DrawDropArrow(dc, square);
+    DrawShadedDropArrow(dc, square);
 }
 
 void CVaroVisualManager::OnDrawRibbonMainPanelButtonBorder(HDC dc, CVaroRibbonButton* button)

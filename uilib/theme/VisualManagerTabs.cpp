@@ -8,26 +8,13 @@
 #include "commandbars/Button.h"
 #include "frames/TabWnd.h"
 #include "theme/GlobalData.h"
+#include "theme/LookPainting.h"
 #include "theme/PaintHelpers.h"
 #include "theme/VisualManager.h"
 
 namespace {
 
 const COLORREF noColor = static_cast<COLORREF>(-1);
-
-// Clips the DC to a polygon for one scope and restores the previous clip.
-class PolygonClip
-{
-public:
-    PolygonClip(HDC dc, const std::vector<POINT>& points) : m_saved(dc)
-    {
-        RegionHandle region(CreatePolygonRgn(points.data(), static_cast<int>(points.size()), WINDING));
-        ExtSelectClipRgn(dc, region, RGN_AND);
-    }
-
-private:
-    SavedDcState m_saved;
-};
 
 RECT Bounds(const std::vector<POINT>& points)
 {
@@ -39,20 +26,6 @@ RECT Bounds(const std::vector<POINT>& points)
         bounds.bottom = std::max(bounds.bottom, point.y + 1);
     }
     return bounds;
-}
-
-void Polyline(HDC dc, const std::vector<POINT>& points, COLORREF color)
-{
-    const PenHandle pen(CreatePen(PS_SOLID, 1, color));
-    const SelectedObject selected(dc, pen);
-    ::Polyline(dc, points.data(), static_cast<int>(points.size()));
-}
-
-void PenLine(HDC dc, int x1, int y1, int x2, int y2, COLORREF color)
-{
-    const PenHandle pen(CreatePen(PS_SOLID, 1, color));
-    const SelectedObject selected(dc, pen);
-    Line(dc, x1, y1, x2, y2);
 }
 
 } // namespace
@@ -172,37 +145,25 @@ void CVaroVisualManager::OnDrawTab(HDC dc, RECT tab, int index, BOOL active, CVa
 void CVaroVisualManager::DrawFlatTab(HDC dc, CVaroTabFrame& frame)
 {
     const RECT& tab = frame.tab;
-    const BOOL active = frame.active;
-    CVaroBaseTabWnd* const tabWnd = frame.tabWnd;
-    const bool top = frame.top;
-    const COLORREF color = frame.color;
-    const HBRUSH colorBrush = frame.colorBrush;
-    RECT& content = frame.content;
-    const int c = tabWnd->GetTabsHeight() / 2;
+    const int c = frame.tabWnd->GetTabsHeight() / 2;
     std::vector<POINT> points;
-    if (!top) {
+    if (!frame.top) {
         points = {{tab.left, tab.top}, {tab.left + c, tab.bottom - 1}, {tab.right - c, tab.bottom - 1}, {tab.right, tab.top}};
-        content.bottom -= 1;
+        frame.content.bottom -= 1;
     } else {
         points = {{tab.left + c, tab.top + 1}, {tab.left, tab.bottom}, {tab.right, tab.bottom}, {tab.right - c, tab.top + 1}};
-        content.top += 1;
-        content.left += 2;
+        frame.content.top += 1;
+        frame.content.left += 2;
     }
-    const SelectedObject brush(dc, !active && color != noColor ? colorBrush : nullptr);
+    const SelectedObject brush(dc, !frame.active && frame.color != noColor ? frame.colorBrush : nullptr);
     Polygon(dc, points.data(), static_cast<int>(points.size()));
 }
 
 void CVaroVisualManager::DrawSteppedTab(HDC dc, CVaroTabFrame& frame)
 {
     const RECT& tab = frame.tab;
-    const int index = frame.index;
-    const BOOL active = frame.active;
-    CVaroBaseTabWnd* const tabWnd = frame.tabWnd;
-    const bool top = frame.top;
-    const HBRUSH colorBrush = frame.colorBrush;
-    RECT& content = frame.content;
     // Built for tabs along the bottom, mirrored for tabs along the top.
-    auto mirror = [&](POINT point) { return top ? POINT{point.x, tab.top + tab.bottom - point.y} : point; };
+    auto mirror = [&](POINT point) { return frame.top ? POINT{point.x, tab.top + tab.bottom - point.y} : point; };
     std::vector<POINT> left = {{tab.left, tab.top}, {tab.left, tab.top + 2}};
     std::vector<POINT> right = {{tab.right, tab.top}, {tab.right, tab.top + 2}};
     int lx = tab.left, rx = tab.right, y = tab.top + 2;
@@ -223,28 +184,20 @@ void CVaroVisualManager::DrawSteppedTab(HDC dc, CVaroTabFrame& frame)
     for (POINT& point : outline)
         point = mirror(point);
     {
-        PolygonClip clip(dc, outline);
-        OnFillTab(dc, Bounds(outline), colorBrush, index, active, tabWnd);
+        look::PolygonClip clip(dc, outline);
+        OnFillTab(dc, Bounds(outline), frame.colorBrush, frame.index, frame.active, frame.tabWnd);
     }
-    Polyline(dc, outline, uiGlobals.colorBarShadow);
-    content.left = lx - 1;
-    content.right = rx + 1;
+    look::ColorPolyline(dc, uiGlobals.colorBarShadow, outline);
+    frame.content.left = lx - 1;
+    frame.content.right = rx + 1;
 }
 
 bool CVaroVisualManager::DrawSlantedTab(HDC dc, CVaroTabFrame& frame)
 {
     const RECT& tab = frame.tab;
-    const int index = frame.index;
-    const BOOL active = frame.active;
-    CVaroBaseTabWnd* const tabWnd = frame.tabWnd;
-    const RECT& clipBox = frame.clipBox;
-    const RECT& area = frame.area;
-    const int height = frame.height;
-    const bool top = frame.top;
-    const HBRUSH colorBrush = frame.colorBrush;
-    const bool foot = tabWnd->IsSlantedFootTab();
-    const int t = !active && index != 0 && !foot ? height : 0;
-    if (area.right < tab.left + t + 10 || area.left >= tab.right - 10)
+    const bool foot = frame.tabWnd->IsSlantedFootTab();
+    const int t = !frame.active && frame.index != 0 && !foot ? frame.height : 0;
+    if (frame.area.right < tab.left + t + 10 || frame.area.left >= tab.right - 10)
         return false;
     // Eight points: the foot (three points, by style), then the slant, the top and the right side.
     std::vector<POINT> points = {{tab.left, tab.bottom}};
@@ -252,44 +205,43 @@ bool CVaroVisualManager::DrawSlantedTab(HDC dc, CVaroTabFrame& frame)
         points.insert(points.end(), {{tab.left, tab.bottom}, {tab.left + 2, tab.bottom}});
     else
         points.insert(points.end(), {{tab.left + 2, tab.bottom - 1}, {tab.left + 4, tab.bottom - 2}});
-    points.insert(points.end(), {{tab.left + height, tab.top + 2}, {tab.left + height + 4, tab.top},
+    points.insert(points.end(), {{tab.left + frame.height, tab.top + 2}, {tab.left + frame.height + 4, tab.top},
                                  {tab.right - 2, tab.top}, {tab.right, tab.top + 2}, {tab.right, tab.bottom}});
     bool clipped = false;
     for (POINT& point : points) {
-        if (point.x > area.right) {
-            point.x = area.right;
+        if (point.x > frame.area.right) {
+            point.x = frame.area.right;
             clipped = true;
         }
-        if (!top)
+        if (!frame.top)
             point.y = tab.top + tab.bottom - 1 - point.y;
     }
     {
-        PolygonClip clip(dc, points);
-        OnFillTab(dc, Bounds(points), colorBrush, index, active, tabWnd);
+        look::PolygonClip clip(dc, points);
+        OnFillTab(dc, Bounds(points), frame.colorBrush, frame.index, frame.active, frame.tabWnd);
     }
     {
         const SavedDcState saved(dc);
-        ExcludeClipRect(dc, clipBox.left, clipBox.top, area.left, clipBox.bottom);
-        if (!active && index != tabWnd->GetFirstVisibleTabNum())
-            ExcludeClipRect(dc, clipBox.left, clipBox.top, tab.left + height - 10, clipBox.bottom);
+        ExcludeClipRect(dc, frame.clipBox.left, frame.clipBox.top, frame.area.left, frame.clipBox.bottom);
+        if (!frame.active && frame.index != frame.tabWnd->GetFirstVisibleTabNum())
+            ExcludeClipRect(dc, frame.clipBox.left, frame.clipBox.top, tab.left + frame.height - 10, frame.clipBox.bottom);
         ::Polyline(dc, points.data(), static_cast<int>(points.size()));
         if (clipped)
-            Line(dc, area.right, tab.top, area.right, tab.bottom);
+            Line(dc, frame.area.right, tab.top, frame.area.right, tab.bottom);
     }
     const POINT* p = points.data();
-    if (top) {
-        PenLine(dc, p[2].x - 1, p[2].y + 1, p[2].x, p[2].y + 1, uiGlobals.colorBarHighlight);
-        PenLine(dc, p[3].x + 1, p[3].y, p[3].x + 2, p[3].y, uiGlobals.colorBarHighlight);
-        PenLine(dc, p[4].x - 1, p[4].y + 1, p[5].x + 1, p[5].y + 1, uiGlobals.colorBarHighlight);
+    if (frame.top) {
+        look::ColorLine(dc, uiGlobals.colorBarHighlight, p[2].x - 1, p[2].y + 1, p[2].x, p[2].y + 1);
+        look::ColorLine(dc, uiGlobals.colorBarHighlight, p[3].x + 1, p[3].y, p[3].x + 2, p[3].y);
+        look::ColorLine(dc, uiGlobals.colorBarHighlight, p[4].x - 1, p[4].y + 1, p[5].x + 1, p[5].y + 1);
         COLORREF last = uiGlobals.colorBarHighlight;
-        if (!active && !clipped && m_wide3DTabBorder) {
+        if (!frame.active && !clipped && m_wide3DTabBorder) {
             last = uiGlobals.colorBarShadow;
-            PenLine(dc, p[6].x - 2, p[6].y - 1, p[6].x - 1, p[6].y - 1, last);
+            look::ColorLine(dc, last, p[6].x - 2, p[6].y - 1, p[6].x - 1, p[6].y - 1);
         }
-        PenLine(dc, p[6].x - 1, p[6].y, p[7].x - 1, p[7].y, last);
+        look::ColorLine(dc, last, p[6].x - 1, p[6].y, p[7].x - 1, p[7].y);
     } else if (!clipped) {
-        PenLine(dc, p[6].x - 1, p[6].y, p[7].x - 1, p[7].y + (active ? (p[7].y > p[6].y ? -1 : 1) : 0),
-                uiGlobals.colorBarHighlight);
+        look::ColorLine(dc, uiGlobals.colorBarHighlight, p[6].x - 1, p[6].y, p[7].x - 1, p[7].y + (frame.active ? (p[7].y > p[6].y ? -1 : 1) : 0));
     }
     return true;
 }
@@ -297,87 +249,66 @@ bool CVaroVisualManager::DrawSlantedTab(HDC dc, CVaroTabFrame& frame)
 void CVaroVisualManager::Draw3DTab(HDC dc, CVaroTabFrame& frame)
 {
     const RECT& tab = frame.tab;
-    const int index = frame.index;
-    const BOOL active = frame.active;
-    CVaroBaseTabWnd* const tabWnd = frame.tabWnd;
-    const RECT& clipBox = frame.clipBox;
-    const RECT& area = frame.area;
-    const bool top = frame.top;
-    const COLORREF color = frame.color;
-    const HBRUSH colorBrush = frame.colorBrush;
-    if (color != noColor || m_alwaysFillTabs) {
-        RECT fill = {tab.left + 1, tab.top, std::min<LONG>(tab.right - 1, (int)area.right), tab.bottom};
-        if (top)
+    if (frame.color != noColor || m_alwaysFillTabs) {
+        RECT fill = {tab.left + 1, tab.top, std::min<LONG>(tab.right - 1, (int)frame.area.right), tab.bottom};
+        if (frame.top)
             fill.top += 1;
         else
             fill.bottom -= 1;
-        OnFillTab(dc, fill, colorBrush, index, active, tabWnd);
+        OnFillTab(dc, fill, frame.colorBrush, frame.index, frame.active, frame.tabWnd);
     }
     const SavedDcState saved(dc);
-    IntersectClipRect(dc, clipBox.left, clipBox.top, area.right, clipBox.bottom);
+    IntersectClipRect(dc, frame.clipBox.left, frame.clipBox.top, frame.area.right, frame.clipBox.bottom);
     const bool wide = m_wide3DTabBorder;
     const COLORREF highlight = uiGlobals.colorBarHighlight, shadow = uiGlobals.colorBarShadow,
                    darkShadow = uiGlobals.colorBarDarkShadow;
-    if (top) {
-        const int foot = active ? tab.bottom : tab.bottom - 1;
-        Polyline(dc, {{tab.right, foot}, {tab.right, tab.top + 2}, {tab.right - 2, tab.top}},
-                 wide ? darkShadow : shadow);
-        Polyline(dc, {{tab.right - 2, tab.top}, {tab.left + 2, tab.top}, {tab.left, tab.top + 2}, {tab.left, tab.bottom}},
-                 wide ? highlight : shadow);
+    if (frame.top) {
+        const int foot = frame.active ? tab.bottom : tab.bottom - 1;
+        look::ColorPolyline(dc, wide ? darkShadow : shadow, {{tab.right, foot}, {tab.right, tab.top + 2}, {tab.right - 2, tab.top}});
+        look::ColorPolyline(dc, wide ? highlight : shadow, {{tab.right - 2, tab.top}, {tab.left + 2, tab.top}, {tab.left, tab.top + 2}, {tab.left, tab.bottom}});
         if (wide)
-            Polyline(dc, {{tab.right - 1, foot}, {tab.right - 1, tab.top + 1}}, shadow);
+            look::ColorPolyline(dc, shadow, {{tab.right - 1, foot}, {tab.right - 1, tab.top + 1}});
     } else {
-        Polyline(dc, {{tab.left, tab.top}, {tab.left, tab.bottom - 2}}, wide ? highlight : shadow);
-        Polyline(dc, {{tab.left, tab.bottom - 2}, {tab.left + 2, tab.bottom}, {tab.right - 2, tab.bottom},
-                      {tab.right, tab.bottom - 2}, {tab.right, tab.top - 1}},
-                 wide ? darkShadow : shadow);
+        look::ColorPolyline(dc, wide ? highlight : shadow, {{tab.left, tab.top}, {tab.left, tab.bottom - 2}});
+        look::ColorPolyline(dc, wide ? darkShadow : shadow, {{tab.left, tab.bottom - 2}, {tab.left + 2, tab.bottom}, {tab.right - 2, tab.bottom},
+                      {tab.right, tab.bottom - 2}, {tab.right, tab.top - 1}});
         if (wide)
-            Polyline(dc, {{tab.left + 3, tab.bottom - 1}, {tab.right - 2, tab.bottom - 1}, {tab.right - 1, tab.bottom - 2},
-                          {tab.right - 1, tab.top - 1}},
-                     shadow);
+            look::ColorPolyline(dc, shadow, {{tab.left + 3, tab.bottom - 1}, {tab.right - 2, tab.bottom - 1}, {tab.right - 1, tab.bottom - 2},
+                          {tab.right - 1, tab.top - 1}});
     }
 }
 
 void CVaroVisualManager::DrawTabLabel(HDC dc, CVaroTabFrame& frame)
 {
     const RECT& tab = frame.tab;
-    const int index = frame.index;
-    const BOOL active = frame.active;
-    CVaroBaseTabWnd* const tabWnd = frame.tabWnd;
-    const RECT& clipBox = frame.clipBox;
-    const RECT& area = frame.area;
-    const int height = frame.height;
-    const bool top = frame.top;
-    const COLORREF color = frame.color;
-    RECT& content = frame.content;
-    if (active && !tabWnd->IsFlatTab() && !tabWnd->IsSteppedTab()) {
-        const COLORREF joint = color != noColor       ? color
-                               : tabWnd->IsSlantedTab() ? uiGlobals.colorWindow
+    if (frame.active && !frame.tabWnd->IsFlatTab() && !frame.tabWnd->IsSteppedTab()) {
+        const COLORREF joint = frame.color != noColor       ? frame.color
+                               : frame.tabWnd->IsSlantedTab() ? uiGlobals.colorWindow
                                                         : uiGlobals.colorBarFace;
-        RECT strip = {tab.left + 1, top ? tab.bottom - 1 : tab.top - 1, tab.right, top ? tab.bottom + 1 : tab.top + 1};
-        if (tabWnd->IsSlantedFootTab()) {
+        RECT strip = {tab.left + 1, frame.top ? tab.bottom - 1 : tab.top - 1, tab.right, frame.top ? tab.bottom + 1 : tab.top + 1};
+        if (frame.tabWnd->IsSlantedFootTab()) {
             strip.left += 3;
-        } else if (tabWnd->IsSlantedTab()) {
+        } else if (frame.tabWnd->IsSlantedTab()) {
             OffsetRect(&strip, 1, 0);
             strip.left += 1;
         }
         FillSolidRect(dc, strip, joint);
     }
 
-    if (tabWnd->IsSlantedTab()) {
-        const bool footActive = tabWnd->IsSlantedFootTab() && active;
-        content.left += footActive ? 3 * height / 4 : height;
-        content.right -= footActive ? 3 * tabTextMargin / 4 : tabTextMargin;
-        if (footActive && (tabWnd->GetTabIcon(index) >= 0 || tabWnd->GetTabHicon(index)))
-            content.left += tabTextMargin;
-        content.right = std::min(content.right, area.right - 2);
+    if (frame.tabWnd->IsSlantedTab()) {
+        const bool footActive = frame.tabWnd->IsSlantedFootTab() && frame.active;
+        frame.content.left += footActive ? 3 * frame.height / 4 : frame.height;
+        frame.content.right -= footActive ? 3 * tabTextMargin / 4 : tabTextMargin;
+        if (footActive && (frame.tabWnd->GetTabIcon(frame.index) >= 0 || frame.tabWnd->GetTabHicon(frame.index)))
+            frame.content.left += tabTextMargin;
+        frame.content.right = std::min(frame.content.right, frame.area.right - 2);
     }
-    const COLORREF textColor = tabWnd->GetTabTextColor(index);
+    const COLORREF textColor = frame.tabWnd->GetTabTextColor(frame.index);
     const SavedDcState saved(dc);
-    if (textColor != noColor && !active)
+    if (textColor != noColor && !frame.active)
         SetTextColor(dc, textColor);
-    IntersectClipRect(dc, clipBox.left, clipBox.top, clipBox.right, clipBox.bottom);
-    OnDrawTabContent(dc, content, index, active, tabWnd, noColor);
+    IntersectClipRect(dc, frame.clipBox.left, frame.clipBox.top, frame.clipBox.right, frame.clipBox.bottom);
+    OnDrawTabContent(dc, frame.content, frame.index, frame.active, frame.tabWnd, noColor);
 }
 
 void CVaroVisualManager::OnDrawTabContent(HDC dc, RECT tab, int index, BOOL active, CVaroBaseTabWnd* tabWnd,

@@ -174,12 +174,9 @@ void CVaroVisualManagerVS2005::OnEraseTabsArea(HDC dc, RECT rect, CVaroBaseTabWn
 void CVaroVisualManagerVS2005::OnDrawTab(HDC dc, RECT tab, int index, BOOL active, CVaroBaseTabWnd* tabWnd)
 {
     if (tabWnd->IsFlatTab() || tabWnd->IsSlantedTab()) {
-        HGDIOBJ oldPen = nullptr;
-        if (active && tabWnd->IsSlantedFootTab() && m_comboBorderPen)
-            oldPen = SelectObject(dc, m_comboBorderPen);
+        // The active slanted tab's outline is drawn with the pen already in the DC.
+        SelectedObject pen(dc, active && tabWnd->IsSlantedFootTab() ? m_comboBorderPen.Get() : nullptr);
         CVaroVisualManager2003::OnDrawTab(dc, tab, index, active, tabWnd);
-        if (oldPen)
-            SelectObject(dc, oldPen);
         return;
     }
     const bool windowColored = active && tabWnd->GetTabBkColor(index) == noColor;

@@ -141,6 +141,7 @@ CVaroVisualManagerXP::CVaroVisualManagerXP(BOOL temporary) : CVaroVisualManager(
     m_fadeInactiveImage = TRUE;
     const int metrics[9] = {4, 4, 4, 0, 0, 0, 12, 5, 4};
     std::copy(metrics, metrics + 9, m_tasksPaneMetrics);
+    m_tasksPaneOption = 0;
     m_connectedMenu = TRUE;
     m_popupBorderSize = 1;
     uiGlobals.UpdateSysColors();
@@ -466,8 +467,10 @@ void CVaroVisualManagerXP::OnDrawSeparator(HDC dc, CVaroBaseControlBar* bar, REC
     const int y = (rect.top + rect.bottom) / 2;
     int left = rect.left, right = rect.right;
     auto* menuBar = DYNAMIC_DOWNCAST(CVaroPopupMenuBar, bar);
+    // A ribbon panel's menu bar has a gutter only when it lays itself out.
+    const auto* ribbonMenuBar = DYNAMIC_DOWNCAST(CVaroRibbonPanelMenuBar, bar);
     if (menuBar && !bar->IsKindOf(RUNTIME_CLASS(CVaroColorBar)) && !bar->IsKindOf(RUNTIME_CLASS(CVaroCalculator)) &&
-        !bar->IsKindOf(RUNTIME_CLASS(CVaroCalendarBar))) {
+        !bar->IsKindOf(RUNTIME_CLASS(CVaroCalendarBar)) && !(ribbonMenuBar && !ribbonMenuBar->ownLayout)) {
         const int margin = GetMenuImageMargin(), image = MenuImageWidth();
         CVaroPopupMenu* popup = ParentPopup(menuBar);
         if (menuBar->disableImageColumn)

@@ -111,23 +111,15 @@ void CVaroVisualManagerXP::OnDrawTab(HDC dc, RECT tab, int index, BOOL active, C
         look::PenLine(dc, shadowPen, tab.right, tab.top + 3, tab.right, tab.bottom - 3);
 
     if (active) {
-        SelectedObject keep(dc, GetCurrentObject(dc, OBJ_PEN));
+        const LONG l = tab.left, t = tab.top, r = tab.right, b = tab.bottom;
         if (tabWnd->GetLocation() == CVaroBaseTabWnd::LocationBottom) {
-            OnFillTab(dc, {tab.left, tab.top - 1, tab.right, tab.bottom}, colors.faceBrush, index, active, tabWnd);
-            SelectObject(dc, textPen);
-            MoveToEx(dc, tab.right, tab.top, nullptr);
-            LineTo(dc, tab.right, tab.bottom);
-            LineTo(dc, tab.left, tab.bottom);
-            SelectObject(dc, highlightPen);
-            LineTo(dc, tab.left, tab.top - 2);
+            OnFillTab(dc, {l, t - 1, r, b}, colors.faceBrush, index, active, tabWnd);
+            look::PenPolyline(dc, textPen, {{r, t}, {r, b}, {l, b}});
+            look::PenLine(dc, highlightPen, l, b, l, t - 2);
         } else {
-            OnFillTab(dc, {tab.left + 1, tab.top, tab.right, tab.bottom + 1}, colors.faceBrush, index, active, tabWnd);
-            SelectObject(dc, textPen);
-            MoveToEx(dc, tab.right, tab.bottom, nullptr);
-            LineTo(dc, tab.right, tab.top);
-            SelectObject(dc, highlightPen);
-            LineTo(dc, tab.left, tab.top);
-            LineTo(dc, tab.left, tab.bottom);
+            OnFillTab(dc, {l + 1, t, r, b + 1}, colors.faceBrush, index, active, tabWnd);
+            look::PenLine(dc, textPen, r, b, r, t);
+            look::PenPolyline(dc, highlightPen, {{r, t}, {l, t}, {l, b}});
         }
     }
     const COLORREF text = tabWnd->dialogColors ? uiGlobals.colorButtonText
@@ -204,17 +196,18 @@ COLORREF CVaroVisualManagerXP::OnFillMiniFrameCaption(HDC dc, RECT caption, CVar
 
 void CVaroVisualManagerXP::DrawBandedFrame(HDC dc, RECT r, RECT size, HBRUSH outer, HBRUSH inner)
 {
-    SelectedObject selected(dc, outer);
-    const int w = RectWidth(r), h = RectHeight(r);
-    PatBlt(dc, r.left, r.top, size.left, h, PATCOPY);
-    PatBlt(dc, r.left, r.top, w, size.top, PATCOPY);
-    PatBlt(dc, r.right - size.right, r.top, size.right, h, PATCOPY);
-    PatBlt(dc, r.left, r.bottom - size.bottom, w, size.bottom, PATCOPY);
-
+    {
+        SelectedObject selected(dc, outer);
+        const int w = RectWidth(r), h = RectHeight(r);
+        PatBlt(dc, r.left, r.top, size.left, h, PATCOPY);
+        PatBlt(dc, r.left, r.top, w, size.top, PATCOPY);
+        PatBlt(dc, r.right - size.right, r.top, size.right, h, PATCOPY);
+        PatBlt(dc, r.left, r.bottom - size.bottom, w, size.bottom, PATCOPY);
+    }
     InflateRect(&r, -2, -2);
     size = {size.left + 2, size.top + 2, size.right - 2, size.bottom - 2};
     const int w2 = RectWidth(r), h2 = RectHeight(r);
-    SelectObject(dc, inner);
+    SelectedObject selected(dc, inner);
     PatBlt(dc, r.left, r.top + 1, size.left, h2 - 2, PATCOPY);
     PatBlt(dc, r.left + 1, r.top, w2 - 2, size.top, PATCOPY);
     PatBlt(dc, r.right - size.right, r.top + 1, size.right, h2 - 2, PATCOPY);

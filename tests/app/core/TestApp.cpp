@@ -17,6 +17,9 @@ int CTestApp::DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT)
 
 CTestApp& TheTestApp()
 {
+    // A test program may make an application of its own, derived from this.
+    if (auto* pApp = dynamic_cast<CTestApp*>(AfxGetApp()))
+        return *pApp;
     static CTestApp app;
     return app;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ThemeTestSupport.h"
+#include "planner/PlannerViews.h"
 #include "theme/DrawManager.h"
 #include "theme/GlobalData.h"
 #include "theme/VisualManager2003.h"
@@ -252,6 +253,31 @@ TEST(Palette2003, PlannerShadeOfWhiteIsTheButtonFace)
     CVaroDrawManager::RgbToHls(RGB(255, 0, 0), h1, s1, l1);
     CVaroDrawManager::RgbToHls(look.ShadePlannerColor(RGB(255, 0, 0)), h2, s2, l2);
     EXPECT_NEAR(l2, l1 * 0.95, 0.01);
+}
+
+TEST(Palette2003, PlannerViewBackgroundShadesTheViewsColour)
+{
+    theme_testing::InjectedSystem system;
+    CVaroVisualManager2003 look(TRUE);
+    CVaroPlannerManagerCtrl planner;
+    planner.color = RGB(200, 100, 40);
+    CVaroPlannerViewDay view;
+    view.planner = &planner;
+    const COLORREF work = planner.color, nonWork = look.ShadePlannerColor(planner.color);
+    const struct
+    {
+        BOOL nonWorking, second;
+        COLORREF expected;
+    } cases[] = {{FALSE, FALSE, CVaroDrawManager::ScaleColorPercent(work, 95)},
+                 {FALSE, TRUE, CVaroDrawManager::ScaleColorPercent(work, 85)},
+                 {TRUE, FALSE, CVaroDrawManager::ScaleColorPercent(nonWork, 95)},
+                 {TRUE, TRUE, CVaroDrawManager::ScaleColorPercent(nonWork, 85)}};
+    for (const auto& c : cases)
+        EXPECT_EQ(look.GetPlannerViewBackgroundColor(&view, c.nonWorking, c.second), c.expected)
+            << c.nonWorking << c.second;
+    // At 256 colours the flat looks' grey.
+    system.SetBitsPerPixel(8);
+    EXPECT_EQ(look.GetPlannerViewBackgroundColor(&view, FALSE, TRUE), RGB(128, 128, 128));
 }
 
 } // namespace

@@ -161,6 +161,7 @@ TEST_F(LooksTest, XpLookDrawsWithItsFlatPalette)
     captionButton.imageHorizontal = -1;
     CVaroRibbonButton ribbonButton;
     ribbonButton.rect = {10, 10, 50, 40};
+    CVaroRibbonPanelMenuBar ribbonMenuBar;
 
     RunTable({
         // Bars.
@@ -177,6 +178,11 @@ TEST_F(LooksTest, XpLookDrawsWithItsFlatPalette)
           {{5, 4}, untouched}}},
         {"separator", [&](HDC dc) { look.OnDrawSeparator(dc, &toolBar, {0, 0, 8, 20}, TRUE); },
          {{{4, 10}, look.m_separatorColor}, {{3, 10}, untouched}}},
+        {"menu separator after the image column", [&](HDC dc) { look.OnDrawSeparator(dc, &menuBar, {0, 0, 80, 8}, FALSE); },
+         {{{2, 4}, untouched}, {{40, 4}, look.m_separatorColor}}},
+        {"ribbon panel menu separator without a column",
+         [&](HDC dc) { look.OnDrawSeparator(dc, &ribbonMenuBar, {0, 0, 80, 8}, FALSE); },
+         {{{2, 4}, look.m_separatorColor}, {{40, 4}, look.m_separatorColor}}},
         {"bar border in the bar face", [&](HDC dc) {
              toolBar.barStyle = VARO_CBRS_BORDER_ANY | VARO_CBRS_ALIGN_TOP;
              RECT rect = {0, 0, 20, 10};

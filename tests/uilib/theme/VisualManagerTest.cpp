@@ -185,7 +185,7 @@ TEST_F(VisualManagerTest, DefaultSmallAnswers)
     EXPECT_EQ(manager->GetRibbonPopupBorderSize(nullptr), 2);
     EXPECT_EQ(manager->GetButtonExtraBorder().cx, 0);
     EXPECT_EQ(manager->GetPlannerDefaultColor(), RGB(255, 255, 0));
-    EXPECT_EQ(manager->GetPlannerViewBackgroundColor(), RGB(128, 128, 128));
+    EXPECT_EQ(manager->GetPlannerViewBackgroundColor(nullptr, FALSE, FALSE), RGB(128, 128, 128));
     EXPECT_EQ(manager->GetToolbarHighlightColor(), static_cast<COLORREF>(-1));
     EXPECT_EQ(manager->GetToolbarDisabledColor(), uiGlobals.colorBarFace);
     EXPECT_EQ(manager->GetMenuShadowDepth(), 6);

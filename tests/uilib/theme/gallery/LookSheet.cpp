@@ -23,13 +23,21 @@ namespace look_gallery {
 namespace {
 
 constexpr int columns = 6;
-constexpr int cellWidth = 150, cellHeight = 66, labelHeight = 16, headingHeight = 22, margin = 10;
-constexpr int sectionCount = 10;
-// Cells per section, for the sheet's height.
-constexpr int sectionCells[sectionCount] = {14, 15, 16, 14, 12, 19, 3, 25, 21, 4};
+constexpr int cellWidth = 150, cellHeight = 66, labelHeight = 16, headingHeight = 22, margin = 10, titleHeight = 28;
 
 const COLORREF paper = RGB(255, 255, 255), ink = RGB(0, 0, 0), rule = RGB(200, 200, 200);
 
+// Text in a colour on a transparent background; the DC keeps its colour and mode.
+void Label(HDC dc, const char* text, RECT rect, COLORREF color, UINT format = DT_SINGLELINE | DT_VCENTER | DT_CENTER)
+{
+    const COLORREF oldColor = SetTextColor(dc, color);
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    DrawTextA(dc, text, -1, &rect, format);
+    SetBkMode(dc, oldMode);
+    SetTextColor(dc, oldColor);
+}
+
+// Lays the cells out in rows under headings; without a DC it only measures.
 class Sheet
 {
 public:
@@ -37,41 +45,47 @@ public:
 
     CVaroVisualManager* Look() const { return m_look; }
 
+    void Title(const char* title)
+    {
+        if (m_dc)
+            Text(title, {margin, margin, Width() - margin, margin + 24}, uiGlobals.fontBold);
+        m_y = margin + titleHeight;
+    }
+
     void Heading(const char* text)
     {
         if (m_column != 0)
             NextRow();
-        RECT line = {margin, m_y + 4, SheetSize().cx - margin, m_y + headingHeight};
-        Text(text, line, uiGlobals.fontBold, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-        FillSolidRect(m_dc, RECT{margin, m_y + headingHeight - 2, SheetSize().cx - margin, m_y + headingHeight - 1}, rule);
+        if (m_dc) {
+            Text(text, {margin, m_y + 4, Width() - margin, m_y + headingHeight}, uiGlobals.fontBold);
+            FillSolidRect(m_dc, RECT{margin, m_y + headingHeight - 2, Width() - margin, m_y + headingHeight - 1}, rule);
+        }
         m_y += headingHeight;
     }
 
-    // One labelled cell; the drawing gets the cell's drawing area.
+    // One labelled cell; the drawing gets the cell's drawing area, clipped to it.
     void Cell(const std::string& label, const std::function<void(HDC, RECT)>& draw)
     {
-        const int x = margin + m_column * cellWidth;
-        RECT labelRect = {x + 2, m_y + 2, x + cellWidth - 4, m_y + labelHeight};
-        Text(label.c_str(), labelRect, uiGlobals.fontRegular, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
-        const RECT area = {x + 4, m_y + labelHeight + 2, x + cellWidth - 10, m_y + cellHeight - 6};
-        FillSolidRect(m_dc, Inflated(area, 1, 1), rule);
-        FillSolidRect(m_dc, area, paper);
-        const int saved = SaveDC(m_dc);
-        IntersectClipRect(m_dc, area.left, area.top, area.right, area.bottom);
-        SetTextColor(m_dc, ink);
-        SelectObject(m_dc, uiGlobals.fontRegular);
-        draw(m_dc, area);
-        RestoreDC(m_dc, saved);
+        if (m_dc) {
+            const int x = margin + m_column * cellWidth;
+            Text(label.c_str(), {x + 2, m_y + 2, x + cellWidth - 4, m_y + labelHeight}, uiGlobals.fontRegular,
+                 DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
+            const RECT area = {x + 4, m_y + labelHeight + 2, x + cellWidth - 10, m_y + cellHeight - 6};
+            FillSolidRect(m_dc, Inflated(area, 1, 1), rule);
+            FillSolidRect(m_dc, area, paper);
+            SavedDcState saved(m_dc);
+            IntersectClipRect(m_dc, area.left, area.top, area.right, area.bottom);
+            SetTextColor(m_dc, ink);
+            SelectObject(m_dc, uiGlobals.fontRegular);
+            draw(m_dc, area);
+        }
         if (++m_column == columns)
             NextRow();
     }
 
-    void Title(const char* title)
-    {
-        RECT line = {margin, margin, SheetSize().cx - margin, margin + 24};
-        Text(title, line, uiGlobals.fontBold, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-        m_y = margin + 28;
-    }
+    // The height of everything laid out so far.
+    int Height() const { return m_y + (m_column != 0 ? cellHeight : 0) + margin; }
+    static int Width() { return 2 * margin + columns * cellWidth; }
 
 private:
     void NextRow()
@@ -80,15 +94,10 @@ private:
         m_y += cellHeight;
     }
 
-    void Text(const char* text, RECT rect, HFONT font, UINT format)
+    void Text(const char* text, RECT rect, HFONT font, UINT format = DT_LEFT | DT_VCENTER | DT_SINGLELINE)
     {
-        HGDIOBJ oldFont = SelectObject(m_dc, font);
-        const int oldMode = SetBkMode(m_dc, TRANSPARENT);
-        const COLORREF oldColor = SetTextColor(m_dc, ink);
-        DrawTextA(m_dc, text, -1, &rect, format);
-        SetTextColor(m_dc, oldColor);
-        SetBkMode(m_dc, oldMode);
-        SelectObject(m_dc, oldFont);
+        SelectedObject selected(m_dc, font);
+        Label(m_dc, text, rect, ink, format);
     }
 
     HDC m_dc;
@@ -96,6 +105,13 @@ private:
     int m_y = 0;
     int m_column = 0;
 };
+
+// A docked toolbar's background over the area, for cells that draw on a toolbar.
+void ToolBarBackground(CVaroVisualManager* look, HDC dc, RECT area, CVaroToolBar& bar, BOOL horizontal = TRUE)
+{
+    bar.barStyle = horizontal ? VARO_CBRS_ALIGN_TOP : VARO_CBRS_ALIGN_LEFT;
+    look->OnFillBarBackground(dc, &bar, area, area, FALSE);
+}
 
 struct State
 {
@@ -139,14 +155,12 @@ void DrawBars(Sheet& sheet)
         });
         sheet.Cell(std::string("gripper") + side, [&](HDC dc, RECT area) {
             CVaroToolBar bar;
-            bar.barStyle = horizontal ? VARO_CBRS_ALIGN_TOP : VARO_CBRS_ALIGN_LEFT;
-            look->OnFillBarBackground(dc, &bar, area, area, FALSE);
+            ToolBarBackground(look, dc, area, bar, horizontal);
             look->OnDrawBarGripper(dc, horizontal ? Centered(area, 10, 28) : Centered(area, 28, 10), horizontal, &bar);
         });
         sheet.Cell(std::string("separator") + side, [&](HDC dc, RECT area) {
             CVaroToolBar bar;
-            bar.barStyle = horizontal ? VARO_CBRS_ALIGN_TOP : VARO_CBRS_ALIGN_LEFT;
-            look->OnFillBarBackground(dc, &bar, area, area, FALSE);
+            ToolBarBackground(look, dc, area, bar, horizontal);
             look->OnDrawSeparator(dc, &bar, horizontal ? Centered(area, 8, 26) : Centered(area, 26, 8), horizontal);
         });
         sheet.Cell(std::string("pane gripper") + side, [&](HDC dc, RECT area) {
@@ -198,8 +212,7 @@ void DrawButtons(Sheet& sheet)
     for (const State& state : buttonStates) {
         sheet.Cell(std::string("toolbar button, ") + state.name, [&](HDC dc, RECT area) {
             CVaroToolBar bar;
-            bar.barStyle = VARO_CBRS_ALIGN_TOP;
-            look->OnFillBarBackground(dc, &bar, area, area, FALSE);
+            ToolBarBackground(look, dc, area, bar);
             CVaroToolbarButton button;
             button.style = state.style;
             button.parentBar = &bar;
@@ -216,8 +229,7 @@ void DrawButtons(Sheet& sheet)
             continue;
         sheet.Cell(std::string("split button, ") + state.name, [&](HDC dc, RECT area) {
             CVaroToolBar bar;
-            bar.barStyle = VARO_CBRS_ALIGN_TOP;
-            look->OnFillBarBackground(dc, &bar, area, area, FALSE);
+            ToolBarBackground(look, dc, area, bar);
             CVaroToolbarMenuButton button;
             button.style = state.style;
             button.parentBar = &bar;
@@ -239,8 +251,7 @@ void DrawButtons(Sheet& sheet)
                                     ComboState{"dropped", FALSE, TRUE, TRUE}, ComboState{"disabled", TRUE, FALSE, FALSE}}) {
         sheet.Cell(std::string("combo box, ") + combo.name, [&](HDC dc, RECT area) {
             CVaroToolBar bar;
-            bar.barStyle = VARO_CBRS_ALIGN_TOP;
-            look->OnFillBarBackground(dc, &bar, area, area, FALSE);
+            ToolBarBackground(look, dc, area, bar);
             const RECT rect = Centered(area, 90, 20);
             FillSolidRect(dc, Shrunk(rect, 1, 1), uiGlobals.colorWindow);
             look->OnDrawComboBorder(dc, rect, combo.disabled, combo.dropped, combo.hot, nullptr);
@@ -302,10 +313,7 @@ void DrawMenus(Sheet& sheet)
                 look->OnDrawMenuCheck(dc, &item, check, state.state == ButtonsIsHighlighted, FALSE);
             }
             RECT label = {rect.left + image + 6, rect.top, rect.right, rect.bottom};
-            const COLORREF old = SetTextColor(dc, text);
-            SetBkMode(dc, TRANSPARENT);
-            DrawTextA(dc, "Item", -1, &label, DT_SINGLELINE | DT_VCENTER);
-            SetTextColor(dc, old);
+            Label(dc, "Item", label, text, DT_SINGLELINE | DT_VCENTER);
         });
     }
     sheet.Cell("rarely used items", [&](HDC dc, RECT area) {
@@ -316,10 +324,7 @@ void DrawMenus(Sheet& sheet)
     sheet.Cell("menu label", [&](HDC dc, RECT area) {
         RECT rect = Shrunk(area, 2, 10);
         const COLORREF text = look->OnDrawMenuLabel(dc, rect);
-        const COLORREF old = SetTextColor(dc, text);
-        SetBkMode(dc, TRANSPARENT);
-        DrawTextA(dc, "Label", -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-        SetTextColor(dc, old);
+        Label(dc, "Label", rect, text, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     });
     for (BOOL active : {FALSE, TRUE})
         sheet.Cell(active ? "tear-off strip, hot" : "tear-off strip", [&](HDC dc, RECT area) {
@@ -340,11 +345,8 @@ void DrawMenus(Sheet& sheet)
             RECT rect = {area.left, area.top + 8, area.right, area.top + 30};
             const COLORREF text = look->OnFillCommandsListBackground(dc, rect, selected);
             look->OnDrawMenuArrowOnCustomizeList(dc, rect, selected);
-            const COLORREF old = SetTextColor(dc, text);
-            SetBkMode(dc, TRANSPARENT);
             rect.left += 30;
-            DrawTextA(dc, "Command", -1, &rect, DT_SINGLELINE | DT_VCENTER);
-            SetTextColor(dc, old);
+            Label(dc, "Command", rect, text, DT_SINGLELINE | DT_VCENTER);
         });
     sheet.Cell("show all items", [&](HDC dc, RECT area) {
         CVaroPopupMenuBar menuBar;
@@ -363,11 +365,8 @@ void DrawCaptions(Sheet& sheet)
             CVaroDockingControlBar bar;
             RECT caption = {area.left + 2, area.top + 8, area.right - 2, area.top + 26};
             const COLORREF text = look->OnDrawControlBarCaption(dc, &bar, active, caption, {});
-            const COLORREF old = SetTextColor(dc, text);
-            SetBkMode(dc, TRANSPARENT);
             caption.left += 4;
-            DrawTextA(dc, "Pane", -1, &caption, DT_SINGLELINE | DT_VCENTER);
-            SetTextColor(dc, old);
+            Label(dc, "Pane", caption, text, DT_SINGLELINE | DT_VCENTER);
             CVaroCaptionButton close;
             close.rect = {caption.right - 18, caption.top + 2, caption.right - 4, caption.bottom - 2};
             close.imageHorizontal = CVaroMenuImages::Close;
@@ -396,11 +395,8 @@ void DrawCaptions(Sheet& sheet)
             CVaroMiniFrameWnd frame;
             RECT caption = {area.left + 2, area.top + 8, area.right - 2, area.top + 26};
             const COLORREF text = look->OnFillMiniFrameCaption(dc, caption, &frame, active);
-            const COLORREF old = SetTextColor(dc, text);
-            SetBkMode(dc, TRANSPARENT);
             caption.left += 4;
-            DrawTextA(dc, "Floating", -1, &caption, DT_SINGLELINE | DT_VCENTER);
-            SetTextColor(dc, old);
+            Label(dc, "Floating", caption, text, DT_SINGLELINE | DT_VCENTER);
         });
     sheet.Cell("mini frame border", [&](HDC dc, RECT area) {
         CVaroMiniFrameWnd frame;
@@ -521,6 +517,14 @@ void DrawPanes(Sheet& sheet)
                 look->OnFillTasksGroupInterior(dc, interior, special);
                 look->OnDrawTasksGroupAreaBorder(dc, interior, special, FALSE);
             });
+    sheet.Cell("tool box group", [&](HDC dc, RECT area) {
+        CVaroToolBoxEx toolBox;
+        CVaroTasksPaneGroup group;
+        group.name = "Tools";
+        group.parentPane = &toolBox;
+        group.captionRect = {area.left + 4, area.top + 2, area.right - 4, area.top + 22};
+        look->OnDrawTasksGroupCaption(dc, &group, FALSE, FALSE, TRUE);
+    });
     for (BOOL hot : {FALSE, TRUE})
         sheet.Cell(hot ? "task, hot" : "task", [&](HDC dc, RECT area) {
             CVaroTasksPaneTask task;
@@ -552,10 +556,7 @@ void DrawPanes(Sheet& sheet)
             COLORREF text = uiGlobals.colorBarText;
             look->OnFillOutlookPageButton(dc, rect, state.hot, state.pressed, text);
             look->OnDrawOutlookPageButtonBorder(dc, rect, state.hot, state.pressed);
-            const COLORREF old = SetTextColor(dc, text);
-            SetBkMode(dc, TRANSPARENT);
-            DrawTextA(dc, "Page", -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-            SetTextColor(dc, old);
+            Label(dc, "Page", rect, text, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
         });
     sheet.Cell("navigation caption", [&](HDC dc, RECT area) {
         RECT rect = Shrunk(area, 4, 8);
@@ -666,56 +667,63 @@ void DrawSmallControls(Sheet& sheet)
         });
 }
 
+// The states a ribbon element is drawn in.
+struct RibbonState
+{
+    const char* name;
+    BOOL hot, pressed, checked, disabled, dropped;
+};
+
+const RibbonState ribbonStates[] = {{"normal", FALSE, FALSE, FALSE, FALSE, FALSE},
+                                    {"hot", TRUE, FALSE, FALSE, FALSE, FALSE},
+                                    {"pressed", TRUE, TRUE, FALSE, FALSE, FALSE},
+                                    {"checked", FALSE, FALSE, TRUE, FALSE, FALSE},
+                                    {"checked hot", TRUE, FALSE, TRUE, FALSE, FALSE},
+                                    {"disabled", FALSE, FALSE, FALSE, TRUE, FALSE}};
+
+void SetState(CVaroBaseRibbonElement& element, const RibbonState& state)
+{
+    element.highlighted = state.hot;
+    element.pressed = state.pressed;
+    element.checked = state.checked;
+    element.disabled = state.disabled;
+    element.droppedDown = state.dropped;
+}
+
+// A split button: the command part left of (or above) a menu part of 14 pixels.
+void SetSplit(CVaroRibbonButton& button, RECT rect, BOOL menuBelow)
+{
+    button.rect = rect;
+    button.menuOnBottom = menuBelow;
+    button.commandRect = rect;
+    button.menuRect = rect;
+    if (menuBelow)
+        button.commandRect.bottom = button.menuRect.top = rect.bottom - 14;
+    else
+        button.commandRect.right = button.menuRect.left = rect.right - 14;
+}
+
 void DrawRibbon(Sheet& sheet)
 {
     CVaroVisualManager* look = sheet.Look();
-    sheet.Heading("Ribbon");
-    struct RibbonState
-    {
-        const char* name;
-        BOOL hot, pressed, checked, disabled;
-    };
-    const RibbonState states[] = {{"normal", FALSE, FALSE, FALSE, FALSE}, {"hot", TRUE, FALSE, FALSE, FALSE},
-                                  {"pressed", TRUE, TRUE, FALSE, FALSE},  {"checked", FALSE, FALSE, TRUE, FALSE},
-                                  {"checked hot", TRUE, FALSE, TRUE, FALSE}, {"disabled", FALSE, FALSE, FALSE, TRUE}};
-    for (const RibbonState& state : states)
-        sheet.Cell(std::string("ribbon button, ") + state.name, [&](HDC dc, RECT area) {
+    sheet.Heading("Ribbon surfaces");
+    for (int context : {0, 2})
+        sheet.Cell(context ? "category, context colour" : "category", [&](HDC dc, RECT area) {
             CVaroRibbonCategory category;
+            category.contextColor = context;
             look->OnFillRibbonCategory(dc, &category, area);
-            CVaroRibbonButton button;
-            button.rect = Centered(area, 44, 34);
-            button.highlighted = state.hot;
-            button.pressed = state.pressed;
-            button.checked = state.checked;
-            button.disabled = state.disabled;
-            look->OnFillRibbonButton(dc, &button);
-            look->OnDrawRibbonButtonBorder(dc, &button);
-            look->OnDrawDefaultRibbonImage(dc, Centered(button.rect, 16, 16), state.disabled, state.pressed, state.hot);
-        });
-    sheet.Cell("split ribbon button, menu hot", [&](HDC dc, RECT area) {
-        CVaroRibbonButton button;
-        button.rect = Centered(area, 56, 24);
-        button.commandRect = {button.rect.left, button.rect.top, button.rect.right - 14, button.rect.bottom};
-        button.menuRect = {button.rect.right - 14, button.rect.top, button.rect.right, button.rect.bottom};
-        button.highlighted = button.menuHot = TRUE;
-        look->OnFillRibbonButton(dc, &button);
-        look->OnDrawRibbonButtonBorder(dc, &button);
-    });
-    for (BOOL hot : {FALSE, TRUE})
-        sheet.Cell(hot ? "ribbon edit, hot" : "ribbon edit", [&](HDC dc, RECT area) {
-            CVaroRibbonEdit edit;
-            edit.rect = Centered(area, 90, 20);
-            edit.editRect = Shrunk(edit.rect, 1, 1);
-            edit.highlighted = hot;
-            look->OnFillRibbonButton(dc, &edit);
         });
     struct TabState
     {
         const char* name;
-        BOOL active, hot;
+        BOOL active, hot, pressed, focused;
     };
-    for (const TabState& state : {TabState{"category tab", FALSE, FALSE}, TabState{"category tab, active", TRUE, FALSE},
-                                  TabState{"category tab, hot", FALSE, TRUE}, TabState{"category tab, active hot", TRUE, TRUE}})
+    for (const TabState& state :
+         {TabState{"category tab", FALSE, FALSE, FALSE, FALSE}, TabState{"category tab, hot", FALSE, TRUE, FALSE, FALSE},
+          TabState{"category tab, active", TRUE, FALSE, FALSE, FALSE},
+          TabState{"category tab, active hot", TRUE, TRUE, FALSE, FALSE},
+          TabState{"category tab, pressed", FALSE, TRUE, TRUE, FALSE},
+          TabState{"category tab, focused", TRUE, FALSE, FALSE, TRUE}})
         sheet.Cell(state.name, [&](HDC dc, RECT area) {
             CVaroRibbonBar ribbon;
             ribbon.tabSeparatorLevel = 40;
@@ -725,53 +733,305 @@ void DrawRibbon(Sheet& sheet)
             tab.category = &category;
             tab.rect = Centered(area, 70, 26);
             tab.highlighted = state.hot;
+            tab.pressed = state.pressed;
+            tab.tabFocused = state.focused;
             FillSolidRect(dc, area, uiGlobals.colorBarFace);
+            look->OnDrawRibbonTabsFrame(dc, &ribbon, {area.left, tab.rect.bottom, area.right, area.bottom});
             RECT text = tab.rect;
-            const COLORREF color = look->OnDrawRibbonCategoryTab(dc, &tab, state.active);
-            const COLORREF old = SetTextColor(dc, color);
-            SetBkMode(dc, TRANSPARENT);
             text.top += 3;
-            DrawTextA(dc, "Home", -1, &text, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
-            SetTextColor(dc, old);
+            Label(dc, "Home", text, look->OnDrawRibbonCategoryTab(dc, &tab, state.active));
+        });
+    for (BOOL hot : {FALSE, TRUE})
+        sheet.Cell(hot ? "panel, hot" : "panel", [&](HDC dc, RECT area) {
+            CVaroRibbonCategory category;
+            look->OnFillRibbonCategory(dc, &category, area);
+            CVaroRibbonPanel panel;
+            panel.name = "Clipboard";
+            panel.highlighted = hot;
+            panel.hasLaunchButton = TRUE;
+            const RECT rect = Shrunk(area, 8, 1);
+            const RECT caption = {rect.left, rect.bottom - 15, rect.right, rect.bottom};
+            panel.launchRect = {caption.right - 15, caption.top, caption.right, caption.bottom};
+            Label(dc, "", rect, look->OnDrawRibbonPanel(dc, &panel, rect, caption));
+            look->OnDrawRibbonPanelCaption(dc, &panel, caption);
+            CVaroRibbonButton launch;
+            launch.rect = panel.launchRect;
+            launch.highlighted = hot;
+            look->OnDrawRibbonLaunchButton(dc, &launch, &panel);
+        });
+    for (const RibbonState& state : {ribbonStates[1], ribbonStates[2], ribbonStates[5]})
+        sheet.Cell(std::string("launch button, ") + state.name, [&](HDC dc, RECT area) {
+            CVaroRibbonPanel panel;
+            look->OnDrawRibbonPanel(dc, &panel, area, {area.left, area.bottom - 15, area.right, area.bottom});
+            CVaroRibbonButton launch;
+            launch.rect = Centered(area, 15, 14);
+            SetState(launch, state);
+            look->OnDrawRibbonLaunchButton(dc, &launch, &panel);
+        });
+    for (const RibbonState& state : {ribbonStates[0], ribbonStates[1], ribbonStates[2]})
+        sheet.Cell(std::string("collapsed panel, ") + state.name, [&](HDC dc, RECT area) {
+            CVaroRibbonCategory category;
+            look->OnFillRibbonCategory(dc, &category, area);
+            CVaroRibbonPanel panel;
+            panel.collapsed = TRUE;
+            CVaroRibbonDefaultPanelButton button;
+            button.panel = &panel;
+            button.name = "Editing";
+            button.image = LoadIcon(nullptr, IDI_APPLICATION);
+            button.rect = Centered(area, 50, RectHeight(area) - 2);
+            SetState(button, state);
+            look->OnDrawRibbonDefaultPaneButton(dc, &button);
+        });
+    sheet.Cell("collapsed panel, quick access", [&](HDC dc, RECT area) {
+        CVaroRibbonPanel panel;
+        CVaroRibbonDefaultPanelButton button;
+        button.panel = &panel;
+        button.quickAccess = TRUE;
+        button.highlighted = TRUE;
+        button.rect = Centered(area, 22, 22);
+        look->OnDrawRibbonDefaultPaneButton(dc, &button);
+    });
+    sheet.Cell("default button indicator", [&](HDC dc, RECT area) {
+        CVaroRibbonButton button;
+        button.rect = Centered(area, 60, 22);
+        look->OnDrawRibbonDefaultPaneButtonIndicator(dc, &button, button.rect, FALSE, TRUE);
+    });
+    for (BOOL disabled : {FALSE, TRUE})
+        sheet.Cell(disabled ? "default image, disabled" : "default image", [&](HDC dc, RECT area) {
+            look->OnDrawDefaultRibbonImage(dc, Centered(area, 20, 20), disabled, FALSE, FALSE);
+        });
+    sheet.Cell("context caption", [&](HDC dc, RECT area) {
+        CVaroRibbonBar ribbon;
+        CVaroRibbonCategory active;
+        active.rect = {area.left, area.top + 18, area.right, area.bottom};
+        ribbon.activeCategory = &active;
+        CVaroRibbonContextCaption caption;
+        caption.parentBar = &ribbon;
+        caption.contextColor = 3;
+        caption.rect = {area.left + 20, area.top, area.right - 20, area.top + 18};
+        Label(dc, "Tools", caption.rect, look->OnFillRibbonContextCaption(dc, &caption));
+    });
+    for (const RibbonState& state : {ribbonStates[0], ribbonStates[1], ribbonStates[2]})
+        sheet.Cell(std::string("application button, ") + state.name, [&](HDC dc, RECT area) {
+            CVaroRibbonButton button;
+            button.rect = Centered(area, 38, 38);
+            SetState(button, state);
+            look->OnDrawRibbonApplicationButton(dc, &button);
+        });
+    sheet.Cell("main panel", [&](HDC dc, RECT area) {
+        CVaroRibbonMainPanel panel;
+        look->OnDrawRibbonPanel(dc, &panel, Shrunk(area, 3, 3), {});
+        look->OnFillRibbonMainPanelArea(dc, &panel, Shrunk(area, 6, 6));
+        look->OnDrawRibbonRecentFilesFrame(dc, &panel, {area.left + RectWidth(area) / 2, area.top + 6, area.right - 8,
+                                                         area.bottom - 6});
+        CVaroRibbonButton button;
+        button.rect = {area.left + RectWidth(area) / 2 + 6, area.bottom - 20, area.right - 12, area.bottom - 8};
+        look->OnDrawRibbonMainPanelButtonBorder(dc, &button);
+    });
+    for (const RibbonState& state : {ribbonStates[0], ribbonStates[1], ribbonStates[2]})
+        sheet.Cell(std::string("menu item, ") + state.name, [&](HDC dc, RECT area) {
+            CVaroRibbonMainPanel panel;
+            look->OnFillRibbonMainPanelArea(dc, &panel, area);
+            CVaroRibbonButton item;
+            item.rect = Centered(area, RectWidth(area) - 8, 26);
+            SetState(item, state);
+            const COLORREF text = look->OnFillRibbonMenuFrame(dc, &item);
+            look->OnDrawRibbonMenuFrame(dc, &item);
+            Label(dc, "Save As", item.rect, text);
+            look->OnDrawRibbonMenuArrow(dc, &item, 0, {item.rect.right - 16, item.rect.top, item.rect.right, item.rect.bottom});
+        });
+    sheet.Cell("panel menu bar", [&](HDC dc, RECT area) {
+        CVaroRibbonPanelMenuBar bar;
+        look->OnFillRibbonPanelMenuBar(dc, &bar, Shrunk(area, 6, 6));
+    });
+    for (BOOL below : {FALSE, TRUE})
+        sheet.Cell(below ? "quick access toolbar, below" : "quick access toolbar, above", [&](HDC dc, RECT area) {
+            CVaroRibbonBar ribbon;
+            ribbon.quickAccessOnTop = !below;
+            CVaroRibbonQuickAccessToolbar toolbar;
+            toolbar.parentBar = &ribbon;
+            const RECT rect = Centered(area, RectWidth(area) - 8, 26);
+            look->OnDrawRibbonButtonsGroup(dc, &toolbar, rect);
+            look->OnDrawRibbonQuickAccessToolbarSeparator(dc, &toolbar, Centered(rect, 6, 20));
         });
     sheet.Cell("buttons group", [&](HDC dc, RECT area) {
         CVaroRibbonButtonsGroup group;
         group.buttonCount = 3;
         look->OnDrawRibbonButtonsGroup(dc, &group, Centered(area, 70, 24));
     });
-    sheet.Cell("quick access separator", [&](HDC dc, RECT area) {
-        CVaroBaseRibbonElement separator;
-        look->OnDrawRibbonQuickAccessToolbarSeparator(dc, &separator, Centered(area, 6, 24));
+    for (BOOL disabled : {FALSE, TRUE})
+        sheet.Cell(disabled ? "key tip, disabled" : "key tip", [&](HDC dc, RECT area) {
+            CVaroBaseRibbonElement element;
+            element.disabled = disabled;
+            look->OnDrawRibbonKeyTip(dc, &element, Centered(area, 24, 18), "fp");
+        });
+    for (BOOL active : {TRUE, FALSE})
+        sheet.Cell(active ? "ribbon caption" : "ribbon caption, inactive", [&](HDC dc, RECT area) {
+            CVaroRibbonBar ribbon;
+            ribbon.quickAccessCount = 3;
+            const RECT caption = {area.left + 4, area.top + 4, area.right - 4, area.top + 30};
+            ribbon.captionButtonsRect = {caption.left + 40, caption.top, caption.left + 70, caption.bottom};
+            ribbon.quickAccessRect = {caption.left, caption.top, caption.left + 60, caption.bottom};
+            // Without a frame the caption counts as inactive; a frame the look has not seen deactivated, as active.
+            HWND frame = active ? CreateWindowExA(0, "STATIC", "Tarnwick", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                                  nullptr, nullptr)
+                                : nullptr;
+            ribbon.parentFrame = frame;
+            look->OnDrawRibbonCaption(dc, &ribbon, caption, {caption.left + 80, caption.top, caption.right, caption.bottom});
+            if (frame)
+                DestroyWindow(frame);
+        });
+    sheet.Cell("caption buttons", [&](HDC dc, RECT area) {
+        const UINT commands[] = {SC_MINIMIZE, SC_RESTORE, SC_CLOSE};
+        for (int i = 0; i < 3; ++i) {
+            CVaroRibbonCaptionButton button;
+            button.systemCommand = commands[i];
+            button.rect = {area.left + 6 + i * 30, area.top + 10, area.left + 32 + i * 30, area.top + 34};
+            SetState(button, ribbonStates[i]);
+            look->OnDrawRibbonCaptionButton(dc, &button);
+        }
     });
     for (BOOL hot : {FALSE, TRUE})
         sheet.Cell(hot ? "status pane, hot" : "status pane", [&](HDC dc, RECT area) {
             CVaroRibbonStatusBar bar;
+            look->OnFillBarBackground(dc, &bar, area, area, FALSE);
             CVaroBaseRibbonElement pane;
+            pane.parentBar = &bar;
             pane.rect = Centered(area, 60, 22);
             pane.highlighted = hot;
-            look->OnDrawRibbonStatusBarPaneBorder(dc, &bar, &pane);
+            Label(dc, "Ready", pane.rect, look->OnDrawRibbonStatusBarPaneBorder(dc, &bar, &pane));
         });
     for (BOOL hot : {FALSE, TRUE})
-        sheet.Cell(hot ? "zoom buttons, hot" : "zoom buttons", [&](HDC dc, RECT area) {
+        sheet.Cell(hot ? "zoom slider, hot" : "zoom slider", [&](HDC dc, RECT area) {
             CVaroRibbonSlider slider;
-            look->OnDrawRibbonSliderZoomButton(dc, &slider, Centered(area, 16, 16), TRUE, hot, FALSE, FALSE);
-            RECT plus = Centered(area, 16, 16);
-            OffsetRect(&plus, -30, 0);
-            look->OnDrawRibbonSliderZoomButton(dc, &slider, plus, FALSE, FALSE, FALSE, FALSE);
-            RECT thumb = Centered(area, 10, 16);
-            OffsetRect(&thumb, 30, 0);
-            look->OnDrawRibbonSliderThumb(dc, &slider, thumb, hot, FALSE, FALSE);
+            const RECT rect = Centered(area, RectWidth(area) - 8, 16);
+            look->OnDrawRibbonSliderZoomButton(dc, &slider, {rect.left, rect.top, rect.left + 16, rect.bottom}, TRUE, hot,
+                                               FALSE, FALSE);
+            look->OnDrawRibbonSliderZoomButton(dc, &slider, {rect.right - 16, rect.top, rect.right, rect.bottom}, FALSE,
+                                               FALSE, FALSE, FALSE);
+            look->OnDrawRibbonSliderChannel(dc, &slider, {rect.left + 20, rect.top + 6, rect.right - 20, rect.bottom - 6});
+            look->OnDrawRibbonSliderThumb(dc, &slider, Centered(rect, 10, 16), hot, FALSE, FALSE);
         });
-    sheet.Cell("progress", [&](HDC dc, RECT area) {
-        CVaroRibbonProgressBar progress;
-        const RECT bar = Centered(area, 100, 14);
-        look->OnDrawRibbonProgressBar(dc, &progress, bar, {bar.left, bar.top, bar.left + 40, bar.bottom}, FALSE);
+    for (BOOL infinite : {FALSE, TRUE})
+        sheet.Cell(infinite ? "progress, infinite" : "progress 40%", [&](HDC dc, RECT area) {
+            CVaroRibbonProgressBar progress;
+            progress.position = 4;
+            const RECT bar = Centered(area, 100, 14);
+            look->OnDrawRibbonProgressBar(dc, &progress, bar, {bar.left, bar.top, bar.left + 40, bar.bottom}, infinite);
+        });
+}
+
+void DrawRibbonButtons(Sheet& sheet)
+{
+    CVaroVisualManager* look = sheet.Look();
+    sheet.Heading("Ribbon buttons and edits");
+    auto drawButton = [&](HDC dc, CVaroRibbonButton& button) {
+        look->OnFillRibbonButton(dc, &button);
+        look->OnDrawRibbonButtonBorder(dc, &button);
+        look->OnDrawDefaultRibbonImage(dc, Centered(RectIsEmpty(button.commandRect) ? button.rect : button.commandRect,
+                                                    16, 16),
+                                       button.disabled, button.pressed, button.highlighted);
+    };
+    for (const RibbonState& state : ribbonStates)
+        sheet.Cell(std::string("button, ") + state.name, [&](HDC dc, RECT area) {
+            CVaroRibbonCategory category;
+            look->OnFillRibbonCategory(dc, &category, area);
+            CVaroRibbonButton button;
+            button.rect = Centered(area, 44, 22);
+            SetState(button, state);
+            drawButton(dc, button);
+        });
+    sheet.Cell("large button, hot", [&](HDC dc, RECT area) {
+        CVaroRibbonCategory category;
+        look->OnFillRibbonCategory(dc, &category, area);
+        CVaroRibbonButton button;
+        button.rect = Centered(area, 40, RectHeight(area) - 2);
+        button.large = button.highlighted = TRUE;
+        drawButton(dc, button);
     });
-    sheet.Cell("main panel", [&](HDC dc, RECT area) {
-        CVaroRibbonMainPanel panel;
-        look->OnFillRibbonMainPanelArea(dc, &panel, area);
-        look->OnDrawRibbonRecentFilesFrame(dc, &panel, {area.left + RectWidth(area) / 2, area.top, area.right, area.bottom});
-    });
+    struct SplitState
+    {
+        const char* name;
+        RibbonState state;
+        BOOL commandHot, menuHot;
+    };
+    const SplitState splitStates[] = {{"command hot", ribbonStates[1], TRUE, FALSE},
+                                      {"menu hot", ribbonStates[1], FALSE, TRUE},
+                                      {"pressed", ribbonStates[2], TRUE, FALSE},
+                                      {"dropped", {"", FALSE, FALSE, FALSE, FALSE, TRUE}, FALSE, FALSE},
+                                      {"checked", ribbonStates[3], FALSE, FALSE}};
+    for (BOOL large : {FALSE, TRUE})
+        for (const SplitState& split : splitStates)
+            sheet.Cell(std::string(large ? "large split, " : "split, ") + split.name, [&](HDC dc, RECT area) {
+                CVaroRibbonCategory category;
+                look->OnFillRibbonCategory(dc, &category, area);
+                CVaroRibbonButton button;
+                SetSplit(button, large ? Centered(area, 40, RectHeight(area) - 2) : Centered(area, 56, 22), large);
+                button.large = large;
+                SetState(button, split.state);
+                button.commandHot = split.commandHot;
+                button.menuHot = split.menuHot;
+                drawButton(dc, button);
+                CVaroMenuImages::DrawCentered(dc, CVaroMenuImages::ArrowDown, button.menuRect);
+            });
+    for (const RibbonState& state : ribbonStates)
+        sheet.Cell(std::string("group, ") + state.name, [&](HDC dc, RECT area) {
+            CVaroRibbonCategory category;
+            look->OnFillRibbonCategory(dc, &category, area);
+            // First, middle and last button; the middle one in the state.
+            for (int position : {2, 4, 3}) {
+                CVaroRibbonButton button;
+                const int index = position == 2 ? 0 : position == 4 ? 1 : 2;
+                button.rect = {area.left + 10 + index * 36, area.top + 10, area.left + 46 + index * 36, area.top + 32};
+                button.groupPosition = position;
+                button.groupSkin = TRUE;
+                if (position == 4)
+                    SetState(button, state);
+                drawButton(dc, button);
+            }
+        });
+    for (const SplitState& split : splitStates)
+        sheet.Cell(std::string("grouped split, ") + split.name, [&](HDC dc, RECT area) {
+            CVaroRibbonCategory category;
+            look->OnFillRibbonCategory(dc, &category, area);
+            CVaroRibbonButton alone;
+            SetSplit(alone, Centered(area, 56, 22), FALSE);
+            alone.groupPosition = 1;
+            alone.groupSkin = TRUE;
+            SetState(alone, split.state);
+            alone.commandHot = split.commandHot;
+            alone.menuHot = split.menuHot;
+            drawButton(dc, alone);
+            CVaroMenuImages::DrawCentered(dc, CVaroMenuImages::ArrowDown, alone.menuRect);
+        });
+    for (const RibbonState& state : {ribbonStates[0], ribbonStates[1], ribbonStates[5]})
+        sheet.Cell(std::string("edit, ") + state.name, [&](HDC dc, RECT area) {
+            CVaroRibbonCategory category;
+            look->OnFillRibbonCategory(dc, &category, area);
+            CVaroRibbonEdit edit;
+            edit.rect = Centered(area, 100, 20);
+            edit.editRect = {edit.rect.left + 40, edit.rect.top, edit.rect.right, edit.rect.bottom};
+            SetState(edit, state);
+            look->OnFillRibbonButton(dc, &edit);
+            COLORREF text = ink, selection = 0, selectionText = 0;
+            look->OnFillRibbonEdit(dc, &edit, Shrunk(edit.editRect, 1, 1), state.hot, FALSE, state.disabled, text,
+                                   selection, selectionText);
+            look->OnDrawRibbonButtonBorder(dc, &edit);
+            Label(dc, "100%", edit.editRect, text);
+        });
+    for (const RibbonState& state : {ribbonStates[0], ribbonStates[1], ribbonStates[2], ribbonStates[5]})
+        sheet.Cell(std::string("gallery buttons, ") + state.name, [&](HDC dc, RECT area) {
+            const RECT gallery = Centered(area, 90, 42);
+            look->OnDrawRibbonPaletteBorder(dc, nullptr, gallery);
+            for (int index : {-1, -2, -3}) {
+                CVaroRibbonPaletteIcon icon;
+                icon.index = index;
+                const int top = gallery.top + (-index - 1) * 14;
+                icon.rect = {gallery.right - 19, top, gallery.right - 5, top + 14};
+                SetState(icon, state);
+                look->OnDrawRibbonPaletteButton(dc, &icon);
+            }
+        });
 }
 
 // The skinned frame of the bitmap look: border, caption, icon, title and
@@ -793,10 +1053,12 @@ void DrawFrames(Sheet& sheet)
             const SIZE border = look->GetFrameBorderSize(FALSE);
             const int caption = GetSystemMetrics(SM_CYCAPTION) + border.cy;
             // The client area is not painted, as in a real window.
-            const int saved = SaveDC(dc);
-            ExcludeClipRect(dc, area.left + border.cx, area.top + caption, area.right - border.cx, area.bottom - border.cy);
-            look->m_ctrlMainBorder.DrawBorder(dc, area, v.active ? 0 : 1);
-            RestoreDC(dc, saved);
+            {
+                SavedDcState saved(dc);
+                ExcludeClipRect(dc, area.left + border.cx, area.top + caption, area.right - border.cx,
+                                area.bottom - border.cy);
+                look->m_ctrlMainBorder.DrawBorder(dc, area, v.active ? 0 : 1);
+            }
             const RECT title{area.left, area.top, area.right, area.top + caption};
             CVaroCaptionButton close, maximize;
             close.hitCode = HTCLOSE;
@@ -813,21 +1075,8 @@ void DrawFrames(Sheet& sheet)
     });
 }
 
-} // namespace
-
-SIZE SheetSize()
+void DrawSections(Sheet& sheet, const char* title)
 {
-    int rows = 0;
-    for (int cells : sectionCells)
-        rows += (cells + columns - 1) / columns;
-    return {2 * margin + columns * cellWidth, margin + 28 + sectionCount * headingHeight + rows * cellHeight + margin};
-}
-
-void DrawSheet(HDC dc, const char* title)
-{
-    const SIZE size = SheetSize();
-    FillSolidRect(dc, RECT{0, 0, size.cx, size.cy}, paper);
-    Sheet sheet(dc, GetVisualManager());
     sheet.Title(title);
     DrawBars(sheet);
     DrawButtons(sheet);
@@ -838,7 +1087,25 @@ void DrawSheet(HDC dc, const char* title)
     DrawStatusBar(sheet);
     DrawSmallControls(sheet);
     DrawRibbon(sheet);
+    DrawRibbonButtons(sheet);
     DrawFrames(sheet);
+}
+
+} // namespace
+
+SIZE SheetSize()
+{
+    Sheet measure(nullptr, GetVisualManager());
+    DrawSections(measure, "");
+    return {Sheet::Width(), measure.Height()};
+}
+
+void DrawSheet(HDC dc, const char* title)
+{
+    const SIZE size = SheetSize();
+    FillSolidRect(dc, RECT{0, 0, size.cx, size.cy}, paper);
+    Sheet sheet(dc, GetVisualManager());
+    DrawSections(sheet, title);
 }
 
 } // namespace look_gallery
