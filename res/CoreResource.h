@@ -22,6 +22,8 @@
 #define IDS_REVERSING                   369
 #define IDS_REMOVE_DC_OFFSET            395
 #define IDS_MUTE                        500
+#define IDS_PROCESSING                  224
+#define IDS_INTERPOLATE                 138
 
 // The audio document.
 #define IDS_CLEANING_WIZARD             226

@@ -1,11 +1,16 @@
 // effects-bench: runs every editing effect over SECONDS of stereo 44.1 kHz
 // audio in blocks of 16384 frames, times it, times SoX's nearest effect on a
-// WAV file of the same length, and prints both in times real time. Then the
+// WAV file of the same length, and prints both in times real time. Both are
+// timed in CPU seconds (ours: this process's; SoX's: its process's), so
+// that other work on a shared machine changes the ratio far less than it
+// changes wall-clock times. Then the
 // pitch and time quality checks: a 440 Hz tone transposed up seven
 // semitones must measure 659.3 Hz and a 2x time stretch must keep 440 Hz,
 // both within 0.5 Hz.
 //
-//   effects-bench --seconds N --sox-input FILE.wav
+//   effects-bench --seconds N --sox-input FILE.wav [--only NAME]
+//
+// --only times just the effects whose name contains NAME.
 #include "effects/AdjustVolume.h"
 #include "effects/ChannelMixer.h"
 #include "effects/Chorus.h"
@@ -24,7 +29,6 @@
 #include "effects/Transpose.h"
 #include "effects/VolumeCurve.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +39,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <time.h>
+
 using namespace audiocore;
 
 namespace {
@@ -42,6 +49,22 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr std::size_t kBlock = 16384;
+
+double ProcessCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// User and system time of the children waited for so far.
+double ChildrenCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 struct Job
 {
@@ -122,7 +145,7 @@ double TimeOurs(const Job& job, const std::vector<float>& material, std::int64_t
     std::vector<float> block(kBlock * kChannels), out;
     const std::size_t loopFrames = material.size() / kChannels;
     double checksum = 0.0;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ProcessCpuSeconds();
     for (std::int64_t done = 0; done < frames;) {
         const std::size_t n = std::size_t(std::min<std::int64_t>(kBlock, frames - done));
         const std::size_t from = std::size_t(done) % loopFrames;
@@ -139,7 +162,7 @@ double TimeOurs(const Job& job, const std::vector<float>& material, std::int64_t
         }
         done += std::int64_t(n);
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = ProcessCpuSeconds() - start;
     if (!std::isfinite(checksum))
         std::fprintf(stderr, "%s produced a non-finite sample\n", job.name);
     return seconds;
@@ -148,9 +171,9 @@ double TimeOurs(const Job& job, const std::vector<float>& material, std::int64_t
 double TimeSox(const std::string& input, const char* effect)
 {
     const std::string command = "sox -q \"" + input + "\" -t f32 /dev/null " + effect + " 2>/dev/null";
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ChildrenCpuSeconds();
     const int status = std::system(command.c_str());
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = ChildrenCpuSeconds() - start;
     return status == 0 ? seconds : -1.0;
 }
 
@@ -214,21 +237,25 @@ bool QualityChecks()
 int main(int argc, char** argv)
 {
     int seconds = 3600;
-    std::string soxInput;
+    std::string soxInput, only;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--seconds") == 0)
             seconds = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--sox-input") == 0)
             soxInput = argv[i + 1];
+        else if (std::strcmp(argv[i], "--only") == 0)
+            only = argv[i + 1];
     }
     if (seconds < 1) {
-        std::fprintf(stderr, "usage: effects-bench --seconds N [--sox-input FILE.wav]\n");
+        std::fprintf(stderr, "usage: effects-bench --seconds N [--sox-input FILE.wav] [--only NAME]\n");
         return 2;
     }
     const std::int64_t frames = std::int64_t(seconds) * kRate;
     const auto material = Material();
     std::printf("%-24s %12s   %-12s %12s %8s\n", "effect", "ours x rt", "SoX", "SoX x rt", "ratio");
     for (const Job& job : Jobs()) {
+        if (std::string(job.name).find(only) == std::string::npos)
+            continue;
         const double ours = seconds / TimeOurs(job, material, frames);
         std::string soxName(job.sox, std::strcspn(job.sox, " "));
         double sox = -1.0;

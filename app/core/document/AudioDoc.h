@@ -85,6 +85,29 @@ public:
     // was replaced by nNewLength frames, and empties the snapshots.
     void RemapMarkers(IAudioObject* pObject, const CSection& replaced, int64_t nNewLength);
 
+    // Effects and plug-ins on a range and the selected channels (bit c of the
+    // mask = channel c) (AudioDocEffects.cpp). Each starter lets the user set
+    // the effect up, then starts its task as the running task.
+    BOOL ApplyTransform(REFCLSID clsid, const CSection& section, int nChannelMask);
+    // Uses the noise profile, when there is one, for this one noise reduction.
+    BOOL ApplyNoiseReduction(const CSection& section, int nChannelMask);
+    // Runs the plug-in of a Plug-Ins menu command (5000 + its index).
+    BOOL ApplyPlugIn(UINT nID, const CSection& section, int nChannelMask);
+    BOOL ApplyVstPlugIn(LPCSTR lpszPath, const CSection& section, int nChannelMask);
+    // Repairs a short range (a click) from the audio around it, at once and
+    // as one undo step.
+    BOOL InterpolateSection(const CSection& section, int nChannelMask);
+    // Fills the Plug-Ins popup from the registry; command 5000 + n runs
+    // element n of m_plugInIds.
+    void BuildPlugInMenu(CMenu* pPopup);
+    void AddPlugInMenuItems(LPCSTR lpszKeyPath, CMenu* pPopup);
+
+    // The storage object's writer: the destination of every task's output.
+    CComPtr<IAudioWriter> GetTaskDestination();
+    // StartTask for a task that a starter has built: a refused task is
+    // destroyed unstarted. The task's Start result, FALSE when refused.
+    BOOL StartNewTask(std::unique_ptr<IAudioTask> pTask);
+
     void OnAbortTask();
     void OnUpdateFileSave(CCmdUI* pCmdUI);
     void OnUpdateFileSaveAs(CCmdUI* pCmdUI);

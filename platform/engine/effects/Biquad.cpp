@@ -84,11 +84,49 @@ std::complex<double> BiquadCoefficients::Response(double frequency, double rate)
 
 void Biquad::Process(float* samples, std::size_t frames, int channels)
 {
-    for (std::size_t i = 0; i < frames; ++i)
-        for (int c = 0; c < channels; ++c) {
-            float& x = samples[i * std::size_t(channels) + std::size_t(c)];
-            x = float(Run(x, c));
-        }
+    int c = 0;
+    for (; c + 2 <= channels; c += 2)
+        FilterPair(samples + c, frames, std::size_t(channels), c);
+    if (c < channels)
+        Filter(samples + c, frames, std::size_t(channels), c);
+}
+
+void Biquad::Filter(float* samples, std::size_t n, std::size_t stride, int channel)
+{
+    const BiquadCoefficients c = m_c;
+    double* state = &m_state[std::size_t(channel) * 2];
+    double s0 = state[0], s1 = state[1];
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = samples[i * stride];
+        const double y = c.b0 * x + s0;
+        // The history's own terms first: only the last step waits for y.
+        s0 = (c.b1 * x + s1) - c.a1 * y;
+        s1 = c.b2 * x - c.a2 * y;
+        samples[i * stride] = float(y);
+    }
+    state[0] = s0;
+    state[1] = s1;
+}
+
+void Biquad::FilterPair(float* samples, std::size_t n, std::size_t stride, int channel)
+{
+    typedef double Pair __attribute__((vector_size(16)));
+    const BiquadCoefficients c = m_c;
+    double* state = &m_state[std::size_t(channel) * 2];
+    Pair s0 = {state[0], state[2]}, s1 = {state[1], state[3]};
+    for (std::size_t i = 0; i < n; ++i) {
+        float* frame = samples + i * stride;
+        const Pair x = {frame[0], frame[1]};
+        const Pair y = c.b0 * x + s0;
+        s0 = (c.b1 * x + s1) - c.a1 * y;
+        s1 = c.b2 * x - c.a2 * y;
+        frame[0] = float(y[0]);
+        frame[1] = float(y[1]);
+    }
+    state[0] = s0[0];
+    state[1] = s1[0];
+    state[2] = s0[1];
+    state[3] = s1[1];
 }
 
 } // namespace audiocore

@@ -50,8 +50,17 @@ public:
 
     // Filters interleaved frames in place.
     void Process(float* samples, std::size_t frames, int channels);
+    // Filters n samples of one channel, one after another, in place.
+    void ProcessChannel(float* samples, std::size_t n, int channel) { Filter(samples, n, 1, channel); }
 
 private:
+    // One channel's samples `stride` apart, its history kept in registers.
+    void Filter(float* samples, std::size_t n, std::size_t stride, int channel);
+    // The same for two neighbouring channels at once, side by side in one
+    // vector: the filter's feedback makes each sample wait for the one
+    // before, so two channels take the time of one.
+    void FilterPair(float* samples, std::size_t n, std::size_t stride, int channel);
+
     BiquadCoefficients m_c;
     std::vector<double> m_state;
 };

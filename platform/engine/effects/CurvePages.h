@@ -3,6 +3,7 @@
 // the dynamic processor's transfer curve, the equalizer's response and the
 // stereo enhancer's mono-compatibility check.
 
+#include "effects/CorrelationMeter.h"
 #include "effects/DynamicProcessor.h"
 #include "effects/EffectCurvePage.h"
 #include "effects/Equalizer.h"
@@ -59,7 +60,8 @@ private:
     audiocore::Equalizer m_model;
 };
 
-// The output channels' correlation against the input's, both from -1 to +1.
+// The output channels' correlation against the input's, both from -1 to +1,
+// and the live correlation meter.
 template <const TransformDescription& Description>
 class CStereoEnhancerPage : public CEffectCurvePage
 {
@@ -76,6 +78,20 @@ protected:
         return audiocore::StereoEnhancer::OutputCorrelation(x, m_model.Parameter(audiocore::StereoEnhancer::Width));
     }
 
+    void OnEffectRead() override
+    {
+        CEffectCurvePage::OnEffectRead();
+        m_meter.Update(PageWindow(), Target());
+    }
+
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_DRAWITEM && lParam && m_meter.Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)))
+            return true;
+        return CEffectCurvePage::OnMessage(message, wParam, lParam);
+    }
+
 private:
     audiocore::StereoEnhancer m_model;
+    CCorrelationMeter m_meter;
 };

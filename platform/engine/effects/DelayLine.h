@@ -22,7 +22,23 @@ public:
     }
     // The sample pushed delay pushes ago (0: the last one).
     float At(std::size_t delay) const { return m_buffer[(m_write - delay) & m_mask]; }
-    float Fractional(double delay) const;
+    float Fractional(double delay) const
+    {
+        const double d = delay < 1.0 ? 1.0 : delay;
+        const std::size_t whole = std::size_t(d);
+        return Between(whole, float(d - double(whole)));
+    }
+    // The point t (0 .. 1) of the way from the sample `whole` pushes ago to
+    // the one before it; whole at least 1.
+    float Between(std::size_t whole, float t) const
+    {
+        // Samples around the read point, from newer (ym1) to older (y2).
+        const float ym1 = At(whole - 1), y0 = At(whole), y1 = At(whole + 1), y2 = At(whole + 2);
+        const float c1 = 0.5f * (y1 - ym1);
+        const float c2 = ym1 - 2.5f * y0 + 2.0f * y1 - 0.5f * y2;
+        const float c3 = 0.5f * (y2 - ym1) + 1.5f * (y0 - y1);
+        return ((c3 * t + c2) * t + c1) * t + y0;
+    }
 
 private:
     std::vector<float> m_buffer;

@@ -1,6 +1,7 @@
 #include "effects/Distortion.h"
 
 #include "effects/EffectMath.h"
+#include "effects/SimdMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,13 +28,18 @@ const FactoryPreset kPresets[] = {
 // The soft curve: a continued-fraction (Pade 7/6) form of the hyperbolic
 // tangent, within about 1e-4 of it and far cheaper; it reaches 1 at about
 // 4.97, where it is held.
-float SoftClip(float x)
+Vector4 SoftClip(Vector4 x)
 {
-    const float c = std::clamp(x, -4.97f, 4.97f);
-    const float x2 = c * c;
-    const float y = c * (135135.0f + x2 * (17325.0f + x2 * (378.0f + x2))) /
-                    (135135.0f + x2 * (62370.0f + x2 * (3150.0f + 28.0f * x2)));
-    return std::clamp(y, -1.0f, 1.0f);
+    const Vector4 c = Clamp4(x, -4.97f, 4.97f);
+    const Vector4 c2 = c * c;
+    const Vector4 y = c * (135135.0f + c2 * (17325.0f + c2 * (378.0f + c2))) *
+                      Reciprocal4(135135.0f + c2 * (62370.0f + c2 * (3150.0f + 28.0f * c2)));
+    return Clamp4(y, -1.0f, 1.0f);
+}
+
+Vector4 HardClip(Vector4 x)
+{
+    return Clamp4(x, -1.0f, 1.0f);
 }
 
 } // namespace
@@ -53,7 +59,9 @@ bool Distortion::Configure(int rate, int channels)
     m_channels = channels;
     m_oversampler.SetChannels(channels);
     m_tone.SetChannels(channels);
-    m_dry.assign(std::size_t(channels), std::vector<float>(Latency(), 0.0f));
+    m_dry.assign(std::size_t(channels), std::vector<float>(Latency() + Oversampler::kMaxBlock, 0.0f));
+    m_in.assign(Oversampler::kMaxBlock, 0.0f);
+    m_shaped.assign(Oversampler::kMaxBlock, 0.0f);
     ParametersChanged();
     Reset();
     return true;
@@ -71,31 +79,45 @@ void Distortion::Reset()
     m_tone.Reset();
     for (auto& d : m_dry)
         std::fill(d.begin(), d.end(), 0.0f);
-    m_dryPos = 0;
 }
 
 void Distortion::Process(float* samples, std::size_t frames)
 {
-    const std::size_t channels = std::size_t(m_channels);
+    const std::size_t channels = std::size_t(m_channels), latency = Latency();
     const float drive = float(DbToGain(Parameter(Drive)));
     const float level = float(DbToGain(Parameter(Output)));
     const float wet = Parameter(Mix), dry = 1.0f - wet;
     const bool hard = Parameter(Curve) >= 0.5f;
-    for (std::size_t i = 0; i < frames; ++i) {
+    for (std::size_t done = 0; done < frames; done += Oversampler::kMaxBlock) {
+        const std::size_t n = std::min(Oversampler::kMaxBlock, frames - done);
+        float* block = samples + done * channels;
+        // Each channel is shaped on its own; the block then holds the shaped
+        // signal and m_dry the input.
         for (std::size_t c = 0; c < channels; ++c) {
-            float& x = samples[i * channels + c];
-            float high[Oversampler::kFactor];
-            m_oversampler.Up(x * drive, int(c), high);
-            for (float& h : high)
-                h = hard ? std::clamp(h, -1.0f, 1.0f) : SoftClip(h);
-            const float shaped = float(m_tone.Run(m_oversampler.Down(high, int(c)), int(c))) * level;
-            float& delayed = m_dry[c][m_dryPos];
-            const float original = delayed;
-            delayed = x;
-            x = wet * shaped + dry * original;
+            float* dryInput = &m_dry[c][latency];
+            for (std::size_t i = 0; i < n; ++i) {
+                dryInput[i] = block[i * channels + c];
+                m_in[i] = dryInput[i] * drive;
+            }
+            const Oversampler::Phases high = m_oversampler.Up(int(c), m_in.data(), n);
+            for (float* phase : {high.even, high.odd}) {
+                if (hard)
+                    Transform4(phase, high.length, [](Vector4 x) { return HardClip(x); });
+                else
+                    Transform4(phase, high.length, [](Vector4 x) { return SoftClip(x); });
+            }
+            m_oversampler.Down(int(c), n, m_shaped.data());
+            for (std::size_t i = 0; i < n; ++i)
+                block[i * channels + c] = m_shaped[i];
         }
-        if (++m_dryPos == Latency())
-            m_dryPos = 0;
+        m_tone.Process(block, n, m_channels);
+        for (std::size_t c = 0; c < channels; ++c) {
+            std::vector<float>& history = m_dry[c];
+            for (std::size_t i = 0; i < n; ++i)
+                block[i * channels + c] = wet * level * block[i * channels + c] + dry * history[i];
+            std::copy(history.begin() + std::ptrdiff_t(n), history.begin() + std::ptrdiff_t(n + latency),
+                      history.begin());
+        }
     }
 }
 

@@ -35,8 +35,11 @@ private:
     int m_channels = 0;
     Oversampler m_oversampler;
     Biquad m_tone;
-    std::vector<std::vector<float>> m_dry; // per channel, delayed to match the shaped path
-    std::size_t m_dryPos = 0;
+    // Per channel: the last Latency() input samples followed by a block, so
+    // that the dry signal lines up with the shaped path.
+    std::vector<std::vector<float>> m_dry;
+    // One block of a channel: its input and the shaped result.
+    std::vector<float> m_in, m_shaped;
 };
 
 } // namespace audiocore

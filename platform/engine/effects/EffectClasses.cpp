@@ -20,7 +20,7 @@
 #include "effects/NoiseReductionTransform.h"
 #include "effects/PhonoFilter.h"
 #include "effects/Reverb.h"
-#include "effects/StereoEnhancer.h"
+#include "effects/StereoEnhancerTransform.h"
 #include "effects/TimeStretch.h"
 #include "effects/TransformBase.h"
 #include "effects/Transpose.h"
@@ -108,11 +108,6 @@ constexpr TransformDescription kEqualizer = {
     &CLSID_EqualizerTransform, "AudioCore.EqualizerTransform.1", "AudioCore.EqualizerTransform",
     "Equalizer", {0xBC005D9F, 0x4AF6, 0x4536, {0xA3, 0x1F, 0xF2, 0x13, 0x4C, 0x9F, 0xC1, 0x80}},
     IDD_EQUALIZER_PAGE};
-constexpr TransformDescription kStereoEnhancer = {
-    &CLSID_StereoEnhancerTransform, "AudioCore.StereoEnhancerTransform.1", "AudioCore.StereoEnhancerTransform",
-    "Stereo Enhancer", {0xD38C8C6C, 0x2EE0, 0x43EF, {0xAE, 0x07, 0x6A, 0x8E, 0x1D, 0xDE, 0x70, 0x3B}},
-    IDD_STEREO_ENHANCER_PAGE};
-
 struct EffectEntry
 {
     const TransformDescription* description;
@@ -154,8 +149,8 @@ const EffectEntry kEffects[] = {
     Entry<kTranspose, Transpose>(),
     Entry<kTimeStretch, TimeStretch>(),
     Entry<kEqualizer, Equalizer, CTransform<Equalizer, kEqualizer>, CEqualizerPage<kEqualizer>>(),
-    Entry<kStereoEnhancer, StereoEnhancer, CTransform<StereoEnhancer, kStereoEnhancer>,
-          CStereoEnhancerPage<kStereoEnhancer>>(),
+    Entry<CStereoEnhancerTransform::kDescription, StereoEnhancer, CStereoEnhancerTransform,
+          CStereoEnhancerPage<CStereoEnhancerTransform::kDescription>>(),
 };
 
 } // namespace

@@ -8,6 +8,9 @@
 #define kPageParameter 2000
 // The picture of a page that draws its effect's curve.
 #define kPageCurve 2900
+// A live meter of the effect's output, and the text of its reading.
+#define kPageMeter 2901
+#define kPageMeterValue 2902
 
 // Dialogs, one per effect.
 #define IDD_PHONO_FILTER_PAGE 200

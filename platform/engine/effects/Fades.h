@@ -27,6 +27,9 @@ public:
     void Process(float* samples, std::size_t frames) override;
 
 private:
+    template <CurveChoice kCurve>
+    void Apply(float* samples, std::size_t frames);
+
     RangePosition m_position;
     int m_channels = 0;
 };

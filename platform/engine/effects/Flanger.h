@@ -1,18 +1,13 @@
 #pragma once
 // Flanger: the signal mixed with a copy of itself delayed by a few
-// milliseconds, the delay swept by a sine (read between samples with cubic
-// interpolation) and fed back for a sharper comb. The second channel's sweep
-// runs a quarter period ahead.
+// milliseconds, the delay swept and fed back for a sharper comb (see
+// ModulatedDelay). The odd channels' sweeps run a quarter period ahead.
 
-#include "effects/DelayLine.h"
-#include "effects/Effect.h"
-#include "effects/Lfo.h"
-
-#include <vector>
+#include "effects/ModulatedDelay.h"
 
 namespace audiocore {
 
-class Flanger final : public Effect
+class Flanger final : public ModulatedDelay
 {
 public:
     enum ParameterIndex { Delay, Depth, Rate, Feedback, Mix };
@@ -21,17 +16,9 @@ public:
     static std::span<const ParameterInfo> ParameterTable();
 
     const char* StateKey() const override { return "Flanger"; }
-    bool Configure(int rate, int channels) override;
-    void Reset() override;
-    std::size_t TailFrames() const override;
-    void Process(float* samples, std::size_t frames) override;
 
-private:
-    int m_rate = 44100;
-    int m_channels = 0;
-    Lfo m_lfo;
-    std::vector<DelayLine> m_lines;
-    std::vector<float> m_last; // the last delayed sample per channel, fed back
+protected:
+    Sweep CurrentSweep() const override;
 };
 
 } // namespace audiocore

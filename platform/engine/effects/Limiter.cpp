@@ -37,7 +37,11 @@ bool Limiter::Configure(int rate, int channels)
         return false;
     m_rate = rate;
     m_channels = channels;
-    m_truePeak.SetChannels(channels);
+    m_truePeak.SetChannels(channels, kBlock);
+    m_channel.assign(kBlock, 0.0f);
+    m_channelPeaks.assign(kBlock, 0.0f);
+    m_peaks.assign(kBlock, 0.0f);
+    m_gains.assign(kBlock * std::size_t(channels), 1.0f);
     m_window = 0; // new delay lines for the new format
     ParametersChanged();
     return true;
@@ -61,7 +65,13 @@ void Limiter::Reset()
     m_truePeak.Reset();
     m_delay.assign(Latency() * std::size_t(m_channels), 0.0f);
     m_delayPos = 0;
-    m_minima.clear();
+    std::size_t ring = 2;
+    while (ring < m_window + 1)
+        ring *= 2;
+    m_minimaFrame.assign(ring, 0);
+    m_minimaGain.assign(ring, 1.0f);
+    m_minimaMask = ring - 1;
+    m_minimaHead = m_minimaTail = 0;
     m_recent.assign(m_window, 1.0);
     m_recentPos = 0;
     m_recentSum = double(m_window);
@@ -69,46 +79,80 @@ void Limiter::Reset()
     m_count = 0;
 }
 
-float Limiter::NextGain(float peak)
+// The gain of each frame of a block, expanded to each of its samples. The
+// state is kept in locals over the block: every frame depends on the frame
+// before, and this loop is what the limiter's speed rests on.
+void Limiter::ComputeGains(const float* peaks, std::size_t n, float* gains)
 {
-    const float needed = peak > m_ceiling ? m_ceiling / peak : 1.0f;
-    while (!m_minima.empty() && m_minima.back().second >= needed)
-        m_minima.pop_back();
-    m_minima.emplace_back(m_count, needed);
-    while (m_minima.front().first + m_window <= m_count)
-        m_minima.pop_front();
-    ++m_count;
+    const std::size_t channels = std::size_t(m_channels), mask = m_minimaMask, window = m_window;
+    const double release = m_release, perFrame = 1.0 / double(window);
+    std::size_t head = m_minimaHead, tail = m_minimaTail, count = m_count, recentPos = m_recentPos;
+    double envelope = m_envelope, recentSum = m_recentSum;
+    for (std::size_t i = 0; i < n; ++i, ++count) {
+        // Branch-free, like the envelope below: which way a comparison goes
+        // changes from frame to frame and cannot be predicted. A silent frame
+        // divides by zero into infinity, which the minimum turns into 1.
+        const float needed = std::min(1.0f, m_ceiling / peaks[i]);
+        // Gains no smaller than the new one can never be the smallest again.
+        while (tail != head && m_minimaGain[(tail - 1) & mask] >= needed)
+            --tail;
+        m_minimaFrame[tail & mask] = count;
+        m_minimaGain[tail & mask] = needed;
+        ++tail;
+        // One frame leaves the window per step.
+        if (m_minimaFrame[head & mask] + window <= count)
+            ++head;
 
-    const double held = m_minima.front().second;
-    m_envelope = held < m_envelope ? held : held + m_release * (m_envelope - held);
-    m_recentSum += m_envelope - m_recent[m_recentPos];
-    m_recent[m_recentPos] = m_envelope;
-    if (++m_recentPos == m_window)
-        m_recentPos = 0;
-    return float(std::min(1.0, m_recentSum / double(m_window)));
+        const double held = m_minimaGain[head & mask];
+        // Falls at once to a smaller gain, rises by the release towards a larger one.
+        envelope = std::min(held, held + release * (envelope - held));
+        recentSum += envelope - m_recent[recentPos];
+        m_recent[recentPos] = envelope;
+        if (++recentPos == window)
+            recentPos = 0;
+        std::fill_n(gains + i * channels, channels, float(std::min(1.0, recentSum * perFrame)));
+    }
+    m_minimaHead = head;
+    m_minimaTail = tail;
+    m_count = count;
+    m_recentPos = recentPos;
+    m_envelope = envelope;
+    m_recentSum = recentSum;
 }
 
 void Limiter::Process(float* samples, std::size_t frames)
 {
     const std::size_t channels = std::size_t(m_channels);
     const std::size_t slots = m_delay.size() / channels;
-    for (std::size_t i = 0; i < frames; ++i) {
-        float* f = samples + i * channels;
-        float peak = 0.0f;
-        for (std::size_t c = 0; c < channels; ++c)
-            peak = std::max(peak, m_truePeak.Next(f[c], int(c)));
-        const float gain = NextGain(peak);
-        // The frame that leaves is Latency() frames older than the one that
-        // came in; the gain was computed for the peak of that older frame's window.
-        float* slot = &m_delay[m_delayPos * channels];
+    for (std::size_t done = 0; done < frames; done += kBlock) {
+        const std::size_t n = std::min(kBlock, frames - done);
+        float* block = samples + done * channels;
         for (std::size_t c = 0; c < channels; ++c) {
-            const float out = std::clamp(slot[c] * gain, -m_ceiling, m_ceiling);
-            slot[c] = f[c];
-            f[c] = out;
+            for (std::size_t i = 0; i < n; ++i)
+                m_channel[i] = block[i * channels + c];
+            float* peaks = c == 0 ? m_peaks.data() : m_channelPeaks.data();
+            m_truePeak.Measure(int(c), m_channel.data(), n, peaks);
+            if (c > 0)
+                for (std::size_t i = 0; i < n; ++i)
+                    m_peaks[i] = std::max(m_peaks[i], peaks[i]);
         }
-        if (++m_delayPos == slots)
-            m_delayPos = 0;
+        ComputeGains(m_peaks.data(), n, m_gains.data());
+        // The frames that leave are Latency() frames older than those that
+        // came in; each gain was computed for the peaks of its frame's
+        // window. The ring is taken in at most two runs without a wrap.
+        for (std::size_t i = 0; i < n;) {
+            const std::size_t run = std::min(n - i, slots - m_delayPos);
+            float* slot = &m_delay[m_delayPos * channels];
+            float* f = block + i * channels;
+            const float* gain = &m_gains[i * channels];
+            for (std::size_t j = 0; j < run * channels; ++j) {
+                const float out = std::min(std::max(slot[j] * gain[j], -m_ceiling), m_ceiling);
+                slot[j] = f[j];
+                f[j] = out;
+            }
+            m_delayPos = (m_delayPos + run) % slots;
+            i += run;
+        }
     }
 }
-
 } // namespace audiocore

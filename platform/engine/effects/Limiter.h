@@ -4,12 +4,16 @@
 // needed gain within the look-ahead window is held, released exponentially
 // and averaged over the window, so that the gain has already come down when
 // the peak leaves the delay line and no sample ever exceeds the ceiling.
+//
+// Works in blocks: the true peaks of a block first, channel by channel, then
+// the gains frame by frame. The smallest gain of the window is kept in a
+// queue of the gains that can still become the smallest (each newer one
+// larger), which costs a few steps per frame whatever the window's length.
 
 #include "effects/Effect.h"
 #include "effects/TruePeak.h"
 
 #include <cstddef>
-#include <deque>
 #include <vector>
 
 namespace audiocore {
@@ -32,7 +36,9 @@ protected:
     void ParametersChanged() override;
 
 private:
-    float NextGain(float peak);
+    static constexpr std::size_t kBlock = 256;
+
+    void ComputeGains(const float* peaks, std::size_t n, float* gains);
 
     int m_rate = 44100;
     int m_channels = 0;
@@ -41,9 +47,15 @@ private:
     std::size_t m_window = 1;
 
     TruePeak m_truePeak;
+    std::vector<float> m_channel, m_channelPeaks, m_peaks; // one block
+    std::vector<float> m_gains;   // one block, interleaved like the samples
     std::vector<float> m_delay;   // interleaved frames waiting to leave
     std::size_t m_delayPos = 0;
-    std::deque<std::pair<std::size_t, float>> m_minima; // sliding minimum of needed gains
+    // The sliding minimum: a ring of (frame, needed gain) from the oldest
+    // candidate at m_minimaHead to the newest before m_minimaTail.
+    std::vector<std::size_t> m_minimaFrame;
+    std::vector<float> m_minimaGain;
+    std::size_t m_minimaMask = 0, m_minimaHead = 0, m_minimaTail = 0;
     std::vector<double> m_recent; // released gains of the last window, for the average
     std::size_t m_recentPos = 0;
     double m_recentSum = 0.0;

@@ -15,6 +15,18 @@ public:
     std::int64_t Length() const { return m_length; }
     void Reset() { m_frame = 0; }
 
+    // The frame about to be processed.
+    std::int64_t Frame() const { return m_frame; }
+    // Frames from the one about to be processed to the range's end.
+    std::int64_t Remaining() const { return m_length - m_frame; }
+    // Moves on by up to Remaining() frames.
+    void Skip(std::int64_t frames)
+    {
+        m_frame += frames;
+        if (m_frame >= m_length)
+            m_frame = 0;
+    }
+
     // The frame about to be processed, then moves on by one.
     std::int64_t Next()
     {

@@ -2,6 +2,7 @@
 
 #include "effects/EffectMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace audiocore {
@@ -37,6 +38,7 @@ bool StereoEnhancer::Configure(int rate, int channels)
     m_rate = rate;
     m_channels = channels;
     m_sideHighPass.SetChannels(1);
+    m_meterDecay = std::exp(-1.0 / (kMeterSeconds * rate));
     ParametersChanged();
     Reset();
     return true;
@@ -61,7 +63,8 @@ void StereoEnhancer::Process(float* samples, std::size_t frames)
     if (m_channels < 2)
         return;
     const std::size_t channels = std::size_t(m_channels);
-    const double width = Parameter(Width);
+    const double width = Parameter(Width), decay = m_meterDecay;
+    double lr = m_lr, ll = m_ll, rr = m_rr;
     for (std::size_t i = 0; i < frames; ++i) {
         float* f = samples + i * channels;
         const double mid = 0.5 * (f[0] + f[1]);
@@ -72,10 +75,13 @@ void StereoEnhancer::Process(float* samples, std::size_t frames)
         const double l = (mid + side) * m_output, r = (mid - side) * m_output;
         f[0] = float(l);
         f[1] = float(r);
-        m_lr += l * r;
-        m_ll += l * l;
-        m_rr += r * r;
+        lr = decay * lr + l * r;
+        ll = decay * ll + l * l;
+        rr = decay * rr + r * r;
     }
+    m_lr = lr;
+    m_ll = ll;
+    m_rr = rr;
 }
 
 double StereoEnhancer::OutputCorrelation(double inputCorrelation, double width)
@@ -86,10 +92,12 @@ double StereoEnhancer::OutputCorrelation(double inputCorrelation, double width)
     return mid + side > 0.0 ? (mid - side) / (mid + side) : 0.0;
 }
 
-double StereoEnhancer::Correlation() const
+std::optional<double> StereoEnhancer::Correlation() const
 {
     const double energy = std::sqrt(m_ll * m_rr);
-    return energy > 1e-20 ? m_lr / energy : 1.0;
+    if (!(energy > 1e-20))
+        return std::nullopt;
+    return std::clamp(m_lr / energy, -1.0, 1.0);
 }
 
 } // namespace audiocore

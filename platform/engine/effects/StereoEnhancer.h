@@ -10,6 +10,7 @@
 #include "effects/Effect.h"
 
 #include <cstddef>
+#include <optional>
 
 namespace audiocore {
 
@@ -31,9 +32,13 @@ public:
     // mono-compatibility check.
     static double OutputCorrelation(double inputCorrelation, double width);
 
-    // The correlation of the output channels since Reset, from -1 (out of
-    // phase: vanishes in mono) to +1 (mono); 1 before any sound.
-    double Correlation() const;
+    // How long the correlation meter looks back: its readings follow the
+    // sound within about this time.
+    static constexpr double kMeterSeconds = 0.3;
+    // The correlation of the output channels over the last kMeterSeconds or
+    // so, from -1 (out of phase: vanishes in mono) to +1 (mono); nothing
+    // before any sound since Reset, or for silence.
+    std::optional<double> Correlation() const;
 
 protected:
     void ParametersChanged() override;
@@ -44,6 +49,7 @@ private:
     Biquad m_sideHighPass;
     bool m_bassMono = false;
     float m_output = 1.0f;
+    double m_meterDecay = 1.0; // per frame
     double m_lr = 0.0, m_ll = 0.0, m_rr = 0.0;
 };
 

@@ -1,5 +1,7 @@
 #include "effects/TruePeak.h"
 
+#include "effects/SimdMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -18,35 +20,35 @@ TruePeak::TruePeak()
         }
 }
 
-void TruePeak::SetChannels(int channels)
+void TruePeak::SetChannels(int channels, std::size_t maxBlock)
 {
-    m_history.assign(std::size_t(channels), {});
-    m_start = 0;
+    m_history.assign(std::size_t(channels), std::vector<float>(kTaps - 1 + maxBlock, 0.0f));
+    m_between.assign(maxBlock, 0.0f);
 }
 
 void TruePeak::Reset()
 {
     for (auto& h : m_history)
-        h.fill(0.0f);
-    m_start = 0;
+        std::fill(h.begin(), h.end(), 0.0f);
 }
 
-float TruePeak::Next(float x, int channel)
+// With sample i at history[kTaps - 1 + i], the twelve samples around the
+// sample kDelay earlier start at history[i].
+void TruePeak::Measure(int channel, const float* in, std::size_t n, float* peaks)
 {
-    // The write position moves on with the last channel of a frame.
-    auto& h = m_history[std::size_t(channel)];
-    h[m_start] = h[m_start + kTaps] = x;
-    const float* oldestFirst = &h[m_start + 1];
-    if (channel + 1 == int(m_history.size()) && ++m_start == kTaps)
-        m_start = 0;
-    float peak = std::abs(oldestFirst[5]);
+    std::vector<float>& h = m_history[std::size_t(channel)];
+    std::copy(in, in + n, h.begin() + (kTaps - 1));
+    std::copy(h.begin() + 5, h.begin() + 5 + std::ptrdiff_t(n), peaks);
+    Transform4(peaks, n, [](Vector4 x) { return Abs4(x); });
     for (const auto& phase : m_phases) {
-        float y = 0.0f;
-        for (int k = 0; k < kTaps; ++k)
-            y += phase[std::size_t(k)] * oldestFirst[k];
-        peak = std::max(peak, std::abs(y));
+        Convolve(h.data(), phase.data(), kTaps, n, m_between.data());
+        std::size_t i = 0;
+        for (; i + 4 <= n; i += 4)
+            Store4(peaks + i, Max4(Load4(peaks + i), Abs4(Load4(&m_between[i]))));
+        for (; i < n; ++i)
+            peaks[i] = std::max(peaks[i], std::abs(m_between[i]));
     }
-    return peak;
+    std::copy(h.begin() + std::ptrdiff_t(n), h.begin() + std::ptrdiff_t(n) + (kTaps - 1), h.begin());
 }
 
 } // namespace audiocore

@@ -2,9 +2,10 @@
 // Estimates the peak of the continuous signal between samples: each sample
 // and three points between it and the next, interpolated with a windowed
 // sinc of 12 taps. The estimate for a sample leaves kDelay samples after the
-// sample went in.
+// sample went in. Works on blocks of one channel at a time.
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace audiocore {
@@ -15,19 +16,19 @@ public:
     static constexpr int kDelay = 6;
 
     TruePeak();
-    void SetChannels(int channels);
+    // Room for blocks of up to maxBlock samples.
+    void SetChannels(int channels, std::size_t maxBlock);
     void Reset();
-    // Takes one sample of a channel and gives the peak around the sample
-    // kDelay samples earlier; every channel of a frame, in order.
-    float Next(float x, int channel);
+    // Takes n samples of a channel and gives for each the peak around the
+    // sample kDelay earlier.
+    void Measure(int channel, const float* in, std::size_t n, float* peaks);
 
 private:
     static constexpr int kTaps = 12;
     std::array<std::array<float, kTaps>, 3> m_phases;
-    // Per channel the last kTaps samples twice over, so that they always lie
-    // in one run, oldest first, from m_start.
-    std::vector<std::array<float, 2 * kTaps>> m_history;
-    std::size_t m_start = 0;
+    // Per channel the last kTaps - 1 samples followed by a block.
+    std::vector<std::vector<float>> m_history;
+    std::vector<float> m_between; // one block of interpolated points
 };
 
 } // namespace audiocore

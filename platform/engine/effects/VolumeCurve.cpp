@@ -82,18 +82,57 @@ bool VolumeCurve::Configure(int rate, int channels)
     return true;
 }
 
+VolumeCurve::Run VolumeCurve::RunFrom(std::int64_t frame) const
+{
+    const std::int64_t last = m_position.Length() - 1;
+    const double position = m_position.Fraction(frame);
+    // The first point at or after the position ends the run; before the
+    // first point and after the last the gain stays level.
+    const auto next = std::find_if(m_points.begin(), m_points.end(),
+                                   [&](const Point& p) { return position <= p.position; });
+    if (next == m_points.end())
+        return {last - frame + 1, 0.0};
+    std::int64_t end = std::min(last, std::int64_t(next->position * double(last)));
+    // The frame of the point itself belongs to the run, as GainDbAt has it.
+    while (end < last && m_position.Fraction(end + 1) <= next->position)
+        ++end;
+    while (end > frame && m_position.Fraction(end) > next->position)
+        --end;
+    double dbPerFrame = 0.0;
+    if (next != m_points.begin()) {
+        const Point& previous = *(next - 1);
+        const double span = next->position - previous.position;
+        if (span > 0.0)
+            dbPerFrame = (next->gainDb - previous.gainDb) / span / double(std::max<std::int64_t>(last, 1));
+    }
+    return {end - frame + 1, dbPerFrame};
+}
+
 void VolumeCurve::Process(float* samples, std::size_t frames)
 {
     if (m_position.Length() == 0)
         return;
     const std::size_t channels = std::size_t(m_channels);
-    for (std::size_t i = 0; i < frames; ++i) {
-        // The binary power in single precision: far cheaper than pow per frame.
-        constexpr float kOctavesPerDb = 0.16609640f; // 1 / (20 log10 2)
-        const float gain = std::exp2(float(GainDbAt(m_position.Fraction(m_position.Next()))) * kOctavesPerDb);
-        for (std::size_t c = 0; c < channels; ++c)
-            samples[i * channels + c] *= gain;
+    constexpr double kOctavesPerDb = 0.16609640474436813; // 1 / (20 log10 2)
+    // Along a run the gain changes by the same factor every frame; it is
+    // worked out afresh every kExact frames so that rounding cannot build up.
+    constexpr std::size_t kExact = 1024;
+    for (std::size_t i = 0; i < frames;) {
+        const std::int64_t frame = m_position.Frame();
+        const Run run = RunFrom(frame);
+        const std::size_t count = std::size_t(std::min<std::int64_t>(run.frames, std::int64_t(frames - i)));
+        const double startDb = GainDbAt(m_position.Fraction(frame));
+        const double step = std::exp2(run.dbPerFrame * kOctavesPerDb);
+        double gain = 1.0;
+        for (std::size_t j = 0; j < count; ++j, ++i) {
+            if (j % kExact == 0)
+                gain = std::exp2((startDb + run.dbPerFrame * double(j)) * kOctavesPerDb);
+            const float g = float(gain);
+            for (std::size_t c = 0; c < channels; ++c)
+                samples[i * channels + c] *= g;
+            gain *= step;
+        }
+        m_position.Skip(std::int64_t(count));
     }
 }
-
 } // namespace audiocore

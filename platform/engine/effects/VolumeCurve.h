@@ -47,6 +47,16 @@ public:
     void Process(float* samples, std::size_t frames) override;
 
 private:
+    // The frames from `frame` on whose gains lie on one straight line in
+    // decibels (up to the next point or the range's end): their count and
+    // the line's step per frame.
+    struct Run
+    {
+        std::int64_t frames;
+        double dbPerFrame;
+    };
+    Run RunFrom(std::int64_t frame) const;
+
     std::vector<Point> m_points;
     RangePosition m_position;
     int m_channels = 0;

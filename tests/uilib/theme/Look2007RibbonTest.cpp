@@ -148,6 +148,55 @@ TEST_F(Look2007RibbonTest, ButtonsTakeTheStateImageOfTheirSkin)
     }
 }
 
+TEST_F(Look2007RibbonTest, SmallElementsPickTheirSkinAndState)
+{
+    const RECT rect{2, 2, 30, 20};
+    CVaroRibbonBar ribbon;
+    ribbon.quickAccessOnTop = FALSE;
+    CVaroRibbonQuickAccessToolbar toolbar;
+    toolbar.parentBar = &ribbon;
+    auto icon = [&](int index, BOOL hot, BOOL pressed, BOOL disabled) {
+        return [&, index, hot, pressed, disabled](HDC dc) {
+            CVaroRibbonPaletteIcon button;
+            button.index = index;
+            button.rect = rect;
+            button.highlighted = hot;
+            button.pressed = pressed;
+            button.disabled = disabled;
+            look.OnDrawRibbonPaletteButton(dc, &button);
+        };
+    };
+    CVaroRibbonButton item;
+    item.rect = rect;
+    item.highlighted = item.pressed = TRUE;
+    const struct
+    {
+        const char* name;
+        std::function<void(HDC)> draw;
+        std::function<void(HDC)> expected;
+    } cases[] = {
+        {"gallery scroll-up icon, hot", icon(-1, TRUE, FALSE, FALSE),
+         [&](HDC dc) { look.m_ctrlRibbonBtnPanelTop.Draw(dc, rect, 1); }},
+        {"gallery menu icon, pressed", icon(-3, TRUE, TRUE, FALSE),
+         [&](HDC dc) { look.m_ctrlRibbonBtnPanelBottom.Draw(dc, rect, 2); }},
+        {"gallery scroll-down icon, disabled", icon(-2, TRUE, FALSE, TRUE),
+         [&](HDC dc) { look.m_ctrlRibbonBtnPanelMiddle.Draw(dc, rect, 3); }},
+        {"application menu item, pressed", [&](HDC dc) { look.OnFillRibbonMenuFrame(dc, &item); },
+         [&](HDC dc) { look.m_ctrlRibbonMainPanelButton.Draw(dc, rect, 2); }},
+        {"quick access toolbar below the ribbon", [&](HDC dc) { look.OnDrawRibbonButtonsGroup(dc, &toolbar, rect); },
+         [&](HDC dc) { look.m_ctrlRibbonPanelQAT.Draw(dc, rect, 0); }},
+        {"menu arrow", [&](HDC dc) { look.OnDrawRibbonMenuArrow(dc, &item, 0, rect); },
+         [&](HDC dc) { look.m_imgMenuItemCheck.DrawEx(dc, rect, 0, 1, 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(SamePixels(Drawn(32, 22, c.draw), Drawn(32, 22, c.expected)));
+    }
+    // A toolbar above the ribbon gets no background of its own.
+    ribbon.quickAccessOnTop = TRUE;
+    EXPECT_EQ(Painted(Drawn(32, 22, [&](HDC dc) { look.OnDrawRibbonButtonsGroup(dc, &toolbar, rect); })), 0);
+}
+
 TEST_F(Look2007RibbonTest, LargeButtonsAndCollapsedPanels)
 {
     // Above one and a half times the small skin's cell the big skin is used, when it is loaded.

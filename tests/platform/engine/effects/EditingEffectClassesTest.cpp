@@ -16,6 +16,8 @@
 #include <cstring>
 #include <functional>
 #include <numbers>
+#include <string>
+#include <tuple>
 #include <vector>
 
 using namespace engine_test;
@@ -351,8 +353,9 @@ TEST_F(EditingEffectClassesTest, FactoryPresetsHaveShortNamesAndSetTheEffect)
         ASSERT_TRUE(presets) << testing::PrintToString(effect.name);
         int count = -1;
         ASSERT_EQ(presets->GetCount(&count), S_OK);
-        if (*effect.clsid != CLSID_VolumeCurveTransform)
+        if (*effect.clsid != CLSID_VolumeCurveTransform) {
             EXPECT_GE(count, 3) << testing::PrintToString(effect.name);
+        }
         for (int i = 0; i < count; ++i) {
             char name[100];
             std::memset(name, 'x', sizeof name);
@@ -372,35 +375,57 @@ TEST_F(EditingEffectClassesTest, FactoryPresetsHaveShortNamesAndSetTheEffect)
     }
 }
 
+// A window for property pages, with the common controls they use.
+HWND PageHost()
+{
+    const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&classes);
+    return CreateWindowExA(0, "STATIC", "host", WS_OVERLAPPEDWINDOW, 0, 0, 900, 800, nullptr, nullptr, nullptr,
+                           nullptr);
+}
+
+// The effect's one property page, created as a property frame does, editing
+// the transform and active in the host; its title in `title`.
+CComPtr<IPropertyPage> OpenPage(IAudioTransform* transform, HWND host, std::wstring* title = nullptr)
+{
+    CComPtr<IPropertyPage> page;
+    CAUUID pages = {};
+    EXPECT_EQ(transform->GetPages(&pages), S_OK);
+    EXPECT_EQ(pages.cElems, 1u);
+    if (pages.cElems != 1)
+        return page;
+    EXPECT_EQ(CoCreateInstance(pages.pElems[0], nullptr, CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER,
+                               IID_IPropertyPage, reinterpret_cast<void**>(&page)),
+              S_OK);
+    CoTaskMemFree(pages.pElems);
+    if (!page)
+        return page;
+    IUnknown* target = transform;
+    EXPECT_EQ(page->SetObjects(1, &target), S_OK);
+    PROPPAGEINFO info = {};
+    info.cb = 28;
+    EXPECT_EQ(page->GetPageInfo(&info), S_OK);
+    if (title && info.pszTitle)
+        *title = info.pszTitle;
+    CoTaskMemFree(info.pszTitle);
+    const RECT area = {0, 0, info.size.cx, info.size.cy};
+    EXPECT_EQ(page->Activate(host, &area, FALSE), S_OK);
+    return page;
+}
+
 // Every page opens in a window with the effect's name and size, and its
 // first control changes the effect at once.
 TEST_F(EditingEffectClassesTest, PropertyPagesOpenAndEditTheirEffect)
 {
-    const INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&classes);
-    HWND host = CreateWindowExA(0, "STATIC", "host", WS_OVERLAPPEDWINDOW, 0, 0, 900, 800, nullptr, nullptr,
-                                nullptr, nullptr);
+    HWND host = PageHost();
     ASSERT_TRUE(host);
     for (const EditingEffect& effect : kEditingEffects) {
         const std::string name = testing::PrintToString(effect.name);
         auto transform = Create<IAudioTransform>(*effect.clsid);
-        CAUUID pages = {};
-        ASSERT_EQ(transform->GetPages(&pages), S_OK) << name;
-        ASSERT_EQ(pages.cElems, 1u) << name;
-        CComPtr<IPropertyPage> page;
-        ASSERT_EQ(CoCreateInstance(pages.pElems[0], nullptr, CLSCTX_INPROC_SERVER | CLSCTX_INPROC_HANDLER,
-                                   IID_IPropertyPage, reinterpret_cast<void**>(&page)),
-                  S_OK) << name;
-        CoTaskMemFree(pages.pElems);
-        IUnknown* target = transform;
-        ASSERT_EQ(page->SetObjects(1, &target), S_OK);
-        PROPPAGEINFO info = {};
-        info.cb = 28;
-        ASSERT_EQ(page->GetPageInfo(&info), S_OK);
-        EXPECT_STREQ(info.pszTitle, effect.name);
-        CoTaskMemFree(info.pszTitle);
-        const RECT area = {0, 0, info.size.cx, info.size.cy};
-        ASSERT_EQ(page->Activate(host, &area, FALSE), S_OK) << name;
+        std::wstring title;
+        auto page = OpenPage(transform, host, &title);
+        ASSERT_TRUE(page) << name;
+        EXPECT_EQ(title, effect.name);
         HWND window = GetWindow(host, GW_CHILD);
         ASSERT_TRUE(window) << name;
 
@@ -440,12 +465,69 @@ TEST_F(EditingEffectClassesTest, PropertyPagesOpenAndEditTheirEffect)
             EXPECT_NE(after, before) << name;
             char shown[64] = {};
             GetDlgItemTextA(window, 2001, shown, sizeof shown);
-            if (lstrcmpiA(kind, TRACKBAR_CLASSA) == 0)
+            if (lstrcmpiA(kind, TRACKBAR_CLASSA) == 0) {
                 EXPECT_GT(std::strlen(shown), 0u) << name;
+            }
         }
         EXPECT_EQ(page->Deactivate(), S_OK);
         EXPECT_EQ(page->SetObjects(0, nullptr), S_OK);
     }
+    DestroyWindow(host);
+}
+
+// The Stereo Enhancer's page meters the correlation of what the effect has
+// just played: a red bar left of the middle for sound out of phase, which
+// turns to green right of it once the sound is in phase.
+TEST_F(EditingEffectClassesTest, StereoEnhancerPageMetersTheSoundItPlays)
+{
+    constexpr int kMeter = 2901, kMeterValue = 2902;
+    HWND host = PageHost();
+    ASSERT_TRUE(host);
+    auto transform = Create<IAudioTransform>(CLSID_StereoEnhancerTransform);
+    ASSERT_EQ(transform->Init(kRate, 2), S_OK);
+    CComQIPtr<IEffectParameters> parameters(transform);
+    ASSERT_EQ(parameters->SetParameter(0, 1.0f), S_OK); // width unchanged
+    auto page = OpenPage(transform, host);
+    ASSERT_TRUE(page);
+    HWND window = GetWindow(host, GW_CHILD);
+    ASSERT_TRUE(window);
+    const auto reading = [&] {
+        char text[32] = {};
+        GetDlgItemTextA(window, kMeterValue, text, sizeof text);
+        return std::string(text);
+    };
+    // The bar as the page draws it.
+    testing_support::DibSurface surface(200, 20);
+    const auto draw = [&] {
+        DRAWITEMSTRUCT item = {ODT_STATIC, kMeter, 0, ODA_DRAWENTIRE, 0, GetDlgItem(window, kMeter),
+                               surface.Dc(), {0, 0, 200, 20}, 0};
+        SendMessageA(window, WM_DRAWITEM, kMeter, reinterpret_cast<LPARAM>(&item));
+    };
+    EXPECT_EQ(reading(), "no sound");
+
+    // Left and right in opposite phase, then alike; the page reads the
+    // effect again whenever it is shown.
+    const auto tone = Sine(kRate / 2, 1, 997.0, kRate);
+    std::vector<float> opposite, same;
+    for (float x : tone) {
+        opposite.insert(opposite.end(), {x, -x});
+        same.insert(same.end(), {x, x});
+    }
+    for (const auto& [input, shown, bar, empty] :
+         {std::tuple{&opposite, "-1.00", 50, 150}, std::tuple{&same, "+1.00", 150, 50}}) {
+        for (int pass = 0; pass < 4; ++pass) {
+            FloatBlock block(*input);
+            SAFEARRAY* result = nullptr;
+            ASSERT_EQ(transform->Process(&block.array, &result), S_OK);
+        }
+        ASSERT_EQ(page->Show(SW_SHOWNORMAL), S_OK);
+        EXPECT_EQ(reading(), shown);
+        draw();
+        EXPECT_EQ(surface.Pixel(bar, 10), input == &opposite ? RGB(200, 40, 40) : RGB(40, 160, 60));
+        EXPECT_EQ(surface.Pixel(empty, 10), RGB(255, 255, 255));
+    }
+    EXPECT_EQ(page->Deactivate(), S_OK);
+    EXPECT_EQ(page->SetObjects(0, nullptr), S_OK);
     DestroyWindow(host);
 }
 

@@ -9,6 +9,7 @@
 #include "effects/DynamicProcessor.h"
 #include "effects/Echo.h"
 #include "effects/EffectMath.h"
+#include "effects/EffectRunner.h"
 #include "effects/Equalizer.h"
 #include "effects/Fades.h"
 #include "effects/Flanger.h"
@@ -151,6 +152,8 @@ TEST(Fades, CurveValuesAtGivenFrames)
         {Fades::Out, Fades::Linear, 0, 1.0},
         {Fades::Out, Fades::Linear, 750, 0.25},
         {Fades::Out, Fades::Logarithmic, 1000, 0.0},
+        {Fades::Out, Fades::Exponential, 900, (std::pow(10.0, 0.1) - 1.0) / 9.0},
+        {Fades::Out, Fades::SCurve, 750, 0.5 - 0.5 * std::cos(std::numbers::pi / 4)},
     };
     for (const Case& c : cases) {
         Fades f;
@@ -199,6 +202,27 @@ TEST(VolumeCurve, FollowsItsPointsInDecibels)
     EXPECT_NEAR(ones[0], 1.0, 1e-6);
     EXPECT_NEAR(ones[250], DbToGain(-6.0), 1e-5);
     EXPECT_NEAR(ones[500], DbToGain(-12.0), 1e-5);
+}
+
+// The gain is stepped along each straight piece of the curve: every frame
+// still gets the curve's own gain, through steep pieces, a jump, the level
+// ends and the preview's loop back to the range start.
+TEST(VolumeCurve, EveryFrameGetsTheCurvesGain)
+{
+    VolumeCurve v;
+    v.SetPoints({{0.1, -60.0}, {0.3, 12.0}, {0.3004, -20.0}, {0.6, 0.0}, {0.9, -6.0}});
+    ASSERT_TRUE(v.Configure(kRate, 2));
+    const std::int64_t range = 7919;
+    v.SetRange(0, range);
+    v.Reset();
+    std::vector<float> ones(std::size_t(range + 3000) * 2, 1.0f);
+    RunInBlocks(v, ones, 2, 1237);
+    for (std::size_t i = 0; i < ones.size() / 2; ++i) {
+        const double position = double(std::int64_t(i) % range) / double(range - 1);
+        const double expected = DbToGain(v.GainDbAt(position));
+        ASSERT_NEAR(ones[2 * i], expected, expected * 1e-5) << "frame " << i;
+        ASSERT_EQ(ones[2 * i], ones[2 * i + 1]);
+    }
 }
 
 TEST(VolumeCurve, PointsRoundTripAndDamagedBytesAreRefused)
@@ -289,11 +313,12 @@ TEST(Limiter, NeverExceedsTheCeilingAndLeavesQuietSoundAlone)
     EXPECT_LE(peak, ceiling);
 
     // The true peak, by interpolation between the output's samples.
+    const auto left = Channel(s, 2, 0);
     TruePeak meter;
-    meter.SetChannels(1);
-    float truePeak = 0.0f;
-    for (float x : Channel(s, 2, 0))
-        truePeak = std::max(truePeak, meter.Next(x, 0));
+    meter.SetChannels(1, left.size());
+    std::vector<float> peaks(left.size());
+    meter.Measure(0, left.data(), left.size(), peaks.data());
+    const float truePeak = *std::max_element(peaks.begin(), peaks.end());
     EXPECT_LE(GainToDb(truePeak), -1.0 + 0.5);
 
     Limiter quiet;
@@ -523,15 +548,44 @@ TEST(StereoEnhancer, ScalesTheSideAndKeepsTheMonoSum)
             ASSERT_NEAR(s[i] + s[i + 1], in[i] + in[i + 1], 1e-5);
             ASSERT_NEAR(s[i] - s[i + 1], width * (in[i] - in[i + 1]), 1e-5);
         }
-        // The page's check predicts the correlation the effect measures.
+        // The page's check predicts the correlation the effect measures
+        // (over its last moments of this steady noise).
         double lr = 0.0, ll = 0.0, rr = 0.0;
         for (std::size_t i = 0; i < in.size(); i += 2) {
             lr += double(in[i]) * in[i + 1];
             ll += double(in[i]) * in[i];
             rr += double(in[i + 1]) * in[i + 1];
         }
-        EXPECT_NEAR(e.Correlation(), StereoEnhancer::OutputCorrelation(lr / std::sqrt(ll * rr), width), 0.01);
+        ASSERT_TRUE(e.Correlation());
+        EXPECT_NEAR(*e.Correlation(), StereoEnhancer::OutputCorrelation(lr / std::sqrt(ll * rr), width), 0.03);
     }
+}
+
+// The meter reads the sound as it plays: it swings from out of phase to in
+// phase within a few of its look-back times, and has nothing to say before
+// any sound.
+TEST(StereoEnhancer, CorrelationMeterFollowsTheSound)
+{
+    StereoEnhancer e;
+    Set(e, {{StereoEnhancer::Width, 1.0f}});
+    ASSERT_TRUE(e.Configure(kRate, 2));
+    EXPECT_FALSE(e.Correlation());
+    const auto noise = Noise(2 * kRate, 0.5);
+    std::vector<float> opposite, same;
+    for (float x : noise) {
+        opposite.insert(opposite.end(), {x, -x});
+        same.insert(same.end(), {x, x});
+    }
+    e.Process(opposite.data(), noise.size());
+    ASSERT_TRUE(e.Correlation());
+    EXPECT_NEAR(*e.Correlation(), -1.0, 1e-6);
+    const auto tenth = std::size_t(kRate / 10);
+    e.Process(same.data(), tenth);
+    EXPECT_LT(*e.Correlation(), 0.0); // not yet
+    e.Process(same.data() + 2 * tenth, noise.size() - tenth);
+    EXPECT_GT(*e.Correlation(), 0.99);
+    e.Reset();
+    EXPECT_FALSE(e.Correlation());
 }
 
 TEST(Transpose, SevenSemitonesUpTurns440Into659)
@@ -587,6 +641,81 @@ TEST(Harmonizer, VoicesStayInStepWithTheDelayedDrySignal)
     auto tone = Sine(440, kRate * 2, 1);
     RunInBlocks(h, tone, 1, 4096);
     EXPECT_NEAR(Frequency(Channel(tone, 1, 0, kRate)), 880.0, 0.5);
+}
+
+// The effects that work in blocks of their own give the same sound however
+// the caller cuts the stream.
+TEST(EditingEffects, BlockSizesDoNotChangeTheSound)
+{
+    const std::vector<std::function<std::unique_ptr<Effect>()>> makers = {
+        [] { return std::make_unique<Distortion>(); },
+        [] {
+            auto d = std::make_unique<Distortion>();
+            d->SetParameter(Distortion::Curve, float(Distortion::Hard));
+            d->SetParameter(Distortion::Mix, 0.6f);
+            return d;
+        },
+        [] { return std::make_unique<Limiter>(); }, [] { return std::make_unique<Chorus>(); },
+        [] { return std::make_unique<Flanger>(); }, [] { return std::make_unique<StereoEnhancer>(); },
+    };
+    const std::size_t frames = 20000;
+    auto in = Noise(frames * 2, 2.0);
+    for (std::size_t i = 0; i < in.size(); ++i)
+        in[i] += float(std::sin(double(i) * 0.01));
+    for (const auto& make : makers) {
+        auto whole = make(), cut = make();
+        ASSERT_TRUE(whole->Configure(kRate, 2));
+        ASSERT_TRUE(cut->Configure(kRate, 2));
+        auto once = in, pieces = in;
+        whole->Process(once.data(), frames);
+        const std::size_t sizes[] = {1, 3, 255, 257, 4096, 31, 512};
+        for (std::size_t done = 0, k = 0; done < frames; ++k) {
+            const std::size_t n = std::min(sizes[k % std::size(sizes)], frames - done);
+            cut->Process(pieces.data() + done * 2, n);
+            done += n;
+        }
+        for (std::size_t i = 0; i < in.size(); ++i)
+            ASSERT_NEAR(pieces[i], once[i], 1e-5) << whole->StateKey() << " sample " << i;
+    }
+}
+
+// Settings saved in presets and effect chains by earlier builds, before
+// Chorus and Flanger shared their modulated delay and the Stereo Enhancer
+// metered its output, still load: the "Ensemble", "Metallic" and "Extra wide,
+// mono bass" presets.
+TEST(EditingEffects, EarlierSavedStatesStillLoad)
+{
+    struct Saved
+    {
+        std::function<std::unique_ptr<Effect>()> make;
+        std::vector<std::uint8_t> bytes;
+        std::size_t preset;
+    };
+    const Saved saved[] = {
+        {[] { return std::make_unique<Chorus>(); },
+         {0x54, 0x57, 0x46, 0x58, 0x01, 0x00, 0x25, 0x00, 0x00, 0x00, 0x06, 0x43, 0x68, 0x6F, 0x72, 0x75, 0x73,
+          0x01, 0x00, 0x05, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x40, 0x00, 0x00, 0xC8, 0x41, 0x00, 0x00, 0xC0,
+          0x40, 0x00, 0x00, 0x00, 0x3F, 0x9A, 0x99, 0x19, 0x3F, 0x00, 0x00, 0x00, 0x00, 0x67, 0x1B, 0x50, 0x95},
+         1},
+        {[] { return std::make_unique<Flanger>(); },
+         {0x54, 0x57, 0x46, 0x58, 0x01, 0x00, 0x26, 0x00, 0x00, 0x00, 0x07, 0x46, 0x6C, 0x61, 0x6E, 0x67, 0x65,
+          0x72, 0x01, 0x00, 0x05, 0x00, 0x00, 0x00, 0x9A, 0x99, 0x99, 0x3E, 0x00, 0x00, 0x80, 0x3F, 0x00, 0x00,
+          0xC0, 0x3F, 0xCD, 0xCC, 0x4C, 0xBF, 0x00, 0x00, 0x00, 0x3F, 0x00, 0x00, 0x00, 0x00, 0x80, 0x87, 0x6B,
+          0x79},
+         3},
+        {[] { return std::make_unique<StereoEnhancer>(); },
+         {0x54, 0x57, 0x46, 0x58, 0x01, 0x00, 0x25, 0x00, 0x00, 0x00, 0x0E, 0x53, 0x74, 0x65, 0x72, 0x65, 0x6F,
+          0x45, 0x6E, 0x68, 0x61, 0x6E, 0x63, 0x65, 0x72, 0x01, 0x00, 0x03, 0x00, 0x00, 0x00, 0xCD, 0xCC, 0x0C,
+          0x40, 0x00, 0x00, 0x16, 0x43, 0x00, 0x00, 0x80, 0xBF, 0x00, 0x00, 0x00, 0x00, 0x87, 0xF0, 0xFE, 0xC4},
+         1},
+    };
+    for (const Saved& s : saved) {
+        EffectRunner runner(s.make());
+        ASSERT_TRUE(runner.LoadState(s.bytes)) << runner.GetEffect().StateKey();
+        const Effect& effect = runner.GetEffect();
+        EXPECT_EQ(effect.Values(), effect.Presets()[s.preset].values) << effect.StateKey();
+        EXPECT_EQ(runner.SaveState(), s.bytes) << effect.StateKey();
+    }
 }
 
 TEST(EditingEffects, EveryPresetIsValidAndEveryEffectStaysFinite)

@@ -1,0 +1,107 @@
+#include "chain/TransformInfo.h"
+
+#include <strmif.h>
+
+#include <string_view>
+
+#include "classlib/com/ComBSTR.h"
+#include "classlib/com/Conversion.h"
+
+namespace {
+
+// An IStream over memory, owned.
+CComPtr<IStream> NewMemoryStream()
+{
+    CComPtr<IStream> stream;
+    if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream)))
+        stream.Release();
+    return stream;
+}
+
+// Everything written to the stream.
+std::vector<uint8_t> BytesOf(IStream* pStream)
+{
+    STATSTG status{};
+    if (FAILED(pStream->Stat(&status, STATFLAG_NONAME)) || status.cbSize.QuadPart > 0xFFFFFFFFull)
+        return {};
+    std::vector<uint8_t> bytes(static_cast<size_t>(status.cbSize.QuadPart));
+    const LARGE_INTEGER start{};
+    ULONG nRead = 0;
+    if (FAILED(pStream->Seek(start, STREAM_SEEK_SET, nullptr)) ||
+        FAILED(pStream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &nRead)) || nRead != bytes.size())
+        return {};
+    return bytes;
+}
+
+} // namespace
+
+CTransformInfo::~CTransformInfo() = default;
+
+void CTransformInfo::CreateFromClsid(REFCLSID clsid)
+{
+    m_nEnabled = 1;
+    m_clsid = clsid;
+    m_pTransform.Release();
+    if (CreateEngineObject(clsid, IID_IAudioTransform, &m_pTransform) == S_OK)
+        return;
+    m_pTransform.Release();
+
+    // A DirectShow filter runs inside the engine's wrapper.
+    CComPtr<IBaseFilter> filter;
+    CComPtr<IDirectXTransformSetup> setup;
+    if (CreateEngineObject(clsid, IID_IBaseFilter, &filter) != S_OK ||
+        CreateEngineObject(CLSID_DirectXTransform, IID_IDirectXTransformSetup, &setup) != S_OK)
+        return;
+    CComPtr<IAudioTransform> wrapper;
+    if (FAILED(setup.QueryInterface(&wrapper)) || FAILED(setup->SetFilter(filter, clsid)))
+        return;
+    m_pTransform = wrapper;
+    m_clsid = CLSID_DirectXTransform;
+}
+
+void CTransformInfo::CreateVstPlugIn(LPCSTR lpszPath)
+{
+    m_nEnabled = 1;
+    m_clsid = CLSID_VstTransform;
+    m_pTransform.Release();
+    if (FAILED(CreateEngineObject(CLSID_VstTransform, IID_IAudioTransform, &m_pTransform))) {
+        m_pTransform.Release();
+        return;
+    }
+    CComPtr<IVstPlugIn> plugIn;
+    if (SUCCEEDED(m_pTransform.QueryInterface(&plugIn)))
+        plugIn->LoadPlugIn(CComBSTR(lpszPath));
+}
+
+CString CTransformInfo::GetName() const
+{
+    CComBSTR name;
+    if (!m_pTransform || FAILED(m_pTransform->GetName(&name)) || !name)
+        return CString();
+    return CString(WideToAnsi(std::wstring_view(name, SysStringLen(name))).c_str());
+}
+
+std::vector<uint8_t> CTransformInfo::SaveState() const
+{
+    if (!m_pTransform)
+        return m_unusedState;
+    CComPtr<IStream> stream = NewMemoryStream();
+    if (!stream || FAILED(m_pTransform->SaveState(stream)))
+        return {};
+    return BytesOf(stream);
+}
+
+void CTransformInfo::LoadState(const std::vector<uint8_t>& state)
+{
+    if (!m_pTransform) {
+        m_unusedState = state;
+        return;
+    }
+    CComPtr<IStream> stream = NewMemoryStream();
+    ULONG nWritten = 0;
+    const LARGE_INTEGER start{};
+    if (!stream || FAILED(stream->Write(state.data(), static_cast<ULONG>(state.size()), &nWritten)) ||
+        nWritten != state.size() || FAILED(stream->Seek(start, STREAM_SEEK_SET, nullptr)))
+        return;
+    m_pTransform->LoadState(stream);
+}

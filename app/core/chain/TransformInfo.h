@@ -1,0 +1,43 @@
+// One entry of an effect chain: the effect object, the COM class that
+// recreates it, whether it is switched on, and its settings dialog.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "EngineServices.h"
+#include "classlib/com/ComPtr.h"
+#include "classlib/core/String.h"
+
+class CTransformInfo
+{
+public:
+    CTransformInfo() = default;
+    ~CTransformInfo();
+    CTransformInfo(const CTransformInfo&) = delete;
+    CTransformInfo& operator=(const CTransformInfo&) = delete;
+
+    // An effect class, or a DirectShow filter's class, which is then hosted
+    // by the engine's DirectX wrapper. An entry whose effect cannot be
+    // created keeps the class and stays without a transform.
+    void CreateFromClsid(REFCLSID clsid);
+    // A VST plug-in, hosted by the engine's VST wrapper.
+    void CreateVstPlugIn(LPCSTR lpszPath);
+
+    CString GetName() const;
+
+    // The effect's settings as its SaveState writes them; an entry without
+    // a transform hands back the settings it was loaded with.
+    std::vector<uint8_t> SaveState() const;
+    // Gives the effect its settings; settings it refuses are ignored.
+    void LoadState(const std::vector<uint8_t>& state);
+
+    CComPtr<IAudioTransform> m_pTransform;
+    CLSID m_clsid = GUID_NULL;
+    int m_nEnabled = 1;
+
+private:
+    // The settings of an effect that could not be created, kept so that
+    // saving the chain does not lose them.
+    std::vector<uint8_t> m_unusedState;
+};

@@ -1,0 +1,147 @@
+// Effects and plug-ins applied from the document: the starters that create an
+// effect, let the user set it up and start its task, the Plug-Ins menu built
+// from the registry, and the repair of a short range.
+#include "document/AudioDoc.h"
+
+#include <climits>
+#include <utility>
+
+#include "CoreResource.h"
+#include "Registry.h"
+#include "classlib/app/WinApp.h"
+#include "classlib/com/ComBSTR.h"
+#include "classlib/gdi/Menu.h"
+
+namespace {
+
+const char kPlugInsKey[] = "Software\\V-EKO\\Tarnwick 5\\Plug Ins";
+const UINT kFirstPlugInCommand = 5000;
+// Commands above the range belong to other parts of the program.
+const int kMaxPlugInCommands = 1000;
+
+} // namespace
+
+CComPtr<IAudioWriter> CAudioDoc::GetTaskDestination()
+{
+    CComPtr<IAudioWriter> writer;
+    m_pStorage.QueryInterface(&writer);
+    return writer;
+}
+
+BOOL CAudioDoc::StartNewTask(std::unique_ptr<IAudioTask> pTask)
+{
+    if (!pTask || m_pRunningTask)
+        return FALSE;   // the refused task goes with pTask
+    return StartTask(pTask.release()) ? TRUE : FALSE;
+}
+
+void CAudioDoc::BuildPlugInMenu(CMenu* pPopup)
+{
+    m_plugInMenus.clear();
+    m_plugInIds.RemoveAll();
+    m_nPlugInCount = 0;
+    AddPlugInMenuItems(kPlugInsKey, pPopup);
+    if (pPopup->GetMenuItemCount() > 0)
+        pPopup->InsertMenu(0, MF_BYPOSITION | MF_SEPARATOR);
+}
+
+void CAudioDoc::AddPlugInMenuItems(LPCSTR lpszKeyPath, CMenu* pPopup)
+{
+    CRegistry key;
+    if (key.Open(HKEY_CURRENT_USER, lpszKeyPath, TRUE) != ERROR_SUCCESS)
+        return;
+
+    CStringList folders;
+    key.GetSubKeyNames(folders);
+    for (POSITION pos = folders.GetHeadPosition(); pos;) {
+        const CString& strFolder = folders.GetNext(pos);
+        auto pSubMenu = std::make_unique<CMenu>();
+        if (!pSubMenu->CreatePopupMenu())
+            continue;
+        AddPlugInMenuItems(CString(lpszKeyPath) + "\\" + strFolder, pSubMenu.get());
+        pPopup->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(pSubMenu->m_hMenu), "&" + strFolder);
+        m_plugInMenus.push_back(std::move(pSubMenu));
+    }
+
+    // Element n of the identifiers belongs to command 5000 + n.
+    CStringList names, ids;
+    key.GetStringValues(names, ids);
+    for (POSITION namePos = names.GetHeadPosition(), idPos = ids.GetHeadPosition(); namePos && idPos;) {
+        const CString& strName = names.GetNext(namePos);
+        const CString& strId = ids.GetNext(idPos);
+        if (m_nPlugInCount >= kMaxPlugInCommands)
+            return;
+        pPopup->AppendMenu(MF_STRING, kFirstPlugInCommand + m_nPlugInCount, "&" + strName);
+        m_plugInIds.AddTail(strId);
+        ++m_nPlugInCount;
+    }
+}
+
+BOOL CAudioDoc::InterpolateSection(const CSection& section, int nChannelMask)
+{
+    // The storage belongs to a running task's worker until it is finished.
+    if (m_pRunningTask || section.m_nEnd <= section.m_nStart)
+        return FALSE;
+    long nRate = 0;
+    short nChannels = 0;
+    ReadFormat(nRate, nChannels);
+
+    // Ten times the range, centred on it, kept inside the recording.
+    const int64_t nLength = section.m_nEnd - section.m_nStart;
+    if (nChannels < 1 || nLength > LONG_MAX / 10 / nChannels)
+        return FALSE;
+    CSection window((section.m_nStart + section.m_nEnd - 10 * nLength) / 2,
+                    (section.m_nStart + section.m_nEnd - 10 * nLength) / 2 + 10 * nLength);
+    window.Clamp(CSection(0, GetLength()));
+    const int64_t nWindow = window.m_nEnd - window.m_nStart;
+    if (window.m_nStart > section.m_nStart || window.m_nEnd < section.m_nEnd)
+        return FALSE;
+
+    CComPtr<IAudioTransform> clickFilter;
+    CComPtr<IInterpolator> interpolator;
+    CComQIPtr<IAudioReader> reader(m_pAudio);
+    CComPtr<IAudioWriter> writer = GetTaskDestination();
+    if (FAILED(CreateEngineObject(CLSID_ClickFilterTransform, IID_IAudioTransform, &clickFilter)) ||
+        FAILED(clickFilter->Init(nRate, nChannels)) || FAILED(clickFilter.QueryInterface(&interpolator)) ||
+        !reader || !writer)
+        return FALSE;
+
+    CWaitCursor wait;
+    CComSafeArray block;
+    if (FAILED(block.Create(VT_R4, static_cast<ULONG>(nWindow * nChannels))) ||
+        FAILED(reader->ReadBlock(window.m_nStart, block.GetAddress())) ||
+        FAILED(interpolator->Interpolate(block.GetAddress(), static_cast<LONG>(section.m_nStart - window.m_nStart),
+                                         static_cast<LONG>(section.m_nEnd - window.m_nStart), nChannelMask)))
+        return FALSE;
+    if (FAILED(writer->SetFormat(nRate, nChannels)) || FAILED(writer->BeginWrite()))
+        return FALSE;
+    const HRESULT hrWritten = writer->WriteBlock(block.Get());
+    if (FAILED(writer->EndWrite()) || FAILED(hrWritten)) {
+        DiscardStorageOutput();
+        return FALSE;
+    }
+    CComPtr<IUnknown> repaired;
+    if (m_pStorage->GetData(&repaired) != S_OK || !repaired)
+        return FALSE;
+    DiscardStorageOutput();
+
+    SnapshotMarkers(m_pAudio);
+    CString strName;
+    strName.LoadString(IDS_INTERPOLATE);
+    if (FAILED(m_pAudio->BeginEdit(1, CComBSTR(strName)))) {
+        ClearSnapshots();
+        return FALSE;
+    }
+    if (FAILED(m_pAudio->Delete(window.m_nStart, window.m_nEnd)) ||
+        FAILED(m_pAudio->Insert(window.m_nStart, repaired, 0, nWindow))) {
+        m_pAudio->CancelEdit();
+        ClearSnapshots();
+        return FALSE;
+    }
+    RemapMarkers(m_pAudio, window, nWindow);
+    m_pAudio->EndEdit();
+
+    CSectionHint result(window);
+    UpdateAllViews(nullptr, HINT_RANGE_REPLACED, &result);
+    return TRUE;
+}

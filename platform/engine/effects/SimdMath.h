@@ -1,0 +1,123 @@
+#pragma once
+// Four floats at a time for the effects' inner loops (the block FIR filters
+// of the oversampler and the true-peak meter, the distortion's curves),
+// through GCC vector extensions and a few SSE instructions, which the native
+// and the Windows build (both x86-64) share; the compiler's own
+// vectorisation of the plain loops falls far short.
+
+#include <cstddef>
+#include <cstring>
+
+#include <xmmintrin.h>
+
+namespace audiocore {
+
+typedef float Vector4 __attribute__((vector_size(16)));
+
+inline Vector4 Load4(const float* p)
+{
+    Vector4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void Store4(float* p, Vector4 v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+
+inline Vector4 Splat4(float x)
+{
+    return Vector4{} + x;
+}
+
+inline Vector4 Clamp4(Vector4 v, float low, float high)
+{
+    return _mm_min_ps(_mm_max_ps(v, Splat4(low)), Splat4(high));
+}
+
+// 1 / v to about 23 bits: the estimate and one Newton step, several times
+// cheaper than a division.
+inline Vector4 Reciprocal4(Vector4 v)
+{
+    const Vector4 estimate = _mm_rcp_ps(v);
+    return estimate * (2.0f - v * estimate);
+}
+
+inline Vector4 Abs4(Vector4 v)
+{
+    return _mm_max_ps(v, -v);
+}
+
+inline Vector4 Max4(Vector4 a, Vector4 b)
+{
+    return _mm_max_ps(a, b);
+}
+
+// x[i] = op(x[i]) for i < n, four at a time; the last few go through a
+// padded copy.
+template <class Op>
+void Transform4(float* x, std::size_t n, Op op)
+{
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        Store4(x + i, op(Load4(x + i)));
+    if (i < n) {
+        float tail[4] = {};
+        std::memcpy(tail, x + i, (n - i) * sizeof(float));
+        Store4(tail, op(Load4(tail)));
+        std::memcpy(x + i, tail, (n - i) * sizeof(float));
+    }
+}
+
+// out[i] = sum of taps[k] x[i + k] for i < n; reads x[0 .. n + count - 1).
+// Outputs are computed 32 at a time in eight vectors that stay in registers
+// while the taps go by, so that each tap costs one broadcast and eight
+// multiply-adds.
+inline void Convolve(const float* x, const float* taps, std::size_t count, std::size_t n, float* out)
+{
+    constexpr std::size_t kLanes = 8;
+    std::size_t i = 0;
+    for (; i + 4 * kLanes <= n; i += 4 * kLanes) {
+        Vector4 sum[kLanes] = {};
+        for (std::size_t k = 0; k < count; ++k) {
+            const Vector4 tap = Splat4(taps[k]);
+            const float* p = x + i + k;
+            for (std::size_t lane = 0; lane < kLanes; ++lane)
+                sum[lane] += tap * Load4(p + 4 * lane);
+        }
+        for (std::size_t lane = 0; lane < kLanes; ++lane)
+            Store4(out + i + 4 * lane, sum[lane]);
+    }
+    for (; i < n; ++i) {
+        float sum = 0.0f;
+        for (std::size_t k = 0; k < count; ++k)
+            sum += taps[k] * x[i + k];
+        out[i] = sum;
+    }
+}
+
+// The same for taps that are symmetric (taps[k] = taps[count - 1 - k],
+// count even): the two samples that share a tap are added first, which
+// halves the multiplications.
+inline void ConvolveSymmetric(const float* x, const float* taps, std::size_t count, std::size_t n, float* out)
+{
+    constexpr std::size_t kLanes = 8;
+    const std::size_t half = count / 2;
+    std::size_t i = 0;
+    for (; i + 4 * kLanes <= n; i += 4 * kLanes) {
+        Vector4 sum[kLanes] = {};
+        for (std::size_t k = 0; k < half; ++k) {
+            const Vector4 tap = Splat4(taps[k]);
+            const float* early = x + i + k;
+            const float* late = x + i + count - 1 - k;
+            for (std::size_t lane = 0; lane < kLanes; ++lane)
+                sum[lane] += tap * (Load4(early + 4 * lane) + Load4(late + 4 * lane));
+        }
+        for (std::size_t lane = 0; lane < kLanes; ++lane)
+            Store4(out + i + 4 * lane, sum[lane]);
+    }
+    Convolve(x + i, taps, count, n - i, out + i);
+}
+
+} // namespace audiocore
