@@ -50,3 +50,24 @@
 
 // Plug-in hosting.
 #define IDS_PLUGIN_FAILED               3840
+
+// Normalize, sample format conversion and noise analysis.
+#define IDD_NOISE_ANALYSIS              103
+#define IDD_CONVERT_FORMAT              317
+#define IDD_SAMPLE_FORMAT               373
+#define IDD_NORMALIZE                   377
+#define IDC_FORMAT_ADD_PRESET           1035
+#define IDC_FORMAT_REMOVE_PRESET        1036
+#define IDC_FORMAT_PRESETS              1075
+#define IDC_FORMAT_SAMPLE_RATE          1076
+#define IDC_FORMAT_RESOLUTION           1077
+#define IDC_FORMAT_CHANNELS             1078
+#define IDC_NORMALIZE_LEVEL             1079
+#define IDC_FORMAT_DITHER               1082
+#define IDC_NOISE_DONT_SHOW             1100
+#define IDS_CONVERTING_FORMAT           132
+#define IDS_NOISE_ANALYSIS              135
+#define IDS_NORMALIZE                   391
+#define IDS_NOISE_SELECTION_TOO_SHORT   620
+#define ID_CONVERT_SAMPLE_FORMAT        1407
+#define ID_NOISE_REDUCTION              1604

@@ -160,6 +160,11 @@ public:
     void OnFileSave();
     void OnFileSaveAs();
 
+    // Processing (AudioDocProcessing.cpp). Normalize asks for the level,
+    // then starts the task on the range and the selected channels; FALSE
+    // when cancelled or refused.
+    BOOL Normalize(const CSection& section, int nChannelMask);
+
 private:
     // The recording's format from its reader; zeros when it has none.
     void ReadFormat(long& nRate, short& nChannels);
