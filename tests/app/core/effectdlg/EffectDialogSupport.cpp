@@ -1,4 +1,5 @@
 #include "EffectDialogSupport.h"
+#include "classlib/core/RegistryKey.h"
 
 #include <algorithm>
 #include <cstring>
@@ -392,17 +393,16 @@ RegistryValue ReadValue(const std::string& key, const std::string& name)
 std::vector<std::string> ValueNames(const std::string& key)
 {
     std::vector<std::string> names;
-    HKEY hKey = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+    RegistryKey hKey;
+    if (hKey.Open(HKEY_CURRENT_USER, key.c_str(), KEY_READ) != ERROR_SUCCESS)
         return names;
     char name[512];
     for (DWORD i = 0;; ++i) {
         DWORD length = sizeof name;
-        if (RegEnumValueA(hKey, i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+        if (RegEnumValueA(hKey.Get(), i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
             break;
         names.emplace_back(name, length);
     }
-    RegCloseKey(hKey);
     return names;
 }
 
