@@ -79,14 +79,12 @@ const char kTemporary[] = "Temporary";
 
 TemporaryFolderSetting::TemporaryFolderSetting(const std::string& folder)
 {
-    HKEY key = nullptr;
-    LONG error = RegCreateKeyExA(HKEY_CURRENT_USER, kProfileKey, 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
-                                 nullptr, &key, nullptr);
+    LONG error = m_key.Create(HKEY_CURRENT_USER, kProfileKey, KEY_QUERY_VALUE | KEY_SET_VALUE);
     if (error != ERROR_SUCCESS) {
         std::fprintf(stderr, "bench: cannot open the profile key (error %ld)\n", error);
         return;
     }
-    m_key.reset(key);
+    const HKEY key = m_key.Get();
     DWORD size = 0;
     error = RegQueryValueExA(key, kTemporary, nullptr, &m_savedType, nullptr, &size);
     if (error == ERROR_SUCCESS) {
@@ -115,9 +113,9 @@ TemporaryFolderSetting::~TemporaryFolderSetting()
 {
     if (!m_set)
         return;
-    const LONG error = m_hadValue ? RegSetValueExA(m_key.get(), kTemporary, 0, m_savedType, m_saved.data(),
+    const LONG error = m_hadValue ? RegSetValueExA(m_key.Get(), kTemporary, 0, m_savedType, m_saved.data(),
                                                    static_cast<DWORD>(m_saved.size()))
-                                  : RegDeleteValueA(m_key.get(), kTemporary);
+                                  : RegDeleteValueA(m_key.Get(), kTemporary);
     if (error != ERROR_SUCCESS)
         std::fprintf(stderr, "bench: cannot restore the profile's temporary folder (error %ld)\n", error);
 }

@@ -5,11 +5,11 @@
 
 #include <windows.h>
 
+#include "classlib/core/RegistryKey.h"
+
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace bench {
@@ -58,11 +58,7 @@ public:
     bool IsSet() const { return m_set; }
 
 private:
-    struct KeyCloser
-    {
-        void operator()(HKEY key) const { RegCloseKey(key); }
-    };
-    std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser> m_key;
+    RegistryKey m_key;
     std::vector<BYTE> m_saved;
     DWORD m_savedType = REG_SZ;
     bool m_hadValue = false;

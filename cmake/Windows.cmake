@@ -8,10 +8,14 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initi
 # Only system DLLs are needed at run time.
 add_link_options(-static -static-libgcc -static-libstdc++)
 
+# Without these sloppiness settings ccache declines every source compiled
+# with a precompiled header, which is nearly all of them.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-    set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+    set(TARNWICK_CCACHE ${CMAKE_COMMAND} -E env
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+    set(CMAKE_C_COMPILER_LAUNCHER ${TARNWICK_CCACHE})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${TARNWICK_CCACHE})
 endif()
 
 # Resource scripts are kept in UTF-8 and handed to windres in code page 1252,

@@ -1,5 +1,7 @@
 #include "PendingOutputFile.h"
 
+#include "classlib/core/KernelHandle.h"
+
 #include <vector>
 
 namespace {
@@ -17,12 +19,11 @@ HRESULT CheckTargetWritable(const std::wstring& target)
     const DWORD attributes = GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
         return HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED);
-    HANDLE probe = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (probe != INVALID_HANDLE_VALUE) {
-        CloseHandle(probe);
+    const KernelHandle probe(CreateFileW(target.c_str(), GENERIC_WRITE,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (probe)
         return S_OK;
-    }
     const DWORD error = GetLastError();
     return error == ERROR_FILE_NOT_FOUND ? S_OK : HRESULT_FROM_WIN32(error);
 }

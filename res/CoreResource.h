@@ -48,5 +48,61 @@
 #define IDC_PREVIEW_PLAY                1163
 #define IDC_PREVIEW_STOP                1211
 
+// The effect dialog: its two templates, presets and the More menus.
+#define IDD_APPLY_TRANSFORM             320
+#define IDD_EDIT_TRANSFORM              403
+#define IDD_ADD_PRESET                  357
+#define IDD_REMOVE_PRESET               398
+#define IDR_PRESETS_MENU                275
+#define IDR_VST_PRESETS_MENU            276
+#define IDC_TRANSFORM_PREVIEW           1014
+#define IDC_TRANSFORM_PRESETS           1028
+#define IDC_TRANSFORM_PAGE_AREA         1037
+#define IDC_TRANSFORM_BYPASS            1039
+#define IDC_TRANSFORM_MORE              1041
+#define IDC_TRANSFORM_TABS              1042
+#define IDC_PRESET_NAME                 1061
+#define IDC_PRESET_NAMES                1028
+#define IDS_PLUGIN_INIT_FAILED          246
+#define IDS_VST_BANK_FILTER             262
+#define IDS_VST_PROGRAM_FILTER          263
+#define IDS_VST_INIT_PROGRAM            264
+#define IDS_RENAME_PROGRAM              265
+#define IDS_UNABLE_TO_LOAD_FILE         266
+#define IDS_UNABLE_TO_SAVE_FILE         267
+#define IDS_FACTORY_PRESET_PREFIX       333
+#define IDS_USER_PRESET_PREFIX          335
+#define IDS_OVERWRITE_PRESET            339
+#define IDS_PREVIEW                     385
+#define IDS_STOP_PREVIEW                386
+#define ID_ADD_PRESET                   32959
+#define ID_REMOVE_PRESET                32960
+#define ID_SAVE_BANK                    32962
+#define ID_LOAD_BANK                    32963
+#define ID_SAVE_PROGRAM                 32964
+#define ID_LOAD_PROGRAM                 32966
+#define ID_RENAME_PROGRAM               32967
+
 // Plug-in hosting.
 #define IDS_PLUGIN_FAILED               3840
+
+// Normalize, sample format conversion and noise analysis.
+#define IDD_NOISE_ANALYSIS              103
+#define IDD_CONVERT_FORMAT              317
+#define IDD_SAMPLE_FORMAT               373
+#define IDD_NORMALIZE                   377
+#define IDC_FORMAT_ADD_PRESET           1035
+#define IDC_FORMAT_REMOVE_PRESET        1036
+#define IDC_FORMAT_PRESETS              1075
+#define IDC_FORMAT_SAMPLE_RATE          1076
+#define IDC_FORMAT_RESOLUTION           1077
+#define IDC_FORMAT_CHANNELS             1078
+#define IDC_NORMALIZE_LEVEL             1079
+#define IDC_FORMAT_DITHER               1082
+#define IDC_NOISE_DONT_SHOW             1100
+#define IDS_CONVERTING_FORMAT           132
+#define IDS_NOISE_ANALYSIS              135
+#define IDS_NORMALIZE                   391
+#define IDS_NOISE_SELECTION_TOO_SHORT   620
+#define ID_CONVERT_SAMPLE_FORMAT        1407
+#define ID_NOISE_REDUCTION              1604

@@ -75,37 +75,27 @@ void EnumerateValues(HKEY hKey, bool bWithData, Visit visit)
 
 } // namespace
 
-CRegistry::~CRegistry()
-{
-    if (m_hKey)
-        RegCloseKey(m_hKey);
-}
-
 LONG CRegistry::Open(HKEY hRoot, const CString& strSubKey, BOOL bReadOnly)
 {
-    HKEY hKey = nullptr;
-    DWORD disposition = 0;
-    const LONG result = RegCreateKeyExA(hRoot, strSubKey, 0, const_cast<LPSTR>(""), 0,
-        bReadOnly ? KEY_READ : KEY_ALL_ACCESS, nullptr, &hKey, &disposition);
-    if (result == ERROR_SUCCESS) {
-        if (m_hKey)
-            RegCloseKey(m_hKey);
-        m_hKey = hKey;
-    }
+    // A failed open keeps the key that was open before.
+    RegistryKey key;
+    const LONG result = key.Create(hRoot, strSubKey, bReadOnly ? KEY_READ : KEY_ALL_ACCESS);
+    if (result == ERROR_SUCCESS)
+        m_key = std::move(key);
     return result;
 }
 
 CString CRegistry::GetString(const CString& strName, const CString& strDefault) const
 {
     RegistryValue value;
-    if (!m_hKey || QueryValue(m_hKey, strName, value) != ERROR_SUCCESS || value.type != REG_SZ)
+    if (!m_key || QueryValue(m_key.Get(), strName, value) != ERROR_SUCCESS || value.type != REG_SZ)
         return strDefault;
     return TextOf(value.bytes.data(), value.bytes.size());
 }
 
 void CRegistry::SetString(const CString& strName, const CString& strValue)
 {
-    RegSetValueExA(m_hKey, strName, 0, REG_SZ, reinterpret_cast<const BYTE*>(LPCSTR(strValue)),
+    RegSetValueExA(m_key.Get(), strName, 0, REG_SZ, reinterpret_cast<const BYTE*>(LPCSTR(strValue)),
         static_cast<DWORD>(strValue.GetLength() + 1));
 }
 
@@ -114,7 +104,7 @@ DWORD CRegistry::GetDword(const CString& strName, DWORD dwDefault) const
     // Only a real 32-bit value counts: a short value of another type would
     // otherwise mix its bytes with those of the default.
     RegistryValue value;
-    if (!m_hKey || QueryValue(m_hKey, strName, value) != ERROR_SUCCESS
+    if (!m_key || QueryValue(m_key.Get(), strName, value) != ERROR_SUCCESS
         || value.type != REG_DWORD || value.bytes.size() != sizeof(DWORD))
         return dwDefault;
     DWORD result = 0;
@@ -125,21 +115,21 @@ DWORD CRegistry::GetDword(const CString& strName, DWORD dwDefault) const
 DWORD CRegistry::GetValueType(const CString& strName) const
 {
     DWORD type = REG_NONE;
-    if (!m_hKey || RegQueryValueExA(m_hKey, strName, nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS)
+    if (!m_key || RegQueryValueExA(m_key.Get(), strName, nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS)
         return REG_NONE;
     return type;
 }
 
 void CRegistry::GetValueNames(CStringList& names) const
 {
-    EnumerateValues(m_hKey, false, [&](const CString& name, DWORD, const BYTE*, size_t) {
+    EnumerateValues(m_key.Get(), false, [&](const CString& name, DWORD, const BYTE*, size_t) {
         names.AddTail(name);
     });
 }
 
 void CRegistry::GetStringValues(CStringList& names, CStringList& data) const
 {
-    EnumerateValues(m_hKey, true, [&](const CString& name, DWORD type, const BYTE* bytes, size_t size) {
+    EnumerateValues(m_key.Get(), true, [&](const CString& name, DWORD type, const BYTE* bytes, size_t size) {
         if (type != REG_SZ)
             return;
         names.AddTail(name);
@@ -149,16 +139,16 @@ void CRegistry::GetStringValues(CStringList& names, CStringList& data) const
 
 void CRegistry::GetSubKeyNames(CStringList& names) const
 {
-    if (!m_hKey)
+    if (!m_key)
         return;
     DWORD maxName = 0;
-    if (RegQueryInfoKeyA(m_hKey, nullptr, nullptr, nullptr, nullptr, &maxName, nullptr, nullptr,
+    if (RegQueryInfoKeyA(m_key.Get(), nullptr, nullptr, nullptr, nullptr, &maxName, nullptr, nullptr,
             nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
         return;
     std::vector<char> name(maxName + 1);
     for (DWORD index = 0;; ++index) {
         DWORD nameSize = static_cast<DWORD>(name.size());
-        const LONG result = RegEnumKeyExA(m_hKey, index, name.data(), &nameSize, nullptr, nullptr,
+        const LONG result = RegEnumKeyExA(m_key.Get(), index, name.data(), &nameSize, nullptr, nullptr,
             nullptr, nullptr);
         if (result == ERROR_MORE_DATA) {
             name.resize(name.size() * 2 + 256);
@@ -174,7 +164,7 @@ void CRegistry::GetSubKeyNames(CStringList& names) const
 LONG CRegistry::ReadBinary(const CString& strName, IStream* pTarget) const
 {
     RegistryValue value;
-    const LONG result = m_hKey ? QueryValue(m_hKey, strName, value) : ERROR_INVALID_HANDLE;
+    const LONG result = m_key ? QueryValue(m_key.Get(), strName, value) : ERROR_INVALID_HANDLE;
     if (result == ERROR_SUCCESS && !value.bytes.empty())
         pTarget->Write(value.bytes.data(), static_cast<ULONG>(value.bytes.size()), nullptr);
     return result;
@@ -196,6 +186,6 @@ LONG CRegistry::WriteBinary(const CString& strName, IStream* pSource)
         if (FAILED(hr) || read < kBinaryStep)
             break;
     }
-    return RegSetValueExA(m_hKey, strName, 0, REG_BINARY, bytes.empty() ? nullptr : bytes.data(),
+    return RegSetValueExA(m_key.Get(), strName, 0, REG_BINARY, bytes.empty() ? nullptr : bytes.data(),
         static_cast<DWORD>(bytes.size()));
 }

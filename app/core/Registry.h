@@ -7,6 +7,7 @@
 #include <objidl.h>
 
 #include "classlib/core/Collections.h"
+#include "classlib/core/RegistryKey.h"
 #include "classlib/core/String.h"
 
 class CRegistry
@@ -15,7 +16,7 @@ public:
     CRegistry() = default;
     CRegistry(const CRegistry&) = delete;
     CRegistry& operator=(const CRegistry&) = delete;
-    virtual ~CRegistry();
+    virtual ~CRegistry() = default;
 
     // Opens the sub-key, creating it when missing (also for read-only access).
     LONG Open(HKEY hRoot, const CString& strSubKey, BOOL bReadOnly);
@@ -36,5 +37,5 @@ public:
     LONG WriteBinary(const CString& strName, IStream* pSource);
 
 private:
-    HKEY m_hKey = nullptr;
+    RegistryKey m_key;
 };

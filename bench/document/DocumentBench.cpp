@@ -9,11 +9,11 @@
 //
 // The saved file must hold exactly the input's samples again.
 #include "BenchSupport.h"
+#include "DocumentBenchSupport.h"
 
 #include "document/AudioDoc.h"
 #include "tasks/DCOffsetTask.h"
 #include "tasks/ReverseTask.h"
-#include "classlib/app/WinApp.h"
 
 #include <ole2.h>
 
@@ -24,49 +24,6 @@
 namespace {
 
 const char kTemporaryFolder[] = "engine";
-
-// The program's profile, "Software\V-EKO\Tarnwick 5", which the document
-// reads its settings from.
-class CBenchApp : public CWinApp
-{
-public:
-    CBenchApp() : CWinApp("Tarnwick 5")
-    {
-        AfxWinInitState(GetModuleHandleA(nullptr), const_cast<LPSTR>(""), SW_HIDE);
-        SetRegistryKey("V-EKO");
-    }
-
-    // Nobody is there to answer a message box in an unattended run: say it on
-    // the console and take the answer that changes nothing.
-    int DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT) override
-    {
-        std::fprintf(stderr, "document-bench: %s\n", lpszPrompt);
-        switch (nType & MB_TYPEMASK) {
-        case MB_YESNO:
-            return IDNO;
-        case MB_OKCANCEL:
-        case MB_YESNOCANCEL:
-        case MB_RETRYCANCEL:
-            return IDCANCEL;
-        default:
-            return IDOK;
-        }
-    }
-};
-
-// Runs the task as the document's running task, polled as a view polls it,
-// and finishes it.
-bool RunOnDocument(CAudioDoc& doc, IAudioTask* task)
-{
-    if (!doc.StartTask(task)) {
-        delete task;
-        return false;
-    }
-    while (task->IsRunning())
-        Sleep(5);
-    doc.OnTaskFinished();
-    return true;
-}
 
 struct Step
 {
@@ -82,13 +39,13 @@ bool Open(CAudioDoc& doc, const bench::ScratchFolder& folder)
 bool RemoveDCOffset(CAudioDoc& doc, const bench::ScratchFolder&)
 {
     CComQIPtr<IAudioWriter> storage(doc.m_pStorage);
-    return RunOnDocument(doc, new CDCOffsetTask(doc.m_pAudio, storage, 0, doc.GetLength(), 3));
+    return bench::RunOnDocument(doc, new CDCOffsetTask(doc.m_pAudio, storage, 0, doc.GetLength(), 3));
 }
 
 bool Reverse(CAudioDoc& doc, const bench::ScratchFolder&)
 {
     CComQIPtr<IAudioWriter> storage(doc.m_pStorage);
-    return RunOnDocument(doc, new CReverseTask(doc.m_pAudio, storage, 0, doc.GetLength(), 3));
+    return bench::RunOnDocument(doc, new CReverseTask(doc.m_pAudio, storage, 0, doc.GetLength(), 3));
 }
 
 bool UndoBoth(CAudioDoc& doc, const bench::ScratchFolder&)
@@ -150,7 +107,7 @@ int main(int argc, char** argv)
     if (!argument)
         return 2;
     const int seconds = *argument;
-    CBenchApp app;
+    bench::CBenchApp app("document-bench");
     if (FAILED(CoInitialize(nullptr))) {
         std::fprintf(stderr, "document-bench: COM is not available\n");
         return 1;

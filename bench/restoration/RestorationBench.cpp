@@ -2,8 +2,9 @@
 // clean recordings, beside SoX where SoX has a tool, and times the chain.
 //
 //   restoration-bench degrade CLEAN.wav DIR    writes DIR/<kind>.wav for each damage
-//   restoration-bench score NAME CLEAN.wav DIR prints one row per damage (reads
-//                                              DIR/<kind>.sox.wav where SoX made one)
+//   restoration-bench score NAME CLEAN.wav DIR [KIND]
+//                                              prints one row per damage, or only KIND's
+//                                              (reads DIR/<kind>.sox.wav where SoX made one)
 //   restoration-bench speed SOX-SECONDS FILE...   the chain's speed against SoX's
 //   restoration-bench phono                    the Phono Filter against the RIAA curve
 //
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -331,7 +333,7 @@ const char* Target(const std::string& kind, double ours, double sox, bool& met)
     return met = true, "(none)";
 }
 
-int Score(const std::string& name, const std::string& cleanPath, const std::string& folder)
+int Score(const std::string& name, const std::string& cleanPath, const std::string& folder, const std::string& only)
 {
     Audio clean;
     if (!ReadWav(cleanPath, clean))
@@ -340,6 +342,8 @@ int Score(const std::string& name, const std::string& cleanPath, const std::stri
     kinds.push_back("clean");
     int missed = 0;
     for (const std::string& kind : kinds) {
+        if (!only.empty() && kind != only)
+            continue;
         Audio damaged;
         if (kind == "clean")
             damaged = clean;
@@ -349,7 +353,8 @@ int Score(const std::string& name, const std::string& cleanPath, const std::stri
         // filter takes away, the share of the signal it changed in dB
         // (0.1 dB: 2.3 % of the energy).
         const double before = kind == "clean" ? 0.0 : SnrDb(clean, damaged);
-        const double after = SnrDb(clean, Restore(kind, damaged));
+        const Audio restored = Restore(kind, damaged);
+        const double after = SnrDb(clean, restored);
         const double shown =
             kind == "clean" ? 10.0 * std::log10(1.0 - std::min(0.999, std::pow(10.0, -after / 10.0))) : after - before;
         double sox = NAN;
@@ -369,28 +374,52 @@ int Score(const std::string& name, const std::string& cleanPath, const std::stri
 }
 
 // The chain click filter -> noise reduction -> declipper over every file,
-// against the seconds SoX took for its noise reduction of the same files.
+// against the seconds SoX took for its noise reduction of the same files;
+// then each effect of the chain alone, to show where the time goes.
 int Speed(double soxSeconds, const std::vector<std::string>& paths)
 {
-    double audioSeconds = 0.0, ourSeconds = 0.0;
-    for (const std::string& path : paths) {
-        Audio audio;
-        if (!ReadWav(path, audio))
-            return std::fprintf(stderr, "cannot read %s\n", path.c_str()), 1;
-        std::vector<std::unique_ptr<Effect>> chain;
-        chain.push_back(MakeClickFilter());
-        chain.push_back(MakeNoiseReduction(LeadInProfile(audio)));
-        chain.push_back(MakeDeclipper());
-        const auto start = std::chrono::steady_clock::now();
-        const Audio out = RunChain(std::move(chain), audio);
-        ourSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        audioSeconds += double(audio.Frames()) / audio.rate;
+    std::vector<Audio> files(paths.size());
+    double audioSeconds = 0.0;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!ReadWav(paths[i], files[i]))
+            return std::fprintf(stderr, "cannot read %s\n", paths[i].c_str()), 1;
+        audioSeconds += double(files[i].Frames()) / files[i].rate;
     }
-    const double ours = audioSeconds / ourSeconds, sox = audioSeconds / soxSeconds;
-    std::printf("chain click filter -> noise reduction -> declipper: %.0fx realtime; SoX noiseprof + noisered: %.0fx "
-                "realtime; target >= 220x and >= 2x SoX: %s\n",
-                ours, sox, ours >= 220.0 && ours >= 2.0 * sox ? "met" : "NOT MET");
-    return ours >= 220.0 && ours >= 2.0 * sox ? 0 : 2;
+    // stage: 0 the whole chain, 1..3 one of its effects. Realtime factors
+    // by the clock on the wall and by the processor time of all threads
+    // (which a loaded machine does not distort).
+    struct Factors
+    {
+        double wall, processor;
+    };
+    const auto timeChain = [&](int stage) {
+        double seconds = 0.0, processorSeconds = 0.0;
+        for (const Audio& audio : files) {
+            std::vector<std::unique_ptr<Effect>> chain;
+            if (stage == 0 || stage == 1)
+                chain.push_back(MakeClickFilter());
+            if (stage == 0 || stage == 2)
+                chain.push_back(MakeNoiseReduction(LeadInProfile(audio)));
+            if (stage == 0 || stage == 3)
+                chain.push_back(MakeDeclipper());
+            const auto start = std::chrono::steady_clock::now();
+            const std::clock_t processorStart = std::clock();
+            const Audio out = RunChain(std::move(chain), audio);
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            processorSeconds += double(std::clock() - processorStart) / CLOCKS_PER_SEC;
+        }
+        return Factors{audioSeconds / seconds, audioSeconds / processorSeconds};
+    };
+    const Factors chain = timeChain(0);
+    const double ours = chain.wall, sox = audioSeconds / soxSeconds;
+    const bool met = ours >= 220.0 && ours >= 2.0 * sox;
+    std::printf("chain click filter -> noise reduction -> declipper: %.0fx realtime (%.0fx per processor second); "
+                "SoX noiseprof + noisered: %.0fx realtime; target >= 220x and >= 2x SoX: %s\n",
+                ours, chain.processor, sox, met ? "met" : "NOT MET");
+    const Factors click = timeChain(1), noise = timeChain(2), declip = timeChain(3);
+    std::printf("  alone: click filter %.0fx (%.0fx), noise reduction %.0fx (%.0fx), declipper %.0fx (%.0fx)\n",
+                click.wall, click.processor, noise.wall, noise.processor, declip.wall, declip.processor);
+    return met ? 0 : 2;
 }
 
 // The response measured from the filter's impulse response.
@@ -438,8 +467,8 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "degrade")
         return Degrade(args[1], args[2]);
-    if (args.size() == 4 && args[0] == "score")
-        return Score(args[1], args[2], args[3]);
+    if ((args.size() == 4 || args.size() == 5) && args[0] == "score")
+        return Score(args[1], args[2], args[3], args.size() == 5 ? args[4] : "");
     if (args.size() >= 3 && args[0] == "speed")
         return Speed(std::stod(args[1]), {args.begin() + 2, args.end()});
     if (args.size() == 1 && args[0] == "phono")

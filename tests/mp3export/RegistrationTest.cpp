@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TestSupport.h"
+#include "classlib/core/RegistryKey.h"
 
 namespace {
 
@@ -17,10 +18,9 @@ const char kModuleGuid[] = "{A7D8BC02-A45F-48D7-8B53-31410B7939A0}";
 
 bool KeyExists(const std::string& key)
 {
-    HKEY handle = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS)
+    RegistryKey handle;
+    if (handle.Open(HKEY_CLASSES_ROOT, key.c_str(), KEY_READ) != ERROR_SUCCESS)
         return false;
-    RegCloseKey(handle);
     return true;
 }
 

@@ -48,10 +48,25 @@ void CVaroMenuBar::CreateFromMenu(HMENU menu, BOOL isDefault, BOOL force)
     // The menu shown already keeps its items (and the user's place in them).
     if (menu == currentMenu && !force && !IsCustomizeMode())
         return;
+    // The items of the menu left, with the user's edits, come back when the
+    // menu is shown again.
+    if (currentMenu)
+        GetMenuHash().SaveMenuBar(currentMenu, this);
     currentMenu = menu;
     if (isDefault)
         defaultMenu = menu;
-    RemoveAllButtons();
+    if (force || !GetMenuHash().LoadMenuBar(menu, this))
+        BuildFromMenu(menu);
+    if (m_hWnd) {
+        AdjustLayout();
+        if (!parentDockBar)
+            RecalcSizeIfChanged(TRUE);
+    }
+}
+
+void CVaroMenuBar::BuildFromMenu(HMENU menu)
+{
+    RemoveAllButtonsButChevron();
     const int count = menu && IsMenu(menu) ? GetMenuItemCount(menu) : 0;
     for (int position = 0; position < count; ++position) {
         char text[maxMenuText + 1] = {};
@@ -72,11 +87,6 @@ void CVaroMenuBar::CreateFromMenu(HMENU menu, BOOL isDefault, BOOL force)
             item->style |= VARO_TBBS_DISABLED;
         InsertButton(item);
     }
-    if (m_hWnd) {
-        AdjustLayout();
-        if (!parentDockBar)
-            RecalcSizeIfChanged(TRUE);
-    }
 }
 
 SIZE CVaroMenuBar::CalcFixedLayout(BOOL stretch, BOOL horizontal)
@@ -91,6 +101,8 @@ SIZE CVaroMenuBar::CalcLayout(DWORD mode, int length)
     if (!parentDockBar || floating)
         return CVaroToolBar::CalcLayout(mode, length);
     const BOOL horizontal = (mode & 0x2) != 0;
+    hotIndex = -1;
+    UpdateAnyImage();
     RECT row = dockBarRow ? dockBarRow->GetRowClientRect() : RECT{};
     if (IsRectEmpty(&row))
         parentDockBar->GetClientRect(&row);
@@ -108,6 +120,50 @@ SIZE CVaroMenuBar::CalcLayout(DWORD mode, int length)
     const int height = row.bottom - row.top;
     const SIZE size = CalcSize(TRUE);
     return {size.cx + left + right, height + (top + bottom) / 2};
+}
+
+void CVaroMenuBar::UpdateAnyImage()
+{
+    anyImage = FALSE;
+    for (const auto& button : buttons)
+        if (button->showImage && button->GetImage() >= 0)
+            anyImage = TRUE;
+}
+
+HFONT CVaroMenuBar::GetMenuFont(BOOL horizontal)
+{
+    return horizontal ? uiGlobals.fontRegular.Get() : uiGlobals.fontVertDown.Get();
+}
+
+int CVaroMenuBar::GetFloatPopupDirection(const CVaroToolbarButton* button) const
+{
+    const int index = ButtonToIndex(button);
+    if (!floating || index < 0)
+        return -1;
+    BOOL anyWrap = FALSE;
+    for (const auto& item : buttons)
+        anyWrap = anyWrap || item->wrap;
+    if (!anyWrap)
+        return -1;
+    if (index == 0 || buttons[index - 1]->wrap)
+        return 4;
+    if (button->wrap)
+        return 3;
+    for (int i = 0; i < index; ++i)
+        if (buttons[i]->wrap)
+            return 1;
+    return 2;
+}
+
+BOOL CVaroMenuBar::LoadButtonTextFromCommand(CVaroToolbarButton* button)
+{
+    char text[maxMenuText + 1] = {};
+    if (currentMenu && button->id != 0 && button->id != static_cast<UINT>(-1) &&
+        GetMenuStringA(currentMenu, button->id, text, maxMenuText, MF_BYCOMMAND) > 0) {
+        button->text = text;
+        return TRUE;
+    }
+    return CVaroToolBar::LoadButtonTextFromCommand(button);
 }
 
 int CVaroMenuBar::GetAvailableExpandSize() const

@@ -1,10 +1,16 @@
 #pragma once
 // The frame's menu as a dockable toolbar of menu buttons: built from the
 // frame's Windows menu and rebuilt whenever the frame shows another one,
-// stretched over its own dock row, and operated by mouse and keyboard.
+// stretched over its own dock row, and operated by mouse and keyboard. The
+// default menu and the menu of every document type keep the user's edits:
+// in snapshots while the program runs, and in the registry between runs.
 #include <windows.h>
 
+#include <vector>
+
 #include "commandbars/ToolBar.h"
+
+class CMultiDocTemplate;
 
 class CVaroMenuBar : public CVaroToolBar
 {
@@ -18,6 +24,28 @@ public:
     HMENU GetMenu() const { return currentMenu; }
     HMENU GetDefaultMenu() const { return defaultMenu; }
     void SetDefaultMenuResId(UINT id) { defaultMenuResId = id; }
+    // Records the items of the menu resource as the bar's original items, to
+    // tell later whether the resource changed since a layout was saved.
+    BOOL RestoreFromMenuResource(UINT resourceId);
+    // Called with a default menu freshly loaded from its resource.
+    virtual void OnDefaultMenuLoaded(HMENU) {}
+
+    // Each menu (the default one and those of the document types) is saved
+    // under its own bar id: the default menu under 0, the others under their
+    // resource id.
+    BOOL LoadState(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1) override;
+    BOOL SaveState(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1) override;
+    // Rebuilds every menu from its resource, dropping the user's edits.
+    BOOL RestoreOriginalState() override;
+    void ResetAllImages() override;
+    BOOL LoadButtonTextFromCommand(CVaroToolbarButton* button) override;
+
+    static HFONT GetMenuFont(BOOL horizontal = TRUE);
+    // Every child frame showing a document of the type takes its menu and keys.
+    static void UpdateMDIChildrenMenus(CMultiDocTemplate* documentType);
+    // Where a popup opens from a button of a floating bar whose buttons wrap
+    // into rows: 4 left, 3 right, 2 up, 1 down; -1 when that does not apply.
+    int GetFloatPopupDirection(const CVaroToolbarButton* button) const;
 
     SIZE CalcFixedLayout(BOOL stretch, BOOL horizontal) override;
     SIZE CalcLayout(DWORD mode, int length = -1) override;
@@ -48,4 +76,8 @@ protected:
 
 private:
     void MoveHighlight(BOOL forward);
+    void BuildFromMenu(HMENU menu);
+    void UpdateAnyImage();
+    // The document types with a menu of their own, in the application's order.
+    static std::vector<CMultiDocTemplate*> MenuDocumentTypes();
 };

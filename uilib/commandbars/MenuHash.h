@@ -1,23 +1,35 @@
 #pragma once
-// Least forms of library-wide services that the library's shut-down calls
-// and that later parts of the library build out: the menu snapshots of the
-// menu bar and the keyboard manager's cached accelerator tables.
+// Snapshots of the menu bar's buttons, one per menu the bar has shown, so
+// that switching back to a menu brings back the user's edits to it without
+// rebuilding it from the Windows menu. Each snapshot lives in a private
+// temporary file that the system deletes when its handle is closed, so
+// nothing of it outlives the process.
+#include <windows.h>
 
-// Snapshots of edited menus; none are kept yet, so there is nothing to close.
+#include <map>
+#include <memory>
+
+class CFile;
+class CVaroMenuBar;
+
 class CMenuHash
 {
 public:
-    void CloseAll() {}
+    CMenuHash();
+    virtual ~CMenuHash();
+
+    // Stores the bar's current buttons for the menu, replacing an older
+    // snapshot; FALSE (and no snapshot) for a bar without buttons or when
+    // the file cannot be written.
+    BOOL SaveMenuBar(HMENU menu, CVaroMenuBar* bar);
+    // Replaces the bar's buttons by the menu's snapshot; FALSE, the bar
+    // unchanged, when there is none or it cannot be read.
+    BOOL LoadMenuBar(HMENU menu, CVaroMenuBar* bar);
+    BOOL RemoveMenu(HMENU menu);
+    void CloseAll();
+
+private:
+    std::map<HMENU, std::unique_ptr<CFile>> snapshots;
 };
 
-inline CMenuHash& GetMenuHash()
-{
-    static CMenuHash hash;
-    return hash;
-}
-
-class CVaroKeyboardManager
-{
-public:
-    static void FreeCachedTables() {}
-};
+CMenuHash& GetMenuHash();

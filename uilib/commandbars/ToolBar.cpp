@@ -232,6 +232,17 @@ void CVaroToolBar::RemoveAllButtons()
     mnemonics.clear();
 }
 
+void CVaroToolBar::RemoveAllButtonsButChevron()
+{
+    std::unique_ptr<CVaroToolbarButton> kept = chevron ? chevron->Clone() : nullptr;
+    RemoveAllButtons();
+    if (!kept)
+        return;
+    chevron = static_cast<CCustomizeButton*>(kept.get());
+    buttons.push_back(std::move(kept));
+    chevron->OnParentChanged(this);
+}
+
 void CVaroToolBar::EnableCustomizeButton()
 {
     if (chevron)

@@ -76,6 +76,8 @@ public:
     int InsertSeparator(int index = -1);
     BOOL RemoveButton(int index);
     void RemoveAllButtons();
+    // Empties the bar for a new set of buttons; the chevron stays at the end.
+    void RemoveAllButtonsButChevron();
     virtual void SetButtonStyle(int index, UINT style);
     // The first button under the point (client coordinates) that is not a separator; -1 when none.
     int HitTest(POINT point) const;
@@ -122,9 +124,9 @@ public:
     BOOL LoadBitmapFromInfo(const CVaroToolBarInfo& info, BOOL locked);
     // Replaces the buttons by the command ids (0: separator), each with the next image.
     BOOL SetButtons(const UINT* ids, int count, BOOL assignImages = TRUE);
-    void ResetAllImages();
+    virtual void ResetAllImages();
     BOOL HasResourceToRestore() const { return resourceId != 0; }
-    BOOL RestoreOriginalState();
+    virtual BOOL RestoreOriginalState();
     CVaroToolBarImages& Images(VaroImageRole role);
     static CVaroToolBarImages& SharedImages(VaroImageRole role);
 
@@ -151,8 +153,11 @@ public:
     INT_PTR OnToolHitTest(CPoint point, tagTOOLINFOA* info) const override;
     // One tool per button that is not a separator, its text asked on demand.
     void UpdateTooltips();
-    // The tooltip of the button: the tooltip part of its command's string, else its text without "&".
+    // The tooltip of the button: the frame's text for it, else the tooltip
+    // part of its command's string, else its text without "&"; followed by
+    // the command's keys when the shortcut-keys option is on.
     std::string GetButtonTooltip(int index) const;
+    BOOL GetButtonTooltipFromFrame(CVaroToolbarButton* button, std::string& text) const;
 
     // --- Docking ------------------------------------------------------------------
     BOOL IsFloating() const override { return floating; }
@@ -303,6 +308,7 @@ class CVaroDropDownToolBar : public CVaroToolBar
 // The rest of the toolbar family and the library-wide services of the
 // toolbars, as the drawing code and the library's shut-down see them.
 #include "commandbars/CommandManager.h"
+#include "commandbars/KeyboardManager.h"
 #include "commandbars/MenuBar.h"
 #include "commandbars/MenuHash.h"
 #include "commandbars/PopupMenu.h"

@@ -10,6 +10,7 @@
 #include "commandbars/PopupMenu.h"
 #include "commandbars/ToolBar.h"
 #include "frames/FrameImpl.h"
+#include "frames/FrameWnd.h"
 #include "theme/GlobalData.h"
 
 namespace {
@@ -33,6 +34,31 @@ public:
 private:
     int m_saved;
 };
+
+// The tooltip part of the command's string ("prompt\ntooltip").
+std::string CommandTooltip(UINT command)
+{
+    char resource[256] = {};
+    LoadStringA(AfxGetResourceHandle(), command, resource, sizeof resource);
+    const char* tip = strchr(resource, '\n');
+    return tip ? tip + 1 : std::string();
+}
+
+// The keys bound to the command in the bar's top-level frame, else in that
+// frame's active frame (the active document's table).
+BOOL FindCommandKeys(CWnd* bar, UINT command, std::string& keys)
+{
+    CFrameWnd* frame = VaroGetParentFrame(bar);
+    CFrameWnd* top = frame ? frame->GetTopLevelFrame() : nullptr;
+    if (!top)
+        top = frame;
+    if (!top)
+        return FALSE;
+    if (CVaroKeyboardManager::FindDefaultAccelerator(command, keys, top, TRUE))
+        return TRUE;
+    CFrameWnd* active = top->GetActiveFrame();
+    return active && active != top && CVaroKeyboardManager::FindDefaultAccelerator(command, keys, active, FALSE);
+}
 
 } // namespace
 
@@ -96,13 +122,10 @@ BOOL CVaroToolBar::LoadButtonTextFromCommand(CVaroToolbarButton* button)
 {
     if (!IsRealCommand(button->id))
         return FALSE;
-    char resource[256] = {};
-    if (!LoadStringA(AfxGetResourceHandle(), button->id, resource, sizeof resource))
+    const std::string tip = CommandTooltip(button->id);
+    if (tip.empty())
         return FALSE;
-    const char* tip = strchr(resource, '\n');
-    if (!tip)
-        return FALSE;
-    button->text = tip + 1;
+    button->text = tip;
     return TRUE;
 }
 
@@ -116,19 +139,35 @@ INT_PTR CVaroToolBar::OnToolHitTest(CPoint point, tagTOOLINFOA*) const
     return command == static_cast<UINT>(-1) ? 0 : static_cast<INT_PTR>(command);
 }
 
+BOOL CVaroToolBar::GetButtonTooltipFromFrame(CVaroToolbarButton* button, std::string& text) const
+{
+    CFrameWnd* frame = VaroGetParentFrame(const_cast<CVaroToolBar*>(this));
+    if (auto* single = DYNAMIC_DOWNCAST(CVaroFrameWnd, frame))
+        return single->GetToolbarButtonToolTipText(button, text);
+    if (auto* multiple = DYNAMIC_DOWNCAST(CVaroMDIFrameWnd, frame))
+        return multiple->GetToolbarButtonToolTipText(button, text);
+    return FALSE;
+}
+
 std::string CVaroToolBar::GetButtonTooltip(int index) const
 {
-    const CVaroToolbarButton* button = GetButton(index);
+    CVaroToolbarButton* button = GetButton(index);
     if (!button)
         return {};
-    if (IsRealCommand(button->id)) {
-        char resource[256] = {};
-        LoadStringA(AfxGetResourceHandle(), button->id, resource, sizeof resource);
-        if (const char* tip = strchr(resource, '\n'); tip && tip[1])
-            return tip + 1;
+    std::string text;
+    if (!GetButtonTooltipFromFrame(button, text)) {
+        if (IsRealCommand(button->id) && (!button->userImage || button->text.empty()))
+            text = CommandTooltip(button->id);
+        if (text.empty()) {
+            text = button->text;
+            text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+        }
     }
-    std::string text = button->text;
-    text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+    if (!text.empty() && showShortcutKeys && IsRealCommand(button->id)) {
+        std::string keys;
+        if (FindCommandKeys(const_cast<CVaroToolBar*>(this), button->id, keys))
+            text += " (" + keys + ")";
+    }
     return text;
 }
 

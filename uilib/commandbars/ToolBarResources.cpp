@@ -147,8 +147,7 @@ BOOL CVaroToolBar::LoadToolBarFromInfo(UINT toolBarId, CVaroToolBarInfo info, BO
 
 BOOL CVaroToolBar::SetButtons(const UINT* ids, int count, BOOL assignImages)
 {
-    std::unique_ptr<CVaroToolbarButton> savedChevron = chevron ? chevron->Clone() : nullptr;
-    RemoveAllButtons();
+    RemoveAllButtonsButChevron();
     originalItems.clear();
     if (!ids) {
         for (int i = 0; i < count; ++i)
@@ -176,12 +175,6 @@ BOOL CVaroToolBar::SetButtons(const UINT* ids, int count, BOOL assignImages)
             }
             ++image;
         }
-    }
-    if (savedChevron) {
-        auto* restored = static_cast<CCustomizeButton*>(savedChevron.get());
-        buttons.push_back(std::move(savedChevron));
-        restored->OnParentChanged(this);
-        chevron = restored;
     }
     if (!m_hWnd)
         return TRUE;

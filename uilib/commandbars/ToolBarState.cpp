@@ -70,20 +70,13 @@ BOOL CVaroToolBar::ApplyRecord(const ToolBarRecord& record)
     recordedVisible = record.visible != 0;
     if (locked)
         return TRUE;
-    std::unique_ptr<CVaroToolbarButton> savedChevron = chevron ? chevron->Clone() : nullptr;
-    RemoveAllButtons();
+    RemoveAllButtonsButChevron();
     for (auto& button : FromArchive(record.buttons)) {
         button->style &= ~(VARO_TBBS_PRESSED | VARO_TBBS_CHECKED);
         std::unique_ptr<CVaroToolbarButton> owned = std::move(button);
         InsertButton(owned);
     }
     showTextLabels = record.textLabels != 0;
-    if (savedChevron) {
-        auto* restored = static_cast<CCustomizeButton*>(savedChevron.get());
-        buttons.push_back(std::move(savedChevron));
-        restored->OnParentChanged(this);
-        chevron = restored;
-    }
     if (m_hWnd)
         SetWindowText(record.name.c_str());
     recentFloatingLength = static_cast<int>(record.recentLength);

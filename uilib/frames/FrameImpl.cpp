@@ -51,6 +51,9 @@ void CVaroFrameImpl::SetMenuBar(CVaroMenuBar* bar)
     HMENU menu = ::GetMenu(frame->m_hWnd);
     if (!menu)
         menu = frame->m_hMenuDefault;
+    // A frame loaded from its resources knows the resource of its menu.
+    if (frame->m_nIDHelp)
+        bar->SetDefaultMenuResId(frame->m_nIDHelp);
     bar->CreateFromMenu(menu, TRUE, TRUE);
     if (::GetMenu(frame->m_hWnd)) {
         ::SetMenu(frame->m_hWnd, nullptr);

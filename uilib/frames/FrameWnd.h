@@ -2,6 +2,8 @@
 // The library's frame windows: each embeds a dock manager that lays out its
 // docked bars around the view, may hold a menu bar in place of its Windows
 // menu and a ribbon bar, and routes keys to an open popup menu.
+#include <string>
+
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/docview/MDIFrameWnd.h"
 #include "docking/DockManager.h"
@@ -9,6 +11,7 @@
 #include "frames/FrameImpl.h"
 
 class CVaroRibbonBar;
+class CVaroToolbarButton;
 
 class CVaroFrameWnd : public CFrameWnd, public CVaroDockSite
 {
@@ -25,6 +28,8 @@ public:
     void RecalcLayout(BOOL notify = TRUE) override;
     void OnUpdateFrameMenu(HMENU menuAlt) override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    // The frame may supply the tooltip of a toolbar button; TRUE when it did.
+    virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
 
     int OnCreate(LPCREATESTRUCTA create);
     void OnDestroy();
@@ -52,6 +57,8 @@ public:
     void RecalcLayout(BOOL notify = TRUE) override;
     void OnUpdateFrameMenu(HMENU menuAlt) override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    // The frame may supply the tooltip of a toolbar button; TRUE when it did.
+    virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
 
     int OnCreate(LPCREATESTRUCTA create);
     void OnDestroy();

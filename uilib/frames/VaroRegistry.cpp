@@ -43,16 +43,14 @@ CVaroRegistry::~CVaroRegistry()
 
 void CVaroRegistry::Close()
 {
-    if (m_key)
-        RegCloseKey(m_key);
-    m_key = nullptr;
+    m_key.Reset();
 }
 
 BOOL CVaroRegistry::Open(const std::string& key)
 {
     Close();
     const REGSAM access = m_readOnly ? KEY_READ : KEY_READ | KEY_WRITE;
-    return RegOpenKeyExA(m_root, key.c_str(), 0, access, &m_key) == ERROR_SUCCESS;
+    return m_key.Open(m_root, key.c_str(), access) == ERROR_SUCCESS;
 }
 
 BOOL CVaroRegistry::CreateKey(const std::string& key)
@@ -60,8 +58,7 @@ BOOL CVaroRegistry::CreateKey(const std::string& key)
     Close();
     if (m_readOnly)
         return FALSE;
-    return RegCreateKeyExA(m_root, key.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &m_key, nullptr) ==
-           ERROR_SUCCESS;
+    return m_key.Create(m_root, key.c_str(), KEY_READ | KEY_WRITE) == ERROR_SUCCESS;
 }
 
 BOOL CVaroRegistry::DeleteKey(const std::string& key)
@@ -74,21 +71,21 @@ BOOL CVaroRegistry::DeleteKey(const std::string& key)
 BOOL CVaroRegistry::Write(const char* name, DWORD value)
 {
     return !m_readOnly && m_key &&
-           RegSetValueExA(m_key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value) ==
+           RegSetValueExA(m_key.Get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value) ==
                ERROR_SUCCESS;
 }
 
 BOOL CVaroRegistry::Write(const char* name, const std::string& value)
 {
     return !m_readOnly && m_key &&
-           RegSetValueExA(m_key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+           RegSetValueExA(m_key.Get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                           static_cast<DWORD>(value.size() + 1)) == ERROR_SUCCESS;
 }
 
 BOOL CVaroRegistry::Write(const char* name, const void* bytes, DWORD length)
 {
     return !m_readOnly && m_key &&
-           RegSetValueExA(m_key, name, 0, REG_BINARY, static_cast<const BYTE*>(bytes), length) == ERROR_SUCCESS;
+           RegSetValueExA(m_key.Get(), name, 0, REG_BINARY, static_cast<const BYTE*>(bytes), length) == ERROR_SUCCESS;
 }
 
 BOOL CVaroRegistry::Write(const char* name, const RECT& rect)
@@ -100,11 +97,11 @@ BOOL CVaroRegistry::Write(const char* name, const RECT& rect)
 BOOL CVaroRegistry::ReadRaw(const char* name, DWORD expectedType, std::vector<BYTE>& bytes)
 {
     DWORD type = 0, size = 0;
-    if (!m_key || RegQueryValueExA(m_key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+    if (!m_key || RegQueryValueExA(m_key.Get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
         type != expectedType || size > maxValueSize)
         return FALSE;
     std::vector<BYTE> read(size);
-    if (RegQueryValueExA(m_key, name, nullptr, &type, read.data(), &size) != ERROR_SUCCESS || type != expectedType)
+    if (RegQueryValueExA(m_key.Get(), name, nullptr, &type, read.data(), &size) != ERROR_SUCCESS || type != expectedType)
         return FALSE;
     read.resize(size);
     bytes = std::move(read);

@@ -4,6 +4,8 @@
 // owned key under HKEY_CURRENT_USER read or written in the library's types.
 #include <windows.h>
 
+#include "classlib/core/RegistryKey.h"
+
 #include <string>
 #include <vector>
 
@@ -45,6 +47,6 @@ private:
     void Close();
 
     HKEY m_root;
-    HKEY m_key = nullptr;
+    RegistryKey m_key;
     BOOL m_readOnly;
 };

@@ -35,6 +35,11 @@ enum AudioDocHint : LPARAM {
     HINT_RANGE_REPLACED = 5,   // the hint object is the CSection the result occupies
 };
 
+// The Plug-Ins tree under HKEY_CURRENT_USER: sub-keys are folders, string
+// values plug-ins (the display name, and a class identifier or a VST
+// library's path).
+inline constexpr char kPlugInsKey[] = "Software\\V-EKO\\Tarnwick 5\\Plug Ins";
+
 // The object of HINT_RANGE_REPLACED.
 class CSectionHint : public CObject
 {
@@ -94,6 +99,9 @@ public:
     // Runs the plug-in of a Plug-Ins menu command (5000 + its index).
     BOOL ApplyPlugIn(UINT nID, const CSection& section, int nChannelMask);
     BOOL ApplyVstPlugIn(LPCSTR lpszPath, const CSection& section, int nChannelMask);
+    // The name of the plug-in's first entry below the key (its own values,
+    // then each sub-key in turn); empty when it has none (AudioDocPlugIns.cpp).
+    static CString FindPlugInName(const CString& strKeyPath, REFCLSID clsid);
     // Repairs a short range (a click) from the audio around it, at once and
     // as one undo step.
     BOOL InterpolateSection(const CSection& section, int nChannelMask);
@@ -151,6 +159,11 @@ public:
     virtual BOOL SaveAudio(LPCSTR lpszPathName, IExportFilter* pFilter, IAudioObject* pSource);
     void OnFileSave();
     void OnFileSaveAs();
+
+    // Processing (AudioDocProcessing.cpp). Normalize asks for the level,
+    // then starts the task on the range and the selected channels; FALSE
+    // when cancelled or refused.
+    BOOL Normalize(const CSection& section, int nChannelMask);
 
 private:
     // The recording's format from its reader; zeros when it has none.

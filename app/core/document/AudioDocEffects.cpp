@@ -14,7 +14,6 @@
 
 namespace {
 
-const char kPlugInsKey[] = "Software\\V-EKO\\Tarnwick 5\\Plug Ins";
 const UINT kFirstPlugInCommand = 5000;
 // Commands above the range belong to other parts of the program.
 const int kMaxPlugInCommands = 1000;

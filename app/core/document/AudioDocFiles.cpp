@@ -13,6 +13,7 @@
 #include "classlib/app/WinApp.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/ComPtr.h"
+#include "classlib/core/KernelHandle.h"
 #include "classlib/res/FrameworkResource.h"
 
 #include <commdlg.h>
@@ -159,12 +160,9 @@ public:
             return true;
         if ((::GetFileAttributesA(m_strPath) & FILE_ATTRIBUTE_READONLY) != 0)
             return false;
-        HANDLE hFile = ::CreateFileA(m_strPath, GENERIC_WRITE | DELETE,
-            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (hFile == INVALID_HANDLE_VALUE)
-            return false;
-        ::CloseHandle(hFile);
-        return true;
+        const KernelHandle file(::CreateFileA(m_strPath, GENERIC_WRITE | DELETE,
+            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr));
+        return bool(file);
     }
 
     bool WasWritten() const

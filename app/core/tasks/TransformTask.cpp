@@ -79,7 +79,7 @@ bool CTransformTask::Stream(CBlockStream& stream, long nRate, short nChannels)
     }
     // The tail is written also after an abort: the effect has taken the
     // frames already written. A failed run's result is refused anyway.
-    const bool bTail = bOk && WriteTail(stream, unprocessed, nChannels);
+    const bool bTail = bOk && WriteTail(stream, nWritePos, unprocessed, nChannels);
     return bTail && !m_bAbort && m_nPosition >= nEnd;
 }
 
@@ -123,7 +123,8 @@ bool CTransformTask::RestoreFrom(CBlockStream& stream, int64_t nPos, CComSafeArr
     return true;
 }
 
-bool CTransformTask::WriteTail(CBlockStream& stream, CComSafeArray& unprocessed, short nChannels)
+bool CTransformTask::WriteTail(CBlockStream& stream, int64_t nWritePos, CComSafeArray& unprocessed,
+                               short nChannels)
 {
     // Only the last effect is flushed: the tails of earlier ones would have
     // to pass through the effects after them.
@@ -132,9 +133,11 @@ bool CTransformTask::WriteTail(CBlockStream& stream, CComSafeArray& unprocessed,
         return false;
     if (!tail.Get() || !IsUsableBlock(tail.Get()) || tail.GetCount() == 0)
         return true;
-    // Once the whole range was read there is nothing left to take the
-    // unselected channels from: they are silent in the tail.
-    if (!SelectsAll(nChannels) && !RestoreFrom(stream, m_nPosition, tail, unprocessed, nChannels))
+    // The tail continues the output where it stands: an effect that holds
+    // back frames (latency) gives them back here, and the unselected
+    // channels must go on with the frames that belong there. Beyond the
+    // range they are silent.
+    if (!SelectsAll(nChannels) && !RestoreFrom(stream, nWritePos, tail, unprocessed, nChannels))
         return false;
     return stream.Write(tail);
 }

@@ -44,9 +44,9 @@ private:
     // no further than the range's end.
     bool RestoreFrom(CBlockStream& stream, int64_t nPos, CComSafeArray& block, CComSafeArray& unprocessed,
                      short nChannels);
-    // The last effect's tail, its unselected channels from the frames after
-    // the last read block.
-    bool WriteTail(CBlockStream& stream, CComSafeArray& unprocessed, short nChannels);
+    // The last effect's tail, its unselected channels from where the output
+    // stands (nWritePos).
+    bool WriteTail(CBlockStream& stream, int64_t nWritePos, CComSafeArray& unprocessed, short nChannels);
 
     std::vector<CComPtr<IAudioTransform>> m_transforms;
 };

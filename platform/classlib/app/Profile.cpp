@@ -4,32 +4,17 @@
 
 #include "classlib/app/RecentFileList.h"
 
+#include "classlib/core/RegistryKey.h"
+
 #include <memory>
 
 namespace {
 
-// Closes a registry key when it goes out of scope.
-struct RegKey
+RegistryKey CreateSubKey(HKEY hParent, LPCSTR lpszName)
 {
-    HKEY hKey = nullptr;
-    explicit RegKey(HKEY key) : hKey(key) {}
-    ~RegKey()
-    {
-        if (hKey)
-            ::RegCloseKey(hKey);
-    }
-    RegKey(const RegKey&) = delete;
-    RegKey& operator=(const RegKey&) = delete;
-};
-
-HKEY CreateSubKey(HKEY hParent, LPCSTR lpszName)
-{
-    HKEY hKey = nullptr;
-    DWORD disposition = 0;
-    if (::RegCreateKeyExA(hParent, lpszName, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE, nullptr,
-                          &hKey, &disposition) != ERROR_SUCCESS)
-        return nullptr;
-    return hKey;
+    RegistryKey key;
+    key.Create(hParent, lpszName, KEY_READ | KEY_WRITE);
+    return key;
 }
 
 } // namespace
@@ -54,31 +39,31 @@ HKEY CWinApp::GetAppRegistryKey()
 {
     if (!m_pszRegistryKey || !*m_pszRegistryKey || !m_pszProfileName || !*m_pszProfileName)
         return nullptr;
-    RegKey software(CreateSubKey(HKEY_CURRENT_USER, "Software"));
-    if (!software.hKey)
+    const RegistryKey software = CreateSubKey(HKEY_CURRENT_USER, "Software");
+    if (!software)
         return nullptr;
-    RegKey company(CreateSubKey(software.hKey, m_pszRegistryKey));
-    if (!company.hKey)
+    const RegistryKey company = CreateSubKey(software.Get(), m_pszRegistryKey);
+    if (!company)
         return nullptr;
-    return CreateSubKey(company.hKey, m_pszProfileName);
+    return CreateSubKey(company.Get(), m_pszProfileName).Detach();
 }
 
 HKEY CWinApp::GetSectionKey(LPCSTR lpszSection)
 {
     if (!lpszSection)
         return nullptr;
-    RegKey app(GetAppRegistryKey());
-    return app.hKey ? CreateSubKey(app.hKey, lpszSection) : nullptr;
+    const RegistryKey app(GetAppRegistryKey());
+    return app ? CreateSubKey(app.Get(), lpszSection).Detach() : nullptr;
 }
 
 UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault)
 {
-    RegKey section(GetSectionKey(lpszSection));
+    RegistryKey section(GetSectionKey(lpszSection));
     DWORD value = 0;
     DWORD type = 0;
     DWORD size = sizeof value;
-    if (!section.hKey ||
-        ::RegQueryValueExA(section.hKey, lpszEntry, nullptr, &type, reinterpret_cast<LPBYTE>(&value), &size) !=
+    if (!section ||
+        ::RegQueryValueExA(section.Get(), lpszEntry, nullptr, &type, reinterpret_cast<LPBYTE>(&value), &size) !=
             ERROR_SUCCESS ||
         type != REG_DWORD || size != sizeof value)
         return static_cast<UINT>(nDefault);
@@ -87,24 +72,24 @@ UINT CWinApp::GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault)
 
 BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue)
 {
-    RegKey section(GetSectionKey(lpszSection));
+    RegistryKey section(GetSectionKey(lpszSection));
     const DWORD value = static_cast<DWORD>(nValue);
-    return section.hKey && ::RegSetValueExA(section.hKey, lpszEntry, 0, REG_DWORD,
+    return section && ::RegSetValueExA(section.Get(), lpszEntry, 0, REG_DWORD,
                                             reinterpret_cast<const BYTE*>(&value), sizeof value) == ERROR_SUCCESS;
 }
 
 CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault)
 {
     const CString fallback = lpszDefault ? lpszDefault : "";
-    RegKey section(GetSectionKey(lpszSection));
+    RegistryKey section(GetSectionKey(lpszSection));
     DWORD type = 0;
     DWORD size = 0;
-    if (!section.hKey || ::RegQueryValueExA(section.hKey, lpszEntry, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+    if (!section || ::RegQueryValueExA(section.Get(), lpszEntry, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
         (type != REG_SZ && type != REG_EXPAND_SZ))
         return fallback;
     CString value;
     LPSTR buffer = value.GetBufferSetLength(static_cast<int>(size));
-    if (::RegQueryValueExA(section.hKey, lpszEntry, nullptr, &type, reinterpret_cast<LPBYTE>(buffer), &size) !=
+    if (::RegQueryValueExA(section.Get(), lpszEntry, nullptr, &type, reinterpret_cast<LPBYTE>(buffer), &size) !=
         ERROR_SUCCESS) {
         value.ReleaseBuffer(0);
         return fallback;
@@ -120,15 +105,15 @@ CString CWinApp::GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR l
 BOOL CWinApp::WriteProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue)
 {
     if (!lpszEntry) {
-        RegKey app(GetAppRegistryKey());
-        return app.hKey && ::RegDeleteKeyA(app.hKey, lpszSection) == ERROR_SUCCESS;
+        RegistryKey app(GetAppRegistryKey());
+        return app && ::RegDeleteKeyA(app.Get(), lpszSection) == ERROR_SUCCESS;
     }
-    RegKey section(GetSectionKey(lpszSection));
-    if (!section.hKey)
+    RegistryKey section(GetSectionKey(lpszSection));
+    if (!section)
         return FALSE;
     if (!lpszValue)
-        return ::RegDeleteValueA(section.hKey, lpszEntry) == ERROR_SUCCESS;
-    return ::RegSetValueExA(section.hKey, lpszEntry, 0, REG_SZ, reinterpret_cast<const BYTE*>(lpszValue),
+        return ::RegDeleteValueA(section.Get(), lpszEntry) == ERROR_SUCCESS;
+    return ::RegSetValueExA(section.Get(), lpszEntry, 0, REG_SZ, reinterpret_cast<const BYTE*>(lpszValue),
                             static_cast<DWORD>(lstrlenA(lpszValue) + 1)) == ERROR_SUCCESS;
 }
 
@@ -136,14 +121,14 @@ BOOL CWinApp::GetProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE* ppD
 {
     *ppData = nullptr;
     *pBytes = 0;
-    RegKey section(GetSectionKey(lpszSection));
+    RegistryKey section(GetSectionKey(lpszSection));
     DWORD type = 0;
     DWORD size = 0;
-    if (!section.hKey || ::RegQueryValueExA(section.hKey, lpszEntry, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
+    if (!section || ::RegQueryValueExA(section.Get(), lpszEntry, nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
         type != REG_BINARY)
         return FALSE;
     std::unique_ptr<BYTE[]> data(new BYTE[size ? size : 1]);
-    if (::RegQueryValueExA(section.hKey, lpszEntry, nullptr, &type, data.get(), &size) != ERROR_SUCCESS)
+    if (::RegQueryValueExA(section.Get(), lpszEntry, nullptr, &type, data.get(), &size) != ERROR_SUCCESS)
         return FALSE;
     *ppData = data.release();
     *pBytes = size;
@@ -152,9 +137,9 @@ BOOL CWinApp::GetProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE* ppD
 
 BOOL CWinApp::WriteProfileBinary(LPCSTR lpszSection, LPCSTR lpszEntry, LPBYTE pData, UINT nBytes)
 {
-    RegKey section(GetSectionKey(lpszSection));
-    return section.hKey &&
-           ::RegSetValueExA(section.hKey, lpszEntry, 0, REG_BINARY, pData, nBytes) == ERROR_SUCCESS;
+    RegistryKey section(GetSectionKey(lpszSection));
+    return section &&
+           ::RegSetValueExA(section.Get(), lpszEntry, 0, REG_BINARY, pData, nBytes) == ERROR_SUCCESS;
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)

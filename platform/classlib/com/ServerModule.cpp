@@ -1,4 +1,5 @@
 #include "classlib/com/ServerModule.h"
+#include "classlib/core/RegistryKey.h"
 
 #include <oleauto.h>
 #include <olectl.h>
@@ -33,11 +34,8 @@ bool ReadClassesValue(const std::string& key, std::string& value)
 
 bool ClassesKeyExists(const std::string& key)
 {
-    HKEY handle = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(handle);
-    return true;
+    RegistryKey handle;
+    return handle.Open(HKEY_CLASSES_ROOT, key.c_str(), KEY_READ) == ERROR_SUCCESS;
 }
 
 std::wstring WidePath(const std::string& path)
@@ -101,14 +99,14 @@ private:
 // one did not write: the subkeys not named, and the AppID value unless kept.
 void RemoveUnwrittenEntries(const std::string& key, const std::vector<std::string>& written, bool keepAppId)
 {
-    HKEY handle = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ | KEY_WRITE, &handle) != ERROR_SUCCESS)
+    RegistryKey handle;
+    if (handle.Open(HKEY_CLASSES_ROOT, key.c_str(), KEY_READ | KEY_WRITE) != ERROR_SUCCESS)
         return;
     std::vector<std::string> stale;
     char name[256];
     for (DWORD index = 0;; ++index) {
         DWORD size = sizeof name;
-        if (RegEnumKeyExA(handle, index, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+        if (RegEnumKeyExA(handle.Get(), index, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
             break;
         const bool kept = std::any_of(written.begin(), written.end(),
                                       [&](const std::string& subKey) { return lstrcmpiA(subKey.c_str(), name) == 0; });
@@ -116,10 +114,9 @@ void RemoveUnwrittenEntries(const std::string& key, const std::vector<std::strin
             stale.emplace_back(name);
     }
     for (const std::string& subKey : stale)
-        RegDeleteTreeA(handle, subKey.c_str());
+        RegDeleteTreeA(handle.Get(), subKey.c_str());
     if (!keepAppId)
-        RegDeleteValueA(handle, "AppID");
-    RegCloseKey(handle);
+        RegDeleteValueA(handle.Get(), "AppID");
 }
 
 HRESULT RegisterServerClass(const ServerClass& entry, const std::string& modulePath, const GUID* typeLibId)
@@ -341,13 +338,11 @@ void ServerModuleUnlock()
 
 HRESULT RegisterClassesValue(const char* key, const char* valueName, const char* value)
 {
-    HKEY handle = nullptr;
-    LONG status = RegCreateKeyExA(HKEY_CLASSES_ROOT, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handle, nullptr);
-    if (status == ERROR_SUCCESS) {
-        status = RegSetValueExA(handle, valueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+    RegistryKey handle;
+    LONG status = handle.Create(HKEY_CLASSES_ROOT, key, KEY_SET_VALUE);
+    if (status == ERROR_SUCCESS)
+        status = RegSetValueExA(handle.Get(), valueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
                                 static_cast<DWORD>(lstrlenA(value) + 1));
-        RegCloseKey(handle);
-    }
     return status == ERROR_SUCCESS ? S_OK : HRESULT_FROM_WIN32(status);
 }
 

@@ -1,5 +1,7 @@
 #include "devices/WaveDevices.h"
 
+#include "classlib/core/KernelHandle.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -43,9 +45,7 @@ public:
             buffer.header.dwBufferLength = DWORD(samplesEach * sizeof(short));
         }
     }
-    ~WaveBuffers() { CloseHandle(m_event); }
-
-    HANDLE Event() const { return m_event; }
+    HANDLE Event() const { return m_event.Get(); }
     WAVEHDR& Header(size_t i) { return m_buffers[i].header; }
     short* Samples(size_t i) { return m_buffers[i].samples.data(); }
     size_t SamplesEach() const { return m_buffers[0].samples.size(); }
@@ -67,7 +67,7 @@ public:
     void WaitForDone(size_t i)
     {
         while (Busy(i))
-            WaitForSingleObject(m_event, 100);
+            WaitForSingleObject(m_event.Get(), 100);
         m_buffers[i].queued = false;
     }
 
@@ -78,7 +78,7 @@ private:
         std::vector<short> samples;
         bool queued = false;
     };
-    HANDLE m_event;
+    KernelHandle m_event;
     Buffer m_buffers[kBufferCount];
 };
 

@@ -11,22 +11,40 @@ bool ArModel::Estimate(std::span<const float> samples, std::size_t order)
     const std::size_t n = samples.size();
     if (order == 0 || n <= 2 * order)
         return false;
-    // Forward and backward errors; the backward ones in two buffers, so
-    // that each update runs forwards over plain arrays (vector instructions).
-    std::vector<double> forward(samples.begin(), samples.end());
-    std::vector<double> backward(forward), updated(n);
+    // Forward and backward errors in float, the backward ones in two
+    // buffers, so that each update runs forwards over plain arrays (vector
+    // instructions); their sums in eight partial sums over short runs, the
+    // runs added up in double.
+    std::vector<float> forward(samples.begin(), samples.end());
+    std::vector<float> backward(forward), updated(n);
     double energy = 0.0;
-    for (double x : forward)
-        energy += x * x;
+    for (float x : forward)
+        energy += double(x) * x;
     if (energy < 1e-20 * double(n))
         return false;
     std::vector<double> a(order + 1, 0.0);
     a[0] = 1.0;
     for (std::size_t m = 1; m <= order; ++m) {
         double numerator = 0.0, denominator = 0.0;
-        for (std::size_t i = m; i < n; ++i) {
-            numerator += forward[i] * backward[i - 1];
-            denominator += forward[i] * forward[i] + backward[i - 1] * backward[i - 1];
+        std::size_t i = m;
+        while (i < n) {
+            float numerators[8] = {}, denominators[8] = {};
+            const std::size_t end = std::min(n, i + 256);
+            for (; i + 8 <= end; i += 8) {
+                for (std::size_t j = 0; j < 8; ++j) {
+                    const float f = forward[i + j], b = backward[i + j - 1];
+                    numerators[j] += f * b;
+                    denominators[j] += f * f + b * b;
+                }
+            }
+            for (; i < end; ++i) {
+                numerators[0] += forward[i] * backward[i - 1];
+                denominators[0] += forward[i] * forward[i] + backward[i - 1] * backward[i - 1];
+            }
+            for (std::size_t j = 0; j < 8; ++j) {
+                numerator += numerators[j];
+                denominator += denominators[j];
+            }
         }
         if (denominator <= 0.0)
             break;
@@ -39,9 +57,10 @@ bool ArModel::Estimate(std::span<const float> samples, std::size_t order)
                 a[j] = right + k * left;
         }
         a[m] = k;
+        const auto kf = float(k);
         for (std::size_t i = m; i < n; ++i) {
-            updated[i] = backward[i - 1] + k * forward[i];
-            forward[i] += k * backward[i - 1];
+            updated[i] = backward[i - 1] + kf * forward[i];
+            forward[i] += kf * backward[i - 1];
         }
         std::swap(backward, updated);
     }

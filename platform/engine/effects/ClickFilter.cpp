@@ -36,30 +36,34 @@ double CrackleThreshold(float amount)
     return 7.0 - 4.0 * double(amount);
 }
 
-// 1.4826 x the median absolute value: the standard deviation of a normal
-// error, unmoved by the clicks themselves.
-double RobustScale(const std::vector<float>& errors, std::size_t first, std::size_t end, std::vector<float>& scratch)
+// The typical size of the errors: their mean absolute value, with the
+// outliers (clicks) cut down to twice a first estimate so that they
+// move it little; 1.2533 x the mean absolute value is the standard
+// deviation of a normal error.
+double RobustScale(const std::vector<float>& errors, std::size_t first, std::size_t end)
 {
     if (end <= first)
         return 0.0;
-    scratch.resize(end - first);
+    float sum = 0.0f;
     for (std::size_t i = first; i < end; ++i)
-        scratch[i - first] = std::fabs(errors[i]);
-    auto middle = scratch.begin() + std::ptrdiff_t(scratch.size() / 2);
-    std::nth_element(scratch.begin(), middle, scratch.end());
-    return 1.4826 * double(*middle);
+        sum += std::fabs(errors[i]);
+    const float cut = 2.0f * sum / float(end - first);
+    float trimmed = 0.0f;
+    for (std::size_t i = first; i < end; ++i)
+        trimmed += std::min(std::fabs(errors[i]), cut);
+    return 1.2533 * double(trimmed) / double(end - first);
 }
 
 // The scale at each sample: the larger of the window's (the median of the
 // stretches' scales, which is the window's median in all but name and
 // cheaper) and those of the stretches of kStretch samples around it.
 // Returns the window's scale.
-double LocalScales(const std::vector<float>& errors, std::vector<float>& scales, std::vector<float>& scratch)
+double LocalScales(const std::vector<float>& errors, std::vector<float>& scales)
 {
     const std::size_t n = errors.size(), stretches = (n + kStretch - 1) / kStretch;
     std::vector<float> stretch(stretches);
     for (std::size_t s = 0; s < stretches; ++s)
-        stretch[s] = float(RobustScale(errors, s * kStretch, std::min(n, (s + 1) * kStretch), scratch));
+        stretch[s] = float(RobustScale(errors, s * kStretch, std::min(n, (s + 1) * kStretch)));
     std::vector<float> sorted = stretch;
     std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(stretches / 2), sorted.end());
     const float windowScale = sorted[stretches / 2];
@@ -143,8 +147,8 @@ bool ClickFilter::FindAndRepair(Channel& channel, std::span<float> window, std::
     // attack) the errors are large over many samples and the scale of the
     // stretches rises with them, while a click is too short to move the
     // median of a stretch.
-    const double forwardScale = LocalScales(channel.forward, channel.forwardScales, channel.scratch);
-    const double backwardScale = LocalScales(channel.backward, channel.backwardScales, channel.scratch);
+    const double forwardScale = LocalScales(channel.forward, channel.forwardScales);
+    const double backwardScale = LocalScales(channel.backward, channel.backwardScales);
     // Digital silence predicts itself perfectly: no scale to measure against.
     if (forwardScale < kQuietest || backwardScale < kQuietest)
         return false;

@@ -38,9 +38,10 @@ std::span<const ParameterInfo> Declipper::ParameterTable()
 
 bool Declipper::Configure(int rate, int channels)
 {
-    // About 23 ms: long enough to resolve the partials, short enough for
-    // them to hold still.
-    m_frame = std::clamp<std::size_t>(std::bit_floor(std::size_t(rate) / 43), 256, 4096);
+    // About 46 ms: long enough to resolve the partials of low notes (and
+    // to hold enough unclipped samples when most of a loud passage is
+    // clipped), short enough for them to hold still.
+    m_frame = std::clamp<std::size_t>(std::bit_floor(std::size_t(rate) / 21), 256, 8192);
     m_channels = std::vector<Channel>(std::size_t(channels));
     for (Channel& channel : m_channels) {
         channel.stream.Configure(kHop, m_frame, m_frame);
@@ -91,8 +92,10 @@ bool Declipper::FindClipped(Channel& channel, std::span<const float> window, std
         const double flat = kFlatness * std::fabs(extreme);
         bool run = false;
         for (std::size_t i = start; i + 2 < n && !run; ++i) {
+            if (!at(i) || !at(i + 1) || !at(i + 2))
+                continue;
             const auto [least, most] = std::minmax({window[i], window[i + 1], window[i + 2]});
-            run = at(i) && at(i + 1) && at(i + 2) && most - least <= flat;
+            run = most - least <= flat;
         }
         if (!run)
             continue;

@@ -1,9 +1,11 @@
 #include "effects/NoiseReduction.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 namespace audiocore {
@@ -84,35 +86,40 @@ double ExponentialIntegral(double v)
 }
 
 // exp(E1(v) / 2), the log-spectral amplitude estimator's correction, from a
-// table over log v.
+// table over log v. The table is indexed by the bits of v as a float, which
+// climb by the same step for every doubling of v: their log in all but
+// name, without computing one for every bin of every frame.
 class LsaTable
 {
 public:
-    static constexpr double kLow = 1e-5, kHigh = 30.0;
-    static constexpr int kSize = 2048;
+    static constexpr float kLow = 1e-5f, kHigh = 30.0f;
+    static constexpr int kShift = 16;   // 2^(23 - kShift) entries per octave
 
     LsaTable()
     {
-        const double step = std::log(kHigh / kLow) / (kSize - 1);
-        for (int i = 0; i < kSize; ++i)
-            m_values[std::size_t(i)] = float(std::exp(0.5 * ExponentialIntegral(kLow * std::exp(step * i))));
-        m_perLog = 1.0 / step;
+        const std::size_t size = ((Bits(kHigh) - Bits(kLow)) >> kShift) + 2;
+        m_values.resize(size);
+        for (std::size_t i = 0; i < size; ++i) {
+            const float v = std::bit_cast<float>(Bits(kLow) + (std::uint32_t(i) << kShift));
+            m_values[i] = float(std::exp(0.5 * ExponentialIntegral(double(v))));
+        }
     }
-    float operator()(double v) const
+    float operator()(float v) const
     {
         if (v >= kHigh)
             return 1.0f;
+        // E1(v) = -Euler's constant - ln v + O(v) for small v.
         if (v <= kLow)
-            return float(std::exp(0.5 * ExponentialIntegral(std::max(v, 1e-30))));
-        const double position = std::log(v / kLow) * m_perLog;
-        const auto index = std::size_t(position);
-        const auto fraction = float(position - double(index));
+            return 0.74930f / std::sqrt(std::max(v, 1e-30f));
+        const std::uint32_t offset = Bits(v) - Bits(kLow);
+        const std::size_t index = offset >> kShift;
+        const float fraction = float(offset & ((1u << kShift) - 1)) * (1.0f / float(1u << kShift));
         return m_values[index] + fraction * (m_values[index + 1] - m_values[index]);
     }
 
 private:
-    std::array<float, kSize> m_values{};
-    double m_perLog = 0.0;
+    static std::uint32_t Bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+    std::vector<float> m_values;
 };
 
 const LsaTable& Lsa()
@@ -195,6 +202,7 @@ void NoiseReduction::Reset()
         channel.smoothed.assign(kBins, 0.0f);
         channel.subMinimum.assign(kBins, 0.0f);
         channel.minimum.assign(kBins, 0.0f);
+        channel.pastMinimum.assign(kBins, std::numeric_limits<float>::max());
         channel.noise.assign(kBins, 0.0f);
         channel.pastMinima.clear();
         channel.frames = 0;
@@ -241,23 +249,25 @@ void NoiseReduction::ProcessChannel(Channel& channel, float* samples, std::size_
 void NoiseReduction::TrackNoiseFloor(Channel& channel, const std::vector<float>& power)
 {
     const bool first = channel.frames == 0;
+    const bool subWindowEnds = channel.frames % kSubFrames == kSubFrames - 1;
     for (std::size_t k = 0; k < kBins; ++k) {
         // Falling fast, so that the floor shows between the notes.
-        const double smoothing = power[k] < channel.smoothed[k] ? kFalling : kSmoothing;
-        channel.smoothed[k] = first ? power[k] : float(smoothing * channel.smoothed[k] + (1.0 - smoothing) * power[k]);
-        channel.subMinimum[k] = (channel.frames % kSubFrames == 0) ? channel.smoothed[k]
-                                                                   : std::min(channel.subMinimum[k], channel.smoothed[k]);
+        const float smoothing = power[k] < channel.smoothed[k] ? float(kFalling) : float(kSmoothing);
+        const float smoothed = first ? power[k] : smoothing * channel.smoothed[k] + (1.0f - smoothing) * power[k];
+        channel.smoothed[k] = smoothed;
+        const float subMinimum =
+            channel.frames % kSubFrames == 0 ? smoothed : std::min(channel.subMinimum[k], smoothed);
+        channel.subMinimum[k] = subMinimum;
+        channel.minimum[k] = float(kMinimumBias) * std::min(subMinimum, channel.pastMinimum[k]);
     }
-    if (channel.frames % kSubFrames == kSubFrames - 1) {
+    if (subWindowEnds) {
         channel.pastMinima.push_back(channel.subMinimum);
         if (channel.pastMinima.size() > kSubWindows)
             channel.pastMinima.erase(channel.pastMinima.begin());
-    }
-    for (std::size_t k = 0; k < kBins; ++k) {
-        float lowest = channel.subMinimum[k];
+        channel.pastMinimum = channel.pastMinima.front();
         for (const auto& past : channel.pastMinima)
-            lowest = std::min(lowest, past[k]);
-        channel.minimum[k] = float(kMinimumBias * lowest);
+            for (std::size_t k = 0; k < kBins; ++k)
+                channel.pastMinimum[k] = std::min(channel.pastMinimum[k], past[k]);
     }
     ++channel.frames;
 
@@ -267,7 +277,8 @@ void NoiseReduction::TrackNoiseFloor(Channel& channel, const std::vector<float>&
     }
     // With a profile: its shape, at the level the floor shows once enough
     // has been seen, within the two forms' calibrations.
-    if (channel.frames >= kSubFrames * kSubWindows && channel.frames % 16 == 0) {
+    const bool rescale = channel.frames >= kSubFrames * kSubWindows && channel.frames % 16 == 0;
+    if (rescale) {
         std::vector<float> ratios;
         ratios.reserve(kBins);
         const double base = channel.profileScale / std::sqrt(kAutomaticOffset);
@@ -284,8 +295,9 @@ void NoiseReduction::TrackNoiseFloor(Channel& channel, const std::vector<float>&
             channel.profileScale = base * std::clamp(double(*middle), low, high);
         }
     }
-    for (std::size_t k = 0; k < kBins; ++k)
-        channel.noise[k] = float(double(m_profile[k]) * m_profile[k] * channel.profileScale);
+    if (first || rescale)
+        for (std::size_t k = 0; k < kBins; ++k)
+            channel.noise[k] = float(double(m_profile[k]) * m_profile[k] * channel.profileScale);
 }
 
 void NoiseReduction::ProcessFrame(Channel& channel)
@@ -302,28 +314,29 @@ void NoiseReduction::ProcessFrame(Channel& channel)
 
     const float amount = Parameter(Amount);
     const auto floorGain = float(std::pow(10.0, -kFloorDb * amount / 20.0));
-    const double overestimate = 1.0 + 0.5 * amount;
+    const auto overestimate = float(1.0 + 0.5 * amount);
 
     // Decision-directed a-priori SNR, then smoothed over neighbouring bins,
     // which keeps isolated peaks of noise from ringing on ("musical noise").
     std::vector<float>& posteriori = channel.posteriori;
     std::vector<float>& priori = channel.priori;
+    const auto directed = float(kDecisionDirected), minimum = float(kMinimumPriori);
     for (std::size_t k = 0; k < kBins; ++k) {
-        const double noise = std::max(double(channel.noise[k]) * overestimate, 1e-20);
-        const double gamma = power[k] / noise;
-        const double previous = double(channel.previousGain[k]) * channel.previousGain[k] * channel.previousPower[k] / noise;
-        priori[k] = float(std::max(kMinimumPriori, kDecisionDirected * previous +
-                                                         (1.0 - kDecisionDirected) * std::max(gamma - 1.0, 0.0)));
-        posteriori[k] = float(gamma);
+        const float inverse = 1.0f / std::max(channel.noise[k] * overestimate, 1e-20f);
+        const float gamma = power[k] * inverse;
+        const float previous = channel.previousGain[k] * channel.previousGain[k] * channel.previousPower[k] * inverse;
+        priori[k] = std::max(minimum, directed * previous + (1.0f - directed) * std::max(gamma - 1.0f, 0.0f));
+        posteriori[k] = gamma;
         channel.previousPower[k] = power[k];
     }
+    const LsaTable& lsa = Lsa();
     for (std::size_t k = 0; k < kBins; ++k) {
         const float left = priori[k > 0 ? k - 1 : k], right = priori[k + 1 < kBins ? k + 1 : k];
-        const double xi = 0.25 * left + 0.5 * priori[k] + 0.25 * right;
-        const double v = xi * posteriori[k] / (1.0 + xi);
-        const double gain = std::min(1.0, xi / (1.0 + xi) * Lsa()(v));
-        channel.previousGain[k] = float(gain);
-        const float applied = std::max(float(gain), floorGain);
+        const float xi = 0.25f * left + 0.5f * priori[k] + 0.25f * right;
+        const float wiener = xi / (1.0f + xi);
+        const float gain = std::min(1.0f, wiener * lsa(wiener * posteriori[k]));
+        channel.previousGain[k] = gain;
+        const float applied = std::max(gain, floorGain);
         buffer[2 * k] *= applied;
         buffer[2 * k + 1] *= applied;
     }

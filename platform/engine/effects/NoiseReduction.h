@@ -52,6 +52,7 @@ private:
         std::vector<float> previousPower, previousGain;
         std::vector<float> smoothed, subMinimum, minimum, noise;
         std::vector<std::vector<float>> pastMinima;
+        std::vector<float> pastMinimum;   // the least of pastMinima
         std::size_t frames = 0;
         double profileScale = 0.0;
         RealFft fft;

@@ -26,11 +26,11 @@ struct FileLoop {
 };
 
 // MIDI unity note (0-127) and fine tuning in 1/2^32 semitone.
-struct SamplerInfo {
+struct SamplerChunk {
     bool present = false;
     std::uint32_t midiNote = 60;
     std::uint32_t pitchFraction = 0;
-    bool operator==(const SamplerInfo&) const = default;
+    bool operator==(const SamplerChunk&) const = default;
 };
 
 struct FileTags {
@@ -54,7 +54,7 @@ struct AudioMetadata {
     std::vector<FileLabel> labels;
     std::vector<FileRegion> regions;
     std::vector<FileLoop> loops;
-    SamplerInfo sampler;
+    SamplerChunk sampler;
     FileTags tags;
     TempoInfo tempo;
     bool operator==(const AudioMetadata&) const = default;

@@ -1,6 +1,7 @@
 #include "formats/ComponentList.h"
 
 #include "classlib/com/GuidString.h"
+#include "classlib/core/RegistryKey.h"
 
 #include <string>
 
@@ -14,24 +15,22 @@ HRESULT WriteComponentListings(const ComponentListing* listings, size_t count, b
 {
     for (size_t i = 0; i < count; ++i) {
         const std::string key = std::string(kProgramKey) + listings[i].list;
-        HKEY handle = nullptr;
-        LONG status = add ? RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                                            &handle, nullptr)
-                          : RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_SET_VALUE, &handle);
+        RegistryKey handle;
+        LONG status = add ? handle.Create(HKEY_LOCAL_MACHINE, key.c_str(), KEY_SET_VALUE)
+                          : handle.Open(HKEY_LOCAL_MACHINE, key.c_str(), KEY_SET_VALUE);
         if (status == ERROR_FILE_NOT_FOUND && !add)
             continue;
         if (status != ERROR_SUCCESS)
             return HRESULT_FROM_WIN32(status);
         if (add) {
             const std::string clsid = GuidToString(*listings[i].clsid);
-            status = RegSetValueExA(handle, listings[i].valueName, 0, REG_SZ,
+            status = RegSetValueExA(handle.Get(), listings[i].valueName, 0, REG_SZ,
                                     reinterpret_cast<const BYTE*>(clsid.c_str()), DWORD(clsid.size() + 1));
         } else {
-            status = RegDeleteValueA(handle, listings[i].valueName);
+            status = RegDeleteValueA(handle.Get(), listings[i].valueName);
             if (status == ERROR_FILE_NOT_FOUND)
                 status = ERROR_SUCCESS;
         }
-        RegCloseKey(handle);
         if (status != ERROR_SUCCESS)
             return HRESULT_FROM_WIN32(status);
     }

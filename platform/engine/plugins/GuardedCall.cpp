@@ -1,5 +1,7 @@
 #include "plugins/GuardedCall.h"
 
+#include "classlib/core/KernelHandle.h"
+
 #include <malloc.h>
 
 #include <memory>
@@ -97,7 +99,7 @@ CallOutcome TimedCall(std::function<void()> body, DWORD timeoutMs, DWORD* code) 
     auto* threadShare = new (std::nothrow) std::shared_ptr<Shared>(shared);
     if (!threadShare)
         return CallOutcome::Faulted;
-    HANDLE thread = CreateThread(
+    const KernelHandle thread(CreateThread(
         nullptr, 0,
         [](void* parameter) -> DWORD {
             std::unique_ptr<std::shared_ptr<Shared>> share(static_cast<std::shared_ptr<Shared>*>(parameter));
@@ -108,15 +110,14 @@ CallOutcome TimedCall(std::function<void()> body, DWORD timeoutMs, DWORD* code) 
                 CoUninitialize();
             return 0;
         },
-        threadShare, 0, nullptr);
+        threadShare, 0, nullptr));
     if (!thread) {
         delete threadShare;
         if (code)
             *code = GetLastError();
         return CallOutcome::Faulted;
     }
-    const DWORD waited = WaitForSingleObject(thread, timeoutMs);
-    CloseHandle(thread);
+    const DWORD waited = WaitForSingleObject(thread.Get(), timeoutMs);
     if (waited != WAIT_OBJECT_0)
         return CallOutcome::TimedOut;
     if (code)

@@ -2,6 +2,7 @@
 
 #include "EngineSupport.h"
 #include "classlib/com/GuidString.h"
+#include "classlib/core/RegistryKey.h"
 
 #include <set>
 
@@ -43,26 +44,24 @@ std::string UniqueName(std::string name, std::set<std::string>& taken)
 std::vector<std::pair<std::string, std::string>> FindDirectXPlugIns()
 {
     std::vector<std::pair<std::string, std::string>> plugIns;
-    HKEY instances = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, kCategoryInstances, 0, KEY_READ, &instances) != ERROR_SUCCESS)
+    RegistryKey instances;
+    if (instances.Open(HKEY_CLASSES_ROOT, kCategoryInstances, KEY_READ) != ERROR_SUCCESS)
         return plugIns;
     std::set<std::string> taken;
     char subkey[256];
     for (DWORD i = 0;; ++i) {
         DWORD size = sizeof subkey;
-        if (RegEnumKeyExA(instances, i, subkey, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+        if (RegEnumKeyExA(instances.Get(), i, subkey, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
             break;
-        HKEY instance = nullptr;
-        if (RegOpenKeyExA(instances, subkey, 0, KEY_READ, &instance) != ERROR_SUCCESS)
+        RegistryKey instance;
+        if (instance.Open(instances.Get(), subkey, KEY_READ) != ERROR_SUCCESS)
             continue;
-        const std::string name = StringValue(instance, "FriendlyName");
-        auto clsid = GuidFromString(StringValue(instance, "CLSID"));
-        RegCloseKey(instance);
+        const std::string name = StringValue(instance.Get(), "FriendlyName");
+        auto clsid = GuidFromString(StringValue(instance.Get(), "CLSID"));
         if (name.empty() || !clsid)
             continue;
         plugIns.emplace_back(UniqueName(name, taken), GuidToString(*clsid));
     }
-    RegCloseKey(instances);
     return plugIns;
 }
 
@@ -80,17 +79,16 @@ STDMETHODIMP CPlugInScanner::Refresh(HWND)
         LONG status = RegDeleteTreeA(HKEY_CURRENT_USER, kDirectXKey);
         if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND)
             return HRESULT_FROM_WIN32(status);
-        HKEY key = nullptr;
-        status = RegCreateKeyExA(HKEY_CURRENT_USER, kDirectXKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr);
+        RegistryKey key;
+        status = key.Create(HKEY_CURRENT_USER, kDirectXKey, KEY_SET_VALUE);
         if (status != ERROR_SUCCESS)
             return HRESULT_FROM_WIN32(status);
         for (const auto& [name, clsid] : plugIns) {
-            status = RegSetValueExA(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(clsid.c_str()),
+            status = RegSetValueExA(key.Get(), name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(clsid.c_str()),
                                     DWORD(clsid.size() + 1));
             if (status != ERROR_SUCCESS)
                 break;
         }
-        RegCloseKey(key);
         return HRESULT_FROM_WIN32(status);
     });
 }

@@ -1,5 +1,7 @@
 #include "EngineSupport.h"
 
+#include "classlib/core/RegistryKey.h"
+
 #include <vector>
 
 namespace {
@@ -46,10 +48,10 @@ std::string EngineTempFolder()
     char folder[MAX_PATH + 1] = {};
     DWORD size = sizeof folder - 1;
     DWORD type = 0;
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, kDirectoriesKey, 0, KEY_READ, &key) == ERROR_SUCCESS) {
-        const LONG read = RegQueryValueExA(key, "Temporary", nullptr, &type, reinterpret_cast<BYTE*>(folder), &size);
-        RegCloseKey(key);
+    RegistryKey key;
+    if (key.Open(HKEY_CURRENT_USER, kDirectoriesKey, KEY_READ) == ERROR_SUCCESS) {
+        const LONG read =
+            RegQueryValueExA(key.Get(), "Temporary", nullptr, &type, reinterpret_cast<BYTE*>(folder), &size);
         if (read == ERROR_SUCCESS && (type == REG_SZ || type == REG_EXPAND_SZ) && folder[0])
             return folder;
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Registry.h"
+#include "classlib/core/RegistryKey.h"
 
 namespace {
 
@@ -22,10 +23,9 @@ protected:
 
     void SetRaw(const char* name, DWORD type, const void* data, DWORD size)
     {
-        HKEY key = nullptr;
-        ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kTestKey, 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
-        ASSERT_EQ(RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
-        RegCloseKey(key);
+        RegistryKey key;
+        ASSERT_EQ(key.Open(HKEY_CURRENT_USER, kTestKey, KEY_SET_VALUE), ERROR_SUCCESS);
+        ASSERT_EQ(RegSetValueExA(key.Get(), name, 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
     }
 
     CRegistry m_registry;
@@ -169,9 +169,7 @@ TEST(RegistryOpenTest, ReadOnlyOpenCreatesAMissingKeyAndUnopenedKeysGiveDefaults
         CRegistry registry;
         EXPECT_EQ(registry.Open(HKEY_CURRENT_USER, key, TRUE), ERROR_SUCCESS);
     }
-    HKEY opened = nullptr;
-    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, key, 0, KEY_READ, &opened), ERROR_SUCCESS);
-    RegCloseKey(opened);
+    EXPECT_EQ(RegistryKey().Open(HKEY_CURRENT_USER, key, KEY_READ), ERROR_SUCCESS);
     RegDeleteTreeA(HKEY_CURRENT_USER, key);
 
     const CRegistry unopened;

@@ -1,5 +1,7 @@
 #include "TestApp.h"
 
+#include <utility>
+
 const char kTestProfileKey[] = "Software\\Tarnwick Tests\\V-EKO Tarnwick 5";
 
 CTestApp::CTestApp() : CWinApp("V-EKO Tarnwick 5")
@@ -44,6 +46,37 @@ void CALLBACK CScript::Tick(HWND, UINT, UINT_PTR, DWORD)
 {
     if (g_step && g_step())
         g_step = nullptr;
+}
+
+namespace {
+std::string g_initCaption;
+std::function<void()> g_initAction;
+}
+
+CBeforeDialogInit::CBeforeDialogInit(const char* caption, std::function<void()> action)
+{
+    g_initCaption = caption;
+    g_initAction = std::move(action);
+    m_hook = ::SetWindowsHookExA(WH_CALLWNDPROC, &CBeforeDialogInit::Hook, nullptr, ::GetCurrentThreadId());
+}
+
+CBeforeDialogInit::~CBeforeDialogInit()
+{
+    if (m_hook)
+        ::UnhookWindowsHookEx(m_hook);
+    g_initAction = nullptr;
+}
+
+LRESULT CALLBACK CBeforeDialogInit::Hook(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && call->message == WM_INITDIALOG && g_initAction) {
+        char caption[256] = {};
+        ::GetWindowTextA(call->hwnd, caption, sizeof caption);
+        if (g_initCaption == caption)
+            std::exchange(g_initAction, nullptr)();
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 HWND FindDialog(const char* caption)

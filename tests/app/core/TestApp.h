@@ -39,5 +39,21 @@ private:
     UINT_PTR m_timer;
 };
 
+// Runs the action on this thread as a dialog with that caption receives
+// WM_INITDIALOG, before the dialog's own code sees it: a step that must come
+// before what the dialog starts, without racing a timer against it.
+class CBeforeDialogInit
+{
+public:
+    CBeforeDialogInit(const char* caption, std::function<void()> action);
+    ~CBeforeDialogInit();
+    CBeforeDialogInit(const CBeforeDialogInit&) = delete;
+    CBeforeDialogInit& operator=(const CBeforeDialogInit&) = delete;
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
+    HHOOK m_hook;
+};
+
 // The visible top-level window of this process with that caption, or null.
 HWND FindDialog(const char* caption);

@@ -1,4 +1,5 @@
 #include "FakeFilters.h"
+#include "classlib/core/RegistryKey.h"
 
 #include "classlib/com/ComBSTR.h"
 
@@ -175,38 +176,34 @@ const char* FilterListKey(bool bExport)
 void RemoveLeftoverFakeValues()
 {
     for (bool bExport : {false, true}) {
-        HKEY key = nullptr;
-        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, FilterListKey(bExport), 0, KEY_ALL_ACCESS, &key) != ERROR_SUCCESS)
+        RegistryKey key;
+        if (key.Open(HKEY_LOCAL_MACHINE, FilterListKey(bExport), KEY_ALL_ACCESS) != ERROR_SUCCESS)
             continue;
         std::vector<std::string> leftovers;
         char name[256];
         for (DWORD index = 0;; ++index) {
             DWORD size = sizeof name;
-            if (RegEnumValueA(key, index, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            if (RegEnumValueA(key.Get(), index, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
                 break;
             if (std::string(name).rfind(kValuePrefix, 0) == 0)
                 leftovers.push_back(name);
         }
         for (const std::string& leftover : leftovers)
-            RegDeleteValueA(key, leftover.c_str());
-        RegCloseKey(key);
+            RegDeleteValueA(key.Get(), leftover.c_str());
     }
 }
 
 FakeFilterList::FakeFilterList(bool bExport) : m_bExport(bExport)
 {
-    RegCreateKeyExA(HKEY_LOCAL_MACHINE, FilterListKey(bExport), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &m_key,
-        nullptr);
+    m_key.Create(HKEY_LOCAL_MACHINE, FilterListKey(bExport), KEY_ALL_ACCESS);
 }
 
 FakeFilterList::~FakeFilterList()
 {
     for (const std::string& name : m_names)
-        RegDeleteValueA(m_key, name.c_str());
+        RegDeleteValueA(m_key.Get(), name.c_str());
     for (DWORD cookie : m_cookies)
         CoRevokeClassObject(cookie);
-    if (m_key)
-        RegCloseKey(m_key);
 }
 
 std::string FakeFilterList::NextName()
@@ -240,5 +237,5 @@ CLSID FakeFilterList::Add(const FakeFilterAnswers& answers)
 void FakeFilterList::AddValue(DWORD type, const void* data, DWORD size)
 {
     const std::string name = NextName();
-    RegSetValueExA(m_key, name.c_str(), 0, type, static_cast<const BYTE*>(data), size);
+    RegSetValueExA(m_key.Get(), name.c_str(), 0, type, static_cast<const BYTE*>(data), size);
 }

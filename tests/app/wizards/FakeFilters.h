@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "AudioCore.h"
+#include "classlib/core/RegistryKey.h"
 
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ private:
     std::string NextName();
 
     bool m_bExport;
-    HKEY m_key = nullptr;
+    RegistryKey m_key;
     std::vector<std::string> m_names;
     std::vector<DWORD> m_cookies;
 };

@@ -116,6 +116,8 @@ void DemoFrameTest::TearDown()
     if (frame && frame->m_hWnd)
         frame->DestroyWindow();
     Pump(20);
+    // Menus of one test must not meet the snapshots of another's.
+    GetMenuHash().CloseAll();
     RegDeleteTreeA(HKEY_CURRENT_USER, "SOFTWARE\\Tarnwick Tests\\Bars");
 }
 

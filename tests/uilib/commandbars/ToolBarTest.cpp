@@ -147,7 +147,20 @@ protected:
     void TearDown() override
     {
         CVaroToolBar::showTooltips = TRUE;
+        CVaroToolBar::showShortcutKeys = TRUE;
+        CVaroKeyboardManager::showAllAccelerators = FALSE;
+        if (frame && frame->m_hAccelTable) {
+            DestroyAcceleratorTable(frame->m_hAccelTable);
+            frame->m_hAccelTable = nullptr;
+        }
         DemoFrameTest::TearDown();
+    }
+    // Save is bound to Ctrl+S and to F12.
+    void BindSaveKeys()
+    {
+        ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'S', ID_DEMO_SAVE}, {FVIRTKEY, VK_F12, ID_DEMO_SAVE}};
+        frame->m_hAccelTable = CreateAcceleratorTableA(keys, 2);
+        ASSERT_NE(frame->m_hAccelTable, nullptr);
     }
 };
 
@@ -156,6 +169,69 @@ TEST_F(ToolBarTooltipTest, RestingOnAButtonShowsTheTooltipPartOfItsCommandString
     EXPECT_EQ(HoverTooltip(frame->fileBar, 1), "Open");
     // Moving on to another button shows that button's tooltip.
     EXPECT_EQ(HoverTooltip(frame->editBar, 4), "Paste");
+}
+
+// A key's name as the keyboard layout gives it ("Ctrl" on Windows, "Control" under Wine).
+std::string KeyName(UINT key)
+{
+    std::string name;
+    CVaroKeyHelper::FormatKeyName(name, key, TRUE);
+    return name;
+}
+
+TEST_F(ToolBarTooltipTest, TheCommandsKeysFollowTheTooltip)
+{
+    BindSaveKeys();
+    CVaroToolBar& file = frame->fileBar;
+    const int save = file.CommandToIndex(ID_DEMO_SAVE);
+    const std::string ctrlS = KeyName(VK_CONTROL) + "+S";
+    EXPECT_EQ(HoverTooltip(file, save), "Save (" + ctrlS + ")");
+    CVaroKeyboardManager::showAllAccelerators = TRUE;
+    EXPECT_EQ(file.GetButtonTooltip(save), "Save (" + ctrlS + "; F12)");
+    CVaroToolBar::showShortcutKeys = FALSE;
+    EXPECT_EQ(file.GetButtonTooltip(save), "Save");
+    // A command without keys shows no brackets.
+    CVaroToolBar::showShortcutKeys = TRUE;
+    EXPECT_EQ(file.GetButtonTooltip(file.CommandToIndex(ID_DEMO_OPEN)), "Open");
+}
+
+TEST_F(ToolBarTooltipTest, TheFramesOwnTextComesFirst)
+{
+    BindSaveKeys();
+    frame->tooltips[ID_DEMO_SAVE] = "Save under the same name";
+    EXPECT_EQ(HoverTooltip(frame->fileBar, frame->fileBar.CommandToIndex(ID_DEMO_SAVE)),
+              "Save under the same name (" + KeyName(VK_CONTROL) + "+S)");
+}
+
+TEST(KeyHelperTest, FormatsTheModifiersThenTheKey)
+{
+    const std::string ctrl = KeyName(VK_CONTROL), shift = KeyName(VK_SHIFT), alt = KeyName(VK_MENU);
+    struct Case
+    {
+        BYTE flags;
+        WORD key;
+        std::string text;
+    } cases[] = {
+        {FVIRTKEY | FALT | FSHIFT | FCONTROL, VK_F5, ctrl + "+" + shift + "+" + alt + "+F5"},
+        {FVIRTKEY, VK_PAUSE, "Pause"},
+        {FVIRTKEY | FCONTROL, 'S', ctrl + "+S"},
+        {0, 'a', "a"},              // a character entry
+        {FCONTROL, 27, ctrl + "+"}, // Escape as a character adds nothing
+    };
+    for (const Case& c : cases) {
+        const ACCEL accel = {c.flags, c.key, 1};
+        std::string text = "old";
+        CVaroKeyHelper(&accel).FormatAccelerator(text);
+        EXPECT_EQ(text, c.text) << c.key;
+    }
+    // Names come lower case with the first letter capital, whatever the layout gives.
+    for (UINT key : {VK_CONTROL, VK_NEXT, VK_HOME}) {
+        const std::string name = KeyName(key);
+        ASSERT_GE(name.size(), 2u) << key;
+        EXPECT_TRUE(isupper(static_cast<unsigned char>(name[0]))) << name;
+        for (size_t i = 1; i < name.size(); ++i)
+            EXPECT_FALSE(isupper(static_cast<unsigned char>(name[i]))) << name;
+    }
 }
 
 TEST_F(ToolBarTooltipTest, NoTooltipWhileTheOptionIsOff)

@@ -17,6 +17,7 @@
 #include "TestSupport.h"
 #include "TimeString.h"
 #include "UnixTools.h"
+#include "classlib/core/KernelHandle.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/ComPtr.h"
 #include "document/AudioDoc.h"
@@ -340,20 +341,14 @@ TEST_F(AudioDocFiles, ImportThatFailsPartWayBringsNothing)
         SCOPED_TRACE(insert ? "insert" : "open");
         TheTestApp().m_messages.clear();
         const std::string long_ = MakeWave("long.wav", 8000, 1, 1200.0);
-        // Cuts the file to two seconds as soon as its import is under way.
-        CScript cut([&] {
-            if (!FindDialog("Please Wait"))
-                return false;
-            HANDLE file = CreateFileA(long_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                OPEN_EXISTING, 0, nullptr);
+        // Cuts the file to two seconds after the filter has measured it and
+        // just before the import starts reading.
+        CBeforeDialogInit cut("Please Wait", [&] {
+            const KernelHandle file(CreateFileA(long_.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                nullptr, OPEN_EXISTING, 0, nullptr));
             LARGE_INTEGER size{};
             size.QuadPart = 44 + 2 * 8000 * 2;
-            const bool cutShort = file != INVALID_HANDLE_VALUE && SetFilePointerEx(file, size, nullptr, FILE_BEGIN)
-                && SetEndOfFile(file);
-            EXPECT_TRUE(cutShort);
-            if (file != INVALID_HANDLE_VALUE)
-                CloseHandle(file);
-            return true;
+            EXPECT_TRUE(file && SetFilePointerEx(file.Get(), size, nullptr, FILE_BEGIN) && SetEndOfFile(file.Get()));
         });
         if (insert) {
             EXPECT_FALSE(doc->InsertAudioFile(long_.c_str(), 100, FALSE));

@@ -43,7 +43,9 @@ SAFEARRAY* VectorOf(const std::vector<float>& values)
 class FakeTransform : public IAudioTransform
 {
 public:
-    enum class Output { InPlace, Doubled, TwoDimensional, Fails };
+    // Delayed holds back the last frames of what it has seen (two stereo
+    // frames), as an effect with latency does, and hands them back as its tail.
+    enum class Output { InPlace, Doubled, TwoDimensional, Fails, Delayed };
 
     explicit FakeTransform(float gain, Output output = Output::InPlace) : m_gain(gain), m_output(output) {}
 
@@ -80,6 +82,11 @@ public:
         }
         case Output::Fails:
             return E_FAIL;
+        case Output::Delayed:
+            m_tail.insert(m_tail.end(), samples.begin(), samples.end());
+            *result = VectorOf(std::vector<float>(m_tail.begin(), m_tail.end() - 4));
+            m_tail.erase(m_tail.begin(), m_tail.end() - 4);
+            break;
         }
         return S_OK;
     }
@@ -183,6 +190,18 @@ TEST(TransformTaskTest, UnselectedChannelsOfATailAreSilent)
     auto expected = samples;   // mask 0: every channel from the unprocessed audio
     expected.insert(expected.end(), 4, 0.0f);
     EXPECT_EQ(destination.m_samples, expected);
+}
+
+TEST(TransformTaskTest, UnselectedChannelsStayInStepWithAnEffectThatLags)
+{
+    testing_support::ComApartment com;
+    const auto samples = NumberedSamples(40000, 2);
+    FakeReader source(samples, 2);
+    FakeWriter destination;
+    FakeTransform lagging(2.0f, FakeTransform::Output::Delayed);
+    CTransformTask task(&source, &destination, &lagging, CSection(100, 39000), 0b01);
+    ASSERT_TRUE(RunToEnd(task));
+    EXPECT_EQ(destination.m_samples, Scaled(Frames(samples, 2, 100, 39000), {2.0f, 1.0f}));
 }
 
 TEST(TransformTaskTest, LongerBlocksFromAnEffectAreWrittenWhole)

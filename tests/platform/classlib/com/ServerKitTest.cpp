@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "TestServer.h"
+#include "classlib/core/RegistryKey.h"
 #include "TestSupport.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/ComPtr.h"
@@ -27,10 +28,9 @@ std::string ReadValue(const std::string& key, const char* name = nullptr)
 
 bool KeyExists(const std::string& key)
 {
-    HKEY handle = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS)
+    RegistryKey handle;
+    if (handle.Open(HKEY_CLASSES_ROOT, key.c_str(), KEY_READ) != ERROR_SUCCESS)
         return false;
-    RegCloseKey(handle);
     return true;
 }
 
@@ -84,11 +84,9 @@ TEST_F(ServerKit, RegisteringAgainReplacesWhatAnEarlierRegistrationLeftInPlace)
 {
     const std::string counter = "CLSID\\" + GuidToString(CLSID_TestCounter);
     const std::string plain = "CLSID\\" + GuidToString(CLSID_TestPlain);
-    HKEY stale = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, (plain + "\\Control").c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
-                              &stale, nullptr),
+    RegistryKey stale;
+    ASSERT_EQ(stale.Create(HKEY_CLASSES_ROOT, (plain + "\\Control").c_str(), KEY_WRITE),
               ERROR_SUCCESS);
-    RegCloseKey(stale);
     ASSERT_EQ(RegSetKeyValueA(HKEY_CLASSES_ROOT, counter.c_str(), "AppID", REG_SZ, "{0}", 4), ERROR_SUCCESS);
 
     // Another process creates the class while it is registered again: the
@@ -302,13 +300,11 @@ TEST_F(ServerKit, ModuleStaysLoadedWhileObjectsFactoriesOrLocksLive)
 TEST_F(ServerKit, UnregistrationRemovesItsEntriesButNoProgIdTakenOverSince)
 {
     const std::string foreign = "{ADCC0101-23AD-400F-B5DE-DBD7A5F7B244}";
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, "Tarnwick.TestPlain.1\\CLSID", 0, nullptr, 0, KEY_SET_VALUE,
-                              nullptr, &key, nullptr),
+    RegistryKey key;
+    ASSERT_EQ(key.Create(HKEY_CLASSES_ROOT, "Tarnwick.TestPlain.1\\CLSID", KEY_SET_VALUE),
               ERROR_SUCCESS);
-    RegSetValueExA(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(foreign.c_str()),
+    RegSetValueExA(key.Get(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(foreign.c_str()),
                    static_cast<DWORD>(foreign.size() + 1));
-    RegCloseKey(key);
 
     ASSERT_EQ(testing_support::RunProcess("regsvr32.exe /s /u \"" + testing_support::BinaryPath(kServer) + "\""), 0);
 

@@ -52,14 +52,11 @@ TEST_F(ConverterServerTest, FormatConverterHasNoLatency)
         const size_t frames = std::min<size_t>(16384, 100000 - first);
         FloatBlock block(std::vector<float>(input.begin() + std::ptrdiff_t(first * 2),
                                             input.begin() + std::ptrdiff_t((first + frames) * 2)));
-        ASSERT_EQ(converter->Push(block.array), S_OK);
+        ASSERT_EQ(converter->Push(block.array.Get()), S_OK);
         SAFEARRAY* pulled = nullptr;
         ASSERT_EQ(converter->Pull(&pulled), S_OK);
         ASSERT_EQ(SafeArrayGetDim(pulled), 1u);
-        FloatBlock owned(0);
-        SafeArrayDestroy(owned.array);
-        owned.array = pulled;
-        const std::vector<float> values = owned.Values();
+        const std::vector<float> values = TakeValues(pulled);
         output.insert(output.end(), values.begin(), values.end());
     }
     EXPECT_EQ(output.size(), 100000ull * 48000u / 44100u);
@@ -72,7 +69,7 @@ TEST_F(ConverterServerTest, FormatConverterRefusesBadFormats)
     EXPECT_EQ(converter->Init(0, 48000, 2, 2, 151), E_INVALIDARG);
     EXPECT_EQ(converter->Init(44100, 48000, 9, 2, 151), E_INVALIDARG);
     FloatBlock block(4);
-    EXPECT_EQ(converter->Push(block.array), E_UNEXPECTED);
+    EXPECT_EQ(converter->Push(block.array.Get()), E_UNEXPECTED);
 }
 
 // A file converted to another rate and channel count on its way from an
@@ -203,7 +200,7 @@ TEST_F(ConverterServerTest, SilenceGeneratorGivesZeros)
     EXPECT_EQ(reader->GetFormat(&rate, &channels), S_OK);
     EXPECT_EQ(std::make_tuple(length, rate, channels), std::make_tuple(5000000000LL, 48000L, SHORT(6)));
     FloatBlock block(std::vector<float>(600, 1.0f));
-    EXPECT_EQ(reader->ReadBlock(4999999950LL, &block.array), S_OK);
+    EXPECT_EQ(reader->ReadBlock(4999999950LL, block.array.GetAddress()), S_OK);
     EXPECT_EQ(block.Values(), std::vector<float>(600, 0.0f));
 }
 

@@ -104,7 +104,7 @@ TEST_F(DeviceServerTest, PlaybackRunsAtRealTimeRate)
     ASSERT_EQ(writer->BeginWrite(), S_OK);
     FloatBlock block(std::vector<float>(2 * 800, 0.5f));
     for (int i = 0; i < 5; ++i)
-        ASSERT_EQ(writer->WriteBlock(block.array), S_OK);
+        ASSERT_EQ(writer->WriteBlock(block.array.Get()), S_OK);
     EXPECT_EQ(block.Values(), std::vector<float>(2 * 800, 0.5f));   // the caller's block is left alone
     ASSERT_EQ(device->IsBusy(&busy), S_OK);
     EXPECT_EQ(busy, 1);
@@ -149,7 +149,7 @@ TEST_F(DeviceServerTest, RecordingRunsAtRealTimeRate)
     std::vector<float> recorded;
     for (int i = 0; i < 10; ++i) {
         ASSERT_EQ(monitor->SetMonitoring(i % 2 ? VARIANT_TRUE : VARIANT_FALSE), S_OK);
-        ASSERT_EQ(reader->ReadBlock(0, &block.array), S_OK);
+        ASSERT_EQ(reader->ReadBlock(0, block.array.GetAddress()), S_OK);
         const auto values = block.Values();
         recorded.insert(recorded.end(), values.begin(), values.end());
     }

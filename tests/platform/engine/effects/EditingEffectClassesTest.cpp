@@ -58,14 +58,6 @@ protected:
     testing_support::ComApartment apartment;
 };
 
-std::vector<float> Take(SAFEARRAY* array)
-{
-    FloatBlock owned(0);
-    SafeArrayDestroy(owned.array);
-    owned.array = array;
-    return owned.Values();
-}
-
 // Everything an effect gives for the input, fed in blocks as the transform
 // task does, then its tail.
 std::vector<float> RunThrough(IAudioTransform* transform, const std::vector<float>& input, int channels,
@@ -77,14 +69,14 @@ std::vector<float> RunThrough(IAudioTransform* transform, const std::vector<floa
         FloatBlock block(std::vector<float>(input.begin() + std::ptrdiff_t(i),
                                             input.begin() + std::ptrdiff_t(std::min(input.size(), i + step))));
         SAFEARRAY* result = nullptr;
-        EXPECT_EQ(transform->Process(&block.array, &result), S_OK);
-        const auto processed = result ? Take(result) : block.Values();
+        EXPECT_EQ(transform->Process(block.array.GetAddress(), &result), S_OK);
+        const auto processed = result ? TakeValues(result) : block.Values();
         output.insert(output.end(), processed.begin(), processed.end());
     }
     SAFEARRAY* tail = nullptr;
     EXPECT_EQ(transform->Flush(&tail), S_OK);
     if (tail) {
-        const auto rest = Take(tail);
+        const auto rest = TakeValues(tail);
         output.insert(output.end(), rest.begin(), rest.end());
     }
     return output;
@@ -252,12 +244,12 @@ TEST_F(EditingEffectClassesTest, BypassIsExactAndBadInputIsRefused)
         std::vector<float> early(64, 0.25f);
         FloatBlock before(early);
         SAFEARRAY* result = nullptr;
-        EXPECT_TRUE(FAILED(transform->Process(&before.array, &result))) << name;
+        EXPECT_TRUE(FAILED(transform->Process(before.array.GetAddress(), &result))) << name;
         ASSERT_EQ(transform->Init(kRate, 2), S_OK);
         std::vector<float> poisoned(64, 0.25f);
         poisoned[9] = std::nanf("");
         FloatBlock bad(poisoned);
-        EXPECT_EQ(transform->Process(&bad.array, &result), E_INVALIDARG) << name;
+        EXPECT_EQ(transform->Process(bad.array.GetAddress(), &result), E_INVALIDARG) << name;
 
         ASSERT_EQ(CComQIPtr<IEffectBypass>(transform)->SetBypass(1), S_OK);
         const auto input = Sine(5000, 2, 440.0, kRate);
@@ -517,8 +509,8 @@ TEST_F(EditingEffectClassesTest, StereoEnhancerPageMetersTheSoundItPlays)
          {std::tuple{&opposite, "-1.00", 50, 150}, std::tuple{&same, "+1.00", 150, 50}}) {
         for (int pass = 0; pass < 4; ++pass) {
             FloatBlock block(*input);
-            SAFEARRAY* result = nullptr;
-            ASSERT_EQ(transform->Process(&block.array, &result), S_OK);
+            CComSafeArray result;
+            ASSERT_EQ(transform->Process(block.array.GetAddress(), result.GetAddress()), S_OK);
         }
         ASSERT_EQ(page->Show(SW_SHOWNORMAL), S_OK);
         EXPECT_EQ(reading(), shown);

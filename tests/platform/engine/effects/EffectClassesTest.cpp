@@ -46,12 +46,9 @@ HRESULT ProcessBlock(IAudioTransform* transform, std::vector<float>& samples)
 {
     FloatBlock block(samples);
     SAFEARRAY* result = nullptr;
-    const HRESULT status = transform->Process(&block.array, &result);
+    const HRESULT status = transform->Process(block.array.GetAddress(), &result);
     if (result) {
-        FloatBlock owned(0);
-        SafeArrayDestroy(owned.array);
-        owned.array = result;
-        samples = owned.Values();
+        samples = TakeValues(result);
     } else {
         samples = block.Values();
     }
@@ -194,11 +191,11 @@ TEST_F(EffectClassesTest, ClickFilterInterpolatesARange)
     for (size_t i = 45; i < 55; ++i)
         samples[2 * i] = samples[2 * i + 1] = 0.9f;
     FloatBlock block(samples);
-    EXPECT_EQ(interpolator->Interpolate(&block.array, 45, 55, 1), E_UNEXPECTED);
+    EXPECT_EQ(interpolator->Interpolate(block.array.GetAddress(), 45, 55, 1), E_UNEXPECTED);
     ASSERT_EQ(CComQIPtr<IAudioTransform>(interpolator)->Init(44100, 2), S_OK);
-    EXPECT_EQ(interpolator->Interpolate(&block.array, 55, 45, 1), E_INVALIDARG);
-    EXPECT_EQ(interpolator->Interpolate(&block.array, 90, 101, 1), E_INVALIDARG);
-    ASSERT_EQ(interpolator->Interpolate(&block.array, 45, 55, 1), S_OK);
+    EXPECT_EQ(interpolator->Interpolate(block.array.GetAddress(), 55, 45, 1), E_INVALIDARG);
+    EXPECT_EQ(interpolator->Interpolate(block.array.GetAddress(), 90, 101, 1), E_INVALIDARG);
+    ASSERT_EQ(interpolator->Interpolate(block.array.GetAddress(), 45, 55, 1), S_OK);
     const std::vector<float> repaired = block.Values();
     for (size_t i = 45; i < 55; ++i) {
         EXPECT_NEAR(repaired[2 * i], clean[2 * i], 0.01) << i;
@@ -214,14 +211,14 @@ TEST_F(EffectClassesTest, NoiseReductionTakesAProfile)
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->SetProfile(nullptr), E_POINTER);
     FloatBlock shortProfile(std::vector<float>(1024, 0.01f));
-    EXPECT_EQ(profile->SetProfile(shortProfile.array), E_INVALIDARG);
+    EXPECT_EQ(profile->SetProfile(shortProfile.array.Get()), E_INVALIDARG);
     std::vector<float> values(1025, 0.01f);
     values[3] = std::numeric_limits<float>::quiet_NaN();
     FloatBlock poisoned(values);
-    EXPECT_EQ(profile->SetProfile(poisoned.array), E_INVALIDARG);
+    EXPECT_EQ(profile->SetProfile(poisoned.array.Get()), E_INVALIDARG);
     values[3] = 0.02f;
     FloatBlock good(values);
-    ASSERT_EQ(profile->SetProfile(good.array), S_OK);
+    ASSERT_EQ(profile->SetProfile(good.array.Get()), S_OK);
 
     auto stream = MemoryStream();
     ASSERT_EQ(CComQIPtr<IAudioTransform>(profile)->SaveState(stream), S_OK);

@@ -1,6 +1,7 @@
 // The import and export filters through COM, as the program finds and runs
 // them, checked against sox and against the file bytes.
 #include "EngineServerSupport.h"
+#include "classlib/core/RegistryKey.h"
 #include "TestSupport.h"
 #include "UnixTools.h"
 
@@ -25,14 +26,14 @@ namespace {
 CComPtr<IImportFilter> FindImportFilter(const std::string& path)
 {
     CComPtr<IImportFilter> chosen;
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\V-EKO\\Tarnwick 5\\Import Filters", 0, KEY_READ, &key))
+    RegistryKey key;
+    if (key.Open(HKEY_LOCAL_MACHINE, "Software\\V-EKO\\Tarnwick 5\\Import Filters", KEY_READ))
         return chosen;
     short best = -1;
     char name[100], data[100];
     for (DWORD i = 0;; ++i) {
         DWORD nameSize = sizeof name, dataSize = sizeof data, type = 0;
-        if (RegEnumValueA(key, i, name, &nameSize, nullptr, &type, reinterpret_cast<BYTE*>(data), &dataSize))
+        if (RegEnumValueA(key.Get(), i, name, &nameSize, nullptr, &type, reinterpret_cast<BYTE*>(data), &dataSize))
             break;
         auto clsid = GuidFromString(data);
         if (type != REG_SZ || !clsid)
@@ -46,7 +47,6 @@ CComPtr<IImportFilter> FindImportFilter(const std::string& path)
             chosen = filter;
         }
     }
-    RegCloseKey(key);
     return chosen;
 }
 
@@ -80,18 +80,17 @@ TEST_F(FilterServerTest, RegistrationListsTheFilters)
                                {"Import Filters", &CLSID_AiffImportFilter},
                                {"Export Filters", &CLSID_WavExportFilter},
                                {"Export Filters", &CLSID_AiffExportFilter}}) {
-        HKEY key = nullptr;
-        ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, (std::string("Software\\V-EKO\\Tarnwick 5\\") + list).c_str(), 0,
-                                KEY_READ, &key), ERROR_SUCCESS) << list;
+        RegistryKey key;
+        ASSERT_EQ(key.Open(HKEY_LOCAL_MACHINE, (std::string("Software\\V-EKO\\Tarnwick 5\\") + list).c_str(), KEY_READ),
+                  ERROR_SUCCESS) << list;
         bool found = false;
         char name[100], data[100];
         for (DWORD i = 0;; ++i) {
             DWORD nameSize = sizeof name, dataSize = sizeof data, type = 0;
-            if (RegEnumValueA(key, i, name, &nameSize, nullptr, &type, reinterpret_cast<BYTE*>(data), &dataSize))
+            if (RegEnumValueA(key.Get(), i, name, &nameSize, nullptr, &type, reinterpret_cast<BYTE*>(data), &dataSize))
                 break;
             found |= type == REG_SZ && GuidFromString(data) == *clsid;
         }
-        RegCloseKey(key);
         EXPECT_TRUE(found) << list << " " << GuidToString(*clsid);
     }
 
@@ -287,7 +286,7 @@ TEST_F(FilterServerTest, BurnFilterWritesATrackImage)
     ASSERT_EQ(writer->SetFormat(48000, 1), S_OK);
     ASSERT_EQ(writer->BeginWrite(), S_OK);
     FloatBlock first(Sine(30000, 1, 1000, 48000));
-    ASSERT_EQ(writer->WriteBlock(first.array), S_OK);
+    ASSERT_EQ(writer->WriteBlock(first.array.Get()), S_OK);
     ASSERT_EQ(writer->EndWrite(), S_OK);
 
     EXPECT_EQ(std::filesystem::file_size(path), 48u + 27562u * 4u);   // 30000 x 44100 / 48000 frames

@@ -1,6 +1,7 @@
 // A DirectX plug-in (the project's test gain filter, registered by the test
 // scripts) run block by block by the filter host, and found by the scanner.
 #include "EngineServerSupport.h"
+#include "classlib/core/RegistryKey.h"
 #include "TestGain.h"
 #include "TestSupport.h"
 #include "plugins/FilterHost.h"
@@ -89,13 +90,12 @@ TEST(FilterHost, ScannerListsTheTestPlugIn)
     auto scanner = Create<IPlugInScanner>(CLSID_PlugInScanner);
     ASSERT_TRUE(scanner);
     ASSERT_EQ(scanner->Refresh(nullptr), S_OK);
-    HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\V-EKO\\Tarnwick 5\\Plug Ins\\DirectX", 0, KEY_READ, &key),
+    RegistryKey key;
+    ASSERT_EQ(key.Open(HKEY_CURRENT_USER, "Software\\V-EKO\\Tarnwick 5\\Plug Ins\\DirectX", KEY_READ),
               ERROR_SUCCESS);
     char data[128] = {};
     DWORD size = sizeof data, type = 0;
-    const LONG status = RegQueryValueExA(key, kTestGainName, nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
-    RegCloseKey(key);
+    const LONG status = RegQueryValueExA(key.Get(), kTestGainName, nullptr, &type, reinterpret_cast<BYTE*>(data), &size);
     ASSERT_EQ(status, ERROR_SUCCESS);
     EXPECT_EQ(type, DWORD(REG_SZ));
     EXPECT_STREQ(data, "{9C3B6F0E-2D7A-4B8E-9F41-6A5C3E2D1B07}");

@@ -1,4 +1,5 @@
 #include "EngineServerSupport.h"
+#include "classlib/core/RegistryKey.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,28 +16,25 @@ const char kDirectX[] = "Software\\V-EKO\\Tarnwick 5\\Plug Ins\\DirectX";
 
 void RegisterFilter(const std::string& clsid, const std::string& name)
 {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, (kInstances + clsid).c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                              &key, nullptr), ERROR_SUCCESS);
-    RegSetValueExA(key, "FriendlyName", 0, REG_SZ, reinterpret_cast<const BYTE*>(name.c_str()), DWORD(name.size() + 1));
-    RegSetValueExA(key, "CLSID", 0, REG_SZ, reinterpret_cast<const BYTE*>(clsid.c_str()), DWORD(clsid.size() + 1));
-    RegCloseKey(key);
+    RegistryKey key;
+    ASSERT_EQ(key.Create(HKEY_CLASSES_ROOT, (kInstances + clsid).c_str(), KEY_SET_VALUE), ERROR_SUCCESS);
+    RegSetValueExA(key.Get(), "FriendlyName", 0, REG_SZ, reinterpret_cast<const BYTE*>(name.c_str()), DWORD(name.size() + 1));
+    RegSetValueExA(key.Get(), "CLSID", 0, REG_SZ, reinterpret_cast<const BYTE*>(clsid.c_str()), DWORD(clsid.size() + 1));
 }
 
 std::map<std::string, std::string> ListedPlugIns()
 {
     std::map<std::string, std::string> listed;
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, kDirectX, 0, KEY_READ, &key) != ERROR_SUCCESS)
+    RegistryKey key;
+    if (key.Open(HKEY_CURRENT_USER, kDirectX, KEY_READ) != ERROR_SUCCESS)
         return listed;
     char name[256], data[256];
     for (DWORD i = 0;; ++i) {
         DWORD nameSize = sizeof name, dataSize = sizeof data, type = 0;
-        if (RegEnumValueA(key, i, name, &nameSize, nullptr, &type, reinterpret_cast<BYTE*>(data), &dataSize))
+        if (RegEnumValueA(key.Get(), i, name, &nameSize, nullptr, &type, reinterpret_cast<BYTE*>(data), &dataSize))
             break;
         listed[name] = data;
     }
-    RegCloseKey(key);
     return listed;
 }
 
@@ -52,10 +50,9 @@ TEST(PlugInScanner, RefreshListsTheDirectXPlugIns)
     RegisterFilter(gain, "Test Gain");
     RegisterFilter(echo, longName);
     RegisterFilter(other, "Test Gain");
-    HKEY stale = nullptr;
-    RegCreateKeyExA(HKEY_CURRENT_USER, kDirectX, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &stale, nullptr);
-    RegSetValueExA(stale, "Uninstalled", 0, REG_SZ, reinterpret_cast<const BYTE*>("{x}"), 4);
-    RegCloseKey(stale);
+    RegistryKey stale;
+    stale.Create(HKEY_CURRENT_USER, kDirectX, KEY_SET_VALUE);
+    RegSetValueExA(stale.Get(), "Uninstalled", 0, REG_SZ, reinterpret_cast<const BYTE*>("{x}"), 4);
 
     auto scanner = Create<IPlugInScanner>(CLSID_PlugInScanner);
     ASSERT_TRUE(scanner);

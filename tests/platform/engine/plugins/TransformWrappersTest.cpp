@@ -50,28 +50,16 @@ HRESULT RunThrough(IAudioTransform* transform, const std::vector<float>& samples
     out.clear();
     FloatBlock block(samples);
     SAFEARRAY* replaced = nullptr;
-    HRESULT result = transform->Process(&block.array, &replaced);
+    HRESULT result = transform->Process(block.array.GetAddress(), &replaced);
     if (FAILED(result))
         return result;
-    auto append = [&](SAFEARRAY* array) {
-        float* data = nullptr;
-        SafeArrayAccessData(array, reinterpret_cast<void**>(&data));
-        out.insert(out.end(), data, data + array->rgsabound[0].cElements);
-        SafeArrayUnaccessData(array);
-    };
-    if (replaced) {
-        append(replaced);
-        SafeArrayDestroy(replaced);
-    } else {
-        append(block.array);
-    }
+    auto append = [&](const std::vector<float>& values) { out.insert(out.end(), values.begin(), values.end()); };
+    append(replaced ? TakeValues(replaced) : block.Values());
     SAFEARRAY* tail = nullptr;
     if (FAILED(result = transform->Flush(&tail)))
         return result;
-    if (tail) {
-        append(tail);
-        SafeArrayDestroy(tail);
-    }
+    if (tail)
+        append(TakeValues(tail));
     return S_OK;
 }
 

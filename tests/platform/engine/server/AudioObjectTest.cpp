@@ -154,16 +154,14 @@ TEST_F(AudioObjectTest, ReadsPastTheEndGiveSilence)
     auto object = ObjectWith({0.25f, -0.25f, 0.5f, -0.5f}, 2);
     CComQIPtr<IAudioReader> reader(object.p);
     FloatBlock block(std::vector<float>(7, 9.0f));   // 3 frames and a stray element
-    ASSERT_EQ(reader->ReadBlock(1, &block.array), S_OK);
+    ASSERT_EQ(reader->ReadBlock(1, block.array.GetAddress()), S_OK);
     EXPECT_EQ(block.Values(), (std::vector<float>{0.5f, -0.5f, 0, 0, 0, 0, 0}));
 
     SAFEARRAYBOUND bounds[2] = {{2, 0}, {2, 0}};
-    SAFEARRAY* square = SafeArrayCreate(VT_R4, 2, bounds);
-    EXPECT_EQ(reader->ReadBlock(0, &square), E_INVALIDARG);
-    SafeArrayDestroy(square);
-    SAFEARRAY* integers = SafeArrayCreateVector(VT_I4, 0, 4);
-    EXPECT_EQ(reader->ReadBlock(0, &integers), E_INVALIDARG);
-    SafeArrayDestroy(integers);
+    CComSafeArray square(SafeArrayCreate(VT_R4, 2, bounds));
+    EXPECT_EQ(reader->ReadBlock(0, square.GetAddress()), E_INVALIDARG);
+    CComSafeArray integers(VT_I4, 4);
+    EXPECT_EQ(reader->ReadBlock(0, integers.GetAddress()), E_INVALIDARG);
 }
 
 TEST_F(AudioObjectTest, PeaksPerStepAndChannel)
@@ -175,7 +173,7 @@ TEST_F(AudioObjectTest, PeaksPerStepAndChannel)
     }
     auto object = ObjectWith(samples, 2);
     FloatBlock peaks(2 * 2 * 2);   // two steps
-    ASSERT_EQ(object->GetPeaks(0, 4096, &peaks.array), S_OK);
+    ASSERT_EQ(object->GetPeaks(0, 4096, peaks.array.GetAddress()), S_OK);
     EXPECT_EQ(peaks.Values(), (std::vector<float>{0.25f, 0.25f, -0.75f, 0.75f, -0.5f, -0.5f, -0.75f, 0.75f}));
 }
 
@@ -198,7 +196,7 @@ TEST_F(AudioObjectTest, PositionsBeyond32Bits)
     EXPECT_EQ(pos, distant + 90);
 
     FloatBlock block(1);
-    ASSERT_EQ(reader->ReadBlock(distant, &block.array), S_OK);
+    ASSERT_EQ(reader->ReadBlock(distant, block.array.GetAddress()), S_OK);
     EXPECT_EQ(block.Values()[0], Ramp(65536, 1)[(distant + 10) % 65536]);
     reader->GetLength(&length);
     EXPECT_EQ(length, (LONGLONG{1} << 33) - 10);
@@ -367,7 +365,7 @@ TEST_F(AudioObjectTest, MarshalsThroughTheTypeLibrary)
                 if (reader) {
                     call->result->length = reader->GetLength(&call->result->frames);
                     FloatBlock block(4);
-                    call->result->read = reader->ReadBlock(999, &block.array);
+                    call->result->read = reader->ReadBlock(999, block.array.GetAddress());
                     call->result->block = block.Values();
                 }
                 call->result->remove = proxy->Delete(0, 500);

@@ -1,5 +1,7 @@
 #include "EngineServerSupport.h"
 
+#include "classlib/core/RegistryKey.h"
+
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +22,7 @@ protected:
     {
         ASSERT_EQ(writer->BeginWrite(), S_OK);
         FloatBlock block(samples);
-        ASSERT_EQ(writer->WriteBlock(block.array), S_OK);
+        ASSERT_EQ(writer->WriteBlock(block.array.Get()), S_OK);
         ASSERT_EQ(writer->EndWrite(), S_OK);
     }
 };
@@ -68,7 +70,7 @@ TEST_F(AudioStorageTest, RefusesBlocksThatAreNotWholeFrames)
     ASSERT_EQ(writer->SetFormat(44100, 2), S_OK);
     ASSERT_EQ(writer->BeginWrite(), S_OK);
     FloatBlock odd(std::vector<float>{0.1f, 0.2f, 0.3f});
-    EXPECT_EQ(writer->WriteBlock(odd.array), E_INVALIDARG);
+    EXPECT_EQ(writer->WriteBlock(odd.array.Get()), E_INVALIDARG);
     EXPECT_EQ(writer->WriteBlock(nullptr), E_POINTER);
     EXPECT_EQ(writer->SetFormat(44100, 0), E_INVALIDARG);
 }
@@ -103,7 +105,7 @@ public:
     {
         ++flushes;
         FloatBlock tail(std::vector<float>{0.75f});
-        *result = std::exchange(tail.array, nullptr);
+        *result = tail.array.Detach();
         return S_OK;
     }
     STDMETHODIMP GetPages(CAUUID*) override { return E_NOTIMPL; }
@@ -145,29 +147,30 @@ TEST_F(AudioStorageTest, ProcessingRunsTransformsInOrderAndStartsAfreshOnSetForm
 }
 
 // A temporary folder that cannot hold files makes creation fail, so the
-// program can fall back to another.
+// program can fall back to another. The setting is changed in a scratch copy
+// of this process's HKEY_CURRENT_USER, so no other program ever sees it.
 TEST_F(AudioStorageTest, CreationFailsInAMissingTemporaryFolder)
 {
-    const char* key = "Software\\V-EKO\\Tarnwick 5\\Directories";
-    HKEY handle = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle, nullptr),
-              ERROR_SUCCESS);
-    char saved[MAX_PATH] = {};
-    DWORD savedSize = sizeof saved;
-    const bool hadValue = RegQueryValueExA(handle, "Temporary", nullptr, nullptr, reinterpret_cast<BYTE*>(saved),
-                                           &savedSize) == ERROR_SUCCESS;
+    const char* scratchKey = "Software\\V-EKO\\Tests\\engine_server_tests";
+    RegistryKey scratch;
+    ASSERT_EQ(scratch.Create(HKEY_CURRENT_USER, scratchKey, KEY_ALL_ACCESS), ERROR_SUCCESS);
+    ASSERT_EQ(RegOverridePredefKey(HKEY_CURRENT_USER, scratch.Get()), ERROR_SUCCESS);
+    RegistryKey directories;
+    const LONG created = directories.Create(HKEY_CURRENT_USER, "Software\\V-EKO\\Tarnwick 5\\Directories", KEY_SET_VALUE);
     const char missing[] = "C:\\no\\such\\folder";
-    RegSetValueExA(handle, "Temporary", 0, REG_SZ, reinterpret_cast<const BYTE*>(missing), sizeof missing);
+    const LONG set = created == ERROR_SUCCESS
+        ? RegSetValueExA(directories.Get(), "Temporary", 0, REG_SZ, reinterpret_cast<const BYTE*>(missing), sizeof missing)
+        : created;
 
     CComPtr<IAudioStorage> failed;
-    HRESULT result = CoCreateInstance(CLSID_AudioStorage, nullptr, kAnyContext, IID_IAudioStorage,
-                                      reinterpret_cast<void**>(&failed));
+    const HRESULT result = CoCreateInstance(CLSID_AudioStorage, nullptr, kAnyContext, IID_IAudioStorage,
+                                            reinterpret_cast<void**>(&failed));
 
-    if (hadValue)
-        RegSetValueExA(handle, "Temporary", 0, REG_SZ, reinterpret_cast<const BYTE*>(saved), savedSize);
-    else
-        RegDeleteValueA(handle, "Temporary");
-    RegCloseKey(handle);
+    directories.Reset();
+    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+    scratch.Reset();
+    RegDeleteTreeA(HKEY_CURRENT_USER, scratchKey);
+    ASSERT_EQ(set, ERROR_SUCCESS);
     EXPECT_TRUE(FAILED(result));
     EXPECT_FALSE(failed);
 }

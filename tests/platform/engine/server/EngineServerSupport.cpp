@@ -9,28 +9,25 @@
 
 namespace engine_test {
 
-FloatBlock::FloatBlock(size_t count) : array(SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(count))) {}
+FloatBlock::FloatBlock(size_t count) : array(VT_R4, static_cast<ULONG>(count)) {}
 
 FloatBlock::FloatBlock(const std::vector<float>& values) : FloatBlock(values.size())
 {
-    float* data = nullptr;
-    SafeArrayAccessData(array, reinterpret_cast<void**>(&data));
-    std::copy(values.begin(), values.end(), data);
-    SafeArrayUnaccessData(array);
-}
-
-FloatBlock::~FloatBlock()
-{
-    SafeArrayDestroy(array);
+    SafeArrayData<float> data(array);
+    std::copy(values.begin(), values.end(), data.Data());
 }
 
 std::vector<float> FloatBlock::Values() const
 {
-    float* data = nullptr;
-    SafeArrayAccessData(array, reinterpret_cast<void**>(&data));
-    std::vector<float> values(data, data + array->rgsabound[0].cElements);
-    SafeArrayUnaccessData(array);
-    return values;
+    SafeArrayData<float> data(array);
+    return std::vector<float>(data.Data(), data.Data() + data.Size());
+}
+
+std::vector<float> TakeValues(SAFEARRAY* array)
+{
+    CComSafeArray owned(array);
+    SafeArrayData<float> data(owned);
+    return std::vector<float>(data.Data(), data.Data() + data.Size());
 }
 
 CComPtr<IAudioObject> ObjectWith(const std::vector<float>& samples, int channels, int rate)
@@ -43,7 +40,7 @@ CComPtr<IAudioObject> ObjectWith(const std::vector<float>& samples, int channels
     EXPECT_EQ(writer->SetFormat(rate, static_cast<short>(channels)), S_OK);
     EXPECT_EQ(writer->BeginWrite(), S_OK);
     FloatBlock block(samples);
-    EXPECT_EQ(writer->WriteBlock(block.array), S_OK);
+    EXPECT_EQ(writer->WriteBlock(block.array.Get()), S_OK);
     EXPECT_EQ(writer->EndWrite(), S_OK);
     CComPtr<IUnknown> data;
     EXPECT_EQ(storage->GetData(&data), S_OK);
@@ -87,7 +84,7 @@ std::vector<float> ReadAll(IUnknown* object)
     if (!reader || FAILED(reader->GetFormat(&rate, &channels)) || FAILED(reader->GetLength(&length)))
         return {};
     FloatBlock block(static_cast<size_t>(length * channels));
-    EXPECT_EQ(reader->ReadBlock(0, &block.array), S_OK);
+    EXPECT_EQ(reader->ReadBlock(0, block.array.GetAddress()), S_OK);
     return block.Values();
 }
 

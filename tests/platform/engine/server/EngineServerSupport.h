@@ -2,6 +2,7 @@
 // Helpers of the engine server tests: objects made through COM as the
 // program makes them, and everything an object holds read back through COM.
 
+#include "classlib/com/SafeArray.h"
 #include <windows.h>
 #include <ole2.h>
 
@@ -24,12 +25,12 @@ struct FloatBlock
 {
     explicit FloatBlock(size_t count);
     explicit FloatBlock(const std::vector<float>& values);
-    ~FloatBlock();
-    FloatBlock(const FloatBlock&) = delete;
-    FloatBlock& operator=(const FloatBlock&) = delete;
     std::vector<float> Values() const;
-    SAFEARRAY* array = nullptr;
+    CComSafeArray array;
 };
+
+// The values of an array a callee handed out; the array is destroyed.
+std::vector<float> TakeValues(SAFEARRAY* array);
 
 // Reads a file through an import filter into a storage, as the program opens
 // a document; null when the filter fails.

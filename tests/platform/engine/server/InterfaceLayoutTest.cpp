@@ -1,6 +1,7 @@
 // The program, the engine and outside filters call the engine through fixed
 // vtable slots and identifiers; these pin the ones they rely on.
 #include "EngineServerSupport.h"
+#include "classlib/core/RegistryKey.h"
 
 #include "InterfaceLayout.h"
 #include "TestSupport.h"
@@ -38,13 +39,12 @@ TEST(InterfaceLayoutTest, RegisteredInThePrefix)
                             "CLSID\\{B7B7AC6A-1AAA-45D0-B25F-F840284A0688}\\InprocServer32"}) {
         char model[32] = {};
         LONG size = sizeof model;
-        HKEY handle = nullptr;
-        ASSERT_EQ(RegOpenKeyExA(HKEY_CLASSES_ROOT, key, 0, KEY_READ, &handle), ERROR_SUCCESS) << key;
+        RegistryKey handle;
+        ASSERT_EQ(handle.Open(HKEY_CLASSES_ROOT, key, KEY_READ), ERROR_SUCCESS) << key;
         DWORD type = 0;
         DWORD bytes = static_cast<DWORD>(size);
-        EXPECT_EQ(RegQueryValueExA(handle, "ThreadingModel", nullptr, &type, reinterpret_cast<BYTE*>(model), &bytes),
+        EXPECT_EQ(RegQueryValueExA(handle.Get(), "ThreadingModel", nullptr, &type, reinterpret_cast<BYTE*>(model), &bytes),
                   ERROR_SUCCESS);
-        RegCloseKey(handle);
         EXPECT_STREQ(model, "Both") << key;
     }
     ITypeLib* library = nullptr;

@@ -7,6 +7,7 @@
 
 #include "AudioCore.h"
 #include "classlib/com/ComPtr.h"
+#include "classlib/com/SafeArray.h"
 
 #include <fstream>
 #include <iterator>
@@ -16,16 +17,11 @@ namespace {
 
 std::vector<float> ReadAll(IAudioReader* reader, LONGLONG frames, short channels)
 {
-    SAFEARRAY* block = SafeArrayCreateVector(VT_R4, 0, static_cast<ULONG>(frames * channels));
-    std::vector<float> values;
-    if (SUCCEEDED(reader->ReadBlock(0, &block))) {
-        float* data = nullptr;
-        SafeArrayAccessData(block, reinterpret_cast<void**>(&data));
-        values.assign(data, data + frames * channels);
-        SafeArrayUnaccessData(block);
-    }
-    SafeArrayDestroy(block);
-    return values;
+    CComSafeArray block(VT_R4, static_cast<ULONG>(frames * channels));
+    if (FAILED(reader->ReadBlock(0, block.GetAddress())))
+        return {};
+    SafeArrayData<float> data(block);
+    return std::vector<float>(data.Data(), data.Data() + data.Size());
 }
 
 int Check(const char* path)

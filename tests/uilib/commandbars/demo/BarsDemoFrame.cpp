@@ -29,6 +29,7 @@ BOOL CBarsDemoFrame::CreateDemo(const RECT& rect, DWORD style)
         return FALSE;
     menuBar.EnableDocking(VARO_CBRS_ALIGN_ANY);
     frameImpl.SetMenuBar(&menuBar);
+    menuBar.SetDefaultMenuResId(IDR_DEMO_MENU);
     if (!CreateToolBar(*this, fileBar, IDR_DEMO_FILEBAR, "File") ||
         !CreateToolBar(*this, editBar, IDR_DEMO_EDITBAR, "Edit"))
         return FALSE;
@@ -73,4 +74,21 @@ BOOL CBarsDemoFrame::ShowPopupMenu(CVaroPopupMenu* popup)
 void CBarsDemoFrame::OnClosePopupMenu(CVaroPopupMenu* popup)
 {
     closedPopups.push_back(popup);
+}
+
+BOOL CBarsDemoFrame::GetToolbarButtonToolTipText(CVaroToolbarButton* button, std::string& text)
+{
+    const auto found = tooltips.find(button->id);
+    if (found == tooltips.end())
+        return FALSE;
+    text = found->second;
+    return TRUE;
+}
+
+LRESULT CBarsDemoFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    static const UINT resetMenu = RegisterWindowMessageA("VornTOOLBAR_RESETMENU");
+    if (message == resetMenu)
+        menuResets.push_back(static_cast<UINT>(wParam));
+    return CVaroFrameWnd::WindowProc(message, wParam, lParam);
 }

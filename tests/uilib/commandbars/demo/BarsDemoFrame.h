@@ -4,6 +4,8 @@
 // records the commands it receives and enables every command it shows.
 #include <windows.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "commandbars/MenuBar.h"
@@ -20,6 +22,8 @@ public:
     // Records the popups it is asked to show and refuses them while refusePopups is set.
     BOOL ShowPopupMenu(CVaroPopupMenu* popup) override;
     void OnClosePopupMenu(CVaroPopupMenu* popup) override;
+    BOOL GetToolbarButtonToolTipText(CVaroToolbarButton* button, std::string& text) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     CVaroMenuBar menuBar;
     CVaroToolBar fileBar;
@@ -29,4 +33,8 @@ public:
     // The popups the frame was asked about (null: no popup shown any more), and those closed.
     std::vector<CVaroPopupMenu*> askedPopups;
     std::vector<CVaroPopupMenu*> closedPopups;
+    // Tooltip texts the frame supplies, by command.
+    std::map<UINT, std::string> tooltips;
+    // The menu resources the menu bar rebuilt its menus from.
+    std::vector<UINT> menuResets;
 };
