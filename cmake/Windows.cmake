@@ -9,11 +9,15 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initi
 add_link_options(-static -static-libgcc -static-libstdc++)
 
 # Without these sloppiness settings ccache declines every source compiled
-# with a precompiled header, which is nearly all of them.
+# with a precompiled header, which is nearly all of them. The base folder and
+# the unhashed working folder let clones and worktrees of the tree at other
+# paths share one cache.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(TARNWICK_CCACHE ${CMAKE_COMMAND} -E env
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE_PROGRAM})
+    add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=>)
     set(CMAKE_C_COMPILER_LAUNCHER ${TARNWICK_CCACHE})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${TARNWICK_CCACHE})
 endif()
