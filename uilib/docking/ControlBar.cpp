@@ -10,7 +10,6 @@
 #include "theme/GlobalData.h"
 
 IMPLEMENT_DYNAMIC(CVaroControlBar, CVaroBaseControlBar)
-IMPLEMENT_DYNAMIC(CVaroDockingControlBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroReBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroSlider, CVaroBaseControlBar)
 

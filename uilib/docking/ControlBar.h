@@ -101,12 +101,6 @@ private:
 };
 
 // Least forms of bar kinds built out by later parts of the library.
-// A docking pane: a bar with a caption that docks, floats and auto-hides.
-class CVaroDockingControlBar : public CVaroControlBar
-{
-    DECLARE_DYNAMIC(CVaroDockingControlBar)
-};
-
 class CVaroReBar : public CVaroControlBar
 {
     DECLARE_DYNAMIC(CVaroReBar)
@@ -116,35 +110,4 @@ class CVaroReBar : public CVaroControlBar
 class CVaroSlider : public CVaroBaseControlBar
 {
     DECLARE_DYNAMIC(CVaroSlider)
-};
-
-// A docking pane's or mini frame's caption button.
-class CVaroCaptionButton
-{
-public:
-    virtual ~CVaroCaptionButton() = default;
-    BOOL pushed = FALSE;
-    BOOL highlighted = FALSE;
-    BOOL dropped = FALSE;
-    COLORREF foreground = (COLORREF)-1;
-    BOOL floatingFrame = FALSE;
-    RECT rect = {};
-    int hitCode = 0;
-    int imageHorizontal = 0, imageVertical = 0, imageMaximized = 0;
-
-    virtual RECT GetRect() const { return rect; }
-    virtual int GetIconID(BOOL horizontal, BOOL maximized = FALSE) const
-    {
-        return maximized ? imageMaximized : horizontal ? imageHorizontal : imageVertical;
-    }
-    virtual int GetHitCode() const { return hitCode; }
-};
-
-class CVaroAutoHideButton
-{
-public:
-    virtual ~CVaroAutoHideButton() = default;
-    DWORD alignment = 0;
-    BOOL paneShown = FALSE;
-    RECT rect = {};
 };

@@ -30,12 +30,6 @@ public:
 
 } // namespace
 
-void CVaroTabbedControlBar::ApplyTabSettingsToAll()
-{
-    // Tabbed docking panes register here once they exist; no bar of this
-    // library keeps tab settings of its own yet.
-}
-
 BOOL CVaroDockManager::Create(CFrameWnd* ownerFrame)
 {
     frame = ownerFrame;
