@@ -14,7 +14,6 @@
 #include "theme/GlobalData.h"
 
 IMPLEMENT_DYNAMIC(CVaroControlBar, CVaroBaseControlBar)
-IMPLEMENT_DYNAMIC(CVaroDockingControlBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroReBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroSlider, CVaroBaseControlBar)
 
@@ -167,9 +166,9 @@ BOOL CVaroControlBar::FloatBar(const RECT& rectIn, int method, BOOL show)
         ::MapWindowPoints(nullptr, site->m_hWnd, reinterpret_cast<POINT*>(&oldArea), 2);
     POINT cursor;
     GetCursorPos(&cursor);
-    if (!OnBeforeFloat(rectIn, method))
-        return TRUE;
     RECT rect = rectIn;
+    if (!OnBeforeFloat(rect, method))
+        return TRUE;
     const RECT margins = {16, 16, 16, 16};
     CVaroGlobalUtils::AdjustRectToWorkArea(rect, &margins);
     CVaroMiniFrameWnd* miniFrame = CreateFloatingFrame(rect);
@@ -236,7 +235,7 @@ void CVaroControlBar::OnAfterFloat()
     }
 }
 
-int CVaroControlBar::FindDockSiteAtCursor(int sensitivity, CVaroBaseControlBar*& target) const
+int CVaroControlBar::FindDockSiteAtCursor(int sensitivity, CVaroBaseControlBar*& target)
 {
     POINT cursor;
     GetCursorPos(&cursor);

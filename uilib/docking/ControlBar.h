@@ -54,26 +54,26 @@ public:
     // at the rectangle (screen).
     BOOL FloatBar(const RECT& rect, int method, BOOL show) override;
     virtual CVaroMiniFrameWnd* CreateFloatingFrame(const RECT& rect);
-    virtual BOOL OnBeforeFloat(const RECT&, int) { return TRUE; }
+    virtual BOOL OnBeforeFloat(RECT&, int) { return TRUE; }
     virtual void OnAfterFloat();
     // Where a dragged bar would dock: 0 nowhere, 1 the dock bar given as
     // target (a docked bar: it has left its own dock bar), 2 next to a pane or
     // frame edge, 3 as a tab of the target.
-    virtual int FindDockSiteAtCursor(int sensitivity, CVaroBaseControlBar*& target) const;
+    virtual int FindDockSiteAtCursor(int sensitivity, CVaroBaseControlBar*& target);
     // The decision at the end of a drag: a plain bar decides nothing.
     virtual CVaroBaseControlBar* GetDockTargetAtCursor(BOOL& decided)
     {
         decided = FALSE;
         return this;
     }
-    virtual void ConvertToMDIDocument(BOOL) {}
+    virtual void ConvertToMDIDocument(BOOL = TRUE) {}
     virtual void ResumeDragInSite() { EnterDragMode(FALSE); }
     // Where the bar was grabbed (client coordinates).
     void SetHotPoint(POINT point) { hotPoint = point; }
     // Destroys the mini frame kept alive while a drag goes on from it, unless it is the given window.
     void DestroyHelperWindow(HWND except = nullptr);
     void RestoreRecentDocking();
-    void StoreRecentDockInfo();
+    virtual void StoreRecentDockInfo();
 
     // The inner rectangle: rect less the one-pixel borders, the inner
     // borders and the gripper.
@@ -92,7 +92,7 @@ public:
     BOOL IsBeforeInDockBar(POINT point) const;
 
     // The drag of a docked bar with the mouse.
-    void EnterDragMode(BOOL changeHotPoint = TRUE);
+    virtual void EnterDragMode(BOOL changeHotPoint = TRUE);
     void LeaveDragMode();
     // The rectangle that follows the cursor while the bar is dragged (dock
     // bar client coordinates); the dock bar reads it to re-row the bar.
@@ -135,12 +135,6 @@ private:
 };
 
 // Least forms of bar kinds built out by later parts of the library.
-// A docking pane: a bar with a caption that docks, floats and auto-hides.
-class CVaroDockingControlBar : public CVaroControlBar
-{
-    DECLARE_DYNAMIC(CVaroDockingControlBar)
-};
-
 class CVaroReBar : public CVaroControlBar
 {
     DECLARE_DYNAMIC(CVaroReBar)
@@ -150,35 +144,4 @@ class CVaroReBar : public CVaroControlBar
 class CVaroSlider : public CVaroBaseControlBar
 {
     DECLARE_DYNAMIC(CVaroSlider)
-};
-
-// A docking pane's or mini frame's caption button.
-class CVaroCaptionButton
-{
-public:
-    virtual ~CVaroCaptionButton() = default;
-    BOOL pushed = FALSE;
-    BOOL highlighted = FALSE;
-    BOOL dropped = FALSE;
-    COLORREF foreground = (COLORREF)-1;
-    BOOL floatingFrame = FALSE;
-    RECT rect = {};
-    int hitCode = 0;
-    int imageHorizontal = 0, imageVertical = 0, imageMaximized = 0;
-
-    virtual RECT GetRect() const { return rect; }
-    virtual int GetIconID(BOOL horizontal, BOOL maximized = FALSE) const
-    {
-        return maximized ? imageMaximized : horizontal ? imageHorizontal : imageVertical;
-    }
-    virtual int GetHitCode() const { return hitCode; }
-};
-
-class CVaroAutoHideButton
-{
-public:
-    virtual ~CVaroAutoHideButton() = default;
-    DWORD alignment = 0;
-    BOOL paneShown = FALSE;
-    RECT rect = {};
 };

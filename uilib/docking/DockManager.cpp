@@ -4,6 +4,7 @@
 
 #include "classlib/docview/FrameWnd.h"
 #include "docking/ControlBar.h"
+#include "docking/DockingControlBar.h"
 #include "docking/DockBar.h"
 #include "docking/DockBarRow.h"
 #include "docking/DockSite.h"
@@ -49,12 +50,6 @@ BOOL CVaroDockSite::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
 CVaroDockManager::CVaroDockManager() = default;
 
 CVaroDockManager::~CVaroDockManager() = default;
-
-void CVaroTabbedControlBar::ApplyTabSettingsToAll()
-{
-    // Tabbed docking panes register here once they exist; no bar of this
-    // library keeps tab settings of its own yet.
-}
 
 BOOL CVaroDockManager::Create(CFrameWnd* ownerFrame)
 {

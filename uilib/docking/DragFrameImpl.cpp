@@ -5,6 +5,7 @@
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/gdi/WindowDC.h"
 #include "docking/ControlBar.h"
+#include "docking/DockingControlBar.h"
 #include "docking/DockManager.h"
 #include "docking/GlobalUtils.h"
 #include "docking/MiniFrameWnd.h"

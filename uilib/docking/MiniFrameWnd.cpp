@@ -14,7 +14,9 @@
 #include "commandbars/PopupMenu.h"
 #include "commandbars/ToolbarMenuButton.h"
 #include "commandbars/ToolBar.h"
+#include "docking/CaptionButton.h"
 #include "docking/ControlBar.h"
+#include "docking/DockingControlBar.h"
 #include "docking/DockManager.h"
 #include "docking/DockSite.h"
 #include "docking/GlobalUtils.h"
@@ -98,26 +100,6 @@ int Width(const RECT& rect)
 int Height(const RECT& rect)
 {
     return rect.bottom - rect.top;
-}
-
-SIZE CaptionButtonSize()
-{
-    const SIZE image = CVaroMenuImages::Size();
-    const SIZE extra = GetVisualManager()->GetCaptionButtonExtraBorder();
-    return {image.cx + 2 * 3 + extra.cx, image.cy + 2 * 4 + extra.cy};
-}
-
-int GlyphOf(int hitCode)
-{
-    switch (hitCode) {
-    case VARO_HT_MINIFRAME_CLOSE:
-        return CVaroMenuImages::Close;
-    case VARO_HT_MINIFRAME_PIN:
-    case VARO_HT_MINIFRAME_MENU_8:
-        return CVaroMenuImages::PinHorz;
-    default:
-        return CVaroMenuImages::ArrowDown;
-    }
 }
 
 } // namespace
@@ -783,13 +765,13 @@ void CVaroMiniFrameWnd::SetCaptionButtons(DWORD flags)
     DeleteCaptionButtons();
     CVaroBaseControlBar* bar = GetControlBar();
     if ((flags & VARO_CAPTION_BUTTON_CLOSE) && bar && bar->CanBeClosed())
-        AddCaptionButton(VARO_HT_MINIFRAME_CLOSE);
+        AddCaptionButton(VARO_HTCLOSE_MINIFRAME);
     if (flags & VARO_CAPTION_BUTTON_PIN)
-        AddCaptionButton(VARO_HT_MINIFRAME_PIN);
+        AddCaptionButton(VARO_HTAUTOHIDE);
     if (flags & VARO_CAPTION_BUTTON_MENU_8)
-        AddCaptionButton(VARO_HT_MINIFRAME_MENU_8);
+        AddCaptionButton(VARO_HTMENU);
     if (flags & VARO_CAPTION_BUTTON_MENU)
-        AddCaptionButton(VARO_HT_MINIFRAME_MENU);
+        AddCaptionButton(VARO_HTCAPTIONMENU);
     captionButtonFlags = flags;
     SyncToolTips();
     ArrangeCaptionButtons();
@@ -802,10 +784,8 @@ CVaroCaptionButton* CVaroMiniFrameWnd::AddCaptionButton(int hitCode)
     for (CVaroCaptionButton* button : captionButtons)
         if (button->GetHitCode() == hitCode)
             return button;
-    auto* button = new CVaroCaptionButton;
-    button->hitCode = hitCode;
+    auto* button = new CVaroCaptionButton(hitCode);
     button->floatingFrame = TRUE;
-    button->imageHorizontal = button->imageVertical = GlyphOf(hitCode);
     captionButtons.insert(captionButtons.begin(), button);
     return button;
 }
@@ -824,14 +804,21 @@ void CVaroMiniFrameWnd::ArrangeCaptionButtons()
         return;
     RECT caption;
     GetCaptionRect(caption);
-    const SIZE size = CaptionButtonSize();
+    const SIZE size = CVaroCaptionButton::GetSize();
     const int y = caption.top + (Height(caption) - size.cy) / 2;
     // The list is laid out from its tail, so the first button added (close) is rightmost.
-    int right = caption.right - captionButtonMargin;
+    int left = caption.left + captionButtonMargin, right = caption.right - captionButtonMargin;
     for (auto button = captionButtons.rbegin(); button != captionButtons.rend(); ++button) {
-        const int x = std::max<int>(right - size.cx, caption.left);
-        (*button)->rect = {x, y, x + size.cx, y + size.cy};
-        right = x - captionButtonGap;
+        if ((*button)->hidden)
+            continue;
+        if ((*button)->leftAlign) {
+            (*button)->Move({left, y});
+            left += size.cx + captionButtonGap;
+        } else {
+            const int x = std::max<int>(right - size.cx, caption.left);
+            (*button)->Move({x, y});
+            right = x - captionButtonGap;
+        }
     }
     SyncToolTips();
 }
@@ -878,14 +865,14 @@ std::string CVaroMiniFrameWnd::CaptionButtonToolTip(UINT toolId) const
         return {};
     UINT resource = 0;
     switch (captionButtons[toolId - 1]->GetHitCode()) {
-    case VARO_HT_MINIFRAME_MENU_8:
-    case VARO_HT_MINIFRAME_PIN:
+    case VARO_HTMENU:
+    case VARO_HTAUTOHIDE:
         resource = IDS_VARO_AUTO_HIDE;
         break;
-    case VARO_HT_MINIFRAME_CLOSE:
+    case VARO_HTCLOSE_MINIFRAME:
         resource = IDS_VARO_CLOSE;
         break;
-    case VARO_HT_MINIFRAME_MENU:
+    case VARO_HTCAPTIONMENU:
         resource = IDS_VARO_TOOLBAR_OPTIONS;
         break;
     default:
@@ -1018,9 +1005,9 @@ void CVaroMiniFrameWnd::RedrawCaptionButton(CVaroCaptionButton* button)
 void CVaroMiniFrameWnd::ShowCaptionMenu(int hitCode)
 {
     auto* toolBar = dynamic_cast<CVaroToolBar*>(GetControlBar());
-    CVaroCaptionButton* button = FindCaptionButton(VARO_HT_MINIFRAME_MENU);
+    CVaroCaptionButton* button = FindCaptionButton(VARO_HTCAPTIONMENU);
     CCustomizeButton* customize = toolBar ? toolBar->GetChevron() : nullptr;
-    if (hitCode != VARO_HT_MINIFRAME_MENU || CVaroToolBar::IsCustomizeMode() || !button || !toolBar ||
+    if (hitCode != VARO_HTCAPTIONMENU || CVaroToolBar::IsCustomizeMode() || !button || !toolBar ||
         !toolBar->m_hWnd || !customize || !customize->customizeCommand || customize->IsDisabled())
         return;
     button->pushed = TRUE;
@@ -1205,8 +1192,14 @@ void CVaroMiniFrameWnd::PaintNonClient(HDC dc)
         button->foreground = text;
 
     RECT textRect = caption;
-    for (CVaroCaptionButton* button : captionButtons)
-        textRect.right = std::min<LONG>(textRect.right, button->GetRect().left);
+    for (CVaroCaptionButton* button : captionButtons) {
+        if (button->hidden)
+            continue;
+        if (button->leftAlign)
+            textRect.left = std::max<LONG>(textRect.left, button->GetRect().right + 2);
+        else
+            textRect.right = std::min<LONG>(textRect.right, button->GetRect().left);
+    }
     textRect.left += 2;
     textRect.right -= 2;
     const std::string title = GetCaptionText();
@@ -1245,9 +1238,9 @@ void CVaroMiniFrameWnd::DrawBorders(HDC dc)
 void CVaroMiniFrameWnd::DrawCaptionButtons(HDC dc)
 {
     for (CVaroCaptionButton* button : captionButtons) {
-        const BOOL pin = button->GetHitCode() == VARO_HT_MINIFRAME_PIN;
-        GetVisualManager()->OnDrawCaptionButton(dc, button, TRUE, TRUE, FALSE, FALSE,
-                                                pin && pinned ? CVaroMenuImages::PinVert : -1);
+        if (CVaroToolBar::IsCustomizeMode())
+            button->enabled = TRUE;
+        button->OnDraw(dc, TRUE, TRUE, button->GetHitCode() == VARO_HTAUTOHIDE && pinned, !button->enabled);
         button->foreground = static_cast<COLORREF>(-1);
     }
 }
@@ -1373,10 +1366,10 @@ void CVaroMiniFrameWnd::OnLButtonUp(UINT, CPoint point)
         const int released = CaptionButtonAt(screen);
         StopCaptionButtonsTracking();
         if (pressed && released == pressed) {
-            if (pressed == VARO_HT_MINIFRAME_PIN) {
+            if (pressed == VARO_HTAUTOHIDE) {
                 pinned = !pinned;
                 SendMessage(WM_NCPAINT);
-            } else if (pressed == VARO_HT_MINIFRAME_CLOSE) {
+            } else if (pressed == VARO_HTCLOSE_MINIFRAME) {
                 if (CanClose()) {
                     CloseMiniFrame();
                     return;

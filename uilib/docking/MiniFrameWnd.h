@@ -29,15 +29,6 @@ enum : DWORD
     VARO_CAPTION_BUTTON_MENU = 0x10,
 };
 
-// Hit codes of a mini frame's caption buttons.
-enum : int
-{
-    VARO_HT_MINIFRAME_MENU_8 = 8,
-    VARO_HT_MINIFRAME_PIN = 9,
-    VARO_HT_MINIFRAME_CLOSE = 20,
-    VARO_HT_MINIFRAME_MENU = 25,
-};
-
 class CVaroMiniFrameWnd : public CWnd
 {
     DECLARE_SERIAL(CVaroMiniFrameWnd)

@@ -1,6 +1,7 @@
 #include "docking/SmartDockingManager.h"
 
 #include "docking/ControlBar.h"
+#include "docking/DockingControlBar.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/SmartDockingParams.h"
 

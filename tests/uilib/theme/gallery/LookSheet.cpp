@@ -5,7 +5,9 @@
 
 #include "commandbars/Button.h"
 #include "commandbars/ToolBar.h"
+#include "docking/CaptionButton.h"
 #include "docking/ControlBar.h"
+#include "docking/DockingControlBar.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/StatusBar.h"
 #include "frames/TabWnd.h"
