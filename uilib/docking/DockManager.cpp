@@ -34,11 +34,6 @@ public:
     RestoringLayout& operator=(const RestoringLayout&) = delete;
 };
 
-BOOL CtrlHeld()
-{
-    return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
-}
-
 } // namespace
 
 BOOL CVaroDockSite::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
@@ -417,7 +412,7 @@ void CVaroDockManager::CalcExpectedDockedRect(CWnd* dragged, POINT screen, RECT&
     SetRectEmpty(&rect);
     drawTab = FALSE;
     target = nullptr;
-    if (CtrlHeld() || !frame || !frame->m_hWnd)
+    if (CVaroGlobalUtils::IsCtrlHeld() || !frame || !frame->m_hWnd)
         return;
     auto* draggedFrame = dynamic_cast<CVaroMiniFrameWnd*>(dragged);
     if (CVaroMiniFrameWnd* multi = FindMiniFrameAtPoint(screen, draggedFrame, TRUE)) {
@@ -459,7 +454,7 @@ void CVaroDockManager::CalcExpectedDockedRect(CWnd* dragged, POINT screen, RECT&
 
 BOOL CVaroDockManager::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
 {
-    if (CtrlHeld())
+    if (CVaroGlobalUtils::IsCtrlHeld())
         return TRUE;
     RECT window, fitted;
     miniFrame->GetWindowRect(&window);

@@ -80,11 +80,6 @@ std::map<UINT, HWND>& FloatingBars()
     return bars;
 }
 
-BOOL CtrlHeld()
-{
-    return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
-}
-
 POINT CursorPos()
 {
     POINT cursor;
@@ -1465,7 +1460,7 @@ BOOL CVaroMiniFrameWnd::ChooseSmartDockingTarget()
     const int highlighted = smart->GetHighlightedMarker();
     CVaroBaseControlBar* bar = GetControlBar();
     const DWORD alignment = bar ? bar->GetEnabledAlignment() : VARO_CBRS_ALIGN_ANY;
-    if (CtrlHeld()) {
+    if (CVaroGlobalUtils::IsCtrlHeld()) {
         smart->ShowMarkers(FALSE);
     } else {
         smart->ShowMarkers(TRUE);
@@ -1479,7 +1474,7 @@ BOOL CVaroMiniFrameWnd::ChooseSmartDockingTarget()
             smart->ShowCentralGroup(FALSE, alignment);
         }
     }
-    if (highlighted != VARO_SD_NONE && !CtrlHeld()) {
+    if (highlighted != VARO_SD_NONE && !CVaroGlobalUtils::IsCtrlHeld()) {
         // Only the placement preview moves while a marker is chosen.
         const POINT last = dragFrame.GetLastPoint();
         dragFrame.MoveDragFrame(TRUE);
@@ -1567,7 +1562,7 @@ CVaroBaseControlBar* CVaroMiniFrameWnd::DockBarAtCursor(BOOL& attached)
 
 BOOL CVaroMiniFrameWnd::CanDockAtCursor() const
 {
-    if (CtrlHeld())
+    if (CVaroGlobalUtils::IsCtrlHeld())
         return FALSE;
     CVaroDockManager* manager = GetDockManager();
     if (!manager)
