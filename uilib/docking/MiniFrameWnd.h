@@ -5,17 +5,18 @@
 // docking layout.
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "classlib/windows/Wnd.h"
+#include "docking/CaptionButton.h"
 #include "docking/DragFrameImpl.h"
 
 class CArchive;
 class CFrameWnd;
 class CPoint;
 class CVaroBaseControlBar;
-class CVaroCaptionButton;
 class CVaroControlBar;
 class CVaroDockManager;
 class CVaroDockingControlBar;
@@ -129,7 +130,7 @@ public:
     BOOL IsPinned() const { return pinned; }
     void SetPinned(BOOL pin) { pinned = pin; }
     DWORD GetCaptionButtonFlags() const { return captionButtonFlags; }
-    const std::vector<CVaroCaptionButton*>& GetCaptionButtons() const { return captionButtons; }
+    const std::vector<std::unique_ptr<CVaroCaptionButton>>& GetCaptionButtons() const { return captionButtons; }
     CVaroDockManager* GetDockManager() const;
     CVaroDragFrameImpl& GetDragFrame() { return dragFrame; }
     CWnd* GetDockSite() const { return CWnd::FromHandlePermanent(parentFrame); }
@@ -167,7 +168,7 @@ public:
 protected:
     HWND barWindow = nullptr;
     int captionHeight = 0;
-    std::vector<CVaroCaptionButton*> captionButtons;
+    std::vector<std::unique_ptr<CVaroCaptionButton>> captionButtons;
     DWORD captionButtonFlags = 0;
     HWND tooltip = nullptr;
     BOOL dragging = FALSE;
