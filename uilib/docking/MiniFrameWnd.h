@@ -125,7 +125,9 @@ public:
     void SetRecentFloatingRect(const RECT& rect) { recentFloatingRect = rect; }
     void ArrangeCaptionButtons();
     void RedrawCaptionButton(CVaroCaptionButton* button);
+    CVaroCaptionButton* FindCaptionButton(int hitCode) const;
     BOOL IsDragging() const { return dragging; }
+    HWND GetToolTip() const { return tooltip; }
     BOOL IsRolledUp() const { return rolledUp; }
     BOOL IsPinned() const { return pinned; }
     void SetPinned(BOOL pin) { pinned = pin; }
@@ -232,7 +234,6 @@ protected:
     BOOL SmartDockingRuns() const;
     BOOL ChooseSmartDockingTarget();
     void SyncToolTips();
-    CVaroCaptionButton* FindCaptionButton(int hitCode) const;
     // The hit code of the caption button under the screen point, 0 for none.
     int CaptionButtonAt(POINT screen) const;
     std::string CaptionButtonToolTip(UINT toolId) const;
