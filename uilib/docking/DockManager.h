@@ -47,6 +47,12 @@ public:
     BOOL SaveBarStates(const char* profile = nullptr) const;
     BOOL LoadBarStates(const char* profile = nullptr);
 
+    // The sides on which panes may go into auto-hide mode.
+    void EnableAutoHideBars(DWORD alignment) { autoHideAlignment = alignment; }
+    DWORD GetEnabledAutoHideAlignment() const { return autoHideAlignment; }
+    // FALSE while print preview shows in the frame.
+    BOOL IsPrintPreviewValid() const { return !printPreview; }
+
     static void SetDockMode(DWORD mode) { dockMode = mode == VARO_DOCK_MODE_SMART ? 0x81 : mode; }
     static DWORD GetDockMode() { return dockMode; }
     // The smart-docking markers are rebuilt in the current colours before
@@ -64,6 +70,7 @@ public:
     BOOL recalcSuppressed = FALSE;
     // When not empty, the area the layout fills instead of the client area.
     RECT explicitDockSiteRect = {};
+    BOOL printPreview = FALSE;
 
 private:
     std::vector<CVaroBaseControlBar*> bars;
@@ -71,6 +78,7 @@ private:
     RECT viewArea = {};
     RECT innerDockBarEdge = {};
     DWORD enabledSides = 0;
+    DWORD autoHideAlignment = 0;
     BOOL inLayout = FALSE;
     BOOL inRecalc = FALSE;
 };
