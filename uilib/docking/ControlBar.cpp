@@ -11,7 +11,6 @@
 
 IMPLEMENT_DYNAMIC(CVaroControlBar, CVaroBaseControlBar)
 IMPLEMENT_DYNAMIC(CVaroReBar, CVaroControlBar)
-IMPLEMENT_DYNAMIC(CVaroSlider, CVaroBaseControlBar)
 
 BEGIN_MESSAGE_MAP(CVaroControlBar, CVaroBaseControlBar)
     ON_WM_LBUTTONDOWN()

@@ -105,9 +105,3 @@ class CVaroReBar : public CVaroControlBar
 {
     DECLARE_DYNAMIC(CVaroReBar)
 };
-
-// The slider between docked panes.
-class CVaroSlider : public CVaroBaseControlBar
-{
-    DECLARE_DYNAMIC(CVaroSlider)
-};

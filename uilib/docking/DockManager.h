@@ -10,7 +10,10 @@
 #include "docking/BaseControlBar.h"
 
 class CFrameWnd;
+class CVaroAutoHideToolBar;
 class CVaroDockBar;
+class CVaroDockingControlBar;
+class CVaroSlider;
 
 class CVaroDockManager : public CObject
 {
@@ -25,6 +28,10 @@ public:
     // FALSE when the bar is listed already.
     BOOL AddControlBar(CVaroBaseControlBar* bar, BOOL atTail = TRUE);
     void RemoveControlBar(CVaroBaseControlBar* bar, BOOL destroy, BOOL adjustLayout);
+    // Lists the bar right after (or before) the target; appended when the target is not listed.
+    BOOL InsertControlBar(CVaroBaseControlBar* bar, const CVaroBaseControlBar* target, BOOL after = TRUE);
+    // The replacement takes the bar's place in the list.
+    void ReplaceControlBar(CVaroBaseControlBar* bar, CVaroBaseControlBar* replacement);
     // Docks a bar to a dock bar (by id, or the first that takes it).
     BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr);
     CVaroBaseControlBar* FindBarByID(UINT id) const;
@@ -47,11 +54,28 @@ public:
     BOOL SaveBarStates(const char* profile = nullptr) const;
     BOOL LoadBarStates(const char* profile = nullptr);
 
-    // The sides on which panes may go into auto-hide mode.
-    void EnableAutoHideBars(DWORD alignment) { autoHideAlignment = alignment; }
+    // Panes may go into auto-hide mode on these sides: each gets an
+    // auto-hide dock bar inside the ordinary dock bars.
+    BOOL EnableAutoHideBars(DWORD alignment);
     DWORD GetEnabledAutoHideAlignment() const { return autoHideAlignment; }
-    // FALSE while print preview shows in the frame.
-    BOOL IsPrintPreviewValid() const { return !printPreview; }
+    // Puts a docked pane into auto-hide mode: its button goes on the strip
+    // (a new one on the auto-hide dock bar of its side without one).
+    CVaroAutoHideToolBar* AutoHideBar(CVaroDockingControlBar* pane, CVaroAutoHideToolBar* strip = nullptr);
+    void RemoveAutoHideSlider(CVaroSlider* slider);
+    CVaroDockBar* FindAutoHideDockBar(DWORD alignment) const;
+    // Places an auto-hide pane and its slider against the inner dock-bar
+    // edge: in view, or (not visible) just out of it.
+    void AlignAutoHideBar(CVaroSlider* slider, BOOL visible);
+    // Every visible auto-hide pane but the one kept slides back to its strip.
+    void HideAutoHideBars(CVaroDockingControlBar* keep = nullptr, BOOL immediately = FALSE);
+    void BringBarsToTop(DWORD alignment = 0, BOOL skipLeadingFixed = FALSE);
+    // Whether a screen point lies within the docking sensitivity of an edge
+    // of the area inside the dock bars (the outer edge) or of the view area.
+    BOOL IsPointNearDockBar(POINT screen, DWORD& side, BOOL& outerEdge) const;
+    // Frame client coordinates: what is left inside the dock bars.
+    RECT GetInnerDockBarEdge() const { return innerDockBarEdge; }
+    // TRUE while print preview shows in the frame.
+    BOOL IsPrintPreviewValid() const { return printPreview; }
 
     static void SetDockMode(DWORD mode) { dockMode = mode == VARO_DOCK_MODE_SMART ? 0x81 : mode; }
     static DWORD GetDockMode() { return dockMode; }
@@ -79,6 +103,7 @@ private:
     RECT innerDockBarEdge = {};
     DWORD enabledSides = 0;
     DWORD autoHideAlignment = 0;
+    std::vector<CVaroSlider*> autoHideSliders;
     BOOL inLayout = FALSE;
     BOOL inRecalc = FALSE;
 };

@@ -16,6 +16,7 @@
 #include "docking/AutoHideToolBar.h"
 #include "docking/BaseTabbedBar.h"
 #include "docking/DockManager.h"
+#include "docking/Slider.h"
 #include "docking/TabbedControlBar.h"
 #include "frames/TabWnd.h"
 #include "panes/Panes.h"
@@ -320,6 +321,25 @@ void CVaroDockingControlBar::SetCaptionButtons()
     RemoveCaptionButtons();
     for (int code : {VARO_HTCLOSE, VARO_HTAUTOHIDE, VARO_HTMENU})
         captionButtons.push_back(std::make_unique<CVaroCaptionButton>(code));
+}
+
+void CVaroDockingControlBar::RemoveCaptionButtons()
+{
+    captionButtons.clear();
+}
+
+CVaroCaptionButton* CVaroDockingControlBar::FindCaptionButton(int hitCode) const
+{
+    for (const auto& button : captionButtons)
+        if (button->GetHitCode() == hitCode)
+            return button.get();
+    return nullptr;
+}
+
+void CVaroDockingControlBar::EnableCaptionButton(int hitCode, BOOL enable)
+{
+    if (CVaroCaptionButton* button = FindCaptionButton(hitCode))
+        button->enabled = enable;
 }
 
 CVaroCaptionButton* CVaroDockingControlBar::CaptionButtonFromPoint(POINT screen) const

@@ -9,6 +9,7 @@
 #include "docking/ControlBar.h"
 #include "docking/DockingControlBar.h"
 #include "docking/MiniFrameWnd.h"
+#include "docking/Slider.h"
 #include "frames/StatusBar.h"
 #include "frames/TabWnd.h"
 #include "panes/Panes.h"
