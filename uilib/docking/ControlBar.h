@@ -6,9 +6,14 @@
 // later parts of the library build out, as the looks see them.
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "docking/BaseControlBar.h"
 #include "docking/DockBar.h"
 #include "docking/RecentDockInfo.h"
+
+class CVaroSlider;
 
 class CVaroControlBar : public CVaroBaseControlBar
 {
@@ -30,10 +35,22 @@ public:
 
     virtual BOOL GetDragMode() const { return dragging; }
     virtual SIZE GetMinSize() const { return minSize; }
+    // The largest slider hint of a layout group is gathered from its panes.
+    virtual int GetSliderHint() const { return -1; }
+    // Moves the bar to the rectangle (screen), widened or heightened to the
+    // minimum size on the side that did not move unless asked not to;
+    // answers the change of width and height.
+    virtual SIZE ResizeBarToRect(const RECT& rect, BOOL ignoreMinimum = FALSE);
+    // The change of size that moving the bar's edges to the rectangle (screen)
+    // would make, the new size kept at least at the minimum.
+    virtual SIZE CalcResizeDelta(const RECT& rect) const;
     // How far the bar may grow back towards, or shrink below, its full size.
     virtual int GetAvailableExpandSize() const;
     virtual int GetAvailableShrinkSize() const;
     virtual BOOL CanShareRow() const { return exclusiveRow == 0; }
+    // Offered in the frame's bars menu, under this name (the window text).
+    virtual BOOL AppearsInBarsMenu() const { return TRUE; }
+    virtual std::string GetBarName() const;
     void SetExclusiveRow(int exclusive) { exclusiveRow = exclusive; }
     // Grows or shrinks the bar along its row within the available sizes;
     // answers the change applied.
@@ -105,17 +122,39 @@ private:
 class CVaroDockingControlBar : public CVaroControlBar
 {
     DECLARE_DYNAMIC(CVaroDockingControlBar)
+public:
+    // The pane's share (0-100) of its layout-tree node.
+    int GetRememberedPercent() const { return rememberedPercent; }
+    void SetRememberedPercent(int percent) { rememberedPercent = percent; }
+    // The default slider of the pane's group (null when its window is not a slider's).
+    virtual CVaroSlider* GetDefaultSlider() const;
+    virtual void SetDefaultSlider(HWND slider) { defaultSlider = slider; }
+    // Set while a slider of the pane's group is dragged.
+    void SetSliderDragging(BOOL on) { sliderDragging = on; }
+    BOOL IsSliderDragging() const { return sliderDragging; }
+    // Joins the target as a tab; the tabbed pane that holds both is given back.
+    virtual BOOL AttachToTabbedBar(CVaroDockingControlBar*, int, BOOL, CVaroDockingControlBar** tabbedBar)
+    {
+        if (tabbedBar)
+            *tabbedBar = nullptr;
+        return FALSE;
+    }
+    // The tab areas (screen), empty without tabs.
+    virtual void GetTabAreas(RECT& top, RECT& bottom) const { top = bottom = {}; }
+    // 2 on the caption.
+    virtual int HitTest(POINT, BOOL) const { return 0; }
+    // The ids of the panes a tabbed pane holds as tabs, in tab order.
+    virtual std::vector<UINT> GetTabbedBarIds() const { return {}; }
+
+protected:
+    int rememberedPercent = 100;
+    HWND defaultSlider = nullptr;
+    BOOL sliderDragging = FALSE;
 };
 
 class CVaroReBar : public CVaroControlBar
 {
     DECLARE_DYNAMIC(CVaroReBar)
-};
-
-// The slider between docked panes.
-class CVaroSlider : public CVaroBaseControlBar
-{
-    DECLARE_DYNAMIC(CVaroSlider)
 };
 
 // A docking pane's or mini frame's caption button.

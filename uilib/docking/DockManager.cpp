@@ -6,6 +6,7 @@
 #include "docking/ControlBar.h"
 #include "docking/DockBar.h"
 #include "docking/DockBarRow.h"
+#include "docking/Slider.h"
 #include "theme/GlobalData.h"
 
 namespace {
@@ -188,6 +189,9 @@ void CVaroDockManager::AdjustDockingLayout(HDWP deferred)
         auto* dockBar = dynamic_cast<CVaroDockBar*>(bar);
         if (!dockBar && !bar->IsWindowVisible())
             continue;
+        // A pane in a group is placed by the group's default slider.
+        if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(bar); pane && pane->GetDefaultSlider())
+            continue;
         const DWORD side = bar->GetCurrentAlignment();
         const BOOL horizontal = (side & VARO_CBRS_ORIENT_HORZ) != 0;
         const SIZE size = bar->CalcFixedLayout(FALSE, horizontal);
@@ -215,8 +219,14 @@ void CVaroDockManager::AdjustDockingLayout(HDWP deferred)
             if ((horizontal ? own.right : own.bottom) > 0)
                 dockBar->OnFrameSizeChanged(own);
         }
-        pass = bar->SetWindowPosDeferred(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                                         SWP_NOZORDER | SWP_NOACTIVATE, pass);
+        if (auto* slider = dynamic_cast<CVaroSlider*>(bar); slider && slider->IsDefault()) {
+            RECT screen = rect;
+            ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&screen), 2);
+            pass = slider->RepositionBars(screen, pass);
+        } else {
+            pass = bar->SetWindowPosDeferred(nullptr, rect.left, rect.top, rect.right - rect.left,
+                                             rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE, pass);
+        }
         if (i == lastDockBar)
             innerDockBarEdge = remaining;
     }

@@ -4,13 +4,20 @@
 // rest of the client area to the view. Every library frame embeds one.
 #include <windows.h>
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "classlib/core/Object.h"
 #include "docking/BaseControlBar.h"
+#include "docking/DockLayoutArchive.h"
 
+class CCmdUI;
 class CFrameWnd;
 class CVaroDockBar;
+class CVaroDockingControlBar;
+class CVaroSlider;
+struct AFX_CMDHANDLERINFO;
 
 class CVaroDockManager : public CObject
 {
@@ -47,6 +54,27 @@ public:
     BOOL SaveBarStates(const char* profile = nullptr) const;
     BOOL LoadBarStates(const char* profile = nullptr);
 
+    // The docking layout of the frame, saved as one archive in the registry
+    // ("DockingCBAndSliders" under "%sVaroDockManager-%d"). A layout that is
+    // damaged, foreign or names nothing known is refused whole and the
+    // current layout stays.
+    BOOL SaveState(const char* profile = nullptr, int index = 0);
+    BOOL LoadState(const char* profile = nullptr, int index = 0);
+    // Applies what LoadState read.
+    void SetDockState();
+    SavedDockLayout ToRecord();
+    // The data version of the layouts read; older layouts lack newer sections.
+    std::uint32_t dataVersion = 0x90500;
+
+    // The menu of the frame's bars: toolbars first, then the other bars.
+    void BuildBarsMenu(HMENU menu, BOOL toolbarsOnly);
+    void ShowBarsMenu(int x, int y);
+    void OnBarsMenuClosed() { barsMenuOpen = FALSE; }
+    BOOL ProcessBarsMenuCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info);
+    // Until enabled the bars menu shows nothing; an extra command, when
+    // given, ends the menu.
+    void EnableBarsMenu(BOOL enable, BOOL toolbarsOnly = FALSE, UINT extraCommand = 0, const char* extraText = "");
+
     static void SetDockMode(DWORD mode) { dockMode = mode == VARO_DOCK_MODE_SMART ? 0x81 : mode; }
     static DWORD GetDockMode() { return dockMode; }
     // The smart-docking markers are rebuilt in the current colours before
@@ -66,7 +94,20 @@ public:
     RECT explicitDockSiteRect = {};
 
 private:
+    CVaroSlider* ReadDefaultSlider(const SavedSlider& record);
+
     std::vector<CVaroBaseControlBar*> bars;
+    // What LoadState read, until SetDockState applies it.
+    std::vector<CVaroBaseControlBar*> loadedBars;
+    // The default slider each loaded pane was read with.
+    std::vector<std::pair<CVaroDockingControlBar*, HWND>> loadedSliderOf;
+    BOOL loadFailed = FALSE;
+    BOOL barsMenuEnabled = FALSE;
+    BOOL barsMenuToolbarsOnly = FALSE;
+    BOOL barsMenuOpen = FALSE;
+    UINT barsMenuExtraCommand = 0;
+    std::string barsMenuExtraText;
+    std::unordered_map<UINT, CVaroBaseControlBar*> barsMenuItems;
     CFrameWnd* frame = nullptr;
     RECT viewArea = {};
     RECT innerDockBarEdge = {};

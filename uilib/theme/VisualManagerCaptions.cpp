@@ -6,6 +6,7 @@
 #include "commandbars/ToolBar.h"
 #include "docking/ControlBar.h"
 #include "docking/MiniFrameWnd.h"
+#include "docking/Slider.h"
 #include "frames/StatusBar.h"
 #include "theme/DrawManager.h"
 #include "theme/GlobalData.h"
