@@ -1,16 +1,23 @@
 #include "commandbars/ToolBarArchive.h"
 
-#include "docking/ArchiveBytes.h"
+#include "commandbars/ArchiveStream.h"
 
 namespace {
 
-constexpr std::uint16_t buttonSchema = 1;
 // Menus nest a few levels; anything deeper is not a menu of ours.
 constexpr int maxMenuDepth = 16;
 
 const char* ClassName(ArchiveButtonKind kind)
 {
     return kind == ArchiveButtonKind::Menu ? "CVaroToolbarMenuButton" : "CVaroToolbarButton";
+}
+
+std::optional<ArchiveButtonKind> KindOfClass(const std::string& name)
+{
+    for (ArchiveButtonKind kind : {ArchiveButtonKind::Plain, ArchiveButtonKind::Menu})
+        if (name == ClassName(kind))
+            return kind;
+    return std::nullopt;
 }
 
 bool HasVisibleFlag(std::uint32_t version)
@@ -39,7 +46,7 @@ public:
     {
         Count(buttons.size());
         for (const ArchiveButton& button : buttons) {
-            ObjectClass(ClassName(button.kind), buttonSchema);
+            ClassOf(ClassName(button.kind));
             Fields(button);
         }
     }
@@ -86,18 +93,17 @@ public:
     }
 
 private:
-    // Classes other than the two button classes are foreign data.
     ArchiveButton Object(int depth)
     {
         ArchiveButton button;
-        const std::optional<std::string> name = ObjectClass();
-        const bool plain = name == ClassName(ArchiveButtonKind::Plain);
-        const bool menu = name == ClassName(ArchiveButtonKind::Menu);
-        if (!(plain || menu) || depth > maxMenuDepth) {
+        const std::optional<std::string> name = ClassOf();
+        const std::optional<ArchiveButtonKind> kind = name ? KindOfClass(*name) : std::nullopt;
+        // Unknown classes are foreign data.
+        if (!kind || depth > maxMenuDepth) {
             Fail();
             return button;
         }
-        button.kind = menu ? ArchiveButtonKind::Menu : ArchiveButtonKind::Plain;
+        button.kind = *kind;
         button.id = U32();
         button.style = U32();
         button.image = static_cast<std::int32_t>(U32());
@@ -121,14 +127,6 @@ private:
 
     std::uint32_t m_version;
 };
-
-template <typename T>
-std::optional<T> Finished(const Reader& reader, T value)
-{
-    if (!reader.Ok() || !reader.AtEnd())
-        return std::nullopt;
-    return value;
-}
 
 } // namespace
 

@@ -5,7 +5,7 @@
 
 #include "classlib/app/WinThread.h"
 #include "docking/BarContainerManager.h"
-#include "docking/ControlBar.h"
+#include "docking/DockingControlBar.h"
 #include "docking/LayoutGeometry.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/Slider.h"
@@ -463,7 +463,7 @@ int CVaroBarContainer::SplitLength(int oldLength, const RECT& leftRect, const RE
         return leftLength;
     overridePercent = 50;
     const auto remembered = [laying](const CVaroDockingControlBar* pane, const CVaroBarContainer* child) {
-        const int percent = pane ? pane->GetRememberedPercent() : child ? child->percent : 50;
+        const int percent = pane ? pane->rememberedPercent : child ? child->percent : 50;
         return laying ? UsablePercent(percent) : percent;
     };
     if (leftLength == oldLength) {
@@ -529,7 +529,7 @@ void CVaroBarContainer::ResizeContainer(const RECT& rect, HDWP& deferred, BOOL r
     const int leftPercent = static_cast<int>(percent);
     if (leftPane) {
         deferred = leftPane->MoveBar(newLeftRect, redraw, deferred);
-        leftPane->SetRememberedPercent(leftPercent);
+        leftPane->rememberedPercent = leftPercent;
     }
     if (leftChild) {
         leftChild->ResizeContainer(newLeftRect, deferred, redraw);
@@ -537,7 +537,7 @@ void CVaroBarContainer::ResizeContainer(const RECT& rect, HDWP& deferred, BOOL r
     }
     if (rightPane) {
         deferred = rightPane->MoveBar(newRightRect, redraw, deferred);
-        rightPane->SetRememberedPercent(100 - leftPercent);
+        rightPane->rememberedPercent = 100 - leftPercent;
     }
     if (rightChild) {
         rightChild->ResizeContainer(newRightRect, deferred, redraw);
@@ -832,7 +832,7 @@ void CVaroBarContainer::CalcPercents()
             child->percent = share;
         }
         if (pane)
-            pane->SetRememberedPercent(share);
+            pane->rememberedPercent = share;
     };
     if (leftEmpty || rightEmpty) {
         assign(rightEmpty ? leftPane : rightPane, rightEmpty ? leftChild : rightChild, 100);

@@ -4,7 +4,8 @@
 
 #include "classlib/docview/FrameWnd.h"
 #include "docking/BarContainer.h"
-#include "docking/ControlBar.h"
+#include "docking/BaseTabbedBar.h"
+#include "docking/DockingControlBar.h"
 #include "docking/DockManager.h"
 #include "docking/GlobalUtils.h"
 #include "docking/LayoutGeometry.h"
@@ -32,6 +33,20 @@ BOOL IsSideHorizontal(DWORD side)
 }
 
 } // namespace
+
+std::vector<UINT> CVaroBarContainerManager::TabIdsOf(const CVaroDockingControlBar* pane)
+{
+    std::vector<UINT> ids;
+    const auto* tabbed = dynamic_cast<const CVaroBaseTabbedBar*>(pane);
+    if (!tabbed)
+        return ids;
+    std::list<CVaroDockingControlBar*> tabs;
+    tabbed->GetTabbedBars(tabs);
+    for (const CVaroDockingControlBar* tab : tabs)
+        if (tab->m_hWnd)
+            ids.push_back(static_cast<UINT>(tab->GetDlgCtrlID()));
+    return ids;
+}
 
 CVaroBarContainerManager::~CVaroBarContainerManager()
 {
@@ -581,7 +596,7 @@ CVaroDockingControlBar* CVaroBarContainerManager::GetFirstVisibleBar() const
 void CVaroBarContainerManager::SetBarsResizing(BOOL resizing)
 {
     for (CVaroDockingControlBar* pane : panes)
-        pane->SetSliderDragging(resizing);
+        pane->SetSliderDragFlag(resizing);
 }
 
 void CVaroBarContainerManager::RemoveSlider(CVaroSlider* slider)
@@ -664,7 +679,7 @@ void CVaroBarContainerManager::RemoveNonValidBars()
 BOOL CVaroBarContainerManager::CheckBarValid(CVaroDockingControlBar* pane)
 {
     if (pane->m_hWnd && ::IsWindow(pane->m_hWnd) &&
-        (pane->GetDlgCtrlID() != -1 || (pane->IsTabbed() && !pane->GetTabbedBarIds().empty())))
+        (pane->GetDlgCtrlID() != -1 || !TabIdsOf(pane).empty()))
         return TRUE;
     panes.erase(std::remove(panes.begin(), panes.end(), pane), panes.end());
     return FALSE;
@@ -705,7 +720,7 @@ SavedGroup CVaroBarContainerManager::ToRecord()
             record.panes.push_back({id, 0});
             continue;
         }
-        const std::vector<UINT> tabs = pane->GetTabbedBarIds();
+        const std::vector<UINT> tabs = TabIdsOf(pane);
         if (!tabs.empty())
             record.panes.push_back({-1, static_cast<std::int32_t>(tabs.front())});
     }

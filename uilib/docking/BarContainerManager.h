@@ -93,6 +93,8 @@ public:
                                   std::vector<CVaroSlider*>* visibleSliders) const;
     void RemoveVisibleBarsAndSliders();
     CVaroDockingControlBar* FindTabbedBarByTabId(UINT id) const;
+    // The control ids of a tabbed pane's tabs, in tab order; none for another pane.
+    static std::vector<UINT> TabIdsOf(const CVaroDockingControlBar* pane);
 
     CVaroBarContainer* GetRoot() const { return root; }
     CVaroSlider* GetDefaultSlider() const { return defaultSlider; }

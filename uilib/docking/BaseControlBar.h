@@ -95,8 +95,6 @@ public:
     virtual void SetBarStyle(DWORD style) { barStyle = style; }
     virtual void SetControlBarStyle(DWORD style) { controlBarStyle = style; }
     virtual void EnableDocking(DWORD sides) { enabledAlignment = sides; }
-    virtual BOOL CanBeAttached() const { return FALSE; }
-    virtual void ShowCaption(BOOL) {}
     virtual BOOL DockToSite(CVaroDockBar*, const RECT*, int) { return FALSE; }
     virtual BOOL FloatBar(const RECT&, int, BOOL) { return FALSE; }
     virtual SIZE CalcFixedSize(int, BOOL) { return {0, 0}; }

@@ -8,13 +8,11 @@
 #include "docking/DockBarRow.h"
 #include "docking/DockManager.h"
 #include "docking/LayoutGeometry.h"
-#include "docking/Slider.h"
 #include "frames/FrameImpl.h"
 #include "frames/VaroRegistry.h"
 #include "theme/GlobalData.h"
 
 IMPLEMENT_DYNAMIC(CVaroControlBar, CVaroBaseControlBar)
-IMPLEMENT_DYNAMIC(CVaroDockingControlBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroReBar, CVaroControlBar)
 
 BEGIN_MESSAGE_MAP(CVaroControlBar, CVaroBaseControlBar)
@@ -441,13 +439,6 @@ SIZE CVaroControlBar::CalcResizeDelta(const RECT& rect) const
     const int width = std::max<int>(rect.right - rect.left, minimum.cx);
     const int height = std::max<int>(rect.bottom - rect.top, minimum.cy);
     return {width - (window.right - window.left), height - (window.bottom - window.top)};
-}
-
-CVaroSlider* CVaroDockingControlBar::GetDefaultSlider() const
-{
-    if (!defaultSlider || !::IsWindow(defaultSlider))
-        return nullptr;
-    return dynamic_cast<CVaroSlider*>(CWnd::FromHandlePermanent(defaultSlider));
 }
 
 std::string CVaroControlBar::GetBarName() const

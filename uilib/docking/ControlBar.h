@@ -7,13 +7,10 @@
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
 #include "docking/BaseControlBar.h"
 #include "docking/DockBar.h"
 #include "docking/RecentDockInfo.h"
-
-class CVaroSlider;
 
 class CVaroControlBar : public CVaroBaseControlBar
 {
@@ -118,72 +115,7 @@ private:
 };
 
 // Least forms of bar kinds built out by later parts of the library.
-// A docking pane: a bar with a caption that docks, floats and auto-hides.
-class CVaroDockingControlBar : public CVaroControlBar
-{
-    DECLARE_DYNAMIC(CVaroDockingControlBar)
-public:
-    // The pane's share (0-100) of its layout-tree node.
-    int GetRememberedPercent() const { return rememberedPercent; }
-    void SetRememberedPercent(int percent) { rememberedPercent = percent; }
-    // The default slider of the pane's group (null when its window is not a slider's).
-    virtual CVaroSlider* GetDefaultSlider() const;
-    virtual void SetDefaultSlider(HWND slider) { defaultSlider = slider; }
-    // Set while a slider of the pane's group is dragged.
-    void SetSliderDragging(BOOL on) { sliderDragging = on; }
-    BOOL IsSliderDragging() const { return sliderDragging; }
-    // Joins the target as a tab; the tabbed pane that holds both is given back.
-    virtual BOOL AttachToTabbedBar(CVaroDockingControlBar*, int, BOOL, CVaroDockingControlBar** tabbedBar)
-    {
-        if (tabbedBar)
-            *tabbedBar = nullptr;
-        return FALSE;
-    }
-    // The tab areas (screen), empty without tabs.
-    virtual void GetTabAreas(RECT& top, RECT& bottom) const { top = bottom = {}; }
-    // 2 on the caption.
-    virtual int HitTest(POINT, BOOL) const { return 0; }
-    // The ids of the panes a tabbed pane holds as tabs, in tab order.
-    virtual std::vector<UINT> GetTabbedBarIds() const { return {}; }
-
-protected:
-    int rememberedPercent = 100;
-    HWND defaultSlider = nullptr;
-    BOOL sliderDragging = FALSE;
-};
-
 class CVaroReBar : public CVaroControlBar
 {
     DECLARE_DYNAMIC(CVaroReBar)
-};
-
-// A docking pane's or mini frame's caption button.
-class CVaroCaptionButton
-{
-public:
-    virtual ~CVaroCaptionButton() = default;
-    BOOL pushed = FALSE;
-    BOOL highlighted = FALSE;
-    BOOL dropped = FALSE;
-    COLORREF foreground = (COLORREF)-1;
-    BOOL floatingFrame = FALSE;
-    RECT rect = {};
-    int hitCode = 0;
-    int imageHorizontal = 0, imageVertical = 0, imageMaximized = 0;
-
-    virtual RECT GetRect() const { return rect; }
-    virtual int GetIconID(BOOL horizontal, BOOL maximized = FALSE) const
-    {
-        return maximized ? imageMaximized : horizontal ? imageHorizontal : imageVertical;
-    }
-    virtual int GetHitCode() const { return hitCode; }
-};
-
-class CVaroAutoHideButton
-{
-public:
-    virtual ~CVaroAutoHideButton() = default;
-    DWORD alignment = 0;
-    BOOL paneShown = FALSE;
-    RECT rect = {};
 };

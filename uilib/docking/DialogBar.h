@@ -5,7 +5,7 @@
 // pane.
 #include <windows.h>
 
-#include "docking/ControlBar.h"
+#include "docking/DockingControlBar.h"
 
 class CVaroDialogBar : public CVaroDockingControlBar
 {

@@ -12,7 +12,6 @@
 #include "theme/VisualManager.h"
 
 IMPLEMENT_DYNCREATE(CVaroDockBar, CVaroBaseControlBar)
-IMPLEMENT_DYNAMIC(CVaroAutoHideDockBar, CVaroDockBar)
 
 BEGIN_MESSAGE_MAP(CVaroDockBar, CVaroBaseControlBar)
     ON_WM_ERASEBKGND()

@@ -1,6 +1,6 @@
 #include "docking/DockLayoutArchive.h"
 
-#include "docking/ArchiveBytes.h"
+#include "commandbars/ArchiveStream.h"
 
 namespace {
 
@@ -25,6 +25,7 @@ bool IsBool(std::int32_t value)
 class Writer : public ArchiveWriter
 {
 public:
+    void I32(std::int32_t value) { U32(static_cast<std::uint32_t>(value)); }
     void Rect(const SavedRect& rect)
     {
         I32(rect.left);
@@ -59,7 +60,7 @@ public:
         I32(static_cast<std::int32_t>(tabbed.tabIds.size()));
         for (std::uint32_t id : tabbed.tabIds)
             U32(id);
-        ObjectClass(savedTabbedPaneClass, paneSchema);
+        ClassOf(savedTabbedPaneClass, paneSchema);
         U32(tabbed.alignment);
         U32(tabbed.visible);
         Rect(tabbed.recentFloating);
@@ -117,7 +118,7 @@ public:
 
     void MiniFrame(const SavedMiniFrame& frame)
     {
-        ObjectClass(frame.multiPane ? savedMultiMiniFrameClass : savedMiniFrameClass, miniFrameSchema);
+        ClassOf(frame.multiPane ? savedMultiMiniFrameClass : savedMiniFrameClass, miniFrameSchema);
         U32(frame.style);
         Rect(frame.rect);
         I32(frame.visible);
@@ -146,7 +147,18 @@ public:
 class Reader : public ArchiveReader
 {
 public:
-    using ArchiveReader::ArchiveReader;
+    explicit Reader(std::span<const std::uint8_t> bytes) : ArchiveReader(bytes), m_size(bytes.size()) {}
+
+    std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
+    // A 32-bit count of elements that each take at least minimumSize bytes:
+    // never more than the whole archive could hold.
+    std::size_t Count32(std::size_t minimumSize)
+    {
+        const std::uint32_t count = U32();
+        if (count > m_size / minimumSize)
+            Fail();
+        return Ok() ? count : 0;
+    }
 
     SavedRect Rect()
     {
@@ -191,7 +203,7 @@ public:
         tabbed.tabIds.resize(Count32(4));
         for (std::uint32_t& id : tabbed.tabIds)
             id = U32();
-        if (ObjectClass() != savedTabbedPaneClass)
+        if (ClassOf() != savedTabbedPaneClass)
             Fail();
         tabbed.alignment = U32();
         tabbed.visible = U32();
@@ -274,7 +286,7 @@ public:
     SavedMiniFrame MiniFrame()
     {
         SavedMiniFrame frame;
-        const std::optional<std::string> name = ObjectClass();
+        const std::optional<std::string> name = ClassOf();
         frame.multiPane = name == savedMultiMiniFrameClass;
         if (!frame.multiPane && name != savedMiniFrameClass)
             Fail();
@@ -325,15 +337,9 @@ private:
         return alignment == 0 || alignment == 0x1000 || alignment == 0x2000 || alignment == 0x4000 ||
                alignment == 0x8000;
     }
-};
 
-template <typename T>
-std::optional<T> Finished(const Reader& reader, T value)
-{
-    if (!reader.Ok() || !reader.AtEnd())
-        return std::nullopt;
-    return value;
-}
+    std::size_t m_size;
+};
 
 } // namespace
 

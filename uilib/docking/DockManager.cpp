@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "classlib/docview/FrameWnd.h"
-#include "docking/ControlBar.h"
+#include "docking/DockingControlBar.h"
 #include "docking/DockBar.h"
 #include "docking/DockBarRow.h"
 #include "docking/Slider.h"
@@ -30,12 +30,6 @@ public:
 };
 
 } // namespace
-
-void CVaroTabbedControlBar::ApplyTabSettingsToAll()
-{
-    // Tabbed docking panes register here once they exist; no bar of this
-    // library keeps tab settings of its own yet.
-}
 
 BOOL CVaroDockManager::Create(CFrameWnd* ownerFrame)
 {

@@ -116,13 +116,6 @@ private:
     BOOL inRecalc = FALSE;
 };
 
-class CVaroTabbedControlBar
-{
-public:
-    // Re-applies the current look's tab settings to every tabbed bar.
-    static void ApplyTabSettingsToAll();
-};
-
 // Library-wide options that the looks set.
 inline BOOL showCaptionMenuButton = FALSE;
 inline BOOL limitAutoHideText = TRUE;

@@ -9,7 +9,7 @@
 #include "commandbars/PopupMenu.h"
 #include "commandbars/ToolBar.h"
 #include "docking/BarContainerManager.h"
-#include "docking/ControlBar.h"
+#include "docking/DockingControlBar.h"
 #include "docking/DockBar.h"
 #include "docking/Slider.h"
 #include "frames/VaroRegistry.h"
@@ -69,7 +69,7 @@ SavedDockLayout CVaroDockManager::ToRecord()
         const int id = pane->GetDlgCtrlID();
         if (id != -1) {
             layout.docked.push_back({id, 0, std::nullopt});
-        } else if (const std::vector<UINT> tabs = pane->GetTabbedBarIds(); !tabs.empty()) {
+        } else if (const std::vector<UINT> tabs = CVaroBarContainerManager::TabIdsOf(pane); !tabs.empty()) {
             layout.docked.push_back({-1, static_cast<std::int32_t>(tabs.front()), std::nullopt});
         }
     }

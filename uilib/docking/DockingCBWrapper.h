@@ -5,7 +5,7 @@
 // own registry state.
 #include <windows.h>
 
-#include "docking/ControlBar.h"
+#include "docking/DockingControlBar.h"
 
 class CVaroDockingCBWrapper : public CVaroDockingControlBar
 {

@@ -2,7 +2,7 @@
 
 #include "classlib/docview/FrameWnd.h"
 #include "docking/BarContainer.h"
-#include "docking/ControlBar.h"
+#include "docking/DockingControlBar.h"
 #include "docking/LayoutGeometry.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/Slider.h"
@@ -38,11 +38,11 @@ void CVaroRecentContainerInfo::StoreDockInfo(CVaroBarContainer* node, CVaroDocki
         pane->GetWindowRect(&rect);
     if (tabbedPane) {
         Hold(nullptr, node);
-        percentage = tabbedPane->GetRememberedPercent();
+        percentage = tabbedPane->rememberedPercent;
     } else {
         Hold(node, nullptr);
         if (pane)
-            percentage = pane->GetRememberedPercent();
+            percentage = pane->rememberedPercent;
     }
 }
 

@@ -6,7 +6,7 @@
 #include "classlib/gdi/WindowDC.h"
 #include "docking/BarContainer.h"
 #include "docking/BarContainerManager.h"
-#include "docking/ControlBar.h"
+#include "docking/DockingControlBar.h"
 #include "docking/DockManager.h"
 #include "docking/LayoutGeometry.h"
 #include "frames/FrameImpl.h"

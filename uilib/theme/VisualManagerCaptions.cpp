@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "commandbars/ToolBar.h"
+#include "docking/CaptionButton.h"
 #include "docking/ControlBar.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/Slider.h"

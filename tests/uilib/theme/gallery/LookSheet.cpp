@@ -5,8 +5,10 @@
 
 #include "commandbars/Button.h"
 #include "commandbars/ToolBar.h"
-#include "docking/ControlBar.h"
 #include "docking/AppBarWnd.h"
+#include "docking/CaptionButton.h"
+#include "docking/ControlBar.h"
+#include "docking/DockingControlBar.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/Slider.h"
 #include "frames/StatusBar.h"
