@@ -702,7 +702,7 @@ BOOL CVaroDockingControlBar::OnNeedTipText(UINT, NMHDR* header, LRESULT*)
         text = LibraryString(IDS_VARO_CLOSE_BAR);
         break;
     case 2:
-        text = LibraryString(CtrlHeld() && CanAutoHideAll() ? IDS_VARO_AUTOHIDE_ALL : IDS_VARO_AUTOHIDE_BAR);
+        text = LibraryString(CtrlHeld() && CanAutoHideAll() ? IDS_VARO_AUTOHIDE_ALL : IDS_VARO_AUTO_HIDE);
         break;
     case 3:
         text = LibraryString(IDS_VARO_MENU_BAR_BUTTON);

@@ -161,7 +161,7 @@ public:
     CVaroAutoHideToolBar* GetAutoHideToolBar() const { return autoHideStrip; }
     CVaroAutoHideButton* GetAutoHideButton() const { return autoHideButton; }
     // Set while a slider of the pane's group is dragged.
-    void SetSliderDragging(BOOL dragging) { sliderDragging = dragging; }
+    void SetSliderDragFlag(BOOL dragging) { sliderDragging = dragging; }
     BOOL IsSliderDragging() const { return sliderDragging; }
     void Slide(BOOL show, BOOL animate = TRUE);
     void RestoreFromAutoHide(CVaroDockingControlBar* target = nullptr);

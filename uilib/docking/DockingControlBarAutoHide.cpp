@@ -84,6 +84,7 @@ CVaroAutoHideToolBar* CVaroDockingControlBar::SetAutoHideMode(BOOL mode, DWORD s
     }
     slider->SetAutoHideMode(TRUE);
     slider->AddControlBar(this);
+    SetDefaultSlider(slider->m_hWnd);
     slider->SetAlignment(side);
     SetAlignment(side);
     // The full size the pane slides out with.

@@ -190,6 +190,7 @@ BOOL CVaroDockingControlBar::DockToFrameWindow(DWORD side, const RECT* rect, int
         SetWindowPos(nullptr, 0, 0, wanted.right - wanted.left, wanted.bottom - wanted.top,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     slider->AddControlBar(this);
+    SetDefaultSlider(slider->m_hWnd);
     if (outerEdge) {
         // Closest to the frame edge: before the first bar that can be dragged.
         const auto& bars = manager->GetBars();
@@ -356,7 +357,7 @@ BOOL CVaroDockingControlBar::AttachToSite(CVaroBaseControlBar* target, const REC
         CVaroDockManager* manager = GetDockManager();
         POINT cursor;
         GetCursorPos(&cursor);
-        if (manager && manager->IsPointNearDockBar(cursor, side, outer))
+        if (manager && manager->HitTestDockEdges(cursor, side, outer))
             return DockToFrameWindow(side, nullptr, 1, nullptr, -1, outer);
         return FALSE;
     }
@@ -508,7 +509,7 @@ int CVaroDockingControlBar::FindDockSiteAtCursor(int sensitivity, CVaroBaseContr
     }
     DWORD side = 0;
     BOOL outer = FALSE;
-    return manager->IsPointNearDockBar(cursor, side, outer) && (side & GetEnabledAlignment()) ? VARO_DRAG_HIT_DOCK
+    return manager->HitTestDockEdges(cursor, side, outer) && (side & GetEnabledAlignment()) ? VARO_DRAG_HIT_DOCK
                                                                                              : VARO_DRAG_HIT_NONE;
 }
 

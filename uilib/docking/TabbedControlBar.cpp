@@ -93,12 +93,13 @@ BOOL CVaroTabbedControlBar::DetachControlBar(CWnd* pane, BOOL flag)
 
 void CVaroTabbedControlBar::ApplyTabSettingsToAll()
 {
-    CVaroVisualManager* look = GetVisualManager();
     for (HWND window : tabbedPanes) {
         auto* pane = dynamic_cast<CVaroTabbedControlBar*>(CWnd::FromHandlePermanent(window));
         auto* tabs = pane ? dynamic_cast<CVaroTabWnd*>(pane->GetTabWindow()) : nullptr;
         if (!tabs)
             continue;
+        // The new look is made when the first tabbed pane asks for it.
+        CVaroVisualManager* look = GetVisualManager();
         tabs->SetTabBorderSize(look->GetDockingTabsBordersSize(), TRUE);
         tabs->SetDrawFrame(look->IsDockingTabHasBorder());
         tabs->ModifyTabStyle(dockingTabStyle);

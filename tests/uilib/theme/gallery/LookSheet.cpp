@@ -5,6 +5,7 @@
 
 #include "commandbars/Button.h"
 #include "commandbars/ToolBar.h"
+#include "docking/AppBarWnd.h"
 #include "docking/CaptionButton.h"
 #include "docking/ControlBar.h"
 #include "docking/DockingControlBar.h"
