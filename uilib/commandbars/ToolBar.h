@@ -313,3 +313,4 @@ class CVaroDropDownToolBar : public CVaroToolBar
 #include "commandbars/MenuHash.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
+#include "commandbars/TooltipManager.h"
