@@ -10,6 +10,7 @@
 #include "DocumentFixture.h"
 #include "PlugInsTestApp.h"
 #include "TaskFixtures.h"
+#include "TestGain.h"
 #include "classlib/com/GuidString.h"
 #include "tasks/NoiseAnalysisTask.h"
 
@@ -91,6 +92,22 @@ TEST_F(AudioDocApplyTest, CancelLeavesTheRecordingTheSettingsAndTheNoiseProfileA
                   ERROR_SUCCESS)
             << GuidToString(*clsid);
     }
+}
+
+// A class that is no effect (unknown here, or a DirectShow filter) is not
+// applied and shows no dialog.
+TEST_F(AudioDocApplyTest, AClassThatIsNoEffectShowsNothing)
+{
+    Load(withClick, 44100, 2);
+    const CLSID unknown = {0x6e1f0d2a, 0x3b4c, 0x4d5e, {0x8f, 0x90, 0xa1, 0xb2, 0xc3, 0xd4, 0xe5, 0xfe}};
+    for (const CLSID* clsid : {&unknown, &CLSID_TestGainFilter}) {
+        SCOPED_TRACE(GuidToString(*clsid));
+        const EffectDialogAnswer cancel(IDCANCEL);
+        EXPECT_FALSE(doc->ApplyTransform(*clsid, aroundClick, 0b11));
+        EXPECT_FALSE(cancel.Answered());
+        EXPECT_EQ(doc->m_pRunningTask, nullptr);
+    }
+    EXPECT_EQ(ReadAll(Audio()), withClick);
 }
 
 // One second of noise, then a sine under the same noise, on both channels.

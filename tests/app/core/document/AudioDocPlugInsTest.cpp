@@ -157,20 +157,32 @@ TEST_F(AudioDocPlugInsTest, APlugInThatCrashesIsReportedAndChangesNothing)
 {
     const plugin_test::FaultyFilterClass faultyClass;
     ASSERT_TRUE(faultyClass.Registered());
-    plugIns.SetText("", "Faulty", GuidToString(plugin_test::CLSID_FaultyFilter));
+    // The DirectX plug-in by its name in the tree, the VST plug-in (which
+    // tells no name) by its library.
+    const struct
+    {
+        std::string id;
+        const char* named;
+    } plugInsThatCrash[] = {{GuidToString(plugin_test::CLSID_FaultyFilter), "The plug-in Faulty failed"},
+                            {testing_support::BinaryPath("VstFaultyCrash.dll"), "VstFaultyCrash.dll crashed"}};
+    plugIns.SetText("DirectX", "Faulty", plugInsThatCrash[0].id);
+    plugIns.SetText("VST", "Faulty VST", plugInsThatCrash[1].id);
     const Samples original = Ramp(44100, 2);
     Load(original, 44100, 2);
-    {
-        const EffectDialogAnswer ok(IDOK);
-        ASSERT_TRUE(doc->ApplyPlugIn(CommandOf(GuidToString(plugin_test::CLSID_FaultyFilter)), CSection(0, 44100),
-                                     0b11));
-        EXPECT_TRUE(ok.Answered());
+    for (const auto& [id, named] : plugInsThatCrash) {
+        SCOPED_TRACE(id);
+        TheTestApp().m_messages.clear();
+        {
+            const EffectDialogAnswer ok(IDOK);
+            ASSERT_TRUE(doc->ApplyPlugIn(CommandOf(id), CSection(0, 44100), 0b11));
+            EXPECT_TRUE(ok.Answered());
+        }
+        ASSERT_TRUE(FinishRunningTask(*doc));
+        ASSERT_EQ(TheTestApp().m_messages.size(), 1u);
+        EXPECT_NE(TheTestApp().m_messages[0].find(named), std::string::npos) << TheTestApp().m_messages[0];
+        EXPECT_EQ(ReadAll(Audio()), original);
+        EXPECT_TRUE(doc->m_undoList.empty());
     }
-    ASSERT_TRUE(FinishRunningTask(*doc));
-    ASSERT_EQ(TheTestApp().m_messages.size(), 1u);
-    EXPECT_NE(TheTestApp().m_messages[0].find("Faulty"), std::string::npos) << TheTestApp().m_messages[0];
-    EXPECT_EQ(ReadAll(Audio()), original);
-    EXPECT_TRUE(doc->m_undoList.empty());
 }
 
 // The name is the first entry with the identifier: the key's own values
