@@ -6,6 +6,13 @@
 #include "docking/ControlBar.h"
 #include "docking/DockBar.h"
 #include "docking/DockBarRow.h"
+#include "docking/DockingControlBar.h"
+#include "docking/DockSite.h"
+#include "docking/GlobalUtils.h"
+#include "docking/MiniFrameWnd.h"
+#include "docking/MultiMiniFrameWnd.h"
+#include "docking/Slider.h"
+#include "docking/SmartDockingManager.h"
 #include "theme/GlobalData.h"
 
 namespace {
@@ -28,7 +35,22 @@ public:
     RestoringLayout& operator=(const RestoringLayout&) = delete;
 };
 
+BOOL CtrlHeld()
+{
+    return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+}
+
 } // namespace
+
+BOOL CVaroDockSite::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
+{
+    CVaroDockManager* manager = GetDockManager();
+    return manager ? manager->OnMoveMiniFrame(miniFrame) : TRUE;
+}
+
+CVaroDockManager::CVaroDockManager() = default;
+
+CVaroDockManager::~CVaroDockManager() = default;
 
 BOOL CVaroDockManager::Create(CFrameWnd* ownerFrame)
 {
@@ -182,6 +204,9 @@ void CVaroDockManager::AdjustDockingLayout(HDWP deferred)
         auto* dockBar = dynamic_cast<CVaroDockBar*>(bar);
         if (!dockBar && !bar->IsWindowVisible())
             continue;
+        // A pane in a group is placed by the group's default slider.
+        if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(bar); pane && pane->GetDefaultSlider())
+            continue;
         const DWORD side = bar->GetCurrentAlignment();
         const BOOL horizontal = (side & VARO_CBRS_ORIENT_HORZ) != 0;
         const SIZE size = bar->CalcFixedLayout(FALSE, horizontal);
@@ -209,8 +234,14 @@ void CVaroDockManager::AdjustDockingLayout(HDWP deferred)
             if ((horizontal ? own.right : own.bottom) > 0)
                 dockBar->OnFrameSizeChanged(own);
         }
-        pass = bar->SetWindowPosDeferred(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                                         SWP_NOZORDER | SWP_NOACTIVATE, pass);
+        if (auto* slider = dynamic_cast<CVaroSlider*>(bar); slider && slider->IsDefault()) {
+            RECT screen = rect;
+            ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&screen), 2);
+            pass = slider->RepositionBars(screen, pass);
+        } else {
+            pass = bar->SetWindowPosDeferred(nullptr, rect.left, rect.top, rect.right - rect.left,
+                                             rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE, pass);
+        }
         if (i == lastDockBar)
             innerDockBarEdge = remaining;
     }
@@ -305,4 +336,229 @@ BOOL CVaroDockManager::LoadBarStates(const char* profile)
     if (frame && frame->m_hWnd)
         frame->RecalcLayout();
     return TRUE;
+}
+
+// --- Floating frames ----------------------------------------------------------
+
+BOOL CVaroDockManager::AddMiniFrame(CVaroMiniFrameWnd* miniFrame)
+{
+    if (std::find(miniFrames.begin(), miniFrames.end(), miniFrame) != miniFrames.end())
+        return FALSE;
+    miniFrames.push_back(miniFrame);
+    return TRUE;
+}
+
+BOOL CVaroDockManager::RemoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
+{
+    auto found = std::find(miniFrames.begin(), miniFrames.end(), miniFrame);
+    if (found == miniFrames.end())
+        return FALSE;
+    miniFrames.erase(found);
+    if (dwellTarget && miniFrames.empty())
+        dwellTarget = nullptr;
+    return TRUE;
+}
+
+CVaroMiniFrameWnd* CVaroDockManager::FindMiniFrameAtPoint(POINT screen, const CVaroMiniFrameWnd* ignore,
+                                                         BOOL multiOnly) const
+{
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames) {
+        if (miniFrame == ignore || !miniFrame->m_hWnd || !miniFrame->IsWindowVisible())
+            continue;
+        if (multiOnly && !miniFrame->IsKindOf(RUNTIME_CLASS(CVaroMultiMiniFrameWnd)))
+            continue;
+        RECT window;
+        miniFrame->GetWindowRect(&window);
+        if (PtInRect(&window, screen))
+            return miniFrame;
+    }
+    return nullptr;
+}
+
+void CVaroDockManager::SortMiniFramesByZOrder()
+{
+    if (miniFrames.empty() || !miniFrames.front()->m_hWnd)
+        return;
+    std::vector<CVaroMiniFrameWnd*> sorted;
+    for (HWND window = ::GetWindow(miniFrames.front()->m_hWnd, GW_HWNDFIRST); window;
+         window = ::GetWindow(window, GW_HWNDNEXT))
+        for (CVaroMiniFrameWnd* miniFrame : miniFrames)
+            if (miniFrame->m_hWnd == window)
+                sorted.push_back(miniFrame);
+    // Frames outside the z-order walk (none should be) keep their place at the end.
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames)
+        if (std::find(sorted.begin(), sorted.end(), miniFrame) == sorted.end())
+            sorted.push_back(miniFrame);
+    miniFrames = sorted;
+}
+
+CVaroDockBar* CVaroDockManager::DockBarAtPoint(POINT screen, int sensitivity) const
+{
+    for (CVaroBaseControlBar* bar : bars) {
+        auto* dockBar = dynamic_cast<CVaroDockBar*>(bar);
+        if (!dockBar || !dockBar->m_hWnd || !dockBar->IsWindowVisible())
+            continue;
+        RECT window;
+        dockBar->GetWindowRect(&window);
+        InflateRect(&window, sensitivity, sensitivity);
+        if (PtInRect(&window, screen))
+            return dockBar;
+    }
+    return nullptr;
+}
+
+BOOL CVaroDockManager::HitTestDockEdges(POINT screen, DWORD& alignment, BOOL& outerEdge) const
+{
+    if (!frame || !frame->m_hWnd)
+        return FALSE;
+    RECT inner = innerDockBarEdge, view = viewArea;
+    ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&inner), 2);
+    ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&view), 2);
+    outerEdge = TRUE;
+    if (CVaroGlobalUtils::FindDockSide(screen, inner, dockSensitivity, FALSE, enabledSides, alignment))
+        return TRUE;
+    outerEdge = FALSE;
+    return CVaroGlobalUtils::FindDockSide(screen, view, dockSensitivity, FALSE, VARO_CBRS_ALIGN_ANY, alignment);
+}
+
+void CVaroDockManager::CalcExpectedDockedRect(CWnd* dragged, POINT screen, RECT& rect, BOOL& drawTab,
+                                              CVaroDockingControlBar*& target) const
+{
+    SetRectEmpty(&rect);
+    drawTab = FALSE;
+    target = nullptr;
+    if (CtrlHeld() || !frame || !frame->m_hWnd)
+        return;
+    auto* draggedFrame = dynamic_cast<CVaroMiniFrameWnd*>(dragged);
+    if (CVaroMiniFrameWnd* multi = FindMiniFrameAtPoint(screen, draggedFrame, TRUE)) {
+        multi->CalcExpectedDockedRect(dragged, screen, rect, drawTab, target);
+        if (!IsRectEmpty(&rect))
+            return;
+    }
+    // Only panes dock against the frame's edges; bars dock into the dock bars.
+    CVaroBaseControlBar* bar = draggedFrame ? draggedFrame->GetControlBar() : dynamic_cast<CVaroBaseControlBar*>(dragged);
+    if (!bar || !bar->DocksToFrameLayout())
+        return;
+    DWORD side = 0;
+    BOOL outer = FALSE;
+    if (!HitTestDockEdges(screen, side, outer) || !(bar->GetEnabledAlignment() & side))
+        return;
+    RECT area = outer ? innerDockBarEdge : viewArea;
+    RECT window;
+    dragged->GetWindowRect(&window);
+    const BOOL rightToLeft = (frame->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    switch (side) {
+    case VARO_CBRS_ALIGN_LEFT:
+    case VARO_CBRS_ALIGN_RIGHT:
+        if ((side == VARO_CBRS_ALIGN_LEFT) != rightToLeft)
+            area.right = area.left + (window.right - window.left);
+        else
+            area.left = area.right - (window.right - window.left);
+        break;
+    case VARO_CBRS_ALIGN_TOP:
+        area.bottom = area.top + (window.bottom - window.top);
+        break;
+    default:
+        area.top = area.bottom - (window.bottom - window.top);
+        break;
+    }
+    AdjustRectToClientArea(area, side);
+    ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    rect = area;
+}
+
+BOOL CVaroDockManager::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
+{
+    if (CtrlHeld())
+        return TRUE;
+    RECT window, fitted;
+    miniFrame->GetWindowRect(&window);
+    fitted = window;
+    const int caption = miniFrame->GetCaptionHeight();
+    const RECT margins = {caption, caption, caption, caption};
+    CVaroGlobalUtils::AdjustRectToWorkArea(fitted, &margins);
+    if (!EqualRect(&window, &fitted))
+        miniFrame->SetWindowPos(nullptr, fitted.left, fitted.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    auto* bar = dynamic_cast<CVaroControlBar*>(miniFrame->GetControlBar());
+    if (!bar || !(bar->GetEnabledAlignment() & VARO_CBRS_ALIGN_ANY))
+        return TRUE;
+    CVaroBaseControlBar* target = nullptr;
+    const int hit = bar->FindDockSiteAtCursor(dockSensitivity, target);
+    if (target == bar)
+        target = nullptr;
+    const BOOL smart = smartDocking && smartDocking->IsStarted();
+    if (!smart && (target || hit == 2)) {
+        const UINT dwell = dynamic_cast<CVaroDockBar*>(target)                         ? dockBarDwell
+                           : dynamic_cast<CVaroDockingControlBar*>(target) || hit == 2 ? paneDwell
+                                                                                        : 0;
+        if (target != dwellTarget || hit != dwellHit) {
+            dwellTarget = target;
+            dwellHit = hit;
+            dwellStart = GetTickCount();
+            if (dwell) {
+                miniFrame->SetDockTimer(dwell);
+                return TRUE;
+            }
+        } else if (GetTickCount() - dwellStart < dwell) {
+            return TRUE;
+        }
+    }
+    dwellTarget = nullptr;
+    dwellHit = 0;
+    miniFrame->KillDockTimer();
+    if (hit == 1 && target) {
+        miniFrame->DockToTarget(0, nullptr);
+        return !bar->DockToSiteByMouse(static_cast<CVaroDockBar*>(target));
+    }
+    if (hit == 2)
+        return miniFrame->DockToTarget(smart ? 0 : 1, target);
+    if (hit == 3 && !smart) {
+        const BOOL floating = miniFrame->DockToTarget(2, target);
+        AdjustDockingLayout();
+        return floating;
+    }
+    return miniFrame->DockToTarget(0, nullptr);
+}
+
+void CVaroDockManager::LockUpdate(BOOL lock)
+{
+    if (smartDocking && smartDocking->IsStarted())
+        return;
+    locked = lock;
+    if (!frame || !frame->m_hWnd)
+        return;
+    if (lock)
+        frame->LockWindowUpdate();
+    else
+        frame->UnlockWindowUpdate();
+}
+
+CVaroSmartDockingManager* CVaroDockManager::GetSmartDockingManager()
+{
+    if (smartDocking && smartDockingMarkersOutdated) {
+        smartDocking.reset();
+        smartDockingMarkersOutdated = FALSE;
+    }
+    if (!smartDocking && frame && frame->m_hWnd) {
+        smartDocking = std::make_unique<CVaroSmartDockingManager>();
+        if (!smartDocking->Create(frame))
+            smartDocking.reset();
+    }
+    return smartDocking.get();
+}
+
+void CVaroDockManager::StartSmartDocking(CWnd* dragged)
+{
+    CVaroSmartDockingManager* smart = GetSmartDockingManager();
+    if (!smart)
+        return;
+    smart->SetOuterRect(innerDockBarEdge);
+    smart->Start(dragged);
+}
+
+void CVaroDockManager::StopSmartDocking()
+{
+    if (smartDocking)
+        smartDocking->Stop();
 }

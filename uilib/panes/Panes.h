@@ -130,11 +130,6 @@ class CVaroEditBrowseCtrl : public CObject
     DECLARE_DYNAMIC(CVaroEditBrowseCtrl)
 };
 
-class CVaroAppBarWnd : public CObject
-{
-    DECLARE_DYNAMIC(CVaroAppBarWnd)
-};
-
 // The colour picker bar; with its palette flag it sits on the bar background.
 class CVaroColorBar : public CVaroControlBar
 {
