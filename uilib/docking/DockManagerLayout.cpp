@@ -168,8 +168,6 @@ void CVaroDockManager::SetDockState()
         ApplyingLayout applying;
         for (const auto& [pane, slider] : loadedSliderOf) {
             // The pane leaves the group it is in for the one read back.
-            if (CVaroSlider* old = pane->GetDefaultSlider(); old && old->m_hWnd != slider)
-                old->RemoveControlBar(pane);
             pane->SetDefaultSlider(slider);
             if (auto* owner = dynamic_cast<CVaroSlider*>(CWnd::FromHandlePermanent(slider)))
                 pane->SetAlignment(owner->GetCurrentAlignment());

@@ -12,6 +12,7 @@
 #include "classlib/gdi/WindowDC.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/ToolBar.h"
+#include "commandbars/TooltipManager.h"
 #include "docking/AutoHideDockBar.h"
 #include "docking/AutoHideToolBar.h"
 #include "docking/BaseTabbedBar.h"
@@ -19,7 +20,6 @@
 #include "docking/Slider.h"
 #include "docking/TabbedControlBar.h"
 #include "frames/TabWnd.h"
-#include "panes/Panes.h"
 #include "theme/GlobalData.h"
 #include "theme/LocalResource.h"
 #include "theme/PaintHelpers.h"
@@ -140,16 +140,12 @@ int CVaroDockingControlBar::OnCreate(LPCREATESTRUCTA createStruct)
 
 void CVaroDockingControlBar::CreateCaptionToolTip()
 {
-    captionToolTip = std::make_unique<CToolTipCtrl>();
     // Without a tooltip the buttons work all the same.
-    if (!captionToolTip->Create(this)) {
-        captionToolTip.reset();
+    if (!CVaroTooltipManager::CreateToolTip(captionToolTip, this, VARO_TOOLTIP_TYPE_DOCKBAR))
         return;
-    }
     const RECT empty = {};
     for (int tool = 1; tool <= captionToolCount; ++tool)
         captionToolTip->AddTool(this, LPSTR_TEXTCALLBACKA, &empty, tool);
-    CVaroTooltipManager::AddOwner(m_hWnd);
 }
 
 void CVaroDockingControlBar::ShowCaption(BOOL show)
@@ -716,9 +712,7 @@ BOOL CVaroDockingControlBar::OnNeedTipText(UINT, NMHDR* header, LRESULT*)
 
 LRESULT CVaroDockingControlBar::OnUpdateToolTips(WPARAM kinds, LPARAM)
 {
-    if (kinds & 0x10) {
-        if (captionToolTip && captionToolTip->m_hWnd)
-            captionToolTip->DestroyWindow();
+    if (kinds & VARO_TOOLTIP_TYPE_DOCKBAR) {
         CreateCaptionToolTip();
         UpdateTooltipRects();
     }

@@ -8,6 +8,7 @@
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/files/Archive.h"
 #include "classlib/gdi/WindowDC.h"
+#include "commandbars/TooltipManager.h"
 #include "docking/AutoHideButton.h"
 #include "docking/AutoHideToolBar.h"
 #include "docking/BaseTabbedBar.h"
@@ -16,7 +17,6 @@
 #include "docking/Slider.h"
 #include "frames/FrameImpl.h"
 #include "frames/TabWnd.h"
-#include "panes/Panes.h"
 
 namespace {
 
@@ -622,8 +622,6 @@ void CVaroDockingControlBar::OnDestroy()
             strip->RemoveAutoHideWindow(this);
     }
     Undock(TRUE);
-    if (captionToolTip && captionToolTip->m_hWnd)
-        captionToolTip->DestroyWindow();
-    CVaroTooltipManager::RemoveOwner(m_hWnd);
+    CVaroTooltipManager::DeleteToolTip(captionToolTip);
     Default();
 }
