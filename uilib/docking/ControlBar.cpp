@@ -8,6 +8,7 @@
 #include "docking/DockBar.h"
 #include "docking/DockBarRow.h"
 #include "docking/DockManager.h"
+#include "docking/LayoutGeometry.h"
 #include "docking/GlobalUtils.h"
 #include "frames/FrameImpl.h"
 #include "frames/VaroRegistry.h"
@@ -15,7 +16,6 @@
 
 IMPLEMENT_DYNAMIC(CVaroControlBar, CVaroBaseControlBar)
 IMPLEMENT_DYNAMIC(CVaroReBar, CVaroControlBar)
-IMPLEMENT_DYNAMIC(CVaroSlider, CVaroBaseControlBar)
 
 BEGIN_MESSAGE_MAP(CVaroControlBar, CVaroBaseControlBar)
     ON_WM_LBUTTONDOWN()
@@ -634,4 +634,47 @@ BOOL CVaroControlBar::SaveState(const char* profile, int index, UINT id)
         registry.Write("PinState", static_cast<DWORD>(pinState));
     }
     return CVaroBaseControlBar::SaveState(profile, index, id);
+}
+
+SIZE CVaroControlBar::ResizeBarToRect(const RECT& rect, BOOL ignoreMinimum)
+{
+    const RECT window = layout::WindowRectOf(this);
+    RECT target = rect;
+    if (!ignoreMinimum) {
+        const SIZE minimum = GetMinSize();
+        // The minimum is kept on the side that did not move.
+        if (target.right - target.left < minimum.cx) {
+            if (target.left == window.left || target.right != window.right)
+                target.right = target.left + minimum.cx;
+            else
+                target.left = target.right - minimum.cx;
+        }
+        if (target.bottom - target.top < minimum.cy) {
+            if (target.top == window.top || target.bottom != window.bottom)
+                target.bottom = target.top + minimum.cy;
+            else
+                target.top = target.bottom - minimum.cy;
+        }
+    }
+    MoveBar(layout::ToClient(GetParent(), target), TRUE, nullptr);
+    return {(target.right - target.left) - (window.right - window.left),
+            (target.bottom - target.top) - (window.bottom - window.top)};
+}
+
+SIZE CVaroControlBar::CalcResizeDelta(const RECT& rect) const
+{
+    const RECT window = layout::WindowRectOf(this);
+    const SIZE minimum = GetMinSize();
+    const int width = std::max<int>(rect.right - rect.left, minimum.cx);
+    const int height = std::max<int>(rect.bottom - rect.top, minimum.cy);
+    return {width - (window.right - window.left), height - (window.bottom - window.top)};
+}
+
+std::string CVaroControlBar::GetBarName() const
+{
+    if (!m_hWnd)
+        return {};
+    char name[256] = {};
+    ::GetWindowTextA(m_hWnd, name, sizeof name);
+    return name;
 }

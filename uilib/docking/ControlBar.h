@@ -6,6 +6,8 @@
 // later parts of the library build out, as the looks see them.
 #include <windows.h>
 
+#include <string>
+
 #include "docking/BaseControlBar.h"
 #include "docking/DockBar.h"
 #include "docking/MiniFrameWnd.h"
@@ -32,10 +34,22 @@ public:
     virtual BOOL GetDragMode() const { return dragging || dragMode; }
     virtual void SetDragMode(BOOL on) { dragMode = on; }
     virtual SIZE GetMinSize() const { return minSize; }
+    // The largest slider hint of a layout group is gathered from its panes.
+    virtual int GetSliderHint() const { return -1; }
+    // Moves the bar to the rectangle (screen), widened or heightened to the
+    // minimum size on the side that did not move unless asked not to;
+    // answers the change of width and height.
+    virtual SIZE ResizeBarToRect(const RECT& rect, BOOL ignoreMinimum = FALSE);
+    // The change of size that moving the bar's edges to the rectangle (screen)
+    // would make, the new size kept at least at the minimum.
+    virtual SIZE CalcResizeDelta(const RECT& rect) const;
     // How far the bar may grow back towards, or shrink below, its full size.
     virtual int GetAvailableExpandSize() const;
     virtual int GetAvailableShrinkSize() const;
     virtual BOOL CanShareRow() const { return exclusiveRow == 0; }
+    // Offered in the frame's bars menu, under this name (the window text).
+    virtual BOOL AppearsInBarsMenu() const { return TRUE; }
+    virtual std::string GetBarName() const;
     void SetExclusiveRow(int exclusive) { exclusiveRow = exclusive; }
     // Grows or shrinks the bar along its row within the available sizes;
     // answers the change applied.
@@ -138,10 +152,4 @@ private:
 class CVaroReBar : public CVaroControlBar
 {
     DECLARE_DYNAMIC(CVaroReBar)
-};
-
-// The slider between docked panes.
-class CVaroSlider : public CVaroBaseControlBar
-{
-    DECLARE_DYNAMIC(CVaroSlider)
 };
