@@ -27,41 +27,6 @@ void CVaroOutlookBarPane::FillBackground(HDC dc, RECT rect)
     FillRect(dc, &rect, brush);
 }
 
-namespace {
-
-std::vector<HWND>& TooltipOwners()
-{
-    static std::vector<HWND> owners;
-    return owners;
-}
-
-} // namespace
-
-UINT CVaroTooltipManager::UpdateMessage()
-{
-    static const UINT message = RegisterWindowMessageA("VornM_UPDATETOOLTIPS");
-    return message;
-}
-
-void CVaroTooltipManager::AddOwner(HWND owner)
-{
-    if (std::find(TooltipOwners().begin(), TooltipOwners().end(), owner) == TooltipOwners().end())
-        TooltipOwners().push_back(owner);
-}
-
-void CVaroTooltipManager::RemoveOwner(HWND owner)
-{
-    auto& owners = TooltipOwners();
-    owners.erase(std::remove(owners.begin(), owners.end(), owner), owners.end());
-}
-
-void CVaroTooltipManager::UpdateTooltips()
-{
-    for (HWND owner : TooltipOwners())
-        if (IsWindow(owner))
-            SendMessageA(owner, UpdateMessage(), 0, 0);
-}
-
 BOOL CVaroTasksPaneGroup::IsInToolBox() const
 {
     return parentPane && parentPane->IsKindOf(RUNTIME_CLASS(CVaroToolBoxEx));

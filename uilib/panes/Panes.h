@@ -118,15 +118,6 @@ struct CVaroToolTipParams
     int reserved = 0;
 };
 
-class CVaroTooltipManager
-{
-public:
-    // Sends the registered tooltip-update message to every window that owns a managed tooltip.
-    static void UpdateTooltips();
-    static void AddOwner(HWND owner);
-    static void RemoveOwner(HWND owner);
-    static UINT UpdateMessage();
-};
 
 // Small controls the looks draw pieces of.
 class CVaroSpinButtonCtrl : public CObject
