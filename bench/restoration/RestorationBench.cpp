@@ -253,6 +253,9 @@ Audio RunChain(std::vector<std::unique_ptr<Effect>> effects, const Audio& input)
     }
     Audio output = input;
     output.samples.clear();
+    // Room for all of it up front: growing the output would copy it over
+    // and over, time that belongs to the bench and not to the effects.
+    output.samples.reserve(input.samples.size() + 2 * 16384 * std::size_t(input.channels));
     const std::size_t step = 16384 * std::size_t(input.channels);
     std::vector<float> block, replaced;
     for (std::size_t first = 0; first <= input.samples.size(); first += step) {

@@ -77,14 +77,14 @@ double LocalScales(const std::vector<float>& errors, std::vector<float>& scales)
     std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(stretches / 2), sorted.end());
     const float windowScale = sorted[stretches / 2];
     scales.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t s = i / kStretch;
+    for (std::size_t s = 0; s < stretches; ++s) {
         float local = stretch[s];
         if (s > 0)
             local = std::max(local, stretch[s - 1]);
         if (s + 1 < stretches)
             local = std::max(local, stretch[s + 1]);
-        scales[i] = std::max(windowScale, local);
+        std::fill(scales.begin() + std::ptrdiff_t(s * kStretch),
+                  scales.begin() + std::ptrdiff_t(std::min(n, (s + 1) * kStretch)), std::max(windowScale, local));
     }
     return windowScale;
 }
