@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/res/FrameworkResource.h"
+#include "commandbars/MenuBar.h"
 #include "commandbars/MenuSound.h"
 #include "commandbars/PopupMenu.h"
 #include "frames/FrameImpl.h"
@@ -43,6 +45,13 @@ BOOL CursorIn(const CWnd* window, const RECT& rect)
     return PtInRect(&rect, cursor);
 }
 
+// Personalised menus leave out the commands a user rarely picks.
+BOOL IsShownInMenu(UINT id, BOOL showAll, BOOL trackMode)
+{
+    return trackMode || showAll || CVaroMenuBar::showAllCommands || !CVaroMenuBar::recentlyUsedMenus ||
+           !CVaroToolBar::usageCount.HasEnoughInformation() || !CVaroToolBar::IsCommandRarelyUsed(id);
+}
+
 } // namespace
 
 CVaroPopupMenuBar::CVaroPopupMenuBar()
@@ -77,10 +86,11 @@ SIZE CVaroPopupMenuBar::ItemImageSize() const
     return size;
 }
 
-BOOL CVaroPopupMenuBar::ImportFromMenu(HMENU menu, BOOL)
+BOOL CVaroPopupMenuBar::ImportFromMenu(HMENU menu, BOOL showAll)
 {
     RemoveAllButtons();
     allShown = TRUE;
+    hiddenMnemonics.clear();
     if (!menu || !IsMenu(menu))
         return FALSE;
     CVaroPopupMenu* popup = GetPopupMenu();
@@ -104,6 +114,12 @@ BOOL CVaroPopupMenuBar::ImportFromMenu(HMENU menu, BOOL)
             continue;
         }
         const UINT id = info.hSubMenu ? static_cast<UINT>(-1) : info.wID;
+        if (!paletteMode && !IsShownInMenu(id, showAll, trackMode)) {
+            allShown = FALSE;
+            if (const char* amp = strchr(text, '&'); amp && amp[1])
+                hiddenMnemonics[static_cast<char>(toupper(static_cast<unsigned char>(amp[1])))] = id;
+            continue;
+        }
         std::unique_ptr<CVaroToolbarButton> item =
             std::make_unique<CVaroToolbarMenuButton>(id, info.hSubMenu, -1, text);
         if (info.fState & MFS_DISABLED)
@@ -264,6 +280,20 @@ void CVaroPopupMenuBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler
         CVaroToolBar::OnUpdateCmdUI(target, disableIfNoHandler);
 }
 
+void CVaroPopupMenuBar::SetScrollOffset(int row)
+{
+    if (row == firstVisibleRow)
+        return;
+    firstVisibleRow = row;
+    AdjustLocations();
+}
+
+INT_PTR CVaroPopupMenuBar::OnToolHitTest(CPoint point, tagTOOLINFOA*) const
+{
+    const int index = HitTest(point);
+    return index >= 0 && dynamic_cast<CVaroShowAllButton*>(buttons[index].get()) ? 0 : -1;
+}
+
 void CVaroPopupMenuBar::StartPopupMenuTimer(CVaroToolbarMenuButton* item, int factor)
 {
     KillTimer(openTimer);
@@ -370,6 +400,10 @@ BOOL CVaroPopupMenuBar::ActivateMenuItem(CVaroToolbarButton* item)
     auto* menuItem = dynamic_cast<CVaroToolbarMenuButton*>(item);
     if (item->id == static_cast<UINT>(-1) || (menuItem && menuItem->popupMenu))
         return FALSE;
+    if (dynamic_cast<CVaroShowAllButton*>(item)) {
+        item->OnClick(this, FALSE);
+        return TRUE;
+    }
     InvokeMenuCommand(item->id, item);
     return TRUE;
 }
@@ -444,7 +478,11 @@ BOOL CVaroPopupMenuBar::OnNavigationKey(UINT key)
         if (index < 0 && !forward)
             index = count;
         for (int step = 0; step < count; ++step) {
-            index = forward ? (index + 1) % count : (index - 1 + count) % count;
+            index += forward ? 1 : -1;
+            // A list stops at its ends; a menu wraps around.
+            if (listMode && (index < 0 || index >= count))
+                return TRUE;
+            index = (index + count) % count;
             if (IsSelectable(index))
                 break;
         }
@@ -452,6 +490,13 @@ BOOL CVaroPopupMenuBar::OnNavigationKey(UINT key)
             SetHotButton(index);
         return TRUE;
     }
+    case VK_PRIOR:
+    case VK_NEXT:
+        if (!listMode || rowsPerPage <= 0)
+            return FALSE;
+        for (int step = 0; step < rowsPerPage; ++step)
+            OnNavigationKey(key == VK_PRIOR ? VK_UP : VK_DOWN);
+        return TRUE;
     default:
         break;
     }
@@ -461,9 +506,14 @@ BOOL CVaroPopupMenuBar::OnNavigationKey(UINT key)
     WORD character = 0;
     if (ToAscii(key, MapVirtualKeyA(key, MAPVK_VK_TO_VSC), state, &character, 0) != 1 || !isprint(character & 0xFF))
         return FALSE;
-    auto found = mnemonics.find(static_cast<char>(toupper(character & 0xFF)));
-    if (found == mnemonics.end())
-        return FALSE;
+    const char upper = static_cast<char>(toupper(character & 0xFF));
+    auto found = mnemonics.find(upper);
+    if (found == mnemonics.end()) {
+        auto hidden = hiddenMnemonics.find(upper);
+        if (hidden == hiddenMnemonics.end() || allShown || !CVaroMenuBar::recentlyUsedMenus)
+            return FALSE;
+        return InvokeMenuCommand(hidden->second, nullptr);
+    }
     CVaroToolbarButton* item = found->second;
     auto* menuItem = dynamic_cast<CVaroToolbarMenuButton*>(item);
     if (menuItem && menuItem->IsSubMenu()) {
