@@ -31,6 +31,7 @@ BEGIN_MESSAGE_MAP(CVaroPopupMenu, CWnd)
     ON_WM_NCHITTEST()
     ON_WM_NCLBUTTONDOWN()
     ON_WM_SETCURSOR()
+    ON_MESSAGE(showAllMessage, OnShowAllMessage)
 END_MESSAGE_MAP()
 
 namespace {

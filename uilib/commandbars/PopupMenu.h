@@ -53,6 +53,9 @@ public:
     int GetBorderSize() const;
     // Expands a personalised menu to every item it has.
     BOOL ShowAllCommands();
+    // The same once the current message is done: the items it replaces may be the caller.
+    void PostShowAllCommands() { PostMessage(showAllMessage); }
+    static constexpr UINT showAllMessage = WM_USER + 0x101;
 
     // --- Scrolling -----------------------------------------------------------
     // Places the bar and the scroll arrows; TRUE when an arrow changed.
@@ -169,6 +172,7 @@ public:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     BOOL PreTranslateMessage(MSG* msg) override;
     void PostNcDestroy() override;
+    LRESULT OnShowAllMessage(WPARAM, LPARAM) { return ShowAllCommands(); }
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/res/FrameworkResource.h"
 #include "commandbars/MenuBar.h"
 #include "commandbars/MenuSound.h"
 #include "commandbars/PopupMenu.h"
+#include "commandbars/TearOffManager.h"
 #include "frames/FrameImpl.h"
 #include "frames/VaroRegistry.h"
 #include "classlib/gdi/GdiHandle.h"
@@ -101,8 +101,9 @@ BOOL CVaroPopupMenuBar::ImportFromMenu(HMENU menu, BOOL showAll)
     const int count = GetMenuItemCount(menu);
     BOOL previousSeparator = TRUE;
     for (int position = 0; position < count; ++position) {
-        char text[maxMenuText + 1] = {};
-        GetMenuStringA(menu, position, text, maxMenuText, MF_BYPOSITION);
+        char buffer[maxMenuText + 1] = {};
+        GetMenuStringA(menu, position, buffer, maxMenuText, MF_BYPOSITION);
+        std::string text = buffer;
         MENUITEMINFOA info = {sizeof info};
         info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU | MIIM_STATE;
         if (!GetMenuItemInfoA(menu, position, TRUE, &info))
@@ -114,14 +115,16 @@ BOOL CVaroPopupMenuBar::ImportFromMenu(HMENU menu, BOOL showAll)
             continue;
         }
         const UINT id = info.hSubMenu ? static_cast<UINT>(-1) : info.wID;
+        const UINT tearOffId =
+            info.hSubMenu && GetTearOffManager() ? CVaroTearOffManager::ExtractTearOffId(text) : 0;
         if (!paletteMode && !IsShownInMenu(id, showAll, trackMode)) {
             allShown = FALSE;
-            if (const char* amp = strchr(text, '&'); amp && amp[1])
-                hiddenMnemonics[static_cast<char>(toupper(static_cast<unsigned char>(amp[1])))] = id;
+            if (const size_t amp = text.find('&'); amp + 1 < text.size())
+                hiddenMnemonics[static_cast<char>(toupper(static_cast<unsigned char>(text[amp + 1])))] = id;
             continue;
         }
-        std::unique_ptr<CVaroToolbarButton> item =
-            std::make_unique<CVaroToolbarMenuButton>(id, info.hSubMenu, -1, text);
+        auto item = std::make_unique<CVaroToolbarMenuButton>(id, info.hSubMenu, -1, text.c_str());
+        item->tearOffId = tearOffId;
         if (info.fState & MFS_DISABLED)
             item->style |= VARO_TBBS_DISABLED;
         if (info.fState & MFS_CHECKED)
@@ -130,7 +133,8 @@ BOOL CVaroPopupMenuBar::ImportFromMenu(HMENU menu, BOOL showAll)
             item->style |= VARO_TBBS_BREAK;
         if (info.fType & MFT_RADIOCHECK)
             item->SetRadio();
-        InsertButton(item);
+        std::unique_ptr<CVaroToolbarButton> inserted = std::move(item);
+        InsertButton(inserted);
         previousSeparator = FALSE;
     }
     defaultItemId = GetMenuDefaultItem(menu, FALSE, GMDI_USEDISABLED);
@@ -149,8 +153,11 @@ HMENU CVaroPopupMenuBar::ExportToMenu() const
             AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
         } else if (item && item->IsSubMenu()) {
             HMENU subMenu = item->BuildMenu();
+            std::string text = item->text;
+            if (GetTearOffManager() && item->tearOffId != 0)
+                CVaroTearOffManager::SetTearOffId(item->tearOffId, text);
             if (subMenu && !AppendMenuA(menu, MF_POPUP | (item->style & VARO_TBBS_BREAK ? MF_MENUBREAK : 0),
-                                        reinterpret_cast<UINT_PTR>(subMenu), item->text.c_str()))
+                                        reinterpret_cast<UINT_PTR>(subMenu), text.c_str()))
                 DestroyMenu(subMenu);
         } else if (item) {
             AppendMenuA(menu, MF_STRING, item->id, item->text.c_str());

@@ -44,7 +44,7 @@ BOOL CVaroShowAllButton::OnClick(CWnd* parent, BOOL delayed)
         return FALSE;
     if (!delayed) {
         if (CVaroPopupMenu* popup = bar->GetPopupMenu())
-            popup->ShowAllCommands();
+            popup->PostShowAllCommands();
     } else if (CVaroMenuBar::showAllMenusAfterDelay) {
         bar->StartPopupMenuTimer(this, 2);
     }
@@ -55,7 +55,10 @@ BOOL CVaroShowAllButton::OpenPopupMenu(CWnd*)
 {
     auto* bar = dynamic_cast<CVaroPopupMenuBar*>(parentBar);
     CVaroPopupMenu* popup = bar ? bar->GetPopupMenu() : nullptr;
-    return popup && popup->ShowAllCommands();
+    if (!popup)
+        return FALSE;
+    popup->PostShowAllCommands();
+    return TRUE;
 }
 
 std::string CVaroShowAllButton::TooltipText()
