@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -39,7 +40,11 @@ std::string ZDrive(const std::string& unixPath)
 
 ScratchFolder::ScratchFolder()
 {
-    m_unix = "/tmp/audiocore-bench-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount());
+    // Folders made within one tick (the input's and a timed command's) must
+    // differ, or the first one removed takes the other's files with it.
+    static std::atomic<unsigned> counter{0};
+    m_unix = "/tmp/audiocore-bench-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount()) +
+             "-" + std::to_string(counter++);
     std::filesystem::create_directories(ZDrive(m_unix));
 }
 

@@ -157,15 +157,24 @@ leave_virtual_desktop() {
 # waits about two seconds for a window manager to take each visible top-level
 # window away; unmanaged windows go at once, and each program still gets its
 # own X input, which a shared virtual desktop would route through another
-# process.
+# process. A crash prints its backtrace and ends the program instead of
+# waiting for someone to close Wine's crash dialog. Wine loads no sound
+# driver while the tests run: the machines have no sound card, probing ALSA
+# for one can leave a program unable to exit, and the engine plays and
+# records through its null devices all the same.
 x11_key='HKCU\Software\Wine\X11 Driver'
+winedbg_key='HKCU\Software\Wine\WineDbg'
+drivers_key='HKCU\Software\Wine\Drivers'
 start_test_display() {
     start_display && ensure_wine_prefix && start_wineserver && register_com_servers &&
+        "$wine_bin" reg add "$winedbg_key" /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null &&
+        "$wine_bin" reg add "$drivers_key" /v Audio /d '' /f >/dev/null &&
         "$wine_bin" reg add "$x11_key" /v Managed /d N /f >/dev/null && unmanaged_windows=1
 }
 end_test_display() {
     if [ -n "${unmanaged_windows:-}" ]; then
         "$wine_bin" reg delete "$x11_key" /v Managed /f >/dev/null 2>&1 || true
+        "$wine_bin" reg delete "$drivers_key" /v Audio /f >/dev/null 2>&1 || true
         unmanaged_windows=
     fi
     stop_wineserver

@@ -1,21 +1,23 @@
 #include "commandbars/ToolBarArchive.h"
 
-#include <cstring>
+#include "commandbars/ArchiveStream.h"
 
 namespace {
 
-constexpr std::uint16_t nullTag = 0;
-constexpr std::uint16_t newClassTag = 0xFFFF;
-constexpr std::uint16_t classTag = 0x8000;
-constexpr std::uint16_t bigObjectTag = 0x7FFF;
-constexpr std::uint32_t bigClassTag = 0x80000000;
-constexpr std::uint16_t buttonSchema = 1;
 // Menus nest a few levels; anything deeper is not a menu of ours.
 constexpr int maxMenuDepth = 16;
 
 const char* ClassName(ArchiveButtonKind kind)
 {
     return kind == ArchiveButtonKind::Menu ? "CVaroToolbarMenuButton" : "CVaroToolbarButton";
+}
+
+std::optional<ArchiveButtonKind> KindOfClass(const std::string& name)
+{
+    for (ArchiveButtonKind kind : {ArchiveButtonKind::Plain, ArchiveButtonKind::Menu})
+        if (name == ClassName(kind))
+            return kind;
+    return std::nullopt;
 }
 
 bool HasVisibleFlag(std::uint32_t version)
@@ -35,47 +37,10 @@ bool HasRecentLength(std::uint32_t version)
     return version > 0x600FF;
 }
 
-class Writer
+class Writer : public ArchiveWriter
 {
 public:
     explicit Writer(std::uint32_t version) : m_version(version) {}
-
-    std::vector<std::uint8_t> Take() { return std::move(m_bytes); }
-
-    void U16(std::uint16_t value)
-    {
-        m_bytes.push_back(static_cast<std::uint8_t>(value));
-        m_bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-    }
-    void U32(std::uint32_t value)
-    {
-        for (int shift = 0; shift < 32; shift += 8)
-            m_bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-    }
-    void Count(std::size_t count)
-    {
-        if (count < 0xFFFF) {
-            U16(static_cast<std::uint16_t>(count));
-        } else {
-            U16(0xFFFF);
-            U32(static_cast<std::uint32_t>(count));
-        }
-    }
-    void String(const std::string& text)
-    {
-        const std::size_t length = text.size();
-        if (length < 0xFF) {
-            m_bytes.push_back(static_cast<std::uint8_t>(length));
-        } else if (length < 0xFFFE) {
-            m_bytes.push_back(0xFF);
-            U16(static_cast<std::uint16_t>(length));
-        } else {
-            m_bytes.push_back(0xFF);
-            U16(0xFFFF);
-            U32(static_cast<std::uint32_t>(length));
-        }
-        m_bytes.insert(m_bytes.end(), text.begin(), text.end());
-    }
 
     void Buttons(const std::vector<ArchiveButton>& buttons)
     {
@@ -84,34 +49,13 @@ public:
             Object(button);
     }
 
-private:
-    void Tag(std::uint32_t index)
-    {
-        if (index < bigObjectTag) {
-            U16(static_cast<std::uint16_t>(classTag | index));
-        } else {
-            U16(bigObjectTag);
-            U32(bigClassTag | index);
-        }
-    }
-
     void Object(const ArchiveButton& button)
     {
-        std::uint32_t& classIndex = button.kind == ArchiveButtonKind::Menu ? m_menuClass : m_plainClass;
-        if (classIndex) {
-            Tag(classIndex);
-        } else {
-            const char* name = ClassName(button.kind);
-            U16(newClassTag);
-            U16(buttonSchema);
-            U16(static_cast<std::uint16_t>(std::strlen(name)));
-            m_bytes.insert(m_bytes.end(), name, name + std::strlen(name));
-            classIndex = m_mapCount++;
-        }
-        ++m_mapCount;
+        ClassOf(ClassName(button.kind));
         Fields(button);
     }
 
+private:
     void Fields(const ArchiveButton& button)
     {
         U32(button.id);
@@ -134,70 +78,13 @@ private:
         Buttons(button.subItems);
     }
 
-    std::vector<std::uint8_t> m_bytes;
     std::uint32_t m_version;
-    // Index 0 is the null reference; classes and objects share the numbering.
-    std::uint32_t m_mapCount = 1;
-    std::uint32_t m_plainClass = 0;
-    std::uint32_t m_menuClass = 0;
 };
 
-// Reads with every length and count checked against what is left; any
-// violation marks the reader failed and every later read answers zero.
-class Reader
+class Reader : public ArchiveReader
 {
 public:
-    Reader(std::span<const std::uint8_t> bytes, std::uint32_t version) : m_bytes(bytes), m_version(version) {}
-
-    bool Ok() const { return !m_failed; }
-    bool AtEnd() const { return m_position == m_bytes.size(); }
-    void Fail() { m_failed = true; }
-
-    std::uint16_t U16()
-    {
-        if (!Need(2))
-            return 0;
-        const std::uint16_t value = static_cast<std::uint16_t>(m_bytes[m_position] | m_bytes[m_position + 1] << 8);
-        m_position += 2;
-        return value;
-    }
-    std::uint32_t U32()
-    {
-        if (!Need(4))
-            return 0;
-        std::uint32_t value = 0;
-        for (int i = 3; i >= 0; --i)
-            value = value << 8 | m_bytes[m_position + i];
-        m_position += 4;
-        return value;
-    }
-    // A count of elements that each take at least minimumSize bytes.
-    std::size_t Count(std::size_t minimumSize)
-    {
-        std::uint32_t count = U16();
-        if (count == 0xFFFF)
-            count = U32();
-        if (count > Left() / minimumSize)
-            Fail();
-        return Ok() ? count : 0;
-    }
-    std::string String()
-    {
-        std::uint32_t length = Byte();
-        if (length == 0xFF) {
-            length = U16();
-            // 0xFFFE marks a wide string, which this program never writes.
-            if (length == 0xFFFE)
-                Fail();
-            else if (length == 0xFFFF)
-                length = U32();
-        }
-        if (!Need(length))
-            return {};
-        std::string text(reinterpret_cast<const char*>(m_bytes.data() + m_position), length);
-        m_position += length;
-        return text;
-    }
+    Reader(std::span<const std::uint8_t> bytes, std::uint32_t version) : ArchiveReader(bytes), m_version(version) {}
 
     std::vector<ArchiveButton> Buttons(int depth)
     {
@@ -209,70 +96,16 @@ public:
         return buttons;
     }
 
-private:
-    std::size_t Left() const { return m_bytes.size() - m_position; }
-    bool Need(std::size_t size)
-    {
-        if (m_failed || size > Left())
-            m_failed = true;
-        return !m_failed;
-    }
-    std::uint32_t Byte()
-    {
-        if (!Need(1))
-            return 0;
-        return m_bytes[m_position++];
-    }
-
-    // The class of the next object: a new class record or a reference to one
-    // read before. Object back-references and null entries never occur in a
-    // button list of ours; unknown classes are foreign data. Both fail.
-    std::optional<ArchiveButtonKind> ClassOfObject()
-    {
-        const std::uint16_t tag = U16();
-        std::uint32_t classIndex = 0;
-        if (tag == newClassTag) {
-            U16();  // schema: the button classes load any version
-            const std::uint16_t nameLength = U16();
-            if (!Need(nameLength))
-                return std::nullopt;
-            const std::string name(reinterpret_cast<const char*>(m_bytes.data() + m_position), nameLength);
-            m_position += nameLength;
-            ArchiveButtonKind kind;
-            if (name == ClassName(ArchiveButtonKind::Plain))
-                kind = ArchiveButtonKind::Plain;
-            else if (name == ClassName(ArchiveButtonKind::Menu))
-                kind = ArchiveButtonKind::Menu;
-            else
-                return std::nullopt;
-            m_entries.push_back(kind);
-            return kind;
-        }
-        if (tag == bigObjectTag) {
-            const std::uint32_t bigTag = U32();
-            if (!(bigTag & bigClassTag))
-                return std::nullopt;
-            classIndex = bigTag & ~bigClassTag;
-        } else if (tag != nullTag && (tag & classTag)) {
-            classIndex = tag & ~classTag;
-        } else {
-            return std::nullopt;
-        }
-        if (classIndex == 0 || classIndex > m_entries.size() || !m_entries[classIndex - 1])
-            return std::nullopt;
-        return m_entries[classIndex - 1];
-    }
-
     ArchiveButton Object(int depth)
     {
         ArchiveButton button;
-        const std::optional<ArchiveButtonKind> kind = ClassOfObject();
+        const std::optional<std::string> name = ClassOf();
+        const std::optional<ArchiveButtonKind> kind = name ? KindOfClass(*name) : std::nullopt;
+        // Unknown classes are foreign data.
         if (!kind || depth > maxMenuDepth) {
             Fail();
             return button;
         }
-        // The object itself takes the next index, as a non-class entry.
-        m_entries.push_back(std::nullopt);
         button.kind = *kind;
         button.id = U32();
         button.style = U32();
@@ -295,21 +128,8 @@ private:
         return button;
     }
 
-    std::span<const std::uint8_t> m_bytes;
-    std::size_t m_position = 0;
     std::uint32_t m_version;
-    bool m_failed = false;
-    // Archive map entries from index 1 on: a class kind, or empty for an object.
-    std::vector<std::optional<ArchiveButtonKind>> m_entries;
 };
-
-template <typename T>
-std::optional<T> Finished(const Reader& reader, T value)
-{
-    if (!reader.Ok() || !reader.AtEnd())
-        return std::nullopt;
-    return value;
-}
 
 } // namespace
 
@@ -362,6 +182,22 @@ std::optional<std::vector<ArchiveButton>> ReadButtonList(std::span<const std::ui
     Reader reader(bytes, dataVersion);
     std::vector<ArchiveButton> buttons = reader.Buttons(0);
     return Finished(reader, std::move(buttons));
+}
+
+std::vector<std::uint8_t> WriteButtonObject(const ArchiveButton& button, std::uint32_t dataVersion)
+{
+    Writer writer(dataVersion);
+    writer.Object(button);
+    return writer.Take();
+}
+
+std::optional<ArchiveButton> ReadButtonObject(std::span<const std::uint8_t> bytes, std::uint32_t dataVersion)
+{
+    Reader reader(bytes, dataVersion);
+    ArchiveButton button = reader.Object(0);
+    if (!reader.Ok())
+        return std::nullopt;
+    return button;
 }
 
 std::vector<std::uint8_t> WriteIdList(const std::vector<std::uint32_t>& ids)

@@ -43,7 +43,7 @@ public:
     // Docks a bar into a row: method 1 by mouse (rect: the bar on screen),
     // 2 its recent row, 4 a saved row or rectangle (dock bar client
     // coordinates); other methods open a new row.
-    void DockControlBar(CVaroControlBar* bar, int method, const RECT* rect);
+    virtual void DockControlBar(CVaroControlBar* bar, int method, const RECT* rect);
     // Puts a bar into the target's row, 10 pixels before the target.
     BOOL DockBarNextTo(CVaroControlBar* bar, CVaroControlBar* target);
     void RemoveControlBar(CVaroBaseControlBar* bar);
@@ -51,7 +51,7 @@ public:
     // new row or into the row under it. TRUE when the bar left the dock bar.
     BOOL MoveControlBar(CVaroControlBar* bar, int dx, int dy);
     // The frame's layout gave the dock bar a new rectangle (its client coordinates).
-    void OnFrameSizeChanged(const RECT& newRect);
+    virtual void OnFrameSizeChanged(const RECT& newRect);
     void RepositionBars();
     BOOL ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay);
     CVaroBaseControlBar* ControlBarFromPoint(POINT screen) const;
@@ -87,20 +87,15 @@ public:
 protected:
     DECLARE_MESSAGE_MAP()
 
+    std::vector<CVaroControlBar*> bars;
+    std::vector<std::unique_ptr<CVaroDockBarRow>> rows;
+
 private:
     int IndexOf(const CVaroDockBarRow* row) const;
     // Moves the rows after index across the dock bar.
     void OffsetRowsAfter(int index, int delta);
     int Thickness(const SIZE& size) const { return IsHorizontal() ? size.cy : size.cx; }
 
-    std::vector<CVaroControlBar*> bars;
-    std::vector<std::unique_ptr<CVaroDockBarRow>> rows;
     UINT dockBarId = 0;
     int length = 0;
-};
-
-// The auto-hide dock bar is built out with the auto-hide strips.
-class CVaroAutoHideDockBar : public CVaroDockBar
-{
-    DECLARE_DYNAMIC(CVaroAutoHideDockBar)
 };

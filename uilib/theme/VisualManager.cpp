@@ -1,5 +1,6 @@
 // The visual manager core: the global instance, choosing and exchanging the
 // look, and the manager's own options.
+#include "docking/TabbedControlBar.h"
 #include "theme/VisualManager.h"
 
 #include "classlib/app/WinThread.h"

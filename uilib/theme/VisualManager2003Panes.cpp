@@ -8,6 +8,7 @@
 
 #include "commandbars/Button.h"
 #include "commandbars/ToolBar.h"
+#include "docking/AutoHideButton.h"
 #include "docking/ControlBar.h"
 #include "frames/StatusBar.h"
 #include "frames/TabWnd.h"

@@ -6,6 +6,7 @@
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/gdi/GdiHandle.h"
 #include "commandbars/ToolBar.h"
+#include "docking/CaptionButton.h"
 #include "frames/FrameWnd.h"
 #include "frames/StatusBar.h"
 #include "ribbon/RibbonElements.h"

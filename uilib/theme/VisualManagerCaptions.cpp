@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "commandbars/ToolBar.h"
+#include "docking/CaptionButton.h"
 #include "docking/ControlBar.h"
 #include "docking/MiniFrameWnd.h"
+#include "docking/Slider.h"
 #include "frames/StatusBar.h"
 #include "theme/DrawManager.h"
 #include "theme/GlobalData.h"

@@ -8,6 +8,7 @@
 
 #include "commandbars/Button.h"
 #include "commandbars/ToolBar.h"
+#include "docking/AutoHideButton.h"
 #include "docking/ControlBar.h"
 #include "panes/Panes.h"
 #include "theme/DrawManager.h"

@@ -1,4 +1,6 @@
 // The VS2005 look.
+#include "docking/AutoHideButton.h"
+#include "docking/CaptionButton.h"
 #include "theme/VisualManagerVS2005.h"
 
 #include <algorithm>

@@ -1,4 +1,7 @@
 // The flat look: its palette, bars, toolbar buttons and popup menus.
+#include "docking/AutoHideDockBar.h"
+#include "docking/CaptionButton.h"
+#include "docking/DockingControlBar.h"
 #include "theme/VisualManagerXP.h"
 
 #include <commctrl.h>

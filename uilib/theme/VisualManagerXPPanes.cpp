@@ -7,6 +7,8 @@
 
 #include "commandbars/Button.h"
 #include "commandbars/ToolBar.h"
+#include "docking/AutoHideButton.h"
+#include "docking/CaptionButton.h"
 #include "docking/ControlBar.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/StatusBar.h"

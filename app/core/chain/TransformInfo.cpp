@@ -4,8 +4,10 @@
 
 #include <string_view>
 
+#include "CoreResource.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/Conversion.h"
+#include "effectdlg/ApplyTransformDlg.h"
 
 namespace {
 
@@ -39,6 +41,7 @@ CTransformInfo::~CTransformInfo() = default;
 
 void CTransformInfo::CreateFromClsid(REFCLSID clsid)
 {
+    m_pEditor.reset();
     m_nEnabled = 1;
     m_clsid = clsid;
     m_pTransform.Release();
@@ -61,6 +64,7 @@ void CTransformInfo::CreateFromClsid(REFCLSID clsid)
 
 void CTransformInfo::CreateVstPlugIn(LPCSTR lpszPath)
 {
+    m_pEditor.reset();
     m_nEnabled = 1;
     m_clsid = CLSID_VstTransform;
     m_pTransform.Release();
@@ -79,6 +83,17 @@ CString CTransformInfo::GetName() const
     if (!m_pTransform || FAILED(m_pTransform->GetName(&name)) || !name)
         return CString();
     return CString(WideToAnsi(std::wstring_view(name, SysStringLen(name))).c_str());
+}
+
+CApplyTransformDlg* CTransformInfo::GetEditor()
+{
+    if (m_pEditor || !m_pTransform)
+        return m_pEditor.get();
+    auto pEditor = std::make_unique<CApplyTransformDlg>(m_pTransform, nullptr, CSection(0, 0), 0, FALSE, m_clsid);
+    if (!pEditor->Create(IDD_EDIT_TRANSFORM, nullptr))
+        return nullptr;
+    m_pEditor = std::move(pEditor);
+    return m_pEditor.get();
 }
 
 std::vector<uint8_t> CTransformInfo::SaveState() const

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "EngineServices.h"
 #include "classlib/com/ComPtr.h"
 #include "classlib/core/String.h"
+
+class CApplyTransformDlg;
 
 class CTransformInfo
 {
@@ -26,6 +29,11 @@ public:
 
     CString GetName() const;
 
+    // The entry's settings dialog, created hidden and without a parent on
+    // first use and kept until the entry goes; the caller shows it. Null
+    // for an entry without a transform, or when the window cannot be made.
+    CApplyTransformDlg* GetEditor();
+
     // The effect's settings as its SaveState writes them; an entry without
     // a transform hands back the settings it was loaded with.
     std::vector<uint8_t> SaveState() const;
@@ -37,6 +45,8 @@ public:
     int m_nEnabled = 1;
 
 private:
+    // Declared after the transform so that it goes first: it edits it.
+    std::unique_ptr<CApplyTransformDlg> m_pEditor;
     // The settings of an effect that could not be created, kept so that
     // saving the chain does not lose them.
     std::vector<uint8_t> m_unusedState;

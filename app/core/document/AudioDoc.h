@@ -92,13 +92,18 @@ public:
 
     // Effects and plug-ins on a range and the selected channels (bit c of the
     // mask = channel c) (AudioDocEffects.cpp). Each starter lets the user set
-    // the effect up, then starts its task as the running task.
+    // the effect up, then starts its task as the running task. FALSE when the
+    // effect or plug-in cannot be made or loaded (nothing is shown then) or
+    // its task was refused; a cancelled dialog is no failure.
     BOOL ApplyTransform(REFCLSID clsid, const CSection& section, int nChannelMask);
     // Uses the noise profile, when there is one, for this one noise reduction.
     BOOL ApplyNoiseReduction(const CSection& section, int nChannelMask);
     // Runs the plug-in of a Plug-Ins menu command (5000 + its index).
     BOOL ApplyPlugIn(UINT nID, const CSection& section, int nChannelMask);
     BOOL ApplyVstPlugIn(LPCSTR lpszPath, const CSection& section, int nChannelMask);
+    // A DirectShow filter by its class identifier in registry form; the
+    // undo step takes the plug-in's name in the Plug-Ins tree.
+    BOOL ApplyDirectXPlugIn(LPCSTR lpszClsid, const CSection& section, int nChannelMask);
     // The name of the plug-in's first entry below the key (its own values,
     // then each sub-key in turn); empty when it has none (AudioDocPlugIns.cpp).
     static CString FindPlugInName(const CString& strKeyPath, REFCLSID clsid);

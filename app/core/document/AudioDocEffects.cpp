@@ -4,13 +4,18 @@
 #include "document/AudioDoc.h"
 
 #include <climits>
+#include <optional>
 #include <utility>
 
 #include "CoreResource.h"
 #include "Registry.h"
 #include "classlib/app/WinApp.h"
 #include "classlib/com/ComBSTR.h"
+#include "classlib/com/GuidString.h"
 #include "classlib/gdi/Menu.h"
+#include "effectdlg/ApplyTransformDlg.h"
+#include "tasks/DXFilterTask.h"
+#include "tasks/TransformTask.h"
 
 namespace {
 
@@ -18,7 +23,97 @@ const UINT kFirstPlugInCommand = 5000;
 // Commands above the range belong to other parts of the program.
 const int kMaxPlugInCommands = 1000;
 
+// Lets the user set the effect up on the range, with a preview of the
+// recording; true when the user chose OK.
+bool SetUpEffect(CAudioDoc& doc, IUnknown* pEffect, REFCLSID clsid, const CSection& section, int nChannelMask,
+                 BOOL bLoadLastSettings)
+{
+    CApplyTransformDlg dlg(pEffect, doc.m_pAudio, section, nChannelMask, bLoadLastSettings, clsid);
+    return dlg.DoModal() == IDOK;
+}
+
+BOOL StartTransformTask(CAudioDoc& doc, IAudioTransform* pTransform, const CSection& section, int nChannelMask)
+{
+    return doc.StartNewTask(
+        std::make_unique<CTransformTask>(doc.m_pAudio, doc.GetTaskDestination(), pTransform, section, nChannelMask));
+}
+
+// The effect dialog, then on OK the effect's task; cancelling is no failure.
+BOOL ApplyWithDialog(CAudioDoc& doc, IAudioTransform* pTransform, REFCLSID clsid, const CSection& section,
+                     int nChannelMask)
+{
+    if (!SetUpEffect(doc, pTransform, clsid, section, nChannelMask, TRUE))
+        return TRUE;
+    return StartTransformTask(doc, pTransform, section, nChannelMask);
+}
+
 } // namespace
+
+BOOL CAudioDoc::ApplyTransform(REFCLSID clsid, const CSection& section, int nChannelMask)
+{
+    CComPtr<IAudioTransform> transform;
+    if (FAILED(CreateEngineObject(clsid, IID_IAudioTransform, &transform)))
+        return FALSE;
+    transform->SetRange(section.m_nStart, section.m_nEnd);
+    return ApplyWithDialog(*this, transform, clsid, section, nChannelMask);
+}
+
+BOOL CAudioDoc::ApplyNoiseReduction(const CSection& section, int nChannelMask)
+{
+    CComPtr<IAudioTransform> transform;
+    if (FAILED(CreateEngineObject(CLSID_NoiseReductionTransform, IID_IAudioTransform, &transform)))
+        return FALSE;
+    const bool bHasProfile = m_noiseProfile.Get() != nullptr;
+    if (bHasProfile) {
+        CComQIPtr<INoiseProfile> noiseProfile(transform);
+        if (noiseProfile)
+            noiseProfile->SetProfile(m_noiseProfile.Get());
+    }
+    // The measured profile, not the settings of an earlier run, describes
+    // this recording's noise.
+    if (!SetUpEffect(*this, transform, CLSID_NoiseReductionTransform, section, nChannelMask, !bHasProfile))
+        return TRUE;
+    if (!StartTransformTask(*this, transform, section, nChannelMask))
+        return FALSE;
+    // A profile serves one noise reduction; one that did not start keeps it.
+    m_noiseProfile.Destroy();
+    return TRUE;
+}
+
+BOOL CAudioDoc::ApplyPlugIn(UINT nID, const CSection& section, int nChannelMask)
+{
+    if (nID < kFirstPlugInCommand || nID - kFirstPlugInCommand >= static_cast<UINT>(m_plugInIds.GetCount()))
+        return FALSE;
+    const CString strId = m_plugInIds.GetAt(m_plugInIds.FindIndex(static_cast<INT_PTR>(nID - kFirstPlugInCommand)));
+    if (strId.Left(1) == "{")
+        return ApplyDirectXPlugIn(strId, section, nChannelMask);
+    return ApplyVstPlugIn(strId, section, nChannelMask);
+}
+
+BOOL CAudioDoc::ApplyVstPlugIn(LPCSTR lpszPath, const CSection& section, int nChannelMask)
+{
+    CComPtr<IVstPlugIn> plugIn;
+    CComPtr<IAudioTransform> transform;
+    if (FAILED(CreateEngineObject(CLSID_VstTransform, IID_IVstPlugIn, &plugIn)) ||
+        FAILED(plugIn.QueryInterface(&transform)) || FAILED(plugIn->LoadPlugIn(CComBSTR(lpszPath))))
+        return FALSE;
+    transform->SetRange(section.m_nStart, section.m_nEnd);
+    return ApplyWithDialog(*this, transform, CLSID_VstTransform, section, nChannelMask);
+}
+
+BOOL CAudioDoc::ApplyDirectXPlugIn(LPCSTR lpszClsid, const CSection& section, int nChannelMask)
+{
+    const std::optional<GUID> clsid = GuidFromString(lpszClsid);
+    CComPtr<IBaseFilter> filter;
+    if (!clsid || FAILED(CreateEngineObject(*clsid, IID_IBaseFilter, &filter)))
+        return FALSE;
+    if (!SetUpEffect(*this, filter, *clsid, section, nChannelMask, TRUE))
+        return TRUE;
+    auto pTask = std::make_unique<CDXFilterTask>(FindPlugInName(kPlugInsKey, *clsid), m_pAudio,
+                                                 GetTaskDestination(), nChannelMask, section);
+    pTask->AddPlugIn(filter);
+    return StartNewTask(std::move(pTask));
+}
 
 CComPtr<IAudioWriter> CAudioDoc::GetTaskDestination()
 {

@@ -7,6 +7,7 @@
 #include "CoreResource.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/Conversion.h"
+#include "dialogs/AppMessageBox.h"
 
 namespace {
 
@@ -87,8 +88,10 @@ bool CTransformTask::PrepareTransforms(long nRate, short nChannels)
 {
     // An effect that was never told the format would process garbage.
     for (auto& transform : m_transforms) {
-        if (FAILED(transform->Init(nRate, nChannels)) || FAILED(transform->Reset()))
+        if (FAILED(transform->Init(nRate, nChannels)) || FAILED(transform->Reset())) {
+            NoteEffectFailure();
             return false;
+        }
     }
     return !m_transforms.empty();
 }
@@ -100,8 +103,10 @@ bool CTransformTask::ProcessBlock(CComSafeArray& block)
             return true;
         CComSafeArray result;
         // A refusing effect must not pass its input off as its output.
-        if (FAILED(transform->Process(block.GetAddress(), result.GetAddress())))
+        if (FAILED(transform->Process(block.GetAddress(), result.GetAddress()))) {
+            NoteEffectFailure();
             return false;
+        }
         if (!result.Get())
             continue;   // processed in place
         if (IsUsableBlock(result.Get()))
@@ -129,8 +134,10 @@ bool CTransformTask::WriteTail(CBlockStream& stream, int64_t nWritePos, CComSafe
     // Only the last effect is flushed: the tails of earlier ones would have
     // to pass through the effects after them.
     CComSafeArray tail;
-    if (FAILED(m_transforms.back()->Flush(tail.GetAddress())))
+    if (FAILED(m_transforms.back()->Flush(tail.GetAddress()))) {
+        NoteEffectFailure();
         return false;
+    }
     if (!tail.Get() || !IsUsableBlock(tail.Get()) || tail.GetCount() == 0)
         return true;
     // The tail continues the output where it stands: an effect that holds
@@ -140,6 +147,27 @@ bool CTransformTask::WriteTail(CBlockStream& stream, int64_t nWritePos, CComSafe
     if (!SelectsAll(nChannels) && !RestoreFrom(stream, nWritePos, tail, unprocessed, nChannels))
         return false;
     return stream.Write(tail);
+}
+
+void CTransformTask::NoteEffectFailure()
+{
+    // The effect's own account of the failure is this thread's error object.
+    CComPtr<IErrorInfo> info;
+    CComBSTR description;
+    if (GetErrorInfo(0, &info) == S_OK && info && SUCCEEDED(info->GetDescription(&description)) && description)
+        m_strFault = WideToAnsi(std::wstring_view(description, SysStringLen(description))).c_str();
+    m_bEffectFailed = true;
+}
+
+void CTransformTask::Finish()
+{
+    if (!m_bEffectFailed || m_bAbort)
+        return;
+    CString text;
+    text.Format(IDS_PLUGIN_FAILED, static_cast<LPCSTR>(GetName()));
+    if (!m_strFault.IsEmpty())
+        text += "\n\n" + m_strFault;
+    AppMessageBoxText(text);
 }
 
 void CTransformTask::RestoreUnmaskedChannels(CComSafeArray& processed, const CComSafeArray& unprocessed,

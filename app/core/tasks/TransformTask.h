@@ -5,6 +5,7 @@
 // replaces the range.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
 
     // The single effect's name, or "Processing" for several.
     CString GetName() override;
+    // Tells the user when an effect failed (a plug-in that crashed, say):
+    // the recording is left as it was.
+    void Finish() override;
 
     // Frames [0, processed frames) of every channel outside the mask take
     // the unprocessed frames; those that the unprocessed block lacks are
@@ -48,5 +52,11 @@ private:
     // stands (nWritePos).
     bool WriteTail(CBlockStream& stream, int64_t nWritePos, CComSafeArray& unprocessed, short nChannels);
 
+    // On the worker, after an effect refused a call: what the effect said.
+    void NoteEffectFailure();
+
     std::vector<CComPtr<IAudioTransform>> m_transforms;
+    // Written by the worker, read once it has ended.
+    std::atomic<bool> m_bEffectFailed{false};
+    CString m_strFault;
 };

@@ -1,5 +1,7 @@
 #include "BarsTestSupport.h"
 
+#include <vector>
+
 #include "commandbars/PopupMenu.h"
 
 namespace bars_testing {
@@ -61,6 +63,25 @@ void Click(POINT screen)
     MouseUp();
 }
 
+void PressChord(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> inputs;
+    for (WORD key : keys) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+    }
+    for (auto key = keys.end(); key != keys.begin();) {
+        INPUT input = {};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *--key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Pump();
+}
 
 POINT ButtonCentre(CVaroToolBar& bar, int index)
 {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 
 #include "BarsDemoFrame.h"
@@ -20,6 +21,8 @@ void MoveMouse(POINT screen);
 void Click(POINT screen);
 void MouseDown(POINT screen);
 void MouseUp();
+// Keys pressed together on the keyboard, as a chord (Ctrl, then K), released in reverse.
+void PressChord(std::initializer_list<WORD> keys);
 
 // The centre of a button on the screen.
 POINT ButtonCentre(CVaroToolBar& bar, int index);

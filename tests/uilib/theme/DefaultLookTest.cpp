@@ -3,6 +3,7 @@
 #include "ThemeTestSupport.h"
 #include "commandbars/Button.h"
 #include "commandbars/ToolBar.h"
+#include "docking/CaptionButton.h"
 #include "docking/ControlBar.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/StatusBar.h"

@@ -9,6 +9,7 @@
 #include "ThemeTestSupport.h"
 #include "commandbars/ToolBar.h"
 #include "docking/ControlBar.h"
+#include "docking/DockingControlBar.h"
 #include "frames/StatusBar.h"
 #include "frames/TabWnd.h"
 #include "panes/Panes.h"

@@ -1,34 +1,11 @@
-// Effects and plug-ins applied from the document: repairing a short range,
-// the Plug-Ins menu built from the registry, and the effect starters driven
-// through the effect dialog as a user drives it.
-#include <cmath>
-
+// Repairing a short range from the document, and the Plug-Ins menu built
+// from the registry.
 #include "DocumentFixture.h"
 #include "classlib/gdi/Menu.h"
 
 namespace audio_doc_effects_test {
 
 using namespace document_test;
-
-const double kPi = 3.14159265358979323846;
-
-// A 440 Hz sine on both channels of a stereo recording, with a click of
-// 0.9 over [clickStart, clickStart + 10) in every channel.
-Samples SineWithClick(int64_t frames, int64_t clickStart)
-{
-    Samples samples(static_cast<size_t>(2 * frames));
-    for (int64_t f = 0; f < frames; ++f) {
-        const bool click = f >= clickStart && f < clickStart + 10;
-        const float value = click ? 0.9f : static_cast<float>(0.3 * std::sin(2 * kPi * 440.0 * f / 44100.0));
-        samples[2 * f] = samples[2 * f + 1] = value;
-    }
-    return samples;
-}
-
-float CleanSine(int64_t f)
-{
-    return static_cast<float>(0.3 * std::sin(2 * kPi * 440.0 * f / 44100.0));
-}
 
 using AudioDocInterpolateTest = DocumentTest;
 

@@ -1,85 +1,189 @@
-// DirectX plug-ins applied through the document as the Plug-Ins menu does:
-// the effect dialog answered, the selection and channel mask rendered as the
-// running task, one undo step named after the plug-in's entry in the
-// Plug-Ins tree; identifiers that name no plug-in, a plug-in that crashes,
-// and the search through the tree.
+// DirectX and VST plug-ins applied through the document as the Plug-Ins menu
+// does: the effect dialog answered, the selection and channel mask rendered
+// as the running task, one undo step named after the plug-in (a DirectX
+// plug-in by its entry in the Plug-Ins tree); commands and identifiers that
+// name no plug-in, a plug-in that crashes, and the search through the tree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "CoreResource.h"
 #include "DocumentFixture.h"
+#include "EngineServerSupport.h"
 #include "FaultyFilter.h"
 #include "PlugInsTestApp.h"
+#include "TaskFixtures.h"
 #include "TestGain.h"
+#include "TestSupport.h"
 #include "classlib/com/GuidString.h"
+#include "classlib/gdi/Menu.h"
 
 namespace doc_plugins_test {
 
 using namespace document_test;
 
-
-// A key of HKEY_CURRENT_USER that the test fills; what it held before comes
-// back afterwards.
-class OwnedKey
-{
-public:
-    explicit OwnedKey(std::string path) : m_path(std::move(path)), m_saved(m_path + " (kept by a test)")
-    {
-        HKEY key = nullptr;
-        if (RegOpenKeyExA(HKEY_CURRENT_USER, m_path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {
-            HKEY saved = nullptr;
-            RegCreateKeyExA(HKEY_CURRENT_USER, m_saved.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &saved,
-                            nullptr);
-            m_bSaved = RegCopyTreeA(key, nullptr, saved) == ERROR_SUCCESS;
-            RegCloseKey(saved);
-            RegCloseKey(key);
-        }
-        RegDeleteTreeA(HKEY_CURRENT_USER, m_path.c_str());
-    }
-    ~OwnedKey()
-    {
-        RegDeleteTreeA(HKEY_CURRENT_USER, m_path.c_str());
-        if (!m_bSaved)
-            return;
-        HKEY saved = nullptr;
-        HKEY key = nullptr;
-        RegOpenKeyExA(HKEY_CURRENT_USER, m_saved.c_str(), 0, KEY_READ, &saved);
-        RegCreateKeyExA(HKEY_CURRENT_USER, m_path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
-        RegCopyTreeA(saved, nullptr, key);
-        RegCloseKey(key);
-        RegCloseKey(saved);
-        RegDeleteTreeA(HKEY_CURRENT_USER, m_saved.c_str());
-    }
-    OwnedKey(const OwnedKey&) = delete;
-    OwnedKey& operator=(const OwnedKey&) = delete;
-
-    void Set(const std::string& subKey, const char* name, const void* data, DWORD size, DWORD type = REG_SZ)
-    {
-        const std::string path = subKey.empty() ? m_path : m_path + "\\" + subKey;
-        HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                                  nullptr),
-                  ERROR_SUCCESS);
-        RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);
-        RegCloseKey(key);
-    }
-    void SetText(const std::string& subKey, const char* name, const std::string& text)
-    {
-        Set(subKey, name, text.c_str(), DWORD(text.size() + 1));
-    }
-
-private:
-    std::string m_path;
-    std::string m_saved;
-    bool m_bSaved = false;
-};
+using plugin_test::App;
+using task_test::FinishRunningTask;
 
 class AudioDocPlugInsTest : public DocumentTest
 {
 protected:
+    AudioDocPlugInsTest() { App().m_pDevice = plugin_test::MakeNullDevice(); }
+    ~AudioDocPlugInsTest() override { App().m_pDevice.Release(); }
+
+    // The Plug-Ins menu command of the plug-in with the identifier.
+    UINT CommandOf(const std::string& id)
+    {
+        CMenu popup;
+        EXPECT_TRUE(popup.CreatePopupMenu());
+        doc->BuildPlugInMenu(&popup);
+        const std::vector<std::string> ids = Names(doc->m_plugInIds);
+        const auto found = std::find(ids.begin(), ids.end(), id);
+        EXPECT_NE(found, ids.end()) << id;
+        return static_cast<UINT>(5000 + (found - ids.begin()));
+    }
+
     OwnedKey plugIns{kPlugInsKey};
+    OwnedKey gainSettings{LastSettingsKey(CLSID_TestGainFilter)};
+    OwnedKey vstSettings{LastSettingsKey(CLSID_VstTransform)};
 };
+
+// The settings of the test DirectX plug-in at the gain, as the effect dialog
+// keeps them.
+std::vector<BYTE> GainState(float gain)
+{
+    CComPtr<IBaseFilter> filter = engine_test::Create<IBaseFilter>(CLSID_TestGainFilter);
+    CComPtr<ITestGain> setup;
+    CComQIPtr<IPersistStream> persist(filter);
+    CComPtr<IStream> stream;
+    if (!filter || FAILED(filter->QueryInterface(IID_ITestGain, reinterpret_cast<void**>(&setup))) || !persist ||
+        FAILED(setup->SetGain(gain)) || FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream)) ||
+        FAILED(persist->Save(stream, TRUE)))
+        return {};
+    STATSTG status = {};
+    stream->Stat(&status, STATFLAG_NONAME);
+    std::vector<BYTE> bytes(static_cast<size_t>(status.cbSize.QuadPart));
+    stream->Seek({}, STREAM_SEEK_SET, nullptr);
+    ULONG read = 0;
+    stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read);
+    return bytes;
+}
+
+TEST_F(AudioDocPlugInsTest, ADirectXPlugInRendersTheSelectedChannelsWithItsLastSettings)
+{
+    const std::vector<BYTE> halfGain = GainState(0.5f);
+    ASSERT_FALSE(halfGain.empty());
+    gainSettings.Set("", "(def)", halfGain.data(), static_cast<DWORD>(halfGain.size()), REG_BINARY);
+    plugIns.SetText("DirectX\\Tests", "Half Gain", GuidToString(CLSID_TestGainFilter));
+    const Samples original = Ramp(44100, 2);
+    Load(original, 44100, 2);
+    const CSection selection(10000, 30000);
+    {
+        const EffectDialogAnswer ok(IDOK);
+        ASSERT_TRUE(doc->ApplyPlugIn(CommandOf(GuidToString(CLSID_TestGainFilter)), selection, 0b10));
+        EXPECT_TRUE(ok.Answered());
+    }
+    ASSERT_TRUE(FinishRunningTask(*doc));
+
+    ExpectAppliedTo(original, ReadAll(Audio()), 2, selection, 0b10, [&](int64_t frame, int channel, float sample) {
+        return sample == 0.5f * original[2 * frame + channel];
+    });
+    EXPECT_TRUE(TheTestApp().m_messages.empty());
+    ExpectUndoRestores("Half Gain", original);
+}
+
+TEST_F(AudioDocPlugInsTest, AVstPlugInRendersTheSelectedChannelsWithTheProgramTheUserChose)
+{
+    const std::string path = testing_support::BinaryPath("VstGainPan.dll");
+    plugIns.SetText("VST", "Gain and Pan", path);
+    const Samples original = Ramp(44100, 2);
+    Load(original, 44100, 2);
+    const CSection selection(5000, 40000);
+    {
+        // "Half Left": half the gain on the left, silence on the right,
+        // which is not selected.
+        const EffectDialogAnswer ok(IDOK, [](HWND hDlg) {
+            const HWND hPrograms = GetDlgItem(hDlg, IDC_TRANSFORM_PRESETS);
+            SendMessageA(hPrograms, WM_KEYDOWN, VK_HOME, 0);
+            SendMessageA(hPrograms, WM_KEYDOWN, VK_DOWN, 0);
+        });
+        ASSERT_TRUE(doc->ApplyPlugIn(CommandOf(path), selection, 0b01));
+        EXPECT_TRUE(ok.Answered());
+    }
+    ASSERT_TRUE(FinishRunningTask(*doc));
+
+    ExpectAppliedTo(original, ReadAll(Audio()), 2, selection, 0b01, [&](int64_t frame, int channel, float sample) {
+        return std::fabs(sample - 0.5f * original[2 * frame + channel]) < 1e-6f;
+    });
+    ExpectUndoRestores("Test Gain/Pan", original);
+}
+
+// Commands outside the menu, identifiers that name no plug-in and libraries
+// that do not load end at once: no dialog, no message, nothing changed.
+TEST_F(AudioDocPlugInsTest, PlugInsThatCannotBeMadeChangeNothing)
+{
+    const std::string unregistered = "{6E1F0D2A-3B4C-4D5E-8F90-A1B2C3D4E5FF}";
+    const std::string ids[] = {"{not a class}", unregistered, "C:\\Plug-Ins\\missing.dll",
+                               testing_support::BinaryPath("TestGainFilter.dll")};
+    for (const std::string& id : ids)
+        plugIns.SetText("", id.c_str(), id);
+    const Samples original = Ramp(20000, 2);
+    Load(original, 44100, 2);
+
+    std::vector<UINT> commands;
+    for (const std::string& id : ids)
+        commands.push_back(CommandOf(id));
+    commands.push_back(4999);
+    commands.push_back(static_cast<UINT>(5000 + doc->m_nPlugInCount));
+    for (const UINT command : commands) {
+        SCOPED_TRACE(command);
+        const EffectDialogAnswer cancel(IDCANCEL);
+        EXPECT_FALSE(doc->ApplyPlugIn(command, CSection(0, 20000), 0b11));
+        EXPECT_FALSE(cancel.Answered());
+        EXPECT_EQ(doc->m_pRunningTask, nullptr);
+    }
+    EXPECT_TRUE(TheTestApp().m_messages.empty());
+    EXPECT_EQ(ReadAll(Audio()), original);
+    EXPECT_TRUE(doc->m_undoList.empty());
+}
+
+// A plug-in that crashes while it renders is named to the user, and the
+// recording keeps what it had.
+TEST_F(AudioDocPlugInsTest, APlugInThatCrashesIsReportedAndChangesNothing)
+{
+    const plugin_test::FaultyFilterClass faultyClass;
+    ASSERT_TRUE(faultyClass.Registered());
+    // The DirectX plug-in by its name in the tree, the VST plug-in (which
+    // tells no name) by its library.
+    const struct
+    {
+        std::string id;
+        const char* named;
+    } plugInsThatCrash[] = {{GuidToString(plugin_test::CLSID_FaultyFilter), "The plug-in Faulty failed"},
+                            {testing_support::BinaryPath("VstFaultyCrash.dll"), "VstFaultyCrash.dll crashed"}};
+    plugIns.SetText("DirectX", "Faulty", plugInsThatCrash[0].id);
+    plugIns.SetText("VST", "Faulty VST", plugInsThatCrash[1].id);
+    const Samples original = Ramp(44100, 2);
+    Load(original, 44100, 2);
+    for (const auto& [id, named] : plugInsThatCrash) {
+        SCOPED_TRACE(id);
+        TheTestApp().m_messages.clear();
+        {
+            const EffectDialogAnswer ok(IDOK);
+            ASSERT_TRUE(doc->ApplyPlugIn(CommandOf(id), CSection(0, 44100), 0b11));
+            EXPECT_TRUE(ok.Answered());
+        }
+        ASSERT_TRUE(FinishRunningTask(*doc));
+        ASSERT_EQ(TheTestApp().m_messages.size(), 1u);
+        EXPECT_NE(TheTestApp().m_messages[0].find(named), std::string::npos) << TheTestApp().m_messages[0];
+        EXPECT_EQ(ReadAll(Audio()), original);
+        EXPECT_TRUE(doc->m_undoList.empty());
+    }
+}
 
 // The name is the first entry with the identifier: the key's own values
 // first, then each sub-key in turn, to any depth; paths of VST plug-ins are

@@ -1,7 +1,10 @@
 #include "DocumentFixture.h"
 
+#include <cmath>
+
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/Conversion.h"
+#include "classlib/com/GuidString.h"
 #include "classlib/com/SafeArray.h"
 
 namespace document_test {
@@ -22,6 +25,21 @@ Samples Ramp(int64_t frames, int channels, float offset)
         for (int c = 0; c < channels; ++c)
             samples.push_back(offset + static_cast<float>(f % 1000) / 2000.0f + c * 0.25f);
     return samples;
+}
+
+Samples SineWithClick(int64_t frames, int64_t clickStart)
+{
+    Samples samples(static_cast<size_t>(2 * frames));
+    for (int64_t f = 0; f < frames; ++f) {
+        const bool click = f >= clickStart && f < clickStart + 10;
+        samples[2 * f] = samples[2 * f + 1] = click ? 0.9f : CleanSine(f);
+    }
+    return samples;
+}
+
+float CleanSine(int64_t frame)
+{
+    return static_cast<float>(0.3 * std::sin(2 * 3.14159265358979323846 * 440.0 * frame / 44100.0));
 }
 
 void WritePart(IAudioStorage* storage, const Samples& samples, long rate, short channels)
@@ -125,6 +143,64 @@ std::vector<std::string> Names(const CStringList& list)
     return names;
 }
 
+std::string LastSettingsKey(REFCLSID clsid)
+{
+    return "Software\\V-EKO\\Tarnwick 5\\LastSettings\\" + GuidToString(clsid);
+}
+
+OwnedKey::OwnedKey(std::string path) : m_path(std::move(path)), m_saved(m_path + " (kept by a test)")
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, m_path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {
+        HKEY saved = nullptr;
+        RegCreateKeyExA(HKEY_CURRENT_USER, m_saved.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &saved,
+                        nullptr);
+        m_bSaved = RegCopyTreeA(key, nullptr, saved) == ERROR_SUCCESS;
+        RegCloseKey(saved);
+        RegCloseKey(key);
+    }
+    RegDeleteTreeA(HKEY_CURRENT_USER, m_path.c_str());
+}
+
+OwnedKey::~OwnedKey()
+{
+    RegDeleteTreeA(HKEY_CURRENT_USER, m_path.c_str());
+    if (!m_bSaved)
+        return;
+    HKEY saved = nullptr;
+    HKEY key = nullptr;
+    RegOpenKeyExA(HKEY_CURRENT_USER, m_saved.c_str(), 0, KEY_READ, &saved);
+    RegCreateKeyExA(HKEY_CURRENT_USER, m_path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    RegCopyTreeA(saved, nullptr, key);
+    RegCloseKey(key);
+    RegCloseKey(saved);
+    RegDeleteTreeA(HKEY_CURRENT_USER, m_saved.c_str());
+}
+
+void OwnedKey::Set(const std::string& subKey, const char* name, const void* data, DWORD size, DWORD type)
+{
+    const std::string path = subKey.empty() ? m_path : m_path + "\\" + subKey;
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);
+    RegCloseKey(key);
+}
+
+EffectDialogAnswer::EffectDialogAnswer(int nButton, std::function<void(HWND)> adjust)
+    : m_script([this, nButton, adjust = std::move(adjust)] {
+          const HWND hDlg = FindDialog("Apply Transform");
+          if (!hDlg)
+              return false;
+          m_bAnswered = true;
+          if (adjust)
+              adjust(hDlg);
+          ::SendMessageA(::GetDlgItem(hDlg, nButton), BM_CLICK, 0, 0);
+          return true;
+      })
+{
+}
+
 DocumentTest::DocumentTest()
 {
     TheTestApp().m_messages.clear();
@@ -134,6 +210,16 @@ DocumentTest::DocumentTest()
 DocumentTest::~DocumentTest()
 {
     delete doc;
+}
+
+void DocumentTest::ExpectUndoRestores(const char* name, const Samples& original)
+{
+    CStringList undo;
+    doc->GetUndoNames(undo);
+    ASSERT_FALSE(undo.IsEmpty());
+    EXPECT_EQ(Names(undo).back(), name);
+    ASSERT_TRUE(doc->UndoRedo(-1));
+    EXPECT_EQ(ReadAll(Audio()), original);
 }
 
 void DocumentTest::Load(const Samples& samples, long rate, short channels)

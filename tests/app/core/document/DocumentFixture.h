@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../TestApp.h"
+#include "Section.h"
 #include "TestSupport.h"
 #include "document/AudioDoc.h"
 #include "classlib/com/ComBSTR.h"
@@ -24,6 +26,11 @@ using Samples = std::vector<float>;
 
 // frames of a ramp that differs in every frame and channel.
 Samples Ramp(int64_t frames, int channels, float offset = 0.0f);
+
+// A 440 Hz sine of 0.3 at 44100 Hz on both channels of a stereo recording,
+// with a click of 0.9 over [clickStart, clickStart + 10) in every channel.
+Samples SineWithClick(int64_t frames, int64_t clickStart);
+float CleanSine(int64_t frame);
 
 // An audio object holding the samples, written through a storage object.
 CComPtr<IUnknown> MakeAudio(const Samples& samples, long rate, short channels);
@@ -57,6 +64,61 @@ void Change(IAudioObject* audio, const char* name, Edit edit)
     ASSERT_EQ(audio->EndEdit(), S_OK);
 }
 
+// The key of the settings the effect dialog keeps for the effect class.
+std::string LastSettingsKey(REFCLSID clsid);
+
+// A key of HKEY_CURRENT_USER that the test fills; what it held before comes
+// back afterwards.
+class OwnedKey
+{
+public:
+    explicit OwnedKey(std::string path);
+    ~OwnedKey();
+    OwnedKey(const OwnedKey&) = delete;
+    OwnedKey& operator=(const OwnedKey&) = delete;
+
+    void Set(const std::string& subKey, const char* name, const void* data, DWORD size, DWORD type = REG_SZ);
+    void SetText(const std::string& subKey, const char* name, const std::string& text)
+    {
+        Set(subKey, name, text.c_str(), DWORD(text.size() + 1));
+    }
+
+private:
+    std::string m_path;
+    std::string m_saved;
+    bool m_bSaved = false;
+};
+
+// Answers the effect dialog ("Apply Transform") as a user does once it
+// shows: first the user's own changes, then a click on the button.
+class EffectDialogAnswer
+{
+public:
+    explicit EffectDialogAnswer(int nButton, std::function<void(HWND)> adjust = {});
+    bool Answered() const { return m_bAnswered; }
+
+private:
+    bool m_bAnswered = false;
+    CScript m_script;
+};
+
+// Every sample outside the range or the channel mask is the original's, bit
+// for bit; those inside must pass inside(frame, channel, sample).
+template <class Check>
+void ExpectAppliedTo(const Samples& original, const Samples& result, short channels, const CSection& range,
+                     int nChannelMask, Check inside)
+{
+    ASSERT_EQ(result.size(), original.size());
+    for (size_t i = 0; i < result.size(); ++i) {
+        const int64_t frame = static_cast<int64_t>(i) / channels;
+        const int channel = static_cast<int>(i % channels);
+        if (frame >= range.m_nStart && frame < range.m_nEnd && (nChannelMask >> channel & 1))
+            ASSERT_TRUE(inside(frame, channel, result[i])) << "frame " << frame << " channel " << channel;
+        else
+            ASSERT_EQ(result[i], original[i]) << "frame " << frame << " channel " << channel;
+    }
+}
+
 class DocumentTest : public ::testing::Test
 {
 protected:
@@ -66,6 +128,9 @@ protected:
     // Replaces the document's recording (without an undo step).
     void Load(const Samples& samples, long rate, short channels);
     IAudioObject* Audio() const { return doc->m_pAudio; }
+    // The newest undo step has the name, and undoing it gives back the
+    // original recording exactly.
+    void ExpectUndoRestores(const char* name, const Samples& original);
 
     testing_support::ComApartment apartment;
     CAudioDoc* doc = nullptr;

@@ -45,7 +45,12 @@ bool RunOnDocument(CAudioDoc& doc, IAudioTask* pTask, const std::function<void()
     }
     if (onStarted)
         onStarted();
-    for (int waited = 0; pTask->IsRunning(); waited += 5) {
+    return FinishRunningTask(doc);
+}
+
+bool FinishRunningTask(CAudioDoc& doc)
+{
+    for (int waited = 0; doc.m_pRunningTask && doc.m_pRunningTask->IsRunning(); waited += 5) {
         if (waited > 60000)
             return false;
         Sleep(5);

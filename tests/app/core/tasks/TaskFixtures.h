@@ -31,6 +31,9 @@ CAudioDoc* NewDocumentWith(const std::vector<float>& samples, short channels, lo
 // Runs the task as the document's running task as a view would, up to
 // OnTaskFinished; onStarted runs right after StartTask.
 bool RunOnDocument(CAudioDoc& doc, IAudioTask* pTask, const std::function<void()>& onStarted = {});
+// Waits for the document's running task as a view polls it, then finishes
+// it; false when it did not end within a minute.
+bool FinishRunningTask(CAudioDoc& doc);
 
 // Starts the task and waits until its worker has ended; false when it did
 // not start or did not end within a minute.

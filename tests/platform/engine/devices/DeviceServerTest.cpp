@@ -113,7 +113,7 @@ TEST_F(DeviceServerTest, PlaybackRunsAtRealTimeRate)
     ASSERT_EQ(device->GetPlayPosition(&play), S_OK);
     EXPECT_EQ(stream, 5000);
     EXPECT_GE(play, 1000);
-    EXPECT_LT(play, stream);
+    EXPECT_LE(play, stream);   // behind, or level once a slow writer let it catch up
     ASSERT_EQ(writer->EndWrite(), S_OK);
     EXPECT_GE(SecondsSince(start), 0.5 - 0.02);
     EXPECT_LT(SecondsSince(start), 3.0);

@@ -1,0 +1,83 @@
+#pragma once
+// A docking pane whose client area is a tab window holding other panes, one
+// per tab. It docks, floats, auto-hides and is saved like any pane; its
+// caption follows the active tab.
+#include <windows.h>
+
+#include <list>
+#include <vector>
+
+#include "docking/DockingControlBar.h"
+#include "frames/TabWnd.h"
+
+class CVaroBaseTabbedBar : public CVaroDockingControlBar, public CVaroTabOwner
+{
+    DECLARE_SERIAL(CVaroBaseTabbedBar)
+public:
+    explicit CVaroBaseTabbedBar(BOOL autoDestroy = FALSE);
+    ~CVaroBaseTabbedBar() override;
+
+    virtual CVaroBaseTabWnd* GetTabWindow() const { return tabWindow; }
+    virtual int GetTabCount() const;
+    virtual int GetVisibleTabCount() const;
+    virtual BOOL IsHideSingleTab() const;
+    virtual BOOL DestroyWhenEmpty() const { return TRUE; }
+    // A tabbed pane added here gives up all its tabs and is destroyed.
+    virtual BOOL AddTab(CWnd* pane, BOOL visible = TRUE, BOOL activate = TRUE, BOOL detachable = TRUE);
+    BOOL FloatTab(CWnd* pane, int index, int method, BOOL hide = FALSE) override;
+    virtual BOOL DetachControlBar(CWnd* pane, BOOL flag);
+    // FALSE when the pane is no tab here, or when the last tab went and the tabbed pane was destroyed.
+    virtual BOOL RemoveControlBar(CWnd* pane);
+    virtual void ShowTab(CWnd* pane, BOOL show, BOOL delay, BOOL activate);
+    virtual CWnd* FindBarById(UINT id) const;
+    virtual CWnd* GetTabWnd(int index, BOOL unwrap = TRUE) const;
+    virtual CWnd* GetFirstVisibleTabWnd(int& index) const;
+    virtual void RestoreTabs(BOOL flag);
+    virtual void SerializeTabWindow(CArchive& archive);
+    virtual void SerializeTabIds(CArchive& archive);
+    virtual void SetCaptionFromTab(BOOL fromTab) { captionFromTab = fromTab; }
+    virtual BOOL GetCaptionFromTab() const { return captionFromTab; }
+    virtual int GetTabbedBars(std::list<CVaroDockingControlBar*>& panes, CRuntimeClass* runtimeClass = nullptr) const;
+    virtual void OnActiveTabChanged(int) {}
+    std::vector<UINT> GetTabbedBarIds() const override;
+
+    HICON GetBarIcon(BOOL big) const override;
+    BOOL CanFloat() const override { return CVaroBaseControlBar::CanFloat(); }
+    BOOL FloatBar(const RECT& rect, int method, BOOL show) override;
+    void OnSizeChanged() override;
+    SIZE GetMinSize() const override { return minSize; }
+    BOOL LoadState(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1) override;
+    BOOL SaveState(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1) override;
+    void ConvertToMDIDocument(BOOL activeOnly = TRUE) override;
+    BOOL AttachToSite(CVaroBaseControlBar* target, const RECT* rect, int method) override;
+    void StoreRecentDockInfo() override;
+    CVaroAutoHideToolBar* SetAutoHideMode(BOOL mode, DWORD side, CVaroAutoHideToolBar* strip = nullptr,
+                                          BOOL useTimer = TRUE) override;
+    void Serialize(CArchive& archive) override;
+
+    // Set: the object deletes itself once its window is gone.
+    void SetAutoDestroy(BOOL destroyItself) { autoDestroy = destroyItself; }
+    void RememberTabOrder();
+    static void ReadTabIds(CArchive& archive, std::vector<UINT>& ids);
+    const std::vector<UINT>& GetTabOrder() const { return tabOrder; }
+
+    void OnSize(UINT type, int cx, int cy);
+    void OnSetFocus(CWnd* oldWindow);
+    void OnNcDestroy();
+    LRESULT OnChangeActiveTab(WPARAM wParam, LPARAM lParam);
+
+protected:
+    // Takes a docking tab pane out of the tab window with its caption back,
+    // remembering that it was a tab here.
+    void ReleaseTab(int index, CVaroDockingControlBar* pane);
+    // The tabs of another tabbed pane move here, keeping their shown and
+    // detachable states; the emptied tabbed pane closes once its callers are done.
+    void MoveTabsFrom(CVaroBaseTabbedBar* other);
+
+    std::vector<UINT> tabOrder;
+    BOOL autoDestroy = FALSE;
+    CVaroBaseTabWnd* tabWindow = nullptr;
+    BOOL captionFromTab = TRUE;
+
+    DECLARE_MESSAGE_MAP()
+};
