@@ -76,33 +76,31 @@ protected:
         return last.bottom <= client.bottom;
     }
     // Presses the mouse at one point and, once the window holds the
-    // capture, moves it to another and, once the window followed,
-    // releases it, as a hand would.
-    void DragWhileCaptured(POINT from, POINT to, HWND capturer)
+    // capture, moves it to another until the window reaches the height
+    // (the input of a display may lag), then releases it, as a hand would.
+    void DragWhileCaptured(POINT from, POINT to, HWND capturer, int height)
     {
         const DWORD uiThread = GetCurrentThreadId();
         std::thread hand([=] {
-            auto waitFor = [](const std::function<bool()>& condition) {
-                for (int tries = 0; tries < 400 && !condition(); ++tries)
-                    Sleep(5);
-            };
-            waitFor([&] {
-                GUITHREADINFO info = {sizeof info};
-                return GetGUIThreadInfo(uiThread, &info) && info.hwndCapture == capturer;
-            });
-            RECT before;
-            GetWindowRect(capturer, &before);
+            GUITHREADINFO info = {sizeof info};
+            for (int tries = 0; tries < 400; ++tries) {
+                if (GetGUIThreadInfo(uiThread, &info) && info.hwndCapture == capturer)
+                    break;
+                Sleep(5);
+            }
             INPUT input = {};
             input.type = INPUT_MOUSE;
-            input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
             input.mi.dx = MulDiv(to.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-            input.mi.dy = MulDiv(to.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-            SendInput(1, &input, sizeof input);
-            waitFor([&] {
+            for (int tries = 0; tries < 40; ++tries) {
+                input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+                input.mi.dy = MulDiv(to.y + tries % 2, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+                SendInput(1, &input, sizeof input);
+                Sleep(50);
                 RECT now;
                 GetWindowRect(capturer, &now);
-                return !EqualRect(&now, &before);
-            });
+                if (now.bottom - now.top == height)
+                    break;
+            }
             input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
             SendInput(1, &input, sizeof input);
         });
@@ -228,7 +226,7 @@ TEST_F(PopupMenuTest, GripperResizesDownToTheMinimumHeight)
     const POINT grip = CentreOnScreen(*popup, popup->gripperRect);
 
     // Dragged far up, the menu stops at its minimum, gripper included.
-    DragWhileCaptured(grip, {grip.x, grip.y - 300}, popup->m_hWnd);
+    DragWhileCaptured(grip, {grip.x, grip.y - 300}, popup->m_hWnd, popup->minResizeHeight);
     EXPECT_FALSE(popup->resizing);
     EXPECT_EQ(WindowHeight(*popup) - popup->shadowDepth, popup->minResizeHeight);
     EXPECT_TRUE(popup->scrollable || !LastItemShows(popup));
@@ -237,7 +235,7 @@ TEST_F(PopupMenuTest, GripperResizesDownToTheMinimumHeight)
     const POINT lower = CentreOnScreen(*popup, popup->gripperRect);
     RECT window;
     popup->GetWindowRect(&window);
-    DragWhileCaptured(lower, {lower.x, lower.y + 40}, popup->m_hWnd);
+    DragWhileCaptured(lower, {lower.x, lower.y + 40}, popup->m_hWnd, lower.y + 40 - window.top);
     EXPECT_EQ(WindowHeight(*popup) - popup->shadowDepth, lower.y + 40 - window.top);
     EXPECT_LT(WindowHeight(*popup), height + 40);
 }
