@@ -144,4 +144,55 @@ TEST_F(SmartDockingTest, TheMarkersOfTheSidesThePaneMayDockOn)
     EXPECT_FALSE(smart->IsStarted());
 }
 
+TEST_F(SmartDockingTest, APaneDroppedOnAMarkerDocksOnItsSide)
+{
+    const struct
+    {
+        int marker;
+        DWORD side;
+    } cases[] = {
+        {VARO_SD_LEFT, VARO_CBRS_ALIGN_LEFT},           {VARO_SD_RIGHT, VARO_CBRS_ALIGN_RIGHT},
+        {VARO_SD_TOP, VARO_CBRS_ALIGN_TOP},             {VARO_SD_BOTTOM, VARO_CBRS_ALIGN_BOTTOM},
+        {VARO_SD_CENTRAL_LEFT, VARO_CBRS_ALIGN_LEFT},   {VARO_SD_CENTRAL_RIGHT, VARO_CBRS_ALIGN_RIGHT},
+        {VARO_SD_CENTRAL_TOP, VARO_CBRS_ALIGN_TOP},     {VARO_SD_CENTRAL_BOTTOM, VARO_CBRS_ALIGN_BOTTOM},
+    };
+    for (const auto& drop : cases) {
+        SCOPED_TRACE(drop.marker);
+        CVaroDockingControlBar* pane = FloatingPane();
+        CVaroMiniFrameWnd* miniFrame = pane->GetParentMiniFrame();
+        ASSERT_NE(miniFrame, nullptr);
+        StartDrag(*miniFrame);
+        MoveMouse(MarkerPoint(drop.marker));
+        ASSERT_EQ(Smart()->GetHighlightedMarker(), drop.marker);
+        MouseUp();
+        Pump();
+        EXPECT_FALSE(pane->IsFloating());
+        EXPECT_EQ(pane->GetParentMiniFrame(), nullptr);
+        EXPECT_EQ(pane->GetCurrentAlignment(), drop.side);
+        EXPECT_FALSE(Smart()->IsStarted());
+        EXPECT_TRUE(frame->dockManager.GetMiniFrames().empty());
+        // Against its edge of the frame's client area.
+        RECT client;
+        frame->GetClientRect(&client);
+        const RECT docked = RectInParent(*pane);
+        switch (drop.side) {
+        case VARO_CBRS_ALIGN_LEFT:
+            EXPECT_EQ(docked.left, client.left);
+            break;
+        case VARO_CBRS_ALIGN_RIGHT:
+            EXPECT_EQ(docked.right, client.right);
+            break;
+        case VARO_CBRS_ALIGN_TOP:
+            EXPECT_EQ(docked.top, client.top);
+            break;
+        default:
+            EXPECT_EQ(docked.bottom, client.bottom);
+            break;
+        }
+        pane->DestroyWindow();
+        frame->dockManager.AdjustDockingLayout();
+        Pump();
+    }
+}
+
 } // namespace
