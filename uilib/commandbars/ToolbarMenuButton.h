@@ -103,10 +103,3 @@ class CVaroOutlookButton : public CVaroToolbarButton
 {
     DECLARE_DYNAMIC(CVaroOutlookButton)
 };
-
-class CVaroToolbarComboBoxButton : public CVaroToolbarButton
-{
-    DECLARE_DYNAMIC(CVaroToolbarComboBoxButton)
-public:
-    BOOL onRibbon = FALSE;
-};
