@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "classlib/gdi/Menu.h"
-#include "commandbars/ContextMenuManager.h"
 #include "commandbars/ToolBar.h"
 #include "theme/GlobalData.h"
 #include "theme/MenuImages.h"
@@ -23,36 +21,19 @@ void SetFont(CWnd* window)
         window->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(uiGlobals.fontRegular.Get()), TRUE);
 }
 
-// The frame a window lies in, for the keys that leave the edit.
-HWND TopLevelFrame(HWND window)
-{
-    return window ? GetAncestor(window, GA_ROOT) : nullptr;
-}
-
-void ShowContextMenu(UINT menuId, CWnd& owner, CPoint point)
-{
-    CMenu menu;
-    HMENU popup = menu.LoadMenu(menuId) ? GetSubMenu(menu, 0) : nullptr;
-    if (!popup)
-        return;
-    if (CVaroContextMenuManager* manager = GetContextMenuManager())
-        manager->ShowMenu(popup, point.x, point.y, &owner, FALSE, TRUE);
-    else
-        TrackPopupMenu(popup, TPM_CENTERALIGN, point.x, point.y, 0, owner.GetSafeHwnd(), nullptr);
-}
-
 } // namespace
 
 // --- The edit window of a flat combo ---------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CVaroComboEdit, CEdit)
+BEGIN_MESSAGE_MAP(CVaroComboEdit, CVaroHostedEdit)
     ON_CONTROL_REFLECT(EN_CHANGE, OnChange)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
-    ON_WM_MOUSEMOVE()
-    ON_WM_MOUSELEAVE()
-    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
+
+CVaroComboEdit::CVaroComboEdit(CVaroToolbarComboBoxButton& button) : CVaroHostedEdit(button), owner(button)
+{
+}
 
 void CVaroComboEdit::OnChange()
 {
@@ -75,33 +56,6 @@ void CVaroComboEdit::OnKillFocus(CWnd*)
     }
 }
 
-void CVaroComboEdit::OnMouseMove(UINT, CPoint)
-{
-    Default();
-    owner.SetHighlighted(TRUE);
-    if (!tracking) {
-        TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, m_hWnd, HOVER_DEFAULT};
-        tracking = TrackMouseEvent(&track);
-    }
-}
-
-void CVaroComboEdit::OnMouseLeave()
-{
-    tracking = FALSE;
-    if (::GetFocus() != m_hWnd)
-        owner.SetHighlighted(FALSE);
-}
-
-void CVaroComboEdit::OnContextMenu(CWnd*, CPoint point)
-{
-    CWnd* parent = GetParent();
-    if (!owner.contextMenuId || !parent) {
-        Default();
-        return;
-    }
-    ShowContextMenu(owner.contextMenuId, *parent, point);
-}
-
 BOOL CVaroComboEdit::PreTranslateMessage(MSG* msg)
 {
     CComboBox* combo = owner.GetComboBox();
@@ -111,7 +65,7 @@ BOOL CVaroComboEdit::PreTranslateMessage(MSG* msg)
         return TRUE;
     }
     if (msg->message != WM_KEYDOWN || !combo)
-        return CEdit::PreTranslateMessage(msg);
+        return CVaroHostedEdit::PreTranslateMessage(msg);
     const UINT key = static_cast<UINT>(msg->wParam);
     const BOOL modifiers = GetKeyState(VK_MENU) < 0 || GetKeyState(VK_CONTROL) < 0;
     const BOOL listKey = key == VK_PRIOR || key == VK_NEXT || key == VK_END || key == VK_HOME || key == VK_UP ||
@@ -126,39 +80,16 @@ BOOL CVaroComboEdit::PreTranslateMessage(MSG* msg)
         }
         return TRUE;
     }
-    switch (key) {
-    case VK_TAB:
-        if (CWnd* parent = GetParent()) {
-            if (HWND next = ::GetNextDlgTabItem(parent->m_hWnd, m_hWnd, GetKeyState(VK_SHIFT) < 0))
-                ::SetFocus(next);
-            return TRUE;
-        }
-        break;
-    case VK_ESCAPE:
+    if (key == VK_ESCAPE)
         combo->ShowDropDown(FALSE);
-        if (HWND frame = TopLevelFrame(m_hWnd))
-            ::SetFocus(frame);
+    if (MoveFocusOut(key) || key == VK_ESCAPE)
         return TRUE;
-    case VK_UP:
-    case VK_DOWN:
-        if (!modifiers && !dropped) {
-            combo->ShowDropDown(TRUE);
-            owner.SetHighlighted(TRUE);
-            return TRUE;
-        }
-        break;
-    default:
-        break;
+    if ((key == VK_UP || key == VK_DOWN) && !modifiers && !dropped) {
+        combo->ShowDropDown(TRUE);
+        owner.SetHighlighted(TRUE);
+        return TRUE;
     }
-    return CEdit::PreTranslateMessage(msg);
-}
-
-std::string CVaroComboEdit::WindowText() const
-{
-    const int length = GetWindowTextLength();
-    std::string text(static_cast<size_t>(std::max(0, length)) + 1, '\0');
-    text.resize(static_cast<size_t>(std::max(0, GetWindowText(text.data(), length + 1))));
-    return text;
+    return CVaroHostedEdit::PreTranslateMessage(msg);
 }
 
 // --- The button ---------------------------------------------------------------------------
@@ -184,18 +115,9 @@ void CVaroToolbarComboBoxButton::DestroyWindows()
     combo.reset();
 }
 
-std::string CVaroToolbarComboBoxButton::WindowText(HWND window) const
-{
-    if (!window)
-        return {};
-    std::string text(static_cast<size_t>(std::max(0, GetWindowTextLengthA(window))) + 1, '\0');
-    text.resize(static_cast<size_t>(std::max(0, GetWindowTextA(window, text.data(), static_cast<int>(text.size())))));
-    return text;
-}
-
 void CVaroToolbarComboBoxButton::SetEditText(const std::string& text)
 {
-    if (edit && edit->GetSafeHwnd() && WindowText(edit->m_hWnd) != text)
+    if (edit && edit->GetSafeHwnd() && edit->WindowText() != text)
         edit->SetWindowText(text.c_str());
 }
 
@@ -540,10 +462,10 @@ BOOL CVaroToolbarComboBoxButton::NotifyCommand(int code)
     case CBN_EDITUPDATE:
         return TRUE;
     case CBN_EDITCHANGE: {
-        currentText = WindowText(combo->m_hWnd);
+        currentText = WindowTextOf(combo->m_hWnd);
         if (edit) {
             // What was typed is the text now: the copies get it, not the one before the keystroke.
-            currentText = WindowText(edit->m_hWnd);
+            currentText = edit->WindowText();
             const int start = combo->GetCurSel();
             int found = combo->FindStringExact(start, currentText.c_str());
             if (found == CB_ERR)

@@ -13,36 +13,31 @@
 #include <vector>
 
 #include "classlib/controls/ComboBox.h"
-#include "classlib/controls/Edit.h"
+#include "commandbars/HostedEdit.h"
 #include "commandbars/ToolbarButton.h"
 
 class CVaroToolbarComboBoxButton;
 
 // The edit window of a flat editable combo.
-class CVaroComboEdit : public CEdit
+class CVaroComboEdit : public CVaroHostedEdit
 {
 public:
-    explicit CVaroComboEdit(CVaroToolbarComboBoxButton& owner) : owner(owner) {}
+    explicit CVaroComboEdit(CVaroToolbarComboBoxButton& owner);
 
     BOOL PreTranslateMessage(MSG* msg) override;
-    std::string WindowText() const;
 
 protected:
     void OnChange();
     void OnSetFocus(CWnd* oldWindow);
     void OnKillFocus(CWnd* newWindow);
-    void OnMouseMove(UINT flags, CPoint point);
-    void OnMouseLeave();
-    void OnContextMenu(CWnd* window, CPoint point);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     CVaroToolbarComboBoxButton& owner;
-    BOOL tracking = FALSE;
 };
 
-class CVaroToolbarComboBoxButton : public CVaroToolbarButton
+class CVaroToolbarComboBoxButton : public CVaroToolbarButton, public CVaroHostedEditOwner
 {
     DECLARE_DYNCREATE(CVaroToolbarComboBoxButton)
 public:
@@ -93,7 +88,8 @@ public:
     void FromArchive(const ArchiveButton& archived) override;
 
     // The edit window's hover and focus look.
-    void SetHighlighted(BOOL on);
+    void SetHighlighted(BOOL on) override;
+    UINT GetContextMenuId() const override { return contextMenuId; }
     // The text as typed, without touching the windows.
     void SetText(const std::string& text);
 
@@ -124,7 +120,6 @@ private:
     void ReadItemsFromWindow();
     void InvalidateCombo() const;
     void SetEditText(const std::string& text);
-    std::string WindowText(HWND window) const;
     // The other buttons of this command that host a combo.
     std::vector<CVaroToolbarComboBoxButton*> OtherCopies() const;
 

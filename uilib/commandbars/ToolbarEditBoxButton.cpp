@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "classlib/gdi/Menu.h"
-#include "commandbars/ContextMenuManager.h"
 #include "commandbars/ToolBar.h"
 #include "theme/GlobalData.h"
 #include "theme/VisualManager.h"
@@ -29,35 +27,22 @@ int ToolbarTextHeight()
 
 // --- The edit window ----------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CVaroToolbarEditCtrl, CEdit)
+BEGIN_MESSAGE_MAP(CVaroToolbarEditCtrl, CVaroHostedEdit)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
-    ON_WM_MOUSEMOVE()
-    ON_WM_MOUSELEAVE()
-    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
+
+CVaroToolbarEditCtrl::CVaroToolbarEditCtrl(CVaroToolbarEditBoxButton& button)
+    : CVaroHostedEdit(button), owner(button)
+{
+}
 
 BOOL CVaroToolbarEditCtrl::PreTranslateMessage(MSG* msg)
 {
     if (msg->message != WM_KEYDOWN)
-        return CEdit::PreTranslateMessage(msg);
-    switch (msg->wParam) {
-    case VK_TAB:
-        if (CWnd* parent = GetParent()) {
-            if (HWND next = ::GetNextDlgTabItem(parent->m_hWnd, m_hWnd, GetKeyState(VK_SHIFT) < 0))
-                ::SetFocus(next);
-            return TRUE;
-        }
-        break;
-    case VK_ESCAPE:
-        if (HWND frame = GetAncestor(m_hWnd, GA_ROOT)) {
-            ::SetFocus(frame);
-            return TRUE;
-        }
-        break;
-    default:
-        break;
-    }
+        return CVaroHostedEdit::PreTranslateMessage(msg);
+    if (MoveFocusOut(msg->wParam))
+        return TRUE;
     if (::GetFocus() == m_hWnd && GetKeyState(VK_CONTROL) < 0) {
         static const std::pair<WPARAM, UINT> editKeys[] = {
             {VK_DELETE, WM_CLEAR}, {'C', WM_COPY}, {'V', WM_PASTE}, {'X', WM_CUT}, {'Z', EM_UNDO}};
@@ -68,7 +53,7 @@ BOOL CVaroToolbarEditCtrl::PreTranslateMessage(MSG* msg)
             }
         }
     }
-    return CEdit::PreTranslateMessage(msg);
+    return CVaroHostedEdit::PreTranslateMessage(msg);
 }
 
 void CVaroToolbarEditCtrl::OnSetFocus(CWnd*)
@@ -83,39 +68,6 @@ void CVaroToolbarEditCtrl::OnKillFocus(CWnd*)
     owner.SetHighlighted(FALSE);
 }
 
-void CVaroToolbarEditCtrl::OnMouseMove(UINT, CPoint)
-{
-    Default();
-    owner.SetHighlighted(TRUE);
-    if (!tracking) {
-        TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, m_hWnd, HOVER_DEFAULT};
-        tracking = TrackMouseEvent(&track);
-    }
-}
-
-void CVaroToolbarEditCtrl::OnMouseLeave()
-{
-    tracking = FALSE;
-    if (::GetFocus() != m_hWnd)
-        owner.SetHighlighted(FALSE);
-}
-
-void CVaroToolbarEditCtrl::OnContextMenu(CWnd*, CPoint point)
-{
-    CWnd* parent = GetParent();
-    CMenu menu;
-    HMENU popup = owner.contextMenuId && parent && menu.LoadMenu(owner.contextMenuId) ? GetSubMenu(menu, 0)
-                                                                                       : nullptr;
-    if (!popup) {
-        Default();
-        return;
-    }
-    if (CVaroContextMenuManager* manager = GetContextMenuManager())
-        manager->ShowMenu(popup, point.x, point.y, parent, FALSE, TRUE);
-    else
-        TrackPopupMenu(popup, TPM_CENTERALIGN, point.x, point.y, 0, parent->GetSafeHwnd(), nullptr);
-}
-
 // --- The button ---------------------------------------------------------------------------
 
 CVaroToolbarEditBoxButton::CVaroToolbarEditBoxButton(UINT command, int imageIndex, DWORD style, int buttonWidth)
@@ -128,15 +80,6 @@ CVaroToolbarEditBoxButton::~CVaroToolbarEditBoxButton()
 {
     if (edit && edit->GetSafeHwnd())
         edit->DestroyWindow();
-}
-
-std::string CVaroToolbarEditBoxButton::WindowText() const
-{
-    if (!GetHwnd())
-        return {};
-    std::string text(static_cast<size_t>(std::max(0, GetWindowTextLengthA(GetHwnd()))) + 1, '\0');
-    text.resize(static_cast<size_t>(std::max(0, GetWindowTextA(GetHwnd(), text.data(), static_cast<int>(text.size())))));
-    return text;
 }
 
 void CVaroToolbarEditBoxButton::WriteToWindow(const std::string& text)

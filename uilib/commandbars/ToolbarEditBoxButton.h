@@ -8,33 +8,29 @@
 #include <memory>
 #include <string>
 
-#include "classlib/controls/Edit.h"
+#include "commandbars/HostedEdit.h"
 #include "commandbars/ToolbarButton.h"
 
 class CVaroToolbarEditBoxButton;
 
-class CVaroToolbarEditCtrl : public CEdit
+class CVaroToolbarEditCtrl : public CVaroHostedEdit
 {
 public:
-    explicit CVaroToolbarEditCtrl(CVaroToolbarEditBoxButton& owner) : owner(owner) {}
+    explicit CVaroToolbarEditCtrl(CVaroToolbarEditBoxButton& owner);
 
     BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
     void OnSetFocus(CWnd* oldWindow);
     void OnKillFocus(CWnd* newWindow);
-    void OnMouseMove(UINT flags, CPoint point);
-    void OnMouseLeave();
-    void OnContextMenu(CWnd* window, CPoint point);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     CVaroToolbarEditBoxButton& owner;
-    BOOL tracking = FALSE;
 };
 
-class CVaroToolbarEditBoxButton : public CVaroToolbarButton
+class CVaroToolbarEditBoxButton : public CVaroToolbarButton, public CVaroHostedEditOwner
 {
     DECLARE_DYNCREATE(CVaroToolbarEditBoxButton)
 public:
@@ -69,7 +65,8 @@ public:
     ArchiveButton ToArchive() const override;
     void FromArchive(const ArchiveButton& archived) override;
 
-    void SetHighlighted(BOOL on);
+    void SetHighlighted(BOOL on) override;
+    UINT GetContextMenuId() const override { return contextMenuId; }
 
     static inline BOOL flatBorder = TRUE;
 
@@ -87,7 +84,7 @@ private:
     BOOL IsDisabledNow() const;
     void PlaceEdit();
     void WriteToWindow(const std::string& text);
-    std::string WindowText() const;
+    std::string WindowText() const { return WindowTextOf(GetHwnd()); }
 
     std::unique_ptr<CVaroToolbarEditCtrl> edit;
     std::string contents;

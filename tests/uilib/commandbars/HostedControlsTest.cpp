@@ -33,18 +33,18 @@ std::string WindowText(HWND window)
     return text;
 }
 
-class ComboBoxButtonTest : public DemoFrameTest
+// The demonstration frame with a copy of one hosting button first on each toolbar.
+template <typename Button>
+class HostedButtonTest : public DemoFrameTest
 {
 protected:
-    void SetUp() override
+    template <typename Make>
+    void PutOnBothBars(Make make)
     {
-        DemoFrameTest::SetUp();
         for (CVaroToolBar* bar : {&frame->fileBar, &frame->editBar}) {
-            auto combo = std::make_unique<CVaroToolbarComboBoxButton>(comboCommand, -1, CBS_DROPDOWN, 120);
-            for (const char* item : {"Mono", "Stereo", "Surround"})
-                combo->AddItem(item);
-            combos.push_back(combo.get());
-            std::unique_ptr<CVaroToolbarButton> button = std::move(combo);
+            std::unique_ptr<Button> made = make();
+            copies.push_back(made.get());
+            std::unique_ptr<CVaroToolbarButton> button = std::move(made);
             ASSERT_EQ(bar->InsertButton(button, 0), 0);
             bar->AdjustLayout();
             bar->RecalcSizeIfChanged(TRUE);
@@ -55,6 +55,23 @@ protected:
         frame->commands.clear();
     }
 
+    std::vector<Button*> copies;
+};
+
+class ComboBoxButtonTest : public HostedButtonTest<CVaroToolbarComboBoxButton>
+{
+protected:
+    void SetUp() override
+    {
+        DemoFrameTest::SetUp();
+        PutOnBothBars([] {
+            auto combo = std::make_unique<CVaroToolbarComboBoxButton>(comboCommand, -1, CBS_DROPDOWN, 120);
+            for (const char* item : {"Mono", "Stereo", "Surround"})
+                combo->AddItem(item);
+            return combo;
+        });
+    }
+
     // The middle of the combo's text on the screen.
     static POINT TextArea(CVaroToolbarComboBoxButton& combo)
     {
@@ -63,7 +80,7 @@ protected:
         return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     }
 
-    std::vector<CVaroToolbarComboBoxButton*> combos;
+    std::vector<CVaroToolbarComboBoxButton*>& combos = copies;
 };
 
 TEST_F(ComboBoxButtonTest, TypedTextSendsTheCommandOnceAndShowsInEveryCopy)
@@ -132,27 +149,16 @@ namespace {
 
 constexpr UINT editCommand = 601;
 
-class EditBoxButtonTest : public DemoFrameTest
+class EditBoxButtonTest : public HostedButtonTest<CVaroToolbarEditBoxButton>
 {
 protected:
     void SetUp() override
     {
         DemoFrameTest::SetUp();
-        for (CVaroToolBar* bar : {&frame->fileBar, &frame->editBar}) {
-            auto edit = std::make_unique<CVaroToolbarEditBoxButton>(editCommand, -1, ES_AUTOHSCROLL, 100);
-            edits.push_back(edit.get());
-            std::unique_ptr<CVaroToolbarButton> button = std::move(edit);
-            ASSERT_EQ(bar->InsertButton(button, 0), 0);
-            bar->AdjustLayout();
-            bar->RecalcSizeIfChanged(TRUE);
-        }
-        frame->RecalcLayout();
-        frame->SetForegroundWindow();
-        Pump(100);
-        frame->commands.clear();
+        PutOnBothBars([] { return std::make_unique<CVaroToolbarEditBoxButton>(editCommand, -1, ES_AUTOHSCROLL, 100); });
     }
 
-    std::vector<CVaroToolbarEditBoxButton*> edits;
+    std::vector<CVaroToolbarEditBoxButton*>& edits = copies;
 };
 
 TEST_F(EditBoxButtonTest, TypingSendsTheCommandAndUpdatesEveryCopyOnce)
