@@ -94,12 +94,9 @@ public:
 };
 
 // Least forms of item kinds built out by later parts of the library.
-class CVaroShowAllButton : public CVaroToolbarMenuButton
-{
-    DECLARE_DYNAMIC(CVaroShowAllButton)
-};
-
 class CVaroOutlookButton : public CVaroToolbarButton
 {
     DECLARE_DYNAMIC(CVaroOutlookButton)
 };
+
+#include "commandbars/ShowAllButton.h"

@@ -84,6 +84,30 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The shell requests: the record filled with the window, the edge, the
+    // rectangle (given back as the shell answered it) and the lParam.
+    UINT_PTR Ask(DWORD message, int edge = 0, RECT* rect = nullptr, LPARAM lParam = 0);
+    void Register();
+    void Unregister();
+    // The screen strip at a side with the given thickness.
+    RECT Strip(int atSide, int thickness) const;
+    // The rectangle the shell grants at a side, keeping the thickness asked for.
+    RECT QueryRect(int atSide, RECT rect);
+    void ApplyDockedRect(int atSide, RECT rect, BOOL move, BOOL noSetPosition);
+    BOOL DockToSide(int atSide, BOOL move, BOOL noSetPosition = FALSE);
+    void RedockFromWindow();
+    BOOL AutoHideRegistration(int atSide, BOOL enable, BOOL move, BOOL noSetPosition);
+    void SlideOut();
+    void SlideIn();
+    void SlideTo(const RECT& target);
+    void Place(const RECT& rect, UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    void OnMouseMoveWhileDragging(POINT screen);
+    void FloatDrag(POINT screen);
+    void EndDrag();
+    void CancelDrag();
+    void OnNcPaint();
+    LRESULT OnNcHitTest(POINT screen);
+
     int side = 1;
     BOOL registered = FALSE;
     BOOL autoHideActive = FALSE;

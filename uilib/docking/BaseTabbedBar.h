@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "docking/DockingControlBar.h"
+#include "frames/TabWnd.h"
 
-class CVaroBaseTabWnd;
-
-class CVaroBaseTabbedBar : public CVaroDockingControlBar
+class CVaroBaseTabbedBar : public CVaroDockingControlBar, public CVaroTabOwner
 {
     DECLARE_SERIAL(CVaroBaseTabbedBar)
 public:
@@ -25,7 +24,7 @@ public:
     virtual BOOL DestroyWhenEmpty() const { return TRUE; }
     // A tabbed pane added here gives up all its tabs and is destroyed.
     virtual BOOL AddTab(CWnd* pane, BOOL visible = TRUE, BOOL activate = TRUE, BOOL detachable = TRUE);
-    virtual BOOL FloatTab(CWnd* pane, int index, int method, BOOL hide = FALSE);
+    BOOL FloatTab(CWnd* pane, int index, int method, BOOL hide = FALSE) override;
     virtual BOOL DetachControlBar(CWnd* pane, BOOL flag);
     // FALSE when the pane is no tab here, or when the last tab went and the tabbed pane was destroyed.
     virtual BOOL RemoveControlBar(CWnd* pane);
@@ -40,6 +39,7 @@ public:
     virtual BOOL GetCaptionFromTab() const { return captionFromTab; }
     virtual int GetTabbedBars(std::list<CVaroDockingControlBar*>& panes, CRuntimeClass* runtimeClass = nullptr) const;
     virtual void OnActiveTabChanged(int) {}
+    std::vector<UINT> GetTabbedBarIds() const override;
 
     HICON GetBarIcon(BOOL big) const override;
     BOOL CanFloat() const override { return CVaroBaseControlBar::CanFloat(); }
@@ -55,6 +55,8 @@ public:
                                           BOOL useTimer = TRUE) override;
     void Serialize(CArchive& archive) override;
 
+    // Set: the object deletes itself once its window is gone.
+    void SetAutoDestroy(BOOL destroyItself) { autoDestroy = destroyItself; }
     void RememberTabOrder();
     static void ReadTabIds(CArchive& archive, std::vector<UINT>& ids);
     const std::vector<UINT>& GetTabOrder() const { return tabOrder; }
@@ -68,6 +70,9 @@ protected:
     // Takes a docking tab pane out of the tab window with its caption back,
     // remembering that it was a tab here.
     void ReleaseTab(int index, CVaroDockingControlBar* pane);
+    // The tabs of another tabbed pane move here, keeping their shown and
+    // detachable states; the emptied tabbed pane closes once its callers are done.
+    void MoveTabsFrom(CVaroBaseTabbedBar* other);
 
     std::vector<UINT> tabOrder;
     BOOL autoDestroy = FALSE;

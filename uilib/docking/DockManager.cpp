@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "classlib/docview/FrameWnd.h"
+#include "docking/AutoHideDockBar.h"
+#include "docking/AutoHideToolBar.h"
 #include "docking/ControlBar.h"
 #include "docking/DockBar.h"
 #include "docking/DockBarRow.h"
@@ -34,11 +36,6 @@ public:
     RestoringLayout(const RestoringLayout&) = delete;
     RestoringLayout& operator=(const RestoringLayout&) = delete;
 };
-
-BOOL CtrlHeld()
-{
-    return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
-}
 
 } // namespace
 
@@ -77,6 +74,148 @@ BOOL CVaroDockManager::EnableDocking(DWORD alignment)
     return TRUE;
 }
 
+BOOL CVaroDockManager::EnableAutoHideBars(DWORD alignment)
+{
+    // Inside the ordinary dock bars: after the last dock bar of the list.
+    auto position = bars.begin();
+    for (auto it = bars.begin(); it != bars.end(); ++it)
+        if (dynamic_cast<CVaroDockBar*>(*it))
+            position = it + 1;
+    for (DWORD side : {VARO_CBRS_ALIGN_TOP, VARO_CBRS_ALIGN_BOTTOM, VARO_CBRS_ALIGN_LEFT, VARO_CBRS_ALIGN_RIGHT}) {
+        if (!(alignment & side) || (autoHideAlignment & side))
+            continue;
+        auto* dockBar = static_cast<CVaroAutoHideDockBar*>(RUNTIME_CLASS(CVaroAutoHideDockBar)->CreateObject());
+        if (!dockBar->Create(side, frame)) {
+            delete dockBar;
+            return FALSE;
+        }
+        position = bars.insert(position, dockBar) + 1;
+        autoHideAlignment |= side;
+    }
+    AdjustDockingLayout();
+    return TRUE;
+}
+
+CVaroAutoHideToolBar* CVaroDockManager::AutoHideBar(CVaroDockingControlBar* pane, CVaroAutoHideToolBar* strip)
+{
+    auto* dockBar = dynamic_cast<CVaroAutoHideDockBar*>(FindAutoHideDockBar(pane->GetCurrentAlignment()));
+    if (!dockBar)
+        return nullptr;
+    const BOOL newStrip = strip == nullptr;
+    if (newStrip) {
+        strip = static_cast<CVaroAutoHideToolBar*>(RUNTIME_CLASS(CVaroAutoHideToolBar)->CreateObject());
+        if (!strip->Create(nullptr, WS_CHILD | WS_VISIBLE, RECT{}, frame, 0, 0)) {
+            delete strip;
+            return nullptr;
+        }
+        strip->EnableDocking(VARO_CBRS_ALIGN_ANY);
+    }
+    strip->AddAutoHideWindow(pane, pane->GetCurrentAlignment());
+    if (newStrip) {
+        if (!dockBar->IsWindowVisible())
+            dockBar->ShowWindow(SW_SHOWNOACTIVATE);
+        dockBar->DockControlBar(strip, 4, nullptr);
+    }
+    AdjustDockingLayout();
+    if (CVaroSlider* slider = pane->GetDefaultSlider()) {
+        autoHideSliders.push_back(slider);
+        AlignAutoHideBar(slider, TRUE);
+        slider->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    pane->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return strip;
+}
+
+void CVaroDockManager::RemoveAutoHideSlider(CVaroSlider* slider)
+{
+    autoHideSliders.erase(std::remove(autoHideSliders.begin(), autoHideSliders.end(), slider), autoHideSliders.end());
+}
+
+CVaroDockBar* CVaroDockManager::FindAutoHideDockBar(DWORD alignment) const
+{
+    for (auto it = bars.rbegin(); it != bars.rend(); ++it)
+        if (auto* dockBar = dynamic_cast<CVaroAutoHideDockBar*>(*it);
+            dockBar && dockBar->GetCurrentAlignment() == (alignment & VARO_CBRS_ALIGN_ANY))
+            return dockBar;
+    return nullptr;
+}
+
+void CVaroDockManager::AlignAutoHideBar(CVaroSlider* slider, BOOL visible)
+{
+    CVaroDockingControlBar* pane = slider->GetFirstBar();
+    if (!pane || !frame)
+        return;
+    const DWORD side = slider->GetCurrentAlignment();
+    const BOOL horizontal = (side & VARO_CBRS_ORIENT_HORZ) != 0;
+    const RECT edge = innerDockBarEdge;
+    const RECT full = pane->rememberedRect;
+    const int paneThickness = horizontal ? full.bottom - full.top : full.right - full.left;
+    const int sliderThickness = slider->GetThickness();
+    RECT area = edge;
+    // Out: against the strip; in: just outside the inner edge, out of view.
+    const int total = paneThickness + sliderThickness;
+    switch (side) {
+    case VARO_CBRS_ALIGN_LEFT:
+        area.left = visible ? edge.left : edge.left - total;
+        area.right = area.left + total;
+        break;
+    case VARO_CBRS_ALIGN_RIGHT:
+        area.right = visible ? edge.right : edge.right + total;
+        area.left = area.right - total;
+        break;
+    case VARO_CBRS_ALIGN_TOP:
+        area.top = visible ? edge.top : edge.top - total;
+        area.bottom = area.top + total;
+        break;
+    default:
+        area.bottom = visible ? edge.bottom : edge.bottom + total;
+        area.top = area.bottom - total;
+        break;
+    }
+    ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    slider->RepositionBars(area, nullptr);
+    // An auto-hide group shows its one pane whether or not the pane is visible yet.
+    RECT place = area;
+    switch (side) {
+    case VARO_CBRS_ALIGN_LEFT:
+        place.right -= sliderThickness;
+        break;
+    case VARO_CBRS_ALIGN_RIGHT:
+        place.left += sliderThickness;
+        break;
+    case VARO_CBRS_ALIGN_TOP:
+        place.bottom -= sliderThickness;
+        break;
+    default:
+        place.top += sliderThickness;
+        break;
+    }
+    pane->MoveBar(place, TRUE, nullptr);
+}
+
+void CVaroDockManager::HideAutoHideBars(CVaroDockingControlBar* keep, BOOL immediately)
+{
+    for (CVaroSlider* slider : std::vector<CVaroSlider*>(autoHideSliders)) {
+        CVaroDockingControlBar* pane = slider->GetFirstBar();
+        if (pane && pane != keep && pane->IsWindowVisible())
+            pane->Slide(FALSE, !immediately);
+    }
+}
+
+void CVaroDockManager::BringBarsToTop(DWORD alignment, BOOL skipLeadingFixed)
+{
+    const DWORD side = alignment & VARO_CBRS_ALIGN_ANY;
+    BOOL leading = skipLeadingFixed;
+    for (auto it = bars.rbegin(); it != bars.rend(); ++it) {
+        CVaroBaseControlBar* bar = *it;
+        if (leading && (dynamic_cast<CVaroControlBar*>(bar) || dynamic_cast<CVaroSlider*>(bar)))
+            continue;
+        leading = FALSE;
+        if (!side || bar->GetCurrentAlignment() == side)
+            bar->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
 BOOL CVaroDockManager::AddControlBar(CVaroBaseControlBar* bar, BOOL atTail)
 {
     if (std::find(bars.begin(), bars.end(), bar) != bars.end())
@@ -101,6 +240,30 @@ void CVaroDockManager::RemoveControlBar(CVaroBaseControlBar* bar, BOOL destroy, 
         AdjustDockingLayout();
 }
 
+BOOL CVaroDockManager::InsertControlBar(CVaroBaseControlBar* bar, const CVaroBaseControlBar* target, BOOL after)
+{
+    if (std::find(bars.begin(), bars.end(), bar) != bars.end())
+        return FALSE;
+    auto found = std::find(bars.begin(), bars.end(), target);
+    if (found == bars.end())
+        bars.push_back(bar);
+    else
+        bars.insert(after ? found + 1 : found, bar);
+    bar->dockSiteFrame = frame;
+    return TRUE;
+}
+
+void CVaroDockManager::ReplaceControlBar(CVaroBaseControlBar* bar, CVaroBaseControlBar* replacement)
+{
+    auto found = std::find(bars.begin(), bars.end(), bar);
+    if (found == bars.end()) {
+        AddControlBar(replacement, TRUE);
+        return;
+    }
+    *found = replacement;
+    replacement->dockSiteFrame = frame;
+}
+
 BOOL CVaroDockManager::DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId, const RECT* rect)
 {
     if (bars.empty())
@@ -108,9 +271,22 @@ BOOL CVaroDockManager::DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId, 
     bar->Undock(TRUE);
     if (!bar->CanBeResized() && !bar->CanFloat())
         return AddControlBar(bar, TRUE);
-    // Docking panes go into the frame's layout tree, which comes with the panes.
-    if (bar->DocksToFrameLayout())
-        return FALSE;
+    if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(bar)) {
+        DWORD alignment = bar->GetCurrentAlignment();
+        if (dockBarId) {
+            // The side and borders of each dock bar id.
+            static const std::pair<UINT, DWORD> sides[] = {{VARO_DOCKBAR_TOP, 0x2800},
+                                                           {VARO_DOCKBAR_BOTTOM, 0x8200},
+                                                           {VARO_DOCKBAR_LEFT, 0x1400},
+                                                           {VARO_DOCKBAR_RIGHT, 0x4100}};
+            auto row = std::find_if(std::begin(sides), std::end(sides),
+                                    [dockBarId](const auto& entry) { return entry.first == dockBarId; });
+            if (row == std::end(sides) || !(bar->GetEnabledAlignment() & row->second))
+                return FALSE;
+            alignment = row->second;
+        }
+        return pane->DockToFrameWindow(alignment & VARO_CBRS_ALIGN_ANY, rect, 1, nullptr, -1, FALSE);
+    }
     for (CVaroBaseControlBar* candidate : bars) {
         auto* dockBar = dynamic_cast<CVaroDockBar*>(candidate);
         if (!dockBar || (dockBarId && dockBar->GetDockBarID() != dockBarId))
@@ -427,7 +603,7 @@ void CVaroDockManager::CalcExpectedDockedRect(CWnd* dragged, POINT screen, RECT&
     SetRectEmpty(&rect);
     drawTab = FALSE;
     target = nullptr;
-    if (CtrlHeld() || !frame || !frame->m_hWnd)
+    if (CVaroGlobalUtils::IsCtrlHeld() || !frame || !frame->m_hWnd)
         return;
     auto* draggedFrame = dynamic_cast<CVaroMiniFrameWnd*>(dragged);
     if (CVaroMiniFrameWnd* multi = FindMiniFrameAtPoint(screen, draggedFrame, TRUE)) {
@@ -469,7 +645,7 @@ void CVaroDockManager::CalcExpectedDockedRect(CWnd* dragged, POINT screen, RECT&
 
 BOOL CVaroDockManager::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
 {
-    if (CtrlHeld())
+    if (CVaroGlobalUtils::IsCtrlHeld())
         return TRUE;
     RECT window, fitted;
     miniFrame->GetWindowRect(&window);

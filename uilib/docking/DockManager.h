@@ -15,6 +15,7 @@
 
 class CCmdUI;
 class CFrameWnd;
+class CVaroAutoHideToolBar;
 class CVaroDockBar;
 class CVaroDockingControlBar;
 class CVaroMiniFrameWnd;
@@ -37,6 +38,10 @@ public:
     // FALSE when the bar is listed already.
     BOOL AddControlBar(CVaroBaseControlBar* bar, BOOL atTail = TRUE);
     void RemoveControlBar(CVaroBaseControlBar* bar, BOOL destroy, BOOL adjustLayout);
+    // Lists the bar right after (or before) the target; appended when the target is not listed.
+    BOOL InsertControlBar(CVaroBaseControlBar* bar, const CVaroBaseControlBar* target, BOOL after = TRUE);
+    // The replacement takes the bar's place in the list.
+    void ReplaceControlBar(CVaroBaseControlBar* bar, CVaroBaseControlBar* replacement);
     // Docks a bar to a dock bar (by id, or the first that takes it).
     BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr);
     CVaroBaseControlBar* FindBarByID(UINT id) const;
@@ -58,6 +63,26 @@ public:
     // returns to its side, row and place.
     BOOL SaveBarStates(const char* profile = nullptr) const;
     BOOL LoadBarStates(const char* profile = nullptr);
+
+    // Panes may go into auto-hide mode on these sides: each gets an
+    // auto-hide dock bar inside the ordinary dock bars.
+    BOOL EnableAutoHideBars(DWORD alignment);
+    DWORD GetEnabledAutoHideAlignment() const { return autoHideAlignment; }
+    // Puts a docked pane into auto-hide mode: its button goes on the strip
+    // (a new one on the auto-hide dock bar of its side without one).
+    CVaroAutoHideToolBar* AutoHideBar(CVaroDockingControlBar* pane, CVaroAutoHideToolBar* strip = nullptr);
+    void RemoveAutoHideSlider(CVaroSlider* slider);
+    CVaroDockBar* FindAutoHideDockBar(DWORD alignment) const;
+    // Places an auto-hide pane and its slider against the inner dock-bar
+    // edge: in view, or (not visible) just out of it.
+    void AlignAutoHideBar(CVaroSlider* slider, BOOL visible);
+    // Every visible auto-hide pane but the one kept slides back to its strip.
+    void HideAutoHideBars(CVaroDockingControlBar* keep = nullptr, BOOL immediately = FALSE);
+    void BringBarsToTop(DWORD alignment = 0, BOOL skipLeadingFixed = FALSE);
+    // Frame client coordinates: what is left inside the dock bars.
+    RECT GetInnerDockBarEdge() const { return innerDockBarEdge; }
+    // TRUE while print preview shows in the frame.
+    BOOL IsPrintPreviewValid() const { return printPreview; }
 
     // The docking layout of the frame, saved as one archive in the registry
     // ("DockingCBAndSliders" under "%sVaroDockManager-%d"). A layout that is
@@ -131,6 +156,7 @@ public:
     BOOL recalcSuppressed = FALSE;
     // When not empty, the area the layout fills instead of the client area.
     RECT explicitDockSiteRect = {};
+    BOOL printPreview = FALSE;
 
 private:
     CVaroSlider* ReadDefaultSlider(const SavedSlider& record);
@@ -151,6 +177,8 @@ private:
     RECT viewArea = {};
     RECT innerDockBarEdge = {};
     DWORD enabledSides = 0;
+    DWORD autoHideAlignment = 0;
+    std::vector<CVaroSlider*> autoHideSliders;
     BOOL inLayout = FALSE;
     BOOL inRecalc = FALSE;
     std::vector<CVaroMiniFrameWnd*> miniFrames;
