@@ -41,13 +41,6 @@ BEGIN_MESSAGE_MAP(CVaroBaseTabWnd, CWnd)
     ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
-namespace {
-
-// Room around a tab's icon and label.
-constexpr int tabIconSpacing = 3;
-
-} // namespace
-
 UINT VaroChangeActiveTabMessage()
 {
     static const UINT message = RegisterWindowMessageA("VornM_ONCHANGE_ACTIVE_TAB");
@@ -285,9 +278,10 @@ void CVaroBaseTabWnd::RecalcLayout()
         }
         SIZE text = {};
         GetTextExtentPoint32A(dc, tab.label.c_str(), static_cast<int>(tab.label.size()), &text);
-        int length = text.cx + 2 * tabTextMargin;
+        // The look draws the label after a 6-pixel lead and ends it a margin or two before the edge.
+        int length = text.cx + 6 + 3 * tabTextMargin;
         if (tab.icon)
-            length += uiGlobals.smallIconWidth + tabIconSpacing;
+            length += imageSize.cx;
         tab.rect = {x, tabsArea.top, x + length, tabsArea.bottom};
         x += length;
     }
@@ -312,6 +306,7 @@ void CVaroBaseTabWnd::OnPaint()
 {
     PAINTSTRUCT paint;
     HDC dc = ::BeginPaint(m_hWnd, &paint);
+    HGDIOBJ oldFont = SelectObject(dc, uiGlobals.fontRegular.Get());
     if (tabsHeight > 0) {
         CVaroVisualManager* look = GetVisualManager();
         look->OnEraseTabsArea(dc, tabsArea, this);
@@ -321,6 +316,7 @@ void CVaroBaseTabWnd::OnPaint()
     }
     if (!IsValid(activeTab))
         FillRect(dc, &contentArea, uiGlobals.brushBarFace.Get());
+    SelectObject(dc, oldFont);
     ::EndPaint(m_hWnd, &paint);
 }
 
