@@ -178,9 +178,8 @@ TEST_F(DefaultLookTest, MenuBorderCheckAndSystemButtons)
 
 TEST_F(DefaultLookTest, CaptionButtonGlyphColourFollowsItsForeground)
 {
-    CVaroCaptionButton button;
+    CVaroCaptionButton button(VARO_HTCLOSE);
     button.rect = {0, 0, 13, 13};
-    button.imageHorizontal = 5;
     button.foreground = RGB(200, 200, 200);
     look.OnDrawCaptionButton(Dc(), &button, FALSE, TRUE, FALSE, FALSE);
     // The close glyph at (2, 2): its pixel (1, 1).

@@ -161,7 +161,6 @@ TEST_F(LooksTest, XpLookDrawsWithItsFlatPalette)
     CVaroCaptionButton captionButton;
     captionButton.rect = {10, 10, 30, 30};
     captionButton.pushed = captionButton.highlighted = TRUE;
-    captionButton.imageHorizontal = -1;
     CVaroRibbonButton ribbonButton;
     ribbonButton.rect = {10, 10, 50, 40};
     CVaroRibbonPanelMenuBar ribbonMenuBar;

@@ -369,9 +369,8 @@ void DrawCaptions(Sheet& sheet)
             const COLORREF text = look->OnDrawControlBarCaption(dc, &bar, active, caption, {});
             caption.left += 4;
             Label(dc, "Pane", caption, text, DT_SINGLELINE | DT_VCENTER);
-            CVaroCaptionButton close;
+            CVaroCaptionButton close(VARO_HTCLOSE);
             close.rect = {caption.right - 18, caption.top + 2, caption.right - 4, caption.bottom - 2};
-            close.imageHorizontal = CVaroMenuImages::Close;
             look->OnDrawCaptionButton(dc, &close, active, TRUE, FALSE, FALSE);
         });
     struct ButtonState
@@ -385,11 +384,10 @@ void DrawCaptions(Sheet& sheet)
             CVaroDockingControlBar bar;
             const RECT caption = {area.left + 2, area.top + 8, area.right - 2, area.top + 28};
             look->OnDrawControlBarCaption(dc, &bar, FALSE, caption, {});
-            CVaroCaptionButton button;
+            CVaroCaptionButton button(VARO_HTAUTOHIDE);
             button.pushed = state.pushed;
             button.highlighted = state.highlighted;
             button.rect = Centered(caption, 16, 16);
-            button.imageHorizontal = CVaroMenuImages::PinHorz;
             look->OnDrawCaptionButton(dc, &button, FALSE, TRUE, FALSE, state.disabled);
         });
     for (BOOL active : {TRUE, FALSE})
