@@ -1091,6 +1091,9 @@ void CVaroBaseTabWnd::Serialize(CArchive& archive)
 
 void CVaroBaseTabWnd::ApplyRestoredTabInfo(BOOL useSavedOrder)
 {
+    // Nothing was loaded, or what was loaded was refused.
+    if (restoredTabs.empty())
+        return;
     auto findTab = [this](int controlId) {
         for (int i = 0; i < GetTabsNum(); ++i)
             if (tabs[i]->window && tabs[i]->window->m_hWnd && tabs[i]->window->GetDlgCtrlID() == controlId)

@@ -127,6 +127,7 @@ BEGIN_MESSAGE_MAP(CVaroTabWnd, CVaroBaseTabWnd)
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_PAINT()
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
     ON_WM_ERASEBKGND()
     ON_WM_SETCURSOR()
     ON_WM_SETFOCUS()
@@ -1334,7 +1335,17 @@ void CVaroTabWnd::OnPaint()
 {
     CPaintDC paint(this);
     CVaroMemDC memory(paint.m_hDC, m_hWnd);
-    HDC dc = memory.GetDC();
+    Paint(memory.GetDC());
+}
+
+LRESULT CVaroTabWnd::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    Paint(reinterpret_cast<HDC>(wParam));
+    return 0;
+}
+
+void CVaroTabWnd::Paint(HDC dc)
+{
     RECT client;
     GetClientRect(&client);
     ::GetClipBox(dc, &clipBox);

@@ -58,14 +58,14 @@ public:
         RESIZE_VERT = 1,
         RESIZE_HORIZ = 2
     };
-    // Control ids of the buttons.
+    // Control ids of the buttons (the in-place editor has id 1).
     enum ButtonId : UINT
     {
-        ID_SCROLL_LEFT = 1,
-        ID_SCROLL_RIGHT = 2,
-        ID_SCROLL_FIRST = 3,
-        ID_SCROLL_LAST = 4,
-        ID_CLOSE = 5
+        ID_SCROLL_LEFT = 0x101,
+        ID_SCROLL_RIGHT = 0x102,
+        ID_SCROLL_FIRST = 0x103,
+        ID_SCROLL_LAST = 0x104,
+        ID_CLOSE = 0x105
     };
 
     CVaroTabWnd();
@@ -137,6 +137,9 @@ protected:
     void OnDestroy();
     void OnSize(UINT type, int cx, int cy);
     void OnPaint();
+    LRESULT OnPrintClient(WPARAM dc, LPARAM);
+    // Frame, strip and tabs in the current look.
+    void Paint(HDC dc);
     BOOL OnEraseBkgnd(CDC* dc);
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
     void OnSetFocus(CWnd* oldWindow);
