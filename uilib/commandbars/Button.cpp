@@ -9,7 +9,8 @@
 #include "theme/GlobalData.h"
 #include "theme/MemDC.h"
 #include "theme/MenuImages.h"
-#include "panes/Panes.h"
+#include "commandbars/ContextMenuManager.h"
+#include "commandbars/TooltipManager.h"
 #include "theme/VisualManager.h"
 
 namespace {
@@ -278,11 +279,12 @@ void CVaroButton::SetTooltip(LPCSTR lpszToolTipText)
     if (m_pToolTip) {
         m_pToolTip->UpdateTipText(lpszToolTipText, this);
     } else {
-        auto tip = std::make_unique<CToolTipCtrl>();
-        if (!tip->Create(this, kTooltipKind) || !tip->AddTool(this, lpszToolTipText))
+        std::unique_ptr<CToolTipCtrl> tip;
+        if (!CVaroTooltipManager::CreateToolTip(tip, this, kTooltipKind) || !tip->AddTool(this, lpszToolTipText)) {
+            CVaroTooltipManager::DeleteToolTip(tip);
             return;
+        }
         m_pToolTip = std::move(tip);
-        CVaroTooltipManager::AddOwner(m_hWnd);
     }
     m_pToolTip->Activate(TRUE);
 }
@@ -637,11 +639,7 @@ void CVaroButton::OnLButtonUp(UINT, CPoint)
         KillTimer(kAutoRepeatTimer);
     if (m_pToolTip && m_pToolTip->GetSafeHwnd()) {
         m_pToolTip->Pop();
-        TOOLINFOA info = {};
-        char buffer[256] = {};
-        info.lpszText = buffer;
-        if (m_pToolTip->GetToolInfo(info, this))
-            m_pToolTip->UpdateTipText(buffer, this);
+        m_pToolTip->UpdateTipText(TooltipText(), this);
     }
 }
 
@@ -697,12 +695,7 @@ void CVaroButton::OnKillFocus(CWnd*)
 
 void CVaroButton::OnDestroy()
 {
-    if (m_pToolTip) {
-        CVaroTooltipManager::RemoveOwner(m_hWnd);
-        if (m_pToolTip->GetSafeHwnd())
-            m_pToolTip->DestroyWindow();
-        m_pToolTip.reset();
-    }
+    CVaroTooltipManager::DeleteToolTip(m_pToolTip);
     Default();
 }
 
@@ -754,19 +747,24 @@ LRESULT CVaroButton::OnGetImage(WPARAM wParam, LPARAM)
     return 0;
 }
 
+CString CVaroButton::TooltipText() const
+{
+    TOOLINFOA info = {};
+    char buffer[256] = {};
+    // The tool record comes back without its text, which is asked for apart.
+    if (m_pToolTip && m_pToolTip->GetSafeHwnd() && m_pToolTip->GetToolInfo(info, const_cast<CVaroButton*>(this))) {
+        info.lpszText = buffer;
+        m_pToolTip->SendMessage(TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&info));
+    }
+    return CString(buffer);
+}
+
 LRESULT CVaroButton::OnUpdateToolTips(WPARAM wParam, LPARAM)
 {
     if (!(wParam & kTooltipKind) || !m_pToolTip)
         return 0;
-    TOOLINFOA info = {};
-    char buffer[256] = {};
-    info.lpszText = buffer;
-    m_pToolTip->GetToolInfo(info, this);
-    const CString tip(buffer);
-    if (m_pToolTip->GetSafeHwnd())
-        m_pToolTip->DestroyWindow();
-    m_pToolTip.reset();
-    CVaroTooltipManager::RemoveOwner(m_hWnd);
+    const CString tip = TooltipText();
+    CVaroTooltipManager::DeleteToolTip(m_pToolTip);
     SetTooltip(tip);
     return 0;
 }
@@ -911,8 +909,12 @@ void CVaroMenuButton::OpenMenu()
         pushed = highlighted = TRUE;
     m_bMenuIsActive = TRUE;
     Invalidate();
-    m_nMenuResult = static_cast<UINT>(::TrackPopupMenu(m_hMenu, TPM_LEFTALIGN | TPM_RETURNCMD | TPM_NONOTIFY,
-                                                       position.x, position.y, 0, m_hWnd, nullptr));
+    CVaroContextMenuManager* menus = GetContextMenuManager();
+    if (!m_bOSMenu && menus)
+        m_nMenuResult = menus->TrackMenu(m_hMenu, position.x, position.y, this);
+    else
+        m_nMenuResult = static_cast<UINT>(::TrackPopupMenu(m_hMenu, TPM_LEFTALIGN | TPM_RETURNCMD | TPM_NONOTIFY,
+                                                           position.x, position.y, 0, m_hWnd, nullptr));
     const HWND hWnd = m_hWnd;
     if (m_nMenuResult != 0)
         SendClick();

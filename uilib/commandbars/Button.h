@@ -134,6 +134,8 @@ protected:
     void CheckRadioNeighbour(BOOL bNext);
     void UncheckRadioGroup();
     void InitStyle(DWORD dwStyle);
+    // The text of the button's tooltip, empty without one.
+    CString TooltipText() const;
     // The six sets: 0 normal, 1 hot, 2 disabled, 3..5 the same when checked.
     CVaroToolBarImages& ImageSet(int nIndex, BOOL bChecked);
 

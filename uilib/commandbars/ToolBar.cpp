@@ -29,6 +29,8 @@ BEGIN_MESSAGE_MAP(CVaroToolBar, CVaroBaseToolBar)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnNeedToolTipText)
+    ON_WM_CONTEXTMENU()
+    ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 namespace {
@@ -98,12 +100,17 @@ int CVaroToolBar::OnCreate(LPCREATESTRUCTA create)
     // A bar without a tooltip control still works, only without tooltips.
     if (tooltip.Create(this))
         UpdateTooltips();
+    // Nor does a bar without OLE need its drop target: it only takes part in customisation.
+    dropTarget.owner = this;
+    dropTarget.Register(this);
     return 0;
 }
 
 void CVaroToolBar::OnDestroy()
 {
     captureOwner = nullptr;
+    if (selectedToolbar == this)
+        selectedToolbar = nullptr;
     if (tooltip.m_hWnd)
         tooltip.DestroyWindow();
     tooltipToolCount = 0;

@@ -19,6 +19,7 @@
 #include "docking/ControlBarImpl.h"
 #include "commandbars/CmdUsageCount.h"
 #include "commandbars/ToolbarButton.h"
+#include "commandbars/ToolbarDropTarget.h"
 #include "commandbars/ToolbarMenuButton.h"
 #include "theme/ToolBarImages.h"
 
@@ -166,6 +167,26 @@ public:
     void EnableDocking(DWORD sides) override;
     void OnAfterStretch(int delta) override;
 
+    // --- Customisation ----------------------------------------------------------------
+    virtual void OnCustomizeMode(BOOL on);
+    // The drop target's events; the answers are drop effects.
+    virtual DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, POINT point);
+    virtual DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, POINT point);
+    virtual void OnDragLeave();
+    virtual BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, POINT point);
+    // Where a drop at the point inserts (-1: nowhere) and the marker that shows it.
+    int FindDropIndex(POINT point, RECT& marker) const;
+    void DrawDragMarker(HDC dc) const;
+    virtual std::unique_ptr<CVaroToolbarButton> CreateDroppedButton(COleDataObject* data);
+    virtual BOOL CanRemoveDraggedButton(CVaroToolbarButton*, DROPEFFECT) { return TRUE; }
+    // A short drag of a button along the bar starts or ends its group.
+    void AdjustSeparatorOnDrag(CVaroToolbarButton* button, POINT start, POINT point);
+    virtual BOOL EnableContextMenuItems(CVaroToolbarButton* button, HMENU menu);
+    int GetSelectedIndex() const { return selectedIndex; }
+    static CVaroToolBar* GetSelectedToolbar() { return selectedToolbar; }
+    // The customise-mode selection frame and drop marker over the painted buttons.
+    void PaintCustomizeMarks(HDC dc) const;
+
     // --- Saved state ----------------------------------------------------------------
     BOOL LoadState(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1) override;
     BOOL SaveState(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1) override;
@@ -187,7 +208,8 @@ public:
     static const std::vector<CVaroToolBar*>& GetAllToolbars();
     static COLORREF GetTextColor();
     static void SetTextColor(COLORREF color) { customTextColor = color; }
-    static void SetCustomizeMode(HWND customizeWindow) { customizeWnd = customizeWindow; }
+    // Customise mode is on while the customisation window exists; FALSE when nothing changes.
+    static BOOL SetCustomizeMode(HWND customizeWindow);
     static BOOL IsCustomizeMode() { return customizeWnd != nullptr; }
     static void SetSizes(SIZE button, SIZE image);
     void SetLockedSizes(SIZE button, SIZE image);
@@ -262,6 +284,9 @@ public:
     int OnCreate(LPCREATESTRUCTA create);
     BOOL PreTranslateMessage(MSG* msg) override;
     BOOL OnNeedToolTipText(UINT id, NMHDR* header, LRESULT* result);
+    void OnContextMenu(CWnd* window, CPoint point);
+    BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+    void OnCustomizeCommand(UINT command);
 
 protected:
     // The strips of this paint: locked or shared, large when large icons are on.
@@ -280,6 +305,26 @@ protected:
     int tooltipToolCount = 0;
 
     DECLARE_MESSAGE_MAP()
+
+    // Customise mode: the press, mouse moves and release of an unlocked bar.
+    void OnCustomizeLButtonDown(UINT flags, CPoint point);
+    void OnCustomizeMouseMove(CPoint point);
+    void OnCustomizeLButtonUp(CPoint point);
+    BOOL HandlesCustomizeInput() const { return IsCustomizeMode() && !locked; }
+    void SelectButton(int index);
+    void DragButtonOut(CVaroToolbarButton* button, CPoint point);
+    void DrawStretchFrame(const RECT& rect);
+    void AfterButtonsChanged();
+    CVaroToolbarDropTarget dropTarget;
+    int selectedIndex = -1;
+    CVaroToolbarButton* draggedButton = nullptr;
+    POINT dragStartPoint = {};
+    BOOL copyDrag = FALSE;
+    BOOL stretching = FALSE;
+    RECT stretchRect = {};
+    int dropIndex = -1;
+    RECT dropMarker = {};
+    static inline CVaroToolBar* selectedToolbar = nullptr;
 
 private:
     BOOL OpenNeighbourMenu(BOOL forward);
@@ -313,3 +358,4 @@ class CVaroDropDownToolBar : public CVaroToolBar
 #include "commandbars/MenuHash.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
+#include "commandbars/TooltipManager.h"

@@ -45,10 +45,14 @@ public:
     void Buttons(const std::vector<ArchiveButton>& buttons)
     {
         Count(buttons.size());
-        for (const ArchiveButton& button : buttons) {
-            ClassOf(ClassName(button.kind));
-            Fields(button);
-        }
+        for (const ArchiveButton& button : buttons)
+            Object(button);
+    }
+
+    void Object(const ArchiveButton& button)
+    {
+        ClassOf(ClassName(button.kind));
+        Fields(button);
     }
 
 private:
@@ -92,7 +96,6 @@ public:
         return buttons;
     }
 
-private:
     ArchiveButton Object(int depth)
     {
         ArchiveButton button;
@@ -179,6 +182,22 @@ std::optional<std::vector<ArchiveButton>> ReadButtonList(std::span<const std::ui
     Reader reader(bytes, dataVersion);
     std::vector<ArchiveButton> buttons = reader.Buttons(0);
     return Finished(reader, std::move(buttons));
+}
+
+std::vector<std::uint8_t> WriteButtonObject(const ArchiveButton& button, std::uint32_t dataVersion)
+{
+    Writer writer(dataVersion);
+    writer.Object(button);
+    return writer.Take();
+}
+
+std::optional<ArchiveButton> ReadButtonObject(std::span<const std::uint8_t> bytes, std::uint32_t dataVersion)
+{
+    Reader reader(bytes, dataVersion);
+    ArchiveButton button = reader.Object(0);
+    if (!reader.Ok())
+        return std::nullopt;
+    return button;
 }
 
 std::vector<std::uint8_t> WriteIdList(const std::vector<std::uint32_t>& ids)

@@ -71,6 +71,11 @@ std::vector<std::uint8_t> WriteButtonList(const std::vector<ArchiveButton>& butt
 std::optional<std::vector<ArchiveButton>> ReadButtonList(std::span<const std::uint8_t> bytes,
                                                          std::uint32_t dataVersion);
 
+// One button alone, as drag and drop carries it between bars. The memory
+// block that carries it may be larger than the button: what follows is not read.
+std::vector<std::uint8_t> WriteButtonObject(const ArchiveButton& button, std::uint32_t dataVersion);
+std::optional<ArchiveButton> ReadButtonObject(std::span<const std::uint8_t> bytes, std::uint32_t dataVersion);
+
 // The command manager's commands shown without image and its menu user images.
 std::vector<std::uint8_t> WriteIdList(const std::vector<std::uint32_t>& ids);
 std::optional<std::vector<std::uint32_t>> ReadIdList(std::span<const std::uint8_t> bytes);

@@ -207,6 +207,10 @@ BOOL CVaroToolBar::OnNeedToolTipText(UINT, NMHDR* header, LRESULT* result)
 
 void CVaroToolBar::OnLButtonDown(UINT flags, CPoint point)
 {
+    if (HandlesCustomizeInput()) {
+        OnCustomizeLButtonDown(flags, point);
+        return;
+    }
     const int index = HitTest(point);
     if (index < 0) {
         pressedIndex = -1;
@@ -237,6 +241,10 @@ void CVaroToolBar::OnMouseMove(UINT flags, CPoint point)
 {
     if (GetDragMode()) {
         CVaroControlBar::OnMouseMove(flags, point);
+        return;
+    }
+    if (HandlesCustomizeInput()) {
+        OnCustomizeMouseMove(point);
         return;
     }
     if (point.x == lastMousePoint.x && point.y == lastMousePoint.y)
@@ -275,6 +283,10 @@ void CVaroToolBar::OnMouseMove(UINT flags, CPoint point)
 
 void CVaroToolBar::OnLButtonUp(UINT flags, CPoint point)
 {
+    if (HandlesCustomizeInput() && stretching) {
+        OnCustomizeLButtonUp(point);
+        return;
+    }
     if (GetDragMode() || pressedIndex < 0) {
         CVaroControlBar::OnLButtonUp(flags, point);
         return;

@@ -590,4 +590,5 @@ void CVaroToolBar::DoPaint(HDC paintDc)
     if (current)
         current->EndDraw(state);
     look->SetFadeInactiveImage(fade);
+    PaintCustomizeMarks(dc);
 }

@@ -1,5 +1,11 @@
 #include "commandbars/ToolbarButton.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "classlib/core/ModuleState.h"
+#include "classlib/ole/OleDataObject.h"
+#include "classlib/ole/OleDataSource.h"
 #include "classlib/windows/Wnd.h"
 #include "commandbars/CommandManager.h"
 #include "commandbars/ToolBar.h"
@@ -249,4 +255,72 @@ std::unique_ptr<CVaroToolbarButton> CVaroToolbarButton::CreateFromArchive(const 
         button = std::make_unique<CVaroToolbarButton>();
     button->FromArchive(archived);
     return button;
+}
+
+UINT CVaroToolbarButton::GetClipboardFormat()
+{
+    static const auto format = [] {
+        char name[64];
+        std::snprintf(name, sizeof name, "VornToolbarButton%lx",
+                      static_cast<unsigned long>(reinterpret_cast<UINT_PTR>(AfxGetInstanceHandle())));
+        return static_cast<CLIPFORMAT>(RegisterClipboardFormatA(name));
+    }();
+    return format;
+}
+
+BOOL CVaroToolbarButton::PrepareDrag(COleDataSource& source) const
+{
+    if (!CanBeStored())
+        return TRUE;
+    const std::vector<std::uint8_t> bytes = WriteButtonObject(ToArchive(), varoCurrentDataVersion);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    if (!block)
+        return FALSE;
+    void* target = GlobalLock(block);
+    if (!target) {
+        GlobalFree(block);
+        return FALSE;
+    }
+    std::memcpy(target, bytes.data(), bytes.size());
+    GlobalUnlock(block);
+    source.CacheGlobalData(static_cast<CLIPFORMAT>(GetClipboardFormat()), block);
+    return TRUE;
+}
+
+std::unique_ptr<CVaroToolbarButton> CVaroToolbarButton::CreateFromOleData(COleDataObject& data)
+{
+    HGLOBAL block = data.GetGlobalData(static_cast<CLIPFORMAT>(GetClipboardFormat()));
+    if (!block)
+        return nullptr;
+    std::optional<ArchiveButton> archived;
+    if (const auto* bytes = static_cast<const std::uint8_t*>(GlobalLock(block))) {
+        // Data of another program under our format name is read as carefully as a saved layout.
+        archived = ReadButtonObject(std::span(bytes, GlobalSize(block)), varoCurrentDataVersion);
+        GlobalUnlock(block);
+    }
+    GlobalFree(block);
+    return archived ? CreateFromArchive(*archived) : nullptr;
+}
+
+void CVaroToolbarButton::EnableWindow(BOOL enable)
+{
+    if (HWND window = GetHwnd())
+        ::EnableWindow(window, enable);
+}
+
+BOOL CVaroToolbarButton::IsWindowVisible() const
+{
+    HWND window = GetHwnd();
+    return window && (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE);
+}
+
+BOOL CVaroToolbarButton::IsOwnerOf(HWND window) const
+{
+    HWND own = GetHwnd();
+    return own && window && (window == own || IsChild(own, window));
+}
+
+BOOL CVaroToolbarButton::HasFocus() const
+{
+    return IsOwnerOf(GetFocus());
 }

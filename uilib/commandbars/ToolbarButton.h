@@ -12,7 +12,10 @@
 #include "commandbars/ToolBarArchive.h"
 
 class CWnd;
+class CVaroToolBar;
 class CVaroToolBarImages;
+class COleDataObject;
+class COleDataSource;
 
 // Toolbar button style bits.
 enum : UINT
@@ -58,6 +61,30 @@ public:
     virtual void SetImage(int image);
     virtual void SetRadio() {}
     virtual BOOL NotifyCommand(int) { return FALSE; }
+
+    // --- Customisation and hosted windows -------------------------------------------
+    // Offers the button to a drag in the button clipboard format; FALSE when that failed.
+    virtual BOOL PrepareDrag(COleDataSource& source) const;
+    virtual BOOL CanBeDropped(CVaroToolBar*) const { return TRUE; }
+    // TRUE when the button set up its customise-mode context menu itself.
+    virtual BOOL OnCustomizeMenu(HMENU) { return FALSE; }
+    virtual BOOL OnBeforeDrag() const { return TRUE; }
+    virtual BOOL OnBeforeDrop(CVaroToolBar*) { return TRUE; }
+    // A button that hosts a window can be made wider in customise mode.
+    virtual BOOL CanBeStretched() const { return FALSE; }
+    virtual void OnSize(int) {}
+    virtual HWND GetHwnd() const { return nullptr; }
+    virtual void SyncWithOtherInstances() {}
+    virtual HBRUSH OnCtlColor(HDC, UINT) { return nullptr; }
+    virtual void OnGlobalFontsChanged() {}
+    virtual void EnableWindow(BOOL enable);
+    virtual BOOL IsWindowVisible() const;
+    virtual BOOL IsOwnerOf(HWND window) const;
+    virtual BOOL HasFocus() const;
+    // A button built from dropped data, or null for anything else.
+    static std::unique_ptr<CVaroToolbarButton> CreateFromOleData(COleDataObject& data);
+    // "VornToolbarButton" and the module's handle, registered once.
+    static UINT GetClipboardFormat();
 
     // The archive form and back; a menu button adds its own fields.
     virtual ArchiveButton ToArchive() const;

@@ -41,6 +41,7 @@ enum : DWORD
     VARO_CBRS_CAN_AUTOHIDE = 0x2,
     VARO_CBRS_CAN_RESIZE = 0x4,
     VARO_CBRS_CAN_CLOSE = 0x8,
+    VARO_CBRS_CAN_ROLLUP = 0x10,
 };
 
 // Docking modes, per bar or library-wide.
@@ -71,6 +72,7 @@ public:
     virtual BOOL IsBarVisible() const;
     virtual BOOL CanBeDragged() const { return CanFloat(); }
     virtual BOOL CanAcceptBar(const CVaroBaseControlBar*) const { return FALSE; }
+    virtual BOOL CanBeAttached() const { return FALSE; }
     virtual BOOL CanDockToSite(const CVaroDockBar*) const { return FALSE; }
     virtual DWORD GetCurrentAlignment() const { return barStyle & VARO_CBRS_ALIGN_ANY; }
     virtual DWORD GetEnabledAlignment() const { return enabledAlignment; }

@@ -1,10 +1,34 @@
 #include "docking/BaseTabbedBar.h"
 
+#include <algorithm>
+
+#include "classlib/docview/FrameWnd.h"
+#include "classlib/files/Archive.h"
+#include "docking/AutoHideButton.h"
+#include "docking/AutoHideToolBar.h"
+#include "docking/MiniFrameWnd.h"
 #include "frames/TabWnd.h"
 
 IMPLEMENT_SERIAL(CVaroBaseTabbedBar, CVaroDockingControlBar, VERSIONABLE_SCHEMA | 2)
 
+namespace {
+
+const UINT changeActiveTabMessage = VaroChangeActiveTabMessage();
+
+std::string WindowText(const CWnd* window)
+{
+    char text[256] = {};
+    ::GetWindowTextA(window->m_hWnd, text, sizeof text);
+    return text;
+}
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CVaroBaseTabbedBar, CVaroDockingControlBar)
+    ON_WM_SIZE()
+    ON_WM_SETFOCUS()
+    ON_WM_NCDESTROY()
+    ON_REGISTERED_MESSAGE(changeActiveTabMessage, OnChangeActiveTab)
 END_MESSAGE_MAP()
 
 CVaroBaseTabbedBar::CVaroBaseTabbedBar(BOOL destroyItself) : autoDestroy(destroyItself)
@@ -14,53 +38,401 @@ CVaroBaseTabbedBar::CVaroBaseTabbedBar(BOOL destroyItself) : autoDestroy(destroy
 
 CVaroBaseTabbedBar::~CVaroBaseTabbedBar() = default;
 
-int CVaroBaseTabbedBar::GetTabCount() const { return 0; }
-int CVaroBaseTabbedBar::GetVisibleTabCount() const { return 0; }
-BOOL CVaroBaseTabbedBar::IsHideSingleTab() const { return FALSE; }
-BOOL CVaroBaseTabbedBar::AddTab(CWnd*, BOOL, BOOL, BOOL) { return FALSE; }
-BOOL CVaroBaseTabbedBar::FloatTab(CWnd*, int, int, BOOL) { return FALSE; }
-BOOL CVaroBaseTabbedBar::DetachControlBar(CWnd*, BOOL) { return FALSE; }
-BOOL CVaroBaseTabbedBar::RemoveControlBar(CWnd*) { return FALSE; }
-void CVaroBaseTabbedBar::ShowTab(CWnd*, BOOL, BOOL, BOOL) {}
-CWnd* CVaroBaseTabbedBar::FindBarById(UINT) const { return nullptr; }
-CWnd* CVaroBaseTabbedBar::GetTabWnd(int, BOOL) const { return nullptr; }
+int CVaroBaseTabbedBar::GetTabCount() const
+{
+    return tabWindow ? tabWindow->GetTabsNum() : 0;
+}
+
+int CVaroBaseTabbedBar::GetVisibleTabCount() const
+{
+    return tabWindow ? tabWindow->GetVisibleTabsNum() : 0;
+}
+
+BOOL CVaroBaseTabbedBar::IsHideSingleTab() const
+{
+    return tabWindow ? tabWindow->IsHideSingleTab() : FALSE;
+}
+
+std::vector<UINT> CVaroBaseTabbedBar::GetTabbedBarIds() const
+{
+    std::vector<UINT> ids;
+    for (int index = 0; index < GetTabCount(); ++index)
+        if (CWnd* tab = tabWindow->GetTabWnd(index))
+            ids.push_back(static_cast<UINT>(tab->GetDlgCtrlID()));
+    return ids;
+}
+
+BOOL CVaroBaseTabbedBar::AddTab(CWnd* pane, BOOL visible, BOOL activate, BOOL detachable)
+{
+    if (!tabWindow || !pane)
+        return FALSE;
+    if (auto* other = dynamic_cast<CVaroBaseTabbedBar*>(pane)) {
+        MoveTabsFrom(other);
+        return TRUE;
+    }
+    if (auto* bar = dynamic_cast<CVaroBaseControlBar*>(pane)) {
+        CWnd* oldParent = bar->GetParent();
+        bar->OnParentChanging(tabWindow);
+        bar->SetParent(tabWindow);
+        bar->OnParentChanged(oldParent);
+        if (auto* docking = dynamic_cast<CVaroDockingControlBar*>(bar))
+            docking->ShowCaption(FALSE);
+    }
+    const int index = tabWindow->AddTab(pane, WindowText(pane), -1, detachable);
+    if (index < 0)
+        return FALSE;
+    tabWindow->SetTabHicon(index, reinterpret_cast<HICON>(pane->SendMessage(WM_GETICON, FALSE)));
+    tabWindow->EnableTabDetach(index, detachable);
+    if (!visible)
+        tabWindow->ShowTab(index, FALSE, TRUE, FALSE);
+    else if (activate)
+        tabWindow->SetActiveTab(index);
+    return TRUE;
+}
+
+void CVaroBaseTabbedBar::MoveTabsFrom(CVaroBaseTabbedBar* other)
+{
+    CVaroBaseTabWnd* otherTabs = other->GetTabWindow();
+    const BOOL floatingHere = GetParentMiniFrame() != nullptr;
+    struct Moved
+    {
+        CWnd* window;
+        BOOL shown;
+        BOOL detachable;
+    };
+    std::vector<Moved> moved;
+    for (int index = 0; otherTabs && index < otherTabs->GetTabsNum(); ++index)
+        moved.push_back({otherTabs->GetTabWnd(index), otherTabs->IsTabVisible(index), otherTabs->IsTabDetachable(index)});
+    if (otherTabs)
+        otherTabs->RemoveAllTabs();
+    for (const Moved& tab : moved) {
+        auto* docking = dynamic_cast<CVaroDockingControlBar*>(tab.window);
+        if (docking) {
+            docking->ShowCaption(FALSE);
+            // The moved pane takes over the old tabbed pane's place for the state it is not in now.
+            docking->recentDockInfo.SetInfo(floatingHere, other->recentDockInfo);
+        }
+        AddTab(tab.window, tab.shown, tab.shown, tab.detachable);
+    }
+    // The emptied tabbed pane may still be on the stack of its caller: it goes once the caller is done.
+    other->ShowWindow(SW_HIDE);
+    other->PostMessage(WM_CLOSE);
+}
+
+BOOL CVaroBaseTabbedBar::FloatTab(CWnd* pane, int index, int method, BOOL hide)
+{
+    if (!tabWindow || !pane)
+        return FALSE;
+    std::string text = WindowText(pane);
+    if (text.empty()) {
+        tabWindow->GetTabLabel(index, text);
+        pane->SetWindowText(text.c_str());
+    }
+    tabWindow->RemoveTab(index, TRUE);
+    if (method == 1)
+        tabWindow->SendMessage(WM_LBUTTONUP);
+    auto* docking = dynamic_cast<CVaroDockingControlBar*>(pane);
+    if (docking)
+        docking->StoreRecentTabInfo();
+    auto* bar = dynamic_cast<CVaroBaseControlBar*>(pane);
+    if (!bar)
+        return FALSE;
+    if (auto* control = dynamic_cast<CVaroControlBar*>(bar))
+        control->FloatBar(control->recentDockInfo.recentFloatingRect, method, !hide);
+    return TRUE;
+}
+
+BOOL CVaroBaseTabbedBar::DetachControlBar(CWnd* pane, BOOL flag)
+{
+    const int index = tabWindow ? tabWindow->GetTabFromHwnd(pane->GetSafeHwnd()) : -1;
+    if (index < 0)
+        return FALSE;
+    tabWindow->DetachTab(0, index, flag);
+    return TRUE;
+}
+
+BOOL CVaroBaseTabbedBar::RemoveControlBar(CWnd* pane)
+{
+    const int index = tabWindow ? tabWindow->GetTabFromHwnd(pane->GetSafeHwnd()) : -1;
+    if (index < 0)
+        return FALSE;
+    tabWindow->RemoveTab(index, TRUE);
+    if (tabWindow->GetTabsNum() > 0)
+        return TRUE;
+    if (!DestroyWhenEmpty()) {
+        tabWindow->ShowWindow(SW_HIDE);
+        return TRUE;
+    }
+    // Out of its slider group, or out of its mini frame.
+    Undock(FALSE);
+    DestroyWindow();
+    return FALSE;
+}
+
+void CVaroBaseTabbedBar::ShowTab(CWnd* pane, BOOL show, BOOL delay, BOOL activate)
+{
+    const int index = tabWindow ? tabWindow->GetTabFromHwnd(pane->GetSafeHwnd()) : -1;
+    if (index < 0)
+        return;
+    tabWindow->ShowTab(index, show, !delay, activate);
+    const BOOL anyVisible = tabWindow->GetVisibleTabsNum() > 0;
+    if (anyVisible && !tabWindow->IsWindowVisible())
+        tabWindow->ShowWindow(SW_SHOW);
+    CVaroDockingControlBar::ShowBar(anyVisible, delay, activate);
+}
+
+CWnd* CVaroBaseTabbedBar::FindBarById(UINT id) const
+{
+    for (int index = 0; index < GetTabCount(); ++index)
+        if (CWnd* tab = tabWindow->GetTabWnd(index); tab && static_cast<UINT>(tab->GetDlgCtrlID()) == id)
+            return tab;
+    return nullptr;
+}
+
+CWnd* CVaroBaseTabbedBar::GetTabWnd(int index, BOOL) const
+{
+    if (index < 0 || index >= GetTabCount())
+        return nullptr;
+    return tabWindow->GetTabWnd(index);
+}
 
 CWnd* CVaroBaseTabbedBar::GetFirstVisibleTabWnd(int& index) const
 {
     index = -1;
-    return nullptr;
+    return tabWindow ? tabWindow->GetFirstVisibleTab(index) : nullptr;
 }
 
 void CVaroBaseTabbedBar::RestoreTabs(BOOL) {}
+
 void CVaroBaseTabbedBar::SerializeTabWindow(CArchive&) {}
-void CVaroBaseTabbedBar::SerializeTabIds(CArchive&) {}
-int CVaroBaseTabbedBar::GetTabbedBars(std::list<CVaroDockingControlBar*>&, CRuntimeClass*) const { return 0; }
-HICON CVaroBaseTabbedBar::GetBarIcon(BOOL big) const { return CVaroDockingControlBar::GetBarIcon(big); }
+
+void CVaroBaseTabbedBar::SerializeTabIds(CArchive& archive)
+{
+    if (!archive.IsStoring() || GetTabCount() == 0)
+        return;
+    const std::vector<UINT> ids = GetTabbedBarIds();
+    archive << static_cast<int>(ids.size());
+    for (UINT id : ids)
+        archive << id;
+}
+
+void CVaroBaseTabbedBar::ReadTabIds(CArchive& archive, std::vector<UINT>& ids)
+{
+    if (archive.IsStoring())
+        return;
+    int count = 0;
+    archive >> count;
+    // A count no layout could hold is damage.
+    if (count < 0 || count > 0xFFFF)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    for (int i = 0; i < count; ++i) {
+        UINT id = 0;
+        archive >> id;
+        ids.push_back(id);
+    }
+}
+
+int CVaroBaseTabbedBar::GetTabbedBars(std::list<CVaroDockingControlBar*>& panes, CRuntimeClass* runtimeClass) const
+{
+    for (int index = 0; index < GetTabCount(); ++index)
+        if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(tabWindow->GetTabWnd(index));
+            pane && (!runtimeClass || pane->IsKindOf(runtimeClass)))
+            panes.push_back(pane);
+    return GetTabCount();
+}
+
+HICON CVaroBaseTabbedBar::GetBarIcon(BOOL big) const
+{
+    if (HICON own = CVaroDockingControlBar::GetBarIcon(big))
+        return own;
+    CWnd* active = tabWindow ? tabWindow->GetActiveWnd() : nullptr;
+    return active ? reinterpret_cast<HICON>(active->SendMessage(WM_GETICON, big)) : nullptr;
+}
+
 BOOL CVaroBaseTabbedBar::FloatBar(const RECT& rect, int method, BOOL show)
 {
-    return CVaroDockingControlBar::FloatBar(rect, method, show);
+    if (!CVaroDockingControlBar::FloatBar(rect, method, show))
+        return FALSE;
+    CVaroMiniFrameWnd* miniFrame = GetParentMiniFrame();
+    CWnd* active = tabWindow ? tabWindow->GetActiveWnd() : nullptr;
+    if (miniFrame && active)
+        miniFrame->SendMessage(WM_SETICON, ICON_SMALL, active->SendMessage(WM_GETICON, ICON_SMALL));
+    return TRUE;
 }
-void CVaroBaseTabbedBar::OnSizeChanged() { CVaroDockingControlBar::OnSizeChanged(); }
-BOOL CVaroBaseTabbedBar::LoadState(const char* profile, int index, UINT id)
+
+void CVaroBaseTabbedBar::OnSizeChanged()
 {
-    return CVaroDockingControlBar::LoadState(profile, index, id);
+    CVaroDockingControlBar::OnSizeChanged();
+    if (tabWindow && tabWindow->m_hWnd)
+        tabWindow->RecalcLayout();
 }
+
 BOOL CVaroBaseTabbedBar::SaveState(const char* profile, int index, UINT id)
 {
-    return CVaroDockingControlBar::SaveState(profile, index, id);
+    if (!CVaroDockingControlBar::SaveState(profile, index, id))
+        return FALSE;
+    for (int tab = 0; tab < GetTabCount(); ++tab)
+        if (auto* bar = dynamic_cast<CVaroBaseControlBar*>(tabWindow->GetTabWnd(tab)))
+            if (!bar->SaveState(profile, index, id))
+                return FALSE;
+    return TRUE;
 }
+
+BOOL CVaroBaseTabbedBar::LoadState(const char* profile, int index, UINT id)
+{
+    RememberTabOrder();
+    CVaroDockingControlBar::LoadState(profile, index, id);
+    for (int tab = 0; tab < GetTabCount(); ++tab)
+        if (auto* bar = dynamic_cast<CVaroBaseControlBar*>(tabWindow->GetTabWnd(tab)))
+            bar->LoadState(profile, index, id);
+    return TRUE;
+}
+
 void CVaroBaseTabbedBar::ConvertToMDIDocument(BOOL) {}
+
+void CVaroBaseTabbedBar::ReleaseTab(int index, CVaroDockingControlBar* pane)
+{
+    tabWindow->RemoveTab(index, FALSE);
+    pane->ShowCaption(TRUE);
+    pane->StoreRecentTabInfo();
+}
+
 BOOL CVaroBaseTabbedBar::AttachToSite(CVaroBaseControlBar* target, const RECT* rect, int method)
 {
     return CVaroDockingControlBar::AttachToSite(target, rect, method);
 }
-void CVaroBaseTabbedBar::StoreRecentDockInfo() { CVaroDockingControlBar::StoreRecentDockInfo(); }
+
+void CVaroBaseTabbedBar::StoreRecentDockInfo()
+{
+    for (int index = 0; index < GetTabCount(); ++index)
+        if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(tabWindow->GetTabWnd(index)))
+            pane->StoreRecentTabInfo();
+    CVaroDockingControlBar::StoreRecentDockInfo();
+}
+
 CVaroAutoHideToolBar* CVaroBaseTabbedBar::SetAutoHideMode(BOOL mode, DWORD side, CVaroAutoHideToolBar* strip,
                                                           BOOL useTimer)
 {
-    return CVaroDockingControlBar::SetAutoHideMode(mode, side, strip, useTimer);
+    if (!mode || !tabWindow)
+        return CVaroDockingControlBar::SetAutoHideMode(mode, side, strip, useTimer);
+    const int activeIndex = tabWindow->GetActiveTab();
+    ShowWindow(SW_HIDE);
+    CFrameWnd* frame = GetDockSiteFrame();
+    struct Moved
+    {
+        CVaroDockingControlBar* pane;
+        BOOL wasActive;
+    };
+    std::vector<Moved> moved;
+    int staying = 0;
+    for (int index = GetTabCount() - 1; index >= 0; --index) {
+        auto* pane = dynamic_cast<CVaroDockingControlBar*>(tabWindow->GetTabWnd(index));
+        if (!pane || !tabWindow->IsTabVisible(index) || !tabWindow->IsTabDetachable(index) || !frame) {
+            ++staying;
+            continue;
+        }
+        ReleaseTab(index, pane);
+        CWnd* oldParent = pane->GetParent();
+        pane->OnParentChanging(frame);
+        pane->SetParent(frame);
+        pane->OnParentChanged(oldParent);
+        moved.insert(moved.begin(), {pane, index == activeIndex});
+    }
+    CVaroAutoHideToolBar* answer = strip;
+    CVaroAutoHideToolBar* firstStrip = nullptr;
+    CVaroAutoHideToolBar* lastStrip = nullptr;
+    CVaroAutoHideToolBar* activeStrip = nullptr;
+    for (const Moved& tab : moved) {
+        CVaroAutoHideToolBar* own = tab.pane->SetAutoHideMode(TRUE, side, nullptr, useTimer && tab.wasActive);
+        if (!own)
+            continue;
+        if (!firstStrip)
+            firstStrip = own;
+        lastStrip = own;
+        if (tab.wasActive)
+            activeStrip = own;
+    }
+    // The strips of the former tabs form one group with the formerly active one (else the last) active.
+    for (const Moved& tab : moved)
+        if (CVaroAutoHideToolBar* own = tab.pane->GetAutoHideToolBar()) {
+            own->firstInGroup = own == firstStrip;
+            own->lastInGroup = own == lastStrip;
+            own->active = own == (activeStrip ? activeStrip : lastStrip);
+        }
+    if (lastStrip && lastStrip->GetParentDockBar()) {
+        RECT client;
+        lastStrip->GetParentDockBar()->GetClientRect(&client);
+        lastStrip->GetParentDockBar()->OnFrameSizeChanged(client);
+    }
+    if (staying > 0 && tabWindow->GetVisibleTabsNum() > 0) {
+        if (tabWindow->GetActiveTab() < 0) {
+            int first = -1;
+            tabWindow->GetFirstVisibleTab(first);
+            tabWindow->SetActiveTab(first);
+        }
+        tabWindow->RecalcLayout();
+        ShowWindow(SW_SHOWNOACTIVATE);
+        answer = CVaroDockingControlBar::SetAutoHideMode(TRUE, side, strip, useTimer);
+    } else if (staying == 0) {
+        // Every tab went into auto-hide mode of its own: nothing is left to show here.
+        Undock(FALSE);
+        PostMessage(WM_CLOSE);
+    }
+    if (answer)
+        answer->UpdateVisibility();
+    return answer;
 }
-void CVaroBaseTabbedBar::Serialize(CArchive& archive) { CVaroDockingControlBar::Serialize(archive); }
-void CVaroBaseTabbedBar::RememberTabOrder() {}
-void CVaroBaseTabbedBar::ReadTabIds(CArchive&, std::vector<UINT>&) {}
-void CVaroBaseTabbedBar::ReleaseTab(int, CVaroDockingControlBar*) {}
+
+void CVaroBaseTabbedBar::Serialize(CArchive& archive)
+{
+    CVaroDockingControlBar::Serialize(archive);
+    if (archive.IsStoring()) {
+        archive << static_cast<int>(autoDestroy);
+    } else {
+        int value = 0;
+        archive >> value;
+        autoDestroy = value != 0;
+    }
+}
+
+void CVaroBaseTabbedBar::RememberTabOrder()
+{
+    tabOrder = GetTabbedBarIds();
+}
+
+void CVaroBaseTabbedBar::OnSize(UINT, int, int)
+{
+    Default();
+    if (tabWindow && tabWindow->m_hWnd) {
+        RECT client;
+        GetClientRect(&client);
+        tabWindow->SetWindowPos(nullptr, 0, 0, client.right, client.bottom,
+                                SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE);
+    }
+}
+
+void CVaroBaseTabbedBar::OnSetFocus(CWnd*)
+{
+    Default();
+    if (tabWindow && tabWindow->m_hWnd)
+        tabWindow->SetFocus();
+}
+
+void CVaroBaseTabbedBar::OnNcDestroy()
+{
+    delete tabWindow;
+    tabWindow = nullptr;
+    const BOOL deleteItself = autoDestroy;
+    CVaroDockingControlBar::OnNcDestroy();
+    if (deleteItself)
+        delete this;
+}
+
+LRESULT CVaroBaseTabbedBar::OnChangeActiveTab(WPARAM index, LPARAM)
+{
+    std::string label;
+    if (tabWindow && tabWindow->GetTabLabel(static_cast<int>(index), label) && captionFromTab)
+        SetWindowText(label.c_str());
+    OnActiveTabChanged(static_cast<int>(index));
+    return 0;
+}

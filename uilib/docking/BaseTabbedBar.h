@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "docking/DockingControlBar.h"
-
-class CVaroBaseTabWnd;
+#include "frames/TabWnd.h"
 
 class CVaroBaseTabbedBar : public CVaroDockingControlBar
 {
@@ -40,6 +39,7 @@ public:
     virtual BOOL GetCaptionFromTab() const { return captionFromTab; }
     virtual int GetTabbedBars(std::list<CVaroDockingControlBar*>& panes, CRuntimeClass* runtimeClass = nullptr) const;
     virtual void OnActiveTabChanged(int) {}
+    std::vector<UINT> GetTabbedBarIds() const override;
 
     HICON GetBarIcon(BOOL big) const override;
     BOOL CanFloat() const override { return CVaroBaseControlBar::CanFloat(); }
@@ -55,6 +55,8 @@ public:
                                           BOOL useTimer = TRUE) override;
     void Serialize(CArchive& archive) override;
 
+    // Set: the object deletes itself once its window is gone.
+    void SetAutoDestroy(BOOL destroyItself) { autoDestroy = destroyItself; }
     void RememberTabOrder();
     static void ReadTabIds(CArchive& archive, std::vector<UINT>& ids);
     const std::vector<UINT>& GetTabOrder() const { return tabOrder; }
@@ -68,6 +70,9 @@ protected:
     // Takes a docking tab pane out of the tab window with its caption back,
     // remembering that it was a tab here.
     void ReleaseTab(int index, CVaroDockingControlBar* pane);
+    // The tabs of another tabbed pane move here, keeping their shown and
+    // detachable states; the emptied tabbed pane closes once its callers are done.
+    void MoveTabsFrom(CVaroBaseTabbedBar* other);
 
     std::vector<UINT> tabOrder;
     BOOL autoDestroy = FALSE;

@@ -1,23 +1,29 @@
 #include "docking/ControlBar.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/gdi/WindowDC.h"
 #include "docking/DockBar.h"
 #include "docking/DockBarRow.h"
 #include "docking/DockManager.h"
+#include "docking/LayoutGeometry.h"
+#include "docking/GlobalUtils.h"
 #include "frames/FrameImpl.h"
 #include "frames/VaroRegistry.h"
 #include "theme/GlobalData.h"
 
 IMPLEMENT_DYNAMIC(CVaroControlBar, CVaroBaseControlBar)
 IMPLEMENT_DYNAMIC(CVaroReBar, CVaroControlBar)
-IMPLEMENT_DYNAMIC(CVaroSlider, CVaroBaseControlBar)
 
 BEGIN_MESSAGE_MAP(CVaroControlBar, CVaroBaseControlBar)
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_CANCELMODE()
+    ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -76,31 +82,217 @@ BOOL CVaroControlBar::AttachToSite(CVaroDockBar* dockBar, const RECT* rect, int 
         return FALSE;
     RECT screen;
     GetWindowRect(&screen);
-    SetParentDockBar(dockBar);
-    if (method == 1)
+    // A bar outside a mini frame counts as dragged.
+    CVaroMiniFrameWnd* miniFrame = GetParentMiniFrame();
+    const BOOL dragged = !miniFrame || miniFrame->IsDragging();
+    SetParentDockBar(dockBar, method);
+    if (method == 1) {
         dockBar->DockControlBar(this, 1, &screen);
-    else if (method == 2 || method == 4)
+        if (dragged)
+            ResumeDragInSite();
+    } else if (method == 2 || method == 4) {
         dockBar->DockControlBar(this, method, rect);
+    }
     return TRUE;
 }
 
-void CVaroControlBar::SetParentDockBar(CVaroDockBar* dockBar)
+BOOL CVaroControlBar::DockToSiteByMouse(CVaroDockBar* dockBar)
 {
+    if (!AttachToSite(dockBar, nullptr, 1))
+        return FALSE;
+    OnAfterDock(dockBar, nullptr, 1);
+    return TRUE;
+}
+
+void CVaroControlBar::SetParentDockBar(CVaroDockBar* dockBar, int method)
+{
+    if (::GetParent(m_hWnd) != dockBar->m_hWnd)
+        MoveFromMiniFrameToSite(dockBar, method);
     parentDockBar = dockBar;
-    if (::GetParent(m_hWnd) != dockBar->m_hWnd) {
-        CWnd* oldParent = GetParent();
-        OnParentChanging(dockBar);
-        ::SetParent(m_hWnd, dockBar->m_hWnd);
-        OnParentChanged(oldParent);
-    }
     barStyle = (barStyle & ~VARO_CBRS_FLOATING) | VARO_CBRS_BORDER_ANY;
     SetAlignment(dockBar->GetCurrentAlignment());
 }
 
+void CVaroControlBar::MoveFromMiniFrameToSite(CWnd* newParent, int method)
+{
+    OnParentChanging(newParent);
+    if (CVaroMiniFrameWnd* miniFrame = GetParentMiniFrame()) {
+        // A drag that goes on in the dock bar keeps the frame alive until it ends.
+        const BOOL keepFrame = method == 1 && !helperWindow;
+        miniFrame->RemoveControlBar(this, FALSE, keepFrame);
+        if (keepFrame)
+            helperWindow = miniFrame->m_hWnd;
+        if (method == 1)
+            miniFrame->SendMessage(WM_LBUTTONUP, 0, 0);
+    }
+    if (newParent) {
+        CWnd* oldParent = GetParent();
+        ::SetParent(m_hWnd, newParent->m_hWnd);
+        OnParentChanged(oldParent);
+    }
+}
+
+void CVaroControlBar::DestroyHelperWindow(HWND except)
+{
+    HWND helper = std::exchange(helperWindow, nullptr);
+    if (helper && helper != except && ::IsWindow(helper))
+        ::DestroyWindow(helper);
+}
+
+CVaroMiniFrameWnd* CVaroControlBar::CreateFloatingFrame(const RECT& rect)
+{
+    CObject* object = floatingFrameClass ? floatingFrameClass->CreateObject() : nullptr;
+    auto* miniFrame = dynamic_cast<CVaroMiniFrameWnd*>(object);
+    if (!miniFrame) {
+        delete object;
+        return nullptr;
+    }
+    miniFrame->SetDockManager(GetDockManager());
+    if (!miniFrame->Create(nullptr, WS_POPUP, rect, VaroGetParentFrame(this))) {
+        delete miniFrame;
+        return nullptr;
+    }
+    return miniFrame;
+}
+
+BOOL CVaroControlBar::FloatBar(const RECT& rectIn, int method, BOOL show)
+{
+    if ((!IsDocked() && !IsTabbed()) || !CanFloat())
+        return TRUE;
+    CFrameWnd* site = GetDockSiteFrame();
+    RECT oldArea;
+    GetWindowRect(&oldArea);
+    if (site && site->m_hWnd)
+        ::MapWindowPoints(nullptr, site->m_hWnd, reinterpret_cast<POINT*>(&oldArea), 2);
+    POINT cursor;
+    GetCursorPos(&cursor);
+    RECT rect = rectIn;
+    if (!OnBeforeFloat(rect, method))
+        return TRUE;
+    const RECT margins = {16, 16, 16, 16};
+    CVaroGlobalUtils::AdjustRectToWorkArea(rect, &margins);
+    CVaroMiniFrameWnd* miniFrame = CreateFloatingFrame(rect);
+    if (!miniFrame)
+        return FALSE;
+    if (method != 1 && GetDockManager() && !restoringLayout)
+        StoreRecentDockInfo();
+    miniFrame->SetRecentFloatingRect(recentDockInfo.recentFloatingRect);
+    // The bar's own drag ends here; the frame's drag, when there is one, goes on.
+    if (method == 1)
+        SendMessage(WM_LBUTTONUP, 0xFFFF, MAKELPARAM(cursor.x, cursor.y));
+    CVaroDockBar* oldDockBar = parentDockBar;
+    if (parentDockBar)
+        parentDockBar->RemoveControlBar(this);
+    OnParentChanging(miniFrame);
+    CWnd* oldParent = GetParent();
+    ::SetParent(m_hWnd, miniFrame->m_hWnd);
+    parentDockBar = nullptr;
+    OnParentChanged(oldDockBar ? oldDockBar : oldParent);
+    miniFrame->AddControlBar(this);
+    miniFrame->UpdateBarCaptions();
+    SetWindowPosDeferred(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE, nullptr);
+    if (method == 1 && (GetDockMode() & VARO_DOCK_MODE_IMMEDIATE)) {
+        miniFrame->EnterDragMode(nullptr);
+        miniFrame->skipNextMouseMove = TRUE;
+    }
+    OnAfterFloat();
+    barStyle |= VARO_CBRS_FLOATING;
+    OnSizeChanged();
+    if (show)
+        miniFrame->RecalcLayoutForBar();
+    if (method == 1) {
+        // The cursor keeps the point where the bar was grabbed.
+        POINT grabbed = hotPoint;
+        ::MapWindowPoints(m_hWnd, nullptr, &grabbed, 1);
+        RECT window;
+        miniFrame->GetWindowRect(&window);
+        if (grabbed.x < window.left || grabbed.x >= window.right)
+            grabbed.x = (window.left + window.right) / 2;
+        if (grabbed.y < window.top || grabbed.y >= window.bottom)
+            grabbed.y = window.top + miniFrame->GetCaptionHeight() / 2;
+        OffsetRect(&window, cursor.x - grabbed.x, cursor.y - grabbed.y);
+        miniFrame->SetWindowPos(nullptr, window.left, window.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER);
+        miniFrame->GetDragFrame().SetLastPoint(cursor);
+    }
+    if (!show)
+        return TRUE;
+    miniFrame->ShowWindow(SW_SHOWNA);
+    AdjustDockingLayout();
+    if (site && site->m_hWnd)
+        site->RedrawWindow(&oldArea, nullptr,
+                           RDW_INVALIDATE | RDW_NOINTERNALPAINT | RDW_NOERASE | RDW_ALLCHILDREN | RDW_UPDATENOW |
+                               RDW_FRAME);
+    return TRUE;
+}
+
+void CVaroControlBar::OnAfterFloat()
+{
+    SetAlignment(VARO_CBRS_ALIGN_TOP);
+    if (CVaroMiniFrameWnd* miniFrame = GetParentMiniFrame()) {
+        miniFrame->SetPinned(pinState);
+        miniFrame->SetWindowPos(nullptr, 0, 0, 0, 0,
+                                SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+}
+
+int CVaroControlBar::FindDockSiteAtCursor(int sensitivity, CVaroBaseControlBar*& target)
+{
+    POINT cursor;
+    GetCursorPos(&cursor);
+    CVaroDockBar* dockBar = nullptr;
+    if (CVaroDockManager* manager = GetDockManager())
+        dockBar = manager->DockBarAtPoint(cursor, sensitivity);
+    target = dockBar;
+    if (parentDockBar) {
+        // Docked: the bar leaves only once its moved rectangle has left its own dock bar.
+        RECT dock, moved = dragRect;
+        parentDockBar->GetWindowRect(&dock);
+        ::MapWindowPoints(parentDockBar->m_hWnd, nullptr, reinterpret_cast<POINT*>(&moved), 2);
+        if (PtInRect(&dock, cursor))
+            return FALSE;
+        RECT common;
+        if (!IntersectRect(&common, &moved, &dock))
+            return TRUE;
+        const int slack = 2 * sensitivity;
+        if (parentDockBar->IsHorizontal())
+            return moved.left < dock.left - slack || moved.right > dock.right + slack;
+        return moved.top < dock.top - slack || moved.bottom > dock.bottom + slack;
+    }
+    if (!dockBar || !CanDockToSite(dockBar))
+        return FALSE;
+    RECT dock, bar;
+    dockBar->GetWindowRect(&dock);
+    if (PtInRect(&dock, cursor))
+        return TRUE;
+    GetWindowRect(&bar);
+    // The allowed distance shrinks with the part of the bar that lies beyond the cursor.
+    const double width = std::max(1L, bar.right - bar.left), height = std::max(1L, bar.bottom - bar.top);
+    double distance, share;
+    if (cursor.x < dock.left) {
+        distance = dock.left - cursor.x;
+        share = (bar.right - cursor.x) / width;
+    } else if (cursor.x >= dock.right) {
+        distance = cursor.x - dock.right;
+        share = (cursor.x - bar.left) / width;
+    } else if (cursor.y < dock.top) {
+        distance = dock.top - cursor.y;
+        share = (bar.bottom - cursor.y) / height;
+    } else {
+        distance = cursor.y - dock.bottom;
+        share = (cursor.y - bar.top) / height;
+    }
+    return sensitivity * share >= distance;
+}
+
 void CVaroControlBar::OnSizeChanged()
 {
-    if (dockBarRow)
+    if (dockBarRow) {
         StoreFullSizeRect();
+        return;
+    }
+    CVaroMiniFrameWnd* miniFrame = GetParentMiniFrame();
+    if (miniFrame && ::GetParent(m_hWnd) == miniFrame->m_hWnd)
+        miniFrame->AdjustLayout();
 }
 
 void CVaroControlBar::OnParentChanged(CWnd*)
@@ -287,13 +479,17 @@ void CVaroControlBar::DrawOutline(const RECT& rect)
     outlineRect = rect;
 }
 
-void CVaroControlBar::EnterDragMode()
+void CVaroControlBar::EnterDragMode(BOOL changeHotPoint)
 {
+    GetCursorPos(&lastDragPoint);
     StoreFullSizeRect();
+    if (changeHotPoint) {
+        hotPoint = lastDragPoint;
+        ScreenToClient(&hotPoint);
+    }
     if (::GetCapture() == m_hWnd || !IsDocked() || !parentDockBar)
         return;
     SetCapture();
-    GetCursorPos(&lastDragPoint);
     dragRect = GetRectInParent();
     outlineRect = {};
     dragging = TRUE;
@@ -305,8 +501,10 @@ void CVaroControlBar::LeaveDragMode()
         return;
     DrawOutline({});
     dragging = FALSE;
+    SetDragMode(FALSE);
     if (::GetCapture() == m_hWnd)
         ReleaseCapture();
+    DestroyHelperWindow();
     // Where the user left the bars is where they want to be.
     if (dockBarRow)
         dockBarRow->StoreFullSizeRects();
@@ -315,6 +513,15 @@ void CVaroControlBar::LeaveDragMode()
 
 void CVaroControlBar::OnLButtonDown(UINT flags, CPoint point)
 {
+    CVaroMiniFrameWnd* miniFrame = GetParentMiniFrame();
+    if (!dragging && CanFloat() && miniFrame && miniFrame->GetControlBarCount() == 1) {
+        // A floating bar moves with its frame.
+        StoreRecentDockInfo();
+        POINT inFrame = point;
+        ::MapWindowPoints(m_hWnd, miniFrame->m_hWnd, &inFrame, 1);
+        miniFrame->SendMessage(WM_LBUTTONDOWN, flags, MAKELPARAM(inFrame.x, inFrame.y));
+        return;
+    }
     if (!dragging && CanFloat() && parentDockBar) {
         if (!DragsOutline())
             StoreRecentDockInfo();
@@ -349,10 +556,34 @@ void CVaroControlBar::OnMouseMove(UINT, CPoint)
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-void CVaroControlBar::OnLButtonUp(UINT, CPoint)
+void CVaroControlBar::OnLButtonUp(UINT flags, CPoint)
 {
+    // Sent by FloatBar: the bar's drag ends, the new frame's goes on.
+    if (flags == 0xFFFF) {
+        dragging = FALSE;
+        SetDragMode(FALSE);
+        if (::GetCapture() == m_hWnd)
+            ReleaseCapture();
+        return;
+    }
     if (dragging)
         LeaveDragMode();
+    Default();
+}
+
+void CVaroControlBar::OnLButtonDblClk(UINT, CPoint)
+{
+    LeaveDragMode();
+    if (CanFloat() && parentDockBar)
+        FloatBar(recentDockInfo.recentFloatingRect, 2, TRUE);
+    Default();
+}
+
+void CVaroControlBar::OnNcDestroy()
+{
+    CVaroMiniFrameWnd::RegisterFloatingBar(this, FALSE);
+    if (CVaroMiniFrameWnd* miniFrame = GetParentMiniFrame())
+        miniFrame->RemoveControlBar(this, FALSE, FALSE);
     Default();
 }
 
@@ -403,4 +634,47 @@ BOOL CVaroControlBar::SaveState(const char* profile, int index, UINT id)
         registry.Write("PinState", static_cast<DWORD>(pinState));
     }
     return CVaroBaseControlBar::SaveState(profile, index, id);
+}
+
+SIZE CVaroControlBar::ResizeBarToRect(const RECT& rect, BOOL ignoreMinimum)
+{
+    const RECT window = layout::WindowRectOf(this);
+    RECT target = rect;
+    if (!ignoreMinimum) {
+        const SIZE minimum = GetMinSize();
+        // The minimum is kept on the side that did not move.
+        if (target.right - target.left < minimum.cx) {
+            if (target.left == window.left || target.right != window.right)
+                target.right = target.left + minimum.cx;
+            else
+                target.left = target.right - minimum.cx;
+        }
+        if (target.bottom - target.top < minimum.cy) {
+            if (target.top == window.top || target.bottom != window.bottom)
+                target.bottom = target.top + minimum.cy;
+            else
+                target.top = target.bottom - minimum.cy;
+        }
+    }
+    MoveBar(layout::ToClient(GetParent(), target), TRUE, nullptr);
+    return {(target.right - target.left) - (window.right - window.left),
+            (target.bottom - target.top) - (window.bottom - window.top)};
+}
+
+SIZE CVaroControlBar::CalcResizeDelta(const RECT& rect) const
+{
+    const RECT window = layout::WindowRectOf(this);
+    const SIZE minimum = GetMinSize();
+    const int width = std::max<int>(rect.right - rect.left, minimum.cx);
+    const int height = std::max<int>(rect.bottom - rect.top, minimum.cy);
+    return {width - (window.right - window.left), height - (window.bottom - window.top)};
+}
+
+std::string CVaroControlBar::GetBarName() const
+{
+    if (!m_hWnd)
+        return {};
+    char name[256] = {};
+    ::GetWindowTextA(m_hWnd, name, sizeof name);
+    return name;
 }

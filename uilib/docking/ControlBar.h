@@ -6,8 +6,11 @@
 // later parts of the library build out, as the looks see them.
 #include <windows.h>
 
+#include <string>
+
 #include "docking/BaseControlBar.h"
 #include "docking/DockBar.h"
+#include "docking/MiniFrameWnd.h"
 #include "docking/RecentDockInfo.h"
 
 class CVaroControlBar : public CVaroBaseControlBar
@@ -28,12 +31,25 @@ public:
     BOOL LoadState(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1) override;
     BOOL SaveState(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1) override;
 
-    virtual BOOL GetDragMode() const { return dragging; }
+    virtual BOOL GetDragMode() const { return dragging || dragMode; }
+    virtual void SetDragMode(BOOL on) { dragMode = on; }
     virtual SIZE GetMinSize() const { return minSize; }
+    // The largest slider hint of a layout group is gathered from its panes.
+    virtual int GetSliderHint() const { return -1; }
+    // Moves the bar to the rectangle (screen), widened or heightened to the
+    // minimum size on the side that did not move unless asked not to;
+    // answers the change of width and height.
+    virtual SIZE ResizeBarToRect(const RECT& rect, BOOL ignoreMinimum = FALSE);
+    // The change of size that moving the bar's edges to the rectangle (screen)
+    // would make, the new size kept at least at the minimum.
+    virtual SIZE CalcResizeDelta(const RECT& rect) const;
     // How far the bar may grow back towards, or shrink below, its full size.
     virtual int GetAvailableExpandSize() const;
     virtual int GetAvailableShrinkSize() const;
     virtual BOOL CanShareRow() const { return exclusiveRow == 0; }
+    // Offered in the frame's bars menu, under this name (the window text).
+    virtual BOOL AppearsInBarsMenu() const { return TRUE; }
+    virtual std::string GetBarName() const;
     void SetExclusiveRow(int exclusive) { exclusiveRow = exclusive; }
     // Grows or shrinks the bar along its row within the available sizes;
     // answers the change applied.
@@ -43,9 +59,35 @@ public:
     virtual void RecalcSizeIfChanged(BOOL relayout);
     // Docks the bar into a dock bar by method (1 mouse, 2 recent place, 4 given rectangle).
     BOOL AttachToSite(CVaroDockBar* dockBar, const RECT* rect, int method);
-    void SetParentDockBar(CVaroDockBar* dockBar);
+    void SetParentDockBar(CVaroDockBar* dockBar, int method = 0);
+    virtual BOOL DockToSiteByMouse(CVaroDockBar* dockBar);
+    // Leaves the mini frame that holds the bar for the new parent.
+    virtual void MoveFromMiniFrameToSite(CWnd* newParent, int method);
+
+    // Floating: the bar moves into a mini frame of the floating-frame class
+    // at the rectangle (screen).
+    BOOL FloatBar(const RECT& rect, int method, BOOL show) override;
+    virtual CVaroMiniFrameWnd* CreateFloatingFrame(const RECT& rect);
+    virtual BOOL OnBeforeFloat(RECT&, int) { return TRUE; }
+    virtual void OnAfterFloat();
+    // Where a dragged bar would dock: 0 nowhere, 1 the dock bar given as
+    // target (a docked bar: it has left its own dock bar), 2 next to a pane or
+    // frame edge, 3 as a tab of the target.
+    virtual int FindDockSiteAtCursor(int sensitivity, CVaroBaseControlBar*& target);
+    // The decision at the end of a drag: a plain bar decides nothing.
+    virtual CVaroBaseControlBar* GetDockTargetAtCursor(BOOL& decided)
+    {
+        decided = FALSE;
+        return this;
+    }
+    virtual void ConvertToMDIDocument(BOOL = TRUE) {}
+    virtual void ResumeDragInSite() { EnterDragMode(FALSE); }
+    // Where the bar was grabbed (client coordinates).
+    void SetHotPoint(POINT point) { hotPoint = point; }
+    // Destroys the mini frame kept alive while a drag goes on from it, unless it is the given window.
+    void DestroyHelperWindow(HWND except = nullptr);
     void RestoreRecentDocking();
-    void StoreRecentDockInfo();
+    virtual void StoreRecentDockInfo();
 
     // The inner rectangle: rect less the one-pixel borders, the inner
     // borders and the gripper.
@@ -64,7 +106,7 @@ public:
     BOOL IsBeforeInDockBar(POINT point) const;
 
     // The drag of a docked bar with the mouse.
-    void EnterDragMode();
+    virtual void EnterDragMode(BOOL changeHotPoint = TRUE);
     void LeaveDragMode();
     // The rectangle that follows the cursor while the bar is dragged (dock
     // bar client coordinates); the dock bar reads it to re-row the bar.
@@ -78,13 +120,19 @@ public:
     void OnLButtonDown(UINT flags, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
     void OnCancelMode();
+    void OnNcDestroy();
 
     CVaroRecentDockInfo recentDockInfo;
     SIZE minSize = {1, 1};
     int exclusiveRow = 0;
     BOOL dragging = FALSE;
+    BOOL dragMode = FALSE;
     BOOL recentFloating = FALSE;
+    POINT hotPoint = {};
+    HWND helperWindow = nullptr;
+    CRuntimeClass* floatingFrameClass = RUNTIME_CLASS(CVaroMiniFrameWnd);
     int mruWidth = 32767;
     int pinState = 0;
 
@@ -104,10 +152,4 @@ private:
 class CVaroReBar : public CVaroControlBar
 {
     DECLARE_DYNAMIC(CVaroReBar)
-};
-
-// The slider between docked panes.
-class CVaroSlider : public CVaroBaseControlBar
-{
-    DECLARE_DYNAMIC(CVaroSlider)
 };

@@ -334,6 +334,12 @@ BOOL CVaroDockBar::MoveControlBar(CVaroControlBar* bar, int dx, int dy)
     CVaroDockBarRow* row = bar->dockBarRow;
     if (!row)
         return FALSE;
+    // Dragged off the dock bar: the bar floats where the cursor took it.
+    CVaroBaseControlBar* site = nullptr;
+    if (bar->CanFloat() && bar->FindDockSiteAtCursor(CVaroDockManager::dockSensitivity, site)) {
+        bar->OffsetFullSizeRect((GetExStyle() & WS_EX_LAYOUTRTL) && bar->IsHorizontal() ? -dx : dx, dy);
+        return bar->FloatBar(bar->GetFullSizeRectOnScreen(), 1, TRUE);
+    }
     const BOOL horizontal = IsHorizontal();
     const RECT drag = bar->dragRect;
     const RECT rowRect = row->GetRowClientRect();

@@ -87,14 +87,15 @@ public:
 protected:
     DECLARE_MESSAGE_MAP()
 
+    std::vector<CVaroControlBar*> bars;
+    std::vector<std::unique_ptr<CVaroDockBarRow>> rows;
+
 private:
     int IndexOf(const CVaroDockBarRow* row) const;
     // Moves the rows after index across the dock bar.
     void OffsetRowsAfter(int index, int delta);
     int Thickness(const SIZE& size) const { return IsHorizontal() ? size.cy : size.cx; }
 
-    std::vector<CVaroControlBar*> bars;
-    std::vector<std::unique_ptr<CVaroDockBarRow>> rows;
     UINT dockBarId = 0;
     int length = 0;
 };

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "docking/ControlBar.h"
 #include "classlib/docview/FrameWnd.h"
+#include "docking/AutoHideToolBar.h"
+#include "docking/ControlBar.h"
 #include "docking/DockBar.h"
+#include "theme/VisualManager.h"
 
 IMPLEMENT_DYNAMIC(CVaroDockBarRow, CObject)
 
@@ -81,6 +83,8 @@ SIZE CVaroDockBarRow::CalcFixedLayout(BOOL stretch, BOOL horizontal) const
         along += horizontal ? size.cx : size.cy;
         across = std::max<int>(across, horizontal ? size.cy : size.cx);
     }
+    if (across > 0)
+        across += extraThickness;
     return horizontal ? SIZE{along, across} : SIZE{across, along};
 }
 
@@ -102,7 +106,7 @@ int CVaroDockBarRow::GetMaxBarThickness() const
     int thickness = 0;
     for (CVaroControlBar* bar : VisibleBars())
         thickness = std::max(thickness, Thickness(bar->GetRectInParent(), IsHorizontal()));
-    return thickness;
+    return thickness > 0 ? thickness + extraThickness : 0;
 }
 
 void CVaroDockBarRow::AddControlBar(CVaroControlBar* bar, const RECT* rect, BOOL afterLast)
@@ -118,11 +122,12 @@ void CVaroDockBarRow::AddControlBar(CVaroControlBar* bar, const RECT* rect, BOOL
             start += 14;
     }
     const SIZE size = bar->CalcFixedLayout(FALSE, horizontal);
+    const int across = offset + (extraThicknessFirst && !(rect && !IsRectEmpty(rect)) ? extraThickness : 0);
     if (horizontal)
-        bar->SetWindowPos(nullptr, start, offset, size.cx, size.cy,
+        bar->SetWindowPos(nullptr, start, across, size.cx, size.cy,
                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     else
-        bar->SetWindowPos(nullptr, offset, start, size.cx, size.cy,
+        bar->SetWindowPos(nullptr, across, start, size.cx, size.cy,
                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     bar->dockBarRow = this;
     bar->StoreFullSizeRect();
@@ -319,4 +324,53 @@ BOOL CVaroDockBarRow::ShowControlBar(CVaroControlBar* bar, BOOL show, BOOL delay
     if (!delay)
         ArrangeBars(show ? bar : nullptr);
     return TRUE;
+}
+
+void CVaroDockBarRow::ArrangeAutoHideBars(int startOffset, int spacing)
+{
+    const BOOL horizontal = IsHorizontal();
+    const BOOL overlapped = GetVisualManager()->HasOverlappedAutoHideButtons();
+    int next = startOffset;
+    for (CVaroControlBar* bar : VisibleBars()) {
+        const RECT window = bar->GetRectInParent();
+        const int thickness = Thickness(window, horizontal);
+        auto* strip = dynamic_cast<CVaroAutoHideToolBar*>(bar);
+        int start = next;
+        if (strip && !strip->firstInGroup)
+            start -= spacing + 1 + (overlapped ? thickness / 2 : 0);
+        const int across = horizontal ? window.top : window.left;
+        bar->SetWindowPos(nullptr, horizontal ? start : across, horizontal ? across : start, 0, 0,
+                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (strip)
+            strip->CalcFixedSize();
+        next = start + Length(bar->GetRectInParent(), horizontal) + spacing;
+    }
+}
+
+std::vector<CVaroControlBar*> CVaroDockBarRow::CollectGroup(const CVaroControlBar* bar) const
+{
+    std::vector<CVaroControlBar*> group;
+    auto found = std::find(bars.begin(), bars.end(), bar);
+    if (found == bars.end())
+        return group;
+    auto isFirst = [](CVaroControlBar* candidate) {
+        auto* strip = dynamic_cast<CVaroAutoHideToolBar*>(candidate);
+        return !strip || strip->firstInGroup;
+    };
+    auto first = found;
+    while (first != bars.begin() && !isFirst(*first))
+        --first;
+    for (auto it = first; it != bars.end(); ++it) {
+        group.push_back(*it);
+        auto* strip = dynamic_cast<CVaroAutoHideToolBar*>(*it);
+        if (!strip || strip->lastInGroup)
+            break;
+    }
+    return group;
+}
+
+void CVaroDockBarRow::RedrawBars()
+{
+    for (CVaroControlBar* bar : bars)
+        bar->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }

@@ -54,10 +54,23 @@ public:
     void RepositionBars() { ArrangeBars(nullptr); }
     void StoreFullSizeRects();
 
+    // Rows of auto-hide strips: lays the visible strips one after another
+    // from the start offset, the strips of one group adjacent (or
+    // overlapping), the groups the spacing apart.
+    void ArrangeAutoHideBars(int startOffset, int spacing);
+    // The bars of the bar's group: back to the nearest first-in-group strip,
+    // then forward to a last-in-group one.
+    std::vector<CVaroControlBar*> CollectGroup(const CVaroControlBar* bar) const;
+    void RedrawBars();
+
     std::vector<CVaroControlBar*> bars;
     int offset;
     int height;
     BOOL visible = TRUE;
+    // Added to the thickness the bars need; with extraThicknessFirst bars
+    // docked without a rectangle are placed after it.
+    int extraThickness = 0;
+    BOOL extraThicknessFirst = FALSE;
     // Set while the dock bar docks next to a hidden bar: hidden bars count.
     BOOL includeHidden = FALSE;
     CVaroDockBar* dockBar;

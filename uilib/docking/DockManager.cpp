@@ -3,9 +3,18 @@
 #include <algorithm>
 
 #include "classlib/docview/FrameWnd.h"
+#include "docking/AutoHideDockBar.h"
+#include "docking/AutoHideToolBar.h"
 #include "docking/ControlBar.h"
 #include "docking/DockBar.h"
 #include "docking/DockBarRow.h"
+#include "docking/DockingControlBar.h"
+#include "docking/DockSite.h"
+#include "docking/GlobalUtils.h"
+#include "docking/MiniFrameWnd.h"
+#include "docking/MultiMiniFrameWnd.h"
+#include "docking/Slider.h"
+#include "docking/SmartDockingManager.h"
 #include "theme/GlobalData.h"
 
 namespace {
@@ -28,7 +37,22 @@ public:
     RestoringLayout& operator=(const RestoringLayout&) = delete;
 };
 
+BOOL CtrlHeld()
+{
+    return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+}
+
 } // namespace
+
+BOOL CVaroDockSite::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
+{
+    CVaroDockManager* manager = GetDockManager();
+    return manager ? manager->OnMoveMiniFrame(miniFrame) : TRUE;
+}
+
+CVaroDockManager::CVaroDockManager() = default;
+
+CVaroDockManager::~CVaroDockManager() = default;
 
 BOOL CVaroDockManager::Create(CFrameWnd* ownerFrame)
 {
@@ -55,6 +79,148 @@ BOOL CVaroDockManager::EnableDocking(DWORD alignment)
     return TRUE;
 }
 
+BOOL CVaroDockManager::EnableAutoHideBars(DWORD alignment)
+{
+    // Inside the ordinary dock bars: after the last dock bar of the list.
+    auto position = bars.begin();
+    for (auto it = bars.begin(); it != bars.end(); ++it)
+        if (dynamic_cast<CVaroDockBar*>(*it))
+            position = it + 1;
+    for (DWORD side : {VARO_CBRS_ALIGN_TOP, VARO_CBRS_ALIGN_BOTTOM, VARO_CBRS_ALIGN_LEFT, VARO_CBRS_ALIGN_RIGHT}) {
+        if (!(alignment & side) || (autoHideAlignment & side))
+            continue;
+        auto* dockBar = static_cast<CVaroAutoHideDockBar*>(RUNTIME_CLASS(CVaroAutoHideDockBar)->CreateObject());
+        if (!dockBar->Create(side, frame)) {
+            delete dockBar;
+            return FALSE;
+        }
+        position = bars.insert(position, dockBar) + 1;
+        autoHideAlignment |= side;
+    }
+    AdjustDockingLayout();
+    return TRUE;
+}
+
+CVaroAutoHideToolBar* CVaroDockManager::AutoHideBar(CVaroDockingControlBar* pane, CVaroAutoHideToolBar* strip)
+{
+    auto* dockBar = dynamic_cast<CVaroAutoHideDockBar*>(FindAutoHideDockBar(pane->GetCurrentAlignment()));
+    if (!dockBar)
+        return nullptr;
+    const BOOL newStrip = strip == nullptr;
+    if (newStrip) {
+        strip = static_cast<CVaroAutoHideToolBar*>(RUNTIME_CLASS(CVaroAutoHideToolBar)->CreateObject());
+        if (!strip->Create(nullptr, WS_CHILD | WS_VISIBLE, RECT{}, frame, 0, 0)) {
+            delete strip;
+            return nullptr;
+        }
+        strip->EnableDocking(VARO_CBRS_ALIGN_ANY);
+    }
+    strip->AddAutoHideWindow(pane, pane->GetCurrentAlignment());
+    if (newStrip) {
+        if (!dockBar->IsWindowVisible())
+            dockBar->ShowWindow(SW_SHOWNOACTIVATE);
+        dockBar->DockControlBar(strip, 4, nullptr);
+    }
+    AdjustDockingLayout();
+    if (CVaroSlider* slider = pane->GetDefaultSlider()) {
+        autoHideSliders.push_back(slider);
+        AlignAutoHideBar(slider, TRUE);
+        slider->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    pane->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return strip;
+}
+
+void CVaroDockManager::RemoveAutoHideSlider(CVaroSlider* slider)
+{
+    autoHideSliders.erase(std::remove(autoHideSliders.begin(), autoHideSliders.end(), slider), autoHideSliders.end());
+}
+
+CVaroDockBar* CVaroDockManager::FindAutoHideDockBar(DWORD alignment) const
+{
+    for (auto it = bars.rbegin(); it != bars.rend(); ++it)
+        if (auto* dockBar = dynamic_cast<CVaroAutoHideDockBar*>(*it);
+            dockBar && dockBar->GetCurrentAlignment() == (alignment & VARO_CBRS_ALIGN_ANY))
+            return dockBar;
+    return nullptr;
+}
+
+void CVaroDockManager::AlignAutoHideBar(CVaroSlider* slider, BOOL visible)
+{
+    CVaroDockingControlBar* pane = slider->GetFirstBar();
+    if (!pane || !frame)
+        return;
+    const DWORD side = slider->GetCurrentAlignment();
+    const BOOL horizontal = (side & VARO_CBRS_ORIENT_HORZ) != 0;
+    const RECT edge = innerDockBarEdge;
+    const RECT full = pane->rememberedRect;
+    const int paneThickness = horizontal ? full.bottom - full.top : full.right - full.left;
+    const int sliderThickness = slider->GetThickness();
+    RECT area = edge;
+    // Out: against the strip; in: just outside the inner edge, out of view.
+    const int total = paneThickness + sliderThickness;
+    switch (side) {
+    case VARO_CBRS_ALIGN_LEFT:
+        area.left = visible ? edge.left : edge.left - total;
+        area.right = area.left + total;
+        break;
+    case VARO_CBRS_ALIGN_RIGHT:
+        area.right = visible ? edge.right : edge.right + total;
+        area.left = area.right - total;
+        break;
+    case VARO_CBRS_ALIGN_TOP:
+        area.top = visible ? edge.top : edge.top - total;
+        area.bottom = area.top + total;
+        break;
+    default:
+        area.bottom = visible ? edge.bottom : edge.bottom + total;
+        area.top = area.bottom - total;
+        break;
+    }
+    ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    slider->RepositionBars(area, nullptr);
+    // An auto-hide group shows its one pane whether or not the pane is visible yet.
+    RECT place = area;
+    switch (side) {
+    case VARO_CBRS_ALIGN_LEFT:
+        place.right -= sliderThickness;
+        break;
+    case VARO_CBRS_ALIGN_RIGHT:
+        place.left += sliderThickness;
+        break;
+    case VARO_CBRS_ALIGN_TOP:
+        place.bottom -= sliderThickness;
+        break;
+    default:
+        place.top += sliderThickness;
+        break;
+    }
+    pane->MoveBar(place, TRUE, nullptr);
+}
+
+void CVaroDockManager::HideAutoHideBars(CVaroDockingControlBar* keep, BOOL immediately)
+{
+    for (CVaroSlider* slider : std::vector<CVaroSlider*>(autoHideSliders)) {
+        CVaroDockingControlBar* pane = slider->GetFirstBar();
+        if (pane && pane != keep && pane->IsWindowVisible())
+            pane->Slide(FALSE, !immediately);
+    }
+}
+
+void CVaroDockManager::BringBarsToTop(DWORD alignment, BOOL skipLeadingFixed)
+{
+    const DWORD side = alignment & VARO_CBRS_ALIGN_ANY;
+    BOOL leading = skipLeadingFixed;
+    for (auto it = bars.rbegin(); it != bars.rend(); ++it) {
+        CVaroBaseControlBar* bar = *it;
+        if (leading && (dynamic_cast<CVaroControlBar*>(bar) || dynamic_cast<CVaroSlider*>(bar)))
+            continue;
+        leading = FALSE;
+        if (!side || bar->GetCurrentAlignment() == side)
+            bar->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+}
+
 BOOL CVaroDockManager::AddControlBar(CVaroBaseControlBar* bar, BOOL atTail)
 {
     if (std::find(bars.begin(), bars.end(), bar) != bars.end())
@@ -79,6 +245,30 @@ void CVaroDockManager::RemoveControlBar(CVaroBaseControlBar* bar, BOOL destroy, 
         AdjustDockingLayout();
 }
 
+BOOL CVaroDockManager::InsertControlBar(CVaroBaseControlBar* bar, const CVaroBaseControlBar* target, BOOL after)
+{
+    if (std::find(bars.begin(), bars.end(), bar) != bars.end())
+        return FALSE;
+    auto found = std::find(bars.begin(), bars.end(), target);
+    if (found == bars.end())
+        bars.push_back(bar);
+    else
+        bars.insert(after ? found + 1 : found, bar);
+    bar->dockSiteFrame = frame;
+    return TRUE;
+}
+
+void CVaroDockManager::ReplaceControlBar(CVaroBaseControlBar* bar, CVaroBaseControlBar* replacement)
+{
+    auto found = std::find(bars.begin(), bars.end(), bar);
+    if (found == bars.end()) {
+        AddControlBar(replacement, TRUE);
+        return;
+    }
+    *found = replacement;
+    replacement->dockSiteFrame = frame;
+}
+
 BOOL CVaroDockManager::DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId, const RECT* rect)
 {
     if (bars.empty())
@@ -86,9 +276,22 @@ BOOL CVaroDockManager::DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId, 
     bar->Undock(TRUE);
     if (!bar->CanBeResized() && !bar->CanFloat())
         return AddControlBar(bar, TRUE);
-    // Docking panes go into the frame's layout tree, which comes with the panes.
-    if (bar->DocksToFrameLayout())
-        return FALSE;
+    if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(bar)) {
+        DWORD alignment = bar->GetCurrentAlignment();
+        if (dockBarId) {
+            // The side and borders of each dock bar id.
+            static const std::pair<UINT, DWORD> sides[] = {{VARO_DOCKBAR_TOP, 0x2800},
+                                                           {VARO_DOCKBAR_BOTTOM, 0x8200},
+                                                           {VARO_DOCKBAR_LEFT, 0x1400},
+                                                           {VARO_DOCKBAR_RIGHT, 0x4100}};
+            auto row = std::find_if(std::begin(sides), std::end(sides),
+                                    [dockBarId](const auto& entry) { return entry.first == dockBarId; });
+            if (row == std::end(sides) || !(bar->GetEnabledAlignment() & row->second))
+                return FALSE;
+            alignment = row->second;
+        }
+        return pane->DockToFrameWindow(alignment & VARO_CBRS_ALIGN_ANY, rect, 1, nullptr, -1, FALSE);
+    }
     for (CVaroBaseControlBar* candidate : bars) {
         auto* dockBar = dynamic_cast<CVaroDockBar*>(candidate);
         if (!dockBar || (dockBarId && dockBar->GetDockBarID() != dockBarId))
@@ -182,6 +385,9 @@ void CVaroDockManager::AdjustDockingLayout(HDWP deferred)
         auto* dockBar = dynamic_cast<CVaroDockBar*>(bar);
         if (!dockBar && !bar->IsWindowVisible())
             continue;
+        // A pane in a group is placed by the group's default slider.
+        if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(bar); pane && pane->GetDefaultSlider())
+            continue;
         const DWORD side = bar->GetCurrentAlignment();
         const BOOL horizontal = (side & VARO_CBRS_ORIENT_HORZ) != 0;
         const SIZE size = bar->CalcFixedLayout(FALSE, horizontal);
@@ -209,8 +415,14 @@ void CVaroDockManager::AdjustDockingLayout(HDWP deferred)
             if ((horizontal ? own.right : own.bottom) > 0)
                 dockBar->OnFrameSizeChanged(own);
         }
-        pass = bar->SetWindowPosDeferred(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                                         SWP_NOZORDER | SWP_NOACTIVATE, pass);
+        if (auto* slider = dynamic_cast<CVaroSlider*>(bar); slider && slider->IsDefault()) {
+            RECT screen = rect;
+            ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&screen), 2);
+            pass = slider->RepositionBars(screen, pass);
+        } else {
+            pass = bar->SetWindowPosDeferred(nullptr, rect.left, rect.top, rect.right - rect.left,
+                                             rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE, pass);
+        }
         if (i == lastDockBar)
             innerDockBarEdge = remaining;
     }
@@ -305,4 +517,229 @@ BOOL CVaroDockManager::LoadBarStates(const char* profile)
     if (frame && frame->m_hWnd)
         frame->RecalcLayout();
     return TRUE;
+}
+
+// --- Floating frames ----------------------------------------------------------
+
+BOOL CVaroDockManager::AddMiniFrame(CVaroMiniFrameWnd* miniFrame)
+{
+    if (std::find(miniFrames.begin(), miniFrames.end(), miniFrame) != miniFrames.end())
+        return FALSE;
+    miniFrames.push_back(miniFrame);
+    return TRUE;
+}
+
+BOOL CVaroDockManager::RemoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
+{
+    auto found = std::find(miniFrames.begin(), miniFrames.end(), miniFrame);
+    if (found == miniFrames.end())
+        return FALSE;
+    miniFrames.erase(found);
+    if (dwellTarget && miniFrames.empty())
+        dwellTarget = nullptr;
+    return TRUE;
+}
+
+CVaroMiniFrameWnd* CVaroDockManager::FindMiniFrameAtPoint(POINT screen, const CVaroMiniFrameWnd* ignore,
+                                                         BOOL multiOnly) const
+{
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames) {
+        if (miniFrame == ignore || !miniFrame->m_hWnd || !miniFrame->IsWindowVisible())
+            continue;
+        if (multiOnly && !miniFrame->IsKindOf(RUNTIME_CLASS(CVaroMultiMiniFrameWnd)))
+            continue;
+        RECT window;
+        miniFrame->GetWindowRect(&window);
+        if (PtInRect(&window, screen))
+            return miniFrame;
+    }
+    return nullptr;
+}
+
+void CVaroDockManager::SortMiniFramesByZOrder()
+{
+    if (miniFrames.empty() || !miniFrames.front()->m_hWnd)
+        return;
+    std::vector<CVaroMiniFrameWnd*> sorted;
+    for (HWND window = ::GetWindow(miniFrames.front()->m_hWnd, GW_HWNDFIRST); window;
+         window = ::GetWindow(window, GW_HWNDNEXT))
+        for (CVaroMiniFrameWnd* miniFrame : miniFrames)
+            if (miniFrame->m_hWnd == window)
+                sorted.push_back(miniFrame);
+    // Frames outside the z-order walk (none should be) keep their place at the end.
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames)
+        if (std::find(sorted.begin(), sorted.end(), miniFrame) == sorted.end())
+            sorted.push_back(miniFrame);
+    miniFrames = sorted;
+}
+
+CVaroDockBar* CVaroDockManager::DockBarAtPoint(POINT screen, int sensitivity) const
+{
+    for (CVaroBaseControlBar* bar : bars) {
+        auto* dockBar = dynamic_cast<CVaroDockBar*>(bar);
+        if (!dockBar || !dockBar->m_hWnd || !dockBar->IsWindowVisible())
+            continue;
+        RECT window;
+        dockBar->GetWindowRect(&window);
+        InflateRect(&window, sensitivity, sensitivity);
+        if (PtInRect(&window, screen))
+            return dockBar;
+    }
+    return nullptr;
+}
+
+BOOL CVaroDockManager::HitTestDockEdges(POINT screen, DWORD& alignment, BOOL& outerEdge) const
+{
+    if (!frame || !frame->m_hWnd)
+        return FALSE;
+    RECT inner = innerDockBarEdge, view = viewArea;
+    ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&inner), 2);
+    ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&view), 2);
+    outerEdge = TRUE;
+    if (CVaroGlobalUtils::FindDockSide(screen, inner, dockSensitivity, FALSE, enabledSides, alignment))
+        return TRUE;
+    outerEdge = FALSE;
+    return CVaroGlobalUtils::FindDockSide(screen, view, dockSensitivity, FALSE, VARO_CBRS_ALIGN_ANY, alignment);
+}
+
+void CVaroDockManager::CalcExpectedDockedRect(CWnd* dragged, POINT screen, RECT& rect, BOOL& drawTab,
+                                              CVaroDockingControlBar*& target) const
+{
+    SetRectEmpty(&rect);
+    drawTab = FALSE;
+    target = nullptr;
+    if (CtrlHeld() || !frame || !frame->m_hWnd)
+        return;
+    auto* draggedFrame = dynamic_cast<CVaroMiniFrameWnd*>(dragged);
+    if (CVaroMiniFrameWnd* multi = FindMiniFrameAtPoint(screen, draggedFrame, TRUE)) {
+        multi->CalcExpectedDockedRect(dragged, screen, rect, drawTab, target);
+        if (!IsRectEmpty(&rect))
+            return;
+    }
+    // Only panes dock against the frame's edges; bars dock into the dock bars.
+    CVaroBaseControlBar* bar = draggedFrame ? draggedFrame->GetControlBar() : dynamic_cast<CVaroBaseControlBar*>(dragged);
+    if (!bar || !bar->DocksToFrameLayout())
+        return;
+    DWORD side = 0;
+    BOOL outer = FALSE;
+    if (!HitTestDockEdges(screen, side, outer) || !(bar->GetEnabledAlignment() & side))
+        return;
+    RECT area = outer ? innerDockBarEdge : viewArea;
+    RECT window;
+    dragged->GetWindowRect(&window);
+    const BOOL rightToLeft = (frame->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    switch (side) {
+    case VARO_CBRS_ALIGN_LEFT:
+    case VARO_CBRS_ALIGN_RIGHT:
+        if ((side == VARO_CBRS_ALIGN_LEFT) != rightToLeft)
+            area.right = area.left + (window.right - window.left);
+        else
+            area.left = area.right - (window.right - window.left);
+        break;
+    case VARO_CBRS_ALIGN_TOP:
+        area.bottom = area.top + (window.bottom - window.top);
+        break;
+    default:
+        area.top = area.bottom - (window.bottom - window.top);
+        break;
+    }
+    AdjustRectToClientArea(area, side);
+    ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    rect = area;
+}
+
+BOOL CVaroDockManager::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
+{
+    if (CtrlHeld())
+        return TRUE;
+    RECT window, fitted;
+    miniFrame->GetWindowRect(&window);
+    fitted = window;
+    const int caption = miniFrame->GetCaptionHeight();
+    const RECT margins = {caption, caption, caption, caption};
+    CVaroGlobalUtils::AdjustRectToWorkArea(fitted, &margins);
+    if (!EqualRect(&window, &fitted))
+        miniFrame->SetWindowPos(nullptr, fitted.left, fitted.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    auto* bar = dynamic_cast<CVaroControlBar*>(miniFrame->GetControlBar());
+    if (!bar || !(bar->GetEnabledAlignment() & VARO_CBRS_ALIGN_ANY))
+        return TRUE;
+    CVaroBaseControlBar* target = nullptr;
+    const int hit = bar->FindDockSiteAtCursor(dockSensitivity, target);
+    if (target == bar)
+        target = nullptr;
+    const BOOL smart = smartDocking && smartDocking->IsStarted();
+    if (!smart && (target || hit == 2)) {
+        const UINT dwell = dynamic_cast<CVaroDockBar*>(target)                         ? dockBarDwell
+                           : dynamic_cast<CVaroDockingControlBar*>(target) || hit == 2 ? paneDwell
+                                                                                        : 0;
+        if (target != dwellTarget || hit != dwellHit) {
+            dwellTarget = target;
+            dwellHit = hit;
+            dwellStart = GetTickCount();
+            if (dwell) {
+                miniFrame->SetDockTimer(dwell);
+                return TRUE;
+            }
+        } else if (GetTickCount() - dwellStart < dwell) {
+            return TRUE;
+        }
+    }
+    dwellTarget = nullptr;
+    dwellHit = 0;
+    miniFrame->KillDockTimer();
+    if (hit == 1 && target) {
+        miniFrame->DockToTarget(0, nullptr);
+        return !bar->DockToSiteByMouse(static_cast<CVaroDockBar*>(target));
+    }
+    if (hit == 2)
+        return miniFrame->DockToTarget(smart ? 0 : 1, target);
+    if (hit == 3 && !smart) {
+        const BOOL floating = miniFrame->DockToTarget(2, target);
+        AdjustDockingLayout();
+        return floating;
+    }
+    return miniFrame->DockToTarget(0, nullptr);
+}
+
+void CVaroDockManager::LockUpdate(BOOL lock)
+{
+    if (smartDocking && smartDocking->IsStarted())
+        return;
+    locked = lock;
+    if (!frame || !frame->m_hWnd)
+        return;
+    if (lock)
+        frame->LockWindowUpdate();
+    else
+        frame->UnlockWindowUpdate();
+}
+
+CVaroSmartDockingManager* CVaroDockManager::GetSmartDockingManager()
+{
+    if (smartDocking && smartDockingMarkersOutdated) {
+        smartDocking.reset();
+        smartDockingMarkersOutdated = FALSE;
+    }
+    if (!smartDocking && frame && frame->m_hWnd) {
+        smartDocking = std::make_unique<CVaroSmartDockingManager>();
+        if (!smartDocking->Create(frame))
+            smartDocking.reset();
+    }
+    return smartDocking.get();
+}
+
+void CVaroDockManager::StartSmartDocking(CWnd* dragged)
+{
+    CVaroSmartDockingManager* smart = GetSmartDockingManager();
+    if (!smart)
+        return;
+    smart->SetOuterRect(innerDockBarEdge);
+    smart->Start(dragged);
+}
+
+void CVaroDockManager::StopSmartDocking()
+{
+    if (smartDocking)
+        smartDocking->Stop();
 }

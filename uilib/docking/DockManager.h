@@ -4,19 +4,32 @@
 // rest of the client area to the view. Every library frame embeds one.
 #include <windows.h>
 
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "classlib/core/Object.h"
 #include "docking/BaseControlBar.h"
+#include "docking/DockLayoutArchive.h"
 
+class CCmdUI;
 class CFrameWnd;
+class CVaroAutoHideToolBar;
 class CVaroDockBar;
+class CVaroDockingControlBar;
+class CVaroMiniFrameWnd;
+class CVaroSlider;
+class CVaroSmartDockingManager;
+struct AFX_CMDHANDLERINFO;
 
 class CVaroDockManager : public CObject
 {
 public:
-    CVaroDockManager() = default;
-    ~CVaroDockManager() override = default;
+    CVaroDockManager();
+    ~CVaroDockManager() override;
+    CVaroDockManager(const CVaroDockManager&) = delete;
+    CVaroDockManager& operator=(const CVaroDockManager&) = delete;
 
     // Binds the manager to its frame once the frame's window exists.
     BOOL Create(CFrameWnd* frame);
@@ -25,6 +38,10 @@ public:
     // FALSE when the bar is listed already.
     BOOL AddControlBar(CVaroBaseControlBar* bar, BOOL atTail = TRUE);
     void RemoveControlBar(CVaroBaseControlBar* bar, BOOL destroy, BOOL adjustLayout);
+    // Lists the bar right after (or before) the target; appended when the target is not listed.
+    BOOL InsertControlBar(CVaroBaseControlBar* bar, const CVaroBaseControlBar* target, BOOL after = TRUE);
+    // The replacement takes the bar's place in the list.
+    void ReplaceControlBar(CVaroBaseControlBar* bar, CVaroBaseControlBar* replacement);
     // Docks a bar to a dock bar (by id, or the first that takes it).
     BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr);
     CVaroBaseControlBar* FindBarByID(UINT id) const;
@@ -47,6 +64,81 @@ public:
     BOOL SaveBarStates(const char* profile = nullptr) const;
     BOOL LoadBarStates(const char* profile = nullptr);
 
+    // Panes may go into auto-hide mode on these sides: each gets an
+    // auto-hide dock bar inside the ordinary dock bars.
+    BOOL EnableAutoHideBars(DWORD alignment);
+    DWORD GetEnabledAutoHideAlignment() const { return autoHideAlignment; }
+    // Puts a docked pane into auto-hide mode: its button goes on the strip
+    // (a new one on the auto-hide dock bar of its side without one).
+    CVaroAutoHideToolBar* AutoHideBar(CVaroDockingControlBar* pane, CVaroAutoHideToolBar* strip = nullptr);
+    void RemoveAutoHideSlider(CVaroSlider* slider);
+    CVaroDockBar* FindAutoHideDockBar(DWORD alignment) const;
+    // Places an auto-hide pane and its slider against the inner dock-bar
+    // edge: in view, or (not visible) just out of it.
+    void AlignAutoHideBar(CVaroSlider* slider, BOOL visible);
+    // Every visible auto-hide pane but the one kept slides back to its strip.
+    void HideAutoHideBars(CVaroDockingControlBar* keep = nullptr, BOOL immediately = FALSE);
+    void BringBarsToTop(DWORD alignment = 0, BOOL skipLeadingFixed = FALSE);
+    // Frame client coordinates: what is left inside the dock bars.
+    RECT GetInnerDockBarEdge() const { return innerDockBarEdge; }
+    // TRUE while print preview shows in the frame.
+    BOOL IsPrintPreviewValid() const { return printPreview; }
+
+    // The docking layout of the frame, saved as one archive in the registry
+    // ("DockingCBAndSliders" under "%sVaroDockManager-%d"). A layout that is
+    // damaged, foreign or names nothing known is refused whole and the
+    // current layout stays.
+    BOOL SaveState(const char* profile = nullptr, int index = 0);
+    BOOL LoadState(const char* profile = nullptr, int index = 0);
+    // Applies what LoadState read.
+    void SetDockState();
+    SavedDockLayout ToRecord();
+    // The data version of the layouts read; older layouts lack newer sections.
+    std::uint32_t dataVersion = 0x90500;
+
+    // The menu of the frame's bars: toolbars first, then the other bars.
+    void BuildBarsMenu(HMENU menu, BOOL toolbarsOnly);
+    void ShowBarsMenu(int x, int y);
+    void OnBarsMenuClosed() { barsMenuOpen = FALSE; }
+    BOOL ProcessBarsMenuCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info);
+    // Until enabled the bars menu shows nothing; an extra command, when
+    // given, ends the menu.
+    void EnableBarsMenu(BOOL enable, BOOL toolbarsOnly = FALSE, UINT extraCommand = 0, const char* extraText = "");
+    // The floating frames of this frame.
+    BOOL AddMiniFrame(CVaroMiniFrameWnd* miniFrame);
+    BOOL RemoveMiniFrame(CVaroMiniFrameWnd* miniFrame);
+    const std::vector<CVaroMiniFrameWnd*>& GetMiniFrames() const { return miniFrames; }
+    // The first visible floating frame other than the ignored one whose window holds the point.
+    CVaroMiniFrameWnd* FindMiniFrameAtPoint(POINT screen, const CVaroMiniFrameWnd* ignore, BOOL multiOnly) const;
+    // Puts the list in the z-order of the frames' windows.
+    void SortMiniFramesByZOrder();
+    // Each move step of a dragged floating frame: docks it once it has rested
+    // long enough over a place to dock; TRUE while it keeps floating.
+    BOOL OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame);
+    // The rectangle (screen) a dragged window would take if dropped at the
+    // point; empty when it would not dock.
+    void CalcExpectedDockedRect(CWnd* dragged, POINT screen, RECT& rect, BOOL& drawTab,
+                                CVaroDockingControlBar*& target) const;
+    // Whether the point is near the outer dock-bar edge or the view area's edge.
+    BOOL HitTestDockEdges(POINT screen, DWORD& alignment, BOOL& outerEdge) const;
+    // The dock bar within the sensitivity of a screen point.
+    CVaroDockBar* DockBarAtPoint(POINT screen, int sensitivity) const;
+    // Holds every window of the layout still while an outline is drawn over it.
+    void LockUpdate(BOOL lock);
+    BOOL IsLocked() const { return locked; }
+    // The smart-docking guides of this frame, made on first use.
+    CVaroSmartDockingManager* GetSmartDockingManager();
+    CVaroSmartDockingManager* GetSmartDockingManagerIfCreated() const { return smartDocking.get(); }
+    void StartSmartDocking(CWnd* dragged);
+    void StopSmartDocking();
+    CFrameWnd* GetFrame() const { return frame; }
+    // The frame whose saved layout is being read: floating frames read from it belong there.
+    static CWnd* GetLoadingFrame() { return loadingFrame; }
+    static inline CWnd* loadingFrame = nullptr;
+    // How long a dragged frame rests over a dock bar, or over a pane or frame edge, before it docks (ms).
+    static constexpr UINT dockBarDwell = 200;
+    static constexpr UINT paneDwell = 220;
+
     static void SetDockMode(DWORD mode) { dockMode = mode == VARO_DOCK_MODE_SMART ? 0x81 : mode; }
     static DWORD GetDockMode() { return dockMode; }
     // The smart-docking markers are rebuilt in the current colours before
@@ -64,15 +156,38 @@ public:
     BOOL recalcSuppressed = FALSE;
     // When not empty, the area the layout fills instead of the client area.
     RECT explicitDockSiteRect = {};
+    BOOL printPreview = FALSE;
 
 private:
+    CVaroSlider* ReadDefaultSlider(const SavedSlider& record);
+
     std::vector<CVaroBaseControlBar*> bars;
+    // What LoadState read, until SetDockState applies it.
+    std::vector<CVaroBaseControlBar*> loadedBars;
+    // The default slider each loaded pane was read with.
+    std::vector<std::pair<CVaroDockingControlBar*, HWND>> loadedSliderOf;
+    BOOL loadFailed = FALSE;
+    BOOL barsMenuEnabled = FALSE;
+    BOOL barsMenuToolbarsOnly = FALSE;
+    BOOL barsMenuOpen = FALSE;
+    UINT barsMenuExtraCommand = 0;
+    std::string barsMenuExtraText;
+    std::unordered_map<UINT, CVaroBaseControlBar*> barsMenuItems;
     CFrameWnd* frame = nullptr;
     RECT viewArea = {};
     RECT innerDockBarEdge = {};
     DWORD enabledSides = 0;
+    DWORD autoHideAlignment = 0;
+    std::vector<CVaroSlider*> autoHideSliders;
     BOOL inLayout = FALSE;
     BOOL inRecalc = FALSE;
+    std::vector<CVaroMiniFrameWnd*> miniFrames;
+    std::unique_ptr<CVaroSmartDockingManager> smartDocking;
+    BOOL locked = FALSE;
+    // What a dragged frame hovers over, and since when.
+    CVaroBaseControlBar* dwellTarget = nullptr;
+    int dwellHit = 0;
+    DWORD dwellStart = 0;
 };
 
 // Library-wide options that the looks set.

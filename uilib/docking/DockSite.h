@@ -5,6 +5,7 @@
 #include <windows.h>
 
 class CVaroDockManager;
+class CVaroMiniFrameWnd;
 class CVaroPopupMenu;
 
 class CVaroDockSite
@@ -17,4 +18,8 @@ public:
     virtual BOOL ShowPopupMenu(CVaroPopupMenu*) { return TRUE; }
     // Told when a popup menu's window is destroyed.
     virtual void OnClosePopupMenu(CVaroPopupMenu*) {}
+    // Each step of a floating frame's move; FALSE once the frame docked.
+    virtual BOOL OnMoveMiniFrame(CVaroMiniFrameWnd* frame);
+    // Asked before a floating frame closes.
+    virtual BOOL OnCloseMiniFrame(CVaroMiniFrameWnd*) { return TRUE; }
 };

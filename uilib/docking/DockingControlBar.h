@@ -47,6 +47,10 @@ enum : DWORD
     VARO_CBRS_OUTLOOK_TABS = 0x40,
 };
 
+// Sent to the frame when a pane's close button is pressed (lParam the pane);
+// non-zero when the frame handled it.
+UINT VaroPressCloseButtonMessage();
+
 class CVaroDockingControlBar : public CVaroControlBar
 {
     DECLARE_SERIAL(CVaroDockingControlBar)
@@ -69,7 +73,7 @@ public:
     virtual BOOL AreTabsAtBottom() const { return TRUE; }
     // 0 outside the window, a caption button's hit code, HTCLIENT, HTCAPTION
     // (when asked for) or -2 to let the system decide.
-    virtual int HitTest(CPoint point, BOOL detectCaption = FALSE);
+    virtual int HitTest(POINT screen, BOOL detectCaption = FALSE) const;
     virtual BOOL CanAcceptMiniFrame(CWnd* miniFrame) const;
     virtual BOOL IsSinglePane() const { return TRUE; }
     virtual BOOL CanAutoHideAll() const { return canAutoHideAll; }
@@ -147,8 +151,8 @@ public:
     BOOL HasFocus() const { return focused; }
 
     // The layout tree.
-    CVaroSlider* GetDefaultSlider() const;
-    void SetDefaultSlider(HWND slider);
+    virtual CVaroSlider* GetDefaultSlider() const;
+    virtual void SetDefaultSlider(HWND slider);
     void ClearDefaultSlider();
     static CVaroSlider* CreateDefaultSlider(DWORD side, CWnd* frame, CRuntimeClass* sliderClass = nullptr);
     BOOL ReplaceControlBar(CVaroDockingControlBar* newPane, int method, BOOL registerNew);
@@ -160,7 +164,9 @@ public:
     void SetAutoHideButton(CVaroAutoHideToolBar* strip, CVaroAutoHideButton* button);
     CVaroAutoHideToolBar* GetAutoHideToolBar() const { return autoHideStrip; }
     CVaroAutoHideButton* GetAutoHideButton() const { return autoHideButton; }
+    // Set while a slider of the pane's group is dragged.
     void SetSliderDragFlag(BOOL dragging) { sliderDragging = dragging; }
+    BOOL IsSliderDragging() const { return sliderDragging; }
     void Slide(BOOL show, BOOL animate = TRUE);
     void RestoreFromAutoHide(CVaroDockingControlBar* target = nullptr);
     int GetSlideStepSize() const { return slideStepSize; }
@@ -169,6 +175,11 @@ public:
     BOOL IsCaptionDragging() const { return captionDragging; }
 
     // The pane's share (0 to 100) of its node in the layout tree.
+    int GetRememberedPercent() const { return rememberedPercent; }
+    void SetRememberedPercent(int percent) { rememberedPercent = percent; }
+    // The ids of the panes a tabbed pane holds, in tab order.
+    virtual std::vector<UINT> GetTabbedBarIds() const { return {}; }
+
     int rememberedPercent = 100;
     BOOL canAutoHideAll = TRUE;
     // The rectangle the pane had before it slid out of view (its full size in auto-hide mode).
@@ -215,6 +226,10 @@ protected:
     void CreateCaptionToolTip();
     void ClickCaptionButton(int hitCode);
     void ClickPin();
+    // The menu of the window-position caption button: float, dock, auto-hide or hide the pane.
+    void ShowWindowPositionMenu();
+    // The visible panes that share the pane's default slider.
+    std::vector<CVaroDockingControlBar*> SliderGroup() const;
 
     BOOL captionDragging = FALSE;
     BOOL dragBeganInside = FALSE;

@@ -15,6 +15,14 @@ public:
     // Moves the rectangle back onto the work area of the monitor nearest to
     // its top-left corner, so that at least the margins stay on it.
     static void AdjustRectToWorkArea(RECT& rect, const RECT* margins = nullptr);
+    // Makes the manager's frame lay itself out again at once, by resizing it a
+    // pixel and back with its drawing switched off.
+    // The side of the rectangle (screen) whose band holds the point: bands of
+    // the sensitivity just outside the rectangle, or reaching into it. Tested
+    // top, left, bottom, right, each only when allowed.
+    static BOOL FindDockSide(POINT point, const RECT& rect, int sensitivity, BOOL outerEdges, DWORD allowed,
+                             DWORD& side);
+    static void ForceAdjustLayout(CVaroDockManager* manager, BOOL force = TRUE, BOOL evenIfHidden = FALSE);
 
     // Set once a bar is found outside any frame (in a dialog).
     static inline BOOL barsOutsideFrame = FALSE;

@@ -1,30 +1,243 @@
 #pragma once
-// Floating frames of docked bars, as the looks and the parent-frame search see them.
+// The small popup frame that holds a bar while it floats: its own caption,
+// border and caption buttons, moving by the caption in outline, immediate or
+// smart-docking mode, docking back, rolling up, and its record in the saved
+// docking layout.
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "classlib/windows/Wnd.h"
+#include "docking/DragFrameImpl.h"
 
+class CArchive;
+class CFrameWnd;
+class CPoint;
 class CVaroBaseControlBar;
+class CVaroCaptionButton;
+class CVaroControlBar;
+class CVaroDockManager;
+class CVaroDockingControlBar;
+
+// Caption-button flags of a mini frame.
+enum : DWORD
+{
+    VARO_CAPTION_BUTTON_PIN = 0x1,
+    VARO_CAPTION_BUTTON_CLOSE = 0x2,
+    VARO_CAPTION_BUTTON_MENU_8 = 0x4,
+    VARO_CAPTION_BUTTON_MENU = 0x10,
+};
 
 class CVaroMiniFrameWnd : public CWnd
 {
-    DECLARE_DYNAMIC(CVaroMiniFrameWnd)
+    DECLARE_SERIAL(CVaroMiniFrameWnd)
 public:
     CVaroMiniFrameWnd();
     ~CVaroMiniFrameWnd() override;
 
     // 1 or 2 while one of the two docking hints shows, else 0.
     int dockingHint = 0;
-    // The frame the mini frame was made for; the parent-frame search continues there.
+    // The frame that owns the docking layout (the dock-site window); the
+    // dock manager and the parent-frame search are found through it.
     HWND parentFrame = nullptr;
+    // The held bar as last added; GetControlBar answers it only while its
+    // window lives.
     CVaroBaseControlBar* controlBar = nullptr;
 
-    virtual CVaroBaseControlBar* GetControlBar() const { return controlBar; }
-    virtual int GetControlBarCount() const { return controlBar ? 1 : 0; }
+    virtual BOOL CanBeDockedTo(const CVaroBaseControlBar* target) const;
+    virtual BOOL IsCursorOverFrame() const;
+    virtual BOOL ShouldRollUp() const;
+    virtual int GetCaptionHeight() const { return captionHeight; }
+    virtual BOOL CanBeAttached() const;
+    virtual void AddControlBar(CVaroBaseControlBar* bar);
+    virtual void RemoveControlBar(CVaroBaseControlBar* bar, BOOL destroyNow = FALSE, BOOL hideWhenEmpty = FALSE);
+    virtual void ReplaceControlBar(CVaroBaseControlBar* oldBar, CVaroBaseControlBar* newBar);
+    // Docks the held bar where the move ended; answers the docked bar.
+    virtual CVaroBaseControlBar* DockFrame(BOOL& attached);
+    virtual void UpdateBarCaptions() {}
+    virtual void SetCaptionButtons(DWORD flags);
+    // Kind 0 nothing, 1 dock to the target's site, 2 attach to the target as
+    // a tab. FALSE when the frame docked.
+    virtual BOOL DockToTarget(int kind, CVaroBaseControlBar* target);
+    virtual void MoveFrameBy(int dx, int dy);
+    virtual void DockToRecentSite();
+    virtual BOOL CanDockAtCursor() const;
+    virtual int GetControlBarCount() const;
+    virtual int GetVisibleBarCount() const;
+    virtual CVaroBaseControlBar* GetControlBar() const;
+    virtual CVaroBaseControlBar* GetSingleVisibleBar() const;
+    virtual DWORD GetDockMode() const;
+    virtual void SizeToContent();
+    virtual std::string GetCaptionText() const;
+    virtual void GetBorderSize(RECT& border) const;
+    // A single-bar frame is never a drop target.
+    virtual BOOL CalcExpectedDockedRect(CWnd* dragged, POINT cursor, RECT& expected, BOOL& attach,
+                                        CVaroDockingControlBar*& target) const;
+    virtual CVaroBaseControlBar* ControlBarFromPoint(POINT screen, int sensitivity, BOOL visibleOnly) const;
+    // Window coordinates.
+    virtual void GetCaptionRect(RECT& caption) const;
+    virtual void AdjustLayout();
+    virtual void RecalcLayoutForBar();
+    virtual BOOL SaveState(const char* profile, int index);
+    virtual BOOL LoadState(const char* profile, int index);
+    // Takes the bar saved in the layout back after a layout load.
+    virtual void SetDockState(CVaroDockManager* manager);
+    virtual void StoreRecentDockInfo(CVaroBaseControlBar*) {}
+    virtual void StoreRecentTabInfo(CVaroBaseControlBar*, CVaroBaseControlBar*) {}
+    virtual void OnShowControlBar(CVaroBaseControlBar*, BOOL) {}
+    // Window coordinates are screen coordinates; with wantCaption the caption
+    // answers HTCAPTION instead of the button under the point.
+    virtual LRESULT HitTest(POINT screen, BOOL wantCaption) const;
+    virtual void RemoveNonValidBars();
+    virtual void StartRollUpTimer();
+    virtual void StopRollUpTimer();
+    virtual void RefreshBarFrames() {}
+    virtual void ConvertToTabbedDocument();
+    BOOL Create(const char* title, DWORD style, const RECT& rect, CWnd* parent);
+    virtual BOOL CreateEx(DWORD exStyle, const char* title, DWORD style, const RECT& rect, CWnd* parent);
+    virtual void SetDragMode(BOOL on);
+    virtual void EnterDragMode(HWND destroyAfterDrag = nullptr);
+    virtual void DrawBorders(HDC dc);
+    virtual void DrawCaptionButtons(HDC dc);
+    virtual void SaveRecentFloatingRect();
+    virtual BOOL CanClose() const;
+    virtual void CloseMiniFrame();
+    virtual void ShowCaptionMenu(int hitCode);
+    virtual CVaroBaseControlBar* DockBarAtCursor(BOOL& attached);
+    virtual CVaroCaptionButton* AddCaptionButton(int hitCode);
+    virtual void TrackCaptionButtons(POINT screen);
+    virtual void StopCaptionButtonsTracking();
+    virtual void CalcMinTrackSize(SIZE barMinimum, MINMAXINFO& info) const;
+    virtual void UpdateRollUpState();
+    virtual void RecalcCaptionHeight();
 
-    // Redraws every mini frame of the library.
+    void Serialize(CArchive& archive) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
+    void PostNcDestroy() override;
+
+    void MoveDragFrame() { dragFrame.MoveDragFrame(TRUE); }
+    void SetDockTimer(UINT elapse);
+    void KillDockTimer();
+    RECT GetRecentFloatingRect() const { return recentFloatingRect; }
+    void SetRecentFloatingRect(const RECT& rect) { recentFloatingRect = rect; }
+    void ArrangeCaptionButtons();
+    void RedrawCaptionButton(CVaroCaptionButton* button);
+    BOOL IsDragging() const { return dragging; }
+    BOOL IsRolledUp() const { return rolledUp; }
+    BOOL IsPinned() const { return pinned; }
+    void SetPinned(BOOL pin) { pinned = pin; }
+    DWORD GetCaptionButtonFlags() const { return captionButtonFlags; }
+    const std::vector<CVaroCaptionButton*>& GetCaptionButtons() const { return captionButtons; }
+    CVaroDockManager* GetDockManager() const;
+    CVaroDragFrameImpl& GetDragFrame() { return dragFrame; }
+    CWnd* GetDockSite() const { return CWnd::FromHandlePermanent(parentFrame); }
+    void SetDockManager(CVaroDockManager* manager) { dockManager = manager; }
+    // Tells the dock-site frame that the frame moved; FALSE once it docked.
+    BOOL NotifyFrameOfMove();
+
+    // Library-wide: every mini-frame window, and every bar a mini frame hosts
+    // by its control id.
     static void RedrawAll();
-    static const std::vector<CVaroMiniFrameWnd*>& AllMiniFrames();
+    static const std::vector<HWND>& AllMiniFrames();
+    static BOOL RegisterFloatingBar(CVaroBaseControlBar* bar, BOOL add);
+    static CVaroBaseControlBar* FindFloatingBar(UINT id);
+    static void GetFloatingBars(std::vector<CVaroBaseControlBar*>& bars, const CRuntimeClass* runtimeClass = nullptr,
+                                BOOL expandTabbed = FALSE);
+    static UINT CheckEmptyMessage();
+
+    static constexpr UINT dockTimerId = 4;
+    static constexpr UINT rollUpTimerId = 5;
+    static constexpr UINT rollUpPeriod = 250;
+    static constexpr int captionButtonGap = 4;
+    static constexpr int captionButtonMargin = 0;
+
+    // Set by the bar that has just created the frame and started a drag.
+    BOOL skipNextMouseMove = FALSE;
+    int focusInside = 0;
+    // The bar id read from a saved layout.
+    int savedBarId = 0;
+    // The pressed and the highlighted caption button (hit codes, 0 none).
+    int pressedButton = 0;
+    int highlightedButton = 0;
+    int dockingKind = 0;
+    CVaroBaseControlBar* dockingTarget = nullptr;
+
+protected:
+    HWND barWindow = nullptr;
+    int captionHeight = 0;
+    std::vector<CVaroCaptionButton*> captionButtons;
+    DWORD captionButtonFlags = 0;
+    HWND tooltip = nullptr;
+    BOOL dragging = FALSE;
+    int movedSincePress = 0;
+    POINT pressPoint = {-1, -1};
+    SIZE minTrackSize = {};
+    RECT buttonRepaintRect = {};
+    UINT dockTimer = 0;
+    UINT rollUpTimer = 0;
+    int rolledUp = 0;
+    int fullHeight = 0;
+    int pinned = 0;
+    CVaroDragFrameImpl dragFrame;
+    int hideWhenEmpty = 0;
+    HWND destroyAfterDrag = nullptr;
+    HWND focusToRestore = nullptr;
+    int holdsToolbar = 1;
+    CVaroDockManager* dockManager = nullptr;
+    RECT recentFloatingRect = {0, 0, 100, 100};
+    // Frames that created their own window delete themselves with it.
+    BOOL ownsItself = FALSE;
+
+    BOOL OnNcCreate(LPCREATESTRUCTA cs);
+    int OnCreate(LPCREATESTRUCTA cs);
+    void OnDestroy();
+    void OnNcDestroy();
+    void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);
+    LRESULT OnNcHitTest(CPoint point);
+    void OnNcPaint();
+    BOOL OnNcActivate(BOOL active);
+    void OnNcMouseMove(UINT hitTest, CPoint point);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnMoving(UINT edge, LPRECT rect);
+    BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+    void OnSizing(UINT edge, LPRECT rect);
+    void OnSize(UINT type, int cx, int cy);
+    void OnWindowPosChanging(WINDOWPOS* position);
+    void OnGetMinMaxInfo(MINMAXINFO* info);
+    void OnTimer(UINT_PTR id);
+    void OnCancelMode();
+    void OnChar(UINT key, UINT repeat, UINT flags);
+    int OnMouseActivate(CWnd* topParent, UINT hitTest, UINT message);
+    void OnSetFocus(CWnd* oldWindow);
+    void OnClose();
+    void OnSettingChange(UINT flags, LPCSTR section);
+    LRESULT OnExitSizeMove(WPARAM, LPARAM);
+    LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
+    LRESULT OnFloatStatus(WPARAM flags, LPARAM);
+    LRESULT OnCheckEmpty(WPARAM, LPARAM);
+    LRESULT OnUpdateToolTips(WPARAM kinds, LPARAM);
+    BOOL OnNeedToolTipText(NMHDR* header, LRESULT* result);
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // The end of a drag on every way out: capture released, drag mode left.
+    void LeaveDrag();
+    void MoveImmediately();
+    BOOL SmartDockingRuns() const;
+    BOOL ChooseSmartDockingTarget();
+    void SyncToolTips();
+    CVaroCaptionButton* FindCaptionButton(int hitCode) const;
+    // The hit code of the caption button under the screen point, 0 for none.
+    int CaptionButtonAt(POINT screen) const;
+    std::string CaptionButtonToolTip(UINT toolId) const;
+    void PaintNonClient(HDC dc);
+    void DeleteCaptionButtons();
+    void CreateToolTip();
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -10,13 +10,14 @@
 #include "classlib/gdi/Font.h"
 #include "classlib/ole/OleDataObject.h"
 #include "commandbars/ToolBar.h"
+#include "commandbars/TooltipManager.h"
 #include "docking/BaseTabbedBar.h"
 #include "docking/DockManager.h"
+#include "docking/DockingCBWrapper.h"
 #include "docking/DockingControlBar.h"
 #include "docking/GlobalUtils.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/FrameImpl.h"
-#include "panes/Panes.h"
 #include "theme/GlobalData.h"
 
 IMPLEMENT_DYNAMIC(CVaroTabInfo, CObject)
@@ -220,11 +221,11 @@ int CVaroBaseTabWnd::InsertTab(CWnd* window, const std::string& label, int posit
 
 CWnd* CVaroBaseTabWnd::CreateWrapper(CWnd* window, const std::string& label, BOOL detachable)
 {
-    if (window->IsKindOf(RUNTIME_CLASS(CVaroDockingControlBar)) || !detachable || !wrapPlainWindows ||
-        !wrapperClass)
+    if (window->IsKindOf(RUNTIME_CLASS(CVaroDockingControlBar)) || !detachable || !wrapPlainWindows)
         return window;
-    CObject* made = wrapperClass->CreateObject();
-    auto* wrapper = dynamic_cast<CVaroDockingControlBar*>(made);
+    CRuntimeClass* runtimeClass = wrapperClass ? wrapperClass : RUNTIME_CLASS(CVaroDockingCBWrapper);
+    CObject* made = runtimeClass->CreateObject();
+    auto* wrapper = dynamic_cast<CVaroDockingCBWrapper*>(made);
     if (!wrapper) {
         delete made;
         return window;
@@ -232,12 +233,11 @@ CWnd* CVaroBaseTabWnd::CreateWrapper(CWnd* window, const std::string& label, BOO
     DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
     if (auto* bar = dynamic_cast<CVaroBaseControlBar*>(window))
         style |= bar->GetBarStyle();
-    RECT rect = {0, 0, 100, 100};
-    if (!wrapper->Create(label.c_str(), this, rect, TRUE, window->GetDlgCtrlID(), style)) {
+    if (!wrapper->Create(label.c_str(), this, wrapper->defaultRect, TRUE, window->GetDlgCtrlID(), style)) {
         delete wrapper;
         return window;
     }
-    window->SetParent(wrapper);
+    wrapper->SetWrappedWnd(window);
     return wrapper;
 }
 
@@ -358,7 +358,7 @@ void CVaroBaseTabWnd::ReleaseTabs()
                 tab.release();
         }
     }
-    toolTip.reset();
+    CVaroTooltipManager::DeleteToolTip(toolTip);
     tabs.clear();
     activeTab = -1;
 }
@@ -373,10 +373,8 @@ CWnd* CVaroBaseTabWnd::GetTabWnd(int index) const
 CWnd* CVaroBaseTabWnd::GetTabWndNoWrapper(int index) const
 {
     CWnd* window = GetTabWnd(index);
-    if (auto* wrapper = dynamic_cast<CVaroDockingControlBar*>(window); wrapper && wrapperClass &&
-                                                                       wrapper->IsKindOf(wrapperClass))
-        if (CWnd* child = wrapper->GetWindow(GW_CHILD))
-            return child;
+    if (auto* wrapper = dynamic_cast<CVaroDockingCBWrapper*>(window); wrapper && wrapper->GetWrappedWnd())
+        return wrapper->GetWrappedWnd();
     return window;
 }
 

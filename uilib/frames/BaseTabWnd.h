@@ -235,6 +235,8 @@ public:
     void AutoDestroyWindows(BOOL destroy) { destroyTabWindows = destroy; }
     void AutoHideInactiveWindows(BOOL hide) { hideInactiveWindows = hide; }
     void SetDockingBarWrapperRTC(CRuntimeClass* wrapperClass) { this->wrapperClass = wrapperClass; }
+    // Detachable plain windows are put into a docking wrapper pane.
+    void EnableWrapping(BOOL enable) { wrapPlainWindows = enable; }
     void SetAutoColors(const std::vector<COLORREF>& colors);
     const std::vector<RestoredTab>& GetRestoredTabs() const { return restoredTabs; }
 

@@ -8,9 +8,9 @@
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/docview/View.h"
 #include "classlib/gdi/PaintDC.h"
+#include "commandbars/TooltipManager.h"
 #include "docking/BaseTabbedBar.h"
 #include "frames/FrameImpl.h"
-#include "panes/Panes.h"
 #include "theme/GlobalData.h"
 #include "theme/MemDC.h"
 #include "theme/MenuImages.h"
@@ -230,12 +230,8 @@ int CVaroTabWnd::OnCreate(LPCREATESTRUCTA create)
 
 void CVaroTabWnd::CreateToolTip()
 {
-    toolTip = std::make_unique<CToolTipCtrl>();
-    if (!toolTip->Create(this, TTS_ALWAYSTIP)) {
-        toolTip.reset();
+    if (!CVaroTooltipManager::CreateToolTip(toolTip, this, VARO_TOOLTIP_TYPE_TAB))
         return;
-    }
-    CVaroTooltipManager::AddOwner(m_hWnd);
     toolTip->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     for (const auto& tab : tabs)
         AddToolFor(*tab);
@@ -245,21 +241,14 @@ void CVaroTabWnd::OnDestroy()
 {
     activeTabBrush = BrushHandle();
     buttons.clear();
-    if (toolTip) {
-        CVaroTooltipManager::RemoveOwner(m_hWnd);
-        if (toolTip->m_hWnd)
-            toolTip->DestroyWindow();
-        toolTip.reset();
-    }
+    CVaroTooltipManager::DeleteToolTip(toolTip);
     CVaroBaseTabWnd::OnDestroy();
 }
 
 LRESULT CVaroTabWnd::OnUpdateToolTips(WPARAM kinds, LPARAM)
 {
-    if (!(kinds & 4) || flat)
+    if (!(kinds & VARO_TOOLTIP_TYPE_TAB) || flat)
         return 0;
-    if (toolTip && toolTip->m_hWnd)
-        toolTip->DestroyWindow();
     CreateToolTip();
     RecalcLayout();
     return 0;

@@ -16,7 +16,6 @@ IMPLEMENT_DYNAMIC(CVaroPropertySheet, CObject)
 IMPLEMENT_DYNAMIC(CVaroCalendarBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroSpinButtonCtrl, CObject)
 IMPLEMENT_DYNAMIC(CVaroEditBrowseCtrl, CObject)
-IMPLEMENT_DYNAMIC(CVaroAppBarWnd, CObject)
 IMPLEMENT_DYNAMIC(CVaroColorBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroCalculator, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroToolBoxPage, CVaroControlBar)
@@ -26,41 +25,6 @@ void CVaroOutlookBarPane::FillBackground(HDC dc, RECT rect)
 {
     BrushHandle brush(CreateSolidBrush(background == (COLORREF)-1 ? GetSysColor(COLOR_BTNSHADOW) : background));
     FillRect(dc, &rect, brush);
-}
-
-namespace {
-
-std::vector<HWND>& TooltipOwners()
-{
-    static std::vector<HWND> owners;
-    return owners;
-}
-
-} // namespace
-
-UINT CVaroTooltipManager::UpdateMessage()
-{
-    static const UINT message = RegisterWindowMessageA("VornM_UPDATETOOLTIPS");
-    return message;
-}
-
-void CVaroTooltipManager::AddOwner(HWND owner)
-{
-    if (std::find(TooltipOwners().begin(), TooltipOwners().end(), owner) == TooltipOwners().end())
-        TooltipOwners().push_back(owner);
-}
-
-void CVaroTooltipManager::RemoveOwner(HWND owner)
-{
-    auto& owners = TooltipOwners();
-    owners.erase(std::remove(owners.begin(), owners.end(), owner), owners.end());
-}
-
-void CVaroTooltipManager::UpdateTooltips()
-{
-    for (HWND owner : TooltipOwners())
-        if (IsWindow(owner))
-            SendMessageA(owner, UpdateMessage(), 0, 0);
 }
 
 BOOL CVaroTasksPaneGroup::IsInToolBox() const

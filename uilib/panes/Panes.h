@@ -118,15 +118,6 @@ struct CVaroToolTipParams
     int reserved = 0;
 };
 
-class CVaroTooltipManager
-{
-public:
-    // Sends the registered tooltip-update message to every window that owns a managed tooltip.
-    static void UpdateTooltips();
-    static void AddOwner(HWND owner);
-    static void RemoveOwner(HWND owner);
-    static UINT UpdateMessage();
-};
 
 // Small controls the looks draw pieces of.
 class CVaroSpinButtonCtrl : public CObject
@@ -137,11 +128,6 @@ class CVaroSpinButtonCtrl : public CObject
 class CVaroEditBrowseCtrl : public CObject
 {
     DECLARE_DYNAMIC(CVaroEditBrowseCtrl)
-};
-
-class CVaroAppBarWnd : public CObject
-{
-    DECLARE_DYNAMIC(CVaroAppBarWnd)
 };
 
 // The colour picker bar; with its palette flag it sits on the bar background.

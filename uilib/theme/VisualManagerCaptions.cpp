@@ -7,6 +7,7 @@
 #include "docking/CaptionButton.h"
 #include "docking/ControlBar.h"
 #include "docking/MiniFrameWnd.h"
+#include "docking/Slider.h"
 #include "frames/StatusBar.h"
 #include "theme/DrawManager.h"
 #include "theme/GlobalData.h"

@@ -210,5 +210,28 @@ TEST_F(ButtonTest, FitToContentMeasuresTheCaptionInTheButtonsFont)
     EXPECT_EQ(menuButton.FitToContent(TRUE).cx, size.cx + CVaroMenuImages::Size().cx);
 }
 
+std::string TipText(CVaroButton& button)
+{
+    TOOLINFOA info = {};
+    char text[64] = {};
+    if (button.GetToolTipCtrl() && button.GetToolTipCtrl()->GetToolInfo(info, &button)) {
+        info.lpszText = text;
+        button.GetToolTipCtrl()->SendMessage(TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&info));
+    }
+    return text;
+}
+
+TEST_F(ButtonTest, TheTooltipKeepsItsTextAfterAClick)
+{
+    CVaroButton button;
+    Create(button, "Stop");
+    button.SetTooltip("Stops the playback");
+    ASSERT_EQ(TipText(button), "Stops the playback");
+    Click(Centre(button));
+    Pump(100);
+    EXPECT_EQ(Clicks().size(), 1u);
+    EXPECT_EQ(TipText(button), "Stops the playback");
+}
+
 } // namespace
 } // namespace bars_testing

@@ -28,6 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     return ReadToolBarRecord(written, version, locked);
                 });
         CheckRoundTrip(
+            ReadButtonObject(bytes, version),
+            [version](const ArchiveButton& button) { return WriteButtonObject(button, version); },
+            [version](const std::vector<std::uint8_t>& written) { return ReadButtonObject(written, version); });
+        CheckRoundTrip(
             ReadButtonList(bytes, version),
             [version](const std::vector<ArchiveButton>& buttons) { return WriteButtonList(buttons, version); },
             [version](const std::vector<std::uint8_t>& written) { return ReadButtonList(written, version); });

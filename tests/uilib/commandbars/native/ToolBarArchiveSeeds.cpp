@@ -42,6 +42,7 @@ int main(int argc, char** argv)
     Save(folder, "toolbar-6.0", WriteToolBarRecord(record, 0x600FF));
     record.locked = true;
     Save(folder, "toolbar-locked", WriteToolBarRecord(record, varoCurrentDataVersion));
+    Save(folder, "dragged-button", WriteButtonObject(recent, varoCurrentDataVersion));
     Save(folder, "id-list", WriteIdList({5, 0xE110, 70000}));
     Save(folder, "id-images", WriteIdImageMap({{5, -1}, {7, 3}}));
     Save(folder, "command-usage", WriteCommandUsage({7, {{10, 2}, {20, 1}, {30, 4}}}));

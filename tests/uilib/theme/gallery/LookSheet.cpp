@@ -5,10 +5,12 @@
 
 #include "commandbars/Button.h"
 #include "commandbars/ToolBar.h"
+#include "docking/AppBarWnd.h"
 #include "docking/CaptionButton.h"
 #include "docking/ControlBar.h"
 #include "docking/DockingControlBar.h"
 #include "docking/MiniFrameWnd.h"
+#include "docking/Slider.h"
 #include "frames/StatusBar.h"
 #include "WindowlessTabWnd.h"
 #include "panes/Panes.h"

@@ -1,0 +1,179 @@
+// The docking layout saved in the registry and read back by a new frame:
+// the value's bytes, the panes back in the same tree with the same sliders,
+// and damaged or stale layouts that leave the frame as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DockingTestSupport.h"
+#include "classlib/core/RegistryKey.h"
+#include "docking/DockManager.h"
+
+using namespace docking_testing;
+
+namespace {
+
+constexpr const char* testProfile = "SOFTWARE\\Tarnwick Tests\\Docking\\";
+constexpr const char* layoutKey = "SOFTWARE\\Tarnwick Tests\\Docking\\VaroDockManager-0";
+
+std::vector<BYTE> SavedBytes()
+{
+    DWORD size = 0;
+    if (RegGetValueA(HKEY_CURRENT_USER, layoutKey, "DockingCBAndSliders", RRF_RT_REG_BINARY, nullptr, nullptr,
+                     &size) != ERROR_SUCCESS)
+        return {};
+    std::vector<BYTE> bytes(size);
+    RegGetValueA(HKEY_CURRENT_USER, layoutKey, "DockingCBAndSliders", RRF_RT_REG_BINARY, nullptr, bytes.data(),
+                 &size);
+    return bytes;
+}
+
+void WriteBytes(const std::vector<BYTE>& bytes)
+{
+    RegistryKey key;
+    ASSERT_EQ(key.Create(HKEY_CURRENT_USER, layoutKey, KEY_WRITE), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExA(key.Get(), "DockingCBAndSliders", 0, REG_BINARY, bytes.data(),
+                             static_cast<DWORD>(bytes.size())),
+              ERROR_SUCCESS);
+}
+
+// A tree written as text: "(left|slider id|right)" with "/" for a node
+// split top and bottom, pane ids and "-" for an empty side.
+std::string Shape(const CVaroBarContainer* node)
+{
+    if (!node)
+        return "-";
+    const auto side = [](const CVaroDockingControlBar* pane, const CVaroBarContainer* child) {
+        return pane ? std::to_string(pane->GetDlgCtrlID()) : child ? Shape(child) : std::string("-");
+    };
+    const CVaroSlider* slider = node->GetSlider();
+    const std::string split = !slider ? "" : (slider->IsHorizontal() ? "/" : "|") + std::to_string(slider->GetSliderID());
+    return "(" + side(node->GetLeftBar(), node->GetLeftChild()) + split + side(node->GetRightBar(), node->GetRightChild()) + ")";
+}
+
+std::vector<int> PaneIds(const CVaroBarContainerManager& manager)
+{
+    std::vector<int> ids;
+    for (const CVaroDockingControlBar* pane : manager.GetBars())
+        ids.push_back(pane->GetDlgCtrlID());
+    return ids;
+}
+
+class DockLayoutStateTest : public LayoutTest
+{
+protected:
+    void SetUp() override
+    {
+        RegDeleteTreeA(HKEY_CURRENT_USER, "SOFTWARE\\Tarnwick Tests\\Docking");
+        LayoutTest::SetUp();
+    }
+    void TearDown() override
+    {
+        LayoutTest::TearDown();
+        RegDeleteTreeA(HKEY_CURRENT_USER, "SOFTWARE\\Tarnwick Tests\\Docking");
+    }
+
+    // Pane 101 docked on the left with 102 beside it and 103 below 102.
+    CVaroSlider* DockThreePanes()
+    {
+        CVaroDockingControlBar* first = MakePane(101, {0, 0, 200, 300});
+        CVaroDockingControlBar* second = MakePane(102, {0, 0, 120, 300});
+        CVaroDockingControlBar* third = MakePane(103, {0, 0, 120, 100});
+        CVaroSlider* slider = DockGroup(VARO_CBRS_ALIGN_LEFT, first);
+        EXPECT_TRUE(slider->InsertControlBar(second, first, VARO_CBRS_ALIGN_RIGHT));
+        EXPECT_TRUE(slider->InsertControlBar(third, second, VARO_CBRS_ALIGN_BOTTOM));
+        for (CVaroDockingControlBar* pane : {second, third}) {
+            pane->SetDefaultSlider(slider->m_hWnd);
+            frame->dockManager.AddControlBar(pane);
+        }
+        frame->RecalcLayout();
+        return slider;
+    }
+
+    // Closes the frame and opens a new one with the three panes undocked.
+    void Restart(std::initializer_list<UINT> ids = {101, 102, 103})
+    {
+        LayoutTest::TearDown();
+        LayoutTest::SetUp();
+        int offset = 0;
+        for (UINT id : ids) {
+            CVaroDockingControlBar* pane = MakePane(id, {300 + offset, 100, 400 + offset, 200});
+            frame->dockManager.AddControlBar(pane);
+            offset += 20;
+        }
+    }
+
+    // The frame's default slider read back, or null.
+    CVaroSlider* DefaultSlider() const
+    {
+        for (CVaroBaseControlBar* bar : frame->dockManager.GetBars())
+            if (auto* slider = dynamic_cast<CVaroSlider*>(bar); slider && slider->IsDefault())
+                return slider;
+        return nullptr;
+    }
+};
+
+TEST_F(DockLayoutStateTest, AFrameWithNothingDockedSavesFiveZeroCounts)
+{
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+    EXPECT_EQ(SavedBytes(), std::vector<BYTE>(20, 0));
+}
+
+TEST_F(DockLayoutStateTest, TheLayoutSurvivesASaveARestartAndALoad)
+{
+    CVaroSlider* slider = DockThreePanes();
+    const std::string shape = Shape(slider->GetManager()->GetRoot());
+    ASSERT_EQ(shape.find("(101|"), 1u) << shape;
+    const std::vector<int> order = PaneIds(*slider->GetManager());
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    Restart();
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    CVaroSlider* restored = DefaultSlider();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->GetCurrentAlignment(), static_cast<DWORD>(VARO_CBRS_ALIGN_LEFT));
+    EXPECT_EQ(Shape(restored->GetManager()->GetRoot()), shape);
+    EXPECT_EQ(PaneIds(*restored->GetManager()), order);
+}
+
+TEST_F(DockLayoutStateTest, APaneTheProgramNoLongerMakesIsSkipped)
+{
+    DockThreePanes();
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    Restart({101, 103});
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    CVaroSlider* restored = DefaultSlider();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(PaneIds(*restored->GetManager()), (std::vector<int>{101, 103}));
+    const std::string shape = Shape(restored->GetManager()->GetRoot());
+    EXPECT_NE(shape.find("101"), std::string::npos) << shape;
+    EXPECT_EQ(shape.find("102"), std::string::npos) << shape;
+}
+
+TEST_F(DockLayoutStateTest, ADamagedOrForeignLayoutChangesNothing)
+{
+    DockThreePanes();
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+    std::vector<BYTE> damaged = SavedBytes();
+    ASSERT_GT(damaged.size(), 20u);
+    damaged.pop_back();
+    const std::vector<BYTE> foreign = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+
+    for (const std::vector<BYTE>& bytes : {damaged, foreign}) {
+        Restart();
+        WriteBytes(bytes);
+        const std::vector<CVaroBaseControlBar*> before = frame->dockManager.GetBars();
+        EXPECT_FALSE(frame->dockManager.LoadState(testProfile, 0));
+        frame->dockManager.SetDockState();
+        EXPECT_EQ(frame->dockManager.GetBars(), before);
+        EXPECT_EQ(DefaultSlider(), nullptr);
+        // No slider window was left behind in the frame either.
+        for (HWND child = ::GetWindow(frame->m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+            EXPECT_EQ(dynamic_cast<CVaroSlider*>(CWnd::FromHandlePermanent(child)), nullptr);
+    }
+}
+
+} // namespace

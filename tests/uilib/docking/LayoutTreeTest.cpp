@@ -1,0 +1,245 @@
+// The layout tree of docked panes: where a pane docked next to another goes,
+// how a node shares a change of size between its sides, the limits of a
+// stretch, hiding a side, and nodes collapsing when a side empties.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "DockingTestSupport.h"
+
+using namespace docking_testing;
+
+namespace {
+
+class LayoutTreeTest : public LayoutTest
+{
+protected:
+    void SetUp() override
+    {
+        LayoutTest::SetUp();
+        manager.Create(frame, nullptr);
+    }
+
+    // Lays the root out in the rectangle (frame client coordinates) at once.
+    static void Lay(CVaroBarContainerManager& group, const RECT& rect)
+    {
+        HDWP batch = ::BeginDeferWindowPos(10);
+        group.ResizeContainers(rect, batch);
+        ::EndDeferWindowPos(batch);
+    }
+
+    CVaroBarContainerManager manager;
+};
+
+struct InsertCase
+{
+    DWORD side;
+    BOOL rightToLeft;
+    RECT newPane, slider, neighbour;
+    BOOL newFirstInList;
+};
+
+TEST_F(LayoutTreeTest, APaneDockedNextToAnotherTakesHalfItsLengthAtMostBesideASlider)
+{
+    // The neighbour is 300 x 200 at (100, 50); the new pane wants 200 x 120.
+    const InsertCase cases[] = {
+        {VARO_CBRS_ALIGN_LEFT, FALSE, {100, 50, 250, 250}, {250, 50, 254, 250}, {254, 50, 400, 250}, TRUE},
+        {VARO_CBRS_ALIGN_RIGHT, FALSE, {250, 50, 400, 250}, {246, 50, 250, 250}, {100, 50, 246, 250}, FALSE},
+        {VARO_CBRS_ALIGN_TOP, FALSE, {100, 50, 400, 150}, {100, 150, 400, 154}, {100, 154, 400, 250}, TRUE},
+        {VARO_CBRS_ALIGN_BOTTOM, FALSE, {100, 150, 400, 250}, {100, 146, 400, 150}, {100, 50, 400, 146}, FALSE},
+        // Right to left the frame's client coordinates run from its right
+        // edge (the neighbour lies at 240 to 540 in them): the right side is
+        // placed as the left side is without it.
+        {VARO_CBRS_ALIGN_RIGHT, TRUE, {240, 50, 390, 250}, {390, 50, 394, 250}, {394, 50, 540, 250}, FALSE},
+    };
+    for (const InsertCase& test : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << std::hex << test.side << " rtl " << test.rightToLeft);
+        CVaroBarContainerManager group;
+        group.Create(frame, nullptr);
+        CVaroDockingControlBar* neighbour = MakePane(101, {100, 50, 400, 250});
+        CVaroDockingControlBar* pane = MakePane(102, {0, 0, 200, 120});
+        group.AddControlBar(neighbour);
+        if (test.rightToLeft)
+            frame->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+        ASSERT_TRUE(group.InsertControlBar(pane, neighbour, test.side));
+        EXPECT_EQ(RectInParent(*pane), test.newPane);
+        EXPECT_EQ(RectInParent(*neighbour), test.neighbour);
+        ASSERT_EQ(group.GetSliders().size(), 1u);
+        EXPECT_EQ(RectInParent(*group.GetSliders().front()), test.slider);
+        frame->ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+        const std::vector<CVaroDockingControlBar*> order = {test.newFirstInList ? pane : neighbour,
+                                                            test.newFirstInList ? neighbour : pane};
+        EXPECT_EQ(group.GetBars(), order);
+        // The node that holds both replaced the neighbour in the tree.
+        BOOL left = FALSE;
+        CVaroBarContainer* node = group.FindContainer(pane, left);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->GetSlider(), group.GetSliders().front());
+        EXPECT_EQ(node->GetParentContainer(), group.GetRoot());
+        pane->DestroyWindow();
+        neighbour->DestroyWindow();
+    }
+}
+
+TEST_F(LayoutTreeTest, SlidersTakeTheNextIdUnlessTheirOwnIsFree)
+{
+    const int next = CVaroBarContainerManager::nextSliderId;
+    CVaroSlider* first = manager.CreateSlider({0, 0, 4, 100}, VARO_SLIDER_VERTICAL);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetSliderID(), next);
+    CVaroSlider* fixed = manager.CreateSlider({10, 0, 14, 100}, VARO_SLIDER_VERTICAL, next + 10);
+    EXPECT_EQ(fixed->GetSliderID(), next + 10);
+    // A fixed id that a slider of the group has already gets the counter instead.
+    CVaroSlider* clash = manager.CreateSlider({20, 0, 24, 100}, VARO_SLIDER_VERTICAL, next + 10);
+    EXPECT_EQ(clash->GetSliderID(), next + 11);
+    EXPECT_EQ(CVaroBarContainerManager::nextSliderId, next + 12);
+}
+
+struct GrowthCase
+{
+    int leftWidth;  // of 300 pixels with a 4-pixel slider
+    int growth;
+    int newLeftWidth;
+};
+
+TEST_F(LayoutTreeTest, ANodeSharesItsGrowthBySwappedShares)
+{
+    // Growing, the left side receives the right side's share of the growth;
+    // shrinking, it gives up its own share.
+    const GrowthCase cases[] = {
+        {60, 100, 140}, {60, -100, 40}, {60, 0, 60}, {150, 40, 170}, {150, -40, 130},
+    };
+    for (const GrowthCase& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.leftWidth << " grown by " << test.growth);
+        CVaroBarContainerManager group;
+        group.Create(frame, nullptr);
+        CVaroDockingControlBar* left = MakePane(101, {0, 0, 150, 200});
+        CVaroDockingControlBar* right = MakePane(102, {0, 0, 150, 200});
+        group.AddControlBar(left);
+        ASSERT_TRUE(group.InsertControlBar(right, left, VARO_CBRS_ALIGN_RIGHT));
+        HDWP batch = ::BeginDeferWindowPos(10);
+        // The node spans 300 pixels; the split is set by placing the panes.
+        left->MoveBar({0, 0, test.leftWidth, 200}, TRUE, nullptr);
+        group.GetSliders().front()->MoveBar({test.leftWidth, 0, test.leftWidth + 4, 200}, TRUE, nullptr);
+        right->MoveBar({test.leftWidth + 4, 0, 300, 200}, TRUE, nullptr);
+        group.ResizeContainers({0, 0, 300 + test.growth, 200}, batch);
+        ::EndDeferWindowPos(batch);
+
+        EXPECT_EQ(RectInParent(*left), (RECT{0, 0, test.newLeftWidth, 200}));
+        EXPECT_EQ(RectInParent(*right), (RECT{test.newLeftWidth + 4, 0, 300 + test.growth, 200}));
+        EXPECT_EQ(left->rememberedPercent, test.leftWidth * 100 / 300);
+        EXPECT_EQ(right->rememberedPercent, 100 - test.leftWidth * 100 / 300);
+        left->DestroyWindow();
+        right->DestroyWindow();
+    }
+}
+
+TEST_F(LayoutTreeTest, ASideAddedToAFullNodeTakesItsRememberedShare)
+{
+    // The right pane is new (empty window): the node splits by its
+    // remembered share; a share of 0 or 100 tells nothing and splits evenly.
+    for (const auto& [remembered, leftWidth] : {std::pair{30, 280}, std::pair{100, 200}, std::pair{0, 200}}) {
+        SCOPED_TRACE(remembered);
+        CVaroBarContainerManager group;
+        group.Create(frame, nullptr);
+        CVaroDockingControlBar* left = MakePane(101, {0, 0, 400, 200});
+        CVaroDockingControlBar* right = MakePane(102, {0, 0, 0, 0});
+        CVaroSlider* slider = group.CreateSlider({0, 0, 4, 200}, VARO_SLIDER_VERTICAL);
+        auto* node = new CVaroBarContainer(&group, left, right, slider);
+        group.GetRoot()->SetChild(node, TRUE);
+        right->rememberedPercent = remembered;
+        // The right pane's empty window counts with its minimum size at (0, 0).
+        right->MoveBar({400, 0, 400, 0}, TRUE, nullptr);
+        right->minSize = {0, 0};
+        Lay(group, {0, 0, 400, 200});
+
+        EXPECT_EQ(RectInParent(*left).right, leftWidth);
+        EXPECT_EQ(RectInParent(*right), (RECT{leftWidth + 4, 0, 400, 200}));
+        left->DestroyWindow();
+        right->DestroyWindow();
+    }
+}
+
+TEST_F(LayoutTreeTest, AStretchStopsAtTheMinimumSize)
+{
+    CVaroDockingControlBar* left = MakePane(101, {0, 0, 100, 200}, {80, 20});
+    CVaroDockingControlBar* right = MakePane(102, {104, 0, 204, 200}, {60, 20});
+    manager.AddControlBar(left);
+    ASSERT_TRUE(manager.InsertControlBar(right, left, VARO_CBRS_ALIGN_RIGHT));
+    Lay(manager, {0, 0, 204, 200});
+    CVaroBarContainer* node = manager.GetRoot()->GetLeftChild();
+    ASSERT_NE(node, nullptr);
+    SIZE minimum;
+    node->GetMinSize(minimum);
+    EXPECT_EQ(minimum.cx, 80 + 4 + 60);
+
+    // 204 wide with 144 at least: a shrink by 100 gives 60 of it.
+    HDWP batch = ::BeginDeferWindowPos(10);
+    EXPECT_EQ(node->StretchContainer(-100, TRUE, TRUE, TRUE, batch), -60);
+    ::EndDeferWindowPos(batch);
+    RECT rect;
+    node->GetContainerRect(rect);
+    EXPECT_EQ(Width(rect), 144);
+    batch = ::BeginDeferWindowPos(10);
+    EXPECT_EQ(node->StretchContainer(-10, TRUE, TRUE, TRUE, batch), 0);
+    ::EndDeferWindowPos(batch);
+    node->GetContainerRect(rect);
+    EXPECT_EQ(Width(rect), 144);
+}
+
+TEST_F(LayoutTreeTest, HidingAPaneLetsTheOtherFillTheNodeAndHidesTheSlider)
+{
+    CVaroDockingControlBar* left = MakePane(101, {0, 0, 150, 200});
+    CVaroDockingControlBar* right = MakePane(102, {154, 0, 300, 200});
+    manager.AddControlBar(left);
+    ASSERT_TRUE(manager.InsertControlBar(right, left, VARO_CBRS_ALIGN_RIGHT));
+    Lay(manager, {0, 0, 300, 200});
+    CVaroSlider* slider = manager.GetSliders().front();
+    EXPECT_TRUE(slider->IsWindowVisible());
+
+    right->ShowWindow(SW_HIDE);
+    EXPECT_TRUE(manager.OnShowControlBar(right, FALSE));
+    BOOL isLeft = FALSE;
+    manager.FindContainer(right, isLeft)->OnShowControlBar(right, FALSE);
+    EXPECT_FALSE(slider->IsWindowVisible());
+    EXPECT_EQ(RectInParent(*left), (RECT{0, 0, 300, 200}));
+
+    // Shown again, the node splits once more.
+    right->ShowWindow(SW_SHOW);
+    manager.OnShowControlBar(right, TRUE);
+    EXPECT_TRUE(slider->IsWindowVisible());
+}
+
+TEST_F(LayoutTreeTest, AnEmptiedInnerNodeCollapsesIntoItsParentUnlessAPaneMayComeBack)
+{
+    // Root -> node A (left pane 1 | node B (pane 2 over pane 3)).
+    CVaroDockingControlBar* first = MakePane(101, {0, 0, 150, 300});
+    CVaroDockingControlBar* second = MakePane(102, {154, 0, 300, 148});
+    CVaroDockingControlBar* third = MakePane(103, {154, 152, 300, 300});
+    manager.AddControlBar(first);
+    ASSERT_TRUE(manager.InsertControlBar(second, first, VARO_CBRS_ALIGN_RIGHT));
+    ASSERT_TRUE(manager.InsertControlBar(third, second, VARO_CBRS_ALIGN_BOTTOM));
+    BOOL left = FALSE;
+    CVaroBarContainer* inner = manager.FindContainer(third, left);
+    CVaroBarContainer* outer = inner->GetParentContainer();
+    ASSERT_EQ(outer->GetRightChild(), inner);
+    EXPECT_EQ(manager.GetNodeCount(), 3);
+
+    // A referenced node stays while it holds one pane.
+    inner->AddRef();
+    ASSERT_TRUE(manager.RemoveControlBar(third));
+    inner->CheckForEmpty();
+    EXPECT_EQ(outer->GetRightChild(), inner);
+
+    // The last reference going collapses it: its parent holds the pane itself.
+    const size_t released = CVaroBarContainer::ReleasedNodes().size();
+    inner->Release();
+    EXPECT_EQ(outer->GetRightChild(), nullptr);
+    EXPECT_EQ(outer->GetRightBar(), second);
+    EXPECT_TRUE(inner->IsDestroyed());
+    EXPECT_EQ(CVaroBarContainer::ReleasedNodes().size(), released + 1);
+    EXPECT_EQ(CVaroBarContainer::ReleasedNodes().back(), inner);
+    EXPECT_EQ(manager.GetNodeCount(), 2);
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// A docking pane whose client area is a dialog made from a template
+// resource, with its child controls (ActiveX controls included). A press on
+// the dialog goes to the dialog; only the caption and its buttons act on the
+// pane.
+#include <windows.h>
+
+#include "docking/DockingControlBar.h"
+
+class CVaroDialogBar : public CVaroDockingControlBar
+{
+    DECLARE_DYNCREATE(CVaroDialogBar)
+public:
+    BOOL Create(const char* windowName, CWnd* parent, BOOL hasCaption, const char* templateName, DWORD style,
+                UINT id, DWORD tabStyle, DWORD barControlStyle);
+    // With tab style 0x20 and a pane that floats, auto-hides, resizes and closes.
+    BOOL Create(const char* windowName, CWnd* parent, BOOL hasCaption, UINT templateId, DWORD style, UINT id);
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};

@@ -1,0 +1,282 @@
+// The dock manager's saved layout and the menu of the frame's bars.
+#include "docking/DockManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "classlib/docview/FrameWnd.h"
+#include "classlib/windows/CmdUI.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/ToolBar.h"
+#include "docking/BarContainerManager.h"
+#include "docking/DockingControlBar.h"
+#include "docking/DockBar.h"
+#include "docking/Slider.h"
+#include "frames/VaroRegistry.h"
+
+namespace {
+
+constexpr const char* layoutValue = "DockingCBAndSliders";
+
+std::string LayoutKey(const char* profile, int index)
+{
+    char key[512];
+    std::snprintf(key, sizeof key, "%sVaroDockManager-%d", BuildRegistryPath("VaroDockManagers", profile).c_str(),
+                  index);
+    return key;
+}
+
+BOOL SavesOwnState(CVaroBaseControlBar* bar)
+{
+    return dynamic_cast<CVaroDockingControlBar*>(bar) ||
+           (dynamic_cast<CVaroControlBar*>(bar) && !dynamic_cast<CVaroToolBar*>(bar));
+}
+
+// Sets the library-wide flags for as long as a saved layout is applied.
+class ApplyingLayout
+{
+public:
+    ApplyingLayout()
+    {
+        CVaroBaseControlBar::restoringLayout = TRUE;
+        CVaroDockManager::layoutSuspended = TRUE;
+    }
+    ~ApplyingLayout()
+    {
+        CVaroBaseControlBar::restoringLayout = FALSE;
+        CVaroDockManager::layoutSuspended = FALSE;
+    }
+    ApplyingLayout(const ApplyingLayout&) = delete;
+    ApplyingLayout& operator=(const ApplyingLayout&) = delete;
+};
+
+} // namespace
+
+SavedDockLayout CVaroDockManager::ToRecord()
+{
+    SavedDockLayout layout;
+    // From the tail, so that a reader putting each entry at the head of its
+    // list gets the bar list's order back.
+    for (auto bar = bars.rbegin(); bar != bars.rend(); ++bar) {
+        if (auto* slider = dynamic_cast<CVaroSlider*>(*bar)) {
+            if (slider->IsDefault() && slider->m_hWnd)
+                layout.docked.push_back({0, 0, slider->ToRecord()});
+            continue;
+        }
+        auto* pane = dynamic_cast<CVaroDockingControlBar*>(*bar);
+        if (!pane || !pane->m_hWnd || !pane->CanFloat())
+            continue;
+        const int id = pane->GetDlgCtrlID();
+        if (id != -1) {
+            layout.docked.push_back({id, 0, std::nullopt});
+        } else if (const std::vector<UINT> tabs = CVaroBarContainerManager::TabIdsOf(pane); !tabs.empty()) {
+            layout.docked.push_back({-1, static_cast<std::int32_t>(tabs.front()), std::nullopt});
+        }
+    }
+    return layout;
+}
+
+BOOL CVaroDockManager::SaveState(const char* profile, int index)
+{
+    for (CVaroBaseControlBar* bar : bars)
+        if (SavesOwnState(bar))
+            bar->SaveState(profile, -1);
+    const std::vector<std::uint8_t> bytes = WriteDockLayout(ToRecord());
+    CVaroRegistry registry(FALSE);
+    return registry.CreateKey(LayoutKey(profile, index)) &&
+           registry.Write(layoutValue, bytes.data(), static_cast<DWORD>(bytes.size()));
+}
+
+CVaroSlider* CVaroDockManager::ReadDefaultSlider(const SavedSlider& record)
+{
+    auto* slider = static_cast<CVaroSlider*>(RUNTIME_CLASS(CVaroSlider)->CreateObject());
+    slider->Init(TRUE, frame);
+    if (slider->FromRecord(record))
+        return slider;
+    if (slider->m_hWnd)
+        slider->DestroyWindow();
+    else
+        delete slider;
+    return nullptr;
+}
+
+BOOL CVaroDockManager::LoadState(const char* profile, int index)
+{
+    for (CVaroBaseControlBar* bar : bars)
+        if (SavesOwnState(bar))
+            bar->LoadState(profile, -1);
+    CVaroRegistry registry(TRUE);
+    std::vector<BYTE> bytes;
+    if (!registry.Open(LayoutKey(profile, index)) || !registry.Read(layoutValue, bytes))
+        return FALSE;
+    const std::optional<SavedDockLayout> layout = ReadDockLayout(bytes, dataVersion);
+    loadedBars.clear();
+    loadedSliderOf.clear();
+    loadFailed = !layout.has_value();
+    if (loadFailed)
+        return FALSE;
+
+    std::vector<CVaroSlider*> readSliders;
+    std::vector<std::int32_t> pendingTabIds;
+    CVaroSlider* lastSlider = nullptr;
+    const auto take = [this, &lastSlider](CVaroDockingControlBar* pane) {
+        if (!pane || !lastSlider || std::find(loadedBars.begin(), loadedBars.end(), pane) != loadedBars.end())
+            return;
+        loadedSliderOf.push_back({pane, lastSlider->m_hWnd});
+        loadedBars.insert(loadedBars.begin(), pane);
+    };
+    for (const SavedDockedEntry& entry : layout->docked) {
+        if (entry.slider) {
+            lastSlider = ReadDefaultSlider(*entry.slider);
+            if (!lastSlider) {
+                // A slider that cannot be made again: nothing of the layout is applied.
+                for (CVaroSlider* slider : readSliders)
+                    slider->DestroyWindow();
+                loadedBars.clear();
+                loadedSliderOf.clear();
+                loadFailed = TRUE;
+                return FALSE;
+            }
+            readSliders.push_back(lastSlider);
+            loadedBars.insert(loadedBars.begin(), lastSlider);
+            std::erase_if(pendingTabIds, [&](std::int32_t tabId) {
+                CVaroDockingControlBar* tabbed = lastSlider->FindTabbedBarByTabId(static_cast<UINT>(tabId));
+                take(tabbed);
+                return tabbed != nullptr;
+            });
+            continue;
+        }
+        if (entry.paneId == -1) {
+            CVaroDockingControlBar* tabbed =
+                lastSlider ? lastSlider->FindTabbedBarByTabId(static_cast<UINT>(entry.firstTabId)) : nullptr;
+            if (tabbed)
+                take(tabbed);
+            else
+                pendingTabIds.push_back(entry.firstTabId);
+            continue;
+        }
+        take(dynamic_cast<CVaroDockingControlBar*>(FindBarByID(static_cast<UINT>(entry.paneId))));
+    }
+    return TRUE;
+}
+
+void CVaroDockManager::SetDockState()
+{
+    if (loadFailed || loadedBars.empty())
+        return;
+    {
+        ApplyingLayout applying;
+        for (const auto& [pane, slider] : loadedSliderOf) {
+            // The pane leaves the group it is in for the one read back.
+            pane->SetDefaultSlider(slider);
+            if (auto* owner = dynamic_cast<CVaroSlider*>(CWnd::FromHandlePermanent(slider)))
+                pane->SetAlignment(owner->GetCurrentAlignment());
+            ::SetParent(pane->m_hWnd, frame->m_hWnd);
+            pane->ShowWindow(pane->GetRecordedVisibleState() ? SW_SHOW : SW_HIDE);
+        }
+        for (CVaroBaseControlBar* bar : loadedBars) {
+            std::erase(bars, bar);
+            bar->dockSiteFrame = frame;
+        }
+        bars.insert(bars.end(), loadedBars.begin(), loadedBars.end());
+        for (CVaroBaseControlBar* bar : loadedBars)
+            if (auto* slider = dynamic_cast<CVaroSlider*>(bar))
+                slider->CheckVisibility();
+    }
+    loadedBars.clear();
+    loadedSliderOf.clear();
+    if (frame && frame->m_hWnd)
+        frame->RecalcLayout();
+    AdjustDockingLayout();
+}
+
+void CVaroDockManager::EnableBarsMenu(BOOL enable, BOOL toolbarsOnly, UINT extraCommand, const char* extraText)
+{
+    barsMenuEnabled = enable;
+    barsMenuToolbarsOnly = toolbarsOnly;
+    barsMenuExtraCommand = extraCommand;
+    barsMenuExtraText = extraText ? extraText : "";
+}
+
+void CVaroDockManager::BuildBarsMenu(HMENU menu, BOOL toolbarsOnly)
+{
+    barsMenuItems.clear();
+    std::vector<CVaroControlBar*> collected;
+    for (CVaroBaseControlBar* bar : bars) {
+        if (auto* dockBar = dynamic_cast<CVaroDockBar*>(bar))
+            for (CVaroControlBar* docked : dockBar->GetBars())
+                collected.push_back(docked);
+        if (auto* controlBar = dynamic_cast<CVaroControlBar*>(bar))
+            collected.push_back(controlBar);
+    }
+    const auto offer = [this, menu](CVaroControlBar* bar) {
+        if (!bar->m_hWnd || !bar->AppearsInBarsMenu() || !bar->CanBeClosed())
+            return;
+        const UINT id = static_cast<UINT>(bar->GetDlgCtrlID());
+        if (barsMenuItems.count(id))
+            return;
+        ::AppendMenuA(menu, MF_STRING, id, bar->GetBarName().c_str());
+        barsMenuItems[id] = bar;
+    };
+    for (CVaroControlBar* bar : collected)
+        if (dynamic_cast<CVaroToolBar*>(bar))
+            offer(bar);
+    if (!toolbarsOnly) {
+        BOOL first = TRUE;
+        for (CVaroControlBar* bar : collected) {
+            if (dynamic_cast<CVaroToolBar*>(bar))
+                continue;
+            if (first && ::GetMenuItemCount(menu) > 0)
+                ::AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+            first = FALSE;
+            offer(bar);
+        }
+    }
+    if (barsMenuExtraCommand) {
+        if (::GetMenuItemCount(menu) > 0)
+            ::AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+        ::AppendMenuA(menu, MF_STRING, barsMenuExtraCommand, barsMenuExtraText.c_str());
+    }
+}
+
+void CVaroDockManager::ShowBarsMenu(int x, int y)
+{
+    if (!barsMenuEnabled || !frame)
+        return;
+    CFrameWnd* owner = frame->GetTopLevelFrame();
+    if (!owner)
+        return;
+    HMENU menu = ::CreatePopupMenu();
+    if (!menu)
+        return;
+    BuildBarsMenu(menu, barsMenuToolbarsOnly);
+    auto* popup = new CVaroPopupMenu;
+    if (popup->Create(owner, x, y, menu, FALSE, FALSE))
+        barsMenuOpen = TRUE;
+    ::DestroyMenu(menu);
+}
+
+BOOL CVaroDockManager::ProcessBarsMenuCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO*)
+{
+    if (!barsMenuEnabled || barsMenuItems.empty() || (code == CN_UPDATE_COMMAND_UI && !barsMenuOpen))
+        return FALSE;
+    auto item = barsMenuItems.find(id);
+    if (item == barsMenuItems.end())
+        return FALSE;
+    CVaroBaseControlBar* bar = item->second;
+    if (code == CN_UPDATE_COMMAND_UI) {
+        if (!extra)
+            return FALSE;
+        static_cast<CCmdUI*>(extra)->SetCheck(bar->IsBarVisible());
+        return TRUE;
+    }
+    if ((HIWORD(code) != WM_COMMAND && code > 0xFFFF) || extra)
+        return TRUE;
+    bar->ShowBar(!bar->IsBarVisible(), FALSE, TRUE);
+    if (CFrameWnd* top = bar->GetDockSiteFrame() ? bar->GetDockSiteFrame()->GetTopLevelFrame() : nullptr)
+        top->RecalcLayout();
+    else
+        RecalcLayout();
+    barsMenuItems.clear();
+    return TRUE;
+}
