@@ -2,7 +2,9 @@
 
 #include <shlobj.h>
 
-#include <cstdlib>
+#include <climits>
+#include <mutex>
+#include <random>
 
 #include "classlib/app/WinApp.h"
 
@@ -24,14 +26,32 @@ CString GetAppDataFolder()
     return CString(folder);
 }
 
+namespace {
+
+// One generator for the whole process, seeded once: seeded again on every
+// call, two calls within one tick of the clock would draw the same number and
+// so hand out the same name. Callers on several threads share it.
+int DrawFileNumber()
+{
+    static std::mutex lock;
+    static std::mt19937 generator = [] {
+        std::seed_seq seed{::GetTickCount(), ::GetCurrentProcessId()};
+        return std::mt19937(seed);
+    }();
+    std::uniform_int_distribution<int> numbers(0, INT_MAX);
+    const std::lock_guard<std::mutex> guard(lock);
+    return numbers(generator);
+}
+
+} // namespace
+
 CString MakeUniqueTempFileName(const CString& strFolder, const CString& strExtension)
 {
     const CString folder = strFolder.IsEmpty() ? GetTempFolderSetting() : strFolder;
     const CString extension = strExtension.IsEmpty() ? CString("tmp") : strExtension;
-    std::srand(::GetTickCount());
     CString path;
     do
-        path.Format("%s\\%d.%s", LPCSTR(folder), std::rand(), LPCSTR(extension));
+        path.Format("%s\\%d.%s", LPCSTR(folder), DrawFileNumber(), LPCSTR(extension));
     while (::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES);
     return path;
 }

@@ -15,15 +15,9 @@
 #include "tasks/DCOffsetTask.h"
 #include "tasks/ReverseTask.h"
 
-#include <ole2.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 
 namespace {
-
-const char kTemporaryFolder[] = "engine";
 
 struct Step
 {
@@ -103,34 +97,10 @@ std::vector<bench::JobResult> RunJob(const bench::ScratchFolder& folder)
 
 int main(int argc, char** argv)
 {
-    const std::optional<int> argument = bench::SecondsArgument(argc, argv, "document-bench");
-    if (!argument)
-        return 2;
-    const int seconds = *argument;
-    bench::CBenchApp app("document-bench");
-    if (FAILED(CoInitialize(nullptr))) {
-        std::fprintf(stderr, "document-bench: COM is not available\n");
-        return 1;
-    }
-    int status = 1;
-    {
-        bench::ScratchFolder folder;
-        std::filesystem::create_directories(folder.WindowsPath(kTemporaryFolder));
-        const bench::TemporaryFolderSetting temporary(folder.WindowsPath(kTemporaryFolder));
-
-        std::printf("input: %d s of stereo 16-bit 44.1 kHz with a DC offset\n", seconds);
-        std::fflush(stdout);
-        if (!temporary.IsSet()) {
-            // The message is on stderr already.
-        } else if (!bench::RunTimed("sox -n -r 44100 -c 2 -b 16 " + folder.UnixPath("input.wav") + " synth " +
-                             std::to_string(seconds) + " sine 440 sine 660 vol 0.5 dcshift 0.1")) {
-            std::fprintf(stderr, "document-bench: SoX could not make the input\n");
-        } else {
-            const auto results = RunJob(folder);
-            bench::PrintTable(results);
-            status = results[0].ours && results[0].note == "output = input" ? 0 : 1;
-        }
-    }
-    CoUninitialize();
-    return status;
+    const bench::BenchInput input{"stereo 16-bit 44.1 kHz with a DC offset", "sine 440 sine 660 vol 0.5 dcshift 0.1"};
+    return bench::RunDocumentBench(argc, argv, "document-bench", input, [](const bench::ScratchFolder& folder) {
+        const auto results = RunJob(folder);
+        bench::PrintTable(results);
+        return results[0].ours && results[0].note == "output = input" ? 0 : 1;
+    });
 }

@@ -1,8 +1,13 @@
 #pragma once
 // What the document benches share: an application object with the program's
-// profile that answers message boxes on the console, and running a task as a
-// document's running task.
+// profile that answers message boxes on the console, the start every bench
+// makes (its arguments, COM, a scratch folder for the engine's temporary
+// files and the input recording), and running a task as a document's running
+// task.
 
+#include <functional>
+
+#include "BenchSupport.h"
 #include "classlib/app/WinApp.h"
 
 class CAudioDoc;
@@ -23,6 +28,23 @@ public:
 private:
     const char* m_program;
 };
+
+// The bench's input: a stereo 16-bit 44.1 kHz recording that SoX synthesises
+// as "input.wav" in the scratch folder.
+struct BenchInput
+{
+    // What the recording holds, as the run reports it.
+    const char* description;
+    // SoX's synth arguments after the length, and effects.
+    const char* synthesis;
+};
+
+// Reads "--seconds N", makes the application, COM, the scratch folder with
+// the engine's temporary folder pointed into it, and the input, then runs the
+// bench over the folder. Answers the program's exit status: the bench's own,
+// 1 when the start failed, 2 for bad arguments.
+int RunDocumentBench(int argc, char** argv, const char* program, const BenchInput& input,
+                     const std::function<int(const ScratchFolder& folder)>& bench);
 
 // Runs the task as the document's running task, polled as a view polls it,
 // and finishes it; false when the document refused it.

@@ -18,18 +18,13 @@
 #include "tasks/ConvertFormatTask.h"
 #include "tasks/NormalizeTask.h"
 
-#include <ole2.h>
-
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace {
-
-const char kTemporaryFolder[] = "engine";
 
 struct Job
 {
@@ -147,40 +142,17 @@ bool Agrees(const bench::JobResult& result)
 
 int main(int argc, char** argv)
 {
-    const std::optional<int> argument = bench::SecondsArgument(argc, argv, "processing-bench");
-    if (!argument)
-        return 2;
-    const int seconds = *argument;
-    bench::CBenchApp app("processing-bench");
-    if (FAILED(CoInitialize(nullptr))) {
-        std::fprintf(stderr, "processing-bench: COM is not available\n");
-        return 1;
-    }
-    int status = 1;
-    {
-        bench::ScratchFolder folder;
-        std::filesystem::create_directories(folder.WindowsPath(kTemporaryFolder));
-        const bench::TemporaryFolderSetting temporary(folder.WindowsPath(kTemporaryFolder));
-
-        std::printf("input: %d s of stereo 16-bit 44.1 kHz peaking at -6 dBFS\n", seconds);
-        std::fflush(stdout);
-        if (!temporary.IsSet()) {
-            // The message is on stderr already.
-        } else if (!bench::RunTimed("sox -n -r 44100 -c 2 -b 16 " + folder.UnixPath("input.wav") + " synth " +
-                                    std::to_string(seconds) + " sine 440 sine 660 vol 0.5")) {
-            std::fprintf(stderr, "processing-bench: SoX could not make the input\n");
-        } else {
-            std::vector<bench::JobResult> table;
-            status = 0;
-            for (const Job& job : kJobs) {
-                const auto results = RunJob(folder, job);
-                if (!Agrees(results[0]))
-                    status = 1;
-                table.insert(table.end(), results.begin(), results.end());
-            }
-            bench::PrintTable(table);
+    const bench::BenchInput input{"stereo 16-bit 44.1 kHz peaking at -6 dBFS", "sine 440 sine 660 vol 0.5"};
+    return bench::RunDocumentBench(argc, argv, "processing-bench", input, [](const bench::ScratchFolder& folder) {
+        std::vector<bench::JobResult> table;
+        int status = 0;
+        for (const Job& job : kJobs) {
+            const auto results = RunJob(folder, job);
+            if (!Agrees(results[0]))
+                status = 1;
+            table.insert(table.end(), results.begin(), results.end());
         }
-    }
-    CoUninitialize();
-    return status;
+        bench::PrintTable(table);
+        return status;
+    });
 }

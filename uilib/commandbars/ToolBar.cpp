@@ -387,3 +387,9 @@ void CVaroToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler)
         state.DoUpdate(target, disableIfNoHandler);
     }
 }
+
+void CVaroToolBar::OnParentChanged(CWnd* oldParent)
+{
+    floating = GetParentMiniFrame() != nullptr;
+    CVaroControlBar::OnParentChanged(oldParent);
+}

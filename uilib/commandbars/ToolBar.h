@@ -162,6 +162,8 @@ public:
 
     // --- Docking ------------------------------------------------------------------
     BOOL IsFloating() const override { return floating; }
+    // A toolbar floats while its parent is a mini frame, and lays itself out for it.
+    void OnParentChanged(CWnd* oldParent) override;
     BOOL CanBeClosed() const override { return TRUE; }
     BOOL CanTakeFocus() const override { return FALSE; }
     void EnableDocking(DWORD sides) override;

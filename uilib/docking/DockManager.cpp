@@ -37,11 +37,6 @@ public:
     RestoringLayout& operator=(const RestoringLayout&) = delete;
 };
 
-BOOL CtrlHeld()
-{
-    return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
-}
-
 } // namespace
 
 BOOL CVaroDockSite::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
@@ -608,7 +603,7 @@ void CVaroDockManager::CalcExpectedDockedRect(CWnd* dragged, POINT screen, RECT&
     SetRectEmpty(&rect);
     drawTab = FALSE;
     target = nullptr;
-    if (CtrlHeld() || !frame || !frame->m_hWnd)
+    if (CVaroGlobalUtils::IsCtrlHeld() || !frame || !frame->m_hWnd)
         return;
     auto* draggedFrame = dynamic_cast<CVaroMiniFrameWnd*>(dragged);
     if (CVaroMiniFrameWnd* multi = FindMiniFrameAtPoint(screen, draggedFrame, TRUE)) {
@@ -650,7 +645,7 @@ void CVaroDockManager::CalcExpectedDockedRect(CWnd* dragged, POINT screen, RECT&
 
 BOOL CVaroDockManager::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
 {
-    if (CtrlHeld())
+    if (CVaroGlobalUtils::IsCtrlHeld())
         return TRUE;
     RECT window, fitted;
     miniFrame->GetWindowRect(&window);

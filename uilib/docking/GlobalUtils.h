@@ -24,6 +24,18 @@ public:
                              DWORD& side);
     static void ForceAdjustLayout(CVaroDockManager* manager, BOOL force = TRUE, BOOL evenIfHidden = FALSE);
 
+    static POINT CursorPos()
+    {
+        POINT cursor = {};
+        GetCursorPos(&cursor);
+        return cursor;
+    }
+    // Whether the user holds Ctrl, which keeps a dragged window from docking.
+    static BOOL IsCtrlHeld() { return (keyState(VK_CONTROL) & 0x8000) != 0; }
+    // Where key states come from: the thread's key state, or what a test makes it.
+    using KeyStateFn = SHORT(WINAPI*)(int);
+    static inline KeyStateFn keyState = ::GetKeyState;
+
     // Set once a bar is found outside any frame (in a dialog).
     static inline BOOL barsOutsideFrame = FALSE;
 };

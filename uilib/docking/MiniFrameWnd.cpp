@@ -5,28 +5,17 @@
 #include <algorithm>
 #include <map>
 
-#include "classlib/docview/FrameWnd.h"
 #include "classlib/files/Archive.h"
-#include "classlib/gdi/GdiHandle.h"
-#include "classlib/gdi/WindowDC.h"
 #include "classlib/res/FrameworkResource.h"
 #include "commandbars/MenuBar.h"
-#include "commandbars/PopupMenu.h"
-#include "commandbars/ToolbarMenuButton.h"
 #include "commandbars/ToolBar.h"
-#include "docking/CaptionButton.h"
 #include "docking/ControlBar.h"
-#include "docking/DockingControlBar.h"
 #include "docking/DockManager.h"
 #include "docking/DockSite.h"
 #include "docking/GlobalUtils.h"
-#include "docking/SmartDockingManager.h"
-#include "frames/FrameImpl.h"
 #include "panes/Panes.h"
 #include "theme/GlobalData.h"
-#include "theme/LocalResource.h"
-#include "theme/MenuImages.h"
-#include "theme/UiLibResources.h"
+#include "theme/PaintHelpers.h"
 #include "theme/VisualManager.h"
 
 IMPLEMENT_SERIAL(CVaroMiniFrameWnd, CWnd, VERSIONABLE_SCHEMA | 2)
@@ -78,28 +67,6 @@ std::map<UINT, HWND>& FloatingBars()
 {
     static std::map<UINT, HWND> bars;
     return bars;
-}
-
-BOOL CtrlHeld()
-{
-    return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
-}
-
-POINT CursorPos()
-{
-    POINT cursor;
-    GetCursorPos(&cursor);
-    return cursor;
-}
-
-int Width(const RECT& rect)
-{
-    return rect.right - rect.left;
-}
-
-int Height(const RECT& rect)
-{
-    return rect.bottom - rect.top;
 }
 
 } // namespace
@@ -431,7 +398,7 @@ void CVaroMiniFrameWnd::GetCaptionRect(RECT& caption) const
     GetBorderSize(border);
     RECT window;
     GetWindowRect(&window);
-    caption = {border.left, border.top, Width(window) - border.right, border.top + captionHeight};
+    caption = {border.left, border.top, RectWidth(window) - border.right, border.top + captionHeight};
 }
 
 void CVaroMiniFrameWnd::SizeToContent()
@@ -443,7 +410,7 @@ void CVaroMiniFrameWnd::SizeToContent()
     RECT window, client;
     GetWindowRect(&window);
     GetClientRect(&client);
-    SetWindowPos(nullptr, 0, 0, size.cx + Width(window) - Width(client), size.cy + Height(window) - Height(client),
+    SetWindowPos(nullptr, 0, 0, size.cx + RectWidth(window) - RectWidth(client), size.cy + RectHeight(window) - RectHeight(client),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -454,7 +421,7 @@ void CVaroMiniFrameWnd::AdjustLayout()
         return;
     RECT client;
     GetClientRect(&client);
-    bar->SetWindowPosDeferred(nullptr, 0, 0, Width(client), Height(client),
+    bar->SetWindowPosDeferred(nullptr, 0, 0, RectWidth(client), RectHeight(client),
                               SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED, nullptr);
     bar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
@@ -471,8 +438,8 @@ void CVaroMiniFrameWnd::CalcMinTrackSize(SIZE barMinimum, MINMAXINFO& info) cons
     RECT border;
     GetBorderSize(border);
     int buttons = 0;
-    for (CVaroCaptionButton* button : captionButtons)
-        buttons += Width(button->GetRect());
+    for (const auto& button : captionButtons)
+        buttons += RectWidth(button->GetRect());
     info.ptMinTrackSize.x =
         std::max<LONG>(minTrackSize.cx, std::max<LONG>(barMinimum.cx, buttons) + border.left + border.right);
     info.ptMinTrackSize.y =
@@ -576,7 +543,7 @@ void CVaroMiniFrameWnd::StopRollUpTimer()
 
 BOOL CVaroMiniFrameWnd::IsCursorOverFrame() const
 {
-    const POINT cursor = CursorPos();
+    const POINT cursor = CVaroGlobalUtils::CursorPos();
     RECT window;
     GetWindowRect(&window);
     return PtInRect(&window, cursor) && ::WindowFromPoint(cursor) == m_hWnd;
@@ -584,7 +551,7 @@ BOOL CVaroMiniFrameWnd::IsCursorOverFrame() const
 
 BOOL CVaroMiniFrameWnd::ShouldRollUp() const
 {
-    const POINT cursor = CursorPos();
+    const POINT cursor = CVaroGlobalUtils::CursorPos();
     RECT window;
     GetWindowRect(&window);
     return !PtInRect(&window, cursor) && !pinned;
@@ -599,11 +566,11 @@ void CVaroMiniFrameWnd::UpdateRollUpState()
     GetWindowRect(&window);
     GetClientRect(&client);
     if (rolledUp && IsCursorOverFrame()) {
-        SetWindowPos(nullptr, 0, 0, Width(window), fullHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(nullptr, 0, 0, RectWidth(window), fullHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         rolledUp = FALSE;
     } else if (!rolledUp && ShouldRollUp()) {
-        fullHeight = Height(window);
-        SetWindowPos(nullptr, 0, 0, Width(window), Height(window) - Height(client),
+        fullHeight = RectHeight(window);
+        SetWindowPos(nullptr, 0, 0, RectWidth(window), RectHeight(window) - RectHeight(client),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         rolledUp = TRUE;
     }
@@ -654,8 +621,8 @@ void CVaroMiniFrameWnd::OnWindowPosChanging(WINDOWPOS* position)
     if (!(position->flags & SWP_NOMOVE)) {
         RECT window;
         GetWindowRect(&window);
-        const int cx = (position->flags & SWP_NOSIZE) ? Width(window) : position->cx;
-        const int cy = (position->flags & SWP_NOSIZE) ? Height(window) : position->cy;
+        const int cx = (position->flags & SWP_NOSIZE) ? RectWidth(window) : position->cx;
+        const int cy = (position->flags & SWP_NOSIZE) ? RectHeight(window) : position->cy;
         RECT moved = {position->x, position->y, position->x + cx, position->y + cy};
         const RECT margins = {captionHeight, captionHeight, captionHeight, captionHeight};
         CVaroGlobalUtils::AdjustRectToWorkArea(moved, &margins);
@@ -750,912 +717,6 @@ void CVaroMiniFrameWnd::OnSettingChange(UINT, LPCSTR)
     RecalcCaptionHeight();
 }
 
-// --- Caption buttons --------------------------------------------------------
-
-void CVaroMiniFrameWnd::DeleteCaptionButtons()
-{
-    for (CVaroCaptionButton* button : captionButtons)
-        delete button;
-    captionButtons.clear();
-    pressedButton = highlightedButton = 0;
-}
-
-void CVaroMiniFrameWnd::SetCaptionButtons(DWORD flags)
-{
-    DeleteCaptionButtons();
-    CVaroBaseControlBar* bar = GetControlBar();
-    if ((flags & VARO_CAPTION_BUTTON_CLOSE) && bar && bar->CanBeClosed())
-        AddCaptionButton(VARO_HTCLOSE_MINIFRAME);
-    if (flags & VARO_CAPTION_BUTTON_PIN)
-        AddCaptionButton(VARO_HTAUTOHIDE);
-    if (flags & VARO_CAPTION_BUTTON_MENU_8)
-        AddCaptionButton(VARO_HTMENU);
-    if (flags & VARO_CAPTION_BUTTON_MENU)
-        AddCaptionButton(VARO_HTCAPTIONMENU);
-    captionButtonFlags = flags;
-    SyncToolTips();
-    ArrangeCaptionButtons();
-    if (m_hWnd)
-        SendMessage(WM_NCPAINT);
-}
-
-CVaroCaptionButton* CVaroMiniFrameWnd::AddCaptionButton(int hitCode)
-{
-    for (CVaroCaptionButton* button : captionButtons)
-        if (button->GetHitCode() == hitCode)
-            return button;
-    auto* button = new CVaroCaptionButton(hitCode);
-    button->floatingFrame = TRUE;
-    captionButtons.insert(captionButtons.begin(), button);
-    return button;
-}
-
-CVaroCaptionButton* CVaroMiniFrameWnd::FindCaptionButton(int hitCode) const
-{
-    for (CVaroCaptionButton* button : captionButtons)
-        if (button->GetHitCode() == hitCode)
-            return button;
-    return nullptr;
-}
-
-void CVaroMiniFrameWnd::ArrangeCaptionButtons()
-{
-    if (!m_hWnd)
-        return;
-    RECT caption;
-    GetCaptionRect(caption);
-    const SIZE size = CVaroCaptionButton::GetSize();
-    const int y = caption.top + (Height(caption) - size.cy) / 2;
-    // The list is laid out from its tail, so the first button added (close) is rightmost.
-    int left = caption.left + captionButtonMargin, right = caption.right - captionButtonMargin;
-    for (auto button = captionButtons.rbegin(); button != captionButtons.rend(); ++button) {
-        if ((*button)->hidden)
-            continue;
-        if ((*button)->leftAlign) {
-            (*button)->Move({left, y});
-            left += size.cx + captionButtonGap;
-        } else {
-            const int x = std::max<int>(right - size.cx, caption.left);
-            (*button)->Move({x, y});
-            right = x - captionButtonGap;
-        }
-    }
-    SyncToolTips();
-}
-
-void CVaroMiniFrameWnd::SyncToolTips()
-{
-    if (!tooltip)
-        return;
-    TTTOOLINFOA info = {};
-    info.cbSize = TTTOOLINFOA_V1_SIZE;
-    info.hwnd = m_hWnd;
-    const int count = static_cast<int>(captionButtons.size());
-    if (::SendMessageA(tooltip, TTM_GETTOOLCOUNT, 0, 0) != count) {
-        while (::SendMessageA(tooltip, TTM_GETTOOLCOUNT, 0, 0) > 0 &&
-               ::SendMessageA(tooltip, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&info)))
-            ::SendMessageA(tooltip, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&info));
-        for (int i = 0; i < count; ++i) {
-            info = {};
-            info.cbSize = TTTOOLINFOA_V1_SIZE;
-            info.hwnd = m_hWnd;
-            info.uId = static_cast<UINT_PTR>(i + 1);
-            info.lpszText = LPSTR_TEXTCALLBACKA;
-            ::SendMessageA(tooltip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
-        }
-    }
-    // Tool rectangles are in client coordinates; the caption lies above the client area.
-    RECT window, client = {};
-    GetWindowRect(&window);
-    ClientToScreen(&client);
-    for (int i = 0; i < count; ++i) {
-        info = {};
-        info.cbSize = TTTOOLINFOA_V1_SIZE;
-        info.hwnd = m_hWnd;
-        info.uId = static_cast<UINT_PTR>(i + 1);
-        info.rect = captionButtons[i]->GetRect();
-        OffsetRect(&info.rect, window.left - client.left, window.top - client.top);
-        ::SendMessageA(tooltip, TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&info));
-    }
-}
-
-std::string CVaroMiniFrameWnd::CaptionButtonToolTip(UINT toolId) const
-{
-    if (toolId < 1 || toolId > captionButtons.size())
-        return {};
-    UINT resource = 0;
-    switch (captionButtons[toolId - 1]->GetHitCode()) {
-    case VARO_HTMENU:
-    case VARO_HTAUTOHIDE:
-        resource = IDS_VARO_AUTO_HIDE;
-        break;
-    case VARO_HTCLOSE_MINIFRAME:
-        resource = IDS_VARO_CLOSE;
-        break;
-    case VARO_HTCAPTIONMENU:
-        resource = IDS_VARO_TOOLBAR_OPTIONS;
-        break;
-    default:
-        return {};
-    }
-    CVaroLocalResource scope;
-    char text[256] = {};
-    LoadStringA(AfxGetResourceHandle(), resource, text, sizeof text);
-    return text;
-}
-
-BOOL CVaroMiniFrameWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
-{
-    auto* header = reinterpret_cast<NMHDR*>(lParam);
-    if (header && tooltip && header->hwndFrom == tooltip && header->code == TTN_NEEDTEXTA) {
-        auto* request = reinterpret_cast<NMTTDISPINFOA*>(lParam);
-        static std::string text;
-        text = CVaroPopupMenu::GetActivePopup() ? std::string() : CaptionButtonToolTip(static_cast<UINT>(header->idFrom));
-        request->lpszText = text.empty() ? nullptr : text.data();
-        *result = 0;
-        return TRUE;
-    }
-    return CWnd::OnNotify(wParam, lParam, result);
-}
-
-LRESULT CVaroMiniFrameWnd::OnUpdateToolTips(WPARAM kinds, LPARAM)
-{
-    // Bit 8 is the tooltip kind of mini frame caption buttons.
-    if (!(kinds & 8))
-        return 0;
-    if (tooltip)
-        ::DestroyWindow(tooltip);
-    CreateToolTip();
-    SyncToolTips();
-    return 0;
-}
-
-BOOL CVaroMiniFrameWnd::PreTranslateMessage(MSG* msg)
-{
-    switch (msg->message) {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-        if (tooltip)
-            ::SendMessageA(tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg));
-        break;
-    default:
-        break;
-    }
-    return CWnd::PreTranslateMessage(msg);
-}
-
-int CVaroMiniFrameWnd::CaptionButtonAt(POINT screen) const
-{
-    RECT window;
-    GetWindowRect(&window);
-    POINT inWindow = {screen.x - window.left, screen.y - window.top};
-    if (GetExStyle() & WS_EX_LAYOUTRTL)
-        inWindow.x = Width(window) - inWindow.x - 1;
-    for (CVaroCaptionButton* button : captionButtons) {
-        const RECT rect = button->GetRect();
-        if (PtInRect(&rect, inWindow))
-            return button->GetHitCode();
-    }
-    return 0;
-}
-
-void CVaroMiniFrameWnd::TrackCaptionButtons(POINT screen)
-{
-    if (CVaroPopupMenu::GetActivePopup())
-        return;
-    const int hit = CaptionButtonAt(screen);
-    if (hit == highlightedButton)
-        return;
-    CVaroCaptionButton* old = FindCaptionButton(highlightedButton);
-    highlightedButton = hit;
-    if (old) {
-        old->highlighted = FALSE;
-        RedrawCaptionButton(old);
-    }
-    if (CVaroCaptionButton* now = FindCaptionButton(hit)) {
-        now->highlighted = TRUE;
-        RedrawCaptionButton(now);
-    }
-    if (!pressedButton) {
-        if (hit && ::GetCapture() != m_hWnd)
-            SetCapture();
-        else if (!hit && ::GetCapture() == m_hWnd && !dragging)
-            ReleaseCapture();
-    }
-}
-
-void CVaroMiniFrameWnd::StopCaptionButtonsTracking()
-{
-    if (CVaroCaptionButton* pressed = FindCaptionButton(pressedButton)) {
-        pressed->pushed = FALSE;
-        RedrawCaptionButton(pressed);
-    }
-    if (CVaroCaptionButton* highlighted = FindCaptionButton(highlightedButton)) {
-        highlighted->highlighted = FALSE;
-        RedrawCaptionButton(highlighted);
-    }
-    if ((pressedButton || highlightedButton) && ::GetCapture() == m_hWnd && !dragging)
-        ReleaseCapture();
-    pressedButton = highlightedButton = 0;
-}
-
-void CVaroMiniFrameWnd::RedrawCaptionButton(CVaroCaptionButton* button)
-{
-    if (!button || !m_hWnd)
-        return;
-    buttonRepaintRect = button->GetRect();
-    SendMessage(WM_NCPAINT);
-    SetRectEmpty(&buttonRepaintRect);
-    UpdateWindow();
-}
-
-void CVaroMiniFrameWnd::ShowCaptionMenu(int hitCode)
-{
-    auto* toolBar = dynamic_cast<CVaroToolBar*>(GetControlBar());
-    CVaroCaptionButton* button = FindCaptionButton(VARO_HTCAPTIONMENU);
-    CCustomizeButton* customize = toolBar ? toolBar->GetChevron() : nullptr;
-    if (hitCode != VARO_HTCAPTIONMENU || CVaroToolBar::IsCustomizeMode() || !button || !toolBar ||
-        !toolBar->m_hWnd || !customize || !customize->customizeCommand || customize->IsDisabled())
-        return;
-    button->pushed = TRUE;
-    RedrawCaptionButton(button);
-
-    char text[256] = {};
-    toolBar->GetWindowText(text, sizeof text);
-    std::string name = text;
-    name.erase(0, name.find_first_not_of(" \t"));
-    name.erase(name.find_last_not_of(" \t") + 1);
-    CVaroLocalResource scope;
-    if (name.empty() && LoadStringA(AfxGetResourceHandle(), IDS_VARO_UNTITLED, text, sizeof text))
-        name = text;
-    char addOrRemove[128] = {};
-    LoadStringA(AfxGetResourceHandle(), IDS_VARO_ADD_OR_REMOVE_BUTTONS, addOrRemove, sizeof addOrRemove);
-
-    // The toolbar's customise machinery replaces the placeholder by the toolbar's buttons.
-    HMENU buttons = ::CreatePopupMenu();
-    HMENU choices = ::CreatePopupMenu();
-    HMENU menu = ::CreatePopupMenu();
-    ::AppendMenuA(buttons, MF_STRING, 1, "DUMMY");
-    ::AppendMenuA(choices, MF_POPUP, reinterpret_cast<UINT_PTR>(buttons), name.c_str());
-    ::AppendMenuA(choices, MF_STRING, customize->customizeCommand, customize->text.c_str());
-    ::AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(choices), addOrRemove);
-
-    RECT window;
-    GetWindowRect(&window);
-    const RECT rect = button->GetRect();
-    auto* popup = new CVaroPopupMenu;
-    popup->Create(this, window.left + rect.left - 2, window.top + rect.top - 9, menu);
-    button->pushed = FALSE;
-    RedrawCaptionButton(button);
-}
-
-void CVaroMiniFrameWnd::OnNcMouseMove(UINT, CPoint point)
-{
-    if (!skipNextMouseMove && !dragging)
-        TrackCaptionButtons(point);
-    Default();
-}
-
-// --- Hit testing and cursors -------------------------------------------------
-
-LRESULT CVaroMiniFrameWnd::HitTest(POINT screen, BOOL wantCaption) const
-{
-    CVaroBaseControlBar* bar = GetControlBar();
-    const BOOL toolBarFrame = bar && bar->IsKindOf(RUNTIME_CLASS(CVaroToolBar));
-    if (CVaroToolBar::IsCustomizeMode() && !toolBarFrame)
-        return HTNOWHERE;
-    RECT window, client = {};
-    GetWindowRect(&window);
-    if (!PtInRect(&window, screen))
-        return HTNOWHERE;
-    GetClientRect(&client);
-    ClientToScreen(&client);
-    if (PtInRect(&client, screen))
-        return HTCLIENT;
-    RECT border;
-    GetBorderSize(border);
-    const RECT caption = {window.left + border.left, window.top + border.top, window.right - border.right,
-                          window.top + border.top + captionHeight};
-    if (PtInRect(&caption, screen)) {
-        if (wantCaption)
-            return HTCAPTION;
-        const int button = CaptionButtonAt(screen);
-        return button ? button : HTCLIENT;
-    }
-    const POINT& p = screen;
-    if (toolBarFrame) {
-        if (p.y < window.top + border.top)
-            return HTTOP;
-        if (p.x < window.left + border.left)
-            return HTLEFT;
-        if (p.y >= window.bottom - border.bottom)
-            return HTBOTTOM;
-        if (p.x >= window.right - border.right)
-            return HTRIGHT;
-        return ::DefWindowProcA(m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
-    }
-    const int a = GetSystemMetrics(SM_CXCURSOR) / 2, b = GetSystemMetrics(SM_CYCURSOR) / 2;
-    const BOOL left = p.x < window.left + a, right = p.x >= window.right - a;
-    const BOOL top = p.y < window.top + b, bottom = p.y >= window.bottom - b;
-    if (left && top)
-        return HTTOPLEFT;
-    if (p.y < window.top + border.top)
-        return right ? HTTOPRIGHT : HTTOP;
-    if (right && top)
-        return HTTOPRIGHT;
-    if (p.x >= window.right - border.right)
-        return bottom ? HTBOTTOMRIGHT : HTRIGHT;
-    if (right && bottom)
-        return HTBOTTOMRIGHT;
-    if (p.y >= window.bottom - border.bottom)
-        return left ? HTBOTTOMLEFT : HTBOTTOM;
-    if (left && bottom)
-        return HTBOTTOMLEFT;
-    if (p.x < window.left + border.left)
-        return HTLEFT;
-    return ::DefWindowProcA(m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y));
-}
-
-LRESULT CVaroMiniFrameWnd::OnNcHitTest(CPoint point)
-{
-    return HitTest(point, FALSE);
-}
-
-BOOL CVaroMiniFrameWnd::OnSetCursor(CWnd*, UINT hitTest, UINT)
-{
-    LPCSTR cursor = nullptr;
-    switch (hitTest) {
-    case HTLEFT:
-    case HTRIGHT:
-        cursor = IDC_SIZEWE;
-        break;
-    case HTTOP:
-    case HTBOTTOM:
-        cursor = IDC_SIZENS;
-        break;
-    case HTTOPLEFT:
-    case HTBOTTOMRIGHT:
-        cursor = IDC_SIZENWSE;
-        break;
-    case HTTOPRIGHT:
-    case HTBOTTOMLEFT:
-        cursor = IDC_SIZENESW;
-        break;
-    default:
-        return static_cast<BOOL>(Default());
-    }
-    ::SetCursor(::LoadCursorA(nullptr, cursor));
-    return TRUE;
-}
-
-// --- Non-client painting ------------------------------------------------------
-
-void CVaroMiniFrameWnd::OnNcPaint()
-{
-    CVaroDockManager* manager = GetDockManager();
-    if (!manager || manager->IsLocked())
-        return;
-    RECT window;
-    GetWindowRect(&window);
-    const int width = Width(window), height = Height(window);
-    CWindowDC windowDc(this);
-    if (!windowDc.GetSafeHdc())
-        return;
-    RECT client = {};
-    GetClientRect(&client);
-    ClientToScreen(&client);
-    OffsetRect(&client, -window.left, -window.top);
-    ::ExcludeClipRect(windowDc, client.left, client.top, client.right, client.bottom);
-    if (!IsRectEmpty(&buttonRepaintRect))
-        ::IntersectClipRect(windowDc, buttonRepaintRect.left, buttonRepaintRect.top, buttonRepaintRect.right,
-                            buttonRepaintRect.bottom);
-
-    MemoryDcHandle memory(::CreateCompatibleDC(windowDc));
-    BitmapHandle bitmap(memory ? ::CreateCompatibleBitmap(windowDc, width, height) : nullptr);
-    if (!bitmap) {
-        PaintNonClient(windowDc);
-        return;
-    }
-    SelectedObject selection(memory, bitmap);
-    RegionHandle clip(::CreateRectRgn(0, 0, 0, 0));
-    if (clip && ::GetClipRgn(windowDc, clip) == 1)
-        ::SelectClipRgn(memory, clip);
-    PaintNonClient(memory);
-    RECT box;
-    const int kind = ::GetClipBox(windowDc, &box);
-    if (kind == COMPLEXREGION)
-        box = {0, 0, width, height};
-    if (kind != NULLREGION && kind != ERROR)
-        ::BitBlt(windowDc, box.left, box.top, Width(box), Height(box), memory, box.left, box.top, SRCCOPY);
-}
-
-void CVaroMiniFrameWnd::PaintNonClient(HDC dc)
-{
-    DrawBorders(dc);
-    RECT caption;
-    GetCaptionRect(caption);
-    const COLORREF text = GetVisualManager()->OnFillMiniFrameCaption(dc, caption, this, focusInside);
-    for (CVaroCaptionButton* button : captionButtons)
-        button->foreground = text;
-
-    RECT textRect = caption;
-    for (CVaroCaptionButton* button : captionButtons) {
-        if (button->hidden)
-            continue;
-        if (button->leftAlign)
-            textRect.left = std::max<LONG>(textRect.left, button->GetRect().right + 2);
-        else
-            textRect.right = std::min<LONG>(textRect.right, button->GetRect().left);
-    }
-    textRect.left += 2;
-    textRect.right -= 2;
-    const std::string title = GetCaptionText();
-    {
-        SelectedObject font(dc, uiGlobals.fontBold);
-        const int oldMode = ::SetBkMode(dc, TRANSPARENT);
-        const COLORREF oldColor = ::SetTextColor(dc, text);
-        ::DrawTextA(dc, title.c_str(), static_cast<int>(title.size()), &textRect,
-                    DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
-        ::SetTextColor(dc, oldColor);
-        ::SetBkMode(dc, oldMode);
-    }
-    ::SelectClipRgn(dc, nullptr);
-    DrawCaptionButtons(dc);
-}
-
-void CVaroMiniFrameWnd::DrawBorders(HDC dc)
-{
-    CVaroDockManager* manager = GetDockManager();
-    if (manager && manager->IsLocked())
-        return;
-    RECT window;
-    GetWindowRect(&window);
-    OffsetRect(&window, -window.left, -window.top);
-    RECT border;
-    GetBorderSize(border);
-    CVaroBaseControlBar* bar = GetControlBar();
-    if (bar && bar->IsKindOf(RUNTIME_CLASS(CVaroToolBar))) {
-        ::FillRect(dc, &window, uiGlobals.brushBarFace);
-        GetVisualManager()->OnDrawFloatingToolbarBorder(dc, bar, window, border);
-    } else {
-        GetVisualManager()->OnDrawMiniFrameBorder(dc, this, window, border);
-    }
-}
-
-void CVaroMiniFrameWnd::DrawCaptionButtons(HDC dc)
-{
-    for (CVaroCaptionButton* button : captionButtons) {
-        if (CVaroToolBar::IsCustomizeMode())
-            button->enabled = TRUE;
-        button->OnDraw(dc, TRUE, TRUE, button->GetHitCode() == VARO_HTAUTOHIDE && pinned, !button->enabled);
-        button->foreground = static_cast<COLORREF>(-1);
-    }
-}
-
-// --- Moving and docking -------------------------------------------------------
-
-void CVaroMiniFrameWnd::SetDragMode(BOOL on)
-{
-    auto* bar = dynamic_cast<CVaroControlBar*>(GetControlBar());
-    if (bar)
-        bar->SetDragMode(on);
-    if (on)
-        return;
-    if (destroyAfterDrag && destroyAfterDrag != m_hWnd && ::IsWindow(destroyAfterDrag))
-        ::DestroyWindow(destroyAfterDrag);
-    destroyAfterDrag = nullptr;
-    if (bar)
-        bar->DestroyHelperWindow(m_hWnd);
-}
-
-void CVaroMiniFrameWnd::EnterDragMode(HWND windowToDestroy)
-{
-    if (dragging)
-        return;
-    SetCapture();
-    if (!destroyAfterDrag)
-        destroyAfterDrag = windowToDestroy;
-    SetDragMode(TRUE);
-    dragging = TRUE;
-    const POINT cursor = CursorPos();
-    dragFrame.SetLastPoint(cursor);
-    const DWORD mode = GetDockMode();
-    if ((mode & VARO_DOCK_MODE_IMMEDIATE) && !(mode & VARO_DOCK_MODE_SMART))
-        ::SetCursor(::LoadCursorA(nullptr, IDC_SIZEALL));
-    pressPoint = cursor;
-    if (CVaroDockManager* manager = GetDockManager())
-        manager->SortMiniFramesByZOrder();
-}
-
-void CVaroMiniFrameWnd::LeaveDrag()
-{
-    if (::GetCapture() == m_hWnd)
-        ReleaseCapture();
-    dragging = FALSE;
-    SetDragMode(FALSE);
-}
-
-void CVaroMiniFrameWnd::SaveRecentFloatingRect()
-{
-    GetWindowRect(&recentFloatingRect);
-    auto* bar = dynamic_cast<CVaroControlBar*>(GetControlBar());
-    if (!bar || !bar->m_hWnd)
-        return;
-    bar->recentDockInfo.recentFloatingRect = recentFloatingRect;
-    POINT cursor = CursorPos();
-    bar->ScreenToClient(&cursor);
-    bar->SetHotPoint(cursor);
-}
-
-void CVaroMiniFrameWnd::SetDockTimer(UINT elapse)
-{
-    if (dockTimer)
-        ::KillTimer(m_hWnd, dockTimerId);
-    dockTimer = static_cast<UINT>(::SetTimer(m_hWnd, dockTimerId, elapse, nullptr));
-}
-
-void CVaroMiniFrameWnd::KillDockTimer()
-{
-    if (dockTimer && m_hWnd)
-        ::KillTimer(m_hWnd, dockTimerId);
-    dockTimer = 0;
-}
-
-void CVaroMiniFrameWnd::OnTimer(UINT_PTR id)
-{
-    if (id == dockTimerId) {
-        NotifyFrameOfMove();
-        return;
-    }
-    if (id == rollUpTimerId) {
-        UpdateRollUpState();
-        return;
-    }
-    Default();
-}
-
-BOOL CVaroMiniFrameWnd::NotifyFrameOfMove()
-{
-    if (auto* site = dynamic_cast<CVaroDockSite*>(GetDockSite()))
-        return site->OnMoveMiniFrame(this);
-    return TRUE;
-}
-
-void CVaroMiniFrameWnd::OnLButtonDown(UINT, CPoint point)
-{
-    POINT screen = point;
-    ClientToScreen(&screen);
-    const int hit = CaptionButtonAt(screen);
-    if (hit && hit == highlightedButton) {
-        pressedButton = hit;
-        if (CVaroCaptionButton* button = FindCaptionButton(hit)) {
-            button->pushed = TRUE;
-            RedrawCaptionButton(button);
-        }
-        return;
-    }
-    if (CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup())
-        popup->SendMessage(WM_CLOSE);
-    movedSincePress = 0;
-    EnterDragMode(nullptr);
-    SaveRecentFloatingRect();
-    if (!holdsToolbar)
-        SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
-    Default();
-}
-
-void CVaroMiniFrameWnd::OnLButtonUp(UINT, CPoint point)
-{
-    if (!dragging) {
-        const int pressed = pressedButton;
-        POINT screen = point;
-        ClientToScreen(&screen);
-        const int released = CaptionButtonAt(screen);
-        StopCaptionButtonsTracking();
-        if (pressed && released == pressed) {
-            if (pressed == VARO_HTAUTOHIDE) {
-                pinned = !pinned;
-                SendMessage(WM_NCPAINT);
-            } else if (pressed == VARO_HTCLOSE_MINIFRAME) {
-                if (CanClose()) {
-                    CloseMiniFrame();
-                    return;
-                }
-            } else if (!CVaroToolBar::IsCustomizeMode()) {
-                ShowCaptionMenu(pressed);
-            }
-        }
-        Default();
-        return;
-    }
-    LeaveDrag();
-    BOOL attached = FALSE;
-    CVaroBaseControlBar* docked = DockFrame(attached);
-    if (docked && !attached)
-        return;
-    if (docked || attached) {
-        CVaroGlobalUtils::ForceAdjustLayout(GetDockManager());
-        return;
-    }
-    dragFrame.Reset();
-    Default();
-}
-
-void CVaroMiniFrameWnd::OnMouseMove(UINT, CPoint point)
-{
-    if (!dragging) {
-        POINT screen = point;
-        ClientToScreen(&screen);
-        TrackCaptionButtons(screen);
-        Default();
-        return;
-    }
-    if (skipNextMouseMove) {
-        skipNextMouseMove = FALSE;
-        return;
-    }
-    const POINT cursor = CursorPos();
-    CVaroDockManager* manager = GetDockManager();
-    const DWORD mode = GetDockMode();
-    if (!movedSincePress) {
-        if (cursor.x == pressPoint.x && cursor.y == pressPoint.y)
-            return;
-        movedSincePress = 1;
-        CVaroBaseControlBar* single = GetSingleVisibleBar();
-        if ((mode & VARO_DOCK_MODE_SMART) && manager && dynamic_cast<CVaroDockingControlBar*>(single) &&
-            (single->GetEnabledAlignment() & VARO_CBRS_ALIGN_ANY))
-            manager->StartSmartDocking(this);
-    }
-    if ((mode & VARO_DOCK_MODE_SMART) && manager)
-        if (CVaroSmartDockingManager* smart = manager->GetSmartDockingManagerIfCreated())
-            smart->OnMouseMove(cursor);
-    if (mode & VARO_DOCK_MODE_OUTLINE) {
-        dragFrame.MoveDragFrame(FALSE);
-        return;
-    }
-    if (mode & VARO_DOCK_MODE_IMMEDIATE)
-        MoveImmediately();
-}
-
-BOOL CVaroMiniFrameWnd::SmartDockingRuns() const
-{
-    CVaroDockManager* manager = GetDockManager();
-    CVaroSmartDockingManager* smart = manager ? manager->GetSmartDockingManagerIfCreated() : nullptr;
-    return smart && smart->IsStarted();
-}
-
-void CVaroMiniFrameWnd::MoveImmediately()
-{
-    const BOOL smart = SmartDockingRuns();
-    if (smart && ChooseSmartDockingTarget())
-        return;
-    if (!NotifyFrameOfMove())
-        return;
-    const POINT cursor = CursorPos();
-    const POINT last = dragFrame.GetLastPoint();
-    RECT window;
-    GetWindowRect(&window);
-    OffsetRect(&window, cursor.x - last.x, cursor.y - last.y);
-    SetWindowPos(nullptr, window.left, window.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
-    GetWindowRect(&window);
-    dragFrame.SetLastPoint(cursor);
-    dragFrame.SetOutlineRect(window);
-    if (!smart)
-        ::SetCursor(::LoadCursorA(nullptr, IDC_SIZEALL));
-}
-
-BOOL CVaroMiniFrameWnd::ChooseSmartDockingTarget()
-{
-    CVaroDockManager* manager = GetDockManager();
-    CVaroSmartDockingManager* smart = manager->GetSmartDockingManagerIfCreated();
-    const POINT cursor = CursorPos();
-    const int highlighted = smart->GetHighlightedMarker();
-    CVaroBaseControlBar* bar = GetControlBar();
-    const DWORD alignment = bar ? bar->GetEnabledAlignment() : VARO_CBRS_ALIGN_ANY;
-    if (CtrlHeld()) {
-        smart->ShowMarkers(FALSE);
-    } else {
-        smart->ShowMarkers(TRUE);
-        RECT site = manager->GetDockSiteBounds();
-        if (CWnd* frame = GetDockSite())
-            ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&site), 2);
-        if (PtInRect(&site, cursor)) {
-            smart->MoveCentralGroup(site, 0, alignment);
-            smart->ShowCentralGroup(TRUE, alignment);
-        } else if (highlighted < VARO_SD_LEFT || highlighted > VARO_SD_BOTTOM) {
-            smart->ShowCentralGroup(FALSE, alignment);
-        }
-    }
-    if (highlighted != VARO_SD_NONE && !CtrlHeld()) {
-        // Only the placement preview moves while a marker is chosen.
-        const POINT last = dragFrame.GetLastPoint();
-        dragFrame.MoveDragFrame(TRUE);
-        dragFrame.SetLastPoint(last);
-        return TRUE;
-    }
-    dragFrame.RemoveTabPreview();
-    smart->HidePlaceMarker();
-    return FALSE;
-}
-
-CVaroBaseControlBar* CVaroMiniFrameWnd::DockFrame(BOOL& attached)
-{
-    attached = FALSE;
-    CVaroDockManager* manager = GetDockManager();
-    if (!manager)
-        return nullptr;
-    const DWORD mode = GetDockMode();
-    auto* docking = dynamic_cast<CVaroDockingControlBar*>(GetControlBar());
-    if ((mode & VARO_DOCK_MODE_IMMEDIATE) && !((mode & VARO_DOCK_MODE_SMART) && SmartDockingRuns())) {
-        if (dockingKind == 1 && docking && dockingTarget)
-            attached = docking->DockToSiteByMouse(dynamic_cast<CVaroDockBar*>(dockingTarget));
-        manager->StopSmartDocking();
-        dockingKind = 0;
-        return docking;
-    }
-    if (!(mode & (VARO_DOCK_MODE_OUTLINE | VARO_DOCK_MODE_SMART)))
-        return nullptr;
-    const RECT outline = dragFrame.GetOutlineRect();
-    // The outline goes whatever the bar: a drawn outline left behind would stay on the screen.
-    dragFrame.EndDrawDragFrame(TRUE);
-    CVaroBaseControlBar* docked = nullptr;
-    {
-        const BOOL suspended = CVaroDockManager::layoutSuspended;
-        CVaroDockManager::layoutSuspended = TRUE;
-        docked = DockBarAtCursor(attached);
-        CVaroDockManager::layoutSuspended = suspended;
-    }
-    manager->StopSmartDocking();
-    if (CFrameWnd* frame = dynamic_cast<CFrameWnd*>(GetDockSite()))
-        frame->RecalcLayout(TRUE);
-    manager->AdjustDockingLayout();
-    if (!IsRectEmpty(&outline) && !attached && (!docked || docked->GetParentMiniFrame() == this)) {
-        SetWindowPos(nullptr, outline.left, outline.top, Width(outline), Height(outline),
-                     SWP_NOZORDER | SWP_NOCOPYBITS | SWP_NOACTIVATE);
-        if (!IsWindowVisible() && GetVisibleBarCount())
-            ShowWindow(SW_SHOWNA);
-    }
-    return docked;
-}
-
-BOOL CVaroMiniFrameWnd::DockToTarget(int kind, CVaroBaseControlBar* target)
-{
-    if (kind == 0)
-        return TRUE;
-    if (kind == 2 && (!target || !target->CanBeAttached()))
-        return TRUE;
-    if (target && target->GetParentMiniFrame())
-        return TRUE;
-    const BOOL wasDragging = dragging;
-    if (dragging)
-        LeaveDrag();
-    dockingKind = kind;
-    dockingTarget = target;
-    BOOL attached = FALSE;
-    CVaroBaseControlBar* docked = DockFrame(attached);
-    if (docked) {
-        docked->AdjustDockingLayout();
-        if (auto* bar = dynamic_cast<CVaroControlBar*>(docked); bar && wasDragging)
-            bar->EnterDragMode(FALSE);
-    }
-    return FALSE;
-}
-
-CVaroBaseControlBar* CVaroMiniFrameWnd::DockBarAtCursor(BOOL& attached)
-{
-    attached = FALSE;
-    auto* docking = dynamic_cast<CVaroDockingControlBar*>(GetControlBar());
-    if (!docking || !CanDockAtCursor())
-        return nullptr;
-    if (!docking->IsWindowVisible() && (docking->GetDockMode() & VARO_DOCK_MODE_OUTLINE))
-        docking->ShowWindow(SW_SHOWNA);
-    return dynamic_cast<CVaroDockingControlBar*>(docking->GetDockTargetAtCursor(attached));
-}
-
-BOOL CVaroMiniFrameWnd::CanDockAtCursor() const
-{
-    if (CtrlHeld())
-        return FALSE;
-    CVaroDockManager* manager = GetDockManager();
-    if (!manager)
-        return TRUE;
-    RECT expected;
-    BOOL attach = FALSE;
-    CVaroDockingControlBar* target = nullptr;
-    manager->CalcExpectedDockedRect(const_cast<CVaroMiniFrameWnd*>(this), CursorPos(), expected, attach, target);
-    return !IsRectEmpty(&expected) || attach;
-}
-
-void CVaroMiniFrameWnd::DockToRecentSite()
-{
-    auto* bar = dynamic_cast<CVaroControlBar*>(GetControlBar());
-    if (!bar || !(bar->GetEnabledAlignment() & VARO_CBRS_ALIGN_ANY))
-        return;
-    SaveRecentFloatingRect();
-    CVaroDockManager* manager = GetDockManager();
-    if (bar->DockToSite(bar->recentDockInfo.recentDockBar, nullptr, 2))
-        CVaroGlobalUtils::ForceAdjustLayout(manager);
-}
-
-void CVaroMiniFrameWnd::ConvertToTabbedDocument()
-{
-    if (auto* docking = dynamic_cast<CVaroDockingControlBar*>(GetSingleVisibleBar()))
-        docking->ConvertToMDIDocument(TRUE);
-    PostMessage(CheckEmptyMessage());
-}
-
-void CVaroMiniFrameWnd::OnLButtonDblClk(UINT, CPoint point)
-{
-    POINT screen = point;
-    ClientToScreen(&screen);
-    if (!CaptionButtonAt(screen))
-        DockToRecentSite();
-}
-
-void CVaroMiniFrameWnd::OnMoving(UINT, LPRECT)
-{
-    Default();
-    NotifyFrameOfMove();
-}
-
-void CVaroMiniFrameWnd::OnChar(UINT key, UINT, UINT)
-{
-    if (key != VK_ESCAPE || !dragging) {
-        Default();
-        return;
-    }
-    if (GetDockMode() & VARO_DOCK_MODE_OUTLINE) {
-        OnCancelMode();
-        return;
-    }
-    if (::GetCapture() == m_hWnd)
-        ReleaseCapture();
-    auto* bar = dynamic_cast<CVaroControlBar*>(GetControlBar());
-    if (bar && (bar->GetEnabledAlignment() & VARO_CBRS_ALIGN_ANY)) {
-        bar->recentDockInfo.recentFloatingRect = recentFloatingRect;
-        if (!bar->DockToSite(bar->recentDockInfo.recentDockBar, nullptr, 2))
-            return;
-    }
-    Default();
-}
-
-void CVaroMiniFrameWnd::OnCancelMode()
-{
-    StopCaptionButtonsTracking();
-    if (dragging) {
-        const DWORD mode = GetDockMode();
-        CVaroDockManager* manager = GetDockManager();
-        if (mode & VARO_DOCK_MODE_OUTLINE) {
-            dragFrame.EndDrawDragFrame(TRUE);
-            // A bar just torn off a dock goes back there.
-            auto* bar = dynamic_cast<CVaroControlBar*>(GetControlBar());
-            if (bar && !IsWindowVisible() && ::GetParent(bar->m_hWnd) == m_hWnd) {
-                if (!bar->DockToSite(bar->recentDockInfo.recentDockBar, nullptr, 2))
-                    return;
-                bar->ShowBar(TRUE, FALSE, FALSE);
-            }
-        } else if (SmartDockingRuns()) {
-            dragFrame.RemoveTabPreview();
-            manager->StopSmartDocking();
-        }
-        LeaveDrag();
-    }
-    Default();
-}
-
 // --- Saved form ---------------------------------------------------------------
 
 void CVaroMiniFrameWnd::Serialize(CArchive& archive)
@@ -1714,7 +775,7 @@ void CVaroMiniFrameWnd::SetDockState(CVaroDockManager* manager)
     bar->SetWindowPosDeferred(HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE, nullptr);
     RECT client;
     GetClientRect(&client);
-    bar->CalcFixedSize(Height(client), TRUE);
+    bar->CalcFixedSize(RectHeight(client), TRUE);
     bar->OnSizeChanged();
     SizeToContent();
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);

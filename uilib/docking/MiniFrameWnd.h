@@ -5,17 +5,18 @@
 // docking layout.
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "classlib/windows/Wnd.h"
+#include "docking/CaptionButton.h"
 #include "docking/DragFrameImpl.h"
 
 class CArchive;
 class CFrameWnd;
 class CPoint;
 class CVaroBaseControlBar;
-class CVaroCaptionButton;
 class CVaroControlBar;
 class CVaroDockManager;
 class CVaroDockingControlBar;
@@ -124,12 +125,14 @@ public:
     void SetRecentFloatingRect(const RECT& rect) { recentFloatingRect = rect; }
     void ArrangeCaptionButtons();
     void RedrawCaptionButton(CVaroCaptionButton* button);
+    CVaroCaptionButton* FindCaptionButton(int hitCode) const;
     BOOL IsDragging() const { return dragging; }
+    HWND GetToolTip() const { return tooltip; }
     BOOL IsRolledUp() const { return rolledUp; }
     BOOL IsPinned() const { return pinned; }
     void SetPinned(BOOL pin) { pinned = pin; }
     DWORD GetCaptionButtonFlags() const { return captionButtonFlags; }
-    const std::vector<CVaroCaptionButton*>& GetCaptionButtons() const { return captionButtons; }
+    const std::vector<std::unique_ptr<CVaroCaptionButton>>& GetCaptionButtons() const { return captionButtons; }
     CVaroDockManager* GetDockManager() const;
     CVaroDragFrameImpl& GetDragFrame() { return dragFrame; }
     CWnd* GetDockSite() const { return CWnd::FromHandlePermanent(parentFrame); }
@@ -167,7 +170,7 @@ public:
 protected:
     HWND barWindow = nullptr;
     int captionHeight = 0;
-    std::vector<CVaroCaptionButton*> captionButtons;
+    std::vector<std::unique_ptr<CVaroCaptionButton>> captionButtons;
     DWORD captionButtonFlags = 0;
     HWND tooltip = nullptr;
     BOOL dragging = FALSE;
@@ -231,7 +234,6 @@ protected:
     BOOL SmartDockingRuns() const;
     BOOL ChooseSmartDockingTarget();
     void SyncToolTips();
-    CVaroCaptionButton* FindCaptionButton(int hitCode) const;
     // The hit code of the caption button under the screen point, 0 for none.
     int CaptionButtonAt(POINT screen) const;
     std::string CaptionButtonToolTip(UINT toolId) const;

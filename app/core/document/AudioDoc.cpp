@@ -26,6 +26,9 @@ BEGIN_MESSAGE_MAP(CAudioDoc, CWizardDoc)
     // Opening and saving recordings.
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+    // Processing.
+    ON_COMMAND(ID_CONVERT_SAMPLE_FORMAT, OnConvertSampleFormat)
+    ON_UPDATE_COMMAND_UI(ID_CONVERT_SAMPLE_FORMAT, OnUpdateConvertSampleFormat)
 END_MESSAGE_MAP()
 
 BEGIN_DISPATCH_MAP(CAudioDoc, CWizardDoc)

@@ -169,6 +169,10 @@ public:
     // then starts the task on the range and the selected channels; FALSE
     // when cancelled or refused.
     BOOL Normalize(const CSection& section, int nChannelMask);
+    // Convert Sample Format: asks for the format, then starts the conversion
+    // of the whole recording.
+    void OnConvertSampleFormat();
+    void OnUpdateConvertSampleFormat(CCmdUI* pCmdUI);
 
 private:
     // The recording's format from its reader; zeros when it has none.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "CoreResource.h"
 #include "TestApp.h"
@@ -14,7 +15,8 @@
 #include "UnixTools.h"
 #include "classlib/app/WinApp.h"
 #include "document/AudioDoc.h"
-#include "tasks/ConvertFormatTask.h"
+#include "classlib/windows/CmdUI.h"
+#include "tasks/NormalizeTask.h"
 #include "tasks/TaskFixtures.h"
 
 namespace doc_processing_test {
@@ -38,6 +40,41 @@ CScript Answer(const char* caption, int nButton)
         ClickButton(hDlg, nButton);
         return true;
     });
+}
+
+// The conversion's last choice in the profile, which the dialog shows.
+void ChooseConversion(int rate, int resolution, int channels, int dither)
+{
+    for (const auto& [entry, value] : {std::pair{"SampleRate", rate}, std::pair{"Resolution", resolution},
+                                       std::pair{"Channels", channels}, std::pair{"DitherMode", dither}})
+        TheTestApp().WriteProfileInt("ConvertFormatDlg", entry, value);
+}
+
+// Convert Sample Format as the menu sends it to the document.
+void ConvertSampleFormat(CAudioDoc& doc)
+{
+    EXPECT_TRUE(doc.OnCmdMsg(ID_CONVERT_SAMPLE_FORMAT, CN_COMMAND, nullptr, nullptr));
+}
+
+// Whether the document's update handler lets the command run.
+bool CommandEnabled(CAudioDoc& doc, UINT nID)
+{
+    class CEnableCmdUI : public CCmdUI
+    {
+    public:
+        void Enable(BOOL bOn) override { m_bEnabled = bOn != FALSE; }
+        bool m_bEnabled = false;
+    } cmdUI;
+    cmdUI.m_nID = nID;
+    EXPECT_TRUE(doc.OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &cmdUI, nullptr));
+    return cmdUI.m_bEnabled;
+}
+
+void FinishRunningTask(CAudioDoc& doc)
+{
+    while (doc.m_pRunningTask && doc.m_pRunningTask->IsRunning())
+        Sleep(5);
+    doc.OnTaskFinished();
 }
 
 class AudioDocProcessing : public testing::Test
@@ -92,9 +129,7 @@ TEST_F(AudioDocProcessing, NormalizeTakesTheSelectedChannelToTheLevelTheUserChos
         const CScript ok = Answer("Normalize", IDOK);
         ASSERT_TRUE(doc->Normalize(all, 1));
     }
-    while (doc->m_pRunningTask && doc->m_pRunningTask->IsRunning())
-        Sleep(5);
-    doc->OnTaskFinished();
+    FinishRunningTask(*doc);
 
     ASSERT_TRUE(doc->SaveAudio(m_folder.path("out.wav").c_str(), nullptr, nullptr));
     EXPECT_NEAR(PeakOfChannel(1), 0.70795, 1e-3);   // -3.0 dB
@@ -113,9 +148,15 @@ TEST_F(AudioDocProcessing, CancelledNormalizeStartsNothing)
 
 TEST_F(AudioDocProcessing, ConversionGivesTheRecordingTheChosenFormatAsOneUndoStep)
 {
+    ChooseConversion(48000, 24, 1, 2);
     auto doc = OpenMadeBySox("-r 44100 -c 2 -b 16", "synth 3 sine 1000 vol 0.5");
     const auto original = task_test::ReadAll(doc->m_pAudio);
-    ASSERT_TRUE(task_test::RunOnDocument(*doc, new CConvertFormatTask(doc->m_pAudio, doc->m_pStorage, 48000, 1, 24, 2)));
+    {
+        const CScript ok = Answer("Convert Sample Format", IDOK);
+        ConvertSampleFormat(*doc);
+    }
+    ASSERT_NE(doc->m_pRunningTask, nullptr);
+    FinishRunningTask(*doc);
     EXPECT_EQ(doc->GetSampleRate(), 48000);
     EXPECT_EQ(doc->GetChannelCount(), 1);
 
@@ -139,6 +180,42 @@ TEST_F(AudioDocProcessing, ConversionGivesTheRecordingTheChosenFormatAsOneUndoSt
     EXPECT_EQ(doc->GetSampleRate(), 44100);
     EXPECT_EQ(doc->GetChannelCount(), 2);
     EXPECT_EQ(task_test::ReadAll(doc->m_pAudio), original);
+}
+
+TEST_F(AudioDocProcessing, ACancelledOrRefusedConversionChangesNothing)
+{
+    ChooseConversion(8000, 8, 1, 2);
+    auto doc = OpenMadeBySox("-r 44100 -c 2 -b 16", "synth 1 sine 440 vol 0.5");
+    const auto original = task_test::ReadAll(doc->m_pAudio);
+    {
+        const CScript cancel = Answer("Convert Sample Format", IDCANCEL);
+        ConvertSampleFormat(*doc);
+    }
+    EXPECT_EQ(doc->m_pRunningTask, nullptr);
+
+    // While another task holds the recording the command is off, and a
+    // conversion asked for all the same is not started.
+    task_test::FakeReader held(std::vector<float>(1000, 0.5f), 1);
+    held.Hold();
+    ASSERT_TRUE(doc->StartTask(new CNormalizeTask(&held, doc->GetTaskDestination(), 0, 1000, 1, 1.0f)));
+    IAudioTask* pBusy = doc->m_pRunningTask.get();
+    EXPECT_FALSE(CommandEnabled(*doc, ID_CONVERT_SAMPLE_FORMAT));
+    {
+        const CScript ok = Answer("Convert Sample Format", IDOK);
+        ConvertSampleFormat(*doc);
+    }
+    EXPECT_EQ(doc->m_pRunningTask.get(), pBusy);
+    held.Resume();
+    doc->OnAbortTask();
+    FinishRunningTask(*doc);
+
+    EXPECT_TRUE(CommandEnabled(*doc, ID_CONVERT_SAMPLE_FORMAT));
+    EXPECT_EQ(doc->GetSampleRate(), 44100);
+    EXPECT_EQ(doc->GetChannelCount(), 2);
+    EXPECT_EQ(task_test::ReadAll(doc->m_pAudio), original);
+    EXPECT_TRUE(doc->m_undoList.empty());
+    // The one conversion that got through the dialog changed nothing stored either.
+    EXPECT_EQ(AfxGetApp()->GetProfileInt("ConvertFormatDlg", "SampleRate", 0), 8000u);
 }
 
 } // namespace doc_processing_test

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AudioCore.h"
+#include "DialogInput.h"
 #include "TestApp.h"
 #include "classlib/com/ComPtr.h"
 #include "document/PlaybackDeviceSource.h"
@@ -26,33 +27,7 @@ public:
 
 CEffectTestApp& App();
 
-// Real mouse and keyboard input through the system's input queue.
-void ClickAt(POINT screen);
-void ClickControl(HWND hControl);
-void PressKey(WORD key);
-void TypeText(const std::string& text);
-
-// Runs the steps one after the other on the timer ticks of a modal loop;
-// a step returns true when it is done. Each step is given the visible dialog
-// with the caption (null while there is none).
-class DialogSteps
-{
-public:
-    using Step = std::function<bool(HWND)>;
-    DialogSteps(std::string caption, std::vector<Step> steps);
-    bool Finished() const { return m_next >= m_steps.size(); }
-
-private:
-    std::string m_caption;
-    std::vector<Step> m_steps;
-    size_t m_next = 0;
-    CScript m_script;
-};
-
-// A step that waits until the control's text is the text.
-DialogSteps::Step WaitForText(int nID, std::string text);
-// A step that clicks the control with the mouse.
-DialogSteps::Step Click(int nID);
+using namespace dialog_input;
 
 // Registered in this process for the life of the object: a page class whose
 // pages report the title and size given, and log what they are asked.
@@ -89,16 +64,6 @@ struct StandInEffect
     CComPtr<IUnknown> target;
 };
 CComPtr<IUnknown> MakeStandIn(StandInEffect& description);
-
-// The bytes of a registry value under HKEY_CURRENT_USER and its type.
-struct RegistryValue
-{
-    DWORD type = REG_NONE;
-    std::vector<BYTE> bytes;
-    std::string Text() const { return std::string(bytes.begin(), bytes.end()).c_str(); }
-};
-RegistryValue ReadValue(const std::string& key, const std::string& name);
-std::vector<std::string> ValueNames(const std::string& key);
 
 std::string ClsidText(const CLSID& clsid);
 std::vector<BYTE> StateOf(IUnknown* effect);

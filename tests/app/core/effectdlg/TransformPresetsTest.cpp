@@ -200,25 +200,6 @@ TEST_F(PresetTest, AForeignPathIsNeverOverwrittenOrDeleted)
     DeleteFileA(victim.c_str());
 }
 
-// Selects the combo box entry with the keyboard, as a user does.
-DialogSteps::Step ChooseEntry(int index)
-{
-    return [index](HWND hDlg) {
-        if (!hDlg)
-            return false;
-        SetFocus(GetDlgItem(hDlg, IDC_TRANSFORM_PRESETS));
-        PressKey(VK_HOME);
-        for (int i = 0; i < index; ++i)
-            PressKey(VK_DOWN);
-        return true;
-    };
-}
-
-DialogSteps::Step WaitFor(std::function<bool()> condition)
-{
-    return [condition](HWND) { return condition(); };
-}
-
 float Parameter(IUnknown* effect, long index)
 {
     CComQIPtr<IEffectParameters> parameters(effect);
@@ -254,8 +235,8 @@ TEST_F(PresetTest, FactoryPresetsComeFirstThenTheUserPresets)
              entries = ComboEntries(GetDlgItem(hDlg, IDC_TRANSFORM_PRESETS));
              return static_cast<int>(entries.size()) == factoryCount + 1;
          },
-         ChooseEntry(1), WaitFor([&] { return Parameter(effect, 0) != -1.5f; }),
-         ChooseEntry(factoryCount), WaitFor([&] { return Parameter(effect, 0) == -1.5f; }),
+         ChooseEntry(IDC_TRANSFORM_PRESETS, 1), WaitFor([&] { return Parameter(effect, 0) != -1.5f; }),
+         ChooseEntry(IDC_TRANSFORM_PRESETS, factoryCount), WaitFor([&] { return Parameter(effect, 0) == -1.5f; }),
          [](HWND hDlg) {
              PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
              return true;

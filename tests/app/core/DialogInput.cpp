@@ -1,0 +1,141 @@
+#include "DialogInput.h"
+
+#include "classlib/core/RegistryKey.h"
+
+namespace dialog_input {
+
+namespace {
+
+void SendMouse(DWORD flags, POINT screen = {})
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    if (flags & MOUSEEVENTF_ABSOLUTE) {
+        input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    SendInput(1, &input, sizeof input);
+}
+
+void SendKey(WORD key, DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
+
+} // namespace
+
+void ClickAt(POINT screen)
+{
+    SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, screen);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+void ClickControl(HWND hControl)
+{
+    RECT rect;
+    GetWindowRect(hControl, &rect);
+    ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+void PressKey(WORD key)
+{
+    SendKey(key, 0);
+    SendKey(key, KEYEVENTF_KEYUP);
+}
+
+void TypeText(const std::string& text)
+{
+    for (char c : text) {
+        INPUT input[2] = {};
+        for (INPUT& one : input) {
+            one.type = INPUT_KEYBOARD;
+            one.ki.wScan = static_cast<BYTE>(c);
+            one.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        input[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        SendInput(2, input, sizeof input[0]);
+    }
+}
+
+DialogSteps::DialogSteps(std::string caption, std::vector<Step> steps)
+    : m_caption(std::move(caption)), m_steps(std::move(steps)), m_script([this] {
+          while (m_next < m_steps.size() && m_steps[m_next](FindDialog(m_caption.c_str())))
+              ++m_next;
+          return Finished();
+      })
+{
+}
+
+DialogSteps::Step WaitForText(int nID, std::string text)
+{
+    return [nID, text](HWND hDlg) {
+        char buffer[256] = {};
+        return hDlg && GetDlgItemTextA(hDlg, nID, buffer, sizeof buffer) == text.size() && text == buffer;
+    };
+}
+
+DialogSteps::Step Click(int nID)
+{
+    return [nID](HWND hDlg) {
+        if (!hDlg)
+            return false;
+        ClickControl(GetDlgItem(hDlg, nID));
+        return true;
+    };
+}
+
+DialogSteps::Step WaitFor(std::function<bool()> condition)
+{
+    return [condition](HWND) { return condition(); };
+}
+
+DialogSteps::Step ChooseEntry(int nID, int index)
+{
+    return [nID, index](HWND hDlg) {
+        if (!hDlg)
+            return false;
+        SetFocus(GetDlgItem(hDlg, nID));
+        PressKey(VK_HOME);
+        for (int i = 0; i < index; ++i)
+            PressKey(VK_DOWN);
+        return true;
+    };
+}
+
+RegistryValue ReadValue(const std::string& key, const std::string& name)
+{
+    RegistryValue value;
+    DWORD size = 0;
+    if (RegGetValueA(HKEY_CURRENT_USER, key.c_str(), name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &value.type, nullptr,
+                     &size) != ERROR_SUCCESS)
+        return {};
+    value.bytes.resize(size);
+    RegGetValueA(HKEY_CURRENT_USER, key.c_str(), name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &value.type,
+                 value.bytes.data(), &size);
+    value.bytes.resize(size);
+    return value;
+}
+
+std::vector<std::string> ValueNames(const std::string& key)
+{
+    std::vector<std::string> names;
+    RegistryKey hKey;
+    if (hKey.Open(HKEY_CURRENT_USER, key.c_str(), KEY_READ) != ERROR_SUCCESS)
+        return names;
+    char name[512];
+    for (DWORD i = 0;; ++i) {
+        DWORD length = sizeof name;
+        if (RegEnumValueA(hKey.Get(), i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        names.emplace_back(name, length);
+    }
+    return names;
+}
+
+} // namespace dialog_input

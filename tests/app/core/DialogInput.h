@@ -1,0 +1,57 @@
+// Driving the program's dialogs as a user does: real mouse and keyboard
+// input through the system's input queue, scripted on the ticks of a modal
+// loop, and the registry values the dialogs leave behind.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TestApp.h"
+
+namespace dialog_input {
+
+void ClickAt(POINT screen);
+void ClickControl(HWND hControl);
+void PressKey(WORD key);
+void TypeText(const std::string& text);
+
+// Runs the steps one after the other on the timer ticks of a modal loop;
+// a step returns true when it is done. Each step is given the visible dialog
+// with the caption (null while there is none).
+class DialogSteps
+{
+public:
+    using Step = std::function<bool(HWND)>;
+    DialogSteps(std::string caption, std::vector<Step> steps);
+    bool Finished() const { return m_next >= m_steps.size(); }
+
+private:
+    std::string m_caption;
+    std::vector<Step> m_steps;
+    size_t m_next = 0;
+    CScript m_script;
+};
+
+// A step that waits until the control's text is the text.
+DialogSteps::Step WaitForText(int nID, std::string text);
+// A step that clicks the control with the mouse.
+DialogSteps::Step Click(int nID);
+// A step that waits until the condition holds.
+DialogSteps::Step WaitFor(std::function<bool()> condition);
+// A step that selects the combo box's entry with the keyboard.
+DialogSteps::Step ChooseEntry(int nID, int index);
+
+// The bytes of a registry value under HKEY_CURRENT_USER and its type.
+struct RegistryValue
+{
+    DWORD type = REG_NONE;
+    std::vector<BYTE> bytes;
+    std::string Text() const { return std::string(bytes.begin(), bytes.end()).c_str(); }
+};
+RegistryValue ReadValue(const std::string& key, const std::string& name);
+std::vector<std::string> ValueNames(const std::string& key);
+
+} // namespace dialog_input

@@ -1,0 +1,424 @@
+// Moving a mini frame by its caption and docking its bar again: the drag,
+// the three docking modes, the end of a move, cancelling and the dwell timer.
+#include "docking/MiniFrameWnd.h"
+
+#include "classlib/docview/FrameWnd.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/ToolBar.h"
+#include "docking/ControlBar.h"
+#include "docking/DockManager.h"
+#include "docking/DockSite.h"
+#include "docking/DockingControlBar.h"
+#include "docking/GlobalUtils.h"
+#include "docking/SmartDockingManager.h"
+#include "theme/PaintHelpers.h"
+
+void CVaroMiniFrameWnd::SetDragMode(BOOL on)
+{
+    auto* bar = dynamic_cast<CVaroControlBar*>(GetControlBar());
+    if (bar)
+        bar->SetDragMode(on);
+    if (on)
+        return;
+    if (destroyAfterDrag && destroyAfterDrag != m_hWnd && ::IsWindow(destroyAfterDrag))
+        ::DestroyWindow(destroyAfterDrag);
+    destroyAfterDrag = nullptr;
+    if (bar)
+        bar->DestroyHelperWindow(m_hWnd);
+}
+
+void CVaroMiniFrameWnd::EnterDragMode(HWND windowToDestroy)
+{
+    if (dragging)
+        return;
+    SetCapture();
+    if (!destroyAfterDrag)
+        destroyAfterDrag = windowToDestroy;
+    SetDragMode(TRUE);
+    dragging = TRUE;
+    const POINT cursor = CVaroGlobalUtils::CursorPos();
+    dragFrame.SetLastPoint(cursor);
+    const DWORD mode = GetDockMode();
+    if ((mode & VARO_DOCK_MODE_IMMEDIATE) && !(mode & VARO_DOCK_MODE_SMART))
+        ::SetCursor(::LoadCursorA(nullptr, IDC_SIZEALL));
+    pressPoint = cursor;
+    if (CVaroDockManager* manager = GetDockManager())
+        manager->SortMiniFramesByZOrder();
+}
+
+void CVaroMiniFrameWnd::LeaveDrag()
+{
+    if (::GetCapture() == m_hWnd)
+        ReleaseCapture();
+    dragging = FALSE;
+    SetDragMode(FALSE);
+}
+
+void CVaroMiniFrameWnd::SaveRecentFloatingRect()
+{
+    GetWindowRect(&recentFloatingRect);
+    auto* bar = dynamic_cast<CVaroControlBar*>(GetControlBar());
+    if (!bar || !bar->m_hWnd)
+        return;
+    bar->recentDockInfo.recentFloatingRect = recentFloatingRect;
+    POINT cursor = CVaroGlobalUtils::CursorPos();
+    bar->ScreenToClient(&cursor);
+    bar->SetHotPoint(cursor);
+}
+
+void CVaroMiniFrameWnd::SetDockTimer(UINT elapse)
+{
+    if (dockTimer)
+        ::KillTimer(m_hWnd, dockTimerId);
+    dockTimer = static_cast<UINT>(::SetTimer(m_hWnd, dockTimerId, elapse, nullptr));
+}
+
+void CVaroMiniFrameWnd::KillDockTimer()
+{
+    if (dockTimer && m_hWnd)
+        ::KillTimer(m_hWnd, dockTimerId);
+    dockTimer = 0;
+}
+
+void CVaroMiniFrameWnd::OnTimer(UINT_PTR id)
+{
+    if (id == dockTimerId) {
+        NotifyFrameOfMove();
+        return;
+    }
+    if (id == rollUpTimerId) {
+        UpdateRollUpState();
+        return;
+    }
+    Default();
+}
+
+BOOL CVaroMiniFrameWnd::NotifyFrameOfMove()
+{
+    if (auto* site = dynamic_cast<CVaroDockSite*>(GetDockSite()))
+        return site->OnMoveMiniFrame(this);
+    return TRUE;
+}
+
+void CVaroMiniFrameWnd::OnLButtonDown(UINT, CPoint point)
+{
+    POINT screen = point;
+    ClientToScreen(&screen);
+    const int hit = CaptionButtonAt(screen);
+    if (hit && hit == highlightedButton) {
+        pressedButton = hit;
+        if (CVaroCaptionButton* button = FindCaptionButton(hit)) {
+            button->pushed = TRUE;
+            RedrawCaptionButton(button);
+        }
+        return;
+    }
+    if (CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup())
+        popup->SendMessage(WM_CLOSE);
+    movedSincePress = 0;
+    EnterDragMode(nullptr);
+    SaveRecentFloatingRect();
+    if (!holdsToolbar)
+        SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    Default();
+}
+
+void CVaroMiniFrameWnd::OnLButtonUp(UINT, CPoint point)
+{
+    if (!dragging) {
+        const int pressed = pressedButton;
+        POINT screen = point;
+        ClientToScreen(&screen);
+        const int released = CaptionButtonAt(screen);
+        StopCaptionButtonsTracking();
+        if (pressed && released == pressed) {
+            if (pressed == VARO_HTAUTOHIDE) {
+                pinned = !pinned;
+                SendMessage(WM_NCPAINT);
+            } else if (pressed == VARO_HTCLOSE_MINIFRAME) {
+                if (CanClose()) {
+                    CloseMiniFrame();
+                    return;
+                }
+            } else if (!CVaroToolBar::IsCustomizeMode()) {
+                ShowCaptionMenu(pressed);
+            }
+        }
+        Default();
+        return;
+    }
+    LeaveDrag();
+    BOOL attached = FALSE;
+    CVaroBaseControlBar* docked = DockFrame(attached);
+    if (docked && !attached)
+        return;
+    if (docked || attached) {
+        CVaroGlobalUtils::ForceAdjustLayout(GetDockManager());
+        return;
+    }
+    dragFrame.Reset();
+    Default();
+}
+
+void CVaroMiniFrameWnd::OnMouseMove(UINT, CPoint point)
+{
+    if (!dragging) {
+        POINT screen = point;
+        ClientToScreen(&screen);
+        TrackCaptionButtons(screen);
+        Default();
+        return;
+    }
+    if (skipNextMouseMove) {
+        skipNextMouseMove = FALSE;
+        return;
+    }
+    const POINT cursor = CVaroGlobalUtils::CursorPos();
+    CVaroDockManager* manager = GetDockManager();
+    const DWORD mode = GetDockMode();
+    if (!movedSincePress) {
+        if (cursor.x == pressPoint.x && cursor.y == pressPoint.y)
+            return;
+        movedSincePress = 1;
+        CVaroBaseControlBar* single = GetSingleVisibleBar();
+        if ((mode & VARO_DOCK_MODE_SMART) && manager && dynamic_cast<CVaroDockingControlBar*>(single) &&
+            (single->GetEnabledAlignment() & VARO_CBRS_ALIGN_ANY))
+            manager->StartSmartDocking(this);
+    }
+    if ((mode & VARO_DOCK_MODE_SMART) && manager)
+        if (CVaroSmartDockingManager* smart = manager->GetSmartDockingManagerIfCreated())
+            smart->OnMouseMove(cursor);
+    if (mode & VARO_DOCK_MODE_OUTLINE) {
+        dragFrame.MoveDragFrame(FALSE);
+        return;
+    }
+    if (mode & VARO_DOCK_MODE_IMMEDIATE)
+        MoveImmediately();
+}
+
+BOOL CVaroMiniFrameWnd::SmartDockingRuns() const
+{
+    CVaroDockManager* manager = GetDockManager();
+    CVaroSmartDockingManager* smart = manager ? manager->GetSmartDockingManagerIfCreated() : nullptr;
+    return smart && smart->IsStarted();
+}
+
+void CVaroMiniFrameWnd::MoveImmediately()
+{
+    const BOOL smart = SmartDockingRuns();
+    if (smart && ChooseSmartDockingTarget())
+        return;
+    if (!NotifyFrameOfMove())
+        return;
+    const POINT cursor = CVaroGlobalUtils::CursorPos();
+    const POINT last = dragFrame.GetLastPoint();
+    RECT window;
+    GetWindowRect(&window);
+    OffsetRect(&window, cursor.x - last.x, cursor.y - last.y);
+    SetWindowPos(nullptr, window.left, window.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    GetWindowRect(&window);
+    dragFrame.SetLastPoint(cursor);
+    dragFrame.SetOutlineRect(window);
+    if (!smart)
+        ::SetCursor(::LoadCursorA(nullptr, IDC_SIZEALL));
+}
+
+BOOL CVaroMiniFrameWnd::ChooseSmartDockingTarget()
+{
+    CVaroDockManager* manager = GetDockManager();
+    CVaroSmartDockingManager* smart = manager->GetSmartDockingManagerIfCreated();
+    const POINT cursor = CVaroGlobalUtils::CursorPos();
+    const int highlighted = smart->GetHighlightedMarker();
+    CVaroBaseControlBar* bar = GetControlBar();
+    const DWORD alignment = bar ? bar->GetEnabledAlignment() : VARO_CBRS_ALIGN_ANY;
+    if (CVaroGlobalUtils::IsCtrlHeld()) {
+        smart->ShowMarkers(FALSE);
+    } else {
+        smart->ShowMarkers(TRUE);
+        RECT site = manager->GetDockSiteBounds();
+        if (CWnd* frame = GetDockSite())
+            ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&site), 2);
+        if (PtInRect(&site, cursor)) {
+            smart->MoveCentralGroup(site, 0, alignment);
+            smart->ShowCentralGroup(TRUE, alignment);
+        } else if (highlighted < VARO_SD_LEFT || highlighted > VARO_SD_BOTTOM) {
+            smart->ShowCentralGroup(FALSE, alignment);
+        }
+    }
+    if (highlighted != VARO_SD_NONE && !CVaroGlobalUtils::IsCtrlHeld()) {
+        // Only the placement preview moves while a marker is chosen.
+        const POINT last = dragFrame.GetLastPoint();
+        dragFrame.MoveDragFrame(TRUE);
+        dragFrame.SetLastPoint(last);
+        return TRUE;
+    }
+    dragFrame.RemoveTabPreview();
+    smart->HidePlaceMarker();
+    return FALSE;
+}
+
+CVaroBaseControlBar* CVaroMiniFrameWnd::DockFrame(BOOL& attached)
+{
+    attached = FALSE;
+    CVaroDockManager* manager = GetDockManager();
+    if (!manager)
+        return nullptr;
+    const DWORD mode = GetDockMode();
+    auto* docking = dynamic_cast<CVaroDockingControlBar*>(GetControlBar());
+    if ((mode & VARO_DOCK_MODE_IMMEDIATE) && !((mode & VARO_DOCK_MODE_SMART) && SmartDockingRuns())) {
+        if (dockingKind == 1 && docking && dockingTarget)
+            attached = docking->DockToSiteByMouse(dynamic_cast<CVaroDockBar*>(dockingTarget));
+        manager->StopSmartDocking();
+        dockingKind = 0;
+        return docking;
+    }
+    if (!(mode & (VARO_DOCK_MODE_OUTLINE | VARO_DOCK_MODE_SMART)))
+        return nullptr;
+    const RECT outline = dragFrame.GetOutlineRect();
+    // The outline goes whatever the bar: a drawn outline left behind would stay on the screen.
+    dragFrame.EndDrawDragFrame(TRUE);
+    CVaroBaseControlBar* docked = nullptr;
+    {
+        const BOOL suspended = CVaroDockManager::layoutSuspended;
+        CVaroDockManager::layoutSuspended = TRUE;
+        docked = DockBarAtCursor(attached);
+        CVaroDockManager::layoutSuspended = suspended;
+    }
+    manager->StopSmartDocking();
+    if (CFrameWnd* frame = dynamic_cast<CFrameWnd*>(GetDockSite()))
+        frame->RecalcLayout(TRUE);
+    manager->AdjustDockingLayout();
+    if (!IsRectEmpty(&outline) && !attached && (!docked || docked->GetParentMiniFrame() == this)) {
+        SetWindowPos(nullptr, outline.left, outline.top, RectWidth(outline), RectHeight(outline),
+                     SWP_NOZORDER | SWP_NOCOPYBITS | SWP_NOACTIVATE);
+        if (!IsWindowVisible() && GetVisibleBarCount())
+            ShowWindow(SW_SHOWNA);
+    }
+    return docked;
+}
+
+BOOL CVaroMiniFrameWnd::DockToTarget(int kind, CVaroBaseControlBar* target)
+{
+    if (kind == 0)
+        return TRUE;
+    if (kind == 2 && (!target || !target->CanBeAttached()))
+        return TRUE;
+    if (target && target->GetParentMiniFrame())
+        return TRUE;
+    const BOOL wasDragging = dragging;
+    if (dragging)
+        LeaveDrag();
+    dockingKind = kind;
+    dockingTarget = target;
+    BOOL attached = FALSE;
+    CVaroBaseControlBar* docked = DockFrame(attached);
+    if (docked) {
+        docked->AdjustDockingLayout();
+        if (auto* bar = dynamic_cast<CVaroControlBar*>(docked); bar && wasDragging)
+            bar->EnterDragMode(FALSE);
+    }
+    return FALSE;
+}
+
+CVaroBaseControlBar* CVaroMiniFrameWnd::DockBarAtCursor(BOOL& attached)
+{
+    attached = FALSE;
+    auto* docking = dynamic_cast<CVaroDockingControlBar*>(GetControlBar());
+    if (!docking || !CanDockAtCursor())
+        return nullptr;
+    if (!docking->IsWindowVisible() && (docking->GetDockMode() & VARO_DOCK_MODE_OUTLINE))
+        docking->ShowWindow(SW_SHOWNA);
+    return dynamic_cast<CVaroDockingControlBar*>(docking->GetDockTargetAtCursor(attached));
+}
+
+BOOL CVaroMiniFrameWnd::CanDockAtCursor() const
+{
+    if (CVaroGlobalUtils::IsCtrlHeld())
+        return FALSE;
+    CVaroDockManager* manager = GetDockManager();
+    if (!manager)
+        return TRUE;
+    RECT expected;
+    BOOL attach = FALSE;
+    CVaroDockingControlBar* target = nullptr;
+    manager->CalcExpectedDockedRect(const_cast<CVaroMiniFrameWnd*>(this), CVaroGlobalUtils::CursorPos(), expected, attach, target);
+    return !IsRectEmpty(&expected) || attach;
+}
+
+void CVaroMiniFrameWnd::DockToRecentSite()
+{
+    auto* bar = dynamic_cast<CVaroControlBar*>(GetControlBar());
+    if (!bar || !(bar->GetEnabledAlignment() & VARO_CBRS_ALIGN_ANY))
+        return;
+    SaveRecentFloatingRect();
+    CVaroDockManager* manager = GetDockManager();
+    if (bar->DockToSite(bar->recentDockInfo.recentDockBar, nullptr, 2))
+        CVaroGlobalUtils::ForceAdjustLayout(manager);
+}
+
+void CVaroMiniFrameWnd::ConvertToTabbedDocument()
+{
+    if (auto* docking = dynamic_cast<CVaroDockingControlBar*>(GetSingleVisibleBar()))
+        docking->ConvertToMDIDocument(TRUE);
+    PostMessage(CheckEmptyMessage());
+}
+
+void CVaroMiniFrameWnd::OnLButtonDblClk(UINT, CPoint point)
+{
+    POINT screen = point;
+    ClientToScreen(&screen);
+    if (!CaptionButtonAt(screen))
+        DockToRecentSite();
+}
+
+void CVaroMiniFrameWnd::OnMoving(UINT, LPRECT)
+{
+    Default();
+    NotifyFrameOfMove();
+}
+
+void CVaroMiniFrameWnd::OnChar(UINT key, UINT, UINT)
+{
+    if (key != VK_ESCAPE || !dragging) {
+        Default();
+        return;
+    }
+    if (GetDockMode() & VARO_DOCK_MODE_OUTLINE) {
+        OnCancelMode();
+        return;
+    }
+    if (::GetCapture() == m_hWnd)
+        ReleaseCapture();
+    auto* bar = dynamic_cast<CVaroControlBar*>(GetControlBar());
+    if (bar && (bar->GetEnabledAlignment() & VARO_CBRS_ALIGN_ANY)) {
+        bar->recentDockInfo.recentFloatingRect = recentFloatingRect;
+        if (!bar->DockToSite(bar->recentDockInfo.recentDockBar, nullptr, 2))
+            return;
+    }
+    Default();
+}
+
+void CVaroMiniFrameWnd::OnCancelMode()
+{
+    StopCaptionButtonsTracking();
+    if (dragging) {
+        const DWORD mode = GetDockMode();
+        CVaroDockManager* manager = GetDockManager();
+        if (mode & VARO_DOCK_MODE_OUTLINE) {
+            dragFrame.EndDrawDragFrame(TRUE);
+            // A bar just torn off a dock goes back there.
+            auto* bar = dynamic_cast<CVaroControlBar*>(GetControlBar());
+            if (bar && !IsWindowVisible() && ::GetParent(bar->m_hWnd) == m_hWnd) {
+                if (!bar->DockToSite(bar->recentDockInfo.recentDockBar, nullptr, 2))
+                    return;
+                bar->ShowBar(TRUE, FALSE, FALSE);
+            }
+        } else if (SmartDockingRuns()) {
+            dragFrame.RemoveTabPreview();
+            manager->StopSmartDocking();
+        }
+        LeaveDrag();
+    }
+    Default();
+}
+
