@@ -94,11 +94,6 @@ public:
 };
 
 // Least forms of item kinds built out by later parts of the library.
-class CVaroShowAllButton : public CVaroToolbarMenuButton
-{
-    DECLARE_DYNAMIC(CVaroShowAllButton)
-};
-
 class CVaroOutlookButton : public CVaroToolbarButton
 {
     DECLARE_DYNAMIC(CVaroOutlookButton)
@@ -110,3 +105,5 @@ class CVaroToolbarComboBoxButton : public CVaroToolbarButton
 public:
     BOOL onRibbon = FALSE;
 };
+
+#include "commandbars/ShowAllButton.h"

@@ -1,7 +1,10 @@
 #include "effects/ClickFilter.h"
 
+#include "effects/SimdMath.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace audiocore {
 
@@ -44,14 +47,20 @@ double RobustScale(const std::vector<float>& errors, std::size_t first, std::siz
 {
     if (end <= first)
         return 0.0;
-    float sum = 0.0f;
-    for (std::size_t i = first; i < end; ++i)
-        sum += std::fabs(errors[i]);
-    const float cut = 2.0f * sum / float(end - first);
-    float trimmed = 0.0f;
-    for (std::size_t i = first; i < end; ++i)
-        trimmed += std::min(std::fabs(errors[i]), cut);
-    return 1.2533 * double(trimmed) / double(end - first);
+    // Sums of |error| (cut at `cut`), four lanes at a time.
+    const auto sum = [&](float cut) {
+        const Vector4 cut4 = Splat4(cut);
+        Vector4 lanes{};
+        std::size_t i = first;
+        for (; i + 4 <= end; i += 4)
+            lanes += _mm_min_ps(Abs4(Load4(&errors[i])), cut4);
+        float total = lanes[0] + lanes[1] + lanes[2] + lanes[3];
+        for (; i < end; ++i)
+            total += std::min(std::fabs(errors[i]), cut);
+        return total;
+    };
+    const float cut = 2.0f * sum(std::numeric_limits<float>::infinity()) / float(end - first);
+    return 1.2533 * double(sum(cut)) / double(end - first);
 }
 
 // The scale at each sample: the larger of the window's (the median of the
@@ -68,14 +77,14 @@ double LocalScales(const std::vector<float>& errors, std::vector<float>& scales)
     std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(stretches / 2), sorted.end());
     const float windowScale = sorted[stretches / 2];
     scales.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t s = i / kStretch;
+    for (std::size_t s = 0; s < stretches; ++s) {
         float local = stretch[s];
         if (s > 0)
             local = std::max(local, stretch[s - 1]);
         if (s + 1 < stretches)
             local = std::max(local, stretch[s + 1]);
-        scales[i] = std::max(windowScale, local);
+        std::fill(scales.begin() + std::ptrdiff_t(s * kStretch),
+                  scales.begin() + std::ptrdiff_t(std::min(n, (s + 1) * kStretch)), std::max(windowScale, local));
     }
     return windowScale;
 }
@@ -127,7 +136,7 @@ void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::
 {
     if (Parameter(Declick) <= 0.0f && Parameter(Decrackle) <= 0.0f)
         return;
-    if (!channel.model.Estimate(window, m_order))
+    if (!channel.model.Estimate(window, m_order, &channel.forward, &channel.backward))
         return;
     channel.original.assign(window.begin(), window.end());
     if (!FindAndRepair(channel, window, start) || !channel.model.Estimate(window, m_order))
@@ -140,8 +149,6 @@ bool ClickFilter::FindAndRepair(Channel& channel, std::span<float> window, std::
 {
     const float declick = Parameter(Declick), decrackle = Parameter(Decrackle);
     const std::size_t p = m_order, n = window.size();
-    channel.model.ForwardError(window, channel.forward);
-    channel.model.BackwardError(window, channel.backward);
     // The errors' typical size, over the window and over short stretches:
     // where the music itself turns unpredictable for a while (a noisy
     // attack) the errors are large over many samples and the scale of the
