@@ -7,6 +7,8 @@
 //                                              (reads DIR/<kind>.sox.wav where SoX made one)
 //   restoration-bench speed SOX-SECONDS FILE...   the chain's speed against SoX's
 //   restoration-bench phono                    the Phono Filter against the RIAA curve
+//   restoration-bench restore KIND IN.wav OUT.wav
+//                                              writes the restoration the score of KIND runs
 //
 // Score = SNR of the processed file against the clean one (best gain match)
 // minus the SNR of the degraded file, over the programme (after the first
@@ -251,6 +253,9 @@ Audio RunChain(std::vector<std::unique_ptr<Effect>> effects, const Audio& input)
     }
     Audio output = input;
     output.samples.clear();
+    // Room for all of it up front: growing the output would copy it over
+    // and over, time that belongs to the bench and not to the effects.
+    output.samples.reserve(input.samples.size() + 2 * 16384 * std::size_t(input.channels));
     const std::size_t step = 16384 * std::size_t(input.channels);
     std::vector<float> block, replaced;
     for (std::size_t first = 0; first <= input.samples.size(); first += step) {
@@ -316,6 +321,14 @@ int Degrade(const std::string& cleanPath, const std::string& folder)
     for (const char* kind : kDamages)
         WriteWav(folder + "/" + kind + ".wav", Damaged(clean, kind));
     return 0;
+}
+
+int RestoreFile(const std::string& kind, const std::string& inPath, const std::string& outPath)
+{
+    Audio damaged;
+    if (!ReadWav(inPath, damaged))
+        return std::fprintf(stderr, "cannot read %s\n", inPath.c_str()), 1;
+    return WriteWav(outPath, Restore(kind, damaged)) ? 0 : 1;
 }
 
 const char* Target(const std::string& kind, double ours, double sox, bool& met)
@@ -473,6 +486,8 @@ int main(int argc, char** argv)
         return Speed(std::stod(args[1]), {args.begin() + 2, args.end()});
     if (args.size() == 1 && args[0] == "phono")
         return Phono();
-    std::fprintf(stderr, "usage: restoration-bench degrade|score|speed|phono ...\n");
+    if (args.size() == 4 && args[0] == "restore")
+        return RestoreFile(args[1], args[2], args[3]);
+    std::fprintf(stderr, "usage: restoration-bench degrade|score|speed|phono|restore ...\n");
     return 1;
 }

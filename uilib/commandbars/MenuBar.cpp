@@ -1,4 +1,5 @@
 #include "commandbars/MenuBar.h"
+#include "commandbars/TearOffManager.h"
 
 #include <algorithm>
 
@@ -50,6 +51,12 @@ void CVaroMenuBar::CreateFromMenu(HMENU menu, BOOL isDefault, BOOL force)
         return;
     // The items of the menu left, with the user's edits, come back when the
     // menu is shown again.
+    if (CVaroTearOffManager* tearOff = GetTearOffManager()) {
+        if (currentMenu)
+            tearOff->Reset(currentMenu);
+        if (menu)
+            tearOff->SetupTearOffMenus(menu);
+    }
     if (currentMenu)
         GetMenuHash().SaveMenuBar(currentMenu, this);
     currentMenu = menu;
@@ -74,7 +81,11 @@ void CVaroMenuBar::BuildFromMenu(HMENU menu)
         const UINT id = GetMenuItemID(menu, position);
         std::unique_ptr<CVaroToolbarButton> item;
         if (HMENU subMenu = GetSubMenu(menu, position)) {
-            item = std::make_unique<CVaroToolbarMenuButton>(0, subMenu, -1, text);
+            std::string label = text;
+            const UINT tearOffId = GetTearOffManager() ? CVaroTearOffManager::ExtractTearOffId(label) : 0;
+            auto menuItem = std::make_unique<CVaroToolbarMenuButton>(0, subMenu, -1, label.c_str());
+            menuItem->tearOffId = tearOffId;
+            item = std::move(menuItem);
         } else if (id == 0) {
             InsertSeparator(-1);
             continue;

@@ -62,6 +62,8 @@ public:
     // Library-wide switches saved with the toolbar parameters.
     static inline BOOL recentlyUsedMenus = TRUE;
     static inline BOOL showAllMenusAfterDelay = TRUE;
+    // Personalised menus show every item until the menu bar is left.
+    static inline BOOL showAllCommands = FALSE;
 
     CWnd* ownerFrame = nullptr;
     HMENU currentMenu = nullptr;

@@ -5,6 +5,7 @@
 #include "classlib/gdi/PaintDC.h"
 #include "commandbars/MenuBar.h"
 #include "commandbars/MenuSound.h"
+#include "commandbars/ShowAllButton.h"
 #include "docking/DockSite.h"
 #include "frames/FrameImpl.h"
 #include "theme/GlobalData.h"
@@ -21,11 +22,22 @@ BEGIN_MESSAGE_MAP(CVaroPopupMenu, CWnd)
     ON_WM_MOUSEACTIVATE()
     ON_WM_KEYDOWN()
     ON_WM_TIMER()
+    ON_WM_SIZE()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_VSCROLL()
+    ON_WM_NCHITTEST()
+    ON_WM_NCLBUTTONDOWN()
+    ON_WM_SETCURSOR()
+    ON_MESSAGE(showAllMessage, OnShowAllMessage)
 END_MESSAGE_MAP()
 
 namespace {
 
 constexpr UINT_PTR animationTimer = 1;
+constexpr UINT_PTR scrollTimer = 2;
 constexpr UINT menuBarId = 1;
 // WS_CHILD | WS_VISIBLE, top alignment with a bottom border, gripper, hide in place, tooltips.
 constexpr DWORD menuBarStyle = 0x50402838;
@@ -40,6 +52,7 @@ CVaroPopupMenu::CVaroPopupMenu() : menuBar(std::make_unique<CVaroPopupMenuBar>()
         animationType = NoAnimation;
     animationDone = ResolvedAnimation() == NoAnimation;
     CVaroMenuImages::Initialize();
+    scrollArrowHeight = CVaroToolBar::GetMenuImageSize().cy + 2 * GetVisualManager()->GetPopupMenuBorderSize();
 }
 
 CVaroPopupMenu::~CVaroPopupMenu()
@@ -90,7 +103,7 @@ BOOL CVaroPopupMenu::Create(CWnd* parent, int x, int y, HMENU items, BOOL locked
         x = corner.x;
         y = corner.y;
     }
-    position = {x, y};
+    position = anchor = {x, y};
     // Commands go to the given window, the parent popup's target or the frame.
     if (CVaroPopupMenu* parentPopup = GetParentPopupMenu(); parentPopup && !ownMessageWindow)
         messageWindow = parentPopup->messageWindow;
@@ -102,6 +115,7 @@ BOOL CVaroPopupMenu::Create(CWnd* parent, int x, int y, HMENU items, BOOL locked
                       ? GetVisualManager()->GetMenuShadowDepth()
                       : 0;
     menuBar->locked = lockedBar;
+    menuBar->listMode = listMode;
     noShadow = shadowDepth == 0;
     connectedSubmenu = GetVisualManager()->IsMenuConnectedToParentButton();
     opening = TRUE;
@@ -153,7 +167,10 @@ int CVaroPopupMenu::OnCreate(LPCREATESTRUCTA create)
 
 BOOL CVaroPopupMenu::InitMenuBar()
 {
-    if (menu && !menuBar->ImportFromMenu(menu, TRUE)) {
+    // Context menus always show every item.
+    const BOOL showAll = CVaroMenuBar::showAllCommands || !CVaroMenuBar::recentlyUsedMenus ||
+                         !CVaroToolBar::usageCount.HasEnoughInformation() || !parentButton;
+    if (menu && !menuBar->ImportFromMenu(menu, showAll)) {
         DestroyWindow();
         return FALSE;
     }
@@ -179,8 +196,40 @@ BOOL CVaroPopupMenu::ActivatePopupMenu(CVaroDockSite* frame, CVaroPopupMenu* pop
             popup->CloseMenu(FALSE);
         return FALSE;
     }
-    if (popup)
-        activePopup = popup;
+    if (!popup)
+        return TRUE;
+    CVaroPopupMenuBar* bar = popup->GetMenuBar();
+    const int count = bar->GetCount();
+    if (popup->parentButton && !bar->allShown &&
+        !(count > 0 && dynamic_cast<CVaroShowAllButton*>(bar->GetButton(count - 1)))) {
+        std::unique_ptr<CVaroToolbarButton> showAll = std::make_unique<CVaroShowAllButton>();
+        bar->InsertButton(showAll);
+    }
+    activePopup = popup;
+    return TRUE;
+}
+
+BOOL CVaroPopupMenu::ShowAllCommands()
+{
+    if (!parentButton || !m_hWnd)
+        return FALSE;
+    menuBar->SetHotButton(-1);
+    menuBar->hotIndex = -1;
+    CVaroMenuBar::showAllCommands = TRUE;
+    PlayMenuSound(MenuSoundPopup);
+    ShowWindow(SW_HIDE);
+    shadowBottom.Reset();
+    shadowRight.Reset();
+    position = anchor;
+    if (!InitMenuBar())
+        return FALSE;
+    if (scrollable) {
+        AdjustScrollButtons(TRUE);
+        SetupScrollBar();
+    }
+    ShowWindow(SW_SHOWNOACTIVATE);
+    if (auto* toolBar = dynamic_cast<CVaroToolBar*>(parentButton->parentBar); toolBar && toolBar->m_hWnd)
+        toolBar->InvalidateButton(toolBar->ButtonToIndex(parentButton));
     return TRUE;
 }
 
@@ -213,6 +262,9 @@ void CVaroPopupMenu::OnDestroy()
 {
     closing = TRUE;
     KillTimer(animationTimer);
+    KillTimer(scrollTimer);
+    if (!parentButton)
+        CVaroMenuBar::showAllCommands = FALSE;
     if (CVaroDockSite* frame = FrameSite())
         frame->OnClosePopupMenu(this);
     CVaroPopupMenu* parentPopup = GetParentPopupMenu();
@@ -283,6 +335,29 @@ void CVaroPopupMenu::OnKeyDown(UINT key, UINT, UINT)
         animationType = saved;
         return;
     }
+    case VK_DOWN:
+        if (GetKeyState(VK_CONTROL) < 0 && !menuBar->allShown) {
+            ShowAllCommands();
+            return;
+        }
+        [[fallthrough]];
+    case VK_RETURN:
+    case VK_UP:
+    case VK_HOME:
+    case VK_END:
+        if (!CVaroToolBar::IsCustomizeMode())
+            menuBar->OnNavigationKey(key);
+        if (key != VK_RETURN)
+            ScrollToHotItem();
+        return;
+    case VK_PRIOR:
+    case VK_NEXT:
+        if (listMode) {
+            menuBar->OnNavigationKey(key);
+            ScrollToHotItem();
+            return;
+        }
+        [[fallthrough]];
     default:
         if (!menuBar->OnNavigationKey(key))
             Default();

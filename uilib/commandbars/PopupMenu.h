@@ -6,12 +6,17 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
+#include "classlib/controls/ScrollBar.h"
+#include "classlib/controls/ToolTipCtrl.h"
 #include "classlib/gdi/GdiHandle.h"
 #include "classlib/windows/Wnd.h"
 
+class CFrameWnd;
 class CVaroDockSite;
 class CVaroPopupMenuBar;
+class CVaroToolBar;
 class CVaroToolbarMenuButton;
 
 class CVaroPopupMenu : public CWnd
@@ -46,6 +51,33 @@ public:
     void RecalcLayout();
     virtual void DrawFrame(HDC dc);
     int GetBorderSize() const;
+    // Expands a personalised menu to every item it has.
+    BOOL ShowAllCommands();
+    // The same once the current message is done: the items it replaces may be the caller.
+    void PostShowAllCommands() { PostMessage(showAllMessage); }
+    static constexpr UINT showAllMessage = WM_USER + 0x101;
+
+    // --- Scrolling -----------------------------------------------------------
+    // Places the bar and the scroll arrows; TRUE when an arrow changed.
+    BOOL AdjustScrollButtons(BOOL force);
+    // List mode: the scroll bar beside the items and its range.
+    void SetupScrollBar();
+    BOOL IsScrollUpAvailable() const;
+    BOOL IsScrollDownAvailable() const;
+
+    // --- Resizing ------------------------------------------------------------
+    // A gripper lets the user size the popup, not below the minimum (0: the
+    // popup keeps its width and is sized vertically only).
+    void EnableResize(int minimumWidth, int minimumHeight);
+    // The modal drag of the gripper; TRUE when it ended with the button released.
+    BOOL TrackResize();
+
+    // --- Tear-off ------------------------------------------------------------
+    // Turns the menu into a floating toolbar whose top-left corner is at the screen point.
+    virtual BOOL TearOff(POINT point);
+    // A new toolbar of the menu's items in the frame (the caller owns it), or null.
+    virtual CVaroToolBar* CreateTearOffBar(CFrameWnd* frame, UINT id, const std::string& name);
+    BOOL HasTearOffCaption() const;
 
     // The innermost open popup, which takes the keys.
     static CVaroPopupMenu* GetActivePopup() { return activePopup; }
@@ -94,6 +126,32 @@ public:
     BOOL connectedSubmenu = FALSE;
     // 1: one column of items beside one image column.
     int columnMode = 1;
+    // The position first asked for; showing all items starts from it again.
+    POINT anchor = {};
+
+    // A scroll bar replaces the scroll arrows and the items work as a list.
+    BOOL listMode = FALSE;
+    RECT scrollUpRect = {};
+    RECT scrollDownRect = {};
+    // -1 scrolling up, 1 down, 0 idle.
+    int scrollDirection = 0;
+    int scrollArrowHeight = 0;
+    int visibleItemsHeight = 0;
+    CScrollBar scrollBar;
+
+    RECT tearOffRect = {};
+    BOOL tearOffPressed = FALSE;
+    BOOL tearOffHighlighted = FALSE;
+    CToolTipCtrl tearOffTip;
+
+    BOOL resizable = FALSE;
+    int minResizeWidth = 0;
+    // Includes the gripper.
+    int minResizeHeight = 0;
+    RECT gripperRect = {};
+    BOOL resizing = FALSE;
+    SIZE draggedSize = {};
+    BOOL gripperAtTop = FALSE;
 
     int OnCreate(LPCREATESTRUCTA create);
     void OnDestroy();
@@ -102,7 +160,19 @@ public:
     int OnMouseActivate(CWnd*, UINT, UINT) { return MA_NOACTIVATE; }
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
     void OnTimer(UINT_PTR id);
+    void OnSize(UINT type, int cx, int cy);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    void OnVScroll(UINT code, UINT position, CScrollBar* bar);
+    LRESULT OnNcHitTest(CPoint point);
+    void OnNcLButtonDown(UINT hitTest, CPoint point);
+    BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
     void PostNcDestroy() override;
+    LRESULT OnShowAllMessage(WPARAM, LPARAM) { return ShowAllCommands(); }
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -114,6 +184,17 @@ private:
     void DrawAnimation(HDC dc);
     void AnimationStep();
     RECT ParentItemRectOnScreen() const;
+    // The client area left to the items: less shadow, border, tear-off caption and gripper.
+    RECT ItemsArea() const;
+    void DrawScrollArrows(HDC dc);
+    void OnScrollTimer();
+    // Keeps the hot item in view after a navigation key.
+    void ScrollToHotItem();
+    // The list-mode scroll logic, also driven by the wheel.
+    void ScrollBy(UINT code, int position);
+    void SetTearOffHighlight(BOOL on);
+    void CreateTearOffTip();
+    static int GripperHeight(int minimumWidth) { return minimumWidth > 0 ? 12 : 9; }
 
     std::unique_ptr<CVaroPopupMenuBar> menuBar;
     BitmapHandle screenBehind;

@@ -5,8 +5,10 @@
 
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/res/FrameworkResource.h"
+#include "commandbars/MenuBar.h"
 #include "commandbars/MenuSound.h"
 #include "commandbars/PopupMenu.h"
+#include "commandbars/TearOffManager.h"
 #include "frames/FrameImpl.h"
 #include "frames/VaroRegistry.h"
 #include "classlib/gdi/GdiHandle.h"
@@ -43,6 +45,13 @@ BOOL CursorIn(const CWnd* window, const RECT& rect)
     return PtInRect(&rect, cursor);
 }
 
+// Personalised menus leave out the commands a user rarely picks.
+BOOL IsShownInMenu(UINT id, BOOL showAll, BOOL trackMode)
+{
+    return trackMode || showAll || CVaroMenuBar::showAllCommands || !CVaroMenuBar::recentlyUsedMenus ||
+           !CVaroToolBar::usageCount.HasEnoughInformation() || !CVaroToolBar::IsCommandRarelyUsed(id);
+}
+
 } // namespace
 
 CVaroPopupMenuBar::CVaroPopupMenuBar()
@@ -77,10 +86,11 @@ SIZE CVaroPopupMenuBar::ItemImageSize() const
     return size;
 }
 
-BOOL CVaroPopupMenuBar::ImportFromMenu(HMENU menu, BOOL)
+BOOL CVaroPopupMenuBar::ImportFromMenu(HMENU menu, BOOL showAll)
 {
     RemoveAllButtons();
     allShown = TRUE;
+    hiddenMnemonics.clear();
     if (!menu || !IsMenu(menu))
         return FALSE;
     CVaroPopupMenu* popup = GetPopupMenu();
@@ -91,8 +101,9 @@ BOOL CVaroPopupMenuBar::ImportFromMenu(HMENU menu, BOOL)
     const int count = GetMenuItemCount(menu);
     BOOL previousSeparator = TRUE;
     for (int position = 0; position < count; ++position) {
-        char text[maxMenuText + 1] = {};
-        GetMenuStringA(menu, position, text, maxMenuText, MF_BYPOSITION);
+        char buffer[maxMenuText + 1] = {};
+        GetMenuStringA(menu, position, buffer, maxMenuText, MF_BYPOSITION);
+        std::string text = buffer;
         MENUITEMINFOA info = {sizeof info};
         info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU | MIIM_STATE;
         if (!GetMenuItemInfoA(menu, position, TRUE, &info))
@@ -104,8 +115,16 @@ BOOL CVaroPopupMenuBar::ImportFromMenu(HMENU menu, BOOL)
             continue;
         }
         const UINT id = info.hSubMenu ? static_cast<UINT>(-1) : info.wID;
-        std::unique_ptr<CVaroToolbarButton> item =
-            std::make_unique<CVaroToolbarMenuButton>(id, info.hSubMenu, -1, text);
+        const UINT tearOffId =
+            info.hSubMenu && GetTearOffManager() ? CVaroTearOffManager::ExtractTearOffId(text) : 0;
+        if (!paletteMode && !IsShownInMenu(id, showAll, trackMode)) {
+            allShown = FALSE;
+            if (const size_t amp = text.find('&'); amp + 1 < text.size())
+                hiddenMnemonics[static_cast<char>(toupper(static_cast<unsigned char>(text[amp + 1])))] = id;
+            continue;
+        }
+        auto item = std::make_unique<CVaroToolbarMenuButton>(id, info.hSubMenu, -1, text.c_str());
+        item->tearOffId = tearOffId;
         if (info.fState & MFS_DISABLED)
             item->style |= VARO_TBBS_DISABLED;
         if (info.fState & MFS_CHECKED)
@@ -114,7 +133,8 @@ BOOL CVaroPopupMenuBar::ImportFromMenu(HMENU menu, BOOL)
             item->style |= VARO_TBBS_BREAK;
         if (info.fType & MFT_RADIOCHECK)
             item->SetRadio();
-        InsertButton(item);
+        std::unique_ptr<CVaroToolbarButton> inserted = std::move(item);
+        InsertButton(inserted);
         previousSeparator = FALSE;
     }
     defaultItemId = GetMenuDefaultItem(menu, FALSE, GMDI_USEDISABLED);
@@ -133,8 +153,11 @@ HMENU CVaroPopupMenuBar::ExportToMenu() const
             AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
         } else if (item && item->IsSubMenu()) {
             HMENU subMenu = item->BuildMenu();
+            std::string text = item->text;
+            if (GetTearOffManager() && item->tearOffId != 0)
+                CVaroTearOffManager::SetTearOffId(item->tearOffId, text);
             if (subMenu && !AppendMenuA(menu, MF_POPUP | (item->style & VARO_TBBS_BREAK ? MF_MENUBREAK : 0),
-                                        reinterpret_cast<UINT_PTR>(subMenu), item->text.c_str()))
+                                        reinterpret_cast<UINT_PTR>(subMenu), text.c_str()))
                 DestroyMenu(subMenu);
         } else if (item) {
             AppendMenuA(menu, MF_STRING, item->id, item->text.c_str());
@@ -264,6 +287,20 @@ void CVaroPopupMenuBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler
         CVaroToolBar::OnUpdateCmdUI(target, disableIfNoHandler);
 }
 
+void CVaroPopupMenuBar::SetScrollOffset(int row)
+{
+    if (row == firstVisibleRow)
+        return;
+    firstVisibleRow = row;
+    AdjustLocations();
+}
+
+INT_PTR CVaroPopupMenuBar::OnToolHitTest(CPoint point, tagTOOLINFOA*) const
+{
+    const int index = HitTest(point);
+    return index >= 0 && dynamic_cast<CVaroShowAllButton*>(buttons[index].get()) ? 0 : -1;
+}
+
 void CVaroPopupMenuBar::StartPopupMenuTimer(CVaroToolbarMenuButton* item, int factor)
 {
     KillTimer(openTimer);
@@ -370,6 +407,10 @@ BOOL CVaroPopupMenuBar::ActivateMenuItem(CVaroToolbarButton* item)
     auto* menuItem = dynamic_cast<CVaroToolbarMenuButton*>(item);
     if (item->id == static_cast<UINT>(-1) || (menuItem && menuItem->popupMenu))
         return FALSE;
+    if (dynamic_cast<CVaroShowAllButton*>(item)) {
+        item->OnClick(this, FALSE);
+        return TRUE;
+    }
     InvokeMenuCommand(item->id, item);
     return TRUE;
 }
@@ -444,7 +485,11 @@ BOOL CVaroPopupMenuBar::OnNavigationKey(UINT key)
         if (index < 0 && !forward)
             index = count;
         for (int step = 0; step < count; ++step) {
-            index = forward ? (index + 1) % count : (index - 1 + count) % count;
+            index += forward ? 1 : -1;
+            // A list stops at its ends; a menu wraps around.
+            if (listMode && (index < 0 || index >= count))
+                return TRUE;
+            index = (index + count) % count;
             if (IsSelectable(index))
                 break;
         }
@@ -452,6 +497,13 @@ BOOL CVaroPopupMenuBar::OnNavigationKey(UINT key)
             SetHotButton(index);
         return TRUE;
     }
+    case VK_PRIOR:
+    case VK_NEXT:
+        if (!listMode || rowsPerPage <= 0)
+            return FALSE;
+        for (int step = 0; step < rowsPerPage; ++step)
+            OnNavigationKey(key == VK_PRIOR ? VK_UP : VK_DOWN);
+        return TRUE;
     default:
         break;
     }
@@ -461,9 +513,14 @@ BOOL CVaroPopupMenuBar::OnNavigationKey(UINT key)
     WORD character = 0;
     if (ToAscii(key, MapVirtualKeyA(key, MAPVK_VK_TO_VSC), state, &character, 0) != 1 || !isprint(character & 0xFF))
         return FALSE;
-    auto found = mnemonics.find(static_cast<char>(toupper(character & 0xFF)));
-    if (found == mnemonics.end())
-        return FALSE;
+    const char upper = static_cast<char>(toupper(character & 0xFF));
+    auto found = mnemonics.find(upper);
+    if (found == mnemonics.end()) {
+        auto hidden = hiddenMnemonics.find(upper);
+        if (hidden == hiddenMnemonics.end() || allShown || !CVaroMenuBar::recentlyUsedMenus)
+            return FALSE;
+        return InvokeMenuCommand(hidden->second, nullptr);
+    }
     CVaroToolbarButton* item = found->second;
     auto* menuItem = dynamic_cast<CVaroToolbarMenuButton*>(item);
     if (menuItem && menuItem->IsSubMenu()) {

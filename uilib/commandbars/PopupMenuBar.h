@@ -5,6 +5,7 @@
 // system's menu show delay, and running the chosen command.
 #include <windows.h>
 
+#include <map>
 #include <vector>
 
 #include "commandbars/ToolBar.h"
@@ -30,6 +31,8 @@ public:
     // Keys of the popup's keyboard handling: TRUE when used.
     BOOL OnNavigationKey(UINT key);
     CVaroPopupMenu* GetPopupMenu() const;
+    // Scrolls so that the row is the first one shown.
+    void SetScrollOffset(int row);
 
     SIZE CalcSize(BOOL vertical) override;
     void AdjustLocations() override;
@@ -39,6 +42,8 @@ public:
     void DrawSeparator(HDC dc, RECT rect, BOOL horizontal) override;
     BOOL AllowsExtraButtonBorder() const override { return FALSE; }
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
+    // Only the show-all row of a menu has a tooltip.
+    INT_PTR OnToolHitTest(CPoint point, tagTOOLINFOA* info) const override;
 
     // The system's menu show delay in milliseconds, read once (500 when
     // missing, at most 5000).
@@ -52,7 +57,12 @@ public:
     BOOL firstClick = TRUE;
     BOOL ignoreFirstMove = TRUE;
     int firstVisibleRow = 0;
+    // In list mode: whole rows visible at once.
+    int rowsPerPage = 0;
+    // Cleared when rarely used items were left out.
     BOOL allShown = TRUE;
+    // The mnemonics of the items left out, which still run them.
+    std::map<char, UINT> hiddenMnemonics;
     int maxWidth = -1;
     int minWidth = -1;
     std::vector<int> columnRights;
@@ -62,6 +72,8 @@ public:
     BOOL paletteMode = FALSE;
     int paletteRows = 1;
     BOOL listMode = FALSE;
+    // Set while the popup's gripper is dragged.
+    BOOL resizing = FALSE;
     // The rows draw no image column (the looks then paint no gutter).
     BOOL disableImageColumn = FALSE;
 

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr UINT_PTR animationTimer = 1;
+constexpr UINT_PTR scrollTimer = 2;
 
 // A memory DC with a bitmap selected, for one scope.
 class BitmapDc
@@ -69,6 +70,11 @@ void CVaroPopupMenu::DrawFrame(HDC dc)
         shadowRight.Reset(right);
     }
     look->OnDrawMenuBorder(dc, this, menuRect);
+    if (!IsRectEmpty(&tearOffRect))
+        look->OnDrawTearOffCaption(dc, tearOffRect, tearOffHighlighted);
+    DrawScrollArrows(dc);
+    if (!IsRectEmpty(&gripperRect))
+        look->OnDrawMenuResizeBar(dc, gripperRect, (minResizeWidth > 0 ? 1 : 0) | (gripperAtTop ? 2 : 0));
 }
 
 void CVaroPopupMenu::DrawAnimation(HDC dc)
@@ -141,6 +147,8 @@ void CVaroPopupMenu::OnTimer(UINT_PTR id)
 {
     if (id == animationTimer && !animationDone)
         AnimationStep();
+    else if (id == scrollTimer)
+        OnScrollTimer();
     else
         Default();
 }

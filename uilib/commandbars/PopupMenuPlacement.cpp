@@ -6,9 +6,12 @@
 #include "commandbars/MenuBar.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
+#include "theme/UiLibResources.h"
 #include "theme/VisualManager.h"
 
 namespace {
+
+constexpr int tearOffCaptionHeight = 10;
 
 RECT WorkAreaAt(POINT point)
 {
@@ -38,19 +41,35 @@ void CVaroPopupMenu::RecalcLayout()
 {
     if (!m_hWnd || !menuBar->m_hWnd)
         return;
+    const BOOL tearOffCaption = HasTearOffCaption();
     const RECT work = WorkAreaAt(position);
     const int border = GetBorderSize();
+    const int gripperHeight = resizable ? GripperHeight(minResizeWidth) : 0;
+    if (resizing) {
+        draggedSize.cx = std::min<int>(draggedSize.cx, work.right - 2 * border - position.x);
+        draggedSize.cy = std::min<int>(draggedSize.cy, work.bottom - gripperHeight - 2 * border - position.y);
+    }
     int x = std::clamp<int>(position.x, work.left, work.right);
     int y = position.y;
     if (!parentButton)
         y = std::clamp<int>(y, work.top, work.bottom);
-    const SIZE items = menuBar->CalcSize(TRUE);
-    SIZE size = {items.cx + 2 * border, items.cy + 2 * border};
+    SIZE size = draggedSize;
+    if (!resizing) {
+        const SIZE items = menuBar->CalcSize(TRUE);
+        size = {items.cx + 2 * border, items.cy + 2 * border};
+    }
+    tearOffRect = {};
+    if (tearOffCaption) {
+        tearOffRect = {border, border, size.cx - border, border + tearOffCaptionHeight};
+        size.cy += tearOffCaptionHeight;
+        CreateTearOffTip();
+    }
     const int rowHeight = menuBar->GetRowHeight();
-    if (maxHeight > 0 && size.cy > maxHeight) {
+    if (maxHeight > 0 && size.cy > maxHeight && !resizing) {
         size.cy = maxHeight - (maxHeight - 2 * border) % std::max(rowHeight, 1) + 2;
         scrollable = TRUE;
     }
+    size.cy += gripperHeight;
     const BOOL rightToLeft = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     if (rightToLeft || rightAlign)
         x -= size.cx;
@@ -82,6 +101,7 @@ void CVaroPopupMenu::RecalcLayout()
     // No room below: above the parent item when there is room there, else
     // on the larger side, cut to the work area.
     if (y + size.cy > work.bottom) {
+        gripperAtTop = TRUE;
         animateDown = FALSE;
         const RECT item = ParentItemRectOnScreen();
         if (parentButton && dropDirection != 3 && dropDirection != 4) {
@@ -120,11 +140,29 @@ void CVaroPopupMenu::RecalcLayout()
         dropDirection = 0;
     }
 
+    if (scrollable && listMode && !resizing)
+        size.cx += GetSystemMetrics(SM_CXVSCROLL);
+    if (tearOffCaption)
+        tearOffRect.right = size.cx - border;
+    gripperRect = {};
+    if (resizable) {
+        const int top = gripperAtTop ? border : size.cy - border - gripperHeight;
+        gripperRect = {border, top, size.cx - border, top + gripperHeight};
+    }
+
     finalSize = size;
     position = {x, y};
     const int shadow = CVaroToolBar::IsCustomizeMode() ? 0 : shadowDepth;
     SetWindowPos(nullptr, x, y, size.cx + shadow, size.cy + shadow, SWP_NOZORDER | SWP_NOACTIVATE);
-    menuBar->SetWindowPos(nullptr, border, border, items.cx, std::min<int>(items.cy, size.cy - 2 * border),
-                         SWP_NOZORDER | SWP_NOACTIVATE);
+    AdjustScrollButtons(TRUE);
+    SetupScrollBar();
     menuBar->AdjustLocations();
+}
+
+void CVaroPopupMenu::CreateTearOffTip()
+{
+    if (tearOffTip.m_hWnd || CVaroToolBar::IsCustomizeMode() || !tearOffTip.Create(this))
+        return;
+    tearOffTip.Activate(TRUE);
+    tearOffTip.AddTool(this, IDS_VARO_TEAR_OFF_TIP, &tearOffRect, 1);
 }

@@ -15,9 +15,7 @@
 
 IMPLEMENT_DYNCREATE(CVaroToolbarMenuButton, CVaroToolbarButton)
 IMPLEMENT_DYNCREATE(CCustomizeButton, CVaroToolbarMenuButton)
-IMPLEMENT_DYNAMIC(CVaroShowAllButton, CVaroToolbarMenuButton)
 IMPLEMENT_DYNAMIC(CVaroOutlookButton, CVaroToolbarButton)
-IMPLEMENT_DYNAMIC(CVaroToolbarComboBoxButton, CVaroToolbarButton)
 
 namespace {
 

@@ -94,19 +94,9 @@ public:
 };
 
 // Least forms of item kinds built out by later parts of the library.
-class CVaroShowAllButton : public CVaroToolbarMenuButton
-{
-    DECLARE_DYNAMIC(CVaroShowAllButton)
-};
-
 class CVaroOutlookButton : public CVaroToolbarButton
 {
     DECLARE_DYNAMIC(CVaroOutlookButton)
 };
 
-class CVaroToolbarComboBoxButton : public CVaroToolbarButton
-{
-    DECLARE_DYNAMIC(CVaroToolbarComboBoxButton)
-public:
-    BOOL onRibbon = FALSE;
-};
+#include "commandbars/ShowAllButton.h"

@@ -78,6 +78,12 @@ SavedDockLayout CVaroDockManager::ToRecord()
 
 BOOL CVaroDockManager::SaveState(const char* profile, int index)
 {
+    // Each docked pane's recent docked rectangle, saved with its own state,
+    // is where it lies now: reading the layout back puts it there again.
+    for (CVaroBaseControlBar* bar : bars)
+        if (auto* slider = dynamic_cast<CVaroSlider*>(bar); slider && slider->IsDefault() && slider->GetManager())
+            for (CVaroDockingControlBar* pane : slider->GetManager()->GetBars())
+                slider->StoreRecentDockInfo(pane);
     for (CVaroBaseControlBar* bar : bars)
         if (SavesOwnState(bar))
             bar->SaveState(profile, -1);
@@ -119,11 +125,9 @@ BOOL CVaroDockManager::LoadState(const char* profile, int index)
     std::vector<CVaroSlider*> readSliders;
     std::vector<std::int32_t> pendingTabIds;
     CVaroSlider* lastSlider = nullptr;
-    const auto take = [this, &lastSlider](CVaroDockingControlBar* pane) {
-        if (!pane || !lastSlider || std::find(loadedBars.begin(), loadedBars.end(), pane) != loadedBars.end())
-            return;
-        loadedSliderOf.push_back({pane, lastSlider->m_hWnd});
-        loadedBars.insert(loadedBars.begin(), pane);
+    const auto list = [this](CVaroBaseControlBar* bar) {
+        if (bar && std::find(loadedBars.begin(), loadedBars.end(), bar) == loadedBars.end())
+            loadedBars.insert(loadedBars.begin(), bar);
     };
     for (const SavedDockedEntry& entry : layout->docked) {
         if (entry.slider) {
@@ -138,10 +142,15 @@ BOOL CVaroDockManager::LoadState(const char* profile, int index)
                 return FALSE;
             }
             readSliders.push_back(lastSlider);
-            loadedBars.insert(loadedBars.begin(), lastSlider);
+            list(lastSlider);
+            // A pane's default slider is the one whose tree holds it. The
+            // panes are listed before their slider (the list is written
+            // from its tail), so the slider read last is not theirs.
+            for (CVaroDockingControlBar* pane : lastSlider->GetManager()->GetBars())
+                loadedSliderOf.push_back({pane, lastSlider->m_hWnd});
             std::erase_if(pendingTabIds, [&](std::int32_t tabId) {
                 CVaroDockingControlBar* tabbed = lastSlider->FindTabbedBarByTabId(static_cast<UINT>(tabId));
-                take(tabbed);
+                list(tabbed);
                 return tabbed != nullptr;
             });
             continue;
@@ -150,12 +159,12 @@ BOOL CVaroDockManager::LoadState(const char* profile, int index)
             CVaroDockingControlBar* tabbed =
                 lastSlider ? lastSlider->FindTabbedBarByTabId(static_cast<UINT>(entry.firstTabId)) : nullptr;
             if (tabbed)
-                take(tabbed);
+                list(tabbed);
             else
                 pendingTabIds.push_back(entry.firstTabId);
             continue;
         }
-        take(dynamic_cast<CVaroDockingControlBar*>(FindBarByID(static_cast<UINT>(entry.paneId))));
+        list(dynamic_cast<CVaroDockingControlBar*>(FindBarByID(static_cast<UINT>(entry.paneId))));
     }
     return TRUE;
 }
@@ -172,6 +181,9 @@ void CVaroDockManager::SetDockState()
             if (auto* owner = dynamic_cast<CVaroSlider*>(CWnd::FromHandlePermanent(slider)))
                 pane->SetAlignment(owner->GetCurrentAlignment());
             ::SetParent(pane->m_hWnd, frame->m_hWnd);
+            const RECT& place = pane->recentDockInfo.recentDockedRect;
+            ::SetWindowPos(pane->m_hWnd, nullptr, place.left, place.top, place.right - place.left,
+                           place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
             pane->ShowWindow(pane->GetRecordedVisibleState() ? SW_SHOW : SW_HIDE);
         }
         for (CVaroBaseControlBar* bar : loadedBars) {

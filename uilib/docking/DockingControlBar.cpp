@@ -17,6 +17,7 @@
 #include "docking/AutoHideToolBar.h"
 #include "docking/BaseTabbedBar.h"
 #include "docking/DockManager.h"
+#include "docking/MultiMiniFrameWnd.h"
 #include "docking/Slider.h"
 #include "docking/TabbedControlBar.h"
 #include "frames/TabWnd.h"
@@ -733,6 +734,8 @@ void CVaroDockingControlBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHa
 void CVaroDockingControlBar::OnSetFocus(CWnd*)
 {
     Default();
+    if (auto* multi = dynamic_cast<CVaroMultiMiniFrameWnd*>(GetParentMiniFrame()))
+        multi->lastFocusedPane = m_hWnd;
 }
 
 LRESULT CVaroDockingControlBar::OnSetText(WPARAM, LPARAM)

@@ -224,6 +224,8 @@ protected:
     void ClickPin();
     // The menu of the window-position caption button: float, dock, auto-hide or hide the pane.
     void ShowWindowPositionMenu();
+    // Methods 2 and 3 of AttachToSite: back into the recent slider group, or to the recent frame edge.
+    BOOL DockToRecentPlace(const RECT* rect);
     // The visible panes that share the pane's default slider.
     std::vector<CVaroDockingControlBar*> SliderGroup() const;
 

@@ -82,6 +82,10 @@ BOOL CVaroFrameImpl::ProcessPopupMessage(MSG* msg)
     case WM_SYSKEYDOWN:
         popup->SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
         return TRUE;
+    case WM_MOUSEWHEEL:
+        // The wheel scrolls the open menu, not the window under it.
+        popup->SendMessage(WM_MOUSEWHEEL, msg->wParam, msg->lParam);
+        return TRUE;
     case WM_CHAR:
     case WM_SYSCHAR:
     case WM_KEYUP:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classlib/gdi/DC.h"
+#include "docking/BaseControlBar.h"
 
 #include "theme/GlobalData.h"
 #include "theme/VisualManager.h"
@@ -40,13 +41,6 @@ BEGIN_MESSAGE_MAP(CVaroBaseTabWnd, CWnd)
     ON_WM_LBUTTONUP()
     ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
-
-namespace {
-
-// Room around a tab's icon and label.
-constexpr int tabIconSpacing = 3;
-
-} // namespace
 
 UINT VaroChangeActiveTabMessage()
 {
@@ -285,9 +279,10 @@ void CVaroBaseTabWnd::RecalcLayout()
         }
         SIZE text = {};
         GetTextExtentPoint32A(dc, tab.label.c_str(), static_cast<int>(tab.label.size()), &text);
-        int length = text.cx + 2 * tabTextMargin;
+        // The look draws the label after a 6-pixel lead and ends it a margin or two before the edge.
+        int length = text.cx + 6 + 3 * tabTextMargin;
         if (tab.icon)
-            length += uiGlobals.smallIconWidth + tabIconSpacing;
+            length += imageSize.cx;
         tab.rect = {x, tabsArea.top, x + length, tabsArea.bottom};
         x += length;
     }
@@ -312,6 +307,7 @@ void CVaroBaseTabWnd::OnPaint()
 {
     PAINTSTRUCT paint;
     HDC dc = ::BeginPaint(m_hWnd, &paint);
+    HGDIOBJ oldFont = SelectObject(dc, uiGlobals.fontRegular.Get());
     if (tabsHeight > 0) {
         CVaroVisualManager* look = GetVisualManager();
         look->OnEraseTabsArea(dc, tabsArea, this);
@@ -321,6 +317,7 @@ void CVaroBaseTabWnd::OnPaint()
     }
     if (!IsValid(activeTab))
         FillRect(dc, &contentArea, uiGlobals.brushBarFace.Get());
+    SelectObject(dc, oldFont);
     ::EndPaint(m_hWnd, &paint);
 }
 
@@ -399,12 +396,19 @@ void CVaroTabWnd::SetTabBorderSize(int size, BOOL repaint)
 
 SIZE CVaroTabWnd::GetMaxWindowSize() const
 {
+    // A bar counts with the size its layout wants, another window with its own.
     SIZE largest = {};
     for (const CVaroTabInfo& tab : tabs) {
-        RECT rect;
-        ::GetWindowRect(tab.window, &rect);
-        largest.cx = std::max<LONG>(largest.cx, rect.right - rect.left);
-        largest.cy = std::max<LONG>(largest.cy, rect.bottom - rect.top);
+        SIZE size;
+        if (auto* bar = dynamic_cast<CVaroBaseControlBar*>(CWnd::FromHandlePermanent(tab.window))) {
+            size = bar->CalcFixedLayout(FALSE, TRUE);
+        } else {
+            RECT rect;
+            ::GetWindowRect(tab.window, &rect);
+            size = {rect.right - rect.left, rect.bottom - rect.top};
+        }
+        largest.cx = std::max(largest.cx, size.cx);
+        largest.cy = std::max(largest.cy, size.cy);
     }
     return largest;
 }

@@ -1,54 +1,85 @@
 #include "effects/ArModel.h"
 
+#include "effects/SimdMath.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace audiocore {
 
-bool ArModel::Estimate(std::span<const float> samples, std::size_t order)
+namespace {
+
+// The sums of f[i] b[i] and of f[i]^2 + b[i]^2 for i < n, four lanes at a
+// time, added up in double every 256 samples so that long windows keep
+// their precision.
+struct Sums
+{
+    double products = 0.0, squares = 0.0;
+};
+
+double Total(Vector4 v)
+{
+    return double(v[0]) + double(v[1]) + double(v[2]) + double(v[3]);
+}
+
+Sums ErrorSums(const float* f, const float* b, std::size_t n)
+{
+    Sums sums;
+    std::size_t i = 0;
+    while (i < n) {
+        const std::size_t end = std::min(n, i + 256);
+        Vector4 products{}, squares{};
+        for (; i + 4 <= end; i += 4) {
+            const Vector4 fi = Load4(f + i), bi = Load4(b + i);
+            products += fi * bi;
+            squares += fi * fi + bi * bi;
+        }
+        for (; i < end; ++i) {
+            sums.products += double(f[i]) * b[i];
+            sums.squares += double(f[i]) * f[i] + double(b[i]) * b[i];
+        }
+        sums.products += Total(products);
+        sums.squares += Total(squares);
+    }
+    return sums;
+}
+
+} // namespace
+
+// Burg's recursion: each order's reflection coefficient from the sum of the
+// products of the forward and the backward errors against the sum of their
+// squares. (The squares also follow from the previous order's, but on
+// tonal music that running sum loses the precision the model needs.)
+bool ArModel::Estimate(std::span<const float> samples, std::size_t order, std::vector<float>* forward,
+                       std::vector<float>* backward)
 {
     m_a.assign(1, 1.0);
     const std::size_t n = samples.size();
+    const auto clear = [&](std::vector<float>* errors) {
+        if (errors)
+            errors->assign(n, 0.0f);
+    };
+    clear(forward);
+    clear(backward);
     if (order == 0 || n <= 2 * order)
         return false;
-    // Forward and backward errors in float, the backward ones in two
-    // buffers, so that each update runs forwards over plain arrays (vector
-    // instructions); their sums in eight partial sums over short runs, the
-    // runs added up in double.
-    std::vector<float> forward(samples.begin(), samples.end());
-    std::vector<float> backward(forward), updated(n);
+    m_forward.assign(samples.begin(), samples.end());
+    m_backward.assign(samples.begin(), samples.end());
+    m_updated.resize(n);
     double energy = 0.0;
-    for (float x : forward)
+    for (float x : samples)
         energy += double(x) * x;
     if (energy < 1e-20 * double(n))
         return false;
     std::vector<double> a(order + 1, 0.0);
     a[0] = 1.0;
+    std::size_t reached = 0;
     for (std::size_t m = 1; m <= order; ++m) {
-        double numerator = 0.0, denominator = 0.0;
-        std::size_t i = m;
-        while (i < n) {
-            float numerators[8] = {}, denominators[8] = {};
-            const std::size_t end = std::min(n, i + 256);
-            for (; i + 8 <= end; i += 8) {
-                for (std::size_t j = 0; j < 8; ++j) {
-                    const float f = forward[i + j], b = backward[i + j - 1];
-                    numerators[j] += f * b;
-                    denominators[j] += f * f + b * b;
-                }
-            }
-            for (; i < end; ++i) {
-                numerators[0] += forward[i] * backward[i - 1];
-                denominators[0] += forward[i] * forward[i] + backward[i - 1] * backward[i - 1];
-            }
-            for (std::size_t j = 0; j < 8; ++j) {
-                numerator += numerators[j];
-                denominator += denominators[j];
-            }
-        }
-        if (denominator <= 0.0)
+        // Errors at i >= m against backward errors one sample earlier.
+        const Sums sums = ErrorSums(m_forward.data() + m, m_backward.data() + m - 1, n - m);
+        if (sums.squares <= 0.0)
             break;
-        const double k = -2.0 * numerator / denominator;
+        const double k = -2.0 * sums.products / sums.squares;
         // a[i] += k a[m - i], pairwise from both ends.
         for (std::size_t i = 1, j = m - 1; i <= j; ++i, --j) {
             const double left = a[i], right = a[j];
@@ -58,54 +89,56 @@ bool ArModel::Estimate(std::span<const float> samples, std::size_t order)
         }
         a[m] = k;
         const auto kf = float(k);
-        for (std::size_t i = m; i < n; ++i) {
-            updated[i] = backward[i - 1] + kf * forward[i];
-            forward[i] += kf * backward[i - 1];
+        const Vector4 k4 = Splat4(kf);
+        float* f = m_forward.data();
+        const float* b = m_backward.data();
+        float* u = m_updated.data();
+        std::size_t i = m;
+        for (; i + 4 <= n; i += 4) {
+            const Vector4 fi = Load4(f + i), bi = Load4(b + i - 1);
+            Store4(u + i, bi + k4 * fi);
+            Store4(f + i, fi + k4 * bi);
         }
-        std::swap(backward, updated);
+        for (; i < n; ++i) {
+            const float fi = f[i], bi = b[i - 1];
+            u[i] = bi + kf * fi;
+            f[i] = fi + kf * bi;
+        }
+        std::swap(m_backward, m_updated);
+        reached = m;
     }
     m_a = a;
+    // The lattice holds the errors of order `reached`; the coefficients
+    // beyond it are 0, so they are the model's too.
+    if (forward)
+        std::copy(m_forward.begin() + std::ptrdiff_t(order), m_forward.end(),
+                  forward->begin() + std::ptrdiff_t(order));
+    if (backward)
+        std::copy(m_backward.begin() + std::ptrdiff_t(reached), m_backward.end() - std::ptrdiff_t(order - reached),
+                  backward->begin());
     return true;
-}
-
-// Both filters run coefficient by coefficient over all samples, which the
-// compiler turns into vector instructions.
-void ArModel::ForwardError(std::span<const float> samples, std::vector<float>& out) const
-{
-    const std::size_t p = Order(), n = samples.size();
-    out.assign(n, 0.0f);
-    if (n <= p)
-        return;
-    for (std::size_t k = 0; k <= p; ++k) {
-        const auto a = float(m_a[k]);
-        const float* x = samples.data() + p - k;
-        float* e = out.data() + p;
-        for (std::size_t i = 0; i < n - p; ++i)
-            e[i] += a * x[i];
-    }
-}
-
-void ArModel::BackwardError(std::span<const float> samples, std::vector<float>& out) const
-{
-    const std::size_t p = Order(), n = samples.size();
-    out.assign(n, 0.0f);
-    if (n <= p)
-        return;
-    for (std::size_t k = 0; k <= p; ++k) {
-        const auto a = float(m_a[k]);
-        const float* x = samples.data() + k;
-        float* e = out.data();
-        for (std::size_t i = 0; i < n - p; ++i)
-            e[i] += a * x[i];
-    }
 }
 
 bool ArModel::Interpolate(std::span<float> samples, std::size_t first, std::size_t end) const
 {
-    return Solve(samples, first, end, std::vector<bool>(end > first ? end - first : 0, false));
+    return Interpolate(samples, first, end, std::vector<bool>(end > first ? end - first : 0, false));
 }
 
-bool ArModel::Solve(std::span<float> samples, std::size_t first, std::size_t end, const std::vector<bool>& fixed) const
+double ArModel::ErrorEnergy(std::span<const float> samples, std::size_t first, std::size_t end) const
+{
+    const std::size_t p = Order();
+    double energy = 0.0;
+    for (std::size_t n = std::max(first, p); n < std::min(end, samples.size()); ++n) {
+        double e = 0.0;
+        for (std::size_t k = 0; k <= p; ++k)
+            e += m_a[k] * samples[n - k];
+        energy += e * e;
+    }
+    return energy;
+}
+
+bool ArModel::Interpolate(std::span<float> samples, std::size_t first, std::size_t end,
+                          const std::vector<bool>& fixed) const
 {
     const std::size_t p = Order();
     if (p == 0 || end <= first || first < p || end + p > samples.size())

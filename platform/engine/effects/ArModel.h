@@ -18,24 +18,33 @@ public:
     std::size_t Order() const { return m_a.empty() ? 0 : m_a.size() - 1; }
 
     // Burg's method over the samples; false (and a flat model) when they
-    // are too few or silent.
-    bool Estimate(std::span<const float> samples, std::size_t order);
-
-    // Forward error at each n >= order (earlier entries 0), and backward
-    // error b[n] = sum a[k] x[n + k] at each n < size - order.
-    void ForwardError(std::span<const float> samples, std::vector<float>& out) const;
-    void BackwardError(std::span<const float> samples, std::vector<float>& out) const;
+    // are too few or silent. The recursion leaves the model's prediction
+    // errors over the samples behind, which forward and backward receive
+    // when given: forward[n] = sum a[k] x[n - k] for n >= order (earlier
+    // entries 0), backward[n] = sum a[k] x[n + k] for n < size - order (later
+    // entries 0).
+    bool Estimate(std::span<const float> samples, std::size_t order, std::vector<float>* forward = nullptr,
+                  std::vector<float>* backward = nullptr);
 
     // Replaces samples[first, end) by the values that minimise the summed
     // squared prediction error over every prediction they take part in.
     // Needs order samples of context on both sides; false (nothing changed)
     // without them or when the system cannot be solved.
     bool Interpolate(std::span<float> samples, std::size_t first, std::size_t end) const;
+    // The same for the samples of [first, end) that are not marked known.
+    bool Interpolate(std::span<float> samples, std::size_t first, std::size_t end,
+                     const std::vector<bool>& known) const;
+
+    // The sum of the squared forward errors at n in [first, end), first >=
+    // order.
+    double ErrorEnergy(std::span<const float> samples, std::size_t first, std::size_t end) const;
 
 private:
-    bool Solve(std::span<float> samples, std::size_t first, std::size_t end, const std::vector<bool>& fixed) const;
 
     std::vector<double> m_a{1.0};
+    // The lattice's forward and backward errors (the latter in two buffers,
+    // so that each update runs forwards over plain arrays).
+    std::vector<float> m_forward, m_backward, m_updated;
 };
 
 } // namespace audiocore

@@ -3,6 +3,8 @@
 // (bilinear transform with frequency pre-warping), running in transposed
 // direct form II in double precision, one history per channel.
 
+#include "effects/SimdMath.h"
+
 #include <algorithm>
 #include <complex>
 #include <cstddef>
@@ -63,6 +65,34 @@ private:
 
     BiquadCoefficients m_c;
     std::vector<double> m_state;
+};
+
+// The same filter on the four lanes of a vector in single precision, for
+// loops that carry channels side by side in one.
+class BiquadLanes
+{
+public:
+    // Keeps the history, as Biquad does.
+    void SetCoefficients(const BiquadCoefficients& c)
+    {
+        m_b0 = Splat4(float(c.b0));
+        m_b1 = Splat4(float(c.b1));
+        m_b2 = Splat4(float(c.b2));
+        m_a1 = Splat4(float(c.a1));
+        m_a2 = Splat4(float(c.a2));
+    }
+    void Reset() { m_s0 = m_s1 = Vector4{}; }
+
+    Vector4 Run(Vector4 x)
+    {
+        const Vector4 y = m_b0 * x + m_s0;
+        m_s0 = (m_b1 * x + m_s1) - m_a1 * y;
+        m_s1 = m_b2 * x - m_a2 * y;
+        return y;
+    }
+
+private:
+    Vector4 m_b0{}, m_b1{}, m_b2{}, m_a1{}, m_a2{}, m_s0{}, m_s1{};
 };
 
 } // namespace audiocore

@@ -1,8 +1,11 @@
 #include "effects/Declipper.h"
 
+#include "effects/SimdMath.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace audiocore {
 
@@ -25,6 +28,24 @@ constexpr double kFlatness = 1e-5;
 double Tolerance(float amount)
 {
     return 0.0005 + 0.02 * double(amount);
+}
+
+// The least and the largest sample, four lanes at a time.
+std::pair<float, float> Extremes(std::span<const float> samples)
+{
+    Vector4 low = Splat4(samples[0]), high = low;
+    std::size_t i = 0;
+    for (; i + 4 <= samples.size(); i += 4) {
+        const Vector4 v = Load4(samples.data() + i);
+        low = _mm_min_ps(low, v);
+        high = _mm_max_ps(high, v);
+    }
+    float least = std::min({low[0], low[1], low[2], low[3]}), most = std::max({high[0], high[1], high[2], high[3]});
+    for (; i < samples.size(); ++i) {
+        least = std::min(least, samples[i]);
+        most = std::max(most, samples[i]);
+    }
+    return {least, most};
 }
 
 } // namespace
@@ -79,11 +100,11 @@ bool Declipper::FindClipped(Channel& channel, std::span<const float> window, std
 {
     const std::size_t n = window.size();
     channel.clipped.assign(n, 0);
-    const auto [low, high] = std::minmax_element(window.begin() + std::ptrdiff_t(start), window.end());
+    const auto [low, high] = Extremes(window.subspan(start));
     const double tolerance = Tolerance(Parameter(Amount));
     bool any = false;
     for (const int sign : {1, -1}) {
-        const float extreme = sign > 0 ? *high : *low;
+        const float extreme = sign > 0 ? high : low;
         if (!(extreme * float(sign) > 1e-6f))
             continue;
         const auto level = float(extreme * (1.0 - tolerance));

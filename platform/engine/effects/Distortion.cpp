@@ -25,16 +25,13 @@ const FactoryPreset kPresets[] = {
     {"Gentle saturation", {6.0f, 0.0f, 16000.0f, -2.0f, 0.5f}},
 };
 
-// The soft curve: a continued-fraction (Pade 7/6) form of the hyperbolic
-// tangent, within about 1e-4 of it and far cheaper; it reaches 1 at about
-// 4.97, where it is held.
+// The soft curve: x (27 + x^2) / (27 + 9 x^2), the Pade form of the
+// hyperbolic tangent that reaches 1 with no slope at x = 3, where it is held.
 Vector4 SoftClip(Vector4 x)
 {
-    const Vector4 c = Clamp4(x, -4.97f, 4.97f);
+    const Vector4 c = Clamp4(x, -3.0f, 3.0f);
     const Vector4 c2 = c * c;
-    const Vector4 y = c * (135135.0f + c2 * (17325.0f + c2 * (378.0f + c2))) *
-                      Reciprocal4(135135.0f + c2 * (62370.0f + c2 * (3150.0f + 28.0f * c2)));
-    return Clamp4(y, -1.0f, 1.0f);
+    return c * (27.0f + c2) / (27.0f + 9.0f * c2);
 }
 
 Vector4 HardClip(Vector4 x)
@@ -58,10 +55,9 @@ bool Distortion::Configure(int rate, int channels)
     m_rate = rate;
     m_channels = channels;
     m_oversampler.SetChannels(channels);
-    m_tone.SetChannels(channels);
-    m_dry.assign(std::size_t(channels), std::vector<float>(Latency() + Oversampler::kMaxBlock, 0.0f));
-    m_in.assign(Oversampler::kMaxBlock, 0.0f);
-    m_shaped.assign(Oversampler::kMaxBlock, 0.0f);
+    m_tone.assign(std::size_t(channels + 1) / 2, BiquadLanes{});
+    m_input.assign((Latency() + Oversampler::kMaxBlock) * std::size_t(channels), 0.0f);
+    m_unshaped.assign(Oversampler::kMaxBlock * std::size_t(channels), 0.0f);
     ParametersChanged();
     Reset();
     return true;
@@ -70,54 +66,49 @@ bool Distortion::Configure(int rate, int channels)
 void Distortion::ParametersChanged()
 {
     const double tone = std::min(double(Parameter(Tone)), 0.45 * m_rate);
-    m_tone.SetCoefficients(BiquadCoefficients::LowPass(tone, 0.70710678, m_rate));
+    for (BiquadLanes& pair : m_tone)
+        pair.SetCoefficients(BiquadCoefficients::LowPass(tone, 0.70710678, m_rate));
 }
 
 void Distortion::Reset()
 {
     m_oversampler.Reset();
-    m_tone.Reset();
-    for (auto& d : m_dry)
-        std::fill(d.begin(), d.end(), 0.0f);
+    for (BiquadLanes& pair : m_tone)
+        pair.Reset();
+    std::fill(m_input.begin(), m_input.end(), 0.0f);
 }
 
 void Distortion::Process(float* samples, std::size_t frames)
 {
-    const std::size_t channels = std::size_t(m_channels), latency = Latency();
-    const float drive = float(DbToGain(Parameter(Drive)));
-    const float level = float(DbToGain(Parameter(Output)));
+    const std::size_t channels = std::size_t(m_channels), delayed = Latency() * channels;
+    const auto drive = float(DbToGain(Parameter(Drive)));
+    const auto level = float(DbToGain(Parameter(Output)));
     const float wet = Parameter(Mix), dry = 1.0f - wet;
     const bool hard = Parameter(Curve) >= 0.5f;
     for (std::size_t done = 0; done < frames; done += Oversampler::kMaxBlock) {
-        const std::size_t n = std::min(Oversampler::kMaxBlock, frames - done);
+        const std::size_t n = std::min(Oversampler::kMaxBlock, frames - done), count = n * channels;
         float* block = samples + done * channels;
-        // Each channel is shaped on its own; the block then holds the shaped
-        // signal and m_dry the input.
-        for (std::size_t c = 0; c < channels; ++c) {
-            float* dryInput = &m_dry[c][latency];
-            for (std::size_t i = 0; i < n; ++i) {
-                dryInput[i] = block[i * channels + c];
-                m_in[i] = dryInput[i] * drive;
-            }
-            const Oversampler::Phases high = m_oversampler.Up(int(c), m_in.data(), n);
-            for (float* phase : {high.even, high.odd}) {
-                if (hard)
-                    Transform4(phase, high.length, [](Vector4 x) { return HardClip(x); });
-                else
-                    Transform4(phase, high.length, [](Vector4 x) { return SoftClip(x); });
-            }
-            m_oversampler.Down(int(c), n, m_shaped.data());
-            for (std::size_t i = 0; i < n; ++i)
-                block[i * channels + c] = m_shaped[i];
-        }
-        m_tone.Process(block, n, m_channels);
-        for (std::size_t c = 0; c < channels; ++c) {
-            std::vector<float>& history = m_dry[c];
-            for (std::size_t i = 0; i < n; ++i)
-                block[i * channels + c] = wet * level * block[i * channels + c] + dry * history[i];
-            std::copy(history.begin() + std::ptrdiff_t(n), history.begin() + std::ptrdiff_t(n + latency),
-                      history.begin());
-        }
+        // The input, late by the latency: all there is when nothing of the
+        // shaped signal is mixed in.
+        std::copy(block, block + std::ptrdiff_t(count), m_input.begin() + std::ptrdiff_t(delayed));
+        // The dry signal mixed with the shaped one comes through the same
+        // filters, so that the two add up in phase at every frequency.
+        float* unshaped = wet > 0.0f && dry > 0.0f ? m_unshaped.data() : nullptr;
+        const float gain = wet * level;
+        const auto finish = [this, gain](std::size_t pair, Vector4 x) { return m_tone[pair].Run(x) * gain; };
+        if (hard)
+            m_oversampler.Process(
+                block, n, block, unshaped, [drive](Vector4 x) { return HardClip(x * drive); }, finish);
+        else
+            m_oversampler.Process(
+                block, n, block, unshaped, [drive](Vector4 x) { return SoftClip(x * drive); }, finish);
+        if (wet <= 0.0f)
+            std::copy(m_input.begin(), m_input.begin() + std::ptrdiff_t(count), block);
+        else if (unshaped)
+            for (std::size_t i = 0; i < count; ++i)
+                block[i] += dry * unshaped[i];
+        std::copy(m_input.begin() + std::ptrdiff_t(count), m_input.begin() + std::ptrdiff_t(count + delayed),
+                  m_input.begin());
     }
 }
 

@@ -34,12 +34,12 @@ private:
     int m_rate = 44100;
     int m_channels = 0;
     Oversampler m_oversampler;
-    Biquad m_tone;
-    // Per channel: the last Latency() input samples followed by a block, so
-    // that the dry signal lines up with the shaped path.
-    std::vector<std::vector<float>> m_dry;
-    // One block of a channel: its input and the shaped result.
-    std::vector<float> m_in, m_shaped;
+    // The tone low-pass, per pair of channels (see Oversampler::Process).
+    std::vector<BiquadLanes> m_tone;
+    // The last Latency() frames of input followed by a block, interleaved.
+    std::vector<float> m_input;
+    // A block of the input through the oversampler's filters, unshaped.
+    std::vector<float> m_unshaped;
 };
 
 } // namespace audiocore

@@ -1,5 +1,6 @@
 #include "effects/EffectRunner.h"
 #include "effects/EffectState.h"
+#include "effects/SimdMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +11,15 @@ namespace {
 
 bool AllFinite(std::span<const float> samples)
 {
-    // A sum stays finite exactly when every term is (absolute values cannot
-    // overflow at audio levels; any NaN or infinity makes the sum one).
-    float sum = 0.0f;
-    for (float sample : samples)
-        sum += std::fabs(sample) * 0.0f;
+    // x * 0 is zero for every finite sample and NaN for a NaN or an
+    // infinity, and a sum of zeros stays zero: four lanes at a time.
+    Vector4 lanes{};
+    std::size_t i = 0;
+    for (; i + 4 <= samples.size(); i += 4)
+        lanes += Load4(samples.data() + i) * 0.0f;
+    float sum = lanes[0] + lanes[1] + lanes[2] + lanes[3];
+    for (; i < samples.size(); ++i)
+        sum += samples[i] * 0.0f;
     return sum == 0.0f;
 }
 

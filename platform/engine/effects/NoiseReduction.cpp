@@ -1,5 +1,7 @@
 #include "effects/NoiseReduction.h"
 
+#include "effects/SimdMath.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -7,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 
 namespace audiocore {
 
@@ -122,6 +125,48 @@ private:
     std::vector<float> m_values;
 };
 
+// The larger of two values, for the loops written once for single bins and
+// for four at a time.
+float Max(float a, float b)
+{
+    return std::max(a, b);
+}
+
+Vector4 Max(Vector4 a, Vector4 b)
+{
+    return Max4(a, b);
+}
+
+float Min(float a, float b)
+{
+    return std::min(a, b);
+}
+
+Vector4 Min(Vector4 a, Vector4 b)
+{
+    return _mm_min_ps(b, a);
+}
+
+// One bin or four bins of a vector of bins.
+template <class T>
+T Get(const std::vector<float>& bins, std::size_t k)
+{
+    if constexpr (std::is_same_v<T, float>)
+        return bins[k];
+    else
+        return Load4(&bins[k]);
+}
+
+void Put(std::vector<float>& bins, std::size_t k, float value)
+{
+    bins[k] = value;
+}
+
+void Put(std::vector<float>& bins, std::size_t k, Vector4 value)
+{
+    Store4(&bins[k], value);
+}
+
 const LsaTable& Lsa()
 {
     static const LsaTable table;
@@ -211,6 +256,8 @@ void NoiseReduction::Reset()
         channel.power.assign(kBins, 0.0f);
         channel.posteriori.assign(kBins, 0.0f);
         channel.priori.assign(kBins, 0.0f);
+        channel.wiener.assign(kBins, 0.0f);
+        channel.correction.assign(kBins, 0.0f);
     }
 }
 
@@ -250,16 +297,23 @@ void NoiseReduction::TrackNoiseFloor(Channel& channel, const std::vector<float>&
 {
     const bool first = channel.frames == 0;
     const bool subWindowEnds = channel.frames % kSubFrames == kSubFrames - 1;
-    for (std::size_t k = 0; k < kBins; ++k) {
+    const bool subWindowStarts = channel.frames % kSubFrames == 0;
+    // Per bin, written once for single bins and for four at a time.
+    const auto track = [&](std::size_t k, auto power, auto previous) {
+        using T = decltype(power);
         // Falling fast, so that the floor shows between the notes.
-        const float smoothing = power[k] < channel.smoothed[k] ? float(kFalling) : float(kSmoothing);
-        const float smoothed = first ? power[k] : smoothing * channel.smoothed[k] + (1.0f - smoothing) * power[k];
-        channel.smoothed[k] = smoothed;
-        const float subMinimum =
-            channel.frames % kSubFrames == 0 ? smoothed : std::min(channel.subMinimum[k], smoothed);
-        channel.subMinimum[k] = subMinimum;
-        channel.minimum[k] = float(kMinimumBias) * std::min(subMinimum, channel.pastMinimum[k]);
-    }
+        const T smoothing = power < previous ? T{} + float(kFalling) : T{} + float(kSmoothing);
+        const T smoothed = first ? power : smoothing * previous + (1.0f - smoothing) * power;
+        const T subMinimum = subWindowStarts ? smoothed : Min(Get<T>(channel.subMinimum, k), smoothed);
+        Put(channel.smoothed, k, smoothed);
+        Put(channel.subMinimum, k, subMinimum);
+        Put(channel.minimum, k, float(kMinimumBias) * Min(subMinimum, Get<T>(channel.pastMinimum, k)));
+    };
+    std::size_t k = 0;
+    for (; k + 4 <= kBins; k += 4)
+        track(k, Load4(&power[k]), Load4(&channel.smoothed[k]));
+    for (; k < kBins; ++k)
+        track(k, power[k], channel.smoothed[k]);
     if (subWindowEnds) {
         channel.pastMinima.push_back(channel.subMinimum);
         if (channel.pastMinima.size() > kSubWindows)
@@ -303,14 +357,20 @@ void NoiseReduction::TrackNoiseFloor(Channel& channel, const std::vector<float>&
 void NoiseReduction::ProcessFrame(Channel& channel)
 {
     float* buffer = channel.buffer.data();
-    for (std::size_t n = 0; n < kFrame; ++n)
-        buffer[n] = channel.input[n] * m_window[n];
+    for (std::size_t n = 0; n < kFrame; n += 4)
+        Store4(buffer + n, Load4(channel.input.data() + n) * Load4(m_window.data() + n));
     channel.fft.transform(buffer);
 
-    std::vector<float>& power = channel.power;
-    for (std::size_t k = 0; k < kBins; ++k)
-        power[k] = buffer[2 * k] * buffer[2 * k] + buffer[2 * k + 1] * buffer[2 * k + 1];
-    TrackNoiseFloor(channel, power);
+    // The bins' powers: the transform leaves them as pairs (re, im).
+    float* power = channel.power.data();
+    for (std::size_t k = 0; k + 4 <= kBins; k += 4) {
+        const Vector4 a = Load4(buffer + 2 * k), b = Load4(buffer + 2 * k + 4);
+        const Vector4 squaredA = a * a, squaredB = b * b;
+        Store4(power + k, Vector4(_mm_shuffle_ps(squaredA, squaredB, _MM_SHUFFLE(2, 0, 2, 0))) +
+                              Vector4(_mm_shuffle_ps(squaredA, squaredB, _MM_SHUFFLE(3, 1, 3, 1))));
+    }
+    power[kBins - 1] = buffer[2 * kBins - 2] * buffer[2 * kBins - 2] + buffer[2 * kBins - 1] * buffer[2 * kBins - 1];
+    TrackNoiseFloor(channel, channel.power);
 
     const float amount = Parameter(Amount);
     const auto floorGain = float(std::pow(10.0, -kFloorDb * amount / 20.0));
@@ -318,33 +378,58 @@ void NoiseReduction::ProcessFrame(Channel& channel)
 
     // Decision-directed a-priori SNR, then smoothed over neighbouring bins,
     // which keeps isolated peaks of noise from ringing on ("musical noise").
-    std::vector<float>& posteriori = channel.posteriori;
-    std::vector<float>& priori = channel.priori;
+    // Four bins at a time; the last bin alone.
+    float* posteriori = channel.posteriori.data();
+    float* priori = channel.priori.data();
+    float* previousPower = channel.previousPower.data();
+    const float* previousGain = channel.previousGain.data();
+    const float* noise = channel.noise.data();
     const auto directed = float(kDecisionDirected), minimum = float(kMinimumPriori);
-    for (std::size_t k = 0; k < kBins; ++k) {
-        const float inverse = 1.0f / std::max(channel.noise[k] * overestimate, 1e-20f);
-        const float gamma = power[k] * inverse;
-        const float previous = channel.previousGain[k] * channel.previousGain[k] * channel.previousPower[k] * inverse;
-        priori[k] = std::max(minimum, directed * previous + (1.0f - directed) * std::max(gamma - 1.0f, 0.0f));
-        posteriori[k] = gamma;
-        channel.previousPower[k] = power[k];
+    const auto prioriOf = [&](auto power, auto noise, auto previousPower, auto previousGain, auto& gamma) {
+        using T = decltype(power);
+        const T inverse = T{} + 1.0f / Max(noise * overestimate, T{} + 1e-20f);
+        gamma = power * inverse;
+        const T previous = previousGain * previousGain * previousPower * inverse;
+        return Max(T{} + minimum, directed * previous + (1.0f - directed) * Max(gamma - 1.0f, T{}));
+    };
+    std::size_t k = 0;
+    for (; k + 4 <= kBins; k += 4) {
+        Vector4 gamma;
+        Store4(priori + k, prioriOf(Load4(power + k), Load4(noise + k), Load4(previousPower + k),
+                                    Load4(previousGain + k), gamma));
+        Store4(posteriori + k, gamma);
     }
-    const LsaTable& lsa = Lsa();
-    for (std::size_t k = 0; k < kBins; ++k) {
+    for (; k < kBins; ++k)
+        priori[k] = prioriOf(power[k], noise[k], previousPower[k], previousGain[k], posteriori[k]);
+    std::copy(power, power + kBins, previousPower);
+
+    // The estimator's gain: the Wiener gain of the smoothed a-priori SNR
+    // times the log-spectral correction of v = wiener x posteriori.
+    std::vector<float>& wiener = channel.wiener;
+    std::vector<float>& v = channel.correction;
+    for (k = 0; k < kBins; ++k) {
         const float left = priori[k > 0 ? k - 1 : k], right = priori[k + 1 < kBins ? k + 1 : k];
         const float xi = 0.25f * left + 0.5f * priori[k] + 0.25f * right;
-        const float wiener = xi / (1.0f + xi);
-        const float gain = std::min(1.0f, wiener * lsa(wiener * posteriori[k]));
-        channel.previousGain[k] = gain;
+        wiener[k] = xi / (1.0f + xi);
+        v[k] = wiener[k] * posteriori[k];
+    }
+    const LsaTable& lsa = Lsa();
+    for (k = 0; k < kBins; ++k)
+        v[k] = lsa(v[k]);
+    float* gains = channel.previousGain.data();
+    for (k = 0; k < kBins; ++k) {
+        const float gain = std::min(1.0f, wiener[k] * v[k]);
+        gains[k] = gain;
         const float applied = std::max(gain, floorGain);
         buffer[2 * k] *= applied;
         buffer[2 * k + 1] *= applied;
     }
 
     channel.fft.inverse(buffer);
-    const float scale = 1.0f / float(kFrame);
-    for (std::size_t n = 0; n < kFrame; ++n)
-        channel.accumulator[n] += buffer[n] * m_window[n] * scale;
+    const Vector4 scale = Splat4(1.0f / float(kFrame));
+    float* accumulator = channel.accumulator.data();
+    for (std::size_t n = 0; n < kFrame; n += 4)
+        Store4(accumulator + n, Load4(accumulator + n) + Load4(buffer + n) * Load4(m_window.data() + n) * scale);
 }
 
 } // namespace audiocore

@@ -56,7 +56,7 @@ private:
         std::size_t frames = 0;
         double profileScale = 0.0;
         RealFft fft;
-        std::vector<float> buffer, power, posteriori, priori;
+        std::vector<float> buffer, power, posteriori, priori, wiener, correction;
     };
     void ProcessChannel(Channel& channel, float* samples, std::size_t count);
     void ProcessFrame(Channel& channel);

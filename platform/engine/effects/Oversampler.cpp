@@ -1,7 +1,5 @@
 #include "effects/Oversampler.h"
 
-#include "effects/SimdMath.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -10,145 +8,82 @@ namespace audiocore {
 
 namespace {
 
-double BesselI0(double x)
+// The allpass coefficients of an elliptic half-band low-pass of odd order
+// that passes up to `passband` (a fraction of its sample rate, below 0.25)
+// and stops from 0.5 - passband, ascending: the filter is
+// (A0(z^2) + z^-1 A1(z^2)) / 2, A0 made of the sections with coefficients
+// 0, 2, 4..., A1 of 1, 3, 5..., each section (a + z^-2) / (1 + a z^-2).
+// The poles follow from the elliptic modulus of the band edges through the
+// nome q and its theta series (Valenzuela and Constantinides).
+std::vector<double> EllipticHalfBand(double passband, int order)
 {
-    double sum = 1.0, term = 1.0;
-    for (int k = 1; k < 40; ++k) {
-        term *= (x / (2.0 * k)) * (x / (2.0 * k));
-        sum += term;
+    const double pi = std::numbers::pi;
+    const double k = std::pow(std::tan(pi * passband), 2);
+    const double root = std::sqrt(std::sqrt(1.0 - k * k));
+    const double q0 = 0.5 * (1.0 - root) / (1.0 + root);
+    const double q = q0 + 2.0 * std::pow(q0, 5) + 15.0 * std::pow(q0, 9) + 150.0 * std::pow(q0, 13);
+    std::vector<double> coefficients;
+    for (int i = 1; i <= (order - 1) / 2; ++i) {
+        double numerator = 0.0, denominator = 1.0;
+        for (int m = 0; m < 12; ++m) {
+            const double sign = m % 2 ? -1.0 : 1.0;
+            numerator += sign * std::pow(q, m * (m + 1)) * std::sin((2 * m + 1) * pi * i / order);
+            if (m > 0)
+                denominator += 2.0 * sign * std::pow(q, m * m) * std::cos(2 * m * pi * i / order);
+        }
+        const double w = 2.0 * std::pow(q, 0.25) * numerator / denominator, w2 = w * w;
+        const double x = std::sqrt((1.0 - w2 * k) * (1.0 - w2 / k)) / (1.0 + w2);
+        coefficients.push_back((1.0 - x) / (1.0 + x));
     }
-    return sum;
+    std::sort(coefficients.begin(), coefficients.end());
+    return coefficients;
 }
 
-// Drops the block from a buffer and keeps the last `keep` samples as the
-// history of the next block.
-void KeepHistory(std::vector<float>& buffer, std::size_t n, std::size_t keep)
+// Coefficient vectors for the lanes (branch 0, branch 1, branch 0, branch 1)
+// or, swapped, (1, 0, 1, 0).
+void Lanes(const std::vector<double>& coefficients, Vector4* up, Vector4* down)
 {
-    std::copy(buffer.begin() + std::ptrdiff_t(n), buffer.begin() + std::ptrdiff_t(n + keep), buffer.begin());
-}
-
-// out[2i] = even[i], out[2i + 1] = odd[i].
-void Interleave(const float* even, const float* odd, std::size_t n, float* out)
-{
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const Vector4 a = Load4(even + i), b = Load4(odd + i);
-        Store4(out + 2 * i, _mm_unpacklo_ps(a, b));
-        Store4(out + 2 * i + 4, _mm_unpackhi_ps(a, b));
-    }
-    for (; i < n; ++i) {
-        out[2 * i] = even[i];
-        out[2 * i + 1] = odd[i];
-    }
-}
-
-void Deinterleave(const float* in, std::size_t n, float* even, float* odd)
-{
-    std::size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const Vector4 a = Load4(in + 2 * i), b = Load4(in + 2 * i + 4);
-        Store4(even + i, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
-        Store4(odd + i, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
-    }
-    for (; i < n; ++i) {
-        even[i] = in[2 * i];
-        odd[i] = in[2 * i + 1];
+    for (std::size_t s = 0; 2 * s + 1 < coefficients.size(); ++s) {
+        const auto a0 = float(coefficients[2 * s]), a1 = float(coefficients[2 * s + 1]);
+        up[s] = Vector4{a0, a1, a0, a1};
+        down[s] = Vector4{a1, a0, a1, a0};
     }
 }
 
 } // namespace
 
-HalfBand::HalfBand(int halfOrder, double beta) : m_halfOrder(halfOrder)
+Oversampler::Oversampler()
 {
-    // Tap i of 4M + 1 (centre c = 2M): half of a sinc that crosses zero at
-    // every even distance from the centre, under a Kaiser window. Only the
-    // odd taps are kept; the filter is symmetric, so their order also serves
-    // histories kept oldest first.
-    const int centre = 2 * halfOrder;
-    for (std::size_t k = 0; k < OddTaps(); ++k) {
-        const double t = double(2 * int(k) + 1 - centre);
-        const double sinc = std::sin(std::numbers::pi * t / 2.0) / (std::numbers::pi * t);
-        const double r = t / centre;
-        const double tap = sinc * BesselI0(beta * std::sqrt(std::max(0.0, 1.0 - r * r))) / BesselI0(beta);
-        m_odd.push_back(float(tap));
-        m_doubledOdd.push_back(float(2.0 * tap));
-    }
+    Lanes(EllipticHalfBand(20.0 / 88.2, 2 * kFirstSections * 2 + 1), m_firstUp, m_firstDown);
+    Lanes(EllipticHalfBand(20.0 / 176.4, 2 * kSecondSections * 2 + 1), m_secondUp, m_secondDown);
 }
-
-void HalfBand::SetChannels(int channels, std::size_t maxBlock)
-{
-    const std::size_t taps = OddTaps(), half = std::size_t(m_halfOrder);
-    const History empty{std::vector<float>(taps - 1 + maxBlock, 0.0f), std::vector<float>(half + maxBlock, 0.0f),
-                        std::vector<float>(taps + maxBlock, 0.0f)};
-    m_histories.assign(std::size_t(channels), empty);
-}
-
-void HalfBand::Reset()
-{
-    for (History& h : m_histories)
-        for (auto* buffer : {&h.up, &h.downEven, &h.downOdd})
-            std::fill(buffer->begin(), buffer->end(), 0.0f);
-}
-
-// With the input x[i] at up[2M - 1 + i]: even[i] = x[i - M] (the centre tap,
-// 1/2, times the gain of 2); odd[i] = 2 * the odd taps over x[i - 2M + 1 ..
-// i], which start at up[i].
-void HalfBand::Up(int channel, const float* in, std::size_t n, float* even, float* odd)
-{
-    std::vector<float>& up = m_histories[std::size_t(channel)].up;
-    const std::size_t taps = OddTaps(), half = std::size_t(m_halfOrder);
-    std::copy(in, in + n, up.begin() + std::ptrdiff_t(taps - 1));
-    ConvolveSymmetric(up.data(), m_doubledOdd.data(), taps, n, odd);
-    std::copy(up.begin() + std::ptrdiff_t(half - 1), up.begin() + std::ptrdiff_t(half - 1 + n), even);
-    KeepHistory(up, n, taps - 1);
-}
-
-// out[i] = v[2i - 2M] / 2 + the odd taps over the odd samples v[2i - 4M + 1
-// .. 2i - 1]: the newest odd sample, v[2i + 1], counts only for the next
-// output. With even sample i at downEven[M + i] and odd sample i at
-// downOdd[2M + i], those are downEven[i] and the run from downOdd[i].
-void HalfBand::Down(int channel, std::size_t n, float* out)
-{
-    History& h = m_histories[std::size_t(channel)];
-    const std::size_t taps = OddTaps(), half = std::size_t(m_halfOrder);
-    ConvolveSymmetric(h.downOdd.data(), m_odd.data(), taps, n, out);
-    for (std::size_t i = 0; i < n; ++i)
-        out[i] += 0.5f * h.downEven[i];
-    KeepHistory(h.downEven, n, half);
-    KeepHistory(h.downOdd, n, taps);
-}
-
-Oversampler::Oversampler() : m_first(kFirstHalfOrder, 9.0), m_second(kSecondHalfOrder, 9.0) {}
 
 void Oversampler::SetChannels(int channels)
 {
-    m_first.SetChannels(channels, kMaxBlock);
-    m_second.SetChannels(channels, 2 * kMaxBlock);
-    m_even.assign(kMaxBlock, 0.0f);
-    m_odd.assign(kMaxBlock, 0.0f);
-    m_twice.assign(2 * kMaxBlock, 0.0f);
+    m_channels = std::size_t(std::max(channels, 0));
+    m_pairs.resize((m_channels + 1) / 2);
+    m_up.resize(kMaxBlock);
+    for (auto& down : m_down)
+        down.resize(kMaxBlock);
+    Reset();
 }
 
 void Oversampler::Reset()
 {
-    m_first.Reset();
-    m_second.Reset();
+    for (Pair& pair : m_pairs)
+        pair = Pair{};
 }
 
-Oversampler::Phases Oversampler::Up(int channel, const float* in, std::size_t n)
+// Channels first and first + 1 (nothing when there is no such channel) of
+// the frames, each into both lanes of its channel.
+void Oversampler::Up(Pair& pair, const float* in, std::size_t frames, std::size_t first)
 {
-    m_first.Up(channel, in, n, m_even.data(), m_odd.data());
-    Interleave(m_even.data(), m_odd.data(), n, m_twice.data());
-    Phases phases{m_second.EvenInput(channel), m_second.OddInput(channel), 2 * n};
-    m_second.Up(channel, m_twice.data(), 2 * n, phases.even, phases.odd);
-    return phases;
-}
-
-void Oversampler::Down(int channel, std::size_t n, float* out)
-{
-    m_second.Down(channel, 2 * n, m_twice.data());
-    Deinterleave(m_twice.data(), n, m_first.EvenInput(channel), m_first.OddInput(channel));
-    m_first.Down(channel, n, out);
+    const std::size_t channels = m_channels;
+    const bool second = first + 1 < channels;
+    for (std::size_t i = 0; i < frames; ++i) {
+        const float left = in[i * channels + first], right = second ? in[i * channels + first + 1] : 0.0f;
+        m_up[i] = Chain<kFirstSections>(Vector4{left, left, right, right}, pair.firstUp, m_firstUp);
+    }
 }
 
 } // namespace audiocore

@@ -2,88 +2,185 @@
 // Runs a nonlinearity at four times the sample rate, so that the harmonics it
 // makes above the original Nyquist frequency are filtered away instead of
 // folding back as aliases: two half-band stages up (each doubles the rate),
-// the shaping, and the same two stages down. Adds kLatency frames of delay.
+// the shaping, and the same two stages down.
 //
-// Works on blocks of one channel at a time. Each stage is polyphase: a
-// half-band filter has every even tap zero but the centre, so one phase of
-// its output is the input delayed and the other a short FIR over the input
-// at the lower rate; nothing is computed for the zeros. The four-times signal
-// is handed out as its two phases, which the shaping (sample by sample) does
-// not need put together.
+// Each stage is a polyphase IIR half-band filter: two chains of first-order
+// allpass sections, whose outputs are the two phases of the doubled signal
+// going up and are added going down. Together they make an elliptic low-pass,
+// for a fraction of the work of a linear-phase FIR filter as selective. The
+// first stage passes 0.2268 of its doubled rate (20 kHz at 44.1 kHz) and
+// stops from 0.2732 more than 100 dB down. The second passes as much and
+// stops from 0.3866 (68 kHz at four times 44.1 kHz) 67 dB down: what it lets
+// by of the shaping's harmonics up there is far weaker still, those
+// harmonics being weak already. Its phase is not linear: the delay
+// is about kLatency frames at low frequencies and grows towards the top of
+// the band, so a signal to be mixed with the shaped one goes through the
+// same filters (Process's unshaped output).
+//
+// The filters run on pairs of channels side by side in the four lanes of a
+// vector, each lane one branch of one channel, one block at a time: each
+// chain of sections waits on its own last output, and separate passes over
+// the block for the first stage up, the second stage both ways with the
+// shaping, and the first stage down keep several chains going at once.
+
+#include "effects/SimdMath.h"
 
 #include <cstddef>
 #include <vector>
 
 namespace audiocore {
 
-// One stage that doubles or halves the rate with a Kaiser-windowed sinc
-// half-band low-pass of 4 * halfOrder + 1 taps.
-class HalfBand
-{
-public:
-    HalfBand(int halfOrder, double beta);
-    // Room for blocks of up to maxBlock samples at the lower rate.
-    void SetChannels(int channels, std::size_t maxBlock);
-    void Reset();
-
-    // The high-rate signal for n low-rate samples of a channel, as its two
-    // phases of n samples each: even (the input delayed) and odd.
-    void Up(int channel, const float* in, std::size_t n, float* even, float* odd);
-    // Where Down takes the next block's two phases from.
-    float* EvenInput(int channel) { return &m_histories[std::size_t(channel)].downEven[std::size_t(m_halfOrder)]; }
-    float* OddInput(int channel) { return &m_histories[std::size_t(channel)].downOdd[OddTaps()]; }
-    // n low-rate samples from the n sample pairs put at EvenInput and OddInput.
-    void Down(int channel, std::size_t n, float* out);
-
-private:
-    // Each buffer is the history the filter needs followed by the block.
-    struct History
-    {
-        std::vector<float> up, downEven, downOdd;
-    };
-
-    std::size_t OddTaps() const { return std::size_t(2 * m_halfOrder); }
-
-    int m_halfOrder;
-    std::vector<float> m_odd;        // the non-zero taps besides the centre
-    std::vector<float> m_doubledOdd; // twice those: interpolation keeps the gain
-    std::vector<History> m_histories;
-};
-
 class Oversampler
 {
 public:
     static constexpr int kFactor = 4;
-    // Input samples per call of Up and Down.
+    // Frames per pass.
     static constexpr std::size_t kMaxBlock = 256;
-    static constexpr int kFirstHalfOrder = 20, kSecondHalfOrder = 7;
-    // In original samples: each stage delays by twice its half order at its
-    // high rate going up and again coming down.
-    static constexpr std::size_t kLatency = 2 * kFirstHalfOrder + kSecondHalfOrder;
-
-    // The four-times signal of a block: samples 2i and 2i + 1 of the
-    // twice-rate signal became even[2i], odd[2i] and even[2i + 1], odd[2i + 1].
-    struct Phases
-    {
-        float* even;
-        float* odd;
-        std::size_t length; // of each
-    };
+    // The delay at low frequencies, to the nearest frame.
+    static constexpr std::size_t kLatency = 4;
 
     Oversampler();
     void SetChannels(int channels);
     void Reset();
 
-    // The four-times signal for n <= kMaxBlock input samples of a channel,
-    // to be shaped in place before Down.
-    Phases Up(int channel, const float* in, std::size_t n);
-    // The n output samples of the block that Up gave out.
-    void Down(int channel, std::size_t n, float* out);
+    // For frames of interleaved input: `shaped` gets them shaped at four
+    // times the rate (shape(Vector4) -> Vector4 on four samples at a time,
+    // with shape(0) = 0) and back, each frame of a pair of channels passed
+    // through finish(pair, Vector4) -> Vector4 on the way out (the left
+    // channel in lane 0, the right in lane 2: a filter that follows the
+    // shaping costs next to nothing there); `unshaped`, unless null, gets
+    // the same signal through the same filters without either. The outputs
+    // may be the input itself.
+    template <class Shape, class Finish>
+    void Process(const float* in, std::size_t frames, float* shaped, float* unshaped, Shape shape, Finish finish);
 
 private:
-    HalfBand m_first;  // original rate <-> twice
-    HalfBand m_second; // twice <-> four times
-    std::vector<float> m_even, m_odd, m_twice;
+    static constexpr std::size_t kFirstSections = 4, kSecondSections = 1;
+
+    // Each chain's history: element 0 the input before, element s + 1 the
+    // previous output of section s (which is also section s + 1's input).
+    template <std::size_t N>
+    using History = Vector4[N + 1];
+
+    // One pair of channels.
+    struct Pair
+    {
+        History<kFirstSections> firstUp;
+        History<kSecondSections> secondUp;
+        // [0] the shaped signal, [1] the unshaped.
+        History<kSecondSections> secondDown[2];
+        History<kFirstSections> firstDown[2];
+    };
+
+    // y = x_before + a (x - y_before) for each section in turn: the sum of
+    // products written so that each output waits only on a multiply and an
+    // add after the one before it.
+    template <std::size_t N>
+    static Vector4 Chain(Vector4 x, Vector4* history, const Vector4* a)
+    {
+        for (std::size_t s = 0; s < N; ++s) {
+            const Vector4 y = (history[s] + a[s] * x) - a[s] * history[s + 1];
+            history[s] = x;
+            x = y;
+        }
+        history[N] = x;
+        return x;
+    }
+
+    template <class Shape, class Finish>
+    void ProcessPair(std::size_t p, const float* in, std::size_t frames, float* shaped, float* unshaped, Shape shape,
+                     Finish finish);
+    void Up(Pair& pair, const float* in, std::size_t frames, std::size_t first);
+    template <class Finish>
+    void Down(History<kFirstSections>& history, const Vector4* twice, std::size_t frames, std::size_t first,
+              float* out, Finish finish) const;
+
+    std::size_t m_channels = 0;
+    // Coefficients per lane: going up the lanes are (left branch 0, left
+    // branch 1, right branch 0, right branch 1); going down the even samples
+    // take branch 1 and the odd ones branch 0 (see Down).
+    Vector4 m_firstUp[kFirstSections], m_firstDown[kFirstSections];
+    Vector4 m_secondUp[kSecondSections], m_secondDown[kSecondSections];
+    std::vector<Pair> m_pairs;
+    // One block of a pair at twice the rate: (left 2n, left 2n + 1, right 2n,
+    // right 2n + 1) per frame, on the way up, then on the way down for each
+    // path.
+    std::vector<Vector4> m_up, m_down[2];
 };
+
+namespace oversampling {
+
+// (a[i], a[j], b[k], b[l]).
+template <int I, int J, int K, int L>
+Vector4 Pick(Vector4 a, Vector4 b)
+{
+    return _mm_shuffle_ps(a, b, _MM_SHUFFLE(L, K, J, I));
+}
+
+} // namespace oversampling
+
+template <class Shape, class Finish>
+void Oversampler::Process(const float* in, std::size_t frames, float* shaped, float* unshaped, Shape shape,
+                          Finish finish)
+{
+    for (std::size_t done = 0; done < frames; done += kMaxBlock) {
+        const std::size_t n = std::min(kMaxBlock, frames - done), offset = done * m_channels;
+        for (std::size_t p = 0; p < m_pairs.size(); ++p)
+            ProcessPair(p, in + offset, n, shaped + offset, unshaped ? unshaped + offset : nullptr, shape, finish);
+    }
+}
+
+// The second stage runs at twice the rate: two steps for each frame, the
+// even sample then the odd. Going up, each step gives the pair of samples
+// at four times the rate from branches 0 and 1. Going down, the pair of
+// samples 2m, 2m + 1 at four times the rate go to branches 1 and 0 and are
+// added: the filter's output at its odd instants, which needs no sample
+// from the step before.
+template <class Shape, class Finish>
+void Oversampler::ProcessPair(std::size_t p, const float* in, std::size_t frames, float* shaped, float* unshaped,
+                              Shape shape, Finish finish)
+{
+    using oversampling::Pick;
+    Pair& pair = m_pairs[p];
+    const std::size_t first = 2 * p;
+    Up(pair, in, frames, first);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const Vector4 twice = m_up[i];
+        const Vector4 even = Chain<kSecondSections>(Pick<0, 0, 2, 2>(twice, twice), pair.secondUp, m_secondUp);
+        const Vector4 odd = Chain<kSecondSections>(Pick<1, 1, 3, 3>(twice, twice), pair.secondUp, m_secondUp);
+        const auto down = [&](int path, Vector4 x0, Vector4 x1) {
+            const Vector4 y0 = Chain<kSecondSections>(x0, pair.secondDown[path], m_secondDown);
+            const Vector4 y1 = Chain<kSecondSections>(x1, pair.secondDown[path], m_secondDown);
+            // (left 2n, right 2n, left 2n + 1, right 2n + 1), then in the
+            // order of m_up.
+            const Vector4 sums = Pick<0, 2, 0, 2>(y0, y1) + Pick<1, 3, 1, 3>(y0, y1);
+            m_down[path][i] = Pick<0, 2, 1, 3>(sums, sums);
+        };
+        down(0, shape(even), shape(odd));
+        if (unshaped)
+            down(1, even, odd);
+    }
+    Down(pair.firstDown[0], m_down[0].data(), frames, first, shaped, [&](Vector4 x) { return finish(p, x); });
+    if (unshaped)
+        Down(pair.firstDown[1], m_down[1].data(), frames, first, unshaped, [](Vector4 x) { return x; });
+}
+
+// The even samples at twice the rate through branch 1, the odd ones through
+// branch 0, added; each stage down halves the gain, which the end restores.
+template <class Finish>
+void Oversampler::Down(History<kFirstSections>& history, const Vector4* twice, std::size_t frames,
+                       std::size_t first, float* out, Finish finish) const
+{
+    using oversampling::Pick;
+    const std::size_t channels = m_channels;
+    const bool second = first + 1 < channels;
+    for (std::size_t i = 0; i < frames; ++i) {
+        const Vector4 y = Chain<kFirstSections>(twice[i], history, m_firstDown);
+        const Vector4 sums = finish((y + Pick<1, 0, 3, 2>(y, y)) * 0.25f);
+        out[i * channels + first] = sums[0];
+        if (second)
+            out[i * channels + first + 1] = sums[2];
+    }
+}
 
 } // namespace audiocore

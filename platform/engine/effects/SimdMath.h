@@ -1,6 +1,7 @@
 #pragma once
-// Four floats at a time for the effects' inner loops (the block FIR filters
-// of the oversampler and the true-peak meter, the distortion's curves),
+// Four floats at a time for the effects' inner loops (the oversampler's
+// filters and the distortion's curves, the true-peak meter's FIR filter,
+// the restoration effects' sums),
 // through GCC vector extensions and a few SSE instructions, which the native
 // and the Windows build (both x86-64) share; the compiler's own
 // vectorisation of the plain loops falls far short.
@@ -95,29 +96,6 @@ inline void Convolve(const float* x, const float* taps, std::size_t count, std::
             sum += taps[k] * x[i + k];
         out[i] = sum;
     }
-}
-
-// The same for taps that are symmetric (taps[k] = taps[count - 1 - k],
-// count even): the two samples that share a tap are added first, which
-// halves the multiplications.
-inline void ConvolveSymmetric(const float* x, const float* taps, std::size_t count, std::size_t n, float* out)
-{
-    constexpr std::size_t kLanes = 8;
-    const std::size_t half = count / 2;
-    std::size_t i = 0;
-    for (; i + 4 * kLanes <= n; i += 4 * kLanes) {
-        Vector4 sum[kLanes] = {};
-        for (std::size_t k = 0; k < half; ++k) {
-            const Vector4 tap = Splat4(taps[k]);
-            const float* early = x + i + k;
-            const float* late = x + i + count - 1 - k;
-            for (std::size_t lane = 0; lane < kLanes; ++lane)
-                sum[lane] += tap * (Load4(early + 4 * lane) + Load4(late + 4 * lane));
-        }
-        for (std::size_t lane = 0; lane < kLanes; ++lane)
-            Store4(out + i + 4 * lane, sum[lane]);
-    }
-    Convolve(x + i, taps, count, n - i, out + i);
 }
 
 } // namespace audiocore

@@ -532,3 +532,57 @@ TEST_F(DockingPaneTest, DestroyingAnAutoHiddenPaneTakesItsStripAway)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DockingPaneTest, AFloatingPaneLeavesTheCaptionToItsFrameAndDocksBack)
+{
+    CVaroDockingControlBar& pane = AddPane("Levels", 0xE820);
+    const RECT docked = ScreenRect(pane);
+    ASSERT_TRUE(pane.FloatBar({300, 200, 500, 400}, 0, TRUE));
+    ASSERT_NE(pane.GetParentMiniFrame(), nullptr);
+    EXPECT_TRUE(pane.IsFloating());
+    EXPECT_EQ(pane.GetCaptionHeight(), 0);
+    pane.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    for (const auto& button : pane.GetCaptionButtons())
+        EXPECT_TRUE(button->hidden) << button->GetHitCode();
+    EXPECT_EQ(pane.GetDefaultSlider(), nullptr);
+
+    ASSERT_TRUE(pane.DockToRecentPosition());
+    Pump(20);
+    EXPECT_EQ(pane.GetParentMiniFrame(), nullptr);
+    EXPECT_NE(pane.GetDefaultSlider(), nullptr);
+    EXPECT_EQ(pane.GetCurrentAlignment(), static_cast<DWORD>(VARO_CBRS_ALIGN_LEFT));
+    const RECT back = ScreenRect(pane);
+    EXPECT_EQ(back.right - back.left, docked.right - docked.left);
+}
+
+TEST_F(DockingPaneTest, TheDemoPanesAreTabbedAndAutoHideAndFloatTogether)
+{
+    ASSERT_TRUE(frame->AddPanes());
+    CVaroBaseTabbedBar* tabbed = frame->levelsPane.GetParentTabbedBar();
+    ASSERT_NE(tabbed, nullptr);
+    EXPECT_EQ(frame->labelsPane.GetParentTabbedBar(), tabbed);
+
+    // The pin of the tabbed pane hides both tabs on one group of strips.
+    Click(Centre(ButtonOnScreen(*tabbed, VARO_HTAUTOHIDE)));
+    ASSERT_TRUE(frame->levelsPane.IsAutoHideMode());
+    ASSERT_TRUE(frame->labelsPane.IsAutoHideMode());
+    EXPECT_TRUE(frame->labelsPane.GetAutoHideToolBar()->IsActive());
+    ASSERT_TRUE(PumpUntil([&] { return !frame->labelsPane.IsWindowVisible(); }));
+
+    // Back from the strips as one tabbed pane, which then floats and docks again.
+    frame->labelsPane.SetAutoHideMode(FALSE, VARO_CBRS_ALIGN_LEFT);
+    Pump(20);
+    tabbed = frame->levelsPane.GetParentTabbedBar();
+    ASSERT_NE(tabbed, nullptr);
+    ASSERT_EQ(frame->labelsPane.GetParentTabbedBar(), tabbed);
+    ASSERT_TRUE(tabbed->FloatBar({300, 200, 500, 400}, 0, TRUE));
+    EXPECT_NE(tabbed->GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(tabbed->GetTabCount(), 2);
+    ASSERT_TRUE(tabbed->DockToRecentPosition());
+    EXPECT_EQ(tabbed->GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(frame->levelsPane.GetParentTabbedBar(), tabbed);
+}
+
+} // namespace

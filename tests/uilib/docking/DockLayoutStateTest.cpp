@@ -125,6 +125,9 @@ TEST_F(DockLayoutStateTest, TheLayoutSurvivesASaveARestartAndALoad)
     const std::string shape = Shape(slider->GetManager()->GetRoot());
     ASSERT_EQ(shape.find("(101|"), 1u) << shape;
     const std::vector<int> order = PaneIds(*slider->GetManager());
+    std::vector<RECT> places;
+    for (const CVaroDockingControlBar* pane : slider->GetManager()->GetBars())
+        places.push_back(RectInParent(*pane));
     ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
 
     Restart();
@@ -135,6 +138,12 @@ TEST_F(DockLayoutStateTest, TheLayoutSurvivesASaveARestartAndALoad)
     EXPECT_EQ(restored->GetCurrentAlignment(), static_cast<DWORD>(VARO_CBRS_ALIGN_LEFT));
     EXPECT_EQ(Shape(restored->GetManager()->GetRoot()), shape);
     EXPECT_EQ(PaneIds(*restored->GetManager()), order);
+    std::vector<RECT> restoredPlaces;
+    for (CVaroDockingControlBar* pane : restored->GetManager()->GetBars()) {
+        EXPECT_EQ(pane->GetDefaultSlider(), restored);
+        restoredPlaces.push_back(RectInParent(*pane));
+    }
+    EXPECT_EQ(restoredPlaces, places);
 }
 
 TEST_F(DockLayoutStateTest, APaneTheProgramNoLongerMakesIsSkipped)

@@ -104,3 +104,44 @@ TEST_F(SliderTest, ACancelledDragMovesNothing)
 }
 
 } // namespace
+
+namespace {
+
+class DefaultSliderTest : public LayoutTest
+{
+};
+
+TEST_F(DefaultSliderTest, DraggingTheEdgeOfAGroupResizesItWithinTheViewArea)
+{
+    CVaroDockingControlBar* pane = MakePane(101, {0, 0, 200, 300}, {60, 20});
+    CVaroSlider* slider = DockGroup(VARO_CBRS_ALIGN_LEFT, pane);
+    ASSERT_NE(slider, nullptr);
+    frame->RecalcLayout();
+    RECT client;
+    frame->GetClientRect(&client);
+    ASSERT_EQ(RectInParent(*pane), (RECT{0, 0, 200, client.bottom}));
+    ASSERT_EQ(RectInParent(*slider), (RECT{200, 0, 204, client.bottom}));
+
+    RECT screen = WindowRect(*slider);
+    POINT grip = {(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2};
+    MouseDown(grip);
+    MoveMouse({grip.x + 50, grip.y});
+    MouseUp();
+    EXPECT_EQ(RectInParent(*pane), (RECT{0, 0, 250, client.bottom}));
+    EXPECT_EQ(RectInParent(*slider), (RECT{250, 0, 254, client.bottom}));
+
+    // Far to the right the slider stops 5 pixels inside the view area's edge.
+    screen = WindowRect(*slider);
+    grip = {(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2};
+    MouseDown(grip);
+    MoveMouse({frameRect.right + 100, grip.y});
+    RECT frameScreen = WindowRect(*frame);
+    EXPECT_EQ(slider->GetDragRect().right, frameScreen.right - 5);
+    // Far to the left it stops at the group's minimum width.
+    MoveMouse({frameRect.left - 100, grip.y});
+    EXPECT_EQ(slider->GetDragRect().left, frameScreen.left + 60 + 1);
+    MouseUp();
+    EXPECT_EQ(Width(RectInParent(*pane)), 61);
+}
+
+} // namespace

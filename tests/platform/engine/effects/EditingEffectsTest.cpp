@@ -473,6 +473,42 @@ TEST(Distortion, OversamplingKeepsAliasesDown)
     EXPECT_GT(GainToDb(Amplitude(naive, 44100.0 - 35000.0) / Amplitude(naive, 5000)), -50.0);
 }
 
+// Every harmonic that folds back into the audible band, for low tones
+// driven hard into either curve: the oversampling keeps them all 85 dB
+// below the fundamental, where shaping at the recording's own rate leaves
+// some less than 60 dB below.
+TEST(Distortion, EveryFoldedHarmonicStaysFarBelowTheTone)
+{
+    const auto worstAlias = [](const std::vector<float>& out, double tone) {
+        const double fundamental = Amplitude(out, tone);
+        double worst = -300.0;
+        for (int k = 2; k <= 80; ++k) {
+            double alias = std::fmod(k * tone, double(kRate));
+            alias = std::min(alias, kRate - alias);
+            const double fromHarmonic = std::fmod(alias, tone);
+            if (alias < 20.0 || alias > 20000.0 || std::min(fromHarmonic, tone - fromHarmonic) < 30.0)
+                continue;
+            worst = std::max(worst, GainToDb(Amplitude(out, alias) / fundamental));
+        }
+        return worst;
+    };
+    for (const double tone : {440.0, 1234.5}) {
+        for (const auto curve : {Distortion::Soft, Distortion::Hard}) {
+            Distortion d;
+            Set(d, {{Distortion::Drive, 30.0f}, {Distortion::Curve, float(curve)}, {Distortion::Tone, 20000.0f},
+                    {Distortion::Output, 0.0f}, {Distortion::Mix, 1.0f}});
+            ASSERT_TRUE(d.Configure(kRate, 1));
+            auto s = Sine(tone, kRate, 1, 0.5);
+            d.Process(s.data(), s.size());
+            EXPECT_LT(worstAlias(Channel(s, 1, 0, kRate / 4), tone), -85.0) << tone << " Hz, curve " << curve;
+        }
+        auto naive = Sine(tone, kRate, 1, 0.5);
+        for (float& x : naive)
+            x = std::clamp(x * float(DbToGain(30.0)), -1.0f, 1.0f);
+        EXPECT_GT(worstAlias(naive, tone), -60.0) << tone << " Hz";
+    }
+}
+
 // The shaped signal leaves as late as the delay the effect reports, so that
 // the transform lines it up with the input; the tone filter at its top
 // frequency adds under a sample of its own.

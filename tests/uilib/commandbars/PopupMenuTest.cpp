@@ -1,0 +1,410 @@
+// Popup menus that do not fit, driven as a user does: scroll arrows, the
+// wheel, the keys, the resize gripper, the tear-off caption and personalised
+// menus that hide rarely used commands until they are expanded.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+#include "BarsTestSupport.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/TearOffManager.h"
+#include "commandbars/KeyboardManager.h"
+
+using namespace bars_testing;
+
+namespace {
+
+constexpr UINT firstItem = 5000;
+constexpr int itemCount = 40;
+
+// A menu of numbered commands.
+HMENU LongMenu(int count = itemCount)
+{
+    HMENU menu = CreatePopupMenu();
+    for (int i = 0; i < count; ++i)
+        AppendMenuA(menu, MF_STRING, firstItem + i, ("Item " + std::to_string(i + 1)).c_str());
+    return menu;
+}
+
+POINT CentreOnScreen(CWnd& window, RECT rect)
+{
+    POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    window.ClientToScreen(&centre);
+    return centre;
+}
+
+int WindowHeight(CWnd& window)
+{
+    RECT rect;
+    window.GetWindowRect(&rect);
+    return rect.bottom - rect.top;
+}
+
+// The key goes in with Ctrl held, as the thread's key state reports it.
+void WithControl(const std::function<void()>& action)
+{
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    action();
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+}
+
+class PopupMenuTest : public DemoFrameTest
+{
+protected:
+    // A context menu of the frame at the screen point.
+    CVaroPopupMenu* Open(HMENU menu, POINT at, int maxHeight = -1, BOOL listMode = FALSE)
+    {
+        auto* popup = new CVaroPopupMenu;
+        popup->maxHeight = maxHeight;
+        popup->listMode = listMode;
+        if (!popup->Create(frame, at.x, at.y, menu))
+            return nullptr;
+        Pump();
+        return popup;
+    }
+    BOOL LastItemShows(CVaroPopupMenu* popup)
+    {
+        CVaroPopupMenuBar* bar = popup->GetMenuBar();
+        RECT client, last;
+        bar->GetClientRect(&client);
+        bar->GetItemRect(bar->GetCount() - 1, last);
+        return last.bottom <= client.bottom;
+    }
+    // Presses the mouse at one point and, once the window holds the
+    // capture, moves it to another until the window reaches the height
+    // (the input of a display may lag), then releases it, as a hand would.
+    void DragWhileCaptured(POINT from, POINT to, HWND capturer, int height)
+    {
+        const DWORD uiThread = GetCurrentThreadId();
+        std::thread hand([=] {
+            GUITHREADINFO info = {sizeof info};
+            for (int tries = 0; tries < 400; ++tries) {
+                if (GetGUIThreadInfo(uiThread, &info) && info.hwndCapture == capturer)
+                    break;
+                Sleep(5);
+            }
+            INPUT input = {};
+            input.type = INPUT_MOUSE;
+            input.mi.dx = MulDiv(to.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+            for (int tries = 0; tries < 40; ++tries) {
+                input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+                input.mi.dy = MulDiv(to.y + tries % 2, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+                SendInput(1, &input, sizeof input);
+                Sleep(50);
+                RECT now;
+                GetWindowRect(capturer, &now);
+                if (now.bottom - now.top == height)
+                    break;
+            }
+            input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+            SendInput(1, &input, sizeof input);
+        });
+        MouseDown(from);
+        hand.join();
+        Pump();
+    }
+};
+
+TEST_F(PopupMenuTest, ScrollArrowsScrollARowEvery80msUntilTheEndShows)
+{
+    CVaroPopupMenu* popup = Open(LongMenu(), {100, 60}, 200);
+    ASSERT_NE(popup, nullptr);
+    CVaroPopupMenuBar* bar = popup->GetMenuBar();
+    EXPECT_TRUE(popup->scrollable);
+    EXPECT_TRUE(IsRectEmpty(&popup->scrollUpRect));
+    ASSERT_FALSE(IsRectEmpty(&popup->scrollDownRect));
+    EXPECT_FALSE(LastItemShows(popup));
+
+    // Resting on the lower arrow scrolls until the last item shows; the arrow then goes.
+    MoveMouse(CentreOnScreen(*popup, popup->scrollDownRect));
+    Pump(160);
+    EXPECT_GT(bar->firstVisibleRow, 0);
+    for (int wait = 0; wait < 60 && !IsRectEmpty(&popup->scrollDownRect); ++wait)
+        Pump(100);
+    EXPECT_TRUE(IsRectEmpty(&popup->scrollDownRect));
+    EXPECT_TRUE(LastItemShows(popup));
+    Pump(200);
+    EXPECT_EQ(popup->scrollDirection, 0);
+    const int bottomRow = bar->firstVisibleRow;
+    ASSERT_FALSE(IsRectEmpty(&popup->scrollUpRect));
+
+    // And the upper arrow scrolls back to the first row.
+    MoveMouse(CentreOnScreen(*popup, popup->scrollUpRect));
+    for (int wait = 0; wait < 60 && bar->firstVisibleRow > 0; ++wait)
+        Pump(100);
+    EXPECT_EQ(bar->firstVisibleRow, 0);
+    EXPECT_LT(bar->firstVisibleRow, bottomRow);
+    EXPECT_TRUE(IsRectEmpty(&popup->scrollUpRect));
+}
+
+TEST_F(PopupMenuTest, KeysKeepTheHighlightedItemInView)
+{
+    CVaroPopupMenu* popup = Open(LongMenu(), {100, 60}, 200);
+    ASSERT_NE(popup, nullptr);
+    CVaroPopupMenuBar* bar = popup->GetMenuBar();
+    PressKey(VK_END);
+    EXPECT_EQ(bar->GetItemID(bar->hotIndex), firstItem + itemCount - 1);
+    EXPECT_TRUE(LastItemShows(popup));
+    // Down from the last item wraps to the first, which scrolls back into view.
+    PressKey(VK_DOWN);
+    EXPECT_EQ(bar->GetItemID(bar->hotIndex), firstItem);
+    EXPECT_EQ(bar->firstVisibleRow, 0);
+    PressKey(VK_UP);
+    EXPECT_TRUE(LastItemShows(popup));
+    PressKey(VK_HOME);
+    EXPECT_EQ(bar->firstVisibleRow, 0);
+    // Enter runs the highlighted item.
+    PressKey(VK_RETURN);
+    Pump(50);
+    EXPECT_EQ(frame->commands, std::vector<UINT>{firstItem});
+}
+
+TEST_F(PopupMenuTest, WheelScrollsOnlyTheActiveMenu)
+{
+    CVaroPopupMenu* list = Open(LongMenu(), {100, 60}, 200, TRUE);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->scrollBar.m_hWnd, nullptr);
+    ASSERT_EQ(CVaroPopupMenu::GetActivePopup(), list);
+
+    // Two notches down, from the wheel of the mouse over the list.
+    RECT items;
+    list->GetMenuBar()->GetWindowRect(&items);
+    MoveMouse({(items.left + items.right) / 2, (items.top + items.bottom) / 2});
+    INPUT wheel = {};
+    wheel.type = INPUT_MOUSE;
+    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    wheel.mi.mouseData = static_cast<DWORD>(-2 * WHEEL_DELTA);
+    SendInput(1, &wheel, sizeof wheel);
+    Pump();
+    EXPECT_EQ(list->GetMenuBar()->firstVisibleRow, 2);
+    EXPECT_EQ(list->scrollBar.GetScrollPos(), 2);
+
+    // A menu that is not the active one ignores the wheel.
+    CVaroPopupMenu* other = Open(LongMenu(), {400, 60}, 200, TRUE);
+    ASSERT_NE(other, nullptr);
+    list->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(list->GetMenuBar()->firstVisibleRow, 2);
+    other->DestroyWindow();
+}
+
+TEST_F(PopupMenuTest, ScrollBarKeysPageThroughAList)
+{
+    CVaroPopupMenu* list = Open(LongMenu(), {100, 60}, 200, TRUE);
+    ASSERT_NE(list, nullptr);
+    CVaroPopupMenuBar* bar = list->GetMenuBar();
+    ASSERT_GT(bar->rowsPerPage, 1);
+    PressKey(VK_HOME);
+    // A list does not wrap at its ends.
+    PressKey(VK_UP);
+    EXPECT_EQ(bar->hotIndex, 0);
+    PressKey(VK_NEXT);
+    EXPECT_EQ(bar->hotIndex, bar->rowsPerPage);
+    EXPECT_GT(bar->firstVisibleRow, 0);
+    EXPECT_EQ(list->scrollBar.GetScrollPos(), bar->firstVisibleRow);
+    // The scroll bar's own arrows scroll the list one row.
+    const int row = bar->firstVisibleRow;
+    list->SendMessage(WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(list->scrollBar.m_hWnd));
+    EXPECT_EQ(bar->firstVisibleRow, row + 1);
+    list->SendMessage(WM_VSCROLL, SB_TOP, reinterpret_cast<LPARAM>(list->scrollBar.m_hWnd));
+    EXPECT_EQ(bar->firstVisibleRow, 0);
+}
+
+TEST_F(PopupMenuTest, GripperResizesDownToTheMinimumHeight)
+{
+    auto* popup = new CVaroPopupMenu;
+    popup->EnableResize(0, 60);
+    EXPECT_EQ(popup->minResizeHeight, 60 + 9);
+    ASSERT_TRUE(popup->Create(frame, 100, 60, LongMenu(8)));
+    Pump();
+    ASSERT_FALSE(IsRectEmpty(&popup->gripperRect));
+    const int height = WindowHeight(*popup) - popup->shadowDepth;
+    const POINT grip = CentreOnScreen(*popup, popup->gripperRect);
+
+    // Dragged far up, the menu stops at its minimum, gripper included.
+    DragWhileCaptured(grip, {grip.x, grip.y - 300}, popup->m_hWnd, popup->minResizeHeight);
+    EXPECT_FALSE(popup->resizing);
+    EXPECT_EQ(WindowHeight(*popup) - popup->shadowDepth, popup->minResizeHeight);
+    EXPECT_TRUE(popup->scrollable || !LastItemShows(popup));
+
+    // Dragged down, its bottom follows the mouse.
+    const POINT lower = CentreOnScreen(*popup, popup->gripperRect);
+    RECT window;
+    popup->GetWindowRect(&window);
+    DragWhileCaptured(lower, {lower.x, lower.y + 40}, popup->m_hWnd, lower.y + 40 - window.top);
+    EXPECT_EQ(WindowHeight(*popup) - popup->shadowDepth, lower.y + 40 - window.top);
+    EXPECT_LT(WindowHeight(*popup), height + 40);
+}
+
+class TearOffMenuTest : public PopupMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        PopupMenuTest::SetUp();
+        SetTearOffManager(&tearOff);
+        HMENU menu = CreateMenu();
+        HMENU tools = CreatePopupMenu();
+        AppendMenuA(tools, MF_POPUP | MF_MENUBARBREAK, reinterpret_cast<UINT_PTR>(LongMenu(3)), "&Colours");
+        AppendMenuA(tools, MF_POPUP, reinterpret_cast<UINT_PTR>(LongMenu(3)), "&Shapes");
+        AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(tools), "&Tools");
+        frame->menuBar.CreateFromMenu(menu, FALSE, TRUE);
+        toolsMenu = menu;
+    }
+    void TearDown() override
+    {
+        PopupMenuTest::TearDown();
+        SetTearOffManager(nullptr);
+        DestroyMenu(toolsMenu);
+    }
+    // Opens Tools and the sub-menu at the index with the keyboard.
+    CVaroPopupMenu* OpenSubMenu(int index)
+    {
+        Click(ButtonCentre(frame->menuBar, 0));
+        PressKey(VK_HOME);
+        for (int i = 0; i < index; ++i)
+            PressKey(VK_DOWN);
+        PressKey(VK_RIGHT);
+        return CVaroPopupMenu::GetActivePopup();
+    }
+
+    CVaroTearOffManager tearOff{40000, 40009};
+    HMENU toolsMenu = nullptr;
+};
+
+TEST_F(TearOffMenuTest, TearOffMenusShowACaptionThatTearsNothingOffWhenReleasedOnIt)
+{
+    CVaroPopupMenu* shapes = OpenSubMenu(1);
+    ASSERT_NE(shapes, nullptr);
+    EXPECT_FALSE(shapes->HasTearOffCaption());
+    const int plainHeight = WindowHeight(*shapes);
+    CloseMenus();
+
+    CVaroPopupMenu* colours = OpenSubMenu(0);
+    ASSERT_NE(colours, nullptr);
+    EXPECT_EQ(colours->parentButton->tearOffId, 40000u);
+    EXPECT_EQ(colours->parentButton->text, "&Colours");
+    ASSERT_TRUE(colours->HasTearOffCaption());
+    EXPECT_EQ(WindowHeight(*colours), plainHeight + 10);
+
+    // Pressed and dragged within the caption, then released: the menu stays as it was.
+    const RECT caption = colours->tearOffRect;
+    MouseDown(CentreOnScreen(*colours, caption));
+    EXPECT_TRUE(colours->tearOffPressed);
+    EXPECT_EQ(GetCapture(), colours->m_hWnd);
+    MoveMouse(CentreOnScreen(*colours, {caption.left, caption.top, caption.left + 4, caption.bottom}));
+    MouseUp();
+    EXPECT_FALSE(colours->tearOffPressed);
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), colours);
+    EXPECT_TRUE(colours->IsWindowVisible());
+}
+
+TEST_F(TearOffMenuTest, MenuIdsComeFromTheRangeOnceAndReturnToIt)
+{
+    // The menu bar tagged the marked sub-menu once; doing it again takes no new id.
+    tearOff.SetupTearOffMenus(toolsMenu);
+    EXPECT_EQ(tearOff.GetFreeTearOffId(), 40001u);
+    // Exported and imported again, a menu keeps its id in its text.
+    std::string text = "&Colours";
+    CVaroTearOffManager::SetTearOffId(37, text);
+    EXPECT_EQ(text, std::string("\x01" "37" "\x01" "&Colours"));
+    EXPECT_EQ(CVaroTearOffManager::ExtractTearOffId(text), 37u);
+    EXPECT_EQ(text, "&Colours");
+    std::string lone = "\x01";
+    EXPECT_EQ(CVaroTearOffManager::ExtractTearOffId(lone), 0u);
+    EXPECT_EQ(lone, "");
+
+    CVaroTearOffManager small(1, 3);
+    EXPECT_EQ(small.GetFreeTearOffId(), 1u);
+    EXPECT_EQ(small.GetFreeTearOffId(), 2u);
+    EXPECT_EQ(small.GetFreeTearOffId(), 3u);
+    EXPECT_EQ(small.GetFreeTearOffId(), 0u);
+    small.SetInUse(2, FALSE);
+    small.SetInUse(2, FALSE);
+    small.SetInUse(7, TRUE);
+    EXPECT_EQ(small.GetFreeTearOffId(), 2u);
+    small.Reset(nullptr);
+    EXPECT_EQ(small.GetFreeTearOffId(), 1u);
+}
+
+class PersonalisedMenuTest : public PopupMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        PopupMenuTest::SetUp();
+        CVaroToolBar::usageCount.Reset();
+        CVaroToolBar::AddBasicCommand(ID_DEMO_NEW);
+        CVaroToolBar::AddBasicCommand(ID_DEMO_EXIT);
+    }
+    void TearDown() override
+    {
+        PopupMenuTest::TearDown();
+        CVaroToolBar::basicCommands.clear();
+        CVaroMenuBar::showAllCommands = FALSE;
+    }
+    std::vector<UINT> Ids(CVaroPopupMenuBar* bar)
+    {
+        std::vector<UINT> ids;
+        for (int i = 0; i < bar->GetCount(); ++i)
+            if (!bar->GetButton(i)->IsSeparator())
+                ids.push_back(bar->GetItemID(i));
+        return ids;
+    }
+    CVaroPopupMenu* OpenFile()
+    {
+        Click(ButtonCentre(frame->menuBar, 0));
+        return CVaroPopupMenu::GetActivePopup();
+    }
+};
+
+TEST_F(PersonalisedMenuTest, RarelyUsedCommandsHideButTheirMnemonicsStillRunThem)
+{
+    CVaroPopupMenu* file = OpenFile();
+    ASSERT_NE(file, nullptr);
+    CVaroPopupMenuBar* bar = file->GetMenuBar();
+    EXPECT_FALSE(bar->allShown);
+    EXPECT_EQ(Ids(bar), (std::vector<UINT>{ID_DEMO_NEW, static_cast<UINT>(-1), ID_DEMO_EXIT, 0}));
+    auto* showAll = dynamic_cast<CVaroShowAllButton*>(bar->GetButton(bar->GetCount() - 1));
+    ASSERT_NE(showAll, nullptr);
+    std::string keys;
+    CVaroKeyHelper::FormatKeyName(keys, VK_CONTROL);
+    CVaroKeyHelper::FormatKeyName(keys, VK_DOWN, TRUE);
+    EXPECT_EQ(bar->GetButtonTooltip(bar->GetCount() - 1), "Expand (" + keys + ")");
+
+    PressKey('S');
+    Pump(50);
+    EXPECT_EQ(frame->commands, std::vector<UINT>{ID_DEMO_SAVE});
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+}
+
+TEST_F(PersonalisedMenuTest, CtrlDownOrTheShowAllRowExpandsTheMenu)
+{
+    CVaroPopupMenu* file = OpenFile();
+    ASSERT_NE(file, nullptr);
+    const int shortHeight = WindowHeight(*file);
+    WithControl([&] { PressKey(VK_DOWN); });
+    CVaroPopupMenuBar* bar = file->GetMenuBar();
+    EXPECT_TRUE(bar->allShown);
+    EXPECT_EQ(Ids(bar), (std::vector<UINT>{ID_DEMO_NEW, ID_DEMO_OPEN, ID_DEMO_SAVE, static_cast<UINT>(-1), ID_DEMO_EXIT}));
+    EXPECT_GT(WindowHeight(*file), shortHeight);
+    EXPECT_TRUE(file->IsWindowVisible());
+    CloseMenus();
+
+    // Until the menu bar is left, every menu shows all; after that the short form again.
+    CVaroMenuBar::showAllCommands = FALSE;
+    file = OpenFile();
+    ASSERT_NE(file, nullptr);
+    bar = file->GetMenuBar();
+    ASSERT_FALSE(bar->allShown);
+    Click(ButtonCentre(*bar, bar->GetCount() - 1));
+    EXPECT_TRUE(bar->allShown);
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), file);
+    EXPECT_TRUE(frame->commands.empty());
+}
+
+} // namespace

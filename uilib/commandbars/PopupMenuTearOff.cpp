@@ -1,0 +1,128 @@
+// The tear-off caption of a popup menu: dragged off the menu, it turns the
+// menu into a floating toolbar of the frame.
+#include "classlib/docview/FrameWnd.h"
+#include "commandbars/CommandManager.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
+#include "commandbars/TearOffManager.h"
+#include "commandbars/ToolBar.h"
+
+namespace {
+
+// WS_CHILD | WS_VISIBLE, top alignment with a bottom border, gripper, hide in place.
+constexpr DWORD tearOffBarStyle = 0x50402808;
+constexpr DWORD tooltipsFlyBySizeDynamic = 0x34;
+constexpr int maxMenuText = 1024;
+
+} // namespace
+
+BOOL CVaroPopupMenu::HasTearOffCaption() const
+{
+    return parentButton && parentButton->tearOffId != 0 && !CVaroToolBar::IsCustomizeMode();
+}
+
+void CVaroPopupMenu::SetTearOffHighlight(BOOL on)
+{
+    if (tearOffHighlighted == on)
+        return;
+    tearOffHighlighted = on;
+    InvalidateRect(&tearOffRect);
+}
+
+BOOL CVaroPopupMenu::OnSetCursor(CWnd* window, UINT hitTest, UINT message)
+{
+    POINT cursor;
+    GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    if (!PtInRect(&tearOffRect, cursor))
+        return CWnd::OnSetCursor(window, hitTest, message);
+    static const HCURSOR sizeAll = LoadCursorA(nullptr, IDC_SIZEALL);
+    SetCursor(sizeAll);
+    return TRUE;
+}
+
+void CVaroPopupMenu::OnLButtonDown(UINT, CPoint point)
+{
+    if (CVaroToolBar::IsCustomizeMode() || !PtInRect(&tearOffRect, point)) {
+        Default();
+        return;
+    }
+    tearOffHighlighted = tearOffPressed = TRUE;
+    InvalidateRect(&tearOffRect);
+    SetCapture();
+}
+
+void CVaroPopupMenu::OnLButtonUp(UINT, CPoint)
+{
+    if (!tearOffPressed) {
+        Default();
+        return;
+    }
+    ReleaseCapture();
+    tearOffPressed = FALSE;
+    SetTearOffHighlight(FALSE);
+}
+
+BOOL CVaroPopupMenu::PreTranslateMessage(MSG* msg)
+{
+    if (tearOffTip.m_hWnd)
+        tearOffTip.RelayEvent(msg);
+    return CWnd::PreTranslateMessage(msg);
+}
+
+BOOL CVaroPopupMenu::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (tearOffTip.m_hWnd && header->hwndFrom == tearOffTip.m_hWnd &&
+        (header->code == TTN_SHOW || header->code == TTN_POP))
+        SetTearOffHighlight(header->code == TTN_SHOW);
+    return CWnd::OnNotify(wParam, lParam, result);
+}
+
+CVaroToolBar* CVaroPopupMenu::CreateTearOffBar(CFrameWnd* frame, UINT id, const std::string& name)
+{
+    if (!menu || !frame)
+        return nullptr;
+    auto bar = std::make_unique<CVaroToolBar>();
+    if (!bar->Create(frame, tearOffBarStyle, id))
+        return nullptr;
+    bar->SetWindowText(name.c_str());
+    const int count = GetMenuItemCount(menu);
+    for (int position = 0; position < count; ++position) {
+        char buffer[maxMenuText + 1] = {};
+        GetMenuStringA(menu, position, buffer, maxMenuText, MF_BYPOSITION);
+        std::string text = buffer;
+        const UINT command = GetMenuItemID(menu, position);
+        std::unique_ptr<CVaroToolbarButton> button;
+        if (HMENU subMenu = GetSubMenu(menu, position)) {
+            text = text.substr(0, text.find('\t'));
+            const UINT tearOff = GetTearOffManager() ? CVaroTearOffManager::ExtractTearOffId(text) : 0;
+            auto item = std::make_unique<CVaroToolbarMenuButton>(static_cast<UINT>(-1), subMenu, -1, text.c_str());
+            item->tearOffId = tearOff;
+            button = std::move(item);
+        } else if (command == 0) {
+            if (position != count - 1)
+                bar->InsertSeparator();
+            continue;
+        } else if (!CVaroToolbarButton::IsDynamicCommand(command)) {
+            button = std::make_unique<CVaroToolbarButton>(command, GetCommandManager()->LookupImage(command, FALSE),
+                                                          text.c_str());
+        } else {
+            continue;
+        }
+        if (button->GetImage() < 0) {
+            button->showText = TRUE;
+            button->showImage = FALSE;
+        }
+        bar->InsertButton(button);
+    }
+    bar->SetBarStyle(bar->GetBarStyle() | tooltipsFlyBySizeDynamic);
+    bar->EnableDocking(0xF000);
+    return bar.release();
+}
+
+BOOL CVaroPopupMenu::TearOff(POINT)
+{
+    // Torn-off bars float in the frame's mini frames, which the frame does not offer yet.
+    return FALSE;
+}
