@@ -702,3 +702,43 @@ TEST_F(DockingPaneTest, ArchiveRecordKeepsTheRecentPlacesAndRefusesAShortRecord)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DockingPaneTest, EscDuringAnOutlineCaptionDragLeavesThePaneDocked)
+{
+    CVaroDockingControlBar& pane = AddPane("Levels", 0xE820);
+    ASSERT_TRUE(pane.DragsOutline());
+    const RECT window = ScreenRect(pane);
+    const POINT caption = {window.left + 10, window.top + 1 + pane.GetCaptionHeight() / 2};
+    MouseDown(caption);
+    ASSERT_TRUE(pane.IsCaptionDragging());
+    PressKey(VK_ESCAPE);
+    EXPECT_FALSE(pane.IsCaptionDragging());
+    MoveMouse({caption.x + 40, caption.y + 30});
+    MouseUp();
+    EXPECT_EQ(pane.GetParentMiniFrame(), nullptr);
+    EXPECT_NE(pane.GetDefaultSlider(), nullptr);
+}
+
+TEST_F(DockingPaneTest, AHiddenPaneComesBackToItsGroup)
+{
+    CVaroDockingControlBar& levels = AddPane("Levels", 0xE820);
+    CVaroDockingControlBar& labels = AddPane("Labels", 0xE821);
+    ASSERT_TRUE(labels.DockNextTo(&levels, VARO_CBRS_ALIGN_BOTTOM));
+    Pump(20);
+    const RECT shared = ScreenRect(levels);
+    labels.ShowBar(FALSE, FALSE, FALSE);
+    Pump(20);
+    // The other pane takes the whole group.
+    EXPECT_GT(ScreenRect(levels).bottom, shared.bottom);
+    labels.ShowBar(TRUE, FALSE, FALSE);
+    Pump(20);
+    EXPECT_EQ(labels.GetDefaultSlider(), levels.GetDefaultSlider());
+    EXPECT_TRUE(labels.IsWindowVisible());
+    // Below its neighbour again, the two sharing the group's height.
+    EXPECT_GE(ScreenRect(labels).top, ScreenRect(levels).bottom);
+    EXPECT_LT(ScreenRect(levels).bottom, ScreenRect(labels).bottom);
+}
+
+} // namespace
