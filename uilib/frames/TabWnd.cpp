@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classlib/gdi/DC.h"
+#include "docking/BaseControlBar.h"
 
 #include "theme/GlobalData.h"
 #include "theme/VisualManager.h"
@@ -395,12 +396,19 @@ void CVaroTabWnd::SetTabBorderSize(int size, BOOL repaint)
 
 SIZE CVaroTabWnd::GetMaxWindowSize() const
 {
+    // A bar counts with the size its layout wants, another window with its own.
     SIZE largest = {};
     for (const CVaroTabInfo& tab : tabs) {
-        RECT rect;
-        ::GetWindowRect(tab.window, &rect);
-        largest.cx = std::max<LONG>(largest.cx, rect.right - rect.left);
-        largest.cy = std::max<LONG>(largest.cy, rect.bottom - rect.top);
+        SIZE size;
+        if (auto* bar = dynamic_cast<CVaroBaseControlBar*>(CWnd::FromHandlePermanent(tab.window))) {
+            size = bar->CalcFixedLayout(FALSE, TRUE);
+        } else {
+            RECT rect;
+            ::GetWindowRect(tab.window, &rect);
+            size = {rect.right - rect.left, rect.bottom - rect.top};
+        }
+        largest.cx = std::max(largest.cx, size.cx);
+        largest.cy = std::max(largest.cy, size.cy);
     }
     return largest;
 }
