@@ -121,10 +121,24 @@ bool ArModel::Estimate(std::span<const float> samples, std::size_t order, std::v
 
 bool ArModel::Interpolate(std::span<float> samples, std::size_t first, std::size_t end) const
 {
-    return Solve(samples, first, end, std::vector<bool>(end > first ? end - first : 0, false));
+    return Interpolate(samples, first, end, std::vector<bool>(end > first ? end - first : 0, false));
 }
 
-bool ArModel::Solve(std::span<float> samples, std::size_t first, std::size_t end, const std::vector<bool>& fixed) const
+double ArModel::ErrorEnergy(std::span<const float> samples, std::size_t first, std::size_t end) const
+{
+    const std::size_t p = Order();
+    double energy = 0.0;
+    for (std::size_t n = std::max(first, p); n < std::min(end, samples.size()); ++n) {
+        double e = 0.0;
+        for (std::size_t k = 0; k <= p; ++k)
+            e += m_a[k] * samples[n - k];
+        energy += e * e;
+    }
+    return energy;
+}
+
+bool ArModel::Interpolate(std::span<float> samples, std::size_t first, std::size_t end,
+                          const std::vector<bool>& fixed) const
 {
     const std::size_t p = Order();
     if (p == 0 || end <= first || first < p || end + p > samples.size())

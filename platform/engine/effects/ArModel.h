@@ -31,9 +31,15 @@ public:
     // Needs order samples of context on both sides; false (nothing changed)
     // without them or when the system cannot be solved.
     bool Interpolate(std::span<float> samples, std::size_t first, std::size_t end) const;
+    // The same for the samples of [first, end) that are not marked known.
+    bool Interpolate(std::span<float> samples, std::size_t first, std::size_t end,
+                     const std::vector<bool>& known) const;
+
+    // The sum of the squared forward errors at n in [first, end), first >=
+    // order.
+    double ErrorEnergy(std::span<const float> samples, std::size_t first, std::size_t end) const;
 
 private:
-    bool Solve(std::span<float> samples, std::size_t first, std::size_t end, const std::vector<bool>& fixed) const;
 
     std::vector<double> m_a{1.0};
     // The lattice's forward and backward errors (the latter in two buffers,

@@ -27,6 +27,13 @@ constexpr std::size_t kCrackleLongest = 6;
 constexpr double kQuietest = 1e-7;
 constexpr std::size_t kStretch = 128;
 constexpr float kRunaway = 2.0f;   // x the largest sample around a repair
+// Bursts longer than this are tried as separate crackles too (see
+// KeepWhatFits): samples whose interpolation errors stand out by this many
+// times their typical size, and the price of each good sample rebuilt, in
+// error variances.
+constexpr std::size_t kSplitLongest = 8;
+constexpr double kSplitThreshold = 4.0;
+constexpr double kSplitPenalty = 4.0;
 
 // Prediction errors this many times their typical size (a robust standard
 // deviation) mark a click; the amount moves the threshold down.
@@ -265,7 +272,73 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
             std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
             return false;
         }
+    if (end - first > kSplitLongest)
+        KeepWhatFits(channel, window, first, end);
     return true;
+}
+
+// Two crackles closer than the model's order look like one long click. A
+// long stretch rebuilt whole can miss the music between them badly, so the
+// burst is also tried as just the samples that stand out from their
+// neighbours (by the interpolation errors of the damaged samples), and that
+// repair is kept unless rebuilding the rest as well lowers the prediction
+// errors by more than freeing that many good samples would.
+void ClickFilter::KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end)
+{
+    const std::size_t p = m_order, length = end - first;
+    const ArModel& model = channel.model;
+    const std::size_t low = first, high = end + p;
+    const double whole = model.ErrorEnergy(window, low, high);
+    const double variance = whole / double(high - low);
+    // The damaged samples' interpolation errors: their forward errors run
+    // backwards through the model.
+    std::vector<float>& damaged = channel.burst;
+    damaged.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
+    std::copy(channel.scratch.begin(), channel.scratch.end(), damaged.begin() + std::ptrdiff_t(first));
+    const auto& a = model.Coefficients();
+    std::vector<bool> known(length, true);
+    double norm = 0.0;
+    for (double c : a)
+        norm += c * c;
+    const double limit = kSplitThreshold * std::sqrt(variance * norm);
+    std::vector<double>& errors = channel.burstErrors;
+    errors.assign(length, 0.0);
+    for (std::size_t i = first; i < end; ++i) {
+        double t = 0.0;
+        for (std::size_t k = 0; k <= p; ++k) {
+            double e = 0.0;
+            for (std::size_t j = 0; j <= p; ++j)
+                e += a[j] * damaged[i + k - j];
+            t += a[k] * e;
+        }
+        errors[i - first] = std::fabs(t);
+    }
+    // A crackle is a peak of them (the model spreads it over its
+    // neighbours, less): each peak and the samples beside it.
+    std::size_t rebuilt = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        bool peak = errors[i] > limit;
+        for (std::size_t j = i >= 2 ? i - 2 : 0; j < std::min(length, i + 3) && peak; ++j)
+            peak = errors[j] <= errors[i];
+        if (peak)
+            for (std::size_t j = i >= 1 ? i - 1 : i; j < std::min(length, i + 2); ++j)
+                known[j] = false;
+    }
+    for (bool k : known)
+        rebuilt += k ? 0 : 1;
+    // Peaks all over the burst: nothing to split.
+    if (rebuilt == 0 || rebuilt * 10 > length * 7)
+        return;
+    // The split repair, from the damaged samples again.
+    std::vector<float>& split = channel.split;
+    split.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
+    std::copy(channel.scratch.begin(), channel.scratch.end(), split.begin() + std::ptrdiff_t(first));
+    if (!model.Interpolate(split, first, end, known))
+        return;
+    const double parts = model.ErrorEnergy(split, low, high);
+    if (parts - whole <= kSplitPenalty * double(length - rebuilt) * variance)
+        std::copy(split.begin() + std::ptrdiff_t(first), split.begin() + std::ptrdiff_t(end),
+                  window.begin() + std::ptrdiff_t(first));
 }
 
 bool ClickFilter::InterpolateFrames(std::span<float> interleaved, std::size_t channels, std::size_t first,

@@ -41,13 +41,15 @@ private:
     {
         SegmentStream stream;
         ArModel model;
-        std::vector<float> original, forward, backward, forwardScales, backwardScales, scratch;
+        std::vector<float> original, forward, backward, forwardScales, backwardScales, scratch, burst, split;
+        std::vector<double> burstErrors;
         std::vector<std::uint8_t> marks;
     };
     void RepairSegment(Channel& channel, std::span<float> window, std::size_t start);
     bool FindAndRepair(Channel& channel, std::span<float> window, std::size_t start);
     bool RepairMarked(Channel& channel, std::span<float> window, std::size_t start);
     bool RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
+    void KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
 
     int m_rate = 44100;
     std::size_t m_order = 20;

@@ -203,6 +203,42 @@ TEST(ClickFilter, DecracklingRemovesManySmallShortClicks)
     EXPECT_GT(after - before, 8.0) << before << " -> " << after;
 }
 
+// Two crackles closer together than the model's memory look like one long
+// click: both are repaired, and the music between them stays as it was
+// rather than being rebuilt along with them.
+TEST(ClickFilter, KeepsTheMusicBetweenTwoNearbyCrackles)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, rate, 1, 4);
+    auto damaged = clean;
+    std::vector<std::size_t> pairs;
+    for (std::size_t at = 3000; at + 40 < clean.size(); at += 2111) {
+        pairs.push_back(at);
+        damaged[at] += 0.05f;
+        damaged[at + 1] -= 0.04f;
+        damaged[at + 16] -= 0.05f;
+        damaged[at + 17] += 0.03f;
+    }
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.5f));
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, 0.5f));
+    const auto repaired = RunWhole(runner, damaged);
+    double between = 0.0, music = 0.0, left = 0.0, damage = 0.0;
+    for (std::size_t at : pairs) {
+        for (std::size_t i = at + 4; i < at + 14; ++i) {
+            between += std::pow(repaired[i] - clean[i], 2);
+            music += std::pow(clean[i], 2);
+        }
+        for (std::size_t i : {at, at + 1, at + 16, at + 17}) {
+            left += std::pow(repaired[i] - clean[i], 2);
+            damage += std::pow(damaged[i] - clean[i], 2);
+        }
+    }
+    EXPECT_GT(10.0 * std::log10(music / std::max(between, 1e-30)), 30.0);
+    EXPECT_LT(left, 0.01 * damage);
+}
+
 // The Interpolate command: a range of up to a tenth of a second, rebuilt
 // from the window around it, on the masked channels only.
 TEST(ClickFilter, InterpolatesAGivenRangeOnTheMaskedChannels)
