@@ -16,5 +16,17 @@ public:
     // With tab style 0x20 and a pane that floats, auto-hides, resizes and closes.
     BOOL Create(const char* windowName, CWnd* parent, BOOL hasCaption, UINT templateId, DWORD style, UINT id);
 
+    // While a template is set the pane's window is the dialog made from it.
+    BOOL CreateBarWindow(DWORD exStyle, const char* className, const char* windowName, DWORD style,
+                         const RECT& rect, CWnd* parent, UINT id, DWORD barControlStyle) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    BOOL OnInitDialog();
+    // The press goes to the pane on its caption and caption buttons only.
+    BOOL OnPaneChrome(LPARAM clientPoint);
+
+    // Set from the start of Create until the window exists.
+    const char* dialogTemplate = nullptr;
+    LPCDLGTEMPLATEA creationTemplate = nullptr;
 };

@@ -47,6 +47,10 @@ enum : DWORD
     VARO_CBRS_OUTLOOK_TABS = 0x40,
 };
 
+// Sent to the frame when a pane's close button is pressed (lParam the pane);
+// non-zero when the frame handled it.
+UINT VaroPressCloseButtonMessage();
+
 class CVaroDockingControlBar : public CVaroControlBar
 {
     DECLARE_SERIAL(CVaroDockingControlBar)
@@ -224,6 +228,8 @@ protected:
     void ClickPin();
     // The menu of the window-position caption button: float, dock, auto-hide or hide the pane.
     void ShowWindowPositionMenu();
+    // Methods 2 and 3 of AttachToSite: back into the recent slider group, or to the recent frame edge.
+    BOOL DockToRecentPlace(const RECT* rect);
     // The visible panes that share the pane's default slider.
     std::vector<CVaroDockingControlBar*> SliderGroup() const;
 

@@ -14,6 +14,7 @@
 #include "docking/BaseTabbedBar.h"
 #include "docking/DockManager.h"
 #include "docking/MiniFrameWnd.h"
+#include "docking/MultiMiniFrameWnd.h"
 #include "docking/Slider.h"
 #include "frames/FrameImpl.h"
 #include "frames/TabWnd.h"
@@ -52,10 +53,10 @@ void CVaroDockingControlBar::GetTabAreas(RECT& top, RECT& bottom) const
     SetRectEmpty(&bottom);
 }
 
-BOOL CVaroDockingControlBar::CanAcceptMiniFrame(CWnd*) const
+BOOL CVaroDockingControlBar::CanAcceptMiniFrame(CWnd* miniFrame) const
 {
-    // Only panes accept a floating frame, and only by its pane.
-    return IsDocked();
+    auto* floating = dynamic_cast<CVaroMiniFrameWnd*>(miniFrame);
+    return floating && floating->CanBeDockedTo(this);
 }
 
 CVaroBaseTabbedBar* CVaroDockingControlBar::GetParentTabbedBar() const
@@ -79,7 +80,7 @@ BOOL CVaroDockingControlBar::IsBarVisible() const
         return hidingAllBars && autoHideStrip && autoHideStrip->IsWindowVisible();
     if (CVaroBaseTabbedBar* tabbed = GetParentTabbedBar()) {
         CVaroBaseTabWnd* tabs = tabbed->GetTabWindow();
-        return tabs && tabs->IsWindowVisible() && tabs->IsTabShown(tabs->FindTabByWindow(this));
+        return tabs && tabs->IsWindowVisible() && tabs->IsTabVisible(tabs->GetTabFromHwnd(m_hWnd));
     }
     return CVaroControlBar::IsBarVisible();
 }
@@ -91,8 +92,7 @@ BOOL CVaroDockingControlBar::CanAcceptBar(const CVaroBaseControlBar* bar) const
 
 BOOL CVaroDockingControlBar::IsInMultiMiniFrame() const
 {
-    CVaroMiniFrameWnd* miniFrame = GetParentMiniFrame();
-    return miniFrame && miniFrame->GetControlBarCount() > 1;
+    return dynamic_cast<CVaroMultiMiniFrameWnd*>(GetParentMiniFrame()) != nullptr;
 }
 
 int CVaroDockingControlBar::GetDragHitArea(CPoint point, int sensitivity)
@@ -172,6 +172,7 @@ BOOL CVaroDockingControlBar::DockToFrameWindow(DWORD side, const RECT* rect, int
     if (!frame || !manager)
         return FALSE;
     ::LockWindowUpdate(m_hWnd);
+    MoveFromMiniFrameToSite(frame, 0);
     if (GetDefaultSlider())
         Undock(FALSE);
     CVaroSlider* slider = CreateDefaultSlider(side, frame);
@@ -226,6 +227,7 @@ BOOL CVaroDockingControlBar::DockNextTo(CVaroDockingControlBar* target, DWORD si
     }
     if (GetDefaultSlider())
         Undock(FALSE);
+    MoveFromMiniFrameToSite(GetDockSiteFrame(), 0);
     if (!slider->InsertControlBar(this, target, side))
         return FALSE;
     manager->InsertControlBar(this, target, TRUE);
@@ -247,6 +249,10 @@ BOOL CVaroDockingControlBar::DockContainer(CVaroBarContainerManager& manager, DW
 
 BOOL CVaroDockingControlBar::ReplaceControlBar(CVaroDockingControlBar* newPane, int, BOOL registerNew)
 {
+    if (CVaroMiniFrameWnd* miniFrame = GetParentMiniFrame()) {
+        miniFrame->ReplaceControlBar(this, newPane);
+        return TRUE;
+    }
     CVaroSlider* slider = GetDefaultSlider();
     CVaroDockManager* manager = GetDockManager();
     if (!slider || !manager || !slider->ReplaceControlBar(this, newPane))
@@ -343,13 +349,8 @@ BOOL CVaroDockingControlBar::AttachToSite(CVaroBaseControlBar* target, const REC
     if (method == 4 && !rect)
         return FALSE;
     captionDragging = FALSE;
-    if (method == 2 || method == 3) {
-        ShowWindow(SW_HIDE);
-        SetAlignment(recentDockInfo.recentFrameAlignment);
-        const RECT& docked = rect ? *rect : recentDockInfo.recentDockedRect;
-        ShowWindow(SW_SHOW);
-        return DockToFrameWindow(recentDockInfo.recentFrameAlignment, &docked, 1, nullptr, -1, FALSE);
-    }
+    if (method == 2 || method == 3)
+        return DockToRecentPlace(rect);
     auto* pane = dynamic_cast<CVaroDockingControlBar*>(target);
     if ((method == 1 || method == 5) && !pane) {
         DWORD side = 0;
@@ -364,6 +365,34 @@ BOOL CVaroDockingControlBar::AttachToSite(CVaroBaseControlBar* target, const REC
     if (pane && rect)
         return DockNextTo(pane, 0, rect);
     return FALSE;
+}
+
+BOOL CVaroDockingControlBar::DockToRecentPlace(const RECT* rect)
+{
+    CFrameWnd* frame = GetDockSiteFrame();
+    CVaroDockManager* manager = GetDockManager();
+    ShowWindow(SW_HIDE);
+    if (frame)
+        MoveFromMiniFrameToSite(frame, 0);
+    SetAlignment(recentDockInfo.recentFrameAlignment);
+    CVaroSlider* slider = recentDockInfo.GetRecentDefaultSlider();
+    if (slider && manager) {
+        SetDefaultSlider(slider->m_hWnd);
+        ShowCaption(TRUE);
+        FitToSliderRect(slider);
+        manager->InsertControlBar(this, slider, FALSE);
+        ShowWindow(SW_SHOW);
+        if (CVaroDockingControlBar* placed = slider->AddRecentControlBar(this)) {
+            placed->AdjustDockingLayout();
+            return TRUE;
+        }
+        // The group no longer has the place: the pane docks to the edge instead of vanishing.
+        defaultSlider = nullptr;
+        manager->RemoveControlBar(this, FALSE, FALSE);
+    }
+    ShowWindow(SW_SHOW);
+    return DockToFrameWindow(recentDockInfo.recentFrameAlignment, rect ? rect : &recentDockInfo.recentDockedRect, 1,
+                             nullptr, -1, FALSE);
 }
 
 void CVaroDockingControlBar::FitToSliderRect(CVaroSlider* slider)
@@ -410,12 +439,13 @@ void CVaroDockingControlBar::ShowBar(BOOL show, BOOL delay, BOOL activate)
             tabbed->ShowTab(this, show, delay, activate);
         if (show && activate) {
             CVaroBaseTabWnd* tabs = tabbed->GetTabWindow();
-            tabs->SetActiveTab(tabs->FindTabByWindow(this));
+            tabs->SetActiveTab(tabs->GetTabFromHwnd(m_hWnd));
         }
         return;
     }
-    if (GetParentMiniFrame()) {
+    if (CVaroMiniFrameWnd* miniFrame = GetParentMiniFrame()) {
         CVaroControlBar::ShowBar(show, delay, activate);
+        miniFrame->OnShowControlBar(this, show);
         return;
     }
     ShowWindow(show ? SW_SHOW : SW_HIDE);
@@ -433,6 +463,10 @@ void CVaroDockingControlBar::ShowBar(BOOL show, BOOL delay, BOOL activate)
 
 void CVaroDockingControlBar::Undock(BOOL delay)
 {
+    if (CVaroMiniFrameWnd* miniFrame = GetParentMiniFrame()) {
+        miniFrame->RemoveControlBar(this, FALSE, FALSE);
+        return;
+    }
     ClearDefaultSlider();
     if (CVaroDockManager* manager = GetDockManager())
         manager->RemoveControlBar(this, FALSE, !delay);
@@ -450,12 +484,16 @@ void CVaroDockingControlBar::OnParentChanging(CWnd* newParent)
 void CVaroDockingControlBar::OnParentChanged(CWnd* oldParent)
 {
     CVaroControlBar::OnParentChanged(oldParent);
+    if (GetParentMiniFrame())
+        CVaroMiniFrameWnd::RegisterFloatingBar(this, TRUE);
 }
 
 void CVaroDockingControlBar::OnAfterDock(CVaroDockBar*, const RECT*, int)
 {
     if (!restoringLayout)
         SetFocus();
+    if (GetDlgCtrlID() && !GetParentMiniFrame())
+        CVaroMiniFrameWnd::RegisterFloatingBar(this, FALSE);
 }
 
 SIZE CVaroDockingControlBar::CalcFixedLayout(BOOL, BOOL)
@@ -545,10 +583,12 @@ void CVaroDockingControlBar::StoreRecentDockInfo()
         tabbed->StoreRecentDockInfo();
         return;
     }
-    if (!GetParentMiniFrame()) {
-        recentDockInfo.recentDockedRect = GetRectInParent();
-        recentDockInfo.recentFrameAlignment = GetCurrentAlignment();
+    if (CVaroMiniFrameWnd* miniFrame = GetParentMiniFrame()) {
+        miniFrame->StoreRecentDockInfo(this);
+        return;
     }
+    recentDockInfo.recentDockedRect = GetRectInParent();
+    recentDockInfo.recentFrameAlignment = GetCurrentAlignment();
     if (CVaroSlider* slider = GetDefaultSlider())
         slider->StoreRecentDockInfo(this);
 }
@@ -558,7 +598,9 @@ void CVaroDockingControlBar::StoreRecentTabInfo()
     CVaroBaseTabbedBar* tabbed = GetParentTabbedBar();
     if (!tabbed)
         return;
-    if (CVaroSlider* slider = tabbed->GetDefaultSlider())
+    if (CVaroMiniFrameWnd* miniFrame = tabbed->GetParentMiniFrame())
+        miniFrame->StoreRecentTabInfo(this, tabbed);
+    else if (CVaroSlider* slider = tabbed->GetDefaultSlider())
         slider->StoreRecentTabInfo(this, tabbed);
 }
 
@@ -600,13 +642,34 @@ void CVaroDockingControlBar::OnLButtonDblClk(UINT, CPoint point)
     if (CVaroBaseTabbedBar* tabbed = GetParentTabbedBar())
         pane = tabbed;
     LeaveDragMode();
-    if (pane->GetDefaultSlider())
-        pane->FloatBar(pane->recentDockInfo.recentFloatingRect, 2, TRUE);
+    if (auto* multi = dynamic_cast<CVaroMultiMiniFrameWnd*>(pane->GetParentMiniFrame())) {
+        multi->DockPaneToRecentSite(pane);
+        return;
+    }
+    if (!pane->GetDefaultSlider())
+        return;
+    // Back into the multi-pane frame it last floated in, when that still has its place.
+    auto* recent = dynamic_cast<CVaroMultiMiniFrameWnd*>(CWnd::FromHandlePermanent(pane->recentDockInfo.recentMiniFrame));
+    if (recent && pane->recentDockInfo.GetRecentContainer(FALSE)) {
+        RECT floating = pane->recentDockInfo.recentFloatingRect;
+        pane->OnBeforeFloat(floating, 2);
+        pane->Undock(FALSE);
+        const HWND self = pane->m_hWnd;
+        recent->AddRecentControlBar(pane);
+        if (::IsWindow(self))
+            pane->OnAfterFloat();
+        if (pane->CanTakeFocus())
+            recent->SetFocus();
+        return;
+    }
+    pane->FloatBar(pane->recentDockInfo.recentFloatingRect, 2, TRUE);
 }
 
 void CVaroDockingControlBar::OnDestroy()
 {
     RemoveCaptionButtons();
+    if (GetParentMiniFrame())
+        MoveFromMiniFrameToSite(nullptr, 0);
     // An auto-hidden pane leaves no button behind on its strip.
     if (autoHideMode) {
         KillTimer(VARO_TIMER_SLIDE_OUT);

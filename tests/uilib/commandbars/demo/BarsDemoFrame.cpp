@@ -3,10 +3,15 @@
 #include "BarsDemoResource.h"
 #include "classlib/windows/CmdUI.h"
 #include "docking/DockBar.h"
+#include "docking/DockManager.h"
 
 namespace {
 
 constexpr DWORD barStyle = WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP;
+// As the program makes its panes: top side, bottom border, hidden with all bars.
+constexpr DWORD paneStyle = WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP | VARO_CBRS_BORDER_BOTTOM | 0x8;
+constexpr UINT levelsPaneId = 0xE820;
+constexpr UINT labelsPaneId = 0xE821;
 
 BOOL CreateToolBar(CBarsDemoFrame& frame, CVaroToolBar& bar, UINT id, const char* name)
 {
@@ -82,6 +87,45 @@ BOOL CBarsDemoFrame::GetToolbarButtonToolTipText(CVaroToolbarButton* button, std
     if (found == tooltips.end())
         return FALSE;
     text = found->second;
+    return TRUE;
+}
+
+BOOL CDemoPane::CreatePane(CWnd* frame, const char* title, UINT id, const std::vector<std::string>& lines)
+{
+    if (!CreateWithSize(title, frame, {180, 200}, TRUE, id, paneStyle, VARO_CBRS_TABBED, 0xF))
+        return FALSE;
+    EnableDocking(VARO_CBRS_ALIGN_ANY);
+    if (!list.Create(WS_CHILD | WS_VISIBLE | LBS_NOINTEGRALHEIGHT, RECT{}, this, 1))
+        return FALSE;
+    list.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)));
+    for (const std::string& line : lines)
+        list.AddString(line.c_str());
+    return TRUE;
+}
+
+LRESULT CDemoPane::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CVaroDockingControlBar::WindowProc(message, wParam, lParam);
+    // The list fills the client area.
+    if (message == WM_SIZE && list.m_hWnd)
+        list.MoveWindow(0, 0, LOWORD(lParam), HIWORD(lParam));
+    return result;
+}
+
+BOOL CBarsDemoFrame::AddPanes()
+{
+    if (!dockManager.EnableAutoHideBars(VARO_CBRS_ALIGN_ANY) ||
+        !levelsPane.CreatePane(this, "Levels", levelsPaneId, {"Left  -12.0 dB", "Right -11.5 dB"}) ||
+        !labelsPane.CreatePane(this, "Labels", labelsPaneId, {"Intro 0:00.000", "Verse 0:14.250"}))
+        return FALSE;
+    if (!levelsPane.DockToFrameWindow(VARO_CBRS_ALIGN_LEFT))
+        return FALSE;
+    labelsPane.DockToFrameWindow(VARO_CBRS_ALIGN_LEFT);
+    if (!labelsPane.AttachToTabbedBar(&levelsPane, 0, TRUE, nullptr))
+        return FALSE;
+    RecalcLayout();
+    // A docked pane takes the focus; the frame keeps it until the user clicks a pane.
+    SetFocus();
     return TRUE;
 }
 

@@ -8,9 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "classlib/controls/ListBox.h"
 #include "commandbars/MenuBar.h"
 #include "commandbars/ToolBar.h"
+#include "docking/DockingControlBar.h"
 #include "frames/FrameWnd.h"
+
+// A docking pane of the demonstration: a list filling its client area.
+class CDemoPane : public CVaroDockingControlBar
+{
+public:
+    BOOL CreatePane(CWnd* frame, const char* title, UINT id, const std::vector<std::string>& lines);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    CListBox list;
+};
 
 class CBarsDemoFrame : public CVaroFrameWnd
 {
@@ -24,10 +36,15 @@ public:
     void OnClosePopupMenu(CVaroPopupMenu* popup) override;
     BOOL GetToolbarButtonToolTipText(CVaroToolbarButton* button, std::string& text) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Two docking panes on the left edge, tabbed together; panes may also
+    // auto-hide on every side.
+    BOOL AddPanes();
 
     CVaroMenuBar menuBar;
     CVaroToolBar fileBar;
     CVaroToolBar editBar;
+    CDemoPane levelsPane;
+    CDemoPane labelsPane;
     std::vector<UINT> commands;
     BOOL refusePopups = FALSE;
     // The popups the frame was asked about (null: no popup shown any more), and those closed.

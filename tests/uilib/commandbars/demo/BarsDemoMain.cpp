@@ -1,5 +1,5 @@
-// Shows the demonstration frame with the File menu and its Recent Files
-// sub-menu open, for a look at the bars by eye.
+// Shows the demonstration frame with its panes tabbed on the left and the
+// File menu and its Recent Files sub-menu open, for a look at the bars by eye.
 #include <windows.h>
 
 #include "BarsDemoFrame.h"
@@ -9,7 +9,7 @@
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     auto* frame = new CBarsDemoFrame;
-    if (!frame->CreateDemo({40, 40, 720, 480})) {
+    if (!frame->CreateDemo({40, 40, 720, 480}) || !frame->AddPanes()) {
         MessageBoxA(nullptr, "The demonstration frame could not be created.", "Bars", MB_ICONERROR);
         return 1;
     }
