@@ -4,7 +4,11 @@
 
 #include "classlib/app/WinApp.h"
 #include "classlib/core/Collections.h"
+#include "classlib/windows/Wnd.h"
+#include "docking/ControlBar.h"
 #include "frames/VaroRegistry.h"
+
+#include <commctrl.h>
 
 #include <cstring>
 #include <string>
@@ -326,6 +330,132 @@ TEST_F(RegistryTest, EnumeratesNamesAndDeletesAWholeTree)
     EXPECT_NE(RegOpenKeyExA(HKEY_CURRENT_USER, (std::string(testKey) + "\\One").c_str(), 0, KEY_READ, &key),
               ERROR_SUCCESS);
     EXPECT_FALSE(other->DeleteKey((std::string(testKey) + "\\One").c_str()));
+}
+
+} // namespace
+
+namespace {
+
+// A frame with one rebar of bands whose children have the given ids.
+class RebarLayoutTest : public RegistryTest
+{
+protected:
+    void SetUp() override
+    {
+        RegistryTest::SetUp();
+        INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_COOL_CLASSES};
+        InitCommonControlsEx(&controls);
+        frameWindow = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 400, 200, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_TRUE(frame.Attach(frameWindow));
+        HWND rebar = CreateWindowExA(0, REBARCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | RBS_VARHEIGHT, 0, 0, 400, 60,
+                                     frameWindow, reinterpret_cast<HMENU>(3), nullptr, nullptr);
+        ASSERT_TRUE(bar.SubclassWindow(rebar));
+    }
+    void TearDown() override
+    {
+        bar.UnsubclassWindow();
+        frame.Detach();
+        DestroyWindow(frameWindow);
+        RegistryTest::TearDown();
+    }
+
+    void AddBand(int id, UINT style, int minWidth)
+    {
+        HWND child = CreateWindowExA(0, "Static", "", WS_CHILD, 0, 0, 50, 20, bar.GetSafeHwnd(),
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+        REBARBANDINFOA info = {};
+        info.cbSize = REBARBANDINFOA_V6_SIZE;
+        info.fMask = RBBIM_STYLE | RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_ID;
+        info.fStyle = style;
+        info.hwndChild = child;
+        info.cxMinChild = minWidth;
+        info.cyMinChild = 20;
+        info.cx = 120;
+        info.wID = id;
+        ASSERT_TRUE(bar.SendMessage(RB_INSERTBANDA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&info)));
+    }
+
+    std::vector<int> BandIds()
+    {
+        std::vector<int> ids;
+        const int count = static_cast<int>(bar.SendMessage(RB_GETBANDCOUNT));
+        for (int band = 0; band < count; ++band) {
+            REBARBANDINFOA info = {};
+            info.cbSize = REBARBANDINFOA_V6_SIZE;
+            info.fMask = RBBIM_CHILD;
+            bar.SendMessage(RB_GETBANDINFOA, band, reinterpret_cast<LPARAM>(&info));
+            ids.push_back(GetDlgCtrlID(info.hwndChild));
+        }
+        return ids;
+    }
+
+    void StoreIds(std::vector<DWORD> ids)
+    {
+        std::vector<BYTE> records(ids.size() * REBARBANDINFOA_V6_SIZE);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            REBARBANDINFOA info = {};
+            info.cbSize = REBARBANDINFOA_V6_SIZE;
+            info.fMask = RBBIM_SIZE;
+            info.cx = 100 + static_cast<UINT>(i);
+            std::memcpy(records.data() + i * REBARBANDINFOA_V6_SIZE, &info, REBARBANDINFOA_V6_SIZE);
+        }
+        const std::string key = std::string(testKey) + "\\VornRebar-3";
+        HKEY handle = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &handle,
+                                  nullptr),
+                  ERROR_SUCCESS);
+        RegSetValueExA(handle, "RBI", 0, REG_BINARY, records.data(), static_cast<DWORD>(records.size()));
+        RegSetValueExA(handle, "IDs", 0, REG_BINARY, reinterpret_cast<const BYTE*>(ids.data()),
+                       static_cast<DWORD>(ids.size() * 4));
+        RegCloseKey(handle);
+    }
+
+    const std::string path = std::string(testKey) + "\\";
+    HWND frameWindow = nullptr;
+    CWnd frame;
+    CVaroReBar bar;
+};
+
+TEST_F(RebarLayoutTest, SavesEveryBandWithItsChildIdAndWidensFixedBands)
+{
+    AddBand(10, RBBS_FIXEDSIZE, 100);
+    AddBand(11, 0, 60);
+    SaveRebarStates(path, &frame);
+
+    const std::string key = path + "VornRebar-3";
+    BYTE records[2 * 128] = {};
+    DWORD size = sizeof records;
+    ASSERT_EQ(RegGetValueA(HKEY_CURRENT_USER, key.c_str(), "RBI", RRF_RT_REG_BINARY, nullptr, records, &size),
+              ERROR_SUCCESS);
+    ASSERT_EQ(size, 2 * REBARBANDINFOA_V6_SIZE);
+    REBARBANDINFOA first = {}, second = {};
+    std::memcpy(&first, records, REBARBANDINFOA_V6_SIZE);
+    std::memcpy(&second, records + REBARBANDINFOA_V6_SIZE, REBARBANDINFOA_V6_SIZE);
+    EXPECT_EQ(first.cxMinChild, 104u);
+    EXPECT_EQ(second.cxMinChild, 60u);
+    EXPECT_EQ(first.fMask, 0xB61u);
+    EXPECT_EQ(first.hwndChild, nullptr);
+    DWORD ids[2] = {};
+    size = sizeof ids;
+    ASSERT_EQ(RegGetValueA(HKEY_CURRENT_USER, key.c_str(), "IDs", RRF_RT_REG_BINARY, nullptr, ids, &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(ids[0], 10u);
+    EXPECT_EQ(ids[1], 11u);
+}
+
+TEST_F(RebarLayoutTest, RestoresTheSavedOrderOnlyForTheSameBandCount)
+{
+    AddBand(10, 0, 40);
+    AddBand(11, 0, 40);
+    AddBand(12, 0, 40);
+    StoreIds({12, 10, 11});
+    LoadRebarStates(path, &frame);
+    EXPECT_EQ(BandIds(), std::vector<int>({12, 10, 11}));
+
+    AddBand(13, 0, 40);
+    StoreIds({11, 10, 12});
+    LoadRebarStates(path, &frame);
+    EXPECT_EQ(BandIds(), std::vector<int>({12, 10, 11, 13}));
 }
 
 } // namespace
