@@ -65,6 +65,16 @@ const std::vector<CVaroToolBar*>& CVaroToolBar::GetAllToolbars()
     return ToolBars();
 }
 
+std::vector<CVaroToolbarButton*> CVaroToolBar::GetCommandButtons(UINT command)
+{
+    std::vector<CVaroToolbarButton*> found;
+    for (CVaroToolBar* bar : ToolBars())
+        for (auto& button : bar->buttons)
+            if (button->id == command)
+                found.push_back(button.get());
+    return found;
+}
+
 COLORREF CVaroToolBar::GetTextColor()
 {
     return customTextColor == static_cast<COLORREF>(-1) ? uiGlobals.colorButtonText : customTextColor;

@@ -208,6 +208,8 @@ public:
 
     // --- Class-wide -------------------------------------------------------------------
     static const std::vector<CVaroToolBar*>& GetAllToolbars();
+    // Every button of the command on any toolbar.
+    static std::vector<CVaroToolbarButton*> GetCommandButtons(UINT command);
     static COLORREF GetTextColor();
     static void SetTextColor(COLORREF color) { customTextColor = color; }
     // Customise mode is on while the customisation window exists; FALSE when nothing changes.
@@ -289,6 +291,8 @@ public:
     void OnContextMenu(CWnd* window, CPoint point);
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
     void OnCustomizeCommand(UINT command);
+    // A notification of a window that a button hosts; TRUE when a button took it.
+    BOOL NotifyHostedButton(HWND window, int code);
 
 protected:
     // The strips of this paint: locked or shared, large when large icons are on.
@@ -360,4 +364,6 @@ class CVaroDropDownToolBar : public CVaroToolBar
 #include "commandbars/MenuHash.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
+#include "commandbars/ToolbarComboBoxButton.h"
+#include "commandbars/ToolbarEditBoxButton.h"
 #include "commandbars/TooltipManager.h"

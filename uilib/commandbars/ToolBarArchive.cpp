@@ -9,12 +9,22 @@ constexpr int maxMenuDepth = 16;
 
 const char* ClassName(ArchiveButtonKind kind)
 {
-    return kind == ArchiveButtonKind::Menu ? "CVaroToolbarMenuButton" : "CVaroToolbarButton";
+    switch (kind) {
+    case ArchiveButtonKind::Menu:
+        return "CVaroToolbarMenuButton";
+    case ArchiveButtonKind::ComboBox:
+        return "CVaroToolbarComboBoxButton";
+    case ArchiveButtonKind::EditBox:
+        return "CVaroToolbarEditBoxButton";
+    default:
+        return "CVaroToolbarButton";
+    }
 }
 
 std::optional<ArchiveButtonKind> KindOfClass(const std::string& name)
 {
-    for (ArchiveButtonKind kind : {ArchiveButtonKind::Plain, ArchiveButtonKind::Menu})
+    for (ArchiveButtonKind kind : {ArchiveButtonKind::Plain, ArchiveButtonKind::Menu, ArchiveButtonKind::ComboBox,
+                                   ArchiveButtonKind::EditBox})
         if (name == ClassName(kind))
             return kind;
     return std::nullopt;
@@ -30,6 +40,24 @@ bool HasVisibleFlag(std::uint32_t version)
 bool HasPaletteFields(std::uint32_t version)
 {
     return version >= 0x60520 && version != 0x70000;
+}
+
+bool HasComboContextMenu(std::uint32_t version)
+{
+    return version > 0x6040F;
+}
+
+// The edit box's context menu came with 6.41 and its calculator with 6.72;
+// 7.0 had neither. Writing follows the same rule as reading, so that a
+// layout saved under 7.0 reads back whole.
+bool HasEditContextMenu(std::uint32_t version)
+{
+    return version > 0x6040F && version != 0x70000;
+}
+
+bool HasEditCalculator(std::uint32_t version)
+{
+    return version > 0x6071F && version != 0x70000;
 }
 
 bool HasRecentLength(std::uint32_t version)
@@ -68,6 +96,10 @@ private:
         U32(button.showImage);
         if (HasVisibleFlag(m_version))
             U32(button.visible);
+        if (button.kind == ArchiveButtonKind::ComboBox)
+            ComboFields(button);
+        else if (button.kind == ArchiveButtonKind::EditBox)
+            EditFields(button);
         if (button.kind != ArchiveButtonKind::Menu)
             return;
         U32(button.tearOffId);
@@ -76,6 +108,33 @@ private:
             U32(static_cast<std::uint32_t>(button.paletteRows));
         }
         Buttons(button.subItems);
+    }
+
+    void ComboFields(const ArchiveButton& button)
+    {
+        U32(static_cast<std::uint32_t>(button.width));
+        U32(button.controlStyle);
+        U32(static_cast<std::uint32_t>(button.selection));
+        String(button.controlText);
+        U32(static_cast<std::uint32_t>(button.dropHeight));
+        if (HasComboContextMenu(m_version))
+            U32(button.contextMenuId);
+        Count(button.itemTexts.size());
+        for (const std::string& text : button.itemTexts)
+            String(text);
+        for (std::size_t i = 0; i < button.itemTexts.size(); ++i)
+            U32(i < button.itemData.size() ? button.itemData[i] : 0);
+    }
+
+    void EditFields(const ArchiveButton& button)
+    {
+        U32(static_cast<std::uint32_t>(button.width));
+        U32(button.controlStyle);
+        String(button.controlText);
+        if (HasEditContextMenu(m_version))
+            U32(button.contextMenuId);
+        if (HasEditCalculator(m_version))
+            U32(button.calculator);
     }
 
     std::uint32_t m_version;
@@ -117,6 +176,10 @@ public:
         button.showImage = U32();
         if (HasVisibleFlag(m_version))
             button.visible = U32();
+        if (button.kind == ArchiveButtonKind::ComboBox)
+            ComboFields(button);
+        else if (button.kind == ArchiveButtonKind::EditBox)
+            EditFields(button);
         if (button.kind == ArchiveButtonKind::Menu) {
             button.tearOffId = U32();
             if (HasPaletteFields(m_version)) {
@@ -127,6 +190,44 @@ public:
         }
         return button;
     }
+
+private:
+    void ComboFields(ArchiveButton& button)
+    {
+        button.width = static_cast<std::int32_t>(U32());
+        button.controlStyle = U32();
+        button.selection = static_cast<std::int32_t>(U32());
+        button.controlText = String();
+        button.dropHeight = static_cast<std::int32_t>(U32());
+        if (HasComboContextMenu(m_version))
+            button.contextMenuId = U32();
+        // Each item takes at least its length byte and its data.
+        button.itemTexts.resize(Count(1 + 4));
+        for (std::string& text : button.itemTexts)
+            text = String();
+        button.itemData.resize(button.itemTexts.size());
+        for (std::uint32_t& data : button.itemData)
+            data = U32();
+        // A selection past the items, or a width no bar can show, is not ours.
+        if (button.selection < -1 || button.selection >= static_cast<std::int32_t>(button.itemTexts.size()) ||
+            !SensibleWidth(button.width) || button.dropHeight < 0)
+            Fail();
+    }
+
+    void EditFields(ArchiveButton& button)
+    {
+        button.width = static_cast<std::int32_t>(U32());
+        button.controlStyle = U32();
+        button.controlText = String();
+        if (HasEditContextMenu(m_version))
+            button.contextMenuId = U32();
+        if (HasEditCalculator(m_version))
+            button.calculator = U32();
+        if (!SensibleWidth(button.width))
+            Fail();
+    }
+
+    static bool SensibleWidth(std::int32_t width) { return width >= 0 && width <= 0x7FFF; }
 
     std::uint32_t m_version;
 };

@@ -23,6 +23,8 @@ enum class ArchiveButtonKind
 {
     Plain,  // "CVaroToolbarButton"
     Menu,   // "CVaroToolbarMenuButton"
+    ComboBox,  // "CVaroToolbarComboBoxButton"
+    EditBox,   // "CVaroToolbarEditBoxButton"
 };
 
 // One toolbar button as the archive holds it.
@@ -43,6 +45,18 @@ struct ArchiveButton
     std::uint32_t palette = 0;
     std::int32_t paletteRows = 1;
     std::vector<ArchiveButton> subItems;
+    // Combo and edit box buttons: the hosted window's width, style and text.
+    std::int32_t width = 150;
+    std::uint32_t controlStyle = 0;
+    std::string controlText;
+    std::uint32_t contextMenuId = 0;
+    // Combo box buttons only.
+    std::int32_t selection = -1;
+    std::int32_t dropHeight = 150;
+    std::vector<std::string> itemTexts;
+    std::vector<std::uint32_t> itemData;
+    // Edit box buttons only.
+    std::uint32_t calculator = 0;
 
     bool operator==(const ArchiveButton&) const = default;
 };

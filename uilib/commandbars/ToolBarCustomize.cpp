@@ -12,6 +12,7 @@
 #include "commandbars/CommandManager.h"
 #include "commandbars/ToolBar.h"
 #include "commandbars/ToolbarDropSource.h"
+#include "commandbars/UserToolsManager.h"
 #include "docking/DockSite.h"
 #include "frames/FrameImpl.h"
 #include "theme/GlobalData.h"
@@ -576,6 +577,8 @@ void CVaroToolBar::OnCustomizeCommand(UINT command)
     const int index = selectedIndex;
     switch (command) {
     case VARO_ID_RESET_BUTTON: {
+        if (GetUserToolsManager() && GetUserToolsManager()->IsUserToolCmd(button->id))
+            break;
         const int image = LookupDefaultImage(button->id);
         button->userImage = FALSE;
         if (image >= 0)
@@ -588,6 +591,12 @@ void CVaroToolBar::OnCustomizeCommand(UINT command)
         break;
     }
     case VARO_ID_COPY_IMAGE: {
+        if (const CVaroUserToolsManager* tools = GetUserToolsManager()) {
+            if (const CVaroUserTool* tool = tools->FindTool(button->id)) {
+                tool->CopyIconToClipboard();
+                break;
+            }
+        }
         CVaroToolBarImages* images = button->userImage ? &Images(ImagesStandard) : PaintImages(ImagesStandard);
         HCURSOR old = SetCursor(LoadCursor(nullptr, IDC_WAIT));
         images->CopyImageToClipboard(button->GetImage());

@@ -100,7 +100,23 @@ BOOL CVaroToolBar::OnCommand(WPARAM wParam, LPARAM lParam)
         RestoreFocus();
         return TRUE;
     }
+    if (lParam && NotifyHostedButton(reinterpret_cast<HWND>(lParam), HIWORD(wParam)))
+        return TRUE;
     return CVaroBaseToolBar::OnCommand(wParam, lParam);
+}
+
+BOOL CVaroToolBar::NotifyHostedButton(HWND window, int code)
+{
+    for (auto& button : buttons) {
+        if (!button->GetHwnd() || button->GetHwnd() != window)
+            continue;
+        // Hosted windows' commands are posted: the window is still in its own handler.
+        if (button->NotifyCommand(code))
+            if (CWnd* target = GetCommandTarget())
+                target->PostMessage(WM_COMMAND, MAKEWPARAM(button->id, 0), 0);
+        return TRUE;
+    }
+    return FALSE;
 }
 
 void CVaroToolBar::ShowCommandMessageString(UINT command)

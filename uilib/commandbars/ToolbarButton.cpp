@@ -9,6 +9,9 @@
 #include "classlib/windows/Wnd.h"
 #include "commandbars/CommandManager.h"
 #include "commandbars/ToolBar.h"
+#include "commandbars/ToolbarComboBoxButton.h"
+#include "commandbars/ToolbarEditBoxButton.h"
+#include "commandbars/UserToolsManager.h"
 #include "classlib/gdi/GdiHandle.h"
 #include "theme/GlobalData.h"
 #include "theme/ToolBarImages.h"
@@ -105,6 +108,10 @@ std::string CVaroToolbarButton::DisplayText(const std::string& label)
 
 BOOL CVaroToolbarButton::IsDynamicCommand(UINT command)
 {
+    // The user tools' placeholder stands for the whole list of tools.
+    const CVaroUserToolsManager* tools = GetUserToolsManager();
+    if (tools && command != 0 && command == tools->GetPlaceholderCommand())
+        return TRUE;
     return (command >= 0xE110 && command <= 0xE11F) || (command >= 0xE210 && command <= 0xE21F) ||
            (command >= 0xF000 && command <= 0xF1EF) || command > 0xFEFF;
 }
@@ -249,10 +256,20 @@ void CVaroToolbarButton::FromArchive(const ArchiveButton& archived)
 std::unique_ptr<CVaroToolbarButton> CVaroToolbarButton::CreateFromArchive(const ArchiveButton& archived)
 {
     std::unique_ptr<CVaroToolbarButton> button;
-    if (archived.kind == ArchiveButtonKind::Menu)
+    switch (archived.kind) {
+    case ArchiveButtonKind::Menu:
         button = std::make_unique<CVaroToolbarMenuButton>();
-    else
+        break;
+    case ArchiveButtonKind::ComboBox:
+        button = std::make_unique<CVaroToolbarComboBoxButton>();
+        break;
+    case ArchiveButtonKind::EditBox:
+        button = std::make_unique<CVaroToolbarEditBoxButton>();
+        break;
+    default:
         button = std::make_unique<CVaroToolbarButton>();
+        break;
+    }
     button->FromArchive(archived);
     return button;
 }

@@ -16,7 +16,6 @@
 IMPLEMENT_DYNCREATE(CVaroToolbarMenuButton, CVaroToolbarButton)
 IMPLEMENT_DYNCREATE(CCustomizeButton, CVaroToolbarMenuButton)
 IMPLEMENT_DYNAMIC(CVaroOutlookButton, CVaroToolbarButton)
-IMPLEMENT_DYNAMIC(CVaroToolbarComboBoxButton, CVaroToolbarButton)
 
 namespace {
 

@@ -99,11 +99,4 @@ class CVaroOutlookButton : public CVaroToolbarButton
     DECLARE_DYNAMIC(CVaroOutlookButton)
 };
 
-class CVaroToolbarComboBoxButton : public CVaroToolbarButton
-{
-    DECLARE_DYNAMIC(CVaroToolbarComboBoxButton)
-public:
-    BOOL onRibbon = FALSE;
-};
-
 #include "commandbars/ShowAllButton.h"

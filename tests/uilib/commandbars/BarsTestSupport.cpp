@@ -10,6 +10,14 @@ namespace {
 
 void SendMouse(DWORD flags, POINT screen = {})
 {
+    INPUT input = MouseInput(flags, screen);
+    SendInput(1, &input, sizeof input);
+}
+
+} // namespace
+
+INPUT MouseInput(DWORD flags, POINT screen)
+{
     INPUT input = {};
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = flags;
@@ -17,10 +25,17 @@ void SendMouse(DWORD flags, POINT screen = {})
         input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
         input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
     }
-    SendInput(1, &input, sizeof input);
+    return input;
 }
 
-} // namespace
+INPUT KeyInput(WORD key, DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = flags;
+    return input;
+}
 
 void Pump(DWORD milliseconds)
 {
@@ -66,19 +81,10 @@ void Click(POINT screen)
 void PressChord(std::initializer_list<WORD> keys)
 {
     std::vector<INPUT> inputs;
-    for (WORD key : keys) {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        inputs.push_back(input);
-    }
-    for (auto key = keys.end(); key != keys.begin();) {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = *--key;
-        input.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(input);
-    }
+    for (WORD key : keys)
+        inputs.push_back(KeyInput(key));
+    for (auto key = keys.end(); key != keys.begin();)
+        inputs.push_back(KeyInput(*--key, KEYEVENTF_KEYUP));
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     Pump();
 }

@@ -414,7 +414,8 @@ TEST_F(DockingPaneTest, PanesTabbedTogetherSwitchByTheirTabs)
     EXPECT_EQ(labels.GetParentTabbedBar(), tabbed);
 
     // A click on the first tab shows that pane and the caption follows it.
-    RECT first = tabs->GetTabRect(0);
+    RECT first;
+    tabs->GetTabRect(0, first);
     tabs->ClientToScreen(&first);
     Click(Centre(first));
     EXPECT_EQ(tabs->GetActiveTab(), 0);
@@ -426,7 +427,7 @@ TEST_F(DockingPaneTest, PanesTabbedTogetherSwitchByTheirTabs)
 
     // Close hides only the active tab while two are visible, then the whole pane.
     Click(Centre(ButtonOnScreen(*tabbed, VARO_HTCLOSE)));
-    EXPECT_FALSE(tabs->IsTabShown(0));
+    EXPECT_FALSE(tabs->IsTabVisible(0));
     EXPECT_TRUE(tabbed->IsWindowVisible());
     SecondClick(Centre(ButtonOnScreen(*tabbed, VARO_HTCLOSE)));
     EXPECT_FALSE(tabbed->IsWindowVisible());
@@ -451,7 +452,7 @@ TEST_F(DockingPaneTest, AttachingATabbedPaneMovesAllItsTabsAndRemovesIt)
     // The merge succeeds, and the emptied pane goes once the caller is done with it.
     EXPECT_TRUE(target->AddTab(second));
     EXPECT_EQ(target->GetTabbedBarIds(), (std::vector<UINT>{0xE820, 0xE821, 0xE822, 0xE823}));
-    EXPECT_FALSE(target->GetTabWindow()->IsTabShown(1));
+    EXPECT_FALSE(target->GetTabWindow()->IsTabVisible(1));
     EXPECT_FALSE(target->GetTabWindow()->IsTabDetachable(3));
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(emptied); }));
 }

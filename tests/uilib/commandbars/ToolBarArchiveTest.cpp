@@ -188,3 +188,54 @@ TEST(ToolBarArchive, CommandListsRoundTripAndRefuseDamage)
 }
 
 } // namespace
+
+namespace {
+
+ArchiveButton Hosted(ArchiveButtonKind kind, std::uint32_t id)
+{
+    ArchiveButton button = Plain(id);
+    button.kind = kind;
+    button.width = 120;
+    button.controlStyle = 0x50200402;
+    button.controlText = "Stereo";
+    button.contextMenuId = 7;
+    if (kind == ArchiveButtonKind::ComboBox) {
+        button.itemTexts = {"Mono", "Stereo"};
+        button.itemData = {1, 2};
+        button.selection = 1;
+    } else {
+        button.calculator = 1;
+    }
+    return button;
+}
+
+} // namespace
+
+TEST(ToolBarArchive, HostedControlsRoundTripInEveryVersion)
+{
+    // An edit box saved under 7.0 has neither context menu nor calculator:
+    // what is written for it reads back whole, and so do the others.
+    for (std::uint32_t version : {varoCurrentDataVersion, 0x70000u, 0x60720u, 0x60410u, 0x60400u}) {
+        SCOPED_TRACE(version);
+        std::vector<ArchiveButton> buttons = {Hosted(ArchiveButtonKind::ComboBox, 5),
+                                              Hosted(ArchiveButtonKind::EditBox, 6), Plain(7, "&Go")};
+        const auto read = ReadButtonList(WriteButtonList(buttons, version), version);
+        ASSERT_TRUE(read.has_value());
+        if (version <= 0x6040F) {
+            buttons[0].contextMenuId = 0;
+            buttons[1].contextMenuId = 0;
+        }
+        if (version == 0x70000 || version <= 0x6071F)
+            buttons[1].calculator = 0;
+        if (version == 0x70000)
+            buttons[1].contextMenuId = 0;
+        if (version < 0x60410)
+            for (ArchiveButton& button : buttons)
+                button.visible = 1;
+        EXPECT_EQ(*read, buttons);
+    }
+    // A selection past the items is not a combo of ours.
+    std::vector<ArchiveButton> damaged = {Hosted(ArchiveButtonKind::ComboBox, 5)};
+    damaged[0].selection = 2;
+    EXPECT_FALSE(ReadButtonList(WriteButtonList(damaged, varoCurrentDataVersion), varoCurrentDataVersion));
+}

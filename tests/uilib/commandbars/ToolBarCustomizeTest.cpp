@@ -16,27 +16,6 @@ using namespace bars_testing;
 
 namespace {
 
-INPUT MouseInput(DWORD flags, POINT screen = {})
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    if (flags & MOUSEEVENTF_ABSOLUTE) {
-        input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    }
-    return input;
-}
-
-INPUT KeyInput(WORD key, DWORD flags = 0)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = flags;
-    return input;
-}
-
 class ToolBarCustomizeTest : public DemoFrameTest
 {
 protected:

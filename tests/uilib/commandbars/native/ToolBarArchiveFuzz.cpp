@@ -3,18 +3,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "RoundTrip.h"
+
 #include "commandbars/ToolBarArchive.h"
-
-namespace {
-
-template <typename Value, typename Write, typename Read>
-void CheckRoundTrip(const std::optional<Value>& read, Write write, Read again)
-{
-    if (read && again(write(*read)) != read)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,0 +1,186 @@
+// Combo and edit boxes on toolbars: typed text and chosen items send the
+// button's command once and show in every copy of the command; the items
+// stay with the button when its window goes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "BarsTestSupport.h"
+#include "commandbars/ToolbarComboBoxButton.h"
+#include "commandbars/ToolbarEditBoxButton.h"
+
+using namespace bars_testing;
+
+namespace {
+
+constexpr UINT comboCommand = 501;
+
+void Type(const char* text)
+{
+    for (const char* c = text; *c; ++c) {
+        const SHORT key = VkKeyScanA(*c);
+        if (key & 0x100)
+            PressChord({VK_SHIFT, static_cast<WORD>(key & 0xFF)});
+        else
+            PressChord({static_cast<WORD>(key & 0xFF)});
+    }
+}
+
+std::string WindowText(HWND window)
+{
+    char text[64] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+// The demonstration frame with a copy of one hosting button first on each toolbar.
+template <typename Button>
+class HostedButtonTest : public DemoFrameTest
+{
+protected:
+    template <typename Make>
+    void PutOnBothBars(Make make)
+    {
+        for (CVaroToolBar* bar : {&frame->fileBar, &frame->editBar}) {
+            std::unique_ptr<Button> made = make();
+            copies.push_back(made.get());
+            std::unique_ptr<CVaroToolbarButton> button = std::move(made);
+            ASSERT_EQ(bar->InsertButton(button, 0), 0);
+            bar->AdjustLayout();
+            bar->RecalcSizeIfChanged(TRUE);
+        }
+        frame->RecalcLayout();
+        frame->SetForegroundWindow();
+        Pump(100);
+        frame->commands.clear();
+    }
+
+    std::vector<Button*> copies;
+};
+
+class ComboBoxButtonTest : public HostedButtonTest<CVaroToolbarComboBoxButton>
+{
+protected:
+    void SetUp() override
+    {
+        DemoFrameTest::SetUp();
+        PutOnBothBars([] {
+            auto combo = std::make_unique<CVaroToolbarComboBoxButton>(comboCommand, -1, CBS_DROPDOWN, 120);
+            for (const char* item : {"Mono", "Stereo", "Surround"})
+                combo->AddItem(item);
+            return combo;
+        });
+    }
+
+    // The middle of the combo's text on the screen.
+    static POINT TextArea(CVaroToolbarComboBoxButton& combo)
+    {
+        RECT rect;
+        GetWindowRect(combo.GetEditCtrl()->m_hWnd, &rect);
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+
+    std::vector<CVaroToolbarComboBoxButton*>& combos = copies;
+};
+
+TEST_F(ComboBoxButtonTest, TypedTextSendsTheCommandOnceAndShowsInEveryCopy)
+{
+    ASSERT_NE(combos[0]->GetEditCtrl(), nullptr);
+    Click(TextArea(*combos[0]));
+    ASSERT_EQ(GetFocus(), combos[0]->GetEditCtrl()->m_hWnd);
+    SendMessageA(GetFocus(), EM_SETSEL, 0, -1);
+    Type("Quad");
+    EXPECT_EQ(WindowText(combos[1]->GetEditCtrl()->m_hWnd), "Quad");
+    EXPECT_TRUE(frame->commands.empty());
+    PressChord({VK_RETURN});
+    Pump(100);
+    EXPECT_EQ(frame->commands, std::vector<UINT>{comboCommand});
+    EXPECT_EQ(combos[0]->GetText(), "Quad");
+    EXPECT_EQ(combos[1]->GetText(), "Quad");
+}
+
+TEST_F(ComboBoxButtonTest, AChosenItemIsChosenInEveryCopyWithOneCommand)
+{
+    combos[0]->SelectItem(0, FALSE);
+    RECT rect = combos[0]->rect;
+    POINT arrow = {rect.right - 6, (rect.top + rect.bottom) / 2};
+    frame->fileBar.ClientToScreen(&arrow);
+    Click(arrow);
+    ASSERT_TRUE(combos[0]->GetComboBox()->GetDroppedState());
+    PressChord({VK_DOWN});
+    PressChord({VK_RETURN});
+    Pump(100);
+    EXPECT_EQ(combos[0]->GetCurSel(), 1);
+    EXPECT_EQ(combos[1]->GetCurSel(), 1);
+    EXPECT_EQ(WindowText(combos[1]->GetEditCtrl()->m_hWnd), "Stereo");
+    // The list's moves and the choice are commands of the copy chosen in; the other copy sends none.
+    ASSERT_FALSE(frame->commands.empty());
+    EXPECT_EQ(std::count(frame->commands.begin(), frame->commands.end(), comboCommand),
+              static_cast<std::ptrdiff_t>(frame->commands.size()));
+}
+
+TEST_F(ComboBoxButtonTest, TheButtonKeepsItsItemsWithoutItsWindows)
+{
+    CVaroToolbarComboBoxButton& combo = *combos[1];
+    EXPECT_EQ(combo.AddItem("mono"), 2);
+    EXPECT_EQ(combo.GetCount(), 3);
+    ASSERT_TRUE(combo.SelectItem(2));
+    EXPECT_FALSE(combo.SelectItem(3));
+    EXPECT_EQ(combo.GetCurSel(), 2);
+
+    // Dragged to another bar: a copy made from its saved form, in a bar of its own.
+    std::unique_ptr<CVaroToolbarButton> moved = CVaroToolbarButton::CreateFromArchive(combo.ToArchive());
+    auto* copy = dynamic_cast<CVaroToolbarComboBoxButton*>(moved.get());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(frame->editBar.RemoveButton(0));
+    ASSERT_EQ(frame->fileBar.InsertButton(moved, 2), 2);
+    frame->fileBar.AdjustLayout();
+    ASSERT_NE(copy->GetComboBox(), nullptr);
+    EXPECT_EQ(copy->GetComboBox()->GetCount(), 3);
+    EXPECT_EQ(copy->GetComboBox()->GetCurSel(), 2);
+    EXPECT_EQ(WindowText(copy->GetEditCtrl()->m_hWnd), "Surround");
+    ASSERT_TRUE(copy->SelectItem(-1));
+    EXPECT_EQ(copy->GetText(), "");
+}
+
+} // namespace
+
+namespace {
+
+constexpr UINT editCommand = 601;
+
+class EditBoxButtonTest : public HostedButtonTest<CVaroToolbarEditBoxButton>
+{
+protected:
+    void SetUp() override
+    {
+        DemoFrameTest::SetUp();
+        PutOnBothBars([] { return std::make_unique<CVaroToolbarEditBoxButton>(editCommand, -1, ES_AUTOHSCROLL, 100); });
+    }
+
+    std::vector<CVaroToolbarEditBoxButton*>& edits = copies;
+};
+
+TEST_F(EditBoxButtonTest, TypingSendsTheCommandAndUpdatesEveryCopyOnce)
+{
+    RECT rect;
+    GetWindowRect(edits[1]->GetHwnd(), &rect);
+    Click({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    ASSERT_EQ(GetFocus(), edits[1]->GetHwnd());
+    Type("ab");
+    Pump(100);
+    // One command per change, from the copy typed in only.
+    EXPECT_EQ(frame->commands, (std::vector<UINT>{editCommand, editCommand}));
+    EXPECT_EQ(WindowText(edits[0]->GetHwnd()), "ab");
+    EXPECT_EQ(edits[0]->GetContents(), "ab");
+
+    frame->commands.clear();
+    edits[0]->SetContents("ab");
+    Pump(100);
+    EXPECT_TRUE(frame->commands.empty());
+    // Saved with what the window shows; a button without a window saves nothing typed.
+    EXPECT_EQ(edits[0]->ToArchive().controlText, "ab");
+    EXPECT_EQ(CVaroToolbarEditBoxButton(editCommand, -1).ToArchive().controlText, "");
+}
+
+} // namespace
