@@ -532,13 +532,8 @@ void CVaroDockingControlBar::ClickPin()
 std::vector<CVaroDockingControlBar*> CVaroDockingControlBar::SliderGroup() const
 {
     std::vector<CVaroDockingControlBar*> group;
-    CVaroDockManager* manager = GetDockManager();
-    if (!manager || !defaultSlider)
-        return group;
-    for (CVaroBaseControlBar* bar : manager->GetBars())
-        if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(bar);
-            pane && pane->defaultSlider == defaultSlider && pane->IsWindowVisible())
-            group.push_back(pane);
+    if (CVaroSlider* slider = GetDefaultSlider())
+        slider->GetVisibleBars(group);
     return group;
 }
 
