@@ -59,9 +59,10 @@ BOOL CVaroTabbedToolbar::AddTab(CVaroToolBar* toolbar, BOOL visible, BOOL activa
 void CVaroTabbedToolbar::OnSizeChanged()
 {
     if (tabWnd && tabWnd->m_hWnd) {
-        const SIZE largest = tabWnd->GetMaxWindowSize();
+        SIZE largest;
+        tabWnd->GetMaxWindowSize(largest);
         tabWnd->RecalcLayout();
-        const int border = tabWnd->tabBorderSize;
+        const int border = tabWnd->GetTabBorderSize();
         const int strip = tabWnd->GetTabsHeight();
         RECT old;
         tabWnd->GetWindowRect(&old);
@@ -105,7 +106,6 @@ LRESULT CVaroTabbedToolbar::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     }
     // One toolbar still shows its tab; the tabs hold toolbars as they are.
     tabWnd->HideSingleTab(FALSE);
-    tabWnd->wrapPlainWindows = FALSE;
-    tabWnd->dockingPaneTabs = FALSE;
+    tabWnd->EnableWrapping(FALSE);
     return 0;
 }

@@ -40,12 +40,12 @@ CVaroBaseTabbedBar::~CVaroBaseTabbedBar() = default;
 
 int CVaroBaseTabbedBar::GetTabCount() const
 {
-    return tabWindow ? tabWindow->GetTabCount() : 0;
+    return tabWindow ? tabWindow->GetTabsNum() : 0;
 }
 
 int CVaroBaseTabbedBar::GetVisibleTabCount() const
 {
-    return tabWindow ? tabWindow->CountVisibleTabs() : 0;
+    return tabWindow ? tabWindow->GetVisibleTabsNum() : 0;
 }
 
 BOOL CVaroBaseTabbedBar::IsHideSingleTab() const
@@ -81,7 +81,7 @@ BOOL CVaroBaseTabbedBar::AddTab(CWnd* pane, BOOL visible, BOOL activate, BOOL de
     const int index = tabWindow->AddTab(pane, WindowText(pane), -1, detachable);
     if (index < 0)
         return FALSE;
-    tabWindow->SetTabIcon(index, reinterpret_cast<HICON>(pane->SendMessage(WM_GETICON, FALSE)));
+    tabWindow->SetTabHicon(index, reinterpret_cast<HICON>(pane->SendMessage(WM_GETICON, FALSE)));
     tabWindow->EnableTabDetach(index, detachable);
     if (!visible)
         tabWindow->ShowTab(index, FALSE, TRUE, FALSE);
@@ -101,8 +101,8 @@ void CVaroBaseTabbedBar::MoveTabsFrom(CVaroBaseTabbedBar* other)
         BOOL detachable;
     };
     std::vector<Moved> moved;
-    for (int index = 0; otherTabs && index < otherTabs->GetTabCount(); ++index)
-        moved.push_back({otherTabs->GetTabWnd(index), otherTabs->IsTabShown(index), otherTabs->IsTabDetachable(index)});
+    for (int index = 0; otherTabs && index < otherTabs->GetTabsNum(); ++index)
+        moved.push_back({otherTabs->GetTabWnd(index), otherTabs->IsTabVisible(index), otherTabs->IsTabDetachable(index)});
     if (otherTabs)
         otherTabs->RemoveAllTabs();
     for (const Moved& tab : moved) {
@@ -144,7 +144,7 @@ BOOL CVaroBaseTabbedBar::FloatTab(CWnd* pane, int index, int method, BOOL hide)
 
 BOOL CVaroBaseTabbedBar::DetachControlBar(CWnd* pane, BOOL flag)
 {
-    const int index = tabWindow ? tabWindow->FindTabByWindow(pane) : -1;
+    const int index = tabWindow ? tabWindow->GetTabFromHwnd(pane->GetSafeHwnd()) : -1;
     if (index < 0)
         return FALSE;
     tabWindow->DetachTab(0, index, flag);
@@ -153,11 +153,11 @@ BOOL CVaroBaseTabbedBar::DetachControlBar(CWnd* pane, BOOL flag)
 
 BOOL CVaroBaseTabbedBar::RemoveControlBar(CWnd* pane)
 {
-    const int index = tabWindow ? tabWindow->FindTabByWindow(pane) : -1;
+    const int index = tabWindow ? tabWindow->GetTabFromHwnd(pane->GetSafeHwnd()) : -1;
     if (index < 0)
         return FALSE;
     tabWindow->RemoveTab(index, TRUE);
-    if (tabWindow->GetTabCount() > 0)
+    if (tabWindow->GetTabsNum() > 0)
         return TRUE;
     if (!DestroyWhenEmpty()) {
         tabWindow->ShowWindow(SW_HIDE);
@@ -171,11 +171,11 @@ BOOL CVaroBaseTabbedBar::RemoveControlBar(CWnd* pane)
 
 void CVaroBaseTabbedBar::ShowTab(CWnd* pane, BOOL show, BOOL delay, BOOL activate)
 {
-    const int index = tabWindow ? tabWindow->FindTabByWindow(pane) : -1;
+    const int index = tabWindow ? tabWindow->GetTabFromHwnd(pane->GetSafeHwnd()) : -1;
     if (index < 0)
         return;
     tabWindow->ShowTab(index, show, !delay, activate);
-    const BOOL anyVisible = tabWindow->CountVisibleTabs() > 0;
+    const BOOL anyVisible = tabWindow->GetVisibleTabsNum() > 0;
     if (anyVisible && !tabWindow->IsWindowVisible())
         tabWindow->ShowWindow(SW_SHOW);
     CVaroDockingControlBar::ShowBar(anyVisible, delay, activate);
@@ -327,7 +327,7 @@ CVaroAutoHideToolBar* CVaroBaseTabbedBar::SetAutoHideMode(BOOL mode, DWORD side,
     int staying = 0;
     for (int index = GetTabCount() - 1; index >= 0; --index) {
         auto* pane = dynamic_cast<CVaroDockingControlBar*>(tabWindow->GetTabWnd(index));
-        if (!pane || !tabWindow->IsTabShown(index) || !tabWindow->IsTabDetachable(index) || !frame) {
+        if (!pane || !tabWindow->IsTabVisible(index) || !tabWindow->IsTabDetachable(index) || !frame) {
             ++staying;
             continue;
         }
@@ -364,7 +364,7 @@ CVaroAutoHideToolBar* CVaroBaseTabbedBar::SetAutoHideMode(BOOL mode, DWORD side,
         lastStrip->GetParentDockBar()->GetClientRect(&client);
         lastStrip->GetParentDockBar()->OnFrameSizeChanged(client);
     }
-    if (staying > 0 && tabWindow->CountVisibleTabs() > 0) {
+    if (staying > 0 && tabWindow->GetVisibleTabsNum() > 0) {
         if (tabWindow->GetActiveTab() < 0) {
             int first = -1;
             tabWindow->GetFirstVisibleTab(first);

@@ -10,7 +10,7 @@
 #include "docking/DockingControlBar.h"
 #include "frames/TabWnd.h"
 
-class CVaroBaseTabbedBar : public CVaroDockingControlBar, public CVaroTabOwner
+class CVaroBaseTabbedBar : public CVaroDockingControlBar
 {
     DECLARE_SERIAL(CVaroBaseTabbedBar)
 public:
@@ -24,7 +24,7 @@ public:
     virtual BOOL DestroyWhenEmpty() const { return TRUE; }
     // A tabbed pane added here gives up all its tabs and is destroyed.
     virtual BOOL AddTab(CWnd* pane, BOOL visible = TRUE, BOOL activate = TRUE, BOOL detachable = TRUE);
-    BOOL FloatTab(CWnd* pane, int index, int method, BOOL hide = FALSE) override;
+    virtual BOOL FloatTab(CWnd* pane, int index, int method, BOOL hide = FALSE);
     virtual BOOL DetachControlBar(CWnd* pane, BOOL flag);
     // FALSE when the pane is no tab here, or when the last tab went and the tabbed pane was destroyed.
     virtual BOOL RemoveControlBar(CWnd* pane);

@@ -3,6 +3,8 @@
 #include "theme/MenuImages.h"
 #include "theme/VisualManager.h"
 
+IMPLEMENT_DYNAMIC(CVaroCaptionButton, CObject)
+
 namespace {
 
 // Margins of the glyph inside a caption button.
@@ -11,23 +13,7 @@ constexpr int imageMarginY = 4;
 
 } // namespace
 
-CVaroCaptionButton::CVaroCaptionButton(int code, BOOL left) : leftAlign(left), hitCode(code)
-{
-    switch (code) {
-    case VARO_HTAUTOHIDE:
-        // Upright while the pane is pinned in place; laid down while it hides on its strip.
-        imageHorizontal = imageVertical = CVaroMenuImages::PinVert;
-        imageMaximized = CVaroMenuImages::PinHorz;
-        break;
-    case VARO_HTMENU:
-    case VARO_HTCAPTIONMENU:
-        imageHorizontal = imageVertical = imageMaximized = CVaroMenuImages::ArrowDown;
-        break;
-    default:
-        imageHorizontal = imageVertical = imageMaximized = CVaroMenuImages::Close;
-        break;
-    }
-}
+CVaroCaptionButton::CVaroCaptionButton(int code, BOOL left) : leftAlign(left), hitCode(code) {}
 
 SIZE CVaroCaptionButton::GetImageSize()
 {
@@ -56,9 +42,33 @@ RECT CVaroCaptionButton::GetRect() const
     return rect;
 }
 
-void CVaroCaptionButton::OnDraw(HDC dc, BOOL active, BOOL horizontal, BOOL checked, BOOL disabled)
+int CVaroCaptionButton::GetIconID(BOOL horizontal, BOOL maximized) const
+{
+    switch (hitCode) {
+    case VARO_HTMENU:
+        if (horizontal)
+            return maximized ? CVaroMenuImages::ArrowLeft : CVaroMenuImages::ArrowRight;
+        return maximized ? CVaroMenuImages::ArrowDownLarge : CVaroMenuImages::ArrowUp;
+    case VARO_HTAUTOHIDE:
+        return maximized ? CVaroMenuImages::PinHorz : CVaroMenuImages::PinVert;
+    case VARO_HTCLOSE:
+    case VARO_HTCLOSE_MINIFRAME:
+        return CVaroMenuImages::Close;
+    case VARO_HTTASKS_BACK:
+        return CVaroMenuImages::Left;
+    case VARO_HTTASKS_FORWARD:
+        return CVaroMenuImages::Right;
+    case VARO_HTCAPTIONMENU:
+        return CVaroMenuImages::ArrowDownLarge;
+    default:
+        // Frame buttons are drawn by the look in its own way.
+        return -1;
+    }
+}
+
+void CVaroCaptionButton::OnDraw(HDC dc, BOOL active, BOOL, BOOL maximized, BOOL disabled)
 {
     if (hidden)
         return;
-    GetVisualManager()->OnDrawCaptionButton(dc, this, active, horizontal, checked, disabled);
+    GetVisualManager()->OnDrawCaptionButton(dc, this, active, FALSE, maximized, disabled || !enabled, -1);
 }

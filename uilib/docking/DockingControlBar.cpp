@@ -62,6 +62,12 @@ std::string LibraryString(UINT id)
 
 } // namespace
 
+UINT VaroPressCloseButtonMessage()
+{
+    static const UINT message = RegisterWindowMessageA("VornM_ON_PRESS_CLOSE_BUTTON");
+    return message;
+}
+
 BEGIN_MESSAGE_MAP(CVaroDockingControlBar, CVaroControlBar)
     ON_WM_CREATE()
     ON_WM_NCCALCSIZE()
@@ -526,13 +532,8 @@ void CVaroDockingControlBar::ClickPin()
 std::vector<CVaroDockingControlBar*> CVaroDockingControlBar::SliderGroup() const
 {
     std::vector<CVaroDockingControlBar*> group;
-    CVaroDockManager* manager = GetDockManager();
-    if (!manager || !defaultSlider)
-        return group;
-    for (CVaroBaseControlBar* bar : manager->GetBars())
-        if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(bar);
-            pane && pane->defaultSlider == defaultSlider && pane->IsWindowVisible())
-            group.push_back(pane);
+    if (CVaroSlider* slider = GetDefaultSlider())
+        slider->GetVisibleBars(group);
     return group;
 }
 
@@ -743,10 +744,11 @@ LRESULT CVaroDockingControlBar::OnSetText(WPARAM, LPARAM)
     const LRESULT result = Default();
     if (CVaroBaseTabbedBar* tabbed = GetParentTabbedBar()) {
         CVaroBaseTabWnd* tabs = tabbed->GetTabWindow();
-        const int index = tabs ? tabs->FindTabByWindow(this) : -1;
+        const int index = tabs ? tabs->GetTabFromHwnd(m_hWnd) : -1;
         char title[256] = {};
         GetWindowText(title, sizeof title);
-        if (index >= 0 && tabs->GetTabLabel(index) != title)
+        std::string label;
+        if (index >= 0 && tabs->GetTabLabel(index, label) && label != title)
             tabs->SetTabLabel(index, title);
     } else if (GetParentMiniFrame()) {
         GetParentMiniFrame()->SetWindowPos(nullptr, 0, 0, 0, 0,

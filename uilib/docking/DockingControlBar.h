@@ -47,6 +47,10 @@ enum : DWORD
     VARO_CBRS_OUTLOOK_TABS = 0x40,
 };
 
+// Sent to the frame when a pane's close button is pressed (lParam the pane);
+// non-zero when the frame handled it.
+UINT VaroPressCloseButtonMessage();
+
 class CVaroDockingControlBar : public CVaroControlBar
 {
     DECLARE_SERIAL(CVaroDockingControlBar)

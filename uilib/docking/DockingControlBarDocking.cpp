@@ -80,7 +80,7 @@ BOOL CVaroDockingControlBar::IsBarVisible() const
         return hidingAllBars && autoHideStrip && autoHideStrip->IsWindowVisible();
     if (CVaroBaseTabbedBar* tabbed = GetParentTabbedBar()) {
         CVaroBaseTabWnd* tabs = tabbed->GetTabWindow();
-        return tabs && tabs->IsWindowVisible() && tabs->IsTabShown(tabs->FindTabByWindow(this));
+        return tabs && tabs->IsWindowVisible() && tabs->IsTabVisible(tabs->GetTabFromHwnd(m_hWnd));
     }
     return CVaroControlBar::IsBarVisible();
 }
@@ -439,7 +439,7 @@ void CVaroDockingControlBar::ShowBar(BOOL show, BOOL delay, BOOL activate)
             tabbed->ShowTab(this, show, delay, activate);
         if (show && activate) {
             CVaroBaseTabWnd* tabs = tabbed->GetTabWindow();
-            tabs->SetActiveTab(tabs->FindTabByWindow(this));
+            tabs->SetActiveTab(tabs->GetTabFromHwnd(m_hWnd));
         }
         return;
     }

@@ -33,11 +33,10 @@ int CVaroTabbedControlBar::OnCreate(LPCREATESTRUCTA createStruct)
         return -1;
     }
     tabWindow = tabs;
-    tabs->dockingPaneTabs = TRUE;
-    tabs->destroyTabWindows = FALSE;
+    tabs->AutoDestroyWindows(FALSE);
     tabs->HideSingleTab(TRUE);
     tabs->SetTabBorderSize(GetVisualManager()->GetDockingTabsBordersSize(), TRUE);
-    tabs->wrapPlainWindows = TRUE;
+    tabs->EnableWrapping(TRUE);
     tabbedPanes.push_back(m_hWnd);
     return 0;
 }
@@ -54,7 +53,8 @@ void CVaroTabbedControlBar::GetTabAreas(RECT& top, RECT& bottom) const
     SetRectEmpty(&bottom);
     if (!tabWindow || !tabWindow->m_hWnd)
         return;
-    RECT strip = tabWindow->GetTabsRect();
+    RECT strip;
+    tabWindow->GetTabsRect(strip);
     tabWindow->ClientToScreen(&strip);
     (AreTabsAtBottom() ? bottom : top) = strip;
 }

@@ -1,164 +1,215 @@
 #pragma once
-// Tab windows as the looks see them: style, location, layout rectangles and
-// the content and colours of each tab.
+// The library's tab control: lays out the tab strip on top or at the bottom,
+// shrinks or scrolls the tabs when they do not fit, draws frame, strip and
+// tabs through the visual manager, and carries up to five small buttons
+// (scroll left, scroll right or the list of all tabs, scroll to the first,
+// scroll to the last, close), an optional horizontal scroll bar shared with
+// the active window and an optional resize edge.
 #include <windows.h>
-#include <commctrl.h>
 
-#include <string>
+#include <memory>
 #include <vector>
 
-#include "classlib/windows/Wnd.h"
+#include "classlib/controls/ScrollBar.h"
+#include "commandbars/Button.h"
+#include "frames/BaseTabWnd.h"
+#include "theme/VisualManager.h"
 
-// The tab window's text margin.
-constexpr int tabTextMargin = 4;
+class CVaroTabWnd;
 
-struct CVaroTabInfo
+// The buttons of a tab window, painted by the visual manager's tab-button operations.
+class CVornTabButton : public CVaroButton
 {
-    HWND window = nullptr;
-    BOOL visible = TRUE;
-    BOOL detachable = TRUE;
-    // The tab on the strip (client coordinates); empty while hidden.
-    RECT rect = {};
-    std::string label;
-    int iconIndex = -1;
-    HICON icon = nullptr;
-    COLORREF backColor = (COLORREF)-1;
-    COLORREF textColor = (COLORREF)-1;
-};
-
-// Registered messages of tab windows: the active tab changed (sent to the
-// parent, wParam the new index); a pane's close button was pressed (sent to
-// its frame, lParam the window; non-zero when the frame handled it).
-UINT VaroChangeActiveTabMessage();
-UINT VaroPressCloseButtonMessage();
-
-// The window that holds a tab window and takes a detached tab out of it.
-class CVaroTabOwner
-{
-public:
-    virtual ~CVaroTabOwner() = default;
-    virtual BOOL FloatTab(CWnd* pane, int index, int method, BOOL hide) = 0;
-};
-
-class CVaroBaseTabWnd : public CWnd
-{
-    DECLARE_DYNAMIC(CVaroBaseTabWnd)
-public:
-    // Tabs: each shows one window; removing a tab leaves its window alive
-    // unless the tab window destroys its tab windows.
-    int AddTab(CWnd* window, const std::string& label, int image = -1, BOOL detachable = TRUE);
-    BOOL RemoveTab(int index, BOOL relayout = TRUE);
-    void RemoveAllTabs();
-    int GetTabCount() const { return GetTabsNum(); }
-    int CountVisibleTabs() const;
-    int FindTabByWindow(const CWnd* window) const;
-    CWnd* GetTabWnd(int index) const;
-    CWnd* GetActiveWnd() const { return GetTabWnd(activeTab); }
-    BOOL SetActiveTab(int index);
-    CWnd* GetFirstVisibleTab(int& index) const;
-    BOOL IsTabShown(int index) const { return IsValid(index) && tabs[index].visible; }
-    BOOL ShowTab(int index, BOOL show = TRUE, BOOL relayout = TRUE, BOOL activate = FALSE);
-    BOOL SetTabIcon(int index, HICON icon);
-    BOOL IsTabDetachable(int index) const { return IsValid(index) && tabs[index].detachable; }
-    BOOL EnableTabDetach(int index, BOOL detachable);
-    BOOL GetTabLabel(int index, std::string& label) const;
-    BOOL SetTabLabel(int index, const std::string& label);
-    // Tears the pane of a detachable tab off through the owner.
-    BOOL DetachTab(int method, int index, BOOL hide = FALSE);
-    void EnableAutoColor(BOOL enable);
-    void SetAutoColors(const std::vector<COLORREF>& colors) { autoColorList = colors; }
-    virtual void RecalcLayout();
-    // The tab under a client point, -1 when none.
-    int TabFromPoint(POINT client) const;
-    RECT GetTabRect(int index) const { return IsValid(index) ? tabs[index].rect : RECT{}; }
-    // Where the active tab's window lies (client coordinates).
-    RECT GetContentRect() const { return contentArea; }
-
-    // Set by a docking pane that holds the tab window.
-    BOOL dockingPaneTabs = FALSE;
-    BOOL destroyTabWindows = TRUE;
-    BOOL wrapPlainWindows = FALSE;
-    BOOL hideSingleTab = FALSE;
-    BOOL drawFrame = TRUE;
-    int tabBorderSize = 2;
-
-    enum Location
-    {
-        LocationBottom = 0,
-        LocationTop = 1
-    };
-
-    // 1 or 2 flat, 4 slanted, 5 slanted with a straight foot, 6 or 7 stepped, 0 or 3 plain 3D.
-    int styleValue = 0;
-    int location = LocationBottom;
-    int tabsHeight = 0;
-    RECT tabsArea = {};
-    int highlightedTab = -1;
-    int firstVisibleTab = 0;
-    int activeTab = -1;
-    std::vector<CVaroTabInfo> tabs;
-    HIMAGELIST imageList = nullptr;
-    SIZE imageSize = {16, 16};
-    BOOL noPrefix = FALSE;
-    BOOL buttonColors = FALSE;
-    BOOL dialogColors = FALSE;
-    BOOL plainBackground = FALSE;
-    BOOL colors2003 = FALSE;
-    // While on, a tab without a colour takes the colour of its position.
-    BOOL autoColors = FALSE;
-    std::vector<COLORREF> autoColorList;
-
-    BOOL IsFlatTab() const { return styleValue == 1 || styleValue == 2; }
-    BOOL IsSlantedTab() const { return styleValue == 4 || styleValue == 5; }
-    BOOL IsSlantedFootTab() const { return styleValue == 5; }
-    BOOL IsSteppedTab() const { return styleValue == 6 || styleValue == 7; }
-    Location GetLocation() const { return static_cast<Location>(location); }
-    int GetTabsHeight() const { return tabsHeight; }
-    RECT GetTabsRect() const { return tabsArea; }
-    int GetTabsNum() const { return static_cast<int>(tabs.size()); }
-    int GetActiveTab() const { return activeTab; }
-    int GetFirstVisibleTabNum() const { return firstVisibleTab; }
-    int GetHighlightedTab() const { return highlightedTab; }
-    BOOL IsValid(int tab) const { return tab >= 0 && tab < GetTabsNum(); }
-    BOOL HasTabColors() const;
-    std::string GetTabLabel(int tab) const { return IsValid(tab) ? tabs[tab].label : std::string(); }
-    BOOL IsHideSingleTab() const { return hideSingleTab; }
-    void HideSingleTab(BOOL hide = TRUE);
-    int GetTabIcon(int tab) const { return IsValid(tab) ? tabs[tab].iconIndex : -1; }
-    HICON GetTabHicon(int tab) const { return IsValid(tab) ? tabs[tab].icon : nullptr; }
-    COLORREF GetTabBkColor(int tab);
-    void SetTabBkColor(int tab, COLORREF color);
-    COLORREF GetTabTextColor(int tab) const { return IsValid(tab) ? tabs[tab].textColor : (COLORREF)-1; }
-
-    void OnPaint();
-    void OnSize(UINT type, int cx, int cy);
-    void OnLButtonDown(UINT flags, CPoint point);
-    void OnMouseMove(UINT flags, CPoint point);
-    void OnLButtonUp(UINT flags, CPoint point);
-    BOOL OnEraseBkgnd(CDC*) { return TRUE; }
-
+    DECLARE_DYNAMIC(CVornTabButton)
 protected:
-    // The tab strip is shown: some tab is visible, and more than one unless single tabs hide it.
-    BOOL ShowsTabStrip() const;
-
-    RECT contentArea = {};
-    // The tab pressed for a drag off the strip, -1 when none.
-    int pressedTab = -1;
-    POINT pressPoint = {};
-
-    DECLARE_MESSAGE_MAP()
+    void PaintBackground(HDC dc, const RECT& rect) override;
+    void PaintBorder(HDC dc, RECT& rect, UINT state) override;
+    CVaroTabWnd* TabWindow() const;
 };
+
+// Registered messages of the tab control (see the operations that send them).
+UINT VaroGetDragBoundsMessage();
+UINT VaroDragCompleteMessage();
+UINT VaroTabGroupMouseMoveMessage();
+UINT VaroCancelTabMoveMessage();
+UINT VaroMoveTabCompleteMessage();
+UINT VaroTabHScrollMessage();
 
 class CVaroTabWnd : public CVaroBaseTabWnd
 {
-    DECLARE_DYNAMIC(CVaroTabWnd)
+    DECLARE_DYNCREATE(CVaroTabWnd)
 public:
-    // Style values 1-7 choose the look of the tab strip; location 0 puts the tabs at the bottom.
-    BOOL Create(int style, const RECT& rect, CWnd* parent, UINT id, int tabLocation = LocationBottom,
+    // Style values of Create and ModifyTabStyle.
+    enum Style
+    {
+        STYLE_3D = 0,
+        STYLE_FLAT = 1,
+        STYLE_FLAT_SHARED_HORZ_SCROLL = 2,
+        STYLE_3D_SCROLLED = 3,
+        STYLE_3D_ONENOTE = 4,
+        STYLE_3D_VS2005 = 5,
+        STYLE_3D_ROUNDED = 6,
+        STYLE_3D_ROUNDED_SCROLL = 7
+    };
+    // Where the resize edge lies.
+    enum ResizeMode
+    {
+        RESIZE_NO = 0,
+        RESIZE_VERT = 1,
+        RESIZE_HORIZ = 2
+    };
+    // Control ids of the buttons (the in-place editor has id 1).
+    enum ButtonId : UINT
+    {
+        ID_SCROLL_LEFT = 0x101,
+        ID_SCROLL_RIGHT = 0x102,
+        ID_SCROLL_FIRST = 0x103,
+        ID_SCROLL_LAST = 0x104,
+        ID_CLOSE = 0x105
+    };
+
+    CVaroTabWnd();
+    ~CVaroTabWnd() override;
+
+    BOOL Create(int style, const RECT& rect, CWnd* parent, UINT id, Location tabLocation = LocationBottom,
                 BOOL closeButton = FALSE);
-    void ModifyTabStyle(int style);
-    // -1 stands for 2 pixels.
-    void SetTabBorderSize(int size, BOOL repaint = TRUE);
+    BOOL ModifyTabStyle(int style);
     void SetDrawFrame(BOOL draw = TRUE) { drawFrame = draw; }
-    SIZE GetMaxWindowSize() const;
+    BOOL IsDrawFrame() const { return drawFrame; }
+    void SetResizeMode(ResizeMode mode);
+    void EnableTabsListMenu(BOOL enable = TRUE);
+    void HideNoTabs(BOOL hide = TRUE);
+    void SetBoldActiveTab(BOOL bold = TRUE) { boldActiveTab = bold && !flat; }
+    void SetFlatFrame(BOOL flatFrame = TRUE) { this->flatFrame = flatFrame; }
+    void AutoSizeWindow(BOOL sizeWindows = TRUE) { this->sizeWindows = sizeWindows; }
+    void UpdateButtonImages();
+    void UpdateButtons();
+    void UpdateScrollBar(const SCROLLINFO* info = nullptr);
+    void ActivateMDITab(int index = -1);
+    // The icon shown beside a tab of the list of all tabs while it is open.
+    static HICON LookupTabMenuIcon(UINT itemId);
+    RECT GetWndArea() const { return windowArea; }
+    int GetScrollOffset() const { return scrollOffset; }
+    int GetMaxScrollOffset() const { return maxScrollOffset; }
+    CVornTabButton* GetCloseButton() const { return closeButtonWnd.get(); }
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+    BOOL IsPtInTabArea(CPoint point) const override;
+    void GetTabArea(RECT& topStrip, RECT& bottomStrip) const override;
+    BOOL SetImageList(HIMAGELIST images) override;
+    BOOL SetImageList(UINT bitmapId, int imageWidth = 15, COLORREF transparent = RGB(255, 0, 255)) override;
+    void SetTabsHeight() override;
+    int GetTabsHeight() const override;
+    void GetTabsRect(RECT& rect) const override { rect = tabsArea; }
+    void RecalcLayout() override;
+    void EnableInPlaceEdit(BOOL enable) override;
+    void AdjustEditRect(RECT& rect) override;
+    BOOL SetActiveTab(int index) override;
+    int GetTabFromPoint(CPoint point) const override;
+    BOOL EnsureVisible(int index) override;
+    CWnd* FindTargetWnd(CPoint point) override;
+    void SwapTabs(int first, int second) override;
+    void MoveTab(int from, int to) override;
+    BOOL IsFlatTab() const override { return flat; }
+    BOOL IsNoteStyle() const override { return note; }
+    BOOL IsDocumentStyle() const override { return document; }
+    BOOL IsLeafStyle() const override { return leaf; }
+    BOOL IsFlatFrame() const override { return flatFrame; }
+    int GetFirstVisibleTabNum() const override { return firstVisibleTab; }
+    void HideSingleTab(BOOL hide = TRUE) override;
+    DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point) override;
+    DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point) override;
+
+    virtual void RecalcTabRects();
+    virtual void UpdateScrollLimits();
+    virtual void PlaceScrollBar();
+    virtual BOOL ShowTabsListMenu(CPoint point);
+    virtual BOOL IsMDITab() const;
+    virtual void DrawTab(HDC dc, int index, BOOL active);
+    virtual void DrawFlatTab(HDC dc, int index, BOOL active);
+    virtual void DrawResizeTracker(const RECT& newRect, const RECT& oldRect);
+
+protected:
+    int OnCreate(LPCREATESTRUCTA create);
+    void OnDestroy();
+    void OnSize(UINT type, int cx, int cy);
+    void OnPaint();
+    LRESULT OnPrintClient(WPARAM dc, LPARAM);
+    // Frame, strip and tabs in the current look.
+    void Paint(HDC dc);
+    BOOL OnEraseBkgnd(CDC* dc);
+    BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+    void OnSetFocus(CWnd* oldWindow);
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnCancelMode();
+    void OnHScroll(UINT code, UINT position, CScrollBar* bar);
+    void OnWindowPosChanging(WINDOWPOS* position);
+    void OnSysColorChange();
+    void OnSettingChange(UINT flags, LPCSTR section);
+    LRESULT OnUpdateToolTips(WPARAM kinds, LPARAM);
+
+    // Tabs draw and the strip counts while this holds.
+    BOOL IsStripShown() const;
+    BOOL IsSlantedOrLeaf() const { return note || document || leaf; }
+    int ScrollButtonSize() const;
+    int ButtonsInUse() const;
+    void PlaceButtons(int x, int y, int size);
+    void CreateToolTip();
+    void ShrinkTabsToFit(int visible, HDC dc);
+    // The font the labels are measured and drawn in.
+    HFONT LabelFont(int index) const;
+    void ActivateByKeyboard(int step);
+    void ScrollByCommand(UINT id);
+    void UpdateCloseButton();
+    void PaintFrame(HDC dc, const RECT& client, const CVaroVisualManager::TabFrameColors& colors, BOOL frameErased);
+    void PaintTabs(HDC dc, const CVaroVisualManager::TabFrameColors& colors);
+    void EndResizeTracking(BOOL complete);
+
+    // Look flags.
+    BOOL flat = FALSE, note = FALSE, document = FALSE, leaf = FALSE;
+    BOOL sharedScroll = FALSE, scrollable = FALSE, closeButton = FALSE;
+
+    RECT windowArea = {};
+    RECT scrollSplitter = {};
+    RECT clipBox = {};
+    RECT resizeEdge = {};
+    RECT resizeTracker = {};
+    RECT resizeBounds = {};
+    int scrollBarRight = 0;
+
+    CScrollBar scrollBar;
+    int scrollBarWidth = 0;
+    BOOL draggingSplitter = FALSE;
+    BOOL inHScroll = FALSE;
+
+    std::unique_ptr<CVornTabButton> scrollLeftButton, scrollRightButton, scrollFirstButton, scrollLastButton,
+        closeButtonWnd;
+    std::vector<HWND> buttons;
+
+    int scrollOffset = 0;
+    int maxScrollOffset = 0;
+    int totalTabsWidth = 0;
+
+    BOOL flatFrame = TRUE;
+    BOOL sizeWindows = TRUE;
+    BOOL noBackgroundErase = FALSE;
+    BOOL mdiOutline = FALSE;
+    BOOL drawFrame = TRUE;
+    BOOL hideNoTabs = FALSE;
+    BOOL boldActiveTab = FALSE;
+    BOOL tabsListMode = FALSE;
+    BOOL someTabsCut = FALSE;
+    ResizeMode resizeMode = RESIZE_NO;
+    BOOL trackingResize = FALSE;
+    BOOL activeTabGroup = FALSE;
+
+    FontHandle flatFont, flatBoldFont;
+
+    DECLARE_MESSAGE_MAP()
 };

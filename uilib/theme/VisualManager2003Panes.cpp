@@ -147,7 +147,8 @@ void CVaroVisualManager2003::OnDrawTab(HDC dc, RECT tab, int index, BOOL active,
         CVaroVisualManagerXP::OnDrawTab(dc, tab, index, active, tabWnd);
         return;
     }
-    const RECT area = tabWnd->GetTabsRect();
+    RECT area;
+    tabWnd->GetTabsRect(area);
     const LONG L = tab.left, R = tab.right, H = RectHeight(tab);
     LONG T = tab.top, B = tab.bottom;
     const int c = !active && index != 0 ? H : 0;
@@ -249,7 +250,7 @@ void CVaroVisualManager2003::OnFillTab(HDC dc, RECT fill, HBRUSH brush, int inde
             FillRect(dc, &fill, brush);
             return;
         }
-    } else if (m_alwaysFillTabs || tabWnd->styleValue == 5 || tabWnd->IsSteppedTab()) {
+    } else if (m_alwaysFillTabs || tabWnd->styleValue == 5 || tabWnd->IsLeafStyle()) {
         if (active) {
             FillRect(dc, &fill, brush);
             return;
@@ -288,7 +289,8 @@ void CVaroVisualManager2003::EraseTabsAreaBehind(HDC dc, RECT rect, CVaroButton*
     RECT strip = rect;
     if (tabWnd->m_hWnd && button && button->m_hWnd) {
         GetClientRect(tabWnd->m_hWnd, &strip);
-        const RECT area = tabWnd->GetTabsRect();
+        RECT area;
+        tabWnd->GetTabsRect(area);
         if (tabWnd->GetLocation() == CVaroBaseTabWnd::LocationTop)
             strip.bottom = area.bottom;
         else
@@ -311,7 +313,7 @@ void CVaroVisualManager2003::GetTabFrameColors(CVaroBaseTabWnd* tabWnd, TabFrame
         return;
     colors.dark = uiGlobals.colorBarShadow;
     colors.black = uiGlobals.colorBarDarkShadow;
-    colors.highlight = tabWnd->IsSlantedFootTab() ? uiGlobals.colorBarShadow : uiGlobals.colorBarLight;
+    colors.highlight = tabWnd->IsDocumentStyle() ? uiGlobals.colorBarShadow : uiGlobals.colorBarLight;
     if (tabWnd->GetTabBkColor(tabWnd->GetActiveTab()) == noColor)
         colors.face = uiGlobals.colorBarWindow;
     colors.darkShadow = uiGlobals.colorBarShadow;

@@ -16,7 +16,7 @@ namespace {
 // Tab windows the skin draws: plain 3D or flat, no plain background, no coloured tab.
 bool IsSkinnedTabWnd(CVaroBaseTabWnd* tabWnd) {
     const int style = tabWnd->styleValue;
-    return (style == 0 || style == 3 || tabWnd->IsFlatTab()) && !tabWnd->plainBackground && !tabWnd->HasTabColors();
+    return (style == 0 || style == 3 || tabWnd->IsFlatTab()) && !tabWnd->plainBackground && !tabWnd->HasColoredTabs();
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace {
 
 bool IsShapedTabWnd(const CVaroBaseTabWnd* tabWnd)
 {
-    return tabWnd->IsSlantedTab() || tabWnd->IsSteppedTab();
+    return tabWnd->IsSlantedTab() || tabWnd->IsLeafStyle();
 }
 
 } // namespace
@@ -54,12 +54,12 @@ void CVaroVisualManager2007::OnDrawMenuItemDivider(HDC dc, CVaroToolbarMenuButto
 
 void CVaroVisualManager2007::OnDrawTab(HDC dc, RECT tab, int index, BOOL active, CVaroBaseTabWnd* tabWnd)
 {
-    if (!CanDrawImage() || IsShapedTabWnd(tabWnd) || tabWnd->HasTabColors()) {
+    if (!CanDrawImage() || IsShapedTabWnd(tabWnd) || tabWnd->HasColoredTabs()) {
         CVaroVisualManager2003::OnDrawTab(dc, tab, index, active, tabWnd);
         return;
     }
     const BOOL hot = index == tabWnd->GetHighlightedTab();
-    const BOOL flipped = tabWnd->location == 0;
+    const BOOL flipped = tabWnd->GetLocation() == CVaroBaseTabWnd::LocationBottom;
     COLORREF text = tabWnd->GetTabTextColor(index);
     RECT drawn = tab;
     if (tabWnd->IsFlatTab()) {
@@ -94,7 +94,7 @@ void CVaroVisualManager2007::OnDrawTab(HDC dc, RECT tab, int index, BOOL active,
 void CVaroVisualManager2007::OnEraseTabsButton(HDC dc, RECT rect, CVaroButton* button, CVaroBaseTabWnd* tabWnd)
 {
     if (!CanDrawImage() || !tabWnd->IsKindOf(RUNTIME_CLASS(CVaroTabWnd)) || tabWnd->colors2003 ||
-        tabWnd->IsFlatTab() || IsShapedTabWnd(tabWnd) || tabWnd->HasTabColors() || !button->highlighted) {
+        tabWnd->IsFlatTab() || IsShapedTabWnd(tabWnd) || tabWnd->HasColoredTabs() || !button->highlighted) {
         CVaroVisualManager2003::OnEraseTabsButton(dc, rect, button, tabWnd);
         return;
     }

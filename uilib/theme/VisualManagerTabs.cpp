@@ -72,14 +72,14 @@ void CVaroVisualManager::GetTabFrameColors(CVaroBaseTabWnd* tabWnd, TabFrameColo
     if (buttons) {
         colors.dark = uiGlobals.colorButtonShadow;
         colors.black = uiGlobals.colorButtonText;
-        colors.highlight = tabWnd->IsSlantedFootTab() ? uiGlobals.colorButtonShadow : uiGlobals.colorButtonHighlight;
+        colors.highlight = tabWnd->IsDocumentStyle() ? uiGlobals.colorButtonShadow : uiGlobals.colorButtonHighlight;
         colors.darkShadow = uiGlobals.colorButtonDarkShadow;
         colors.light = uiGlobals.colorButtonLight;
         colors.faceBrush = uiGlobals.brushButtonFace;
     } else {
         colors.dark = uiGlobals.colorBarShadow;
         colors.black = uiGlobals.colorBarText;
-        colors.highlight = tabWnd->IsSlantedFootTab() ? uiGlobals.colorBarShadow : uiGlobals.colorBarHighlight;
+        colors.highlight = tabWnd->IsDocumentStyle() ? uiGlobals.colorBarShadow : uiGlobals.colorBarHighlight;
         colors.darkShadow = uiGlobals.colorBarDarkShadow;
         colors.light = uiGlobals.colorBarLight;
         colors.faceBrush = uiGlobals.brushBarFace;
@@ -89,7 +89,7 @@ void CVaroVisualManager::GetTabFrameColors(CVaroBaseTabWnd* tabWnd, TabFrameColo
 
 void CVaroVisualManager::OnFillTab(HDC dc, RECT fill, HBRUSH brush, int index, BOOL active, CVaroBaseTabWnd* tabWnd)
 {
-    if (active && (tabWnd->IsSlantedTab() || tabWnd->IsSteppedTab()) && tabWnd->GetTabBkColor(index) == noColor &&
+    if (active && (tabWnd->IsSlantedTab() || tabWnd->IsLeafStyle()) && tabWnd->GetTabBkColor(index) == noColor &&
         !uiGlobals.IsHighContrastMode())
         FillRect(dc, &fill, uiGlobals.brushWindow);
     else
@@ -122,7 +122,7 @@ void CVaroVisualManager::OnDrawTab(HDC dc, RECT tab, int index, BOOL active, CVa
     frame.active = active;
     frame.tabWnd = tabWnd;
     GetClipBox(dc, &frame.clipBox);
-    frame.area = tabWnd->GetTabsRect();
+    tabWnd->GetTabsRect(frame.area);
     frame.height = RectHeight(tab);
     frame.top = tabWnd->GetLocation() == CVaroBaseTabWnd::LocationTop;
     frame.color = tabWnd->GetTabBkColor(index);
@@ -132,7 +132,7 @@ void CVaroVisualManager::OnDrawTab(HDC dc, RECT tab, int index, BOOL active, CVa
 
     if (tabWnd->IsFlatTab())
         DrawFlatTab(dc, frame);
-    else if (tabWnd->IsSteppedTab())
+    else if (tabWnd->IsLeafStyle())
         DrawSteppedTab(dc, frame);
     else if (tabWnd->IsSlantedTab()) {
         if (!DrawSlantedTab(dc, frame))
@@ -195,7 +195,7 @@ void CVaroVisualManager::DrawSteppedTab(HDC dc, CVaroTabFrame& frame)
 bool CVaroVisualManager::DrawSlantedTab(HDC dc, CVaroTabFrame& frame)
 {
     const RECT& tab = frame.tab;
-    const bool foot = frame.tabWnd->IsSlantedFootTab();
+    const bool foot = frame.tabWnd->IsDocumentStyle();
     const int t = !frame.active && frame.index != 0 && !foot ? frame.height : 0;
     if (frame.area.right < tab.left + t + 10 || frame.area.left >= tab.right - 10)
         return false;
@@ -281,12 +281,12 @@ void CVaroVisualManager::Draw3DTab(HDC dc, CVaroTabFrame& frame)
 void CVaroVisualManager::DrawTabLabel(HDC dc, CVaroTabFrame& frame)
 {
     const RECT& tab = frame.tab;
-    if (frame.active && !frame.tabWnd->IsFlatTab() && !frame.tabWnd->IsSteppedTab()) {
+    if (frame.active && !frame.tabWnd->IsFlatTab() && !frame.tabWnd->IsLeafStyle()) {
         const COLORREF joint = frame.color != noColor       ? frame.color
                                : frame.tabWnd->IsSlantedTab() ? uiGlobals.colorWindow
                                                         : uiGlobals.colorBarFace;
         RECT strip = {tab.left + 1, frame.top ? tab.bottom - 1 : tab.top - 1, tab.right, frame.top ? tab.bottom + 1 : tab.top + 1};
-        if (frame.tabWnd->IsSlantedFootTab()) {
+        if (frame.tabWnd->IsDocumentStyle()) {
             strip.left += 3;
         } else if (frame.tabWnd->IsSlantedTab()) {
             OffsetRect(&strip, 1, 0);
@@ -296,7 +296,7 @@ void CVaroVisualManager::DrawTabLabel(HDC dc, CVaroTabFrame& frame)
     }
 
     if (frame.tabWnd->IsSlantedTab()) {
-        const bool footActive = frame.tabWnd->IsSlantedFootTab() && frame.active;
+        const bool footActive = frame.tabWnd->IsDocumentStyle() && frame.active;
         frame.content.left += footActive ? 3 * frame.height / 4 : frame.height;
         frame.content.right -= footActive ? 3 * tabTextMargin / 4 : tabTextMargin;
         if (footActive && (frame.tabWnd->GetTabIcon(frame.index) >= 0 || frame.tabWnd->GetTabHicon(frame.index)))
@@ -314,7 +314,8 @@ void CVaroVisualManager::DrawTabLabel(HDC dc, CVaroTabFrame& frame)
 void CVaroVisualManager::OnDrawTabContent(HDC dc, RECT tab, int index, BOOL active, CVaroBaseTabWnd* tabWnd,
                                           COLORREF textColor)
 {
-    const std::string label = tabWnd->GetTabLabel(index);
+    std::string label;
+    tabWnd->GetTabLabel(index, label);
     const UINT prefix = tabWnd->noPrefix ? DT_NOPREFIX : 0;
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     if (tabWnd->IsFlatTab()) {
@@ -324,7 +325,7 @@ void CVaroVisualManager::OnDrawTabContent(HDC dc, RECT tab, int index, BOOL acti
     }
     const int iconIndex = tabWnd->GetTabIcon(index);
     HICON icon = tabWnd->GetTabHicon(index);
-    SIZE image = tabWnd->imageSize;
+    SIZE image = tabWnd->GetImageSize();
     if (iconIndex < 0 && !icon)
         image.cx = 0;
     if (RectWidth(tab) < image.cx + 2 * tabTextMargin) {
@@ -334,12 +335,12 @@ void CVaroVisualManager::OnDrawTabContent(HDC dc, RECT tab, int index, BOOL acti
     const int imageY = tab.top + (RectHeight(tab) - image.cy) / 2;
     if (icon)
         DrawIconEx(dc, tab.left + 4, imageY, icon, image.cx, image.cy, 0, nullptr, DI_NORMAL);
-    else if (iconIndex >= 0 && tabWnd->imageList)
-        ImageList_Draw(tabWnd->imageList, iconIndex, dc, tab.left + 4, imageY, ILD_TRANSPARENT);
+    else if (iconIndex >= 0 && tabWnd->GetImageList())
+        ImageList_Draw(tabWnd->GetImageList(), iconIndex, dc, tab.left + 4, imageY, ILD_TRANSPARENT);
 
     RECT text = tab;
     text.left = tab.left + image.cx + 6;
-    if (RectWidth(text) < 2 * image.cx && !tabWnd->IsSteppedTab())
+    if (RectWidth(text) < 2 * image.cx && !tabWnd->IsLeafStyle())
         text.right -= 3;
     if (textColor == noColor)
         textColor = GetTabTextColor(tabWnd, index, active);

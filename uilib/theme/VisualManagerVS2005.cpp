@@ -177,7 +177,7 @@ void CVaroVisualManagerVS2005::OnDrawTab(HDC dc, RECT tab, int index, BOOL activ
 {
     if (tabWnd->IsFlatTab() || tabWnd->IsSlantedTab()) {
         // The active slanted tab's outline is drawn with the pen already in the DC.
-        SelectedObject pen(dc, active && tabWnd->IsSlantedFootTab() ? m_comboBorderPen.Get() : nullptr);
+        SelectedObject pen(dc, active && tabWnd->IsDocumentStyle() ? m_comboBorderPen.Get() : nullptr);
         CVaroVisualManager2003::OnDrawTab(dc, tab, index, active, tabWnd);
         return;
     }
@@ -197,7 +197,7 @@ void CVaroVisualManagerVS2005::OnDrawTab(HDC dc, RECT tab, int index, BOOL activ
 void CVaroVisualManagerVS2005::GetTabFrameColors(CVaroBaseTabWnd* tabWnd, TabFrameColors& colors)
 {
     CVaroVisualManager2003::GetTabFrameColors(tabWnd, colors);
-    if (tabWnd->IsSlantedFootTab() && m_comboBorderColor != noColor)
+    if (tabWnd->IsDocumentStyle() && m_comboBorderColor != noColor)
         colors.highlight = m_comboBorderColor;
     colors.black = colors.darkShadow;
 }

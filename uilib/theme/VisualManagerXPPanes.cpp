@@ -99,7 +99,7 @@ void CVaroVisualManagerXP::OnEraseTabsArea(HDC dc, RECT rect, CVaroBaseTabWnd* t
 void CVaroVisualManagerXP::OnDrawTab(HDC dc, RECT tab, int index, BOOL active, CVaroBaseTabWnd* tabWnd)
 {
     const int style = tabWnd->styleValue;
-    if (style == 1 || (style >= 4 && style <= 7) || tabWnd->HasTabColors()) {
+    if (style == 1 || (style >= 4 && style <= 7) || tabWnd->HasColoredTabs()) {
         CVaroVisualManager::OnDrawTab(dc, tab, index, active, tabWnd);
         return;
     }

@@ -10,6 +10,8 @@
 
 #include "BarsTestSupport.h"
 #include "classlib/controls/ToolTipCtrl.h"
+#include "classlib/files/Archive.h"
+#include "classlib/files/MemFile.h"
 #include "docking/AutoHideButton.h"
 #include "docking/AutoHideDockBar.h"
 #include "docking/AutoHideToolBar.h"
@@ -46,6 +48,15 @@ void SecondClick(POINT screen)
 {
     Pump(GetDoubleClickTime() + 50);
     Click(screen);
+}
+
+// Ctrl as the thread's key state sees it (the test window need not have the keyboard).
+void HoldCtrl(BOOL down)
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
 }
 
 POINT Centre(const RECT& rect)
@@ -240,17 +251,13 @@ TEST_F(DockingPaneTest, CaptionTooltipsNameTheButtons)
     CVaroDockingControlBar& pane = AddPane("Levels", 0xE820);
     ASSERT_NE(pane.GetCaptionToolTip(), nullptr);
     auto tipText = [&](UINT tool, BOOL ctrl) {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        keys[VK_CONTROL] = ctrl ? 0x80 : 0;
-        SetKeyboardState(keys);
+        HoldCtrl(ctrl);
         NMTTDISPINFOA info = {};
         info.hdr.hwndFrom = pane.GetCaptionToolTip()->m_hWnd;
         info.hdr.idFrom = tool;
         info.hdr.code = TTN_NEEDTEXTA;
         pane.SendMessage(WM_NOTIFY, tool, reinterpret_cast<LPARAM>(&info));
-        keys[VK_CONTROL] = 0;
-        SetKeyboardState(keys);
+        HoldCtrl(FALSE);
         return std::string(info.lpszText ? info.lpszText : "");
     };
     EXPECT_EQ(tipText(1, FALSE), "Close");
@@ -414,7 +421,8 @@ TEST_F(DockingPaneTest, PanesTabbedTogetherSwitchByTheirTabs)
     EXPECT_EQ(labels.GetParentTabbedBar(), tabbed);
 
     // A click on the first tab shows that pane and the caption follows it.
-    RECT first = tabs->GetTabRect(0);
+    RECT first;
+    tabs->GetTabRect(0, first);
     tabs->ClientToScreen(&first);
     Click(Centre(first));
     EXPECT_EQ(tabs->GetActiveTab(), 0);
@@ -426,7 +434,7 @@ TEST_F(DockingPaneTest, PanesTabbedTogetherSwitchByTheirTabs)
 
     // Close hides only the active tab while two are visible, then the whole pane.
     Click(Centre(ButtonOnScreen(*tabbed, VARO_HTCLOSE)));
-    EXPECT_FALSE(tabs->IsTabShown(0));
+    EXPECT_FALSE(tabs->IsTabVisible(0));
     EXPECT_TRUE(tabbed->IsWindowVisible());
     SecondClick(Centre(ButtonOnScreen(*tabbed, VARO_HTCLOSE)));
     EXPECT_FALSE(tabbed->IsWindowVisible());
@@ -451,7 +459,7 @@ TEST_F(DockingPaneTest, AttachingATabbedPaneMovesAllItsTabsAndRemovesIt)
     // The merge succeeds, and the emptied pane goes once the caller is done with it.
     EXPECT_TRUE(target->AddTab(second));
     EXPECT_EQ(target->GetTabbedBarIds(), (std::vector<UINT>{0xE820, 0xE821, 0xE822, 0xE823}));
-    EXPECT_FALSE(target->GetTabWindow()->IsTabShown(1));
+    EXPECT_FALSE(target->GetTabWindow()->IsTabVisible(1));
     EXPECT_FALSE(target->GetTabWindow()->IsTabDetachable(3));
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(emptied); }));
 }
@@ -583,6 +591,155 @@ TEST_F(DockingPaneTest, TheDemoPanesAreTabbedAndAutoHideAndFloatTogether)
     ASSERT_TRUE(tabbed->DockToRecentPosition());
     EXPECT_EQ(tabbed->GetParentMiniFrame(), nullptr);
     EXPECT_EQ(frame->levelsPane.GetParentTabbedBar(), tabbed);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DockingPaneTest, DraggingTheCaptionPastTheDragDistanceFloatsThePane)
+{
+    CVaroDockingControlBar& pane = AddPane("Levels", 0xE820);
+    const RECT window = ScreenRect(pane);
+    const POINT caption = {window.left + 10, window.top + 1 + pane.GetCaptionHeight() / 2};
+    MouseDown(caption);
+    EXPECT_TRUE(pane.IsCaptionDragging());
+    MoveMouse({caption.x + GetSystemMetrics(SM_CXDRAG), caption.y + GetSystemMetrics(SM_CYDRAG)});
+    EXPECT_EQ(pane.GetParentMiniFrame(), nullptr);
+    for (int step = 1; step <= 4; ++step)
+        MoveMouse({caption.x + 10 * step, caption.y + 8 * step});
+    MouseUp();
+    EXPECT_FALSE(pane.IsCaptionDragging());
+    EXPECT_NE(pane.GetParentMiniFrame(), nullptr);
+}
+
+TEST_F(DockingPaneTest, DoubleClickOnTheCaptionFloatsThePaneButNotOnAButton)
+{
+    CVaroDockingControlBar& pane = AddPane("Levels", 0xE820);
+    const POINT pin = Centre(ButtonOnScreen(pane, VARO_HTAUTOHIDE));
+    const RECT window = ScreenRect(pane);
+    POINT onPin = pin;
+    pane.ScreenToClient(&onPin);
+    pane.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(onPin.x, onPin.y));
+    EXPECT_EQ(pane.GetParentMiniFrame(), nullptr);
+    POINT onCaption = {window.left + 10, window.top + 4};
+    pane.ScreenToClient(&onCaption);
+    pane.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(onCaption.x, onCaption.y));
+    EXPECT_NE(pane.GetParentMiniFrame(), nullptr);
+}
+
+TEST_F(DockingPaneTest, CtrlWithThePinHidesTheWholeGroup)
+{
+    CVaroDockingControlBar& levels = AddPane("Levels", 0xE820);
+    CVaroDockingControlBar& labels = AddPane("Labels", 0xE821);
+    ASSERT_TRUE(labels.DockNextTo(&levels, VARO_CBRS_ALIGN_BOTTOM));
+    Pump(20);
+    ASSERT_EQ(labels.GetDefaultSlider(), levels.GetDefaultSlider());
+    HoldCtrl(TRUE);
+    Click(Centre(ButtonOnScreen(levels, VARO_HTAUTOHIDE)));
+    HoldCtrl(FALSE);
+    EXPECT_TRUE(levels.IsAutoHideMode());
+    EXPECT_TRUE(labels.IsAutoHideMode());
+    EXPECT_FALSE(levels.IsWindowVisible());
+    EXPECT_FALSE(labels.IsWindowVisible());
+
+    // Ctrl with the pin of one of them brings every pane of that side back.
+    levels.GetAutoHideButton()->ShowAttachedWindow(TRUE);
+    ASSERT_TRUE(PumpUntil([&] { return levels.IsWindowVisible() && !levels.IsSliding(); }));
+    HoldCtrl(TRUE);
+    SecondClick(Centre(ButtonOnScreen(levels, VARO_HTAUTOHIDE)));
+    HoldCtrl(FALSE);
+    EXPECT_FALSE(levels.IsAutoHideMode());
+    EXPECT_FALSE(labels.IsAutoHideMode());
+    EXPECT_TRUE(labels.IsWindowVisible());
+}
+
+TEST_F(DockingPaneTest, APaneWithTheFocusInsideStaysOut)
+{
+    CVaroDockingControlBar& pane = AddPane("Levels", 0xE820);
+    CVaroAutoHideToolBar* strip = pane.SetAutoHideMode(TRUE, VARO_CBRS_ALIGN_LEFT, nullptr, FALSE);
+    ASSERT_NE(strip, nullptr);
+    pane.GetAutoHideButton()->ShowAttachedWindow(TRUE);
+    ASSERT_TRUE(PumpUntil([&] { return !pane.IsSliding(); }));
+    pane.SetFocus();
+    MoveMouse({ScreenRect(pane).right + 80, ScreenRect(pane).top + 80});
+    // Two check periods go by with the pane still out.
+    Pump(2 * CVaroDockingControlBar::autoHideCheckPeriod);
+    EXPECT_TRUE(pane.IsWindowVisible());
+    frame->SetFocus();
+    EXPECT_TRUE(PumpUntil([&] { return !pane.IsWindowVisible(); }));
+}
+
+TEST_F(DockingPaneTest, ArchiveRecordKeepsTheRecentPlacesAndRefusesAShortRecord)
+{
+    CVaroDockingControlBar& saved = AddPane("Levels", 0xE820);
+    saved.recentDockInfo.recentFloatingRect = {100, 120, 400, 380};
+    saved.recentFloating = TRUE;
+    CMemFile file;
+    {
+        CArchive archive(&file, CArchive::store);
+        saved.Serialize(archive);
+        archive.Close();
+    }
+    // The base record, two rectangles and the floating flag.
+    EXPECT_EQ(file.GetLength(), 8u + 16u + 16u + 4u);
+    const RECT docked = saved.GetRectInParent();
+
+    file.SeekToBegin();
+    CVaroDockingControlBar loaded;
+    {
+        CArchive archive(&file, CArchive::load);
+        loaded.Serialize(archive);
+    }
+    EXPECT_TRUE(EqualRect(&loaded.recentDockInfo.recentFloatingRect, &saved.recentDockInfo.recentFloatingRect));
+    EXPECT_TRUE(EqualRect(&loaded.recentDockInfo.recentDockedRect, &docked));
+    EXPECT_TRUE(loaded.recentFloating);
+
+    file.SetLength(8 + 16 + 8);
+    file.SeekToBegin();
+    CVaroDockingControlBar truncated;
+    CArchive archive(&file, CArchive::load);
+    EXPECT_THROW(truncated.Serialize(archive), CArchiveException*);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DockingPaneTest, EscDuringAnOutlineCaptionDragLeavesThePaneDocked)
+{
+    CVaroDockingControlBar& pane = AddPane("Levels", 0xE820);
+    ASSERT_TRUE(pane.DragsOutline());
+    const RECT window = ScreenRect(pane);
+    const POINT caption = {window.left + 10, window.top + 1 + pane.GetCaptionHeight() / 2};
+    MouseDown(caption);
+    ASSERT_TRUE(pane.IsCaptionDragging());
+    PressKey(VK_ESCAPE);
+    EXPECT_FALSE(pane.IsCaptionDragging());
+    MoveMouse({caption.x + 40, caption.y + 30});
+    MouseUp();
+    EXPECT_EQ(pane.GetParentMiniFrame(), nullptr);
+    EXPECT_NE(pane.GetDefaultSlider(), nullptr);
+}
+
+TEST_F(DockingPaneTest, AHiddenPaneComesBackToItsGroup)
+{
+    CVaroDockingControlBar& levels = AddPane("Levels", 0xE820);
+    CVaroDockingControlBar& labels = AddPane("Labels", 0xE821);
+    ASSERT_TRUE(labels.DockNextTo(&levels, VARO_CBRS_ALIGN_BOTTOM));
+    Pump(20);
+    const RECT shared = ScreenRect(levels);
+    labels.ShowBar(FALSE, FALSE, FALSE);
+    Pump(20);
+    // The other pane takes the whole group.
+    EXPECT_GT(ScreenRect(levels).bottom, shared.bottom);
+    labels.ShowBar(TRUE, FALSE, FALSE);
+    Pump(20);
+    EXPECT_EQ(labels.GetDefaultSlider(), levels.GetDefaultSlider());
+    EXPECT_TRUE(labels.IsWindowVisible());
+    // Below its neighbour again, the two sharing the group's height.
+    EXPECT_GE(ScreenRect(labels).top, ScreenRect(levels).bottom);
+    EXPECT_LT(ScreenRect(levels).bottom, ScreenRect(labels).bottom);
 }
 
 } // namespace

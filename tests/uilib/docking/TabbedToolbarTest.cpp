@@ -60,7 +60,7 @@ TEST_F(TabbedToolbarTest, ItsTabWindowFitsTheLargestToolbarAndTheTabStrip)
     // A single toolbar still shows its tab.
     const int strip = tabs->GetTabsHeight();
     EXPECT_GT(strip, 0);
-    const int border = tabs->tabBorderSize;
+    const int border = tabs->GetTabBorderSize();
     EXPECT_EQ(Width(WindowRect(*tabs)), 300 + 2 * border);
     EXPECT_EQ(Height(WindowRect(*tabs)), 2 * border + strip + 26 + 2);
     const SIZE fixed = tabbed->CalcFixedLayout(FALSE, TRUE);
@@ -68,8 +68,8 @@ TEST_F(TabbedToolbarTest, ItsTabWindowFitsTheLargestToolbarAndTheTabStrip)
 
     // A toolbar added hidden keeps its tab hidden and still counts for the size.
     ASSERT_TRUE(tabbed->AddTab(MakeToolBar({200, 40}, 0xE902, "Edit"), FALSE, FALSE, TRUE));
-    EXPECT_EQ(tabs->GetTabCount(), 2);
-    EXPECT_FALSE(tabs->IsTabShown(1));
+    EXPECT_EQ(tabs->GetTabsNum(), 2);
+    EXPECT_FALSE(tabs->IsTabVisible(1));
     EXPECT_EQ(Width(WindowRect(*tabs)), 300 + 2 * border);
     EXPECT_EQ(Height(WindowRect(*tabs)), 2 * border + tabs->GetTabsHeight() + 40 + 2);
 }

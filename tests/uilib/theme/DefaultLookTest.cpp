@@ -7,7 +7,7 @@
 #include "docking/ControlBar.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/StatusBar.h"
-#include "frames/TabWnd.h"
+#include "WindowlessTabWnd.h"
 #include "panes/Panes.h"
 #include "planner/PlannerViews.h"
 #include "ribbon/RibbonElements.h"
@@ -178,9 +178,8 @@ TEST_F(DefaultLookTest, MenuBorderCheckAndSystemButtons)
 
 TEST_F(DefaultLookTest, CaptionButtonGlyphColourFollowsItsForeground)
 {
-    CVaroCaptionButton button;
+    CVaroCaptionButton button(VARO_HTCLOSE);
     button.rect = {0, 0, 13, 13};
-    button.imageHorizontal = 5;
     button.foreground = RGB(200, 200, 200);
     look.OnDrawCaptionButton(Dc(), &button, FALSE, TRUE, FALSE, FALSE);
     // The close glyph at (2, 2): its pixel (1, 1).
@@ -272,17 +271,17 @@ class TabTest : public DefaultLookTest
 protected:
     TabTest()
     {
-        tabs.tabs.resize(3);
-        tabs.tabs[0].label = "One";
+        tabs.AddTabs(3);
+        tabs.SetLabel(0, "One");
         tabs.tabsArea = {0, 0, 60, 20};
         tabs.tabsHeight = 20;
     }
-    CVaroTabWnd tabs;
+    CWindowlessTabWnd tabs;
 };
 
 TEST_F(TabTest, PlainTabIsFilledOnlyWithAColourOrTheAlwaysFillOption)
 {
-    tabs.styleValue = 0;
+    tabs.SetStyle(0);
     tabs.location = CVaroBaseTabWnd::LocationTop;
     look.OnDrawTab(Dc(), {5, 2, 40, 18}, 1, FALSE, &tabs);
     EXPECT_EQ(At(20, 10), background);
@@ -308,7 +307,7 @@ TEST_F(TabTest, PlainTabIsFilledOnlyWithAColourOrTheAlwaysFillOption)
 
 TEST_F(TabTest, SlantedTabNearTheAreaEdgeIsNotDrawn)
 {
-    tabs.styleValue = 5;
+    tabs.SetStyle(5);
     look.OnDrawTab(Dc(), {52, 2, 80, 18}, 0, FALSE, &tabs);
     EXPECT_TRUE(Untouched());
     // The active slanted tab without a colour is window-filled.
@@ -318,8 +317,8 @@ TEST_F(TabTest, SlantedTabNearTheAreaEdgeIsNotDrawn)
 
 TEST_F(TabTest, ContentNeedsRoomForImageAndMargins)
 {
-    tabs.styleValue = 0;
-    tabs.tabs[0].label = "Wide label";
+    tabs.SetStyle(0);
+    tabs.SetLabel(0, "Wide label");
     SetTextColor(Dc(), RGB(0, 0, 0));
     look.OnDrawTabContent(Dc(), {0, 0, 7, 20}, 0, FALSE, &tabs, noColor);
     EXPECT_TRUE(Untouched());
@@ -477,11 +476,11 @@ TEST_F(DefaultLookTest, DrawingLeavesTheDcAsItWas)
     CVaroStatusBar bar;
     look.OnDrawStatusBarProgress(dc, &bar, {0, 0, 60, 20}, 10, 5, RGB(255, 0, 0), RGB(0, 0, 255), noColor, TRUE);
     look.OnDrawStatusBarSizeBox(dc, &bar, {40, 20, 60, 40});
-    CVaroTabWnd tabs;
-    tabs.tabs.resize(1);
+    CWindowlessTabWnd tabs;
+    tabs.AddTabs(1);
     tabs.tabsArea = {0, 0, 60, 20};
     for (int style : {0, 1, 4, 6}) {
-        tabs.styleValue = style;
+        tabs.SetStyle(style);
         look.OnDrawTab(dc, {0, 0, 40, 20}, 0, TRUE, &tabs);
     }
     CVaroHeaderCtrl header;

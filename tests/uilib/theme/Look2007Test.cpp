@@ -11,7 +11,7 @@
 #include "docking/ControlBar.h"
 #include "docking/DockingControlBar.h"
 #include "frames/StatusBar.h"
-#include "frames/TabWnd.h"
+#include "WindowlessTabWnd.h"
 #include "panes/Panes.h"
 #include "planner/PlannerViews.h"
 #include "ribbon/RibbonElements.h"
@@ -306,9 +306,9 @@ TEST_F(Look2007Test, MenusTabsAndStatusBarPaintFromTheSkins)
                  [&](HDC dc) { look.m_imgMenuItemCheck.DrawEx(dc, {0, 0, 20, 20}, 0, 1, 1, {0, 14, 10, 28}); });
 
     // 3D tabs of style type 20: 0 inactive, 1 inactive hot, 3 active, 4 active hot.
-    CVaroTabWnd tabs;
+    CWindowlessTabWnd tabs;
     tabs.location = CVaroBaseTabWnd::LocationBottom;
-    tabs.tabs.resize(3);
+    tabs.AddTabs(3);
     tabs.highlightedTab = 2;
     const struct
     {
@@ -351,8 +351,8 @@ TEST_F(Look2007Test, DockingCaptionsAndTabs)
     EXPECT_EQ(inDialog.Pixel(30, 10), reference.Pixel(30, 10));
 
     // 3D tabs: the skin in state 0, 1, 3 or 4, flipped for tabs at location 0.
-    CVaroTabWnd tabs;
-    tabs.tabs.resize(2);
+    CWindowlessTabWnd tabs;
+    tabs.AddTabs(2);
     tabs.highlightedTab = 1;
     tabs.location = CVaroBaseTabWnd::LocationTop;
     DibSurface tab(60, 24);
@@ -367,10 +367,10 @@ TEST_F(Look2007Test, DockingCaptionsAndTabs)
     EXPECT_EQ(tab.Pixel(30, 2), skin.Pixel(30, 2));
 
     // Flat tabs are clipped to a trapezoid that leans the other way at location 0.
-    tabs.styleValue = 1;
+    tabs.SetStyle(1);
     for (int location : {0, 1}) {
         SCOPED_TRACE(location);
-        tabs.location = location;
+        tabs.location = static_cast<CVaroBaseTabWnd::Location>(location);
         DibSurface flat(60, 24);
         flat.Fill(background);
         look.OnDrawTab(flat.Dc(), {0, 2, 40, 18}, 0, FALSE, &tabs);

@@ -19,7 +19,7 @@
 #include "docking/ControlBar.h"
 #include "docking/DockManager.h"
 #include "frames/StatusBar.h"
-#include "frames/TabWnd.h"
+#include "WindowlessTabWnd.h"
 #include "panes/Panes.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/DrawManager.h"
@@ -154,14 +154,13 @@ TEST_F(LooksTest, XpLookDrawsWithItsFlatPalette)
             look.OnFillButtonInterior(dc, &button, {10, 10, 40, 34}, state);
         };
     };
-    CVaroTabWnd tabs;
-    tabs.tabs.resize(3);
+    CWindowlessTabWnd tabs;
+    tabs.AddTabs(3);
     tabs.activeTab = 1;
     tabs.tabsArea = {0, 0, 80, 20};
     CVaroCaptionButton captionButton;
     captionButton.rect = {10, 10, 30, 30};
     captionButton.pushed = captionButton.highlighted = TRUE;
-    captionButton.imageHorizontal = -1;
     CVaroRibbonButton ribbonButton;
     ribbonButton.rect = {10, 10, 50, 40};
     CVaroRibbonPanelMenuBar ribbonMenuBar;
@@ -403,10 +402,10 @@ TEST_F(LooksTest, GradientLookDrawsWithItsNeutralPalette)
     CVaroDockBar dockBar;
     CVaroPopupMenuBar menuBar;
     CVaroToolbarButton button;
-    CVaroTabWnd tabs;
-    tabs.styleValue = 4;
+    CWindowlessTabWnd tabs;
+    tabs.SetStyle(4);
     tabs.location = CVaroBaseTabWnd::LocationTop;
-    tabs.tabs.resize(2);
+    tabs.AddTabs(2);
     tabs.activeTab = 1;
     tabs.tabsArea = {0, 10, 80, 30};
     CVaroRibbonBar ribbon;
@@ -564,8 +563,8 @@ TEST_F(LooksTest, VS2005LookFlattensCaptionsAndAutoHideButtons)
 TEST_F(LooksTest, VS2005ActiveTabTakesTheWindowColourForTheCallOnly)
 {
     ProbeVS2005 look;
-    CVaroTabWnd tabs;
-    tabs.tabs.resize(2);
+    CWindowlessTabWnd tabs;
+    tabs.AddTabs(2);
     tabs.activeTab = 0;
     DibSurface surface(80, 50);
     surface.Fill(background);

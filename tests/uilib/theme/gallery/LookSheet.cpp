@@ -12,7 +12,7 @@
 #include "docking/MiniFrameWnd.h"
 #include "docking/Slider.h"
 #include "frames/StatusBar.h"
-#include "frames/TabWnd.h"
+#include "WindowlessTabWnd.h"
 #include "panes/Panes.h"
 #include "planner/PlannerViews.h"
 #include "ribbon/RibbonElements.h"
@@ -371,9 +371,8 @@ void DrawCaptions(Sheet& sheet)
             const COLORREF text = look->OnDrawControlBarCaption(dc, &bar, active, caption, {});
             caption.left += 4;
             Label(dc, "Pane", caption, text, DT_SINGLELINE | DT_VCENTER);
-            CVaroCaptionButton close;
+            CVaroCaptionButton close(VARO_HTCLOSE);
             close.rect = {caption.right - 18, caption.top + 2, caption.right - 4, caption.bottom - 2};
-            close.imageHorizontal = CVaroMenuImages::Close;
             look->OnDrawCaptionButton(dc, &close, active, TRUE, FALSE, FALSE);
         });
     struct ButtonState
@@ -387,11 +386,10 @@ void DrawCaptions(Sheet& sheet)
             CVaroDockingControlBar bar;
             const RECT caption = {area.left + 2, area.top + 8, area.right - 2, area.top + 28};
             look->OnDrawControlBarCaption(dc, &bar, FALSE, caption, {});
-            CVaroCaptionButton button;
+            CVaroCaptionButton button(VARO_HTAUTOHIDE);
             button.pushed = state.pushed;
             button.highlighted = state.highlighted;
             button.rect = Centered(caption, 16, 16);
-            button.imageHorizontal = CVaroMenuImages::PinHorz;
             look->OnDrawCaptionButton(dc, &button, FALSE, TRUE, FALSE, state.disabled);
         });
     for (BOOL active : {TRUE, FALSE})
@@ -448,21 +446,17 @@ void DrawTabs(Sheet& sheet)
                                   TabStyle{"stepped tabs", 6, CVaroBaseTabWnd::LocationTop},
                                   TabStyle{"coloured tabs", 0, CVaroBaseTabWnd::LocationBottom}}) {
         sheet.Cell(style.name, [&](HDC dc, RECT area) {
-            CVaroTabWnd tabs;
-            tabs.styleValue = style.style;
-            tabs.location = style.location;
+            CWindowlessTabWnd tabs;
+            tabs.SetStyle(style.style);
+            tabs.location = static_cast<CVaroBaseTabWnd::Location>(style.location);
             tabs.tabsHeight = 20;
             const bool top = style.location == CVaroBaseTabWnd::LocationTop;
             tabs.tabsArea = top ? RECT{area.left, area.top + 4, area.right, area.top + 24}
                                 : RECT{area.left, area.bottom - 24, area.right, area.bottom - 4};
-            for (const char* label : {"One", "Two", "Three"}) {
-                CVaroTabInfo info;
-                info.label = label;
-                tabs.tabs.push_back(info);
-            }
+            tabs.AddLabels({"One", "Two", "Three"});
             if (std::string(style.name) == "coloured tabs") {
-                tabs.tabs[0].backColor = RGB(255, 200, 200);
-                tabs.tabs[2].backColor = RGB(200, 220, 255);
+                tabs.SetTabBkColor(0, RGB(255, 200, 200));
+                tabs.SetTabBkColor(2, RGB(200, 220, 255));
             }
             tabs.activeTab = 1;
             tabs.highlightedTab = 2;
@@ -490,8 +484,8 @@ void DrawTabs(Sheet& sheet)
         for (BOOL hot : {FALSE, TRUE})
             sheet.Cell(std::string(flat ? "flat " : "") + (hot ? "tab scroll button, hot" : "tab scroll button"),
                        [&](HDC dc, RECT area) {
-                           CVaroTabWnd tabs;
-                           tabs.styleValue = flat ? 1 : 0;
+                           CWindowlessTabWnd tabs;
+                           tabs.SetStyle(flat ? 1 : 0);
                            CVaroButton button;
                            button.highlighted = hot;
                            RECT rect = Centered(area, 16, 16);

@@ -1,0 +1,221 @@
+#include "TabTestSupport.h"
+
+namespace tabs_testing {
+
+namespace {
+
+void SendMouse(DWORD flags, POINT screen = {})
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    if (flags & MOUSEEVENTF_ABSOLUTE) {
+        input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    SendInput(1, &input, sizeof input);
+}
+
+void SendKey(WORD key, DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
+
+bool IsTabMessage(UINT message)
+{
+    for (UINT known : {VaroChangingActiveTabMessage(), VaroChangeActiveTabMessage(), VaroMoveTabMessage(),
+                       VaroRenameTabMessage(), VaroGetTabToolTipMessage(), VaroGetDragBoundsMessage(),
+                       VaroDragCompleteMessage()})
+        if (message == known)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void Pump(DWORD milliseconds)
+{
+    const DWORD end = GetTickCount() + milliseconds;
+    do {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            HWND top = message.hwnd ? GetAncestor(message.hwnd, GA_ROOTOWNER) : nullptr;
+            if (top && CWnd::WalkPreTranslateTree(top, &message))
+                continue;
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(5);
+    } while (static_cast<LONG>(end - GetTickCount()) > 0);
+}
+
+void MoveMouse(POINT screen)
+{
+    SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, screen);
+    Pump();
+}
+
+void MouseDown(POINT screen)
+{
+    MoveMouse(screen);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    Pump();
+}
+
+void MouseUp()
+{
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    Pump();
+}
+
+void Click(POINT screen)
+{
+    MoveMouse(screen);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    Pump();
+}
+
+void DoubleClick(POINT screen)
+{
+    MoveMouse(screen);
+    for (int i = 0; i < 2; ++i) {
+        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+    }
+    Pump(100);
+}
+
+void PressChord(std::initializer_list<WORD> keys)
+{
+    for (WORD key : keys)
+        SendKey(key, 0);
+    for (auto key = keys.end(); key != keys.begin();)
+        SendKey(*--key, KEYEVENTF_KEYUP);
+    Pump();
+}
+
+void TypeText(const std::string& text)
+{
+    for (char c : text) {
+        const SHORT scan = VkKeyScanA(c);
+        const bool shift = (scan & 0x100) != 0;
+        if (shift)
+            SendKey(VK_SHIFT, 0);
+        SendKey(LOBYTE(scan), 0);
+        SendKey(LOBYTE(scan), KEYEVENTF_KEYUP);
+        if (shift)
+            SendKey(VK_SHIFT, KEYEVENTF_KEYUP);
+    }
+    Pump();
+}
+
+BOOL CTabHost::CreateHost(const RECT& rect)
+{
+    // No caption: a captioned window waits for a window manager that the test display does not run.
+    return CreateEx(WS_EX_TOPMOST, AfxRegisterWndClass(CS_DBLCLKS), "", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
+                    rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr);
+}
+
+int CTabHost::Count(UINT message) const
+{
+    int count = 0;
+    for (const Sent& item : sent)
+        count += item.message == message;
+    return count;
+}
+
+const CTabHost::Sent* CTabHost::Last(UINT message) const
+{
+    for (auto item = sent.rbegin(); item != sent.rend(); ++item)
+        if (item->message == message)
+            return &*item;
+    return nullptr;
+}
+
+LRESULT CTabHost::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!IsTabMessage(message))
+        return CWnd::WindowProc(message, wParam, lParam);
+    sent.push_back({message, wParam, lParam});
+    if (message == VaroChangingActiveTabMessage())
+        return vetoChanging;
+    if (message == VaroRenameTabMessage())
+        return refuseRename;
+    return 0;
+}
+
+BOOL CTabPage::CreatePage(CWnd* parent, UINT id, DWORD extraStyle)
+{
+    const RECT rect = {0, 0, 10, 10};
+    return Create(AfxRegisterWndClass(0, nullptr, GetSysColorBrush(COLOR_WINDOW)), "",
+                  WS_CHILD | WS_VISIBLE | extraStyle, rect, parent, id);
+}
+
+LRESULT CTabPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE) {
+        ++closes;
+        return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void TabWindowTest::SetUp()
+{
+    ASSERT_TRUE(host.CreateHost({40, 40, 560, 300}));
+    MoveMouse({5, 5});
+}
+
+void TabWindowTest::TearDown()
+{
+    if (tabs && tabs->m_hWnd)
+        tabs->DestroyWindow();
+    tabs.reset();
+    pages.clear();
+    if (host.m_hWnd)
+        host.DestroyWindow();
+    Pump(20);
+}
+
+void TabWindowTest::MakeTabs(int style, CVaroBaseTabWnd::Location location, std::initializer_list<const char*> labels,
+                             BOOL closeButton, int width, int height)
+{
+    tabs = std::make_unique<CVaroTabWnd>();
+    ASSERT_TRUE(tabs->Create(style, {0, 0, width, height}, &host, 100, location, closeButton));
+    for (const char* label : labels)
+        AddPage(label);
+    Pump(20);
+}
+
+void TabWindowTest::AddPage(const char* label)
+{
+    auto page = std::make_unique<CTabPage>();
+    ASSERT_TRUE(page->CreatePage(tabs.get(), 200 + static_cast<UINT>(pages.size())));
+    tabs->AddTab(page.get(), label);
+    pages.push_back(std::move(page));
+}
+
+POINT TabWindowTest::TabCentre(int index) const
+{
+    RECT rect;
+    EXPECT_TRUE(tabs->GetTabRect(index, rect));
+    return ScreenPoint({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+POINT TabWindowTest::ScreenPoint(POINT client) const
+{
+    tabs->ClientToScreen(&client);
+    return client;
+}
+
+BOOL TabWindowTest::PageShown(int index) const
+{
+    return pages[index]->m_hWnd && (pages[index]->GetStyle() & WS_VISIBLE) != 0;
+}
+
+} // namespace tabs_testing

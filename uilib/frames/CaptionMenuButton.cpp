@@ -1,0 +1,37 @@
+#include "frames/CaptionMenuButton.h"
+
+#include "classlib/windows/Wnd.h"
+#include "theme/VisualManager.h"
+
+IMPLEMENT_DYNAMIC(CVaroCaptionMenuButton, CVaroCaptionButton)
+
+void CVaroCaptionMenuButton::OnDraw(HDC dc, BOOL active, BOOL horizontal, BOOL maximized, BOOL disabled)
+{
+    if (hidden)
+        return;
+    GetVisualManager()->OnDrawCaptionButton(dc, this, active, horizontal, maximized, disabled, -1);
+}
+
+void CVaroCaptionMenuButton::RedrawIn(CWnd* owner)
+{
+    const RECT button = GetRect();
+    owner->InvalidateRect(&button);
+    owner->SendMessage(WM_NCPAINT);
+}
+
+void CVaroCaptionMenuButton::ShowMenu(HMENU menu, CWnd* owner)
+{
+    if (!owner || !owner->m_hWnd)
+        return;
+    RECT window;
+    owner->GetWindowRect(&window);
+    const SIZE size = GetSize();
+    menuShown = pushed = TRUE;
+    RedrawIn(owner);
+    // The library creates no context-menu manager, so the system's popup is shown either way.
+    chosenCommand = static_cast<UINT>(::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY,
+                                                       window.left + rect.left + size.cx,
+                                                       window.top + rect.top + size.cy, 0, owner->m_hWnd, nullptr));
+    menuShown = pushed = FALSE;
+    RedrawIn(owner);
+}

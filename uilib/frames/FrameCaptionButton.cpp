@@ -1,0 +1,3 @@
+#include "frames/FrameCaptionButton.h"
+
+IMPLEMENT_DYNAMIC(CVaroFrameCaptionButton, CVaroCaptionButton)
