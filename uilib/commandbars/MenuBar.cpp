@@ -1,9 +1,10 @@
 #include "commandbars/MenuBar.h"
-#include "commandbars/TearOffManager.h"
 
 #include <algorithm>
 
+#include "classlib/docview/MDIChildWnd.h"
 #include "classlib/res/FrameworkResource.h"
+#include "commandbars/TearOffManager.h"
 #include "docking/DockBar.h"
 #include "docking/DockBarRow.h"
 #include "classlib/docview/FrameWnd.h"
@@ -57,6 +58,9 @@ void CVaroMenuBar::CreateFromMenu(HMENU menu, BOOL isDefault, BOOL force)
         if (menu)
             tearOff->SetupTearOffMenus(menu);
     }
+    // The child's buttons are no items of the menu: they come back after it.
+    const BOOL wasMaximized = maximizeMode;
+    SetMaximizeMode(FALSE, nullptr, FALSE);
     if (currentMenu)
         GetMenuHash().SaveMenuBar(currentMenu, this);
     currentMenu = menu;
@@ -64,6 +68,8 @@ void CVaroMenuBar::CreateFromMenu(HMENU menu, BOOL isDefault, BOOL force)
         defaultMenu = menu;
     if (force || !GetMenuHash().LoadMenuBar(menu, this))
         BuildFromMenu(menu);
+    if (wasMaximized)
+        SetMaximizeMode(TRUE, ActiveMDIChild(), FALSE);
     if (m_hWnd) {
         AdjustLayout();
         if (!parentDockBar)
@@ -209,7 +215,7 @@ INT_PTR CVaroMenuBar::OnToolHitTest(CPoint point, tagTOOLINFOA* info) const
 
 void CVaroMenuBar::MoveHighlight(BOOL forward)
 {
-    const int count = GetCount() - (GetChevron() ? 1 : 0);
+    const int count = GetCount() - (GetChevron() ? 1 : 0) - mdiButtonCount;
     if (count <= 0)
         return;
     int index = hotIndex;

@@ -10,7 +10,9 @@
 
 #include "commandbars/ToolBar.h"
 
+class CMDIChildWnd;
 class CMultiDocTemplate;
+class CVaroToolbarSystemMenuButton;
 
 class CVaroMenuBar : public CVaroToolBar
 {
@@ -40,6 +42,14 @@ public:
     void ResetAllImages() override;
     BOOL LoadButtonTextFromCommand(CVaroToolbarButton* button) override;
 
+    // A maximised MDI child hands its system menu and its minimise, restore
+    // and close buttons to the bar (on), which gives them back (off).
+    void SetMaximizeMode(BOOL on, CWnd* child = nullptr, BOOL recalculate = TRUE);
+    // Puts the child's buttons back after the items were rebuilt.
+    void RestoreMaximizeMode(BOOL recalculate);
+    BOOL IsMaximizeMode() const { return maximizeMode; }
+    CVaroToolbarSystemMenuButton* GetSystemMenuButton() const;
+
     static HFONT GetMenuFont(BOOL horizontal = TRUE);
     // Every child frame showing a document of the type takes its menu and keys.
     static void UpdateMDIChildrenMenus(CMultiDocTemplate* documentType);
@@ -51,6 +61,8 @@ public:
     SIZE CalcLayout(DWORD mode, int length = -1) override;
     int GetRowHeight() const override;
     int GetColumnWidth() const override;
+    void AdjustLocations() override;
+    BOOL ActivateMenuItem(CVaroToolbarButton* item) override;
     BOOL IsTextOnlyButton(const CVaroToolbarButton* button) const override;
     int GetAvailableExpandSize() const override;
     INT_PTR OnToolHitTest(CPoint point, tagTOOLINFOA* info) const override;
@@ -72,12 +84,23 @@ public:
     BOOL showArrows = FALSE;
     // Some item shows an image: rows take the toolbar button height.
     BOOL anyImage = FALSE;
+    BOOL maximizeMode = FALSE;
+    HMENU systemMenu = nullptr;
+    HICON childIcon = nullptr;
+    HWND maximizedChild = nullptr;
+    // The child's buttons at the end of the items (before the chevron).
+    int mdiButtonCount = 0;
+    int savedMdiButtonCount = 0;
 
 protected:
     DECLARE_MESSAGE_MAP()
 
 private:
     void MoveHighlight(BOOL forward);
+    // The system-menu button and the child's buttons for its styles.
+    void InsertChildButtons(HWND child);
+    void RemoveChildButtons();
+    CMDIChildWnd* ActiveMDIChild() const;
     void BuildFromMenu(HMENU menu);
     void UpdateAnyImage();
     // The document types with a menu of their own, in the application's order.

@@ -7,8 +7,10 @@
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/res/FrameworkResource.h"
 #include "commandbars/MenuSound.h"
+#include "commandbars/MouseLeave.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/ToolBar.h"
+#include "commandbars/ToolbarSystemMenuButton.h"
 #include "commandbars/UserToolsManager.h"
 #include "frames/FrameImpl.h"
 #include "frames/FrameWnd.h"
@@ -276,7 +278,7 @@ void CVaroToolBar::OnMouseMove(UINT flags, CPoint point)
         hot = -1;
     if (!trackingMouseLeave) {
         TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, m_hWnd, HOVER_DEFAULT};
-        trackingMouseLeave = TrackMouseEvent(&track);
+        trackingMouseLeave = TrackMouseLeave(track);
     }
     if (hot != hotIndex) {
         if (hot < 0 || (pressedIndex >= 0 && !menuMode))
@@ -353,7 +355,12 @@ void CVaroToolBar::OnLButtonDblClk(UINT flags, CPoint point)
         Default();
         return;
     }
-    OnLButtonDown(flags, point);
+    CVaroToolbarButton* button = GetButton(HitTest(point));
+    // The system-menu icon of a maximised child closes it and nothing more.
+    const BOOL systemMenu = dynamic_cast<CVaroToolbarSystemMenuButton*>(button) != nullptr;
+    button->OnDblClick(this);
+    if (!systemMenu)
+        OnLButtonDown(flags, point);
 }
 
 void CVaroToolBar::OnMouseLeave()

@@ -47,6 +47,7 @@ public:
     // TRUE when the button acted itself (a menu button opened its popup).
     virtual BOOL OnClick(CWnd*, BOOL) { return FALSE; }
     virtual BOOL OnClickUp() { return FALSE; }
+    virtual void OnDblClick(CWnd*) {}
     virtual void OnParentChanged(CWnd* parent);
     virtual void OnMove() {}
     virtual void OnShow(BOOL) {}

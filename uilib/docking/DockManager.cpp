@@ -587,6 +587,14 @@ BOOL CVaroDockManager::HitTestDockEdges(POINT screen, DWORD& alignment, BOOL& ou
 {
     if (!frame || !frame->m_hWnd)
         return FALSE;
+    // While smart docking runs, the marker under the cursor decides: the side
+    // markers dock at the outer edge, the central group's next to the view.
+    if (smartDocking && smartDocking->IsStarted()) {
+        const int marker = smartDocking->GetHighlightedMarker();
+        alignment = VaroMarkerSide(marker);
+        outerEdge = marker >= VARO_SD_LEFT && marker <= VARO_SD_BOTTOM;
+        return alignment != 0 && (!outerEdge || (enabledSides & alignment));
+    }
     RECT inner = innerDockBarEdge, view = viewArea;
     ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&inner), 2);
     ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&view), 2);

@@ -223,6 +223,40 @@ void CVaroMiniFrameWnd::MoveImmediately()
         ::SetCursor(::LoadCursorA(nullptr, IDC_SIZEALL));
 }
 
+namespace {
+
+// A bar may join a multi-pane floating frame when it is a tab inside one or asks to float in one.
+BOOL CanJoinMultiMiniFrame(const CVaroBaseControlBar* bar)
+{
+    auto* pane = dynamic_cast<const CVaroDockingControlBar*>(bar);
+    if (pane && pane->IsTabbed() && pane->IsInMultiMiniFrame())
+        return TRUE;
+    return bar && (bar->GetBarStyle() & VARO_CBRS_FLOAT_MULTI) != 0;
+}
+
+BOOL SameAlignment(const CVaroBaseControlBar* a, const CVaroBaseControlBar* b)
+{
+    return a->GetEnabledAlignment() == b->GetEnabledAlignment();
+}
+
+// The docked pane near the cursor, other than the dragged one.
+CVaroDockingControlBar* PaneNear(CVaroDockManager* manager, POINT cursor, const CVaroBaseControlBar* skip)
+{
+    for (CVaroBaseControlBar* bar : manager->GetBars()) {
+        auto* pane = dynamic_cast<CVaroDockingControlBar*>(bar);
+        if (!pane || pane == skip || !pane->IsWindowVisible())
+            continue;
+        RECT window;
+        pane->GetWindowRect(&window);
+        InflateRect(&window, CVaroDockManager::dockSensitivity, CVaroDockManager::dockSensitivity);
+        if (PtInRect(&window, cursor))
+            return pane;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 BOOL CVaroMiniFrameWnd::ChooseSmartDockingTarget()
 {
     CVaroDockManager* manager = GetDockManager();
@@ -231,30 +265,86 @@ BOOL CVaroMiniFrameWnd::ChooseSmartDockingTarget()
     const int highlighted = smart->GetHighlightedMarker();
     CVaroBaseControlBar* bar = GetControlBar();
     const DWORD alignment = bar ? bar->GetEnabledAlignment() : VARO_CBRS_ALIGN_ANY;
-    if (CVaroGlobalUtils::IsCtrlHeld()) {
+    const BOOL ctrl = CVaroGlobalUtils::IsCtrlHeld();
+    BOOL tabPreview = FALSE;
+    if (ctrl) {
         smart->ShowMarkers(FALSE);
+    } else if (ShowsTabPreviewOnFrame(manager, cursor) || ShowsTabPreviewOnPane(manager, cursor)) {
+        smart->ShowMarkers(FALSE);
+        tabPreview = TRUE;
     } else {
         smart->ShowMarkers(TRUE);
-        RECT site = manager->GetDockSiteBounds();
-        if (CWnd* frame = GetDockSite())
-            ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&site), 2);
-        if (PtInRect(&site, cursor)) {
-            smart->MoveCentralGroup(site, 0, alignment);
-            smart->ShowCentralGroup(TRUE, alignment);
-        } else if (highlighted < VARO_SD_LEFT || highlighted > VARO_SD_BOTTOM) {
-            smart->ShowCentralGroup(FALSE, alignment);
+        CVaroDockingControlBar* pane = bar ? PaneNear(manager, cursor, bar) : nullptr;
+        const BOOL joinable = pane && (!pane->IsInMultiMiniFrame() || CanJoinMultiMiniFrame(bar));
+        const BOOL beside = pane && (pane->GetCurrentAlignment() & bar->GetEnabledAlignment()) && pane->GetDefaultSlider();
+        const BOOL floatingAlike = pane && pane->IsFloating() && SameAlignment(pane, bar);
+        if (joinable && pane->CanAcceptBar(bar) && (beside || floatingAlike)) {
+            RECT window;
+            pane->GetWindowRect(&window);
+            const BOOL centre = CanBeAttached() && pane->CanBeAttached() && SameAlignment(pane, bar);
+            smart->MoveCentralGroup(window, centre, VARO_CBRS_ALIGN_ANY);
+            smart->ShowCentralGroup(TRUE, VARO_CBRS_ALIGN_ANY);
+        } else {
+            RECT site = manager->GetDockSiteBounds();
+            if (CWnd* frame = GetDockSite())
+                ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&site), 2);
+            if (PtInRect(&site, cursor)) {
+                // The centre would offer a tabbed document in an MDI frame with tabs; this library's frames have none.
+                smart->MoveCentralGroup(site, 0, alignment);
+                smart->ShowCentralGroup(TRUE, alignment);
+            } else if (highlighted < VARO_SD_LEFT || highlighted > VARO_SD_BOTTOM) {
+                smart->ShowCentralGroup(FALSE, alignment);
+            }
         }
     }
-    if (highlighted != VARO_SD_NONE && !CVaroGlobalUtils::IsCtrlHeld()) {
+    if (highlighted != VARO_SD_NONE && !ctrl) {
         // Only the placement preview moves while a marker is chosen.
         const POINT last = dragFrame.GetLastPoint();
         dragFrame.MoveDragFrame(TRUE);
         dragFrame.SetLastPoint(last);
         return TRUE;
     }
+    if (tabPreview)
+        return TRUE;
     dragFrame.RemoveTabPreview();
     smart->HidePlaceMarker();
     return FALSE;
+}
+
+BOOL CVaroMiniFrameWnd::ShowsTabPreviewOnFrame(CVaroDockManager* manager, POINT cursor)
+{
+    CVaroMiniFrameWnd* other = manager->FindMiniFrameAtPoint(cursor, this, FALSE);
+    auto* pane = other ? dynamic_cast<CVaroDockingControlBar*>(other->GetSingleVisibleBar()) : nullptr;
+    CVaroBaseControlBar* bar = GetControlBar();
+    if (!pane || !bar || !pane->CanBeAttached() || !bar->CanBeAttached() || !pane->CanAcceptMiniFrame(this) ||
+        !CanJoinMultiMiniFrame(bar) || !SameAlignment(pane, bar))
+        return FALSE;
+    RECT window, caption;
+    other->GetWindowRect(&window);
+    other->GetCaptionRect(caption);
+    OffsetRect(&caption, window.left, window.top);
+    if (!PtInRect(&caption, cursor))
+        return FALSE;
+    dragFrame.ShowTabPreview(pane);
+    return TRUE;
+}
+
+BOOL CVaroMiniFrameWnd::ShowsTabPreviewOnPane(CVaroDockManager* manager, POINT cursor)
+{
+    CVaroBaseControlBar* bar = GetControlBar();
+    CVaroDockingControlBar* pane = bar ? PaneNear(manager, cursor, bar) : nullptr;
+    if (!pane)
+        return FALSE;
+    const BOOL attachable = (!pane->IsFloating() || CanJoinMultiMiniFrame(bar)) && pane->CanBeAttached() &&
+                            bar->CanBeAttached() && SameAlignment(pane, bar);
+    RECT window, top, bottom;
+    pane->GetWindowRect(&window);
+    pane->GetTabAreas(top, bottom);
+    const BOOL onCaption = PtInRect(&window, cursor) && cursor.y < window.top + pane->GetCaptionHeight();
+    if (!attachable || !(onCaption || PtInRect(&top, cursor) || PtInRect(&bottom, cursor)))
+        return FALSE;
+    dragFrame.ShowTabPreview(pane);
+    return TRUE;
 }
 
 CVaroBaseControlBar* CVaroMiniFrameWnd::DockFrame(BOOL& attached)

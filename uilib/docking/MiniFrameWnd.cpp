@@ -719,33 +719,49 @@ void CVaroMiniFrameWnd::OnSettingChange(UINT, LPCSTR)
 
 // --- Saved form ---------------------------------------------------------------
 
+CVaroMiniFrameRecord CVaroMiniFrameWnd::GetRecord() const
+{
+    CVaroMiniFrameRecord record;
+    record.style = GetStyle();
+    GetWindowRect(&record.rect);
+    if (rolledUp)
+        record.rect.bottom = record.rect.top + fullHeight;
+    record.visible = IsWindowVisible() ? 1 : 0;
+    CVaroBaseControlBar* bar = GetControlBar();
+    record.barId = bar && bar->m_hWnd ? bar->GetDlgCtrlID() : 0;
+    record.captionButtons = captionButtonFlags;
+    record.pinned = pinned;
+    return record;
+}
+
+BOOL CVaroMiniFrameWnd::CreateFromRecord(const CVaroMiniFrameRecord& record, CWnd* frame)
+{
+    // A damaged record never makes a child, an inside-out frame or one larger than any screen.
+    const RECT& rect = record.rect;
+    if ((record.style & WS_CHILD) || rect.right <= rect.left || rect.bottom <= rect.top ||
+        rect.right - rect.left > maxRecordExtent || rect.bottom - rect.top > maxRecordExtent)
+        return FALSE;
+    savedBarId = record.barId;
+    captionButtonFlags = record.captionButtons & (VARO_CAPTION_BUTTON_PIN | VARO_CAPTION_BUTTON_CLOSE |
+                                                   VARO_CAPTION_BUTTON_MENU_8 | VARO_CAPTION_BUTTON_MENU);
+    pinned = record.pinned != 0;
+    // Shown by SetDockState once its bar is back.
+    return Create("", record.style & ~WS_VISIBLE, rect, frame);
+}
+
 void CVaroMiniFrameWnd::Serialize(CArchive& archive)
 {
     if (archive.IsStoring()) {
-        RECT window;
-        GetWindowRect(&window);
-        if (rolledUp)
-            window.bottom = window.top + fullHeight;
-        CVaroBaseControlBar* bar = GetControlBar();
-        archive << static_cast<DWORD>(GetStyle()) << window << static_cast<int>(IsWindowVisible() ? 1 : 0)
-                << static_cast<int>(bar && bar->m_hWnd ? bar->GetDlgCtrlID() : 0)
-                << static_cast<int>(captionButtonFlags) << static_cast<int>(pinned);
+        const CVaroMiniFrameRecord record = GetRecord();
+        archive << record.style << record.rect << record.visible << record.barId
+                << static_cast<int>(record.captionButtons) << record.pinned;
         return;
     }
-    DWORD style = 0;
-    RECT window = {};
-    int visible = 0, barId = 0, flags = 0, pin = 0;
-    archive >> style >> window >> visible >> barId >> flags >> pin;
-    // A damaged record never makes a child, an invisible giant or an inside-out frame.
-    if ((style & WS_CHILD) || window.right <= window.left || window.bottom <= window.top ||
-        window.right - window.left > 0x4000 || window.bottom - window.top > 0x4000)
-        AfxThrowArchiveException(CArchiveException::badIndex);
-    savedBarId = barId;
-    captionButtonFlags = static_cast<DWORD>(flags) & (VARO_CAPTION_BUTTON_PIN | VARO_CAPTION_BUTTON_CLOSE |
-                                                      VARO_CAPTION_BUTTON_MENU_8 | VARO_CAPTION_BUTTON_MENU);
-    pinned = pin != 0;
-    CWnd* frame = CVaroDockManager::GetLoadingFrame();
-    if (!Create("", style & ~WS_VISIBLE, window, frame))
+    CVaroMiniFrameRecord record;
+    int flags = 0;
+    archive >> record.style >> record.rect >> record.visible >> record.barId >> flags >> record.pinned;
+    record.captionButtons = static_cast<DWORD>(flags);
+    if (!CreateFromRecord(record, CVaroDockManager::GetLoadingFrame()))
         AfxThrowArchiveException(CArchiveException::genericException);
 }
 

@@ -30,6 +30,19 @@ enum : DWORD
     VARO_CAPTION_BUTTON_MENU = 0x10,
 };
 
+// A floating frame's record in the saved docking layout.
+struct CVaroMiniFrameRecord
+{
+    DWORD style = 0;
+    // Screen coordinates; a rolled-up frame records its full height.
+    RECT rect = {};
+    int visible = 0;
+    // The held bar's control id, 0 when none.
+    int barId = 0;
+    DWORD captionButtons = 0;
+    int pinned = 0;
+};
+
 class CVaroMiniFrameWnd : public CWnd
 {
     DECLARE_SERIAL(CVaroMiniFrameWnd)
@@ -114,6 +127,13 @@ public:
     virtual void RecalcCaptionHeight();
 
     void Serialize(CArchive& archive) override;
+    CVaroMiniFrameRecord GetRecord() const;
+    // Creates the window of a frame read back from a saved layout, as a
+    // popup of the frame; FALSE for a damaged record. SetDockState then
+    // brings its bar.
+    BOOL CreateFromRecord(const CVaroMiniFrameRecord& record, CWnd* frame);
+    // The largest width or height a saved frame may have.
+    static constexpr int maxRecordExtent = 0x4000;
     BOOL PreTranslateMessage(MSG* msg) override;
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
     void PostNcDestroy() override;
@@ -232,7 +252,11 @@ protected:
     void LeaveDrag();
     void MoveImmediately();
     BOOL SmartDockingRuns() const;
+    // Decides what a smart-docking move shows; TRUE keeps the frame still.
     BOOL ChooseSmartDockingTarget();
+    // The tab preview over another floating frame's caption or a docked pane's caption or tabs.
+    BOOL ShowsTabPreviewOnFrame(CVaroDockManager* manager, POINT cursor);
+    BOOL ShowsTabPreviewOnPane(CVaroDockManager* manager, POINT cursor);
     void SyncToolTips();
     // The hit code of the caption button under the screen point, 0 for none.
     int CaptionButtonAt(POINT screen) const;

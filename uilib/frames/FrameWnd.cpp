@@ -1,6 +1,8 @@
 #include "frames/FrameWnd.h"
 
 #include "classlib/res/FrameworkResource.h"
+#include "classlib/docview/MDIChildWnd.h"
+#include "commandbars/MenuBar.h"
 
 IMPLEMENT_DYNAMIC(CVaroFrameWnd, CFrameWnd)
 IMPLEMENT_DYNAMIC(CVaroMDIFrameWnd, CMDIFrameWnd)
@@ -13,6 +15,7 @@ END_MESSAGE_MAP()
 BEGIN_MESSAGE_MAP(CVaroMDIFrameWnd, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 namespace {
@@ -86,6 +89,23 @@ void CVaroMDIFrameWnd::OnUpdateFrameMenu(HMENU menuAlt)
     CMDIFrameWnd::OnUpdateFrameMenu(menuAlt);
     if (HMENU shown = ::GetMenu(m_hWnd); shown && frameImpl.GetMenuBar())
         frameImpl.FollowFrameMenu(shown);
+    UpdateMaximizeMode();
+}
+
+void CVaroMDIFrameWnd::UpdateMaximizeMode()
+{
+    CVaroMenuBar* bar = frameImpl.GetMenuBar();
+    if (!bar || !bar->m_hWnd)
+        return;
+    BOOL maximized = FALSE;
+    CMDIChildWnd* child = MDIGetActive(&maximized);
+    bar->SetMaximizeMode(child && maximized, child);
+}
+
+LRESULT CVaroMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
+{
+    UpdateMaximizeMode();
+    return Default();
 }
 
 BOOL CVaroMDIFrameWnd::PreTranslateMessage(MSG* msg)

@@ -59,9 +59,12 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
     // The frame may supply the tooltip of a toolbar button; TRUE when it did.
     virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
+    // The menu bar takes over the buttons of the active child while it is maximised.
+    void UpdateMaximizeMode();
 
     int OnCreate(LPCREATESTRUCTA create);
     void OnDestroy();
+    LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
 
     CVaroRibbonBar* ribbonBar = nullptr;
     CVaroDockManager dockManager;

@@ -6,6 +6,25 @@
 
 #include "CoreResource.h"
 
+namespace {
+
+// The largest absolute sample of channel c in the block, with four running
+// maxima that do not wait for each other.
+float ChannelPeak(const float* s, long nFrames, short nChannels, short c)
+{
+    float peaks[4] = {};
+    long f = 0;
+    for (; f + 4 <= nFrames; f += 4) {
+        for (int k = 0; k < 4; ++k)
+            peaks[k] = std::max(peaks[k], std::fabs(s[(f + k) * nChannels + c]));
+    }
+    for (; f < nFrames; ++f)
+        peaks[0] = std::max(peaks[0], std::fabs(s[f * nChannels + c]));
+    return std::max(std::max(peaks[0], peaks[1]), std::max(peaks[2], peaks[3]));
+}
+
+} // namespace
+
 CNormalizeTask::CNormalizeTask(IUnknown* pSource, IAudioWriter* pDestination, int64_t nStart, int64_t nEnd,
                                uint32_t nChannelMask, float fTarget)
     : CSourceWriterTask(pSource, pDestination, CSection(nStart, nEnd), nChannelMask, nStart, IDS_NORMALIZE),
@@ -65,10 +84,8 @@ bool CNormalizeTask::FindPeak(CBlockStream& stream, short nChannels)
         if (!s)
             return false;
         for (short c = 0; c < nChannels; ++c) {
-            if (!IsSelected(c))
-                continue;
-            for (long f = 0; f < nFrames; ++f)
-                m_fPeak = std::max(m_fPeak, std::fabs(s[f * nChannels + c]));
+            if (IsSelected(c))
+                m_fPeak = std::max(m_fPeak, ChannelPeak(s, nFrames, nChannels, c));
         }
         m_nPosition += nFrames;
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <numbers>
 #include <stdexcept>
 
@@ -19,6 +20,10 @@ soxr_t handle(void* p) { return static_cast<soxr_t>(p); }
 constexpr std::size_t kHistoryFrames = 16384;
 constexpr double kSincZeroCrossings = 24.0;
 constexpr double kKaiserBeta = 8.0;
+// Phase kernels are kept for rate pairs whose pattern repeats soon enough
+// (every 160 output frames for 44.1 -> 48 kHz) and whose kernels fit in
+// this many weights all together.
+constexpr double kMaxPhaseWeights = 1 << 20;
 
 } // namespace
 
@@ -34,6 +39,13 @@ Resampler::Resampler(long inRate, long outRate, int channels)
     for (std::size_t i = 0; i < m_kaiserTable.size(); ++i) {
         const double r2 = double(i) / double(m_kaiserTable.size() - 1);
         m_kaiserTable[i] = besselI0(kKaiserBeta * std::sqrt(1.0 - r2)) / norm;
+    }
+    const long common = std::gcd(inRate, outRate);
+    if (double(outRate / common) * (2.0 * m_halfWidth + 2.0) <= kMaxPhaseWeights) {
+        m_period = std::uint64_t(outRate / common);
+        m_periodInput = inRate / common;
+        for (std::uint64_t phase = 0; phase < m_period; ++phase)
+            m_phaseKernels.push_back(makeKernel(double(phase) * double(inRate) / double(outRate)));
     }
     soxr_error_t error = nullptr;
     soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
@@ -72,6 +84,11 @@ void Resampler::predict(std::size_t frames)
     const std::size_t have = m_history.size() / ch;
     const std::size_t span = std::min<std::size_t>(have, 2048);
     m_prediction.assign(frames * ch, 0.0f);
+    if (m_predictionWindow.size() != span) {
+        m_predictionWindow.resize(span);
+        for (std::size_t i = 0; i < span; ++i)
+            m_predictionWindow[i] = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * (double(i) + 0.5) / double(span));
+    }
     for (std::size_t c = 0; c < ch; ++c) {
         std::vector<double> x(span + frames, 0.0);
         for (std::size_t i = 0; i < span; ++i)
@@ -79,7 +96,7 @@ void Resampler::predict(std::size_t frames)
         const int order = int(std::min<std::size_t>(kOrder, span / 2));
         std::vector<double> windowed(span);
         for (std::size_t i = 0; i < span; ++i)
-            windowed[i] = x[i] * (0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * (double(i) + 0.5) / double(span)));
+            windowed[i] = x[i] * m_predictionWindow[i];
         std::vector<double> r(std::size_t(order) + 1, 0.0);
         for (int lag = 0; lag <= order; ++lag)
             for (std::size_t i = std::size_t(lag); i < span; ++i)
@@ -110,21 +127,19 @@ void Resampler::predict(std::size_t frames)
     }
 }
 
-// A Kaiser-windowed sinc at the output frame's input time, low-pass at the
-// lower of the two Nyquist frequencies, reaching into the predicted input.
-// The weights serve all channels.
-void Resampler::estimate(std::uint64_t outputFrame, float* out)
+// A Kaiser-windowed sinc at input time t, low-pass at the lower of the two
+// Nyquist frequencies; it reaches into the predicted input.
+Resampler::Kernel Resampler::makeKernel(double t) const
 {
-    const double t = double(outputFrame) * double(m_inRate) / double(m_outRate);
-    const std::int64_t first = std::int64_t(std::ceil(t - m_halfWidth));
+    Kernel kernel;
+    kernel.first = std::int64_t(std::ceil(t - m_halfWidth));
     const std::int64_t last = std::int64_t(std::floor(t + m_halfWidth));
     // sin(pi * cutoff * x) for x = n - t by rotation from one n to the next.
     const double step = std::numbers::pi * m_cutoff;
-    double sine = std::sin(step * (double(first) - t)), cosine = std::cos(step * (double(first) - t));
+    double sine = std::sin(step * (double(kernel.first) - t)), cosine = std::cos(step * (double(kernel.first) - t));
     const double stepSine = std::sin(step), stepCosine = std::cos(step);
-    m_weights.clear();
     double total = 0.0;
-    for (std::int64_t n = first; n <= last; ++n) {
+    for (std::int64_t n = kernel.first; n <= last; ++n) {
         const double x = double(n) - t;
         const double r2 = (x / m_halfWidth) * (x / m_halfWidth);
         double w = 0.0;
@@ -132,17 +147,50 @@ void Resampler::estimate(std::uint64_t outputFrame, float* out)
             const double arg = step * x;
             w = (std::abs(arg) < 1e-9 ? 1.0 : sine / arg) * kaiser(r2);
         }
-        m_weights.push_back(w);
+        kernel.weights.push_back(w);
         total += w;
         const double nextSine = sine * stepCosine + cosine * stepSine;
         cosine = cosine * stepCosine - sine * stepSine;
         sine = nextSine;
     }
-    for (int c = 0; c < m_channels; ++c) {
-        double sum = 0.0;
-        for (std::size_t k = 0; k < m_weights.size(); ++k)
-            sum += m_weights[k] * double(inputSample(first + std::int64_t(k), c));
-        out[c] = float(sum / total);
+    for (double& w : kernel.weights)
+        w /= total;
+    return kernel;
+}
+
+std::int64_t Resampler::kernelAt(std::uint64_t outputFrame, const std::vector<double>*& weights)
+{
+    if (m_period == 0) {
+        m_kernel = makeKernel(double(outputFrame) * double(m_inRate) / double(m_outRate));
+        weights = &m_kernel.weights;
+        return m_kernel.first;
+    }
+    const Kernel& phase = m_phaseKernels[outputFrame % m_period];
+    weights = &phase.weights;
+    return std::int64_t(outputFrame / m_period) * m_periodInput + phase.first;
+}
+
+void Resampler::estimateTail(std::uint64_t due, std::vector<float>& out)
+{
+    const std::size_t ch = std::size_t(m_channels);
+    // The input that the first and the last kernel reach, gathered once.
+    const std::vector<double>* weights = nullptr;
+    const std::int64_t spanFirst = kernelAt(m_emitted, weights);
+    const std::int64_t spanEnd = kernelAt(due - 1, weights) + std::int64_t(weights->size());
+    m_span.resize(std::size_t(spanEnd - spanFirst) * ch);
+    for (std::int64_t frame = spanFirst; frame < spanEnd; ++frame)
+        for (std::size_t c = 0; c < ch; ++c)
+            m_span[std::size_t(frame - spanFirst) * ch + c] = inputSample(frame, int(c));
+
+    for (; m_emitted < due; ++m_emitted) {
+        const std::int64_t first = kernelAt(m_emitted, weights);
+        const float* input = m_span.data() + std::size_t(first - spanFirst) * ch;
+        for (std::size_t c = 0; c < ch; ++c) {
+            double sum = 0.0;
+            for (std::size_t k = 0; k < weights->size(); ++k)
+                sum += (*weights)[k] * double(input[k * ch + c]);
+            out.push_back(float(sum));
+        }
     }
 }
 
@@ -190,11 +238,9 @@ void Resampler::process(const float* in, std::size_t frames, std::vector<float>&
     out.insert(out.end(), m_ready.begin(), m_ready.begin() + std::ptrdiff_t(take * ch));
     m_ready.erase(m_ready.begin(), m_ready.begin() + std::ptrdiff_t(take * ch));
     m_emitted += take;
-    if (m_emitted < due)
+    if (m_emitted < due) {
         predict(std::size_t(std::ceil(m_halfWidth)) + 2);
-    for (; m_emitted < due; ++m_emitted) {
-        out.resize(out.size() + ch);
-        estimate(m_emitted, out.data() + out.size() - ch);
+        estimateTail(due, out);
     }
 }
 

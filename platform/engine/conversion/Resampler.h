@@ -24,8 +24,20 @@ public:
     void process(const float* in, std::size_t frames, std::vector<float>& out);
 
 private:
+    // The estimating kernel of one output frame: the input frame its first
+    // weight applies to, and the weights, already divided by their sum.
+    struct Kernel {
+        std::int64_t first = 0;
+        std::vector<double> weights;
+    };
+
     void predict(std::size_t frames);
-    void estimate(std::uint64_t outputFrame, float* out);
+    // Appends the estimates of output frames m_emitted up to due.
+    void estimateTail(std::uint64_t due, std::vector<float>& out);
+    // The first input frame of the output frame's kernel; weights is pointed
+    // at its weights, which stay valid until the next call.
+    std::int64_t kernelAt(std::uint64_t outputFrame, const std::vector<double>*& weights);
+    Kernel makeKernel(double t) const;
     double kaiser(double r2) const;
     float inputSample(std::int64_t frame, int channel) const;
 
@@ -42,7 +54,15 @@ private:
     double m_cutoff = 1.0;               // of the estimating kernel, relative to the input Nyquist
     double m_halfWidth = 0.0;            // of the estimating kernel, in input frames
     std::vector<double> m_kaiserTable;   // the kernel's window over (x / half width)^2
-    std::vector<double> m_weights;
+    // The kernels repeat with the output frame's phase: every m_period
+    // output frames are m_periodInput input frames. Empty when the period is
+    // too long to keep, and each kernel is made when it is needed.
+    std::vector<Kernel> m_phaseKernels;
+    std::uint64_t m_period = 0;
+    std::int64_t m_periodInput = 0;
+    Kernel m_kernel;                     // made by kernelAt without phase kernels
+    std::vector<double> m_predictionWindow;
+    std::vector<float> m_span;           // the input the tail's kernels reach, interleaved
     std::vector<float> m_scratch;
 };
 

@@ -76,23 +76,35 @@ void Quantizer::Process(float* samples, int64_t frames)
         return;
     }
     const float scale = std::ldexp(1.0f, m_bits - 1);
+    const float step = 1.0f / scale;   // a power of two: exact
     const float lowest = -scale;
     const float highest = scale - 1.0f;
-    for (int64_t f = 0; f < frames; ++f) {
-        for (int c = 0; c < m_channels; ++c) {
-            float& sample = samples[f * m_channels + c];
-            float target = sample * scale;
-            if (target != target)   // NaN
-                target = 0.0f;
-            float& error = m_error[static_cast<size_t>(c)];
-            if (m_dither != Dither::None)
-                target -= error;
-            float offset = m_dither == Dither::NoiseShapingAndDither ? NextTriangular() : 0.0f;
-            float level = std::clamp(RoundToInteger(target + offset), lowest, highest);
-            // A clipped sample must not wind the feedback up.
-            error = std::clamp(level - target, -1.0f, 1.0f);
-            sample = level / scale;
+    const bool shaping = m_dither != Dither::None;
+    const bool dither = m_dither == Dither::NoiseShapingAndDither;
+    // The feedback of each channel waits for its previous sample: the
+    // channels of a frame are worked on side by side so that their chains
+    // overlap, with the errors in locals, which the samples cannot overlap.
+    constexpr int kGroup = 8;
+    for (int first = 0; first < m_channels; first += kGroup) {
+        const int count = std::min(kGroup, m_channels - first);
+        float errors[kGroup] = {};
+        std::copy_n(m_error.begin() + first, count, errors);
+        for (int64_t f = 0; f < frames; ++f) {
+            float* frame = samples + f * m_channels + first;
+            for (int c = 0; c < count; ++c) {
+                float target = frame[c] * scale;
+                if (target != target)   // NaN
+                    target = 0.0f;
+                if (shaping)
+                    target -= errors[c];
+                const float offset = dither ? NextTriangular() : 0.0f;
+                const float level = std::clamp(RoundToInteger(target + offset), lowest, highest);
+                // A clipped sample must not wind the feedback up.
+                errors[c] = std::clamp(level - target, -1.0f, 1.0f);
+                frame[c] = level * step;
+            }
         }
+        std::copy_n(errors, count, m_error.begin() + first);
     }
 }
 

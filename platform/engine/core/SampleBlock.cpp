@@ -1,25 +1,42 @@
 #include "SampleBlock.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace audiocore {
 
 void MeasurePeaks(const float* samples, int64_t count, int channels, MinMax* out)
 {
+    // Several running extremes over the interleaved samples rather than one
+    // per channel, so that they do not wait for each other: lane j sees
+    // channel j % channels. Sequences hold at most eight channels.
+    constexpr int kMaxLanes = 8;
+    const int lanes = channels * std::max(1, kMaxLanes / channels);
+    float low[kMaxLanes], high[kMaxLanes];
+    std::fill_n(low, kMaxLanes, INFINITY);
+    std::fill_n(high, kMaxLanes, -INFINITY);
+    const int64_t total = count * channels;
+    int64_t i = 0;
+    for (; i + lanes <= total; i += lanes) {
+        for (int j = 0; j < lanes; ++j) {
+            const float value = samples[i + j];
+            low[j] = value < low[j] ? value : low[j];
+            high[j] = value > high[j] ? value : high[j];
+        }
+    }
+    for (int j = 0; i < total; ++i, ++j) {
+        low[j] = samples[i] < low[j] ? samples[i] : low[j];
+        high[j] = samples[i] > high[j] ? samples[i] : high[j];
+    }
     for (int c = 0; c < channels; ++c) {
-        if (count <= 0) {
-            out[c] = {0.0f, 0.0f};
-            continue;
+        float channelLow = INFINITY;
+        float channelHigh = -INFINITY;
+        for (int j = c; j < lanes; j += channels) {
+            channelLow = std::min(channelLow, low[j]);
+            channelHigh = std::max(channelHigh, high[j]);
         }
-        // Locals, not out[c]: out may alias samples as far as the compiler knows.
-        float low = samples[c];
-        float high = low;
-        for (int64_t f = 1; f < count; ++f) {
-            const float value = samples[f * channels + c];
-            low = value < low ? value : low;
-            high = value > high ? value : high;
-        }
-        out[c] = {low, high};
+        // No sample, or none that is a number.
+        out[c] = channelLow <= channelHigh ? MinMax{channelLow, channelHigh} : MinMax{0.0f, 0.0f};
     }
 }
 

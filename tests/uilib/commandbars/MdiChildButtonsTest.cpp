@@ -1,0 +1,279 @@
+// A maximised MDI child's buttons on the menu bar, used with the mouse: the
+// system-menu icon, minimise, restore and close; and the library's own
+// mouse-leave notification.
+#include <gtest/gtest.h>
+
+#include "BarsTestSupport.h"
+#include "classlib/docview/MDIChildWnd.h"
+#include "commandbars/MouseLeave.h"
+#include "commandbars/ToolbarMenuButtonsButton.h"
+#include "commandbars/ToolbarSystemMenuButton.h"
+
+using namespace bars_testing;
+
+namespace {
+
+class CDemoMDIFrame : public CVaroMDIFrameWnd
+{
+public:
+    BOOL CreateDemo()
+    {
+        if (!Create(nullptr, "Recordings", WS_POPUP | WS_CLIPCHILDREN, {40, 40, 680, 440}, nullptr,
+                    MAKEINTRESOURCEA(IDR_DEMO_MENU)))
+            return FALSE;
+        m_hMenuDefault = ::GetMenu(m_hWnd);
+        if (!EnableDocking(VARO_CBRS_ALIGN_ANY) ||
+            !menuBar.Create(this, WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP, IDR_DEMO_MENU_BAR))
+            return FALSE;
+        menuBar.EnableDocking(VARO_CBRS_ALIGN_ANY);
+        frameImpl.SetMenuBar(&menuBar);
+        menuBar.SetDefaultMenuResId(IDR_DEMO_MENU);
+        if (!DockControlBar(&menuBar, VARO_DOCKBAR_TOP))
+            return FALSE;
+        SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+        RecalcLayout();
+        return TRUE;
+    }
+    // A child recording window; the frame's client deletes it with its window.
+    CMDIChildWnd* OpenChild(DWORD style = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW)
+    {
+        auto* child = new CMDIChildWnd;
+        if (!child->Create(nullptr, "Recording", style, {0, 0, 300, 200}, this))
+            return nullptr;
+        return child;
+    }
+    // What the program's idle time does for the frame.
+    void Idle()
+    {
+        SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        Pump(30);
+    }
+
+    CVaroMenuBar menuBar;
+};
+
+class MdiChildButtonsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new CDemoMDIFrame;
+        ASSERT_TRUE(frame->CreateDemo());
+        child = frame->OpenChild();
+        ASSERT_NE(child, nullptr);
+        MoveMouse({5, 5});
+        Pump(50);
+    }
+    void TearDown() override
+    {
+        MouseUp();
+        if (frame->m_hWnd)
+            frame->DestroyWindow();
+        Pump(20);
+        GetMenuHash().CloseAll();
+    }
+    CVaroMenuBar& Bar() { return frame->menuBar; }
+    void Maximise()
+    {
+        child->MDIMaximize();
+        frame->Idle();
+    }
+    // The system commands of the child's buttons at the end of the bar, in order.
+    std::vector<UINT> ChildButtons()
+    {
+        std::vector<UINT> commands;
+        for (int i = 0; i < Bar().GetCount(); ++i)
+            if (auto* button = dynamic_cast<CVaroToolbarMenuButtonsButton*>(Bar().GetButton(i)))
+                commands.push_back(button->systemCommand);
+        return commands;
+    }
+    int IndexOf(UINT command)
+    {
+        for (int i = 0; i < Bar().GetCount(); ++i)
+            if (auto* button = dynamic_cast<CVaroToolbarMenuButtonsButton*>(Bar().GetButton(i));
+                button && button->systemCommand == command)
+                return i;
+        return -1;
+    }
+    const std::vector<UINT> allButtons{SC_MINIMIZE, SC_RESTORE, SC_CLOSE};
+
+    CDemoMDIFrame* frame = nullptr;
+    CMDIChildWnd* child = nullptr;
+};
+
+TEST_F(MdiChildButtonsTest, MaximisedChildLendsItsButtonsToTheMenuBarUntilRestored)
+{
+    const int items = Bar().GetCount();
+    Maximise();
+    ASSERT_TRUE(Bar().IsMaximizeMode());
+    ASSERT_NE(Bar().GetSystemMenuButton(), nullptr);
+    EXPECT_EQ(ChildButtons(), allButtons);
+    EXPECT_EQ(Bar().GetCount(), items + 4);
+
+    // The buttons sit at the far end of the bar, one pixel apart.
+    RECT client, minimise, restore, close;
+    Bar().GetClientRect(&client);
+    Bar().GetItemRect(IndexOf(SC_MINIMIZE), minimise);
+    Bar().GetItemRect(IndexOf(SC_RESTORE), restore);
+    Bar().GetItemRect(IndexOf(SC_CLOSE), close);
+    EXPECT_GT(close.right, client.right - 8);
+    EXPECT_EQ(restore.right + 1, close.left);
+    EXPECT_EQ(minimise.right + 1, restore.left);
+    EXPECT_EQ(close.right - close.left, GetSystemMetrics(SM_CXMENUSIZE));
+
+    // Restore gives the child its caption back and the bar its own items.
+    Click(ButtonCentre(Bar(), IndexOf(SC_RESTORE)));
+    EXPECT_FALSE(child->IsZoomed());
+    frame->Idle();
+    EXPECT_FALSE(Bar().IsMaximizeMode());
+    EXPECT_EQ(Bar().GetCount(), items);
+    EXPECT_EQ(Bar().GetSystemMenuButton(), nullptr);
+
+    Maximise();
+    Click(ButtonCentre(Bar(), IndexOf(SC_MINIMIZE)));
+    EXPECT_TRUE(child->IsIconic());
+
+    Maximise();
+    const HWND childWindow = child->m_hWnd;
+    Click(ButtonCentre(Bar(), IndexOf(SC_CLOSE)));
+    Pump(30);
+    EXPECT_FALSE(IsWindow(childWindow));
+    frame->Idle();
+    EXPECT_FALSE(Bar().IsMaximizeMode());
+    EXPECT_EQ(Bar().GetCount(), items);
+}
+
+TEST_F(MdiChildButtonsTest, ShowingTheSameMenuAgainKeepsTheChildButtons)
+{
+    Maximise();
+    Bar().CreateFromMenu(Bar().GetMenu());
+    EXPECT_TRUE(Bar().IsMaximizeMode());
+    EXPECT_NE(Bar().GetSystemMenuButton(), nullptr);
+    EXPECT_EQ(ChildButtons(), allButtons);
+
+    // Another menu is built with the buttons around it again.
+    HMENU document = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_DEMO_DOCUMENT_MENU));
+    Bar().CreateFromMenu(document);
+    EXPECT_NE(Bar().GetSystemMenuButton(), nullptr);
+    EXPECT_EQ(Bar().GetButton(1)->text, "&File");
+    EXPECT_EQ(ChildButtons(), allButtons);
+    Bar().CreateFromMenu(Bar().GetDefaultMenu());
+    DestroyMenu(document);
+}
+
+TEST_F(MdiChildButtonsTest, DoubleClickOnTheIconClosesTheChildUnlessCloseIsGreyed)
+{
+    Maximise();
+    HMENU systemMenu = ::GetSystemMenu(child->m_hWnd, FALSE);
+    EnableMenuItem(systemMenu, SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+    // The bar shows the state the child's close command has when it takes the buttons.
+    child->MDIRestore();
+    frame->Idle();
+    Maximise();
+    EXPECT_TRUE(Bar().GetButton(IndexOf(SC_CLOSE))->IsDisabled());
+    CVaroToolbarSystemMenuButton* icon = Bar().GetSystemMenuButton();
+    ASSERT_NE(icon, nullptr);
+    HMENU shown = icon->BuildMenu();
+    EXPECT_TRUE(GetMenuState(shown, SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
+    DestroyMenu(shown);
+
+    const HWND childWindow = child->m_hWnd;
+    const POINT onIcon = ButtonCentre(Bar(), 0);
+    Click(onIcon);
+    Click(onIcon);
+    Pump(30);
+    ASSERT_TRUE(IsWindow(childWindow));
+
+    EnableMenuItem(systemMenu, SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
+    Click(onIcon);
+    Click(onIcon);
+    Pump(30);
+    EXPECT_FALSE(IsWindow(childWindow));
+}
+
+TEST_F(MdiChildButtonsTest, ChildWithoutMinimiseBoxShowsOnlyRestoreAndClose)
+{
+    child->DestroyWindow();
+    child = frame->OpenChild(WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX);
+    ASSERT_NE(child, nullptr);
+    Maximise();
+    EXPECT_EQ(ChildButtons(), (std::vector<UINT>{SC_RESTORE, SC_CLOSE}));
+}
+
+// A window that records the timers and mouse-leave notices it receives.
+class CWatchedWnd : public CWnd
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_TIMER)
+            timers.push_back(wParam);
+        if (message == WM_MOUSELEAVE)
+            ++leaves;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<WPARAM> timers;
+    int leaves = 0;
+};
+
+class MouseLeaveTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(watched.CreateEx(WS_EX_TOPMOST, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, {100, 100, 300, 200}, nullptr, 0));
+        MoveMouse({200, 150});
+    }
+    void TearDown() override
+    {
+        if (cover.m_hWnd)
+            cover.DestroyWindow();
+        watched.DestroyWindow();
+    }
+    TRACKMOUSEEVENT Track(DWORD flags = TME_LEAVE)
+    {
+        return {sizeof(TRACKMOUSEEVENT), flags, watched.m_hWnd, HOVER_DEFAULT};
+    }
+    CWatchedWnd watched;
+    CWnd cover;
+};
+
+TEST_F(MouseLeaveTest, RefusesRecordsWithoutLeaveOrTooSmall)
+{
+    EXPECT_FALSE(TrackMouseLeave(Track(TME_HOVER)));
+    TRACKMOUSEEVENT small = Track();
+    small.cbSize = 15;
+    EXPECT_FALSE(TrackMouseLeave(small));
+    TRACKMOUSEEVENT gone = Track();
+    gone.hwndTrack = nullptr;
+    EXPECT_FALSE(TrackMouseLeave(gone));
+    Pump(250);
+    EXPECT_TRUE(watched.timers.empty());
+}
+
+TEST_F(MouseLeaveTest, LeavingIsToldOnceAndTheWindowsOwnTimerGoesOn)
+{
+    // The window's own timer 2 (a popup menu bar closes sub-menus with it)
+    // keeps running beside the watch.
+    watched.SetTimer(2, 30);
+    ASSERT_TRUE(TrackMouseLeave(Track()));
+    Pump(250);
+    EXPECT_EQ(watched.leaves, 0);
+    watched.KillTimer(2);
+    EXPECT_GE(std::count(watched.timers.begin(), watched.timers.end(), 2), 3);
+    MoveMouse({400, 400});
+    Pump(300);
+    EXPECT_EQ(watched.leaves, 1);
+}
+
+TEST_F(MouseLeaveTest, WindowCoveredUnderTheCursorIsLeft)
+{
+    ASSERT_TRUE(TrackMouseLeave(Track()));
+    Pump(150);
+    ASSERT_EQ(watched.leaves, 0);
+    ASSERT_TRUE(cover.CreateEx(WS_EX_TOPMOST, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, {150, 120, 250, 180}, nullptr, 0));
+    Pump(300);
+    EXPECT_EQ(watched.leaves, 1);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// Smart docking: the guide markers shown while a floating pane is dragged,
+// the marker under the cursor, and where the pane lands when dropped on one.
+#include <gtest/gtest.h>
+
+#include "BarsTestSupport.h"
+#include "DockingTestSupport.h"
+#include "docking/DockManager.h"
+#include "docking/GlobalUtils.h"
+#include "docking/MiniFrameWnd.h"
+#include "docking/SmartDockingManager.h"
+#include "docking/SmartDockingParams.h"
+
+using namespace docking_testing;
+using bars_testing::MouseDown;
+using bars_testing::MouseUp;
+using bars_testing::MoveMouse;
+using bars_testing::Pump;
+
+namespace {
+
+POINT Centre(const RECT& rect)
+{
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+class SmartDockingTest : public LayoutTest
+{
+protected:
+    // A pane floating in the middle of the frame, moved in smart-docking mode.
+    CVaroDockingControlBar* FloatingPane(DWORD sides = VARO_CBRS_ALIGN_ANY)
+    {
+        CVaroDockingControlBar* pane = MakePane(1, {0, 0, 150, 120});
+        pane->EnableDocking(sides);
+        pane->dockMode = VARO_DOCK_MODE_SMART | VARO_DOCK_MODE_IMMEDIATE;
+        const RECT middle = {frameRect.left + 240, frameRect.top + 180, frameRect.left + 390, frameRect.top + 300};
+        EXPECT_TRUE(pane->FloatBar(middle, 0, TRUE));
+        Pump();
+        return pane;
+    }
+
+    static POINT CaptionPoint(CVaroMiniFrameWnd& miniFrame)
+    {
+        RECT window, caption;
+        miniFrame.GetWindowRect(&window);
+        miniFrame.GetCaptionRect(caption);
+        return {window.left + caption.left + 8, window.top + (caption.top + caption.bottom) / 2};
+    }
+
+    // Starts dragging the pane's frame by its caption and brings the cursor
+    // into the middle of the frame's view area, where the central group shows.
+    void StartDrag(CVaroMiniFrameWnd& miniFrame)
+    {
+        const POINT start = CaptionPoint(miniFrame);
+        MouseDown(start);
+        const POINT middle = Centre(ViewOnScreen());
+        for (int step = 1; step <= 5; ++step)
+            MoveMouse({start.x + (middle.x - start.x) * step / 5, start.y + (middle.y - start.y) * step / 5});
+    }
+
+    RECT ViewOnScreen() const
+    {
+        RECT view = frame->dockManager.GetDockSiteBounds();
+        ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&view), 2);
+        return view;
+    }
+
+    CVaroSmartDockingManager* Smart() { return frame->dockManager.GetSmartDockingManagerIfCreated(); }
+
+    // The middle of a marker's shape on the screen.
+    POINT MarkerPoint(int index)
+    {
+        CVaroSmartDockingMarker* marker = Smart()->GetMarker(index);
+        if (index <= VARO_SD_BOTTOM) {
+            RECT window;
+            ::GetWindowRect(marker->GetWindow(), &window);
+            return Centre(window);
+        }
+        RECT box;
+        ::GetRgnBox(static_cast<CVaroSDCentralGroupMarker*>(marker)->GetRegion(), &box);
+        POINT point = Centre(box);
+        ::ClientToScreen(Smart()->GetCentralGroup()->GetWindow(), &point);
+        return point;
+    }
+};
+
+TEST_F(SmartDockingTest, TheMarkersOfTheSidesThePaneMayDockOn)
+{
+    CVaroDockingControlBar* pane = FloatingPane(VARO_CBRS_ALIGN_LEFT | VARO_CBRS_ALIGN_RIGHT);
+    CVaroMiniFrameWnd* miniFrame = pane->GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    StartDrag(*miniFrame);
+    CVaroSmartDockingManager* smart = Smart();
+    ASSERT_NE(smart, nullptr);
+    ASSERT_TRUE(smart->IsStarted());
+    EXPECT_EQ(smart->GetAllowedSides(), DWORD{VARO_CBRS_ALIGN_LEFT | VARO_CBRS_ALIGN_RIGHT});
+
+    // Side markers stand 16 pixels inside the docking area, centred on their edge.
+    const RECT outer = smart->GetOuterRect();
+    const struct
+    {
+        int index;
+        bool shown;
+    } sides[] = {{VARO_SD_LEFT, true}, {VARO_SD_RIGHT, true}, {VARO_SD_TOP, false}, {VARO_SD_BOTTOM, false}};
+    for (const auto& side : sides)
+        EXPECT_EQ(::IsWindowVisible(smart->GetMarker(side.index)->GetWindow()) != 0, side.shown) << side.index;
+    const RECT left = WindowRect(*CWnd::FromHandle(smart->GetMarker(VARO_SD_LEFT)->GetWindow()));
+    EXPECT_EQ(left.left, outer.left + 16);
+    EXPECT_EQ(left.top, ((outer.top + outer.bottom) >> 1) - (Height(left) >> 1));
+    const RECT right = WindowRect(*CWnd::FromHandle(smart->GetMarker(VARO_SD_RIGHT)->GetWindow()));
+    EXPECT_EQ(right.right, outer.right - 16);
+
+    // The central group over the view area offers only the allowed sides.
+    ASSERT_TRUE(smart->IsCentralGroupVisible());
+    const RECT group = WindowRect(*CWnd::FromHandle(smart->GetCentralGroup()->GetWindow()));
+    EXPECT_EQ(Centre(group).x, Centre(ViewOnScreen()).x);
+    EXPECT_TRUE(smart->GetCentralGroup()->GetMarker(VARO_SD_CENTRAL_LEFT)->IsEnabled());
+    EXPECT_TRUE(smart->GetCentralGroup()->GetMarker(VARO_SD_CENTRAL_RIGHT)->IsEnabled());
+    EXPECT_FALSE(smart->GetCentralGroup()->GetMarker(VARO_SD_CENTRAL_TOP)->IsEnabled());
+    EXPECT_FALSE(smart->GetCentralGroup()->GetMarker(VARO_SD_CENTRAL_BOTTOM)->IsEnabled());
+    // The built-in images make an 88 x 88 group.
+    EXPECT_EQ(CVaroSmartDockingParams::Get().centralGroupSize.cx, 88);
+
+    // A disabled central marker is never hit; the centre is not offered here.
+    MoveMouse(MarkerPoint(VARO_SD_CENTRAL_TOP));
+    EXPECT_EQ(smart->GetHighlightedMarker(), VARO_SD_NONE);
+    MoveMouse(MarkerPoint(VARO_SD_CENTRE));
+    EXPECT_EQ(smart->GetHighlightedMarker(), VARO_SD_NONE);
+
+    // Over a marker the frame stays and the placement preview shows where the pane would go.
+    RECT before;
+    miniFrame->GetWindowRect(&before);
+    MoveMouse(MarkerPoint(VARO_SD_CENTRAL_LEFT));
+    EXPECT_EQ(smart->GetHighlightedMarker(), VARO_SD_CENTRAL_LEFT);
+    EXPECT_TRUE(smart->GetPlaceMarker().IsShown());
+    EXPECT_TRUE(WindowRect(*miniFrame) == before);
+
+    // Ctrl hides the markers; the pane does not dock.
+    CVaroGlobalUtils::keyState = [](int key) WINAPI -> SHORT { return key == VK_CONTROL ? SHORT(0x8000) : SHORT(0); };
+    MoveMouse(MarkerPoint(VARO_SD_LEFT));
+    EXPECT_FALSE(smart->AreMarkersVisible());
+    MouseUp();
+    CVaroGlobalUtils::keyState = ::GetKeyState;
+    EXPECT_TRUE(pane->IsFloating());
+    EXPECT_FALSE(smart->IsStarted());
+}
+
+TEST_F(SmartDockingTest, APaneDroppedOnAMarkerDocksOnItsSide)
+{
+    const struct
+    {
+        int marker;
+        DWORD side;
+    } cases[] = {
+        {VARO_SD_LEFT, VARO_CBRS_ALIGN_LEFT},           {VARO_SD_RIGHT, VARO_CBRS_ALIGN_RIGHT},
+        {VARO_SD_TOP, VARO_CBRS_ALIGN_TOP},             {VARO_SD_BOTTOM, VARO_CBRS_ALIGN_BOTTOM},
+        {VARO_SD_CENTRAL_LEFT, VARO_CBRS_ALIGN_LEFT},   {VARO_SD_CENTRAL_RIGHT, VARO_CBRS_ALIGN_RIGHT},
+        {VARO_SD_CENTRAL_TOP, VARO_CBRS_ALIGN_TOP},     {VARO_SD_CENTRAL_BOTTOM, VARO_CBRS_ALIGN_BOTTOM},
+    };
+    for (const auto& drop : cases) {
+        SCOPED_TRACE(drop.marker);
+        CVaroDockingControlBar* pane = FloatingPane();
+        CVaroMiniFrameWnd* miniFrame = pane->GetParentMiniFrame();
+        ASSERT_NE(miniFrame, nullptr);
+        StartDrag(*miniFrame);
+        MoveMouse(MarkerPoint(drop.marker));
+        ASSERT_EQ(Smart()->GetHighlightedMarker(), drop.marker);
+        MouseUp();
+        Pump();
+        EXPECT_FALSE(pane->IsFloating());
+        EXPECT_EQ(pane->GetParentMiniFrame(), nullptr);
+        EXPECT_EQ(pane->GetCurrentAlignment(), drop.side);
+        EXPECT_FALSE(Smart()->IsStarted());
+        EXPECT_TRUE(frame->dockManager.GetMiniFrames().empty());
+        // Against its edge of the frame's client area.
+        RECT client;
+        frame->GetClientRect(&client);
+        const RECT docked = RectInParent(*pane);
+        switch (drop.side) {
+        case VARO_CBRS_ALIGN_LEFT:
+            EXPECT_EQ(docked.left, client.left);
+            break;
+        case VARO_CBRS_ALIGN_RIGHT:
+            EXPECT_EQ(docked.right, client.right);
+            break;
+        case VARO_CBRS_ALIGN_TOP:
+            EXPECT_EQ(docked.top, client.top);
+            break;
+        default:
+            EXPECT_EQ(docked.bottom, client.bottom);
+            break;
+        }
+        pane->DestroyWindow();
+        frame->dockManager.AdjustDockingLayout();
+        Pump();
+    }
+}
+
+} // namespace
