@@ -1,6 +1,7 @@
 #include "tasks/ConvertFormatTask.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "CoreResource.h"
 #include "classlib/com/ComBSTR.h"
@@ -11,6 +12,38 @@ namespace {
 
 // The converter's quality setting: the best it has.
 const long kConverterQuality = 151;
+
+// Labels, regions and loops keep their place in time: their frame positions
+// are scaled by the change of rate. Done before the content is replaced,
+// which would drop every one that lay past the new end.
+void ScaleMarkers(IAudioObject* pAudio, long nOldRate, long nNewRate, LONGLONG nNewLength)
+{
+    if (nOldRate <= 0 || nOldRate == nNewRate)
+        return;
+    const auto scaled = [&](LONGLONG nPos) {
+        return std::min<LONGLONG>(std::llround(static_cast<double>(nPos) * nNewRate / nOldRate), nNewLength);
+    };
+    if (CComQIPtr<ILabelList> labels(pAudio); labels) {
+        long nCount = 0;
+        labels->GetCount(&nCount);
+        for (long i = 0; i < nCount; ++i) {
+            LONGLONG nPos = 0;
+            CComBSTR name;
+            if (SUCCEEDED(labels->Get(i, &nPos, &name)))
+                labels->Set(i, scaled(nPos), name);
+        }
+    }
+    if (CComQIPtr<ILoopList> spans(pAudio); spans) {
+        long nCount = 0;
+        spans->GetCount(&nCount);
+        for (long i = 0; i < nCount; ++i) {
+            LONGLONG nStart = 0, nEnd = 0;
+            CComBSTR name;
+            if (SUCCEEDED(spans->Get(i, &nStart, &nEnd, &name)))
+                spans->Set(i, scaled(nStart), scaled(nEnd), name);
+        }
+    }
+}
 
 } // namespace
 
@@ -124,8 +157,13 @@ bool CConvertFormatTask::ReplaceRecording(IAudioObject* pAudio, IUnknown* pData)
     LONGLONG nLength = 0;
     if (!reader || FAILED(reader->GetLength(&nLength)))
         return false;
+    long nOldRate = 0;
+    short nOldChannels = 0;
+    if (FAILED(m_pSource->GetFormat(&nOldRate, &nOldChannels)))
+        return false;
     if (FAILED(pAudio->BeginEdit(1, CComBSTR(GetName()))))
         return false;
+    ScaleMarkers(pAudio, nOldRate, m_nTargetRate, nLength);
     if (FAILED(pAudio->SetFormat(m_nTargetRate, static_cast<short>(m_nTargetChannels), m_nTargetResolution)) ||
         FAILED(pAudio->ClearData()) || FAILED(pAudio->ReplaceAll(pData, 0, nLength))) {
         // Half a conversion would lose the recording: it stays as it was.

@@ -24,8 +24,9 @@ public:
 
     float GetProgress() override;
     CString GetName() override;
-    // Replaces the recording with the converted one, unless the worker was
-    // aborted or failed; the storage goes back to full resolution in any case.
+    // Replaces the recording with the converted one, its labels, regions and
+    // loops moved to the same times, unless the worker was aborted or failed;
+    // the storage goes back to full resolution in any case.
     void Finish() override;
 
 private:

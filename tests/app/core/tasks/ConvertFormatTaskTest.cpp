@@ -78,4 +78,37 @@ TEST(ConvertFormatTaskTest, ARefusedConversionLeavesTheStorageAtFullResolution)
     EXPECT_TRUE(KeepsFullResolution(doc->m_pStorage));
 }
 
+TEST(ConvertFormatTaskTest, LabelsAndRegionsStayAtTheirTimes)
+{
+    testing_support::ComApartment com;
+    std::unique_ptr<CAudioDoc> doc(NewDocumentWith(engine_test::Sine(100000, 2, 440.0, 44100), 2));
+    CComQIPtr<ILabelList> labels(doc->m_pAudio);
+    CComQIPtr<IMarkerList> regions(doc->m_pAudio);
+    ASSERT_TRUE(labels && regions);
+    // The label lies past the end that halving the rate leaves.
+    ASSERT_EQ(labels->Add(80000, CComBSTR("late")), S_OK);
+    ASSERT_EQ(regions->Add(20000, 60000, CComBSTR("verse")), S_OK);
+    ASSERT_TRUE(RunOnDocument(*doc, new CConvertFormatTask(doc->m_pAudio, doc->m_pStorage, 22050, 2, 16, 0)));
+    ASSERT_EQ(doc->GetSampleRate(), 22050);
+
+    const auto labelAt = [&](long index) {
+        LONGLONG nPos = -1;
+        CComBSTR name;
+        labels->Get(index, &nPos, &name);
+        return nPos;
+    };
+    long nCount = 0;
+    labels->GetCount(&nCount);
+    ASSERT_EQ(nCount, 1);
+    EXPECT_EQ(labelAt(0), 40000);
+    LONGLONG nStart = 0, nEnd = 0;
+    CComBSTR name;
+    ASSERT_EQ(regions->Get(0, &nStart, &nEnd, &name), S_OK);
+    EXPECT_EQ(nStart, 10000);
+    EXPECT_EQ(nEnd, 30000);
+    // Undone with the conversion.
+    ASSERT_TRUE(doc->UndoRedo(-1));
+    EXPECT_EQ(labelAt(0), 80000);
+}
+
 } // namespace convert_format_test
