@@ -270,11 +270,6 @@ void CVaroTabWnd::HideNoTabs(BOOL hide)
     RecalcLayout();
 }
 
-void CVaroTabWnd::HideSingleTab(BOOL hide)
-{
-    CVaroBaseTabWnd::HideSingleTab(hide);
-}
-
 void CVaroTabWnd::EnableInPlaceEdit(BOOL enable)
 {
     if (flat)
@@ -591,7 +586,7 @@ void CVaroTabWnd::RecalcTabRects()
     if (scrollable || totalTabsWidth <= Width(tabsArea))
         totalTabsWidth += height / 2;
     else
-        ShrinkTabsToFit(visible, nullptr);
+        ShrinkTabsToFit(visible);
 
     if (toolTip && toolTip->m_hWnd)
         for (const auto& tab : tabs) {
@@ -602,7 +597,7 @@ void CVaroTabWnd::RecalcTabRects()
         }
 }
 
-void CVaroTabWnd::ShrinkTabsToFit(int visible, HDC)
+void CVaroTabWnd::ShrinkTabsToFit(int visible)
 {
     const int height = tabsHeight;
     const int stripWidth = Width(tabsArea);
@@ -736,16 +731,6 @@ BOOL CVaroTabWnd::EnsureVisible(int index)
     return TRUE;
 }
 
-void CVaroTabWnd::SwapTabs(int first, int second)
-{
-    CVaroBaseTabWnd::SwapTabs(first, second);
-}
-
-void CVaroTabWnd::MoveTab(int from, int to)
-{
-    CVaroBaseTabWnd::MoveTab(from, to);
-}
-
 BOOL CVaroTabWnd::IsPtInTabArea(CPoint point) const
 {
     return ::PtInRect(&tabsArea, point);
@@ -829,6 +814,9 @@ BOOL CVaroTabWnd::SetActiveTab(int index)
         }
     }
     EnsureVisible(index);
+    // A cut-off tab of the list mode moved to the front and was activated there.
+    if (activeTab != index)
+        return TRUE;
     if (flat)
         UpdateScrollBar();
     ApplyTabLabelToTabbedBar(index);

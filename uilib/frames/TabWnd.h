@@ -111,15 +111,12 @@ public:
     int GetTabFromPoint(CPoint point) const override;
     BOOL EnsureVisible(int index) override;
     CWnd* FindTargetWnd(CPoint point) override;
-    void SwapTabs(int first, int second) override;
-    void MoveTab(int from, int to) override;
     BOOL IsFlatTab() const override { return flat; }
     BOOL IsNoteStyle() const override { return note; }
     BOOL IsDocumentStyle() const override { return document; }
     BOOL IsLeafStyle() const override { return leaf; }
     BOOL IsFlatFrame() const override { return flatFrame; }
     int GetFirstVisibleTabNum() const override { return firstVisibleTab; }
-    void HideSingleTab(BOOL hide = TRUE) override;
     DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, CPoint point) override;
     DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, CPoint point) override;
 
@@ -161,7 +158,7 @@ protected:
     int ButtonsInUse() const;
     void PlaceButtons(int x, int y, int size);
     void CreateToolTip();
-    void ShrinkTabsToFit(int visible, HDC dc);
+    void ShrinkTabsToFit(int visible);
     // The font the labels are measured and drawn in.
     HFONT LabelFont(int index) const;
     void ActivateByKeyboard(int step);

@@ -94,6 +94,19 @@ TEST_F(TabLayoutTest, AddingAndInsertingTabsKeepsTheActiveTabShown)
     noId.DestroyWindow();
 }
 
+TEST_F(TabLayoutTest, ANewOrderMustNameEveryTabOnce)
+{
+    MakeTabs(CVaroTabWnd::STYLE_3D, top, {"One", "Two", "Three"});
+    tabs->SetActiveTab(2);
+    for (const std::vector<int>& bad : {std::vector<int>{1, 1, 0}, std::vector<int>{0, 1}, std::vector<int>{0, 1, 3}})
+        EXPECT_FALSE(tabs->SetTabsOrder(bad));
+    EXPECT_EQ(tabs->GetTabWnd(0), pages[0].get());
+    EXPECT_TRUE(tabs->SetTabsOrder({2, 0, 1}));
+    EXPECT_EQ(tabs->GetTabWnd(0), pages[2].get());
+    EXPECT_EQ(tabs->GetTabWnd(2), pages[1].get());
+    EXPECT_EQ(tabs->GetActiveTab(), 0);
+}
+
 TEST_F(TabLayoutTest, HidingTheActiveTabActivatesTheNextAndShowingOneWhenNoneIsVisibleActivatesIt)
 {
     MakeTabs(CVaroTabWnd::STYLE_3D, top, {"One", "Two", "Three"});
@@ -144,6 +157,27 @@ TEST_F(TabLayoutTest, TabsThatDoNotFitShareTheStrip)
             EXPECT_EQ(rect.left, previous.right + 1) << i;
         previous = rect;
     }
+}
+
+TEST_F(TabLayoutTest, InListModeActivatingACutOffTabMovesItToTheFront)
+{
+    MakeTabs(CVaroTabWnd::STYLE_3D_SCROLLED, top,
+             {"First recording", "Second recording", "Third recording", "Fourth recording", "Fifth recording"},
+             FALSE, 240);
+    tabs->EnableTabsListMenu(TRUE);
+    RECT last;
+    tabs->GetTabRect(4, last);
+    ASSERT_TRUE(IsRectEmpty(&last));
+    host.sent.clear();
+    EXPECT_TRUE(tabs->SetActiveTab(4));
+    EXPECT_EQ(tabs->GetActiveTab(), 0);
+    EXPECT_EQ(tabs->GetTabWnd(0), pages[4].get());
+    EXPECT_TRUE(PageShown(4));
+    RECT front;
+    tabs->GetTabRect(0, front);
+    EXPECT_FALSE(IsRectEmpty(&front));
+    ASSERT_NE(host.Last(VaroChangeActiveTabMessage()), nullptr);
+    EXPECT_EQ(host.Last(VaroChangeActiveTabMessage())->wParam, 0u);
 }
 
 TEST_F(TabLayoutTest, TheWindowAreaEndsAboveABottomStrip)

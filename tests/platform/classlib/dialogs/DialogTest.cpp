@@ -179,7 +179,7 @@ TEST_F(DialogTest, RefusesBadEntriesWithTheFrameworkMessages)
             .Then([&] {
                 // Once the dialog is active again after the message box.
                 Seen now;
-                now.focusId = GetDlgCtrlID(GetFocus());
+                now.focusId = GetDlgCtrlID(script.LastFocused());
                 now.selection = static_cast<DWORD>(SendMessageA(Item(dlg, c.nID), EM_GETSEL, 0, 0));
                 now.open = dlg.IsWindowVisible();
                 seen.push_back(now);

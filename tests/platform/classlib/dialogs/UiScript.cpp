@@ -76,6 +76,8 @@ LRESULT CALLBACK UiScript::WindowProc(HWND hWnd, UINT message, WPARAM wParam, LP
 
 LRESULT CALLBACK UiScript::CbtHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
+    if (nCode == HCBT_SETFOCUS && s_current != nullptr)
+        s_current->m_hWndLastFocused = reinterpret_cast<HWND>(wParam);
     if (nCode == HCBT_ACTIVATE && s_current != nullptr) {
         HWND hWnd = reinterpret_cast<HWND>(wParam);
         char className[32] = {};

@@ -27,6 +27,10 @@ public:
 
     // Texts of the message boxes shown so far; each was answered with OK.
     const std::vector<std::string>& MessageBoxes() const { return m_messageBoxes; }
+    // The window the program last gave the input focus. The display may still
+    // take the focus from a test's windows afterwards, which no program can
+    // prevent, so what a program did with the focus is read here.
+    HWND LastFocused() const { return m_hWndLastFocused; }
 
     // Input helpers, all posted.
     static void Type(HWND hWndEdit, const char* text); // replaces the text
@@ -47,6 +51,7 @@ private:
 
     HWND m_hWnd = nullptr;
     HHOOK m_hHook = nullptr;
+    HWND m_hWndLastFocused = nullptr;
     std::deque<Step> m_steps;
     std::vector<std::string> m_messageBoxes;
     static UiScript* s_current;
