@@ -422,7 +422,7 @@ void CVaroPopupMenuBar::SetInCommand(BOOL on)
             bar->inCommand = on;
 }
 
-BOOL CVaroPopupMenuBar::InvokeMenuCommand(UINT command, CVaroToolbarButton*)
+BOOL CVaroPopupMenuBar::InvokeMenuCommand(UINT command, CVaroToolbarButton* item)
 {
     CVaroPopupMenu* popup = GetPopupMenu();
     CWnd* messageTarget = popup && popup->messageWindow ? popup->messageWindow : GetOwner();
@@ -437,10 +437,13 @@ BOOL CVaroPopupMenuBar::InvokeMenuCommand(UINT command, CVaroToolbarButton*)
     if (command != 0) {
         SetInCommand(TRUE);
         PlayMenuSound(MenuSoundCommand);
-        CVaroToolBar::AddCommandUsage(command);
-        if (!(popup && popup->PostCommand(command)))
-            if (CWnd* owner = GetOwner())
-                owner->PostMessage(command >= 0xF000 && command <= 0xF1EF ? WM_SYSCOMMAND : WM_COMMAND, command);
+        auto* chevron = popup ? dynamic_cast<CCustomizeButton*>(popup->parentButton) : nullptr;
+        if (!(chevron && item && chevron->InvokeHiddenButton(this, item))) {
+            CVaroToolBar::AddCommandUsage(command);
+            if (!(popup && popup->PostCommand(command)))
+                if (CWnd* owner = GetOwner())
+                    owner->PostMessage(command >= 0xF000 && command <= 0xF1EF ? WM_SYSCOMMAND : WM_COMMAND, command);
+        }
         SetInCommand(FALSE);
     }
     // Destroying the innermost popup closes the whole chain.

@@ -14,7 +14,6 @@
 #include "theme/VisualManager.h"
 
 IMPLEMENT_DYNCREATE(CVaroToolbarMenuButton, CVaroToolbarButton)
-IMPLEMENT_DYNCREATE(CCustomizeButton, CVaroToolbarMenuButton)
 IMPLEMENT_DYNAMIC(CVaroOutlookButton, CVaroToolbarButton)
 
 namespace {
@@ -155,6 +154,11 @@ BOOL CVaroToolbarMenuButton::OpenPopupMenu(CWnd* window)
     if (!menu && !HasOwnPopupContent())
         return FALSE;
     CVaroPopupMenu* popup = CreatePopupMenuObject();
+    if (!popup) {
+        if (menu)
+            DestroyMenu(menu);
+        return FALSE;
+    }
     auto* popupBar = dynamic_cast<CVaroPopupMenuBar*>(parentBar);
     auto* menuBar = dynamic_cast<CVaroMenuBar*>(parentBar);
     POINT point;
@@ -173,7 +177,8 @@ BOOL CVaroToolbarMenuButton::OpenPopupMenu(CWnd* window)
         window->ClientToScreen(&point);
         popup->dropDirection = 3;
     } else {
-        point = opensBeside ? POINT{rect.right - 1, rect.top} : POINT{rect.left, rect.bottom - 1};
+        point = opensBeside ? POINT{rect.right - 1, rect.top}
+                            : POINT{popup->rightAlign ? rect.right : rect.left, rect.bottom - 1};
         window->ClientToScreen(&point);
         popup->dropDirection = 1;
     }
@@ -435,61 +440,4 @@ void CVaroToolbarMenuButton::FromArchive(const ArchiveButton& archived)
     subItems.clear();
     for (const ArchiveButton& item : archived.subItems)
         subItems.push_back(CreateFromArchive(item));
-}
-
-SIZE CCustomizeButton::CalculateSize(HDC, SIZE defaultSize, BOOL onHorizontalBar)
-{
-    if (collapsed)
-        return {0, 0};
-    const SIZE glyph = CVaroMenuImages::Size();
-    const int margin = GetVisualManager()->GetToolbarCustomizeButtonMargin();
-    return onHorizontalBar ? SIZE{glyph.cx + 2 * margin + 2, defaultSize.cy}
-                           : SIZE{defaultSize.cx, glyph.cy + 2 * margin + 2};
-}
-
-void CCustomizeButton::OnDraw(HDC dc, RECT area, CVaroToolBarImages*, BOOL onHorizontalBar, BOOL customizeMode,
-                              BOOL highlighted, BOOL drawBorder, BOOL)
-{
-    FillInterior(dc, area, highlighted || popupMenu);
-    CVaroMenuImages::DrawCentered(dc, onHorizontalBar ? CVaroMenuImages::CustomizeMoreDown
-                                                      : CVaroMenuImages::MoreRight,
-                                  area);
-    if (!customizeMode && drawBorder && (highlighted || popupMenu))
-        GetVisualManager()->OnDrawButtonBorder(dc, this, area, popupMenu ? ButtonsIsPressed : ButtonsIsHighlighted);
-}
-
-HMENU CCustomizeButton::BuildMenu() const
-{
-    if (hiddenButtons.empty())
-        return nullptr;
-    HMENU menu = CreatePopupMenu();
-    if (!menu)
-        return nullptr;
-    for (const CVaroToolbarButton* button : hiddenButtons) {
-        std::string label = button->text;
-        if (label.empty() && parentBar) {
-            char resource[256] = {};
-            LoadStringA(AfxGetResourceHandle(), button->id, resource, sizeof resource);
-            const char* tip = strchr(resource, '\n');
-            label = tip ? tip + 1 : resource;
-        }
-        const BOOL appended = button->IsSeparator()
-                                  ? AppendMenuA(menu, MF_SEPARATOR, 0, nullptr)
-                                  : AppendMenuA(menu, MF_STRING | (button->IsDisabled() ? MF_GRAYED : 0), button->id,
-                                                label.c_str());
-        if (!appended) {
-            DestroyMenu(menu);
-            return nullptr;
-        }
-    }
-    return menu;
-}
-
-BOOL CCustomizeButton::OnClick(CWnd* parent, BOOL)
-{
-    if (popupMenu) {
-        popupMenu->SendMessage(WM_CLOSE);
-        return TRUE;
-    }
-    return OpenPopupMenu(parent);
 }

@@ -68,35 +68,11 @@ public:
     RECT dropDownRect = {};
 };
 
-// The chevron at the end of a toolbar: the buttons that do not fit, in a menu.
-class CCustomizeButton : public CVaroToolbarMenuButton
-{
-    DECLARE_DYNCREATE(CCustomizeButton)
-public:
-    BOOL CanBeStored() const override { return FALSE; }
-    BOOL HaveHotBorder() const override { return TRUE; }
-    SIZE CalculateSize(HDC dc, SIZE defaultSize, BOOL horizontal) override;
-    void OnDraw(HDC dc, RECT rect, CVaroToolBarImages* images, BOOL horizontal, BOOL customizeMode,
-                BOOL highlighted, BOOL drawBorder, BOOL grayDisabled) override;
-    HMENU BuildMenu() const override;
-    BOOL OnClick(CWnd* parent, BOOL delayed) override;
-
-    BOOL IsPipeStyle() const { return pipeStyle && !onRebar; }
-    SIZE GetExtraSize() const { return IsPipeStyle() ? extraSize : SIZE{0, 0}; }
-
-    std::vector<CVaroToolbarButton*> hiddenButtons;
-    UINT customizeCommand = 0;
-    BOOL collapsed = FALSE;
-    BOOL pipeStyle = TRUE;
-    BOOL onRebar = FALSE;
-    SIZE extraSize = {};
-    BOOL defaultDraw = TRUE;
-};
-
 // Least forms of item kinds built out by later parts of the library.
 class CVaroOutlookButton : public CVaroToolbarButton
 {
     DECLARE_DYNAMIC(CVaroOutlookButton)
 };
 
+#include "commandbars/CustomizeButton.h"
 #include "commandbars/ShowAllButton.h"

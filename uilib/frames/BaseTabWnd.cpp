@@ -1220,12 +1220,11 @@ void CVaroBaseTabWnd::OnMouseMove(UINT, CPoint point)
         const int over = GetTabFromPoint(point);
         if (over < 0 || over == activeTab)
             return;
-        const int moved = activeTab;
-        SwapTabs(over, moved);
+        // The dragged tab stays the active one at its new place.
+        SwapTabs(over, activeTab);
         activeTab = over;
         RecalcLayout();
-        activeTab = moved;
-        SetActiveTab(over);
+        FireChangeActiveTab(over);
         // Keep the cursor at the same place inside the moved tab.
         const RECT& rect = tabs[over]->rect;
         if (!::PtInRect(&rect, point)) {

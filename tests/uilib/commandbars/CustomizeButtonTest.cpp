@@ -1,0 +1,85 @@
+// The chevron of a toolbar that is too short for its buttons: its menu offers
+// the buttons that did not fit and runs them as the toolbar would.
+#include <gtest/gtest.h>
+
+#include "BarsTestSupport.h"
+#include "commandbars/PopupMenu.h"
+
+using namespace bars_testing;
+
+namespace {
+
+class ChevronMenuTest : public DemoFrameTest
+{
+protected:
+    void SetFrameWidth(int width)
+    {
+        RECT window;
+        frame->GetWindowRect(&window);
+        frame->SetWindowPos(nullptr, 0, 0, width, window.bottom - window.top, SWP_NOMOVE | SWP_NOZORDER);
+        Pump(80);
+    }
+    std::vector<std::string> Texts(CVaroPopupMenuBar* bar)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < bar->GetCount(); ++i)
+            texts.push_back(bar->GetButton(i)->IsSeparator() ? "-" : bar->GetButton(i)->text);
+        return texts;
+    }
+};
+
+TEST_F(ChevronMenuTest, ChevronOffersTheHiddenButtonsAndRunsTheChosenOne)
+{
+    CVaroToolBar& edit = frame->editBar;
+    const RECT file = frame->fileBar.GetRectInParent();
+    SetFrameWidth(file.right - file.left + 80);
+    CCustomizeButton* chevron = edit.GetChevron();
+    ASSERT_FALSE(chevron->hiddenButtons.empty());
+    const UINT last = chevron->hiddenButtons.back()->id;
+    EXPECT_EQ(last, static_cast<UINT>(ID_DEMO_PASTE));
+
+    Click(ButtonCentre(edit, edit.ButtonToIndex(chevron)));
+    CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(popup, nullptr);
+    CVaroPopupMenuBar* bar = popup->GetMenuBar();
+    // Buttons without text take the short name of their command.
+    EXPECT_EQ(bar->GetButton(bar->GetCount() - 1)->text, "Paste");
+    // Aligned to the chevron's right edge.
+    RECT window, button;
+    popup->GetWindowRect(&window);
+    edit.GetItemRect(edit.ButtonToIndex(chevron), button);
+    edit.ClientToScreen(&button);
+    EXPECT_NEAR(window.left + popup->finalSize.cx, button.right, 1);
+
+    Click(ButtonCentre(*bar, bar->GetCount() - 1));
+    Pump(50);
+    EXPECT_EQ(frame->commands, std::vector<UINT>{ID_DEMO_PASTE});
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+}
+
+TEST_F(ChevronMenuTest, SeparatorsAtTheEndsOfTheHiddenButtonsAreLeftOut)
+{
+    CVaroToolBar& edit = frame->editBar;
+    CCustomizeButton* chevron = edit.GetChevron();
+    CVaroToolbarButton leading, between, trailing;
+    for (CVaroToolbarButton* separator : {&leading, &between, &trailing})
+        separator->style = VARO_TBBS_SEPARATOR;
+    CVaroToolbarButton* cut = edit.GetButton(edit.CommandToIndex(ID_DEMO_CUT));
+    CVaroToolbarButton* paste = edit.GetButton(edit.CommandToIndex(ID_DEMO_PASTE));
+    chevron->hiddenButtons = {&leading, cut, &between, paste, &trailing};
+
+    std::unique_ptr<CVaroPopupMenu> popup(chevron->CreatePopupMenuObject());
+    ASSERT_NE(popup, nullptr);
+    CVaroPopupMenuBar* bar = popup->GetMenuBar();
+    EXPECT_EQ(Texts(bar), (std::vector<std::string>{"Cut", "-", "Paste"}));
+
+    // The item maps back to its hidden button past the separator left out.
+    EXPECT_TRUE(chevron->InvokeHiddenButton(bar, bar->GetButton(2)));
+    Pump(30);
+    EXPECT_EQ(frame->commands, std::vector<UINT>{ID_DEMO_PASTE});
+    CVaroToolbarButton stranger(ID_DEMO_COPY, -1);
+    EXPECT_FALSE(chevron->InvokeHiddenButton(bar, &stranger));
+    chevron->hiddenButtons.clear();
+}
+
+} // namespace

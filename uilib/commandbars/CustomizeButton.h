@@ -1,0 +1,52 @@
+#pragma once
+// The chevron at the end of a docked toolbar: the buttons that do not fit,
+// offered in its popup menu, and the toolbar's customise command.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "commandbars/ToolbarMenuButton.h"
+
+class CVaroPopupMenuBar;
+class CVaroToolBar;
+
+class CCustomizeButton : public CVaroToolbarMenuButton
+{
+    DECLARE_DYNCREATE(CCustomizeButton)
+public:
+    CCustomizeButton() = default;
+    CCustomizeButton(UINT command, const std::string& commandText);
+
+    void CopyFrom(const CVaroToolbarButton& other) override;
+    SIZE CalculateSize(HDC dc, SIZE defaultSize, BOOL horizontal) override;
+    void OnDraw(HDC dc, RECT rect, CVaroToolBarImages* images, BOOL horizontal, BOOL customizeMode,
+                BOOL highlighted, BOOL drawBorder, BOOL grayDisabled) override;
+    void OnParentChanged(CWnd* parent) override;
+    void OnCancelMode() override;
+    // The popup holds items of its own, not a Windows menu.
+    HMENU BuildMenu() const override { return nullptr; }
+    CVaroPopupMenu* CreatePopupMenuObject() override;
+    BOOL HasOwnPopupContent() const override { return TRUE; }
+    BOOL CanBeStored() const override { return FALSE; }
+    BOOL HaveHotBorder() const override { return FALSE; }
+    BOOL IsEditable() const override { return FALSE; }
+    // Runs the hidden button behind the popup's item; FALSE when the item is not the popup's.
+    virtual BOOL InvokeHiddenButton(CVaroPopupMenuBar* bar, CVaroToolbarButton* item);
+
+    BOOL IsPipeStyle() const { return pipeStyle && !onRebar; }
+    SIZE GetExtraSize() const { return IsPipeStyle() ? extraSize : SIZE{0, 0}; }
+
+    // The toolbar's buttons that did not fit, in order (not owned).
+    std::vector<CVaroToolbarButton*> hiddenButtons;
+    // 0: none.
+    UINT customizeCommand = 0;
+    std::string customizeText;
+    CVaroToolBar* toolBar = nullptr;
+    BOOL collapsed = FALSE;
+    BOOL pipeStyle = TRUE;
+    BOOL onRebar = FALSE;
+    BOOL rightAligned = TRUE;
+    SIZE extraSize = {};
+    BOOL defaultDraw = TRUE;
+};
