@@ -14,7 +14,6 @@
 #include "theme/VisualManager.h"
 
 IMPLEMENT_DYNCREATE(CVaroToolbarMenuButton, CVaroToolbarButton)
-IMPLEMENT_DYNAMIC(CVaroOutlookButton, CVaroToolbarButton)
 
 namespace {
 

@@ -68,11 +68,6 @@ public:
     RECT dropDownRect = {};
 };
 
-// Least forms of item kinds built out by later parts of the library.
-class CVaroOutlookButton : public CVaroToolbarButton
-{
-    DECLARE_DYNAMIC(CVaroOutlookButton)
-};
-
 #include "commandbars/CustomizeButton.h"
+#include "commandbars/OutlookButton.h"
 #include "commandbars/ShowAllButton.h"

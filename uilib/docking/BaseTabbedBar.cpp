@@ -297,8 +297,53 @@ void CVaroBaseTabbedBar::ReleaseTab(int index, CVaroDockingControlBar* pane)
     pane->StoreRecentTabInfo();
 }
 
+BOOL CVaroBaseTabbedBar::ShowRemainingTabs()
+{
+    if (GetVisibleTabCount() == 0)
+        return FALSE;
+    if (tabWindow->GetActiveTab() < 0) {
+        int first = -1;
+        tabWindow->GetFirstVisibleTab(first);
+        tabWindow->SetActiveTab(first);
+    }
+    tabWindow->RecalcLayout();
+    ShowWindow(SW_SHOWNOACTIVATE);
+    return TRUE;
+}
+
+BOOL CVaroBaseTabbedBar::HasRecentPlaces(BOOL docked) const
+{
+    for (int index = 0; index < GetTabCount(); ++index) {
+        auto* pane = dynamic_cast<CVaroDockingControlBar*>(tabWindow->GetTabWnd(index));
+        if (pane && tabWindow->IsTabDetachable(index) && !pane->recentDockInfo.GetRecentContainer(docked) &&
+            !pane->recentDockInfo.GetRecentTabbedContainer(docked))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 BOOL CVaroBaseTabbedBar::AttachToSite(CVaroBaseControlBar* target, const RECT* rect, int method)
 {
+    const BOOL floating = GetParentMiniFrame() != nullptr;
+    // Back to a place of its own, or, without one, each tab back to its own place.
+    const BOOL ownPlace = recentDockInfo.GetRecentContainer(floating) || recentDockInfo.GetRecentTabbedContainer(floating);
+    if (method == 2 && tabWindow && !ownPlace && (!floating || HasRecentPlaces(TRUE))) {
+        ShowWindow(SW_HIDE);
+        for (int index = GetTabCount() - 1; index >= 0; --index) {
+            auto* pane = dynamic_cast<CVaroDockingControlBar*>(tabWindow->GetTabWnd(index));
+            if (!pane || !tabWindow->IsTabVisible(index) || !tabWindow->IsTabDetachable(index))
+                continue;
+            ReleaseTab(index, pane);
+            pane->DockToSite(nullptr, nullptr, 2);
+        }
+        if (GetTabCount() == 0) {
+            Undock(FALSE);
+            DestroyWindow();
+            return FALSE;
+        }
+        if (!ShowRemainingTabs())
+            return TRUE;
+    }
     return CVaroDockingControlBar::AttachToSite(target, rect, method);
 }
 

@@ -70,6 +70,11 @@ protected:
     // Takes a docking tab pane out of the tab window with its caption back,
     // remembering that it was a tab here.
     void ReleaseTab(int index, CVaroDockingControlBar* pane);
+    // Activates a tab when none is and shows the tabbed pane; FALSE (and
+    // nothing shown) while every tab is hidden.
+    BOOL ShowRemainingTabs();
+    // Every detachable tab's pane knows a place of its own (docked or floating).
+    BOOL HasRecentPlaces(BOOL docked) const;
     // The tabs of another tabbed pane move here, keeping their shown and
     // detachable states; the emptied tabbed pane closes once its callers are done.
     void MoveTabsFrom(CVaroBaseTabbedBar* other);

@@ -242,7 +242,7 @@ protected:
     LRESULT OnExitSizeMove(WPARAM, LPARAM);
     LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
     LRESULT OnFloatStatus(WPARAM flags, LPARAM);
-    LRESULT OnCheckEmpty(WPARAM, LPARAM);
+    virtual LRESULT OnCheckEmpty(WPARAM, LPARAM);
     LRESULT OnUpdateToolTips(WPARAM kinds, LPARAM);
     BOOL OnNeedToolTipText(NMHDR* header, LRESULT* result);
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;

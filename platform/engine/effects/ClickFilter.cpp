@@ -137,8 +137,10 @@ void ClickFilter::Process(float* samples, std::size_t frames)
     });
 }
 
-// Clicks colour the model they are found with; a model of the repaired
-// stretch rebuilds them better, from the damaged samples again.
+// Clicks colour the model they are found with and swell the errors' scale
+// around them, which can hide a long click beside them: a second look at
+// the repaired stretch, with a model of it, finds such clicks. That model
+// then rebuilds every click better, from the damaged samples again.
 void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::size_t start)
 {
     if (Parameter(Declick) <= 0.0f && Parameter(Decrackle) <= 0.0f)
@@ -146,16 +148,19 @@ void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::
     if (!channel.model.Estimate(window, m_order, &channel.forward, &channel.backward))
         return;
     channel.original.assign(window.begin(), window.end());
-    if (!FindAndRepair(channel, window, start) || !channel.model.Estimate(window, m_order))
+    channel.marks.assign(window.size(), 0);
+    if (!Find(channel, start, /*firstLook*/ true) || !RepairMarked(channel, window, start) ||
+        !channel.model.Estimate(window, m_order, &channel.forward, &channel.backward))
         return;
+    Find(channel, start, /*firstLook*/ false);
     std::copy(channel.original.begin(), channel.original.end(), window.begin());
     RepairMarked(channel, window, start);
 }
 
-bool ClickFilter::FindAndRepair(Channel& channel, std::span<float> window, std::size_t start)
+bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook)
 {
-    const float declick = Parameter(Declick), decrackle = Parameter(Decrackle);
-    const std::size_t p = m_order, n = window.size();
+    const float declick = Parameter(Declick), decrackle = firstLook ? Parameter(Decrackle) : 0.0f;
+    const std::size_t p = m_order, n = channel.forward.size();
     // The errors' typical size, over the window and over short stretches:
     // where the music itself turns unpredictable for a while (a noisy
     // attack) the errors are large over many samples and the scale of the
@@ -174,8 +179,18 @@ bool ClickFilter::FindAndRepair(Channel& channel, std::span<float> window, std::
     // one starts, the music changed (a note began): no click. Clicks longer
     // than a click can be are left alone.
     auto& marks = channel.marks;
-    marks.assign(n, 0);
+    bool any = false;
+    // The second look adds only clicks of its own, away from those marked.
+    const auto marked = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from > p ? from - p : 0; i < std::min(n, to + p); ++i)
+            if (marks[i])
+                return true;
+        return false;
+    };
     const auto mark = [&](std::size_t from, std::size_t to) {
+        if (!firstLook && marked(from, to))
+            return;
+        any = true;
         for (std::size_t i = from >= 2 ? from - 2 : 0; i < std::min(n, to + 2); ++i)
             marks[i] = 1;
     };
@@ -232,8 +247,7 @@ bool ClickFilter::FindAndRepair(Channel& channel, std::span<float> window, std::
         markClicks(ClickThreshold(declick), m_longest);
     if (decrackle > 0.0f)
         markCrackle(CrackleThreshold(decrackle), kCrackleLongest);
-
-    return RepairMarked(channel, window, start);
+    return any;
 }
 
 bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::size_t start)

@@ -46,7 +46,10 @@ private:
         std::vector<std::uint8_t> marks;
     };
     void RepairSegment(Channel& channel, std::span<float> window, std::size_t start);
-    bool FindAndRepair(Channel& channel, std::span<float> window, std::size_t start);
+    // Marks the clicks and the crackle that the model's errors show from
+    // start on; false when there are none. The second look at a repaired
+    // stretch adds only clicks away from those marked already.
+    bool Find(Channel& channel, std::size_t start, bool firstLook);
     bool RepairMarked(Channel& channel, std::span<float> window, std::size_t start);
     bool RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
     void KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);

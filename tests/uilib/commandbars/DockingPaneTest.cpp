@@ -743,3 +743,33 @@ TEST_F(DockingPaneTest, AHiddenPaneComesBackToItsGroup)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DockingPaneTest, AChangeOfLookRestylesEveryTabbedPane)
+{
+    CVaroDockingControlBar& a = AddPane("A", 0xE820);
+    CVaroDockingControlBar& b = AddPane("B", 0xE821);
+    CVaroDockingControlBar& c = AddPane("C", 0xE822);
+    CVaroDockingControlBar& d = AddPane("D", 0xE823);
+    CVaroDockingControlBar *first = nullptr, *second = nullptr;
+    b.AttachToTabbedBar(&a, 0, TRUE, &first);
+    d.AttachToTabbedBar(&c, 0, TRUE, &second);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    auto* tabs = static_cast<CVaroBaseTabbedBar*>(first)->GetTabWindow();
+    tabs->EnableAutoColor(TRUE);
+
+    const DWORD oldStyle = dockingTabStyle;
+    dockingTabStyle = CVaroTabWnd::STYLE_3D_VS2005;
+    SetDefaultVisualManager(RUNTIME_CLASS(CVaroVisualManagerVS2005));
+    for (CVaroDockingControlBar* tabbed : {first, second}) {
+        auto* restyled = static_cast<CVaroBaseTabbedBar*>(tabbed)->GetTabWindow();
+        EXPECT_EQ(restyled->styleValue, CVaroTabWnd::STYLE_3D_VS2005);
+        EXPECT_EQ(restyled->GetTabBorderSize(), GetVisualManager()->GetDockingTabsBordersSize());
+    }
+    EXPECT_FALSE(tabs->IsAutoColor());
+    dockingTabStyle = oldStyle;
+}
+
+} // namespace
