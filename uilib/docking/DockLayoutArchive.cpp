@@ -119,6 +119,11 @@ public:
     void MiniFrame(const SavedMiniFrame& frame)
     {
         ClassOf(frame.multiPane ? savedMultiMiniFrameClass : savedMiniFrameClass, miniFrameSchema);
+        MiniFrameFields(frame);
+    }
+
+    void MiniFrameFields(const SavedMiniFrame& frame)
+    {
         U32(frame.style);
         Rect(frame.rect);
         I32(frame.visible);
@@ -285,11 +290,17 @@ public:
 
     SavedMiniFrame MiniFrame()
     {
-        SavedMiniFrame frame;
         const std::optional<std::string> name = ClassOf();
-        frame.multiPane = name == savedMultiMiniFrameClass;
-        if (!frame.multiPane && name != savedMiniFrameClass)
+        const bool multiPane = name == savedMultiMiniFrameClass;
+        if (!multiPane && name != savedMiniFrameClass)
             Fail();
+        return MiniFrameFields(multiPane);
+    }
+
+    SavedMiniFrame MiniFrameFields(bool multiPane)
+    {
+        SavedMiniFrame frame;
+        frame.multiPane = multiPane;
         frame.style = U32();
         frame.rect = Rect();
         frame.visible = I32();
@@ -448,6 +459,20 @@ std::optional<SavedDockLayout> ReadDockLayout(std::span<const std::uint8_t> byte
             layout.closedDocumentBars = std::move(closed);
     }
     return Finished(reader, std::move(layout));
+}
+
+std::vector<std::uint8_t> WriteSavedMiniFrame(const SavedMiniFrame& frame)
+{
+    Writer writer;
+    writer.MiniFrameFields(frame);
+    return writer.Take();
+}
+
+std::optional<SavedMiniFrame> ReadSavedMiniFrame(std::span<const std::uint8_t> bytes, bool multiPane)
+{
+    Reader reader(bytes);
+    SavedMiniFrame frame = reader.MiniFrameFields(multiPane);
+    return Finished(reader, std::move(frame));
 }
 
 std::vector<std::uint8_t> WriteSavedGroup(const SavedGroup& group)

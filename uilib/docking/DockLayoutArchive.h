@@ -190,6 +190,10 @@ constexpr const char* savedMultiMiniFrameClass = "CVaroMultiMiniFrameWnd";
 std::vector<std::uint8_t> WriteDockLayout(const SavedDockLayout& layout);
 std::optional<SavedDockLayout> ReadDockLayout(std::span<const std::uint8_t> bytes, std::uint32_t dataVersion);
 
+// One floating frame's own record, without the class reference before it.
+std::vector<std::uint8_t> WriteSavedMiniFrame(const SavedMiniFrame& frame);
+std::optional<SavedMiniFrame> ReadSavedMiniFrame(std::span<const std::uint8_t> bytes, bool multiPane);
+
 // One group alone (a default slider's manager block).
 std::vector<std::uint8_t> WriteSavedGroup(const SavedGroup& group);
 std::optional<SavedGroup> ReadSavedGroup(std::span<const std::uint8_t> bytes);

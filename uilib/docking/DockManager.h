@@ -160,10 +160,13 @@ public:
 
 private:
     CVaroSlider* ReadDefaultSlider(const SavedSlider& record);
+    // Destroys what a failed load made and keeps SetDockState from applying anything.
+    BOOL AbandonLoad();
 
     std::vector<CVaroBaseControlBar*> bars;
     // What LoadState read, until SetDockState applies it.
     std::vector<CVaroBaseControlBar*> loadedBars;
+    std::vector<CVaroMiniFrameWnd*> loadedMiniFrames;
     // The default slider each loaded pane was read with.
     std::vector<std::pair<CVaroDockingControlBar*, HWND>> loadedSliderOf;
     BOOL loadFailed = FALSE;

@@ -5,12 +5,16 @@
 #include <cstdio>
 
 #include "classlib/docview/FrameWnd.h"
+#include "classlib/files/Archive.h"
+#include "classlib/files/MemFile.h"
 #include "classlib/windows/CmdUI.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/ToolBar.h"
 #include "docking/BarContainerManager.h"
 #include "docking/DockingControlBar.h"
 #include "docking/DockBar.h"
+#include "docking/MiniFrameWnd.h"
+#include "docking/MultiMiniFrameWnd.h"
 #include "docking/Slider.h"
 #include "frames/VaroRegistry.h"
 
@@ -30,6 +34,49 @@ BOOL SavesOwnState(CVaroBaseControlBar* bar)
 {
     return dynamic_cast<CVaroDockingControlBar*>(bar) ||
            (dynamic_cast<CVaroControlBar*>(bar) && !dynamic_cast<CVaroToolBar*>(bar));
+}
+
+// A floating frame's record as its class saves it.
+std::optional<SavedMiniFrame> RecordOf(CVaroMiniFrameWnd* miniFrame)
+{
+    CMemFile file;
+    try {
+        CArchive archive(&file, CArchive::store);
+        miniFrame->Serialize(archive);
+        archive.Close();
+    } catch (CException* error) {
+        error->Delete();
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return ReadSavedMiniFrame(bytes, FALSE);
+}
+
+// A floating frame made again from its record in the frame, or null.
+CVaroMiniFrameWnd* MakeMiniFrame(const SavedMiniFrame& record, CWnd* frame)
+{
+    auto* miniFrame = static_cast<CVaroMiniFrameWnd*>(RUNTIME_CLASS(CVaroMiniFrameWnd)->CreateObject());
+    std::vector<std::uint8_t> bytes = WriteSavedMiniFrame(record);
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    BOOL made = TRUE;
+    CVaroDockManager::loadingFrame = frame;
+    try {
+        CArchive archive(&file, CArchive::load);
+        miniFrame->Serialize(archive);
+    } catch (CException* error) {
+        error->Delete();
+        made = FALSE;
+    }
+    CVaroDockManager::loadingFrame = nullptr;
+    if (made)
+        return miniFrame;
+    if (miniFrame->m_hWnd)
+        miniFrame->DestroyWindow();
+    else
+        delete miniFrame;
+    return nullptr;
 }
 
 // Sets the library-wide flags for as long as a saved layout is applied.
@@ -72,6 +119,14 @@ SavedDockLayout CVaroDockManager::ToRecord()
         } else if (const std::vector<UINT> tabs = CVaroBarContainerManager::TabIdsOf(pane); !tabs.empty()) {
             layout.docked.push_back({-1, static_cast<std::int32_t>(tabs.front()), std::nullopt});
         }
+    }
+    // The floating frames that hold a bar; a frame of several panes keeps
+    // them with it only once it saves its tree.
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames) {
+        if (miniFrame->GetControlBarCount() == 0 || miniFrame->IsKindOf(RUNTIME_CLASS(CVaroMultiMiniFrameWnd)))
+            continue;
+        if (std::optional<SavedMiniFrame> record = RecordOf(miniFrame))
+            layout.miniFrames.push_back(*record);
     }
     return layout;
 }
@@ -118,11 +173,11 @@ BOOL CVaroDockManager::LoadState(const char* profile, int index)
     const std::optional<SavedDockLayout> layout = ReadDockLayout(bytes, dataVersion);
     loadedBars.clear();
     loadedSliderOf.clear();
+    loadedMiniFrames.clear();
     loadFailed = !layout.has_value();
     if (loadFailed)
         return FALSE;
 
-    std::vector<CVaroSlider*> readSliders;
     std::vector<std::int32_t> pendingTabIds;
     CVaroSlider* lastSlider = nullptr;
     const auto list = [this](CVaroBaseControlBar* bar) {
@@ -132,16 +187,9 @@ BOOL CVaroDockManager::LoadState(const char* profile, int index)
     for (const SavedDockedEntry& entry : layout->docked) {
         if (entry.slider) {
             lastSlider = ReadDefaultSlider(*entry.slider);
-            if (!lastSlider) {
-                // A slider that cannot be made again: nothing of the layout is applied.
-                for (CVaroSlider* slider : readSliders)
-                    slider->DestroyWindow();
-                loadedBars.clear();
-                loadedSliderOf.clear();
-                loadFailed = TRUE;
-                return FALSE;
-            }
-            readSliders.push_back(lastSlider);
+            // A slider that cannot be made again: nothing of the layout is applied.
+            if (!lastSlider)
+                return AbandonLoad();
             list(lastSlider);
             // A pane's default slider is the one whose tree holds it. The
             // panes are listed before their slider (the list is written
@@ -166,15 +214,43 @@ BOOL CVaroDockManager::LoadState(const char* profile, int index)
         }
         list(dynamic_cast<CVaroDockingControlBar*>(FindBarByID(static_cast<UINT>(entry.paneId))));
     }
+    for (const SavedMiniFrame& record : layout->miniFrames) {
+        if (record.multiPane)
+            continue;
+        CVaroMiniFrameWnd* miniFrame = MakeMiniFrame(record, frame);
+        if (!miniFrame)
+            return AbandonLoad();
+        loadedMiniFrames.push_back(miniFrame);
+    }
     return TRUE;
+}
+
+BOOL CVaroDockManager::AbandonLoad()
+{
+    for (CVaroBaseControlBar* bar : loadedBars)
+        if (auto* slider = dynamic_cast<CVaroSlider*>(bar))
+            slider->DestroyWindow();
+    for (CVaroMiniFrameWnd* miniFrame : loadedMiniFrames)
+        miniFrame->DestroyWindow();
+    loadedBars.clear();
+    loadedSliderOf.clear();
+    loadedMiniFrames.clear();
+    loadFailed = TRUE;
+    return FALSE;
 }
 
 void CVaroDockManager::SetDockState()
 {
-    if (loadFailed || loadedBars.empty())
+    if (loadFailed || (loadedBars.empty() && loadedMiniFrames.empty()))
         return;
     {
         ApplyingLayout applying;
+        // Each floating frame takes its bar back.
+        for (CVaroMiniFrameWnd* miniFrame : loadedMiniFrames) {
+            miniFrame->SetWindowPos(nullptr, 0, 0, 0, 0,
+                                    SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+            miniFrame->SetDockState(this);
+        }
         for (const auto& [pane, slider] : loadedSliderOf) {
             // The pane leaves the group it is in for the one read back.
             pane->SetDefaultSlider(slider);
@@ -197,6 +273,7 @@ void CVaroDockManager::SetDockState()
     }
     loadedBars.clear();
     loadedSliderOf.clear();
+    loadedMiniFrames.clear();
     if (frame && frame->m_hWnd)
         frame->RecalcLayout();
     AdjustDockingLayout();

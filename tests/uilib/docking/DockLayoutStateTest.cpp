@@ -8,6 +8,7 @@
 #include "DockingTestSupport.h"
 #include "classlib/core/RegistryKey.h"
 #include "docking/DockManager.h"
+#include "docking/MiniFrameWnd.h"
 
 using namespace docking_testing;
 
@@ -144,6 +145,27 @@ TEST_F(DockLayoutStateTest, TheLayoutSurvivesASaveARestartAndALoad)
         restoredPlaces.push_back(RectInParent(*pane));
     }
     EXPECT_EQ(restoredPlaces, places);
+}
+
+TEST_F(DockLayoutStateTest, AFloatingPaneFloatsAgainInItsFrame)
+{
+    CVaroDockingControlBar* pane = MakePane(104, {0, 0, 150, 120});
+    frame->dockManager.AddControlBar(pane);
+    ASSERT_TRUE(pane->FloatBar({500, 300, 700, 450}, 0, TRUE));
+    CVaroMiniFrameWnd* floating = pane->GetParentMiniFrame();
+    ASSERT_NE(floating, nullptr);
+    const RECT place = WindowRect(*floating);
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    Restart({104});
+    CVaroDockingControlBar* restored = panes.front().get();
+    ASSERT_EQ(restored->GetParentMiniFrame(), nullptr);
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    CVaroMiniFrameWnd* again = restored->GetParentMiniFrame();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(WindowRect(*again), place);
+    EXPECT_EQ(again->GetControlBar(), restored);
 }
 
 TEST_F(DockLayoutStateTest, APaneTheProgramNoLongerMakesIsSkipped)
