@@ -6,8 +6,20 @@
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/TearOffManager.h"
 #include "commandbars/ToolBar.h"
+#include "docking/DockManager.h"
+#include "docking/MiniFrameWnd.h"
+#include "frames/FrameWnd.h"
 
 namespace {
+
+CVaroFrameImpl* FrameImplOf(CFrameWnd* frame)
+{
+    if (auto* single = dynamic_cast<CVaroFrameWnd*>(frame))
+        return &single->frameImpl;
+    if (auto* multiple = dynamic_cast<CVaroMDIFrameWnd*>(frame))
+        return &multiple->frameImpl;
+    return nullptr;
+}
 
 // WS_CHILD | WS_VISIBLE, top alignment with a bottom border, gripper, hide in place.
 constexpr DWORD tearOffBarStyle = 0x50402808;
@@ -121,8 +133,42 @@ CVaroToolBar* CVaroPopupMenu::CreateTearOffBar(CFrameWnd* frame, UINT id, const 
     return bar.release();
 }
 
-BOOL CVaroPopupMenu::TearOff(POINT)
+BOOL CVaroPopupMenu::TearOff(POINT point)
 {
-    // Torn-off bars float in the frame's mini frames, which the frame does not offer yet.
-    return FALSE;
+    CVaroDockSite* site = FrameSite();
+    auto* frame = dynamic_cast<CFrameWnd*>(site);
+    CVaroFrameImpl* impl = FrameImplOf(frame);
+    if (!parentButton || parentButton->tearOffId == 0 || !impl)
+        return FALSE;
+    const UINT id = parentButton->tearOffId;
+    CVaroToolBar* bar = impl->FindTearOffBar(id);
+    if (!bar) {
+        std::string name = parentButton->text;
+        std::erase(name, '&');
+        bar = CreateTearOffBar(frame, id, name);
+        if (!bar)
+            return FALSE;
+        impl->AddTearOffBar(bar);
+        if (!site->OnTearOffMenu(this, bar)) {
+            impl->RemoveTearOffBar(bar);
+            return FALSE;
+        }
+        bar->OnUpdateCmdUI(frame, TRUE);
+        // A bar floats from a dock row.
+        site->GetDockManager()->DockControlBar(bar);
+    }
+    bar->ShowWindow(SW_SHOWNOACTIVATE);
+    const SIZE size = bar->CalcFixedLayout(FALSE, TRUE);
+    const RECT floating = {point.x, point.y, point.x + size.cx, point.y + size.cy};
+    if (bar->IsDocked())
+        bar->FloatBar(floating, 0, TRUE);
+    else if (CVaroMiniFrameWnd* miniFrame = bar->GetParentMiniFrame())
+        miniFrame->SetWindowPos(nullptr, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    frame->RecalcLayout();
+    // The torn-off menu is kept as the toolbar: the menus close.
+    CVaroPopupMenu* outermost = this;
+    while (outermost->GetParentPopupMenu())
+        outermost = outermost->GetParentPopupMenu();
+    outermost->SendMessage(WM_CLOSE);
+    return TRUE;
 }

@@ -343,6 +343,7 @@ void CVaroDockManager::AdjustDockingLayout(HDWP deferred)
         return;
 
     inLayout = TRUE;
+    const RECT oldInnerEdge = innerDockBarEdge;
     HDWP own = deferred ? nullptr : ::BeginDeferWindowPos(static_cast<int>(bars.size()));
     HDWP pass = deferred ? deferred : own;
 
@@ -402,6 +403,9 @@ void CVaroDockManager::AdjustDockingLayout(HDWP deferred)
     viewArea = remaining;
     if (IsRectEmpty(&innerDockBarEdge))
         innerDockBarEdge = viewArea;
+    // Panes out of their strips were placed against the old edge: back in with them.
+    if (!EqualRect(&oldInnerEdge, &innerDockBarEdge))
+        HideAutoHideBars(nullptr, TRUE);
     if (own && pass)
         ::EndDeferWindowPos(pass);
     inLayout = FALSE;

@@ -7,6 +7,7 @@
 class CVaroDockManager;
 class CVaroMiniFrameWnd;
 class CVaroPopupMenu;
+class CVaroToolBar;
 
 class CVaroDockSite
 {
@@ -18,6 +19,8 @@ public:
     virtual BOOL ShowPopupMenu(CVaroPopupMenu*) { return TRUE; }
     // Told when a popup menu's window is destroyed.
     virtual void OnClosePopupMenu(CVaroPopupMenu*) {}
+    // Asked before a menu torn off as the toolbar floats; FALSE keeps it in the menu.
+    virtual BOOL OnTearOffMenu(CVaroPopupMenu*, CVaroToolBar*) { return TRUE; }
     // Each step of a floating frame's move; FALSE once the frame docked.
     virtual BOOL OnMoveMiniFrame(CVaroMiniFrameWnd* frame);
     // Asked before a floating frame closes.

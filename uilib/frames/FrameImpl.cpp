@@ -5,6 +5,7 @@
 #include "classlib/docview/FrameWnd.h"
 #include "commandbars/MenuBar.h"
 #include "commandbars/PopupMenu.h"
+#include "commandbars/ToolBar.h"
 #include "docking/MiniFrameWnd.h"
 
 namespace {
@@ -104,9 +105,33 @@ BOOL CVaroFrameImpl::ProcessPopupMessage(MSG* msg)
     return FALSE;
 }
 
+CVaroFrameImpl::CVaroFrameImpl(CFrameWnd* frame) : frame(frame)
+{
+}
+
+CVaroFrameImpl::~CVaroFrameImpl() = default;
+
 void CVaroFrameImpl::OnDestroy()
 {
     menuBar = nullptr;
+}
+
+CVaroToolBar* CVaroFrameImpl::FindTearOffBar(UINT id) const
+{
+    for (const auto& bar : tearOffBars)
+        if (bar->m_hWnd && bar->GetDlgCtrlID() == static_cast<int>(id))
+            return bar.get();
+    return nullptr;
+}
+
+void CVaroFrameImpl::AddTearOffBar(CVaroToolBar* bar)
+{
+    tearOffBars.emplace_back(bar);
+}
+
+void CVaroFrameImpl::RemoveTearOffBar(CVaroToolBar* bar)
+{
+    std::erase_if(tearOffBars, [bar](const auto& kept) { return kept.get() == bar; });
 }
 
 void CVaroFrameImpl::AddFrame(CWnd* frame)

@@ -4,17 +4,20 @@
 // shows and the keys it hands to them.
 #include <windows.h>
 
+#include <memory>
 #include <vector>
 
 class CWnd;
 class CFrameWnd;
 class CVaroMenuBar;
 class CVaroPopupMenu;
+class CVaroToolBar;
 
 class CVaroFrameImpl
 {
 public:
-    explicit CVaroFrameImpl(CFrameWnd* frame) : frame(frame) {}
+    explicit CVaroFrameImpl(CFrameWnd* frame);
+    ~CVaroFrameImpl();
 
     // The frame's Windows menu becomes the menu bar's default menu and the
     // frame keeps no Windows menu of its own.
@@ -27,6 +30,10 @@ public:
     // when the message was used.
     BOOL ProcessPopupMessage(MSG* msg);
     void OnDestroy();
+    // The toolbars made from torn-off menus, found again by their id; the frame owns them.
+    CVaroToolBar* FindTearOffBar(UINT id) const;
+    void AddTearOffBar(CVaroToolBar* bar);
+    void RemoveTearOffBar(CVaroToolBar* bar);
 
     static void AddFrame(CWnd* frame);
     static void RemoveFrame(CWnd* frame);
@@ -37,6 +44,7 @@ public:
 private:
     CFrameWnd* frame;
     CVaroMenuBar* menuBar = nullptr;
+    std::vector<std::unique_ptr<CVaroToolBar>> tearOffBars;
 };
 
 // The frame a window lies in: up through the parents, and from a floating

@@ -55,6 +55,67 @@ void SegmentStream::Process(float* samples, std::size_t count, const Segment& se
     }
 }
 
+ChannelRunner::~ChannelRunner()
+{
+    StopWorkers();
+}
+
+void ChannelRunner::StopWorkers()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_start.notify_all();
+    for (std::thread& worker : m_workers)
+        worker.join();
+    m_workers.clear();
+    m_stopping = false;
+}
+
+bool ChannelRunner::HaveWorkers(std::size_t channels)
+{
+    if (m_workers.size() == channels - 1)
+        return true;
+    StopWorkers();
+    // They start waiting for the block after the last one run.
+    const std::uint64_t seen = m_generation;
+    try {
+        for (std::size_t c = 1; c < channels; ++c)
+            m_workers.emplace_back([this, c, seen] { Work(c, seen); });
+    } catch (const std::system_error&) {
+        StopWorkers();
+        return false;
+    }
+    return true;
+}
+
+// Runs each new block's channel until told to stop.
+void ChannelRunner::Work(std::size_t channel, std::uint64_t done)
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_start.wait(lock, [&] { return m_stopping || m_generation != done; });
+        if (m_stopping)
+            return;
+        done = m_generation;
+        const ChannelFunction& fn = *m_function;
+        const std::size_t frames = m_frames;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            fn(channel, m_scratch[channel].data(), frames);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        if (failure && !m_failure)
+            m_failure = failure;
+        if (--m_running == 0)
+            m_done.notify_one();
+    }
+}
+
 void ChannelRunner::Run(float* interleaved, std::size_t frames, std::size_t channels, const ChannelFunction& fn)
 {
     if (channels == 1) {
@@ -67,21 +128,29 @@ void ChannelRunner::Run(float* interleaved, std::size_t frames, std::size_t chan
         for (std::size_t i = 0; i < frames; ++i)
             m_scratch[c][i] = interleaved[i * channels + c];
     }
-    if (frames >= kThreadedFrames) {
-        // A channel whose thread cannot be started runs here instead.
-        std::vector<std::thread> threads;
-        std::vector<std::size_t> here = {0};
-        for (std::size_t c = 1; c < channels; ++c) {
-            try {
-                threads.emplace_back([&, c] { fn(c, m_scratch[c].data(), frames); });
-            } catch (const std::system_error&) {
-                here.push_back(c);
-            }
+    if (frames >= kThreadedFrames && HaveWorkers(channels)) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_function = &fn;
+            m_frames = frames;
+            m_running = channels - 1;
+            m_failure = nullptr;
+            ++m_generation;
         }
-        for (std::size_t c : here)
-            fn(c, m_scratch[c].data(), frames);
-        for (auto& thread : threads)
-            thread.join();
+        m_start.notify_all();
+        std::exception_ptr failure;
+        try {
+            fn(0, m_scratch[0].data(), frames);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [&] { return m_running == 0; });
+        if (!failure)
+            failure = m_failure;
+        lock.unlock();
+        if (failure)
+            std::rethrow_exception(failure);
     } else {
         for (std::size_t c = 0; c < channels; ++c)
             fn(c, m_scratch[c].data(), frames);

@@ -6,12 +6,17 @@
 // front and `after` samples ahead, and gives the samples back late by
 // hop + after. The algorithm may change the segment and the samples ahead.
 //
-// RunChannels splits interleaved frames into channels, runs a function on
-// each (on threads of their own for long blocks) and interleaves them again.
+// ChannelRunner splits interleaved frames into channels, runs a function on
+// each (on workers of their own for long blocks) and interleaves them again.
 
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
+#include <exception>
 #include <functional>
+#include <mutex>
 #include <span>
+#include <thread>
 #include <vector>
 
 namespace audiocore {
@@ -34,15 +39,42 @@ private:
     std::size_t m_outRead = 0;
 };
 
+// Long blocks run each channel but the first on a worker of its own, kept
+// from block to block (starting a thread for every block would cost more
+// than a short block takes); the channels share nothing, so the result is
+// the same as one after another.
 class ChannelRunner
 {
 public:
-    // fn(channel, samples, frames) on each channel's samples.
+    ChannelRunner() = default;
+    ChannelRunner(const ChannelRunner&) = delete;
+    ChannelRunner& operator=(const ChannelRunner&) = delete;
+    ~ChannelRunner();
+
+    // fn(channel, samples, frames) on each channel's samples. An exception
+    // that fn throws on a worker is thrown again here.
     using ChannelFunction = std::function<void(std::size_t channel, float* samples, std::size_t frames)>;
     void Run(float* interleaved, std::size_t frames, std::size_t channels, const ChannelFunction& fn);
 
 private:
+    // Workers for channels 1 .. channels - 1; false when they cannot be had.
+    bool HaveWorkers(std::size_t channels);
+    void StopWorkers();
+    // Runs the channel of each block numbered after `done`.
+    void Work(std::size_t channel, std::uint64_t done);
+
     std::vector<std::vector<float>> m_scratch;
+    std::vector<std::thread> m_workers;
+    std::mutex m_mutex;
+    std::condition_variable m_start, m_done;
+    // Guarded by m_mutex: the block to run, its number (a worker runs each
+    // number once), the workers still running it, their first exception.
+    const ChannelFunction* m_function = nullptr;
+    std::size_t m_frames = 0;
+    std::uint64_t m_generation = 0;
+    std::size_t m_running = 0;
+    bool m_stopping = false;
+    std::exception_ptr m_failure;
 };
 
 } // namespace audiocore

@@ -9,6 +9,7 @@
 #include "BarsTestSupport.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/TearOffManager.h"
+#include "docking/MiniFrameWnd.h"
 #include "commandbars/KeyboardManager.h"
 
 using namespace bars_testing;
@@ -301,6 +302,49 @@ TEST_F(TearOffMenuTest, TearOffMenusShowACaptionThatTearsNothingOffWhenReleasedO
     EXPECT_FALSE(colours->tearOffPressed);
     EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), colours);
     EXPECT_TRUE(colours->IsWindowVisible());
+}
+
+TEST_F(TearOffMenuTest, CaptionDraggedOffFloatsTheMenuAsAToolbarFoundAgainNextTime)
+{
+    CVaroPopupMenu* colours = OpenSubMenu(0);
+    ASSERT_NE(colours, nullptr);
+    ASSERT_TRUE(colours->HasTearOffCaption());
+    MouseDown(CentreOnScreen(*colours, colours->tearOffRect));
+    const POINT drop = {420, 320};
+    MoveMouse(drop);
+    MouseUp();
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+
+    CVaroToolBar* bar = frame->frameImpl.FindTearOffBar(40000);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->IsFloating());
+    char title[64] = {};
+    bar->GetWindowText(title, sizeof title);
+    EXPECT_STREQ(title, "Colours");
+    ASSERT_EQ(bar->GetCount(), 3);
+    EXPECT_EQ(bar->GetItemID(0), firstItem);
+    EXPECT_EQ(bar->GetButton(0)->text, "Item 1");
+    CVaroMiniFrameWnd* miniFrame = bar->GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    RECT floating;
+    miniFrame->GetWindowRect(&floating);
+    EXPECT_LE(std::abs(floating.left - drop.x), 40);
+    EXPECT_LE(std::abs(floating.top - drop.y), 40);
+
+    // Its buttons run the menu's commands.
+    Click(ButtonCentre(*bar, 1));
+    Pump(30);
+    EXPECT_EQ(frame->commands, std::vector<UINT>{firstItem + 1});
+
+    // Torn off again, the same toolbar moves to the new place.
+    colours = OpenSubMenu(0);
+    ASSERT_NE(colours, nullptr);
+    MouseDown(CentreOnScreen(*colours, colours->tearOffRect));
+    MoveMouse({300, 360});
+    MouseUp();
+    EXPECT_EQ(frame->frameImpl.FindTearOffBar(40000), bar);
+    miniFrame->GetWindowRect(&floating);
+    EXPECT_LE(std::abs(floating.left - 300), 40);
 }
 
 TEST_F(TearOffMenuTest, MenuIdsComeFromTheRangeOnceAndReturnToIt)

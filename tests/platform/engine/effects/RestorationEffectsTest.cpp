@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -237,6 +240,30 @@ TEST(ClickFilter, KeepsTheMusicBetweenTwoNearbyCrackles)
     }
     EXPECT_GT(10.0 * std::log10(music / std::max(between, 1e-30)), 30.0);
     EXPECT_LT(left, 0.01 * damage);
+}
+
+// Long blocks run their channels on workers side by side, short ones one
+// after another: the sound is the same to the bit.
+TEST(RestorationEffects, ChannelsOnWorkersSoundAsOneAfterAnother)
+{
+    const int rate = 44100;
+    auto damaged = WithClicks(Plucks(rate, 2 * rate, 2, 6), rate, 2, 1, 20, 20.0, 0.3);
+    for (float& x : damaged)
+        x = std::clamp(x, -0.12f, 0.12f);
+    const std::vector<std::function<std::unique_ptr<Effect>()>> makers = {
+        [] { return std::make_unique<ClickFilter>(); },
+        [] { return std::make_unique<NoiseReduction>(); },
+        [] { return std::make_unique<Declipper>(); },
+    };
+    for (const auto& make : makers) {
+        EffectRunner together(make()), apart(make());
+        ASSERT_EQ(together.Init(rate, 2), RunStatus::Ok);
+        ASSERT_EQ(apart.Init(rate, 2), RunStatus::Ok);
+        const auto threaded = RunInBlocks(together, damaged, 16384), serial = RunInBlocks(apart, damaged, 1000);
+        ASSERT_EQ(threaded.size(), serial.size());
+        for (std::size_t i = 0; i < threaded.size(); ++i)
+            ASSERT_EQ(threaded[i], serial[i]) << together.GetEffect().StateKey() << " sample " << i;
+    }
 }
 
 // The Interpolate command: a range of up to a tenth of a second, rebuilt
