@@ -17,28 +17,6 @@
 #include "docking/SmartDockingManager.h"
 #include "theme/GlobalData.h"
 
-namespace {
-
-// RAII for the library-wide flags set while a saved layout is applied.
-class RestoringLayout
-{
-public:
-    RestoringLayout()
-    {
-        CVaroBaseControlBar::restoringLayout = TRUE;
-        CVaroDockManager::layoutSuspended = TRUE;
-    }
-    ~RestoringLayout()
-    {
-        CVaroBaseControlBar::restoringLayout = FALSE;
-        CVaroDockManager::layoutSuspended = FALSE;
-    }
-    RestoringLayout(const RestoringLayout&) = delete;
-    RestoringLayout& operator=(const RestoringLayout&) = delete;
-};
-
-} // namespace
-
 BOOL CVaroDockSite::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
 {
     CVaroDockManager* manager = GetDockManager();
@@ -365,6 +343,7 @@ void CVaroDockManager::AdjustDockingLayout(HDWP deferred)
         return;
 
     inLayout = TRUE;
+    const RECT oldInnerEdge = innerDockBarEdge;
     HDWP own = deferred ? nullptr : ::BeginDeferWindowPos(static_cast<int>(bars.size()));
     HDWP pass = deferred ? deferred : own;
 
@@ -424,6 +403,9 @@ void CVaroDockManager::AdjustDockingLayout(HDWP deferred)
     viewArea = remaining;
     if (IsRectEmpty(&innerDockBarEdge))
         innerDockBarEdge = viewArea;
+    // Panes out of their strips were placed against the old edge: back in with them.
+    if (!EqualRect(&oldInnerEdge, &innerDockBarEdge))
+        HideAutoHideBars(nullptr, TRUE);
     if (own && pass)
         ::EndDeferWindowPos(pass);
     inLayout = FALSE;

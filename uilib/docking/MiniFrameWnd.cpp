@@ -8,6 +8,7 @@
 #include "classlib/files/Archive.h"
 #include "classlib/res/FrameworkResource.h"
 #include "commandbars/MenuBar.h"
+#include "commandbars/TabbedToolbar.h"
 #include "commandbars/ToolBar.h"
 #include "docking/ControlBar.h"
 #include "docking/DockManager.h"
@@ -593,11 +594,52 @@ void CVaroMiniFrameWnd::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* params)
         client.right = client.left;
 }
 
-void CVaroMiniFrameWnd::OnSizing(UINT, LPRECT rect)
+void CVaroMiniFrameWnd::OnSizing(UINT edge, LPRECT rect)
 {
     Default();
-    if (rolledUp)
-        GetWindowRect(rect);
+    RECT window;
+    GetWindowRect(&window);
+    CVaroBaseControlBar* bar = GetControlBar();
+    if (rolledUp || (bar && bar->IsKindOf(RUNTIME_CLASS(CVaroTabbedToolbar)))) {
+        *rect = window;
+        return;
+    }
+    auto* toolBar = dynamic_cast<CVaroToolBar*>(bar);
+    const BOOL acrossEdge = edge == WMSZ_LEFT || edge == WMSZ_RIGHT;
+    if (!toolBar || (acrossEdge ? RectWidth(*rect) == RectWidth(window) : RectHeight(*rect) == RectHeight(window)))
+        return;
+    // A toolbar takes the length it can wrap its buttons to, in steps of its buttons.
+    RECT client;
+    GetClientRect(&client);
+    const SIZE frameExtra = {RectWidth(window) - client.right, RectHeight(window) - client.bottom};
+    const SIZE current = toolBar->CalcSize(FALSE);
+    const SIZE wanted = acrossEdge ? toolBar->CalcFixedSize(RectWidth(*rect) - frameExtra.cx, FALSE)
+                                   : toolBar->CalcFixedSize(RectHeight(*rect) - frameExtra.cy, TRUE);
+    const int dx = wanted.cx - current.cx, dy = wanted.cy - current.cy;
+    if (dx == 0 && dy == 0) {
+        *rect = window;
+        return;
+    }
+    if (edge == WMSZ_RIGHT || dx == 0) {
+        rect->left = window.left;
+        rect->right = window.right + dx;
+    } else {
+        rect->right = window.right;
+        rect->left = window.left - dx;
+    }
+    if (edge == WMSZ_LEFT || edge == WMSZ_RIGHT || edge == WMSZ_BOTTOM) {
+        rect->top = window.top;
+        rect->bottom = window.bottom + dy;
+    } else {
+        rect->bottom = window.bottom;
+        rect->top = window.top - dy;
+    }
+    toolBar->OnSizeChanged();
+    BOOL fullDrag = TRUE;
+    SystemParametersInfoA(SPI_GETDRAGFULLWINDOWS, 0, &fullDrag, 0);
+    if (!fullDrag)
+        SetWindowPos(nullptr, rect->left, rect->top, RectWidth(*rect), RectHeight(*rect),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CVaroMiniFrameWnd::OnSize(UINT, int, int)

@@ -12,7 +12,7 @@
 // stops from 0.2732 more than 100 dB down. The second passes as much and
 // stops from 0.3866 (68 kHz at four times 44.1 kHz) 67 dB down: what it lets
 // by of the shaping's harmonics up there is far weaker still, those
-// harmonics being weak already. Its phase is not linear: the delay
+// harmonics being weak already. The filters' phase is not linear: the delay
 // is about kLatency frames at low frequencies and grows towards the top of
 // the band, so a signal to be mixed with the shaped one goes through the
 // same filters (Process's unshaped output).

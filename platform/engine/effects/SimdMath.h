@@ -1,10 +1,10 @@
 #pragma once
 // Four floats at a time for the effects' inner loops (the oversampler's
 // filters and the distortion's curves, the true-peak meter's FIR filter,
-// the restoration effects' sums),
-// through GCC vector extensions and a few SSE instructions, which the native
-// and the Windows build (both x86-64) share; the compiler's own
-// vectorisation of the plain loops falls far short.
+// the restoration effects' sums), through GCC vector extensions and a few
+// SSE instructions, which the native and the Windows build (both x86-64)
+// share; the compiler's own vectorisation of the plain loops falls far
+// short.
 
 #include <cstddef>
 #include <cstring>

@@ -773,3 +773,21 @@ TEST_F(DockingPaneTest, AChangeOfLookRestylesEveryTabbedPane)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DockingPaneTest, ResizingTheFrameSlidesAnOutPaneBackToItsStrip)
+{
+    CVaroDockingControlBar& pane = AddPane("Levels", 0xE820);
+    ASSERT_NE(pane.SetAutoHideMode(TRUE, VARO_CBRS_ALIGN_LEFT, nullptr, FALSE), nullptr);
+    pane.GetAutoHideButton()->ShowAttachedWindow(TRUE);
+    ASSERT_TRUE(PumpUntil([&] { return pane.IsWindowVisible() && !pane.IsSliding(); }));
+    const RECT frameRect = ScreenRect(*frame);
+    frame->SetWindowPos(nullptr, 0, 0, frameRect.right - frameRect.left - 40, frameRect.bottom - frameRect.top - 30,
+                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump(20);
+    EXPECT_FALSE(pane.IsWindowVisible());
+    EXPECT_TRUE(pane.IsAutoHideMode());
+}
+
+} // namespace

@@ -141,6 +141,41 @@ TEST_F(MiniFrameTest, TheCaptionMovesTheFrameAndAToolbarFrameSizesOnlyByItsEdges
     EXPECT_EQ(hit({window.right + 5, window.top}), HTNOWHERE);
 }
 
+TEST_F(MiniFrameTest, AToolbarFrameSizesInStepsOfItsButtons)
+{
+    RECT window;
+    miniFrame->GetWindowRect(&window);
+    // A few pixels narrower: the toolbar wraps its last button onto a second
+    // row, and the frame follows the toolbar's change of size.
+    const SIZE single = frame->editBar.CalcSize(FALSE);
+    RECT sizing = window;
+    sizing.right -= 5;
+    miniFrame->SendMessage(WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&sizing));
+    const SIZE wrapped = frame->editBar.CalcSize(FALSE);
+    EXPECT_LT(wrapped.cx, single.cx - 5);
+    EXPECT_GT(wrapped.cy, single.cy);
+    EXPECT_EQ(sizing.left, window.left);
+    EXPECT_EQ(sizing.top, window.top);
+    EXPECT_EQ(sizing.right - window.right, wrapped.cx - single.cx);
+    EXPECT_EQ(sizing.bottom - window.bottom, wrapped.cy - single.cy);
+    miniFrame->MoveWindow(&sizing);
+
+    // Widened again from the left edge: one row, the right edge stays.
+    window = sizing;
+    sizing.left -= single.cx - wrapped.cx + 10;
+    miniFrame->SendMessage(WM_SIZING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&sizing));
+    EXPECT_EQ(frame->editBar.CalcSize(FALSE).cy, single.cy);
+    EXPECT_EQ(sizing.right, window.right);
+    EXPECT_EQ(window.left - sizing.left, single.cx - wrapped.cx);
+
+    // A change too small for a button leaves the frame as it is.
+    window = sizing;
+    miniFrame->MoveWindow(&window);
+    sizing.right -= 1;
+    miniFrame->SendMessage(WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&sizing));
+    EXPECT_TRUE(Same(sizing, window));
+}
+
 TEST_F(MiniFrameTest, AnOutlineDragDrawsTheFloatingOutlineAndMovesTheFrameAtTheEnd)
 {
     frame->editBar.dockMode = VARO_DOCK_MODE_OUTLINE;

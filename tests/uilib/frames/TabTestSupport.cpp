@@ -29,7 +29,7 @@ bool IsTabMessage(UINT message)
 {
     for (UINT known : {VaroChangingActiveTabMessage(), VaroChangeActiveTabMessage(), VaroMoveTabMessage(),
                        VaroRenameTabMessage(), VaroGetTabToolTipMessage(), VaroGetDragBoundsMessage(),
-                       VaroDragCompleteMessage()})
+                       VaroDragCompleteMessage(), VaroTabHScrollMessage()})
         if (message == known)
             return true;
     return false;
@@ -162,6 +162,8 @@ LRESULT CTabPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ++closes;
         return 0;
     }
+    if (message == WM_HSCROLL)
+        scrolls.push_back(LOWORD(wParam));
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

@@ -56,6 +56,8 @@ class CTabPage : public CWnd
 public:
     BOOL CreatePage(CWnd* parent, UINT id, DWORD extraStyle = 0);
     int closes = 0;
+    // The horizontal scroll codes it received.
+    std::vector<UINT> scrolls;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -141,6 +141,38 @@ TEST_F(TabClickTest, FlatScrollButtonsMoveByTwentyPixelsUpToTheLastTab)
     EXPECT_EQ(tabs->GetScrollOffset(), 0);
 }
 
+TEST_F(TabClickTest, TheSharedScrollBarScrollsTheActiveWindow)
+{
+    tabs = std::make_unique<CVaroTabWnd>();
+    ASSERT_TRUE(tabs->Create(CVaroTabWnd::STYLE_FLAT_SHARED_HORZ_SCROLL, {0, 0, 404, 200}, &host, 100, bottom));
+    auto page = std::make_unique<CTabPage>();
+    ASSERT_TRUE(page->CreatePage(tabs.get(), 200, WS_HSCROLL));
+    SCROLLINFO info = {sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 1000, 100, 0};
+    ::SetScrollInfo(page->m_hWnd, SB_HORZ, &info, TRUE);
+    tabs->AddTab(page.get(), "Wide view");
+    pages.push_back(std::move(page));
+    Pump(20);
+
+    HWND bar = ::FindWindowExA(tabs->m_hWnd, nullptr, "ScrollBar", nullptr);
+    ASSERT_NE(bar, nullptr);
+    SCROLLINFO shared = {sizeof(shared), SIF_ALL};
+    ASSERT_TRUE(::GetScrollInfo(bar, SB_CTL, &shared));
+    EXPECT_EQ(shared.nMax, 1000);
+    EXPECT_EQ(shared.nPage, 100u);
+    // The window's own scroll bar gives way to the shared one.
+    EXPECT_FALSE(pages[0]->GetStyle() & WS_HSCROLL);
+    RECT strip, barRect;
+    tabs->GetTabsRect(strip);
+    ::GetWindowRect(bar, &barRect);
+    tabs->ScreenToClient(&barRect);
+    EXPECT_GE(barRect.left, strip.right);
+
+    Click(ScreenPoint({barRect.right - 4, (barRect.top + barRect.bottom) / 2}));
+    ASSERT_FALSE(pages[0]->scrolls.empty());
+    EXPECT_EQ(pages[0]->scrolls.front(), static_cast<UINT>(SB_LINERIGHT));
+    ASSERT_NE(host.Last(VaroTabHScrollMessage()), nullptr);
+}
+
 TEST_F(TabClickTest, RenamingInPlaceAsksTheParentAndKeepsEditingAnEmptyName)
 {
     MakeTabs(CVaroTabWnd::STYLE_FLAT, bottom, {"Take one", "Take two"});
