@@ -1076,6 +1076,8 @@ void CVaroBaseTabWnd::Serialize(CArchive& archive)
         archive >> label;
         tab.label = static_cast<const char*>(label);
         archive >> tab.visible >> tab.controlId >> tab.detachable >> tab.textColor >> tab.backColor;
+        if ((tab.visible != FALSE && tab.visible != TRUE) || (tab.detachable != FALSE && tab.detachable != TRUE))
+            AfxThrowArchiveException(CArchiveException::badIndex);
         loaded.push_back(std::move(tab));
     }
     int active = -1, savedLocation = 0;

@@ -108,6 +108,9 @@ TEST_F(TabSavedFormTest, ADamagedFormIsRefusedAndLeavesNothingToApply)
     PutInt(cases.back().bytes, 0, 0x7FFFFFF0);
     cases.push_back({"active tab past the end", saved});
     PutInt(cases.back().bytes, saved.size() - 8, 2);
+    // Count, then the first record: its label "Levels" (a length byte and six characters) and its visible flag.
+    cases.push_back({"visible flag neither true nor false", saved});
+    PutInt(cases.back().bytes, 4 + 1 + 6, 7);
     cases.push_back({"unknown location", saved});
     PutInt(cases.back().bytes, saved.size() - 4, 7);
     cases.push_back({"empty", {}});
