@@ -45,6 +45,17 @@ int Thickness(int side, const RECT& rect)
     return IsVerticalSide(side) ? rect.right - rect.left : rect.bottom - rect.top;
 }
 
+// Keeps the edge at the side and moves the inner edge to the thickness.
+void SetThickness(int side, RECT& rect, int thickness)
+{
+    switch (side) {
+    case ABE_LEFT: rect.right = rect.left + thickness; break;
+    case ABE_TOP: rect.bottom = rect.top + thickness; break;
+    case ABE_RIGHT: rect.left = rect.right - thickness; break;
+    default: rect.top = rect.bottom - thickness; break;
+    }
+}
+
 std::string StateKey(const char* profile, int barId)
 {
     char key[512];
@@ -107,12 +118,7 @@ RECT CVaroAppBarWnd::GetScreenRect() const
 RECT CVaroAppBarWnd::Strip(int atSide, int thickness) const
 {
     RECT rect = GetScreenRect();
-    switch (atSide) {
-    case ABE_LEFT: rect.right = rect.left + thickness; break;
-    case ABE_TOP: rect.bottom = rect.top + thickness; break;
-    case ABE_RIGHT: rect.left = rect.right - thickness; break;
-    default: rect.top = rect.bottom - thickness; break;
-    }
+    SetThickness(atSide, rect, thickness);
     return rect;
 }
 
@@ -128,12 +134,7 @@ RECT CVaroAppBarWnd::QueryRect(int atSide, RECT rect)
         rect.right = screen.right;
     }
     Ask(ABM_QUERYPOS, atSide, &rect);
-    switch (atSide) {
-    case ABE_LEFT: rect.right = rect.left + thickness; break;
-    case ABE_TOP: rect.bottom = rect.top + thickness; break;
-    case ABE_RIGHT: rect.left = rect.right - thickness; break;
-    default: rect.top = rect.bottom - thickness; break;
-    }
+    SetThickness(atSide, rect, thickness);
     return rect;
 }
 
@@ -273,12 +274,7 @@ void CVaroAppBarWnd::SlideOut()
     if (!registered || !autoHideActive)
         return;
     RECT target = dockedRect;
-    switch (side) {
-    case ABE_LEFT: target.right = target.left + hiddenThickness; break;
-    case ABE_TOP: target.bottom = target.top + hiddenThickness; break;
-    case ABE_RIGHT: target.left = target.right - hiddenThickness; break;
-    default: target.top = target.bottom - hiddenThickness; break;
-    }
+    SetThickness(side, target, hiddenThickness);
     hidden = TRUE;
     SlideTo(target);
 }

@@ -452,10 +452,15 @@ BOOL CVaroBarContainer::SideGeometry(BOOL left, RECT& rect, SIZE& minimum) const
     return FALSE;
 }
 
-int CVaroBarContainer::SplitLength(int oldLength, const RECT& leftRect, const RECT& rightRect, BOOL laying,
-                                   int& overridePercent) const
+int CVaroBarContainer::SplitLength(BOOL laying, int& oldLength, int& overridePercent) const
 {
+    RECT old, leftRect, rightRect;
+    SIZE leftMinimum, rightMinimum;
+    GetContainerRect(old, FALSE);
+    SideGeometry(TRUE, leftRect, leftMinimum);
+    SideGeometry(FALSE, rightRect, rightMinimum);
     const BOOL vertical = IsContainerHorizontal();
+    oldLength = Length(old, vertical);
     const int leftLength = Length(leftRect, vertical), rightLength = Length(rightRect, vertical);
     overridePercent = -1;
     const BOOL sideNew = laying && (IsRectEmpty(&leftRect) || IsRectEmpty(&rightRect));
@@ -495,15 +500,9 @@ void CVaroBarContainer::ResizeContainer(const RECT& rect, HDWP& deferred, BOOL r
             child->ResizeContainer(rect, deferred, redraw);
         return;
     }
-    RECT old, leftRect, rightRect;
-    SIZE leftMinimum, rightMinimum;
-    GetContainerRect(old, FALSE);
-    SideGeometry(TRUE, leftRect, leftMinimum);
-    SideGeometry(FALSE, rightRect, rightMinimum);
     const BOOL vertical = IsContainerHorizontal();
-    const int oldLength = Length(old, vertical);
-    int overridePercent;
-    const int leftLength = SplitLength(oldLength, leftRect, rightRect, TRUE, overridePercent);
+    int oldLength, overridePercent;
+    const int leftLength = SplitLength(TRUE, oldLength, overridePercent);
     double percent = oldLength > 0 ? static_cast<double>(leftLength) / oldLength * 100.0 : 50.0;
     if (percent == 0.0 || percent == 100.0)
         percent = 50.0;
@@ -838,14 +837,8 @@ void CVaroBarContainer::CalcPercents()
         assign(rightEmpty ? leftPane : rightPane, rightEmpty ? leftChild : rightChild, 100);
         return;
     }
-    RECT old, leftRect, rightRect;
-    SIZE leftMinimum, rightMinimum;
-    GetContainerRect(old, FALSE);
-    SideGeometry(TRUE, leftRect, leftMinimum);
-    SideGeometry(FALSE, rightRect, rightMinimum);
-    const int oldLength = Length(old, IsContainerHorizontal());
-    int overridePercent;
-    const int leftLength = SplitLength(oldLength, leftRect, rightRect, FALSE, overridePercent);
+    int oldLength, overridePercent;
+    const int leftLength = SplitLength(FALSE, oldLength, overridePercent);
     double percent = oldLength > 0 ? static_cast<double>(leftLength) / oldLength * 100.0 : 50.0;
     if (overridePercent >= 0)
         percent = overridePercent;

@@ -134,10 +134,9 @@ private:
     int SliderThickness() const;
     int Occupants() const;
     CVaroBarContainer* NearestNonEmptyAncestor() const;
-    // The left side's length in a node of the old length, and the override
+    // The left side's length now, the node's length and the override
     // percent (-1 for none), for a layout pass or a percentage pass.
-    int SplitLength(int oldLength, const RECT& leftRect, const RECT& rightRect, BOOL laying,
-                    int& overridePercent) const;
+    int SplitLength(BOOL laying, int& oldLength, int& overridePercent) const;
 
     CVaroDockingControlBar* leftPane = nullptr;
     CVaroDockingControlBar* rightPane = nullptr;

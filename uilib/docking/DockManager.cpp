@@ -17,28 +17,6 @@
 #include "docking/SmartDockingManager.h"
 #include "theme/GlobalData.h"
 
-namespace {
-
-// RAII for the library-wide flags set while a saved layout is applied.
-class RestoringLayout
-{
-public:
-    RestoringLayout()
-    {
-        CVaroBaseControlBar::restoringLayout = TRUE;
-        CVaroDockManager::layoutSuspended = TRUE;
-    }
-    ~RestoringLayout()
-    {
-        CVaroBaseControlBar::restoringLayout = FALSE;
-        CVaroDockManager::layoutSuspended = FALSE;
-    }
-    RestoringLayout(const RestoringLayout&) = delete;
-    RestoringLayout& operator=(const RestoringLayout&) = delete;
-};
-
-} // namespace
-
 BOOL CVaroDockSite::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
 {
     CVaroDockManager* manager = GetDockManager();

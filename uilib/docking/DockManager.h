@@ -26,6 +26,17 @@ struct AFX_CMDHANDLERINFO;
 class CVaroDockManager : public CObject
 {
 public:
+    // Sets the library-wide flags for as long as a saved layout is applied:
+    // bars know they are being restored, and no layout pass runs meanwhile.
+    class RestoringLayout
+    {
+    public:
+        RestoringLayout();
+        ~RestoringLayout();
+        RestoringLayout(const RestoringLayout&) = delete;
+        RestoringLayout& operator=(const RestoringLayout&) = delete;
+    };
+
     CVaroDockManager();
     ~CVaroDockManager() override;
     CVaroDockManager(const CVaroDockManager&) = delete;

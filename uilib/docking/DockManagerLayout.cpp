@@ -79,25 +79,20 @@ CVaroMiniFrameWnd* MakeMiniFrame(const SavedMiniFrame& record, CWnd* frame)
     return nullptr;
 }
 
-// Sets the library-wide flags for as long as a saved layout is applied.
-class ApplyingLayout
-{
-public:
-    ApplyingLayout()
-    {
-        CVaroBaseControlBar::restoringLayout = TRUE;
-        CVaroDockManager::layoutSuspended = TRUE;
-    }
-    ~ApplyingLayout()
-    {
-        CVaroBaseControlBar::restoringLayout = FALSE;
-        CVaroDockManager::layoutSuspended = FALSE;
-    }
-    ApplyingLayout(const ApplyingLayout&) = delete;
-    ApplyingLayout& operator=(const ApplyingLayout&) = delete;
-};
 
 } // namespace
+
+CVaroDockManager::RestoringLayout::RestoringLayout()
+{
+    CVaroBaseControlBar::restoringLayout = TRUE;
+    layoutSuspended = TRUE;
+}
+
+CVaroDockManager::RestoringLayout::~RestoringLayout()
+{
+    CVaroBaseControlBar::restoringLayout = FALSE;
+    layoutSuspended = FALSE;
+}
 
 SavedDockLayout CVaroDockManager::ToRecord()
 {
@@ -244,7 +239,7 @@ void CVaroDockManager::SetDockState()
     if (loadFailed || (loadedBars.empty() && loadedMiniFrames.empty()))
         return;
     {
-        ApplyingLayout applying;
+        RestoringLayout restoring;
         // Each floating frame takes its bar back.
         for (CVaroMiniFrameWnd* miniFrame : loadedMiniFrames) {
             miniFrame->SetWindowPos(nullptr, 0, 0, 0, 0,
