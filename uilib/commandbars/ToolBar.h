@@ -186,6 +186,10 @@ public:
     virtual BOOL EnableContextMenuItems(CVaroToolbarButton* button, HMENU menu);
     int GetSelectedIndex() const { return selectedIndex; }
     static CVaroToolBar* GetSelectedToolbar() { return selectedToolbar; }
+    // Asks the user, then resets the bar to its resource; the customisation
+    // window posts the registered message for it.
+    BOOL ConfirmRestoreOriginalState();
+    static UINT ResetPromptMessage();
     // The customise-mode selection frame and drop marker over the painted buttons.
     void PaintCustomizeMarks(HDC dc) const;
 
