@@ -355,14 +355,10 @@ public:
     void SetText(LPCSTR text) override;
 };
 
-class CVaroDropDownToolBar : public CVaroToolBar
-{
-    DECLARE_DYNAMIC(CVaroDropDownToolBar)
-};
-
 // The rest of the toolbar family and the library-wide services of the
 // toolbars, as the drawing code and the library's shut-down see them.
 #include "commandbars/CommandManager.h"
+#include "commandbars/DropDownToolBar.h"
 #include "commandbars/KeyboardManager.h"
 #include "commandbars/MenuBar.h"
 #include "commandbars/MenuHash.h"
