@@ -537,7 +537,8 @@ int CVaroDockingControlBar::FindDockSiteAtCursor(int sensitivity, CVaroBaseContr
     for (CVaroBaseControlBar* bar : manager->GetBars()) {
         auto* pane = dynamic_cast<CVaroDockingControlBar*>(bar);
         RECT window;
-        if (!pane || pane == this || !pane->IsWindowVisible())
+        // The pane itself counts: a drop onto itself decides nothing.
+        if (!pane || !pane->IsWindowVisible())
             continue;
         pane->GetWindowRect(&window);
         if (!PtInRect(&window, cursor))

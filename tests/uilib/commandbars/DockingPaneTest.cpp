@@ -791,3 +791,41 @@ TEST_F(DockingPaneTest, ResizingTheFrameSlidesAnOutPaneBackToItsStrip)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DockingPaneTest, ADropDecidesNothingOverItselfOrWithCtrlAndTabsOnACaption)
+{
+    CVaroDockingControlBar& levels = AddPane("Levels", 0xE820);
+    CVaroDockingControlBar& labels = AddPane("Labels", 0xE821);
+    auto captionOf = [&](CVaroDockingControlBar& pane) {
+        const RECT window = ScreenRect(pane);
+        return POINT{window.left + 10, window.top + 1 + pane.GetCaptionHeight() / 2};
+    };
+    struct Case
+    {
+        const char* name;
+        CVaroDockingControlBar* over;
+        BOOL ctrl;
+        BOOL decided;
+    };
+    const Case cases[] = {
+        {"over itself", &labels, FALSE, FALSE},
+        {"with Ctrl held", &levels, TRUE, FALSE},
+        {"on the other's caption", &levels, FALSE, TRUE},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        MoveMouse(captionOf(*test.over));
+        HoldCtrl(test.ctrl);
+        BOOL decided = !test.decided;
+        CVaroBaseControlBar* answer = labels.GetDockTargetAtCursor(decided);
+        HoldCtrl(FALSE);
+        EXPECT_EQ(decided, test.decided);
+        EXPECT_EQ(answer != nullptr, test.decided);
+    }
+    EXPECT_EQ(labels.GetParentTabbedBar(), levels.GetParentTabbedBar());
+    EXPECT_NE(labels.GetParentTabbedBar(), nullptr);
+}
+
+} // namespace
