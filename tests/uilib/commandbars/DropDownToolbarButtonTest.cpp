@@ -6,6 +6,7 @@
 #include "BarsTestSupport.h"
 #include "commandbars/DropDownFrame.h"
 #include "commandbars/DropDownToolbarButton.h"
+#include "commandbars/PopupMenu.h"
 
 using namespace bars_testing;
 
@@ -84,6 +85,27 @@ TEST_F(DropDownButtonTest, HoldingDropsTheGroupDownAndTheReleasedButtonBecomesCu
     MouseUp();
     Pump(30);
     EXPECT_EQ(frame->commands, (std::vector<UINT>{ID_DEMO_COPY, ID_DEMO_COPY}));
+}
+
+TEST_F(DropDownButtonTest, DropDownStaysInsideTheWorkArea)
+{
+    const RECT work = CVaroPopupMenu::WorkAreaAt({100, 100});
+    RECT window;
+    // Beside the right edge under a horizontal toolbar it ends one pixel inside the edge.
+    auto* right = new CVaroDropDownFrame(dropDown, &source);
+    ASSERT_TRUE(right->Create(&frame->fileBar, work.right - 5, 100));
+    right->GetWindowRect(&window);
+    EXPECT_EQ(window.right, work.right - 1);
+    right->DestroyWindow();
+
+    // Without room below the button it opens above it, 4 pixels above its top.
+    auto* up = new CVaroDropDownFrame(dropDown, &source);
+    const int buttonBottom = work.bottom - 5;
+    ASSERT_TRUE(up->Create(&frame->fileBar, 100, buttonBottom));
+    up->GetWindowRect(&window);
+    EXPECT_EQ(window.bottom, buttonBottom - (dropDown->rect.bottom - dropDown->rect.top) - 4);
+    up->DestroyWindow();
+    Pump(30);
 }
 
 } // namespace
