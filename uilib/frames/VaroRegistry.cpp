@@ -75,33 +75,37 @@ BOOL CVaroRegistry::Record(LONG status)
     return status == ERROR_SUCCESS;
 }
 
-BOOL CVaroRegistry::EnumValueNames(CStringArray& names)
+// Appends the names that enumerate gives for index 0, 1, ... until it
+// fails; answers the status that ended the listing and the count listed.
+template <typename Enumerate>
+std::pair<LONG, DWORD> CVaroRegistry::ListNames(CStringArray& names, Enumerate enumerate)
 {
     for (DWORD index = 0;; ++index) {
         char name[nameBufferSize];
         DWORD length = sizeof name;
-        const LONG status = RegEnumValueA(Held(), index, name, &length, nullptr, nullptr, nullptr, nullptr);
+        const LONG status = enumerate(index, name, &length);
         if (status != ERROR_SUCCESS) {
             Record(status);
-            return index > 0;
+            return {status, index};
         }
         names.Add(CString(name));
     }
 }
 
+BOOL CVaroRegistry::EnumValueNames(CStringArray& names)
+{
+    return ListNames(names, [this](DWORD index, char* name, DWORD* length) {
+               return RegEnumValueA(Held(), index, name, length, nullptr, nullptr, nullptr, nullptr);
+           }).second > 0;
+}
+
 BOOL CVaroRegistry::EnumSubKeyNames(CStringArray& names)
 {
-    for (DWORD index = 0;; ++index) {
-        char name[nameBufferSize];
-        DWORD length = sizeof name;
-        const LONG status = RegEnumKeyExA(Held(), index, name, &length, nullptr, nullptr, nullptr, nullptr);
-        if (status != ERROR_SUCCESS) {
-            Record(status);
-            // Only a key without any sub-key is a failure.
-            return index > 0 || status != ERROR_NO_MORE_ITEMS;
-        }
-        names.Add(CString(name));
-    }
+    const auto [status, listed] = ListNames(names, [this](DWORD index, char* name, DWORD* length) {
+        return RegEnumKeyExA(Held(), index, name, length, nullptr, nullptr, nullptr, nullptr);
+    });
+    // Only a key without any sub-key is a failure.
+    return listed > 0 || status != ERROR_NO_MORE_ITEMS;
 }
 
 BOOL CVaroRegistry::VerifyKey(LPCSTR path)

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CWnd;
@@ -109,6 +110,8 @@ private:
     template <typename Collection>
     BOOL ReadCollection(LPCSTR name, Collection& collection);
     BOOL DeleteTree(HKEY root, const CString& path);
+    template <typename Enumerate>
+    std::pair<LONG, DWORD> ListNames(CStringArray& names, Enumerate enumerate);
 
     LONG m_lastStatus = ERROR_SUCCESS;
     DWORD m_lastType = 0;
