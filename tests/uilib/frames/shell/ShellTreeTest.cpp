@@ -7,27 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "classlib/app/WinApp.h"
+#include "TestApp.h"
 #include "frames/ShellManager.h"
 #include "frames/ShellTree.h"
 
 namespace {
-
-// The tree shows a wait cursor while it fills branches, which the
-// application keeps.
-class CShellTestApp : public CWinApp
-{
-public:
-    CShellTestApp() : CWinApp("Shell Tree Tests")
-    {
-        AfxWinInitState(GetModuleHandleA(nullptr), const_cast<LPSTR>(""), SW_SHOWNORMAL);
-    }
-};
-
-void EnsureApp()
-{
-    static CShellTestApp app;
-}
 
 void Pump(DWORD milliseconds = 60)
 {
@@ -107,7 +91,7 @@ class ShellTreeTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        EnsureApp();
+        EnsureTestApp();
         ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
         char temp[MAX_PATH] = {};
         ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
