@@ -910,11 +910,14 @@ void CVaroMenuButton::OpenMenu()
     m_bMenuIsActive = TRUE;
     Invalidate();
     CVaroContextMenuManager* menus = GetContextMenuManager();
-    if (!m_bOSMenu && menus)
+    if (!m_bOSMenu && menus) {
         m_nMenuResult = menus->TrackMenu(m_hMenu, position.x, position.y, this);
-    else
+        if (::IsWindow(m_hWnd))
+            SetFocus();
+    } else {
         m_nMenuResult = static_cast<UINT>(::TrackPopupMenu(m_hMenu, TPM_LEFTALIGN | TPM_RETURNCMD | TPM_NONOTIFY,
                                                            position.x, position.y, 0, m_hWnd, nullptr));
+    }
     const HWND hWnd = m_hWnd;
     if (m_nMenuResult != 0)
         SendClick();

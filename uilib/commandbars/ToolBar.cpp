@@ -10,7 +10,6 @@
 
 IMPLEMENT_DYNAMIC(CVaroBaseToolBar, CVaroControlBar)
 IMPLEMENT_DYNCREATE(CVaroToolBar, CVaroBaseToolBar)
-IMPLEMENT_DYNAMIC(CVaroDropDownToolBar, CVaroToolBar)
 
 BEGIN_MESSAGE_MAP(CVaroToolBar, CVaroBaseToolBar)
     ON_WM_CREATE()

@@ -186,6 +186,10 @@ public:
     virtual BOOL EnableContextMenuItems(CVaroToolbarButton* button, HMENU menu);
     int GetSelectedIndex() const { return selectedIndex; }
     static CVaroToolBar* GetSelectedToolbar() { return selectedToolbar; }
+    // Asks the user, then resets the bar to its resource; the customisation
+    // window posts the registered message for it.
+    BOOL ConfirmRestoreOriginalState();
+    static UINT ResetPromptMessage();
     // The customise-mode selection frame and drop marker over the painted buttons.
     void PaintCustomizeMarks(HDC dc) const;
 
@@ -351,14 +355,10 @@ public:
     void SetText(LPCSTR text) override;
 };
 
-class CVaroDropDownToolBar : public CVaroToolBar
-{
-    DECLARE_DYNAMIC(CVaroDropDownToolBar)
-};
-
 // The rest of the toolbar family and the library-wide services of the
 // toolbars, as the drawing code and the library's shut-down see them.
 #include "commandbars/CommandManager.h"
+#include "commandbars/DropDownToolBar.h"
 #include "commandbars/KeyboardManager.h"
 #include "commandbars/MenuBar.h"
 #include "commandbars/MenuHash.h"

@@ -3,6 +3,7 @@
 // menu, and whole bars reset to their resource.
 #include <algorithm>
 
+#include "classlib/app/WinApp.h"
 #include "classlib/core/ModuleState.h"
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/gdi/GdiHandle.h"
@@ -481,6 +482,34 @@ void CVaroToolBar::PaintCustomizeMarks(HDC dc) const
         }
     }
     DrawDragMarker(dc);
+}
+
+// --- Reset to the resource -------------------------------------------------------------
+
+UINT CVaroToolBar::ResetPromptMessage()
+{
+    static const UINT message = RegisterWindowMessageA("VornTOOLBAR_RESETRPROMPT");
+    return message;
+}
+
+BOOL CVaroToolBar::ConfirmRestoreOriginalState()
+{
+    CString name;
+    GetWindowText(name);
+    std::string shown = static_cast<const char*>(name);
+    shown.erase(0, shown.find_first_not_of(" \t"));
+    shown.erase(shown.find_last_not_of(" \t") + 1);
+    CVaroLocalResource scope;
+    if (shown.empty()) {
+        CString untitled;
+        untitled.LoadString(IDS_VARO_UNTITLED);
+        shown = static_cast<const char*>(untitled);
+    }
+    CString prompt;
+    prompt.Format(IDS_VARO_RESET_TOOLBAR_PROMPT, shown.c_str());
+    if (AfxMessageBox(prompt, MB_OKCANCEL | MB_ICONWARNING) != IDOK)
+        return FALSE;
+    return RestoreOriginalState();
 }
 
 // --- The context menu of a button ------------------------------------------------------

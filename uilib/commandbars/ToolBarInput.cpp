@@ -11,6 +11,7 @@
 #include "commandbars/PopupMenu.h"
 #include "commandbars/ToolBar.h"
 #include "commandbars/ToolbarSystemMenuButton.h"
+#include "commandbars/UserToolsManager.h"
 #include "frames/FrameImpl.h"
 #include "frames/FrameWnd.h"
 #include "theme/GlobalData.h"
@@ -335,7 +336,8 @@ void CVaroToolBar::OnLButtonUp(UINT flags, CPoint point)
         UpdateWindow();
         PlayMenuSound(MenuSoundCommand);
         AddCommandUsage(command);
-        if (!button->OnClickUp())
+        CVaroUserToolsManager* tools = GetUserToolsManager();
+        if (!button->OnClickUp() && !(tools && tools->InvokeTool(command)))
             if (CWnd* owner = GetOwner())
                 owner->SendMessage(WM_COMMAND, MAKEWPARAM(command, 0), 0);
     }
@@ -584,6 +586,10 @@ void CVaroToolBar::OnKillFocus(CWnd* newWindow)
 
 BOOL CVaroToolBar::PreTranslateMessage(MSG* msg)
 {
+    if (msg->message == ResetPromptMessage() && msg->hwnd == m_hWnd) {
+        ConfirmRestoreOriginalState();
+        return TRUE;
+    }
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) {
         int index = -1;
         if (!GetDroppedDownMenuButton(index)) {

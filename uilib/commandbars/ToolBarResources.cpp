@@ -205,5 +205,11 @@ BOOL CVaroToolBar::RestoreOriginalState()
         return FALSE;
     const BOOL loaded = LoadToolBar(resourceId);
     AdjustLayout();
+    // The bar's new size reaches its floating frame, or its row and the frame's layout.
+    if (IsFloating())
+        OnSizeChanged();
+    else
+        RecalcSizeIfChanged(TRUE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
     return loaded;
 }

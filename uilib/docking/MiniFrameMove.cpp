@@ -490,6 +490,12 @@ void CVaroMiniFrameWnd::OnChar(UINT key, UINT, UINT)
 
 void CVaroMiniFrameWnd::OnCancelMode()
 {
+    if (CancelDrag())
+        Default();
+}
+
+BOOL CVaroMiniFrameWnd::CancelDrag()
+{
     StopCaptionButtonsTracking();
     if (dragging) {
         const DWORD mode = GetDockMode();
@@ -500,7 +506,7 @@ void CVaroMiniFrameWnd::OnCancelMode()
             auto* bar = dynamic_cast<CVaroControlBar*>(GetControlBar());
             if (bar && !IsWindowVisible() && ::GetParent(bar->m_hWnd) == m_hWnd) {
                 if (!bar->DockToSite(bar->recentDockInfo.recentDockBar, nullptr, 2))
-                    return;
+                    return FALSE;
                 bar->ShowBar(TRUE, FALSE, FALSE);
             }
         } else if (SmartDockingRuns()) {
@@ -509,6 +515,6 @@ void CVaroMiniFrameWnd::OnCancelMode()
         }
         LeaveDrag();
     }
-    Default();
+    return TRUE;
 }
 

@@ -206,12 +206,8 @@ void CVaroMiniFrameWnd::CreateToolTip()
 
 void CVaroMiniFrameWnd::OnDestroy()
 {
-    if (dragging) {
-        if (::GetCapture() == m_hWnd)
-            ReleaseCapture();
-        dragging = FALSE;
-        SetDragMode(FALSE);
-    }
+    // A move in progress ends as if cancelled: no outline or lock outlives the frame.
+    CancelDrag();
     KillDockTimer();
     if (rollUpTimer)
         ::KillTimer(m_hWnd, rollUpTimerId);
@@ -228,7 +224,7 @@ void CVaroMiniFrameWnd::OnDestroy()
 
 void CVaroMiniFrameWnd::OnNcDestroy()
 {
-    OnCancelMode();
+    CancelDrag();
     Default();
 }
 
@@ -780,7 +776,7 @@ BOOL CVaroMiniFrameWnd::CreateFromRecord(const CVaroMiniFrameRecord& record, CWn
 {
     // A damaged record never makes a child, an inside-out frame or one larger than any screen.
     const RECT& rect = record.rect;
-    if ((record.style & WS_CHILD) || rect.right <= rect.left || rect.bottom <= rect.top ||
+    if (!frame || (record.style & WS_CHILD) || rect.right <= rect.left || rect.bottom <= rect.top ||
         rect.right - rect.left > maxRecordExtent || rect.bottom - rect.top > maxRecordExtent)
         return FALSE;
     savedBarId = record.barId;

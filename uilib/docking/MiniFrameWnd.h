@@ -250,6 +250,9 @@ protected:
 
     // The end of a drag on every way out: capture released, drag mode left.
     void LeaveDrag();
+    // Ends a move that did not end by its button: the outline and the markers
+    // go, a bar just torn off a dock goes back. FALSE when that bar could not.
+    BOOL CancelDrag();
     void MoveImmediately();
     BOOL SmartDockingRuns() const;
     // Decides what a smart-docking move shows; TRUE keeps the frame still.

@@ -409,11 +409,11 @@ LRESULT CVaroMultiMiniFrameWnd::OnCheckEmpty(WPARAM, LPARAM)
     if (CVaroBarContainer* root = manager.GetRoot())
         root->ReleaseEmptyContainers();
     if (manager.IsEmpty()) {
-        OnCancelMode();
+        CancelDrag();
         DestroyWindow();
     } else if (GetVisibleBarCount() == 0) {
         ShowWindow(SW_HIDE);
-        OnCancelMode();
+        CancelDrag();
     }
     return 0;
 }

@@ -221,6 +221,25 @@ TEST_F(MiniFrameTest, AnOutlineDragDrawsTheFloatingOutlineAndMovesTheFrameAtTheE
     EXPECT_TRUE(frame->editBar.IsFloating());
 }
 
+TEST_F(MiniFrameTest, AFrameDestroyedDuringAnOutlineDragLeavesNoOutlineAndNoLock)
+{
+    frame->editBar.dockMode = VARO_DOCK_MODE_OUTLINE;
+    RecordingPainter painter;
+    const POINT start = CaptionPoint();
+    MouseDown(start);
+    for (int step = 1; step <= 3; ++step)
+        MoveMouse({start.x + 12 * step, start.y + 8 * step});
+    ASSERT_FALSE(painter.calls.empty());
+    ASSERT_TRUE(frame->dockManager.IsLocked());
+    const RECT shown = painter.calls.back().newRect;
+    miniFrame->DestroyWindow();
+    EXPECT_FALSE(frame->dockManager.IsLocked());
+    EXPECT_TRUE(Same(painter.calls.back().newRect, shown));
+    EXPECT_FALSE(painter.calls.back().hasOld);
+    EXPECT_TRUE(frame->dockManager.GetMiniFrames().empty());
+    MouseUp();
+}
+
 TEST_F(MiniFrameTest, ARollUpFrameShrinksToItsCaptionUnlessPinnedAndSavesItsFullHeight)
 {
     // Roll-up frames come with a pin button.

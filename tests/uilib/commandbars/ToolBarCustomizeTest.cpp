@@ -205,3 +205,25 @@ TEST_F(ToolBarCustomizeTest, StartGroupIsGreyedForTheFirstButton)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ToolBarCustomizeTest, ResettingABarAsksFirst)
+{
+    CVaroToolBar& file = frame->fileBar;
+    ASSERT_TRUE(file.RemoveButton(1));
+    // The user answers the question with Escape (Cancel), then Enter (OK).
+    for (WORD answer : {VK_ESCAPE, VK_RETURN}) {
+        const std::vector<INPUT> keys = {KeyInput(answer), KeyInput(answer, KEYEVENTF_KEYUP)};
+        file.PostMessage(CVaroToolBar::ResetPromptMessage());
+        SendInput(static_cast<UINT>(keys.size()), const_cast<INPUT*>(keys.data()), sizeof(INPUT));
+        Pump(300);
+        EXPECT_EQ(Ids(file), answer == VK_ESCAPE ? (std::vector<UINT>{ID_DEMO_NEW, ID_DEMO_SAVE})
+                                                 : (std::vector<UINT>{ID_DEMO_NEW, ID_DEMO_OPEN, ID_DEMO_SAVE}));
+    }
+    // A bar that never came from a resource has nothing to go back to.
+    CVaroToolBar loose;
+    EXPECT_FALSE(loose.RestoreOriginalState());
+}
+
+} // namespace

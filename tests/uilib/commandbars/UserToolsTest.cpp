@@ -74,7 +74,12 @@ TEST_F(UserToolsTest, AToolStartsWithItsArgumentsInItsFolder)
                                                                     FILE_NOTIFY_CHANGE_SIZE |
                                                                     FILE_NOTIFY_CHANGE_LAST_WRITE);
     ASSERT_NE(change, INVALID_HANDLE_VALUE);
-    ASSERT_TRUE(manager.InvokeTool(tool->commandId));
+    // The user clicks the tool's button on a toolbar: the tool runs, the frame gets no command.
+    ASSERT_GE(frame->fileBar.InsertButtonCopy(CVaroToolbarButton(tool->commandId, -1, "Echo"), 0), 0);
+    frame->fileBar.AdjustLayout();
+    frame->commands.clear();
+    Click(ButtonCentre(frame->fileBar, 0));
+    EXPECT_TRUE(frame->commands.empty());
     std::string written;
     for (int waits = 0; waits < 20 && written.find("started here") == std::string::npos; ++waits) {
         WaitForSingleObject(change, 1000);

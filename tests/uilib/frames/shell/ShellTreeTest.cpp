@@ -1,0 +1,240 @@
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classlib/app/WinApp.h"
+#include "frames/ShellManager.h"
+#include "frames/ShellTree.h"
+
+namespace {
+
+// The tree shows a wait cursor while it fills branches, which the
+// application keeps.
+class CShellTestApp : public CWinApp
+{
+public:
+    CShellTestApp() : CWinApp("Shell Tree Tests")
+    {
+        AfxWinInitState(GetModuleHandleA(nullptr), const_cast<LPSTR>(""), SW_SHOWNORMAL);
+    }
+};
+
+void EnsureApp()
+{
+    static CShellTestApp app;
+}
+
+void Pump(DWORD milliseconds = 60)
+{
+    const DWORD end = GetTickCount() + milliseconds;
+    do {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(5);
+    } while (static_cast<LONG>(end - GetTickCount()) > 0);
+}
+
+void ClickAt(POINT screen)
+{
+    INPUT inputs[3] = {};
+    for (INPUT& input : inputs)
+        input.type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    inputs[0].mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    inputs[0].mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(3, inputs, sizeof(INPUT));
+    Pump(150);
+}
+
+std::string DisplayName(LPCITEMIDLIST list)
+{
+    SHFILEINFOA info = {};
+    SHGetFileInfoA(reinterpret_cast<LPCSTR>(list), 0, &info, sizeof info, SHGFI_PIDL | SHGFI_DISPLAYNAME);
+    return info.szDisplayName;
+}
+
+class CHostWnd : public CWnd
+{
+public:
+    BOOL CreateHost()
+    {
+        return CreateEx(WS_EX_TOPMOST, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 40, 40,
+                        360, 520, nullptr, nullptr);
+    }
+};
+
+class ShellTreeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EnsureApp();
+        ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+        char temp[MAX_PATH] = {};
+        ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
+        char longTemp[MAX_PATH] = {};
+        ASSERT_NE(GetLongPathNameA(temp, longTemp, MAX_PATH), 0u);
+        scratch = std::string(longTemp) + "shelltree-" + std::to_string(GetCurrentProcessId());
+        alpha = scratch + "\\Alpha";
+        beta = alpha + "\\Beta";
+        for (const std::string& folder : {scratch, alpha, beta, alpha + "\\Gamma"})
+            ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr)) << folder;
+        HANDLE file = CreateFileA((alpha + "\\note.txt").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        CloseHandle(file);
+
+        ASSERT_TRUE(host.CreateHost());
+        SetForegroundWindow(host.m_hWnd);
+        tree = std::make_unique<CVaroShellTree>();
+        ASSERT_TRUE(tree->Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+                                     TVS_SHOWSELALWAYS,
+                                 RECT{0, 0, 360, 520}, &host, 100));
+        Pump();
+    }
+
+    void TearDown() override
+    {
+        if (tree && tree->m_hWnd)
+            tree->DestroyWindow();
+        tree.reset();
+        if (host.m_hWnd)
+            host.DestroyWindow();
+        SHFILEOPSTRUCTA remove = {};
+        const std::string from = scratch + std::string(1, '\0');
+        remove.wFunc = FO_DELETE;
+        remove.pFrom = from.c_str();
+        remove.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
+        SHFileOperationA(&remove);
+        CoUninitialize();
+    }
+
+    std::vector<std::string> ChildNames(HTREEITEM item) const
+    {
+        std::vector<std::string> names;
+        for (HTREEITEM child = tree->GetChildItem(item); child; child = tree->GetNextSiblingItem(child))
+            names.push_back(static_cast<LPCSTR>(tree->GetItemText(child)));
+        return names;
+    }
+
+    HTREEITEM RootChildNamed(const std::string& name) const
+    {
+        for (HTREEITEM child = tree->GetChildItem(tree->GetRootItem()); child; child = tree->GetNextSiblingItem(child))
+            if (name == static_cast<LPCSTR>(tree->GetItemText(child)))
+                return child;
+        return nullptr;
+    }
+
+    // Clicks the item's expand button as the user would.
+    void ClickButtonOf(HTREEITEM item)
+    {
+        RECT row;
+        ASSERT_TRUE(tree->GetItemRect(item, &row, FALSE));
+        const int y = (row.top + row.bottom) / 2;
+        for (int x = 0; x < row.right; ++x) {
+            TVHITTESTINFO hit = {};
+            hit.pt = {x, y};
+            if (tree->HitTest(&hit) == item && (hit.flags & TVHT_ONITEMBUTTON)) {
+                POINT screen = {x + 2, y};
+                tree->ClientToScreen(&screen);
+                ClickAt(screen);
+                return;
+            }
+        }
+        FAIL() << "no expand button";
+    }
+
+    CVaroShellManager manager;
+    CHostWnd host;
+    std::unique_ptr<CVaroShellTree> tree;
+    std::string scratch, alpha, beta;
+};
+
+TEST_F(ShellTreeTest, SelectingAPathExpandsEachLevelDownToTheFolder)
+{
+    LPITEMIDLIST desktop = nullptr;
+    ASSERT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_DESKTOP, &desktop), S_OK);
+    EXPECT_EQ(std::string(static_cast<LPCSTR>(tree->GetItemText(tree->GetRootItem()))), DisplayName(desktop));
+    CoTaskMemFree(desktop);
+    EXPECT_NE(tree->GetChildItem(tree->GetRootItem()), nullptr);
+
+    ASSERT_TRUE(tree->SelectPath(beta.c_str()));
+    HTREEITEM selected = tree->GetSelectedItem();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_STREQ(tree->GetItemText(selected), "Beta");
+    HTREEITEM parent = tree->GetParentItem(selected);
+    EXPECT_STREQ(tree->GetItemText(parent), "Alpha");
+    // Folders only, in the shell's order.
+    EXPECT_EQ(ChildNames(parent), (std::vector<std::string>{"Beta", "Gamma"}));
+
+    CString path;
+    ASSERT_TRUE(tree->GetItemPath(path));
+    EXPECT_EQ(lstrcmpiA(path, beta.c_str()), 0) << static_cast<LPCSTR>(path);
+    ASSERT_TRUE(tree->GetItemPath(path, parent));
+    EXPECT_EQ(lstrcmpiA(path, alpha.c_str()), 0) << static_cast<LPCSTR>(path);
+
+    // Expanded once and found empty, the folder shows no expand button.
+    EXPECT_FALSE(tree->ItemHasChildren(selected));
+}
+
+TEST_F(ShellTreeTest, APathThatDoesNotExistLeavesTheSelection)
+{
+    ASSERT_TRUE(tree->SelectPath(alpha.c_str()));
+    HTREEITEM before = tree->GetSelectedItem();
+    EXPECT_FALSE(tree->SelectPath((alpha + "\\Missing").c_str()));
+    EXPECT_EQ(tree->GetSelectedItem(), before);
+}
+
+TEST_F(ShellTreeTest, VirtualFoldersHaveNoPathAndTheDesktopHasTheShellsPath)
+{
+    LPITEMIDLIST drives = nullptr;
+    ASSERT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &drives), S_OK);
+    HTREEITEM computer = RootChildNamed(DisplayName(drives));
+    CoTaskMemFree(drives);
+    ASSERT_NE(computer, nullptr);
+    CString path("stale");
+    EXPECT_FALSE(tree->GetItemPath(path, computer));
+    EXPECT_TRUE(path.IsEmpty());
+
+    char desktopPath[MAX_PATH] = {};
+    LPITEMIDLIST desktop = nullptr;
+    ASSERT_EQ(SHGetSpecialFolderLocation(nullptr, CSIDL_DESKTOP, &desktop), S_OK);
+    ASSERT_TRUE(SHGetPathFromIDListA(desktop, desktopPath));
+    CoTaskMemFree(desktop);
+    ASSERT_TRUE(tree->GetItemPath(path, tree->GetRootItem()));
+    EXPECT_STREQ(path, desktopPath);
+}
+
+TEST_F(ShellTreeTest, CollapsingMovesTheSelectionUpAndExpandingEnumeratesAfresh)
+{
+    ASSERT_TRUE(tree->SelectPath(beta.c_str()));
+    HTREEITEM alphaItem = tree->GetParentItem(tree->GetSelectedItem());
+
+    ClickButtonOf(alphaItem);
+    EXPECT_EQ(tree->GetSelectedItem(), alphaItem);
+    EXPECT_EQ(tree->GetChildItem(alphaItem), nullptr);
+
+    ASSERT_TRUE(CreateDirectoryA((alpha + "\\Delta").c_str(), nullptr));
+    ClickButtonOf(alphaItem);
+    EXPECT_EQ(ChildNames(alphaItem), (std::vector<std::string>{"Beta", "Delta", "Gamma"}));
+}
+
+TEST_F(ShellTreeTest, ATreeMadeWithoutAShellManagerIsNotCreated)
+{
+    CVaroShellManager* saved = varoShellManager;
+    varoShellManager = nullptr;
+    CVaroShellTree orphan;
+    EXPECT_FALSE(orphan.Create(WS_CHILD | WS_VISIBLE, RECT{0, 0, 100, 100}, &host, 101));
+    varoShellManager = saved;
+}
+
+} // namespace

@@ -1,0 +1,216 @@
+#include "commandbars/DropDownToolbarButton.h"
+
+#include "commandbars/DropDownFrame.h"
+#include "commandbars/PopupMenuBar.h"
+#include "commandbars/ToolBar.h"
+#include "theme/VisualManager.h"
+
+IMPLEMENT_DYNCREATE(CVaroDropDownToolbarButton, CVaroToolbarButton)
+
+namespace {
+
+// Its own id: the toolbar's timers (a menu bar's and a popup menu bar's 1 and 2) go on beside it.
+constexpr UINT_PTR holdTimerId = 0xE100;
+
+// The one button whose hold timer runs.
+CVaroDropDownToolbarButton* holding = nullptr;
+
+} // namespace
+
+CVaroDropDownToolbarButton::CVaroDropDownToolbarButton(const std::string& groupName, CVaroDropDownToolBar* source)
+    : sourceToolBar(source), name(groupName)
+{
+    locked = TRUE;
+}
+
+CVaroDropDownToolbarButton::~CVaroDropDownToolbarButton()
+{
+    KillHoldTimer();
+    if (frame && frame->m_hWnd)
+        frame->DestroyWindow();
+}
+
+void CVaroDropDownToolbarButton::SetDefaultCommand(UINT command)
+{
+    id = command;
+    currentImage = 0;
+    currentUserImage = FALSE;
+    if (!sourceToolBar)
+        return;
+    int imageIndex = 0;
+    for (int i = 0; i < sourceToolBar->GetCount(); ++i) {
+        const CVaroToolbarButton* button = sourceToolBar->GetButton(i);
+        if (button->IsSeparator())
+            continue;
+        if (button->id == command) {
+            currentUserImage = button->userImage;
+            currentImage = button->userImage ? button->GetImage() : imageIndex;
+            return;
+        }
+        ++imageIndex;
+    }
+    currentImage = 0;
+}
+
+void CVaroDropDownToolbarButton::CopyFrom(const CVaroToolbarButton& other)
+{
+    CVaroToolbarButton::CopyFrom(other);
+    if (const auto* button = dynamic_cast<const CVaroDropDownToolbarButton*>(&other)) {
+        sourceToolBar = button->sourceToolBar;
+        name = button->name;
+        currentImage = button->currentImage;
+        currentUserImage = button->currentUserImage;
+    }
+}
+
+void CVaroDropDownToolbarButton::OnParentChanged(CWnd* parent)
+{
+    CVaroToolbarButton::OnParentChanged(parent);
+    // The image always comes from the source toolbar.
+    text.clear();
+    showText = FALSE;
+    userImage = FALSE;
+}
+
+SIZE CVaroDropDownToolbarButton::CalculateSize(HDC dc, SIZE defaultSize, BOOL onHorizontalBar)
+{
+    if (!sourceToolBar)
+        return CVaroToolbarButton::CalculateSize(dc, defaultSize, onHorizontalBar);
+    if (id == 0)
+        for (int i = 0; i < sourceToolBar->GetCount(); ++i)
+            if (!sourceToolBar->GetButton(i)->IsSeparator()) {
+                SetDefaultCommand(sourceToolBar->GetButton(i)->id);
+                break;
+            }
+    image = currentImage;
+    SIZE size = CVaroToolbarButton::CalculateSize(dc, defaultSize, onHorizontalBar);
+    size.cx += CVaroToolBar::largeIcons ? 9 : 4;
+    return size;
+}
+
+void CVaroDropDownToolbarButton::OnDraw(HDC dc, RECT area, CVaroToolBarImages* images, BOOL onHorizontalBar,
+                                        BOOL customizeMode, BOOL highlighted, BOOL drawBorder, BOOL grayDisabled)
+{
+    if (!sourceToolBar) {
+        CVaroToolbarButton::OnDraw(dc, area, images, onHorizontalBar, customizeMode, highlighted, drawBorder,
+                                   grayDisabled);
+        return;
+    }
+    const BOOL large = CVaroToolBar::largeIcons;
+    // The current command's picture, from the source toolbar's own strip.
+    image = currentImage;
+    CVaroToolBarImages* strip = &sourceToolBar->Images(large ? ImagesLargeStandard : ImagesStandard);
+    if (strip->GetCount() == 0)
+        strip = &sourceToolBar->Images(ImagesStandard);
+    RECT imageArea = area;
+    imageArea.right -= large ? 8 : 4;
+    const UINT savedStyle = style;
+    if (frame)
+        style |= VARO_TBBS_PRESSED;
+    CVaroToolbarButton::OnDraw(dc, imageArea, strip, onHorizontalBar, customizeMode, FALSE, FALSE, grayDisabled);
+
+    // The corner triangle that tells the button holds more commands.
+    const int f = large ? 14 : 7, e = large ? 7 : 4;
+    const int shift = (style & VARO_TBBS_PRESSED) ? 1 : 0;
+    const int r = area.right + shift, b = area.bottom + shift;
+    const POINT corner[3] = {{r - f - 1, b - e + 1}, {r - e + 1, b - e + 1}, {r - e + 1, b - f - 1}};
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    Polygon(dc, corner, 3);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+
+    if (!customizeMode && drawBorder && HaveHotBorder() && (highlighted || frame || (style & VARO_TBBS_PRESSED))) {
+        const BOOL down = frame || (style & (VARO_TBBS_PRESSED | VARO_TBBS_CHECKED));
+        GetVisualManager()->OnDrawButtonBorder(dc, this, area, down ? ButtonsIsPressed : ButtonsIsHighlighted);
+    }
+    style = savedStyle;
+}
+
+BOOL CVaroDropDownToolbarButton::OnClick(CWnd* parent, BOOL delayed)
+{
+    if (!holdTimer) {
+        if (parent && parent->m_hWnd && !holding) {
+            holdTimer = ::SetTimer(parent->m_hWnd, holdTimerId, holdDelay, OnHoldTimer);
+            holding = this;
+        }
+        return FALSE;
+    }
+    KillHoldTimer();
+    if (frame) {
+        frame->DestroyWindow();
+    } else if (!(dynamic_cast<CVaroPopupMenuBar*>(parent) && delayed && !CVaroToolBar::IsCustomizeMode())) {
+        if (DropDownToolbar(parent))
+            if (auto* bar = dynamic_cast<CVaroToolBar*>(parent))
+                bar->SetHotButtonByPointer(this);
+    }
+    Repaint();
+    return TRUE;
+}
+
+void CALLBACK CVaroDropDownToolbarButton::OnHoldTimer(HWND window, UINT, UINT_PTR, DWORD)
+{
+    if (holding)
+        holding->OnClick(CWnd::FromHandle(window), FALSE);
+}
+
+void CVaroDropDownToolbarButton::KillHoldTimer()
+{
+    if (holdTimer && parentBar && parentBar->m_hWnd)
+        ::KillTimer(parentBar->m_hWnd, holdTimerId);
+    holdTimer = 0;
+    if (holding == this)
+        holding = nullptr;
+}
+
+BOOL CVaroDropDownToolbarButton::OnClickUp()
+{
+    if (holdTimer) {
+        KillHoldTimer();
+        return FALSE;
+    }
+    if (!frame)
+        return FALSE;
+    frame->DestroyWindow();
+    if (auto* bar = dynamic_cast<CVaroToolBar*>(parentBar))
+        bar->SetHotButton(-1);
+    return TRUE;
+}
+
+BOOL CVaroDropDownToolbarButton::DropDownToolbar(CWnd* window)
+{
+    if (!sourceToolBar || frame)
+        return FALSE;
+    if (!window)
+        window = parentBar;
+    if (!window || !window->m_hWnd)
+        return FALSE;
+    auto* bar = dynamic_cast<CVaroBaseControlBar*>(window);
+    const BOOL vertical = bar && !bar->IsHorizontal();
+    POINT point = vertical ? POINT{rect.right + 1, rect.top} : POINT{rect.left - 1, rect.bottom};
+    window->ClientToScreen(&point);
+    auto* dropDown = new CVaroDropDownFrame(this, sourceToolBar);
+    frame = dropDown;
+    if (!dropDown->Create(window, point.x, point.y)) {
+        frame = nullptr;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CVaroDropDownToolbarButton::OnFrameDestroyed()
+{
+    frame = nullptr;
+    style &= ~VARO_TBBS_PRESSED;
+}
+
+void CVaroDropDownToolbarButton::OnCancelMode()
+{
+    Repaint();
+}
+
+void CVaroDropDownToolbarButton::Repaint()
+{
+    if (auto* bar = dynamic_cast<CVaroToolBar*>(parentBar); bar && bar->m_hWnd)
+        bar->InvalidateButton(bar->ButtonToIndex(this));
+}
