@@ -175,11 +175,14 @@ private:
     CVaroSlider* ReadDefaultSlider(const SavedSlider& record);
     // Destroys what a failed load made and keeps SetDockState from applying anything.
     BOOL AbandonLoad();
+    // Puts each pane saved in auto-hide mode back on its side's strip.
+    void RestoreAutoHidePanes();
 
     std::vector<CVaroBaseControlBar*> bars;
     // What LoadState read, until SetDockState applies it.
     std::vector<CVaroBaseControlBar*> loadedBars;
     std::vector<CVaroMiniFrameWnd*> loadedMiniFrames;
+    std::vector<SavedAutoHidePane> loadedAutoHidePanes;
     // The default slider each loaded pane was read with.
     std::vector<std::pair<CVaroDockingControlBar*, HWND>> loadedSliderOf;
     BOOL loadFailed = FALSE;

@@ -10,6 +10,8 @@
 #include "classlib/windows/CmdUI.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/ToolBar.h"
+#include "docking/AutoHideButton.h"
+#include "docking/AutoHideToolBar.h"
 #include "docking/BarContainerManager.h"
 #include "docking/DockingControlBar.h"
 #include "docking/DockBar.h"
@@ -115,6 +117,27 @@ SavedDockLayout CVaroDockManager::ToRecord()
             layout.docked.push_back({-1, static_cast<std::int32_t>(tabs.front()), std::nullopt});
         }
     }
+    for (CVaroSlider* slider : autoHideSliders) {
+        auto* pane = slider->GetFirstBar();
+        if (!pane || !pane->m_hWnd)
+            continue;
+        SavedAutoHidePane saved;
+        saved.id = pane->GetDlgCtrlID();
+        saved.alignment = pane->GetCurrentAlignment();
+        saved.visible = !CVaroDockingControlBar::hidingAllBars || pane->IsBarVisible();
+        RECT rect;
+        pane->GetWindowRect(&rect);
+        // A pane slid into its strip keeps the size it shows with.
+        if (IsRectEmpty(&rect))
+            rect = pane->rememberedRect;
+        saved.rect = {rect.left, rect.top, rect.right, rect.bottom};
+        if (const CVaroAutoHideToolBar* strip = pane->GetAutoHideToolBar()) {
+            saved.firstInGroup = strip->firstInGroup;
+            saved.lastInGroup = strip->lastInGroup;
+            saved.activeInGroup = strip->active;
+        }
+        layout.autoHidePanes.push_back(saved);
+    }
     // The floating frames that hold a bar; a frame of several panes keeps
     // them with it only once it saves its tree.
     for (CVaroMiniFrameWnd* miniFrame : miniFrames) {
@@ -169,6 +192,7 @@ BOOL CVaroDockManager::LoadState(const char* profile, int index)
     loadedBars.clear();
     loadedSliderOf.clear();
     loadedMiniFrames.clear();
+    loadedAutoHidePanes.clear();
     loadFailed = !layout.has_value();
     if (loadFailed)
         return FALSE;
@@ -217,6 +241,7 @@ BOOL CVaroDockManager::LoadState(const char* profile, int index)
             return AbandonLoad();
         loadedMiniFrames.push_back(miniFrame);
     }
+    loadedAutoHidePanes = layout->autoHidePanes;
     return TRUE;
 }
 
@@ -230,16 +255,54 @@ BOOL CVaroDockManager::AbandonLoad()
     loadedBars.clear();
     loadedSliderOf.clear();
     loadedMiniFrames.clear();
+    loadedAutoHidePanes.clear();
     loadFailed = TRUE;
     return FALSE;
 }
 
+void CVaroDockManager::RestoreAutoHidePanes()
+{
+    std::vector<CVaroDockingControlBar*> restored;
+    for (const SavedAutoHidePane& saved : loadedAutoHidePanes) {
+        auto* pane = dynamic_cast<CVaroDockingControlBar*>(FindBarByID(static_cast<UINT>(saved.id)));
+        if (!pane)
+            continue;
+        const DWORD side = saved.alignment;
+        if (pane->IsAutoHideMode())
+            pane->SetAutoHideMode(FALSE, VARO_CBRS_ALIGN_ANY, nullptr, FALSE);
+        pane->DockToFrameWindow(side);
+        RECT rect = {saved.rect.left, saved.rect.top, saved.rect.right, saved.rect.bottom};
+        ::MapWindowPoints(nullptr, frame->m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+        pane->SetWindowPos(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                           SWP_NOZORDER | SWP_NOACTIVATE);
+        CVaroAutoHideToolBar* strip = pane->SetAutoHideMode(TRUE, side, nullptr, FALSE);
+        if (!strip)
+            continue;
+        strip->firstInGroup = saved.firstInGroup;
+        strip->lastInGroup = saved.lastInGroup;
+        strip->active = saved.activeInGroup;
+        if (CVaroAutoHideButton* button = strip->FindButton(pane))
+            button->ShowButton(saved.visible);
+        restored.push_back(pane);
+    }
+    if (CVaroDockingControlBar::hidingAllBars)
+        for (CVaroDockingControlBar* pane : restored)
+            pane->ShowBar(pane->GetAutoHideButton() && pane->GetAutoHideButton()->IsVisible(), FALSE, FALSE);
+}
+
 void CVaroDockManager::SetDockState()
 {
-    if (loadFailed || (loadedBars.empty() && loadedMiniFrames.empty()))
+    if (loadFailed || (loadedBars.empty() && loadedMiniFrames.empty() && loadedAutoHidePanes.empty()))
         return;
     {
         RestoringLayout restoring;
+        // The panes shown on the strips now make way for the saved ones.
+        for (CVaroSlider* slider : std::vector<CVaroSlider*>(autoHideSliders)) {
+            auto* pane = slider->GetFirstBar();
+            const CVaroAutoHideToolBar* strip = pane ? pane->GetAutoHideToolBar() : nullptr;
+            if (strip && strip->firstInGroup)
+                pane->SetAutoHideMode(FALSE, VARO_CBRS_ALIGN_ANY, nullptr, FALSE);
+        }
         // Each floating frame takes its bar back.
         for (CVaroMiniFrameWnd* miniFrame : loadedMiniFrames) {
             miniFrame->SetWindowPos(nullptr, 0, 0, 0, 0,
@@ -266,9 +329,12 @@ void CVaroDockManager::SetDockState()
             if (auto* slider = dynamic_cast<CVaroSlider*>(bar))
                 slider->CheckVisibility();
     }
+    AdjustDockingLayout();
+    RestoreAutoHidePanes();
     loadedBars.clear();
     loadedSliderOf.clear();
     loadedMiniFrames.clear();
+    loadedAutoHidePanes.clear();
     if (frame && frame->m_hWnd)
         frame->RecalcLayout();
     AdjustDockingLayout();

@@ -346,21 +346,16 @@ BOOL CVaroBaseTabWnd::ShowTab(int index, BOOL show, BOOL recalc, BOOL activate)
 
 void CVaroBaseTabWnd::ReleaseTabs()
 {
-    for (auto& tab : tabs) {
-        CWnd* window = tab->window;
-        if (!window || !window->m_hWnd)
-            continue;
-        if (destroyTabWindows) {
-            // A bar removes its own tab while it is destroyed.
-            const BOOL bar = window->IsKindOf(RUNTIME_CLASS(CVaroControlBar));
-            window->DestroyWindow();
-            if (bar)
-                tab.release();
-        }
-    }
-    CVaroTooltipManager::DeleteToolTip(toolTip);
+    // The tabs leave the list first: a bar that removes its own tab while it
+    // is destroyed then finds none.
+    std::vector<std::unique_ptr<CVaroTabInfo>> released = std::move(tabs);
     tabs.clear();
     activeTab = -1;
+    if (destroyTabWindows)
+        for (const auto& tab : released)
+            if (tab->window && tab->window->m_hWnd)
+                tab->window->DestroyWindow();
+    CVaroTooltipManager::DeleteToolTip(toolTip);
 }
 
 // --- Queries ------------------------------------------------------------------

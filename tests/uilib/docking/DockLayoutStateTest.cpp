@@ -7,6 +7,7 @@
 
 #include "DockingTestSupport.h"
 #include "classlib/core/RegistryKey.h"
+#include "docking/AutoHideToolBar.h"
 #include "docking/DockManager.h"
 #include "docking/MiniFrameWnd.h"
 
@@ -166,6 +167,27 @@ TEST_F(DockLayoutStateTest, AFloatingPaneFloatsAgainInItsFrame)
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(WindowRect(*again), place);
     EXPECT_EQ(again->GetControlBar(), restored);
+}
+
+TEST_F(DockLayoutStateTest, AnAutoHidePaneGoesBackToItsStrip)
+{
+    ASSERT_TRUE(frame->dockManager.EnableAutoHideBars(VARO_CBRS_ALIGN_ANY));
+    CVaroDockingControlBar* pane = MakePane(105, {0, 0, 150, 200});
+    pane->EnableDocking(VARO_CBRS_ALIGN_ANY);
+    ASSERT_TRUE(pane->DockToFrameWindow(VARO_CBRS_ALIGN_RIGHT));
+    ASSERT_NE(pane->SetAutoHideMode(TRUE, VARO_CBRS_ALIGN_RIGHT, nullptr, FALSE), nullptr);
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    Restart({105});
+    ASSERT_TRUE(frame->dockManager.EnableAutoHideBars(VARO_CBRS_ALIGN_ANY));
+    CVaroDockingControlBar* restored = panes.front().get();
+    restored->EnableDocking(VARO_CBRS_ALIGN_ANY);
+    ASSERT_FALSE(restored->IsAutoHideMode());
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    EXPECT_TRUE(restored->IsAutoHideMode());
+    ASSERT_NE(restored->GetAutoHideToolBar(), nullptr);
+    EXPECT_EQ(restored->GetAutoHideToolBar()->GetCurrentAlignment(), static_cast<DWORD>(VARO_CBRS_ALIGN_RIGHT));
 }
 
 TEST_F(DockLayoutStateTest, APaneTheProgramNoLongerMakesIsSkipped)

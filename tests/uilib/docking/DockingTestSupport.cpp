@@ -58,7 +58,8 @@ CVaroDockingControlBar* LayoutTest::MakePane(UINT id, const RECT& rect, SIZE min
 {
     auto pane = std::make_unique<CVaroDockingControlBar>();
     if (!pane->CVaroControlBar::Create(nullptr, WS_CHILD | WS_VISIBLE, rect, frame, id,
-                                       VARO_CBRS_CAN_FLOAT | VARO_CBRS_CAN_RESIZE | VARO_CBRS_CAN_CLOSE))
+                                       VARO_CBRS_CAN_FLOAT | VARO_CBRS_CAN_AUTOHIDE | VARO_CBRS_CAN_RESIZE |
+                                           VARO_CBRS_CAN_CLOSE))
         return nullptr;
     pane->minSize = minimum;
     panes.push_back(std::move(pane));
