@@ -5,10 +5,12 @@
 
 #include "classlib/app/WinThread.h"
 #include "docking/BarContainerManager.h"
+#include "docking/BaseTabbedBar.h"
 #include "docking/DockingControlBar.h"
 #include "docking/LayoutGeometry.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/Slider.h"
+#include "frames/BaseTabWnd.h"
 
 IMPLEMENT_DYNAMIC(CVaroBarContainer, CObject)
 
@@ -33,6 +35,50 @@ struct ReleasedNodeList
 SIZE Larger(SIZE a, SIZE b)
 {
     return {std::max(a.cx, b.cx), std::max(a.cy, b.cy)};
+}
+
+// A side of the saved tree: the pane's id, or a tabbed pane with its tabs'
+// panes and its tab window; a tabbed pane without tabs is no pane.
+SavedSide SideRecord(const CVaroDockingControlBar* pane)
+{
+    SavedSide side;
+    if (!pane || !pane->m_hWnd)
+        return side;
+    const auto* tabbed = dynamic_cast<const CVaroBaseTabbedBar*>(pane);
+    if (pane->GetDlgCtrlID() != -1 || !tabbed) {
+        side.paneId = pane->GetDlgCtrlID() == -1 ? 0 : pane->GetDlgCtrlID();
+        return side;
+    }
+    const std::vector<UINT> ids = CVaroBarContainerManager::TabIdsOf(pane);
+    CVaroBaseTabWnd* tabs = tabbed->GetTabWindow();
+    if (ids.empty() || !tabs)
+        return side;
+    SavedTabbedPane leaf;
+    leaf.tabIds.assign(ids.begin(), ids.end());
+    leaf.alignment = pane->GetCurrentAlignment();
+    leaf.visible = pane->IsBarVisible() ? 1 : 0;
+    const RECT& floating = pane->recentDockInfo.recentFloatingRect;
+    const RECT& docked = pane->recentDockInfo.recentDockedRect;
+    leaf.recentFloating = {floating.left, floating.top, floating.right, floating.bottom};
+    leaf.recentDocked = {docked.left, docked.top, docked.right, docked.bottom};
+    leaf.recentFloatingFlag = pane->recentFloating ? 1 : 0;
+    leaf.windowStyle = pane->GetStyle();
+    for (int index = 0; index < tabs->GetTabsNum(); ++index) {
+        SavedTabWindow::Tab tab;
+        tabs->GetTabLabel(index, tab.label);
+        tab.visible = tabs->IsTabVisible(index) ? 1 : 0;
+        const CWnd* window = tabs->GetTabWnd(index);
+        tab.id = window && window->m_hWnd ? window->GetDlgCtrlID() : 0;
+        tab.detachable = tabs->IsTabDetachable(index) ? 1 : 0;
+        tab.textColor = static_cast<std::int32_t>(tabs->GetTabTextColor(index));
+        tab.backColor = static_cast<std::int32_t>(tabs->GetTabBkColor(index));
+        leaf.tabWindow.tabs.push_back(tab);
+    }
+    const int active = tabs->GetActiveTab();
+    leaf.tabWindow.activeTab = active >= 0 && active < tabs->GetTabsNum() ? active : -1;
+    leaf.tabWindow.location = tabs->GetLocation() == CVaroBaseTabWnd::LocationTop ? 1 : 0;
+    side.tabbed = leaf;
+    return side;
 }
 
 // A remembered share that says nothing about the split (0 or 100) is an even one.
@@ -957,14 +1003,8 @@ CVaroDockingControlBar* CVaroBarContainer::AddRecentControlBar(CVaroDockingContr
 SavedNode CVaroBarContainer::ToRecord() const
 {
     SavedNode record;
-    const auto side = [](const CVaroDockingControlBar* pane) {
-        SavedSide saved;
-        if (pane && pane->m_hWnd)
-            saved.paneId = pane->GetDlgCtrlID();
-        return saved;
-    };
-    record.left = side(leftPane);
-    record.right = side(rightPane);
+    record.left = SideRecord(leftPane);
+    record.right = SideRecord(rightPane);
     if (slider && slider->m_hWnd)
         record.slider = slider->ToRecord();
     if (leftChild)

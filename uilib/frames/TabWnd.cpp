@@ -8,6 +8,7 @@
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/docview/View.h"
 #include "classlib/gdi/PaintDC.h"
+#include "commandbars/TabbedToolbar.h"
 #include "commandbars/TooltipManager.h"
 #include "docking/BaseTabbedBar.h"
 #include "frames/FrameImpl.h"
@@ -1294,8 +1295,7 @@ DROPEFFECT CVaroTabWnd::OnDragEnter(COleDataObject* data, DWORD keyState, CPoint
 DROPEFFECT CVaroTabWnd::OnDragOver(COleDataObject*, DWORD keyState, CPoint point)
 {
     // Toolbar buttons are dropped onto the toolbars of a tabbed toolbar only.
-    CWnd* parent = GetParent();
-    if (!parent || lstrcmpA(parent->GetRuntimeClass()->m_lpszClassName, "CVaroTabbedToolbar") != 0)
+    if (!dynamic_cast<CVaroTabbedToolbar*>(GetParent()))
         return DROPEFFECT_NONE;
     const int tab = GetTabFromPoint(point);
     if (tab >= 0 && tab != activeTab) {

@@ -190,6 +190,34 @@ TEST_F(DockLayoutStateTest, AnAutoHidePaneGoesBackToItsStrip)
     EXPECT_EQ(restored->GetAutoHideToolBar()->GetCurrentAlignment(), static_cast<DWORD>(VARO_CBRS_ALIGN_RIGHT));
 }
 
+TEST_F(DockLayoutStateTest, ATabbedPaneIsSavedWithTheIdsOfItsTabs)
+{
+    CVaroSlider* slider = DockThreePanes();
+    CVaroDockingControlBar* third = panes[2].get();
+    CVaroDockingControlBar* tabbed = nullptr;
+    third->AttachToTabbedBar(panes[1].get(), 0, TRUE, &tabbed);
+    ASSERT_NE(tabbed, nullptr);
+
+    const SavedGroup group = slider->GetManager()->ToRecord();
+    // The layout stays readable with the tabbed pane's leaf in it.
+    ASSERT_EQ(ReadSavedGroup(WriteSavedGroup(group)), group);
+    std::vector<std::uint32_t> tabIds;
+    std::vector<const SavedNode*> nodes = {&group.root};
+    while (!nodes.empty()) {
+        const SavedNode* node = nodes.back();
+        nodes.pop_back();
+        for (const SavedSide* side : {&node->left, &node->right})
+            if (side->tabbed)
+                tabIds = side->tabbed->tabIds;
+        for (const std::unique_ptr<SavedNode>* child : {&node->leftChild, &node->rightChild})
+            if (*child)
+                nodes.push_back(child->get());
+    }
+    EXPECT_EQ(tabIds, (std::vector<std::uint32_t>{102, 103}));
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+    EXPECT_TRUE(ReadDockLayout(SavedBytes(), 0x90500).has_value());
+}
+
 TEST_F(DockLayoutStateTest, APaneTheProgramNoLongerMakesIsSkipped)
 {
     DockThreePanes();
