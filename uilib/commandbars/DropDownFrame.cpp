@@ -5,6 +5,7 @@
 #include "classlib/gdi/PaintDC.h"
 #include "commandbars/DropDownToolbarButton.h"
 #include "commandbars/MenuSound.h"
+#include "commandbars/PopupMenu.h"
 #include "theme/GlobalData.h"
 
 IMPLEMENT_DYNAMIC(CVaroDropDownFrame, CWnd)
@@ -28,16 +29,6 @@ constexpr DWORD horizontalBarStyle = 0x5000A000;
 constexpr DWORD verticalBarStyle = 0x50005000;
 constexpr DWORD gripperStyle = 0x400000;
 constexpr DWORD flatStyle = 0x800;
-
-RECT WorkAreaAt(POINT point)
-{
-    RECT work = {};
-    MONITORINFO info = {sizeof info};
-    if (HMONITOR monitor = MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST); monitor && GetMonitorInfoA(monitor, &info))
-        return info.rcWork;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    return work;
-}
 
 CVaroBaseControlBar* BarOf(const CVaroDropDownToolbarButton* button)
 {
@@ -123,7 +114,7 @@ void CVaroDropDownFrame::RecalcLayout()
     CVaroBaseControlBar* holder = BarOf(parentButton);
     const SIZE bar = toolBar.CalcFixedLayout(FALSE, !(holder && !holder->IsHorizontal()) ? FALSE : TRUE);
     const SIZE size = {bar.cx + 6, bar.cy + 6};
-    const RECT work = WorkAreaAt(position);
+    const RECT work = CVaroPopupMenu::WorkAreaAt(position);
     int x = position.x, y = position.y;
     if (x + size.cx > work.right) {
         if (holder && holder->m_hWnd && !holder->IsHorizontal()) {

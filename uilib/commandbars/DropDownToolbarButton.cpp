@@ -198,6 +198,31 @@ BOOL CVaroDropDownToolbarButton::DropDownToolbar(CWnd* window)
     return TRUE;
 }
 
+ArchiveButton CVaroDropDownToolbarButton::ToArchive() const
+{
+    ArchiveButton archived = CVaroToolbarButton::ToArchive();
+    archived.kind = ArchiveButtonKind::DropDown;
+    archived.sourceToolBarId = sourceToolBar ? sourceToolBar->resourceId : 0;
+    archived.groupName = name;
+    archived.currentImage = currentImage;
+    return archived;
+}
+
+void CVaroDropDownToolbarButton::FromArchive(const ArchiveButton& archived)
+{
+    CVaroToolbarButton::FromArchive(archived);
+    name = archived.groupName;
+    currentImage = archived.currentImage;
+    sourceToolBar = nullptr;
+    for (CVaroToolBar* bar : CVaroToolBar::GetAllToolbars())
+        if (auto* source = dynamic_cast<CVaroDropDownToolBar*>(bar);
+            source && archived.sourceToolBarId != 0 && source->resourceId == archived.sourceToolBarId) {
+            sourceToolBar = source;
+            break;
+        }
+    SetDefaultCommand(id);
+}
+
 void CVaroDropDownToolbarButton::OnFrameDestroyed()
 {
     frame = nullptr;

@@ -34,6 +34,9 @@ public:
     BOOL OnClickUp() override;
     void OnParentChanged(CWnd* parent) override;
     void OnCancelMode() override;
+    // Saved with the source toolbar's resource id; loading finds that toolbar again.
+    ArchiveButton ToArchive() const override;
+    void FromArchive(const ArchiveButton& archived) override;
     // The frame forgets it when its window goes.
     void OnFrameDestroyed();
 

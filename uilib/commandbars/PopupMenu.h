@@ -79,6 +79,8 @@ public:
     virtual CVaroToolBar* CreateTearOffBar(CFrameWnd* frame, UINT id, const std::string& name);
     BOOL HasTearOffCaption() const;
 
+    // The work area of the monitor nearest to the screen point.
+    static RECT WorkAreaAt(POINT point);
     // The innermost open popup, which takes the keys.
     static CVaroPopupMenu* GetActivePopup() { return activePopup; }
     // Asks the frame (when there is one) to let the popup show: a refused popup
@@ -195,6 +197,7 @@ private:
     void SetTearOffHighlight(BOOL on);
     void CreateTearOffTip();
     static int GripperHeight(int minimumWidth) { return minimumWidth > 0 ? 12 : 9; }
+    static constexpr int tearOffCaptionHeight = 10;
 
     std::unique_ptr<CVaroPopupMenuBar> menuBar;
     BitmapHandle screenBehind;

@@ -9,11 +9,7 @@
 #include "theme/UiLibResources.h"
 #include "theme/VisualManager.h"
 
-namespace {
-
-constexpr int tearOffCaptionHeight = 10;
-
-RECT WorkAreaAt(POINT point)
+RECT CVaroPopupMenu::WorkAreaAt(POINT point)
 {
     RECT work = {};
     MONITORINFO info = {sizeof info};
@@ -24,8 +20,6 @@ RECT WorkAreaAt(POINT point)
         SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     return work;
 }
-
-} // namespace
 
 RECT CVaroPopupMenu::ParentItemRectOnScreen() const
 {

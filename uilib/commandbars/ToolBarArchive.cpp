@@ -16,6 +16,8 @@ const char* ClassName(ArchiveButtonKind kind)
         return "CVaroToolbarComboBoxButton";
     case ArchiveButtonKind::EditBox:
         return "CVaroToolbarEditBoxButton";
+    case ArchiveButtonKind::DropDown:
+        return "CVaroDropDownToolbarButton";
     default:
         return "CVaroToolbarButton";
     }
@@ -24,7 +26,7 @@ const char* ClassName(ArchiveButtonKind kind)
 std::optional<ArchiveButtonKind> KindOfClass(const std::string& name)
 {
     for (ArchiveButtonKind kind : {ArchiveButtonKind::Plain, ArchiveButtonKind::Menu, ArchiveButtonKind::ComboBox,
-                                   ArchiveButtonKind::EditBox})
+                                   ArchiveButtonKind::EditBox, ArchiveButtonKind::DropDown})
         if (name == ClassName(kind))
             return kind;
     return std::nullopt;
@@ -100,6 +102,11 @@ private:
             ComboFields(button);
         else if (button.kind == ArchiveButtonKind::EditBox)
             EditFields(button);
+        if (button.kind == ArchiveButtonKind::DropDown) {
+            U32(button.sourceToolBarId);
+            String(button.groupName);
+            U32(static_cast<std::uint32_t>(button.currentImage));
+        }
         if (button.kind != ArchiveButtonKind::Menu)
             return;
         U32(button.tearOffId);
@@ -180,6 +187,11 @@ public:
             ComboFields(button);
         else if (button.kind == ArchiveButtonKind::EditBox)
             EditFields(button);
+        if (button.kind == ArchiveButtonKind::DropDown) {
+            button.sourceToolBarId = U32();
+            button.groupName = String();
+            button.currentImage = static_cast<std::int32_t>(U32());
+        }
         if (button.kind == ArchiveButtonKind::Menu) {
             button.tearOffId = U32();
             if (HasPaletteFields(m_version)) {

@@ -25,6 +25,7 @@ enum class ArchiveButtonKind
     Menu,   // "CVaroToolbarMenuButton"
     ComboBox,  // "CVaroToolbarComboBoxButton"
     EditBox,   // "CVaroToolbarEditBoxButton"
+    DropDown,  // "CVaroDropDownToolbarButton"
 };
 
 // One toolbar button as the archive holds it.
@@ -57,6 +58,10 @@ struct ArchiveButton
     std::vector<std::uint32_t> itemData;
     // Edit box buttons only.
     std::uint32_t calculator = 0;
+    // Drop-down buttons only: the source toolbar's resource id, the group's name, the current image.
+    std::uint32_t sourceToolBarId = 0;
+    std::string groupName;
+    std::int32_t currentImage = -1;
 
     bool operator==(const ArchiveButton&) const = default;
 };

@@ -8,6 +8,7 @@
 #include "classlib/ole/OleDataSource.h"
 #include "classlib/windows/Wnd.h"
 #include "commandbars/CommandManager.h"
+#include "commandbars/DropDownToolbarButton.h"
 #include "commandbars/ToolBar.h"
 #include "commandbars/ToolbarComboBoxButton.h"
 #include "commandbars/ToolbarEditBoxButton.h"
@@ -265,6 +266,9 @@ std::unique_ptr<CVaroToolbarButton> CVaroToolbarButton::CreateFromArchive(const 
         break;
     case ArchiveButtonKind::EditBox:
         button = std::make_unique<CVaroToolbarEditBoxButton>();
+        break;
+    case ArchiveButtonKind::DropDown:
+        button = std::make_unique<CVaroDropDownToolbarButton>();
         break;
     default:
         button = std::make_unique<CVaroToolbarButton>();

@@ -3,9 +3,12 @@
 // the button released on runs and becomes the current command.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BarsTestSupport.h"
 #include "commandbars/DropDownFrame.h"
 #include "commandbars/DropDownToolbarButton.h"
+#include "commandbars/PopupMenu.h"
 
 using namespace bars_testing;
 
@@ -84,6 +87,57 @@ TEST_F(DropDownButtonTest, HoldingDropsTheGroupDownAndTheReleasedButtonBecomesCu
     MouseUp();
     Pump(30);
     EXPECT_EQ(frame->commands, (std::vector<UINT>{ID_DEMO_COPY, ID_DEMO_COPY}));
+}
+
+TEST_F(DropDownButtonTest, SavedButtonFindsItsSourceToolbarAgain)
+{
+    dropDown->SetDefaultCommand(ID_DEMO_PASTE);
+    const std::vector<std::uint8_t> bytes = WriteButtonObject(dropDown->ToArchive(), 0x90500);
+    // After the base fields: the source toolbar's resource id, the name, the current image.
+    const std::vector<std::uint8_t> tail = {
+        IDR_DEMO_EDITBAR & 0xFF, IDR_DEMO_EDITBAR >> 8, 0, 0, 7, 'E', 'd', 'i', 't', 'i', 'n', 'g', 3, 0, 0, 0};
+    ASSERT_GT(bytes.size(), tail.size());
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.end() - tail.size()));
+
+    const std::optional<ArchiveButton> archived = ReadButtonObject(bytes, 0x90500);
+    ASSERT_TRUE(archived.has_value());
+    std::unique_ptr<CVaroToolbarButton> loaded = CVaroToolbarButton::CreateFromArchive(*archived);
+    auto* again = dynamic_cast<CVaroDropDownToolbarButton*>(loaded.get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->sourceToolBar, &source);
+    EXPECT_EQ(again->name, "Editing");
+    EXPECT_EQ(again->id, static_cast<UINT>(ID_DEMO_PASTE));
+    EXPECT_EQ(again->currentImage, 3);
+
+    // Without its source toolbar it loads as a plain button that opens nothing.
+    ArchiveButton orphan = *archived;
+    orphan.sourceToolBarId = 4242;
+    loaded = CVaroToolbarButton::CreateFromArchive(orphan);
+    auto* alone = dynamic_cast<CVaroDropDownToolbarButton*>(loaded.get());
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->sourceToolBar, nullptr);
+    EXPECT_FALSE(alone->DropDownToolbar(&frame->fileBar));
+}
+
+TEST_F(DropDownButtonTest, DropDownStaysInsideTheWorkArea)
+{
+    const RECT work = CVaroPopupMenu::WorkAreaAt({100, 100});
+    RECT window;
+    // Beside the right edge under a horizontal toolbar it ends one pixel inside the edge.
+    auto* right = new CVaroDropDownFrame(dropDown, &source);
+    ASSERT_TRUE(right->Create(&frame->fileBar, work.right - 5, 100));
+    right->GetWindowRect(&window);
+    EXPECT_EQ(window.right, work.right - 1);
+    right->DestroyWindow();
+
+    // Without room below the button it opens above it, 4 pixels above its top.
+    auto* up = new CVaroDropDownFrame(dropDown, &source);
+    const int buttonBottom = work.bottom - 5;
+    ASSERT_TRUE(up->Create(&frame->fileBar, 100, buttonBottom));
+    up->GetWindowRect(&window);
+    EXPECT_EQ(window.bottom, buttonBottom - (dropDown->rect.bottom - dropDown->rect.top) - 4);
+    up->DestroyWindow();
+    Pump(30);
 }
 
 } // namespace

@@ -440,6 +440,21 @@ TEST_F(PersonalisedMenuTest, CtrlDownOrTheShowAllRowExpandsTheMenu)
     CloseMenus();
 
     // Until the menu bar is left, every menu shows all; after that the short form again.
+    // Resting on the show-all row expands the menu after twice the menu show delay.
+    CVaroMenuBar::showAllCommands = FALSE;
+    file = OpenFile();
+    ASSERT_NE(file, nullptr);
+    bar = file->GetMenuBar();
+    ASSERT_FALSE(bar->allShown);
+    const POINT onShowAll = ButtonCentre(*bar, bar->GetCount() - 1);
+    MoveMouse({onShowAll.x - 5, onShowAll.y});
+    MoveMouse(onShowAll);
+    Pump(CVaroPopupMenuBar::GetMenuShowDelay());
+    EXPECT_FALSE(bar->allShown);
+    Pump(CVaroPopupMenuBar::GetMenuShowDelay() + 300);
+    EXPECT_TRUE(bar->allShown);
+    CloseMenus();
+
     CVaroMenuBar::showAllCommands = FALSE;
     file = OpenFile();
     ASSERT_NE(file, nullptr);

@@ -1,9 +1,7 @@
 #include "FaultyFilter.h"
 
 #include "classlib/com/ComObject.h"
-#include "dshow/BaseFilter.h"
-#include "dshow/InputPin.h"
-#include "dshow/OutputPin.h"
+#include "PassThroughFilter.h"
 
 namespace plugin_test {
 
@@ -14,14 +12,10 @@ void Crash()
     *static_cast<volatile int*>(nullptr) = 1;
 }
 
-class CFaultyFilter : public ComObjectRoot, public CBaseFilter
+class CFaultyFilter : public ComObjectRoot, public CPassThroughFilter
 {
 public:
-    CFaultyFilter() : CBaseFilter(CLSID_FaultyFilter), m_input(this), m_output(this)
-    {
-        AddPin(&m_input);
-        AddPin(&m_output);
-    }
+    CFaultyFilter() : CPassThroughFilter(CLSID_FaultyFilter) {}
     HRESULT FindInterface(REFIID iid, void** object) { return FindFilterInterface(iid, object); }
 
     Fault m_fault = Fault::OnSample;
@@ -34,53 +28,12 @@ protected:
         return S_OK;
     }
 
-private:
-    class InputPin : public CInputPin
+    HRESULT Process(IMediaSample*) override
     {
-    public:
-        explicit InputPin(CFaultyFilter* owner) : CInputPin(owner, L"In"), m_owner(owner) {}
-        HRESULT CheckMediaType(const AM_MEDIA_TYPE& type) override
-        {
-            long rate;
-            int channels;
-            return ReadFloatAudio(type, &rate, &channels) ? S_OK : S_FALSE;
-        }
-
-    protected:
-        HRESULT OnReceive(IMediaSample* sample) override
-        {
-            if (m_owner->m_fault == Fault::OnSample)
-                Crash();
-            return m_owner->m_output.DeliverSample(sample);
-        }
-        HRESULT OnEndOfStream() override { return m_owner->m_output.DeliverEndOfStream(); }
-
-    private:
-        CFaultyFilter* m_owner;
-    };
-
-    class OutputPin : public COutputPin
-    {
-    public:
-        explicit OutputPin(CFaultyFilter* owner) : COutputPin(owner, L"Out"), m_owner(owner) {}
-        HRESULT CheckMediaType(const AM_MEDIA_TYPE& type) override
-        {
-            long rate;
-            int channels;
-            return m_owner->m_input.IsConnected() && ReadFloatAudio(type, &rate, &channels) ? S_OK : S_FALSE;
-        }
-        bool GetMediaType(int index, CMediaType& type) override
-        {
-            const CBasePin& input = m_owner->m_input;
-            return index == 0 && input.IsConnected() && type.CopyFrom(input.ConnectionType().Get());
-        }
-
-    private:
-        CFaultyFilter* m_owner;
-    };
-
-    InputPin m_input;
-    OutputPin m_output;
+        if (m_fault == Fault::OnSample)
+            Crash();
+        return S_OK;
+    }
 };
 
 class CFaultyFilterFactory : public IClassFactory

@@ -3,9 +3,7 @@
 
 #include "classlib/com/ComObject.h"
 #include "classlib/com/ServerEntryPoints.h"
-#include "dshow/BaseFilter.h"
-#include "dshow/InputPin.h"
-#include "dshow/OutputPin.h"
+#include "PassThroughFilter.h"
 
 #include <ocidl.h>
 #include <olectl.h>
@@ -23,17 +21,13 @@ constexpr GUID kDirectXAudioEffects = {0xf3602b3f, 0x0592, 0x48df, {0xa4, 0xcd, 
 constexpr char kStateTag[4] = {'T', 'G', 'N', '1'};
 
 class CTestGainFilter : public ComObjectRoot,
-                        public CBaseFilter,
+                        public CPassThroughFilter,
                         public ISpecifyPropertyPages,
                         public IPersistStream,
                         public ITestGain
 {
 public:
-    CTestGainFilter() : CBaseFilter(CLSID_TestGainFilter), m_input(this), m_output(this)
-    {
-        AddPin(&m_input);
-        AddPin(&m_output);
-    }
+    CTestGainFilter() : CPassThroughFilter(CLSID_TestGainFilter) {}
 
     HRESULT FindInterface(REFIID iid, void** object)
     {
@@ -116,65 +110,21 @@ public:
         return S_OK;
     }
 
+protected:
+    HRESULT Process(IMediaSample* sample) override
+    {
+        BYTE* data = nullptr;
+        if (FAILED(sample->GetPointer(&data)))
+            return E_FAIL;
+        auto* samples = reinterpret_cast<float*>(data);
+        const long count = sample->GetActualDataLength() / long(sizeof(float));
+        const float gain = m_gain;
+        for (long i = 0; i < count; ++i)
+            samples[i] *= gain;
+        return S_OK;
+    }
+
 private:
-    class InputPin : public CInputPin
-    {
-    public:
-        explicit InputPin(CTestGainFilter* owner) : CInputPin(owner, L"In"), m_owner(owner) {}
-        HRESULT CheckMediaType(const AM_MEDIA_TYPE& type) override
-        {
-            long rate;
-            int channels;
-            return ReadFloatAudio(type, &rate, &channels) ? S_OK : S_FALSE;
-        }
-
-    protected:
-        HRESULT OnReceive(IMediaSample* sample) override
-        {
-            BYTE* data = nullptr;
-            if (FAILED(sample->GetPointer(&data)))
-                return E_FAIL;
-            auto* samples = reinterpret_cast<float*>(data);
-            const long count = sample->GetActualDataLength() / long(sizeof(float));
-            const float gain = m_owner->m_gain;
-            for (long i = 0; i < count; ++i)
-                samples[i] *= gain;
-            return m_owner->m_output.DeliverSample(sample);
-        }
-        HRESULT OnEndOfStream() override { return m_owner->m_output.DeliverEndOfStream(); }
-        HRESULT OnBeginFlush() override { return m_owner->m_output.DeliverBeginFlush(); }
-        HRESULT OnEndFlush() override { return m_owner->m_output.DeliverEndFlush(); }
-
-    private:
-        CTestGainFilter* m_owner;
-    };
-
-    class OutputPin : public COutputPin
-    {
-    public:
-        explicit OutputPin(CTestGainFilter* owner) : COutputPin(owner, L"Out"), m_owner(owner) {}
-        HRESULT CheckMediaType(const AM_MEDIA_TYPE& type) override
-        {
-            long rate;
-            int channels;
-            const CBasePin& input = m_owner->m_input;
-            return input.IsConnected() && ReadFloatAudio(type, &rate, &channels) && rate == input.Rate() &&
-                           channels == input.Channels()
-                       ? S_OK
-                       : S_FALSE;
-        }
-        bool GetMediaType(int index, CMediaType& type) override
-        {
-            const CBasePin& input = m_owner->m_input;
-            return index == 0 && input.IsConnected() && type.CopyFrom(input.ConnectionType().Get());
-        }
-
-    private:
-        CTestGainFilter* m_owner;
-    };
-
-    InputPin m_input;
-    OutputPin m_output;
     std::atomic<float> m_gain{1.0f};
     std::atomic<bool> m_dirty{false};
 };
