@@ -24,6 +24,13 @@ namespace {
 
 constexpr int separatorDefaultWidth = 8;
 
+// The user tool whose icon replaces the button's image, or null.
+const CVaroUserTool* ToolOf(const CVaroToolbarButton& button)
+{
+    const CVaroUserToolsManager* tools = GetUserToolsManager();
+    return tools && !button.userImage ? tools->FindTool(button.id) : nullptr;
+}
+
 SIZE TextExtent(HDC dc, const std::string& text)
 {
     SIZE extent = {};
@@ -125,7 +132,7 @@ SIZE CVaroToolbarButton::CalculateSize(HDC dc, SIZE defaultSize, BOOL onHorizont
         return onHorizontalBar ? SIZE{image < 1 ? separatorDefaultWidth : image, defaultSize.cy}
                                : SIZE{defaultSize.cx, separatorDefaultWidth};
     SIZE size = defaultSize;
-    if (!showImage || GetImage() < 0) {
+    if (!showImage || (GetImage() < 0 && !ToolOf(*this))) {
         const SIZE extra = GetVisualManager()->GetButtonExtraBorder();
         (onHorizontalBar ? size.cx : size.cy) = extraSize ? (onHorizontalBar ? extra.cx : extra.cy) : 0;
     }
@@ -167,7 +174,8 @@ void CVaroToolbarButton::OnDraw(HDC dc, RECT area, CVaroToolBarImages* images, B
     FillInterior(dc, area, highlighted);
     CVaroVisualManager* look = GetVisualManager();
     const SIZE imageSize = images ? images->GetImageSize() : SIZE{0, 0};
-    const BOOL hasImage = showImage && GetImage() >= 0 && images;
+    const CVaroUserTool* tool = ToolOf(*this);
+    const BOOL hasImage = showImage && (tool ? tool->GetIcon() != nullptr : GetImage() >= 0 && images);
     const BOOL pressedLook = (style & (VARO_TBBS_CHECKED | VARO_TBBS_PRESSED)) && !customizeMode &&
                              look->IsOffsetPressedButton();
     const std::string label = DisplayText(text);
@@ -189,7 +197,9 @@ void CVaroToolbarButton::OnDraw(HDC dc, RECT area, CVaroToolBarImages* images, B
         ++x;
         ++y;
     }
-    if (hasImage) {
+    if (hasImage && tool) {
+        tool->DrawToolIcon(dc, {x, y, x + imageSize.cx, y + imageSize.cy});
+    } else if (hasImage) {
         const BOOL disabled = IsDisabled() && !customizeMode && !(style & VARO_TBBS_PRESSED);
         const BOOL fade = !highlighted && look->IsFadeInactiveImage();
         images->Draw(dc, x, y, GetImage(), FALSE, disabled && grayDisabled,

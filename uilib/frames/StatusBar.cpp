@@ -13,7 +13,6 @@
 #include "theme/VisualManager.h"
 
 IMPLEMENT_DYNAMIC(CVaroStatusBar, CVaroControlBar)
-IMPLEMENT_DYNAMIC(CVaroHeaderCtrl, CWnd)
 
 BEGIN_MESSAGE_MAP(CVaroStatusBar, CVaroControlBar)
     AFX_WM(WM_PAINT, AFX_WM_RESULT(self->OnPaintMessage()))

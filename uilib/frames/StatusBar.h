@@ -156,10 +156,3 @@ public:
 
     CVaroStatusBar* bar = nullptr;
 };
-
-class CVaroHeaderCtrl : public CWnd
-{
-    DECLARE_DYNAMIC(CVaroHeaderCtrl)
-public:
-    BOOL buttonColors = FALSE;
-};

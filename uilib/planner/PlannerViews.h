@@ -48,14 +48,3 @@ class CVaroAppointment : public CObject
     DECLARE_DYNAMIC(CVaroAppointment)
 };
 
-// A list control of the library (no class of this program uses one).
-class CVaroListCtrl : public CObject
-{
-    DECLARE_DYNAMIC(CVaroListCtrl)
-public:
-    BOOL barColors = FALSE;
-    BOOL focused = FALSE;
-    BOOL grayLook = FALSE;
-    COLORREF groupColor = (COLORREF)-1;
-    COLORREF selectionColor = (COLORREF)-1;
-};

@@ -10,6 +10,7 @@
 #include "commandbars/ToolBar.h"
 #include "docking/AutoHideButton.h"
 #include "docking/ControlBar.h"
+#include "frames/HeaderCtrl.h"
 #include "frames/StatusBar.h"
 #include "frames/TabWnd.h"
 #include "panes/Panes.h"

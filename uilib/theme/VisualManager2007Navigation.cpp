@@ -1,6 +1,7 @@
 // The bitmap look: the navigation bar's page buttons, splitter and caption,
 // separator tasks of the tasks pane, and the list control's header cells.
 #include "panes/Panes.h"
+#include "frames/ListCtrl.h"
 #include "planner/PlannerViews.h"
 #include "theme/DrawManager.h"
 #include "theme/GlobalData.h"

@@ -2,6 +2,7 @@
 // status bar, combo boxes, headers, check boxes and the ribbon progress bar.
 #include "commandbars/ToolBar.h"
 #include "docking/MiniFrameWnd.h"
+#include "frames/HeaderCtrl.h"
 #include "frames/StatusBar.h"
 #include "frames/TabWnd.h"
 #include "panes/Panes.h"

@@ -8,6 +8,7 @@
 #include "docking/ControlBar.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/Slider.h"
+#include "frames/HeaderCtrl.h"
 #include "frames/StatusBar.h"
 #include "theme/DrawManager.h"
 #include "theme/GlobalData.h"

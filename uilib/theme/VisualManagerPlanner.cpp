@@ -1,6 +1,7 @@
 // The default look: planner views and the list-control hooks.
 #include <algorithm>
 
+#include "frames/ListCtrl.h"
 #include "planner/PlannerViews.h"
 #include "theme/DrawManager.h"
 #include "theme/GlobalData.h"

@@ -71,6 +71,20 @@ void CView::OnPaint()
 
 void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
 
+BOOL CView::OnPreparePrinting(CPrintInfo*)
+{
+    return TRUE;
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CView::OnPrint(CDC* pDC, CPrintInfo*)
+{
+    OnDraw(pDC);
+}
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
 int CView::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
 {
     const int nResult = CWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);

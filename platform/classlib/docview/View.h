@@ -21,6 +21,12 @@ public:
 
     virtual void OnDraw(CDC* pDC) = 0;
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+    // Printing and print preview: set the page range (FALSE cancels), get
+    // ready for the device, draw one page into pInfo->m_rectDraw, clean up.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnInitialUpdate();
     // Called by the document's UpdateAllViews; the default repaints.
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);

@@ -102,6 +102,27 @@ TEST_F(UserToolsTest, AToolStartsWithItsArgumentsInItsFolder)
     EXPECT_FALSE(NewTool("Empty")->Invoke());
 }
 
+TEST_F(UserToolsTest, AToolsButtonShowsTheToolsIcon)
+{
+    CVaroUserTool* tool = NewTool("Missing", "no-such-program.exe");
+    ASSERT_EQ(frame->fileBar.InsertButtonCopy(CVaroToolbarButton(tool->commandId, -1, "Missing"), 0), 0);
+    CVaroToolbarButton* button = frame->fileBar.GetButton(0);
+    button->showImage = TRUE;
+    button->showText = FALSE;
+    frame->fileBar.AdjustLayout();
+    std::unique_ptr<testing_support::DibSurface> surface;
+    PaintBar(frame->fileBar, surface);
+    // The default tool icon is black-outlined art on the button face.
+    const RECT cell = button->rect;
+    int dark = 0;
+    for (int y = cell.top; y < cell.bottom; ++y)
+        for (int x = cell.left; x < cell.right; ++x)
+            dark += surface->Pixel(x, y) == RGB(0, 0, 0);
+    EXPECT_GT(dark, 8) << cell.left << "," << cell.top << "," << cell.right << "," << cell.bottom << " hidden "
+                       << button->hidden << " image " << button->showImage << " icon " << tool->GetIcon() << " px "
+                       << std::hex << surface->Pixel((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+}
+
 TEST_F(UserToolsTest, RemovingAToolRemovesItsButtonsFromEveryBar)
 {
     CVaroUserTool* tool = NewTool("Sox", "sox.exe");

@@ -6,6 +6,7 @@
 #include "docking/CaptionButton.h"
 #include "docking/ControlBar.h"
 #include "docking/MiniFrameWnd.h"
+#include "frames/HeaderCtrl.h"
 #include "frames/StatusBar.h"
 #include "WindowlessTabWnd.h"
 #include "panes/Panes.h"

@@ -7,6 +7,7 @@
 
 #include "StandInTheme.h"
 #include "ThemeTestSupport.h"
+#include "frames/HeaderCtrl.h"
 #include "frames/StatusBar.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/GlobalData.h"

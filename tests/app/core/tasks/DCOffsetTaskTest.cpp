@@ -9,9 +9,9 @@
 #include "TestSupport.h"
 #include "tasks/DCOffsetTask.h"
 
-using namespace task_test;
+namespace dc_offset_task_test {
 
-namespace {
+using namespace task_test;
 
 const long kRate = 44100;
 
@@ -120,4 +120,4 @@ TEST(DCOffsetTaskTest, IsNamedRemoveDCOffset)
     EXPECT_STREQ(task.GetName(), "Remove DC offset");
 }
 
-} // namespace
+} // namespace dc_offset_task_test

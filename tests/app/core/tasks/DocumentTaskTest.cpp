@@ -15,9 +15,9 @@
 #include "tasks/MuteTask.h"
 #include "tasks/ReverseTask.h"
 
-using namespace task_test;
+namespace document_task_test {
 
-namespace {
+using namespace task_test;
 
 std::vector<float> Numbered(int64_t frames)
 {
@@ -145,4 +145,4 @@ TEST(DocumentTaskTest, AnAbortedTaskLeavesTheRecordingUnchanged)
     }
 }
 
-} // namespace
+} // namespace document_task_test

@@ -10,9 +10,9 @@
 #include "TestSupport.h"
 #include "tasks/ReverseTask.h"
 
-using namespace task_test;
+namespace reverse_task_test {
 
-namespace {
+using namespace task_test;
 
 // Frame f of channel c holds 1000 c + f + 1: exact in a float for these sizes.
 std::vector<float> Numbered(int64_t frames, short channels)
@@ -105,4 +105,4 @@ TEST(ReverseTaskTest, IsNamedReversing)
     EXPECT_STREQ(task.GetName(), "Reversing");
 }
 
-} // namespace
+} // namespace reverse_task_test

@@ -10,9 +10,9 @@
 #include "tasks/DCOffsetTask.h"
 #include "tasks/ReverseTask.h"
 
-using namespace task_test;
+namespace streaming_task_test {
 
-namespace {
+using namespace task_test;
 
 using TaskMaker = std::function<std::unique_ptr<IAudioTask>(IUnknown*, IAudioWriter*, int64_t, int64_t, uint32_t)>;
 
@@ -72,4 +72,4 @@ TEST(StreamingTaskTest, AnAbortedTaskLeavesNoResult)
     }
 }
 
-} // namespace
+} // namespace streaming_task_test

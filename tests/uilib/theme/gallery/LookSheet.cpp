@@ -11,6 +11,7 @@
 #include "docking/DockingControlBar.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/Slider.h"
+#include "frames/HeaderCtrl.h"
 #include "frames/StatusBar.h"
 #include "WindowlessTabWnd.h"
 #include "panes/Panes.h"

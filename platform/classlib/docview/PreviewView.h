@@ -1,0 +1,92 @@
+#pragma once
+// Print preview: a view that shows the pages of another view as they would
+// come out of the printer, one or two at a time, with paging and zoom.
+#include "classlib/core/Geometry.h"
+#include "classlib/core/String.h"
+#include "classlib/docview/View.h"
+#include "classlib/gdi/DC.h"
+
+class CCmdUI;
+
+// What a view's printing hooks share with the printing loop or the preview.
+class CPrintInfo
+{
+public:
+    CPrintInfo();
+
+    void SetMinPage(UINT page) { m_nMinPage = page; }
+    void SetMaxPage(UINT page) { m_nMaxPage = page; }
+    UINT GetMinPage() const { return m_nMinPage; }
+    UINT GetMaxPage() const { return m_nMaxPage; }
+
+    BOOL m_bPreview = FALSE;
+    UINT m_nCurPage = 1;
+    // Pages the preview shows side by side (1 or 2).
+    UINT m_nNumPreviewPages = 1;
+    // The page number text: "one page" line, then "two pages" line.
+    CString m_strPageDesc;
+    // The page's printable area in device units, for OnPrint.
+    CRect m_rectDraw;
+
+private:
+    UINT m_nMinPage = 1;
+    UINT m_nMaxPage = 0xFFFF;
+};
+
+class CPreviewView : public CView
+{
+    DECLARE_DYNCREATE(CPreviewView)
+public:
+    enum ZoomState
+    {
+        ZOOM_OUT,
+        ZOOM_MIDDLE,
+        ZOOM_IN
+    };
+
+    CPreviewView() = default;
+    ~CPreviewView() override;
+
+    // Previews the print view's pages as laid out for the printer's device
+    // context, which the caller keeps; FALSE when the view declines.
+    BOOL SetPrintView(CView* pPrintView, HDC hPrinterDC);
+    // Shows the page first (kept inside the page range).
+    void SetCurrentPage(UINT nPage, BOOL bRedraw);
+    UINT GetCurrentPage() const { return m_nCurrentPage; }
+    // Pages shown side by side now.
+    UINT GetPagesShown() const { return m_nPages; }
+    // Where the page of the given index (0 or 1) is drawn in the client area.
+    CRect GetPageRect(UINT nIndex) const;
+
+    void OnDraw(CDC* pDC) override;
+
+protected:
+    // Tells the user which pages are shown; the frame's message line by default.
+    virtual void OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed);
+
+    void OnNextPage();
+    void OnPrevPage();
+    void OnNumPageChange();
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnUpdateNextPage(CCmdUI* pCmdUI);
+    void OnUpdatePrevPage(CCmdUI* pCmdUI);
+    void OnUpdateNumPageChange(CCmdUI* pCmdUI);
+    void OnUpdateZoomIn(CCmdUI* pCmdUI);
+    void OnUpdateZoomOut(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
+    CView* m_pPrintView = nullptr;
+    CPrintInfo* m_pPreviewInfo = nullptr;
+    HDC m_hPrinterDC = nullptr;
+    UINT m_nPages = 1;
+    UINT m_nZoomOutPages = 1;
+    ZoomState m_nZoomState = ZOOM_OUT;
+    UINT m_nCurrentPage = 1;
+
+private:
+    void EndPreview();
+    // The last page that can be shown first.
+    UINT LastFirstPage() const;
+    void PageChanged();
+};

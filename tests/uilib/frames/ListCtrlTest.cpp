@@ -1,0 +1,251 @@
+// The report list sorted by clicks on its header, the header's painting and
+// the cell fonts of custom draw.
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+
+#include "classlib/app/WinApp.h"
+#include "classlib/docview/FrameWnd.h"
+#include "frames/ListCtrl.h"
+#include "theme/DrawManager.h"
+#include "theme/GlobalData.h"
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+using testing_support::DibSurface;
+
+namespace {
+
+struct Row {
+    const char* name;
+    int number;
+};
+const Row rows[] = {{"b", 2}, {"a", 3}, {"c", 1}};
+
+class SortingList : public CVaroListCtrl
+{
+public:
+    int OnCompareItems(LPARAM data1, LPARAM data2, int column) override
+    {
+        const Row& first = rows[data1];
+        const Row& second = rows[data2];
+        if (column == 0)
+            return std::strcmp(first.name, second.name);
+        return first.number - second.number;
+    }
+    HFONT OnGetCellFont(int row, int column, DWORD_PTR) override
+    {
+        return row == 0 && column == 0 ? boldFont : nullptr;
+    }
+    HFONT boldFont = nullptr;
+};
+
+void SendMouse(DWORD flags, POINT screen = {})
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    SendInput(1, &input, sizeof input);
+}
+
+// Dispatches messages until the condition holds or two seconds pass.
+bool PumpUntil(const std::function<bool()>& done)
+{
+    const DWORD end = GetTickCount() + 2000;
+    while (!done() && GetTickCount() < end) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+    return done();
+}
+
+class ListCtrlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create(nullptr, "List", WS_OVERLAPPEDWINDOW, RECT{20, 20, 420, 320}));
+        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, RECT{0, 0, 360, 240}, &frame, 1));
+        ASSERT_NE(list.GetHeaderCtrl().m_hWnd, nullptr);
+        frame.ShowWindow(SW_SHOWNORMAL);
+        SetForegroundWindow(frame.m_hWnd);
+    }
+    void TearDown() override { frame.DestroyWindow(); }
+
+    void Fill()
+    {
+        list.InsertColumn(0, "Name", LVCFMT_LEFT, 120);
+        list.InsertColumn(1, "Number", LVCFMT_RIGHT, 120);
+        for (int index = 0; index < 3; ++index) {
+            LVITEMA item = {};
+            item.mask = LVIF_TEXT | LVIF_PARAM;
+            item.iItem = index;
+            item.pszText = const_cast<char*>(rows[index].name);
+            item.lParam = index;
+            list.InsertItem(&item);
+        }
+    }
+
+    std::vector<LPARAM> Order()
+    {
+        std::vector<LPARAM> order;
+        for (int index = 0; index < list.GetItemCount(); ++index) {
+            LVITEMA item = {};
+            item.mask = LVIF_PARAM;
+            item.iItem = index;
+            list.SendMessage(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+            order.push_back(item.lParam);
+        }
+        return order;
+    }
+
+    // Moves the mouse onto the column's header item (the header tracks it
+    // as its hot item), then presses and releases the left button there.
+    // Button presses made with SendInput do not reach the header under
+    // Wine here, so they are posted to it as the queue would deliver them.
+    void ClickColumn(int column)
+    {
+        CVaroHeaderCtrl& header = list.GetHeaderCtrl();
+        RECT item;
+        header.GetItemRect(column, &item);
+        POINT centre = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        POINT screen = centre;
+        header.ClientToScreen(&screen);
+        SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen);
+        ASSERT_TRUE(PumpUntil([&] { return header.GetHotItem() == column; }));
+        header.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+        header.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+    }
+
+    CWinApp app{"List Tests"};
+    CFrameWnd frame;
+    SortingList list;
+};
+
+TEST_F(ListCtrlTest, HeaderClicksSortDescendingFirstThenTurnTheDirection)
+{
+    Fill();
+    CVaroHeaderCtrl& header = list.GetHeaderCtrl();
+    struct Step {
+        int column;
+        int state;
+        std::vector<LPARAM> order;
+        int otherState;
+    };
+    const Step steps[] = {
+        {0, -1, {2, 0, 1}, 0}, // c b a
+        {0, 1, {1, 0, 2}, 0},  // a b c
+        {0, -1, {2, 0, 1}, 0},
+        {1, -1, {1, 0, 2}, 0}, // 3 2 1; the name column loses its arrow
+    };
+    for (const Step& step : steps) {
+        const int before = header.GetColumnState(step.column);
+        ClickColumn(step.column);
+        ASSERT_TRUE(PumpUntil([&] { return header.GetColumnState(step.column) != before; })) << step.column;
+        EXPECT_EQ(header.GetColumnState(step.column), step.state);
+        EXPECT_EQ(header.GetColumnState(1 - step.column), step.otherState);
+        EXPECT_EQ(Order(), step.order);
+        EXPECT_EQ(list.GetSortColumn(), step.column);
+    }
+}
+
+TEST_F(ListCtrlTest, SortMarksAreClearedByANegativeColumnAndKeptOnlyWithMultipleSort)
+{
+    Fill();
+    CVaroHeaderCtrl& header = list.GetHeaderCtrl();
+    header.SetSortColumn(0, TRUE);
+    header.SetSortColumn(1, FALSE, TRUE);
+    EXPECT_EQ(header.GetColumnState(0), 0);
+    list.EnableMultipleSort();
+    EXPECT_TRUE(list.IsMultipleSort());
+    header.SetSortColumn(0, TRUE, TRUE);
+    EXPECT_EQ(header.GetColumnState(0), 1);
+    EXPECT_EQ(header.GetColumnState(1), -1);
+    header.SetSortColumn(-1);
+    EXPECT_EQ(header.GetColumnState(0), 0);
+    EXPECT_EQ(header.GetColumnState(1), 0);
+}
+
+TEST_F(ListCtrlTest, TheHeaderPaintsItsBackgroundAcrossAnEmptyListAndArrowsOnlyInTheirBox)
+{
+    CVaroHeaderCtrl& header = list.GetHeaderCtrl();
+    header.SetWindowPos(nullptr, 0, 0, 300, 24, SWP_NOZORDER);
+    {
+        DibSurface surface(300, 24);
+        surface.Fill(RGB(1, 2, 3));
+        header.DoPaint(surface.Dc());
+        for (int x = 2; x < 297; ++x)
+            ASSERT_EQ(surface.Pixel(x, 12), uiGlobals.colorBarFace) << x;
+    }
+
+    Fill();
+    header.SetWindowPos(nullptr, 0, 0, 300, 24, SWP_NOZORDER);
+    DibSurface plain(300, 24), marked(300, 24);
+    header.DoPaint(plain.Dc());
+    header.SetSortColumn(0, FALSE);
+    header.DoPaint(marked.Dc());
+    RECT item;
+    header.GetItemRect(0, &item);
+    RECT box = item;
+    InflateRect(&box, -5, -5);
+    box.left = box.right - (box.bottom - box.top);
+    const int shrink = static_cast<int>((box.right - box.left) * 0.134);
+    box.top += shrink;
+    box.bottom -= shrink;
+    // Lines reach the box's right and bottom edges.
+    ++box.right;
+    ++box.bottom;
+    int changedInside = 0, changedOutside = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 300; ++x)
+            if (plain.Pixel(x, y) != marked.Pixel(x, y))
+                ++(PtInRect(&box, POINT{x, y}) ? changedInside : changedOutside);
+    EXPECT_GT(changedInside, 0);
+    EXPECT_EQ(changedOutside, 0);
+}
+
+TEST_F(ListCtrlTest, ACellFontIsPutBackAfterItsCell)
+{
+    Fill();
+    FontHandle bold(CreateFontA(-14, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Tahoma"));
+    list.boldFont = bold.Get();
+    DibSurface surface(10, 10);
+    HFONT original = static_cast<HFONT>(GetCurrentObject(surface.Dc(), OBJ_FONT));
+    auto notify = [&](DWORD stage, int row, int column) {
+        NMLVCUSTOMDRAW draw = {};
+        draw.nmcd.hdr.hwndFrom = list.m_hWnd;
+        draw.nmcd.hdr.idFrom = 1;
+        draw.nmcd.hdr.code = NM_CUSTOMDRAW;
+        draw.nmcd.dwDrawStage = stage;
+        draw.nmcd.hdc = surface.Dc();
+        draw.nmcd.dwItemSpec = row;
+        draw.iSubItem = column;
+        return frame.SendMessage(WM_NOTIFY, 1, reinterpret_cast<LPARAM>(&draw));
+    };
+    EXPECT_EQ(notify(CDDS_PREPAINT, 0, 0), CDRF_NOTIFYITEMDRAW);
+    EXPECT_EQ(notify(CDDS_ITEMPREPAINT, 0, 0), CDRF_NOTIFYSUBITEMDRAW);
+    EXPECT_EQ(notify(CDDS_ITEMPREPAINT | CDDS_SUBITEM, 0, 0), CDRF_NEWFONT | CDRF_NOTIFYPOSTPAINT);
+    EXPECT_EQ(GetCurrentObject(surface.Dc(), OBJ_FONT), bold.Get());
+    EXPECT_EQ(notify(CDDS_ITEMPOSTPAINT | CDDS_SUBITEM, 0, 0), CDRF_DODEFAULT);
+    EXPECT_EQ(GetCurrentObject(surface.Dc(), OBJ_FONT), original);
+    EXPECT_EQ(notify(CDDS_ITEMPREPAINT | CDDS_SUBITEM, 0, 1), CDRF_DODEFAULT);
+    EXPECT_EQ(GetCurrentObject(surface.Dc(), OBJ_FONT), original);
+}
+
+TEST_F(ListCtrlTest, TheSortedColumnShadeIsTheBackgroundScaled)
+{
+    list.SetBkColor(RGB(200, 100, 50));
+    list.InitColors();
+    EXPECT_EQ(list.GetSortedColumnColor(), CVaroDrawManager::ScaleColorFactor(RGB(200, 100, 50), 0.97));
+}
+
+} // namespace
