@@ -18,7 +18,11 @@ public:
     void OnFrameSizeChanged(const RECT& rect) override;
     // Restores the panes of the strip's group (or, without a strip, of every strip here).
     void UnSetAutoHideModeForGroup(CVaroAutoHideToolBar* strip);
+    // Where this dock bar meets the auto-hide dock bar of a neighbouring side,
+    // its strips start (first) or end (second) this far from the row's ends.
     void SetOffsets(int first, int second) { firstOffset = first; secondOffset = second; }
+    int GetFirstOffset() const { return firstOffset; }
+    int GetSecondOffset() const { return secondOffset; }
 
     // Thickness added to the row of strips.
     static inline int rowExtraThickness = 2;

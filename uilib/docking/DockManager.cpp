@@ -406,9 +406,66 @@ void CVaroDockManager::AdjustDockingLayout(HDWP deferred)
     // Panes out of their strips were placed against the old edge: back in with them.
     if (!EqualRect(&oldInnerEdge, &innerDockBarEdge))
         HideAutoHideBars(nullptr, TRUE);
+    UpdateAutoHideCornerOffsets();
     if (own && pass)
         ::EndDeferWindowPos(pass);
     inLayout = FALSE;
+}
+
+void CVaroDockManager::UpdateAutoHideCornerOffsets()
+{
+    std::vector<CVaroAutoHideDockBar*> dockBars;
+    for (CVaroBaseControlBar* bar : bars)
+        if (auto* dockBar = dynamic_cast<CVaroAutoHideDockBar*>(bar))
+            dockBars.push_back(dockBar);
+    std::vector<std::pair<int, int>> offsets(dockBars.size(), {0, 0});
+    auto indexOf = [&](CVaroAutoHideDockBar* dockBar) {
+        return static_cast<size_t>(std::find(dockBars.begin(), dockBars.end(), dockBar) - dockBars.begin());
+    };
+    // Where two strips' dock bars meet at a corner, one gives way by the other's thickness.
+    for (CVaroAutoHideDockBar* a : dockBars) {
+        RECT ra;
+        a->GetWindowRect(&ra);
+        for (CVaroAutoHideDockBar* b : dockBars) {
+            RECT rb;
+            b->GetWindowRect(&rb);
+            if (a->IsHorizontal() == b->IsHorizontal() || IsRectEmpty(&rb))
+                continue;
+            auto& ao = offsets[indexOf(a)];
+            auto& bo = offsets[indexOf(b)];
+            const DWORD sa = a->GetCurrentAlignment(), sb = b->GetCurrentAlignment();
+            const int aWidth = ra.right - ra.left, aHeight = ra.bottom - ra.top;
+            const int bWidth = rb.right - rb.left, bHeight = rb.bottom - rb.top;
+            if (sa == VARO_CBRS_ALIGN_LEFT && sb == VARO_CBRS_ALIGN_TOP) {
+                if (ra.top == rb.bottom)
+                    bo.first = aWidth;
+                if (ra.right == rb.left)
+                    ao.first = bHeight;
+            } else if (sa == VARO_CBRS_ALIGN_TOP && sb == VARO_CBRS_ALIGN_RIGHT) {
+                if (ra.right == rb.left)
+                    bo.first = aHeight;
+                if (ra.bottom == rb.top)
+                    ao.second = bWidth;
+            } else if (sa == VARO_CBRS_ALIGN_RIGHT && sb == VARO_CBRS_ALIGN_BOTTOM) {
+                if (ra.bottom == rb.top)
+                    bo.second = aWidth;
+                if (ra.left == rb.right)
+                    ao.second = bHeight;
+            } else if (sa == VARO_CBRS_ALIGN_LEFT && sb == VARO_CBRS_ALIGN_BOTTOM) {
+                if (ra.bottom == rb.top)
+                    bo.first = aWidth;
+                if (ra.right == rb.left)
+                    ao.second = bHeight;
+            }
+        }
+    }
+    for (size_t i = 0; i < dockBars.size(); ++i) {
+        CVaroAutoHideDockBar* dockBar = dockBars[i];
+        const BOOL changed = dockBar->GetFirstOffset() != offsets[i].first;
+        dockBar->SetOffsets(offsets[i].first, offsets[i].second);
+        if (changed)
+            dockBar->OnFrameSizeChanged(RECT{});
+    }
 }
 
 void CVaroDockManager::RecalcLayout()

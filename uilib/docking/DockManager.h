@@ -90,6 +90,8 @@ public:
     // Every visible auto-hide pane but the one kept slides back to its strip.
     void HideAutoHideBars(CVaroDockingControlBar* keep = nullptr, BOOL immediately = FALSE);
     void BringBarsToTop(DWORD alignment = 0, BOOL skipLeadingFixed = FALSE);
+    // The corner offsets of the auto-hide dock bars, from where they meet.
+    void UpdateAutoHideCornerOffsets();
     // Frame client coordinates: what is left inside the dock bars.
     RECT GetInnerDockBarEdge() const { return innerDockBarEdge; }
     // TRUE while print preview shows in the frame.

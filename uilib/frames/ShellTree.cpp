@@ -370,6 +370,8 @@ void CVaroShellTree::OnRButtonDown(UINT, CPoint point)
     SetFocus();
     if (HTREEITEM item = HitTest(point))
         SelectItem(item);
+    // The control's own handling turns the click into WM_CONTEXTMENU.
+    Default();
 }
 
 void CVaroShellTree::OnContextMenu(CWnd*, CPoint point)

@@ -98,10 +98,11 @@ void CPreviewView::PageChanged()
         Invalidate();
 }
 
-void CPreviewView::OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed)
+CString CPreviewView::PageNumberText(UINT nPage, UINT nPagesDisplayed) const
 {
     if (!m_pPreviewInfo)
-        return;
+        return CString();
+    // The first line of the description numbers one page, the second two.
     const CString& desc = m_pPreviewInfo->m_strPageDesc;
     const int lineBreak = desc.Find('\n');
     CString line = nPagesDisplayed == 1 ? desc.Left(lineBreak < 0 ? desc.GetLength() : lineBreak)
@@ -113,6 +114,12 @@ void CPreviewView::OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed)
         text.Format(line, nPage);
     else
         text.Format(line, nPage, nPage + nPagesDisplayed - 1);
+    return text;
+}
+
+void CPreviewView::OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed)
+{
+    const CString text = PageNumberText(nPage, nPagesDisplayed);
     CWnd* frame = m_hWnd ? GetParentFrame() : nullptr;
     if (frame && frame->m_hWnd)
         frame->SendMessage(WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));

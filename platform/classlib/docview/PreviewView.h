@@ -63,6 +63,8 @@ public:
 protected:
     // Tells the user which pages are shown; the frame's message line by default.
     virtual void OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed);
+    // The page description's line for the pages shown, filled in.
+    CString PageNumberText(UINT nPage, UINT nPagesDisplayed) const;
 
     void OnNextPage();
     void OnPrevPage();

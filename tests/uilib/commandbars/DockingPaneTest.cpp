@@ -829,3 +829,23 @@ TEST_F(DockingPaneTest, ADropDecidesNothingOverItselfOrWithCtrlAndTabsOnACaption
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DockingPaneTest, TopStripsStartPastTheLeftStripsAtTheCorner)
+{
+    CVaroDockingControlBar& levels = AddPane("Levels", 0xE820);
+    CVaroDockingControlBar& labels = AddPane("Labels", 0xE821);
+    ASSERT_NE(levels.SetAutoHideMode(TRUE, VARO_CBRS_ALIGN_LEFT, nullptr, FALSE), nullptr);
+    CVaroAutoHideToolBar* top = labels.SetAutoHideMode(TRUE, VARO_CBRS_ALIGN_TOP, nullptr, FALSE);
+    ASSERT_NE(top, nullptr);
+    frame->RecalcLayout();
+    Pump(20);
+    CVaroAutoHideDockBar* left = AutoHideDockBar(VARO_CBRS_ALIGN_LEFT);
+    CVaroAutoHideDockBar* topBar = AutoHideDockBar(VARO_CBRS_ALIGN_TOP);
+    const RECT leftRect = ScreenRect(*left);
+    EXPECT_EQ(topBar->GetFirstOffset(), leftRect.right - leftRect.left);
+    EXPECT_EQ(top->GetRectInParent().left, topBar->GetFirstOffset() + uiGlobals.autoHideBarMargin);
+}
+
+} // namespace

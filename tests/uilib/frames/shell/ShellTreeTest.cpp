@@ -7,27 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "classlib/app/WinApp.h"
+#include "TestApp.h"
 #include "frames/ShellManager.h"
 #include "frames/ShellTree.h"
 
 namespace {
-
-// The tree shows a wait cursor while it fills branches, which the
-// application keeps.
-class CShellTestApp : public CWinApp
-{
-public:
-    CShellTestApp() : CWinApp("Shell Tree Tests")
-    {
-        AfxWinInitState(GetModuleHandleA(nullptr), const_cast<LPSTR>(""), SW_SHOWNORMAL);
-    }
-};
-
-void EnsureApp()
-{
-    static CShellTestApp app;
-}
 
 void Pump(DWORD milliseconds = 60)
 {
@@ -42,7 +26,7 @@ void Pump(DWORD milliseconds = 60)
     } while (static_cast<LONG>(end - GetTickCount()) > 0);
 }
 
-void ClickAt(POINT screen)
+void ClickAt(POINT screen, DWORD down = MOUSEEVENTF_LEFTDOWN, DWORD up = MOUSEEVENTF_LEFTUP)
 {
     INPUT inputs[3] = {};
     for (INPUT& input : inputs)
@@ -50,8 +34,8 @@ void ClickAt(POINT screen)
     inputs[0].mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
     inputs[0].mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
     inputs[0].mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    inputs[1].mi.dwFlags = down;
+    inputs[2].mi.dwFlags = up;
     SendInput(3, inputs, sizeof(INPUT));
     Pump(150);
 }
@@ -63,8 +47,37 @@ std::string DisplayName(LPCITEMIDLIST list)
     return info.szDisplayName;
 }
 
+// Notes the items of the shell menu once it is open, then closes it.
+class CMenuWatchingTree : public CVaroShellTree
+{
+public:
+    int menuItems = -1;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_ENTERIDLE && wParam == MSGF_MENU && menuItems < 0) {
+            const HMENU menu = reinterpret_cast<HMENU>(::SendMessageA(reinterpret_cast<HWND>(lParam), MN_GETHMENU, 0, 0));
+            menuItems = menu ? GetMenuItemCount(menu) : 0;
+            EndMenu();
+        }
+        return CVaroShellTree::WindowProc(message, wParam, lParam);
+    }
+};
+
 class CHostWnd : public CWnd
 {
+public:
+    UINT afterCommands = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == VARO_WM_ON_AFTER_SHELL_COMMAND)
+            ++afterCommands;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
 public:
     BOOL CreateHost()
     {
@@ -78,7 +91,7 @@ class ShellTreeTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        EnsureApp();
+        EnsureTestApp();
         ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
         char temp[MAX_PATH] = {};
         ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
@@ -95,7 +108,7 @@ protected:
 
         ASSERT_TRUE(host.CreateHost());
         SetForegroundWindow(host.m_hWnd);
-        tree = std::make_unique<CVaroShellTree>();
+        tree = std::make_unique<CMenuWatchingTree>();
         ASSERT_TRUE(tree->Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
                                      TVS_SHOWSELALWAYS,
                                  RECT{0, 0, 360, 520}, &host, 100));
@@ -155,7 +168,7 @@ protected:
 
     CVaroShellManager manager;
     CHostWnd host;
-    std::unique_ptr<CVaroShellTree> tree;
+    std::unique_ptr<CMenuWatchingTree> tree;
     std::string scratch, alpha, beta;
 };
 
@@ -226,6 +239,29 @@ TEST_F(ShellTreeTest, CollapsingMovesTheSelectionUpAndExpandingEnumeratesAfresh)
     ASSERT_TRUE(CreateDirectoryA((alpha + "\\Delta").c_str(), nullptr));
     ClickButtonOf(alphaItem);
     EXPECT_EQ(ChildNames(alphaItem), (std::vector<std::string>{"Beta", "Delta", "Gamma"}));
+}
+
+TEST_F(ShellTreeTest, ARightClickSelectsTheFolderAndTheMenuKeyOpensTheShellsMenu)
+{
+    ASSERT_TRUE(tree->SelectPath(beta.c_str()));
+    HTREEITEM alphaItem = tree->GetParentItem(tree->GetSelectedItem());
+    RECT label;
+    ASSERT_TRUE(tree->GetItemRect(alphaItem, &label, TRUE));
+    POINT screen = {(label.left + label.right) / 2, (label.top + label.bottom) / 2};
+    tree->ClientToScreen(&screen);
+
+    ClickAt(screen, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+    EXPECT_EQ(tree->GetSelectedItem(), alphaItem);
+    EXPECT_EQ(GetFocus(), tree->m_hWnd);
+    INPUT keys[2] = {};
+    keys[0].type = keys[1].type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[1].ki.wVk = VK_APPS;
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof(INPUT));
+    Pump(150);
+    EXPECT_GT(tree->menuItems, 0);
+    // Closed without a choice: no command ran.
+    EXPECT_EQ(host.afterCommands, 0u);
 }
 
 TEST_F(ShellTreeTest, ATreeMadeWithoutAShellManagerIsNotCreated)
