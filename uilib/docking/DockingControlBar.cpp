@@ -17,6 +17,7 @@
 #include "docking/AutoHideToolBar.h"
 #include "docking/BaseTabbedBar.h"
 #include "docking/DockManager.h"
+#include "docking/GlobalUtils.h"
 #include "docking/MultiMiniFrameWnd.h"
 #include "docking/Slider.h"
 #include "docking/TabbedControlBar.h"
@@ -37,11 +38,6 @@ const UINT updateToolTipsMessage = CVaroTooltipManager::UpdateMessage();
 constexpr DWORD captionStyle = WS_CAPTION;
 // The caption tooltip's tools, one per caption button.
 constexpr int captionToolCount = 3;
-
-BOOL CtrlHeld()
-{
-    return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
-}
 
 // The window rectangle in the window's own coordinates.
 RECT WindowBounds(HWND window)
@@ -505,7 +501,7 @@ void CVaroDockingControlBar::ClickPin()
 {
     CVaroSlider* slider = GetDefaultSlider();
     const DWORD side = slider ? slider->GetCurrentAlignment() : GetCurrentAlignment();
-    if (!CtrlHeld() || !CanAutoHideAll()) {
+    if (!CVaroGlobalUtils::IsCtrlHeld() || !CanAutoHideAll()) {
         CVaroDockManager* manager = GetDockManager();
         if (manager && (manager->GetEnabledAutoHideAlignment() & side))
             SetAutoHideMode(!autoHideMode, side, nullptr, TRUE);
@@ -700,7 +696,7 @@ BOOL CVaroDockingControlBar::OnNeedTipText(UINT, NMHDR* header, LRESULT*)
         text = LibraryString(IDS_VARO_CLOSE_BAR);
         break;
     case 2:
-        text = LibraryString(CtrlHeld() && CanAutoHideAll() ? IDS_VARO_AUTOHIDE_ALL : IDS_VARO_AUTO_HIDE);
+        text = LibraryString(CVaroGlobalUtils::IsCtrlHeld() && CanAutoHideAll() ? IDS_VARO_AUTOHIDE_ALL : IDS_VARO_AUTO_HIDE);
         break;
     case 3:
         text = LibraryString(IDS_VARO_MENU_BAR_BUTTON);

@@ -13,6 +13,7 @@
 #include "docking/AutoHideToolBar.h"
 #include "docking/BaseTabbedBar.h"
 #include "docking/DockManager.h"
+#include "docking/GlobalUtils.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/MultiMiniFrameWnd.h"
 #include "docking/Slider.h"
@@ -510,7 +511,7 @@ CVaroBaseControlBar* CVaroDockingControlBar::GetDockTargetAtCursor(BOOL& decided
     const int sensitivity = (GetDockMode() & VARO_DOCK_MODE_SMART) ? -1 : CVaroDockManager::dockSensitivity;
     CVaroBaseControlBar* target = nullptr;
     const int hit = FindDockSiteAtCursor(sensitivity, target);
-    if (target == this || (GetKeyState(VK_CONTROL) & 0x8000))
+    if (target == this || CVaroGlobalUtils::IsCtrlHeld())
         return nullptr;
     if (hit == VARO_DRAG_HIT_DOCK) {
         decided = AttachToSite(target, nullptr, 5);
