@@ -41,6 +41,39 @@ int RegisterServer(const std::string& fileName)
     return RunProcess("regsvr32.exe /s \"" + BinaryPath(fileName) + "\"");
 }
 
+INPUT MouseInput(DWORD flags, POINT screen)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    if (flags & MOUSEEVENTF_ABSOLUTE) {
+        input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    }
+    return input;
+}
+
+INPUT KeyInput(WORD key, DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = flags;
+    return input;
+}
+
+void SendMouse(DWORD flags, POINT screen)
+{
+    INPUT input = MouseInput(flags, screen);
+    SendInput(1, &input, sizeof input);
+}
+
+void SendKey(WORD key, DWORD flags)
+{
+    INPUT input = KeyInput(key, flags);
+    SendInput(1, &input, sizeof input);
+}
+
 ComApartment::ComApartment() : m_result(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
 
 ComApartment::~ComApartment()

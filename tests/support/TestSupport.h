@@ -18,6 +18,13 @@ int RunProcess(const std::string& commandLine, DWORD timeoutMs = 60000);
 // Registers a COM server with regsvr32 in its own process.
 int RegisterServer(const std::string& fileName);
 
+// Input through the system's input queue, as a user gives it; a mouse input
+// with MOUSEEVENTF_ABSOLUTE goes to the screen point.
+INPUT MouseInput(DWORD flags, POINT screen = {});
+INPUT KeyInput(WORD key, DWORD flags = 0);
+void SendMouse(DWORD flags, POINT screen = {});
+void SendKey(WORD key, DWORD flags = 0);
+
 // Apartment-threaded COM for the lifetime of the object.
 class ComApartment
 {

@@ -1,33 +1,12 @@
 #include "DialogInput.h"
 
 #include "classlib/core/RegistryKey.h"
+#include "TestSupport.h"
 
 namespace dialog_input {
 
-namespace {
-
-void SendMouse(DWORD flags, POINT screen = {})
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    if (flags & MOUSEEVENTF_ABSOLUTE) {
-        input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    }
-    SendInput(1, &input, sizeof input);
-}
-
-void SendKey(WORD key, DWORD flags)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = flags;
-    SendInput(1, &input, sizeof input);
-}
-
-} // namespace
+using testing_support::SendKey;
+using testing_support::SendMouse;
 
 void ClickAt(POINT screen)
 {

@@ -6,37 +6,6 @@
 
 namespace bars_testing {
 
-namespace {
-
-void SendMouse(DWORD flags, POINT screen = {})
-{
-    INPUT input = MouseInput(flags, screen);
-    SendInput(1, &input, sizeof input);
-}
-
-} // namespace
-
-INPUT MouseInput(DWORD flags, POINT screen)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    if (flags & MOUSEEVENTF_ABSOLUTE) {
-        input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    }
-    return input;
-}
-
-INPUT KeyInput(WORD key, DWORD flags)
-{
-    INPUT input = {};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = flags;
-    return input;
-}
-
 void Pump(DWORD milliseconds)
 {
     const DWORD end = GetTickCount() + milliseconds;

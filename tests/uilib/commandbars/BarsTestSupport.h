@@ -22,8 +22,9 @@ void Click(POINT screen);
 void MouseDown(POINT screen);
 void MouseUp();
 // One mouse event (absolute screen coordinates with MOUSEEVENTF_ABSOLUTE) and one key event, for SendInput.
-INPUT MouseInput(DWORD flags, POINT screen = {});
-INPUT KeyInput(WORD key, DWORD flags = 0);
+using testing_support::KeyInput;
+using testing_support::MouseInput;
+using testing_support::SendMouse;
 // Keys pressed together on the keyboard, as a chord (Ctrl, then K), released in reverse.
 void PressChord(std::initializer_list<WORD> keys);
 

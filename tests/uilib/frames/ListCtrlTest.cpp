@@ -16,6 +16,7 @@
 #include <vector>
 
 using testing_support::DibSurface;
+using testing_support::SendMouse;
 
 namespace {
 
@@ -42,16 +43,6 @@ public:
     }
     HFONT boldFont = nullptr;
 };
-
-void SendMouse(DWORD flags, POINT screen = {})
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    SendInput(1, &input, sizeof input);
-}
 
 // Dispatches messages until the condition holds or two seconds pass.
 bool PumpUntil(const std::function<bool()>& done)

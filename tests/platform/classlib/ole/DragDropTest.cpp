@@ -211,18 +211,6 @@ TEST_F(DragDrop, ClipboardCarriesTheSourcesData)
     OleSetClipboard(nullptr);
 }
 
-void SendMouse(DWORD flags, int x = 0, int y = 0)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    if (flags & MOUSEEVENTF_ABSOLUTE) {
-        input.mi.dx = MulDiv(x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        input.mi.dy = MulDiv(y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    }
-    SendInput(1, &input, sizeof input);
-}
-
 void PumpMessages()
 {
     MSG message;
@@ -241,17 +229,17 @@ TEST_F(DragDrop, MouseDragOfFilesDropsThemOnTheTargetWindow)
 
     // The button goes down in the window; a second thread moves the mouse
     // across it and lets go while OLE runs the drag.
-    SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, 110, 110);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    testing_support::SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, {110, 110});
+    testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN);
     Sleep(50);
     PumpMessages();
     std::thread mover([] {
         for (int step = 1; step <= 10; ++step) {
             Sleep(30);
-            SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, 110 + step * 6, 110 + step * 6);
+            testing_support::SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, {110 + step * 6, 110 + step * 6});
         }
         Sleep(100);
-        SendMouse(MOUSEEVENTF_LEFTUP);
+        testing_support::SendMouse(MOUSEEVENTF_LEFTUP);
     });
     const DROPEFFECT effect = source.DoDragDrop(DROPEFFECT_COPY);
     mover.join();
