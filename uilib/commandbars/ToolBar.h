@@ -197,6 +197,11 @@ public:
     BOOL LoadState(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1) override;
     BOOL SaveState(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1) override;
     BOOL RemoveStateFromRegistry(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1);
+    // TRUE when no state is saved for the bar or every saved part of it reads.
+    BOOL IsSavedStateSound(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1) const;
+    // The packed version of the layouts read; a layout saved by an older
+    // version lacks the fields added since.
+    static inline std::uint32_t dataVersion = varoCurrentDataVersion;
     // The "Buttons" record of the bar, and applying one (nothing changes when it is refused).
     ToolBarRecord ToRecord() const;
     // Merges resource changes since the layout was saved; TRUE when the resource changed.

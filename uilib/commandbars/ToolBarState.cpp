@@ -117,16 +117,16 @@ BOOL CVaroToolBar::LoadState(const char* profile, int index, UINT id)
     std::vector<BYTE> bytes;
     if (!registry.Open(StateKey(section, "VornToolBar", profile, index, id)) || !registry.Read("Buttons", bytes))
         return FALSE;
-    const std::optional<ToolBarRecord> record = ReadToolBarRecord(bytes, varoCurrentDataVersion, locked);
+    const std::optional<ToolBarRecord> record = ReadToolBarRecord(bytes, dataVersion, locked);
     if (!record)
         return FALSE;
     ApplyRecord(*record);
 
     if (registry.Read("OrigResetItems", bytes))
-        if (auto reset = ReadButtonList(bytes, varoCurrentDataVersion); reset && !reset->empty())
+        if (auto reset = ReadButtonList(bytes, dataVersion); reset && !reset->empty())
             resetItems = FromArchive(*reset);
     if (registry.Read("OriginalItems", bytes))
-        if (auto saved = ReadButtonList(bytes, varoCurrentDataVersion))
+        if (auto saved = ReadButtonList(bytes, dataVersion))
             SyncWithUpdatedResource(FromArchive(*saved));
 
     const BOOL loaded = CVaroControlBar::LoadState(profile, index, id);
@@ -138,6 +138,22 @@ BOOL CVaroToolBar::LoadState(const char* profile, int index, UINT id)
         }
     }
     return loaded;
+}
+
+BOOL CVaroToolBar::IsSavedStateSound(const char* profile, int index, UINT id) const
+{
+    if (index == -1)
+        index = GetDlgCtrlID();
+    CVaroRegistry registry(TRUE);
+    if (!registry.Open(StateKey(section, "VornToolBar", profile, index, id)))
+        return TRUE;
+    std::vector<BYTE> bytes;
+    const auto readable = [&](const char* name, auto read) {
+        return !registry.VerifyValue(name) || (registry.Read(name, bytes) && read(bytes).has_value());
+    };
+    return readable("Buttons", [&](const auto& saved) { return ReadToolBarRecord(saved, dataVersion, locked); }) &&
+           readable("OriginalItems", [](const auto& saved) { return ReadButtonList(saved, dataVersion); }) &&
+           readable("OrigResetItems", [](const auto& saved) { return ReadButtonList(saved, dataVersion); });
 }
 
 BOOL CVaroToolBar::SyncWithUpdatedResource(const std::vector<std::unique_ptr<CVaroToolbarButton>>& saved)

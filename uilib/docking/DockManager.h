@@ -103,6 +103,8 @@ public:
     // current layout stays.
     BOOL SaveState(const char* profile = nullptr, int index = 0);
     BOOL LoadState(const char* profile = nullptr, int index = 0);
+    // TRUE when no layout is saved or the saved one reads.
+    BOOL IsSavedStateSound(const char* profile = nullptr, int index = 0) const;
     // Applies what LoadState read.
     void SetDockState();
     SavedDockLayout ToRecord();

@@ -245,6 +245,15 @@ BOOL CVaroDockManager::LoadState(const char* profile, int index)
     return TRUE;
 }
 
+BOOL CVaroDockManager::IsSavedStateSound(const char* profile, int index) const
+{
+    CVaroRegistry registry(TRUE);
+    std::vector<BYTE> bytes;
+    if (!registry.Open(LayoutKey(profile, index)) || !registry.VerifyValue(layoutValue))
+        return TRUE;
+    return registry.Read(layoutValue, bytes) && ReadDockLayout(bytes, dataVersion).has_value();
+}
+
 BOOL CVaroDockManager::AbandonLoad()
 {
     for (CVaroBaseControlBar* bar : loadedBars)

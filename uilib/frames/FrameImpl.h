@@ -19,6 +19,8 @@ public:
     explicit CVaroFrameImpl(CFrameWnd* frame);
     ~CVaroFrameImpl();
 
+    CFrameWnd* GetFrame() const { return frame; }
+
     // The frame's Windows menu becomes the menu bar's default menu and the
     // frame keeps no Windows menu of its own.
     void SetMenuBar(CVaroMenuBar* bar);

@@ -369,6 +369,14 @@ BOOL CVaroRegistry::Read(LPCSTR name, std::vector<BYTE>& bytes)
     return QueryValue(name, REG_BINARY, bytes);
 }
 
+BOOL CVaroRegistry::ReadStored(LPCSTR name, DWORD& type, std::vector<BYTE>& bytes)
+{
+    if (!QueryValue(name, REG_NONE, bytes))
+        return FALSE;
+    type = m_lastType;
+    return TRUE;
+}
+
 BOOL CVaroRegistry::Read(LPCSTR name, RECT& rect)
 {
     std::vector<BYTE> bytes;

@@ -90,6 +90,8 @@ public:
     virtual BOOL Read(LPCSTR name, int& value);
     BOOL Read(LPCSTR name, std::string& text);
     BOOL Read(LPCSTR name, std::vector<BYTE>& bytes);
+    // A value of any type, as it is stored.
+    BOOL ReadStored(LPCSTR name, DWORD& type, std::vector<BYTE>& bytes);
 
     virtual BOOL EnumSubKeyNames(CStringArray& names);
 
