@@ -6,40 +6,9 @@
 
 namespace bars_testing {
 
-void Pump(DWORD milliseconds)
-{
-    const DWORD end = GetTickCount() + milliseconds;
-    do {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            HWND top = message.hwnd ? GetAncestor(message.hwnd, GA_ROOTOWNER) : nullptr;
-            if (top && CWnd::WalkPreTranslateTree(top, &message))
-                continue;
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(5);
-    } while (static_cast<LONG>(end - GetTickCount()) > 0);
-}
 
-void MoveMouse(POINT screen)
-{
-    SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, screen);
-    Pump();
-}
 
-void MouseDown(POINT screen)
-{
-    MoveMouse(screen);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    Pump();
-}
 
-void MouseUp()
-{
-    SendMouse(MOUSEEVENTF_LEFTUP);
-    Pump();
-}
 
 void Click(POINT screen)
 {
@@ -47,16 +16,6 @@ void Click(POINT screen)
     MouseUp();
 }
 
-void PressChord(std::initializer_list<WORD> keys)
-{
-    std::vector<INPUT> inputs;
-    for (WORD key : keys)
-        inputs.push_back(KeyInput(key));
-    for (auto key = keys.end(); key != keys.begin();)
-        inputs.push_back(KeyInput(*--key, KEYEVENTF_KEYUP));
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    Pump();
-}
 
 POINT ButtonCentre(CVaroToolBar& bar, int index)
 {

@@ -12,21 +12,20 @@
 #include "BarsDemoFrame.h"
 #include "BarsDemoResource.h"
 #include "TestSupport.h"
+#include "WindowInput.h"
 
 namespace bars_testing {
 
-// Runs the message loop for at least the given time.
-void Pump(DWORD milliseconds = 60);
-void MoveMouse(POINT screen);
+using testing_support::MouseDown;
+using testing_support::MouseUp;
+using testing_support::MoveMouse;
+using testing_support::PressChord;
+using testing_support::Pump;
 void Click(POINT screen);
-void MouseDown(POINT screen);
-void MouseUp();
 // One mouse event (absolute screen coordinates with MOUSEEVENTF_ABSOLUTE) and one key event, for SendInput.
 using testing_support::KeyInput;
 using testing_support::MouseInput;
 using testing_support::SendMouse;
-// Keys pressed together on the keyboard, as a chord (Ctrl, then K), released in reverse.
-void PressChord(std::initializer_list<WORD> keys);
 
 // The centre of a button on the screen.
 POINT ButtonCentre(CVaroToolBar& bar, int index);

@@ -140,8 +140,9 @@ TEST_F(TabLayoutTest, TabsThatDoNotFitShareTheStrip)
         RECT rect;
         tabs->GetTabRect(i, rect);
         EXPECT_EQ(Width(rect), average) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(rect.left, previous.right) << i;
+        }
         previous = rect;
     }
 
@@ -153,8 +154,9 @@ TEST_F(TabLayoutTest, TabsThatDoNotFitShareTheStrip)
         RECT rect;
         tabs->GetTabRect(i, rect);
         EXPECT_EQ(Width(rect), i == 4 ? narrow : std::min(wide, tabs->GetTabFullWidth(i))) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(rect.left, previous.right + 1) << i;
+        }
         previous = rect;
     }
 }

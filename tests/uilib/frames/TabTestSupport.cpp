@@ -20,40 +20,9 @@ bool IsTabMessage(UINT message)
 
 } // namespace
 
-void Pump(DWORD milliseconds)
-{
-    const DWORD end = GetTickCount() + milliseconds;
-    do {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            HWND top = message.hwnd ? GetAncestor(message.hwnd, GA_ROOTOWNER) : nullptr;
-            if (top && CWnd::WalkPreTranslateTree(top, &message))
-                continue;
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(5);
-    } while (static_cast<LONG>(end - GetTickCount()) > 0);
-}
 
-void MoveMouse(POINT screen)
-{
-    SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, screen);
-    Pump();
-}
 
-void MouseDown(POINT screen)
-{
-    MoveMouse(screen);
-    SendMouse(MOUSEEVENTF_LEFTDOWN);
-    Pump();
-}
 
-void MouseUp()
-{
-    SendMouse(MOUSEEVENTF_LEFTUP);
-    Pump();
-}
 
 void Click(POINT screen)
 {
@@ -73,14 +42,6 @@ void DoubleClick(POINT screen)
     Pump(100);
 }
 
-void PressChord(std::initializer_list<WORD> keys)
-{
-    for (WORD key : keys)
-        SendKey(key, 0);
-    for (auto key = keys.end(); key != keys.begin();)
-        SendKey(*--key, KEYEVENTF_KEYUP);
-    Pump();
-}
 
 void TypeText(const std::string& text)
 {

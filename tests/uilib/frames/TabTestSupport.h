@@ -11,19 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "WindowInput.h"
 #include "frames/TabWnd.h"
 
 namespace tabs_testing {
 
-// Runs the message loop, the tab window's keys included, for the given time.
-void Pump(DWORD milliseconds = 60);
-void MoveMouse(POINT screen);
-void MouseDown(POINT screen);
-void MouseUp();
+using testing_support::MouseDown;
+using testing_support::MouseUp;
+using testing_support::MoveMouse;
+using testing_support::PressChord;
+using testing_support::Pump;
 void Click(POINT screen);
 void DoubleClick(POINT screen);
-// Keys pressed together, released in reverse.
-void PressChord(std::initializer_list<WORD> keys);
 void TypeText(const std::string& text);
 
 // The host records every message of the tab windows and answers the

@@ -8,23 +8,13 @@
 #include <vector>
 
 #include "TestApp.h"
+#include "WindowInput.h"
 #include "frames/ShellManager.h"
 #include "frames/ShellTree.h"
 
 namespace {
 
-void Pump(DWORD milliseconds = 60)
-{
-    const DWORD end = GetTickCount() + milliseconds;
-    do {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(5);
-    } while (static_cast<LONG>(end - GetTickCount()) > 0);
-}
+using testing_support::Pump;
 
 void ClickAt(POINT screen, DWORD down = MOUSEEVENTF_LEFTDOWN, DWORD up = MOUSEEVENTF_LEFTUP)
 {

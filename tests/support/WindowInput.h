@@ -1,0 +1,19 @@
+#pragma once
+// Real mouse and keyboard input for the tests of windows built on the class
+// library, and a message loop that hands each message to its frame's
+// PreTranslateMessage chain first, as the program's own loop does.
+#include <windows.h>
+
+#include <initializer_list>
+
+namespace testing_support {
+
+// Runs the message loop for at least the given time.
+void Pump(DWORD milliseconds = 60);
+void MoveMouse(POINT screen);
+void MouseDown(POINT screen);
+void MouseUp();
+// Keys pressed together, as a chord (Ctrl, then K), released in reverse.
+void PressChord(std::initializer_list<WORD> keys);
+
+} // namespace testing_support
