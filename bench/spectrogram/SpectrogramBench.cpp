@@ -60,7 +60,7 @@ std::vector<bench::JobResult> RunJob(const bench::ScratchFolder& folder)
     whole.sox = bench::RunTimed("sox " + folder.UnixPath("input.wav") + " -n spectrogram -x 1024 -y 513 -o " +
                                 folder.UnixPath("sox.png"));
     bench::JobResult open{"  open WAV into a document", {}, {}, "", ""};
-    bench::JobResult maps{"  spectrogram 1024 x 513, both channels", {}, {}, "<= 3 s", ""};
+    bench::JobResult maps{"  spectrogram 1024 x 513", {}, {}, "<= 3 s", ""};
 
     auto doc = std::make_unique<CAudioDoc>();
     bench::Stopwatch opening;
