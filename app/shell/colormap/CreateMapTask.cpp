@@ -124,7 +124,8 @@ int64_t CCreateMapTask::ColumnPosition(int64_t nColumn) const
 }
 
 // Each column shows the mean power of the windows that start in its stretch
-// of the range (at least one), so that a long range is analysed whole.
+// of the range (at least one), so that a long range is analysed whole; no
+// window reaches past the end of a range that can hold it.
 void CCreateMapTask::ComputeSpectrogram(IAudioReader* pReader, long nRate, short nChannels)
 {
     const int W = m_settings.width, H = m_settings.height;
@@ -166,8 +167,10 @@ void CCreateMapTask::ComputeSpectrogram(IAudioReader* pReader, long nRate, short
     };
     auto column = [&](int nWorker, int c) {
         Worker& w = workers[nWorker];
-        const int64_t nFirst = ColumnPosition(c);
-        const int64_t nWindows = std::max<int64_t>(1, (ColumnPosition(c + 1) - nFirst + N - 1) / N);
+        const int64_t nStart = ColumnPosition(c);
+        const int64_t nWindows = std::max<int64_t>(1, (ColumnPosition(c + 1) - nStart + N - 1) / N);
+        // The last columns' windows end with the range rather than run past it.
+        const int64_t nFirst = std::max(m_range.m_nStart, std::min(nStart, m_range.m_nEnd - nWindows * N));
         std::fill(w.power.begin(), w.power.end(), 0.0);
         for (int64_t i = 0; i < nWindows && !m_bAbort; i += nWindowsPerRead) {
             if (FAILED(pReader->ReadBlock(nFirst + i * N, w.block.GetAddress())))
