@@ -106,3 +106,12 @@
 #define IDS_NOISE_SELECTION_TOO_SHORT   620
 #define ID_CONVERT_SAMPLE_FORMAT        1407
 #define ID_NOISE_REDUCTION              1604
+
+// Spectrogram and wavelet maps.
+#define IDS_MAP_SPECTROGRAM_SUFFIX      278
+#define IDS_MAP_FREQUENCY_CAPTION       318
+#define IDS_MAP_INTENSITY_CAPTION       321
+#define IDS_MAP_READOUT                 323
+#define IDS_GENERATING_SPECTROGRAM      505
+#define IDS_GENERATING_WAVELET          506
+#define IDS_MAP_WAVELET_SUFFIX          507

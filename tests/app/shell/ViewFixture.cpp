@@ -11,6 +11,8 @@ CShellTestApp& TheShellApp()
         CreateEngineObject(CLSID_MmePlaybackDriver, IID_IAudioDevice, &pNew->m_device.p);
         return pNew;
     }();
+    // Other tests of this program make their own application object current.
+    AfxSetApp(pApp);
     return *pApp;
 }
 
