@@ -6,6 +6,8 @@
 //         channels as the program's map task does
 //   SoX:  sox input.wav -n spectrogram -x 1024 -y 513 -o sox.png
 //
+// and, on its own, the wavelet map of the recording with its defaults.
+//
 //   spectrogram-bench [--seconds N]     (default: 3600, a 60-minute recording)
 //
 // The left channel holds 440 Hz and the right an exponential sweep from 1 to
@@ -76,7 +78,17 @@ std::vector<bench::JobResult> RunJob(const bench::ScratchFolder& folder)
     maps.ours = computing.Seconds();
     maps.note = CheckMaps(task.GetMaps());
     whole.ours = *open.ours + *maps.ours;
-    return {whole, open, maps};
+
+    // The wavelet map reads one block per column whatever the length: its
+    // time is that of its dot products.
+    bench::JobResult wavelet{"wavelet map 640 x 400", {}, {}, "", "no SoX twin"};
+    CCreateMapTask waveletTask(doc.get(), CSection(0, doc->GetLength()), CCreateMapTask::Wavelet);
+    bench::Stopwatch transforming;
+    if (waveletTask.Start()) {
+        waveletTask.WaitUntilEnded();
+        wavelet.ours = transforming.Seconds();
+    }
+    return {whole, open, maps, wavelet};
 }
 
 } // namespace
