@@ -11,6 +11,7 @@
 #include "tasks/BlockStream.h"
 #include "classlib/app/WinApp.h"
 #include "classlib/com/SafeArray.h"
+#include "classlib/gdi/HandleMap.h"
 
 namespace {
 
@@ -116,6 +117,8 @@ void CCreateMapTask::Run()
         ComputeSpectrogram(reader, nRate, nChannels);
     else if (m_nKind == Wavelet)
         ComputeWavelet(reader, nRate, nChannels);
+    // Making the maps' bitmaps left wrappers that a worker, never idle, keeps.
+    AfxDeleteTempGdiMaps();
 }
 
 int64_t CCreateMapTask::ColumnPosition(int64_t nColumn) const

@@ -322,6 +322,8 @@ TEST_F(ColorMapView, ReadoutShowsPositionFrequencyAndIntensityUnderTheMouse)
     const Case cases[] = {
         // Halfway up band 0 (m = 52 of 104): 100 * 200^0.5 Hz, the upper row.
         {62 + 84, 32 + 52, 2000, 1414, 255 / 255.0 * 90 - 90},
+        // Its top edge (m = 104): the highest frequency, still the upper row.
+        {62 + 84, 32, 2000, 20000, 0.0},
         // Near its bottom: the lower row, column 3.
         {62 + 300, 32 + 100, 7142, 122, 153 / 255.0 * 90 - 90},
         // In band 1: map 1.
