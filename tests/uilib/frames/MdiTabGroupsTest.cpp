@@ -177,6 +177,47 @@ TEST_F(MdiTabGroupsTest, DocumentsJoinOneGroupThatCoversTheClientAndFollowsActiv
     EXPECT_EQ(Labels(group)[0], "Take 1 (edited)");
 }
 
+TEST_F(MdiTabGroupsTest, OneStripOfMdiTabsSitsAboveTheClientAndStepsThroughTheDocuments)
+{
+    Client().EnableMDITabs(TRUE, CVaroMDITabParams());
+    OpenAll({"One", "Two", "Three"});
+    CVaroTabWnd& strip = Client().GetMDITabsStrip();
+    ASSERT_TRUE(strip.IsWindowVisible());
+    EXPECT_EQ(Labels(&strip), (std::vector<std::string>{"One", "Two", "Three"}));
+    EXPECT_TRUE(Groups().empty());
+    // The strip takes the frame's client; the MDI client lies in its window area.
+    RECT frameClient;
+    frame->GetClientRect(&frameClient);
+    frame->ClientToScreen(&frameClient);
+    const RECT stripRect = ScreenRect(&strip);
+    EXPECT_TRUE(EqualRect(&stripRect, &frameClient));
+    RECT area = strip.GetWndArea();
+    strip.ClientToScreen(&area);
+    const RECT clientRect = ScreenRect(&Client());
+    EXPECT_TRUE(EqualRect(&clientRect, &area));
+    EXPECT_FALSE(Client().GetExStyle() & WS_EX_CLIENTEDGE);
+
+    MouseDown(TabCentre(&strip, 0));
+    MouseUp();
+    EXPECT_EQ(Active(), strip.GetTabWnd(0)->m_hWnd);
+    EXPECT_EQ(strip.GetActiveTab(), 0);
+    Client().SendMessage(WM_MDINEXT, 0, 1);
+    EXPECT_EQ(Active(), strip.GetTabWnd(2)->m_hWnd);
+    EXPECT_EQ(strip.GetActiveTab(), 2);
+
+    // Closing a document takes its tab away.
+    strip.GetTabWnd(1)->SendMessage(WM_CLOSE);
+    Pump(30);
+    EXPECT_EQ(Labels(&strip), (std::vector<std::string>{"One", "Three"}));
+
+    // Switched off, the strip goes and the client takes the frame's client again.
+    Client().EnableMDITabs(FALSE, CVaroMDITabParams());
+    Pump(20);
+    EXPECT_FALSE(strip.IsWindowVisible());
+    const RECT plain = ScreenRect(&Client());
+    EXPECT_TRUE(EqualRect(&plain, &frameClient));
+}
+
 TEST_F(MdiTabGroupsTest, ATabDroppedAtAGroupsRightEdgeStartsAGroupAndAnEmptiedGroupIsRetired)
 {
     OpenAll({"Left", "Right"});
