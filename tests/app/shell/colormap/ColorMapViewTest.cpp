@@ -142,11 +142,7 @@ private:
 class ColorMapView : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        MapTestApp();
-        ClearMapSettings();
-    }
+    void SetUp() override { ClearMapSettings(); }
     void TearDown() override
     {
         if (m_frame)
@@ -197,6 +193,7 @@ protected:
         testing_support::Pump();
     }
 
+    CMapAppScope app;
     testing_support::ComApartment com;
     std::unique_ptr<CAudioDoc> m_doc;
     CFrameWnd* m_frame = nullptr;

@@ -49,13 +49,10 @@ void CloseMapWindows(CAudioDoc& doc)
 class CreateMapTask : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        MapTestApp();
-        ClearMapSettings();
-    }
+    void SetUp() override { ClearMapSettings(); }
     void TearDown() override { ClearMapSettings(); }
 
+    CMapAppScope app;
     testing_support::ComApartment com;
 };
 
