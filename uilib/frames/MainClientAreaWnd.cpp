@@ -115,6 +115,7 @@ UINT VaroMoveToTabGroupMessage()
 BEGIN_MESSAGE_MAP(CVaroMainClientAreaWnd, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_STYLECHANGING()
+    ON_WM_SIZE()
     ON_WM_DESTROY()
     ON_MESSAGE(WM_MDISETMENU, OnMDISetMenu)
     ON_MESSAGE(WM_MDIREFRESHMENU, OnMDIRefreshMenu)
@@ -828,11 +829,20 @@ void CVaroMainClientAreaWnd::CalcWindowRect(LPRECT rect, UINT adjustType)
     SetWindowPos(nullptr, rect->left, rect->top, Width(*rect), Height(*rect), SWP_NOZORDER | SWP_NOACTIVATE);
     if (CVaroMDIClientAreaFrame* host = Host())
         host->OnMDIClientAreaMoved(old, *rect);
-    if (!mdiTabs)
-        MoveMinimizedDocuments(Height(*rect) - Height(old));
     CWnd::CalcWindowRect(rect, adjustType);
     if (mdiTabs)
         FitDocumentsWithoutSystemMenu();
+}
+
+void CVaroMainClientAreaWnd::OnSize(UINT type, int, int cy)
+{
+    Default();
+    // The frame's default handling may already have sized the client before
+    // its layout places it, so the change is measured from the last size.
+    const int change = laidOutHeight >= 0 ? cy - laidOutHeight : 0;
+    laidOutHeight = cy;
+    if (!mdiTabs && !tabGroups && type != SIZE_MINIMIZED)
+        MoveMinimizedDocuments(change);
 }
 
 void CVaroMainClientAreaWnd::MoveMinimizedDocuments(int heightChange)

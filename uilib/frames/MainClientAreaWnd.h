@@ -124,6 +124,8 @@ public:
 protected:
     BOOL OnEraseBkgnd(CDC* dc);
     void OnStyleChanging(int which, LPSTYLESTRUCT style);
+    // Minimised documents keep their distance to the bottom of the client.
+    void OnSize(UINT type, int cx, int cy);
     void OnDestroy();
     LRESULT OnMDISetMenu(WPARAM frameMenu, LPARAM windowMenu);
     LRESULT OnMDIRefreshMenu(WPARAM, LPARAM);
@@ -195,6 +197,8 @@ private:
     BOOL indicationVertical = FALSE;
     BOOL restoring = FALSE;
     int sizeCarry = 0;
+    // The client height at the last size change; -1 before the first.
+    int laidOutHeight = -1;
     std::set<std::string> restoredNames;
     BOOL activating = FALSE;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "WindowInput.h"
 #include "classlib/docview/MDIChildWnd.h"
 #include "classlib/docview/MDIFrameWnd.h"
@@ -33,9 +34,11 @@ public:
         GetWindowText(text, sizeof(text));
         return text;
     }
-    HICON GetFrameIcon() const override { return nullptr; }
+    HICON GetFrameIcon() const override { return icon; }
     BOOL CanShowOnMDITabs() const override { return TRUE; }
     std::string GetDocumentName() const override { return GetFrameText(); }
+
+    HICON icon = nullptr;
 };
 
 class CTestMDIFrame : public CMDIFrameWnd, public CVaroMDIClientAreaFrame
@@ -69,9 +72,23 @@ public:
         return Open(name);
     }
     CWnd* CreateDocumentWindow(const std::string& name) override { return Open(name); }
+    BOOL OnEraseMDIClientBackground(HDC dc) override
+    {
+        if (background == CLR_INVALID)
+            return FALSE;
+        RECT client;
+        clientArea.GetClientRect(&client);
+        HBRUSH brush = CreateSolidBrush(background);
+        FillRect(dc, &client, brush);
+        DeleteObject(brush);
+        return TRUE;
+    }
+    BOOL OnSetMenu(HMENU) override { return menuOnMenuBar; }
 
     CVaroMainClientAreaWnd clientArea;
     std::vector<std::string> opened;
+    COLORREF background = CLR_INVALID;
+    BOOL menuOnMenuBar = FALSE;
 };
 
 class MdiTabGroupsTest : public ::testing::Test
@@ -175,6 +192,27 @@ TEST_F(MdiTabGroupsTest, DocumentsJoinOneGroupThatCoversTheClientAndFollowsActiv
     first->SetWindowText("Take 1 (edited)");
     Client().SendMessage(CVaroMainClientAreaWnd::updateTabsMessage);
     EXPECT_EQ(Labels(group)[0], "Take 1 (edited)");
+}
+
+TEST_F(MdiTabGroupsTest, DocumentIconsShareOneImagePerIconInTheirGroup)
+{
+    CVaroMDITabParams withIcons;
+    withIcons.documentIcons = TRUE;
+    Client().EnableMDITabbedGroups(TRUE, withIcons);
+    HICON wave = LoadIconA(nullptr, IDI_APPLICATION);
+    HICON other = LoadIconA(nullptr, IDI_WARNING);
+    for (HICON icon : {wave, other, wave}) {
+        CTestDocumentFrame* document = frame->Open("Take");
+        ASSERT_NE(document, nullptr);
+        document->icon = icon;
+    }
+    Client().SendMessage(CVaroMainClientAreaWnd::updateTabsMessage);
+    CVaroTabWnd* group = Groups()[0];
+    ASSERT_NE(group->GetImageList(), nullptr);
+    EXPECT_EQ(ImageList_GetImageCount(group->GetImageList()), 2);
+    EXPECT_EQ(group->GetTabIcon(0), group->GetTabIcon(2));
+    EXPECT_NE(group->GetTabIcon(0), group->GetTabIcon(1));
+    EXPECT_GE(group->GetTabIcon(1), 0);
 }
 
 TEST_F(MdiTabGroupsTest, OneStripOfMdiTabsSitsAboveTheClientAndStepsThroughTheDocuments)
@@ -342,6 +380,65 @@ TEST_F(MdiTabGroupsTest, GroupsShareAGrowingClientAndTheLastTakesTheRemainder)
     EXPECT_EQ(Client().SendMessage(VaroGetDragBoundsMessage(), reinterpret_cast<WPARAM>(third),
                                    reinterpret_cast<LPARAM>(&bounds)),
               0);
+
+    // The edge dragged with the mouse far past the second group stops 40
+    // pixels short of its right edge; the second group gives up the width.
+    const int middle = (a.top + a.bottom) / 2;
+    MouseDown({a.right - 3, middle});
+    for (int x = a.right; x <= b.right + 60; x += 20)
+        MoveMouse({x, middle});
+    MouseUp();
+    Pump(30);
+    const RECT wider = ScreenRect(first), narrower = ScreenRect(second);
+    EXPECT_EQ(wider.left, a.left);
+    EXPECT_EQ(wider.right, b.right - 40);
+    EXPECT_EQ(narrower.left, wider.right);
+    EXPECT_EQ(narrower.right, b.right);
+}
+
+TEST_F(MdiTabGroupsTest, PlainMdiErasesThroughTheFrameFirstAndLeavesTheMenuToTheFrame)
+{
+    Client().EnableMDITabbedGroups(FALSE, CVaroMDITabParams());
+    testing_support::DibSurface surface(40, 30);
+    surface.Fill(RGB(1, 2, 3));
+    frame->background = RGB(200, 10, 10);
+    EXPECT_TRUE(Client().SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(surface.Dc())));
+    EXPECT_EQ(surface.Pixel(20, 15), RGB(200, 10, 10));
+    // Without the frame's painting the client erases as an MDI client does.
+    frame->background = CLR_INVALID;
+    Client().SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(surface.Dc()));
+    EXPECT_EQ(surface.Pixel(20, 15), GetSysColor(COLOR_APPWORKSPACE));
+
+    // A frame that shows the document menu on its menu bar keeps its own menu.
+    HMENU menu = CreateMenu();
+    AppendMenuA(menu, MF_STRING, 100, "&File");
+    frame->menuOnMenuBar = TRUE;
+    frame->MDISetMenu(menu, nullptr);
+    EXPECT_EQ(GetMenu(frame->m_hWnd), nullptr);
+    frame->menuOnMenuBar = FALSE;
+    frame->MDISetMenu(menu, nullptr);
+    EXPECT_EQ(GetMenu(frame->m_hWnd), menu);
+    SetMenu(frame->m_hWnd, nullptr);
+    DestroyMenu(menu);
+}
+
+TEST_F(MdiTabGroupsTest, MinimizedDocumentsFollowTheBottomOfAShrinkingClient)
+{
+    Client().EnableMDITabbedGroups(FALSE, CVaroMDITabParams());
+    CTestDocumentFrame* document = frame->Open("Minimised");
+    ASSERT_NE(document, nullptr);
+    document->ShowWindow(SW_MINIMIZE);
+    Pump(20);
+    RECT before = ScreenRect(document);
+    Client().ScreenToClient(&before);
+    const RECT frameRect = ScreenRect(frame);
+    frame->SetWindowPos(nullptr, 0, 0, frameRect.right - frameRect.left, frameRect.bottom - frameRect.top - 50,
+                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump(20);
+    RECT after = ScreenRect(document);
+    Client().ScreenToClient(&after);
+    EXPECT_EQ(after.top, before.top - 50);
+    EXPECT_EQ(after.left, before.left);
 }
 
 TEST_F(MdiTabGroupsTest, SavedGroupsAreRestoredWithTheirDocumentsAndActiveGroup)
