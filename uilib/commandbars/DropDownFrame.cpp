@@ -95,6 +95,8 @@ int CVaroDropDownFrame::OnCreate(LPCREATESTRUCTA create)
         toolBar.buttons.emplace_back(button.get());
         button->OnParentChanged(&toolBar);
     }
+    // The source toolbar is never shown, so its buttons' states are only as old as this.
+    toolBar.OnUpdateCmdUI(nullptr, TRUE);
     RecalcLayout();
     toolBar.SetCapture();
     return 0;

@@ -1,5 +1,6 @@
 #include "commandbars/DropDownToolBar.h"
 
+#include "classlib/docview/FrameWnd.h"
 #include "commandbars/DropDownFrame.h"
 #include "commandbars/DropDownToolbarButton.h"
 #include "commandbars/MouseLeave.h"
@@ -14,6 +15,12 @@ END_MESSAGE_MAP()
 CVaroDropDownFrame* CVaroDropDownToolBar::GetDropDownFrame() const
 {
     return m_hWnd ? dynamic_cast<CVaroDropDownFrame*>(CWnd::FromHandlePermanent(::GetParent(m_hWnd))) : nullptr;
+}
+
+void CVaroDropDownToolBar::OnUpdateCmdUI(CFrameWnd*, BOOL disableIfNoHandler)
+{
+    if (auto* target = dynamic_cast<CFrameWnd*>(GetCommandTarget()))
+        CVaroToolBar::OnUpdateCmdUI(target, disableIfNoHandler);
 }
 
 void CVaroDropDownToolBar::OnMouseMove(UINT, CPoint point)

@@ -17,6 +17,9 @@ public:
 
     BOOL LoadToolBar(UINT resourceId) { return CVaroToolBar::LoadToolBar(resourceId, 0, 0, TRUE); }
     BOOL ActivateMenuItem(CVaroToolbarButton* item) override;
+    // The frame around the bar is a pop-up: the commands' states come from
+    // the window the commands go to, whatever frame is named.
+    void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
     CVaroDropDownFrame* GetDropDownFrame() const;
 
     void OnMouseMove(UINT flags, CPoint point);

@@ -4,7 +4,10 @@
 
 #include "classlib/docview/MDIChildWnd.h"
 #include "classlib/res/FrameworkResource.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
 #include "commandbars/TearOffManager.h"
+#include "commandbars/ToolbarSystemMenuButton.h"
 #include "docking/DockBar.h"
 #include "docking/DockBarRow.h"
 #include "classlib/docview/FrameWnd.h"
@@ -16,11 +19,15 @@ IMPLEMENT_DYNCREATE(CVaroMenuBar, CVaroToolBar)
 
 BEGIN_MESSAGE_MAP(CVaroMenuBar, CVaroToolBar)
     ON_WM_CREATE()
+    ON_WM_TIMER()
+    ON_WM_LBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
 namespace {
 
 constexpr int maxMenuText = 1024;
+// Apart from the other timers that may run on a toolbar's window.
+constexpr UINT_PTR showAllTimer = 0xE200;
 
 } // namespace
 
@@ -40,6 +47,69 @@ int CVaroMenuBar::OnCreate(LPCREATESTRUCTA create)
     barStyle |= VARO_CBRS_HIDE_INPLACE;
     ownerFrame = VaroGetParentFrame(this);
     return 0;
+}
+
+int CVaroMenuBar::SetHotButton(int index)
+{
+    const int hot = CVaroToolBar::SetHotButton(index);
+    ArmShowAllTimer();
+    return hot;
+}
+
+void CVaroMenuBar::OnItemClicked(CVaroToolbarMenuButton* item)
+{
+    SetHotButtonByPointer(item->popupMenu ? item : nullptr);
+    ArmShowAllTimer();
+}
+
+void CVaroMenuBar::ArmShowAllTimer()
+{
+    if (!m_hWnd)
+        return;
+    KillTimer(showAllTimer);
+    int openIndex = -1;
+    if (GetDroppedDownMenuButton(openIndex))
+        SetTimer(showAllTimer, showAllDelay, nullptr);
+    else
+        showAllCommands = FALSE;
+}
+
+void CVaroMenuBar::OnTimer(UINT_PTR id)
+{
+    if (id != showAllTimer) {
+        CVaroToolBar::OnTimer(id);
+        return;
+    }
+    KillTimer(showAllTimer);
+    int openIndex = -1;
+    CVaroToolbarMenuButton* open = GetDroppedDownMenuButton(openIndex);
+    if (!open || !open->popupMenu)
+        return;
+    POINT cursor;
+    GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    if (HitTest(cursor) == openIndex && !open->popupMenu->GetMenuBar()->allShown)
+        open->popupMenu->ShowAllCommands();
+}
+
+void CVaroMenuBar::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    const int index = HitTest(point);
+    auto* item = dynamic_cast<CVaroToolbarMenuButton*>(GetButton(index));
+    if (!item || dynamic_cast<CVaroToolbarSystemMenuButton*>(item) || showAllCommands || !recentlyUsedMenus ||
+        !usageCount.HasEnoughInformation() || IsCustomizeMode()) {
+        CVaroToolBar::OnLButtonDblClk(flags, point);
+        return;
+    }
+    // Opens the item's menu again with every command it has.
+    if (item->popupMenu)
+        item->popupMenu->SendMessage(WM_CLOSE);
+    showAllCommands = TRUE;
+    if (!item->IsDisabled())
+        item->OnClick(this, FALSE);
+    SetHotButtonByPointer(item);
+    InvalidateButton(index);
+    UpdateWindow();
 }
 
 void CVaroMenuBar::CreateFromMenu(HMENU menu, BOOL isDefault, BOOL force)

@@ -12,6 +12,7 @@
 
 class CMDIChildWnd;
 class CMultiDocTemplate;
+class CVaroToolbarMenuButton;
 class CVaroToolbarSystemMenuButton;
 
 class CVaroMenuBar : public CVaroToolBar
@@ -68,14 +69,22 @@ public:
     INT_PTR OnToolHitTest(CPoint point, tagTOOLINFOA* info) const override;
     BOOL PreTranslateMessage(MSG* msg) override;
     BOOL AllowsExtraButtonBorder() const override { return FALSE; }
+    // While a menu is open, resting on its item expands it after a while.
+    int SetHotButton(int index) override;
+    // An item's menu opened or closed by a click.
+    void OnItemClicked(CVaroToolbarMenuButton* item);
 
     int OnCreate(LPCREATESTRUCTA create);
+    void OnTimer(UINT_PTR id);
+    void OnLButtonDblClk(UINT flags, CPoint point);
 
     // Library-wide switches saved with the toolbar parameters.
     static inline BOOL recentlyUsedMenus = TRUE;
     static inline BOOL showAllMenusAfterDelay = TRUE;
     // Personalised menus show every item until the menu bar is left.
     static inline BOOL showAllCommands = FALSE;
+    // How long the cursor rests on the item of an open personalised menu before it expands.
+    static inline UINT showAllDelay = 5000;
 
     CWnd* ownerFrame = nullptr;
     HMENU currentMenu = nullptr;
@@ -96,6 +105,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // While an item's menu shows, resting on the item expands the menu; with
+    // no menu open, showing every command ends.
+    void ArmShowAllTimer();
     void MoveHighlight(BOOL forward);
     // The system-menu button and the child's buttons for its styles.
     void InsertChildButtons(HWND child);

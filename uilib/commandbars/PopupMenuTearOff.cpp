@@ -142,7 +142,8 @@ BOOL CVaroPopupMenu::TearOff(POINT point)
         return FALSE;
     const UINT id = parentButton->tearOffId;
     CVaroToolBar* bar = impl->FindTearOffBar(id);
-    if (!bar) {
+    const BOOL created = bar == nullptr;
+    if (created) {
         std::string name = parentButton->text;
         std::erase(name, '&');
         bar = CreateTearOffBar(frame, id, name);
@@ -165,6 +166,16 @@ BOOL CVaroPopupMenu::TearOff(POINT point)
     else if (CVaroMiniFrameWnd* miniFrame = bar->GetParentMiniFrame())
         miniFrame->SetWindowPos(nullptr, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     frame->RecalcLayout();
+    // A new bar follows the mouse until the user drops or drops it.
+    if (CVaroMiniFrameWnd* miniFrame = created ? bar->GetParentMiniFrame() : nullptr) {
+        if (miniFrame->TrackTearOff(this))
+            return TRUE;
+        if (!bar->m_hWnd) {
+            // Cancelled: the menu shows again and the bar is gone.
+            impl->RemoveTearOffBar(bar);
+            return FALSE;
+        }
+    }
     // The torn-off menu is kept as the toolbar: the menus close.
     CVaroPopupMenu* outermost = this;
     while (outermost->GetParentPopupMenu())

@@ -227,7 +227,7 @@ BOOL CVaroToolbarMenuButton::OnClick(CWnd* parent, BOOL delayed)
             return FALSE;
     }
     if (auto* menuBar = dynamic_cast<CVaroMenuBar*>(parent))
-        menuBar->SetHotButtonByPointer(popupMenu ? this : nullptr);
+        menuBar->OnItemClicked(this);
     if (parent && parent->m_hWnd) {
         RECT area = rect;
         InflateRect(&area, 2, 2);

@@ -584,7 +584,8 @@ void CVaroControlBar::OnNcDestroy()
     CVaroMiniFrameWnd::RegisterFloatingBar(this, FALSE);
     if (CVaroMiniFrameWnd* miniFrame = GetParentMiniFrame())
         miniFrame->RemoveControlBar(this, FALSE, FALSE);
-    Default();
+    // The object lets go of the window (and a self-owning bar ends itself).
+    CWnd::OnNcDestroy();
 }
 
 void CVaroControlBar::OnCancelMode()

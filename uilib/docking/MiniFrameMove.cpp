@@ -4,6 +4,7 @@
 
 #include "classlib/docview/FrameWnd.h"
 #include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
 #include "docking/ControlBar.h"
 #include "docking/DockManager.h"
@@ -518,3 +519,91 @@ BOOL CVaroMiniFrameWnd::CancelDrag()
     return TRUE;
 }
 
+
+// --- Tear-off tracking -------------------------------------------------------
+
+namespace {
+
+// The item the popup hangs from, once the popup no longer covers it.
+void RepaintTornItem(CVaroPopupMenu& popup)
+{
+    CVaroToolbarMenuButton* item = popup.parentButton;
+    CWnd* bar = item ? item->parentBar : nullptr;
+    if (!bar || !bar->m_hWnd)
+        return;
+    RECT area = item->rect;
+    InflateRect(&area, 4, 4);
+    bar->RedrawWindow(&area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+} // namespace
+
+BOOL CVaroMiniFrameWnd::TrackTearOff(CVaroPopupMenu* popup)
+{
+    CVaroBaseControlBar* bar = GetControlBar();
+    if (!bar || !bar->m_hWnd || !popup || !popup->m_hWnd || ::GetCapture())
+        return FALSE;
+    const HWND popupWindow = popup->m_hWnd;
+    popup->ShowWindow(SW_HIDE);
+    RepaintTornItem(*popup);
+    MSG message;
+    while (::PeekMessageA(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE))
+        ::DispatchMessageA(&message);
+
+    // The cursor holds the frame at the middle of its top edge.
+    constexpr int below = 5;
+    RECT window;
+    GetWindowRect(&window);
+    const int fromLeft = (window.right - window.left) / 2;
+    bar->SetCapture();
+    ::SetCursorPos(window.left + fromLeft, window.top + below);
+    BOOL keep = FALSE;
+    BOOL done = FALSE;
+    while (!done && ::GetCapture() == bar->m_hWnd) {
+        if (!::GetMessageA(&message, nullptr, 0, 0)) {
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        switch (message.message) {
+        case WM_MOUSEMOVE:
+            SetWindowPos(nullptr, message.pt.x - fromLeft, message.pt.y - below, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
+        case WM_LBUTTONUP:
+            keep = done = TRUE;
+            break;
+        case WM_RBUTTONDOWN:
+            done = TRUE;
+            break;
+        case WM_KEYDOWN:
+            done = message.wParam == VK_ESCAPE;
+            break;
+        case WM_KEYUP:
+        case WM_CHAR:
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP:
+        case WM_SYSCHAR:
+            break;
+        default:
+            ::DispatchMessageA(&message);
+        }
+    }
+    if (::GetCapture() == bar->m_hWnd)
+        ::ReleaseCapture();
+
+    if (::IsWindow(popupWindow)) {
+        if (keep) {
+            popup->SendMessage(WM_CLOSE);
+            if (CFrameWnd* frame = bar->GetDockSiteFrame())
+                if (CFrameWnd* top = frame->GetTopLevelFrame())
+                    top->SetFocus();
+        } else {
+            popup->ShowWindow(SW_SHOWNOACTIVATE);
+        }
+    }
+    if (!keep) {
+        RemoveControlBar(bar);
+        bar->DestroyWindow();
+    }
+    return keep;
+}

@@ -20,6 +20,7 @@ class CVaroBaseControlBar;
 class CVaroControlBar;
 class CVaroDockManager;
 class CVaroDockingControlBar;
+class CVaroPopupMenu;
 
 // Caption-button flags of a mini frame.
 enum : DWORD
@@ -108,6 +109,11 @@ public:
     virtual void StopRollUpTimer();
     virtual void RefreshBarFrames() {}
     virtual void ConvertToTabbedDocument();
+    // A bar just made from the popup's menu follows the mouse until the button
+    // is released (kept: the popup closes) or Esc or the right button cancels
+    // (the popup shows again and the bar's window is destroyed: the caller
+    // forgets the bar). FALSE, with nothing changed, while another window holds the mouse.
+    virtual BOOL TrackTearOff(CVaroPopupMenu* popup);
     BOOL Create(const char* title, DWORD style, const RECT& rect, CWnd* parent);
     virtual BOOL CreateEx(DWORD exStyle, const char* title, DWORD style, const RECT& rect, CWnd* parent);
     virtual void SetDragMode(BOOL on);

@@ -89,6 +89,24 @@ TEST_F(DropDownButtonTest, HoldingDropsTheGroupDownAndTheReleasedButtonBecomesCu
     EXPECT_EQ(frame->commands, (std::vector<UINT>{ID_DEMO_COPY, ID_DEMO_COPY}));
 }
 
+TEST_F(DropDownButtonTest, DroppedButtonsTakeTheStatesOfTheFramesCommands)
+{
+    frame->disabledCommands = {ID_DEMO_COPY};
+    MouseDown(OnButton());
+    Pump(CVaroDropDownToolbarButton::holdDelay + 200);
+    ASSERT_NE(dropDown->frame, nullptr);
+    CVaroDropDownToolBar& shown = dropDown->frame->toolBar;
+    EXPECT_TRUE(shown.GetButton(shown.CommandToIndex(ID_DEMO_COPY))->IsDisabled());
+    EXPECT_FALSE(shown.GetButton(shown.CommandToIndex(ID_DEMO_PASTE))->IsDisabled());
+    // Released on the disabled command: nothing runs and the current command stays.
+    MoveMouse(ButtonCentre(shown, shown.CommandToIndex(ID_DEMO_COPY)));
+    MoveMouse(ButtonCentre(shown, shown.CommandToIndex(ID_DEMO_COPY)));
+    MouseUp();
+    Pump(50);
+    EXPECT_TRUE(frame->commands.empty());
+    EXPECT_EQ(dropDown->id, static_cast<UINT>(ID_DEMO_UNDO));
+}
+
 TEST_F(DropDownButtonTest, SavedButtonFindsItsSourceToolbarAgain)
 {
     dropDown->SetDefaultCommand(ID_DEMO_PASTE);

@@ -273,6 +273,36 @@ protected:
         return CVaroPopupMenu::GetActivePopup();
     }
 
+    // Drags the menu's caption out to a point; once the menu hides and the new
+    // bar holds the mouse, a second hand moves it to another point and ends the tracking with an input.
+    void TearOffAndTrack(CVaroPopupMenu* popup, POINT out, POINT to, INPUT finish)
+    {
+        const DWORD uiThread = GetCurrentThreadId();
+        const HWND popupWindow = popup->m_hWnd;
+        std::thread hand([=] {
+            GUITHREADINFO info = {sizeof info};
+            for (int tries = 0; tries < 400; ++tries) {
+                if (GetGUIThreadInfo(uiThread, &info) && info.hwndCapture && !IsWindowVisible(popupWindow))
+                    break;
+                Sleep(5);
+            }
+            for (int step = 1; step <= 4; ++step) {
+                SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, {out.x + (to.x - out.x) * step / 4, out.y + (to.y - out.y) * step / 4});
+                Sleep(40);
+            }
+            INPUT input = finish;
+            SendInput(1, &input, sizeof input);
+            if (input.type == INPUT_KEYBOARD) {
+                input.ki.dwFlags |= KEYEVENTF_KEYUP;
+                SendInput(1, &input, sizeof input);
+            }
+        });
+        MouseDown(CentreOnScreen(*popup, popup->tearOffRect));
+        MoveMouse(out);
+        hand.join();
+        Pump();
+    }
+
     CVaroTearOffManager tearOff{40000, 40009};
     HMENU toolsMenu = nullptr;
 };
@@ -309,11 +339,11 @@ TEST_F(TearOffMenuTest, CaptionDraggedOffFloatsTheMenuAsAToolbarFoundAgainNextTi
     CVaroPopupMenu* colours = OpenSubMenu(0);
     ASSERT_NE(colours, nullptr);
     ASSERT_TRUE(colours->HasTearOffCaption());
-    MouseDown(CentreOnScreen(*colours, colours->tearOffRect));
+    // The new bar follows the mouse, held at the middle of its top edge, until the button is released.
     const POINT drop = {420, 320};
-    MoveMouse(drop);
-    MouseUp();
+    TearOffAndTrack(colours, {360, 300}, drop, MouseInput(MOUSEEVENTF_LEFTUP));
     EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+    EXPECT_EQ(GetCapture(), nullptr);
 
     CVaroToolBar* bar = frame->frameImpl.FindTearOffBar(40000);
     ASSERT_NE(bar, nullptr);
@@ -328,8 +358,8 @@ TEST_F(TearOffMenuTest, CaptionDraggedOffFloatsTheMenuAsAToolbarFoundAgainNextTi
     ASSERT_NE(miniFrame, nullptr);
     RECT floating;
     miniFrame->GetWindowRect(&floating);
-    EXPECT_LE(std::abs(floating.left - drop.x), 40);
-    EXPECT_LE(std::abs(floating.top - drop.y), 40);
+    EXPECT_EQ((floating.right - floating.left) / 2, drop.x - floating.left);
+    EXPECT_EQ(floating.top, drop.y - 5);
 
     // Its buttons run the menu's commands.
     Click(ButtonCentre(*bar, 1));
@@ -345,6 +375,27 @@ TEST_F(TearOffMenuTest, CaptionDraggedOffFloatsTheMenuAsAToolbarFoundAgainNextTi
     EXPECT_EQ(frame->frameImpl.FindTearOffBar(40000), bar);
     miniFrame->GetWindowRect(&floating);
     EXPECT_LE(std::abs(floating.left - 300), 40);
+}
+
+TEST_F(TearOffMenuTest, EscOrTheRightButtonWhileTheNewBarFollowsTheMouseRemovesItAndShowsTheMenuAgain)
+{
+    for (const INPUT finish : {KeyInput(VK_ESCAPE), MouseInput(MOUSEEVENTF_RIGHTDOWN)}) {
+        CVaroPopupMenu* colours = OpenSubMenu(0);
+        ASSERT_NE(colours, nullptr);
+        const HWND menuWindow = colours->m_hWnd;
+        TearOffAndTrack(colours, {360, 300}, {380, 330}, finish);
+        if (finish.type == INPUT_MOUSE) {
+            SendMouse(MOUSEEVENTF_RIGHTUP);
+            Pump();
+        }
+        EXPECT_EQ(frame->frameImpl.FindTearOffBar(40000), nullptr);
+        std::vector<CVaroBaseControlBar*> floating;
+        CVaroMiniFrameWnd::GetFloatingBars(floating);
+        EXPECT_TRUE(floating.empty());
+        ASSERT_TRUE(IsWindow(menuWindow));
+        EXPECT_TRUE(IsWindowVisible(menuWindow));
+        CloseMenus();
+    }
 }
 
 TEST_F(TearOffMenuTest, MenuIdsComeFromTheRangeOnceAndReturnToIt)
@@ -390,6 +441,7 @@ protected:
         PopupMenuTest::TearDown();
         CVaroToolBar::basicCommands.clear();
         CVaroMenuBar::showAllCommands = FALSE;
+        CVaroMenuBar::showAllDelay = 5000;
     }
     std::vector<UINT> Ids(CVaroPopupMenuBar* bar)
     {
@@ -401,6 +453,8 @@ protected:
     }
     CVaroPopupMenu* OpenFile()
     {
+        // Not taken as the second half of a double click on the item.
+        Pump(GetDoubleClickTime());
         Click(ButtonCentre(frame->menuBar, 0));
         return CVaroPopupMenu::GetActivePopup();
     }
@@ -464,6 +518,41 @@ TEST_F(PersonalisedMenuTest, CtrlDownOrTheShowAllRowExpandsTheMenu)
     EXPECT_TRUE(bar->allShown);
     EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), file);
     EXPECT_TRUE(frame->commands.empty());
+}
+
+TEST_F(PersonalisedMenuTest, RestingOnTheOpenMenusItemOrDoubleClickingItExpandsTheMenu)
+{
+    CVaroMenuBar::showAllDelay = 300;
+    CVaroPopupMenu* file = OpenFile();
+    ASSERT_NE(file, nullptr);
+    Pump(100);
+    EXPECT_FALSE(file->GetMenuBar()->allShown);
+    Pump(400);
+    EXPECT_TRUE(file->GetMenuBar()->allShown);
+    CloseMenus();
+
+    // The cursor gone from the item onto the menu: the menu stays short.
+    CVaroMenuBar::showAllCommands = FALSE;
+    file = OpenFile();
+    ASSERT_NE(file, nullptr);
+    CVaroPopupMenuBar* bar = file->GetMenuBar();
+    MoveMouse(ButtonCentre(*bar, 0));
+    Pump(500);
+    EXPECT_FALSE(bar->allShown);
+    CloseMenus();
+
+    // A double click on the item opens its menu again with every command.
+    CVaroMenuBar::showAllDelay = 5000;
+    CVaroMenuBar::showAllCommands = FALSE;
+    const POINT item = ButtonCentre(frame->menuBar, 0);
+    Click(item);
+    Click(item);
+    Pump(50);
+    file = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(file->GetMenuBar()->allShown);
+    EXPECT_EQ(Ids(file->GetMenuBar()),
+              (std::vector<UINT>{ID_DEMO_NEW, ID_DEMO_OPEN, ID_DEMO_SAVE, static_cast<UINT>(-1), ID_DEMO_EXIT}));
 }
 
 } // namespace

@@ -59,7 +59,7 @@ BOOL CBarsDemoFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO
 {
     if (code == CN_UPDATE_COMMAND_UI) {
         if (!handlerInfo)
-            static_cast<CCmdUI*>(extra)->Enable(TRUE);
+            static_cast<CCmdUI*>(extra)->Enable(!disabledCommands.contains(id));
         return TRUE;
     }
     if (code == CN_COMMAND) {

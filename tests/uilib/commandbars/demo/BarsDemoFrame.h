@@ -1,10 +1,12 @@
 #pragma once
 // The demonstration frame of the bars: a menu bar and two toolbars from
 // resources, docked in rows along the top of a frame of the library. It
-// records the commands it receives and enables every command it shows.
+// records the commands it receives and enables every command it shows but
+// those it is told to disable.
 #include <windows.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,7 @@ public:
     CDemoPane levelsPane;
     CDemoPane labelsPane;
     std::vector<UINT> commands;
+    std::set<UINT> disabledCommands;
     BOOL refusePopups = FALSE;
     // The popups the frame was asked about (null: no popup shown any more), and those closed.
     std::vector<CVaroPopupMenu*> askedPopups;
