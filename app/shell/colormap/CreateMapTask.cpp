@@ -11,6 +11,7 @@
 #include "tasks/BlockStream.h"
 #include "classlib/app/WinApp.h"
 #include "classlib/com/SafeArray.h"
+#include "classlib/gdi/HandleMap.h"
 
 namespace {
 
@@ -116,6 +117,8 @@ void CCreateMapTask::Run()
         ComputeSpectrogram(reader, nRate, nChannels);
     else if (m_nKind == Wavelet)
         ComputeWavelet(reader, nRate, nChannels);
+    // Making the maps' bitmaps left wrappers that a worker, never idle, keeps.
+    AfxDeleteTempGdiMaps();
 }
 
 int64_t CCreateMapTask::ColumnPosition(int64_t nColumn) const
@@ -124,7 +127,8 @@ int64_t CCreateMapTask::ColumnPosition(int64_t nColumn) const
 }
 
 // Each column shows the mean power of the windows that start in its stretch
-// of the range (at least one), so that a long range is analysed whole.
+// of the range (at least one), so that a long range is analysed whole; no
+// window reaches past the end of a range that can hold it.
 void CCreateMapTask::ComputeSpectrogram(IAudioReader* pReader, long nRate, short nChannels)
 {
     const int W = m_settings.width, H = m_settings.height;
@@ -151,6 +155,8 @@ void CCreateMapTask::ComputeSpectrogram(IAudioReader* pReader, long nRate, short
         CComSafeArray block;
         std::vector<float> frame, magnitudes;
         std::vector<double> power;
+        // Per channel: the windows whose power is summed.
+        std::vector<int64_t> analysed;
     };
     std::vector<Worker> workers(static_cast<size_t>(m_nWorkers));
     Images images(nChannelCount, std::vector<uint8_t>(static_cast<size_t>(W) * H));
@@ -160,15 +166,20 @@ void CCreateMapTask::ComputeSpectrogram(IAudioReader* pReader, long nRate, short
         w.frame.assign(static_cast<size_t>(N) + 2, 0.0f);
         w.magnitudes.assign(static_cast<size_t>(H), 0.0f);
         w.power.assign(nChannelCount * H, 0.0);
+        w.analysed.assign(nChannelCount, 0);
         return SUCCEEDED(CreateEngineObject(CLSID_FourierTransform, IID_IFourierTransform, &w.fourier.p)) &&
                SUCCEEDED(w.fourier->SetLength(N)) &&
                SUCCEEDED(w.block.Create(VT_R4, static_cast<ULONG>(nWindowsPerRead * N * nChannels)));
     };
     auto column = [&](int nWorker, int c) {
         Worker& w = workers[nWorker];
-        const int64_t nFirst = ColumnPosition(c);
-        const int64_t nWindows = std::max<int64_t>(1, (ColumnPosition(c + 1) - nFirst + N - 1) / N);
+        const int64_t nStart = ColumnPosition(c);
+        const int64_t nWindows = std::max<int64_t>(1, (ColumnPosition(c + 1) - nStart + N - 1) / N);
+        // The last columns' windows end with the range rather than run past it.
+        const int64_t nFirst = std::max(m_range.m_nStart, std::min(nStart, m_range.m_nEnd - nWindows * N));
+        // Windows that could not be read or transformed are left out.
         std::fill(w.power.begin(), w.power.end(), 0.0);
+        std::fill(w.analysed.begin(), w.analysed.end(), 0);
         for (int64_t i = 0; i < nWindows && !m_bAbort; i += nWindowsPerRead) {
             if (FAILED(pReader->ReadBlock(nFirst + i * N, w.block.GetAddress())))
                 continue;
@@ -181,20 +192,23 @@ void CCreateMapTask::ComputeSpectrogram(IAudioReader* pReader, long nRate, short
                 for (short ch = 0; ch < nChannels; ++ch) {
                     float* frame = w.frame.data();
                     Deinterleave(pFrames, nChannels, ch, N, frame);
-                    w.fourier->Multiply(frame, window.data(), frame, N);
-                    w.fourier->Transform(frame);
-                    w.fourier->GetMagnitudes(frame, w.magnitudes.data(), H);
+                    if (FAILED(w.fourier->Multiply(frame, window.data(), frame, N)) ||
+                        FAILED(w.fourier->Transform(frame)) ||
+                        FAILED(w.fourier->GetMagnitudes(frame, w.magnitudes.data(), H)))
+                        continue;
                     double* power = &w.power[ch * static_cast<size_t>(H)];
                     for (int row = 0; row < H; ++row)
                         power[row] += static_cast<double>(w.magnitudes[row]) * w.magnitudes[row];
+                    ++w.analysed[ch];
                 }
             }
         }
-        const double scale = gain * gain / static_cast<double>(nWindows);
-        for (size_t ch = 0; ch < nChannelCount; ++ch)
+        for (size_t ch = 0; ch < nChannelCount; ++ch) {
+            const double scale = gain * gain / static_cast<double>(std::max<int64_t>(w.analysed[ch], 1));
             for (int row = 0; row < H; ++row)
                 images[ch][static_cast<size_t>(row) * W + c] =
                     colormap::IntensityPixel(w.power[ch * H + row] * scale);
+        }
     };
 
     if (FAILED(pReader->BeginRead()))

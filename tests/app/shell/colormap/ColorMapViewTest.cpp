@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "ColorMapView.h"
 #include "MapTestSupport.h"
@@ -79,6 +80,33 @@ TEST(ColorMap, KeepsRowsOfAnyWidthWithRowZeroAtTheBottom)
     EXPECT_TRUE(map.IsEmpty());
 }
 
+TEST(DIBSectionLite, ImageWithoutColoursGetsTheFallbackPalette)
+{
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 2, 2, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    const BYTE pixels[16] = {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0};
+    CDIBSectionLite image;
+    ASSERT_TRUE(image.AttachImage(&info, pixels));
+    EXPECT_EQ(image.GetBits()[8], 7);
+    struct Case
+    {
+        int index;
+        Rgb color;
+    };
+    // 16 system colours, a 6 x 6 x 6 cube with red fastest, 24 greys.
+    const Case cases[] = {
+        {0, {0, 0, 0}},     {1, {255, 255, 255}}, {5, {255, 0, 0}},     {15, {192, 192, 192}},
+        {16, {0, 0, 0}},    {17, {51, 0, 0}},     {22, {0, 51, 0}},     {52, {0, 0, 51}},
+        {231, {255, 255, 255}}, {232, {0, 0, 0}}, {233, {11, 11, 11}}, {255, {255, 255, 255}},
+    };
+    ASSERT_EQ(image.GetPalette().GetEntryCount(), 256);
+    for (const Case& test : cases) {
+        PALETTEENTRY entry{};
+        image.GetPalette().GetPaletteEntries(test.index, 1, &entry);
+        EXPECT_EQ((Rgb{entry.peRed, entry.peGreen, entry.peBlue}), test.color) << test.index;
+    }
+}
+
 // A 32-bit DIB selected into a memory context, its pixels readable.
 class CPixelCanvas
 {
@@ -114,11 +142,7 @@ private:
 class ColorMapView : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        MapTestApp();
-        ClearMapSettings();
-    }
+    void SetUp() override { ClearMapSettings(); }
     void TearDown() override
     {
         if (m_frame)
@@ -169,6 +193,7 @@ protected:
         testing_support::Pump();
     }
 
+    CMapAppScope app;
     testing_support::ComApartment com;
     std::unique_ptr<CAudioDoc> m_doc;
     CFrameWnd* m_frame = nullptr;
@@ -202,6 +227,57 @@ TEST_F(ColorMapView, BandsShowEachChannelsMapBottomUpWithTheLegendBelow)
     EXPECT_EQ(canvas.At(200, 252), FromColorRef(0xF2ECE8));
     EXPECT_EQ(canvas.At(62, 260), EntryOf(CColorMap::Sepia, 0));
     EXPECT_EQ(canvas.At(377, 260), EntryOf(CColorMap::Sepia, 255));
+}
+
+TEST_F(ColorMapView, AxesFollowTheMapsAndTheWindowSize)
+{
+    CColorMapView* view = OpenView(2, 400, 300);
+    view->SetRange(CSection(1000, 5000));
+    CColorMapArray maps;
+    maps.push_back(MapOf(CColorMap::ColorSpectrum, 1, 1, {0}, 100, 4000));
+    maps.back()->m_bLogarithmic = true;
+    maps.push_back(MapOf(CColorMap::ColorSpectrum, 1, 1, {0}, 100, 4000));
+    view->SetMaps(1, maps);
+
+    auto control = [&](UINT id) {
+        CWnd* wnd = view->GetDlgItem(id);
+        EXPECT_NE(wnd, nullptr) << id;
+        CRect rect;
+        wnd->GetWindowRect(&rect);
+        view->ScreenToClient(&rect);
+        return std::make_pair(wnd->GetControlUnknown(), rect);
+    };
+    const auto [frequencyUnknown, frequencyRect] = control(100);
+    const auto [rulerUnknown, rulerRect] = control(101);
+    const auto [scaleUnknown, scaleRect] = control(102);
+    EXPECT_EQ(frequencyRect, CRect(0, 0, 60, 265));
+    EXPECT_EQ(rulerRect, CRect(60, 0, 400, 30));
+    EXPECT_EQ(scaleRect, CRect(0, 265, 400, 300));
+
+    CComQIPtr<ILevelAxis> frequency(frequencyUnknown);
+    ASSERT_TRUE(frequency);
+    long value = 0;
+    EXPECT_EQ(frequency->get_Minimum(&value), S_OK);
+    EXPECT_EQ(value, 100);
+    frequency->get_Maximum(&value);
+    EXPECT_EQ(value, 4000);
+    frequency->get_LogScale(&value);
+    EXPECT_EQ(value, 1);
+    frequency->get_ChannelCount(&value);
+    EXPECT_EQ(value, 2);
+    CComQIPtr<ITimeRuler> ruler(rulerUnknown);
+    ASSERT_TRUE(ruler);
+    LONGLONG position = 0;
+    ruler->get_ViewStart(&position);
+    EXPECT_EQ(position, 1000);
+    ruler->get_ViewEnd(&position);
+    EXPECT_EQ(position, 5000);
+    CComQIPtr<ILevelAxis> scale(scaleUnknown);
+    ASSERT_TRUE(scale);
+    scale->get_Minimum(&value);
+    EXPECT_EQ(value, -90);
+    scale->get_Maximum(&value);
+    EXPECT_EQ(value, 0);
 }
 
 TEST_F(ColorMapView, WithoutMapsEveryChannelShowsAnEmptyMap)
@@ -243,6 +319,8 @@ TEST_F(ColorMapView, ReadoutShowsPositionFrequencyAndIntensityUnderTheMouse)
     const Case cases[] = {
         // Halfway up band 0 (m = 52 of 104): 100 * 200^0.5 Hz, the upper row.
         {62 + 84, 32 + 52, 2000, 1414, 255 / 255.0 * 90 - 90},
+        // Its top edge (m = 104): the highest frequency, still the upper row.
+        {62 + 84, 32, 2000, 20000, 0.0},
         // Near its bottom: the lower row, column 3.
         {62 + 300, 32 + 100, 7142, 122, 153 / 255.0 * 90 - 90},
         // In band 1: map 1.

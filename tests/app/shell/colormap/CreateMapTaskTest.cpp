@@ -49,21 +49,19 @@ void CloseMapWindows(CAudioDoc& doc)
 class CreateMapTask : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        MapTestApp();
-        ClearMapSettings();
-    }
+    void SetUp() override { ClearMapSettings(); }
     void TearDown() override { ClearMapSettings(); }
 
+    CMapAppScope app;
     testing_support::ComApartment com;
 };
 
 TEST_F(CreateMapTask, SpectrogramShowsAToneAtItsRowInTheChannelThatHoldsIt)
 {
-    // 65 rows: a 128-point transform, rows 62.5 Hz apart; 1000 Hz is row 16.
+    // 513 rows: a 1024-point transform, rows 7.8125 Hz apart; 1000 Hz is row
+    // 128. Each column's stretch (500 frames) holds one window, and the last
+    // column's window ends with the recording instead of reading past it.
     SetSetting("Spectrogram", "Width", 16);
-    SetSetting("Spectrogram", "Height", 65);
     SetSetting("Spectrogram", "Palette", 2);
     const auto tone = Sine(1000.0, kRate, kRate);
     std::unique_ptr<CAudioDoc> doc(NewDocumentWith(Stereo(tone, std::vector<float>(tone.size())), 2, kRate));
@@ -75,23 +73,23 @@ TEST_F(CreateMapTask, SpectrogramShowsAToneAtItsRowInTheChannelThatHoldsIt)
     ASSERT_EQ(maps.size(), 2u);
     const CColorMap& left = *maps[0];
     ASSERT_EQ(left.GetWidth(), 16);
-    ASSERT_EQ(left.GetHeight(), 65);
+    ASSERT_EQ(left.GetHeight(), 513);
     EXPECT_EQ(left.m_nPalette, 2);
     EXPECT_EQ(left.m_nLowestFrequency, 0);
     EXPECT_EQ(left.m_nHighestFrequency, kRate / 2);
     EXPECT_FALSE(left.m_bLogarithmic);
     for (int c = 0; c < 16; ++c) {
-        EXPECT_EQ(PeakRow(left, c), 16) << c;
+        EXPECT_EQ(PeakRow(left, c), 128) << c;
         // A full-scale sine on a row reaches 0 dB.
-        EXPECT_GE(left.GetPixel(c, 16), 252) << c;
+        EXPECT_GE(left.GetPixel(c, 128), 252) << c;
         // Far from it only the window's side lobes, some 60 dB down.
-        for (int row : {0, 8, 24, 40, 64})
+        for (int row : {0, 64, 120, 136, 256, 512})
             EXPECT_LE(left.GetPixel(c, row), 100) << c << ", " << row;
     }
     // The silent channel is -90 dB everywhere.
     const CColorMap& right = *maps[1];
     for (int c = 0; c < 16; ++c)
-        for (int row = 0; row < 65; ++row)
+        for (int row = 0; row < 513; ++row)
             ASSERT_EQ(right.GetPixel(c, row), 0) << c << ", " << row;
 }
 

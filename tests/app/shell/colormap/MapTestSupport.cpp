@@ -32,9 +32,18 @@ CMapTestApp::CMapTestApp() : CWinApp("V-EKO Tarnwick 5")
 CMapTestApp& MapTestApp()
 {
     static CMapTestApp app;
-    // Other tests of this program make their own application object.
-    AfxSetApp(&app);
     return app;
+}
+
+CMapAppScope::CMapAppScope() : m_pPrevious(AfxGetApp())
+{
+    AfxSetApp(&MapTestApp());
+}
+
+CMapAppScope::~CMapAppScope()
+{
+    if (m_pPrevious)
+        AfxSetApp(m_pPrevious);
 }
 
 void SetSetting(const char* section, const char* entry, int value)

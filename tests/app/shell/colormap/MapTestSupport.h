@@ -22,8 +22,22 @@ public:
     int DoMessageBox(LPCSTR, UINT, UINT) override { return IDOK; }
 };
 
-// The application object of these tests, made the current one.
+// The application object of these tests.
 CMapTestApp& MapTestApp();
+
+// Makes the tests' application object the current one while it lives; the
+// other tests of this program have their own.
+class CMapAppScope
+{
+public:
+    CMapAppScope();
+    ~CMapAppScope();
+    CMapAppScope(const CMapAppScope&) = delete;
+    CMapAppScope& operator=(const CMapAppScope&) = delete;
+
+private:
+    CWinApp* m_pPrevious;
+};
 
 // Sets an integer of the profile; ClearMapSettings removes the map sections.
 void SetSetting(const char* section, const char* entry, int value);
