@@ -154,3 +154,12 @@
 #define IDS_CATEGORY_VOLUME             204
 #define IDS_CATEGORY_ENHANCEMENT        205
 #define IDS_VST_PLUGINS                 270
+
+// Spectrogram and wavelet maps.
+#define IDS_MAP_SPECTROGRAM_SUFFIX      278
+#define IDS_MAP_FREQUENCY_CAPTION       318
+#define IDS_MAP_INTENSITY_CAPTION       321
+#define IDS_MAP_READOUT                 323
+#define IDS_GENERATING_SPECTROGRAM      505
+#define IDS_GENERATING_WAVELET          506
+#define IDS_MAP_WAVELET_SUFFIX          507

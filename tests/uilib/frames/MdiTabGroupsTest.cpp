@@ -1,0 +1,425 @@
+// The MDI client area with tab groups, inside a plain class-library MDI frame
+// that hooks it in: documents get tabs, tabs move between groups by real mouse
+// drags, groups are made and retired, activation and MDI next follow the
+// tabs, and the arrangement is saved to the registry and restored.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WindowInput.h"
+#include "classlib/docview/MDIChildWnd.h"
+#include "classlib/docview/MDIFrameWnd.h"
+#include "frames/MainClientAreaWnd.h"
+#include "frames/VaroRegistry.h"
+
+namespace {
+
+using testing_support::MouseDown;
+using testing_support::MouseUp;
+using testing_support::MoveMouse;
+using testing_support::Pump;
+
+const char* const savedPath = "Software\\VornTests\\MdiTabGroups\\";
+
+// A recording window: its document name is its title.
+class CTestDocumentFrame : public CMDIChildWnd, public CVaroMDITabbedChild
+{
+public:
+    std::string GetFrameText() const override
+    {
+        char text[128] = {};
+        GetWindowText(text, sizeof(text));
+        return text;
+    }
+    HICON GetFrameIcon() const override { return nullptr; }
+    BOOL CanShowOnMDITabs() const override { return TRUE; }
+    std::string GetDocumentName() const override { return GetFrameText(); }
+};
+
+class CTestMDIFrame : public CMDIFrameWnd, public CVaroMDIClientAreaFrame
+{
+public:
+    BOOL CreateFrame()
+    {
+        // No caption: a captioned window waits for a window manager that the test display does not run.
+        if (!Create(nullptr, "Recordings", WS_POPUP | WS_CLIPCHILDREN, {20, 20, 620, 420}))
+            return FALSE;
+        SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+        RecalcLayout();
+        return TRUE;
+    }
+    BOOL CreateClient(LPCREATESTRUCTA create, HMENU windowMenu) override
+    {
+        return CMDIFrameWnd::CreateClient(create, windowMenu) && clientArea.SubclassWindow(m_hWndMDIClient);
+    }
+    CTestDocumentFrame* Open(const std::string& name)
+    {
+        auto* document = new CTestDocumentFrame;
+        if (!document->Create(nullptr, name.c_str(), WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, {0, 0, 200, 150},
+                              this))
+            return nullptr;
+        Pump(20);
+        return document;
+    }
+    CWnd* OpenTabDocument(const std::string& name) override
+    {
+        opened.push_back(name);
+        return Open(name);
+    }
+    CWnd* CreateDocumentWindow(const std::string& name) override { return Open(name); }
+
+    CVaroMainClientAreaWnd clientArea;
+    std::vector<std::string> opened;
+};
+
+class MdiTabGroupsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new CTestMDIFrame;
+        ASSERT_TRUE(frame->CreateFrame());
+        Client().EnableMDITabbedGroups(TRUE, CVaroMDITabParams());
+        MoveMouse({5, 5});
+    }
+    void TearDown() override
+    {
+        MouseUp();
+        if (frame->m_hWnd)
+            frame->DestroyWindow();
+        Pump(20);
+        CVaroRegistry registry;
+        registry.DeleteKey("Software\\VornTests\\MdiTabGroups");
+    }
+    CVaroMainClientAreaWnd& Client() { return frame->clientArea; }
+    std::vector<CVaroTabWnd*> Groups() { return Client().GetTabGroups(); }
+    std::vector<std::string> Labels(CVaroTabWnd* group)
+    {
+        std::vector<std::string> labels;
+        for (int i = 0; i < group->GetTabsNum(); ++i) {
+            std::string label;
+            group->GetTabLabel(i, label);
+            labels.push_back(label);
+        }
+        return labels;
+    }
+    POINT TabCentre(CVaroTabWnd* group, int tab)
+    {
+        RECT rect;
+        EXPECT_TRUE(group->GetTabRect(tab, rect));
+        POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        group->ClientToScreen(&centre);
+        return centre;
+    }
+    RECT ScreenRect(CWnd* window)
+    {
+        RECT rect;
+        window->GetWindowRect(&rect);
+        return rect;
+    }
+    // Presses on the tab, drags in steps to the point and lets go.
+    void DragTab(CVaroTabWnd* group, int tab, POINT to)
+    {
+        const POINT from = TabCentre(group, tab);
+        MouseDown(from);
+        for (int step = 1; step <= 4; ++step)
+            MoveMouse({from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
+        MouseUp();
+        Pump(50);
+    }
+    HWND Active() { return reinterpret_cast<HWND>(frame->MDIGetActive()->GetSafeHwnd()); }
+    void OpenAll(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+            ASSERT_NE(frame->Open(name), nullptr);
+    }
+
+    CTestMDIFrame* frame = nullptr;
+};
+
+TEST_F(MdiTabGroupsTest, DocumentsJoinOneGroupThatCoversTheClientAndFollowsActivation)
+{
+    OpenAll({"Take 1", "Take 2", "Take 3"});
+    ASSERT_EQ(Groups().size(), 1u);
+    CVaroTabWnd* group = Groups()[0];
+    EXPECT_EQ(Labels(group), (std::vector<std::string>{"Take 1", "Take 2", "Take 3"}));
+    EXPECT_EQ(group->GetActiveTab(), 2);
+    EXPECT_TRUE(group->IsActiveTabGroup());
+
+    // The group fills the client; its documents lost their frames and fill its window area.
+    RECT client;
+    Client().GetClientRect(&client);
+    const RECT groupRect = ScreenRect(group);
+    EXPECT_EQ(groupRect.right - groupRect.left, client.right);
+    EXPECT_EQ(groupRect.bottom - groupRect.top, client.bottom);
+    CWnd* first = group->GetTabWnd(0);
+    EXPECT_FALSE(first->GetStyle() & (WS_CAPTION | WS_THICKFRAME));
+    RECT area = group->GetWndArea();
+    group->ClientToScreen(&area);
+    const RECT documentRect = ScreenRect(first);
+    EXPECT_TRUE(EqualRect(&area, &documentRect));
+
+    // Activating a document through the frame selects its tab.
+    frame->MDIActivate(first);
+    Pump(30);
+    EXPECT_EQ(group->GetActiveTab(), 0);
+
+    // A click on a tab activates its document.
+    MouseDown(TabCentre(group, 1));
+    MouseUp();
+    EXPECT_EQ(Active(), group->GetTabWnd(1)->m_hWnd);
+
+    // A renamed document's tab follows once the tabs are brought up to date.
+    first->SetWindowText("Take 1 (edited)");
+    Client().SendMessage(CVaroMainClientAreaWnd::updateTabsMessage);
+    EXPECT_EQ(Labels(group)[0], "Take 1 (edited)");
+}
+
+TEST_F(MdiTabGroupsTest, ATabDroppedAtAGroupsRightEdgeStartsAGroupAndAnEmptiedGroupIsRetired)
+{
+    OpenAll({"Left", "Right"});
+    CVaroTabWnd* first = Groups()[0];
+    const RECT before = ScreenRect(first);
+    const HWND moved = first->GetTabWnd(1)->m_hWnd;
+
+    // Dropped within 40 pixels of the right edge, in the document area.
+    DragTab(first, 1, {before.right - 15, (before.top + before.bottom) / 2});
+    ASSERT_EQ(Groups().size(), 2u);
+    CVaroTabWnd* second = Groups()[1];
+    EXPECT_EQ(Client().GetOrientation(), CVaroMainClientAreaWnd::VerticalGroups);
+    EXPECT_EQ(Labels(first), std::vector<std::string>{"Left"});
+    EXPECT_EQ(Labels(second), std::vector<std::string>{"Right"});
+    EXPECT_EQ(Client().GetDocumentGroup(moved), second);
+    EXPECT_EQ(first->GetResizeMode(), CVaroTabWnd::RESIZE_VERT);
+    EXPECT_EQ(second->GetResizeMode(), CVaroTabWnd::RESIZE_NO);
+    // The new group took the right half; together they still cover the client.
+    const RECT left = ScreenRect(first), right = ScreenRect(second);
+    EXPECT_EQ(left.left, before.left);
+    EXPECT_EQ(left.right, right.left);
+    EXPECT_EQ(right.right, before.right);
+    EXPECT_NEAR(right.right - right.left, (before.right - before.left) / 2, 1);
+    EXPECT_EQ(Active(), moved);
+    EXPECT_TRUE(second->IsActiveTabGroup());
+    EXPECT_FALSE(first->IsActiveTabGroup());
+
+    // Dragged back onto the first group's tab strip, the tab moves there and
+    // its emptied group goes; the first group fills the client again.
+    POINT strip = TabCentre(first, 0);
+    strip.x += 60;
+    DragTab(second, 0, strip);
+    ASSERT_EQ(Groups().size(), 1u);
+    EXPECT_EQ(Groups()[0], first);
+    EXPECT_EQ(Labels(first), (std::vector<std::string>{"Left", "Right"}));
+    EXPECT_EQ(first->GetResizeMode(), CVaroTabWnd::RESIZE_NO);
+    EXPECT_EQ(Client().GetOrientation(), CVaroMainClientAreaWnd::SingleGroup);
+    const RECT whole = ScreenRect(first);
+    EXPECT_TRUE(EqualRect(&whole, &before));
+    EXPECT_FALSE(second->IsWindowVisible());
+}
+
+TEST_F(MdiTabGroupsTest, DraggingTheOnlyTabOfTheOnlyGroupOverItselfDoesNothing)
+{
+    OpenAll({"Alone"});
+    CVaroTabWnd* group = Groups()[0];
+    const RECT rect = ScreenRect(group);
+    DragTab(group, 0, {rect.right - 10, rect.bottom - 10});
+    EXPECT_EQ(Groups().size(), 1u);
+    EXPECT_EQ(Labels(group), std::vector<std::string>{"Alone"});
+}
+
+TEST_F(MdiTabGroupsTest, ClosingTheLastDocumentOfTheActiveGroupActivatesTheNextGroup)
+{
+    OpenAll({"A", "B", "C"});
+    CVaroTabWnd* first = Groups()[0];
+    const RECT whole = ScreenRect(first);
+    CVaroTabWnd* second = Client().CreateNewTabGroup(first, {whole.right - 200, whole.top, whole.right, whole.bottom},
+                                                     TRUE);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(Client().MoveTabToGroup(first, second, 2));
+    // "B" is active in the first group; "C" alone in the active second one.
+    frame->MDIActivate(first->GetTabWnd(1));
+    frame->MDIActivate(second->GetTabWnd(0));
+    Pump(30);
+    ASSERT_TRUE(second->IsActiveTabGroup());
+
+    // MDI next past the last tab of the last group wraps to the first tab of the first.
+    Client().SendMessage(WM_MDINEXT, 0, 0);
+    EXPECT_EQ(Active(), first->GetTabWnd(0)->m_hWnd);
+    // And back before the first tab of the first group to the last of the last.
+    Client().SendMessage(WM_MDINEXT, 0, 1);
+    EXPECT_EQ(Active(), second->GetTabWnd(0)->m_hWnd);
+
+    second->GetTabWnd(0)->SendMessage(WM_CLOSE);
+    Pump(30);
+    ASSERT_EQ(Groups().size(), 1u);
+    EXPECT_EQ(Groups()[0], first);
+    // The next group (round the end: the first) gives its active document,
+    // "A" since MDI next went there.
+    EXPECT_EQ(Active(), first->GetTabWnd(0)->m_hWnd);
+    EXPECT_TRUE(first->IsActiveTabGroup());
+    const RECT filled = ScreenRect(first);
+    EXPECT_TRUE(EqualRect(&filled, &whole));
+}
+
+TEST_F(MdiTabGroupsTest, GroupsShareAGrowingClientAndTheLastTakesTheRemainder)
+{
+    OpenAll({"1", "2", "3"});
+    CVaroTabWnd* first = Groups()[0];
+    RECT rect = ScreenRect(first);
+    CVaroTabWnd* second = Client().CreateNewTabGroup(first, {rect.right - 200, rect.top, rect.right, rect.bottom}, TRUE);
+    rect = ScreenRect(second);
+    CVaroTabWnd* third = Client().CreateNewTabGroup(second, {rect.right - 100, rect.top, rect.right, rect.bottom}, TRUE);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(second->GetResizeMode(), CVaroTabWnd::RESIZE_VERT);
+    EXPECT_EQ(third->GetResizeMode(), CVaroTabWnd::RESIZE_NO);
+    // Three groups 100 wide, laid out in 310 pixels: each grows by 3, one
+    // pixel is carried, and the last takes what is left.
+    int x = 0;
+    for (CVaroTabWnd* group : {first, second, third}) {
+        group->SetWindowPos(nullptr, x, 0, 100, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+        x += 100;
+    }
+    Client().AdjustTabGroups({0, 0, 310, 200});
+    std::vector<LONG> widths;
+    for (CVaroTabWnd* group : Groups()) {
+        const RECT placed = ScreenRect(group);
+        widths.push_back(placed.right - placed.left);
+    }
+    EXPECT_EQ(widths, (std::vector<LONG>{103, 103, 104}));
+
+    // The edge between two groups is dragged no nearer than 40 pixels to either far edge.
+    RECT bounds = {};
+    ASSERT_EQ(Client().SendMessage(VaroGetDragBoundsMessage(), reinterpret_cast<WPARAM>(first),
+                                   reinterpret_cast<LPARAM>(&bounds)),
+              1);
+    const RECT a = ScreenRect(first), b = ScreenRect(second);
+    EXPECT_EQ(bounds.left, a.left + 40);
+    EXPECT_EQ(bounds.right, b.right - 40);
+    // The last group has no edge to drag.
+    EXPECT_EQ(Client().SendMessage(VaroGetDragBoundsMessage(), reinterpret_cast<WPARAM>(third),
+                                   reinterpret_cast<LPARAM>(&bounds)),
+              0);
+}
+
+TEST_F(MdiTabGroupsTest, SavedGroupsAreRestoredWithTheirDocumentsAndActiveGroup)
+{
+    OpenAll({"Intro", "Verse", "Chorus"});
+    CVaroTabWnd* first = Groups()[0];
+    const RECT whole = ScreenRect(first);
+    CVaroTabWnd* second = Client().CreateNewTabGroup(first, {whole.right - 250, whole.top, whole.right, whole.bottom},
+                                                     TRUE);
+    ASSERT_TRUE(Client().MoveTabToGroup(first, second, 0));
+    frame->MDIActivate(first->GetTabWnd(0));
+    Pump(30);
+    ASSERT_TRUE(Client().SaveState(savedPath, 7));
+
+    // Everything is closed; loading opens each saved document through the frame.
+    Client().CloseAllWindows(nullptr);
+    Pump(30);
+    ASSERT_TRUE(Groups().empty());
+    frame->opened.clear();
+    ASSERT_TRUE(Client().LoadState(savedPath, 7));
+    Pump(50);
+    EXPECT_EQ(frame->opened, (std::vector<std::string>{"Verse", "Chorus", "Intro"}));
+    ASSERT_EQ(Groups().size(), 2u);
+    EXPECT_EQ(Labels(Groups()[0]), (std::vector<std::string>{"Verse", "Chorus"}));
+    EXPECT_EQ(Labels(Groups()[1]), std::vector<std::string>{"Intro"});
+    EXPECT_EQ(Client().GetOrientation(), CVaroMainClientAreaWnd::VerticalGroups);
+    EXPECT_TRUE(Groups()[0]->IsActiveTabGroup());
+    EXPECT_EQ(Active(), Groups()[0]->GetTabWnd(0)->m_hWnd);
+    const RECT left = ScreenRect(Groups()[0]), right = ScreenRect(Groups()[1]);
+    EXPECT_EQ(right.right - right.left, 250);
+    EXPECT_EQ(left.right, right.left);
+    EXPECT_EQ(Client().GetDocumentGroup(Groups()[1]->GetTabWnd(0)->m_hWnd), Groups()[1]);
+}
+
+TEST_F(MdiTabGroupsTest, ADamagedSavedFormIsRefusedAndLeavesTheDocumentsAsTheyWere)
+{
+    OpenAll({"Keep 1", "Keep 2"});
+    ASSERT_TRUE(Client().SaveState(savedPath, 3));
+    CVaroRegistry registry;
+    ASSERT_TRUE(registry.Open(std::string(savedPath) + "MDIClientArea-3"));
+    std::vector<BYTE> bytes;
+    ASSERT_TRUE(registry.Read("MDITabsState", bytes));
+    registry.Close();
+
+    const std::vector<std::vector<BYTE>> damaged = {
+        std::vector<BYTE>(bytes.begin(), bytes.end() - 3),  // cut short
+        std::vector<BYTE>(bytes.begin(), bytes.begin() + 20),
+        [&] {  // a group count no layout of ours holds
+            std::vector<BYTE> copy = bytes;
+            copy[56] = 0xFF;
+            copy[57] = 0xFF;
+            return copy;
+        }(),
+        {1, 2, 3},
+    };
+    for (const std::vector<BYTE>& form : damaged) {
+        CVaroRegistry writer;
+        ASSERT_TRUE(writer.CreateKey(std::string(savedPath) + "MDIClientArea-3"));
+        ASSERT_TRUE(writer.Write("MDITabsState", form.data(), static_cast<DWORD>(form.size())));
+        frame->opened.clear();
+        EXPECT_FALSE(Client().LoadState(savedPath, 3)) << form.size();
+        Pump(20);
+        EXPECT_TRUE(frame->opened.empty());
+        ASSERT_EQ(Groups().size(), 1u);
+        EXPECT_EQ(Labels(Groups()[0]), (std::vector<std::string>{"Keep 1", "Keep 2"}));
+    }
+    EXPECT_FALSE(Client().LoadState(savedPath, 4));
+}
+
+TEST(MdiTabsArchiveTest, ASavedFormReadsBackAndEveryDamageIsRefused)
+{
+    SavedMDITabsState state;
+    state.tabGroups = 1;
+    state.tabsShown = 1;
+    state.orientation = 1;
+    SavedTabGroup group;
+    group.activeTab = 1;
+    group.activeGroupMark = 1;
+    group.tabs = {{"C:\\a.wav", "a", 1, 0xFFFFFFFF, -1}, {"", "Levels", 1, 0x00FF00, 59420}};
+    group.colors = {0x112233, 0x445566};
+    group.rect = {10, 20, 310, 220};
+    state.groups = {group, group};
+    state.groups[1].activeGroupMark = 0;
+    const std::vector<std::uint8_t> bytes = WriteMDITabsState(state);
+    ASSERT_EQ(ReadMDITabsState(bytes), state);
+
+    // Older layouts carry no pane ids.
+    std::optional<SavedMDITabsState> old = ReadMDITabsState(WriteMDITabsState(state, false), false);
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->groups[0].tabs[1].paneId, -1);
+    EXPECT_FALSE(ReadMDITabsState(WriteMDITabsState(state, false), true));
+
+    for (size_t cut = 0; cut < bytes.size(); ++cut)
+        ASSERT_FALSE(ReadMDITabsState(std::span(bytes.data(), cut))) << cut;
+    std::vector<std::uint8_t> longer = bytes;
+    longer.push_back(0);
+    EXPECT_FALSE(ReadMDITabsState(longer));
+
+    // One 32-bit value changed at a time: offsets into the tab parameters and modes.
+    struct Case
+    {
+        size_t offset;
+        std::uint32_t value;
+        const char* what;
+    };
+    const Case cases[] = {
+        {4, 9, "a tab style that does not exist"},
+        {32, 1, "MDI tabs and tab groups both on"},
+        {44, 3, "an orientation that does not exist"},
+        {56, 65, "more groups than a layout of ours holds"},
+        {60, 100000, "more tabs than a group holds"},
+        {60 + 12 + 9, 1, "an object saved with a document"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> changed = bytes;
+        for (int i = 0; i < 4; ++i)
+            changed[c.offset + i] = static_cast<std::uint8_t>(c.value >> (8 * i));
+        EXPECT_FALSE(ReadMDITabsState(changed)) << c.what;
+    }
+}
+
+} // namespace
