@@ -1311,13 +1311,14 @@ BOOL CVaroMainClientAreaWnd::LoadState(LPCSTR sectionPath, int stateId)
     return TRUE;
 }
 
-CWnd* CVaroMainClientAreaWnd::OpenSavedDocument(const std::string& name, int paneId)
+CWnd* CVaroMainClientAreaWnd::OpenSavedDocument(const std::string& name, int paneId, BOOL inTabs)
 {
     CVaroMDIClientAreaFrame* host = Host();
     if (!host)
         return nullptr;
     if (!name.empty()) {
-        if (restoredNames.insert(name).second)
+        // A tab's document is opened once; its further tabs are further windows.
+        if (inTabs && restoredNames.insert(name).second)
             return host->OpenTabDocument(name);
         return host->CreateDocumentWindow(name);
     }
@@ -1341,7 +1342,7 @@ void CVaroMainClientAreaWnd::RestoreGroup(CVaroTabWnd* group, const SavedTabGrou
     }
     for (const SavedMDITab& tab : record.tabs) {
         group->SetResizeMode(static_cast<CVaroTabWnd::ResizeMode>(tab.resizeMode));
-        CWnd* document = OpenSavedDocument(tab.documentName, tab.paneId);
+        CWnd* document = OpenSavedDocument(tab.documentName, tab.paneId, TRUE);
         if (!document || !document->m_hWnd)
             continue;
         const int added = group->AddTab(document, tab.label, -1, TRUE);
@@ -1371,7 +1372,7 @@ void CVaroMainClientAreaWnd::RestoreDocuments(const std::vector<SavedMDIDocument
     HWND active = nullptr;
     BOOL maximized = FALSE;
     for (const SavedMDIDocument& saved : documents) {
-        CWnd* document = OpenSavedDocument(saved.name, saved.paneId);
+        CWnd* document = OpenSavedDocument(saved.name, saved.paneId, FALSE);
         if (!document || !document->m_hWnd)
             continue;
         WINDOWPLACEMENT placement = {sizeof(placement)};

@@ -176,7 +176,7 @@ private:
     void EraseIndication();
     void RestoreGroup(CVaroTabWnd* group, const SavedTabGroup& record, BOOL linked);
     void RestoreDocuments(const std::vector<SavedMDIDocument>& documents);
-    CWnd* OpenSavedDocument(const std::string& name, int paneId);
+    CWnd* OpenSavedDocument(const std::string& name, int paneId, BOOL inTabs);
     SavedTabGroup SaveGroup(const CVaroTabWnd* group) const;
 
     CVaroTabWnd mdiTabsStrip;

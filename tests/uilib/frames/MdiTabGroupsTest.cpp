@@ -71,7 +71,11 @@ public:
         opened.push_back(name);
         return Open(name);
     }
-    CWnd* CreateDocumentWindow(const std::string& name) override { return Open(name); }
+    CWnd* CreateDocumentWindow(const std::string& name) override
+    {
+        created.push_back(name);
+        return Open(name);
+    }
     BOOL OnEraseMDIClientBackground(HDC dc) override
     {
         if (background == CLR_INVALID)
@@ -87,6 +91,7 @@ public:
 
     CVaroMainClientAreaWnd clientArea;
     std::vector<std::string> opened;
+    std::vector<std::string> created;
     COLORREF background = CLR_INVALID;
     BOOL menuOnMenuBar = FALSE;
 };
@@ -471,6 +476,35 @@ TEST_F(MdiTabGroupsTest, SavedGroupsAreRestoredWithTheirDocumentsAndActiveGroup)
     EXPECT_EQ(right.right - right.left, 250);
     EXPECT_EQ(left.right, right.left);
     EXPECT_EQ(Client().GetDocumentGroup(Groups()[1]->GetTabWnd(0)->m_hWnd), Groups()[1]);
+}
+
+TEST_F(MdiTabGroupsTest, PlainDocumentsAreRestoredInTheirPlacesAndTheActiveOneOnTop)
+{
+    Client().EnableMDITabbedGroups(FALSE, CVaroMDITabParams());
+    CTestDocumentFrame* mix = frame->Open("Mix");
+    CTestDocumentFrame* master = frame->Open("Master");
+    ASSERT_TRUE(mix && master);
+    mix->SetWindowPos(nullptr, 30, 40, 250, 160, SWP_NOZORDER | SWP_NOACTIVATE);
+    frame->Open("");  // a window without a document is not saved
+    frame->MDIActivate(master);
+    Pump(20);
+    ASSERT_TRUE(Client().SaveState(savedPath, 2));
+
+    Client().CloseAllWindows(nullptr);
+    Pump(30);
+    ASSERT_TRUE(Client().LoadState(savedPath, 2));
+    Pump(50);
+    EXPECT_EQ(frame->created, (std::vector<std::string>{"Mix", "Master"}));
+    EXPECT_TRUE(frame->opened.empty());
+    CWnd* active = frame->MDIGetActive();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(static_cast<CTestDocumentFrame*>(active)->GetFrameText(), "Master");
+    CWnd* restored = CWnd::FromHandle(GetWindow(active->m_hWnd, GW_HWNDNEXT));
+    ASSERT_NE(restored, nullptr);
+    RECT rect = ScreenRect(restored);
+    Client().ScreenToClient(&rect);
+    const RECT placed = {30, 40, 280, 200};
+    EXPECT_TRUE(EqualRect(&rect, &placed));
 }
 
 TEST_F(MdiTabGroupsTest, ADamagedSavedFormIsRefusedAndLeavesTheDocumentsAsTheyWere)
