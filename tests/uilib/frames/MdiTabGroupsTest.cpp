@@ -88,10 +88,18 @@ public:
         return TRUE;
     }
     BOOL OnSetMenu(HMENU) override { return menuOnMenuBar; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == VaroMoveToTabGroupMessage())
+            moves.push_back({reinterpret_cast<HWND>(wParam), reinterpret_cast<HWND>(lParam)});
+        return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+    }
 
     CVaroMainClientAreaWnd clientArea;
     std::vector<std::string> opened;
     std::vector<std::string> created;
+    // The source and target groups the frame was told of.
+    std::vector<std::pair<HWND, HWND>> moves;
     COLORREF background = CLR_INVALID;
     BOOL menuOnMenuBar = FALSE;
 };
@@ -285,6 +293,7 @@ TEST_F(MdiTabGroupsTest, ATabDroppedAtAGroupsRightEdgeStartsAGroupAndAnEmptiedGr
     EXPECT_EQ(right.right, before.right);
     EXPECT_NEAR(right.right - right.left, (before.right - before.left) / 2, 1);
     EXPECT_EQ(Active(), moved);
+    EXPECT_EQ(frame->moves, (std::vector<std::pair<HWND, HWND>>{{first->m_hWnd, second->m_hWnd}}));
     EXPECT_TRUE(second->IsActiveTabGroup());
     EXPECT_FALSE(first->IsActiveTabGroup());
 
@@ -303,7 +312,7 @@ TEST_F(MdiTabGroupsTest, ATabDroppedAtAGroupsRightEdgeStartsAGroupAndAnEmptiedGr
     EXPECT_FALSE(second->IsWindowVisible());
 }
 
-TEST_F(MdiTabGroupsTest, DraggingTheOnlyTabOfTheOnlyGroupOverItselfDoesNothing)
+TEST_F(MdiTabGroupsTest, DraggingTheOnlyTabOfTheOnlyGroupOverItselfOrATabOutsideDoesNothing)
 {
     OpenAll({"Alone"});
     CVaroTabWnd* group = Groups()[0];
@@ -311,6 +320,12 @@ TEST_F(MdiTabGroupsTest, DraggingTheOnlyTabOfTheOnlyGroupOverItselfDoesNothing)
     DragTab(group, 0, {rect.right - 10, rect.bottom - 10});
     EXPECT_EQ(Groups().size(), 1u);
     EXPECT_EQ(Labels(group), std::vector<std::string>{"Alone"});
+
+    OpenAll({"Second"});
+    DragTab(group, 1, {rect.right + 80, rect.top + 60});
+    EXPECT_EQ(Groups().size(), 1u);
+    EXPECT_EQ(Labels(group), (std::vector<std::string>{"Alone", "Second"}));
+    EXPECT_TRUE(frame->moves.empty());
 }
 
 TEST_F(MdiTabGroupsTest, ClosingTheLastDocumentOfTheActiveGroupActivatesTheNextGroup)
