@@ -228,6 +228,28 @@ TEST_F(MdiTabGroupsTest, DocumentIconsShareOneImagePerIconInTheirGroup)
     EXPECT_GE(group->GetTabIcon(1), 0);
 }
 
+TEST_F(MdiTabGroupsTest, ADocumentClosedWhileTheTabsAreOffIsGoneWhenTheyComeBack)
+{
+    OpenAll({"Stays", "Closed"});
+    CWnd* closed = Groups()[0]->GetTabWnd(1);
+    Client().EnableMDITabbedGroups(FALSE, CVaroMDITabParams());
+    Client().EnableMDITabs(TRUE, CVaroMDITabParams());
+    Client().EnableMDITabs(FALSE, CVaroMDITabParams());
+    ASSERT_EQ(Client().GetMDITabsStrip().GetTabsNum(), 2);
+    // With both modes off the groups and the strip keep their tabs; the
+    // closed document must leave both.
+    // Switching the tabs on and off leaves the top document the active one.
+    EXPECT_EQ(Active(), closed->m_hWnd);
+    closed->SendMessage(WM_CLOSE);
+    Pump(30);
+    EXPECT_EQ(Labels(&Client().GetMDITabsStrip()), std::vector<std::string>{"Stays"});
+    Client().EnableMDITabbedGroups(TRUE, CVaroMDITabParams());
+    ASSERT_EQ(Groups().size(), 1u);
+    EXPECT_EQ(Labels(Groups()[0]), std::vector<std::string>{"Stays"});
+    Client().EnableMDITabs(TRUE, CVaroMDITabParams());
+    EXPECT_EQ(Labels(&Client().GetMDITabsStrip()), std::vector<std::string>{"Stays"});
+}
+
 TEST_F(MdiTabGroupsTest, OneStripOfMdiTabsSitsAboveTheClientAndStepsThroughTheDocuments)
 {
     Client().EnableMDITabs(TRUE, CVaroMDITabParams());
