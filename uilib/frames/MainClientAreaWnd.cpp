@@ -1392,8 +1392,8 @@ void CVaroMainClientAreaWnd::RestoreDocuments(const std::vector<SavedMDIDocument
         if (saved.active)
             active = document->m_hWnd;
     }
-    if (maximized)
-        ShowWindow(SW_SHOWMAXIMIZED);
+    // The client itself is not maximised with them: a maximised child
+    // window would cover the frame's bars.
     if (active)
         SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(active));
 }

@@ -291,6 +291,28 @@ TEST_F(MdiTabGroupsTest, OneStripOfMdiTabsSitsAboveTheClientAndStepsThroughTheDo
     EXPECT_TRUE(EqualRect(&plain, &frameClient));
 }
 
+TEST_F(MdiTabGroupsTest, TheStripOfMdiTabsIsRestoredWithItsTabs)
+{
+    CVaroMDITabParams bottom;
+    bottom.location = CVaroBaseTabWnd::LocationBottom;
+    Client().EnableMDITabs(TRUE, bottom);
+    OpenAll({"Side A", "Side B"});
+    ASSERT_TRUE(Client().SaveState(savedPath, 5));
+    Client().EnableMDITabbedGroups(TRUE, CVaroMDITabParams());
+    Client().CloseAllWindows(nullptr);
+    Pump(30);
+
+    ASSERT_TRUE(Client().LoadState(savedPath, 5));
+    Pump(50);
+    EXPECT_TRUE(Client().AreMDITabs());
+    EXPECT_FALSE(Client().IsMDITabbedGroup());
+    CVaroTabWnd& strip = Client().GetMDITabsStrip();
+    EXPECT_EQ(Labels(&strip), (std::vector<std::string>{"Side A", "Side B"}));
+    EXPECT_EQ(strip.GetLocation(), CVaroBaseTabWnd::LocationBottom);
+    EXPECT_TRUE(strip.IsWindowVisible());
+    EXPECT_EQ(frame->opened, (std::vector<std::string>{"Side A", "Side B"}));
+}
+
 TEST_F(MdiTabGroupsTest, ATabDroppedAtAGroupsRightEdgeStartsAGroupAndAnEmptiedGroupIsRetired)
 {
     OpenAll({"Left", "Right"});
