@@ -356,6 +356,26 @@ TEST_F(MdiTabGroupsTest, ATabDroppedAtAGroupsRightEdgeStartsAGroupAndAnEmptiedGr
     EXPECT_FALSE(second->IsWindowVisible());
 }
 
+TEST_F(MdiTabGroupsTest, ATabDroppedNearAGroupsBottomEdgeStartsAGroupBelowIt)
+{
+    OpenAll({"Top", "Bottom"});
+    CVaroTabWnd* first = Groups()[0];
+    const RECT before = ScreenRect(first);
+    DragTab(first, 1, {(before.left + before.right) / 2, before.bottom - 12});
+    ASSERT_EQ(Groups().size(), 2u);
+    CVaroTabWnd* second = Groups()[1];
+    EXPECT_EQ(Client().GetOrientation(), CVaroMainClientAreaWnd::HorizontalGroups);
+    EXPECT_EQ(first->GetResizeMode(), CVaroTabWnd::RESIZE_HORIZ);
+    EXPECT_EQ(Labels(second), std::vector<std::string>{"Bottom"});
+    const RECT upper = ScreenRect(first), lower = ScreenRect(second);
+    EXPECT_EQ(upper.top, before.top);
+    EXPECT_EQ(upper.bottom, lower.top);
+    EXPECT_EQ(lower.bottom, before.bottom);
+    EXPECT_EQ(lower.left, before.left);
+    EXPECT_EQ(lower.right, before.right);
+    EXPECT_NEAR(lower.bottom - lower.top, (before.bottom - before.top) / 2, 1);
+}
+
 TEST_F(MdiTabGroupsTest, DraggingTheOnlyTabOfTheOnlyGroupOverItselfOrATabOutsideDoesNothing)
 {
     OpenAll({"Alone"});
