@@ -38,8 +38,10 @@ public:
     int32_t GetChannelMask() const;
     // "44100 Hz, 16 bits, stereo": the recording's format for the status bar.
     CString GetFormatText();
-    // The display, for the panes that follow this view; null without one.
+    // The controls, for the panes that follow this view; null without them.
     IWaveDisplay* GetDisplay() const { return m_display; }
+    ITimeRuler* GetRuler() const { return m_ruler; }
+    ILevelAxis* GetAxis() const { return m_axis; }
 
     void OnDraw(CDC* pDC) override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;

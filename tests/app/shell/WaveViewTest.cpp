@@ -7,6 +7,7 @@
 #include "RecordingWindowResource.h"
 #include "TestSupport.h"
 #include "ViewFixture.h"
+#include "ViewLink.h"
 #include "WindowInput.h"
 #include "classlib/com/SafeArray.h"
 
@@ -257,6 +258,77 @@ TEST(WaveView, EscapeTypedInTheViewReachesTheDisplay)
     // The display's Escape leaves the selection empty at its start.
     const Range selection = window.Selection();
     EXPECT_EQ(selection.first, selection.second);
+}
+
+} // namespace
+
+namespace {
+
+// The axis follows the display's vertical zoom and the ruler the recording's
+// tempo, whatever the values.
+TEST(WaveView, RefreshGivesTheAxisItsRangeAndTheRulerItsBeat)
+{
+    testing_support::ComApartment apartment;
+    const struct
+    {
+        long zoom;
+        float tempo;
+        long minimum;
+        long maximum;
+        LONGLONG samplesPerBeat;
+    } cases[] = {
+        {100, 120.0f, -100, 100, 4000},
+        {400, 60.0f, -25, 25, 8000},
+        {10000, 1000000.0f, -1, 1, 1},   // less than a frame per beat
+        {100, 0.0f, -100, 100, 1},
+    };
+    ViewWindow window(NewRampDocument(8000, 8000, 2));
+    for (const auto& c : cases) {
+        window.Display()->put_VerticalZoom(c.zoom);
+        window.Doc()->m_fTempo = c.tempo;
+        window.Doc()->UpdateAllViews(nullptr, HINT_HISTORY_MOVED);
+        long minimum = 0, maximum = 0, channels = 0;
+        LONGLONG perBeat = 0;
+        window.View()->GetAxis()->get_Minimum(&minimum);
+        window.View()->GetAxis()->get_Maximum(&maximum);
+        window.View()->GetAxis()->get_ChannelCount(&channels);
+        window.View()->GetRuler()->get_SamplesPerBeat(&perBeat);
+        EXPECT_EQ(minimum, c.minimum) << "zoom " << c.zoom;
+        EXPECT_EQ(maximum, c.maximum) << "zoom " << c.zoom;
+        EXPECT_EQ(channels, 2);
+        EXPECT_EQ(perBeat, c.samplesPerBeat) << "tempo " << c.tempo;
+    }
+}
+
+class CLinkRecorder : public CViewLink
+{
+public:
+    void LinkView(CView* pView) override { m_links.push_back(pView); }
+    void RefreshLink() override { ++m_refreshes; }
+    std::vector<CView*> m_links;
+    int m_refreshes = 0;
+};
+
+TEST(WaveView, ActivationLinksThePanesAndMarkerChangesRefreshThem)
+{
+    testing_support::ComApartment apartment;
+    CLinkRecorder pane;
+    TheShellApp().AddLinkedPane(&pane);
+    {
+        ViewWindow window(NewRampDocument(1000, 8000, 1));
+        window.View()->OnActivateView(TRUE, window.View(), nullptr);
+        EXPECT_EQ(TheShellApp().GetActiveView(), window.View());
+        ASSERT_FALSE(pane.m_links.empty());
+        EXPECT_EQ(pane.m_links.back(), window.View());
+
+        window.Doc()->UpdateAllViews(nullptr, HINT_PROPERTIES);
+        EXPECT_EQ(pane.m_refreshes, 1);
+
+        window.View()->OnActivateView(FALSE, nullptr, window.View());
+        EXPECT_EQ(TheShellApp().GetActiveView(), nullptr);
+        EXPECT_EQ(pane.m_links.back(), nullptr);
+    }
+    TheShellApp().RemoveLinkedPane(&pane);
 }
 
 } // namespace
