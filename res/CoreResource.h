@@ -122,3 +122,12 @@
 #define IDS_MIX_PASTE                   147
 #define IDS_PASTE                       344
 #define IDS_MIXER                       529
+
+// Spectrogram and wavelet maps.
+#define IDS_MAP_SPECTROGRAM_SUFFIX      278
+#define IDS_MAP_FREQUENCY_CAPTION       318
+#define IDS_MAP_INTENSITY_CAPTION       321
+#define IDS_MAP_READOUT                 323
+#define IDS_GENERATING_SPECTROGRAM      505
+#define IDS_GENERATING_WAVELET          506
+#define IDS_MAP_WAVELET_SUFFIX          507

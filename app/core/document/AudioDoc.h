@@ -33,6 +33,7 @@ enum AudioDocHint : LPARAM {
     HINT_PROPERTIES = 1,       // tags, tempo or key changed
     HINT_NEW_RECORDING = 2,    // created, opened or replaced as a whole
     HINT_TASK_STARTED = 3,     // views poll the running task from now on
+    HINT_SETTINGS_CHANGED = 4, // the application's settings or device changed
     HINT_RANGE_REPLACED = 5,   // the hint object is the CSection the result occupies
 };
 
