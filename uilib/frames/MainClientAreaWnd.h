@@ -155,7 +155,9 @@ private:
     void RecalcFrameLayout() const;
     void ApplyTabParams(CVaroTabWnd* strip);
     std::unique_ptr<CVaroTabWnd> MakeTabGroup();
-    // The permanent objects of the MDI child frames, top of the z-order first.
+    // The permanent objects of the MDI child frames from the bottom of the
+    // z-order up: a document that gets a tab is activated in it, and the
+    // last one, the top one, stays the active document.
     std::vector<CWnd*> DocumentFrames() const;
     BOOL IsGroupWindow(HWND window) const;
     int GroupIndex(const CVaroTabWnd* group) const;

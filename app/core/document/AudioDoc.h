@@ -201,6 +201,21 @@ public:
     // runs or when the engine refuses.
     BOOL CrossfadeLoop(int nPercent, const CSection& loop);
 
+    // Automatic track splitting and saving regions as files
+    // (AudioDocTracks.cpp). Splitting asks for its settings, finds the tracks
+    // and makes them regions (always with bRegionsOnly) or recordings of
+    // their own.
+    void AutoSplitTracks(BOOL bRegionsOnly);
+    // Appends one range per track: loud stretches of at least the minimum
+    // track length (seconds) between pauses of at least the minimum pause
+    // whose level stays below the threshold (a linear amplitude).
+    void DetectTracks(CList<CSection>& tracks, float fMinimumPause, float fMinimumTrack, float fThreshold);
+    // Replaces every region by one region per track, in one undo step.
+    void CreateTrackRegions(const CList<CSection>& tracks);
+    void OnAutoSplitTracks();
+    void OnSaveRegionsToFiles();
+    void OnUpdateSaveRegionsToFiles(CCmdUI* pCmdUI);
+
 private:
     // The recording's format from its reader; zeros when it has none.
     void ReadFormat(long& nRate, short& nChannels);

@@ -228,6 +228,28 @@ TEST_F(MdiTabGroupsTest, DocumentIconsShareOneImagePerIconInTheirGroup)
     EXPECT_GE(group->GetTabIcon(1), 0);
 }
 
+TEST_F(MdiTabGroupsTest, ADocumentClosedWhileTheTabsAreOffIsGoneWhenTheyComeBack)
+{
+    OpenAll({"Stays", "Closed"});
+    CWnd* closed = Groups()[0]->GetTabWnd(1);
+    Client().EnableMDITabbedGroups(FALSE, CVaroMDITabParams());
+    Client().EnableMDITabs(TRUE, CVaroMDITabParams());
+    Client().EnableMDITabs(FALSE, CVaroMDITabParams());
+    ASSERT_EQ(Client().GetMDITabsStrip().GetTabsNum(), 2);
+    // With both modes off the groups and the strip keep their tabs; the
+    // closed document must leave both.
+    // Switching the tabs on and off leaves the top document the active one.
+    EXPECT_EQ(Active(), closed->m_hWnd);
+    closed->SendMessage(WM_CLOSE);
+    Pump(30);
+    EXPECT_EQ(Labels(&Client().GetMDITabsStrip()), std::vector<std::string>{"Stays"});
+    Client().EnableMDITabbedGroups(TRUE, CVaroMDITabParams());
+    ASSERT_EQ(Groups().size(), 1u);
+    EXPECT_EQ(Labels(Groups()[0]), std::vector<std::string>{"Stays"});
+    Client().EnableMDITabs(TRUE, CVaroMDITabParams());
+    EXPECT_EQ(Labels(&Client().GetMDITabsStrip()), std::vector<std::string>{"Stays"});
+}
+
 TEST_F(MdiTabGroupsTest, OneStripOfMdiTabsSitsAboveTheClientAndStepsThroughTheDocuments)
 {
     Client().EnableMDITabs(TRUE, CVaroMDITabParams());
@@ -267,6 +289,28 @@ TEST_F(MdiTabGroupsTest, OneStripOfMdiTabsSitsAboveTheClientAndStepsThroughTheDo
     EXPECT_FALSE(strip.IsWindowVisible());
     const RECT plain = ScreenRect(&Client());
     EXPECT_TRUE(EqualRect(&plain, &frameClient));
+}
+
+TEST_F(MdiTabGroupsTest, TheStripOfMdiTabsIsRestoredWithItsTabs)
+{
+    CVaroMDITabParams bottom;
+    bottom.location = CVaroBaseTabWnd::LocationBottom;
+    Client().EnableMDITabs(TRUE, bottom);
+    OpenAll({"Side A", "Side B"});
+    ASSERT_TRUE(Client().SaveState(savedPath, 5));
+    Client().EnableMDITabbedGroups(TRUE, CVaroMDITabParams());
+    Client().CloseAllWindows(nullptr);
+    Pump(30);
+
+    ASSERT_TRUE(Client().LoadState(savedPath, 5));
+    Pump(50);
+    EXPECT_TRUE(Client().AreMDITabs());
+    EXPECT_FALSE(Client().IsMDITabbedGroup());
+    CVaroTabWnd& strip = Client().GetMDITabsStrip();
+    EXPECT_EQ(Labels(&strip), (std::vector<std::string>{"Side A", "Side B"}));
+    EXPECT_EQ(strip.GetLocation(), CVaroBaseTabWnd::LocationBottom);
+    EXPECT_TRUE(strip.IsWindowVisible());
+    EXPECT_EQ(frame->opened, (std::vector<std::string>{"Side A", "Side B"}));
 }
 
 TEST_F(MdiTabGroupsTest, ATabDroppedAtAGroupsRightEdgeStartsAGroupAndAnEmptiedGroupIsRetired)
@@ -310,6 +354,26 @@ TEST_F(MdiTabGroupsTest, ATabDroppedAtAGroupsRightEdgeStartsAGroupAndAnEmptiedGr
     const RECT whole = ScreenRect(first);
     EXPECT_TRUE(EqualRect(&whole, &before));
     EXPECT_FALSE(second->IsWindowVisible());
+}
+
+TEST_F(MdiTabGroupsTest, ATabDroppedNearAGroupsBottomEdgeStartsAGroupBelowIt)
+{
+    OpenAll({"Top", "Bottom"});
+    CVaroTabWnd* first = Groups()[0];
+    const RECT before = ScreenRect(first);
+    DragTab(first, 1, {(before.left + before.right) / 2, before.bottom - 12});
+    ASSERT_EQ(Groups().size(), 2u);
+    CVaroTabWnd* second = Groups()[1];
+    EXPECT_EQ(Client().GetOrientation(), CVaroMainClientAreaWnd::HorizontalGroups);
+    EXPECT_EQ(first->GetResizeMode(), CVaroTabWnd::RESIZE_HORIZ);
+    EXPECT_EQ(Labels(second), std::vector<std::string>{"Bottom"});
+    const RECT upper = ScreenRect(first), lower = ScreenRect(second);
+    EXPECT_EQ(upper.top, before.top);
+    EXPECT_EQ(upper.bottom, lower.top);
+    EXPECT_EQ(lower.bottom, before.bottom);
+    EXPECT_EQ(lower.left, before.left);
+    EXPECT_EQ(lower.right, before.right);
+    EXPECT_NEAR(lower.bottom - lower.top, (before.bottom - before.top) / 2, 1);
 }
 
 TEST_F(MdiTabGroupsTest, DraggingTheOnlyTabOfTheOnlyGroupOverItselfOrATabOutsideDoesNothing)
