@@ -108,7 +108,7 @@ public:
     // A damaged or foreign saved arrangement is refused whole: FALSE, and the
     // documents and their arrangement stay as they are.
     BOOL LoadState(LPCSTR sectionPath, int stateId);
-    SavedMDITabsState GetSavedForm() const;
+    SavedMDITabsState GetSavedForm();
     void Restore(const SavedMDITabsState& state);
 
     std::vector<CVaroTabWnd*> GetTabGroups() const;
@@ -155,7 +155,9 @@ private:
     void RecalcFrameLayout() const;
     void ApplyTabParams(CVaroTabWnd* strip);
     std::unique_ptr<CVaroTabWnd> MakeTabGroup();
-    // The permanent objects of the MDI child frames, top of the z-order first.
+    // The permanent objects of the MDI child frames from the bottom of the
+    // z-order up: a document that gets a tab is activated in it, and the
+    // last one, the top one, stays the active document.
     std::vector<CWnd*> DocumentFrames() const;
     BOOL IsGroupWindow(HWND window) const;
     int GroupIndex(const CVaroTabWnd* group) const;
@@ -176,8 +178,8 @@ private:
     void EraseIndication();
     void RestoreGroup(CVaroTabWnd* group, const SavedTabGroup& record, BOOL linked);
     void RestoreDocuments(const std::vector<SavedMDIDocument>& documents);
-    CWnd* OpenSavedDocument(const std::string& name, int paneId);
-    SavedTabGroup SaveGroup(const CVaroTabWnd* group) const;
+    CWnd* OpenSavedDocument(const std::string& name, int paneId, BOOL inTabs);
+    SavedTabGroup SaveGroup(CVaroTabWnd* strip) const;
 
     CVaroTabWnd mdiTabsStrip;
     BOOL mdiTabs = FALSE;

@@ -71,7 +71,11 @@ public:
         opened.push_back(name);
         return Open(name);
     }
-    CWnd* CreateDocumentWindow(const std::string& name) override { return Open(name); }
+    CWnd* CreateDocumentWindow(const std::string& name) override
+    {
+        created.push_back(name);
+        return Open(name);
+    }
     BOOL OnEraseMDIClientBackground(HDC dc) override
     {
         if (background == CLR_INVALID)
@@ -84,9 +88,18 @@ public:
         return TRUE;
     }
     BOOL OnSetMenu(HMENU) override { return menuOnMenuBar; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == VaroMoveToTabGroupMessage())
+            moves.push_back({reinterpret_cast<HWND>(wParam), reinterpret_cast<HWND>(lParam)});
+        return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+    }
 
     CVaroMainClientAreaWnd clientArea;
     std::vector<std::string> opened;
+    std::vector<std::string> created;
+    // The source and target groups the frame was told of.
+    std::vector<std::pair<HWND, HWND>> moves;
     COLORREF background = CLR_INVALID;
     BOOL menuOnMenuBar = FALSE;
 };
@@ -215,6 +228,28 @@ TEST_F(MdiTabGroupsTest, DocumentIconsShareOneImagePerIconInTheirGroup)
     EXPECT_GE(group->GetTabIcon(1), 0);
 }
 
+TEST_F(MdiTabGroupsTest, ADocumentClosedWhileTheTabsAreOffIsGoneWhenTheyComeBack)
+{
+    OpenAll({"Stays", "Closed"});
+    CWnd* closed = Groups()[0]->GetTabWnd(1);
+    Client().EnableMDITabbedGroups(FALSE, CVaroMDITabParams());
+    Client().EnableMDITabs(TRUE, CVaroMDITabParams());
+    Client().EnableMDITabs(FALSE, CVaroMDITabParams());
+    ASSERT_EQ(Client().GetMDITabsStrip().GetTabsNum(), 2);
+    // With both modes off the groups and the strip keep their tabs; the
+    // closed document must leave both.
+    // Switching the tabs on and off leaves the top document the active one.
+    EXPECT_EQ(Active(), closed->m_hWnd);
+    closed->SendMessage(WM_CLOSE);
+    Pump(30);
+    EXPECT_EQ(Labels(&Client().GetMDITabsStrip()), std::vector<std::string>{"Stays"});
+    Client().EnableMDITabbedGroups(TRUE, CVaroMDITabParams());
+    ASSERT_EQ(Groups().size(), 1u);
+    EXPECT_EQ(Labels(Groups()[0]), std::vector<std::string>{"Stays"});
+    Client().EnableMDITabs(TRUE, CVaroMDITabParams());
+    EXPECT_EQ(Labels(&Client().GetMDITabsStrip()), std::vector<std::string>{"Stays"});
+}
+
 TEST_F(MdiTabGroupsTest, OneStripOfMdiTabsSitsAboveTheClientAndStepsThroughTheDocuments)
 {
     Client().EnableMDITabs(TRUE, CVaroMDITabParams());
@@ -256,6 +291,28 @@ TEST_F(MdiTabGroupsTest, OneStripOfMdiTabsSitsAboveTheClientAndStepsThroughTheDo
     EXPECT_TRUE(EqualRect(&plain, &frameClient));
 }
 
+TEST_F(MdiTabGroupsTest, TheStripOfMdiTabsIsRestoredWithItsTabs)
+{
+    CVaroMDITabParams bottom;
+    bottom.location = CVaroBaseTabWnd::LocationBottom;
+    Client().EnableMDITabs(TRUE, bottom);
+    OpenAll({"Side A", "Side B"});
+    ASSERT_TRUE(Client().SaveState(savedPath, 5));
+    Client().EnableMDITabbedGroups(TRUE, CVaroMDITabParams());
+    Client().CloseAllWindows(nullptr);
+    Pump(30);
+
+    ASSERT_TRUE(Client().LoadState(savedPath, 5));
+    Pump(50);
+    EXPECT_TRUE(Client().AreMDITabs());
+    EXPECT_FALSE(Client().IsMDITabbedGroup());
+    CVaroTabWnd& strip = Client().GetMDITabsStrip();
+    EXPECT_EQ(Labels(&strip), (std::vector<std::string>{"Side A", "Side B"}));
+    EXPECT_EQ(strip.GetLocation(), CVaroBaseTabWnd::LocationBottom);
+    EXPECT_TRUE(strip.IsWindowVisible());
+    EXPECT_EQ(frame->opened, (std::vector<std::string>{"Side A", "Side B"}));
+}
+
 TEST_F(MdiTabGroupsTest, ATabDroppedAtAGroupsRightEdgeStartsAGroupAndAnEmptiedGroupIsRetired)
 {
     OpenAll({"Left", "Right"});
@@ -280,6 +337,7 @@ TEST_F(MdiTabGroupsTest, ATabDroppedAtAGroupsRightEdgeStartsAGroupAndAnEmptiedGr
     EXPECT_EQ(right.right, before.right);
     EXPECT_NEAR(right.right - right.left, (before.right - before.left) / 2, 1);
     EXPECT_EQ(Active(), moved);
+    EXPECT_EQ(frame->moves, (std::vector<std::pair<HWND, HWND>>{{first->m_hWnd, second->m_hWnd}}));
     EXPECT_TRUE(second->IsActiveTabGroup());
     EXPECT_FALSE(first->IsActiveTabGroup());
 
@@ -298,7 +356,27 @@ TEST_F(MdiTabGroupsTest, ATabDroppedAtAGroupsRightEdgeStartsAGroupAndAnEmptiedGr
     EXPECT_FALSE(second->IsWindowVisible());
 }
 
-TEST_F(MdiTabGroupsTest, DraggingTheOnlyTabOfTheOnlyGroupOverItselfDoesNothing)
+TEST_F(MdiTabGroupsTest, ATabDroppedNearAGroupsBottomEdgeStartsAGroupBelowIt)
+{
+    OpenAll({"Top", "Bottom"});
+    CVaroTabWnd* first = Groups()[0];
+    const RECT before = ScreenRect(first);
+    DragTab(first, 1, {(before.left + before.right) / 2, before.bottom - 12});
+    ASSERT_EQ(Groups().size(), 2u);
+    CVaroTabWnd* second = Groups()[1];
+    EXPECT_EQ(Client().GetOrientation(), CVaroMainClientAreaWnd::HorizontalGroups);
+    EXPECT_EQ(first->GetResizeMode(), CVaroTabWnd::RESIZE_HORIZ);
+    EXPECT_EQ(Labels(second), std::vector<std::string>{"Bottom"});
+    const RECT upper = ScreenRect(first), lower = ScreenRect(second);
+    EXPECT_EQ(upper.top, before.top);
+    EXPECT_EQ(upper.bottom, lower.top);
+    EXPECT_EQ(lower.bottom, before.bottom);
+    EXPECT_EQ(lower.left, before.left);
+    EXPECT_EQ(lower.right, before.right);
+    EXPECT_NEAR(lower.bottom - lower.top, (before.bottom - before.top) / 2, 1);
+}
+
+TEST_F(MdiTabGroupsTest, DraggingTheOnlyTabOfTheOnlyGroupOverItselfOrATabOutsideDoesNothing)
 {
     OpenAll({"Alone"});
     CVaroTabWnd* group = Groups()[0];
@@ -306,6 +384,12 @@ TEST_F(MdiTabGroupsTest, DraggingTheOnlyTabOfTheOnlyGroupOverItselfDoesNothing)
     DragTab(group, 0, {rect.right - 10, rect.bottom - 10});
     EXPECT_EQ(Groups().size(), 1u);
     EXPECT_EQ(Labels(group), std::vector<std::string>{"Alone"});
+
+    OpenAll({"Second"});
+    DragTab(group, 1, {rect.right + 80, rect.top + 60});
+    EXPECT_EQ(Groups().size(), 1u);
+    EXPECT_EQ(Labels(group), (std::vector<std::string>{"Alone", "Second"}));
+    EXPECT_TRUE(frame->moves.empty());
 }
 
 TEST_F(MdiTabGroupsTest, ClosingTheLastDocumentOfTheActiveGroupActivatesTheNextGroup)
@@ -471,6 +555,35 @@ TEST_F(MdiTabGroupsTest, SavedGroupsAreRestoredWithTheirDocumentsAndActiveGroup)
     EXPECT_EQ(right.right - right.left, 250);
     EXPECT_EQ(left.right, right.left);
     EXPECT_EQ(Client().GetDocumentGroup(Groups()[1]->GetTabWnd(0)->m_hWnd), Groups()[1]);
+}
+
+TEST_F(MdiTabGroupsTest, PlainDocumentsAreRestoredInTheirPlacesAndTheActiveOneOnTop)
+{
+    Client().EnableMDITabbedGroups(FALSE, CVaroMDITabParams());
+    CTestDocumentFrame* mix = frame->Open("Mix");
+    CTestDocumentFrame* master = frame->Open("Master");
+    ASSERT_TRUE(mix && master);
+    mix->SetWindowPos(nullptr, 30, 40, 250, 160, SWP_NOZORDER | SWP_NOACTIVATE);
+    frame->Open("");  // a window without a document is not saved
+    frame->MDIActivate(master);
+    Pump(20);
+    ASSERT_TRUE(Client().SaveState(savedPath, 2));
+
+    Client().CloseAllWindows(nullptr);
+    Pump(30);
+    ASSERT_TRUE(Client().LoadState(savedPath, 2));
+    Pump(50);
+    EXPECT_EQ(frame->created, (std::vector<std::string>{"Mix", "Master"}));
+    EXPECT_TRUE(frame->opened.empty());
+    CWnd* active = frame->MDIGetActive();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(static_cast<CTestDocumentFrame*>(active)->GetFrameText(), "Master");
+    CWnd* restored = CWnd::FromHandle(GetWindow(active->m_hWnd, GW_HWNDNEXT));
+    ASSERT_NE(restored, nullptr);
+    RECT rect = ScreenRect(restored);
+    Client().ScreenToClient(&rect);
+    const RECT placed = {30, 40, 280, 200};
+    EXPECT_TRUE(EqualRect(&rect, &placed));
 }
 
 TEST_F(MdiTabGroupsTest, ADamagedSavedFormIsRefusedAndLeavesTheDocumentsAsTheyWere)
