@@ -201,3 +201,7 @@
 #define IDS_STATISTICS_MAXIMUM_POSITION 197
 #define IDS_STATISTICS_MINIMUM_POSITION 198
 #define IDS_STATISTICS_ZERO_CROSSING_RATE 199
+
+// The recording's properties.
+#define IDS_PROPERTIES                  200
+#define ID_EDIT_PROPERTIES              32860

@@ -1,12 +1,16 @@
 // Reading the recording on the user-interface thread: snapping to a zero
-// crossing, the spectrum at a position, and a sampler loop's crossfade.
+// crossing, the spectrum at a position, and a sampler loop's crossfade; and
+// the recording's properties.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
+#include "CoreResource.h"
+#include "TestApp.h"
 #include "TestSupport.h"
 #include "classlib/com/ComBSTR.h"
 #include "document/AudioDoc.h"
@@ -134,3 +138,63 @@ TEST(AudioDocAnalysisTest, ALoopsEdgesAreCrossfadedAndMarkersStay)
 }
 
 } // namespace doc_analysis_test
+
+namespace doc_properties_test {
+
+using namespace task_test;
+
+TEST(AudioDocPropertiesTest, ThePagesShowTheRecordingsValuesAndOkStoresThem)
+{
+    testing_support::ComApartment com;
+    std::unique_ptr<CAudioDoc> doc(NewDocumentWith(std::vector<float>(44100, 0.1f), 1));
+    doc->m_strTitle = "Side A";
+    doc->m_nKey = 1;   // shows as "Unpitched sound", stored as 0
+    doc->m_nBeatsPerBar = 3;
+    doc->m_nBeatUnit = 8;
+    doc->m_fTempo = 90.0f;
+    CComQIPtr<ILoopList> loops(doc->m_pAudio);
+    ASSERT_EQ(loops->SetSamplerInfo(64, 1073741823), S_OK);   // 25 cents
+    int step = 0;
+    std::string numerator, tuning, title;
+    LRESULT key = -1;
+    const CScript answer([&] {
+        const HWND hSheet = FindDialog("Properties");
+        if (!hSheet)
+            return false;
+        const auto page = [&] { return reinterpret_cast<HWND>(::SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)); };
+        const auto text = [&](int nID) {
+            char value[64] = "";
+            ::GetDlgItemTextA(page(), nID, value, sizeof value);
+            return std::string(value);
+        };
+        if (step++ == 0) {
+            title = text(IDC_TAG_TITLE);
+            ::SendMessageA(hSheet, PSM_SETCURSEL, 1, 0);
+            return false;
+        }
+        numerator = text(IDC_TEMPO_NUMERATOR);
+        tuning = text(IDC_TEMPO_FINE_TUNING);
+        key = ::SendDlgItemMessageA(page(), IDC_TEMPO_KEY, CB_GETCURSEL, 0, 0);
+        ::SetDlgItemTextA(page(), IDC_TEMPO_NUMERATOR, "0");
+        ::SendMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+        return true;
+    });
+    EXPECT_TRUE(doc->OnCmdMsg(ID_EDIT_PROPERTIES, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(title, "Side A");
+    EXPECT_EQ(numerator, "3");
+    EXPECT_EQ(tuning, "25");
+    EXPECT_EQ(key, 0);
+    // A metre of 0 beats per bar is stored as 1.
+    EXPECT_EQ(doc->m_nBeatsPerBar, 1);
+    EXPECT_EQ(doc->m_nBeatUnit, 8);
+    EXPECT_EQ(doc->m_nKey, 0);
+    EXPECT_FLOAT_EQ(doc->m_fTempo, 90.0f);
+    EXPECT_EQ(std::string(doc->m_strTitle), "Side A");
+    long note = 0, fraction = 0;
+    loops->GetSamplerInfo(&note, &fraction);
+    EXPECT_EQ(note, 64);
+    EXPECT_EQ(fraction, 1073741823);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+} // namespace doc_properties_test
