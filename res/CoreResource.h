@@ -107,6 +107,22 @@
 #define ID_CONVERT_SAMPLE_FORMAT        1407
 #define ID_NOISE_REDUCTION              1604
 
+// Paste, mix paste and overwrite paste; inserting silence.
+#define IDD_MIX_PASTE                   343
+#define IDD_INSERT_SILENCE              382
+#define IDC_INSERT_SILENCE_LENGTH       1081
+#define IDC_MIX_PASTE_CLIPBOARD_LEVEL   1228
+#define IDC_MIX_PASTE_SELECTION_LEVEL   1229
+#define IDC_MIX_PASTE_MINIMUM           1230
+#define IDC_MIX_PASTE_MAXIMUM           1231
+#define IDC_MIX_PASTE_HEADER            1232
+#define IDC_MIX_PASTE_CLIPBOARD_LABEL   1233
+#define IDC_MIX_PASTE_SELECTION_LABEL   1234
+#define IDS_OVERWRITE_PASTE             143
+#define IDS_MIX_PASTE                   147
+#define IDS_PASTE                       344
+#define IDS_MIXER                       529
+
 // Track splitting, saving regions as files, and the recording's tag and
 // tempo pages.
 #define IDD_META_TAG                    225
