@@ -8,7 +8,7 @@
 #include "theme/MenuImages.h"
 #include "theme/VisualManager.h"
 
-IMPLEMENT_DYNCREATE(CVaroToolbarComboBoxButton, CVaroToolbarButton)
+IMPLEMENT_DYNCREATE(CVaroToolbarComboBoxButton, CVaroToolbarHostedButton)
 
 namespace {
 
@@ -95,8 +95,7 @@ BOOL CVaroComboEdit::PreTranslateMessage(MSG* msg)
 // --- The button ---------------------------------------------------------------------------
 
 CVaroToolbarComboBoxButton::CVaroToolbarComboBoxButton(UINT command, int imageIndex, DWORD style, int buttonWidth)
-    : CVaroToolbarButton(command, imageIndex), comboStyle(style | comboWindowStyle),
-      width(buttonWidth == 0 ? 150 : buttonWidth)
+    : CVaroToolbarHostedButton(command, imageIndex, buttonWidth), comboStyle(style | comboWindowStyle)
 {
 }
 
@@ -124,11 +123,6 @@ void CVaroToolbarComboBoxButton::SetEditText(const std::string& text)
 void CVaroToolbarComboBoxButton::SetText(const std::string& text)
 {
     currentText = text;
-}
-
-BOOL CVaroToolbarComboBoxButton::IsDisabledNow() const
-{
-    return CVaroToolBar::IsCustomizeMode() ? !IsEditable() : (style & VARO_TBBS_DISABLED) != 0;
 }
 
 int CVaroToolbarComboBoxButton::FindItem(const std::string& text) const
@@ -311,18 +305,6 @@ void CVaroToolbarComboBoxButton::PlaceWindows()
                            comboRect.bottom - comboRect.top - 6, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CVaroToolbarComboBoxButton::OnMove()
-{
-    PlaceWindows();
-}
-
-void CVaroToolbarComboBoxButton::OnSize(int newWidth)
-{
-    width = newWidth;
-    rect.right = rect.left + width;
-    PlaceWindows();
-}
-
 SIZE CVaroToolbarComboBoxButton::CalculateSize(HDC dc, SIZE defaultSize, BOOL horizontalBar)
 {
     onHorizontalBar = horizontalBar;
@@ -345,11 +327,7 @@ SIZE CVaroToolbarComboBoxButton::CalculateSize(HDC dc, SIZE defaultSize, BOOL ho
     }
     if (!flatLook && combo && !hidden)
         combo->ShowWindow(SW_SHOWNOACTIVATE);
-    if (textBelow && !text.empty()) {
-        RECT box = {0, 0, width, defaultSize.cy};
-        DrawTextA(dc, text.c_str(), -1, &box, DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
-        textBoxSize = {box.right - box.left, box.bottom - box.top};
-    }
+    MeasureTextBelow(dc, defaultSize);
     int height = defaultSize.cy;
     if (combo) {
         RECT window;
@@ -565,7 +543,7 @@ BOOL CVaroToolbarComboBoxButton::HasFocus() const
 
 void CVaroToolbarComboBoxButton::CopyFrom(const CVaroToolbarButton& other)
 {
-    CVaroToolbarButton::CopyFrom(other);
+    CVaroToolbarHostedButton::CopyFrom(other);
     const auto* source = dynamic_cast<const CVaroToolbarComboBoxButton*>(&other);
     if (!source)
         return;
@@ -574,22 +552,18 @@ void CVaroToolbarComboBoxButton::CopyFrom(const CVaroToolbarButton& other)
     itemData = source->itemData;
     DuplicateItemData();
     comboStyle = source->comboStyle;
-    width = source->width;
     selection = source->selection;
     dropHeight = source->dropHeight;
-    contextMenuId = source->contextMenuId;
 }
 
 ArchiveButton CVaroToolbarComboBoxButton::ToArchive() const
 {
-    ArchiveButton archived = CVaroToolbarButton::ToArchive();
+    ArchiveButton archived = CVaroToolbarHostedButton::ToArchive();
     archived.kind = ArchiveButtonKind::ComboBox;
-    archived.width = width;
     archived.controlStyle = comboStyle;
     archived.selection = selection;
     archived.controlText = currentText;
     archived.dropHeight = dropHeight;
-    archived.contextMenuId = contextMenuId;
     archived.itemTexts = itemTexts;
     archived.itemData.assign(itemData.begin(), itemData.end());
     return archived;
@@ -597,12 +571,9 @@ ArchiveButton CVaroToolbarComboBoxButton::ToArchive() const
 
 void CVaroToolbarComboBoxButton::FromArchive(const ArchiveButton& archived)
 {
-    CVaroToolbarButton::FromArchive(archived);
-    width = archived.width;
-    rect.right = rect.left + width;
+    CVaroToolbarHostedButton::FromArchive(archived);
     comboStyle = archived.controlStyle;
     dropHeight = archived.dropHeight;
-    contextMenuId = archived.contextMenuId;
     itemTexts = archived.itemTexts;
     ReleaseItemData();
     itemData.assign(archived.itemData.begin(), archived.itemData.end());

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "classlib/controls/ComboBox.h"
-#include "commandbars/HostedEdit.h"
-#include "commandbars/ToolbarButton.h"
+#include "commandbars/ToolbarHostedButton.h"
 
 class CVaroToolbarComboBoxButton;
 
@@ -37,7 +36,7 @@ private:
     CVaroToolbarComboBoxButton& owner;
 };
 
-class CVaroToolbarComboBoxButton : public CVaroToolbarButton, public CVaroHostedEditOwner
+class CVaroToolbarComboBoxButton : public CVaroToolbarHostedButton
 {
     DECLARE_DYNCREATE(CVaroToolbarComboBoxButton)
 public:
@@ -70,11 +69,8 @@ public:
     SIZE CalculateSize(HDC dc, SIZE defaultSize, BOOL horizontal) override;
     BOOL OnClick(CWnd* parent, BOOL delayed) override;
     void OnParentChanged(CWnd* parent) override;
-    void OnMove() override;
-    void OnSize(int width) override;
     void OnShow(BOOL shown) override;
     HWND GetHwnd() const override { return combo ? combo->GetSafeHwnd() : nullptr; }
-    BOOL CanBeStretched() const override { return TRUE; }
     BOOL NotifyCommand(int code) override;
     void SyncWithOtherInstances() override;
     HBRUSH OnCtlColor(HDC dc, UINT type) override;
@@ -89,16 +85,13 @@ public:
 
     // The edit window's hover and focus look.
     void SetHighlighted(BOOL on) override;
-    UINT GetContextMenuId() const override { return contextMenuId; }
     // The text as typed, without touching the windows.
     void SetText(const std::string& text);
 
     static inline BOOL flatLook = TRUE;
 
     DWORD comboStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_NOINTEGRALHEIGHT | CBS_DROPDOWNLIST;
-    int width = 150;
     int dropHeight = 150;
-    UINT contextMenuId = 0;
     // Hosted by a ribbon rather than a toolbar: the looks draw it as the ribbon's.
     BOOL onRibbon = FALSE;
 
@@ -109,13 +102,11 @@ protected:
     virtual void DuplicateItemData() {}
     virtual void ReleaseItemData() {}
     virtual int CompareItems(const std::string& first, const std::string& second) const;
+    void PlaceWindows() override;
 
 private:
     BOOL IsFlatEditable() const { return flatLook && (comboStyle & 3) == CBS_DROPDOWN; }
-    // Not editable in customise mode, else the style's disabled bit.
-    BOOL IsDisabledNow() const;
     void DestroyWindows();
-    void PlaceWindows();
     // The lists from a combo that its owner filled.
     void ReadItemsFromWindow();
     void InvalidateCombo() const;
@@ -128,9 +119,7 @@ private:
     std::vector<std::string> itemTexts;
     std::vector<DWORD_PTR> itemData;
     int selection = -1;
-    BOOL onHorizontalBar = TRUE;
     std::string currentText;
     RECT comboRect = {};
     RECT dropButtonRect = {};
-    BOOL highlightedEdit = FALSE;
 };

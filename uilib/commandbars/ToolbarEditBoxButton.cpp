@@ -6,7 +6,7 @@
 #include "theme/GlobalData.h"
 #include "theme/VisualManager.h"
 
-IMPLEMENT_DYNCREATE(CVaroToolbarEditBoxButton, CVaroToolbarButton)
+IMPLEMENT_DYNCREATE(CVaroToolbarEditBoxButton, CVaroToolbarHostedButton)
 
 namespace {
 
@@ -71,8 +71,7 @@ void CVaroToolbarEditCtrl::OnKillFocus(CWnd*)
 // --- The button ---------------------------------------------------------------------------
 
 CVaroToolbarEditBoxButton::CVaroToolbarEditBoxButton(UINT command, int imageIndex, DWORD style, int buttonWidth)
-    : CVaroToolbarButton(command, imageIndex), editStyle(style | editWindowStyle),
-      width(buttonWidth == 0 ? 150 : buttonWidth)
+    : CVaroToolbarHostedButton(command, imageIndex, buttonWidth), editStyle(style | editWindowStyle)
 {
 }
 
@@ -97,11 +96,6 @@ void CVaroToolbarEditBoxButton::SetContents(const std::string& text)
         return;
     contents = text;
     WriteToWindow(text);
-}
-
-BOOL CVaroToolbarEditBoxButton::IsDisabledNow() const
-{
-    return CVaroToolBar::IsCustomizeMode() ? !IsEditable() : (style & VARO_TBBS_DISABLED) != 0;
 }
 
 std::unique_ptr<CVaroToolbarEditCtrl> CVaroToolbarEditBoxButton::CreateEdit(CWnd* parent, const RECT& area)
@@ -130,7 +124,7 @@ void CVaroToolbarEditBoxButton::OnParentChanged(CWnd* parent)
     edit = CreateEdit(parent, area);
     if (!edit)
         return;
-    PlaceEdit();
+    PlaceWindows();
     edit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(uiGlobals.fontRegular.Get()), FALSE);
     if (const std::string shown = WindowText(); !shown.empty())
         contents = shown;
@@ -138,7 +132,7 @@ void CVaroToolbarEditBoxButton::OnParentChanged(CWnd* parent)
         WriteToWindow(contents);
 }
 
-void CVaroToolbarEditBoxButton::PlaceEdit()
+void CVaroToolbarEditBoxButton::PlaceWindows()
 {
     if (!edit || !edit->IsWindowVisible())
         return;
@@ -148,18 +142,6 @@ void CVaroToolbarEditBoxButton::PlaceEdit()
                        SWP_NOZORDER | SWP_NOACTIVATE);
     edit->SendMessage(EM_SETSEL, static_cast<WPARAM>(-1), 0);
     edit->SendMessage(EM_SCROLLCARET);
-}
-
-void CVaroToolbarEditBoxButton::OnMove()
-{
-    PlaceEdit();
-}
-
-void CVaroToolbarEditBoxButton::OnSize(int newWidth)
-{
-    width = newWidth;
-    rect.right = rect.left + width;
-    PlaceEdit();
 }
 
 SIZE CVaroToolbarEditBoxButton::CalculateSize(HDC dc, SIZE defaultSize, BOOL horizontalBar)
@@ -183,12 +165,7 @@ SIZE CVaroToolbarEditBoxButton::CalculateSize(HDC dc, SIZE defaultSize, BOOL hor
         edit->ShowWindow(SW_SHOWNOACTIVATE);
         OnShowEdit(TRUE);
     }
-    textBoxSize = {};
-    if (textBelow && !text.empty()) {
-        RECT box = {0, 0, width, defaultSize.cy};
-        DrawTextA(dc, text.c_str(), -1, &box, DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
-        textBoxSize = {box.right - box.left, box.bottom - box.top};
-    }
+    MeasureTextBelow(dc, defaultSize);
     return {width, defaultSize.cy + textBoxSize.cy};
 }
 
@@ -197,7 +174,7 @@ void CVaroToolbarEditBoxButton::OnShow(BOOL shown)
     if (edit) {
         edit->ShowWindow(shown ? SW_SHOWNOACTIVATE : SW_HIDE);
         if (shown)
-            PlaceEdit();
+            PlaceWindows();
     }
     OnShowEdit(shown);
 }
@@ -280,36 +257,29 @@ void CVaroToolbarEditBoxButton::SetStyle(UINT newStyle)
 
 void CVaroToolbarEditBoxButton::CopyFrom(const CVaroToolbarButton& other)
 {
-    CVaroToolbarButton::CopyFrom(other);
+    CVaroToolbarHostedButton::CopyFrom(other);
     const auto* source = dynamic_cast<const CVaroToolbarEditBoxButton*>(&other);
     if (!source)
         return;
     editStyle = source->editStyle;
-    width = source->width;
     contents = source->contents;
-    contextMenuId = source->contextMenuId;
     calculator = source->calculator;
 }
 
 ArchiveButton CVaroToolbarEditBoxButton::ToArchive() const
 {
-    ArchiveButton archived = CVaroToolbarButton::ToArchive();
+    ArchiveButton archived = CVaroToolbarHostedButton::ToArchive();
     archived.kind = ArchiveButtonKind::EditBox;
-    archived.width = width;
     archived.controlStyle = editStyle;
     archived.controlText = GetHwnd() ? WindowText() : std::string();
-    archived.contextMenuId = contextMenuId;
     archived.calculator = calculator;
     return archived;
 }
 
 void CVaroToolbarEditBoxButton::FromArchive(const ArchiveButton& archived)
 {
-    CVaroToolbarButton::FromArchive(archived);
-    width = archived.width;
-    rect.right = rect.left + width;
+    CVaroToolbarHostedButton::FromArchive(archived);
     editStyle = archived.controlStyle;
     contents = archived.controlText;
-    contextMenuId = archived.contextMenuId;
     calculator = archived.calculator != 0;
 }

@@ -8,8 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "commandbars/HostedEdit.h"
-#include "commandbars/ToolbarButton.h"
+#include "commandbars/ToolbarHostedButton.h"
 
 class CVaroToolbarEditBoxButton;
 
@@ -30,7 +29,7 @@ private:
     CVaroToolbarEditBoxButton& owner;
 };
 
-class CVaroToolbarEditBoxButton : public CVaroToolbarButton, public CVaroHostedEditOwner
+class CVaroToolbarEditBoxButton : public CVaroToolbarHostedButton
 {
     DECLARE_DYNCREATE(CVaroToolbarEditBoxButton)
 public:
@@ -51,11 +50,8 @@ public:
     SIZE CalculateSize(HDC dc, SIZE defaultSize, BOOL horizontal) override;
     BOOL OnClick(CWnd*, BOOL) override { return IsWindowVisible(); }
     void OnParentChanged(CWnd* parent) override;
-    void OnMove() override;
-    void OnSize(int width) override;
     void OnShow(BOOL shown) override;
     HWND GetHwnd() const override { return edit ? edit->GetSafeHwnd() : nullptr; }
-    BOOL CanBeStretched() const override { return TRUE; }
     BOOL HaveHotBorder() const override { return !IsWindowVisible(); }
     BOOL NotifyCommand(int code) override;
     void SyncWithOtherInstances() override;
@@ -66,29 +62,23 @@ public:
     void FromArchive(const ArchiveButton& archived) override;
 
     void SetHighlighted(BOOL on) override;
-    UINT GetContextMenuId() const override { return contextMenuId; }
 
     static inline BOOL flatBorder = TRUE;
 
     DWORD editStyle = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
-    int width = 150;
-    UINT contextMenuId = 0;
     BOOL calculator = FALSE;
 
 protected:
     virtual std::unique_ptr<CVaroToolbarEditCtrl> CreateEdit(CWnd* parent, const RECT& rect);
     // Told when the edit window shows or hides.
     virtual void OnShowEdit(BOOL) {}
+    void PlaceWindows() override;
 
 private:
-    BOOL IsDisabledNow() const;
-    void PlaceEdit();
     void WriteToWindow(const std::string& text);
     std::string WindowText() const { return WindowTextOf(GetHwnd()); }
 
     std::unique_ptr<CVaroToolbarEditCtrl> edit;
     std::string contents;
     BOOL settingContents = FALSE;
-    BOOL onHorizontalBar = TRUE;
-    BOOL highlightedEdit = FALSE;
 };
