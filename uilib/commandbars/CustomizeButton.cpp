@@ -5,6 +5,9 @@
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
+#include "commandbars/UserToolsManager.h"
+#include "docking/DockBarRow.h"
+#include "theme/LocalResource.h"
 #include "theme/MenuImages.h"
 #include "theme/UiLibResources.h"
 #include "theme/VisualManager.h"
@@ -67,11 +70,8 @@ SIZE CCustomizeButton::CalculateSize(HDC, SIZE defaultSize, BOOL onHorizontalBar
 {
     if (collapsed)
         return {0, 0};
-    if (text.empty()) {
-        char name[128] = {};
-        if (LoadStringA(AfxGetResourceHandle(), IDS_VARO_TOOLBAR_OPTIONS, name, sizeof name))
-            text = name;
-    }
+    if (text.empty())
+        text = LibraryString(IDS_VARO_TOOLBAR_OPTIONS);
     if (toolBar && toolBar->IsFloating())
         return {0, 0};
     const int margin = 2 * GetVisualManager()->GetToolbarCustomizeButtonMargin();
@@ -160,13 +160,71 @@ CVaroPopupMenu* CCustomizeButton::CreatePopupMenuObject()
     if (customizeCommand) {
         if (added)
             bar->InsertSeparator();
-        std::unique_ptr<CVaroToolbarButton> customize =
-            std::make_unique<CVaroToolbarMenuButton>(customizeCommand, nullptr, -1, customizeText.c_str());
-        bar->InsertButton(customize);
+        AddCustomizeItems(*popup);
     }
     if (toolBar)
         popup->messageWindow = toolBar->GetOwner() ? toolBar->GetOwner() : toolBar->GetParent();
     return popup;
+}
+
+void CCustomizeButton::AddCustomizeItems(CVaroPopupMenu& popup)
+{
+    CVaroPopupMenuBar* bar = popup.GetMenuBar();
+    if (!toolBar || !toolBar->quickCustomize) {
+        std::unique_ptr<CVaroToolbarButton> customize =
+            std::make_unique<CVaroToolbarMenuButton>(customizeCommand, nullptr, -1, customizeText.c_str());
+        bar->InsertButton(customize);
+        return;
+    }
+    std::vector<std::pair<std::string, std::string>> sections;
+    for (CVaroToolBar* shown : RowToolBars()) {
+        char name[256] = {};
+        shown->GetWindowText(name, sizeof name);
+        sections.emplace_back(name[0] ? name : LibraryString(IDS_VARO_UNTITLED),
+                              std::to_string(shown->GetDlgCtrlID()));
+    }
+    HMENU menu = BuildAddOrRemoveMenu(sections, customizeCommand, customizeText);
+    auto item = std::make_unique<CVaroToolbarMenuButton>(static_cast<UINT>(-1), menu, -1,
+                                                         LibraryString(IDS_VARO_ADD_OR_REMOVE_BUTTONS).c_str());
+    ::DestroyMenu(menu);
+    item->extraArrow = TRUE;
+    std::unique_ptr<CVaroToolbarButton> addOrRemove = std::move(item);
+    bar->InsertButton(addOrRemove);
+    popup.SuspendRecentlyUsedMenus();
+    popup.customizeMenu = TRUE;
+}
+
+std::vector<CVaroToolBar*> CCustomizeButton::RowToolBars() const
+{
+    if (!toolBar->dockBarRow)
+        return {toolBar};
+    std::vector<CVaroToolBar*> shown;
+    for (CVaroControlBar* bar : toolBar->dockBarRow->bars)
+        if (auto* rowBar = dynamic_cast<CVaroToolBar*>(bar);
+            rowBar && rowBar->m_hWnd && rowBar->IsWindowVisible() && rowBar->GetChevron())
+            shown.push_back(rowBar);
+    return shown;
+}
+
+HMENU CCustomizeButton::BuildAddOrRemoveMenu(const std::vector<std::pair<std::string, std::string>>& toolbars,
+                                             UINT command, const std::string& commandText)
+{
+    HMENU menu = ::CreatePopupMenu();
+    for (const auto& [name, placeholder] : toolbars) {
+        HMENU buttons = ::CreatePopupMenu();
+        ::AppendMenuA(buttons, MF_STRING, 1, placeholder.c_str());
+        ::AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(buttons), name.c_str());
+    }
+    ::AppendMenuA(menu, MF_STRING, command, commandText.c_str());
+    return menu;
+}
+
+std::string CCustomizeButton::LibraryString(UINT id)
+{
+    CVaroLocalResource scope;
+    char text[256] = {};
+    LoadStringA(AfxGetResourceHandle(), id, text, sizeof text);
+    return text;
 }
 
 BOOL CCustomizeButton::InvokeHiddenButton(CVaroPopupMenuBar* bar, CVaroToolbarButton* item)
@@ -183,6 +241,8 @@ BOOL CCustomizeButton::InvokeHiddenButton(CVaroPopupMenuBar* bar, CVaroToolbarBu
         return TRUE;
     CVaroToolBar::AddCommandUsage(hidden->id);
     if (hidden->OnClickUp())
+        return TRUE;
+    if (CVaroUserToolsManager* tools = GetUserToolsManager(); tools && tools->InvokeTool(hidden->id))
         return TRUE;
     if (CWnd* target = toolBar->GetCommandTarget())
         target->PostMessage(WM_COMMAND, hidden->id);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commandbars/ToolbarMenuButton.h"
@@ -34,6 +35,14 @@ public:
     // Runs the hidden button behind the popup's item; FALSE when the item is not the popup's.
     virtual BOOL InvokeHiddenButton(CVaroPopupMenuBar* bar, CVaroToolbarButton* item);
 
+    // The menu under "&Add or Remove Buttons": a sub-menu per toolbar (its
+    // name and the text of the placeholder, command 1, that the frame
+    // replaces by the toolbar's buttons), then the customise command.
+    static HMENU BuildAddOrRemoveMenu(const std::vector<std::pair<std::string, std::string>>& toolbars,
+                                      UINT command, const std::string& commandText);
+    // The text of one of the library's own strings.
+    static std::string LibraryString(UINT id);
+
     BOOL IsPipeStyle() const { return pipeStyle && !onRebar; }
     SIZE GetExtraSize() const { return IsPipeStyle() ? extraSize : SIZE{0, 0}; }
 
@@ -49,4 +58,10 @@ public:
     BOOL rightAligned = TRUE;
     SIZE extraSize = {};
     BOOL defaultDraw = TRUE;
+
+private:
+    // The toolbars the add-or-remove menu offers: every visible one with a
+    // chevron on this toolbar's dock row, or this toolbar alone off a row.
+    std::vector<CVaroToolBar*> RowToolBars() const;
+    void AddCustomizeItems(CVaroPopupMenu& popup);
 };

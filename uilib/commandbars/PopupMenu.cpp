@@ -286,8 +286,21 @@ void CVaroPopupMenu::CloseMenu(BOOL setFocus)
     SendMessage(WM_CLOSE);
 }
 
+void CVaroPopupMenu::SuspendRecentlyUsedMenus()
+{
+    if (quickMode)
+        return;
+    suspendedRecentlyUsed = CVaroMenuBar::recentlyUsedMenus;
+    CVaroMenuBar::recentlyUsedMenus = FALSE;
+    quickMode = TRUE;
+}
+
 void CVaroPopupMenu::OnDestroy()
 {
+    if (quickMode) {
+        CVaroMenuBar::recentlyUsedMenus = suspendedRecentlyUsed;
+        quickMode = FALSE;
+    }
     closing = TRUE;
     KillTimer(animationTimer);
     KillTimer(scrollTimer);

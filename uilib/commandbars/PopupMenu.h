@@ -52,6 +52,8 @@ public:
     void RecalcLayout();
     virtual void DrawFrame(HDC dc);
     int GetBorderSize() const;
+    // Shows every item while the popup is open; recently used menus come back when it closes.
+    void SuspendRecentlyUsedMenus();
     // Expands a personalised menu to every item it has.
     BOOL ShowAllCommands();
     // The same once the current message is done: the items it replaces may be the caller.
@@ -115,6 +117,11 @@ public:
     static inline BOOL forceShadow = TRUE;
 
     BOOL closeParent = TRUE;
+    // A toolbar's customise menu: the frame fills its add-or-remove-buttons menus.
+    BOOL customizeMenu = FALSE;
+    // Recently used menus are off while the popup shows; the switch as it was.
+    BOOL quickMode = FALSE;
+    BOOL suspendedRecentlyUsed = FALSE;
     CWnd* messageWindow = nullptr;
     CVaroToolbarMenuButton* parentButton = nullptr;
     // The library dialog the popup was opened from; the popup registers

@@ -259,15 +259,32 @@ void CVaroToolBar::RemoveAllButtonsButChevron()
     chevron->OnParentChanged(this);
 }
 
-void CVaroToolBar::EnableCustomizeButton()
+void CVaroToolBar::EnableCustomizeButton(BOOL enable, UINT command, const std::string& text, BOOL quick)
 {
-    if (chevron)
-        return;
-    auto button = std::make_unique<CCustomizeButton>();
-    CCustomizeButton* added = button.get();
-    buttons.push_back(std::move(button));
-    added->OnParentChanged(this);
-    chevron = added;
+    if (!enable) {
+        if (chevron) {
+            std::erase_if(buttons, [this](const auto& button) { return button.get() == chevron; });
+            chevron = nullptr;
+        }
+    } else if (chevron) {
+        chevron->customizeCommand = command;
+        chevron->customizeText = text;
+    } else {
+        auto button = std::make_unique<CCustomizeButton>(command, text);
+        CCustomizeButton* added = button.get();
+        buttons.push_back(std::move(button));
+        added->OnParentChanged(this);
+        chevron = added;
+    }
+    quickCustomize = quick;
+    StoreFullSizeRect();
+}
+
+void CVaroToolBar::EnableCustomizeButtonByResource(BOOL enable, UINT command, UINT textId, BOOL quick)
+{
+    char text[256] = {};
+    LoadStringA(AfxGetResourceHandle(), textId, text, sizeof text);
+    EnableCustomizeButton(enable, command, text, quick);
 }
 
 void CVaroToolBar::SetButtonStyle(int index, UINT style)

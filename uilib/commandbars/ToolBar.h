@@ -87,8 +87,13 @@ public:
     CVaroToolbarButton* GetHotButton() const { return GetButton(hotIndex); }
     CVaroToolbarMenuButton* GetDroppedDownMenuButton(int& index) const;
     CCustomizeButton* GetChevron() const { return chevron; }
-    // Adds the chevron that lists the buttons that do not fit.
-    void EnableCustomizeButton();
+    // Adds (or updates) the chevron that lists the buttons that do not fit and
+    // offers the customise command; quick: with the add-or-remove-buttons menu.
+    // Disabled, the chevron goes.
+    void EnableCustomizeButton(BOOL enable = TRUE, UINT command = 0, const std::string& text = {},
+                               BOOL quick = TRUE);
+    void EnableCustomizeButtonByResource(BOOL enable, UINT command, UINT textId, BOOL quick = TRUE);
+    BOOL quickCustomize = FALSE;
 
     // --- Sizes, layout, painting ------------------------------------------------
     SIZE GetButtonSize() const;

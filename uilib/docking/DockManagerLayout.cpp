@@ -53,14 +53,24 @@ std::optional<SavedMiniFrame> RecordOf(CVaroMiniFrameWnd* miniFrame)
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.GetLength()));
     file.SeekToBegin();
     file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return ReadSavedMiniFrame(bytes, FALSE);
+    std::optional<SavedMiniFrame> record = ReadSavedMiniFrame(bytes, FALSE);
+    // A frame of several panes keeps them in the tree of its own.
+    if (auto* multi = dynamic_cast<CVaroMultiMiniFrameWnd*>(miniFrame); multi && record) {
+        record->multiPane = true;
+        record->group = multi->GetManager().ToRecord();
+    }
+    return record;
 }
 
 // A floating frame made again from its record in the frame, or null.
 CVaroMiniFrameWnd* MakeMiniFrame(const SavedMiniFrame& record, CWnd* frame)
 {
-    auto* miniFrame = static_cast<CVaroMiniFrameWnd*>(RUNTIME_CLASS(CVaroMiniFrameWnd)->CreateObject());
-    std::vector<std::uint8_t> bytes = WriteSavedMiniFrame(record);
+    CRuntimeClass* kind = record.multiPane ? RUNTIME_CLASS(CVaroMultiMiniFrameWnd) : RUNTIME_CLASS(CVaroMiniFrameWnd);
+    auto* miniFrame = static_cast<CVaroMiniFrameWnd*>(kind->CreateObject());
+    SavedMiniFrame own = record;
+    own.multiPane = false;
+    own.group.reset();
+    std::vector<std::uint8_t> bytes = WriteSavedMiniFrame(own);
     CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
     BOOL made = TRUE;
     CVaroDockManager::loadingFrame = frame;
@@ -72,6 +82,8 @@ CVaroMiniFrameWnd* MakeMiniFrame(const SavedMiniFrame& record, CWnd* frame)
         made = FALSE;
     }
     CVaroDockManager::loadingFrame = nullptr;
+    if (made && record.multiPane)
+        made = record.group && static_cast<CVaroMultiMiniFrameWnd*>(miniFrame)->GetManager().FromRecord(*record.group);
     if (made)
         return miniFrame;
     if (miniFrame->m_hWnd)
@@ -138,10 +150,9 @@ SavedDockLayout CVaroDockManager::ToRecord()
         }
         layout.autoHidePanes.push_back(saved);
     }
-    // The floating frames that hold a bar; a frame of several panes keeps
-    // them with it only once it saves its tree.
+    // The floating frames that hold a bar.
     for (CVaroMiniFrameWnd* miniFrame : miniFrames) {
-        if (miniFrame->GetControlBarCount() == 0 || miniFrame->IsKindOf(RUNTIME_CLASS(CVaroMultiMiniFrameWnd)))
+        if (miniFrame->GetControlBarCount() == 0)
             continue;
         if (std::optional<SavedMiniFrame> record = RecordOf(miniFrame))
             layout.miniFrames.push_back(*record);
@@ -160,6 +171,9 @@ BOOL CVaroDockManager::SaveState(const char* profile, int index)
     for (CVaroBaseControlBar* bar : bars)
         if (SavesOwnState(bar))
             bar->SaveState(profile, -1);
+    // The floating panes too: whether each one shows comes back with it.
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames)
+        miniFrame->SaveState(profile, -1);
     const std::vector<std::uint8_t> bytes = WriteDockLayout(ToRecord());
     CVaroRegistry registry(FALSE);
     return registry.CreateKey(LayoutKey(profile, index)) &&
@@ -184,6 +198,8 @@ BOOL CVaroDockManager::LoadState(const char* profile, int index)
     for (CVaroBaseControlBar* bar : bars)
         if (SavesOwnState(bar))
             bar->LoadState(profile, -1);
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames)
+        miniFrame->LoadState(profile, -1);
     CVaroRegistry registry(TRUE);
     std::vector<BYTE> bytes;
     if (!registry.Open(LayoutKey(profile, index)) || !registry.Read(layoutValue, bytes))
@@ -234,8 +250,6 @@ BOOL CVaroDockManager::LoadState(const char* profile, int index)
         list(dynamic_cast<CVaroDockingControlBar*>(FindBarByID(static_cast<UINT>(entry.paneId))));
     }
     for (const SavedMiniFrame& record : layout->miniFrames) {
-        if (record.multiPane)
-            continue;
         CVaroMiniFrameWnd* miniFrame = MakeMiniFrame(record, frame);
         if (!miniFrame)
             return AbandonLoad();

@@ -109,6 +109,8 @@ BOOL CVaroDockingControlBar::CreateEx(DWORD exStyle, const char* windowName, CWn
                                       BOOL caption, UINT id, DWORD style, DWORD tabStyle, DWORD controlBarStyle,
                                       CCreateContext*)
 {
+    if (style & VARO_CBRS_FLOAT_MULTI)
+        floatingFrameClass = RUNTIME_CLASS(CVaroMultiMiniFrameWnd);
     // Outlook-style tabs (0x40) have no bar class in this library: such panes keep the class they were built with.
     if (!(tabStyle & VARO_CBRS_OUTLOOK_TABS) && (tabStyle & VARO_CBRS_TABBED))
         tabbedBarClass = RUNTIME_CLASS(CVaroTabbedControlBar);

@@ -8,6 +8,7 @@
 
 #include "classlib/gdi/GdiHandle.h"
 #include "classlib/gdi/WindowDC.h"
+#include "commandbars/CustomizeButton.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/ToolBar.h"
 #include "commandbars/ToolbarMenuButton.h"
@@ -284,25 +285,21 @@ void CVaroMiniFrameWnd::ShowCaptionMenu(int hitCode)
     std::string name = text;
     name.erase(0, name.find_first_not_of(" \t"));
     name.erase(name.find_last_not_of(" \t") + 1);
-    CVaroLocalResource scope;
-    if (name.empty() && LoadStringA(AfxGetResourceHandle(), IDS_VARO_UNTITLED, text, sizeof text))
-        name = text;
-    char addOrRemove[128] = {};
-    LoadStringA(AfxGetResourceHandle(), IDS_VARO_ADD_OR_REMOVE_BUTTONS, addOrRemove, sizeof addOrRemove);
+    if (name.empty())
+        name = CCustomizeButton::LibraryString(IDS_VARO_UNTITLED);
 
     // The toolbar's customise machinery replaces the placeholder by the toolbar's buttons.
-    HMENU buttons = ::CreatePopupMenu();
-    HMENU choices = ::CreatePopupMenu();
+    HMENU choices = CCustomizeButton::BuildAddOrRemoveMenu({{name, "DUMMY"}}, customize->customizeCommand,
+                                                           customize->text);
     HMENU menu = ::CreatePopupMenu();
-    ::AppendMenuA(buttons, MF_STRING, 1, "DUMMY");
-    ::AppendMenuA(choices, MF_POPUP, reinterpret_cast<UINT_PTR>(buttons), name.c_str());
-    ::AppendMenuA(choices, MF_STRING, customize->customizeCommand, customize->text.c_str());
-    ::AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(choices), addOrRemove);
+    ::AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(choices),
+                  CCustomizeButton::LibraryString(IDS_VARO_ADD_OR_REMOVE_BUTTONS).c_str());
 
     RECT window;
     GetWindowRect(&window);
     const RECT rect = button->GetRect();
     auto* popup = new CVaroPopupMenu;
+    popup->SuspendRecentlyUsedMenus();
     popup->Create(this, window.left + rect.left - 2, window.top + rect.top - 9, menu);
     button->pushed = FALSE;
     RedrawCaptionButton(button);

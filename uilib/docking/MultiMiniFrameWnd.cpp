@@ -641,8 +641,35 @@ CVaroBaseControlBar* CVaroMultiMiniFrameWnd::DockBarAtCursor(BOOL& attached)
 
 // --- After a saved layout was read ------------------------------------------------
 
+void CVaroMultiMiniFrameWnd::TakeSavedPane(CVaroDockingControlBar* pane)
+{
+    if (!pane->m_hWnd || pane->GetParentMiniFrame() == this)
+        return;
+    if (pane->IsAutoHideMode())
+        pane->SetAutoHideMode(FALSE, VARO_CBRS_ALIGN_ANY, nullptr, TRUE);
+    // Floated first, the pane leaves its dock site the way every floating pane does.
+    if (!pane->IsFloating()) {
+        RECT rect;
+        pane->GetWindowRect(&rect);
+        pane->FloatBar(rect, 3, FALSE);
+    }
+    CVaroMiniFrameWnd* floating = pane->GetParentMiniFrame();
+    if (!floating || floating == this)
+        return;
+    floating->RemoveControlBar(pane, FALSE, FALSE);
+    CWnd* oldParent = pane->GetParent();
+    ::SetParent(pane->m_hWnd, m_hWnd);
+    pane->OnParentChanged(oldParent);
+    const RECT& place = pane->recentDockInfo.recentDockedRect;
+    pane->SetWindowPos(nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                       SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
 void CVaroMultiMiniFrameWnd::SetDockState(CVaroDockManager*)
 {
+    // The panes of the tree read back leave wherever the program put them.
+    for (CVaroDockingControlBar* pane : std::vector<CVaroDockingControlBar*>(manager.GetBars()))
+        TakeSavedPane(pane);
     if (manager.IsEmpty()) {
         PostMessage(CheckEmptyMessage());
         return;
@@ -664,5 +691,7 @@ void CVaroMultiMiniFrameWnd::SetDockState(CVaroDockManager*)
     }
     StartRollUpTimer();
     SetCaptionButtons(captionButtonFlags);
+    // Made hidden from its record, the frame shows once a pane of it does.
+    ShowWindow(GetVisibleBarCount() > 0 ? SW_SHOWNA : SW_HIDE);
     AdjustLayout();
 }

@@ -79,6 +79,8 @@ protected:
     // The pane under the cursor in this frame and the side near it, or whether it is a caption or tab hit.
     CVaroDockingControlBar* DockTargetAtCursor(POINT cursor, DWORD& side, BOOL& asTab) const;
     BOOL AnyVisiblePaneRollsUp() const;
+    // A pane of the layout read back comes into this frame from where it is.
+    void TakeSavedPane(CVaroDockingControlBar* pane);
 
 private:
     CVaroBarContainerManager manager;

@@ -82,4 +82,65 @@ TEST_F(ChevronMenuTest, SeparatorsAtTheEndsOfTheHiddenButtonsAreLeftOut)
     chevron->hiddenButtons.clear();
 }
 
+TEST_F(ChevronMenuTest, QuickCustomiseOffersTheToolbarsOfTheRowToAddOrRemoveButtons)
+{
+    constexpr UINT customize = 40100;
+    CVaroToolBar& edit = frame->editBar;
+    CVaroToolBar& file = frame->fileBar;
+    edit.SetWindowText("");
+    file.EnableCustomizeButton(TRUE, customize, "&Customize...", TRUE);
+    edit.EnableCustomizeButton(TRUE, customize, "&Customize...", TRUE);
+    for (CVaroToolBar* bar : {&file, &edit})
+        bar->AdjustLayout();
+    frame->RecalcLayout();
+    Pump(50);
+    ASSERT_EQ(file.dockBarRow, edit.dockBarRow);
+    ASSERT_TRUE(CVaroMenuBar::recentlyUsedMenus);
+
+    Click(ButtonCentre(edit, edit.ButtonToIndex(edit.GetChevron())));
+    CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->customizeMenu);
+    EXPECT_FALSE(CVaroMenuBar::recentlyUsedMenus);
+    CVaroPopupMenuBar* bar = popup->GetMenuBar();
+    auto* addOrRemove = dynamic_cast<CVaroToolbarMenuButton*>(bar->GetButton(bar->GetCount() - 1));
+    ASSERT_NE(addOrRemove, nullptr);
+    EXPECT_EQ(addOrRemove->text, "&Add or Remove Buttons");
+    EXPECT_EQ(addOrRemove->id, static_cast<UINT>(-1));
+    EXPECT_TRUE(addOrRemove->extraArrow);
+    // A sub-menu per toolbar of the row, each with the placeholder naming the toolbar, then the command.
+    char fileName[64] = {};
+    file.GetWindowText(fileName, sizeof fileName);
+    std::vector<std::string> names, placeholders;
+    for (const auto& item : addOrRemove->subItems) {
+        names.push_back(item->text);
+        if (const auto* sub = dynamic_cast<const CVaroToolbarMenuButton*>(item.get()); sub && !sub->subItems.empty()) {
+            EXPECT_EQ(sub->subItems.size(), 1u);
+            EXPECT_EQ(sub->subItems.front()->id, 1u);
+            placeholders.push_back(sub->subItems.front()->text);
+        }
+    }
+    const std::vector<std::string> expectedNames = {fileName, "<Untitled>", "&Customize..."};
+    const std::vector<std::string> expectedPlaceholders = {std::to_string(file.GetDlgCtrlID()),
+                                                           std::to_string(edit.GetDlgCtrlID())};
+    EXPECT_EQ(names, expectedNames);
+    EXPECT_EQ(placeholders, expectedPlaceholders);
+    EXPECT_EQ(addOrRemove->subItems.back()->id, customize);
+    CloseMenus();
+    EXPECT_TRUE(CVaroMenuBar::recentlyUsedMenus);
+
+    // Without quick customise only the command is offered.
+    edit.EnableCustomizeButton(TRUE, customize, "&Customize...", FALSE);
+    std::unique_ptr<CVaroPopupMenu> plain(edit.GetChevron()->CreatePopupMenuObject());
+    ASSERT_NE(plain, nullptr);
+    CVaroPopupMenuBar* plainBar = plain->GetMenuBar();
+    EXPECT_EQ(plainBar->GetButton(plainBar->GetCount() - 1)->id, customize);
+    EXPECT_FALSE(plain->customizeMenu);
+
+    // Disabled, the chevron goes.
+    edit.EnableCustomizeButton(FALSE);
+    EXPECT_EQ(edit.GetChevron(), nullptr);
+    EXPECT_EQ(edit.CommandToIndex(customize), -1);
+}
+
 } // namespace

@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "BarsTestSupport.h"
 #include "DockingTestSupport.h"
 #include "classlib/core/RegistryKey.h"
 #include "docking/AutoHideToolBar.h"
 #include "docking/DockManager.h"
 #include "docking/MiniFrameWnd.h"
+#include "docking/MultiMiniFrameWnd.h"
 
 using namespace docking_testing;
 
@@ -167,6 +169,47 @@ TEST_F(DockLayoutStateTest, AFloatingPaneFloatsAgainInItsFrame)
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(WindowRect(*again), place);
     EXPECT_EQ(again->GetControlBar(), restored);
+}
+
+TEST_F(DockLayoutStateTest, PanesFloatingTogetherFloatTogetherAgain)
+{
+    CVaroDockingControlBar* alpha = MakePane(105, {0, 0, 150, 120});
+    CVaroDockingControlBar* beta = MakePane(106, {0, 0, 150, 120});
+    for (CVaroDockingControlBar* pane : {alpha, beta}) {
+        pane->floatingFrameClass = RUNTIME_CLASS(CVaroMultiMiniFrameWnd);
+        frame->dockManager.AddControlBar(pane);
+    }
+    ASSERT_TRUE(alpha->FloatBar({500, 300, 650, 420}, 0, TRUE));
+    auto* group = dynamic_cast<CVaroMultiMiniFrameWnd*>(alpha->GetParentMiniFrame());
+    ASSERT_NE(group, nullptr);
+    const RECT alphaRect = WindowRect(*alpha);
+    bars_testing::MoveMouse({alphaRect.right - 3, (alphaRect.top + alphaRect.bottom) / 2});
+    ASSERT_EQ(group->DockControlBar(beta), 0);
+    bars_testing::Pump();
+    ASSERT_EQ(beta->GetParentMiniFrame(), group);
+    const std::string shape = Shape(group->GetManager().GetRoot());
+    ASSERT_NE(shape.find("105"), std::string::npos) << shape;
+    ASSERT_NE(shape.find("106"), std::string::npos) << shape;
+    const RECT place = WindowRect(*group);
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    Restart({105, 106});
+    CVaroDockingControlBar* first = panes[0].get();
+    CVaroDockingControlBar* second = panes[1].get();
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    bars_testing::Pump();
+    auto* again = dynamic_cast<CVaroMultiMiniFrameWnd*>(first->GetParentMiniFrame());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(second->GetParentMiniFrame(), again);
+    EXPECT_EQ(Shape(again->GetManager().GetRoot()), shape);
+    EXPECT_EQ(PaneIds(again->GetManager()), (std::vector<int>{105, 106}));
+    EXPECT_EQ(WindowRect(*again), place);
+    EXPECT_TRUE(again->IsWindowVisible());
+    EXPECT_TRUE(first->IsWindowVisible() && second->IsWindowVisible());
+    EXPECT_GE(WindowRect(*second).left, WindowRect(*first).right);
+    // Only the one frame floats: the frames the panes passed through on their way are gone.
+    EXPECT_EQ(frame->dockManager.GetMiniFrames().size(), 1u);
 }
 
 TEST_F(DockLayoutStateTest, AnAutoHidePaneGoesBackToItsStrip)

@@ -27,7 +27,6 @@ protected:
                                   WS_CHILD | WS_VISIBLE | VARO_CBRS_FLOAT_MULTI | VARO_CBRS_ALIGN_LEFT))
             return nullptr;
         pane->EnableDocking(VARO_CBRS_ALIGN_ANY);
-        pane->floatingFrameClass = RUNTIME_CLASS(CVaroMultiMiniFrameWnd);
         panes.push_back(std::move(pane));
         return panes.back().get();
     }
