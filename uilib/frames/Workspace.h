@@ -96,9 +96,9 @@ protected:
     // The layout saved under the path, checked whole; nothing when it is
     // damaged or foreign.
     std::optional<WorkspaceValues> ReadSavedLayout(const std::string& path, CFrameWnd* frame) const;
-    void LoadSavedLayout(const std::string& path, CFrameWnd* frame);
-    void LoadFrameLayout(const std::string& path, CFrameWnd* frame, BOOL& resourceChanged);
-    void SaveFrameLayout(const std::string& path, CFrameWnd* frame);
+    void LoadSavedLayout(const std::string& path, CVaroFrameImpl* frameImpl);
+    void LoadFrameLayout(const std::string& path, CVaroFrameImpl* frameImpl, BOOL& resourceChanged);
+    void SaveFrameLayout(const std::string& path, CVaroFrameImpl* frameImpl);
     // The toolbars that take part in a load or save of the frame's layout.
     BOOL TakesPart(CWnd* bar, CFrameWnd* frame) const;
 
