@@ -3,11 +3,12 @@
 // main frame, the playback device that every recording plays through and the
 // file dialogs that documents ask for names.
 #include "ExFileDialogService.h"
+#include "RecordingServices.h"
 #include "classlib/app/WinApp.h"
 #include "classlib/com/ComPtr.h"
 #include "document/PlaybackDeviceSource.h"
 
-class CTarnwickApp : public CWinApp, public IPlaybackDeviceSource
+class CTarnwickApp : public CWinApp, public IPlaybackDeviceSource, public CRecordingServices
 {
 public:
     CTarnwickApp();

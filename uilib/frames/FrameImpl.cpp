@@ -159,7 +159,8 @@ void CVaroFrameImpl::OnCloseFrame()
 
 void CVaroFrameImpl::RestorePosition(CREATESTRUCTA& create)
 {
-    if (CVaroWorkspace* workspace = GetWorkspace())
+    // A damaged or foreign layout is not applied in part: the frame keeps its built place too.
+    if (CVaroWorkspace* workspace = GetWorkspace(); workspace && workspace->IsSavedLayoutSound(frame))
         workspace->RestoreFramePosition(create);
 }
 

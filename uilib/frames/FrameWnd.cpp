@@ -13,8 +13,9 @@ END_MESSAGE_MAP()
 
 BOOL CVaroFrameWnd::PreCreateWindow(CREATESTRUCTA& create)
 {
+    // The frame takes its stored place with the whole layout, once its bars
+    // exist and the saved layout has been checked with them.
     frameImpl.dockManager = &dockManager;
-    frameImpl.RestorePosition(create);
     return CFrameWnd::PreCreateWindow(create);
 }
 

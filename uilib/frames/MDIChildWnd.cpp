@@ -235,6 +235,13 @@ LRESULT CVaroMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         mainFrame->frameImpl.fullScreen.OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
     }
+    if (message == WM_SETTEXT || message == WM_SETICON) {
+        // The document's tab shows the new title or icon at once.
+        const LRESULT changed = CMDIChildWnd::WindowProc(message, wParam, lParam);
+        if (mainFrame && mainFrame->clientArea.m_hWnd && (mainFrame->AreMDITabs() || HasTabGroups()))
+            mainFrame->clientArea.SendMessage(CVaroMainClientAreaWnd::updateTabsMessage);
+        return changed;
+    }
     LRESULT result = 0;
     if ((ownCaption || !captionMessage) && frameImpl.OnFrameMessage(message, wParam, lParam, result))
         return result;
@@ -268,11 +275,11 @@ BOOL CVaroMDIChildWnd::DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId, 
 
 // --- Tab texts and documents -------------------------------------------------------------
 
-CString CVaroMDIChildWnd::GetFrameText() const
+std::string CVaroMDIChildWnd::GetFrameText() const
 {
     CString text;
     GetWindowText(text);
-    return text;
+    return static_cast<const char*>(text);
 }
 
 HICON CVaroMDIChildWnd::GetFrameIcon() const
@@ -283,12 +290,12 @@ HICON CVaroMDIChildWnd::GetFrameIcon() const
     return icon;
 }
 
-CString CVaroMDIChildWnd::GetDocumentName()
+std::string CVaroMDIChildWnd::GetDocumentName() const
 {
     if (!documentName.empty())
-        return documentName.c_str();
-    CDocument* document = GetActiveDocument();
-    return document ? document->GetPathName() : CString();
+        return documentName;
+    CDocument* document = const_cast<CVaroMDIChildWnd*>(this)->GetActiveDocument();
+    return document ? static_cast<const char*>(document->GetPathName()) : std::string();
 }
 
 // --- A docking pane as a document -------------------------------------------------------------

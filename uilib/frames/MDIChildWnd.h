@@ -9,13 +9,14 @@
 #include "docking/DockManager.h"
 #include "docking/DockSite.h"
 #include "frames/FrameImpl.h"
+#include "frames/MDIClientAreaHooks.h"
 
 class CVaroBaseControlBar;
 class CVaroDockingControlBar;
 class CVaroMDIFrameWnd;
 class CVaroToolbarButton;
 
-class CVaroMDIChildWnd : public CMDIChildWnd, public CVaroDockSite
+class CVaroMDIChildWnd : public CMDIChildWnd, public CVaroDockSite, public CVaroMDITabbedChild
 {
     DECLARE_DYNCREATE(CVaroMDIChildWnd)
 public:
@@ -30,17 +31,17 @@ public:
     BOOL OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame) override;
     virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
     // The text and icon of the child's MDI tab.
-    virtual CString GetFrameText() const;
-    virtual HICON GetFrameIcon() const;
-    virtual BOOL CanShowOnMDITabs() const { return TRUE; }
-    // The path of the active document; empty without one.
-    virtual CString GetDocumentName();
+    std::string GetFrameText() const override;
+    HICON GetFrameIcon() const override;
+    BOOL CanShowOnMDITabs() const override { return TRUE; }
+    // The path of the active document, or the name a hosted pane stands for; empty without one.
+    std::string GetDocumentName() const override;
 
     // The view, or the hosted pane, fills what the docked bars leave.
     void AdjustClientArea();
     // The pane becomes the child's content.
     void SetTabbedPane(CVaroDockingControlBar* pane);
-    CVaroDockingControlBar* GetTabbedPane() const { return hostedPane; }
+    CVaroDockingControlBar* GetTabbedPane() const override { return hostedPane; }
     // The hosted pane goes back to the main frame's docking, hidden.
     void ReturnTabbedPane();
 

@@ -99,8 +99,8 @@ BOOL CVaroMDIFrameWnd::OnCreateClient(LPCREATESTRUCTA create, CCreateContext* co
 {
     if (!CMDIFrameWnd::OnCreateClient(create, context))
         return FALSE;
-    if (CWnd* area = useLibraryClientArea ? GetClientAreaWnd() : nullptr)
-        area->SubclassWindow(m_hWndMDIClient);
+    if (useLibraryClientArea)
+        clientArea.SubclassWindow(m_hWndMDIClient);
     return TRUE;
 }
 
@@ -359,14 +359,14 @@ void CVaroMDIFrameWnd::OnWindowNew()
         MDIMaximize(created);
 }
 
-CVaroMDIChildWnd* CVaroMDIFrameWnd::CreateDocumentWindow(const char* documentName, CObject*)
+CWnd* CVaroMDIFrameWnd::CreateDocumentWindow(const std::string& documentName)
 {
     if (AreMDITabs() || IsMDITabbedGroup()) {
         OnWindowNew();
         return DYNAMIC_DOWNCAST(CVaroMDIChildWnd, MDIGetActive());
     }
     CWinApp* app = AfxGetApp();
-    CDocument* document = app && documentName ? app->OpenDocumentFile(documentName) : nullptr;
+    CDocument* document = app && !documentName.empty() ? app->OpenDocumentFile(documentName.c_str()) : nullptr;
     if (!document)
         return nullptr;
     POSITION position = document->GetFirstViewPosition();
@@ -376,7 +376,7 @@ CVaroMDIChildWnd* CVaroMDIFrameWnd::CreateDocumentWindow(const char* documentNam
 
 // --- Docking panes as documents ----------------------------------------------------------
 
-CVaroMDIChildWnd* CVaroMDIFrameWnd::CreateTabbedDocumentFrame(CVaroDockingControlBar* pane)
+CWnd* CVaroMDIFrameWnd::CreateTabbedDocumentFrame(CVaroDockingControlBar* pane)
 {
     if (!pane || !pane->m_hWnd)
         return nullptr;

@@ -10,13 +10,14 @@
 #include "docking/DockManager.h"
 #include "docking/DockSite.h"
 #include "frames/FrameImpl.h"
+#include "frames/MainClientAreaWnd.h"
 
 class CVaroBaseControlBar;
 class CVaroDockingControlBar;
 class CVaroMDIChildWnd;
 class CVaroToolbarButton;
 
-class CVaroMDIFrameWnd : public CMDIFrameWnd, public CVaroDockSite
+class CVaroMDIFrameWnd : public CMDIFrameWnd, public CVaroDockSite, public CVaroMDIClientAreaFrame
 {
     DECLARE_DYNAMIC(CVaroMDIFrameWnd)
 public:
@@ -29,33 +30,29 @@ public:
     virtual void AdjustDockingLayout(HDWP deferred = nullptr);
     BOOL OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame) override;
     // The docking pane shown as a document in a new child frame; null when it cannot be made.
-    virtual CVaroMDIChildWnd* CreateTabbedDocumentFrame(CVaroDockingControlBar* pane);
+    CWnd* CreateTabbedDocumentFrame(CVaroDockingControlBar* pane) override;
     // The pane a child hosts goes back to the frame's docking and the child closes.
     virtual BOOL TabbedDocumentToControlBar(CVaroMDIChildWnd* child);
     // The menu bar shows the menu (the default one for null); FALSE without a menu bar.
-    virtual BOOL OnSetMenu(HMENU menu);
+    BOOL OnSetMenu(HMENU menu) override;
     // The frame may refuse a popup menu; the Window menu gets the open documents.
     BOOL ShowPopupMenu(CVaroPopupMenu* popup) override;
     virtual BOOL OnShowPopupMenu(CVaroPopupMenu*) { return TRUE; }
     void OnClosePopupMenu(CVaroPopupMenu* popup) override;
     // The frame may supply the tooltip of a toolbar button; TRUE when it did.
     virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
-    // The client area asks these before it erases or after it moved.
-    virtual BOOL OnEraseMDIClientBackground(HDC) { return FALSE; }
-    virtual void OnMDIClientAreaMoved(RECT, RECT) {}
     virtual void ShowControlBars(BOOL show);
     // The client area window takes the place the docked bars leave.
     virtual void AdjustClientArea();
-    // While tab groups are restored: a document that is not open yet, and
-    // the window of a document opened for them.
-    virtual CMDIChildWnd* OpenTabDocument(const char*, CObject*) { return nullptr; }
-    virtual CVaroMDIChildWnd* CreateDocumentWindow(const char* documentName, CObject* object);
-    // The client area's MDI tabs and tab groups; a frame without them answers FALSE.
-    virtual BOOL AreMDITabs() const { return FALSE; }
-    virtual BOOL IsMDITabbedGroup() const { return FALSE; }
-    // The window that takes over the MDI client window once it exists; the
-    // client area of tabs and tab groups comes in here.
-    virtual CWnd* GetClientAreaWnd() { return &clientArea; }
+    // While tab groups are restored: a further window of a document.
+    CWnd* CreateDocumentWindow(const std::string& documentName) override;
+    BOOL IsClosing() const override { return closing; }
+    BOOL IsFullScreen() const override { return frameImpl.fullScreen.IsFullScreen(); }
+    BOOL AreMDITabs() const { return clientArea.AreMDITabs(); }
+    BOOL IsMDITabbedGroup() const { return clientArea.IsMDITabbedGroup(); }
+    // The arrangement of the documents in tabs and tab groups, below the section path.
+    BOOL LoadMDIState(LPCSTR sectionPath) { return clientArea.LoadState(sectionPath, mdiTabStateOption); }
+    BOOL SaveMDIState(LPCSTR sectionPath) { return clientArea.SaveState(sectionPath, mdiTabStateOption); }
 
     // --- Bar services --------------------------------------------------------------
     BOOL EnableDocking(DWORD alignment) { return dockManager.EnableDocking(alignment); }
@@ -100,11 +97,12 @@ public:
     LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
     void OnWindowNew();
 
-    CWnd clientArea;
+    CVaroMainClientAreaWnd clientArea;
     HMENU windowMenuPopup = nullptr;
     CVaroFrameImpl frameImpl;
     CVaroDockManager dockManager;
     BOOL useLibraryClientArea = TRUE;
+    int mdiTabStateOption = 0;
     BOOL closing = FALSE;
     // A window (an MDI child in print preview) that takes the next close instead of the frame.
     CWnd* closeTarget = nullptr;

@@ -64,6 +64,14 @@ CFrameWnd* TopLevelFrameOf(CWnd* bar)
     return frame;
 }
 
+// Layouts read from now on are read at this library's version.
+void ReadAtCurrentVersion(CFrameWnd* frame)
+{
+    CVaroToolBar::dataVersion = varoCurrentDataVersion;
+    if (CVaroDockManager* dockManager = DockManagerOf(frame))
+        dockManager->dataVersion = varoCurrentDataVersion;
+}
+
 RECT SystemWorkArea()
 {
     RECT work = {};
@@ -159,6 +167,13 @@ std::optional<WorkspaceValues> CVaroWorkspace::ReadSavedLayout(const std::string
     return values;
 }
 
+BOOL CVaroWorkspace::IsSavedLayoutSound(CFrameWnd* frame) const
+{
+    const BOOL sound = ReadSavedLayout(GetRegSectionPath(), frame).has_value();
+    ReadAtCurrentVersion(frame);
+    return sound;
+}
+
 BOOL CVaroWorkspace::LoadState(LPCSTR section, CVaroFrameImpl* frameImpl)
 {
     if (section)
@@ -174,9 +189,7 @@ BOOL CVaroWorkspace::LoadState(LPCSTR section, CVaroFrameImpl* frameImpl)
         versionMinor = saved->minor.value_or(versionMinor);
         LoadSavedLayout(path, frameImpl);
     }
-    CVaroToolBar::dataVersion = varoCurrentDataVersion;
-    if (CVaroDockManager* dockManager = DockManagerOf(frame))
-        dockManager->dataVersion = varoCurrentDataVersion;
+    ReadAtCurrentVersion(frame);
 
     OnAfterLoadState();
     // Loaders that compare versions from now on, and layouts saved later, see this version.

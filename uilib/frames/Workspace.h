@@ -49,6 +49,9 @@ public:
     virtual BOOL SaveState(LPCSTR section = nullptr, CVaroFrameImpl* frameImpl = nullptr);
     BOOL SaveState(CVaroFrameImpl* frameImpl) { return SaveState(nullptr, frameImpl); }
     BOOL LoadStateOfFrame(CFrameWnd* frame, LPCSTR section);
+    // TRUE when no layout is saved or the saved one would be applied whole;
+    // the frame's window need not exist yet.
+    BOOL IsSavedLayoutSound(CFrameWnd* frame) const;
     // Deletes the whole saved layout.
     virtual BOOL ResetState(LPCSTR section = nullptr);
 

@@ -496,6 +496,31 @@ TEST_F(FrameTest, ChildGettingItsSystemMenuBackReturnsToItsCreationPlace)
     EXPECT_TRUE(SameRect(placed, {20, 20, 320, 220}));
 }
 
+TEST_F(FrameTest, WithTabGroupsAChildIsShownNormalAndItsTabFollowsItsTitle)
+{
+    frame = new CDemoMDIFrame;
+    frame->tabGroups = TRUE;
+    ASSERT_TRUE(frame->CreateDemo());
+    CDemoDocumentFrame* first = frame->OpenDocument("Take 1");
+    CDemoDocumentFrame* second = frame->OpenDocument("Take 2");
+    ASSERT_TRUE(first && second);
+    Pump();
+    second->ActivateFrame(SW_SHOWMAXIMIZED);
+    Pump();
+    EXPECT_FALSE(second->IsZoomed());
+
+    first->SetWindowText("Vinyl side A");
+    CVaroTabWnd* group = frame->clientArea.GetDocumentGroup(first->m_hWnd);
+    ASSERT_NE(group, nullptr);
+    std::vector<std::string> labels;
+    for (int tab = 0; tab < group->GetTabsNum(); ++tab) {
+        std::string label;
+        group->GetTabLabel(tab, label);
+        labels.push_back(label);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"Vinyl side A", "Take 2"}));
+}
+
 TEST_F(FrameTest, ToolbarDockedIntoAChildCannotFloat)
 {
     Open();

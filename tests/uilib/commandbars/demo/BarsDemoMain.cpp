@@ -14,6 +14,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
     CVaroWorkspace workspace;
     workspace.SetRegistryBase("BarsDemo");
     auto* frame = new CDemoMDIFrame;
+    frame->tabGroups = TRUE;
     if (!frame->CreateDemo()) {
         MessageBoxA(nullptr, "The demonstration frame could not be created.", "Bars", MB_ICONERROR);
         return 1;

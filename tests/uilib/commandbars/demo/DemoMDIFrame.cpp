@@ -33,6 +33,8 @@ int CDemoMDIFrame::OnCreate(LPCREATESTRUCTA create)
 {
     if (CVaroMDIFrameWnd::OnCreate(create) == -1 || !CreateBars())
         return -1;
+    if (tabGroups)
+        clientArea.EnableMDITabbedGroups(TRUE, CVaroMDITabParams{});
     return 0;
 }
 

@@ -41,6 +41,8 @@ public:
     CDemoPane levelsPane;
     CDemoPane labelsPane;
     CVaroStatusBar statusBar;
+    // Documents in tab groups, set before the frame is made.
+    BOOL tabGroups = FALSE;
     // The commands the frame ran itself.
     std::vector<UINT> commands;
 
