@@ -115,6 +115,7 @@ UINT VaroMoveToTabGroupMessage()
 BEGIN_MESSAGE_MAP(CVaroMainClientAreaWnd, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_STYLECHANGING()
+    ON_WM_SIZE()
     ON_WM_DESTROY()
     ON_MESSAGE(WM_MDISETMENU, OnMDISetMenu)
     ON_MESSAGE(WM_MDIREFRESHMENU, OnMDIRefreshMenu)
@@ -276,7 +277,9 @@ void CVaroMainClientAreaWnd::SyncDocumentIcon(CVaroTabWnd* strip, int tab, CWnd*
 std::vector<CWnd*> CVaroMainClientAreaWnd::DocumentFrames() const
 {
     std::vector<CWnd*> documents;
-    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    HWND first = ::GetWindow(m_hWnd, GW_CHILD);
+    for (HWND child = first ? ::GetWindow(first, GW_HWNDLAST) : nullptr; child;
+         child = ::GetWindow(child, GW_HWNDPREV)) {
         if (IsGroupWindow(child))
             continue;
         if (CWnd* document = CWnd::FromHandlePermanent(child))
@@ -828,11 +831,20 @@ void CVaroMainClientAreaWnd::CalcWindowRect(LPRECT rect, UINT adjustType)
     SetWindowPos(nullptr, rect->left, rect->top, Width(*rect), Height(*rect), SWP_NOZORDER | SWP_NOACTIVATE);
     if (CVaroMDIClientAreaFrame* host = Host())
         host->OnMDIClientAreaMoved(old, *rect);
-    if (!mdiTabs)
-        MoveMinimizedDocuments(Height(*rect) - Height(old));
     CWnd::CalcWindowRect(rect, adjustType);
     if (mdiTabs)
         FitDocumentsWithoutSystemMenu();
+}
+
+void CVaroMainClientAreaWnd::OnSize(UINT type, int, int cy)
+{
+    Default();
+    // The frame's default handling may already have sized the client before
+    // its layout places it, so the change is measured from the last size.
+    const int change = laidOutHeight >= 0 ? cy - laidOutHeight : 0;
+    laidOutHeight = cy;
+    if (!mdiTabs && !tabGroups && type != SIZE_MINIMIZED)
+        MoveMinimizedDocuments(change);
 }
 
 void CVaroMainClientAreaWnd::MoveMinimizedDocuments(int heightChange)
@@ -950,24 +962,31 @@ LRESULT CVaroMainClientAreaWnd::OnUpdateTabs(WPARAM ensureVisible, LPARAM)
 
 void CVaroMainClientAreaWnd::RemoveDocumentTab(HWND child, BOOL& layoutChanged, HWND& activateNext)
 {
-    CVaroTabWnd* strip = tabGroups ? GetDocumentGroup(child) : (mdiTabs ? &mdiTabsStrip : nullptr);
+    // Also while its mode is off: a strip or group that is switched off
+    // keeps its tabs for when it comes back, and must not keep a closed one.
+    if (const int tab = mdiTabsStrip.GetTabFromHwnd(child); tab >= 0) {
+        const int height = mdiTabsStrip.GetTabsHeight();
+        mdiTabsStrip.RemoveTab(tab);
+        layoutChanged = mdiTabsStrip.GetTabsHeight() != height;
+    }
+    CVaroTabWnd* group = GetDocumentGroup(child);
     documentGroups.erase(child);
-    if (!strip)
+    if (!group)
         return;
-    const int height = strip->GetTabsHeight();
-    strip->RemoveTab(strip->GetTabFromHwnd(child));
-    if (strip->GetTabsNum() > 0 || !tabGroups) {
-        layoutChanged = strip->GetTabsHeight() != height;
+    const int height = group->GetTabsHeight();
+    group->RemoveTab(group->GetTabFromHwnd(child));
+    if (group->GetTabsNum() > 0) {
+        layoutChanged = layoutChanged || group->GetTabsHeight() != height;
         return;
     }
-    if (strip->IsActiveTabGroup() && groups.size() > 1) {
-        CVaroTabWnd* next = GetNextTabGroup(strip);
+    if (tabGroups && group->IsActiveTabGroup() && groups.size() > 1) {
+        CVaroTabWnd* next = GetNextTabGroup(group);
         if (!next)
             next = groups.front().get();
         if (CWnd* document = next->GetActiveWnd())
             activateNext = document->m_hWnd;
     }
-    RemoveTabGroup(strip);
+    RemoveTabGroup(group);
 }
 
 LRESULT CVaroMainClientAreaWnd::OnMDIDestroy(WPARAM child, LPARAM)
@@ -1246,10 +1265,7 @@ SavedMDITabsState CVaroMainClientAreaWnd::GetSavedForm() const
         return state;
     }
     const HWND active = ActiveDocument();
-    std::vector<CWnd*> documents = DocumentFrames();
-    // From the bottom of the z-order up, so that restoring stacks them alike.
-    std::reverse(documents.begin(), documents.end());
-    for (CWnd* document : documents) {
+    for (CWnd* document : DocumentFrames()) {
         SavedMDIDocument saved;
         saved.name = DocumentName(document);
         saved.paneId = PaneIdOf(document);
@@ -1301,13 +1317,14 @@ BOOL CVaroMainClientAreaWnd::LoadState(LPCSTR sectionPath, int stateId)
     return TRUE;
 }
 
-CWnd* CVaroMainClientAreaWnd::OpenSavedDocument(const std::string& name, int paneId)
+CWnd* CVaroMainClientAreaWnd::OpenSavedDocument(const std::string& name, int paneId, BOOL inTabs)
 {
     CVaroMDIClientAreaFrame* host = Host();
     if (!host)
         return nullptr;
     if (!name.empty()) {
-        if (restoredNames.insert(name).second)
+        // A tab's document is opened once; its further tabs are further windows.
+        if (inTabs && restoredNames.insert(name).second)
             return host->OpenTabDocument(name);
         return host->CreateDocumentWindow(name);
     }
@@ -1331,7 +1348,7 @@ void CVaroMainClientAreaWnd::RestoreGroup(CVaroTabWnd* group, const SavedTabGrou
     }
     for (const SavedMDITab& tab : record.tabs) {
         group->SetResizeMode(static_cast<CVaroTabWnd::ResizeMode>(tab.resizeMode));
-        CWnd* document = OpenSavedDocument(tab.documentName, tab.paneId);
+        CWnd* document = OpenSavedDocument(tab.documentName, tab.paneId, TRUE);
         if (!document || !document->m_hWnd)
             continue;
         const int added = group->AddTab(document, tab.label, -1, TRUE);
@@ -1361,7 +1378,7 @@ void CVaroMainClientAreaWnd::RestoreDocuments(const std::vector<SavedMDIDocument
     HWND active = nullptr;
     BOOL maximized = FALSE;
     for (const SavedMDIDocument& saved : documents) {
-        CWnd* document = OpenSavedDocument(saved.name, saved.paneId);
+        CWnd* document = OpenSavedDocument(saved.name, saved.paneId, FALSE);
         if (!document || !document->m_hWnd)
             continue;
         WINDOWPLACEMENT placement = {sizeof(placement)};
@@ -1375,8 +1392,8 @@ void CVaroMainClientAreaWnd::RestoreDocuments(const std::vector<SavedMDIDocument
         if (saved.active)
             active = document->m_hWnd;
     }
-    if (maximized)
-        ShowWindow(SW_SHOWMAXIMIZED);
+    // The client itself is not maximised with them: a maximised child
+    // window would cover the frame's bars.
     if (active)
         SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(active));
 }

@@ -124,6 +124,8 @@ public:
 protected:
     BOOL OnEraseBkgnd(CDC* dc);
     void OnStyleChanging(int which, LPSTYLESTRUCT style);
+    // Minimised documents keep their distance to the bottom of the client.
+    void OnSize(UINT type, int cx, int cy);
     void OnDestroy();
     LRESULT OnMDISetMenu(WPARAM frameMenu, LPARAM windowMenu);
     LRESULT OnMDIRefreshMenu(WPARAM, LPARAM);
@@ -153,7 +155,9 @@ private:
     void RecalcFrameLayout() const;
     void ApplyTabParams(CVaroTabWnd* strip);
     std::unique_ptr<CVaroTabWnd> MakeTabGroup();
-    // The permanent objects of the MDI child frames, top of the z-order first.
+    // The permanent objects of the MDI child frames from the bottom of the
+    // z-order up: a document that gets a tab is activated in it, and the
+    // last one, the top one, stays the active document.
     std::vector<CWnd*> DocumentFrames() const;
     BOOL IsGroupWindow(HWND window) const;
     int GroupIndex(const CVaroTabWnd* group) const;
@@ -174,7 +178,7 @@ private:
     void EraseIndication();
     void RestoreGroup(CVaroTabWnd* group, const SavedTabGroup& record, BOOL linked);
     void RestoreDocuments(const std::vector<SavedMDIDocument>& documents);
-    CWnd* OpenSavedDocument(const std::string& name, int paneId);
+    CWnd* OpenSavedDocument(const std::string& name, int paneId, BOOL inTabs);
     SavedTabGroup SaveGroup(const CVaroTabWnd* group) const;
 
     CVaroTabWnd mdiTabsStrip;
@@ -195,6 +199,8 @@ private:
     BOOL indicationVertical = FALSE;
     BOOL restoring = FALSE;
     int sizeCarry = 0;
+    // The client height at the last size change; -1 before the first.
+    int laidOutHeight = -1;
     std::set<std::string> restoredNames;
     BOOL activating = FALSE;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
 #include "WindowInput.h"
 #include "classlib/docview/MDIChildWnd.h"
 #include "classlib/docview/MDIFrameWnd.h"
@@ -33,9 +34,11 @@ public:
         GetWindowText(text, sizeof(text));
         return text;
     }
-    HICON GetFrameIcon() const override { return nullptr; }
+    HICON GetFrameIcon() const override { return icon; }
     BOOL CanShowOnMDITabs() const override { return TRUE; }
     std::string GetDocumentName() const override { return GetFrameText(); }
+
+    HICON icon = nullptr;
 };
 
 class CTestMDIFrame : public CMDIFrameWnd, public CVaroMDIClientAreaFrame
@@ -68,10 +71,37 @@ public:
         opened.push_back(name);
         return Open(name);
     }
-    CWnd* CreateDocumentWindow(const std::string& name) override { return Open(name); }
+    CWnd* CreateDocumentWindow(const std::string& name) override
+    {
+        created.push_back(name);
+        return Open(name);
+    }
+    BOOL OnEraseMDIClientBackground(HDC dc) override
+    {
+        if (background == CLR_INVALID)
+            return FALSE;
+        RECT client;
+        clientArea.GetClientRect(&client);
+        HBRUSH brush = CreateSolidBrush(background);
+        FillRect(dc, &client, brush);
+        DeleteObject(brush);
+        return TRUE;
+    }
+    BOOL OnSetMenu(HMENU) override { return menuOnMenuBar; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == VaroMoveToTabGroupMessage())
+            moves.push_back({reinterpret_cast<HWND>(wParam), reinterpret_cast<HWND>(lParam)});
+        return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+    }
 
     CVaroMainClientAreaWnd clientArea;
     std::vector<std::string> opened;
+    std::vector<std::string> created;
+    // The source and target groups the frame was told of.
+    std::vector<std::pair<HWND, HWND>> moves;
+    COLORREF background = CLR_INVALID;
+    BOOL menuOnMenuBar = FALSE;
 };
 
 class MdiTabGroupsTest : public ::testing::Test
@@ -177,6 +207,112 @@ TEST_F(MdiTabGroupsTest, DocumentsJoinOneGroupThatCoversTheClientAndFollowsActiv
     EXPECT_EQ(Labels(group)[0], "Take 1 (edited)");
 }
 
+TEST_F(MdiTabGroupsTest, DocumentIconsShareOneImagePerIconInTheirGroup)
+{
+    CVaroMDITabParams withIcons;
+    withIcons.documentIcons = TRUE;
+    Client().EnableMDITabbedGroups(TRUE, withIcons);
+    HICON wave = LoadIconA(nullptr, IDI_APPLICATION);
+    HICON other = LoadIconA(nullptr, IDI_WARNING);
+    for (HICON icon : {wave, other, wave}) {
+        CTestDocumentFrame* document = frame->Open("Take");
+        ASSERT_NE(document, nullptr);
+        document->icon = icon;
+    }
+    Client().SendMessage(CVaroMainClientAreaWnd::updateTabsMessage);
+    CVaroTabWnd* group = Groups()[0];
+    ASSERT_NE(group->GetImageList(), nullptr);
+    EXPECT_EQ(ImageList_GetImageCount(group->GetImageList()), 2);
+    EXPECT_EQ(group->GetTabIcon(0), group->GetTabIcon(2));
+    EXPECT_NE(group->GetTabIcon(0), group->GetTabIcon(1));
+    EXPECT_GE(group->GetTabIcon(1), 0);
+}
+
+TEST_F(MdiTabGroupsTest, ADocumentClosedWhileTheTabsAreOffIsGoneWhenTheyComeBack)
+{
+    OpenAll({"Stays", "Closed"});
+    CWnd* closed = Groups()[0]->GetTabWnd(1);
+    Client().EnableMDITabbedGroups(FALSE, CVaroMDITabParams());
+    Client().EnableMDITabs(TRUE, CVaroMDITabParams());
+    Client().EnableMDITabs(FALSE, CVaroMDITabParams());
+    ASSERT_EQ(Client().GetMDITabsStrip().GetTabsNum(), 2);
+    // With both modes off the groups and the strip keep their tabs; the
+    // closed document must leave both.
+    // Switching the tabs on and off leaves the top document the active one.
+    EXPECT_EQ(Active(), closed->m_hWnd);
+    closed->SendMessage(WM_CLOSE);
+    Pump(30);
+    EXPECT_EQ(Labels(&Client().GetMDITabsStrip()), std::vector<std::string>{"Stays"});
+    Client().EnableMDITabbedGroups(TRUE, CVaroMDITabParams());
+    ASSERT_EQ(Groups().size(), 1u);
+    EXPECT_EQ(Labels(Groups()[0]), std::vector<std::string>{"Stays"});
+    Client().EnableMDITabs(TRUE, CVaroMDITabParams());
+    EXPECT_EQ(Labels(&Client().GetMDITabsStrip()), std::vector<std::string>{"Stays"});
+}
+
+TEST_F(MdiTabGroupsTest, OneStripOfMdiTabsSitsAboveTheClientAndStepsThroughTheDocuments)
+{
+    Client().EnableMDITabs(TRUE, CVaroMDITabParams());
+    OpenAll({"One", "Two", "Three"});
+    CVaroTabWnd& strip = Client().GetMDITabsStrip();
+    ASSERT_TRUE(strip.IsWindowVisible());
+    EXPECT_EQ(Labels(&strip), (std::vector<std::string>{"One", "Two", "Three"}));
+    EXPECT_TRUE(Groups().empty());
+    // The strip takes the frame's client; the MDI client lies in its window area.
+    RECT frameClient;
+    frame->GetClientRect(&frameClient);
+    frame->ClientToScreen(&frameClient);
+    const RECT stripRect = ScreenRect(&strip);
+    EXPECT_TRUE(EqualRect(&stripRect, &frameClient));
+    RECT area = strip.GetWndArea();
+    strip.ClientToScreen(&area);
+    const RECT clientRect = ScreenRect(&Client());
+    EXPECT_TRUE(EqualRect(&clientRect, &area));
+    EXPECT_FALSE(Client().GetExStyle() & WS_EX_CLIENTEDGE);
+
+    MouseDown(TabCentre(&strip, 0));
+    MouseUp();
+    EXPECT_EQ(Active(), strip.GetTabWnd(0)->m_hWnd);
+    EXPECT_EQ(strip.GetActiveTab(), 0);
+    Client().SendMessage(WM_MDINEXT, 0, 1);
+    EXPECT_EQ(Active(), strip.GetTabWnd(2)->m_hWnd);
+    EXPECT_EQ(strip.GetActiveTab(), 2);
+
+    // Closing a document takes its tab away.
+    strip.GetTabWnd(1)->SendMessage(WM_CLOSE);
+    Pump(30);
+    EXPECT_EQ(Labels(&strip), (std::vector<std::string>{"One", "Three"}));
+
+    // Switched off, the strip goes and the client takes the frame's client again.
+    Client().EnableMDITabs(FALSE, CVaroMDITabParams());
+    Pump(20);
+    EXPECT_FALSE(strip.IsWindowVisible());
+    const RECT plain = ScreenRect(&Client());
+    EXPECT_TRUE(EqualRect(&plain, &frameClient));
+}
+
+TEST_F(MdiTabGroupsTest, TheStripOfMdiTabsIsRestoredWithItsTabs)
+{
+    CVaroMDITabParams bottom;
+    bottom.location = CVaroBaseTabWnd::LocationBottom;
+    Client().EnableMDITabs(TRUE, bottom);
+    OpenAll({"Side A", "Side B"});
+    ASSERT_TRUE(Client().SaveState(savedPath, 5));
+    Client().EnableMDITabbedGroups(TRUE, CVaroMDITabParams());
+    Client().CloseAllWindows(nullptr);
+    Pump(30);
+
+    ASSERT_TRUE(Client().LoadState(savedPath, 5));
+    Pump(50);
+    EXPECT_TRUE(Client().AreMDITabs());
+    EXPECT_FALSE(Client().IsMDITabbedGroup());
+    CVaroTabWnd& strip = Client().GetMDITabsStrip();
+    EXPECT_EQ(Labels(&strip), (std::vector<std::string>{"Side A", "Side B"}));
+    EXPECT_EQ(strip.GetLocation(), CVaroBaseTabWnd::LocationBottom);
+    EXPECT_TRUE(strip.IsWindowVisible());
+    EXPECT_EQ(frame->opened, (std::vector<std::string>{"Side A", "Side B"}));
+}
+
 TEST_F(MdiTabGroupsTest, ATabDroppedAtAGroupsRightEdgeStartsAGroupAndAnEmptiedGroupIsRetired)
 {
     OpenAll({"Left", "Right"});
@@ -201,6 +337,7 @@ TEST_F(MdiTabGroupsTest, ATabDroppedAtAGroupsRightEdgeStartsAGroupAndAnEmptiedGr
     EXPECT_EQ(right.right, before.right);
     EXPECT_NEAR(right.right - right.left, (before.right - before.left) / 2, 1);
     EXPECT_EQ(Active(), moved);
+    EXPECT_EQ(frame->moves, (std::vector<std::pair<HWND, HWND>>{{first->m_hWnd, second->m_hWnd}}));
     EXPECT_TRUE(second->IsActiveTabGroup());
     EXPECT_FALSE(first->IsActiveTabGroup());
 
@@ -219,7 +356,27 @@ TEST_F(MdiTabGroupsTest, ATabDroppedAtAGroupsRightEdgeStartsAGroupAndAnEmptiedGr
     EXPECT_FALSE(second->IsWindowVisible());
 }
 
-TEST_F(MdiTabGroupsTest, DraggingTheOnlyTabOfTheOnlyGroupOverItselfDoesNothing)
+TEST_F(MdiTabGroupsTest, ATabDroppedNearAGroupsBottomEdgeStartsAGroupBelowIt)
+{
+    OpenAll({"Top", "Bottom"});
+    CVaroTabWnd* first = Groups()[0];
+    const RECT before = ScreenRect(first);
+    DragTab(first, 1, {(before.left + before.right) / 2, before.bottom - 12});
+    ASSERT_EQ(Groups().size(), 2u);
+    CVaroTabWnd* second = Groups()[1];
+    EXPECT_EQ(Client().GetOrientation(), CVaroMainClientAreaWnd::HorizontalGroups);
+    EXPECT_EQ(first->GetResizeMode(), CVaroTabWnd::RESIZE_HORIZ);
+    EXPECT_EQ(Labels(second), std::vector<std::string>{"Bottom"});
+    const RECT upper = ScreenRect(first), lower = ScreenRect(second);
+    EXPECT_EQ(upper.top, before.top);
+    EXPECT_EQ(upper.bottom, lower.top);
+    EXPECT_EQ(lower.bottom, before.bottom);
+    EXPECT_EQ(lower.left, before.left);
+    EXPECT_EQ(lower.right, before.right);
+    EXPECT_NEAR(lower.bottom - lower.top, (before.bottom - before.top) / 2, 1);
+}
+
+TEST_F(MdiTabGroupsTest, DraggingTheOnlyTabOfTheOnlyGroupOverItselfOrATabOutsideDoesNothing)
 {
     OpenAll({"Alone"});
     CVaroTabWnd* group = Groups()[0];
@@ -227,6 +384,12 @@ TEST_F(MdiTabGroupsTest, DraggingTheOnlyTabOfTheOnlyGroupOverItselfDoesNothing)
     DragTab(group, 0, {rect.right - 10, rect.bottom - 10});
     EXPECT_EQ(Groups().size(), 1u);
     EXPECT_EQ(Labels(group), std::vector<std::string>{"Alone"});
+
+    OpenAll({"Second"});
+    DragTab(group, 1, {rect.right + 80, rect.top + 60});
+    EXPECT_EQ(Groups().size(), 1u);
+    EXPECT_EQ(Labels(group), (std::vector<std::string>{"Alone", "Second"}));
+    EXPECT_TRUE(frame->moves.empty());
 }
 
 TEST_F(MdiTabGroupsTest, ClosingTheLastDocumentOfTheActiveGroupActivatesTheNextGroup)
@@ -301,6 +464,65 @@ TEST_F(MdiTabGroupsTest, GroupsShareAGrowingClientAndTheLastTakesTheRemainder)
     EXPECT_EQ(Client().SendMessage(VaroGetDragBoundsMessage(), reinterpret_cast<WPARAM>(third),
                                    reinterpret_cast<LPARAM>(&bounds)),
               0);
+
+    // The edge dragged with the mouse far past the second group stops 40
+    // pixels short of its right edge; the second group gives up the width.
+    const int middle = (a.top + a.bottom) / 2;
+    MouseDown({a.right - 3, middle});
+    for (int x = a.right; x <= b.right + 60; x += 20)
+        MoveMouse({x, middle});
+    MouseUp();
+    Pump(30);
+    const RECT wider = ScreenRect(first), narrower = ScreenRect(second);
+    EXPECT_EQ(wider.left, a.left);
+    EXPECT_EQ(wider.right, b.right - 40);
+    EXPECT_EQ(narrower.left, wider.right);
+    EXPECT_EQ(narrower.right, b.right);
+}
+
+TEST_F(MdiTabGroupsTest, PlainMdiErasesThroughTheFrameFirstAndLeavesTheMenuToTheFrame)
+{
+    Client().EnableMDITabbedGroups(FALSE, CVaroMDITabParams());
+    testing_support::DibSurface surface(40, 30);
+    surface.Fill(RGB(1, 2, 3));
+    frame->background = RGB(200, 10, 10);
+    EXPECT_TRUE(Client().SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(surface.Dc())));
+    EXPECT_EQ(surface.Pixel(20, 15), RGB(200, 10, 10));
+    // Without the frame's painting the client erases as an MDI client does.
+    frame->background = CLR_INVALID;
+    Client().SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(surface.Dc()));
+    EXPECT_EQ(surface.Pixel(20, 15), GetSysColor(COLOR_APPWORKSPACE));
+
+    // A frame that shows the document menu on its menu bar keeps its own menu.
+    HMENU menu = CreateMenu();
+    AppendMenuA(menu, MF_STRING, 100, "&File");
+    frame->menuOnMenuBar = TRUE;
+    frame->MDISetMenu(menu, nullptr);
+    EXPECT_EQ(GetMenu(frame->m_hWnd), nullptr);
+    frame->menuOnMenuBar = FALSE;
+    frame->MDISetMenu(menu, nullptr);
+    EXPECT_EQ(GetMenu(frame->m_hWnd), menu);
+    SetMenu(frame->m_hWnd, nullptr);
+    DestroyMenu(menu);
+}
+
+TEST_F(MdiTabGroupsTest, MinimizedDocumentsFollowTheBottomOfAShrinkingClient)
+{
+    Client().EnableMDITabbedGroups(FALSE, CVaroMDITabParams());
+    CTestDocumentFrame* document = frame->Open("Minimised");
+    ASSERT_NE(document, nullptr);
+    document->ShowWindow(SW_MINIMIZE);
+    Pump(20);
+    RECT before = ScreenRect(document);
+    Client().ScreenToClient(&before);
+    const RECT frameRect = ScreenRect(frame);
+    frame->SetWindowPos(nullptr, 0, 0, frameRect.right - frameRect.left, frameRect.bottom - frameRect.top - 50,
+                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump(20);
+    RECT after = ScreenRect(document);
+    Client().ScreenToClient(&after);
+    EXPECT_EQ(after.top, before.top - 50);
+    EXPECT_EQ(after.left, before.left);
 }
 
 TEST_F(MdiTabGroupsTest, SavedGroupsAreRestoredWithTheirDocumentsAndActiveGroup)
@@ -333,6 +555,35 @@ TEST_F(MdiTabGroupsTest, SavedGroupsAreRestoredWithTheirDocumentsAndActiveGroup)
     EXPECT_EQ(right.right - right.left, 250);
     EXPECT_EQ(left.right, right.left);
     EXPECT_EQ(Client().GetDocumentGroup(Groups()[1]->GetTabWnd(0)->m_hWnd), Groups()[1]);
+}
+
+TEST_F(MdiTabGroupsTest, PlainDocumentsAreRestoredInTheirPlacesAndTheActiveOneOnTop)
+{
+    Client().EnableMDITabbedGroups(FALSE, CVaroMDITabParams());
+    CTestDocumentFrame* mix = frame->Open("Mix");
+    CTestDocumentFrame* master = frame->Open("Master");
+    ASSERT_TRUE(mix && master);
+    mix->SetWindowPos(nullptr, 30, 40, 250, 160, SWP_NOZORDER | SWP_NOACTIVATE);
+    frame->Open("");  // a window without a document is not saved
+    frame->MDIActivate(master);
+    Pump(20);
+    ASSERT_TRUE(Client().SaveState(savedPath, 2));
+
+    Client().CloseAllWindows(nullptr);
+    Pump(30);
+    ASSERT_TRUE(Client().LoadState(savedPath, 2));
+    Pump(50);
+    EXPECT_EQ(frame->created, (std::vector<std::string>{"Mix", "Master"}));
+    EXPECT_TRUE(frame->opened.empty());
+    CWnd* active = frame->MDIGetActive();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(static_cast<CTestDocumentFrame*>(active)->GetFrameText(), "Master");
+    CWnd* restored = CWnd::FromHandle(GetWindow(active->m_hWnd, GW_HWNDNEXT));
+    ASSERT_NE(restored, nullptr);
+    RECT rect = ScreenRect(restored);
+    Client().ScreenToClient(&rect);
+    const RECT placed = {30, 40, 280, 200};
+    EXPECT_TRUE(EqualRect(&rect, &placed));
 }
 
 TEST_F(MdiTabGroupsTest, ADamagedSavedFormIsRefusedAndLeavesTheDocumentsAsTheyWere)
