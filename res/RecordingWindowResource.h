@@ -26,6 +26,7 @@
 #define IDS_DELETE_NEEDS_ALL_CHANNELS   4100
 // Names of the editing steps.
 #define IDS_STEP_CUT                    4101
+#define IDS_STEP_OVERWRITE_PASTE        4103
 #define IDS_STEP_DELETE                 4104
 #define IDS_STEP_CROP                   4105
 #define IDS_STEP_INSERT_SILENCE         4106
