@@ -1207,9 +1207,8 @@ LRESULT CVaroMainClientAreaWnd::OnMoveTabComplete(WPARAM group, LPARAM point)
 
 // --- The saved arrangement ------------------------------------------------------
 
-SavedTabGroup CVaroMainClientAreaWnd::SaveGroup(const CVaroTabWnd* group) const
+SavedTabGroup CVaroMainClientAreaWnd::SaveGroup(CVaroTabWnd* strip) const
 {
-    auto* strip = const_cast<CVaroTabWnd*>(group);
     SavedTabGroup record;
     record.activeTab = strip->GetActiveTab();
     record.activeGroupMark = strip->IsActiveTabGroup() ? 1 : 0;
@@ -1238,7 +1237,7 @@ SavedTabGroup CVaroMainClientAreaWnd::SaveGroup(const CVaroTabWnd* group) const
     return record;
 }
 
-SavedMDITabsState CVaroMainClientAreaWnd::GetSavedForm() const
+SavedMDITabsState CVaroMainClientAreaWnd::GetSavedForm()
 {
     SavedMDITabsState state;
     state.params = {params.location ? 1 : 0,

@@ -108,7 +108,7 @@ public:
     // A damaged or foreign saved arrangement is refused whole: FALSE, and the
     // documents and their arrangement stay as they are.
     BOOL LoadState(LPCSTR sectionPath, int stateId);
-    SavedMDITabsState GetSavedForm() const;
+    SavedMDITabsState GetSavedForm();
     void Restore(const SavedMDITabsState& state);
 
     std::vector<CVaroTabWnd*> GetTabGroups() const;
@@ -179,7 +179,7 @@ private:
     void RestoreGroup(CVaroTabWnd* group, const SavedTabGroup& record, BOOL linked);
     void RestoreDocuments(const std::vector<SavedMDIDocument>& documents);
     CWnd* OpenSavedDocument(const std::string& name, int paneId, BOOL inTabs);
-    SavedTabGroup SaveGroup(const CVaroTabWnd* group) const;
+    SavedTabGroup SaveGroup(CVaroTabWnd* strip) const;
 
     CVaroTabWnd mdiTabsStrip;
     BOOL mdiTabs = FALSE;
