@@ -158,6 +158,8 @@
 #define IDS_NOTE_C                      541     // to 552 for B
 #define ID_AUTO_TRACK_SPLITTING         32862
 #define ID_SAVE_REGIONS_TO_FILES        32904
+#define IDC_TRACK_DRAG                  1010    // cursors of the track list
+#define IDC_TRACK_NO_DROP               1013
 
 // The processing tools browser.
 #define IDD_TRANSFORM_BROWSER           238
