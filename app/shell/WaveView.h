@@ -191,7 +191,7 @@ private:
     // The edits that change the recording at once, as one named undo step;
     // edit returns whether it changed anything.
     template <class Edit>
-    void EditInOneStep(UINT nIDStepName, Edit edit);
+    bool EditInOneStep(UINT nIDStepName, Edit edit);
     // A silence of the recording's format for the given length, as a reader.
     CComPtr<IUnknown> MakeSilence(int64_t nLength);
     void CopySelectionToClipboard();

@@ -4,6 +4,9 @@
 // one named undo step; edits of some channels run as tasks.
 #include "WaveView.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "CoreResource.h"
 #include "RecordingServices.h"
 #include "RecordingWindowResource.h"
@@ -14,9 +17,6 @@
 #include "document/AudioDoc.h"
 #include "tasks/MergeTask.h"
 #include "tasks/MuteTask.h"
-#include <algorithm>
-#include <limits>
-
 #include "classlib/com/ComBSTR.h"
 #include "classlib/windows/CmdUI.h"
 
@@ -34,16 +34,18 @@ CString LoadText(UINT nID)
 // A failed edit is taken back whole, so no half-made change stays in the
 // recording or in its history.
 template <class Edit>
-void CWaveView::EditInOneStep(UINT nIDStepName, Edit edit)
+bool CWaveView::EditInOneStep(UINT nIDStepName, Edit edit)
 {
     IAudioObject* pAudio = GetDocument()->m_pAudio;
     if (!pAudio || FAILED(pAudio->BeginEdit(1, CComBSTR(LoadText(nIDStepName)))))
-        return;
-    if (SUCCEEDED(edit(pAudio)))
+        return false;
+    const bool bDone = SUCCEEDED(edit(pAudio));
+    if (bDone)
         pAudio->EndEdit();
     else
         pAudio->CancelEdit();
     GetDocument()->UpdateAllViews(nullptr, HINT_HISTORY_MOVED);
+    return bDone;
 }
 
 void CWaveView::CopySelectionToClipboard()
@@ -219,11 +221,14 @@ void CWaveView::OnVolumeMute()
     if (!silence)
         return;
     pDoc->SnapshotMarkers(pDoc->m_pAudio);
-    EditInOneStep(IDS_MUTE, [&](IAudioObject* pAudio) {
+    const bool bMuted = EditInOneStep(IDS_MUTE, [&](IAudioObject* pAudio) {
         const HRESULT hr = pAudio->Delete(selection.m_nStart, selection.m_nEnd);
         return FAILED(hr) ? hr : pAudio->Insert(selection.m_nStart, silence, 0, nLength);
     });
-    pDoc->RemapMarkers(pDoc->m_pAudio, selection, nLength);
+    // A muted range keeps its labels and regions where they were; a failed
+    // mute was taken back with them.
+    if (bMuted)
+        pDoc->RemapMarkers(pDoc->m_pAudio, selection, nLength);
 }
 
 void CWaveView::OnEditUndo()

@@ -126,6 +126,25 @@ TEST_F(PasteTest, OverwritePasteReplacesTheSelectionByTheClipboardsStart)
     }
 }
 
+TEST_F(PasteTest, MixPasteAddsTheClipboardToTheSelectionAtTheChosenLevels)
+{
+    CopyRamp(1, 1, 0, 100);
+    ViewWindow window(NewRampDocument(1000, 8000, 1));
+    window.Select(200, 300);
+    dialog_input::DialogSteps steps("Mix Paste Settings", {dialog_input::Click(IDOK)});
+    window.Command(ID_EDIT_MIX_PASTE);
+    EXPECT_TRUE(steps.Finished());
+    ASSERT_TRUE(FinishRunningTask(window.Doc()));
+    const std::vector<float> samples = SamplesOf(window.Doc()->m_pAudio);
+    ASSERT_EQ(samples.size(), 1000u);
+    const std::vector<float> original = RampSamples(0, 1000, 1);
+    const std::vector<float> clipboard = RampSamples(0, 100, 1);
+    for (size_t f = 0; f < samples.size(); ++f) {
+        const float expected = f >= 200 && f < 300 ? original[f] + clipboard[f - 200] : original[f];
+        ASSERT_NEAR(samples[f], expected, 1e-5) << "frame " << f;
+    }
+}
+
 TEST_F(PasteTest, InsertSilenceAddsTheTypedSecondsAtTheCursor)
 {
     ViewWindow window(NewRampDocument(1000, 8000, 1));
