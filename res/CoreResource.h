@@ -153,11 +153,14 @@
 #define IDC_REGIONS_TYPE                1131
 #define IDC_REGIONS_PREFIX              1132
 #define IDC_REGIONS_OPTIONS             1035
+#define IDS_CHOOSE_TARGET_FOLDER        3850
 #define IDS_AUTO_TRACK_SPLITTING        172
 #define IDS_TRACK_NAME                  173
 #define IDS_NOTE_C                      541     // to 552 for B
 #define ID_AUTO_TRACK_SPLITTING         32862
 #define ID_SAVE_REGIONS_TO_FILES        32904
+#define IDC_TRACK_DRAG                  1010    // cursors of the track list
+#define IDC_TRACK_NO_DROP               1013
 
 // The processing tools browser.
 #define IDD_TRANSFORM_BROWSER           238

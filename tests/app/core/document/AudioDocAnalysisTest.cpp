@@ -197,4 +197,26 @@ TEST(AudioDocPropertiesTest, ThePagesShowTheRecordingsValuesAndOkStoresThem)
     EXPECT_TRUE(doc->IsModified());
 }
 
+TEST(AudioDocPropertiesTest, CancelChangesNothing)
+{
+    testing_support::ComApartment com;
+    std::unique_ptr<CAudioDoc> doc(NewDocumentWith(std::vector<float>(44100, 0.1f), 1));
+    doc->m_nKey = 5;
+    doc->m_nBeatsPerBar = 3;
+    const CScript answer([&] {
+        const HWND hSheet = FindDialog("Properties");
+        if (hSheet) {
+            ::SetDlgItemTextA(reinterpret_cast<HWND>(::SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)), IDC_TAG_TITLE,
+                              "Changed");
+            ::SendMessageA(hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+        }
+        return hSheet != nullptr;
+    });
+    doc->OnEditProperties();
+    EXPECT_EQ(std::string(doc->m_strTitle), "");
+    EXPECT_EQ(doc->m_nKey, 5);
+    EXPECT_EQ(doc->m_nBeatsPerBar, 3);
+    EXPECT_FALSE(doc->IsModified());
+}
+
 } // namespace doc_properties_test
