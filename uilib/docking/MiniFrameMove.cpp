@@ -559,6 +559,8 @@ BOOL CVaroMiniFrameWnd::TrackTearOff(CVaroPopupMenu* popup)
     ::SetCursorPos(window.left + fromLeft, window.top + below);
     BOOL keep = FALSE;
     BOOL done = FALSE;
+    // Cancelled by the right button: its release is waited for, so that it closes nothing.
+    BOOL rightButtonDown = FALSE;
     while (!done && ::GetCapture() == bar->m_hWnd) {
         if (!::GetMessageA(&message, nullptr, 0, 0)) {
             ::PostQuitMessage(static_cast<int>(message.wParam));
@@ -570,10 +572,13 @@ BOOL CVaroMiniFrameWnd::TrackTearOff(CVaroPopupMenu* popup)
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             break;
         case WM_LBUTTONUP:
-            keep = done = TRUE;
+            keep = done = !rightButtonDown;
             break;
         case WM_RBUTTONDOWN:
-            done = TRUE;
+            rightButtonDown = TRUE;
+            break;
+        case WM_RBUTTONUP:
+            done = rightButtonDown;
             break;
         case WM_KEYDOWN:
             done = message.wParam == VK_ESCAPE;

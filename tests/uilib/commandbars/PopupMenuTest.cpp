@@ -274,8 +274,8 @@ protected:
     }
 
     // Drags the menu's caption out to a point; once the menu hides and the new
-    // bar holds the mouse, a second hand moves it to another point and ends the tracking with an input.
-    void TearOffAndTrack(CVaroPopupMenu* popup, POINT out, POINT to, INPUT finish)
+    // bar holds the mouse, a second hand moves it to another point and ends the tracking with the inputs.
+    void TearOffAndTrack(CVaroPopupMenu* popup, POINT out, POINT to, std::vector<INPUT> finish)
     {
         const DWORD uiThread = GetCurrentThreadId();
         const HWND popupWindow = popup->m_hWnd;
@@ -290,12 +290,7 @@ protected:
                 SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, {out.x + (to.x - out.x) * step / 4, out.y + (to.y - out.y) * step / 4});
                 Sleep(40);
             }
-            INPUT input = finish;
-            SendInput(1, &input, sizeof input);
-            if (input.type == INPUT_KEYBOARD) {
-                input.ki.dwFlags |= KEYEVENTF_KEYUP;
-                SendInput(1, &input, sizeof input);
-            }
+            SendInput(static_cast<UINT>(finish.size()), const_cast<INPUT*>(finish.data()), sizeof(INPUT));
         });
         MouseDown(CentreOnScreen(*popup, popup->tearOffRect));
         MoveMouse(out);
@@ -341,7 +336,7 @@ TEST_F(TearOffMenuTest, CaptionDraggedOffFloatsTheMenuAsAToolbarFoundAgainNextTi
     ASSERT_TRUE(colours->HasTearOffCaption());
     // The new bar follows the mouse, held at the middle of its top edge, until the button is released.
     const POINT drop = {420, 320};
-    TearOffAndTrack(colours, {360, 300}, drop, MouseInput(MOUSEEVENTF_LEFTUP));
+    TearOffAndTrack(colours, {360, 300}, drop, {MouseInput(MOUSEEVENTF_LEFTUP)});
     EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
     EXPECT_EQ(GetCapture(), nullptr);
 
@@ -379,15 +374,18 @@ TEST_F(TearOffMenuTest, CaptionDraggedOffFloatsTheMenuAsAToolbarFoundAgainNextTi
 
 TEST_F(TearOffMenuTest, EscOrTheRightButtonWhileTheNewBarFollowsTheMouseRemovesItAndShowsTheMenuAgain)
 {
-    for (const INPUT finish : {KeyInput(VK_ESCAPE), MouseInput(MOUSEEVENTF_RIGHTDOWN)}) {
+    const std::vector<std::vector<INPUT>> cancels = {
+        {KeyInput(VK_ESCAPE), KeyInput(VK_ESCAPE, KEYEVENTF_KEYUP)},
+        {MouseInput(MOUSEEVENTF_RIGHTDOWN), MouseInput(MOUSEEVENTF_RIGHTUP)}};
+    for (const std::vector<INPUT>& cancel : cancels) {
+        SCOPED_TRACE(cancel.front().type == INPUT_KEYBOARD ? "Esc" : "right button");
         CVaroPopupMenu* colours = OpenSubMenu(0);
         ASSERT_NE(colours, nullptr);
         const HWND menuWindow = colours->m_hWnd;
-        TearOffAndTrack(colours, {360, 300}, {380, 330}, finish);
-        if (finish.type == INPUT_MOUSE) {
-            SendMouse(MOUSEEVENTF_RIGHTUP);
-            Pump();
-        }
+        TearOffAndTrack(colours, {360, 300}, {380, 330}, cancel);
+        // The left button, still down from the drag, comes up.
+        SendMouse(MOUSEEVENTF_LEFTUP);
+        Pump();
         EXPECT_EQ(frame->frameImpl.FindTearOffBar(40000), nullptr);
         std::vector<CVaroBaseControlBar*> floating;
         CVaroMiniFrameWnd::GetFloatingBars(floating);
