@@ -216,6 +216,11 @@ public:
     void OnSaveRegionsToFiles();
     void OnUpdateSaveRegionsToFiles(CCmdUI* pCmdUI);
 
+    // Edit Properties: the file tags, tempo, key and sampler information on
+    // two property pages; OK stores them and marks the document modified
+    // (AudioDocProperties.cpp).
+    void OnEditProperties();
+
 private:
     // The recording's format from its reader; zeros when it has none.
     void ReadFormat(long& nRate, short& nChannels);
