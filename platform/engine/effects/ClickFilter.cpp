@@ -32,7 +32,7 @@ constexpr float kRunaway = 2.0f;   // x the largest sample around a repair
 // error variances.
 constexpr std::size_t kSplitLongest = 8;
 constexpr double kSplitThreshold = 4.0;
-constexpr double kSplitPenalty = 4.0;
+constexpr double kSplitPenalty = 6.0;
 
 // Prediction errors this many times their typical size (a robust standard
 // deviation) mark a click; the amount moves the threshold down.
@@ -198,10 +198,32 @@ bool ClickFilter::MarkFaintCrackle(Channel& channel, std::span<const float> wind
         return false;
     const double threshold = CrackleThreshold(Parameter(Decrackle));
     const auto& m = channel.matched;
+    // An impulse's response through the matched filter is the
+    // autocorrelation of the coefficients: its side lobes are no crackle
+    // of their own.
+    std::vector<double>& lobes = channel.lobes;
+    lobes.assign(p + 1, 0.0);
+    for (std::size_t d = 0; d <= p; ++d)
+        for (std::size_t k = 0; k + d <= p; ++k)
+            lobes[d] += a[k] * a[k + d];
+    for (std::size_t d = 1; d <= p; ++d)
+        lobes[d] /= lobes[0];
+    const auto peak = [&](std::size_t i) {
+        const float size = std::fabs(m[i]);
+        return size > threshold * channel.matchedScales[i] && size >= std::fabs(m[i - 1]) &&
+               size >= std::fabs(m[i + 1]);
+    };
     bool any = false;
     for (std::size_t i = std::max(start, 2 * p); i < n - 2 * p; ++i) {
-        const float size = std::fabs(m[i]);
-        if (!(size > threshold * channel.matchedScales[i]) || size < std::fabs(m[i - 1]) || size < std::fabs(m[i + 1]))
+        if (!peak(i))
+            continue;
+        bool lobe = false;
+        for (std::size_t j = i - p; j <= i + p && !lobe; ++j)
+            if (j != i && std::fabs(m[j]) > std::fabs(m[i]) && peak(j)) {
+                const double left = m[i] - m[j] * lobes[j > i ? j - i : i - j];
+                lobe = !(std::fabs(left) > threshold * channel.matchedScales[i]);
+            }
+        if (lobe)
             continue;
         channel.marks[i - 1] = channel.marks[i] = channel.marks[i + 1] = 1;
         any = true;

@@ -43,10 +43,11 @@ private:
         SegmentStream stream;
         ArModel model;
         std::vector<float> original, forward, backward, forwardScales, backwardScales, scratch, burst, split;
-        // The forward errors run backwards through the model (see Find).
+        // The forward errors run backwards through the model (see
+        // RepairFaintCrackle).
         std::vector<float> taps, matched, matchedScales, faint;
         std::vector<bool> known;
-        std::vector<double> burstErrors;
+        std::vector<double> burstErrors, lobes;
         std::vector<std::uint8_t> marks;
     };
     void RepairSegment(Channel& channel, std::span<float> window, std::size_t start);
