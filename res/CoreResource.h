@@ -106,3 +106,104 @@
 #define IDS_NOISE_SELECTION_TOO_SHORT   620
 #define ID_CONVERT_SAMPLE_FORMAT        1407
 #define ID_NOISE_REDUCTION              1604
+
+// Paste, mix paste and overwrite paste; inserting silence.
+#define IDD_MIX_PASTE                   343
+#define IDD_INSERT_SILENCE              382
+#define IDC_INSERT_SILENCE_LENGTH       1081
+#define IDC_MIX_PASTE_CLIPBOARD_LEVEL   1228
+#define IDC_MIX_PASTE_SELECTION_LEVEL   1229
+#define IDC_MIX_PASTE_MINIMUM           1230
+#define IDC_MIX_PASTE_MAXIMUM           1231
+#define IDC_MIX_PASTE_HEADER            1232
+#define IDC_MIX_PASTE_CLIPBOARD_LABEL   1233
+#define IDC_MIX_PASTE_SELECTION_LABEL   1234
+#define IDS_OVERWRITE_PASTE             143
+#define IDS_MIX_PASTE                   147
+#define IDS_PASTE                       344
+#define IDS_MIXER                       529
+
+// Track splitting, saving regions as files, and the recording's tag and
+// tempo pages.
+#define IDD_META_TAG                    225
+#define IDD_TRACK_SPLITTING             226
+#define IDD_SAVE_REGIONS                234
+#define IDD_TEMPO_KEY                   235
+#define IDC_TAG_TITLE                   1120
+#define IDC_TAG_ARTIST                  1121
+#define IDC_TAG_ALBUM                   1122
+#define IDC_TAG_YEAR                    1123
+#define IDC_TAG_GENRE                   1124
+#define IDC_TEMPO_NUMERATOR             1133
+#define IDC_TEMPO_TEMPO                 1134
+#define IDC_TEMPO_DENOMINATOR           1135
+#define IDC_TEMPO_CALCULATE             1136
+#define IDC_TEMPO_KEY                   1137
+#define IDC_TEMPO_BEATS                 1138
+#define IDC_TEMPO_NOTE                  1258
+#define IDC_TEMPO_FINE_SPIN             1259
+#define IDC_TEMPO_FINE_TUNING           1260
+#define IDC_SPLIT_MIN_PAUSE             1121
+#define IDC_SPLIT_REGIONS               1122
+#define IDC_SPLIT_WINDOWS               1123
+#define IDC_SPLIT_THRESHOLD             1124
+#define IDC_SPLIT_MIN_TRACK             1221
+#define IDC_REGIONS_FOLDER              1129
+#define IDC_REGIONS_BROWSE              1130
+#define IDC_REGIONS_TYPE                1131
+#define IDC_REGIONS_PREFIX              1132
+#define IDC_REGIONS_OPTIONS             1035
+#define IDS_AUTO_TRACK_SPLITTING        172
+#define IDS_TRACK_NAME                  173
+#define IDS_NOTE_C                      541     // to 552 for B
+#define ID_AUTO_TRACK_SPLITTING         32862
+#define ID_SAVE_REGIONS_TO_FILES        32904
+#define IDC_TRACK_DRAG                  1010    // cursors of the track list
+#define IDC_TRACK_NO_DROP               1013
+
+// The processing tools browser.
+#define IDD_TRANSFORM_BROWSER           238
+#define IDB_BROWSER_IMAGES              240
+#define IDC_BROWSER_TREE                1137
+#define IDC_BROWSER_LIST                1138
+#define IDS_INTERNAL_TOOLS              201
+#define IDS_DIRECTX_PLUGINS             202
+#define IDS_CATEGORY_EFFECTS            203
+#define IDS_CATEGORY_VOLUME             204
+#define IDS_CATEGORY_ENHANCEMENT        205
+#define IDS_VST_PLUGINS                 270
+
+// Spectrogram and wavelet maps.
+#define IDS_MAP_SPECTROGRAM_SUFFIX      278
+#define IDS_MAP_FREQUENCY_CAPTION       318
+#define IDS_MAP_INTENSITY_CAPTION       321
+#define IDS_MAP_READOUT                 323
+#define IDS_GENERATING_SPECTROGRAM      505
+#define IDS_GENERATING_WAVELET          506
+#define IDS_MAP_WAVELET_SUFFIX          507
+
+// Statistics.
+#define IDD_STATISTICS                  236
+#define IDC_STATISTICS_LIST             1134
+#define IDS_CHANNEL_FRONT_LEFT          161
+#define IDS_CHANNEL_FRONT_RIGHT         162
+#define IDS_CHANNEL_FRONT_CENTER        163
+#define IDS_CHANNEL_LFE                 164
+#define IDS_CHANNEL_BACK_LEFT           165
+#define IDS_CHANNEL_BACK_RIGHT          166
+#define IDS_CHANNEL_AUX_LEFT            167
+#define IDS_CHANNEL_AUX_RIGHT           168
+#define IDS_STATISTICS_RMS_POWER        190
+#define IDS_STATISTICS_MINIMUM_PEAK     191
+#define IDS_STATISTICS_MAXIMUM_PEAK     192
+#define IDS_STATISTICS_AVERAGE          193
+#define IDS_GATHERING_STATISTICS        194
+#define IDS_STATISTICS_VALUE            195
+#define IDS_STATISTICS_ZERO_CROSSINGS   196
+#define IDS_STATISTICS_MAXIMUM_POSITION 197
+#define IDS_STATISTICS_MINIMUM_POSITION 198
+#define IDS_STATISTICS_ZERO_CROSSING_RATE 199
+
+// The recording's properties.
+#define IDS_PROPERTIES                  200
+#define ID_EDIT_PROPERTIES              32860

@@ -306,11 +306,20 @@ void CWaveDisplay::SetSelection(LONGLONG start, LONGLONG end, bool final)
 {
     start = std::clamp<LONGLONG>(start, 0, m_length);
     end = std::clamp<LONGLONG>(end, start, m_length);
+    const bool userMade = Tracking::Select == m_tracking || final;
+    // The container keeps the selections the user leaves behind: each
+    // gesture reports the one it leaves once, at its first change.
+    if (userMade && !m_leftSelectionReported && (start != m_selectionStart || end != m_selectionEnd)) {
+        FirePair(2, m_selectionStart, m_selectionEnd);
+        m_leftSelectionReported = true;
+    }
     m_selectionStart = start;
     m_selectionEnd = end;
     Redraw();
-    if (Tracking::Select == m_tracking || final)
-        FirePair(final ? 1 : 2, start, end);
+    if (final) {
+        m_leftSelectionReported = false;
+        FirePair(1, start, end);
+    }
 }
 
 void CWaveDisplay::SetView(LONGLONG start, LONGLONG end, bool final)
@@ -318,13 +327,14 @@ void CWaveDisplay::SetView(LONGLONG start, LONGLONG end, bool final)
     const LONGLONG limit = std::max<LONGLONG>(m_length, 1);
     LONGLONG span = std::clamp<LONGLONG>(end - start, 1, limit);
     start = std::clamp<LONGLONG>(start, 0, limit - span);
+    // The container keeps the visible ranges the user leaves behind.
+    if (final && (start != m_viewStart || start + span != m_viewEnd))
+        FirePair(4, m_viewStart, m_viewEnd);
     m_viewStart = start;
     m_viewEnd = start + span;
     Redraw();
-    if (final) {
-        FirePair(4, m_viewStart, m_viewEnd);
+    if (final)
         FirePair(3, m_viewStart, m_viewEnd);
-    }
 }
 
 LONGLONG CWaveDisplay::FrameAt(int x) const

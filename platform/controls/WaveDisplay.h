@@ -157,6 +157,9 @@ private:
     // The mouse.
     enum class Tracking { None, Select, Zoom, Drag, Scrub } m_tracking = Tracking::None;
     LONGLONG m_anchor = 0;
+    // Set once the selection gesture under way has reported the selection
+    // it leaves.
+    bool m_leftSelectionReported = false;
     LONGLONG m_zoomTo = 0;
     POINT m_pressedAt = {};
 

@@ -1,5 +1,7 @@
 #include "commandbars/PopupMenu.h"
 
+#include "frames/VaroDialog.h"
+
 #include "classlib/docview/FrameWnd.h"
 #include "commandbars/PopupMenuBar.h"
 #include "classlib/gdi/PaintDC.h"
@@ -8,6 +10,7 @@
 #include "commandbars/ShowAllButton.h"
 #include "docking/DockSite.h"
 #include "frames/FrameImpl.h"
+#include "frames/VaroDialog.h"
 #include "theme/GlobalData.h"
 #include "theme/MenuImages.h"
 #include "theme/VisualManager.h"
@@ -143,7 +146,32 @@ BOOL CVaroPopupMenu::Create(CWnd* parent, int x, int y, HMENU items, BOOL locked
     }
     ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
     opening = FALSE;
+    // Keys and clicks reach a dialog first: it hands them to the popup.
+    HWND top = parent && parent->m_hWnd ? ::GetAncestor(parent->m_hWnd, GA_ROOT) : nullptr;
+    ownerDialog = dynamic_cast<CVaroDialog*>(CWnd::FromHandlePermanent(top));
+    if (ownerDialog)
+        ownerDialog->SetActiveMenu(this);
     return TRUE;
+}
+
+int CVaroPopupMenu::HitTest(POINT screen) const
+{
+    RECT window;
+    if (!m_hWnd || !::GetWindowRect(m_hWnd, &window) || !PtInRect(&window, screen))
+        return HitOutside;
+    POINT client = screen;
+    ScreenToClient(&client);
+    if (HasTearOffCaption() && PtInRect(&tearOffRect, client))
+        return HitTearOffCaption;
+    RECT area;
+    GetClientRect(&area);
+    if (shadowDepth > 0 && !CVaroToolBar::IsCustomizeMode()) {
+        if (client.x >= area.right - shadowDepth)
+            return HitRightShadow;
+        if (client.y >= area.bottom - shadowDepth)
+            return HitBottomShadow;
+    }
+    return HitItems;
 }
 
 int CVaroPopupMenu::OnCreate(LPCREATESTRUCTA create)
@@ -268,8 +296,12 @@ void CVaroPopupMenu::OnDestroy()
     if (CVaroDockSite* frame = FrameSite())
         frame->OnClosePopupMenu(this);
     CVaroPopupMenu* parentPopup = GetParentPopupMenu();
-    if (activePopup == this)
+    if (activePopup == this) {
         activePopup = parentPopup && parentPopup->m_hWnd && !parentPopup->closing ? parentPopup : nullptr;
+        // The dialog goes on serving the parent popup, or lets go.
+        if (ownerDialog)
+            ownerDialog->SetActiveMenu(activePopup);
+    }
     if (parentButton) {
         parentButton->OnPopupDestroyed();
         if (auto* toolBar = dynamic_cast<CVaroToolBar*>(parentButton->parentBar); toolBar && toolBar->m_hWnd) {

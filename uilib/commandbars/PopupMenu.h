@@ -14,6 +14,7 @@
 #include "classlib/windows/Wnd.h"
 
 class CFrameWnd;
+class CVaroDialog;
 class CVaroDockSite;
 class CVaroPopupMenuBar;
 class CVaroToolBar;
@@ -81,8 +82,21 @@ public:
 
     // The work area of the monitor nearest to the screen point.
     static RECT WorkAreaAt(POINT point);
-    // The innermost open popup, which takes the keys.
+    // Where a screen point lies on the popup.
+    enum HitArea : int
+    {
+        HitItems = 0,
+        HitRightShadow = 1,
+        HitBottomShadow = 2,
+        HitLogo = 3,
+        HitOutside = 4,
+        HitTearOffCaption = 5
+    };
+    int HitTest(POINT screen) const;
+    // The innermost open popup, which takes the keys; a dialog that a popup
+    // opened from sets it too.
     static CVaroPopupMenu* GetActivePopup() { return activePopup; }
+    static void SetActivePopup(CVaroPopupMenu* popup) { activePopup = popup; }
     // Asks the frame (when there is one) to let the popup show: a refused popup
     // is closed and FALSE answered. A null popup: no popup menu is shown.
     static BOOL ActivatePopupMenu(CVaroDockSite* frame, CVaroPopupMenu* popup);
@@ -103,6 +117,9 @@ public:
     BOOL closeParent = TRUE;
     CWnd* messageWindow = nullptr;
     CVaroToolbarMenuButton* parentButton = nullptr;
+    // The library dialog the popup was opened from; the popup registers
+    // itself there while it is open.
+    CVaroDialog* ownerDialog = nullptr;
     // 0 none, 1 below the parent item, 2 above, 3 right, 4 left.
     int dropDirection = 0;
     HMENU menu = nullptr;

@@ -519,7 +519,9 @@ BOOL CVaroDockManager::LoadBarStates(const char* profile)
     for (CVaroBaseControlBar* candidate : bars)
         if (auto* dockBar = dynamic_cast<CVaroDockBar*>(candidate))
             for (CVaroControlBar* bar : dockBar->GetBars())
-                if (bar->LoadState(profile))
+                // Only the placement: the bars' own loaders read the rest, and
+                // a bar without a saved placement keeps the place it has.
+                if (bar->CVaroControlBar::LoadState(profile))
                     restored.push_back(bar);
     if (restored.empty())
         return FALSE;

@@ -238,6 +238,9 @@ public:
     // Detachable plain windows are put into a docking wrapper pane.
     void EnableWrapping(BOOL enable) { wrapPlainWindows = enable; }
     void SetAutoColors(const std::vector<COLORREF>& colors);
+    // The owner's automatic colours; empty while the built-in ones are used.
+    std::vector<COLORREF> GetOwnAutoColors() const { return builtInColors ? std::vector<COLORREF>() : autoColors; }
+    BOOL IsTabSwapEnabled() const { return tabSwap; }
     const std::vector<RestoredTab>& GetRestoredTabs() const { return restoredTabs; }
 
     // Read by the looks: the value the window was created with (0 to 7), and

@@ -1,6 +1,7 @@
 #include "frames/CaptionMenuButton.h"
 
 #include "classlib/windows/Wnd.h"
+#include "commandbars/ContextMenuManager.h"
 #include "theme/VisualManager.h"
 
 IMPLEMENT_DYNAMIC(CVaroCaptionMenuButton, CVaroCaptionButton)
@@ -28,10 +29,14 @@ void CVaroCaptionMenuButton::ShowMenu(HMENU menu, CWnd* owner)
     const SIZE size = GetSize();
     menuShown = pushed = TRUE;
     RedrawIn(owner);
-    // The library creates no context-menu manager, so the system's popup is shown either way.
-    chosenCommand = static_cast<UINT>(::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY,
-                                                       window.left + rect.left + size.cx,
-                                                       window.top + rect.top + size.cy, 0, owner->m_hWnd, nullptr));
+    const int x = window.left + rect.left + size.cx;
+    const int y = window.top + rect.top + size.cy;
+    CVaroContextMenuManager* menus = GetContextMenuManager();
+    if (useSystemMenu || !menus)
+        chosenCommand = static_cast<UINT>(
+            ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, x, y, 0, owner->m_hWnd, nullptr));
+    else
+        chosenCommand = menus->TrackMenu(menu, x, y, owner, TRUE);
     menuShown = pushed = FALSE;
     RedrawIn(owner);
 }

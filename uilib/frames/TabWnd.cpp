@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "classlib/docview/FrameWnd.h"
@@ -862,8 +863,9 @@ void CVaroTabWnd::ActivateMDITab(int index)
     CWnd* window = tabs[index]->window;
     if (!window || !window->m_hWnd)
         return;
-    if (CWnd* parent = GetParent())
-        parent->SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window->m_hWnd));
+    // The MDI client the document belongs to: the strip's parent for a tab
+    // group, the frame's client for the single strip.
+    ::SendMessageA(::GetParent(window->m_hWnd), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window->m_hWnd), 0);
     window->SetFocus();
 }
 
@@ -1148,7 +1150,13 @@ void CVaroTabWnd::OnLButtonDown(UINT flags, CPoint point)
             return;
         }
     }
+    if (mdiTabLook && activeTab >= 0 && GetTabFromPoint(point) == activeTab)
+        ActivateMDITab(activeTab);
     CVaroBaseTabWnd::OnLButtonDown(flags, point);
+    mdiTabPressed = mdiTabLook && dragging;
+    mdiTabMoved = FALSE;
+    mdiTabPress = point;
+    ClientToScreen(&mdiTabPress);
 }
 
 void CVaroTabWnd::OnLButtonUp(UINT flags, CPoint point)
@@ -1162,7 +1170,16 @@ void CVaroTabWnd::OnLButtonUp(UINT flags, CPoint point)
         ::ReleaseCapture();
         return;
     }
+    const BOOL mdiTabReleased = mdiTabPressed;
+    mdiTabPressed = FALSE;
     CVaroBaseTabWnd::OnLButtonUp(flags, point);
+    if (!mdiTabReleased)
+        return;
+    if (!mdiTabMoved)
+        ActivateMDITab(-1);
+    else if (IsMDITab() && !IsPtInTabArea(point))
+        GetParent()->SendMessage(VaroMoveTabCompleteMessage(), reinterpret_cast<WPARAM>(this),
+                                 MAKELPARAM(point.x, point.y));
 }
 
 void CVaroTabWnd::EndResizeTracking(BOOL complete)
@@ -1232,6 +1249,18 @@ void CVaroTabWnd::OnMouseMove(UINT flags, CPoint point)
         RecalcLayout();
         return;
     }
+    if (mdiTabPressed && GetCapture() == this) {
+        CPoint screen = point;
+        ClientToScreen(&screen);
+        const int distance = ::GetSystemMetrics(SM_CXDRAG);
+        if (!mdiTabMoved && std::abs(screen.x - mdiTabPress.x) < distance &&
+            std::abs(screen.y - mdiTabPress.y) < distance)
+            return;
+        mdiTabMoved = TRUE;
+        if (IsMDITab() &&
+            GetParent()->SendMessage(VaroTabGroupMouseMoveMessage(), flags, MAKELPARAM(point.x, point.y)))
+            return;
+    }
     if (!flat) {
         CVaroVisualManager* look = GetVisualManager();
         hotTracking = look->AlwaysHighlightTabs() || (note && look->IsHighlightStyledTabs());
@@ -1241,6 +1270,9 @@ void CVaroTabWnd::OnMouseMove(UINT flags, CPoint point)
 
 void CVaroTabWnd::OnCancelMode()
 {
+    if (mdiTabPressed && IsMDITab() && GetCapture() == this)
+        GetParent()->SendMessage(VaroCancelTabMoveMessage());
+    mdiTabPressed = FALSE;
     EndResizeTracking(FALSE);
     draggingSplitter = FALSE;
     CVaroBaseTabWnd::OnCancelMode();

@@ -82,6 +82,14 @@ public:
     void SetBoldActiveTab(BOOL bold = TRUE) { boldActiveTab = bold && !flat; }
     void SetFlatFrame(BOOL flatFrame = TRUE) { this->flatFrame = flatFrame; }
     void AutoSizeWindow(BOOL sizeWindows = TRUE) { this->sizeWindows = sizeWindows; }
+    // Options of the MDI client area's strips.
+    void SetNoBackgroundErase(BOOL noErase = TRUE) { noBackgroundErase = noErase; }
+    void SetMDIOutline(BOOL outline = TRUE) { mdiOutline = outline; }
+    // The group that holds the last activated document draws its active label bold.
+    void SetActiveTabGroup(BOOL active = TRUE) { activeTabGroup = active; }
+    BOOL IsActiveTabGroup() const { return activeTabGroup; }
+    ResizeMode GetResizeMode() const { return resizeMode; }
+    BOOL IsTabsListMenu() const { return tabsListMode; }
     void UpdateButtonImages();
     void UpdateButtons();
     void UpdateScrollBar(const SCROLLINFO* info = nullptr);
@@ -205,6 +213,10 @@ protected:
     ResizeMode resizeMode = RESIZE_NO;
     BOOL trackingResize = FALSE;
     BOOL activeTabGroup = FALSE;
+    // An MDI tab is pressed; moved once it went the system's drag distance.
+    BOOL mdiTabPressed = FALSE;
+    BOOL mdiTabMoved = FALSE;
+    POINT mdiTabPress = {};
 
     FontHandle flatFont, flatBoldFont;
 

@@ -37,6 +37,8 @@ std::vector<uint8_t> BytesOf(IStream* pStream)
 
 } // namespace
 
+CTransformInfo::CTransformInfo() = default;
+
 CTransformInfo::~CTransformInfo() = default;
 
 void CTransformInfo::CreateFromClsid(REFCLSID clsid)

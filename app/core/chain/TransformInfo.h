@@ -15,7 +15,8 @@ class CApplyTransformDlg;
 class CTransformInfo
 {
 public:
-    CTransformInfo() = default;
+    // Both out of line: the editor's class is complete only there.
+    CTransformInfo();
     ~CTransformInfo();
     CTransformInfo(const CTransformInfo&) = delete;
     CTransformInfo& operator=(const CTransformInfo&) = delete;

@@ -3,7 +3,7 @@
 // buttons act like toolbar buttons.
 #pragma once
 
-#include "dialogs/VaroDialog.h"
+#include "frames/VaroDialog.h"
 
 class CBarDialog : public CVaroDialog
 {

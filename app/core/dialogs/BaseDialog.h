@@ -5,7 +5,7 @@
 #include "AudioCore.h"
 #include "classlib/com/ComPtr.h"
 #include "classlib/gdi/Font.h"
-#include "dialogs/VaroDialog.h"
+#include "frames/VaroDialog.h"
 
 // The bitmap resource of the module as a picture for a picture button; the
 // picture owns the bitmap, so it lives as long as a control holds the picture.

@@ -29,6 +29,11 @@ BEGIN_MESSAGE_MAP(CAudioDoc, CWizardDoc)
     // Processing.
     ON_COMMAND(ID_CONVERT_SAMPLE_FORMAT, OnConvertSampleFormat)
     ON_UPDATE_COMMAND_UI(ID_CONVERT_SAMPLE_FORMAT, OnUpdateConvertSampleFormat)
+    // Tracks and regions.
+    ON_COMMAND(ID_AUTO_TRACK_SPLITTING, OnAutoSplitTracks)
+    ON_COMMAND(ID_SAVE_REGIONS_TO_FILES, OnSaveRegionsToFiles)
+    ON_UPDATE_COMMAND_UI(ID_SAVE_REGIONS_TO_FILES, OnUpdateSaveRegionsToFiles)
+    ON_COMMAND(ID_EDIT_PROPERTIES, OnEditProperties)
 END_MESSAGE_MAP()
 
 BEGIN_DISPATCH_MAP(CAudioDoc, CWizardDoc)

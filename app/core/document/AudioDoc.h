@@ -25,6 +25,7 @@ class CCmdUI;
 class CFrameWnd;
 class CMenu;
 class CTimeString;
+struct CMergeSource;
 
 // What the document tells its views through UpdateAllViews.
 enum AudioDocHint : LPARAM {
@@ -32,6 +33,7 @@ enum AudioDocHint : LPARAM {
     HINT_PROPERTIES = 1,       // tags, tempo or key changed
     HINT_NEW_RECORDING = 2,    // created, opened or replaced as a whole
     HINT_TASK_STARTED = 3,     // views poll the running task from now on
+    HINT_SETTINGS_CHANGED = 4, // the application's settings or device changed
     HINT_RANGE_REPLACED = 5,   // the hint object is the CSection the result occupies
 };
 
@@ -173,6 +175,51 @@ public:
     // of the whole recording.
     void OnConvertSampleFormat();
     void OnUpdateConvertSampleFormat(CCmdUI* pCmdUI);
+
+    // Paste, mix paste or overwrite paste (CMergeTask's modes) of the source
+    // into the selected channels from the start of the section
+    // (AudioDocPaste.cpp). An empty recording first takes the source's
+    // format. When the source matches the recording (rate, channels,
+    // all offered, all selected) paste and overwrite paste edit at once;
+    // otherwise the merge starts as the running task. FALSE when nothing could
+    // be done (no source, or a task runs).
+    BOOL PasteAudio(const CMergeSource& source, int nMode, const CSection& section, int nChannelMask,
+                    bool bWholeSource = false, float fSourceGain = 1.0f, float fDestinationGain = 1.0f);
+
+    // Reading samples on the user-interface thread (AudioDocAnalysis.cpp).
+    // The nearest frame at or before (nCount <= 0, over up to -nCount frames)
+    // or at or after (nCount > 0) the position where the first channel turns
+    // from negative to not negative; the position itself when there is none.
+    int64_t FindZeroCrossing(int64_t nPosition, int64_t nCount);
+    // The magnitudes of the 1025 bins of a 2048-point spectrum of each
+    // channel from the position on, channel after channel (a full-scale sine
+    // on a bin gives 1.0); empty when the engine cannot make one.
+    std::unique_ptr<float[]> ComputeSpectrum(int64_t nPosition);
+    // Smooths both edges of a sampler loop over percent of its length (at
+    // most the frames before and after it), so that it repeats without a
+    // click; labels, regions and loops keep their places. FALSE while a task
+    // runs or when the engine refuses.
+    BOOL CrossfadeLoop(int nPercent, const CSection& loop);
+
+    // Automatic track splitting and saving regions as files
+    // (AudioDocTracks.cpp). Splitting asks for its settings, finds the tracks
+    // and makes them regions (always with bRegionsOnly) or recordings of
+    // their own.
+    void AutoSplitTracks(BOOL bRegionsOnly);
+    // Appends one range per track: loud stretches of at least the minimum
+    // track length (seconds) between pauses of at least the minimum pause
+    // whose level stays below the threshold (a linear amplitude).
+    void DetectTracks(CList<CSection>& tracks, float fMinimumPause, float fMinimumTrack, float fThreshold);
+    // Replaces every region by one region per track, in one undo step.
+    void CreateTrackRegions(const CList<CSection>& tracks);
+    void OnAutoSplitTracks();
+    void OnSaveRegionsToFiles();
+    void OnUpdateSaveRegionsToFiles(CCmdUI* pCmdUI);
+
+    // Edit Properties: the file tags, tempo, key and sampler information on
+    // two property pages; OK stores them and marks the document modified
+    // (AudioDocProperties.cpp).
+    void OnEditProperties();
 
 private:
     // The recording's format from its reader; zeros when it has none.

@@ -617,6 +617,8 @@ void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, LPCRECT
             ::SendMessageA(hWndChild, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
     }
     if (hWndLeftOver && layout.hDWP) {
+        if (CWnd* pLeftOver = FromHandlePermanent(hWndLeftOver))
+            pLeftOver->CalcWindowRect(&layout.rect);
         const RECT& rc = layout.rect;
         layout.hDWP = ::DeferWindowPos(layout.hDWP, hWndLeftOver, nullptr, rc.left, rc.top, rc.right - rc.left,
                                        rc.bottom - rc.top, SWP_NOACTIVATE | SWP_NOZORDER);

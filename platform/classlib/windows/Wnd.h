@@ -187,6 +187,10 @@ public:
     int SetWindowRgn(HRGN hRgn, BOOL bRedraw) { return ::SetWindowRgn(m_hWnd, hRgn, bRedraw); }
     // Places the control bars among the children and gives the rest to nIDLeftOver.
     void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, LPCRECT lpRectClient = nullptr);
+    // The window rectangle a window takes when its parent's layout gives it
+    // the rectangle (the window left over by RepositionBars); a window that
+    // lays out more than itself (the MDI client area) adjusts it.
+    virtual void CalcWindowRect(LPRECT /*lpClientRect*/, UINT /*nAdjustType*/ = 0) {}
 
     // --- Painting -------------------------------------------------------------
     void Invalidate(BOOL bErase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, bErase); }

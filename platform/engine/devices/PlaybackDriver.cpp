@@ -57,7 +57,9 @@ STDMETHODIMP CPlaybackDriver::GetPlayPosition(LONGLONG* pos)
 STDMETHODIMP CPlaybackDriver::SetStreamPosition(LONGLONG pos)
 {
     std::lock_guard guard(m_lock);
-    m_offset = pos - m_written;
+    // Before a stream the next BeginWrite starts the count of written frames
+    // afresh; the frames of an earlier stream no longer count.
+    m_offset = pos - (m_output ? m_written : 0);
     m_positionSet = true;
     return S_OK;
 }

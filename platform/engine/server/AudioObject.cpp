@@ -145,31 +145,39 @@ HRESULT AddRegion(audiocore::Markers& markers, LONGLONG start, LONGLONG end, BST
     return S_OK;
 }
 
-HRESULT GetSpan(const Span& span, LONGLONG* start, LONGLONG* end, BSTR* name)
+// The region view of the spans: region i is the i-th span of kind Region.
+struct RegionSpans
 {
-    *start = span.start;
-    *end = span.end;
-    return NameToBstr(span.name, name);
-}
+    static int Count(const audiocore::Markers& markers) { return markers.RegionCount(); }
+    static int At(const audiocore::Markers& markers, LONG index) { return markers.RegionIndex(index); }
+};
+
+// Regions and sampler loops in one index order.
+struct AllSpans
+{
+    static int Count(const audiocore::Markers& markers) { return static_cast<int>(markers.spans.size()); }
+    static int At(const audiocore::Markers& markers, LONG index) { return InRange(index, markers.spans) ? index : -1; }
+};
 
 } // namespace
 
-// Regions only; region i is the i-th span of kind Region.
-class CAudioObject::MarkerList : public ObjectPart<IMarkerList, &IID_IMarkerList>
+// A list interface over the spans, seen through View's index order.
+template <class Interface, const IID* piid, class View>
+class CAudioObject::SpanList : public ObjectPart<Interface, piid>
 {
 public:
-    using ObjectPart::ObjectPart;
+    using ObjectPart<Interface, piid>::ObjectPart;
 
     STDMETHODIMP Add(LONGLONG start, LONGLONG end, BSTR name) override
     {
-        return Change([&](audiocore::Markers& markers) { return AddRegion(markers, start, end, name); });
+        return this->Change([&](audiocore::Markers& markers) { return AddRegion(markers, start, end, name); });
     }
     STDMETHODIMP GetCount(LONG* count) override
     {
         if (!count)
             return E_POINTER;
-        return Read([&](const audiocore::Markers& markers) {
-            *count = markers.RegionCount();
+        return this->Read([&](const audiocore::Markers& markers) {
+            *count = View::Count(markers);
             return S_OK;
         });
     }
@@ -178,31 +186,53 @@ public:
         if (!start || !end || !name)
             return E_POINTER;
         *name = nullptr;
-        return Read([&](const audiocore::Markers& markers) {
-            const int at = markers.RegionIndex(index);
-            return at < 0 ? E_INVALIDARG : GetSpan(markers.spans[static_cast<size_t>(at)], start, end, name);
+        return ReadSpan(index, [&](const Span& span) {
+            *start = span.start;
+            *end = span.end;
+            return NameToBstr(span.name, name);
         });
     }
     STDMETHODIMP Set(LONG index, LONGLONG start, LONGLONG end, BSTR name) override
     {
-        return Change([&](audiocore::Markers& markers) {
-            const int at = markers.RegionIndex(index);
+        return this->Change([&](audiocore::Markers& markers) {
+            const int at = View::At(markers, index);
             if (at < 0 || !ValidSpan(start, end))
                 return E_INVALIDARG;
-            markers.spans[static_cast<size_t>(at)] = {SpanKind::Region, start, end, NameFromBstr(name), 0};
+            Span& span = markers.spans[static_cast<size_t>(at)];
+            span.start = start;
+            span.end = end;
+            span.name = NameFromBstr(name);
             return S_OK;
         });
     }
     STDMETHODIMP Remove(LONG index) override
     {
-        return Change([&](audiocore::Markers& markers) {
-            const int at = markers.RegionIndex(index);
+        return this->Change([&](audiocore::Markers& markers) {
+            const int at = View::At(markers, index);
             if (at < 0)
                 return E_INVALIDARG;
             markers.spans.erase(markers.spans.begin() + at);
             return S_OK;
         });
     }
+
+protected:
+    // Runs body on the span at index under the read lock.
+    template <class Body>
+    HRESULT ReadSpan(LONG index, Body&& body)
+    {
+        return this->Read([&](const audiocore::Markers& markers) {
+            const int at = View::At(markers, index);
+            return at < 0 ? E_INVALIDARG : body(markers.spans[static_cast<size_t>(at)]);
+        });
+    }
+};
+
+class CAudioObject::MarkerList : public SpanList<IMarkerList, &IID_IMarkerList, RegionSpans>
+{
+public:
+    using SpanList::SpanList;
+
     STDMETHODIMP RemoveAll() override
     {
         return Change([](audiocore::Markers& markers) {
@@ -212,53 +242,11 @@ public:
     }
 };
 
-// Regions and sampler loops in one index order.
-class CAudioObject::LoopList : public ObjectPart<ILoopList, &IID_ILoopList>
+class CAudioObject::LoopList : public SpanList<ILoopList, &IID_ILoopList, AllSpans>
 {
 public:
-    using ObjectPart::ObjectPart;
+    using SpanList::SpanList;
 
-    STDMETHODIMP Add(LONGLONG start, LONGLONG end, BSTR name) override
-    {
-        return Change([&](audiocore::Markers& markers) { return AddRegion(markers, start, end, name); });
-    }
-    STDMETHODIMP GetCount(LONG* count) override
-    {
-        if (!count)
-            return E_POINTER;
-        return Read([&](const audiocore::Markers& markers) {
-            *count = static_cast<LONG>(markers.spans.size());
-            return S_OK;
-        });
-    }
-    STDMETHODIMP Get(LONG index, LONGLONG* start, LONGLONG* end, BSTR* name) override
-    {
-        if (!start || !end || !name)
-            return E_POINTER;
-        *name = nullptr;
-        return ReadSpan(index, [&](const Span& span) { return GetSpan(span, start, end, name); });
-    }
-    STDMETHODIMP Set(LONG index, LONGLONG start, LONGLONG end, BSTR name) override
-    {
-        return Change([&](audiocore::Markers& markers) {
-            if (!InRange(index, markers.spans) || !ValidSpan(start, end))
-                return E_INVALIDARG;
-            Span& span = markers.spans[static_cast<size_t>(index)];
-            span.start = start;
-            span.end = end;
-            span.name = NameFromBstr(name);
-            return S_OK;
-        });
-    }
-    STDMETHODIMP Remove(LONG index) override
-    {
-        return Change([&](audiocore::Markers& markers) {
-            if (!InRange(index, markers.spans))
-                return E_INVALIDARG;
-            markers.spans.erase(markers.spans.begin() + index);
-            return S_OK;
-        });
-    }
     STDMETHODIMP RemoveAll() override
     {
         return Change([](audiocore::Markers& markers) {
@@ -310,18 +298,6 @@ public:
             *note = markers.sampler.note;
             *fraction = static_cast<LONG>(markers.sampler.fraction);
             return S_OK;
-        });
-    }
-
-private:
-    // Runs body on span index under the read lock.
-    template <class Body>
-    HRESULT ReadSpan(LONG index, Body&& body)
-    {
-        return Read([&](const audiocore::Markers& markers) {
-            if (!InRange(index, markers.spans))
-                return E_INVALIDARG;
-            return body(markers.spans[static_cast<size_t>(index)]);
         });
     }
 };

@@ -77,6 +77,8 @@ public:
 private:
     template <class Interface, const IID* piid>
     class ObjectPart;
+    template <class Interface, const IID* piid, class View>
+    class SpanList;
     class LabelList;
     class MarkerList;
     class LoopList;

@@ -87,6 +87,34 @@ DialogSteps::Step ChooseEntry(int nID, int index)
     };
 }
 
+DialogSteps::Step CloseMessageBox(int& count)
+{
+    return [&count](HWND hDlg) {
+        struct Search
+        {
+            HWND hOwner;
+            HWND hBox = nullptr;
+        } search{hDlg};
+        ::EnumThreadWindows(
+            ::GetCurrentThreadId(),
+            [](HWND hWnd, LPARAM lParam) -> BOOL {
+                auto* pSearch = reinterpret_cast<Search*>(lParam);
+                char type[16] = {};
+                ::GetClassNameA(hWnd, type, sizeof type);
+                if (::IsWindowVisible(hWnd) && ::GetWindow(hWnd, GW_OWNER) == pSearch->hOwner &&
+                    lstrcmpA(type, "#32770") == 0)
+                    pSearch->hBox = hWnd;
+                return pSearch->hBox == nullptr;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (!hDlg || !search.hBox)
+            return false;
+        ++count;
+        ClickControl(::GetDlgItem(search.hBox, IDOK));
+        return true;
+    };
+}
+
 RegistryValue ReadValue(const std::string& key, const std::string& name)
 {
     RegistryValue value;

@@ -43,6 +43,9 @@ DialogSteps::Step Click(int nID);
 DialogSteps::Step WaitFor(std::function<bool()> condition);
 // A step that selects the combo box's entry with the keyboard.
 DialogSteps::Step ChooseEntry(int nID, int index);
+// A step that waits for the message box the dialog shows, closes it with
+// its OK button and counts it.
+DialogSteps::Step CloseMessageBox(int& count);
 
 // The bytes of a registry value under HKEY_CURRENT_USER and its type.
 struct RegistryValue

@@ -1,34 +1,19 @@
-// The waveform view inside this test program: it polls the document's
-// running task and has the document finish it once the task has stopped.
+// The waveform view itself: its controls and frame, the channel pictures
+// and their clicks, the running task it polls, and the update hints.
 #include <gtest/gtest.h>
 
 #include <utility>
 
+#include "RecordingWindowResource.h"
 #include "TestSupport.h"
-#include "WaveView.h"
-#include "document/AudioDoc.h"
-#include "classlib/app/WinApp.h"
+#include "ViewFixture.h"
+#include "ViewLink.h"
+#include "WindowInput.h"
 #include "classlib/com/SafeArray.h"
-#include "classlib/docview/FrameWnd.h"
 
 namespace {
 
-class CViewTestApp : public CWinApp
-{
-public:
-    CViewTestApp() : CWinApp("V-EKO Tarnwick 5")
-    {
-        AfxWinInitState(GetModuleHandleA(nullptr), const_cast<LPSTR>(""), SW_SHOWNORMAL);
-        SetRegistryKey("Tarnwick Tests");
-    }
-    int DoMessageBox(LPCSTR, UINT, UINT) override { return IDOK; }
-};
-
-CViewTestApp& TheApp()
-{
-    static CViewTestApp app;
-    return app;
-}
+using Range = std::pair<int64_t, int64_t>;
 
 // Runs until the test stops it; its result is a range replaced by output it
 // wrote into the document's storage when it started.
@@ -64,84 +49,138 @@ private:
     bool& m_destroyed;
 };
 
-LONGLONG LengthOf(IAudioObject* audio)
+RECT ChildRect(CWnd* pParent, HWND hChild)
 {
-    CComQIPtr<IAudioReader> reader(audio);
-    LONGLONG length = -1;
-    if (reader)
-        reader->GetLength(&length);
-    return length;
+    RECT rect = {};
+    ::GetWindowRect(hChild, &rect);
+    ::MapWindowPoints(nullptr, pParent->GetSafeHwnd(), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
 }
 
-// Dispatches this thread's messages until done() holds or the time is up.
-template <class Done>
-bool PumpUntil(Done done, DWORD timeoutMs)
+// The child windows of the view in creation order: display, ruler, axis.
+std::vector<HWND> ChildrenOf(CWnd* pView)
 {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+    std::vector<HWND> children;
+    for (HWND hChild = ::GetWindow(pView->GetSafeHwnd(), GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        children.push_back(hChild);
+    return children;
+}
+
+TEST(WaveView, ControlsStandAroundTheDisplayAsLaidOut)
+{
+    testing_support::ComApartment apartment;
+    ViewWindow window(NewRampDocument(1000, 8000, 1));
+    CRect client;
+    window.View()->GetClientRect(&client);
+    const int cx = client.Width();
+    const int cy = client.Height();
+    HWND hDisplay = ::GetDlgItem(window.View()->GetSafeHwnd(), 1027);
+    ASSERT_NE(hDisplay, nullptr);
+    const RECT display = ChildRect(window.View(), hDisplay);
+    EXPECT_EQ(display.left, 55);
+    EXPECT_EQ(display.top, 25);
+    EXPECT_EQ(display.right, cx);
+    EXPECT_EQ(display.bottom, 25 + cy - 29);
+
+    int found = 0;
+    for (HWND hChild : ChildrenOf(window.View())) {
+        if (hChild == hDisplay)
+            continue;
+        const RECT rect = ChildRect(window.View(), hChild);
+        if (rect.left == 56) {   // the ruler
+            EXPECT_EQ(rect.top, 0);
+            EXPECT_EQ(rect.right, cx);
+            EXPECT_EQ(rect.bottom, 25);
+            ++found;
+        } else if (rect.left == 20) {   // the axis
+            EXPECT_EQ(rect.right, 57);
+            EXPECT_EQ(rect.bottom, cy);
+            ++found;
         }
-        Sleep(10);
     }
-    return true;
+    EXPECT_EQ(found, 2);
 }
 
-using Range = std::pair<int64_t, int64_t>;
-
-Range SelectionOf(const CWaveView* view)
+// The pictures' rectangles, read back from the view's clicks: a click in a
+// picture's middle flips that channel.
+struct ToggleCase
 {
-    const CSection selection = view->GetSelection();
-    return {selection.m_nStart, selection.m_nEnd};
+    short channels;
+    bool zoomedIn;
+};
+
+class ChannelPictures : public testing::TestWithParam<ToggleCase>
+{
+};
+
+TEST_P(ChannelPictures, StandInTheMiddleOfEachChannelsBand)
+{
+    testing_support::ComApartment apartment;
+    const ToggleCase param = GetParam();
+    ViewWindow window(NewRampDocument(8000, 8000, param.channels));
+    if (param.zoomedIn) {
+        window.Display()->put_ViewStart(1000);
+        window.Display()->put_ViewEnd(2000);
+    }
+    CRect client;
+    window.View()->GetClientRect(&client);
+    testing_support::DibSurface surface(client.Width(), client.Height());
+    surface.Fill(RGB(0, 0, 0));
+    window.View()->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(surface.Dc()));
+
+    const int scrollBar = param.zoomedIn ? GetSystemMetrics(SM_CYVSCROLL) : 0;
+    const int band = (client.Height() - scrollBar - 29) / param.channels;
+    for (int i = 0; i < param.channels; ++i) {
+        const int top = (band - 16) / 2 + i * band + 25;
+        // The frame of the picture is drawn, its transparent corner is the background.
+        EXPECT_EQ(surface.Pixel(6 + 5, top + 1), RGB(50, 80, 120)) << "channel " << i;
+        EXPECT_EQ(surface.Pixel(6, top), RGB(232, 236, 242)) << "channel " << i;
+        EXPECT_EQ(surface.Pixel(6 + 5, top - 1), RGB(232, 236, 242)) << "channel " << i;
+    }
+    // The strip under the display is painted too.
+    EXPECT_EQ(surface.Pixel(client.Width() - 1, client.Height() - 1), RGB(232, 236, 242));
 }
 
-// A document of 1000 silent frames at 8000 Hz, mono.
-CAudioDoc* NewSilentDocument()
-{
-    auto* doc = new CAudioDoc;
-    doc->m_bAutoDelete = FALSE;
-    CComPtr<IAudioStorage> source;
-    EXPECT_EQ(CreateEngineObject(CLSID_AudioStorage, IID_IAudioStorage, &source.p), S_OK);
-    CComQIPtr<IAudioWriter> writer(source);
-    CComSafeArray block(VT_R4, 1000);
-    writer->SetFormat(8000, 1);
-    writer->BeginWrite();
-    writer->WriteBlock(block.Get());
-    writer->EndWrite();
-    CComPtr<IUnknown> audio;
-    EXPECT_EQ(source->GetData(&audio), S_OK);
-    EXPECT_EQ(doc->m_pAudio->ReplaceAll(audio, 0, 1000), S_OK);
-    return doc;
-}
+INSTANTIATE_TEST_SUITE_P(Layouts, ChannelPictures,
+                         testing::Values(ToggleCase{1, false}, ToggleCase{2, false}, ToggleCase{2, true},
+                                         ToggleCase{6, false}, ToggleCase{8, false}));
 
-// A frame window with one waveform view of the document.
-CFrameWnd* NewFrameFor(CAudioDoc* doc, CCreateContext& context)
+TEST(WaveView, ClickingAChannelPictureAddsOrRemovesItButKeepsTheLastOne)
 {
-    context.m_pNewViewClass = RUNTIME_CLASS(CWaveView);
-    context.m_pCurrentDoc = doc;
-    auto* frame = new CFrameWnd;
-    EXPECT_TRUE(frame->Create(nullptr, "Wave view test", WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, nullptr,
-                              nullptr, 0, &context));
-    return frame;
+    testing_support::ComApartment apartment;
+    ViewWindow window(NewRampDocument(8000, 8000, 2));
+    window.View()->UpdateWindow();
+    CRect client;
+    window.View()->GetClientRect(&client);
+    const int band = (client.Height() - 29) / 2;
+    const auto pictureCentre = [&](int channel) {
+        POINT point = {6 + 8, (band - 16) / 2 + channel * band + 25 + 8};
+        window.View()->ClientToScreen(&point);
+        return point;
+    };
+    const auto click = [&](int channel) {
+        testing_support::MouseDown(pictureCentre(channel));
+        testing_support::MouseUp();
+        testing_support::Pump(60);
+    };
+    window.SetMask(3);
+    click(1);
+    EXPECT_EQ(window.Mask(), 1);
+    click(0);   // the only selected channel stays
+    EXPECT_EQ(window.Mask(), 1);
+    click(1);
+    EXPECT_EQ(window.Mask(), 3);
 }
 
 TEST(WaveView, TwoViewsPollTheRunningTaskAndOneHasItFinished)
 {
-    TheApp();
     testing_support::ComApartment apartment;
-    CAudioDoc* doc = NewSilentDocument();
+    ViewWindow window(NewDocument(std::vector<float>(1000), 8000, 1));
+    CAudioDoc* doc = window.Doc();
     CCreateContext context;
-    CFrameWnd* frame = NewFrameFor(doc, context);
+    context.m_pCurrentDoc = doc;
     auto* second = new CWaveView;
-    ASSERT_TRUE(second->Create(nullptr, "", AFX_WS_DEFAULT_VIEW, CRect(0, 0, 200, 100), frame, 2, &context));
-    int views = 0;
-    for (POSITION pos = doc->GetFirstViewPosition(); pos; doc->GetNextView(pos))
-        ++views;
-    ASSERT_EQ(views, 2);
+    ASSERT_TRUE(second->Create(nullptr, "", AFX_WS_DEFAULT_VIEW, CRect(0, 0, 200, 100), window.Frame(), 2, &context));
 
     bool destroyed = false;
     auto* task = new CStoppableTask(doc->m_pStorage, destroyed);
@@ -158,9 +197,6 @@ TEST(WaveView, TwoViewsPollTheRunningTaskAndOneHasItFinished)
     // Later ticks find no task and change nothing more.
     PumpUntil([] { return false; }, 250);
     EXPECT_EQ(LengthOf(doc->m_pAudio), 1200);
-
-    frame->DestroyWindow();
-    delete doc;
 }
 
 // Undo, redo and a finished task edit the recording the display already
@@ -168,22 +204,16 @@ TEST(WaveView, TwoViewsPollTheRunningTaskAndOneHasItFinished)
 // replaced as a whole starts the display afresh.
 TEST(WaveView, EditsKeepTheSelectionAndAFinishedTaskSelectsItsResult)
 {
-    TheApp();
     testing_support::ComApartment apartment;
-    CAudioDoc* doc = NewSilentDocument();
-    CCreateContext context;
-    CFrameWnd* frame = NewFrameFor(doc, context);
-    POSITION pos = doc->GetFirstViewPosition();
-    auto* view = static_cast<CWaveView*>(doc->GetNextView(pos));
-    ASSERT_NE(view, nullptr);
-    doc->UpdateAllViews(nullptr, HINT_NEW_RECORDING);
+    ViewWindow window(NewDocument(std::vector<float>(1000), 8000, 1));
+    CAudioDoc* doc = window.Doc();
 
     CSectionHint chosen(CSection(200, 700));
     doc->UpdateAllViews(nullptr, HINT_RANGE_REPLACED, &chosen);
-    EXPECT_EQ(SelectionOf(view), Range(200, 700));
+    EXPECT_EQ(window.Selection(), Range(200, 700));
     doc->UpdateAllViews(nullptr, HINT_HISTORY_MOVED);
     doc->UpdateAllViews(nullptr, HINT_PROPERTIES);
-    EXPECT_EQ(SelectionOf(view), Range(200, 700));
+    EXPECT_EQ(window.Selection(), Range(200, 700));
 
     // The task replaces [0, 100) with 300 frames.
     bool destroyed = false;
@@ -191,17 +221,114 @@ TEST(WaveView, EditsKeepTheSelectionAndAFinishedTaskSelectsItsResult)
     ASSERT_TRUE(doc->StartTask(task));
     task->m_running = false;
     ASSERT_TRUE(PumpUntil([&] { return destroyed; }, 2000));
-    EXPECT_EQ(SelectionOf(view), Range(0, 300));
+    EXPECT_EQ(window.Selection(), Range(0, 300));
 
     ASSERT_TRUE(doc->UndoRedo(-1));
     EXPECT_EQ(LengthOf(doc->m_pAudio), 1000);
-    EXPECT_EQ(SelectionOf(view), Range(0, 300));
+    EXPECT_EQ(window.Selection(), Range(0, 300));
 
     doc->UpdateAllViews(nullptr, HINT_NEW_RECORDING);
-    EXPECT_EQ(SelectionOf(view), Range(0, 0));
+    EXPECT_EQ(window.Selection(), Range(0, 0));
+}
 
-    frame->DestroyWindow();
-    delete doc;
+TEST(WaveView, FormatTextNamesRateBitsAndChannels)
+{
+    testing_support::ComApartment apartment;
+    const struct
+    {
+        short channels;
+        const char* text;
+    } cases[] = {{1, "8000 Hz, 32 bits, mono"}, {2, "8000 Hz, 32 bits, stereo"}, {6, "8000 Hz, 32 bits, 6 channels"}};
+    for (const auto& c : cases) {
+        ViewWindow window(NewRampDocument(100, 8000, c.channels));
+        window.Doc()->m_pAudio->SetFormat(8000, c.channels, 32);
+        EXPECT_EQ(std::string(window.View()->GetFormatText()), c.text);
+    }
+}
+
+TEST(WaveView, EscapeTypedInTheViewReachesTheDisplay)
+{
+    testing_support::ComApartment apartment;
+    ViewWindow window(NewRampDocument(8000, 8000, 1));
+    window.Display()->put_ZoomMode(1);
+    window.Select(1000, 3000);
+    window.View()->SetFocus();
+    MSG msg = {window.View()->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 1};
+    window.View()->PreTranslateMessage(&msg);
+    // The display's Escape leaves the selection empty at its start.
+    const Range selection = window.Selection();
+    EXPECT_EQ(selection.first, selection.second);
+}
+
+} // namespace
+
+namespace {
+
+// The axis follows the display's vertical zoom and the ruler the recording's
+// tempo, whatever the values.
+TEST(WaveView, RefreshGivesTheAxisItsRangeAndTheRulerItsBeat)
+{
+    testing_support::ComApartment apartment;
+    const struct
+    {
+        long zoom;
+        float tempo;
+        long minimum;
+        long maximum;
+        LONGLONG samplesPerBeat;
+    } cases[] = {
+        {100, 120.0f, -100, 100, 4000},
+        {400, 60.0f, -25, 25, 8000},
+        {10000, 1000000.0f, -1, 1, 1},   // less than a frame per beat
+        {100, 0.0f, -100, 100, 1},
+    };
+    ViewWindow window(NewRampDocument(8000, 8000, 2));
+    for (const auto& c : cases) {
+        window.Display()->put_VerticalZoom(c.zoom);
+        window.Doc()->m_fTempo = c.tempo;
+        window.Doc()->UpdateAllViews(nullptr, HINT_HISTORY_MOVED);
+        long minimum = 0, maximum = 0, channels = 0;
+        LONGLONG perBeat = 0;
+        window.View()->GetAxis()->get_Minimum(&minimum);
+        window.View()->GetAxis()->get_Maximum(&maximum);
+        window.View()->GetAxis()->get_ChannelCount(&channels);
+        window.View()->GetRuler()->get_SamplesPerBeat(&perBeat);
+        EXPECT_EQ(minimum, c.minimum) << "zoom " << c.zoom;
+        EXPECT_EQ(maximum, c.maximum) << "zoom " << c.zoom;
+        EXPECT_EQ(channels, 2);
+        EXPECT_EQ(perBeat, c.samplesPerBeat) << "tempo " << c.tempo;
+    }
+}
+
+class CLinkRecorder : public CViewLink
+{
+public:
+    void LinkView(CView* pView) override { m_links.push_back(pView); }
+    void RefreshLink() override { ++m_refreshes; }
+    std::vector<CView*> m_links;
+    int m_refreshes = 0;
+};
+
+TEST(WaveView, ActivationLinksThePanesAndMarkerChangesRefreshThem)
+{
+    testing_support::ComApartment apartment;
+    CLinkRecorder pane;
+    TheShellApp().AddLinkedPane(&pane);
+    {
+        ViewWindow window(NewRampDocument(1000, 8000, 1));
+        window.View()->OnActivateView(TRUE, window.View(), nullptr);
+        EXPECT_EQ(TheShellApp().GetActiveView(), window.View());
+        ASSERT_FALSE(pane.m_links.empty());
+        EXPECT_EQ(pane.m_links.back(), window.View());
+
+        window.Doc()->UpdateAllViews(nullptr, HINT_PROPERTIES);
+        EXPECT_EQ(pane.m_refreshes, 1);
+
+        window.View()->OnActivateView(FALSE, nullptr, window.View());
+        EXPECT_EQ(TheShellApp().GetActiveView(), nullptr);
+        EXPECT_EQ(pane.m_links.back(), nullptr);
+    }
+    TheShellApp().RemoveLinkedPane(&pane);
 }
 
 } // namespace

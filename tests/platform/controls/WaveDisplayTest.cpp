@@ -154,8 +154,8 @@ TEST_F(WaveDisplayTest, MouseDragSelectsAndTellsWhileAndAfter)
     LONG mask = 0;
     display->get_ChannelMask(&mask);
     EXPECT_EQ(mask, 3) << "the middle of a stereo display selects both channels";
-    EXPECT_EQ(m_host.events, (std::vector<std::string>{"selecting 1000 1000", "selecting 1000 2000",
-                                                       "selection 1000 3000"}));
+    EXPECT_EQ(m_host.events, (std::vector<std::string>{"selecting 0 0", "selection 1000 3000"}))
+        << "the selection left behind, once, then the new one";
 
     // Backwards, starting at the top edge of the left channel: the left channel alone.
     m_host.events.clear();
@@ -192,7 +192,8 @@ TEST_F(WaveDisplayTest, ZoomKeepsTheViewInsideTheAudioAndKeysMoveTheCursor)
     display->get_ViewEnd(&end);
     EXPECT_EQ(start, 1000);
     EXPECT_EQ(end, 3000);
-    EXPECT_EQ(m_host.events, (std::vector<std::string>{"viewing 1000 3000", "view 1000 3000"}));
+    EXPECT_EQ(m_host.events, (std::vector<std::string>{"viewing 0 4000", "view 1000 3000"}))
+        << "the visible range left behind, then the new one";
 
     SendMessageA(window.GetSafeHwnd(), WM_KEYDOWN, VK_END, 0);
     display->get_ViewStart(&start);

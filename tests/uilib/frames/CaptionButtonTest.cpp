@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TabTestSupport.h"
+#include "commandbars/ContextMenuManager.h"
 #include "frames/CaptionMenuButton.h"
 #include "frames/FrameCaptionButton.h"
 #include "theme/MenuImages.h"
@@ -86,6 +87,41 @@ TEST(CaptionButtonTest, AMenuDismissedWithoutAChoiceStoresNothingAndUnpressesThe
     EXPECT_EQ(button.chosenCommand, 0u);
     EXPECT_FALSE(button.pushed);
     EXPECT_FALSE(button.menuShown);
+    owner.DestroyWindow();
+}
+
+// Records where it was asked to show its popup and answers a command.
+class CRecordingMenuManager : public CVaroContextMenuManager
+{
+public:
+    UINT TrackMenu(HMENU, int x, int y, CWnd*, BOOL rightAlign) override
+    {
+        shownAt = {x, y};
+        alignedRight = rightAlign;
+        return 1001;
+    }
+    POINT shownAt = {-1, -1};
+    BOOL alignedRight = FALSE;
+};
+
+TEST(CaptionButtonTest, AMenuButtonOfAMiniFrameDropsTheManagersMenuFromItsBottomRightCorner)
+{
+    CTabHost owner;
+    ASSERT_TRUE(owner.CreateHost({60, 60, 300, 200}));
+    CRecordingMenuManager manager;
+    CVaroCaptionMenuButton button(VARO_HTCAPTIONMENU);
+    button.useSystemMenu = FALSE;
+    button.Move({10, 4});
+    HMENU menu = CreatePopupMenu();
+    AppendMenuA(menu, MF_STRING, 1001, "Dock");
+    button.ShowMenu(menu, &owner);
+    DestroyMenu(menu);
+    const SIZE size = CVaroCaptionButton::GetSize();
+    EXPECT_EQ(manager.shownAt.x, 60 + 10 + size.cx);
+    EXPECT_EQ(manager.shownAt.y, 60 + 4 + size.cy);
+    EXPECT_TRUE(manager.alignedRight);
+    EXPECT_EQ(button.chosenCommand, 1001u);
+    EXPECT_FALSE(button.pushed);
     owner.DestroyWindow();
 }
 

@@ -114,35 +114,6 @@ std::vector<DialogSteps::Step> Then(std::initializer_list<std::vector<DialogStep
     return steps;
 }
 
-// Closes the message box the dialog shows with its OK button, and counts it.
-DialogSteps::Step CloseMessageBox(int& count)
-{
-    return [&count](HWND hDlg) {
-        struct Search
-        {
-            HWND hOwner;
-            HWND hBox = nullptr;
-        } search{hDlg};
-        ::EnumThreadWindows(
-            ::GetCurrentThreadId(),
-            [](HWND hWnd, LPARAM lParam) -> BOOL {
-                auto* pSearch = reinterpret_cast<Search*>(lParam);
-                char type[16] = {};
-                ::GetClassNameA(hWnd, type, sizeof type);
-                if (::IsWindowVisible(hWnd) && ::GetWindow(hWnd, GW_OWNER) == pSearch->hOwner &&
-                    lstrcmpA(type, "#32770") == 0)
-                    pSearch->hBox = hWnd;
-                return pSearch->hBox == nullptr;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        if (!hDlg || !search.hBox)
-            return false;
-        ++count;
-        ClickControl(::GetDlgItem(search.hBox, IDOK));
-        return true;
-    };
-}
-
 // The step, given the dialog with that caption instead of the script's.
 DialogSteps::Step In(const char* caption, DialogSteps::Step step)
 {

@@ -1,0 +1,178 @@
+// The recording window's edits: the samples they leave, the undo steps they
+// make, and when each is offered.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "RecordingWindowResource.h"
+#include "TestSupport.h"
+#include "classlib/com/ComBSTR.h"
+#include "ViewFixture.h"
+
+namespace {
+
+std::vector<std::string> UndoNames(CAudioDoc* pDoc)
+{
+    CStringList names;
+    pDoc->GetUndoNames(names);
+    std::vector<std::string> result;
+    for (POSITION pos = names.GetHeadPosition(); pos;)
+        result.emplace_back(names.GetNext(pos));
+    return result;
+}
+
+std::vector<float> Joined(std::vector<float> first, const std::vector<float>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// A stereo recording of 1000 ramp frames at 8000 Hz, [200, 500) selected,
+// both channels selected.
+class EditingTest : public testing::Test
+{
+protected:
+    EditingTest() : m_window(NewRampDocument(1000, 8000, 2))
+    {
+        m_window.Select(200, 500);
+        m_window.SetMask(3);
+        TheShellApp().m_messages.clear();
+    }
+
+    std::vector<float> Samples() const { return SamplesOf(m_window.Doc()->m_pAudio); }
+
+    testing_support::ComApartment m_apartment;
+    ViewWindow m_window;
+};
+
+TEST_F(EditingTest, CutTakesTheRangeFromEveryChannelAndFillsTheClipboard)
+{
+    m_window.SetMask(2);
+    m_window.Command(ID_EDIT_CUT);
+    EXPECT_EQ(Samples(), Joined(RampSamples(0, 200, 2), RampSamples(500, 1000, 2)));
+    EXPECT_EQ(UndoNames(m_window.Doc()), std::vector<std::string>{"Cut"});
+    EXPECT_EQ(SamplesOf(TheShellApp().GetClipboard()), RampSamples(200, 500, 2));
+    EXPECT_EQ(TheShellApp().m_nClipboardMask, 2) << "the clipboard remembers the copied channels";
+}
+
+TEST_F(EditingTest, CopyLeavesTheRecordingAsItIs)
+{
+    m_window.Command(ID_EDIT_COPY);
+    EXPECT_EQ(Samples(), RampSamples(0, 1000, 2));
+    EXPECT_TRUE(UndoNames(m_window.Doc()).empty());
+    EXPECT_EQ(TheShellApp().GetClipboardLength(), 300);
+    EXPECT_EQ(TheShellApp().m_nClipboardMask, 3);
+}
+
+TEST_F(EditingTest, DeleteNeedsAllChannels)
+{
+    m_window.SetMask(1);
+    m_window.Command(ID_EDIT_DELETE);
+    EXPECT_EQ(Samples(), RampSamples(0, 1000, 2));
+    ASSERT_EQ(TheShellApp().m_messages.size(), 1u);
+    EXPECT_EQ(TheShellApp().m_messages[0], "V-EKO Tarnwick 5 can only delete when all channels are selected. Use mute "
+                                           "for muting of a single channel.");
+
+    m_window.SetMask(3);
+    m_window.Command(ID_EDIT_DELETE);
+    EXPECT_EQ(Samples(), Joined(RampSamples(0, 200, 2), RampSamples(500, 1000, 2)));
+    EXPECT_EQ(UndoNames(m_window.Doc()), std::vector<std::string>{"Delete"});
+}
+
+TEST_F(EditingTest, CropKeepsTheSelectionAndAnEmptySelectionKeepsNothing)
+{
+    m_window.Command(ID_EDIT_CROP);
+    EXPECT_EQ(Samples(), RampSamples(200, 500, 2));
+    EXPECT_EQ(UndoNames(m_window.Doc()), std::vector<std::string>{"Crop"});
+
+    m_window.Select(100, 100);
+    m_window.Command(ID_EDIT_CROP);
+    EXPECT_EQ(LengthOf(m_window.Doc()->m_pAudio), 0);
+    EXPECT_EQ(UndoNames(m_window.Doc()), (std::vector<std::string>{"Crop", "Crop"}));
+}
+
+TEST_F(EditingTest, MuteOfAllChannelsSilencesTheRangeInOneStep)
+{
+    CComQIPtr<ILabelList> labels(m_window.Doc()->m_pAudio);
+    ASSERT_TRUE(labels);
+    labels->Add(300, CComBSTR(L"inside"));
+    m_window.Command(ID_VOLUME_MUTE);
+    long count = 0;
+    LONGLONG position = 0;
+    CComBSTR name;
+    labels->GetCount(&count);
+    ASSERT_EQ(count, 1) << "the label inside the muted range stays";
+    labels->Get(0, &position, &name);
+    EXPECT_EQ(position, 300);
+    std::vector<float> expected = RampSamples(0, 1000, 2);
+    std::fill(expected.begin() + 400, expected.begin() + 1000, 0.0f);
+    EXPECT_EQ(Samples(), expected);
+    EXPECT_EQ(UndoNames(m_window.Doc()), std::vector<std::string>{"Mute"});
+}
+
+TEST_F(EditingTest, MuteOfOneChannelRunsAsATask)
+{
+    m_window.SetMask(2);
+    m_window.Command(ID_VOLUME_MUTE);
+    ASSERT_NE(m_window.Doc()->m_pRunningTask, nullptr);
+    EXPECT_FALSE(m_window.State(ID_VOLUME_MUTE).enabled) << "no second task while one runs";
+    ASSERT_TRUE(PumpUntil([&] { return !m_window.Doc()->m_pRunningTask; }, 5000));
+    std::vector<float> expected = RampSamples(0, 1000, 2);
+    for (int f = 200; f < 500; ++f)
+        expected[f * 2 + 1] = 0.0f;
+    EXPECT_EQ(Samples(), expected);
+}
+
+TEST_F(EditingTest, UndoAndRedoTakeTheChosenNumberOfStepsOnce)
+{
+    m_window.Command(ID_EDIT_COPY);
+    for (int i = 0; i < 3; ++i) {
+        m_window.Select(0, 100);
+        m_window.Command(ID_EDIT_DELETE);
+    }
+    m_window.Command(ID_EDIT_CROP);
+    EXPECT_EQ(m_window.State(ID_EDIT_UNDO).text, "Undo Crop\tCtrl+Z");
+    EXPECT_FALSE(m_window.State(ID_EDIT_REDO).enabled);
+    EXPECT_EQ(m_window.State(ID_EDIT_REDO).text, "Redo \tCtrl+Y");
+
+    TheShellApp().m_nUndoStepCount = 3;
+    m_window.Command(ID_EDIT_UNDO);
+    EXPECT_EQ(LengthOf(m_window.Doc()->m_pAudio), 900) << "crop and two deletes undone";
+    EXPECT_EQ(TheShellApp().m_nUndoStepCount, 1);
+    EXPECT_EQ(m_window.State(ID_EDIT_REDO).text, "Redo Delete\tCtrl+Y");
+    m_window.Command(ID_EDIT_UNDO);
+    EXPECT_EQ(Samples(), RampSamples(0, 1000, 2));
+    EXPECT_FALSE(m_window.State(ID_EDIT_UNDO).enabled);
+    m_window.Command(ID_EDIT_REDO);
+    EXPECT_EQ(LengthOf(m_window.Doc()->m_pAudio), 900);
+}
+
+TEST_F(EditingTest, EditsAreOfferedAsTheSelectionAllows)
+{
+    const struct
+    {
+        const char* situation;
+        std::pair<int64_t, int64_t> selection;
+        UINT command;
+        bool enabled;
+    } cases[] = {
+        {"a selection", {200, 500}, ID_EDIT_CUT, true},
+        {"no selection", {300, 300}, ID_EDIT_CUT, false},
+        {"no selection", {300, 300}, ID_EDIT_COPY, false},
+        {"no selection", {300, 300}, ID_EDIT_DELETE, false},
+        {"no selection", {300, 300}, ID_FILE_SAVE_SELECTION, false},
+        {"no selection", {300, 300}, ID_VOLUME_MUTE, false},
+        {"a selection", {200, 500}, ID_VOLUME_MUTE, true},
+        {"empty selection: crop leaves nothing", {300, 300}, ID_EDIT_CROP, true},
+        {"the whole recording", {0, 1000}, ID_EDIT_CROP, false},
+        {"always", {300, 300}, ID_FILE_INSERT_AUDIO, true},
+    };
+    for (const auto& c : cases) {
+        m_window.Select(c.selection.first, c.selection.second);
+        EXPECT_EQ(m_window.State(c.command).enabled, c.enabled) << c.situation << " (" << c.command << ")";
+    }
+}
+
+} // namespace
