@@ -96,8 +96,9 @@ void CVaroMenuBar::OnLButtonDblClk(UINT flags, CPoint point)
 {
     const int index = HitTest(point);
     auto* item = dynamic_cast<CVaroToolbarMenuButton*>(GetButton(index));
+    // Without basic commands personalised menus hide nothing: a double click is two clicks.
     if (!item || dynamic_cast<CVaroToolbarSystemMenuButton*>(item) || showAllCommands || !recentlyUsedMenus ||
-        !usageCount.HasEnoughInformation() || IsCustomizeMode()) {
+        basicCommands.empty() || !usageCount.HasEnoughInformation() || IsCustomizeMode()) {
         CVaroToolBar::OnLButtonDblClk(flags, point);
         return;
     }
