@@ -31,6 +31,7 @@ BEGIN_MESSAGE_MAP(CAudioDoc, CWizardDoc)
     ON_UPDATE_COMMAND_UI(ID_CONVERT_SAMPLE_FORMAT, OnUpdateConvertSampleFormat)
     // Tracks and regions.
     ON_COMMAND(ID_AUTO_TRACK_SPLITTING, OnAutoSplitTracks)
+    ON_UPDATE_COMMAND_UI(ID_AUTO_TRACK_SPLITTING, OnUpdateAutoSplitTracks)
     ON_COMMAND(ID_SAVE_REGIONS_TO_FILES, OnSaveRegionsToFiles)
     ON_UPDATE_COMMAND_UI(ID_SAVE_REGIONS_TO_FILES, OnUpdateSaveRegionsToFiles)
     ON_COMMAND(ID_EDIT_PROPERTIES, OnEditProperties)

@@ -213,6 +213,8 @@ public:
     // Replaces every region by one region per track, in one undo step.
     void CreateTrackRegions(const CList<CSection>& tracks);
     void OnAutoSplitTracks();
+    // Splitting edits the regions a running task's result puts back.
+    void OnUpdateAutoSplitTracks(CCmdUI* pCmdUI);
     void OnSaveRegionsToFiles();
     void OnUpdateSaveRegionsToFiles(CCmdUI* pCmdUI);
 
