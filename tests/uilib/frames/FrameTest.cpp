@@ -564,6 +564,35 @@ TEST_F(FrameTest, WithTabGroupsAChildIsShownNormalAndItsTabFollowsItsTitle)
     EXPECT_EQ(labels, (std::vector<std::string>{"Vinyl side A", "Take 2"}));
 }
 
+TEST_F(FrameTest, APaneShownAsADocumentReturnsToTheDockingWhenTheDocumentCloses)
+{
+    Open();
+    CDemoPane& pane = frame->labelsPane;
+    auto* child = dynamic_cast<CVaroMDIChildWnd*>(frame->CreateTabbedDocumentFrame(&pane));
+    ASSERT_NE(child, nullptr);
+    Pump();
+    EXPECT_EQ(::GetParent(pane.m_hWnd), child->m_hWnd);
+    EXPECT_EQ(child->GetFrameText(), "Labels");
+    EXPECT_EQ(child->GetDocumentName(), "Labels");
+    EXPECT_TRUE(pane.IsWindowVisible());
+
+    // Closed by the user: the pane goes back to the frame's docking, hidden.
+    child->SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_EQ(::GetParent(pane.m_hWnd), frame->m_hWnd);
+    EXPECT_FALSE(pane.IsHostedInMDIChild());
+    EXPECT_FALSE(pane.IsWindowVisible());
+
+    // Taken back by the frame: the document closes as well.
+    child = dynamic_cast<CVaroMDIChildWnd*>(frame->CreateTabbedDocumentFrame(&pane));
+    ASSERT_NE(child, nullptr);
+    const HWND document = child->m_hWnd;
+    EXPECT_TRUE(frame->TabbedDocumentToControlBar(child));
+    Pump();
+    EXPECT_FALSE(IsWindow(document));
+    EXPECT_NE(::GetParent(pane.m_hWnd), document);
+}
+
 TEST_F(FrameTest, ToolbarDockedIntoAChildCannotFloat)
 {
     Open();
