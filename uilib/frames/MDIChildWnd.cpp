@@ -197,9 +197,20 @@ void CVaroMDIChildWnd::OnStyleChanged(int type, LPSTYLESTRUCT style)
 
 void CVaroMDIChildWnd::OnMDIActivate(BOOL activate, CWnd* activated, CWnd* deactivated)
 {
-    for (CVaroMiniFrameWnd* miniFrame : dockManager.GetMiniFrames())
-        if (miniFrame->m_hWnd)
-            miniFrame->ShowWindow(activate ? SW_SHOWNOACTIVATE : SW_HIDE);
+    // The child's floating bars show while it is the active document; those
+    // the user had closed stay closed.
+    if (activate) {
+        for (HWND window : miniFramesHiddenOnDeactivation)
+            if (::IsWindow(window))
+                ::ShowWindow(window, SW_SHOWNOACTIVATE);
+        miniFramesHiddenOnDeactivation.clear();
+    } else {
+        for (CVaroMiniFrameWnd* miniFrame : dockManager.GetMiniFrames())
+            if (miniFrame->m_hWnd && miniFrame->IsWindowVisible()) {
+                miniFramesHiddenOnDeactivation.push_back(miniFrame->m_hWnd);
+                miniFrame->ShowWindow(SW_HIDE);
+            }
+    }
     inPlaceLayout = activate;
     if (activating)
         return;

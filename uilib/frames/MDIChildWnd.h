@@ -4,6 +4,7 @@
 // system menu in which it fills the MDI client area, and the hosting of a
 // docking pane shown as a document.
 #include <string>
+#include <vector>
 
 #include "classlib/docview/MDIChildWnd.h"
 #include "docking/DockManager.h"
@@ -88,4 +89,5 @@ private:
     void FillClientArea();
     BOOL HasTabGroups() const;
     BOOL inRecalcLayout = FALSE;
+    std::vector<HWND> miniFramesHiddenOnDeactivation;
 };

@@ -357,6 +357,49 @@ TEST_F(FrameTest, AltWithAMnemonicOpensThatMenu)
     EXPECT_TRUE(frame->commands.empty());
 }
 
+TEST_F(FrameTest, ClicksAroundAnOpenMenuCloseIt)
+{
+    Open();
+    const auto centreOf = [&](int index) {
+        RECT rect = {};
+        frame->menuBar.GetItemRect(index, rect);
+        POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        frame->menuBar.ClientToScreen(&centre);
+        return centre;
+    };
+    const auto click = [](POINT screen) {
+        MouseDown(screen);
+        MouseUp();
+        Pump();
+    };
+    // The button that opened the menu closes it and does not open it again.
+    click(centreOf(0));
+    ASSERT_NE(CVaroPopupMenu::GetActivePopup(), nullptr);
+    click(centreOf(0));
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+
+    // A click on the menu's shadow closes it and gives the frame the focus
+    // (which the MDI frame hands on to its client).
+    click(centreOf(0));
+    CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(popup, nullptr);
+    if (popup->shadowDepth > 0) {
+        const RECT window = WindowRect(*popup);
+        click({window.right - 1, (window.top + window.bottom) / 2});
+        EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+        EXPECT_TRUE(GetFocus() == frame->m_hWnd || GetFocus() == frame->m_hWndMDIClient);
+    }
+
+    // A click elsewhere closes it and reaches the window clicked.
+    click(centreOf(0));
+    ASSERT_NE(CVaroPopupMenu::GetActivePopup(), nullptr);
+    RECT client = {};
+    ::GetWindowRect(frame->m_hWndMDIClient, &client);
+    click({(client.left + client.right) / 2 + 100, (client.top + client.bottom) / 2});
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+    EXPECT_TRUE(frame->commands.empty());
+}
+
 TEST_F(FrameTest, UserToolbarsTakeTheLowestFreeIdAndComeBackWithTheLayout)
 {
     Open();
@@ -519,6 +562,35 @@ TEST_F(FrameTest, WithTabGroupsAChildIsShownNormalAndItsTabFollowsItsTitle)
         labels.push_back(label);
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"Vinyl side A", "Take 2"}));
+}
+
+TEST_F(FrameTest, APaneShownAsADocumentReturnsToTheDockingWhenTheDocumentCloses)
+{
+    Open();
+    CDemoPane& pane = frame->labelsPane;
+    auto* child = dynamic_cast<CVaroMDIChildWnd*>(frame->CreateTabbedDocumentFrame(&pane));
+    ASSERT_NE(child, nullptr);
+    Pump();
+    EXPECT_EQ(::GetParent(pane.m_hWnd), child->m_hWnd);
+    EXPECT_EQ(child->GetFrameText(), "Labels");
+    EXPECT_EQ(child->GetDocumentName(), "Labels");
+    EXPECT_TRUE(pane.IsWindowVisible());
+
+    // Closed by the user: the pane goes back to the frame's docking, hidden.
+    child->SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_EQ(::GetParent(pane.m_hWnd), frame->m_hWnd);
+    EXPECT_FALSE(pane.IsHostedInMDIChild());
+    EXPECT_FALSE(pane.IsWindowVisible());
+
+    // Taken back by the frame: the document closes as well.
+    child = dynamic_cast<CVaroMDIChildWnd*>(frame->CreateTabbedDocumentFrame(&pane));
+    ASSERT_NE(child, nullptr);
+    const HWND document = child->m_hWnd;
+    EXPECT_TRUE(frame->TabbedDocumentToControlBar(child));
+    Pump();
+    EXPECT_FALSE(IsWindow(document));
+    EXPECT_NE(::GetParent(pane.m_hWnd), document);
 }
 
 TEST_F(FrameTest, ToolbarDockedIntoAChildCannotFloat)
