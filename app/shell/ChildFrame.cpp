@@ -66,6 +66,7 @@ int CChildFrame::OnCreate(LPCREATESTRUCTA lpcs)
     else if (pView && pView->IsKindOf(RUNTIME_CLASS(CColorMapView)))
         SetPanes(kColorMapPanes, static_cast<int>(std::size(kColorMapPanes)), 0);
     ModifyStyle(0, WS_OVERLAPPEDWINDOW);
+    RecalcLayout();
     return 0;
 }
 
