@@ -153,11 +153,14 @@
 #define IDC_REGIONS_TYPE                1131
 #define IDC_REGIONS_PREFIX              1132
 #define IDC_REGIONS_OPTIONS             1035
+#define IDS_CHOOSE_TARGET_FOLDER        3850
 #define IDS_AUTO_TRACK_SPLITTING        172
 #define IDS_TRACK_NAME                  173
 #define IDS_NOTE_C                      541     // to 552 for B
 #define ID_AUTO_TRACK_SPLITTING         32862
 #define ID_SAVE_REGIONS_TO_FILES        32904
+#define IDC_TRACK_DRAG                  1010    // cursors of the track list
+#define IDC_TRACK_NO_DROP               1013
 
 // The processing tools browser.
 #define IDD_TRANSFORM_BROWSER           238
@@ -179,3 +182,29 @@
 #define IDS_GENERATING_SPECTROGRAM      505
 #define IDS_GENERATING_WAVELET          506
 #define IDS_MAP_WAVELET_SUFFIX          507
+
+// Statistics.
+#define IDD_STATISTICS                  236
+#define IDC_STATISTICS_LIST             1134
+#define IDS_CHANNEL_FRONT_LEFT          161
+#define IDS_CHANNEL_FRONT_RIGHT         162
+#define IDS_CHANNEL_FRONT_CENTER        163
+#define IDS_CHANNEL_LFE                 164
+#define IDS_CHANNEL_BACK_LEFT           165
+#define IDS_CHANNEL_BACK_RIGHT          166
+#define IDS_CHANNEL_AUX_LEFT            167
+#define IDS_CHANNEL_AUX_RIGHT           168
+#define IDS_STATISTICS_RMS_POWER        190
+#define IDS_STATISTICS_MINIMUM_PEAK     191
+#define IDS_STATISTICS_MAXIMUM_PEAK     192
+#define IDS_STATISTICS_AVERAGE          193
+#define IDS_GATHERING_STATISTICS        194
+#define IDS_STATISTICS_VALUE            195
+#define IDS_STATISTICS_ZERO_CROSSINGS   196
+#define IDS_STATISTICS_MAXIMUM_POSITION 197
+#define IDS_STATISTICS_MINIMUM_POSITION 198
+#define IDS_STATISTICS_ZERO_CROSSING_RATE 199
+
+// The recording's properties.
+#define IDS_PROPERTIES                  200
+#define ID_EDIT_PROPERTIES              32860

@@ -26,12 +26,10 @@
 #define IDS_DELETE_NEEDS_ALL_CHANNELS   4100
 // Names of the editing steps.
 #define IDS_STEP_CUT                    4101
-#define IDS_STEP_PASTE                  4102
 #define IDS_STEP_OVERWRITE_PASTE        4103
 #define IDS_STEP_DELETE                 4104
 #define IDS_STEP_CROP                   4105
 #define IDS_STEP_INSERT_SILENCE         4106
-#define IDS_STEP_RECORD                 4108
 #define IDS_UNDO_MENU_TEXT              4110
 #define IDS_REDO_MENU_TEXT              4111
 // The recording's format in the status bar.

@@ -6,6 +6,7 @@
 #include "resource.h"
 
 #include "document/AudioDoc.h"
+#include "tasks/MergeTask.h"
 #include "classlib/app/CommandLineInfo.h"
 #include "classlib/docview/DocTemplate.h"
 #include "classlib/ole/OleInit.h"
@@ -36,6 +37,7 @@ BOOL CTarnwickApp::InitInstance()
     LoadStdProfileSettings(kRecentFileCount);
     CreatePlaybackDevice();
     SetFileDialogService(&m_fileDialogs);
+    SetNewRecordingService(this);
 
     AddDocTemplate(new CMultiDocTemplate(IDR_RECORDING, RUNTIME_CLASS(CAudioDoc), RUNTIME_CLASS(CChildFrame),
                                          RUNTIME_CLASS(CWaveView)));
@@ -69,9 +71,28 @@ void CTarnwickApp::CreatePlaybackDevice()
 int CTarnwickApp::ExitInstance()
 {
     SetFileDialogService(nullptr);
+    SetNewRecordingService(nullptr);
     m_playbackDevice.Release();
     const int nExitCode = CWinApp::ExitInstance();
     if (m_bOleStarted)
         AfxOleTerm();
     return nExitCode;
+}
+
+// A new empty recording window, titled, into which the audio is pasted as
+// a whole.
+BOOL CTarnwickApp::NewRecordingFromAudio(IUnknown* pAudio, int nChannelMask, LPCSTR lpszTitle)
+{
+    POSITION pos = GetFirstDocTemplatePosition();
+    CDocTemplate* pRecordings = pos ? GetNextDocTemplate(pos) : nullptr;
+    auto* pDoc = pRecordings ? dynamic_cast<CAudioDoc*>(pRecordings->OpenDocumentFile(nullptr)) : nullptr;
+    if (!pDoc)
+        return FALSE;
+    if (lpszTitle && *lpszTitle)
+        pDoc->SetTitle(lpszTitle);
+    CMergeSource source;
+    source.m_pAudio = pAudio;
+    source.m_nChannelMask = static_cast<uint32_t>(nChannelMask);
+    pDoc->PasteAudio(source, CMergeTask::Paste, CSection(0, 0), -1);
+    return TRUE;
 }

@@ -27,6 +27,10 @@ BEGIN_MESSAGE_MAP(CWaveView, CView)
     // Editing and clipboard.
     ON_COMMAND(ID_EDIT_CUT, OnEditCut)
     ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+    ON_COMMAND(ID_EDIT_OVERWRITE_PASTE, OnEditOverwritePaste)
+    ON_COMMAND(ID_EDIT_MIX_PASTE, OnEditMixPaste)
+    ON_COMMAND(ID_EDIT_INSERT_SILENCE, OnEditInsertSilence)
     ON_COMMAND(ID_EDIT_DELETE, OnEditDelete)
     ON_COMMAND(ID_EDIT_CROP, OnEditCrop)
     ON_COMMAND(ID_VOLUME_MUTE, OnVolumeMute)
@@ -36,6 +40,10 @@ BEGIN_MESSAGE_MAP(CWaveView, CView)
     ON_COMMAND(ID_FILE_SAVE_SELECTION, OnFileSaveSelection)
     ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateSelectionRule)
     ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateSelectionRule)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdatePaste)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_OVERWRITE_PASTE, OnUpdateOverwritePaste)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_MIX_PASTE, OnUpdatePaste)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_INSERT_SILENCE, OnUpdateAlways)
     ON_UPDATE_COMMAND_UI(ID_EDIT_DELETE, OnUpdateSelectionRule)
     ON_UPDATE_COMMAND_UI(ID_EDIT_CROP, OnUpdateCrop)
     ON_UPDATE_COMMAND_UI(ID_VOLUME_MUTE, OnUpdateEffectRule)
@@ -82,6 +90,7 @@ BEGIN_MESSAGE_MAP(CWaveView, CView)
     ON_COMMAND(ID_SELECT_ALL, OnSelectAll)
     ON_COMMAND(ID_SELECT_PREVIOUS, OnSelectPrevious)
     ON_COMMAND(ID_SELECT_VIEW, OnSelectView)
+    ON_COMMAND(ID_SELECT_ZERO_CROSSINGS, OnSelectZeroCrossings)
     ON_COMMAND(ID_SELECT_NUMERICALLY, OnSelectNumerically)
     ON_COMMAND_RANGE(ID_CHANNEL_FIRST, ID_CHANNEL_LAST, OnChannel)
     ON_COMMAND(ID_SELECT_ALL_CHANNELS, OnSelectAllChannels)
@@ -94,6 +103,7 @@ BEGIN_MESSAGE_MAP(CWaveView, CView)
     ON_UPDATE_COMMAND_UI(ID_SELECT_ALL, OnUpdateAlways)
     ON_UPDATE_COMMAND_UI(ID_SELECT_PREVIOUS, OnUpdateSelectPrevious)
     ON_UPDATE_COMMAND_UI(ID_SELECT_VIEW, OnUpdateSelectView)
+    ON_UPDATE_COMMAND_UI(ID_SELECT_ZERO_CROSSINGS, OnUpdateLengthRule)
     ON_UPDATE_COMMAND_UI(ID_SELECT_NUMERICALLY, OnUpdateAlways)
     ON_UPDATE_COMMAND_UI_RANGE(ID_CHANNEL_FIRST, ID_CHANNEL_LAST, OnUpdateChannel)
     ON_UPDATE_COMMAND_UI(ID_SELECT_ALL_CHANNELS, OnUpdateSelectAllChannels)
@@ -501,6 +511,13 @@ void CWaveView::OnAudioDropped(ULONG objectHigh, ULONG objectLow, ULONG, ULONG, 
     pServices->SetClipboard(audio, nChannelMask);
     if (CFrameWnd* pFrame = GetParentFrame())
         pFrame->ActivateFrame();
+    if (!IsEmptyRecording() && nMode == 3) {
+        OnEditMixPaste();
+        return;
+    }
+    if (m_display)
+        m_display->put_ChannelMask(AllChannels());
+    OnEditPaste();
 }
 
 void CWaveView::OnMarkersChanged()
@@ -548,6 +565,11 @@ int32_t CWaveView::AllChannels()
 bool CWaveView::AllChannelsSelected()
 {
     return GetChannelMask() == AllChannels();
+}
+
+bool CWaveView::IsEmptyRecording()
+{
+    return GetDocument()->GetChannelCount() == 0 || GetDocument()->GetLength() == 0;
 }
 
 CString CWaveView::GetFormatText()
@@ -722,6 +744,11 @@ void CWaveView::OnUpdateSelectionRule(CCmdUI* pCmdUI)
 {
     const CSection selection = GetSelection();
     pCmdUI->Enable(selection.m_nEnd > selection.m_nStart);
+}
+
+void CWaveView::OnUpdateLengthRule(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetLength() > 0);
 }
 
 void CWaveView::OnUpdateEffectRule(CCmdUI* pCmdUI)

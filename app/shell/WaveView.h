@@ -68,6 +68,10 @@ public:
     // Editing and clipboard commands (WaveViewEditing.cpp).
     void OnEditCut();
     void OnEditCopy();
+    void OnEditPaste();
+    void OnEditOverwritePaste();
+    void OnEditMixPaste();
+    void OnEditInsertSilence();
     void OnEditDelete();
     void OnEditCrop();
     void OnVolumeMute();
@@ -77,6 +81,12 @@ public:
     void OnFileSaveSelection();
     void OnUpdateSelectionRule(CCmdUI* pCmdUI);
     void OnUpdateEffectRule(CCmdUI* pCmdUI);
+    void OnUpdatePaste(CCmdUI* pCmdUI);
+    void OnUpdateOverwritePaste(CCmdUI* pCmdUI);
+    // All channels of the recording selected, and a clipboard of the
+    // recording's format whose mask holds all of its channels: the clipboard
+    // goes in as it is, without the merge task.
+    bool CanPasteDirectly();
     void OnUpdateCrop(CCmdUI* pCmdUI);
     void OnUpdateAlways(CCmdUI* pCmdUI);
     void OnUpdateUndo(CCmdUI* pCmdUI);
@@ -102,6 +112,7 @@ public:
     void OnSelectAll();
     void OnSelectPrevious();
     void OnSelectView();
+    void OnSelectZeroCrossings();
     void OnSelectNumerically();
     void OnChannel(UINT nID);
     void OnSelectAllChannels();
@@ -129,6 +140,7 @@ public:
     void OnUpdateCursorSelectionEnd(CCmdUI* pCmdUI);
     void OnUpdateSelectPrevious(CCmdUI* pCmdUI);
     void OnUpdateSelectView(CCmdUI* pCmdUI);
+    void OnUpdateLengthRule(CCmdUI* pCmdUI);
     void OnUpdateChannel(CCmdUI* pCmdUI);
     void OnUpdateSelectAllChannels(CCmdUI* pCmdUI);
     void OnUpdateToolbarAll(CCmdUI* pCmdUI);
@@ -163,6 +175,8 @@ private:
     // All bits below the recording's channel count.
     int32_t AllChannels();
     bool AllChannelsSelected();
+    // No channels or no frames yet: pasting gives the recording its format.
+    bool IsEmptyRecording();
     bool IsPlaybackDeviceBusy();
 
     // Starts a task that this view built, as the document's running task;
@@ -177,10 +191,17 @@ private:
     // The edits that change the recording at once, as one named undo step;
     // edit returns whether it changed anything.
     template <class Edit>
-    void EditInOneStep(UINT nIDStepName, Edit edit);
+    bool EditInOneStep(UINT nIDStepName, Edit edit);
     // A silence of the recording's format for the given length, as a reader.
     CComPtr<IUnknown> MakeSilence(int64_t nLength);
     void CopySelectionToClipboard();
+    // Puts the clipboard into the recording by the merge mode, into the
+    // selected channels (all of them while the recording has none yet).
+    void PasteClipboard(int nMode, const CSection& section, bool bWholeSource = false, float fClipboardGain = 1.0f,
+                        float fSelectionGain = 1.0f);
+    // Asks for the format of a recording that has no channels yet; false when
+    // the user cancels.
+    bool ChooseFormatOfEmptyRecording();
     // The position of the nearest label strictly after (direction 1) or
     // before (-1) the cursor, or the cursor itself when there is none.
     int64_t FindNearestLabel(int direction);

@@ -4,11 +4,18 @@
 // one named undo step; edits of some channels run as tasks.
 #include "WaveView.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "CoreResource.h"
 #include "RecordingServices.h"
 #include "RecordingWindowResource.h"
 #include "dialogs/AppMessageBox.h"
+#include "dialogs/InsertSilenceDlg.h"
+#include "dialogs/MixPasteDlg.h"
+#include "dialogs/SampleFormatDlg.h"
 #include "document/AudioDoc.h"
+#include "tasks/MergeTask.h"
 #include "tasks/MuteTask.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/windows/CmdUI.h"
@@ -27,16 +34,18 @@ CString LoadText(UINT nID)
 // A failed edit is taken back whole, so no half-made change stays in the
 // recording or in its history.
 template <class Edit>
-void CWaveView::EditInOneStep(UINT nIDStepName, Edit edit)
+bool CWaveView::EditInOneStep(UINT nIDStepName, Edit edit)
 {
     IAudioObject* pAudio = GetDocument()->m_pAudio;
     if (!pAudio || FAILED(pAudio->BeginEdit(1, CComBSTR(LoadText(nIDStepName)))))
-        return;
-    if (SUCCEEDED(edit(pAudio)))
+        return false;
+    const bool bDone = SUCCEEDED(edit(pAudio));
+    if (bDone)
         pAudio->EndEdit();
     else
         pAudio->CancelEdit();
     GetDocument()->UpdateAllViews(nullptr, HINT_HISTORY_MOVED);
+    return bDone;
 }
 
 void CWaveView::CopySelectionToClipboard()
@@ -86,6 +95,107 @@ void CWaveView::OnEditCrop()
     });
 }
 
+void CWaveView::PasteClipboard(int nMode, const CSection& section, bool bWholeSource, float fClipboardGain,
+                               float fSelectionGain)
+{
+    CRecordingServices* pServices = CRecordingServices::Get();
+    if (!pServices || !pServices->GetClipboard())
+        return;
+    const CMergeSource source{pServices->GetClipboard(), static_cast<uint32_t>(pServices->m_nClipboardMask)};
+    const int nMask = IsEmptyRecording() ? -1 : GetChannelMask();
+    GetDocument()->PasteAudio(source, nMode, section, nMask, bWholeSource, fClipboardGain, fSelectionGain);
+}
+
+void CWaveView::OnEditPaste()
+{
+    PasteClipboard(CMergeTask::Paste, CSection(GetCursorPosition(), std::numeric_limits<int64_t>::max()));
+}
+
+bool CWaveView::CanPasteDirectly()
+{
+    CRecordingServices* pServices = CRecordingServices::Get();
+    CComQIPtr<IAudioReader> clipboard(pServices ? pServices->GetClipboard() : nullptr);
+    long nRate = 0;
+    short nChannels = 0;
+    if (!clipboard || FAILED(clipboard->GetFormat(&nRate, &nChannels)) || nChannels < 1 || nChannels > 31)
+        return false;
+    const int32_t nAllClipboardChannels = static_cast<int32_t>((1u << nChannels) - 1);
+    return AllChannelsSelected() &&
+           (pServices->m_nClipboardMask & nAllClipboardChannels) == nAllClipboardChannels &&
+           nChannels == GetDocument()->GetChannelCount() && nRate == GetDocument()->GetSampleRate();
+}
+
+// The selection gives way to as much of the clipboard as the selection is
+// long, so a shorter clipboard leaves a shorter recording.
+void CWaveView::OnEditOverwritePaste()
+{
+    const CSection selection = GetSelection();
+    if (!CanPasteDirectly()) {
+        PasteClipboard(CMergeTask::OverwritePaste, selection);
+        return;
+    }
+    CRecordingServices* pServices = CRecordingServices::Get();
+    IAudioObject* pClipboard = pServices->GetClipboard();
+    const int64_t nLength =
+        std::min(selection.m_nEnd - selection.m_nStart, pServices->GetClipboardLength());
+    EditInOneStep(IDS_STEP_OVERWRITE_PASTE, [&](IAudioObject* pAudio) {
+        const HRESULT hr = pAudio->Delete(selection.m_nStart, selection.m_nEnd);
+        return FAILED(hr) ? hr : pAudio->Insert(selection.m_nStart, pClipboard, 0, nLength);
+    });
+}
+
+void CWaveView::OnEditMixPaste()
+{
+    if (IsEmptyRecording()) {
+        OnEditPaste();
+        return;
+    }
+    CMixPasteDlg dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    PasteClipboard(CMergeTask::MixPaste, GetSelection(), dialog.m_nTargetDuration == 1, dialog.m_fClipboardGain,
+                   dialog.m_fSelectionGain);
+}
+
+void CWaveView::OnUpdatePaste(CCmdUI* pCmdUI)
+{
+    CRecordingServices* pServices = CRecordingServices::Get();
+    pCmdUI->Enable(pServices && pServices->GetClipboardLength() > 0);
+}
+
+void CWaveView::OnUpdateOverwritePaste(CCmdUI* pCmdUI)
+{
+    CRecordingServices* pServices = CRecordingServices::Get();
+    const CSection selection = GetSelection();
+    pCmdUI->Enable(pServices && pServices->GetClipboardLength() > 0 && selection.m_nEnd > selection.m_nStart);
+}
+
+bool CWaveView::ChooseFormatOfEmptyRecording()
+{
+    CAudioDoc* pDoc = GetDocument();
+    if (pDoc->GetChannelCount() > 0)
+        return true;
+    CSampleFormatDlg dialog;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    return SUCCEEDED(pDoc->m_pAudio->SetFormat(dialog.m_nSampleRate, static_cast<short>(dialog.m_nChannels),
+                                               static_cast<short>(dialog.m_nResolution)));
+}
+
+void CWaveView::OnEditInsertSilence()
+{
+    CInsertSilenceDlg dialog(this);
+    if (dialog.DoModal() != IDOK || !ChooseFormatOfEmptyRecording())
+        return;
+    const auto nLength = static_cast<int64_t>(GetDocument()->GetSampleRate() * static_cast<double>(dialog.m_fLength));
+    CComPtr<IUnknown> silence = MakeSilence(nLength);
+    if (!silence || nLength <= 0)
+        return;
+    const int64_t nCursor = GetCursorPosition();
+    EditInOneStep(IDS_STEP_INSERT_SILENCE,
+                  [&](IAudioObject* pAudio) { return pAudio->Insert(nCursor, silence, 0, nLength); });
+}
+
 CComPtr<IUnknown> CWaveView::MakeSilence(int64_t nLength)
 {
     CAudioDoc* pDoc = GetDocument();
@@ -111,11 +221,14 @@ void CWaveView::OnVolumeMute()
     if (!silence)
         return;
     pDoc->SnapshotMarkers(pDoc->m_pAudio);
-    EditInOneStep(IDS_MUTE, [&](IAudioObject* pAudio) {
+    const bool bMuted = EditInOneStep(IDS_MUTE, [&](IAudioObject* pAudio) {
         const HRESULT hr = pAudio->Delete(selection.m_nStart, selection.m_nEnd);
         return FAILED(hr) ? hr : pAudio->Insert(selection.m_nStart, silence, 0, nLength);
     });
-    pDoc->RemapMarkers(pDoc->m_pAudio, selection, nLength);
+    // A muted range keeps its labels and regions where they were; a failed
+    // mute was taken back with them.
+    if (bMuted)
+        pDoc->RemapMarkers(pDoc->m_pAudio, selection, nLength);
 }
 
 void CWaveView::OnEditUndo()

@@ -263,6 +263,17 @@ void CWaveView::OnSelectView()
     Select(GetView());
 }
 
+void CWaveView::OnSelectZeroCrossings()
+{
+    CAudioDoc* pDoc = GetDocument();
+    const int64_t nWindow = pDoc->GetSampleRate() / 10;
+    const CSection selection = GetSelection();
+    const CSection crossings(pDoc->FindZeroCrossing(selection.m_nStart, -nWindow),
+                             pDoc->FindZeroCrossing(selection.m_nEnd, nWindow));
+    Select(crossings);
+    MoveCursor(crossings.m_nStart);
+}
+
 void CWaveView::OnSelectNumerically()
 {
     CSelectionDlg dialog(GetDocument()->GetSampleRate());

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Makes the icons of the audio document core from the pixel art in icons.txt.
+"""Makes the icons and cursors of the audio document core from the pixel art in icons.txt.
 
 usage: make-icons.py SOURCE_FILE OUTPUT_FOLDER
 
-icons.txt holds blocks "icon NAME" followed by 16 rows of 16 characters:
-'#' is the dark glyph colour, '.' is transparent.
+icons.txt holds blocks "icon NAME" or "cursor NAME HOTSPOT_X HOTSPOT_Y"
+followed by 16 rows of 16 characters: '#' is the dark glyph colour, '.' is
+transparent.
 """
 import struct
 import sys
@@ -18,7 +19,11 @@ def read_icons(path):
     icons, current = {}, None
     for line in path.read_text().splitlines():
         if line.startswith("icon "):
-            current = line.split()[1]
+            current = (line.split()[1] + ".ico", None)
+            icons[current] = []
+        elif line.startswith("cursor "):
+            name, x, y = line.split()[1:]
+            current = (name + ".cur", (int(x), int(y)))
             icons[current] = []
         elif current is not None and line:
             icons[current].append(line)
@@ -28,7 +33,7 @@ def read_icons(path):
     return icons
 
 
-def icon_bytes(rows):
+def icon_bytes(rows, hotspot):
     # 32-bit BGRA image, bottom-up, then a 1-bit AND mask (rows padded to 4 bytes).
     pixels = bytearray()
     mask = bytearray()
@@ -43,15 +48,17 @@ def icon_bytes(rows):
         mask += struct.pack(">I", bits)
     header = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE * 2, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
     image = header + pixels + mask
-    directory = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, 1, 32, len(image), 22)
+    # A cursor's entry holds its hot spot where an icon's holds planes and bits.
+    kind, first, second = (1, 1, 32) if hotspot is None else (2, hotspot[0], hotspot[1])
+    directory = struct.pack("<HHH", 0, kind, 1) + struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, first, second, len(image), 22)
     return directory + image
 
 
 def main():
     source, output = Path(sys.argv[1]), Path(sys.argv[2])
     output.mkdir(parents=True, exist_ok=True)
-    for name, rows in read_icons(source).items():
-        (output / f"{name}.ico").write_bytes(icon_bytes(rows))
+    for (name, hotspot), rows in read_icons(source).items():
+        (output / name).write_bytes(icon_bytes(rows, hotspot))
 
 
 main()

@@ -11,7 +11,8 @@
 #include "classlib/docview/Document.h"
 #include "classlib/docview/View.h"
 #include "commandbars/ManagerArchive.h"
-#include "frames/FrameWnd.h"
+#include "classlib/docview/FrameWnd.h"
+#include "frames/FrameImpl.h"
 #include "frames/VaroRegistry.h"
 
 namespace {
@@ -89,7 +90,7 @@ CFrameWnd* FrameOrMainWindow(CFrameWnd* frame)
 // The resource a library frame was loaded from; 0 for other frames.
 UINT FrameResourceId(CFrameWnd* frame)
 {
-    if (dynamic_cast<CVaroFrameWnd*>(frame) || dynamic_cast<CVaroMDIFrameWnd*>(frame))
+    if (VaroGetFrameImpl(frame))
         return frame->m_nIDHelp;
     return 0;
 }

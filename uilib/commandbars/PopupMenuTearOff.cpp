@@ -8,22 +8,11 @@
 #include "commandbars/ToolBar.h"
 #include "docking/DockManager.h"
 #include "docking/MiniFrameWnd.h"
-#include "frames/FrameWnd.h"
+#include "docking/DockSite.h"
+#include "frames/FrameImpl.h"
 
 namespace {
 
-CVaroFrameImpl* FrameImplOf(CFrameWnd* frame)
-{
-    if (auto* single = dynamic_cast<CVaroFrameWnd*>(frame))
-        return &single->frameImpl;
-    if (auto* multiple = dynamic_cast<CVaroMDIFrameWnd*>(frame))
-        return &multiple->frameImpl;
-    return nullptr;
-}
-
-// WS_CHILD | WS_VISIBLE, top alignment with a bottom border, gripper, hide in place.
-constexpr DWORD tearOffBarStyle = 0x50402808;
-constexpr DWORD tooltipsFlyBySizeDynamic = 0x34;
 constexpr int maxMenuText = 1024;
 
 } // namespace
@@ -96,7 +85,7 @@ CVaroToolBar* CVaroPopupMenu::CreateTearOffBar(CFrameWnd* frame, UINT id, const 
     if (!menu || !frame)
         return nullptr;
     auto bar = std::make_unique<CVaroToolBar>();
-    if (!bar->Create(frame, tearOffBarStyle, id))
+    if (!bar->Create(frame, varoUserToolbarStyle, id))
         return nullptr;
     bar->SetWindowText(name.c_str());
     const int count = GetMenuItemCount(menu);
@@ -128,7 +117,7 @@ CVaroToolBar* CVaroPopupMenu::CreateTearOffBar(CFrameWnd* frame, UINT id, const 
         }
         bar->InsertButton(button);
     }
-    bar->SetBarStyle(bar->GetBarStyle() | tooltipsFlyBySizeDynamic);
+    bar->SetBarStyle(bar->GetBarStyle() | varoToolbarTooltipsFlyBySize);
     bar->EnableDocking(0xF000);
     return bar.release();
 }
@@ -137,7 +126,7 @@ BOOL CVaroPopupMenu::TearOff(POINT point)
 {
     CVaroDockSite* site = FrameSite();
     auto* frame = dynamic_cast<CFrameWnd*>(site);
-    CVaroFrameImpl* impl = FrameImplOf(frame);
+    CVaroFrameImpl* impl = VaroGetFrameImpl(frame);
     if (!parentButton || parentButton->tearOffId == 0 || !impl)
         return FALSE;
     const UINT id = parentButton->tearOffId;

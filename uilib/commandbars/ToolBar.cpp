@@ -9,7 +9,8 @@
 #include "theme/ToolBarImages.h"
 
 IMPLEMENT_DYNAMIC(CVaroBaseToolBar, CVaroControlBar)
-IMPLEMENT_DYNCREATE(CVaroToolBar, CVaroBaseToolBar)
+// Torn-off toolbars are stored with their class.
+IMPLEMENT_SERIAL(CVaroToolBar, CVaroBaseToolBar, VERSIONABLE_SCHEMA | 1)
 
 BEGIN_MESSAGE_MAP(CVaroToolBar, CVaroBaseToolBar)
     ON_WM_CREATE()

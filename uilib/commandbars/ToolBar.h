@@ -55,7 +55,7 @@ public:
 
 class CVaroToolBar : public CVaroBaseToolBar
 {
-    DECLARE_DYNCREATE(CVaroToolBar)
+    DECLARE_SERIAL(CVaroToolBar)
 public:
     CVaroToolBar();
     ~CVaroToolBar() override;

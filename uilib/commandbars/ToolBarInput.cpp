@@ -14,6 +14,8 @@
 #include "commandbars/UserToolsManager.h"
 #include "frames/FrameImpl.h"
 #include "frames/FrameWnd.h"
+#include "frames/MDIChildWnd.h"
+#include "frames/MDIFrameWnd.h"
 #include "theme/GlobalData.h"
 
 namespace {
@@ -165,6 +167,8 @@ BOOL CVaroToolBar::GetButtonTooltipFromFrame(CVaroToolbarButton* button, std::st
         return single->GetToolbarButtonToolTipText(button, text);
     if (auto* multiple = DYNAMIC_DOWNCAST(CVaroMDIFrameWnd, frame))
         return multiple->GetToolbarButtonToolTipText(button, text);
+    if (auto* child = DYNAMIC_DOWNCAST(CVaroMDIChildWnd, frame))
+        return child->GetToolbarButtonToolTipText(button, text);
     return FALSE;
 }
 

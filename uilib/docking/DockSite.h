@@ -5,6 +5,7 @@
 #include <windows.h>
 
 class CVaroDockManager;
+class CVaroFrameImpl;
 class CVaroMiniFrameWnd;
 class CVaroPopupMenu;
 class CVaroToolBar;
@@ -14,6 +15,9 @@ class CVaroDockSite
 public:
     virtual ~CVaroDockSite() = default;
     virtual CVaroDockManager* GetDockManager() = 0;
+    // The helper of a library frame that holds its menu bar and its own
+    // toolbars; null for other sites.
+    virtual CVaroFrameImpl* GetFrameImpl() { return nullptr; }
     // Asked before a popup menu shows; FALSE keeps it from showing. A null
     // popup tells the frame that no popup menu is shown any more.
     virtual BOOL ShowPopupMenu(CVaroPopupMenu*) { return TRUE; }

@@ -1,12 +1,21 @@
 #include "frames/FrameImpl.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "classlib/app/WinApp.h"
 #include "classlib/docview/FrameWnd.h"
 #include "commandbars/MenuBar.h"
-#include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
+#include "docking/DockBar.h"
+#include "docking/DockManager.h"
+#include "docking/DockSite.h"
 #include "docking/MiniFrameWnd.h"
+#include "frames/FrameCaptionButton.h"
+#include "frames/VaroRegistry.h"
+#include "frames/Workspace.h"
+#include "theme/UiLibResources.h"
 
 namespace {
 
@@ -16,123 +25,85 @@ std::vector<CWnd*>& Frames()
     return frames;
 }
 
-BOOL IsMouseDown(UINT message)
+constexpr int noUserToolbarId = -1;
+
+std::string Format(const std::string& base, int n)
 {
-    switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCMBUTTONDOWN:
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "-%d", n);
+    return base + suffix;
 }
 
-// The window belongs to an open popup menu or is the bar one of them opened from.
-BOOL BelongsToMenus(HWND window, CVaroPopupMenu* innermost)
+// The frame at the top of the bar's chain of frames, floating bars included.
+CFrameWnd* TopLevelFrameOf(CWnd* bar)
 {
-    for (CVaroPopupMenu* popup = innermost; popup; popup = popup->GetParentPopupMenu()) {
-        if (popup->m_hWnd && (window == popup->m_hWnd || ::IsChild(popup->m_hWnd, window)))
-            return TRUE;
-        if (!popup->GetParentPopupMenu() && popup->parentButton && popup->parentButton->parentBar &&
-            window == popup->parentButton->parentBar->m_hWnd)
-            return TRUE;
-    }
-    return FALSE;
+    CFrameWnd* frame = VaroGetParentFrame(bar);
+    while (CFrameWnd* parent = frame ? VaroGetParentFrame(frame) : nullptr)
+        frame = parent;
+    return frame;
+}
+
+// A bar leaves its dock bar, or the floating frame that holds it, before its window goes.
+void DetachBar(CVaroToolBar* bar)
+{
+    if (CVaroMiniFrameWnd* miniFrame = bar->GetParentMiniFrame())
+        miniFrame->RemoveControlBar(bar);
+    else if (bar->IsDocked())
+        bar->Undock(FALSE);
+}
+
+void DestroyBar(CVaroToolBar* bar)
+{
+    if (!bar->m_hWnd)
+        return;
+    DetachBar(bar);
+    if (CVaroDockManager* manager = bar->GetDockManager())
+        manager->RemoveControlBar(bar, FALSE, FALSE);
+    bar->DestroyWindow();
 }
 
 } // namespace
 
-void CVaroFrameImpl::SetMenuBar(CVaroMenuBar* bar)
+UINT VaroToolbarCreateMessage()
 {
-    menuBar = bar;
-    HMENU menu = ::GetMenu(frame->m_hWnd);
-    if (!menu)
-        menu = frame->m_hMenuDefault;
-    // A frame loaded from its resources knows the resource of its menu.
-    if (frame->m_nIDHelp)
-        bar->SetDefaultMenuResId(frame->m_nIDHelp);
-    bar->CreateFromMenu(menu, TRUE, TRUE);
-    if (::GetMenu(frame->m_hWnd)) {
-        ::SetMenu(frame->m_hWnd, nullptr);
-        frame->RecalcLayout();
-    }
+    static const UINT message = RegisterWindowMessageA("VornTOOLBAR_CREATE");
+    return message;
 }
 
-void CVaroFrameImpl::FollowFrameMenu(HMENU menu)
+UINT VaroToolbarDeleteMessage()
 {
-    if (!menuBar || !menuBar->m_hWnd)
-        return;
-    menuBar->CreateFromMenu(menu, menu == menuBar->GetDefaultMenu(), FALSE);
-    if (::GetMenu(frame->m_hWnd)) {
-        ::SetMenu(frame->m_hWnd, nullptr);
-        frame->RecalcLayout();
-    }
+    static const UINT message = RegisterWindowMessageA("VornTOOLBAR_DELETE");
+    return message;
 }
 
-BOOL CVaroFrameImpl::ProcessPopupMessage(MSG* msg)
+UINT VaroToolbarPopupMenuMessage()
 {
-    CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
-    if (!popup || !popup->m_hWnd)
-        return FALSE;
-    switch (msg->message) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        popup->SendMessage(WM_KEYDOWN, msg->wParam, msg->lParam);
-        return TRUE;
-    case WM_MOUSEWHEEL:
-        // The wheel scrolls the open menu, not the window under it.
-        popup->SendMessage(WM_MOUSEWHEEL, msg->wParam, msg->lParam);
-        return TRUE;
-    case WM_CHAR:
-    case WM_SYSCHAR:
-    case WM_KEYUP:
-    case WM_SYSKEYUP:
-        return TRUE;
-    default:
-        break;
-    }
-    // A click outside the menus closes them all; the click itself goes on.
-    if (IsMouseDown(msg->message) && !BelongsToMenus(msg->hwnd, popup)) {
-        CVaroPopupMenu* outermost = popup;
-        while (outermost->GetParentPopupMenu())
-            outermost = outermost->GetParentPopupMenu();
-        outermost->SendMessage(WM_CLOSE);
-    }
-    return FALSE;
+    static const UINT message = RegisterWindowMessageA("VornTOOLBAR_POPUPMENU");
+    return message;
 }
 
-CVaroFrameImpl::CVaroFrameImpl(CFrameWnd* frame) : frame(frame)
+UINT VaroChangeVisualManagerMessage()
+{
+    static const UINT message = RegisterWindowMessageA("VornM_CHANGEVISUALMANAGER");
+    return message;
+}
+
+UINT VaroPostSetPreviewFrameMessage()
+{
+    static const UINT message = RegisterWindowMessageA("VornM_POSTSETPREVIEWFRAME");
+    return message;
+}
+
+CVaroFrameImpl::CVaroFrameImpl(CFrameWnd* frame)
+    : fullScreen(this), userToolbarClass(RUNTIME_CLASS(CVaroToolBar)), frame(frame)
 {
 }
 
+// The bars are windows of the frame, destroyed with its window tree; what is
+// left here are the objects.
 CVaroFrameImpl::~CVaroFrameImpl() = default;
 
-void CVaroFrameImpl::OnDestroy()
-{
-    menuBar = nullptr;
-}
-
-CVaroToolBar* CVaroFrameImpl::FindTearOffBar(UINT id) const
-{
-    for (const auto& bar : tearOffBars)
-        if (bar->m_hWnd && bar->GetDlgCtrlID() == static_cast<int>(id))
-            return bar.get();
-    return nullptr;
-}
-
-void CVaroFrameImpl::AddTearOffBar(CVaroToolBar* bar)
-{
-    tearOffBars.emplace_back(bar);
-}
-
-void CVaroFrameImpl::RemoveTearOffBar(CVaroToolBar* bar)
-{
-    std::erase_if(tearOffBars, [bar](const auto& kept) { return kept.get() == bar; });
-}
+// --- The frame list ---------------------------------------------------------------
 
 void CVaroFrameImpl::AddFrame(CWnd* frame)
 {
@@ -155,6 +126,377 @@ bool CVaroFrameImpl::IsLive(const CWnd* window)
     return window && window->m_hWnd && CWnd::FromHandlePermanent(window->m_hWnd) == window;
 }
 
+// --- The layout through the workspace ---------------------------------------------
+
+void CVaroFrameImpl::OnBeforeLoadFrame()
+{
+    CVaroWorkspace* workspace = GetWorkspace();
+    if (!workspace)
+        return;
+    // The toolbars are made at their size from the start.
+    CVaroRegistry registry(TRUE);
+    DWORD large = CVaroToolBar::largeIcons;
+    if (registry.Open(workspace->GetRegSectionPath() + "VornToolbarParameters") && registry.Read("LargeIcons", large))
+        CVaroToolBar::SetLargeIcons(large != 0);
+}
+
+void CVaroFrameImpl::OnLoadFrame()
+{
+    if (CVaroWorkspace* workspace = GetWorkspace())
+        workspace->LoadState(nullptr, this);
+}
+
+void CVaroFrameImpl::OnCloseFrame()
+{
+    CVaroWorkspace* workspace = GetWorkspace();
+    if (!workspace)
+        return;
+    if (fullScreen.IsFullScreen() && frame->m_hWnd)
+        fullScreen.RestoreState(frame);
+    workspace->SaveState(this);
+    StoreWindowPlacement();
+}
+
+void CVaroFrameImpl::RestorePosition(CREATESTRUCTA& create)
+{
+    // A damaged or foreign layout is not applied in part: the frame keeps its built place too.
+    if (CVaroWorkspace* workspace = GetWorkspace(); workspace && workspace->IsSavedLayoutSound(frame))
+        workspace->RestoreFramePosition(create);
+}
+
+void CVaroFrameImpl::StoreWindowPlacement()
+{
+    if (CVaroWorkspace* workspace = GetWorkspace())
+        workspace->StoreFramePlacement(frame);
+}
+
+void CVaroFrameImpl::LoadDockState(const char* path)
+{
+    if (dockManager && restoreDockingLayout && dockManager->LoadState(path, static_cast<int>(frameResourceId)))
+        dockManager->SetDockState();
+}
+
+void CVaroFrameImpl::SaveDockState(const char* path)
+{
+    if (dockManager)
+        dockManager->SaveState(path, static_cast<int>(frameResourceId));
+}
+
+BOOL CVaroFrameImpl::IsPrintPreview() const
+{
+    return dockManager && dockManager->IsPrintPreviewValid();
+}
+
+// --- The menu bar -------------------------------------------------------------------
+
+void CVaroFrameImpl::SetMenuBar(CVaroMenuBar* bar)
+{
+    menuBar = bar;
+    defaultMenu = ::GetMenu(frame->m_hWnd);
+    if (!defaultMenu)
+        defaultMenu = frame->m_hMenuDefault;
+    bar->OnDefaultMenuLoaded(defaultMenu);
+    // A frame loaded from its resources knows the resource of its menu.
+    if (const UINT resource = frameResourceId ? frameResourceId : frame->m_nIDHelp)
+        bar->SetDefaultMenuResId(resource);
+    bar->CreateFromMenu(defaultMenu, TRUE, TRUE);
+    if (::GetMenu(frame->m_hWnd)) {
+        ::SetMenu(frame->m_hWnd, nullptr);
+        frame->RecalcLayout();
+    }
+}
+
+void CVaroFrameImpl::FollowFrameMenu(HMENU menu)
+{
+    if (!menuBar || !menuBar->m_hWnd)
+        return;
+    menuBar->CreateFromMenu(menu, menu == menuBar->GetDefaultMenu(), FALSE);
+    if (::GetMenu(frame->m_hWnd)) {
+        ::SetMenu(frame->m_hWnd, nullptr);
+        frame->RecalcLayout();
+    }
+}
+
+void CVaroFrameImpl::OnDestroy()
+{
+    menuBar = nullptr;
+}
+
+std::vector<HWND> CVaroFrameImpl::HideBars(BOOL inPlaceOnly, const CWnd* keep)
+{
+    std::vector<HWND> hidden;
+    if (!dockManager)
+        return hidden;
+    // The style, not the visibility: the frame's own drawing may be switched off.
+    const auto hides = [&](CVaroBaseControlBar* bar) {
+        return bar->m_hWnd && (bar->GetStyle() & WS_VISIBLE) && bar != keep && !bar->GetParentMiniFrame() &&
+               (!inPlaceOnly || (bar->GetBarStyle() & VARO_CBRS_HIDE_INPLACE));
+    };
+    std::vector<CVaroBaseControlBar*> bars;
+    // The toolbars docked in the frame's dock bars, then the frame's own panes and bars.
+    for (CVaroToolBar* bar : CVaroToolBar::GetAllToolbars())
+        if (IsLive(bar) && bar->IsDocked() && TopLevelFrameOf(bar) == frame && !dynamic_cast<CVaroPopupMenuBar*>(bar))
+            bars.push_back(bar);
+    for (CVaroBaseControlBar* bar : dockManager->GetBars())
+        if (!dynamic_cast<CVaroDockBar*>(bar) && std::find(bars.begin(), bars.end(), bar) == bars.end())
+            bars.push_back(bar);
+    for (CVaroBaseControlBar* bar : bars) {
+        if (!hides(bar))
+            continue;
+        hidden.push_back(bar->m_hWnd);
+        bar->ShowBar(FALSE, FALSE, FALSE);
+    }
+    for (CVaroMiniFrameWnd* miniFrame : dockManager->GetMiniFrames()) {
+        if (!miniFrame->m_hWnd || !(miniFrame->GetStyle() & WS_VISIBLE))
+            continue;
+        hidden.push_back(miniFrame->m_hWnd);
+        miniFrame->ShowWindow(SW_HIDE);
+    }
+    return hidden;
+}
+
+void CVaroFrameImpl::ShowBars(const std::vector<HWND>& bars)
+{
+    for (HWND window : bars) {
+        if (auto* bar = dynamic_cast<CVaroBaseControlBar*>(CWnd::FromHandlePermanent(window)))
+            bar->ShowBar(TRUE, FALSE, FALSE);
+        else if (::IsWindow(window))
+            ::ShowWindow(window, SW_SHOWNOACTIVATE);
+    }
+}
+
+// --- User-defined toolbars ------------------------------------------------------------
+
+void CVaroFrameImpl::InitUserToolbars(const char* path, UINT firstId, UINT lastId)
+{
+    const int first = static_cast<int>(firstId);
+    const int last = static_cast<int>(lastId);
+    if (first == noUserToolbarId || last == noUserToolbarId)
+        return;
+    firstUserToolbarId = first;
+    lastUserToolbarId = last;
+    if (path)
+        userToolbarPath = path;
+    else if (CVaroWorkspace* workspace = GetWorkspace())
+        userToolbarPath = workspace->GetRegSectionPath();
+    else
+        userToolbarPath.clear();
+}
+
+BOOL CVaroFrameImpl::IsUserDefinedToolbar(const CVaroToolBar* bar) const
+{
+    if (!bar || !bar->m_hWnd)
+        return FALSE;
+    const int id = bar->GetDlgCtrlID();
+    return id >= firstUserToolbarId && id <= lastUserToolbarId;
+}
+
+UINT CVaroFrameImpl::FindFreeToolbarId() const
+{
+    if (firstUserToolbarId == noUserToolbarId || lastUserToolbarId == noUserToolbarId ||
+        static_cast<int>(userToolbars.size()) >= lastUserToolbarId - firstUserToolbarId + 1)
+        return 0;
+    for (int id = firstUserToolbarId; id <= lastUserToolbarId; ++id) {
+        const bool used = std::any_of(userToolbars.begin(), userToolbars.end(), [id](const auto& bar) {
+            return bar->m_hWnd && bar->GetDlgCtrlID() == id;
+        });
+        if (!used)
+            return static_cast<UINT>(id);
+    }
+    return 0;
+}
+
+CVaroToolBar* CVaroFrameImpl::MakeToolbar(CRuntimeClass* type, UINT id)
+{
+    CObject* object = type ? type->CreateObject() : nullptr;
+    auto* bar = dynamic_cast<CVaroToolBar*>(object);
+    if (!bar) {
+        delete object;
+        return nullptr;
+    }
+    if (!bar->Create(frame, varoUserToolbarStyle, id)) {
+        delete bar;
+        return nullptr;
+    }
+    return bar;
+}
+
+CVaroToolBar* CVaroFrameImpl::CreateNewToolbar(const char* name)
+{
+    const UINT id = FindFreeToolbarId();
+    if (id == 0) {
+        char format[256] = {};
+        char text[320] = {};
+        LoadStringA(AfxGetResourceHandle(), IDS_VARO_TOO_MANY_USER_TOOLBARS, format, sizeof format);
+        std::snprintf(text, sizeof text, format, lastUserToolbarId - firstUserToolbarId + 1);
+        AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
+        return nullptr;
+    }
+    CVaroToolBar* bar = MakeToolbar(userToolbarClass, id);
+    if (!bar)
+        return nullptr;
+    bar->SetWindowText(name ? name : "");
+    FloatNewToolbar(bar);
+    userToolbars.emplace_back(bar);
+    return bar;
+}
+
+void CVaroFrameImpl::FloatNewToolbar(CVaroToolBar* bar)
+{
+    bar->SetBarStyle(bar->GetBarStyle() | varoToolbarTooltipsFlyBySize);
+    bar->EnableDocking(VARO_CBRS_ALIGN_ANY);
+    if (dockManager)
+        dockManager->DockControlBar(bar);
+    const SIZE size = bar->CalcFixedLayout(FALSE, TRUE);
+    const POINT at = {GetSystemMetrics(SM_CXFULLSCREEN) / 2, GetSystemMetrics(SM_CYFULLSCREEN) / 2};
+    bar->FloatBar({at.x, at.y, at.x + size.cx, at.y + size.cy}, 0, TRUE);
+    bar->recentFloatingLength = 0x7FFF;
+    frame->RecalcLayout();
+}
+
+BOOL CVaroFrameImpl::DeleteToolbar(CVaroToolBar* bar)
+{
+    const auto found =
+        std::find_if(userToolbars.begin(), userToolbars.end(), [bar](const auto& kept) { return kept.get() == bar; });
+    if (!bar || found == userToolbars.end())
+        return FALSE;
+    std::unique_ptr<CVaroToolBar> owned = std::move(*found);
+    userToolbars.erase(found);
+    bar->RemoveStateFromRegistry(userToolbarPath.c_str());
+    DestroyBar(bar);
+    owned.reset();
+    frame->RecalcLayout();
+    return TRUE;
+}
+
+void CVaroFrameImpl::LoadUserToolbars()
+{
+    if (firstUserToolbarId == noUserToolbarId || lastUserToolbarId == noUserToolbarId ||
+        lastUserToolbarId < firstUserToolbarId)
+        return;
+    for (int id = firstUserToolbarId; id <= lastUserToolbarId; ++id) {
+        // A toolbar of the range that exists already keeps its place.
+        if (std::any_of(userToolbars.begin(), userToolbars.end(),
+                        [id](const auto& bar) { return bar->m_hWnd && bar->GetDlgCtrlID() == id; }))
+            continue;
+        std::unique_ptr<CVaroToolBar> bar(MakeToolbar(userToolbarClass, static_cast<UINT>(id)));
+        if (!bar)
+            continue;
+        if (!bar->LoadState(userToolbarPath.c_str())) {
+            bar->DestroyWindow();
+            continue;
+        }
+        bar->SetBarStyle(bar->GetBarStyle() | varoToolbarTooltipsFlyBySize);
+        bar->EnableDocking(VARO_CBRS_ALIGN_ANY);
+        if (dockManager)
+            dockManager->DockControlBar(bar.get());
+        userToolbars.push_back(std::move(bar));
+    }
+}
+
+void CVaroFrameImpl::SaveUserToolbars(BOOL frameBarsOnly)
+{
+    for (const auto& bar : userToolbars) {
+        if (!IsLive(bar.get()) || (frameBarsOnly && TopLevelFrameOf(bar.get()) != frame))
+            continue;
+        bar->SaveState(userToolbarPath.c_str());
+    }
+}
+
+// --- Torn-off toolbars -------------------------------------------------------------------
+
+CVaroToolBar* CVaroFrameImpl::FindTearOffBar(UINT id) const
+{
+    for (const auto& bar : tearOffBars)
+        if (bar->m_hWnd && bar->GetDlgCtrlID() == static_cast<int>(id))
+            return bar.get();
+    return nullptr;
+}
+
+void CVaroFrameImpl::AddTearOffBar(CVaroToolBar* bar)
+{
+    tearOffBars.emplace_back(bar);
+}
+
+void CVaroFrameImpl::RemoveTearOffBar(CVaroToolBar* bar)
+{
+    std::erase_if(tearOffBars, [bar](const auto& kept) { return kept.get() == bar; });
+}
+
+std::string CVaroFrameImpl::TearOffBase() const
+{
+    CVaroWorkspace* workspace = GetWorkspace();
+    return (workspace ? workspace->GetRegSectionPath() : std::string()) + "ControlBars-TearOff";
+}
+
+void CVaroFrameImpl::SaveTearOffBars(BOOL frameBarsOnly)
+{
+    const std::string base = TearOffBase();
+    // Keys of an earlier save with more bars go first.
+    for (int n = 0;; ++n) {
+        CVaroRegistry registry(FALSE);
+        if (!registry.DeleteKey(Format(base, n)))
+            break;
+    }
+    int n = 0;
+    for (const auto& bar : tearOffBars) {
+        if (!bar->m_hWnd || (frameBarsOnly && TopLevelFrameOf(bar.get()) != frame) || !bar->IsWindowVisible())
+            continue;
+        CVaroRegistry registry(FALSE);
+        if (!registry.CreateKey(Format(base, n)))
+            continue;
+        CString name;
+        bar->GetWindowText(name);
+        registry.Write("ID", static_cast<DWORD>(bar->GetDlgCtrlID()));
+        registry.Write("Name", name);
+        registry.Write("State", static_cast<const CObject*>(bar.get()));
+        bar->SaveState(base.c_str(), n);
+        ++n;
+    }
+}
+
+void CVaroFrameImpl::LoadTearOffBars()
+{
+    for (const auto& bar : tearOffBars)
+        DestroyBar(bar.get());
+    tearOffBars.clear();
+
+    const std::string base = TearOffBase();
+    for (int n = 0;; ++n) {
+        CVaroRegistry registry(TRUE);
+        if (!registry.Open(Format(base, n)))
+            break;
+        DWORD id = 0;
+        CString name;
+        CObject* state = nullptr;
+        if (!registry.Read("ID", id) || !registry.Read("Name", name) || !registry.Read("State", state))
+            break;
+        // The saved class must be a toolbar; anything else is not ours to make.
+        std::unique_ptr<CVaroToolBar> bar(dynamic_cast<CVaroToolBar*>(state));
+        if (!bar) {
+            delete state;
+            break;
+        }
+        if (id == 0 || id > 0xFFFF || !bar->Create(frame, varoUserToolbarStyle, id))
+            break;
+        bar->SetWindowText(name);
+        bar->SetBarStyle(bar->GetBarStyle() | varoToolbarTooltipsFlyBySize);
+        bar->EnableDocking(VARO_CBRS_ALIGN_ANY);
+        CVaroToolBar* kept = bar.get();
+        tearOffBars.push_back(std::move(bar));
+        kept->LoadState(base.c_str(), n);
+        if (dockManager)
+            dockManager->DockControlBar(kept);
+    }
+}
+
+// --- Helpers -------------------------------------------------------------------------------
+
+BOOL CVaroFrameImpl::IsMinimized() const
+{
+    return frame->m_hWnd && ::IsIconic(frame->m_hWnd);
+}
+
 CFrameWnd* VaroGetParentFrame(CWnd* window)
 {
     if (!window || !window->m_hWnd)
@@ -170,4 +512,16 @@ CFrameWnd* VaroGetParentFrame(CWnd* window)
         if (current->IsFrameWnd())
             return static_cast<CFrameWnd*>(current);
     }
+}
+
+CVaroFrameImpl* VaroGetFrameImpl(CWnd* frame)
+{
+    auto* site = dynamic_cast<CVaroDockSite*>(frame);
+    return site ? site->GetFrameImpl() : nullptr;
+}
+
+CVaroRibbonBar* VaroGetFrameRibbon(CWnd* frame)
+{
+    CVaroFrameImpl* impl = VaroGetFrameImpl(frame);
+    return impl ? impl->ribbonBar : nullptr;
 }

@@ -1,26 +1,80 @@
 #pragma once
-// What the library's frames share: the global list of frames (after a change
-// of look each is redrawn), and per frame its menu bar, the popup menus it
-// shows and the keys it hands to them.
+// What the library's frames share, each frame through the helper it embeds:
+// the global list of frames (after a change of look each is redrawn); the
+// menu bar in place of the Windows menu; the user-defined and torn-off
+// toolbars and their saved state; the keys and clicks that open popup menus
+// see first; the caption when the look draws it; and the frame's part in
+// loading, saving and placing the window layout.
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "frames/FullScreenImpl.h"
+
 class CWnd;
+struct AFX_CMDHANDLERINFO;
 class CFrameWnd;
+class CRuntimeClass;
+class CVaroDockManager;
+class CVaroFrameCaptionButton;
 class CVaroMenuBar;
 class CVaroPopupMenu;
+class CVaroRibbonBar;
 class CVaroToolBar;
+
+// Registered messages the frames answer: a toolbar asked for by name, a
+// user-defined toolbar deleted, and whether the bars' pop-up menu may show.
+UINT VaroToolbarCreateMessage();
+UINT VaroToolbarDeleteMessage();
+UINT VaroToolbarPopupMenuMessage();
+// The look changed, or a print preview frame was set: the caption follows.
+UINT VaroChangeVisualManagerMessage();
+UINT VaroPostSetPreviewFrameMessage();
+
+// Caption hit codes of a caption the look draws.
+constexpr int varoCaptionClose = 19;
+constexpr int varoCaptionMaximize = 26;
+constexpr int varoCaptionMinimize = 27;
+
+// The style of user-defined and torn-off toolbars: child, visible, top
+// alignment with a bottom border, gripper, hidden with the other bars.
+constexpr DWORD varoUserToolbarStyle = 0x50402808;
+// Added to their bar style: tooltips, fly-by texts, a size that follows the bar's shape.
+constexpr DWORD varoToolbarTooltipsFlyBySize = 0x34;
 
 class CVaroFrameImpl
 {
 public:
     explicit CVaroFrameImpl(CFrameWnd* frame);
-    ~CVaroFrameImpl();
+    virtual ~CVaroFrameImpl();
+    CVaroFrameImpl(const CVaroFrameImpl&) = delete;
+    CVaroFrameImpl& operator=(const CVaroFrameImpl&) = delete;
 
     CFrameWnd* GetFrame() const { return frame; }
 
+    // --- The frame list --------------------------------------------------------
+    static void AddFrame(CWnd* frame);
+    static void RemoveFrame(CWnd* frame);
+    static const std::vector<CWnd*>& GetFrameList();
+    // The frame still has its window, attached to its object.
+    static bool IsLive(const CWnd* window);
+
+    // --- The layout through the workspace ------------------------------------------
+    // Before the frame's toolbars exist: the large-icons option.
+    void OnBeforeLoadFrame();
+    // After the frame and its resources exist: the whole layout.
+    void OnLoadFrame();
+    // Full screen is left first, so that the normal layout is what is saved.
+    void OnCloseFrame();
+    void RestorePosition(CREATESTRUCTA& create);
+    void StoreWindowPlacement();
+    void LoadDockState(const char* path);
+    void SaveDockState(const char* path);
+    BOOL IsPrintPreview() const;
+
+    // --- The menu bar --------------------------------------------------------------
     // The frame's Windows menu becomes the menu bar's default menu and the
     // frame keeps no Windows menu of its own.
     void SetMenuBar(CVaroMenuBar* bar);
@@ -28,27 +82,123 @@ public:
     // The frame's menu changed (a document type's menu or the default one):
     // the menu bar shows it.
     void FollowFrameMenu(HMENU menu);
-    // Keys and clicks while a popup menu of the frame is open go to it; TRUE
-    // when the message was used.
-    BOOL ProcessPopupMessage(MSG* msg);
     void OnDestroy();
+
+    // Hides the frame's visible bars (only those hidden in place when asked;
+    // never the one kept) and its floating frames; answers what it hid.
+    std::vector<HWND> HideBars(BOOL inPlaceOnly, const CWnd* keep);
+    static void ShowBars(const std::vector<HWND>& bars);
+
+    // --- User-defined and torn-off toolbars ----------------------------------------
+    // Ignored unless both ids are given; the path defaults to the workspace's.
+    void InitUserToolbars(const char* path, UINT firstId, UINT lastId);
+    BOOL IsUserDefinedToolbar(const CVaroToolBar* bar) const;
+    // The lowest free id of the range; 0 when the range is full or not set.
+    UINT FindFreeToolbarId() const;
+    // A new floating toolbar of that name; null (with a message when the
+    // range is full) when none can be made.
+    CVaroToolBar* CreateNewToolbar(const char* name);
+    // FALSE for a toolbar that is not user-defined.
+    BOOL DeleteToolbar(CVaroToolBar* bar);
+    // Only toolbars with a saved state come back.
+    void LoadUserToolbars();
+    void SaveUserToolbars(BOOL frameBarsOnly);
+    const std::vector<std::unique_ptr<CVaroToolBar>>& GetUserToolbars() const { return userToolbars; }
     // The toolbars made from torn-off menus, found again by their id; the frame owns them.
     CVaroToolBar* FindTearOffBar(UINT id) const;
     void AddTearOffBar(CVaroToolBar* bar);
     void RemoveTearOffBar(CVaroToolBar* bar);
+    const std::vector<std::unique_ptr<CVaroToolBar>>& GetTearOffBars() const { return tearOffBars; }
+    void LoadTearOffBars();
+    void SaveTearOffBars(BOOL frameBarsOnly);
 
-    static void AddFrame(CWnd* frame);
-    static void RemoveFrame(CWnd* frame);
-    static const std::vector<CWnd*>& GetFrameList();
-    // The frame still has its window, attached to its object.
-    static bool IsLive(const CWnd* window);
+    // --- Popup menus, keys and clicks -----------------------------------------------
+    // Before a popup opens; TRUE lets it open.
+    BOOL OnShowPopupMenu(CVaroPopupMenu* popup);
+    // The frame's messages while a popup menu may be open; TRUE consumes them.
+    BOOL ProcessMouseClick(UINT message, POINT screen, HWND window);
+    // The window is the one the move was sent to, when known.
+    BOOL ProcessMouseMove(POINT screen, HWND window = nullptr);
+    BOOL ProcessMouseWheel(WPARAM wParam, LPARAM lParam);
+    // The out flag, when given, is cleared while a toolbar's own edit or combo has the focus.
+    BOOL ProcessKeyboard(int key, BOOL* noButtonFocused = nullptr);
+    // The menu bar, then the frame's other visible toolbars, take the character as a mnemonic.
+    BOOL ProcessMenuBarKey(UINT character);
+    static BOOL IsPlainF1(const MSG& msg);
+    void DeactivateMenu();
+    // Before a frame runs a command: an accelerator only closes an open menu,
+    // and customisation runs nothing. TRUE with the frame's answer when the
+    // command must not run.
+    BOOL SwallowsCommand(WPARAM wParam, BOOL& result);
+    // The bar toggles (toolbar, status bar, rebar) of the library's bars;
+    // FALSE without a bar of the id, so that the command passes on.
+    BOOL OnBarToggle(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo);
+    // The frames' PreTranslateMessage asks this first; TRUE consumes the message.
+    BOOL PreTranslateFrameMessage(MSG* msg);
+    // The messages every library frame hands its helper before its own
+    // handling: the caption, the toolbar messages, mnemonics and the look.
+    // TRUE when the result is final.
+    BOOL OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+    // --- The caption when the look draws it ---------------------------------------------
+    void UpdateCaption();
+    RECT GetCaptionRect() const;
+    // The hit code at a screen point; 0 outside the caption.
+    UINT OnNcHitTest(POINT screen) const;
+    CVaroFrameCaptionButton* FindCaptionButton(POINT screen) const;
+    void RedrawCaptionButton(CVaroFrameCaptionButton* button);
+    void OnTrackCaption(POINT screen);
+    void StopCaptionButtonsTracking();
+    // TRUE when the helper used the message.
+    BOOL OnLButtonDown(POINT screen);
+    BOOL OnLButtonUp(POINT screen);
+    BOOL OnNcPaint();
+    // Adds the caption to the top of the proposed client area; TRUE skips the default.
+    BOOL OnNcCalcSize(NCCALCSIZE_PARAMS* params);
+    BOOL OnNcActivate(BOOL active);
+    void OnActivateApp(BOOL active);
+    void OnWindowPosChanging(const WINDOWPOS* position);
+    void OnChangeVisualManager();
+    // For a frame whose caption is not the system's.
+    void OnGetMinMaxInfo(MINMAXINFO* info) const;
+    BOOL IsOwnerDrawCaption() const;
+    const std::vector<std::unique_ptr<CVaroFrameCaptionButton>>& GetCaptionButtons() const { return captionButtons; }
+
+    CVaroFullScreenImpl fullScreen;
+    CVaroDockManager* dockManager = nullptr;
+    // The resource the frame was loaded from: its menu, keys and docking layout.
+    UINT frameResourceId = 0;
+    BOOL restoreDockingLayout = TRUE;
+    CRuntimeClass* userToolbarClass;
+    CVaroRibbonBar* ribbonBar = nullptr;
+    // The frame was created with WS_BORDER (set at WM_CREATE).
+    BOOL createdWithBorder = FALSE;
 
 private:
+    CVaroToolBar* MakeToolbar(CRuntimeClass* type, UINT id);
+    void FloatNewToolbar(CVaroToolBar* bar);
+    std::string TearOffBase() const;
+    BOOL IsMinimized() const;
+
     CFrameWnd* frame;
     CVaroMenuBar* menuBar = nullptr;
+    HMENU defaultMenu = nullptr;
+    int firstUserToolbarId = -1;
+    int lastUserToolbarId = -1;
+    std::string userToolbarPath;
+    std::vector<std::unique_ptr<CVaroToolBar>> userToolbars;
     std::vector<std::unique_ptr<CVaroToolBar>> tearOffBars;
+    std::vector<std::unique_ptr<CVaroFrameCaptionButton>> captionButtons;
+    int highlightedCaption = 0;
+    int pressedCaption = 0;
+    RECT captionRepaint = {};
+    BOOL windowRegion = FALSE;
 };
 
 // The frame a window lies in: up through the parents, and from a floating
 // mini frame on at the frame it was made for. Never the window itself.
 CFrameWnd* VaroGetParentFrame(CWnd* window);
+// The frame helper of a library frame, null for other windows.
+CVaroFrameImpl* VaroGetFrameImpl(CWnd* frame);
+// The ribbon bar of a library frame, or null.
+CVaroRibbonBar* VaroGetFrameRibbon(CWnd* frame);

@@ -1,40 +1,57 @@
 #include "frames/FrameWnd.h"
 
 #include "classlib/res/FrameworkResource.h"
-#include "classlib/docview/MDIChildWnd.h"
 #include "commandbars/MenuBar.h"
 
 IMPLEMENT_DYNAMIC(CVaroFrameWnd, CFrameWnd)
-IMPLEMENT_DYNAMIC(CVaroMDIFrameWnd, CMDIFrameWnd)
 
 BEGIN_MESSAGE_MAP(CVaroFrameWnd, CFrameWnd)
     ON_WM_CREATE()
+    ON_WM_CLOSE()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-BEGIN_MESSAGE_MAP(CVaroMDIFrameWnd, CMDIFrameWnd)
-    ON_WM_CREATE()
-    ON_WM_DESTROY()
-    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
-END_MESSAGE_MAP()
-
-namespace {
-
-// The docked bars first, then the classic bars and the view in what is left.
-void LayOut(CFrameWnd& frame, CVaroDockManager& manager)
+BOOL CVaroFrameWnd::PreCreateWindow(CREATESTRUCTA& create)
 {
-    manager.AdjustDockingLayout();
-    const RECT view = manager.GetDockSiteBounds();
-    frame.RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, &view);
+    // The frame takes its stored place with the whole layout, once its bars
+    // exist and the saved layout has been checked with them.
+    frameImpl.dockManager = &dockManager;
+    return CFrameWnd::PreCreateWindow(create);
 }
 
-} // namespace
+BOOL CVaroFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context)
+{
+    frameImpl.frameResourceId = resourceId;
+    frameImpl.OnBeforeLoadFrame();
+    if (!CFrameWnd::LoadFrame(resourceId, style, parent, context))
+        return FALSE;
+    frameImpl.OnLoadFrame();
+    return TRUE;
+}
 
 int CVaroFrameWnd::OnCreate(LPCREATESTRUCTA create)
 {
+    frameImpl.dockManager = &dockManager;
     dockManager.Create(this);
+    if (CFrameWnd::OnCreate(create) == -1)
+        return -1;
+    frameImpl.createdWithBorder = (create->style & WS_BORDER) != 0;
     CVaroFrameImpl::AddFrame(this);
-    return CFrameWnd::OnCreate(create);
+    frameImpl.OnChangeVisualManager();
+    return 0;
+}
+
+void CVaroFrameWnd::OnClose()
+{
+    // A print preview closes first; the frame stays.
+    if (closeTarget) {
+        CWnd* target = closeTarget;
+        closeTarget = nullptr;
+        target->SendMessage(WM_COMMAND, ID_PREVIEW_CLOSE);
+        return;
+    }
+    frameImpl.OnCloseFrame();
+    CFrameWnd::OnClose();
 }
 
 void CVaroFrameWnd::OnDestroy()
@@ -45,9 +62,34 @@ void CVaroFrameWnd::OnDestroy()
     CFrameWnd::OnDestroy();
 }
 
+void CVaroFrameWnd::AdjustDockingLayout(HDWP deferred)
+{
+    if (CVaroDockManager::layoutSuspended || !dockManager.layoutEnabled)
+        return;
+    dockManager.AdjustDockingLayout(deferred);
+    AdjustClientArea();
+}
+
+void CVaroFrameWnd::AdjustClientArea()
+{
+    // The classic bars (a status bar) take their share; the view gets the rest.
+    const RECT view = dockManager.GetDockSiteBounds();
+    RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, &view);
+}
+
 void CVaroFrameWnd::RecalcLayout(BOOL)
 {
-    LayOut(*this, dockManager);
+    if (inRecalcLayout || !m_hWnd)
+        return;
+    inRecalcLayout = TRUE;
+    dockManager.AdjustDockingLayout();
+    AdjustClientArea();
+    inRecalcLayout = FALSE;
+}
+
+BOOL CVaroFrameWnd::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
+{
+    return dockManager.OnMoveMiniFrame(miniFrame);
 }
 
 void CVaroFrameWnd::OnUpdateFrameMenu(HMENU menuAlt)
@@ -61,63 +103,28 @@ void CVaroFrameWnd::OnUpdateFrameMenu(HMENU menuAlt)
 
 BOOL CVaroFrameWnd::PreTranslateMessage(MSG* msg)
 {
-    return frameImpl.ProcessPopupMessage(msg) || CFrameWnd::PreTranslateMessage(msg);
+    return frameImpl.PreTranslateFrameMessage(msg) || CFrameWnd::PreTranslateMessage(msg);
 }
 
-int CVaroMDIFrameWnd::OnCreate(LPCREATESTRUCTA create)
+BOOL CVaroFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    dockManager.Create(this);
-    CVaroFrameImpl::AddFrame(this);
-    return CMDIFrameWnd::OnCreate(create);
+    BOOL result = FALSE;
+    if (frameImpl.SwallowsCommand(wParam, result))
+        return result;
+    return CFrameWnd::OnCommand(wParam, lParam);
 }
 
-void CVaroMDIFrameWnd::OnDestroy()
+BOOL CVaroFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
-    dockManager.layoutEnabled = FALSE;
-    frameImpl.OnDestroy();
-    CVaroFrameImpl::RemoveFrame(this);
-    CMDIFrameWnd::OnDestroy();
+    if (frameImpl.OnBarToggle(id, code, extra, handlerInfo) || CFrameWnd::OnCmdMsg(id, code, extra, handlerInfo))
+        return TRUE;
+    return dockManager.ProcessBarsMenuCommand(id, code, extra, handlerInfo);
 }
 
-void CVaroMDIFrameWnd::RecalcLayout(BOOL)
+LRESULT CVaroFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    LayOut(*this, dockManager);
-}
-
-void CVaroMDIFrameWnd::OnUpdateFrameMenu(HMENU menuAlt)
-{
-    CMDIFrameWnd::OnUpdateFrameMenu(menuAlt);
-    if (HMENU shown = ::GetMenu(m_hWnd); shown && frameImpl.GetMenuBar())
-        frameImpl.FollowFrameMenu(shown);
-    UpdateMaximizeMode();
-}
-
-void CVaroMDIFrameWnd::UpdateMaximizeMode()
-{
-    CVaroMenuBar* bar = frameImpl.GetMenuBar();
-    if (!bar || !bar->m_hWnd)
-        return;
-    BOOL maximized = FALSE;
-    CMDIChildWnd* child = MDIGetActive(&maximized);
-    bar->SetMaximizeMode(child && maximized, child);
-}
-
-LRESULT CVaroMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
-{
-    UpdateMaximizeMode();
-    return Default();
-}
-
-BOOL CVaroMDIFrameWnd::PreTranslateMessage(MSG* msg)
-{
-    return frameImpl.ProcessPopupMessage(msg) || CMDIFrameWnd::PreTranslateMessage(msg);
-}
-
-CVaroRibbonBar* VaroGetFrameRibbon(CWnd* frame)
-{
-    if (auto* single = DYNAMIC_DOWNCAST(CVaroFrameWnd, frame))
-        return single->ribbonBar;
-    if (auto* multiple = DYNAMIC_DOWNCAST(CVaroMDIFrameWnd, frame))
-        return multiple->ribbonBar;
-    return nullptr;
+    LRESULT result = 0;
+    if (frameImpl.OnFrameMessage(message, wParam, lParam, result))
+        return result;
+    return CFrameWnd::WindowProc(message, wParam, lParam);
 }

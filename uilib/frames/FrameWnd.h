@@ -1,16 +1,15 @@
 #pragma once
-// The library's frame windows: each embeds a dock manager that lays out its
-// docked bars around the view, may hold a menu bar in place of its Windows
-// menu and a ribbon bar, and routes keys to an open popup menu.
+// The library's single-document frame: a dock manager lays out its docked
+// bars around the view, a frame helper gives it a menu bar in place of its
+// Windows menu, routes keys to open popup menus and loads and saves its layout.
 #include <string>
 
 #include "classlib/docview/FrameWnd.h"
-#include "classlib/docview/MDIFrameWnd.h"
 #include "docking/DockManager.h"
 #include "docking/DockSite.h"
 #include "frames/FrameImpl.h"
 
-class CVaroRibbonBar;
+class CVaroBaseControlBar;
 class CVaroToolbarButton;
 
 class CVaroFrameWnd : public CFrameWnd, public CVaroDockSite
@@ -20,59 +19,43 @@ public:
     CVaroFrameWnd() : frameImpl(this) {}
 
     CVaroDockManager* GetDockManager() override { return &dockManager; }
+    CVaroFrameImpl* GetFrameImpl() override { return &frameImpl; }
+
+    virtual void AdjustDockingLayout(HDWP deferred = nullptr);
+    BOOL OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame) override;
+    // The view takes the place the docked bars leave.
+    virtual void AdjustClientArea();
+    // The frame may supply the tooltip of a toolbar button; TRUE when it did.
+    virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
+
     BOOL EnableDocking(DWORD alignment) { return dockManager.EnableDocking(alignment); }
     BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr)
     {
         return dockManager.DockControlBar(bar, dockBarId, rect);
     }
+
+    BOOL PreCreateWindow(CREATESTRUCTA& create) override;
+    BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, CWnd* parent = nullptr,
+                   CCreateContext* context = nullptr) override;
     void RecalcLayout(BOOL notify = TRUE) override;
     void OnUpdateFrameMenu(HMENU menuAlt) override;
     BOOL PreTranslateMessage(MSG* msg) override;
-    // The frame may supply the tooltip of a toolbar button; TRUE when it did.
-    virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     int OnCreate(LPCREATESTRUCTA create);
+    void OnClose();
     void OnDestroy();
 
-    CVaroRibbonBar* ribbonBar = nullptr;
     CVaroDockManager dockManager;
     CVaroFrameImpl frameImpl;
+    // A print preview's frame that takes the next close instead of this frame.
+    CWnd* closeTarget = nullptr;
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL inRecalcLayout = FALSE;
 };
-
-class CVaroMDIFrameWnd : public CMDIFrameWnd, public CVaroDockSite
-{
-    DECLARE_DYNAMIC(CVaroMDIFrameWnd)
-public:
-    CVaroMDIFrameWnd() : frameImpl(this) {}
-
-    CVaroDockManager* GetDockManager() override { return &dockManager; }
-    BOOL EnableDocking(DWORD alignment) { return dockManager.EnableDocking(alignment); }
-    BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr)
-    {
-        return dockManager.DockControlBar(bar, dockBarId, rect);
-    }
-    void RecalcLayout(BOOL notify = TRUE) override;
-    void OnUpdateFrameMenu(HMENU menuAlt) override;
-    BOOL PreTranslateMessage(MSG* msg) override;
-    // The frame may supply the tooltip of a toolbar button; TRUE when it did.
-    virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
-    // The menu bar takes over the buttons of the active child while it is maximised.
-    void UpdateMaximizeMode();
-
-    int OnCreate(LPCREATESTRUCTA create);
-    void OnDestroy();
-    LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
-
-    CVaroRibbonBar* ribbonBar = nullptr;
-    CVaroDockManager dockManager;
-    CVaroFrameImpl frameImpl;
-
-protected:
-    DECLARE_MESSAGE_MAP()
-};
-
-// The ribbon bar of a library frame, or null.
-CVaroRibbonBar* VaroGetFrameRibbon(CWnd* frame);

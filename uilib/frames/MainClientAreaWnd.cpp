@@ -1192,9 +1192,11 @@ LRESULT CVaroMainClientAreaWnd::OnMoveTabComplete(WPARAM group, LPARAM point)
     if (target != source) {
         MoveTabToGroup(source, target);
     } else if (source->GetTabsNum() >= 2) {
+        // Halves of the whole group, as a drop in its new-group zone makes,
+        // so that the two groups tile without a gap.
         const BOOL vertical = orientation != HorizontalGroups;
-        RECT half = source->GetWndArea();
-        source->ClientToScreen(&half);
+        RECT half;
+        source->GetWindowRect(&half);
         if (vertical)
             half.left += Width(half) / 2;
         else

@@ -14,7 +14,6 @@
 #include "docking/DockManager.h"
 #include "docking/DockSite.h"
 #include "frames/FrameImpl.h"
-#include "frames/FrameWnd.h"
 #include "frames/ShellManager.h"
 #include "frames/VaroRegistry.h"
 
@@ -63,6 +62,14 @@ CFrameWnd* TopLevelFrameOf(CWnd* bar)
     while (CFrameWnd* parent = frame ? VaroGetParentFrame(frame) : nullptr)
         frame = parent;
     return frame;
+}
+
+// Layouts read from now on are read at this library's version.
+void ReadAtCurrentVersion(CFrameWnd* frame)
+{
+    CVaroToolBar::dataVersion = varoCurrentDataVersion;
+    if (CVaroDockManager* dockManager = DockManagerOf(frame))
+        dockManager->dataVersion = varoCurrentDataVersion;
 }
 
 RECT SystemWorkArea()
@@ -160,6 +167,13 @@ std::optional<WorkspaceValues> CVaroWorkspace::ReadSavedLayout(const std::string
     return values;
 }
 
+BOOL CVaroWorkspace::IsSavedLayoutSound(CFrameWnd* frame) const
+{
+    const BOOL sound = ReadSavedLayout(GetRegSectionPath(), frame).has_value();
+    ReadAtCurrentVersion(frame);
+    return sound;
+}
+
 BOOL CVaroWorkspace::LoadState(LPCSTR section, CVaroFrameImpl* frameImpl)
 {
     if (section)
@@ -173,11 +187,9 @@ BOOL CVaroWorkspace::LoadState(LPCSTR section, CVaroFrameImpl* frameImpl)
     if (const std::optional<WorkspaceValues> saved = ReadSavedLayout(path, frame)) {
         versionMajor = saved->major.value_or(versionMajor);
         versionMinor = saved->minor.value_or(versionMinor);
-        LoadSavedLayout(path, frame);
+        LoadSavedLayout(path, frameImpl);
     }
-    CVaroToolBar::dataVersion = varoCurrentDataVersion;
-    if (CVaroDockManager* dockManager = DockManagerOf(frame))
-        dockManager->dataVersion = varoCurrentDataVersion;
+    ReadAtCurrentVersion(frame);
 
     OnAfterLoadState();
     // Loaders that compare versions from now on, and layouts saved later, see this version.
@@ -188,8 +200,9 @@ BOOL CVaroWorkspace::LoadState(LPCSTR section, CVaroFrameImpl* frameImpl)
     return TRUE;
 }
 
-void CVaroWorkspace::LoadSavedLayout(const std::string& path, CFrameWnd* frame)
+void CVaroWorkspace::LoadSavedLayout(const std::string& path, CVaroFrameImpl* frameImpl)
 {
+    CFrameWnd* frame = frameImpl ? frameImpl->GetFrame() : nullptr;
     CVaroToolBar::LoadParameters(path.c_str());
     if (CVaroCommandManager* commands = GetCommandManager())
         commands->LoadState(path.c_str());
@@ -198,7 +211,7 @@ void CVaroWorkspace::LoadSavedLayout(const std::string& path, CFrameWnd* frame)
         CVaroCommandManager::registerImages = FALSE;
     BOOL resourceChanged = FALSE;
     if (frame)
-        LoadFrameLayout(path, frame, resourceChanged);
+        LoadFrameLayout(path, frameImpl, resourceChanged);
     if (CVaroMouseManager* mouse = GetMouseManager())
         mouse->LoadState(path.c_str());
     if (CVaroContextMenuManager* contextMenus = GetContextMenuManager())
@@ -219,8 +232,9 @@ void CVaroWorkspace::LoadSavedLayout(const std::string& path, CFrameWnd* frame)
     }
 }
 
-void CVaroWorkspace::LoadFrameLayout(const std::string& path, CFrameWnd* frame, BOOL& resourceChanged)
+void CVaroWorkspace::LoadFrameLayout(const std::string& path, CVaroFrameImpl* frameImpl, BOOL& resourceChanged)
 {
+    CFrameWnd* frame = frameImpl->GetFrame();
     LoadRebarStates(path, frame);
     {
         CVaroDockManager::RestoringLayout restoring;
@@ -232,14 +246,16 @@ void CVaroWorkspace::LoadFrameLayout(const std::string& path, CFrameWnd* frame, 
             bar->LoadState(path.c_str());
             resourceChanged = resourceChanged || bar->resourceChanged;
         }
+        if (loadUserToolbars)
+            frameImpl->LoadUserToolbars();
+        frameImpl->LoadTearOffBars();
     }
 
     // The docking layout only comes back from a layout that carries its version.
-    CVaroDockManager* dockManager = DockManagerOf(frame);
-    if (dockManager && GetDataVersion() != -1) {
-        if (dockManager->LoadState(path.c_str(), static_cast<int>(frame->m_nIDHelp)))
-            dockManager->SetDockState();
-        dockManager->LoadBarStates(path.c_str());
+    if (GetDataVersion() != -1) {
+        frameImpl->LoadDockState(path.c_str());
+        if (CVaroDockManager* dockManager = DockManagerOf(frame))
+            dockManager->LoadBarStates(path.c_str());
     }
     if (restoreWindowPlacement)
         ReloadWindowPlacement(frame);
@@ -252,11 +268,8 @@ BOOL CVaroWorkspace::TakesPart(CWnd* bar, CFrameWnd* frame) const
 
 BOOL CVaroWorkspace::LoadStateOfFrame(CFrameWnd* frame, LPCSTR section)
 {
-    if (auto* sdi = dynamic_cast<CVaroFrameWnd*>(frame))
-        return LoadState(section, &sdi->frameImpl);
-    if (auto* mdi = dynamic_cast<CVaroMDIFrameWnd*>(frame))
-        return LoadState(section, &mdi->frameImpl);
-    return FALSE;
+    CVaroFrameImpl* frameImpl = VaroGetFrameImpl(frame);
+    return frameImpl ? LoadState(section, frameImpl) : FALSE;
 }
 
 // --- Saving -------------------------------------------------------------------------
@@ -281,7 +294,7 @@ BOOL CVaroWorkspace::SaveState(LPCSTR section, CVaroFrameImpl* frameImpl)
 
     CFrameWnd* frame = frameImpl ? frameImpl->GetFrame() : nullptr;
     if (frame)
-        SaveFrameLayout(path, frame);
+        SaveFrameLayout(path, frameImpl);
     if (CVaroMouseManager* mouse = GetMouseManager())
         mouse->SaveState(path.c_str());
     if (CVaroContextMenuManager* contextMenus = GetContextMenuManager())
@@ -294,14 +307,16 @@ BOOL CVaroWorkspace::SaveState(LPCSTR section, CVaroFrameImpl* frameImpl)
     return TRUE;
 }
 
-void CVaroWorkspace::SaveFrameLayout(const std::string& path, CFrameWnd* frame)
+void CVaroWorkspace::SaveFrameLayout(const std::string& path, CVaroFrameImpl* frameImpl)
 {
-    if (CVaroDockManager* dockManager = DockManagerOf(frame))
-        dockManager->SaveState(path.c_str(), static_cast<int>(frame->m_nIDHelp));
+    CFrameWnd* frame = frameImpl->GetFrame();
+    frameImpl->SaveDockState(path.c_str());
     // Floating toolbars are saved too, though a load skips them.
     for (CVaroToolBar* bar : CVaroToolBar::GetAllToolbars())
         if (TakesPart(bar, frame))
             bar->SaveState(path.c_str());
+    frameImpl->SaveUserToolbars(frameBarsOnly);
+    frameImpl->SaveTearOffBars(frameBarsOnly);
     SaveRebarStates(path, frame);
     StoreFramePlacement(frame);
 }

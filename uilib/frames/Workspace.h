@@ -49,6 +49,9 @@ public:
     virtual BOOL SaveState(LPCSTR section = nullptr, CVaroFrameImpl* frameImpl = nullptr);
     BOOL SaveState(CVaroFrameImpl* frameImpl) { return SaveState(nullptr, frameImpl); }
     BOOL LoadStateOfFrame(CFrameWnd* frame, LPCSTR section);
+    // TRUE when no layout is saved or the saved one would be applied whole;
+    // the frame's window need not exist yet.
+    BOOL IsSavedLayoutSound(CFrameWnd* frame) const;
     // Deletes the whole saved layout.
     virtual BOOL ResetState(LPCSTR section = nullptr);
 
@@ -96,9 +99,9 @@ protected:
     // The layout saved under the path, checked whole; nothing when it is
     // damaged or foreign.
     std::optional<WorkspaceValues> ReadSavedLayout(const std::string& path, CFrameWnd* frame) const;
-    void LoadSavedLayout(const std::string& path, CFrameWnd* frame);
-    void LoadFrameLayout(const std::string& path, CFrameWnd* frame, BOOL& resourceChanged);
-    void SaveFrameLayout(const std::string& path, CFrameWnd* frame);
+    void LoadSavedLayout(const std::string& path, CVaroFrameImpl* frameImpl);
+    void LoadFrameLayout(const std::string& path, CVaroFrameImpl* frameImpl, BOOL& resourceChanged);
+    void SaveFrameLayout(const std::string& path, CVaroFrameImpl* frameImpl);
     // The toolbars that take part in a load or save of the frame's layout.
     BOOL TakesPart(CWnd* bar, CFrameWnd* frame) const;
 

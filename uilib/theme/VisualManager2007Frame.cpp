@@ -7,7 +7,7 @@
 #include "classlib/gdi/GdiHandle.h"
 #include "commandbars/ToolBar.h"
 #include "docking/CaptionButton.h"
-#include "frames/FrameWnd.h"
+#include "frames/FrameImpl.h"
 #include "frames/StatusBar.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/GlobalData.h"

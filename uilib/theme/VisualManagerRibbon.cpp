@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "frames/FrameWnd.h"
+#include "frames/FrameImpl.h"
 #include "panes/Panes.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/DrawManager.h"

@@ -5,6 +5,7 @@
 #include "classlib/app/WinApp.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/dialogs/DataExchange.h"
+#include "dialogs/AppMessageBox.h"
 #include "dialogs/FolderDialog.h"
 
 BEGIN_MESSAGE_MAP(CSaveRegionsDlg, CBaseDialog)
@@ -41,6 +42,19 @@ BOOL CSaveRegionsDlg::OnInitDialog()
     pTypes->SendMessage(CB_SETCURSEL, nLastType - 1);
     OnTypeChange();
     return TRUE;
+}
+
+void CSaveRegionsDlg::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    m_strFolder.Trim();
+    if (m_strFolder.IsEmpty()) {
+        AppMessageBox(IDS_CHOOSE_TARGET_FOLDER);
+        GetDlgItem(IDC_REGIONS_FOLDER)->SetFocus();
+        return;
+    }
+    EndDialog(IDOK);
 }
 
 CString CSaveRegionsDlg::ExtensionOf(const CString& strDescription)

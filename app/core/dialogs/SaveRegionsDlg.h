@@ -16,6 +16,9 @@ public:
     explicit CSaveRegionsDlg(const CString& strFilterList);
 
     BOOL OnInitDialog() override;
+    // Without a folder the files would land wherever the program happens to
+    // run: the dialog asks for one.
+    void OnOK() override;
 
     // The extension a type's description names: the text after its first
     // "*.", up to a ";" or else a ")"; empty when it names none.

@@ -213,8 +213,15 @@ public:
     // Replaces every region by one region per track, in one undo step.
     void CreateTrackRegions(const CList<CSection>& tracks);
     void OnAutoSplitTracks();
+    // Splitting edits the regions a running task's result puts back.
+    void OnUpdateAutoSplitTracks(CCmdUI* pCmdUI);
     void OnSaveRegionsToFiles();
     void OnUpdateSaveRegionsToFiles(CCmdUI* pCmdUI);
+
+    // Edit Properties: the file tags, tempo, key and sampler information on
+    // two property pages; OK stores them and marks the document modified
+    // (AudioDocProperties.cpp).
+    void OnEditProperties();
 
 private:
     // The recording's format from its reader; zeros when it has none.

@@ -110,8 +110,15 @@ void CAudioDoc::OnAutoSplitTracks()
     AutoSplitTracks(FALSE);
 }
 
+void CAudioDoc::OnUpdateAutoSplitTracks(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_pRunningTask);
+}
+
 void CAudioDoc::AutoSplitTracks(BOOL bRegionsOnly)
 {
+    if (m_pRunningTask)
+        return;
     CTrackSplittingDlg dlg(bRegionsOnly);
     if (dlg.DoModal() != IDOK)
         return;

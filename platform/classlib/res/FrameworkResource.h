@@ -87,6 +87,7 @@
 #define ID_SEPARATOR 0
 #define ID_VIEW_TOOLBAR 0xE800
 #define ID_VIEW_STATUS_BAR 0xE801
+#define ID_VIEW_REBAR 0xE804
 
 // OLE verbs: dynamic commands.
 #define ID_OLE_VERB_FIRST 0xE210

@@ -68,7 +68,9 @@ private:
 };
 
 // The same filter on the four lanes of a vector in single precision, for
-// loops that carry channels side by side in one.
+// loops that carry channels side by side in one. Direct form I: each output
+// waits on the one before through a single multiply and add, where the
+// transposed form chains three.
 class BiquadLanes
 {
 public:
@@ -81,18 +83,20 @@ public:
         m_a1 = Splat4(float(c.a1));
         m_a2 = Splat4(float(c.a2));
     }
-    void Reset() { m_s0 = m_s1 = Vector4{}; }
+    void Reset() { m_x1 = m_x2 = m_y1 = m_y2 = Vector4{}; }
 
     Vector4 Run(Vector4 x)
     {
-        const Vector4 y = m_b0 * x + m_s0;
-        m_s0 = (m_b1 * x + m_s1) - m_a1 * y;
-        m_s1 = m_b2 * x - m_a2 * y;
+        const Vector4 y = ((m_b0 * x + m_b1 * m_x1) + (m_b2 * m_x2 - m_a2 * m_y2)) - m_a1 * m_y1;
+        m_x2 = m_x1;
+        m_x1 = x;
+        m_y2 = m_y1;
+        m_y1 = y;
         return y;
     }
 
 private:
-    Vector4 m_b0{}, m_b1{}, m_b2{}, m_a1{}, m_a2{}, m_s0{}, m_s1{};
+    Vector4 m_b0{}, m_b1{}, m_b2{}, m_a1{}, m_a2{}, m_x1{}, m_x2{}, m_y1{}, m_y2{};
 };
 
 } // namespace audiocore

@@ -23,7 +23,6 @@ const FactoryPreset kPresets[] = {
 
 constexpr std::size_t kHop = 1024;
 constexpr std::size_t kBefore = 512;
-constexpr std::size_t kCrackleLongest = 6;
 constexpr double kQuietest = 1e-7;
 constexpr std::size_t kStretch = 128;
 constexpr float kRunaway = 2.0f;   // x the largest sample around a repair
@@ -33,7 +32,7 @@ constexpr float kRunaway = 2.0f;   // x the largest sample around a repair
 // error variances.
 constexpr std::size_t kSplitLongest = 8;
 constexpr double kSplitThreshold = 4.0;
-constexpr double kSplitPenalty = 4.0;
+constexpr double kSplitPenalty = 6.0;
 
 // Prediction errors this many times their typical size (a robust standard
 // deviation) mark a click; the amount moves the threshold down.
@@ -41,9 +40,10 @@ double ClickThreshold(float amount)
 {
     return 12.0 - 7.0 * double(amount);
 }
+// The same for the filter matched to crackle (see RepairFaintCrackle).
 double CrackleThreshold(float amount)
 {
-    return 7.0 - 4.0 * double(amount);
+    return 8.0 - 4.0 * double(amount);
 }
 
 // The typical size of the errors: their mean absolute value, with the
@@ -143,8 +143,14 @@ void ClickFilter::Process(float* samples, std::size_t frames)
 // then rebuilds every click better, from the damaged samples again.
 void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::size_t start)
 {
-    if (Parameter(Declick) <= 0.0f && Parameter(Decrackle) <= 0.0f)
-        return;
+    if (Parameter(Declick) > 0.0f)
+        RepairClicks(channel, window, start);
+    if (Parameter(Decrackle) > 0.0f)
+        RepairFaintCrackle(channel, window, start);
+}
+
+void ClickFilter::RepairClicks(Channel& channel, std::span<float> window, std::size_t start)
+{
     if (!channel.model.Estimate(window, m_order, &channel.forward, &channel.backward))
         return;
     channel.original.assign(window.begin(), window.end());
@@ -157,9 +163,110 @@ void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::
     RepairMarked(channel, window, start);
 }
 
+// Crackle too small for the prediction errors themselves: the forward
+// errors run backwards through the model add up each damaged sample's
+// traces in the errors after it (the filter matched to a lone impulse),
+// which shows it sqrt(sum a[k]^2) times more clearly against the music.
+// Looked for once the larger damage is repaired, so that it neither
+// colours the model nor swells the scale; each peak and the samples beside
+// it are rebuilt, the good samples between nearby peaks kept.
+void ClickFilter::RepairFaintCrackle(Channel& channel, std::span<float> window, std::size_t start)
+{
+    channel.marks.assign(window.size(), 0);
+    if (!MarkFaintCrackle(channel, window, start))
+        return;
+    // Crackle colours the model it is found with: a model of the repaired
+    // audio rebuilds it better, from the damaged samples again.
+    channel.faint.assign(window.begin(), window.end());
+    RebuildMarks(channel, window);
+    if (!channel.model.Estimate(window, m_order))
+        return;
+    std::copy(channel.faint.begin(), channel.faint.end(), window.begin());
+    RebuildMarks(channel, window);
+}
+
+bool ClickFilter::MarkFaintCrackle(Channel& channel, std::span<const float> window, std::size_t start)
+{
+    const std::size_t p = m_order, n = window.size();
+    if (!channel.model.Estimate(window, p, &channel.forward, nullptr))
+        return false;
+    const auto& a = channel.model.Coefficients();
+    channel.taps.assign(a.begin(), a.end());
+    channel.matched.assign(n, 0.0f);
+    Convolve(channel.forward.data() + p, channel.taps.data(), p + 1, n - 2 * p, channel.matched.data() + p);
+    if (LocalScales(channel.matched, channel.matchedScales) < kQuietest)
+        return false;
+    const double threshold = CrackleThreshold(Parameter(Decrackle));
+    const auto& m = channel.matched;
+    // An impulse's response through the matched filter is the
+    // autocorrelation of the coefficients: its side lobes are no crackle
+    // of their own.
+    std::vector<double>& lobes = channel.lobes;
+    lobes.assign(p + 1, 0.0);
+    for (std::size_t d = 0; d <= p; ++d)
+        for (std::size_t k = 0; k + d <= p; ++k)
+            lobes[d] += a[k] * a[k + d];
+    for (std::size_t d = 1; d <= p; ++d)
+        lobes[d] /= lobes[0];
+    const auto peak = [&](std::size_t i) {
+        const float size = std::fabs(m[i]);
+        return size > threshold * channel.matchedScales[i] && size >= std::fabs(m[i - 1]) &&
+               size >= std::fabs(m[i + 1]);
+    };
+    bool any = false;
+    for (std::size_t i = std::max(start, 2 * p); i < n - 2 * p; ++i) {
+        if (!peak(i))
+            continue;
+        bool lobe = false;
+        for (std::size_t j = i - p; j <= i + p && !lobe; ++j)
+            if (j != i && std::fabs(m[j]) > std::fabs(m[i]) && peak(j)) {
+                const double left = m[i] - m[j] * lobes[j > i ? j - i : i - j];
+                lobe = !(std::fabs(left) > threshold * channel.matchedScales[i]);
+            }
+        if (lobe)
+            continue;
+        channel.marks[i - 1] = channel.marks[i] = channel.marks[i + 1] = 1;
+        any = true;
+    }
+    return any;
+}
+
+// Marked samples closer than the model's order are rebuilt together, the
+// good samples between them kept.
+void ClickFilter::RebuildMarks(Channel& channel, std::span<float> window)
+{
+    const std::size_t p = m_order, n = window.size();
+    const auto& marks = channel.marks;
+    std::vector<bool>& known = channel.known;
+    for (std::size_t i = p; i + p < n;) {
+        if (!marks[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        for (std::size_t j = i + 1; j + p < n && j < end + p; ++j)
+            if (marks[j])
+                end = j + 1;
+        known.assign(end - i, true);
+        for (std::size_t j = i; j < end; ++j)
+            known[j - i] = !marks[j];
+        float around = 0.0f;
+        for (std::size_t j = i - p; j < end + p; ++j)
+            around = std::max(around, std::fabs(window[j]));
+        channel.scratch.assign(window.begin() + std::ptrdiff_t(i), window.begin() + std::ptrdiff_t(end));
+        if (channel.model.Interpolate(window, i, end, known))
+            for (std::size_t j = i; j < end; ++j)
+                if (!(std::fabs(window[j]) <= kRunaway * around)) {
+                    std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(i));
+                    break;
+                }
+        i = end;
+    }
+}
+
 bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook)
 {
-    const float declick = Parameter(Declick), decrackle = firstLook ? Parameter(Decrackle) : 0.0f;
+    const float declick = Parameter(Declick);
     const std::size_t p = m_order, n = channel.forward.size();
     // The errors' typical size, over the window and over short stretches:
     // where the music itself turns unpredictable for a while (a noisy
@@ -221,32 +328,7 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook)
         }
         close();
     };
-    // Crackle: runs of samples where both errors stand out at once (hits
-    // a crackle apart join).
-    const auto markCrackle = [&](double threshold, std::size_t longest) {
-        std::size_t from = 0, to = 0;
-        bool inRun = false;
-        for (std::size_t i = first; i + p < n; ++i) {
-            if (std::fabs(channel.forward[i]) <= threshold * channel.forwardScales[i] ||
-                std::fabs(channel.backward[i]) <= threshold * channel.backwardScales[i])
-                continue;
-            if (inRun && i > to + longest) {
-                if (to - from <= longest)
-                    mark(from, to);
-                inRun = false;
-            }
-            if (!inRun)
-                from = i;
-            inRun = true;
-            to = i + 1;
-        }
-        if (inRun && to - from <= longest)
-            mark(from, to);
-    };
-    if (declick > 0.0f)
-        markClicks(ClickThreshold(declick), m_longest);
-    if (decrackle > 0.0f)
-        markCrackle(CrackleThreshold(decrackle), kCrackleLongest);
+    markClicks(ClickThreshold(declick), m_longest);
     return any;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // Click Filter: finds clicks and crackle where an autoregressive model of
-// the music stops predicting it (the forward and the backward prediction
-// errors both jump far above their typical size), and rebuilds the damaged
-// samples by least-squares AR interpolation. Declicking looks for clicks of
-// up to about 1.5 ms; decrackling for the many short, small clicks of
-// crackle with a lower threshold. An amount of 0 switches either off.
+// the music stops predicting it, and rebuilds the damaged samples by
+// least-squares AR interpolation. Declicking looks for clicks of up to
+// about 1.5 ms, where the forward and the backward prediction errors both
+// jump far above their typical size; decrackling for the many short, small
+// clicks of crackle, through the filter matched to a lone impulse in the
+// errors. An amount of 0 switches either off.
 
 #include "effects/ArModel.h"
 #include "effects/Effect.h"
@@ -42,16 +43,26 @@ private:
         SegmentStream stream;
         ArModel model;
         std::vector<float> original, forward, backward, forwardScales, backwardScales, scratch, burst, split;
-        std::vector<double> burstErrors;
+        // The forward errors run backwards through the model (see
+        // RepairFaintCrackle).
+        std::vector<float> taps, matched, matchedScales, faint;
+        std::vector<bool> known;
+        std::vector<double> burstErrors, lobes;
         std::vector<std::uint8_t> marks;
     };
     void RepairSegment(Channel& channel, std::span<float> window, std::size_t start);
-    // Marks the clicks and the crackle that the model's errors show from
-    // start on; false when there are none. The second look at a repaired
+    void RepairClicks(Channel& channel, std::span<float> window, std::size_t start);
+    // Marks the clicks that the model's errors show from start on; false
+    // when there are none. The second look at a repaired
     // stretch adds only clicks away from those marked already.
     bool Find(Channel& channel, std::size_t start, bool firstLook);
     bool RepairMarked(Channel& channel, std::span<float> window, std::size_t start);
     bool RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
+    void RepairFaintCrackle(Channel& channel, std::span<float> window, std::size_t start);
+    // Marks the crackle from start on (adding to the marks); false when
+    // there is none.
+    bool MarkFaintCrackle(Channel& channel, std::span<const float> window, std::size_t start);
+    void RebuildMarks(Channel& channel, std::span<float> window);
     void KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
 
     int m_rate = 44100;

@@ -66,8 +66,14 @@ bool Distortion::Configure(int rate, int channels)
 void Distortion::ParametersChanged()
 {
     const double tone = std::min(double(Parameter(Tone)), 0.45 * m_rate);
+    // The shaped signal's share and the output level ride on the filter.
+    const double gain = double(Parameter(Mix)) * DbToGain(Parameter(Output));
+    BiquadCoefficients c = BiquadCoefficients::LowPass(tone, 0.70710678, m_rate);
+    c.b0 *= gain;
+    c.b1 *= gain;
+    c.b2 *= gain;
     for (BiquadLanes& pair : m_tone)
-        pair.SetCoefficients(BiquadCoefficients::LowPass(tone, 0.70710678, m_rate));
+        pair.SetCoefficients(c);
 }
 
 void Distortion::Reset()
@@ -82,7 +88,6 @@ void Distortion::Process(float* samples, std::size_t frames)
 {
     const std::size_t channels = std::size_t(m_channels), delayed = Latency() * channels;
     const auto drive = float(DbToGain(Parameter(Drive)));
-    const auto level = float(DbToGain(Parameter(Output)));
     const float wet = Parameter(Mix), dry = 1.0f - wet;
     const bool hard = Parameter(Curve) >= 0.5f;
     for (std::size_t done = 0; done < frames; done += Oversampler::kMaxBlock) {
@@ -94,14 +99,12 @@ void Distortion::Process(float* samples, std::size_t frames)
         // The dry signal mixed with the shaped one comes through the same
         // filters, so that the two add up in phase at every frequency.
         float* unshaped = wet > 0.0f && dry > 0.0f ? m_unshaped.data() : nullptr;
-        const float gain = wet * level;
-        const auto finish = [this, gain](std::size_t pair, Vector4 x) { return m_tone[pair].Run(x) * gain; };
         if (hard)
             m_oversampler.Process(
-                block, n, block, unshaped, [drive](Vector4 x) { return HardClip(x * drive); }, finish);
+                block, n, block, unshaped, [drive](Vector4 x) { return HardClip(x * drive); }, m_tone.data());
         else
             m_oversampler.Process(
-                block, n, block, unshaped, [drive](Vector4 x) { return SoftClip(x * drive); }, finish);
+                block, n, block, unshaped, [drive](Vector4 x) { return SoftClip(x * drive); }, m_tone.data());
         if (wet <= 0.0f)
             std::copy(m_input.begin(), m_input.begin() + std::ptrdiff_t(count), block);
         else if (unshaped)

@@ -34,7 +34,8 @@ private:
     int m_rate = 44100;
     int m_channels = 0;
     Oversampler m_oversampler;
-    // The tone low-pass, per pair of channels (see Oversampler::Process).
+    // The tone low-pass with the output level and the shaped signal's share
+    // in its gain, per pair of channels (see Oversampler::Process).
     std::vector<BiquadLanes> m_tone;
     // The last Latency() frames of input followed by a block, interleaved.
     std::vector<float> m_input;

@@ -25,6 +25,7 @@
 
 #include "effects/SimdMath.h"
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -46,21 +47,33 @@ public:
     // For frames of interleaved input: `shaped` gets them shaped at four
     // times the rate (shape(Vector4) -> Vector4 on four samples at a time,
     // with shape(0) = 0) and back, each frame of a pair of channels passed
-    // through finish(pair, Vector4) -> Vector4 on the way out (the left
+    // through finish[pair].Run(Vector4) -> Vector4 on the way out (the left
     // channel in lane 0, the right in lane 2: a filter that follows the
-    // shaping costs next to nothing there); `unshaped`, unless null, gets
+    // shaping costs next to nothing there, its state copied in and out
+    // around each block); `unshaped`, unless null, gets
     // the same signal through the same filters without either. The outputs
     // may be the input itself.
-    template <class Shape, class Finish>
-    void Process(const float* in, std::size_t frames, float* shaped, float* unshaped, Shape shape, Finish finish);
+    template <class Shape, class Stage>
+    void Process(const float* in, std::size_t frames, float* shaped, float* unshaped, Shape shape, Stage* finish);
 
 private:
     static constexpr std::size_t kFirstSections = 4, kSecondSections = 1;
 
     // Each chain's history: element 0 the input before, element s + 1 the
     // previous output of section s (which is also section s + 1's input).
+    // The loops work on copies of the histories and coefficients in local
+    // variables: stores to the output could alias members, which would keep
+    // every step of a chain waiting on a store and a load.
     template <std::size_t N>
-    using History = Vector4[N + 1];
+    using History = std::array<Vector4, N + 1>;
+    template <std::size_t N>
+    using Coefficients = std::array<Vector4, N>;
+    // A chain's coefficients a, with a^2 and 1 - a^2 for ChainTwice.
+    template <std::size_t N>
+    struct Sections
+    {
+        Coefficients<N> a, squared, rest;
+    };
 
     // One pair of channels.
     struct Pair
@@ -76,7 +89,7 @@ private:
     // products written so that each output waits only on a multiply and an
     // add after the one before it.
     template <std::size_t N>
-    static Vector4 Chain(Vector4 x, Vector4* history, const Vector4* a)
+    static Vector4 Chain(Vector4 x, History<N>& history, const Coefficients<N>& a)
     {
         for (std::size_t s = 0; s < N; ++s) {
             const Vector4 y = (history[s] + a[s] * x) - a[s] * history[s + 1];
@@ -87,20 +100,42 @@ private:
         return x;
     }
 
-    template <class Shape, class Finish>
+    // Two steps of a chain at once, x0 then x1 (outputs in place): the
+    // second output is written out from the history so that neither waits
+    // on the other, y1 = a x1 + (1 - a^2) x0 - a x_before + a^2 y_before.
+    template <std::size_t N>
+    static void ChainTwice(Vector4& x0, Vector4& x1, History<N>& history, const Sections<N>& sections)
+    {
+        const Coefficients<N>&a = sections.a, &a2 = sections.squared, &rest = sections.rest;
+        for (std::size_t s = 0; s < N; ++s) {
+            const Vector4 y0 = (history[s] + a[s] * x0) - a[s] * history[s + 1];
+            const Vector4 y1 = (a[s] * x1 + rest[s] * x0 - a[s] * history[s]) + a2[s] * history[s + 1];
+            history[s] = x1;
+            x0 = y0;
+            x1 = y1;
+        }
+        history[N] = x1;
+    }
+
+    template <class Shape, class Stage>
     void ProcessPair(std::size_t p, const float* in, std::size_t frames, float* shaped, float* unshaped, Shape shape,
-                     Finish finish);
+                     Stage* finish);
     void Up(Pair& pair, const float* in, std::size_t frames, std::size_t first);
-    template <class Finish>
+    template <class Stage>
     void Down(History<kFirstSections>& history, const Vector4* twice, std::size_t frames, std::size_t first,
-              float* out, Finish finish) const;
+              float* out, Stage& finish) const;
+    // The unshaped path's finish.
+    struct Unchanged
+    {
+        Vector4 Run(Vector4 x) const { return x; }
+    };
 
     std::size_t m_channels = 0;
     // Coefficients per lane: going up the lanes are (left branch 0, left
     // branch 1, right branch 0, right branch 1); going down the even samples
     // take branch 1 and the odd ones branch 0 (see Down).
-    Vector4 m_firstUp[kFirstSections], m_firstDown[kFirstSections];
-    Vector4 m_secondUp[kSecondSections], m_secondDown[kSecondSections];
+    Sections<kFirstSections> m_firstUp, m_firstDown;
+    Sections<kSecondSections> m_secondUp, m_secondDown;
     std::vector<Pair> m_pairs;
     // One block of a pair at twice the rate: (left 2n, left 2n + 1, right 2n,
     // right 2n + 1) per frame, on the way up, then on the way down for each
@@ -119,9 +154,9 @@ Vector4 Pick(Vector4 a, Vector4 b)
 
 } // namespace oversampling
 
-template <class Shape, class Finish>
+template <class Shape, class Stage>
 void Oversampler::Process(const float* in, std::size_t frames, float* shaped, float* unshaped, Shape shape,
-                          Finish finish)
+                          Stage* finish)
 {
     for (std::size_t done = 0; done < frames; done += kMaxBlock) {
         const std::size_t n = std::min(kMaxBlock, frames - done), offset = done * m_channels;
@@ -136,51 +171,62 @@ void Oversampler::Process(const float* in, std::size_t frames, float* shaped, fl
 // samples 2m, 2m + 1 at four times the rate go to branches 1 and 0 and are
 // added: the filter's output at its odd instants, which needs no sample
 // from the step before.
-template <class Shape, class Finish>
+template <class Shape, class Stage>
 void Oversampler::ProcessPair(std::size_t p, const float* in, std::size_t frames, float* shaped, float* unshaped,
-                              Shape shape, Finish finish)
+                              Shape shape, Stage* finish)
 {
     using oversampling::Pick;
     Pair& pair = m_pairs[p];
-    const std::size_t first = 2 * p;
-    Up(pair, in, frames, first);
+    Up(pair, in, frames, 2 * p);
+    History<kSecondSections> up = pair.secondUp, down[2] = {pair.secondDown[0], pair.secondDown[1]};
+    const Sections<kSecondSections> upSections = m_secondUp, downSections = m_secondDown;
     for (std::size_t i = 0; i < frames; ++i) {
         const Vector4 twice = m_up[i];
-        const Vector4 even = Chain<kSecondSections>(Pick<0, 0, 2, 2>(twice, twice), pair.secondUp, m_secondUp);
-        const Vector4 odd = Chain<kSecondSections>(Pick<1, 1, 3, 3>(twice, twice), pair.secondUp, m_secondUp);
-        const auto down = [&](int path, Vector4 x0, Vector4 x1) {
-            const Vector4 y0 = Chain<kSecondSections>(x0, pair.secondDown[path], m_secondDown);
-            const Vector4 y1 = Chain<kSecondSections>(x1, pair.secondDown[path], m_secondDown);
+        Vector4 even = Pick<0, 0, 2, 2>(twice, twice), odd = Pick<1, 1, 3, 3>(twice, twice);
+        ChainTwice<kSecondSections>(even, odd, up, upSections);
+        const auto downTo = [&](int path, Vector4 y0, Vector4 y1) {
+            ChainTwice<kSecondSections>(y0, y1, down[path], downSections);
             // (left 2n, right 2n, left 2n + 1, right 2n + 1), then in the
             // order of m_up.
             const Vector4 sums = Pick<0, 2, 0, 2>(y0, y1) + Pick<1, 3, 1, 3>(y0, y1);
             m_down[path][i] = Pick<0, 2, 1, 3>(sums, sums);
         };
-        down(0, shape(even), shape(odd));
+        downTo(0, shape(even), shape(odd));
         if (unshaped)
-            down(1, even, odd);
+            downTo(1, even, odd);
     }
-    Down(pair.firstDown[0], m_down[0].data(), frames, first, shaped, [&](Vector4 x) { return finish(p, x); });
-    if (unshaped)
-        Down(pair.firstDown[1], m_down[1].data(), frames, first, unshaped, [](Vector4 x) { return x; });
+    pair.secondUp = up;
+    pair.secondDown[0] = down[0];
+    pair.secondDown[1] = down[1];
+    Down(pair.firstDown[0], m_down[0].data(), frames, 2 * p, shaped, finish[p]);
+    if (unshaped) {
+        Unchanged unchanged;
+        Down(pair.firstDown[1], m_down[1].data(), frames, 2 * p, unshaped, unchanged);
+    }
 }
 
 // The even samples at twice the rate through branch 1, the odd ones through
 // branch 0, added; each stage down halves the gain, which the end restores.
-template <class Finish>
+template <class Stage>
 void Oversampler::Down(History<kFirstSections>& history, const Vector4* twice, std::size_t frames,
-                       std::size_t first, float* out, Finish finish) const
+                       std::size_t first, float* out, Stage& finish) const
 {
     using oversampling::Pick;
+    History<kFirstSections> h = history;
+    const Coefficients<kFirstSections> a = m_firstDown.a;
+    Stage stage = finish;
     const std::size_t channels = m_channels;
     const bool second = first + 1 < channels;
-    for (std::size_t i = 0; i < frames; ++i) {
-        const Vector4 y = Chain<kFirstSections>(twice[i], history, m_firstDown);
-        const Vector4 sums = finish((y + Pick<1, 0, 3, 2>(y, y)) * 0.25f);
+    const auto put = [&](std::size_t i, Vector4 y) {
+        const Vector4 sums = stage.Run((y + Pick<1, 0, 3, 2>(y, y)) * 0.25f);
         out[i * channels + first] = sums[0];
         if (second)
             out[i * channels + first + 1] = sums[2];
-    }
+    };
+    for (std::size_t i = 0; i < frames; ++i)
+        put(i, Chain<kFirstSections>(twice[i], h, a));
+    history = h;
+    finish = stage;
 }
 
 } // namespace audiocore

@@ -2,7 +2,12 @@
 // table carries the 1252 characters intact.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TestSupport.h"
 
@@ -259,6 +264,101 @@ TEST(Startup, SectionSignLoadsAsSingleByte)
     const std::string message(text, length);
     EXPECT_EQ(message, "Unable to create instance of a required COM class. Please reinstall \xA7"
                        "APPNAME\xA7.");
+}
+
+// A 16-bit mono WAVE file of 8000 frames per second: the loud and quiet
+// stretches in turn, each that many frames long, loud ones at half scale.
+void WriteWave(const std::string& path, const std::vector<std::pair<int, bool>>& stretches)
+{
+    std::vector<int16_t> samples;
+    for (const auto& [frames, loud] : stretches) {
+        for (int i = 0; i < frames; ++i)
+            samples.push_back(loud ? static_cast<int16_t>(i % 2 ? -16384 : 16384) : 0);
+    }
+    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    const uint32_t rate = 8000, byteRate = rate * 2, riffBytes = 36 + dataBytes, fmtBytes = 16;
+    const uint16_t pcm = 1, channels = 1, blockAlign = 2, bits = 16;
+    std::ofstream file(path, std::ios::binary);
+    auto put = [&file](const void* data, size_t size) { file.write(static_cast<const char*>(data), size); };
+    put("RIFF", 4), put(&riffBytes, 4), put("WAVEfmt ", 8), put(&fmtBytes, 4), put(&pcm, 2), put(&channels, 2);
+    put(&rate, 4), put(&byteRate, 4), put(&blockAlign, 2), put(&bits, 2), put("data", 4), put(&dataBytes, 4);
+    put(samples.data(), dataBytes);
+}
+
+// The top-level window of the process with the title, or null.
+HWND FindWindowOf(DWORD processId, const char* title)
+{
+    HWND window = nullptr;
+    while ((window = FindWindowExA(nullptr, window, nullptr, title)) != nullptr) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == processId && IsWindowVisible(window))
+            return window;
+    }
+    return nullptr;
+}
+
+// The titles of the documents' windows inside the main window.
+std::vector<std::string> DocumentTitles(HWND mainWindow)
+{
+    std::vector<std::string> titles;
+    const HWND client = FindWindowExA(mainWindow, nullptr, "MDICLIENT", nullptr);
+    for (HWND child = GetWindow(client, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char text[128] = {};
+        GetWindowTextA(child, text, sizeof text);
+        titles.emplace_back(text);
+    }
+    std::sort(titles.begin(), titles.end());
+    return titles;
+}
+
+TEST(Startup, TracksSplitOffOpenInRecordingWindowsOfTheirOwn)
+{
+    const char kSettings[] = "Software\\V-EKO\\Tarnwick 5\\Track Splitting";
+    const WORD kSplitCommand = 32862;
+    RegDeleteTreeA(HKEY_CURRENT_USER, kSettings);
+    HKEY settings = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kSettings, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &settings, nullptr),
+              ERROR_SUCCESS);
+    for (const auto& [name, value] : {std::pair<const char*, DWORD>{"CreateNewWindows", 1}, {"MinimumPauseLength", 50},
+                                      {"MinimumTrackLength", 100}})
+        RegSetValueExA(settings, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    RegCloseKey(settings);
+    char folder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    const std::string side = std::string(folder) + "tarnwick-side.wav";
+    WriteWave(side, {{12000, true}, {8000, false}, {12000, true}});
+
+    RunningProgram program("\"" + side + "\"");
+    ASSERT_TRUE(program.Started());
+    HWND mainWindow = WaitForVisibleWindow(kMainWindowTitle, 30000);
+    ASSERT_NE(mainWindow, nullptr);
+    // The command reaches the recording once its window is the active one.
+    HWND display = nullptr;
+    for (int i = 0; i < 200 && !(display && IsWindowVisible(display)); ++i) {
+        Sleep(50);
+        display = FindDescendant(mainWindow, "TarnwickEngineControl");
+    }
+    HWND dialog = nullptr;
+    for (int i = 0; i < 200 && !dialog; ++i) {
+        if (i % 40 == 0)
+            PostMessageA(mainWindow, WM_COMMAND, kSplitCommand, 0);
+        Sleep(50);
+        dialog = FindWindowOf(program.ProcessId(), "Automatic Track Splitting");
+    }
+    ASSERT_NE(dialog, nullptr);
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+
+    // Frames take their document's title when the program is next idle.
+    const std::vector<std::string> expected = {"Track1", "Track2", "tarnwick-side.wav"};
+    std::vector<std::string> titles;
+    for (int i = 0; i < 200 && titles != expected; ++i) {
+        Sleep(50);
+        titles = DocumentTitles(mainWindow);
+    }
+    EXPECT_EQ(titles, expected);
+    RegDeleteTreeA(HKEY_CURRENT_USER, kSettings);
+    DeleteFileA(side.c_str());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "RecordingWindowResource.h"
 #include "TestSupport.h"
+#include "classlib/com/ComBSTR.h"
 #include "ViewFixture.h"
 
 namespace {
@@ -94,7 +95,17 @@ TEST_F(EditingTest, CropKeepsTheSelectionAndAnEmptySelectionKeepsNothing)
 
 TEST_F(EditingTest, MuteOfAllChannelsSilencesTheRangeInOneStep)
 {
+    CComQIPtr<ILabelList> labels(m_window.Doc()->m_pAudio);
+    ASSERT_TRUE(labels);
+    labels->Add(300, CComBSTR(L"inside"));
     m_window.Command(ID_VOLUME_MUTE);
+    long count = 0;
+    LONGLONG position = 0;
+    CComBSTR name;
+    labels->GetCount(&count);
+    ASSERT_EQ(count, 1) << "the label inside the muted range stays";
+    labels->Get(0, &position, &name);
+    EXPECT_EQ(position, 300);
     std::vector<float> expected = RampSamples(0, 1000, 2);
     std::fill(expected.begin() + 400, expected.begin() + 1000, 0.0f);
     EXPECT_EQ(Samples(), expected);

@@ -8,6 +8,7 @@
 #include "commandbars/MouseLeave.h"
 #include "commandbars/ToolbarMenuButtonsButton.h"
 #include "commandbars/ToolbarSystemMenuButton.h"
+#include "frames/MDIFrameWnd.h"
 
 using namespace bars_testing;
 

@@ -88,6 +88,11 @@ public:
         return TRUE;
     }
     BOOL OnSetMenu(HMENU) override { return menuOnMenuBar; }
+    BOOL OnShowMDITabContextMenu(POINT, DWORD allowedItems, BOOL tabDrop) override
+    {
+        menus.push_back(tabDrop ? allowedItems : 0);
+        return showsTabMenu;
+    }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == VaroMoveToTabGroupMessage())
@@ -102,6 +107,9 @@ public:
     std::vector<std::pair<HWND, HWND>> moves;
     COLORREF background = CLR_INVALID;
     BOOL menuOnMenuBar = FALSE;
+    // The items offered each time a dropped tab asked for the tab menu.
+    std::vector<DWORD> menus;
+    BOOL showsTabMenu = FALSE;
 };
 
 class MdiTabGroupsTest : public ::testing::Test
@@ -374,6 +382,32 @@ TEST_F(MdiTabGroupsTest, ATabDroppedNearAGroupsBottomEdgeStartsAGroupBelowIt)
     EXPECT_EQ(lower.left, before.left);
     EXPECT_EQ(lower.right, before.right);
     EXPECT_NEAR(lower.bottom - lower.top, (before.bottom - before.top) / 2, 1);
+}
+
+TEST_F(MdiTabGroupsTest, ATabDroppedOnItsOwnDocumentsOffersTheTabMenuElseSplitsItsGroup)
+{
+    OpenAll({"Kept", "Split off"});
+    CVaroTabWnd* group = Groups()[0];
+    const RECT rect = ScreenRect(group);
+    const POINT middle = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+
+    // A frame that shows its menu decides: nothing moves.
+    frame->showsTabMenu = TRUE;
+    DragTab(group, 1, middle);
+    EXPECT_EQ(frame->menus, std::vector<DWORD>{CVaroMainClientAreaWnd::ItemNewVerticalGroup |
+                                               CVaroMainClientAreaWnd::ItemNewHorizontalGroup});
+    EXPECT_EQ(Groups().size(), 1u);
+
+    // Without a menu the dropped tab takes the right half of its group.
+    frame->showsTabMenu = FALSE;
+    DragTab(group, 1, middle);
+    ASSERT_EQ(Groups().size(), 2u);
+    EXPECT_EQ(Labels(Groups()[1]), std::vector<std::string>{"Split off"});
+    EXPECT_EQ(Client().GetOrientation(), CVaroMainClientAreaWnd::VerticalGroups);
+    const RECT right = ScreenRect(Groups()[1]);
+    EXPECT_EQ(right.right, rect.right);
+    // The active document is alone in the last group: it may only move back.
+    EXPECT_EQ(Client().GetMDITabsContextMenuAllowedItems(), DWORD{CVaroMainClientAreaWnd::ItemMoveToPreviousGroup});
 }
 
 TEST_F(MdiTabGroupsTest, DraggingTheOnlyTabOfTheOnlyGroupOverItselfOrATabOutsideDoesNothing)

@@ -514,7 +514,7 @@ TEST_F(DefaultLookTest, RoundedRegionOnlyForAFrameWhoseRibbonOwnsTheCaption)
     CVaroFrameWnd frame;
     ASSERT_TRUE(frame.Attach(CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 100, 80, nullptr, nullptr, nullptr, nullptr)));
     CVaroRibbonBar ribbon;
-    frame.ribbonBar = &ribbon;
+    frame.frameImpl.ribbonBar = &ribbon;
     EXPECT_FALSE(look.OnSetWindowRegion(&frame, {100, 80}));
     ribbon.replacesFrameCaption = TRUE;
     ribbon.visible = FALSE;

@@ -299,7 +299,7 @@ TEST_F(CompositionTest, NoRoundedRegionWhileCompositionIsOn)
     ASSERT_TRUE(frame.Attach(CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 100, 80, nullptr, nullptr, nullptr, nullptr)));
     CVaroRibbonBar ribbon;
     ribbon.replacesFrameCaption = TRUE;
-    frame.ribbonBar = &ribbon;
+    frame.frameImpl.ribbonBar = &ribbon;
     EXPECT_FALSE(look.OnSetWindowRegion(&frame, {100, 80}));
     StandInSetComposition(FALSE);
     EXPECT_TRUE(look.OnSetWindowRegion(&frame, {100, 80}));

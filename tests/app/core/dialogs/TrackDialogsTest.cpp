@@ -276,11 +276,7 @@ TEST_F(TagAndTempoPages, TheTagPageOffersTheGenresAndKeepsAnyText)
         return true;
     };
     const auto artist = [&sheet](HWND) { return PageControl(sheet, IDC_TAG_ARTIST); };
-    const auto pressOk = [](HWND hSheet) {
-        ClickControl(::GetDlgItem(hSheet, IDOK));
-        return true;
-    };
-    const DialogSteps steps("Properties", Then({{capture}, TypeIntoControl(artist, "Quartet"), {pressOk}}));
+    const DialogSteps steps("Properties", Then({{capture}, TypeIntoControl(artist, "Quartet"), {Click(IDOK)}}));
     ASSERT_EQ(sheet.DoModal(), IDOK);
     ASSERT_EQ(genres.size(), 78u);
     EXPECT_EQ(genres[0], "Blues");
@@ -318,11 +314,7 @@ TEST_F(TagAndTempoPages, TheTempoComesFromTheBeatsInTheRecording)
             shown = text;
             return shown != "120";
         };
-        const auto cancel = [](HWND hSheet) {
-            ClickControl(::GetDlgItem(hSheet, IDCANCEL));
-            return true;
-        };
-        const DialogSteps steps("Properties", Then({TypeIntoControl(beats, c.beats), {calculate, calculated, cancel}}));
+        const DialogSteps steps("Properties", Then({TypeIntoControl(beats, c.beats), {calculate, calculated, Click(IDCANCEL)}}));
         EXPECT_EQ(sheet.DoModal(), IDCANCEL);
         EXPECT_EQ(shown, c.tempo) << c.beats << " beats";
     }
@@ -351,13 +343,9 @@ TEST_F(TagAndTempoPages, TheSamplerNoteAndTuningStayInRange)
         shownKey = text;
         return true;
     };
-    const auto pressOk = [](HWND hSheet) {
-        ClickControl(::GetDlgItem(hSheet, IDOK));
-        return true;
-    };
     const DialogSteps steps("Properties", Then({{capture}, TypeIntoControl(tuning, "100"),
-                                                {pressOk, CloseMessageBox(nMessages)},
-                                                TypeIntoControl(tuning, "99"), {pressOk}}));
+                                                {Click(IDOK), CloseMessageBox(nMessages)},
+                                                TypeIntoControl(tuning, "99"), {Click(IDOK)}}));
     ASSERT_EQ(sheet.DoModal(), IDOK);
     ASSERT_EQ(notes.size(), 128u);
     EXPECT_EQ(notes[0], "C-1");

@@ -235,6 +235,9 @@ TEST_F(AudioDocTasksTest, BusyDocumentRefusesTasksUndoSavingAndClosing)
     EXPECT_EQ(ReadAll(Audio()).size(), 90u);
     EXPECT_FALSE(SaveEnabled(ID_FILE_SAVE));
     EXPECT_FALSE(SaveEnabled(ID_FILE_SAVE_AS));
+    // Nor are the regions split anew (no dialog asks).
+    EXPECT_FALSE(SaveEnabled(ID_AUTO_TRACK_SPLITTING));
+    doc->AutoSplitTracks(TRUE);
     EXPECT_FALSE(doc->CanCloseFrame(nullptr));
     // Exiting asks every document this: no saving under the worker.
     EXPECT_FALSE(doc->SaveModified());
@@ -248,6 +251,7 @@ TEST_F(AudioDocTasksTest, BusyDocumentRefusesTasksUndoSavingAndClosing)
     doc->OnTaskFinished();
     EXPECT_TRUE(SaveEnabled(ID_FILE_SAVE));
     EXPECT_TRUE(SaveEnabled(ID_FILE_SAVE_AS));
+    EXPECT_TRUE(SaveEnabled(ID_AUTO_TRACK_SPLITTING));
     // Now closing asks to save the modified recording.
     doc->CanCloseFrame(nullptr);
     EXPECT_EQ(TheTestApp().m_messages.size(), 1u);

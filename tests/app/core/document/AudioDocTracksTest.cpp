@@ -355,6 +355,28 @@ TEST_F(SavingRegions, AFailedSaveStopsTheRest)
     EXPECT_EQ(unix_tools::run("test -e '" + m_folder.unixPath("missing") + "'"), 1);
 }
 
+TEST_F(SavingRegions, AFolderIsNeeded)
+{
+    bool bStillOpen = false;
+    const DialogSteps steps("Save Regions as Files", {[](HWND hDlg) {
+                                                          if (!hDlg)
+                                                              return false;
+                                                          ::SetDlgItemTextA(hDlg, IDC_REGIONS_FOLDER, "  ");
+                                                          return true;
+                                                      },
+                                                      Click(IDOK),
+                                                      WaitFor([] { return !TheTestApp().m_messages.empty(); }),
+                                                      [&](HWND hDlg) {
+                                                          bStillOpen = hDlg != nullptr;
+                                                          return true;
+                                                      },
+                                                      Click(IDCANCEL)});
+    doc->OnSaveRegionsToFiles();
+    EXPECT_TRUE(bStillOpen);
+    EXPECT_EQ(TheTestApp().m_messages,
+              std::vector<std::string>{"Please choose the folder that the files are saved in."});
+}
+
 TEST_F(SavingRegions, NothingIsAskedWithoutRegions)
 {
     CComQIPtr<IMarkerList>(Audio())->RemoveAll();

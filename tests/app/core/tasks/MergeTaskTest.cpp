@@ -232,6 +232,27 @@ TEST(MergeTaskTest, NothingChangesWhenNothingIsTaken)
     EXPECT_FALSE(doc->PasteAudio(CMergeSource{clipboard, 1}, 4, CSection(0, kEnd), 3));
 }
 
+TEST(MergeTaskTest, EditsAtOnceWaitForTheRunningTask)
+{
+    testing_support::ComApartment com;
+    const auto original = Make(30000, 2, R);
+    std::unique_ptr<CAudioDoc> doc(NewDocumentWith(original, 2));
+    FakeReader held(Make(20000, 1, K), 1);
+    held.Hold();
+    const CMergeSource running{&held, 1};
+    ASSERT_TRUE(doc->StartTask(new CMergeTask(doc.get(), &running, 3, CMergeTask::Paste, false, 1.0f, 1.0f,
+                                              CSection(0, kEnd))));
+    // The storage and the recording are the worker's until it ends: neither
+    // a paste that would edit at once nor a loop's crossfade may touch them.
+    auto clipboard = ObjectWith(Make(20000, 2, K), 2);
+    EXPECT_FALSE(doc->PasteAudio(CMergeSource{clipboard, 3}, CMergeTask::Paste, CSection(0, kEnd), 3));
+    EXPECT_FALSE(doc->CrossfadeLoop(10, CSection(10000, 20000)));
+    held.Resume();
+    ASSERT_TRUE(FinishRunningTask(*doc));
+    EXPECT_EQ(doc->GetLength(), 50000);
+    EXPECT_EQ(UndoNames(*doc), std::vector<std::string>{"Paste"});
+}
+
 TEST(MergeTaskTest, ChannelsAreMappedInOrderOfSelection)
 {
     struct Case

@@ -192,18 +192,22 @@ TEST(ClickFilter, RepairsClicksAndLeavesCleanMusicAlone)
     EXPECT_GT(SnrDb(clean, untouched), 40.0);
 }
 
+// Crackle as loud as half the music's peaks, and crackle a fifth of them,
+// which hides among the music's own prediction errors.
 TEST(ClickFilter, DecracklingRemovesManySmallShortClicks)
 {
     const int rate = 44100;
     const auto clean = Plucks(rate, 3 * rate, 1, 5);
-    const auto crackled = WithClicks(clean, rate, 1, 1, 3, 300.0, 0.05, 17);
-    EffectRunner runner(std::make_unique<ClickFilter>());
-    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
-    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.0f));
-    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, 0.6f));
-    const auto repaired = RunInBlocks(runner, crackled, 1000);
-    const double before = SnrDb(clean, crackled), after = SnrDb(clean, repaired);
-    EXPECT_GT(after - before, 8.0) << before << " -> " << after;
+    for (const double size : {0.05, 0.02}) {
+        const auto crackled = WithClicks(clean, rate, 1, 1, 3, 300.0, size, 17);
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+        ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.0f));
+        ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, 0.6f));
+        const auto repaired = RunInBlocks(runner, crackled, 1000);
+        const double before = SnrDb(clean, crackled), after = SnrDb(clean, repaired);
+        EXPECT_GT(after - before, 8.0) << "size " << size << ": " << before << " -> " << after;
+    }
 }
 
 // Two crackles closer together than the model's memory look like one long

@@ -13,17 +13,17 @@ constexpr DWORD paneStyle = WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP | VARO_C
 constexpr UINT levelsPaneId = 0xE820;
 constexpr UINT labelsPaneId = 0xE821;
 
-BOOL CreateToolBar(CBarsDemoFrame& frame, CVaroToolBar& bar, UINT id, const char* name)
+} // namespace
+
+BOOL CreateDemoToolBar(CWnd* frame, CVaroToolBar& bar, UINT id, const char* name)
 {
-    if (!bar.Create(&frame, barStyle, id) || !bar.LoadToolBar(id))
+    if (!bar.Create(frame, barStyle, id) || !bar.LoadToolBar(id))
         return FALSE;
     bar.EnableCustomizeButton();
     bar.SetWindowText(name);
     bar.EnableDocking(VARO_CBRS_ALIGN_ANY);
     return TRUE;
 }
-
-} // namespace
 
 BOOL CBarsDemoFrame::CreateDemo(const RECT& rect, DWORD style)
 {
@@ -35,8 +35,8 @@ BOOL CBarsDemoFrame::CreateDemo(const RECT& rect, DWORD style)
     menuBar.EnableDocking(VARO_CBRS_ALIGN_ANY);
     frameImpl.SetMenuBar(&menuBar);
     menuBar.SetDefaultMenuResId(IDR_DEMO_MENU);
-    if (!CreateToolBar(*this, fileBar, IDR_DEMO_FILEBAR, "File") ||
-        !CreateToolBar(*this, editBar, IDR_DEMO_EDITBAR, "Edit"))
+    if (!CreateDemoToolBar(this, fileBar, IDR_DEMO_FILEBAR, "File") ||
+        !CreateDemoToolBar(this, editBar, IDR_DEMO_EDITBAR, "Edit"))
         return FALSE;
     if (!DockControlBar(&menuBar, VARO_DOCKBAR_TOP) || !DockControlBar(&fileBar, VARO_DOCKBAR_TOP))
         return FALSE;

@@ -14,6 +14,9 @@
 #include "docking/DockingControlBar.h"
 #include "frames/FrameWnd.h"
 
+// A toolbar of the demonstration from its resource, with its chevron, docking on every side.
+BOOL CreateDemoToolBar(CWnd* frame, CVaroToolBar& bar, UINT id, const char* name);
+
 // A docking pane of the demonstration: a list filling its client area.
 class CDemoPane : public CVaroDockingControlBar
 {

@@ -1,31 +1,34 @@
-// Shows the demonstration frame with its panes tabbed on the left and the
-// File menu and its Recent Files sub-menu open, for a look at the bars by eye.
+// Shows the library's MDI frame with its bars, panes and status bar and two
+// recordings, the Window menu open over them, for a look at the frame by eye.
+// The layout the user leaves is there again at the next start.
 #include <windows.h>
 
-#include "BarsDemoFrame.h"
+#include "DemoMDIFrame.h"
+#include "classlib/app/WinApp.h"
 #include "commandbars/PopupMenu.h"
+#include "frames/Workspace.h"
 #include "theme/GlobalData.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
-    auto* frame = new CBarsDemoFrame;
-    if (!frame->CreateDemo({40, 40, 720, 480}) || !frame->AddPanes()) {
+    CVaroWorkspace workspace;
+    workspace.SetRegistryBase("BarsDemo");
+    auto* frame = new CDemoMDIFrame;
+    frame->tabGroups = TRUE;
+    if (!frame->CreateDemo()) {
         MessageBoxA(nullptr, "The demonstration frame could not be created.", "Bars", MB_ICONERROR);
         return 1;
     }
+    frame->OpenDocument("Recording 1");
+    frame->OpenDocument("Recording 2");
     frame->SetForegroundWindow();
-    // File, then its Recent Files sub-menu (the fifth item).
-    if (auto* file = dynamic_cast<CVaroToolbarMenuButton*>(frame->menuBar.GetButton(0));
-        file && file->OnClick(&frame->menuBar, FALSE) && file->popupMenu) {
-        CVaroPopupMenuBar* items = file->popupMenu->GetMenuBar();
-        items->SetHotButton(items->CommandToIndex(static_cast<UINT>(-1)));
-        if (auto* recent = dynamic_cast<CVaroToolbarMenuButton*>(items->GetHotButton()))
-            recent->OpenPopupMenu(items);
-    }
+    // The Window menu (the third item) lists the recordings.
+    if (auto* window = dynamic_cast<CVaroToolbarMenuButton*>(frame->menuBar.GetButton(2)))
+        window->OnClick(&frame->menuBar, FALSE);
     MSG message;
-    const HWND window = frame->m_hWnd;
-    while (IsWindow(window) && GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (CWnd::WalkPreTranslateTree(window, &message))
+    const HWND handle = frame->m_hWnd;
+    while (IsWindow(handle) && GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (CWnd::WalkPreTranslateTree(handle, &message))
             continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);

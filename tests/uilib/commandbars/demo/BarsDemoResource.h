@@ -6,6 +6,10 @@
 #define IDR_DEMO_FILEBAR 140
 #define IDR_DEMO_EDITBAR 141
 #define IDR_DEMO_MENU_BAR 150
+// The MDI demonstration frame: its menu, keys and title, and the menu of its documents.
+#define IDR_DEMO_MDI 132
+#define IDR_DEMO_MDI_DOCUMENT 133
+#define ID_DEMO_STATUS_TEXT 160
 
 #define ID_DEMO_NEW 101
 #define ID_DEMO_OPEN 102
@@ -21,3 +25,4 @@
 #define ID_DEMO_EDIT_BAR 302
 #define ID_DEMO_NORMALIZE 305
 #define ID_DEMO_ABOUT 401
+#define ID_DEMO_FULL_SCREEN 402

@@ -1,0 +1,118 @@
+#include "DemoMDIFrame.h"
+
+#include <string>
+
+#include "BarsDemoResource.h"
+#include "classlib/res/FrameworkResource.h"
+#include "classlib/windows/CmdUI.h"
+#include "docking/DockBar.h"
+
+BEGIN_MESSAGE_MAP(CDemoMDIFrame, CVaroMDIFrameWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr DWORD barStyle = WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP;
+constexpr UINT levelsPaneId = 0xE830;
+constexpr UINT labelsPaneId = 0xE831;
+
+} // namespace
+
+BOOL CDemoMDIFrame::CreateDemo()
+{
+    if (!LoadFrame(IDR_DEMO_MDI, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | FWS_ADDTOTITLE))
+        return FALSE;
+    ShowWindow(SW_SHOW);
+    RecalcLayout();
+    UpdateWindow();
+    return TRUE;
+}
+
+int CDemoMDIFrame::OnCreate(LPCREATESTRUCTA create)
+{
+    if (CVaroMDIFrameWnd::OnCreate(create) == -1 || !CreateBars())
+        return -1;
+    if (tabGroups)
+        clientArea.EnableMDITabbedGroups(TRUE, CVaroMDITabParams{});
+    return 0;
+}
+
+BOOL CDemoMDIFrame::CreateBars()
+{
+    if (!EnableDocking(VARO_CBRS_ALIGN_ANY) || !dockManager.EnableAutoHideBars(VARO_CBRS_ALIGN_ANY) ||
+        !menuBar.Create(this, barStyle, IDR_DEMO_MENU_BAR))
+        return FALSE;
+    menuBar.EnableDocking(VARO_CBRS_ALIGN_ANY);
+    frameImpl.SetMenuBar(&menuBar);
+    frameImpl.InitUserToolbars(nullptr, firstUserToolbar, lastUserToolbar);
+    if (!CreateDemoToolBar(this, fileBar, IDR_DEMO_FILEBAR, "File") ||
+        !CreateDemoToolBar(this, editBar, IDR_DEMO_EDITBAR, "Edit"))
+        return FALSE;
+    if (!DockControlBar(&menuBar, VARO_DOCKBAR_TOP) || !DockControlBar(&fileBar, VARO_DOCKBAR_TOP))
+        return FALSE;
+    RECT beside = fileBar.GetRectInParent();
+    OffsetRect(&beside, beside.right - beside.left + 14, 0);
+    if (!DockControlBar(&editBar, VARO_DOCKBAR_TOP, &beside))
+        return FALSE;
+
+    const UINT indicators[] = {ID_DEMO_STATUS_TEXT};
+    if (!statusBar.Create(this) || !statusBar.SetIndicators(indicators, 1))
+        return FALSE;
+
+    if (!levelsPane.CreatePane(this, "Levels", levelsPaneId, {"Left  -12.0 dB", "Right -11.5 dB"}) ||
+        !labelsPane.CreatePane(this, "Labels", labelsPaneId, {"Intro 0:00.000", "Verse 0:14.250"}) ||
+        !levelsPane.DockToFrameWindow(VARO_CBRS_ALIGN_LEFT))
+        return FALSE;
+    labelsPane.DockToFrameWindow(VARO_CBRS_ALIGN_LEFT);
+    return labelsPane.AttachToTabbedBar(&levelsPane, 0, TRUE, nullptr) ? TRUE : FALSE;
+}
+
+CDemoDocumentFrame* CDemoMDIFrame::OpenDocument(const char* title, DWORD style)
+{
+    if (!documentMenu)
+        documentMenu = LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_DEMO_MDI_DOCUMENT));
+    auto* child = new CDemoDocumentFrame;
+    child->m_hMenuShared = documentMenu;
+    if (!child->Create(nullptr, title, style, {20, 20, 320, 220}, this))
+        return nullptr;
+    if (!child->view.Create(WS_CHILD | WS_VISIBLE | LBS_NOINTEGRALHEIGHT, RECT{}, child, AFX_IDW_PANE_FIRST))
+        return child;
+    child->view.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)));
+    child->view.AddString(title);
+    child->RecalcLayout();
+    return child;
+}
+
+BOOL CDemoMDIFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (CVaroMDIFrameWnd::OnCmdMsg(id, code, extra, handlerInfo))
+        return TRUE;
+    if (code == CN_UPDATE_COMMAND_UI) {
+        if (!handlerInfo && extra)
+            static_cast<CCmdUI*>(extra)->Enable(TRUE);
+        return TRUE;
+    }
+    if (code != CN_COMMAND)
+        return FALSE;
+    if (handlerInfo)
+        return TRUE;
+    commands.push_back(id);
+    switch (id) {
+    case ID_DEMO_NEW:
+        OpenDocument(("Recording " + std::to_string(++documentCount)).c_str());
+        break;
+    case ID_DEMO_FULL_SCREEN:
+        if (frameImpl.fullScreen.IsFullScreen())
+            frameImpl.fullScreen.RestoreState(this);
+        else
+            frameImpl.fullScreen.ShowFullScreen(ID_DEMO_FULL_SCREEN);
+        break;
+    case ID_DEMO_EXIT:
+        PostMessage(WM_CLOSE);
+        break;
+    default:
+        break;
+    }
+    return TRUE;
+}

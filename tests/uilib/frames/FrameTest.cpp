@@ -1,0 +1,725 @@
+// The library's MDI frame as a user meets it: its layout kept across a close
+// and a new start through the workspace and the registry, full-screen mode,
+// child windows with their menus and buttons on the menu bar, the menu bar
+// from the keyboard, user-defined and torn-off toolbars.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BarsDemoResource.h"
+#include "DemoMDIFrame.h"
+#include "WindowInput.h"
+#include "classlib/res/FrameworkResource.h"
+#include "commandbars/MenuHash.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
+#include "docking/GlobalUtils.h"
+#include "frames/FrameCaptionButton.h"
+#include "frames/VaroRegistry.h"
+#include "frames/Workspace.h"
+#include "theme/VisualManager.h"
+
+namespace {
+
+using testing_support::MouseDown;
+using testing_support::MouseUp;
+using testing_support::MoveMouse;
+using testing_support::PressChord;
+using testing_support::Pump;
+
+constexpr UINT firstUser = CDemoMDIFrame::firstUserToolbar;
+
+std::vector<std::string> ButtonTexts(CVaroToolBar& bar)
+{
+    std::vector<std::string> texts;
+    for (int index = 0; index < bar.GetCount(); ++index)
+        if (!bar.GetButton(index)->IsSeparator() && !bar.GetButton(index)->text.empty())
+            texts.push_back(bar.GetButton(index)->text);
+    return texts;
+}
+
+RECT WindowRect(CWnd& window)
+{
+    RECT rect = {};
+    window.GetWindowRect(&rect);
+    return rect;
+}
+
+::testing::AssertionResult SameRect(const RECT& actual, const RECT& expected)
+{
+    if (EqualRect(&actual, &expected))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.left << "," << actual.top << "," << actual.right << ","
+                                         << actual.bottom << ") instead of (" << expected.left << "," << expected.top
+                                         << "," << expected.right << "," << expected.bottom << ")";
+}
+
+// Answers the next message box of this process and tells what it said.
+class MessageBoxAnswer
+{
+public:
+    MessageBoxAnswer()
+        : watcher([this] {
+              const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+              while (!stop && std::chrono::steady_clock::now() < end) {
+                  if (HWND box = FindBox()) {
+                      text = BoxText(box);
+                      PostMessageA(box, WM_COMMAND, IDOK, 0);
+                      return;
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          })
+    {
+    }
+    ~MessageBoxAnswer()
+    {
+        stop = true;
+        if (watcher.joinable())
+            watcher.join();
+    }
+    std::string Text()
+    {
+        stop = true;
+        if (watcher.joinable())
+            watcher.join();
+        return text;
+    }
+
+private:
+    static HWND FindBox()
+    {
+        for (HWND window = FindWindowA("#32770", nullptr); window; window = FindWindowExA(nullptr, window, "#32770", nullptr)) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process == GetCurrentProcessId() && IsWindowVisible(window))
+                return window;
+        }
+        return nullptr;
+    }
+    static std::string BoxText(HWND box)
+    {
+        std::string found;
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            char name[32] = {}, text[512] = {};
+            GetClassNameA(child, name, sizeof name);
+            if (lstrcmpiA(name, "Static") == 0 && GetWindowTextA(child, text, sizeof text) > 0)
+                found = text;
+        }
+        return found;
+    }
+
+    std::atomic<bool> stop = false;
+    std::string text;
+    std::thread watcher;
+};
+
+class FrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        workspace.SetRegistryBase("Frame Tests");
+        ClearLayout();
+    }
+    void TearDown() override
+    {
+        if (frame && frame->m_hWnd)
+            frame->DestroyWindow();
+        Pump(20);
+        frame = nullptr;
+        GetMenuHash().CloseAll();
+        ClearLayout();
+    }
+    void ClearLayout()
+    {
+        std::string path = workspace.GetRegSectionPath();
+        path.pop_back();
+        RegDeleteTreeA(HKEY_CURRENT_USER, path.c_str());
+    }
+    CDemoMDIFrame* Open()
+    {
+        frame = new CDemoMDIFrame;
+        EXPECT_TRUE(frame->CreateDemo());
+        frame->SetForegroundWindow();
+        Pump();
+        return frame;
+    }
+    // Closed as the user closes it: the layout is saved.
+    void Close()
+    {
+        frame->SendMessage(WM_CLOSE);
+        Pump();
+        EXPECT_FALSE(IsWindow(handle())) << "the frame stayed open";
+        frame = nullptr;
+    }
+    HWND handle() const { return frame ? frame->m_hWnd : nullptr; }
+    void Idle()
+    {
+        frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        Pump(30);
+    }
+    DWORD LayoutValue(const char* key, const char* name)
+    {
+        CVaroRegistry registry(TRUE);
+        DWORD value = 0xFFFFFFFF;
+        if (registry.Open(workspace.GetRegSectionPath() + key))
+            registry.Read(name, value);
+        return value;
+    }
+
+    CVaroWorkspace workspace;
+    CDemoMDIFrame* frame = nullptr;
+};
+
+TEST_F(FrameTest, LayoutSurvivesCloseAndReopen)
+{
+    Open();
+    frame->SetWindowPos(nullptr, 90, 70, 640, 460, SWP_NOZORDER);
+    // The user hides the edit toolbar and the levels pane.
+    frame->ShowControlBar(&frame->editBar, FALSE, FALSE, FALSE);
+    frame->levelsPane.ShowBar(FALSE, FALSE, FALSE);
+    ASSERT_FALSE(frame->editBar.IsWindowVisible());
+    Close();
+
+    EXPECT_EQ(LayoutValue("VornControlBarVersion", "Major"), 9u);
+    EXPECT_EQ(LayoutValue("VornControlBarVersion", "Minor"), 50u);
+    EXPECT_EQ(LayoutValue("WindowPlacement", "ShowCmd"), static_cast<DWORD>(SW_SHOWNORMAL));
+
+    Open();
+    EXPECT_TRUE(SameRect(WindowRect(*frame), {90, 70, 730, 530}));
+    EXPECT_FALSE(frame->editBar.IsWindowVisible());
+    EXPECT_FALSE(frame->levelsPane.IsWindowVisible());
+    EXPECT_TRUE(frame->fileBar.IsWindowVisible());
+    EXPECT_TRUE(frame->menuBar.IsWindowVisible());
+}
+
+TEST_F(FrameTest, BarTogglesShowTheStateOfTheBarAndPassOnWithoutOne)
+{
+    Open();
+    EXPECT_TRUE(frame->frameImpl.OnBarToggle(ID_VIEW_STATUS_BAR, CN_COMMAND, nullptr, nullptr));
+    EXPECT_FALSE(frame->statusBar.IsWindowVisible());
+    frame->SendMessage(WM_COMMAND, ID_VIEW_STATUS_BAR);
+    EXPECT_TRUE(frame->statusBar.IsWindowVisible());
+    // There is no rebar: the command is not the frame's.
+    EXPECT_FALSE(frame->frameImpl.OnBarToggle(ID_VIEW_REBAR, CN_COMMAND, nullptr, nullptr));
+}
+
+TEST_F(FrameTest, FullScreenCoversTheMonitorAndEscapeRestoresTheFrame)
+{
+    Open();
+    frame->SetWindowPos(nullptr, 60, 50, 600, 420, SWP_NOZORDER);
+    Pump();
+    const RECT normal = WindowRect(*frame);
+
+    frame->SendMessage(WM_COMMAND, ID_DEMO_FULL_SCREEN);
+    Pump();
+    ASSERT_TRUE(frame->frameImpl.fullScreen.IsFullScreen());
+    MONITORINFO monitor = {sizeof monitor};
+    GetMonitorInfoA(MonitorFromWindow(frame->m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT client = {};
+    frame->GetClientRect(&client);
+    frame->ClientToScreen(reinterpret_cast<POINT*>(&client));
+    frame->ClientToScreen(reinterpret_cast<POINT*>(&client) + 1);
+    EXPECT_TRUE(SameRect(client, monitor.rcMonitor));
+    EXPECT_TRUE(frame->menuBar.IsWindowVisible());
+    EXPECT_FALSE(frame->fileBar.IsWindowVisible());
+    EXPECT_FALSE(frame->statusBar.IsWindowVisible());
+    CVaroToolBar* leave = frame->frameImpl.fullScreen.GetFullScreenToolbar();
+    ASSERT_NE(leave, nullptr);
+    EXPECT_TRUE(leave->IsWindowVisible());
+    EXPECT_EQ(leave->GetItemID(0), static_cast<UINT>(ID_DEMO_FULL_SCREEN));
+
+    frame->SetForegroundWindow();
+    frame->SetFocus();
+    PressChord({VK_ESCAPE});
+    Pump();
+    EXPECT_FALSE(frame->frameImpl.fullScreen.IsFullScreen());
+    EXPECT_EQ(frame->frameImpl.fullScreen.GetFullScreenToolbar(), nullptr);
+    EXPECT_TRUE(SameRect(WindowRect(*frame), normal));
+    EXPECT_TRUE(frame->fileBar.IsWindowVisible());
+    EXPECT_TRUE(frame->statusBar.IsWindowVisible());
+}
+
+TEST_F(FrameTest, ClosingInFullScreenSavesTheNormalPlacement)
+{
+    Open();
+    frame->SetWindowPos(nullptr, 60, 50, 600, 420, SWP_NOZORDER);
+    frame->SendMessage(WM_COMMAND, ID_DEMO_FULL_SCREEN);
+    Pump();
+    Close();
+    Open();
+    EXPECT_TRUE(SameRect(WindowRect(*frame), {60, 50, 660, 470}));
+    EXPECT_TRUE(frame->fileBar.IsWindowVisible());
+}
+
+TEST_F(FrameTest, ActiveChildShowsItsMenuAndTheDefaultMenuReturnsAfterIt)
+{
+    Open();
+    const std::vector<std::string> defaults = {"&File", "&View", "&Window", "&Help"};
+    EXPECT_EQ(ButtonTexts(frame->menuBar), defaults);
+    CDemoDocumentFrame* child = frame->OpenDocument("Take 1");
+    ASSERT_NE(child, nullptr);
+    Idle();
+    EXPECT_EQ(ButtonTexts(frame->menuBar), (std::vector<std::string>{"&File", "&Process", "&Window"}));
+    child->SendMessage(WM_CLOSE);
+    Idle();
+    EXPECT_EQ(ButtonTexts(frame->menuBar), defaults);
+}
+
+TEST_F(FrameTest, MaximisedChildKeepsItsButtonsOnTheMenuBarAcrossActivation)
+{
+    Open();
+    CDemoDocumentFrame* first = frame->OpenDocument("Take 1");
+    CDemoDocumentFrame* second = frame->OpenDocument("Take 2");
+    ASSERT_TRUE(first && second);
+    second->MDIMaximize();
+    Idle();
+    EXPECT_TRUE(frame->menuBar.IsMaximizeMode());
+    EXPECT_EQ(frame->menuBar.maximizedChild, second->m_hWnd);
+
+    frame->MDIActivate(first);
+    Idle();
+    EXPECT_TRUE(frame->menuBar.IsMaximizeMode());
+    EXPECT_EQ(frame->menuBar.maximizedChild, first->m_hWnd);
+
+    first->MDIRestore();
+    Idle();
+    EXPECT_FALSE(frame->menuBar.IsMaximizeMode());
+}
+
+TEST_F(FrameTest, WindowMenuListsTheDocumentsAfterASeparatorWithTheActiveOneChecked)
+{
+    Open();
+    frame->OpenDocument("Take 1");
+    CDemoDocumentFrame* second = frame->OpenDocument("Take 2");
+    frame->OpenDocument("Take 3");
+    frame->MDIActivate(second);
+    Idle();
+    auto* window = dynamic_cast<CVaroToolbarMenuButton*>(frame->menuBar.GetButton(2));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->text, "&Window");
+    ASSERT_TRUE(window->OnClick(&frame->menuBar, FALSE));
+    Pump();
+    ASSERT_NE(window->popupMenu, nullptr);
+    CVaroPopupMenuBar* items = window->popupMenu->GetMenuBar();
+
+    std::vector<std::string> documents;
+    std::string checked;
+    int separatorBefore = -1;
+    for (int index = 0; index < items->GetCount(); ++index) {
+        CVaroToolbarButton* item = items->GetButton(index);
+        if (item->id < 0xFF00 || item->id == static_cast<UINT>(-1))
+            continue;
+        if (documents.empty() && index > 0 && items->GetButton(index - 1)->IsSeparator())
+            separatorBefore = index - 1;
+        documents.push_back(item->text);
+        if (item->style & VARO_TBBS_CHECKED)
+            checked = item->text;
+    }
+    EXPECT_EQ(documents, (std::vector<std::string>{"&1 Take 1", "&2 Take 2", "&3 Take 3"}));
+    EXPECT_EQ(checked, "&2 Take 2");
+    EXPECT_EQ(separatorBefore, 3);
+    window->popupMenu->SendMessage(WM_CLOSE);
+    Pump();
+}
+
+TEST_F(FrameTest, AltAloneMovesTheFocusToTheMenuBarAndBack)
+{
+    Open();
+    frame->SetFocus();
+    PressChord({VK_MENU});
+    Pump();
+    EXPECT_EQ(GetFocus(), frame->menuBar.m_hWnd);
+    PressChord({VK_MENU});
+    Pump();
+    EXPECT_NE(GetFocus(), frame->menuBar.m_hWnd);
+}
+
+TEST_F(FrameTest, AltWithAMnemonicOpensThatMenu)
+{
+    Open();
+    frame->SetFocus();
+    PressChord({VK_MENU, 'V'});
+    Pump();
+    CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->parentButton, nullptr);
+    EXPECT_EQ(popup->parentButton->text, "&View");
+    // A key while the menu is open goes to the menu, not to the frame's keys.
+    PressChord({VK_ESCAPE});
+    Pump();
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+    EXPECT_TRUE(frame->commands.empty());
+}
+
+TEST_F(FrameTest, ClicksAroundAnOpenMenuCloseIt)
+{
+    Open();
+    const auto centreOf = [&](int index) {
+        RECT rect = {};
+        frame->menuBar.GetItemRect(index, rect);
+        POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        frame->menuBar.ClientToScreen(&centre);
+        return centre;
+    };
+    const auto click = [](POINT screen) {
+        MouseDown(screen);
+        MouseUp();
+        Pump();
+    };
+    // The button that opened the menu closes it and does not open it again.
+    click(centreOf(0));
+    ASSERT_NE(CVaroPopupMenu::GetActivePopup(), nullptr);
+    click(centreOf(0));
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+
+    // A click on the menu's shadow closes it and gives the frame the focus
+    // (which the MDI frame hands on to its client).
+    click(centreOf(0));
+    CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(popup, nullptr);
+    if (popup->shadowDepth > 0) {
+        const RECT window = WindowRect(*popup);
+        click({window.right - 1, (window.top + window.bottom) / 2});
+        EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+        EXPECT_TRUE(GetFocus() == frame->m_hWnd || GetFocus() == frame->m_hWndMDIClient);
+    }
+
+    // A click elsewhere closes it and reaches the window clicked.
+    click(centreOf(0));
+    ASSERT_NE(CVaroPopupMenu::GetActivePopup(), nullptr);
+    RECT client = {};
+    ::GetWindowRect(frame->m_hWndMDIClient, &client);
+    click({(client.left + client.right) / 2 + 100, (client.top + client.bottom) / 2});
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+    EXPECT_TRUE(frame->commands.empty());
+}
+
+TEST_F(FrameTest, UserToolbarsTakeTheLowestFreeIdAndComeBackWithTheLayout)
+{
+    Open();
+    const UINT create = VaroToolbarCreateMessage();
+    auto made = [&](const char* name) {
+        return reinterpret_cast<CVaroToolBar*>(frame->SendMessage(create, 0, reinterpret_cast<LPARAM>(name)));
+    };
+    CVaroToolBar* first = made("Takes");
+    CVaroToolBar* second = made("Effects");
+    CVaroToolBar* third = made("Markers");
+    ASSERT_TRUE(first && second && third);
+    EXPECT_EQ(first->GetDlgCtrlID(), static_cast<int>(firstUser));
+    EXPECT_TRUE(first->IsFloating());
+    CString name;
+    first->GetWindowText(name);
+    EXPECT_STREQ(name, "Takes");
+
+    EXPECT_FALSE(frame->SendMessage(VaroToolbarDeleteMessage(), 0, reinterpret_cast<LPARAM>(&frame->fileBar)));
+    EXPECT_TRUE(frame->SendMessage(VaroToolbarDeleteMessage(), 0, reinterpret_cast<LPARAM>(second)));
+    EXPECT_EQ(frame->frameImpl.FindFreeToolbarId(), firstUser + 1);
+    Close();
+
+    Open();
+    std::vector<int> ids;
+    for (const auto& bar : frame->frameImpl.GetUserToolbars())
+        ids.push_back(bar->GetDlgCtrlID());
+    EXPECT_EQ(ids, (std::vector<int>{static_cast<int>(firstUser), static_cast<int>(firstUser + 2)}));
+}
+
+TEST_F(FrameTest, BeyondTheRangeOfUserToolbarsTheUserIsTold)
+{
+    Open();
+    for (int made = 0; made < 11; ++made)
+        ASSERT_NE(frame->frameImpl.CreateNewToolbar("Bar"), nullptr);
+    MessageBoxAnswer answer;
+    EXPECT_EQ(frame->frameImpl.CreateNewToolbar("One more"), nullptr);
+    EXPECT_EQ(answer.Text(), "You can't create more than 11 user-defined toolbars!");
+    EXPECT_EQ(frame->frameImpl.GetUserToolbars().size(), 11u);
+}
+
+class TearOffTest : public FrameTest
+{
+protected:
+    std::string Base() { return workspace.GetRegSectionPath() + "ControlBars-TearOff"; }
+    BOOL KeyExists(int n)
+    {
+        CVaroRegistry registry(TRUE);
+        return registry.Open(Base() + "-" + std::to_string(n));
+    }
+    CVaroToolBar* TearOff(UINT id, const char* name)
+    {
+        auto* bar = new CVaroToolBar;
+        EXPECT_TRUE(bar->Create(frame, varoUserToolbarStyle, id));
+        for (UINT command : {ID_DEMO_CUT, ID_DEMO_COPY}) {
+            std::unique_ptr<CVaroToolbarButton> button = std::make_unique<CVaroToolbarButton>(command, -1, "Item");
+            bar->InsertButton(button);
+        }
+        bar->SetWindowText(name);
+        frame->frameImpl.AddTearOffBar(bar);
+        frame->DockControlBar(bar);
+        return bar;
+    }
+};
+
+TEST_F(TearOffTest, OnlyVisibleBarsAreSavedAndOlderKeysGo)
+{
+    Open();
+    for (int n = 0; n < 5; ++n) {
+        CVaroRegistry registry(FALSE);
+        ASSERT_TRUE(registry.CreateKey(Base() + "-" + std::to_string(n)));
+    }
+    TearOff(0xE840, "Cut and copy");
+    TearOff(0xE841, "Hidden")->ShowWindow(SW_HIDE);
+    TearOff(0xE842, "Again");
+    frame->frameImpl.SaveTearOffBars(FALSE);
+
+    EXPECT_TRUE(KeyExists(0));
+    EXPECT_TRUE(KeyExists(1));
+    for (int n = 2; n < 5; ++n)
+        EXPECT_FALSE(KeyExists(n)) << n;
+    EXPECT_EQ(LayoutValue("ControlBars-TearOff-1", "ID"), 0xE842u);
+
+    frame->frameImpl.LoadTearOffBars();
+    std::vector<std::string> names;
+    for (const auto& bar : frame->frameImpl.GetTearOffBars()) {
+        CString name;
+        bar->GetWindowText(name);
+        names.push_back(static_cast<const char*>(name));
+        EXPECT_EQ(bar->GetCount(), 2);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Cut and copy", "Again"}));
+}
+
+TEST_F(TearOffTest, AStoredObjectThatIsNoToolbarIsNotMade)
+{
+    Open();
+    {
+        CVaroRegistry registry(FALSE);
+        ASSERT_TRUE(registry.CreateKey(Base() + "-0"));
+        registry.Write("ID", static_cast<DWORD>(0xE840));
+        registry.Write("Name", "Foreign");
+        CStringList foreign;
+        foreign.AddTail("not a toolbar");
+        ASSERT_TRUE(registry.Write("State", static_cast<const CObject*>(&foreign)));
+    }
+    frame->frameImpl.LoadTearOffBars();
+    EXPECT_TRUE(frame->frameImpl.GetTearOffBars().empty());
+}
+
+TEST_F(FrameTest, ChildWithoutSystemMenuIsShownMaximisedOverTheWholeClientArea)
+{
+    Open();
+    constexpr DWORD bare = WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME;
+    CDemoDocumentFrame* child = frame->OpenDocument("Bare", bare);
+    ASSERT_NE(child, nullptr);
+    child->ActivateFrame(SW_SHOWNORMAL);
+    Pump();
+    EXPECT_TRUE(child->IsZoomed());
+    RECT client = {}, area = {};
+    child->GetClientRect(&client);
+    child->MapWindowPoints(nullptr, &client);
+    ::GetClientRect(frame->m_hWndMDIClient, &area);
+    ::MapWindowPoints(frame->m_hWndMDIClient, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    EXPECT_TRUE(SameRect(client, area));
+}
+
+TEST_F(FrameTest, ChildGettingItsSystemMenuBackReturnsToItsCreationPlace)
+{
+    Open();
+    CDemoDocumentFrame* child = frame->OpenDocument("Bare", WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME);
+    ASSERT_NE(child, nullptr);
+    Pump();
+    child->ModifyStyle(0, WS_SYSMENU);
+    Pump();
+    RECT placed = WindowRect(*child);
+    ::MapWindowPoints(nullptr, frame->m_hWndMDIClient, reinterpret_cast<POINT*>(&placed), 2);
+    EXPECT_TRUE(SameRect(placed, {20, 20, 320, 220}));
+}
+
+TEST_F(FrameTest, WithTabGroupsAChildIsShownNormalAndItsTabFollowsItsTitle)
+{
+    frame = new CDemoMDIFrame;
+    frame->tabGroups = TRUE;
+    ASSERT_TRUE(frame->CreateDemo());
+    CDemoDocumentFrame* first = frame->OpenDocument("Take 1");
+    CDemoDocumentFrame* second = frame->OpenDocument("Take 2");
+    ASSERT_TRUE(first && second);
+    Pump();
+    second->ActivateFrame(SW_SHOWMAXIMIZED);
+    Pump();
+    EXPECT_FALSE(second->IsZoomed());
+
+    first->SetWindowText("Vinyl side A");
+    CVaroTabWnd* group = frame->clientArea.GetDocumentGroup(first->m_hWnd);
+    ASSERT_NE(group, nullptr);
+    std::vector<std::string> labels;
+    for (int tab = 0; tab < group->GetTabsNum(); ++tab) {
+        std::string label;
+        group->GetTabLabel(tab, label);
+        labels.push_back(label);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"Vinyl side A", "Take 2"}));
+}
+
+TEST_F(FrameTest, APaneShownAsADocumentReturnsToTheDockingWhenTheDocumentCloses)
+{
+    Open();
+    CDemoPane& pane = frame->labelsPane;
+    auto* child = dynamic_cast<CVaroMDIChildWnd*>(frame->CreateTabbedDocumentFrame(&pane));
+    ASSERT_NE(child, nullptr);
+    Pump();
+    EXPECT_EQ(::GetParent(pane.m_hWnd), child->m_hWnd);
+    EXPECT_EQ(child->GetFrameText(), "Labels");
+    EXPECT_EQ(child->GetDocumentName(), "Labels");
+    EXPECT_TRUE(pane.IsWindowVisible());
+
+    // Closed by the user: the pane goes back to the frame's docking, hidden.
+    child->SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_EQ(::GetParent(pane.m_hWnd), frame->m_hWnd);
+    EXPECT_FALSE(pane.IsHostedInMDIChild());
+    EXPECT_FALSE(pane.IsWindowVisible());
+
+    // Taken back by the frame: the document closes as well.
+    child = dynamic_cast<CVaroMDIChildWnd*>(frame->CreateTabbedDocumentFrame(&pane));
+    ASSERT_NE(child, nullptr);
+    const HWND document = child->m_hWnd;
+    EXPECT_TRUE(frame->TabbedDocumentToControlBar(child));
+    Pump();
+    EXPECT_FALSE(IsWindow(document));
+    EXPECT_NE(::GetParent(pane.m_hWnd), document);
+}
+
+TEST_F(FrameTest, ToolbarDockedIntoAChildCannotFloat)
+{
+    Open();
+    CDemoDocumentFrame* child = frame->OpenDocument("Take 1");
+    ASSERT_TRUE(child->EnableDocking(VARO_CBRS_ALIGN_ANY));
+    CVaroToolBar bar;
+    ASSERT_TRUE(bar.Create(child, WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP, 0xE850));
+    ASSERT_TRUE(bar.CanFloat());
+    EXPECT_TRUE(child->DockControlBar(&bar));
+    EXPECT_FALSE(bar.CanFloat());
+    EXPECT_TRUE(bar.IsDocked());
+    bar.DestroyWindow();
+}
+
+// A look that draws the frames' captions itself, with buttons of 18 x 16.
+class CCaptionLook : public CVaroVisualManager
+{
+    DECLARE_DYNCREATE(CCaptionLook)
+public:
+    BOOL IsOwnerDrawCaption() override { return TRUE; }
+    SIZE GetNcBtnSize(BOOL) const override { return {18, 16}; }
+};
+IMPLEMENT_DYNCREATE(CCaptionLook, CVaroVisualManager)
+
+class CaptionTest : public FrameTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        SetDefaultVisualManager(RUNTIME_CLASS(CCaptionLook));
+    }
+    void TearDown() override
+    {
+        MouseUp();
+        FrameTest::TearDown();
+        SetDefaultVisualManager(nullptr);
+    }
+    POINT ButtonCentre(int hitCode)
+    {
+        for (const auto& button : frame->frameImpl.GetCaptionButtons())
+            if (button->GetHitCode() == hitCode) {
+                const RECT window = WindowRect(*frame);
+                const RECT rect = button->GetRect();
+                return {window.left + (rect.left + rect.right) / 2, window.top + (rect.top + rect.bottom) / 2};
+            }
+        ADD_FAILURE() << "no caption button " << hitCode;
+        return {};
+    }
+    // Press at one point, release at another, with the mouse.
+    void PressAndRelease(POINT press, POINT release)
+    {
+        MoveMouse(press);
+        frame->frameImpl.OnTrackCaption(press);
+        MouseDown(press);
+        Pump(10);
+        MoveMouse(release);
+        MouseUp();
+        Pump(10);
+    }
+};
+
+TEST_F(CaptionTest, ButtonsFollowTheStyleAndAnswerTheirHitCodes)
+{
+    Open();
+    std::vector<int> codes;
+    for (const auto& button : frame->frameImpl.GetCaptionButtons())
+        codes.push_back(button->GetHitCode());
+    EXPECT_EQ(codes, (std::vector<int>{varoCaptionClose, varoCaptionMaximize, varoCaptionMinimize}));
+    EXPECT_EQ(frame->frameImpl.OnNcHitTest(ButtonCentre(varoCaptionMaximize)), static_cast<UINT>(varoCaptionMaximize));
+    const RECT window = WindowRect(*frame);
+    const RECT caption = frame->frameImpl.GetCaptionRect();
+    EXPECT_EQ(frame->frameImpl.OnNcHitTest({window.left + caption.left + 2, window.top + caption.top + 2}),
+              static_cast<UINT>(HTSYSMENU));
+    EXPECT_EQ(frame->frameImpl.OnNcHitTest({(window.left + window.right) / 2, window.top + caption.top + 2}),
+              static_cast<UINT>(HTCAPTION));
+}
+
+TEST_F(CaptionTest, ReleasingOnThePressedButtonRunsItsCommandAndElsewhereNothing)
+{
+    Open();
+    frame->ShowWindow(SW_MAXIMIZE);
+    Pump();
+    const POINT maximize = ButtonCentre(varoCaptionMaximize);
+    PressAndRelease(maximize, maximize);
+    Pump();
+    EXPECT_FALSE(frame->IsZoomed());
+
+    PressAndRelease(ButtonCentre(varoCaptionClose), ButtonCentre(varoCaptionMinimize));
+    Pump();
+    ASSERT_TRUE(IsWindow(handle()));
+    EXPECT_FALSE(frame->IsIconic());
+}
+
+TEST(FrameKeysTest, OnlyAnUnrepeatedF1WithoutModifiersIsAPlainF1)
+{
+    static SHORT held = 0;
+    static int heldKey = 0;
+    const auto saved = CVaroGlobalUtils::keyState;
+    CVaroGlobalUtils::keyState = [](int key) -> SHORT { return key == heldKey ? held : 0; };
+    struct Case
+    {
+        UINT message;
+        WPARAM key;
+        LPARAM flags;
+        int modifier;
+        BOOL plain;
+    };
+    const Case cases[] = {
+        {WM_KEYDOWN, VK_F1, 0, 0, TRUE},
+        {WM_KEYDOWN, VK_F1, 1L << 30, 0, FALSE},
+        {WM_KEYDOWN, VK_F1, 0, VK_SHIFT, FALSE},
+        {WM_KEYDOWN, VK_F1, 0, VK_CONTROL, FALSE},
+        {WM_KEYDOWN, VK_F1, 0, VK_MENU, FALSE},
+        {WM_KEYUP, VK_F1, 0, 0, FALSE},
+        {WM_KEYDOWN, VK_F2, 0, 0, FALSE},
+    };
+    for (const Case& test : cases) {
+        heldKey = test.modifier;
+        held = test.modifier ? static_cast<SHORT>(0x8000) : 0;
+        MSG msg = {};
+        msg.message = test.message;
+        msg.wParam = test.key;
+        msg.lParam = test.flags;
+        EXPECT_EQ(CVaroFrameImpl::IsPlainF1(msg), test.plain) << test.message << " " << test.key << " " << test.modifier;
+    }
+    CVaroGlobalUtils::keyState = saved;
+}
+
+} // namespace

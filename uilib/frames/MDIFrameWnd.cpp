@@ -1,0 +1,405 @@
+#include "frames/MDIFrameWnd.h"
+
+#include <algorithm>
+
+#include "classlib/app/WinApp.h"
+#include "classlib/docview/Document.h"
+#include "classlib/docview/View.h"
+#include "classlib/res/FrameworkResource.h"
+#include "classlib/windows/CmdUI.h"
+#include "commandbars/MenuBar.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
+#include "commandbars/ToolBar.h"
+#include "docking/DockingControlBar.h"
+#include "frames/MDIChildWnd.h"
+
+IMPLEMENT_DYNAMIC(CVaroMDIFrameWnd, CMDIFrameWnd)
+
+BEGIN_MESSAGE_MAP(CVaroMDIFrameWnd, CMDIFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_CLOSE()
+    ON_WM_DESTROY()
+    ON_WM_SIZE()
+    ON_WM_ACTIVATE()
+    ON_WM_WINDOWPOSCHANGED()
+    ON_WM_EXITSIZEMOVE()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The commands of a Window menu, and the documents it lists.
+constexpr UINT firstWindowCommand = 0xE130;
+constexpr UINT lastWindowCommand = 0xE13F;
+constexpr UINT firstDocumentItem = 0xFF00;
+constexpr int maxItemText = 1024;
+
+BOOL HoldsWindowCommand(HMENU menu)
+{
+    for (int index = 0; index < ::GetMenuItemCount(menu); ++index) {
+        const UINT id = ::GetMenuItemID(menu, index);
+        if (id >= firstWindowCommand && id <= lastWindowCommand)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL HoldsCommand(CVaroToolBar* bar, UINT first, UINT last)
+{
+    for (int index = 0; index < bar->GetCount(); ++index) {
+        const UINT id = bar->GetItemID(index);
+        if (id >= first && id <= last)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+} // namespace
+
+CVaroMDIFrameWnd::CVaroMDIFrameWnd() : frameImpl(this)
+{
+}
+
+// --- Creation and the layout -----------------------------------------------------
+
+BOOL CVaroMDIFrameWnd::PreCreateWindow(CREATESTRUCTA& create)
+{
+    frameImpl.dockManager = &dockManager;
+    frameImpl.RestorePosition(create);
+    return CMDIFrameWnd::PreCreateWindow(create);
+}
+
+BOOL CVaroMDIFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context)
+{
+    frameImpl.frameResourceId = resourceId;
+    frameImpl.OnBeforeLoadFrame();
+    if (!CMDIFrameWnd::LoadFrame(resourceId, style, parent, context))
+        return FALSE;
+    frameImpl.OnLoadFrame();
+    if (CVaroMenuBar* menuBar = frameImpl.GetMenuBar(); menuBar && menuBar->GetDefaultMenu())
+        m_hMenuDefault = menuBar->GetDefaultMenu();
+    return TRUE;
+}
+
+int CVaroMDIFrameWnd::OnCreate(LPCREATESTRUCTA create)
+{
+    frameImpl.dockManager = &dockManager;
+    dockManager.Create(this);
+    if (CMDIFrameWnd::OnCreate(create) == -1)
+        return -1;
+    frameImpl.createdWithBorder = (create->style & WS_BORDER) != 0;
+    CVaroFrameImpl::AddFrame(this);
+    frameImpl.OnChangeVisualManager();
+    return 0;
+}
+
+BOOL CVaroMDIFrameWnd::OnCreateClient(LPCREATESTRUCTA create, CCreateContext* context)
+{
+    if (!CMDIFrameWnd::OnCreateClient(create, context))
+        return FALSE;
+    if (useLibraryClientArea)
+        clientArea.SubclassWindow(m_hWndMDIClient);
+    return TRUE;
+}
+
+void CVaroMDIFrameWnd::OnClose()
+{
+    if (closeTarget) {
+        CWnd* target = closeTarget;
+        closeTarget = nullptr;
+        target->SendMessage(WM_CLOSE);
+        return;
+    }
+    if (!frameImpl.IsPrintPreview()) {
+        closing = TRUE;
+        frameImpl.OnCloseFrame();
+    }
+    CMDIFrameWnd::OnClose();
+    // A document that refused to close keeps the frame open and sizing as before.
+    if (m_hWnd)
+        closing = FALSE;
+}
+
+void CVaroMDIFrameWnd::OnDestroy()
+{
+    dockManager.layoutEnabled = FALSE;
+    frameImpl.OnDestroy();
+    CVaroFrameImpl::RemoveFrame(this);
+    CMDIFrameWnd::OnDestroy();
+}
+
+void CVaroMDIFrameWnd::AdjustDockingLayout(HDWP deferred)
+{
+    if (CVaroDockManager::layoutSuspended || !dockManager.layoutEnabled)
+        return;
+    dockManager.AdjustDockingLayout(deferred);
+    AdjustClientArea();
+}
+
+void CVaroMDIFrameWnd::AdjustClientArea()
+{
+    // The classic bars (a status bar) take their share; the client area gets the rest.
+    const RECT view = dockManager.GetDockSiteBounds();
+    RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, &view);
+}
+
+void CVaroMDIFrameWnd::RecalcLayout(BOOL)
+{
+    if (inRecalcLayout || !m_hWnd || IsIconic())
+        return;
+    inRecalcLayout = TRUE;
+    dockManager.AdjustDockingLayout();
+    AdjustClientArea();
+    inRecalcLayout = FALSE;
+}
+
+void CVaroMDIFrameWnd::OnSize(UINT type, int cx, int cy)
+{
+    // The class library's sizing lets the MDI client fill the frame and then
+    // lays the bars out again, so the client area ends where the bars leave room.
+    CMDIFrameWnd::OnSize(type, cx, cy);
+    if (closing)
+        return;
+    frameImpl.UpdateCaption();
+}
+
+void CVaroMDIFrameWnd::OnExitSizeMove()
+{
+    RecalcLayout();
+    Default();
+}
+
+void CVaroMDIFrameWnd::ShowControlBars(BOOL show)
+{
+    if (show) {
+        CVaroFrameImpl::ShowBars(barsHiddenByFrame);
+        barsHiddenByFrame.clear();
+    } else {
+        barsHiddenByFrame = frameImpl.HideBars(TRUE, nullptr);
+    }
+    AdjustDockingLayout();
+}
+
+void CVaroMDIFrameWnd::ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate)
+{
+    if (!bar || !bar->m_hWnd)
+        return;
+    bar->ShowBar(show, delay, activate);
+    if (!delay)
+        AdjustDockingLayout();
+}
+
+BOOL CVaroMDIFrameWnd::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
+{
+    return dockManager.OnMoveMiniFrame(miniFrame);
+}
+
+// --- Menus ---------------------------------------------------------------------------
+
+BOOL CVaroMDIFrameWnd::OnSetMenu(HMENU menu)
+{
+    CVaroMenuBar* menuBar = frameImpl.GetMenuBar();
+    if (m_pNotifyHook || !menuBar || !menuBar->m_hWnd)
+        return FALSE;
+    ::SetMenu(m_hWnd, nullptr);
+    menuBar->CreateFromMenu(menu ? menu : menuBar->GetDefaultMenu(), menu == nullptr, FALSE);
+    return TRUE;
+}
+
+void CVaroMDIFrameWnd::OnUpdateFrameMenu(HMENU menuAlt)
+{
+    CMDIFrameWnd::OnUpdateFrameMenu(menuAlt);
+    if (HMENU shown = ::GetMenu(m_hWnd); shown && frameImpl.GetMenuBar())
+        frameImpl.FollowFrameMenu(shown);
+    UpdateMaximizeMode();
+}
+
+HMENU CVaroMDIFrameWnd::GetWindowMenuPopup(HMENU menuBar)
+{
+    windowMenuPopup = CMDIFrameWnd::GetWindowMenuPopup(menuBar);
+    return windowMenuPopup;
+}
+
+BOOL CVaroMDIFrameWnd::ShowPopupMenu(CVaroPopupMenu* popup)
+{
+    if (!frameImpl.OnShowPopupMenu(popup))
+        return FALSE;
+    if (!popup)
+        return OnShowPopupMenu(nullptr);
+    if (!CVaroToolBar::IsCustomizeMode() && windowMenuPopup)
+        AddDocumentItems(popup);
+    if (popup->IsWindowVisible())
+        return TRUE;
+    return OnShowPopupMenu(popup);
+}
+
+void CVaroMDIFrameWnd::AddDocumentItems(CVaroPopupMenu* popup)
+{
+    CVaroPopupMenuBar* items = popup->GetMenuBar();
+    if (!items || !((popup->menu && HoldsWindowCommand(popup->menu)) ||
+                    HoldsCommand(items, firstWindowCommand, lastWindowCommand)) ||
+        HoldsCommand(items, firstDocumentItem, 0xFFFF))
+        return;
+    // The MDI client keeps the document entries of the Window menu up to date.
+    ::SendMessageA(m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
+    BOOL separated = FALSE;
+    for (int index = 0; index < ::GetMenuItemCount(windowMenuPopup); ++index) {
+        const UINT id = ::GetMenuItemID(windowMenuPopup, index);
+        if (id < firstDocumentItem || id == static_cast<UINT>(-1))
+            continue;
+        if (!separated) {
+            items->InsertSeparator();
+            separated = TRUE;
+        }
+        char text[maxItemText + 1] = {};
+        ::GetMenuStringA(windowMenuPopup, index, text, maxItemText, MF_BYPOSITION);
+        auto item = std::make_unique<CVaroToolbarMenuButton>(id, nullptr, -1, text);
+        if (::GetMenuState(windowMenuPopup, index, MF_BYPOSITION) & MF_CHECKED)
+            item->style |= VARO_TBBS_CHECKED;
+        std::unique_ptr<CVaroToolbarButton> button = std::move(item);
+        items->InsertButton(button);
+    }
+}
+
+void CVaroMDIFrameWnd::OnClosePopupMenu(CVaroPopupMenu* popup)
+{
+    (void)popup;
+    dockManager.OnBarsMenuClosed();
+}
+
+void CVaroMDIFrameWnd::UpdateMaximizeMode()
+{
+    CVaroMenuBar* bar = frameImpl.GetMenuBar();
+    if (!bar || !bar->m_hWnd)
+        return;
+    BOOL maximized = FALSE;
+    CMDIChildWnd* child = MDIGetActive(&maximized);
+    bar->SetMaximizeMode(child && maximized, child);
+}
+
+// --- Messages and commands ------------------------------------------------------------
+
+LRESULT CVaroMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (frameImpl.OnFrameMessage(message, wParam, lParam, result))
+        return result;
+    return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+BOOL CVaroMDIFrameWnd::PreTranslateMessage(MSG* msg)
+{
+    return frameImpl.PreTranslateFrameMessage(msg) || CMDIFrameWnd::PreTranslateMessage(msg);
+}
+
+BOOL CVaroMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    BOOL result = FALSE;
+    if (frameImpl.SwallowsCommand(wParam, result))
+        return result;
+    return CMDIFrameWnd::OnCommand(wParam, lParam);
+}
+
+BOOL CVaroMDIFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (frameImpl.OnBarToggle(id, code, extra, handlerInfo))
+        return TRUE;
+    // The documents of the Window menu are activated by the MDI client.
+    if (id >= firstDocumentItem && code == CN_UPDATE_COMMAND_UI && extra) {
+        static_cast<CCmdUI*>(extra)->Enable(TRUE);
+        if (windowMenuPopup)
+            static_cast<CCmdUI*>(extra)->SetCheck((::GetMenuState(windowMenuPopup, id, MF_BYCOMMAND) & MF_CHECKED) != 0);
+        return TRUE;
+    }
+    if (CMDIFrameWnd::OnCmdMsg(id, code, extra, handlerInfo))
+        return TRUE;
+    return dockManager.ProcessBarsMenuCommand(id, code, extra, handlerInfo);
+}
+
+LRESULT CVaroMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
+{
+    // An activated child sets its menu on the frame through the MDI client: the menu bar takes it over.
+    if (HMENU shown = ::GetMenu(m_hWnd); shown && frameImpl.GetMenuBar())
+        frameImpl.FollowFrameMenu(shown);
+    UpdateMaximizeMode();
+    for (CVaroMiniFrameWnd* miniFrame : dockManager.GetMiniFrames())
+        if (miniFrame->m_hWnd)
+            miniFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    return Default();
+}
+
+void CVaroMDIFrameWnd::OnActivate(UINT state, CWnd* other, BOOL minimized)
+{
+    CMDIFrameWnd::OnActivate(state, other, minimized);
+    if (state == WA_CLICKACTIVE)
+        UpdateWindow();
+    if (state == WA_INACTIVE && !CVaroToolBar::IsCustomizeMode())
+        if (CVaroMenuBar* menuBar = frameImpl.GetMenuBar(); menuBar && menuBar->m_hWnd)
+            menuBar->Deactivate();
+}
+
+void CVaroMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* position)
+{
+    CMDIFrameWnd::OnWindowPosChanged(position);
+    UpdateMaximizeMode();
+}
+
+void CVaroMDIFrameWnd::OnWindowNew()
+{
+    BOOL maximized = FALSE;
+    CMDIChildWnd* old = MDIGetActive(&maximized);
+    if (old && maximized)
+        MDIRestore(old);
+    CMDIFrameWnd::OnWindowNew();
+    if (old && old->m_hWnd)
+        old->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    if (CMDIChildWnd* created = MDIGetActive(); created && maximized)
+        MDIMaximize(created);
+}
+
+CWnd* CVaroMDIFrameWnd::CreateDocumentWindow(const std::string& documentName)
+{
+    if (AreMDITabs() || IsMDITabbedGroup()) {
+        OnWindowNew();
+        return DYNAMIC_DOWNCAST(CVaroMDIChildWnd, MDIGetActive());
+    }
+    CWinApp* app = AfxGetApp();
+    CDocument* document = app && !documentName.empty() ? app->OpenDocumentFile(documentName.c_str()) : nullptr;
+    if (!document)
+        return nullptr;
+    POSITION position = document->GetFirstViewPosition();
+    CView* view = position ? document->GetNextView(position) : nullptr;
+    return view ? DYNAMIC_DOWNCAST(CVaroMDIChildWnd, view->GetParentFrame()) : nullptr;
+}
+
+// --- Docking panes as documents ----------------------------------------------------------
+
+CWnd* CVaroMDIFrameWnd::CreateTabbedDocumentFrame(CVaroDockingControlBar* pane)
+{
+    if (!pane || !pane->m_hWnd)
+        return nullptr;
+    CString title;
+    pane->GetWindowText(title);
+    auto* child = new CVaroMDIChildWnd;
+    // Child, visible, an overlapped window.
+    constexpr DWORD style = 0x50CF8000;
+    if (!child->Create(nullptr, title, style, rectDefault, this))
+        return nullptr;
+    if (HICON icon = pane->GetBarIcon(FALSE))
+        child->SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    child->documentName = static_cast<const char*>(title);
+    child->SetTabbedPane(pane);
+    return child;
+}
+
+BOOL CVaroMDIFrameWnd::TabbedDocumentToControlBar(CVaroMDIChildWnd* child)
+{
+    CVaroDockingControlBar* pane = child ? child->GetTabbedPane() : nullptr;
+    if (!pane)
+        return FALSE;
+    child->ReturnTabbedPane();
+    child->SendMessage(WM_CLOSE);
+    return TRUE;
+}

@@ -1,0 +1,118 @@
+#pragma once
+// The library's MDI main frame: the class library's MDI frame with a dock
+// manager that owns its toolbars and docking panes, a frame helper for the
+// menu bar, popup menus, caption and layout persistence, and a window that
+// takes over the MDI client area.
+#include <string>
+#include <vector>
+
+#include "classlib/docview/MDIFrameWnd.h"
+#include "docking/DockManager.h"
+#include "docking/DockSite.h"
+#include "frames/FrameImpl.h"
+#include "frames/MainClientAreaWnd.h"
+
+class CVaroBaseControlBar;
+class CVaroDockingControlBar;
+class CVaroMDIChildWnd;
+class CVaroToolbarButton;
+
+class CVaroMDIFrameWnd : public CMDIFrameWnd, public CVaroDockSite, public CVaroMDIClientAreaFrame
+{
+    DECLARE_DYNAMIC(CVaroMDIFrameWnd)
+public:
+    CVaroMDIFrameWnd();
+
+    CVaroDockManager* GetDockManager() override { return &dockManager; }
+    CVaroFrameImpl* GetFrameImpl() override { return &frameImpl; }
+
+    // --- Own overridable operations ----------------------------------------------
+    virtual void AdjustDockingLayout(HDWP deferred = nullptr);
+    BOOL OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame) override;
+    // The docking pane shown as a document in a new child frame; null when it cannot be made.
+    CWnd* CreateTabbedDocumentFrame(CVaroDockingControlBar* pane) override;
+    // The pane a child hosts goes back to the frame's docking and the child closes.
+    virtual BOOL TabbedDocumentToControlBar(CVaroMDIChildWnd* child);
+    // The menu bar shows the menu (the default one for null); FALSE without a menu bar.
+    BOOL OnSetMenu(HMENU menu) override;
+    // The frame may refuse a popup menu; the Window menu gets the open documents.
+    BOOL ShowPopupMenu(CVaroPopupMenu* popup) override;
+    virtual BOOL OnShowPopupMenu(CVaroPopupMenu*) { return TRUE; }
+    void OnClosePopupMenu(CVaroPopupMenu* popup) override;
+    // The frame may supply the tooltip of a toolbar button; TRUE when it did.
+    virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
+    virtual void ShowControlBars(BOOL show);
+    // The client area window takes the place the docked bars leave.
+    virtual void AdjustClientArea();
+    // While tab groups are restored: a further window of a document.
+    CWnd* CreateDocumentWindow(const std::string& documentName) override;
+    BOOL IsClosing() const override { return closing; }
+    BOOL IsFullScreen() const override { return frameImpl.fullScreen.IsFullScreen(); }
+    BOOL AreMDITabs() const { return clientArea.AreMDITabs(); }
+    BOOL IsMDITabbedGroup() const { return clientArea.IsMDITabbedGroup(); }
+    // The arrangement of the documents in tabs and tab groups, below the section path.
+    BOOL LoadMDIState(LPCSTR sectionPath) { return clientArea.LoadState(sectionPath, mdiTabStateOption); }
+    BOOL SaveMDIState(LPCSTR sectionPath) { return clientArea.SaveState(sectionPath, mdiTabStateOption); }
+
+    // --- Bar services --------------------------------------------------------------
+    BOOL EnableDocking(DWORD alignment) { return dockManager.EnableDocking(alignment); }
+    BOOL AddControlBar(CVaroBaseControlBar* bar, BOOL atTail = TRUE) { return dockManager.AddControlBar(bar, atTail); }
+    BOOL InsertControlBar(CVaroBaseControlBar* bar, const CVaroBaseControlBar* target, BOOL after = TRUE)
+    {
+        return dockManager.InsertControlBar(bar, target, after);
+    }
+    void RemoveControlBarFromDockManager(CVaroBaseControlBar* bar, BOOL destroy = TRUE, BOOL adjustLayout = FALSE)
+    {
+        dockManager.RemoveControlBar(bar, destroy, adjustLayout);
+    }
+    BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr)
+    {
+        return dockManager.DockControlBar(bar, dockBarId, rect);
+    }
+    CVaroBaseControlBar* GetControlBar(UINT id) const { return dockManager.FindBarByID(id); }
+    void ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate);
+
+    // --- Class-library operations ---------------------------------------------------
+    BOOL PreCreateWindow(CREATESTRUCTA& create) override;
+    BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, CWnd* parent = nullptr,
+                   CCreateContext* context = nullptr) override;
+    BOOL OnCreateClient(LPCREATESTRUCTA create, CCreateContext* context) override;
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    void RecalcLayout(BOOL notify = TRUE) override;
+    void OnUpdateFrameMenu(HMENU menuAlt) override;
+    HMENU GetWindowMenuPopup(HMENU menuBar) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The menu bar takes over the buttons of the active child while it is maximised.
+    void UpdateMaximizeMode();
+
+    int OnCreate(LPCREATESTRUCTA create);
+    void OnClose();
+    void OnDestroy();
+    void OnSize(UINT type, int cx, int cy);
+    void OnActivate(UINT state, CWnd* other, BOOL minimized);
+    void OnWindowPosChanged(WINDOWPOS* position);
+    void OnExitSizeMove();
+    LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
+    void OnWindowNew();
+
+    CVaroMainClientAreaWnd clientArea;
+    HMENU windowMenuPopup = nullptr;
+    CVaroFrameImpl frameImpl;
+    CVaroDockManager dockManager;
+    BOOL useLibraryClientArea = TRUE;
+    int mdiTabStateOption = 0;
+    BOOL closing = FALSE;
+    // A window (an MDI child in print preview) that takes the next close instead of the frame.
+    CWnd* closeTarget = nullptr;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Copies the Window menu's document items into a popup that shows the Window menu's commands.
+    void AddDocumentItems(CVaroPopupMenu* popup);
+    BOOL inRecalcLayout = FALSE;
+    std::vector<HWND> barsHiddenByFrame;
+};
