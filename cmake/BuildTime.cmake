@@ -35,11 +35,21 @@ set(TARNWICK_ENGINE_HEADERS ${TARNWICK_COMMON_HEADERS}
 set(TARNWICK_TEST_HEADERS ${TARNWICK_COMMON_HEADERS} <gtest/gtest.h> <TestSupport.h>)
 set(TARNWICK_PLAIN_TEST_HEADERS ${TARNWICK_STANDARD_HEADERS} <gtest/gtest.h>)
 
+# tarnwick_precompile_headers(<target> <header>...): the target makes the
+# precompiled headers, without ccache: a precompiled header remembers the
+# absolute paths of the files it read, and ccache, which hashes paths relative
+# to the checkout, would hand one checkout the header made in another, whose
+# include guards then fail to recognise this checkout's files.
+function(tarnwick_precompile_headers target)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_target_properties(${target} PROPERTIES C_COMPILER_LAUNCHER "" CXX_COMPILER_LAUNCHER "")
+endfunction()
+
 # tarnwick_add_header_set(<name> <header>...): a target that only makes the
 # precompiled headers; the caller gives it the include folders they need.
 function(tarnwick_add_header_set name)
     add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/HeaderSet.cpp)
-    target_precompile_headers(${name} PRIVATE ${ARGN})
+    tarnwick_precompile_headers(${name} ${ARGN})
 endfunction()
 
 function(tarnwick_use_classlib_headers target)

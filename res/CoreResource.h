@@ -208,3 +208,6 @@
 // The recording's properties.
 #define IDS_PROPERTIES                  200
 #define ID_EDIT_PROPERTIES              32860
+
+// The spectrum window.
+#define IDS_SPECTRUM_SUFFIX             508

@@ -1,5 +1,8 @@
 #pragma once
-// The main window: an MDI frame with a status bar.
+// The main window: an MDI frame with a status bar. Its window class carries
+// a fixed name by which a second start of the program finds it; it takes
+// audio that other processes drop on the program and the command lines
+// that a second start hands over.
 #include "classlib/docview/MDIFrameWnd.h"
 #include "classlib/docview/StatusBar.h"
 
@@ -10,7 +13,11 @@ class CMainFrame : public CMDIFrameWnd
 public:
     CMainFrame() = default;
 
+    BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
+
     int OnCreate(LPCREATESTRUCTA lpcs);
+    LRESULT OnAudioDrop(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSecondInstance(WPARAM wParam, LPARAM lParam);
 
 private:
     CStatusBar m_wndStatusBar;

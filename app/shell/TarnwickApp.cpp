@@ -1,21 +1,38 @@
 #include "TarnwickApp.h"
 
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <string>
+
 #include "ChildFrame.h"
 #include "MainFrame.h"
+#include "StartupChecks.h"
 #include "WaveView.h"
 #include "resource.h"
 
+#include "BatchWizDoc.h"
+#include "CDProjectDoc.h"
+#include "CDProjectView.h"
+#include "CleaningWizDoc.h"
+#include "ColorMapView.h"
+#include "dialogs/AppMessageBox.h"
 #include "document/AudioDoc.h"
 #include "tasks/MergeTask.h"
+#include "wizard/WizardView.h"
 #include "classlib/app/CommandLineInfo.h"
 #include "classlib/docview/DocTemplate.h"
 #include "classlib/ole/OleInit.h"
+#include "classlib/ole/OleMessageFilter.h"
+#include "theme/GlobalData.h"
 
 namespace {
 
+const char kAppName[] = "V-EKO Tarnwick 5";
 // Settings live under HKEY_CURRENT_USER\Software\V-EKO\Tarnwick 5.
 const char kRegistryKey[] = "V-EKO";
 const char kProfileName[] = "Tarnwick 5";
+const char kLayoutSection[] = "Settings";
 const UINT kRecentFileCount = 8;
 
 } // namespace
@@ -23,49 +40,116 @@ const UINT kRecentFileCount = 8;
 BEGIN_MESSAGE_MAP(CTarnwickApp, CWinApp)
 END_MESSAGE_MAP()
 
-CTarnwickApp::CTarnwickApp() = default;
+CTarnwickApp::CTarnwickApp() : CWinApp(kAppName), CVaroWorkspace(TRUE) {}
 
 BOOL CTarnwickApp::InitInstance()
 {
-    if (!AfxOleInit())
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_COOL_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+    InitShellManager();
+    CWinApp::InitInstance();
+
+    if (!CheckColorDepth())
         return FALSE;
+    if (!AfxOleInit()) {
+        AfxMessageBox("Unable to initialize OLE subsystem.");
+        return FALSE;
+    }
     m_bOleStarted = TRUE;
     AfxEnableControlContainer();
 
     SetRegistryKey(kRegistryKey);
     m_pszProfileName = kProfileName;
     LoadStdProfileSettings(kRecentFileCount);
+    SetRegistryBase(kLayoutSection);
+
+    if (COleMessageFilter* pFilter = AfxOleGetMessageFilter()) {
+        pFilter->EnableBusyDialog(FALSE);
+        pFilter->EnableNotRespondingDialog(FALSE);
+    }
+    RegisterSharedMessages();
+
+    CCommandLineInfo commandLine;
+    ParseCommandLine(commandLine);
+
+    if (!m_singleInstance.Claim()) {
+        if (!HandOverToFirstInstance(CString(m_lpCmdLine ? m_lpCmdLine : "").Trim()))
+            AppMessageBox(IDS_ALREADY_RUNNING);
+        return FALSE;
+    }
+
+    if (!CheckDirectXVersion()) {
+        AppMessageBox(IDS_DIRECTX_REQUIRED);
+        return FALSE;
+    }
+    // Copy and cut need somewhere to put their audio.
+    if (!GetClipboard())
+        return FALSE;
+
+    AddDocTemplates();
     CreatePlaybackDevice();
     SetFileDialogService(&m_fileDialogs);
     SetNewRecordingService(this);
 
-    AddDocTemplate(new CMultiDocTemplate(IDR_RECORDING, RUNTIME_CLASS(CAudioDoc), RUNTIME_CLASS(CChildFrame),
-                                         RUNTIME_CLASS(CWaveView)));
-
     auto* pMainFrame = new CMainFrame;
-    if (!pMainFrame->LoadFrame(IDR_MAINFRAME))
-        return FALSE; // the frame has deleted itself
     m_pMainWnd = pMainFrame;
-
-    CCommandLineInfo commandLine;
-    ParseCommandLine(commandLine);
-    // Without a file nothing opens yet.
-    if (commandLine.m_nShellCommand == CCommandLineInfo::FileNew)
-        commandLine.m_nShellCommand = CCommandLineInfo::FileNothing;
-
-    pMainFrame->ShowWindow(m_nCmdShow);
+    pMainFrame->SetTitle(kAppName);
+    if (!pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+        m_pMainWnd = nullptr; // the frame has deleted itself
+        return FALSE;
+    }
+    pMainFrame->ShowWindow(SW_SHOW);
     pMainFrame->UpdateWindow();
+
+    if (commandLine.m_nShellCommand == CCommandLineInfo::FileNew) {
+        OnCleaningWizard();
+        return TRUE;
+    }
     return ProcessShellCommand(commandLine);
 }
 
-// The engine's output driver plays on the sound card, or on its null device
-// at real-time rate when the machine has none. Without it recordings are
-// still edited; they only cannot be heard.
+BOOL CTarnwickApp::CheckColorDepth()
+{
+    HDC hScreen = GetDC(nullptr);
+    const int nPlanes = hScreen ? GetDeviceCaps(hScreen, PLANES) : 0;
+    const int nBits = hScreen ? GetDeviceCaps(hScreen, BITSPIXEL) : 0;
+    if (hScreen)
+        ReleaseDC(nullptr, hScreen);
+    if (IsColorDepthEnough(nPlanes, nBits))
+        return TRUE;
+    AppMessageBox(IDS_COLOR_DEPTH_TOO_LOW);
+    return FALSE;
+}
+
+void CTarnwickApp::AddDocTemplates()
+{
+    auto add = [this](UINT nId, CRuntimeClass* pDocClass, CRuntimeClass* pViewClass) {
+        auto* pTemplate = new CMultiDocTemplate(nId, pDocClass, RUNTIME_CLASS(CChildFrame), pViewClass);
+        AddDocTemplate(pTemplate);
+        return pTemplate;
+    };
+    m_pRecordingTemplate = add(IDR_RECORDING, RUNTIME_CLASS(CAudioDoc), RUNTIME_CLASS(CWaveView));
+    m_pCDProjectTemplate = add(IDR_CDPROJECT, RUNTIME_CLASS(CCDProjectDoc), RUNTIME_CLASS(CCDProjectView));
+    m_pSpectrogramTemplate = add(IDR_SPECTROGRAM, RUNTIME_CLASS(CAudioDoc), RUNTIME_CLASS(CColorMapView));
+    m_pCleaningWizardTemplate = add(IDR_CLEANING_WIZARD, RUNTIME_CLASS(CCleaningWizDoc), RUNTIME_CLASS(CWizardView));
+    m_pBatchWizardTemplate = add(IDR_BATCH_WIZARD, RUNTIME_CLASS(CBatchWizDoc), RUNTIME_CLASS(CWizardView));
+}
+
+// The driver the device settings chose, at the device index they chose. A
+// driver that is no longer installed falls back to the engine's own output
+// driver; without any driver recordings are still edited, only not heard.
 void CTarnwickApp::CreatePlaybackDevice()
 {
+    int nDeviceIndex = 0;
+    const CLSID driver = ReadDeviceSettings(false, nDeviceIndex);
     IAudioDevice* pDevice = nullptr;
-    if (SUCCEEDED(CreateEngineObject(CLSID_MmePlaybackDriver, IID_IAudioDevice, &pDevice)))
-        m_playbackDevice.Attach(pDevice);
+    if (FAILED(CreateEngineObject(driver, IID_IAudioDevice, &pDevice))) {
+        nDeviceIndex = 0;
+        if (FAILED(CreateEngineObject(DefaultDriverClass(false), IID_IAudioDevice, &pDevice)))
+            return;
+    }
+    m_playbackDevice.Attach(pDevice);
+    m_playbackDevice->SelectDevice(nDeviceIndex);
 }
 
 int CTarnwickApp::ExitInstance()
@@ -73,19 +157,64 @@ int CTarnwickApp::ExitInstance()
     SetFileDialogService(nullptr);
     SetNewRecordingService(nullptr);
     m_playbackDevice.Release();
+    m_singleInstance.Close();
+    SetClipboard(nullptr, 0);
+    VaroCleanUp();
     const int nExitCode = CWinApp::ExitInstance();
     if (m_bOleStarted)
         AfxOleTerm();
     return nExitCode;
 }
 
+void CTarnwickApp::MaximizeFirstView(CDocument* pDoc)
+{
+    POSITION pos = pDoc->GetFirstViewPosition();
+    CView* pView = pos ? pDoc->GetNextView(pos) : nullptr;
+    if (CFrameWnd* pFrame = pView ? pView->GetParentFrame() : nullptr)
+        pFrame->ShowWindow(SW_MAXIMIZE);
+}
+
+void CTarnwickApp::OnCleaningWizard()
+{
+    auto* pDoc = dynamic_cast<CAudioDoc*>(m_pCleaningWizardTemplate->OpenDocumentFile(nullptr));
+    if (!pDoc)
+        return;
+    pDoc->m_bWizardMode = true;
+    pDoc->SetTitle("");
+    MaximizeFirstView(pDoc);
+}
+
+// The second start stored its whole command line; the names on it are
+// opened here one by one, as a start with them would have opened them.
+void CTarnwickApp::OpenHandedOverCommandLine()
+{
+    const CString strCommandLine = GetProfileString("General", "LastCmdLine", "");
+    int nArgs = 0;
+    LPWSTR* ppArgs = nullptr;
+    if (!strCommandLine.IsEmpty()) {
+        const int nWide = MultiByteToWideChar(CP_ACP, 0, strCommandLine, -1, nullptr, 0);
+        std::wstring wide(static_cast<size_t>(nWide > 0 ? nWide : 1), L'\0');
+        MultiByteToWideChar(CP_ACP, 0, strCommandLine, -1, wide.data(), nWide);
+        ppArgs = CommandLineToArgvW(wide.c_str(), &nArgs);
+    }
+    for (int i = 0; ppArgs && i < nArgs; ++i) {
+        char szPath[MAX_PATH * 2] = {};
+        if (ppArgs[i][0] == L'/' || ppArgs[i][0] == L'-')
+            continue;
+        if (WideCharToMultiByte(CP_ACP, 0, ppArgs[i], -1, szPath, sizeof szPath, nullptr, nullptr) > 0)
+            OpenDocumentFile(szPath);
+    }
+    if (ppArgs)
+        LocalFree(ppArgs);
+}
+
 // A new empty recording window, titled, into which the audio is pasted as
-// a whole.
+// a whole. The user's own clipboard is left as it is.
 BOOL CTarnwickApp::NewRecordingFromAudio(IUnknown* pAudio, int nChannelMask, LPCSTR lpszTitle)
 {
-    POSITION pos = GetFirstDocTemplatePosition();
-    CDocTemplate* pRecordings = pos ? GetNextDocTemplate(pos) : nullptr;
-    auto* pDoc = pRecordings ? dynamic_cast<CAudioDoc*>(pRecordings->OpenDocumentFile(nullptr)) : nullptr;
+    if (!pAudio || !m_pRecordingTemplate)
+        return FALSE;
+    auto* pDoc = dynamic_cast<CAudioDoc*>(m_pRecordingTemplate->OpenDocumentFile(nullptr));
     if (!pDoc)
         return FALSE;
     if (lpszTitle && *lpszTitle)

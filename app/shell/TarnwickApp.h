@@ -1,16 +1,23 @@
 #pragma once
-// The application object of Tarnwick: start-up, the document templates, the
-// main frame, the playback device that every recording plays through and the
-// file dialogs that documents ask for names, and the new recording windows
-// that documents open for audio they split off.
+// The application object of Tarnwick: start-up and shut-down, the document
+// templates, the main frame, the playback device that every recording plays
+// through, the audio clipboard, the file dialogs that documents ask for
+// names, and the new recording windows that documents open for audio they
+// split off. It is also the UI library's workspace, through which the
+// whole window layout is saved and restored.
 #include "ExFileDialogService.h"
 #include "RecordingServices.h"
+#include "SingleInstance.h"
 #include "classlib/app/WinApp.h"
 #include "classlib/com/ComPtr.h"
 #include "document/NewRecordingService.h"
 #include "document/PlaybackDeviceSource.h"
+#include "frames/Workspace.h"
+
+class CDocTemplate;
 
 class CTarnwickApp : public CWinApp,
+                     public CVaroWorkspace,
                      public IPlaybackDeviceSource,
                      public CRecordingServices,
                      public INewRecordingService
@@ -24,10 +31,27 @@ public:
     IAudioDevice* GetPlaybackDevice() override { return m_playbackDevice; }
     BOOL NewRecordingFromAudio(IUnknown* pAudio, int nChannelMask, LPCSTR lpszTitle) override;
 
+    // Opens the files of a command line that a second start of the program
+    // handed over, as if this start had been given them.
+    void OpenHandedOverCommandLine();
+
+    // The Cleaning Wizard in a new, maximised window.
+    void OnCleaningWizard();
+
+    CDocTemplate* m_pRecordingTemplate = nullptr;
+    CDocTemplate* m_pCDProjectTemplate = nullptr;
+    CDocTemplate* m_pSpectrogramTemplate = nullptr;
+    CDocTemplate* m_pCleaningWizardTemplate = nullptr;
+    CDocTemplate* m_pBatchWizardTemplate = nullptr;
+
 private:
+    BOOL CheckColorDepth();
+    void AddDocTemplates();
     void CreatePlaybackDevice();
+    static void MaximizeFirstView(CDocument* pDoc);
 
     BOOL m_bOleStarted = FALSE;
+    CSingleInstance m_singleInstance;
     CComPtr<IAudioDevice> m_playbackDevice;
     CExFileDialogService m_fileDialogs;
 

@@ -72,19 +72,6 @@ private:
     bool m_started = false;
 };
 
-TEST(Startup, MainWindowAppearsAndClosesWithExitCodeZero)
-{
-    RunningProgram program;
-    ASSERT_TRUE(program.Started());
-    HWND mainWindow = WaitForVisibleWindow(kMainWindowTitle, 30000);
-    ASSERT_NE(mainWindow, nullptr);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(mainWindow, &owner);
-    EXPECT_EQ(owner, program.ProcessId());
-    PostMessageA(mainWindow, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.WaitForExit(30000), 0u);
-}
-
 // The message box of that process whose text holds the given part, or null.
 HWND FindMessageOf(DWORD process, const std::string& part)
 {
@@ -115,6 +102,39 @@ HWND FindMessageOf(DWORD process, const std::string& part)
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+const char kCloseWizardQuestion[] = "If you close the wizard now, you will lose your changes.";
+
+// Closes the main window; the Cleaning Wizard that a start without a file
+// opened asks before it goes, and is answered Yes.
+DWORD CloseAnsweringTheWizard(RunningProgram& program, HWND mainWindow, WPARAM command = 0)
+{
+    if (command)
+        PostMessageA(mainWindow, WM_COMMAND, command, 0);
+    else
+        PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+    HWND question = nullptr;
+    for (int i = 0; i < 400 && !question; ++i) {
+        Sleep(50);
+        question = FindMessageOf(program.ProcessId(), kCloseWizardQuestion);
+    }
+    EXPECT_NE(question, nullptr);
+    if (question)
+        PostMessageA(question, WM_COMMAND, IDYES, 0);
+    return program.WaitForExit(30000);
+}
+
+TEST(Startup, MainWindowAppearsAndClosesWithExitCodeZero)
+{
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    HWND mainWindow = WaitForVisibleWindow(kMainWindowTitle, 30000);
+    ASSERT_NE(mainWindow, nullptr);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(mainWindow, &owner);
+    EXPECT_EQ(owner, program.ProcessId());
+    EXPECT_EQ(CloseAnsweringTheWizard(program, mainWindow), 0u);
 }
 
 // A file named on the command line that cannot be opened is reported with
@@ -176,8 +196,7 @@ TEST(Startup, MultipleDocumentWindowWhoseFileExitEndsTheProgram)
     DestroyMenu(menu);
     FreeLibrary(resources);
 
-    PostMessageA(mainWindow, WM_COMMAND, kExitCommand, 0);
-    EXPECT_EQ(program.WaitForExit(30000), 0u);
+    EXPECT_EQ(CloseAnsweringTheWizard(program, mainWindow, kExitCommand), 0u);
 }
 
 // Some window below parent (at any depth) of that class, or null.
@@ -226,9 +245,9 @@ TEST(Startup, NewRecordingShowsItsWaveformAndClosesWithoutQuestions)
     EXPECT_GT(area.right, 0);
     EXPECT_GT(area.bottom, 0);
 
-    // An untouched recording closes with the program without a question.
-    PostMessageA(mainWindow, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.WaitForExit(30000), 0u);
+    // An untouched recording closes with the program without a question;
+    // only the wizard asks.
+    EXPECT_EQ(CloseAnsweringTheWizard(program, mainWindow), 0u);
 }
 
 TEST(Startup, EscapeInARecordingAbortsItsTask)
@@ -359,6 +378,126 @@ TEST(Startup, TracksSplitOffOpenInRecordingWindowsOfTheirOwn)
     EXPECT_EQ(titles, expected);
     RegDeleteTreeA(HKEY_CURRENT_USER, kSettings);
     DeleteFileA(side.c_str());
+}
+
+// The titles once they are as expected, or as they are when time runs out.
+std::vector<std::string> WaitForTitles(HWND mainWindow, const std::vector<std::string>& expected)
+{
+    std::vector<std::string> titles;
+    for (int i = 0; i < 200 && titles != expected; ++i) {
+        Sleep(50);
+        titles = DocumentTitles(mainWindow);
+    }
+    return titles;
+}
+
+TEST(Startup, DocumentTemplatesCarryTheirStrings)
+{
+    const struct
+    {
+        int resource;
+        const char* text;
+    } templates[] = {
+        {129, "\nRecording\nRecording\n\n\nWave.Document\nAudio recordings"},
+        {136, "\nCD Project\nCD Project\n\n\nCDProject.Document\nCD projects"},
+        {133, "\nSpectrogram\nSpectrogram\n\n\nSpectrogram.Document\nSpectrogram"},
+        {279, "\nCleaning Wizard\nCleaning Wizard\n\n\nWizard.Document\nCleaning Wizard"},
+        {530, "\nBatch Processing Wizard\nBatch Processing Wizard\n\n\nWizard.Document\nBatch Processing Wizard"},
+    };
+    HMODULE program = LoadLibraryExA(testing_support::BinaryPath("Tarnwick.exe").c_str(), nullptr,
+                                     LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(program, nullptr);
+    for (const auto& t : templates) {
+        char text[256] = {};
+        LoadStringA(program, t.resource, text, sizeof text);
+        EXPECT_STREQ(text, t.text) << t.resource;
+    }
+    FreeLibrary(program);
+}
+
+TEST(Startup, WithoutAFileTheCleaningWizardOpensMaximised)
+{
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    HWND mainWindow = WaitForVisibleWindow(kMainWindowTitle, 30000);
+    ASSERT_NE(mainWindow, nullptr);
+    EXPECT_EQ(WaitForTitles(mainWindow, {"Cleaning Wizard"}), std::vector<std::string>{"Cleaning Wizard"});
+    const HWND client = FindWindowExA(mainWindow, nullptr, "MDICLIENT", nullptr);
+    const HWND wizard = GetWindow(client, GW_CHILD);
+    EXPECT_TRUE(wizard && IsZoomed(wizard));
+    EXPECT_EQ(CloseAnsweringTheWizard(program, mainWindow), 0u);
+}
+
+// "General"/"LastCmdLine" as a second start left it; empty when missing.
+std::string LastCommandLine()
+{
+    char text[1024] = {};
+    DWORD size = sizeof text;
+    if (RegGetValueA(HKEY_CURRENT_USER, "Software\\V-EKO\\Tarnwick 5\\General", "LastCmdLine", RRF_RT_REG_SZ,
+                     nullptr, text, &size) != ERROR_SUCCESS)
+        return {};
+    return text;
+}
+
+// Whether the process showed a top-level window of its own.
+bool HasVisibleWindow(DWORD processId)
+{
+    struct Search
+    {
+        DWORD process;
+        bool found = false;
+    } search{processId};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            s->found |= owner == s->process && IsWindowVisible(window);
+            return !s->found;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// A second start brings the first one's window forward (restored when it
+// was minimised) and ends without a window; the files it was given open
+// in the first one.
+TEST(Startup, SecondStartHandsItsFilesToTheFirst)
+{
+    RegDeleteKeyValueA(HKEY_CURRENT_USER, "Software\\V-EKO\\Tarnwick 5\\General", "LastCmdLine");
+    char folder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    const std::string wave = std::string(folder) + "tarnwick-second.wav";
+    WriteWave(wave, {{800, true}});
+
+    RunningProgram first;
+    ASSERT_TRUE(first.Started());
+    HWND mainWindow = WaitForVisibleWindow(kMainWindowTitle, 30000);
+    ASSERT_NE(mainWindow, nullptr);
+    ASSERT_EQ(WaitForTitles(mainWindow, {"Cleaning Wizard"}), std::vector<std::string>{"Cleaning Wizard"});
+
+    {
+        RunningProgram bare;
+        ASSERT_TRUE(bare.Started());
+        EXPECT_NE(bare.WaitForExit(30000), 99u);
+        EXPECT_FALSE(HasVisibleWindow(bare.ProcessId()));
+        EXPECT_EQ(LastCommandLine(), "");
+    }
+
+    ShowWindow(mainWindow, SW_MINIMIZE);
+    ASSERT_TRUE(IsIconic(mainWindow));
+    const std::string arguments = "\"" + wave + "\"";
+    RunningProgram second(arguments);
+    ASSERT_TRUE(second.Started());
+    EXPECT_NE(second.WaitForExit(30000), 99u);
+    EXPECT_FALSE(HasVisibleWindow(second.ProcessId()));
+    EXPECT_FALSE(IsIconic(mainWindow));
+    EXPECT_EQ(LastCommandLine(), arguments);
+    const std::vector<std::string> expected = {"Cleaning Wizard", "tarnwick-second.wav"};
+    EXPECT_EQ(WaitForTitles(mainWindow, expected), expected);
+
+    EXPECT_EQ(CloseAnsweringTheWizard(first, mainWindow), 0u);
+    DeleteFileA(wave.c_str());
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+#include "CDProjectDoc.h"
+
+IMPLEMENT_DYNCREATE(CCDProjectDoc, CDocument)

@@ -1,0 +1,12 @@
+#pragma once
+// A CD project: the list of tracks to burn on an audio CD. For now an empty
+// project that the program can open and close.
+#include "classlib/docview/Document.h"
+
+class CCDProjectDoc : public CDocument
+{
+    DECLARE_DYNCREATE(CCDProjectDoc)
+
+public:
+    CCDProjectDoc() = default;
+};

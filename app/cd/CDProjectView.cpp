@@ -1,0 +1,5 @@
+#include "CDProjectView.h"
+
+IMPLEMENT_DYNCREATE(CCDProjectView, CView)
+
+void CCDProjectView::OnDraw(CDC*) {}

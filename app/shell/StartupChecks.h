@@ -1,0 +1,30 @@
+#pragma once
+// What start-up checks of the machine and reads of the settings before the
+// main window exists: the display's colour depth, the DirectX version, the
+// drivers chosen for playback and recording, and the program's own build.
+#include <windows.h>
+
+#include <cstdint>
+
+// Colour planes times bits per pixel: below 15 the program cannot show its
+// pictures.
+bool IsColorDepthEnough(int nPlanes, int nBitsPerPixel);
+
+// The DirectX version text as the registry holds it ("4.09.00.0904"): its
+// second number must exceed 7. An empty text, or one that starts with ".",
+// fails.
+bool IsDirectXVersionEnough(const char* pszVersion);
+// The installed DirectX, read from HKEY_LOCAL_MACHINE.
+bool CheckDirectXVersion();
+
+// The driver class of the playback device (or of the recording device when
+// bRecording is set) and its device index, as the device settings stored
+// them; the engine's default driver when nothing usable is stored.
+CLSID ReadDeviceSettings(bool bRecording, int& nDeviceIndex);
+CLSID DefaultDriverClass(bool bRecording);
+
+// The build number of the program's own file (the low word of its product
+// version); 0 without a version resource.
+uint16_t GetOwnBuildNumber();
+
+bool IsWindowsVistaOrLater();

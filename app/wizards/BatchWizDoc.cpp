@@ -1,0 +1,3 @@
+#include "BatchWizDoc.h"
+
+IMPLEMENT_DYNCREATE(CBatchWizDoc, CWizardDoc)

@@ -1,0 +1,144 @@
+// What start-up reads before the main window exists, and the shared block
+// through which other processes drop audio on the program.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "AudioDrop.h"
+#include "EngineServerSupport.h"
+#include "StartupChecks.h"
+#include "TestApp.h"
+#include "TestSupport.h"
+
+namespace {
+
+TEST(StartupChecks, DirectXVersionNeedsASecondNumberAboveSeven)
+{
+    const struct
+    {
+        const char* version;
+        bool enough;
+    } cases[] = {
+        {"4.09.00.0904", true}, {"4.08.00.0400", true}, {"4.07.02.0095", false}, {"", false},
+        {".09", false},         {"9", true},            {"4", false},            {"4.10", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsDirectXVersionEnough(c.version), c.enough) << c.version;
+    EXPECT_FALSE(IsDirectXVersionEnough(nullptr));
+}
+
+TEST(StartupChecks, ColorDepthNeedsFifteenBits)
+{
+    EXPECT_FALSE(IsColorDepthEnough(1, 8));
+    EXPECT_TRUE(IsColorDepthEnough(1, 16));
+    EXPECT_TRUE(IsColorDepthEnough(1, 32));
+    EXPECT_TRUE(IsColorDepthEnough(3, 5));
+}
+
+// A stored driver class of the wrong length is not followed, while the
+// stored device index still is.
+TEST(StartupChecks, DeviceSettingsIgnoreADriverClassOfTheWrongLength)
+{
+    CTestApp& app = TheTestApp();
+    const CLSID stored = {0x11223344, 0x5566, 0x7788, {1, 2, 3, 4, 5, 6, 7, 8}};
+    BYTE eight[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    const struct
+    {
+        const char* section;
+        bool recording;
+        BYTE* data;
+        UINT size;
+        CLSID expected;
+    } cases[] = {
+        {"Playback Device", false, eight, sizeof eight, DefaultDriverClass(false)},
+        {"Recording Device", true, eight, sizeof eight, DefaultDriverClass(true)},
+        {"Playback Device", false, const_cast<BYTE*>(reinterpret_cast<const BYTE*>(&stored)), sizeof stored, stored},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(app.WriteProfileBinary(c.section, "DriverCLSID", c.data, c.size));
+        ASSERT_TRUE(app.WriteProfileInt(c.section, "DeviceIndex", 3));
+        int index = -1;
+        EXPECT_TRUE(IsEqualCLSID(ReadDeviceSettings(c.recording, index), c.expected)) << c.section << c.size;
+        EXPECT_EQ(index, 3);
+        app.WriteProfileString(c.section, nullptr, nullptr);
+    }
+    int index = -1;
+    EXPECT_TRUE(IsEqualCLSID(ReadDeviceSettings(false, index), DefaultDriverClass(false)));
+    EXPECT_EQ(index, 0);
+}
+
+// A drop block as another process writes it: header, then the marshalled object.
+std::vector<BYTE> DropBlock(IAudioObject* audio, int32_t mask)
+{
+    IStream* stream = nullptr;
+    EXPECT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &stream), S_OK);
+    EXPECT_EQ(CoMarshalInterface(stream, IID_IAudioObject, audio, MSHCTX_LOCAL, nullptr, MSHLFLAGS_NORMAL), S_OK);
+    HGLOBAL memory = nullptr;
+    GetHGlobalFromStream(stream, &memory);
+    ULARGE_INTEGER end = {};
+    stream->Seek({}, STREAM_SEEK_CUR, &end);
+    const uint32_t length = static_cast<uint32_t>(end.QuadPart);
+    std::vector<BYTE> block(32 + length);
+    std::memcpy(&block[24], &mask, 4);
+    std::memcpy(&block[28], &length, 4);
+    std::memcpy(&block[32], GlobalLock(memory), length);
+    GlobalUnlock(memory);
+    stream->Release();
+    return block;
+}
+
+TEST(AudioDrop, BlockGivesTheObjectAndItsChannelMask)
+{
+    testing_support::ComApartment apartment;
+    CComPtr<IAudioObject> audio = engine_test::ObjectWith({0.5f, -0.5f, 0.25f, -0.25f}, 2);
+    ASSERT_TRUE(audio);
+    std::vector<BYTE> block = DropBlock(audio, 2);
+    DroppedAudio dropped;
+    ASSERT_EQ(ReadDroppedAudio(block.data(), block.size(), dropped), S_OK);
+    ASSERT_NE(dropped.pAudio, nullptr);
+    EXPECT_EQ(dropped.nChannelMask, 2);
+    CComPtr<IUnknown> left, right;
+    audio->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&left.p));
+    dropped.pAudio->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&right.p));
+    EXPECT_EQ(left.p, right.p);
+    dropped.pAudio->Release();
+}
+
+// Any process may send the message: a block whose count runs past its end,
+// one too short for its header, and one of garbage give no audio.
+TEST(AudioDrop, DamagedBlocksGiveNoAudio)
+{
+    testing_support::ComApartment apartment;
+    CComPtr<IAudioObject> audio = engine_test::ObjectWith({0.5f, -0.5f}, 1);
+    std::vector<BYTE> overlong = DropBlock(audio, 1);
+    const uint32_t tooMany = static_cast<uint32_t>(overlong.size() - 31);
+    std::memcpy(&overlong[28], &tooMany, 4);
+    std::vector<BYTE> garbage(96, 0x5A);
+    const uint32_t count = 64;
+    std::memcpy(&garbage[28], &count, 4);
+    std::vector<BYTE> empty(32, 0);
+    const struct
+    {
+        const char* name;
+        const std::vector<BYTE>& block;
+        size_t size;
+    } cases[] = {
+        {"overlong", overlong, overlong.size()},
+        {"short", overlong, 31},
+        {"garbage", garbage, garbage.size()},
+        {"empty", empty, empty.size()},
+    };
+    for (const auto& c : cases) {
+        DroppedAudio dropped;
+        EXPECT_TRUE(FAILED(ReadDroppedAudio(c.block.data(), c.size, dropped))) << c.name;
+        EXPECT_EQ(dropped.pAudio, nullptr) << c.name;
+    }
+    // The real object's marshalled data is released by unmarshalling it.
+    DroppedAudio dropped;
+    std::vector<BYTE> good = DropBlock(audio, 1);
+    ASSERT_EQ(ReadDroppedAudio(good.data(), good.size(), dropped), S_OK);
+    dropped.pAudio->Release();
+}
+
+} // namespace
