@@ -14,3 +14,26 @@
 
 #define IDD_IMPORT_PAGE                 109
 #define IDS_STEP_IMPORT                 258
+
+// The child frame's status panes (their strings are width templates) and texts.
+#define IDS_PANE_SELECTION              149
+#define IDS_PANE_VIEW                   155
+#define IDS_PANE_PROPERTIES             200
+#define IDS_PANE_TASK_PROGRESS          218
+#define IDS_PANE_TASK_NAME              233
+#define IDS_PANE_TIME_REMAINING         236
+#define IDS_PANE_CURSOR                 349
+#define IDS_PANE_TRACK_SELECTION        374
+#define IDS_WORD_VIEW                   157
+#define IDS_WORD_SELECTION              210
+#define IDS_EMPTY_RECORDING             213
+#define IDS_TASK_PROGRESS_FORMAT        237
+#define IDS_TASK_NAME_FORMAT            259
+#define IDS_TIME_SECONDS                271
+#define IDS_TIME_SECOND                 274
+#define IDS_TIME_MINUTES                277
+#define IDS_TIME_MINUTE                 300
+#define IDS_TIME_AND                    302
+#define IDS_TIME_REMAINING              306
+#define IDS_TIME_NOT_AVAILABLE          308
+#define IDS_WORD_CURSOR                 355

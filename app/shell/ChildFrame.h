@@ -1,6 +1,22 @@
 #pragma once
-// The frame of a document window inside the main window.
+// The frame of a document window inside the main window. Its status bar
+// shows what the view holds: a recording's selection, visible range, cursor
+// and format, or, while the recording runs a task, the task's name,
+// progress and remaining time. Wizard windows have no status bar.
 #include "classlib/docview/MDIChildWnd.h"
+#include "classlib/docview/StatusBar.h"
+
+class CAudioDoc;
+class CCmdUI;
+class CWaveView;
+class IAudioTask;
+
+class CChildStatusBar : public CStatusBar
+{
+public:
+    DWORD m_dwTaskStart = 0;
+    DWORD m_dwLastEstimate = 0;
+};
 
 class CChildFrame : public CMDIChildWnd
 {
@@ -8,4 +24,35 @@ class CChildFrame : public CMDIChildWnd
 
 public:
     CChildFrame() = default;
+
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+
+    // The recording's task panes take the place of its position panes
+    // while a task runs, and give it back when it has ended.
+    void BeginTaskStatus();
+    void EndTaskStatus();
+
+    int OnCreate(LPCREATESTRUCTA lpcs);
+    void OnKillFocus(CWnd* pNewWnd);
+    void OnGetMinMaxInfo(MINMAXINFO* pInfo);
+
+    void OnUpdateSelection(CCmdUI* pCmdUI);
+    void OnUpdateView(CCmdUI* pCmdUI);
+    void OnUpdateCursor(CCmdUI* pCmdUI);
+    void OnUpdateProperties(CCmdUI* pCmdUI);
+    void OnUpdateTaskName(CCmdUI* pCmdUI);
+    void OnUpdateTaskProgress(CCmdUI* pCmdUI);
+    void OnUpdateTimeRemaining(CCmdUI* pCmdUI);
+
+private:
+    void SetPanes(const UINT* pIds, int nCount, int nStretching);
+    CWaveView* GetWaveView() const;
+    // The running task of the recording, or null: a second window of the
+    // same recording may still show task panes after the first ended it.
+    IAudioTask* GetRunningTask() const;
+    CString FormatPosition(int64_t nPosition) const;
+
+    CChildStatusBar m_wndStatusBar;
+
+    DECLARE_MESSAGE_MAP()
 };

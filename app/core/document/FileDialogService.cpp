@@ -1,17 +1,13 @@
 #include "document/FileDialogService.h"
 
-namespace {
-
-IFileDialogService* g_pFileDialogs = nullptr;
-
-} // namespace
+#include "ServiceSlot.h"
 
 void SetFileDialogService(IFileDialogService* pService)
 {
-    g_pFileDialogs = pService;
+    CServiceSlot<IFileDialogService>::Set(pService);
 }
 
 IFileDialogService* GetFileDialogService()
 {
-    return g_pFileDialogs;
+    return CServiceSlot<IFileDialogService>::Get();
 }

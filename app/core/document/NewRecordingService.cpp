@@ -1,17 +1,13 @@
 #include "document/NewRecordingService.h"
 
-namespace {
-
-INewRecordingService* g_pNewRecordings = nullptr;
-
-} // namespace
+#include "ServiceSlot.h"
 
 void SetNewRecordingService(INewRecordingService* pService)
 {
-    g_pNewRecordings = pService;
+    CServiceSlot<INewRecordingService>::Set(pService);
 }
 
 INewRecordingService* GetNewRecordingService()
 {
-    return g_pNewRecordings;
+    return CServiceSlot<INewRecordingService>::Get();
 }

@@ -59,14 +59,15 @@ std::span<const ParameterInfo> Declipper::ParameterTable()
 
 bool Declipper::Configure(int rate, int channels)
 {
-    // About 46 ms: long enough to resolve the partials of low notes (and
-    // to hold enough unclipped samples when most of a loud passage is
-    // clipped), short enough for them to hold still.
-    m_frame = std::clamp<std::size_t>(std::bit_floor(std::size_t(rate) / 21), 256, 8192);
+    // About 46 ms: long enough to resolve the partials of low notes, short
+    // enough for them to hold still. Where most of a loud passage is
+    // clipped, frames twice as long hold enough unclipped samples.
+    const std::size_t frame = std::clamp<std::size_t>(std::bit_floor(std::size_t(rate) / 21), 256, 8192);
     m_channels = std::vector<Channel>(std::size_t(channels));
     for (Channel& channel : m_channels) {
-        channel.stream.Configure(kHop, m_frame, m_frame);
-        channel.frame.Configure(m_frame);
+        channel.stream.Configure(kHop, 2 * frame, 2 * frame);
+        channel.frame.Configure(frame);
+        channel.longFrame.Configure(2 * frame);
     }
     return true;
 }
@@ -133,10 +134,12 @@ void Declipper::RepairSegment(Channel& channel, std::span<float> window, std::si
     if (Parameter(Amount) <= 0.0f || !FindClipped(channel, window, start))
         return;
     const auto& clipped = channel.clipped;
-    const std::size_t length = m_frame, step = length / 4;
-    if (std::none_of(clipped.begin() + std::ptrdiff_t(start), clipped.begin() + std::ptrdiff_t(start + kHop),
-                     [](std::int8_t c) { return c != 0; }))
+    const auto segment = std::span(clipped).subspan(start, kHop);
+    const auto count = std::size_t(std::count_if(segment.begin(), segment.end(), [](std::int8_t c) { return c != 0; }));
+    if (count == 0)
         return;
+    SparseDeclipFrame& frame = 2 * count > kHop ? channel.longFrame : channel.frame;
+    const std::size_t length = frame.Length(), step = length / 4;
     // Every frame that covers a sample of the segment; those without a
     // clipped sample in the segment add nothing that is kept.
     channel.sum.assign(kHop, 0.0f);
@@ -146,8 +149,7 @@ void Declipper::RepairSegment(Channel& channel, std::span<float> window, std::si
         if (std::none_of(clipped.begin() + std::ptrdiff_t(from), clipped.begin() + std::ptrdiff_t(to),
                          [](std::int8_t c) { return c != 0; }))
             continue;
-        channel.frame.Rebuild(window.subspan(first, length), std::span(clipped).subspan(first, length),
-                              channel.rebuilt);
+        frame.Rebuild(window.subspan(first, length), std::span(clipped).subspan(first, length), channel.rebuilt);
         for (std::size_t i = from; i < to; ++i)
             channel.sum[i - start] += channel.rebuilt[i - first];
     }

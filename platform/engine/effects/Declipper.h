@@ -33,7 +33,7 @@ private:
     struct Channel
     {
         SegmentStream stream;
-        SparseDeclipFrame frame;
+        SparseDeclipFrame frame, longFrame;
         std::vector<std::int8_t> clipped;
         std::vector<float> rebuilt, sum;
     };
@@ -41,7 +41,6 @@ private:
     // Marks channel.clipped for window[start...]; false when nothing is clipped.
     bool FindClipped(Channel& channel, std::span<const float> window, std::size_t start) const;
 
-    std::size_t m_frame = 1024;
     std::vector<Channel> m_channels;
     ChannelRunner m_runner;
 };

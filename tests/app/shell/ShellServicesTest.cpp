@@ -8,6 +8,7 @@
 #include "AudioDrop.h"
 #include "EngineServerSupport.h"
 #include "StartupChecks.h"
+#include "TaskTimeText.h"
 #include "TestApp.h"
 #include "TestSupport.h"
 
@@ -139,6 +140,31 @@ TEST(AudioDrop, DamagedBlocksGiveNoAudio)
     std::vector<BYTE> good = DropBlock(audio, 1);
     ASSERT_EQ(ReadDroppedAudio(good.data(), good.size(), dropped), S_OK);
     dropped.pAudio->Release();
+}
+
+} // namespace
+
+namespace {
+
+TEST(TaskTimeText, RemainingTimeInMinutesAndSeconds)
+{
+    const CTimeWords words = {"minute", "minutes", "second", "seconds", "and", "remaining", "N/A"};
+    // Half done after the given time: as much again remains.
+    const struct
+    {
+        DWORD elapsedMs;
+        float progress;
+        const char* text;
+    } cases[] = {
+        {65000, 0.5f, "1 minute and 5 seconds remaining"},
+        {5000, 0.5f, "5 seconds remaining"},
+        {120000, 0.5f, "2 minutes and 0 seconds remaining"},
+        {1000, 0.5f, "1 second remaining"},
+        {3000, 0.0f, "N/A"},
+        {3000, 1.0f, "0 seconds remaining"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(FormatTimeRemaining(c.elapsedMs, c.progress, words).GetString(), c.text) << c.elapsedMs;
 }
 
 } // namespace

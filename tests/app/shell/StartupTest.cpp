@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -16,12 +17,18 @@ namespace {
 const char kMainWindowTitle[] = "V-EKO Tarnwick 5";
 
 // The window once it is shown: the program creates it before showing it.
+// It is found by its window class, as a second start finds it: its title
+// soon carries the active document's name too.
 HWND WaitForVisibleWindow(const char* title, DWORD timeoutMs)
 {
     const DWORD start = GetTickCount();
+    const size_t length = std::strlen(title);
     while (GetTickCount() - start < timeoutMs) {
-        HWND window = FindWindowA(nullptr, title);
-        if (window && IsWindowVisible(window))
+        HWND window = FindWindowA("Tarnwick:3D006557-73F9-4673-82C7-4A9DD697D6E7", nullptr);
+        char text[256] = {};
+        if (window)
+            GetWindowTextA(window, text, sizeof text);
+        if (window && IsWindowVisible(window) && std::strncmp(text, title, length) == 0)
             return window;
         Sleep(50);
     }

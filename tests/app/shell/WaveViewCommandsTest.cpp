@@ -283,6 +283,30 @@ TEST_F(CommandsTest, RewindStopsAtTheStartAndFastForwardAtTheEnd)
     EXPECT_FALSE(m_window.State(ID_PLAY_STOP).enabled);
 }
 
+// Playback that starts while fast-forwarding ends the winding; the last
+// tick still moves the cursor, a tenth of a second back.
+TEST_F(CommandsTest, PlaybackEndsFastForward)
+{
+    ViewWindow window(NewRampDocument(80000, 8000, 1));
+    window.SetCursor(0);
+    window.Command(ID_PLAY_FAST_FORWARD);
+    EXPECT_TRUE(PumpUntil([&] { return window.Cursor() >= 4000; }, 2000));
+    window.Display()->Play(0, 0);
+    int64_t before = window.Cursor();
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            if (window.State(ID_PLAY_FAST_FORWARD).check == 0)
+                return true;
+            before = window.Cursor();
+            return false;
+        },
+        2000));
+    EXPECT_EQ(window.Cursor(), before - 800);
+    PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(window.Cursor(), before - 800) << "no more winding";
+    window.Command(ID_PLAY_STOP);
+}
+
 TEST_F(CommandsTest, TimeFormatIsStoredAndMarked)
 {
     m_window.Command(ID_TIME_FORMAT_SAMPLES);

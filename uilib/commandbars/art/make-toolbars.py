@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Makes the demonstration toolbars' resources from toolbars.txt: for each
-toolbar a toolbar resource (version, image width and height, entry count,
-command ids as 16-bit values) and a 24-bit bitmap with one picture per
-command, a coloured square with a dark frame on the button face (192, 192,
-192), which the image strips take as transparent.
+"""Makes toolbar resources from a toolbar list (the library's own, the
+demonstration's): for each toolbar a toolbar resource (version, image width
+and height, entry count, command ids as 16-bit values) and a 24-bit bitmap
+with one picture per command, a coloured square with a dark frame on the
+button face (192, 192, 192), which the image strips take as transparent.
 
-usage: make-toolbars.py toolbars.txt OUTPUT_FOLDER
+usage: make-toolbars.py TOOLBAR_LIST OUTPUT_FOLDER
 """
 import struct
 import sys
