@@ -149,3 +149,13 @@ void ViewWindow::SetMask(long nMask)
 {
     Display()->put_ChannelMask(nMask);
 }
+
+std::vector<std::string> UndoNames(CAudioDoc* pDoc)
+{
+    CStringList names;
+    pDoc->GetUndoNames(names);
+    std::vector<std::string> result;
+    for (POSITION pos = names.GetHeadPosition(); pos;)
+        result.emplace_back(names.GetNext(pos));
+    return result;
+}

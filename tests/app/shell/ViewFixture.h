@@ -32,6 +32,8 @@ CAudioDoc* NewDocument(const std::vector<float>& samples, long nRate, short nCha
 CAudioDoc* NewRampDocument(int64_t nFrames, long nRate, short nChannels);
 std::vector<float> SamplesOf(IAudioObject* pAudio);
 int64_t LengthOf(IAudioObject* pAudio);
+// The names of the document's undo steps, as the document lists them.
+std::vector<std::string> UndoNames(CAudioDoc* pDoc);
 
 // The samples of NewRampDocument's frames [start, end), all channels.
 std::vector<float> RampSamples(int64_t nStart, int64_t nEnd, short nChannels);

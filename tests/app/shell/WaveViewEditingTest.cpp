@@ -13,16 +13,6 @@
 
 namespace {
 
-std::vector<std::string> UndoNames(CAudioDoc* pDoc)
-{
-    CStringList names;
-    pDoc->GetUndoNames(names);
-    std::vector<std::string> result;
-    for (POSITION pos = names.GetHeadPosition(); pos;)
-        result.emplace_back(names.GetNext(pos));
-    return result;
-}
-
 std::vector<float> Joined(std::vector<float> first, const std::vector<float>& second)
 {
     first.insert(first.end(), second.begin(), second.end());

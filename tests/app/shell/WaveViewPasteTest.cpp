@@ -14,16 +14,6 @@
 
 namespace {
 
-std::vector<std::string> UndoNames(CAudioDoc* pDoc)
-{
-    CStringList names;
-    pDoc->GetUndoNames(names);
-    std::vector<std::string> result;
-    for (POSITION pos = names.GetHeadPosition(); pos;)
-        result.emplace_back(names.GetNext(pos));
-    return result;
-}
-
 // Channels ci of the interleaved frames, in order.
 std::vector<float> Channels(const std::vector<float>& samples, short nChannels, std::vector<int> chosen)
 {
