@@ -305,6 +305,8 @@ public:
     void OnContextMenu(CWnd* window, CPoint point);
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
     void OnCustomizeCommand(UINT command);
+    // The button appearance dialog over the button; TRUE when the user accepted.
+    virtual BOOL ShowAppearanceDialog(CVaroToolbarButton* button);
     // A notification of a window that a button hosts; TRUE when a button took it.
     BOOL NotifyHostedButton(HWND window, int code);
 
@@ -335,6 +337,8 @@ protected:
     void DragButtonOut(CVaroToolbarButton* button, CPoint point);
     void DrawStretchFrame(const RECT& rect);
     void AfterButtonsChanged();
+    // A button without image gets one through the appearance dialog; FALSE (flags as they were) on cancel.
+    BOOL ChooseImage(CVaroToolbarButton* button);
     CVaroToolbarDropTarget dropTarget;
     int selectedIndex = -1;
     CVaroToolbarButton* draggedButton = nullptr;
