@@ -94,6 +94,17 @@ public:
                                BOOL quick = TRUE);
     void EnableCustomizeButtonByResource(BOOL enable, UINT command, UINT textId, BOOL quick = TRUE);
     BOOL quickCustomize = FALSE;
+    // Whether the frame counts the bar among its user-defined toolbars.
+    BOOL IsUserDefined() const;
+    // A second toolbar that can share this bar's dock row; the chevron then
+    // offers to show the two on one row or on two.
+    BOOL IsSiblingOnSameRow() const;
+    // Nothing pairs toolbars in this library: a bar that does arranges the two.
+    virtual void ShowWithSiblingOnOneRow() {}
+    virtual void ShowWithSiblingOnTwoRows() {}
+    BOOL siblingPaired = FALSE;
+    BOOL siblingArrangement = FALSE;
+    CVaroToolBar* siblingToolBar = nullptr;
 
     // --- Sizes, layout, painting ------------------------------------------------
     SIZE GetButtonSize() const;

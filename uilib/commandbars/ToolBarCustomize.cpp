@@ -485,6 +485,17 @@ void CVaroToolBar::PaintCustomizeMarks(HDC dc) const
     DrawDragMarker(dc);
 }
 
+BOOL CVaroToolBar::IsUserDefined() const
+{
+    CVaroFrameImpl* impl = VaroGetFrameImpl(GetTopLevelFrame());
+    return impl && impl->IsUserDefinedToolbar(this);
+}
+
+BOOL CVaroToolBar::IsSiblingOnSameRow() const
+{
+    return siblingToolBar && dockBarRow && siblingToolBar->dockBarRow == dockBarRow;
+}
+
 // --- Reset to the resource -------------------------------------------------------------
 
 UINT CVaroToolBar::ResetPromptMessage()

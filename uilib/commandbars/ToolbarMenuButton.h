@@ -40,6 +40,8 @@ public:
     virtual CVaroPopupMenu* CreatePopupMenuObject();
     virtual BOOL HasOwnPopupContent() const { return FALSE; }
     virtual BOOL IsPopupExclusive() const { return FALSE; }
+    // Run when the item is chosen in a popup menu; TRUE when the item handled it itself.
+    virtual BOOL OnClickMenuItem() { return FALSE; }
 
     // One row of a popup menu.
     void DrawMenuItem(HDC dc, RECT rect, CVaroToolBarImages* images, BOOL customizeMode, BOOL highlighted,

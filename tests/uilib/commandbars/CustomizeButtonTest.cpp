@@ -4,6 +4,7 @@
 
 #include "BarsTestSupport.h"
 #include "commandbars/PopupMenu.h"
+#include "customize/CustomizeMenuButton.h"
 
 using namespace bars_testing;
 
@@ -141,6 +142,89 @@ TEST_F(ChevronMenuTest, QuickCustomiseOffersTheToolbarsOfTheRowToAddOrRemoveButt
     edit.EnableCustomizeButton(FALSE);
     EXPECT_EQ(edit.GetChevron(), nullptr);
     EXPECT_EQ(edit.CommandToIndex(customize), -1);
+}
+
+TEST_F(ChevronMenuTest, APairedToolbarOffersItsSiblingRowChoiceAndTheChoiceClosesTheMenu)
+{
+    constexpr UINT customize = 40100;
+    CVaroToolBar& file = frame->fileBar;
+    CVaroToolBar& edit = frame->editBar;
+    file.EnableCustomizeButton(TRUE, customize, "&Customize...", TRUE);
+    file.AdjustLayout();
+    frame->RecalcLayout();
+    Pump(50);
+    const auto rowItem = [](CVaroPopupMenuBar* bar) -> CVaroCustomizeMenuButton* {
+        return bar->GetCount() < 2 ? nullptr : dynamic_cast<CVaroCustomizeMenuButton*>(bar->GetButton(bar->GetCount() - 2));
+    };
+    std::unique_ptr<CVaroPopupMenu> unpaired(file.GetChevron()->CreatePopupMenuObject());
+    EXPECT_EQ(rowItem(unpaired->GetMenuBar()), nullptr);
+
+    file.siblingPaired = TRUE;
+    file.siblingToolBar = &edit;
+    ASSERT_EQ(file.dockBarRow, edit.dockBarRow);
+    Click(ButtonCentre(file, file.ButtonToIndex(file.GetChevron())));
+    CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(popup, nullptr);
+    CVaroCustomizeMenuButton* rows = rowItem(popup->GetMenuBar());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_TRUE(rows->rowToggle);
+    EXPECT_EQ(rows->id, CVaroCustomizeMenuButton::rowToggleCommand);
+    // The two share a row: the choice is to part them.
+    EXPECT_EQ(rows->text, "S&how Buttons on Two Rows");
+    Click(ButtonCentre(*popup->GetMenuBar(), popup->GetMenuBar()->ButtonToIndex(rows)));
+    Pump(50);
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+    file.siblingPaired = FALSE;
+    file.siblingToolBar = nullptr;
+}
+
+// The check items of a toolbar's add-or-remove drop-down, as the frame fills it.
+TEST_F(ChevronMenuTest, CheckItemsHideShowAndPutBackTheToolbarsButtons)
+{
+    CVaroToolBar& edit = frame->editBar;
+    ASSERT_EQ(edit.GetItemID(0), static_cast<UINT>(ID_DEMO_UNDO));
+    ASSERT_TRUE(edit.GetButton(1)->IsSeparator());
+    std::unique_ptr<CVaroPopupMenu> popup(edit.GetChevron()->CreatePopupMenuObject());
+    CVaroPopupMenuBar* items = popup->GetMenuBar();
+    CVaroCustomizeMenuButton::toolBar = &edit;
+    const auto add = [&](UINT id, int index, BOOL exists) {
+        std::unique_ptr<CVaroToolbarButton> item = std::make_unique<CVaroCustomizeMenuButton>(id, nullptr, -1, "item");
+        auto* added = static_cast<CVaroCustomizeMenuButton*>(item.get());
+        items->InsertButton(item);
+        added->SetItem(index, exists);
+        return added;
+    };
+
+    // Hiding a button hides the separator after it; showing it shows both. A
+    // greyed item still answers.
+    CVaroCustomizeMenuButton* undo = add(ID_DEMO_UNDO, 0, TRUE);
+    EXPECT_TRUE(undo->checked);
+    undo->style |= VARO_TBBS_DISABLED;
+    EXPECT_TRUE(items->ActivateMenuItem(undo));
+    EXPECT_FALSE(edit.GetButton(0)->visible);
+    EXPECT_FALSE(edit.GetButton(1)->visible);
+    EXPECT_FALSE(undo->checked);
+    EXPECT_TRUE(undo->OnClickMenuItem());
+    EXPECT_TRUE(edit.GetButton(0)->visible && edit.GetButton(1)->visible);
+
+    // A removed button comes back at its place, and the items after it follow.
+    ASSERT_TRUE(edit.RemoveButton(edit.CommandToIndex(ID_DEMO_CUT)));
+    CVaroCustomizeMenuButton* cut = add(ID_DEMO_CUT, 2, FALSE);
+    CVaroCustomizeMenuButton* copy = add(ID_DEMO_COPY, edit.CommandToIndex(ID_DEMO_COPY), TRUE);
+    EXPECT_FALSE(cut->checked);
+    EXPECT_TRUE(cut->OnClickMenuItem());
+    EXPECT_EQ(edit.GetItemID(2), static_cast<UINT>(ID_DEMO_CUT));
+    EXPECT_TRUE(cut->exists && cut->checked);
+    EXPECT_EQ(copy->index, 3);
+    EXPECT_TRUE(copy->OnClickMenuItem());
+    EXPECT_FALSE(edit.GetButton(edit.CommandToIndex(ID_DEMO_COPY))->visible);
+    EXPECT_TRUE(edit.GetButton(edit.CommandToIndex(ID_DEMO_CUT))->visible);
+
+    // The reset item is no check item.
+    CVaroCustomizeMenuButton* reset = add(0, CVaroCustomizeMenuButton::resetIndex, FALSE);
+    EXPECT_FALSE(reset->checked);
+    EXPECT_TRUE(reset->enabled);
+    CVaroCustomizeMenuButton::toolBar = nullptr;
 }
 
 } // namespace
