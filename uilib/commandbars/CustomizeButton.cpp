@@ -22,8 +22,9 @@ BOOL IsCommand(UINT id)
     return id != 0 && id != static_cast<UINT>(-1);
 }
 
-// The short name of a command: its string after the first line feed, up to the next.
-std::string CommandName(UINT id)
+} // namespace
+
+std::string CCustomizeButton::CommandName(UINT id)
 {
     char text[512] = {};
     if (!LoadStringA(AfxGetResourceHandle(), id, text, sizeof text))
@@ -35,8 +36,6 @@ std::string CommandName(UINT id)
     name.erase(0, start + 1);
     return name.substr(0, name.find('\n'));
 }
-
-} // namespace
 
 CCustomizeButton::CCustomizeButton(UINT command, const std::string& commandText)
     : customizeCommand(command), customizeText(commandText)
@@ -192,10 +191,10 @@ void CCustomizeButton::AddCustomizeItems(CVaroPopupMenu& popup)
     const CVaroToolBar* sibling = toolBar->siblingToolBar;
     if (toolBar->siblingPaired && sibling && sibling->GetParentDockBar() &&
         sibling->GetParentDockBar() == toolBar->GetParentDockBar()) {
-        CVaroCustomizeMenuButton::toolBar = toolBar;
         const UINT text = toolBar->IsSiblingOnSameRow() ? IDS_VARO_BUTTONS_TWO_ROWS : IDS_VARO_BUTTONS_ONE_ROW;
         auto rows = std::make_unique<CVaroCustomizeMenuButton>(CVaroCustomizeMenuButton::rowToggleCommand, nullptr,
                                                                -1, LibraryString(text).c_str());
+        rows->toolBar = toolBar;
         rows->rowToggle = TRUE;
         std::unique_ptr<CVaroToolbarButton> rowItem = std::move(rows);
         bar->InsertButton(rowItem);

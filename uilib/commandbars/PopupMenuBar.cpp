@@ -12,7 +12,6 @@
 #include "frames/FrameImpl.h"
 #include "frames/VaroRegistry.h"
 #include "classlib/gdi/GdiHandle.h"
-#include "customize/CustomizeMenuButton.h"
 #include "theme/GlobalData.h"
 #include "theme/VisualManager.h"
 
@@ -403,19 +402,13 @@ BOOL CVaroPopupMenuBar::ActivateMenuItem(CVaroToolbarButton* item)
 {
     if (item->id == static_cast<UINT>(-2))
         return TRUE;
-    auto* customizeItem = dynamic_cast<CVaroCustomizeMenuButton*>(item);
-    if (item->IsDisabled()) {
-        // A customise drop-down's check item answers even while it is disabled.
-        if (!customizeItem)
-            return FALSE;
-        customizeItem->OnClickMenuItem();
-        return TRUE;
-    }
     auto* menuItem = dynamic_cast<CVaroToolbarMenuButton*>(item);
-    if (item->id == static_cast<UINT>(-1) || (menuItem && menuItem->popupMenu))
-        return FALSE;
     if (menuItem && menuItem->OnClickMenuItem())
         return TRUE;
+    if (item->IsDisabled())
+        return FALSE;
+    if (item->id == static_cast<UINT>(-1) || (menuItem && menuItem->popupMenu))
+        return FALSE;
     if (dynamic_cast<CVaroShowAllButton*>(item)) {
         item->OnClick(this, FALSE);
         return TRUE;

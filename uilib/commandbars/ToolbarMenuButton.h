@@ -25,6 +25,9 @@ public:
                 BOOL highlighted, BOOL drawBorder, BOOL grayDisabled) override;
     SIZE CalculateSize(HDC dc, SIZE defaultSize, BOOL horizontal) override;
     BOOL OnClick(CWnd* parent, BOOL delayed) override;
+    // An item that acts itself when its popup activates it, even disabled:
+    // TRUE when it did, and no command is sent.
+    virtual BOOL OnClickMenuItem() { return FALSE; }
     void OnParentChanged(CWnd* parent) override;
     void OnCancelMode() override;
     BOOL IsDroppedDown() const override { return popupMenu != nullptr; }
@@ -40,8 +43,6 @@ public:
     virtual CVaroPopupMenu* CreatePopupMenuObject();
     virtual BOOL HasOwnPopupContent() const { return FALSE; }
     virtual BOOL IsPopupExclusive() const { return FALSE; }
-    // Run when the item is chosen in a popup menu; TRUE when the item handled it itself.
-    virtual BOOL OnClickMenuItem() { return FALSE; }
 
     // One row of a popup menu.
     void DrawMenuItem(HDC dc, RECT rect, CVaroToolBarImages* images, BOOL customizeMode, BOOL highlighted,

@@ -1,10 +1,9 @@
 #pragma once
-// An item of a toolbar's customise drop-down: a check item that shows or
-// hides one button of the toolbar (or puts back one the user removed)
-// without closing the drop-down, the toolbar's reset item, or the item that
-// shows the toolbar and its paired sibling on one row or on two.
-#include <windows.h>
-
+// An item of a toolbar's "Add or Remove Buttons" pane: a check item that
+// stands for one button of the toolbar (shown, hidden, or removed and put
+// back), or the pane's item that resets the toolbar. A click acts on the
+// live toolbar and leaves the pane open. The chevron's menu also holds one
+// that shows a toolbar and its paired sibling on one row or on two.
 #include "commandbars/ToolbarMenuButton.h"
 
 class CVaroToolBar;
@@ -13,36 +12,28 @@ class CVaroCustomizeMenuButton : public CVaroToolbarMenuButton
 {
     DECLARE_DYNCREATE(CVaroCustomizeMenuButton)
 public:
-    // The command of the one-row/two-rows item, and the index of the reset item.
+    // The index that makes an item the pane's reset item.
+    static constexpr int resetItemIndex = 17016;
+    // The command of the one-row/two-rows item.
     static constexpr UINT rowToggleCommand = static_cast<UINT>(-20);
-    static constexpr int resetIndex = 17016;
 
     CVaroCustomizeMenuButton() = default;
     CVaroCustomizeMenuButton(UINT id, HMENU menu, int image, const char* text = nullptr, BOOL userImage = FALSE);
 
-    void CopyFrom(const CVaroToolbarButton& other) override;
-    void OnDraw(HDC dc, RECT rect, CVaroToolBarImages* images, BOOL horizontal, BOOL customizeMode,
-                BOOL highlighted, BOOL drawBorder, BOOL grayDisabled) override;
-    SIZE CalculateSize(HDC dc, SIZE defaultSize, BOOL horizontal) override;
-    // TRUE keeps the drop-down open.
+    // Binds the item to the button of the toolbar at the index: one on the
+    // toolbar when checked, one of its original buttons when not.
+    void SetItem(int index, BOOL checked, CVaroToolBar* bar);
     BOOL OnClickMenuItem() override;
-    virtual void DrawItemCheck(HDC dc, RECT rect, BOOL highlighted);
 
-    // The item stands for the toolbar's button at the index (exists), or
-    // for its original item at the index (not exists), or is the reset item.
-    void SetItem(int index, BOOL exists);
-
-    // The toolbar whose drop-down is open: every item acts on it.
-    static inline CVaroToolBar* toolBar = nullptr;
-
-    int index = -1;
+    int buttonIndex = -1;
     BOOL checked = FALSE;
-    BOOL separator = FALSE;
-    BOOL exists = FALSE;
-    BOOL enabled = TRUE;
+    CVaroToolBar* toolBar = nullptr;
+    // The item switches the toolbar and its sibling between one row and two; the menu closes.
     BOOL rowToggle = FALSE;
 
 private:
-    // The toolbar lays itself out again for a shown, hidden or returned button.
-    void RelayoutToolBar();
+    void ShowChecked(BOOL on);
+    // The toolbar's button of the command, or -1.
+    int ToolbarIndex() const;
+    void RelayoutToolbar();
 };

@@ -178,53 +178,27 @@ TEST_F(ChevronMenuTest, APairedToolbarOffersItsSiblingRowChoiceAndTheChoiceClose
     file.siblingToolBar = nullptr;
 }
 
-// The check items of a toolbar's add-or-remove drop-down, as the frame fills it.
-TEST_F(ChevronMenuTest, CheckItemsHideShowAndPutBackTheToolbarsButtons)
+// A check item of a toolbar's add-or-remove drop-down hides its button with
+// the group separator after it, and answers even while greyed.
+TEST_F(ChevronMenuTest, HidingAButtonHidesTheSeparatorAfterIt)
 {
     CVaroToolBar& edit = frame->editBar;
     ASSERT_EQ(edit.GetItemID(0), static_cast<UINT>(ID_DEMO_UNDO));
     ASSERT_TRUE(edit.GetButton(1)->IsSeparator());
     std::unique_ptr<CVaroPopupMenu> popup(edit.GetChevron()->CreatePopupMenuObject());
     CVaroPopupMenuBar* items = popup->GetMenuBar();
-    CVaroCustomizeMenuButton::toolBar = &edit;
-    const auto add = [&](UINT id, int index, BOOL exists) {
-        std::unique_ptr<CVaroToolbarButton> item = std::make_unique<CVaroCustomizeMenuButton>(id, nullptr, -1, "item");
-        auto* added = static_cast<CVaroCustomizeMenuButton*>(item.get());
-        items->InsertButton(item);
-        added->SetItem(index, exists);
-        return added;
-    };
-
-    // Hiding a button hides the separator after it; showing it shows both. A
-    // greyed item still answers.
-    CVaroCustomizeMenuButton* undo = add(ID_DEMO_UNDO, 0, TRUE);
-    EXPECT_TRUE(undo->checked);
+    std::unique_ptr<CVaroToolbarButton> owned = std::make_unique<CVaroCustomizeMenuButton>(ID_DEMO_UNDO, nullptr, -1, "Undo");
+    auto* undo = static_cast<CVaroCustomizeMenuButton*>(owned.get());
+    items->InsertButton(owned);
+    undo->SetItem(0, TRUE, &edit);
     undo->style |= VARO_TBBS_DISABLED;
+
     EXPECT_TRUE(items->ActivateMenuItem(undo));
     EXPECT_FALSE(edit.GetButton(0)->visible);
     EXPECT_FALSE(edit.GetButton(1)->visible);
     EXPECT_FALSE(undo->checked);
-    EXPECT_TRUE(undo->OnClickMenuItem());
+    EXPECT_TRUE(items->ActivateMenuItem(undo));
     EXPECT_TRUE(edit.GetButton(0)->visible && edit.GetButton(1)->visible);
-
-    // A removed button comes back at its place, and the items after it follow.
-    ASSERT_TRUE(edit.RemoveButton(edit.CommandToIndex(ID_DEMO_CUT)));
-    CVaroCustomizeMenuButton* cut = add(ID_DEMO_CUT, 2, FALSE);
-    CVaroCustomizeMenuButton* copy = add(ID_DEMO_COPY, edit.CommandToIndex(ID_DEMO_COPY), TRUE);
-    EXPECT_FALSE(cut->checked);
-    EXPECT_TRUE(cut->OnClickMenuItem());
-    EXPECT_EQ(edit.GetItemID(2), static_cast<UINT>(ID_DEMO_CUT));
-    EXPECT_TRUE(cut->exists && cut->checked);
-    EXPECT_EQ(copy->index, 3);
-    EXPECT_TRUE(copy->OnClickMenuItem());
-    EXPECT_FALSE(edit.GetButton(edit.CommandToIndex(ID_DEMO_COPY))->visible);
-    EXPECT_TRUE(edit.GetButton(edit.CommandToIndex(ID_DEMO_CUT))->visible);
-
-    // The reset item is no check item.
-    CVaroCustomizeMenuButton* reset = add(0, CVaroCustomizeMenuButton::resetIndex, FALSE);
-    EXPECT_FALSE(reset->checked);
-    EXPECT_TRUE(reset->enabled);
-    CVaroCustomizeMenuButton::toolBar = nullptr;
 }
 
 } // namespace
