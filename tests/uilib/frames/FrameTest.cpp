@@ -789,19 +789,21 @@ public:
 
 TEST_F(FrameTest, TheTabMenuOfAPaneShownAsADocumentReturnsThePaneToTheDocking)
 {
-    Open();
+    frame = new CDemoMDIFrame;
+    frame->tabGroups = TRUE;
+    ASSERT_TRUE(frame->CreateDemo());
+    frame->SetForegroundWindow();
     CDemoPane& pane = frame->labelsPane;
-    frame->clientArea.EnableMDITabs(TRUE, CVaroMDITabParams{});
     auto* child = dynamic_cast<CVaroMDIChildWnd*>(frame->CreateTabbedDocumentFrame(&pane));
     ASSERT_NE(child, nullptr);
     const HWND document = child->m_hWnd;
     Pump();
-    CVaroTabWnd& strip = frame->clientArea.GetMDITabsStrip();
-    ASSERT_EQ(strip.GetTabsNum(), 1);
+    CVaroTabWnd* group = frame->clientArea.GetDocumentGroup(document);
+    ASSERT_NE(group, nullptr);
     RECT tab;
-    ASSERT_TRUE(strip.GetTabRect(0, tab));
+    ASSERT_TRUE(group->GetTabRect(0, tab));
     POINT centre = {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
-    strip.ClientToScreen(&centre);
+    group->ClientToScreen(&centre);
 
     CChoosingMenuManager menus;
     const auto rightClick = [&] {
