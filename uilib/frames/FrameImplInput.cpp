@@ -13,6 +13,7 @@
 #include "docking/MiniFrameWnd.h"
 #include "docking/SmartDockingManager.h"
 #include "frames/FrameImpl.h"
+#include "frames/PrintPreviewToolBar.h"
 
 namespace {
 
@@ -246,14 +247,13 @@ BOOL CVaroFrameImpl::ProcessKeyboard(int key, BOOL* noButtonFocused)
 
 BOOL CVaroFrameImpl::ProcessMenuBarKey(UINT key)
 {
-    // The print preview has no toolbar of its own class here, so no bar
-    // takes a mnemonic while it shows.
-    if (IsPrintPreview())
-        return FALSE;
-    if (menuBar && menuBar->m_hWnd && menuBar->IsWindowVisible() && menuBar->TranslateChar(key))
+    // While the print preview shows, only its toolbar takes mnemonics.
+    const BOOL preview = IsPrintPreview();
+    if (!preview && menuBar && menuBar->m_hWnd && menuBar->IsWindowVisible() && menuBar->TranslateChar(key))
         return TRUE;
     for (CVaroToolBar* bar : CVaroToolBar::GetAllToolbars()) {
-        if (!IsLive(bar) || bar == menuBar || !bar->IsWindowVisible() || dynamic_cast<CVaroPopupMenuBar*>(bar))
+        if (!IsLive(bar) || bar == menuBar || !bar->IsWindowVisible() || dynamic_cast<CVaroPopupMenuBar*>(bar) ||
+            (preview && !dynamic_cast<CVaroPrintPreviewToolBar*>(bar)))
             continue;
         CFrameWnd* owner = VaroGetParentFrame(bar);
         while (CFrameWnd* parent = owner ? VaroGetParentFrame(owner) : nullptr)
