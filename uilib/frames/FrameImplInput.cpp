@@ -8,6 +8,7 @@
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
+#include "commandbars/UserToolsManager.h"
 #include "docking/DockManager.h"
 #include "docking/GlobalUtils.h"
 #include "docking/MiniFrameWnd.h"
@@ -491,6 +492,11 @@ BOOL CVaroFrameImpl::SwallowsCommand(WPARAM wParam, BOOL& result)
         CVaroToolBar::AddCommandUsage(LOWORD(wParam));
         // An accelerator while a menu is open only closes the menu.
         if (ProcessKeyboard(VK_ESCAPE)) {
+            result = TRUE;
+            return TRUE;
+        }
+        // The keys of a user-defined tool start the tool.
+        if (CVaroUserToolsManager* tools = GetUserToolsManager(); tools && tools->InvokeTool(LOWORD(wParam))) {
             result = TRUE;
             return TRUE;
         }
