@@ -1,0 +1,19 @@
+// Asks for the name of a new label, or in region mode of a new region; the
+// caller reads m_strName after OK.
+#pragma once
+
+#include "classlib/dialogs/Dialog.h"
+
+class CAddAnchorDlg : public CDialog
+{
+public:
+    explicit CAddAnchorDlg(CWnd* pParentWnd = nullptr);
+
+    BOOL OnInitDialog() override;
+
+    BYTE m_bRegionMode = FALSE;
+    CString m_strName;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};
