@@ -152,18 +152,3 @@
 #define IDS_LABEL_NAME                  4119
 #define IDS_REGION_NAME                 4120
 
-// The label and loop dialogs.
-#define IDD_ADD_ANCHOR                  359
-#define IDD_ADD_LOOP                    360
-#define IDC_ANCHOR_NAME                 1048
-#define IDC_LOOP_INFINITE               1261
-#define IDC_LOOP_COUNTED                1262
-#define IDC_LOOP_COUNT                  1263
-#define IDC_LOOP_COUNT_SPIN             1264
-#define IDC_LOOP_CROSSFADE              1265
-#define IDC_LOOP_CROSSFADE_PERCENT      1266
-#define IDC_LOOP_CROSSFADE_SPIN         1267
-#define IDC_LOOP_NOTE                   1258
-#define IDC_LOOP_FINE_SPIN              1259
-#define IDC_LOOP_FINE_TUNING            1260
-#define IDS_ADD_REGION_CAPTION          4121

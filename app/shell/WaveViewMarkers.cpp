@@ -8,10 +8,10 @@
 
 #include "CoreResource.h"
 #include "RecordingWindowResource.h"
+#include "dialogs/AddAnchorDlg.h"
+#include "dialogs/AddLoopDlg.h"
 #include "dialogs/AppMessageBox.h"
 #include "document/AudioDoc.h"
-#include "markers/AddAnchorDlg.h"
-#include "markers/AddLoopDlg.h"
 #include "classlib/com/ComBSTR.h"
 
 namespace {
@@ -106,7 +106,7 @@ void CWaveView::OnAddRegionTitled()
     if (!HasSelection())
         return;
     CAddAnchorDlg dlg(this);
-    dlg.m_bRegionMode = TRUE;
+    dlg.m_nRegionMode = 1;
     if (dlg.DoModal() != IDOK)
         return;
     auto regions = QueryList<IMarkerList>(GetDocument()->m_pAudio);
@@ -135,11 +135,10 @@ void CWaveView::OnAddSamplerLoop()
     loops->SetSamplerInfo(dlg.m_nNote, static_cast<LONG>(CentsToFraction(dlg.m_nFineTuning)));
 
     const CSection selection = GetSelection();
-    // A loop count of 0 repeats until the key is released.
-    const LONG nCount = dlg.m_nLoopMode == 0 ? 0 : static_cast<LONG>(dlg.m_nLoopCount);
+    const LONG nCount = dlg.GetLoopPlayCount();
     CAudioDoc* pDoc = GetDocument();
     const bool bAdded = EditInOneStep(IDS_STEP_ADD_LOOP, [&](IAudioObject*) -> HRESULT {
-        if (dlg.m_bCrossfade && !pDoc->CrossfadeLoop(dlg.m_nCrossfadePercent, selection))
+        if (dlg.m_bCrossfading && !pDoc->CrossfadeLoop(dlg.m_nCrossfadePercent, selection))
             return E_FAIL;
         return loops->AddCounted(selection.m_nStart, selection.m_nEnd, nCount);
     });

@@ -10,6 +10,7 @@
 
 #include "DialogInput.h"
 #include "RecordingWindowResource.h"
+#include "SmallDialogsResource.h"
 #include "TestSupport.h"
 #include "ViewFixture.h"
 #include "classlib/com/ComBSTR.h"
