@@ -11,6 +11,7 @@
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
+#include "docking/DockBar.h"
 #include "docking/DockingControlBar.h"
 #include "frames/MDIChildWnd.h"
 
@@ -220,6 +221,15 @@ HMENU CVaroMDIFrameWnd::GetWindowMenuPopup(HMENU menuBar)
 {
     windowMenuPopup = CMDIFrameWnd::GetWindowMenuPopup(menuBar);
     return windowMenuPopup;
+}
+
+BOOL CVaroMDIFrameWnd::DockControlBarLeftOf(CVaroControlBar* bar, CVaroControlBar* leftOf)
+{
+    CVaroDockBar* dockBar = leftOf ? leftOf->GetParentDockBar() : nullptr;
+    if (!bar || !dockBar)
+        return FALSE;
+    bar->Undock(TRUE);
+    return dockBar->DockBarNextTo(bar, leftOf);
 }
 
 BOOL CVaroMDIFrameWnd::ShowPopupMenu(CVaroPopupMenu* popup)

@@ -13,6 +13,7 @@
 #include "frames/MainClientAreaWnd.h"
 
 class CVaroBaseControlBar;
+class CVaroControlBar;
 class CVaroDockingControlBar;
 class CVaroMDIChildWnd;
 class CVaroToolbarButton;
@@ -70,6 +71,8 @@ public:
         return dockManager.DockControlBar(bar, dockBarId, rect);
     }
     CVaroBaseControlBar* GetControlBar(UINT id) const { return dockManager.FindBarByID(id); }
+    // Puts the bar into the row of a docked bar, before it; FALSE when that bar is not docked.
+    BOOL DockControlBarLeftOf(CVaroControlBar* bar, CVaroControlBar* leftOf);
     void ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate);
 
     // --- Class-library operations ---------------------------------------------------
