@@ -206,7 +206,9 @@ TEST(Startup, MultipleDocumentWindowWhoseFileExitEndsTheProgram)
     EXPECT_EQ(CloseAnsweringTheWizard(program, mainWindow, kExitCommand), 0u);
 }
 
-// Some window below parent (at any depth) of that class, or null.
+// Some window below parent (at any depth) of that class, or null. The
+// recordings' controls are looked for in the MDI client: the main window's
+// panes hold engine controls too.
 HWND FindDescendant(HWND parent, const char* className)
 {
     struct Search
@@ -243,7 +245,7 @@ TEST(Startup, NewRecordingShowsItsWaveformAndClosesWithoutQuestions)
     HWND display = nullptr;
     for (int i = 0; i < 200 && !(display && IsWindowVisible(display)); ++i) {
         Sleep(50);
-        display = FindDescendant(mainWindow, "TarnwickEngineControl");
+        display = FindDescendant(FindDescendant(mainWindow, "MDIClient"), "TarnwickEngineControl");
     }
     ASSERT_NE(display, nullptr);
     ASSERT_TRUE(IsWindowVisible(display));
@@ -363,7 +365,7 @@ TEST(Startup, TracksSplitOffOpenInRecordingWindowsOfTheirOwn)
     HWND display = nullptr;
     for (int i = 0; i < 200 && !(display && IsWindowVisible(display)); ++i) {
         Sleep(50);
-        display = FindDescendant(mainWindow, "TarnwickEngineControl");
+        display = FindDescendant(FindDescendant(mainWindow, "MDIClient"), "TarnwickEngineControl");
     }
     HWND dialog = nullptr;
     for (int i = 0; i < 200 && !dialog; ++i) {
