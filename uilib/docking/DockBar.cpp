@@ -305,12 +305,10 @@ BOOL CVaroDockBar::DockBarNextTo(CVaroControlBar* bar, CVaroControlBar* target)
     CVaroDockBarRow* row = RowOfBar(target);
     if (!row)
         return FALSE;
-    // The bar takes the target's start; the row moves the target and the
-    // bars after it along, the new bar winning the tie.
     const SIZE size = bar->CalcFixedLayout(FALSE, IsHorizontal());
     const RECT anchor = target->GetRectInParent();
-    RECT rect = IsHorizontal() ? RECT{anchor.left, anchor.top, anchor.left + size.cx, anchor.bottom}
-                               : RECT{anchor.left, anchor.top, anchor.right, anchor.top + size.cy};
+    RECT rect = IsHorizontal() ? RECT{anchor.left - 10 - size.cx, anchor.top, anchor.left - 10, anchor.bottom}
+                               : RECT{anchor.left, anchor.top - 10 - size.cy, anchor.right, anchor.top - 10};
     bar->SetParentDockBar(this);
     row->includeHidden = TRUE;
     row->AddControlBar(bar, &rect);

@@ -44,7 +44,7 @@ public:
     // 2 its recent row, 4 a saved row or rectangle (dock bar client
     // coordinates); other methods open a new row.
     virtual void DockControlBar(CVaroControlBar* bar, int method, const RECT* rect);
-    // Puts a bar into the target's row, just before the target.
+    // Puts a bar into the target's row, 10 pixels before the target.
     BOOL DockBarNextTo(CVaroControlBar* bar, CVaroControlBar* target);
     void RemoveControlBar(CVaroBaseControlBar* bar);
     // One drag step of a docked bar; the bar may move along its row, into a

@@ -8,11 +8,13 @@
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
+#include "commandbars/UserToolsManager.h"
 #include "docking/DockManager.h"
 #include "docking/GlobalUtils.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/SmartDockingManager.h"
 #include "frames/FrameImpl.h"
+#include "frames/PrintPreviewToolBar.h"
 
 namespace {
 
@@ -133,11 +135,13 @@ BYTE CurrentAcceleratorFlags()
 
 } // namespace
 
-BOOL CVaroFrameImpl::OnShowPopupMenu(CVaroPopupMenu*)
+BOOL CVaroFrameImpl::OnShowPopupMenu(CVaroPopupMenu* popup)
 {
     if (dockManager)
         if (CVaroSmartDockingManager* smart = dockManager->GetSmartDockingManagerIfCreated(); smart && smart->IsStarted())
             return FALSE;
+    if (popup && IsCustomizePaneMenu(popup))
+        FillCustomizePane(popup);
     // The keys reach an open menu through the frame, which keeps the focus.
     return TRUE;
 }
@@ -244,14 +248,13 @@ BOOL CVaroFrameImpl::ProcessKeyboard(int key, BOOL* noButtonFocused)
 
 BOOL CVaroFrameImpl::ProcessMenuBarKey(UINT key)
 {
-    // The print preview has no toolbar of its own class here, so no bar
-    // takes a mnemonic while it shows.
-    if (IsPrintPreview())
-        return FALSE;
-    if (menuBar && menuBar->m_hWnd && menuBar->IsWindowVisible() && menuBar->TranslateChar(key))
+    // While the print preview shows, only its toolbar takes mnemonics.
+    const BOOL preview = IsPrintPreview();
+    if (!preview && menuBar && menuBar->m_hWnd && menuBar->IsWindowVisible() && menuBar->TranslateChar(key))
         return TRUE;
     for (CVaroToolBar* bar : CVaroToolBar::GetAllToolbars()) {
-        if (!IsLive(bar) || bar == menuBar || !bar->IsWindowVisible() || dynamic_cast<CVaroPopupMenuBar*>(bar))
+        if (!IsLive(bar) || bar == menuBar || !bar->IsWindowVisible() || dynamic_cast<CVaroPopupMenuBar*>(bar) ||
+            (preview && !dynamic_cast<CVaroPrintPreviewToolBar*>(bar)))
             continue;
         CFrameWnd* owner = VaroGetParentFrame(bar);
         while (CFrameWnd* parent = owner ? VaroGetParentFrame(owner) : nullptr)
@@ -369,6 +372,43 @@ BOOL CVaroFrameImpl::PreTranslateFrameMessage(MSG* msg)
     }
 }
 
+BOOL CVaroFrameImpl::PreTranslateInPlaceMessage(MSG* msg)
+{
+    POINT screen = {static_cast<short>(LOWORD(msg->lParam)), static_cast<short>(HIWORD(msg->lParam))};
+    switch (msg->message) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+        return ProcessMouseClick(msg->message, screen, msg->hwnd);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
+        ::ClientToScreen(msg->hwnd, &screen);
+        return ProcessMouseClick(msg->message, screen, msg->hwnd);
+    case WM_KEYDOWN:
+        return !IsPlainF1(*msg) && ProcessKeyboard(static_cast<int>(msg->wParam));
+    case WM_MOUSEMOVE:
+        ::ClientToScreen(msg->hwnd, &screen);
+        return ProcessMouseMove(screen, msg->hwnd);
+    default:
+        return FALSE;
+    }
+}
+
+void CVaroFrameImpl::CloseActivePopup()
+{
+    if (CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup(); popup && popup->m_hWnd)
+        ClosePopups(popup);
+}
+
 BOOL CVaroFrameImpl::OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     result = 0;
@@ -425,6 +465,9 @@ BOOL CVaroFrameImpl::OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, 
     case WM_LBUTTONUP:
         return OnLButtonUp(clientToScreen());
     case WM_ACTIVATEAPP:
+        // Floating frames go while another program is active.
+        if (dockManager)
+            dockManager->ShowFloatingFrames(static_cast<BOOL>(wParam));
         OnActivateApp(static_cast<BOOL>(wParam));
         return FALSE;
     case WM_WINDOWPOSCHANGING:
@@ -449,6 +492,11 @@ BOOL CVaroFrameImpl::SwallowsCommand(WPARAM wParam, BOOL& result)
         CVaroToolBar::AddCommandUsage(LOWORD(wParam));
         // An accelerator while a menu is open only closes the menu.
         if (ProcessKeyboard(VK_ESCAPE)) {
+            result = TRUE;
+            return TRUE;
+        }
+        // The keys of a user-defined tool start the tool.
+        if (CVaroUserToolsManager* tools = GetUserToolsManager(); tools && tools->InvokeTool(LOWORD(wParam))) {
             result = TRUE;
             return TRUE;
         }

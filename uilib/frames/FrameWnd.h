@@ -25,6 +25,10 @@ public:
     BOOL OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame) override;
     // The view takes the place the docked bars leave.
     virtual void AdjustClientArea();
+    // The frame may refuse a popup menu; a toolbar's customise pane is filled.
+    BOOL ShowPopupMenu(CVaroPopupMenu* popup) override;
+    virtual BOOL OnShowPopupMenu(CVaroPopupMenu*) { return TRUE; }
+    void OnClosePopupMenu(CVaroPopupMenu*) override { dockManager.OnBarsMenuClosed(); }
     // The frame may supply the tooltip of a toolbar button; TRUE when it did.
     virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
 
@@ -39,6 +43,11 @@ public:
                    CCreateContext* context = nullptr) override;
     void RecalcLayout(BOOL notify = TRUE) override;
     void OnUpdateFrameMenu(HMENU menuAlt) override;
+    // The library's top-level frame keeps this frame as its close target while the preview shows.
+    void OnSetPreviewMode(BOOL preview, CPrintPreviewState* state) override;
+    BOOL NegotiateBorderSpace(UINT command, LPRECT border) override;
+    void WinHelp(DWORD_PTR data, UINT command = HELP_CONTEXT) override;
+    void HtmlHelp(DWORD_PTR data, UINT command = 0x000F) override;
     BOOL PreTranslateMessage(MSG* msg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
@@ -47,9 +56,15 @@ public:
     int OnCreate(LPCREATESTRUCTA create);
     void OnClose();
     void OnDestroy();
+    void OnSize(UINT type, int cx, int cy);
+    void OnSizing(UINT side, LPRECT rect);
+    void OnActivate(UINT state, CWnd* other, BOOL minimized);
+    // The floating frames update their bars with the frame.
+    LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
     CVaroDockManager dockManager;
     CVaroFrameImpl frameImpl;
+    BOOL contextHelpMode = FALSE;
     // A print preview's frame that takes the next close instead of this frame.
     CWnd* closeTarget = nullptr;
 

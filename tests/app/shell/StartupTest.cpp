@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "ViewFixture.h"
 
 namespace {
 
@@ -294,25 +295,6 @@ TEST(Startup, SectionSignLoadsAsSingleByte)
                        "APPNAME\xA7.");
 }
 
-// A 16-bit mono WAVE file of 8000 frames per second: the loud and quiet
-// stretches in turn, each that many frames long, loud ones at half scale.
-void WriteWave(const std::string& path, const std::vector<std::pair<int, bool>>& stretches)
-{
-    std::vector<int16_t> samples;
-    for (const auto& [frames, loud] : stretches) {
-        for (int i = 0; i < frames; ++i)
-            samples.push_back(loud ? static_cast<int16_t>(i % 2 ? -16384 : 16384) : 0);
-    }
-    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-    const uint32_t rate = 8000, byteRate = rate * 2, riffBytes = 36 + dataBytes, fmtBytes = 16;
-    const uint16_t pcm = 1, channels = 1, blockAlign = 2, bits = 16;
-    std::ofstream file(path, std::ios::binary);
-    auto put = [&file](const void* data, size_t size) { file.write(static_cast<const char*>(data), size); };
-    put("RIFF", 4), put(&riffBytes, 4), put("WAVEfmt ", 8), put(&fmtBytes, 4), put(&pcm, 2), put(&channels, 2);
-    put(&rate, 4), put(&byteRate, 4), put(&blockAlign, 2), put(&bits, 2), put("data", 4), put(&dataBytes, 4);
-    put(samples.data(), dataBytes);
-}
-
 // The top-level window of the process with the title, or null.
 HWND FindWindowOf(DWORD processId, const char* title)
 {
@@ -387,6 +369,42 @@ TEST(Startup, TracksSplitOffOpenInRecordingWindowsOfTheirOwn)
     EXPECT_EQ(titles, expected);
     RegDeleteTreeA(HKEY_CURRENT_USER, kSettings);
     DeleteFileA(side.c_str());
+}
+
+// The window of a file opened at start-up shows its status bar across the
+// bottom of the frame, below the waveform.
+TEST(Startup, RecordingWindowShowsItsStatusBarBelowTheWaveform)
+{
+    const int kStatusBarId = 200, kViewId = 0xE900;
+    char folder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    const std::string path = std::string(folder) + "tarnwick-status.wav";
+    WriteWave(path, {{8000, true}});
+
+    RunningProgram program("\"" + path + "\"");
+    ASSERT_TRUE(program.Started());
+    HWND mainWindow = WaitForVisibleWindow(kMainWindowTitle, 30000);
+    ASSERT_NE(mainWindow, nullptr);
+    RECT bar = {}, view = {};
+    HWND statusBar = nullptr;
+    // The window is laid out before it is shown.
+    for (int i = 0; i < 200 && !(bar.bottom > bar.top && bar.top == view.bottom && IsWindowVisible(statusBar)); ++i) {
+        Sleep(50);
+        HWND frame = GetWindow(FindWindowExA(mainWindow, nullptr, "MDICLIENT", nullptr), GW_CHILD);
+        statusBar = frame ? GetDlgItem(frame, kStatusBarId) : nullptr;
+        HWND waveView = frame ? GetDlgItem(frame, kViewId) : nullptr;
+        if (statusBar && waveView) {
+            GetWindowRect(statusBar, &bar);
+            GetWindowRect(waveView, &view);
+        }
+    }
+    ASSERT_NE(statusBar, nullptr);
+    EXPECT_TRUE(IsWindowVisible(statusBar));
+    EXPECT_GT(bar.bottom, bar.top);
+    EXPECT_EQ(bar.top, view.bottom);
+    EXPECT_EQ(bar.left, view.left);
+    EXPECT_EQ(bar.right, view.right);
+    DeleteFileA(path.c_str());
 }
 
 // The titles once they are as expected, or as they are when time runs out.

@@ -4,6 +4,7 @@
 // from the keyboard, user-defined and torn-off toolbars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -12,20 +13,27 @@
 
 #include "BarsDemoResource.h"
 #include "DemoMDIFrame.h"
+#include "TestSupport.h"
 #include "WindowInput.h"
 #include "classlib/res/FrameworkResource.h"
+#include "commandbars/ContextMenuManager.h"
 #include "commandbars/MenuHash.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
+#include "customize/CustomizeMenuButton.h"
 #include "docking/GlobalUtils.h"
+#include "docking/MiniFrameWnd.h"
 #include "frames/FrameCaptionButton.h"
+#include "frames/TabWnd.h"
 #include "frames/VaroRegistry.h"
 #include "frames/Workspace.h"
 #include "theme/VisualManager.h"
 
 namespace {
 
+using testing_support::KeyInput;
 using testing_support::MouseDown;
+using testing_support::MouseInput;
 using testing_support::MouseUp;
 using testing_support::MoveMouse;
 using testing_support::PressChord;
@@ -685,6 +693,257 @@ TEST_F(CaptionTest, ReleasingOnThePressedButtonRunsItsCommandAndElsewhereNothing
     Pump();
     ASSERT_TRUE(IsWindow(handle()));
     EXPECT_FALSE(frame->IsIconic());
+}
+
+// A click on the item of a bar (a toolbar, or a popup menu's bar) at the index.
+void ClickItem(CVaroToolBar& bar, int index)
+{
+    RECT item;
+    bar.GetItemRect(index, item);
+    POINT centre = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    bar.ClientToScreen(&centre);
+    MoveMouse(centre);
+    MouseDown(centre);
+    MouseUp();
+    Pump(100);
+}
+
+int IndexOfText(CVaroToolBar& bar, const std::string& text)
+{
+    for (int index = 0; index < bar.GetCount(); ++index)
+        if (bar.GetButton(index)->text == text)
+            return index;
+    return -1;
+}
+
+TEST_F(FrameTest, AddOrRemoveButtonsListsTheToolbarsButtonsAndHidesOneWhenUnchecked)
+{
+    Open();
+    CVaroToolBar& bar = frame->fileBar;
+    bar.EnableCustomizeButton(TRUE, 40100, "&Customize...", TRUE);
+    bar.AdjustLayout();
+    frame->RecalcLayout();
+    Pump();
+    char name[64] = {};
+    bar.GetWindowText(name, sizeof name);
+
+    ClickItem(bar, bar.ButtonToIndex(bar.GetChevron()));
+    CVaroPopupMenu* chevronMenu = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(chevronMenu, nullptr);
+    ClickItem(*chevronMenu->GetMenuBar(), IndexOfText(*chevronMenu->GetMenuBar(), "&Add or Remove Buttons"));
+    CVaroPopupMenu* toolbars = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(toolbars, chevronMenu);
+    ClickItem(*toolbars->GetMenuBar(), IndexOfText(*toolbars->GetMenuBar(), name));
+    CVaroPopupMenu* pane = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(pane, toolbars);
+    ASSERT_TRUE(CVaroFrameImpl::IsCustomizePaneMenu(pane));
+
+    // One checked item per button, with the button's command, then the reset item.
+    CVaroPopupMenuBar* items = pane->GetMenuBar();
+    std::vector<UINT> expected;
+    for (int index = 0; index < bar.GetCount(); ++index)
+        if (!bar.GetButton(index)->IsSeparator() && !bar.GetButton(index)->hidden)
+            expected.push_back(bar.GetButton(index)->id);
+    std::vector<UINT> listed;
+    for (int index = 0; index + 1 < items->GetCount(); ++index) {
+        auto* item = dynamic_cast<CVaroCustomizeMenuButton*>(items->GetButton(index));
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->checked);
+        EXPECT_FALSE(item->text.empty());
+        listed.push_back(item->id);
+    }
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(items->GetButton(items->GetCount() - 1)->text, "&Reset Toolbar");
+
+    // Unchecking the first hides its button on the toolbar; the pane stays open.
+    const UINT first = expected.front();
+    ClickItem(*items, 0);
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), pane);
+    EXPECT_FALSE(bar.GetButton(bar.CommandToIndex(first))->visible);
+    EXPECT_FALSE(static_cast<CVaroCustomizeMenuButton*>(items->GetButton(0))->checked);
+    EXPECT_EQ(std::count(frame->commands.begin(), frame->commands.end(), first), 0);
+    ClickItem(*items, 0);
+    EXPECT_TRUE(bar.GetButton(bar.CommandToIndex(first))->visible);
+    chevronMenu->SendMessage(WM_CLOSE);
+    Pump();
+}
+
+// Shows nothing: tells which items it was given and answers the command chosen.
+class CChoosingMenuManager : public CVaroContextMenuManager
+{
+public:
+    UINT TrackMenu(HMENU menu, int, int, CWnd*, BOOL) override
+    {
+        for (int index = 0; index < GetMenuItemCount(menu); ++index) {
+            char text[64] = {};
+            GetMenuStringA(menu, index, text, sizeof text, MF_BYPOSITION);
+            items.push_back(text);
+            checked.push_back((GetMenuState(menu, index, MF_BYPOSITION) & MF_CHECKED) != 0);
+        }
+        return answer;
+    }
+    UINT answer = 0;
+    std::vector<std::string> items;
+    std::vector<bool> checked;
+};
+
+TEST_F(FrameTest, TheTabMenuOfAPaneShownAsADocumentReturnsThePaneToTheDocking)
+{
+    frame = new CDemoMDIFrame;
+    frame->tabGroups = TRUE;
+    ASSERT_TRUE(frame->CreateDemo());
+    frame->SetForegroundWindow();
+    CDemoPane& pane = frame->labelsPane;
+    auto* child = dynamic_cast<CVaroMDIChildWnd*>(frame->CreateTabbedDocumentFrame(&pane));
+    ASSERT_NE(child, nullptr);
+    const HWND document = child->m_hWnd;
+    Pump();
+    CVaroTabWnd* group = frame->clientArea.GetDocumentGroup(document);
+    ASSERT_NE(group, nullptr);
+    RECT tab;
+    ASSERT_TRUE(group->GetTabRect(0, tab));
+    POINT centre = {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+    group->ClientToScreen(&centre);
+
+    CChoosingMenuManager menus;
+    const auto rightClick = [&] {
+        MoveMouse(centre);
+        testing_support::SendMouse(MOUSEEVENTF_RIGHTDOWN);
+        testing_support::SendMouse(MOUSEEVENTF_RIGHTUP);
+        Pump();
+    };
+    rightClick();
+    EXPECT_EQ(menus.items, std::vector<std::string>{"&Tabbed Document"});
+    EXPECT_EQ(menus.checked, std::vector<bool>{true});
+    EXPECT_TRUE(IsWindow(document));
+
+    menus.answer = static_cast<UINT>(-106);
+    rightClick();
+    EXPECT_FALSE(IsWindow(document));
+    EXPECT_EQ(::GetParent(pane.m_hWnd), frame->m_hWnd);
+    EXPECT_FALSE(pane.IsHostedInMDIChild());
+}
+
+TEST_F(FrameTest, AToolbarDockedLeftOfAnotherJoinsItsRowBeforeIt)
+{
+    Open();
+    CVaroToolBar& file = frame->fileBar;
+    CVaroToolBar& edit = frame->editBar;
+    ASSERT_EQ(file.dockBarRow, edit.dockBarRow);
+    ASSERT_LT(file.GetRectInParent().left, edit.GetRectInParent().left);
+
+    ASSERT_TRUE(frame->DockControlBarLeftOf(&edit, &file));
+    Pump();
+    EXPECT_EQ(edit.dockBarRow, file.dockBarRow);
+    EXPECT_LT(edit.GetRectInParent().left, file.GetRectInParent().left);
+    EXPECT_TRUE(edit.IsWindowVisible());
+
+    // Only toolbars, and only beside a docked one.
+    EXPECT_FALSE(frame->DockControlBarLeftOf(&frame->levelsPane, &file));
+    frame->ShowControlBar(&edit, FALSE, FALSE, FALSE);
+    ASSERT_TRUE(edit.FloatBar({400, 300, 500, 340}, 0, TRUE));
+    EXPECT_FALSE(frame->DockControlBarLeftOf(&file, &edit));
+}
+
+// Records the help the frame asks for instead of starting the help program.
+class CHelpFrame : public CDemoMDIFrame
+{
+public:
+    void WinHelp(DWORD_PTR data, UINT command) override { asked.push_back({data, command}); }
+    std::vector<std::pair<DWORD_PTR, UINT>> asked;
+};
+
+// Input given while the frame's context help mode runs its own message loop.
+std::vector<INPUT> pendingInput;
+
+void CALLBACK SendPendingInput(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    SendInput(static_cast<UINT>(pendingInput.size()), pendingInput.data(), sizeof(INPUT));
+}
+
+class ContextHelpTest : public FrameTest
+{
+protected:
+    // Context help from the command, with the input that follows once the mode runs.
+    void RunContextHelp(std::vector<INPUT> input)
+    {
+        pendingInput = std::move(input);
+        SetTimer(nullptr, 0, 100, SendPendingInput);
+        help->PostMessage(WM_COMMAND, ID_CONTEXT_HELP);
+        Pump(400);
+    }
+    void OpenHelpFrame()
+    {
+        help = new CHelpFrame;
+        frame = help;
+        ASSERT_TRUE(help->CreateDemo());
+        help->SetForegroundWindow();
+        Pump();
+    }
+    CHelpFrame* help = nullptr;
+};
+
+TEST_F(ContextHelpTest, AClickOnAToolbarButtonAsksForTheButtonsHelp)
+{
+    OpenHelpFrame();
+    const UINT command = help->fileBar.GetItemID(0);
+    RECT item;
+    help->fileBar.GetItemRect(0, item);
+    POINT centre = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    help->fileBar.ClientToScreen(&centre);
+    MoveMouse(centre);
+
+    RunContextHelp({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)});
+    ASSERT_EQ(help->asked.size(), 1u);
+    EXPECT_EQ(help->asked[0].first, HID_BASE_COMMAND + command);
+    EXPECT_EQ(help->asked[0].second, static_cast<UINT>(HELP_CONTEXT));
+    EXPECT_FALSE(help->m_bHelpMode);
+    EXPECT_FALSE(help->contextHelpMode);
+    EXPECT_EQ(GetCapture(), nullptr);
+    // The click was help's, not the button's.
+    EXPECT_EQ(std::count(help->commands.begin(), help->commands.end(), command), 0);
+}
+
+TEST_F(ContextHelpTest, EscapeEndsTheModeWithoutHelp)
+{
+    OpenHelpFrame();
+    RunContextHelp({KeyInput(VK_ESCAPE, 0), KeyInput(VK_ESCAPE, KEYEVENTF_KEYUP)});
+    EXPECT_TRUE(help->asked.empty());
+    EXPECT_FALSE(help->m_bHelpMode);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(FrameTest, FloatingPanesGoWithTheMinimisedFrameAndComeBack)
+{
+    Open();
+    ASSERT_TRUE(frame->labelsPane.FloatBar({500, 300, 700, 450}, 0, TRUE));
+    CVaroMiniFrameWnd* floating = frame->labelsPane.GetParentMiniFrame();
+    ASSERT_NE(floating, nullptr);
+    Pump();
+    ASSERT_TRUE(floating->IsWindowVisible());
+    frame->ShowWindow(SW_MINIMIZE);
+    Pump();
+    EXPECT_FALSE(floating->IsWindowVisible());
+    frame->ShowWindow(SW_RESTORE);
+    Pump();
+    EXPECT_TRUE(floating->IsWindowVisible());
+}
+
+TEST_F(FrameTest, BorderSpaceForAnInPlaceObjectComesOutOfTheClientArea)
+{
+    Open();
+    RECT available = {};
+    ASSERT_TRUE(frame->NegotiateBorderSpace(CFrameWnd::borderGet, &available));
+    EXPECT_TRUE(SameRect(available, frame->dockManager.GetDockSiteBounds()));
+    RECT border = {0, 24, 0, 10};
+    EXPECT_TRUE(frame->NegotiateBorderSpace(CFrameWnd::borderRequest, &border));
+    ASSERT_TRUE(frame->NegotiateBorderSpace(CFrameWnd::borderSet, &border));
+    Pump();
+    RECT client = {};
+    ::GetWindowRect(frame->m_hWndMDIClient, &client);
+    ::MapWindowPoints(nullptr, frame->m_hWnd, reinterpret_cast<POINT*>(&client), 2);
+    EXPECT_TRUE(SameRect(client, {available.left, available.top + 24, available.right, available.bottom - 10}));
 }
 
 TEST(FrameKeysTest, OnlyAnUnrepeatedF1WithoutModifiersIsAPlainF1)
