@@ -5,6 +5,7 @@
 #include "classlib/docview/FrameWnd.h"
 #include "docking/AutoHideDockBar.h"
 #include "docking/AutoHideToolBar.h"
+#include "docking/BaseTabbedBar.h"
 #include "docking/ControlBar.h"
 #include "docking/DockBar.h"
 #include "docking/DockBarRow.h"
@@ -277,7 +278,7 @@ BOOL CVaroDockManager::DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId, 
     return FALSE;
 }
 
-CVaroBaseControlBar* CVaroDockManager::FindBarByID(UINT id) const
+CVaroBaseControlBar* CVaroDockManager::FindBarByID(UINT id, BOOL floating) const
 {
     for (CVaroBaseControlBar* bar : bars) {
         if (static_cast<UINT>(bar->GetDlgCtrlID()) == id)
@@ -286,7 +287,42 @@ CVaroBaseControlBar* CVaroDockManager::FindBarByID(UINT id) const
             if (CVaroControlBar* docked = dockBar->FindBarByID(id))
                 return docked;
     }
+    if (!floating)
+        return nullptr;
+    // Also a tab of a tabbed pane.
+    const auto find = [id](CVaroBaseControlBar* bar) -> CVaroBaseControlBar* {
+        if (!bar)
+            return nullptr;
+        if (static_cast<UINT>(bar->GetDlgCtrlID()) == id)
+            return bar;
+        const auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(bar);
+        return tabbed ? dynamic_cast<CVaroBaseControlBar*>(tabbed->FindBarById(id)) : nullptr;
+    };
+    for (CVaroBaseControlBar* bar : bars)
+        if (dynamic_cast<CVaroBaseTabbedBar*>(bar))
+            if (CVaroBaseControlBar* found = find(bar))
+                return found;
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames) {
+        if (auto* multi = dynamic_cast<CVaroMultiMiniFrameWnd*>(miniFrame)) {
+            for (CVaroDockingControlBar* pane : multi->GetManager().GetBars())
+                if (CVaroBaseControlBar* found = find(pane))
+                    return found;
+        } else if (CVaroBaseControlBar* found = find(miniFrame->GetControlBar())) {
+            return found;
+        }
+    }
     return nullptr;
+}
+
+void CVaroDockManager::RememberBarWindow(CVaroDockingControlBar* pane)
+{
+    closedDocumentBars.push_back(pane ? pane->m_hWnd : nullptr);
+}
+
+void CVaroDockManager::ForgetBarWindow(CVaroDockingControlBar* pane)
+{
+    if (pane)
+        std::erase(closedDocumentBars, pane->m_hWnd);
 }
 
 CVaroDockBar* CVaroDockManager::FindDockBar(DWORD alignment, BOOL fromHead) const

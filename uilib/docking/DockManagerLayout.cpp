@@ -12,6 +12,8 @@
 #include "commandbars/ToolBar.h"
 #include "docking/AutoHideButton.h"
 #include "docking/AutoHideToolBar.h"
+#include "docking/BaseTabbedBar.h"
+#include "docking/BarContainer.h"
 #include "docking/BarContainerManager.h"
 #include "docking/DockingControlBar.h"
 #include "docking/DockBar.h"
@@ -157,6 +159,10 @@ SavedDockLayout CVaroDockManager::ToRecord()
         if (std::optional<SavedMiniFrame> record = RecordOf(miniFrame))
             layout.miniFrames.push_back(*record);
     }
+    for (HWND window : closedDocumentBars) {
+        const auto* pane = dynamic_cast<CVaroDockingControlBar*>(CWnd::FromHandlePermanent(window));
+        layout.closedDocumentBars.push_back(pane && ::IsWindow(window) ? pane->GetDlgCtrlID() : -1);
+    }
     return layout;
 }
 
@@ -256,7 +262,42 @@ BOOL CVaroDockManager::LoadState(const char* profile, int index)
         loadedMiniFrames.push_back(miniFrame);
     }
     loadedAutoHidePanes = layout->autoHidePanes;
+    for (std::int32_t id : layout->closedDocumentBars)
+        if (id != -1)
+            if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(FindBarByID(static_cast<UINT>(id), TRUE)))
+                CloseDocumentBar(pane);
     return TRUE;
+}
+
+void CVaroDockManager::CloseDocumentBar(CVaroDockingControlBar* pane)
+{
+    if (!pane->m_hWnd)
+        return;
+    if (CVaroMiniFrameWnd* floating = pane->GetParentMiniFrame()) {
+        floating->RemoveControlBar(pane, FALSE, FALSE);
+        ::SetParent(pane->m_hWnd, frame->m_hWnd);
+    } else if (pane->IsAutoHideMode()) {
+        pane->SetAutoHideMode(FALSE, VARO_CBRS_ALIGN_ANY, nullptr, FALSE);
+    } else if (CVaroBaseTabbedBar* tabbed = pane->GetParentTabbedBar()) {
+        ::SetParent(pane->m_hWnd, frame->m_hWnd);
+        tabbed->RemoveControlBar(pane);
+    } else {
+        pane->Undock(FALSE);
+    }
+    pane->ShowWindow(SW_HIDE);
+    if (std::find(closedDocumentBars.begin(), closedDocumentBars.end(), pane->m_hWnd) == closedDocumentBars.end())
+        RememberBarWindow(pane);
+    pane->hostedInMDIChild = TRUE;
+}
+
+void CVaroDockManager::ReopenDocumentBar(CVaroDockingControlBar* pane)
+{
+    ForgetBarWindow(pane);
+    pane->hostedInMDIChild = FALSE;
+    pane->ShowCaption(TRUE);
+    const DWORD side = pane->GetCurrentAlignment() ? pane->GetCurrentAlignment() : VARO_CBRS_ALIGN_LEFT;
+    pane->DockToFrameWindow(side);
+    pane->ShowBar(TRUE, FALSE, TRUE);
 }
 
 BOOL CVaroDockManager::IsSavedStateSound(const char* profile, int index) const
@@ -317,6 +358,7 @@ void CVaroDockManager::SetDockState()
 {
     if (loadFailed || (loadedBars.empty() && loadedMiniFrames.empty() && loadedAutoHidePanes.empty()))
         return;
+    std::vector<CVaroBaseTabbedBar*> emptyTabbedPanes;
     {
         RestoringLayout restoring;
         // The panes shown on the strips now make way for the saved ones.
@@ -343,6 +385,20 @@ void CVaroDockManager::SetDockState()
                            place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
             pane->ShowWindow(pane->GetRecordedVisibleState() ? SW_SHOW : SW_HIDE);
         }
+        // Each tabbed pane read back takes its tabs back; one left without tabs goes.
+        for (const auto& [pane, slider] : loadedSliderOf) {
+            auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(pane);
+            auto* owner = dynamic_cast<CVaroSlider*>(CWnd::FromHandlePermanent(slider));
+            BOOL left = FALSE;
+            CVaroBarContainer* node = tabbed && owner && owner->GetManager()
+                                          ? owner->GetManager()->FindContainer(tabbed, left)
+                                          : nullptr;
+            const std::vector<UINT>* ids = node ? node->GetTabIdList(tabbed) : nullptr;
+            if (!ids)
+                continue;
+            if (!tabbed->TakeSavedTabs(*ids, this))
+                emptyTabbedPanes.push_back(tabbed);
+        }
         for (CVaroBaseControlBar* bar : loadedBars) {
             std::erase(bars, bar);
             bar->dockSiteFrame = frame;
@@ -351,6 +407,10 @@ void CVaroDockManager::SetDockState()
         for (CVaroBaseControlBar* bar : loadedBars)
             if (auto* slider = dynamic_cast<CVaroSlider*>(bar))
                 slider->CheckVisibility();
+    }
+    for (CVaroBaseTabbedBar* tabbed : emptyTabbedPanes) {
+        tabbed->Undock(FALSE);
+        tabbed->DestroyWindow();
     }
     AdjustDockingLayout();
     RestoreAutoHidePanes();
@@ -405,6 +465,10 @@ void CVaroDockManager::BuildBarsMenu(HMENU menu, BOOL toolbarsOnly)
             offer(bar);
         }
     }
+    if (!toolbarsOnly)
+        for (HWND window : closedDocumentBars)
+            if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(CWnd::FromHandlePermanent(window)))
+                offer(pane);
     if (barsMenuExtraCommand) {
         if (::GetMenuItemCount(menu) > 0)
             ::AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
@@ -445,6 +509,15 @@ BOOL CVaroDockManager::ProcessBarsMenuCommand(UINT id, int code, void* extra, AF
     }
     if ((HIWORD(code) != WM_COMMAND && code > 0xFFFF) || extra)
         return TRUE;
+    auto* pane = dynamic_cast<CVaroDockingControlBar*>(bar);
+    if (pane && std::find(closedDocumentBars.begin(), closedDocumentBars.end(), pane->m_hWnd) !=
+                    closedDocumentBars.end()) {
+        // The user asks for the pane back: it docks again rather than stay a document nobody shows.
+        ReopenDocumentBar(pane);
+        RecalcLayout();
+        barsMenuItems.clear();
+        return TRUE;
+    }
     bar->ShowBar(!bar->IsBarVisible(), FALSE, TRUE);
     if (CFrameWnd* top = bar->GetDockSiteFrame() ? bar->GetDockSiteFrame()->GetTopLevelFrame() : nullptr)
         top->RecalcLayout();

@@ -9,6 +9,7 @@
 #include "DockingTestSupport.h"
 #include "classlib/core/RegistryKey.h"
 #include "docking/AutoHideToolBar.h"
+#include "docking/BaseTabbedBar.h"
 #include "docking/DockManager.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/MultiMiniFrameWnd.h"
@@ -261,6 +262,79 @@ TEST_F(DockLayoutStateTest, ATabbedPaneIsSavedWithTheIdsOfItsTabs)
     EXPECT_TRUE(ReadDockLayout(SavedBytes(), 0x90500).has_value());
 }
 
+// The ids of a tabbed pane's tabs, in tab order; empty for any other pane.
+std::vector<int> TabIds(const CVaroDockingControlBar* pane)
+{
+    std::vector<int> ids;
+    const auto* tabbed = dynamic_cast<const CVaroBaseTabbedBar*>(pane);
+    for (int index = 0; tabbed && index < tabbed->GetTabCount(); ++index)
+        ids.push_back(tabbed->GetTabWnd(index)->GetDlgCtrlID());
+    return ids;
+}
+
+TEST_F(DockLayoutStateTest, ADockedTabbedPaneComesBackWithItsTabs)
+{
+    DockThreePanes();
+    CVaroDockingControlBar* tabbed = nullptr;
+    ASSERT_NE(panes[2]->AttachToTabbedBar(panes[1].get(), 0, TRUE, &tabbed), nullptr);
+    ASSERT_NE(tabbed, nullptr);
+    ASSERT_EQ(TabIds(tabbed), (std::vector<int>{102, 103}));
+    // The tab of 103 is the active one, and 102's tab is hidden.
+    auto* tabs = static_cast<CVaroBaseTabbedBar*>(tabbed);
+    ASSERT_EQ(tabs->GetTabWindow()->GetActiveTab(), 1);
+    tabs->ShowTab(panes[1].get(), FALSE, FALSE, FALSE);
+    ASSERT_FALSE(tabs->GetTabWindow()->IsTabVisible(0));
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    Restart();
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    bars_testing::Pump();
+    CVaroSlider* restored = DefaultSlider();
+    ASSERT_NE(restored, nullptr);
+    std::vector<std::vector<int>> groups;
+    for (const CVaroDockingControlBar* pane : restored->GetManager()->GetBars())
+        groups.push_back(pane->GetDlgCtrlID() == -1 ? TabIds(pane) : std::vector<int>{pane->GetDlgCtrlID()});
+    EXPECT_EQ(groups, (std::vector<std::vector<int>>{{101}, {102, 103}}));
+    for (CVaroDockingControlBar* pane : restored->GetManager()->GetBars())
+        EXPECT_TRUE(pane->IsWindowVisible()) << pane->GetDlgCtrlID();
+    const auto* again = dynamic_cast<CVaroBaseTabbedBar*>(restored->GetManager()->GetBars().back());
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->GetTabWindow()->IsTabVisible(0));
+    EXPECT_EQ(again->GetTabWindow()->GetActiveTab(), 1);
+}
+
+TEST_F(DockLayoutStateTest, ATabbedPaneFloatingWithOthersComesBackWithItsTabs)
+{
+    CVaroDockingControlBar* alpha = MakePane(105, {0, 0, 150, 120});
+    CVaroDockingControlBar* beta = MakePane(106, {0, 0, 150, 120});
+    for (CVaroDockingControlBar* pane : {alpha, beta}) {
+        pane->floatingFrameClass = RUNTIME_CLASS(CVaroMultiMiniFrameWnd);
+        frame->dockManager.AddControlBar(pane);
+    }
+    ASSERT_TRUE(alpha->FloatBar({500, 300, 650, 420}, 0, TRUE));
+    auto* group = dynamic_cast<CVaroMultiMiniFrameWnd*>(alpha->GetParentMiniFrame());
+    ASSERT_NE(group, nullptr);
+    CVaroDockingControlBar* tabbed = nullptr;
+    ASSERT_NE(beta->AttachToTabbedBar(alpha, 0, TRUE, &tabbed), nullptr);
+    ASSERT_NE(tabbed, nullptr);
+    ASSERT_EQ(tabbed->GetParentMiniFrame(), group);
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    Restart({105, 106});
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    bars_testing::Pump();
+    ASSERT_EQ(frame->dockManager.GetMiniFrames().size(), 1u);
+    auto* again = dynamic_cast<CVaroMultiMiniFrameWnd*>(frame->dockManager.GetMiniFrames().front());
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->GetManager().GetBars().size(), 1u);
+    CVaroDockingControlBar* restored = again->GetManager().GetBars().front();
+    EXPECT_EQ(TabIds(restored), (std::vector<int>{105, 106}));
+    EXPECT_TRUE(again->IsWindowVisible());
+    EXPECT_TRUE(restored->IsWindowVisible());
+}
+
 TEST_F(DockLayoutStateTest, APaneTheProgramNoLongerMakesIsSkipped)
 {
     DockThreePanes();
@@ -275,6 +349,53 @@ TEST_F(DockLayoutStateTest, APaneTheProgramNoLongerMakesIsSkipped)
     const std::string shape = Shape(restored->GetManager()->GetRoot());
     EXPECT_NE(shape.find("101"), std::string::npos) << shape;
     EXPECT_EQ(shape.find("102"), std::string::npos) << shape;
+}
+
+TEST_F(DockLayoutStateTest, AClosedDocumentPaneStaysClosedUntilTheBarsMenuBringsItBack)
+{
+    DockThreePanes();
+    // The pane left the docking to be a document, whose window then closed.
+    CVaroDockingControlBar* closed = panes[2].get();
+    closed->Undock(FALSE);
+    frame->dockManager.RemoveControlBar(closed, FALSE, TRUE);
+    closed->ShowWindow(SW_HIDE);
+    frame->dockManager.RememberBarWindow(closed);
+    // No pane any more: written as -1.
+    frame->dockManager.RememberBarWindow(nullptr);
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+    const std::vector<BYTE> bytes = SavedBytes();
+    ASSERT_GE(bytes.size(), 12u);
+    const std::vector<BYTE> tail(bytes.end() - 12, bytes.end());
+    EXPECT_EQ(tail, (std::vector<BYTE>{2, 0, 0, 0, 103, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+
+    Restart();
+    CVaroDockingControlBar* restored = panes[2].get();
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    EXPECT_FALSE(restored->IsWindowVisible());
+    EXPECT_TRUE(restored->IsHostedInMDIChild());
+    EXPECT_EQ(frame->dockManager.GetClosedDocumentBars(), (std::vector<HWND>{restored->m_hWnd}));
+
+    // The bars menu offers it; choosing it docks it again.
+    frame->dockManager.EnableBarsMenu(TRUE);
+    HMENU menu = CreatePopupMenu();
+    frame->dockManager.BuildBarsMenu(menu, FALSE);
+    EXPECT_NE(GetMenuState(menu, 103, MF_BYCOMMAND), static_cast<UINT>(-1));
+    DestroyMenu(menu);
+    EXPECT_TRUE(frame->dockManager.ProcessBarsMenuCommand(103, 0, nullptr, nullptr));
+    bars_testing::Pump();
+    EXPECT_TRUE(restored->IsWindowVisible());
+    EXPECT_FALSE(restored->IsHostedInMDIChild());
+    EXPECT_TRUE(restored->GetDefaultSlider() != nullptr);
+    EXPECT_TRUE(frame->dockManager.GetClosedDocumentBars().empty());
+
+    // Read by a workspace older than the section, the layout leaves the pane alone.
+    Restart();
+    frame->dockManager.dataVersion = 0x90100;
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    EXPECT_TRUE(panes[2]->IsWindowVisible());
+    EXPECT_TRUE(frame->dockManager.GetClosedDocumentBars().empty());
 }
 
 TEST_F(DockLayoutStateTest, ADamagedOrForeignLayoutChangesNothing)
