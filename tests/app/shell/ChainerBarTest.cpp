@@ -289,6 +289,9 @@ TEST_F(ChainerBarTest, DropsAddressEntriesByTheirPositionInAScrolledList)
     EXPECT_EQ(names[16], "Reverb");
 
     // The check box of the entry at position 15 switches that entry.
+    m_pane.GetList().EnsureVisible(m_pane.GetList().GetItemAt(16));
+    Pump(30);
+    ASSERT_NE(m_pane.GetList().GetFirstVisibleItem(), m_pane.GetList().GetRootItem());
     Click(ItemCheckBox(15));
     Pump(30);
     std::vector<int> expected(17, 1);
@@ -304,12 +307,15 @@ TEST_F(ChainerBarTest, CheckBoxesSwitchTheirEntries)
     EXPECT_EQ(m_pane.GetList().GetSelectedItem(), m_pane.GetList().GetItemAt(1)) << "the clicked item is selected";
 
     // The space key switches the focused item's entry.
+    ::SetForegroundWindow(m_pFrame->m_hWnd);
     m_pane.GetList().SetFocus();
     m_pane.GetList().SelectItem(m_pane.GetList().GetItemAt(2));
     testing_support::PressChord({VK_SPACE});
     Pump(30);
     EXPECT_EQ(Enabled(), (std::vector<int>{1, 0, 0}));
 
+    // Once the double-click time is over, a click is a click again.
+    Pump(GetDoubleClickTime() + 50);
     Click(ItemCheckBox(1));
     EXPECT_EQ(Enabled(), (std::vector<int>{1, 1, 0}));
 }
