@@ -37,3 +37,12 @@
 #define IDS_TIME_REMAINING              306
 #define IDS_TIME_NOT_AVAILABLE          308
 #define IDS_WORD_CURSOR                 355
+
+// The CD project window's status texts.
+#define IDS_CD_TRACK_SELECTION          303
+#define IDS_CD_TOTAL_DURATION           309
+
+// The Batch Processing Wizard: its first page (dialog and step name share the id) and its title.
+#define IDD_BATCH_SOURCE_PAGE           531
+#define IDS_STEP_BATCH_SOURCE           531
+#define IDS_BATCH_WIZARD_TITLE          534

@@ -1,6 +1,8 @@
 #pragma once
 // A CD project: the list of tracks to burn on an audio CD. For now an empty
 // project that the program can open and close.
+#include <cstdint>
+
 #include "classlib/docview/Document.h"
 
 class CCDProjectDoc : public CDocument
@@ -9,4 +11,7 @@ class CCDProjectDoc : public CDocument
 
 public:
     CCDProjectDoc() = default;
+
+    // The length of all tracks together, in frames at 44,100 Hz.
+    int64_t GetTotalLength() const { return 0; }
 };

@@ -33,10 +33,12 @@ bool TakeField(CString& rest, CString& field)
     return true;
 }
 
-// A clock field is read as if filled up on the right with zeros to its width.
-int64_t FieldValue(CString field, int width)
+// Hours, minutes and seconds are whole numbers however many digits they
+// have ("0:0:5:0" is five seconds); the milliseconds are the digits after a
+// decimal point, so a short field is filled up on the right ("5" is 500).
+int64_t MillisecondsField(CString field)
 {
-    while (field.GetLength() < width)
+    while (field.GetLength() < 3)
         field += "0";
     return std::atoi(field);
 }
@@ -87,7 +89,6 @@ int64_t CTimeString::Parse() const
     CString hours, minutes, seconds;
     if (!TakeField(rest, hours) || !TakeField(rest, minutes) || !TakeField(rest, seconds))
         return 0;
-    const int64_t wholeSeconds =
-        (FieldValue(hours, 2) * 60 + FieldValue(minutes, 2)) * 60 + FieldValue(seconds, 2);
-    return wholeSeconds * m_nSampleRate + m_nSampleRate * FieldValue(rest, 3) / 1000;
+    const int64_t wholeSeconds = (int64_t{std::atoi(hours)} * 60 + std::atoi(minutes)) * 60 + std::atoi(seconds);
+    return wholeSeconds * m_nSampleRate + m_nSampleRate * MillisecondsField(rest) / 1000;
 }

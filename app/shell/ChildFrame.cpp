@@ -7,6 +7,7 @@
 #include "WaveView.h"
 #include "resource.h"
 
+#include "CDProjectDoc.h"
 #include "CDProjectView.h"
 #include "TimeString.h"
 #include "document/AudioDoc.h"
@@ -15,9 +16,9 @@
 #include "classlib/app/WinThread.h"
 #include "classlib/windows/CmdUI.h"
 
-IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
+IMPLEMENT_DYNCREATE(CChildFrame, CVaroMDIChildWnd)
 
-BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
+BEGIN_MESSAGE_MAP(CChildFrame, CVaroMDIChildWnd)
     ON_WM_CREATE()
     ON_WM_KILLFOCUS()
     ON_WM_GETMINMAXINFO()
@@ -25,6 +26,7 @@ BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_UPDATE_COMMAND_UI(IDS_PANE_VIEW, OnUpdateView)
     ON_UPDATE_COMMAND_UI(IDS_PANE_CURSOR, OnUpdateCursor)
     ON_UPDATE_COMMAND_UI(IDS_PANE_PROPERTIES, OnUpdateProperties)
+    ON_UPDATE_COMMAND_UI(IDS_PANE_TRACK_SELECTION, OnUpdateTrackSelection)
     ON_UPDATE_COMMAND_UI(IDS_PANE_TASK_NAME, OnUpdateTaskName)
     ON_UPDATE_COMMAND_UI(IDS_PANE_TASK_PROGRESS, OnUpdateTaskProgress)
     ON_UPDATE_COMMAND_UI(IDS_PANE_TIME_REMAINING, OnUpdateTimeRemaining)
@@ -40,6 +42,7 @@ const UINT kStatusBarId = 200;
 const SIZE kWizardMinimum = {640, 460};
 const SIZE kOtherMinimum = {200, 150};
 const DWORD kEstimateInterval = 1000;
+const int64_t kCDFramesPerSecond = 44100;
 
 CString LoadText(UINT nId)
 {
@@ -52,12 +55,12 @@ CString LoadText(UINT nId)
 
 int CChildFrame::OnCreate(LPCREATESTRUCTA lpcs)
 {
-    if (CMDIChildWnd::OnCreate(lpcs) == -1)
+    if (CVaroMDIChildWnd::OnCreate(lpcs) == -1)
         return -1;
     CWnd* pView = GetWindow(GW_CHILD);
     if (pView && pView->IsKindOf(RUNTIME_CLASS(CWizardView)))
         return 0;
-    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP, kStatusBarId))
+    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_BOTTOM | VARO_CBRS_BORDER_TOP, kStatusBarId))
         return -1;
     if (pView && pView->IsKindOf(RUNTIME_CLASS(CWaveView)))
         SetPanes(kRecordingPanes, static_cast<int>(std::size(kRecordingPanes)), 3);
@@ -73,10 +76,8 @@ int CChildFrame::OnCreate(LPCREATESTRUCTA lpcs)
 void CChildFrame::SetPanes(const UINT* pIds, int nCount, int nStretching)
 {
     m_wndStatusBar.SetIndicators(pIds, nCount);
-    UINT nId = 0, nStyle = 0;
-    int cxWidth = 0;
-    m_wndStatusBar.GetPaneInfo(nStretching, nId, nStyle, cxWidth);
-    m_wndStatusBar.SetPaneInfo(nStretching, nId, nStyle | SBPS_STRETCH, cxWidth);
+    m_wndStatusBar.SetPaneStyle(nStretching, m_wndStatusBar.GetPaneStyle(nStretching) | VARO_SBPS_STRETCH);
+    m_wndStatusBar.RecalcLayout();
 }
 
 void CChildFrame::BeginTaskStatus()
@@ -103,7 +104,7 @@ void CChildFrame::EndTaskStatus()
 
 void CChildFrame::OnUpdateFrameTitle(BOOL bAddToTitle)
 {
-    CMDIChildWnd::OnUpdateFrameTitle(bAddToTitle);
+    CVaroMDIChildWnd::OnUpdateFrameTitle(bAddToTitle);
     CView* pView = GetActiveView();
     CDocument* pDoc = pView ? pView->GetDocument() : nullptr;
     if (!pDoc)
@@ -117,14 +118,14 @@ void CChildFrame::OnUpdateFrameTitle(BOOL bAddToTitle)
 
 void CChildFrame::OnKillFocus(CWnd* pNewWnd)
 {
-    CMDIChildWnd::OnKillFocus(pNewWnd);
+    CVaroMDIChildWnd::OnKillFocus(pNewWnd);
     if (CWnd* pMain = AfxGetMainWnd())
         pMain->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void CChildFrame::OnGetMinMaxInfo(MINMAXINFO* pInfo)
 {
-    CMDIChildWnd::OnGetMinMaxInfo(pInfo);
+    CVaroMDIChildWnd::OnGetMinMaxInfo(pInfo);
     CView* pView = GetActiveView();
     if (!pView || !pView->GetSafeHwnd())
         return;
@@ -197,9 +198,22 @@ void CChildFrame::OnUpdateProperties(CCmdUI* pCmdUI)
         LONGLONG nLength = 0;
         const bool bEmpty = !pWave->GetDisplay() || FAILED(pWave->GetDisplay()->get_Length(&nLength)) || nLength == 0;
         pCmdUI->SetText(bEmpty ? LoadText(IDS_EMPTY_RECORDING) : pWave->GetFormatText());
+    } else if (auto* pProject = pView ? dynamic_cast<CCDProjectDoc*>(pView->GetDocument()) : nullptr) {
+        CTimeString total;
+        total.m_nSampleRate = kCDFramesPerSecond;
+        total.Format(pProject->GetTotalLength());
+        pCmdUI->SetText(LoadText(IDS_CD_TOTAL_DURATION) + total);
     } else if (pView && pView->IsKindOf(RUNTIME_CLASS(CColorMapView))) {
         pCmdUI->SetText(static_cast<CColorMapView*>(pView)->GetReadoutText());
     }
+}
+
+void CChildFrame::OnUpdateTrackSelection(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable();
+    CView* pView = GetActiveView();
+    if (pView && pView->IsKindOf(RUNTIME_CLASS(CCDProjectView)))
+        pCmdUI->SetText(static_cast<CCDProjectView*>(pView)->GetTrackSelectionText());
 }
 
 void CChildFrame::OnUpdateTaskName(CCmdUI* pCmdUI)

@@ -3,22 +3,22 @@
 // shows what the view holds: a recording's selection, visible range, cursor
 // and format, or, while the recording runs a task, the task's name,
 // progress and remaining time. Wizard windows have no status bar.
-#include "classlib/docview/MDIChildWnd.h"
-#include "classlib/docview/StatusBar.h"
+#include "frames/MDIChildWnd.h"
+#include "frames/StatusBar.h"
 
 class CAudioDoc;
 class CCmdUI;
 class CWaveView;
 class IAudioTask;
 
-class CChildStatusBar : public CStatusBar
+class CChildStatusBar : public CVaroStatusBar
 {
 public:
     DWORD m_dwTaskStart = 0;
     DWORD m_dwLastEstimate = 0;
 };
 
-class CChildFrame : public CMDIChildWnd
+class CChildFrame : public CVaroMDIChildWnd
 {
     DECLARE_DYNCREATE(CChildFrame)
 
@@ -40,9 +40,13 @@ public:
     void OnUpdateView(CCmdUI* pCmdUI);
     void OnUpdateCursor(CCmdUI* pCmdUI);
     void OnUpdateProperties(CCmdUI* pCmdUI);
+    void OnUpdateTrackSelection(CCmdUI* pCmdUI);
     void OnUpdateTaskName(CCmdUI* pCmdUI);
     void OnUpdateTaskProgress(CCmdUI* pCmdUI);
     void OnUpdateTimeRemaining(CCmdUI* pCmdUI);
+
+    // Null for a wizard window, which has no status bar.
+    CChildStatusBar* GetStatusBar() { return m_wndStatusBar.GetSafeHwnd() ? &m_wndStatusBar : nullptr; }
 
 private:
     void SetPanes(const UINT* pIds, int nCount, int nStretching);

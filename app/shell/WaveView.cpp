@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ChildFrame.h"
 #include "RecordingServices.h"
 #include "RecordingWindowResource.h"
 #include "document/AudioDoc.h"
@@ -342,6 +343,8 @@ void CWaveView::OnUpdate(CView*, LPARAM lHint, CObject* pHint)
         break;
     case HINT_TASK_STARTED:
         SetTimer(kTaskTimer, kTaskPollMs);
+        if (auto* pFrame = DYNAMIC_DOWNCAST(CChildFrame, GetParentFrame()))
+            pFrame->BeginTaskStatus();
         ShowProgress();
         break;
     case HINT_SETTINGS_CHANGED:
@@ -712,6 +715,8 @@ void CWaveView::ShowProgress()
 
 void CWaveView::ResetProgress()
 {
+    if (auto* pChild = DYNAMIC_DOWNCAST(CChildFrame, GetParentFrame()))
+        pChild->EndTaskStatus();
     if (CFrameWnd* pFrame = GetTopLevelFrame())
         pFrame->SetMessageText(AFX_IDS_IDLEMESSAGE);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The Batch Processing Wizard's document: the source files, the effects and
-// the target of a conversion run. For now it offers no pages yet.
+// the target of a conversion run. For now it offers its first page only.
 #include "wizard/WizardDoc.h"
 
 class CBatchWizDoc : public CWizardDoc
@@ -9,4 +9,8 @@ class CBatchWizDoc : public CWizardDoc
 
 public:
     CBatchWizDoc() = default;
+
+    // Whatever title is given, the wizard is called by its own name.
+    void SetTitle(LPCSTR lpszTitle) override;
+    BOOL CreatePages(CList<CWizardPage*>& pages, CWizardMgr* pController) override;
 };

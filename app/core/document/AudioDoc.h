@@ -223,6 +223,10 @@ public:
     // (AudioDocProperties.cpp).
     void OnEditProperties();
 
+    // The audio that the running task wrote into the document's storage;
+    // null when it wrote none.
+    CComPtr<IUnknown> GetStoredOutput() const;
+
 private:
     // The recording's format from its reader; zeros when it has none.
     void ReadFormat(long& nRate, short& nChannels);

@@ -223,8 +223,8 @@ BOOL CAudioDoc::CrossfadeLoop(int nPercent, const CSection& loop)
         DiscardStorageOutput();
         return FALSE;
     }
-    CComPtr<IUnknown> faded;
-    if (m_pStorage->GetData(&faded) != S_OK || !faded)
+    CComPtr<IUnknown> faded = GetStoredOutput();
+    if (!faded)
         return FALSE;
 
     CKeptMarkers markers(m_pAudio);

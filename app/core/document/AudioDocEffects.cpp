@@ -214,8 +214,8 @@ BOOL CAudioDoc::InterpolateSection(const CSection& section, int nChannelMask)
         DiscardStorageOutput();
         return FALSE;
     }
-    CComPtr<IUnknown> repaired;
-    if (m_pStorage->GetData(&repaired) != S_OK || !repaired)
+    CComPtr<IUnknown> repaired = GetStoredOutput();
+    if (!repaired)
         return FALSE;
     DiscardStorageOutput();
 

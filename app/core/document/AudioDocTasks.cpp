@@ -69,9 +69,7 @@ void CAudioDoc::OnTaskFinished()
 
 void CAudioDoc::ReplaceWithTaskResult(const CSection& range)
 {
-    CComPtr<IUnknown> output;
-    if (!m_pStorage || m_pStorage->GetData(&output) != S_OK || !output)
-        return;
+    CComPtr<IUnknown> output = GetStoredOutput();
     CComQIPtr<IAudioReader> reader(output);
     LONGLONG nLength = 0;
     if (!reader || FAILED(reader->GetLength(&nLength)))
@@ -92,6 +90,14 @@ void CAudioDoc::ReplaceWithTaskResult(const CSection& range)
 
     CSectionHint result(CSection(range.m_nStart, range.m_nStart + nLength));
     UpdateAllViews(nullptr, HINT_RANGE_REPLACED, &result);
+}
+
+CComPtr<IUnknown> CAudioDoc::GetStoredOutput() const
+{
+    CComPtr<IUnknown> output;
+    if (!m_pStorage || m_pStorage->GetData(&output) != S_OK)
+        return nullptr;
+    return output;
 }
 
 void CAudioDoc::DiscardStorageOutput()

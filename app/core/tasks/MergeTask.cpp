@@ -230,14 +230,11 @@ void CMergeTask::Finish()
 {
     if (!m_bCompleted || m_bAbort)
         return;
-    CComPtr<IAudioObject> audio(m_pDoc->m_pAudio);
-    CComPtr<IAudioStorage> storage(m_pDoc->m_pStorage);
-    if (!audio || !storage)
-        return;
     // Nothing taken from the source (an empty section) is no change and no
     // undo step.
-    CComPtr<IUnknown> output;
-    if (storage->GetData(&output) != S_OK || !output)
+    CComPtr<IAudioObject> audio(m_pDoc->m_pAudio);
+    CComPtr<IUnknown> output = m_pDoc->GetStoredOutput();
+    if (!audio || !output)
         return;
     CComQIPtr<IAudioReader> reader(output);
     LONGLONG nLength = 0;

@@ -47,13 +47,10 @@ void CMuteTask::Finish()
 {
     if (!m_bCompleted)
         return;
-    CComPtr<IAudioObject> audio(m_pDoc->m_pAudio);
-    CComPtr<IAudioStorage> storage(m_pDoc->m_pStorage);
-    if (!audio || !storage)
-        return;
     // Nothing muted (an empty selection) is no change and no undo step.
-    CComPtr<IUnknown> output;
-    if (storage->GetData(&output) != S_OK || !output)
+    CComPtr<IAudioObject> audio(m_pDoc->m_pAudio);
+    CComPtr<IUnknown> output = m_pDoc->GetStoredOutput();
+    if (!audio || !output)
         return;
     audio->BeginEdit(1, CComBSTR(GetName()));
     if (!ReplaceRange(audio, output)) {

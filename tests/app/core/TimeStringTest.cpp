@@ -75,7 +75,9 @@ TEST(TimeStringTest, ParsesTheClockForm)
 {
     const ParseCase cases[] = {
         {"00:01:05:250", 44100, 65 * 44100 + 11025},
-        {"0:1:5:25", 1000, 650250},             // short fields are filled up on the right
+        {"0:1:5:25", 1000, 65250},              // short milliseconds are a fraction: 250
+        {"0:0:5:0", 44100, 5 * 44100},          // a one-digit second is that second, not 50
+        {"1:2:3:5", 1000, 3723500},
         {"12:34", 44100, 0},                    // too few colons
         {"1234", 44100, 0},
         {"::", 44100, 0},

@@ -140,3 +140,77 @@ TEST_F(DocViewTest, FileMenuListsTheRecentFilesNewestFirst)
 }
 
 } // namespace
+
+namespace {
+
+int g_failingDocs = 0;
+
+// Counts its destructions: a document deleted twice counts two.
+class CCountedDoc : public CDocument
+{
+    DECLARE_DYNCREATE(CCountedDoc)
+public:
+    ~CCountedDoc() override { ++g_failingDocs; }
+};
+IMPLEMENT_DYNCREATE(CCountedDoc, CDocument)
+
+// A view whose window refuses to be created, as a wizard view without pages does.
+class CRefusingView : public CView
+{
+    DECLARE_DYNCREATE(CRefusingView)
+public:
+    void OnDraw(CDC*) override {}
+    int OnCreate(LPCREATESTRUCTA) { return -1; }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CRefusingView, CView)
+BEGIN_MESSAGE_MAP(CRefusingView, CView)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+// A frame whose window refuses to be created after its view exists.
+class CRefusingFrame : public CMDIChildWnd
+{
+    DECLARE_DYNCREATE(CRefusingFrame)
+public:
+    int OnCreate(LPCREATESTRUCTA lpcs)
+    {
+        CMDIChildWnd::OnCreate(lpcs);
+        return -1;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+IMPLEMENT_DYNCREATE(CRefusingFrame, CMDIChildWnd)
+BEGIN_MESSAGE_MAP(CRefusingFrame, CMDIChildWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+} // namespace
+
+// A window that cannot be made is reported once, and its document is
+// deleted exactly once, whichever part of the window failed.
+TEST_F(DocViewTest, WindowThatCannotBeMadeReportsAndDeletesItsDocumentOnce)
+{
+    const struct
+    {
+        const char* what;
+        CRuntimeClass* frame;
+        CRuntimeClass* view;
+    } cases[] = {
+        {"view refuses", RUNTIME_CLASS(CNoteFrame), RUNTIME_CLASS(CRefusingView)},
+        {"frame refuses", RUNTIME_CLASS(CRefusingFrame), RUNTIME_CLASS(CNoteView)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* pFailing = new CMultiDocTemplate(IDR_TEST_NOTE, RUNTIME_CLASS(CCountedDoc), c.frame, c.view);
+        app.AddDocTemplate(pFailing);
+        g_failingDocs = 0;
+        app.messages.clear();
+        EXPECT_EQ(pFailing->OpenDocumentFile(nullptr), nullptr);
+        PumpPendingMessages();
+        EXPECT_EQ(g_failingDocs, 1);
+        EXPECT_EQ(app.messages.size(), 1u);
+        EXPECT_EQ(pFailing->GetFirstDocPosition(), nullptr);
+        EXPECT_EQ(pMainFrame->MDIGetActive(), nullptr);
+    }
+}
