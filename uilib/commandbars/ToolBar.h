@@ -224,6 +224,10 @@ public:
 
     // --- Class-wide -------------------------------------------------------------------
     static const std::vector<CVaroToolBar*>& GetAllToolbars();
+    // While a frame runs context help it holds the mouse: a thread mouse hook
+    // lets the toolbar under the pointer track it. Removing the hook ends
+    // every toolbar's tracking.
+    static void InstallMouseHook(BOOL install);
     // Every button of the command on any toolbar.
     static std::vector<CVaroToolbarButton*> GetCommandButtons(UINT command);
     static COLORREF GetTextColor();

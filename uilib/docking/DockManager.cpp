@@ -555,6 +555,47 @@ BOOL CVaroDockManager::LoadBarStates(const char* profile)
     return TRUE;
 }
 
+// --- Print preview --------------------------------------------------------------
+
+void CVaroDockManager::SetPrintPreviewMode(BOOL preview, CPrintPreviewState*)
+{
+    if (preview == printPreview || !frame || !frame->m_hWnd)
+        return;
+    printPreview = preview;
+    if (!preview) {
+        for (HWND window : hiddenForPreview) {
+            if (auto* bar = dynamic_cast<CVaroBaseControlBar*>(CWnd::FromHandlePermanent(window)))
+                bar->ShowBar(TRUE, TRUE, FALSE);
+            else if (::IsWindow(window))
+                ::ShowWindow(window, SW_SHOWNOACTIVATE);
+        }
+        hiddenForPreview.clear();
+        return;
+    }
+    // The bars docked in the frame (directly or in its dock bars), not those inside panes or floating frames.
+    std::vector<CVaroBaseControlBar*> shown;
+    for (HWND window = ::GetWindow(frame->m_hWnd, GW_CHILD); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
+        auto* bar = dynamic_cast<CVaroBaseControlBar*>(CWnd::FromHandlePermanent(window));
+        if (!dynamic_cast<CVaroDockBar*>(bar)) {
+            shown.push_back(bar);
+            continue;
+        }
+        for (HWND docked = ::GetWindow(window, GW_CHILD); docked; docked = ::GetWindow(docked, GW_HWNDNEXT))
+            shown.push_back(dynamic_cast<CVaroBaseControlBar*>(CWnd::FromHandlePermanent(docked)));
+    }
+    for (CVaroBaseControlBar* bar : shown) {
+        if (!bar || !(bar->GetStyle() & WS_VISIBLE) || !bar->HideInPrintPreview())
+            continue;
+        hiddenForPreview.push_back(bar->m_hWnd);
+        bar->ShowBar(FALSE, TRUE, FALSE);
+    }
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames)
+        if (miniFrame->m_hWnd && (miniFrame->GetStyle() & WS_VISIBLE)) {
+            hiddenForPreview.push_back(miniFrame->m_hWnd);
+            miniFrame->ShowWindow(SW_HIDE);
+        }
+}
+
 // --- Floating frames ----------------------------------------------------------
 
 BOOL CVaroDockManager::AddMiniFrame(CVaroMiniFrameWnd* miniFrame)
@@ -574,6 +615,22 @@ BOOL CVaroDockManager::RemoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
     if (dwellTarget && miniFrames.empty())
         dwellTarget = nullptr;
     return TRUE;
+}
+
+void CVaroDockManager::ShowFloatingFrames(BOOL show)
+{
+    if (show) {
+        for (HWND window : hiddenFloatingFrames)
+            if (::IsWindow(window))
+                ::ShowWindow(window, SW_SHOWNOACTIVATE);
+        hiddenFloatingFrames.clear();
+        return;
+    }
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames)
+        if (miniFrame->m_hWnd && (miniFrame->GetStyle() & WS_VISIBLE)) {
+            hiddenFloatingFrames.push_back(miniFrame->m_hWnd);
+            miniFrame->ShowWindow(SW_HIDE);
+        }
 }
 
 CVaroMiniFrameWnd* CVaroDockManager::FindMiniFrameAtPoint(POINT screen, const CVaroMiniFrameWnd* ignore,

@@ -15,6 +15,7 @@
 
 class CCmdUI;
 class CFrameWnd;
+struct CPrintPreviewState;
 class CVaroAutoHideToolBar;
 class CVaroDockBar;
 class CVaroDockingControlBar;
@@ -96,6 +97,12 @@ public:
     RECT GetInnerDockBarEdge() const { return innerDockBarEdge; }
     // TRUE while print preview shows in the frame.
     BOOL IsPrintPreviewValid() const { return printPreview; }
+    // Print preview hides the frame's bars that hide in preview and its
+    // floating frames; leaving it shows what it hid.
+    void SetPrintPreviewMode(BOOL preview, CPrintPreviewState* state);
+    // The floating frames go with the application's activation and the
+    // frame's minimising, and come back with them.
+    void ShowFloatingFrames(BOOL show);
 
     // The docking layout of the frame, saved as one archive in the registry
     // ("DockingCBAndSliders" under "%sVaroDockManager-%d"). A layout that is
@@ -203,6 +210,8 @@ private:
     BOOL inLayout = FALSE;
     BOOL inRecalc = FALSE;
     std::vector<CVaroMiniFrameWnd*> miniFrames;
+    std::vector<HWND> hiddenForPreview;
+    std::vector<HWND> hiddenFloatingFrames;
     std::unique_ptr<CVaroSmartDockingManager> smartDocking;
     BOOL locked = FALSE;
     // What a dragged frame hovers over, and since when.

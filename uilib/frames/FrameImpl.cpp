@@ -187,6 +187,63 @@ BOOL CVaroFrameImpl::IsPrintPreview() const
     return dockManager && dockManager->IsPrintPreviewValid();
 }
 
+CFrameWnd* CVaroFrameImpl::GetTopLevelFrame() const
+{
+    if (topLevelFrame)
+        return topLevelFrame;
+    CFrameWnd* top = frame->m_hWnd ? frame->GetTopLevelFrame() : nullptr;
+    return top ? top : frame;
+}
+
+void CVaroFrameImpl::SetPreviewMode(BOOL preview, CPrintPreviewState* state)
+{
+    if (dockManager)
+        dockManager->SetPrintPreviewMode(preview, state);
+    const DWORD barStates = state->dwStates;
+    frame->CFrameWnd::OnSetPreviewMode(preview, state);
+    state->dwStates = barStates;
+}
+
+BOOL CVaroFrameImpl::NegotiateBorderSpace(UINT command, LPRECT border)
+{
+    switch (command) {
+    case CFrameWnd::borderGet:
+        if (!frame->CFrameWnd::NegotiateBorderSpace(command, border) || !dockManager)
+            return FALSE;
+        dockManager->AdjustDockingLayout();
+        *border = dockManager->GetDockSiteBounds();
+        return TRUE;
+    case CFrameWnd::borderSet:
+        return frame->CFrameWnd::NegotiateBorderSpace(command, border);
+    case CFrameWnd::borderRequest:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+// --- Context help --------------------------------------------------------------------
+
+void CVaroFrameImpl::RunContextHelp(BOOL& contextHelpMode)
+{
+    contextHelpMode = TRUE;
+    const BOOL hooked = !frame->m_bHelpMode && frame->CanEnterHelpMode();
+    if (hooked)
+        CVaroToolBar::InstallMouseHook(TRUE);
+    frame->OnContextHelp();
+    if (hooked && !frame->m_bHelpMode)
+        CVaroToolBar::InstallMouseHook(FALSE);
+    contextHelpMode = FALSE;
+}
+
+BOOL CVaroFrameImpl::RestartsContextHelp(DWORD_PTR data, BOOL& contextHelpMode)
+{
+    if (data != 0 || !contextHelpMode)
+        return FALSE;
+    RunContextHelp(contextHelpMode);
+    return TRUE;
+}
+
 // --- The menu bar -------------------------------------------------------------------
 
 void CVaroFrameImpl::SetMenuBar(CVaroMenuBar* bar)

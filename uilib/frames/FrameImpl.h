@@ -15,6 +15,7 @@
 
 class CWnd;
 struct AFX_CMDHANDLERINFO;
+struct CPrintPreviewState;
 class CFrameWnd;
 class CRuntimeClass;
 class CVaroDockManager;
@@ -53,6 +54,8 @@ public:
     CVaroFrameImpl& operator=(const CVaroFrameImpl&) = delete;
 
     CFrameWnd* GetFrame() const { return frame; }
+    // The library's top-level frame when one is set, else the frame's own.
+    CFrameWnd* GetTopLevelFrame() const;
 
     // --- The frame list --------------------------------------------------------
     static void AddFrame(CWnd* frame);
@@ -60,6 +63,9 @@ public:
     static const std::vector<CWnd*>& GetFrameList();
     // The frame still has its window, attached to its object.
     static bool IsLive(const CWnd* window);
+    // The frame that popup menus and user tools address while it is set (an
+    // in-place frame while it is active); otherwise each window's own frame.
+    static inline CFrameWnd* topLevelFrame = nullptr;
 
     // --- The layout through the workspace ------------------------------------------
     // Before the frame's toolbars exist: the large-icons option.
@@ -73,6 +79,18 @@ public:
     void LoadDockState(const char* path);
     void SaveDockState(const char* path);
     BOOL IsPrintPreview() const;
+    // The dock manager hides or restores the bars, then the class library's
+    // handling, which leaves the library's bars to the dock manager.
+    void SetPreviewMode(BOOL preview, CPrintPreviewState* state);
+    // An in-place object asking for room: what the docked bars leave is the
+    // room to give; any room it asks for is granted.
+    BOOL NegotiateBorderSpace(UINT command, LPRECT border);
+
+    // --- Context help ------------------------------------------------------------------
+    // Shift+F1 mode with the toolbars tracking the mouse; the flag is set meanwhile.
+    void RunContextHelp(BOOL& contextHelpMode);
+    // While the mode runs, help asked for without a context starts it again.
+    BOOL RestartsContextHelp(DWORD_PTR data, BOOL& contextHelpMode);
 
     // --- The menu bar --------------------------------------------------------------
     // The frame's Windows menu becomes the menu bar's default menu and the
@@ -135,6 +153,10 @@ public:
     BOOL OnBarToggle(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo);
     // The frames' PreTranslateMessage asks this first; TRUE consumes the message.
     BOOL PreTranslateFrameMessage(MSG* msg);
+    // The in-place frames' share of it: clicks, keys and moves around open
+    // menus, with no Escape, system keys or wheel of their own.
+    BOOL PreTranslateInPlaceMessage(MSG* msg);
+    void CloseActivePopup();
     // The messages every library frame hands its helper before its own
     // handling: the caption, the toolbar messages, mnemonics and the look.
     // TRUE when the result is final.

@@ -369,6 +369,43 @@ BOOL CVaroFrameImpl::PreTranslateFrameMessage(MSG* msg)
     }
 }
 
+BOOL CVaroFrameImpl::PreTranslateInPlaceMessage(MSG* msg)
+{
+    POINT screen = {static_cast<short>(LOWORD(msg->lParam)), static_cast<short>(HIWORD(msg->lParam))};
+    switch (msg->message) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+        return ProcessMouseClick(msg->message, screen, msg->hwnd);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
+        ::ClientToScreen(msg->hwnd, &screen);
+        return ProcessMouseClick(msg->message, screen, msg->hwnd);
+    case WM_KEYDOWN:
+        return !IsPlainF1(*msg) && ProcessKeyboard(static_cast<int>(msg->wParam));
+    case WM_MOUSEMOVE:
+        ::ClientToScreen(msg->hwnd, &screen);
+        return ProcessMouseMove(screen, msg->hwnd);
+    default:
+        return FALSE;
+    }
+}
+
+void CVaroFrameImpl::CloseActivePopup()
+{
+    if (CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup(); popup && popup->m_hWnd)
+        ClosePopups(popup);
+}
+
 BOOL CVaroFrameImpl::OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     result = 0;
@@ -425,6 +462,9 @@ BOOL CVaroFrameImpl::OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, 
     case WM_LBUTTONUP:
         return OnLButtonUp(clientToScreen());
     case WM_ACTIVATEAPP:
+        // Floating frames go while another program is active.
+        if (dockManager)
+            dockManager->ShowFloatingFrames(static_cast<BOOL>(wParam));
         OnActivateApp(static_cast<BOOL>(wParam));
         return FALSE;
     case WM_WINDOWPOSCHANGING:

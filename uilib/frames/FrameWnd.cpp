@@ -2,6 +2,7 @@
 
 #include "classlib/res/FrameworkResource.h"
 #include "commandbars/MenuBar.h"
+#include "commandbars/ToolBar.h"
 
 IMPLEMENT_DYNAMIC(CVaroFrameWnd, CFrameWnd)
 
@@ -9,6 +10,9 @@ BEGIN_MESSAGE_MAP(CVaroFrameWnd, CFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_DESTROY()
+    ON_WM_SIZE()
+    ON_WM_SIZING()
+    ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
 BOOL CVaroFrameWnd::PreCreateWindow(CREATESTRUCTA& create)
@@ -72,9 +76,62 @@ void CVaroFrameWnd::AdjustDockingLayout(HDWP deferred)
 
 void CVaroFrameWnd::AdjustClientArea()
 {
-    // The classic bars (a status bar) take their share; the view gets the rest.
-    const RECT view = dockManager.GetDockSiteBounds();
+    // The classic bars (a status bar) take their share; the view (or a print
+    // preview in its place) gets the rest, less an in-place object's borders.
+    RECT view = dockManager.GetDockSiteBounds();
+    view.left += m_rectBorder.left;
+    view.top += m_rectBorder.top;
+    view.right -= m_rectBorder.right;
+    view.bottom -= m_rectBorder.bottom;
     RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, &view);
+}
+
+void CVaroFrameWnd::OnSize(UINT type, int cx, int cy)
+{
+    frameImpl.UpdateCaption();
+    dockManager.ShowFloatingFrames(type != SIZE_MINIMIZED);
+    CFrameWnd::OnSize(type, cx, cy);
+}
+
+void CVaroFrameWnd::OnSizing(UINT, LPRECT)
+{
+    Default();
+    AdjustDockingLayout();
+}
+
+void CVaroFrameWnd::OnActivate(UINT state, CWnd* other, BOOL minimized)
+{
+    CFrameWnd::OnActivate(state, other, minimized);
+    if (state == WA_CLICKACTIVE)
+        UpdateWindow();
+    if (state == WA_INACTIVE && !CVaroToolBar::IsCustomizeMode())
+        if (CVaroMenuBar* menuBar = frameImpl.GetMenuBar(); menuBar && menuBar->m_hWnd)
+            menuBar->Deactivate();
+}
+
+void CVaroFrameWnd::OnSetPreviewMode(BOOL preview, CPrintPreviewState* state)
+{
+    if (auto* top = DYNAMIC_DOWNCAST(CVaroFrameWnd, frameImpl.GetTopLevelFrame()))
+        top->closeTarget = preview ? this : nullptr;
+    frameImpl.SetPreviewMode(preview, state);
+    RecalcLayout();
+}
+
+BOOL CVaroFrameWnd::NegotiateBorderSpace(UINT command, LPRECT border)
+{
+    return frameImpl.NegotiateBorderSpace(command, border);
+}
+
+void CVaroFrameWnd::WinHelp(DWORD_PTR data, UINT command)
+{
+    if (!frameImpl.RestartsContextHelp(data, contextHelpMode))
+        CFrameWnd::WinHelp(data, command);
+}
+
+void CVaroFrameWnd::HtmlHelp(DWORD_PTR data, UINT command)
+{
+    if (!frameImpl.RestartsContextHelp(data, contextHelpMode))
+        CFrameWnd::HtmlHelp(data, command);
 }
 
 void CVaroFrameWnd::RecalcLayout(BOOL)

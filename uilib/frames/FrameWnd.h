@@ -39,6 +39,11 @@ public:
                    CCreateContext* context = nullptr) override;
     void RecalcLayout(BOOL notify = TRUE) override;
     void OnUpdateFrameMenu(HMENU menuAlt) override;
+    // The library's top-level frame keeps this frame as its close target while the preview shows.
+    void OnSetPreviewMode(BOOL preview, CPrintPreviewState* state) override;
+    BOOL NegotiateBorderSpace(UINT command, LPRECT border) override;
+    void WinHelp(DWORD_PTR data, UINT command = HELP_CONTEXT) override;
+    void HtmlHelp(DWORD_PTR data, UINT command = 0x000F) override;
     BOOL PreTranslateMessage(MSG* msg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
@@ -47,9 +52,13 @@ public:
     int OnCreate(LPCREATESTRUCTA create);
     void OnClose();
     void OnDestroy();
+    void OnSize(UINT type, int cx, int cy);
+    void OnSizing(UINT side, LPRECT rect);
+    void OnActivate(UINT state, CWnd* other, BOOL minimized);
 
     CVaroDockManager dockManager;
     CVaroFrameImpl frameImpl;
+    BOOL contextHelpMode = FALSE;
     // A print preview's frame that takes the next close instead of this frame.
     CWnd* closeTarget = nullptr;
 

@@ -122,6 +122,15 @@ void CVaroMDIChildWnd::RecalcLayout(BOOL)
     inRecalcLayout = FALSE;
 }
 
+void CVaroMDIChildWnd::OnSetPreviewMode(BOOL preview, CPrintPreviewState* state)
+{
+    if (mainFrame)
+        mainFrame->closeTarget = preview ? this : nullptr;
+    frameImpl.SetPreviewMode(preview, state);
+    AdjustDockingLayout();
+    RecalcLayout();
+}
+
 void CVaroMDIChildWnd::AdjustClientArea()
 {
     CWnd* content = hostedPane && CVaroFrameImpl::IsLive(hostedPane) && ::GetParent(hostedPane->m_hWnd) == m_hWnd

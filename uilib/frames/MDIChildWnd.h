@@ -56,6 +56,8 @@ public:
     BOOL PreCreateWindow(CREATESTRUCTA& create) override;
     BOOL PreTranslateMessage(MSG* msg) override;
     void RecalcLayout(BOOL notify = TRUE) override;
+    // While the preview shows, closing the main frame ends it first.
+    void OnSetPreviewMode(BOOL preview, CPrintPreviewState* state) override;
     void ActivateFrame(int showCommand = -1) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

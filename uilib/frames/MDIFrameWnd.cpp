@@ -12,7 +12,12 @@
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
 #include "docking/DockingControlBar.h"
+#include "classlib/gdi/Menu.h"
+#include "commandbars/ContextMenuManager.h"
+#include "frames/FramesResource.h"
 #include "frames/MDIChildWnd.h"
+#include "frames/TabWnd.h"
+#include "theme/LocalResource.h"
 
 IMPLEMENT_DYNAMIC(CVaroMDIFrameWnd, CMDIFrameWnd)
 
@@ -26,6 +31,8 @@ BEGIN_MESSAGE_MAP(CVaroMDIFrameWnd, CMDIFrameWnd)
     ON_WM_EXITSIZEMOVE()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
+    ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
+    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 namespace {
@@ -140,9 +147,30 @@ void CVaroMDIFrameWnd::AdjustDockingLayout(HDWP deferred)
 
 void CVaroMDIFrameWnd::AdjustClientArea()
 {
-    // The classic bars (a status bar) take their share; the client area gets the rest.
-    const RECT view = dockManager.GetDockSiteBounds();
+    // The classic bars (a status bar) take their share; the client area (or
+    // a print preview in its place) gets the rest, less an in-place object's borders.
+    RECT view = dockManager.GetDockSiteBounds();
+    view.left += m_rectBorder.left;
+    view.top += m_rectBorder.top;
+    view.right -= m_rectBorder.right;
+    view.bottom -= m_rectBorder.bottom;
     RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, &view);
+}
+
+void CVaroMDIFrameWnd::OnSetPreviewMode(BOOL preview, CPrintPreviewState* state)
+{
+    // The documents' tabs make way for the preview.
+    CVaroTabWnd& tabs = clientArea.GetMDITabsStrip();
+    if (clientArea.AreMDITabs() && tabs.m_hWnd)
+        tabs.ShowWindow(preview ? SW_HIDE : SW_SHOWNA);
+    frameImpl.SetPreviewMode(preview, state);
+    AdjustDockingLayout();
+    RecalcLayout();
+}
+
+BOOL CVaroMDIFrameWnd::NegotiateBorderSpace(UINT command, LPRECT border)
+{
+    return frameImpl.NegotiateBorderSpace(command, border);
 }
 
 void CVaroMDIFrameWnd::RecalcLayout(BOOL)
@@ -162,6 +190,7 @@ void CVaroMDIFrameWnd::OnSize(UINT type, int cx, int cy)
     CMDIFrameWnd::OnSize(type, cx, cy);
     if (closing)
         return;
+    dockManager.ShowFloatingFrames(type != SIZE_MINIMIZED);
     frameImpl.UpdateCaption();
 }
 
@@ -357,6 +386,74 @@ void CVaroMDIFrameWnd::OnWindowNew()
         old->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     if (CMDIChildWnd* created = MDIGetActive(); created && maximized)
         MDIMaximize(created);
+}
+
+void CVaroMDIFrameWnd::OnContextHelp()
+{
+    frameImpl.RunContextHelp(contextHelpMode);
+}
+
+void CVaroMDIFrameWnd::WinHelp(DWORD_PTR data, UINT command)
+{
+    if (!frameImpl.RestartsContextHelp(data, contextHelpMode))
+        CMDIFrameWnd::WinHelp(data, command);
+}
+
+void CVaroMDIFrameWnd::HtmlHelp(DWORD_PTR data, UINT command)
+{
+    if (!frameImpl.RestartsContextHelp(data, contextHelpMode))
+        CMDIFrameWnd::HtmlHelp(data, command);
+}
+
+void CVaroMDIFrameWnd::OnContextMenu(CWnd* window, CPoint screen)
+{
+    CVaroTabWnd& strip = clientArea.GetMDITabsStrip();
+    const BOOL tabsShown = (clientArea.AreMDITabs() && strip.m_hWnd) || clientArea.IsMDITabbedGroup();
+    if (!window || !tabsShown || CVaroPopupMenu::GetActivePopup() || (::GetAsyncKeyState(VK_LBUTTON) & 0x8000)) {
+        Default();
+        return;
+    }
+    CVaroTabWnd* group = clientArea.FindTabGroupAt(screen);
+    if (window->m_hWnd == m_hWndMDIClient && !group) {
+        // Over the client's empty area: the menu of the frame's bars.
+        if (SendMessage(VaroToolbarPopupMenuMessage(), reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(screen.x, screen.y)))
+            dockManager.ShowBarsMenu(screen.x, screen.y);
+        return;
+    }
+    CVaroTabWnd* tabs = group ? group : (window->m_hWnd == strip.m_hWnd ? &strip : nullptr);
+    if (!tabs) {
+        Default();
+        return;
+    }
+    CPoint client = screen;
+    tabs->ScreenToClient(&client);
+    const int tab = tabs->GetTabFromPoint(client);
+    if (tab < 0)
+        return;
+    tabs->SetActiveTab(tab);
+    OnShowMDITabContextMenu(screen, clientArea.GetMDITabsContextMenuAllowedItems(), FALSE);
+}
+
+BOOL CVaroMDIFrameWnd::OnShowMDITabContextMenu(POINT screen, DWORD allowedItems, BOOL)
+{
+    CVaroContextMenuManager* menus = GetContextMenuManager();
+    if (!(allowedItems & CVaroMainClientAreaWnd::ItemPaneToDocking) || !menus)
+        return FALSE;
+    CMenu menu;
+    if (!menu.CreatePopupMenu())
+        return FALSE;
+    CString text;
+    {
+        CVaroLocalResource scope;
+        text.LoadString(IDS_VARO_TABBED_DOCUMENT);
+    }
+    constexpr UINT tabbedDocumentCommand = static_cast<UINT>(-106);
+    menu.AppendMenu(MF_STRING | MF_CHECKED, tabbedDocumentCommand, text);
+    const HWND frame = m_hWnd;
+    const UINT chosen = menus->TrackMenu(menu.m_hMenu, screen.x, screen.y, this);
+    if (LOWORD(chosen) == LOWORD(tabbedDocumentCommand) && chosen != 0 && ::IsWindow(frame))
+        TabbedDocumentToControlBar(DYNAMIC_DOWNCAST(CVaroMDIChildWnd, MDIGetActive()));
+    return TRUE;
 }
 
 CWnd* CVaroMDIFrameWnd::CreateDocumentWindow(const std::string& documentName)

@@ -35,6 +35,9 @@ public:
     virtual BOOL TabbedDocumentToControlBar(CVaroMDIChildWnd* child);
     // The menu bar shows the menu (the default one for null); FALSE without a menu bar.
     BOOL OnSetMenu(HMENU menu) override;
+    // With the item allowed, a menu of one checked "Tabbed Document": choosing
+    // it turns the active document's pane back into a docking pane.
+    BOOL OnShowMDITabContextMenu(POINT screen, DWORD allowedItems, BOOL tabDrop) override;
     // The frame may refuse a popup menu; the Window menu gets the open documents.
     BOOL ShowPopupMenu(CVaroPopupMenu* popup) override;
     virtual BOOL OnShowPopupMenu(CVaroPopupMenu*) { return TRUE; }
@@ -83,6 +86,10 @@ public:
     void RecalcLayout(BOOL notify = TRUE) override;
     void OnUpdateFrameMenu(HMENU menuAlt) override;
     HMENU GetWindowMenuPopup(HMENU menuBar) override;
+    void OnSetPreviewMode(BOOL preview, CPrintPreviewState* state) override;
+    BOOL NegotiateBorderSpace(UINT command, LPRECT border) override;
+    void WinHelp(DWORD_PTR data, UINT command = HELP_CONTEXT) override;
+    void HtmlHelp(DWORD_PTR data, UINT command = 0x000F) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The menu bar takes over the buttons of the active child while it is maximised.
     void UpdateMaximizeMode();
@@ -96,12 +103,15 @@ public:
     void OnExitSizeMove();
     LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
     void OnWindowNew();
+    void OnContextHelp();
+    void OnContextMenu(CWnd* window, CPoint screen);
 
     CVaroMainClientAreaWnd clientArea;
     HMENU windowMenuPopup = nullptr;
     CVaroFrameImpl frameImpl;
     CVaroDockManager dockManager;
     BOOL useLibraryClientArea = TRUE;
+    BOOL contextHelpMode = FALSE;
     int mdiTabStateOption = 0;
     BOOL closing = FALSE;
     // A window (an MDI child in print preview) that takes the next close instead of the frame.

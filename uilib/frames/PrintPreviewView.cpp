@@ -13,6 +13,7 @@
 #include "frames/FrameWnd.h"
 #include "frames/PrintPreviewResource.h"
 #include "frames/StatusBar.h"
+#include "theme/GlobalData.h"
 #include "theme/LocalResource.h"
 #include "theme/VisualManager.h"
 
@@ -76,7 +77,9 @@ int CVaroPrintPreviewView::OnCreate(LPCREATESTRUCTA createStruct)
 BOOL CVaroPrintPreviewView::CreateToolBar()
 {
     CVaroLocalResource scope;
-    if (!toolBar.Create(frame, previewToolBarStyle, AFX_IDW_TOOLBAR) || !toolBar.LoadToolBar(IDR_VARO_PRINT_PREVIEW)) {
+    const UINT pictures = uiGlobals.CanUseHighColorImages() ? IDB_VARO_PRINT_PREVIEW_HC : 0;
+    if (!toolBar.Create(frame, previewToolBarStyle, AFX_IDW_TOOLBAR) ||
+        !toolBar.LoadToolBar(IDR_VARO_PRINT_PREVIEW, 0, 0, FALSE, 0, 0, pictures)) {
         if (toolBar.m_hWnd)
             toolBar.DestroyWindow();
         return FALSE;

@@ -343,12 +343,22 @@ BOOL CVaroWorkspace::OnViewDoubleClick(CWnd* window, int viewId)
     }
     if (CVaroUserToolsManager* tools = GetUserToolsManager(); tools && tools->InvokeTool(command))
         return TRUE;
-    CWnd* target = window ? static_cast<CWnd*>(window->GetTopLevelFrame()) : nullptr;
+    CWnd* target = CVaroFrameImpl::topLevelFrame ? CVaroFrameImpl::topLevelFrame
+                   : window                       ? static_cast<CWnd*>(window->GetTopLevelFrame())
+                                                  : nullptr;
     if (!target && AfxGetApp())
         target = AfxGetApp()->m_pMainWnd;
     if (target && target->m_hWnd)
         target->SendMessage(WM_COMMAND, command, 0);
     return TRUE;
+}
+
+void CVaroWorkspace::OnContextHelp(CWnd* window, const DWORD* helpIds)
+{
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pszHelpFilePath)
+        ::WinHelpA(window ? window->m_hWnd : nullptr, app->m_pszHelpFilePath, HELP_CONTEXTMENU,
+                   reinterpret_cast<ULONG_PTR>(helpIds));
 }
 
 BOOL CVaroWorkspace::ShowPopupMenu(UINT menuResourceId, POINT screen, CWnd* window)

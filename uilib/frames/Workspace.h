@@ -60,6 +60,9 @@ public:
     virtual BOOL OnViewDoubleClick(CWnd* window, int viewId);
     // The menu through the context-menu manager; FALSE without one.
     virtual BOOL ShowPopupMenu(UINT menuResourceId, POINT screen, CWnd* window);
+    // What's-this help of a dialog's controls (pairs of control id and help
+    // context, ending with 0) from the application's help file.
+    virtual void OnContextHelp(CWnd* window, const DWORD* helpIds);
 
     virtual void OnBeforeLoadState() {}
     virtual void OnAfterLoadState() {}

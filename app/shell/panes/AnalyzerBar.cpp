@@ -35,8 +35,15 @@ int CAnalyzerBar::OnCreate(LPCREATESTRUCTA lpcs)
     long nWidth = 0;
     long nHeight = 0;
     if (SUCCEEDED(m_pAnalyzer->GetPreferredSize(&nWidth, &nHeight)))
-        minSize = {nWidth, nHeight + GetCaptionHeight()};
+        m_preferred = {nWidth, nHeight};
     return 0;
+}
+
+// The caption comes and goes as the pane docks and floats, so the minimum
+// follows it rather than the caption the pane had when it was made.
+SIZE CAnalyzerBar::GetMinSize() const
+{
+    return {m_preferred.cx, m_preferred.cy + GetCaptionHeight()};
 }
 
 void CAnalyzerBar::OnSize(UINT nType, int cx, int cy)
@@ -45,8 +52,8 @@ void CAnalyzerBar::OnSize(UINT nType, int cx, int cy)
     if (!m_control.m_hWnd)
         return;
     // Below its preferred size the control keeps that size and the pane clips it.
-    const int nWidth = std::max<int>(cx, minSize.cx);
-    const int nHeight = std::max<int>(cy, minSize.cy - GetCaptionHeight());
+    const int nWidth = std::max<int>(cx, m_preferred.cx);
+    const int nHeight = std::max<int>(cy, m_preferred.cy);
     m_control.SetWindowPos(nullptr, 0, 0, nWidth, nHeight, SWP_NOZORDER | SWP_NOACTIVATE);
     m_control.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }

@@ -26,6 +26,9 @@ public:
     IAnalyzer* GetAnalyzer() const { return m_pAnalyzer; }
     CWnd& GetControlWnd() { return m_control; }
 
+    // The control's preferred size below the caption, when the pane has one.
+    SIZE GetMinSize() const override;
+
     int OnCreate(LPCREATESTRUCTA lpcs);
     void OnSize(UINT nType, int cx, int cy);
     BOOL OnEraseBkgnd(CDC* pDC);
@@ -33,6 +36,7 @@ public:
 private:
     CAXControl m_control;
     CComPtr<IAnalyzer> m_pAnalyzer;
+    SIZE m_preferred = {1, 1};
 
     DECLARE_MESSAGE_MAP()
 };

@@ -173,6 +173,7 @@ void CAnchorBar::OnBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
 {
     // A sampler loop has no name of its own to edit.
     const auto* pInfo = reinterpret_cast<NMLVDISPINFOA*>(pNMHDR);
+    m_bEditCancelled = false;
     *pResult = !m_pLinkedView || IsSamplerLoop(pInfo->item.iItem);
 }
 
@@ -180,9 +181,9 @@ void CAnchorBar::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
 {
     const auto* pInfo = reinterpret_cast<NMLVDISPINFOA*>(pNMHDR);
     *pResult = FALSE;
-    if (!m_pLinkedView || !pInfo->item.pszText)
+    if (!m_pLinkedView || m_bEditCancelled)
         return;
-    *pResult = Rename(pInfo->item.iItem, pInfo->item.pszText);
+    *pResult = Rename(pInfo->item.iItem, pInfo->item.pszText ? pInfo->item.pszText : "");
 }
 
 bool CAnchorBar::Rename(int nIndex, LPCSTR lpszName)
@@ -287,7 +288,11 @@ BOOL CAnchorBar::PreTranslateMessage(MSG* pMsg)
         ::SendMessageA(hView, pMsg->message, pMsg->wParam, pMsg->lParam);
         return CVaroDockingControlBar::PreTranslateMessage(pMsg);
     }
-    if (!IsKeyboardMessage(pMsg->message))
+    // While a name is edited its keys belong to the edit box alone: Escape
+    // must cancel the rename without also clearing the recording's selection.
+    if (m_list.GetEditControl() && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE)
+        m_bEditCancelled = true;
+    if (!IsKeyboardMessage(pMsg->message) || m_list.GetEditControl())
         return CVaroDockingControlBar::PreTranslateMessage(pMsg);
     // The space bar stays in the list; the recording window sees every
     // other key first (its transport and cursor keys).

@@ -59,6 +59,9 @@ private:
 
     CVaroListCtrl m_list;
     BYTE m_bLabelMode;
+    // Escape was pressed in the name being edited. The list reports an
+    // emptied name as it reports a cancelled edit, without text.
+    bool m_bEditCancelled = false;
     CWaveView* m_pLinkedView = nullptr;
 
     DECLARE_MESSAGE_MAP()

@@ -59,6 +59,13 @@ BOOL CWinApp::AfxWinInitState(HINSTANCE hInstance, LPSTR lpCmdLine, int nCmdShow
         exeName = exeName.Left(exeName.ReverseFind('.'));
     m_strExeName = exeName;
     m_pszExeName = m_strExeName;
+    if (!m_pszHelpFilePath) {
+        // The help file beside the program, named as it is.
+        CString helpPath = path;
+        const int dot = helpPath.ReverseFind('.');
+        m_strHelpFilePath = (dot > helpPath.ReverseFind('\\') ? helpPath.Left(dot) : helpPath) + ".HLP";
+        m_pszHelpFilePath = m_strHelpFilePath;
+    }
 
     if (!m_pszAppName) {
         // The title from the string table, else the program's file name.

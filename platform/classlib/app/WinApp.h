@@ -28,6 +28,8 @@ public:
     // "Software\<m_pszRegistryKey>\<m_pszProfileName>" under HKEY_CURRENT_USER.
     LPCSTR m_pszRegistryKey = nullptr;
     LPCSTR m_pszProfileName = nullptr;
+    // The help file that WinHelp opens (the program's path with ".HLP" unless set).
+    LPCSTR m_pszHelpFilePath = nullptr;
     CDocManager* m_pDocManager = nullptr;
     CRecentFileList* m_pRecentFileList = nullptr;
     int m_nWaitCursorCount = 0;
@@ -96,6 +98,7 @@ private:
     CString m_strRegistryKey;
     CString m_strProfileName;
     CString m_strExeName;
+    CString m_strHelpFilePath;
 
     DECLARE_MESSAGE_MAP()
 };

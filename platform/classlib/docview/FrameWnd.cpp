@@ -420,6 +420,10 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 
 void CFrameWnd::OnClose()
 {
+    if (m_lpfnCloseProc) {
+        m_lpfnCloseProc(this);
+        return;
+    }
     CWinApp* pApp = AfxGetApp();
     if (pApp && pApp->m_pMainWnd == this) {
         // The main frame: every document must agree, then all close.
@@ -433,4 +437,78 @@ void CFrameWnd::OnClose()
     if (pDocument && !pDocument->CanCloseFrame(this))
         return;
     DestroyWindow();
+}
+
+// --- Print preview and border space ------------------------------------------------
+
+void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
+{
+    m_lpfnCloseProc = bPreview ? pState->lpfnCloseProc : nullptr;
+    if (bPreview) {
+        pState->hMenu = ::GetMenu(m_hWnd);
+        ::SetMenu(m_hWnd, nullptr);
+        pState->hAccelTable = m_hAccelTable;
+        m_hAccelTable = nullptr;
+        pState->hWndFocus = ::GetFocus();
+        // The frame's own bars go; the status bar stays for the page numbers.
+        pState->dwStates = 0;
+        for (UINT id = AFX_IDW_CONTROLBAR_FIRST; id < AFX_IDW_CONTROLBAR_FIRST + 32; ++id) {
+            CWnd* bar = CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, static_cast<int>(id)));
+            if (id == AFX_IDW_STATUS_BAR || !bar || !bar->IsKindOf(RUNTIME_CLASS(CControlBar)) ||
+                !bar->IsWindowVisible())
+                continue;
+            pState->dwStates |= 1u << (id - AFX_IDW_CONTROLBAR_FIRST);
+            bar->ShowWindow(SW_HIDE);
+        }
+        if (HWND pane = ::GetDlgItem(m_hWnd, static_cast<int>(pState->nIDMainPane))) {
+            ::ShowWindow(pane, SW_HIDE);
+            ::SetWindowLongPtrA(pane, GWLP_ID, AFX_IDW_PANE_SAVE);
+        }
+    } else {
+        // The preview view has taken the pane's id until now.
+        if (HWND preview = ::GetDlgItem(m_hWnd, static_cast<int>(pState->nIDMainPane)))
+            ::SetWindowLongPtrA(preview, GWLP_ID, 0);
+        if (HWND pane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_SAVE)) {
+            ::SetWindowLongPtrA(pane, GWLP_ID, static_cast<LONG_PTR>(pState->nIDMainPane));
+            ::ShowWindow(pane, SW_SHOWNA);
+        }
+        for (UINT bit = 0; bit < 32; ++bit)
+            if (pState->dwStates & (1u << bit))
+                if (HWND bar = ::GetDlgItem(m_hWnd, static_cast<int>(AFX_IDW_CONTROLBAR_FIRST + bit)))
+                    ::ShowWindow(bar, SW_SHOWNA);
+        if (pState->hMenu)
+            ::SetMenu(m_hWnd, pState->hMenu);
+        if (pState->hAccelTable)
+            m_hAccelTable = pState->hAccelTable;
+        if (pState->hWndFocus && ::IsWindow(pState->hWndFocus))
+            ::SetFocus(pState->hWndFocus);
+    }
+    RecalcLayout();
+}
+
+BOOL CFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder)
+{
+    CRect border;
+    if (lpRectBorder)
+        border = *lpRectBorder;
+    switch (nBorderCmd) {
+    case borderGet:
+        if (!lpRectBorder)
+            return FALSE;
+        GetClientRect(lpRectBorder);
+        return TRUE;
+    case borderRequest: {
+        CRect client;
+        GetClientRect(&client);
+        return border.left + border.right <= client.Width() && border.top + border.bottom <= client.Height();
+    }
+    case borderSet:
+        if (m_rectBorder != border) {
+            m_rectBorder = border;
+            RecalcLayout();
+        }
+        return TRUE;
+    default:
+        return FALSE;
+    }
 }

@@ -23,6 +23,20 @@ struct CCreateContext
 #define FWS_PREFIXTITLE 0x00004000L
 #define FWS_SNAPTOBARS 0x00002000L
 
+// What a frame put aside to show a print preview, given back when the preview ends.
+struct CPrintPreviewState
+{
+    // The window that filled the frame (a view, or the MDI client) before the preview.
+    UINT nIDMainPane = AFX_IDW_PANE_FIRST;
+    HMENU hMenu = nullptr;
+    // The frame's own control bars (bit n: the bar with id AFX_IDW_CONTROLBAR_FIRST + n) hidden for the preview.
+    DWORD dwStates = 0;
+    HWND hWndFocus = nullptr;
+    HACCEL hAccelTable = nullptr;
+    // Closing the frame while the preview shows ends the preview instead.
+    void (*lpfnCloseProc)(CFrameWnd* pFrameWnd) = nullptr;
+};
+
 class CFrameWnd : public CWnd
 {
     DECLARE_DYNCREATE(CFrameWnd)
@@ -62,6 +76,23 @@ public:
     void SetMessageText(LPCSTR lpszText);
     void SetMessageText(UINT nID);
     virtual CWnd* GetMessageBar();
+
+    // Print preview: the frame hides its menu, its control bars (the status
+    // bar stays for the page numbers) and its main pane, and gives them back.
+    virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
+    // Room that an in-place object asks of the frame's client area (OLE border space).
+    enum BorderCmd { borderGet = 1, borderRequest = 2, borderSet = 3 };
+    virtual BOOL NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder);
+
+    // Help: a help context shown from the application's help file.
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+    virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F);
+    // Shift+F1 mode: the cursor becomes a question mark until a click names
+    // what help is wanted for (WM_HELPHITTEST), or Escape ends the mode.
+    void OnContextHelp();
+    virtual BOOL CanEnterHelpMode();
+    // While context help mode runs.
+    BOOL m_bHelpMode = FALSE;
     virtual HACCEL GetDefaultAccelerator();
     virtual BOOL OnCreateClient(LPCREATESTRUCTA lpcs, CCreateContext* pContext);
     CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
@@ -80,6 +111,10 @@ public:
     int m_nWindow = 0;
     // Set by the OLE layer while an in-place object uses the frame.
     void* m_pNotifyHook = nullptr;
+    // The border space an in-place object holds inside the client area.
+    CRect m_rectBorder;
+    // Set while a print preview shows: what closing the frame does instead.
+    void (*m_lpfnCloseProc)(CFrameWnd* pFrameWnd) = nullptr;
 
     int OnCreate(LPCREATESTRUCTA lpcs);
     void OnClose();

@@ -25,6 +25,8 @@ BEGIN_MESSAGE_MAP(CPreviewView, CView)
     ON_COMMAND(ID_PREVIEW_NUMPAGE, OnNumPageChange)
     ON_COMMAND(ID_PREVIEW_ZOOMIN, OnZoomIn)
     ON_COMMAND(ID_PREVIEW_ZOOMOUT, OnZoomOut)
+    ON_COMMAND(ID_PREVIEW_CLOSE, OnPreviewClose)
+    ON_COMMAND(ID_PREVIEW_PRINT, OnPreviewPrint)
     ON_UPDATE_COMMAND_UI(ID_PREVIEW_NEXT, OnUpdateNextPage)
     ON_UPDATE_COMMAND_UI(ID_PREVIEW_PREV, OnUpdatePrevPage)
     ON_UPDATE_COMMAND_UI(ID_PREVIEW_NUMPAGE, OnUpdateNumPageChange)
@@ -48,6 +50,116 @@ void CPreviewView::EndPreview()
     delete m_pPreviewInfo;
     m_pPreviewInfo = nullptr;
     m_pPrintView = nullptr;
+    if (m_bOwnsPrinterDC)
+        DeletePreviewPrinterDC(m_hPrinterDC);
+    m_bOwnsPrinterDC = FALSE;
+    m_hPrinterDC = nullptr;
+}
+
+HDC CreatePreviewPrinterDC()
+{
+    char name[512] = "";
+    DWORD size = sizeof name;
+    if (::GetDefaultPrinterA(name, &size))
+        if (HDC printer = ::CreateDCA("WINSPOOL", name, nullptr, nullptr))
+            return printer;
+    return ::CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr);
+}
+
+void DeletePreviewPrinterDC(HDC printer)
+{
+    if (!printer)
+        return;
+    if (::GetObjectType(printer) == OBJ_ENHMETADC)
+        ::DeleteEnhMetaFile(::CloseEnhMetaFile(printer));
+    else
+        ::DeleteDC(printer);
+}
+
+namespace {
+
+// Closing a frame that shows a print preview closes the preview.
+void ClosePreviewOfFrame(CFrameWnd* frame)
+{
+    if (auto* preview = DYNAMIC_DOWNCAST(CPreviewView, frame->GetActiveView()))
+        preview->ClosePreview();
+}
+
+} // namespace
+
+BOOL DoPrintPreview(CView* pPrintView, CRuntimeClass* pPreviewViewClass, CFrameWnd* pFrame)
+{
+    if (!pPrintView || !pPreviewViewClass || !pPreviewViewClass->IsDerivedFrom(RUNTIME_CLASS(CPreviewView)))
+        return FALSE;
+    CFrameWnd* frame = pFrame ? pFrame : pPrintView->GetTopLevelFrame();
+    if (!frame || !frame->m_hWnd)
+        return FALSE;
+    HDC printer = CreatePreviewPrinterDC();
+    if (!printer)
+        return FALSE;
+    auto* preview = static_cast<CPreviewView*>(pPreviewViewClass->CreateObject());
+    if (!preview) {
+        DeletePreviewPrinterDC(printer);
+        return FALSE;
+    }
+    preview->m_pPreviewState = new CPrintPreviewState;
+    preview->m_pPreviewState->lpfnCloseProc = ClosePreviewOfFrame;
+    preview->m_pPreviewFrame = frame;
+    preview->m_pFormerActiveView = frame->GetActiveView();
+    preview->m_hPrinterDC = printer;
+    preview->m_bOwnsPrinterDC = TRUE;
+    frame->OnSetPreviewMode(TRUE, preview->m_pPreviewState);
+    // A window that cannot be made has deleted its object; the frame is given back all the same.
+    CPrintPreviewState* state = preview->m_pPreviewState;
+    if (!preview->CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), frame, AFX_IDW_PANE_FIRST)) {
+        frame->OnSetPreviewMode(FALSE, state);
+        delete state;
+        return FALSE;
+    }
+    preview->m_bOwnsPrinterDC = FALSE;
+    if (!preview->SetPrintView(pPrintView, printer)) {
+        DeletePreviewPrinterDC(printer);
+        preview->ClosePreview();
+        return FALSE;
+    }
+    preview->m_bOwnsPrinterDC = TRUE;
+    frame->SetActiveView(preview, FALSE);
+    frame->RecalcLayout();
+    preview->SetFocus();
+    return TRUE;
+}
+
+void CPreviewView::ClosePreview()
+{
+    CFrameWnd* frame = m_pPreviewFrame;
+    CPrintPreviewState* state = m_pPreviewState;
+    CView* former = m_pFormerActiveView;
+    m_pPreviewState = nullptr;
+    if (!state || !frame || !frame->m_hWnd) {
+        delete state;
+        DestroyWindow();
+        return;
+    }
+    if (frame->GetActiveView() == this)
+        frame->SetActiveView(former, FALSE);
+    frame->OnSetPreviewMode(FALSE, state);
+    delete state;
+    DestroyWindow(); // deletes this
+    frame->RecalcLayout();
+}
+
+void CPreviewView::OnPreviewClose()
+{
+    ClosePreview();
+}
+
+void CPreviewView::OnPreviewPrint()
+{
+    // Printing runs from the document's own view once the preview is gone.
+    CView* printView = m_pPrintView;
+    ClosePreview();
+    if (printView && printView->m_hWnd)
+        printView->PostMessage(WM_COMMAND, ID_FILE_PRINT);
 }
 
 BOOL CPreviewView::SetPrintView(CView* pPrintView, HDC hPrinterDC)

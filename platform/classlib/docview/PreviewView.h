@@ -7,6 +7,19 @@
 #include "classlib/gdi/DC.h"
 
 class CCmdUI;
+class CFrameWnd;
+struct CPrintPreviewState;
+
+// The device that print preview lays pages out for: the default printer
+// when one is installed, else an enhanced metafile of the screen. Null when
+// neither can be made; DeletePreviewPrinterDC frees it.
+HDC CreatePreviewPrinterDC();
+void DeletePreviewPrinterDC(HDC printer);
+
+// Shows a view's pages in a print preview of the given class (a CPreviewView)
+// in place of the frame's main pane (by default the view's top-level frame)
+// until the preview's Close command; FALSE when no preview can be made.
+BOOL DoPrintPreview(CView* pPrintView, CRuntimeClass* pPreviewViewClass, CFrameWnd* pFrame = nullptr);
 
 // What a view's printing hooks share with the printing loop or the preview.
 class CPrintInfo
@@ -60,6 +73,10 @@ public:
 
     void OnDraw(CDC* pDC) override;
 
+    // Ends a preview that DoPrintPreview started: the frame gets its pane,
+    // bars and menu back and the preview window goes.
+    void ClosePreview();
+
 protected:
     // Tells the user which pages are shown; the frame's message line by default.
     virtual void OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed);
@@ -71,6 +88,8 @@ protected:
     void OnNumPageChange();
     void OnZoomIn();
     void OnZoomOut();
+    void OnPreviewClose();
+    void OnPreviewPrint();
     void OnUpdateNextPage(CCmdUI* pCmdUI);
     void OnUpdatePrevPage(CCmdUI* pCmdUI);
     void OnUpdateNumPageChange(CCmdUI* pCmdUI);
@@ -85,8 +104,14 @@ protected:
     UINT m_nZoomOutPages = 1;
     ZoomState m_nZoomState = ZOOM_OUT;
     UINT m_nCurrentPage = 1;
+    // Set by DoPrintPreview: what the frame put aside, and the view active before.
+    CPrintPreviewState* m_pPreviewState = nullptr;
+    CFrameWnd* m_pPreviewFrame = nullptr;
+    CView* m_pFormerActiveView = nullptr;
+    BOOL m_bOwnsPrinterDC = FALSE;
 
 private:
+    friend BOOL DoPrintPreview(CView*, CRuntimeClass*, CFrameWnd*);
     void EndPreview();
     // The last page that can be shown first.
     UINT LastFirstPage() const;

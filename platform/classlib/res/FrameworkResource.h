@@ -10,6 +10,10 @@
 #define WM_INITIALUPDATE 0x0364
 #define WM_COMMANDHELP 0x0365
 #define WM_HELPHITTEST 0x0366
+// Help contexts: commands, resources (a frame's own help) and control bars.
+#define HID_BASE_COMMAND 0x00010000UL
+#define HID_BASE_RESOURCE 0x00020000UL
+#define HID_BASE_CONTROL 0x00050000UL
 #define WM_EXITHELPMODE 0x0367
 #define WM_RECALCPARENT 0x0368
 #define WM_FLOATSTATUS 0x036D
@@ -109,6 +113,8 @@
 #define AFX_IDW_DOCKBAR_BOTTOM 0xE81E
 #define AFX_IDW_PANE_FIRST 0xE900
 #define AFX_IDW_PANE_LAST 0xE9FF
+// The id a frame's main pane carries while a print preview takes its place.
+#define AFX_IDW_PANE_SAVE 0xEA21
 #define AFX_IDW_CONTROLBAR_FIRST 0xE800
 #define AFX_IDW_CONTROLBAR_LAST 0xE8FF
 #define AFX_IDM_FIRST_MDICHILD 0xFF00

@@ -13,12 +13,12 @@
 
 #include "ChainerBar.h"
 #include "DialogInput.h"
+#include "PaneHost.h"
 #include "PanesResource.h"
 #include "TestSupport.h"
 #include "ViewFixture.h"
 #include "WindowInput.h"
 #include "dialogs/TransformBrowser.h"
-#include "frames/FrameWnd.h"
 
 namespace chainer_bar_test {
 
@@ -27,20 +27,6 @@ using testing_support::Pump;
 using testing_support::SendMouse;
 
 constexpr UINT kPaneId = 59430;
-
-// The main window's part in the pane's commands: it offers them to the
-// pane, as the application does.
-class CHostFrame : public CVaroFrameWnd
-{
-public:
-    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
-    {
-        if (m_pPane && m_pPane->m_hWnd && m_pPane->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
-            return TRUE;
-        return CVaroFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-    }
-    CChainerBar* m_pPane = nullptr;
-};
 
 std::vector<char> FileBytes(const std::string& path)
 {
@@ -78,26 +64,13 @@ protected:
 
     void SetUp() override
     {
-        m_pFrame = new CHostFrame;
-        ASSERT_TRUE(m_pFrame->Create(nullptr, "Chain", WS_POPUP | WS_CLIPCHILDREN, CRect(660, 40, 1060, 440), nullptr,
-                                     nullptr));
-        m_pFrame->m_pPane = &m_pane;
-        ASSERT_TRUE(m_pane.CreateWithSize("Effect Chain", m_pFrame, {200, 140}, TRUE, kPaneId,
-                                          WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP | VARO_CBRS_BORDER_BOTTOM |
-                                              VARO_CBRS_HIDE_INPLACE,
-                                          0x20, 15));
-        m_pane.SetWindowPos(nullptr, 0, 0, 400, 300, SWP_NOZORDER);
-        m_pFrame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        m_pFrame->ShowWindow(SW_SHOW);
+        ASSERT_TRUE(m_host.Add(m_pane, "Effect Chain", {300, 140}, kPaneId));
         m_pane.LinkView(m_window.View());
-        Pump(30);
     }
 
     void TearDown() override
     {
         SendMouse(MOUSEEVENTF_LEFTUP);
-        m_pane.DestroyWindow();
-        m_pFrame->DestroyWindow();
         Pump(20);
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
@@ -209,7 +182,7 @@ protected:
 
     testing_support::ComApartment m_apartment;
     ViewWindow m_window;
-    CHostFrame* m_pFrame = nullptr;
+    PaneHost m_host;
     CChainerBar m_pane;
     std::filesystem::path m_folder;
 };
@@ -274,28 +247,27 @@ TEST_F(ChainerBarTest, DraggingAnItemMovesItsEntryBeforeTheDropTarget)
 
 TEST_F(ChainerBarTest, DropsAddressEntriesByTheirPositionInAScrolledList)
 {
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 20; ++i)
         AddEntries({&CLSID_EchoTransform, &CLSID_ReverbTransform});
     AddEntries({&CLSID_FlangerTransform});
-    m_pane.SetWindowPos(nullptr, 0, 0, 400, 120, SWP_NOZORDER);
-    m_pane.GetList().EnsureVisible(m_pane.GetList().GetItemAt(16));
+    m_pane.GetList().EnsureVisible(m_pane.GetList().GetItemAt(40));
     Pump(30);
     ASSERT_NE(m_pane.GetList().GetFirstVisibleItem(), m_pane.GetList().GetRootItem()) << "the list is scrolled";
 
-    Drag(16, {ItemText(15), ItemText(14)});
+    Drag(40, {ItemText(39), ItemText(38)});
     std::vector<std::string> names = ChainNames();
-    ASSERT_EQ(names.size(), 17u);
-    EXPECT_EQ(names[14], "Flanger");
-    EXPECT_EQ(names[16], "Reverb");
+    ASSERT_EQ(names.size(), 41u);
+    EXPECT_EQ(names[38], "Flanger");
+    EXPECT_EQ(names[40], "Reverb");
 
-    // The check box of the entry at position 15 switches that entry.
-    m_pane.GetList().EnsureVisible(m_pane.GetList().GetItemAt(16));
+    // The check box of the entry at position 39 switches that entry.
+    m_pane.GetList().EnsureVisible(m_pane.GetList().GetItemAt(40));
     Pump(30);
     ASSERT_NE(m_pane.GetList().GetFirstVisibleItem(), m_pane.GetList().GetRootItem());
-    Click(ItemCheckBox(15));
+    Click(ItemCheckBox(39));
     Pump(30);
-    std::vector<int> expected(17, 1);
-    expected[15] = 0;
+    std::vector<int> expected(41, 1);
+    expected[39] = 0;
     EXPECT_EQ(Enabled(), expected);
 }
 
@@ -307,7 +279,7 @@ TEST_F(ChainerBarTest, CheckBoxesSwitchTheirEntries)
     EXPECT_EQ(m_pane.GetList().GetSelectedItem(), m_pane.GetList().GetItemAt(1)) << "the clicked item is selected";
 
     // The space key switches the focused item's entry.
-    ::SetForegroundWindow(m_pFrame->m_hWnd);
+    ::SetForegroundWindow(m_host.Frame()->m_hWnd);
     m_pane.GetList().SetFocus();
     m_pane.GetList().SelectItem(m_pane.GetList().GetItemAt(2));
     testing_support::PressChord({VK_SPACE});
@@ -337,7 +309,7 @@ TEST_F(ChainerBarTest, ASavedChainComesBackWithItsOrderFlagsAndSettings)
     ASSERT_FALSE(saved.empty());
 
     CChainerBar other;
-    ASSERT_TRUE(other.CreateWithSize("Effect Chain", m_pFrame, {200, 140}, TRUE, kPaneId + 1,
+    ASSERT_TRUE(other.CreateWithSize("Effect Chain", m_host.Frame(), {200, 140}, TRUE, kPaneId + 1,
                                      WS_CHILD | WS_VISIBLE, 0x20, 15));
     auto open = AnswerFileDialog("Open", path);
     other.SendMessage(WM_COMMAND, ID_CHAIN_OPEN);

@@ -4,6 +4,7 @@
 // from the keyboard, user-defined and torn-off toolbars.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -12,12 +13,14 @@
 
 #include "BarsDemoResource.h"
 #include "DemoMDIFrame.h"
+#include "TestSupport.h"
 #include "WindowInput.h"
 #include "classlib/res/FrameworkResource.h"
 #include "commandbars/MenuHash.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
 #include "docking/GlobalUtils.h"
+#include "docking/MiniFrameWnd.h"
 #include "frames/FrameCaptionButton.h"
 #include "frames/VaroRegistry.h"
 #include "frames/Workspace.h"
@@ -25,7 +28,9 @@
 
 namespace {
 
+using testing_support::KeyInput;
 using testing_support::MouseDown;
+using testing_support::MouseInput;
 using testing_support::MouseUp;
 using testing_support::MoveMouse;
 using testing_support::PressChord;
@@ -685,6 +690,107 @@ TEST_F(CaptionTest, ReleasingOnThePressedButtonRunsItsCommandAndElsewhereNothing
     Pump();
     ASSERT_TRUE(IsWindow(handle()));
     EXPECT_FALSE(frame->IsIconic());
+}
+
+// Records the help the frame asks for instead of starting the help program.
+class CHelpFrame : public CDemoMDIFrame
+{
+public:
+    void WinHelp(DWORD_PTR data, UINT command) override { asked.push_back({data, command}); }
+    std::vector<std::pair<DWORD_PTR, UINT>> asked;
+};
+
+// Input given while the frame's context help mode runs its own message loop.
+std::vector<INPUT> pendingInput;
+
+void CALLBACK SendPendingInput(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    SendInput(static_cast<UINT>(pendingInput.size()), pendingInput.data(), sizeof(INPUT));
+}
+
+class ContextHelpTest : public FrameTest
+{
+protected:
+    // Context help from the command, with the input that follows once the mode runs.
+    void RunContextHelp(std::vector<INPUT> input)
+    {
+        pendingInput = std::move(input);
+        SetTimer(nullptr, 0, 100, SendPendingInput);
+        help->PostMessage(WM_COMMAND, ID_CONTEXT_HELP);
+        Pump(400);
+    }
+    void OpenHelpFrame()
+    {
+        help = new CHelpFrame;
+        frame = help;
+        ASSERT_TRUE(help->CreateDemo());
+        help->SetForegroundWindow();
+        Pump();
+    }
+    CHelpFrame* help = nullptr;
+};
+
+TEST_F(ContextHelpTest, AClickOnAToolbarButtonAsksForTheButtonsHelp)
+{
+    OpenHelpFrame();
+    const UINT command = help->fileBar.GetItemID(0);
+    RECT item;
+    help->fileBar.GetItemRect(0, item);
+    POINT centre = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    help->fileBar.ClientToScreen(&centre);
+    MoveMouse(centre);
+
+    RunContextHelp({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)});
+    ASSERT_EQ(help->asked.size(), 1u);
+    EXPECT_EQ(help->asked[0].first, HID_BASE_COMMAND + command);
+    EXPECT_EQ(help->asked[0].second, static_cast<UINT>(HELP_CONTEXT));
+    EXPECT_FALSE(help->m_bHelpMode);
+    EXPECT_FALSE(help->contextHelpMode);
+    EXPECT_EQ(GetCapture(), nullptr);
+    // The click was help's, not the button's.
+    EXPECT_EQ(std::count(help->commands.begin(), help->commands.end(), command), 0);
+}
+
+TEST_F(ContextHelpTest, EscapeEndsTheModeWithoutHelp)
+{
+    OpenHelpFrame();
+    RunContextHelp({KeyInput(VK_ESCAPE, 0), KeyInput(VK_ESCAPE, KEYEVENTF_KEYUP)});
+    EXPECT_TRUE(help->asked.empty());
+    EXPECT_FALSE(help->m_bHelpMode);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(FrameTest, FloatingPanesGoWithTheMinimisedFrameAndComeBack)
+{
+    Open();
+    ASSERT_TRUE(frame->labelsPane.FloatBar({500, 300, 700, 450}, 0, TRUE));
+    CVaroMiniFrameWnd* floating = frame->labelsPane.GetParentMiniFrame();
+    ASSERT_NE(floating, nullptr);
+    Pump();
+    ASSERT_TRUE(floating->IsWindowVisible());
+    frame->ShowWindow(SW_MINIMIZE);
+    Pump();
+    EXPECT_FALSE(floating->IsWindowVisible());
+    frame->ShowWindow(SW_RESTORE);
+    Pump();
+    EXPECT_TRUE(floating->IsWindowVisible());
+}
+
+TEST_F(FrameTest, BorderSpaceForAnInPlaceObjectComesOutOfTheClientArea)
+{
+    Open();
+    RECT available = {};
+    ASSERT_TRUE(frame->NegotiateBorderSpace(CFrameWnd::borderGet, &available));
+    EXPECT_TRUE(SameRect(available, frame->dockManager.GetDockSiteBounds()));
+    RECT border = {0, 24, 0, 10};
+    EXPECT_TRUE(frame->NegotiateBorderSpace(CFrameWnd::borderRequest, &border));
+    ASSERT_TRUE(frame->NegotiateBorderSpace(CFrameWnd::borderSet, &border));
+    Pump();
+    RECT client = {};
+    ::GetWindowRect(frame->m_hWndMDIClient, &client);
+    ::MapWindowPoints(nullptr, frame->m_hWnd, reinterpret_cast<POINT*>(&client), 2);
+    EXPECT_TRUE(SameRect(client, {available.left, available.top + 24, available.right, available.bottom - 10}));
 }
 
 TEST(FrameKeysTest, OnlyAnUnrepeatedF1WithoutModifiersIsAPlainF1)

@@ -1,0 +1,128 @@
+// The library's frames of a server object in-place active in a container:
+// the container's frame wrapped once in a library container frame that docks
+// the server's bars and gives the window back unharmed, and the in-place
+// frame the library's top-level frame only while it is active.
+#include <gtest/gtest.h>
+
+#include "WindowInput.h"
+#include "classlib/ole/OleCntrFrameWnd.h"
+#include "commandbars/ToolBar.h"
+#include "docking/DockBar.h"
+#include "frames/FrameWnd.h"
+#include "frames/OleCntrFrameWnd.h"
+#include "frames/OleIPFrameWnd.h"
+
+namespace {
+
+using testing_support::MouseDown;
+using testing_support::MouseUp;
+using testing_support::Pump;
+
+// A container's frame window: not one of the class library's.
+class ContainerWindow
+{
+public:
+    ContainerWindow()
+        : window(CreateWindowExA(0, "STATIC", "Container", WS_OVERLAPPEDWINDOW | WS_VISIBLE | SS_NOTIFY, 40, 40, 500,
+                                 380, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr))
+    {
+    }
+    ~ContainerWindow() { DestroyWindow(window); }
+    const HWND window;
+};
+
+POINT CentreOf(HWND window)
+{
+    RECT rect;
+    GetWindowRect(window, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+template <class Frame>
+class OleFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new Frame; // deletes itself with its window
+        ASSERT_TRUE(frame->Create(nullptr, "Server", WS_POPUP | WS_VISIBLE | WS_BORDER, CRect(600, 80, 840, 300)));
+    }
+    void TearDown() override
+    {
+        if (frame && IsWindow(frameWindow))
+            frame->DestroyWindow();
+        CVaroFrameImpl::topLevelFrame = nullptr;
+        Pump(20);
+    }
+    void Click(HWND window)
+    {
+        MouseDown(CentreOf(window));
+        MouseUp();
+        Pump();
+    }
+
+    Frame* frame = nullptr;
+    HWND frameWindow = nullptr;
+};
+
+using FrameTypes = ::testing::Types<CVaroOleIPFrameWnd, CVaroOleDocIPFrameWnd>;
+TYPED_TEST_SUITE(OleFrameTest, FrameTypes);
+
+TYPED_TEST(OleFrameTest, TheContainersFrameIsWrappedOnceAndGivenBackUnharmed)
+{
+    ContainerWindow container;
+    this->frameWindow = this->frame->m_hWnd;
+    ASSERT_TRUE(this->frame->BeginInPlace(container.window, nullptr));
+    auto* wrapper = dynamic_cast<CVaroOleCntrFrameWnd*>(this->frame->m_pMainFrame);
+    ASSERT_NE(wrapper, nullptr);
+    EXPECT_EQ(wrapper->m_hWnd, container.window);
+    EXPECT_EQ(CWnd::FromHandlePermanent(container.window), wrapper);
+    EXPECT_EQ(wrapper->m_pInPlaceFrame, this->frame);
+
+    // A second request finds the library's wrapper already there.
+    EXPECT_TRUE(this->frame->OnCreateControlBars(wrapper, nullptr));
+    EXPECT_EQ(this->frame->m_pMainFrame, wrapper);
+
+    // The server's toolbar docks in the container's frame.
+    CVaroToolBar bar;
+    ASSERT_TRUE(wrapper->dockManager.EnableDocking(VARO_CBRS_ALIGN_ANY));
+    ASSERT_TRUE(bar.Create(wrapper, 0x50402808, 0xE800));
+    const UINT ids[] = {100, 101};
+    bar.SetButtons(ids, 2);
+    bar.EnableDocking(VARO_CBRS_ALIGN_ANY);
+    ASSERT_TRUE(wrapper->DockControlBar(&bar, VARO_DOCKBAR_TOP));
+    EXPECT_NE(dynamic_cast<CVaroDockBar*>(CWnd::FromHandlePermanent(GetParent(bar.m_hWnd))), nullptr);
+    EXPECT_EQ(GetAncestor(bar.m_hWnd, GA_ROOT), container.window);
+
+    this->frame->DestroyWindow();
+    Pump();
+    EXPECT_TRUE(IsWindow(container.window));
+    EXPECT_EQ(CWnd::FromHandlePermanent(container.window), nullptr);
+    char text[32] = {};
+    GetWindowTextA(container.window, text, sizeof text);
+    EXPECT_STREQ(text, "Container");
+}
+
+TYPED_TEST(OleFrameTest, ActivationMakesItTheTopLevelFrameUntilItIsDeactivated)
+{
+    auto* other = new CVaroFrameWnd; // the application's own frame, deletes itself
+    ASSERT_TRUE(other->Create(nullptr, "Application", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 500, 400)));
+    CVaroFrameImpl::topLevelFrame = other;
+    this->frameWindow = this->frame->m_hWnd;
+
+    this->Click(this->frame->m_hWnd);
+    EXPECT_EQ(GetActiveWindow(), this->frame->m_hWnd);
+    EXPECT_EQ(CVaroFrameImpl::topLevelFrame, this->frame);
+    this->Click(other->m_hWnd);
+    EXPECT_EQ(CVaroFrameImpl::topLevelFrame, other);
+
+    // Destroyed while active, it gives the place back as well.
+    this->Click(this->frame->m_hWnd);
+    ASSERT_EQ(CVaroFrameImpl::topLevelFrame, this->frame);
+    this->frame->DestroyWindow();
+    Pump();
+    EXPECT_EQ(CVaroFrameImpl::topLevelFrame, other);
+    other->DestroyWindow();
+}
+
+} // namespace
