@@ -46,3 +46,10 @@
 #define IDD_BATCH_SOURCE_PAGE           531
 #define IDS_STEP_BATCH_SOURCE           531
 #define IDS_BATCH_WIZARD_TITLE          534
+
+// The application's own commands.
+#define ID_FILE_NEW_RECORDING           1000
+#define ID_FILE_NEW_CD_PROJECT          142
+#define ID_CLEANING_WIZARD              32917
+#define ID_REFRESH_PLUGINS              32949
+#define ID_BATCH_WIZARD                 33003

@@ -37,9 +37,6 @@ const UINT kRecentFileCount = 8;
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CTarnwickApp, CWinApp)
-END_MESSAGE_MAP()
-
 CTarnwickApp::CTarnwickApp() : CWinApp(kAppName), CVaroWorkspace(TRUE) {}
 
 BOOL CTarnwickApp::InitInstance()

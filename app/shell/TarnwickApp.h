@@ -38,6 +38,30 @@ public:
     // The Cleaning Wizard in a new, maximised window.
     void OnCleaningWizard();
 
+    // --- Application commands -------------------------------------------------------
+    // Opens every file the user chooses; one that fails does not stop the others.
+    void OnFileOpen();
+    void OnNewRecording();
+    void OnNewCDProject();
+    // The Batch Processing Wizard in a new, maximised window.
+    void OnBatchWizard();
+    void OnRefreshPlugIns();
+    void OnHelpTopics();
+
+    // Lists the plug-ins anew: the DirectX ones through the engine's scanner
+    // when asked, and always the VST ones of the folders the user listed.
+    void RefreshPlugIns(bool bWithDirectX);
+    // Opens the topic of the program's help file in the HTML help window.
+    void ShowHelpTopic(LPCSTR lpszTopic);
+    // The address of a topic inside the help file of the installation folder.
+    CString HelpTopicAddress(LPCSTR lpszTopic) const;
+
+    // "Software\<registry key>\<profile>": the program's key under either root.
+    CString ProgramKey() const;
+
+    // The five document templates, in the order the program registers them.
+    void AddDocTemplates();
+
     CDocTemplate* m_pRecordingTemplate = nullptr;
     CDocTemplate* m_pCDProjectTemplate = nullptr;
     CDocTemplate* m_pSpectrogramTemplate = nullptr;
@@ -46,7 +70,6 @@ public:
 
 private:
     BOOL CheckColorDepth();
-    void AddDocTemplates();
     void CreatePlaybackDevice();
     static void MaximizeFirstView(CDocument* pDoc);
 

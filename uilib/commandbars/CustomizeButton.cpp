@@ -21,8 +21,9 @@ BOOL IsCommand(UINT id)
     return id != 0 && id != static_cast<UINT>(-1);
 }
 
-// The short name of a command: its string after the first line feed, up to the next.
-std::string CommandName(UINT id)
+} // namespace
+
+std::string CCustomizeButton::CommandName(UINT id)
 {
     char text[512] = {};
     if (!LoadStringA(AfxGetResourceHandle(), id, text, sizeof text))
@@ -34,8 +35,6 @@ std::string CommandName(UINT id)
     name.erase(0, start + 1);
     return name.substr(0, name.find('\n'));
 }
-
-} // namespace
 
 CCustomizeButton::CCustomizeButton(UINT command, const std::string& commandText)
     : customizeCommand(command), customizeText(commandText)

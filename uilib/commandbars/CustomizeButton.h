@@ -42,6 +42,8 @@ public:
                                       UINT command, const std::string& commandText);
     // The text of one of the library's own strings.
     static std::string LibraryString(UINT id);
+    // The short name of a command: its string after the first line feed, up to the next.
+    static std::string CommandName(UINT id);
 
     BOOL IsPipeStyle() const { return pipeStyle && !onRebar; }
     SIZE GetExtraSize() const { return IsPipeStyle() ? extraSize : SIZE{0, 0}; }

@@ -402,9 +402,11 @@ BOOL CVaroPopupMenuBar::ActivateMenuItem(CVaroToolbarButton* item)
 {
     if (item->id == static_cast<UINT>(-2))
         return TRUE;
+    auto* menuItem = dynamic_cast<CVaroToolbarMenuButton*>(item);
+    if (menuItem && menuItem->OnClickMenuItem())
+        return TRUE;
     if (item->IsDisabled())
         return FALSE;
-    auto* menuItem = dynamic_cast<CVaroToolbarMenuButton*>(item);
     if (item->id == static_cast<UINT>(-1) || (menuItem && menuItem->popupMenu))
         return FALSE;
     if (dynamic_cast<CVaroShowAllButton*>(item)) {

@@ -25,6 +25,9 @@ public:
                 BOOL highlighted, BOOL drawBorder, BOOL grayDisabled) override;
     SIZE CalculateSize(HDC dc, SIZE defaultSize, BOOL horizontal) override;
     BOOL OnClick(CWnd* parent, BOOL delayed) override;
+    // An item that acts itself when its popup activates it, even disabled:
+    // TRUE when it did, and no command is sent.
+    virtual BOOL OnClickMenuItem() { return FALSE; }
     void OnParentChanged(CWnd* parent) override;
     void OnCancelMode() override;
     BOOL IsDroppedDown() const override { return popupMenu != nullptr; }

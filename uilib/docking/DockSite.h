@@ -21,6 +21,9 @@ public:
     // Asked before a popup menu shows; FALSE keeps it from showing. A null
     // popup tells the frame that no popup menu is shown any more.
     virtual BOOL ShowPopupMenu(CVaroPopupMenu*) { return TRUE; }
+    // A toolbar's "Add or Remove Buttons" pane is being filled (the toolbar
+    // by its id); FALSE leaves it to the library's own filling.
+    virtual BOOL OnShowCustomizePane(CVaroPopupMenu*, UINT /*toolbarId*/) { return FALSE; }
     // Told when a popup menu's window is destroyed.
     virtual void OnClosePopupMenu(CVaroPopupMenu*) {}
     // Asked before a menu torn off as the toolbar floats; FALSE keeps it in the menu.

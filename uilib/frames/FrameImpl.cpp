@@ -2,15 +2,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "classlib/app/WinApp.h"
 #include "classlib/docview/FrameWnd.h"
+#include "commandbars/CustomizeButton.h"
 #include "commandbars/MenuBar.h"
+#include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
 #include "docking/DockBar.h"
 #include "docking/DockManager.h"
 #include "docking/DockSite.h"
+#include "customize/CustomizeMenuButton.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/FrameCaptionButton.h"
 #include "frames/VaroRegistry.h"
@@ -60,6 +65,12 @@ void DestroyBar(CVaroToolBar* bar)
     if (CVaroDockManager* manager = bar->GetDockManager())
         manager->RemoveControlBar(bar, FALSE, FALSE);
     bar->DestroyWindow();
+}
+
+// The pane's text: the button's own, else the command's name.
+std::string PaneItemText(const CVaroToolbarButton& button)
+{
+    return button.text.empty() ? CCustomizeButton::CommandName(button.id) : button.text;
 }
 
 } // namespace
@@ -581,4 +592,87 @@ CVaroRibbonBar* VaroGetFrameRibbon(CWnd* frame)
 {
     CVaroFrameImpl* impl = VaroGetFrameImpl(frame);
     return impl ? impl->ribbonBar : nullptr;
+}
+
+// --- A toolbar's "Add or Remove Buttons" pane ---------------------------------------------
+
+BOOL CVaroFrameImpl::IsCustomizePaneMenu(CVaroPopupMenu* popup)
+{
+    CVaroPopupMenu* parent = popup ? popup->GetParentPopupMenu() : nullptr;
+    if (!parent || !parent->parentButton || !parent->GetParentPopupMenu() ||
+        !parent->GetParentPopupMenu()->customizeMenu)
+        return FALSE;
+    const std::string addOrRemove = CCustomizeButton::LibraryString(IDS_VARO_ADD_OR_REMOVE_BUTTONS);
+    return parent->parentButton->text.find(addOrRemove) != std::string::npos;
+}
+
+void CVaroFrameImpl::FillCustomizePane(CVaroPopupMenu* popup)
+{
+    CVaroPopupMenuBar* items = popup->GetMenuBar();
+    if (!items || items->GetCount() == 0)
+        return;
+    // The pane's placeholder names the toolbar by its id.
+    const UINT toolbarId = static_cast<UINT>(std::strtoul(items->GetButton(0)->text.c_str(), nullptr, 10));
+    items->RemoveButton(0);
+    CVaroToolBar* bar = FrameToolbar(toolbarId);
+    if (!bar)
+        return;
+    for (int index = 0; index < bar->GetCount(); ++index) {
+        const CVaroToolbarButton* button = bar->GetButton(index);
+        if (button->IsSeparator() || button->hidden)
+            continue;
+        auto item = std::make_unique<CVaroCustomizeMenuButton>(button->id, nullptr, button->GetImage(),
+                                                               PaneItemText(*button).c_str(), button->userImage);
+        item->SetItem(index, button->visible, bar);
+        std::unique_ptr<CVaroToolbarButton> added = std::move(item);
+        items->InsertButton(added);
+    }
+    CallShowCustomizePane(popup, toolbarId);
+}
+
+CVaroToolBar* CVaroFrameImpl::FrameToolbar(UINT id) const
+{
+    for (CVaroToolBar* bar : CVaroToolBar::GetAllToolbars())
+        if (IsLive(bar) && static_cast<UINT>(bar->GetDlgCtrlID()) == id && TopLevelFrameOf(bar) == frame)
+            return bar;
+    return nullptr;
+}
+
+void CVaroFrameImpl::CallShowCustomizePane(CVaroPopupMenu* popup, UINT toolbarId)
+{
+    auto* site = dynamic_cast<CVaroDockSite*>(frame);
+    if (!site || !site->OnShowCustomizePane(popup, toolbarId))
+        OnShowCustomizePane(popup, toolbarId);
+}
+
+void CVaroFrameImpl::OnShowCustomizePane(CVaroPopupMenu* popup, UINT toolbarId)
+{
+    CVaroPopupMenuBar* items = popup->GetMenuBar();
+    CVaroToolBar* bar = FrameToolbar(toolbarId);
+    if (!items || !bar)
+        return;
+    // The original buttons the user removed come back as unchecked items at their places.
+    BOOL added = FALSE;
+    int place = 0;
+    for (int original = 0; original < static_cast<int>(bar->originalItems.size()); ++original) {
+        const CVaroToolbarButton& button = *bar->originalItems[original];
+        if (button.IsSeparator())
+            continue;
+        if (bar->CommandToIndex(button.id) >= 0) {
+            ++place;
+            continue;
+        }
+        auto item = std::make_unique<CVaroCustomizeMenuButton>(button.id, nullptr, -1, PaneItemText(button).c_str());
+        item->SetItem(original, FALSE, bar);
+        std::unique_ptr<CVaroToolbarButton> unchecked = std::move(item);
+        items->InsertButton(unchecked, std::min(place++, items->GetCount()));
+        added = TRUE;
+    }
+    if (added)
+        items->InsertSeparator();
+    auto reset = std::make_unique<CVaroCustomizeMenuButton>(0, nullptr, -1,
+                                                            CCustomizeButton::LibraryString(IDS_VARO_RESET_TOOLBAR).c_str());
+    reset->SetItem(CVaroCustomizeMenuButton::resetItemIndex, FALSE, bar);
+    std::unique_ptr<CVaroToolbarButton> resetItem = std::move(reset);
+    items->InsertButton(resetItem);
 }

@@ -131,8 +131,16 @@ public:
     void SaveTearOffBars(BOOL frameBarsOnly);
 
     // --- Popup menus, keys and clicks -----------------------------------------------
-    // Before a popup opens; TRUE lets it open.
+    // Before a popup opens; TRUE lets it open. A toolbar's "Add or Remove
+    // Buttons" pane is filled here.
     BOOL OnShowPopupMenu(CVaroPopupMenu* popup);
+    // The popup is the pane of a toolbar under "Add or Remove Buttons".
+    static BOOL IsCustomizePaneMenu(CVaroPopupMenu* popup);
+    // One check item per button of the toolbar, then the frame's own part of the pane.
+    void FillCustomizePane(CVaroPopupMenu* popup);
+    void CallShowCustomizePane(CVaroPopupMenu* popup, UINT toolbarId);
+    // The library's part: the original buttons not on the toolbar now, unchecked, and the reset item.
+    void OnShowCustomizePane(CVaroPopupMenu* popup, UINT toolbarId);
     // The frame's messages while a popup menu may be open; TRUE consumes them.
     BOOL ProcessMouseClick(UINT message, POINT screen, HWND window);
     // The window is the one the move was sent to, when known.
@@ -197,6 +205,8 @@ public:
     BOOL createdWithBorder = FALSE;
 
 private:
+    // The frame's toolbar of the control id, or null.
+    CVaroToolBar* FrameToolbar(UINT id) const;
     CVaroToolBar* MakeToolbar(CRuntimeClass* type, UINT id);
     void FloatNewToolbar(CVaroToolBar* bar);
     std::string TearOffBase() const;

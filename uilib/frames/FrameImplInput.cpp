@@ -133,11 +133,13 @@ BYTE CurrentAcceleratorFlags()
 
 } // namespace
 
-BOOL CVaroFrameImpl::OnShowPopupMenu(CVaroPopupMenu*)
+BOOL CVaroFrameImpl::OnShowPopupMenu(CVaroPopupMenu* popup)
 {
     if (dockManager)
         if (CVaroSmartDockingManager* smart = dockManager->GetSmartDockingManagerIfCreated(); smart && smart->IsStarted())
             return FALSE;
+    if (popup && IsCustomizePaneMenu(popup))
+        FillCustomizePane(popup);
     // The keys reach an open menu through the frame, which keeps the focus.
     return TRUE;
 }

@@ -220,12 +220,14 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeVi
     const BOOL bAutoDelete = pDocument->m_bAutoDelete;
     pDocument->m_bAutoDelete = FALSE; // the frame must not close it while it is made
     CFrameWnd* pFrame = CreateNewFrame(pDocument, nullptr);
-    pDocument->m_bAutoDelete = bAutoDelete;
     if (!pFrame) {
+        // Still not closed by its views: a view that goes while the message
+        // box runs its loop must not delete the document before we do.
         AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
         delete pDocument;
         return nullptr;
     }
+    pDocument->m_bAutoDelete = bAutoDelete;
     if (!InitializeDocument(pDocument, lpszPathName)) {
         // The failure was reported; the frame goes and takes the document with it.
         pFrame->DestroyWindow();
@@ -303,12 +305,12 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCSTR lpszPathName, BOOL bMakeV
         const BOOL bAutoDelete = pDocument->m_bAutoDelete;
         pDocument->m_bAutoDelete = FALSE;
         pFrame = CreateNewFrame(pDocument, nullptr);
-        pDocument->m_bAutoDelete = bAutoDelete;
         if (!pFrame) {
             AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
             delete pDocument;
             return nullptr;
         }
+        pDocument->m_bAutoDelete = bAutoDelete;
         if (!AfxGetApp()->m_pMainWnd)
             AfxGetApp()->m_pMainWnd = pFrame;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "ViewFixture.h"
 
 namespace {
 
@@ -290,25 +291,6 @@ TEST(Startup, SectionSignLoadsAsSingleByte)
     const std::string message(text, length);
     EXPECT_EQ(message, "Unable to create instance of a required COM class. Please reinstall \xA7"
                        "APPNAME\xA7.");
-}
-
-// A 16-bit mono WAVE file of 8000 frames per second: the loud and quiet
-// stretches in turn, each that many frames long, loud ones at half scale.
-void WriteWave(const std::string& path, const std::vector<std::pair<int, bool>>& stretches)
-{
-    std::vector<int16_t> samples;
-    for (const auto& [frames, loud] : stretches) {
-        for (int i = 0; i < frames; ++i)
-            samples.push_back(loud ? static_cast<int16_t>(i % 2 ? -16384 : 16384) : 0);
-    }
-    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-    const uint32_t rate = 8000, byteRate = rate * 2, riffBytes = 36 + dataBytes, fmtBytes = 16;
-    const uint16_t pcm = 1, channels = 1, blockAlign = 2, bits = 16;
-    std::ofstream file(path, std::ios::binary);
-    auto put = [&file](const void* data, size_t size) { file.write(static_cast<const char*>(data), size); };
-    put("RIFF", 4), put(&riffBytes, 4), put("WAVEfmt ", 8), put(&fmtBytes, 4), put(&pcm, 2), put(&channels, 2);
-    put(&rate, 4), put(&byteRate, 4), put(&blockAlign, 2), put(&bits, 2), put("data", 4), put(&dataBytes, 4);
-    put(samples.data(), dataBytes);
 }
 
 // The top-level window of the process with the title, or null.

@@ -1,5 +1,7 @@
 #include "ViewFixture.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "classlib/com/SafeArray.h"
@@ -158,4 +160,21 @@ std::vector<std::string> UndoNames(CAudioDoc* pDoc)
     for (POSITION pos = names.GetHeadPosition(); pos;)
         result.emplace_back(names.GetNext(pos));
     return result;
+}
+
+void WriteWave(const std::string& path, const std::vector<std::pair<int, bool>>& stretches)
+{
+    std::vector<int16_t> samples;
+    for (const auto& [frames, loud] : stretches) {
+        for (int i = 0; i < frames; ++i)
+            samples.push_back(loud ? static_cast<int16_t>(i % 2 ? -16384 : 16384) : 0);
+    }
+    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    const uint32_t rate = 8000, byteRate = rate * 2, riffBytes = 36 + dataBytes, fmtBytes = 16;
+    const uint16_t pcm = 1, channels = 1, blockAlign = 2, bits = 16;
+    std::ofstream file(path, std::ios::binary);
+    auto put = [&file](const void* data, size_t size) { file.write(static_cast<const char*>(data), size); };
+    put("RIFF", 4), put(&riffBytes, 4), put("WAVEfmt ", 8), put(&fmtBytes, 4), put(&pcm, 2), put(&channels, 2);
+    put(&rate, 4), put(&byteRate, 4), put(&blockAlign, 2), put(&bits, 2), put("data", 4), put(&dataBytes, 4);
+    put(samples.data(), dataBytes);
 }

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RecordingServices.h"
@@ -34,6 +35,10 @@ std::vector<float> SamplesOf(IAudioObject* pAudio);
 int64_t LengthOf(IAudioObject* pAudio);
 // The names of the document's undo steps, as the document lists them.
 std::vector<std::string> UndoNames(CAudioDoc* pDoc);
+
+// A 16-bit mono WAVE file of 8000 frames per second: the loud and quiet
+// stretches in turn, each that many frames long, loud ones at half scale.
+void WriteWave(const std::string& path, const std::vector<std::pair<int, bool>>& stretches);
 
 // The samples of NewRampDocument's frames [start, end), all channels.
 std::vector<float> RampSamples(int64_t nStart, int64_t nEnd, short nChannels);

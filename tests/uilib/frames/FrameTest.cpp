@@ -19,6 +19,7 @@
 #include "commandbars/MenuHash.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
+#include "customize/CustomizeMenuButton.h"
 #include "docking/GlobalUtils.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/FrameCaptionButton.h"
@@ -690,6 +691,79 @@ TEST_F(CaptionTest, ReleasingOnThePressedButtonRunsItsCommandAndElsewhereNothing
     Pump();
     ASSERT_TRUE(IsWindow(handle()));
     EXPECT_FALSE(frame->IsIconic());
+}
+
+// A click on the item of a bar (a toolbar, or a popup menu's bar) at the index.
+void ClickItem(CVaroToolBar& bar, int index)
+{
+    RECT item;
+    bar.GetItemRect(index, item);
+    POINT centre = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    bar.ClientToScreen(&centre);
+    MoveMouse(centre);
+    MouseDown(centre);
+    MouseUp();
+    Pump(100);
+}
+
+int IndexOfText(CVaroToolBar& bar, const std::string& text)
+{
+    for (int index = 0; index < bar.GetCount(); ++index)
+        if (bar.GetButton(index)->text == text)
+            return index;
+    return -1;
+}
+
+TEST_F(FrameTest, AddOrRemoveButtonsListsTheToolbarsButtonsAndHidesOneWhenUnchecked)
+{
+    Open();
+    CVaroToolBar& bar = frame->fileBar;
+    bar.EnableCustomizeButton(TRUE, 40100, "&Customize...", TRUE);
+    bar.AdjustLayout();
+    frame->RecalcLayout();
+    Pump();
+    char name[64] = {};
+    bar.GetWindowText(name, sizeof name);
+
+    ClickItem(bar, bar.ButtonToIndex(bar.GetChevron()));
+    CVaroPopupMenu* chevronMenu = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(chevronMenu, nullptr);
+    ClickItem(*chevronMenu->GetMenuBar(), IndexOfText(*chevronMenu->GetMenuBar(), "&Add or Remove Buttons"));
+    CVaroPopupMenu* toolbars = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(toolbars, chevronMenu);
+    ClickItem(*toolbars->GetMenuBar(), IndexOfText(*toolbars->GetMenuBar(), name));
+    CVaroPopupMenu* pane = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(pane, toolbars);
+    ASSERT_TRUE(CVaroFrameImpl::IsCustomizePaneMenu(pane));
+
+    // One checked item per button, with the button's command, then the reset item.
+    CVaroPopupMenuBar* items = pane->GetMenuBar();
+    std::vector<UINT> expected;
+    for (int index = 0; index < bar.GetCount(); ++index)
+        if (!bar.GetButton(index)->IsSeparator() && !bar.GetButton(index)->hidden)
+            expected.push_back(bar.GetButton(index)->id);
+    std::vector<UINT> listed;
+    for (int index = 0; index + 1 < items->GetCount(); ++index) {
+        auto* item = dynamic_cast<CVaroCustomizeMenuButton*>(items->GetButton(index));
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->checked);
+        EXPECT_FALSE(item->text.empty());
+        listed.push_back(item->id);
+    }
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(items->GetButton(items->GetCount() - 1)->text, "&Reset Toolbar");
+
+    // Unchecking the first hides its button on the toolbar; the pane stays open.
+    const UINT first = expected.front();
+    ClickItem(*items, 0);
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), pane);
+    EXPECT_FALSE(bar.GetButton(bar.CommandToIndex(first))->visible);
+    EXPECT_FALSE(static_cast<CVaroCustomizeMenuButton*>(items->GetButton(0))->checked);
+    EXPECT_EQ(std::count(frame->commands.begin(), frame->commands.end(), first), 0);
+    ClickItem(*items, 0);
+    EXPECT_TRUE(bar.GetButton(bar.CommandToIndex(first))->visible);
+    chevronMenu->SendMessage(WM_CLOSE);
+    Pump();
 }
 
 // Records the help the frame asks for instead of starting the help program.

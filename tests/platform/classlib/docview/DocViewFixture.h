@@ -16,6 +16,7 @@
 #include "classlib/docview/View.h"
 #include "classlib/files/Archive.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,14 @@ class CDocViewApp : public CRecordingApp
 {
 public:
     BOOL OnRoute(UINT) { g_route.push_back("application"); return TRUE; }
+    // What a real message box's own message loop gets done while it shows.
+    int DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT nIDPrompt) override
+    {
+        if (whileMessageShows)
+            whileMessageShows();
+        return CRecordingApp::DoMessageBox(lpszPrompt, nType, nIDPrompt);
+    }
+    std::function<void()> whileMessageShows;
     DECLARE_MESSAGE_MAP()
 };
 

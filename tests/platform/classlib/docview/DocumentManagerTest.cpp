@@ -160,13 +160,33 @@ class CRefusingView : public CView
     DECLARE_DYNCREATE(CRefusingView)
 public:
     void OnDraw(CDC*) override {}
-    int OnCreate(LPCREATESTRUCTA) { return -1; }
+    int OnCreate(LPCREATESTRUCTA lpcs)
+    {
+        CView::OnCreate(lpcs); // joins its document first, as a view that fails later does
+        return -1;
+    }
     DECLARE_MESSAGE_MAP()
 };
 IMPLEMENT_DYNCREATE(CRefusingView, CView)
 BEGIN_MESSAGE_MAP(CRefusingView, CView)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
+
+// A view that refuses to be created and whose object outlives its window
+// until the program next dispatches messages, as a view holding controls may.
+class CLingeringView : public CRefusingView
+{
+    DECLARE_DYNCREATE(CLingeringView)
+public:
+    void PostNcDestroy() override { s_pLingering = this; }
+    static void Release()
+    {
+        delete s_pLingering;
+        s_pLingering = nullptr;
+    }
+    static inline CLingeringView* s_pLingering = nullptr;
+};
+IMPLEMENT_DYNCREATE(CLingeringView, CRefusingView)
 
 // A frame whose window refuses to be created after its view exists.
 class CRefusingFrame : public CMDIChildWnd
@@ -199,7 +219,9 @@ TEST_F(DocViewTest, WindowThatCannotBeMadeReportsAndDeletesItsDocumentOnce)
     } cases[] = {
         {"view refuses", RUNTIME_CLASS(CNoteFrame), RUNTIME_CLASS(CRefusingView)},
         {"frame refuses", RUNTIME_CLASS(CRefusingFrame), RUNTIME_CLASS(CNoteView)},
+        {"view goes while the failure is reported", RUNTIME_CLASS(CNoteFrame), RUNTIME_CLASS(CLingeringView)},
     };
+    app.whileMessageShows = [] { CLingeringView::Release(); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto* pFailing = new CMultiDocTemplate(IDR_TEST_NOTE, RUNTIME_CLASS(CCountedDoc), c.frame, c.view);
@@ -213,4 +235,5 @@ TEST_F(DocViewTest, WindowThatCannotBeMadeReportsAndDeletesItsDocumentOnce)
         EXPECT_EQ(pFailing->GetFirstDocPosition(), nullptr);
         EXPECT_EQ(pMainFrame->MDIGetActive(), nullptr);
     }
+    app.whileMessageShows = nullptr;
 }

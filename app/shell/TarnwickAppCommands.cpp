@@ -1,0 +1,103 @@
+// The application's own commands: opening files and new documents, the
+// wizards, the plug-in list and help.
+#include "TarnwickApp.h"
+
+#include <htmlhelp.h>
+
+#include "VstPlugInList.h"
+#include "resource.h"
+
+#include "EngineServices.h"
+#include "Registry.h"
+#include "document/AudioDoc.h"
+#include "classlib/docview/DocTemplate.h"
+#include "classlib/docview/FrameWnd.h"
+#include "classlib/docview/View.h"
+#include "classlib/res/FrameworkResource.h"
+
+namespace {
+
+const char kHelpFile[] = "Tarnwick5.chm";
+const char kInstallDirectory[] = "InstallDirectory";
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CTarnwickApp, CWinApp)
+    ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+    ON_COMMAND(ID_FILE_NEW_RECORDING, OnNewRecording)
+    ON_COMMAND(ID_FILE_NEW_CD_PROJECT, OnNewCDProject)
+    ON_COMMAND(ID_CLEANING_WIZARD, OnCleaningWizard)
+    ON_COMMAND(ID_BATCH_WIZARD, OnBatchWizard)
+    ON_COMMAND(ID_REFRESH_PLUGINS, OnRefreshPlugIns)
+    ON_COMMAND(ID_HELP_FINDER, OnHelpTopics)
+    ON_COMMAND(ID_CONTEXT_HELP, OnHelpTopics)
+    ON_COMMAND(ID_HELP, OnHelpTopics)
+    ON_COMMAND(ID_DEFAULT_HELP, OnHelpTopics)
+END_MESSAGE_MAP()
+
+CString CTarnwickApp::ProgramKey() const
+{
+    return CString("Software\\") + m_pszRegistryKey + "\\" + m_pszProfileName;
+}
+
+void CTarnwickApp::OnFileOpen()
+{
+    CStringList paths;
+    if (!CAudioDoc::PromptForOpenFiles("", paths))
+        return;
+    for (POSITION pos = paths.GetHeadPosition(); pos;)
+        OpenDocumentFile(paths.GetNext(pos));
+}
+
+void CTarnwickApp::OnNewRecording()
+{
+    m_pRecordingTemplate->OpenDocumentFile(nullptr);
+}
+
+void CTarnwickApp::OnNewCDProject()
+{
+    m_pCDProjectTemplate->OpenDocumentFile(nullptr);
+}
+
+void CTarnwickApp::OnBatchWizard()
+{
+    if (CDocument* pDoc = m_pBatchWizardTemplate->OpenDocumentFile(nullptr))
+        MaximizeFirstView(pDoc);
+}
+
+void CTarnwickApp::OnRefreshPlugIns()
+{
+    RefreshPlugIns(true);
+}
+
+void CTarnwickApp::RefreshPlugIns(bool bWithDirectX)
+{
+    CWaitCursor wait;
+    if (bWithDirectX) {
+        CComPtr<IPlugInScanner> scanner;
+        // The scanner's findings are its own business; a failed scan leaves the old list.
+        if (SUCCEEDED(CreateEngineObject(CLSID_PlugInScanner, IID_IPlugInScanner, &scanner.p)))
+            scanner->Refresh(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr);
+    }
+    RefreshVstPlugIns(ProgramKey());
+}
+
+void CTarnwickApp::OnHelpTopics()
+{
+    ShowHelpTopic("Introduction");
+}
+
+CString CTarnwickApp::HelpTopicAddress(LPCSTR lpszTopic) const
+{
+    CRegistry install;
+    CString folder;
+    if (install.Open(HKEY_LOCAL_MACHINE, ProgramKey(), TRUE) == ERROR_SUCCESS)
+        folder = install.GetString(kInstallDirectory, "");
+    return folder + "\\" + kHelpFile + "::/" + lpszTopic + ".htm";
+}
+
+void CTarnwickApp::ShowHelpTopic(LPCSTR lpszTopic)
+{
+    // A missing help file or folder is reported by the help window itself.
+    HtmlHelpA(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr, HelpTopicAddress(lpszTopic), HH_DISPLAY_TOPIC, 0);
+}

@@ -1,0 +1,366 @@
+// The application's own commands: the windows they open, which of them the
+// menus offer, opening chosen files, the VST plug-in list they rebuild in the
+// registry and the address of a help topic.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ChildFrame.h"
+#include "TarnwickApp.h"
+#include "TestSupport.h"
+#include "ViewFixture.h"
+#include "VstPlugInList.h"
+#include "resource.h"
+
+#include "CDProjectView.h"
+#include "Registry.h"
+#include "document/FileDialogService.h"
+#include "wizard/WizardView.h"
+#include "classlib/docview/DocTemplate.h"
+#include "classlib/docview/MDIFrameWnd.h"
+#include "classlib/res/FrameworkResource.h"
+
+namespace {
+
+// The program's application object with its templates, under the tests'
+// registry key, whose message boxes are recorded instead of shown.
+class CCommandsTestApp : public CTarnwickApp
+{
+public:
+    CCommandsTestApp()
+    {
+        SetRegistryKey("Tarnwick Tests");
+        AddDocTemplates();
+    }
+    int DoMessageBox(LPCSTR lpszPrompt, UINT, UINT) override
+    {
+        m_messages.emplace_back(lpszPrompt);
+        return IDOK;
+    }
+    std::vector<std::string> m_messages;
+};
+
+// The files the user chooses in the open dialog.
+class CChosenFiles : public IFileDialogService
+{
+public:
+    bool ChooseFilesToOpen(COpenFilesChoice& choice) override
+    {
+        for (const std::string& path : m_paths)
+            choice.paths.AddTail(path.c_str());
+        return !m_paths.empty();
+    }
+    bool ChooseFileToSave(CSaveFileChoice&) override { return false; }
+    std::vector<std::string> m_paths;
+};
+
+std::string TempFolder(const char* name)
+{
+    char temp[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, temp);
+    const std::string folder = std::string(temp) + name + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(folder.c_str(), nullptr);
+    return folder;
+}
+
+void RemoveTree(const std::string& folder)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = found.cFileName;
+            const std::string path = folder + "\\" + name;
+            if (name == "." || name == "..")
+                continue;
+            if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+                RemoveTree(path);
+            else if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveDirectoryA(path.c_str());
+            else
+                DeleteFileA(path.c_str());
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryA(folder.c_str());
+}
+
+class AppCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_pOldApp = AfxGetApp();
+        m_pOldThread = AfxGetThread();
+        AfxSetApp(&App());
+        AfxSetThread(&App());
+        App().m_messages.clear();
+        m_pMainFrame = new CMDIFrameWnd;
+        ASSERT_TRUE(m_pMainFrame->LoadFrame(IDR_MAINFRAME));
+        m_pMainFrame->ShowWindow(SW_SHOW);
+        App().m_pMainWnd = m_pMainFrame;
+        SetFileDialogService(&m_chosen);
+    }
+
+    void TearDown() override
+    {
+        SetFileDialogService(nullptr);
+        App().CloseAllDocuments(FALSE);
+        m_pMainFrame->DestroyWindow();
+        App().m_pMainWnd = nullptr;
+        PumpUntil([] { return false; }, 50);
+        AfxSetApp(m_pOldApp);
+        AfxSetThread(m_pOldThread);
+    }
+
+    static CCommandsTestApp& App()
+    {
+        static CCommandsTestApp* pApp = new CCommandsTestApp;
+        return *pApp;
+    }
+
+    // The active document window after the command, as the menu sends it.
+    CMDIChildWnd* Command(UINT nID)
+    {
+        m_pMainFrame->SendMessage(WM_COMMAND, nID);
+        PumpUntil([] { return false; }, 50);
+        return m_pMainFrame->MDIGetActive();
+    }
+
+    testing_support::ComApartment m_apartment;
+    CWinApp* m_pOldApp = nullptr;
+    CWinThread* m_pOldThread = nullptr;
+    CMDIFrameWnd* m_pMainFrame = nullptr;
+    CChosenFiles m_chosen;
+};
+
+TEST_F(AppCommandsTest, NewDocumentCommandsOpenTheirKindOfWindow)
+{
+    const struct
+    {
+        UINT command;
+        CRuntimeClass* view;
+        const char* title;
+        bool maximised;
+    } cases[] = {
+        {ID_FILE_NEW_RECORDING, RUNTIME_CLASS(CWaveView), "Recording", false},
+        {ID_FILE_NEW_CD_PROJECT, RUNTIME_CLASS(CCDProjectView), "CD Project", false},
+        {ID_BATCH_WIZARD, RUNTIME_CLASS(CWizardView), "Batch Processing Wizard", true},
+        {ID_CLEANING_WIZARD, RUNTIME_CLASS(CWizardView), "Cleaning Wizard", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        CMDIChildWnd* pFrame = Command(c.command);
+        ASSERT_NE(pFrame, nullptr);
+        ASSERT_NE(pFrame->GetActiveView(), nullptr);
+        EXPECT_TRUE(pFrame->GetActiveView()->IsKindOf(c.view));
+        EXPECT_TRUE(pFrame->IsWindowVisible());
+        EXPECT_EQ(pFrame->IsZoomed() != FALSE, c.maximised);
+        // New documents are numbered after their kind; wizards carry their own names.
+        EXPECT_EQ(std::string(pFrame->GetActiveDocument()->GetTitle()).rfind(c.title, 0), 0u);
+        EXPECT_TRUE(App().m_messages.empty());
+        App().CloseAllDocuments(FALSE);
+    }
+}
+
+// The commands the program carries are offered; those whose windows it does
+// not have yet stay greyed in the menus.
+TEST_F(AppCommandsTest, MenusOfferTheCommandsTheProgramCarries)
+{
+    const struct
+    {
+        UINT command;
+        bool offered;
+    } cases[] = {
+        {ID_FILE_OPEN, true},
+        {ID_FILE_NEW_RECORDING, true},
+        {ID_FILE_NEW_CD_PROJECT, true},
+        {ID_CLEANING_WIZARD, true},
+        {ID_BATCH_WIZARD, true},
+        {ID_REFRESH_PLUGINS, true},
+        {ID_HELP_FINDER, true},
+        {ID_CONTEXT_HELP, true},
+        {ID_HELP, true},
+        {ID_DEFAULT_HELP, true},
+        {ID_APP_ABOUT, false},  // the About window
+        {390, false},           // Import Tracks from Audio CD
+        {332, false},           // Preferences
+        {1405, false},          // Device Settings
+        {32955, false},         // VST Directories
+        {32995, false},         // Check for Updates
+    };
+    for (const auto& c : cases) {
+        CRecordingCmdUI ui;
+        ui.m_nID = c.command;
+        ui.DoUpdate(&App(), TRUE);
+        EXPECT_EQ(ui.m_state.enabled, c.offered) << c.command;
+    }
+}
+
+TEST_F(AppCommandsTest, OpenOpensEveryChosenFileAndReportsThoseThatFail)
+{
+    const std::string folder = TempFolder("tarnwick-open-");
+    const std::string first = folder + "\\first.wav", missing = folder + "\\missing.wav",
+                      last = folder + "\\last.wav";
+    WriteWave(first, {{800, true}});
+    WriteWave(last, {{1600, false}});
+    m_chosen.m_paths = {first, missing, last};
+
+    Command(ID_FILE_OPEN);
+    std::vector<std::string> titles;
+    for (POSITION pos = App().m_pRecordingTemplate->GetFirstDocPosition(); pos;)
+        titles.emplace_back(App().m_pRecordingTemplate->GetNextDoc(pos)->GetTitle());
+    EXPECT_EQ(titles, (std::vector<std::string>{"first.wav", "last.wav"}));
+    ASSERT_EQ(App().m_messages.size(), 1u);
+    EXPECT_NE(App().m_messages[0].find(missing + "\nCannot find this file."), std::string::npos);
+
+    App().CloseAllDocuments(FALSE);
+    RemoveTree(folder);
+}
+
+TEST_F(AppCommandsTest, HelpTopicLiesInTheHelpFileOfTheInstallationFolder)
+{
+    const std::string key = std::string(App().ProgramKey());
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, key.c_str());
+    EXPECT_STREQ(App().HelpTopicAddress("Introduction"), "\\Tarnwick5.chm::/Introduction.htm");
+    {
+        CRegistry install;
+        ASSERT_EQ(install.Open(HKEY_LOCAL_MACHINE, key.c_str(), FALSE), ERROR_SUCCESS);
+        install.SetString("InstallDirectory", "C:\\Program Files\\Tarnwick");
+    }
+    EXPECT_STREQ(App().HelpTopicAddress("Connecting_Equipment"),
+                 "C:\\Program Files\\Tarnwick\\Tarnwick5.chm::/Connecting_Equipment.htm");
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, key.c_str());
+}
+
+// A VST plug-in folder tree and the program's keys under the tests' own key.
+class VstPlugInListTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegDeleteTreeA(HKEY_CURRENT_USER, kKey);
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, kKey);
+        m_folder = TempFolder("tarnwick-vst-");
+        m_plugIn = testing_support::BinaryPath("VstGainPan.dll");
+    }
+    void TearDown() override
+    {
+        RegDeleteTreeA(HKEY_CURRENT_USER, kKey);
+        RegDeleteTreeA(HKEY_LOCAL_MACHINE, kKey);
+        RemoveTree(m_folder);
+    }
+
+    std::string Place(const std::string& subPath)
+    {
+        const std::string path = m_folder + "\\" + subPath;
+        CopyFileA(m_plugIn.c_str(), path.c_str(), FALSE);
+        return path;
+    }
+    static void ListFolders(HKEY root, const std::vector<std::string>& folders)
+    {
+        CRegistry list;
+        ASSERT_EQ(list.Open(root, CString(kKey) + "\\VST Directories", FALSE), ERROR_SUCCESS);
+        for (size_t i = 0; i < folders.size(); ++i)
+            list.SetString(("Folder" + std::to_string(i + 1)).c_str(), folders[i].c_str());
+    }
+    // The plug-ins listed under the key below "Plug Ins\VST": name = path.
+    static std::vector<std::string> Listed(const char* subKey)
+    {
+        CRegistry key;
+        CStringList names, paths;
+        if (key.Open(HKEY_CURRENT_USER, CString(kKey) + "\\Plug Ins\\VST" + subKey, TRUE) == ERROR_SUCCESS)
+            key.GetStringValues(names, paths);
+        std::vector<std::string> listed;
+        for (POSITION n = names.GetHeadPosition(), p = paths.GetHeadPosition(); n && p;)
+            listed.push_back(std::string(names.GetNext(n)) + " = " + std::string(paths.GetNext(p)));
+        return listed;
+    }
+
+    static constexpr char kKey[] = "Software\\Tarnwick Tests\\VST List";
+    std::string m_folder;
+    std::string m_plugIn;
+};
+
+TEST_F(VstPlugInListTest, PlugInsAreKnownByTheirExportsAndTheirExtension)
+{
+    CreateDirectoryA((m_folder + "\\other").c_str(), nullptr);
+    const struct
+    {
+        std::string path;
+        bool plugIn;
+    } cases[] = {
+        {Place("Reverb.dll"), true},
+        {Place("Upper.DLL"), true},
+        {Place("Reverb.DLL.txt"), false},
+        {Place("Reverb"), false},
+        {testing_support::BinaryPath("TestGainFilter.dll"), false}, // a library without a VST entry
+        {m_folder + "\\other", false},
+        {m_folder + "\\absent.dll", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsVstPlugIn(c.path.c_str()), c.plugIn) << c.path;
+
+    // A file that only carries the name is no library at all.
+    const std::string text = m_folder + "\\notes.dll";
+    WriteWave(text, {{10, true}});
+    EXPECT_FALSE(IsVstPlugIn(text.c_str()));
+}
+
+TEST_F(VstPlugInListTest, RefreshListsThePlugInsOfEachFolderUnderItsSubFolder)
+{
+    CreateDirectoryA((m_folder + "\\Room").c_str(), nullptr);
+    const std::string reverb = Place("Room\\Reverb.dll");
+    const std::string gain = Place("Gain.dll");
+    Place("Room\\readme.txt");
+    {
+        CRegistry stale;
+        ASSERT_EQ(stale.Open(HKEY_CURRENT_USER, CString(kKey) + "\\Plug Ins\\VST\\Gone", FALSE), ERROR_SUCCESS);
+        stale.SetString("Old", "C:\\nowhere\\Old.dll");
+    }
+    ListFolders(HKEY_CURRENT_USER, {m_folder});
+
+    RefreshVstPlugIns(kKey);
+    EXPECT_EQ(Listed(""), std::vector<std::string>{"Gain = " + gain});
+    EXPECT_EQ(Listed("\\Room"), std::vector<std::string>{"Reverb = " + reverb});
+    EXPECT_TRUE(Listed("\\Gone").empty());
+}
+
+TEST_F(VstPlugInListTest, MachineFoldersServeOnlyWhenTheUserListsNone)
+{
+    const std::string user = m_folder + "\\user", machine = m_folder + "\\machine";
+    CreateDirectoryA(user.c_str(), nullptr);
+    CreateDirectoryA(machine.c_str(), nullptr);
+    const std::string mine = Place("user\\Mine.dll");
+    const std::string shared = Place("machine\\Shared.dll");
+    ListFolders(HKEY_LOCAL_MACHINE, {machine});
+
+    RefreshVstPlugIns(kKey);
+    EXPECT_EQ(Listed(""), std::vector<std::string>{"Shared = " + shared});
+
+    ListFolders(HKEY_CURRENT_USER, {user});
+    RefreshVstPlugIns(kKey);
+    EXPECT_EQ(Listed(""), std::vector<std::string>{"Mine = " + mine});
+}
+
+// A folder linked back to its parent is not followed: the search ends and
+// lists every plug-in once.
+TEST_F(VstPlugInListTest, LinkBackToAParentFolderEndsTheSearch)
+{
+    CreateDirectoryA((m_folder + "\\Room").c_str(), nullptr);
+    const std::string reverb = Place("Room\\Reverb.dll");
+    const std::string loop = m_folder + "\\Room\\loop";
+    if (!CreateSymbolicLinkA(loop.c_str(), m_folder.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY))
+        GTEST_SKIP() << "this system makes no folder links";
+    ListFolders(HKEY_CURRENT_USER, {m_folder});
+
+    RefreshVstPlugIns(kKey);
+    EXPECT_EQ(Listed("\\Room"), std::vector<std::string>{"Reverb = " + reverb});
+    EXPECT_TRUE(Listed("\\Room\\loop").empty());
+    EXPECT_TRUE(Listed("\\Room\\loop\\Room").empty());
+    RemoveDirectoryA(loop.c_str());
+}
+
+} // namespace

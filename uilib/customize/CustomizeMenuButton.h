@@ -1,0 +1,34 @@
+#pragma once
+// An item of a toolbar's "Add or Remove Buttons" pane: a check item that
+// stands for one button of the toolbar (shown, hidden, or removed and put
+// back), or the pane's item that resets the toolbar. A click acts on the
+// live toolbar and leaves the pane open.
+#include "commandbars/ToolbarMenuButton.h"
+
+class CVaroToolBar;
+
+class CVaroCustomizeMenuButton : public CVaroToolbarMenuButton
+{
+    DECLARE_DYNCREATE(CVaroCustomizeMenuButton)
+public:
+    // The index that makes an item the pane's reset item.
+    static constexpr int resetItemIndex = 17016;
+
+    CVaroCustomizeMenuButton() = default;
+    CVaroCustomizeMenuButton(UINT id, HMENU menu, int image, const char* text = nullptr, BOOL userImage = FALSE);
+
+    // Binds the item to the button of the toolbar at the index: one on the
+    // toolbar when checked, one of its original buttons when not.
+    void SetItem(int index, BOOL checked, CVaroToolBar* bar);
+    BOOL OnClickMenuItem() override;
+
+    int buttonIndex = -1;
+    BOOL checked = FALSE;
+    CVaroToolBar* toolBar = nullptr;
+
+private:
+    void ShowChecked(BOOL on);
+    // The toolbar's button of the command, or -1.
+    int ToolbarIndex() const;
+    void RelayoutToolbar();
+};
