@@ -2,7 +2,9 @@
 
 #include "classlib/res/FrameworkResource.h"
 #include "commandbars/MenuBar.h"
+#include "commandbars/PopupMenu.h"
 #include "commandbars/ToolBar.h"
+#include "docking/MiniFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CVaroFrameWnd, CFrameWnd)
 
@@ -13,6 +15,7 @@ BEGIN_MESSAGE_MAP(CVaroFrameWnd, CFrameWnd)
     ON_WM_SIZE()
     ON_WM_SIZING()
     ON_WM_ACTIVATE()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 BOOL CVaroFrameWnd::PreCreateWindow(CREATESTRUCTA& create)
@@ -109,6 +112,15 @@ void CVaroFrameWnd::OnActivate(UINT state, CWnd* other, BOOL minimized)
             menuBar->Deactivate();
 }
 
+LRESULT CVaroFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
+    for (CVaroMiniFrameWnd* miniFrame : dockManager.GetMiniFrames())
+        if (miniFrame->m_hWnd)
+            miniFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    return result;
+}
+
 void CVaroFrameWnd::OnSetPreviewMode(BOOL preview, CPrintPreviewState* state)
 {
     if (auto* top = DYNAMIC_DOWNCAST(CVaroFrameWnd, frameImpl.GetTopLevelFrame()))
@@ -142,6 +154,13 @@ void CVaroFrameWnd::RecalcLayout(BOOL)
     dockManager.AdjustDockingLayout();
     AdjustClientArea();
     inRecalcLayout = FALSE;
+}
+
+BOOL CVaroFrameWnd::ShowPopupMenu(CVaroPopupMenu* popup)
+{
+    if (!frameImpl.OnShowPopupMenu(popup))
+        return FALSE;
+    return !popup || popup->IsWindowVisible() || OnShowPopupMenu(popup);
 }
 
 BOOL CVaroFrameWnd::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)

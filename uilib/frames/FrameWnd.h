@@ -25,6 +25,10 @@ public:
     BOOL OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame) override;
     // The view takes the place the docked bars leave.
     virtual void AdjustClientArea();
+    // The frame may refuse a popup menu; a toolbar's customise pane is filled.
+    BOOL ShowPopupMenu(CVaroPopupMenu* popup) override;
+    virtual BOOL OnShowPopupMenu(CVaroPopupMenu*) { return TRUE; }
+    void OnClosePopupMenu(CVaroPopupMenu*) override { dockManager.OnBarsMenuClosed(); }
     // The frame may supply the tooltip of a toolbar button; TRUE when it did.
     virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
 
@@ -55,6 +59,8 @@ public:
     void OnSize(UINT type, int cx, int cy);
     void OnSizing(UINT side, LPRECT rect);
     void OnActivate(UINT state, CWnd* other, BOOL minimized);
+    // The floating frames update their bars with the frame.
+    LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
     CVaroDockManager dockManager;
     CVaroFrameImpl frameImpl;

@@ -16,6 +16,7 @@
 #include "TestSupport.h"
 #include "WindowInput.h"
 #include "classlib/res/FrameworkResource.h"
+#include "commandbars/ContextMenuManager.h"
 #include "commandbars/MenuHash.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
@@ -23,6 +24,7 @@
 #include "docking/GlobalUtils.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/FrameCaptionButton.h"
+#include "frames/TabWnd.h"
 #include "frames/VaroRegistry.h"
 #include "frames/Workspace.h"
 #include "theme/VisualManager.h"
@@ -764,6 +766,62 @@ TEST_F(FrameTest, AddOrRemoveButtonsListsTheToolbarsButtonsAndHidesOneWhenUnchec
     EXPECT_TRUE(bar.GetButton(bar.CommandToIndex(first))->visible);
     chevronMenu->SendMessage(WM_CLOSE);
     Pump();
+}
+
+// Shows nothing: tells which items it was given and answers the command chosen.
+class CChoosingMenuManager : public CVaroContextMenuManager
+{
+public:
+    UINT TrackMenu(HMENU menu, int, int, CWnd*, BOOL) override
+    {
+        for (int index = 0; index < GetMenuItemCount(menu); ++index) {
+            char text[64] = {};
+            GetMenuStringA(menu, index, text, sizeof text, MF_BYPOSITION);
+            items.push_back(text);
+            checked.push_back((GetMenuState(menu, index, MF_BYPOSITION) & MF_CHECKED) != 0);
+        }
+        return answer;
+    }
+    UINT answer = 0;
+    std::vector<std::string> items;
+    std::vector<bool> checked;
+};
+
+TEST_F(FrameTest, TheTabMenuOfAPaneShownAsADocumentReturnsThePaneToTheDocking)
+{
+    frame = new CDemoMDIFrame;
+    frame->tabGroups = TRUE;
+    ASSERT_TRUE(frame->CreateDemo());
+    frame->SetForegroundWindow();
+    CDemoPane& pane = frame->labelsPane;
+    auto* child = dynamic_cast<CVaroMDIChildWnd*>(frame->CreateTabbedDocumentFrame(&pane));
+    ASSERT_NE(child, nullptr);
+    const HWND document = child->m_hWnd;
+    Pump();
+    CVaroTabWnd* group = frame->clientArea.GetDocumentGroup(document);
+    ASSERT_NE(group, nullptr);
+    RECT tab;
+    ASSERT_TRUE(group->GetTabRect(0, tab));
+    POINT centre = {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+    group->ClientToScreen(&centre);
+
+    CChoosingMenuManager menus;
+    const auto rightClick = [&] {
+        MoveMouse(centre);
+        testing_support::SendMouse(MOUSEEVENTF_RIGHTDOWN);
+        testing_support::SendMouse(MOUSEEVENTF_RIGHTUP);
+        Pump();
+    };
+    rightClick();
+    EXPECT_EQ(menus.items, std::vector<std::string>{"&Tabbed Document"});
+    EXPECT_EQ(menus.checked, std::vector<bool>{true});
+    EXPECT_TRUE(IsWindow(document));
+
+    menus.answer = static_cast<UINT>(-106);
+    rightClick();
+    EXPECT_FALSE(IsWindow(document));
+    EXPECT_EQ(::GetParent(pane.m_hWnd), frame->m_hWnd);
+    EXPECT_FALSE(pane.IsHostedInMDIChild());
 }
 
 // Records the help the frame asks for instead of starting the help program.
