@@ -8,11 +8,13 @@
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
+#include "commandbars/UserToolsManager.h"
 #include "docking/DockManager.h"
 #include "docking/GlobalUtils.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/SmartDockingManager.h"
 #include "frames/FrameImpl.h"
+#include "frames/PrintPreviewToolBar.h"
 
 namespace {
 
@@ -246,14 +248,13 @@ BOOL CVaroFrameImpl::ProcessKeyboard(int key, BOOL* noButtonFocused)
 
 BOOL CVaroFrameImpl::ProcessMenuBarKey(UINT key)
 {
-    // The print preview has no toolbar of its own class here, so no bar
-    // takes a mnemonic while it shows.
-    if (IsPrintPreview())
-        return FALSE;
-    if (menuBar && menuBar->m_hWnd && menuBar->IsWindowVisible() && menuBar->TranslateChar(key))
+    // While the print preview shows, only its toolbar takes mnemonics.
+    const BOOL preview = IsPrintPreview();
+    if (!preview && menuBar && menuBar->m_hWnd && menuBar->IsWindowVisible() && menuBar->TranslateChar(key))
         return TRUE;
     for (CVaroToolBar* bar : CVaroToolBar::GetAllToolbars()) {
-        if (!IsLive(bar) || bar == menuBar || !bar->IsWindowVisible() || dynamic_cast<CVaroPopupMenuBar*>(bar))
+        if (!IsLive(bar) || bar == menuBar || !bar->IsWindowVisible() || dynamic_cast<CVaroPopupMenuBar*>(bar) ||
+            (preview && !dynamic_cast<CVaroPrintPreviewToolBar*>(bar)))
             continue;
         CFrameWnd* owner = VaroGetParentFrame(bar);
         while (CFrameWnd* parent = owner ? VaroGetParentFrame(owner) : nullptr)
@@ -491,6 +492,11 @@ BOOL CVaroFrameImpl::SwallowsCommand(WPARAM wParam, BOOL& result)
         CVaroToolBar::AddCommandUsage(LOWORD(wParam));
         // An accelerator while a menu is open only closes the menu.
         if (ProcessKeyboard(VK_ESCAPE)) {
+            result = TRUE;
+            return TRUE;
+        }
+        // The keys of a user-defined tool start the tool.
+        if (CVaroUserToolsManager* tools = GetUserToolsManager(); tools && tools->InvokeTool(LOWORD(wParam))) {
             result = TRUE;
             return TRUE;
         }

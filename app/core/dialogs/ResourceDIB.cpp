@@ -38,7 +38,7 @@ BOOL CResourceDIB::LoadFromResource(CResourceDIB& holder, HINSTANCE hInstance, U
     for (size_t i = 0; i < pixelCount; ++i, target += 4) {
         const unsigned alpha = target[3];
         for (int channel = 0; channel < 3; ++channel)
-            target[channel] = static_cast<BYTE>((target[channel] * alpha + 127) / 255);
+            target[channel] = static_cast<BYTE>(target[channel] * alpha / 255);
     }
 
     if (holder.m_hBitmap)

@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <span>
+#include <string>
+
 #include "TimeString.h"
 #include "WaveView.h"
 #include "document/AudioDoc.h"
@@ -47,14 +50,10 @@ int CAnchorBar::OnCreate(LPCREATESTRUCTA lpcs)
     if (!m_list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_EDITLABELS, RECT{}, this, IDC_LIST))
         return -1;
     m_list.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
-    int nColumn = 0;
-    if (IsLabelMode()) {
-        for (const ColumnSpec& column : kLabelColumns)
-            m_list.InsertColumn(nColumn++, column.lpszName, LVCFMT_LEFT, column.nWidth);
-    } else {
-        for (const ColumnSpec& column : kRegionColumns)
-            m_list.InsertColumn(nColumn++, column.lpszName, LVCFMT_LEFT, column.nWidth);
-    }
+    const std::span<const ColumnSpec> columns =
+        IsLabelMode() ? std::span<const ColumnSpec>(kLabelColumns) : std::span<const ColumnSpec>(kRegionColumns);
+    for (size_t i = 0; i < columns.size(); ++i)
+        m_list.InsertColumn(static_cast<int>(i), columns[i].lpszName, LVCFMT_LEFT, columns[i].nWidth);
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     return 0;
 }

@@ -69,6 +69,19 @@ DialogSteps::Step Click(int nID)
     };
 }
 
+DialogSteps::Step TypeInto(int nID, std::string text)
+{
+    return [nID, text](HWND hDlg) {
+        if (!hDlg)
+            return false;
+        const HWND hEdit = GetDlgItem(hDlg, nID);
+        SetFocus(hEdit);
+        SendMessageA(hEdit, EM_SETSEL, 0, -1);
+        TypeText(text);
+        return true;
+    };
+}
+
 DialogSteps::Step WaitFor(std::function<bool()> condition)
 {
     return [condition](HWND) { return condition(); };
@@ -87,9 +100,9 @@ DialogSteps::Step ChooseEntry(int nID, int index)
     };
 }
 
-DialogSteps::Step CloseMessageBox(int& count)
+DialogSteps::Step CloseMessageBox(int& count, std::vector<std::string>* texts)
 {
-    return [&count](HWND hDlg) {
+    return [&count, texts](HWND hDlg) {
         struct Search
         {
             HWND hOwner;
@@ -110,6 +123,12 @@ DialogSteps::Step CloseMessageBox(int& count)
         if (!hDlg || !search.hBox)
             return false;
         ++count;
+        if (texts) {
+            char text[512] = {};
+            // A message box's text is its item 0xFFFF.
+            ::GetDlgItemTextA(search.hBox, 0xFFFF, text, sizeof text);
+            texts->push_back(text);
+        }
         ClickControl(::GetDlgItem(search.hBox, IDOK));
         return true;
     };

@@ -44,8 +44,11 @@ DialogSteps::Step WaitFor(std::function<bool()> condition);
 // A step that selects the combo box's entry with the keyboard.
 DialogSteps::Step ChooseEntry(int nID, int index);
 // A step that waits for the message box the dialog shows, closes it with
-// its OK button and counts it.
-DialogSteps::Step CloseMessageBox(int& count);
+// its OK button and counts it; with texts, also keeps the box's message.
+DialogSteps::Step CloseMessageBox(int& count, std::vector<std::string>* texts = nullptr);
+// A step that replaces the edit control's text as a user does: all of it
+// selected, then typed over.
+DialogSteps::Step TypeInto(int nID, std::string text);
 
 // The bytes of a registry value under HKEY_CURRENT_USER and its type.
 struct RegistryValue

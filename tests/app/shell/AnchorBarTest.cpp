@@ -279,6 +279,12 @@ TEST_F(AnchorBarTest, KeysInTheListAlsoReachTheRecordingWindow)
     ViewWindow window(NewMarkedDocument());
     window.SetCursor(5000);
     ClickRow(m_labels, 0);
+
+    TypeKeys({VK_SPACE});
+    VARIANT_BOOL bPlaying = VARIANT_TRUE;
+    ASSERT_EQ(window.Display()->get_IsPlaying(&bPlaying), S_OK);
+    EXPECT_EQ(bPlaying, VARIANT_FALSE) << "the space bar stays in the list";
+
     TypeKeys({VK_END});
     EXPECT_EQ(window.Cursor(), 20000);
     EXPECT_EQ(m_labels.GetList().GetSelectionMark(), 1) << "the list moves too";

@@ -18,7 +18,8 @@ PaneHost::~PaneHost()
 
 bool PaneHost::Add(CVaroDockingControlBar& pane, const char* caption, SIZE size, UINT id)
 {
-    const DWORD dwStyle = WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP | VARO_CBRS_BORDER_BOTTOM | VARO_CBRS_HIDE_INPLACE;
+    const DWORD dwStyle =
+        WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP | VARO_CBRS_BORDER_BOTTOM | VARO_CBRS_HIDE_INPLACE;
     if (!pane.CreateWithSize(caption, m_pFrame, size, TRUE, id, dwStyle, VARO_CBRS_TABBED, 0xF))
         return false;
     pane.EnableDocking(VARO_CBRS_ALIGN_ANY);

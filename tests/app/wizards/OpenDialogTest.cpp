@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CoreResource.h"
+#include "DialogInput.h"
 #include "ExOpenDialog.h"
 #include "FilterLookup.h"
 #include "PreviewTestApp.h"
@@ -18,10 +19,10 @@
 
 namespace {
 
-// A silent 16-bit mono WAVE of the given rate that plays for a second.
-std::string WriteWave(const std::string& path, DWORD rate)
+// A silent 16-bit mono WAVE of the given rate that plays for the seconds.
+std::string WriteWave(const std::string& path, DWORD rate, DWORD seconds = 1)
 {
-    const DWORD frames = rate, bytes = frames * 2;
+    const DWORD frames = rate * seconds, bytes = frames * 2;
     std::vector<unsigned char> file;
     auto put = [&](const void* data, size_t size) {
         file.insert(file.end(), static_cast<const unsigned char*>(data), static_cast<const unsigned char*>(data) + size);
@@ -64,11 +65,13 @@ protected:
         CreateDirectoryA(m_folder.c_str(), nullptr);
         WriteWave(m_folder + "\\low.wav", 8000);
         WriteWave(m_folder + "\\high.wav", 11025);
+        WriteWave(m_folder + "\\long.wav", 8000, 4);
     }
     void TearDown() override
     {
         DeleteFileA((m_folder + "\\low.wav").c_str());
         DeleteFileA((m_folder + "\\high.wav").c_str());
+        DeleteFileA((m_folder + "\\long.wav").c_str());
         RemoveDirectoryA(m_folder.c_str());
     }
 
@@ -185,6 +188,79 @@ TEST_F(OpenDialogPreview, PlayIsOfferedAgainOnceTheFileHasPlayedToItsEnd)
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(playing);
     EXPECT_TRUE(idleAgain);
+}
+
+// The preview through the engine's own playback device, which plays at the
+// pace of the audio on the null device of a machine without sound: Play
+// with the mouse keeps the device busy with the file's stream, whose play
+// position moves on in real time, and Stop with the mouse ends it.
+TEST_F(OpenDialogPreview, PreviewPlaysThroughThePlaybackDeviceUntilStopped)
+{
+    CComPtr<IAudioDevice> device;
+    ASSERT_EQ(CoCreateInstance(CLSID_MmePlaybackDriver, nullptr, CLSCTX_INPROC_SERVER, IID_IAudioDevice,
+                               reinterpret_cast<void**>(&device)),
+              S_OK);
+    ThePreviewTestApp().PlayOn(device);
+    CExOpenDialog dlg(BuildImportFilterString());
+    ThePreviewTestApp().PlayOn(nullptr);
+    dlg.m_ofn.lpstrInitialDir = m_folder.c_str();
+
+    auto busy = [&] {
+        SHORT value = 0;
+        device->IsBusy(&value);
+        return value != 0;
+    };
+    auto position = [&] {
+        LONGLONG value = -1;
+        device->GetPlayPosition(&value);
+        return value;
+    };
+    LONGLONG heard = -1;
+    DWORD playedFor = 0, started = 0;
+    bool playOfferedAgain = false, stillBusy = true;
+    int step = 0;
+    CScript script([&] {
+        HWND dialog = FindDialog("Open");
+        HWND child = nullptr;
+        for (HWND window = dialog ? GetWindow(dialog, GW_CHILD) : nullptr; window; window = GetWindow(window, GW_HWNDNEXT))
+            if (GetDlgItem(window, IDC_PREVIEW_PLAY))
+                child = window;
+        if (!child)
+            return false;
+        HWND play = GetDlgItem(child, IDC_PREVIEW_PLAY), stop = GetDlgItem(child, IDC_PREVIEW_STOP);
+        switch (step) {
+        case 0:
+            SetWindowTextA(GetDlgItem(dialog, edt1) ? GetDlgItem(dialog, edt1) : GetDlgItem(dialog, cmb13), "long.wav");
+            dialog_input::ClickControl(play);
+            started = GetTickCount();
+            break;
+        case 1:
+            // The device reports what has been heard once the first block
+            // is in its hands; the file lasts four seconds.
+            heard = position();
+            playedFor = GetTickCount() - started;
+            if (heard <= 0 && playedFor < 3000)
+                return false;
+            stillBusy = busy();
+            dialog_input::ClickControl(stop);
+            break;
+        case 2:
+            if (!IsWindowEnabled(play) && GetTickCount() - started < 5000)
+                return false;
+            playOfferedAgain = IsWindowEnabled(play) && !IsWindowEnabled(stop);
+            PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+            return true;
+        }
+        ++step;
+        return false;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(stillBusy);
+    // 8000 frames a second: some of it heard, never more than the time allows.
+    EXPECT_GT(heard, 0);
+    EXPECT_LE(heard, static_cast<LONGLONG>(playedFor) * 8 + 800);
+    EXPECT_TRUE(playOfferedAgain);
+    EXPECT_FALSE(busy());
 }
 
 } // namespace

@@ -116,7 +116,7 @@ public:
 
 } // namespace
 
-CPreviewTestApp::CPreviewTestApp() : CWinApp("V-EKO Tarnwick 5"), m_pDevice(new RecordingDevice)
+CPreviewTestApp::CPreviewTestApp() : CWinApp("V-EKO Tarnwick 5"), m_pRecorder(new RecordingDevice)
 {
     AfxWinInitState(GetModuleHandleA(nullptr), const_cast<LPSTR>(""), SW_SHOWNORMAL);
     SetRegistryKey("Tarnwick Tests");
@@ -124,7 +124,12 @@ CPreviewTestApp::CPreviewTestApp() : CWinApp("V-EKO Tarnwick 5"), m_pDevice(new 
 
 CPreviewTestApp::~CPreviewTestApp()
 {
-    m_pDevice->Release();
+    m_pRecorder->Release();
+}
+
+void CPreviewTestApp::PlayOn(IAudioDevice* pDevice)
+{
+    m_pDevice = pDevice;
 }
 
 std::vector<long> CPreviewTestApp::WrittenRates()

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EngineServices.h"
+#include "classlib/com/ComPtr.h"
 #include "classlib/app/WinApp.h"
 #include "document/PlaybackDeviceSource.h"
 
@@ -16,13 +17,17 @@ public:
     CPreviewTestApp();
     ~CPreviewTestApp() override;
 
-    IAudioDevice* GetPlaybackDevice() override { return m_pDevice; }
+    IAudioDevice* GetPlaybackDevice() override { return m_pDevice ? m_pDevice.p : m_pRecorder; }
+    // Previews go to this device from the next dialog on; null brings back
+    // the recording device.
+    void PlayOn(IAudioDevice* pDevice);
 
     // The sample rates of the streams written to the device, in order.
     std::vector<long> WrittenRates();
 
 private:
-    IAudioDevice* m_pDevice = nullptr;
+    IAudioDevice* m_pRecorder = nullptr;
+    CComPtr<IAudioDevice> m_pDevice;
 };
 
 CPreviewTestApp& ThePreviewTestApp();

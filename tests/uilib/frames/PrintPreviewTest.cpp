@@ -11,6 +11,7 @@
 #include "WindowInput.h"
 #include "classlib/docview/PreviewView.h"
 #include "classlib/res/FrameworkResource.h"
+#include "commandbars/PopupMenu.h"
 #include "frames/FrameWnd.h"
 #include "frames/PrintPreviewView.h"
 #include "frames/VaroRegistry.h"
@@ -22,6 +23,7 @@ namespace {
 using testing_support::MouseDown;
 using testing_support::MouseUp;
 using testing_support::MoveMouse;
+using testing_support::PressChord;
 using testing_support::Pump;
 
 const COLORREF pageColours[] = {RGB(200, 0, 0), RGB(0, 0, 200)};
@@ -199,6 +201,23 @@ TEST_F(PrintPreviewTest, ClosingTheFrameInPreviewEndsOnlyThePreviewAndSavesNothi
     Pump();
     EXPECT_FALSE(IsWindow(frameWindow()));
     EXPECT_TRUE(registry.Open(workspace.GetRegSectionPath() + "VornControlBarVersion"));
+}
+
+TEST_F(PrintPreviewTest, OnlyThePreviewToolbarTakesMnemonicsWhileThePreviewShows)
+{
+    ASSERT_NE(StartPreview(), nullptr);
+    frame->SetForegroundWindow();
+    frame->SetFocus();
+    // Alt+F would open the hidden menu bar's File menu; it does nothing now.
+    PressChord({VK_MENU, 'F'});
+    Pump();
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+    ASSERT_NE(varoActivePrintPreview, nullptr);
+    // Alt+C is the preview toolbar's "&Close".
+    PressChord({VK_MENU, 'C'});
+    Pump();
+    EXPECT_EQ(varoActivePrintPreview, nullptr);
+    EXPECT_TRUE(frame->menuBar.IsWindowVisible());
 }
 
 TEST_F(PrintPreviewTest, ToolbarPicturesFollowTheHighColourSetting)

@@ -88,15 +88,7 @@ DialogSteps::Step Capture(Shown& shown)
 // Replaces the sample rate as a user does: the text selected, then typed over.
 DialogSteps::Step TypeRate(const std::string& rate)
 {
-    return [rate](HWND hDlg) {
-        if (!hDlg)
-            return false;
-        const HWND hEdit = ::GetDlgItem(hDlg, IDC_FORMAT_SAMPLE_RATE);
-        ::SetFocus(hEdit);
-        ::SendMessageA(hEdit, EM_SETSEL, 0, -1);
-        TypeText(rate);
-        return true;
-    };
+    return TypeInto(IDC_FORMAT_SAMPLE_RATE, rate);
 }
 
 // Chooses the entry with the keyboard and waits until the dialog has it.

@@ -657,6 +657,15 @@ TEST_F(AudioDocFiles, EachWarningRemembersItsOwnDontShowChoice)
     EXPECT_EQ(ProfileInt("Warnings", "LossySave"), 0);
 }
 
+// The index (1-based) of the save dialog's type whose description starts so.
+int SaveTypeIndex(const CAudioDoc& doc, const char* description)
+{
+    const std::string types = doc.m_strSaveFilter.GetString();
+    const size_t at = types.find(description);
+    EXPECT_NE(at, std::string::npos) << description;
+    return at == std::string::npos ? 0 : 1 + static_cast<int>(std::count(types.begin(), types.begin() + at, '|') / 2);
+}
+
 TEST_F(AudioDocFiles, SaveAsTheFirstTimeThenSaveWithoutADialog)
 {
     auto doc = NewDoc();
@@ -665,10 +674,8 @@ TEST_F(AudioDocFiles, SaveAsTheFirstTimeThenSaveWithoutADialog)
     doc->SetTitle("Recording 1");
     AfxGetApp()->WriteProfileString("General", "LastAudioDir", m_folder.path("").c_str());
     // The save dialog's types come in the registry's order: choose WAVE.
-    const std::string types = doc->m_strSaveFilter.GetString();
-    const size_t wave = types.find("Wave Audio (*.wav)");
-    ASSERT_NE(wave, std::string::npos);
-    const int waveIndex = 1 + static_cast<int>(std::count(types.begin(), types.begin() + wave, '|') / 2);
+    const int waveIndex = SaveTypeIndex(*doc, "Wave Audio (*.wav)");
+    ASSERT_NE(waveIndex, 0);
     AfxGetApp()->WriteProfileInt("General", "LastSaveFilter", waveIndex);
 
     // Answers each save dialog that appears: takes note of the offered name,
@@ -707,6 +714,56 @@ TEST_F(AudioDocFiles, SaveAsTheFirstTimeThenSaveWithoutADialog)
     doc->OnFileSave();
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(Soxi("take1.wav", "-s"), "4000");
+}
+
+TEST_F(AudioDocFiles, TheTypeChosenInTheSaveDialogIsTheFormatWritten)
+{
+    auto doc = NewDoc();
+    ASSERT_TRUE(doc->OnOpenDocument(MakeWave("in.wav", 8000, 1, 0.5).c_str()));
+    doc->ClearPathName();
+    doc->SetTitle("Recording 1");
+    AfxGetApp()->WriteProfileString("General", "LastAudioDir", m_folder.path("").c_str());
+    AfxGetApp()->WriteProfileInt("General", "LastSaveFilter", SaveTypeIndex(*doc, "Wave Audio (*.wav)"));
+    const int aiffIndex = SaveTypeIndex(*doc, "AIFF Audio (*.aif;*.aiff)");
+
+    // Picks the AIFF type in the list as a click does, waits for the name
+    // to follow it, then names the file and saves.
+    std::string nameAfterChange;
+    int step = 0;
+    CScript script([&] {
+        HWND dialog = FindDialog("Save As");
+        if (!dialog)
+            return false;
+        HWND name = GetDlgItem(dialog, edt1) ? GetDlgItem(dialog, edt1) : GetDlgItem(dialog, cmb13);
+        char text[MAX_PATH] = "";
+        GetWindowTextA(name, text, sizeof text);
+        if (step == 0) {
+            if (std::string(text) != "Recording 1.wav")
+                return false;
+            HWND types = GetDlgItem(dialog, cmb1);
+            SendMessageA(types, CB_SETCURSEL, aiffIndex - 1, 0);
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(cmb1, CBN_SELENDOK), reinterpret_cast<LPARAM>(types));
+            ++step;
+            return false;
+        }
+        if (std::string(text) != "Recording 1.aif")
+            return false;
+        nameAfterChange = text;
+        SetWindowTextA(name, "take1");
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        return true;
+    });
+    doc->OnFileSaveAs();
+    EXPECT_EQ(nameAfterChange, "Recording 1.aif");
+    EXPECT_STREQ(doc->GetPathName(), m_folder.path("take1.aif").c_str());
+    EXPECT_EQ(ProfileInt("General", "LastSaveFilter"), aiffIndex);
+    EXPECT_EQ(Soxi("take1.aif", "-t"), "aiff");
+    EXPECT_EQ(Soxi("take1.aif", "-r"), "8000");
+    EXPECT_EQ(Soxi("take1.aif", "-s"), "4000");
+    EXPECT_EQ(unix_tools::run("sox " + m_folder.unixPath("in.wav") + " -t raw " + m_folder.unixPath("in.raw")
+                  + " && sox " + m_folder.unixPath("take1.aif") + " -t raw " + m_folder.unixPath("out.raw")
+                  + " && cmp " + m_folder.unixPath("in.raw") + " " + m_folder.unixPath("out.raw")),
+        0);
 }
 
 TEST_F(AudioDocFiles, OpenDialogHandsBackEveryChosenFileAndRemembersTheFolder)
