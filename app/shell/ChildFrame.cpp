@@ -116,6 +116,14 @@ void CChildFrame::OnUpdateFrameTitle(BOOL bAddToTitle)
         SetWindowText(pDoc->GetTitle() + static_cast<CColorMapView*>(pView)->GetTitleSuffix());
 }
 
+// The bars of a frame that was still hidden were left out of its layout:
+// now that it shows, its status bar takes its place below the view.
+void CChildFrame::ActivateFrame(int nCmdShow)
+{
+    CVaroMDIChildWnd::ActivateFrame(nCmdShow);
+    RecalcLayout();
+}
+
 void CChildFrame::OnKillFocus(CWnd* pNewWnd)
 {
     CVaroMDIChildWnd::OnKillFocus(pNewWnd);

@@ -26,6 +26,7 @@ public:
     CChildFrame() = default;
 
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    void ActivateFrame(int nCmdShow = -1) override;
 
     // The recording's task panes take the place of its position panes
     // while a task runs, and give it back when it has ended.

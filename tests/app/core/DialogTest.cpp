@@ -419,6 +419,16 @@ TEST(ResourceDIBTest, LoadsA32BitBitmapWithPremultipliedAlpha)
     EXPECT_EQ(std::memcmp(row + 4 * 9, clear, 4), 0);
 }
 
+// Each colour times alpha / 255, rounded down.
+TEST(ResourceDIBTest, PremultiplyingRoundsDown)
+{
+    CResourceDIB dib;
+    ASSERT_TRUE(CResourceDIB::LoadFromResource(dib, GetModuleHandleA(nullptr), IDB_TEST_HALF_ALPHA));
+    const auto* pixels = static_cast<const BYTE*>(dib.m_bitmap.bmBits);
+    const BYTE expected[8] = {25, 50, 100, 128, 25, 50, 100, 128};
+    EXPECT_EQ(std::vector<BYTE>(pixels, pixels + 8), std::vector<BYTE>(expected, expected + 8));
+}
+
 TEST(ResourceDIBTest, AMissingResourceLeavesTheHolderEmpty)
 {
     CResourceDIB dib;

@@ -22,3 +22,7 @@
 #define IDC_TEST_SWITCH         9053
 #define IDC_TEST_SLIDER         9054
 #define IDC_TEST_LABEL          9055
+
+// A 2 x 1 bitmap of 32 bits, half transparent: (200, 100, 50) and
+// (201, 101, 51), both at alpha 128.
+#define IDB_TEST_HALF_ALPHA     9060

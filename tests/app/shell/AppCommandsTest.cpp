@@ -161,6 +161,17 @@ TEST_F(AppCommandsTest, NewDocumentCommandsOpenTheirKindOfWindow)
         // New documents are numbered after their kind; wizards carry their own names.
         EXPECT_EQ(std::string(pFrame->GetActiveDocument()->GetTitle()).rfind(c.title, 0), 0u);
         EXPECT_TRUE(App().m_messages.empty());
+        // Wizards have no status bar; the other windows show theirs below the view.
+        CChildStatusBar* pBar = static_cast<CChildFrame*>(pFrame)->GetStatusBar();
+        EXPECT_EQ(pBar != nullptr, !c.maximised);
+        if (pBar) {
+            CRect bar, view;
+            pBar->GetWindowRect(&bar);
+            pFrame->GetActiveView()->GetWindowRect(&view);
+            EXPECT_TRUE(pBar->IsWindowVisible());
+            EXPECT_GT(bar.Height(), 0);
+            EXPECT_EQ(view.bottom, bar.top);
+        }
         App().CloseAllDocuments(FALSE);
     }
 }

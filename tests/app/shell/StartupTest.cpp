@@ -369,6 +369,41 @@ TEST(Startup, TracksSplitOffOpenInRecordingWindowsOfTheirOwn)
     DeleteFileA(side.c_str());
 }
 
+// The window of a file opened at start-up shows its status bar across the
+// bottom of the frame, below the waveform.
+TEST(Startup, RecordingWindowShowsItsStatusBarBelowTheWaveform)
+{
+    const int kStatusBarId = 200, kViewId = 0xE900;
+    char folder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    const std::string path = std::string(folder) + "tarnwick-status.wav";
+    WriteWave(path, {{8000, true}});
+
+    RunningProgram program("\"" + path + "\"");
+    ASSERT_TRUE(program.Started());
+    HWND mainWindow = WaitForVisibleWindow(kMainWindowTitle, 30000);
+    ASSERT_NE(mainWindow, nullptr);
+    RECT bar = {}, view = {};
+    HWND statusBar = nullptr;
+    for (int i = 0; i < 200 && !(bar.bottom > bar.top && bar.top == view.bottom); ++i) {
+        Sleep(50);
+        HWND frame = GetWindow(FindWindowExA(mainWindow, nullptr, "MDICLIENT", nullptr), GW_CHILD);
+        statusBar = frame ? GetDlgItem(frame, kStatusBarId) : nullptr;
+        HWND waveView = frame ? GetDlgItem(frame, kViewId) : nullptr;
+        if (statusBar && waveView) {
+            GetWindowRect(statusBar, &bar);
+            GetWindowRect(waveView, &view);
+        }
+    }
+    ASSERT_NE(statusBar, nullptr);
+    EXPECT_TRUE(IsWindowVisible(statusBar));
+    EXPECT_GT(bar.bottom, bar.top);
+    EXPECT_EQ(bar.top, view.bottom);
+    EXPECT_EQ(bar.left, view.left);
+    EXPECT_EQ(bar.right, view.right);
+    DeleteFileA(path.c_str());
+}
+
 // The titles once they are as expected, or as they are when time runs out.
 std::vector<std::string> WaitForTitles(HWND mainWindow, const std::vector<std::string>& expected)
 {

@@ -231,18 +231,19 @@ TEST_F(SampleFormatDialogs, ARateOutOfRangeIsRefusedAndTheDialogStaysOpen)
         std::unique_ptr<CSampleFormatDlg> dlg(c.convert ? new CConvertFormatDlg : new CSampleFormatDlg);
         const char* section = c.convert ? "ConvertFormatDlg" : "NewFormatDlg";
         int messageBoxes = 0;
+        std::vector<std::string> messages;
         int storedWhileRefused = 0;
         const DialogSteps steps(c.convert ? kConvertCaption : kChooseCaption,
                                 {TypeRate(c.rate), WaitForText(IDC_FORMAT_SAMPLE_RATE, c.rate), Click(IDOK),
-                                 CloseMessageBox(messageBoxes),
+                                 CloseMessageBox(messageBoxes, &messages),
                                  [&](HWND hDlg) {
                                      storedWhileRefused = ProfileInt(section, "SampleRate");
                                      return hDlg && ::IsWindowEnabled(hDlg);
                                  },
                                  TypeRate("48000"), WaitForText(IDC_FORMAT_SAMPLE_RATE, "48000"), Click(IDOK)});
         ASSERT_EQ(dlg->DoModal(), IDOK) << c.rate;
-        // The class library's range message, which its own tests read.
         EXPECT_EQ(messageBoxes, 1) << c.rate;
+        EXPECT_EQ(messages, std::vector<std::string>{"Please enter an integer between 1 and 512000."}) << c.rate;
         EXPECT_EQ(storedWhileRefused, -1) << c.rate;
         EXPECT_EQ(ProfileInt(section, "SampleRate"), 48000) << c.rate;
     }
