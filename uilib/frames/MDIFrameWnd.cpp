@@ -11,6 +11,7 @@
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
+#include "docking/DockBar.h"
 #include "docking/DockingControlBar.h"
 #include "classlib/gdi/Menu.h"
 #include "commandbars/ContextMenuManager.h"
@@ -209,6 +210,16 @@ void CVaroMDIFrameWnd::ShowControlBars(BOOL show)
         barsHiddenByFrame = frameImpl.HideBars(TRUE, nullptr);
     }
     AdjustDockingLayout();
+}
+
+BOOL CVaroMDIFrameWnd::DockControlBarLeftOf(CVaroControlBar* bar, CVaroControlBar* leftOf)
+{
+    CVaroDockBar* dockBar = leftOf ? leftOf->GetParentDockBar() : nullptr;
+    if (!dynamic_cast<CVaroToolBar*>(bar) || !dynamic_cast<CVaroToolBar*>(leftOf) || !dockBar || !leftOf->IsDocked())
+        return FALSE;
+    // At the other bar's place in its row, which moves on to make room.
+    const RECT place = leftOf->GetRectInParent();
+    return dockManager.DockControlBar(bar, dockBar->GetDockBarID(), &place);
 }
 
 void CVaroMDIFrameWnd::ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate)

@@ -13,6 +13,7 @@
 #include "frames/MainClientAreaWnd.h"
 
 class CVaroBaseControlBar;
+class CVaroControlBar;
 class CVaroDockingControlBar;
 class CVaroMDIChildWnd;
 class CVaroToolbarButton;
@@ -72,6 +73,9 @@ public:
     {
         return dockManager.DockControlBar(bar, dockBarId, rect);
     }
+    // The toolbar goes into the row of the docked toolbar, to its left; FALSE
+    // unless both are toolbars and the second is docked.
+    BOOL DockControlBarLeftOf(CVaroControlBar* bar, CVaroControlBar* leftOf);
     CVaroBaseControlBar* GetControlBar(UINT id) const { return dockManager.FindBarByID(id); }
     void ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate);
 

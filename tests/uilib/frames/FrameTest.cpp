@@ -824,6 +824,27 @@ TEST_F(FrameTest, TheTabMenuOfAPaneShownAsADocumentReturnsThePaneToTheDocking)
     EXPECT_FALSE(pane.IsHostedInMDIChild());
 }
 
+TEST_F(FrameTest, AToolbarDockedLeftOfAnotherJoinsItsRowBeforeIt)
+{
+    Open();
+    CVaroToolBar& file = frame->fileBar;
+    CVaroToolBar& edit = frame->editBar;
+    ASSERT_EQ(file.dockBarRow, edit.dockBarRow);
+    ASSERT_LT(file.GetRectInParent().left, edit.GetRectInParent().left);
+
+    ASSERT_TRUE(frame->DockControlBarLeftOf(&edit, &file));
+    Pump();
+    EXPECT_EQ(edit.dockBarRow, file.dockBarRow);
+    EXPECT_LT(edit.GetRectInParent().left, file.GetRectInParent().left);
+    EXPECT_TRUE(edit.IsWindowVisible());
+
+    // Only toolbars, and only beside a docked one.
+    EXPECT_FALSE(frame->DockControlBarLeftOf(&frame->levelsPane, &file));
+    frame->ShowControlBar(&edit, FALSE, FALSE, FALSE);
+    ASSERT_TRUE(edit.FloatBar({400, 300, 500, 340}, 0, TRUE));
+    EXPECT_FALSE(frame->DockControlBarLeftOf(&file, &edit));
+}
+
 // Records the help the frame asks for instead of starting the help program.
 class CHelpFrame : public CDemoMDIFrame
 {
