@@ -99,3 +99,56 @@
 #define ID_TIME_FORMAT_SAMPLES          32908
 #define ID_TIME_FORMAT_SMPTE            32909
 #define ID_TIME_FORMAT_BARS             32910
+
+// Effects of the engine, one command per effect.
+#define ID_VOLUME_ADJUST                1302
+#define ID_VOLUME_CURVE                 1303
+#define ID_VOLUME_FADES                 1304
+#define ID_VOLUME_CHANNEL_MIXER         1305
+#define ID_EFFECT_DYNAMIC_PROCESSOR     1500
+#define ID_EFFECT_LIMITER               32974
+#define ID_EFFECT_MULTIBAND_COMPRESSOR  33002
+#define ID_EFFECT_ECHO                  1501
+#define ID_EFFECT_REVERB                1502
+#define ID_EFFECT_FLANGER               1503
+#define ID_EFFECT_CHORUS                1504
+#define ID_EFFECT_DISTORTION            33004
+#define ID_EFFECT_HARMONIZER            1505
+#define ID_EFFECT_TRANSPOSE             1506
+#define ID_EFFECT_TIME_STRETCH          1507
+#define ID_ENHANCE_CLICK_FILTER         1601
+#define ID_ENHANCE_DECLIPPER            32958
+#define ID_ENHANCE_PHONO_FILTER         32952
+#define ID_ENHANCE_EQUALIZER            1605
+#define ID_ENHANCE_STEREO_ENHANCER      32913
+#define ID_ENHANCE_FREQUENCY_REBIRTH    1607
+
+// The program's own processing and analysis.
+#define ID_VOLUME_NORMALIZE             1301
+#define ID_EFFECT_REVERSE               1119
+#define ID_EFFECT_MODULATOR             32997
+#define ID_ENHANCE_INTERPOLATE          1600
+#define ID_ENHANCE_NOISE_ANALYSIS       1602
+#define ID_ENHANCE_DC_OFFSET            1606
+#define ID_ENHANCE_AUTO_NOISE_REDUCTION 32868
+#define ID_ENHANCE_BROADBAND_NOISE      32998
+#define ID_ANALYSIS_SPECTROGRAM         1700
+#define ID_ANALYSIS_SPECTRUM            1701
+#define ID_ANALYSIS_WAVELET             1702
+#define ID_VIEW_STATISTICS              32912
+// The Plug-Ins menu's entries.
+#define ID_PLUGIN_FIRST                 5000
+#define ID_PLUGIN_LAST                  5999
+
+// Labels, regions and loops.
+#define ID_ADD_LABEL                    32839
+#define ID_ADD_LABEL_TITLED             33005
+#define ID_ADD_REGION                   32861
+#define ID_ADD_REGION_TITLED            33006
+#define ID_ADD_SAMPLER_LOOP             33009
+#define IDS_STEP_ADD_LABEL              4116
+#define IDS_STEP_ADD_REGION             4117
+#define IDS_STEP_ADD_LOOP               4118
+#define IDS_LABEL_NAME                  4119
+#define IDS_REGION_NAME                 4120
+

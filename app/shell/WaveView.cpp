@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ChildFrame.h"
+#include "CoreResource.h"
 #include "RecordingServices.h"
 #include "RecordingWindowResource.h"
 #include "document/AudioDoc.h"
@@ -17,6 +18,9 @@
 #include "classlib/windows/WindowMessageMap.h"
 
 IMPLEMENT_DYNCREATE(CWaveView, CView)
+
+// An effect of the engine: the command names its class in the view's table.
+#define EFFECT_COMMAND(id) ON_COMMAND_RANGE(id, id, OnEffect) ON_UPDATE_COMMAND_UI(id, OnUpdateEffectRule)
 
 BEGIN_MESSAGE_MAP(CWaveView, CView)
     ON_WM_CREATE()
@@ -127,6 +131,68 @@ BEGIN_MESSAGE_MAP(CWaveView, CView)
     ON_UPDATE_COMMAND_UI(ID_ZOOM_IN, OnUpdateZoomIn)
     ON_UPDATE_COMMAND_UI(ID_ZOOM_OUT, OnUpdateViewAll)
     ON_UPDATE_COMMAND_UI_RANGE(ID_TIME_FORMAT_CLOCK, ID_TIME_FORMAT_BARS, OnUpdateTimeFormat)
+    // Effects of the engine.
+    EFFECT_COMMAND(ID_VOLUME_ADJUST)
+    EFFECT_COMMAND(ID_VOLUME_CURVE)
+    EFFECT_COMMAND(ID_VOLUME_FADES)
+    EFFECT_COMMAND(ID_VOLUME_CHANNEL_MIXER)
+    EFFECT_COMMAND(ID_EFFECT_DYNAMIC_PROCESSOR)
+    EFFECT_COMMAND(ID_EFFECT_LIMITER)
+    EFFECT_COMMAND(ID_EFFECT_MULTIBAND_COMPRESSOR)
+    EFFECT_COMMAND(ID_EFFECT_ECHO)
+    EFFECT_COMMAND(ID_EFFECT_REVERB)
+    EFFECT_COMMAND(ID_EFFECT_FLANGER)
+    EFFECT_COMMAND(ID_EFFECT_CHORUS)
+    EFFECT_COMMAND(ID_EFFECT_DISTORTION)
+    EFFECT_COMMAND(ID_EFFECT_HARMONIZER)
+    EFFECT_COMMAND(ID_EFFECT_TRANSPOSE)
+    EFFECT_COMMAND(ID_EFFECT_TIME_STRETCH)
+    EFFECT_COMMAND(ID_ENHANCE_CLICK_FILTER)
+    EFFECT_COMMAND(ID_ENHANCE_DECLIPPER)
+    EFFECT_COMMAND(ID_ENHANCE_PHONO_FILTER)
+    EFFECT_COMMAND(ID_ENHANCE_EQUALIZER)
+    EFFECT_COMMAND(ID_ENHANCE_STEREO_ENHANCER)
+    EFFECT_COMMAND(ID_ENHANCE_FREQUENCY_REBIRTH)
+    // The program's own processing, plug-ins and analysis.
+    ON_COMMAND(ID_NOISE_REDUCTION, OnNoiseReduction)
+    ON_COMMAND(ID_VOLUME_NORMALIZE, OnNormalize)
+    ON_COMMAND(ID_ENHANCE_DC_OFFSET, OnRemoveDCOffset)
+    ON_COMMAND(ID_EFFECT_REVERSE, OnReverse)
+    ON_COMMAND(ID_ENHANCE_INTERPOLATE, OnInterpolate)
+    ON_COMMAND(ID_ENHANCE_NOISE_ANALYSIS, OnNoiseAnalysis)
+    ON_COMMAND(ID_ENHANCE_AUTO_NOISE_REDUCTION, OnAutomaticNoiseReduction)
+    ON_COMMAND_RANGE(ID_PLUGIN_FIRST, ID_PLUGIN_LAST, OnPlugIn)
+    ON_COMMAND(ID_EFFECT_MODULATOR, OnEffectWithoutEngine)
+    ON_COMMAND(ID_ENHANCE_BROADBAND_NOISE, OnEffectWithoutEngine)
+    ON_COMMAND(ID_ANALYSIS_SPECTROGRAM, OnSpectrogram)
+    ON_COMMAND(ID_ANALYSIS_WAVELET, OnWaveletTransform)
+    ON_COMMAND(ID_ANALYSIS_SPECTRUM, OnSpectrumAnalyzer)
+    ON_COMMAND(ID_VIEW_STATISTICS, OnStatistics)
+    ON_UPDATE_COMMAND_UI(ID_NOISE_REDUCTION, OnUpdateEffectRule)
+    ON_UPDATE_COMMAND_UI(ID_VOLUME_NORMALIZE, OnUpdateEffectRule)
+    ON_UPDATE_COMMAND_UI(ID_ENHANCE_DC_OFFSET, OnUpdateEffectRule)
+    ON_UPDATE_COMMAND_UI(ID_EFFECT_REVERSE, OnUpdateEffectRule)
+    ON_UPDATE_COMMAND_UI(ID_ENHANCE_INTERPOLATE, OnUpdateInterpolate)
+    ON_UPDATE_COMMAND_UI(ID_ENHANCE_NOISE_ANALYSIS, OnUpdateSelectionRule)
+    ON_UPDATE_COMMAND_UI(ID_ENHANCE_AUTO_NOISE_REDUCTION, OnUpdateEffectRule)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_PLUGIN_FIRST, ID_PLUGIN_LAST, OnUpdateEffectRule)
+    ON_UPDATE_COMMAND_UI(ID_EFFECT_MODULATOR, OnUpdateEffectRule)
+    ON_UPDATE_COMMAND_UI(ID_ENHANCE_BROADBAND_NOISE, OnUpdateEffectRule)
+    ON_UPDATE_COMMAND_UI(ID_ANALYSIS_SPECTROGRAM, OnUpdateSelectionRule)
+    ON_UPDATE_COMMAND_UI(ID_ANALYSIS_WAVELET, OnUpdateSelectionRule)
+    ON_UPDATE_COMMAND_UI(ID_ANALYSIS_SPECTRUM, OnUpdateLengthRule)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_STATISTICS, OnUpdateSelectionRule)
+    // Labels, regions and loops.
+    ON_COMMAND(ID_ADD_LABEL, OnAddLabel)
+    ON_COMMAND(ID_ADD_LABEL_TITLED, OnAddLabelTitled)
+    ON_COMMAND(ID_ADD_REGION, OnAddRegion)
+    ON_COMMAND(ID_ADD_REGION_TITLED, OnAddRegionTitled)
+    ON_COMMAND(ID_ADD_SAMPLER_LOOP, OnAddSamplerLoop)
+    ON_UPDATE_COMMAND_UI(ID_ADD_LABEL, OnUpdateAlways)
+    ON_UPDATE_COMMAND_UI(ID_ADD_LABEL_TITLED, OnUpdateAlways)
+    ON_UPDATE_COMMAND_UI(ID_ADD_REGION, OnUpdateSelectionRule)
+    ON_UPDATE_COMMAND_UI(ID_ADD_REGION_TITLED, OnUpdateSelectionRule)
+    ON_UPDATE_COMMAND_UI(ID_ADD_SAMPLER_LOOP, OnUpdateAlways)
 END_MESSAGE_MAP()
 
 namespace {
@@ -745,10 +811,15 @@ void CWaveView::OnUpdateAlways(CCmdUI* pCmdUI)
     pCmdUI->Enable(TRUE);
 }
 
-void CWaveView::OnUpdateSelectionRule(CCmdUI* pCmdUI)
+bool CWaveView::HasSelection() const
 {
     const CSection selection = GetSelection();
-    pCmdUI->Enable(selection.m_nEnd > selection.m_nStart);
+    return selection.m_nEnd > selection.m_nStart;
+}
+
+void CWaveView::OnUpdateSelectionRule(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(HasSelection());
 }
 
 void CWaveView::OnUpdateLengthRule(CCmdUI* pCmdUI)
@@ -758,6 +829,5 @@ void CWaveView::OnUpdateLengthRule(CCmdUI* pCmdUI)
 
 void CWaveView::OnUpdateEffectRule(CCmdUI* pCmdUI)
 {
-    const CSection selection = GetSelection();
-    pCmdUI->Enable(selection.m_nEnd > selection.m_nStart && !GetDocument()->m_pRunningTask && !IsPlaying());
+    pCmdUI->Enable(CanApplyEffect());
 }

@@ -6,6 +6,7 @@
 // channel, turns the recording window's commands into calls on the display
 // and the document, and polls the document's running task.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -151,6 +152,30 @@ public:
     void OnUpdateZoomIn(CCmdUI* pCmdUI);
     void OnUpdateTimeFormat(CCmdUI* pCmdUI);
 
+    // Effect, restoration and analysis commands (WaveViewEffects.cpp).
+    void OnEffect(UINT nID);
+    void OnNoiseReduction();
+    void OnNormalize();
+    void OnRemoveDCOffset();
+    void OnReverse();
+    void OnPlugIn(UINT nID);
+    void OnEffectWithoutEngine();
+    void OnInterpolate();
+    void OnNoiseAnalysis();
+    void OnAutomaticNoiseReduction();
+    void OnSpectrogram();
+    void OnWaveletTransform();
+    void OnSpectrumAnalyzer();
+    void OnStatistics();
+    void OnUpdateInterpolate(CCmdUI* pCmdUI);
+
+    // Label, region and loop commands (WaveViewMarkers.cpp).
+    void OnAddLabel();
+    void OnAddLabelTitled();
+    void OnAddRegion();
+    void OnAddRegionTitled();
+    void OnAddSamplerLoop();
+
     // Timer ids: the running task's poll, and fast-forward and rewind.
     static constexpr UINT_PTR kTaskTimer = 100;
     static constexpr UINT_PTR kWindTimer = 101;
@@ -178,6 +203,16 @@ private:
     // No channels or no frames yet: pasting gives the recording its format.
     bool IsEmptyRecording();
     bool IsPlaybackDeviceBusy();
+    bool HasSelection() const;
+    // The effect rule: a selection, no running task, not playing.
+    bool CanApplyEffect();
+    // A selection shorter than a tenth of a second.
+    bool CanInterpolate();
+    // Adds a label at the cursor or a region over the selection, each as one
+    // undo step, and has the display read the markers again.
+    void AddLabel(ILabelList* pLabels, const CString& strName);
+    void AddRegion(IMarkerList* pRegions, const CString& strName);
+    void RefreshMarkers();
 
     // Starts a task that this view built, as the document's running task;
     // a task refused while another runs is discarded.
@@ -189,9 +224,8 @@ private:
     void EndWinding();
 
     // The edits that change the recording at once, as one named undo step;
-    // edit returns whether it changed anything.
-    template <class Edit>
-    bool EditInOneStep(UINT nIDStepName, Edit edit);
+    // a failed edit is taken back whole. True when the edit succeeded.
+    bool EditInOneStep(UINT nIDStepName, const std::function<HRESULT(IAudioObject*)>& edit);
     // A silence of the recording's format for the given length, as a reader.
     CComPtr<IUnknown> MakeSilence(int64_t nLength);
     void CopySelectionToClipboard();
@@ -219,6 +253,9 @@ private:
     CAXControl m_axisHost;
     CAXControl m_displayHost;
     int m_nWinding = WindNone;
+    // The numbers of the next automatic label and region names.
+    int32_t m_nLabelCounter = 1;
+    int32_t m_nRegionCounter = 1;
 
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()

@@ -33,8 +33,7 @@ CString LoadText(UINT nID)
 
 // A failed edit is taken back whole, so no half-made change stays in the
 // recording or in its history.
-template <class Edit>
-bool CWaveView::EditInOneStep(UINT nIDStepName, Edit edit)
+bool CWaveView::EditInOneStep(UINT nIDStepName, const std::function<HRESULT(IAudioObject*)>& edit)
 {
     IAudioObject* pAudio = GetDocument()->m_pAudio;
     if (!pAudio || FAILED(pAudio->BeginEdit(1, CComBSTR(LoadText(nIDStepName)))))

@@ -171,6 +171,10 @@ public:
     // then starts the task on the range and the selected channels; FALSE
     // when cancelled or refused.
     BOOL Normalize(const CSection& section, int nChannelMask);
+    // Start the reverse task or the DC offset task on the range and the
+    // selected channels; FALSE when refused.
+    BOOL Reverse(const CSection& section, int nChannelMask);
+    BOOL RemoveDCOffset(const CSection& section, int nChannelMask);
     // Convert Sample Format: asks for the format, then starts the conversion
     // of the whole recording.
     void OnConvertSampleFormat();

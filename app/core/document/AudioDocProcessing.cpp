@@ -6,7 +6,9 @@
 #include "dialogs/ConvertFormatDlg.h"
 #include "dialogs/NormalizeDlg.h"
 #include "tasks/ConvertFormatTask.h"
+#include "tasks/DCOffsetTask.h"
 #include "tasks/NormalizeTask.h"
+#include "tasks/ReverseTask.h"
 #include "classlib/windows/CmdUI.h"
 
 BOOL CAudioDoc::Normalize(const CSection& section, int nChannelMask)
@@ -17,6 +19,18 @@ BOOL CAudioDoc::Normalize(const CSection& section, int nChannelMask)
     return StartNewTask(std::make_unique<CNormalizeTask>(m_pAudio, GetTaskDestination(), section.m_nStart,
                                                          section.m_nEnd, static_cast<uint32_t>(nChannelMask),
                                                          dlg.m_fGain));
+}
+
+BOOL CAudioDoc::Reverse(const CSection& section, int nChannelMask)
+{
+    return StartNewTask(std::make_unique<CReverseTask>(m_pAudio, GetTaskDestination(), section.m_nStart,
+                                                       section.m_nEnd, static_cast<uint32_t>(nChannelMask)));
+}
+
+BOOL CAudioDoc::RemoveDCOffset(const CSection& section, int nChannelMask)
+{
+    return StartNewTask(std::make_unique<CDCOffsetTask>(m_pAudio, GetTaskDestination(), section.m_nStart,
+                                                        section.m_nEnd, static_cast<uint32_t>(nChannelMask)));
 }
 
 void CAudioDoc::OnConvertSampleFormat()
