@@ -70,4 +70,6 @@ void CRecordingServices::UpdateAllRecordings()
                 pDoc->UpdateAllViews(nullptr, HINT_SETTINGS_CHANGED);
         }
     }
+    // The label and region lists show positions in the chosen time format.
+    RefreshLinkedPanes();
 }

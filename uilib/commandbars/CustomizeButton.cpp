@@ -6,6 +6,7 @@
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
 #include "commandbars/UserToolsManager.h"
+#include "customize/CustomizeMenuButton.h"
 #include "docking/DockBarRow.h"
 #include "theme/LocalResource.h"
 #include "theme/MenuImages.h"
@@ -187,6 +188,17 @@ void CCustomizeButton::AddCustomizeItems(CVaroPopupMenu& popup)
                                                          LibraryString(IDS_VARO_ADD_OR_REMOVE_BUTTONS).c_str());
     ::DestroyMenu(menu);
     item->extraArrow = TRUE;
+    const CVaroToolBar* sibling = toolBar->siblingToolBar;
+    if (toolBar->siblingPaired && sibling && sibling->GetParentDockBar() &&
+        sibling->GetParentDockBar() == toolBar->GetParentDockBar()) {
+        const UINT text = toolBar->IsSiblingOnSameRow() ? IDS_VARO_BUTTONS_TWO_ROWS : IDS_VARO_BUTTONS_ONE_ROW;
+        auto rows = std::make_unique<CVaroCustomizeMenuButton>(CVaroCustomizeMenuButton::rowToggleCommand, nullptr,
+                                                               -1, LibraryString(text).c_str());
+        rows->toolBar = toolBar;
+        rows->rowToggle = TRUE;
+        std::unique_ptr<CVaroToolbarButton> rowItem = std::move(rows);
+        bar->InsertButton(rowItem);
+    }
     std::unique_ptr<CVaroToolbarButton> addOrRemove = std::move(item);
     bar->InsertButton(addOrRemove);
     popup.SuspendRecentlyUsedMenus();

@@ -94,6 +94,17 @@ public:
                                BOOL quick = TRUE);
     void EnableCustomizeButtonByResource(BOOL enable, UINT command, UINT textId, BOOL quick = TRUE);
     BOOL quickCustomize = FALSE;
+    // Whether the frame counts the bar among its user-defined toolbars.
+    BOOL IsUserDefined() const;
+    // A second toolbar that can share this bar's dock row; the chevron then
+    // offers to show the two on one row or on two.
+    BOOL IsSiblingOnSameRow() const;
+    // Nothing pairs toolbars in this library: a bar that does arranges the two.
+    virtual void ShowWithSiblingOnOneRow() {}
+    virtual void ShowWithSiblingOnTwoRows() {}
+    BOOL siblingPaired = FALSE;
+    BOOL siblingArrangement = FALSE;
+    CVaroToolBar* siblingToolBar = nullptr;
 
     // --- Sizes, layout, painting ------------------------------------------------
     SIZE GetButtonSize() const;
@@ -311,6 +322,8 @@ public:
     void OnContextMenu(CWnd* window, CPoint point);
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
     void OnCustomizeCommand(UINT command);
+    // The button appearance dialog over the button; TRUE when the user accepted.
+    virtual BOOL ShowAppearanceDialog(CVaroToolbarButton* button);
     // A notification of a window that a button hosts; TRUE when a button took it.
     BOOL NotifyHostedButton(HWND window, int code);
 
@@ -341,6 +354,8 @@ protected:
     void DragButtonOut(CVaroToolbarButton* button, CPoint point);
     void DrawStretchFrame(const RECT& rect);
     void AfterButtonsChanged();
+    // A button without image gets one through the appearance dialog; FALSE (flags as they were) on cancel.
+    BOOL ChooseImage(CVaroToolbarButton* button);
     CVaroToolbarDropTarget dropTarget;
     int selectedIndex = -1;
     CVaroToolbarButton* draggedButton = nullptr;

@@ -14,6 +14,7 @@
 #include "commandbars/ToolBar.h"
 #include "commandbars/ToolbarDropSource.h"
 #include "commandbars/UserToolsManager.h"
+#include "customize/ButtonAppearanceDlg.h"
 #include "docking/DockSite.h"
 #include "frames/FrameImpl.h"
 #include "theme/GlobalData.h"
@@ -345,8 +346,8 @@ std::unique_ptr<CVaroToolbarButton> CVaroToolBar::CreateDroppedButton(COleDataOb
     if (button->fromCommandList) {
         button->showImage = TRUE;
         button->showText = FALSE;
-        // Neither image nor text: the appearance dialog would have to give it one.
-        if (button->GetImage() < 0 && button->text.empty())
+        // Neither image nor text: the user gives it one, or it is not dropped.
+        if (button->GetImage() < 0 && button->text.empty() && !ShowAppearanceDialog(button.get()))
             return nullptr;
     }
     if (button->GetImage() < 0) {
@@ -482,6 +483,17 @@ void CVaroToolBar::PaintCustomizeMarks(HDC dc) const
         }
     }
     DrawDragMarker(dc);
+}
+
+BOOL CVaroToolBar::IsUserDefined() const
+{
+    CVaroFrameImpl* impl = VaroGetFrameImpl(GetTopLevelFrame());
+    return impl && impl->IsUserDefinedToolbar(this);
+}
+
+BOOL CVaroToolBar::IsSiblingOnSameRow() const
+{
+    return siblingToolBar && dockBarRow && siblingToolBar->dockBarRow == dockBarRow;
 }
 
 // --- Reset to the resource -------------------------------------------------------------
@@ -637,9 +649,14 @@ void CVaroToolBar::OnCustomizeCommand(UINT command)
         selectedIndex = -1;
         AfterButtonsChanged();
         break;
+    case VARO_ID_BUTTON_APPEARANCE:
+        if (button->text.empty())
+            LoadButtonTextFromCommand(button);
+        if (ShowAppearanceDialog(button))
+            AfterButtonsChanged();
+        break;
     case VARO_ID_IMAGE_ONLY:
-        // Without an image the appearance dialog would have to give one; the button stays as it is.
-        if (button->GetImage() < 0)
+        if (button->GetImage() < 0 && !ChooseImage(button))
             return;
         button->showImage = TRUE;
         button->showText = FALSE;
@@ -647,7 +664,7 @@ void CVaroToolBar::OnCustomizeCommand(UINT command)
         break;
     case VARO_ID_TEXT_ONLY:
     case VARO_ID_IMAGE_AND_TEXT:
-        if (command == VARO_ID_IMAGE_AND_TEXT && button->GetImage() < 0)
+        if (command == VARO_ID_IMAGE_AND_TEXT && button->GetImage() < 0 && !ChooseImage(button))
             return;
         if (button->text.empty())
             LoadButtonTextFromCommand(button);
@@ -668,7 +685,42 @@ void CVaroToolBar::OnCustomizeCommand(UINT command)
         }
         AfterButtonsChanged();
         break;
+    case VARO_ID_NEW_MENU_BUTTON: {
+        auto menuButton = std::make_unique<CVaroToolbarMenuButton>();
+        menuButton->showText = TRUE;
+        menuButton->showImage = FALSE;
+        if (!ShowAppearanceDialog(menuButton.get()))
+            break;
+        CVaroToolbarButton* inserted = menuButton.get();
+        std::unique_ptr<CVaroToolbarButton> owned = std::move(menuButton);
+        const int at = InsertButton(owned, index);
+        if (at < 0)
+            break;
+        selectedIndex = at;
+        AfterButtonsChanged();
+        inserted->OnClick(this, FALSE);
+        break;
+    }
     default:
         break;
     }
+}
+
+BOOL CVaroToolBar::ShowAppearanceDialog(CVaroToolbarButton* button)
+{
+    CVaroLocalResource scope;
+    CButtonAppearanceDlg dialog(button, nullptr, this, FALSE, IsTextOnlyButton(button));
+    return dialog.DoModal() == IDOK;
+}
+
+BOOL CVaroToolBar::ChooseImage(CVaroToolbarButton* button)
+{
+    // The dialog edits the button in place: a cancel puts the flags back.
+    const BOOL showImage = button->showImage;
+    const BOOL showText = button->showText;
+    if (ShowAppearanceDialog(button))
+        return TRUE;
+    button->showImage = showImage;
+    button->showText = showText;
+    return FALSE;
 }

@@ -10,6 +10,7 @@
 #include "commandbars/MouseLeave.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/ToolBar.h"
+#include "theme/UiLibResources.h"
 #include "commandbars/ToolbarSystemMenuButton.h"
 #include "commandbars/UserToolsManager.h"
 #include "frames/FrameImpl.h"
@@ -107,6 +108,12 @@ BOOL CVaroToolBar::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (lParam && NotifyHostedButton(reinterpret_cast<HWND>(lParam), HIWORD(wParam)))
         return TRUE;
+    // The commands of a button's customise menu, also when sent to the bar.
+    if (!lParam && HandlesCustomizeInput() && LOWORD(wParam) >= VARO_ID_CUSTOMIZE_FIRST &&
+        LOWORD(wParam) <= VARO_ID_CUSTOMIZE_LAST) {
+        OnCustomizeCommand(LOWORD(wParam));
+        return TRUE;
+    }
     return CVaroBaseToolBar::OnCommand(wParam, lParam);
 }
 

@@ -49,6 +49,13 @@ BOOL CVaroCustomizeMenuButton::OnClickMenuItem()
 {
     if (!toolBar || !toolBar->m_hWnd)
         return FALSE;
+    if (rowToggle) {
+        if (toolBar->IsSiblingOnSameRow())
+            toolBar->ShowWithSiblingOnTwoRows();
+        else
+            toolBar->ShowWithSiblingOnOneRow();
+        return FALSE;
+    }
     if (buttonIndex == resetItemIndex) {
         if (IsDisabled())
             return TRUE;
@@ -58,8 +65,11 @@ BOOL CVaroCustomizeMenuButton::OnClickMenuItem()
     }
     const int index = ToolbarIndex();
     if (index >= 0) {
-        // A button on the toolbar is hidden or shown again.
+        // A button on the toolbar is hidden or shown again, and the group
+        // separator right after it with it.
         toolBar->GetButton(index)->visible = !checked;
+        if (CVaroToolbarButton* next = toolBar->GetButton(index + 1); next && next->IsSeparator())
+            next->visible = !checked;
         ShowChecked(!checked);
     } else if (buttonIndex >= 0 && buttonIndex < static_cast<int>(toolBar->originalItems.size())) {
         // A removed original button comes back at its original place.

@@ -2,7 +2,8 @@
 // An item of a toolbar's "Add or Remove Buttons" pane: a check item that
 // stands for one button of the toolbar (shown, hidden, or removed and put
 // back), or the pane's item that resets the toolbar. A click acts on the
-// live toolbar and leaves the pane open.
+// live toolbar and leaves the pane open. The chevron's menu also holds one
+// that shows a toolbar and its paired sibling on one row or on two.
 #include "commandbars/ToolbarMenuButton.h"
 
 class CVaroToolBar;
@@ -13,6 +14,8 @@ class CVaroCustomizeMenuButton : public CVaroToolbarMenuButton
 public:
     // The index that makes an item the pane's reset item.
     static constexpr int resetItemIndex = 17016;
+    // The command of the one-row/two-rows item.
+    static constexpr UINT rowToggleCommand = static_cast<UINT>(-20);
 
     CVaroCustomizeMenuButton() = default;
     CVaroCustomizeMenuButton(UINT id, HMENU menu, int image, const char* text = nullptr, BOOL userImage = FALSE);
@@ -25,6 +28,8 @@ public:
     int buttonIndex = -1;
     BOOL checked = FALSE;
     CVaroToolBar* toolBar = nullptr;
+    // The item switches the toolbar and its sibling between one row and two; the menu closes.
+    BOOL rowToggle = FALSE;
 
 private:
     void ShowChecked(BOOL on);

@@ -277,7 +277,7 @@ BOOL CVaroDockManager::DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId, 
     return FALSE;
 }
 
-CVaroBaseControlBar* CVaroDockManager::FindBarByID(UINT id) const
+CVaroBaseControlBar* CVaroDockManager::FindBarByID(UINT id, BOOL floating) const
 {
     for (CVaroBaseControlBar* bar : bars) {
         if (static_cast<UINT>(bar->GetDlgCtrlID()) == id)
@@ -286,7 +286,30 @@ CVaroBaseControlBar* CVaroDockManager::FindBarByID(UINT id) const
             if (CVaroControlBar* docked = dockBar->FindBarByID(id))
                 return docked;
     }
+    if (!floating)
+        return nullptr;
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames) {
+        if (auto* multi = dynamic_cast<CVaroMultiMiniFrameWnd*>(miniFrame)) {
+            for (CVaroDockingControlBar* pane : multi->GetManager().GetBars())
+                if (static_cast<UINT>(pane->GetDlgCtrlID()) == id)
+                    return pane;
+        } else if (CVaroBaseControlBar* held = miniFrame->GetControlBar();
+                   held && static_cast<UINT>(held->GetDlgCtrlID()) == id) {
+            return held;
+        }
+    }
     return nullptr;
+}
+
+void CVaroDockManager::RememberBarWindow(CVaroDockingControlBar* pane)
+{
+    closedDocumentBars.push_back(pane ? pane->m_hWnd : nullptr);
+}
+
+void CVaroDockManager::ForgetBarWindow(CVaroDockingControlBar* pane)
+{
+    if (pane)
+        std::erase(closedDocumentBars, pane->m_hWnd);
 }
 
 CVaroDockBar* CVaroDockManager::FindDockBar(DWORD alignment, BOOL fromHead) const

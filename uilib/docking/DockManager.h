@@ -56,7 +56,8 @@ public:
     void ReplaceControlBar(CVaroBaseControlBar* bar, CVaroBaseControlBar* replacement);
     // Docks a bar to a dock bar (by id, or the first that takes it).
     BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr);
-    CVaroBaseControlBar* FindBarByID(UINT id) const;
+    // With floating: also the bars held by floating frames.
+    CVaroBaseControlBar* FindBarByID(UINT id, BOOL floating = FALSE) const;
     // The first (or last) dock bar of a side.
     CVaroDockBar* FindDockBar(DWORD alignment, BOOL fromHead) const;
     CVaroDockBar* FindDockBarOfBar(const CVaroBaseControlBar* bar) const;
@@ -126,6 +127,11 @@ public:
     // Until enabled the bars menu shows nothing; an extra command, when
     // given, ends the menu.
     void EnableBarsMenu(BOOL enable, BOOL toolbarsOnly = FALSE, UINT extraCommand = 0, const char* extraText = "");
+    // The panes once shown as documents whose windows were closed: hidden,
+    // kept here, saved with the layout and offered by the bars menu.
+    void RememberBarWindow(CVaroDockingControlBar* pane);
+    void ForgetBarWindow(CVaroDockingControlBar* pane);
+    const std::vector<HWND>& GetClosedDocumentBars() const { return closedDocumentBars; }
     // The floating frames of this frame.
     BOOL AddMiniFrame(CVaroMiniFrameWnd* miniFrame);
     BOOL RemoveMiniFrame(CVaroMiniFrameWnd* miniFrame);
@@ -186,6 +192,10 @@ private:
     BOOL AbandonLoad();
     // Puts each pane saved in auto-hide mode back on its side's strip.
     void RestoreAutoHidePanes();
+    // A pane saved as a closed document leaves wherever it is and waits, hidden.
+    void CloseDocumentBar(CVaroDockingControlBar* pane);
+    // A closed document pane chosen in the bars menu docks again.
+    void ReopenDocumentBar(CVaroDockingControlBar* pane);
 
     std::vector<CVaroBaseControlBar*> bars;
     // What LoadState read, until SetDockState applies it.
@@ -207,6 +217,7 @@ private:
     DWORD enabledSides = 0;
     DWORD autoHideAlignment = 0;
     std::vector<CVaroSlider*> autoHideSliders;
+    std::vector<HWND> closedDocumentBars;
     BOOL inLayout = FALSE;
     BOOL inRecalc = FALSE;
     std::vector<CVaroMiniFrameWnd*> miniFrames;

@@ -12,6 +12,7 @@
 #include "commandbars/ToolBar.h"
 #include "docking/AutoHideButton.h"
 #include "docking/AutoHideToolBar.h"
+#include "docking/BaseTabbedBar.h"
 #include "docking/BarContainerManager.h"
 #include "docking/DockingControlBar.h"
 #include "docking/DockBar.h"
@@ -157,6 +158,10 @@ SavedDockLayout CVaroDockManager::ToRecord()
         if (std::optional<SavedMiniFrame> record = RecordOf(miniFrame))
             layout.miniFrames.push_back(*record);
     }
+    for (HWND window : closedDocumentBars) {
+        const auto* pane = dynamic_cast<CVaroDockingControlBar*>(CWnd::FromHandlePermanent(window));
+        layout.closedDocumentBars.push_back(pane && ::IsWindow(window) ? pane->GetDlgCtrlID() : -1);
+    }
     return layout;
 }
 
@@ -256,7 +261,42 @@ BOOL CVaroDockManager::LoadState(const char* profile, int index)
         loadedMiniFrames.push_back(miniFrame);
     }
     loadedAutoHidePanes = layout->autoHidePanes;
+    for (std::int32_t id : layout->closedDocumentBars)
+        if (id != -1)
+            if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(FindBarByID(static_cast<UINT>(id), TRUE)))
+                CloseDocumentBar(pane);
     return TRUE;
+}
+
+void CVaroDockManager::CloseDocumentBar(CVaroDockingControlBar* pane)
+{
+    if (!pane->m_hWnd)
+        return;
+    if (CVaroMiniFrameWnd* floating = pane->GetParentMiniFrame()) {
+        floating->RemoveControlBar(pane, FALSE, FALSE);
+        ::SetParent(pane->m_hWnd, frame->m_hWnd);
+    } else if (pane->IsAutoHideMode()) {
+        pane->SetAutoHideMode(FALSE, VARO_CBRS_ALIGN_ANY, nullptr, FALSE);
+    } else if (CVaroBaseTabbedBar* tabbed = pane->GetParentTabbedBar()) {
+        ::SetParent(pane->m_hWnd, frame->m_hWnd);
+        tabbed->RemoveControlBar(pane);
+    } else {
+        pane->Undock(FALSE);
+    }
+    pane->ShowWindow(SW_HIDE);
+    if (std::find(closedDocumentBars.begin(), closedDocumentBars.end(), pane->m_hWnd) == closedDocumentBars.end())
+        RememberBarWindow(pane);
+    pane->hostedInMDIChild = TRUE;
+}
+
+void CVaroDockManager::ReopenDocumentBar(CVaroDockingControlBar* pane)
+{
+    ForgetBarWindow(pane);
+    pane->hostedInMDIChild = FALSE;
+    pane->ShowCaption(TRUE);
+    const DWORD side = pane->GetCurrentAlignment() ? pane->GetCurrentAlignment() : VARO_CBRS_ALIGN_LEFT;
+    pane->DockToFrameWindow(side);
+    pane->ShowBar(TRUE, FALSE, TRUE);
 }
 
 BOOL CVaroDockManager::IsSavedStateSound(const char* profile, int index) const
@@ -405,6 +445,10 @@ void CVaroDockManager::BuildBarsMenu(HMENU menu, BOOL toolbarsOnly)
             offer(bar);
         }
     }
+    if (!toolbarsOnly)
+        for (HWND window : closedDocumentBars)
+            if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(CWnd::FromHandlePermanent(window)))
+                offer(pane);
     if (barsMenuExtraCommand) {
         if (::GetMenuItemCount(menu) > 0)
             ::AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
@@ -445,6 +489,15 @@ BOOL CVaroDockManager::ProcessBarsMenuCommand(UINT id, int code, void* extra, AF
     }
     if ((HIWORD(code) != WM_COMMAND && code > 0xFFFF) || extra)
         return TRUE;
+    auto* pane = dynamic_cast<CVaroDockingControlBar*>(bar);
+    if (pane && std::find(closedDocumentBars.begin(), closedDocumentBars.end(), pane->m_hWnd) !=
+                    closedDocumentBars.end()) {
+        // The user asks for the pane back: it docks again rather than stay a document nobody shows.
+        ReopenDocumentBar(pane);
+        RecalcLayout();
+        barsMenuItems.clear();
+        return TRUE;
+    }
     bar->ShowBar(!bar->IsBarVisible(), FALSE, TRUE);
     if (CFrameWnd* top = bar->GetDockSiteFrame() ? bar->GetDockSiteFrame()->GetTopLevelFrame() : nullptr)
         top->RecalcLayout();

@@ -7,6 +7,7 @@
 
 #include "AnchorBar.h"
 #include "PaneHost.h"
+#include "RecordingWindowResource.h"
 #include "TestSupport.h"
 #include "TimeString.h"
 #include "ViewFixture.h"
@@ -173,6 +174,24 @@ TEST_F(AnchorBarTest, ListsTheActiveRecordingsEntriesAndFollowsActivation)
     EXPECT_TRUE(RowsOf(m_labels).empty());
     EXPECT_TRUE(RowsOf(m_regions).empty());
     EXPECT_EQ(m_labels.GetLinkedView(), nullptr);
+}
+
+TEST_F(AnchorBarTest, PositionsFollowTheChosenTimeFormat)
+{
+    ViewWindow window(NewMarkedDocument());
+    const std::string clock = RowsOf(m_labels)[0][1];
+    window.Command(ID_TIME_FORMAT_SAMPLES);
+    const Rows labels = RowsOf(m_labels);
+    const Rows regions = RowsOf(m_regions);
+    const std::string samples = Time(window.Doc(), 1000);
+    const std::string regionStart = Time(window.Doc(), 2000);
+    // Back to the clock, as the other tests expect it.
+    window.Command(ID_TIME_FORMAT_CLOCK);
+
+    EXPECT_NE(samples, clock);
+    EXPECT_EQ(labels[0][1], samples);
+    EXPECT_EQ(regions[1][2], regionStart);
+    EXPECT_EQ(RowsOf(m_labels)[0][1], clock);
 }
 
 TEST_F(AnchorBarTest, RenamingInPlaceIsOneUndoStep)

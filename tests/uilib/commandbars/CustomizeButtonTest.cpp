@@ -4,6 +4,7 @@
 
 #include "BarsTestSupport.h"
 #include "commandbars/PopupMenu.h"
+#include "customize/CustomizeMenuButton.h"
 
 using namespace bars_testing;
 
@@ -141,6 +142,63 @@ TEST_F(ChevronMenuTest, QuickCustomiseOffersTheToolbarsOfTheRowToAddOrRemoveButt
     edit.EnableCustomizeButton(FALSE);
     EXPECT_EQ(edit.GetChevron(), nullptr);
     EXPECT_EQ(edit.CommandToIndex(customize), -1);
+}
+
+TEST_F(ChevronMenuTest, APairedToolbarOffersItsSiblingRowChoiceAndTheChoiceClosesTheMenu)
+{
+    constexpr UINT customize = 40100;
+    CVaroToolBar& file = frame->fileBar;
+    CVaroToolBar& edit = frame->editBar;
+    file.EnableCustomizeButton(TRUE, customize, "&Customize...", TRUE);
+    file.AdjustLayout();
+    frame->RecalcLayout();
+    Pump(50);
+    const auto rowItem = [](CVaroPopupMenuBar* bar) -> CVaroCustomizeMenuButton* {
+        return bar->GetCount() < 2 ? nullptr : dynamic_cast<CVaroCustomizeMenuButton*>(bar->GetButton(bar->GetCount() - 2));
+    };
+    std::unique_ptr<CVaroPopupMenu> unpaired(file.GetChevron()->CreatePopupMenuObject());
+    EXPECT_EQ(rowItem(unpaired->GetMenuBar()), nullptr);
+
+    file.siblingPaired = TRUE;
+    file.siblingToolBar = &edit;
+    ASSERT_EQ(file.dockBarRow, edit.dockBarRow);
+    Click(ButtonCentre(file, file.ButtonToIndex(file.GetChevron())));
+    CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(popup, nullptr);
+    CVaroCustomizeMenuButton* rows = rowItem(popup->GetMenuBar());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_TRUE(rows->rowToggle);
+    EXPECT_EQ(rows->id, CVaroCustomizeMenuButton::rowToggleCommand);
+    // The two share a row: the choice is to part them.
+    EXPECT_EQ(rows->text, "S&how Buttons on Two Rows");
+    Click(ButtonCentre(*popup->GetMenuBar(), popup->GetMenuBar()->ButtonToIndex(rows)));
+    Pump(50);
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+    file.siblingPaired = FALSE;
+    file.siblingToolBar = nullptr;
+}
+
+// A check item of a toolbar's add-or-remove drop-down hides its button with
+// the group separator after it, and answers even while greyed.
+TEST_F(ChevronMenuTest, HidingAButtonHidesTheSeparatorAfterIt)
+{
+    CVaroToolBar& edit = frame->editBar;
+    ASSERT_EQ(edit.GetItemID(0), static_cast<UINT>(ID_DEMO_UNDO));
+    ASSERT_TRUE(edit.GetButton(1)->IsSeparator());
+    std::unique_ptr<CVaroPopupMenu> popup(edit.GetChevron()->CreatePopupMenuObject());
+    CVaroPopupMenuBar* items = popup->GetMenuBar();
+    std::unique_ptr<CVaroToolbarButton> owned = std::make_unique<CVaroCustomizeMenuButton>(ID_DEMO_UNDO, nullptr, -1, "Undo");
+    auto* undo = static_cast<CVaroCustomizeMenuButton*>(owned.get());
+    items->InsertButton(owned);
+    undo->SetItem(0, TRUE, &edit);
+    undo->style |= VARO_TBBS_DISABLED;
+
+    EXPECT_TRUE(items->ActivateMenuItem(undo));
+    EXPECT_FALSE(edit.GetButton(0)->visible);
+    EXPECT_FALSE(edit.GetButton(1)->visible);
+    EXPECT_FALSE(undo->checked);
+    EXPECT_TRUE(items->ActivateMenuItem(undo));
+    EXPECT_TRUE(edit.GetButton(0)->visible && edit.GetButton(1)->visible);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "classlib/ole/OleDataSource.h"
 #include "commandbars/ToolbarDropSource.h"
 #include "commandbars/ToolbarDropTarget.h"
+#include "customize/ButtonAppearanceDlg.h"
+#include "customize/CustomizeResource.h"
 
 using namespace bars_testing;
 
@@ -227,3 +229,143 @@ TEST_F(ToolBarCustomizeTest, ResettingABarAsksFirst)
 }
 
 } // namespace
+
+namespace {
+
+// Keys typed as one sequence: a letter with Alt held is the dialog's mnemonic.
+std::vector<INPUT> Typed(std::initializer_list<std::pair<BOOL, WORD>> keys)
+{
+    std::vector<INPUT> inputs;
+    for (const auto& [alt, key] : keys) {
+        if (alt)
+            inputs.push_back(KeyInput(VK_MENU));
+        inputs.push_back(KeyInput(key));
+        inputs.push_back(KeyInput(key, KEYEVENTF_KEYUP));
+        if (alt)
+            inputs.push_back(KeyInput(VK_MENU, KEYEVENTF_KEYUP));
+    }
+    return inputs;
+}
+
+// Should a menu or the dialog wait for keys that went elsewhere, the test
+// fails instead of waiting for ever: every window it may open is closed.
+void CALLBACK CloseWhatStillWaits(HWND, UINT, UINT_PTR, DWORD)
+{
+    EndMenu();
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM) -> BOOL {
+            char name[16] = {};
+            GetClassNameA(window, name, sizeof name);
+            if (IsWindowVisible(window) && lstrcmpA(name, "#32770") == 0)
+                PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+            return TRUE;
+        },
+        0);
+}
+
+class ButtonAppearanceTest : public ToolBarCustomizeTest
+{
+protected:
+    void SetUp() override
+    {
+        ToolBarCustomizeTest::SetUp();
+        watchdog = SetTimer(nullptr, 0, 8000, CloseWhatStillWaits);
+    }
+    void TearDown() override
+    {
+        KillTimer(nullptr, watchdog);
+        ToolBarCustomizeTest::TearDown();
+    }
+
+    // Right-clicks the button, chooses "&Button Appearance..." and answers
+    // the dialog with the keys, all queued before the menu and the dialog
+    // run their own loops.
+    void ChangeAppearance(int index, std::vector<INPUT> answer)
+    {
+        // The keys go to the active window: the frame, as a user's click would have made it.
+        frame->SetForegroundWindow();
+        Pump();
+        MoveMouse(ButtonCentre(frame->fileBar, index));
+        std::vector<INPUT> inputs = {MouseInput(MOUSEEVENTF_RIGHTDOWN), MouseInput(MOUSEEVENTF_RIGHTUP),
+                                     KeyInput('B'), KeyInput('B', KEYEVENTF_KEYUP)};
+        inputs.insert(inputs.end(), answer.begin(), answer.end());
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        Pump(600);
+    }
+
+    UINT_PTR watchdog = 0;
+};
+
+TEST_F(ButtonAppearanceTest, TheDialogSetsWhatTheButtonShows)
+{
+    CVaroToolBar& file = frame->fileBar;
+    CVaroToolbarButton* button = file.GetButton(0);
+    const int image = button->GetImage();
+    RECT before;
+    file.GetItemRect(0, before);
+
+    ChangeAppearance(0, Typed({{TRUE, 'T'}, {FALSE, VK_RETURN}}));
+    EXPECT_TRUE(button->showText);
+    EXPECT_FALSE(button->showImage);
+    // A button without text took its command's.
+    EXPECT_FALSE(button->text.empty());
+    RECT after;
+    file.GetItemRect(0, after);
+    EXPECT_NE(after.right - after.left, before.right - before.left);
+
+    // Image and text, with a new text typed over the old one.
+    ChangeAppearance(0, Typed({{TRUE, 'A'}, {TRUE, 'B'}, {FALSE, 'G'}, {FALSE, 'O'}, {FALSE, VK_RETURN}}));
+    EXPECT_TRUE(button->showText);
+    EXPECT_TRUE(button->showImage);
+    EXPECT_EQ(button->text, "go");
+    EXPECT_EQ(button->GetImage(), image);
+}
+
+TEST_F(ButtonAppearanceTest, AnEmptyTextIsRefusedAndCancelKeepsTheButton)
+{
+    CVaroToolbarButton* button = frame->fileBar.GetButton(1);
+    // Text only with the text deleted: the dialog says why and stays; Escape then leaves it.
+    ChangeAppearance(1, Typed({{TRUE, 'T'}, {TRUE, 'B'}, {FALSE, VK_DELETE}, {FALSE, VK_RETURN}, {FALSE, VK_RETURN},
+                               {FALSE, VK_ESCAPE}}));
+    EXPECT_TRUE(button->showImage);
+    EXPECT_FALSE(button->showText);
+    EXPECT_FALSE(button->text.empty());
+    EXPECT_EQ(FindWindowA(nullptr, "Button Appearance"), nullptr);
+}
+
+// The choices a button allows, as the dialog offers them.
+TEST_F(ButtonAppearanceTest, TheDialogOffersOnlyWhatTheButtonAllows)
+{
+    struct Case
+    {
+        const char* name;
+        UINT command;
+        BOOL locked;
+        BOOL menuMode;
+        BOOL imageOnly, imageAndText, defaultImage;
+    };
+    const Case cases[] = {
+        {"a command with a default image", ID_DEMO_NEW, FALSE, FALSE, TRUE, TRUE, TRUE},
+        {"a menu item never shows its image alone", ID_DEMO_NEW, FALSE, TRUE, FALSE, TRUE, TRUE},
+        {"a locked button keeps its image", ID_DEMO_NEW, TRUE, FALSE, TRUE, TRUE, FALSE},
+        {"a command without image shows text", 0xE7F0, FALSE, FALSE, FALSE, FALSE, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CVaroToolbarButton button(c.command, CVaroToolBar::LookupDefaultImage(c.command), "Item", FALSE, c.locked);
+        CButtonAppearanceDlg dialog(&button, nullptr, &frame->fileBar, 0, c.menuMode);
+        ASSERT_TRUE(dialog.Create(IDD_VARO_BUTTON_APPEARANCE, &frame->fileBar));
+        const auto enabled = [&](int id) { return ::IsWindowEnabled(::GetDlgItem(dialog.m_hWnd, id)) != FALSE; };
+        EXPECT_EQ(enabled(IDC_VARO_IMAGE_ONLY), c.imageOnly != FALSE);
+        EXPECT_EQ(enabled(IDC_VARO_IMAGE_AND_TEXT), c.imageAndText != FALSE);
+        EXPECT_EQ(enabled(IDC_VARO_DEFAULT_IMAGE), c.defaultImage != FALSE);
+        // There is no strip of user-defined images to choose from.
+        EXPECT_FALSE(enabled(IDC_VARO_USER_IMAGE));
+        EXPECT_FALSE(enabled(IDC_VARO_IMAGE_LIST));
+        dialog.DestroyWindow();
+    }
+}
+
+} // namespace
+

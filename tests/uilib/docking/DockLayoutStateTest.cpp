@@ -277,6 +277,53 @@ TEST_F(DockLayoutStateTest, APaneTheProgramNoLongerMakesIsSkipped)
     EXPECT_EQ(shape.find("102"), std::string::npos) << shape;
 }
 
+TEST_F(DockLayoutStateTest, AClosedDocumentPaneStaysClosedUntilTheBarsMenuBringsItBack)
+{
+    DockThreePanes();
+    // The pane left the docking to be a document, whose window then closed.
+    CVaroDockingControlBar* closed = panes[2].get();
+    closed->Undock(FALSE);
+    frame->dockManager.RemoveControlBar(closed, FALSE, TRUE);
+    closed->ShowWindow(SW_HIDE);
+    frame->dockManager.RememberBarWindow(closed);
+    // No pane any more: written as -1.
+    frame->dockManager.RememberBarWindow(nullptr);
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+    const std::vector<BYTE> bytes = SavedBytes();
+    ASSERT_GE(bytes.size(), 12u);
+    const std::vector<BYTE> tail(bytes.end() - 12, bytes.end());
+    EXPECT_EQ(tail, (std::vector<BYTE>{2, 0, 0, 0, 103, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+
+    Restart();
+    CVaroDockingControlBar* restored = panes[2].get();
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    EXPECT_FALSE(restored->IsWindowVisible());
+    EXPECT_TRUE(restored->IsHostedInMDIChild());
+    EXPECT_EQ(frame->dockManager.GetClosedDocumentBars(), (std::vector<HWND>{restored->m_hWnd}));
+
+    // The bars menu offers it; choosing it docks it again.
+    frame->dockManager.EnableBarsMenu(TRUE);
+    HMENU menu = CreatePopupMenu();
+    frame->dockManager.BuildBarsMenu(menu, FALSE);
+    EXPECT_NE(GetMenuState(menu, 103, MF_BYCOMMAND), static_cast<UINT>(-1));
+    DestroyMenu(menu);
+    EXPECT_TRUE(frame->dockManager.ProcessBarsMenuCommand(103, 0, nullptr, nullptr));
+    bars_testing::Pump();
+    EXPECT_TRUE(restored->IsWindowVisible());
+    EXPECT_FALSE(restored->IsHostedInMDIChild());
+    EXPECT_TRUE(restored->GetDefaultSlider() != nullptr);
+    EXPECT_TRUE(frame->dockManager.GetClosedDocumentBars().empty());
+
+    // Read by a workspace older than the section, the layout leaves the pane alone.
+    Restart();
+    frame->dockManager.dataVersion = 0x90100;
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    EXPECT_TRUE(panes[2]->IsWindowVisible());
+    EXPECT_TRUE(frame->dockManager.GetClosedDocumentBars().empty());
+}
+
 TEST_F(DockLayoutStateTest, ADamagedOrForeignLayoutChangesNothing)
 {
     DockThreePanes();
