@@ -56,6 +56,10 @@ public:
     // The address of a topic inside the help file of the installation folder.
     CString HelpTopicAddress(LPCSTR lpszTopic) const;
 
+    // A new CD project with one track per region of the recording, in the
+    // regions' order; false, and no project, when the recording has none.
+    bool CreateCDProjectFromRegions(IAudioObject* pAudio);
+
     // "Software\<registry key>\<profile>": the program's key under either root.
     CString ProgramKey() const;
 

@@ -7,9 +7,12 @@
 #include "VstPlugInList.h"
 #include "resource.h"
 
+#include "CDProjectDoc.h"
 #include "EngineServices.h"
 #include "Registry.h"
 #include "document/AudioDoc.h"
+#include "classlib/com/ComBSTR.h"
+#include "classlib/com/Conversion.h"
 #include "classlib/docview/DocTemplate.h"
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/docview/View.h"
@@ -63,6 +66,30 @@ void CTarnwickApp::OnBatchWizard()
 {
     if (CDocument* pDoc = m_pBatchWizardTemplate->OpenDocumentFile(nullptr))
         MaximizeFirstView(pDoc);
+}
+
+bool CTarnwickApp::CreateCDProjectFromRegions(IAudioObject* pAudio)
+{
+    CComQIPtr<IMarkerList> regions(pAudio);
+    long nCount = 0;
+    if (!regions || FAILED(regions->GetCount(&nCount)) || nCount < 1)
+        return false;
+    auto* pProject = dynamic_cast<CCDProjectDoc*>(m_pCDProjectTemplate->OpenDocumentFile(nullptr));
+    if (!pProject)
+        return false;
+    // Each region goes to the head of the list: the last one first, so that
+    // the tracks end up in the regions' order.
+    for (long i = nCount - 1; i >= 0; --i) {
+        CComPtr<IAudioObject> track;
+        LONGLONG nStart = 0, nEnd = 0;
+        CComBSTR name;
+        if (FAILED(CreateEngineObject(CLSID_AudioObject, IID_IAudioObject, &track.p)) ||
+            FAILED(regions->Get(i, &nStart, &nEnd, &name)) || FAILED(pAudio->CopyRange(track, nStart, nEnd)))
+            continue;
+        const BSTR text = name;
+        pProject->InsertTrack(WideToAnsi(text ? text : L"").c_str(), 0, track);
+    }
+    return true;
 }
 
 void CTarnwickApp::OnRefreshPlugIns()

@@ -6,6 +6,7 @@
 #include "classlib/files/Archive.h"
 #include "docking/AutoHideButton.h"
 #include "docking/AutoHideToolBar.h"
+#include "docking/DockManager.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/TabWnd.h"
 
@@ -203,6 +204,28 @@ CWnd* CVaroBaseTabbedBar::GetFirstVisibleTabWnd(int& index) const
 }
 
 void CVaroBaseTabbedBar::RestoreTabs(BOOL) {}
+
+BOOL CVaroBaseTabbedBar::TakeSavedTabs(const std::vector<UINT>& ids, CVaroDockManager* manager)
+{
+    for (UINT id : ids) {
+        auto* pane = manager ? dynamic_cast<CVaroDockingControlBar*>(manager->FindBarByID(id, TRUE)) : nullptr;
+        if (!pane || pane == this || !pane->m_hWnd || pane->GetParentTabbedBar() == this)
+            continue;
+        if (pane->IsAutoHideMode())
+            pane->SetAutoHideMode(FALSE, VARO_CBRS_ALIGN_ANY, nullptr, FALSE);
+        if (CVaroBaseTabbedBar* other = pane->GetParentTabbedBar()) {
+            ::SetParent(pane->m_hWnd, GetParent()->m_hWnd);
+            other->RemoveControlBar(pane);
+        }
+        pane->AttachToTabbedBar(this, 0, FALSE, nullptr);
+    }
+    if (GetTabCount() == 0)
+        return FALSE;
+    if (tabWindow->GetActiveTab() < 0)
+        tabWindow->SetActiveTab(0);
+    tabWindow->RecalcLayout();
+    return TRUE;
+}
 
 void CVaroBaseTabbedBar::SerializeTabWindow(CArchive&) {}
 

@@ -33,6 +33,9 @@ public:
     virtual CWnd* GetTabWnd(int index, BOOL unwrap = TRUE) const;
     virtual CWnd* GetFirstVisibleTabWnd(int& index) const;
     virtual void RestoreTabs(BOOL flag);
+    // A layout read back: the panes saved as its tabs (by control id) leave
+    // wherever they are and become its tabs again. FALSE when none came.
+    BOOL TakeSavedTabs(const std::vector<UINT>& ids, CVaroDockManager* manager);
     virtual void SerializeTabWindow(CArchive& archive);
     virtual void SerializeTabIds(CArchive& archive);
     virtual void SetCaptionFromTab(BOOL fromTab) { captionFromTab = fromTab; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ChildFrame.h"
@@ -13,8 +14,10 @@
 #include "VstPlugInList.h"
 #include "resource.h"
 
+#include "CDProjectDoc.h"
 #include "CDProjectView.h"
 #include "Registry.h"
+#include "classlib/com/ComBSTR.h"
 #include "document/FileDialogService.h"
 #include "wizard/WizardView.h"
 #include "classlib/docview/DocTemplate.h"
@@ -92,6 +95,9 @@ class AppCommandsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The recordings the tests make belong to the test program's own
+        // application, which becomes the thread's when it is first made.
+        TheShellApp();
         m_pOldApp = AfxGetApp();
         m_pOldThread = AfxGetThread();
         AfxSetApp(&App());
@@ -229,6 +235,41 @@ TEST_F(AppCommandsTest, OpenOpensEveryChosenFileAndReportsThoseThatFail)
 
     App().CloseAllDocuments(FALSE);
     RemoveTree(folder);
+}
+
+TEST_F(AppCommandsTest, CDProjectFromRegionsHasOneTrackPerRegionInTheirOrder)
+{
+    CAudioDoc* pDoc = NewRampDocument(8000, 8000, 1);
+    AfxSetApp(&App()); // the recording was made under the test program's application
+    CComQIPtr<IMarkerList> regions(pDoc->m_pAudio);
+    ASSERT_TRUE(regions);
+    for (const auto& [start, end, name] : {std::tuple{0, 1000, "A"}, {2000, 4000, "B"}, {5000, 8000, "C"}})
+        ASSERT_EQ(regions->Add(start, end, CComBSTR(name)), S_OK);
+
+    ASSERT_TRUE(App().CreateCDProjectFromRegions(pDoc->m_pAudio));
+    POSITION pos = App().m_pCDProjectTemplate->GetFirstDocPosition();
+    ASSERT_NE(pos, nullptr);
+    auto* pProject = static_cast<CCDProjectDoc*>(App().m_pCDProjectTemplate->GetNextDoc(pos));
+    std::vector<std::string> titles;
+    std::vector<int64_t> samples;
+    for (int i = 0; i < pProject->GetTrackCount(); ++i) {
+        titles.emplace_back(pProject->GetTrack(i).m_strTitle);
+        CComQIPtr<IAudioObject> track(pProject->GetTrack(i).m_pAudio);
+        const std::vector<float> content = SamplesOf(track);
+        samples.push_back(content.empty() ? -1 : static_cast<int64_t>(content.size()));
+        if (!content.empty())
+            EXPECT_EQ(content.front(), RampSamples(i == 0 ? 0 : i == 1 ? 2000 : 5000, 8000, 1).front()) << i;
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(samples, (std::vector<int64_t>{1000, 2000, 3000}));
+    EXPECT_EQ(pProject->GetTotalLength(), 6000);
+    App().CloseAllDocuments(FALSE);
+
+    // Without a region there is nothing to burn: no project opens.
+    regions->RemoveAll();
+    EXPECT_FALSE(App().CreateCDProjectFromRegions(pDoc->m_pAudio));
+    EXPECT_EQ(App().m_pCDProjectTemplate->GetFirstDocPosition(), nullptr);
+    delete pDoc;
 }
 
 TEST_F(AppCommandsTest, HelpTopicLiesInTheHelpFileOfTheInstallationFolder)
