@@ -27,6 +27,9 @@ public:
 
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // The main window's Effect Chain pane hears every command before the
+    // application's own map: none of the windows before it took it.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     IAudioDevice* GetPlaybackDevice() override { return m_playbackDevice; }
     BOOL NewRecordingFromAudio(IUnknown* pAudio, int nChannelMask, LPCSTR lpszTitle) override;

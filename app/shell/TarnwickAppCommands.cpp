@@ -17,11 +17,15 @@
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/docview/View.h"
 #include "classlib/res/FrameworkResource.h"
+#include "docking/BaseControlBar.h"
+#include "docking/DockManager.h"
+#include "docking/DockSite.h"
 
 namespace {
 
 const char kHelpFile[] = "Tarnwick5.chm";
 const char kInstallDirectory[] = "InstallDirectory";
+const UINT kEffectChainPaneId = 59430;
 
 } // namespace
 
@@ -37,6 +41,17 @@ BEGIN_MESSAGE_MAP(CTarnwickApp, CWinApp)
     ON_COMMAND(ID_HELP, OnHelpTopics)
     ON_COMMAND(ID_DEFAULT_HELP, OnHelpTopics)
 END_MESSAGE_MAP()
+
+BOOL CTarnwickApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    // Its own toolbar's commands reach it this way wherever the focus is.
+    auto* pSite = dynamic_cast<CVaroDockSite*>(m_pMainWnd);
+    CVaroDockManager* pPanes = pSite ? pSite->GetDockManager() : nullptr;
+    CVaroBaseControlBar* pChain = pPanes ? pPanes->FindBarByID(kEffectChainPaneId, TRUE) : nullptr;
+    if (pChain && pChain->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
 
 CString CTarnwickApp::ProgramKey() const
 {

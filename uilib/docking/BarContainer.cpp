@@ -106,6 +106,9 @@ CVaroDockingControlBar* MakeTabbedPane(const SavedTabbedPane& record, CWnd* site
         return nullptr;
     }
     tabbed->SetAutoDestroy(TRUE);
+    for (const SavedTabWindow::Tab& tab : record.tabWindow.tabs)
+        tabbed->savedTabs.push_back({static_cast<UINT>(tab.id), tab.visible != 0, tab.detachable != 0});
+    tabbed->savedActiveTab = record.tabWindow.activeTab;
     tabbed->recentFloating = record.recentFloatingFlag != 0;
     tabbed->recordedVisible = record.visible != 0;
     if (record.alignment & VARO_CBRS_ALIGN_ANY)

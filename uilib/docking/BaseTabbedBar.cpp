@@ -203,7 +203,28 @@ CWnd* CVaroBaseTabbedBar::GetFirstVisibleTabWnd(int& index) const
     return tabWindow ? tabWindow->GetFirstVisibleTab(index) : nullptr;
 }
 
-void CVaroBaseTabbedBar::RestoreTabs(BOOL) {}
+void CVaroBaseTabbedBar::RestoreTabs(BOOL)
+{
+    if (!tabWindow)
+        return;
+    for (const SavedTab& saved : savedTabs) {
+        CWnd* pane = FindBarById(saved.id);
+        const int index = pane ? tabWindow->GetTabFromHwnd(pane->m_hWnd) : -1;
+        if (index < 0)
+            continue;
+        tabWindow->EnableTabDetach(index, saved.detachable);
+        if (!saved.visible)
+            tabWindow->ShowTab(index, FALSE, FALSE, FALSE);
+    }
+    // The active tab by the pane it showed, which may sit elsewhere now that some did not come back.
+    const bool activeKnown = savedActiveTab >= 0 && savedActiveTab < static_cast<int>(savedTabs.size());
+    CWnd* active = activeKnown ? FindBarById(savedTabs[savedActiveTab].id) : nullptr;
+    const int index = active ? tabWindow->GetTabFromHwnd(active->m_hWnd) : -1;
+    if (index >= 0 && tabWindow->IsTabVisible(index))
+        tabWindow->SetActiveTab(index);
+    savedTabs.clear();
+    savedActiveTab = -1;
+}
 
 BOOL CVaroBaseTabbedBar::TakeSavedTabs(const std::vector<UINT>& ids, CVaroDockManager* manager)
 {
@@ -221,8 +242,12 @@ BOOL CVaroBaseTabbedBar::TakeSavedTabs(const std::vector<UINT>& ids, CVaroDockMa
     }
     if (GetTabCount() == 0)
         return FALSE;
-    if (tabWindow->GetActiveTab() < 0)
-        tabWindow->SetActiveTab(0);
+    RestoreTabs(FALSE);
+    if (tabWindow->GetActiveTab() < 0) {
+        int first = -1;
+        tabWindow->GetFirstVisibleTab(first);
+        tabWindow->SetActiveTab(first >= 0 ? first : 0);
+    }
     tabWindow->RecalcLayout();
     return TRUE;
 }

@@ -64,6 +64,18 @@ public:
     static void ReadTabIds(CArchive& archive, std::vector<UINT>& ids);
     const std::vector<UINT>& GetTabOrder() const { return tabOrder; }
 
+    // How the tabs were when the layout was saved, kept until the panes are
+    // back as tabs (RestoreTabs): each tab's pane by id, shown and
+    // detachable, and the active tab.
+    struct SavedTab
+    {
+        UINT id = 0;
+        BOOL visible = TRUE;
+        BOOL detachable = TRUE;
+    };
+    std::vector<SavedTab> savedTabs;
+    int savedActiveTab = -1;
+
     void OnSize(UINT type, int cx, int cy);
     void OnSetFocus(CWnd* oldWindow);
     void OnNcDestroy();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ChildFrame.h"
+#include "PaneHost.h"
 #include "TarnwickApp.h"
 #include "TestSupport.h"
 #include "ViewFixture.h"
@@ -213,6 +214,50 @@ TEST_F(AppCommandsTest, MenusOfferTheCommandsTheProgramCarries)
         ui.m_nID = c.command;
         ui.DoUpdate(&App(), TRUE);
         EXPECT_EQ(ui.m_state.enabled, c.offered) << c.command;
+    }
+}
+
+// A pane that carries one command of its own toolbar.
+class CCommandPane : public CVaroDockingControlBar
+{
+public:
+    static constexpr UINT kCommand = 32894;
+    void OnCommand() { ++m_nCommands; }
+    void OnUpdateCommand(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
+    int m_nCommands = 0;
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CCommandPane, CVaroDockingControlBar)
+    ON_COMMAND(kCommand, OnCommand)
+    ON_UPDATE_COMMAND_UI(kCommand, OnUpdateCommand)
+END_MESSAGE_MAP()
+
+// The Effect Chain pane of the main window hears the commands that reach
+// the application, its toolbar's among them; a pane of another id does not.
+TEST_F(AppCommandsTest, EffectChainPaneHearsTheCommandsThatReachTheApplication)
+{
+    const struct
+    {
+        UINT paneId;
+        bool heard;
+    } cases[] = {{59430, true}, {59429, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paneId);
+        CCommandPane pane;
+        PaneHost host;
+        ASSERT_TRUE(host.Add(pane, "Effect Chain", {200, 140}, c.paneId));
+        App().m_pMainWnd = host.Frame();
+        EXPECT_EQ(App().OnCmdMsg(CCommandPane::kCommand, CN_COMMAND, nullptr, nullptr) != FALSE, c.heard);
+        EXPECT_EQ(pane.m_nCommands, c.heard ? 1 : 0);
+        CRecordingCmdUI ui;
+        ui.m_nID = CCommandPane::kCommand;
+        ui.DoUpdate(&App(), TRUE);
+        EXPECT_EQ(ui.m_state.check, c.heard ? 1 : -1);
+        // The application's own commands still reach its own map (asked, not run).
+        AFX_CMDHANDLERINFO handler = {nullptr, nullptr};
+        EXPECT_NE(App().OnCmdMsg(ID_FILE_NEW_RECORDING, CN_COMMAND, nullptr, &handler), FALSE);
+        EXPECT_EQ(handler.pTarget, &App());
+        App().m_pMainWnd = m_pMainFrame;
     }
 }
 

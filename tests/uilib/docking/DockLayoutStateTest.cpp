@@ -279,6 +279,11 @@ TEST_F(DockLayoutStateTest, ADockedTabbedPaneComesBackWithItsTabs)
     ASSERT_NE(panes[2]->AttachToTabbedBar(panes[1].get(), 0, TRUE, &tabbed), nullptr);
     ASSERT_NE(tabbed, nullptr);
     ASSERT_EQ(TabIds(tabbed), (std::vector<int>{102, 103}));
+    // The tab of 103 is the active one, and 102's tab is hidden.
+    auto* tabs = static_cast<CVaroBaseTabbedBar*>(tabbed);
+    ASSERT_EQ(tabs->GetTabWindow()->GetActiveTab(), 1);
+    tabs->ShowTab(panes[1].get(), FALSE, FALSE, FALSE);
+    ASSERT_FALSE(tabs->GetTabWindow()->IsTabVisible(0));
     ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
 
     Restart();
@@ -293,6 +298,10 @@ TEST_F(DockLayoutStateTest, ADockedTabbedPaneComesBackWithItsTabs)
     EXPECT_EQ(groups, (std::vector<std::vector<int>>{{101}, {102, 103}}));
     for (CVaroDockingControlBar* pane : restored->GetManager()->GetBars())
         EXPECT_TRUE(pane->IsWindowVisible()) << pane->GetDlgCtrlID();
+    const auto* again = dynamic_cast<CVaroBaseTabbedBar*>(restored->GetManager()->GetBars().back());
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->GetTabWindow()->IsTabVisible(0));
+    EXPECT_EQ(again->GetTabWindow()->GetActiveTab(), 1);
 }
 
 TEST_F(DockLayoutStateTest, ATabbedPaneFloatingWithOthersComesBackWithItsTabs)
