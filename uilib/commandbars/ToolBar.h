@@ -193,7 +193,7 @@ public:
     virtual void OnDragLeave();
     virtual BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, POINT point);
     // Where a drop at the point inserts (-1: nowhere) and the marker that shows it.
-    int FindDropIndex(POINT point, RECT& marker) const;
+    virtual int FindDropIndex(POINT point, RECT& marker) const;
     void DrawDragMarker(HDC dc) const;
     virtual std::unique_ptr<CVaroToolbarButton> CreateDroppedButton(COleDataObject* data);
     virtual BOOL CanRemoveDraggedButton(CVaroToolbarButton*, DROPEFFECT) { return TRUE; }
