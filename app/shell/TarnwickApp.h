@@ -20,7 +20,8 @@ class CTarnwickApp : public CWinApp,
                      public CVaroWorkspace,
                      public IPlaybackDeviceSource,
                      public CRecordingServices,
-                     public INewRecordingService
+                     public INewRecordingService,
+                     public IHandedOverCommandLine
 {
 public:
     CTarnwickApp();
@@ -34,9 +35,7 @@ public:
     IAudioDevice* GetPlaybackDevice() override { return m_playbackDevice; }
     BOOL NewRecordingFromAudio(IUnknown* pAudio, int nChannelMask, LPCSTR lpszTitle) override;
 
-    // Opens the files of a command line that a second start of the program
-    // handed over, as if this start had been given them.
-    void OpenHandedOverCommandLine();
+    void OpenHandedOverCommandLine() override;
 
     // The Cleaning Wizard in a new, maximised window.
     void OnCleaningWizard();
