@@ -245,8 +245,6 @@ public:
     virtual void OnChangeVisualManager();
     virtual void OnGlobalFontsChanged();
     virtual BOOL AllowAltDragCustomization() const { return TRUE; }
-    // Whether the customisation sheet lists the bar among the toolbars.
-    virtual BOOL IsShownInCustomizeList() const { return TRUE; }
 
     // --- Class-wide -------------------------------------------------------------------
     static const std::vector<CVaroToolBar*>& GetAllToolbars();
