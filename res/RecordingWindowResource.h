@@ -146,6 +146,7 @@
 #define ID_ADD_REGION                   32861
 #define ID_ADD_REGION_TITLED            33006
 #define ID_ADD_SAMPLER_LOOP             33009
+#define ID_CD_PROJECT_FROM_REGIONS      32918
 #define IDS_STEP_ADD_LABEL              4116
 #define IDS_STEP_ADD_REGION             4117
 #define IDS_STEP_ADD_LOOP               4118

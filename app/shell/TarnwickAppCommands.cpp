@@ -4,21 +4,30 @@
 
 #include <htmlhelp.h>
 
+#include "ChainerBar.h"
 #include "VstPlugInList.h"
 #include "resource.h"
 
+#include "CDProjectDoc.h"
 #include "EngineServices.h"
 #include "Registry.h"
 #include "document/AudioDoc.h"
+#include "classlib/com/ComBSTR.h"
+#include "classlib/com/Conversion.h"
 #include "classlib/docview/DocTemplate.h"
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/docview/View.h"
 #include "classlib/res/FrameworkResource.h"
+#include "docking/BaseControlBar.h"
+#include "docking/DockManager.h"
+#include "docking/DockSite.h"
 
 namespace {
 
 const char kHelpFile[] = "Tarnwick5.chm";
 const char kInstallDirectory[] = "InstallDirectory";
+const UINT kEffectChainPaneId = 59430;
+const char kChainExtension[] = ".aec";
 
 } // namespace
 
@@ -34,6 +43,33 @@ BEGIN_MESSAGE_MAP(CTarnwickApp, CWinApp)
     ON_COMMAND(ID_HELP, OnHelpTopics)
     ON_COMMAND(ID_DEFAULT_HELP, OnHelpTopics)
 END_MESSAGE_MAP()
+
+CVaroBaseControlBar* CTarnwickApp::FindEffectChainPane() const
+{
+    auto* pSite = dynamic_cast<CVaroDockSite*>(m_pMainWnd);
+    CVaroDockManager* pPanes = pSite ? pSite->GetDockManager() : nullptr;
+    return pPanes ? pPanes->FindBarByID(kEffectChainPaneId, TRUE) : nullptr;
+}
+
+BOOL CTarnwickApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    // Its own toolbar's commands reach it this way wherever the focus is.
+    CVaroBaseControlBar* pChain = FindEffectChainPane();
+    if (pChain && pChain->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+CDocument* CTarnwickApp::OpenDocumentFile(LPCSTR lpszFileName)
+{
+    const CString path = lpszFileName ? lpszFileName : "";
+    if (path.GetLength() < 4 || path.Right(4).CompareNoCase(kChainExtension) != 0)
+        return CWinApp::OpenDocumentFile(lpszFileName);
+    // A file that is no chain is reported by the pane; the recording opens all the same.
+    if (auto* pChain = DYNAMIC_DOWNCAST(CChainerBar, FindEffectChainPane()))
+        pChain->LoadChain(path);
+    return m_pRecordingTemplate->OpenDocumentFile(nullptr);
+}
 
 CString CTarnwickApp::ProgramKey() const
 {
@@ -63,6 +99,30 @@ void CTarnwickApp::OnBatchWizard()
 {
     if (CDocument* pDoc = m_pBatchWizardTemplate->OpenDocumentFile(nullptr))
         MaximizeFirstView(pDoc);
+}
+
+bool CTarnwickApp::CreateCDProjectFromRegions(IAudioObject* pAudio)
+{
+    CComQIPtr<IMarkerList> regions(pAudio);
+    long nCount = 0;
+    if (!regions || FAILED(regions->GetCount(&nCount)) || nCount < 1)
+        return false;
+    auto* pProject = dynamic_cast<CCDProjectDoc*>(m_pCDProjectTemplate->OpenDocumentFile(nullptr));
+    if (!pProject)
+        return false;
+    // Each region goes to the head of the list: the last one first, so that
+    // the tracks end up in the regions' order.
+    for (long i = nCount - 1; i >= 0; --i) {
+        CComPtr<IAudioObject> track;
+        LONGLONG nStart = 0, nEnd = 0;
+        CComBSTR name;
+        if (FAILED(CreateEngineObject(CLSID_AudioObject, IID_IAudioObject, &track.p)) ||
+            FAILED(regions->Get(i, &nStart, &nEnd, &name)) || FAILED(pAudio->CopyRange(track, nStart, nEnd)))
+            continue;
+        const BSTR text = name;
+        pProject->InsertTrack(WideToAnsi(text ? text : L"").c_str(), 0, track);
+    }
+    return true;
 }
 
 void CTarnwickApp::OnRefreshPlugIns()

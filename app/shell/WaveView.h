@@ -175,6 +175,8 @@ public:
     void OnAddRegion();
     void OnAddRegionTitled();
     void OnAddSamplerLoop();
+    void OnCreateCDProjectFromRegions();
+    void OnUpdateCreateCDProjectFromRegions(CCmdUI* pCmdUI);
 
     // Timer ids: the running task's poll, and fast-forward and rewind.
     static constexpr UINT_PTR kTaskTimer = 100;

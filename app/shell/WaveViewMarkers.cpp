@@ -8,11 +8,13 @@
 
 #include "CoreResource.h"
 #include "RecordingWindowResource.h"
+#include "TarnwickApp.h"
 #include "dialogs/AddAnchorDlg.h"
 #include "dialogs/AddLoopDlg.h"
 #include "dialogs/AppMessageBox.h"
 #include "document/AudioDoc.h"
 #include "classlib/com/ComBSTR.h"
+#include "classlib/windows/CmdUI.h"
 
 namespace {
 
@@ -144,4 +146,17 @@ void CWaveView::OnAddSamplerLoop()
     });
     if (bAdded)
         RefreshMarkers();
+}
+
+void CWaveView::OnCreateCDProjectFromRegions()
+{
+    if (auto* pApp = dynamic_cast<CTarnwickApp*>(AfxGetApp()))
+        pApp->CreateCDProjectFromRegions(GetDocument()->m_pAudio);
+}
+
+void CWaveView::OnUpdateCreateCDProjectFromRegions(CCmdUI* pCmdUI)
+{
+    CComQIPtr<IMarkerList> regions(GetDocument()->m_pAudio);
+    long nCount = 0;
+    pCmdUI->Enable(regions && SUCCEEDED(regions->GetCount(&nCount)) && nCount > 0);
 }

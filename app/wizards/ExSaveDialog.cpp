@@ -57,10 +57,12 @@ CString CExSaveDialog::GetSelectedTypeExtension() const
 CString CExSaveDialog::GetPathNameWithExt() const
 {
     const CString path = GetPathName();
+    const CString extension = GetSelectedTypeExtension();
     // Only the file name decides: a dot in a folder's name is no extension.
-    if (path.Mid(path.ReverseFind('\\') + 1).Find('.') >= 0)
+    // A type without one adds nothing, not a bare dot.
+    if (extension.IsEmpty() || path.Mid(path.ReverseFind('\\') + 1).Find('.') >= 0)
         return path;
-    return path + "." + GetSelectedTypeExtension();
+    return path + "." + extension;
 }
 
 void CExSaveDialog::SetFileNameText(const CString& text)

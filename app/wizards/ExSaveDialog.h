@@ -16,7 +16,8 @@ public:
 
     // "mp3" for the pattern "*.mp3", "wav" for "*.wav;*.wave"; empty for no type.
     CString GetSelectedTypeExtension() const;
-    // The chosen path; a file name without a dot gets the type's extension.
+    // The chosen path; a file name without a dot gets the type's extension,
+    // if the type has one.
     CString GetPathNameWithExt() const;
     // The selected type's filter, or null; the dialog keeps the reference.
     IExportFilter* GetExportFilter() const { return m_pExportFilter; }

@@ -4,6 +4,7 @@
 // Used by scripts that drive the program without a person at the screen.
 //   window-control wait  "<title>" [timeout ms]   exit 0 once the window is visible
 //   window-control close "<title>"                exit 0 once WM_CLOSE is posted
+//   window-control command "<title>" <id>         exit 0 once the command is posted
 #include <windows.h>
 
 #include <cstdlib>
@@ -56,6 +57,11 @@ int main(int argc, char** argv)
     if (std::strcmp(argv[1], "close") == 0) {
         HWND window = FindByTitle(title);
         return window && PostMessageA(window, WM_CLOSE, 0, 0) ? 0 : 1;
+    }
+    if (std::strcmp(argv[1], "command") == 0 && argc > 3) {
+        HWND window = FindByTitle(title);
+        const WPARAM command = std::strtoul(argv[3], nullptr, 10);
+        return window && PostMessageA(window, WM_COMMAND, command, 0) ? 0 : 1;
     }
     return 2;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <windowsx.h>
+
 #include "classlib/docview/MDIChildWnd.h"
 #include "classlib/res/FrameworkResource.h"
 #include "commandbars/PopupMenu.h"
@@ -17,19 +19,78 @@
 
 IMPLEMENT_DYNCREATE(CVaroMenuBar, CVaroToolBar)
 
-BEGIN_MESSAGE_MAP(CVaroMenuBar, CVaroToolBar)
-    ON_WM_CREATE()
-    ON_WM_TIMER()
-    ON_WM_LBUTTONDBLCLK()
-END_MESSAGE_MAP()
-
 namespace {
+
+const UINT accHitTestMessage = CVaroMenuBar::AccHitTestMessage();
 
 constexpr int maxMenuText = 1024;
 // Apart from the other timers that may run on a toolbar's window.
 constexpr UINT_PTR showAllTimer = 0xE200;
 
 } // namespace
+
+BEGIN_MESSAGE_MAP(CVaroMenuBar, CVaroToolBar)
+    ON_WM_CREATE()
+    ON_WM_TIMER()
+    ON_WM_LBUTTONDBLCLK()
+    ON_REGISTERED_MESSAGE(accHitTestMessage, OnAccHitTest)
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+END_MESSAGE_MAP()
+
+void CVaroMenuBar::OnSetFocus(CWnd* oldWindow)
+{
+    CVaroToolBar::OnSetFocus(oldWindow);
+    NotifyWinEvent(EVENT_SYSTEM_MENUSTART, m_hWnd, OBJID_CLIENT, CHILDID_SELF);
+    CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+    if (!popup || !popup->m_hWnd)
+        if (CWnd* target = GetOwner() ? GetOwner() : GetParent())
+            target->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+    // Reached from the keyboard: the first item lights up, past a child's system menu.
+    const int first = GetSystemMenuButton() ? 1 : 0;
+    if (hotIndex < 0 && navigationIndex < 0 && first < GetCount() - mdiButtonCount)
+        SetHotButton(first);
+}
+
+void CVaroMenuBar::OnKillFocus(CWnd* newWindow)
+{
+    NotifyWinEvent(EVENT_SYSTEM_MENUEND, m_hWnd, OBJID_CLIENT, CHILDID_SELF);
+    CVaroToolBar::OnKillFocus(newWindow);
+}
+
+UINT CVaroMenuBar::AccHitTestMessage()
+{
+    static const UINT message = RegisterWindowMessageA("VornM_ACCHITTEST");
+    return message;
+}
+
+LRESULT CVaroMenuBar::OnAccHitTest(WPARAM, LPARAM lParam)
+{
+    POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ScreenToClient(&point);
+    const int index = HitTest(point);
+    // The system-menu button of a maximised child stands apart from the items.
+    if (index < 0 || !GetSystemMenuButton())
+        return index;
+    return index == 0 ? -10 : index - 1;
+}
+
+int CVaroMenuBar::FindDropIndex(POINT point, RECT& marker) const
+{
+    int index = CVaroToolBar::FindDropIndex(point, marker);
+    if (index < 0 || !maximizeMode)
+        return index;
+    // Nothing goes before the child's system menu or after its buttons.
+    if (index == 0 && GetSystemMenuButton())
+        return -1;
+    const int lastItem = (chevron ? GetCount() - 1 : GetCount()) - mdiButtonCount;
+    if (index > lastItem && lastItem > 0) {
+        index = lastItem;
+        const RECT& before = buttons[lastItem - 1]->rect;
+        marker = {before.right - 3, before.top, before.right + 3, before.bottom};
+    }
+    return index;
+}
 
 CVaroMenuBar::CVaroMenuBar()
 {

@@ -74,7 +74,16 @@ public:
     // An item's menu opened or closed by a click.
     void OnItemClicked(CVaroToolbarMenuButton* item);
 
+    // Customise-mode drops keep clear of a maximised child's system menu and buttons.
+    int FindDropIndex(POINT point, RECT& marker) const override;
+    // "VornM_ACCHITTEST" (a screen point): the item under it, the system-menu
+    // button of a maximised child as -10 and the items after it one lower.
+    static UINT AccHitTestMessage();
+    LRESULT OnAccHitTest(WPARAM, LPARAM lParam);
+
     int OnCreate(LPCREATESTRUCTA create);
+    void OnSetFocus(CWnd* oldWindow);
+    void OnKillFocus(CWnd* newWindow);
     void OnTimer(UINT_PTR id);
     void OnLButtonDblClk(UINT flags, CPoint point);
 

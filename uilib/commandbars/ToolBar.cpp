@@ -199,6 +199,23 @@ int CVaroToolBar::InsertButtonCopy(const CVaroToolbarButton& button, int index)
     return InsertButton(copy, index);
 }
 
+int CVaroToolBar::ReplaceButton(UINT command, const CVaroToolbarButton& button, BOOL all)
+{
+    int replaced = 0;
+    for (int index = CommandToIndex(command); index >= 0; index = CommandToIndex(command, index + 1)) {
+        std::unique_ptr<CVaroToolbarButton> copy = button.Clone();
+        buttons[index]->OnCancelMode();
+        buttons[index] = std::move(copy);
+        buttons[index]->OnParentChanged(this);
+        ++replaced;
+        if (!all)
+            break;
+    }
+    if (replaced)
+        RebuildMnemonics();
+    return replaced;
+}
+
 int CVaroToolBar::InsertSeparator(int index)
 {
     if (buttons.empty() || index == 0)

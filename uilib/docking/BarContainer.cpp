@@ -10,6 +10,7 @@
 #include "docking/LayoutGeometry.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/Slider.h"
+#include "docking/TabbedControlBar.h"
 #include "frames/BaseTabWnd.h"
 
 IMPLEMENT_DYNAMIC(CVaroBarContainer, CObject)
@@ -85,6 +86,34 @@ SavedSide SideRecord(const CVaroDockingControlBar* pane)
 int UsablePercent(int percent)
 {
     return percent == 0 || percent == 100 ? 50 : percent;
+}
+
+// A tabbed pane made again from its record in the dock site, without its
+// tabs yet: the panes its tab ids name join it when the layout is applied.
+// Null when it cannot be made; its side then stays empty.
+CVaroDockingControlBar* MakeTabbedPane(const SavedTabbedPane& record, CWnd* site)
+{
+    if (!site || !site->m_hWnd || record.tabIds.empty())
+        return nullptr;
+    auto* tabbed = static_cast<CVaroBaseTabbedBar*>(RUNTIME_CLASS(CVaroTabbedControlBar)->CreateObject());
+    const auto rectOf = [](const SavedRect& saved) { return RECT{saved.left, saved.top, saved.right, saved.bottom}; };
+    tabbed->recentDockInfo.recentDockedRect = rectOf(record.recentDocked);
+    tabbed->recentDockInfo.recentFloatingRect = rectOf(record.recentFloating);
+    // Hidden until the layout is applied, and shown then as saved.
+    if (!tabbed->Create("", site, tabbed->recentDockInfo.recentDockedRect, TRUE, static_cast<UINT>(-1),
+                        record.windowStyle & ~WS_VISIBLE, VARO_CBRS_TABBED, 0xF)) {
+        delete tabbed;
+        return nullptr;
+    }
+    tabbed->SetAutoDestroy(TRUE);
+    for (const SavedTabWindow::Tab& tab : record.tabWindow.tabs)
+        tabbed->savedTabs.push_back({static_cast<UINT>(tab.id), tab.visible != 0, tab.detachable != 0});
+    tabbed->savedActiveTab = record.tabWindow.activeTab;
+    tabbed->recentFloating = record.recentFloatingFlag != 0;
+    tabbed->recordedVisible = record.visible != 0;
+    if (record.alignment & VARO_CBRS_ALIGN_ANY)
+        tabbed->SetAlignment(record.alignment & VARO_CBRS_ALIGN_ANY);
+    return tabbed;
 }
 
 } // namespace
@@ -1018,10 +1047,17 @@ void CVaroBarContainer::FromRecord(const SavedNode& record)
 {
     leftPaneId = record.left.paneId;
     rightPaneId = record.right.paneId;
-    if (record.left.tabbed)
-        leftTabIds.assign(record.left.tabbed->tabIds.begin(), record.left.tabbed->tabIds.end());
-    if (record.right.tabbed)
-        rightTabIds.assign(record.right.tabbed->tabIds.begin(), record.right.tabbed->tabIds.end());
+    CWnd* site = manager ? manager->GetDockSite() : nullptr;
+    if (record.left.tabbed) {
+        leftPaneId = -1;
+        if ((leftPane = MakeTabbedPane(*record.left.tabbed, site)))
+            leftTabIds.assign(record.left.tabbed->tabIds.begin(), record.left.tabbed->tabIds.end());
+    }
+    if (record.right.tabbed) {
+        rightPaneId = -1;
+        if ((rightPane = MakeTabbedPane(*record.right.tabbed, site)))
+            rightTabIds.assign(record.right.tabbed->tabIds.begin(), record.right.tabbed->tabIds.end());
+    }
     sliderId = record.slider ? record.slider->id : 0;
     if (record.slider && manager) {
         auto* inner = static_cast<CVaroSlider*>(RUNTIME_CLASS(CVaroSlider)->CreateObject());

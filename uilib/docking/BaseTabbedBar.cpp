@@ -6,6 +6,7 @@
 #include "classlib/files/Archive.h"
 #include "docking/AutoHideButton.h"
 #include "docking/AutoHideToolBar.h"
+#include "docking/DockManager.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/TabWnd.h"
 
@@ -202,7 +203,54 @@ CWnd* CVaroBaseTabbedBar::GetFirstVisibleTabWnd(int& index) const
     return tabWindow ? tabWindow->GetFirstVisibleTab(index) : nullptr;
 }
 
-void CVaroBaseTabbedBar::RestoreTabs(BOOL) {}
+void CVaroBaseTabbedBar::RestoreTabs(BOOL)
+{
+    if (!tabWindow)
+        return;
+    for (const SavedTab& saved : savedTabs) {
+        CWnd* pane = FindBarById(saved.id);
+        const int index = pane ? tabWindow->GetTabFromHwnd(pane->m_hWnd) : -1;
+        if (index < 0)
+            continue;
+        tabWindow->EnableTabDetach(index, saved.detachable);
+        if (!saved.visible)
+            tabWindow->ShowTab(index, FALSE, FALSE, FALSE);
+    }
+    // The active tab by the pane it showed, which may sit elsewhere now that some did not come back.
+    const bool activeKnown = savedActiveTab >= 0 && savedActiveTab < static_cast<int>(savedTabs.size());
+    CWnd* active = activeKnown ? FindBarById(savedTabs[savedActiveTab].id) : nullptr;
+    const int index = active ? tabWindow->GetTabFromHwnd(active->m_hWnd) : -1;
+    if (index >= 0 && tabWindow->IsTabVisible(index))
+        tabWindow->SetActiveTab(index);
+    savedTabs.clear();
+    savedActiveTab = -1;
+}
+
+BOOL CVaroBaseTabbedBar::TakeSavedTabs(const std::vector<UINT>& ids, CVaroDockManager* manager)
+{
+    for (UINT id : ids) {
+        auto* pane = manager ? dynamic_cast<CVaroDockingControlBar*>(manager->FindBarByID(id, TRUE)) : nullptr;
+        if (!pane || pane == this || !pane->m_hWnd || pane->GetParentTabbedBar() == this)
+            continue;
+        if (pane->IsAutoHideMode())
+            pane->SetAutoHideMode(FALSE, VARO_CBRS_ALIGN_ANY, nullptr, FALSE);
+        if (CVaroBaseTabbedBar* other = pane->GetParentTabbedBar()) {
+            ::SetParent(pane->m_hWnd, GetParent()->m_hWnd);
+            other->RemoveControlBar(pane);
+        }
+        pane->AttachToTabbedBar(this, 0, FALSE, nullptr);
+    }
+    if (GetTabCount() == 0)
+        return FALSE;
+    RestoreTabs(FALSE);
+    if (tabWindow->GetActiveTab() < 0) {
+        int first = -1;
+        tabWindow->GetFirstVisibleTab(first);
+        tabWindow->SetActiveTab(first >= 0 ? first : 0);
+    }
+    tabWindow->RecalcLayout();
+    return TRUE;
+}
 
 void CVaroBaseTabbedBar::SerializeTabWindow(CArchive&) {}
 

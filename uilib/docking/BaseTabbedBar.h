@@ -33,6 +33,9 @@ public:
     virtual CWnd* GetTabWnd(int index, BOOL unwrap = TRUE) const;
     virtual CWnd* GetFirstVisibleTabWnd(int& index) const;
     virtual void RestoreTabs(BOOL flag);
+    // A layout read back: the panes saved as its tabs (by control id) leave
+    // wherever they are and become its tabs again. FALSE when none came.
+    BOOL TakeSavedTabs(const std::vector<UINT>& ids, CVaroDockManager* manager);
     virtual void SerializeTabWindow(CArchive& archive);
     virtual void SerializeTabIds(CArchive& archive);
     virtual void SetCaptionFromTab(BOOL fromTab) { captionFromTab = fromTab; }
@@ -60,6 +63,18 @@ public:
     void RememberTabOrder();
     static void ReadTabIds(CArchive& archive, std::vector<UINT>& ids);
     const std::vector<UINT>& GetTabOrder() const { return tabOrder; }
+
+    // How the tabs were when the layout was saved, kept until the panes are
+    // back as tabs (RestoreTabs): each tab's pane by id, shown and
+    // detachable, and the active tab.
+    struct SavedTab
+    {
+        UINT id = 0;
+        BOOL visible = TRUE;
+        BOOL detachable = TRUE;
+    };
+    std::vector<SavedTab> savedTabs;
+    int savedActiveTab = -1;
 
     void OnSize(UINT type, int cx, int cy);
     void OnSetFocus(CWnd* oldWindow);

@@ -5,6 +5,7 @@
 #include "classlib/docview/FrameWnd.h"
 #include "docking/AutoHideDockBar.h"
 #include "docking/AutoHideToolBar.h"
+#include "docking/BaseTabbedBar.h"
 #include "docking/ControlBar.h"
 #include "docking/DockBar.h"
 #include "docking/DockBarRow.h"
@@ -288,14 +289,26 @@ CVaroBaseControlBar* CVaroDockManager::FindBarByID(UINT id, BOOL floating) const
     }
     if (!floating)
         return nullptr;
+    // Also a tab of a tabbed pane.
+    const auto find = [id](CVaroBaseControlBar* bar) -> CVaroBaseControlBar* {
+        if (!bar)
+            return nullptr;
+        if (static_cast<UINT>(bar->GetDlgCtrlID()) == id)
+            return bar;
+        const auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(bar);
+        return tabbed ? dynamic_cast<CVaroBaseControlBar*>(tabbed->FindBarById(id)) : nullptr;
+    };
+    for (CVaroBaseControlBar* bar : bars)
+        if (dynamic_cast<CVaroBaseTabbedBar*>(bar))
+            if (CVaroBaseControlBar* found = find(bar))
+                return found;
     for (CVaroMiniFrameWnd* miniFrame : miniFrames) {
         if (auto* multi = dynamic_cast<CVaroMultiMiniFrameWnd*>(miniFrame)) {
             for (CVaroDockingControlBar* pane : multi->GetManager().GetBars())
-                if (static_cast<UINT>(pane->GetDlgCtrlID()) == id)
-                    return pane;
-        } else if (CVaroBaseControlBar* held = miniFrame->GetControlBar();
-                   held && static_cast<UINT>(held->GetDlgCtrlID()) == id) {
-            return held;
+                if (CVaroBaseControlBar* found = find(pane))
+                    return found;
+        } else if (CVaroBaseControlBar* found = find(miniFrame->GetControlBar())) {
+            return found;
         }
     }
     return nullptr;
@@ -380,7 +393,9 @@ void CVaroDockManager::AdjustDockingLayout(HDWP deferred)
     for (size_t i = 0; i < bars.size(); ++i) {
         CVaroBaseControlBar* bar = bars[i];
         auto* dockBar = dynamic_cast<CVaroDockBar*>(bar);
-        if (!dockBar && !bar->IsWindowVisible())
+        // A bar's own visibility counts, not its frame's: a frame lays its
+        // bars out before it is first shown.
+        if (!dockBar && !(bar->GetStyle() & WS_VISIBLE))
             continue;
         // A pane in a group is placed by the group's default slider.
         if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(bar); pane && pane->GetDefaultSlider())

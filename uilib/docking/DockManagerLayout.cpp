@@ -13,6 +13,7 @@
 #include "docking/AutoHideButton.h"
 #include "docking/AutoHideToolBar.h"
 #include "docking/BaseTabbedBar.h"
+#include "docking/BarContainer.h"
 #include "docking/BarContainerManager.h"
 #include "docking/DockingControlBar.h"
 #include "docking/DockBar.h"
@@ -357,6 +358,7 @@ void CVaroDockManager::SetDockState()
 {
     if (loadFailed || (loadedBars.empty() && loadedMiniFrames.empty() && loadedAutoHidePanes.empty()))
         return;
+    std::vector<CVaroBaseTabbedBar*> emptyTabbedPanes;
     {
         RestoringLayout restoring;
         // The panes shown on the strips now make way for the saved ones.
@@ -383,6 +385,20 @@ void CVaroDockManager::SetDockState()
                            place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
             pane->ShowWindow(pane->GetRecordedVisibleState() ? SW_SHOW : SW_HIDE);
         }
+        // Each tabbed pane read back takes its tabs back; one left without tabs goes.
+        for (const auto& [pane, slider] : loadedSliderOf) {
+            auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(pane);
+            auto* owner = dynamic_cast<CVaroSlider*>(CWnd::FromHandlePermanent(slider));
+            BOOL left = FALSE;
+            CVaroBarContainer* node = tabbed && owner && owner->GetManager()
+                                          ? owner->GetManager()->FindContainer(tabbed, left)
+                                          : nullptr;
+            const std::vector<UINT>* ids = node ? node->GetTabIdList(tabbed) : nullptr;
+            if (!ids)
+                continue;
+            if (!tabbed->TakeSavedTabs(*ids, this))
+                emptyTabbedPanes.push_back(tabbed);
+        }
         for (CVaroBaseControlBar* bar : loadedBars) {
             std::erase(bars, bar);
             bar->dockSiteFrame = frame;
@@ -391,6 +407,10 @@ void CVaroDockManager::SetDockState()
         for (CVaroBaseControlBar* bar : loadedBars)
             if (auto* slider = dynamic_cast<CVaroSlider*>(bar))
                 slider->CheckVisibility();
+    }
+    for (CVaroBaseTabbedBar* tabbed : emptyTabbedPanes) {
+        tabbed->Undock(FALSE);
+        tabbed->DestroyWindow();
     }
     AdjustDockingLayout();
     RestoreAutoHidePanes();

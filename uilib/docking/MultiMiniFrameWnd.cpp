@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "docking/BarContainer.h"
+#include "docking/BaseTabbedBar.h"
 #include "docking/ControlBar.h"
 #include "docking/DockManager.h"
 #include "docking/DockingControlBar.h"
@@ -665,11 +666,24 @@ void CVaroMultiMiniFrameWnd::TakeSavedPane(CVaroDockingControlBar* pane)
                        SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
-void CVaroMultiMiniFrameWnd::SetDockState(CVaroDockManager*)
+void CVaroMultiMiniFrameWnd::SetDockState(CVaroDockManager* dockManager)
 {
-    // The panes of the tree read back leave wherever the program put them.
-    for (CVaroDockingControlBar* pane : std::vector<CVaroDockingControlBar*>(manager.GetBars()))
-        TakeSavedPane(pane);
+    // The panes of the tree read back leave wherever the program put them;
+    // a tabbed pane takes its tabs back, or goes without any.
+    for (CVaroDockingControlBar* pane : std::vector<CVaroDockingControlBar*>(manager.GetBars())) {
+        auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(pane);
+        if (!tabbed) {
+            TakeSavedPane(pane);
+            continue;
+        }
+        BOOL left = FALSE;
+        CVaroBarContainer* node = manager.FindContainer(tabbed, left);
+        const std::vector<UINT>* ids = node ? node->GetTabIdList(tabbed) : nullptr;
+        if (!ids || !tabbed->TakeSavedTabs(*ids, dockManager)) {
+            RemoveControlBar(tabbed, FALSE, TRUE);
+            tabbed->DestroyWindow();
+        }
+    }
     if (manager.IsEmpty()) {
         PostMessage(CheckEmptyMessage());
         return;

@@ -1,5 +1,6 @@
 #include "dialogs/SampleFormatDlg.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -18,8 +19,8 @@ const char kSampleRateEntry[] = "SampleRate";
 const char kResolutionEntry[] = "Resolution";
 const char kChannelsEntry[] = "Channels";
 
-const int kLowestSampleRate = 1;
-const int kHighestSampleRate = 512000;
+const uint32_t kLowestSampleRate = 1;
+const uint32_t kHighestSampleRate = 512000;
 
 struct SampleFormat
 {
@@ -45,6 +46,16 @@ const char* const kChannelNames[] = {"Mono", "Stereo", "5.1 channel surround", "
 const int kChannelCounts[] = {1, 2, 6, 8};
 // Recordings are made and converted in mono or stereo only.
 const int kOfferedChannelItems = 2;
+
+bool IsKnownResolution(int nResolution)
+{
+    return nResolution == 8 || nResolution == 16 || nResolution == 24 || nResolution == 32;
+}
+
+bool IsKnownChannelCount(int nChannels)
+{
+    return std::find(std::begin(kChannelCounts), std::end(kChannelCounts), nChannels) != std::end(kChannelCounts);
+}
 
 // A user preset's value: rate (32 bits), resolution and channels (16 bits
 // each), little-endian.
@@ -104,6 +115,12 @@ void CSampleFormatDlg::PreInitDialog()
 
 BOOL CSampleFormatDlg::OnInitDialog()
 {
+    // A stored format that no item stands for is damaged: the dialog would
+    // hand it on unseen, since only the rate is checked on OK.
+    if (!IsKnownResolution(m_nResolution))
+        m_nResolution = 16;
+    if (!IsKnownChannelCount(m_nChannels))
+        m_nChannels = 2;
     CBaseDialog::OnInitDialog();
     CStringList names;
     m_userPresets.GetValueNames(names);
@@ -121,7 +138,7 @@ void CSampleFormatDlg::DoDataExchange(CDataExchange* pDX)
 {
     CBaseDialog::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_FORMAT_SAMPLE_RATE, m_nSampleRate);
-    DDV_MinMaxInt(pDX, m_nSampleRate, kLowestSampleRate, kHighestSampleRate);
+    DDV_MinMaxInt(pDX, m_nSampleRate, static_cast<int>(kLowestSampleRate), static_cast<int>(kHighestSampleRate));
     ExchangeChannels(pDX);
 }
 
@@ -184,9 +201,15 @@ bool CSampleFormatDlg::LoadUserPreset(const CString& strName)
         FAILED(value->Seek(start, STREAM_SEEK_SET, nullptr)) || FAILED(value->Read(bytes, sizeof bytes, &read)) ||
         read != sizeof bytes)
         return false;
-    m_nSampleRate = static_cast<int>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24);
-    m_nResolution = bytes[4] | bytes[5] << 8;
-    m_nChannels = bytes[6] | bytes[7] << 8;
+    const uint32_t rate = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+    const int nResolution = bytes[4] | bytes[5] << 8;
+    const int nChannels = bytes[6] | bytes[7] << 8;
+    if (rate < kLowestSampleRate || rate > kHighestSampleRate || !IsKnownResolution(nResolution) ||
+        !IsKnownChannelCount(nChannels))
+        return false;
+    m_nSampleRate = static_cast<int>(rate);
+    m_nResolution = nResolution;
+    m_nChannels = nChannels;
     return true;
 }
 

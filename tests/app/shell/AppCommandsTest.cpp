@@ -4,21 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "ChainerBar.h"
 #include "ChildFrame.h"
+#include "PaneHost.h"
 #include "TarnwickApp.h"
 #include "TestSupport.h"
 #include "ViewFixture.h"
 #include "VstPlugInList.h"
 #include "resource.h"
 
+#include "CDProjectDoc.h"
 #include "CDProjectView.h"
 #include "Registry.h"
+#include "classlib/com/ComBSTR.h"
 #include "document/FileDialogService.h"
 #include "wizard/WizardView.h"
 #include "classlib/docview/DocTemplate.h"
+#include "chain/TransformChain.h"
 #include "classlib/docview/MDIFrameWnd.h"
+#include "frames/MDIFrameWnd.h"
 #include "classlib/res/FrameworkResource.h"
 
 namespace {
@@ -92,6 +99,9 @@ class AppCommandsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The recordings the tests make belong to the test program's own
+        // application, which becomes the thread's when it is first made.
+        TheShellApp();
         m_pOldApp = AfxGetApp();
         m_pOldThread = AfxGetThread();
         AfxSetApp(&App());
@@ -210,6 +220,88 @@ TEST_F(AppCommandsTest, MenusOfferTheCommandsTheProgramCarries)
     }
 }
 
+// A pane that carries one command of its own toolbar.
+class CCommandPane : public CVaroDockingControlBar
+{
+public:
+    static constexpr UINT kCommand = 32894;
+    void OnCommand() { ++m_nCommands; }
+    void OnUpdateCommand(CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); }
+    int m_nCommands = 0;
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CCommandPane, CVaroDockingControlBar)
+    ON_COMMAND(kCommand, OnCommand)
+    ON_UPDATE_COMMAND_UI(kCommand, OnUpdateCommand)
+END_MESSAGE_MAP()
+
+// The Effect Chain pane of the main window hears the commands that reach
+// the application, its toolbar's among them; a pane of another id does not.
+TEST_F(AppCommandsTest, EffectChainPaneHearsTheCommandsThatReachTheApplication)
+{
+    const struct
+    {
+        UINT paneId;
+        bool heard;
+    } cases[] = {{59430, true}, {59429, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paneId);
+        CCommandPane pane;
+        PaneHost host;
+        ASSERT_TRUE(host.Add(pane, "Effect Chain", {200, 140}, c.paneId));
+        App().m_pMainWnd = host.Frame();
+        EXPECT_EQ(App().OnCmdMsg(CCommandPane::kCommand, CN_COMMAND, nullptr, nullptr) != FALSE, c.heard);
+        EXPECT_EQ(pane.m_nCommands, c.heard ? 1 : 0);
+        CRecordingCmdUI ui;
+        ui.m_nID = CCommandPane::kCommand;
+        ui.DoUpdate(&App(), TRUE);
+        EXPECT_EQ(ui.m_state.check, c.heard ? 1 : -1);
+        // The application's own commands still reach its own map (asked, not run).
+        AFX_CMDHANDLERINFO handler = {nullptr, nullptr};
+        EXPECT_NE(App().OnCmdMsg(ID_FILE_NEW_RECORDING, CN_COMMAND, nullptr, &handler), FALSE);
+        EXPECT_EQ(handler.pTarget, &App());
+        App().m_pMainWnd = m_pMainFrame;
+    }
+}
+
+// An effect chain file, whatever the case of its extension, fills the
+// Effect Chain pane and opens one empty recording to apply it to.
+TEST_F(AppCommandsTest, EffectChainFileFillsTheChainPaneAndOpensAnEmptyRecording)
+{
+    const std::string folder = TempFolder("tarnwick-aec-");
+    const std::string path = folder + "\\Warm.AEC";
+    {
+        CTransformChain chain;
+        auto* pEntry = new CTransformInfo;
+        pEntry->CreateFromClsid(CLSID_AdjustVolumeTransform);
+        chain.AddTail(pEntry);
+        ASSERT_TRUE(chain.Save(path.c_str()));
+    }
+    CChainerBar chainPane;
+    auto* pMainFrame = new CVaroMDIFrameWnd;
+    ASSERT_TRUE(pMainFrame->LoadFrame(IDR_MAINFRAME));
+    pMainFrame->EnableDocking(VARO_CBRS_ALIGN_ANY);
+    ASSERT_TRUE(chainPane.CreateWithSize("Effect Chain", pMainFrame, {200, 140}, TRUE, 59430,
+                                         WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP, VARO_CBRS_TABBED, 0xF));
+    chainPane.EnableDocking(VARO_CBRS_ALIGN_ANY);
+    ASSERT_TRUE(chainPane.DockToFrameWindow(VARO_CBRS_ALIGN_BOTTOM));
+    pMainFrame->ShowWindow(SW_SHOW);
+    App().m_pMainWnd = pMainFrame;
+
+    CDocument* pDoc = App().OpenDocumentFile(path.c_str());
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->GetDocTemplate(), App().m_pRecordingTemplate);
+    EXPECT_STRNE(pDoc->GetTitle(), "Warm.AEC");
+    EXPECT_EQ(chainPane.GetChain().GetCount(), 1);
+    EXPECT_EQ(App().GetOpenDocumentCount(), 1);
+    EXPECT_TRUE(App().m_messages.empty());
+
+    App().CloseAllDocuments(FALSE);
+    App().m_pMainWnd = m_pMainFrame;
+    pMainFrame->DestroyWindow();
+    RemoveTree(folder);
+}
+
 TEST_F(AppCommandsTest, OpenOpensEveryChosenFileAndReportsThoseThatFail)
 {
     const std::string folder = TempFolder("tarnwick-open-");
@@ -229,6 +321,41 @@ TEST_F(AppCommandsTest, OpenOpensEveryChosenFileAndReportsThoseThatFail)
 
     App().CloseAllDocuments(FALSE);
     RemoveTree(folder);
+}
+
+TEST_F(AppCommandsTest, CDProjectFromRegionsHasOneTrackPerRegionInTheirOrder)
+{
+    CAudioDoc* pDoc = NewRampDocument(8000, 8000, 1);
+    AfxSetApp(&App()); // the recording was made under the test program's application
+    CComQIPtr<IMarkerList> regions(pDoc->m_pAudio);
+    ASSERT_TRUE(regions);
+    for (const auto& [start, end, name] : {std::tuple{0, 1000, "A"}, {2000, 4000, "B"}, {5000, 8000, "C"}})
+        ASSERT_EQ(regions->Add(start, end, CComBSTR(name)), S_OK);
+
+    ASSERT_TRUE(App().CreateCDProjectFromRegions(pDoc->m_pAudio));
+    POSITION pos = App().m_pCDProjectTemplate->GetFirstDocPosition();
+    ASSERT_NE(pos, nullptr);
+    auto* pProject = static_cast<CCDProjectDoc*>(App().m_pCDProjectTemplate->GetNextDoc(pos));
+    std::vector<std::string> titles;
+    std::vector<int64_t> samples;
+    for (int i = 0; i < pProject->GetTrackCount(); ++i) {
+        titles.emplace_back(pProject->GetTrack(i).m_strTitle);
+        CComQIPtr<IAudioObject> track(pProject->GetTrack(i).m_pAudio);
+        const std::vector<float> content = SamplesOf(track);
+        samples.push_back(content.empty() ? -1 : static_cast<int64_t>(content.size()));
+        if (!content.empty())
+            EXPECT_EQ(content.front(), RampSamples(i == 0 ? 0 : i == 1 ? 2000 : 5000, 8000, 1).front()) << i;
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(samples, (std::vector<int64_t>{1000, 2000, 3000}));
+    EXPECT_EQ(pProject->GetTotalLength(), 6000);
+    App().CloseAllDocuments(FALSE);
+
+    // Without a region there is nothing to burn: no project opens.
+    regions->RemoveAll();
+    EXPECT_FALSE(App().CreateCDProjectFromRegions(pDoc->m_pAudio));
+    EXPECT_EQ(App().m_pCDProjectTemplate->GetFirstDocPosition(), nullptr);
+    delete pDoc;
 }
 
 TEST_F(AppCommandsTest, HelpTopicLiesInTheHelpFileOfTheInstallationFolder)

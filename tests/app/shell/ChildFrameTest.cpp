@@ -288,6 +288,12 @@ TEST_F(ChildFrameTest, TaskPanesShowWhileATaskRunsInEveryWindowOfTheRecording)
     }
     pTask->m_progress = 0.25f;
     EXPECT_EQ(PaneTexts(pFirst)[2], "25.0% done");
+    // The remaining time is estimated again at most once a second.
+    EXPECT_EQ(PaneTexts(pFirst)[1], "N/A");
+    Sleep(1100);
+    const std::string estimate = PaneTexts(pFirst)[1];
+    EXPECT_NE(estimate, "N/A");
+    EXPECT_TRUE(estimate.ends_with(" remaining")) << estimate;
 
     pTask->m_running = false;
     ASSERT_TRUE(PumpUntil([&] { return destroyed; }, 2000));

@@ -275,6 +275,26 @@ TEST_F(EffectsTest, AnEffectWhileATaskRunsStartsNothing)
     EXPECT_EQ(UndoNames(m_window.Doc()), std::vector<std::string>{"Reversing"});
 }
 
+// Noise Analysis leaves the selection's noise profile with the recording;
+// Automatic Noise Reduction measures one and goes on to the noise reduction,
+// which takes it up and is one step.
+TEST_F(EffectsTest, NoiseAnalysisAndAutomaticNoiseReduction)
+{
+    TheShellApp().WriteProfileInt("General", "ShowNoiseAnalysisDialog", 0);
+    m_window.Command(ID_ENHANCE_NOISE_ANALYSIS);
+    ASSERT_TRUE(WaitForTask());
+    EXPECT_NE(m_window.Doc()->m_noiseProfile.Get(), nullptr);
+    EXPECT_TRUE(UndoNames(m_window.Doc()).empty());
+    m_window.Doc()->m_noiseProfile.Destroy();
+
+    const DialogSteps steps("Apply Transform", {PressButton(IDOK)});
+    m_window.Command(ID_ENHANCE_AUTO_NOISE_REDUCTION);
+    ASSERT_TRUE(PumpUntil([&] { return steps.Finished(); }, 20000)) << "the noise reduction's dialog came";
+    ASSERT_TRUE(WaitForTask());
+    EXPECT_EQ(UndoNames(m_window.Doc()), std::vector<std::string>{"Noise Reduction"});
+    EXPECT_EQ(m_window.Doc()->m_noiseProfile.Get(), nullptr) << "the profile served this reduction";
+}
+
 TEST_F(EffectsTest, StatisticsShowTheSelectionsRows)
 {
     int nRows = -1;

@@ -200,6 +200,14 @@ TEST_F(MarkersTest, RegionsNeedASelection)
     EXPECT_TRUE(m_window.State(ID_ADD_REGION).enabled);
 }
 
+TEST_F(MarkersTest, ACDProjectIsOfferedOnceTheRecordingHasARegion)
+{
+    EXPECT_FALSE(m_window.State(ID_CD_PROJECT_FROM_REGIONS).enabled);
+    m_window.Select(100, 500);
+    m_window.Command(ID_ADD_REGION);
+    EXPECT_TRUE(m_window.State(ID_CD_PROJECT_FROM_REGIONS).enabled);
+}
+
 // The loop dialog as the user leaves it: its fine tuning field and whether
 // it is answered.
 class LoopDialog

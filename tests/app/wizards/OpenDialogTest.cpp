@@ -65,7 +65,7 @@ protected:
         CreateDirectoryA(m_folder.c_str(), nullptr);
         WriteWave(m_folder + "\\low.wav", 8000);
         WriteWave(m_folder + "\\high.wav", 11025);
-        WriteWave(m_folder + "\\long.wav", 8000, 4);
+        WriteWave(m_folder + "\\long.wav", 8000, 6);
     }
     void TearDown() override
     {
@@ -236,16 +236,16 @@ TEST_F(OpenDialogPreview, PreviewPlaysThroughThePlaybackDeviceUntilStopped)
             break;
         case 1:
             // The device reports what has been heard once the first block
-            // is in its hands; the file lasts four seconds.
+            // is in its hands (about two seconds); the file lasts six.
             heard = position();
             playedFor = GetTickCount() - started;
-            if (heard <= 0 && playedFor < 3000)
+            if (heard <= 0 && playedFor < 5000)
                 return false;
             stillBusy = busy();
             dialog_input::ClickControl(stop);
             break;
         case 2:
-            if (!IsWindowEnabled(play) && GetTickCount() - started < 5000)
+            if (!IsWindowEnabled(play) && GetTickCount() - started < 8000)
                 return false;
             playOfferedAgain = IsWindowEnabled(play) && !IsWindowEnabled(stop);
             PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);

@@ -44,16 +44,19 @@ TEST(SaveDialog, PathGetsTheTypeExtensionOnlyWhenTheNameHasNoDot)
 {
     const struct {
         const char* path;
+        DWORD index;
         const char* completed;
     } cases[] = {
-        {"C:\\Music\\take1", "C:\\Music\\take1.tst"},
-        {"C:\\Music\\take1.wav", "C:\\Music\\take1.wav"},
+        {"C:\\Music\\take1", 2, "C:\\Music\\take1.tst"},
+        {"C:\\Music\\take1.wav", 2, "C:\\Music\\take1.wav"},
         // A dot in a folder's name is not the file's extension.
-        {"C:\\My.Music\\take1", "C:\\My.Music\\take1.tst"},
-        {"take1", "take1.tst"},
+        {"C:\\My.Music\\take1", 2, "C:\\My.Music\\take1.tst"},
+        {"take1", 2, "take1.tst"},
+        // A type without an extension leaves the name as typed.
+        {"C:\\Music\\take1", 4, "C:\\Music\\take1"},
     };
     for (const auto& c : cases)
-        EXPECT_STREQ(Finished(c.path, 2).GetPathNameWithExt(), c.completed) << c.path;
+        EXPECT_STREQ(Finished(c.path, c.index).GetPathNameWithExt(), c.completed) << c.path << " " << c.index;
 }
 
 HWND FileNameBox(HWND dialog)
@@ -165,6 +168,48 @@ TEST_F(SaveDialogRun, FilterAndOptionsFollowTheTypeAndTheNameGetsItsExtension)
     CComBSTR entry, pattern;
     ASSERT_EQ(dlg.GetExportFilter()->GetFilterString(&entry, &pattern), S_OK);
     EXPECT_EQ(entry.ToAnsi(), "Options (*.tso)|*.tso|");
+}
+
+// A type that no export filter writes leaves the dialog without a filter;
+// "Options..." keeps the state the type before gave it.
+TEST_F(SaveDialogRun, ATypeWithoutAFilterLeavesNoneAndTheOptionsButtonAsItWas)
+{
+    CExSaveDialog dlg("song", kFilter);
+    dlg.m_ofn.lpstrInitialDir = m_folder.c_str();
+    dlg.m_ofn.nFilterIndex = 3;   // Options (*.tso)
+    bool optionsBefore = false, optionsAfter = false;
+    std::string nameAfter;
+    int step = 0;
+    DWORD changed = 0;
+    CScript script([&] {
+        HWND dialog = FindDialog("Save As");
+        HWND options = nullptr;
+        for (HWND child = dialog ? GetWindow(dialog, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT))
+            if (HWND button = GetDlgItem(child, IDC_SAVE_OPTIONS))
+                options = button;
+        if (!options || TheFakeFilterLog().sampleFormats.empty())
+            return false;
+        if (step == 0) {
+            optionsBefore = IsWindowEnabled(options);
+            SetWindowTextA(FileNameBox(dialog), "song.tso");
+            SelectType(dialog, 3);   // Bare
+            changed = GetTickCount();
+            ++step;
+            return false;
+        }
+        // Nothing is there to wait for: give the change a moment.
+        if (GetTickCount() - changed < 300)
+            return false;
+        optionsAfter = IsWindowEnabled(options);
+        nameAfter = TextOf(FileNameBox(dialog));
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    ASSERT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(optionsBefore);
+    EXPECT_TRUE(optionsAfter);
+    EXPECT_EQ(nameAfter, "song.tso");
+    EXPECT_EQ(dlg.GetExportFilter(), nullptr);
 }
 
 } // namespace

@@ -144,6 +144,35 @@ TEST_F(MdiChildButtonsTest, MaximisedChildLendsItsButtonsToTheMenuBarUntilRestor
     EXPECT_EQ(Bar().GetCount(), items);
 }
 
+TEST_F(MdiChildButtonsTest, DropsAndHitTestsKeepClearOfTheChildsButtons)
+{
+    Maximise();
+    ASSERT_NE(Bar().GetSystemMenuButton(), nullptr);
+    RECT system, first, close;
+    Bar().GetItemRect(0, system);
+    Bar().GetItemRect(1, first);
+    Bar().GetItemRect(IndexOf(SC_CLOSE), close);
+    RECT marker;
+    // Customise-mode drops: never before the system menu, never after the child's buttons.
+    EXPECT_EQ(Bar().FindDropIndex({system.left + 1, (system.top + system.bottom) / 2}, marker), -1);
+    EXPECT_EQ(Bar().FindDropIndex({close.right - 2, (close.top + close.bottom) / 2}, marker), IndexOf(SC_MINIMIZE));
+
+    // Accessibility's hit test numbers the items after the system menu from 0.
+    const auto hit = [&](const RECT& rect) {
+        POINT point = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        Bar().ClientToScreen(&point);
+        return static_cast<int>(Bar().SendMessage(CVaroMenuBar::AccHitTestMessage(), 0, MAKELPARAM(point.x, point.y)));
+    };
+    EXPECT_EQ(hit(system), -10);
+    EXPECT_EQ(hit(first), 0);
+
+    // Reached from the keyboard, the bar lights its first item, not the child's system menu.
+    ASSERT_EQ(Bar().navigationIndex, -1);
+    Bar().SetFocus();
+    Pump(30);
+    EXPECT_EQ(Bar().navigationIndex, 1);
+}
+
 TEST_F(MdiChildButtonsTest, ShowingTheSameMenuAgainKeepsTheChildButtons)
 {
     Maximise();

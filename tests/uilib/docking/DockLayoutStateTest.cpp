@@ -9,6 +9,7 @@
 #include "DockingTestSupport.h"
 #include "classlib/core/RegistryKey.h"
 #include "docking/AutoHideToolBar.h"
+#include "docking/BaseTabbedBar.h"
 #include "docking/DockManager.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/MultiMiniFrameWnd.h"
@@ -259,6 +260,79 @@ TEST_F(DockLayoutStateTest, ATabbedPaneIsSavedWithTheIdsOfItsTabs)
     EXPECT_EQ(tabIds, (std::vector<std::uint32_t>{102, 103}));
     ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
     EXPECT_TRUE(ReadDockLayout(SavedBytes(), 0x90500).has_value());
+}
+
+// The ids of a tabbed pane's tabs, in tab order; empty for any other pane.
+std::vector<int> TabIds(const CVaroDockingControlBar* pane)
+{
+    std::vector<int> ids;
+    const auto* tabbed = dynamic_cast<const CVaroBaseTabbedBar*>(pane);
+    for (int index = 0; tabbed && index < tabbed->GetTabCount(); ++index)
+        ids.push_back(tabbed->GetTabWnd(index)->GetDlgCtrlID());
+    return ids;
+}
+
+TEST_F(DockLayoutStateTest, ADockedTabbedPaneComesBackWithItsTabs)
+{
+    DockThreePanes();
+    CVaroDockingControlBar* tabbed = nullptr;
+    ASSERT_NE(panes[2]->AttachToTabbedBar(panes[1].get(), 0, TRUE, &tabbed), nullptr);
+    ASSERT_NE(tabbed, nullptr);
+    ASSERT_EQ(TabIds(tabbed), (std::vector<int>{102, 103}));
+    // The tab of 103 is the active one, and 102's tab is hidden.
+    auto* tabs = static_cast<CVaroBaseTabbedBar*>(tabbed);
+    ASSERT_EQ(tabs->GetTabWindow()->GetActiveTab(), 1);
+    tabs->ShowTab(panes[1].get(), FALSE, FALSE, FALSE);
+    ASSERT_FALSE(tabs->GetTabWindow()->IsTabVisible(0));
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    Restart();
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    bars_testing::Pump();
+    CVaroSlider* restored = DefaultSlider();
+    ASSERT_NE(restored, nullptr);
+    std::vector<std::vector<int>> groups;
+    for (const CVaroDockingControlBar* pane : restored->GetManager()->GetBars())
+        groups.push_back(pane->GetDlgCtrlID() == -1 ? TabIds(pane) : std::vector<int>{pane->GetDlgCtrlID()});
+    EXPECT_EQ(groups, (std::vector<std::vector<int>>{{101}, {102, 103}}));
+    for (CVaroDockingControlBar* pane : restored->GetManager()->GetBars())
+        EXPECT_TRUE(pane->IsWindowVisible()) << pane->GetDlgCtrlID();
+    const auto* again = dynamic_cast<CVaroBaseTabbedBar*>(restored->GetManager()->GetBars().back());
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->GetTabWindow()->IsTabVisible(0));
+    EXPECT_EQ(again->GetTabWindow()->GetActiveTab(), 1);
+}
+
+TEST_F(DockLayoutStateTest, ATabbedPaneFloatingWithOthersComesBackWithItsTabs)
+{
+    CVaroDockingControlBar* alpha = MakePane(105, {0, 0, 150, 120});
+    CVaroDockingControlBar* beta = MakePane(106, {0, 0, 150, 120});
+    for (CVaroDockingControlBar* pane : {alpha, beta}) {
+        pane->floatingFrameClass = RUNTIME_CLASS(CVaroMultiMiniFrameWnd);
+        frame->dockManager.AddControlBar(pane);
+    }
+    ASSERT_TRUE(alpha->FloatBar({500, 300, 650, 420}, 0, TRUE));
+    auto* group = dynamic_cast<CVaroMultiMiniFrameWnd*>(alpha->GetParentMiniFrame());
+    ASSERT_NE(group, nullptr);
+    CVaroDockingControlBar* tabbed = nullptr;
+    ASSERT_NE(beta->AttachToTabbedBar(alpha, 0, TRUE, &tabbed), nullptr);
+    ASSERT_NE(tabbed, nullptr);
+    ASSERT_EQ(tabbed->GetParentMiniFrame(), group);
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    Restart({105, 106});
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    bars_testing::Pump();
+    ASSERT_EQ(frame->dockManager.GetMiniFrames().size(), 1u);
+    auto* again = dynamic_cast<CVaroMultiMiniFrameWnd*>(frame->dockManager.GetMiniFrames().front());
+    ASSERT_NE(again, nullptr);
+    ASSERT_EQ(again->GetManager().GetBars().size(), 1u);
+    CVaroDockingControlBar* restored = again->GetManager().GetBars().front();
+    EXPECT_EQ(TabIds(restored), (std::vector<int>{105, 106}));
+    EXPECT_TRUE(again->IsWindowVisible());
+    EXPECT_TRUE(restored->IsWindowVisible());
 }
 
 TEST_F(DockLayoutStateTest, APaneTheProgramNoLongerMakesIsSkipped)

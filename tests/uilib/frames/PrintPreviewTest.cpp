@@ -203,6 +203,26 @@ TEST_F(PrintPreviewTest, ClosingTheFrameInPreviewEndsOnlyThePreviewAndSavesNothi
     EXPECT_TRUE(registry.Open(workspace.GetRegSectionPath() + "VornControlBarVersion"));
 }
 
+TEST_F(PrintPreviewTest, ClosingTheMainFrameWhileADocumentShowsAPreviewEndsThatPreviewFirst)
+{
+    ASSERT_TRUE(DoPrintPreview(&pages, RUNTIME_CLASS(CVaroPrintPreviewView), document));
+    Pump();
+    CVaroPrintPreviewView* preview = varoActivePrintPreview;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetParent(), document);
+    // The preview's toolbar belongs to the main frame.
+    EXPECT_EQ(preview->GetToolBar().GetParent(), frame);
+    EXPECT_EQ(frame->closeTarget, document);
+
+    frame->SendMessage(WM_CLOSE);
+    Pump();
+    ASSERT_TRUE(IsWindow(frameWindow()));
+    EXPECT_EQ(varoActivePrintPreview, nullptr);
+    EXPECT_EQ(frame->closeTarget, nullptr);
+    EXPECT_TRUE(IsWindow(document->m_hWnd));
+    EXPECT_TRUE(document->view.IsWindowVisible());
+}
+
 TEST_F(PrintPreviewTest, OnlyThePreviewToolbarTakesMnemonicsWhileThePreviewShows)
 {
     ASSERT_NE(StartPreview(), nullptr);

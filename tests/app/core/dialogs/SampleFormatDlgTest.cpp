@@ -336,4 +336,54 @@ TEST_F(SampleFormatDialogs, WhatCannotBeShownIsLeftUnselected)
     EXPECT_EQ(afterBroken.channels, "Mono");
 }
 
+// Values no item stands for are damaged: the stored format falls back to the
+// defaults, and such a preset changes nothing when chosen.
+TEST_F(SampleFormatDialogs, DamagedFormatsAreNotTaken)
+{
+    TheTestApp().WriteProfileInt("NewFormatDlg", "Resolution", 12);
+    TheTestApp().WriteProfileInt("NewFormatDlg", "Channels", 0);
+    const struct
+    {
+        const char* name;
+        BYTE bytes[8];
+    } presets[] = {
+        {"[User] Rate 0", {0, 0, 0, 0, 16, 0, 2, 0}},
+        {"[User] Rate 600000", {0xC0, 0x27, 0x09, 0, 16, 0, 2, 0}},
+        {"[User] 12 bits", {0x22, 0x56, 0, 0, 12, 0, 2, 0}},
+        {"[User] No channels", {0x22, 0x56, 0, 0, 16, 0, 0, 0}},
+        {"[User] 3 channels", {0x22, 0x56, 0, 0, 16, 0, 3, 0}},
+    };
+    for (const auto& preset : presets)
+        RegSetKeyValueA(HKEY_CURRENT_USER, PresetsKey().c_str(), preset.name, REG_BINARY, preset.bytes,
+                        sizeof preset.bytes);
+    CSampleFormatDlg dlg;
+    Shown shown;
+    // Voice Memo, then each damaged preset in the list's order.
+    std::vector<Shown> afterEach(std::size(presets));
+    std::vector<DialogSteps::Step> steps = {Capture(shown), ChooseEntry(IDC_FORMAT_PRESETS, 4),
+                                            WaitForText(IDC_FORMAT_SAMPLE_RATE, "16000")};
+    for (size_t i = 0; i < afterEach.size(); ++i) {
+        const int index = 5 + static_cast<int>(i);
+        steps.push_back(ChooseEntry(IDC_FORMAT_PRESETS, index));
+        steps.push_back([index](HWND hDlg) {
+            return hDlg && ::SendDlgItemMessageA(hDlg, IDC_FORMAT_PRESETS, CB_GETCURSEL, 0, 0) == index;
+        });
+        steps.push_back(Capture(afterEach[i]));
+    }
+    steps.push_back(Click(IDCANCEL));
+    const DialogSteps script(kChooseCaption, steps);
+    ASSERT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(shown.rate, "44100");
+    EXPECT_EQ(shown.resolution, "16");
+    EXPECT_EQ(shown.channels, "Stereo");
+    for (const Shown& after : afterEach) {
+        EXPECT_EQ(after.rate, "16000") << after.preset;
+        EXPECT_EQ(after.resolution, "16") << after.preset;
+        EXPECT_EQ(after.channels, "Mono") << after.preset;
+    }
+    EXPECT_EQ(dlg.m_nSampleRate, 16000);
+    EXPECT_EQ(dlg.m_nResolution, 16);
+    EXPECT_EQ(dlg.m_nChannels, 1);
+}
+
 } // namespace sample_format_dlg_test

@@ -1,0 +1,102 @@
+// A user cleans a recording full of clicks: opens it, selects everything,
+// runs the Click Filter from the Enhancement menu with its default settings,
+// saves the result under a new name, and the saved file is much closer to
+// the clean original than the damaged one was.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Material.h"
+#include "RunningProgram.h"
+#include "UnixTools.h"
+
+namespace {
+
+using scenario::PressKeys;
+
+// Two plucked chords after a second of silence, stereo at 44.1 kHz, peaks
+// at -1 dBFS: the restoration bench's music-like material, shortened.
+bool MakeCleanRecording(const unix_tools::ScratchFolder& scratch)
+{
+    const std::string chords[] = {"130.81 164.81 196.00 261.63", "110.00 130.81 164.81 220.00"};
+    std::string parts;
+    for (int i = 0; i < 2; ++i) {
+        std::string plucks;
+        for (size_t at = 0; at < chords[i].size();) {
+            const size_t end = chords[i].find(' ', at);
+            plucks += " pluck " + chords[i].substr(at, end - at);
+            at = end == std::string::npos ? chords[i].size() : end + 1;
+        }
+        const std::string part = scratch.unixPath("chord" + std::to_string(i) + ".wav");
+        if (unix_tools::run("sox -q -n -r 44100 -c 4 " + part + " synth 1.2" + plucks + " remix - fade 0 1.2 0.05") != 0)
+            return false;
+        parts += " " + part;
+    }
+    const std::string body = scratch.unixPath("body.wav");
+    return unix_tools::run("sox -q" + parts + " -r 44100 -b 32 -e float " + body + " remix 1 1 gain -n -1") == 0 &&
+           unix_tools::run("sox -q " + body + " " + scratch.unixPath("clean.wav") + " pad 1 0") == 0;
+}
+
+TEST(ClickFilterScenario, CleaningAClickyRecordingGainsTenDecibels)
+{
+    unix_tools::ScratchFolder scratch;
+    ASSERT_TRUE(MakeCleanRecording(scratch));
+    restoration::Audio clean;
+    ASSERT_TRUE(restoration::ReadWav(scratch.path("clean.wav"), clean));
+    const restoration::Audio damaged = restoration::Damaged(clean, "clicks");
+    ASSERT_TRUE(restoration::WriteWav(scratch.path("clicks.wav"), damaged));
+
+    scenario::RunningProgram program("\"" + scratch.path("clicks.wav") + "\"");
+    ASSERT_TRUE(program.Started());
+    HWND hMain = program.WaitForMainWindow(60000);
+    ASSERT_NE(hMain, nullptr);
+    ASSERT_TRUE(program.WaitForDocumentWindow(hMain, 30000)) << "the recording is open";
+
+    // Select all, then Enhancement > Click Filter.
+    PressKeys({VK_CONTROL, 'A'});
+    PressKeys({VK_MENU, 'N'});
+    PressKeys({'C'});
+    HWND hEffect = program.WaitForWindow("Apply Transform", 20000);
+    ASSERT_NE(hEffect, nullptr);
+    scenario::ClickWindow(GetDlgItem(hEffect, IDOK));
+    ASSERT_TRUE(program.WaitUntilGone("Apply Transform", 10000));
+
+    // File > Save As is offered once the filter's task has finished.
+    HWND hSave = nullptr;
+    for (int attempt = 0; attempt < 20 && !hSave; ++attempt) {
+        PressKeys({VK_MENU, 'F'});
+        PressKeys({'A'});
+        hSave = program.WaitForWindow("Save As", 1000);
+        if (!hSave)
+            PressKeys({VK_ESCAPE});
+    }
+    ASSERT_NE(hSave, nullptr);
+    // The name field holds the recording's name: replace it, then choose
+    // the type "Wave Audio" below it.
+    PressKeys({VK_HOME});
+    PressKeys({VK_SHIFT, VK_END});
+    scenario::TypeText(scratch.path("restored.wav"));
+    PressKeys({VK_TAB});
+    PressKeys({'W'});
+    PressKeys({VK_RETURN});
+    ASSERT_TRUE(program.WaitUntilGone("Save As", 10000));
+
+    const std::string check = scratch.unixPath("restored.float.wav");
+    bool bConverted = false;
+    for (int attempt = 0; attempt < 100 && !bConverted; ++attempt) {
+        Sleep(200);
+        bConverted = unix_tools::run("sox -q " + scratch.unixPath("restored.wav") + " -e float -b 32 " + check) == 0;
+    }
+    ASSERT_TRUE(bConverted) << "sox reads the saved file";
+    PostMessageA(hMain, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(30000), 0u);
+
+    restoration::Audio restored;
+    ASSERT_TRUE(restoration::ReadWav(scratch.path("restored.float.wav"), restored));
+    EXPECT_EQ(restored.Frames(), clean.Frames());
+    const double before = restoration::SnrDb(clean, damaged);
+    const double after = restoration::SnrDb(clean, restored);
+    EXPECT_GE(after - before, 10.0) << "SNR " << before << " dB damaged, " << after << " dB restored";
+}
+
+} // namespace
