@@ -8,6 +8,7 @@
 #include "KestrovanVisualManager.h"
 #include "MainFrameResource.h"
 #include "RecordingWindowResource.h"
+#include "RecordingServices.h"
 #include "SingleInstance.h"
 #include "UndoButton.h"
 #include "resource.h"
@@ -30,6 +31,7 @@
 #include "docking/TabbedControlBar.h"
 #include "document/AudioDoc.h"
 #include "document/NewRecordingService.h"
+#include "document/PlaybackDeviceSource.h"
 #include "theme/VisualManagerVS2005.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CVaroMDIFrameWnd)
@@ -40,6 +42,7 @@ const UINT g_nToolbarResetMessage = CVaroToolBar::ResetToolbarMessage();
 
 BEGIN_MESSAGE_MAP(CMainFrame, CVaroMDIFrameWnd)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_SYSCOMMAND()
     ON_WM_GETMINMAXINFO()
     ON_REGISTERED_MESSAGE(g_nAudioDropMessage, OnAudioDrop)
@@ -251,9 +254,22 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA lpcs)
     // the toolbars' buttons and the window placement still come back.
     frameImpl.restoreDockingLayout = FALSE;
     DragAcceptFiles(TRUE);
+    if (auto* pServices = dynamic_cast<CRecordingServices*>(AfxGetApp())) {
+        pServices->AddLinkedPane(&m_wndRegionList);
+        pServices->AddLinkedPane(&m_wndLabelList);
+    }
     ConnectAnalyzers();
     frameImpl.InitUserToolbars(nullptr, kFirstUserToolbarId, kLastUserToolbarId);
     return 0;
+}
+
+void CMainFrame::OnDestroy()
+{
+    if (auto* pServices = dynamic_cast<CRecordingServices*>(AfxGetApp())) {
+        pServices->RemoveLinkedPane(&m_wndRegionList);
+        pServices->RemoveLinkedPane(&m_wndLabelList);
+    }
+    CVaroMDIFrameWnd::OnDestroy();
 }
 
 BOOL CMainFrame::CreateToolBars()
@@ -327,6 +343,10 @@ void CMainFrame::DockToolBars()
 
 void CMainFrame::CreatePanes()
 {
+    m_wndLevelMeters.m_clsidControl = CLSID_LevelMeter;
+    m_wndPlaybackPosition.m_clsidControl = CLSID_PositionDisplay;
+    m_wndFftAnalyzer.m_clsidControl = CLSID_FftAnalyzer;
+    m_wndPhaseCorrelation.m_clsidControl = CLSID_PhaseCorrelationMeter;
     const auto createPane = [this](CVaroDockingControlBar& pane, UINT nCaption, SIZE size, UINT nId) {
         if (!pane.CreateWithSize(LoadText(nCaption), this, size, TRUE, nId, kPaneStyle, kPaneTabStyle,
                                  kPaneControlBarStyle))
@@ -396,7 +416,16 @@ void CMainFrame::HideForFirstStart()
             pBar->ShowBar(FALSE, FALSE, FALSE);
 }
 
-void CMainFrame::ConnectAnalyzers() {}
+void CMainFrame::ConnectAnalyzers()
+{
+    auto* pSource = dynamic_cast<IPlaybackDeviceSource*>(AfxGetApp());
+    IAudioDevice* pDevice = pSource ? pSource->GetPlaybackDevice() : nullptr;
+    if (!pDevice)
+        return;
+    for (CAnalyzerBar* pPane : {&m_wndLevelMeters, &m_wndPlaybackPosition, &m_wndFftAnalyzer, &m_wndPhaseCorrelation})
+        if (IAnalyzer* pAnalyzer = pPane->GetAnalyzer())
+            pDevice->AttachAnalyzer(pAnalyzer);
+}
 
 BOOL CMainFrame::FillUndoList(CVaroPopupMenu*, BOOL)
 {
