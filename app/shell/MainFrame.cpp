@@ -70,18 +70,18 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Control ids of the bars. The Transport toolbar shares the status bar's
-// id and the Channels toolbar the menu bar's, as the saved layouts of
-// earlier versions of the program have them.
+// Control ids of the bars. Saved layouts keep each bar under its id, so the
+// Transport and Channels toolbars have ids of their own rather than those
+// of the status bar and of the menu bar, whose places they took back.
 const UINT kMenuBarId = 59398;
 const UINT kStatusBarId = 59393;
 const UINT kStandardBarId = 59392;
-const UINT kTransportBarId = 59393;
+const UINT kTransportBarId = 59399;
 const UINT kZoomBarId = 59394;
 const UINT kVolumeBarId = 59395;
 const UINT kEffectsBarId = 59396;
 const UINT kEnhancementsBarId = 59397;
-const UINT kChannelsBarId = 59398;
+const UINT kChannelsBarId = 59400;
 const UINT kLevelMetersId = 59424;
 const UINT kPlaybackPositionId = 59425;
 const UINT kFftAnalyzerId = 59426;
@@ -248,11 +248,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA lpcs)
     CreatePanes();
     ArrangePanes();
     HideForFirstStart();
-    // A saved docking layout with the tab groups does not come back whole
-    // (the library loses track of the groups it makes again and fails when
-    // it saves the layout next), so every start lays the panes out afresh;
-    // the toolbars' buttons and the window placement still come back.
-    frameImpl.restoreDockingLayout = FALSE;
     DragAcceptFiles(TRUE);
     if (auto* pServices = dynamic_cast<CRecordingServices*>(AfxGetApp())) {
         pServices->AddLinkedPane(&m_wndRegionList);

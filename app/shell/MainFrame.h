@@ -12,7 +12,6 @@
 #include "frames/StatusBar.h"
 #include "panes/AnalyzerBar.h"
 #include "panes/AnchorBar.h"
-#include "panes/KeyedToolBar.h"
 #include "panes/OutLevelBar.h"
 #include "panes/ZoomBar.h"
 
@@ -69,11 +68,11 @@ private:
     CVaroMenuBar m_wndMenuBar;
     CVaroStatusBar m_wndStatusBar;
     CVaroToolBar m_wndStandardBar;
-    CKeyedToolBar m_wndTransportBar;
+    CVaroToolBar m_wndTransportBar;
     CVaroToolBar m_wndVolumeBar;
     CVaroToolBar m_wndEffectsBar;
     CVaroToolBar m_wndEnhancementsBar;
-    CKeyedToolBar m_wndChannelsBar;
+    CVaroToolBar m_wndChannelsBar;
     CAnchorBar m_wndRegionList{FALSE};
     CAnchorBar m_wndLabelList{TRUE};
     COutLevelBar m_wndOutLevelBar;
