@@ -252,6 +252,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA lpcs)
     if (auto* pServices = dynamic_cast<CRecordingServices*>(AfxGetApp())) {
         pServices->AddLinkedPane(&m_wndRegionList);
         pServices->AddLinkedPane(&m_wndLabelList);
+        pServices->AddLinkedPane(&m_wndEffectChain);
     }
     ConnectAnalyzers();
     frameImpl.InitUserToolbars(nullptr, kFirstUserToolbarId, kLastUserToolbarId);
@@ -263,6 +264,7 @@ void CMainFrame::OnDestroy()
     if (auto* pServices = dynamic_cast<CRecordingServices*>(AfxGetApp())) {
         pServices->RemoveLinkedPane(&m_wndRegionList);
         pServices->RemoveLinkedPane(&m_wndLabelList);
+        pServices->RemoveLinkedPane(&m_wndEffectChain);
     }
     CVaroMDIFrameWnd::OnDestroy();
 }

@@ -12,13 +12,11 @@
 #include "frames/StatusBar.h"
 #include "panes/AnalyzerBar.h"
 #include "panes/AnchorBar.h"
+#include "panes/ChainerBar.h"
 #include "panes/OutLevelBar.h"
 #include "panes/ZoomBar.h"
 
 class CCmdUI;
-
-// Until the effect chain pane's own class is in, it is a plain docking pane.
-using CChainerPane = CVaroDockingControlBar;
 
 class CMainFrame : public CVaroMDIFrameWnd
 {
@@ -79,7 +77,7 @@ private:
     BOOL m_bFullScreen = FALSE;
     WINDOWPLACEMENT m_savedPlacement = {sizeof(WINDOWPLACEMENT)};
     RECT m_fullScreenRect = {};
-    CChainerPane m_wndEffectChain;
+    CChainerBar m_wndEffectChain;
     CZoomBar m_wndZoomBar;
     CAnalyzerBar m_wndLevelMeters;
     CAnalyzerBar m_wndPlaybackPosition;
