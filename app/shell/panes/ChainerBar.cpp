@@ -34,10 +34,10 @@ BEGIN_MESSAGE_MAP(CChainerBar, CVaroDockingControlBar)
     ON_COMMAND(ID_CHAIN_SAVE, OnSaveChain)
     ON_COMMAND(ID_CHAIN_PLAY, OnPlayPreview)
     ON_COMMAND(ID_CHAIN_STOP, OnStopPreview)
-    ON_UPDATE_COMMAND_UI(ID_CHAIN_ADD, OnUpdateAddEffect)
+    ON_UPDATE_COMMAND_UI(ID_CHAIN_ADD, OnUpdateAlways)
     ON_UPDATE_COMMAND_UI(ID_CHAIN_REMOVE, OnUpdateRemoveEffect)
     ON_UPDATE_COMMAND_UI(ID_CHAIN_APPLY, OnUpdateApplyChain)
-    ON_UPDATE_COMMAND_UI(ID_CHAIN_OPEN, OnUpdateAddEffect)
+    ON_UPDATE_COMMAND_UI(ID_CHAIN_OPEN, OnUpdateAlways)
     ON_UPDATE_COMMAND_UI(ID_CHAIN_SAVE, OnUpdateSaveChain)
     ON_UPDATE_COMMAND_UI(ID_CHAIN_PLAY, OnUpdatePlayPreview)
     ON_UPDATE_COMMAND_UI(ID_CHAIN_STOP, OnUpdateStopPreview)
@@ -388,7 +388,7 @@ void CChainerBar::RefreshPreview()
         m_graph.Resume();
 }
 
-void CChainerBar::OnUpdateAddEffect(CCmdUI* pCmdUI)
+void CChainerBar::OnUpdateAlways(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
 }

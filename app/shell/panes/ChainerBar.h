@@ -54,7 +54,7 @@ public:
     void OnSaveChain();
     void OnPlayPreview();
     void OnStopPreview();
-    void OnUpdateAddEffect(CCmdUI* pCmdUI);
+    void OnUpdateAlways(CCmdUI* pCmdUI);
     void OnUpdateRemoveEffect(CCmdUI* pCmdUI);
     void OnUpdateApplyChain(CCmdUI* pCmdUI);
     void OnUpdateSaveChain(CCmdUI* pCmdUI);

@@ -435,4 +435,16 @@ TEST_F(ChainerBarTest, PlayRunsThePreviewAndStopPutsTheCursorBackToTheSelectionS
     EXPECT_EQ(m_window.Cursor(), 200) << "the cursor no longer follows";
 }
 
+// The preview plays the linked recording and moves its cursor: another
+// active window, or none, ends it.
+TEST_F(ChainerBarTest, ThePreviewEndsWhenTheLinkedViewChanges)
+{
+    AddEntries({&CLSID_AdjustVolumeTransform});
+    m_pane.SendMessage(WM_COMMAND, ID_CHAIN_PLAY);
+    ASSERT_TRUE(m_pane.IsPreviewRunning());
+    m_pane.LinkView(nullptr);
+    EXPECT_FALSE(m_pane.IsPreviewRunning());
+    EXPECT_EQ(m_pane.GetLinkedView(), nullptr);
+}
+
 } // namespace chainer_bar_test
