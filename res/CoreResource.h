@@ -211,3 +211,9 @@
 
 // The spectrum window.
 #define IDS_SPECTRUM_SUFFIX             508
+
+// Effect chains: the chain's task name, the file dialogs' filter and the
+// message about a file that is no chain.
+#define IDS_EFFECT_CHAIN                150
+#define IDS_CHAIN_FILE_FILTER           229
+#define IDS_BAD_CHAIN_FILE              414

@@ -18,6 +18,17 @@ extern UINT g_nAudioDropMessage;
 extern UINT g_nSecondInstanceMessage;
 void RegisterSharedMessages();
 
+// The first instance's part: the application opens the files of a command
+// line that a second start handed over, as if it had been given them.
+class IHandedOverCommandLine
+{
+public:
+    virtual void OpenHandedOverCommandLine() = 0;
+
+protected:
+    ~IHandedOverCommandLine() = default;
+};
+
 class CSingleInstance
 {
 public:

@@ -15,12 +15,14 @@
 #include "frames/Workspace.h"
 
 class CDocTemplate;
+class CVaroBaseControlBar;
 
 class CTarnwickApp : public CWinApp,
                      public CVaroWorkspace,
                      public IPlaybackDeviceSource,
                      public CRecordingServices,
-                     public INewRecordingService
+                     public INewRecordingService,
+                     public IHandedOverCommandLine
 {
 public:
     CTarnwickApp();
@@ -30,13 +32,14 @@ public:
     // The main window's Effect Chain pane hears every command before the
     // application's own map: none of the windows before it took it.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // An effect chain file (".aec") goes to the Effect Chain pane, and an
+    // empty recording opens to apply it to; other files open as documents.
+    CDocument* OpenDocumentFile(LPCSTR lpszFileName) override;
 
     IAudioDevice* GetPlaybackDevice() override { return m_playbackDevice; }
     BOOL NewRecordingFromAudio(IUnknown* pAudio, int nChannelMask, LPCSTR lpszTitle) override;
 
-    // Opens the files of a command line that a second start of the program
-    // handed over, as if this start had been given them.
-    void OpenHandedOverCommandLine();
+    void OpenHandedOverCommandLine() override;
 
     // The Cleaning Wizard in a new, maximised window.
     void OnCleaningWizard();
@@ -77,6 +80,8 @@ public:
 
 private:
     BOOL CheckColorDepth();
+    // The main window's Effect Chain pane, docked, tabbed or floating; null without one.
+    CVaroBaseControlBar* FindEffectChainPane() const;
     void CreatePlaybackDevice();
     static void MaximizeFirstView(CDocument* pDoc);
 

@@ -4,6 +4,7 @@
 
 #include <htmlhelp.h>
 
+#include "ChainerBar.h"
 #include "VstPlugInList.h"
 #include "resource.h"
 
@@ -26,6 +27,7 @@ namespace {
 const char kHelpFile[] = "Tarnwick5.chm";
 const char kInstallDirectory[] = "InstallDirectory";
 const UINT kEffectChainPaneId = 59430;
+const char kChainExtension[] = ".aec";
 
 } // namespace
 
@@ -42,15 +44,31 @@ BEGIN_MESSAGE_MAP(CTarnwickApp, CWinApp)
     ON_COMMAND(ID_DEFAULT_HELP, OnHelpTopics)
 END_MESSAGE_MAP()
 
+CVaroBaseControlBar* CTarnwickApp::FindEffectChainPane() const
+{
+    auto* pSite = dynamic_cast<CVaroDockSite*>(m_pMainWnd);
+    CVaroDockManager* pPanes = pSite ? pSite->GetDockManager() : nullptr;
+    return pPanes ? pPanes->FindBarByID(kEffectChainPaneId, TRUE) : nullptr;
+}
+
 BOOL CTarnwickApp::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     // Its own toolbar's commands reach it this way wherever the focus is.
-    auto* pSite = dynamic_cast<CVaroDockSite*>(m_pMainWnd);
-    CVaroDockManager* pPanes = pSite ? pSite->GetDockManager() : nullptr;
-    CVaroBaseControlBar* pChain = pPanes ? pPanes->FindBarByID(kEffectChainPaneId, TRUE) : nullptr;
+    CVaroBaseControlBar* pChain = FindEffectChainPane();
     if (pChain && pChain->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     return CWinApp::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+CDocument* CTarnwickApp::OpenDocumentFile(LPCSTR lpszFileName)
+{
+    const CString path = lpszFileName ? lpszFileName : "";
+    if (path.GetLength() < 4 || path.Right(4).CompareNoCase(kChainExtension) != 0)
+        return CWinApp::OpenDocumentFile(lpszFileName);
+    // A file that is no chain is reported by the pane; the recording opens all the same.
+    if (auto* pChain = DYNAMIC_DOWNCAST(CChainerBar, FindEffectChainPane()))
+        pChain->LoadChain(path);
+    return m_pRecordingTemplate->OpenDocumentFile(nullptr);
 }
 
 CString CTarnwickApp::ProgramKey() const

@@ -34,7 +34,29 @@ BEGIN_MESSAGE_MAP(CVaroMenuBar, CVaroToolBar)
     ON_WM_TIMER()
     ON_WM_LBUTTONDBLCLK()
     ON_REGISTERED_MESSAGE(accHitTestMessage, OnAccHitTest)
+    ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
+
+void CVaroMenuBar::OnSetFocus(CWnd* oldWindow)
+{
+    CVaroToolBar::OnSetFocus(oldWindow);
+    NotifyWinEvent(EVENT_SYSTEM_MENUSTART, m_hWnd, OBJID_CLIENT, CHILDID_SELF);
+    CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+    if (!popup || !popup->m_hWnd)
+        if (CWnd* target = GetOwner() ? GetOwner() : GetParent())
+            target->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+    // Reached from the keyboard: the first item lights up, past a child's system menu.
+    const int first = GetSystemMenuButton() ? 1 : 0;
+    if (hotIndex < 0 && navigationIndex < 0 && first < GetCount() - mdiButtonCount)
+        SetHotButton(first);
+}
+
+void CVaroMenuBar::OnKillFocus(CWnd* newWindow)
+{
+    NotifyWinEvent(EVENT_SYSTEM_MENUEND, m_hWnd, OBJID_CLIENT, CHILDID_SELF);
+    CVaroToolBar::OnKillFocus(newWindow);
+}
 
 UINT CVaroMenuBar::AccHitTestMessage()
 {

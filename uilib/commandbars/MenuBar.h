@@ -82,6 +82,8 @@ public:
     LRESULT OnAccHitTest(WPARAM, LPARAM lParam);
 
     int OnCreate(LPCREATESTRUCTA create);
+    void OnSetFocus(CWnd* oldWindow);
+    void OnKillFocus(CWnd* newWindow);
     void OnTimer(UINT_PTR id);
     void OnLButtonDblClk(UINT flags, CPoint point);
 

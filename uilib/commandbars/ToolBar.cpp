@@ -31,6 +31,7 @@ BEGIN_MESSAGE_MAP(CVaroToolBar, CVaroBaseToolBar)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnNeedToolTipText)
     ON_WM_CONTEXTMENU()
     ON_WM_SETCURSOR()
+    ON_WM_SHOWWINDOW()
 END_MESSAGE_MAP()
 
 namespace {
@@ -197,6 +198,23 @@ int CVaroToolBar::InsertButtonCopy(const CVaroToolbarButton& button, int index)
 {
     std::unique_ptr<CVaroToolbarButton> copy = button.Clone();
     return InsertButton(copy, index);
+}
+
+int CVaroToolBar::ReplaceButton(UINT command, const CVaroToolbarButton& button, BOOL all)
+{
+    int replaced = 0;
+    for (int index = CommandToIndex(command); index >= 0; index = CommandToIndex(command, index + 1)) {
+        std::unique_ptr<CVaroToolbarButton> copy = button.Clone();
+        buttons[index]->OnCancelMode();
+        buttons[index] = std::move(copy);
+        buttons[index]->OnParentChanged(this);
+        ++replaced;
+        if (!all)
+            break;
+    }
+    if (replaced)
+        RebuildMnemonics();
+    return replaced;
 }
 
 int CVaroToolBar::InsertSeparator(int index)

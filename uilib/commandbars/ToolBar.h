@@ -74,6 +74,9 @@ public:
     // Takes ownership; answers the index used or -1 (the caller keeps the button).
     int InsertButton(std::unique_ptr<CVaroToolbarButton>& button, int index = -1);
     int InsertButtonCopy(const CVaroToolbarButton& button, int index = -1);
+    // Puts a copy of the button in place of the (first, or with all, every)
+    // button of the command; answers how many were replaced.
+    int ReplaceButton(UINT command, const CVaroToolbarButton& button, BOOL all = FALSE);
     int InsertSeparator(int index = -1);
     BOOL RemoveButton(int index);
     void RemoveAllButtons();
@@ -138,6 +141,16 @@ public:
     BOOL LoadBitmap(UINT standardId, UINT coldId = 0, UINT menuId = 0, BOOL locked = FALSE, UINT disabledId = 0,
                     UINT disabledMenuId = 0);
     BOOL LoadToolBarFromInfo(UINT resourceId, CVaroToolBarInfo info, BOOL locked);
+    // The command images of a toolbar resource join the shared images
+    // (menus and customisation show them) without a toolbar to show them.
+    static BOOL LoadImagesFromToolBarResource(UINT resourceId, UINT imageId, UINT coldId = 0, UINT menuId = 0,
+                                              UINT disabledId = 0, UINT disabledMenuId = 0);
+    // Sent to the frame once a toolbar was loaded from its resource or reset
+    // to it (wParam: the resource id), so that the frame may put its own
+    // buttons in place of plain ones.
+    static UINT ResetToolbarMessage();
+    // The command ids of a toolbar resource (0 for a separator); FALSE when it is missing or damaged.
+    static BOOL ReadResourceCommands(UINT resourceId, std::vector<UINT>& commands);
     BOOL LoadBitmapFromInfo(const CVaroToolBarInfo& info, BOOL locked);
     // Replaces the buttons by the command ids (0: separator), each with the next image.
     BOOL SetButtons(const UINT* ids, int count, BOOL assignImages = TRUE);
@@ -187,6 +200,8 @@ public:
 
     // --- Customisation ----------------------------------------------------------------
     virtual void OnCustomizeMode(BOOL on);
+    // Whether the customisation window lists the bar among its toolbars.
+    virtual BOOL IsShownInCustomizeList() const { return TRUE; }
     // The drop target's events; the answers are drop effects.
     virtual DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, POINT point);
     virtual DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, POINT point);
@@ -319,6 +334,8 @@ public:
     BOOL OnNeedToolTipText(UINT id, NMHDR* header, LRESULT* result);
     void OnContextMenu(CWnd* window, CPoint point);
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+    // While customising, a bar hidden with the selection loses it.
+    void OnShowWindow(BOOL show, UINT status);
     void OnCustomizeCommand(UINT command);
     // The button appearance dialog over the button; TRUE when the user accepted.
     virtual BOOL ShowAppearanceDialog(CVaroToolbarButton* button);
@@ -369,6 +386,8 @@ private:
     BOOL OpenNeighbourMenu(BOOL forward);
     void RelayToTooltip(MSG* msg);
     void RemoveTrailingSeparators();
+    // What resetting the bar brings back: its buttons as they are now.
+    void CaptureResetItems();
 
     static inline COLORREF customTextColor = (COLORREF)-1;
     static inline SIZE menuImageSize = {0, 0};

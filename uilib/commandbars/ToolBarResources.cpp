@@ -6,6 +6,8 @@
 #include "classlib/core/ModuleState.h"
 #include "commandbars/CommandManager.h"
 #include "commandbars/ToolBar.h"
+#include "classlib/docview/FrameWnd.h"
+#include "frames/FrameImpl.h"
 
 namespace {
 
@@ -142,7 +144,34 @@ BOOL CVaroToolBar::LoadToolBarFromInfo(UINT toolBarId, CVaroToolBarInfo info, BO
         resourceId = 0;
         return FALSE;
     }
+    if (CWnd* frame = m_hWnd ? VaroGetParentFrame(this) : nullptr) {
+        frame->SendMessage(ResetToolbarMessage(), toolBarId);
+        // Resetting the bar later brings back what the frame made of it.
+        CaptureResetItems();
+    }
     return TRUE;
+}
+
+BOOL CVaroToolBar::ReadResourceCommands(UINT toolBarId, std::vector<UINT>& commands)
+{
+    ToolBarResource resource;
+    if (!ReadToolBarResource(toolBarId, resource))
+        return FALSE;
+    commands = resource.ids;
+    return TRUE;
+}
+
+UINT CVaroToolBar::ResetToolbarMessage()
+{
+    static const UINT message = RegisterWindowMessageA("VornTOOLBAR_RESETTOOLBAR");
+    return message;
+}
+
+BOOL CVaroToolBar::LoadImagesFromToolBarResource(UINT resourceId, UINT imageId, UINT coldId, UINT menuId,
+                                                 UINT disabledId, UINT disabledMenuId)
+{
+    CVaroToolBar temporary;
+    return temporary.LoadToolBar(resourceId, coldId, menuId, FALSE, disabledId, disabledMenuId, imageId);
 }
 
 BOOL CVaroToolBar::SetButtons(const UINT* ids, int count, BOOL assignImages)
@@ -176,13 +205,17 @@ BOOL CVaroToolBar::SetButtons(const UINT* ids, int count, BOOL assignImages)
             ++image;
         }
     }
-    if (!m_hWnd)
-        return TRUE;
+    if (m_hWnd)
+        CaptureResetItems();
+    return TRUE;
+}
+
+void CVaroToolBar::CaptureResetItems()
+{
     resetItems.clear();
     for (const auto& button : buttons)
         if (button.get() != chevron)
             resetItems.push_back(button->Clone());
-    return TRUE;
 }
 
 void CVaroToolBar::ResetAllImages()

@@ -393,7 +393,9 @@ void CVaroDockManager::AdjustDockingLayout(HDWP deferred)
     for (size_t i = 0; i < bars.size(); ++i) {
         CVaroBaseControlBar* bar = bars[i];
         auto* dockBar = dynamic_cast<CVaroDockBar*>(bar);
-        if (!dockBar && !bar->IsWindowVisible())
+        // A bar's own visibility counts, not its frame's: a frame lays its
+        // bars out before it is first shown.
+        if (!dockBar && !(bar->GetStyle() & WS_VISIBLE))
             continue;
         // A pane in a group is placed by the group's default slider.
         if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(bar); pane && pane->GetDefaultSlider())

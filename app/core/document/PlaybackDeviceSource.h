@@ -3,6 +3,7 @@
 #pragma once
 
 #include "EngineServices.h"
+#include "classlib/app/WinApp.h"
 
 class IPlaybackDeviceSource
 {
@@ -13,3 +14,11 @@ public:
 protected:
     ~IPlaybackDeviceSource() = default;
 };
+
+// The application's playback device, without a new reference; null when the
+// application holds none.
+inline IAudioDevice* GetAppPlaybackDevice()
+{
+    auto* pSource = dynamic_cast<IPlaybackDeviceSource*>(AfxGetApp());
+    return pSource ? pSource->GetPlaybackDevice() : nullptr;
+}

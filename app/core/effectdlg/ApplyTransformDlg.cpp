@@ -60,12 +60,6 @@ std::vector<CLSID> PageClasses(IUnknown* pEffect)
     return classes;
 }
 
-IAudioDevice* ApplicationPlaybackDevice()
-{
-    auto* pSource = dynamic_cast<IPlaybackDeviceSource*>(AfxGetApp());
-    return pSource ? pSource->GetPlaybackDevice() : nullptr;
-}
-
 // Moves (and grows) a child by the given amounts in dialog client coordinates.
 void OffsetControl(CWnd& dialog, int nID, int dx, int dy, int dWidth, int dHeight)
 {
@@ -105,7 +99,7 @@ CApplyTransformDlg::CApplyTransformDlg(IUnknown* pEffect, IUnknown* pSource, con
 
         CComQIPtr<IAudioReader> reader(m_source.p);
         m_previewGraph.m_plugIns.AddTail(m_effect);
-        if (!reader || !m_previewGraph.Build(m_section, reader, m_nChannelMask, ApplicationPlaybackDevice())) {
+        if (!reader || !m_previewGraph.Build(m_section, reader, m_nChannelMask, GetAppPlaybackDevice())) {
             m_bInitFailed = true;
             return;
         }
@@ -181,7 +175,7 @@ BOOL CApplyTransformDlg::OnInitDialog()
 
     if (m_nChannelMask) {
         short busy = 0;
-        IAudioDevice* pDevice = ApplicationPlaybackDevice();
+        IAudioDevice* pDevice = GetAppPlaybackDevice();
         if (pDevice && SUCCEEDED(pDevice->IsBusy(&busy)) && busy)
             GetDlgItem(IDC_TRANSFORM_PREVIEW)->EnableWindow(FALSE);
     }

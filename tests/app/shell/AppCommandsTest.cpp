@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ChainerBar.h"
 #include "ChildFrame.h"
 #include "PaneHost.h"
 #include "TarnwickApp.h"
@@ -22,7 +23,9 @@
 #include "document/FileDialogService.h"
 #include "wizard/WizardView.h"
 #include "classlib/docview/DocTemplate.h"
+#include "chain/TransformChain.h"
 #include "classlib/docview/MDIFrameWnd.h"
+#include "frames/MDIFrameWnd.h"
 #include "classlib/res/FrameworkResource.h"
 
 namespace {
@@ -259,6 +262,44 @@ TEST_F(AppCommandsTest, EffectChainPaneHearsTheCommandsThatReachTheApplication)
         EXPECT_EQ(handler.pTarget, &App());
         App().m_pMainWnd = m_pMainFrame;
     }
+}
+
+// An effect chain file, whatever the case of its extension, fills the
+// Effect Chain pane and opens one empty recording to apply it to.
+TEST_F(AppCommandsTest, EffectChainFileFillsTheChainPaneAndOpensAnEmptyRecording)
+{
+    const std::string folder = TempFolder("tarnwick-aec-");
+    const std::string path = folder + "\\Warm.AEC";
+    {
+        CTransformChain chain;
+        auto* pEntry = new CTransformInfo;
+        pEntry->CreateFromClsid(CLSID_AdjustVolumeTransform);
+        chain.AddTail(pEntry);
+        ASSERT_TRUE(chain.Save(path.c_str()));
+    }
+    CChainerBar chainPane;
+    auto* pMainFrame = new CVaroMDIFrameWnd;
+    ASSERT_TRUE(pMainFrame->LoadFrame(IDR_MAINFRAME));
+    pMainFrame->EnableDocking(VARO_CBRS_ALIGN_ANY);
+    ASSERT_TRUE(chainPane.CreateWithSize("Effect Chain", pMainFrame, {200, 140}, TRUE, 59430,
+                                         WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP, VARO_CBRS_TABBED, 0xF));
+    chainPane.EnableDocking(VARO_CBRS_ALIGN_ANY);
+    ASSERT_TRUE(chainPane.DockToFrameWindow(VARO_CBRS_ALIGN_BOTTOM));
+    pMainFrame->ShowWindow(SW_SHOW);
+    App().m_pMainWnd = pMainFrame;
+
+    CDocument* pDoc = App().OpenDocumentFile(path.c_str());
+    ASSERT_NE(pDoc, nullptr);
+    EXPECT_EQ(pDoc->GetDocTemplate(), App().m_pRecordingTemplate);
+    EXPECT_STRNE(pDoc->GetTitle(), "Warm.AEC");
+    EXPECT_EQ(chainPane.GetChain().GetCount(), 1);
+    EXPECT_EQ(App().GetOpenDocumentCount(), 1);
+    EXPECT_TRUE(App().m_messages.empty());
+
+    App().CloseAllDocuments(FALSE);
+    App().m_pMainWnd = m_pMainFrame;
+    pMainFrame->DestroyWindow();
+    RemoveTree(folder);
 }
 
 TEST_F(AppCommandsTest, OpenOpensEveryChosenFileAndReportsThoseThatFail)

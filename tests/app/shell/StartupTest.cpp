@@ -207,7 +207,9 @@ TEST(Startup, MultipleDocumentWindowWhoseFileExitEndsTheProgram)
     EXPECT_EQ(CloseAnsweringTheWizard(program, mainWindow, kExitCommand), 0u);
 }
 
-// Some window below parent (at any depth) of that class, or null.
+// Some window below parent (at any depth) of that class, or null. The
+// recordings' controls are looked for in the MDI client: the main window's
+// panes hold engine controls too.
 HWND FindDescendant(HWND parent, const char* className)
 {
     struct Search
@@ -244,7 +246,7 @@ TEST(Startup, NewRecordingShowsItsWaveformAndClosesWithoutQuestions)
     HWND display = nullptr;
     for (int i = 0; i < 200 && !(display && IsWindowVisible(display)); ++i) {
         Sleep(50);
-        display = FindDescendant(mainWindow, "TarnwickEngineControl");
+        display = FindDescendant(FindDescendant(mainWindow, "MDIClient"), "TarnwickEngineControl");
     }
     ASSERT_NE(display, nullptr);
     ASSERT_TRUE(IsWindowVisible(display));
@@ -345,7 +347,7 @@ TEST(Startup, TracksSplitOffOpenInRecordingWindowsOfTheirOwn)
     HWND display = nullptr;
     for (int i = 0; i < 200 && !(display && IsWindowVisible(display)); ++i) {
         Sleep(50);
-        display = FindDescendant(mainWindow, "TarnwickEngineControl");
+        display = FindDescendant(FindDescendant(mainWindow, "MDIClient"), "TarnwickEngineControl");
     }
     HWND dialog = nullptr;
     for (int i = 0; i < 200 && !dialog; ++i) {
@@ -385,7 +387,8 @@ TEST(Startup, RecordingWindowShowsItsStatusBarBelowTheWaveform)
     ASSERT_NE(mainWindow, nullptr);
     RECT bar = {}, view = {};
     HWND statusBar = nullptr;
-    for (int i = 0; i < 200 && !(bar.bottom > bar.top && bar.top == view.bottom); ++i) {
+    // The window is laid out before it is shown.
+    for (int i = 0; i < 200 && !(bar.bottom > bar.top && bar.top == view.bottom && IsWindowVisible(statusBar)); ++i) {
         Sleep(50);
         HWND frame = GetWindow(FindWindowExA(mainWindow, nullptr, "MDICLIENT", nullptr), GW_CHILD);
         statusBar = frame ? GetDlgItem(frame, kStatusBarId) : nullptr;

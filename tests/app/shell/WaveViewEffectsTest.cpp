@@ -3,6 +3,7 @@
 // that a restoration applied is one named undo step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -13,6 +14,9 @@
 #include "RecordingWindowResource.h"
 #include "TestSupport.h"
 #include "ViewFixture.h"
+#include "resource.h"
+#include "classlib/docview/MDIFrameWnd.h"
+#include "spectrum/SpectrumFrame.h"
 
 namespace {
 
@@ -228,6 +232,41 @@ TEST_F(EffectsTest, CommandsAreOfferedByTheirRules)
     ASSERT_TRUE(WaitForTask());
 }
 
+// The Spectrum Analyzer shows the spectrum at the cursor in a window of the
+// main window, named after the recording's window.
+TEST(SpectrumAnalyzerTest, OpensTheSpectrumAtTheCursor)
+{
+    testing_support::ComApartment apartment;
+    CShellTestApp& app = TheShellApp();
+    auto* pMain = new CMDIFrameWnd;
+    ASSERT_TRUE(pMain->LoadFrame(IDR_MAINFRAME));
+    CWnd* pOldMain = app.m_pMainWnd;
+    app.m_pMainWnd = pMain;
+    {
+        const long nRate = 22050;
+        ViewWindow window(NewDocument(Tones(nRate, nRate), nRate, 2));
+        window.Frame()->SetWindowText("tones.wav");
+        window.SetCursor(4000);
+        window.Command(ID_ANALYSIS_SPECTRUM);
+
+        HWND hSpectrum = FindWindowExA(pMain->m_hWndMDIClient, nullptr, nullptr, "tones.wav (spectrum)");
+        ASSERT_NE(hSpectrum, nullptr);
+        auto* pFrame = dynamic_cast<CSpectrumFrame*>(CWnd::FromHandlePermanent(hSpectrum));
+        ASSERT_NE(pFrame, nullptr);
+        EXPECT_EQ(pFrame->m_nChannels, 2);
+        EXPECT_EQ(pFrame->m_nSampleRate, nRate);
+        ASSERT_EQ(pFrame->m_nBins, 1025);
+        // 440 Hz lies on bin 440 * 2048 / 22050, about 41, in both channels.
+        for (int channel = 0; channel < 2; ++channel) {
+            const float* bins = pFrame->m_pSpectrum.get() + channel * 1025;
+            EXPECT_NEAR(std::max_element(bins, bins + 1025) - bins, 41, 1) << channel;
+        }
+        pFrame->DestroyWindow();
+    }
+    pMain->DestroyWindow();
+    app.m_pMainWnd = pOldMain;
+}
+
 TEST(EmptyRecordingTest, OffersNoSpectrum)
 {
     testing_support::ComApartment apartment;
@@ -273,6 +312,26 @@ TEST_F(EffectsTest, AnEffectWhileATaskRunsStartsNothing)
     EXPECT_FALSE(steps.Finished()) << "no effect dialog";
     ASSERT_TRUE(WaitForTask());
     EXPECT_EQ(UndoNames(m_window.Doc()), std::vector<std::string>{"Reversing"});
+}
+
+// Noise Analysis leaves the selection's noise profile with the recording;
+// Automatic Noise Reduction measures one and goes on to the noise reduction,
+// which takes it up and is one step.
+TEST_F(EffectsTest, NoiseAnalysisAndAutomaticNoiseReduction)
+{
+    TheShellApp().WriteProfileInt("General", "ShowNoiseAnalysisDialog", 0);
+    m_window.Command(ID_ENHANCE_NOISE_ANALYSIS);
+    ASSERT_TRUE(WaitForTask());
+    EXPECT_NE(m_window.Doc()->m_noiseProfile.Get(), nullptr);
+    EXPECT_TRUE(UndoNames(m_window.Doc()).empty());
+    m_window.Doc()->m_noiseProfile.Destroy();
+
+    const DialogSteps steps("Apply Transform", {PressButton(IDOK)});
+    m_window.Command(ID_ENHANCE_AUTO_NOISE_REDUCTION);
+    ASSERT_TRUE(PumpUntil([&] { return steps.Finished(); }, 20000)) << "the noise reduction's dialog came";
+    ASSERT_TRUE(WaitForTask());
+    EXPECT_EQ(UndoNames(m_window.Doc()), std::vector<std::string>{"Noise Reduction"});
+    EXPECT_EQ(m_window.Doc()->m_noiseProfile.Get(), nullptr) << "the profile served this reduction";
 }
 
 TEST_F(EffectsTest, StatisticsShowTheSelectionsRows)

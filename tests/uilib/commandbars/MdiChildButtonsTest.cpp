@@ -165,6 +165,12 @@ TEST_F(MdiChildButtonsTest, DropsAndHitTestsKeepClearOfTheChildsButtons)
     };
     EXPECT_EQ(hit(system), -10);
     EXPECT_EQ(hit(first), 0);
+
+    // Reached from the keyboard, the bar lights its first item, not the child's system menu.
+    ASSERT_EQ(Bar().navigationIndex, -1);
+    Bar().SetFocus();
+    Pump(30);
+    EXPECT_EQ(Bar().navigationIndex, 1);
 }
 
 TEST_F(MdiChildButtonsTest, ShowingTheSameMenuAgainKeepsTheChildButtons)

@@ -914,7 +914,7 @@ TEST_F(ContextHelpTest, EscapeEndsTheModeWithoutHelp)
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
-TEST_F(FrameTest, FloatingPanesGoWithTheMinimisedFrameAndComeBack)
+TEST_F(FrameTest, FloatingPanesGoWithTheMinimisedOrInactiveFrameAndComeBack)
 {
     Open();
     ASSERT_TRUE(frame->labelsPane.FloatBar({500, 300, 700, 450}, 0, TRUE));
@@ -927,6 +927,12 @@ TEST_F(FrameTest, FloatingPanesGoWithTheMinimisedFrameAndComeBack)
     EXPECT_FALSE(floating->IsWindowVisible());
     frame->ShowWindow(SW_RESTORE);
     Pump();
+    EXPECT_TRUE(floating->IsWindowVisible());
+
+    // Another program becomes active and then this one again.
+    frame->SendMessage(WM_ACTIVATEAPP, FALSE, 0);
+    EXPECT_FALSE(floating->IsWindowVisible());
+    frame->SendMessage(WM_ACTIVATEAPP, TRUE, 0);
     EXPECT_TRUE(floating->IsWindowVisible());
 }
 

@@ -1,0 +1,7 @@
+#include "KestrovanVisualManager.h"
+
+#include "StartupChecks.h"
+
+IMPLEMENT_DYNCREATE(CKestrovanVisualManager, CVaroVisualManager2007)
+
+CKestrovanVisualManager::CKestrovanVisualManager() : m_bOwnerDrawCaption(IsWindowsVistaOrLater() ? FALSE : TRUE) {}

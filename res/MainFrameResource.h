@@ -1,0 +1,76 @@
+#pragma once
+// Identifiers of the main window's resources: its menus, toolbars and their
+// pictures, the dialogs of its dialog bars, its bar captions and commands.
+
+// Menus (the program's menu is IDR_MAINFRAME, 128).
+#define IDR_CHANNELS_MENU               263
+
+// Toolbar resources; the Standard toolbar's is IDR_MAINFRAME.
+#define IDR_TRANSPORT_TOOLBAR           214
+#define IDR_CHANNELS_TOOLBAR            261
+#define IDR_EFFECTS_TOOLBAR             315
+#define IDR_VOLUME_TOOLBAR              318
+#define IDR_ENHANCEMENTS_TOOLBAR        320
+// Pictures for menu entries that no toolbar carries.
+#define IDR_MENU_IMAGES_TOOLBAR         324
+
+// Their pictures.
+#define IDB_TRANSPORT_TOOLBAR           264
+#define IDB_STANDARD_TOOLBAR            265
+#define IDB_CHANNELS_TOOLBAR            270
+#define IDB_EFFECTS_TOOLBAR             317
+#define IDB_VOLUME_TOOLBAR              322
+#define IDB_ENHANCEMENTS_TOOLBAR        323
+#define IDB_MENU_IMAGES                 326
+
+// The dialogs of the Vertical Zoom toolbar and of the Volume (Output) pane.
+#define IDD_ZOOM_BAR                    401
+#define IDD_OUTPUT_VOLUME               406
+#define IDC_OUTPUT_LEVEL                1223
+
+// Captions of bars and panes, and texts of toolbar buttons.
+#define IDS_EFFECT_CHAIN                150
+#define IDS_REGION_LIST                 177
+#define IDS_LABEL_LIST                  178
+#define IDS_LEVEL_METERS                179
+#define IDS_UNDO_BUTTON                 220
+#define IDS_STANDARD_TOOLBAR            230
+#define IDS_TRANSPORT_TOOLBAR           231
+#define IDS_ZOOM_TOOLBAR                232
+#define IDS_CUSTOMIZE                   240
+#define IDS_PLAYBACK_POSITION           241
+#define IDS_FFT_ANALYZER                245
+#define IDS_PHASE_CORRELATION           247
+#define IDS_EFFECTS_TOOLBAR             408
+#define IDS_VOLUME_TOOLBAR              410
+#define IDS_ENHANCEMENTS_TOOLBAR        411
+#define IDS_CHANNELS_TOOLBAR            521
+#define IDS_OUTPUT_VOLUME               522
+
+// Commands of the main window.
+#define ID_FILE_NEW_RECORDING           1000
+#define ID_FILE_NEW_CD_PROJECT          142
+#define ID_WINDOW_CLOSE_ALL             503
+#define ID_VIEW_LABEL_LIST              32866
+#define ID_VIEW_REGION_LIST             32867
+#define ID_VIEW_EFFECT_CHAIN            32892
+#define ID_VIEW_FULL_SCREEN             32923
+#define ID_VERTICAL_ZOOM_IN             32926
+#define ID_VERTICAL_ZOOM_OUT            32928
+#define ID_VIEW_CUSTOMIZE               32945
+#define ID_PLUGIN_LIST                  32950
+#define ID_VIEW_FFT_ANALYZER            32970
+#define ID_VIEW_PHASE_CORRELATION       32971
+#define ID_VIEW_PLAYBACK_POSITION       32972
+#define ID_VIEW_LEVEL_METERS            32973
+#define ID_VIEW_STANDARD_TOOLBAR        32980
+#define ID_VIEW_TRANSPORT_TOOLBAR       32981
+#define ID_VIEW_ZOOM_TOOLBAR            32982
+#define ID_VIEW_EFFECTS_TOOLBAR         32989
+#define ID_VIEW_ENHANCEMENTS_TOOLBAR    32990
+#define ID_VIEW_VOLUME_TOOLBAR          32991
+#define ID_EFFECT_MODULATOR             32997
+#define ID_EFFECT_BROADBAND_NOISE       32998
+#define ID_VIEW_CHANNELS_TOOLBAR        32999
+#define ID_VIEW_OUTPUT_VOLUME           33000
+#define ID_EFFECT_MULTIBAND_COMPRESSOR  33002

@@ -1,0 +1,374 @@
+// The main window: its bars and panes on a first start, the commands that
+// show and hide them, full screen, the popup menus it adapts, the audio it
+// is offered and the Standard toolbar's drop-down buttons; the Vertical Zoom
+// toolbar and the output volume.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "MainFrame.h"
+#include "MainFrameResource.h"
+#include "RecordingWindowResource.h"
+#include "SingleInstance.h"
+#include "UndoButton.h"
+#include "ViewFixture.h"
+#include "WindowInput.h"
+#include "resource.h"
+#include "classlib/res/FrameworkResource.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
+#include "docking/DockManager.h"
+#include "docking/MiniFrameWnd.h"
+#include "document/NewRecordingService.h"
+#include "theme/VisualManager.h"
+
+namespace {
+
+using testing_support::Pump;
+
+RECT ScreenRect(HWND hWnd)
+{
+    RECT rect = {};
+    ::GetWindowRect(hWnd, &rect);
+    return rect;
+}
+
+std::string TextOf(HWND hWnd)
+{
+    char text[256] = {};
+    ::GetWindowTextA(hWnd, text, sizeof text);
+    return text;
+}
+
+class MainFrameTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TheShellApp();
+        RegisterSharedMessages();
+        m_pFrame = new CMainFrame;
+        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+        m_pFrame->ShowWindow(SW_SHOWNORMAL);
+        Pump();
+    }
+    void TearDown() override
+    {
+        if (m_pFrame && ::IsWindow(m_pFrame->m_hWnd))
+            m_pFrame->DestroyWindow();
+        SetDefaultVisualManager(nullptr);
+        dockingTabStyle = 0;
+        CVaroDockManager::SetDockMode(VARO_DOCK_MODE_IMMEDIATE);
+        Pump();
+    }
+
+    HWND Bar(UINT nId) const { return ::GetDlgItem(m_pFrame->m_hWnd, static_cast<int>(nId)); }
+    CVaroBaseControlBar* BarOf(UINT nCommand) const { return m_pFrame->BarOfCommand(nCommand); }
+    HWND BarWindowOf(UINT nCommand) const;
+
+    CommandState Update(UINT nCommand)
+    {
+        CRecordingCmdUI state;
+        state.m_nID = nCommand;
+        state.DoUpdate(m_pFrame, FALSE);
+        return state.m_state;
+    }
+    void Command(UINT nCommand)
+    {
+        m_pFrame->SendMessage(WM_COMMAND, nCommand, 0);
+        Pump(30);
+    }
+
+    CMainFrame* m_pFrame = nullptr;
+};
+
+struct BarOfCommand
+{
+    UINT nCommand;
+    const char* pszCaption;
+    UINT nBarId;
+    bool bVisibleAtFirstStart;
+};
+
+// The bars the View menu shows and hides, their captions and control ids.
+const BarOfCommand kBars[] = {
+    {ID_VIEW_STANDARD_TOOLBAR, "Standard", 59392, true},
+    {ID_VIEW_TRANSPORT_TOOLBAR, "Transport", 59393, true},
+    {ID_VIEW_ZOOM_TOOLBAR, "Vertical Zoom", 59394, true},
+    {ID_VIEW_VOLUME_TOOLBAR, "Volume Toolbar", 59395, false},
+    {ID_VIEW_EFFECTS_TOOLBAR, "Effects Toolbar", 59396, false},
+    {ID_VIEW_ENHANCEMENTS_TOOLBAR, "Enhancements Toolbar", 59397, false},
+    {ID_VIEW_CHANNELS_TOOLBAR, "Channels", 59398, false},
+    {ID_VIEW_LEVEL_METERS, "Level Meters (Output)", 59424, true},
+    {ID_VIEW_PLAYBACK_POSITION, "Playback Position", 59425, false},
+    {ID_VIEW_FFT_ANALYZER, "FFT Analyzer", 59426, false},
+    {ID_VIEW_PHASE_CORRELATION, "Phase Correlation Analyzer", 59427, false},
+    {ID_VIEW_REGION_LIST, "Region List", 59428, false},
+    {ID_VIEW_LABEL_LIST, "Label List", 59429, false},
+    {ID_VIEW_EFFECT_CHAIN, "Effect Chain", 59430, false},
+};
+
+HWND MainFrameTest::BarWindowOf(UINT nCommand) const
+{
+    CVaroBaseControlBar* pBar = m_pFrame->BarOfCommand(nCommand);
+    return pBar ? pBar->m_hWnd : nullptr;
+}
+
+TEST_F(MainFrameTest, AFirstStartShowsTheMenuBarThreeToolbarsTheStatusBarAndTheOutputPanes)
+{
+    for (const BarOfCommand& bar : kBars) {
+        SCOPED_TRACE(bar.pszCaption);
+        HWND hBar = BarWindowOf(bar.nCommand);
+        ASSERT_NE(hBar, nullptr);
+        EXPECT_EQ(TextOf(hBar), bar.pszCaption);
+        EXPECT_EQ(::GetDlgCtrlID(hBar), static_cast<int>(bar.nBarId));
+        EXPECT_EQ(::IsWindowVisible(hBar) != FALSE, bar.bVisibleAtFirstStart);
+    }
+    // The menu bar shares its id with the Channels toolbar, the status bar with Transport.
+    CVaroMenuBar* pMenuBar = m_pFrame->frameImpl.GetMenuBar();
+    ASSERT_NE(pMenuBar, nullptr);
+    EXPECT_EQ(pMenuBar->GetDlgCtrlID(), 59398);
+    EXPECT_TRUE(pMenuBar->IsWindowVisible());
+    HWND hVolumePane = BarWindowOf(ID_VIEW_OUTPUT_VOLUME);
+    EXPECT_EQ(TextOf(hVolumePane), "Volume (Output)");
+    EXPECT_EQ(::GetDlgCtrlID(hVolumePane), 59431);
+
+    // One row of Standard, Transport and Vertical Zoom, in that order.
+    const RECT standard = ScreenRect(BarWindowOf(ID_VIEW_STANDARD_TOOLBAR));
+    const RECT transport = ScreenRect(BarWindowOf(ID_VIEW_TRANSPORT_TOOLBAR));
+    const RECT zoom = ScreenRect(BarWindowOf(ID_VIEW_ZOOM_TOOLBAR));
+    EXPECT_EQ(standard.top, transport.top);
+    EXPECT_EQ(transport.top, zoom.top);
+    EXPECT_LT(standard.right, transport.left + 1);
+    EXPECT_LT(transport.right, zoom.left + 1);
+}
+
+TEST_F(MainFrameTest, ThePlaybackPositionFloatsJustLeftOfTheLevelMeters)
+{
+    auto* pPosition = dynamic_cast<CVaroDockingControlBar*>(BarOf(ID_VIEW_PLAYBACK_POSITION));
+    ASSERT_NE(pPosition, nullptr);
+    const RECT meters = ScreenRect(BarWindowOf(ID_VIEW_LEVEL_METERS));
+    EXPECT_EQ(Update(ID_VIEW_PLAYBACK_POSITION).check, 0);
+    Command(ID_VIEW_PLAYBACK_POSITION);
+    CVaroMiniFrameWnd* pMiniFrame = pPosition->GetParentMiniFrame();
+    ASSERT_NE(pMiniFrame, nullptr);
+    EXPECT_TRUE(pPosition->IsWindowVisible());
+    const RECT floating = ScreenRect(pMiniFrame->m_hWnd);
+    EXPECT_EQ(floating.right, meters.left);
+    // Beside the meters; the toolbar row hidden after it floated moved the meters up.
+    EXPECT_GE(floating.top, meters.top);
+    EXPECT_LT(floating.top, meters.bottom);
+    EXPECT_EQ(floating.right - floating.left, 180);
+    EXPECT_EQ(floating.bottom - floating.top, 60);
+}
+
+TEST_F(MainFrameTest, TheViewMenusCheckMarksFollowTheBarsVisibility)
+{
+    for (const BarOfCommand& bar : kBars) {
+        SCOPED_TRACE(bar.pszCaption);
+        HWND hBar = BarWindowOf(bar.nCommand);
+        const CommandState before = Update(bar.nCommand);
+        EXPECT_TRUE(before.enabled);
+        const bool bShown = before.check == 1;
+        EXPECT_EQ(::IsWindowVisible(hBar) != FALSE, bShown);
+        Command(bar.nCommand);
+        EXPECT_EQ(::IsWindowVisible(hBar) != FALSE, !bShown);
+        EXPECT_EQ(Update(bar.nCommand).check, bShown ? 0 : 1);
+        Command(bar.nCommand);
+        EXPECT_EQ(::IsWindowVisible(hBar) != FALSE, bShown);
+        EXPECT_EQ(Update(bar.nCommand).check, bShown ? 1 : 0);
+    }
+}
+
+TEST_F(MainFrameTest, FullScreenTwiceRestoresThePlacementMaximisedToo)
+{
+    for (const int nShow : {SW_SHOWNORMAL, SW_MAXIMIZE}) {
+        SCOPED_TRACE(nShow);
+        m_pFrame->ShowWindow(nShow);
+        Pump();
+        WINDOWPLACEMENT before = {sizeof before};
+        ::GetWindowPlacement(m_pFrame->m_hWnd, &before);
+        const RECT window = ScreenRect(m_pFrame->m_hWnd);
+
+        Command(ID_VIEW_FULL_SCREEN);
+        EXPECT_TRUE(m_pFrame->IsFullScreenOn());
+        EXPECT_EQ(Update(ID_VIEW_FULL_SCREEN).check, 1);
+        RECT client;
+        m_pFrame->GetClientRect(&client);
+        EXPECT_GE(client.right, GetSystemMetrics(SM_CXSCREEN));
+
+        Command(ID_VIEW_FULL_SCREEN);
+        EXPECT_FALSE(m_pFrame->IsFullScreenOn());
+        EXPECT_EQ(Update(ID_VIEW_FULL_SCREEN).check, 0);
+        WINDOWPLACEMENT after = {sizeof after};
+        ::GetWindowPlacement(m_pFrame->m_hWnd, &after);
+        EXPECT_EQ(after.showCmd, before.showCmd);
+        EXPECT_TRUE(EqualRect(&after.rcNormalPosition, &before.rcNormalPosition));
+        const RECT restored = ScreenRect(m_pFrame->m_hWnd);
+        EXPECT_TRUE(EqualRect(&restored, &window));
+    }
+}
+
+// The items of a popup opened over the frame from the menu.
+std::vector<std::string> PopupTexts(CMainFrame* pFrame, HMENU hMenu, std::vector<UINT>* pIds = nullptr)
+{
+    auto* pPopup = new CVaroPopupMenu;
+    std::vector<std::string> texts;
+    if (!pPopup->Create(pFrame, 100, 100, hMenu))
+        return texts;
+    Pump(20);
+    CVaroPopupMenuBar* pItems = pPopup->GetMenuBar();
+    for (int index = 0; pItems && index < pItems->GetCount(); ++index) {
+        texts.push_back(pItems->GetButton(index)->text);
+        if (pIds)
+            pIds->push_back(pItems->GetItemID(index));
+    }
+    pPopup->CloseMenu(FALSE);
+    Pump(20);
+    return texts;
+}
+
+HMENU MainMenuPopup(const char* pszTitle)
+{
+    HMENU hMenu = LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME));
+    HMENU hFound = nullptr;
+    for (int index = 0; index < GetMenuItemCount(hMenu) && !hFound; ++index) {
+        char text[64] = {};
+        GetMenuStringA(hMenu, static_cast<UINT>(index), text, sizeof text, MF_BYPOSITION);
+        if (std::string(text) == pszTitle) {
+            hFound = GetSubMenu(hMenu, index);
+            RemoveMenu(hMenu, static_cast<UINT>(index), MF_BYPOSITION);
+        }
+    }
+    DestroyMenu(hMenu);
+    return hFound;
+}
+
+TEST_F(MainFrameTest, PopupMenusShowTheApplicationsNameAndNeverTheThreeRemovedEffects)
+{
+    const std::vector<std::string> help = PopupTexts(m_pFrame, MainMenuPopup("&Help"));
+    ASSERT_FALSE(help.empty());
+    EXPECT_EQ(help.back(), "&About V-EKO Tarnwick 5...");
+
+    // Wherever they are, even in a submenu.
+    HMENU hMenu = CreatePopupMenu();
+    HMENU hSub = CreatePopupMenu();
+    AppendMenuA(hSub, MF_STRING, ID_EFFECT_MODULATOR, "&Modulator...");
+    AppendMenuA(hSub, MF_STRING, 1501, "&Echo...");
+    AppendMenuA(hMenu, MF_STRING, ID_EFFECT_BROADBAND_NOISE, "&Broadband Noise Reduction...");
+    AppendMenuA(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hSub), "More");
+    AppendMenuA(hMenu, MF_STRING, ID_EFFECT_MULTIBAND_COMPRESSOR, "M&ultiband Compressor...");
+    AppendMenuA(hMenu, MF_STRING, 1502, "Re&verb...");
+    std::vector<UINT> ids;
+    EXPECT_EQ(PopupTexts(m_pFrame, hMenu, &ids), (std::vector<std::string>{"More", "Re&verb..."}));
+
+    std::vector<std::string> effects = PopupTexts(m_pFrame, MainMenuPopup("&Effects"));
+    for (const char* pszRemoved : {"&Modulator...", "M&ultiband Compressor..."})
+        EXPECT_EQ(std::count(effects.begin(), effects.end(), pszRemoved), 0) << pszRemoved;
+    EXPECT_EQ(std::count(effects.begin(), effects.end(), "&Echo..."), 1);
+}
+
+TEST_F(MainFrameTest, WithoutARecordingThePlugInsMenuKeepsItsPlaceholder)
+{
+    std::vector<UINT> ids;
+    const std::vector<std::string> plugIns = PopupTexts(m_pFrame, MainMenuPopup("&Plug-Ins"), &ids);
+    ASSERT_FALSE(plugIns.empty());
+    EXPECT_EQ(plugIns.front(), "Plug-In List");
+    EXPECT_EQ(ids.front(), static_cast<UINT>(ID_PLUGIN_LIST));
+}
+
+class CRecordingCounter : public INewRecordingService
+{
+public:
+    BOOL NewRecordingFromAudio(IUnknown*, int, LPCSTR) override
+    {
+        ++m_nCount;
+        return TRUE;
+    }
+    int m_nCount = 0;
+};
+
+TEST_F(MainFrameTest, AskedWhetherItTakesDroppedAudioTheFrameSaysSoAndOpensNothing)
+{
+    CRecordingCounter counter;
+    SetNewRecordingService(&counter);
+    EXPECT_EQ(m_pFrame->SendMessage(g_nAudioDropMessage, 0, 0), 2);
+    EXPECT_EQ(m_pFrame->SendMessage(g_nAudioDropMessage, 7, 64), 0);
+    // Nothing was shared: nothing to read, and nothing opens.
+    EXPECT_EQ(m_pFrame->SendMessage(g_nAudioDropMessage, 1, 64), 2);
+    EXPECT_EQ(counter.m_nCount, 0);
+    SetNewRecordingService(nullptr);
+}
+
+// The Standard toolbar's drop-downs: New, Undo, Redo and the channel menu.
+void ExpectDropDowns(CVaroToolBar& bar)
+{
+    auto* pNew = dynamic_cast<CVaroToolbarMenuButton*>(bar.GetButton(bar.CommandToIndex(ID_FILE_NEW_RECORDING)));
+    ASSERT_NE(pNew, nullptr);
+    ASSERT_EQ(pNew->subItems.size(), 2u);
+    EXPECT_EQ(pNew->subItems[0]->id, static_cast<UINT>(ID_FILE_NEW_RECORDING));
+    EXPECT_EQ(pNew->subItems[1]->id, static_cast<UINT>(ID_FILE_NEW_CD_PROJECT));
+    EXPECT_GE(pNew->image, 0);
+    for (UINT nId : {ID_EDIT_UNDO, ID_EDIT_REDO}) {
+        auto* pUndo = dynamic_cast<CUndoButton*>(bar.GetButton(bar.CommandToIndex(nId)));
+        ASSERT_NE(pUndo, nullptr) << nId;
+        EXPECT_EQ(pUndo->text, "Undo %s\tCtrl+Z");
+    }
+    auto* pChannels =
+        dynamic_cast<CVaroToolbarMenuButton*>(bar.GetButton(bar.CommandToIndex(ID_SELECT_ALL_CHANNELS)));
+    ASSERT_NE(pChannels, nullptr);
+    ASSERT_EQ(pChannels->subItems.size(), 10u);
+    EXPECT_EQ(pChannels->subItems[0]->id, static_cast<UINT>(ID_CHANNEL_FIRST));
+    EXPECT_EQ(pChannels->subItems[9]->id, static_cast<UINT>(ID_SELECT_ALL_CHANNELS));
+}
+
+TEST_F(MainFrameTest, ResettingTheStandardToolbarBringsBackItsDropDowns)
+{
+    CVaroToolBar& standard = *m_pFrame->GetStandardBar();
+    ExpectDropDowns(standard);
+    standard.RemoveButton(standard.CommandToIndex(ID_FILE_NEW_RECORDING));
+    standard.RemoveButton(standard.CommandToIndex(ID_EDIT_UNDO));
+    ASSERT_EQ(standard.CommandToIndex(ID_FILE_NEW_RECORDING), -1);
+    ASSERT_TRUE(standard.RestoreOriginalState());
+    ExpectDropDowns(standard);
+    // Other toolbars keep their plain buttons.
+    CVaroToolBar* pChannelsBar = dynamic_cast<CVaroToolBar*>(BarOf(ID_VIEW_CHANNELS_TOOLBAR));
+    ASSERT_NE(pChannelsBar, nullptr);
+    EXPECT_EQ(dynamic_cast<CVaroToolbarMenuButton*>(pChannelsBar->GetButton(0)), nullptr);
+}
+
+TEST_F(MainFrameTest, TheZoomToolbarReadsAndShowsPercentages)
+{
+    CZoomBar& zoom = *m_pFrame->GetZoomBar();
+    HWND hCombo = ::GetDlgItem(zoom.m_dialog.m_hWnd, IDC_VERTICAL_ZOOM);
+    ASSERT_NE(hCombo, nullptr);
+    EXPECT_EQ(::SendMessageA(hCombo, CB_GETCOUNT, 0, 0), 6);
+
+    struct Typed { const char* pszText; int nZoom; };
+    for (const Typed& typed : {Typed{"250", 250}, Typed{"letters", 1}, Typed{"0", 1}, Typed{"75%", 75}}) {
+        ::SendMessageA(hCombo, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        ::SetWindowTextA(hCombo, typed.pszText);
+        EXPECT_EQ(zoom.GetZoom(), typed.nZoom) << typed.pszText;
+    }
+    ::SendMessageA(hCombo, CB_SETCURSEL, 5, 0);
+    EXPECT_EQ(zoom.GetZoom(), 5000);
+
+    zoom.SetZoom(300);
+    EXPECT_EQ(::SendMessageA(hCombo, CB_GETCURSEL, 0, 0), CB_ERR);
+    EXPECT_EQ(TextOf(hCombo), "300%");
+    zoom.SetZoom(200);
+    EXPECT_EQ(::SendMessageA(hCombo, CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(zoom.GetZoom(), 200);
+}
+
+TEST(OutputVolumeTest, TheSliderSetsTheLinearGainOfItsTenthsOfADecibel)
+{
+    struct Level { int nLevel; float fGain; };
+    for (const Level& level : {Level{0, 1.0f}, Level{-200, 0.1f}, Level{-600, 0.001f}, Level{60, 1.9952623f}})
+        EXPECT_NEAR(OutputGainFromLevel(level.nLevel), level.fGain, level.fGain * 1e-5) << level.nLevel;
+    EXPECT_EQ(OutputGainFromLevel(kSilentOutputLevel), 0.0f);
+}
+
+} // namespace
