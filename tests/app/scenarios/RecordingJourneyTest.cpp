@@ -94,7 +94,7 @@ protected:
         ASSERT_NE(hMain, nullptr);
         m_document = m_program->WaitForDocumentWindow(hMain, 30000);
         ASSERT_NE(m_document, nullptr) << "the recording is open";
-        EXPECT_EQ(Caption(m_document), "journey.wav");
+        EXPECT_EQ(WaitForTitle("journey.wav"), "journey.wav");
 
         HWND hDisplay = WaveDisplayOf(m_document);
         ASSERT_NE(hDisplay, nullptr);

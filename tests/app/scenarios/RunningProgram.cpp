@@ -1,6 +1,5 @@
 #include "RunningProgram.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "TestSupport.h"
@@ -134,19 +133,6 @@ HWND RunningProgram::WaitForWindowWithControl(int controlId, DWORD timeoutMs) co
             return hFound != nullptr;
         },
         timeoutMs);
-    if (!hFound)
-        FindTopLevelWindow([&](HWND hWnd) {
-            char className[64] = {}, text[256] = {};
-            GetClassNameA(hWnd, className, sizeof className);
-            GetWindowTextA(hWnd, text, sizeof text);
-            fprintf(stderr, "DEBUG top %p class %s text %s\n", (void*)hWnd, className, text);
-            for (HWND c = GetWindow(hWnd, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-                GetClassNameA(c, className, sizeof className);
-                GetWindowTextA(c, text, sizeof text);
-                fprintf(stderr, "DEBUG   child id %d class %s text %s\n", GetDlgCtrlID(c), className, text);
-            }
-            return false;
-        });
     return hFound;
 }
 
