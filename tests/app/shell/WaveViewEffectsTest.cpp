@@ -3,6 +3,7 @@
 // that a restoration applied is one named undo step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -13,6 +14,9 @@
 #include "RecordingWindowResource.h"
 #include "TestSupport.h"
 #include "ViewFixture.h"
+#include "resource.h"
+#include "classlib/docview/MDIFrameWnd.h"
+#include "spectrum/SpectrumFrame.h"
 
 namespace {
 
@@ -226,6 +230,41 @@ TEST_F(EffectsTest, CommandsAreOfferedByTheirRules)
     for (const UINT nID : selectionRule)
         EXPECT_TRUE(m_window.State(nID).enabled) << nID;
     ASSERT_TRUE(WaitForTask());
+}
+
+// The Spectrum Analyzer shows the spectrum at the cursor in a window of the
+// main window, named after the recording's window.
+TEST(SpectrumAnalyzerTest, OpensTheSpectrumAtTheCursor)
+{
+    testing_support::ComApartment apartment;
+    CShellTestApp& app = TheShellApp();
+    auto* pMain = new CMDIFrameWnd;
+    ASSERT_TRUE(pMain->LoadFrame(IDR_MAINFRAME));
+    CWnd* pOldMain = app.m_pMainWnd;
+    app.m_pMainWnd = pMain;
+    {
+        const long nRate = 22050;
+        ViewWindow window(NewDocument(Tones(nRate, nRate), nRate, 2));
+        window.Frame()->SetWindowText("tones.wav");
+        window.SetCursor(4000);
+        window.Command(ID_ANALYSIS_SPECTRUM);
+
+        HWND hSpectrum = FindWindowExA(pMain->m_hWndMDIClient, nullptr, nullptr, "tones.wav (spectrum)");
+        ASSERT_NE(hSpectrum, nullptr);
+        auto* pFrame = dynamic_cast<CSpectrumFrame*>(CWnd::FromHandlePermanent(hSpectrum));
+        ASSERT_NE(pFrame, nullptr);
+        EXPECT_EQ(pFrame->m_nChannels, 2);
+        EXPECT_EQ(pFrame->m_nSampleRate, nRate);
+        ASSERT_EQ(pFrame->m_nBins, 1025);
+        // 440 Hz lies on bin 440 * 2048 / 22050, about 41, in both channels.
+        for (int channel = 0; channel < 2; ++channel) {
+            const float* bins = pFrame->m_pSpectrum.get() + channel * 1025;
+            EXPECT_NEAR(std::max_element(bins, bins + 1025) - bins, 41, 1) << channel;
+        }
+        pFrame->DestroyWindow();
+    }
+    pMain->DestroyWindow();
+    app.m_pMainWnd = pOldMain;
 }
 
 TEST(EmptyRecordingTest, OffersNoSpectrum)
