@@ -334,6 +334,8 @@ public:
     BOOL OnNeedToolTipText(UINT id, NMHDR* header, LRESULT* result);
     void OnContextMenu(CWnd* window, CPoint point);
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+    // While customising, a bar hidden with the selection loses it.
+    void OnShowWindow(BOOL show, UINT status);
     void OnCustomizeCommand(UINT command);
     // The button appearance dialog over the button; TRUE when the user accepted.
     virtual BOOL ShowAppearanceDialog(CVaroToolbarButton* button);

@@ -119,6 +119,15 @@ void CVaroToolBar::SelectButton(int index)
     UpdateWindow();
 }
 
+void CVaroToolBar::OnShowWindow(BOOL show, UINT status)
+{
+    Default();
+    if (HandlesCustomizeInput() && !show && selectedToolbar == this) {
+        SelectButton(-1);
+        selectedToolbar = nullptr;
+    }
+}
+
 void CVaroToolBar::AfterButtonsChanged()
 {
     AdjustLocations();

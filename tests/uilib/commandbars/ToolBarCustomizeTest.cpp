@@ -196,6 +196,17 @@ TEST_F(ToolBarCustomizeTest, TheContextMenuDeletesAndGroups)
     EXPECT_EQ(Ids(frame->fileBar), (std::vector<UINT>{ID_DEMO_NEW, 0, ID_DEMO_OPEN}));
 }
 
+TEST_F(ToolBarCustomizeTest, HidingTheSelectedBarDropsTheSelection)
+{
+    const POINT open = ButtonCentre(frame->fileBar, 1);
+    Drag(open, open);
+    ASSERT_EQ(CVaroToolBar::GetSelectedToolbar(), &frame->fileBar);
+    ASSERT_EQ(frame->fileBar.GetSelectedIndex(), 1);
+    frame->fileBar.ShowWindow(SW_HIDE);
+    EXPECT_EQ(CVaroToolBar::GetSelectedToolbar(), nullptr);
+    EXPECT_EQ(frame->fileBar.GetSelectedIndex(), -1);
+}
+
 TEST_F(ToolBarCustomizeTest, StartGroupIsGreyedForTheFirstButton)
 {
     CMenu menu;
