@@ -1,5 +1,7 @@
 #include "commandbars/MenuBar.h"
 
+#include "classlib/gdi/GdiHandle.h"
+
 #include <algorithm>
 
 #include <windowsx.h>
@@ -36,6 +38,7 @@ BEGIN_MESSAGE_MAP(CVaroMenuBar, CVaroToolBar)
     ON_REGISTERED_MESSAGE(accHitTestMessage, OnAccHitTest)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
+    ON_WM_SETTINGCHANGE()
 END_MESSAGE_MAP()
 
 void CVaroMenuBar::OnSetFocus(CWnd* oldWindow)
@@ -107,7 +110,29 @@ int CVaroMenuBar::OnCreate(LPCREATESTRUCTA create)
     SetWindowText(name);
     barStyle |= VARO_CBRS_HIDE_INPLACE;
     ownerFrame = VaroGetParentFrame(this);
+    UpdateSystemButtonSize();
     return 0;
+}
+
+void CVaroMenuBar::UpdateSystemButtonSize()
+{
+    // The caption glyph's own frame takes part of the metric's cell.
+    RECT cell = {0, 0, GetSystemMetrics(SM_CXMENUSIZE), GetSystemMetrics(SM_CYMENUSIZE)};
+    const MemoryDcHandle dc(::CreateCompatibleDC(nullptr));
+    const BitmapHandle bitmap(::CreateBitmap(cell.right, cell.bottom, 1, 1, nullptr));
+    if (dc && bitmap) {
+        const SelectedObject selected(dc.Get(), bitmap.Get());
+        ::DrawFrameControl(dc.Get(), &cell, DFC_CAPTION, DFCS_ADJUSTRECT);
+    }
+    systemButtonSize = {cell.right - cell.left, cell.bottom - cell.top};
+}
+
+void CVaroMenuBar::OnSettingChange(UINT flags, LPCSTR section)
+{
+    CVaroToolBar::OnSettingChange(flags, section);
+    UpdateSystemButtonSize();
+    AdjustLocations();
+    Invalidate();
 }
 
 int CVaroMenuBar::SetHotButton(int index)

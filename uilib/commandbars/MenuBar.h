@@ -86,6 +86,7 @@ public:
     void OnKillFocus(CWnd* newWindow);
     void OnTimer(UINT_PTR id);
     void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnSettingChange(UINT flags, LPCSTR section);
 
     // Library-wide switches saved with the toolbar parameters.
     static inline BOOL recentlyUsedMenus = TRUE;
@@ -109,6 +110,8 @@ public:
     // The child's buttons at the end of the items (before the chevron).
     int mdiButtonCount = 0;
     int savedMdiButtonCount = 0;
+    // The size of a maximised child's buttons, from the system's menu-bar button metrics.
+    SIZE systemButtonSize = {};
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -124,6 +127,7 @@ private:
     CMDIChildWnd* ActiveMDIChild() const;
     void BuildFromMenu(HMENU menu);
     void UpdateAnyImage();
+    void UpdateSystemButtonSize();
     // The document types with a menu of their own, in the application's order.
     static std::vector<CMultiDocTemplate*> MenuDocumentTypes();
 };

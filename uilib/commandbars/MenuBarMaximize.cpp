@@ -118,7 +118,7 @@ void CVaroMenuBar::AdjustLocations()
     GetClientRect(&client);
     const BOOL horizontal = IsHorizontal() || !GetCurrentAlignment();
     DeflateForBorders(client, horizontal);
-    const SIZE size = {GetSystemMetrics(SM_CXMENUSIZE), GetSystemMetrics(SM_CYMENUSIZE)};
+    const SIZE size = systemButtonSize;
     const int end = GetCount() - (GetChevron() ? 1 : 0);
     int edge = horizontal ? client.right : client.bottom;
     for (int index = end - 1; index >= end - mdiButtonCount && index >= 0; --index) {

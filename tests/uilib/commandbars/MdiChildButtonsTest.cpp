@@ -120,7 +120,8 @@ TEST_F(MdiChildButtonsTest, MaximisedChildLendsItsButtonsToTheMenuBarUntilRestor
     EXPECT_GT(close.right, client.right - 8);
     EXPECT_EQ(restore.right + 1, close.left);
     EXPECT_EQ(minimise.right + 1, restore.left);
-    EXPECT_EQ(close.right - close.left, GetSystemMetrics(SM_CXMENUSIZE));
+    // The system's menu-bar button cell less the caption glyph's two-pixel frame.
+    EXPECT_EQ(close.right - close.left, GetSystemMetrics(SM_CXMENUSIZE) - 4);
 
     // Restore gives the child its caption back and the bar its own items.
     Click(ButtonCentre(Bar(), IndexOf(SC_RESTORE)));
@@ -142,6 +143,25 @@ TEST_F(MdiChildButtonsTest, MaximisedChildLendsItsButtonsToTheMenuBarUntilRestor
     frame->Idle();
     EXPECT_FALSE(Bar().IsMaximizeMode());
     EXPECT_EQ(Bar().GetCount(), items);
+}
+
+TEST_F(MdiChildButtonsTest, ChildButtonsFollowTheSystemMenuButtonSize)
+{
+    Maximise();
+    RECT before;
+    Bar().GetItemRect(IndexOf(SC_CLOSE), before);
+    NONCLIENTMETRICSA metrics = {sizeof metrics};
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    const NONCLIENTMETRICSA saved = metrics;
+    metrics.iMenuWidth += 10;
+    ASSERT_TRUE(SystemParametersInfoA(SPI_SETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    Bar().SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS);
+    RECT after;
+    Bar().GetItemRect(IndexOf(SC_CLOSE), after);
+    NONCLIENTMETRICSA restore = saved;
+    SystemParametersInfoA(SPI_SETNONCLIENTMETRICS, sizeof restore, &restore, 0);
+    Bar().SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS);
+    EXPECT_EQ(after.right - after.left, before.right - before.left + 10);
 }
 
 TEST_F(MdiChildButtonsTest, DropsAndHitTestsKeepClearOfTheChildsButtons)
