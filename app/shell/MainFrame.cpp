@@ -8,6 +8,7 @@
 #include "KestrovanVisualManager.h"
 #include "MainFrameResource.h"
 #include "RecordingWindowResource.h"
+#include "RecordingServices.h"
 #include "SingleInstance.h"
 #include "UndoButton.h"
 #include "resource.h"
@@ -30,6 +31,7 @@
 #include "docking/TabbedControlBar.h"
 #include "document/AudioDoc.h"
 #include "document/NewRecordingService.h"
+#include "document/PlaybackDeviceSource.h"
 #include "theme/VisualManagerVS2005.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CVaroMDIFrameWnd)
@@ -40,6 +42,7 @@ const UINT g_nToolbarResetMessage = CVaroToolBar::ResetToolbarMessage();
 
 BEGIN_MESSAGE_MAP(CMainFrame, CVaroMDIFrameWnd)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_SYSCOMMAND()
     ON_WM_GETMINMAXINFO()
     ON_REGISTERED_MESSAGE(g_nAudioDropMessage, OnAudioDrop)
@@ -67,18 +70,18 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Control ids of the bars. The Transport toolbar shares the status bar's
-// id and the Channels toolbar the menu bar's, as the saved layouts of
-// earlier versions of the program have them.
+// Control ids of the bars. Saved layouts keep each bar under its id, so the
+// Transport and Channels toolbars have ids of their own rather than those
+// of the status bar and of the menu bar, whose places they took back.
 const UINT kMenuBarId = 59398;
 const UINT kStatusBarId = 59393;
 const UINT kStandardBarId = 59392;
-const UINT kTransportBarId = 59393;
+const UINT kTransportBarId = 59399;
 const UINT kZoomBarId = 59394;
 const UINT kVolumeBarId = 59395;
 const UINT kEffectsBarId = 59396;
 const UINT kEnhancementsBarId = 59397;
-const UINT kChannelsBarId = 59398;
+const UINT kChannelsBarId = 59400;
 const UINT kLevelMetersId = 59424;
 const UINT kPlaybackPositionId = 59425;
 const UINT kFftAnalyzerId = 59426;
@@ -245,15 +248,25 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA lpcs)
     CreatePanes();
     ArrangePanes();
     HideForFirstStart();
-    // A saved docking layout with the tab groups does not come back whole
-    // (the library loses track of the groups it makes again and fails when
-    // it saves the layout next), so every start lays the panes out afresh;
-    // the toolbars' buttons and the window placement still come back.
-    frameImpl.restoreDockingLayout = FALSE;
     DragAcceptFiles(TRUE);
+    if (auto* pServices = dynamic_cast<CRecordingServices*>(AfxGetApp())) {
+        pServices->AddLinkedPane(&m_wndRegionList);
+        pServices->AddLinkedPane(&m_wndLabelList);
+        pServices->AddLinkedPane(&m_wndEffectChain);
+    }
     ConnectAnalyzers();
     frameImpl.InitUserToolbars(nullptr, kFirstUserToolbarId, kLastUserToolbarId);
     return 0;
+}
+
+void CMainFrame::OnDestroy()
+{
+    if (auto* pServices = dynamic_cast<CRecordingServices*>(AfxGetApp())) {
+        pServices->RemoveLinkedPane(&m_wndRegionList);
+        pServices->RemoveLinkedPane(&m_wndLabelList);
+        pServices->RemoveLinkedPane(&m_wndEffectChain);
+    }
+    CVaroMDIFrameWnd::OnDestroy();
 }
 
 BOOL CMainFrame::CreateToolBars()
@@ -327,6 +340,10 @@ void CMainFrame::DockToolBars()
 
 void CMainFrame::CreatePanes()
 {
+    m_wndLevelMeters.m_clsidControl = CLSID_LevelMeter;
+    m_wndPlaybackPosition.m_clsidControl = CLSID_PositionDisplay;
+    m_wndFftAnalyzer.m_clsidControl = CLSID_FftAnalyzer;
+    m_wndPhaseCorrelation.m_clsidControl = CLSID_PhaseCorrelationMeter;
     const auto createPane = [this](CVaroDockingControlBar& pane, UINT nCaption, SIZE size, UINT nId) {
         if (!pane.CreateWithSize(LoadText(nCaption), this, size, TRUE, nId, kPaneStyle, kPaneTabStyle,
                                  kPaneControlBarStyle))
@@ -396,7 +413,16 @@ void CMainFrame::HideForFirstStart()
             pBar->ShowBar(FALSE, FALSE, FALSE);
 }
 
-void CMainFrame::ConnectAnalyzers() {}
+void CMainFrame::ConnectAnalyzers()
+{
+    auto* pSource = dynamic_cast<IPlaybackDeviceSource*>(AfxGetApp());
+    IAudioDevice* pDevice = pSource ? pSource->GetPlaybackDevice() : nullptr;
+    if (!pDevice)
+        return;
+    for (CAnalyzerBar* pPane : {&m_wndLevelMeters, &m_wndPlaybackPosition, &m_wndFftAnalyzer, &m_wndPhaseCorrelation})
+        if (IAnalyzer* pAnalyzer = pPane->GetAnalyzer())
+            pDevice->AttachAnalyzer(pAnalyzer);
+}
 
 BOOL CMainFrame::FillUndoList(CVaroPopupMenu*, BOOL)
 {

@@ -10,17 +10,13 @@
 #include "docking/DockingControlBar.h"
 #include "frames/MDIFrameWnd.h"
 #include "frames/StatusBar.h"
-#include "panes/KeyedToolBar.h"
+#include "panes/AnalyzerBar.h"
+#include "panes/AnchorBar.h"
+#include "panes/ChainerBar.h"
 #include "panes/OutLevelBar.h"
 #include "panes/ZoomBar.h"
 
 class CCmdUI;
-
-// Until the panes' own classes are in, the label, region, effect chain and
-// analyzer panes are plain docking panes.
-using CAnchorPane = CVaroDockingControlBar;
-using CAnalyzerPane = CVaroDockingControlBar;
-using CChainerPane = CVaroDockingControlBar;
 
 class CMainFrame : public CVaroMDIFrameWnd
 {
@@ -44,6 +40,7 @@ public:
     CZoomBar* GetZoomBar() { return &m_wndZoomBar; }
 
     int OnCreate(LPCREATESTRUCTA lpcs);
+    void OnDestroy();
     LRESULT OnAudioDrop(WPARAM wParam, LPARAM lParam);
     LRESULT OnSecondInstance(WPARAM wParam, LPARAM lParam);
     LRESULT OnToolbarReset(WPARAM wParam, LPARAM lParam);
@@ -69,23 +66,23 @@ private:
     CVaroMenuBar m_wndMenuBar;
     CVaroStatusBar m_wndStatusBar;
     CVaroToolBar m_wndStandardBar;
-    CKeyedToolBar m_wndTransportBar;
+    CVaroToolBar m_wndTransportBar;
     CVaroToolBar m_wndVolumeBar;
     CVaroToolBar m_wndEffectsBar;
     CVaroToolBar m_wndEnhancementsBar;
-    CKeyedToolBar m_wndChannelsBar;
-    CAnchorPane m_wndRegionList;
-    CAnchorPane m_wndLabelList;
+    CVaroToolBar m_wndChannelsBar;
+    CAnchorBar m_wndRegionList{FALSE};
+    CAnchorBar m_wndLabelList{TRUE};
     COutLevelBar m_wndOutLevelBar;
     BOOL m_bFullScreen = FALSE;
     WINDOWPLACEMENT m_savedPlacement = {sizeof(WINDOWPLACEMENT)};
     RECT m_fullScreenRect = {};
-    CChainerPane m_wndEffectChain;
+    CChainerBar m_wndEffectChain;
     CZoomBar m_wndZoomBar;
-    CAnalyzerPane m_wndLevelMeters;
-    CAnalyzerPane m_wndPlaybackPosition;
-    CAnalyzerPane m_wndFftAnalyzer;
-    CAnalyzerPane m_wndPhaseCorrelation;
+    CAnalyzerBar m_wndLevelMeters;
+    CAnalyzerBar m_wndPlaybackPosition;
+    CAnalyzerBar m_wndFftAnalyzer;
+    CAnalyzerBar m_wndPhaseCorrelation;
     // The two tab groups belong to the UI library, which deletes them.
     CVaroBaseTabbedBar* m_pRegionLabelTabs = nullptr;
     CVaroBaseTabbedBar* m_pOutputTabs = nullptr;

@@ -808,7 +808,12 @@ void CVaroBaseTabWnd::MoveTab(int from, int to)
     for (int i = 0; i < GetTabsNum(); ++i)
         if (tabs[i].get() == active && i != activeTab) {
             activeTab = -1;
-            SetActiveTab(i);
+            // Only the place of the active tab changed: a parent that refuses
+            // the change must not leave the shown window without a tab.
+            if (!SetActiveTab(i)) {
+                activeTab = i;
+                FireChangeActiveTab(i);
+            }
             break;
         }
     RecalcLayout();

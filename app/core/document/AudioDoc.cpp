@@ -139,11 +139,16 @@ BOOL CAudioDoc::UndoRedo(int nCount)
 
     if (FAILED(m_pAudio->BeginEdit(0, CComBSTR(L""))))
         return FALSE;
+    bool bMoved = false;
     for (int i = 0; i < nCount; ++i)
-        MoveThroughHistory(m_redoList, m_undoList);
+        bMoved |= MoveThroughHistory(m_redoList, m_undoList);
     for (int i = 0; i > nCount; --i)
-        MoveThroughHistory(m_undoList, m_redoList);
+        bMoved |= MoveThroughHistory(m_undoList, m_redoList);
     m_pAudio->EndEdit();
+    // The audio no longer matches the file: closing must ask, also when
+    // the step undone was the one saved.
+    if (bMoved)
+        SetModifiedFlag(TRUE);
 
     if (m_pStorage)
         m_pStorage->SetFormat(GetSampleRate(), GetChannelCount());
@@ -153,17 +158,18 @@ BOOL CAudioDoc::UndoRedo(int nCount)
 
 // Restores the newest step of `from` and keeps the state it replaces, under
 // the same name, as the newest step of `to`.
-void CAudioDoc::MoveThroughHistory(CEditingSteps& from, CEditingSteps& to)
+bool CAudioDoc::MoveThroughHistory(CEditingSteps& from, CEditingSteps& to)
 {
     if (from.empty())
-        return;
+        return false;
     const CEditingState& newest = *from.back();
     auto current = std::make_unique<CEditingState>(newest.GetName(), m_pAudio);
     // Without a copy of the present state the move could not be reversed.
     if (!current->IsValid() || FAILED(newest.m_pState->CopyTo(m_pAudio)))
-        return;
+        return false;
     to.push_back(std::move(current));
     from.pop_back();
+    return true;
 }
 
 void CAudioDoc::GetUndoNames(CStringList& names) const

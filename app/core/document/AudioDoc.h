@@ -248,7 +248,8 @@ private:
 
     void CreateStorage();
     void ReleaseEngineObjects();
-    void MoveThroughHistory(CEditingSteps& from, CEditingSteps& to);
+    // False when the list is empty or the step could not be restored.
+    bool MoveThroughHistory(CEditingSteps& from, CEditingSteps& to);
     void ReplaceWithTaskResult(const CSection& range);
     void DiscardStorageOutput();
     void ClearSnapshots();

@@ -213,7 +213,10 @@ CComPtr<IExportFilter> ChooseExportFilter(LPCSTR lpszPathName, IExportFilter* pF
         AppMessageBoxText(text);
         return nullptr;
     }
-    if (FAILED(filter->SetSampleFormat(nBits))) {
+    // A filter that does not implement the call (the MP3 encoder) takes
+    // whatever it is given; only a refusal stops the save.
+    const HRESULT hr = filter->SetSampleFormat(nBits);
+    if (FAILED(hr) && hr != E_NOTIMPL) {
         AfxMessageBox(IDS_SAMPLE_FORMAT_NOT_SAVED);
         return nullptr;
     }

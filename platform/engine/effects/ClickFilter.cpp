@@ -143,24 +143,27 @@ void ClickFilter::Process(float* samples, std::size_t frames)
 // then rebuilds every click better, from the damaged samples again.
 void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::size_t start)
 {
-    if (Parameter(Declick) > 0.0f)
-        RepairClicks(channel, window, start);
+    const bool modelFits = Parameter(Declick) > 0.0f && RepairClicks(channel, window, start);
     if (Parameter(Decrackle) > 0.0f)
-        RepairFaintCrackle(channel, window, start);
+        RepairFaintCrackle(channel, window, start, modelFits);
 }
 
-void ClickFilter::RepairClicks(Channel& channel, std::span<float> window, std::size_t start)
+bool ClickFilter::RepairClicks(Channel& channel, std::span<float> window, std::size_t start)
 {
     if (!channel.model.Estimate(window, m_order, &channel.forward, &channel.backward))
-        return;
+        return false;
     channel.original.assign(window.begin(), window.end());
     channel.marks.assign(window.size(), 0);
-    if (!Find(channel, start, /*firstLook*/ true) || !RepairMarked(channel, window, start) ||
-        !channel.model.Estimate(window, m_order, &channel.forward, &channel.backward))
-        return;
+    // Most segments hold no click: the window stays as it was, and so does
+    // its model.
+    if (!Find(channel, start, /*firstLook*/ true) || !RepairMarked(channel, window, start))
+        return true;
+    if (!channel.model.Estimate(window, m_order, &channel.forward, &channel.backward))
+        return false;
     Find(channel, start, /*firstLook*/ false);
     std::copy(channel.original.begin(), channel.original.end(), window.begin());
     RepairMarked(channel, window, start);
+    return false;
 }
 
 // Crackle too small for the prediction errors themselves: the forward
@@ -170,10 +173,10 @@ void ClickFilter::RepairClicks(Channel& channel, std::span<float> window, std::s
 // Looked for once the larger damage is repaired, so that it neither
 // colours the model nor swells the scale; each peak and the samples beside
 // it are rebuilt, the good samples between nearby peaks kept.
-void ClickFilter::RepairFaintCrackle(Channel& channel, std::span<float> window, std::size_t start)
+void ClickFilter::RepairFaintCrackle(Channel& channel, std::span<float> window, std::size_t start, bool modelFits)
 {
     channel.marks.assign(window.size(), 0);
-    if (!MarkFaintCrackle(channel, window, start))
+    if (!MarkFaintCrackle(channel, window, start, modelFits))
         return;
     // Crackle colours the model it is found with: a model of the repaired
     // audio rebuilds it better, from the damaged samples again.
@@ -185,10 +188,11 @@ void ClickFilter::RepairFaintCrackle(Channel& channel, std::span<float> window, 
     RebuildMarks(channel, window);
 }
 
-bool ClickFilter::MarkFaintCrackle(Channel& channel, std::span<const float> window, std::size_t start)
+bool ClickFilter::MarkFaintCrackle(Channel& channel, std::span<const float> window, std::size_t start,
+                                   bool modelFits)
 {
     const std::size_t p = m_order, n = window.size();
-    if (!channel.model.Estimate(window, p, &channel.forward, nullptr))
+    if (!modelFits && !channel.model.Estimate(window, p, &channel.forward, nullptr))
         return false;
     const auto& a = channel.model.Coefficients();
     channel.taps.assign(a.begin(), a.end());

@@ -51,17 +51,20 @@ private:
         std::vector<std::uint8_t> marks;
     };
     void RepairSegment(Channel& channel, std::span<float> window, std::size_t start);
-    void RepairClicks(Channel& channel, std::span<float> window, std::size_t start);
+    // True when the window is left as it was and channel.model and
+    // channel.forward still describe it.
+    bool RepairClicks(Channel& channel, std::span<float> window, std::size_t start);
     // Marks the clicks that the model's errors show from start on; false
     // when there are none. The second look at a repaired
     // stretch adds only clicks away from those marked already.
     bool Find(Channel& channel, std::size_t start, bool firstLook);
     bool RepairMarked(Channel& channel, std::span<float> window, std::size_t start);
     bool RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
-    void RepairFaintCrackle(Channel& channel, std::span<float> window, std::size_t start);
+    // modelFits: channel.model and channel.forward describe the window.
+    void RepairFaintCrackle(Channel& channel, std::span<float> window, std::size_t start, bool modelFits);
     // Marks the crackle from start on (adding to the marks); false when
     // there is none.
-    bool MarkFaintCrackle(Channel& channel, std::span<const float> window, std::size_t start);
+    bool MarkFaintCrackle(Channel& channel, std::span<const float> window, std::size_t start, bool modelFits);
     void RebuildMarks(Channel& channel, std::span<float> window);
     void KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
 

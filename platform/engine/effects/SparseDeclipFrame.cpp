@@ -12,8 +12,10 @@ constexpr int kMostRounds = 400;
 // Coefficients kept more each round.
 constexpr std::size_t kGrowth = 1;
 // The sparse and the consistent signal agree when their difference holds
-// this share of the frame's energy.
-constexpr double kAgreement = 1e-5;
+// this share of the frame's energy. Holding out for closer agreement only
+// lets more coefficients in, which fit the clipped peaks of a steady tone
+// with partials that are not there.
+constexpr double kAgreement = 1e-3;
 
 } // namespace
 

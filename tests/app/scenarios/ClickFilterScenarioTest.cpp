@@ -50,7 +50,7 @@ TEST(ClickFilterScenario, CleaningAClickyRecordingGainsTenDecibels)
     ASSERT_TRUE(program.Started());
     HWND hMain = program.WaitForMainWindow(60000);
     ASSERT_NE(hMain, nullptr);
-    ASSERT_TRUE(program.WaitForDocumentWindow(hMain, 30000)) << "the recording is open";
+    ASSERT_NE(program.WaitForDocumentWindow(hMain, 30000), nullptr) << "the recording is open";
 
     // Select all, then Enhancement > Click Filter.
     PressKeys({VK_CONTROL, 'A'});
@@ -61,33 +61,10 @@ TEST(ClickFilterScenario, CleaningAClickyRecordingGainsTenDecibels)
     scenario::ClickWindow(GetDlgItem(hEffect, IDOK));
     ASSERT_TRUE(program.WaitUntilGone("Apply Transform", 10000));
 
-    // File > Save As is offered once the filter's task has finished.
-    HWND hSave = nullptr;
-    for (int attempt = 0; attempt < 20 && !hSave; ++attempt) {
-        PressKeys({VK_MENU, 'F'});
-        PressKeys({'A'});
-        hSave = program.WaitForWindow("Save As", 1000);
-        if (!hSave)
-            PressKeys({VK_ESCAPE});
-    }
-    ASSERT_NE(hSave, nullptr);
-    // The name field holds the recording's name: replace it, then choose
-    // the type "Wave Audio" below it.
-    PressKeys({VK_HOME});
-    PressKeys({VK_SHIFT, VK_END});
-    scenario::TypeText(scratch.path("restored.wav"));
-    PressKeys({VK_TAB});
-    PressKeys({'W'});
-    PressKeys({VK_RETURN});
-    ASSERT_TRUE(program.WaitUntilGone("Save As", 10000));
-
-    const std::string check = scratch.unixPath("restored.float.wav");
-    bool bConverted = false;
-    for (int attempt = 0; attempt < 100 && !bConverted; ++attempt) {
-        Sleep(200);
-        bConverted = unix_tools::run("sox -q " + scratch.unixPath("restored.wav") + " -e float -b 32 " + check) == 0;
-    }
-    ASSERT_TRUE(bConverted) << "sox reads the saved file";
+    ASSERT_TRUE(program.SaveAs(scratch.path("restored.wav"), 'W'));
+    ASSERT_TRUE(scenario::ReadWhenWritten("sox -q " + scratch.unixPath("restored.wav") + " -e float -b 32 " +
+                                          scratch.unixPath("restored.float.wav")))
+        << "sox reads the saved file";
     PostMessageA(hMain, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(30000), 0u);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "UnixTools.h"
 
 namespace scenario {
 
@@ -62,39 +63,49 @@ HWND RunningProgram::WaitForMainWindow(DWORD timeoutMs)
     return hMain;
 }
 
-bool RunningProgram::WaitForDocumentWindow(HWND hMain, DWORD timeoutMs) const
+HWND RunningProgram::WaitForDocumentWindow(HWND hMain, DWORD timeoutMs) const
 {
-    return WaitFor(
+    HWND hChild = nullptr;
+    WaitFor(
         [&] {
             HWND hClient = FindWindowExA(hMain, nullptr, "MDICLIENT", nullptr);
-            HWND hChild = hClient ? GetWindow(hClient, GW_CHILD) : nullptr;
+            hChild = hClient ? GetWindow(hClient, GW_CHILD) : nullptr;
             return hChild && IsWindowVisible(hChild);
         },
         timeoutMs);
+    return hChild && IsWindowVisible(hChild) ? hChild : nullptr;
 }
 
-HWND RunningProgram::FindWindowWithCaption(const std::string& caption) const
+template <class Match>
+HWND RunningProgram::FindTopLevelWindow(Match match) const
 {
     struct Search
     {
         DWORD process;
-        const std::string& caption;
+        Match& match;
         HWND found = nullptr;
-    } search{m_process.dwProcessId, caption};
+    } search{m_process.dwProcessId, match};
     EnumWindows(
         [](HWND hWnd, LPARAM data) -> BOOL {
             auto* s = reinterpret_cast<Search*>(data);
             DWORD owner = 0;
             GetWindowThreadProcessId(hWnd, &owner);
-            char text[256] = {};
-            GetWindowTextA(hWnd, text, sizeof text);
-            if (owner != s->process || !IsWindowVisible(hWnd) || s->caption != text)
+            if (owner != s->process || !IsWindowVisible(hWnd) || !s->match(hWnd))
                 return TRUE;
             s->found = hWnd;
             return FALSE;
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND RunningProgram::FindWindowWithCaption(const std::string& caption) const
+{
+    return FindTopLevelWindow([&](HWND hWnd) {
+        char text[256] = {};
+        GetWindowTextA(hWnd, text, sizeof text);
+        return caption == text;
+    });
 }
 
 HWND RunningProgram::WaitForWindow(const std::string& caption, DWORD timeoutMs) const
@@ -107,6 +118,45 @@ HWND RunningProgram::WaitForWindow(const std::string& caption, DWORD timeoutMs) 
 bool RunningProgram::WaitUntilGone(const std::string& caption, DWORD timeoutMs) const
 {
     return WaitFor([&] { return FindWindowWithCaption(caption) == nullptr; }, timeoutMs);
+}
+
+HWND RunningProgram::WaitForWindowWithControl(int controlId, DWORD timeoutMs) const
+{
+    HWND hFound = nullptr;
+    WaitFor(
+        [&] {
+            hFound = FindTopLevelWindow([&](HWND hWnd) {
+                char className[16] = {};
+                GetClassNameA(hWnd, className, sizeof className);
+                return std::string(className) == "#32770" && GetDlgItem(hWnd, controlId) != nullptr;
+            });
+            return hFound != nullptr;
+        },
+        timeoutMs);
+    return hFound;
+}
+
+bool RunningProgram::SaveAs(const std::string& path, WORD typeKey) const
+{
+    HWND hSave = nullptr;
+    for (int attempt = 0; attempt < 20 && !hSave; ++attempt) {
+        PressKeys({VK_MENU, 'F'});
+        PressKeys({'A'});
+        hSave = WaitForWindow("Save As", 1000);
+        if (!hSave)
+            PressKeys({VK_ESCAPE});
+    }
+    if (!hSave)
+        return false;
+    // The name field has the focus and holds the recording's name; the
+    // type list follows it.
+    PressKeys({VK_HOME});
+    PressKeys({VK_SHIFT, VK_END});
+    TypeText(path);
+    PressKeys({VK_TAB});
+    PressKeys({typeKey});
+    PressKeys({VK_RETURN});
+    return WaitUntilGone("Save As", 10000);
 }
 
 DWORD RunningProgram::WaitForExit(DWORD timeoutMs)
@@ -147,6 +197,40 @@ void ClickWindow(HWND hWnd)
     testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, centre);
     testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, centre);
     Sleep(kInputPause);
+}
+
+void DragMouse(POINT from, POINT to)
+{
+    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from);
+    Sleep(kInputPause);
+    testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, from);
+    Sleep(kInputPause);
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        const POINT at = {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
+        testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
+        Sleep(20);
+    }
+    testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, to);
+    Sleep(kInputPause);
+}
+
+std::string ControlText(HWND hWnd, int controlId)
+{
+    char text[1024] = {};
+    if (HWND hControl = GetDlgItem(hWnd, controlId))
+        GetWindowTextA(hControl, text, sizeof text);
+    return text;
+}
+
+bool ReadWhenWritten(const std::string& command)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        Sleep(200);
+        if (unix_tools::run(command) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace scenario

@@ -24,18 +24,28 @@ public:
     // The program's visible main window, brought to the front; null when it
     // did not show in time.
     HWND WaitForMainWindow(DWORD timeoutMs);
-    // True once the main window shows a document window.
-    bool WaitForDocumentWindow(HWND hMain, DWORD timeoutMs) const;
+    // The document window the main window shows first, or null when none
+    // shows in time.
+    HWND WaitForDocumentWindow(HWND hMain, DWORD timeoutMs) const;
     // The program's visible top-level window with that caption, or null
     // when none shows in time.
     HWND WaitForWindow(const std::string& caption, DWORD timeoutMs) const;
     // True once no window with that caption is shown.
     bool WaitUntilGone(const std::string& caption, DWORD timeoutMs) const;
+    // The program's visible dialog box that holds a control of that id (a
+    // message box's text is 0xFFFF), or null when none shows in time.
+    HWND WaitForWindowWithControl(int controlId, DWORD timeoutMs) const;
+    // File > Save As, offered again while a task of the recording still
+    // runs; the name typed over the proposed one, the type chosen by the
+    // first letter of its name, Enter. True once the dialog has closed.
+    bool SaveAs(const std::string& path, WORD typeKey) const;
     // The exit code, or 99 when the program did not end in time.
     DWORD WaitForExit(DWORD timeoutMs);
 
 private:
     HWND FindWindowWithCaption(const std::string& caption) const;
+    template <class Match>
+    HWND FindTopLevelWindow(Match match) const;
 
     PROCESS_INFORMATION m_process = {};
     bool m_started = false;
@@ -47,5 +57,13 @@ void PressKeys(std::initializer_list<WORD> keys);
 void TypeText(const std::string& text);
 // A left click in the middle of the window.
 void ClickWindow(HWND hWnd);
+// The left button pressed at one screen point and released at another,
+// with the mouse moved between them.
+void DragMouse(POINT from, POINT to);
+// The text of a window's control.
+std::string ControlText(HWND hWnd, int controlId);
+// Runs a Linux command line that reads a file the program writes, again
+// while it fails (the program may still be writing); true once it succeeds.
+bool ReadWhenWritten(const std::string& command);
 
 } // namespace scenario

@@ -19,6 +19,7 @@
 #include "ViewFixture.h"
 #include "WindowInput.h"
 #include "dialogs/TransformBrowser.h"
+#include "effectdlg/ApplyTransformDlg.h"
 
 namespace chainer_bar_test {
 
@@ -290,6 +291,23 @@ TEST_F(ChainerBarTest, CheckBoxesSwitchTheirEntries)
     Pump(GetDoubleClickTime() + 50);
     Click(ItemCheckBox(1));
     EXPECT_EQ(Enabled(), (std::vector<int>{1, 1, 0}));
+}
+
+TEST_F(ChainerBarTest, ADoubleClickShowsTheEntrysSettings)
+{
+    AddEntries({&CLSID_EchoTransform, &CLSID_ReverbTransform});
+    const POINT reverb = ItemText(1);
+    MoveMouse(reverb);
+    for (int i = 0; i < 2; ++i) {
+        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+    }
+    Pump(100);
+    CApplyTransformDlg* pEditor = m_pane.GetChain().GetTail()->GetEditor();
+    ASSERT_NE(pEditor, nullptr);
+    EXPECT_TRUE(pEditor->IsWindowVisible());
+    EXPECT_FALSE(m_pane.GetChain().GetHead()->GetEditor()->IsWindowVisible()) << "only the clicked entry's";
+    pEditor->ShowWindow(SW_HIDE);
 }
 
 TEST_F(ChainerBarTest, ASavedChainComesBackWithItsOrderFlagsAndSettings)

@@ -95,12 +95,12 @@ struct BarOfCommand
 // The bars the View menu shows and hides, their captions and control ids.
 const BarOfCommand kBars[] = {
     {ID_VIEW_STANDARD_TOOLBAR, "Standard", 59392, true},
-    {ID_VIEW_TRANSPORT_TOOLBAR, "Transport", 59393, true},
+    {ID_VIEW_TRANSPORT_TOOLBAR, "Transport", 59399, true},
     {ID_VIEW_ZOOM_TOOLBAR, "Vertical Zoom", 59394, true},
     {ID_VIEW_VOLUME_TOOLBAR, "Volume Toolbar", 59395, false},
     {ID_VIEW_EFFECTS_TOOLBAR, "Effects Toolbar", 59396, false},
     {ID_VIEW_ENHANCEMENTS_TOOLBAR, "Enhancements Toolbar", 59397, false},
-    {ID_VIEW_CHANNELS_TOOLBAR, "Channels", 59398, false},
+    {ID_VIEW_CHANNELS_TOOLBAR, "Channels", 59400, false},
     {ID_VIEW_LEVEL_METERS, "Level Meters (Output)", 59424, true},
     {ID_VIEW_PLAYBACK_POSITION, "Playback Position", 59425, false},
     {ID_VIEW_FFT_ANALYZER, "FFT Analyzer", 59426, false},
@@ -126,7 +126,6 @@ TEST_F(MainFrameTest, AFirstStartShowsTheMenuBarThreeToolbarsTheStatusBarAndTheO
         EXPECT_EQ(::GetDlgCtrlID(hBar), static_cast<int>(bar.nBarId));
         EXPECT_EQ(::IsWindowVisible(hBar) != FALSE, bar.bVisibleAtFirstStart);
     }
-    // The menu bar shares its id with the Channels toolbar, the status bar with Transport.
     CVaroMenuBar* pMenuBar = m_pFrame->frameImpl.GetMenuBar();
     ASSERT_NE(pMenuBar, nullptr);
     EXPECT_EQ(pMenuBar->GetDlgCtrlID(), 59398);

@@ -450,7 +450,12 @@ TEST(Startup, WithoutAFileTheCleaningWizardOpensMaximised)
     ASSERT_NE(mainWindow, nullptr);
     EXPECT_EQ(WaitForTitles(mainWindow, {"Cleaning Wizard"}), std::vector<std::string>{"Cleaning Wizard"});
     const HWND client = FindWindowExA(mainWindow, nullptr, "MDICLIENT", nullptr);
-    const HWND wizard = GetWindow(client, GW_CHILD);
+    // Its title may come before it is maximised.
+    HWND wizard = nullptr;
+    for (int i = 0; i < 100 && !(wizard && IsZoomed(wizard)); ++i) {
+        Sleep(50);
+        wizard = GetWindow(client, GW_CHILD);
+    }
     EXPECT_TRUE(wizard && IsZoomed(wizard));
     EXPECT_EQ(CloseAnsweringTheWizard(program, mainWindow), 0u);
 }

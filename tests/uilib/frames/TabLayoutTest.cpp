@@ -107,6 +107,25 @@ TEST_F(TabLayoutTest, ANewOrderMustNameEveryTabOnce)
     EXPECT_EQ(tabs->GetActiveTab(), 0);
 }
 
+TEST_F(TabLayoutTest, AMovedActiveTabStaysActiveAtItsNewPlaceEvenWhenTheParentRefusesChanges)
+{
+    for (const LRESULT veto : {0, 1}) {
+        SCOPED_TRACE(veto ? "refused" : "allowed");
+        MakeTabs(CVaroTabWnd::STYLE_3D, top, {"One", "Two", "Three", "Four"});
+        tabs->SetActiveTab(1);
+        host.vetoChanging = veto;
+        host.sent.clear();
+        tabs->MoveTab(1, 3);
+        EXPECT_EQ(tabs->GetActiveTab(), 3);
+        EXPECT_EQ(tabs->GetActiveWnd(), pages[1].get());
+        EXPECT_TRUE(PageShown(1));
+        ASSERT_NE(host.Last(VaroChangeActiveTabMessage()), nullptr);
+        EXPECT_EQ(host.Last(VaroChangeActiveTabMessage())->wParam, 3u);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(TabLayoutTest, HidingTheActiveTabActivatesTheNextAndShowingOneWhenNoneIsVisibleActivatesIt)
 {
     MakeTabs(CVaroTabWnd::STYLE_3D, top, {"One", "Two", "Three"});

@@ -595,6 +595,19 @@ TEST_F(AudioDocFiles, FilesWithoutAFilterOrOfUnsupportedShapeAreRefused)
     CString sampleFormat;
     sampleFormat.LoadString(IDS_SAMPLE_FORMAT_NOT_SAVED);
     EXPECT_EQ(TheTestApp().m_messages, (std::vector<std::string>{sampleFormat.GetString()}));
+
+    // A filter that does not implement the call (the MP3 encoder) is asked
+    // to write: the fake's refusal to open is what the user hears of.
+    TheTestApp().m_messages.clear();
+    const CLSID indifferent = list.Add({"Indifferent (*.ind)|*.ind|", "*.ind", 100, S_OK, VARIANT_TRUE, S_OK,
+        VARIANT_FALSE, VARIANT_FALSE, E_NOTIMPL});
+    filter.Release();
+    ASSERT_EQ(CreateEngineObject(indifferent, IID_IExportFilter, &filter), S_OK);
+    const std::string ind = m_folder.path("out.ind");
+    EXPECT_FALSE(doc->SaveAudio(ind.c_str(), filter, nullptr));
+    ASSERT_EQ(TheTestApp().m_messages.size(), 1u);
+    EXPECT_NE(TheTestApp().m_messages[0].find("cannot save the file " + ind), std::string::npos)
+        << TheTestApp().m_messages[0];
 }
 
 // Answers every warning box that appears: records its text, ticks "don't

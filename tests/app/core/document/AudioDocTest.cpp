@@ -71,6 +71,18 @@ TEST_F(ThreeChanges, UndoAndRedoMoveNamesAndRestoreTheAudio)
     EXPECT_EQ(ReadAll(Audio()), states[3]);
 }
 
+TEST_F(ThreeChanges, UndoOrRedoAfterSavingMarksTheDocumentModifiedOnlyWhenAStepMoves)
+{
+    for (const int steps : {-1, 1}) {
+        doc->SetModifiedFlag(FALSE);   // as saving leaves it
+        ASSERT_TRUE(doc->UndoRedo(steps));
+        EXPECT_TRUE(doc->IsModified()) << steps;
+    }
+    doc->SetModifiedFlag(FALSE);
+    ASSERT_TRUE(doc->UndoRedo(1));   // nothing to redo
+    EXPECT_FALSE(doc->IsModified());
+}
+
 TEST_F(ThreeChanges, NewChangeClearsTheRedoList)
 {
     ASSERT_TRUE(doc->UndoRedo(-2));

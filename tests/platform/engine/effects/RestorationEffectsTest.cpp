@@ -464,6 +464,22 @@ TEST(Declipper, RebuildsAClippedToneClosely)
     EXPECT_GT(after - before, 20.0) << before << " -> " << after;
 }
 
+// Clipped at 30 % of its peak, a steady tone keeps only the samples near
+// its zero crossings: the peaks come back round and close to their height,
+// not bent by partials that the tone does not have.
+TEST(Declipper, RebuildsADeeplyClippedSteadyTone)
+{
+    const int rate = 44100;
+    const auto clean = Sine(440.0, rate, std::size_t(rate), 1, 0.9);
+    const auto clipped = Clipped(clean, 0.3);
+    EffectRunner runner(std::make_unique<Declipper>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    const auto rebuilt = RunInBlocks(runner, clipped, 4096);
+    ASSERT_EQ(rebuilt.size(), clean.size());
+    const double before = SnrDb(clean, clipped), after = SnrDb(clean, rebuilt);
+    EXPECT_GT(after - before, 12.5) << before << " -> " << after;
+}
+
 // The round peaks of low tones come close to flat over a few samples;
 // they are not clipping, and not a sample changes.
 TEST(Declipper, LeavesTheRoundPeaksOfLowTonesExactlyAlone)
