@@ -324,8 +324,9 @@ TEST_F(ColorMapView, AxisLabelsNeverOverlapAndCaptionsStayWhole)
         draw(102, scale, {0, 0, size.cx, scaleHeight});
         for (int y = 0; y < scaleHeight + 30; ++y)
             for (int x = 0; x < size.cx + 60; ++x) {
-                if (x >= size.cx || y >= scaleHeight)
+                if (x >= size.cx || y >= scaleHeight) {
                     ASSERT_EQ(scale.At(x, y), outside) << x << ", " << y;
+                }
             }
         const auto columns = InkRuns(size.cx, [&](int x) {
             for (int y = 6; x >= 60 && y < scaleHeight; ++y)
