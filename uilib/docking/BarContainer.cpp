@@ -64,20 +64,7 @@ SavedSide SideRecord(const CVaroDockingControlBar* pane)
     leaf.recentDocked = {docked.left, docked.top, docked.right, docked.bottom};
     leaf.recentFloatingFlag = pane->recentFloating ? 1 : 0;
     leaf.windowStyle = pane->GetStyle();
-    for (int index = 0; index < tabs->GetTabsNum(); ++index) {
-        SavedTabWindow::Tab tab;
-        tabs->GetTabLabel(index, tab.label);
-        tab.visible = tabs->IsTabVisible(index) ? 1 : 0;
-        const CWnd* window = tabs->GetTabWnd(index);
-        tab.id = window && window->m_hWnd ? window->GetDlgCtrlID() : 0;
-        tab.detachable = tabs->IsTabDetachable(index) ? 1 : 0;
-        tab.textColor = static_cast<std::int32_t>(tabs->GetTabTextColor(index));
-        tab.backColor = static_cast<std::int32_t>(tabs->GetTabBkColor(index));
-        leaf.tabWindow.tabs.push_back(tab);
-    }
-    const int active = tabs->GetActiveTab();
-    leaf.tabWindow.activeTab = active >= 0 && active < tabs->GetTabsNum() ? active : -1;
-    leaf.tabWindow.location = tabs->GetLocation() == CVaroBaseTabWnd::LocationTop ? 1 : 0;
+    leaf.tabWindow = tabbed->TabWindowRecord();
     side.tabbed = leaf;
     return side;
 }
@@ -106,9 +93,7 @@ CVaroDockingControlBar* MakeTabbedPane(const SavedTabbedPane& record, CWnd* site
         return nullptr;
     }
     tabbed->SetAutoDestroy(TRUE);
-    for (const SavedTabWindow::Tab& tab : record.tabWindow.tabs)
-        tabbed->savedTabs.push_back({static_cast<UINT>(tab.id), tab.visible != 0, tab.detachable != 0});
-    tabbed->savedActiveTab = record.tabWindow.activeTab;
+    tabbed->KeepSavedTabs(record.tabWindow);
     tabbed->recentFloating = record.recentFloatingFlag != 0;
     tabbed->recordedVisible = record.visible != 0;
     if (record.alignment & VARO_CBRS_ALIGN_ANY)

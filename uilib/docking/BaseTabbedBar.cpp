@@ -213,6 +213,11 @@ void CVaroBaseTabbedBar::RestoreTabs(BOOL)
         if (index < 0)
             continue;
         tabWindow->EnableTabDetach(index, saved.detachable);
+        // A label the user gave the tab outlives the pane's own text; an empty one keeps the pane's.
+        if (!saved.label.empty())
+            tabWindow->SetTabLabel(index, saved.label);
+        tabWindow->SetTabTextColor(index, saved.textColor);
+        tabWindow->SetTabBkColor(index, saved.backColor);
         if (!saved.visible)
             tabWindow->ShowTab(index, FALSE, FALSE, FALSE);
     }
@@ -253,6 +258,37 @@ BOOL CVaroBaseTabbedBar::TakeSavedTabs(const std::vector<UINT>& ids, CVaroDockMa
 }
 
 void CVaroBaseTabbedBar::SerializeTabWindow(CArchive&) {}
+
+SavedTabWindow CVaroBaseTabbedBar::TabWindowRecord() const
+{
+    SavedTabWindow record;
+    if (!tabWindow)
+        return record;
+    for (int index = 0; index < tabWindow->GetTabsNum(); ++index) {
+        SavedTabWindow::Tab tab;
+        tabWindow->GetTabLabel(index, tab.label);
+        tab.visible = tabWindow->IsTabVisible(index) ? 1 : 0;
+        const CWnd* window = tabWindow->GetTabWnd(index);
+        tab.id = window && window->m_hWnd ? window->GetDlgCtrlID() : 0;
+        tab.detachable = tabWindow->IsTabDetachable(index) ? 1 : 0;
+        tab.textColor = static_cast<std::int32_t>(tabWindow->GetTabTextColor(index));
+        tab.backColor = static_cast<std::int32_t>(tabWindow->GetTabBkColor(index));
+        record.tabs.push_back(tab);
+    }
+    const int active = tabWindow->GetActiveTab();
+    record.activeTab = active >= 0 && active < tabWindow->GetTabsNum() ? active : -1;
+    record.location = tabWindow->GetLocation() == CVaroBaseTabWnd::LocationTop ? 1 : 0;
+    return record;
+}
+
+void CVaroBaseTabbedBar::KeepSavedTabs(const SavedTabWindow& record)
+{
+    savedTabs.clear();
+    for (const SavedTabWindow::Tab& tab : record.tabs)
+        savedTabs.push_back({static_cast<UINT>(tab.id), tab.visible != 0, tab.detachable != 0, tab.label,
+                             static_cast<COLORREF>(tab.textColor), static_cast<COLORREF>(tab.backColor)});
+    savedActiveTab = record.activeTab;
+}
 
 void CVaroBaseTabbedBar::SerializeTabIds(CArchive& archive)
 {

@@ -5,8 +5,10 @@
 #include <windows.h>
 
 #include <list>
+#include <string>
 #include <vector>
 
+#include "docking/DockLayoutArchive.h"
 #include "docking/DockingControlBar.h"
 #include "frames/TabWnd.h"
 
@@ -66,15 +68,21 @@ public:
 
     // How the tabs were when the layout was saved, kept until the panes are
     // back as tabs (RestoreTabs): each tab's pane by id, shown and
-    // detachable, and the active tab.
+    // detachable, its label and colours, and the active tab.
     struct SavedTab
     {
         UINT id = 0;
         BOOL visible = TRUE;
         BOOL detachable = TRUE;
+        std::string label;
+        COLORREF textColor = (COLORREF)-1;
+        COLORREF backColor = (COLORREF)-1;
     };
     std::vector<SavedTab> savedTabs;
     int savedActiveTab = -1;
+    // The tab window's saved form as it is now, and one read back kept for RestoreTabs.
+    SavedTabWindow TabWindowRecord() const;
+    void KeepSavedTabs(const SavedTabWindow& record);
 
     void OnSize(UINT type, int cx, int cy);
     void OnSetFocus(CWnd* oldWindow);

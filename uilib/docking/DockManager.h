@@ -17,6 +17,7 @@ class CCmdUI;
 class CFrameWnd;
 struct CPrintPreviewState;
 class CVaroAutoHideToolBar;
+class CVaroBaseTabbedBar;
 class CVaroDockBar;
 class CVaroDockingControlBar;
 class CVaroMiniFrameWnd;
@@ -201,6 +202,8 @@ private:
     // What LoadState read, until SetDockState applies it.
     std::vector<CVaroBaseControlBar*> loadedBars;
     std::vector<CVaroMiniFrameWnd*> loadedMiniFrames;
+    // Tabbed bars that cannot float, whose tab windows' saved forms wait for SetDockState.
+    std::vector<CVaroBaseTabbedBar*> loadedTabbedBars;
     std::vector<SavedAutoHidePane> loadedAutoHidePanes;
     // The default slider each loaded pane was read with.
     std::vector<std::pair<CVaroDockingControlBar*, HWND>> loadedSliderOf;

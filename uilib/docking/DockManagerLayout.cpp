@@ -113,6 +113,10 @@ CVaroDockManager::RestoringLayout::~RestoringLayout()
 SavedDockLayout CVaroDockManager::ToRecord()
 {
     SavedDockLayout layout;
+    // Tabbed bars fixed in place keep only how their tabs are.
+    for (CVaroBaseControlBar* bar : bars)
+        if (auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(bar); tabbed && tabbed->m_hWnd && !tabbed->CanFloat())
+            layout.fixedTabbedBars.push_back({tabbed->GetDlgCtrlID(), tabbed->TabWindowRecord()});
     // From the tail, so that a reader putting each entry at the head of its
     // list gets the bar list's order back.
     for (auto bar = bars.rbegin(); bar != bars.rend(); ++bar) {
@@ -214,10 +218,19 @@ BOOL CVaroDockManager::LoadState(const char* profile, int index)
     loadedBars.clear();
     loadedSliderOf.clear();
     loadedMiniFrames.clear();
+    loadedTabbedBars.clear();
     loadedAutoHidePanes.clear();
     loadFailed = !layout.has_value();
     if (loadFailed)
         return FALSE;
+
+    // Each record is whole in itself, so one naming a bar the program no
+    // longer makes is skipped like a stale pane id, not taken as damage.
+    for (const SavedFixedTabbedBar& record : layout->fixedTabbedBars)
+        if (auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(FindBarByID(static_cast<UINT>(record.id), TRUE))) {
+            tabbed->KeepSavedTabs(record.tabWindow);
+            loadedTabbedBars.push_back(tabbed);
+        }
 
     std::vector<std::int32_t> pendingTabIds;
     CVaroSlider* lastSlider = nullptr;
@@ -319,6 +332,7 @@ BOOL CVaroDockManager::AbandonLoad()
     loadedBars.clear();
     loadedSliderOf.clear();
     loadedMiniFrames.clear();
+    loadedTabbedBars.clear();
     loadedAutoHidePanes.clear();
     loadFailed = TRUE;
     return FALSE;
@@ -356,7 +370,8 @@ void CVaroDockManager::RestoreAutoHidePanes()
 
 void CVaroDockManager::SetDockState()
 {
-    if (loadFailed || (loadedBars.empty() && loadedMiniFrames.empty() && loadedAutoHidePanes.empty()))
+    if (loadFailed ||
+        (loadedBars.empty() && loadedMiniFrames.empty() && loadedTabbedBars.empty() && loadedAutoHidePanes.empty()))
         return;
     std::vector<CVaroBaseTabbedBar*> emptyTabbedPanes;
     {
@@ -373,6 +388,18 @@ void CVaroDockManager::SetDockState()
             miniFrame->SetWindowPos(nullptr, 0, 0, 0, 0,
                                     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
             miniFrame->SetDockState(this);
+        }
+        // A bar that cannot float is not in the saved tree: it goes straight back to where it was docked.
+        for (CVaroBaseControlBar* bar : bars) {
+            auto* fixed = dynamic_cast<CVaroControlBar*>(bar);
+            if (!fixed || !fixed->m_hWnd || fixed->CanFloat() || !fixed->WasStateLoaded())
+                continue;
+            // A bar that was never docked has no place to go back to and stays where it is.
+            const RECT& place = fixed->recentDockInfo.recentDockedRect;
+            if (!IsRectEmpty(&place))
+                fixed->SetWindowPos(nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                                    SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+            fixed->ShowBar(fixed->GetRecordedVisibleState(), TRUE, FALSE);
         }
         for (const auto& [pane, slider] : loadedSliderOf) {
             // The pane leaves the group it is in for the one read back.
@@ -414,6 +441,15 @@ void CVaroDockManager::SetDockState()
     }
     AdjustDockingLayout();
     RestoreAutoHidePanes();
+    // Panes saved as their tabs come back to them from wherever they are now.
+    for (CVaroBaseTabbedBar* tabbed : loadedTabbedBars) {
+        std::vector<UINT> ids;
+        for (const CVaroBaseTabbedBar::SavedTab& tab : tabbed->savedTabs)
+            ids.push_back(tab.id);
+        if (tabbed->m_hWnd)
+            tabbed->TakeSavedTabs(ids, this);
+    }
+    loadedTabbedBars.clear();
     loadedBars.clear();
     loadedSliderOf.clear();
     loadedMiniFrames.clear();

@@ -13,6 +13,7 @@
 #include "docking/DockManager.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/MultiMiniFrameWnd.h"
+#include "docking/TabbedControlBar.h"
 
 using namespace docking_testing;
 
@@ -284,6 +285,10 @@ TEST_F(DockLayoutStateTest, ADockedTabbedPaneComesBackWithItsTabs)
     ASSERT_EQ(tabs->GetTabWindow()->GetActiveTab(), 1);
     tabs->ShowTab(panes[1].get(), FALSE, FALSE, FALSE);
     ASSERT_FALSE(tabs->GetTabWindow()->IsTabVisible(0));
+    // The user renamed 103's tab and coloured both.
+    ASSERT_TRUE(tabs->GetTabWindow()->SetTabLabel(1, "Spectrum"));
+    ASSERT_TRUE(tabs->GetTabWindow()->SetTabBkColor(0, RGB(200, 40, 40)));
+    ASSERT_TRUE(tabs->GetTabWindow()->SetTabTextColor(1, RGB(0, 0, 160)));
     ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
 
     Restart();
@@ -300,8 +305,19 @@ TEST_F(DockLayoutStateTest, ADockedTabbedPaneComesBackWithItsTabs)
         EXPECT_TRUE(pane->IsWindowVisible()) << pane->GetDlgCtrlID();
     const auto* again = dynamic_cast<CVaroBaseTabbedBar*>(restored->GetManager()->GetBars().back());
     ASSERT_NE(again, nullptr);
-    EXPECT_FALSE(again->GetTabWindow()->IsTabVisible(0));
-    EXPECT_EQ(again->GetTabWindow()->GetActiveTab(), 1);
+    CVaroBaseTabWnd* tabWindow = again->GetTabWindow();
+    EXPECT_FALSE(tabWindow->IsTabVisible(0));
+    EXPECT_EQ(tabWindow->GetActiveTab(), 1);
+    std::string label;
+    ASSERT_TRUE(tabWindow->GetTabLabel(1, label));
+    EXPECT_EQ(label, "Spectrum");
+    char caption[64] = {};
+    again->GetWindowText(caption, sizeof caption);
+    EXPECT_STREQ(caption, "Spectrum");
+    EXPECT_EQ(tabWindow->GetTabBkColor(0), RGB(200, 40, 40));
+    EXPECT_EQ(tabWindow->GetTabBkColor(1), (COLORREF)-1);
+    EXPECT_EQ(tabWindow->GetTabTextColor(1), RGB(0, 0, 160));
+    EXPECT_EQ(tabWindow->GetTabTextColor(0), (COLORREF)-1);
 }
 
 TEST_F(DockLayoutStateTest, ATabbedPaneFloatingWithOthersComesBackWithItsTabs)
@@ -333,6 +349,64 @@ TEST_F(DockLayoutStateTest, ATabbedPaneFloatingWithOthersComesBackWithItsTabs)
     EXPECT_EQ(TabIds(restored), (std::vector<int>{105, 106}));
     EXPECT_TRUE(again->IsWindowVisible());
     EXPECT_TRUE(restored->IsWindowVisible());
+}
+
+namespace {
+
+// A tabbed bar fixed in place (it cannot float) with panes 101 and 102 as
+// tabs, as the program makes it at every start.
+CVaroBaseTabbedBar* MakeFixedTabbedBar(CVaroFrameWnd* frame, CVaroDockingControlBar* first,
+                                       CVaroDockingControlBar* second)
+{
+    auto* tabbed = static_cast<CVaroBaseTabbedBar*>(RUNTIME_CLASS(CVaroTabbedControlBar)->CreateObject());
+    if (!tabbed->Create("Tools", frame, {0, 0, 200, 150}, TRUE, 150, WS_CHILD | WS_VISIBLE, VARO_CBRS_TABBED,
+                        VARO_CBRS_CAN_RESIZE | VARO_CBRS_CAN_CLOSE)) {
+        delete tabbed;
+        return nullptr;
+    }
+    tabbed->SetAutoDestroy(TRUE);
+    tabbed->AddTab(first);
+    tabbed->AddTab(second);
+    frame->dockManager.AddControlBar(tabbed);
+    return tabbed;
+}
+
+} // namespace
+
+TEST_F(DockLayoutStateTest, ATabbedBarThatCannotFloatGetsItsTabsBackAsTheyWere)
+{
+    CVaroBaseTabbedBar* tabbed = MakeFixedTabbedBar(frame, MakePane(101, {0, 0, 100, 100}), MakePane(102, {0, 0, 100, 100}));
+    ASSERT_NE(tabbed, nullptr);
+    ASSERT_FALSE(tabbed->CanFloat());
+    CVaroBaseTabWnd* tabs = tabbed->GetTabWindow();
+    ASSERT_TRUE(tabs->SetTabLabel(1, "Loudness"));
+    ASSERT_TRUE(tabs->SetTabBkColor(1, RGB(30, 140, 60)));
+    tabs->SetActiveTab(1);
+    ASSERT_TRUE(tabs->ShowTab(0, FALSE, TRUE, FALSE));
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+    // Its section holds one record, by the bar's id, ahead of the others.
+    const std::vector<BYTE> bytes = SavedBytes();
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ((std::vector<BYTE>(bytes.begin(), bytes.begin() + 8)), (std::vector<BYTE>{1, 0, 0, 0, 150, 0, 0, 0}));
+
+    Restart({});
+    tabbed = MakeFixedTabbedBar(frame, MakePane(101, {0, 0, 100, 100}), MakePane(102, {0, 0, 100, 100}));
+    ASSERT_NE(tabbed, nullptr);
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    bars_testing::Pump();
+    tabs = tabbed->GetTabWindow();
+    ASSERT_EQ(tabs->GetTabsNum(), 2);
+    std::string label;
+    ASSERT_TRUE(tabs->GetTabLabel(1, label));
+    EXPECT_EQ(label, "Loudness");
+    EXPECT_EQ(tabs->GetTabBkColor(1), RGB(30, 140, 60));
+    EXPECT_FALSE(tabs->IsTabVisible(0));
+    EXPECT_EQ(tabs->GetActiveTab(), 1);
+
+    // A program that no longer makes the bar still gets the rest of the layout.
+    Restart({101, 102});
+    EXPECT_TRUE(frame->dockManager.LoadState(testProfile, 0));
 }
 
 TEST_F(DockLayoutStateTest, APaneTheProgramNoLongerMakesIsSkipped)
