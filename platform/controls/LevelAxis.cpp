@@ -3,6 +3,7 @@
 #include "classlib/gdi/GdiHandle.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -76,22 +77,67 @@ std::string CLevelAxis::Label(LONG value) const
     return text;
 }
 
-void CLevelAxis::DrawScale(HDC dc, const RECT& scale) const
+// A label sits beside its tick, moved inside the scale at the scale's ends.
+// Labels are placed from the scale's start on; one that would come closer
+// than a few pixels to the last one drawn (or to the caption, or to the
+// labels of the channel above), or that would leave the control, is skipped,
+// so that none overlap.
+void CLevelAxis::DrawScale(HDC dc, const RECT& scale, const RECT& bounds, int& lastEnd) const
 {
-    const int height = scale.bottom - scale.top;
     const LONG divisions = std::max<LONG>(1, m_divisions);
-    const int tickX = m_horizontal ? scale.left : scale.right - 1;
+    const int length = m_horizontal ? scale.right - scale.left : scale.bottom - scale.top;
+    const int labelGap = 3;
     for (LONG i = 0; i <= divisions; ++i) {
-        const int y = scale.top + static_cast<int>(static_cast<LONGLONG>(i) * (height - 1) / divisions);
-        const LONG value = m_maximum - static_cast<LONG>(static_cast<LONGLONG>(i) * (m_maximum - m_minimum) / divisions);
-        MoveToEx(dc, tickX - 4, y, nullptr);
-        LineTo(dc, tickX + 1, y);
-        if (m_showLabels) {
-            const std::string text = Label(value);
-            RECT label = {scale.left, y - 7, scale.right - 6, y + 7};
-            DrawTextA(dc, text.c_str(), -1, &label, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+        const int at = (m_horizontal ? scale.left : scale.top) + static_cast<int>(static_cast<LONGLONG>(i) * (length - 1) / divisions);
+        if (m_horizontal) {
+            MoveToEx(dc, at, scale.top, nullptr);
+            LineTo(dc, at, scale.top + 5);
+        } else {
+            MoveToEx(dc, scale.right - 5, at, nullptr);
+            LineTo(dc, scale.right, at);
         }
+        if (!m_showLabels)
+            continue;
+        // Minimum on the left of a horizontal scale, as a colour strip runs;
+        // maximum on top of a vertical one.
+        const LONG step = static_cast<LONG>(static_cast<LONGLONG>(i) * (m_maximum - m_minimum) / divisions);
+        const std::string text = Label(m_horizontal ? m_minimum + step : m_maximum - step);
+        SIZE extent = {};
+        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        const int first = m_horizontal ? scale.left : scale.top;
+        const int last = m_horizontal ? scale.right : scale.bottom;
+        const int size = m_horizontal ? extent.cx : extent.cy;
+        const int begin = std::max(first, std::min(at - size / 2, last - size));
+        RECT label = m_horizontal ? RECT{begin, scale.top + 5, begin + size, scale.top + 5 + extent.cy}
+                                  : RECT{scale.right - 6 - extent.cx, begin, scale.right - 6, begin + size};
+        RECT inside;
+        IntersectRect(&inside, &label, &bounds);
+        if (begin < lastEnd + labelGap || !EqualRect(&inside, &label))
+            continue;
+        DrawTextA(dc, text.c_str(), -1, &label, DT_CENTER | DT_SINGLELINE | DT_NOCLIP);
+        lastEnd = begin + size;
     }
+}
+
+// The caption goes into the margin before the scale (above a vertical one,
+// left of a horizontal one), wrapped at its words; where it does not fit
+// there it stays in the top-left corner. Returns where the caption ends along
+// the scale, for the labels to keep clear of it.
+int CLevelAxis::DrawCaption(HDC dc, const RECT& bounds) const
+{
+    RECT box = {bounds.left + 2, bounds.top + 1, bounds.right - 2, bounds.top + m_topMargin};
+    if (m_horizontal)
+        box = {bounds.left + 2, bounds.top + 1, bounds.left + m_leftMargin - 2, bounds.bottom};
+    RECT needed = box;
+    DrawTextA(dc, m_caption.c_str(), -1, &needed, DT_WORDBREAK | DT_CALCRECT);
+    if (needed.right > box.right || needed.bottom > box.bottom) {
+        TextOutA(dc, bounds.left + 2, bounds.top + 1, m_caption.c_str(), static_cast<int>(m_caption.size()));
+        return INT_MIN;
+    }
+    if (m_horizontal)
+        OffsetRect(&needed, 0, (box.bottom - needed.bottom) / 2);
+    DrawTextA(dc, m_caption.c_str(), -1, &needed, DT_WORDBREAK);
+    return m_horizontal ? needed.right : needed.bottom;
 }
 
 void CLevelAxis::OnDraw(HDC dc, const RECT& bounds)
@@ -106,13 +152,17 @@ void CLevelAxis::OnDraw(HDC dc, const RECT& bounds)
     SetTextColor(dc, fore);
     const RECT inner = {bounds.left + m_leftMargin, bounds.top + m_topMargin, bounds.right - m_rightMargin,
                         bounds.bottom - m_bottomMargin};
-    const LONG channels = std::max<LONG>(1, m_channelCount);
-    const int height = inner.bottom - inner.top;
-    for (LONG c = 0; c < channels && height > 0; ++c) {
-        const RECT scale = {inner.left, inner.top + static_cast<int>(c * height / channels), inner.right,
-                            inner.top + static_cast<int>((c + 1) * height / channels)};
-        DrawScale(dc, scale);
+    int lastLabelEnd = m_caption.empty() ? INT_MIN : DrawCaption(dc, bounds);
+    if (m_horizontal) {
+        if (inner.right > inner.left)
+            DrawScale(dc, inner, bounds, lastLabelEnd);
+    } else {
+        const LONG channels = std::max<LONG>(1, m_channelCount);
+        const int height = inner.bottom - inner.top;
+        for (LONG c = 0; c < channels && height > 0; ++c) {
+            const RECT scale = {inner.left, inner.top + static_cast<int>(c * height / channels), inner.right,
+                                inner.top + static_cast<int>((c + 1) * height / channels)};
+            DrawScale(dc, scale, bounds, lastLabelEnd);
+        }
     }
-    if (!m_caption.empty())
-        TextOutA(dc, bounds.left + 2, bounds.top + 1, m_caption.c_str(), static_cast<int>(m_caption.size()));
 }

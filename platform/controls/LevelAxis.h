@@ -50,7 +50,8 @@ protected:
 private:
     // The label of a value: itself, or in decibels of the largest magnitude.
     std::string Label(LONG value) const;
-    void DrawScale(HDC dc, const RECT& scale) const;
+    void DrawScale(HDC dc, const RECT& scale, const RECT& bounds, int& lastEnd) const;
+    int DrawCaption(HDC dc, const RECT& bounds) const;
 
     std::string m_caption;
     LONG m_minimum = -100;

@@ -2,8 +2,10 @@
 // 32-bit DIB, and the read-out under the mouse.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "ColorMapView.h"
 #include "MapTestSupport.h"
@@ -278,6 +280,83 @@ TEST_F(ColorMapView, AxesFollowTheMapsAndTheWindowSize)
     EXPECT_EQ(value, -90);
     scale->get_Maximum(&value);
     EXPECT_EQ(value, 0);
+}
+
+// Runs of indices where `ink` holds, as [begin, end) pairs.
+std::vector<std::pair<int, int>> InkRuns(int count, const std::function<bool(int)>& ink)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int i = 0; i < count; ++i)
+        if (ink(i)) {
+            if (runs.empty() || runs.back().second != i)
+                runs.emplace_back(i, i);
+            runs.back().second = i + 1;
+        }
+    return runs;
+}
+
+// Each axis drawn into a canvas larger than the control: its captions stay
+// inside the control, and its labels come in separate runs no wider (or
+// higher) than one label, even where the window leaves them little room.
+TEST_F(ColorMapView, AxisLabelsNeverOverlapAndCaptionsStayWhole)
+{
+    const Rgb outside = {0, 0, 0};
+    const Rgb back = FromColorRef(0xF2ECE8);
+    const CSize sizes[] = {{400, 300}, {160, 140}, {120, 120}};
+    for (const CSize size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+        CColorMapView* view = OpenView(1, size.cx, size.cy);
+        auto draw = [&](UINT id, CPixelCanvas& canvas, const RECTL& bounds) {
+            CComQIPtr<IViewObject2> control(view->GetDlgItem(id)->GetControlUnknown());
+            ASSERT_TRUE(control);
+            ASSERT_EQ(control->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, canvas.Dc()->GetSafeHdc(),
+                                    &bounds, nullptr, nullptr, 0),
+                      S_OK);
+        };
+        CPixelCanvas measure(1, 1);
+        ::SelectObject(measure.Dc()->GetSafeHdc(), GetStockObject(DEFAULT_GUI_FONT));
+        SIZE label = {};
+        ::GetTextExtentPoint32A(measure.Dc()->GetSafeHdc(), "-90", 3, &label);
+
+        // Intensity scale: the labels in one row under the colour strip.
+        const int scaleHeight = 35;
+        CPixelCanvas scale(size.cx + 60, scaleHeight + 30);
+        draw(102, scale, {0, 0, size.cx, scaleHeight});
+        for (int y = 0; y < scaleHeight + 30; ++y)
+            for (int x = 0; x < size.cx + 60; ++x) {
+                if (x >= size.cx || y >= scaleHeight) {
+                    ASSERT_EQ(scale.At(x, y), outside) << x << ", " << y;
+                }
+            }
+        const auto columns = InkRuns(size.cx, [&](int x) {
+            for (int y = 6; x >= 60 && y < scaleHeight; ++y)
+                if (scale.At(x, y) != back)
+                    return true;
+            return false;
+        });
+        EXPECT_GE(columns.size(), 2u) << "at least the ends of the scale are labelled";
+        for (const auto& [begin, end] : columns)
+            EXPECT_LE(end - begin, label.cx) << "labels run into each other at x " << begin;
+
+        // Frequency axis: the caption above the scale, labels one below another.
+        const int axisHeight = size.cy - scaleHeight;
+        CPixelCanvas axis(120, axisHeight);
+        draw(100, axis, {0, 0, 60, axisHeight});
+        for (int y = 0; y < axisHeight; ++y)
+            for (int x = 60; x < 120; ++x)
+                ASSERT_EQ(axis.At(x, y), outside) << x << ", " << y;
+        const auto rows = InkRuns(axisHeight, [&](int y) {
+            for (int x = 0; y >= 28 && x < 54; ++x)
+                if (axis.At(x, y) != back)
+                    return true;
+            return false;
+        });
+        EXPECT_GE(rows.size(), 2u);
+        for (const auto& [begin, end] : rows)
+            EXPECT_LE(end - begin, label.cy) << "labels run into each other at y " << begin;
+        m_frame->DestroyWindow();
+        m_frame = nullptr;
+    }
 }
 
 TEST_F(ColorMapView, WithoutMapsEveryChannelShowsAnEmptyMap)
