@@ -271,7 +271,7 @@ void CMainFrame::OnDestroy()
 
 BOOL CMainFrame::CreateToolBars()
 {
-    struct ToolBarSpec
+    struct ToolBarEntry
     {
         CVaroToolBar& bar;
         UINT nId;
@@ -280,7 +280,7 @@ BOOL CMainFrame::CreateToolBars()
         UINT nBitmap;
         UINT nCaption;
     };
-    const ToolBarSpec toolBars[] = {
+    const ToolBarEntry toolBars[] = {
         {m_wndStandardBar, kStandardBarId, WS_CHILD | WS_VISIBLE, IDR_MAINFRAME, IDB_STANDARD_TOOLBAR,
          IDS_STANDARD_TOOLBAR},
         {m_wndTransportBar, kTransportBarId, kToolBarStyle, IDR_TRANSPORT_TOOLBAR, IDB_TRANSPORT_TOOLBAR,
@@ -294,23 +294,23 @@ BOOL CMainFrame::CreateToolBars()
          IDS_CHANNELS_TOOLBAR},
     };
     BOOL bAll = TRUE;
-    for (const ToolBarSpec& spec : toolBars) {
+    for (const ToolBarEntry& entry : toolBars) {
         // The Vertical Zoom toolbar comes between Transport and Volume.
-        if (&spec.bar == &m_wndVolumeBar &&
+        if (&entry.bar == &m_wndVolumeBar &&
             m_wndZoomBar.Create(this, IDD_ZOOM_BAR, WS_CHILD | WS_VISIBLE, kZoomBarId)) {
             m_wndZoomBar.EnableDocking(VARO_CBRS_ALIGN_ANY);
             m_wndZoomBar.SetWindowText(LoadText(IDS_ZOOM_TOOLBAR));
             if (m_wndStandardBar.m_hWnd)
                 m_wndZoomBar.m_nFixedHeight = m_wndStandardBar.CalcFixedLayout(FALSE, TRUE).cy;
         }
-        if (!spec.bar.CreateEx(this, TBSTYLE_FLAT, spec.dwStyle, {1, 1, 1, 1}, spec.nId) ||
-            !spec.bar.LoadToolBar(spec.nResource, spec.nBitmap, 0, FALSE, 0, 0, spec.nBitmap)) {
+        if (!entry.bar.CreateEx(this, TBSTYLE_FLAT, entry.dwStyle, {1, 1, 1, 1}, entry.nId) ||
+            !entry.bar.LoadToolBar(entry.nResource, entry.nBitmap, 0, FALSE, 0, 0, entry.nBitmap)) {
             bAll = FALSE;
             continue;
         }
-        spec.bar.EnableDocking(VARO_CBRS_ALIGN_ANY);
-        spec.bar.SetWindowText(LoadText(spec.nCaption));
-        spec.bar.EnableCustomizeButtonByResource(TRUE, ID_VIEW_CUSTOMIZE, IDS_CUSTOMIZE, TRUE);
+        entry.bar.EnableDocking(VARO_CBRS_ALIGN_ANY);
+        entry.bar.SetWindowText(LoadText(entry.nCaption));
+        entry.bar.EnableCustomizeButtonByResource(TRUE, ID_VIEW_CUSTOMIZE, IDS_CUSTOMIZE, TRUE);
     }
     CVaroToolBar::LoadImagesFromToolBarResource(IDR_MENU_IMAGES_TOOLBAR, IDB_MENU_IMAGES, IDB_MENU_IMAGES);
     return bAll;

@@ -17,14 +17,14 @@ namespace {
 // has finished the edit that changed them.
 constexpr UINT WM_ANCHOR_REFRESH_DISPLAY = WM_APP + 0x126;
 
-struct ColumnSpec
+struct Column
 {
     LPCSTR lpszName;
     int nWidth;
 };
 
-constexpr ColumnSpec kLabelColumns[] = {{"Name", 150}, {"Position", 80}};
-constexpr ColumnSpec kRegionColumns[] = {{"Name", 150}, {"Duration", 80}, {"Begin", 80}, {"End", 80}};
+constexpr Column kLabelColumns[] = {{"Name", 150}, {"Position", 80}};
+constexpr Column kRegionColumns[] = {{"Name", 150}, {"Duration", 80}, {"Begin", 80}, {"End", 80}};
 
 bool IsKeyboardMessage(UINT message)
 {
@@ -50,8 +50,8 @@ int CAnchorBar::OnCreate(LPCREATESTRUCTA lpcs)
     if (!m_list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_EDITLABELS, RECT{}, this, IDC_LIST))
         return -1;
     m_list.ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
-    const std::span<const ColumnSpec> columns =
-        IsLabelMode() ? std::span<const ColumnSpec>(kLabelColumns) : std::span<const ColumnSpec>(kRegionColumns);
+    const std::span<const Column> columns =
+        IsLabelMode() ? std::span<const Column>(kLabelColumns) : std::span<const Column>(kRegionColumns);
     for (size_t i = 0; i < columns.size(); ++i)
         m_list.InsertColumn(static_cast<int>(i), columns[i].lpszName, LVCFMT_LEFT, columns[i].nWidth);
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
