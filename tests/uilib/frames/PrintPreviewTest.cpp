@@ -17,6 +17,7 @@
 #include "frames/VaroRegistry.h"
 #include "frames/Workspace.h"
 #include "theme/GlobalData.h"
+#include "TwoPagesView.h"
 
 namespace {
 
@@ -25,34 +26,6 @@ using testing_support::MouseUp;
 using testing_support::MoveMouse;
 using testing_support::PressChord;
 using testing_support::Pump;
-
-const COLORREF pageColours[] = {RGB(200, 0, 0), RGB(0, 0, 200)};
-
-// Two pages, each its colour with a black top-left quarter.
-class CTwoPages : public CView
-{
-public:
-    void OnDraw(CDC* dc) override
-    {
-        dc->FillSolidRect(&area, pageColours[page - 1]);
-        dc->FillSolidRect(area.left, area.top, area.Width() / 2, area.Height() / 2, RGB(0, 0, 0));
-    }
-    BOOL OnPreparePrinting(CPrintInfo* info) override
-    {
-        info->SetMaxPage(2);
-        return TRUE;
-    }
-    void OnPrint(CDC* dc, CPrintInfo* info) override
-    {
-        page = info->m_nCurPage;
-        area = info->m_rectDraw;
-        OnDraw(dc);
-    }
-    void PostNcDestroy() override {}
-
-    UINT page = 1;
-    CRect area;
-};
 
 COLORREF ScreenPixel(POINT screen)
 {

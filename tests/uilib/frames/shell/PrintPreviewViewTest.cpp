@@ -17,36 +17,9 @@
 #include "classlib/res/FrameworkResource.h"
 #include "frames/PrintPreviewView.h"
 #include "frames/StatusBar.h"
+#include "../TwoPagesView.h"
 
 namespace {
-
-const COLORREF pageColours[] = {RGB(200, 0, 0), RGB(0, 0, 200)};
-
-// Two pages, each its colour with a black top-left quarter, drawn by the
-// same code on the screen and on the printer.
-class CTwoPages : public CView
-{
-public:
-    void OnDraw(CDC* dc) override
-    {
-        dc->FillSolidRect(&area, pageColours[page - 1]);
-        dc->FillSolidRect(area.left, area.top, area.Width() / 2, area.Height() / 2, RGB(0, 0, 0));
-    }
-    BOOL OnPreparePrinting(CPrintInfo* info) override
-    {
-        info->SetMaxPage(2);
-        return TRUE;
-    }
-    void OnPrint(CDC* dc, CPrintInfo* info) override
-    {
-        page = info->m_nCurPage;
-        area = info->m_rectDraw;
-        OnDraw(dc);
-    }
-
-    UINT page = 1;
-    CRect area;
-};
 
 // A printer of Wine's when one is installed, else a metafile of the screen.
 HDC CreatePrinterDC(bool& metafile)
