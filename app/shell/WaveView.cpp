@@ -269,6 +269,10 @@ CWaveView::CWaveView()
 
 CWaveView::~CWaveView()
 {
+    // A window closed while active is not always deactivated first: the
+    // panes that follow the active recording must not keep it.
+    if (CRecordingServices* pServices = CRecordingServices::Get(); pServices && pServices->GetActiveView() == this)
+        pServices->SetActiveView(nullptr);
     m_display.Release();
     m_ruler.Release();
     m_axis.Release();

@@ -309,4 +309,16 @@ TEST_F(AnchorBarTest, KeysInTheListAlsoReachTheRecordingWindow)
     EXPECT_EQ(m_labels.GetList().GetSelectionMark(), 1) << "the list moves too";
 }
 
+TEST_F(AnchorBarTest, AClosedRecordingWindowIsLetGoOf)
+{
+    CView* pClosed = nullptr;
+    {
+        ViewWindow window(NewMarkedDocument());
+        pClosed = window.View();
+        ASSERT_EQ(m_labels.GetLinkedView(), pClosed);
+    }
+    EXPECT_NE(m_labels.GetLinkedView(), pClosed);
+    EXPECT_TRUE(RowsOf(m_labels).empty());
+}
+
 } // namespace
