@@ -15,6 +15,8 @@
 #include "DemoMDIFrame.h"
 #include "TestSupport.h"
 #include "WindowInput.h"
+#include "classlib/docview/View.h"
+#include "classlib/ole/OleDocument.h"
 #include "classlib/res/FrameworkResource.h"
 #include "commandbars/ContextMenuManager.h"
 #include "commandbars/MenuHash.h"
@@ -950,6 +952,86 @@ TEST_F(FrameTest, BorderSpaceForAnInPlaceObjectComesOutOfTheClientArea)
     ::GetWindowRect(frame->m_hWndMDIClient, &client);
     ::MapWindowPoints(nullptr, frame->m_hWnd, reinterpret_cast<POINT*>(&client), 2);
     EXPECT_TRUE(SameRect(client, {available.left, available.top + 24, available.right, available.bottom - 10}));
+}
+
+// A view of an OLE container document; its frame's window deletes it.
+class CItemView : public CView
+{
+public:
+    void OnDraw(CDC*) override {}
+};
+
+CItemView* AddItemView(CVaroMDIChildWnd* child, COleDocument& document)
+{
+    auto* view = new CItemView;
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), child, AFX_IDW_PANE_FIRST + 1)) {
+        delete view;
+        return nullptr;
+    }
+    document.AddView(view);
+    child->SetActiveView(view, FALSE);
+    return view;
+}
+
+TEST_F(FrameTest, TheInPlaceItemIsTheOneActiveInTheActiveDocumentsView)
+{
+    Open();
+    COleDocument document;
+    CDemoDocumentFrame* first = frame->OpenDocument("Take 1");
+    CDemoDocumentFrame* second = frame->OpenDocument("Take 2");
+    ASSERT_TRUE(first && second);
+    CItemView* firstView = AddItemView(first, document);
+    CItemView* secondView = AddItemView(second, document);
+    ASSERT_TRUE(firstView && secondView);
+    COleClientItem loaded(&document);
+    COleClientItem item(&document);
+    item.SetInPlaceState(firstView, TRUE);
+
+    frame->MDIActivate(first);
+    Pump();
+    EXPECT_EQ(frame->GetActiveInPlaceItem(), &item);
+    // Active in another window of the document than the active one.
+    frame->MDIActivate(second);
+    Pump();
+    EXPECT_EQ(frame->GetActiveInPlaceItem(), nullptr);
+    item.SetInPlaceState(secondView, FALSE);
+    EXPECT_EQ(frame->GetActiveInPlaceItem(), &item);
+    item.SetInPlaceState(nullptr, FALSE);
+    EXPECT_EQ(frame->GetActiveInPlaceItem(), nullptr);
+
+    first->DestroyWindow();
+    second->DestroyWindow();
+    Pump();
+}
+
+TEST_F(FrameTest, APointNearASideOfTheDocumentAreaIsNearWhereBarsDock)
+{
+    Open();
+    frame->SetWindowPos(nullptr, 40, 30, 700, 500, SWP_NOZORDER);
+    Pump();
+    RECT area = frame->dockManager.GetDockSiteBounds();
+    ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const int midX = (area.left + area.right) / 2, midY = (area.top + area.bottom) / 2;
+    struct Case
+    {
+        POINT screen;
+        BOOL nearDock;
+        DWORD side;
+    };
+    const Case cases[] = {
+        {{area.left + 4, midY}, TRUE, VARO_CBRS_ALIGN_LEFT},
+        {{area.right - 4, midY}, TRUE, VARO_CBRS_ALIGN_RIGHT},
+        {{midX, area.bottom - 4}, TRUE, VARO_CBRS_ALIGN_BOTTOM},
+        {{midX, midY}, FALSE, 0},
+    };
+    for (const Case& test : cases) {
+        DWORD side = 0;
+        BOOL outer = FALSE;
+        EXPECT_EQ(frame->IsPointNearDockBar(test.screen, side, outer), test.nearDock) << test.screen.x << "," << test.screen.y;
+        if (test.nearDock) {
+            EXPECT_EQ(side, test.side) << test.screen.x << "," << test.screen.y;
+        }
+    }
 }
 
 TEST(FrameKeysTest, OnlyAnUnrepeatedF1WithoutModifiersIsAPlainF1)
