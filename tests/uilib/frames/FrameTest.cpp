@@ -350,6 +350,25 @@ TEST_F(FrameTest, AltAloneMovesTheFocusToTheMenuBarAndBack)
     EXPECT_NE(GetFocus(), frame->menuBar.m_hWnd);
 }
 
+TEST_F(FrameTest, AltOverAMaximisedChildLightsTheFirstMenuNotTheChildsSystemMenu)
+{
+    Open();
+    CDemoDocumentFrame* child = frame->OpenDocument("Take 1");
+    ASSERT_NE(child, nullptr);
+    child->MDIMaximize();
+    Idle();
+    ASSERT_NE(frame->menuBar.GetSystemMenuButton(), nullptr);
+    frame->SetFocus();
+    PressChord({VK_MENU});
+    Pump();
+    ASSERT_EQ(GetFocus(), frame->menuBar.m_hWnd);
+    CVaroToolbarButton* lit = frame->menuBar.GetButton(frame->menuBar.navigationIndex);
+    ASSERT_NE(lit, nullptr);
+    EXPECT_EQ(lit->text, "&File");
+    PressChord({VK_MENU});
+    Pump();
+}
+
 TEST_F(FrameTest, AltWithAMnemonicOpensThatMenu)
 {
     Open();
@@ -601,6 +620,28 @@ TEST_F(FrameTest, APaneShownAsADocumentReturnsToTheDockingWhenTheDocumentCloses)
     Pump();
     EXPECT_FALSE(IsWindow(document));
     EXPECT_NE(::GetParent(pane.m_hWnd), document);
+}
+
+TEST_F(FrameTest, APaneTheLayoutKeptClosedIsNoLongerOfferedOnceShownAsADocument)
+{
+    Open();
+    frame->dockManager.RememberBarWindow(&frame->labelsPane);
+    Close();
+    Open();
+    CDemoPane& pane = frame->labelsPane;
+    ASSERT_EQ(frame->dockManager.GetClosedDocumentBars(), (std::vector<HWND>{pane.m_hWnd}));
+
+    auto* child = dynamic_cast<CVaroMDIChildWnd*>(frame->CreateTabbedDocumentFrame(&pane));
+    ASSERT_NE(child, nullptr);
+    Pump();
+    EXPECT_TRUE(frame->dockManager.GetClosedDocumentBars().empty());
+    frame->dockManager.EnableBarsMenu(TRUE);
+    HMENU menu = CreatePopupMenu();
+    frame->dockManager.BuildBarsMenu(menu, FALSE);
+    EXPECT_EQ(GetMenuState(menu, pane.GetDlgCtrlID(), MF_BYCOMMAND), static_cast<UINT>(-1));
+    DestroyMenu(menu);
+    EXPECT_FALSE(frame->dockManager.ProcessBarsMenuCommand(pane.GetDlgCtrlID(), CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(::GetParent(pane.m_hWnd), child->m_hWnd);
 }
 
 TEST_F(FrameTest, ToolbarDockedIntoAChildCannotFloat)
