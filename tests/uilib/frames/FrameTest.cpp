@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -162,9 +163,10 @@ protected:
     // Closed as the user closes it: the layout is saved.
     void Close()
     {
+        const HWND window = handle();
         frame->SendMessage(WM_CLOSE);
         Pump();
-        EXPECT_FALSE(IsWindow(handle())) << "the frame stayed open";
+        EXPECT_FALSE(IsWindow(window)) << "the frame stayed open";
         frame = nullptr;
     }
     HWND handle() const { return frame ? frame->m_hWnd : nullptr; }
@@ -265,6 +267,42 @@ TEST_F(FrameTest, ClosingInFullScreenSavesTheNormalPlacement)
     Open();
     EXPECT_TRUE(SameRect(WindowRect(*frame), {60, 50, 660, 470}));
     EXPECT_TRUE(frame->fileBar.IsWindowVisible());
+}
+
+// A frame whose memory stays poisoned after the frame has deleted itself,
+// so that anything written to it afterwards shows.
+class CPoisonedOnDeleteFrame : public CDemoMDIFrame
+{
+public:
+    static void* operator new(size_t size)
+    {
+        block = ::operator new(size);
+        blockSize = size;
+        return block;
+    }
+    static void operator delete(void* memory) { std::memset(memory, kPoison, blockSize); }
+    static bool StillPoisoned()
+    {
+        const auto* bytes = static_cast<const unsigned char*>(block);
+        return std::all_of(bytes, bytes + blockSize, [](unsigned char byte) { return byte == kPoison; });
+    }
+    static void Release() { ::operator delete(block); }
+
+    static constexpr unsigned char kPoison = 0xA5;
+    static inline void* block = nullptr;
+    static inline size_t blockSize = 0;
+};
+
+TEST_F(FrameTest, ClosingTheFrameLeavesItsDeletedObjectAlone)
+{
+    auto* closing = new CPoisonedOnDeleteFrame;
+    ASSERT_TRUE(closing->CreateDemo());
+    const HWND window = closing->m_hWnd;
+    closing->SendMessage(WM_CLOSE);
+    Pump();
+    ASSERT_FALSE(IsWindow(window));
+    EXPECT_TRUE(CPoisonedOnDeleteFrame::StillPoisoned());
+    CPoisonedOnDeleteFrame::Release();
 }
 
 TEST_F(FrameTest, ActiveChildShowsItsMenuAndTheDefaultMenuReturnsAfterIt)

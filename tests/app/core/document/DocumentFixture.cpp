@@ -3,20 +3,10 @@
 #include <cmath>
 
 #include "classlib/com/ComBSTR.h"
-#include "classlib/com/Conversion.h"
 #include "classlib/com/GuidString.h"
 #include "classlib/com/SafeArray.h"
 
 namespace document_test {
-
-namespace {
-
-std::string Narrow(BSTR text)
-{
-    return WideToAnsi(std::wstring_view(text ? text : L"", SysStringLen(text)));
-}
-
-} // namespace
 
 Samples Ramp(int64_t frames, int channels, float offset)
 {
@@ -46,8 +36,9 @@ void WritePart(IAudioStorage* storage, const Samples& samples, long rate, short 
 {
     CComQIPtr<IAudioWriter> writer(storage);
     ASSERT_TRUE(writer);
-    if (rate != 0)
+    if (rate != 0) {
         ASSERT_EQ(writer->SetFormat(rate, channels), S_OK);
+    }
     ASSERT_EQ(writer->BeginWrite(), S_OK);
     CComSafeArray block;
     ASSERT_EQ(block.Create(VT_R4, static_cast<ULONG>(samples.size())), S_OK);
@@ -100,39 +91,6 @@ Samples ReadAll(IUnknown* audio)
             std::copy(data.Data(), data.Data() + samples.size(), samples.begin());
     }
     return samples;
-}
-
-std::vector<std::pair<int64_t, std::string>> LabelsOf(IUnknown* audio)
-{
-    std::vector<std::pair<int64_t, std::string>> labels;
-    CComQIPtr<ILabelList> list(audio);
-    long count = 0;
-    if (list)
-        list->GetCount(&count);
-    for (long i = 0; i < count; ++i) {
-        LONGLONG pos = 0;
-        CComBSTR name;
-        list->Get(i, &pos, &name);
-        labels.emplace_back(pos, Narrow(name));
-    }
-    return labels;
-}
-
-std::vector<Region> RegionsOf(IUnknown* audio)
-{
-    std::vector<Region> regions;
-    CComQIPtr<IMarkerList> list(audio);
-    long count = 0;
-    if (list)
-        list->GetCount(&count);
-    for (long i = 0; i < count; ++i) {
-        LONGLONG start = 0;
-        LONGLONG end = 0;
-        CComBSTR name;
-        list->Get(i, &start, &end, &name);
-        regions.push_back({start, end, Narrow(name)});
-    }
-    return regions;
 }
 
 std::vector<std::string> Names(const CStringList& list)

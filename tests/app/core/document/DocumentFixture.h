@@ -14,6 +14,7 @@
 
 #include "../TestApp.h"
 #include "Section.h"
+#include "MarkerLists.h"
 #include "TestSupport.h"
 #include "document/AudioDoc.h"
 #include "classlib/com/ComBSTR.h"
@@ -39,19 +40,10 @@ void WritePart(IAudioStorage* storage, const Samples& samples, long rate = 0, sh
 Samples ReadAll(IUnknown* audio);
 std::pair<long, short> FormatOf(IUnknown* audio);
 
-std::vector<std::pair<int64_t, std::string>> LabelsOf(IUnknown* audio);
-struct Region
-{
-    int64_t start;
-    int64_t end;
-    std::string name;
-    bool operator==(const Region&) const = default;
-};
-inline void PrintTo(const Region& region, std::ostream* os)
-{
-    *os << "[" << region.start << ", " << region.end << ") " << region.name;
-}
-std::vector<Region> RegionsOf(IUnknown* audio);
+using marker_lists::Label;
+using marker_lists::Labels;
+using marker_lists::Region;
+using marker_lists::Regions;
 
 std::vector<std::string> Names(const CStringList& list);
 
