@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "OwnedKey.h"
 #include "RunningProgram.h"
 #include "UnixTools.h"
 
@@ -30,6 +31,8 @@ bool WaitForWidth(HWND hWnd, bool (*wanted)(int width))
 
 TEST(ClosingScenario, ClosingInFullScreenKeepsTheWindowsOwnPlace)
 {
+    // The window's place and layout as this test leaves them stay with the test.
+    const testing_support::OwnedKey layout("Software\\V-EKO\\Tarnwick 5\\Settings");
     unix_tools::ScratchFolder scratch;
     ASSERT_EQ(unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + scratch.unixPath("tone.wav") + " synth 1 sine 440"), 0);
     const std::string arguments = "\"" + scratch.path("tone.wav") + "\"";

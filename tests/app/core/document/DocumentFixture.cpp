@@ -106,45 +106,6 @@ std::string LastSettingsKey(REFCLSID clsid)
     return "Software\\V-EKO\\Tarnwick 5\\LastSettings\\" + GuidToString(clsid);
 }
 
-OwnedKey::OwnedKey(std::string path) : m_path(std::move(path)), m_saved(m_path + " (kept by a test)")
-{
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, m_path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {
-        HKEY saved = nullptr;
-        RegCreateKeyExA(HKEY_CURRENT_USER, m_saved.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &saved,
-                        nullptr);
-        m_bSaved = RegCopyTreeA(key, nullptr, saved) == ERROR_SUCCESS;
-        RegCloseKey(saved);
-        RegCloseKey(key);
-    }
-    RegDeleteTreeA(HKEY_CURRENT_USER, m_path.c_str());
-}
-
-OwnedKey::~OwnedKey()
-{
-    RegDeleteTreeA(HKEY_CURRENT_USER, m_path.c_str());
-    if (!m_bSaved)
-        return;
-    HKEY saved = nullptr;
-    HKEY key = nullptr;
-    RegOpenKeyExA(HKEY_CURRENT_USER, m_saved.c_str(), 0, KEY_READ, &saved);
-    RegCreateKeyExA(HKEY_CURRENT_USER, m_path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
-    RegCopyTreeA(saved, nullptr, key);
-    RegCloseKey(key);
-    RegCloseKey(saved);
-    RegDeleteTreeA(HKEY_CURRENT_USER, m_saved.c_str());
-}
-
-void OwnedKey::Set(const std::string& subKey, const char* name, const void* data, DWORD size, DWORD type)
-{
-    const std::string path = subKey.empty() ? m_path : m_path + "\\" + subKey;
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);
-    RegCloseKey(key);
-}
-
 EffectDialogAnswer::EffectDialogAnswer(int nButton, std::function<void(HWND)> adjust)
     : m_script([this, nButton, adjust = std::move(adjust)] {
           const HWND hDlg = FindDialog("Apply Transform");

@@ -15,6 +15,7 @@
 #include "../TestApp.h"
 #include "Section.h"
 #include "MarkerLists.h"
+#include "OwnedKey.h"
 #include "TestSupport.h"
 #include "document/AudioDoc.h"
 #include "classlib/com/ComBSTR.h"
@@ -59,27 +60,7 @@ void Change(IAudioObject* audio, const char* name, Edit edit)
 // The key of the settings the effect dialog keeps for the effect class.
 std::string LastSettingsKey(REFCLSID clsid);
 
-// A key of HKEY_CURRENT_USER that the test fills; what it held before comes
-// back afterwards.
-class OwnedKey
-{
-public:
-    explicit OwnedKey(std::string path);
-    ~OwnedKey();
-    OwnedKey(const OwnedKey&) = delete;
-    OwnedKey& operator=(const OwnedKey&) = delete;
-
-    void Set(const std::string& subKey, const char* name, const void* data, DWORD size, DWORD type = REG_SZ);
-    void SetText(const std::string& subKey, const char* name, const std::string& text)
-    {
-        Set(subKey, name, text.c_str(), DWORD(text.size() + 1));
-    }
-
-private:
-    std::string m_path;
-    std::string m_saved;
-    bool m_bSaved = false;
-};
+using testing_support::OwnedKey;
 
 // Answers the effect dialog ("Apply Transform") as a user does once it
 // shows: first the user's own changes, then a click on the button.
