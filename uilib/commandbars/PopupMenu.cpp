@@ -345,7 +345,8 @@ void CVaroPopupMenu::OnPaint()
 
 void CVaroPopupMenu::OnKeyDown(UINT key, UINT, UINT)
 {
-    if (GetExStyle() & WS_EX_LAYOUTRTL) {
+    const BOOL mirrored = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    if (mirrored) {
         if (key == VK_LEFT)
             key = VK_RIGHT;
         else if (key == VK_RIGHT)
@@ -368,14 +369,16 @@ void CVaroPopupMenu::OnKeyDown(UINT key, UINT, UINT)
         const int saved = animationType;
         animationType = NoAnimation;
         auto* hot = dynamic_cast<CVaroToolbarMenuButton*>(menuBar->GetHotButton());
-        if (hot && (hot->IsSubMenu() || hot->HasOwnPopupContent()) && !hot->IsDisabled() &&
-            (hot->popupMenu || hot->OpenPopupMenu(menuBar.get()))) {
-            if (hot->popupMenu)
+        // A sub-menu that is open already is the one passing the key up the chain.
+        if (hot && (hot->IsSubMenu() || hot->HasOwnPopupContent()) && !hot->IsDisabled() && !hot->popupMenu &&
+            hot->OpenPopupMenu(menuBar.get())) {
+            if (hot->popupMenu && menuBar->GetHotButton() == hot)
                 hot->popupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
         } else if (fromToolBar) {
             ownerBar->OpenNextMenu();
         } else if (CVaroPopupMenu* parentPopup = GetParentPopupMenu()) {
-            parentPopup->SendMessage(WM_KEYDOWN, VK_RIGHT);
+            // The parent mirrors the key as this popup did: it gets the key as pressed.
+            parentPopup->SendMessage(WM_KEYDOWN, mirrored ? VK_LEFT : VK_RIGHT);
         }
         animationType = saved;
         return;
