@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CVaroPopupMenu, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_MOUSEACTIVATE()
     ON_WM_KEYDOWN()
+    ON_WM_ACTIVATEAPP()
     ON_WM_TIMER()
     ON_WM_SIZE()
     ON_WM_MOUSEMOVE()
@@ -108,6 +109,8 @@ BOOL CVaroPopupMenu::Create(CWnd* parent, int x, int y, HMENU items, BOOL locked
     }
     position = anchor = {x, y};
     // Commands go to the given window, the parent popup's target or the frame.
+    if (CVaroPopupMenu* parentPopup = GetParentPopupMenu())
+        trackMode = parentPopup->trackMode;
     if (CVaroPopupMenu* parentPopup = GetParentPopupMenu(); parentPopup && !ownMessageWindow)
         messageWindow = parentPopup->messageWindow;
     else if (ownMessageWindow || (parent && parent->IsFrameWnd()))
@@ -178,6 +181,7 @@ int CVaroPopupMenu::OnCreate(LPCREATESTRUCTA create)
 {
     if (CWnd::OnCreate(create) == -1)
         return -1;
+    menuBar->trackMode = trackMode;
     if (parentButton && parentButton->palette) {
         menuBar->paletteMode = TRUE;
         menuBar->paletteRows = parentButton->paletteRows;
@@ -284,6 +288,15 @@ void CVaroPopupMenu::CloseMenu(BOOL setFocus)
                 toolBar->RestoreFocus();
     }
     SendMessage(WM_CLOSE);
+}
+
+void CVaroPopupMenu::OnActivateApp(BOOL active, DWORD)
+{
+    if (active || CVaroToolBar::IsCustomizeMode() || IsInCommand())
+        return;
+    if (trackMode)
+        closing = TRUE;
+    PostMessage(WM_CLOSE);
 }
 
 void CVaroPopupMenu::SuspendRecentlyUsedMenus()
