@@ -25,7 +25,7 @@ constexpr std::size_t kHop = 1024;
 constexpr std::size_t kBefore = 512;
 constexpr double kQuietest = 1e-7;
 constexpr std::size_t kStretch = 128;
-constexpr float kRunaway = 2.0f;   // x the largest sample around a repair
+constexpr float kRunaway = 1.2f;   // x the largest sample around a repair
 // Bursts longer than this are tried as separate crackles too (see
 // KeepWhatFits): samples whose interpolation errors stand out by this many
 // times their typical size, and the price of each good sample rebuilt, in
