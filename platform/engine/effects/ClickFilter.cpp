@@ -57,14 +57,20 @@ double RobustScale(const std::vector<float>& errors, std::size_t first, std::siz
 {
     if (end <= first)
         return 0.0;
-    // Sums of |error| (cut at `cut`), four lanes at a time.
+    // Sums of |error| (cut at `cut`), eight lanes at a time in two sums, so
+    // that each addition need not wait for the one before.
     const auto sum = [&](float cut) {
         const Vector4 cut4 = Splat4(cut);
-        Vector4 lanes{};
+        Vector4 lanes[2] = {};
         std::size_t i = first;
+        for (; i + 8 <= end; i += 8) {
+            lanes[0] += _mm_min_ps(Abs4(Load4(&errors[i])), cut4);
+            lanes[1] += _mm_min_ps(Abs4(Load4(&errors[i + 4])), cut4);
+        }
         for (; i + 4 <= end; i += 4)
-            lanes += _mm_min_ps(Abs4(Load4(&errors[i])), cut4);
-        float total = lanes[0] + lanes[1] + lanes[2] + lanes[3];
+            lanes[0] += _mm_min_ps(Abs4(Load4(&errors[i])), cut4);
+        const Vector4 both = lanes[0] + lanes[1];
+        float total = both[0] + both[1] + both[2] + both[3];
         for (; i < end; ++i)
             total += std::min(std::fabs(errors[i]), cut);
         return total;
