@@ -271,17 +271,10 @@ BOOL CVaroStatusBar::OnNeedToolTipText(UINT, NMHDR* header, LRESULT* result)
 {
     if (!tooltip.m_hWnd || header->hwndFrom != tooltip.m_hWnd)
         return FALSE;
-    POINT cursor;
-    GetCursorPos(&cursor);
-    ScreenToClient(&cursor);
-    // The tooltip copies the text before it asks again.
+    // The tool of a pane is its index + 1. The tooltip copies the text before it asks again.
     static std::string text;
-    text.clear();
-    for (const CVaroStatusBarPaneInfo& pane : panes)
-        if (PtInRect(&pane.rect, cursor)) {
-            text = pane.tipText;
-            break;
-        }
+    const UINT_PTR tool = header->idFrom;
+    text = tool >= 1 && tool <= panes.size() ? panes[tool - 1].tipText : std::string();
     auto* info = reinterpret_cast<NMTTDISPINFOA*>(header);
     info->lpszText = const_cast<char*>(text.c_str());
     info->hinst = nullptr;
