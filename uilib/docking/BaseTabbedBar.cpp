@@ -221,6 +221,8 @@ void CVaroBaseTabbedBar::RestoreTabs(BOOL)
         if (!saved.visible)
             tabWindow->ShowTab(index, FALSE, FALSE, FALSE);
     }
+    RestoreTabOrder();
+    tabWindow->SetLocation(savedLocation);
     // The active tab by the pane it showed, which may sit elsewhere now that some did not come back.
     const bool activeKnown = savedActiveTab >= 0 && savedActiveTab < static_cast<int>(savedTabs.size());
     CWnd* active = activeKnown ? FindBarById(savedTabs[savedActiveTab].id) : nullptr;
@@ -229,6 +231,20 @@ void CVaroBaseTabbedBar::RestoreTabs(BOOL)
         tabWindow->SetActiveTab(index);
     savedTabs.clear();
     savedActiveTab = -1;
+}
+
+void CVaroBaseTabbedBar::RestoreTabOrder()
+{
+    int place = 0;
+    for (const SavedTab& saved : savedTabs) {
+        CWnd* pane = FindBarById(saved.id);
+        const int index = pane ? tabWindow->GetTabFromHwnd(pane->m_hWnd) : -1;
+        if (index < 0)
+            continue;
+        if (index != place)
+            tabWindow->MoveTab(index, place);
+        ++place;
+    }
 }
 
 BOOL CVaroBaseTabbedBar::TakeSavedTabs(const std::vector<UINT>& ids, CVaroDockManager* manager)
@@ -288,6 +304,7 @@ void CVaroBaseTabbedBar::KeepSavedTabs(const SavedTabWindow& record)
         savedTabs.push_back({static_cast<UINT>(tab.id), tab.visible != 0, tab.detachable != 0, tab.label,
                              static_cast<COLORREF>(tab.textColor), static_cast<COLORREF>(tab.backColor)});
     savedActiveTab = record.activeTab;
+    savedLocation = record.location == 1 ? CVaroBaseTabWnd::LocationTop : CVaroBaseTabWnd::LocationBottom;
 }
 
 void CVaroBaseTabbedBar::SerializeTabIds(CArchive& archive)
