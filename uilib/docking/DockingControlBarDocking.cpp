@@ -363,6 +363,17 @@ BOOL CVaroDockingControlBar::AttachToSite(CVaroBaseControlBar* target, const REC
             return DockToFrameWindow(side, nullptr, 1, nullptr, -1, outer);
         return FALSE;
     }
+    if ((method == 1 || method == 5) && pane && !rect) {
+        POINT cursor;
+        GetCursorPos(&cursor);
+        RECT window;
+        pane->GetWindowRect(&window);
+        DWORD side = 0;
+        if (CVaroGlobalUtils::FindDockSide(cursor, window, CVaroDockManager::dockSensitivity, FALSE,
+                                           VARO_CBRS_ALIGN_ANY, side))
+            return DockNextTo(pane, side, nullptr);
+        return FALSE;
+    }
     if (pane && rect)
         return DockNextTo(pane, 0, rect);
     return FALSE;
