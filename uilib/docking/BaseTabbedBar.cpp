@@ -8,6 +8,7 @@
 #include "docking/AutoHideToolBar.h"
 #include "docking/DockManager.h"
 #include "docking/MiniFrameWnd.h"
+#include "frames/MDIClientAreaHooks.h"
 #include "frames/TabWnd.h"
 
 IMPLEMENT_SERIAL(CVaroBaseTabbedBar, CVaroDockingControlBar, VERSIONABLE_SCHEMA | 2)
@@ -389,7 +390,27 @@ BOOL CVaroBaseTabbedBar::LoadState(const char* profile, int index, UINT id)
     return TRUE;
 }
 
-void CVaroBaseTabbedBar::ConvertToMDIDocument(BOOL) {}
+void CVaroBaseTabbedBar::ConvertToMDIDocument(BOOL activeOnly)
+{
+    auto* mdiFrame = dynamic_cast<CVaroMDIClientAreaFrame*>(GetDockSiteFrame());
+    if (!mdiFrame || !tabWindow)
+        return;
+    std::vector<CVaroDockingControlBar*> moving;
+    for (int index = 0; index < GetTabCount(); ++index) {
+        const bool chosen = activeOnly ? index == tabWindow->GetActiveTab() : tabWindow->IsTabVisible(index) != FALSE;
+        if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(tabWindow->GetTabWnd(index)); pane && chosen)
+            moving.push_back(pane);
+    }
+    const HWND self = m_hWnd;
+    for (CVaroDockingControlBar* pane : moving) {
+        pane->StoreRecentTabInfo();
+        // The last tab gone, the tabbed pane goes too.
+        if (mdiFrame->CreateTabbedDocumentFrame(pane) && ::IsWindow(self))
+            RemoveControlBar(pane);
+    }
+    if (::IsWindow(self) && GetTabCount() > 0 && GetVisibleTabCount() == 0)
+        ShowBar(FALSE, FALSE, FALSE);
+}
 
 void CVaroBaseTabbedBar::ReleaseTab(int index, CVaroDockingControlBar* pane)
 {

@@ -17,7 +17,9 @@
 #include "docking/MiniFrameWnd.h"
 #include "docking/MultiMiniFrameWnd.h"
 #include "docking/Slider.h"
+#include "docking/TabbedControlBar.h"
 #include "frames/FrameImpl.h"
+#include "frames/MDIClientAreaHooks.h"
 #include "frames/TabWnd.h"
 
 namespace {
@@ -460,6 +462,16 @@ void CVaroDockingControlBar::ShowBar(BOOL show, BOOL delay, BOOL activate)
         miniFrame->OnShowControlBar(this, show);
         return;
     }
+    if (IsHostedInMDIChild()) {
+        // The document window stands for the pane: hiding the pane closes it.
+        if (show) {
+            ConvertToMDIDocument(TRUE);
+            ShowWindow(SW_SHOW);
+        } else {
+            ::SendMessage(::GetParent(m_hWnd), WM_CLOSE, 0, 0);
+        }
+        return;
+    }
     ShowWindow(show ? SW_SHOW : SW_HIDE);
     CVaroSlider* slider = GetDefaultSlider();
     if (show && slider)
@@ -577,9 +589,15 @@ void CVaroDockingControlBar::OnCloseButtonClick()
 
 void CVaroDockingControlBar::ConvertToMDIDocument(BOOL activeOnly)
 {
-    // Tabbed MDI documents need an MDI frame of the library, which hosts none yet.
-    if (CVaroBaseTabbedBar* tabbed = GetParentTabbedBar(); tabbed && !autoHideMode)
-        tabbed->ConvertToMDIDocument(activeOnly);
+    auto* mdiFrame = dynamic_cast<CVaroMDIClientAreaFrame*>(GetDockSiteFrame());
+    if (autoHideMode || !mdiFrame)
+        return;
+    if (IsTabbed()) {
+        if (auto* tabbed = dynamic_cast<CVaroTabbedControlBar*>(GetParentTabbedBar()))
+            tabbed->ConvertToMDIDocument(activeOnly);
+        return;
+    }
+    mdiFrame->CreateTabbedDocumentFrame(this);
 }
 
 void CVaroDockingControlBar::DrawDragOutline(const RECT& rect, const RECT& lastRect)

@@ -10,6 +10,8 @@
 #include "docking/BaseTabbedBar.h"
 #include "docking/DockingControlBar.h"
 #include "docking/MiniFrameWnd.h"
+#include "frames/BaseTabWnd.h"
+#include "DemoMDIFrame.h"
 
 using namespace bars_testing;
 
@@ -168,6 +170,59 @@ TEST_F(BarsMenuTest, AFloatingBarHidesWithItsFrameAndComesBackInIt)
     EXPECT_TRUE(pane.IsWindowVisible());
     EXPECT_TRUE(IsWindowVisible(frameWindow));
     EXPECT_EQ(pane.GetParentMiniFrame(), miniFrame);
+}
+
+// Panes of the library's MDI frame, shown as tabbed documents.
+class DocumentPaneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new CDemoMDIFrame;
+        ASSERT_TRUE(frame->CreateDemo());
+        frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        Pump(50);
+        frame->dockManager.EnableBarsMenu(TRUE);
+    }
+    void TearDown() override
+    {
+        if (frame && IsWindow(frame->m_hWnd))
+            frame->DestroyWindow();
+        Pump(20);
+    }
+
+    CDemoMDIFrame* frame = nullptr;
+};
+
+TEST_F(DocumentPaneTest, ATabShownAsADocumentIsOfferedAndHidingItClosesTheDocument)
+{
+    CDemoPane& labels = frame->labelsPane;
+    CVaroBaseTabbedBar* tabbed = labels.GetParentTabbedBar();
+    ASSERT_NE(tabbed, nullptr);
+    CVaroBaseTabWnd* tabs = tabbed->GetTabWindow();
+    tabs->SetActiveTab(tabs->GetTabFromHwnd(labels.m_hWnd));
+
+    labels.ConvertToMDIDocument(TRUE);
+    Pump(20);
+    ASSERT_TRUE(labels.IsHostedInMDIChild());
+    const HWND document = ::GetParent(labels.m_hWnd);
+    // The other tab stays where it was.
+    EXPECT_EQ(frame->levelsPane.GetParentTabbedBar(), tabbed);
+    EXPECT_EQ(tabbed->GetTabCount(), 1);
+
+    HMENU menu = CreatePopupMenu();
+    frame->dockManager.BuildBarsMenu(menu, FALSE);
+    const std::vector<UINT> ids = Ids(menu);
+    DestroyMenu(menu);
+    const UINT id = static_cast<UINT>(labels.GetDlgCtrlID());
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1);
+
+    EXPECT_TRUE(frame->dockManager.ProcessBarsMenuCommand(id, 0, nullptr, nullptr));
+    Pump(20);
+    EXPECT_FALSE(IsWindow(document));
+    EXPECT_FALSE(labels.IsHostedInMDIChild());
+    EXPECT_FALSE(labels.IsWindowVisible());
+    EXPECT_EQ(::GetParent(labels.m_hWnd), frame->m_hWnd);
 }
 
 } // namespace
