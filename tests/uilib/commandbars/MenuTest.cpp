@@ -58,6 +58,35 @@ TEST_F(MenuTest, MenuBarFollowsTheFramesMenu)
     DestroyMenu(document);
 }
 
+// What the accessibility hook was asked for, and answers.
+struct AccessibilityRequests
+{
+    static LRESULT Answer(WPARAM, LPARAM object)
+    {
+        asked.push_back(reinterpret_cast<HMENU>(object));
+        return 4321;
+    }
+    static inline std::vector<HMENU> asked;
+};
+
+TEST_F(MenuTest, MenuBarDescribesItsMenuOnlyWhileAccessibilitySupportIsOn)
+{
+    AccessibilityRequests::asked.clear();
+    uiGlobals.accessibleObjectHook = &AccessibilityRequests::Answer;
+    const LPARAM client = static_cast<LPARAM>(static_cast<DWORD>(OBJID_CLIENT));
+    EXPECT_EQ(frame->menuBar.SendMessage(WM_GETOBJECT, 0, client), 0);
+    EXPECT_TRUE(AccessibilityRequests::asked.empty());
+
+    uiGlobals.accessibilitySupport = TRUE;
+    const LRESULT answer = frame->menuBar.SendMessage(WM_GETOBJECT, 0, client);
+    const LRESULT window = frame->menuBar.SendMessage(WM_GETOBJECT, 0, static_cast<LPARAM>(static_cast<DWORD>(OBJID_WINDOW)));
+    uiGlobals.accessibilitySupport = FALSE;
+    uiGlobals.accessibleObjectHook = nullptr;
+    EXPECT_EQ(answer, 4321);
+    EXPECT_EQ(window, 0);
+    EXPECT_EQ(AccessibilityRequests::asked, std::vector<HMENU>{frame->menuBar.GetMenu()});
+}
+
 TEST_F(MenuTest, ClickOpensAPopupAndASubMenuOpensAfterTheDelay)
 {
     Click(ItemCentre("&File"));
@@ -153,6 +182,40 @@ TEST_F(MenuTest, KeysMoveOpenAndCloseMenuLevels)
     // Escape closes the menu chain level by level.
     PressKey(VK_ESCAPE);
     EXPECT_EQ(Active(), nullptr);
+    EXPECT_TRUE(frame->commands.empty());
+}
+
+// The key towards the sub-menu opens it and, on its plain row, travels up the
+// chain to the next menu of the menu bar; the other key closes only the
+// sub-menu. A mirrored window swaps the two keys.
+TEST_F(MenuTest, ArrowKeysTravelUpTheMenuChainOnEitherSide)
+{
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "right to left" : "left to right");
+        if (mirrored)
+            frame->menuBar.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+        const WORD inward = mirrored ? VK_LEFT : VK_RIGHT, outward = mirrored ? VK_RIGHT : VK_LEFT;
+        Click(ItemCentre("&File"));
+        CVaroPopupMenu* file = Active();
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ((file->GetExStyle() & WS_EX_LAYOUTRTL) != 0, mirrored);
+        PressKey(VK_HOME);
+        PressKey(VK_UP);
+        PressKey(VK_UP);
+        PressKey(inward);
+        CVaroPopupMenu* sub = Active();
+        ASSERT_NE(sub, file);
+        EXPECT_EQ((sub->GetExStyle() & WS_EX_LAYOUTRTL) != 0, mirrored);
+        PressKey(outward);
+        EXPECT_EQ(Active(), file);
+        PressKey(inward);
+        ASSERT_NE(Active(), file);
+        PressKey(inward);
+        EXPECT_EQ(Item("&File")->popupMenu, nullptr);
+        ASSERT_NE(Item("&Edit")->popupMenu, nullptr);
+        EXPECT_EQ(Active(), Item("&Edit")->popupMenu);
+        CloseMenus();
+    }
     EXPECT_TRUE(frame->commands.empty());
 }
 
