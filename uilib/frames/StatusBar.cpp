@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/gdi/PaintDC.h"
@@ -61,6 +63,27 @@ SIZE IconSize(HICON icon)
     if (info.hbmMask)
         DeleteObject(info.hbmMask);
     return size;
+}
+
+// One line, left aligned and vertically centred in the rectangle, clipped to
+// it. Each character is placed at the advance the font reports for it: the
+// glyphs a font renders may advance further than its reported extent, and the
+// pane's width, which is that extent, must hold the whole text.
+void DrawMeasuredText(HDC dc, const std::string& text, const RECT& rect)
+{
+    const int count = static_cast<int>(text.size());
+    std::vector<INT> ends(text.size()), advances(text.size());
+    SIZE extent = {};
+    if (!GetTextExtentExPointA(dc, text.c_str(), count, 0, nullptr, ends.data(), &extent))
+        return;
+    for (int index = 0; index < count; ++index)
+        advances[index] = ends[index] - (index > 0 ? ends[index - 1] : 0);
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc, &metrics);
+    const int top = rect.top + (rect.bottom - rect.top - metrics.tmHeight) / 2;
+    const UINT oldAlign = SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    ExtTextOutA(dc, rect.left, top, ETO_CLIPPED, &rect, text.c_str(), static_cast<UINT>(count), advances.data());
+    SetTextAlign(dc, oldAlign);
 }
 
 } // namespace
@@ -484,8 +507,7 @@ void CVaroStatusBar::DrawPane(HDC dc, CVaroStatusBarPaneInfo& pane)
     }
     if (!pane.text.empty() && pane.textWidth > 0) {
         SetTextColor(dc, GetVisualManager()->GetStatusBarPaneTextColor(this, &pane));
-        DrawTextA(dc, pane.text.c_str(), static_cast<int>(pane.text.size()), &rect,
-                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_LEFT);
+        DrawMeasuredText(dc, pane.text, rect);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "frames/StatusBar.h"
 #include "theme/GlobalData.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,31 @@ TEST_F(StatusBarPaintTest, TextIsDrawnInThePaneColourInsideThePane)
     surface = Paint();
     EXPECT_EQ(CountColour(*surface, text, red), 0);
     EXPECT_GT(CountColour(*surface, text, uiGlobals.colorGrayText), 10);
+}
+
+TEST_F(StatusBarPaintTest, APaneHoldsItsWholeTextAtTheWidthItsStringGave)
+{
+    const UINT ids[] = {IDS_TEST_SELECTION, IDS_TEST_CAPS};
+    ASSERT_TRUE(bar.SetIndicators(ids, 2));
+    const COLORREF red = RGB(255, 0, 0);
+    bar.SetPaneTextColor(0, red);
+    const auto inkColumns = [&] {
+        auto surface = Paint();
+        const RECT pane = bar.GetItemRect(0);
+        std::vector<int> columns;
+        for (int x = pane.left; x < pane.right; ++x)
+            columns.push_back(CountColour(*surface, {x, pane.top, x + 1, pane.bottom}, red));
+        return columns;
+    };
+    const std::vector<int> natural = inkColumns();
+    // With room to spare the text draws the same pixels: nothing was cut.
+    bar.panes[0].textWidth += 40;
+    bar.RecalcLayout();
+    std::vector<int> roomy = inkColumns();
+    ASSERT_GE(roomy.size(), natural.size());
+    EXPECT_TRUE(std::all_of(roomy.begin() + natural.size(), roomy.end(), [](int ink) { return ink == 0; }));
+    roomy.resize(natural.size());
+    EXPECT_EQ(roomy, natural);
 }
 
 TEST_F(StatusBarPaintTest, IconProgressAndAnimationFrames)
