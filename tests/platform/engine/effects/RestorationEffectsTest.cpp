@@ -262,9 +262,9 @@ TEST(ClickFilter, KeepsTheMusicBetweenTwoNearbyCrackles)
     }
 }
 
-// Dense crackle on plucked notes: where the model rings across a repair
-// of a stretch, the rebuilt samples must not come
-// out far beyond the damaged samples and the music right beside them.
+// Dense crackle on plucked notes: where the model rings across a repaired
+// stretch, the rebuilt samples must not come out far beyond the damaged
+// samples and the music right beside them.
 TEST(ClickFilter, NoRepairSwingsFarBeyondTheMusicBesideIt)
 {
     const int rate = 44100;
