@@ -43,6 +43,7 @@ const UINT g_nToolbarResetMessage = CVaroToolBar::ResetToolbarMessage();
 BEGIN_MESSAGE_MAP(CMainFrame, CVaroMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_WM_CLOSE()
     ON_WM_SYSCOMMAND()
     ON_WM_GETMINMAXINFO()
     ON_REGISTERED_MESSAGE(g_nAudioDropMessage, OnAudioDrop)
@@ -508,6 +509,18 @@ LRESULT CMainFrame::OnSecondInstance(WPARAM, LPARAM)
     if (auto* pApp = dynamic_cast<IHandedOverCommandLine*>(AfxGetApp()))
         pApp->OpenHandedOverCommandLine();
     return 0;
+}
+
+void CMainFrame::OnClose()
+{
+    // A modal window runs over the frame (a recording still opening, a
+    // task's progress, a dialog): the documents must not go from under it.
+    if (!IsWindowEnabled())
+        return;
+    // The place kept for the next start is the window's own, not the whole screen.
+    if (m_bFullScreen)
+        OnViewFullScreen();
+    CVaroMDIFrameWnd::OnClose();
 }
 
 void CMainFrame::OnSysCommand(UINT nID, LPARAM lParam)

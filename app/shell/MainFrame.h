@@ -41,6 +41,7 @@ public:
 
     int OnCreate(LPCREATESTRUCTA lpcs);
     void OnDestroy();
+    void OnClose();
     LRESULT OnAudioDrop(WPARAM wParam, LPARAM lParam);
     LRESULT OnSecondInstance(WPARAM wParam, LPARAM lParam);
     LRESULT OnToolbarReset(WPARAM wParam, LPARAM lParam);

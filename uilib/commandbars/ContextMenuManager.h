@@ -28,11 +28,13 @@ public:
     void GetMenuNames(std::vector<std::string>& names) const;
 
     // A library popup menu at the screen point; its commands go to the owner.
+    // The popup copies the items: the menu stays the caller's.
     virtual BOOL ShowMenu(HMENU menu, int x, int y, CWnd* owner, BOOL ownMessageWindow = FALSE,
                           BOOL rightAlign = FALSE);
     virtual BOOL ShowMenuFromResource(UINT resourceId, int x, int y, CWnd* owner, BOOL ownMessageWindow = FALSE,
                                       BOOL rightAlign = FALSE);
-    // The command chosen in the popup, 0 when none, as TrackPopupMenu answers with TPM_RETURNCMD.
+    // A library popup menu shown until it closes; the command chosen in it, 0
+    // when none, as TrackPopupMenu answers with TPM_RETURNCMD.
     virtual UINT TrackMenu(HMENU menu, int x, int y, CWnd* owner, BOOL rightAlign = FALSE);
     virtual BOOL LoadState(const char* = nullptr) { return TRUE; }
     virtual BOOL SaveState(const char* = nullptr) { return TRUE; }

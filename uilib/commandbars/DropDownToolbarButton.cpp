@@ -3,6 +3,7 @@
 #include "commandbars/DropDownFrame.h"
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
+#include "theme/UiLibResources.h"
 #include "theme/VisualManager.h"
 
 IMPLEMENT_DYNCREATE(CVaroDropDownToolbarButton, CVaroToolbarButton)
@@ -232,6 +233,14 @@ void CVaroDropDownToolbarButton::OnFrameDestroyed()
 void CVaroDropDownToolbarButton::OnCancelMode()
 {
     Repaint();
+}
+
+BOOL CVaroDropDownToolbarButton::OnCustomizeMenu(HMENU menu)
+{
+    for (UINT command : {VARO_ID_IMAGE_ONLY, VARO_ID_TEXT_ONLY, VARO_ID_IMAGE_AND_TEXT, VARO_ID_BUTTON_APPEARANCE,
+                         VARO_ID_COPY_IMAGE})
+        EnableMenuItem(menu, command, MF_BYCOMMAND | MF_GRAYED);
+    return TRUE;
 }
 
 void CVaroDropDownToolbarButton::Repaint()

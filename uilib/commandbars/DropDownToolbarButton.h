@@ -34,6 +34,8 @@ public:
     BOOL OnClickUp() override;
     void OnParentChanged(CWnd* parent) override;
     void OnCancelMode() override;
+    // Its picture and text come from the source toolbar: the customise menu offers no other.
+    BOOL OnCustomizeMenu(HMENU menu) override;
     // Saved with the source toolbar's resource id; loading finds that toolbar again.
     ArchiveButton ToArchive() const override;
     void FromArchive(const ArchiveButton& archived) override;

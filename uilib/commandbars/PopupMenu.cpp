@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CVaroPopupMenu, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_MOUSEACTIVATE()
     ON_WM_KEYDOWN()
+    ON_WM_ACTIVATEAPP()
     ON_WM_TIMER()
     ON_WM_SIZE()
     ON_WM_MOUSEMOVE()
@@ -108,6 +109,8 @@ BOOL CVaroPopupMenu::Create(CWnd* parent, int x, int y, HMENU items, BOOL locked
     }
     position = anchor = {x, y};
     // Commands go to the given window, the parent popup's target or the frame.
+    if (CVaroPopupMenu* parentPopup = GetParentPopupMenu())
+        trackMode = parentPopup->trackMode;
     if (CVaroPopupMenu* parentPopup = GetParentPopupMenu(); parentPopup && !ownMessageWindow)
         messageWindow = parentPopup->messageWindow;
     else if (ownMessageWindow || (parent && parent->IsFrameWnd()))
@@ -178,6 +181,7 @@ int CVaroPopupMenu::OnCreate(LPCREATESTRUCTA create)
 {
     if (CWnd::OnCreate(create) == -1)
         return -1;
+    menuBar->trackMode = trackMode;
     if (parentButton && parentButton->palette) {
         menuBar->paletteMode = TRUE;
         menuBar->paletteRows = parentButton->paletteRows;
@@ -286,6 +290,15 @@ void CVaroPopupMenu::CloseMenu(BOOL setFocus)
     SendMessage(WM_CLOSE);
 }
 
+void CVaroPopupMenu::OnActivateApp(BOOL active, DWORD)
+{
+    if (active || CVaroToolBar::IsCustomizeMode() || IsInCommand())
+        return;
+    if (trackMode)
+        closing = TRUE;
+    PostMessage(WM_CLOSE);
+}
+
 void CVaroPopupMenu::SuspendRecentlyUsedMenus()
 {
     if (quickMode)
@@ -345,7 +358,8 @@ void CVaroPopupMenu::OnPaint()
 
 void CVaroPopupMenu::OnKeyDown(UINT key, UINT, UINT)
 {
-    if (GetExStyle() & WS_EX_LAYOUTRTL) {
+    const BOOL mirrored = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    if (mirrored) {
         if (key == VK_LEFT)
             key = VK_RIGHT;
         else if (key == VK_RIGHT)
@@ -368,14 +382,16 @@ void CVaroPopupMenu::OnKeyDown(UINT key, UINT, UINT)
         const int saved = animationType;
         animationType = NoAnimation;
         auto* hot = dynamic_cast<CVaroToolbarMenuButton*>(menuBar->GetHotButton());
-        if (hot && (hot->IsSubMenu() || hot->HasOwnPopupContent()) && !hot->IsDisabled() &&
-            (hot->popupMenu || hot->OpenPopupMenu(menuBar.get()))) {
-            if (hot->popupMenu)
+        // A sub-menu that is open already is the one passing the key up the chain.
+        if (hot && (hot->IsSubMenu() || hot->HasOwnPopupContent()) && !hot->IsDisabled() && !hot->popupMenu &&
+            hot->OpenPopupMenu(menuBar.get())) {
+            if (hot->popupMenu && menuBar->GetHotButton() == hot)
                 hot->popupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
         } else if (fromToolBar) {
             ownerBar->OpenNextMenu();
         } else if (CVaroPopupMenu* parentPopup = GetParentPopupMenu()) {
-            parentPopup->SendMessage(WM_KEYDOWN, VK_RIGHT);
+            // The parent mirrors the key as this popup did: it gets the key as pressed.
+            parentPopup->SendMessage(WM_KEYDOWN, mirrored ? VK_LEFT : VK_RIGHT);
         }
         animationType = saved;
         return;

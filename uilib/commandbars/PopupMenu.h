@@ -117,6 +117,9 @@ public:
     static inline BOOL forceShadow = TRUE;
 
     BOOL closeParent = TRUE;
+    // The chosen command goes to the context-menu manager, whose tracking
+    // waits for it, instead of to the message window. Sub-menus inherit it.
+    BOOL trackMode = FALSE;
     // A toolbar's customise menu: the frame fills its add-or-remove-buttons menus.
     BOOL customizeMenu = FALSE;
     // Recently used menus are off while the popup shows; the switch as it was.
@@ -185,6 +188,7 @@ public:
     BOOL OnEraseBkgnd(CDC*) { return TRUE; }
     int OnMouseActivate(CWnd*, UINT, UINT) { return MA_NOACTIVATE; }
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    void OnActivateApp(BOOL active, DWORD thread);
     void OnTimer(UINT_PTR id);
     void OnSize(UINT type, int cx, int cy);
     void OnMouseMove(UINT flags, CPoint point);

@@ -5,6 +5,7 @@
 
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/res/FrameworkResource.h"
+#include "commandbars/ContextMenuManager.h"
 #include "commandbars/MenuBar.h"
 #include "commandbars/MenuSound.h"
 #include "commandbars/PopupMenu.h"
@@ -440,7 +441,10 @@ BOOL CVaroPopupMenuBar::InvokeMenuCommand(UINT command, CVaroToolbarButton* item
         SetInCommand(TRUE);
         PlayMenuSound(MenuSoundCommand);
         auto* chevron = popup ? dynamic_cast<CCustomizeButton*>(popup->parentButton) : nullptr;
-        if (!(chevron && item && chevron->InvokeHiddenButton(this, item))) {
+        if (trackMode) {
+            if (CVaroContextMenuManager* menus = GetContextMenuManager())
+                menus->trackedCommand = command;
+        } else if (!(chevron && item && chevron->InvokeHiddenButton(this, item))) {
             CVaroToolBar::AddCommandUsage(command);
             if (!(popup && popup->PostCommand(command)))
                 if (CWnd* owner = GetOwner())

@@ -359,6 +359,7 @@ void CVaroToolbarComboBoxButton::OnDraw(HDC dc, RECT area, CVaroToolBarImages* i
         return;
     }
     horizontal = horizontalBar;
+    DrawTextBelow(dc, area, comboRect.bottom, highlighted, uiGlobals.colorBarText);
     if (!flatLook)
         return;
     const BOOL disabled = IsDisabledNow();

@@ -199,8 +199,18 @@ void CVaroToolbarEditBoxButton::OnDraw(HDC dc, RECT area, CVaroToolBarImages* im
         return;
     }
     horizontal = horizontalBar;
-    GetVisualManager()->OnDrawEditBorder(dc, GetEditBorderRect(), IsDisabledNow(),
-                                         flatBorder ? highlightedEdit : TRUE, this);
+    const RECT border = GetEditBorderRect();
+    GetVisualManager()->OnDrawEditBorder(dc, border, IsDisabledNow(), flatBorder ? highlightedEdit : TRUE, this);
+    DrawTextBelow(dc, area, border.bottom, highlighted, uiGlobals.colorButtonText);
+}
+
+RECT CVaroToolbarEditBoxButton::GetInvalidateRect() const
+{
+    if (!ShowsTextBelow())
+        return rect;
+    // The edit window paints itself: only the text below it is the button's.
+    const int middle = rect.left + rect.right;
+    return {(middle - textBoxSize.cx) / 2, rect.top, (middle + textBoxSize.cx) / 2, rect.bottom + textBoxSize.cy};
 }
 
 void CVaroToolbarEditBoxButton::SetHighlighted(BOOL on)

@@ -53,6 +53,7 @@ public:
     void OnShow(BOOL shown) override;
     HWND GetHwnd() const override { return edit ? edit->GetSafeHwnd() : nullptr; }
     BOOL HaveHotBorder() const override { return !IsWindowVisible(); }
+    RECT GetInvalidateRect() const override;
     BOOL NotifyCommand(int code) override;
     void SyncWithOtherInstances() override;
     HBRUSH OnCtlColor(HDC dc, UINT type) override;

@@ -1,6 +1,7 @@
 #include "commandbars/ToolbarHostedButton.h"
 
 #include "commandbars/ToolBar.h"
+#include "theme/GlobalData.h"
 
 IMPLEMENT_DYNAMIC(CVaroToolbarHostedButton, CVaroToolbarButton)
 
@@ -29,6 +30,21 @@ void CVaroToolbarHostedButton::MeasureTextBelow(HDC dc, SIZE defaultSize)
     RECT box = {0, 0, width, defaultSize.cy};
     DrawTextA(dc, text.c_str(), -1, &box, DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
     textBoxSize = {box.right - box.left, box.bottom - box.top};
+}
+
+void CVaroToolbarHostedButton::DrawTextBelow(HDC dc, const RECT& area, int windowBottom, BOOL highlighted,
+                                             COLORREF normalColor) const
+{
+    if (!ShowsTextBelow())
+        return;
+    const COLORREF color = IsDisabledNow() ? uiGlobals.colorGrayText
+                           : highlighted   ? CVaroToolBar::GetTextColor()
+                                           : normalColor;
+    RECT box = area;
+    box.top = (windowBottom + area.bottom - textBoxSize.cy) / 2;
+    SetTextColor(dc, color);
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextA(dc, text.c_str(), -1, &box, DT_SINGLELINE | DT_CENTER);
 }
 
 void CVaroToolbarHostedButton::CopyFrom(const CVaroToolbarButton& other)

@@ -33,6 +33,11 @@ protected:
     BOOL IsDisabledNow() const;
     // The button's text shown below its window, measured into textBoxSize (empty without).
     void MeasureTextBelow(HDC dc, SIZE defaultSize);
+    BOOL ShowsTextBelow() const { return textBelow && onHorizontalBar && !text.empty(); }
+    // That text on one line, centred between the window's bottom and the
+    // button's; grey while disabled, in the toolbar's text colour while
+    // highlighted, else in the colour given.
+    void DrawTextBelow(HDC dc, const RECT& area, int windowBottom, BOOL highlighted, COLORREF normalColor) const;
 
     BOOL onHorizontalBar = TRUE;
     // The window's hover and focus look.

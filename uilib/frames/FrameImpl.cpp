@@ -7,6 +7,8 @@
 
 #include "classlib/app/WinApp.h"
 #include "classlib/docview/FrameWnd.h"
+#include "classlib/docview/View.h"
+#include "classlib/ole/OleDocument.h"
 #include "commandbars/CustomizeButton.h"
 #include "commandbars/MenuBar.h"
 #include "commandbars/PopupMenu.h"
@@ -196,6 +198,13 @@ void CVaroFrameImpl::SaveDockState(const char* path)
 BOOL CVaroFrameImpl::IsPrintPreview() const
 {
     return dockManager && dockManager->IsPrintPreviewValid();
+}
+
+COleClientItem* CVaroFrameImpl::GetActiveInPlaceItem() const
+{
+    CFrameWnd* active = frame->GetActiveFrame();
+    auto* document = active ? dynamic_cast<COleDocument*>(active->GetActiveDocument()) : nullptr;
+    return document ? document->GetInPlaceActiveItem(active->GetActiveView()) : nullptr;
 }
 
 CFrameWnd* CVaroFrameImpl::GetTopLevelFrame() const

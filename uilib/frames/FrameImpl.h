@@ -14,6 +14,7 @@
 #include "frames/FullScreenImpl.h"
 
 class CWnd;
+class COleClientItem;
 struct AFX_CMDHANDLERINFO;
 struct CPrintPreviewState;
 class CFrameWnd;
@@ -78,7 +79,13 @@ public:
     void StoreWindowPlacement();
     void LoadDockState(const char* path);
     void SaveDockState(const char* path);
+    // Every saved docking layout that reads is one the frame may take; the
+    // dock manager itself refuses a damaged one.
+    BOOL IsDockStateValid() const { return TRUE; }
     BOOL IsPrintPreview() const;
+    // The OLE item active in place in the document of the frame's active
+    // frame (the frame itself, or its active MDI child), or null.
+    COleClientItem* GetActiveInPlaceItem() const;
     // The dock manager hides or restores the bars, then the class library's
     // handling, which leaves the library's bars to the dock manager.
     void SetPreviewMode(BOOL preview, CPrintPreviewState* state);

@@ -344,10 +344,8 @@ BOOL CVaroFrameImpl::PreTranslateFrameMessage(MSG* msg)
             menuBar->Deactivate();
             frame->SetFocus();
         } else if ((msg->lParam & (1L << 29)) == 0) {
-            // The bar is used from the keyboard: its first item is highlighted.
+            // The bar lights its first item itself, past a maximised child's system menu.
             menuBar->SetFocus();
-            if (menuBar->GetCount() > 0)
-                menuBar->SetHotButton(0);
         }
         return TRUE;
     }

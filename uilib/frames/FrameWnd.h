@@ -10,7 +10,10 @@
 #include "frames/FrameImpl.h"
 
 class CVaroBaseControlBar;
+class CDC;
+class COleClientItem;
 class CVaroToolbarButton;
+class CVaroToolbarMenuButton;
 
 class CVaroFrameWnd : public CFrameWnd, public CVaroDockSite
 {
@@ -31,11 +34,19 @@ public:
     void OnClosePopupMenu(CVaroPopupMenu*) override { dockManager.OnBarsMenuClosed(); }
     // The frame may supply the tooltip of a toolbar button; TRUE when it did.
     virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
+    // A frame may draw a menu item's image itself (TRUE); only a ribbon has
+    // images of its own to give, and this library's frames have none.
+    virtual BOOL OnDrawMenuImage(CDC*, const CVaroToolbarMenuButton*, const RECT&) { return FALSE; }
+    COleClientItem* GetActiveInPlaceItem() const { return frameImpl.GetActiveInPlaceItem(); }
 
     BOOL EnableDocking(DWORD alignment) { return dockManager.EnableDocking(alignment); }
     BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr)
     {
         return dockManager.DockControlBar(bar, dockBarId, rect);
+    }
+    BOOL IsPointNearDockBar(POINT screen, DWORD& alignment, BOOL& outerEdge) const
+    {
+        return dockManager.HitTestDockEdges(screen, alignment, outerEdge);
     }
 
     BOOL PreCreateWindow(CREATESTRUCTA& create) override;

@@ -332,6 +332,10 @@ void CVaroMDIChildWnd::SetTabbedPane(CVaroDockingControlBar* pane)
     pane->SetParent(this);
     pane->hostedInMDIChild = TRUE;
     pane->ShowWindow(SW_SHOW);
+    // A pane the layout kept as a closed document is shown again here: the
+    // bars menu must not offer to dock it out of this window.
+    if (mainFrame)
+        mainFrame->dockManager.ForgetBarWindow(pane);
     AdjustClientArea();
 }
 

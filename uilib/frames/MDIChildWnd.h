@@ -51,6 +51,10 @@ public:
     BOOL AddControlBar(CVaroBaseControlBar* bar, BOOL atTail = TRUE) { return dockManager.AddControlBar(bar, atTail); }
     // A bar docked into a document window cannot float.
     BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr);
+    BOOL IsPointNearDockBar(POINT screen, DWORD& alignment, BOOL& outerEdge) const
+    {
+        return dockManager.HitTestDockEdges(screen, alignment, outerEdge);
+    }
 
     // --- Class-library operations ----------------------------------------------------
     BOOL PreCreateWindow(CREATESTRUCTA& create) override;

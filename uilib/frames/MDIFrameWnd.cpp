@@ -124,9 +124,11 @@ void CVaroMDIFrameWnd::OnClose()
         closing = TRUE;
         frameImpl.OnCloseFrame();
     }
+    const HWND window = m_hWnd;
     CMDIFrameWnd::OnClose();
-    // A document that refused to close keeps the frame open and sizing as before.
-    if (m_hWnd)
+    // A document that refused to close keeps the frame open and sizing as
+    // before; once its window is gone the frame has deleted itself.
+    if (::IsWindow(window))
         closing = FALSE;
 }
 

@@ -16,7 +16,10 @@ class CVaroBaseControlBar;
 class CVaroControlBar;
 class CVaroDockingControlBar;
 class CVaroMDIChildWnd;
+class CDC;
+class COleClientItem;
 class CVaroToolbarButton;
+class CVaroToolbarMenuButton;
 
 class CVaroMDIFrameWnd : public CMDIFrameWnd, public CVaroDockSite, public CVaroMDIClientAreaFrame
 {
@@ -45,6 +48,10 @@ public:
     void OnClosePopupMenu(CVaroPopupMenu* popup) override;
     // The frame may supply the tooltip of a toolbar button; TRUE when it did.
     virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
+    // A frame may draw a menu item's image itself (TRUE); only a ribbon has
+    // images of its own to give, and this library's frames have none.
+    virtual BOOL OnDrawMenuImage(CDC*, const CVaroToolbarMenuButton*, const RECT&) { return FALSE; }
+    COleClientItem* GetActiveInPlaceItem() const { return frameImpl.GetActiveInPlaceItem(); }
     virtual void ShowControlBars(BOOL show);
     // The client area window takes the place the docked bars leave.
     virtual void AdjustClientArea();
@@ -77,6 +84,11 @@ public:
     // unless both are toolbars and the second is docked.
     BOOL DockControlBarLeftOf(CVaroControlBar* bar, CVaroControlBar* leftOf);
     CVaroBaseControlBar* GetControlBar(UINT id) const { return dockManager.FindBarByID(id); }
+    // Whether a screen point lies near a side where bars dock, and which side.
+    BOOL IsPointNearDockBar(POINT screen, DWORD& alignment, BOOL& outerEdge) const
+    {
+        return dockManager.HitTestDockEdges(screen, alignment, outerEdge);
+    }
     void ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate);
 
     // --- Class-library operations ---------------------------------------------------

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/gdi/PaintDC.h"
@@ -15,6 +17,8 @@
 IMPLEMENT_DYNAMIC(CVaroStatusBar, CVaroControlBar)
 
 BEGIN_MESSAGE_MAP(CVaroStatusBar, CVaroControlBar)
+    ON_WM_CREATE()
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnNeedToolTipText)
     AFX_WM(WM_PAINT, AFX_WM_RESULT(self->OnPaintMessage()))
     ON_WM_NCHITTEST()
     ON_WM_SYSCOMMAND()
@@ -61,6 +65,27 @@ SIZE IconSize(HICON icon)
     if (info.hbmMask)
         DeleteObject(info.hbmMask);
     return size;
+}
+
+// One line, left aligned and vertically centred in the rectangle, clipped to
+// it. Each character is placed at the advance the font reports for it: the
+// glyphs a font renders may advance further than its reported extent, and the
+// pane's width, which is that extent, must hold the whole text.
+void DrawMeasuredText(HDC dc, const std::string& text, const RECT& rect)
+{
+    const int count = static_cast<int>(text.size());
+    std::vector<INT> ends(text.size()), advances(text.size());
+    SIZE extent = {};
+    if (!GetTextExtentExPointA(dc, text.c_str(), count, 0, nullptr, ends.data(), &extent))
+        return;
+    for (int index = 0; index < count; ++index)
+        advances[index] = ends[index] - (index > 0 ? ends[index - 1] : 0);
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc, &metrics);
+    const int top = rect.top + (rect.bottom - rect.top - metrics.tmHeight) / 2;
+    const UINT oldAlign = SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    ExtTextOutA(dc, rect.left, top, ETO_CLIPPED, &rect, text.c_str(), static_cast<UINT>(count), advances.data());
+    SetTextAlign(dc, oldAlign);
 }
 
 } // namespace
@@ -200,10 +225,68 @@ BOOL CVaroStatusBar::SetPaneText(int index, LPCSTR text, BOOL update)
 void CVaroStatusBar::SetTipText(int index, LPCSTR text)
 {
     CVaroStatusBarPaneInfo* pane = GetPanePtr(index);
-    if (!pane)
+    if (!pane || pane->tipText == (text ? text : ""))
         return;
     pane->tipText = text ? text : "";
     barStyle |= 0x10; // CBRS_TOOLTIPS
+    UpdateTooltips();
+}
+
+int CVaroStatusBar::OnCreate(LPCREATESTRUCTA create)
+{
+    if (CVaroControlBar::OnCreate(create) == -1)
+        return -1;
+    // A bar without a tooltip control still works, only without tooltips.
+    tooltip.Create(this);
+    return 0;
+}
+
+void CVaroStatusBar::UpdateTooltips()
+{
+    if (!tooltip.m_hWnd)
+        return;
+    for (int id = 1; id <= tooltipToolCount; ++id)
+        tooltip.DelTool(this, id);
+    tooltipToolCount = 0;
+    for (int index = 0; index < GetCount(); ++index) {
+        if (panes[index].tipText.empty() || IsRectEmpty(&panes[index].rect))
+            continue;
+        // Tool ids are index + 1, so the deletion above reaches every tool added here.
+        tooltip.AddTool(this, LPSTR_TEXTCALLBACKA, &panes[index].rect, index + 1);
+        tooltipToolCount = index + 1;
+    }
+}
+
+BOOL CVaroStatusBar::OnNeedToolTipText(UINT, NMHDR* header, LRESULT* result)
+{
+    if (!tooltip.m_hWnd || header->hwndFrom != tooltip.m_hWnd)
+        return FALSE;
+    POINT cursor;
+    GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    // The tooltip copies the text before it asks again.
+    static std::string text;
+    text.clear();
+    for (const CVaroStatusBarPaneInfo& pane : panes)
+        if (PtInRect(&pane.rect, cursor)) {
+            text = pane.tipText;
+            break;
+        }
+    auto* info = reinterpret_cast<NMTTDISPINFOA*>(header);
+    info->lpszText = const_cast<char*>(text.c_str());
+    info->hinst = nullptr;
+    tooltip.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(uiGlobals.fontRegular.Get()));
+    *result = 0;
+    return TRUE;
+}
+
+BOOL CVaroStatusBar::PreTranslateMessage(MSG* msg)
+{
+    if (tooltip.m_hWnd && msg->hwnd == m_hWnd &&
+        ((msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST) ||
+         (msg->message >= WM_NCMOUSEMOVE && msg->message <= WM_NCMBUTTONDBLCLK)))
+        tooltip.RelayEvent(msg);
+    return CVaroControlBar::PreTranslateMessage(msg);
 }
 
 void CVaroStatusBar::StopAnimation(CVaroStatusBarPaneInfo& pane)
@@ -410,6 +493,7 @@ void CVaroStatusBar::RecalcLayout()
                     lastRight + std::min<int>(gripWidth, topBorder + inner.bottom - inner.top), inner.bottom};
     else
         SetRectEmpty(&gripRect);
+    UpdateTooltips();
     if (m_hWnd)
         Invalidate(FALSE);
 }
@@ -484,8 +568,7 @@ void CVaroStatusBar::DrawPane(HDC dc, CVaroStatusBarPaneInfo& pane)
     }
     if (!pane.text.empty() && pane.textWidth > 0) {
         SetTextColor(dc, GetVisualManager()->GetStatusBarPaneTextColor(this, &pane));
-        DrawTextA(dc, pane.text.c_str(), static_cast<int>(pane.text.size()), &rect,
-                  DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_LEFT);
+        DrawMeasuredText(dc, pane.text, rect);
     }
 }
 
@@ -527,6 +610,9 @@ INT_PTR CVaroStatusBar::OnToolHitTest(CPoint point, tagTOOLINFOA* info) const
 
 void CVaroStatusBar::OnDestroy()
 {
+    if (tooltip.m_hWnd)
+        tooltip.DestroyWindow();
+    tooltipToolCount = 0;
     for (int index = 0; index < GetCount(); ++index) {
         DropPaneContent(index);
         panes[index].tipText.clear();

@@ -252,7 +252,7 @@ void CVaroWorkspace::LoadFrameLayout(const std::string& path, CVaroFrameImpl* fr
     }
 
     // The docking layout only comes back from a layout that carries its version.
-    if (GetDataVersion() != -1) {
+    if (frameImpl->IsDockStateValid() && GetDataVersion() != -1) {
         frameImpl->LoadDockState(path.c_str());
         if (CVaroDockManager* dockManager = DockManagerOf(frame))
             dockManager->LoadBarStates(path.c_str());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AnchorBar.h"
+#include "MarkerLists.h"
 #include "PaneHost.h"
 #include "RecordingWindowResource.h"
 #include "TestSupport.h"
@@ -43,32 +44,18 @@ CAudioDoc* NewMarkedDocument()
 
 std::vector<std::string> LabelNames(CAudioDoc* pDoc)
 {
-    CComQIPtr<ILabelList> labels(pDoc->m_pAudio);
-    long nCount = 0;
-    labels->GetCount(&nCount);
     std::vector<std::string> names;
-    for (long i = 0; i < nCount; ++i) {
-        LONGLONG nPosition = 0;
-        CComBSTR name;
-        labels->Get(i, &nPosition, &name);
-        names.push_back(name.ToAnsi());
-    }
+    for (const auto& label : marker_lists::Labels(pDoc->m_pAudio))
+        names.push_back(label.name);
     return names;
 }
 
 // "name start end" of each loop list entry.
 std::vector<std::string> Loops(CAudioDoc* pDoc)
 {
-    CComQIPtr<ILoopList> loops(pDoc->m_pAudio);
-    long nCount = 0;
-    loops->GetCount(&nCount);
     std::vector<std::string> entries;
-    for (long i = 0; i < nCount; ++i) {
-        LONGLONG nStart = 0, nEnd = 0;
-        CComBSTR name;
-        loops->Get(i, &nStart, &nEnd, &name);
-        entries.push_back(name.ToAnsi() + " " + std::to_string(nStart) + " " + std::to_string(nEnd));
-    }
+    for (const auto& loop : marker_lists::Loops(pDoc->m_pAudio))
+        entries.push_back(loop.name + " " + std::to_string(loop.start) + " " + std::to_string(loop.end));
     return entries;
 }
 

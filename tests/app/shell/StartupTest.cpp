@@ -17,6 +17,17 @@ namespace {
 
 const char kMainWindowTitle[] = "V-EKO Tarnwick 5";
 
+// Asks again every 50 ms until the answer is yes; false when time runs out.
+// The program may start slowly while other tests load the machine.
+template <class Done>
+bool WaitUntil(Done done, DWORD timeoutMs = 30000)
+{
+    for (const DWORD start = GetTickCount(); !done(); Sleep(50))
+        if (GetTickCount() - start >= timeoutMs)
+            return false;
+    return true;
+}
+
 // The window once it is shown: the program creates it before showing it.
 // It is found by its window class, as a second start finds it: its title
 // soon carries the active document's name too.
@@ -123,10 +134,7 @@ DWORD CloseAnsweringTheWizard(RunningProgram& program, HWND mainWindow, WPARAM c
     else
         PostMessageA(mainWindow, WM_CLOSE, 0, 0);
     HWND question = nullptr;
-    for (int i = 0; i < 400 && !question; ++i) {
-        Sleep(50);
-        question = FindMessageOf(program.ProcessId(), kCloseWizardQuestion);
-    }
+    WaitUntil([&] { return (question = FindMessageOf(program.ProcessId(), kCloseWizardQuestion)) != nullptr; });
     EXPECT_NE(question, nullptr);
     if (question)
         PostMessageA(question, WM_COMMAND, IDYES, 0);
@@ -172,10 +180,7 @@ TEST(Startup, FileOnTheCommandLineThatCannotBeOpenedIsReportedAndEndsTheStart)
         RunningProgram program("\"" + c.path + "\"");
         ASSERT_TRUE(program.Started());
         HWND message = nullptr;
-        for (int i = 0; i < 600 && !message; ++i) {
-            Sleep(50);
-            message = FindMessageOf(program.ProcessId(), c.message);
-        }
+        WaitUntil([&] { return (message = FindMessageOf(program.ProcessId(), c.message)) != nullptr; });
         ASSERT_NE(message, nullptr);
         PostMessageA(message, WM_COMMAND, IDOK, 0);
         EXPECT_NE(program.WaitForExit(30000), 99u);
@@ -244,10 +249,10 @@ TEST(Startup, NewRecordingShowsItsWaveformAndClosesWithoutQuestions)
 
     // The recording's frame is shown once its view and display exist.
     HWND display = nullptr;
-    for (int i = 0; i < 200 && !(display && IsWindowVisible(display)); ++i) {
-        Sleep(50);
+    WaitUntil([&] {
         display = FindDescendant(FindDescendant(mainWindow, "MDIClient"), "TarnwickEngineControl");
-    }
+        return display && IsWindowVisible(display);
+    });
     ASSERT_NE(display, nullptr);
     ASSERT_TRUE(IsWindowVisible(display));
     RECT area = {};
@@ -322,6 +327,14 @@ std::vector<std::string> DocumentTitles(HWND mainWindow)
     return titles;
 }
 
+// The titles once they are as expected, or as they are when time runs out.
+std::vector<std::string> WaitForTitles(HWND mainWindow, const std::vector<std::string>& expected)
+{
+    std::vector<std::string> titles;
+    WaitUntil([&] { return (titles = DocumentTitles(mainWindow)) == expected; });
+    return titles;
+}
+
 TEST(Startup, TracksSplitOffOpenInRecordingWindowsOfTheirOwn)
 {
     const char kSettings[] = "Software\\V-EKO\\Tarnwick 5\\Track Splitting";
@@ -345,28 +358,22 @@ TEST(Startup, TracksSplitOffOpenInRecordingWindowsOfTheirOwn)
     ASSERT_NE(mainWindow, nullptr);
     // The command reaches the recording once its window is the active one.
     HWND display = nullptr;
-    for (int i = 0; i < 200 && !(display && IsWindowVisible(display)); ++i) {
-        Sleep(50);
+    WaitUntil([&] {
         display = FindDescendant(FindDescendant(mainWindow, "MDIClient"), "TarnwickEngineControl");
-    }
+        return display && IsWindowVisible(display);
+    });
     HWND dialog = nullptr;
-    for (int i = 0; i < 200 && !dialog; ++i) {
-        if (i % 40 == 0)
-            PostMessageA(mainWindow, WM_COMMAND, kSplitCommand, 0);
-        Sleep(50);
-        dialog = FindWindowOf(program.ProcessId(), "Automatic Track Splitting");
+    for (int attempt = 0; attempt < 15 && !dialog; ++attempt) {
+        PostMessageA(mainWindow, WM_COMMAND, kSplitCommand, 0);
+        WaitUntil([&] { return (dialog = FindWindowOf(program.ProcessId(), "Automatic Track Splitting")) != nullptr; },
+                  2000);
     }
     ASSERT_NE(dialog, nullptr);
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
 
     // Frames take their document's title when the program is next idle.
     const std::vector<std::string> expected = {"Track1", "Track2", "tarnwick-side.wav"};
-    std::vector<std::string> titles;
-    for (int i = 0; i < 200 && titles != expected; ++i) {
-        Sleep(50);
-        titles = DocumentTitles(mainWindow);
-    }
-    EXPECT_EQ(titles, expected);
+    EXPECT_EQ(WaitForTitles(mainWindow, expected), expected);
     RegDeleteTreeA(HKEY_CURRENT_USER, kSettings);
     DeleteFileA(side.c_str());
 }
@@ -388,8 +395,7 @@ TEST(Startup, RecordingWindowShowsItsStatusBarBelowTheWaveform)
     RECT bar = {}, view = {};
     HWND statusBar = nullptr;
     // The window is laid out before it is shown.
-    for (int i = 0; i < 200 && !(bar.bottom > bar.top && bar.top == view.bottom && IsWindowVisible(statusBar)); ++i) {
-        Sleep(50);
+    WaitUntil([&] {
         HWND frame = GetWindow(FindWindowExA(mainWindow, nullptr, "MDICLIENT", nullptr), GW_CHILD);
         statusBar = frame ? GetDlgItem(frame, kStatusBarId) : nullptr;
         HWND waveView = frame ? GetDlgItem(frame, kViewId) : nullptr;
@@ -397,7 +403,8 @@ TEST(Startup, RecordingWindowShowsItsStatusBarBelowTheWaveform)
             GetWindowRect(statusBar, &bar);
             GetWindowRect(waveView, &view);
         }
-    }
+        return bar.bottom > bar.top && bar.top == view.bottom && IsWindowVisible(statusBar);
+    });
     ASSERT_NE(statusBar, nullptr);
     EXPECT_TRUE(IsWindowVisible(statusBar));
     EXPECT_GT(bar.bottom, bar.top);
@@ -405,17 +412,6 @@ TEST(Startup, RecordingWindowShowsItsStatusBarBelowTheWaveform)
     EXPECT_EQ(bar.left, view.left);
     EXPECT_EQ(bar.right, view.right);
     DeleteFileA(path.c_str());
-}
-
-// The titles once they are as expected, or as they are when time runs out.
-std::vector<std::string> WaitForTitles(HWND mainWindow, const std::vector<std::string>& expected)
-{
-    std::vector<std::string> titles;
-    for (int i = 0; i < 200 && titles != expected; ++i) {
-        Sleep(50);
-        titles = DocumentTitles(mainWindow);
-    }
-    return titles;
 }
 
 TEST(Startup, DocumentTemplatesCarryTheirStrings)
@@ -452,10 +448,7 @@ TEST(Startup, WithoutAFileTheCleaningWizardOpensMaximised)
     const HWND client = FindWindowExA(mainWindow, nullptr, "MDICLIENT", nullptr);
     // Its title may come before it is maximised.
     HWND wizard = nullptr;
-    for (int i = 0; i < 100 && !(wizard && IsZoomed(wizard)); ++i) {
-        Sleep(50);
-        wizard = GetWindow(client, GW_CHILD);
-    }
+    WaitUntil([&] { return (wizard = GetWindow(client, GW_CHILD)) && IsZoomed(wizard); });
     EXPECT_TRUE(wizard && IsZoomed(wizard));
     EXPECT_EQ(CloseAnsweringTheWizard(program, mainWindow), 0u);
 }

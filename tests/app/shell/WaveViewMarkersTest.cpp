@@ -3,99 +3,34 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "DialogInput.h"
+#include "MarkerLists.h"
 #include "RecordingWindowResource.h"
 #include "SmallDialogsResource.h"
 #include "TestSupport.h"
 #include "ViewFixture.h"
 #include "classlib/com/ComBSTR.h"
-#include "classlib/com/Conversion.h"
 
 namespace {
 
 using dialog_input::Click;
 using dialog_input::DialogSteps;
 
-std::string Text(const CComBSTR& text)
-{
-    return text ? WideToAnsi(std::wstring_view(text, SysStringLen(text))) : std::string();
-}
-
-struct Marker
-{
-    int64_t start;
-    int64_t end;
-    std::string name;
-    bool operator==(const Marker&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Marker& marker)
-{
-    return os << "{" << marker.start << ", " << marker.end << ", " << marker.name << "}";
-}
-
-std::vector<Marker> Labels(IAudioObject* pAudio)
-{
-    CComQIPtr<ILabelList> labels(pAudio);
-    std::vector<Marker> result;
-    long count = 0;
-    labels->GetCount(&count);
-    for (long i = 0; i < count; ++i) {
-        LONGLONG position = 0;
-        CComBSTR name;
-        labels->Get(i, &position, &name);
-        result.push_back({position, position, Text(name)});
-    }
-    return result;
-}
-
-std::vector<Marker> Regions(IAudioObject* pAudio)
-{
-    CComQIPtr<IMarkerList> regions(pAudio);
-    std::vector<Marker> result;
-    long count = 0;
-    regions->GetCount(&count);
-    for (long i = 0; i < count; ++i) {
-        LONGLONG start = 0, end = 0;
-        CComBSTR name;
-        regions->Get(i, &start, &end, &name);
-        result.push_back({start, end, Text(name)});
-    }
-    return result;
-}
-
-struct Loop
-{
-    int64_t start;
-    int64_t end;
-    long count;
-    bool operator==(const Loop&) const = default;
-};
+using marker_lists::Label;
+using marker_lists::Labels;
+using marker_lists::Loop;
+using marker_lists::Region;
+using marker_lists::Regions;
 
 std::vector<Loop> SamplerLoops(IAudioObject* pAudio)
 {
-    CComQIPtr<ILoopList> loops(pAudio);
-    std::vector<Loop> result;
-    long count = 0;
-    loops->GetCount(&count);
-    for (long i = 0; i < count; ++i) {
-        short kind = 0;
-        loops->GetKind(i, &kind);
-        if (kind == LOOPKIND_REGION)
-            continue;
-        LONGLONG start = 0, end = 0;
-        CComBSTR name;
-        long repeats = -1;
-        loops->Get(i, &start, &end, &name);
-        loops->GetValue(i, &repeats);
-        result.push_back({start, end, repeats});
-    }
-    return result;
+    std::vector<Loop> loops = marker_lists::Loops(pAudio);
+    std::erase_if(loops, [](const Loop& loop) { return loop.kind == LOOPKIND_REGION; });
+    return loops;
 }
 
 // A step that types the text into the dialog's focused name field.
@@ -146,13 +81,12 @@ TEST_F(MarkersTest, LabelsAtTheCursorNumberedOneByOne)
     m_window.SetCursor(positions[2]);
     m_window.Command(ID_ADD_LABEL);
 
-    const std::vector<Marker> expected = {
-        {100, 100, "Label 1"}, {200, 200, "Label 2"}, {150, 150, "Intro"}, {300, 300, "Label 3"}};
+    const std::vector<Label> expected = {{100, "Label 1"}, {200, "Label 2"}, {150, "Intro"}, {300, "Label 3"}};
     EXPECT_EQ(Labels(Audio()), expected);
     EXPECT_EQ(UndoNames(m_window.Doc()), std::vector<std::string>(4, "Add Label"));
 
     m_window.Command(ID_EDIT_UNDO);
-    EXPECT_EQ(Labels(Audio()), std::vector<Marker>(expected.begin(), expected.end() - 1));
+    EXPECT_EQ(Labels(Audio()), std::vector<Label>(expected.begin(), expected.end() - 1));
     m_window.Command(ID_EDIT_REDO);
     EXPECT_EQ(Labels(Audio()), expected);
 }
@@ -177,14 +111,14 @@ TEST_F(MarkersTest, RegionsOverTheSelectionCountTitledOnes)
     m_window.Select(3000, 3500);
     m_window.Command(ID_ADD_REGION);
 
-    const std::vector<Marker> expected = {{100, 500, "Region 1"}, {1000, 2000, "Chorus"}, {3000, 3500, "Region 3"}};
+    const std::vector<Region> expected = {{100, 500, "Region 1"}, {1000, 2000, "Chorus"}, {3000, 3500, "Region 3"}};
     EXPECT_EQ(Regions(Audio()), expected);
     EXPECT_EQ(UndoNames(m_window.Doc()), std::vector<std::string>(3, "Add Region Marker"));
     m_window.Command(ID_EDIT_UNDO);
     m_window.Command(ID_EDIT_UNDO);
-    EXPECT_EQ(Regions(Audio()), std::vector<Marker>{expected[0]});
+    EXPECT_EQ(Regions(Audio()), std::vector<Region>{expected[0]});
     m_window.Command(ID_EDIT_REDO);
-    EXPECT_EQ(Regions(Audio()), std::vector<Marker>(expected.begin(), expected.end() - 1));
+    EXPECT_EQ(Regions(Audio()), std::vector<Region>(expected.begin(), expected.end() - 1));
 }
 
 TEST_F(MarkersTest, RegionsNeedASelection)
@@ -249,7 +183,7 @@ TEST_F(MarkersTest, SamplerLoopTuningInCentsAndTheLoopAsOneStep)
     loops->GetSamplerInfo(&note, &fraction);
     EXPECT_EQ(note, 64);
     EXPECT_EQ(static_cast<uint32_t>(fraction), 2147483647u);
-    EXPECT_EQ(SamplerLoops(Audio()), (std::vector<Loop>{{1000, 3000, 1}}));
+    EXPECT_EQ(SamplerLoops(Audio()), (std::vector<Loop>{{LOOPKIND_SAMPLER, 1000, 3000, "", 1}}));
     EXPECT_EQ(SamplesOf(Audio()), original) << "no crossfade: the audio stays";
     EXPECT_EQ(UndoNames(m_window.Doc()), std::vector<std::string>{"Add MIDI Sampler Loop"});
 
@@ -271,7 +205,7 @@ TEST_F(MarkersTest, NearlyASemitoneShowsAsNinetyNineCentsAndInfiniteLoopsRepeatF
     m_window.Command(ID_ADD_SAMPLER_LOOP);
     ASSERT_TRUE(dialog.Finished());
     EXPECT_EQ(dialog.m_fineTuning, "99");
-    EXPECT_EQ(SamplerLoops(Audio()), (std::vector<Loop>{{1000, 3000, 0}}));
+    EXPECT_EQ(SamplerLoops(Audio()), (std::vector<Loop>{{LOOPKIND_SAMPLER, 1000, 3000, "", 0}}));
 }
 
 TEST_F(MarkersTest, CrossfadingChangesTheLoopsEdgesInTheSameStep)

@@ -3,9 +3,12 @@
 // behaviour and the size that fits the caption.
 #include "BarsTestSupport.h"
 
+#include <thread>
 #include <vector>
 
 #include "commandbars/Button.h"
+#include "commandbars/ContextMenuManager.h"
+#include "commandbars/PopupMenu.h"
 #include "theme/MenuImages.h"
 
 namespace bars_testing {
@@ -208,6 +211,76 @@ TEST_F(ButtonTest, FitToContentMeasuresTheCaptionInTheButtonsFont)
     CVaroMenuButton menuButton;
     Create(menuButton, "Fitting text", BS_PUSHBUTTON, {200, 20, 300, 50});
     EXPECT_EQ(menuButton.FitToContent(TRUE).cx, size.cx + CVaroMenuImages::Size().cx);
+}
+
+// The library's popup menu shown by the thread, once it is on the screen.
+HWND WaitForPopupMenu(DWORD thread)
+{
+    HWND found = nullptr;
+    for (int tries = 0; tries < 400 && !found; ++tries) {
+        EnumThreadWindows(
+            thread,
+            [](HWND window, LPARAM result) {
+                char name[64] = {};
+                GetClassNameA(window, name, sizeof name);
+                if (std::string(name).rfind("VaroPopupMenu", 0) != 0 || !IsWindowVisible(window))
+                    return TRUE;
+                *reinterpret_cast<HWND*>(result) = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(&found));
+        if (!found)
+            Sleep(5);
+    }
+    return found;
+}
+
+// With a context-menu manager the menu button shows the library's popup, which
+// the keys and the mouse work as any menu of the program; the button waits
+// for the choice as it waits for the system's menu.
+TEST_F(ButtonTest, TheContextMenuManagersMenuGivesTheMenuResult)
+{
+    CVaroContextMenuManager manager;
+    MakeMenu();
+    struct Case
+    {
+        const char* name;
+        std::vector<INPUT> finish;
+        UINT result;
+    };
+    const std::vector<Case> cases = {
+        {"End, Enter", {KeyInput(VK_END), KeyInput(VK_END, KEYEVENTF_KEYUP), KeyInput(VK_RETURN),
+                        KeyInput(VK_RETURN, KEYEVENTF_KEYUP)}, kFirstCommand + 1},
+        {"Escape", {KeyInput(VK_ESCAPE), KeyInput(VK_ESCAPE, KEYEVENTF_KEYUP)}, 0},
+        {"a click elsewhere", {MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, {440, 240}),
+                               MouseInput(MOUSEEVENTF_LEFTDOWN, {440, 240}), MouseInput(MOUSEEVENTF_LEFTUP, {440, 240})},
+         0},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        ButtonHost::commands().clear();
+        CVaroMenuButton button;
+        Create(button, "More");
+        button.m_hMenu = menu;
+        button.m_bOSMenu = FALSE;
+        HWND shown = nullptr;
+        const DWORD uiThread = GetCurrentThreadId();
+        std::thread hand([&] {
+            shown = WaitForPopupMenu(uiThread);
+            SendInput(static_cast<UINT>(one.finish.size()), const_cast<INPUT*>(one.finish.data()), sizeof(INPUT));
+        });
+        Click(Centre(button));
+        hand.join();
+        Pump(100);
+        EXPECT_NE(shown, nullptr);
+        EXPECT_FALSE(IsWindow(shown));
+        EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+        EXPECT_EQ(button.m_nMenuResult, one.result);
+        EXPECT_EQ(Clicks(), one.result ? std::vector<WPARAM>{MAKEWPARAM(kButtonId, BN_CLICKED)} : std::vector<WPARAM>{});
+        // The menu stays the dialog's.
+        EXPECT_TRUE(IsMenu(menu));
+        button.DestroyWindow();
+    }
 }
 
 std::string TipText(CVaroButton& button)

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "BarsTestSupport.h"
+#include "classlib/gdi/Menu.h"
 #include "commandbars/DropDownFrame.h"
 #include "commandbars/DropDownToolbarButton.h"
 #include "commandbars/PopupMenu.h"
@@ -135,6 +136,18 @@ TEST_F(DropDownButtonTest, SavedButtonFindsItsSourceToolbarAgain)
     ASSERT_NE(alone, nullptr);
     EXPECT_EQ(alone->sourceToolBar, nullptr);
     EXPECT_FALSE(alone->DropDownToolbar(&frame->fileBar));
+}
+
+TEST_F(DropDownButtonTest, ItsCustomiseMenuOffersNoPictureOrTextOfItsOwn)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(16102));
+    HMENU popup = GetSubMenu(menu, 0);
+    frame->fileBar.EnableContextMenuItems(dropDown, popup);
+    // Image, Text, Image and Text, Button Appearance and Copy Button Image greyed; Delete still offered.
+    for (UINT command : {16914u, 16915u, 16916u, 16913u, 16911u})
+        EXPECT_TRUE(GetMenuState(popup, command, MF_BYCOMMAND) & MF_GRAYED) << command;
+    EXPECT_FALSE(GetMenuState(popup, 16912, MF_BYCOMMAND) & MF_GRAYED);
 }
 
 TEST_F(DropDownButtonTest, DropDownStaysInsideTheWorkArea)

@@ -8,6 +8,7 @@
 #include "BarsTestSupport.h"
 #include "commandbars/ToolbarComboBoxButton.h"
 #include "commandbars/ToolbarEditBoxButton.h"
+#include "theme/GlobalData.h"
 
 using namespace bars_testing;
 
@@ -31,6 +32,46 @@ std::string WindowText(HWND window)
     char text[64] = {};
     GetWindowTextA(window, text, sizeof text);
     return text;
+}
+
+// The pixels of one colour that the bar paints between the bottom of the
+// button's window and the bottom of the button.
+int PixelsBelowWindow(CVaroToolBar& bar, const CVaroToolbarButton& button, HWND window, COLORREF colour)
+{
+    RECT below;
+    GetWindowRect(window, &below);
+    MapWindowPoints(nullptr, bar.m_hWnd, reinterpret_cast<POINT*>(&below), 2);
+    std::unique_ptr<testing_support::DibSurface> surface;
+    PaintBar(bar, surface);
+    int count = 0;
+    for (int y = below.bottom + 1; y < button.rect.bottom; ++y)
+        for (int x = button.rect.left; x < button.rect.right; ++x)
+            count += surface->Pixel(x, y) == colour;
+    return count;
+}
+
+// With text labels on, a hosted button's text shows below its window: in the
+// colour given, grey while the button is disabled, and nothing without a text.
+template <typename Button>
+void CheckTextBelow(CVaroToolBar& bar, Button& button, COLORREF textColour, CFrameWnd* frame)
+{
+    button.text = "Find";
+    bar.SetTextLabels(TRUE);
+    frame->RecalcLayout();
+    Pump(50);
+    ASSERT_TRUE(button.textBelow);
+    HWND window = button.GetHwnd();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(textColour, uiGlobals.colorGrayText);
+    EXPECT_GT(PixelsBelowWindow(bar, button, window, textColour), 0);
+    EXPECT_EQ(PixelsBelowWindow(bar, button, window, uiGlobals.colorGrayText), 0);
+    const UINT style = button.style;
+    button.SetStyle(style | VARO_TBBS_DISABLED);
+    EXPECT_EQ(PixelsBelowWindow(bar, button, window, textColour), 0);
+    EXPECT_GT(PixelsBelowWindow(bar, button, window, uiGlobals.colorGrayText), 0);
+    button.SetStyle(style);
+    button.text.clear();
+    EXPECT_EQ(PixelsBelowWindow(bar, button, window, textColour), 0);
 }
 
 // The demonstration frame with a copy of one hosting button first on each toolbar.
@@ -143,6 +184,11 @@ TEST_F(ComboBoxButtonTest, TheButtonKeepsItsItemsWithoutItsWindows)
     EXPECT_EQ(copy->GetText(), "");
 }
 
+TEST_F(ComboBoxButtonTest, TextLabelsShowTheButtonsTextBelowTheCombo)
+{
+    CheckTextBelow(frame->fileBar, *combos[0], uiGlobals.colorBarText, frame);
+}
+
 } // namespace
 
 namespace {
@@ -181,6 +227,18 @@ TEST_F(EditBoxButtonTest, TypingSendsTheCommandAndUpdatesEveryCopyOnce)
     // Saved with what the window shows; a button without a window saves nothing typed.
     EXPECT_EQ(edits[0]->ToArchive().controlText, "ab");
     EXPECT_EQ(CVaroToolbarEditBoxButton(editCommand, -1).ToArchive().controlText, "");
+}
+
+TEST_F(EditBoxButtonTest, TextLabelsShowTheButtonsTextBelowTheEditBox)
+{
+    CheckTextBelow(frame->fileBar, *edits[0], uiGlobals.colorButtonText, frame);
+    // Repainting the button repaints its text, not the window above it.
+    edits[0]->text = "Find";
+    frame->fileBar.AdjustLayout();
+    const RECT repainted = edits[0]->GetInvalidateRect();
+    EXPECT_GT(repainted.bottom, edits[0]->rect.bottom);
+    EXPECT_GT(repainted.left, edits[0]->rect.left);
+    EXPECT_LT(repainted.right, edits[0]->rect.right);
 }
 
 } // namespace

@@ -156,6 +156,40 @@ TEST_F(MenuTest, KeysMoveOpenAndCloseMenuLevels)
     EXPECT_TRUE(frame->commands.empty());
 }
 
+// The key towards the sub-menu opens it and, on its plain row, travels up the
+// chain to the next menu of the menu bar; the other key closes only the
+// sub-menu. A mirrored window swaps the two keys.
+TEST_F(MenuTest, ArrowKeysTravelUpTheMenuChainOnEitherSide)
+{
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "right to left" : "left to right");
+        if (mirrored)
+            frame->menuBar.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+        const WORD inward = mirrored ? VK_LEFT : VK_RIGHT, outward = mirrored ? VK_RIGHT : VK_LEFT;
+        Click(ItemCentre("&File"));
+        CVaroPopupMenu* file = Active();
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ((file->GetExStyle() & WS_EX_LAYOUTRTL) != 0, mirrored);
+        PressKey(VK_HOME);
+        PressKey(VK_UP);
+        PressKey(VK_UP);
+        PressKey(inward);
+        CVaroPopupMenu* sub = Active();
+        ASSERT_NE(sub, file);
+        EXPECT_EQ((sub->GetExStyle() & WS_EX_LAYOUTRTL) != 0, mirrored);
+        PressKey(outward);
+        EXPECT_EQ(Active(), file);
+        PressKey(inward);
+        ASSERT_NE(Active(), file);
+        PressKey(inward);
+        EXPECT_EQ(Item("&File")->popupMenu, nullptr);
+        ASSERT_NE(Item("&Edit")->popupMenu, nullptr);
+        EXPECT_EQ(Active(), Item("&Edit")->popupMenu);
+        CloseMenus();
+    }
+    EXPECT_TRUE(frame->commands.empty());
+}
+
 TEST_F(MenuTest, MnemonicsRunCommandsAndOpenSubMenus)
 {
     Click(ItemCentre("&File"));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "DemoMDIFrame.h"
 #include "TestSupport.h"
 #include "WindowInput.h"
+#include "classlib/docview/View.h"
+#include "classlib/ole/OleDocument.h"
 #include "classlib/res/FrameworkResource.h"
 #include "commandbars/ContextMenuManager.h"
 #include "commandbars/MenuHash.h"
@@ -160,9 +163,10 @@ protected:
     // Closed as the user closes it: the layout is saved.
     void Close()
     {
+        const HWND window = handle();
         frame->SendMessage(WM_CLOSE);
         Pump();
-        EXPECT_FALSE(IsWindow(handle())) << "the frame stayed open";
+        EXPECT_FALSE(IsWindow(window)) << "the frame stayed open";
         frame = nullptr;
     }
     HWND handle() const { return frame ? frame->m_hWnd : nullptr; }
@@ -265,6 +269,42 @@ TEST_F(FrameTest, ClosingInFullScreenSavesTheNormalPlacement)
     EXPECT_TRUE(frame->fileBar.IsWindowVisible());
 }
 
+// A frame whose memory stays poisoned after the frame has deleted itself,
+// so that anything written to it afterwards shows.
+class CPoisonedOnDeleteFrame : public CDemoMDIFrame
+{
+public:
+    static void* operator new(size_t size)
+    {
+        block = ::operator new(size);
+        blockSize = size;
+        return block;
+    }
+    static void operator delete(void* memory) { std::memset(memory, kPoison, blockSize); }
+    static bool StillPoisoned()
+    {
+        const auto* bytes = static_cast<const unsigned char*>(block);
+        return std::all_of(bytes, bytes + blockSize, [](unsigned char byte) { return byte == kPoison; });
+    }
+    static void Release() { ::operator delete(block); }
+
+    static constexpr unsigned char kPoison = 0xA5;
+    static inline void* block = nullptr;
+    static inline size_t blockSize = 0;
+};
+
+TEST_F(FrameTest, ClosingTheFrameLeavesItsDeletedObjectAlone)
+{
+    auto* closing = new CPoisonedOnDeleteFrame;
+    ASSERT_TRUE(closing->CreateDemo());
+    const HWND window = closing->m_hWnd;
+    closing->SendMessage(WM_CLOSE);
+    Pump();
+    ASSERT_FALSE(IsWindow(window));
+    EXPECT_TRUE(CPoisonedOnDeleteFrame::StillPoisoned());
+    CPoisonedOnDeleteFrame::Release();
+}
+
 TEST_F(FrameTest, ActiveChildShowsItsMenuAndTheDefaultMenuReturnsAfterIt)
 {
     Open();
@@ -346,6 +386,25 @@ TEST_F(FrameTest, AltAloneMovesTheFocusToTheMenuBarAndBack)
     PressChord({VK_MENU});
     Pump();
     EXPECT_NE(GetFocus(), frame->menuBar.m_hWnd);
+}
+
+TEST_F(FrameTest, AltOverAMaximisedChildLightsTheFirstMenuNotTheChildsSystemMenu)
+{
+    Open();
+    CDemoDocumentFrame* child = frame->OpenDocument("Take 1");
+    ASSERT_NE(child, nullptr);
+    child->MDIMaximize();
+    Idle();
+    ASSERT_NE(frame->menuBar.GetSystemMenuButton(), nullptr);
+    frame->SetFocus();
+    PressChord({VK_MENU});
+    Pump();
+    ASSERT_EQ(GetFocus(), frame->menuBar.m_hWnd);
+    CVaroToolbarButton* lit = frame->menuBar.GetButton(frame->menuBar.navigationIndex);
+    ASSERT_NE(lit, nullptr);
+    EXPECT_EQ(lit->text, "&File");
+    PressChord({VK_MENU});
+    Pump();
 }
 
 TEST_F(FrameTest, AltWithAMnemonicOpensThatMenu)
@@ -599,6 +658,28 @@ TEST_F(FrameTest, APaneShownAsADocumentReturnsToTheDockingWhenTheDocumentCloses)
     Pump();
     EXPECT_FALSE(IsWindow(document));
     EXPECT_NE(::GetParent(pane.m_hWnd), document);
+}
+
+TEST_F(FrameTest, APaneTheLayoutKeptClosedIsNoLongerOfferedOnceShownAsADocument)
+{
+    Open();
+    frame->dockManager.RememberBarWindow(&frame->labelsPane);
+    Close();
+    Open();
+    CDemoPane& pane = frame->labelsPane;
+    ASSERT_EQ(frame->dockManager.GetClosedDocumentBars(), (std::vector<HWND>{pane.m_hWnd}));
+
+    auto* child = dynamic_cast<CVaroMDIChildWnd*>(frame->CreateTabbedDocumentFrame(&pane));
+    ASSERT_NE(child, nullptr);
+    Pump();
+    EXPECT_TRUE(frame->dockManager.GetClosedDocumentBars().empty());
+    frame->dockManager.EnableBarsMenu(TRUE);
+    HMENU menu = CreatePopupMenu();
+    frame->dockManager.BuildBarsMenu(menu, FALSE);
+    EXPECT_EQ(GetMenuState(menu, pane.GetDlgCtrlID(), MF_BYCOMMAND), static_cast<UINT>(-1));
+    DestroyMenu(menu);
+    EXPECT_FALSE(frame->dockManager.ProcessBarsMenuCommand(pane.GetDlgCtrlID(), CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(::GetParent(pane.m_hWnd), child->m_hWnd);
 }
 
 TEST_F(FrameTest, ToolbarDockedIntoAChildCannotFloat)
@@ -950,6 +1031,86 @@ TEST_F(FrameTest, BorderSpaceForAnInPlaceObjectComesOutOfTheClientArea)
     ::GetWindowRect(frame->m_hWndMDIClient, &client);
     ::MapWindowPoints(nullptr, frame->m_hWnd, reinterpret_cast<POINT*>(&client), 2);
     EXPECT_TRUE(SameRect(client, {available.left, available.top + 24, available.right, available.bottom - 10}));
+}
+
+// A view of an OLE container document; its frame's window deletes it.
+class CItemView : public CView
+{
+public:
+    void OnDraw(CDC*) override {}
+};
+
+CItemView* AddItemView(CVaroMDIChildWnd* child, COleDocument& document)
+{
+    auto* view = new CItemView;
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), child, AFX_IDW_PANE_FIRST + 1)) {
+        delete view;
+        return nullptr;
+    }
+    document.AddView(view);
+    child->SetActiveView(view, FALSE);
+    return view;
+}
+
+TEST_F(FrameTest, TheInPlaceItemIsTheOneActiveInTheActiveDocumentsView)
+{
+    Open();
+    COleDocument document;
+    CDemoDocumentFrame* first = frame->OpenDocument("Take 1");
+    CDemoDocumentFrame* second = frame->OpenDocument("Take 2");
+    ASSERT_TRUE(first && second);
+    CItemView* firstView = AddItemView(first, document);
+    CItemView* secondView = AddItemView(second, document);
+    ASSERT_TRUE(firstView && secondView);
+    COleClientItem loaded(&document);
+    COleClientItem item(&document);
+    item.SetInPlaceState(firstView, TRUE);
+
+    frame->MDIActivate(first);
+    Pump();
+    EXPECT_EQ(frame->GetActiveInPlaceItem(), &item);
+    // Active in another window of the document than the active one.
+    frame->MDIActivate(second);
+    Pump();
+    EXPECT_EQ(frame->GetActiveInPlaceItem(), nullptr);
+    item.SetInPlaceState(secondView, FALSE);
+    EXPECT_EQ(frame->GetActiveInPlaceItem(), &item);
+    item.SetInPlaceState(nullptr, FALSE);
+    EXPECT_EQ(frame->GetActiveInPlaceItem(), nullptr);
+
+    first->DestroyWindow();
+    second->DestroyWindow();
+    Pump();
+}
+
+TEST_F(FrameTest, APointNearASideOfTheDocumentAreaIsNearWhereBarsDock)
+{
+    Open();
+    frame->SetWindowPos(nullptr, 40, 30, 700, 500, SWP_NOZORDER);
+    Pump();
+    RECT area = frame->dockManager.GetDockSiteBounds();
+    ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const int midX = (area.left + area.right) / 2, midY = (area.top + area.bottom) / 2;
+    struct Case
+    {
+        POINT screen;
+        BOOL nearDock;
+        DWORD side;
+    };
+    const Case cases[] = {
+        {{area.left + 4, midY}, TRUE, VARO_CBRS_ALIGN_LEFT},
+        {{area.right - 4, midY}, TRUE, VARO_CBRS_ALIGN_RIGHT},
+        {{midX, area.bottom - 4}, TRUE, VARO_CBRS_ALIGN_BOTTOM},
+        {{midX, midY}, FALSE, 0},
+    };
+    for (const Case& test : cases) {
+        DWORD side = 0;
+        BOOL outer = FALSE;
+        EXPECT_EQ(frame->IsPointNearDockBar(test.screen, side, outer), test.nearDock) << test.screen.x << "," << test.screen.y;
+        if (test.nearDock) {
+            EXPECT_EQ(side, test.side) << test.screen.x << "," << test.screen.y;
+        }
+    }
 }
 
 TEST(FrameKeysTest, OnlyAnUnrepeatedF1WithoutModifiersIsAPlainF1)

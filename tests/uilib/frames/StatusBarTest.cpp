@@ -4,11 +4,13 @@
 
 #include "StatusBarTestResource.h"
 #include "TestSupport.h"
+#include "WindowInput.h"
 
 #include "classlib/docview/FrameWnd.h"
 #include "frames/StatusBar.h"
 #include "theme/GlobalData.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -236,6 +238,47 @@ TEST_F(StatusBarTest, CommandUpdateSetsStylesAndText)
     EXPECT_EQ(bar.GetPaneText(0), "NUM");
 }
 
+// The tooltip window of this process that shows, or null.
+HWND VisibleTooltip()
+{
+    for (HWND window = FindWindowA(TOOLTIPS_CLASSA, nullptr); window;
+         window = FindWindowExA(nullptr, window, TOOLTIPS_CLASSA, nullptr)) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process == GetCurrentProcessId() && IsWindowVisible(window))
+            return window;
+    }
+    return nullptr;
+}
+
+TEST_F(StatusBarTest, APaneWithATooltipTextShowsItUnderTheMouse)
+{
+    const UINT ids[] = {0, IDS_TEST_RATE, IDS_TEST_TIME};
+    ASSERT_TRUE(bar.SetIndicators(ids, 3));
+    bar.SetTipText(1, "Sample rate and channels");
+    const auto hover = [this](int index) {
+        testing_support::MoveMouse({0, 0});
+        testing_support::Pump(100);
+        const RECT pane = bar.GetItemRect(index);
+        POINT centre = {(pane.left + pane.right) / 2, (pane.top + pane.bottom) / 2};
+        bar.ClientToScreen(&centre);
+        testing_support::MoveMouse(centre);
+        // Long enough for the tooltip's initial delay.
+        for (int step = 0; step < 30 && !VisibleTooltip(); ++step) {
+            testing_support::MoveMouse(centre);
+            testing_support::Pump(50);
+        }
+        char text[64] = {};
+        if (HWND tip = VisibleTooltip())
+            GetWindowTextA(tip, text, sizeof text);
+        return std::string(text);
+    };
+    frame.SetForegroundWindow();
+    EXPECT_EQ(hover(1), "Sample rate and channels");
+    // A pane without a tooltip text shows none.
+    EXPECT_EQ(hover(2), "");
+}
+
 // Paints the bar into a DIB section of its client size.
 class StatusBarPaintTest : public StatusBarTest
 {
@@ -287,6 +330,31 @@ TEST_F(StatusBarPaintTest, TextIsDrawnInThePaneColourInsideThePane)
     surface = Paint();
     EXPECT_EQ(CountColour(*surface, text, red), 0);
     EXPECT_GT(CountColour(*surface, text, uiGlobals.colorGrayText), 10);
+}
+
+TEST_F(StatusBarPaintTest, APaneHoldsItsWholeTextAtTheWidthItsStringGave)
+{
+    const UINT ids[] = {IDS_TEST_SELECTION, IDS_TEST_CAPS};
+    ASSERT_TRUE(bar.SetIndicators(ids, 2));
+    const COLORREF red = RGB(255, 0, 0);
+    bar.SetPaneTextColor(0, red);
+    const auto inkColumns = [&] {
+        auto surface = Paint();
+        const RECT pane = bar.GetItemRect(0);
+        std::vector<int> columns;
+        for (int x = pane.left; x < pane.right; ++x)
+            columns.push_back(CountColour(*surface, {x, pane.top, x + 1, pane.bottom}, red));
+        return columns;
+    };
+    const std::vector<int> natural = inkColumns();
+    // With room to spare the text draws the same pixels: nothing was cut.
+    bar.panes[0].textWidth += 40;
+    bar.RecalcLayout();
+    std::vector<int> roomy = inkColumns();
+    ASSERT_GE(roomy.size(), natural.size());
+    EXPECT_TRUE(std::all_of(roomy.begin() + natural.size(), roomy.end(), [](int ink) { return ink == 0; }));
+    roomy.resize(natural.size());
+    EXPECT_EQ(roomy, natural);
 }
 
 TEST_F(StatusBarPaintTest, IconProgressAndAnimationFrames)

@@ -136,15 +136,15 @@ protected:
     {
         ASSERT_EQ(testing_support::RegisterServer("AudioCore.dll"), 0);
         // Written in the order the registry lists them.
-        m_plugIns.SetText("DirectX\\Filters", "Broken", "not a class");
-        m_plugIns.SetText("DirectX\\Filters", "Gain", "{F3C37E14-81AE-4C8B-9B5E-2B4D6A7F1C01}");
-        m_plugIns.SetText("DirectX\\Filters\\Nested", "Deep", "{0D80F24C-5F3F-47F6-9232-2D537DE4C183}");
+        ASSERT_TRUE(m_plugIns.SetText("DirectX\\Filters", "Broken", "not a class"));
+        ASSERT_TRUE(m_plugIns.SetText("DirectX\\Filters", "Gain", "{F3C37E14-81AE-4C8B-9B5E-2B4D6A7F1C01}"));
+        ASSERT_TRUE(m_plugIns.SetText("DirectX\\Filters\\Nested", "Deep", "{0D80F24C-5F3F-47F6-9232-2D537DE4C183}"));
         HKEY hEmpty = nullptr;
         ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, (std::string(kPlugInsKey) + "\\DirectX\\Empty").c_str(), 0,
                                   nullptr, 0, KEY_ALL_ACCESS, nullptr, &hEmpty, nullptr),
                   ERROR_SUCCESS);
         RegCloseKey(hEmpty);
-        m_plugIns.SetText("VST\\Synths", "GainPan", kLongVstPath);
+        ASSERT_TRUE(m_plugIns.SetText("VST\\Synths", "GainPan", kLongVstPath));
     }
 
     testing_support::ComApartment m_com;

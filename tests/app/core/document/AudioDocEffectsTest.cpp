@@ -43,8 +43,8 @@ TEST_F(AudioDocInterpolateTest, KeepsLabelsAndRegionsAroundTheRange)
     CComQIPtr<ILabelList>(Audio())->Add(960, CComBSTR(L"in the window"));
     CComQIPtr<IMarkerList>(Audio())->Add(900, 1100, CComBSTR(L"around"));
     ASSERT_TRUE(doc->InterpolateSection(CSection(1000, 1010), 0b11));
-    EXPECT_EQ(LabelsOf(Audio()), (std::vector<std::pair<int64_t, std::string>>{{960, "in the window"}}));
-    EXPECT_EQ(RegionsOf(Audio()), (std::vector<Region>{{900, 1100, "around"}}));
+    EXPECT_EQ(Labels(Audio()), (std::vector<Label>{{960, "in the window"}}));
+    EXPECT_EQ(Regions(Audio()), (std::vector<Region>{{900, 1100, "around"}}));
 }
 
 TEST_F(AudioDocInterpolateTest, RefusesRangesItCannotRepair)

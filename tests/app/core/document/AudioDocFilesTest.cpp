@@ -13,6 +13,7 @@
 #include "CoreResource.h"
 #include "ExFileDialogService.h"
 #include "FakeFilters.h"
+#include "MarkerLists.h"
 #include "TestApp.h"
 #include "TestSupport.h"
 #include "TimeString.h"
@@ -28,71 +29,11 @@ namespace {
 
 using unix_tools::ScratchFolder;
 
-struct Label
-{
-    int64_t pos;
-    std::string name;
-    bool operator==(const Label&) const = default;
-};
-
-struct Loop
-{
-    short kind;
-    int64_t start, end;
-    std::string name;
-    long value;
-    bool operator==(const Loop&) const = default;
-};
-
-std::vector<Label> LabelsOf(IUnknown* object)
-{
-    std::vector<Label> labels;
-    CComQIPtr<ILabelList> list(object);
-    long count = 0;
-    list->GetCount(&count);
-    for (long i = 0; i < count; ++i) {
-        LONGLONG pos = 0;
-        CComBSTR name;
-        list->Get(i, &pos, &name);
-        labels.push_back({pos, name.ToAnsi()});
-    }
-    return labels;
-}
-
-std::vector<Loop> RegionsOf(IUnknown* object)
-{
-    std::vector<Loop> regions;
-    CComQIPtr<IMarkerList> list(object);
-    long count = 0;
-    list->GetCount(&count);
-    for (long i = 0; i < count; ++i) {
-        LONGLONG start = 0, end = 0;
-        CComBSTR name;
-        list->Get(i, &start, &end, &name);
-        regions.push_back({1, start, end, name.ToAnsi(), 0});
-    }
-    return regions;
-}
-
-std::vector<Loop> LoopsOf(IUnknown* object)
-{
-    std::vector<Loop> loops;
-    CComQIPtr<ILoopList> list(object);
-    long count = 0;
-    list->GetCount(&count);
-    for (long i = 0; i < count; ++i) {
-        Loop loop{};
-        CComBSTR name;
-        list->Get(i, &loop.start, &loop.end, &name);
-        list->GetKind(i, &loop.kind);
-        if (loop.kind == 1)
-            loop.name = name.ToAnsi();
-        else
-            list->GetValue(i, &loop.value);
-        loops.push_back(loop);
-    }
-    return loops;
-}
+using marker_lists::Label;
+using marker_lists::Labels;
+using marker_lists::Loops;
+using marker_lists::Region;
+using marker_lists::Regions;
 
 std::string BytesOf(const std::string& path)
 {
@@ -215,8 +156,8 @@ TEST_F(AudioDocFiles, SavedWaveOpensWithItsSamplesLabelsLoopsTagsAndTempo)
     ASSERT_TRUE(reopened->OnOpenDocument(out.c_str()));
     EXPECT_EQ(reopened->GetLength(), 32000);
     EXPECT_EQ(reopened->GetSampleRate(), 8000);
-    EXPECT_EQ(LabelsOf(reopened->m_pAudio), LabelsOf(original->m_pAudio));
-    EXPECT_EQ(LoopsOf(reopened->m_pAudio), LoopsOf(original->m_pAudio));
+    EXPECT_EQ(Labels(reopened->m_pAudio), Labels(original->m_pAudio));
+    EXPECT_EQ(Loops(reopened->m_pAudio), Loops(original->m_pAudio));
     long note = 0, fraction = 0;
     CComQIPtr<ILoopList>(reopened->m_pAudio)->GetSamplerInfo(&note, &fraction);
     EXPECT_EQ(note, 64);
@@ -234,7 +175,7 @@ TEST_F(AudioDocFiles, SavedWaveOpensWithItsSamplesLabelsLoopsTagsAndTempo)
     EXPECT_FLOAT_EQ(reopened->m_fTempo, 120.0f);
     // The region travels in the loop list and comes back with it, so that
     // saving the opened file again does not lose it.
-    EXPECT_EQ(RegionsOf(reopened->m_pAudio), (std::vector<Loop>{{1, 2000, 4000, "Verse", 0}}));
+    EXPECT_EQ(Regions(reopened->m_pAudio), (std::vector<Region>{{2000, 4000, "Verse"}}));
     EXPECT_TRUE(reopened->m_undoList.empty());
     EXPECT_FALSE(reopened->IsModified());
 }
@@ -250,10 +191,10 @@ TEST_F(AudioDocFiles, InsertBringsLabelsAndRegionsShiftedOrOneRegionNamedAfterTh
     ASSERT_TRUE(doc->OnOpenDocument(plain.c_str()));
     ASSERT_TRUE(doc->InsertAudioFile(take.c_str(), 500, FALSE));
     EXPECT_EQ(doc->GetLength(), 8000 + 32000);
-    EXPECT_EQ(LabelsOf(doc->m_pAudio), (std::vector<Label>{{1500, "One"}, {20500, "Two"}}));
-    EXPECT_EQ(RegionsOf(doc->m_pAudio), (std::vector<Loop>{{1, 2500, 4500, "Verse", 0}}));
+    EXPECT_EQ(Labels(doc->m_pAudio), (std::vector<Label>{{1500, "One"}, {20500, "Two"}}));
+    EXPECT_EQ(Regions(doc->m_pAudio), (std::vector<Region>{{2500, 4500, "Verse"}}));
     // Sampler loops, tags and tempo stay with the file.
-    EXPECT_EQ(LoopsOf(doc->m_pAudio).size(), 1u);
+    EXPECT_EQ(Loops(doc->m_pAudio).size(), 1u);
     EXPECT_STREQ(doc->m_strTitle, "");
     CStringList undo;
     doc->GetUndoNames(undo);
@@ -266,9 +207,9 @@ TEST_F(AudioDocFiles, InsertBringsLabelsAndRegionsShiftedOrOneRegionNamedAfterTh
     CopyFileA(plain.c_str(), m_folder.path("noext").c_str(), FALSE);
     ASSERT_TRUE(other->InsertAudioFile(take.c_str(), 0, TRUE));
     ASSERT_TRUE(other->InsertAudioFile(m_folder.path("noext").c_str(), 0, TRUE));
-    EXPECT_EQ(RegionsOf(other->m_pAudio),
-        (std::vector<Loop>{{1, 8000, 40000, "take.1", 0}, {1, 0, 8000, "noext", 0}}));
-    EXPECT_TRUE(LabelsOf(other->m_pAudio).empty());
+    EXPECT_EQ(Regions(other->m_pAudio),
+        (std::vector<Region>{{8000, 40000, "take.1"}, {0, 8000, "noext"}}));
+    EXPECT_TRUE(Labels(other->m_pAudio).empty());
 }
 
 // A file of another sample rate or channel count would play at the wrong
@@ -522,7 +463,7 @@ TEST_F(AudioDocFiles, ClosingAModifiedRecordingFollowsTheAnswerToSaveChanges)
     EXPECT_FALSE(doc->IsModified());
     auto reopened = NewDoc();
     ASSERT_TRUE(reopened->OnOpenDocument(path.c_str()));
-    EXPECT_EQ(LabelsOf(reopened->m_pAudio), (std::vector<Label>{{100, "New"}}));
+    EXPECT_EQ(Labels(reopened->m_pAudio), (std::vector<Label>{{100, "New"}}));
 
     // No: closes without saving; nothing is asked once nothing changed.
     labels->Add(200, CComBSTR(L"Dropped"));

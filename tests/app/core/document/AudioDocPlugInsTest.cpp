@@ -77,8 +77,8 @@ TEST_F(AudioDocPlugInsTest, ADirectXPlugInRendersTheSelectedChannelsWithItsLastS
 {
     const std::vector<BYTE> halfGain = GainState(0.5f);
     ASSERT_FALSE(halfGain.empty());
-    gainSettings.Set("", "(def)", halfGain.data(), static_cast<DWORD>(halfGain.size()), REG_BINARY);
-    plugIns.SetText("DirectX\\Tests", "Half Gain", GuidToString(CLSID_TestGainFilter));
+    ASSERT_TRUE(gainSettings.Set("", "(def)", halfGain.data(), static_cast<DWORD>(halfGain.size()), REG_BINARY));
+    ASSERT_TRUE(plugIns.SetText("DirectX\\Tests", "Half Gain", GuidToString(CLSID_TestGainFilter)));
     const Samples original = Ramp(44100, 2);
     Load(original, 44100, 2);
     const CSection selection(10000, 30000);
@@ -99,7 +99,7 @@ TEST_F(AudioDocPlugInsTest, ADirectXPlugInRendersTheSelectedChannelsWithItsLastS
 TEST_F(AudioDocPlugInsTest, AVstPlugInRendersTheSelectedChannelsWithTheProgramTheUserChose)
 {
     const std::string path = testing_support::BinaryPath("VstGainPan.dll");
-    plugIns.SetText("VST", "Gain and Pan", path);
+    ASSERT_TRUE(plugIns.SetText("VST", "Gain and Pan", path));
     const Samples original = Ramp(44100, 2);
     Load(original, 44100, 2);
     const CSection selection(5000, 40000);
@@ -130,7 +130,7 @@ TEST_F(AudioDocPlugInsTest, PlugInsThatCannotBeMadeChangeNothing)
     const std::string ids[] = {"{not a class}", unregistered, "C:\\Plug-Ins\\missing.dll",
                                testing_support::BinaryPath("TestGainFilter.dll")};
     for (const std::string& id : ids)
-        plugIns.SetText("", id.c_str(), id);
+        ASSERT_TRUE(plugIns.SetText("", id.c_str(), id));
     const Samples original = Ramp(20000, 2);
     Load(original, 44100, 2);
 
@@ -165,8 +165,8 @@ TEST_F(AudioDocPlugInsTest, APlugInThatCrashesIsReportedAndChangesNothing)
         const char* named;
     } plugInsThatCrash[] = {{GuidToString(plugin_test::CLSID_FaultyFilter), "The plug-in Faulty failed"},
                             {testing_support::BinaryPath("VstFaultyCrash.dll"), "VstFaultyCrash.dll crashed"}};
-    plugIns.SetText("DirectX", "Faulty", plugInsThatCrash[0].id);
-    plugIns.SetText("VST", "Faulty VST", plugInsThatCrash[1].id);
+    ASSERT_TRUE(plugIns.SetText("DirectX", "Faulty", plugInsThatCrash[0].id));
+    ASSERT_TRUE(plugIns.SetText("VST", "Faulty VST", plugInsThatCrash[1].id));
     const Samples original = Ramp(44100, 2);
     Load(original, 44100, 2);
     for (const auto& [id, named] : plugInsThatCrash) {
@@ -193,12 +193,12 @@ TEST_F(AudioDocPlugInsTest, FindPlugInNameSearchesTheTreeDepthFirst)
     const std::string a = "{6E1F0D2A-3B4C-4D5E-8F90-A1B2C3D4E501}";
     const std::string b = "{6E1F0D2A-3B4C-4D5E-8F90-A1B2C3D4E502}";
     const std::string c = "{6E1F0D2A-3B4C-4D5E-8F90-A1B2C3D4E503}";
-    plugIns.SetText("", "Echo", "C:\\Plug-Ins\\Echo.dll");
-    plugIns.SetText("", "Gain", a);
-    plugIns.SetText("A Dynamics", "Compressor", b);
-    plugIns.SetText("A Dynamics\\Vintage", "Tube", c);
-    plugIns.SetText("B Filters", "Also Tube", c);
-    plugIns.SetText("B Filters", "Gain Again", a);
+    ASSERT_TRUE(plugIns.SetText("", "Echo", "C:\\Plug-Ins\\Echo.dll"));
+    ASSERT_TRUE(plugIns.SetText("", "Gain", a));
+    ASSERT_TRUE(plugIns.SetText("A Dynamics", "Compressor", b));
+    ASSERT_TRUE(plugIns.SetText("A Dynamics\\Vintage", "Tube", c));
+    ASSERT_TRUE(plugIns.SetText("B Filters", "Also Tube", c));
+    ASSERT_TRUE(plugIns.SetText("B Filters", "Gain Again", a));
 
     const struct
     {

@@ -133,9 +133,9 @@ TEST_F(AudioDocTasksTest, FinishedTaskReplacesItsRangeInOneUndoStepNamedAfterIt)
 
     ASSERT_TRUE(doc->UndoRedo(-1));
     EXPECT_EQ(ReadAll(Audio()), original);
-    EXPECT_EQ(LabelsOf(Audio()), (std::vector<std::pair<int64_t, std::string>>{
+    EXPECT_EQ(Labels(Audio()), (std::vector<Label>{
                                      {500, "before"}, {1500, "inside"}, {2500, "after"}}));
-    EXPECT_EQ(RegionsOf(Audio()), (std::vector<Region>{{0, 500, "intro"}, {1500, 3000, "middle"}}));
+    EXPECT_EQ(Regions(Audio()), (std::vector<Region>{{0, 500, "intro"}, {1500, 3000, "middle"}}));
 }
 
 // Twice as long: inside positions scale from the range's start, later ones
@@ -151,11 +151,11 @@ TEST_F(AudioDocTasksTest, LabelsAndRegionsFollowALongerResult)
     task->Stop();
     doc->OnTaskFinished();
 
-    auto labels = LabelsOf(Audio());
+    auto labels = Labels(Audio());
     std::sort(labels.begin(), labels.end());
-    EXPECT_EQ(labels, (std::vector<std::pair<int64_t, std::string>>{
+    EXPECT_EQ(labels, (std::vector<Label>{
                           {500, "before"}, {2000, "inside"}, {3500, "after"}}));
-    EXPECT_EQ(RegionsOf(Audio()), (std::vector<Region>{{0, 500, "intro"}, {2000, 4000, "middle"}}));
+    EXPECT_EQ(Regions(Audio()), (std::vector<Region>{{0, 500, "intro"}, {2000, 4000, "middle"}}));
 }
 
 // The replacement as the document makes it, with the output length given:
@@ -166,7 +166,7 @@ TEST_F(AudioDocTasksTest, RemapMarkersAfterReplacementsOfAnyLength)
     {
         CSection range;
         int64_t newLength;
-        std::vector<std::pair<int64_t, std::string>> labels;
+        std::vector<Label> labels;
         std::vector<Region> regions;
     } cases[] = {
         // As long as the range: nothing moves.
@@ -207,12 +207,12 @@ TEST_F(AudioDocTasksTest, RemapMarkersAfterReplacementsOfAnyLength)
         }
         doc->RemapMarkers(Audio(), c.range, c.newLength);
 
-        auto result = LabelsOf(Audio());
+        auto result = Labels(Audio());
         std::sort(result.begin(), result.end());
         auto expected = c.labels;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(result, expected);
-        EXPECT_EQ(RegionsOf(Audio()), c.regions);
+        EXPECT_EQ(Regions(Audio()), c.regions);
         EXPECT_TRUE(doc->m_labelSnapshot.empty());
         EXPECT_TRUE(doc->m_regionSnapshot.empty());
     }
@@ -297,8 +297,8 @@ TEST_F(AudioDocTasksTest, AbortedOrFailedTaskChangesNothing)
         EXPECT_TRUE(log.finished);   // a task may have state to put back
         EXPECT_EQ(doc->m_pRunningTask, nullptr);
         EXPECT_EQ(ReadAll(Audio()), original);
-        EXPECT_EQ(LabelsOf(Audio()).size(), 3u);
-        EXPECT_EQ(RegionsOf(Audio()).size(), 2u);
+        EXPECT_EQ(Labels(Audio()).size(), 3u);
+        EXPECT_EQ(Regions(Audio()).size(), 2u);
         CStringList names;
         doc->GetUndoNames(names);
         EXPECT_TRUE(names.IsEmpty());

@@ -170,7 +170,7 @@ TEST_F(AudioDocTracks, ALongPlayingSideSplitsIntoRegionsAtItsPauses)
     doc->AutoSplitTracks(FALSE);
     ASSERT_TRUE(steps.Finished());
 
-    const std::vector<Region> regions = document_test::RegionsOf(Audio());
+    const std::vector<Region> regions = document_test::Regions(Audio());
     ASSERT_EQ(regions.size(), 3u) << testing::PrintToString(regions);
     const int64_t step = LpSide::kRate / 100;
     for (size_t i = 0; i < regions.size(); ++i) {
@@ -188,7 +188,7 @@ TEST_F(AudioDocTracks, ALongPlayingSideSplitsIntoRegionsAtItsPauses)
     EXPECT_EQ(Names(undo), std::vector<std::string>{"Automatic Track Splitting"});
     // The regions that were there before are gone in the same step.
     ASSERT_TRUE(doc->UndoRedo(-1));
-    EXPECT_TRUE(document_test::RegionsOf(Audio()).empty());
+    EXPECT_TRUE(document_test::Regions(Audio()).empty());
 }
 
 // Records the recordings the document asks the application to open.
@@ -230,12 +230,12 @@ TEST_F(AudioDocTracks, TracksOpenAsRecordingsOfTheirOwnWhenChosen)
     EXPECT_EQ(recordings.opened[0].channelMask, 3);
     EXPECT_EQ(recordings.opened[0].samples, Samples(signal.begin(), signal.begin() + 2 * 1510));
     EXPECT_EQ(recordings.opened[1].samples, Samples(signal.begin() + 2 * 2500, signal.end()));
-    EXPECT_TRUE(document_test::RegionsOf(Audio()).empty());
+    EXPECT_TRUE(document_test::Regions(Audio()).empty());
 
     // Forced to regions, the same settings make regions and keep the choice.
     const DialogSteps again("Automatic Track Splitting", {Click(IDOK)});
     doc->AutoSplitTracks(TRUE);
-    EXPECT_EQ(document_test::RegionsOf(Audio()), (std::vector<Region>{{0, 1510, "Track1"}, {2500, 4000, "Track2"}}));
+    EXPECT_EQ(document_test::Regions(Audio()), (std::vector<Region>{{0, 1510, "Track1"}, {2500, 4000, "Track2"}}));
     EXPECT_EQ(recordings.opened.size(), 2u);
     EXPECT_EQ(AfxGetApp()->GetProfileInt(kSection, "CreateNewWindows", 0), 1u);
 }

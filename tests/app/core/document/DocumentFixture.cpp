@@ -3,20 +3,10 @@
 #include <cmath>
 
 #include "classlib/com/ComBSTR.h"
-#include "classlib/com/Conversion.h"
 #include "classlib/com/GuidString.h"
 #include "classlib/com/SafeArray.h"
 
 namespace document_test {
-
-namespace {
-
-std::string Narrow(BSTR text)
-{
-    return WideToAnsi(std::wstring_view(text ? text : L"", SysStringLen(text)));
-}
-
-} // namespace
 
 Samples Ramp(int64_t frames, int channels, float offset)
 {
@@ -46,8 +36,9 @@ void WritePart(IAudioStorage* storage, const Samples& samples, long rate, short 
 {
     CComQIPtr<IAudioWriter> writer(storage);
     ASSERT_TRUE(writer);
-    if (rate != 0)
+    if (rate != 0) {
         ASSERT_EQ(writer->SetFormat(rate, channels), S_OK);
+    }
     ASSERT_EQ(writer->BeginWrite(), S_OK);
     CComSafeArray block;
     ASSERT_EQ(block.Create(VT_R4, static_cast<ULONG>(samples.size())), S_OK);
@@ -102,39 +93,6 @@ Samples ReadAll(IUnknown* audio)
     return samples;
 }
 
-std::vector<std::pair<int64_t, std::string>> LabelsOf(IUnknown* audio)
-{
-    std::vector<std::pair<int64_t, std::string>> labels;
-    CComQIPtr<ILabelList> list(audio);
-    long count = 0;
-    if (list)
-        list->GetCount(&count);
-    for (long i = 0; i < count; ++i) {
-        LONGLONG pos = 0;
-        CComBSTR name;
-        list->Get(i, &pos, &name);
-        labels.emplace_back(pos, Narrow(name));
-    }
-    return labels;
-}
-
-std::vector<Region> RegionsOf(IUnknown* audio)
-{
-    std::vector<Region> regions;
-    CComQIPtr<IMarkerList> list(audio);
-    long count = 0;
-    if (list)
-        list->GetCount(&count);
-    for (long i = 0; i < count; ++i) {
-        LONGLONG start = 0;
-        LONGLONG end = 0;
-        CComBSTR name;
-        list->Get(i, &start, &end, &name);
-        regions.push_back({start, end, Narrow(name)});
-    }
-    return regions;
-}
-
 std::vector<std::string> Names(const CStringList& list)
 {
     std::vector<std::string> names;
@@ -146,45 +104,6 @@ std::vector<std::string> Names(const CStringList& list)
 std::string LastSettingsKey(REFCLSID clsid)
 {
     return "Software\\V-EKO\\Tarnwick 5\\LastSettings\\" + GuidToString(clsid);
-}
-
-OwnedKey::OwnedKey(std::string path) : m_path(std::move(path)), m_saved(m_path + " (kept by a test)")
-{
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, m_path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS) {
-        HKEY saved = nullptr;
-        RegCreateKeyExA(HKEY_CURRENT_USER, m_saved.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &saved,
-                        nullptr);
-        m_bSaved = RegCopyTreeA(key, nullptr, saved) == ERROR_SUCCESS;
-        RegCloseKey(saved);
-        RegCloseKey(key);
-    }
-    RegDeleteTreeA(HKEY_CURRENT_USER, m_path.c_str());
-}
-
-OwnedKey::~OwnedKey()
-{
-    RegDeleteTreeA(HKEY_CURRENT_USER, m_path.c_str());
-    if (!m_bSaved)
-        return;
-    HKEY saved = nullptr;
-    HKEY key = nullptr;
-    RegOpenKeyExA(HKEY_CURRENT_USER, m_saved.c_str(), 0, KEY_READ, &saved);
-    RegCreateKeyExA(HKEY_CURRENT_USER, m_path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
-    RegCopyTreeA(saved, nullptr, key);
-    RegCloseKey(key);
-    RegCloseKey(saved);
-    RegDeleteTreeA(HKEY_CURRENT_USER, m_saved.c_str());
-}
-
-void OwnedKey::Set(const std::string& subKey, const char* name, const void* data, DWORD size, DWORD type)
-{
-    const std::string path = subKey.empty() ? m_path : m_path + "\\" + subKey;
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size);
-    RegCloseKey(key);
 }
 
 EffectDialogAnswer::EffectDialogAnswer(int nButton, std::function<void(HWND)> adjust)

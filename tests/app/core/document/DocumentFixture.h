@@ -14,6 +14,8 @@
 
 #include "../TestApp.h"
 #include "Section.h"
+#include "MarkerLists.h"
+#include "OwnedKey.h"
 #include "TestSupport.h"
 #include "document/AudioDoc.h"
 #include "classlib/com/ComBSTR.h"
@@ -39,19 +41,10 @@ void WritePart(IAudioStorage* storage, const Samples& samples, long rate = 0, sh
 Samples ReadAll(IUnknown* audio);
 std::pair<long, short> FormatOf(IUnknown* audio);
 
-std::vector<std::pair<int64_t, std::string>> LabelsOf(IUnknown* audio);
-struct Region
-{
-    int64_t start;
-    int64_t end;
-    std::string name;
-    bool operator==(const Region&) const = default;
-};
-inline void PrintTo(const Region& region, std::ostream* os)
-{
-    *os << "[" << region.start << ", " << region.end << ") " << region.name;
-}
-std::vector<Region> RegionsOf(IUnknown* audio);
+using marker_lists::Label;
+using marker_lists::Labels;
+using marker_lists::Region;
+using marker_lists::Regions;
 
 std::vector<std::string> Names(const CStringList& list);
 
@@ -67,27 +60,7 @@ void Change(IAudioObject* audio, const char* name, Edit edit)
 // The key of the settings the effect dialog keeps for the effect class.
 std::string LastSettingsKey(REFCLSID clsid);
 
-// A key of HKEY_CURRENT_USER that the test fills; what it held before comes
-// back afterwards.
-class OwnedKey
-{
-public:
-    explicit OwnedKey(std::string path);
-    ~OwnedKey();
-    OwnedKey(const OwnedKey&) = delete;
-    OwnedKey& operator=(const OwnedKey&) = delete;
-
-    void Set(const std::string& subKey, const char* name, const void* data, DWORD size, DWORD type = REG_SZ);
-    void SetText(const std::string& subKey, const char* name, const std::string& text)
-    {
-        Set(subKey, name, text.c_str(), DWORD(text.size() + 1));
-    }
-
-private:
-    std::string m_path;
-    std::string m_saved;
-    bool m_bSaved = false;
-};
+using testing_support::OwnedKey;
 
 // Answers the effect dialog ("Apply Transform") as a user does once it
 // shows: first the user's own changes, then a click on the button.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "MarkerLists.h"
 #include "TaskFixtures.h"
 #include "TestSupport.h"
 #include "classlib/com/ComBSTR.h"
@@ -40,23 +41,10 @@ std::vector<std::string> UndoNames(CAudioDoc& doc)
 std::set<std::pair<int64_t, int64_t>> Markers(IAudioObject* pAudio)
 {
     std::set<std::pair<int64_t, int64_t>> markers;   // labels as (pos, -1)
-    CComQIPtr<ILabelList> labels(pAudio);
-    CComQIPtr<IMarkerList> regions(pAudio);
-    long count = 0;
-    labels->GetCount(&count);
-    for (long i = 0; i < count; ++i) {
-        LONGLONG pos = 0;
-        CComBSTR name;
-        labels->Get(i, &pos, &name);
-        markers.emplace(pos, -1);
-    }
-    regions->GetCount(&count);
-    for (long i = 0; i < count; ++i) {
-        LONGLONG start = 0, end = 0;
-        CComBSTR name;
-        regions->Get(i, &start, &end, &name);
-        markers.emplace(start, end);
-    }
+    for (const auto& label : marker_lists::Labels(pAudio))
+        markers.emplace(label.position, -1);
+    for (const auto& region : marker_lists::Regions(pAudio))
+        markers.emplace(region.start, region.end);
     return markers;
 }
 
