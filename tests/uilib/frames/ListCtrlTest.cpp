@@ -223,7 +223,7 @@ TEST_F(ListCtrlTest, ACellFontIsPutBackAfterItsCell)
     EXPECT_EQ(GetCurrentObject(surface.Dc(), OBJ_FONT), original);
 }
 
-TEST_F(ListCtrlTest, AHeaderItemHeldDownIsDrawnPressedAndSortsWhenReleased)
+TEST_F(ListCtrlTest, HeaderItemsFollowTheMouseAreDrawnPressedWhileHeldAndSortWhenReleased)
 {
     Fill();
     CVaroHeaderCtrl& header = list.GetHeaderCtrl();
@@ -239,6 +239,16 @@ TEST_F(ListCtrlTest, AHeaderItemHeldDownIsDrawnPressedAndSortsWhenReleased)
         return surface.Pixel(item.left, item.top + 2);
     };
     EXPECT_EQ(edgeColour(), uiGlobals.colorBarHighlight);
+
+    // The item under the mouse is hot until the mouse leaves the header.
+    MoveMouse(ColumnCentre(list, 0));
+    EXPECT_EQ(header.GetHotItem(), 0);
+    MoveMouse(ColumnCentre(list, 1));
+    EXPECT_EQ(header.GetHotItem(), 1);
+    POINT below = ColumnCentre(list, 1);
+    below.y += 60;
+    MoveMouse(below);
+    EXPECT_EQ(header.GetHotItem(), -1);
 
     MouseDown(ColumnCentre(list, 1));
     EXPECT_EQ(edgeColour(), uiGlobals.colorBarShadow);
