@@ -13,6 +13,7 @@
 #include "docking/GlobalUtils.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/FrameImpl.h"
+#include "frames/MDIFrameWnd.h"
 #include "frames/VaroRegistry.h"
 #include "theme/GlobalData.h"
 #include "theme/VisualManager.h"
@@ -71,7 +72,13 @@ CVaroMiniFrameWnd* CVaroBaseControlBar::GetParentMiniFrame(BOOL) const
 void CVaroBaseControlBar::ShowBar(BOOL show, BOOL delay, BOOL)
 {
     const int command = show ? SW_SHOWNOACTIVATE : SW_HIDE;
-    if (parentDockBar) {
+    CVaroMiniFrameWnd* miniFrame = GetParentMiniFrame();
+    if (miniFrame && IsFloating() && !IsTabbed()) {
+        // The frame goes with its only bar; the check closes it once the bar is gone for good.
+        ShowWindow(command);
+        miniFrame->ShowWindow(command);
+        miniFrame->PostMessage(CVaroMiniFrameWnd::CheckEmptyMessage());
+    } else if (parentDockBar) {
         parentDockBar->ShowControlBar(this, show, delay);
     } else {
         ShowWindow(command);
@@ -80,6 +87,12 @@ void CVaroBaseControlBar::ShowBar(BOOL show, BOOL delay, BOOL)
     }
     if (dockBarRow)
         dockBarRow->RepositionBars();
+}
+
+BOOL CVaroBaseControlBar::CanBeTabbedDocument() const
+{
+    auto* mdiFrame = dynamic_cast<CVaroMDIFrameWnd*>(GetDockSiteFrame());
+    return !IsAutoHideMode() && mdiFrame && (mdiFrame->AreMDITabs() || mdiFrame->IsMDITabbedGroup());
 }
 
 CVaroDockManager* CVaroBaseControlBar::GetDockManager() const

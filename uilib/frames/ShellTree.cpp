@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <windowsx.h>
+
 IMPLEMENT_DYNAMIC(CVaroShellTree, CTreeCtrl)
 
 const UINT VARO_WM_ON_AFTER_SHELL_COMMAND = ::RegisterWindowMessageA("VaroM_ON_AFTER_SHELL_COMMAND");
@@ -55,6 +57,15 @@ void FreeRecord(CVaroShellItemInfo* info)
     ::GlobalFree(info);
 }
 
+bool IsLink(const CVaroShellItemInfo* info)
+{
+    if (!info->parentFolder)
+        return false;
+    LPCITEMIDLIST lists[] = {info->relativeList};
+    ULONG attributes = SFGAO_LINK;
+    return SUCCEEDED(info->parentFolder->GetAttributesOf(1, lists, &attributes)) && (attributes & SFGAO_LINK);
+}
+
 int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM folderParam)
 {
     auto* folder = reinterpret_cast<IShellFolder*>(folderParam);
@@ -90,6 +101,7 @@ BEGIN_MESSAGE_MAP(CVaroShellTree, CTreeCtrl)
     ON_WM_DESTROY()
     ON_NOTIFY_REFLECT(TVN_ITEMEXPANDING, OnItemExpanding)
     ON_NOTIFY_REFLECT(TVN_DELETEITEM, OnDeleteItem)
+    ON_NOTIFY_REFLECT(NM_RCLICK, OnRightClick)
 END_MESSAGE_MAP()
 
 BOOL CVaroShellTree::PreCreateWindow(CREATESTRUCTA& cs)
@@ -177,8 +189,13 @@ CString CVaroShellTree::OnGetItemText(const CVaroShellItemInfo* info)
 
 int CVaroShellTree::OnGetItemIcon(const CVaroShellItemInfo* info, BOOL selected)
 {
+    UINT flags = SHGFI_PIDL | SHGFI_SYSICONINDEX | SHGFI_SMALLICON;
+    if (selected)
+        flags |= SHGFI_OPENICON;
+    else if (IsLink(info))
+        // Asked for the overlay, a shell may give a plain folder another icon.
+        flags |= SHGFI_LINKOVERLAY;
     SHFILEINFOA file = {};
-    const UINT flags = SHGFI_PIDL | SHGFI_SYSICONINDEX | SHGFI_SMALLICON | (selected ? SHGFI_OPENICON : SHGFI_LINKOVERLAY);
     if (!::SHGetFileInfoA(reinterpret_cast<LPCSTR>(info->absoluteList), 0, &file, sizeof file, flags))
         return -1;
     return file.iIcon;
@@ -372,6 +389,19 @@ void CVaroShellTree::OnRButtonDown(UINT, CPoint point)
         SelectItem(item);
     // The control's own handling turns the click into WM_CONTEXTMENU.
     Default();
+}
+
+void CVaroShellTree::OnRightClick(NMHDR*, LRESULT* result)
+{
+    // A tree control may hand the context menu of a right click to its
+    // parent instead of to itself: the tree opens the shell's menu here and
+    // tells the control that the click is handled.
+    *result = 0;
+    if (!contextMenuEnabled)
+        return;
+    const DWORD position = ::GetMessagePos();
+    OnContextMenu(this, CPoint(GET_X_LPARAM(position), GET_Y_LPARAM(position)));
+    *result = 1;
 }
 
 void CVaroShellTree::OnContextMenu(CWnd*, CPoint point)

@@ -249,7 +249,8 @@ void NoiseReduction::Reset()
         channel.minimum.assign(kBins, 0.0f);
         channel.pastMinimum.assign(kBins, std::numeric_limits<float>::max());
         channel.noise.assign(kBins, 0.0f);
-        channel.pastMinima.clear();
+        channel.pastMinima.assign(kSubWindows, std::vector<float>(kBins));
+        channel.ratios.reserve(kBins);
         channel.frames = 0;
         channel.profileScale = half * half / (std::numbers::pi * hamming) * std::sqrt(kAutomaticOffset);
         channel.buffer.assign(kFrame + 2, 0.0f);
@@ -315,13 +316,14 @@ void NoiseReduction::TrackNoiseFloor(Channel& channel, const std::vector<float>&
     for (; k < kBins; ++k)
         track(k, power[k], channel.smoothed[k]);
     if (subWindowEnds) {
-        channel.pastMinima.push_back(channel.subMinimum);
-        if (channel.pastMinima.size() > kSubWindows)
-            channel.pastMinima.erase(channel.pastMinima.begin());
+        // The newest sub-window's minima over the oldest's, in place.
+        const std::size_t ended = channel.frames / kSubFrames;
+        channel.pastMinima[ended % kSubWindows] = channel.subMinimum;
+        const std::size_t kept = std::min(ended + 1, kSubWindows);
         channel.pastMinimum = channel.pastMinima.front();
-        for (const auto& past : channel.pastMinima)
+        for (std::size_t w = 1; w < kept; ++w)
             for (std::size_t k = 0; k < kBins; ++k)
-                channel.pastMinimum[k] = std::min(channel.pastMinimum[k], past[k]);
+                channel.pastMinimum[k] = std::min(channel.pastMinimum[k], channel.pastMinima[w][k]);
     }
     ++channel.frames;
 
@@ -333,8 +335,8 @@ void NoiseReduction::TrackNoiseFloor(Channel& channel, const std::vector<float>&
     // has been seen, within the two forms' calibrations.
     const bool rescale = channel.frames >= kSubFrames * kSubWindows && channel.frames % 16 == 0;
     if (rescale) {
-        std::vector<float> ratios;
-        ratios.reserve(kBins);
+        std::vector<float>& ratios = channel.ratios;
+        ratios.clear();
         const double base = channel.profileScale / std::sqrt(kAutomaticOffset);
         for (std::size_t k = 4; k < kBins; ++k) {
             const double expected = double(m_profile[k]) * m_profile[k] * base;
@@ -405,19 +407,35 @@ void NoiseReduction::ProcessFrame(Channel& channel)
 
     // The estimator's gain: the Wiener gain of the smoothed a-priori SNR
     // times the log-spectral correction of v = wiener x posteriori.
-    std::vector<float>& wiener = channel.wiener;
-    std::vector<float>& v = channel.correction;
-    for (k = 0; k < kBins; ++k) {
-        const float left = priori[k > 0 ? k - 1 : k], right = priori[k + 1 < kBins ? k + 1 : k];
-        const float xi = 0.25f * left + 0.5f * priori[k] + 0.25f * right;
-        wiener[k] = xi / (1.0f + xi);
-        v[k] = wiener[k] * posteriori[k];
-    }
+    // Four bins at a time between the first and the last, whose missing
+    // neighbours are themselves.
+    float* wiener = channel.wiener.data();
+    float* v = channel.correction.data();
+    const auto smooth = [&](std::size_t k, auto left, auto middle, auto right) {
+        const auto xi = 0.25f * left + 0.5f * middle + 0.25f * right;
+        const auto w = xi / (1.0f + xi);
+        Put(channel.wiener, k, w);
+        Put(channel.correction, k, w * Get<decltype(middle)>(channel.posteriori, k));
+    };
+    smooth(0, priori[0], priori[0], priori[1]);
+    for (k = 1; k + 4 < kBins; k += 4)
+        smooth(k, Load4(priori + k - 1), Load4(priori + k), Load4(priori + k + 1));
+    for (; k < kBins; ++k)
+        smooth(k, priori[k - 1], priori[k], priori[std::min(k + 1, kBins - 1)]);
     const LsaTable& lsa = Lsa();
     for (k = 0; k < kBins; ++k)
         v[k] = lsa(v[k]);
+    // The gains, applied to the (re, im) pairs two bins at a time.
     float* gains = channel.previousGain.data();
-    for (k = 0; k < kBins; ++k) {
+    const Vector4 one = Splat4(1.0f), floor4 = Splat4(floorGain);
+    for (k = 0; k + 4 <= kBins; k += 4) {
+        const Vector4 gain = _mm_min_ps(one, Load4(wiener + k) * Load4(v + k));
+        Store4(gains + k, gain);
+        const Vector4 applied = Max4(gain, floor4);
+        Store4(buffer + 2 * k, Load4(buffer + 2 * k) * Vector4(_mm_unpacklo_ps(applied, applied)));
+        Store4(buffer + 2 * k + 4, Load4(buffer + 2 * k + 4) * Vector4(_mm_unpackhi_ps(applied, applied)));
+    }
+    for (; k < kBins; ++k) {
         const float gain = std::min(1.0f, wiener[k] * v[k]);
         gains[k] = gain;
         const float applied = std::max(gain, floorGain);

@@ -400,10 +400,18 @@ TEST_F(FrameTest, AltOverAMaximisedChildLightsTheFirstMenuNotTheChildsSystemMenu
     PressChord({VK_MENU});
     Pump();
     ASSERT_EQ(GetFocus(), frame->menuBar.m_hWnd);
-    CVaroToolbarButton* lit = frame->menuBar.GetButton(frame->menuBar.navigationIndex);
+    CVaroToolbarButton* lit = frame->menuBar.GetHotButton();
     ASSERT_NE(lit, nullptr);
     EXPECT_EQ(lit->text, "&File");
-    PressChord({VK_MENU});
+    // Down opens the lit menu.
+    PressChord({VK_DOWN});
+    Pump();
+    CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->parentButton, nullptr);
+    EXPECT_EQ(popup->parentButton->text, "&File");
+    PressChord({VK_ESCAPE});
+    PressChord({VK_ESCAPE});
     Pump();
 }
 
@@ -676,9 +684,12 @@ TEST_F(FrameTest, APaneTheLayoutKeptClosedIsNoLongerOfferedOnceShownAsADocument)
     frame->dockManager.EnableBarsMenu(TRUE);
     HMENU menu = CreatePopupMenu();
     frame->dockManager.BuildBarsMenu(menu, FALSE);
-    EXPECT_EQ(GetMenuState(menu, pane.GetDlgCtrlID(), MF_BYCOMMAND), static_cast<UINT>(-1));
+    // Offered once, as the document's pane, not as a closed one to dock again.
+    int offered = 0;
+    for (int index = 0; index < GetMenuItemCount(menu); ++index)
+        offered += GetMenuItemID(menu, index) == static_cast<UINT>(pane.GetDlgCtrlID());
+    EXPECT_EQ(offered, 1);
     DestroyMenu(menu);
-    EXPECT_FALSE(frame->dockManager.ProcessBarsMenuCommand(pane.GetDlgCtrlID(), CN_COMMAND, nullptr, nullptr));
     EXPECT_EQ(::GetParent(pane.m_hWnd), child->m_hWnd);
 }
 
@@ -1111,6 +1122,32 @@ TEST_F(FrameTest, APointNearASideOfTheDocumentAreaIsNearWhereBarsDock)
             EXPECT_EQ(side, test.side) << test.screen.x << "," << test.screen.y;
         }
     }
+}
+
+TEST_F(FrameTest, TheBarUnderAPointIsFoundInTheFrameAndInADocument)
+{
+    Open();
+    const auto centre = [](CWnd& window) {
+        const RECT rect = WindowRect(window);
+        return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    };
+    EXPECT_EQ(frame->ControlBarFromPoint(centre(frame->fileBar), 0, TRUE), &frame->fileBar);
+    RECT client = frame->dockManager.GetDockSiteBounds();
+    ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const POINT middle = {(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+    EXPECT_EQ(frame->ControlBarFromPoint(middle, 0, TRUE), nullptr);
+
+    CDemoDocumentFrame* child = frame->OpenDocument("Take 1");
+    ASSERT_TRUE(child->EnableDocking(VARO_CBRS_ALIGN_ANY));
+    CVaroToolBar bar;
+    ASSERT_TRUE(bar.Create(child, WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP, 0xE851));
+    ASSERT_TRUE(child->DockControlBar(&bar));
+    child->RecalcLayout();
+    Pump();
+    EXPECT_EQ(child->ControlBarFromPoint(centre(bar), 0, TRUE), &bar);
+    // The frame's own bars are not the document's.
+    EXPECT_EQ(child->ControlBarFromPoint(centre(frame->fileBar), 0, TRUE), nullptr);
+    bar.DestroyWindow();
 }
 
 TEST(FrameKeysTest, OnlyAnUnrepeatedF1WithoutModifiersIsAPlainF1)
