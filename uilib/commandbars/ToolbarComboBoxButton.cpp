@@ -375,10 +375,31 @@ void CVaroToolbarComboBoxButton::OnDraw(HDC dc, RECT area, CVaroToolBarImages* i
     if (!currentText.empty() && !edit) {
         RECT textArea = {inner.left, inner.top, dropButtonRect.left, inner.bottom};
         InflateRect(&textArea, -2, -2);
-        SetTextColor(dc, disabled ? uiGlobals.colorGrayText : uiGlobals.colorWindowText);
-        SetBkMode(dc, TRANSPARENT);
-        DrawTextA(dc, currentText.c_str(), -1, &textArea, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        if (comboStyle & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) {
+            DrawOwnerDrawnSelection(dc, textArea, disabled);
+        } else {
+            SetTextColor(dc, disabled ? uiGlobals.colorGrayText : uiGlobals.colorWindowText);
+            SetBkMode(dc, TRANSPARENT);
+            DrawTextA(dc, currentText.c_str(), -1, &textArea, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        }
     }
+}
+
+void CVaroToolbarComboBoxButton::DrawOwnerDrawnSelection(HDC dc, const RECT& area, BOOL disabled)
+{
+    // The combo draws its own items: it draws the chosen one on the face as in its edit field.
+    const int current = combo->GetCurSel();
+    DRAWITEMSTRUCT item = {};
+    item.CtlType = ODT_COMBOBOX;
+    item.CtlID = id;
+    item.itemID = static_cast<UINT>(current);
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = ODS_COMBOBOXEDIT | (disabled ? ODS_DISABLED : 0);
+    item.hwndItem = combo->m_hWnd;
+    item.hDC = dc;
+    item.rcItem = area;
+    item.itemData = current >= 0 ? combo->GetItemData(current) : 0;
+    combo->DrawItem(&item);
 }
 
 BOOL CVaroToolbarComboBoxButton::OnClick(CWnd* parent, BOOL)

@@ -110,6 +110,7 @@ private:
     // The lists from a combo that its owner filled.
     void ReadItemsFromWindow();
     void InvalidateCombo() const;
+    void DrawOwnerDrawnSelection(HDC dc, const RECT& area, BOOL disabled);
     void SetEditText(const std::string& text);
     // The other buttons of this command that host a combo.
     std::vector<CVaroToolbarComboBoxButton*> OtherCopies() const;
