@@ -17,6 +17,8 @@
 IMPLEMENT_DYNAMIC(CVaroStatusBar, CVaroControlBar)
 
 BEGIN_MESSAGE_MAP(CVaroStatusBar, CVaroControlBar)
+    ON_WM_CREATE()
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTA, 0, 0xFFFF, OnNeedToolTipText)
     AFX_WM(WM_PAINT, AFX_WM_RESULT(self->OnPaintMessage()))
     ON_WM_NCHITTEST()
     ON_WM_SYSCOMMAND()
@@ -223,10 +225,68 @@ BOOL CVaroStatusBar::SetPaneText(int index, LPCSTR text, BOOL update)
 void CVaroStatusBar::SetTipText(int index, LPCSTR text)
 {
     CVaroStatusBarPaneInfo* pane = GetPanePtr(index);
-    if (!pane)
+    if (!pane || pane->tipText == (text ? text : ""))
         return;
     pane->tipText = text ? text : "";
     barStyle |= 0x10; // CBRS_TOOLTIPS
+    UpdateTooltips();
+}
+
+int CVaroStatusBar::OnCreate(LPCREATESTRUCTA create)
+{
+    if (CVaroControlBar::OnCreate(create) == -1)
+        return -1;
+    // A bar without a tooltip control still works, only without tooltips.
+    tooltip.Create(this);
+    return 0;
+}
+
+void CVaroStatusBar::UpdateTooltips()
+{
+    if (!tooltip.m_hWnd)
+        return;
+    for (int id = 1; id <= tooltipToolCount; ++id)
+        tooltip.DelTool(this, id);
+    tooltipToolCount = 0;
+    for (int index = 0; index < GetCount(); ++index) {
+        if (panes[index].tipText.empty() || IsRectEmpty(&panes[index].rect))
+            continue;
+        // Tool ids are index + 1, so the deletion above reaches every tool added here.
+        tooltip.AddTool(this, LPSTR_TEXTCALLBACKA, &panes[index].rect, index + 1);
+        tooltipToolCount = index + 1;
+    }
+}
+
+BOOL CVaroStatusBar::OnNeedToolTipText(UINT, NMHDR* header, LRESULT* result)
+{
+    if (!tooltip.m_hWnd || header->hwndFrom != tooltip.m_hWnd)
+        return FALSE;
+    POINT cursor;
+    GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    // The tooltip copies the text before it asks again.
+    static std::string text;
+    text.clear();
+    for (const CVaroStatusBarPaneInfo& pane : panes)
+        if (PtInRect(&pane.rect, cursor)) {
+            text = pane.tipText;
+            break;
+        }
+    auto* info = reinterpret_cast<NMTTDISPINFOA*>(header);
+    info->lpszText = const_cast<char*>(text.c_str());
+    info->hinst = nullptr;
+    tooltip.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(uiGlobals.fontRegular.Get()));
+    *result = 0;
+    return TRUE;
+}
+
+BOOL CVaroStatusBar::PreTranslateMessage(MSG* msg)
+{
+    if (tooltip.m_hWnd && msg->hwnd == m_hWnd &&
+        ((msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST) ||
+         (msg->message >= WM_NCMOUSEMOVE && msg->message <= WM_NCMBUTTONDBLCLK)))
+        tooltip.RelayEvent(msg);
+    return CVaroControlBar::PreTranslateMessage(msg);
 }
 
 void CVaroStatusBar::StopAnimation(CVaroStatusBarPaneInfo& pane)
@@ -433,6 +493,7 @@ void CVaroStatusBar::RecalcLayout()
                     lastRight + std::min<int>(gripWidth, topBorder + inner.bottom - inner.top), inner.bottom};
     else
         SetRectEmpty(&gripRect);
+    UpdateTooltips();
     if (m_hWnd)
         Invalidate(FALSE);
 }
@@ -549,6 +610,9 @@ INT_PTR CVaroStatusBar::OnToolHitTest(CPoint point, tagTOOLINFOA* info) const
 
 void CVaroStatusBar::OnDestroy()
 {
+    if (tooltip.m_hWnd)
+        tooltip.DestroyWindow();
+    tooltipToolCount = 0;
     for (int index = 0; index < GetCount(); ++index) {
         DropPaneContent(index);
         panes[index].tipText.clear();

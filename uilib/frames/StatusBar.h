@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "classlib/controls/ToolTipCtrl.h"
 #include "classlib/windows/CmdUI.h"
 #include "classlib/windows/Wnd.h"
 #include "docking/ControlBar.h"
@@ -111,11 +112,15 @@ public:
     virtual void DrawPane(HDC dc, CVaroStatusBarPaneInfo& pane);
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
     INT_PTR OnToolHitTest(CPoint point, tagTOOLINFOA* info) const override;
+    // Mouse messages reach the panes' tooltips.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     std::vector<CVaroStatusBarPaneInfo> panes;
     BOOL extendedArea = FALSE;
 
 protected:
+    int OnCreate(LPCREATESTRUCTA create);
+    BOOL OnNeedToolTipText(UINT id, NMHDR* header, LRESULT* result);
     void OnDestroy();
     void OnSize(UINT type, int cx, int cy);
     void OnTimer(UINT_PTR id);
@@ -139,11 +144,15 @@ private:
     RECT ContentRect(const CVaroStatusBarPaneInfo& pane) const;
     void StopAnimation(CVaroStatusBarPaneInfo& pane);
     void DropPaneContent(int index);
+    // One tool per pane that has a tooltip text, over the pane.
+    void UpdateTooltips();
 
     HFONT font = nullptr;
     int gripWidth = 0;
     BOOL doubleClick = FALSE;
     RECT gripRect = {};
+    CToolTipCtrl tooltip;
+    int tooltipToolCount = 0;
 };
 
 // The command update of one pane.

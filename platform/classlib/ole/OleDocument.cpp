@@ -22,6 +22,12 @@ void COleClientItem::SetInPlaceState(CWnd* pView, BOOL bUIActive)
     m_nItemState = !pView ? loadedState : bUIActive ? activeUIState : activeState;
 }
 
+COleDocument::~COleDocument()
+{
+    for (COleClientItem* item : m_items)
+        item->m_pDocument = nullptr;
+}
+
 COleClientItem* COleDocument::GetInPlaceActiveItem(CWnd* pWnd) const
 {
     if (!pWnd)

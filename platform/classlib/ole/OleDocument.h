@@ -30,6 +30,7 @@ public:
     void SetInPlaceState(CWnd* pView, BOOL bUIActive);
 
 private:
+    friend class COleDocument;
     COleDocument* m_pDocument;
     ItemState m_nItemState = loadedState;
     CWnd* m_pView = nullptr;
@@ -40,6 +41,10 @@ class COleDocument : public CDocument
     DECLARE_DYNAMIC(COleDocument)
 
 public:
+    COleDocument() = default;
+    // Items that outlive the document no longer point at it.
+    ~COleDocument() override;
+
     const std::vector<COleClientItem*>& GetItems() const { return m_items; }
     // The item active in place inside the window (a view of this document), or null.
     COleClientItem* GetInPlaceActiveItem(CWnd* pWnd) const;

@@ -4,6 +4,7 @@
 
 #include "StatusBarTestResource.h"
 #include "TestSupport.h"
+#include "WindowInput.h"
 
 #include "classlib/docview/FrameWnd.h"
 #include "frames/StatusBar.h"
@@ -235,6 +236,47 @@ TEST_F(StatusBarTest, CommandUpdateSetsStylesAndText)
     update.SetText("NUM");
     EXPECT_EQ(bar.GetPaneStyle(0), 0u);
     EXPECT_EQ(bar.GetPaneText(0), "NUM");
+}
+
+// The tooltip window of this process that shows, or null.
+HWND VisibleTooltip()
+{
+    for (HWND window = FindWindowA(TOOLTIPS_CLASSA, nullptr); window;
+         window = FindWindowExA(nullptr, window, TOOLTIPS_CLASSA, nullptr)) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process == GetCurrentProcessId() && IsWindowVisible(window))
+            return window;
+    }
+    return nullptr;
+}
+
+TEST_F(StatusBarTest, APaneWithATooltipTextShowsItUnderTheMouse)
+{
+    const UINT ids[] = {0, IDS_TEST_RATE, IDS_TEST_TIME};
+    ASSERT_TRUE(bar.SetIndicators(ids, 3));
+    bar.SetTipText(1, "Sample rate and channels");
+    const auto hover = [this](int index) {
+        testing_support::MoveMouse({0, 0});
+        testing_support::Pump(100);
+        const RECT pane = bar.GetItemRect(index);
+        POINT centre = {(pane.left + pane.right) / 2, (pane.top + pane.bottom) / 2};
+        bar.ClientToScreen(&centre);
+        testing_support::MoveMouse(centre);
+        // Long enough for the tooltip's initial delay.
+        for (int step = 0; step < 30 && !VisibleTooltip(); ++step) {
+            testing_support::MoveMouse(centre);
+            testing_support::Pump(50);
+        }
+        char text[64] = {};
+        if (HWND tip = VisibleTooltip())
+            GetWindowTextA(tip, text, sizeof text);
+        return std::string(text);
+    };
+    frame.SetForegroundWindow();
+    EXPECT_EQ(hover(1), "Sample rate and channels");
+    // A pane without a tooltip text shows none.
+    EXPECT_EQ(hover(2), "");
 }
 
 // Paints the bar into a DIB section of its client size.
