@@ -29,10 +29,14 @@ protected:
     void OnChange();
     void OnSetFocus(CWnd* oldWindow);
     void OnKillFocus(CWnd* newWindow);
+    // An empty window without the focus shows the button's prompt.
+    void OnPaint();
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    BOOL ShowsPrompt() const;
+
     CVaroToolbarComboBoxButton& owner;
 };
 

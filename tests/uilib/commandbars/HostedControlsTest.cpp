@@ -250,6 +250,57 @@ TEST_F(OwnerDrawnComboTest, TheComboDrawsTheChosenItemOnTheFace)
     }
 }
 
+class CPromptComboButton : public CVaroToolbarComboBoxButton
+{
+public:
+    using CVaroToolbarComboBoxButton::CVaroToolbarComboBoxButton;
+    std::string GetPrompt() const override { return "Type a question"; }
+};
+
+// The pixels of one colour that the window shows.
+int PixelsShown(HWND window, COLORREF colour)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT client;
+    GetClientRect(window, &client);
+    testing_support::DibSurface surface(client.right, client.bottom);
+    HDC shown = GetDC(window);
+    BitBlt(surface.Dc(), 0, 0, surface.Width(), surface.Height(), shown, 0, 0, SRCCOPY);
+    ReleaseDC(window, shown);
+    int count = 0;
+    for (int y = 0; y < surface.Height(); ++y)
+        for (int x = 0; x < surface.Width(); ++x)
+            count += surface.Pixel(x, y) == colour;
+    return count;
+}
+
+// An empty combo shows its prompt in grey until it has the focus or a text.
+TEST_F(OwnerDrawnComboTest, AnEmptyComboShowsItsPromptUntilItIsUsed)
+{
+    auto made = std::make_unique<CPromptComboButton>(comboCommand, -1, CBS_DROPDOWN, 150);
+    CPromptComboButton& combo = *made;
+    std::unique_ptr<CVaroToolbarButton> button = std::move(made);
+    ASSERT_EQ(frame->fileBar.InsertButton(button, 0), 0);
+    frame->fileBar.AdjustLayout();
+    frame->RecalcLayout();
+    frame->SetForegroundWindow();
+    Pump(50);
+    ASSERT_NE(combo.GetEditCtrl(), nullptr);
+    const HWND edit = combo.GetEditCtrl()->m_hWnd;
+    EXPECT_GT(PixelsShown(edit, uiGlobals.colorGrayText), 0);
+    RECT rect;
+    GetWindowRect(edit, &rect);
+    Click({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    ASSERT_EQ(GetFocus(), edit);
+    EXPECT_EQ(PixelsShown(edit, uiGlobals.colorGrayText), 0);
+    Type("hi");
+    frame->SetFocus();
+    Pump(50);
+    EXPECT_EQ(PixelsShown(edit, uiGlobals.colorGrayText), 0);
+    SetWindowTextA(edit, "");
+    EXPECT_GT(PixelsShown(edit, uiGlobals.colorGrayText), 0);
+}
+
 TEST_F(ComboBoxButtonTest, TextLabelsShowTheButtonsTextBelowTheCombo)
 {
     CheckTextBelow(frame->fileBar, *combos[0], uiGlobals.colorBarText, frame);
