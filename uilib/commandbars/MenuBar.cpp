@@ -8,6 +8,7 @@
 
 #include "classlib/docview/MDIChildWnd.h"
 #include "classlib/res/FrameworkResource.h"
+#include "commandbars/HelpComboBoxButton.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/TearOffManager.h"
@@ -39,7 +40,15 @@ BEGIN_MESSAGE_MAP(CVaroMenuBar, CVaroToolBar)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
     ON_WM_SETTINGCHANGE()
+    ON_WM_GETOBJECT()
 END_MESSAGE_MAP()
+
+LRESULT CVaroMenuBar::OnGetObject(WPARAM wParam, LPARAM lParam)
+{
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT || !uiGlobals.accessibilitySupport || !VaroGetParentFrame(this))
+        return 0;
+    return uiGlobals.GetAccessibleObjectResult(wParam, reinterpret_cast<LPARAM>(currentMenu));
+}
 
 void CVaroMenuBar::OnSetFocus(CWnd* oldWindow)
 {
@@ -81,18 +90,53 @@ LRESULT CVaroMenuBar::OnAccHitTest(WPARAM, LPARAM lParam)
 int CVaroMenuBar::FindDropIndex(POINT point, RECT& marker) const
 {
     int index = CVaroToolBar::FindDropIndex(point, marker);
-    if (index < 0 || !maximizeMode)
+    if (index < 0)
         return index;
-    // Nothing goes before the child's system menu or after its buttons.
-    if (index == 0 && GetSystemMenuButton())
-        return -1;
-    const int lastItem = (chevron ? GetCount() - 1 : GetCount()) - mdiButtonCount;
-    if (index > lastItem && lastItem > 0) {
-        index = lastItem;
-        const RECT& before = buttons[lastItem - 1]->rect;
-        marker = {before.right - 3, before.top, before.right + 3, before.bottom};
+    if (maximizeMode) {
+        // Nothing goes before the child's system menu or after its buttons.
+        if (index == 0 && GetSystemMenuButton())
+            return -1;
+        const int lastItem = (chevron ? GetCount() - 1 : GetCount()) - mdiButtonCount;
+        if (index > lastItem && lastItem > 0) {
+            index = lastItem;
+            const RECT& before = buttons[lastItem - 1]->rect;
+            marker = {before.right - 3, before.top, before.right + 3, before.bottom};
+        }
+    }
+    if (CHelpComboBoxButton* combo = GetHelpComboBox(); combo && index > ButtonToIndex(combo)) {
+        index = ButtonToIndex(combo);
+        marker = {combo->rect.left - 3, combo->rect.top, combo->rect.left + 3, combo->rect.bottom};
     }
     return index;
+}
+
+CVaroMenuBar::HelpComboBoxOutOfFlow::HelpComboBoxOutOfFlow(CVaroToolbarButton* comboBox) : combo(comboBox)
+{
+    if (combo) {
+        wasVisible = combo->visible;
+        combo->visible = FALSE;
+    }
+}
+
+CVaroMenuBar::HelpComboBoxOutOfFlow::~HelpComboBoxOutOfFlow()
+{
+    if (combo)
+        combo->visible = wasVisible;
+}
+
+void CVaroMenuBar::SetHelpComboBox(UINT id, int width, const std::string& prompt)
+{
+    helpComboId = id;
+    helpComboWidth = width;
+    helpComboPrompt = prompt;
+}
+
+CHelpComboBoxButton* CVaroMenuBar::GetHelpComboBox() const
+{
+    if (helpComboId == 0)
+        return nullptr;
+    const int index = CommandToIndex(helpComboId);
+    return index > 0 ? dynamic_cast<CHelpComboBoxButton*>(GetButton(index)) : nullptr;
 }
 
 CVaroMenuBar::CVaroMenuBar()
@@ -261,6 +305,11 @@ void CVaroMenuBar::BuildFromMenu(HMENU menu)
             item->style |= VARO_TBBS_DISABLED;
         InsertButton(item);
     }
+    if (helpComboId != 0 && CommandToIndex(helpComboId) < 0) {
+        std::unique_ptr<CVaroToolbarButton> combo =
+            std::make_unique<CHelpComboBoxButton>(helpComboId, helpComboWidth, helpComboPrompt);
+        InsertButton(combo);
+    }
 }
 
 SIZE CVaroMenuBar::CalcFixedLayout(BOOL stretch, BOOL horizontal)
@@ -287,6 +336,7 @@ SIZE CVaroMenuBar::CalcLayout(DWORD mode, int length)
     RebuildMnemonics();
     if (horizontal) {
         const int width = row.right - row.left;
+        const HelpComboBoxOutOfFlow apart(GetHelpComboBox());
         WrapToolBar(width - left - right - 1);
         const SIZE size = CalcSize(FALSE);
         return {width + (left + right) / 2, size.cy + top + bottom};

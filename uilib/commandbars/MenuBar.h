@@ -6,10 +6,12 @@
 // in snapshots while the program runs, and in the registry between runs.
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "commandbars/ToolBar.h"
 
+class CHelpComboBoxButton;
 class CMDIChildWnd;
 class CMultiDocTemplate;
 class CVaroToolbarMenuButton;
@@ -74,12 +76,23 @@ public:
     // An item's menu opened or closed by a click.
     void OnItemClicked(CVaroToolbarMenuButton* item);
 
-    // Customise-mode drops keep clear of a maximised child's system menu and buttons.
+    // A combo box at the far end of the bar for questions to the help, with
+    // the prompt it shows while empty; it joins the items whenever they are
+    // next built from a menu. Id 0 means none.
+    void SetHelpComboBox(UINT id, int width, const std::string& prompt);
+    // The help combo box, when the bar has one after its first item.
+    CHelpComboBoxButton* GetHelpComboBox() const;
+
+    // Customise-mode drops keep clear of a maximised child's system menu and
+    // buttons, and of the help combo box at the far end.
     int FindDropIndex(POINT point, RECT& marker) const override;
     // "VornM_ACCHITTEST" (a screen point): the item under it, the system-menu
     // button of a maximised child as -10 and the items after it one lower.
     static UINT AccHitTestMessage();
     LRESULT OnAccHitTest(WPARAM, LPARAM lParam);
+    // Only the client area is described, by the current menu, and only
+    // while the library's accessibility support is on.
+    LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
 
     int OnCreate(LPCREATESTRUCTA create);
     void OnSetFocus(CWnd* oldWindow);
@@ -96,6 +109,9 @@ public:
     // How long the cursor rests on the item of an open personalised menu before it expands.
     static inline UINT showAllDelay = 5000;
 
+    // Each document type with a menu of its own keeps its own items on the
+    // bar (and its own saved layout); otherwise only the default menu does.
+    BOOL menuPerDocumentType = TRUE;
     CWnd* ownerFrame = nullptr;
     HMENU currentMenu = nullptr;
     HMENU defaultMenu = nullptr;
@@ -112,6 +128,9 @@ public:
     int savedMdiButtonCount = 0;
     // The size of a maximised child's buttons, from the system's menu-bar button metrics.
     SIZE systemButtonSize = {};
+    UINT helpComboId = 0;
+    int helpComboWidth = 0;
+    std::string helpComboPrompt;
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -128,6 +147,21 @@ private:
     void BuildFromMenu(HMENU menu);
     void UpdateAnyImage();
     void UpdateSystemButtonSize();
-    // The document types with a menu of their own, in the application's order.
-    static std::vector<CMultiDocTemplate*> MenuDocumentTypes();
+    // The document types whose menus the bar keeps apart, in the application's order.
+    std::vector<CMultiDocTemplate*> MenuDocumentTypes() const;
+    // Keeps the help combo box out of the items' wrapping: it stands apart
+    // at the far end.
+    class HelpComboBoxOutOfFlow
+    {
+    public:
+        explicit HelpComboBoxOutOfFlow(CVaroToolbarButton* comboBox);
+        ~HelpComboBoxOutOfFlow();
+        HelpComboBoxOutOfFlow(const HelpComboBoxOutOfFlow&) = delete;
+        HelpComboBoxOutOfFlow& operator=(const HelpComboBoxOutOfFlow&) = delete;
+
+    private:
+        CVaroToolbarButton* combo;
+        BOOL wasVisible = FALSE;
+    };
+    void MoveButton(CVaroToolbarButton& button, const RECT& place);
 };

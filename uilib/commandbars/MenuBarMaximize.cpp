@@ -3,6 +3,7 @@
 // end, and their system commands sent to the child.
 #include "classlib/docview/MDIChildWnd.h"
 #include "classlib/docview/MDIFrameWnd.h"
+#include "commandbars/HelpComboBoxButton.h"
 #include "commandbars/MenuBar.h"
 #include "commandbars/ToolbarMenuButtonsButton.h"
 #include "commandbars/ToolbarSystemMenuButton.h"
@@ -111,26 +112,42 @@ void CVaroMenuBar::RemoveChildButtons()
 
 void CVaroMenuBar::AdjustLocations()
 {
+    // The help combo box comes last among the items: wherever the toolbar
+    // puts it, it moves to the far end below.
+    CHelpComboBoxButton* combo = GetHelpComboBox();
     CVaroToolBar::AdjustLocations();
-    if (!maximizeMode || mdiButtonCount == 0 || !m_hWnd)
+    if (!m_hWnd)
         return;
     RECT client;
     GetClientRect(&client);
     const BOOL horizontal = IsHorizontal() || !GetCurrentAlignment();
     DeflateForBorders(client, horizontal);
-    const SIZE size = systemButtonSize;
     const int end = GetCount() - (GetChevron() ? 1 : 0);
     int edge = horizontal ? client.right : client.bottom;
-    for (int index = end - 1; index >= end - mdiButtonCount && index >= 0; --index) {
-        CVaroToolbarButton* button = GetButton(index);
-        RECT place = horizontal ? RECT{edge - size.cx, client.bottom - size.cy, edge, client.bottom}
-                                : RECT{client.right - size.cx, edge - size.cy, client.right, edge};
-        edge = (horizontal ? place.left : place.top) - 1;
-        if (!EqualRect(&place, &button->rect)) {
-            button->rect = place;
-            button->OnMove();
+    if (maximizeMode) {
+        const SIZE size = systemButtonSize;
+        for (int index = end - 1; index >= end - mdiButtonCount && index >= 0; --index) {
+            RECT place = horizontal ? RECT{edge - size.cx, client.bottom - size.cy, edge, client.bottom}
+                                    : RECT{client.right - size.cx, edge - size.cy, client.right, edge};
+            edge = (horizontal ? place.left : place.top) - 1;
+            MoveButton(*GetButton(index), place);
         }
     }
+    if (!combo)
+        return;
+    // Its own top and bottom are those the toolbar gave it among the items.
+    RECT place = {};
+    if (horizontal)
+        place = {edge - helpComboWidth, combo->rect.top, edge, combo->rect.bottom};
+    MoveButton(*combo, place);
+}
+
+void CVaroMenuBar::MoveButton(CVaroToolbarButton& button, const RECT& place)
+{
+    if (EqualRect(&place, &button.rect))
+        return;
+    button.rect = place;
+    button.OnMove();
 }
 
 BOOL CVaroMenuBar::ActivateMenuItem(CVaroToolbarButton* item)

@@ -42,11 +42,11 @@ CDocTemplate* ActiveDocumentType(CWnd* frame)
 
 } // namespace
 
-std::vector<CMultiDocTemplate*> CVaroMenuBar::MenuDocumentTypes()
+std::vector<CMultiDocTemplate*> CVaroMenuBar::MenuDocumentTypes() const
 {
     std::vector<CMultiDocTemplate*> types;
     CWinApp* app = AfxGetApp();
-    if (!app)
+    if (!app || !menuPerDocumentType)
         return types;
     for (POSITION position = app->GetFirstDocTemplatePosition(); position;)
         if (auto* type = dynamic_cast<CMultiDocTemplate*>(app->GetNextDocTemplate(position)); type && type->m_hMenuShared)

@@ -18,6 +18,8 @@ const char* ClassName(ArchiveButtonKind kind)
         return "CVaroToolbarEditBoxButton";
     case ArchiveButtonKind::DropDown:
         return "CVaroDropDownToolbarButton";
+    case ArchiveButtonKind::HelpComboBox:
+        return "CHelpComboBoxButton";
     default:
         return "CVaroToolbarButton";
     }
@@ -26,7 +28,8 @@ const char* ClassName(ArchiveButtonKind kind)
 std::optional<ArchiveButtonKind> KindOfClass(const std::string& name)
 {
     for (ArchiveButtonKind kind : {ArchiveButtonKind::Plain, ArchiveButtonKind::Menu, ArchiveButtonKind::ComboBox,
-                                   ArchiveButtonKind::EditBox, ArchiveButtonKind::DropDown})
+                                   ArchiveButtonKind::EditBox, ArchiveButtonKind::DropDown,
+                                   ArchiveButtonKind::HelpComboBox})
         if (name == ClassName(kind))
             return kind;
     return std::nullopt;
@@ -98,10 +101,12 @@ private:
         U32(button.showImage);
         if (HasVisibleFlag(m_version))
             U32(button.visible);
-        if (button.kind == ArchiveButtonKind::ComboBox)
+        if (button.IsComboBox())
             ComboFields(button);
         else if (button.kind == ArchiveButtonKind::EditBox)
             EditFields(button);
+        if (button.kind == ArchiveButtonKind::HelpComboBox)
+            String(button.prompt);
         if (button.kind == ArchiveButtonKind::DropDown) {
             U32(button.sourceToolBarId);
             String(button.groupName);
@@ -183,10 +188,12 @@ public:
         button.showImage = U32();
         if (HasVisibleFlag(m_version))
             button.visible = U32();
-        if (button.kind == ArchiveButtonKind::ComboBox)
+        if (button.IsComboBox())
             ComboFields(button);
         else if (button.kind == ArchiveButtonKind::EditBox)
             EditFields(button);
+        if (button.kind == ArchiveButtonKind::HelpComboBox)
+            button.prompt = String();
         if (button.kind == ArchiveButtonKind::DropDown) {
             button.sourceToolBarId = U32();
             button.groupName = String();

@@ -26,6 +26,7 @@ enum class ArchiveButtonKind
     ComboBox,  // "CVaroToolbarComboBoxButton"
     EditBox,   // "CVaroToolbarEditBoxButton"
     DropDown,  // "CVaroDropDownToolbarButton"
+    HelpComboBox,  // "CHelpComboBoxButton": a combo box with a prompt
 };
 
 // One toolbar button as the archive holds it.
@@ -56,12 +57,16 @@ struct ArchiveButton
     std::int32_t dropHeight = 150;
     std::vector<std::string> itemTexts;
     std::vector<std::uint32_t> itemData;
+    // Help combo boxes only: shown while the combo's edit field is empty.
+    std::string prompt;
     // Edit box buttons only.
     std::uint32_t calculator = 0;
     // Drop-down buttons only: the source toolbar's resource id, the group's name, the current image.
     std::uint32_t sourceToolBarId = 0;
     std::string groupName;
     std::int32_t currentImage = -1;
+
+    bool IsComboBox() const { return kind == ArchiveButtonKind::ComboBox || kind == ArchiveButtonKind::HelpComboBox; }
 
     bool operator==(const ArchiveButton&) const = default;
 };

@@ -9,6 +9,7 @@
 #include "classlib/windows/Wnd.h"
 #include "commandbars/CommandManager.h"
 #include "commandbars/DropDownToolbarButton.h"
+#include "commandbars/HelpComboBoxButton.h"
 #include "commandbars/ToolBar.h"
 #include "commandbars/ToolbarComboBoxButton.h"
 #include "commandbars/ToolbarEditBoxButton.h"
@@ -279,6 +280,9 @@ std::unique_ptr<CVaroToolbarButton> CVaroToolbarButton::CreateFromArchive(const 
         break;
     case ArchiveButtonKind::DropDown:
         button = std::make_unique<CVaroDropDownToolbarButton>();
+        break;
+    case ArchiveButtonKind::HelpComboBox:
+        button = std::make_unique<CHelpComboBoxButton>();
         break;
     default:
         button = std::make_unique<CVaroToolbarButton>();

@@ -49,6 +49,19 @@ public:
     // --- Bar services ---------------------------------------------------------------
     BOOL EnableDocking(DWORD alignment) { return dockManager.EnableDocking(alignment); }
     BOOL AddControlBar(CVaroBaseControlBar* bar, BOOL atTail = TRUE) { return dockManager.AddControlBar(bar, atTail); }
+    BOOL InsertControlBar(CVaroBaseControlBar* bar, const CVaroBaseControlBar* target, BOOL after = TRUE)
+    {
+        return dockManager.InsertControlBar(bar, target, after);
+    }
+    void RemoveControlBarFromDockManager(CVaroBaseControlBar* bar, BOOL destroy = TRUE, BOOL adjustLayout = FALSE)
+    {
+        dockManager.RemoveControlBar(bar, destroy, adjustLayout);
+    }
+    // The bar under a screen point, within the sensitivity of its edges unless exact; null when none.
+    CVaroBaseControlBar* ControlBarFromPoint(POINT screen, int sensitivity, BOOL exact) const
+    {
+        return dockManager.ControlBarFromPoint(screen, sensitivity, exact);
+    }
     // A bar docked into a document window cannot float.
     BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr);
     BOOL IsPointNearDockBar(POINT screen, DWORD& alignment, BOOL& outerEdge) const

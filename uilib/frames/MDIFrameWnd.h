@@ -84,6 +84,11 @@ public:
     // unless both are toolbars and the second is docked.
     BOOL DockControlBarLeftOf(CVaroControlBar* bar, CVaroControlBar* leftOf);
     CVaroBaseControlBar* GetControlBar(UINT id) const { return dockManager.FindBarByID(id); }
+    // The bar under a screen point, within the sensitivity of its edges unless exact; null when none.
+    CVaroBaseControlBar* ControlBarFromPoint(POINT screen, int sensitivity, BOOL exact) const
+    {
+        return dockManager.ControlBarFromPoint(screen, sensitivity, exact);
+    }
     // Whether a screen point lies near a side where bars dock, and which side.
     BOOL IsPointNearDockBar(POINT screen, DWORD& alignment, BOOL& outerEdge) const
     {

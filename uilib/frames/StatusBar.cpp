@@ -67,6 +67,13 @@ SIZE IconSize(HICON icon)
     return size;
 }
 
+BOOL IsDialogWindow(const CWnd* window)
+{
+    char className[16] = {};
+    return window && window->m_hWnd && GetClassNameA(window->m_hWnd, className, sizeof className) &&
+           lstrcmpA(className, "#32770") == 0;
+}
+
 // One line, left aligned and vertically centred in the rectangle, clipped to
 // it. Each character is placed at the advance the font reports for it: the
 // glyphs a font renders may advance further than its reported extent, and the
@@ -110,6 +117,9 @@ BOOL CVaroStatusBar::Create(CWnd* parent, DWORD style, UINT id)
     SetOwner(parent);
     if (auto* site = dynamic_cast<CVaroDockSite*>(parent))
         site->GetDockManager()->AddControlBar(this, TRUE);
+    else if (IsDialogWindow(parent))
+        // The look paints it as part of the dialog rather than as a frame's bar.
+        dialogParent = TRUE;
     return TRUE;
 }
 
@@ -261,17 +271,10 @@ BOOL CVaroStatusBar::OnNeedToolTipText(UINT, NMHDR* header, LRESULT* result)
 {
     if (!tooltip.m_hWnd || header->hwndFrom != tooltip.m_hWnd)
         return FALSE;
-    POINT cursor;
-    GetCursorPos(&cursor);
-    ScreenToClient(&cursor);
-    // The tooltip copies the text before it asks again.
+    // The tool of a pane is its index + 1. The tooltip copies the text before it asks again.
     static std::string text;
-    text.clear();
-    for (const CVaroStatusBarPaneInfo& pane : panes)
-        if (PtInRect(&pane.rect, cursor)) {
-            text = pane.tipText;
-            break;
-        }
+    const UINT_PTR tool = header->idFrom;
+    text = tool >= 1 && tool <= panes.size() ? panes[tool - 1].tipText : std::string();
     auto* info = reinterpret_cast<NMTTDISPINFOA*>(header);
     info->lpszText = const_cast<char*>(text.c_str());
     info->hinst = nullptr;

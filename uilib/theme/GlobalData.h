@@ -86,6 +86,8 @@ public:
     int autoHideBarSpacing = 14, autoHideBarMargin = 4;
     int dockedBarMaxPercent = 50;
     int tooltipMaxWidth = -1;
+    // Windows of the library answer accessibility requests only while it is on.
+    BOOL accessibilitySupport = FALSE;
 
     // Bound at run time; NULL when the module or export is missing.
     using DrawThemeParentBackgroundFn = HRESULT(WINAPI*)(HWND, HDC, const RECT*);

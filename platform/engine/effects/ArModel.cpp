@@ -44,6 +44,62 @@ Sums ErrorSums(const float* f, const float* b, std::size_t n)
     return sums;
 }
 
+// The lattice's step from one order to the next: with reflection
+// coefficient k, f[i] += k b[i - 1] and b[i] = b[i - 1] + k f[i] (into
+// updated) for i >= m, the previous order's m. It also returns the next
+// order's sums of f[i] b[i - 1] over i >= m + 1, while the new errors are
+// still in registers, so that each order takes one pass over the errors.
+Sums UpdateLattice(float* f, const float* b, float* updated, std::size_t m, std::size_t n, float k)
+{
+    Sums sums;
+    if (m >= n)
+        return sums;
+    // The first sample of the pass has no earlier backward error of its
+    // order to meet.
+    float previous = b[m - 1] + k * f[m];
+    f[m] += k * b[m - 1];
+    updated[m] = previous;
+    const Vector4 k4 = Splat4(k);
+    std::size_t i = m + 1;
+    while (i < n) {
+        const std::size_t end = std::min(n, i + 256);
+        // Two sets of sums, so that each addition need not wait for the
+        // one before.
+        Vector4 products[2] = {}, squares[2] = {};
+        Vector4 last = Splat4(previous);   // lane 3: updated[i - 1]
+        const auto step = [&](std::size_t at, int set) {
+            const Vector4 fi = Load4(f + at), bi = Load4(b + at - 1);
+            const Vector4 u = bi + k4 * fi, g = fi + k4 * bi;
+            Store4(updated + at, u);
+            Store4(f + at, g);
+            // updated[at - 1 .. at + 2]
+            const Vector4 edge = _mm_shuffle_ps(last, u, _MM_SHUFFLE(0, 0, 3, 3));
+            const Vector4 shifted = _mm_shuffle_ps(edge, u, _MM_SHUFFLE(2, 1, 2, 0));
+            products[set] += g * shifted;
+            squares[set] += g * g + shifted * shifted;
+            last = u;
+        };
+        for (; i + 8 <= end; i += 8) {
+            step(i, 0);
+            step(i + 4, 1);
+        }
+        for (; i + 4 <= end; i += 4)
+            step(i, 0);
+        previous = last[3];
+        for (; i < end; ++i) {
+            const float u = b[i - 1] + k * f[i], g = f[i] + k * b[i - 1];
+            updated[i] = u;
+            f[i] = g;
+            sums.products += double(g) * previous;
+            sums.squares += double(g) * g + double(previous) * previous;
+            previous = u;
+        }
+        sums.products += Total(products[0] + products[1]);
+        sums.squares += Total(squares[0] + squares[1]);
+    }
+    return sums;
+}
+
 } // namespace
 
 // Burg's recursion: each order's reflection coefficient from the sum of the
@@ -66,17 +122,15 @@ bool ArModel::Estimate(std::span<const float> samples, std::size_t order, std::v
     m_forward.assign(samples.begin(), samples.end());
     m_backward.assign(samples.begin(), samples.end());
     m_updated.resize(n);
-    double energy = 0.0;
-    for (float x : samples)
-        energy += double(x) * x;
+    const double energy = ErrorSums(samples.data(), samples.data(), n).squares / 2.0;
     if (energy < 1e-20 * double(n))
         return false;
     std::vector<double> a(order + 1, 0.0);
     a[0] = 1.0;
     std::size_t reached = 0;
+    // Errors at i >= m against backward errors one sample earlier.
+    Sums sums = ErrorSums(m_forward.data() + 1, m_backward.data(), n - 1);
     for (std::size_t m = 1; m <= order; ++m) {
-        // Errors at i >= m against backward errors one sample earlier.
-        const Sums sums = ErrorSums(m_forward.data() + m, m_backward.data() + m - 1, n - m);
         if (sums.squares <= 0.0)
             break;
         const double k = -2.0 * sums.products / sums.squares;
@@ -88,22 +142,7 @@ bool ArModel::Estimate(std::span<const float> samples, std::size_t order, std::v
                 a[j] = right + k * left;
         }
         a[m] = k;
-        const auto kf = float(k);
-        const Vector4 k4 = Splat4(kf);
-        float* f = m_forward.data();
-        const float* b = m_backward.data();
-        float* u = m_updated.data();
-        std::size_t i = m;
-        for (; i + 4 <= n; i += 4) {
-            const Vector4 fi = Load4(f + i), bi = Load4(b + i - 1);
-            Store4(u + i, bi + k4 * fi);
-            Store4(f + i, fi + k4 * bi);
-        }
-        for (; i < n; ++i) {
-            const float fi = f[i], bi = b[i - 1];
-            u[i] = bi + kf * fi;
-            f[i] = fi + kf * bi;
-        }
+        sums = UpdateLattice(m_forward.data(), m_backward.data(), m_updated.data(), m, n, float(k));
         std::swap(m_backward, m_updated);
         reached = m;
     }

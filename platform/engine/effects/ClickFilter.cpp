@@ -25,7 +25,7 @@ constexpr std::size_t kHop = 1024;
 constexpr std::size_t kBefore = 512;
 constexpr double kQuietest = 1e-7;
 constexpr std::size_t kStretch = 128;
-constexpr float kRunaway = 2.0f;   // x the largest sample around a repair
+constexpr float kRunaway = 1.2f;   // x the largest sample around a repair
 // Bursts longer than this are tried as separate crackles too (see
 // KeepWhatFits): samples whose interpolation errors stand out by this many
 // times their typical size, and the price of each good sample rebuilt, in
@@ -33,6 +33,9 @@ constexpr float kRunaway = 2.0f;   // x the largest sample around a repair
 constexpr std::size_t kSplitLongest = 8;
 constexpr double kSplitThreshold = 4.0;
 constexpr double kSplitPenalty = 6.0;
+// Prediction errors beyond this many times their typical size count as
+// this size when the burst's repairs are weighed against each other.
+constexpr double kErrorCut = 3.0;
 
 // Prediction errors this many times their typical size (a robust standard
 // deviation) mark a click; the amount moves the threshold down.
@@ -54,14 +57,20 @@ double RobustScale(const std::vector<float>& errors, std::size_t first, std::siz
 {
     if (end <= first)
         return 0.0;
-    // Sums of |error| (cut at `cut`), four lanes at a time.
+    // Sums of |error| (cut at `cut`), eight lanes at a time in two sums, so
+    // that each addition need not wait for the one before.
     const auto sum = [&](float cut) {
         const Vector4 cut4 = Splat4(cut);
-        Vector4 lanes{};
+        Vector4 lanes[2] = {};
         std::size_t i = first;
+        for (; i + 8 <= end; i += 8) {
+            lanes[0] += _mm_min_ps(Abs4(Load4(&errors[i])), cut4);
+            lanes[1] += _mm_min_ps(Abs4(Load4(&errors[i + 4])), cut4);
+        }
         for (; i + 4 <= end; i += 4)
-            lanes += _mm_min_ps(Abs4(Load4(&errors[i])), cut4);
-        float total = lanes[0] + lanes[1] + lanes[2] + lanes[3];
+            lanes[0] += _mm_min_ps(Abs4(Load4(&errors[i])), cut4);
+        const Vector4 both = lanes[0] + lanes[1];
+        float total = both[0] + both[1] + both[2] + both[3];
         for (; i < end; ++i)
             total += std::min(std::fabs(errors[i]), cut);
         return total;
@@ -94,6 +103,26 @@ double LocalScales(const std::vector<float>& errors, std::vector<float>& scales)
                   scales.begin() + std::ptrdiff_t(std::min(n, (s + 1) * kStretch)), std::max(windowScale, local));
     }
     return windowScale;
+}
+
+// The summed squared prediction errors of the model over [first, end), each
+// cut at kErrorCut x the errors' typical size there. Music has outbursts of
+// its own (a voice's glottal pulses), which a repair that rebuilds them
+// smooths away: counted in full, they would make that repair look better
+// than one that keeps them.
+double CutErrorEnergy(const ArModel& model, std::span<const float> samples, std::size_t first, std::size_t end,
+                      const std::vector<float>& scales)
+{
+    const auto& a = model.Coefficients();
+    double energy = 0.0;
+    for (std::size_t n = first; n < end; ++n) {
+        double e = 0.0;
+        for (std::size_t k = 0; k < a.size(); ++k)
+            e += a[k] * samples[n - k];
+        const double cut = kErrorCut * scales[n];
+        energy += std::min(e * e, cut * cut);
+    }
+    return energy;
 }
 
 } // namespace
@@ -382,7 +411,8 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
 // burst is also tried as just the samples that stand out from their
 // neighbours (by the interpolation errors of the damaged samples), and that
 // repair is kept unless rebuilding the rest as well lowers the prediction
-// errors by more than freeing that many good samples would.
+// errors (each cut at a few times their typical size) by more than freeing
+// that many good samples would.
 void ClickFilter::KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end)
 {
     const std::size_t p = m_order, length = end - first;
@@ -435,8 +465,9 @@ void ClickFilter::KeepWhatFits(Channel& channel, std::span<float> window, std::s
     std::copy(channel.scratch.begin(), channel.scratch.end(), split.begin() + std::ptrdiff_t(first));
     if (!model.Interpolate(split, first, end, known))
         return;
-    const double parts = model.ErrorEnergy(split, low, high);
-    if (parts - whole <= kSplitPenalty * double(length - rebuilt) * variance)
+    const double parts = CutErrorEnergy(model, split, low, high, channel.forwardScales);
+    if (parts - CutErrorEnergy(model, window, low, high, channel.forwardScales) <=
+        kSplitPenalty * double(length - rebuilt) * variance)
         std::copy(split.begin() + std::ptrdiff_t(first), split.begin() + std::ptrdiff_t(end),
                   window.begin() + std::ptrdiff_t(first));
 }

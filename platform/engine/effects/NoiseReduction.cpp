@@ -405,19 +405,35 @@ void NoiseReduction::ProcessFrame(Channel& channel)
 
     // The estimator's gain: the Wiener gain of the smoothed a-priori SNR
     // times the log-spectral correction of v = wiener x posteriori.
-    std::vector<float>& wiener = channel.wiener;
-    std::vector<float>& v = channel.correction;
-    for (k = 0; k < kBins; ++k) {
-        const float left = priori[k > 0 ? k - 1 : k], right = priori[k + 1 < kBins ? k + 1 : k];
-        const float xi = 0.25f * left + 0.5f * priori[k] + 0.25f * right;
-        wiener[k] = xi / (1.0f + xi);
-        v[k] = wiener[k] * posteriori[k];
-    }
+    // Four bins at a time between the first and the last, whose missing
+    // neighbours are themselves.
+    float* wiener = channel.wiener.data();
+    float* v = channel.correction.data();
+    const auto smooth = [&](std::size_t k, auto left, auto middle, auto right) {
+        const auto xi = 0.25f * left + 0.5f * middle + 0.25f * right;
+        const auto w = xi / (1.0f + xi);
+        Put(channel.wiener, k, w);
+        Put(channel.correction, k, w * Get<decltype(middle)>(channel.posteriori, k));
+    };
+    smooth(0, priori[0], priori[0], priori[1]);
+    for (k = 1; k + 4 < kBins; k += 4)
+        smooth(k, Load4(priori + k - 1), Load4(priori + k), Load4(priori + k + 1));
+    for (; k < kBins; ++k)
+        smooth(k, priori[k - 1], priori[k], priori[std::min(k + 1, kBins - 1)]);
     const LsaTable& lsa = Lsa();
     for (k = 0; k < kBins; ++k)
         v[k] = lsa(v[k]);
+    // The gains, applied to the (re, im) pairs two bins at a time.
     float* gains = channel.previousGain.data();
-    for (k = 0; k < kBins; ++k) {
+    const Vector4 one = Splat4(1.0f), floor4 = Splat4(floorGain);
+    for (k = 0; k + 4 <= kBins; k += 4) {
+        const Vector4 gain = _mm_min_ps(one, Load4(wiener + k) * Load4(v + k));
+        Store4(gains + k, gain);
+        const Vector4 applied = Max4(gain, floor4);
+        Store4(buffer + 2 * k, Load4(buffer + 2 * k) * Vector4(_mm_unpacklo_ps(applied, applied)));
+        Store4(buffer + 2 * k + 4, Load4(buffer + 2 * k + 4) * Vector4(_mm_unpackhi_ps(applied, applied)));
+    }
+    for (; k < kBins; ++k) {
         const float gain = std::min(1.0f, wiener[k] * v[k]);
         gains[k] = gain;
         const float applied = std::max(gain, floorGain);

@@ -5,6 +5,7 @@
 
 #include "BarsTestSupport.h"
 #include "classlib/docview/MDIChildWnd.h"
+#include "commandbars/HelpComboBoxButton.h"
 #include "commandbars/MouseLeave.h"
 #include "commandbars/ToolbarMenuButtonsButton.h"
 #include "commandbars/ToolbarSystemMenuButton.h"
@@ -208,6 +209,50 @@ TEST_F(MdiChildButtonsTest, ShowingTheSameMenuAgainKeepsTheChildButtons)
     EXPECT_EQ(Bar().GetButton(1)->text, "&File");
     EXPECT_EQ(ChildButtons(), allButtons);
     Bar().CreateFromMenu(Bar().GetDefaultMenu());
+    DestroyMenu(document);
+}
+
+TEST_F(MdiChildButtonsTest, HelpComboBoxStandsAtTheFarEndBeforeTheChildButtons)
+{
+    constexpr UINT helpCommand = 4321;
+    Bar().SetHelpComboBox(helpCommand, 120, "Type a question");
+    Bar().CreateFromMenu(Bar().GetMenu(), FALSE, TRUE);
+    frame->RecalcLayout();
+    CHelpComboBoxButton* combo = Bar().GetHelpComboBox();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->GetPrompt(), "Type a question");
+    const int index = Bar().ButtonToIndex(combo);
+    RECT client, place, lastItem;
+    Bar().GetClientRect(&client);
+    Bar().GetItemRect(index, place);
+    Bar().GetItemRect(index - 1, lastItem);
+    EXPECT_EQ(place.right - place.left, 120);
+    EXPECT_GT(place.right, client.right - 8);
+    EXPECT_LT(lastItem.right, place.left);
+    // Its window stands where the bar put it, inside its one-pixel border.
+    RECT window;
+    ::GetWindowRect(combo->GetHwnd(), &window);
+    Bar().ScreenToClient(&window);
+    EXPECT_EQ(window.left, place.left + 1);
+    // A customise-mode drop beyond it goes before it.
+    RECT marker;
+    EXPECT_EQ(Bar().FindDropIndex({place.right - 2, (place.top + place.bottom) / 2}, marker), index);
+
+    Maximise();
+    ASSERT_EQ(Bar().GetHelpComboBox(), combo);
+    RECT minimise;
+    Bar().GetItemRect(Bar().ButtonToIndex(combo), place);
+    Bar().GetItemRect(IndexOf(SC_MINIMIZE), minimise);
+    EXPECT_EQ(place.right + 1, minimise.left);
+    EXPECT_EQ(place.right - place.left, 120);
+
+    // Another menu and back: the snapshot brings the combo and its prompt back.
+    HMENU document = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_DEMO_DOCUMENT_MENU));
+    Bar().CreateFromMenu(document);
+    Bar().CreateFromMenu(Bar().GetDefaultMenu());
+    ASSERT_NE(Bar().GetHelpComboBox(), nullptr);
+    EXPECT_EQ(Bar().GetHelpComboBox()->GetPrompt(), "Type a question");
+    EXPECT_EQ(Bar().CommandToIndex(helpCommand) + 1, IndexOf(SC_MINIMIZE));
     DestroyMenu(document);
 }
 

@@ -143,6 +143,16 @@ TEST_F(MenuStateTest, WithoutSavedLayoutsEachMenuIsBuiltFromItsResource)
     EXPECT_EQ(Texts(), (std::vector<std::string>{"&File", "&Process"}));
 }
 
+TEST_F(MenuStateTest, WithoutMenusPerDocumentTypeOnlyTheDefaultMenuIsKept)
+{
+    frame->menuBar.menuPerDocumentType = FALSE;
+    EXPECT_TRUE(frame->menuBar.LoadState(testProfile));
+    EXPECT_EQ(frame->menuResets, std::vector<UINT>{IDR_DEMO_MENU});
+    ASSERT_TRUE(frame->menuBar.SaveState(testProfile));
+    EXPECT_TRUE(CVaroRegistry(TRUE).Open(LayoutKey(0)));
+    EXPECT_FALSE(CVaroRegistry(TRUE).Open(LayoutKey(IDR_DEMO_DOCUMENT_MENU)));
+}
+
 TEST_F(MenuStateTest, EachMenusEditsSurviveARestartOfTheFrame)
 {
     EditBothMenus();

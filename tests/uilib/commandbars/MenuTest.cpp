@@ -58,6 +58,35 @@ TEST_F(MenuTest, MenuBarFollowsTheFramesMenu)
     DestroyMenu(document);
 }
 
+// What the accessibility hook was asked for, and answers.
+struct AccessibilityRequests
+{
+    static LRESULT Answer(WPARAM, LPARAM object)
+    {
+        asked.push_back(reinterpret_cast<HMENU>(object));
+        return 4321;
+    }
+    static inline std::vector<HMENU> asked;
+};
+
+TEST_F(MenuTest, MenuBarDescribesItsMenuOnlyWhileAccessibilitySupportIsOn)
+{
+    AccessibilityRequests::asked.clear();
+    uiGlobals.accessibleObjectHook = &AccessibilityRequests::Answer;
+    const LPARAM client = static_cast<LPARAM>(static_cast<DWORD>(OBJID_CLIENT));
+    EXPECT_EQ(frame->menuBar.SendMessage(WM_GETOBJECT, 0, client), 0);
+    EXPECT_TRUE(AccessibilityRequests::asked.empty());
+
+    uiGlobals.accessibilitySupport = TRUE;
+    const LRESULT answer = frame->menuBar.SendMessage(WM_GETOBJECT, 0, client);
+    const LRESULT window = frame->menuBar.SendMessage(WM_GETOBJECT, 0, static_cast<LPARAM>(static_cast<DWORD>(OBJID_WINDOW)));
+    uiGlobals.accessibilitySupport = FALSE;
+    uiGlobals.accessibleObjectHook = nullptr;
+    EXPECT_EQ(answer, 4321);
+    EXPECT_EQ(window, 0);
+    EXPECT_EQ(AccessibilityRequests::asked, std::vector<HMENU>{frame->menuBar.GetMenu()});
+}
+
 TEST_F(MenuTest, ClickOpensAPopupAndASubMenuOpensAfterTheDelay)
 {
     Click(ItemCentre("&File"));

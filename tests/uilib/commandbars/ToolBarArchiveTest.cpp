@@ -199,10 +199,12 @@ ArchiveButton Hosted(ArchiveButtonKind kind, std::uint32_t id)
     button.controlStyle = 0x50200402;
     button.controlText = "Stereo";
     button.contextMenuId = 7;
-    if (kind == ArchiveButtonKind::ComboBox) {
+    if (button.IsComboBox()) {
         button.itemTexts = {"Mono", "Stereo"};
         button.itemData = {1, 2};
         button.selection = 1;
+        if (kind == ArchiveButtonKind::HelpComboBox)
+            button.prompt = "Type a question";
     } else {
         button.calculator = 1;
     }
@@ -218,12 +220,14 @@ TEST(ToolBarArchive, HostedControlsRoundTripInEveryVersion)
     for (std::uint32_t version : {varoCurrentDataVersion, 0x70000u, 0x60720u, 0x60410u, 0x60400u}) {
         SCOPED_TRACE(version);
         std::vector<ArchiveButton> buttons = {Hosted(ArchiveButtonKind::ComboBox, 5),
-                                              Hosted(ArchiveButtonKind::EditBox, 6), Plain(7, "&Go")};
+                                              Hosted(ArchiveButtonKind::EditBox, 6), Plain(7, "&Go"),
+                                              Hosted(ArchiveButtonKind::HelpComboBox, 8)};
         const auto read = ReadButtonList(WriteButtonList(buttons, version), version);
         ASSERT_TRUE(read.has_value());
         if (version <= 0x6040F) {
             buttons[0].contextMenuId = 0;
             buttons[1].contextMenuId = 0;
+            buttons[3].contextMenuId = 0;
         }
         if (version == 0x70000 || version <= 0x6071F)
             buttons[1].calculator = 0;

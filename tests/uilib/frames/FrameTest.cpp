@@ -1113,6 +1113,32 @@ TEST_F(FrameTest, APointNearASideOfTheDocumentAreaIsNearWhereBarsDock)
     }
 }
 
+TEST_F(FrameTest, TheBarUnderAPointIsFoundInTheFrameAndInADocument)
+{
+    Open();
+    const auto centre = [](CWnd& window) {
+        const RECT rect = WindowRect(window);
+        return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    };
+    EXPECT_EQ(frame->ControlBarFromPoint(centre(frame->fileBar), 0, TRUE), &frame->fileBar);
+    RECT client = frame->dockManager.GetDockSiteBounds();
+    ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const POINT middle = {(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+    EXPECT_EQ(frame->ControlBarFromPoint(middle, 0, TRUE), nullptr);
+
+    CDemoDocumentFrame* child = frame->OpenDocument("Take 1");
+    ASSERT_TRUE(child->EnableDocking(VARO_CBRS_ALIGN_ANY));
+    CVaroToolBar bar;
+    ASSERT_TRUE(bar.Create(child, WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP, 0xE851));
+    ASSERT_TRUE(child->DockControlBar(&bar));
+    child->RecalcLayout();
+    Pump();
+    EXPECT_EQ(child->ControlBarFromPoint(centre(bar), 0, TRUE), &bar);
+    // The frame's own bars are not the document's.
+    EXPECT_EQ(child->ControlBarFromPoint(centre(frame->fileBar), 0, TRUE), nullptr);
+    bar.DestroyWindow();
+}
+
 TEST(FrameKeysTest, OnlyAnUnrepeatedF1WithoutModifiersIsAPlainF1)
 {
     static SHORT held = 0;

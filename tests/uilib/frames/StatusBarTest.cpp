@@ -9,6 +9,7 @@
 #include "classlib/docview/FrameWnd.h"
 #include "frames/StatusBar.h"
 #include "theme/GlobalData.h"
+#include "theme/VisualManager2007.h"
 
 #include <algorithm>
 #include <string>
@@ -355,6 +356,35 @@ TEST_F(StatusBarPaintTest, APaneHoldsItsWholeTextAtTheWidthItsStringGave)
     EXPECT_TRUE(std::all_of(roomy.begin() + natural.size(), roomy.end(), [](int ink) { return ink == 0; }));
     roomy.resize(natural.size());
     EXPECT_EQ(roomy, natural);
+}
+
+TEST_F(StatusBarPaintTest, InADialogTheBarIsPaintedAsPartOfTheDialogNotAsTheFramesStrip)
+{
+    SetDefaultVisualManager(RUNTIME_CLASS(CVaroVisualManager2007));
+    ASSERT_TRUE(static_cast<CVaroVisualManager2007*>(GetVisualManager())->CanDrawImage());
+    // Every pixel of a row of the bar's background in the bar face colour.
+    const auto plainRow = [](CVaroStatusBar& target) {
+        RECT client;
+        target.GetClientRect(&client);
+        DibSurface surface(client.right, client.bottom);
+        target.DoPaint(surface.Dc());
+        const int y = client.bottom / 2;
+        for (int x = 0; x < client.right / 2; ++x)
+            if (surface.Pixel(x, y) != uiGlobals.colorBarFace)
+                return false;
+        return true;
+    };
+    HWND dialogWindow = CreateWindowExA(0, "#32770", "Dialog", WS_POPUP | WS_VISIBLE, 0, 0, 400, 120, nullptr,
+                                        nullptr, nullptr, nullptr);
+    ASSERT_NE(dialogWindow, nullptr);
+    CVaroStatusBar inDialog;
+    ASSERT_TRUE(inDialog.Create(CWnd::FromHandle(dialogWindow)));
+    inDialog.MoveWindow(0, 80, 400, 24);
+    EXPECT_TRUE(plainRow(inDialog));
+    EXPECT_FALSE(plainRow(bar));
+    inDialog.DestroyWindow();
+    DestroyWindow(dialogWindow);
+    SetDefaultVisualManager(nullptr);
 }
 
 TEST_F(StatusBarPaintTest, IconProgressAndAnimationFrames)

@@ -211,39 +211,55 @@ TEST(ClickFilter, DecracklingRemovesManySmallShortClicks)
 }
 
 // Two crackles closer together than the model's memory look like one long
-// click: both are repaired, and the music between them stays as it was
-// rather than being rebuilt along with them.
+// click: both are repaired, the music between them stays as it was rather
+// than being rebuilt along with them, and no repair swings beyond the
+// music around it.
 TEST(ClickFilter, KeepsTheMusicBetweenTwoNearbyCrackles)
 {
     const int rate = 44100;
-    const auto clean = Plucks(rate, rate, 1, 4);
-    auto damaged = clean;
-    std::vector<std::size_t> pairs;
-    for (std::size_t at = 3000; at + 40 < clean.size(); at += 2111) {
-        pairs.push_back(at);
-        damaged[at] += 0.05f;
-        damaged[at + 1] -= 0.04f;
-        damaged[at + 16] -= 0.05f;
-        damaged[at + 17] += 0.03f;
-    }
-    EffectRunner runner(std::make_unique<ClickFilter>());
-    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
-    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.5f));
-    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, 0.5f));
-    const auto repaired = RunWhole(runner, damaged);
-    double between = 0.0, music = 0.0, left = 0.0, damage = 0.0;
-    for (std::size_t at : pairs) {
-        for (std::size_t i = at + 4; i < at + 14; ++i) {
-            between += std::pow(repaired[i] - clean[i], 2);
-            music += std::pow(clean[i], 2);
+    struct Case
+    {
+        unsigned seed;
+        std::size_t first, step, gap;
+    };
+    for (const Case& test : {Case{4, 3000, 2111, 16}, Case{7, 2500, 1056, 10}}) {
+        const auto clean = Plucks(rate, rate, 1, test.seed);
+        auto damaged = clean;
+        std::vector<std::size_t> pairs;
+        for (std::size_t at = test.first; at + 40 < clean.size(); at += test.step) {
+            pairs.push_back(at);
+            damaged[at] += 0.05f;
+            damaged[at + 1] -= 0.04f;
+            damaged[at + test.gap] -= 0.05f;
+            damaged[at + test.gap + 1] += 0.03f;
         }
-        for (std::size_t i : {at, at + 1, at + 16, at + 17}) {
-            left += std::pow(repaired[i] - clean[i], 2);
-            damage += std::pow(damaged[i] - clean[i], 2);
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+        ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.5f));
+        ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, 0.5f));
+        const auto repaired = RunWhole(runner, damaged);
+        double between = 0.0, music = 0.0, left = 0.0, damage = 0.0, swing = 0.0;
+        for (std::size_t at : pairs) {
+            for (std::size_t i = at + 4; i + 2 < at + test.gap; ++i) {
+                between += std::pow(repaired[i] - clean[i], 2);
+                music += std::pow(clean[i], 2);
+            }
+            for (std::size_t i : {at, at + 1, at + test.gap, at + test.gap + 1}) {
+                left += std::pow(repaired[i] - clean[i], 2);
+                damage += std::pow(damaged[i] - clean[i], 2);
+            }
+            float cleanPeak = 0.0f, repairedPeak = 0.0f;
+            for (std::size_t i = at - 30; i < at + test.gap + 30; ++i) {
+                cleanPeak = std::max(cleanPeak, std::fabs(clean[i]));
+                repairedPeak = std::max(repairedPeak, std::fabs(repaired[i]));
+            }
+            swing = std::max(swing, double(repairedPeak / cleanPeak));
         }
+        SCOPED_TRACE(testing::Message() << "seed " << test.seed << ", crackles " << test.gap << " apart");
+        EXPECT_GT(10.0 * std::log10(music / std::max(between, 1e-30)), 30.0);
+        EXPECT_LT(left, 0.01 * damage);
+        EXPECT_LT(swing, 1.25);
     }
-    EXPECT_GT(10.0 * std::log10(music / std::max(between, 1e-30)), 30.0);
-    EXPECT_LT(left, 0.01 * damage);
 }
 
 // Long blocks run their channels on workers side by side, short ones one
