@@ -11,6 +11,7 @@
 #include "docking/LayoutGeometry.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/Slider.h"
+#include "theme/PaintHelpers.h"
 
 IMPLEMENT_DYNCREATE(CVaroBarContainerManager, CObject)
 
@@ -546,6 +547,49 @@ BOOL CVaroBarContainerManager::CanBeDragged() const
 BOOL CVaroBarContainerManager::CanBeAttached() const
 {
     return std::all_of(panes.begin(), panes.end(), [](const CVaroDockingControlBar* p) { return p->CanBeAttached(); });
+}
+
+CVaroDockingControlBar* CVaroBarContainerManager::DockTargetAtPoint(POINT point, DWORD& side, BOOL& asTab) const
+{
+    side = VARO_CBRS_ALIGN_LEFT;
+    asTab = FALSE;
+    BOOL inTabArea = FALSE, onCaption = FALSE;
+    CVaroDockingControlBar* pane =
+        ControlBarFromPoint(point, CVaroDockManager::dockSensitivity, TRUE, inTabArea, onCaption);
+    if (!pane)
+        return nullptr;
+    if (inTabArea || onCaption) {
+        asTab = TRUE;
+        return pane;
+    }
+    const RECT window = WindowRectOf(pane);
+    return CVaroGlobalUtils::FindDockSide(point, window, CVaroDockManager::dockSensitivity, FALSE, VARO_CBRS_ALIGN_ANY,
+                                          side)
+               ? pane
+               : nullptr;
+}
+
+RECT CVaroBarContainerManager::ExpectedDockedRect(const CVaroDockingControlBar* pane, DWORD side, BOOL asTab)
+{
+    RECT expected = WindowRectOf(pane);
+    if (asTab)
+        return expected;
+    const int halfWidth = RectWidth(expected) / 2, halfHeight = RectHeight(expected) / 2;
+    switch (side) {
+    case VARO_CBRS_ALIGN_LEFT:
+        expected.right = expected.left + halfWidth;
+        break;
+    case VARO_CBRS_ALIGN_RIGHT:
+        expected.left = expected.right - halfWidth;
+        break;
+    case VARO_CBRS_ALIGN_TOP:
+        expected.bottom = expected.top + halfHeight;
+        break;
+    default:
+        expected.top = expected.bottom - halfHeight;
+        break;
+    }
+    return expected;
 }
 
 CVaroDockingControlBar* CVaroBarContainerManager::ControlBarFromPoint(POINT point, int sensitivity, BOOL exactOnly,

@@ -68,6 +68,12 @@ public:
     virtual BOOL CanBeDragged() const;
     virtual CVaroDockingControlBar* ControlBarFromPoint(POINT point, int sensitivity, BOOL exactOnly, BOOL& inTabArea,
                                                        BOOL& onCaption) const;
+    // The pane a window dropped at the point would join as a tab (over its
+    // caption or tab strip) or dock next to on the side near the point; null when none.
+    CVaroDockingControlBar* DockTargetAtPoint(POINT point, DWORD& side, BOOL& asTab) const;
+    // The screen rectangle a window dropped on the pane would take: all of it
+    // as a tab, else the half on that side.
+    static RECT ExpectedDockedRect(const CVaroDockingControlBar* pane, DWORD side, BOOL asTab);
     virtual CVaroDockingControlBar* GetFirstBar() const;
     virtual CWnd* GetDockSite() const { return dockSite; }
     virtual CVaroDockingControlBar* GetFirstVisibleBar() const;

@@ -71,7 +71,13 @@ CVaroMiniFrameWnd* CVaroBaseControlBar::GetParentMiniFrame(BOOL) const
 void CVaroBaseControlBar::ShowBar(BOOL show, BOOL delay, BOOL)
 {
     const int command = show ? SW_SHOWNOACTIVATE : SW_HIDE;
-    if (parentDockBar) {
+    CVaroMiniFrameWnd* miniFrame = GetParentMiniFrame();
+    if (miniFrame && IsFloating() && !IsTabbed()) {
+        // The frame goes with its only bar; the check closes it once the bar is gone for good.
+        ShowWindow(command);
+        miniFrame->ShowWindow(command);
+        miniFrame->PostMessage(CVaroMiniFrameWnd::CheckEmptyMessage());
+    } else if (parentDockBar) {
         parentDockBar->ShowControlBar(this, show, delay);
     } else {
         ShowWindow(command);

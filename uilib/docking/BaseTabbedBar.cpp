@@ -8,6 +8,7 @@
 #include "docking/AutoHideToolBar.h"
 #include "docking/DockManager.h"
 #include "docking/MiniFrameWnd.h"
+#include "frames/MDIClientAreaHooks.h"
 #include "frames/TabWnd.h"
 
 IMPLEMENT_SERIAL(CVaroBaseTabbedBar, CVaroDockingControlBar, VERSIONABLE_SCHEMA | 2)
@@ -221,6 +222,8 @@ void CVaroBaseTabbedBar::RestoreTabs(BOOL)
         if (!saved.visible)
             tabWindow->ShowTab(index, FALSE, FALSE, FALSE);
     }
+    RestoreTabOrder();
+    tabWindow->SetLocation(savedLocation);
     // The active tab by the pane it showed, which may sit elsewhere now that some did not come back.
     const bool activeKnown = savedActiveTab >= 0 && savedActiveTab < static_cast<int>(savedTabs.size());
     CWnd* active = activeKnown ? FindBarById(savedTabs[savedActiveTab].id) : nullptr;
@@ -229,6 +232,20 @@ void CVaroBaseTabbedBar::RestoreTabs(BOOL)
         tabWindow->SetActiveTab(index);
     savedTabs.clear();
     savedActiveTab = -1;
+}
+
+void CVaroBaseTabbedBar::RestoreTabOrder()
+{
+    int place = 0;
+    for (const SavedTab& saved : savedTabs) {
+        CWnd* pane = FindBarById(saved.id);
+        const int index = pane ? tabWindow->GetTabFromHwnd(pane->m_hWnd) : -1;
+        if (index < 0)
+            continue;
+        if (index != place)
+            tabWindow->MoveTab(index, place);
+        ++place;
+    }
 }
 
 BOOL CVaroBaseTabbedBar::TakeSavedTabs(const std::vector<UINT>& ids, CVaroDockManager* manager)
@@ -288,6 +305,7 @@ void CVaroBaseTabbedBar::KeepSavedTabs(const SavedTabWindow& record)
         savedTabs.push_back({static_cast<UINT>(tab.id), tab.visible != 0, tab.detachable != 0, tab.label,
                              static_cast<COLORREF>(tab.textColor), static_cast<COLORREF>(tab.backColor)});
     savedActiveTab = record.activeTab;
+    savedLocation = record.location == 1 ? CVaroBaseTabWnd::LocationTop : CVaroBaseTabWnd::LocationBottom;
 }
 
 void CVaroBaseTabbedBar::SerializeTabIds(CArchive& archive)
@@ -372,7 +390,27 @@ BOOL CVaroBaseTabbedBar::LoadState(const char* profile, int index, UINT id)
     return TRUE;
 }
 
-void CVaroBaseTabbedBar::ConvertToMDIDocument(BOOL) {}
+void CVaroBaseTabbedBar::ConvertToMDIDocument(BOOL activeOnly)
+{
+    auto* mdiFrame = dynamic_cast<CVaroMDIClientAreaFrame*>(GetDockSiteFrame());
+    if (!mdiFrame || !tabWindow)
+        return;
+    std::vector<CVaroDockingControlBar*> moving;
+    for (int index = 0; index < GetTabCount(); ++index) {
+        const bool chosen = activeOnly ? index == tabWindow->GetActiveTab() : tabWindow->IsTabVisible(index) != FALSE;
+        if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(tabWindow->GetTabWnd(index)); pane && chosen)
+            moving.push_back(pane);
+    }
+    const HWND self = m_hWnd;
+    for (CVaroDockingControlBar* pane : moving) {
+        pane->StoreRecentTabInfo();
+        // The last tab gone, the tabbed pane goes too.
+        if (mdiFrame->CreateTabbedDocumentFrame(pane) && ::IsWindow(self))
+            RemoveControlBar(pane);
+    }
+    if (::IsWindow(self) && GetTabCount() > 0 && GetVisibleTabCount() == 0)
+        ShowBar(FALSE, FALSE, FALSE);
+}
 
 void CVaroBaseTabbedBar::ReleaseTab(int index, CVaroDockingControlBar* pane)
 {

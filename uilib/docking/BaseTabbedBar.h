@@ -80,6 +80,7 @@ public:
     };
     std::vector<SavedTab> savedTabs;
     int savedActiveTab = -1;
+    CVaroBaseTabWnd::Location savedLocation = CVaroBaseTabWnd::LocationBottom;
     // The tab window's saved form as it is now, and one read back kept for RestoreTabs.
     SavedTabWindow TabWindowRecord() const;
     void KeepSavedTabs(const SavedTabWindow& record);
@@ -101,6 +102,8 @@ protected:
     // The tabs of another tabbed pane move here, keeping their shown and
     // detachable states; the emptied tabbed pane closes once its callers are done.
     void MoveTabsFrom(CVaroBaseTabbedBar* other);
+    // The saved tabs that came back take their saved places, in front of any tab the layout did not know.
+    void RestoreTabOrder();
 
     std::vector<UINT> tabOrder;
     BOOL autoDestroy = FALSE;

@@ -5,6 +5,7 @@
 #include "classlib/docview/FrameWnd.h"
 #include "docking/AutoHideDockBar.h"
 #include "docking/AutoHideToolBar.h"
+#include "docking/BarContainerManager.h"
 #include "docking/BaseTabbedBar.h"
 #include "docking/ControlBar.h"
 #include "docking/DockBar.h"
@@ -755,10 +756,19 @@ void CVaroDockManager::CalcExpectedDockedRect(CWnd* dragged, POINT screen, RECT&
         if (!IsRectEmpty(&rect))
             return;
     }
-    // Only panes dock against the frame's edges; bars dock into the dock bars.
+    // Only panes dock against the frame's edges and next to other panes; bars dock into the dock bars.
     CVaroBaseControlBar* bar = draggedFrame ? draggedFrame->GetControlBar() : dynamic_cast<CVaroBaseControlBar*>(dragged);
     if (!bar || !bar->DocksToFrameLayout())
         return;
+    if (CVaroDockingControlBar* pane = DockedPaneAtPoint(screen, bar)) {
+        if (draggedFrame && !draggedFrame->CanBeDockedTo(pane))
+            return;
+        DWORD paneSide = 0;
+        target = pane->GetDefaultSlider()->GetManager()->DockTargetAtPoint(screen, paneSide, drawTab);
+        if (target)
+            rect = CVaroBarContainerManager::ExpectedDockedRect(target, paneSide, drawTab);
+        return;
+    }
     DWORD side = 0;
     BOOL outer = FALSE;
     if (!HitTestDockEdges(screen, side, outer) || !(bar->GetEnabledAlignment() & side))
@@ -785,6 +795,21 @@ void CVaroDockManager::CalcExpectedDockedRect(CWnd* dragged, POINT screen, RECT&
     AdjustRectToClientArea(area, side);
     ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&area), 2);
     rect = area;
+}
+
+CVaroDockingControlBar* CVaroDockManager::DockedPaneAtPoint(POINT screen, const CVaroBaseControlBar* ignore) const
+{
+    for (CVaroBaseControlBar* bar : bars) {
+        auto* pane = dynamic_cast<CVaroDockingControlBar*>(bar);
+        if (!pane || pane == ignore || !pane->m_hWnd || !pane->IsWindowVisible() || pane->IsAutoHideMode())
+            continue;
+        CVaroSlider* slider = pane->GetDefaultSlider();
+        RECT window;
+        pane->GetWindowRect(&window);
+        if (slider && slider->GetManager() && PtInRect(&window, screen))
+            return pane;
+    }
+    return nullptr;
 }
 
 BOOL CVaroDockManager::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)

@@ -150,6 +150,8 @@ public:
                                 CVaroDockingControlBar*& target) const;
     // Whether the point is near the outer dock-bar edge or the view area's edge.
     BOOL HitTestDockEdges(POINT screen, DWORD& alignment, BOOL& outerEdge) const;
+    // The visible docked pane (in a slider group) under a screen point, other than the one ignored.
+    CVaroDockingControlBar* DockedPaneAtPoint(POINT screen, const CVaroBaseControlBar* ignore) const;
     // The dock bar within the sensitivity of a screen point.
     CVaroDockBar* DockBarAtPoint(POINT screen, int sensitivity) const;
     // Holds every window of the layout still while an outline is drawn over it.
@@ -197,6 +199,8 @@ private:
     void CloseDocumentBar(CVaroDockingControlBar* pane);
     // A closed document pane chosen in the bars menu docks again.
     void ReopenDocumentBar(CVaroDockingControlBar* pane);
+    // The panes that MDI child windows of the frame show as documents.
+    std::vector<CVaroDockingControlBar*> DocumentPanes() const;
 
     std::vector<CVaroBaseControlBar*> bars;
     // What LoadState read, until SetDockState applies it.

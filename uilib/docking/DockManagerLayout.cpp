@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "classlib/docview/FrameWnd.h"
+#include "classlib/docview/MDIFrameWnd.h"
 #include "classlib/files/Archive.h"
 #include "classlib/files/MemFile.h"
 #include "classlib/windows/CmdUI.h"
@@ -20,6 +21,7 @@
 #include "docking/MiniFrameWnd.h"
 #include "docking/MultiMiniFrameWnd.h"
 #include "docking/Slider.h"
+#include "frames/MDIClientAreaHooks.h"
 #include "frames/VaroRegistry.h"
 
 namespace {
@@ -478,14 +480,35 @@ void CVaroDockManager::BuildBarsMenu(HMENU menu, BOOL toolbarsOnly)
         if (auto* controlBar = dynamic_cast<CVaroControlBar*>(bar))
             collected.push_back(controlBar);
     }
-    const auto offer = [this, menu](CVaroControlBar* bar) {
-        if (!bar->m_hWnd || !bar->AppearsInBarsMenu() || !bar->CanBeClosed())
-            return;
+    // Panes slid away to their strips and bars floating in their own frames are still the user's to close or bring back.
+    for (CVaroSlider* slider : autoHideSliders)
+        if (CVaroDockingControlBar* pane = slider->GetFirstBar())
+            collected.push_back(pane);
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames) {
+        if (auto* group = dynamic_cast<CVaroMultiMiniFrameWnd*>(miniFrame))
+            collected.insert(collected.end(), group->GetManager().GetBars().begin(), group->GetManager().GetBars().end());
+        else if (auto* bar = dynamic_cast<CVaroControlBar*>(miniFrame->GetControlBar()))
+            collected.push_back(bar);
+    }
+    const auto append = [this, menu](CVaroControlBar* bar) {
         const UINT id = static_cast<UINT>(bar->GetDlgCtrlID());
         if (barsMenuItems.count(id))
             return;
         ::AppendMenuA(menu, MF_STRING, id, bar->GetBarName().c_str());
         barsMenuItems[id] = bar;
+    };
+    const auto offer = [append](CVaroControlBar* bar) {
+        if (!bar->m_hWnd || !bar->AppearsInBarsMenu() || !bar->CanBeClosed())
+            return;
+        // A tabbed pane stands for its tabs: each is shown or hidden on its own.
+        if (auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(bar)) {
+            for (int index = 0; index < tabbed->GetTabCount(); ++index)
+                if (auto* tab = dynamic_cast<CVaroControlBar*>(tabbed->GetTabWnd(index));
+                    tab && tab->m_hWnd && tab->AppearsInBarsMenu())
+                    append(tab);
+            return;
+        }
+        append(bar);
     };
     for (CVaroControlBar* bar : collected)
         if (dynamic_cast<CVaroToolBar*>(bar))
@@ -501,15 +524,31 @@ void CVaroDockManager::BuildBarsMenu(HMENU menu, BOOL toolbarsOnly)
             offer(bar);
         }
     }
-    if (!toolbarsOnly)
+    if (!toolbarsOnly) {
+        for (CVaroDockingControlBar* pane : DocumentPanes())
+            offer(pane);
         for (HWND window : closedDocumentBars)
             if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(CWnd::FromHandlePermanent(window)))
                 offer(pane);
+    }
     if (barsMenuExtraCommand) {
         if (::GetMenuItemCount(menu) > 0)
             ::AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
         ::AppendMenuA(menu, MF_STRING, barsMenuExtraCommand, barsMenuExtraText.c_str());
     }
+}
+
+std::vector<CVaroDockingControlBar*> CVaroDockManager::DocumentPanes() const
+{
+    std::vector<CVaroDockingControlBar*> panes;
+    auto* mdiFrame = dynamic_cast<CMDIFrameWnd*>(frame);
+    if (!mdiFrame || !mdiFrame->m_hWndMDIClient)
+        return panes;
+    for (HWND child = ::GetWindow(mdiFrame->m_hWndMDIClient, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        if (auto* document = dynamic_cast<CVaroMDITabbedChild*>(CWnd::FromHandlePermanent(child)))
+            if (CVaroDockingControlBar* pane = document->GetTabbedPane())
+                panes.push_back(pane);
+    return panes;
 }
 
 void CVaroDockManager::ShowBarsMenu(int x, int y)

@@ -17,7 +17,9 @@
 #include "docking/MiniFrameWnd.h"
 #include "docking/MultiMiniFrameWnd.h"
 #include "docking/Slider.h"
+#include "docking/TabbedControlBar.h"
 #include "frames/FrameImpl.h"
+#include "frames/MDIClientAreaHooks.h"
 #include "frames/TabWnd.h"
 
 namespace {
@@ -363,6 +365,17 @@ BOOL CVaroDockingControlBar::AttachToSite(CVaroBaseControlBar* target, const REC
             return DockToFrameWindow(side, nullptr, 1, nullptr, -1, outer);
         return FALSE;
     }
+    if ((method == 1 || method == 5) && pane && !rect) {
+        POINT cursor;
+        GetCursorPos(&cursor);
+        RECT window;
+        pane->GetWindowRect(&window);
+        DWORD side = 0;
+        if (CVaroGlobalUtils::FindDockSide(cursor, window, CVaroDockManager::dockSensitivity, FALSE,
+                                           VARO_CBRS_ALIGN_ANY, side))
+            return DockNextTo(pane, side, nullptr);
+        return FALSE;
+    }
     if (pane && rect)
         return DockNextTo(pane, 0, rect);
     return FALSE;
@@ -447,6 +460,16 @@ void CVaroDockingControlBar::ShowBar(BOOL show, BOOL delay, BOOL activate)
     if (CVaroMiniFrameWnd* miniFrame = GetParentMiniFrame()) {
         CVaroControlBar::ShowBar(show, delay, activate);
         miniFrame->OnShowControlBar(this, show);
+        return;
+    }
+    if (IsHostedInMDIChild()) {
+        // The document window stands for the pane: hiding the pane closes it.
+        if (show) {
+            ConvertToMDIDocument(TRUE);
+            ShowWindow(SW_SHOW);
+        } else {
+            ::SendMessage(::GetParent(m_hWnd), WM_CLOSE, 0, 0);
+        }
         return;
     }
     ShowWindow(show ? SW_SHOW : SW_HIDE);
@@ -566,9 +589,15 @@ void CVaroDockingControlBar::OnCloseButtonClick()
 
 void CVaroDockingControlBar::ConvertToMDIDocument(BOOL activeOnly)
 {
-    // Tabbed MDI documents need an MDI frame of the library, which hosts none yet.
-    if (CVaroBaseTabbedBar* tabbed = GetParentTabbedBar(); tabbed && !autoHideMode)
-        tabbed->ConvertToMDIDocument(activeOnly);
+    auto* mdiFrame = dynamic_cast<CVaroMDIClientAreaFrame*>(GetDockSiteFrame());
+    if (autoHideMode || !mdiFrame)
+        return;
+    if (IsTabbed()) {
+        if (auto* tabbed = dynamic_cast<CVaroTabbedControlBar*>(GetParentTabbedBar()))
+            tabbed->ConvertToMDIDocument(activeOnly);
+        return;
+    }
+    mdiFrame->CreateTabbedDocumentFrame(this);
 }
 
 void CVaroDockingControlBar::DrawDragOutline(const RECT& rect, const RECT& lastRect)

@@ -4,11 +4,14 @@
 
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/gdi/WindowDC.h"
+#include "docking/BaseTabbedBar.h"
 #include "docking/ControlBar.h"
 #include "docking/DockingControlBar.h"
 #include "docking/DockManager.h"
+#include "docking/DummyDockingControlBar.h"
 #include "docking/GlobalUtils.h"
 #include "docking/MiniFrameWnd.h"
+#include "docking/MultiMiniFrameWnd.h"
 #include "docking/SmartDockingManager.h"
 #include "theme/GlobalData.h"
 
@@ -24,7 +27,13 @@ CVaroDragRectPainter& CVaroDragRectPainter::Current()
     return current ? *current : desktop;
 }
 
-CVaroDragFrameImpl::~CVaroDragFrameImpl() = default;
+CVaroDragFrameImpl::CVaroDragFrameImpl() = default;
+
+CVaroDragFrameImpl::~CVaroDragFrameImpl()
+{
+    if (dummyBar && dummyBar->m_hWnd)
+        dummyBar->DestroyWindow();
+}
 
 void CVaroDragFrameImpl::Init(CWnd* window)
 {
@@ -113,7 +122,9 @@ void CVaroDragFrameImpl::MoveDragFrame(BOOL force)
         dynamic_cast<CVaroMiniFrameWnd*>(dragged) ||
         (dynamic_cast<CVaroControlBar*>(dragged) && static_cast<CVaroControlBar*>(dragged)->CanBeAttached());
     if (target && attachable && overAttachArea) {
-        if (dummyTabIndex == -1) {
+        if (CVaroBaseTabbedBar* tabbed = ShowsTabStrip(target)) {
+            InsertDummyTab(tabbed, first);
+        } else if (dummyTabIndex == -1) {
             if (!first)
                 DrawFrame(&previous, nullptr, FALSE, lastWidth, lastWidth);
             DrawTabOutline(target, FALSE);
@@ -145,7 +156,8 @@ void CVaroDragFrameImpl::EndDrawDragFrame(BOOL forget)
     const BOOL smart = SmartDockingRuns();
     if (smart)
         dockManager->GetSmartDockingManagerIfCreated()->HidePlaceMarker();
-    if (dummyTabIndex != -1 && !tabOutlineDrawn)
+    // A tab preview took the outline's place when it appeared: nothing is left to erase.
+    if (dummyTabIndex != -1)
         tabShownAtEnd = 1;
     else if (!smart && drawing && !IsRectEmpty(&DrawnRect()))
         DrawFrame(nullptr, &DrawnRect(), FALSE, lastWidth, floatingWidth);
@@ -161,8 +173,74 @@ void CVaroDragFrameImpl::EndDrawDragFrame(BOOL forget)
         dockManager->LockUpdate(FALSE);
 }
 
+CVaroBaseTabbedBar* CVaroDragFrameImpl::ShowsTabStrip(CVaroBaseControlBar* target)
+{
+    auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(target);
+    if (!tabbed)
+        return nullptr;
+    const int visible = tabbed->GetVisibleTabCount();
+    return visible > (tabbed->IsHideSingleTab() ? 1 : 0) ? tabbed : nullptr;
+}
+
+void CVaroDragFrameImpl::InsertDummyTab(CVaroBaseTabbedBar* tabbed, BOOL outlineErased)
+{
+    if (dummyTabShown)
+        return;
+    if (!outlineErased)
+        EndDrawDragFrame(FALSE);
+    std::string label;
+    CWnd* titled = dragged;
+    if (auto* group = dynamic_cast<CVaroMultiMiniFrameWnd*>(dragged))
+        titled = group->GetSingleVisibleBar();
+    if (titled && titled->m_hWnd) {
+        char text[256] = {};
+        ::GetWindowTextA(titled->m_hWnd, text, sizeof text);
+        label = text;
+    }
+    CVaroBaseTabWnd* tabs = tabbed->GetTabWindow();
+    if (!tabs)
+        return;
+    if (!dummyBar) {
+        CFrameWnd* frame = dockManager->GetFrame();
+        auto bar = std::make_unique<CVaroDummyDockingControlBar>();
+        if (!frame || !bar->CreateHidden(frame))
+            return;
+        dummyBar = std::move(bar);
+    }
+    ::SetParent(dummyBar->m_hWnd, tabs->m_hWnd);
+    if (tabs->AddTab(dummyBar.get(), label, -1, TRUE) < 0)
+        return;
+    if (SmartDockingRuns())
+        dragged->ShowWindow(SW_HIDE);
+    dummyTabIndex = tabs->GetTabFromHwnd(dummyBar->m_hWnd);
+    tabTarget = tabbed;
+    dummyTabShown = TRUE;
+}
+
+void CVaroDragFrameImpl::RemoveDummyTab()
+{
+    auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(tabTarget);
+    CVaroBaseTabWnd* tabs = tabbed && tabbed->m_hWnd ? tabbed->GetTabWindow() : nullptr;
+    dummyBar->ShowWindow(SW_HIDE);
+    const BOOL unlock = !SmartDockingRuns() && drawing;
+    if (unlock)
+        dockManager->LockUpdate(FALSE);
+    if (tabs && tabs->GetTabWnd(dummyTabIndex) == dummyBar.get())
+        tabs->RemoveTab(dummyTabIndex, TRUE);
+    if (CFrameWnd* frame = dockManager->GetFrame(); frame && frame->m_hWnd)
+        ::SetParent(dummyBar->m_hWnd, frame->m_hWnd);
+    if (unlock)
+        dockManager->LockUpdate(TRUE);
+    dummyTabShown = FALSE;
+}
+
 void CVaroDragFrameImpl::ShowTabPreview(CVaroBaseControlBar* target)
 {
+    if (CVaroBaseTabbedBar* tabbed = ShowsTabStrip(target)) {
+        currentTarget = tabbed;
+        InsertDummyTab(tabbed, TRUE);
+        return;
+    }
     auto* pane = dynamic_cast<CVaroDockingControlBar*>(target);
     if (dummyTabIndex != -1 || !pane)
         return;
@@ -178,7 +256,9 @@ void CVaroDragFrameImpl::RemoveTabPreview(CVaroBaseControlBar* target)
         return;
     if (!target)
         target = tabTarget;
-    if (target && tabOutlineDrawn)
+    if (dummyTabShown)
+        RemoveDummyTab();
+    else if (target && (tabOutlineDrawn || SmartDockingRuns()))
         DrawTabOutline(target, TRUE);
     if (SmartDockingRuns() && dragged)
         dragged->ShowWindow(SW_SHOWNA);

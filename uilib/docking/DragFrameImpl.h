@@ -5,7 +5,11 @@
 // While smart docking runs, the placement preview takes over the drawing.
 #include <windows.h>
 
+#include <memory>
+
 class CWnd;
+class CVaroBaseTabbedBar;
+class CVaroDummyDockingControlBar;
 class CVaroBaseControlBar;
 class CVaroDockManager;
 class CVaroDockingControlBar;
@@ -30,7 +34,7 @@ private:
 class CVaroDragFrameImpl
 {
 public:
-    CVaroDragFrameImpl() = default;
+    CVaroDragFrameImpl();
     virtual ~CVaroDragFrameImpl();
     CVaroDragFrameImpl(const CVaroDragFrameImpl&) = delete;
     CVaroDragFrameImpl& operator=(const CVaroDragFrameImpl&) = delete;
@@ -46,6 +50,8 @@ public:
     void ShowTabPreview(CVaroBaseControlBar* target);
     void RemoveTabPreview(CVaroBaseControlBar* target = nullptr);
     void DrawTabOutline(CVaroBaseControlBar* target, BOOL erase);
+    // Adds the dragged window's title as a last, empty tab of the tabbed pane.
+    void InsertDummyTab(CVaroBaseTabbedBar* tabbed, BOOL outlineErased);
     void DrawFrame(const RECT* oldRect, const RECT* newRect, BOOL first, int newWidth, int oldWidth);
 
     BOOL IsDrawing() const { return drawing; }
@@ -64,6 +70,9 @@ private:
     // The docked rectangle while one is proposed, else the outline rectangle.
     const RECT& DrawnRect() const;
     BOOL SmartDockingRuns() const;
+    // A tabbed pane whose tab strip shows takes a real extra tab as preview.
+    static CVaroBaseTabbedBar* ShowsTabStrip(CVaroBaseControlBar* target);
+    void RemoveDummyTab();
 
     POINT lastPoint = {-1, -1};
     RECT outlineRect = {};
@@ -78,4 +87,6 @@ private:
     CWnd* dragged = nullptr;
     CVaroDockingControlBar* currentTarget = nullptr;
     int tabOutlineDrawn = 0;
+    std::unique_ptr<CVaroDummyDockingControlBar> dummyBar;
+    BOOL dummyTabShown = FALSE;
 };

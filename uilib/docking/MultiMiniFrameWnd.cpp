@@ -187,21 +187,7 @@ CVaroDockingControlBar* CVaroMultiMiniFrameWnd::DockTargetAtCursor(POINT cursor,
             return manager.GetFirstVisibleBar();
         }
     }
-    BOOL inTabArea = FALSE, onCaption = FALSE;
-    CVaroDockingControlBar* pane =
-        manager.ControlBarFromPoint(cursor, CVaroDockManager::dockSensitivity, TRUE, inTabArea, onCaption);
-    if (!pane)
-        return nullptr;
-    if (inTabArea || onCaption) {
-        asTab = TRUE;
-        return pane;
-    }
-    RECT window;
-    pane->GetWindowRect(&window);
-    return CVaroGlobalUtils::FindDockSide(cursor, window, CVaroDockManager::dockSensitivity, FALSE,
-                                          VARO_CBRS_ALIGN_ANY, side)
-               ? pane
-               : nullptr;
+    return manager.DockTargetAtPoint(cursor, side, asTab);
 }
 
 BOOL CVaroMultiMiniFrameWnd::CalcExpectedDockedRect(CWnd* dragged, POINT cursor, RECT& expected, BOOL& attach,
@@ -213,29 +199,10 @@ BOOL CVaroMultiMiniFrameWnd::CalcExpectedDockedRect(CWnd* dragged, POINT cursor,
     if (rolledUp || dragged == this || CVaroGlobalUtils::IsCtrlHeld())
         return FALSE;
     DWORD side = 0;
-    CVaroDockingControlBar* pane = DockTargetAtCursor(cursor, side, attach);
-    if (!pane)
+    target = DockTargetAtCursor(cursor, side, attach);
+    if (!target)
         return FALSE;
-    target = pane;
-    pane->GetWindowRect(&expected);
-    if (attach)
-        return TRUE;
-    // The dropped window would take the half of the pane on that side.
-    const int halfWidth = RectWidth(expected) / 2, halfHeight = RectHeight(expected) / 2;
-    switch (side) {
-    case VARO_CBRS_ALIGN_LEFT:
-        expected.right = expected.left + halfWidth;
-        break;
-    case VARO_CBRS_ALIGN_RIGHT:
-        expected.left = expected.right - halfWidth;
-        break;
-    case VARO_CBRS_ALIGN_TOP:
-        expected.bottom = expected.top + halfHeight;
-        break;
-    default:
-        expected.top = expected.bottom - halfHeight;
-        break;
-    }
+    expected = CVaroBarContainerManager::ExpectedDockedRect(target, side, attach);
     return TRUE;
 }
 

@@ -26,7 +26,12 @@ int CVaroListCtrl::OnCreate(LPCREATESTRUCTA create)
 {
     if (CListCtrl::OnCreate(create) == -1)
         return -1;
-    return InitHeader() ? 0 : -1;
+    if (::GetDlgItem(m_hWnd, 0))
+        return InitHeader() ? 0 : -1;
+    // Outside report view the list makes its header only when it turns to
+    // report view; the header is taken then.
+    InitColors();
+    return 0;
 }
 
 void CVaroListCtrl::PreSubclassWindow()

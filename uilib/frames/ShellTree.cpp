@@ -55,6 +55,15 @@ void FreeRecord(CVaroShellItemInfo* info)
     ::GlobalFree(info);
 }
 
+bool IsLink(const CVaroShellItemInfo* info)
+{
+    if (!info->parentFolder)
+        return false;
+    LPCITEMIDLIST lists[] = {info->relativeList};
+    ULONG attributes = SFGAO_LINK;
+    return SUCCEEDED(info->parentFolder->GetAttributesOf(1, lists, &attributes)) && (attributes & SFGAO_LINK);
+}
+
 int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM folderParam)
 {
     auto* folder = reinterpret_cast<IShellFolder*>(folderParam);
@@ -177,8 +186,13 @@ CString CVaroShellTree::OnGetItemText(const CVaroShellItemInfo* info)
 
 int CVaroShellTree::OnGetItemIcon(const CVaroShellItemInfo* info, BOOL selected)
 {
+    UINT flags = SHGFI_PIDL | SHGFI_SYSICONINDEX | SHGFI_SMALLICON;
+    if (selected)
+        flags |= SHGFI_OPENICON;
+    else if (IsLink(info))
+        // Asked for the overlay, a shell may give a plain folder another icon.
+        flags |= SHGFI_LINKOVERLAY;
     SHFILEINFOA file = {};
-    const UINT flags = SHGFI_PIDL | SHGFI_SYSICONINDEX | SHGFI_SMALLICON | (selected ? SHGFI_OPENICON : SHGFI_LINKOVERLAY);
     if (!::SHGetFileInfoA(reinterpret_cast<LPCSTR>(info->absoluteList), 0, &file, sizeof file, flags))
         return -1;
     return file.iIcon;

@@ -249,7 +249,8 @@ void NoiseReduction::Reset()
         channel.minimum.assign(kBins, 0.0f);
         channel.pastMinimum.assign(kBins, std::numeric_limits<float>::max());
         channel.noise.assign(kBins, 0.0f);
-        channel.pastMinima.clear();
+        channel.pastMinima.assign(kSubWindows, std::vector<float>(kBins));
+        channel.ratios.reserve(kBins);
         channel.frames = 0;
         channel.profileScale = half * half / (std::numbers::pi * hamming) * std::sqrt(kAutomaticOffset);
         channel.buffer.assign(kFrame + 2, 0.0f);
@@ -315,13 +316,14 @@ void NoiseReduction::TrackNoiseFloor(Channel& channel, const std::vector<float>&
     for (; k < kBins; ++k)
         track(k, power[k], channel.smoothed[k]);
     if (subWindowEnds) {
-        channel.pastMinima.push_back(channel.subMinimum);
-        if (channel.pastMinima.size() > kSubWindows)
-            channel.pastMinima.erase(channel.pastMinima.begin());
+        // The newest sub-window's minima over the oldest's, in place.
+        const std::size_t ended = channel.frames / kSubFrames;
+        channel.pastMinima[ended % kSubWindows] = channel.subMinimum;
+        const std::size_t kept = std::min(ended + 1, kSubWindows);
         channel.pastMinimum = channel.pastMinima.front();
-        for (const auto& past : channel.pastMinima)
+        for (std::size_t w = 1; w < kept; ++w)
             for (std::size_t k = 0; k < kBins; ++k)
-                channel.pastMinimum[k] = std::min(channel.pastMinimum[k], past[k]);
+                channel.pastMinimum[k] = std::min(channel.pastMinimum[k], channel.pastMinima[w][k]);
     }
     ++channel.frames;
 
@@ -333,8 +335,8 @@ void NoiseReduction::TrackNoiseFloor(Channel& channel, const std::vector<float>&
     // has been seen, within the two forms' calibrations.
     const bool rescale = channel.frames >= kSubFrames * kSubWindows && channel.frames % 16 == 0;
     if (rescale) {
-        std::vector<float> ratios;
-        ratios.reserve(kBins);
+        std::vector<float>& ratios = channel.ratios;
+        ratios.clear();
         const double base = channel.profileScale / std::sqrt(kAutomaticOffset);
         for (std::size_t k = 4; k < kBins; ++k) {
             const double expected = double(m_profile[k]) * m_profile[k] * base;

@@ -51,8 +51,11 @@ private:
         std::size_t outputRead = 0;
         std::vector<float> previousPower, previousGain;
         std::vector<float> smoothed, subMinimum, minimum, noise;
+        // The minima of the last kSubWindows sub-windows, the newest
+        // written over the oldest.
         std::vector<std::vector<float>> pastMinima;
         std::vector<float> pastMinimum;   // the least of pastMinima
+        std::vector<float> ratios;        // scratch of the profile's rescaling
         std::size_t frames = 0;
         double profileScale = 0.0;
         RealFft fft;

@@ -1,5 +1,5 @@
 // The menu of a frame's bars: toolbars first, a separator, then the other
-// bars; choosing a bar's item shows or hides it.
+// bars; choosing a bar's item shows or hides it, a floating one with its frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "BarsTestSupport.h"
+#include "docking/BaseTabbedBar.h"
 #include "docking/DockingControlBar.h"
+#include "docking/MiniFrameWnd.h"
+#include "frames/BaseTabWnd.h"
+#include "DemoMDIFrame.h"
 
 using namespace bars_testing;
 
@@ -27,6 +31,15 @@ std::vector<std::string> Items(HMENU menu)
         items.push_back(info.fType & MFT_SEPARATOR ? "-" : text);
     }
     return items;
+}
+
+// The menu's command ids in order, 0 for a separator.
+std::vector<UINT> Ids(HMENU menu)
+{
+    std::vector<UINT> ids;
+    for (int index = 0; index < GetMenuItemCount(menu); ++index)
+        ids.push_back(GetMenuItemID(menu, index) == static_cast<UINT>(-1) ? 0 : GetMenuItemID(menu, index));
+    return ids;
 }
 
 class BarsMenuTest : public DemoFrameTest
@@ -89,6 +102,127 @@ TEST_F(BarsMenuTest, ChoosingABarsItemTogglesItOnceUntilTheMenuIsBuiltAgain)
     DestroyMenu(menu);
     frame->dockManager.EnableBarsMenu(FALSE);
     EXPECT_FALSE(frame->dockManager.ProcessBarsMenuCommand(0xE810, 0, nullptr, nullptr));
+}
+
+TEST_F(BarsMenuTest, TabbedPanesOfferTheirTabsAndAutoHiddenPanesStayListed)
+{
+    ASSERT_TRUE(frame->AddPanes());
+    Pump(20);
+    CVaroBaseTabbedBar* tabbed = frame->levelsPane.GetParentTabbedBar();
+    ASSERT_NE(tabbed, nullptr);
+    const auto menuIds = [this] {
+        HMENU menu = CreatePopupMenu();
+        frame->dockManager.BuildBarsMenu(menu, FALSE);
+        const std::vector<UINT> ids = Ids(menu);
+        DestroyMenu(menu);
+        return ids;
+    };
+    const auto listed = [](const std::vector<UINT>& ids, UINT id) {
+        return std::count(ids.begin(), ids.end(), id);
+    };
+    std::vector<UINT> ids = menuIds();
+    EXPECT_EQ(listed(ids, 0xE820), 1);
+    EXPECT_EQ(listed(ids, 0xE821), 1);
+    EXPECT_EQ(listed(ids, static_cast<UINT>(tabbed->GetDlgCtrlID())), 0);
+
+    // Choosing a tab's item hides that tab alone; its neighbour stays shown.
+    ASSERT_TRUE(frame->labelsPane.IsBarVisible());
+    EXPECT_TRUE(frame->dockManager.ProcessBarsMenuCommand(0xE821, 0, nullptr, nullptr));
+    Pump(20);
+    EXPECT_FALSE(frame->labelsPane.IsBarVisible());
+    EXPECT_TRUE(frame->levelsPane.IsBarVisible());
+    EXPECT_TRUE(tabbed->IsWindowVisible());
+
+    // The shown tab goes to a strip of its own; it can still be chosen, and
+    // so can the hidden tab left behind.
+    tabbed->SetAutoHideMode(TRUE, VARO_CBRS_ALIGN_LEFT, nullptr, FALSE);
+    Pump(20);
+    ASSERT_TRUE(frame->levelsPane.IsAutoHideMode());
+    ids = menuIds();
+    EXPECT_EQ(listed(ids, 0xE820), 1);
+    EXPECT_EQ(listed(ids, 0xE821), 1);
+}
+
+TEST_F(BarsMenuTest, AFloatingBarHidesWithItsFrameAndComesBackInIt)
+{
+    ASSERT_TRUE(pane.FloatBar({300, 200, 420, 320}, 0, TRUE));
+    Pump(20);
+    CVaroMiniFrameWnd* miniFrame = pane.GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    ASSERT_TRUE(miniFrame->IsWindowVisible());
+    const HWND frameWindow = miniFrame->m_hWnd;
+
+    const auto choose = [this] {
+        HMENU menu = CreatePopupMenu();
+        frame->dockManager.BuildBarsMenu(menu, FALSE);
+        DestroyMenu(menu);
+        EXPECT_TRUE(frame->dockManager.ProcessBarsMenuCommand(0xE810, 0, nullptr, nullptr));
+        Pump(20);
+    };
+    choose();
+    EXPECT_FALSE(pane.IsWindowVisible());
+    EXPECT_FALSE(IsWindowVisible(frameWindow));
+    // The frame waits, still holding the bar, for the bar to come back.
+    ASSERT_TRUE(IsWindow(frameWindow));
+    EXPECT_EQ(pane.GetParentMiniFrame(), miniFrame);
+
+    choose();
+    EXPECT_TRUE(pane.IsWindowVisible());
+    EXPECT_TRUE(IsWindowVisible(frameWindow));
+    EXPECT_EQ(pane.GetParentMiniFrame(), miniFrame);
+}
+
+// Panes of the library's MDI frame, shown as tabbed documents.
+class DocumentPaneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new CDemoMDIFrame;
+        ASSERT_TRUE(frame->CreateDemo());
+        frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        Pump(50);
+        frame->dockManager.EnableBarsMenu(TRUE);
+    }
+    void TearDown() override
+    {
+        if (frame && IsWindow(frame->m_hWnd))
+            frame->DestroyWindow();
+        Pump(20);
+    }
+
+    CDemoMDIFrame* frame = nullptr;
+};
+
+TEST_F(DocumentPaneTest, ATabShownAsADocumentIsOfferedAndHidingItClosesTheDocument)
+{
+    CDemoPane& labels = frame->labelsPane;
+    CVaroBaseTabbedBar* tabbed = labels.GetParentTabbedBar();
+    ASSERT_NE(tabbed, nullptr);
+    CVaroBaseTabWnd* tabs = tabbed->GetTabWindow();
+    tabs->SetActiveTab(tabs->GetTabFromHwnd(labels.m_hWnd));
+
+    labels.ConvertToMDIDocument(TRUE);
+    Pump(20);
+    ASSERT_TRUE(labels.IsHostedInMDIChild());
+    const HWND document = ::GetParent(labels.m_hWnd);
+    // The other tab stays where it was.
+    EXPECT_EQ(frame->levelsPane.GetParentTabbedBar(), tabbed);
+    EXPECT_EQ(tabbed->GetTabCount(), 1);
+
+    HMENU menu = CreatePopupMenu();
+    frame->dockManager.BuildBarsMenu(menu, FALSE);
+    const std::vector<UINT> ids = Ids(menu);
+    DestroyMenu(menu);
+    const UINT id = static_cast<UINT>(labels.GetDlgCtrlID());
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1);
+
+    EXPECT_TRUE(frame->dockManager.ProcessBarsMenuCommand(id, 0, nullptr, nullptr));
+    Pump(20);
+    EXPECT_FALSE(IsWindow(document));
+    EXPECT_FALSE(labels.IsHostedInMDIChild());
+    EXPECT_FALSE(labels.IsWindowVisible());
+    EXPECT_EQ(::GetParent(labels.m_hWnd), frame->m_hWnd);
 }
 
 } // namespace

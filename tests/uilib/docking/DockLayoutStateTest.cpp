@@ -383,6 +383,10 @@ TEST_F(DockLayoutStateTest, ATabbedBarThatCannotFloatGetsItsTabsBackAsTheyWere)
     ASSERT_TRUE(tabs->SetTabBkColor(1, RGB(30, 140, 60)));
     tabs->SetActiveTab(1);
     ASSERT_TRUE(tabs->ShowTab(0, FALSE, TRUE, FALSE));
+    // The user put the second tab first and moved the strip to the top.
+    tabs->MoveTab(1, 0);
+    tabs->SetLocation(CVaroBaseTabWnd::LocationTop);
+    ASSERT_EQ(tabs->GetTabWnd(0)->GetDlgCtrlID(), 102);
     ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
     // Its section holds one record, by the bar's id, ahead of the others.
     const std::vector<BYTE> bytes = SavedBytes();
@@ -397,12 +401,16 @@ TEST_F(DockLayoutStateTest, ATabbedBarThatCannotFloatGetsItsTabsBackAsTheyWere)
     bars_testing::Pump();
     tabs = tabbed->GetTabWindow();
     ASSERT_EQ(tabs->GetTabsNum(), 2);
+    EXPECT_EQ(tabs->GetTabWnd(0)->GetDlgCtrlID(), 102);
+    EXPECT_EQ(tabs->GetTabWnd(1)->GetDlgCtrlID(), 101);
+    EXPECT_EQ(tabs->GetLocation(), CVaroBaseTabWnd::LocationTop);
     std::string label;
-    ASSERT_TRUE(tabs->GetTabLabel(1, label));
+    ASSERT_TRUE(tabs->GetTabLabel(0, label));
     EXPECT_EQ(label, "Loudness");
-    EXPECT_EQ(tabs->GetTabBkColor(1), RGB(30, 140, 60));
-    EXPECT_FALSE(tabs->IsTabVisible(0));
-    EXPECT_EQ(tabs->GetActiveTab(), 1);
+    EXPECT_EQ(tabs->GetTabBkColor(0), RGB(30, 140, 60));
+    EXPECT_FALSE(tabs->IsTabVisible(1));
+    EXPECT_EQ(tabs->GetActiveTab(), 0);
+    EXPECT_FALSE(tabbed->AreTabsAtBottom());
 
     // A program that no longer makes the bar still gets the rest of the layout.
     Restart({101, 102});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "WindowInput.h"
 
 #include "classlib/app/WinApp.h"
 #include "classlib/docview/FrameWnd.h"
@@ -11,12 +12,13 @@
 #include "theme/GlobalData.h"
 
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
 using testing_support::DibSurface;
-using testing_support::SendMouse;
+using testing_support::MouseDown;
+using testing_support::MouseUp;
+using testing_support::MoveMouse;
 
 namespace {
 
@@ -44,77 +46,65 @@ public:
     HFONT boldFont = nullptr;
 };
 
-// Dispatches messages until the condition holds or two seconds pass.
-bool PumpUntil(const std::function<bool()>& done)
-{
-    const DWORD end = GetTickCount() + 2000;
-    while (!done() && GetTickCount() < end) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-    }
-    return done();
-}
-
 class ListCtrlTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(frame.Create(nullptr, "List", WS_OVERLAPPEDWINDOW, RECT{20, 20, 420, 320}));
+        // No caption: a window manager that the test display does not run
+        // would have to activate a captioned frame.
+        ASSERT_TRUE(frame.CreateEx(WS_EX_TOPMOST, nullptr, "List", WS_POPUP | WS_BORDER, RECT{20, 20, 420, 320},
+                                   nullptr, 0));
         ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, RECT{0, 0, 360, 240}, &frame, 1));
         ASSERT_NE(list.GetHeaderCtrl().m_hWnd, nullptr);
         frame.ShowWindow(SW_SHOWNORMAL);
         SetForegroundWindow(frame.m_hWnd);
+        testing_support::Pump(30);
     }
-    void TearDown() override { frame.DestroyWindow(); }
-
-    void Fill()
+    void TearDown() override
     {
-        list.InsertColumn(0, "Name", LVCFMT_LEFT, 120);
-        list.InsertColumn(1, "Number", LVCFMT_RIGHT, 120);
+        MouseUp();
+        frame.DestroyWindow();
+    }
+
+    static void Fill(CVaroListCtrl& target)
+    {
+        target.InsertColumn(0, "Name", LVCFMT_LEFT, 120);
+        target.InsertColumn(1, "Number", LVCFMT_RIGHT, 120);
         for (int index = 0; index < 3; ++index) {
             LVITEMA item = {};
             item.mask = LVIF_TEXT | LVIF_PARAM;
             item.iItem = index;
             item.pszText = const_cast<char*>(rows[index].name);
             item.lParam = index;
-            list.InsertItem(&item);
+            target.InsertItem(&item);
         }
     }
+    void Fill() { Fill(list); }
 
-    std::vector<LPARAM> Order()
+    static std::vector<LPARAM> Order(const CVaroListCtrl& target)
     {
         std::vector<LPARAM> order;
-        for (int index = 0; index < list.GetItemCount(); ++index) {
-            LVITEMA item = {};
-            item.mask = LVIF_PARAM;
-            item.iItem = index;
-            list.SendMessage(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
-            order.push_back(item.lParam);
-        }
+        for (int index = 0; index < target.GetItemCount(); ++index)
+            order.push_back(static_cast<LPARAM>(target.GetItemData(index)));
         return order;
     }
+    std::vector<LPARAM> Order() const { return Order(list); }
 
-    // Moves the mouse onto the column's header item (the header tracks it
-    // as its hot item), then presses and releases the left button there.
-    // Button presses made with SendInput do not reach the header under
-    // Wine here, so they are posted to it as the queue would deliver them.
-    void ClickColumn(int column)
+    // The middle of the column's header item on the screen.
+    static POINT ColumnCentre(CVaroListCtrl& target, int column)
     {
-        CVaroHeaderCtrl& header = list.GetHeaderCtrl();
+        CVaroHeaderCtrl& header = target.GetHeaderCtrl();
         RECT item;
         header.GetItemRect(column, &item);
         POINT centre = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-        POINT screen = centre;
-        header.ClientToScreen(&screen);
-        SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen);
-        ASSERT_TRUE(PumpUntil([&] { return header.GetHotItem() == column; }));
-        header.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
-        header.PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+        header.ClientToScreen(&centre);
+        return centre;
+    }
+    static void ClickColumn(CVaroListCtrl& target, int column)
+    {
+        MouseDown(ColumnCentre(target, column));
+        MouseUp();
     }
 
     CWinApp app{"List Tests"};
@@ -139,9 +129,10 @@ TEST_F(ListCtrlTest, HeaderClicksSortDescendingFirstThenTurnTheDirection)
         {1, -1, {1, 0, 2}, 0}, // 3 2 1; the name column loses its arrow
     };
     for (const Step& step : steps) {
-        const int before = header.GetColumnState(step.column);
-        ClickColumn(step.column);
-        ASSERT_TRUE(PumpUntil([&] { return header.GetColumnState(step.column) != before; })) << step.column;
+        SCOPED_TRACE(step.column);
+        ClickColumn(list, step.column);
+        // Clicks apart, not a double click.
+        testing_support::Pump(GetDoubleClickTime() + 50);
         EXPECT_EQ(header.GetColumnState(step.column), step.state);
         EXPECT_EQ(header.GetColumnState(1 - step.column), step.otherState);
         EXPECT_EQ(Order(), step.order);
@@ -230,6 +221,48 @@ TEST_F(ListCtrlTest, ACellFontIsPutBackAfterItsCell)
     EXPECT_EQ(GetCurrentObject(surface.Dc(), OBJ_FONT), original);
     EXPECT_EQ(notify(CDDS_ITEMPREPAINT | CDDS_SUBITEM, 0, 1), CDRF_DODEFAULT);
     EXPECT_EQ(GetCurrentObject(surface.Dc(), OBJ_FONT), original);
+}
+
+TEST_F(ListCtrlTest, AHeaderItemHeldDownIsDrawnPressedAndSortsWhenReleased)
+{
+    Fill();
+    CVaroHeaderCtrl& header = list.GetHeaderCtrl();
+    RECT item;
+    header.GetItemRect(1, &item);
+    RECT client;
+    header.GetClientRect(&client);
+    DibSurface surface(client.right, client.bottom);
+    // The look draws a raised item with a light top-left edge, a pressed one
+    // with the shadow colour all round.
+    const auto edgeColour = [&] {
+        header.DoPaint(surface.Dc());
+        return surface.Pixel(item.left, item.top + 2);
+    };
+    EXPECT_EQ(edgeColour(), uiGlobals.colorBarHighlight);
+
+    MouseDown(ColumnCentre(list, 1));
+    EXPECT_EQ(edgeColour(), uiGlobals.colorBarShadow);
+    EXPECT_EQ(header.GetColumnState(1), 0) << "the sort waits for the release";
+
+    MouseUp();
+    EXPECT_EQ(edgeColour(), uiGlobals.colorBarHighlight);
+    EXPECT_EQ(header.GetColumnState(1), -1);
+    EXPECT_EQ(Order(), (std::vector<LPARAM>{1, 0, 2}));
+}
+
+TEST_F(ListCtrlTest, AListMadeInIconViewTakesTheLibrarysHeaderWhenItTurnsToReportView)
+{
+    SortingList icons;
+    ASSERT_TRUE(icons.Create(WS_CHILD | WS_VISIBLE | LVS_ICON, RECT{0, 0, 360, 240}, &frame, 2));
+    list.ShowWindow(SW_HIDE);
+    icons.ModifyStyle(LVS_TYPEMASK, LVS_REPORT);
+    ASSERT_NE(icons.GetHeaderCtrl().m_hWnd, nullptr);
+    Fill(icons);
+    icons.UpdateWindow();
+    ClickColumn(icons, 0);
+    EXPECT_EQ(icons.GetHeaderCtrl().GetColumnState(0), -1);
+    EXPECT_EQ(Order(icons), (std::vector<LPARAM>{2, 0, 1}));
+    icons.DestroyWindow();
 }
 
 TEST_F(ListCtrlTest, TheSortedColumnShadeIsTheBackgroundScaled)

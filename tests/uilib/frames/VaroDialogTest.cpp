@@ -4,6 +4,7 @@
 // elsewhere, driven by real keyboard and mouse input.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "classlib/res/FrameworkResource.h"
 #include "classlib/windows/CmdUI.h"
 #include "commandbars/PopupMenu.h"
+#include "commandbars/ToolBar.h"
+#include "commandbars/ToolbarMenuButton.h"
 #include "frames/VaroDialog.h"
 
 namespace {
@@ -223,6 +226,53 @@ TEST_F(VaroDialogTest, AClickOnADialogButtonClosesTheMenuAndPressesTheButton)
     Pump();
     EXPECT_FALSE(MenuOpen());
     EXPECT_EQ(dialog.commands, std::vector<UINT>({IDC_VARO_PRESS}));
+}
+
+TEST_F(VaroDialogTest, AClickOnTheMenusShadowClosesItAndFocusesTheDialog)
+{
+    ::SetFocus(Item(IDC_VARO_EDIT));
+    CVaroPopupMenu* menu = OpenMenu();
+    const RECT rect = ScreenRect(menu->m_hWnd);
+    const POINT shadow = {rect.right - 2, (rect.top + rect.bottom) / 2};
+    ASSERT_EQ(menu->HitTest(shadow), CVaroPopupMenu::HitRightShadow);
+    MouseDown(shadow);
+    MouseUp();
+    EXPECT_FALSE(MenuOpen());
+    // The dialog hands its focus on to one of its controls.
+    EXPECT_TRUE(::IsChild(dialog.m_hWnd, ::GetFocus()));
+    EXPECT_TRUE(dialog.commands.empty());
+}
+
+TEST_F(VaroDialogTest, AClickOnTheToolbarButtonThatOpenedTheMenuOnlyClosesIt)
+{
+    CVaroToolBar bar;
+    ASSERT_TRUE(bar.Create(&dialog, WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP, 0xE810));
+    HMENU items = ::CreatePopupMenu();
+    ::AppendMenuA(items, MF_STRING, firstItem, "Item");
+    std::unique_ptr<CVaroToolbarButton> owned = std::make_unique<CVaroToolbarMenuButton>(0, items, -1, "Menu");
+    auto* button = static_cast<CVaroToolbarMenuButton*>(owned.get());
+    ASSERT_EQ(bar.InsertButton(owned), 0);
+    const SIZE size = bar.CalcFixedLayout(FALSE, TRUE);
+    bar.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER);
+    bar.AdjustLayout();
+    Pump(30);
+    RECT rect;
+    bar.GetItemRect(0, rect);
+    POINT onButton = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    bar.ClientToScreen(&onButton);
+
+    MouseDown(onButton);
+    MouseUp();
+    Pump(100);
+    ASSERT_TRUE(MenuOpen());
+    ASSERT_EQ(CVaroPopupMenu::GetActivePopup(), button->popupMenu);
+    MouseDown(onButton);
+    MouseUp();
+    Pump(100);
+    EXPECT_FALSE(MenuOpen()) << "the click closed the menu and did not open it again";
+    EXPECT_EQ(button->popupMenu, nullptr);
+    bar.DestroyWindow();
+    ::DestroyMenu(items);
 }
 
 TEST_F(VaroDialogTest, AClickInAnotherWindowOfTheProgramClosesTheMenu)

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport.h"
+#include "WindowInput.h"
+#include "classlib/core/String.h"
 #include "frames/ShellManager.h"
 
 namespace {
@@ -145,6 +148,82 @@ TEST_F(ShellManagerTest, PathsThatNameNoFolderGiveNoList)
         LPITEMIDLIST list = reinterpret_cast<LPITEMIDLIST>(1);
         EXPECT_TRUE(FAILED(manager.ItemFromPath(path, list))) << path;
         EXPECT_EQ(list, nullptr);
+    }
+}
+
+// Answers the shell's folder browser as a user would: once its window is
+// up, notes what it shows and presses the key.
+struct BrowserAnswer
+{
+    WORD key = VK_RETURN;
+    std::string title;   // the text of the browser's title static, if found
+    bool answered = false;
+};
+BrowserAnswer* pendingAnswer = nullptr;
+
+BOOL CALLBACK FindTitle(HWND child, LPARAM)
+{
+    char text[256] = {};
+    GetWindowTextA(child, text, sizeof text);
+    char className[32] = {};
+    GetClassNameA(child, className, sizeof className);
+    if (std::strcmp(className, "Static") == 0 && text[0])
+        pendingAnswer->title = text;
+    return TRUE;
+}
+
+BOOL CALLBACK FindBrowser(HWND window, LPARAM found)
+{
+    char className[32] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (IsWindowVisible(window) && std::strcmp(className, "#32770") == 0) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CALLBACK AnswerBrowser(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND browser = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindBrowser, reinterpret_cast<LPARAM>(&browser));
+    if (!browser || pendingAnswer->answered)
+        return;
+    KillTimer(nullptr, timer);
+    pendingAnswer->answered = true;
+    EnumChildWindows(browser, FindTitle, 0);
+    SetForegroundWindow(browser);
+    INPUT keys[2] = {testing_support::KeyInput(pendingAnswer->key),
+                     testing_support::KeyInput(pendingAnswer->key, KEYEVENTF_KEYUP)};
+    SendInput(2, keys, sizeof(INPUT));
+}
+
+TEST_F(ShellManagerTest, TheFolderBrowserStartsAtTheInitialFolderAndAnswersTheChosenOne)
+{
+    CVaroShellManager manager;
+    char windows[MAX_PATH] = {};
+    ASSERT_NE(GetWindowsDirectoryA(windows, MAX_PATH), 0u);
+
+    struct Case
+    {
+        WORD key;
+        BOOL chosen;
+        const char* folder;
+    };
+    const Case cases[] = {{VK_RETURN, TRUE, windows}, {VK_ESCAPE, FALSE, "unchanged"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        BrowserAnswer answer;
+        answer.key = c.key;
+        pendingAnswer = &answer;
+        SetTimer(nullptr, 0, 100, AnswerBrowser);
+        CString folder("unchanged");
+        EXPECT_EQ(manager.BrowseForFolder(folder, nullptr, windows, "Pick a folder", BIF_RETURNONLYFSDIRS),
+                  c.chosen);
+        pendingAnswer = nullptr;
+        EXPECT_TRUE(answer.answered);
+        EXPECT_EQ(answer.title, "Pick a folder");
+        EXPECT_EQ(lstrcmpiA(folder, c.folder), 0) << static_cast<LPCSTR>(folder);
     }
 }
 

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "TestApp.h"
+#include "TestSupport.h"
 #include "WindowInput.h"
 #include "frames/ShellManager.h"
 #include "frames/ShellTree.h"
@@ -16,7 +18,9 @@ namespace {
 
 using testing_support::Pump;
 
-void ClickAt(POINT screen, DWORD down = MOUSEEVENTF_LEFTDOWN, DWORD up = MOUSEEVENTF_LEFTUP)
+// Moves the mouse to the point and clicks there; with pump 0 the caller's
+// own message loop (a menu's) takes the input.
+void ClickAt(POINT screen, DWORD pump = 150, DWORD down = MOUSEEVENTF_LEFTDOWN, DWORD up = MOUSEEVENTF_LEFTUP)
 {
     INPUT inputs[3] = {};
     for (INPUT& input : inputs)
@@ -27,7 +31,17 @@ void ClickAt(POINT screen, DWORD down = MOUSEEVENTF_LEFTDOWN, DWORD up = MOUSEEV
     inputs[1].mi.dwFlags = down;
     inputs[2].mi.dwFlags = up;
     SendInput(3, inputs, sizeof(INPUT));
-    Pump(150);
+    if (pump)
+        Pump(pump);
+}
+
+void PressKey(WORD key)
+{
+    INPUT keys[2] = {};
+    keys[0].type = keys[1].type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[1].ki.wVk = key;
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, keys, sizeof(INPUT));
 }
 
 std::string DisplayName(LPCITEMIDLIST list)
@@ -37,11 +51,20 @@ std::string DisplayName(LPCITEMIDLIST list)
     return info.szDisplayName;
 }
 
-// Notes the items of the shell menu once it is open, then closes it.
+std::string WithoutMnemonic(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+    return text;
+}
+
+// Notes the items of the shell menu once it is open, then clicks the item
+// to choose, or closes the menu when there is none.
 class CMenuWatchingTree : public CVaroShellTree
 {
 public:
     int menuItems = -1;
+    std::string choose;
+    std::vector<std::string> itemTexts;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -49,7 +72,19 @@ protected:
         if (message == WM_ENTERIDLE && wParam == MSGF_MENU && menuItems < 0) {
             const HMENU menu = reinterpret_cast<HMENU>(::SendMessageA(reinterpret_cast<HWND>(lParam), MN_GETHMENU, 0, 0));
             menuItems = menu ? GetMenuItemCount(menu) : 0;
-            EndMenu();
+            int chosen = -1;
+            for (int index = 0; index < menuItems; ++index) {
+                char text[128] = {};
+                GetMenuStringA(menu, index, text, sizeof text, MF_BYPOSITION);
+                itemTexts.push_back(WithoutMnemonic(text));
+                if (!choose.empty() && itemTexts.back() == choose)
+                    chosen = index;
+            }
+            RECT item;
+            if (chosen >= 0 && GetMenuItemRect(nullptr, menu, chosen, &item))
+                ClickAt({(item.left + item.right) / 2, (item.top + item.bottom) / 2}, 0);
+            else
+                EndMenu();
         }
         return CVaroShellTree::WindowProc(message, wParam, lParam);
     }
@@ -82,7 +117,7 @@ protected:
     void SetUp() override
     {
         EnsureTestApp();
-        ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+        ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
         char temp[MAX_PATH] = {};
         ASSERT_NE(GetTempPathA(MAX_PATH, temp), 0u);
         char longTemp[MAX_PATH] = {};
@@ -118,7 +153,7 @@ protected:
         remove.pFrom = from.c_str();
         remove.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
         SHFileOperationA(&remove);
-        CoUninitialize();
+        OleUninitialize();
     }
 
     std::vector<std::string> ChildNames(HTREEITEM item) const
@@ -240,18 +275,83 @@ TEST_F(ShellTreeTest, ARightClickSelectsTheFolderAndTheMenuKeyOpensTheShellsMenu
     POINT screen = {(label.left + label.right) / 2, (label.top + label.bottom) / 2};
     tree->ClientToScreen(&screen);
 
-    ClickAt(screen, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+    ClickAt(screen, 150, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
     EXPECT_EQ(tree->GetSelectedItem(), alphaItem);
     EXPECT_EQ(GetFocus(), tree->m_hWnd);
-    INPUT keys[2] = {};
-    keys[0].type = keys[1].type = INPUT_KEYBOARD;
-    keys[0].ki.wVk = keys[1].ki.wVk = VK_APPS;
-    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, keys, sizeof(INPUT));
+    PressKey(VK_APPS);
     Pump(150);
     EXPECT_GT(tree->menuItems, 0);
     // Closed without a choice: no command ran.
     EXPECT_EQ(host.afterCommands, 0u);
+}
+
+TEST_F(ShellTreeTest, ACommandChosenFromTheShellsMenuRunsAndTellsTheParent)
+{
+    ASSERT_TRUE(tree->SelectPath(alpha.c_str()));
+    tree->SetFocus();
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    CloseClipboard();
+
+    tree->choose = "Copy";
+    PressKey(VK_APPS);
+    Pump(150);
+    std::string texts;
+    for (const std::string& text : tree->itemTexts)
+        texts += "[" + text + "]";
+    ASSERT_NE(std::find(tree->itemTexts.begin(), tree->itemTexts.end(), "Copy"), tree->itemTexts.end()) << texts;
+    EXPECT_EQ(host.afterCommands, 1u);
+    EXPECT_EQ(GetFocus(), tree->m_hWnd);
+
+    // The shell copied the folder: the clipboard names it.
+    IDataObject* data = nullptr;
+    ASSERT_EQ(OleGetClipboard(&data), S_OK);
+    FORMATETC format = {CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    STGMEDIUM medium = {};
+    ASSERT_EQ(data->GetData(&format, &medium), S_OK);
+    char copied[MAX_PATH] = {};
+    DragQueryFileA(static_cast<HDROP>(medium.hGlobal), 0, copied, MAX_PATH);
+    EXPECT_EQ(lstrcmpiA(copied, alpha.c_str()), 0) << copied;
+    ReleaseStgMedium(&medium);
+    data->Release();
+}
+
+// The image's pixels over a background of the given colour.
+std::vector<COLORREF> ImagePixels(HIMAGELIST images, int index, COLORREF background)
+{
+    int width = 0, height = 0;
+    ImageList_GetIconSize(images, &width, &height);
+    testing_support::DibSurface surface(width, height);
+    surface.Fill(background);
+    ImageList_Draw(images, index, surface.Dc(), 0, 0, ILD_TRANSPARENT);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(surface.Pixel(x, y));
+    return pixels;
+}
+
+TEST_F(ShellTreeTest, FoldersShowTheSystemsSmallFolderIcons)
+{
+    ASSERT_TRUE(tree->SelectPath(beta.c_str()));
+    SHFILEINFOA info = {};
+    const auto images = reinterpret_cast<HIMAGELIST>(
+        SHGetFileInfoA(beta.c_str(), 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+    EXPECT_EQ(tree->SendMessage(TVM_GETIMAGELIST, TVSIL_NORMAL), reinterpret_cast<LRESULT>(images));
+    const int closedIcon = info.iIcon;
+    SHGetFileInfoA(beta.c_str(), 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_OPENICON);
+    const int openIcon = info.iIcon;
+
+    int image = -1, selectedImage = -1;
+    ASSERT_TRUE(tree->GetItemImage(tree->GetSelectedItem(), image, selectedImage));
+    ASSERT_GE(image, 0);
+    ASSERT_GE(selectedImage, 0);
+    // The item shows what the shell shows for the folder, closed and open.
+    const COLORREF background = RGB(1, 2, 3);
+    EXPECT_EQ(ImagePixels(images, image, background), ImagePixels(images, closedIcon, background));
+    EXPECT_EQ(ImagePixels(images, selectedImage, background), ImagePixels(images, openIcon, background));
+    EXPECT_NE(ImagePixels(images, image, background), ImagePixels(images, image, RGB(200, 10, 10)))
+        << "the icon has a transparent part, so it was drawn";
 }
 
 TEST_F(ShellTreeTest, ATreeMadeWithoutAShellManagerIsNotCreated)
