@@ -60,8 +60,12 @@ void CVaroMenuBar::OnSetFocus(CWnd* oldWindow)
             target->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     // Reached from the keyboard: the first item lights up, past a child's system menu.
     const int first = GetSystemMenuButton() ? 1 : 0;
-    if (hotIndex < 0 && navigationIndex < 0 && first < GetCount() - mdiButtonCount)
+    if (hotIndex < 0 && navigationIndex < 0 && first < GetCount() - mdiButtonCount) {
         SetHotButton(first);
+        // Drawn lit, and the keys (Down, Enter, the arrows) start from it.
+        hotIndex = first;
+        InvalidateButton(first);
+    }
 }
 
 void CVaroMenuBar::OnKillFocus(CWnd* newWindow)

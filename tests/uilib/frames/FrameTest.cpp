@@ -400,10 +400,18 @@ TEST_F(FrameTest, AltOverAMaximisedChildLightsTheFirstMenuNotTheChildsSystemMenu
     PressChord({VK_MENU});
     Pump();
     ASSERT_EQ(GetFocus(), frame->menuBar.m_hWnd);
-    CVaroToolbarButton* lit = frame->menuBar.GetButton(frame->menuBar.navigationIndex);
+    CVaroToolbarButton* lit = frame->menuBar.GetHotButton();
     ASSERT_NE(lit, nullptr);
     EXPECT_EQ(lit->text, "&File");
-    PressChord({VK_MENU});
+    // Down opens the lit menu.
+    PressChord({VK_DOWN});
+    Pump();
+    CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->parentButton, nullptr);
+    EXPECT_EQ(popup->parentButton->text, "&File");
+    PressChord({VK_ESCAPE});
+    PressChord({VK_ESCAPE});
     Pump();
 }
 
