@@ -6,6 +6,7 @@
 
 #include "classlib/controls/ToolTipCtrl.h"
 #include "classlib/docview/FrameWnd.h"
+#include "classlib/docview/MDIChildWnd.h"
 #include "classlib/files/Archive.h"
 #include "classlib/gdi/WindowDC.h"
 #include "commandbars/TooltipManager.h"
@@ -500,7 +501,11 @@ void CVaroDockingControlBar::Undock(BOOL delay)
 
 void CVaroDockingControlBar::OnParentChanging(CWnd* newParent)
 {
-    if (dynamic_cast<CVaroMiniFrameWnd*>(newParent) || dynamic_cast<CVaroBaseTabWnd*>(newParent))
+    const BOOL toDocument = dynamic_cast<CMDIChildWnd*>(newParent) != nullptr;
+    // A pane shown as a document remembers where it was docked, to go back there.
+    if (toDocument)
+        StoreRecentDockInfo();
+    if (toDocument || dynamic_cast<CVaroMiniFrameWnd*>(newParent) || dynamic_cast<CVaroBaseTabWnd*>(newParent))
         Undock(TRUE);
     CVaroControlBar::OnParentChanging(newParent);
 }

@@ -439,23 +439,52 @@ std::vector<float> Clipped(std::vector<float> samples, double share)
     return samples;
 }
 
-// Clipped at 30 % and 50 % of the peak: the rebuilt peaks come closer to
-// the original ones, and none stays below the level it was clipped at.
+// Plucks that start with a burst of noise, as a plucked string or a hammer
+// does, over the tone that follows.
+std::vector<float> StruckPlucks(int rate, std::size_t frames, unsigned seed)
+{
+    auto samples = Plucks(rate, frames, 1, seed);
+    std::mt19937 random(seed);
+    std::normal_distribution<double> normal(0.0, 1.0);
+    for (std::size_t onset = 0; onset < frames; onset += std::size_t(rate / 5)) {
+        double smooth = 0.0;
+        for (std::size_t i = onset; i < std::min(frames, onset + std::size_t(rate / 50)); ++i) {
+            smooth = 0.6 * smooth + 0.4 * normal(random);
+            samples[i] += float(0.25 * smooth * std::exp(-double(i - onset) / (0.004 * rate)));
+        }
+    }
+    return samples;
+}
+
+// Clipped at 30 % and 50 % of the peak: the rebuilt signal comes closer to
+// the original, and no sample stays below the level it was clipped at. The
+// noisy attacks need more than the sparsest spectrum, which leaves them on
+// the clip level.
 TEST(Declipper, RebuildsClippedPeaksBeyondTheClipLevel)
 {
     const int rate = 44100;
-    const auto clean = Plucks(rate, 3 * rate, 2, 13);
-    for (double share : {0.3, 0.5}) {
-        const auto clipped = Clipped(clean, share);
+    const struct
+    {
+        const char* name;
+        std::vector<float> clean;
+        int channels;
+        double share, gain;
+    } cases[] = {
+        {"plucks", Plucks(rate, 3 * rate, 2, 13), 2, 0.3, 3.0},
+        {"plucks", Plucks(rate, 3 * rate, 2, 13), 2, 0.5, 3.0},
+        {"struck plucks", StruckPlucks(rate, std::size_t(rate), 5), 1, 0.3, 3.5},
+    };
+    for (const auto& test : cases) {
+        const auto clipped = Clipped(test.clean, test.share);
         EffectRunner runner(std::make_unique<Declipper>());
-        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        ASSERT_EQ(runner.Init(rate, test.channels), RunStatus::Ok);
         const auto rebuilt = RunInBlocks(runner, clipped, 16384);
-        ASSERT_EQ(rebuilt.size(), clean.size());
-        const double before = SnrDb(clean, clipped), after = SnrDb(clean, rebuilt);
-        EXPECT_GT(after - before, 3.0) << share << ": " << before << " -> " << after;
+        ASSERT_EQ(rebuilt.size(), test.clean.size());
+        const double before = SnrDb(test.clean, clipped), after = SnrDb(test.clean, rebuilt);
+        EXPECT_GT(after - before, test.gain) << test.name << " at " << test.share << ": " << before << " -> " << after;
         for (std::size_t i = 0; i < clipped.size(); ++i) {
-            if (clipped[i] != clean[i]) {
-                ASSERT_GE(std::fabs(rebuilt[i]), std::fabs(clipped[i]) - 1e-6f) << i;
+            if (clipped[i] != test.clean[i]) {
+                ASSERT_GE(std::fabs(rebuilt[i]), std::fabs(clipped[i]) - 1e-6f) << test.name << " " << i;
             }
         }
     }
