@@ -466,7 +466,9 @@ void CVaroDockingControlBar::ShowBar(BOOL show, BOOL delay, BOOL activate)
     if (IsHostedInMDIChild()) {
         // The document window stands for the pane: hiding the pane closes it.
         if (show) {
-            ConvertToMDIDocument(TRUE);
+            // A pane the layout kept as a closed document gets its document window back.
+            if (!dynamic_cast<CMDIChildWnd*>(GetParent()))
+                ConvertToMDIDocument(TRUE);
             ShowWindow(SW_SHOW);
         } else {
             ::SendMessage(::GetParent(m_hWnd), WM_CLOSE, 0, 0);
