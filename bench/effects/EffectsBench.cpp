@@ -29,6 +29,7 @@
 #include "effects/Transpose.h"
 #include "effects/VolumeCurve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -236,7 +237,7 @@ bool QualityChecks()
 
 int main(int argc, char** argv)
 {
-    int seconds = 3600;
+    int seconds = 3600, repeat = 1;
     std::string soxInput, only;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--seconds") == 0)
@@ -245,9 +246,11 @@ int main(int argc, char** argv)
             soxInput = argv[i + 1];
         else if (std::strcmp(argv[i], "--only") == 0)
             only = argv[i + 1];
+        else if (std::strcmp(argv[i], "--repeat") == 0)
+            repeat = std::atoi(argv[i + 1]);
     }
-    if (seconds < 1) {
-        std::fprintf(stderr, "usage: effects-bench --seconds N [--sox-input FILE.wav] [--only NAME]\n");
+    if (seconds < 1 || repeat < 1) {
+        std::fprintf(stderr, "usage: effects-bench --seconds N [--sox-input FILE.wav] [--only NAME] [--repeat N]\n");
         return 2;
     }
     const std::int64_t frames = std::int64_t(seconds) * kRate;
@@ -256,13 +259,20 @@ int main(int argc, char** argv)
     for (const Job& job : Jobs()) {
         if (std::string(job.name).find(only) == std::string::npos)
             continue;
-        const double ours = seconds / TimeOurs(job, material, frames);
-        std::string soxName(job.sox, std::strcspn(job.sox, " "));
-        double sox = -1.0;
-        if (!soxInput.empty()) {
-            const double t = TimeSox(soxInput, job.sox);
-            sox = t > 0.0 ? seconds / t : -1.0;
+        // Each side's best of `repeat` runs, taken in turn: a busy moment
+        // of the machine slows one run, never the best.
+        double oursSeconds = 0.0, soxSeconds = 0.0;
+        for (int run = 0; run < repeat; ++run) {
+            const double t = TimeOurs(job, material, frames);
+            oursSeconds = run == 0 ? t : std::min(oursSeconds, t);
+            if (!soxInput.empty()) {
+                const double u = TimeSox(soxInput, job.sox);
+                soxSeconds = run == 0 || u <= 0.0 ? u : std::min(soxSeconds, u);
+            }
         }
+        const double ours = seconds / oursSeconds;
+        std::string soxName(job.sox, std::strcspn(job.sox, " "));
+        const double sox = soxSeconds > 0.0 ? seconds / soxSeconds : -1.0;
         if (sox > 0.0)
             std::printf("%-24s %12.1f   %-12s %12.1f %8.2f\n", job.name, ours, soxName.c_str(), sox, ours / sox);
         else

@@ -13,6 +13,7 @@
 #include "docking/GlobalUtils.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/FrameImpl.h"
+#include "frames/MDIFrameWnd.h"
 #include "frames/VaroRegistry.h"
 #include "theme/GlobalData.h"
 #include "theme/VisualManager.h"
@@ -86,6 +87,12 @@ void CVaroBaseControlBar::ShowBar(BOOL show, BOOL delay, BOOL)
     }
     if (dockBarRow)
         dockBarRow->RepositionBars();
+}
+
+BOOL CVaroBaseControlBar::CanBeTabbedDocument() const
+{
+    auto* mdiFrame = dynamic_cast<CVaroMDIFrameWnd*>(GetDockSiteFrame());
+    return !IsAutoHideMode() && mdiFrame && (mdiFrame->AreMDITabs() || mdiFrame->IsMDITabbedGroup());
 }
 
 CVaroDockManager* CVaroBaseControlBar::GetDockManager() const

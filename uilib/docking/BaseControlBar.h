@@ -73,6 +73,8 @@ public:
     virtual BOOL CanBeDragged() const { return CanFloat(); }
     virtual BOOL CanAcceptBar(const CVaroBaseControlBar*) const { return FALSE; }
     virtual BOOL CanBeAttached() const { return FALSE; }
+    // The bar may become a document of its MDI frame, which shows its documents on tabs.
+    virtual BOOL CanBeTabbedDocument() const;
     virtual BOOL CanDockToSite(const CVaroDockBar*) const { return FALSE; }
     virtual DWORD GetCurrentAlignment() const { return barStyle & VARO_CBRS_ALIGN_ANY; }
     virtual DWORD GetEnabledAlignment() const { return enabledAlignment; }

@@ -6,6 +6,7 @@
 
 #include "classlib/controls/ToolTipCtrl.h"
 #include "classlib/docview/FrameWnd.h"
+#include "classlib/docview/MDIChildWnd.h"
 #include "classlib/files/Archive.h"
 #include "classlib/gdi/WindowDC.h"
 #include "commandbars/TooltipManager.h"
@@ -465,7 +466,9 @@ void CVaroDockingControlBar::ShowBar(BOOL show, BOOL delay, BOOL activate)
     if (IsHostedInMDIChild()) {
         // The document window stands for the pane: hiding the pane closes it.
         if (show) {
-            ConvertToMDIDocument(TRUE);
+            // A pane the layout kept as a closed document gets its document window back.
+            if (!dynamic_cast<CMDIChildWnd*>(GetParent()))
+                ConvertToMDIDocument(TRUE);
             ShowWindow(SW_SHOW);
         } else {
             ::SendMessage(::GetParent(m_hWnd), WM_CLOSE, 0, 0);
@@ -500,7 +503,11 @@ void CVaroDockingControlBar::Undock(BOOL delay)
 
 void CVaroDockingControlBar::OnParentChanging(CWnd* newParent)
 {
-    if (dynamic_cast<CVaroMiniFrameWnd*>(newParent) || dynamic_cast<CVaroBaseTabWnd*>(newParent))
+    const BOOL toDocument = dynamic_cast<CMDIChildWnd*>(newParent) != nullptr;
+    // A pane shown as a document remembers where it was docked, to go back there.
+    if (toDocument)
+        StoreRecentDockInfo();
+    if (toDocument || dynamic_cast<CVaroMiniFrameWnd*>(newParent) || dynamic_cast<CVaroBaseTabWnd*>(newParent))
         Undock(TRUE);
     CVaroControlBar::OnParentChanging(newParent);
 }

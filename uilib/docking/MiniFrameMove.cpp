@@ -149,6 +149,8 @@ void CVaroMiniFrameWnd::OnLButtonUp(UINT, CPoint point)
         return;
     }
     LeaveDrag();
+    if (DropsAsTabbedDocument())
+        return;
     BOOL attached = FALSE;
     CVaroBaseControlBar* docked = DockFrame(attached);
     if (docked && !attached)
@@ -290,8 +292,8 @@ BOOL CVaroMiniFrameWnd::ChooseSmartDockingTarget()
             if (CWnd* frame = GetDockSite())
                 ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&site), 2);
             if (PtInRect(&site, cursor)) {
-                // The centre would offer a tabbed document in an MDI frame with tabs; this library's frames have none.
-                smart->MoveCentralGroup(site, 0, alignment);
+                // The centre offers the bar as a document of an MDI frame with tabs.
+                smart->MoveCentralGroup(site, bar && bar->CanBeTabbedDocument(), alignment);
                 smart->ShowCentralGroup(TRUE, alignment);
             } else if (highlighted < VARO_SD_LEFT || highlighted > VARO_SD_BOTTOM) {
                 smart->ShowCentralGroup(FALSE, alignment);
@@ -310,6 +312,24 @@ BOOL CVaroMiniFrameWnd::ChooseSmartDockingTarget()
     dragFrame.RemoveTabPreview();
     smart->HidePlaceMarker();
     return FALSE;
+}
+
+BOOL CVaroMiniFrameWnd::DropsAsTabbedDocument()
+{
+    CVaroDockManager* manager = GetDockManager();
+    CVaroSmartDockingManager* smart = manager ? manager->GetSmartDockingManagerIfCreated() : nullptr;
+    auto* docking = dynamic_cast<CVaroDockingControlBar*>(GetSingleVisibleBar());
+    if (CVaroGlobalUtils::IsCtrlHeld() || !smart || !smart->IsStarted() ||
+        smart->GetHighlightedMarker() != VARO_SD_CENTRE || !docking || !docking->CanBeTabbedDocument())
+        return FALSE;
+    // Over another floating frame or a docked pane the centre joins that one instead.
+    const POINT cursor = CVaroGlobalUtils::CursorPos();
+    if (manager->FindMiniFrameAtPoint(cursor, this, FALSE) || PaneNear(manager, cursor, docking))
+        return FALSE;
+    ConvertToTabbedDocument();
+    dragFrame.Reset();
+    manager->StopSmartDocking();
+    return TRUE;
 }
 
 BOOL CVaroMiniFrameWnd::ShowsTabPreviewOnFrame(CVaroDockManager* manager, POINT cursor)

@@ -264,6 +264,9 @@ protected:
     // Decides what a smart-docking move shows; TRUE keeps the frame still.
     BOOL ChooseSmartDockingTarget();
     // The tab preview over another floating frame's caption or a docked pane's caption or tabs.
+    // At the end of a move: the bar dropped on the centre marker over the
+    // documents of an MDI frame with tabs becomes a document; FALSE otherwise.
+    BOOL DropsAsTabbedDocument();
     BOOL ShowsTabPreviewOnFrame(CVaroDockManager* manager, POINT cursor);
     BOOL ShowsTabPreviewOnPane(CVaroDockManager* manager, POINT cursor);
     void SyncToolTips();

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include <windowsx.h>
+
 IMPLEMENT_DYNAMIC(CVaroShellTree, CTreeCtrl)
 
 const UINT VARO_WM_ON_AFTER_SHELL_COMMAND = ::RegisterWindowMessageA("VaroM_ON_AFTER_SHELL_COMMAND");
@@ -99,6 +101,7 @@ BEGIN_MESSAGE_MAP(CVaroShellTree, CTreeCtrl)
     ON_WM_DESTROY()
     ON_NOTIFY_REFLECT(TVN_ITEMEXPANDING, OnItemExpanding)
     ON_NOTIFY_REFLECT(TVN_DELETEITEM, OnDeleteItem)
+    ON_NOTIFY_REFLECT(NM_RCLICK, OnRightClick)
 END_MESSAGE_MAP()
 
 BOOL CVaroShellTree::PreCreateWindow(CREATESTRUCTA& cs)
@@ -386,6 +389,19 @@ void CVaroShellTree::OnRButtonDown(UINT, CPoint point)
         SelectItem(item);
     // The control's own handling turns the click into WM_CONTEXTMENU.
     Default();
+}
+
+void CVaroShellTree::OnRightClick(NMHDR*, LRESULT* result)
+{
+    // A tree control may hand the context menu of a right click to its
+    // parent instead of to itself: the tree opens the shell's menu here and
+    // tells the control that the click is handled.
+    *result = 0;
+    if (!contextMenuEnabled)
+        return;
+    const DWORD position = ::GetMessagePos();
+    OnContextMenu(this, CPoint(GET_X_LPARAM(position), GET_Y_LPARAM(position)));
+    *result = 1;
 }
 
 void CVaroShellTree::OnContextMenu(CWnd*, CPoint point)

@@ -50,6 +50,7 @@ protected:
     int OnCreate(LPCREATESTRUCTA createStruct);
     void OnContextMenu(CWnd* wnd, CPoint point);
     void OnRButtonDown(UINT flags, CPoint point);
+    void OnRightClick(NMHDR* header, LRESULT* result);
     void OnDestroy();
     void OnItemExpanding(NMHDR* header, LRESULT* result);
     void OnDeleteItem(NMHDR* header, LRESULT* result);

@@ -17,6 +17,11 @@ const ParameterInfo kParameters[] = {
 
 constexpr std::size_t kHop = 1024;
 constexpr float kHighest = 5.0f;   // x the clip level
+// The sparsest spectrum rebuilds tones well beyond the clip level; where it
+// leaves more than this share of the clipped samples on it, the segment
+// holds noise-like sound (an attack), which their expected values under a
+// local AR model rebuild better.
+constexpr double kNoiseLike = 0.05;
 // How far apart (x the extreme) the samples of a clipped run may lie: the
 // clipping repeats one value, which a low tone's round peak comes close to
 // over three samples but not this close.
@@ -93,6 +98,18 @@ void Declipper::Process(float* samples, std::size_t frames)
     });
 }
 
+// The share of the segment's clipped samples whose rebuilt value stays
+// within 2 % of the clip level.
+double Declipper::OnLevelShare(std::span<const float> window, const Channel& channel, std::size_t start,
+                               std::size_t count)
+{
+    std::size_t onLevel = 0;
+    for (std::size_t i = start; i < start + kHop; ++i)
+        if (channel.clipped[i] != 0 && std::fabs(window[i]) < 1.02f * channel.levels[i])
+            ++onLevel;
+    return double(onLevel) / double(count);
+}
+
 // The extremes are those of the segment and the samples ahead: the context
 // behind holds samples already rebuilt beyond the clip level. A polarity
 // counts as clipped where a flat run sits at its extreme; then every sample
@@ -133,11 +150,21 @@ void Declipper::RepairSegment(Channel& channel, std::span<float> window, std::si
 {
     if (Parameter(Amount) <= 0.0f || !FindClipped(channel, window, start))
         return;
-    const auto& clipped = channel.clipped;
-    const auto segment = std::span(clipped).subspan(start, kHop);
+    const auto segment = std::span(channel.clipped).subspan(start, kHop);
     const auto count = std::size_t(std::count_if(segment.begin(), segment.end(), [](std::int8_t c) { return c != 0; }));
     if (count == 0)
         return;
+    channel.levels.resize(window.size());
+    for (std::size_t i = 0; i < window.size(); ++i)
+        channel.levels[i] = std::fabs(window[i]);
+    RebuildSparse(channel, window, start, count);
+    if (OnLevelShare(window, channel, start, count) >= kNoiseLike)
+        RebuildExpected(channel, window, start);
+}
+
+void Declipper::RebuildSparse(Channel& channel, std::span<float> window, std::size_t start, std::size_t count)
+{
+    const auto& clipped = channel.clipped;
     SparseDeclipFrame& frame = 2 * count > kHop ? channel.longFrame : channel.frame;
     const std::size_t length = frame.Length(), step = length / 4;
     // Every frame that covers a sample of the segment; those without a
@@ -156,11 +183,24 @@ void Declipper::RepairSegment(Channel& channel, std::span<float> window, std::si
     // Hann windows a quarter apart add up to 2. A peak rebuilt far beyond
     // anything the clipping can have cut off is held at a plausible height.
     for (std::size_t i = start; i < start + kHop; ++i) {
-        if (clipped[i] == 0)
-            continue;
-        const float level = std::fabs(window[i]);
-        window[i] = std::clamp(0.5f * channel.sum[i - start], -kHighest * level, kHighest * level);
+        const float highest = kHighest * channel.levels[i];
+        if (clipped[i] != 0)
+            window[i] = std::clamp(0.5f * channel.sum[i - start], -highest, highest);
     }
+}
+
+// The stretch reaches a segment ahead, whose clipped samples take part as
+// unknowns at their clip level but keep their input for the frames that
+// rebuild them later.
+void Declipper::RebuildExpected(Channel& channel, std::span<float> window, std::size_t start)
+{
+    const std::size_t from = start - std::min(start, kHop), to = std::min(window.size(), start + 2 * kHop);
+    channel.stretch.assign(window.begin() + std::ptrdiff_t(from), window.begin() + std::ptrdiff_t(to));
+    channel.expectation.Refine(channel.stretch, std::span(channel.clipped).subspan(from, to - from),
+                               std::span(channel.levels).subspan(from, to - from), kHighest);
+    for (std::size_t i = start; i < start + kHop; ++i)
+        if (channel.clipped[i] != 0)
+            window[i] = channel.stretch[i - from];
 }
 
 } // namespace audiocore

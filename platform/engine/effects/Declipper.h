@@ -4,8 +4,11 @@
 // rebuilds them frame by frame as the sparsest spectrum that stays
 // consistent with the clipping: known samples keep their values and every
 // rebuilt sample lies at or beyond the value it was clipped to. Frames a
-// quarter of their length apart are added up again.
+// quarter of their length apart are added up again. Where that leaves many
+// samples on the clip level, as in noise-like attacks, they move on to
+// their expected values (see ClippedExpectation).
 
+#include "effects/ClippedExpectation.h"
 #include "effects/Effect.h"
 #include "effects/SegmentStream.h"
 #include "effects/SparseDeclipFrame.h"
@@ -34,10 +37,17 @@ private:
     {
         SegmentStream stream;
         SparseDeclipFrame frame, longFrame;
+        ClippedExpectation expectation;
         std::vector<std::int8_t> clipped;
-        std::vector<float> rebuilt, sum;
+        std::vector<float> rebuilt, sum, levels, stretch;
     };
     void RepairSegment(Channel& channel, std::span<float> window, std::size_t start);
+    // The segment's `count` clipped samples as the sparsest consistent
+    // spectrum, then the noise-like ones as their expected values.
+    void RebuildSparse(Channel& channel, std::span<float> window, std::size_t start, std::size_t count);
+    void RebuildExpected(Channel& channel, std::span<float> window, std::size_t start);
+    static double OnLevelShare(std::span<const float> window, const Channel& channel, std::size_t start,
+                               std::size_t count);
     // Marks channel.clipped for window[start...]; false when nothing is clipped.
     bool FindClipped(Channel& channel, std::span<const float> window, std::size_t start) const;
 

@@ -84,18 +84,25 @@ void Distortion::Reset()
     std::fill(m_input.begin(), m_input.end(), 0.0f);
 }
 
+// m_input starts with the latest Latency() frames of input before the
+// block. When nothing of the shaped signal is mixed in, the block follows
+// them there and leaves late by the latency; otherwise only the block's own
+// latest frames are kept, for the moment the mix turns dry.
 void Distortion::Process(float* samples, std::size_t frames)
 {
     const std::size_t channels = std::size_t(m_channels), delayed = Latency() * channels;
     const auto drive = float(DbToGain(Parameter(Drive)));
     const float wet = Parameter(Mix), dry = 1.0f - wet;
     const bool hard = Parameter(Curve) >= 0.5f;
+    const auto input = [&](std::size_t i) { return m_input.begin() + std::ptrdiff_t(i); };
     for (std::size_t done = 0; done < frames; done += Oversampler::kMaxBlock) {
         const std::size_t n = std::min(Oversampler::kMaxBlock, frames - done), count = n * channels;
         float* block = samples + done * channels;
-        // The input, late by the latency: all there is when nothing of the
-        // shaped signal is mixed in.
-        std::copy(block, block + std::ptrdiff_t(count), m_input.begin() + std::ptrdiff_t(delayed));
+        const bool behind = wet <= 0.0f || count < delayed;
+        if (behind)
+            std::copy(block, block + std::ptrdiff_t(count), input(delayed));
+        else
+            std::copy(block + std::ptrdiff_t(count - delayed), block + std::ptrdiff_t(count), input(0));
         // The dry signal mixed with the shaped one comes through the same
         // filters, so that the two add up in phase at every frequency.
         float* unshaped = wet > 0.0f && dry > 0.0f ? m_unshaped.data() : nullptr;
@@ -106,12 +113,12 @@ void Distortion::Process(float* samples, std::size_t frames)
             m_oversampler.Process(
                 block, n, block, unshaped, [drive](Vector4 x) { return SoftClip(x * drive); }, m_tone.data());
         if (wet <= 0.0f)
-            std::copy(m_input.begin(), m_input.begin() + std::ptrdiff_t(count), block);
+            std::copy(input(0), input(count), block);
         else if (unshaped)
             for (std::size_t i = 0; i < count; ++i)
                 block[i] += dry * unshaped[i];
-        std::copy(m_input.begin() + std::ptrdiff_t(count), m_input.begin() + std::ptrdiff_t(count + delayed),
-                  m_input.begin());
+        if (behind)
+            std::copy(input(count), input(count + delayed), input(0));
     }
 }
 

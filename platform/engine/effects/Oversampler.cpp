@@ -41,19 +41,14 @@ std::vector<double> EllipticHalfBand(double passband, int order)
 
 // Coefficient vectors for the lanes (branch 0, branch 1, branch 0, branch 1)
 // or, swapped, (1, 0, 1, 0).
-template <class Sections>
-void Lanes(const std::vector<double>& coefficients, Sections& up, Sections& down)
+template <class Coefficients>
+void Lanes(const std::vector<double>& coefficients, Coefficients& up, Coefficients& down)
 {
     for (std::size_t s = 0; 2 * s + 1 < coefficients.size(); ++s) {
         const auto a0 = float(coefficients[2 * s]), a1 = float(coefficients[2 * s + 1]);
-        up.a[s] = Vector4{a0, a1, a0, a1};
-        down.a[s] = Vector4{a1, a0, a1, a0};
+        up[s] = Vector4{a0, a1, a0, a1};
+        down[s] = Vector4{a1, a0, a1, a0};
     }
-    for (auto* sections : {&up, &down})
-        for (std::size_t s = 0; s < sections->a.size(); ++s) {
-            sections->squared[s] = sections->a[s] * sections->a[s];
-            sections->rest[s] = 1.0f - sections->squared[s];
-        }
 }
 
 } // namespace
@@ -87,7 +82,7 @@ void Oversampler::Up(Pair& pair, const float* in, std::size_t frames, std::size_
     const std::size_t channels = m_channels;
     const bool second = first + 1 < channels;
     History<kFirstSections> history = pair.firstUp;
-    const Coefficients<kFirstSections> a = m_firstUp.a;
+    const Coefficients<kFirstSections> a = m_firstUp;
     for (std::size_t i = 0; i < frames; ++i) {
         const float left = in[i * channels + first], right = second ? in[i * channels + first + 1] : 0.0f;
         m_up[i] = Chain<kFirstSections>(Vector4{left, left, right, right}, history, a);

@@ -9,10 +9,11 @@
 // going up and are added going down. Together they make an elliptic low-pass,
 // for a fraction of the work of a linear-phase FIR filter as selective. The
 // first stage passes 0.2268 of its doubled rate (20 kHz at 44.1 kHz) and
-// stops from 0.2732 more than 100 dB down. The second passes as much and
-// stops from 0.3866 (68 kHz at four times 44.1 kHz) 67 dB down: what it lets
-// by of the shaping's harmonics up there is far weaker still, those
-// harmonics being weak already. The filters' phase is not linear: the delay
+// stops from 0.2732 78 dB down. The second passes as much and stops from
+// 0.3866 (68 kHz at four times 44.1 kHz) 67 dB down: what either lets by of
+// the shaping's harmonics is far weaker still, those harmonics being weak
+// already (the loudest alias stays 90 dB below a hard-driven tone; a fourth
+// section in the first stage, 104 dB down, would not lower it). The filters' phase is not linear: the delay
 // is about kLatency frames at low frequencies and grows towards the top of
 // the band, so a signal to be mixed with the shaped one goes through the
 // same filters (Process's unshaped output).
@@ -57,7 +58,7 @@ public:
     void Process(const float* in, std::size_t frames, float* shaped, float* unshaped, Shape shape, Stage* finish);
 
 private:
-    static constexpr std::size_t kFirstSections = 4, kSecondSections = 1;
+    static constexpr std::size_t kFirstSections = 3, kSecondSections = 1;
 
     // Each chain's history: element 0 the input before, element s + 1 the
     // previous output of section s (which is also section s + 1's input).
@@ -68,13 +69,6 @@ private:
     using History = std::array<Vector4, N + 1>;
     template <std::size_t N>
     using Coefficients = std::array<Vector4, N>;
-    // A chain's coefficients a, with a^2 and 1 - a^2 for ChainTwice.
-    template <std::size_t N>
-    struct Sections
-    {
-        Coefficients<N> a, squared, rest;
-    };
-
     // One pair of channels.
     struct Pair
     {
@@ -100,23 +94,6 @@ private:
         return x;
     }
 
-    // Two steps of a chain at once, x0 then x1 (outputs in place): the
-    // second output is written out from the history so that neither waits
-    // on the other, y1 = a x1 + (1 - a^2) x0 - a x_before + a^2 y_before.
-    template <std::size_t N>
-    static void ChainTwice(Vector4& x0, Vector4& x1, History<N>& history, const Sections<N>& sections)
-    {
-        const Coefficients<N>&a = sections.a, &a2 = sections.squared, &rest = sections.rest;
-        for (std::size_t s = 0; s < N; ++s) {
-            const Vector4 y0 = (history[s] + a[s] * x0) - a[s] * history[s + 1];
-            const Vector4 y1 = (a[s] * x1 + rest[s] * x0 - a[s] * history[s]) + a2[s] * history[s + 1];
-            history[s] = x1;
-            x0 = y0;
-            x1 = y1;
-        }
-        history[N] = x1;
-    }
-
     template <class Shape, class Stage>
     void ProcessPair(std::size_t p, const float* in, std::size_t frames, float* shaped, float* unshaped, Shape shape,
                      Stage* finish);
@@ -134,8 +111,8 @@ private:
     // Coefficients per lane: going up the lanes are (left branch 0, left
     // branch 1, right branch 0, right branch 1); going down the even samples
     // take branch 1 and the odd ones branch 0 (see Down).
-    Sections<kFirstSections> m_firstUp, m_firstDown;
-    Sections<kSecondSections> m_secondUp, m_secondDown;
+    Coefficients<kFirstSections> m_firstUp, m_firstDown;
+    Coefficients<kSecondSections> m_secondUp, m_secondDown;
     std::vector<Pair> m_pairs;
     // One block of a pair at twice the rate: (left 2n, left 2n + 1, right 2n,
     // right 2n + 1) per frame, on the way up, then on the way down for each
@@ -179,13 +156,15 @@ void Oversampler::ProcessPair(std::size_t p, const float* in, std::size_t frames
     Pair& pair = m_pairs[p];
     Up(pair, in, frames, 2 * p);
     History<kSecondSections> up = pair.secondUp, down[2] = {pair.secondDown[0], pair.secondDown[1]};
-    const Sections<kSecondSections> upSections = m_secondUp, downSections = m_secondDown;
+    const Coefficients<kSecondSections> upSections = m_secondUp, downSections = m_secondDown;
     for (std::size_t i = 0; i < frames; ++i) {
         const Vector4 twice = m_up[i];
         Vector4 even = Pick<0, 0, 2, 2>(twice, twice), odd = Pick<1, 1, 3, 3>(twice, twice);
-        ChainTwice<kSecondSections>(even, odd, up, upSections);
+        even = Chain<kSecondSections>(even, up, upSections);
+        odd = Chain<kSecondSections>(odd, up, upSections);
         const auto downTo = [&](int path, Vector4 y0, Vector4 y1) {
-            ChainTwice<kSecondSections>(y0, y1, down[path], downSections);
+            y0 = Chain<kSecondSections>(y0, down[path], downSections);
+            y1 = Chain<kSecondSections>(y1, down[path], downSections);
             // (left 2n, right 2n, left 2n + 1, right 2n + 1), then in the
             // order of m_up.
             const Vector4 sums = Pick<0, 2, 0, 2>(y0, y1) + Pick<1, 3, 1, 3>(y0, y1);
@@ -213,7 +192,7 @@ void Oversampler::Down(History<kFirstSections>& history, const Vector4* twice, s
 {
     using oversampling::Pick;
     History<kFirstSections> h = history;
-    const Coefficients<kFirstSections> a = m_firstDown.a;
+    const Coefficients<kFirstSections> a = m_firstDown;
     Stage stage = finish;
     const std::size_t channels = m_channels;
     const bool second = first + 1 < channels;

@@ -6,11 +6,14 @@
 
 #include "BarsTestSupport.h"
 #include "DockingTestSupport.h"
+#include "docking/BaseTabbedBar.h"
 #include "docking/DockManager.h"
 #include "docking/MultiMiniFrameWnd.h"
 
 using namespace docking_testing;
 using bars_testing::Click;
+using bars_testing::MouseDown;
+using bars_testing::MouseUp;
 using bars_testing::MoveMouse;
 using bars_testing::Pump;
 
@@ -115,6 +118,50 @@ TEST_F(MultiMiniFrameTest, ACaptionDoubleClickDocksThePanesBack)
     EXPECT_EQ(RectInParent(*alpha).left, client.left);
     EXPECT_TRUE(frame->dockManager.GetMiniFrames().empty());
     EXPECT_EQ(CVaroMiniFrameWnd::FindFloatingBar(1), nullptr);
+}
+
+TEST_F(MultiMiniFrameTest, AGroupDraggedOntoAnotherFramesCaptionJoinsItsPaneAsTabs)
+{
+    CVaroDockingControlBar* alpha = GroupPane(1, "Alpha");
+    CVaroDockingControlBar* beta = GroupPane(2, "Beta");
+    CVaroDockingControlBar* gamma = GroupPane(3, "Gamma");
+    ASSERT_TRUE(alpha && beta && gamma);
+    for (CVaroDockingControlBar* pane : {alpha, beta, gamma})
+        pane->dockMode = VARO_DOCK_MODE_OUTLINE;
+    CVaroMultiMiniFrameWnd* host = Float(alpha);
+    ASSERT_NE(host, nullptr);
+    const RECT lower = {frameRect.left + 240, frameRect.top + 320, frameRect.left + 390, frameRect.top + 440};
+    ASSERT_TRUE(beta->FloatBar(lower, 0, TRUE));
+    Pump();
+    auto* dragged = dynamic_cast<CVaroMultiMiniFrameWnd*>(beta->GetParentMiniFrame());
+    ASSERT_TRUE(dragged && dragged != host);
+    const RECT betaRect = WindowRect(*beta);
+    MoveMouse({betaRect.right - 3, (betaRect.top + betaRect.bottom) / 2});
+    ASSERT_EQ(dragged->DockControlBar(gamma), 0);
+    Pump();
+    const HWND draggedWindow = dragged->m_hWnd;
+
+    // The dragged frame's caption is pulled onto the caption of the frame holding Alpha.
+    const auto captionPoint = [](CVaroMiniFrameWnd& miniFrame) {
+        RECT window, caption;
+        miniFrame.GetWindowRect(&window);
+        miniFrame.GetCaptionRect(caption);
+        return POINT{window.left + caption.left + 10, window.top + (caption.top + caption.bottom) / 2};
+    };
+    const POINT start = captionPoint(*dragged);
+    const POINT target = captionPoint(*host);
+    MouseDown(start);
+    for (int step = 1; step <= 6; ++step)
+        MoveMouse({start.x + (target.x - start.x) * step / 6, start.y + (target.y - start.y) * step / 6});
+    MouseUp();
+    Pump();
+
+    CVaroBaseTabbedBar* tabbed = alpha->GetParentTabbedBar();
+    ASSERT_NE(tabbed, nullptr);
+    EXPECT_EQ(beta->GetParentTabbedBar(), tabbed);
+    EXPECT_EQ(gamma->GetParentTabbedBar(), tabbed);
+    EXPECT_EQ(tabbed->GetParentMiniFrame(), host);
+    EXPECT_FALSE(IsWindow(draggedWindow));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BarsTestSupport.h"
+#include "DemoMDIFrame.h"
 #include "DockingTestSupport.h"
 #include "docking/DockManager.h"
 #include "docking/GlobalUtils.h"
@@ -21,6 +22,34 @@ namespace {
 POINT Centre(const RECT& rect)
 {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// The middle of a marker's shape on the screen.
+POINT MarkerCentre(CVaroSmartDockingManager& smart, int index)
+{
+    CVaroSmartDockingMarker* marker = smart.GetMarker(index);
+    if (index <= VARO_SD_BOTTOM) {
+        RECT window;
+        ::GetWindowRect(marker->GetWindow(), &window);
+        return Centre(window);
+    }
+    RECT box;
+    ::GetRgnBox(static_cast<CVaroSDCentralGroupMarker*>(marker)->GetRegion(), &box);
+    POINT point = Centre(box);
+    ::ClientToScreen(smart.GetCentralGroup()->GetWindow(), &point);
+    return point;
+}
+
+// Presses on the floating frame's caption and moves in steps to the point.
+void DragCaptionTo(CVaroMiniFrameWnd& miniFrame, POINT target)
+{
+    RECT window, caption;
+    miniFrame.GetWindowRect(&window);
+    miniFrame.GetCaptionRect(caption);
+    const POINT start = {window.left + caption.left + 8, window.top + (caption.top + caption.bottom) / 2};
+    MouseDown(start);
+    for (int step = 1; step <= 5; ++step)
+        MoveMouse({start.x + (target.x - start.x) * step / 5, start.y + (target.y - start.y) * step / 5});
 }
 
 class SmartDockingTest : public LayoutTest
@@ -48,14 +77,7 @@ protected:
 
     // Starts dragging the pane's frame by its caption and brings the cursor
     // into the middle of the frame's view area, where the central group shows.
-    void StartDrag(CVaroMiniFrameWnd& miniFrame)
-    {
-        const POINT start = CaptionPoint(miniFrame);
-        MouseDown(start);
-        const POINT middle = Centre(ViewOnScreen());
-        for (int step = 1; step <= 5; ++step)
-            MoveMouse({start.x + (middle.x - start.x) * step / 5, start.y + (middle.y - start.y) * step / 5});
-    }
+    void StartDrag(CVaroMiniFrameWnd& miniFrame) { DragCaptionTo(miniFrame, Centre(ViewOnScreen())); }
 
     RECT ViewOnScreen() const
     {
@@ -66,21 +88,7 @@ protected:
 
     CVaroSmartDockingManager* Smart() { return frame->dockManager.GetSmartDockingManagerIfCreated(); }
 
-    // The middle of a marker's shape on the screen.
-    POINT MarkerPoint(int index)
-    {
-        CVaroSmartDockingMarker* marker = Smart()->GetMarker(index);
-        if (index <= VARO_SD_BOTTOM) {
-            RECT window;
-            ::GetWindowRect(marker->GetWindow(), &window);
-            return Centre(window);
-        }
-        RECT box;
-        ::GetRgnBox(static_cast<CVaroSDCentralGroupMarker*>(marker)->GetRegion(), &box);
-        POINT point = Centre(box);
-        ::ClientToScreen(Smart()->GetCentralGroup()->GetWindow(), &point);
-        return point;
-    }
+    POINT MarkerPoint(int index) { return MarkerCentre(*Smart(), index); }
 };
 
 TEST_F(SmartDockingTest, TheMarkersOfTheSidesThePaneMayDockOn)
@@ -193,6 +201,90 @@ TEST_F(SmartDockingTest, APaneDroppedOnAMarkerDocksOnItsSide)
         frame->dockManager.AdjustDockingLayout();
         Pump();
     }
+}
+
+// The documents of an MDI frame shown on tabs: the centre marker over them
+// makes a dropped pane one of the documents.
+class SmartDockingDocumentTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new CDemoMDIFrame;
+        frame->tabGroups = TRUE;
+        ASSERT_TRUE(frame->CreateDemo());
+        frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        Pump(50);
+        ASSERT_TRUE(pane.CVaroControlBar::Create(nullptr, WS_CHILD | WS_VISIBLE, {0, 0, 150, 120}, frame, 0xE830,
+                                                 VARO_CBRS_CAN_FLOAT | VARO_CBRS_CAN_RESIZE | VARO_CBRS_CAN_CLOSE));
+        pane.SetWindowText("Spectrum");
+        pane.EnableDocking(VARO_CBRS_ALIGN_ANY);
+        pane.dockMode = VARO_DOCK_MODE_SMART | VARO_DOCK_MODE_IMMEDIATE;
+        ASSERT_TRUE(pane.FloatBar(Middle(150, 120), 0, TRUE));
+        Pump();
+    }
+    void TearDown() override
+    {
+        MouseUp();
+        if (frame && IsWindow(frame->m_hWnd))
+            frame->DestroyWindow();
+        Pump(20);
+    }
+
+    // A rectangle of the size in the middle of the frame's view area, on the screen.
+    RECT Middle(int width, int height) const
+    {
+        RECT view = frame->dockManager.GetDockSiteBounds();
+        ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&view), 2);
+        const POINT centre = Centre(view);
+        return {centre.x - width / 2 + 60, centre.y - height / 2 + 60, centre.x + width / 2 + 60,
+                centre.y + height / 2 + 60};
+    }
+
+    CDemoMDIFrame* frame = nullptr;
+    CVaroDockingControlBar pane;
+};
+
+TEST_F(SmartDockingDocumentTest, APaneDroppedOnTheCentreBecomesADocument)
+{
+    ASSERT_TRUE(pane.CanBeTabbedDocument());
+    CVaroMiniFrameWnd* miniFrame = pane.GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    const HWND floating = miniFrame->m_hWnd;
+    RECT view = frame->dockManager.GetDockSiteBounds();
+    ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&view), 2);
+    DragCaptionTo(*miniFrame, Centre(view));
+    CVaroSmartDockingManager* smart = frame->dockManager.GetSmartDockingManagerIfCreated();
+    ASSERT_NE(smart, nullptr);
+    MoveMouse(MarkerCentre(*smart, VARO_SD_CENTRE));
+    ASSERT_EQ(smart->GetHighlightedMarker(), VARO_SD_CENTRE);
+    MouseUp();
+    Pump();
+    EXPECT_TRUE(pane.IsHostedInMDIChild());
+    EXPECT_FALSE(smart->IsStarted());
+    // The emptied floating frame goes.
+    EXPECT_FALSE(IsWindow(floating));
+    auto* document = dynamic_cast<CVaroMDIChildWnd*>(CWnd::FromHandlePermanent(::GetParent(pane.m_hWnd)));
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetTabbedPane(), &pane);
+}
+
+TEST_F(SmartDockingDocumentTest, WithoutDocumentTabsTheCentreIsNotOffered)
+{
+    frame->clientArea.EnableMDITabbedGroups(FALSE, CVaroMDITabParams());
+    ASSERT_FALSE(pane.CanBeTabbedDocument());
+    CVaroMiniFrameWnd* miniFrame = pane.GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    RECT view = frame->dockManager.GetDockSiteBounds();
+    ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&view), 2);
+    DragCaptionTo(*miniFrame, Centre(view));
+    CVaroSmartDockingManager* smart = frame->dockManager.GetSmartDockingManagerIfCreated();
+    ASSERT_NE(smart, nullptr);
+    MoveMouse(MarkerCentre(*smart, VARO_SD_CENTRE));
+    EXPECT_NE(smart->GetHighlightedMarker(), VARO_SD_CENTRE);
+    MouseUp();
+    Pump();
+    EXPECT_FALSE(pane.IsHostedInMDIChild());
 }
 
 } // namespace

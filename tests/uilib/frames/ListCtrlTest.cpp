@@ -223,7 +223,7 @@ TEST_F(ListCtrlTest, ACellFontIsPutBackAfterItsCell)
     EXPECT_EQ(GetCurrentObject(surface.Dc(), OBJ_FONT), original);
 }
 
-TEST_F(ListCtrlTest, AHeaderItemHeldDownIsDrawnPressedAndSortsWhenReleased)
+TEST_F(ListCtrlTest, HeaderItemsFollowTheMouseAreDrawnPressedWhileHeldAndSortWhenReleased)
 {
     Fill();
     CVaroHeaderCtrl& header = list.GetHeaderCtrl();
@@ -239,6 +239,16 @@ TEST_F(ListCtrlTest, AHeaderItemHeldDownIsDrawnPressedAndSortsWhenReleased)
         return surface.Pixel(item.left, item.top + 2);
     };
     EXPECT_EQ(edgeColour(), uiGlobals.colorBarHighlight);
+
+    // The item under the mouse is hot until the mouse leaves the header.
+    MoveMouse(ColumnCentre(list, 0));
+    EXPECT_EQ(header.GetHotItem(), 0);
+    MoveMouse(ColumnCentre(list, 1));
+    EXPECT_EQ(header.GetHotItem(), 1);
+    POINT below = ColumnCentre(list, 1);
+    below.y += 60;
+    MoveMouse(below);
+    EXPECT_EQ(header.GetHotItem(), -1);
 
     MouseDown(ColumnCentre(list, 1));
     EXPECT_EQ(edgeColour(), uiGlobals.colorBarShadow);
@@ -265,11 +275,34 @@ TEST_F(ListCtrlTest, AListMadeInIconViewTakesTheLibrarysHeaderWhenItTurnsToRepor
     icons.DestroyWindow();
 }
 
-TEST_F(ListCtrlTest, TheSortedColumnShadeIsTheBackgroundScaled)
+TEST_F(ListCtrlTest, AMarkedSortColumnIsShadedWithTheBackgroundScaled)
 {
-    list.SetBkColor(RGB(200, 100, 50));
+    const COLORREF background = RGB(200, 100, 50);
+    list.SetBkColor(background);
+    list.SetTextBkColor(background);
     list.InitColors();
-    EXPECT_EQ(list.GetSortedColumnColor(), CVaroDrawManager::ScaleColorFactor(RGB(200, 100, 50), 0.97));
+    const COLORREF shade = CVaroDrawManager::ScaleColorFactor(background, 0.97);
+    EXPECT_EQ(list.GetSortedColumnColor(), shade);
+
+    Fill();
+    list.EnableMarkSortedColumn();
+    ClickColumn(list, 1);
+    list.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    testing_support::Pump(30);
+    RECT client;
+    list.GetClientRect(&client);
+    DibSurface surface(client.right, client.bottom);
+    HDC screen = ::GetDC(list.m_hWnd);
+    ::BitBlt(surface.Dc(), 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    ::ReleaseDC(list.m_hWnd, screen);
+    // Below the rows, and beside the text of the first row.
+    RECT row;
+    list.GetItemRect(0, &row, LVIR_BOUNDS);
+    for (const int y : {client.bottom - 5, row.top + 1}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(surface.Pixel(60, y), background);
+        EXPECT_EQ(surface.Pixel(120 + 4, y), shade);
+    }
 }
 
 } // namespace

@@ -536,6 +536,29 @@ TEST(Distortion, ShapedPathLinesUpWithItsLatency)
     EXPECT_LE(best, d.Latency() + 1);
 }
 
+// Turned fully dry, the effect gives its input back late by its latency,
+// from the first frame after the turn on, whatever the blocks' sizes were.
+TEST(Distortion, TurnedDryGivesTheInputBackLateByItsLatency)
+{
+    for (const std::size_t block : {std::size_t(1), std::size_t(3), std::size_t(1000)}) {
+        Distortion d;
+        ASSERT_TRUE(d.Configure(kRate, 2));
+        const auto in = Noise(2 * 3000, 0.3);
+        auto out = in;
+        std::size_t turned = 0;
+        for (std::size_t done = 0; done < 3000; done += block) {
+            if (done >= 1500 && turned == 0) {
+                Set(d, {{Distortion::Mix, 0.0f}});
+                turned = done;
+            }
+            d.Process(out.data() + 2 * done, std::min(block, 3000 - done));
+        }
+        const std::size_t late = 2 * d.Latency();
+        for (std::size_t i = 2 * turned; i < out.size(); ++i)
+            ASSERT_EQ(out[i], in[i - late]) << block << " frames a block, sample " << i;
+    }
+}
+
 TEST(Equalizer, ResponseAtChosenFrequencies)
 {
     Equalizer e;

@@ -262,6 +262,45 @@ TEST(ClickFilter, KeepsTheMusicBetweenTwoNearbyCrackles)
     }
 }
 
+// Dense crackle on plucked notes: where the model rings across a repaired
+// stretch, the rebuilt samples must not come out far beyond the damaged
+// samples and the music right beside them.
+TEST(ClickFilter, NoRepairSwingsFarBeyondTheMusicBesideIt)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 2 * std::size_t(rate), 1, 7);
+    auto damaged = clean;
+    std::mt19937 random(107);
+    std::uniform_int_distribution<std::size_t> where(100, clean.size() - 100), length(1, 3);
+    std::uniform_real_distribution<double> size(0.01, 0.05);
+    for (int k = 0; k < 400; ++k) {
+        const std::size_t at = where(random), samples = length(random);
+        const double amplitude = size(random) * (random() % 2 ? 1.0 : -1.0);
+        for (std::size_t i = 0; i < samples; ++i)
+            damaged[at + i] += float(amplitude * std::sin(std::numbers::pi * (double(i) + 0.5) / double(samples)));
+    }
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.5f));
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, 0.5f));
+    const auto repaired = RunWhole(runner, damaged);
+    double worst = 0.0;
+    std::size_t at = 0;
+    for (std::size_t i = 10; i + 10 < clean.size(); ++i) {
+        if (repaired[i] == damaged[i])
+            continue;
+        float beside = 0.0f;
+        for (std::size_t j = i - 10; j <= i + 10; ++j)
+            beside = std::max(beside, std::fabs(damaged[j]));
+        if (std::fabs(repaired[i] - clean[i]) > worst * beside) {
+            worst = std::fabs(repaired[i] - clean[i]) / beside;
+            at = i;
+        }
+    }
+    EXPECT_LT(worst, 1.0) << "at frame " << at;
+    EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, damaged), 15.0);
+}
+
 // Long blocks run their channels on workers side by side, short ones one
 // after another: the sound is the same to the bit.
 TEST(RestorationEffects, ChannelsOnWorkersSoundAsOneAfterAnother)
@@ -439,23 +478,52 @@ std::vector<float> Clipped(std::vector<float> samples, double share)
     return samples;
 }
 
-// Clipped at 30 % and 50 % of the peak: the rebuilt peaks come closer to
-// the original ones, and none stays below the level it was clipped at.
+// Plucks that start with a burst of noise, as a plucked string or a hammer
+// does, over the tone that follows.
+std::vector<float> StruckPlucks(int rate, std::size_t frames, unsigned seed)
+{
+    auto samples = Plucks(rate, frames, 1, seed);
+    std::mt19937 random(seed);
+    std::normal_distribution<double> normal(0.0, 1.0);
+    for (std::size_t onset = 0; onset < frames; onset += std::size_t(rate / 5)) {
+        double smooth = 0.0;
+        for (std::size_t i = onset; i < std::min(frames, onset + std::size_t(rate / 50)); ++i) {
+            smooth = 0.6 * smooth + 0.4 * normal(random);
+            samples[i] += float(0.25 * smooth * std::exp(-double(i - onset) / (0.004 * rate)));
+        }
+    }
+    return samples;
+}
+
+// Clipped at 30 % and 50 % of the peak: the rebuilt signal comes closer to
+// the original, and no sample stays below the level it was clipped at. The
+// noisy attacks need more than the sparsest spectrum, which leaves them on
+// the clip level.
 TEST(Declipper, RebuildsClippedPeaksBeyondTheClipLevel)
 {
     const int rate = 44100;
-    const auto clean = Plucks(rate, 3 * rate, 2, 13);
-    for (double share : {0.3, 0.5}) {
-        const auto clipped = Clipped(clean, share);
+    const struct
+    {
+        const char* name;
+        std::vector<float> clean;
+        int channels;
+        double share, gain;
+    } cases[] = {
+        {"plucks", Plucks(rate, 3 * rate, 2, 13), 2, 0.3, 3.0},
+        {"plucks", Plucks(rate, 3 * rate, 2, 13), 2, 0.5, 3.0},
+        {"struck plucks", StruckPlucks(rate, std::size_t(rate), 5), 1, 0.3, 3.5},
+    };
+    for (const auto& test : cases) {
+        const auto clipped = Clipped(test.clean, test.share);
         EffectRunner runner(std::make_unique<Declipper>());
-        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        ASSERT_EQ(runner.Init(rate, test.channels), RunStatus::Ok);
         const auto rebuilt = RunInBlocks(runner, clipped, 16384);
-        ASSERT_EQ(rebuilt.size(), clean.size());
-        const double before = SnrDb(clean, clipped), after = SnrDb(clean, rebuilt);
-        EXPECT_GT(after - before, 3.0) << share << ": " << before << " -> " << after;
+        ASSERT_EQ(rebuilt.size(), test.clean.size());
+        const double before = SnrDb(test.clean, clipped), after = SnrDb(test.clean, rebuilt);
+        EXPECT_GT(after - before, test.gain) << test.name << " at " << test.share << ": " << before << " -> " << after;
         for (std::size_t i = 0; i < clipped.size(); ++i) {
-            if (clipped[i] != clean[i]) {
-                ASSERT_GE(std::fabs(rebuilt[i]), std::fabs(clipped[i]) - 1e-6f) << i;
+            if (clipped[i] != test.clean[i]) {
+                ASSERT_GE(std::fabs(rebuilt[i]), std::fabs(clipped[i]) - 1e-6f) << test.name << " " << i;
             }
         }
     }

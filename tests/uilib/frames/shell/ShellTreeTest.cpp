@@ -266,7 +266,7 @@ TEST_F(ShellTreeTest, CollapsingMovesTheSelectionUpAndExpandingEnumeratesAfresh)
     EXPECT_EQ(ChildNames(alphaItem), (std::vector<std::string>{"Beta", "Delta", "Gamma"}));
 }
 
-TEST_F(ShellTreeTest, ARightClickSelectsTheFolderAndTheMenuKeyOpensTheShellsMenu)
+TEST_F(ShellTreeTest, ARightClickOrTheMenuKeyOpensTheShellsMenuOfTheFolder)
 {
     ASSERT_TRUE(tree->SelectPath(beta.c_str()));
     HTREEITEM alphaItem = tree->GetParentItem(tree->GetSelectedItem());
@@ -278,6 +278,9 @@ TEST_F(ShellTreeTest, ARightClickSelectsTheFolderAndTheMenuKeyOpensTheShellsMenu
     ClickAt(screen, 150, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
     EXPECT_EQ(tree->GetSelectedItem(), alphaItem);
     EXPECT_EQ(GetFocus(), tree->m_hWnd);
+    EXPECT_GT(tree->menuItems, 0);
+
+    tree->menuItems = -1;
     PressKey(VK_APPS);
     Pump(150);
     EXPECT_GT(tree->menuItems, 0);
