@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "classlib/controls/ToolTipCtrl.h"
 #include "classlib/core/Object.h"
 #include "docking/ControlBar.h"
 #include "docking/MiniFrameWnd.h"
@@ -122,6 +123,23 @@ struct CVaroToolTipParams
     COLORREF borderColor = (COLORREF)-1;
     BOOL drawSeparator = TRUE;
     int reserved = 0;
+};
+
+// The library's tooltip control as the tooltip manager hands it out: it
+// keeps the parameters of its family of controls and the description shown
+// under the tool's text.
+class CVaroToolTipCtrl : public CToolTipCtrl
+{
+    DECLARE_DYNCREATE(CVaroToolTipCtrl)
+public:
+    void SetParams(const CVaroToolTipParams& given) { params = given; }
+    const CVaroToolTipParams& GetParams() const { return params; }
+    void SetDescription(const std::string& text) { description = text; }
+    const std::string& GetDescription() const { return description; }
+
+private:
+    CVaroToolTipParams params;
+    std::string description;
 };
 
 
