@@ -545,7 +545,7 @@ TEST(Declipper, SoundsTheSameOnAnyNumberOfThreads)
     const int rate = 44100;
     const auto clipped = Clipped(StruckPlucks(rate, std::size_t(rate) / 2, 7), 0.3);
     std::vector<float> first;
-    for (const auto [threads, block] : {std::pair<std::size_t, std::size_t>{1, 16384}, {3, 777}, {8, 1}}) {
+    for (const auto& [threads, block] : {std::pair<std::size_t, std::size_t>{1, 16384}, {3, 777}, {8, 1}}) {
         auto declipper = std::make_unique<Declipper>();
         declipper->SetThreadCount(threads);
         EffectRunner runner(std::move(declipper));
