@@ -116,9 +116,10 @@ bool Declipper::Configure(int rate, int channels)
 
 std::size_t Declipper::ThreadsPerChannel() const
 {
-    if (m_threads != 0)
-        return m_threads;
-    return std::max<std::size_t>(1, std::thread::hardware_concurrency() / std::max<std::size_t>(1, m_channels.size()));
+    // As many as the processor has: a segment holds only a few frames, so
+    // the channels' frames, run side by side, share the processor out
+    // between them better than a fixed part of it each.
+    return m_threads != 0 ? m_threads : std::max(1u, std::thread::hardware_concurrency());
 }
 
 void Declipper::Reset()

@@ -27,9 +27,8 @@ public:
     Declipper();
     static std::span<const ParameterInfo> ParameterTable();
 
-    // The threads each channel rebuilds its frames on (0, the default: the
-    // processors shared out among the channels). The sound does not depend
-    // on it.
+    // The threads each channel rebuilds its frames on (0, the default: as
+    // many as the processor has). The sound does not depend on it.
     void SetThreadCount(std::size_t count) { m_threads = count; }
 
     const char* StateKey() const override { return "Declipper"; }
