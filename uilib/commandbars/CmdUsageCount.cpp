@@ -25,8 +25,8 @@ BOOL CCmdUsageCount::IsFrequentlyUsedCmd(UINT command) const
     const UINT count = GetCount(command);
     if (minimumPercentage == 0)
         return count > 0;
-    // In unsigned 32-bit arithmetic, as the saved counts are.
-    return count * 100u / total > minimumPercentage;
+    // Wide enough for count x 100 after years of use.
+    return static_cast<std::uint64_t>(count) * 100u / total > minimumPercentage;
 }
 
 void CCmdUsageCount::Reset()

@@ -295,7 +295,7 @@ void CVaroMenuBar::BuildFromMenu(HMENU menu)
             std::string label = text;
             const UINT tearOffId = GetTearOffManager() ? CVaroTearOffManager::ExtractTearOffId(label) : 0;
             auto menuItem = std::make_unique<CVaroToolbarMenuButton>(0, subMenu, -1, label.c_str());
-            menuItem->tearOffId = tearOffId;
+            menuItem->SetTearOffId(tearOffId);
             item = std::move(menuItem);
         } else if (id == 0) {
             InsertSeparator(-1);

@@ -36,6 +36,23 @@ void CVaroOutlookButton::OnParentChanged(CWnd* parent)
                                                                           : nullptr;
 }
 
+BOOL CVaroOutlookButton::HighlightsWithPainter() const
+{
+    return pane && pane->highlightWithPainter;
+}
+
+COLORREF CVaroOutlookButton::TextColor(BOOL highlighted)
+{
+    const BOOL systemColors = pane && pane->systemColors;
+    if (IsDisabled() && systemColors)
+        return GetSysColor(COLOR_GRAYTEXT);
+    if (!IsDisabled() && pane && pane->textColor != static_cast<COLORREF>(-1))
+        return pane->textColor;
+    if (!IsDisabled() && systemColors)
+        return GetSysColor(COLOR_WINDOWTEXT);
+    return GetVisualManager()->GetToolbarButtonTextColor(this, highlighted ? ButtonsIsHighlighted : ButtonsIsRegular);
+}
+
 void CVaroOutlookButton::SetImage(int index)
 {
     image = index;
@@ -98,9 +115,19 @@ void CVaroOutlookButton::OnDraw(HDC dc, RECT area, CVaroToolBarImages* images, B
             at = {(area.left + area.right - imageSize.cx) / 2, area.top + 5};
         }
         frame = {at.x - 2, at.y - 2, at.x + imageSize.cx + 2, at.y + imageSize.cy + 2};
-        FillInterior(dc, frame, highlighted && !customizeMode);
+        if (HighlightsWithPainter()) {
+            if (highlighted && !customizeMode)
+                CVaroDrawManager(dc).HighlightRect(frame, 85);
+        } else {
+            RECT fill = frame;
+            if (extraSize) {
+                const SIZE extra = look->GetButtonExtraBorder();
+                InflateRect(&fill, -(extra.cx / 2 - 1), -(extra.cy / 2 - 1));
+            }
+            FillInterior(dc, fill, highlighted && !customizeMode);
+        }
         images->Draw(dc, at.x + (pressed ? 1 : 0), at.y + (pressed ? 1 : 0), GetImage(), FALSE, IsDisabled());
-    } else if (highlighted && !customizeMode && pane) {
+    } else if (highlighted && !customizeMode && HighlightsWithPainter()) {
         CVaroDrawManager(dc).HighlightRect(area, 85);
     }
     if (!customizeMode && !IsRectEmpty(&frame) &&
@@ -111,7 +138,7 @@ void CVaroOutlookButton::OnDraw(HDC dc, RECT area, CVaroToolBarImages* images, B
     if (!textBelow || label.empty())
         return;
     SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, look->GetToolbarButtonTextColor(this, highlighted ? ButtonsIsHighlighted : ButtonsIsRegular));
+    ::SetTextColor(dc, TextColor(highlighted));
     RECT shown = textBox;
     DrawTextA(dc, label.c_str(), -1, &shown, wrapText ? DT_CENTER | DT_WORDBREAK : DT_WORDBREAK | DT_END_ELLIPSIS);
 }

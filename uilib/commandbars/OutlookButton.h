@@ -26,4 +26,9 @@ public:
     int minHeight = 0;
     // Centred and word-wrapped; otherwise left-aligned and cut with an ellipsis.
     BOOL wrapText = TRUE;
+
+private:
+    BOOL HighlightsWithPainter() const;
+    // The page's colours where it has its own, else the look's.
+    COLORREF TextColor(BOOL highlighted);
 };

@@ -125,7 +125,7 @@ BOOL CVaroPopupMenuBar::ImportFromMenu(HMENU menu, BOOL showAll)
             continue;
         }
         auto item = std::make_unique<CVaroToolbarMenuButton>(id, info.hSubMenu, -1, text.c_str());
-        item->tearOffId = tearOffId;
+        item->SetTearOffId(tearOffId);
         if (info.fState & MFS_DISABLED)
             item->style |= VARO_TBBS_DISABLED;
         if (info.fState & MFS_CHECKED)

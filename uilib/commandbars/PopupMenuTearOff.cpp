@@ -99,7 +99,7 @@ CVaroToolBar* CVaroPopupMenu::CreateTearOffBar(CFrameWnd* frame, UINT id, const 
             text = text.substr(0, text.find('\t'));
             const UINT tearOff = GetTearOffManager() ? CVaroTearOffManager::ExtractTearOffId(text) : 0;
             auto item = std::make_unique<CVaroToolbarMenuButton>(static_cast<UINT>(-1), subMenu, -1, text.c_str());
-            item->tearOffId = tearOff;
+            item->SetTearOffId(tearOff);
             button = std::move(item);
         } else if (command == 0) {
             if (position != count - 1)

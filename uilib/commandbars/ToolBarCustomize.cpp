@@ -15,6 +15,7 @@
 #include "commandbars/ToolbarDropSource.h"
 #include "commandbars/UserToolsManager.h"
 #include "customize/ButtonAppearanceDlg.h"
+#include "customize/ToolbarCustomize.h"
 #include "docking/DockSite.h"
 #include "frames/FrameImpl.h"
 #include "theme/GlobalData.h"
@@ -122,7 +123,11 @@ void CVaroToolBar::SelectButton(int index)
 void CVaroToolBar::OnShowWindow(BOOL show, UINT status)
 {
     Default();
-    if (HandlesCustomizeInput() && !show && selectedToolbar == this) {
+    if (!HandlesCustomizeInput())
+        return;
+    if (CVaroToolbarCustomize* sheet = CVaroToolbarCustomize::GetOpen())
+        sheet->ShowToolBar(this, show);
+    if (!show && selectedToolbar == this) {
         SelectButton(-1);
         selectedToolbar = nullptr;
     }

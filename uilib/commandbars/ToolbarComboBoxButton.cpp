@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "classlib/gdi/GdiHandle.h"
+#include "classlib/gdi/PaintDC.h"
 #include "commandbars/ToolBar.h"
 #include "theme/GlobalData.h"
 #include "theme/MenuImages.h"
@@ -27,6 +29,7 @@ void SetFont(CWnd* window)
 
 BEGIN_MESSAGE_MAP(CVaroComboEdit, CVaroHostedEdit)
     ON_CONTROL_REFLECT(EN_CHANGE, OnChange)
+    ON_WM_PAINT()
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
 END_MESSAGE_MAP()
@@ -40,9 +43,36 @@ void CVaroComboEdit::OnChange()
     owner.NotifyCommand(CBN_EDITCHANGE);
 }
 
+BOOL CVaroComboEdit::ShowsPrompt() const
+{
+    return ::GetWindowTextLengthA(m_hWnd) == 0 && ::GetFocus() != m_hWnd && !owner.GetPrompt().empty();
+}
+
+void CVaroComboEdit::OnPaint()
+{
+    if (!ShowsPrompt()) {
+        Default();
+        return;
+    }
+    CPaintDC paint(this);
+    const HDC dc = paint.GetSafeHdc();
+    RECT client;
+    GetClientRect(&client);
+    FillRect(dc, &client, uiGlobals.brushWindow.Get());
+    SelectedObject font(dc, uiGlobals.fontRegular.Get());
+    SetTextColor(dc, uiGlobals.colorGrayText);
+    SetBkMode(dc, TRANSPARENT);
+    InflateRect(&client, -1, -1);
+    const std::string prompt = owner.GetPrompt();
+    DrawTextA(dc, prompt.c_str(), -1, &client, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+}
+
 void CVaroComboEdit::OnSetFocus(CWnd*)
 {
     Default();
+    // The prompt gives way to the caret, and comes back when the focus goes.
+    if (!owner.GetPrompt().empty())
+        Invalidate();
     owner.SetHighlighted(TRUE);
     owner.NotifyCommand(CBN_SETFOCUS);
 }
@@ -50,6 +80,8 @@ void CVaroComboEdit::OnSetFocus(CWnd*)
 void CVaroComboEdit::OnKillFocus(CWnd*)
 {
     Default();
+    if (!owner.GetPrompt().empty())
+        Invalidate();
     if (owner.GetComboBox() && owner.GetComboBox()->GetSafeHwnd()) {
         owner.SetHighlighted(FALSE);
         owner.NotifyCommand(CBN_KILLFOCUS);
@@ -375,10 +407,31 @@ void CVaroToolbarComboBoxButton::OnDraw(HDC dc, RECT area, CVaroToolBarImages* i
     if (!currentText.empty() && !edit) {
         RECT textArea = {inner.left, inner.top, dropButtonRect.left, inner.bottom};
         InflateRect(&textArea, -2, -2);
-        SetTextColor(dc, disabled ? uiGlobals.colorGrayText : uiGlobals.colorWindowText);
-        SetBkMode(dc, TRANSPARENT);
-        DrawTextA(dc, currentText.c_str(), -1, &textArea, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        if (comboStyle & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) {
+            DrawOwnerDrawnSelection(dc, textArea, disabled);
+        } else {
+            SetTextColor(dc, disabled ? uiGlobals.colorGrayText : uiGlobals.colorWindowText);
+            SetBkMode(dc, TRANSPARENT);
+            DrawTextA(dc, currentText.c_str(), -1, &textArea, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        }
     }
+}
+
+void CVaroToolbarComboBoxButton::DrawOwnerDrawnSelection(HDC dc, const RECT& area, BOOL disabled)
+{
+    // The combo draws its own items: it draws the chosen one on the face as in its edit field.
+    const int current = combo->GetCurSel();
+    DRAWITEMSTRUCT item = {};
+    item.CtlType = ODT_COMBOBOX;
+    item.CtlID = id;
+    item.itemID = static_cast<UINT>(current);
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = ODS_COMBOBOXEDIT | (disabled ? ODS_DISABLED : 0);
+    item.hwndItem = combo->m_hWnd;
+    item.hDC = dc;
+    item.rcItem = area;
+    item.itemData = current >= 0 ? combo->GetItemData(current) : 0;
+    combo->DrawItem(&item);
 }
 
 BOOL CVaroToolbarComboBoxButton::OnClick(CWnd* parent, BOOL)

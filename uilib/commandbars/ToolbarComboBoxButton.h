@@ -29,10 +29,14 @@ protected:
     void OnChange();
     void OnSetFocus(CWnd* oldWindow);
     void OnKillFocus(CWnd* newWindow);
+    // An empty window without the focus shows the button's prompt.
+    void OnPaint();
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    BOOL ShowsPrompt() const;
+
     CVaroToolbarComboBoxButton& owner;
 };
 
@@ -110,6 +114,7 @@ private:
     // The lists from a combo that its owner filled.
     void ReadItemsFromWindow();
     void InvalidateCombo() const;
+    void DrawOwnerDrawnSelection(HDC dc, const RECT& area, BOOL disabled);
     void SetEditText(const std::string& text);
     // The other buttons of this command that host a combo.
     std::vector<CVaroToolbarComboBoxButton*> OtherCopies() const;

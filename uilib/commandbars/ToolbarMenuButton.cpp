@@ -6,6 +6,7 @@
 #include "commandbars/MenuBar.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
+#include "commandbars/TearOffManager.h"
 #include "commandbars/ToolBar.h"
 #include "classlib/gdi/GdiHandle.h"
 #include "theme/GlobalData.h"
@@ -47,6 +48,18 @@ CVaroToolbarMenuButton::~CVaroToolbarMenuButton()
 {
     if (popupMenu)
         popupMenu->parentButton = nullptr;
+    SetTearOffId(0);
+}
+
+void CVaroToolbarMenuButton::SetTearOffId(UINT newId)
+{
+    if (newId == tearOffId)
+        return;
+    if (CVaroTearOffManager* manager = GetTearOffManager()) {
+        manager->SetInUse(tearOffId, FALSE);
+        manager->SetInUse(newId, TRUE);
+    }
+    tearOffId = newId;
 }
 
 void CVaroToolbarMenuButton::CopyFrom(const CVaroToolbarButton& other)
@@ -63,7 +76,7 @@ void CVaroToolbarMenuButton::CopyFrom(const CVaroToolbarButton& other)
     paletteRows = menuButton->paletteRows;
     extraArrow = menuButton->extraArrow;
     opensBeside = menuButton->opensBeside;
-    tearOffId = menuButton->tearOffId;
+    SetTearOffId(menuButton->tearOffId);
     subItems.clear();
     for (const auto& item : menuButton->subItems)
         if (auto copy = item->Clone())
@@ -84,8 +97,11 @@ void CVaroToolbarMenuButton::CreateFromMenu(HMENU menu)
             continue;
         item->id = GetMenuItemID(menu, position);
         item->text = MenuText(menu, position);
-        if (HMENU subMenu = GetSubMenu(menu, position))
+        if (HMENU subMenu = GetSubMenu(menu, position)) {
+            if (GetTearOffManager())
+                item->SetTearOffId(CVaroTearOffManager::ExtractTearOffId(item->text));
             item->CreateFromMenu(subMenu);
+        }
         const UINT state = GetMenuState(menu, position, MF_BYPOSITION);
         if (state & MF_SEPARATOR && !GetSubMenu(menu, position))
             item->style |= VARO_TBBS_SEPARATOR;
@@ -119,8 +135,15 @@ HMENU CVaroToolbarMenuButton::BuildMenu() const
             appended = AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
         } else if (menuItem && menuItem->IsSubMenu()) {
             HMENU subMenu = menuItem->BuildMenu();
+            // A menu that can be torn off carries its id in its text.
+            std::string label = item->text;
+            if (menuItem->IsTearOffMenu()) {
+                flags |= MF_MENUBARBREAK;
+                if (GetTearOffManager())
+                    CVaroTearOffManager::SetTearOffId(menuItem->tearOffId, label);
+            }
             appended = subMenu && AppendMenuA(menu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(subMenu),
-                                              item->text.c_str());
+                                              label.c_str());
             if (!appended && subMenu)
                 DestroyMenu(subMenu);
         } else {
@@ -433,7 +456,7 @@ ArchiveButton CVaroToolbarMenuButton::ToArchive() const
 void CVaroToolbarMenuButton::FromArchive(const ArchiveButton& archived)
 {
     CVaroToolbarButton::FromArchive(archived);
-    tearOffId = archived.tearOffId;
+    SetTearOffId(archived.tearOffId);
     palette = archived.palette != 0;
     paletteRows = archived.paletteRows;
     subItems.clear();

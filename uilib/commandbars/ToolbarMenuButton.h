@@ -50,6 +50,9 @@ public:
     // The open popup forgets its button when its window goes.
     void OnPopupDestroyed() { popupMenu = nullptr; }
     BOOL IsSubMenu() const { return id == static_cast<UINT>(-1) || (id == 0 && !subItems.empty()); }
+    // Takes the id from the tear-off manager's count and gives the old one back.
+    void SetTearOffId(UINT id);
+    BOOL IsTearOffMenu() const { return tearOffId != 0; }
 
     std::vector<std::unique_ptr<CVaroToolbarButton>> subItems;
     BOOL dropDown = FALSE;
@@ -59,6 +62,8 @@ public:
     BOOL clickedOnArrow = FALSE;
     BOOL holdHighlight = FALSE;
     BOOL menuOnly = FALSE;
+    // The id under which the menu is torn off (0: it cannot be); the
+    // tear-off manager counts the buttons holding each id.
     UINT tearOffId = 0;
     BOOL radio = FALSE;
     CWnd* messageWindow = nullptr;

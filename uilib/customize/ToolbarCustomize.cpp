@@ -10,6 +10,7 @@ constexpr UINT resetId = 101;
 constexpr UINT closeId = IDCANCEL;
 
 const std::vector<UINT> noCommands;
+constexpr int entryHeight = 16;
 
 HWND MakeButton(HWND parent, const char* text, UINT id, int x, int y, HFONT font)
 {
@@ -66,7 +67,8 @@ BOOL CVaroToolbarCustomize::Create()
         return FALSE;
     open = this;
     const auto font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    toolbarList.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+    toolbarList.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+                           LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
                        {8, 8, 190, 220}, this, toolbarListId);
     toolbarList.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font));
     resetButton = MakeButton(m_hWnd, "&Reset", resetId, 200, 8, font);
@@ -87,8 +89,46 @@ void CVaroToolbarCustomize::FillToolbarList()
         char name[256] = {};
         ::GetWindowTextA(bar->m_hWnd, name, sizeof name);
         listed.push_back(bar);
-        toolbarList.AddString(name);
+        const int entry = toolbarList.AddString(name);
+        toolbarList.SetItemData(entry, bar->IsWindowVisible());
     }
+}
+
+void CVaroToolbarCustomize::ShowToolBar(CVaroToolBar* bar, BOOL show)
+{
+    for (size_t index = 0; index < listed.size(); ++index)
+        if (listed[index] == bar && toolbarList.m_hWnd) {
+            toolbarList.SetItemData(static_cast<int>(index), show ? 1 : 0);
+            RECT entry;
+            if (toolbarList.GetItemRect(static_cast<int>(index), &entry) != LB_ERR)
+                toolbarList.InvalidateRect(&entry);
+        }
+}
+
+BOOL CVaroToolbarCustomize::IsToolbarChecked(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(listed.size()) || !toolbarList.m_hWnd)
+        return FALSE;
+    return toolbarList.GetItemData(index) == 1;
+}
+
+void CVaroToolbarCustomize::DrawToolbarEntry(const DRAWITEMSTRUCT& item) const
+{
+    if (static_cast<int>(item.itemID) < 0)
+        return;
+    const BOOL selected = (item.itemState & ODS_SELECTED) != 0;
+    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    const int side = item.rcItem.bottom - item.rcItem.top - 2;
+    RECT box = {item.rcItem.left + 1, item.rcItem.top + 1, item.rcItem.left + 1 + side, item.rcItem.top + 1 + side};
+    DrawFrameControl(item.hDC, &box, DFC_BUTTON,
+                     DFCS_BUTTONCHECK | DFCS_FLAT | (item.itemData == 1 ? DFCS_CHECKED : 0));
+    char name[256] = {};
+    ::SendMessageA(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(name));
+    RECT text = item.rcItem;
+    text.left = box.right + 4;
+    SetBkMode(item.hDC, TRANSPARENT);
+    ::SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    DrawTextA(item.hDC, name, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
 BOOL CVaroToolbarCustomize::ResetToolbar(int index)
@@ -118,6 +158,14 @@ LRESULT CVaroToolbarCustomize::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     if (message == WM_CLOSE) {
         DestroyWindow();
         return 0;
+    }
+    if (message == WM_MEASUREITEM && wParam == toolbarListId) {
+        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = entryHeight;
+        return TRUE;
+    }
+    if (message == WM_DRAWITEM && wParam == toolbarListId) {
+        DrawToolbarEntry(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
     }
     if (message == WM_DESTROY) {
         CVaroToolBar::SetCustomizeMode(nullptr);

@@ -39,6 +39,11 @@ public:
     const std::vector<CVaroToolBar*>& GetListedToolbars() const { return listed; }
     // Resets the listed toolbar at that position to its resource.
     BOOL ResetToolbar(int index);
+    // A toolbar was shown or hidden while the window is open: its entry's
+    // check follows.
+    void ShowToolBar(CVaroToolBar* bar, BOOL show);
+    // Whether the entry at that position is checked as shown.
+    BOOL IsToolbarChecked(int index) const;
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -51,6 +56,8 @@ protected:
 
 private:
     void FillToolbarList();
+    // Each entry: a check box for the toolbar's visibility, then its name.
+    void DrawToolbarEntry(const DRAWITEMSTRUCT& item) const;
 
     CFrameWnd* frame;
     BOOL menusAsCategories;

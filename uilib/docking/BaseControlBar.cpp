@@ -95,6 +95,18 @@ BOOL CVaroBaseControlBar::CanBeTabbedDocument() const
     return !IsAutoHideMode() && mdiFrame && (mdiFrame->AreMDITabs() || mdiFrame->IsMDITabbedGroup());
 }
 
+void CVaroBaseControlBar::ShowBarsMenuFor(CFrameWnd* frame, int x, int y)
+{
+    if (!frame || !frame->m_hWnd ||
+        !frame->SendMessage(VaroToolbarPopupMenuMessage(), reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(x, y)))
+        return;
+    CVaroDockManager* manager = CVaroGlobalUtils::GetDockManager(GetParentFrame());
+    if (!manager)
+        manager = CVaroGlobalUtils::GetDockManager(frame);
+    if (manager)
+        manager->ShowBarsMenu(x, y);
+}
+
 CVaroDockManager* CVaroBaseControlBar::GetDockManager() const
 {
     return CVaroGlobalUtils::GetDockManager(GetDockSiteFrame());

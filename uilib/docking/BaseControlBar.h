@@ -75,6 +75,8 @@ public:
     virtual BOOL CanBeAttached() const { return FALSE; }
     // The bar may become a document of its MDI frame, which shows its documents on tabs.
     virtual BOOL CanBeTabbedDocument() const;
+    // Offers the frame's bars menu at the screen point when the frame agrees.
+    virtual void ShowBarsMenuFor(CFrameWnd* frame, int x, int y);
     virtual BOOL CanDockToSite(const CVaroDockBar*) const { return FALSE; }
     virtual DWORD GetCurrentAlignment() const { return barStyle & VARO_CBRS_ALIGN_ANY; }
     virtual DWORD GetEnabledAlignment() const { return enabledAlignment; }

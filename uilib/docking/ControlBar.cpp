@@ -5,6 +5,8 @@
 
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/gdi/WindowDC.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/ToolBar.h"
 #include "docking/DockBar.h"
 #include "docking/DockBarRow.h"
 #include "docking/DockManager.h"
@@ -23,6 +25,7 @@ BEGIN_MESSAGE_MAP(CVaroControlBar, CVaroBaseControlBar)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_CANCELMODE()
+    ON_WM_CONTEXTMENU()
     ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
@@ -586,6 +589,24 @@ void CVaroControlBar::OnNcDestroy()
         miniFrame->RemoveControlBar(this, FALSE, FALSE);
     // The object lets go of the window (and a self-owning bar ends itself).
     CWnd::OnNcDestroy();
+}
+
+void CVaroControlBar::OnContextMenu(CWnd*, CPoint point)
+{
+    if (CVaroToolBar::IsCustomizeMode() || CVaroPopupMenu::GetActivePopup())
+        return;
+    // From the keyboard the menu opens at the bar's corner.
+    if (point.x == -1 && point.y == -1) {
+        RECT window;
+        GetWindowRect(&window);
+        point = CPoint(window.left, window.top);
+    }
+    // The library has no context-menu manager of its own, so a bar shows no
+    // menu of its own: the frame's bars menu stands in for it.
+    CFrameWnd* frame = GetDockSiteFrame();
+    if (!frame)
+        frame = GetTopLevelFrame();
+    ShowBarsMenuFor(frame, point.x, point.y);
 }
 
 void CVaroControlBar::OnCancelMode()

@@ -122,6 +122,7 @@ public:
     void OnLButtonUp(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnCancelMode();
+    void OnContextMenu(CWnd* window, CPoint point);
     void OnNcDestroy();
 
     CVaroRecentDockInfo recentDockInfo;

@@ -639,7 +639,7 @@ void CVaroDockingControlBar::OnContextMenu(CWnd* window, CPoint point)
         return;
     if (buttonCapture)
         StopCaptionButtonsTracking();
-    CWnd::OnContextMenu(window, point);
+    CVaroControlBar::OnContextMenu(window, point);
 }
 
 void CVaroDockingControlBar::OnRButtonDown(UINT, CPoint)

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <map>
 
+#include "classlib/docview/FrameWnd.h"
 #include "classlib/files/Archive.h"
 #include "classlib/res/FrameworkResource.h"
 #include "commandbars/MenuBar.h"
+#include "commandbars/PopupMenu.h"
 #include "commandbars/TabbedToolbar.h"
 #include "commandbars/ToolBar.h"
 #include "docking/ControlBar.h"
@@ -47,6 +49,7 @@ BEGIN_MESSAGE_MAP(CVaroMiniFrameWnd, CWnd)
     ON_WM_MOUSEACTIVATE()
     ON_WM_SETFOCUS()
     ON_WM_CLOSE()
+    ON_WM_CONTEXTMENU()
     ON_WM_SETTINGCHANGE()
     ON_MESSAGE(WM_EXITSIZEMOVE, OnExitSizeMove)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
@@ -493,6 +496,23 @@ void CVaroMiniFrameWnd::OnClose()
 {
     if (CanClose())
         CloseMiniFrame();
+}
+
+void CVaroMiniFrameWnd::OnContextMenu(CWnd*, CPoint point)
+{
+    if (CVaroToolBar::IsCustomizeMode() || dragging || CVaroPopupMenu::GetActivePopup())
+        return;
+    StopCaptionButtonsTracking();
+    // A bar has no menu of its own (the library has no context-menu manager):
+    // on the caption the frame's bars menu stands in.
+    auto* bar = dynamic_cast<CVaroControlBar*>(GetSingleVisibleBar());
+    auto* frame = dynamic_cast<CFrameWnd*>(GetDockSite());
+    RECT window, caption;
+    GetWindowRect(&window);
+    GetCaptionRect(caption);
+    OffsetRect(&caption, window.left, window.top);
+    if (bar && frame && PtInRect(&caption, point))
+        bar->ShowBarsMenuFor(frame, point.x, point.y);
 }
 
 LRESULT CVaroMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

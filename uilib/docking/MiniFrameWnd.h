@@ -244,6 +244,7 @@ protected:
     int OnMouseActivate(CWnd* topParent, UINT hitTest, UINT message);
     void OnSetFocus(CWnd* oldWindow);
     void OnClose();
+    void OnContextMenu(CWnd* window, CPoint point);
     void OnSettingChange(UINT flags, LPCSTR section);
     LRESULT OnExitSizeMove(WPARAM, LPARAM);
     LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);

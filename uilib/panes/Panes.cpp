@@ -6,6 +6,7 @@
 #include "classlib/gdi/GdiHandle.h"
 
 IMPLEMENT_DYNAMIC(CVaroTasksPane, CObject)
+IMPLEMENT_DYNCREATE(CVaroToolTipCtrl, CToolTipCtrl)
 IMPLEMENT_DYNAMIC(CVaroTasksPaneGroup, CObject)
 IMPLEMENT_DYNAMIC(CVaroTasksPaneTask, CObject)
 IMPLEMENT_DYNAMIC(CVaroToolBox, CVaroTasksPane)

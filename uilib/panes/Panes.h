@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "classlib/controls/ToolTipCtrl.h"
 #include "classlib/core/Object.h"
 #include "docking/ControlBar.h"
 #include "docking/MiniFrameWnd.h"
@@ -71,6 +72,12 @@ class CVaroOutlookBarPane : public CVaroControlBar
 public:
     COLORREF background = (COLORREF)-1;
     virtual void FillBackground(HDC dc, RECT rect);
+    // How its buttons paint: a hot button lightened by the draw manager
+    // rather than filled by the look; the system's colours; the text colour
+    // of enabled buttons (-1 for the default).
+    BOOL highlightWithPainter = FALSE;
+    BOOL systemColors = FALSE;
+    COLORREF textColor = (COLORREF)-1;
 };
 
 class CVaroCaptionBar : public CVaroControlBar
@@ -116,6 +123,23 @@ struct CVaroToolTipParams
     COLORREF borderColor = (COLORREF)-1;
     BOOL drawSeparator = TRUE;
     int reserved = 0;
+};
+
+// The library's tooltip control as the tooltip manager hands it out: it
+// keeps the parameters of its family of controls and the description shown
+// under the tool's text.
+class CVaroToolTipCtrl : public CToolTipCtrl
+{
+    DECLARE_DYNCREATE(CVaroToolTipCtrl)
+public:
+    void SetParams(const CVaroToolTipParams& given) { params = given; }
+    const CVaroToolTipParams& GetParams() const { return params; }
+    void SetDescription(const std::string& text) { description = text; }
+    const std::string& GetDescription() const { return description; }
+
+private:
+    CVaroToolTipParams params;
+    std::string description;
 };
 
 

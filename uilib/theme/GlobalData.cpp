@@ -9,6 +9,7 @@
 
 #include "classlib/core/Exceptions.h"
 #include "classlib/core/ModuleState.h"
+#include "commandbars/MenuSound.h"
 #include "commandbars/ToolBar.h"
 #include "docking/DockManager.h"
 #include "theme/LocalResource.h"
@@ -570,6 +571,9 @@ void VaroCleanUp()
 {
     uiGlobals.ReleaseResources();
     GetMenuHash().CloseAll();
+    // The sound thread must not outlive the library it plays for.
+    PlayMenuSound(MenuSoundStop);
+    CVaroToolBar::usageCount.Reset();
     CVaroToolBar::ReleaseSharedImages();
     CVaroMenuImages::Release();
     if (CVaroCommandManager* commands = GetCommandManager())

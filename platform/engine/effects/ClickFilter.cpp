@@ -25,7 +25,12 @@ constexpr std::size_t kHop = 1024;
 constexpr std::size_t kBefore = 512;
 constexpr double kQuietest = 1e-7;
 constexpr std::size_t kStretch = 128;
-constexpr float kRunaway = 1.2f;   // x the largest sample around a repair
+// A repair may reach this many times the largest sample around it (the
+// model's order on either side), and kBesideRunaway times the largest
+// within kBeside samples of it, the damaged ones included.
+constexpr float kRunaway = 1.2f;
+constexpr float kBesideRunaway = 1.5f;
+constexpr std::size_t kBeside = 5;
 // Bursts longer than this are tried as separate crackles too (see
 // KeepWhatFits): samples whose interpolation errors stand out by this many
 // times their typical size, and the price of each good sample rebuilt, in
@@ -123,6 +128,26 @@ double CutErrorEnergy(const ArModel& model, std::span<const float> samples, std:
         energy += std::min(e * e, cut * cut);
     }
     return energy;
+}
+
+// The bound on the samples that rebuild [first, end) of the window (as it
+// is before the repair). A repair that comes out larger is the model failing
+// (at the edge of silence, say, or ringing across the stretch).
+float RepairBound(std::span<const float> window, std::size_t first, std::size_t end, std::size_t order)
+{
+    float around = 0.0f, beside = 0.0f;
+    for (std::size_t i = first - order; i < end + order; ++i) {
+        const float size = std::fabs(window[i]);
+        around = std::max(around, size);
+        if (i + kBeside >= first && i < end + kBeside)
+            beside = std::max(beside, size);
+    }
+    return std::min(kRunaway * around, kBesideRunaway * beside);
+}
+
+bool WithinBound(std::span<const float> samples, float bound)
+{
+    return std::all_of(samples.begin(), samples.end(), [&](float x) { return std::fabs(x) <= bound; });
 }
 
 } // namespace
@@ -283,16 +308,10 @@ void ClickFilter::RebuildMarks(Channel& channel, std::span<float> window)
         known.assign(end - i, true);
         for (std::size_t j = i; j < end; ++j)
             known[j - i] = !marks[j];
-        float around = 0.0f;
-        for (std::size_t j = i - p; j < end + p; ++j)
-            around = std::max(around, std::fabs(window[j]));
+        const float bound = RepairBound(window, i, end, p);
         channel.scratch.assign(window.begin() + std::ptrdiff_t(i), window.begin() + std::ptrdiff_t(end));
-        if (channel.model.Interpolate(window, i, end, known))
-            for (std::size_t j = i; j < end; ++j)
-                if (!(std::fabs(window[j]) <= kRunaway * around)) {
-                    std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(i));
-                    break;
-                }
+        if (channel.model.Interpolate(window, i, end, known) && !WithinBound(window.subspan(i, end - i), bound))
+            std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(i));
         i = end;
     }
 }
@@ -385,22 +404,17 @@ bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::s
     return repaired;
 }
 
-// A repair that comes out far larger than the click and the music around
-// it is the model failing (at the edge of silence, say): the samples stay.
+// A repair beyond the bound is the model failing: the samples stay.
 bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end)
 {
-    const std::size_t p = m_order;
-    float around = 0.0f;
-    for (std::size_t i = first - p; i < end + p; ++i)
-        around = std::max(around, std::fabs(window[i]));
+    const float bound = RepairBound(window, first, end, m_order);
     channel.scratch.assign(window.begin() + std::ptrdiff_t(first), window.begin() + std::ptrdiff_t(end));
     if (!channel.model.Interpolate(window, first, end))
         return false;
-    for (std::size_t i = first; i < end; ++i)
-        if (!(std::fabs(window[i]) <= kRunaway * around)) {
-            std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
-            return false;
-        }
+    if (!WithinBound(window.subspan(first, end - first), bound)) {
+        std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
+        return false;
+    }
     if (end - first > kSplitLongest)
         KeepWhatFits(channel, window, first, end);
     return true;

@@ -2,6 +2,8 @@
 
 #include "effects/SimdMath.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -118,6 +120,23 @@ public:
         const std::size_t index = offset >> kShift;
         const float fraction = float(offset & ((1u << kShift) - 1)) * (1.0f / float(1u << kShift));
         return m_values[index] + fraction * (m_values[index + 1] - m_values[index]);
+    }
+    // Four values at once, the same arithmetic lane by lane; values
+    // outside the table go one by one.
+    Vector4 operator()(Vector4 v) const
+    {
+        const int inside = _mm_movemask_ps(_mm_and_ps(_mm_cmpgt_ps(v, Splat4(kLow)), _mm_cmplt_ps(v, Splat4(kHigh))));
+        if (inside != 0xF)
+            return Vector4{(*this)(v[0]), (*this)(v[1]), (*this)(v[2]), (*this)(v[3])};
+        const __m128i offset = _mm_sub_epi32(_mm_castps_si128(v), _mm_set1_epi32(int(Bits(kLow))));
+        alignas(16) std::uint32_t index[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_srli_epi32(offset, kShift));
+        const Vector4 fraction = Vector4(_mm_cvtepi32_ps(_mm_and_si128(offset, _mm_set1_epi32((1 << kShift) - 1)))) *
+                                 (1.0f / float(1u << kShift));
+        const Vector4 low{m_values[index[0]], m_values[index[1]], m_values[index[2]], m_values[index[3]]};
+        const Vector4 high{m_values[index[0] + 1], m_values[index[1] + 1], m_values[index[2] + 1],
+                           m_values[index[3] + 1]};
+        return low + fraction * (high - low);
     }
 
 private:
@@ -423,7 +442,9 @@ void NoiseReduction::ProcessFrame(Channel& channel)
     for (; k < kBins; ++k)
         smooth(k, priori[k - 1], priori[k], priori[std::min(k + 1, kBins - 1)]);
     const LsaTable& lsa = Lsa();
-    for (k = 0; k < kBins; ++k)
+    for (k = 0; k + 4 <= kBins; k += 4)
+        Store4(v + k, lsa(Load4(v + k)));
+    for (; k < kBins; ++k)
         v[k] = lsa(v[k]);
     // The gains, applied to the (re, im) pairs two bins at a time.
     float* gains = channel.previousGain.data();

@@ -51,6 +51,8 @@ TEST_F(CmdUsageCountTest, FrequentMeansAShareAboveTheMinimumPercentage)
     } cases[] = {
         {5, 6, 100, TRUE}, {5, 5, 100, FALSE}, {5, 1, 10, TRUE}, {5, 0, 10, FALSE},
         {5, 0, 0, FALSE},  {0, 1, 1000, TRUE}, {0, 0, 1000, FALSE},
+        // Long use: the share is still right where count x 100 passes 32 bits.
+        {5, 44000000, 500000000, TRUE}, {5, 40000000, 1000000000, FALSE},
     };
     for (const Case& c : cases) {
         CCmdUsageCount::minimumPercentage = c.minimum;

@@ -184,6 +184,123 @@ TEST_F(ComboBoxButtonTest, TheButtonKeepsItsItemsWithoutItsWindows)
     EXPECT_EQ(copy->GetText(), "");
 }
 
+// A combo that draws its own items, and remembers what it was asked to draw.
+class CRecordingCombo : public CComboBox
+{
+public:
+    void DrawItem(LPDRAWITEMSTRUCT item) override { drawn.push_back(*item); }
+    void MeasureItem(LPMEASUREITEMSTRUCT item) override { item->itemHeight = 16; }
+
+    std::vector<DRAWITEMSTRUCT> drawn;
+};
+
+class COwnerDrawnComboButton : public CVaroToolbarComboBoxButton
+{
+public:
+    using CVaroToolbarComboBoxButton::CVaroToolbarComboBoxButton;
+
+    CRecordingCombo* made = nullptr;
+
+protected:
+    std::unique_ptr<CComboBox> CreateCombo(CWnd* parent, const RECT& area) override
+    {
+        auto recording = std::make_unique<CRecordingCombo>();
+        if (!recording->Create(comboStyle, area, parent, id))
+            return nullptr;
+        made = recording.get();
+        return recording;
+    }
+};
+
+using OwnerDrawnComboTest = DemoFrameTest;
+
+// The flat face of an owner-drawn combo shows the chosen item as the combo draws it.
+TEST_F(OwnerDrawnComboTest, TheComboDrawsTheChosenItemOnTheFace)
+{
+    auto made = std::make_unique<COwnerDrawnComboButton>(comboCommand, -1,
+                                                          CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, 120);
+    COwnerDrawnComboButton& combo = *made;
+    combo.AddItem("Mono", 11);
+    combo.AddItem("Stereo", 22);
+    std::unique_ptr<CVaroToolbarButton> button = std::move(made);
+    ASSERT_EQ(frame->fileBar.InsertButton(button, 0), 0);
+    frame->fileBar.AdjustLayout();
+    frame->RecalcLayout();
+    Pump(50);
+    ASSERT_NE(combo.made, nullptr);
+    ASSERT_TRUE(combo.SelectItem(1, FALSE));
+    for (const bool disabled : {false, true}) {
+        SCOPED_TRACE(disabled ? "disabled" : "enabled");
+        if (disabled)
+            combo.SetStyle(combo.style | VARO_TBBS_DISABLED);
+        combo.made->drawn.clear();
+        std::unique_ptr<testing_support::DibSurface> surface;
+        PaintBar(frame->fileBar, surface);
+        ASSERT_EQ(combo.made->drawn.size(), 1u);
+        const DRAWITEMSTRUCT& item = combo.made->drawn[0];
+        EXPECT_EQ(item.CtlType, static_cast<UINT>(ODT_COMBOBOX));
+        EXPECT_EQ(item.CtlID, comboCommand);
+        EXPECT_EQ(item.itemID, 1u);
+        EXPECT_EQ(item.itemData, 22u);
+        EXPECT_EQ(item.hwndItem, combo.made->m_hWnd);
+        EXPECT_TRUE(item.itemState & ODS_COMBOBOXEDIT);
+        EXPECT_EQ((item.itemState & ODS_DISABLED) != 0, disabled);
+        RECT inside;
+        EXPECT_TRUE(IntersectRect(&inside, &item.rcItem, &combo.rect) && EqualRect(&inside, &item.rcItem));
+    }
+}
+
+class CPromptComboButton : public CVaroToolbarComboBoxButton
+{
+public:
+    using CVaroToolbarComboBoxButton::CVaroToolbarComboBoxButton;
+    std::string GetPrompt() const override { return "Type a question"; }
+};
+
+// The pixels of one colour that the window shows.
+int PixelsShown(HWND window, COLORREF colour)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT client;
+    GetClientRect(window, &client);
+    testing_support::DibSurface surface(client.right, client.bottom);
+    HDC shown = GetDC(window);
+    BitBlt(surface.Dc(), 0, 0, surface.Width(), surface.Height(), shown, 0, 0, SRCCOPY);
+    ReleaseDC(window, shown);
+    int count = 0;
+    for (int y = 0; y < surface.Height(); ++y)
+        for (int x = 0; x < surface.Width(); ++x)
+            count += surface.Pixel(x, y) == colour;
+    return count;
+}
+
+// An empty combo shows its prompt in grey until it has the focus or a text.
+TEST_F(OwnerDrawnComboTest, AnEmptyComboShowsItsPromptUntilItIsUsed)
+{
+    auto made = std::make_unique<CPromptComboButton>(comboCommand, -1, CBS_DROPDOWN, 150);
+    CPromptComboButton& combo = *made;
+    std::unique_ptr<CVaroToolbarButton> button = std::move(made);
+    ASSERT_EQ(frame->fileBar.InsertButton(button, 0), 0);
+    frame->fileBar.AdjustLayout();
+    frame->RecalcLayout();
+    frame->SetForegroundWindow();
+    Pump(50);
+    ASSERT_NE(combo.GetEditCtrl(), nullptr);
+    const HWND edit = combo.GetEditCtrl()->m_hWnd;
+    EXPECT_GT(PixelsShown(edit, uiGlobals.colorGrayText), 0);
+    RECT rect;
+    GetWindowRect(edit, &rect);
+    Click({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    ASSERT_EQ(GetFocus(), edit);
+    EXPECT_EQ(PixelsShown(edit, uiGlobals.colorGrayText), 0);
+    Type("hi");
+    frame->SetFocus();
+    Pump(50);
+    EXPECT_EQ(PixelsShown(edit, uiGlobals.colorGrayText), 0);
+    SetWindowTextA(edit, "");
+    EXPECT_GT(PixelsShown(edit, uiGlobals.colorGrayText), 0);
+}
+
 TEST_F(ComboBoxButtonTest, TextLabelsShowTheButtonsTextBelowTheCombo)
 {
     CheckTextBelow(frame->fileBar, *combos[0], uiGlobals.colorBarText, frame);

@@ -58,6 +58,33 @@ TEST_F(ManagersTest, ALookChangeRebuildsTheTooltipsOfTheManager)
     button.DestroyWindow();
 }
 
+// The manager's tooltip class for a family of controls: the library's own
+// takes the family's parameters and the description; anything that is no
+// tooltip control makes no tooltip.
+TEST_F(ManagersTest, TheManagersTooltipClassTakesItsFamilysParameters)
+{
+    CVaroTooltipManager manager;
+    CVaroToolTipParams params;
+    params.maxDescriptionWidth = 321;
+    manager.SetTooltipParams(VARO_TOOLTIP_TYPE_BUTTON, RUNTIME_CLASS(CVaroToolTipCtrl), &params);
+    CVaroButton button;
+    ASSERT_TRUE(button.Create("Go", WS_CHILD | WS_VISIBLE, {10, 80, 90, 110}, frame, 1001));
+    button.SetTooltip("Start the tool");
+    auto* made = dynamic_cast<CVaroToolTipCtrl*>(button.GetToolTipCtrl());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetParams().maxDescriptionWidth, 321);
+    TOOLINFOA info = {};
+    CVaroTooltipManager::SetTooltipText(&info, made, VARO_TOOLTIP_TYPE_BUTTON, "Go", "Starts the tool");
+    std::free(info.lpszText);
+    EXPECT_EQ(made->GetDescription(), "Starts the tool");
+    button.DestroyWindow();
+
+    manager.SetTooltipParams(VARO_TOOLTIP_TYPE_TAB, RUNTIME_CLASS(CVaroToolbarButton));
+    std::unique_ptr<CToolTipCtrl> tooltip;
+    EXPECT_FALSE(CVaroTooltipManager::CreateToolTip(tooltip, frame, VARO_TOOLTIP_TYPE_TAB));
+    EXPECT_EQ(tooltip, nullptr);
+}
+
 TEST_F(ManagersTest, TitledTooltipsShowTheDescriptionUnderTheText)
 {
     std::unique_ptr<CToolTipCtrl> tooltip;

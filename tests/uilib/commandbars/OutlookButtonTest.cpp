@@ -2,8 +2,12 @@
 // may be dropped, and its image kept to the page.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "BarsTestSupport.h"
 #include "commandbars/CommandManager.h"
+#include "panes/Panes.h"
+#include "theme/VisualManager.h"
 
 using namespace bars_testing;
 
@@ -50,6 +54,49 @@ TEST_F(OutlookButtonTest, StaysOffToolbarsAndKeepsItsImageFromTheCommands)
     button.SetImage(5);
     EXPECT_EQ(button.GetImage(), 5);
     EXPECT_EQ(GetCommandManager()->LookupImage(7777, FALSE), -1);
+}
+
+} // namespace
+
+namespace {
+
+// The colours of the button's text drawn on a background no look uses.
+std::set<COLORREF> TextColours(CVaroOutlookButton& button)
+{
+    constexpr COLORREF background = RGB(1, 2, 3);
+    testing_support::DibSurface surface(80, 60);
+    surface.Fill(background);
+    button.OnDraw(surface.Dc(), {0, 0, 80, 60}, nullptr, FALSE, FALSE, FALSE, FALSE, FALSE);
+    std::set<COLORREF> colours;
+    for (int y = 0; y < surface.Height(); ++y)
+        for (int x = 0; x < surface.Width(); ++x)
+            if (surface.Pixel(x, y) != background)
+                colours.insert(surface.Pixel(x, y));
+    return colours;
+}
+
+TEST_F(OutlookButtonTest, TextTakesThePagesColours)
+{
+    CVaroOutlookBarPane page;
+    CVaroOutlookButton button;
+    button.text = "Noise";
+    button.textBelow = TRUE;
+    button.OnParentChanged(&page);
+    const COLORREF lookColour = GetVisualManager()->GetToolbarButtonTextColor(&button, ButtonsIsRegular);
+    const std::set<COLORREF> look = TextColours(button);
+    EXPECT_TRUE(look.count(lookColour)) << std::hex << lookColour << " among " << look.size();
+
+    page.textColor = RGB(200, 0, 0);
+    EXPECT_TRUE(TextColours(button).count(RGB(200, 0, 0)));
+    // Disabled, a page in the system's colours writes in its grey; otherwise the look decides.
+    button.style |= VARO_TBBS_DISABLED;
+    page.systemColors = TRUE;
+    const std::set<COLORREF> grey = TextColours(button);
+    EXPECT_TRUE(grey.count(GetSysColor(COLOR_GRAYTEXT)));
+    EXPECT_FALSE(grey.count(RGB(200, 0, 0)));
+    page.systemColors = FALSE;
+    EXPECT_TRUE(TextColours(button).count(
+        GetVisualManager()->GetToolbarButtonTextColor(&button, ButtonsIsRegular)));
 }
 
 } // namespace

@@ -424,6 +424,44 @@ TEST_F(TearOffMenuTest, MenuIdsComeFromTheRangeOnceAndReturnToIt)
     EXPECT_EQ(small.GetFreeTearOffId(), 1u);
 }
 
+TEST_F(TearOffMenuTest, MenuItemsHoldTheirIdsWhileTheyLive)
+{
+    CVaroTearOffManager ids(5, 6);
+    SetTearOffManager(&ids);
+    const HMENU colours = LongMenu(2);
+    {
+        CVaroToolbarMenuButton item(static_cast<UINT>(-1), colours, -1, "&Colours");
+        item.SetTearOffId(5);
+        CVaroToolbarMenuButton copy;
+        copy.CopyFrom(item);
+        item.SetTearOffId(6);
+        // 5 is held by the copy, 6 by the item.
+        EXPECT_EQ(ids.GetFreeTearOffId(), 0u);
+
+        // The item's menu carries the id in its text and the tear-off mark;
+        // built from that menu again, the item has its id back.
+        CVaroToolbarMenuButton parent;
+        std::unique_ptr<CVaroToolbarButton> sub = item.Clone();
+        parent.subItems.push_back(std::move(sub));
+        HMENU built = parent.BuildMenu();
+        ASSERT_NE(built, nullptr);
+        EXPECT_TRUE(GetMenuState(built, 0, MF_BYPOSITION) & MF_MENUBARBREAK);
+        CVaroToolbarMenuButton rebuilt;
+        rebuilt.CreateFromMenu(built);
+        DestroyMenu(built);
+        ASSERT_EQ(rebuilt.subItems.size(), 1u);
+        auto* rebuiltItem = dynamic_cast<CVaroToolbarMenuButton*>(rebuilt.subItems[0].get());
+        ASSERT_NE(rebuiltItem, nullptr);
+        EXPECT_EQ(rebuiltItem->tearOffId, 6u);
+        EXPECT_EQ(rebuiltItem->text, "&Colours");
+    }
+    // Gone, they give their ids back.
+    EXPECT_EQ(ids.GetFreeTearOffId(), 5u);
+    EXPECT_EQ(ids.GetFreeTearOffId(), 6u);
+    SetTearOffManager(&tearOff);
+    DestroyMenu(colours);
+}
+
 class PersonalisedMenuTest : public PopupMenuTest
 {
 protected:

@@ -4,6 +4,8 @@
 // ours refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <ole2.h>
 
 #include "BarsTestSupport.h"
@@ -13,6 +15,7 @@
 #include "commandbars/ToolbarDropTarget.h"
 #include "customize/ButtonAppearanceDlg.h"
 #include "customize/CustomizeResource.h"
+#include "customize/ToolbarCustomize.h"
 
 using namespace bars_testing;
 
@@ -380,3 +383,50 @@ TEST_F(ButtonAppearanceTest, TheDialogOffersOnlyWhatTheButtonAllows)
 
 } // namespace
 
+
+namespace {
+
+class CustomizeSheetTest : public DemoFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        // A press in customise mode may start a drag of the button.
+        ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+        DemoFrameTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (CVaroToolbarCustomize* sheet = CVaroToolbarCustomize::GetOpen())
+            sheet->DestroyWindow();
+        DemoFrameTest::TearDown();
+        OleUninitialize();
+    }
+};
+
+TEST_F(CustomizeSheetTest, OpenSheetHearsOfToolbarsShownAndHidden)
+{
+    auto* sheet = new CVaroToolbarCustomize(frame, FALSE, 0);
+    ASSERT_TRUE(sheet->Create());
+    const std::vector<CVaroToolBar*>& listed = sheet->GetListedToolbars();
+    const auto found = std::find(listed.begin(), listed.end(), &frame->fileBar);
+    ASSERT_NE(found, listed.end());
+    const int entry = static_cast<int>(found - listed.begin());
+    EXPECT_TRUE(sheet->IsToolbarChecked(entry));
+
+    // A button selected on the bar is let go when the bar is hidden. The
+    // press may start a drag, which runs its own loop: the release is queued with it.
+    MoveMouse(ButtonCentre(frame->fileBar, 0));
+    INPUT press[] = {MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)};
+    SendInput(2, press, sizeof(INPUT));
+    Pump(300);
+    ASSERT_EQ(CVaroToolBar::GetSelectedToolbar(), &frame->fileBar);
+    frame->fileBar.ShowBar(FALSE, FALSE, FALSE);
+    EXPECT_FALSE(sheet->IsToolbarChecked(entry));
+    EXPECT_EQ(CVaroToolBar::GetSelectedToolbar(), nullptr);
+    EXPECT_EQ(frame->fileBar.GetSelectedIndex(), -1);
+    frame->fileBar.ShowBar(TRUE, FALSE, FALSE);
+    EXPECT_TRUE(sheet->IsToolbarChecked(entry));
+}
+
+} // namespace

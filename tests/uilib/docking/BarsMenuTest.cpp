@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "BarsTestSupport.h"
+#include "TestSupport.h"
 #include "docking/BaseTabbedBar.h"
 #include "docking/DockingControlBar.h"
+#include "commandbars/PopupMenu.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/BaseTabWnd.h"
 #include "DemoMDIFrame.h"
@@ -40,6 +42,15 @@ std::vector<UINT> Ids(HMENU menu)
     for (int index = 0; index < GetMenuItemCount(menu); ++index)
         ids.push_back(GetMenuItemID(menu, index) == static_cast<UINT>(-1) ? 0 : GetMenuItemID(menu, index));
     return ids;
+}
+
+// A right click at the point, as the mouse makes it.
+void RightClick(POINT screen)
+{
+    MoveMouse(screen);
+    testing_support::SendMouse(MOUSEEVENTF_RIGHTDOWN);
+    testing_support::SendMouse(MOUSEEVENTF_RIGHTUP);
+    Pump(50);
 }
 
 class BarsMenuTest : public DemoFrameTest
@@ -141,6 +152,34 @@ TEST_F(BarsMenuTest, TabbedPanesOfferTheirTabsAndAutoHiddenPanesStayListed)
     ids = menuIds();
     EXPECT_EQ(listed(ids, 0xE820), 1);
     EXPECT_EQ(listed(ids, 0xE821), 1);
+}
+
+TEST_F(BarsMenuTest, ARightClickOnAPaneOrAFloatingFramesCaptionOpensTheBarsMenu)
+{
+    ASSERT_TRUE(frame->AddPanes());
+    Pump(20);
+    RECT pane;
+    frame->levelsPane.GetWindowRect(&pane);
+    RightClick({(pane.left + pane.right) / 2, (pane.top + pane.bottom) / 2});
+    CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(popup, nullptr);
+    CloseMenus();
+
+    ASSERT_TRUE(frame->labelsPane.GetParentTabbedBar()->FloatBar({300, 200, 460, 330}, 0, TRUE));
+    Pump(20);
+    CVaroMiniFrameWnd* miniFrame = frame->levelsPane.GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    RECT window, caption;
+    miniFrame->GetWindowRect(&window);
+    miniFrame->GetCaptionRect(caption);
+    RightClick({window.left + caption.left + 10, window.top + (caption.top + caption.bottom) / 2});
+    EXPECT_NE(CVaroPopupMenu::GetActivePopup(), nullptr);
+    CloseMenus();
+
+    // Without the bars menu switched on a right click opens nothing.
+    frame->dockManager.EnableBarsMenu(FALSE);
+    RightClick({window.left + caption.left + 10, window.top + (caption.top + caption.bottom) / 2});
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
 }
 
 TEST_F(BarsMenuTest, AFloatingBarHidesWithItsFrameAndComesBackInIt)

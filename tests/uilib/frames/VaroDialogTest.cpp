@@ -14,6 +14,7 @@
 #include "classlib/res/FrameworkResource.h"
 #include "classlib/windows/CmdUI.h"
 #include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
 #include "commandbars/ToolbarMenuButton.h"
 #include "frames/VaroDialog.h"
@@ -86,11 +87,12 @@ protected:
 
     HWND Item(int id) const { return ::GetDlgItem(dialog.m_hWnd, id); }
 
-    // A popup menu of three items opened from the dialog, its commands sent to the dialog.
-    CVaroPopupMenu* OpenMenu()
+    // A popup menu of three items (or the count given) opened from the
+    // dialog, its commands sent to the dialog.
+    CVaroPopupMenu* OpenMenu(UINT count = 3)
     {
         HMENU items = ::CreatePopupMenu();
-        for (UINT item = 0; item < 3; ++item)
+        for (UINT item = 0; item < count; ++item)
             ::AppendMenuA(items, MF_STRING, firstItem + item, ("Item " + std::to_string(item + 1)).c_str());
         auto* menu = new CVaroPopupMenu;
         EXPECT_TRUE(menu->Create(&dialog, menuCorner.x, menuCorner.y, items, FALSE, TRUE));
@@ -298,6 +300,22 @@ TEST_F(VaroDialogTest, AClickOnTheMenusItemsLeavesItToTheMenu)
     EXPECT_FALSE(dialog.PreTranslateMessage(&click));
     EXPECT_TRUE(MenuOpen());
     EXPECT_EQ(menu->HitTest({rect.left - 5, rect.top}), CVaroPopupMenu::HitOutside);
+}
+
+TEST_F(VaroDialogTest, TheWheelOverTheDialogScrollsAMenuTooLongForTheScreen)
+{
+    CVaroPopupMenu* menu = OpenMenu(200);
+    ASSERT_TRUE(menu->scrollable);
+    ASSERT_EQ(menu->GetMenuBar()->firstVisibleRow, 0);
+    testing_support::MoveMouse(Centre(Item(IDC_VARO_LABEL)));
+    INPUT wheel = {};
+    wheel.type = INPUT_MOUSE;
+    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    wheel.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);
+    SendInput(1, &wheel, sizeof wheel);
+    Pump();
+    EXPECT_GT(menu->GetMenuBar()->firstVisibleRow, 0);
+    EXPECT_TRUE(MenuOpen());
 }
 
 TEST_F(VaroDialogTest, ControlsSeeNoMouseMovesWhileTheMenuIsOpen)

@@ -428,4 +428,32 @@ TEST_F(WorkspaceTest, AFloatingToolbarIsSavedButNotLoaded)
     EXPECT_TRUE(frame->fileBar.IsFloating());
 }
 
+// A saved toolbar whose resource has changed since (a command gone) makes
+// every toolbar take its buttons' images afresh; otherwise the saved images stay.
+TEST_F(WorkspaceTest, AChangedToolbarResourceRederivesEveryToolbarsImages)
+{
+    for (const bool resourceChanged : {false, true}) {
+        SCOPED_TRACE(resourceChanged ? "resource changed" : "resource as saved");
+        OpenFrame();
+        CVaroToolbarButton* first = frame->fileBar.GetButton(0);
+        const int builtImage = first->GetImage();
+        const int otherImage = frame->fileBar.GetButton(1)->GetImage();
+        ASSERT_NE(builtImage, otherImage);
+        first->SetImage(otherImage);
+        ASSERT_TRUE(workspace.SaveState(&frame->frameImpl));
+        CloseFrame();
+
+        OpenFrame();
+        if (resourceChanged) {
+            auto& items = frame->editBar.originalItems;
+            ASSERT_FALSE(items.empty());
+            items.pop_back();
+        }
+        EXPECT_TRUE(workspace.LoadState(nullptr, &frame->frameImpl));
+        EXPECT_EQ(frame->fileBar.GetButton(0)->GetImage(), resourceChanged ? builtImage : otherImage);
+        CloseFrame();
+        RegDeleteTreeA(HKEY_CURRENT_USER, testRoot);
+    }
+}
+
 } // namespace

@@ -262,6 +262,45 @@ TEST(ClickFilter, KeepsTheMusicBetweenTwoNearbyCrackles)
     }
 }
 
+// Dense crackle on plucked notes: where the model rings across a repaired
+// stretch, the rebuilt samples must not come out far beyond the damaged
+// samples and the music right beside them.
+TEST(ClickFilter, NoRepairSwingsFarBeyondTheMusicBesideIt)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 2 * std::size_t(rate), 1, 7);
+    auto damaged = clean;
+    std::mt19937 random(107);
+    std::uniform_int_distribution<std::size_t> where(100, clean.size() - 100), length(1, 3);
+    std::uniform_real_distribution<double> size(0.01, 0.05);
+    for (int k = 0; k < 400; ++k) {
+        const std::size_t at = where(random), samples = length(random);
+        const double amplitude = size(random) * (random() % 2 ? 1.0 : -1.0);
+        for (std::size_t i = 0; i < samples; ++i)
+            damaged[at + i] += float(amplitude * std::sin(std::numbers::pi * (double(i) + 0.5) / double(samples)));
+    }
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.5f));
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, 0.5f));
+    const auto repaired = RunWhole(runner, damaged);
+    double worst = 0.0;
+    std::size_t at = 0;
+    for (std::size_t i = 10; i + 10 < clean.size(); ++i) {
+        if (repaired[i] == damaged[i])
+            continue;
+        float beside = 0.0f;
+        for (std::size_t j = i - 10; j <= i + 10; ++j)
+            beside = std::max(beside, std::fabs(damaged[j]));
+        if (std::fabs(repaired[i] - clean[i]) > worst * beside) {
+            worst = std::fabs(repaired[i] - clean[i]) / beside;
+            at = i;
+        }
+    }
+    EXPECT_LT(worst, 1.0) << "at frame " << at;
+    EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, damaged), 15.0);
+}
+
 // Long blocks run their channels on workers side by side, short ones one
 // after another: the sound is the same to the bit.
 TEST(RestorationEffects, ChannelsOnWorkersSoundAsOneAfterAnother)
