@@ -764,10 +764,19 @@ void CVaroDockManager::CalcExpectedDockedRect(CWnd* dragged, POINT screen, RECT&
         if (draggedFrame && !draggedFrame->CanBeDockedTo(pane))
             return;
         DWORD paneSide = 0;
-        target = pane->GetDefaultSlider()->GetManager()->DockTargetAtPoint(screen, paneSide, drawTab);
-        if (target)
-            rect = CVaroBarContainerManager::ExpectedDockedRect(target, paneSide, drawTab);
-        return;
+        if (!SmartDockingSide(FALSE, paneSide)) {
+            target = pane->GetDefaultSlider()->GetManager()->DockTargetAtPoint(screen, paneSide, drawTab);
+            if (target)
+                rect = CVaroBarContainerManager::ExpectedDockedRect(target, paneSide, drawTab);
+            return;
+        }
+        // The central group around the pane: its markers name the side, its centre a tab.
+        drawTab = smartDocking->GetHighlightedMarker() == VARO_SD_CENTRE;
+        if (paneSide || drawTab) {
+            target = pane;
+            rect = CVaroBarContainerManager::ExpectedDockedRect(pane, paneSide, drawTab);
+            return;
+        }
     }
     DWORD side = 0;
     BOOL outer = FALSE;
@@ -795,6 +804,19 @@ void CVaroDockManager::CalcExpectedDockedRect(CWnd* dragged, POINT screen, RECT&
     AdjustRectToClientArea(area, side);
     ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&area), 2);
     rect = area;
+}
+
+BOOL CVaroDockManager::SmartDockingSide(BOOL outerEdges, DWORD& side) const
+{
+    side = 0;
+    if (!smartDocking || !smartDocking->IsStarted())
+        return FALSE;
+    const int marker = smartDocking->GetHighlightedMarker();
+    const BOOL outerMarker = marker >= VARO_SD_LEFT && marker <= VARO_SD_BOTTOM;
+    const BOOL innerMarker = marker >= VARO_SD_CENTRAL_LEFT && marker <= VARO_SD_CENTRAL_BOTTOM;
+    if (outerEdges ? outerMarker : innerMarker)
+        side = VaroMarkerSide(marker);
+    return TRUE;
 }
 
 CVaroDockingControlBar* CVaroDockManager::DockedPaneAtPoint(POINT screen, const CVaroBaseControlBar* ignore) const

@@ -150,6 +150,10 @@ public:
                                 CVaroDockingControlBar*& target) const;
     // Whether the point is near the outer dock-bar edge or the view area's edge.
     BOOL HitTestDockEdges(POINT screen, DWORD& alignment, BOOL& outerEdge) const;
+    // While smart docking runs, the side the marker under the cursor stands for:
+    // the side markers for the frame's outer edges, the central group's for a
+    // pane's inner edges; 0 for any other marker. FALSE when smart docking is not running.
+    BOOL SmartDockingSide(BOOL outerEdges, DWORD& side) const;
     // The visible docked pane (in a slider group) under a screen point, other than the one ignored.
     CVaroDockingControlBar* DockedPaneAtPoint(POINT screen, const CVaroBaseControlBar* ignore) const;
     // The dock bar within the sensitivity of a screen point.

@@ -18,6 +18,7 @@
 #include "docking/MiniFrameWnd.h"
 #include "docking/MultiMiniFrameWnd.h"
 #include "docking/Slider.h"
+#include "docking/SmartDockingManager.h"
 #include "docking/TabbedControlBar.h"
 #include "frames/FrameImpl.h"
 #include "frames/MDIClientAreaHooks.h"
@@ -102,6 +103,10 @@ BOOL CVaroDockingControlBar::IsInMultiMiniFrame() const
 int CVaroDockingControlBar::GetDragHitArea(CPoint point, int sensitivity)
 {
     if (HitTest(point, TRUE) == HTCAPTION)
+        return VARO_DRAG_HIT_TAB;
+    CVaroDockManager* manager = GetDockManager();
+    CVaroSmartDockingManager* smart = manager ? manager->GetSmartDockingManagerIfCreated() : nullptr;
+    if (smart && smart->IsStarted() && smart->GetHighlightedMarker() == VARO_SD_CENTRE)
         return VARO_DRAG_HIT_TAB;
     RECT top, bottom;
     GetTabAreas(top, bottom);
@@ -372,10 +377,12 @@ BOOL CVaroDockingControlBar::AttachToSite(CVaroBaseControlBar* target, const REC
         RECT window;
         pane->GetWindowRect(&window);
         DWORD side = 0;
-        if (CVaroGlobalUtils::FindDockSide(cursor, window, CVaroDockManager::dockSensitivity, FALSE,
-                                           VARO_CBRS_ALIGN_ANY, side))
-            return DockNextTo(pane, side, nullptr);
-        return FALSE;
+        // The central group's marker under the cursor names the side; else the edge near the cursor does.
+        CVaroDockManager* manager = GetDockManager();
+        if (!(manager && manager->SmartDockingSide(FALSE, side)))
+            CVaroGlobalUtils::FindDockSide(cursor, window, CVaroDockManager::dockSensitivity, FALSE,
+                                           VARO_CBRS_ALIGN_ANY, side);
+        return side && DockNextTo(pane, side, nullptr);
     }
     if (pane && rect)
         return DockNextTo(pane, 0, rect);

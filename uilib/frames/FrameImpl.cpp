@@ -342,6 +342,28 @@ void CVaroFrameImpl::ShowBars(const std::vector<HWND>& bars)
     }
 }
 
+void CVaroFrameImpl::ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate)
+{
+    if (!bar || !bar->m_hWnd)
+        return;
+    bar->ShowBar(show, delay, activate);
+    if (!delay)
+        frame->RecalcLayout();
+}
+
+void CVaroFrameImpl::ShowControlBars(BOOL show)
+{
+    if (show) {
+        ShowBars(barsHiddenByFrame);
+        barsHiddenByFrame.clear();
+    } else {
+        // A second hiding finds nothing new to hide but must not forget the first.
+        for (HWND bar : HideBars(TRUE, nullptr))
+            barsHiddenByFrame.push_back(bar);
+    }
+    frame->RecalcLayout();
+}
+
 // --- User-defined toolbars ------------------------------------------------------------
 
 void CVaroFrameImpl::InitUserToolbars(const char* path, UINT firstId, UINT lastId)

@@ -19,6 +19,7 @@ struct AFX_CMDHANDLERINFO;
 struct CPrintPreviewState;
 class CFrameWnd;
 class CRuntimeClass;
+class CVaroBaseControlBar;
 class CVaroDockManager;
 class CVaroFrameCaptionButton;
 class CVaroMenuBar;
@@ -113,6 +114,13 @@ public:
     // never the one kept) and its floating frames; answers what it hid.
     std::vector<HWND> HideBars(BOOL inPlaceOnly, const CWnd* keep);
     static void ShowBars(const std::vector<HWND>& bars);
+
+    // --- Bar services ----------------------------------------------------------------
+    // Without delay the frame lays out its bars and its view at once.
+    void ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate);
+    // Hiding hides the bars that hide in place and remembers them; showing
+    // brings back only those. The frame is laid out again either way.
+    void ShowControlBars(BOOL show);
 
     // --- User-defined and torn-off toolbars ----------------------------------------
     // Ignored unless both ids are given; the path defaults to the workspace's.
@@ -220,6 +228,7 @@ private:
     BOOL IsMinimized() const;
 
     CFrameWnd* frame;
+    std::vector<HWND> barsHiddenByFrame;
     CVaroMenuBar* menuBar = nullptr;
     HMENU defaultMenu = nullptr;
     int firstUserToolbarId = -1;

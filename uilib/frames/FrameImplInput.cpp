@@ -516,6 +516,6 @@ BOOL CVaroFrameImpl::OnBarToggle(UINT id, int code, void* extra, AFX_CMDHANDLERI
     if (code != CN_COMMAND)
         return FALSE;
     if (!handlerInfo)
-        bar->ShowBar(!bar->IsWindowVisible(), FALSE, FALSE);
+        ShowControlBar(bar, !bar->IsWindowVisible(), FALSE, FALSE);
     return TRUE;
 }

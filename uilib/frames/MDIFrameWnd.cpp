@@ -203,17 +203,6 @@ void CVaroMDIFrameWnd::OnExitSizeMove()
     Default();
 }
 
-void CVaroMDIFrameWnd::ShowControlBars(BOOL show)
-{
-    if (show) {
-        CVaroFrameImpl::ShowBars(barsHiddenByFrame);
-        barsHiddenByFrame.clear();
-    } else {
-        barsHiddenByFrame = frameImpl.HideBars(TRUE, nullptr);
-    }
-    AdjustDockingLayout();
-}
-
 BOOL CVaroMDIFrameWnd::DockControlBarLeftOf(CVaroControlBar* bar, CVaroControlBar* leftOf)
 {
     CVaroDockBar* dockBar = leftOf ? leftOf->GetParentDockBar() : nullptr;
@@ -222,15 +211,6 @@ BOOL CVaroMDIFrameWnd::DockControlBarLeftOf(CVaroControlBar* bar, CVaroControlBa
     // At the other bar's place in its row, which moves on to make room.
     const RECT place = leftOf->GetRectInParent();
     return dockManager.DockControlBar(bar, dockBar->GetDockBarID(), &place);
-}
-
-void CVaroMDIFrameWnd::ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate)
-{
-    if (!bar || !bar->m_hWnd)
-        return;
-    bar->ShowBar(show, delay, activate);
-    if (!delay)
-        AdjustDockingLayout();
 }
 
 BOOL CVaroMDIFrameWnd::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)

@@ -4,7 +4,6 @@
 // menu bar, popup menus, caption and layout persistence, and a window that
 // takes over the MDI client area.
 #include <string>
-#include <vector>
 
 #include "classlib/docview/MDIFrameWnd.h"
 #include "docking/DockManager.h"
@@ -52,7 +51,7 @@ public:
     // images of its own to give, and this library's frames have none.
     virtual BOOL OnDrawMenuImage(CDC*, const CVaroToolbarMenuButton*, const RECT&) { return FALSE; }
     COleClientItem* GetActiveInPlaceItem() const { return frameImpl.GetActiveInPlaceItem(); }
-    virtual void ShowControlBars(BOOL show);
+    virtual void ShowControlBars(BOOL show) { frameImpl.ShowControlBars(show); }
     // The client area window takes the place the docked bars leave.
     virtual void AdjustClientArea();
     // While tab groups are restored: a further window of a document.
@@ -94,7 +93,10 @@ public:
     {
         return dockManager.HitTestDockEdges(screen, alignment, outerEdge);
     }
-    void ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate);
+    void ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate)
+    {
+        frameImpl.ShowControlBar(bar, show, delay, activate);
+    }
 
     // --- Class-library operations ---------------------------------------------------
     BOOL PreCreateWindow(CREATESTRUCTA& create) override;
@@ -145,5 +147,4 @@ private:
     // Copies the Window menu's document items into a popup that shows the Window menu's commands.
     void AddDocumentItems(CVaroPopupMenu* popup);
     BOOL inRecalcLayout = FALSE;
-    std::vector<HWND> barsHiddenByFrame;
 };

@@ -71,18 +71,6 @@ void CVaroInPlaceFrame<Base>::OnSetPreviewMode(BOOL preview, CPrintPreviewState*
 }
 
 template <class Base>
-void CVaroInPlaceFrame<Base>::ShowControlBars(BOOL show)
-{
-    if (show) {
-        CVaroFrameImpl::ShowBars(barsHiddenByFrame);
-        barsHiddenByFrame.clear();
-    } else {
-        barsHiddenByFrame = frameImpl.HideBars(TRUE, nullptr);
-    }
-    RecalcLayout();
-}
-
-template <class Base>
 void CVaroInPlaceFrame<Base>::OnClosePopupMenu(CVaroPopupMenu* popup)
 {
     if (CVaroPopupMenu::GetActivePopup() == popup)

@@ -5,7 +5,6 @@
 // active it is the library's top-level frame that popup menus and user
 // tools address. The two classes differ only in their class-library base.
 #include <string>
-#include <vector>
 
 #include "classlib/ole/OleIPFrameWnd.h"
 #include "docking/DockManager.h"
@@ -24,7 +23,7 @@ public:
     CVaroFrameImpl* GetFrameImpl() override { return &frameImpl; }
 
     // --- Own hooks --------------------------------------------------------------------
-    virtual void ShowControlBars(BOOL show);
+    virtual void ShowControlBars(BOOL show) { frameImpl.ShowControlBars(show); }
     BOOL OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame) override { return dockManager.OnMoveMiniFrame(miniFrame); }
     void OnClosePopupMenu(CVaroPopupMenu* popup) override;
     virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
@@ -60,7 +59,6 @@ private:
     void RestoreTopLevelFrame();
     void DeactivateMenuBar();
     BOOL inRecalcLayout = FALSE;
-    std::vector<HWND> barsHiddenByFrame;
 };
 
 class CVaroOleIPFrameWnd : public CVaroInPlaceFrame<COleIPFrameWnd>

@@ -203,6 +203,40 @@ TEST_F(SmartDockingTest, APaneDroppedOnAMarkerDocksOnItsSide)
     }
 }
 
+TEST_F(SmartDockingTest, OverADockedPaneTheCentralGroupDocksBesideItOrAsItsTab)
+{
+    CVaroDockingControlBar* docked = MakePane(101, {0, 0, 200, 300});
+    ASSERT_NE(docked, nullptr);
+    docked->EnableDocking(VARO_CBRS_ALIGN_ANY);
+    CVaroSlider* slider = DockGroup(VARO_CBRS_ALIGN_LEFT, docked);
+    frame->RecalcLayout();
+    Pump();
+    const auto dropOn = [&](int marker) {
+        CVaroDockingControlBar* pane = FloatingPane();
+        CVaroMiniFrameWnd* miniFrame = pane->GetParentMiniFrame();
+        EXPECT_NE(miniFrame, nullptr);
+        DragCaptionTo(*miniFrame, Centre(WindowRect(*docked)));
+        MoveMouse(MarkerPoint(marker));
+        EXPECT_EQ(Smart()->GetHighlightedMarker(), marker);
+        MouseUp();
+        Pump();
+        return pane;
+    };
+
+    CVaroDockingControlBar* beside = dropOn(VARO_SD_CENTRAL_RIGHT);
+    EXPECT_FALSE(beside->IsFloating());
+    EXPECT_EQ(beside->GetDefaultSlider(), slider);
+    EXPECT_GE(WindowRect(*beside).left, WindowRect(*docked).right);
+    beside->DestroyWindow();
+    frame->dockManager.AdjustDockingLayout();
+    Pump();
+
+    CVaroDockingControlBar* tab = dropOn(VARO_SD_CENTRE);
+    ASSERT_NE(tab->GetParentTabbedBar(), nullptr);
+    EXPECT_EQ(tab->GetParentTabbedBar(), docked->GetParentTabbedBar());
+    EXPECT_FALSE(Smart()->IsStarted());
+}
+
 // The documents of an MDI frame shown on tabs: the centre marker over them
 // makes a dropped pane one of the documents.
 class SmartDockingDocumentTest : public ::testing::Test

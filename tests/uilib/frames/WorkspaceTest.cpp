@@ -456,4 +456,53 @@ TEST_F(WorkspaceTest, AChangedToolbarResourceRederivesEveryToolbarsImages)
     }
 }
 
+// The process's arguments as the class library reads them, for one test.
+class StartArguments
+{
+public:
+    explicit StartArguments(std::vector<char*> arguments)
+        : m_arguments(std::move(arguments)), m_savedCount(__argc), m_savedValues(__argv)
+    {
+        __argc = static_cast<int>(m_arguments.size());
+        __argv = m_arguments.data();
+    }
+    ~StartArguments()
+    {
+        __argc = m_savedCount;
+        __argv = m_savedValues;
+    }
+    StartArguments(const StartArguments&) = delete;
+    StartArguments& operator=(const StartArguments&) = delete;
+
+private:
+    std::vector<char*> m_arguments;
+    int m_savedCount;
+    char** m_savedValues;
+};
+
+// A program started by OLE to serve an embedding or automation keeps the
+// place its container gives it; a user's start takes the stored one.
+TEST_F(WorkspaceTest, OnlyAUsersStartTakesTheStoredPlacementAgain)
+{
+    char program[] = "Tarnwick.exe", embedding[] = "/Embedding", automation[] = "-Automation";
+    const struct
+    {
+        char* argument;
+        bool reloaded;
+    } cases[] = {{nullptr, true}, {embedding, false}, {automation, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument ? c.argument : "no argument");
+        OpenFrame();
+        ASSERT_TRUE(workspace.StoreWindowPlacement(movedRect, 0, SW_SHOWNORMAL));
+        std::vector<char*> arguments = {program};
+        if (c.argument)
+            arguments.push_back(c.argument);
+        const StartArguments start(arguments);
+        EXPECT_EQ(workspace.ReloadWindowPlacement(frame) != FALSE, c.reloaded);
+        RECT placed;
+        frame->GetWindowRect(&placed);
+        EXPECT_EQ(Text(placed), Text(c.reloaded ? movedRect : builtRect));
+    }
+}
+
 } // namespace
