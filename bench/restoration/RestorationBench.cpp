@@ -6,6 +6,7 @@
 //                                              prints one row per damage, or only KIND's
 //                                              (reads DIR/<kind>.sox.wav where SoX made one)
 //   restoration-bench speed SOX-SECONDS FILE...   the chain's speed against SoX's
+//   restoration-bench declip-speed FILE...     the declipper's speed on clipped files
 //   restoration-bench phono                    the Phono Filter against the RIAA curve
 //   restoration-bench restore KIND IN.wav OUT.wav
 //                                              writes the restoration the score of KIND runs
@@ -213,53 +214,81 @@ int Score(const std::string& name, const std::string& cleanPath, const std::stri
     return missed == 0 ? 0 : 2;
 }
 
-// The chain click filter -> noise reduction -> declipper over every file,
-// against the seconds SoX took for its noise reduction of the same files;
-// then each effect of the chain alone, to show where the time goes.
-int Speed(double soxSeconds, const std::vector<std::string>& paths)
+// Realtime factors by the clock on the wall and by the processor time of
+// all threads (which a loaded machine does not distort).
+struct Factors
 {
-    std::vector<Audio> files(paths.size());
-    double audioSeconds = 0.0;
+    double wall, processor;
+};
+
+bool ReadAll(const std::vector<std::string>& paths, std::vector<Audio>& files, double& audioSeconds)
+{
+    files.resize(paths.size());
+    audioSeconds = 0.0;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         if (!ReadWav(paths[i], files[i]))
-            return std::fprintf(stderr, "cannot read %s\n", paths[i].c_str()), 1;
+            return std::fprintf(stderr, "cannot read %s\n", paths[i].c_str()), false;
         audioSeconds += double(files[i].Frames()) / files[i].rate;
     }
-    // stage: 0 the whole chain, 1..3 one of its effects. Realtime factors
-    // by the clock on the wall and by the processor time of all threads
-    // (which a loaded machine does not distort).
-    struct Factors
-    {
-        double wall, processor;
-    };
-    const auto timeChain = [&](int stage) {
-        double seconds = 0.0, processorSeconds = 0.0;
-        for (const Audio& audio : files) {
-            std::vector<std::unique_ptr<Effect>> chain;
-            if (stage == 0 || stage == 1)
-                chain.push_back(MakeClickFilter());
-            if (stage == 0 || stage == 2)
-                chain.push_back(MakeNoiseReduction(LeadInProfile(audio)));
-            if (stage == 0 || stage == 3)
-                chain.push_back(MakeDeclipper());
-            const auto start = std::chrono::steady_clock::now();
-            const std::clock_t processorStart = std::clock();
-            const Audio out = RunChain(std::move(chain), audio);
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            processorSeconds += double(std::clock() - processorStart) / CLOCKS_PER_SEC;
-        }
-        return Factors{audioSeconds / seconds, audioSeconds / processorSeconds};
-    };
-    const Factors chain = timeChain(0);
+    return true;
+}
+
+// stage: 0 the chain click filter -> noise reduction -> declipper, 1..3
+// one of its effects.
+Factors TimeChain(const std::vector<Audio>& files, double audioSeconds, int stage)
+{
+    double seconds = 0.0, processorSeconds = 0.0;
+    for (const Audio& audio : files) {
+        std::vector<std::unique_ptr<Effect>> chain;
+        if (stage == 0 || stage == 1)
+            chain.push_back(MakeClickFilter());
+        if (stage == 0 || stage == 2)
+            chain.push_back(MakeNoiseReduction(LeadInProfile(audio)));
+        if (stage == 0 || stage == 3)
+            chain.push_back(MakeDeclipper());
+        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t processorStart = std::clock();
+        const Audio out = RunChain(std::move(chain), audio);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        processorSeconds += double(std::clock() - processorStart) / CLOCKS_PER_SEC;
+    }
+    return Factors{audioSeconds / seconds, audioSeconds / processorSeconds};
+}
+
+// The chain over every file, against the seconds SoX took for its noise
+// reduction of the same files; then each effect of the chain alone, to
+// show where the time goes.
+int Speed(double soxSeconds, const std::vector<std::string>& paths)
+{
+    std::vector<Audio> files;
+    double audioSeconds = 0.0;
+    if (!ReadAll(paths, files, audioSeconds))
+        return 1;
+    const Factors chain = TimeChain(files, audioSeconds, 0);
     const double ours = chain.wall, sox = audioSeconds / soxSeconds;
     const bool met = ours >= 220.0 && ours >= 2.0 * sox;
     std::printf("chain click filter -> noise reduction -> declipper: %.0fx realtime (%.0fx per processor second); "
                 "SoX noiseprof + noisered: %.0fx realtime; target >= 220x and >= 2x SoX: %s\n",
                 ours, chain.processor, sox, met ? "met" : "NOT MET");
-    const Factors click = timeChain(1), noise = timeChain(2), declip = timeChain(3);
+    const Factors click = TimeChain(files, audioSeconds, 1), noise = TimeChain(files, audioSeconds, 2),
+                  declip = TimeChain(files, audioSeconds, 3);
     std::printf("  alone: click filter %.0fx (%.0fx), noise reduction %.0fx (%.0fx), declipper %.0fx (%.0fx)\n",
                 click.wall, click.processor, noise.wall, noise.processor, declip.wall, declip.processor);
     return met ? 0 : 2;
+}
+
+// The declipper where it has work to do: the files above hold no clipping,
+// which it only has to look for.
+int DeclipSpeed(const std::vector<std::string>& paths)
+{
+    std::vector<Audio> files;
+    double audioSeconds = 0.0;
+    if (!ReadAll(paths, files, audioSeconds))
+        return 1;
+    const Factors declip = TimeChain(files, audioSeconds, 3);
+    std::printf("declipper on clipped material: %.2fx realtime (%.2fx per processor second)\n", declip.wall,
+                declip.processor);
+    return 0;
 }
 
 // The response measured from the filter's impulse response.
@@ -311,6 +340,8 @@ int main(int argc, char** argv)
         return Score(args[1], args[2], args[3], args.size() == 5 ? args[4] : "");
     if (args.size() >= 3 && args[0] == "speed")
         return Speed(std::stod(args[1]), {args.begin() + 2, args.end()});
+    if (args.size() >= 2 && args[0] == "declip-speed")
+        return DeclipSpeed({args.begin() + 1, args.end()});
     if (args.size() == 1 && args[0] == "phono")
         return Phono();
     if (args.size() == 4 && args[0] == "restore")

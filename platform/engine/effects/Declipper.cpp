@@ -3,8 +3,14 @@
 #include "effects/SimdMath.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace audiocore {
@@ -53,6 +59,39 @@ std::pair<float, float> Extremes(std::span<const float> samples)
     return {least, most};
 }
 
+// task(thread, index) for every index below count, on up to `threads`
+// threads (the caller's among them); `thread` numbers the one running it, so
+// that each keeps scratch of its own. Fewer threads where no more can be had.
+void RunSpread(std::size_t count, std::size_t threads,
+               const std::function<void(std::size_t thread, std::size_t index)>& task)
+{
+    std::atomic<std::size_t> next = 0;
+    std::mutex mutex;
+    std::exception_ptr failure;
+    const auto work = [&](std::size_t thread) {
+        try {
+            for (std::size_t index; (index = next++) < count;)
+                task(thread, index);
+        } catch (...) {
+            const std::lock_guard lock(mutex);
+            if (!failure)
+                failure = std::current_exception();
+            next = count;
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (std::size_t thread = 1; thread < std::min(threads, count); ++thread)
+            helpers.emplace_back(work, thread);
+    } catch (const std::system_error&) {
+    }
+    work(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 } // namespace
 
 Declipper::Declipper() : Effect(kParameters) {}
@@ -68,13 +107,19 @@ bool Declipper::Configure(int rate, int channels)
     // enough for them to hold still. Where most of a loud passage is
     // clipped, frames twice as long hold enough unclipped samples.
     const std::size_t frame = std::clamp<std::size_t>(std::bit_floor(std::size_t(rate) / 21), 256, 8192);
+    m_frameLength = frame;
     m_channels = std::vector<Channel>(std::size_t(channels));
-    for (Channel& channel : m_channels) {
+    for (Channel& channel : m_channels)
         channel.stream.Configure(kHop, 2 * frame, 2 * frame);
-        channel.frame.Configure(frame);
-        channel.longFrame.Configure(2 * frame);
-    }
     return true;
+}
+
+std::size_t Declipper::ThreadsPerChannel() const
+{
+    // As many as the processor has: a segment holds only a few frames, so
+    // the channels' frames, run side by side, share the processor out
+    // between them better than a fixed part of it each.
+    return m_threads != 0 ? m_threads : std::max(1u, std::thread::hardware_concurrency());
 }
 
 void Declipper::Reset()
@@ -164,27 +209,46 @@ void Declipper::RepairSegment(Channel& channel, std::span<float> window, std::si
 
 void Declipper::RebuildSparse(Channel& channel, std::span<float> window, std::size_t start, std::size_t count)
 {
-    const auto& clipped = channel.clipped;
-    SparseDeclipFrame& frame = 2 * count > kHop ? channel.longFrame : channel.frame;
-    const std::size_t length = frame.Length(), step = length / 4;
+    const auto clipped = std::span<const std::int8_t>(channel.clipped);
+    const bool isLong = 2 * count > kHop;
+    const std::size_t length = isLong ? 2 * m_frameLength : m_frameLength, step = length / 4;
     // Every frame that covers a sample of the segment; those without a
     // clipped sample in the segment add nothing that is kept.
-    channel.sum.assign(kHop, 0.0f);
-    channel.rebuilt.resize(length);
+    channel.firsts.clear();
     for (std::size_t first = start + step - length; first < start + kHop; first += step) {
         const std::size_t from = std::max(first, start), to = std::min(first + length, start + kHop);
-        if (std::none_of(clipped.begin() + std::ptrdiff_t(from), clipped.begin() + std::ptrdiff_t(to),
-                         [](std::int8_t c) { return c != 0; }))
-            continue;
-        frame.Rebuild(window.subspan(first, length), std::span(clipped).subspan(first, length), channel.rebuilt);
+        if (std::any_of(clipped.begin() + std::ptrdiff_t(from), clipped.begin() + std::ptrdiff_t(to),
+                        [](std::int8_t c) { return c != 0; }))
+            channel.firsts.push_back(first);
+    }
+    // The frames are independent of each other: each is rebuilt on its own
+    // into a place of its own, and they are added up in order after.
+    const std::size_t threads = std::min(ThreadsPerChannel(), channel.firsts.size());
+    while (channel.rebuilders.size() < threads) {
+        Rebuilder& rebuilder = channel.rebuilders.emplace_back();
+        rebuilder.frame.Configure(m_frameLength);
+        rebuilder.longFrame.Configure(2 * m_frameLength);
+    }
+    channel.rebuilt.resize(channel.firsts.size() * length);
+    RunSpread(channel.firsts.size(), threads, [&](std::size_t thread, std::size_t index) {
+        Rebuilder& rebuilder = channel.rebuilders[thread];
+        const std::size_t first = channel.firsts[index];
+        (isLong ? rebuilder.longFrame : rebuilder.frame)
+            .Rebuild(window.subspan(first, length), clipped.subspan(first, length),
+                     std::span(channel.rebuilt).subspan(index * length, length));
+    });
+    channel.sum.assign(kHop, 0.0f);
+    for (std::size_t index = 0; index < channel.firsts.size(); ++index) {
+        const std::size_t first = channel.firsts[index];
+        const std::size_t from = std::max(first, start), to = std::min(first + length, start + kHop);
         for (std::size_t i = from; i < to; ++i)
-            channel.sum[i - start] += channel.rebuilt[i - first];
+            channel.sum[i - start] += channel.rebuilt[index * length + i - first];
     }
     // Hann windows a quarter apart add up to 2. A peak rebuilt far beyond
     // anything the clipping can have cut off is held at a plausible height.
     for (std::size_t i = start; i < start + kHop; ++i) {
         const float highest = kHighest * channel.levels[i];
-        if (clipped[i] != 0)
+        if (channel.clipped[i] != 0)
             window[i] = std::clamp(0.5f * channel.sum[i - start], -highest, highest);
     }
 }

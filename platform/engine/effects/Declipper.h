@@ -14,6 +14,7 @@
 #include "effects/SparseDeclipFrame.h"
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace audiocore {
@@ -26,6 +27,10 @@ public:
     Declipper();
     static std::span<const ParameterInfo> ParameterTable();
 
+    // The threads each channel rebuilds its frames on (0, the default: as
+    // many as the processor has). The sound does not depend on it.
+    void SetThreadCount(std::size_t count) { m_threads = count; }
+
     const char* StateKey() const override { return "Declipper"; }
     bool Configure(int rate, int channels) override;
     void Reset() override;
@@ -33,14 +38,21 @@ public:
     void Process(float* samples, std::size_t frames) override;
 
 private:
+    // The scratch of one thread rebuilding frames.
+    struct Rebuilder
+    {
+        SparseDeclipFrame frame, longFrame;
+    };
     struct Channel
     {
         SegmentStream stream;
-        SparseDeclipFrame frame, longFrame;
+        std::deque<Rebuilder> rebuilders;   // not moved as it grows
         ClippedExpectation expectation;
         std::vector<std::int8_t> clipped;
+        std::vector<std::size_t> firsts;
         std::vector<float> rebuilt, sum, levels, stretch;
     };
+    std::size_t ThreadsPerChannel() const;
     void RepairSegment(Channel& channel, std::span<float> window, std::size_t start);
     // The segment's `count` clipped samples as the sparsest consistent
     // spectrum, then the noise-like ones as their expected values.
@@ -52,6 +64,7 @@ private:
     bool FindClipped(Channel& channel, std::span<const float> window, std::size_t start) const;
 
     std::vector<Channel> m_channels;
+    std::size_t m_frameLength = 0, m_threads = 0;
     ChannelRunner m_runner;
 };
 

@@ -9,7 +9,7 @@ void DelayLine::Allocate(std::size_t maxDelay)
     std::size_t size = 4;
     while (size < maxDelay + 4)
         size *= 2;
-    m_buffer.assign(size, 0.0f);
+    m_buffer.assign(size + 3, 0.0f);
     m_mask = size - 1;
     m_write = 0;
 }

@@ -38,7 +38,6 @@ bool Limiter::Configure(int rate, int channels)
     m_rate = rate;
     m_channels = channels;
     m_truePeak.SetChannels(channels, kBlock);
-    m_channel.assign(kBlock, 0.0f);
     m_channelPeaks.assign(kBlock, 0.0f);
     m_peaks.assign(kBlock, 0.0f);
     m_gains.assign(kBlock * std::size_t(channels), 1.0f);
@@ -76,6 +75,7 @@ void Limiter::Reset()
     m_recentPos = 0;
     m_recentSum = double(m_window);
     m_envelope = 1.0;
+    m_unity = m_window;
     m_count = 0;
 }
 
@@ -86,7 +86,7 @@ void Limiter::ComputeGains(const float* peaks, std::size_t n, float* gains)
 {
     const std::size_t channels = std::size_t(m_channels), mask = m_minimaMask, window = m_window;
     const double release = m_release, perFrame = 1.0 / double(window);
-    std::size_t head = m_minimaHead, tail = m_minimaTail, count = m_count, recentPos = m_recentPos;
+    std::size_t head = m_minimaHead, tail = m_minimaTail, count = m_count, recentPos = m_recentPos, unity = m_unity;
     double envelope = m_envelope, recentSum = m_recentSum;
     for (std::size_t i = 0; i < n; ++i, ++count) {
         // Branch-free, like the envelope below: which way a comparison goes
@@ -106,6 +106,7 @@ void Limiter::ComputeGains(const float* peaks, std::size_t n, float* gains)
         const double held = m_minimaGain[head & mask];
         // Falls at once to a smaller gain, rises by the release towards a larger one.
         envelope = std::min(held, held + release * (envelope - held));
+        unity = (unity + 1) * std::size_t(envelope == 1.0);
         recentSum += envelope - m_recent[recentPos];
         m_recent[recentPos] = envelope;
         if (++recentPos == window)
@@ -118,6 +119,38 @@ void Limiter::ComputeGains(const float* peaks, std::size_t n, float* gains)
     m_recentPos = recentPos;
     m_envelope = envelope;
     m_recentSum = recentSum;
+    m_unity = unity;
+}
+
+// What ComputeGains gives for a block whose needed gains are all 1 once the
+// whole window's released gains are 1: the queue collapses to the newest
+// frame, the sum and the envelope stay as they are.
+void Limiter::SkipGains(std::size_t n, float* gains)
+{
+    m_minimaFrame[m_minimaHead & m_minimaMask] = m_count + n - 1;
+    m_minimaGain[m_minimaHead & m_minimaMask] = 1.0f;
+    m_minimaTail = m_minimaHead + 1;
+    m_count += n;
+    m_recentPos = (m_recentPos + n) % m_window;
+    m_unity += n;
+    std::fill_n(gains, n * std::size_t(m_channels), float(std::min(1.0, m_recentSum * (1.0 / double(m_window)))));
+}
+
+bool Limiter::StaysUnder(const float* block, std::size_t n)
+{
+    const std::size_t channels = std::size_t(m_channels);
+    bool under = true;
+    for (std::size_t c = 0; c < channels; ++c) {
+        // The first channel that reaches sets the peaks, the others raise them.
+        float* peaks = under ? m_peaks.data() : m_channelPeaks.data();
+        if (!m_truePeak.MeasureReaching(int(c), block + c, channels, n, m_ceiling, peaks))
+            continue;
+        if (!under)
+            for (std::size_t i = 0; i < n; ++i)
+                m_peaks[i] = std::max(m_peaks[i], peaks[i]);
+        under = false;
+    }
+    return under;
 }
 
 void Limiter::Process(float* samples, std::size_t frames)
@@ -127,16 +160,15 @@ void Limiter::Process(float* samples, std::size_t frames)
     for (std::size_t done = 0; done < frames; done += kBlock) {
         const std::size_t n = std::min(kBlock, frames - done);
         float* block = samples + done * channels;
-        for (std::size_t c = 0; c < channels; ++c) {
-            for (std::size_t i = 0; i < n; ++i)
-                m_channel[i] = block[i * channels + c];
-            float* peaks = c == 0 ? m_peaks.data() : m_channelPeaks.data();
-            m_truePeak.Measure(int(c), m_channel.data(), n, peaks);
-            if (c > 0)
-                for (std::size_t i = 0; i < n; ++i)
-                    m_peaks[i] = std::max(m_peaks[i], peaks[i]);
+        if (!StaysUnder(block, n))
+            ComputeGains(m_peaks.data(), n, m_gains.data());
+        else if (m_unity >= m_window)
+            SkipGains(n, m_gains.data());
+        else {
+            // Under the ceiling every needed gain is 1 (a peak of 0 asks for no less).
+            std::fill_n(m_peaks.data(), n, 0.0f);
+            ComputeGains(m_peaks.data(), n, m_gains.data());
         }
-        ComputeGains(m_peaks.data(), n, m_gains.data());
         // The frames that leave are Latency() frames older than those that
         // came in; each gain was computed for the peaks of its frame's
         // window. The ring is taken in at most two runs without a wrap.

@@ -9,6 +9,8 @@
 // the gains frame by frame. The smallest gain of the window is kept in a
 // queue of the gains that can still become the smallest (each newer one
 // larger), which costs a few steps per frame whatever the window's length.
+// A block that cannot come near the ceiling, once the gain has long been
+// back at unity, is passed through without either.
 
 #include "effects/Effect.h"
 #include "effects/TruePeak.h"
@@ -39,6 +41,10 @@ private:
     static constexpr std::size_t kBlock = 256;
 
     void ComputeGains(const float* peaks, std::size_t n, float* gains);
+    // Whether no peak of this block of interleaved frames can reach the
+    // ceiling; measures the peaks into m_peaks where some can.
+    bool StaysUnder(const float* block, std::size_t n);
+    void SkipGains(std::size_t n, float* gains);
 
     int m_rate = 44100;
     int m_channels = 0;
@@ -47,7 +53,7 @@ private:
     std::size_t m_window = 1;
 
     TruePeak m_truePeak;
-    std::vector<float> m_channel, m_channelPeaks, m_peaks; // one block
+    std::vector<float> m_channelPeaks, m_peaks; // one block
     std::vector<float> m_gains;   // one block, interleaved like the samples
     std::vector<float> m_delay;   // interleaved frames waiting to leave
     std::size_t m_delayPos = 0;
@@ -60,6 +66,7 @@ private:
     std::size_t m_recentPos = 0;
     double m_recentSum = 0.0;
     double m_envelope = 1.0;
+    std::size_t m_unity = 0; // how many frames in a row the released gain has been 1
     std::size_t m_count = 0;
 };
 

@@ -20,11 +20,12 @@ bool ModulatedDelay::Configure(int rate, int channels)
     m_channels = channels;
     m_lines.assign(std::size_t(channels), {});
     for (DelayLine& line : m_lines)
-        line.Allocate(std::size_t(m_longestMs * rate / 1000.0) + 2);
+        line.Allocate(std::size_t(m_longestMs * rate / 1000.0) + 2 + kBlock);
     m_sin.assign(kBlock, 0.0);
     m_cos.assign(kBlock, 0.0);
     m_whole.assign(kMaxVoices * kBlock, 1);
     m_fraction.assign(kMaxVoices * kBlock, 0.0f);
+    m_sum.assign(kBlock, 0.0f);
     Reset();
     return true;
 }
@@ -45,6 +46,32 @@ std::size_t ModulatedDelay::TailFrames() const
     // Fed back, each pass is feedback times quieter: until -80 dB.
     const double passes = feedback > 0.0 ? 1.0 + std::ceil(std::log(1e-4) / std::log(feedback)) : 1.0;
     return std::size_t(longest * passes);
+}
+
+// Without feedback no frame waits for the one before: the block goes into
+// the line at once and each voice is read for all its frames in one pass,
+// frame i then lying n - 1 - i pushes further back.
+void ModulatedDelay::MixUnfed(DelayLine& line, float* x, std::size_t n, std::size_t voices, float dry, float wet)
+{
+    const std::size_t stride = std::size_t(m_channels);
+    for (std::size_t i = 0; i < n; ++i)
+        line.Push(x[i * stride]);
+    std::fill_n(m_sum.begin(), n, 0.0f);
+    for (std::size_t v = 0; v < voices; ++v) {
+        const int* whole = &m_whole[v * kBlock];
+        const float* fraction = &m_fraction[v * kBlock];
+        std::size_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            std::size_t back[4];
+            for (std::size_t j = 0; j < 4; ++j)
+                back[j] = std::size_t(whole[i + j]) + (n - 1 - i - j);
+            Store4(&m_sum[i], Load4(&m_sum[i]) + line.Between4(back, Load4(fraction + i)));
+        }
+        for (; i < n; ++i)
+            m_sum[i] += line.Between(std::size_t(whole[i]) + (n - 1 - i), fraction[i]);
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        x[i * stride] = dry * x[i * stride] + wet * m_sum[i];
 }
 
 void ModulatedDelay::Process(float* samples, std::size_t frames)
@@ -80,6 +107,11 @@ void ModulatedDelay::Process(float* samples, std::size_t frames)
                 }
             }
             DelayLine& line = m_lines[c];
+            if (feedback == 0.0f) {
+                MixUnfed(line, block + c, n, voices, dry, wet);
+                m_fedBack[c] = m_sum[n - 1] * perVoice;
+                continue;
+            }
             float fedBack = m_fedBack[c];
             for (std::size_t i = 0; i < n; ++i) {
                 float& x = block[i * channels + c];

@@ -45,6 +45,10 @@ protected:
 private:
     static constexpr std::size_t kBlock = 256;
 
+    // The voices of n frames of one channel (every m_channels-th value of x)
+    // when nothing is fed back; leaves their sums in m_sum.
+    void MixUnfed(DelayLine& line, float* x, std::size_t n, std::size_t voices, float dry, float wet);
+
     double m_longestMs;
     int m_rate = 44100;
     int m_channels = 0;
@@ -56,6 +60,7 @@ private:
     // converts from double in one instruction) and fraction.
     std::vector<int> m_whole;
     std::vector<float> m_fraction;
+    std::vector<float> m_sum; // one block of one channel's voices
 };
 
 } // namespace audiocore

@@ -1,6 +1,8 @@
 #include "effects/SparseDeclipFrame.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -50,6 +52,28 @@ void SparseDeclipFrame::Synthesise(const std::vector<float>& bins, std::vector<f
         signal[i] = m_buffer[i] * scale;
 }
 
+// The count-th largest power: a histogram of the powers' leading bits
+// (their order is that of the non-negative floats) narrows the search to
+// the few bins of one bucket, far cheaper than selecting among them all.
+float SparseDeclipFrame::LargestThreshold(std::size_t count)
+{
+    constexpr int kShift = 20;
+    m_histogram.assign(std::size_t(1) << (31 - kShift), 0);
+    for (const float power : m_magnitudes)
+        ++m_histogram[std::bit_cast<std::uint32_t>(power) >> kShift];
+    std::size_t bucket = m_histogram.size(), above = 0;
+    while (above + m_histogram[bucket - 1] < count)
+        above += m_histogram[--bucket];
+    --bucket;
+    m_candidates.clear();
+    for (const float power : m_magnitudes)
+        if (std::bit_cast<std::uint32_t>(power) >> kShift == bucket)
+            m_candidates.push_back(power);
+    const auto nth = m_candidates.begin() + std::ptrdiff_t(m_candidates.size() - (count - above));
+    std::nth_element(m_candidates.begin(), nth, m_candidates.end());
+    return *nth;
+}
+
 void SparseDeclipFrame::KeepLargest(std::vector<float>& bins, std::size_t count)
 {
     const std::size_t size = bins.size() / 2;
@@ -58,13 +82,10 @@ void SparseDeclipFrame::KeepLargest(std::vector<float>& bins, std::size_t count)
     m_magnitudes.resize(size);
     for (std::size_t k = 0; k < size; ++k)
         m_magnitudes[k] = bins[2 * k] * bins[2 * k] + bins[2 * k + 1] * bins[2 * k + 1];
-    auto nth = m_magnitudes.begin() + std::ptrdiff_t(size - count);
-    std::nth_element(m_magnitudes.begin(), nth, m_magnitudes.end());
-    const float threshold = *nth;
+    const float threshold = LargestThreshold(count);
     std::size_t kept = 0;
     for (std::size_t k = 0; k < size; ++k) {
-        const float power = bins[2 * k] * bins[2 * k] + bins[2 * k + 1] * bins[2 * k + 1];
-        if (power >= threshold && kept < count) {
+        if (m_magnitudes[k] >= threshold && kept < count) {
             ++kept;
         } else {
             bins[2 * k] = 0.0f;

@@ -34,9 +34,11 @@ private:
     void Analyse(const std::vector<float>& signal, std::vector<float>& bins);
     void Synthesise(const std::vector<float>& bins, std::vector<float>& signal);
     void KeepLargest(std::vector<float>& bins, std::size_t count);
+    float LargestThreshold(std::size_t count);
 
     RealFft m_fft;
-    std::vector<float> m_window, m_known, m_signal, m_bins, m_sparse, m_dual, m_buffer, m_magnitudes;
+    std::vector<float> m_window, m_known, m_signal, m_bins, m_sparse, m_dual, m_buffer, m_magnitudes, m_candidates;
+    std::vector<std::uint32_t> m_histogram;
 };
 
 } // namespace audiocore

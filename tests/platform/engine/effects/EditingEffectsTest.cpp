@@ -330,6 +330,30 @@ TEST(Limiter, NeverExceedsTheCeilingAndLeavesQuietSoundAlone)
         ASSERT_NEAR(tone[i], in[i - quiet.Latency()], 1e-6);
 }
 
+// Quiet blocks skip the true-peak estimate; a burst after them must still be
+// met by a gain that came down in time (not by the output's clamp), and the
+// quiet sound after it must come back untouched.
+TEST(Limiter, BurstAfterQuietIsLimitedByGainAndQuietReturnsUntouched)
+{
+    Limiter l;
+    Set(l, {{Limiter::Ceiling, -1.0f}, {Limiter::Release, 20.0f}, {Limiter::LookAhead, 5.0f}});
+    ASSERT_TRUE(l.Configure(kRate, 2));
+    const float ceiling = float(DbToGain(-1.0));
+    const std::size_t burstFrom = 20000, burstTo = 22000, frames = 60000;
+    auto s = Sine(441.0, frames, 2, 0.3);
+    for (std::size_t i = burstFrom * 2; i < burstTo * 2; ++i)
+        s[i] *= 2.0f / 0.3f; // peaks of 2, stereo
+    const auto in = s;
+    RunInBlocks(l, s, 2, 300);
+    const std::size_t latency = l.Latency();
+    // Once the window is all burst, the gain holds at the ceiling over its peak.
+    for (std::size_t i = (burstFrom + 300 + latency) * 2; i < (burstTo + latency) * 2; ++i)
+        if (std::abs(in[i - latency * 2]) > 0.5f)
+            ASSERT_LE(s[i] / in[i - latency * 2], ceiling / 2.0f * 1.01f) << "frame " << i / 2;
+    for (std::size_t i = (frames - 10000) * 2; i < frames * 2; ++i)
+        ASSERT_NEAR(s[i], in[i - latency * 2], 1e-6);
+}
+
 TEST(MultibandCompressor, BandsAddUpFlatAndLoudBandsAreCompressed)
 {
     for (int bands : {3, 4}) {
@@ -447,6 +471,31 @@ TEST(ModulatedDelays, SteadyDelayIsAnExactDelayAndSweepsStayFinite)
     chorus.Process(loud2.data(), kRate);
     EXPECT_TRUE(std::all_of(loud.begin(), loud.end(), [](float x) { return std::abs(x) < 50.0f; }));
     EXPECT_TRUE(std::all_of(loud2.begin(), loud2.end(), [](float x) { return std::abs(x) <= 1.0f; }));
+}
+
+TEST(ModulatedDelays, SweptVoicesDoNotDependOnTheCallersBlocks)
+{
+    // Frame by frame and in long blocks the voices are read in different ways.
+    for (bool flanger : {false, true}) {
+        auto make = [flanger]() -> std::unique_ptr<Effect> {
+            if (flanger) {
+                auto f = std::make_unique<Flanger>();
+                Set(*f, {{Flanger::Delay, 1.0f}, {Flanger::Depth, 5.0f}, {Flanger::Rate, 2.0f}, {Flanger::Feedback, 0.0f}});
+                return f;
+            }
+            auto c = std::make_unique<Chorus>();
+            Set(*c, {{Chorus::Voices, 3.0f}, {Chorus::Delay, 25.0f}, {Chorus::Depth, 10.0f}, {Chorus::Rate, 3.0f}});
+            return c;
+        };
+        auto whole = make(), single = make();
+        ASSERT_TRUE(whole->Configure(kRate, 2));
+        ASSERT_TRUE(single->Configure(kRate, 2));
+        auto a = Noise(2 * 12000, 0.5), b = a;
+        RunInBlocks(*whole, a, 2, 5000);
+        RunInBlocks(*single, b, 2, 1);
+        for (std::size_t i = 0; i < a.size(); ++i)
+            ASSERT_NEAR(a[i], b[i], 1e-6) << (flanger ? "flanger" : "chorus") << " sample " << i;
+    }
 }
 
 TEST(Distortion, OversamplingKeepsAliasesDown)

@@ -577,6 +577,27 @@ TEST(Declipper, LeavesTheRoundPeaksOfLowTonesExactlyAlone)
     }
 }
 
+// The frames of a clipped stretch are rebuilt on threads side by side: the
+// sound is the same to the bit whatever their number and the block size.
+TEST(Declipper, SoundsTheSameOnAnyNumberOfThreads)
+{
+    const int rate = 44100;
+    const auto clipped = Clipped(StruckPlucks(rate, std::size_t(rate) / 2, 7), 0.3);
+    std::vector<float> first;
+    for (const auto& [threads, block] : {std::pair<std::size_t, std::size_t>{1, 16384}, {3, 777}, {8, 1}}) {
+        auto declipper = std::make_unique<Declipper>();
+        declipper->SetThreadCount(threads);
+        EffectRunner runner(std::move(declipper));
+        ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+        const auto rebuilt = RunInBlocks(runner, clipped, block);
+        if (first.empty()) {
+            ASSERT_NE(rebuilt, clipped);
+            first = rebuilt;
+        }
+        EXPECT_EQ(rebuilt, first) << threads << " threads, blocks of " << block;
+    }
+}
+
 TEST(Declipper, LeavesUnclippedAudioAlone)
 {
     const int rate = 44100;
