@@ -96,6 +96,18 @@ protected:
         return slider;
     }
 
+    // Panes 105 and 106, which float in one multi-pane frame.
+    std::pair<CVaroDockingControlBar*, CVaroDockingControlBar*> TwoPanesThatFloatTogether()
+    {
+        CVaroDockingControlBar* alpha = MakePane(105, {0, 0, 150, 120});
+        CVaroDockingControlBar* beta = MakePane(106, {0, 0, 150, 120});
+        for (CVaroDockingControlBar* pane : {alpha, beta}) {
+            pane->floatingFrameClass = RUNTIME_CLASS(CVaroMultiMiniFrameWnd);
+            frame->dockManager.AddControlBar(pane);
+        }
+        return {alpha, beta};
+    }
+
     // Closes the frame and opens a new one with the three panes undocked.
     void Restart(std::initializer_list<UINT> ids = {101, 102, 103})
     {
@@ -175,12 +187,7 @@ TEST_F(DockLayoutStateTest, AFloatingPaneFloatsAgainInItsFrame)
 
 TEST_F(DockLayoutStateTest, PanesFloatingTogetherFloatTogetherAgain)
 {
-    CVaroDockingControlBar* alpha = MakePane(105, {0, 0, 150, 120});
-    CVaroDockingControlBar* beta = MakePane(106, {0, 0, 150, 120});
-    for (CVaroDockingControlBar* pane : {alpha, beta}) {
-        pane->floatingFrameClass = RUNTIME_CLASS(CVaroMultiMiniFrameWnd);
-        frame->dockManager.AddControlBar(pane);
-    }
+    auto [alpha, beta] = TwoPanesThatFloatTogether();
     ASSERT_TRUE(alpha->FloatBar({500, 300, 650, 420}, 0, TRUE));
     auto* group = dynamic_cast<CVaroMultiMiniFrameWnd*>(alpha->GetParentMiniFrame());
     ASSERT_NE(group, nullptr);
@@ -322,12 +329,7 @@ TEST_F(DockLayoutStateTest, ADockedTabbedPaneComesBackWithItsTabs)
 
 TEST_F(DockLayoutStateTest, ATabbedPaneFloatingWithOthersComesBackWithItsTabs)
 {
-    CVaroDockingControlBar* alpha = MakePane(105, {0, 0, 150, 120});
-    CVaroDockingControlBar* beta = MakePane(106, {0, 0, 150, 120});
-    for (CVaroDockingControlBar* pane : {alpha, beta}) {
-        pane->floatingFrameClass = RUNTIME_CLASS(CVaroMultiMiniFrameWnd);
-        frame->dockManager.AddControlBar(pane);
-    }
+    auto [alpha, beta] = TwoPanesThatFloatTogether();
     ASSERT_TRUE(alpha->FloatBar({500, 300, 650, 420}, 0, TRUE));
     auto* group = dynamic_cast<CVaroMultiMiniFrameWnd*>(alpha->GetParentMiniFrame());
     ASSERT_NE(group, nullptr);
