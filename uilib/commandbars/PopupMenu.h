@@ -52,6 +52,11 @@ public:
     void RecalcLayout();
     virtual void DrawFrame(HDC dc);
     int GetBorderSize() const;
+    // What lies under the shadow changed: the shadow is blended again over
+    // the new content where it meets the screen rectangle (null: all of it).
+    void UpdateShadow(const RECT* screen = nullptr);
+    // The same for the active popup and each open popup it was opened from.
+    static void UpdateAllShadows(const RECT* screen = nullptr);
     // Shows every item while the popup is open; recently used menus come back when it closes.
     void SuspendRecentlyUsedMenus();
     // Expands a personalised menu to every item it has.
@@ -211,6 +216,8 @@ private:
     BOOL InitMenuBar();
     // The screen behind the popup, for the shadow and the animation.
     void CaptureScreenBehind();
+    // Copies the screen at the rectangle into the saved screen behind the popup.
+    void RecaptureScreenBehind(const RECT& screen);
     void DrawAnimation(HDC dc);
     void AnimationStep();
     RECT ParentItemRectOnScreen() const;

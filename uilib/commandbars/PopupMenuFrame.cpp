@@ -2,6 +2,7 @@
 // over what lies behind it, the border, and the unfold, slide and fade
 // animations on window timer 1.
 #include <algorithm>
+#include <vector>
 
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
@@ -32,17 +33,93 @@ void CVaroPopupMenu::CaptureScreenBehind()
 {
     RECT window;
     GetWindowRect(&window);
-    const int width = window.right - window.left, height = window.bottom - window.top;
     HDC screen = ::GetDC(nullptr);
     if (!screen)
         return;
-    screenBehind.Reset(CreateCompatibleBitmap(screen, std::max(width, 1), std::max(height, 1)));
-    if (screenBehind) {
-        BitmapDc copy(screen, screenBehind);
-        if (copy.Ok())
-            BitBlt(copy, 0, 0, width, height, screen, window.left, window.top, SRCCOPY);
-    }
+    screenBehind.Reset(CreateCompatibleBitmap(screen, std::max<int>(window.right - window.left, 1),
+                                              std::max<int>(window.bottom - window.top, 1)));
     ::ReleaseDC(nullptr, screen);
+    RecaptureScreenBehind(window);
+}
+
+void CVaroPopupMenu::RecaptureScreenBehind(const RECT& screen)
+{
+    if (!screenBehind)
+        return;
+    // The windows' drawing reaches the screen once the thread looks for
+    // messages; a look that waits for nothing hands it over before the
+    // screen is read back.
+    MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
+    RECT window;
+    GetWindowRect(&window);
+    HDC screenDc = ::GetDC(nullptr);
+    if (!screenDc)
+        return;
+    {
+        BitmapDc copy(screenDc, screenBehind);
+        if (copy.Ok())
+            BitBlt(copy, screen.left - window.left, screen.top - window.top, screen.right - screen.left,
+                   screen.bottom - screen.top, screenDc, screen.left, screen.top, SRCCOPY);
+    }
+    ::ReleaseDC(nullptr, screenDc);
+}
+
+void CVaroPopupMenu::UpdateShadow(const RECT* screen)
+{
+    if (!m_hWnd || shadowDepth <= 0 || CVaroToolBar::IsCustomizeMode())
+        return;
+    RECT window;
+    GetWindowRect(&window);
+    CWnd* parent = GetParent();
+    if (!forceShadow) {
+        // Without the switch only a popup inside its frame has a shadow.
+        RECT parentWindow, inside;
+        if (!parent || !::GetWindowRect(parent->m_hWnd, &parentWindow) || !IntersectRect(&inside, &window, &parentWindow) ||
+            !EqualRect(&inside, &window))
+            return;
+    }
+    // The right strip and the bottom strip, where they meet the rectangle.
+    const int depth = shadowDepth;
+    const RECT strips[] = {{window.right - depth, window.top, window.right, window.bottom},
+                           {window.left, window.bottom - depth, window.right - depth, window.bottom}};
+    std::vector<RECT> parts;
+    for (const RECT& strip : strips) {
+        RECT part = strip;
+        if (!screen || IntersectRect(&part, &strip, screen))
+            parts.push_back(part);
+    }
+    if (parts.empty())
+        return;
+
+    // The popup steps off the strips so that what lies under them paints
+    // itself there; the shadow is then blended over that anew.
+    shadowBottom.Reset();
+    shadowRight.Reset();
+    const int width = window.right - window.left, height = window.bottom - window.top;
+    constexpr UINT resize = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW;
+    SetWindowPos(nullptr, 0, 0, width - depth, height - depth, resize);
+    if (parent) {
+        for (RECT part : parts) {
+            parent->ScreenToClient(&part);
+            parent->RedrawWindow(&part, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        }
+        parent->UpdateWindow();
+    }
+    for (const RECT& part : parts)
+        RecaptureScreenBehind(part);
+    SetWindowPos(nullptr, 0, 0, width, height, resize);
+    for (RECT part : parts) {
+        ScreenToClient(&part);
+        InvalidateRect(&part, FALSE);
+    }
+    UpdateWindow();
+}
+
+void CVaroPopupMenu::UpdateAllShadows(const RECT* screen)
+{
+    // A popup whose window is gone has taken its object with it: the chain ends there.
+    for (CVaroPopupMenu* popup = activePopup; popup && ::IsWindow(popup->m_hWnd); popup = popup->GetParentPopupMenu())
+        popup->UpdateShadow(screen);
 }
 
 void CVaroPopupMenu::DrawFrame(HDC dc)

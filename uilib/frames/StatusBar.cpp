@@ -7,6 +7,7 @@
 
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/gdi/PaintDC.h"
+#include "commandbars/PopupMenu.h"
 #include "docking/DockManager.h"
 #include "docking/DockSite.h"
 #include "frames/FrameImpl.h"
@@ -654,6 +655,11 @@ void CVaroStatusBar::OnTimer(UINT_PTR id)
         RECT icon = ContentRect(pane);
         icon.right = std::min<LONG>(icon.right, icon.left + pane.iconWidth);
         InvalidateRectNow(icon);
+        // An open menu's shadow over the icon shows the new frame through it.
+        if (CVaroPopupMenu::GetActivePopup()) {
+            ClientToScreen(&icon);
+            CVaroPopupMenu::UpdateAllShadows(&icon);
+        }
         return;
     }
     CVaroControlBar::OnTimer(id);

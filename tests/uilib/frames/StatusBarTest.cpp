@@ -7,6 +7,7 @@
 #include "WindowInput.h"
 
 #include "classlib/docview/FrameWnd.h"
+#include "commandbars/PopupMenu.h"
 #include "frames/StatusBar.h"
 #include "theme/GlobalData.h"
 #include "theme/VisualManager2007.h"
@@ -440,6 +441,72 @@ TEST_F(StatusBarPaintTest, IconProgressAndAnimationFrames)
     DestroyIcon(icon);
     EXPECT_FALSE(bar.KillTimer(IDS_TEST_TIME));
     EXPECT_EQ(Paint()->Pixel(content.left + 8, iconTop + 8), green);
+}
+
+// A menu open over an animated pane: the part of its shadow over the icon
+// shows each new frame of the animation through the shadow.
+TEST_F(StatusBarPaintTest, AMenuShadowOverAnAnimatedIconShowsTheNewFrame)
+{
+    const UINT ids[] = {0, IDS_TEST_TIME};
+    ASSERT_TRUE(bar.SetIndicators(ids, 2));
+    const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255);
+    HIMAGELIST frames = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 2, 0);
+    for (COLORREF colour : {red, blue}) {
+        HICON frameIcon = SolidIcon(colour);
+        ImageList_AddIcon(frames, frameIcon);
+        DestroyIcon(frameIcon);
+    }
+    bar.SetPaneAnimation(1, frames, 100000); // ticks only when the test sends them
+    ImageList_Destroy(frames);
+    frame.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    frame.UpdateWindow();
+    const RECT content = Content(1);
+    POINT icon = {content.left + 8, std::max<int>(content.top, (content.top + content.bottom - 16) / 2) + 8};
+    bar.ClientToScreen(&icon);
+
+    const auto makeMenu = [] {
+        HMENU menu = CreatePopupMenu();
+        for (UINT id = 1; id <= 5; ++id)
+            AppendMenuA(menu, MF_STRING, id, "Normalize");
+        return menu;
+    };
+    HMENU probeMenu = makeMenu(), menu = makeMenu();
+    // The popup's size first, then the popup whose right shadow runs over the icon.
+    auto* probe = new CVaroPopupMenu;
+    ASSERT_TRUE(probe->Create(&frame, 300, 20, probeMenu));
+    RECT window;
+    probe->GetWindowRect(&window);
+    const int depth = probe->shadowDepth;
+    probe->DestroyWindow();
+    ASSERT_GT(depth, 2);
+    testing_support::Pump();
+    const SIZE size = {window.right - window.left, window.bottom - window.top};
+    auto* popup = new CVaroPopupMenu;
+    ASSERT_TRUE(popup->Create(&frame, icon.x + depth / 2 - size.cx, icon.y - size.cy / 2, menu));
+    testing_support::Pump();
+    popup->GetWindowRect(&window);
+    ASSERT_EQ(window.right - depth / 2, icon.x) << "the right shadow runs over the icon";
+    ASSERT_EQ(CVaroPopupMenu::GetActivePopup(), popup);
+
+    const auto screenPixel = [&] {
+        HDC screen = GetDC(nullptr);
+        const COLORREF colour = GetPixel(screen, icon.x, icon.y);
+        ReleaseDC(nullptr, screen);
+        return colour;
+    };
+    const COLORREF before = screenPixel();
+    EXPECT_GT(GetRValue(before), GetBValue(before)) << "shadow over the red frame";
+    bar.SendMessage(WM_TIMER, IDS_TEST_TIME);
+    testing_support::Pump();
+    const COLORREF after = screenPixel();
+    EXPECT_GT(GetBValue(after), GetRValue(after)) << "shadow over the blue frame";
+    EXPECT_LT(GetBValue(after), 255) << "still shaded";
+    EXPECT_EQ(GetBValue(after), GetRValue(before)) << "shaded alike";
+
+    popup->DestroyWindow();
+    testing_support::Pump();
+    DestroyMenu(menu);
+    DestroyMenu(probeMenu);
 }
 
 } // namespace
