@@ -348,8 +348,9 @@ TEST(Limiter, BurstAfterQuietIsLimitedByGainAndQuietReturnsUntouched)
     const std::size_t latency = l.Latency();
     // Once the window is all burst, the gain holds at the ceiling over its peak.
     for (std::size_t i = (burstFrom + 300 + latency) * 2; i < (burstTo + latency) * 2; ++i)
-        if (std::abs(in[i - latency * 2]) > 0.5f)
+        if (std::abs(in[i - latency * 2]) > 0.5f) {
             ASSERT_LE(s[i] / in[i - latency * 2], ceiling / 2.0f * 1.01f) << "frame " << i / 2;
+        }
     for (std::size_t i = (frames - 10000) * 2; i < frames * 2; ++i)
         ASSERT_NEAR(s[i], in[i - latency * 2], 1e-6);
 }
