@@ -275,6 +275,23 @@ protected:
                 centre.y + height / 2 + 60};
     }
 
+    // Drags the floating pane by its caption over the middle of the view and
+    // rests the mouse on the centre marker; the smart docking manager, or
+    // null when the drag showed none.
+    CVaroSmartDockingManager* DragOntoTheCentreMarker()
+    {
+        CVaroMiniFrameWnd* miniFrame = pane.GetParentMiniFrame();
+        if (!miniFrame)
+            return nullptr;
+        RECT view = frame->dockManager.GetDockSiteBounds();
+        ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&view), 2);
+        DragCaptionTo(*miniFrame, Centre(view));
+        CVaroSmartDockingManager* smart = frame->dockManager.GetSmartDockingManagerIfCreated();
+        if (smart)
+            MoveMouse(MarkerCentre(*smart, VARO_SD_CENTRE));
+        return smart;
+    }
+
     CDemoMDIFrame* frame = nullptr;
     CVaroDockingControlBar pane;
 };
@@ -282,15 +299,10 @@ protected:
 TEST_F(SmartDockingDocumentTest, APaneDroppedOnTheCentreBecomesADocument)
 {
     ASSERT_TRUE(pane.CanBeTabbedDocument());
-    CVaroMiniFrameWnd* miniFrame = pane.GetParentMiniFrame();
-    ASSERT_NE(miniFrame, nullptr);
-    const HWND floating = miniFrame->m_hWnd;
-    RECT view = frame->dockManager.GetDockSiteBounds();
-    ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&view), 2);
-    DragCaptionTo(*miniFrame, Centre(view));
-    CVaroSmartDockingManager* smart = frame->dockManager.GetSmartDockingManagerIfCreated();
+    ASSERT_NE(pane.GetParentMiniFrame(), nullptr);
+    const HWND floating = pane.GetParentMiniFrame()->m_hWnd;
+    CVaroSmartDockingManager* smart = DragOntoTheCentreMarker();
     ASSERT_NE(smart, nullptr);
-    MoveMouse(MarkerCentre(*smart, VARO_SD_CENTRE));
     ASSERT_EQ(smart->GetHighlightedMarker(), VARO_SD_CENTRE);
     MouseUp();
     Pump();
@@ -307,14 +319,9 @@ TEST_F(SmartDockingDocumentTest, WithoutDocumentTabsTheCentreIsNotOffered)
 {
     frame->clientArea.EnableMDITabbedGroups(FALSE, CVaroMDITabParams());
     ASSERT_FALSE(pane.CanBeTabbedDocument());
-    CVaroMiniFrameWnd* miniFrame = pane.GetParentMiniFrame();
-    ASSERT_NE(miniFrame, nullptr);
-    RECT view = frame->dockManager.GetDockSiteBounds();
-    ::MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&view), 2);
-    DragCaptionTo(*miniFrame, Centre(view));
-    CVaroSmartDockingManager* smart = frame->dockManager.GetSmartDockingManagerIfCreated();
+    ASSERT_NE(pane.GetParentMiniFrame(), nullptr);
+    CVaroSmartDockingManager* smart = DragOntoTheCentreMarker();
     ASSERT_NE(smart, nullptr);
-    MoveMouse(MarkerCentre(*smart, VARO_SD_CENTRE));
     EXPECT_NE(smart->GetHighlightedMarker(), VARO_SD_CENTRE);
     MouseUp();
     Pump();
