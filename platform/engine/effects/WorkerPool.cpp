@@ -101,7 +101,10 @@ void WorkerPool::Run(std::size_t count, const Task& task)
         const std::lock_guard lock(m_mutex);
         m_jobs.push_back(&job);
     }
-    m_wake.notify_all();
+    // As many workers as may join, not all of them: the others would only
+    // wake to find the job full.
+    for (std::size_t i = 1; i < slots; ++i)
+        m_wake.notify_one();
     RunIndices(job, 0);
     std::unique_lock lock(m_mutex);
     // No index is left to hand out: no worker joins after this.
