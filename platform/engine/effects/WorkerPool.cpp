@@ -1,11 +1,20 @@
 #include "effects/WorkerPool.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
 namespace audiocore {
 
 namespace {
+
+// An effect's runs follow each other closely (the forward and the inverse
+// transforms of a block, the next block, the next effect of a chain): a
+// worker watches this long for the next before it sleeps, as waking it
+// costs more than the watching.
+constexpr auto kWatch = std::chrono::microseconds(100);
 
 std::size_t ProcessorCount()
 {
@@ -71,12 +80,25 @@ void WorkerPool::Work()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        Job* job = nullptr;
-        m_wake.wait(lock, [&] { return m_stopping || (job = OpenJob()) != nullptr; });
+        Job* job = OpenJob();
+        if (!job && !m_stopping) {
+            const std::size_t seen = m_posted;
+            lock.unlock();
+            const auto until = std::chrono::steady_clock::now() + kWatch;
+            for (int i = 1; m_posted == seen; ++i) {
+                _mm_pause();
+                if (i % 64 == 0 && std::chrono::steady_clock::now() > until)
+                    break;
+            }
+            lock.lock();
+            m_wake.wait(lock, [&] { return m_stopping || (job = OpenJob()) != nullptr; });
+        }
         if (m_stopping)
             return;
         const std::size_t slot = job->joined++;
         ++job->running;
+        if (OpenJob())
+            m_wake.notify_one();
         lock.unlock();
         RunIndices(*job, slot);
         lock.lock();
@@ -100,11 +122,11 @@ void WorkerPool::Run(std::size_t count, const Task& task)
     {
         const std::lock_guard lock(m_mutex);
         m_jobs.push_back(&job);
+        ++m_posted;
     }
-    // As many workers as may join, not all of them: the others would only
-    // wake to find the job full.
-    for (std::size_t i = 1; i < slots; ++i)
-        m_wake.notify_one();
+    // One worker; each that joins wakes the next while there is room, so
+    // that the caller starts on its share at once.
+    m_wake.notify_one();
     RunIndices(job, 0);
     std::unique_lock lock(m_mutex);
     // No index is left to hand out: no worker joins after this.

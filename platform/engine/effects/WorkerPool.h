@@ -64,6 +64,9 @@ private:
     std::vector<std::thread> m_workers;
     std::vector<Job*> m_jobs;
     bool m_started = false, m_stopping = false;
+    // The jobs posted so far, read without the mutex by the workers that
+    // watch for the next one before they sleep.
+    std::atomic<std::size_t> m_posted = 0;
 };
 
 } // namespace audiocore
