@@ -1,10 +1,13 @@
 // restoration-bench: scores the restoration effects on degraded copies of
 // clean recordings, beside SoX where SoX has a tool, and times the chain.
 //
-//   restoration-bench degrade CLEAN.wav DIR    writes DIR/<kind>.wav for each damage
-//   restoration-bench score NAME CLEAN.wav DIR [KIND]
+//   restoration-bench degrade CLEAN.wav DIR [SEED]
+//                                              writes DIR/<kind>.wav for each damage, the
+//                                              clicks and hiss drawn from SEED (default 17)
+//   restoration-bench score NAME SEED CLEAN.wav DIR [KIND]
 //                                              prints one row per damage, or only KIND's
-//                                              (reads DIR/<kind>.sox.wav where SoX made one)
+//                                              (reads DIR/<kind>.sox.wav where SoX made one);
+//                                              NAME and SEED label the rows
 //   restoration-bench speed SOX-SECONDS FILE...   the chain's speed against SoX's
 //   restoration-bench declip-speed FILE...     the declipper's speed on clipped files
 //   restoration-bench phono                    the Phono Filter against the RIAA curve
@@ -30,6 +33,7 @@
 #include <ctime>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -141,14 +145,26 @@ Audio Restore(const std::string& kind, const Audio& damaged)
     return RunChain(std::move(chain), damaged);
 }
 
-int Degrade(const std::string& cleanPath, const std::string& folder)
+int Degrade(const std::string& cleanPath, const std::string& folder, unsigned seed)
 {
     Audio clean;
     if (!ReadWav(cleanPath, clean))
         return std::fprintf(stderr, "cannot read %s\n", cleanPath.c_str()), 1;
     for (const char* kind : kDamages)
-        WriteWav(folder + "/" + kind + ".wav", Damaged(clean, kind));
+        if (!WriteWav(folder + "/" + kind + ".wav", Damaged(clean, kind, seed)))
+            return std::fprintf(stderr, "cannot write into %s\n", folder.c_str()), 1;
     return 0;
+}
+
+// A seed as the command line gives it; false for anything but a number.
+bool ParseSeed(const std::string& text, unsigned& seed)
+{
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value > 0xFFFFFFFFul)
+        return false;
+    seed = unsigned(value);
+    return true;
 }
 
 int RestoreFile(const std::string& kind, const std::string& inPath, const std::string& outPath)
@@ -174,7 +190,8 @@ const char* Target(const std::string& kind, double ours, double sox, bool& met)
     return met = true, "(none)";
 }
 
-int Score(const std::string& name, const std::string& cleanPath, const std::string& folder, const std::string& only)
+int Score(const std::string& name, const std::string& seed, const std::string& cleanPath, const std::string& folder,
+          const std::string& only)
 {
     Audio clean;
     if (!ReadWav(cleanPath, clean))
@@ -208,7 +225,7 @@ int Score(const std::string& name, const std::string& cleanPath, const std::stri
         char soxText[32] = "-";
         if (!std::isnan(sox))
             std::snprintf(soxText, sizeof soxText, "%+7.2f dB", sox);
-        std::printf("%-10s %-8s %8.2f dB %+8.2f dB %10s   %-22s %s\n", name.c_str(), kind.c_str(),
+        std::printf("%-10s %4s %-8s %8.2f dB %+8.2f dB %10s   %-22s %s\n", name.c_str(), seed.c_str(), kind.c_str(),
                     kind == "clean" ? 0.0 : before, shown, soxText, target, met ? "met" : "NOT MET");
     }
     return missed == 0 ? 0 : 2;
@@ -334,10 +351,11 @@ int Phono()
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 3 && args[0] == "degrade")
-        return Degrade(args[1], args[2]);
-    if ((args.size() == 4 || args.size() == 5) && args[0] == "score")
-        return Score(args[1], args[2], args[3], args.size() == 5 ? args[4] : "");
+    unsigned seed = kDefaultSeed;
+    if ((args.size() == 3 || (args.size() == 4 && ParseSeed(args[3], seed))) && args[0] == "degrade")
+        return Degrade(args[1], args[2], seed);
+    if ((args.size() == 5 || args.size() == 6) && args[0] == "score")
+        return Score(args[1], args[2], args[3], args[4], args.size() == 6 ? args[5] : "");
     if (args.size() >= 3 && args[0] == "speed")
         return Speed(std::stod(args[1]), {args.begin() + 2, args.end()});
     if (args.size() >= 2 && args[0] == "declip-speed")
