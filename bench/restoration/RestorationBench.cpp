@@ -13,6 +13,10 @@
 //   restoration-bench phono                    the Phono Filter against the RIAA curve
 //   restoration-bench restore KIND IN.wav OUT.wav
 //                                              writes the restoration the score of KIND runs
+//   restoration-bench where KIND CLEAN.wav DIR [COUNT]
+//                                              the COUNT (default 20) stretches of 64 frames
+//                                              where the restoration of DIR/<kind>.wav is
+//                                              furthest from the clean file
 //
 // Score = SNR of the processed file against the clean one (best gain match)
 // minus the SNR of the degraded file, over the programme (after the first
@@ -173,6 +177,59 @@ int RestoreFile(const std::string& kind, const std::string& inPath, const std::s
     if (!ReadWav(inPath, damaged))
         return std::fprintf(stderr, "cannot read %s\n", inPath.c_str()), 1;
     return WriteWav(outPath, Restore(kind, damaged)) ? 0 : 1;
+}
+
+// Where the error left after a restoration sits: stretches of 64 frames of
+// one channel, largest first, each with its share of all the error left,
+// the error the damage itself made there and the frames it touched.
+int Where(const std::string& kind, const std::string& cleanPath, const std::string& folder, std::size_t count)
+{
+    Audio clean, damaged;
+    if (!ReadWav(cleanPath, clean) || !ReadWav(folder + "/" + kind + ".wav", damaged))
+        return std::fprintf(stderr, "cannot read the clean or the %s file\n", kind.c_str()), 1;
+    const Audio restored = Restore(kind, damaged);
+    const std::size_t channels = std::size_t(clean.channels), frames = std::min(clean.Frames(), restored.Frames());
+    constexpr std::size_t kLength = 64;
+    struct Stretch
+    {
+        std::size_t first, channel;
+        double left, damage;
+        std::size_t damagedFirst, damagedEnd;
+    };
+    std::vector<Stretch> stretches;
+    double total = 0.0;
+    for (std::size_t c = 0; c < channels; ++c)
+        for (std::size_t first = std::size_t(clean.rate); first < frames; first += kLength) {
+            Stretch stretch{first, c, 0.0, 0.0, frames, 0};
+            for (std::size_t i = first; i < std::min(frames, first + kLength); ++i) {
+                const std::size_t at = i * channels + c;
+                stretch.left += std::pow(double(restored.samples[at]) - clean.samples[at], 2);
+                const double damage = double(damaged.samples[at]) - clean.samples[at];
+                stretch.damage += damage * damage;
+                if (damage != 0.0) {
+                    stretch.damagedFirst = std::min(stretch.damagedFirst, i);
+                    stretch.damagedEnd = i + 1;
+                }
+            }
+            total += stretch.left;
+            stretches.push_back(stretch);
+        }
+    count = std::min(count, stretches.size());
+    std::partial_sort(stretches.begin(), stretches.begin() + std::ptrdiff_t(count), stretches.end(),
+                      [](const Stretch& a, const Stretch& b) { return a.left > b.left; });
+    double shown = 0.0;
+    std::printf("%9s %7s %6s %10s %10s  %s\n", "frame", "channel", "share", "left", "damage", "damaged frames");
+    for (std::size_t k = 0; k < count; ++k) {
+        const Stretch& s = stretches[k];
+        shown += s.left;
+        std::printf("%9zu %7zu %5.1f%% %10.3g %10.3g  ", s.first, s.channel, 100.0 * s.left / total, s.left, s.damage);
+        if (s.damagedEnd > 0)
+            std::printf("%zu-%zu\n", s.damagedFirst, s.damagedEnd);
+        else
+            std::printf("none\n");
+    }
+    std::printf("these hold %.1f%% of the error left\n", 100.0 * shown / std::max(total, 1e-300));
+    return 0;
 }
 
 const char* Target(const std::string& kind, double ours, double sox, bool& met)
@@ -364,6 +421,8 @@ int main(int argc, char** argv)
         return Phono();
     if (args.size() == 4 && args[0] == "restore")
         return RestoreFile(args[1], args[2], args[3]);
-    std::fprintf(stderr, "usage: restoration-bench degrade|score|speed|phono|restore ...\n");
+    if ((args.size() == 4 || args.size() == 5) && args[0] == "where")
+        return Where(args[1], args[2], args[3], args.size() == 5 ? std::size_t(std::stoul(args[4])) : 20);
+    std::fprintf(stderr, "usage: restoration-bench degrade|score|speed|phono|restore|where ...\n");
     return 1;
 }
