@@ -34,12 +34,10 @@ void SparseDeclipFrame::Configure(std::size_t length)
     m_window.resize(length);
     for (std::size_t n = 0; n < length; ++n)
         m_window[n] = float(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * double(n) / double(length)));
-    m_fft.Configure(2 * length);
-    // Only the first half of each holds samples: the frame is padded to
-    // twice its length.
+    m_fft.Configure(length);
     for (Signal* signal : {&m_signal, &m_low, &m_high}) {
-        signal->even.assign(length, 0.0f);
-        signal->odd.assign(length, 0.0f);
+        signal->even.assign(length / 2, 0.0f);
+        signal->odd.assign(length / 2, 0.0f);
     }
     for (Spectrum* spectrum : {&m_bins, &m_sparse, &m_dual}) {
         spectrum->re.assign(m_fft.Bins(), 0.0f);
@@ -137,7 +135,6 @@ void SparseDeclipFrame::Project()
         const float* highs = high->data();
         for (std::size_t j = 0; j < half; ++j)
             x[j] = std::min(std::max(x[j] * scale, lows[j]), highs[j]);
-        std::fill(x + half, x + signal->size(), 0.0f);
     }
 }
 

@@ -8,7 +8,7 @@
 // term that carries what each projection could not reach (ADMM); it stops
 // when the sparse and the consistent signal agree.
 
-#include "effects/SplitRealFft.h"
+#include "effects/PaddedRealFft.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -50,10 +50,8 @@ private:
     // dual term; its energy.
     double UpdateDual();
 
-    SplitRealFft m_fft;
+    PaddedRealFft m_fft;
     std::vector<float> m_window, m_magnitudes, m_candidates;
-    // The frame's samples as the transform reads them: the frame, then as
-    // many zeros.
     Signal m_signal;
     // Each sample's least and largest consistent value.
     Signal m_low, m_high;

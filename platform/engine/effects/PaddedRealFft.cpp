@@ -1,4 +1,4 @@
-#include "effects/SplitRealFft.h"
+#include "effects/PaddedRealFft.h"
 
 #include "effects/SimdMath.h"
 
@@ -70,11 +70,11 @@ Butterfly Radix4Butterfly(Complex4 a, Complex4 b, Complex4 c, Complex4 d)
 
 } // namespace
 
-void SplitRealFft::Configure(std::size_t length)
+void PaddedRealFft::Configure(std::size_t frame)
 {
-    if (length == 2 * m_half)
+    if (frame == m_half)
         return;
-    const std::size_t half = length / 2;
+    const std::size_t half = frame, length = 2 * frame;
     m_half = half;
     m_stages.clear();
     const auto fill = [](std::vector<float>& re, std::vector<float>& im, std::size_t count, double step) {
@@ -106,12 +106,15 @@ void SplitRealFft::Configure(std::size_t length)
 
 // The first stage (stride 1) runs four butterflies side by side, whose
 // outputs lie next to each other once transposed.
-void SplitRealFft::FirstRadix4(const Stage& stage, const float* xr, const float* xi, float* yr, float* yi)
+void PaddedRealFft::FirstRadix4(const Stage& stage, const float* xr, const float* xi, float* yr, float* yi,
+                                bool padded)
 {
     const std::size_t m = stage.length / 4;
     for (std::size_t p = 0; p < m; p += 4) {
-        Butterfly out = Radix4Butterfly(Load(xr, xi, p), Load(xr, xi, p + m), Load(xr, xi, p + 2 * m),
-                                        Load(xr, xi, p + 3 * m));
+        const Complex4 zero{};
+        Butterfly out = Radix4Butterfly(Load(xr, xi, p), Load(xr, xi, p + m),
+                                        padded ? zero : Load(xr, xi, p + 2 * m),
+                                        padded ? zero : Load(xr, xi, p + 3 * m));
         out.y1 = out.y1 * Load(stage.re1.data(), stage.im1.data(), p);
         out.y2 = out.y2 * Load(stage.re2.data(), stage.im2.data(), p);
         out.y3 = out.y3 * Load(stage.re3.data(), stage.im3.data(), p);
@@ -124,7 +127,8 @@ void SplitRealFft::FirstRadix4(const Stage& stage, const float* xr, const float*
     }
 }
 
-void SplitRealFft::Radix4(const Stage& stage, const float* xr, const float* xi, float* yr, float* yi)
+// halved: the last stage, whose stride is a quarter of the transform.
+void PaddedRealFft::Radix4(const Stage& stage, const float* xr, const float* xi, float* yr, float* yi, bool halved)
 {
     const std::size_t m = stage.length / 4, s = stage.stride;
     for (std::size_t p = 0; p < m; ++p) {
@@ -136,13 +140,16 @@ void SplitRealFft::Radix4(const Stage& stage, const float* xr, const float* xi, 
                                                   Load(xr, xi, q + s * (p + 2 * m)), Load(xr, xi, q + s * (p + 3 * m)));
             Store(yr, yi, q + s * 4 * p, out.y0);
             Store(yr, yi, q + s * (4 * p + 1), out.y1 * w1);
+            if (halved)
+                continue;
             Store(yr, yi, q + s * (4 * p + 2), out.y2 * w2);
             Store(yr, yi, q + s * (4 * p + 3), out.y3 * w3);
         }
     }
 }
 
-void SplitRealFft::Radix2(const Stage& stage, const float* xr, const float* xi, float* yr, float* yi)
+// halved: the last stage, whose stride is half the transform.
+void PaddedRealFft::Radix2(const Stage& stage, const float* xr, const float* xi, float* yr, float* yi, bool halved)
 {
     const std::size_t m = stage.length / 2, s = stage.stride;
     for (std::size_t p = 0; p < m; ++p) {
@@ -150,7 +157,8 @@ void SplitRealFft::Radix2(const Stage& stage, const float* xr, const float* xi, 
         for (std::size_t q = 0; q < s; q += 4) {
             const Complex4 a = Load(xr, xi, q + s * p), b = Load(xr, xi, q + s * (p + m));
             Store(yr, yi, q + s * 2 * p, a + b);
-            Store(yr, yi, q + s * (2 * p + 1), (a - b) * w);
+            if (!halved)
+                Store(yr, yi, q + s * (2 * p + 1), (a - b) * w);
         }
     }
 }
@@ -158,7 +166,8 @@ void SplitRealFft::Radix2(const Stage& stage, const float* xr, const float* xi, 
 // Stockham's form: each stage reads one buffer and writes the other, and
 // the result comes out in natural order. The input may be the output, or
 // the second scratch buffer.
-void SplitRealFft::Complex(const float* inRe, const float* inIm, float* outRe, float* outIm)
+void PaddedRealFft::Complex(const float* inRe, const float* inIm, float* outRe, float* outIm, bool padded,
+                            bool halved)
 {
     const float *xr = inRe, *xi = inIm;
     for (std::size_t i = 0; i < m_stages.size(); ++i) {
@@ -167,11 +176,11 @@ void SplitRealFft::Complex(const float* inRe, const float* inIm, float* outRe, f
         float* yi = last ? outIm : m_im[i % 2].data();
         const Stage& stage = m_stages[i];
         if (stage.length == 2)
-            Radix2(stage, xr, xi, yr, yi);
+            Radix2(stage, xr, xi, yr, yi, halved && last);
         else if (stage.stride == 1)
-            FirstRadix4(stage, xr, xi, yr, yi);
+            FirstRadix4(stage, xr, xi, yr, yi, padded);
         else
-            Radix4(stage, xr, xi, yr, yi);
+            Radix4(stage, xr, xi, yr, yi, halved && last);
         xr = yr;
         xi = yi;
     }
@@ -180,10 +189,10 @@ void SplitRealFft::Complex(const float* inRe, const float* inIm, float* outRe, f
 // The even and the odd samples go in as one complex signal z; the bins of
 // each come from z's bins k and h - k, and X[k] = E[k] + w^k O[k] and
 // X[h - k] = conj(E[k] - w^k O[k]).
-void SplitRealFft::Forward(const float* even, const float* odd, float* re, float* im)
+void PaddedRealFft::Forward(const float* even, const float* odd, float* re, float* im)
 {
     const std::size_t h = m_half;
-    Complex(even, odd, re, im);
+    Complex(even, odd, re, im, true, false);
     const float r0 = re[0], i0 = im[0];
     re[0] = r0 + i0;
     im[0] = 0.0f;
@@ -215,7 +224,7 @@ void SplitRealFft::Forward(const float* even, const float* odd, float* re, float
 // The inverse of Forward's unpacking: z's bins Z[k] = P + i Q with
 // P = X[k] + conj(X[h - k]) and Q = (X[k] - conj(X[h - k])) w^-k, then
 // the inverse transform as the forward one of z with its parts swapped.
-void SplitRealFft::Inverse(const float* re, const float* im, float* even, float* odd)
+void PaddedRealFft::Inverse(const float* re, const float* im, float* even, float* odd)
 {
     const std::size_t h = m_half;
     // Swapped: the real parts go into the imaginary buffer.
@@ -243,7 +252,7 @@ void SplitRealFft::Inverse(const float* re, const float* im, float* even, float*
         zr[h - k] = pr + qi;
         zi[h - k] = qr - pi;
     }
-    Complex(zi, zr, odd, even);
+    Complex(zi, zr, odd, even, false, true);
 }
 
 } // namespace audiocore
