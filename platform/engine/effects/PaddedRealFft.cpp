@@ -128,7 +128,8 @@ void PaddedRealFft::FirstRadix4(const Stage& stage, const float* xr, const float
 }
 
 // halved: the last stage, whose stride is a quarter of the transform.
-void PaddedRealFft::Radix4(const Stage& stage, const float* xr, const float* xi, float* yr, float* yi, bool halved)
+template <bool halved>
+void PaddedRealFft::Radix4(const Stage& stage, const float* xr, const float* xi, float* yr, float* yi)
 {
     const std::size_t m = stage.length / 4, s = stage.stride;
     for (std::size_t p = 0; p < m; ++p) {
@@ -140,7 +141,7 @@ void PaddedRealFft::Radix4(const Stage& stage, const float* xr, const float* xi,
                                                   Load(xr, xi, q + s * (p + 2 * m)), Load(xr, xi, q + s * (p + 3 * m)));
             Store(yr, yi, q + s * 4 * p, out.y0);
             Store(yr, yi, q + s * (4 * p + 1), out.y1 * w1);
-            if (halved)
+            if constexpr (halved)
                 continue;
             Store(yr, yi, q + s * (4 * p + 2), out.y2 * w2);
             Store(yr, yi, q + s * (4 * p + 3), out.y3 * w3);
@@ -149,7 +150,8 @@ void PaddedRealFft::Radix4(const Stage& stage, const float* xr, const float* xi,
 }
 
 // halved: the last stage, whose stride is half the transform.
-void PaddedRealFft::Radix2(const Stage& stage, const float* xr, const float* xi, float* yr, float* yi, bool halved)
+template <bool halved>
+void PaddedRealFft::Radix2(const Stage& stage, const float* xr, const float* xi, float* yr, float* yi)
 {
     const std::size_t m = stage.length / 2, s = stage.stride;
     for (std::size_t p = 0; p < m; ++p) {
@@ -157,7 +159,7 @@ void PaddedRealFft::Radix2(const Stage& stage, const float* xr, const float* xi,
         for (std::size_t q = 0; q < s; q += 4) {
             const Complex4 a = Load(xr, xi, q + s * p), b = Load(xr, xi, q + s * (p + m));
             Store(yr, yi, q + s * 2 * p, a + b);
-            if (!halved)
+            if constexpr (!halved)
                 Store(yr, yi, q + s * (2 * p + 1), (a - b) * w);
         }
     }
@@ -175,12 +177,16 @@ void PaddedRealFft::Complex(const float* inRe, const float* inIm, float* outRe, 
         float* yr = last ? outRe : m_re[i % 2].data();
         float* yi = last ? outIm : m_im[i % 2].data();
         const Stage& stage = m_stages[i];
-        if (stage.length == 2)
-            Radix2(stage, xr, xi, yr, yi, halved && last);
-        else if (stage.stride == 1)
+        if (stage.stride == 1)
             FirstRadix4(stage, xr, xi, yr, yi, padded);
+        else if (stage.length == 2 && halved && last)
+            Radix2<true>(stage, xr, xi, yr, yi);
+        else if (stage.length == 2)
+            Radix2<false>(stage, xr, xi, yr, yi);
+        else if (halved && last)
+            Radix4<true>(stage, xr, xi, yr, yi);
         else
-            Radix4(stage, xr, xi, yr, yi, halved && last);
+            Radix4<false>(stage, xr, xi, yr, yi);
         xr = yr;
         xi = yi;
     }

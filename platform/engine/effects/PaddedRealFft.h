@@ -41,8 +41,10 @@ private:
     // first half is written.
     void Complex(const float* inRe, const float* inIm, float* outRe, float* outIm, bool padded, bool halved);
     static void FirstRadix4(const Stage& stage, const float* xr, const float* xi, float* yr, float* yi, bool padded);
-    static void Radix4(const Stage& stage, const float* xr, const float* xi, float* yr, float* yi, bool halved);
-    static void Radix2(const Stage& stage, const float* xr, const float* xi, float* yr, float* yi, bool halved);
+    template <bool halved>
+    static void Radix4(const Stage& stage, const float* xr, const float* xi, float* yr, float* yi);
+    template <bool halved>
+    static void Radix2(const Stage& stage, const float* xr, const float* xi, float* yr, float* yi);
 
     std::size_t m_half = 0;
     std::vector<Stage> m_stages;

@@ -2,6 +2,8 @@
 
 #include "effects/SimdMath.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -51,77 +53,111 @@ void SparseDeclipFrame::Configure(std::size_t length)
 // the few bins of one bucket, far cheaper than selecting among them all.
 float SparseDeclipFrame::LargestThreshold(std::size_t count)
 {
-    std::size_t bucket = m_histogram.size(), above = 0;
+    std::size_t bucket = (std::bit_cast<std::uint32_t>(m_largest) >> kBucketShift) + 1, above = 0;
     while (above + m_histogram[bucket - 1] < count)
         above += m_histogram[--bucket];
     --bucket;
     m_candidates.clear();
-    for (const float power : m_magnitudes)
-        if (std::bit_cast<std::uint32_t>(power) >> kBucketShift == bucket)
-            m_candidates.push_back(power);
+    const __m128i wanted = _mm_set1_epi32(int(bucket));
+    const std::size_t size = m_magnitudes.size();
+    std::size_t k = 0;
+    for (; k + 4 <= size; k += 4) {
+        const Vector4 power = Load4(m_magnitudes.data() + k);
+        const __m128i in = _mm_cmpeq_epi32(_mm_srli_epi32(_mm_castps_si128(power), kBucketShift), wanted);
+        if (const int lanes = _mm_movemask_ps(_mm_castsi128_ps(in)); lanes != 0)
+            for (int lane = 0; lane < 4; ++lane)
+                if ((lanes >> lane & 1) != 0)
+                    m_candidates.push_back(power[lane]);
+    }
+    for (; k < size; ++k)
+        if (std::bit_cast<std::uint32_t>(m_magnitudes[k]) >> kBucketShift == bucket)
+            m_candidates.push_back(m_magnitudes[k]);
     const auto nth = m_candidates.begin() + std::ptrdiff_t(m_candidates.size() - (count - above));
     std::nth_element(m_candidates.begin(), nth, m_candidates.end());
     return *nth;
 }
 
+double SparseDeclipFrame::UpdateDual()
+{
+    float* binsRe = m_bins.re.data();
+    float* binsIm = m_bins.im.data();
+    float* sparseRe = m_sparse.re.data();
+    float* sparseIm = m_sparse.im.data();
+    float* dualRe = m_dual.re.data();
+    float* dualIm = m_dual.im.data();
+    float* powers = m_magnitudes.data();
+    m_histogram.assign(std::size_t(1) << (31 - kBucketShift), 0);
+    const auto count = [&](float power) { ++m_histogram[std::bit_cast<std::uint32_t>(power) >> kBucketShift]; };
+    // The bins but the last, four at a time: the frame's length is a
+    // multiple of 4.
+    const std::size_t body = m_fft.Bins() - 1;
+    Vector4 sum{}, largest{};
+    for (std::size_t k = 0; k < body; k += 4) {
+        const Vector4 binRe = Load4(binsRe + k), binIm = Load4(binsIm + k);
+        const Vector4 gapRe = binRe - Load4(sparseRe + k), gapIm = binIm - Load4(sparseIm + k);
+        const Vector4 re = Load4(dualRe + k) + gapRe, im = Load4(dualIm + k) + gapIm;
+        Store4(dualRe + k, re);
+        Store4(dualIm + k, im);
+        sum += gapRe * gapRe + gapIm * gapIm;
+        const Vector4 nextRe = binRe + re, nextIm = binIm + im;
+        const Vector4 power = nextRe * nextRe + nextIm * nextIm;
+        Store4(sparseRe + k, nextRe);
+        Store4(sparseIm + k, nextIm);
+        Store4(powers + k, power);
+        largest = Max4(largest, power);
+        for (int lane = 0; lane < 4; ++lane)
+            count(power[lane]);
+    }
+    const float gapRe = binsRe[body] - sparseRe[body], gapIm = binsIm[body] - sparseIm[body];
+    dualRe[body] += gapRe;
+    dualIm[body] += gapIm;
+    sparseRe[body] = binsRe[body] + dualRe[body];
+    sparseIm[body] = binsIm[body] + dualIm[body];
+    powers[body] = sparseRe[body] * sparseRe[body] + sparseIm[body] * sparseIm[body];
+    count(powers[body]);
+    m_largest = std::max({largest[0], largest[1], largest[2], largest[3], powers[body]});
+    return double(sum[0]) + sum[1] + sum[2] + sum[3] + double(gapRe) * gapRe + double(gapIm) * gapIm;
+}
+
 void SparseDeclipFrame::KeepLargest(std::size_t count)
 {
-    const std::size_t size = m_fft.Bins();
+    const std::size_t size = m_fft.Bins(), body = size - 1;
     float* binsRe = m_bins.re.data();
     float* binsIm = m_bins.im.data();
     float* sparseRe = m_sparse.re.data();
     float* sparseIm = m_sparse.im.data();
     const float* dualRe = m_dual.re.data();
     const float* dualIm = m_dual.im.data();
-    float* powers = m_magnitudes.data();
-    m_histogram.assign(std::size_t(1) << (31 - kBucketShift), 0);
-    // The bins but the last, four at a time: the transform's length is a
-    // multiple of 8.
-    const std::size_t body = size - 1;
+    const float* powers = m_magnitudes.data();
+    const float threshold = count < size ? LargestThreshold(count) : 0.0f;
+    const Vector4 least = Splat4(threshold);
+    std::size_t kept = 0;
     for (std::size_t k = 0; k < body; k += 4) {
-        const Vector4 re = Load4(binsRe + k) + Load4(dualRe + k), im = Load4(binsIm + k) + Load4(dualIm + k);
-        const Vector4 power = re * re + im * im;
+        const Vector4 keep = _mm_cmpge_ps(Load4(powers + k), least);
+        kept += kBits[_mm_movemask_ps(keep)];
+        const Vector4 re = _mm_and_ps(keep, Load4(sparseRe + k)), im = _mm_and_ps(keep, Load4(sparseIm + k));
         Store4(sparseRe + k, re);
         Store4(sparseIm + k, im);
-        Store4(powers + k, power);
-        for (int lane = 0; lane < 4; ++lane)
-            ++m_histogram[std::bit_cast<std::uint32_t>(power[lane]) >> kBucketShift];
+        Store4(binsRe + k, re - Load4(dualRe + k));
+        Store4(binsIm + k, im - Load4(dualIm + k));
     }
-    sparseRe[body] = binsRe[body] + dualRe[body];
-    sparseIm[body] = binsIm[body] + dualIm[body];
-    powers[body] = sparseRe[body] * sparseRe[body] + sparseIm[body] * sparseIm[body];
-    ++m_histogram[std::bit_cast<std::uint32_t>(powers[body]) >> kBucketShift];
-    if (count < size) {
-        const float threshold = LargestThreshold(count);
-        const Vector4 least = Splat4(threshold);
-        std::size_t kept = 0;
-        for (std::size_t k = 0; k < body; k += 4) {
-            const Vector4 keep = _mm_cmpge_ps(Load4(powers + k), least);
-            kept += kBits[_mm_movemask_ps(keep)];
-            Store4(sparseRe + k, _mm_and_ps(keep, Load4(sparseRe + k)));
-            Store4(sparseIm + k, _mm_and_ps(keep, Load4(sparseIm + k)));
-        }
-        if (powers[body] >= threshold) {
-            ++kept;
-        } else {
-            sparseRe[body] = 0.0f;
-            sparseIm[body] = 0.0f;
-        }
-        // Of the bins level with the threshold, the first ones count.
-        for (std::size_t k = size; kept > count && k-- > 0;) {
-            if (powers[k] == threshold) {
-                sparseRe[k] = 0.0f;
-                sparseIm[k] = 0.0f;
-                --kept;
-            }
-        }
-    }
-    for (std::size_t k = 0; k < body; k += 4) {
-        Store4(binsRe + k, Load4(sparseRe + k) - Load4(dualRe + k));
-        Store4(binsIm + k, Load4(sparseIm + k) - Load4(dualIm + k));
+    if (powers[body] >= threshold) {
+        ++kept;
+    } else {
+        sparseRe[body] = 0.0f;
+        sparseIm[body] = 0.0f;
     }
     binsRe[body] = sparseRe[body] - dualRe[body];
     binsIm[body] = sparseIm[body] - dualIm[body];
+    // Of the bins level with the threshold, the first ones count.
+    for (std::size_t k = size; kept > count && k-- > 0;) {
+        if (powers[k] == threshold) {
+            sparseRe[k] = sparseIm[k] = 0.0f;
+            binsRe[k] = -dualRe[k];
+            binsIm[k] = -dualIm[k];
+            --kept;
+        }
+    }
 }
 
 void SparseDeclipFrame::Project()
@@ -136,23 +172,6 @@ void SparseDeclipFrame::Project()
         for (std::size_t j = 0; j < half; ++j)
             x[j] = std::min(std::max(x[j] * scale, lows[j]), highs[j]);
     }
-}
-
-double SparseDeclipFrame::UpdateDual()
-{
-    const std::size_t body = m_fft.Bins() - 1;
-    Vector4 sum{};
-    for (std::size_t k = 0; k < body; k += 4) {
-        const Vector4 re = Load4(m_bins.re.data() + k) - Load4(m_sparse.re.data() + k);
-        const Vector4 im = Load4(m_bins.im.data() + k) - Load4(m_sparse.im.data() + k);
-        Store4(m_dual.re.data() + k, Load4(m_dual.re.data() + k) + re);
-        Store4(m_dual.im.data() + k, Load4(m_dual.im.data() + k) + im);
-        sum += re * re + im * im;
-    }
-    const float re = m_bins.re[body] - m_sparse.re[body], im = m_bins.im[body] - m_sparse.im[body];
-    m_dual.re[body] += re;
-    m_dual.im[body] += im;
-    return double(sum[0]) + sum[1] + sum[2] + sum[3] + double(re) * re + double(im) * im;
 }
 
 void SparseDeclipFrame::Rebuild(std::span<const float> input, std::span<const std::int8_t> clipped,
@@ -173,8 +192,11 @@ void SparseDeclipFrame::Rebuild(std::span<const float> input, std::span<const st
         high[j] = clipped[i] > 0 ? kFar : known;
     }
     m_fft.Forward(m_signal.even.data(), m_signal.odd.data(), m_bins.re.data(), m_bins.im.data());
+    // No gap yet: the dual term starts at zero.
+    m_sparse = m_bins;
     std::fill(m_dual.re.begin(), m_dual.re.end(), 0.0f);
     std::fill(m_dual.im.begin(), m_dual.im.end(), 0.0f);
+    UpdateDual();
     // Parseval for the padded transform: twice the length per unit of energy.
     const double enough = kAgreement * energy * double(2 * n);
     std::size_t keep = kGrowth;

@@ -40,15 +40,16 @@ private:
     {
         std::vector<float> re, im;
     };
-    // m_sparse as the k largest bins of m_bins + m_dual, and m_bins as what
-    // of them the dual term has not yet carried.
+    // Carries the gap between the consistent spectrum (m_bins) and the
+    // sparse one into the dual term, then m_sparse = m_bins + m_dual and
+    // the histogram of its powers; the gap's energy.
+    double UpdateDual();
+    // m_sparse as its `count` largest bins, and m_bins as what of them the
+    // dual term has not yet carried.
     void KeepLargest(std::size_t count);
     float LargestThreshold(std::size_t count);
     // m_signal within the bounds the known and the clipped samples set.
     void Project();
-    // Adds the gap between the consistent and the sparse spectrum to the
-    // dual term; its energy.
-    double UpdateDual();
 
     PaddedRealFft m_fft;
     std::vector<float> m_window, m_magnitudes, m_candidates;
@@ -57,6 +58,8 @@ private:
     Signal m_low, m_high;
     Spectrum m_bins, m_sparse, m_dual;
     std::vector<std::uint32_t> m_histogram;
+    // The largest of m_magnitudes, whose bucket is the highest in use.
+    float m_largest = 0.0f;
 };
 
 } // namespace audiocore
