@@ -46,6 +46,9 @@ public:
     CVaroPopupMenu* GetParentPopupMenu() const;
     // Closes this popup; a parent popup stays open and becomes active again.
     void CloseMenu(BOOL setFocus);
+    // While customising: the items as the user edited them become the
+    // parent button's menu, and so on up the chain of popups.
+    void UpdateParentMenu();
     // Posts the command (a system command as WM_SYSCOMMAND) to the message window.
     BOOL PostCommand(UINT command);
     // Placement and size on the monitor.
