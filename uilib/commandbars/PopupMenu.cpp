@@ -166,12 +166,11 @@ int CVaroPopupMenu::HitTest(POINT screen) const
     ScreenToClient(&client);
     if (HasTearOffCaption() && PtInRect(&tearOffRect, client))
         return HitTearOffCaption;
-    RECT area;
-    GetClientRect(&area);
+    // The shadow lies at the right on the screen, mirrored popups included.
     if (shadowDepth > 0 && !CVaroToolBar::IsCustomizeMode()) {
-        if (client.x >= area.right - shadowDepth)
+        if (screen.x >= window.right - shadowDepth)
             return HitRightShadow;
-        if (client.y >= area.bottom - shadowDepth)
+        if (screen.y >= window.bottom - shadowDepth)
             return HitBottomShadow;
     }
     return HitItems;
@@ -259,6 +258,7 @@ BOOL CVaroPopupMenu::ShowAllCommands()
         AdjustScrollButtons(TRUE);
         SetupScrollBar();
     }
+    AdjustShadowToParent();
     ShowWindow(SW_SHOWNOACTIVATE);
     if (auto* toolBar = dynamic_cast<CVaroToolBar*>(parentButton->parentBar); toolBar && toolBar->m_hWnd)
         toolBar->InvalidateButton(toolBar->ButtonToIndex(parentButton));

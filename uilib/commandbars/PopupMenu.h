@@ -60,6 +60,9 @@ public:
     void UpdateShadow(const RECT* screen = nullptr);
     // The same for the active popup and each open popup it was opened from.
     static void UpdateAllShadows(const RECT* screen = nullptr);
+    // Unless the force-shadow switch is on, a popup reaching beyond its
+    // top-level window loses its shadow (and, when resized, the room for it).
+    void AdjustShadowToParent(BOOL resize = TRUE);
     // Shows every item while the popup is open; recently used menus come back when it closes.
     void SuspendRecentlyUsedMenus();
     // Expands a personalised menu to every item it has.
@@ -226,6 +229,9 @@ private:
     RECT ParentItemRectOnScreen() const;
     // The client area left to the items: less shadow, border, tear-off caption and gripper.
     RECT ItemsArea() const;
+    // Where the menu starts in the client area: a mirrored popup has its
+    // shadow there (at its right on the screen, as every popup has).
+    int MenuLeft() const;
     void DrawScrollArrows(HDC dc);
     void OnScrollTimer();
     // Keeps the hot item in view after a navigation key.
