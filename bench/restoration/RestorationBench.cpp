@@ -352,16 +352,27 @@ int Speed(double soxSeconds, const std::vector<std::string>& paths)
 }
 
 // The declipper where it has work to do: the files above hold no clipping,
-// which it only has to look for.
+// which it only has to look for. Each file (named by its folder and its
+// name), then all of them together.
 int DeclipSpeed(const std::vector<std::string>& paths)
 {
     std::vector<Audio> files;
     double audioSeconds = 0.0;
     if (!ReadAll(paths, files, audioSeconds))
         return 1;
-    const Factors declip = TimeChain(files, audioSeconds, 3);
-    std::printf("declipper on clipped material: %.2fx realtime (%.2fx per processor second)\n", declip.wall,
-                declip.processor);
+    double wall = 0.0, processor = 0.0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const double seconds = double(files[i].Frames()) / files[i].rate;
+        const Factors declip = TimeChain({files[i]}, seconds, 3);
+        wall += seconds / declip.wall;
+        processor += seconds / declip.processor;
+        const std::string& path = paths[i];
+        const std::size_t slash = path.find_last_of('/', path.find_last_of('/') - 1);
+        std::printf("declipper on %-22s %6.2fx realtime (%.2fx per processor second)\n",
+                    path.substr(slash == std::string::npos ? 0 : slash + 1).c_str(), declip.wall, declip.processor);
+    }
+    std::printf("declipper on clipped material: %.2fx realtime (%.2fx per processor second)\n", audioSeconds / wall,
+                audioSeconds / processor);
     return 0;
 }
 
