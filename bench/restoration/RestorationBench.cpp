@@ -352,16 +352,29 @@ int Speed(double soxSeconds, const std::vector<std::string>& paths)
 }
 
 // The declipper where it has work to do: the files above hold no clipping,
-// which it only has to look for.
+// which it only has to look for. Each file, then all of them together.
 int DeclipSpeed(const std::vector<std::string>& paths)
 {
     std::vector<Audio> files;
     double audioSeconds = 0.0;
     if (!ReadAll(paths, files, audioSeconds))
         return 1;
-    const Factors declip = TimeChain(files, audioSeconds, 3);
-    std::printf("declipper on clipped material: %.2fx realtime (%.2fx per processor second)\n", declip.wall,
-                declip.processor);
+    double wall = 0.0, processor = 0.0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const double seconds = double(files[i].Frames()) / files[i].rate;
+        const Factors declip = TimeChain({files[i]}, seconds, 3);
+        wall += seconds / declip.wall;
+        processor += seconds / declip.processor;
+        // The signal's folder, the seed's and the file.
+        const std::string& path = paths[i];
+        std::size_t from = path.size();
+        for (int part = 0; part < 3 && from != std::string::npos && from > 0; ++part)
+            from = path.find_last_of('/', from - 1);
+        std::printf("declipper on %-24s %6.2fx realtime (%.2fx per processor second)\n",
+                    path.substr(from == std::string::npos ? 0 : from + 1).c_str(), declip.wall, declip.processor);
+    }
+    std::printf("declipper on clipped material: %.2fx realtime (%.2fx per processor second)\n", audioSeconds / wall,
+                audioSeconds / processor);
     return 0;
 }
 

@@ -115,6 +115,26 @@ void CVaroPopupMenu::UpdateShadow(const RECT* screen)
     UpdateWindow();
 }
 
+void CVaroPopupMenu::AdjustShadowToParent(BOOL resize)
+{
+    if (!m_hWnd || shadowDepth <= 0 || forceShadow)
+        return;
+    CWnd* owner = GetParent();
+    const HWND top = owner ? ::GetAncestor(owner->m_hWnd, GA_ROOT) : nullptr;
+    RECT window, parentWindow, inside;
+    GetWindowRect(&window);
+    if (top && ::GetWindowRect(top, &parentWindow) && IntersectRect(&inside, &window, &parentWindow) &&
+        EqualRect(&inside, &window)) {
+        ::UpdateWindow(top);
+        return;
+    }
+    shadowDepth = 0;
+    shadowBottom.Reset();
+    shadowRight.Reset();
+    if (resize)
+        SetWindowPos(nullptr, 0, 0, finalSize.cx, finalSize.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CVaroPopupMenu::UpdateAllShadows(const RECT* screen)
 {
     // A popup whose window is gone has taken its object with it: the chain ends there.
@@ -122,16 +142,24 @@ void CVaroPopupMenu::UpdateAllShadows(const RECT* screen)
         popup->UpdateShadow(screen);
 }
 
+int CVaroPopupMenu::MenuLeft() const
+{
+    return rightToLeft && !CVaroToolBar::IsCustomizeMode() ? shadowDepth : 0;
+}
+
 void CVaroPopupMenu::DrawFrame(HDC dc)
 {
     CVaroVisualManager* look = GetVisualManager();
-    const RECT menuRect = {0, 0, finalSize.cx, finalSize.cy};
+    const RECT menuRect = {MenuLeft(), 0, MenuLeft() + finalSize.cx, finalSize.cy};
     if (shadowDepth > 0 && !CVaroToolBar::IsCustomizeMode()) {
-        // The shadow blends over what is really behind the popup.
+        // The shadow blends over what is really behind the popup, which a
+        // mirrored window must not show mirrored.
         if (screenBehind && !shadowRight) {
             BitmapDc behind(dc, screenBehind);
+            const DWORD unmirrored = (GetLayout(dc) & LAYOUT_RTL) ? NOMIRRORBITMAP : 0;
             if (behind.Ok())
-                BitBlt(dc, 0, 0, finalSize.cx + shadowDepth, finalSize.cy + shadowDepth, behind, 0, 0, SRCCOPY);
+                BitBlt(dc, 0, 0, finalSize.cx + shadowDepth, finalSize.cy + shadowDepth, behind, 0, 0,
+                       SRCCOPY | unmirrored);
         }
         RECT item = {};
         if (parentButton && !GetParentPopupMenu()) {

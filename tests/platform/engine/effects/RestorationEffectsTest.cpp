@@ -6,6 +6,7 @@
 #include "effects/Declipper.h"
 #include "effects/FrequencyRebirth.h"
 #include "effects/NoiseReduction.h"
+#include "effects/PaddedRealFft.h"
 #include "effects/PhonoFilter.h"
 #include "effects/WorkerPool.h"
 #include "effects/Biquad.h"
@@ -266,6 +267,58 @@ TEST(ClickFilter, KeepsTheMusicBetweenTwoNearbyCrackles)
         EXPECT_LT(left, 0.01 * damage);
         EXPECT_LT(swing, 1.25);
     }
+}
+
+// Plucked strings as a string model makes them: a burst of noise that
+// circulates through a delay of one period, softened a little each time.
+std::vector<float> PluckedStrings(int rate, std::size_t frames, std::initializer_list<double> frequencies,
+                                  unsigned seed)
+{
+    std::vector<float> samples(frames, 0.0f);
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> noise(-1.0, 1.0);
+    for (const double frequency : frequencies) {
+        const auto period = std::size_t(std::lround(rate / frequency));
+        // Noise of a soft pluck: its highs already taken off.
+        std::vector<double> line(period);
+        double soft = 0.0;
+        for (double& value : line)
+            value = soft += 0.1 * (noise(random) - soft);
+        for (std::size_t i = 0; i < frames; ++i) {
+            const std::size_t at = i % period;
+            const double next = line[(at + 1) % period];
+            samples[i] += float(0.15 * line[at]);
+            line[at] = 0.498 * (line[at] + next);
+        }
+    }
+    return samples;
+}
+
+// Crackle in pairs a little closer than the model's memory over the noisy
+// first periods of plucked strings, which no short model follows: rebuilt
+// whole, the music between the two crackles of a pair would come out
+// flattened or turned over, and the recording worse than the crackle left
+// it.
+TEST(ClickFilter, KeepsTheNoisyStartOfPluckedStringsBetweenTwoCrackles)
+{
+    const int rate = 44100;
+    const auto clean = PluckedStrings(rate, std::size_t(rate), {82.41, 98.0, 123.47}, 21);
+    auto damaged = clean;
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> size(0.01, 0.05);
+    for (std::size_t at = 1500; at + 40 < clean.size(); at += 700)
+        for (const std::size_t crackle : {at, at + 15}) {
+            const double amplitude = size(random) * (random() % 2 ? 1.0 : -1.0);
+            damaged[crackle] += float(amplitude);
+            damaged[crackle + 1] += float(0.5 * amplitude);
+        }
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.5f));
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, 0.5f));
+    const auto repaired = RunWhole(runner, damaged);
+    const double before = SnrDb(clean, damaged), after = SnrDb(clean, repaired);
+    EXPECT_GT(after - before, 8.0) << before << " -> " << after;
 }
 
 // Dense crackle on plucked notes: where the model rings across a repaired
@@ -647,6 +700,42 @@ TEST(Declipper, SoundsTheSameOnAnyNumberOfThreads)
             first = rebuilt;
         }
         EXPECT_EQ(rebuilt, first) << threads << " threads, blocks of " << block;
+    }
+}
+
+// The declipper's transform of a padded frame gives the bins of the
+// ordinary one, and its inverse the frame back (scaled by the padded
+// length), on the smallest frame and on one of each radix at the end.
+TEST(PaddedRealFft, MatchesTheOrdinaryTransformBothWays)
+{
+    std::mt19937 random(3);
+    std::normal_distribution<float> noise;
+    for (const std::size_t frame : {16, 2048, 4096}) {
+        const std::size_t length = 2 * frame;
+        std::vector<float> even(frame / 2), odd(frame / 2), reference(length + 2, 0.0f);
+        for (std::size_t j = 0; j < frame / 2; ++j) {
+            even[j] = reference[2 * j] = noise(random);
+            odd[j] = reference[2 * j + 1] = noise(random);
+        }
+        RealFft fft;
+        ASSERT_TRUE(fft.setLength(length));
+        fft.transform(reference.data());
+        PaddedRealFft padded;
+        padded.Configure(frame);
+        ASSERT_EQ(padded.Bins(), frame + 1);
+        std::vector<float> re(frame + 1), im(frame + 1);
+        padded.Forward(even.data(), odd.data(), re.data(), im.data());
+        const float tolerance = 2e-6f * float(length);
+        for (std::size_t k = 0; k <= frame; ++k) {
+            ASSERT_NEAR(re[k], reference[2 * k], tolerance) << frame << " bin " << k;
+            ASSERT_NEAR(im[k], reference[2 * k + 1], tolerance) << frame << " bin " << k;
+        }
+        std::vector<float> evenBack(frame / 2), oddBack(frame / 2);
+        padded.Inverse(re.data(), im.data(), evenBack.data(), oddBack.data());
+        for (std::size_t j = 0; j < frame / 2; ++j) {
+            ASSERT_NEAR(evenBack[j] / float(length), even[j], 1e-5f) << frame << " sample " << 2 * j;
+            ASSERT_NEAR(oddBack[j] / float(length), odd[j], 1e-5f) << frame << " sample " << 2 * j + 1;
+        }
     }
 }
 
