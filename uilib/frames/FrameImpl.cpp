@@ -299,10 +299,11 @@ void CVaroFrameImpl::OnDestroy()
     menuBar = nullptr;
 }
 
-std::vector<HWND> CVaroFrameImpl::HideBars(BOOL inPlaceOnly, const CWnd* keep)
+std::vector<HWND> CVaroFrameImpl::HideBars(CVaroDockManager* manager, BOOL inPlaceOnly, const CWnd* keep)
 {
     std::vector<HWND> hidden;
-    if (!dockManager)
+    CFrameWnd* frame = manager ? manager->GetFrame() : nullptr;
+    if (!frame)
         return hidden;
     // The style, not the visibility: the frame's own drawing may be switched off.
     const auto hides = [&](CVaroBaseControlBar* bar) {
@@ -314,7 +315,7 @@ std::vector<HWND> CVaroFrameImpl::HideBars(BOOL inPlaceOnly, const CWnd* keep)
     for (CVaroToolBar* bar : CVaroToolBar::GetAllToolbars())
         if (IsLive(bar) && bar->IsDocked() && TopLevelFrameOf(bar) == frame && !dynamic_cast<CVaroPopupMenuBar*>(bar))
             bars.push_back(bar);
-    for (CVaroBaseControlBar* bar : dockManager->GetBars())
+    for (CVaroBaseControlBar* bar : manager->GetBars())
         if (!dynamic_cast<CVaroDockBar*>(bar) && std::find(bars.begin(), bars.end(), bar) == bars.end())
             bars.push_back(bar);
     for (CVaroBaseControlBar* bar : bars) {
@@ -323,7 +324,7 @@ std::vector<HWND> CVaroFrameImpl::HideBars(BOOL inPlaceOnly, const CWnd* keep)
         hidden.push_back(bar->m_hWnd);
         bar->ShowBar(FALSE, FALSE, FALSE);
     }
-    for (CVaroMiniFrameWnd* miniFrame : dockManager->GetMiniFrames()) {
+    for (CVaroMiniFrameWnd* miniFrame : manager->GetMiniFrames()) {
         if (!miniFrame->m_hWnd || !(miniFrame->GetStyle() & WS_VISIBLE))
             continue;
         hidden.push_back(miniFrame->m_hWnd);
@@ -340,28 +341,6 @@ void CVaroFrameImpl::ShowBars(const std::vector<HWND>& bars)
         else if (::IsWindow(window))
             ::ShowWindow(window, SW_SHOWNOACTIVATE);
     }
-}
-
-void CVaroFrameImpl::ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate)
-{
-    if (!bar || !bar->m_hWnd)
-        return;
-    bar->ShowBar(show, delay, activate);
-    if (!delay)
-        frame->RecalcLayout();
-}
-
-void CVaroFrameImpl::ShowControlBars(BOOL show)
-{
-    if (show) {
-        ShowBars(barsHiddenByFrame);
-        barsHiddenByFrame.clear();
-    } else {
-        // A second hiding finds nothing new to hide but must not forget the first.
-        for (HWND bar : HideBars(TRUE, nullptr))
-            barsHiddenByFrame.push_back(bar);
-    }
-    frame->RecalcLayout();
 }
 
 // --- User-defined toolbars ------------------------------------------------------------

@@ -110,17 +110,11 @@ public:
     void FollowFrameMenu(HMENU menu);
     void OnDestroy();
 
-    // Hides the frame's visible bars (only those hidden in place when asked;
-    // never the one kept) and its floating frames; answers what it hid.
-    std::vector<HWND> HideBars(BOOL inPlaceOnly, const CWnd* keep);
+    // Hides the visible bars of the manager's frame (only those hidden in
+    // place when asked; never the one kept) and its floating frames; answers
+    // what it hid.
+    static std::vector<HWND> HideBars(CVaroDockManager* manager, BOOL inPlaceOnly, const CWnd* keep);
     static void ShowBars(const std::vector<HWND>& bars);
-
-    // --- Bar services ----------------------------------------------------------------
-    // Without delay the frame lays out its bars and its view at once.
-    void ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate);
-    // Hiding hides the bars that hide in place and remembers them; showing
-    // brings back only those. The frame is laid out again either way.
-    void ShowControlBars(BOOL show);
 
     // --- User-defined and torn-off toolbars ----------------------------------------
     // Ignored unless both ids are given; the path defaults to the workspace's.
@@ -228,7 +222,6 @@ private:
     BOOL IsMinimized() const;
 
     CFrameWnd* frame;
-    std::vector<HWND> barsHiddenByFrame;
     CVaroMenuBar* menuBar = nullptr;
     HMENU defaultMenu = nullptr;
     int firstUserToolbarId = -1;

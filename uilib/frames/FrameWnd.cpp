@@ -163,11 +163,6 @@ BOOL CVaroFrameWnd::ShowPopupMenu(CVaroPopupMenu* popup)
     return !popup || popup->IsWindowVisible() || OnShowPopupMenu(popup);
 }
 
-BOOL CVaroFrameWnd::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
-{
-    return dockManager.OnMoveMiniFrame(miniFrame);
-}
-
 void CVaroFrameWnd::OnUpdateFrameMenu(HMENU menuAlt)
 {
     if (!frameImpl.GetMenuBar()) {

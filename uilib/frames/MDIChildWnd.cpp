@@ -276,11 +276,6 @@ LRESULT CVaroMDIChildWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
     return Default();
 }
 
-BOOL CVaroMDIChildWnd::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
-{
-    return dockManager.OnMoveMiniFrame(miniFrame);
-}
-
 BOOL CVaroMDIChildWnd::DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId, const RECT* rect)
 {
     if (!bar)

@@ -203,21 +203,6 @@ void CVaroMDIFrameWnd::OnExitSizeMove()
     Default();
 }
 
-BOOL CVaroMDIFrameWnd::DockControlBarLeftOf(CVaroControlBar* bar, CVaroControlBar* leftOf)
-{
-    CVaroDockBar* dockBar = leftOf ? leftOf->GetParentDockBar() : nullptr;
-    if (!dynamic_cast<CVaroToolBar*>(bar) || !dynamic_cast<CVaroToolBar*>(leftOf) || !dockBar || !leftOf->IsDocked())
-        return FALSE;
-    // At the other bar's place in its row, which moves on to make room.
-    const RECT place = leftOf->GetRectInParent();
-    return dockManager.DockControlBar(bar, dockBar->GetDockBarID(), &place);
-}
-
-BOOL CVaroMDIFrameWnd::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
-{
-    return dockManager.OnMoveMiniFrame(miniFrame);
-}
-
 // --- Menus ---------------------------------------------------------------------------
 
 BOOL CVaroMDIFrameWnd::OnSetMenu(HMENU menu)

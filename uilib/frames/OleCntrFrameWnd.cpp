@@ -34,11 +34,6 @@ BOOL CVaroOleCntrFrameWnd::PreCreateWindow(CREATESTRUCTA& create)
     return COleCntrFrameWnd::PreCreateWindow(create);
 }
 
-BOOL CVaroOleCntrFrameWnd::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
-{
-    return dockManager.OnMoveMiniFrame(miniFrame);
-}
-
 void CVaroOleCntrFrameWnd::RepositionInPlaceFrame()
 {
     if (m_pInPlaceFrame && m_pInPlaceFrame->m_hWnd)
