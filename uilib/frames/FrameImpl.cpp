@@ -592,6 +592,14 @@ CFrameWnd* VaroGetParentFrame(CWnd* window)
     }
 }
 
+BOOL VaroSizingChangesSize(const CWnd& window, const RECT* proposed)
+{
+    RECT current = {};
+    window.GetWindowRect(&current);
+    return proposed && (proposed->right - proposed->left != current.right - current.left ||
+                        proposed->bottom - proposed->top != current.bottom - current.top);
+}
+
 CVaroFrameImpl* VaroGetFrameImpl(CWnd* frame)
 {
     auto* site = dynamic_cast<CVaroDockSite*>(frame);

@@ -241,5 +241,7 @@ private:
 CFrameWnd* VaroGetParentFrame(CWnd* window);
 // The frame helper of a library frame, null for other windows.
 CVaroFrameImpl* VaroGetFrameImpl(CWnd* frame);
+// A rectangle proposed by WM_SIZING gives the window another size than it has now.
+BOOL VaroSizingChangesSize(const CWnd& window, const RECT* proposed);
 // The ribbon bar of a library frame, or null.
 CVaroRibbonBar* VaroGetFrameRibbon(CWnd* frame);

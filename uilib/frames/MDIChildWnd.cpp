@@ -158,10 +158,7 @@ void CVaroMDIChildWnd::OnSize(UINT type, int cx, int cy)
 void CVaroMDIChildWnd::OnSizing(UINT, LPRECT rect)
 {
     Default();
-    RECT window = {};
-    GetWindowRect(&window);
-    if (rect && (rect->right - rect->left != window.right - window.left ||
-                 rect->bottom - rect->top != window.bottom - window.top))
+    if (VaroSizingChangesSize(*this, rect))
         AdjustDockingLayout();
 }
 

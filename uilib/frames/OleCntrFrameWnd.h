@@ -21,12 +21,14 @@ public:
     BOOL PreCreateWindow(CREATESTRUCTA& create) override;
     // The in-place frame of the container's active object lays itself out against this frame.
     void RepositionInPlaceFrame();
+    // The in-place frame first, then the bars, then the in-place frame again with what they left.
     void RecalcLayout(BOOL notify = TRUE) override;
 
     // The in-place frame makes room for what the bars take now.
     BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr) override;
     void RemoveControlBarFromDockManager(CVaroBaseControlBar* bar, BOOL destroy = TRUE,
                                          BOOL adjustLayout = FALSE) override;
+    void ShowControlBars(BOOL show) override;
 
     CVaroDockManager dockManager;
 

@@ -205,4 +205,57 @@ TYPED_TEST(OleFrameTest, ActivationMakesItTheTopLevelFrameUntilItIsDeactivated)
     other->DestroyWindow();
 }
 
+// An in-place frame that counts how often it is asked to lay itself out.
+class CountingInPlaceFrame : public CVaroOleIPFrameWnd
+{
+public:
+    void RecalcLayout(BOOL notify = TRUE) override
+    {
+        ++layouts;
+        CVaroOleIPFrameWnd::RecalcLayout(notify);
+    }
+    int layouts = 0;
+};
+
+TEST(OleContainerFrameTest, TheInPlaceFrameFollowsEveryChangeOfTheContainersFrame)
+{
+    ContainerWindow container;
+    auto* frame = new CountingInPlaceFrame; // deletes itself with its window
+    ASSERT_TRUE(frame->Create(nullptr, "Server", WS_POPUP | WS_VISIBLE | WS_BORDER, CRect(600, 80, 840, 300)));
+    ASSERT_TRUE(frame->BeginInPlace(container.window, nullptr));
+    auto* wrapper = dynamic_cast<CVaroOleCntrFrameWnd*>(frame->m_pMainFrame);
+    ASSERT_NE(wrapper, nullptr);
+    ASSERT_TRUE(wrapper->EnableDocking(VARO_CBRS_ALIGN_ANY));
+    CVaroToolBar bar;
+    ASSERT_TRUE(bar.Create(wrapper, 0x50402808 | VARO_CBRS_HIDE_INPLACE, 0xE800));
+    const UINT ids[] = {100, 101};
+    bar.SetButtons(ids, 2);
+    bar.EnableDocking(VARO_CBRS_ALIGN_ANY);
+
+    const auto asksLayout = [&](auto&& change) {
+        const int before = frame->layouts;
+        change();
+        return frame->layouts > before;
+    };
+    EXPECT_TRUE(asksLayout([&] { wrapper->DockControlBar(&bar, VARO_DOCKBAR_TOP); }));
+    EXPECT_EQ(wrapper->GetControlBar(0xE800), &bar);
+    EXPECT_TRUE(asksLayout([&] { wrapper->ShowControlBars(FALSE); }));
+    EXPECT_FALSE(bar.IsWindowVisible());
+    EXPECT_TRUE(asksLayout([&] { wrapper->ShowControlBars(TRUE); }));
+    EXPECT_TRUE(bar.IsWindowVisible());
+    EXPECT_TRUE(asksLayout([&] { wrapper->RecalcLayout(); }));
+
+    // Dragging an edge without moving it changes nothing; moving it does.
+    RECT rect = {};
+    GetWindowRect(container.window, &rect);
+    EXPECT_FALSE(asksLayout([&] { SendMessageA(container.window, WM_SIZING, WMSZ_RIGHT, (LPARAM)&rect); }));
+    rect.right += 30;
+    EXPECT_TRUE(asksLayout([&] { SendMessageA(container.window, WM_SIZING, WMSZ_RIGHT, (LPARAM)&rect); }));
+    EXPECT_TRUE(asksLayout([&] { SetWindowPos(container.window, nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER); }));
+
+    EXPECT_TRUE(asksLayout([&] { wrapper->RemoveControlBarFromDockManager(&bar, FALSE); }));
+    frame->DestroyWindow();
+    Pump();
+}
+
 } // namespace
