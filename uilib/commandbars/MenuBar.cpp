@@ -143,9 +143,21 @@ CHelpComboBoxButton* CVaroMenuBar::GetHelpComboBox() const
     return index > 0 ? dynamic_cast<CHelpComboBoxButton*>(GetButton(index)) : nullptr;
 }
 
-CVaroMenuBar::CVaroMenuBar()
+CVaroMenuBar::CVaroMenuBar() : menuItemClass(RUNTIME_CLASS(CVaroToolbarMenuButton))
 {
     exclusiveRow = 1;
+}
+
+std::unique_ptr<CVaroToolbarMenuButton> CVaroMenuBar::CreateMenuItem(HMENU subMenu, const std::string& text) const
+{
+    if (menuItemClass && menuItemClass->IsDerivedFrom(RUNTIME_CLASS(CVaroToolbarMenuButton)))
+        if (std::unique_ptr<CVaroToolbarMenuButton> item{static_cast<CVaroToolbarMenuButton*>(menuItemClass->CreateObject())}) {
+            item->SetImage(-1);
+            item->text = text;
+            item->CreateFromMenu(subMenu);
+            return item;
+        }
+    return std::make_unique<CVaroToolbarMenuButton>(0, subMenu, -1, text.c_str());
 }
 
 int CVaroMenuBar::OnCreate(LPCREATESTRUCTA create)
@@ -294,7 +306,7 @@ void CVaroMenuBar::BuildFromMenu(HMENU menu)
         if (HMENU subMenu = GetSubMenu(menu, position)) {
             std::string label = text;
             const UINT tearOffId = GetTearOffManager() ? CVaroTearOffManager::ExtractTearOffId(label) : 0;
-            auto menuItem = std::make_unique<CVaroToolbarMenuButton>(0, subMenu, -1, label.c_str());
+            std::unique_ptr<CVaroToolbarMenuButton> menuItem = CreateMenuItem(subMenu, label);
             menuItem->SetTearOffId(tearOffId);
             item = std::move(menuItem);
         } else if (id == 0) {

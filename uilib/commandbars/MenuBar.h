@@ -6,6 +6,7 @@
 // in snapshots while the program runs, and in the registry between runs.
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class CMDIChildWnd;
 class CMultiDocTemplate;
 class CVaroToolbarMenuButton;
 class CVaroToolbarSystemMenuButton;
+class CVaroMenuPage;
 
 class CVaroMenuBar : public CVaroToolBar
 {
@@ -128,6 +130,10 @@ public:
     int savedMdiButtonCount = 0;
     // The size of a maximised child's buttons, from the system's menu-bar button metrics.
     SIZE systemButtonSize = {};
+    // The Menu page of the customisation while it is open (it sets and clears this).
+    CVaroMenuPage* menuPage = nullptr;
+    // The class of the items made for sub-menus; a CVaroToolbarMenuButton or one derived from it.
+    CRuntimeClass* menuItemClass = nullptr;
     UINT helpComboId = 0;
     int helpComboWidth = 0;
     std::string helpComboPrompt;
@@ -145,6 +151,8 @@ private:
     void RemoveChildButtons();
     CMDIChildWnd* ActiveMDIChild() const;
     void BuildFromMenu(HMENU menu);
+    // An item of the menu item class for a sub-menu.
+    std::unique_ptr<CVaroToolbarMenuButton> CreateMenuItem(HMENU subMenu, const std::string& text) const;
     void UpdateAnyImage();
     void UpdateSystemButtonSize();
     // The document types whose menus the bar keeps apart, in the application's order.

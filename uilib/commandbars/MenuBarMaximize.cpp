@@ -1,6 +1,7 @@
 // The menu bar while an MDI child is maximised: the child's system-menu icon
 // at the start of the bar, its minimise, restore and close buttons at the far
 // end, and their system commands sent to the child.
+#include "classlib/docview/FrameWnd.h"
 #include "classlib/docview/MDIChildWnd.h"
 #include "classlib/docview/MDIFrameWnd.h"
 #include "commandbars/HelpComboBoxButton.h"
@@ -15,6 +16,16 @@ HICON ChildIcon(HWND child)
     if (auto icon = reinterpret_cast<HICON>(::SendMessageA(child, WM_GETICON, ICON_SMALL, 0)))
         return icon;
     return reinterpret_cast<HICON>(GetClassLongPtrA(child, GCLP_HICON));
+}
+
+// A child shows its system menu, or hosts an object active in place, whose
+// frame takes over the menu.
+BOOL HasSystemMenu(CWnd* child)
+{
+    if (::GetWindowLongA(child->m_hWnd, GWL_STYLE) & WS_SYSMENU)
+        return TRUE;
+    const auto* frame = dynamic_cast<CFrameWnd*>(child);
+    return frame && frame->m_pNotifyHook;
 }
 
 } // namespace
@@ -41,8 +52,7 @@ void CVaroMenuBar::SetMaximizeMode(BOOL on, CWnd* child, BOOL recalculate)
     maximizedChild = nullptr;
     if (childWindow) {
         HMENU menu = ::GetSystemMenu(childWindow, FALSE);
-        const BOOL hasMenu = menu && IsMenu(menu) && (::GetWindowLongA(childWindow, GWL_STYLE) & WS_SYSMENU);
-        if (hasMenu) {
+        if (menu && IsMenu(menu) && HasSystemMenu(child)) {
             systemMenu = menu;
             childIcon = ChildIcon(childWindow);
             InsertChildButtons(childWindow);

@@ -10,6 +10,9 @@
 #include "classlib/docview/MDIChildWnd.h"
 #include "classlib/docview/View.h"
 #include "commandbars/MenuBar.h"
+#include "commandbars/MenuHash.h"
+#include "commandbars/TearOffManager.h"
+#include "customize/MenuPage.h"
 #include "frames/FrameImpl.h"
 
 namespace {
@@ -81,7 +84,7 @@ BOOL CVaroMenuBar::RestoreFromMenuResource(UINT menuResourceId)
     for (int position = 0; position < count; ++position) {
         std::unique_ptr<CVaroToolbarButton> item;
         if (HMENU subMenu = GetSubMenu(menu, position)) {
-            item = std::make_unique<CVaroToolbarMenuButton>(0, subMenu, -1, "");
+            item = CreateMenuItem(subMenu, "");
         } else if (const UINT id = GetMenuItemID(menu, position); id == 0) {
             item = std::make_unique<CVaroToolbarButton>();
             item->style = VARO_TBBS_SEPARATOR;
@@ -98,6 +101,9 @@ BOOL CVaroMenuBar::LoadState(const char* profile, int index, UINT)
 {
     const HMENU shown = currentMenu;
     GetMenuHash().SaveMenuBar(shown, this);
+    // A maximised child's buttons belong to no menu: they come back after it.
+    const BOOL wasMaximized = maximizeMode;
+    SetMaximizeMode(FALSE, nullptr, FALSE);
     CWnd* frame = ownerFrame && ownerFrame->m_hWnd ? ownerFrame : nullptr;
     // A menu whose layout is missing, damaged or older than its resource is
     // built from the menu itself. The bar is filled directly: the menu shown
@@ -123,6 +129,8 @@ BOOL CVaroMenuBar::LoadState(const char* profile, int index, UINT)
 
     currentMenu = shown;
     GetMenuHash().LoadMenuBar(shown, this);
+    if (wasMaximized)
+        SetMaximizeMode(TRUE, ActiveMDIChild(), FALSE);
     if (m_hWnd) {
         if (CFrameWnd* parentFrame = VaroGetParentFrame(this))
             parentFrame->RecalcLayout();
@@ -135,6 +143,8 @@ BOOL CVaroMenuBar::LoadState(const char* profile, int index, UINT)
 BOOL CVaroMenuBar::SaveState(const char* profile, int index, UINT)
 {
     GetMenuHash().SaveMenuBar(currentMenu, this);
+    const BOOL wasMaximized = maximizeMode;
+    SetMaximizeMode(FALSE, nullptr, FALSE);
     BOOL saved = TRUE;
     for (CMultiDocTemplate* type : MenuDocumentTypes())
         if (GetMenuHash().LoadMenuBar(type->m_hMenuShared, this)) {
@@ -146,6 +156,8 @@ BOOL CVaroMenuBar::SaveState(const char* profile, int index, UINT)
         saved = CVaroToolBar::SaveState(profile, index, 0) && saved;
     }
     GetMenuHash().LoadMenuBar(currentMenu, this);
+    if (wasMaximized)
+        SetMaximizeMode(TRUE, ActiveMDIChild(), FALSE);
     if (m_hWnd) {
         AdjustLayout();
         Invalidate();
@@ -156,50 +168,66 @@ BOOL CVaroMenuBar::SaveState(const char* profile, int index, UINT)
 BOOL CVaroMenuBar::RestoreOriginalState()
 {
     GetMenuHash().SaveMenuBar(currentMenu, this);
+    // Every menu is tagged afresh below: the ids of the old ones are free again.
+    if (CVaroTearOffManager* tearOff = GetTearOffManager())
+        tearOff->Reset(nullptr);
+    const BOOL wasMaximized = maximizeMode;
+    SetMaximizeMode(FALSE, nullptr, TRUE);
+    // A menu that no document type or default stands for is shown again.
+    HMENU shownBefore = currentMenu;
+    // A rebuilt menu takes the place of the old one, which goes with its snapshot.
+    auto forget = [&](HMENU old) {
+        GetMenuHash().RemoveMenu(old);
+        if (old == currentMenu)
+            currentMenu = nullptr;
+        if (old == shownBefore)
+            shownBefore = nullptr;
+        DestroyMenu(old);
+    };
     CDocTemplate* activeType = ActiveDocumentType(ownerFrame);
     HMENU toShow = nullptr;
     for (CMultiDocTemplate* type : MenuDocumentTypes()) {
         HMENU fresh = LoadMenuResource(type->m_nIDResource);
         if (!fresh)
             continue;
-        BuildFromMenu(fresh);
+        CreateFromMenu(fresh, FALSE, TRUE);
         GetMenuHash().SaveMenuBar(fresh, this);
         HMENU old = type->m_hMenuShared;
         type->m_hMenuShared = fresh;
         UpdateMDIChildrenMenus(type);
-        GetMenuHash().RemoveMenu(old);
-        if (old == currentMenu)
-            currentMenu = nullptr;
-        DestroyMenu(old);
+        forget(old);
         if (type == activeType)
             toShow = fresh;
     }
     if (HMENU fresh = LoadMenuResource(defaultMenuResId)) {
         OnDefaultMenuLoaded(fresh);
-        BuildFromMenu(fresh);
-        GetMenuHash().SaveMenuBar(fresh, this);
         HMENU old = defaultMenu;
+        CreateFromMenu(fresh, TRUE, TRUE);
+        GetMenuHash().SaveMenuBar(fresh, this);
         if (auto* frame = dynamic_cast<CFrameWnd*>(ownerFrame); frame && frame->m_hMenuDefault == old)
             frame->m_hMenuDefault = fresh;
-        defaultMenu = fresh;
-        if (old) {
-            GetMenuHash().RemoveMenu(old);
-            if (old == currentMenu)
-                currentMenu = nullptr;
-            DestroyMenu(old);
-        }
+        if (old)
+            forget(old);
     }
     if (!toShow)
-        toShow = currentMenu ? currentMenu : defaultMenu;
+        toShow = shownBefore ? shownBefore : defaultMenu;
     currentMenu = toShow;
     if (!GetMenuHash().LoadMenuBar(toShow, this))
         BuildFromMenu(toShow);
-    if (m_hWnd) {
+    if (m_hWnd && !wasMaximized) {
         if (CFrameWnd* parentFrame = VaroGetParentFrame(this))
             parentFrame->RecalcLayout();
-        AdjustLayout();
         Invalidate();
     }
+    if (CVaroFrameImpl* impl = VaroGetFrameImpl(ownerFrame))
+        impl->SetDefaultMenu(defaultMenu);
+    if (wasMaximized)
+        SetMaximizeMode(TRUE, ActiveMDIChild(), TRUE);
+    // An open Menu page of the customisation shows the fresh menus, and
+    // gives the bar a fresh one back when it closes.
+    if (menuPage && !menuPage->SelectMenu(activeType, FALSE))
+        menuPage->SelectMenu(nullptr, FALSE);
+    AdjustLayout();
     return TRUE;
 }
 

@@ -39,7 +39,7 @@ public:
     SIZE CalcFixedLayout(BOOL stretch, BOOL horizontal) override;
     void DoPaint(HDC dc) override;
     virtual BOOL AppearsInBarsMenu() const { return FALSE; }
-    virtual BOOL ShowBarContextMenu(CPoint) { return FALSE; }
+    BOOL ShowBarContextMenu(CPoint) override { return FALSE; }
     CVaroAutoHideDockBar* GetAutoHideDockBar() const;
     const std::list<CVaroAutoHideButton*>& GetButtons() const { return buttons; }
     BOOL IsHoverPending() const { return hoverPending; }

@@ -601,8 +601,8 @@ void CVaroControlBar::OnContextMenu(CWnd*, CPoint point)
         GetWindowRect(&window);
         point = CPoint(window.left, window.top);
     }
-    // The library has no context-menu manager of its own, so a bar shows no
-    // menu of its own: the frame's bars menu stands in for it.
+    if (ShowBarContextMenu(point))
+        return;
     CFrameWnd* frame = GetDockSiteFrame();
     if (!frame)
         frame = GetTopLevelFrame();

@@ -13,6 +13,18 @@
 #include "docking/MiniFrameWnd.h"
 #include "docking/RecentDockInfo.h"
 
+class CMenu;
+
+// Commands of a bar's own menu.
+enum : UINT
+{
+    VARO_ID_BAR_FLOATING = static_cast<UINT>(-102),
+    VARO_ID_BAR_DOCKING = static_cast<UINT>(-103),
+    VARO_ID_BAR_AUTO_HIDE = static_cast<UINT>(-104),
+    VARO_ID_BAR_HIDE = static_cast<UINT>(-105),
+    VARO_ID_BAR_TABBED_DOCUMENT = static_cast<UINT>(-106),
+};
+
 class CVaroControlBar : public CVaroBaseControlBar
 {
     DECLARE_DYNAMIC(CVaroControlBar)
@@ -81,6 +93,14 @@ public:
         return this;
     }
     virtual void ConvertToMDIDocument(BOOL = TRUE) {}
+    // The bar's own menu at the screen point, through the context-menu
+    // manager; FALSE (nothing shown) without one, or when the bar may
+    // neither dock nor float, or when OnShowBarMenu refuses the menu.
+    virtual BOOL ShowBarContextMenu(CPoint point);
+    // The menu may be changed here; FALSE shows none.
+    virtual BOOL OnShowBarMenu(CMenu&) { return TRUE; }
+    // FALSE keeps the chosen command from running.
+    virtual BOOL OnBarMenuCommand(UINT) { return TRUE; }
     virtual void ResumeDragInSite() { EnterDragMode(FALSE); }
     // Where the bar was grabbed (client coordinates).
     void SetHotPoint(POINT point) { hotPoint = point; }
@@ -141,6 +161,15 @@ protected:
     RECT fullSizeRect = {};
     POINT lastDragPoint = {};
     RECT outlineRect = {};
+
+    // The bar's own menu, its items greyed and checked for the bar's state.
+    void BuildBarMenu(CMenu& menu) const;
+    // Shows the bar's own menu (through the context-menu manager when there
+    // is one, else the platform's menu) and runs the command chosen.
+    BOOL TrackBarMenu(CPoint point, BOOL rightAlign);
+    void RunBarMenuCommand(UINT command);
+    // Floats the active tab of the tabbed pane that is, or holds, the bar; FALSE when there is none to float.
+    BOOL DetachActiveTab();
 
 private:
     // Draws the outline at the rectangle, erasing the one drawn before (an empty rectangle only erases).

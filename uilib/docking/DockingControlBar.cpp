@@ -540,20 +540,6 @@ void CVaroDockingControlBar::ShowWindowPositionMenu()
     CVaroCaptionButton* button = FindCaptionButton(VARO_HTMENU);
     if (!button)
         return;
-    enum : UINT
-    {
-        floatingCommand = 1,
-        autoHideCommand,
-        hideCommand
-    };
-    CMenu menu;
-    if (!menu.CreatePopupMenu())
-        return;
-    menu.AppendMenu(MF_STRING | (CanFloat() ? 0 : MF_GRAYED), floatingCommand, "&Floating");
-    menu.AppendMenu(MF_STRING | MF_CHECKED, 0, "&Docking");
-    menu.AppendMenu(MF_STRING | (CanAutoHide() ? 0 : MF_GRAYED) | (autoHideMode ? MF_CHECKED : 0), autoHideCommand,
-                    "&Auto Hide");
-    menu.AppendMenu(MF_STRING | (CanBeClosed() ? 0 : MF_GRAYED), hideCommand, "&Hide");
     button->pushed = TRUE;
     RedrawCaptionButton(button);
     RECT window;
@@ -561,19 +547,14 @@ void CVaroDockingControlBar::ShowWindowPositionMenu()
     const RECT rect = button->GetRect();
     const BOOL rtl = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     const HWND self = m_hWnd;
-    const UINT command = TrackPopupMenu(menu.GetSafeHmenu(), TPM_RETURNCMD | TPM_NONOTIFY | (rtl ? TPM_RIGHTALIGN : 0),
-                                        window.left + (rtl ? rect.right : rect.left), window.top + rect.bottom + 1,
-                                        0, m_hWnd, nullptr);
+    // The menu drops from the button's lower corner on the reading side.
+    TrackBarMenu({window.left + (rtl ? rect.right : rect.left), window.top + rect.bottom + 1}, rtl);
     if (!::IsWindow(self))
         return;
-    button->pushed = FALSE;
-    RedrawCaptionButton(button);
-    if (command == floatingCommand)
-        FloatBar(recentDockInfo.recentFloatingRect, 0, TRUE);
-    else if (command == autoHideCommand)
-        ToggleAutoHide();
-    else if (command == hideCommand)
-        OnCloseButtonClick();
+    if (CVaroCaptionButton* after = FindCaptionButton(VARO_HTMENU)) {
+        after->pushed = FALSE;
+        RedrawCaptionButton(after);
+    }
 }
 
 void CVaroDockingControlBar::OnMouseMove(UINT flags, CPoint point)

@@ -226,7 +226,8 @@ protected:
     void CreateCaptionToolTip();
     void ClickCaptionButton(int hitCode);
     void ClickPin();
-    // The menu of the window-position caption button: float, dock, auto-hide or hide the pane.
+    // The pane's own menu dropped from the window-position caption button;
+    // without the context-menu manager the platform's menu shows it.
     void ShowWindowPositionMenu();
     // Methods 2 and 3 of AttachToSite: back into the recent slider group, or to the recent frame edge.
     BOOL DockToRecentPlace(const RECT* rect);

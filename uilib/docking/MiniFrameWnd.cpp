@@ -503,9 +503,10 @@ void CVaroMiniFrameWnd::OnContextMenu(CWnd*, CPoint point)
     if (CVaroToolBar::IsCustomizeMode() || dragging || CVaroPopupMenu::GetActivePopup())
         return;
     StopCaptionButtonsTracking();
-    // A bar has no menu of its own (the library has no context-menu manager):
-    // on the caption the frame's bars menu stands in.
+    // The single bar's own menu; without one, on the caption the frame's bars menu stands in.
     auto* bar = dynamic_cast<CVaroControlBar*>(GetSingleVisibleBar());
+    if (bar && bar->ShowBarContextMenu(point))
+        return;
     auto* frame = dynamic_cast<CFrameWnd*>(GetDockSite());
     RECT window, caption;
     GetWindowRect(&window);

@@ -105,6 +105,9 @@ public:
     // frame keeps no Windows menu of its own.
     void SetMenuBar(CVaroMenuBar* bar);
     CVaroMenuBar* GetMenuBar() const { return menuBar; }
+    // The menu bar rebuilt the default menu from its resource.
+    void SetDefaultMenu(HMENU menu) { defaultMenu = menu; }
+    HMENU GetDefaultMenu() const { return defaultMenu; }
     // The frame's menu changed (a document type's menu or the default one):
     // the menu bar shows it.
     void FollowFrameMenu(HMENU menu);

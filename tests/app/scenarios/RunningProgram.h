@@ -14,13 +14,14 @@ class RunningProgram
 {
 public:
     // arguments: the rest of the command line, as a user types it.
-    explicit RunningProgram(const std::string& arguments);
+    explicit RunningProgram(const std::string& arguments = {});
     // Ends the program by force if it is still running.
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
     bool Started() const { return m_started; }
+    DWORD ProcessId() const { return m_process.dwProcessId; }
     // The program's visible main window, brought to the front; null when it
     // did not show in time.
     HWND WaitForMainWindow(DWORD timeoutMs);

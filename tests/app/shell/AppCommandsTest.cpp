@@ -343,8 +343,9 @@ TEST_F(AppCommandsTest, CDProjectFromRegionsHasOneTrackPerRegionInTheirOrder)
         CComQIPtr<IAudioObject> track(pProject->GetTrack(i).m_pAudio);
         const std::vector<float> content = SamplesOf(track);
         samples.push_back(content.empty() ? -1 : static_cast<int64_t>(content.size()));
-        if (!content.empty())
+        if (!content.empty()) {
             EXPECT_EQ(content.front(), RampSamples(i == 0 ? 0 : i == 1 ? 2000 : 5000, 8000, 1).front()) << i;
+        }
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(samples, (std::vector<int64_t>{1000, 2000, 3000}));

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "RunningProgram.h"
 #include "TestSupport.h"
 #include "ViewFixture.h"
 
@@ -47,49 +48,7 @@ HWND WaitForVisibleWindow(const char* title, DWORD timeoutMs)
     return nullptr;
 }
 
-// Tarnwick.exe running for one test; it is ended by force if it does not end itself.
-class RunningProgram
-{
-public:
-    // arguments: the rest of the command line, as a user types it.
-    explicit RunningProgram(const std::string& arguments = {})
-    {
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        std::string commandLine = "\"" + testing_support::BinaryPath("Tarnwick.exe") + "\"";
-        if (!arguments.empty())
-            commandLine += " " + arguments;
-        m_started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                   &startup, &m_process);
-        if (m_started)
-            CloseHandle(m_process.hThread);
-    }
-    ~RunningProgram()
-    {
-        if (m_started) {
-            if (WaitForSingleObject(m_process.hProcess, 0) != WAIT_OBJECT_0)
-                TerminateProcess(m_process.hProcess, 99);
-            CloseHandle(m_process.hProcess);
-        }
-    }
-    RunningProgram(const RunningProgram&) = delete;
-    RunningProgram& operator=(const RunningProgram&) = delete;
-
-    bool Started() const { return m_started; }
-    DWORD ProcessId() const { return m_process.dwProcessId; }
-    // The exit code once the program has ended, or 99 when it did not end in time.
-    DWORD WaitForExit(DWORD timeoutMs)
-    {
-        DWORD exitCode = 99;
-        if (WaitForSingleObject(m_process.hProcess, timeoutMs) == WAIT_OBJECT_0)
-            GetExitCodeProcess(m_process.hProcess, &exitCode);
-        return exitCode;
-    }
-
-private:
-    PROCESS_INFORMATION m_process = {};
-    bool m_started = false;
-};
+using scenario::RunningProgram;
 
 // The message box of that process whose text holds the given part, or null.
 HWND FindMessageOf(DWORD process, const std::string& part)

@@ -3,6 +3,9 @@
 // mouse-leave notification.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "BarsTestSupport.h"
 #include "classlib/docview/MDIChildWnd.h"
 #include "commandbars/HelpComboBoxButton.h"
@@ -73,6 +76,7 @@ protected:
             frame->DestroyWindow();
         Pump(20);
         GetMenuHash().CloseAll();
+        RegDeleteTreeA(HKEY_CURRENT_USER, "SOFTWARE\\Tarnwick Tests\\Bars");
     }
     CVaroMenuBar& Bar() { return frame->menuBar; }
     void Maximise()
@@ -293,6 +297,46 @@ TEST_F(MdiChildButtonsTest, ChildWithoutMinimiseBoxShowsOnlyRestoreAndClose)
     ASSERT_NE(child, nullptr);
     Maximise();
     EXPECT_EQ(ChildButtons(), (std::vector<UINT>{SC_RESTORE, SC_CLOSE}));
+}
+
+TEST_F(MdiChildButtonsTest, SavingLoadingAndResettingTheMenusKeepTheChildsButtons)
+{
+    Maximise();
+    const std::pair<const char*, std::function<BOOL()>> operations[] = {
+        {"save", [&] { return Bar().SaveState(testProfile); }},
+        {"load", [&] { return Bar().LoadState(testProfile); }},
+        {"reset", [&] { return Bar().RestoreOriginalState(); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(operation());
+        EXPECT_NE(Bar().GetSystemMenuButton(), nullptr);
+        EXPECT_EQ(ChildButtons(), allButtons);
+        EXPECT_EQ(Bar().GetButton(1)->text, "&File");
+    }
+    // The frame's helper knows the default menu that the reset made anew.
+    EXPECT_TRUE(IsMenu(Bar().GetDefaultMenu()));
+    EXPECT_EQ(frame->frameImpl.GetDefaultMenu(), Bar().GetDefaultMenu());
+}
+
+TEST_F(MdiChildButtonsTest, ChildWithoutSystemMenuLendsItsMenuOnlyWhileAnObjectIsActiveInIt)
+{
+    // The child had a system menu once; an object active in place takes it over.
+    HMENU systemMenu = ::GetSystemMenu(child->m_hWnd, FALSE);
+    ASSERT_NE(systemMenu, nullptr);
+    child->ModifyStyle(WS_SYSMENU, 0);
+    Maximise();
+    EXPECT_FALSE(Bar().IsMaximizeMode());
+    EXPECT_TRUE(ChildButtons().empty());
+
+    int inPlaceObject = 0;
+    child->m_pNotifyHook = &inPlaceObject;
+    child->MDIRestore();
+    frame->Idle();
+    Maximise();
+    child->m_pNotifyHook = nullptr;
+    ASSERT_NE(Bar().GetSystemMenuButton(), nullptr);
+    EXPECT_EQ(Bar().GetSystemMenuButton()->systemMenu, systemMenu);
 }
 
 // A window that records the timers and mouse-leave notices it receives.

@@ -9,11 +9,20 @@
 #include "classlib/app/WinApp.h"
 #include "classlib/docview/DocTemplate.h"
 #include "commandbars/PopupMenu.h"
+#include "commandbars/TearOffManager.h"
+#include "customize/MenuPage.h"
 #include "frames/VaroRegistry.h"
 
 using namespace bars_testing;
 
 namespace {
+
+// An application's own kind of menu item.
+class CMarkedMenuItem : public CVaroToolbarMenuButton
+{
+    DECLARE_DYNCREATE(CMarkedMenuItem)
+};
+IMPLEMENT_DYNCREATE(CMarkedMenuItem, CVaroToolbarMenuButton)
 
 // The snapshot files of the library in the temporary folder.
 std::set<std::string> SnapshotFiles()
@@ -203,6 +212,60 @@ TEST_F(MenuStateTest, ResettingRebuildsEveryMenuFromItsResource)
     EXPECT_EQ(Texts(), (std::vector<std::string>{"&File", "&Process"}));
     ShowDefaultMenu();
     EXPECT_EQ(Texts(), defaultTexts);
+}
+
+TEST_F(MenuStateTest, ResetMenusCanStillBeTornOff)
+{
+    CVaroTearOffManager tearOff(40000, 40009);
+    SetTearOffManager(&tearOff);
+    auto processTearOffId = [&] {
+        ShowDocumentMenu();
+        auto* process = dynamic_cast<CVaroToolbarMenuButton*>(frame->menuBar.GetButton(1));
+        const UINT id = process && process->text == "&Process" ? process->tearOffId : 0;
+        ShowDefaultMenu();
+        return id;
+    };
+    EXPECT_NE(processTearOffId(), 0u);
+    ASSERT_TRUE(frame->menuBar.RestoreOriginalState());
+    EXPECT_NE(processTearOffId(), 0u);
+    SetTearOffManager(nullptr);
+}
+
+TEST_F(MenuStateTest, ResettingWhileCustomisingLeavesTheFreshMenuShownWhenTheMenuPageCloses)
+{
+    EditBothMenus();
+    {
+        CVaroMenuPage page(frame, TRUE);
+        ASSERT_TRUE(page.OnInitDialog());
+        EXPECT_EQ(frame->menuBar.menuPage, &page);
+        // The user looks at the document's menu and resets every menu.
+        ASSERT_TRUE(page.SelectMenu(documentType, FALSE));
+        EXPECT_EQ(Texts(), (std::vector<std::string>{"&File", "&Processing"}));
+        ASSERT_TRUE(frame->menuBar.RestoreOriginalState());
+        // The page shows the fresh menu of the type it had chosen.
+        EXPECT_EQ(page.GetChosenType(), nullptr);
+        EXPECT_EQ(page.GetShownMenu(), frame->menuBar.GetDefaultMenu());
+        EXPECT_EQ(Texts(), defaultTexts);
+        ASSERT_TRUE(page.SelectMenu(documentType, FALSE));
+        EXPECT_EQ(Texts(), (std::vector<std::string>{"&File", "&Process"}));
+    }
+    EXPECT_EQ(frame->menuBar.menuPage, nullptr);
+    EXPECT_TRUE(IsMenu(frame->menuBar.GetMenu()));
+    EXPECT_EQ(frame->menuBar.GetMenu(), frame->menuBar.GetDefaultMenu());
+    EXPECT_EQ(Texts(), defaultTexts);
+}
+
+TEST_F(MenuStateTest, SubMenusBecomeItemsOfTheBarsMenuItemClass)
+{
+    frame->menuBar.menuItemClass = RUNTIME_CLASS(CMarkedMenuItem);
+    frame->menuBar.CreateFromMenu(frame->menuBar.GetMenu(), FALSE, TRUE);
+    EXPECT_EQ(Texts(), defaultTexts);
+    for (int i = 0; i < frame->menuBar.GetCount(); ++i)
+        EXPECT_NE(dynamic_cast<CMarkedMenuItem*>(frame->menuBar.GetButton(i)), nullptr) << i;
+    Click(ButtonCentre(frame->menuBar, 1));
+    CVaroPopupMenu* edit = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetMenuBar()->GetCount(), 5);
 }
 
 } // namespace

@@ -1,0 +1,240 @@
+// A pane's own menu: dropped from its window-position caption button or
+// opened by a right click, its items greyed and checked for where the pane
+// is, and each choice floating, docking, auto-hiding or hiding the pane.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BarsTestSupport.h"
+#include "classlib/gdi/Menu.h"
+#include "commandbars/ContextMenuManager.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
+#include "docking/DockingControlBar.h"
+#include "docking/MiniFrameWnd.h"
+#include "theme/VisualManager.h"
+#include "theme/VisualManagerVS2005.h"
+
+using namespace bars_testing;
+using testing_support::SendKey;
+
+namespace {
+
+constexpr DWORD paneStyle = WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP | VARO_CBRS_BORDER_BOTTOM | 0x8;
+
+// What the menu offered, item by item: "text" with "+" when checked and "-" when grey.
+class CRecordingPane : public CVaroDockingControlBar
+{
+public:
+    BOOL OnShowBarMenu(CMenu& menu) override
+    {
+        items.clear();
+        for (int index = 0; index < menu.GetMenuItemCount(); ++index) {
+            char text[64] = {};
+            GetMenuStringA(menu.GetSafeHmenu(), static_cast<UINT>(index), text, sizeof text, MF_BYPOSITION);
+            const UINT state = GetMenuState(menu.GetSafeHmenu(), static_cast<UINT>(index), MF_BYPOSITION);
+            items.push_back(std::string(text) + (state & MF_CHECKED ? "+" : "") + (state & MF_GRAYED ? "-" : ""));
+        }
+        return showMenu;
+    }
+    std::vector<std::string> items;
+    BOOL showMenu = TRUE;
+};
+
+// Runs once the next message loop (the menu's own) dispatches timers.
+std::function<void()> inMenuLoop;
+void CALLBACK RunInMenuLoop(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    if (auto action = std::move(inMenuLoop))
+        action();
+}
+void WhenTheMenuShows(std::function<void()> action)
+{
+    inMenuLoop = std::move(action);
+    SetTimer(nullptr, 0, 150, RunInMenuLoop);
+}
+
+// The item of the open library popup with the text, on the screen; empty when there is none.
+RECT PopupItem(const std::string& text)
+{
+    CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+    CVaroPopupMenuBar* bar = popup ? popup->GetMenuBar() : nullptr;
+    for (int index = 0; bar && index < bar->GetCount(); ++index)
+        if (bar->GetButton(index)->text == text) {
+            RECT rect = bar->GetButton(index)->rect;
+            bar->ClientToScreen(&rect);
+            return rect;
+        }
+    return {};
+}
+
+// A click given to the input queue, for the menu's loop to take.
+void QueueClick(const RECT& rect)
+{
+    const POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, centre);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+class PaneMenuTest : public DemoFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoFrameTest::SetUp();
+        // The look that shows the window-position button.
+        SetDefaultVisualManager(RUNTIME_CLASS(CVaroVisualManagerVS2005));
+        GetVisualManager();
+        ASSERT_TRUE(frame->dockManager.EnableAutoHideBars(VARO_CBRS_ALIGN_ANY));
+        ASSERT_TRUE(pane.CreateWithSize("Levels", frame, {200, 150}, TRUE, 0xE820, paneStyle));
+        pane.EnableDocking(VARO_CBRS_ALIGN_ANY);
+        ASSERT_TRUE(pane.DockToFrameWindow(VARO_CBRS_ALIGN_LEFT));
+        Pump(20);
+    }
+    void TearDown() override
+    {
+        inMenuLoop = nullptr;
+        CloseMenus();
+        if (pane.m_hWnd)
+            pane.DestroyWindow();
+        SetDefaultVisualManager(nullptr);
+        GetVisualManager();
+        DemoFrameTest::TearDown();
+    }
+
+    RECT MenuButton()
+    {
+        RECT window;
+        pane.GetWindowRect(&window);
+        CVaroCaptionButton* button = pane.FindCaptionButton(VARO_HTMENU);
+        RECT rect = button ? button->GetRect() : RECT{};
+        OffsetRect(&rect, window.left, window.top);
+        return rect;
+    }
+    void ClickMenuButton()
+    {
+        const RECT button = MenuButton();
+        Click({(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+        Pump(50);
+    }
+
+    CRecordingPane pane;
+};
+
+TEST_F(PaneMenuTest, TheItemsFollowWhereThePaneIsAndWhatItMayDo)
+{
+    pane.showMenu = FALSE;
+    const std::vector<std::string> docked = {"&Floating", "&Docking+", "&Tabbed Document-", "&Auto Hide", "&Hide"};
+    ClickMenuButton();
+    EXPECT_EQ(pane.items, docked);
+    // The menu was refused: nothing opened, and the button is up again.
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+    EXPECT_FALSE(pane.FindCaptionButton(VARO_HTMENU)->pushed);
+
+    // A pane that may neither close nor auto-hide.
+    pane.SetControlBarStyle(VARO_CBRS_CAN_FLOAT | VARO_CBRS_CAN_RESIZE);
+    pane.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    pane.items.clear();
+    ClickMenuButton();
+    EXPECT_EQ(pane.items,
+              (std::vector<std::string>{"&Floating", "&Docking+", "&Tabbed Document-", "&Auto Hide-", "&Hide-"}));
+    pane.SetControlBarStyle(0xF);
+
+    // Slid away to its strip: only Auto Hide is left to choose, checked.
+    pane.SetAutoHideMode(TRUE, VARO_CBRS_ALIGN_LEFT, nullptr, FALSE);
+    Pump(50);
+    pane.items.clear();
+    pane.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane.m_hWnd), MAKELPARAM(-1, -1));
+    // Without the context-menu manager a right click shows no menu of the pane's own.
+    EXPECT_TRUE(pane.items.empty());
+    CVaroContextMenuManager manager;
+    pane.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane.m_hWnd), MAKELPARAM(-1, -1));
+    EXPECT_EQ(pane.items,
+              (std::vector<std::string>{"&Floating-", "&Docking-", "&Tabbed Document-", "&Auto Hide+", "&Hide-"}));
+    pane.SetAutoHideMode(FALSE, VARO_CBRS_ALIGN_LEFT, nullptr, FALSE);
+    Pump(50);
+
+    // Floating: Floating is checked, and a floating pane cannot auto-hide.
+    ASSERT_TRUE(pane.FloatBar({300, 200, 500, 350}, 0, TRUE));
+    Pump(50);
+    pane.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pane.m_hWnd), MAKELPARAM(-1, -1));
+    EXPECT_EQ(pane.items,
+              (std::vector<std::string>{"&Floating+", "&Docking", "&Tabbed Document-", "&Auto Hide-", "&Hide"}));
+}
+
+TEST_F(PaneMenuTest, ChoosingFloatingFromTheWindowPositionButtonFloatsThePaneAndDockingBringsItBack)
+{
+    CVaroContextMenuManager manager;
+    const RECT button = MenuButton();
+    ASSERT_FALSE(IsRectEmpty(&button));
+    POINT menuCorner = {-1, -1};
+    BOOL pushedWhileOpen = FALSE;
+    WhenTheMenuShows([&] {
+        CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+        ASSERT_NE(popup, nullptr);
+        RECT rect;
+        popup->GetWindowRect(&rect);
+        menuCorner = {rect.left, rect.top};
+        pushedWhileOpen = pane.FindCaptionButton(VARO_HTMENU)->pushed;
+        QueueClick(PopupItem("&Floating"));
+    });
+    ClickMenuButton();
+    Pump(100);
+    // The menu dropped from the button's bottom-left corner, one pixel down, with the button held in.
+    EXPECT_EQ(menuCorner.x, button.left);
+    EXPECT_EQ(menuCorner.y, button.bottom + 1);
+    EXPECT_TRUE(pushedWhileOpen);
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+    CVaroMiniFrameWnd* miniFrame = pane.GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    EXPECT_TRUE(miniFrame->IsWindowVisible());
+
+    // Floating, a right click on the pane offers Docking, which puts it back on its edge.
+    WhenTheMenuShows([] { QueueClick(PopupItem("&Docking")); });
+    RECT window;
+    pane.GetWindowRect(&window);
+    const POINT inside = {(window.left + window.right) / 2, (window.top + window.bottom) / 2};
+    MoveMouse(inside);
+    SendMouse(MOUSEEVENTF_RIGHTDOWN);
+    SendMouse(MOUSEEVENTF_RIGHTUP);
+    Pump(300);
+    EXPECT_EQ(pane.GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(pane.GetCurrentAlignment(), static_cast<DWORD>(VARO_CBRS_ALIGN_LEFT));
+    EXPECT_TRUE(pane.IsWindowVisible());
+}
+
+TEST_F(PaneMenuTest, AutoHideAndHideFromTheMenuActOnThePane)
+{
+    CVaroContextMenuManager manager;
+    WhenTheMenuShows([] { QueueClick(PopupItem("&Auto Hide")); });
+    ClickMenuButton();
+    Pump(300);
+    EXPECT_TRUE(pane.IsAutoHideMode());
+    pane.SetAutoHideMode(FALSE, VARO_CBRS_ALIGN_LEFT, nullptr, FALSE);
+    Pump(50);
+
+    WhenTheMenuShows([] { QueueClick(PopupItem("&Hide")); });
+    ClickMenuButton();
+    Pump(100);
+    EXPECT_FALSE(pane.IsWindowVisible());
+}
+
+TEST_F(PaneMenuTest, WithoutTheManagerTheButtonShowsThePlatformsMenu)
+{
+    // The platform's menu runs its own loop; its mnemonic chooses Auto Hide.
+    WhenTheMenuShows([] {
+        SendKey('A');
+        SendKey('A', KEYEVENTF_KEYUP);
+    });
+    ClickMenuButton();
+    Pump(300);
+    EXPECT_TRUE(pane.IsAutoHideMode());
+    EXPECT_FALSE(pane.FindCaptionButton(VARO_HTMENU)->pushed);
+}
+
+} // namespace
