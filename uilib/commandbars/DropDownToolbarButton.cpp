@@ -1,8 +1,10 @@
 #include "commandbars/DropDownToolbarButton.h"
 
+#include "classlib/gdi/Menu.h"
 #include "commandbars/DropDownFrame.h"
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
+#include "commandbars/ToolbarMenuButton.h"
 #include "theme/UiLibResources.h"
 #include "theme/VisualManager.h"
 
@@ -108,7 +110,9 @@ void CVaroDropDownToolbarButton::OnDraw(HDC dc, RECT area, CVaroToolBarImages* i
     const UINT savedStyle = style;
     if (frame)
         style |= VARO_TBBS_PRESSED;
+    internalDraw = TRUE;
     CVaroToolbarButton::OnDraw(dc, imageArea, strip, onHorizontalBar, customizeMode, FALSE, FALSE, grayDisabled);
+    internalDraw = FALSE;
 
     // The corner triangle that tells the button holds more commands.
     const int f = large ? 14 : 7, e = large ? 7 : 4;
@@ -126,6 +130,50 @@ void CVaroDropDownToolbarButton::OnDraw(HDC dc, RECT area, CVaroToolBarImages* i
         GetVisualManager()->OnDrawButtonBorder(dc, this, area, down ? ButtonsIsPressed : ButtonsIsHighlighted);
     }
     style = savedStyle;
+}
+
+BOOL CVaroDropDownToolbarButton::IsExtraSizeAvailable() const
+{
+    return internalDraw ? FALSE : CVaroToolbarButton::IsExtraSizeAvailable();
+}
+
+int CVaroDropDownToolbarButton::DrawInCustomizeList(HDC dc, RECT area, BOOL selected)
+{
+    // Its pictures are the source toolbar's own, not in the strips the list draws from.
+    const std::string savedText = text;
+    const int savedImage = image;
+    text = name;
+    image = -1;
+    const int width = CVaroToolbarButton::DrawInCustomizeList(dc, area, selected);
+    text = savedText;
+    image = savedImage;
+    return width;
+}
+
+BOOL CVaroDropDownToolbarButton::ExportToMenuButton(CVaroToolbarMenuButton& menuButton) const
+{
+    if (!CVaroToolbarButton::ExportToMenuButton(menuButton))
+        return FALSE;
+    if (!sourceToolBar)
+        return TRUE;
+    CMenu menu;
+    if (!menu.CreatePopupMenu())
+        return FALSE;
+    for (int i = 0; i < sourceToolBar->GetCount(); ++i) {
+        const CVaroToolbarButton* button = sourceToolBar->GetButton(i);
+        if (button->IsSeparator()) {
+            menu.AppendMenu(MF_SEPARATOR);
+        } else if (button->id != 0 && button->id != static_cast<UINT>(-1)) {
+            const std::string label = button->text.empty() ? CommandTooltip(button->id) : button->text;
+            menu.AppendMenu(MF_STRING, button->id, label.c_str());
+        }
+    }
+    menuButton.id = 0;
+    menuButton.text = name;
+    menuButton.userImage = FALSE;
+    menuButton.SetImage(-1);
+    menuButton.CreateFromMenu(menu);
+    return TRUE;
 }
 
 BOOL CVaroDropDownToolbarButton::OnClick(CWnd* parent, BOOL delayed)

@@ -36,6 +36,12 @@ public:
     void OnCancelMode() override;
     // Its picture and text come from the source toolbar: the customise menu offers no other.
     BOOL OnCustomizeMenu(HMENU menu) override;
+    // Drawn through the base drawing, the picture takes the whole narrowed area.
+    BOOL IsExtraSizeAvailable() const override;
+    // The list shows the group's name.
+    int DrawInCustomizeList(HDC dc, RECT rect, BOOL selected) override;
+    // On a menu the group becomes a sub-menu of the source toolbar's commands.
+    BOOL ExportToMenuButton(CVaroToolbarMenuButton& menuButton) const override;
     // Saved with the source toolbar's resource id; loading finds that toolbar again.
     ArchiveButton ToArchive() const override;
     void FromArchive(const ArchiveButton& archived) override;
@@ -48,6 +54,7 @@ public:
     UINT_PTR holdTimer = 0;
     int currentImage = -1;
     BOOL currentUserImage = FALSE;
+    BOOL internalDraw = FALSE;
 
     static inline UINT holdDelay = 500;
 

@@ -14,7 +14,7 @@ std::string WindowTextOf(HWND window)
     return text;
 }
 
-BEGIN_MESSAGE_MAP(CVaroHostedEdit, CEdit)
+BEGIN_MESSAGE_MAP(CVaroHostedEdit, CVaroEdit)
     ON_WM_MOUSEMOVE()
     ON_WM_MOUSELEAVE()
     ON_WM_CONTEXTMENU()
@@ -45,9 +45,9 @@ BOOL CVaroHostedEdit::MoveFocusOut(WPARAM key)
     return FALSE;
 }
 
-void CVaroHostedEdit::OnMouseMove(UINT, CPoint)
+void CVaroHostedEdit::OnMouseMove(UINT flags, CPoint point)
 {
-    Default();
+    CVaroEdit::OnMouseMove(flags, point);
     hostOwner.SetHighlighted(TRUE);
     if (!tracking) {
         TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, m_hWnd, HOVER_DEFAULT};

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "classlib/controls/Edit.h"
+#include "panes/Edit.h"
 
 // The button an edit window belongs to.
 class CVaroHostedEditOwner
@@ -21,7 +21,7 @@ protected:
     ~CVaroHostedEditOwner() = default;
 };
 
-class CVaroHostedEdit : public CEdit
+class CVaroHostedEdit : public CVaroEdit
 {
 public:
     explicit CVaroHostedEdit(CVaroHostedEditOwner& owner) : hostOwner(owner) {}

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "commandbars/ToolBar.h"
-#include "panes/Panes.h"
+#include "panes/OutlookBarPane.h"
 #include "theme/DrawManager.h"
 #include "theme/GlobalData.h"
 #include "theme/ToolBarImages.h"
@@ -25,8 +25,14 @@ SIZE MeasureText(HDC dc, const std::string& label, RECT box)
 
 BOOL CVaroOutlookButton::CanBeDropped(CVaroToolBar* bar) const
 {
-    auto* window = static_cast<CWnd*>(bar);
-    return window && window->IsKindOf(RUNTIME_CLASS(CVaroOutlookBarPane));
+    return bar && bar->IsKindOf(RUNTIME_CLASS(CVaroOutlookBarPane));
+}
+
+ArchiveButton CVaroOutlookButton::ToArchive() const
+{
+    ArchiveButton archived = CVaroToolbarButton::ToArchive();
+    archived.kind = ArchiveButtonKind::Outlook;
+    return archived;
 }
 
 void CVaroOutlookButton::OnParentChanged(CWnd* parent)

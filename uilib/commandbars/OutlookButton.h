@@ -20,6 +20,8 @@ public:
     void OnParentChanged(CWnd* parent) override;
     // The index is the page's own: no command learns it.
     void SetImage(int index) override;
+    // Saved under its own class, so that a dragged copy is still refused by toolbars.
+    ArchiveButton ToArchive() const override;
 
     CVaroOutlookBarPane* pane = nullptr;
     int minWidth = 0;

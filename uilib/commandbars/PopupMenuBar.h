@@ -42,6 +42,8 @@ public:
     void DrawSeparator(HDC dc, RECT rect, BOOL horizontal) override;
     BOOL AllowsExtraButtonBorder() const override { return FALSE; }
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
+    // A dropped button becomes a menu item; one without a text is refused.
+    std::unique_ptr<CVaroToolbarButton> CreateDroppedButton(COleDataObject* data) override;
     // Only the show-all row of a menu has a tooltip.
     INT_PTR OnToolHitTest(CPoint point, tagTOOLINFOA* info) const override;
 

@@ -20,6 +20,8 @@ const char* ClassName(ArchiveButtonKind kind)
         return "CVaroDropDownToolbarButton";
     case ArchiveButtonKind::HelpComboBox:
         return "CHelpComboBoxButton";
+    case ArchiveButtonKind::Outlook:
+        return "CVaroOutlookButton";
     default:
         return "CVaroToolbarButton";
     }
@@ -29,7 +31,7 @@ std::optional<ArchiveButtonKind> KindOfClass(const std::string& name)
 {
     for (ArchiveButtonKind kind : {ArchiveButtonKind::Plain, ArchiveButtonKind::Menu, ArchiveButtonKind::ComboBox,
                                    ArchiveButtonKind::EditBox, ArchiveButtonKind::DropDown,
-                                   ArchiveButtonKind::HelpComboBox})
+                                   ArchiveButtonKind::HelpComboBox, ArchiveButtonKind::Outlook})
         if (name == ClassName(kind))
             return kind;
     return std::nullopt;

@@ -27,6 +27,7 @@ enum class ArchiveButtonKind
     EditBox,   // "CVaroToolbarEditBoxButton"
     DropDown,  // "CVaroDropDownToolbarButton"
     HelpComboBox,  // "CHelpComboBoxButton": a combo box with a prompt
+    Outlook,       // "CVaroOutlookButton": the base fields only
 };
 
 // One toolbar button as the archive holds it.

@@ -41,15 +41,6 @@ private:
     int m_saved;
 };
 
-// The tooltip part of the command's string ("prompt\ntooltip").
-std::string CommandTooltip(UINT command)
-{
-    char resource[256] = {};
-    LoadStringA(AfxGetResourceHandle(), command, resource, sizeof resource);
-    const char* tip = strchr(resource, '\n');
-    return tip ? tip + 1 : std::string();
-}
-
 // The keys bound to the command in the bar's top-level frame, else in that
 // frame's active frame (the active document's table).
 BOOL FindCommandKeys(CWnd* bar, UINT command, std::string& keys)
@@ -150,7 +141,7 @@ BOOL CVaroToolBar::LoadButtonTextFromCommand(CVaroToolbarButton* button)
 {
     if (!IsRealCommand(button->id))
         return FALSE;
-    const std::string tip = CommandTooltip(button->id);
+    const std::string tip = CVaroToolbarButton::CommandTooltip(button->id);
     if (tip.empty())
         return FALSE;
     button->text = tip;
@@ -187,7 +178,7 @@ std::string CVaroToolBar::GetButtonTooltip(int index) const
     std::string text;
     if (!GetButtonTooltipFromFrame(button, text)) {
         if (IsRealCommand(button->id) && (!button->userImage || button->text.empty()))
-            text = CommandTooltip(button->id);
+            text = CVaroToolbarButton::CommandTooltip(button->id);
         if (text.empty()) {
             text = button->text;
             text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
@@ -212,8 +203,10 @@ void CVaroToolBar::UpdateTooltips()
         if (buttons[i]->style == VARO_TBBS_SEPARATOR)
             continue;
         // Tool ids are index + 1, so the deletion above reaches every tool added here.
-        tooltip.AddTool(this, LPSTR_TEXTCALLBACKA, &buttons[i]->rect, i + 1);
         tooltipToolCount = i + 1;
+        if (buttons[i]->OnUpdateToolTip(this, i, tooltip, CVaroToolbarButton::CommandTooltip(buttons[i]->id)))
+            continue;
+        tooltip.AddTool(this, LPSTR_TEXTCALLBACKA, &buttons[i]->rect, i + 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "commandbars/ToolbarButton.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -10,9 +11,11 @@
 #include "commandbars/CommandManager.h"
 #include "commandbars/DropDownToolbarButton.h"
 #include "commandbars/HelpComboBoxButton.h"
+#include "commandbars/OutlookButton.h"
 #include "commandbars/ToolBar.h"
 #include "commandbars/ToolbarComboBoxButton.h"
 #include "commandbars/ToolbarEditBoxButton.h"
+#include "commandbars/ToolbarMenuButton.h"
 #include "commandbars/UserToolsManager.h"
 #include "classlib/gdi/GdiHandle.h"
 #include "theme/GlobalData.h"
@@ -135,7 +138,7 @@ SIZE CVaroToolbarButton::CalculateSize(HDC dc, SIZE defaultSize, BOOL onHorizont
     SIZE size = defaultSize;
     if (!showImage || (GetImage() < 0 && !ToolOf(*this))) {
         const SIZE extra = GetVisualManager()->GetButtonExtraBorder();
-        (onHorizontalBar ? size.cx : size.cy) = extraSize ? (onHorizontalBar ? extra.cx : extra.cy) : 0;
+        (onHorizontalBar ? size.cx : size.cy) = IsExtraSizeAvailable() ? (onHorizontalBar ? extra.cx : extra.cy) : 0;
     }
     textBoxSize = {};
     if (text.empty())
@@ -174,6 +177,11 @@ void CVaroToolbarButton::OnDraw(HDC dc, RECT area, CVaroToolBarImages* images, B
     horizontal = onHorizontalBar;
     FillInterior(dc, area, highlighted);
     CVaroVisualManager* look = GetVisualManager();
+    const RECT border = area;
+    if (IsExtraSizeAvailable()) {
+        const SIZE extra = look->GetButtonExtraBorder();
+        InflateRect(&area, -extra.cx / 2, -extra.cy / 2);
+    }
     const SIZE imageSize = images ? images->GetImageSize() : SIZE{0, 0};
     const CVaroUserTool* tool = ToolOf(*this);
     const BOOL hasImage = showImage && (tool ? tool->GetIcon() != nullptr : GetImage() >= 0 && images);
@@ -230,10 +238,69 @@ void CVaroToolbarButton::OnDraw(HDC dc, RECT area, CVaroToolBarImages* images, B
 
     if (!customizeMode && HaveHotBorder() && drawBorder) {
         if (style & (VARO_TBBS_CHECKED | VARO_TBBS_PRESSED))
-            look->OnDrawButtonBorder(dc, this, area, ButtonsIsPressed);
+            look->OnDrawButtonBorder(dc, this, border, ButtonsIsPressed);
         else if (highlighted && !(style & (VARO_TBBS_DISABLED | VARO_TBBS_INDETERMINATE)))
-            look->OnDrawButtonBorder(dc, this, area, ButtonsIsHighlighted);
+            look->OnDrawButtonBorder(dc, this, border, ButtonsIsHighlighted);
     }
+}
+
+int CVaroToolbarButton::DrawInCustomizeList(HDC dc, RECT area, BOOL selected)
+{
+    CVaroVisualManager* look = GetVisualManager();
+    // No strip keeps user images yet: such a button shows its text alone.
+    CVaroToolBarImages* strip = nullptr;
+    if (!userImage) {
+        CVaroToolBarImages& menu = CVaroToolBar::SharedImages(ImagesMenu);
+        CVaroToolBarImages& standard = CVaroToolBar::SharedImages(ImagesStandard);
+        strip = menu.GetCount() == standard.GetCount() && menu.GetCount() > 0 ? &menu : &standard;
+    }
+    const SIZE menuImage = CVaroToolBar::GetMenuImageSize();
+    const int imageColumn = menuImage.cx + 6;
+    RECT rest = area;
+    if (selected && !look->IsHighlightWholeMenuItem()) {
+        const RECT cell = {area.left, area.top, area.left + imageColumn, area.bottom};
+        look->OnFillButtonInterior(dc, this, cell, ButtonsIsHighlighted);
+        look->OnDrawButtonBorder(dc, this, cell, ButtonsIsHighlighted);
+        rest.left = cell.right;
+    }
+    const COLORREF textColor = look->OnFillCommandsListBackground(dc, rest, selected);
+    CVaroDrawState state;
+    if (strip && GetImage() >= 0 && GetImage() < strip->GetCount() && strip->PrepareDraw(state)) {
+        if (selected && look->IsShadowHighlightedImage() && !uiGlobals.IsHighContrastMode()) {
+            strip->Draw(dc, area.left + 4, area.top + 4, GetImage(), FALSE, FALSE, FALSE, TRUE);
+            strip->Draw(dc, area.left + 2, area.top + 2, GetImage());
+        } else {
+            strip->Draw(dc, area.left + 3, area.top + 3, GetImage(), FALSE, FALSE, FALSE, FALSE,
+                        !selected && look->IsFadeInactiveImage());
+        }
+        strip->EndDraw(state);
+    }
+    RECT textRect = area;
+    textRect.left += menuImage.cx + 10;
+    int width = imageColumn;
+    const std::string label = DisplayText(text);
+    if (!label.empty()) {
+        SetBkMode(dc, TRANSPARENT);
+        ::SetTextColor(dc, textColor);
+        DrawTextA(dc, label.c_str(), -1, &textRect, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+        width += std::min<int>(TextExtent(dc, label).cx, std::max<int>(0, area.right - area.left - imageColumn));
+    }
+    return width;
+}
+
+BOOL CVaroToolbarButton::ExportToMenuButton(CVaroToolbarMenuButton& menuButton) const
+{
+    if (text.empty() && id != 0)
+        menuButton.text = CommandTooltip(id);
+    return TRUE;
+}
+
+std::string CVaroToolbarButton::CommandTooltip(UINT command)
+{
+    char resource[256] = {};
+    LoadStringA(AfxGetResourceHandle(), command, resource, sizeof resource);
+    const char* tip = std::strchr(resource, '\n');
+    return tip ? tip + 1 : std::string();
 }
 
 ArchiveButton CVaroToolbarButton::ToArchive() const
@@ -283,6 +350,9 @@ std::unique_ptr<CVaroToolbarButton> CVaroToolbarButton::CreateFromArchive(const 
         break;
     case ArchiveButtonKind::HelpComboBox:
         button = std::make_unique<CHelpComboBoxButton>();
+        break;
+    case ArchiveButtonKind::Outlook:
+        button = std::make_unique<CVaroOutlookButton>();
         break;
     default:
         button = std::make_unique<CVaroToolbarButton>();

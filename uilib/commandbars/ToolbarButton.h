@@ -12,8 +12,10 @@
 #include "commandbars/ToolBarArchive.h"
 
 class CWnd;
+class CToolTipCtrl;
 class CVaroToolBar;
 class CVaroToolBarImages;
+class CVaroToolbarMenuButton;
 class COleDataObject;
 class COleDataSource;
 
@@ -62,6 +64,16 @@ public:
     virtual void SetImage(int image);
     virtual void SetRadio() {}
     virtual BOOL NotifyCommand(int) { return FALSE; }
+    // Whether the look may enlarge the button by its extra border.
+    virtual BOOL IsExtraSizeAvailable() const { return extraSize; }
+    // The button as a row of the customisation sheet's command list; the width used.
+    virtual int DrawInCustomizeList(HDC dc, RECT rect, BOOL selected);
+    // Makes the menu item that stands for the button on a popup menu; FALSE refuses it.
+    virtual BOOL ExportToMenuButton(CVaroToolbarMenuButton& menuButton) const;
+    // Adds the button's own tool to the bar's tooltip; FALSE leaves it to the bar.
+    virtual BOOL OnUpdateToolTip(CWnd*, int, CToolTipCtrl&, const std::string&) { return FALSE; }
+    // A tooltip text of the button's own in place of its command's.
+    virtual BOOL GetCustomToolTipText(std::string&) const { return FALSE; }
 
     // --- Customisation and hosted windows -------------------------------------------
     // Offers the button to a drag in the button clipboard format; FALSE when that failed.
@@ -103,6 +115,8 @@ public:
     static std::string DisplayText(const std::string& text);
     // Recent files, OLE verbs, system commands and the ids above 0xFEFF.
     static BOOL IsDynamicCommand(UINT command);
+    // The part of the command's string resource after its first line feed.
+    static std::string CommandTooltip(UINT command);
 
     UINT id = 0;
     UINT style = 0;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "classlib/controls/ToolTipCtrl.h"
 #include "classlib/gdi/GdiHandle.h"
 #include "classlib/gdi/PaintDC.h"
 #include "commandbars/ToolBar.h"
+#include "commandbars/ToolbarMenuButton.h"
 #include "theme/GlobalData.h"
 #include "theme/MenuImages.h"
 #include "theme/VisualManager.h"
@@ -315,6 +317,8 @@ void CVaroToolbarComboBoxButton::PlaceWindows()
         comboRect = dropButtonRect = {};
         return;
     }
+    if (centerVertically && !ShowsTextBelow())
+        CenterInRow();
     combo->SetWindowPos(nullptr, rect.left + 1, rect.top, rect.right - rect.left - 2, dropHeight,
                         SWP_NOZORDER | SWP_NOACTIVATE);
     combo->SetEditSel(0, 0xFFFF);
@@ -634,4 +638,53 @@ void CVaroToolbarComboBoxButton::FromArchive(const ArchiveButton& archived)
     DuplicateItemData();
     selection = archived.selection;
     currentText = archived.controlText;
+}
+
+void CVaroToolbarComboBoxButton::CenterInRow()
+{
+    CVaroToolBar* bar = nullptr;
+    for (HWND window = ::GetParent(combo->m_hWnd); window && !bar; window = ::GetParent(window))
+        bar = dynamic_cast<CVaroToolBar*>(CWnd::FromHandlePermanent(window));
+    if (!bar)
+        return;
+    // The closed combo's own height: the rectangle kept from the last placement is empty the first time.
+    RECT window;
+    combo->GetWindowRect(&window);
+    const int shift = std::max<int>(0, (bar->GetRowHeight() - (window.bottom - window.top)) / 2);
+    OffsetRect(&rect, 0, shift);
+    OffsetRect(&comboRect, 0, shift);
+    OffsetRect(&dropButtonRect, 0, shift);
+}
+
+int CVaroToolbarComboBoxButton::DrawInCustomizeList(HDC dc, RECT row, BOOL selected)
+{
+    const RECT face = DrawFaceInCustomizeList(dc, row, selected, 20, 1);
+    RECT dropButton = face;
+    dropButton.left = face.right - (face.bottom - face.top) + 2;
+    InflateRect(&dropButton, -1, -1);
+    GetVisualManager()->OnDrawComboDropButton(dc, dropButton, FALSE, FALSE, FALSE, this);
+    return row.right - row.left;
+}
+
+BOOL CVaroToolbarComboBoxButton::ExportToMenuButton(CVaroToolbarMenuButton& menuButton) const
+{
+    const std::string tip = CommandTooltip(id);
+    if (!tip.empty())
+        menuButton.text = tip;
+    return TRUE;
+}
+
+BOOL CVaroToolbarComboBoxButton::OnUpdateToolTip(CWnd* parent, int index, CToolTipCtrl& tooltip,
+                                                 const std::string& given)
+{
+    if (!onHorizontalBar)
+        return FALSE;
+    const std::string tip = ToolTipText(given);
+    if (!flatLook)
+        AddWindowTool(tooltip, combo.get(), tip);
+    else if (IsFlatEditable())
+        AddWindowTool(tooltip, edit.get(), tip);
+    else if (parent)
+        tooltip.AddTool(parent, tip.c_str(), &rect, static_cast<UINT_PTR>(index) + 1);
+    return TRUE;
 }

@@ -86,6 +86,11 @@ public:
     BOOL HasFocus() const override;
     ArchiveButton ToArchive() const override;
     void FromArchive(const ArchiveButton& archived) override;
+    int DrawInCustomizeList(HDC dc, RECT rect, BOOL selected) override;
+    BOOL ExportToMenuButton(CVaroToolbarMenuButton& menuButton) const override;
+    // The tool is the window the mouse meets over the button: the edit of a
+    // flat editable combo, the button's area of a flat list, else the combo.
+    BOOL OnUpdateToolTip(CWnd* parent, int index, CToolTipCtrl& tooltip, const std::string& text) override;
 
     // The edit window's hover and focus look.
     void SetHighlighted(BOOL on) override;
@@ -93,6 +98,8 @@ public:
     void SetText(const std::string& text);
 
     static inline BOOL flatLook = TRUE;
+    // The combo sits in the middle of its toolbar's row rather than at the top.
+    static inline BOOL centerVertically = FALSE;
 
     DWORD comboStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_NOINTEGRALHEIGHT | CBS_DROPDOWNLIST;
     int dropHeight = 150;
@@ -114,6 +121,8 @@ private:
     // The lists from a combo that its owner filled.
     void ReadItemsFromWindow();
     void InvalidateCombo() const;
+    // Moves the button down to the middle of its toolbar's row.
+    void CenterInRow();
     void DrawOwnerDrawnSelection(HDC dc, const RECT& area, BOOL disabled);
     void SetEditText(const std::string& text);
     // The other buttons of this command that host a combo.

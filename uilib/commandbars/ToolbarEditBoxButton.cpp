@@ -103,6 +103,8 @@ std::unique_ptr<CVaroToolbarEditCtrl> CVaroToolbarEditBoxButton::CreateEdit(CWnd
     auto made = std::make_unique<CVaroToolbarEditCtrl>(*this);
     if (!made->Create(editStyle, area, parent, id))
         return nullptr;
+    if (calculator)
+        made->EnableCalculatorButton();
     return made;
 }
 
@@ -292,4 +294,18 @@ void CVaroToolbarEditBoxButton::FromArchive(const ArchiveButton& archived)
     editStyle = archived.controlStyle;
     contents = archived.controlText;
     calculator = archived.calculator != 0;
+}
+
+int CVaroToolbarEditBoxButton::DrawInCustomizeList(HDC dc, RECT row, BOOL selected)
+{
+    DrawFaceInCustomizeList(dc, row, selected, 8, 2);
+    return row.right - row.left;
+}
+
+BOOL CVaroToolbarEditBoxButton::OnUpdateToolTip(CWnd*, int, CToolTipCtrl& tooltip, const std::string& given)
+{
+    if (!edit || !edit->GetSafeHwnd())
+        return FALSE;
+    AddWindowTool(tooltip, edit.get(), ToolTipText(given));
+    return TRUE;
 }

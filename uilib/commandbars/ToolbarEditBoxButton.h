@@ -61,6 +61,9 @@ public:
     void SetStyle(UINT newStyle) override;
     ArchiveButton ToArchive() const override;
     void FromArchive(const ArchiveButton& archived) override;
+    int DrawInCustomizeList(HDC dc, RECT rect, BOOL selected) override;
+    // One tool over the whole edit window, which the mouse meets in place of the bar.
+    BOOL OnUpdateToolTip(CWnd* parent, int index, CToolTipCtrl& tooltip, const std::string& text) override;
 
     void SetHighlighted(BOOL on) override;
 

@@ -1,7 +1,11 @@
 #include "commandbars/ToolbarHostedButton.h"
 
+#include <algorithm>
+
+#include "classlib/controls/ToolTipCtrl.h"
 #include "commandbars/ToolBar.h"
 #include "theme/GlobalData.h"
+#include "theme/PaintHelpers.h"
 
 IMPLEMENT_DYNAMIC(CVaroToolbarHostedButton, CVaroToolbarButton)
 
@@ -70,4 +74,29 @@ void CVaroToolbarHostedButton::FromArchive(const ArchiveButton& archived)
     width = archived.width;
     rect.right = rect.left + width;
     contextMenuId = archived.contextMenuId;
+}
+
+void CVaroToolbarHostedButton::AddWindowTool(CToolTipCtrl& tooltip, CWnd* window, const std::string& tip) const
+{
+    if (!window || !window->GetSafeHwnd())
+        return;
+    tooltip.DelTool(window);
+    tooltip.AddTool(window, tip.c_str());
+}
+
+std::string CVaroToolbarHostedButton::ToolTipText(const std::string& given) const
+{
+    std::string custom;
+    return GetCustomToolTipText(custom) ? custom : given;
+}
+
+RECT CVaroToolbarHostedButton::DrawFaceInCustomizeList(HDC dc, RECT row, BOOL selected, int minWidth, int inset)
+{
+    const int used = CVaroToolbarButton::DrawInCustomizeList(dc, row, selected);
+    RECT face = row;
+    face.left = row.right - std::max<int>(minWidth, row.right - row.left - used - 10);
+    InflateRect(&face, -inset, -inset);
+    FillRect(dc, &face, uiGlobals.brushWindow);
+    FrameWithColor(dc, face, uiGlobals.colorBarShadow);
+    return face;
 }

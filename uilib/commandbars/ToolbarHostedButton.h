@@ -29,6 +29,13 @@ public:
 
 protected:
     virtual void PlaceWindows() = 0;
+    // The text's own tool over the whole window (a window again replaces its old tool).
+    void AddWindowTool(CToolTipCtrl& tooltip, CWnd* window, const std::string& text) const;
+    // A command-list row: the base row, then the window's face at its right end,
+    // at least that wide and shrunk by the inset; the face's rectangle.
+    RECT DrawFaceInCustomizeList(HDC dc, RECT rect, BOOL selected, int minWidth, int inset);
+    // The custom tooltip text when the button has one, else the text.
+    std::string ToolTipText(const std::string& text) const;
     // Not editable in customise mode, else the style's disabled bit.
     BOOL IsDisabledNow() const;
     // The button's text shown below its window, measured into textBoxSize (empty without).

@@ -11,7 +11,6 @@ IMPLEMENT_DYNAMIC(CVaroTasksPaneGroup, CObject)
 IMPLEMENT_DYNAMIC(CVaroTasksPaneTask, CObject)
 IMPLEMENT_DYNAMIC(CVaroToolBox, CVaroTasksPane)
 IMPLEMENT_DYNAMIC(CVaroToolBoxEx, CVaroTasksPane)
-IMPLEMENT_DYNAMIC(CVaroOutlookBarPane, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroCaptionBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroPropertySheet, CObject)
 IMPLEMENT_DYNAMIC(CVaroCalendarBar, CVaroControlBar)
@@ -21,12 +20,6 @@ IMPLEMENT_DYNAMIC(CVaroColorBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroCalculator, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroToolBoxPage, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroTasksPaneMiniFrameWnd, CVaroMiniFrameWnd)
-
-void CVaroOutlookBarPane::FillBackground(HDC dc, RECT rect)
-{
-    BrushHandle brush(CreateSolidBrush(background == (COLORREF)-1 ? GetSysColor(COLOR_BTNSHADOW) : background));
-    FillRect(dc, &rect, brush);
-}
 
 BOOL CVaroTasksPaneGroup::IsInToolBox() const
 {

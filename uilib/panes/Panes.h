@@ -65,21 +65,6 @@ class CVaroToolBoxEx : public CVaroTasksPane
     DECLARE_DYNAMIC(CVaroToolBoxEx)
 };
 
-// A page of the navigation pane; it fills its own background.
-class CVaroOutlookBarPane : public CVaroControlBar
-{
-    DECLARE_DYNAMIC(CVaroOutlookBarPane)
-public:
-    COLORREF background = (COLORREF)-1;
-    virtual void FillBackground(HDC dc, RECT rect);
-    // How its buttons paint: a hot button lightened by the draw manager
-    // rather than filled by the look; the system's colours; the text colour
-    // of enabled buttons (-1 for the default).
-    BOOL highlightWithPainter = FALSE;
-    BOOL systemColors = FALSE;
-    COLORREF textColor = (COLORREF)-1;
-};
-
 class CVaroCaptionBar : public CVaroControlBar
 {
     DECLARE_DYNAMIC(CVaroCaptionBar)

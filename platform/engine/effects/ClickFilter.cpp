@@ -164,29 +164,31 @@ bool ClickFilter::Configure(int rate, int channels)
     m_rate = rate;
     m_order = std::clamp<std::size_t>(std::size_t(rate / 2205), 12, 40);
     m_longest = std::clamp<std::size_t>(std::size_t(rate) * 64 / 44100, 16, 192);
-    m_channels = std::vector<Channel>(std::size_t(channels));
-    for (Channel& channel : m_channels)
-        channel.stream.Configure(kHop, kBefore, m_longest + 3 * m_order);
+    m_streams = std::vector<SegmentStream>(std::size_t(channels));
+    for (SegmentStream& stream : m_streams)
+        stream.Configure(kHop, kBefore, m_longest + 3 * m_order);
+    m_scratch = std::vector<std::vector<Channel>>(std::size_t(channels));
     return true;
 }
 
 void ClickFilter::Reset()
 {
-    for (Channel& channel : m_channels)
-        channel.stream.Reset();
+    for (SegmentStream& stream : m_streams)
+        stream.Reset();
 }
 
 std::size_t ClickFilter::Latency() const
 {
-    return m_channels.empty() ? 0 : m_channels.front().stream.Latency();
+    return m_streams.empty() ? 0 : m_streams.front().Latency();
 }
 
 void ClickFilter::Process(float* samples, std::size_t frames)
 {
-    m_runner.Run(samples, frames, m_channels.size(), [&](std::size_t c, float* data, std::size_t count) {
-        Channel& channel = m_channels[c];
-        channel.stream.Process(data, count, [&](std::span<float> window, std::size_t start) {
-            RepairSegment(channel, window, start);
+    m_runner.Run(samples, frames, m_streams.size(), [&](std::size_t c, float* data, std::size_t count) {
+        std::vector<Channel>& scratch = m_scratch[c];
+        scratch.resize(std::max(scratch.size(), m_pool.ThreadCount()));
+        m_streams[c].Process(data, count, m_pool, [&](std::size_t slot, std::span<float> window, std::size_t start) {
+            RepairSegment(scratch[slot], window, start);
         });
     });
 }

@@ -10,6 +10,7 @@
 #include "effects/ArModel.h"
 #include "effects/Effect.h"
 #include "effects/SegmentStream.h"
+#include "effects/WorkerPool.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,6 +25,10 @@ public:
     ClickFilter();
     static std::span<const ParameterInfo> ParameterTable();
 
+    // The threads it runs on (0, the default: as many as the processor
+    // has). The sound does not depend on it.
+    void SetThreadCount(std::size_t count) { m_pool.SetThreadCount(count); }
+
     const char* StateKey() const override { return "ClickFilter"; }
     bool Configure(int rate, int channels) override;
     void Reset() override;
@@ -37,10 +42,11 @@ public:
                                   std::size_t end, std::uint32_t mask);
 
 private:
-    // What one channel keeps between segments.
+    // The scratch of the work on a segment of one channel, one for each
+    // thread working on it side by side. A segment's repair depends on its
+    // window alone: nothing is carried from one segment to the next.
     struct Channel
     {
-        SegmentStream stream;
         ArModel model;
         std::vector<float> original, forward, backward, forwardScales, backwardScales, scratch, burst, split;
         // The forward errors run backwards through the model (see
@@ -71,8 +77,10 @@ private:
     int m_rate = 44100;
     std::size_t m_order = 20;
     std::size_t m_longest = 64;   // longest click, in samples
-    std::vector<Channel> m_channels;
-    ChannelRunner m_runner;
+    std::vector<SegmentStream> m_streams;
+    std::vector<std::vector<Channel>> m_scratch;   // [channel][slot]
+    WorkerPool m_pool;
+    ChannelRunner m_runner{m_pool};
 };
 
 } // namespace audiocore

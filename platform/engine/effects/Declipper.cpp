@@ -3,14 +3,8 @@
 #include "effects/SimdMath.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cmath>
-#include <exception>
-#include <functional>
-#include <mutex>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace audiocore {
@@ -59,39 +53,6 @@ std::pair<float, float> Extremes(std::span<const float> samples)
     return {least, most};
 }
 
-// task(thread, index) for every index below count, on up to `threads`
-// threads (the caller's among them); `thread` numbers the one running it, so
-// that each keeps scratch of its own. Fewer threads where no more can be had.
-void RunSpread(std::size_t count, std::size_t threads,
-               const std::function<void(std::size_t thread, std::size_t index)>& task)
-{
-    std::atomic<std::size_t> next = 0;
-    std::mutex mutex;
-    std::exception_ptr failure;
-    const auto work = [&](std::size_t thread) {
-        try {
-            for (std::size_t index; (index = next++) < count;)
-                task(thread, index);
-        } catch (...) {
-            const std::lock_guard lock(mutex);
-            if (!failure)
-                failure = std::current_exception();
-            next = count;
-        }
-    };
-    std::vector<std::thread> helpers;
-    try {
-        for (std::size_t thread = 1; thread < std::min(threads, count); ++thread)
-            helpers.emplace_back(work, thread);
-    } catch (const std::system_error&) {
-    }
-    work(0);
-    for (std::thread& helper : helpers)
-        helper.join();
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
 } // namespace
 
 Declipper::Declipper() : Effect(kParameters) {}
@@ -112,14 +73,6 @@ bool Declipper::Configure(int rate, int channels)
     for (Channel& channel : m_channels)
         channel.stream.Configure(kHop, 2 * frame, 2 * frame);
     return true;
-}
-
-std::size_t Declipper::ThreadsPerChannel() const
-{
-    // As many as the processor has: a segment holds only a few frames, so
-    // the channels' frames, run side by side, share the processor out
-    // between them better than a fixed part of it each.
-    return m_threads != 0 ? m_threads : std::max(1u, std::thread::hardware_concurrency());
 }
 
 void Declipper::Reset()
@@ -223,14 +176,14 @@ void Declipper::RebuildSparse(Channel& channel, std::span<float> window, std::si
     }
     // The frames are independent of each other: each is rebuilt on its own
     // into a place of its own, and they are added up in order after.
-    const std::size_t threads = std::min(ThreadsPerChannel(), channel.firsts.size());
+    const std::size_t threads = std::min(m_pool.ThreadCount(), channel.firsts.size());
     while (channel.rebuilders.size() < threads) {
         Rebuilder& rebuilder = channel.rebuilders.emplace_back();
         rebuilder.frame.Configure(m_frameLength);
         rebuilder.longFrame.Configure(2 * m_frameLength);
     }
     channel.rebuilt.resize(channel.firsts.size() * length);
-    RunSpread(channel.firsts.size(), threads, [&](std::size_t thread, std::size_t index) {
+    m_pool.Run(channel.firsts.size(), [&](std::size_t thread, std::size_t index) {
         Rebuilder& rebuilder = channel.rebuilders[thread];
         const std::size_t first = channel.firsts[index];
         (isLong ? rebuilder.longFrame : rebuilder.frame)

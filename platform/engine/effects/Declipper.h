@@ -12,6 +12,7 @@
 #include "effects/Effect.h"
 #include "effects/SegmentStream.h"
 #include "effects/SparseDeclipFrame.h"
+#include "effects/WorkerPool.h"
 
 #include <cstdint>
 #include <deque>
@@ -27,9 +28,9 @@ public:
     Declipper();
     static std::span<const ParameterInfo> ParameterTable();
 
-    // The threads each channel rebuilds its frames on (0, the default: as
-    // many as the processor has). The sound does not depend on it.
-    void SetThreadCount(std::size_t count) { m_threads = count; }
+    // The threads it runs on (0, the default: as many as the processor
+    // has). The sound does not depend on it.
+    void SetThreadCount(std::size_t count) { m_pool.SetThreadCount(count); }
 
     const char* StateKey() const override { return "Declipper"; }
     bool Configure(int rate, int channels) override;
@@ -52,7 +53,6 @@ private:
         std::vector<std::size_t> firsts;
         std::vector<float> rebuilt, sum, levels, stretch;
     };
-    std::size_t ThreadsPerChannel() const;
     void RepairSegment(Channel& channel, std::span<float> window, std::size_t start);
     // The segment's `count` clipped samples as the sparsest consistent
     // spectrum, then the noise-like ones as their expected values.
@@ -64,8 +64,9 @@ private:
     bool FindClipped(Channel& channel, std::span<const float> window, std::size_t start) const;
 
     std::vector<Channel> m_channels;
-    std::size_t m_frameLength = 0, m_threads = 0;
-    ChannelRunner m_runner;
+    std::size_t m_frameLength = 0;
+    WorkerPool m_pool;
+    ChannelRunner m_runner{m_pool};
 };
 
 } // namespace audiocore

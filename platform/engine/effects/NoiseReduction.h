@@ -11,8 +11,10 @@
 
 #include "effects/Effect.h"
 #include "effects/SegmentStream.h"
+#include "effects/WorkerPool.h"
 #include "fft/RealFft.h"
 
+#include <deque>
 #include <vector>
 
 namespace audiocore {
@@ -38,6 +40,10 @@ public:
     bool SetProfile(std::span<const float> profile);
     bool HasProfile() const { return !m_profile.empty(); }
 
+    // The threads it runs on (0, the default: as many as the processor
+    // has). The sound does not depend on it.
+    void SetThreadCount(std::size_t count) { m_pool.SetThreadCount(count); }
+
     // The profile travels in the saved state.
     std::vector<std::uint8_t> SaveExtra() const override;
     bool LoadExtra(std::span<const std::uint8_t> bytes) override;
@@ -46,6 +52,7 @@ private:
     struct Channel
     {
         std::vector<float> input;        // samples not yet framed
+        std::vector<float> spectra;      // the frames of one block, kFrame + 2 floats each
         std::vector<float> accumulator;  // overlap-add of processed frames
         std::vector<float> output;       // samples due out
         std::size_t outputRead = 0;
@@ -58,18 +65,22 @@ private:
         std::vector<float> ratios;        // scratch of the profile's rescaling
         std::size_t frames = 0;
         double profileScale = 0.0;
-        RealFft fft;
-        std::vector<float> buffer, power, posteriori, priori, wiener, correction;
+        std::deque<RealFft> ffts;         // one for each thread (not moved as it grows)
+        std::vector<float> power, posteriori, priori, wiener, correction;
     };
     void ProcessChannel(Channel& channel, float* samples, std::size_t count);
-    void ProcessFrame(Channel& channel);
+    // fn(fft, frame) for each of the block's frames, side by side.
+    void ForEachFrame(Channel& channel, std::size_t frames, const std::function<void(RealFft&, std::size_t frame)>& fn);
+    // Turns a frame's spectrum into that of the noise-reduced frame.
+    void Suppress(Channel& channel, float* spectrum);
     void TrackNoiseFloor(Channel& channel, const std::vector<float>& power);
 
     int m_channelCount = 0;
     std::vector<float> m_profile;   // noise power per bin at 1 x the profile's calibration
     std::vector<float> m_window;
     std::vector<Channel> m_channels;
-    ChannelRunner m_runner;
+    WorkerPool m_pool;
+    ChannelRunner m_runner{m_pool};
 };
 
 } // namespace audiocore

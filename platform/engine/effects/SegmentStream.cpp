@@ -1,8 +1,7 @@
 #include "effects/SegmentStream.h"
 
 #include <algorithm>
-#include <system_error>
-#include <thread>
+#include <cstring>
 
 namespace audiocore {
 
@@ -27,24 +26,23 @@ void SegmentStream::Reset()
     m_window.reserve(m_before + 2 * m_hop + m_after);
     m_out.assign(Latency(), 0.0f);
     m_outRead = 0;
+    m_guessing = true;
 }
 
-void SegmentStream::Process(float* samples, std::size_t count, const Segment& segment)
+std::size_t SegmentStream::Segments() const
 {
-    const std::size_t whole = m_before + m_hop + m_after;
-    std::size_t taken = 0;
-    while (taken < count) {
-        const std::size_t room = whole - m_window.size();
-        const std::size_t step = std::min(room, count - taken);
-        m_window.insert(m_window.end(), samples + taken, samples + taken + step);
-        taken += step;
-        if (m_window.size() == whole) {
-            segment(m_window, m_before);
-            m_out.insert(m_out.end(), m_window.begin() + std::ptrdiff_t(m_before),
-                         m_window.begin() + std::ptrdiff_t(m_before + m_hop));
-            m_window.erase(m_window.begin(), m_window.begin() + std::ptrdiff_t(m_hop));
-        }
-    }
+    return m_window.size() < Whole() ? 0 : (m_window.size() - Whole()) / m_hop + 1;
+}
+
+void SegmentStream::Emit(std::size_t k)
+{
+    const auto hop = Window(k).subspan(m_before, m_hop);
+    m_out.insert(m_out.end(), hop.begin(), hop.end());
+}
+
+void SegmentStream::Finish(std::size_t segments, float* samples, std::size_t count)
+{
+    m_window.erase(m_window.begin(), m_window.begin() + std::ptrdiff_t(segments * m_hop));
     // The queue always holds at least count samples: it starts with the
     // latency and gains a hop for every hop taken in.
     std::copy(m_out.begin() + std::ptrdiff_t(m_outRead), m_out.begin() + std::ptrdiff_t(m_outRead + count), samples);
@@ -55,65 +53,49 @@ void SegmentStream::Process(float* samples, std::size_t count, const Segment& se
     }
 }
 
-ChannelRunner::~ChannelRunner()
+void SegmentStream::Process(float* samples, std::size_t count, const Segment& segment)
 {
-    StopWorkers();
+    m_window.insert(m_window.end(), samples, samples + count);
+    const std::size_t segments = Segments();
+    for (std::size_t k = 0; k < segments; ++k) {
+        segment(Window(k), m_before);
+        Emit(k);
+    }
+    Finish(segments, samples, count);
 }
 
-void ChannelRunner::StopWorkers()
+void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool, const SpreadSegment& segment)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
+    m_window.insert(m_window.end(), samples, samples + count);
+    const std::size_t segments = Segments(), whole = Whole();
+    m_input.assign(m_window.begin(), m_window.end());
+    const bool guessed = m_guessing && segments > 1 && pool.ThreadCount() > 1;
+    if (guessed) {
+        m_made.resize(segments * whole);
+        pool.Run(segments, [&](std::size_t slot, std::size_t k) {
+            const auto made = std::span(m_made).subspan(k * whole, whole);
+            const auto window = Window(k);
+            std::copy(window.begin(), window.end(), made.begin());
+            segment(slot, made, m_before);
+        });
     }
-    m_start.notify_all();
-    for (std::thread& worker : m_workers)
-        worker.join();
-    m_workers.clear();
-    m_stopping = false;
-}
-
-bool ChannelRunner::HaveWorkers(std::size_t channels)
-{
-    if (m_workers.size() == channels - 1)
-        return true;
-    StopWorkers();
-    // They start waiting for the block after the last one run.
-    const std::uint64_t seen = m_generation;
-    try {
-        for (std::size_t c = 1; c < channels; ++c)
-            m_workers.emplace_back([this, c, seen] { Work(c, seen); });
-    } catch (const std::system_error&) {
-        StopWorkers();
-        return false;
+    std::size_t changed = 0;
+    for (std::size_t k = 0; k < segments; ++k) {
+        const auto window = Window(k);
+        // Compared bit for bit: -0 and +0 are not the same input.
+        const bool unchanged = std::memcmp(window.data(), m_input.data() + k * m_hop, whole * sizeof(float)) == 0;
+        changed += unchanged ? 0 : 1;
+        if (guessed && unchanged)
+            std::copy(m_made.begin() + std::ptrdiff_t(k * whole + m_before),
+                      m_made.begin() + std::ptrdiff_t((k + 1) * whole), window.begin() + std::ptrdiff_t(m_before));
+        else
+            segment(0, window, m_before);
+        Emit(k);
     }
-    return true;
-}
-
-// Runs each new block's channel until told to stop.
-void ChannelRunner::Work(std::size_t channel, std::uint64_t done)
-{
-    std::unique_lock lock(m_mutex);
-    for (;;) {
-        m_start.wait(lock, [&] { return m_stopping || m_generation != done; });
-        if (m_stopping)
-            return;
-        done = m_generation;
-        const ChannelFunction& fn = *m_function;
-        const std::size_t frames = m_frames;
-        lock.unlock();
-        std::exception_ptr failure;
-        try {
-            fn(channel, m_scratch[channel].data(), frames);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        lock.lock();
-        if (failure && !m_failure)
-            m_failure = failure;
-        if (--m_running == 0)
-            m_done.notify_one();
-    }
+    // Where most windows change (dense crackle), guesses cost more than
+    // they save: the next segments run one after another until fewer do.
+    m_guessing = 2 * changed <= segments;
+    Finish(segments, samples, count);
 }
 
 void ChannelRunner::Run(float* interleaved, std::size_t frames, std::size_t channels, const ChannelFunction& fn)
@@ -128,33 +110,12 @@ void ChannelRunner::Run(float* interleaved, std::size_t frames, std::size_t chan
         for (std::size_t i = 0; i < frames; ++i)
             m_scratch[c][i] = interleaved[i * channels + c];
     }
-    if (frames >= kThreadedFrames && HaveWorkers(channels)) {
-        {
-            std::lock_guard lock(m_mutex);
-            m_function = &fn;
-            m_frames = frames;
-            m_running = channels - 1;
-            m_failure = nullptr;
-            ++m_generation;
-        }
-        m_start.notify_all();
-        std::exception_ptr failure;
-        try {
-            fn(0, m_scratch[0].data(), frames);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        std::unique_lock lock(m_mutex);
-        m_done.wait(lock, [&] { return m_running == 0; });
-        if (!failure)
-            failure = m_failure;
-        lock.unlock();
-        if (failure)
-            std::rethrow_exception(failure);
-    } else {
+    const auto run = [&](std::size_t, std::size_t c) { fn(c, m_scratch[c].data(), frames); };
+    if (frames >= kThreadedFrames)
+        m_pool.Run(channels, run);
+    else
         for (std::size_t c = 0; c < channels; ++c)
-            fn(c, m_scratch[c].data(), frames);
-    }
+            run(0, c);
     for (std::size_t c = 0; c < channels; ++c)
         for (std::size_t i = 0; i < frames; ++i)
             interleaved[i * channels + c] = m_scratch[c][i];

@@ -7,16 +7,13 @@
 // hop + after. The algorithm may change the segment and the samples ahead.
 //
 // ChannelRunner splits interleaved frames into channels, runs a function on
-// each (on workers of their own for long blocks) and interleaves them again.
+// each (side by side for long blocks) and interleaves them again.
 
-#include <condition_variable>
+#include "effects/WorkerPool.h"
+
 #include <cstddef>
-#include <cstdint>
-#include <exception>
 #include <functional>
-#include <mutex>
 #include <span>
-#include <thread>
 #include <vector>
 
 namespace audiocore {
@@ -32,49 +29,52 @@ public:
     std::size_t Latency() const { return m_hop + m_after; }
     void Process(float* samples, std::size_t count, const Segment& segment);
 
+    // The same for an algorithm that depends on nothing but the window and
+    // leaves most windows as they were (slot: the scratch it may use, see
+    // WorkerPool). The segments that the samples complete run side by side,
+    // each on its window as the input alone makes it; a segment's result is
+    // taken where its window is still that when its turn comes, and made
+    // again from the real window where a segment before it changed it. The
+    // output is the same as one segment after another.
+    // Where most windows change, they run one after another.
+    using SpreadSegment = std::function<void(std::size_t slot, std::span<float> window, std::size_t start)>;
+    void Process(float* samples, std::size_t count, WorkerPool& pool, const SpreadSegment& segment);
+
 private:
+    std::size_t Whole() const { return m_before + m_hop + m_after; }
+    // The segments the window holds in full, the k-th at k x hop.
+    std::size_t Segments() const;
+    std::span<float> Window(std::size_t k) { return {m_window.data() + k * m_hop, Whole()}; }
+    // Queues the k-th segment's samples, final once it has run.
+    void Emit(std::size_t k);
+    // Drops the segments run and hands count samples back.
+    void Finish(std::size_t segments, float* samples, std::size_t count);
+
     std::size_t m_hop = 0, m_before = 0, m_after = 0;
     std::vector<float> m_window;   // context, then the samples not yet processed
     std::vector<float> m_out;      // processed samples not yet handed back
     std::size_t m_outRead = 0;
+    // The windows as the input alone makes them, and where the segments
+    // ran side by side, each segment's window as it left it.
+    std::vector<float> m_input, m_made;
+    bool m_guessing = true;   // the segments run side by side
 };
 
-// Long blocks run each channel but the first on a worker of its own, kept
-// from block to block (starting a thread for every block would cost more
-// than a short block takes); the channels share nothing, so the result is
-// the same as one after another.
+// Long blocks run the channels side by side on the effect's workers; the
+// channels share nothing, so the result is the same as one after another.
 class ChannelRunner
 {
 public:
-    ChannelRunner() = default;
-    ChannelRunner(const ChannelRunner&) = delete;
-    ChannelRunner& operator=(const ChannelRunner&) = delete;
-    ~ChannelRunner();
+    explicit ChannelRunner(WorkerPool& pool) : m_pool(pool) {}
 
     // fn(channel, samples, frames) on each channel's samples. An exception
-    // that fn throws on a worker is thrown again here.
+    // that fn throws is thrown again here.
     using ChannelFunction = std::function<void(std::size_t channel, float* samples, std::size_t frames)>;
     void Run(float* interleaved, std::size_t frames, std::size_t channels, const ChannelFunction& fn);
 
 private:
-    // Workers for channels 1 .. channels - 1; false when they cannot be had.
-    bool HaveWorkers(std::size_t channels);
-    void StopWorkers();
-    // Runs the channel of each block numbered after `done`.
-    void Work(std::size_t channel, std::uint64_t done);
-
+    WorkerPool& m_pool;
     std::vector<std::vector<float>> m_scratch;
-    std::vector<std::thread> m_workers;
-    std::mutex m_mutex;
-    std::condition_variable m_start, m_done;
-    // Guarded by m_mutex: the block to run, its number (a worker runs each
-    // number once), the workers still running it, their first exception.
-    const ChannelFunction* m_function = nullptr;
-    std::size_t m_frames = 0;
-    std::uint64_t m_generation = 0;
-    std::size_t m_running = 0;
-    bool m_stopping = false;
-    std::exception_ptr m_failure;
 };
 
 } // namespace audiocore

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include <commctrl.h>
+#include <ole2.h>
+
 #include "commandbars/PopupMenu.h"
 
 namespace bars_testing {
@@ -24,6 +27,31 @@ POINT ButtonCentre(CVaroToolBar& bar, int index)
     POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     bar.ClientToScreen(&centre);
     return centre;
+}
+
+std::string VisibleTooltipText(CVaroToolBar& bar)
+{
+    struct Search
+    {
+        HWND owner;
+        std::string text;
+    } search = {GetAncestor(bar.m_hWnd, GA_ROOT), {}};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM param) {
+            auto* found = reinterpret_cast<Search*>(param);
+            char name[64] = {};
+            GetClassNameA(window, name, sizeof name);
+            if (lstrcmpiA(name, TOOLTIPS_CLASSA) == 0 && GetWindow(window, GW_OWNER) == found->owner &&
+                IsWindowVisible(window)) {
+                char text[256] = {};
+                GetWindowTextA(window, text, sizeof text);
+                found->text = text;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.text;
 }
 
 POINT GripperPoint(CVaroToolBar& bar)
@@ -74,6 +102,24 @@ void DemoFrameTest::TearDown()
     // Menus of one test must not meet the snapshots of another's.
     GetMenuHash().CloseAll();
     RegDeleteTreeA(HKEY_CURRENT_USER, "SOFTWARE\\Tarnwick Tests\\Bars");
+}
+
+void CustomizeModeTest::SetUp()
+{
+    // The bars register their drop targets when they are made.
+    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+    DemoFrameTest::SetUp();
+    sheet = CreateWindowExA(0, "STATIC", "Customize", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(CVaroToolBar::SetCustomizeMode(sheet));
+    Pump();
+}
+
+void CustomizeModeTest::TearDown()
+{
+    CVaroToolBar::SetCustomizeMode(nullptr);
+    DestroyWindow(sheet);
+    DemoFrameTest::TearDown();
+    OleUninitialize();
 }
 
 void PaintBar(CVaroBaseControlBar& bar, std::unique_ptr<testing_support::DibSurface>& surface)

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "BarsDemoFrame.h"
 #include "BarsDemoResource.h"
@@ -29,6 +30,8 @@ using testing_support::SendMouse;
 
 // The centre of a button on the screen.
 POINT ButtonCentre(CVaroToolBar& bar, int index);
+// The text of a tooltip of the bar's frame on the screen (a popup is owned by the top-level window), else "".
+std::string VisibleTooltipText(CVaroToolBar& bar);
 // A point on the bar's gripper, left of its first button.
 POINT GripperPoint(CVaroToolBar& bar);
 
@@ -47,6 +50,17 @@ protected:
     void PressKey(WORD key);
 
     CBarsDemoFrame* frame = nullptr;
+};
+
+// The demonstration frame in customise mode, with OLE for the drags and a
+// stand-in window for the customisation sheet.
+class CustomizeModeTest : public DemoFrameTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    HWND sheet = nullptr;
 };
 
 // A surface as large as the bar's client area, painted by the bar.

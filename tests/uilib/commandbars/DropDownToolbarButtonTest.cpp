@@ -9,7 +9,12 @@
 #include "classlib/gdi/Menu.h"
 #include "commandbars/DropDownFrame.h"
 #include "commandbars/DropDownToolbarButton.h"
+#include "classlib/ole/OleDataObject.h"
+#include "classlib/ole/OleDataSource.h"
 #include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
+#include "commandbars/ToolbarMenuButton.h"
+#include "customize/ButtonsTextList.h"
 
 using namespace bars_testing;
 
@@ -169,6 +174,114 @@ TEST_F(DropDownButtonTest, DropDownStaysInsideTheWorkArea)
     EXPECT_EQ(window.bottom, buttonBottom - (dropDown->rect.bottom - dropDown->rect.top) - 4);
     up->DestroyWindow();
     Pump(30);
+}
+
+TEST_F(DropDownButtonTest, OnAMenuTheGroupBecomesASubMenuOfItsCommands)
+{
+    CVaroToolbarMenuButton item;
+    ASSERT_TRUE(dropDown->ExportToMenuButton(item));
+    EXPECT_EQ(item.id, 0u);
+    EXPECT_EQ(item.text, "Editing");
+    EXPECT_LT(item.GetImage(), 0);
+    // The source toolbar's commands with the texts of their strings, its separator kept.
+    std::vector<std::pair<UINT, std::string>> rows;
+    for (const auto& sub : item.subItems)
+        rows.emplace_back(sub->IsSeparator() ? 0u : sub->id, sub->text);
+    const std::vector<std::pair<UINT, std::string>> expected = {
+        {ID_DEMO_UNDO, "Undo"}, {0, ""}, {ID_DEMO_CUT, "Cut"}, {ID_DEMO_COPY, "Copy"}, {ID_DEMO_PASTE, "Paste"}};
+    EXPECT_EQ(rows, expected);
+
+    // Without its source toolbar it is an ordinary item of its current command.
+    CVaroDropDownToolbarButton alone("Editing", nullptr);
+    alone.id = ID_DEMO_CUT;
+    CVaroToolbarMenuButton plain;
+    ASSERT_TRUE(alone.ExportToMenuButton(plain));
+    EXPECT_EQ(plain.text, "Cut");
+    EXPECT_TRUE(plain.subItems.empty());
+}
+
+TEST_F(DropDownButtonTest, DroppedOnAPopupMenuItArrivesAsTheGroupsSubMenu)
+{
+    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+    CVaroPopupMenuBar menu;
+    auto drop = [&menu](const CVaroToolbarButton& button) {
+        COleDataSource source;
+        EXPECT_TRUE(button.PrepareDrag(source));
+        COleDataObject data;
+        data.Attach(source.GetDataObject(), FALSE);
+        return menu.CreateDroppedButton(&data);
+    };
+    std::unique_ptr<CVaroToolbarButton> dropped = drop(*dropDown);
+    auto* item = dynamic_cast<CVaroToolbarMenuButton*>(dropped.get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text, "Editing");
+    EXPECT_EQ(item->subItems.size(), 5u);
+    // A plain button takes its command's text; a command without one is refused.
+    dropped = drop(CVaroToolbarButton(ID_DEMO_SAVE, 2));
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_EQ(dropped->text, "Save");
+    EXPECT_EQ(dropped->GetImage(), 2);
+    EXPECT_EQ(drop(CVaroToolbarButton(4711, 2)), nullptr);
+    OleUninitialize();
+}
+
+// A row of the customisation sheet's command list drawn on a background no look uses.
+std::unique_ptr<testing_support::DibSurface> CommandRow(CVaroToolbarButton& button, const std::string& text,
+                                                        BOOL selected, int width = 200)
+{
+    auto row = std::make_unique<testing_support::DibSurface>(width, 24);
+    row->Fill(RGB(1, 2, 3));
+    CButtonsTextList::DrawButtonItem(row->Dc(), {0, 0, width, 24}, button, text, selected);
+    return row;
+}
+
+BOOL SameRows(const testing_support::DibSurface& first, const testing_support::DibSurface& second)
+{
+    for (int y = 0; y < first.Height(); ++y)
+        for (int x = 0; x < first.Width(); ++x)
+            if (first.Pixel(x, y) != second.Pixel(x, y))
+                return FALSE;
+    return TRUE;
+}
+
+TEST_F(DropDownButtonTest, TheCommandListShowsTheGroupByItsNameAlone)
+{
+    // The row looks like a button with the group's name for its text and no picture of the shared strips.
+    CVaroToolbarButton named(0, -1, "Editing");
+    for (BOOL selected : {FALSE, TRUE}) {
+        EXPECT_TRUE(SameRows(*CommandRow(*dropDown, "Undo", selected), *CommandRow(named, "Editing", selected)))
+            << selected;
+        HDC dc = CommandRow(named, "", FALSE)->Dc();
+        EXPECT_EQ(dropDown->DrawInCustomizeList(dc, {0, 0, 200, 24}, selected),
+                  named.DrawInCustomizeList(dc, {0, 0, 200, 24}, selected));
+    }
+    EXPECT_EQ(dropDown->text, "");
+}
+
+TEST_F(DropDownButtonTest, ACommandRowShowsThePictureBesideTheListsText)
+{
+    // Save's picture is the blue square of the file bar's strip.
+    const COLORREF blue = RGB(40, 40, 200);
+    CVaroToolbarButton save(ID_DEMO_SAVE, frame->fileBar.GetButton(2)->GetImage(), "Save");
+    const int column = CVaroToolBar::GetMenuImageSize().cx + 6;
+    auto bluePixels = [&](const testing_support::DibSurface& row, int from, int to) {
+        int count = 0;
+        for (int y = 0; y < row.Height(); ++y)
+            for (int x = from; x < to; ++x)
+                count += row.Pixel(x, y) == blue;
+        return count;
+    };
+    for (BOOL selected : {FALSE, TRUE}) {
+        const auto row = CommandRow(save, "Save the recording", selected);
+        EXPECT_GT(bluePixels(*row, 0, column), 0) << selected;
+        EXPECT_EQ(bluePixels(*row, column, row->Width()), 0) << selected;
+    }
+    // The width used: the picture's column and the text, cut at the row's end.
+    testing_support::DibSurface narrow(column + 12, 24);
+    SIZE extent;
+    GetTextExtentPoint32A(narrow.Dc(), "Save", 4, &extent);
+    EXPECT_EQ(save.DrawInCustomizeList(narrow.Dc(), {0, 0, 400, 24}, FALSE), column + extent.cx);
+    EXPECT_EQ(save.DrawInCustomizeList(narrow.Dc(), {0, 0, column + 12, 24}, FALSE), column + 12);
 }
 
 } // namespace

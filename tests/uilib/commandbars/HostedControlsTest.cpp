@@ -8,6 +8,7 @@
 #include "BarsTestSupport.h"
 #include "commandbars/ToolbarComboBoxButton.h"
 #include "commandbars/ToolbarEditBoxButton.h"
+#include "customize/ButtonsTextList.h"
 #include "theme/GlobalData.h"
 
 using namespace bars_testing;
@@ -346,6 +347,87 @@ TEST_F(EditBoxButtonTest, TypingSendsTheCommandAndUpdatesEveryCopyOnce)
     EXPECT_EQ(CVaroToolbarEditBoxButton(editCommand, -1).ToArchive().controlText, "");
 }
 
+// An edit box with the calculator button whose calculator records the values it was opened on.
+class CCalculatorEditButton : public CVaroToolbarEditBoxButton
+{
+public:
+    class CRecordingEdit : public CVaroToolbarEditCtrl
+    {
+    public:
+        using CVaroToolbarEditCtrl::CVaroToolbarEditCtrl;
+        std::vector<double> opened;
+
+    protected:
+        CWnd* CreateCalculatorPopup(double value, const std::vector<std::string>&) override
+        {
+            opened.push_back(value);
+            return nullptr;
+        }
+    };
+
+    using CVaroToolbarEditBoxButton::CVaroToolbarEditBoxButton;
+    CRecordingEdit* made = nullptr;
+
+protected:
+    std::unique_ptr<CVaroToolbarEditCtrl> CreateEdit(CWnd* parent, const RECT& area) override
+    {
+        auto recording = std::make_unique<CRecordingEdit>(*this);
+        if (!recording->Create(editStyle, area, parent, id))
+            return nullptr;
+        if (calculator)
+            recording->EnableCalculatorButton();
+        made = recording.get();
+        return recording;
+    }
+};
+
+using CalculatorEditTest = DemoFrameTest;
+
+TEST_F(CalculatorEditTest, TheFieldTakesANumberAndItsButtonOpensTheCalculatorOnIt)
+{
+    auto made = std::make_unique<CCalculatorEditButton>(editCommand, -1, ES_AUTOHSCROLL, 120);
+    made->calculator = TRUE;
+    CCalculatorEditButton& button = *made;
+    std::unique_ptr<CVaroToolbarButton> owned = std::move(made);
+    ASSERT_EQ(frame->fileBar.InsertButton(owned, 0), 0);
+    frame->fileBar.AdjustLayout();
+    frame->RecalcLayout();
+    frame->SetForegroundWindow();
+    Pump(100);
+    ASSERT_NE(button.made, nullptr);
+    CCalculatorEditButton::CRecordingEdit& edit = *button.made;
+    ASSERT_EQ(edit.GetBrowseMode(), CVaroEdit::BrowseCalculator);
+    // The button takes the right end of the window, outside the field's client area.
+    RECT window, client;
+    edit.GetWindowRect(&window);
+    edit.GetClientRect(&client);
+    const RECT browse = edit.GetBrowseButtonRect();
+    EXPECT_GE(browse.right - browse.left, 20);
+    EXPECT_EQ(browse.left, client.right);
+    EXPECT_LE(window.right - window.left - client.right, browse.right - browse.left + 4);
+
+    Click({(window.left + client.right / 2), (window.top + window.bottom) / 2});
+    ASSERT_EQ(GetFocus(), edit.m_hWnd);
+    // Letters, a second decimal mark and a minus after the first digit are swallowed.
+    Type("1,5a.-");
+    EXPECT_EQ(WindowText(edit.m_hWnd), "1,5");
+
+    POINT onButton = {(browse.left + browse.right) / 2, (browse.top + browse.bottom) / 2};
+    edit.ClientToScreen(&onButton);
+    MoveMouse(onButton);
+    Click(onButton);
+    EXPECT_EQ(edit.opened, std::vector<double>{1.5});
+    // Pressed on the button and released beside it: nothing opens.
+    MouseDown(onButton);
+    MoveMouse({window.left + 5, onButton.y});
+    MouseUp();
+    EXPECT_EQ(edit.opened.size(), 1u);
+    // The keyboard opens it too.
+    edit.SetFocus();
+    PressChord({VK_MENU, VK_DOWN});
+    EXPECT_EQ(edit.opened, (std::vector<double>{1.5, 1.5}));
+}
+
 TEST_F(EditBoxButtonTest, TextLabelsShowTheButtonsTextBelowTheEditBox)
 {
     CheckTextBelow(frame->fileBar, *edits[0], uiGlobals.colorButtonText, frame);
@@ -356,6 +438,147 @@ TEST_F(EditBoxButtonTest, TextLabelsShowTheButtonsTextBelowTheEditBox)
     EXPECT_GT(repainted.bottom, edits[0]->rect.bottom);
     EXPECT_GT(repainted.left, edits[0]->rect.left);
     EXPECT_LT(repainted.right, edits[0]->rect.right);
+}
+
+} // namespace
+
+namespace {
+
+// A hosting button whose tooltip text may be its own.
+template <typename Button>
+class CTipButton : public Button
+{
+public:
+    using Button::Button;
+    BOOL GetCustomToolTipText(std::string& text) const override
+    {
+        if (custom.empty())
+            return FALSE;
+        text = custom;
+        return TRUE;
+    }
+    std::string custom;
+};
+
+// The tooltip shown once the mouse, coming from below the bar, rests on the middle of the rectangle.
+std::string TooltipOver(CVaroToolBar& bar, RECT screen)
+{
+    const POINT centre = {(screen.left + screen.right) / 2, (screen.top + screen.bottom) / 2};
+    MoveMouse({centre.x, screen.bottom + 80});
+    Pump(300);
+    MoveMouse({centre.x - 2, centre.y});
+    MoveMouse(centre);
+    Pump(1500);
+    return VisibleTooltipText(bar);
+}
+
+RECT ScreenRect(HWND window)
+{
+    RECT rect;
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+class HostedToolTipTest : public DemoFrameTest
+{
+protected:
+    template <typename Button>
+    Button& Insert(std::unique_ptr<Button> made)
+    {
+        Button& button = *made;
+        std::unique_ptr<CVaroToolbarButton> owned = std::move(made);
+        EXPECT_EQ(frame->fileBar.InsertButton(owned, 0), 0);
+        frame->fileBar.AdjustLayout();
+        frame->RecalcLayout();
+        frame->SetForegroundWindow();
+        Pump(100);
+        return button;
+    }
+};
+
+TEST_F(HostedToolTipTest, AnEditBoxShowsItsCommandsTooltipOverItsWindow)
+{
+    auto& edit = Insert(std::make_unique<CTipButton<CVaroToolbarEditBoxButton>>(ID_DEMO_OPEN, -1, ES_AUTOHSCROLL, 100));
+    ASSERT_NE(edit.GetHwnd(), nullptr);
+    EXPECT_EQ(TooltipOver(frame->fileBar, ScreenRect(edit.GetHwnd())), "Open");
+    // The button's own text replaces the command's from the next layout on.
+    edit.custom = "Name of the recording";
+    frame->fileBar.AdjustLayout();
+    EXPECT_EQ(TooltipOver(frame->fileBar, ScreenRect(edit.GetHwnd())), "Name of the recording");
+}
+
+TEST_F(HostedToolTipTest, AComboShowsItsOwnTooltipWhereverTheMouseMeetsIt)
+{
+    // An editable flat combo: the mouse meets its edit window; a list: the bar, over the button.
+    for (const DWORD comboStyle : {static_cast<DWORD>(CBS_DROPDOWN), static_cast<DWORD>(CBS_DROPDOWNLIST)}) {
+        SCOPED_TRACE(comboStyle);
+        using TipCombo = CTipButton<CVaroToolbarComboBoxButton>;
+        auto& combo = Insert(std::make_unique<TipCombo>(ID_DEMO_OPEN, -1, comboStyle, 120));
+        combo.custom = "Channels";
+        frame->fileBar.AdjustLayout();
+        RECT area = combo.rect;
+        frame->fileBar.ClientToScreen(&area);
+        if (combo.GetEditCtrl())
+            area = ScreenRect(combo.GetEditCtrl()->m_hWnd);
+        else
+            area.right -= 30;
+        EXPECT_EQ(TooltipOver(frame->fileBar, area), "Channels");
+        ASSERT_TRUE(frame->fileBar.RemoveButton(0));
+        frame->fileBar.AdjustLayout();
+    }
+}
+
+// The hosted window's face at the right end of a command-list row: window colour in a frame of the bar's shadow.
+TEST_F(HostedToolTipTest, CommandListRowsShowTheWindowsFace)
+{
+    struct Case
+    {
+        std::unique_ptr<CVaroToolbarButton> button;
+        int minWidth, inset;
+    };
+    std::vector<Case> cases;
+    cases.push_back({std::make_unique<CVaroToolbarEditBoxButton>(ID_DEMO_OPEN, -1), 8, 2});
+    cases.push_back({std::make_unique<CVaroToolbarComboBoxButton>(ID_DEMO_OPEN, -1), 20, 1});
+    for (Case& c : cases) {
+        testing_support::DibSurface row(200, 24);
+        CVaroToolbarButton plain(0, -1, "Find");
+        const int used = plain.DrawInCustomizeList(row.Dc(), {0, 0, 200, 24}, FALSE);
+        EXPECT_EQ(c.button->DrawInCustomizeList(row.Dc(), {0, 0, 200, 24}, FALSE), 200);
+        row.Fill(RGB(1, 2, 3));
+        CButtonsTextList::DrawButtonItem(row.Dc(), {0, 0, 200, 24}, *c.button, "Find", FALSE);
+        const int left = 200 - std::max(c.minWidth, 200 - used - 10) + c.inset;
+        EXPECT_EQ(row.Pixel(left, 12), uiGlobals.colorBarShadow) << c.inset;
+        EXPECT_EQ(row.Pixel(left + 2, 12), uiGlobals.colorWindow) << c.inset;
+        EXPECT_NE(row.Pixel(left - 1, 12), uiGlobals.colorBarShadow) << c.inset;
+    }
+}
+
+TEST_F(HostedToolTipTest, CentredCombosSitInTheMiddleOfTallRows)
+{
+    struct Restore
+    {
+        ~Restore()
+        {
+            CVaroToolbarComboBoxButton::centerVertically = FALSE;
+            CVaroToolBar::SetSizes({23, 22}, {16, 15});
+        }
+    } restore;
+    // Rows taller than a combo: the buttons are 40 pixels high.
+    CVaroToolBar::SetSizes({40, 40}, {16, 15});
+    for (const BOOL centred : {FALSE, TRUE}) {
+        // The switch is set before the combo is placed, as a program sets it once at its start.
+        CVaroToolbarComboBoxButton::centerVertically = centred;
+        auto& combo = Insert(std::make_unique<CVaroToolbarComboBoxButton>(ID_DEMO_OPEN, -1, CBS_DROPDOWNLIST, 120));
+        RECT window = ScreenRect(combo.GetHwnd());
+        MapWindowPoints(nullptr, frame->fileBar.m_hWnd, reinterpret_cast<POINT*>(&window), 2);
+        const int rowTop = frame->fileBar.GetButton(1)->rect.top;
+        const int room = frame->fileBar.GetRowHeight() - (window.bottom - window.top);
+        ASSERT_GT(room, 4);
+        EXPECT_EQ(window.top, rowTop + (centred ? room / 2 : 0)) << centred;
+        // The painted face follows the window.
+        EXPECT_EQ(combo.rect.top, window.top) << centred;
+        ASSERT_TRUE(frame->fileBar.RemoveButton(0));
+    }
 }
 
 } // namespace

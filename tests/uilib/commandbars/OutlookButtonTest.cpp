@@ -5,8 +5,11 @@
 #include <set>
 
 #include "BarsTestSupport.h"
+#include "classlib/ole/OleDataObject.h"
+#include "classlib/ole/OleDataSource.h"
 #include "commandbars/CommandManager.h"
-#include "panes/Panes.h"
+#include "commandbars/ToolbarDropTarget.h"
+#include "panes/OutlookBarPane.h"
 #include "theme/VisualManager.h"
 
 using namespace bars_testing;
@@ -54,6 +57,34 @@ TEST_F(OutlookButtonTest, StaysOffToolbarsAndKeepsItsImageFromTheCommands)
     button.SetImage(5);
     EXPECT_EQ(button.GetImage(), 5);
     EXPECT_EQ(GetCommandManager()->LookupImage(7777, FALSE), -1);
+}
+
+using OutlookButtonDragTest = CustomizeModeTest;
+
+TEST_F(OutlookButtonDragTest, DraggedItStaysANavigationButtonThatOnlyPagesTake)
+{
+    auto offered = [](const CVaroToolbarButton& button, COleDataSource& source, COleDataObject& data) {
+        ASSERT_TRUE(button.PrepareDrag(source));
+        data.Attach(source.GetDataObject(), FALSE);
+    };
+    CVaroToolbarDropTarget target;
+    target.owner = &frame->editBar;
+    CVaroOutlookButton navigation;
+    navigation.id = ID_DEMO_OPEN;
+    navigation.text = "Open";
+    COleDataSource navigationSource, plainSource;
+    COleDataObject navigationData, plainData;
+    offered(navigation, navigationSource, navigationData);
+    offered(CVaroToolbarButton(ID_DEMO_OPEN, 1, "Open"), plainSource, plainData);
+    const POINT point = {4, 4};
+    EXPECT_EQ(target.OnDragOver(&frame->editBar, &navigationData, 0, point), static_cast<DROPEFFECT>(DROPEFFECT_NONE));
+    EXPECT_NE(target.OnDragOver(&frame->editBar, &plainData, 0, point), static_cast<DROPEFFECT>(DROPEFFECT_NONE));
+
+    std::unique_ptr<CVaroToolbarButton> copy = CVaroToolbarButton::CreateFromOleData(navigationData);
+    ASSERT_NE(dynamic_cast<CVaroOutlookButton*>(copy.get()), nullptr);
+    EXPECT_EQ(copy->text, "Open");
+    CVaroOutlookBarPane page;
+    EXPECT_TRUE(copy->CanBeDropped(&page));
 }
 
 } // namespace

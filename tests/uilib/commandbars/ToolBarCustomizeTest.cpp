@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-#include <ole2.h>
-
 #include "BarsTestSupport.h"
 #include "classlib/gdi/Menu.h"
 #include "classlib/ole/OleDataSource.h"
@@ -21,27 +19,9 @@ using namespace bars_testing;
 
 namespace {
 
-class ToolBarCustomizeTest : public DemoFrameTest
+class ToolBarCustomizeTest : public CustomizeModeTest
 {
 protected:
-    void SetUp() override
-    {
-        // The bars register their drop targets when they are made.
-        ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
-        DemoFrameTest::SetUp();
-        // The customisation sheet's stand-in.
-        sheet = CreateWindowExA(0, "STATIC", "Customize", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_TRUE(CVaroToolBar::SetCustomizeMode(sheet));
-        Pump();
-    }
-    void TearDown() override
-    {
-        CVaroToolBar::SetCustomizeMode(nullptr);
-        DestroyWindow(sheet);
-        DemoFrameTest::TearDown();
-        OleUninitialize();
-    }
-
     // The whole gesture is queued before the bar sees the press, as a quick
     // hand would make it: the drag runs its own loop on this thread.
     void Drag(POINT from, POINT to, std::vector<INPUT> during = {}, std::vector<INPUT> before = {})
@@ -78,8 +58,6 @@ protected:
         bar.ClientToScreen(&point);
         return point;
     }
-
-    HWND sheet = nullptr;
 };
 
 TEST_F(ToolBarCustomizeTest, AButtonDraggedToAnotherBarMovesThere)

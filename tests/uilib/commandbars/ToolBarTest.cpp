@@ -105,32 +105,6 @@ TEST_F(ToolBarTest, PaintsImagesSeparatorAndHotBorderInTheDefaultLook)
 
 namespace {
 
-// The text of a tooltip of the bar's frame on the screen (a popup is owned by the top-level window), else "".
-std::string VisibleTooltipText(CVaroToolBar& bar)
-{
-    struct Search
-    {
-        HWND owner;
-        std::string text;
-    } search = {GetAncestor(bar.m_hWnd, GA_ROOT), {}};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM param) {
-            auto* found = reinterpret_cast<Search*>(param);
-            char name[64] = {};
-            GetClassNameA(window, name, sizeof name);
-            if (lstrcmpiA(name, TOOLTIPS_CLASSA) == 0 && GetWindow(window, GW_OWNER) == found->owner &&
-                IsWindowVisible(window)) {
-                char text[256] = {};
-                GetWindowTextA(window, text, sizeof text);
-                found->text = text;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.text;
-}
-
 // Rests the mouse on the button long enough for its tooltip to show.
 std::string HoverTooltip(CVaroToolBar& bar, int index)
 {

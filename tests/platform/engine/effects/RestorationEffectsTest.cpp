@@ -7,17 +7,23 @@
 #include "effects/FrequencyRebirth.h"
 #include "effects/NoiseReduction.h"
 #include "effects/PhonoFilter.h"
+#include "effects/WorkerPool.h"
 #include "effects/Biquad.h"
 #include "fft/RealFft.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <numbers>
 #include <random>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 using namespace audiocore;
@@ -463,6 +469,52 @@ TEST(NoiseReduction, AmountZeroChangesNothingAndBadProfilesAreRefused)
     EXPECT_FALSE(effect.HasProfile());
 }
 
+// The click filter's segments and the noise reduction's transforms run
+// side by side: the sound is the same to the bit whatever the number of
+// threads and the size of the blocks. The material has hiss throughout,
+// clicks whose repairs change the windows of the segments after them, and
+// a second of crackle dense enough that the segments run one after another
+// for a while.
+TEST(RestorationEffects, SoundTheSameOnAnyNumberOfThreadsAndBlockSize)
+{
+    const int rate = 44100;
+    auto damaged = WithClicks(Plucks(rate, 4 * std::size_t(rate), 2, 8), rate, 2, 1, 20, 4.0, 0.3);
+    const auto crackle = WithClicks(std::vector<float>(2 * std::size_t(rate), 0.0f), rate, 2, 1, 3, 300.0, 0.05, 12);
+    std::transform(crackle.begin(), crackle.end(), damaged.begin() + 2 * rate, damaged.begin() + 2 * rate,
+                   std::plus<float>());
+    const auto hiss = WhiteNoise(damaged.size(), 0.003, 13);
+    std::transform(hiss.begin(), hiss.end(), damaged.begin(), damaged.begin(), std::plus<float>());
+
+    const std::vector<std::function<std::unique_ptr<Effect>(std::size_t)>> makers = {
+        [](std::size_t threads) {
+            auto effect = std::make_unique<ClickFilter>();
+            effect->SetParameter(ClickFilter::Declick, 0.5f);
+            effect->SetParameter(ClickFilter::Decrackle, 0.5f);
+            effect->SetThreadCount(threads);
+            return std::unique_ptr<Effect>(std::move(effect));
+        },
+        [](std::size_t threads) {
+            auto effect = std::make_unique<NoiseReduction>();
+            effect->SetParameter(NoiseReduction::Amount, 0.7f);
+            effect->SetThreadCount(threads);
+            return std::unique_ptr<Effect>(std::move(effect));
+        },
+    };
+    for (const auto& make : makers) {
+        EffectRunner reference(make(1));
+        ASSERT_EQ(reference.Init(rate, 2), RunStatus::Ok);
+        const auto expected = RunInBlocks(reference, damaged, 4096);
+        ASSERT_NE(expected, damaged);
+        for (const auto& [threads, block] :
+             {std::pair<std::size_t, std::size_t>{8, 1}, {8, 333}, {3, 4096}, {8, 4096}, {5, 65536}}) {
+            EffectRunner runner(make(threads));
+            ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+            EXPECT_EQ(RunInBlocks(runner, damaged, block), expected)
+                << reference.GetEffect().StateKey() << ": " << threads << " threads, blocks of " << block;
+        }
+    }
+}
+
 } // namespace
 
 namespace {
@@ -659,6 +711,53 @@ TEST(FrequencyRebirth, MakesTheLostBandAtTheSlopesLevel)
     EXPECT_LT(madeDb, 3.0);
     for (float x : output)
         ASSERT_TRUE(std::isfinite(x));
+}
+
+} // namespace
+
+namespace {
+
+// Runs nested in runs, as a channel's segments run within the channels:
+// every index once, no slot in two places at the same time, and the work
+// done however busy the workers are.
+TEST(WorkerPool, RunsEveryIndexOnceAlsoInNestedRuns)
+{
+    WorkerPool pool;
+    pool.SetThreadCount(4);
+    std::vector<std::atomic<int>> runs(6 * 50);
+    std::array<std::array<std::atomic<int>, 4>, 6> busy{};
+    std::atomic<bool> clash = false;
+    pool.Run(6, [&](std::size_t, std::size_t outer) {
+        pool.Run(50, [&](std::size_t slot, std::size_t inner) {
+            clash = clash || slot >= 4 || busy[outer][slot]++ != 0;
+            ++runs[outer * 50 + inner];
+            --busy[outer][slot];
+        });
+    });
+    EXPECT_FALSE(clash);
+    EXPECT_TRUE(std::all_of(runs.begin(), runs.end(), [](const std::atomic<int>& n) { return n == 1; }));
+}
+
+// A task's exception reaches the caller, the indices not started are
+// skipped, and the pool goes on working.
+TEST(WorkerPool, HandsATasksExceptionToTheCaller)
+{
+    WorkerPool pool;
+    pool.SetThreadCount(2);
+    std::atomic<std::size_t> ran = 0;
+    // A second's work unless the rest is skipped.
+    EXPECT_THROW(pool.Run(1000,
+                          [&](std::size_t, std::size_t index) {
+                              ++ran;
+                              if (index == 0)
+                                  throw std::runtime_error("task failed");
+                              std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                          }),
+                 std::runtime_error);
+    EXPECT_LT(ran, 500u);
+    ran = 0;
+    pool.Run(100, [&](std::size_t, std::size_t) { ++ran; });
+    EXPECT_EQ(ran, 100u);
 }
 
 } // namespace
