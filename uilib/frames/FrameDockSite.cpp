@@ -78,6 +78,15 @@ void CVaroFrameDockSite::ShowControlBars(BOOL show)
     RecalcFrameLayout();
 }
 
+void CVaroFrameDockSite::AdjustDockingLayout(HDWP deferred)
+{
+    CVaroDockManager* manager = GetDockManager();
+    if (CVaroDockManager::layoutSuspended || !manager->layoutEnabled)
+        return;
+    manager->AdjustDockingLayout(deferred);
+    AdjustClientArea();
+}
+
 void CVaroFrameDockSite::RecalcFrameLayout()
 {
     if (CFrameWnd* frame = GetDockManager()->GetFrame(); frame && frame->m_hWnd)

@@ -35,6 +35,11 @@ public:
     // brings back only those. The frame is laid out again either way.
     virtual void ShowControlBars(BOOL show);
 
+    // The dock manager lays out the docked bars, then the frame's content
+    // takes the place they leave; nothing while layout is suspended.
+    virtual void AdjustDockingLayout(HDWP deferred = nullptr);
+    virtual void AdjustClientArea() {}
+
 private:
     void RecalcFrameLayout();
     std::vector<HWND> barsHiddenInPlace;

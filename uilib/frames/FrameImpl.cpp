@@ -20,6 +20,7 @@
 #include "customize/CustomizeMenuButton.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/FrameCaptionButton.h"
+#include "frames/FrameDockSite.h"
 #include "frames/VaroRegistry.h"
 #include "frames/Workspace.h"
 #include "theme/UiLibResources.h"
@@ -590,6 +591,30 @@ CFrameWnd* VaroGetParentFrame(CWnd* window)
         if (current->IsFrameWnd())
             return static_cast<CFrameWnd*>(current);
     }
+}
+
+void CVaroFrameImpl::OnSizeFrame(UINT type, const std::function<void()>& librarySizing)
+{
+    minimized = type == SIZE_MINIMIZED;
+    if (minimized || type == SIZE_MAXIMIZED || wasMaximized) {
+        librarySizing();
+        if (type == SIZE_MAXIMIZED || (type == SIZE_RESTORED && wasMaximized))
+            frame->RecalcLayout(TRUE);
+        wasMaximized = type == SIZE_MAXIMIZED;
+        return;
+    }
+    if (dockManager)
+        dockManager->recalcSuppressed = TRUE;
+    librarySizing();
+    if (dockManager)
+        dockManager->recalcSuppressed = FALSE;
+    if (auto* site = dynamic_cast<CVaroFrameDockSite*>(frame))
+        site->AdjustDockingLayout();
+}
+
+BOOL CVaroFrameImpl::IsSizingSuspended() const
+{
+    return dockManager && dockManager->recalcSuppressed;
 }
 
 BOOL VaroSizingChangesSize(const CWnd& window, const RECT* proposed)

@@ -7,6 +7,7 @@
 // loading, saving and placing the window layout.
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,13 @@ public:
     // The dock manager hides or restores the bars, then the class library's
     // handling, which leaves the library's bars to the dock manager.
     void SetPreviewMode(BOOL preview, CPrintPreviewState* state);
+    // The frame's part of WM_SIZE around the class library's sizing:
+    // minimising, maximising and leaving the maximised state run it and lay
+    // the frame out again; any other size (a drag on an edge) runs it with
+    // the dock manager's full layout suspended and re-lays only the docking
+    // after it.
+    void OnSizeFrame(UINT type, const std::function<void()>& librarySizing);
+    BOOL IsSizingSuspended() const;
     // An in-place object asking for room: what the docked bars leave is the
     // room to give; any room it asks for is granted.
     BOOL NegotiateBorderSpace(UINT command, LPRECT border);
@@ -237,6 +245,8 @@ private:
     int pressedCaption = 0;
     RECT captionRepaint = {};
     BOOL windowRegion = FALSE;
+    BOOL wasMaximized = FALSE;
+    BOOL minimized = FALSE;
 };
 
 // The frame a window lies in: up through the parents, and from a floating

@@ -23,9 +23,8 @@ public:
     CVaroDockManager* GetDockManager() override { return &dockManager; }
     CVaroFrameImpl* GetFrameImpl() override { return &frameImpl; }
 
-    virtual void AdjustDockingLayout(HDWP deferred = nullptr);
     // The view takes the place the docked bars leave.
-    virtual void AdjustClientArea();
+    void AdjustClientArea() override;
     // The frame may refuse a popup menu; a toolbar's customise pane is filled.
     BOOL ShowPopupMenu(CVaroPopupMenu* popup) override;
     virtual BOOL OnShowPopupMenu(CVaroPopupMenu*) { return TRUE; }

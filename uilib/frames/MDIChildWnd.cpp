@@ -104,17 +104,10 @@ void CVaroMDIChildWnd::OnDestroy()
 
 // --- Layout -------------------------------------------------------------------------------
 
-void CVaroMDIChildWnd::AdjustDockingLayout(HDWP deferred)
-{
-    if (CVaroDockManager::layoutSuspended || !dockManager.layoutEnabled)
-        return;
-    dockManager.AdjustDockingLayout(deferred);
-    AdjustClientArea();
-}
-
 void CVaroMDIChildWnd::RecalcLayout(BOOL)
 {
-    if (inRecalcLayout || !m_hWnd || IsIconic())
+    // While sizing, the docking is laid out once the class library is done.
+    if (inRecalcLayout || !m_hWnd || IsIconic() || frameImpl.IsSizingSuspended())
         return;
     inRecalcLayout = TRUE;
     dockManager.AdjustDockingLayout();
@@ -150,8 +143,7 @@ void CVaroMDIChildWnd::OnSize(UINT type, int cx, int cy)
 {
     if (ignoreSizing)
         return;
-    // The class library's sizing lays the docked bars and the view out again.
-    CMDIChildWnd::OnSize(type, cx, cy);
+    frameImpl.OnSizeFrame(type, [&] { CMDIChildWnd::OnSize(type, cx, cy); });
     frameImpl.UpdateCaption();
 }
 

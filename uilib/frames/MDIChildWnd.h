@@ -28,7 +28,6 @@ public:
     CVaroMDIFrameWnd* GetMainFrame() const { return mainFrame; }
 
     // --- Own overridable operations ------------------------------------------------
-    virtual void AdjustDockingLayout(HDWP deferred = nullptr);
     virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
     // The text and icon of the child's MDI tab.
     std::string GetFrameText() const override;
@@ -38,7 +37,7 @@ public:
     std::string GetDocumentName() const override;
 
     // The view, or the hosted pane, fills what the docked bars leave.
-    void AdjustClientArea();
+    void AdjustClientArea() override;
     // The pane becomes the child's content.
     void SetTabbedPane(CVaroDockingControlBar* pane);
     CVaroDockingControlBar* GetTabbedPane() const override { return hostedPane; }

@@ -140,14 +140,6 @@ void CVaroMDIFrameWnd::OnDestroy()
     CMDIFrameWnd::OnDestroy();
 }
 
-void CVaroMDIFrameWnd::AdjustDockingLayout(HDWP deferred)
-{
-    if (CVaroDockManager::layoutSuspended || !dockManager.layoutEnabled)
-        return;
-    dockManager.AdjustDockingLayout(deferred);
-    AdjustClientArea();
-}
-
 void CVaroMDIFrameWnd::AdjustClientArea()
 {
     // The classic bars (a status bar) take their share; the client area (or

@@ -28,7 +28,6 @@ public:
     CVaroFrameImpl* GetFrameImpl() override { return &frameImpl; }
 
     // --- Own overridable operations ----------------------------------------------
-    virtual void AdjustDockingLayout(HDWP deferred = nullptr);
     // The docking pane shown as a document in a new child frame; null when it cannot be made.
     CWnd* CreateTabbedDocumentFrame(CVaroDockingControlBar* pane) override;
     // The pane a child hosts goes back to the frame's docking and the child closes.
@@ -49,7 +48,7 @@ public:
     virtual BOOL OnDrawMenuImage(CDC*, const CVaroToolbarMenuButton*, const RECT&) { return FALSE; }
     COleClientItem* GetActiveInPlaceItem() const { return frameImpl.GetActiveInPlaceItem(); }
     // The client area window takes the place the docked bars leave.
-    virtual void AdjustClientArea();
+    void AdjustClientArea() override;
     // While tab groups are restored: a further window of a document.
     CWnd* CreateDocumentWindow(const std::string& documentName) override;
     BOOL IsClosing() const override { return closing; }
