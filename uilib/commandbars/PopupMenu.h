@@ -220,6 +220,12 @@ private:
     void RecaptureScreenBehind(const RECT& screen);
     void DrawAnimation(HDC dc);
     void AnimationStep();
+    // The popup's window, shadow included, lies inside its top-level parent's.
+    BOOL LiesInsideParent() const;
+    // Unless shadows are forced, a popup that leaves its top-level parent
+    // casts none and gives the room back; otherwise the parent is painted at
+    // once, so that the shadow falls on its finished picture.
+    void AdjustShadowToParent();
     RECT ParentItemRectOnScreen() const;
     // The client area left to the items: less shadow, border, tear-off caption and gripper.
     RECT ItemsArea() const;

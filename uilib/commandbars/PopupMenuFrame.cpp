@@ -68,16 +68,12 @@ void CVaroPopupMenu::UpdateShadow(const RECT* screen)
 {
     if (!m_hWnd || shadowDepth <= 0 || CVaroToolBar::IsCustomizeMode())
         return;
+    // Without the switch only a popup inside its frame has a shadow.
+    if (!forceShadow && !LiesInsideParent())
+        return;
     RECT window;
     GetWindowRect(&window);
     CWnd* parent = GetParent();
-    if (!forceShadow) {
-        // Without the switch only a popup inside its frame has a shadow.
-        RECT parentWindow, inside;
-        if (!parent || !::GetWindowRect(parent->m_hWnd, &parentWindow) || !IntersectRect(&inside, &window, &parentWindow) ||
-            !EqualRect(&inside, &window))
-            return;
-    }
     // The right strip and the bottom strip, where they meet the rectangle.
     const int depth = shadowDepth;
     const RECT strips[] = {{window.right - depth, window.top, window.right, window.bottom},
@@ -113,6 +109,32 @@ void CVaroPopupMenu::UpdateShadow(const RECT* screen)
         InvalidateRect(&part, FALSE);
     }
     UpdateWindow();
+}
+
+BOOL CVaroPopupMenu::LiesInsideParent() const
+{
+    CWnd* parent = GetParent();
+    RECT window, parentWindow, inside;
+    if (!parent || !::GetWindowRect(m_hWnd, &window) || !::GetWindowRect(parent->m_hWnd, &parentWindow))
+        return FALSE;
+    return IntersectRect(&inside, &window, &parentWindow) && EqualRect(&inside, &window);
+}
+
+void CVaroPopupMenu::AdjustShadowToParent()
+{
+    if (shadowDepth <= 0 || !m_hWnd)
+        return;
+    if (forceShadow || LiesInsideParent()) {
+        if (CWnd* parent = GetParent())
+            parent->UpdateWindow();
+        return;
+    }
+    RECT window;
+    GetWindowRect(&window);
+    const int depth = shadowDepth;
+    shadowDepth = 0;
+    SetWindowPos(nullptr, 0, 0, window.right - window.left - depth, window.bottom - window.top - depth,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CVaroPopupMenu::UpdateAllShadows(const RECT* screen)

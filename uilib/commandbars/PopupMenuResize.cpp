@@ -102,6 +102,7 @@ BOOL CVaroPopupMenu::TrackResize()
             shadowBottom.Reset();
             shadowRight.Reset();
             RecalcLayout();
+            AdjustShadowToParent();
             ShowWindow(SW_SHOWNOACTIVATE);
         }
     }
