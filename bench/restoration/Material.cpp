@@ -147,15 +147,17 @@ void Clip(Audio& audio, double share)
 
 } // namespace
 
-Audio Damaged(const Audio& clean, const std::string& kind)
+Audio Damaged(const Audio& clean, const std::string& kind, unsigned seed)
 {
     Audio audio = clean;
+    // Each damage draws from its own generator; the default seed gives the
+    // clicks 11, the crackle 17 and the hiss 23.
     if (kind == "clicks")
-        AddClicks(audio, 1, 20, 4.0, 0.1, 0.5, 11);
+        AddClicks(audio, 1, 20, 4.0, 0.1, 0.5, seed - 6);
     else if (kind == "crackle")
-        AddClicks(audio, 1, 3, 200.0, 0.01, 0.05, 17);
+        AddClicks(audio, 1, 3, 200.0, 0.01, 0.05, seed);
     else if (kind == "white" || kind == "pink")
-        AddHiss(audio, kind == "pink", 23);
+        AddHiss(audio, kind == "pink", seed + 6);
     else if (kind == "clip30")
         Clip(audio, 0.3);
     else if (kind == "clip50")

@@ -21,10 +21,12 @@ struct Audio
 bool ReadWav(const std::string& path, Audio& audio);
 bool WriteWav(const std::string& path, const Audio& audio);
 
-// The damages, each a function of the clean audio, which keeps its first
-// second (the lead-in a noise profile is taken from) undamaged.
+// The damages, each a function of the clean audio and a seed for where the
+// clicks land and what the hiss is, which keeps its first second (the
+// lead-in a noise profile is taken from) undamaged.
 extern const char* const kDamages[6];
-Audio Damaged(const Audio& clean, const std::string& kind);
+constexpr unsigned kDefaultSeed = 17;
+Audio Damaged(const Audio& clean, const std::string& kind, unsigned seed = kDefaultSeed);
 
 // SNR in dB over the programme (after the first second) with the best gain
 // on the processed signal.

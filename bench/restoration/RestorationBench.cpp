@@ -1,15 +1,22 @@
 // restoration-bench: scores the restoration effects on degraded copies of
 // clean recordings, beside SoX where SoX has a tool, and times the chain.
 //
-//   restoration-bench degrade CLEAN.wav DIR    writes DIR/<kind>.wav for each damage
-//   restoration-bench score NAME CLEAN.wav DIR [KIND]
+//   restoration-bench degrade CLEAN.wav DIR [SEED]
+//                                              writes DIR/<kind>.wav for each damage, the
+//                                              clicks and hiss drawn from SEED (default 17)
+//   restoration-bench score NAME SEED CLEAN.wav DIR [KIND]
 //                                              prints one row per damage, or only KIND's
-//                                              (reads DIR/<kind>.sox.wav where SoX made one)
+//                                              (reads DIR/<kind>.sox.wav where SoX made one);
+//                                              NAME and SEED label the rows
 //   restoration-bench speed SOX-SECONDS FILE...   the chain's speed against SoX's
 //   restoration-bench declip-speed FILE...     the declipper's speed on clipped files
 //   restoration-bench phono                    the Phono Filter against the RIAA curve
 //   restoration-bench restore KIND IN.wav OUT.wav
 //                                              writes the restoration the score of KIND runs
+//   restoration-bench where KIND CLEAN.wav DIR [COUNT]
+//                                              the COUNT (default 20) stretches of 64 frames
+//                                              where the restoration of DIR/<kind>.wav is
+//                                              furthest from the clean file
 //
 // Score = SNR of the processed file against the clean one (best gain match)
 // minus the SNR of the degraded file, over the programme (after the first
@@ -30,6 +37,7 @@
 #include <ctime>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -141,14 +149,26 @@ Audio Restore(const std::string& kind, const Audio& damaged)
     return RunChain(std::move(chain), damaged);
 }
 
-int Degrade(const std::string& cleanPath, const std::string& folder)
+int Degrade(const std::string& cleanPath, const std::string& folder, unsigned seed)
 {
     Audio clean;
     if (!ReadWav(cleanPath, clean))
         return std::fprintf(stderr, "cannot read %s\n", cleanPath.c_str()), 1;
     for (const char* kind : kDamages)
-        WriteWav(folder + "/" + kind + ".wav", Damaged(clean, kind));
+        if (!WriteWav(folder + "/" + kind + ".wav", Damaged(clean, kind, seed)))
+            return std::fprintf(stderr, "cannot write into %s\n", folder.c_str()), 1;
     return 0;
+}
+
+// A seed as the command line gives it; false for anything but a number.
+bool ParseSeed(const std::string& text, unsigned& seed)
+{
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value > 0xFFFFFFFFul)
+        return false;
+    seed = unsigned(value);
+    return true;
 }
 
 int RestoreFile(const std::string& kind, const std::string& inPath, const std::string& outPath)
@@ -157,6 +177,59 @@ int RestoreFile(const std::string& kind, const std::string& inPath, const std::s
     if (!ReadWav(inPath, damaged))
         return std::fprintf(stderr, "cannot read %s\n", inPath.c_str()), 1;
     return WriteWav(outPath, Restore(kind, damaged)) ? 0 : 1;
+}
+
+// Where the error left after a restoration sits: stretches of 64 frames of
+// one channel, largest first, each with its share of all the error left,
+// the error the damage itself made there and the frames it touched.
+int Where(const std::string& kind, const std::string& cleanPath, const std::string& folder, std::size_t count)
+{
+    Audio clean, damaged;
+    if (!ReadWav(cleanPath, clean) || !ReadWav(folder + "/" + kind + ".wav", damaged))
+        return std::fprintf(stderr, "cannot read the clean or the %s file\n", kind.c_str()), 1;
+    const Audio restored = Restore(kind, damaged);
+    const std::size_t channels = std::size_t(clean.channels), frames = std::min(clean.Frames(), restored.Frames());
+    constexpr std::size_t kLength = 64;
+    struct Stretch
+    {
+        std::size_t first, channel;
+        double left, damage;
+        std::size_t damagedFirst, damagedEnd;
+    };
+    std::vector<Stretch> stretches;
+    double total = 0.0;
+    for (std::size_t c = 0; c < channels; ++c)
+        for (std::size_t first = std::size_t(clean.rate); first < frames; first += kLength) {
+            Stretch stretch{first, c, 0.0, 0.0, frames, 0};
+            for (std::size_t i = first; i < std::min(frames, first + kLength); ++i) {
+                const std::size_t at = i * channels + c;
+                stretch.left += std::pow(double(restored.samples[at]) - clean.samples[at], 2);
+                const double damage = double(damaged.samples[at]) - clean.samples[at];
+                stretch.damage += damage * damage;
+                if (damage != 0.0) {
+                    stretch.damagedFirst = std::min(stretch.damagedFirst, i);
+                    stretch.damagedEnd = i + 1;
+                }
+            }
+            total += stretch.left;
+            stretches.push_back(stretch);
+        }
+    count = std::min(count, stretches.size());
+    std::partial_sort(stretches.begin(), stretches.begin() + std::ptrdiff_t(count), stretches.end(),
+                      [](const Stretch& a, const Stretch& b) { return a.left > b.left; });
+    double shown = 0.0;
+    std::printf("%9s %7s %6s %10s %10s  %s\n", "frame", "channel", "share", "left", "damage", "damaged frames");
+    for (std::size_t k = 0; k < count; ++k) {
+        const Stretch& s = stretches[k];
+        shown += s.left;
+        std::printf("%9zu %7zu %5.1f%% %10.3g %10.3g  ", s.first, s.channel, 100.0 * s.left / total, s.left, s.damage);
+        if (s.damagedEnd > 0)
+            std::printf("%zu-%zu\n", s.damagedFirst, s.damagedEnd);
+        else
+            std::printf("none\n");
+    }
+    std::printf("these hold %.1f%% of the error left\n", 100.0 * shown / std::max(total, 1e-300));
+    return 0;
 }
 
 const char* Target(const std::string& kind, double ours, double sox, bool& met)
@@ -174,7 +247,8 @@ const char* Target(const std::string& kind, double ours, double sox, bool& met)
     return met = true, "(none)";
 }
 
-int Score(const std::string& name, const std::string& cleanPath, const std::string& folder, const std::string& only)
+int Score(const std::string& name, const std::string& seed, const std::string& cleanPath, const std::string& folder,
+          const std::string& only)
 {
     Audio clean;
     if (!ReadWav(cleanPath, clean))
@@ -208,7 +282,7 @@ int Score(const std::string& name, const std::string& cleanPath, const std::stri
         char soxText[32] = "-";
         if (!std::isnan(sox))
             std::snprintf(soxText, sizeof soxText, "%+7.2f dB", sox);
-        std::printf("%-10s %-8s %8.2f dB %+8.2f dB %10s   %-22s %s\n", name.c_str(), kind.c_str(),
+        std::printf("%-10s %4s %-8s %8.2f dB %+8.2f dB %10s   %-22s %s\n", name.c_str(), seed.c_str(), kind.c_str(),
                     kind == "clean" ? 0.0 : before, shown, soxText, target, met ? "met" : "NOT MET");
     }
     return missed == 0 ? 0 : 2;
@@ -278,16 +352,27 @@ int Speed(double soxSeconds, const std::vector<std::string>& paths)
 }
 
 // The declipper where it has work to do: the files above hold no clipping,
-// which it only has to look for.
+// which it only has to look for. Each file (named by its folder and its
+// name), then all of them together.
 int DeclipSpeed(const std::vector<std::string>& paths)
 {
     std::vector<Audio> files;
     double audioSeconds = 0.0;
     if (!ReadAll(paths, files, audioSeconds))
         return 1;
-    const Factors declip = TimeChain(files, audioSeconds, 3);
-    std::printf("declipper on clipped material: %.2fx realtime (%.2fx per processor second)\n", declip.wall,
-                declip.processor);
+    double wall = 0.0, processor = 0.0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const double seconds = double(files[i].Frames()) / files[i].rate;
+        const Factors declip = TimeChain({files[i]}, seconds, 3);
+        wall += seconds / declip.wall;
+        processor += seconds / declip.processor;
+        const std::string& path = paths[i];
+        const std::size_t slash = path.find_last_of('/', path.find_last_of('/') - 1);
+        std::printf("declipper on %-22s %6.2fx realtime (%.2fx per processor second)\n",
+                    path.substr(slash == std::string::npos ? 0 : slash + 1).c_str(), declip.wall, declip.processor);
+    }
+    std::printf("declipper on clipped material: %.2fx realtime (%.2fx per processor second)\n", audioSeconds / wall,
+                audioSeconds / processor);
     return 0;
 }
 
@@ -334,10 +419,11 @@ int Phono()
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 3 && args[0] == "degrade")
-        return Degrade(args[1], args[2]);
-    if ((args.size() == 4 || args.size() == 5) && args[0] == "score")
-        return Score(args[1], args[2], args[3], args.size() == 5 ? args[4] : "");
+    unsigned seed = kDefaultSeed;
+    if ((args.size() == 3 || (args.size() == 4 && ParseSeed(args[3], seed))) && args[0] == "degrade")
+        return Degrade(args[1], args[2], seed);
+    if ((args.size() == 5 || args.size() == 6) && args[0] == "score")
+        return Score(args[1], args[2], args[3], args[4], args.size() == 6 ? args[5] : "");
     if (args.size() >= 3 && args[0] == "speed")
         return Speed(std::stod(args[1]), {args.begin() + 2, args.end()});
     if (args.size() >= 2 && args[0] == "declip-speed")
@@ -346,6 +432,8 @@ int main(int argc, char** argv)
         return Phono();
     if (args.size() == 4 && args[0] == "restore")
         return RestoreFile(args[1], args[2], args[3]);
-    std::fprintf(stderr, "usage: restoration-bench degrade|score|speed|phono|restore ...\n");
+    if ((args.size() == 4 || args.size() == 5) && args[0] == "where")
+        return Where(args[1], args[2], args[3], args.size() == 5 ? std::size_t(std::stoul(args[4])) : 20);
+    std::fprintf(stderr, "usage: restoration-bench degrade|score|speed|phono|restore|where ...\n");
     return 1;
 }

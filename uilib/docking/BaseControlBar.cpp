@@ -12,6 +12,7 @@
 #include "docking/DockManager.h"
 #include "docking/GlobalUtils.h"
 #include "docking/MiniFrameWnd.h"
+#include "docking/ReBar.h"
 #include "frames/FrameImpl.h"
 #include "frames/MDIFrameWnd.h"
 #include "frames/VaroRegistry.h"
@@ -80,6 +81,11 @@ void CVaroBaseControlBar::ShowBar(BOOL show, BOOL delay, BOOL)
         miniFrame->PostMessage(CVaroMiniFrameWnd::CheckEmptyMessage());
     } else if (parentDockBar) {
         parentDockBar->ShowControlBar(this, show, delay);
+    } else if (auto* rebar = dynamic_cast<CVaroReBar*>(GetParent()); rebar && rebar->ShowBand(this, show)) {
+        // The band goes with its bar, and the rebar closes up the gap.
+        ShowWindow(command);
+        if (!delay)
+            AdjustDockingLayout();
     } else {
         ShowWindow(command);
         if (!delay)

@@ -17,7 +17,6 @@
 #include "theme/GlobalData.h"
 
 IMPLEMENT_DYNAMIC(CVaroControlBar, CVaroBaseControlBar)
-IMPLEMENT_DYNAMIC(CVaroReBar, CVaroControlBar)
 
 BEGIN_MESSAGE_MAP(CVaroControlBar, CVaroBaseControlBar)
     ON_WM_LBUTTONDOWN()

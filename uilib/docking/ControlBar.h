@@ -2,8 +2,7 @@
 // Bars that can move: inner borders, the full-size rectangle a docked bar
 // wants in its row, docking into a dock bar, the drag that moves a docked bar
 // within and between the rows of its dock bar, the recent dock information
-// and the bar's registry state. Also the least forms of the bar kinds that
-// later parts of the library build out, as the looks see them.
+// and the bar's registry state.
 #include <windows.h>
 
 #include <string>
@@ -176,10 +175,4 @@ private:
     void DrawOutline(const RECT& rect);
 
     DECLARE_MESSAGE_MAP()
-};
-
-// Least forms of bar kinds built out by later parts of the library.
-class CVaroReBar : public CVaroControlBar
-{
-    DECLARE_DYNAMIC(CVaroReBar)
 };

@@ -5,9 +5,12 @@
 
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/gdi/DC.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/ToolBar.h"
 #include "docking/ControlBar.h"
 #include "docking/DockBarRow.h"
 #include "docking/DockManager.h"
+#include "docking/ReBar.h"
 #include "theme/GlobalData.h"
 #include "theme/VisualManager.h"
 
@@ -15,6 +18,7 @@ IMPLEMENT_DYNCREATE(CVaroDockBar, CVaroBaseControlBar)
 
 BEGIN_MESSAGE_MAP(CVaroDockBar, CVaroBaseControlBar)
     ON_WM_ERASEBKGND()
+    ON_WM_CONTEXTMENU()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -126,9 +130,13 @@ CVaroDockBarRow* CVaroDockBar::RowOfBar(const CVaroBaseControlBar* bar) const
 
 CVaroControlBar* CVaroDockBar::FindBarByID(UINT id) const
 {
-    for (CVaroControlBar* bar : bars)
+    for (CVaroControlBar* bar : bars) {
         if (static_cast<UINT>(bar->GetDlgCtrlID()) == id)
             return bar;
+        if (auto* rebar = dynamic_cast<CVaroReBar*>(bar))
+            if (CVaroControlBar* band = rebar->FindBandBar(id))
+                return band;
+    }
     return nullptr;
 }
 
@@ -419,6 +427,20 @@ BOOL CVaroDockBar::OnEraseBkgnd(CDC* dc)
     GetClientRect(&client);
     GetVisualManager()->OnFillBarBackground(dc->GetSafeHdc(), this, client, client, FALSE);
     return TRUE;
+}
+
+void CVaroDockBar::OnContextMenu(CWnd*, CPoint point)
+{
+    if (CVaroPopupMenu::GetActivePopup() || CVaroToolBar::IsCustomizeMode() || IsDragMode())
+        return;
+    // From the keyboard the menu opens at the dock bar's corner.
+    if (point.x == -1 && point.y == -1) {
+        RECT window;
+        GetWindowRect(&window);
+        point = CPoint(window.left, window.top);
+    }
+    if (CFrameWnd* owner = GetTopLevelFrame())
+        ShowBarsMenuFor(owner, point.x, point.y);
 }
 
 void CVaroDockBar::OnDestroy()

@@ -81,6 +81,8 @@ public:
     const std::vector<std::unique_ptr<CVaroDockBarRow>>& GetRows() const { return rows; }
 
     BOOL OnEraseBkgnd(CDC* dc);
+    // The frame's bars menu.
+    void OnContextMenu(CWnd* window, CPoint point);
     void OnDestroy();
     void PostNcDestroy() override { delete this; }
 

@@ -15,6 +15,7 @@
 #include "docking/GlobalUtils.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/MultiMiniFrameWnd.h"
+#include "docking/ReBar.h"
 #include "docking/Slider.h"
 #include "docking/SmartDockingManager.h"
 #include "theme/GlobalData.h"
@@ -287,6 +288,9 @@ CVaroBaseControlBar* CVaroDockManager::FindBarByID(UINT id, BOOL floating) const
         if (auto* dockBar = dynamic_cast<CVaroDockBar*>(bar))
             if (CVaroControlBar* docked = dockBar->FindBarByID(id))
                 return docked;
+        if (auto* rebar = dynamic_cast<CVaroReBar*>(bar))
+            if (CVaroControlBar* band = rebar->FindBandBar(id))
+                return band;
     }
     if (!floating)
         return nullptr;

@@ -20,6 +20,7 @@
 #include "docking/DockBar.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/MultiMiniFrameWnd.h"
+#include "docking/ReBar.h"
 #include "docking/Slider.h"
 #include "frames/MDIClientAreaHooks.h"
 #include "frames/VaroRegistry.h"
@@ -372,8 +373,9 @@ void CVaroDockManager::RestoreAutoHidePanes()
 
 void CVaroDockManager::SetDockState()
 {
-    if (loadFailed ||
-        (loadedBars.empty() && loadedMiniFrames.empty() && loadedTabbedBars.empty() && loadedAutoHidePanes.empty()))
+    // A layout of no panes still brings back whether the frame's fixed bars show.
+    if (loadFailed || (loadedBars.empty() && loadedMiniFrames.empty() && loadedTabbedBars.empty() &&
+                       loadedAutoHidePanes.empty() && bars.empty()))
         return;
     std::vector<CVaroBaseTabbedBar*> emptyTabbedPanes;
     {
@@ -500,6 +502,13 @@ void CVaroDockManager::BuildBarsMenu(HMENU menu, BOOL toolbarsOnly)
     const auto offer = [append](CVaroControlBar* bar) {
         if (!bar->m_hWnd || !bar->AppearsInBarsMenu() || !bar->CanBeClosed())
             return;
+        // A rebar stands for the bars of its bands.
+        if (auto* rebar = dynamic_cast<CVaroReBar*>(bar)) {
+            for (CVaroControlBar* band : rebar->GetBandBars())
+                if (band->AppearsInBarsMenu())
+                    append(band);
+            return;
+        }
         // A tabbed pane stands for its tabs: each is shown or hidden on its own.
         if (auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(bar)) {
             for (int index = 0; index < tabbed->GetTabCount(); ++index)

@@ -5,6 +5,7 @@
 #include "classlib/files/MemFile.h"
 #include "classlib/windows/Wnd.h"
 #include "docking/ControlBar.h"
+#include "docking/ReBar.h"
 
 #include <commctrl.h>
 

@@ -6,6 +6,7 @@
 #include "classlib/gdi/WindowDC.h"
 #include "commandbars/HostedEdit.h"
 #include "theme/GlobalData.h"
+#include "theme/UiLibResources.h"
 #include "theme/VisualManager.h"
 
 IMPLEMENT_DYNAMIC(CVaroEdit, CEdit)
@@ -13,8 +14,6 @@ IMPLEMENT_DYNAMIC(CVaroEdit, CEdit)
 namespace {
 
 // The default button images: one per mode (0 custom and folder, 1 file, 2 calculator), 16 x 16 on magenta.
-constexpr UINT browseImagesHighColor = 17049;
-constexpr UINT browseImages = 17032;
 constexpr SIZE browseImageSize = {16, 16};
 
 } // namespace
@@ -50,7 +49,7 @@ void CVaroEdit::LoadDefaultImages()
     images.DeleteImageList();
     imageSize = {};
     defaultImages = FALSE;
-    const UINT resource = uiGlobals.CanUseHighColorImages() ? browseImagesHighColor : browseImages;
+    const UINT resource = uiGlobals.CanUseHighColorImages() ? IDB_VARO_BROWSE_IMAGES_24 : IDB_VARO_BROWSE_IMAGES_4;
     // The list's colour depth follows the bitmap's.
     if (!images.Create(resource, browseImageSize.cx, 0, RGB(255, 0, 255)))
         return;

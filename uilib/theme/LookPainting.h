@@ -9,6 +9,7 @@
 #include "theme/DrawManager.h"
 #include "classlib/gdi/GdiHandle.h"
 #include "docking/ControlBar.h"
+#include "docking/ReBar.h"
 #include "theme/PaintHelpers.h"
 
 namespace look {

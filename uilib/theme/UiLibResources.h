@@ -4,6 +4,9 @@
 
 #define IDB_VARO_MENU_IMAGES_4 16129
 #define IDB_VARO_MENU_IMAGES_24 17080
+// The edit field's browse button pictures, high colour and 16 colours.
+#define IDB_VARO_BROWSE_IMAGES_24 17049
+#define IDB_VARO_BROWSE_IMAGES_4 17032
 #define IDB_VARO_SD_TOP 17033
 #define IDB_VARO_SD_BOTTOM 17034
 #define IDB_VARO_SD_LEFT 17035

@@ -6,6 +6,7 @@
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
 #include "docking/ControlBar.h"
+#include "docking/ReBar.h"
 #include "panes/OutlookBarPane.h"
 #include "panes/Panes.h"
 #include "theme/DrawManager.h"

@@ -8,7 +8,7 @@
 // term that carries what each projection could not reach (ADMM); it stops
 // when the sparse and the consistent signal agree.
 
-#include "fft/RealFft.h"
+#include "effects/PaddedRealFft.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,14 +31,35 @@ public:
     void Rebuild(std::span<const float> input, std::span<const std::int8_t> clipped, std::span<float> out);
 
 private:
-    void Analyse(const std::vector<float>& signal, std::vector<float>& bins);
-    void Synthesise(const std::vector<float>& bins, std::vector<float>& signal);
-    void KeepLargest(std::vector<float>& bins, std::size_t count);
+    // A signal and a spectrum in the transform's split layouts.
+    struct Signal
+    {
+        std::vector<float> even, odd;
+    };
+    struct Spectrum
+    {
+        std::vector<float> re, im;
+    };
+    // Carries the gap between the consistent spectrum (m_bins) and the
+    // sparse one into the dual term, then m_sparse = m_bins + m_dual and
+    // the histogram of its powers; the gap's energy.
+    double UpdateDual();
+    // m_sparse as its `count` largest bins, and m_bins as what of them the
+    // dual term has not yet carried.
+    void KeepLargest(std::size_t count);
     float LargestThreshold(std::size_t count);
+    // m_signal within the bounds the known and the clipped samples set.
+    void Project();
 
-    RealFft m_fft;
-    std::vector<float> m_window, m_known, m_signal, m_bins, m_sparse, m_dual, m_buffer, m_magnitudes, m_candidates;
+    PaddedRealFft m_fft;
+    std::vector<float> m_window, m_magnitudes, m_candidates;
+    Signal m_signal;
+    // Each sample's least and largest consistent value.
+    Signal m_low, m_high;
+    Spectrum m_bins, m_sparse, m_dual;
     std::vector<std::uint32_t> m_histogram;
+    // The largest of m_magnitudes, whose bucket is the highest in use.
+    float m_largest = 0.0f;
 };
 
 } // namespace audiocore

@@ -402,9 +402,25 @@ TEST_F(CalculatorEditTest, TheFieldTakesANumberAndItsButtonOpensTheCalculatorOnI
     edit.GetWindowRect(&window);
     edit.GetClientRect(&client);
     const RECT browse = edit.GetBrowseButtonRect();
-    EXPECT_GE(browse.right - browse.left, 20);
+    // The 16-pixel calculator picture and 4 pixels on each side.
+    EXPECT_EQ(browse.right - browse.left, 24);
     EXPECT_EQ(browse.left, client.right);
     EXPECT_LE(window.right - window.left - client.right, browse.right - browse.left + 4);
+    // The picture's black keys in the middle of the button's face.
+    {
+        POINT corner = {browse.left, browse.top};
+        edit.ClientToScreen(&corner);
+        testing_support::DibSurface shown(browse.right - browse.left, browse.bottom - browse.top);
+        HDC windowDc = GetWindowDC(edit.m_hWnd);
+        BitBlt(shown.Dc(), 0, 0, shown.Width(), shown.Height(), windowDc, corner.x - window.left,
+               corner.y - window.top, SRCCOPY);
+        ReleaseDC(edit.m_hWnd, windowDc);
+        int black = 0;
+        for (int y = shown.Height() / 2 - 4; y < shown.Height() / 2 + 4; ++y)
+            for (int x = shown.Width() / 2 - 4; x < shown.Width() / 2 + 4; ++x)
+                black += shown.Pixel(x, y) == RGB(0, 0, 0);
+        EXPECT_GT(black, 0);
+    }
 
     Click({(window.left + client.right / 2), (window.top + window.bottom) / 2});
     ASSERT_EQ(GetFocus(), edit.m_hWnd);

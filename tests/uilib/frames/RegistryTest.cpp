@@ -6,6 +6,7 @@
 #include "classlib/core/Collections.h"
 #include "classlib/windows/Wnd.h"
 #include "docking/ControlBar.h"
+#include "docking/ReBar.h"
 #include "frames/VaroRegistry.h"
 
 #include <commctrl.h>

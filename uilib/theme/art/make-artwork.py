@@ -82,6 +82,35 @@ def bmp4(rows):
     return bmp_file(info_header(width, height, 4, len(bits), 16) + table + bits, 16)
 
 
+BROWSE = 16
+BROWSE_COUNT = 3
+WHITE = (255, 255, 255)
+
+
+def browse_strip(path):
+    """The edit field's browse pictures side by side, rows from the top."""
+    images, current = {}, None
+    for line in path.read_text().splitlines():
+        if not line or line.startswith("#"):
+            continue
+        if line.startswith("image "):
+            current = int(line.split()[1])
+            images[current] = []
+        elif current is not None:
+            images[current].append(line)
+    if sorted(images) != list(range(BROWSE_COUNT)):
+        raise SystemExit(f"{path}: images 0 to {BROWSE_COUNT - 1} are needed")
+    colours = {"#": BLACK, "o": WHITE, ".": MAGENTA}
+    rows = [[MAGENTA] * (BROWSE * BROWSE_COUNT) for _ in range(BROWSE)]
+    for number, art in images.items():
+        if len(art) != BROWSE or any(len(row) != BROWSE or set(row) - set(colours) for row in art):
+            raise SystemExit(f"{path}: image {number} is not {BROWSE} x {BROWSE} of '#', 'o' and '.'")
+        for y, line in enumerate(art):
+            for x, mark in enumerate(line):
+                rows[y][number * BROWSE + x] = colours[mark]
+    return rows
+
+
 def read_pictures(path):
     """Cursor and icon art: name -> (kind, hotspot, rows)."""
     pictures = {}
@@ -167,6 +196,9 @@ def main():
     strip = glyph_strip(read_glyphs(source / "menu-glyphs.txt"))
     (output / "menu-images-24.bmp").write_bytes(bmp24(strip))
     (output / "menu-images-4.bmp").write_bytes(bmp4(strip))
+    browse = browse_strip(source / "browse-images.txt")
+    (output / "browse-images-24.bmp").write_bytes(bmp24(browse))
+    (output / "browse-images-4.bmp").write_bytes(bmp4(browse))
     for name, (kind, hotspot, rows) in read_pictures(source / "cursors.txt").items():
         if kind == "cursor":
             (output / f"{name}.cur").write_bytes(cursor_file(canvas(rows, 32), hotspot))

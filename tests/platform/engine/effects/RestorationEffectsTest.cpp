@@ -6,6 +6,7 @@
 #include "effects/Declipper.h"
 #include "effects/FrequencyRebirth.h"
 #include "effects/NoiseReduction.h"
+#include "effects/PaddedRealFft.h"
 #include "effects/PhonoFilter.h"
 #include "effects/WorkerPool.h"
 #include "effects/Biquad.h"
@@ -647,6 +648,42 @@ TEST(Declipper, SoundsTheSameOnAnyNumberOfThreads)
             first = rebuilt;
         }
         EXPECT_EQ(rebuilt, first) << threads << " threads, blocks of " << block;
+    }
+}
+
+// The declipper's transform of a padded frame gives the bins of the
+// ordinary one, and its inverse the frame back (scaled by the padded
+// length), on the smallest frame and on one of each radix at the end.
+TEST(PaddedRealFft, MatchesTheOrdinaryTransformBothWays)
+{
+    std::mt19937 random(3);
+    std::normal_distribution<float> noise;
+    for (const std::size_t frame : {16, 2048, 4096}) {
+        const std::size_t length = 2 * frame;
+        std::vector<float> even(frame / 2), odd(frame / 2), reference(length + 2, 0.0f);
+        for (std::size_t j = 0; j < frame / 2; ++j) {
+            even[j] = reference[2 * j] = noise(random);
+            odd[j] = reference[2 * j + 1] = noise(random);
+        }
+        RealFft fft;
+        ASSERT_TRUE(fft.setLength(length));
+        fft.transform(reference.data());
+        PaddedRealFft padded;
+        padded.Configure(frame);
+        ASSERT_EQ(padded.Bins(), frame + 1);
+        std::vector<float> re(frame + 1), im(frame + 1);
+        padded.Forward(even.data(), odd.data(), re.data(), im.data());
+        const float tolerance = 2e-6f * float(length);
+        for (std::size_t k = 0; k <= frame; ++k) {
+            ASSERT_NEAR(re[k], reference[2 * k], tolerance) << frame << " bin " << k;
+            ASSERT_NEAR(im[k], reference[2 * k + 1], tolerance) << frame << " bin " << k;
+        }
+        std::vector<float> evenBack(frame / 2), oddBack(frame / 2);
+        padded.Inverse(re.data(), im.data(), evenBack.data(), oddBack.data());
+        for (std::size_t j = 0; j < frame / 2; ++j) {
+            ASSERT_NEAR(evenBack[j] / float(length), even[j], 1e-5f) << frame << " sample " << 2 * j;
+            ASSERT_NEAR(oddBack[j] / float(length), odd[j], 1e-5f) << frame << " sample " << 2 * j + 1;
+        }
     }
 }
 
