@@ -352,8 +352,7 @@ int Speed(double soxSeconds, const std::vector<std::string>& paths)
 }
 
 // The declipper where it has work to do: the files above hold no clipping,
-// which it only has to look for. Each file (named by its folder and its
-// name), then all of them together.
+// which it only has to look for. Each file, then all of them together.
 int DeclipSpeed(const std::vector<std::string>& paths)
 {
     std::vector<Audio> files;
@@ -366,10 +365,13 @@ int DeclipSpeed(const std::vector<std::string>& paths)
         const Factors declip = TimeChain({files[i]}, seconds, 3);
         wall += seconds / declip.wall;
         processor += seconds / declip.processor;
+        // The signal's folder, the seed's and the file.
         const std::string& path = paths[i];
-        const std::size_t slash = path.find_last_of('/', path.find_last_of('/') - 1);
-        std::printf("declipper on %-22s %6.2fx realtime (%.2fx per processor second)\n",
-                    path.substr(slash == std::string::npos ? 0 : slash + 1).c_str(), declip.wall, declip.processor);
+        std::size_t from = path.size();
+        for (int part = 0; part < 3 && from != std::string::npos && from > 0; ++part)
+            from = path.find_last_of('/', from - 1);
+        std::printf("declipper on %-24s %6.2fx realtime (%.2fx per processor second)\n",
+                    path.substr(from == std::string::npos ? 0 : from + 1).c_str(), declip.wall, declip.processor);
     }
     std::printf("declipper on clipped material: %.2fx realtime (%.2fx per processor second)\n", audioSeconds / wall,
                 audioSeconds / processor);

@@ -167,12 +167,11 @@ int CVaroPopupMenu::HitTest(POINT screen) const
     ScreenToClient(&client);
     if (HasTearOffCaption() && PtInRect(&tearOffRect, client))
         return HitTearOffCaption;
-    RECT area;
-    GetClientRect(&area);
+    // The shadow lies at the right on the screen, mirrored popups included.
     if (shadowDepth > 0 && !CVaroToolBar::IsCustomizeMode()) {
-        if (client.x >= area.right - shadowDepth)
+        if (screen.x >= window.right - shadowDepth)
             return HitRightShadow;
-        if (client.y >= area.bottom - shadowDepth)
+        if (screen.y >= window.bottom - shadowDepth)
             return HitBottomShadow;
     }
     return HitItems;
@@ -275,11 +274,27 @@ BOOL CVaroPopupMenu::PostCommand(UINT command)
     return messageWindow->PostMessage(message, command);
 }
 
+void CVaroPopupMenu::UpdateParentMenu()
+{
+    if (!CVaroToolBar::IsCustomizeMode())
+        return;
+    // A palette keeps its own items; a button that is never stored (a
+    // child's system menu, the chevron) holds no menu of the user's.
+    if (parentButton && !parentButton->palette && parentButton->CanBeStored())
+        if (HMENU edited = menuBar->ExportToMenu()) {
+            parentButton->CreateFromMenu(edited);
+            DestroyMenu(edited);
+        }
+    if (CVaroPopupMenu* parentPopup = GetParentPopupMenu())
+        parentPopup->UpdateParentMenu();
+}
+
 void CVaroPopupMenu::CloseMenu(BOOL setFocus)
 {
     if (!m_hWnd)
         return;
     closing = TRUE;
+    UpdateParentMenu();
     if (CVaroPopupMenu* parentPopup = GetParentPopupMenu()) {
         closeParent = FALSE;
         ActivatePopupMenu(FrameSite(), parentPopup);
@@ -331,6 +346,7 @@ void CVaroPopupMenu::OnDestroy()
             ownerDialog->SetActiveMenu(activePopup);
     }
     if (parentButton) {
+        UpdateParentMenu();
         parentButton->OnPopupDestroyed();
         if (auto* toolBar = dynamic_cast<CVaroToolBar*>(parentButton->parentBar); toolBar && toolBar->m_hWnd) {
             const int index = toolBar->ButtonToIndex(parentButton);

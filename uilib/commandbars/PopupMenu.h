@@ -46,6 +46,9 @@ public:
     CVaroPopupMenu* GetParentPopupMenu() const;
     // Closes this popup; a parent popup stays open and becomes active again.
     void CloseMenu(BOOL setFocus);
+    // While customising: the items as the user edited them become the
+    // parent button's menu, and so on up the chain of popups.
+    void UpdateParentMenu();
     // Posts the command (a system command as WM_SYSCOMMAND) to the message window.
     BOOL PostCommand(UINT command);
     // Placement and size on the monitor.
@@ -57,6 +60,9 @@ public:
     void UpdateShadow(const RECT* screen = nullptr);
     // The same for the active popup and each open popup it was opened from.
     static void UpdateAllShadows(const RECT* screen = nullptr);
+    // Unless the force-shadow switch is on, a popup reaching beyond its
+    // top-level window loses its shadow (and, when resized, the room for it).
+    void AdjustShadowToParent(BOOL resize = TRUE);
     // Shows every item while the popup is open; recently used menus come back when it closes.
     void SuspendRecentlyUsedMenus();
     // Expands a personalised menu to every item it has.
@@ -220,15 +226,12 @@ private:
     void RecaptureScreenBehind(const RECT& screen);
     void DrawAnimation(HDC dc);
     void AnimationStep();
-    // The popup's window, shadow included, lies inside its top-level parent's.
-    BOOL LiesInsideParent() const;
-    // Unless shadows are forced, a popup that leaves its top-level parent
-    // casts none and gives the room back; otherwise the parent is painted at
-    // once, so that the shadow falls on its finished picture.
-    void AdjustShadowToParent();
     RECT ParentItemRectOnScreen() const;
     // The client area left to the items: less shadow, border, tear-off caption and gripper.
     RECT ItemsArea() const;
+    // Where the menu starts in the client area: a mirrored popup has its
+    // shadow there (at its right on the screen, as every popup has).
+    int MenuLeft() const;
     void DrawScrollArrows(HDC dc);
     void OnScrollTimer();
     // Keeps the hot item in view after a navigation key.

@@ -68,12 +68,16 @@ void CVaroPopupMenu::UpdateShadow(const RECT* screen)
 {
     if (!m_hWnd || shadowDepth <= 0 || CVaroToolBar::IsCustomizeMode())
         return;
-    // Without the switch only a popup inside its frame has a shadow.
-    if (!forceShadow && !LiesInsideParent())
-        return;
     RECT window;
     GetWindowRect(&window);
     CWnd* parent = GetParent();
+    if (!forceShadow) {
+        // Without the switch only a popup inside its frame has a shadow.
+        RECT parentWindow, inside;
+        if (!parent || !::GetWindowRect(parent->m_hWnd, &parentWindow) || !IntersectRect(&inside, &window, &parentWindow) ||
+            !EqualRect(&inside, &window))
+            return;
+    }
     // The right strip and the bottom strip, where they meet the rectangle.
     const int depth = shadowDepth;
     const RECT strips[] = {{window.right - depth, window.top, window.right, window.bottom},
@@ -111,30 +115,24 @@ void CVaroPopupMenu::UpdateShadow(const RECT* screen)
     UpdateWindow();
 }
 
-BOOL CVaroPopupMenu::LiesInsideParent() const
+void CVaroPopupMenu::AdjustShadowToParent(BOOL resize)
 {
-    CWnd* parent = GetParent();
-    RECT window, parentWindow, inside;
-    if (!parent || !::GetWindowRect(m_hWnd, &window) || !::GetWindowRect(parent->m_hWnd, &parentWindow))
-        return FALSE;
-    return IntersectRect(&inside, &window, &parentWindow) && EqualRect(&inside, &window);
-}
-
-void CVaroPopupMenu::AdjustShadowToParent()
-{
-    if (shadowDepth <= 0 || !m_hWnd)
+    if (!m_hWnd || shadowDepth <= 0 || forceShadow)
         return;
-    if (forceShadow || LiesInsideParent()) {
-        if (CWnd* parent = GetParent())
-            parent->UpdateWindow();
+    CWnd* owner = GetParent();
+    const HWND top = owner ? ::GetAncestor(owner->m_hWnd, GA_ROOT) : nullptr;
+    RECT window, parentWindow, inside;
+    GetWindowRect(&window);
+    if (top && ::GetWindowRect(top, &parentWindow) && IntersectRect(&inside, &window, &parentWindow) &&
+        EqualRect(&inside, &window)) {
+        ::UpdateWindow(top);
         return;
     }
-    RECT window;
-    GetWindowRect(&window);
-    const int depth = shadowDepth;
     shadowDepth = 0;
-    SetWindowPos(nullptr, 0, 0, window.right - window.left - depth, window.bottom - window.top - depth,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    shadowBottom.Reset();
+    shadowRight.Reset();
+    if (resize)
+        SetWindowPos(nullptr, 0, 0, finalSize.cx, finalSize.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CVaroPopupMenu::UpdateAllShadows(const RECT* screen)
@@ -144,16 +142,24 @@ void CVaroPopupMenu::UpdateAllShadows(const RECT* screen)
         popup->UpdateShadow(screen);
 }
 
+int CVaroPopupMenu::MenuLeft() const
+{
+    return rightToLeft && !CVaroToolBar::IsCustomizeMode() ? shadowDepth : 0;
+}
+
 void CVaroPopupMenu::DrawFrame(HDC dc)
 {
     CVaroVisualManager* look = GetVisualManager();
-    const RECT menuRect = {0, 0, finalSize.cx, finalSize.cy};
+    const RECT menuRect = {MenuLeft(), 0, MenuLeft() + finalSize.cx, finalSize.cy};
     if (shadowDepth > 0 && !CVaroToolBar::IsCustomizeMode()) {
-        // The shadow blends over what is really behind the popup.
+        // The shadow blends over what is really behind the popup, which a
+        // mirrored window must not show mirrored.
         if (screenBehind && !shadowRight) {
             BitmapDc behind(dc, screenBehind);
+            const DWORD unmirrored = (GetLayout(dc) & LAYOUT_RTL) ? NOMIRRORBITMAP : 0;
             if (behind.Ok())
-                BitBlt(dc, 0, 0, finalSize.cx + shadowDepth, finalSize.cy + shadowDepth, behind, 0, 0, SRCCOPY);
+                BitBlt(dc, 0, 0, finalSize.cx + shadowDepth, finalSize.cy + shadowDepth, behind, 0, 0,
+                       SRCCOPY | unmirrored);
         }
         RECT item = {};
         if (parentButton && !GetParentPopupMenu()) {

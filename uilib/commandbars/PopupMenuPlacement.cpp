@@ -54,7 +54,7 @@ void CVaroPopupMenu::RecalcLayout()
     }
     tearOffRect = {};
     if (tearOffCaption) {
-        tearOffRect = {border, border, size.cx - border, border + tearOffCaptionHeight};
+        tearOffRect = {MenuLeft() + border, border, MenuLeft() + size.cx - border, border + tearOffCaptionHeight};
         size.cy += tearOffCaptionHeight;
         CreateTearOffTip();
     }
@@ -70,23 +70,24 @@ void CVaroPopupMenu::RecalcLayout()
     CVaroPopupMenu* parentPopup = GetParentPopupMenu();
     auto* menuBarParent = parentButton ? dynamic_cast<CVaroMenuBar*>(parentButton->parentBar) : nullptr;
 
-    // No room at the right: a sub-menu opens at its parent's other side,
-    // anything else moves inside the work area.
-    if (x + size.cx > work.right) {
+    // No room at the right (at the left for a mirrored popup): a sub-menu
+    // opens at its parent's other side, anything else moves inside the work area.
+    if (rightToLeft ? x < work.left : x + size.cx > work.right) {
         if (parentPopup) {
             RECT parentWindow;
             parentPopup->GetWindowRect(&parentWindow);
-            x = parentWindow.left - size.cx;
-            dropDirection = 4;
+            x = rightToLeft ? parentWindow.right : parentWindow.left - size.cx;
+            dropDirection = rightToLeft ? 3 : 4;
         } else if (menuBarParent && !menuBarParent->IsHorizontal()) {
-            x = ParentItemRectOnScreen().left - size.cx;
+            const RECT item = ParentItemRectOnScreen();
+            x = rightToLeft ? item.right : item.left - size.cx;
             dropDirection = 4;
         } else {
-            x = work.right - size.cx - 1;
+            x = rightToLeft ? work.left + 1 : work.right - size.cx - 1;
             dropDirection = 0;
         }
-        if (x < work.left) {
-            x = work.left;
+        if (x < work.left || x + size.cx > work.right) {
+            x = x < work.left ? work.left : work.right - size.cx;
             dropDirection = 0;
         }
         animateFromLeft = FALSE;
@@ -137,11 +138,11 @@ void CVaroPopupMenu::RecalcLayout()
     if (scrollable && listMode && !resizing)
         size.cx += GetSystemMetrics(SM_CXVSCROLL);
     if (tearOffCaption)
-        tearOffRect.right = size.cx - border;
+        tearOffRect.right = MenuLeft() + size.cx - border;
     gripperRect = {};
     if (resizable) {
         const int top = gripperAtTop ? border : size.cy - border - gripperHeight;
-        gripperRect = {border, top, size.cx - border, top + gripperHeight};
+        gripperRect = {MenuLeft() + border, top, MenuLeft() + size.cx - border, top + gripperHeight};
     }
 
     finalSize = size;

@@ -23,7 +23,8 @@ RECT CVaroPopupMenu::ItemsArea() const
     RECT area;
     GetClientRect(&area);
     if (!CVaroToolBar::IsCustomizeMode()) {
-        area.right -= shadowDepth;
+        area.left += MenuLeft();
+        area.right -= shadowDepth - MenuLeft();
         area.bottom -= shadowDepth;
     }
     const int border = GetBorderSize();

@@ -119,6 +119,9 @@ CVaroToolBar* CVaroPopupMenu::CreateTearOffBar(CFrameWnd* frame, UINT id, const 
     }
     bar->SetBarStyle(bar->GetBarStyle() | varoToolbarTooltipsFlyBySize);
     bar->EnableDocking(0xF000);
+    // A palette floats in as many rows as it showed.
+    if (parentButton && parentButton->palette && parentButton->paletteRows > 0)
+        bar->recentFloatingLength = bar->GetColumnWidth() * (bar->GetCount() / parentButton->paletteRows + 1);
     return bar.release();
 }
 

@@ -265,6 +265,7 @@ void CVaroToolbarMenuButton::OnCancelMode()
         if (CVaroPopupMenuBar* bar = popupMenu->GetMenuBar())
             for (int i = 0; i < bar->GetCount(); ++i)
                 bar->GetButton(i)->OnCancelMode();
+        popupMenu->UpdateParentMenu();
         popupMenu->closeParent = FALSE;
         popupMenu->SendMessage(WM_CLOSE);
     }

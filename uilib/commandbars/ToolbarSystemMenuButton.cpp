@@ -74,6 +74,7 @@ void CVaroToolbarSystemMenuButton::OnDblClick(CWnd* parent)
 void CVaroToolbarSystemMenuButton::OnCancelMode()
 {
     if (popupMenu && popupMenu->m_hWnd && !popupMenu->IsInCommand()) {
+        popupMenu->UpdateParentMenu();
         popupMenu->closeParent = FALSE;
         popupMenu->SendMessage(WM_CLOSE);
     }

@@ -33,11 +33,19 @@ constexpr float kBesideRunaway = 1.5f;
 constexpr std::size_t kBeside = 5;
 // Bursts longer than this are tried as separate crackles too (see
 // KeepWhatFits): samples whose interpolation errors stand out by this many
-// times their typical size, and the price of each good sample rebuilt, in
-// error variances.
+// times their typical size, the samples rebuilt at either end whatever
+// they show, and the price of each good sample rebuilt, in squares of the
+// errors' typical size.
 constexpr std::size_t kSplitLongest = 8;
 constexpr double kSplitThreshold = 4.0;
-constexpr double kSplitPenalty = 6.0;
+constexpr std::size_t kSplitEdge = 4;
+constexpr double kSplitPenalty = 10.0;
+// Crackle is small: a burst whose whole repair moves a sample by this share
+// of the largest sample within kAround of it, or by this many times the
+// errors' typical size, is one click and is rebuilt whole.
+constexpr double kCrackleShare = 0.9;
+constexpr double kCrackleErrors = 100.0;
+constexpr std::size_t kAround = 300;
 // Prediction errors beyond this many times their typical size count as
 // this size when the burst's repairs are weighed against each other.
 constexpr double kErrorCut = 3.0;
@@ -145,6 +153,21 @@ float RepairBound(std::span<const float> window, std::size_t first, std::size_t 
     return std::min(kRunaway * around, kBesideRunaway * beside);
 }
 
+// True when the whole repair of [first, end) of the window moves the
+// damaged samples (which it replaced) by more than crackle can; scale: the
+// errors' typical size there before any repair.
+bool LargerThanCrackle(std::span<const float> window, std::span<const float> damaged, std::size_t first,
+                       std::size_t end, double scale)
+{
+    double moved = 0.0, around = 0.0;
+    for (std::size_t i = first; i < end; ++i)
+        moved = std::max(moved, std::fabs(double(damaged[i - first]) - window[i]));
+    for (std::size_t i = first > kAround ? first - kAround : 0; i < std::min(window.size(), end + kAround); ++i)
+        if (i < first || i >= end)
+            around = std::max(around, double(std::fabs(window[i])));
+    return moved >= kCrackleShare * around || moved >= kCrackleErrors * scale;
+}
+
 bool WithinBound(std::span<const float> samples, float bound)
 {
     return std::all_of(samples.begin(), samples.end(), [&](float x) { return std::fabs(x) <= bound; });
@@ -212,7 +235,12 @@ bool ClickFilter::RepairClicks(Channel& channel, std::span<float> window, std::s
     channel.marks.assign(window.size(), 0);
     // Most segments hold no click: the window stays as it was, and so does
     // its model.
-    if (!Find(channel, start, /*firstLook*/ true) || !RepairMarked(channel, window, start))
+    if (!Find(channel, start, /*firstLook*/ true))
+        return true;
+    // The second look measures the errors of the repaired audio, smaller
+    // than the damage's own size.
+    channel.firstScales.assign(channel.forwardScales.begin(), channel.forwardScales.end());
+    if (!RepairMarked(channel, window, start))
         return true;
     if (!channel.model.Estimate(window, m_order, &channel.forward, &channel.backward))
         return false;
@@ -423,14 +451,19 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
 }
 
 // Two crackles closer than the model's order look like one long click. A
-// long stretch rebuilt whole can miss the music between them badly, so the
-// burst is also tried as just the samples that stand out from their
-// neighbours (by the interpolation errors of the damaged samples), and that
-// repair is kept unless rebuilding the rest as well lowers the prediction
-// errors (each cut at a few times their typical size) by more than freeing
-// that many good samples would.
+// long stretch rebuilt whole can miss the music between them badly (a swing
+// of the music that the model cannot follow comes out flattened or turned
+// over), so the burst is also tried as just the samples that stand out from
+// their neighbours (by the interpolation errors of the damaged samples).
+// That repair is kept unless rebuilding the rest as well lowers the
+// prediction errors (each cut at a few times their typical size) by more
+// than freeing that many good samples would, or the whole repair moves the
+// samples by more than crackle can: a long click stands out of the music
+// around it, and rebuilding only its edges would leave its body.
 void ClickFilter::KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end)
 {
+    if (LargerThanCrackle(window, channel.scratch, first, end, channel.firstScales[first]))
+        return;
     const std::size_t p = m_order, length = end - first;
     const ArModel& model = channel.model;
     const std::size_t low = first, high = end + p;
@@ -470,6 +503,11 @@ void ClickFilter::KeepWhatFits(Channel& channel, std::span<float> window, std::s
             for (std::size_t j = i >= 1 ? i - 1 : i; j < std::min(length, i + 2); ++j)
                 known[j] = false;
     }
+    // The burst starts where a forward error jumped and ends where a
+    // backward one fell back (two samples wider on either side): damage
+    // sits at both of its ends, whatever the peaks say.
+    for (std::size_t j = 0; j < kSplitEdge; ++j)
+        known[j] = known[length - 1 - j] = false;
     for (bool k : known)
         rebuilt += k ? 0 : 1;
     // Peaks all over the burst: nothing to split.
@@ -482,8 +520,12 @@ void ClickFilter::KeepWhatFits(Channel& channel, std::span<float> window, std::s
     if (!model.Interpolate(split, first, end, known))
         return;
     const double parts = CutErrorEnergy(model, split, low, high, channel.forwardScales);
+    // The errors' typical size around the burst: the whole repair fits its
+    // own errors to the music it makes up, so their mean says nothing of
+    // how well the model follows this music.
+    const double scale = channel.forwardScales[first];
     if (parts - CutErrorEnergy(model, window, low, high, channel.forwardScales) <=
-        kSplitPenalty * double(length - rebuilt) * variance)
+        kSplitPenalty * double(length - rebuilt) * scale * scale)
         std::copy(split.begin() + std::ptrdiff_t(first), split.begin() + std::ptrdiff_t(end),
                   window.begin() + std::ptrdiff_t(first));
 }

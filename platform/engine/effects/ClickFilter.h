@@ -49,6 +49,8 @@ private:
     {
         ArModel model;
         std::vector<float> original, forward, backward, forwardScales, backwardScales, scratch, burst, split;
+        // The forward errors' scales at the first look, before any repair.
+        std::vector<float> firstScales;
         // The forward errors run backwards through the model (see
         // RepairFaintCrackle).
         std::vector<float> taps, matched, matchedScales, faint;

@@ -10,6 +10,7 @@
 #include "classlib/docview/MDIChildWnd.h"
 #include "commandbars/HelpComboBoxButton.h"
 #include "commandbars/MouseLeave.h"
+#include "commandbars/PopupMenu.h"
 #include "commandbars/ToolbarMenuButtonsButton.h"
 #include "commandbars/ToolbarSystemMenuButton.h"
 #include "frames/MDIFrameWnd.h"
@@ -297,6 +298,42 @@ TEST_F(MdiChildButtonsTest, ChildWithoutMinimiseBoxShowsOnlyRestoreAndClose)
     ASSERT_NE(child, nullptr);
     Maximise();
     EXPECT_EQ(ChildButtons(), (std::vector<UINT>{SC_RESTORE, SC_CLOSE}));
+}
+
+TEST_F(MdiChildButtonsTest, DoubleClickOnTheIconOfTheFloatingMenuBarClosesTheChild)
+{
+    Maximise();
+    ASSERT_TRUE(Bar().FloatBar({120, 300, 520, 340}, 0, TRUE));
+    Pump(50);
+    ASSERT_TRUE(Bar().IsFloating());
+    ASSERT_NE(Bar().GetSystemMenuButton(), nullptr);
+    const HWND childWindow = child->m_hWnd;
+    const POINT onIcon = ButtonCentre(Bar(), 0);
+    Click(onIcon);
+    Click(onIcon);
+    Pump(30);
+    EXPECT_FALSE(IsWindow(childWindow));
+}
+
+TEST_F(MdiChildButtonsTest, ClosingTheSystemMenuWhileCustomisingLeavesTheChildsMenuAlone)
+{
+    Maximise();
+    CVaroToolbarSystemMenuButton* icon = Bar().GetSystemMenuButton();
+    ASSERT_NE(icon, nullptr);
+    const HWND sheet = CreateWindowExA(0, "STATIC", "Customize", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(CVaroToolBar::SetCustomizeMode(sheet));
+    ASSERT_TRUE(icon->OpenPopupMenu(&Bar()));
+    Pump(30);
+    ASSERT_NE(icon->popupMenu, nullptr);
+    icon->OnCancelMode();
+    Pump(30);
+    EXPECT_EQ(icon->popupMenu, nullptr);
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+    // Edits while customising never reach the child's own system menu.
+    EXPECT_EQ(icon->systemMenu, ::GetSystemMenu(child->m_hWnd, FALSE));
+    EXPECT_TRUE(IsMenu(icon->systemMenu));
+    CVaroToolBar::SetCustomizeMode(nullptr);
+    DestroyWindow(sheet);
 }
 
 TEST_F(MdiChildButtonsTest, SavingLoadingAndResettingTheMenusKeepTheChildsButtons)

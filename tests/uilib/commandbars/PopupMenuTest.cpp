@@ -276,6 +276,103 @@ TEST_F(PopupMenuTest, GripperResizesDownToTheMinimumHeight)
     EXPECT_LT(WindowHeight(*popup), height + 40);
 }
 
+TEST_F(PopupMenuTest, AMenuResizedBeyondItsFrameLosesItsShadowUnlessForced)
+{
+    const BOOL forced = CVaroPopupMenu::forceShadow;
+    CVaroPopupMenu::forceShadow = FALSE;
+    auto* popup = new CVaroPopupMenu;
+    popup->EnableResize(0, 60);
+    ASSERT_TRUE(popup->Create(frame, 100, 60, LongMenu(8)));
+    Pump();
+    const int depth = popup->shadowDepth;
+    ASSERT_GT(depth, 0);
+    auto dragGripperTo = [&](int y) {
+        const POINT grip = CentreOnScreen(*popup, popup->gripperRect);
+        RECT window;
+        popup->GetWindowRect(&window);
+        DragWhileCaptured(grip, {grip.x, y}, popup->m_hWnd, y - static_cast<int>(window.top));
+    };
+    RECT frameWindow;
+    frame->GetWindowRect(&frameWindow);
+    dragGripperTo(CentreOnScreen(*popup, popup->gripperRect).y + 20);
+    EXPECT_EQ(popup->shadowDepth, depth);
+    EXPECT_EQ(WindowHeight(*popup), popup->finalSize.cy + depth);
+    // Past the frame's bottom edge the shadow goes, and so does its room.
+    dragGripperTo(frameWindow.bottom + 20);
+    EXPECT_EQ(popup->shadowDepth, 0);
+    EXPECT_EQ(WindowHeight(*popup), popup->finalSize.cy);
+    CVaroPopupMenu::forceShadow = forced;
+}
+
+class MirroredPopupMenuTest : public PopupMenuTest
+{
+protected:
+    void SetUp() override
+    {
+        PopupMenuTest::SetUp();
+        owner = CreateWindowExA(WS_EX_LAYOUTRTL, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, nullptr, nullptr,
+                                nullptr, nullptr);
+        ASSERT_NE(owner, nullptr);
+    }
+    void TearDown() override
+    {
+        PopupMenuTest::TearDown();
+        DestroyWindow(owner);
+    }
+    // A popup of the mirrored window whose first item opens a sub-menu.
+    CVaroPopupMenu* OpenMirrored(POINT at)
+    {
+        HMENU menu = LongMenu(4);
+        InsertMenuA(menu, 0, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(LongMenu(3)), "&More");
+        auto* popup = new CVaroPopupMenu;
+        if (!popup->Create(CWnd::FromHandle(owner), at.x, at.y, menu))
+            return nullptr;
+        Pump();
+        return popup;
+    }
+
+    HWND owner = nullptr;
+};
+
+TEST_F(MirroredPopupMenuTest, ItemsKeepClearOfTheShadowAtTheRight)
+{
+    CVaroPopupMenu* popup = OpenMirrored({400, 100});
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->GetExStyle() & WS_EX_LAYOUTRTL);
+    const int depth = popup->shadowDepth;
+    ASSERT_GT(depth, 0);
+    RECT window, items;
+    popup->GetWindowRect(&window);
+    popup->GetMenuBar()->GetWindowRect(&items);
+    // The menu extends to the left of the point asked for.
+    EXPECT_EQ(window.right - depth, 400);
+    EXPECT_LE(items.right, window.right - depth);
+    EXPECT_GE(items.left, window.left);
+    const int middle = (window.top + window.bottom) / 2;
+    EXPECT_EQ(popup->HitTest({window.right - 2, middle}), CVaroPopupMenu::HitRightShadow);
+    EXPECT_EQ(popup->HitTest({window.left + 2, middle}), CVaroPopupMenu::HitItems);
+}
+
+TEST_F(MirroredPopupMenuTest, SubMenuWithoutRoomAtTheLeftOpensAtTheRight)
+{
+    const RECT work = CVaroPopupMenu::WorkAreaAt({0, 0});
+    CVaroPopupMenu* popup = OpenMirrored({work.left + 120, 100});
+    ASSERT_NE(popup, nullptr);
+    RECT parentWindow;
+    popup->GetWindowRect(&parentWindow);
+    ASSERT_GE(parentWindow.left, work.left);
+    auto* more = dynamic_cast<CVaroToolbarMenuButton*>(popup->GetMenuBar()->GetButton(0));
+    ASSERT_NE(more, nullptr);
+    ASSERT_TRUE(more->OpenPopupMenu(popup->GetMenuBar()));
+    Pump();
+    ASSERT_NE(more->popupMenu, nullptr);
+    RECT subWindow;
+    more->popupMenu->GetWindowRect(&subWindow);
+    EXPECT_GE(subWindow.left, work.left);
+    EXPECT_GE(subWindow.left, parentWindow.right - popup->shadowDepth - 1);
+    EXPECT_EQ(more->popupMenu->dropDirection, 3);
+}
+
 class TearOffMenuTest : public PopupMenuTest
 {
 protected:
@@ -429,6 +526,26 @@ TEST_F(TearOffMenuTest, EscOrTheRightButtonWhileTheNewBarFollowsTheMouseRemovesI
         EXPECT_TRUE(IsWindowVisible(menuWindow));
         CloseMenus();
     }
+}
+
+TEST_F(TearOffMenuTest, APaletteTornOffFloatsInAsManyRowsAsItShowed)
+{
+    Click(ButtonCentre(frame->menuBar, 0));
+    CVaroPopupMenu* tools = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(tools, nullptr);
+    auto* colours = dynamic_cast<CVaroToolbarMenuButton*>(tools->GetMenuBar()->GetButton(0));
+    ASSERT_NE(colours, nullptr);
+    colours->palette = TRUE;
+    colours->paletteRows = 2;
+    PressKey(VK_HOME);
+    PressKey(VK_RIGHT);
+    CVaroPopupMenu* palette = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(palette, tools);
+    std::unique_ptr<CVaroToolBar> bar(palette->CreateTearOffBar(frame, 40005, "Colours"));
+    ASSERT_NE(bar, nullptr);
+    // Three colours in two rows: two columns.
+    EXPECT_EQ(bar->recentFloatingLength, bar->GetColumnWidth() * 2);
+    bar->DestroyWindow();
 }
 
 TEST_F(TearOffMenuTest, MenuIdsComeFromTheRangeOnceAndReturnToIt)

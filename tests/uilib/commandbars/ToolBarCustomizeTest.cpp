@@ -9,6 +9,8 @@
 #include "BarsTestSupport.h"
 #include "classlib/gdi/Menu.h"
 #include "classlib/ole/OleDataSource.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolbarDropSource.h"
 #include "commandbars/ToolbarDropTarget.h"
 #include "customize/ButtonAppearanceDlg.h"
@@ -93,6 +95,23 @@ TEST_F(ToolBarCustomizeTest, AButtonDroppedOffEveryBarIsRemoved)
     frame->GetWindowRect(&window);
     Drag(ButtonCentre(frame->fileBar, 2), {(window.left + window.right) / 2, window.bottom - 40});
     EXPECT_EQ(Ids(frame->fileBar), (std::vector<UINT>{ID_DEMO_NEW, ID_DEMO_OPEN}));
+}
+
+TEST_F(ToolBarCustomizeTest, ARowTakenOutOfAnOpenMenuStaysOutWhenTheMenuOpensAgain)
+{
+    auto* editItem = dynamic_cast<CVaroToolbarMenuButton*>(frame->menuBar.GetButton(1));
+    ASSERT_NE(editItem, nullptr);
+    ASSERT_TRUE(editItem->OpenPopupMenu(&frame->menuBar));
+    Pump();
+    ASSERT_NE(editItem->popupMenu, nullptr);
+    // As a drop off every bar takes it.
+    ASSERT_TRUE(editItem->popupMenu->GetMenuBar()->RemoveButton(2));
+    CloseMenus();
+
+    ASSERT_TRUE(editItem->OpenPopupMenu(&frame->menuBar));
+    Pump();
+    ASSERT_NE(editItem->popupMenu, nullptr);
+    EXPECT_EQ(Ids(*editItem->popupMenu->GetMenuBar()), (std::vector<UINT>{ID_DEMO_UNDO, 0, ID_DEMO_COPY, ID_DEMO_PASTE}));
 }
 
 TEST_F(ToolBarCustomizeTest, AShortDragRightStartsAGroupAndBackEndsIt)

@@ -269,6 +269,58 @@ TEST(ClickFilter, KeepsTheMusicBetweenTwoNearbyCrackles)
     }
 }
 
+// Plucked strings as a string model makes them: a burst of noise that
+// circulates through a delay of one period, softened a little each time.
+std::vector<float> PluckedStrings(int rate, std::size_t frames, std::initializer_list<double> frequencies,
+                                  unsigned seed)
+{
+    std::vector<float> samples(frames, 0.0f);
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> noise(-1.0, 1.0);
+    for (const double frequency : frequencies) {
+        const auto period = std::size_t(std::lround(rate / frequency));
+        // Noise of a soft pluck: its highs already taken off.
+        std::vector<double> line(period);
+        double soft = 0.0;
+        for (double& value : line)
+            value = soft += 0.1 * (noise(random) - soft);
+        for (std::size_t i = 0; i < frames; ++i) {
+            const std::size_t at = i % period;
+            const double next = line[(at + 1) % period];
+            samples[i] += float(0.15 * line[at]);
+            line[at] = 0.498 * (line[at] + next);
+        }
+    }
+    return samples;
+}
+
+// Crackle in pairs a little closer than the model's memory over the noisy
+// first periods of plucked strings, which no short model follows: rebuilt
+// whole, the music between the two crackles of a pair would come out
+// flattened or turned over, and the recording worse than the crackle left
+// it.
+TEST(ClickFilter, KeepsTheNoisyStartOfPluckedStringsBetweenTwoCrackles)
+{
+    const int rate = 44100;
+    const auto clean = PluckedStrings(rate, std::size_t(rate), {82.41, 98.0, 123.47}, 21);
+    auto damaged = clean;
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> size(0.01, 0.05);
+    for (std::size_t at = 1500; at + 40 < clean.size(); at += 700)
+        for (const std::size_t crackle : {at, at + 15}) {
+            const double amplitude = size(random) * (random() % 2 ? 1.0 : -1.0);
+            damaged[crackle] += float(amplitude);
+            damaged[crackle + 1] += float(0.5 * amplitude);
+        }
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.5f));
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, 0.5f));
+    const auto repaired = RunWhole(runner, damaged);
+    const double before = SnrDb(clean, damaged), after = SnrDb(clean, repaired);
+    EXPECT_GT(after - before, 8.0) << before << " -> " << after;
+}
+
 // Dense crackle on plucked notes: where the model rings across a repaired
 // stretch, the rebuilt samples must not come out far beyond the damaged
 // samples and the music right beside them.
