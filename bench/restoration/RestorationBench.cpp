@@ -113,27 +113,31 @@ Audio RunChain(std::vector<std::unique_ptr<Effect>> effects, const Audio& input)
     return output;
 }
 
-std::unique_ptr<Effect> MakeClickFilter()
+// threads: 0 as many as the processor has.
+std::unique_ptr<Effect> MakeClickFilter(std::size_t threads = 0)
 {
     auto effect = std::make_unique<ClickFilter>();
     effect->SetParameter(ClickFilter::Declick, 0.5f);
     effect->SetParameter(ClickFilter::Decrackle, 0.5f);
+    effect->SetThreadCount(threads);
     return effect;
 }
 
-std::unique_ptr<Effect> MakeNoiseReduction(const std::vector<float>& profile)
+std::unique_ptr<Effect> MakeNoiseReduction(const std::vector<float>& profile, std::size_t threads = 0)
 {
     auto effect = std::make_unique<NoiseReduction>();
     effect->SetParameter(NoiseReduction::Amount, 0.7f);
     if (!profile.empty())
         effect->SetProfile(profile);
+    effect->SetThreadCount(threads);
     return effect;
 }
 
-std::unique_ptr<Effect> MakeDeclipper()
+std::unique_ptr<Effect> MakeDeclipper(std::size_t threads = 0)
 {
     auto effect = std::make_unique<Declipper>();
     effect->SetParameter(Declipper::Amount, 0.5f);
+    effect->SetThreadCount(threads);
     return effect;
 }
 
@@ -308,18 +312,18 @@ bool ReadAll(const std::vector<std::string>& paths, std::vector<Audio>& files, d
 }
 
 // stage: 0 the chain click filter -> noise reduction -> declipper, 1..3
-// one of its effects.
-Factors TimeChain(const std::vector<Audio>& files, double audioSeconds, int stage)
+// one of its effects; threads: 0 as many as the processor has.
+Factors TimeChain(const std::vector<Audio>& files, double audioSeconds, int stage, std::size_t threads = 0)
 {
     double seconds = 0.0, processorSeconds = 0.0;
     for (const Audio& audio : files) {
         std::vector<std::unique_ptr<Effect>> chain;
         if (stage == 0 || stage == 1)
-            chain.push_back(MakeClickFilter());
+            chain.push_back(MakeClickFilter(threads));
         if (stage == 0 || stage == 2)
-            chain.push_back(MakeNoiseReduction(LeadInProfile(audio)));
+            chain.push_back(MakeNoiseReduction(LeadInProfile(audio), threads));
         if (stage == 0 || stage == 3)
-            chain.push_back(MakeDeclipper());
+            chain.push_back(MakeDeclipper(threads));
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t processorStart = std::clock();
         const Audio out = RunChain(std::move(chain), audio);
@@ -329,23 +333,36 @@ Factors TimeChain(const std::vector<Audio>& files, double audioSeconds, int stag
     return Factors{audioSeconds / seconds, audioSeconds / processorSeconds};
 }
 
+// The best of a few rounds, which a passing load on the machine moves
+// least.
+Factors BestOfRounds(const std::vector<Audio>& files, double audioSeconds, int stage, std::size_t threads = 0)
+{
+    Factors best{0.0, 0.0};
+    for (int round = 0; round < 3; ++round) {
+        const Factors factors = TimeChain(files, audioSeconds, stage, threads);
+        best = Factors{std::max(best.wall, factors.wall), std::max(best.processor, factors.processor)};
+    }
+    return best;
+}
+
 // The chain over every file, against the seconds SoX took for its noise
-// reduction of the same files; then each effect of the chain alone, to
-// show where the time goes.
+// reduction of the same files, and on one thread, which shows what the
+// threads add; then each effect of the chain alone, to show where the time
+// goes.
 int Speed(double soxSeconds, const std::vector<std::string>& paths)
 {
     std::vector<Audio> files;
     double audioSeconds = 0.0;
     if (!ReadAll(paths, files, audioSeconds))
         return 1;
-    const Factors chain = TimeChain(files, audioSeconds, 0);
+    const Factors chain = BestOfRounds(files, audioSeconds, 0), alone = BestOfRounds(files, audioSeconds, 0, 1);
     const double ours = chain.wall, sox = audioSeconds / soxSeconds;
     const bool met = ours >= 220.0 && ours >= 2.0 * sox;
-    std::printf("chain click filter -> noise reduction -> declipper: %.0fx realtime (%.0fx per processor second); "
-                "SoX noiseprof + noisered: %.0fx realtime; target >= 220x and >= 2x SoX: %s\n",
-                ours, chain.processor, sox, met ? "met" : "NOT MET");
-    const Factors click = TimeChain(files, audioSeconds, 1), noise = TimeChain(files, audioSeconds, 2),
-                  declip = TimeChain(files, audioSeconds, 3);
+    std::printf("chain click filter -> noise reduction -> declipper: %.0fx realtime (%.0fx per processor second; "
+                "on one thread %.0fx); SoX noiseprof + noisered: %.0fx realtime; target >= 220x and >= 2x SoX: %s\n",
+                ours, chain.processor, alone.wall, sox, met ? "met" : "NOT MET");
+    const Factors click = BestOfRounds(files, audioSeconds, 1), noise = BestOfRounds(files, audioSeconds, 2),
+                  declip = BestOfRounds(files, audioSeconds, 3);
     std::printf("  alone: click filter %.0fx (%.0fx), noise reduction %.0fx (%.0fx), declipper %.0fx (%.0fx)\n",
                 click.wall, click.processor, noise.wall, noise.processor, declip.wall, declip.processor);
     return met ? 0 : 2;

@@ -283,8 +283,12 @@ void CVaroMenuBar::CreateFromMenu(HMENU menu, BOOL isDefault, BOOL force)
     currentMenu = menu;
     if (isDefault)
         defaultMenu = menu;
+    const DWORD side = GetCurrentAlignment();
     if (force || !GetMenuHash().LoadMenuBar(menu, this))
         BuildFromMenu(menu);
+    else
+        // The snapshot knows the side the bar had then; it stays where it is now.
+        SetAlignment(side);
     if (wasMaximized)
         SetMaximizeMode(TRUE, ActiveMDIChild(), FALSE);
     if (m_hWnd) {

@@ -10,7 +10,9 @@
 #include "docking/GlobalUtils.h"
 #include "docking/LayoutGeometry.h"
 #include "docking/MiniFrameWnd.h"
+#include "docking/MultiMiniFrameWnd.h"
 #include "docking/Slider.h"
+#include "docking/SmartDockingManager.h"
 #include "theme/PaintHelpers.h"
 
 IMPLEMENT_DYNCREATE(CVaroBarContainerManager, CObject)
@@ -31,6 +33,14 @@ DWORD SideOf(DWORD side)
 BOOL IsSideHorizontal(DWORD side)
 {
     return (SideOf(side) & (VARO_CBRS_ALIGN_TOP | VARO_CBRS_ALIGN_BOTTOM)) != 0;
+}
+
+// The smart-docking guides shown over the pane's frame, or null.
+const CVaroSmartDockingManager* ShownSmartDocking(const CVaroDockingControlBar* pane)
+{
+    CVaroDockManager* dockManager = CVaroGlobalUtils::GetDockManager(pane->GetParent());
+    const CVaroSmartDockingManager* smart = dockManager ? dockManager->GetSmartDockingManagerIfCreated() : nullptr;
+    return smart && smart->IsStarted() && smart->AreMarkersVisible() ? smart : nullptr;
 }
 
 } // namespace
@@ -104,7 +114,8 @@ BOOL CVaroBarContainerManager::CalcInsertRects(const RECT& neighbour, SIZE newSi
     const int wanted = std::max(Length(newSize, vertical), Length(newMinimum, vertical));
     const int length = std::min(Length(neighbour, vertical) / 2, wanted);
     sliderStyle = vertical ? VARO_SLIDER_HORIZONTAL : VARO_SLIDER_VERTICAL;
-    newIsLeft = side == VARO_CBRS_ALIGN_TOP || (side == VARO_CBRS_ALIGN_LEFT) != (mirror != 0);
+    // Right to left mirrors the left and right sides only: top stays above bottom.
+    newIsLeft = vertical ? side == VARO_CBRS_ALIGN_TOP : (side == VARO_CBRS_ALIGN_LEFT) != (mirror != 0);
     constexpr int thickness = innerSliderThickness;
     newRect = sliderRect = neighbourRect = neighbour;
     if (newIsLeft) {
@@ -260,12 +271,18 @@ BOOL CVaroBarContainerManager::AddContainerManager(CVaroBarContainerManager* oth
     panes = movingPanes;
     for (CVaroSlider* slider : movingSliders)
         AddSliderToList(slider);
+    CVaroDockingControlBar* previous = nullptr;
     for (CVaroDockingControlBar* pane : panes) {
         if (defaultSlider) {
             pane->SetDefaultSlider(defaultSlider->m_hWnd);
             pane->SetAlignment(defaultSlider->GetCurrentAlignment());
         }
-        dockManager->AddControlBar(pane, !beforeDraggable);
+        // The group stays in its order where it goes before the first draggable bar.
+        if (beforeDraggable && previous)
+            dockManager->InsertControlBar(pane, previous, TRUE);
+        else
+            dockManager->AddControlBar(pane, !beforeDraggable, beforeDraggable);
+        previous = pane;
         pane->ShowCaption(TRUE);
     }
     root->CheckSliderVisibility();
@@ -610,6 +627,16 @@ CVaroDockingControlBar* CVaroBarContainerManager::ControlBarFromPoint(POINT poin
         RECT rect = WindowRectOf(pane);
         if (!PtInRect(&rect, point))
             continue;
+        // Under the smart-docking guides all of the pane counts; its central
+        // group's centre marker makes it a tab target, its side markers not.
+        if (const CVaroSmartDockingManager* smart = ShownSmartDocking(pane)) {
+            const int marker = smart->GetHighlightedMarker();
+            if (marker == VARO_SD_CENTRE)
+                onCaption = TRUE;
+            else if (marker >= VARO_SD_CENTRAL_LEFT && marker <= VARO_SD_CENTRAL_BOTTOM)
+                onCaption = FALSE;
+            return pane;
+        }
         InflateRect(&rect, -sensitivity, -sensitivity);
         // The middle of a pane is not near its edges.
         if (!(sensitivity != 0 && PtInRect(&rect, point)))
@@ -624,6 +651,25 @@ CVaroDockingControlBar* CVaroBarContainerManager::ControlBarFromPoint(POINT poin
             return pane;
     }
     return nullptr;
+}
+
+BOOL CVaroBarContainerManager::CheckForMiniFrameCaption(POINT screen, CVaroDockingControlBar*& pane) const
+{
+    auto* miniFrame = dynamic_cast<CVaroMultiMiniFrameWnd*>(dockSite);
+    if (!miniFrame || !miniFrame->m_hWnd || GetVisibleBarCount() > 1)
+        return FALSE;
+    RECT border, caption;
+    miniFrame->GetBorderSize(border);
+    miniFrame->GetCaptionRect(caption);
+    // The caption lies above the client area, in window coordinates.
+    POINT point = screen;
+    miniFrame->ScreenToClient(&point);
+    point.x += border.left;
+    point.y += border.top + miniFrame->GetCaptionHeight();
+    if (!PtInRect(&caption, point))
+        return FALSE;
+    pane = GetFirstVisibleBar();
+    return pane != nullptr;
 }
 
 CVaroDockingControlBar* CVaroBarContainerManager::GetFirstBar() const

@@ -68,6 +68,9 @@ public:
     virtual BOOL CanBeDragged() const;
     virtual CVaroDockingControlBar* ControlBarFromPoint(POINT point, int sensitivity, BOOL exactOnly, BOOL& inTabArea,
                                                        BOOL& onCaption) const;
+    // Over the caption of the multi-pane floating frame that is the dock site
+    // and shows one pane at most: that pane (the frame's caption is its caption).
+    virtual BOOL CheckForMiniFrameCaption(POINT screen, CVaroDockingControlBar*& pane) const;
     // The pane a window dropped at the point would join as a tab (over its
     // caption or tab strip) or dock next to on the side near the point; null when none.
     CVaroDockingControlBar* DockTargetAtPoint(POINT point, DWORD& side, BOOL& asTab) const;

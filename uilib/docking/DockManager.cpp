@@ -197,12 +197,17 @@ void CVaroDockManager::BringBarsToTop(DWORD alignment, BOOL skipLeadingFixed)
     }
 }
 
-BOOL CVaroDockManager::AddControlBar(CVaroBaseControlBar* bar, BOOL atTail)
+BOOL CVaroDockManager::AddControlBar(CVaroBaseControlBar* bar, BOOL atTail, BOOL beforeFirstDraggable)
 {
     if (std::find(bars.begin(), bars.end(), bar) != bars.end())
         return FALSE;
     if (atTail)
         bars.push_back(bar);
+    else if (beforeFirstDraggable)
+        bars.insert(std::find_if(bars.begin(), bars.end(), [](const CVaroBaseControlBar* listed) {
+                        return listed->CanBeDragged();
+                    }),
+                    bar);
     else
         bars.insert(bars.begin(), bar);
     bar->dockSiteFrame = frame;

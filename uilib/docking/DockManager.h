@@ -48,8 +48,9 @@ public:
     BOOL Create(CFrameWnd* frame);
     // Creates the dock bars of the asked sides (top, bottom, left, right).
     BOOL EnableDocking(DWORD alignment);
-    // FALSE when the bar is listed already.
-    BOOL AddControlBar(CVaroBaseControlBar* bar, BOOL atTail = TRUE);
+    // FALSE when the bar is listed already. Not at the tail, the bar goes to
+    // the head, or before the first bar that can be dragged (the tail when none can).
+    BOOL AddControlBar(CVaroBaseControlBar* bar, BOOL atTail = TRUE, BOOL beforeFirstDraggable = FALSE);
     void RemoveControlBar(CVaroBaseControlBar* bar, BOOL destroy, BOOL adjustLayout);
     // Lists the bar right after (or before) the target; appended when the target is not listed.
     BOOL InsertControlBar(CVaroBaseControlBar* bar, const CVaroBaseControlBar* target, BOOL after = TRUE);

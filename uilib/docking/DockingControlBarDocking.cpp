@@ -203,11 +203,7 @@ BOOL CVaroDockingControlBar::DockToFrameWindow(DWORD side, const RECT* rect, int
     SetDefaultSlider(slider->m_hWnd);
     if (outerEdge) {
         // Closest to the frame edge: before the first bar that can be dragged.
-        const auto& bars = manager->GetBars();
-        auto firstDraggable =
-            std::find_if(bars.begin(), bars.end(), [](CVaroBaseControlBar* bar) { return bar->CanBeDragged(); });
-        CVaroBaseControlBar* before = firstDraggable == bars.end() ? nullptr : *firstDraggable;
-        manager->InsertControlBar(slider, before, FALSE);
+        manager->AddControlBar(slider, FALSE, TRUE);
         manager->InsertControlBar(this, slider, TRUE);
     } else {
         slider->AddToFrameDockManager();

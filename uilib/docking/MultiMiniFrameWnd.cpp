@@ -463,9 +463,7 @@ int CVaroMultiMiniFrameWnd::DockGroupToFrameEdge()
     HDWP deferred = nullptr;
     manager.ResizeContainers(group, deferred);
     if (outer) {
-        const auto& bars = dockManager->GetBars();
-        auto draggable = std::find_if(bars.begin(), bars.end(), [](auto* bar) { return bar->CanBeDragged(); });
-        dockManager->InsertControlBar(slider, draggable == bars.end() ? nullptr : *draggable, FALSE);
+        dockManager->AddControlBar(slider, FALSE, TRUE);
         slider->AddContainerManager(&manager, TRUE);
     } else {
         slider->AddContainerManager(&manager, FALSE);

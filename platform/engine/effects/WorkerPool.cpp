@@ -1,11 +1,26 @@
 #include "effects/WorkerPool.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 namespace audiocore {
 
 namespace {
+
+// Runs follow each other closely (the forward and the inverse transforms of
+// a block, the next block, the next effect of a chain): a worker watches
+// this long for the next before it sleeps, as waking it costs more than the
+// watching.
+constexpr auto kWatch = std::chrono::microseconds(100);
 
 std::size_t ProcessorCount()
 {
@@ -14,39 +29,92 @@ std::size_t ProcessorCount()
 
 } // namespace
 
-WorkerPool::~WorkerPool()
+class WorkerPool::Workers
+{
+public:
+    Workers() = default;
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    ~Workers();
+
+    // The workers of the effects alive, made for the first of them.
+    static std::shared_ptr<Workers> Shared();
+
+    // task(slot, index) on up to `slots` participants, the caller's among
+    // them.
+    void Run(std::size_t count, std::size_t slots, const Task& task);
+
+private:
+    struct Job
+    {
+        const Task* task = nullptr;
+        std::size_t count = 0, slots = 0;
+        std::atomic<std::size_t> next = 0;
+        // Guarded by the mutex: the slots handed out (the caller's
+        // included), the workers still in the job, the first exception.
+        std::size_t joined = 1, running = 0;
+        std::exception_ptr failure;
+        std::condition_variable done;
+    };
+    // Starts the threads the first time they are wanted; false when none
+    // could be had.
+    bool HaveThreads();
+    void Work();
+    Job* OpenJob() const;
+    void RunIndices(Job& job, std::size_t slot);
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    // Guarded by m_mutex.
+    std::vector<std::thread> m_threads;
+    std::vector<Job*> m_jobs;
+    bool m_started = false, m_stopping = false;
+    // The jobs posted so far, read without the mutex by the workers that
+    // watch for the next one before they sleep.
+    std::atomic<std::size_t> m_posted = 0;
+};
+
+std::shared_ptr<WorkerPool::Workers> WorkerPool::Workers::Shared()
+{
+    static std::mutex mutex;
+    static std::weak_ptr<Workers> shared;
+    const std::lock_guard lock(mutex);
+    std::shared_ptr<Workers> workers = shared.lock();
+    if (!workers) {
+        workers = std::make_shared<Workers>();
+        shared = workers;
+    }
+    return workers;
+}
+
+WorkerPool::Workers::~Workers()
 {
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
     }
     m_wake.notify_all();
-    for (std::thread& worker : m_workers)
-        worker.join();
+    for (std::thread& thread : m_threads)
+        thread.join();
 }
 
-std::size_t WorkerPool::ThreadCount() const
-{
-    return m_limit != 0 ? m_limit : ProcessorCount();
-}
-
-bool WorkerPool::HaveWorkers()
+bool WorkerPool::Workers::HaveThreads()
 {
     const std::lock_guard lock(m_mutex);
     if (!m_started) {
         m_started = true;
         try {
             for (std::size_t i = 1; i < ProcessorCount(); ++i)
-                m_workers.emplace_back([this] { Work(); });
+                m_threads.emplace_back([this] { Work(); });
         } catch (const std::system_error&) {
         }
     }
-    return !m_workers.empty();
+    return !m_threads.empty();
 }
 
 // The oldest job that still has indices to hand out and room for another
 // participant.
-WorkerPool::Job* WorkerPool::OpenJob() const
+WorkerPool::Workers::Job* WorkerPool::Workers::OpenJob() const
 {
     for (Job* job : m_jobs)
         if (job->joined < job->slots && job->next < job->count)
@@ -54,7 +122,7 @@ WorkerPool::Job* WorkerPool::OpenJob() const
     return nullptr;
 }
 
-void WorkerPool::RunIndices(Job& job, std::size_t slot)
+void WorkerPool::Workers::RunIndices(Job& job, std::size_t slot)
 {
     try {
         for (std::size_t index; (index = job.next++) < job.count;)
@@ -67,16 +135,29 @@ void WorkerPool::RunIndices(Job& job, std::size_t slot)
     }
 }
 
-void WorkerPool::Work()
+void WorkerPool::Workers::Work()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        Job* job = nullptr;
-        m_wake.wait(lock, [&] { return m_stopping || (job = OpenJob()) != nullptr; });
+        Job* job = OpenJob();
+        if (!job && !m_stopping) {
+            const std::size_t seen = m_posted;
+            lock.unlock();
+            const auto until = std::chrono::steady_clock::now() + kWatch;
+            for (int i = 1; m_posted == seen; ++i) {
+                _mm_pause();
+                if (i % 64 == 0 && std::chrono::steady_clock::now() > until)
+                    break;
+            }
+            lock.lock();
+            m_wake.wait(lock, [&] { return m_stopping || (job = OpenJob()) != nullptr; });
+        }
         if (m_stopping)
             return;
         const std::size_t slot = job->joined++;
         ++job->running;
+        if (OpenJob())
+            m_wake.notify_one();
         lock.unlock();
         RunIndices(*job, slot);
         lock.lock();
@@ -85,10 +166,9 @@ void WorkerPool::Work()
     }
 }
 
-void WorkerPool::Run(std::size_t count, const Task& task)
+void WorkerPool::Workers::Run(std::size_t count, std::size_t slots, const Task& task)
 {
-    const std::size_t slots = std::min(count, ThreadCount());
-    if (slots <= 1 || !HaveWorkers()) {
+    if (slots <= 1 || !HaveThreads()) {
         for (std::size_t index = 0; index < count; ++index)
             task(0, index);
         return;
@@ -100,8 +180,11 @@ void WorkerPool::Run(std::size_t count, const Task& task)
     {
         const std::lock_guard lock(m_mutex);
         m_jobs.push_back(&job);
+        ++m_posted;
     }
-    m_wake.notify_all();
+    // One worker; each that joins wakes the next while there is room, so
+    // that the caller starts on its share at once.
+    m_wake.notify_one();
     RunIndices(job, 0);
     std::unique_lock lock(m_mutex);
     // No index is left to hand out: no worker joins after this.
@@ -111,6 +194,20 @@ void WorkerPool::Run(std::size_t count, const Task& task)
     lock.unlock();
     if (failure)
         std::rethrow_exception(failure);
+}
+
+WorkerPool::WorkerPool() : m_workers(Workers::Shared()) {}
+
+WorkerPool::~WorkerPool() = default;
+
+std::size_t WorkerPool::ThreadCount() const
+{
+    return m_limit != 0 ? m_limit : ProcessorCount();
+}
+
+void WorkerPool::Run(std::size_t count, const Task& task)
+{
+    m_workers->Run(count, std::min(count, ThreadCount()), task);
 }
 
 } // namespace audiocore

@@ -11,6 +11,7 @@
 #include "BarsTestSupport.h"
 #include "commandbars/MenuSound.h"
 #include "commandbars/PopupMenu.h"
+#include "theme/GlobalData.h"
 
 using namespace bars_testing;
 
@@ -128,6 +129,48 @@ TEST_F(MenuSoundInputTest, OpeningAMenuAndClickingAButtonPlayTheirSounds)
     Click(ButtonCentre(frame->fileBar, 1));
     ASSERT_EQ(frame->commands, std::vector<UINT>{ID_DEMO_OPEN});
     EXPECT_EQ(recorder.Heard(2), (std::vector<std::string>{"MenuPopup", "MenuCommand"}));
+}
+
+// Set in the environment of the process that shuts the library down.
+constexpr const char* shutdownChildVariable = "TARNWICK_MENU_SOUND_SHUTDOWN";
+
+// Runs in a process of its own (the sound thread, once stopped, stays
+// stopped): the library's shut-down ends the sound thread.
+TEST(MenuSoundShutdownTest, ShutDownInThisProcess)
+{
+    if (!GetEnvironmentVariableA(shutdownChildVariable, nullptr, 0))
+        GTEST_SKIP() << "runs in the process that the next test starts";
+    static std::atomic<DWORD> soundThread{0};
+    CVaroMenuSounds::player = [](const char*) { soundThread = GetCurrentThreadId(); };
+    PlayMenuSound(MenuSoundPopup);
+    for (DWORD start = GetTickCount(); !soundThread && GetTickCount() - start < 2000;)
+        Sleep(5);
+    ASSERT_NE(soundThread.load(), 0u);
+    const HANDLE thread = OpenThread(SYNCHRONIZE, FALSE, soundThread);
+    ASSERT_NE(thread, nullptr);
+    VaroCleanUp();
+    EXPECT_EQ(WaitForSingleObject(thread, 2000), WAIT_OBJECT_0);
+    CloseHandle(thread);
+}
+
+TEST(MenuSoundShutdownTest, ShuttingTheLibraryDownEndsTheSoundThread)
+{
+    char exe[MAX_PATH] = {};
+    ASSERT_GT(GetModuleFileNameA(nullptr, exe, sizeof exe), 0u);
+    std::string command = std::string("\"") + exe + "\" --gtest_filter=MenuSoundShutdownTest.ShutDownInThisProcess";
+    ASSERT_TRUE(SetEnvironmentVariableA(shutdownChildVariable, "1"));
+    STARTUPINFOA startup = {sizeof startup};
+    PROCESS_INFORMATION process = {};
+    const BOOL started = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                       &startup, &process);
+    SetEnvironmentVariableA(shutdownChildVariable, nullptr);
+    ASSERT_TRUE(started);
+    CloseHandle(process.hThread);
+    EXPECT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
+    DWORD exitCode = STILL_ACTIVE;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hProcess);
+    EXPECT_EQ(exitCode, 0u);
 }
 
 } // namespace

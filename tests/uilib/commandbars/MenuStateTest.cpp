@@ -105,6 +105,17 @@ TEST_F(MenuStateTest, SwitchingMenusBringsBackEachMenusEdits)
     EXPECT_EQ(edit->GetMenuBar()->GetCount(), 5);
 }
 
+TEST_F(MenuStateTest, AMenuBroughtBackKeepsTheSideTheBarIsDockedAt)
+{
+    ShowDocumentMenu();
+    ShowDefaultMenu();
+    ASSERT_TRUE(frame->DockControlBar(&frame->menuBar, VARO_DOCKBAR_LEFT));
+    ASSERT_EQ(frame->menuBar.GetCurrentAlignment(), static_cast<DWORD>(VARO_CBRS_ALIGN_LEFT));
+    ShowDocumentMenu();
+    EXPECT_EQ(frame->menuBar.GetCurrentAlignment(), static_cast<DWORD>(VARO_CBRS_ALIGN_LEFT));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"&File", "&Process"}));
+}
+
 TEST_F(MenuStateTest, SnapshotsLiveInOneTemporaryFileEachUntilClosed)
 {
     CMenuHash hash;

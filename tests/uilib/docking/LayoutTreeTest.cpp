@@ -51,6 +51,10 @@ TEST_F(LayoutTreeTest, APaneDockedNextToAnotherTakesHalfItsLengthAtMostBesideASl
         // edge (the neighbour lies at 240 to 540 in them): the right side is
         // placed as the left side is without it.
         {VARO_CBRS_ALIGN_RIGHT, TRUE, {240, 50, 390, 250}, {390, 50, 394, 250}, {394, 50, 540, 250}, FALSE},
+        {VARO_CBRS_ALIGN_LEFT, TRUE, {390, 50, 540, 250}, {386, 50, 390, 250}, {240, 50, 386, 250}, TRUE},
+        // Top and bottom are not mirrored.
+        {VARO_CBRS_ALIGN_BOTTOM, TRUE, {240, 150, 540, 250}, {240, 146, 540, 150}, {240, 50, 540, 146}, FALSE},
+        {VARO_CBRS_ALIGN_TOP, TRUE, {240, 50, 540, 150}, {240, 150, 540, 154}, {240, 154, 540, 250}, TRUE},
     };
     for (const InsertCase& test : cases) {
         SCOPED_TRACE(testing::Message() << "side " << std::hex << test.side << " rtl " << test.rightToLeft);
@@ -240,6 +244,32 @@ TEST_F(LayoutTreeTest, AnEmptiedInnerNodeCollapsesIntoItsParentUnlessAPaneMayCom
     EXPECT_EQ(CVaroBarContainer::ReleasedNodes().size(), released + 1);
     EXPECT_EQ(CVaroBarContainer::ReleasedNodes().back(), inner);
     EXPECT_EQ(manager.GetNodeCount(), 2);
+}
+
+TEST_F(LayoutTreeTest, AGroupTakenOverAtTheOuterEdgeIsListedInOrderBeforeTheFirstDraggableBar)
+{
+    CVaroDockingControlBar* listed = MakePane(100, {0, 0, 100, 100});
+    frame->dockManager.AddControlBar(listed);
+    // A floating group of two panes side by side.
+    CVaroBarContainerManager floating;
+    floating.Create(frame, nullptr);
+    CVaroDockingControlBar* alpha = MakePane(101, {100, 50, 400, 250});
+    CVaroDockingControlBar* beta = MakePane(102, {0, 0, 200, 120});
+    floating.AddControlBar(alpha);
+    ASSERT_TRUE(floating.InsertControlBar(beta, alpha, VARO_CBRS_ALIGN_RIGHT));
+
+    CVaroSlider* slider = CVaroDockingControlBar::CreateDefaultSlider(VARO_CBRS_ALIGN_LEFT, frame);
+    ASSERT_NE(slider, nullptr);
+    ASSERT_TRUE(frame->dockManager.AddControlBar(slider, FALSE, TRUE));
+    ASSERT_TRUE(slider->AddContainerManager(&floating, TRUE));
+    // The group's slider can be dragged with its panes now: they go before it, in their order.
+    const std::vector<CVaroBaseControlBar*>& bars = frame->dockManager.GetBars();
+    const auto at = std::find(bars.begin(), bars.end(), alpha);
+    ASSERT_LE(at + 4, bars.end());
+    EXPECT_EQ(std::vector<CVaroBaseControlBar*>(at, at + 4),
+              (std::vector<CVaroBaseControlBar*>{alpha, beta, slider, listed}));
+    EXPECT_EQ(alpha->GetDefaultSlider(), slider);
+    EXPECT_EQ(slider->GetManager()->GetBars(), (std::vector<CVaroDockingControlBar*>{alpha, beta}));
 }
 
 } // namespace

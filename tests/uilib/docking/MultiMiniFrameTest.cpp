@@ -164,4 +164,31 @@ TEST_F(MultiMiniFrameTest, AGroupDraggedOntoAnotherFramesCaptionJoinsItsPaneAsTa
     EXPECT_FALSE(IsWindow(draggedWindow));
 }
 
+TEST_F(MultiMiniFrameTest, TheFramesCaptionStandsForItsOnlyVisiblePane)
+{
+    CVaroDockingControlBar* alpha = GroupPane(1, "Alpha");
+    CVaroDockingControlBar* beta = GroupPane(2, "Beta");
+    ASSERT_TRUE(alpha && beta);
+    CVaroMultiMiniFrameWnd* group = Float(alpha);
+    ASSERT_NE(group, nullptr);
+    RECT window, caption;
+    group->GetWindowRect(&window);
+    group->GetCaptionRect(caption);
+    const POINT onCaption = {window.left + caption.left + 10, window.top + (caption.top + caption.bottom) / 2};
+    const RECT body = WindowRect(*alpha);
+    CVaroDockingControlBar* found = nullptr;
+    EXPECT_TRUE(group->GetManager().CheckForMiniFrameCaption(onCaption, found));
+    EXPECT_EQ(found, alpha);
+    found = nullptr;
+    EXPECT_FALSE(group->GetManager().CheckForMiniFrameCaption({body.left + 10, body.bottom - 10}, found));
+    EXPECT_EQ(found, nullptr);
+
+    // With two panes showing, the caption is the frame's, not a pane's.
+    MoveMouse({body.right - 3, (body.top + body.bottom) / 2});
+    ASSERT_EQ(group->DockControlBar(beta), 0);
+    Pump();
+    ASSERT_EQ(group->GetManager().GetVisibleBarCount(), 2);
+    EXPECT_FALSE(group->GetManager().CheckForMiniFrameCaption(onCaption, found));
+}
+
 } // namespace

@@ -211,6 +211,14 @@ TEST_F(SmartDockingTest, OverADockedPaneTheCentralGroupDocksBesideItOrAsItsTab)
     CVaroSlider* slider = DockGroup(VARO_CBRS_ALIGN_LEFT, docked);
     frame->RecalcLayout();
     Pump();
+    // The group's answer for the pane's middle: without the guides it is no place to dock.
+    const auto paneAtMiddle = [&](BOOL& onCaption) {
+        BOOL inTabArea = FALSE;
+        return slider->GetManager()->ControlBarFromPoint(Centre(WindowRect(*docked)), CVaroDockManager::dockSensitivity,
+                                                         TRUE, inTabArea, onCaption);
+    };
+    BOOL onCaption = FALSE;
+    EXPECT_EQ(paneAtMiddle(onCaption), nullptr);
     const auto dropOn = [&](int marker) {
         CVaroDockingControlBar* pane = FloatingPane();
         CVaroMiniFrameWnd* miniFrame = pane->GetParentMiniFrame();
@@ -218,6 +226,10 @@ TEST_F(SmartDockingTest, OverADockedPaneTheCentralGroupDocksBesideItOrAsItsTab)
         DragCaptionTo(*miniFrame, Centre(WindowRect(*docked)));
         MoveMouse(MarkerPoint(marker));
         EXPECT_EQ(Smart()->GetHighlightedMarker(), marker);
+        // Under the guides the whole pane counts, as a tab target on the centre marker only.
+        BOOL asTab = marker != VARO_SD_CENTRE;
+        EXPECT_EQ(paneAtMiddle(asTab), docked);
+        EXPECT_EQ(asTab, marker == VARO_SD_CENTRE);
         MouseUp();
         Pump();
         return pane;
