@@ -834,7 +834,9 @@ BOOL CVaroBarContainerManager::FromRecord(const SavedGroup& record)
                 panes.push_back(tabbed);
             continue;
         }
-        auto* pane = dynamic_cast<CVaroDockingControlBar*>(dockManager->FindBarByID(static_cast<UINT>(entry.id)));
+        // Wherever the pane is now: docked, floating or a tab.
+        auto* pane =
+            dynamic_cast<CVaroDockingControlBar*>(dockManager->FindBarByID(static_cast<UINT>(entry.id), TRUE));
         if (!pane || std::find(panes.begin(), panes.end(), pane) != panes.end())
             continue;
         if (root->SetUpByID(entry.id, pane))

@@ -406,6 +406,13 @@ void CVaroDockManager::SetDockState()
             fixed->ShowBar(fixed->GetRecordedVisibleState(), TRUE, FALSE);
         }
         for (const auto& [pane, slider] : loadedSliderOf) {
+            // The pane leaves the frame it floats in, or the tabbed pane that holds it.
+            if (CVaroMiniFrameWnd* floating = pane->GetParentMiniFrame()) {
+                floating->RemoveControlBar(pane, FALSE, FALSE);
+            } else if (CVaroBaseTabbedBar* holder = pane->GetParentTabbedBar()) {
+                ::SetParent(pane->m_hWnd, frame->m_hWnd);
+                holder->RemoveControlBar(pane);
+            }
             // The pane leaves the group it is in for the one read back.
             pane->SetDefaultSlider(slider);
             if (auto* owner = dynamic_cast<CVaroSlider*>(CWnd::FromHandlePermanent(slider)))

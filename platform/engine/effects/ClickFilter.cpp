@@ -510,8 +510,9 @@ void ClickFilter::KeepWhatFits(Channel& channel, std::span<float> window, std::s
         known[j] = known[length - 1 - j] = false;
     for (bool k : known)
         rebuilt += k ? 0 : 1;
-    // Peaks all over the burst: nothing to split.
-    if (rebuilt == 0 || rebuilt * 10 > length * 7)
+    // Peaks all over the burst: nothing to split. (Its two ends alone take
+    // more than half of a short burst.)
+    if (rebuilt == 0 || rebuilt * 10 > length * 8)
         return;
     // The split repair, from the damaged samples again.
     std::vector<float>& split = channel.split;

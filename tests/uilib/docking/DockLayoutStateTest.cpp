@@ -164,6 +164,32 @@ TEST_F(DockLayoutStateTest, TheLayoutSurvivesASaveARestartAndALoad)
     EXPECT_EQ(restoredPlaces, places);
 }
 
+TEST_F(DockLayoutStateTest, APaneFloatingWhenTheLayoutIsLoadedGoesBackIntoItsGroup)
+{
+    CVaroSlider* slider = DockThreePanes();
+    const std::string shape = Shape(slider->GetManager()->GetRoot());
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    Restart();
+    CVaroDockingControlBar* middle = panes[1].get();
+    ASSERT_EQ(middle->GetDlgCtrlID(), 102);
+    ASSERT_TRUE(middle->FloatBar({500, 300, 650, 420}, 0, TRUE));
+    CVaroMiniFrameWnd* floating = middle->GetParentMiniFrame();
+    ASSERT_NE(floating, nullptr);
+    const HWND floatingWindow = floating->m_hWnd;
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    bars_testing::Pump();
+    CVaroSlider* restored = DefaultSlider();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(Shape(restored->GetManager()->GetRoot()), shape);
+    EXPECT_EQ(middle->GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(middle->GetDefaultSlider(), restored);
+    EXPECT_TRUE(middle->IsWindowVisible());
+    // The frame it floated in does not stay behind, empty.
+    EXPECT_FALSE(IsWindow(floatingWindow) && IsWindowVisible(floatingWindow));
+}
+
 TEST_F(DockLayoutStateTest, AFloatingPaneFloatsAgainInItsFrame)
 {
     CVaroDockingControlBar* pane = MakePane(104, {0, 0, 150, 120});
