@@ -9,6 +9,7 @@
 #include "classlib/docview/MDIChildWnd.h"
 #include "classlib/res/FrameworkResource.h"
 #include "commandbars/HelpComboBoxButton.h"
+#include "commandbars/MenuSound.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/TearOffManager.h"
@@ -455,6 +456,7 @@ void CVaroMenuBar::MoveHighlight(BOOL forward)
     hotIndex = navigationIndex = index;
     InvalidateButton(old);
     InvalidateButton(index);
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, m_hWnd, OBJID_CLIENT, index + 1);
 }
 
 // Keys while an item is highlighted from the keyboard and no menu is open.
@@ -480,6 +482,8 @@ BOOL CVaroMenuBar::PreTranslateMessage(MSG* msg)
         if (DropDownMenu(hot))
             return TRUE;
         if (key == VK_RETURN && hot) {
+            if (hot->id != 0 && hot->id != static_cast<UINT>(-1))
+                PlayMenuSound(MenuSoundCommand);
             ProcessCommand(hot);
             Deactivate();
         }

@@ -227,6 +227,9 @@ private:
     void DrawAnimation(HDC dc);
     void AnimationStep();
     RECT ParentItemRectOnScreen() const;
+    // The item's place in a floating menu bar whose items wrap into rows
+    // (2 up, 3 right, 4 left) decides where its menu opens.
+    void PlaceBesideFloatingItem(int direction, SIZE size, const RECT& work, int& x, int& y);
     // The client area left to the items: less shadow, border, tear-off caption and gripper.
     RECT ItemsArea() const;
     // Where the menu starts in the client area: a mirrored popup has its

@@ -69,6 +69,8 @@ void CVaroPopupMenu::RecalcLayout()
         x -= size.cx;
     CVaroPopupMenu* parentPopup = GetParentPopupMenu();
     auto* menuBarParent = parentButton ? dynamic_cast<CVaroMenuBar*>(parentButton->parentBar) : nullptr;
+    if (menuBarParent)
+        PlaceBesideFloatingItem(menuBarParent->GetFloatPopupDirection(parentButton), size, work, x, y);
 
     // No room at the right (at the left for a mirrored popup): a sub-menu
     // opens at its parent's other side, anything else moves inside the work area.
@@ -152,6 +154,29 @@ void CVaroPopupMenu::RecalcLayout()
     AdjustScrollButtons(TRUE);
     SetupScrollBar();
     menuBar->AdjustLocations();
+}
+
+void CVaroPopupMenu::PlaceBesideFloatingItem(int direction, SIZE size, const RECT& work, int& x, int& y)
+{
+    if (direction < 2)
+        return;
+    RECT item = ParentItemRectOnScreen();
+    if (item.left > item.right)
+        std::swap(item.left, item.right);
+    if (direction == 2) {
+        y = item.top - size.cy;
+    } else {
+        // A row's first item opens its menu at the row's start, its last at
+        // the row's end; both sides are swapped in a mirrored bar.
+        y = item.top;
+        const BOOL towardsLeft = (direction == 4) != (rightToLeft != FALSE);
+        x = towardsLeft ? item.left - size.cx : item.right;
+        if (direction == 4 && (x < work.left || x + size.cx > work.right)) {
+            x = x < work.left ? work.left : work.right - size.cx;
+            direction = 0;
+        }
+    }
+    dropDirection = direction;
 }
 
 void CVaroPopupMenu::CreateTearOffTip()

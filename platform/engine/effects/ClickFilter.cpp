@@ -46,6 +46,11 @@ constexpr double kSplitPenalty = 10.0;
 constexpr double kCrackleShare = 0.9;
 constexpr double kCrackleErrors = 100.0;
 constexpr std::size_t kAround = 300;
+// A burst up to this long whose whole repair moves the samples by less than
+// this share of the music around is also tried as two crackles, one at
+// either end.
+constexpr std::size_t kPairLongest = 16;
+constexpr double kPairShare = 0.5;
 // Prediction errors beyond this many times their typical size count as
 // this size when the burst's repairs are weighed against each other.
 constexpr double kErrorCut = 3.0;
@@ -153,19 +158,30 @@ float RepairBound(std::span<const float> window, std::size_t first, std::size_t 
     return std::min(kRunaway * around, kBesideRunaway * beside);
 }
 
-// True when the whole repair of [first, end) of the window moves the
-// damaged samples (which it replaced) by more than crackle can; scale: the
-// errors' typical size there before any repair.
-bool LargerThanCrackle(std::span<const float> window, std::span<const float> damaged, std::size_t first,
-                       std::size_t end, double scale)
+// How far the whole repair of [first, end) of the window moved the damaged
+// samples (which it replaced): the largest move, and the largest sample
+// within kAround of the burst.
+struct Move
 {
     double moved = 0.0, around = 0.0;
+};
+
+Move MeasureMove(std::span<const float> window, std::span<const float> damaged, std::size_t first, std::size_t end)
+{
+    Move move;
     for (std::size_t i = first; i < end; ++i)
-        moved = std::max(moved, std::fabs(double(damaged[i - first]) - window[i]));
+        move.moved = std::max(move.moved, std::fabs(double(damaged[i - first]) - window[i]));
     for (std::size_t i = first > kAround ? first - kAround : 0; i < std::min(window.size(), end + kAround); ++i)
         if (i < first || i >= end)
-            around = std::max(around, double(std::fabs(window[i])));
-    return moved >= kCrackleShare * around || moved >= kCrackleErrors * scale;
+            move.around = std::max(move.around, double(std::fabs(window[i])));
+    return move;
+}
+
+// True when a repair moved the samples by more than crackle can; scale:
+// the errors' typical size there before any repair.
+bool LargerThanCrackle(const Move& move, double scale)
+{
+    return move.moved >= kCrackleShare * move.around || move.moved >= kCrackleErrors * scale;
 }
 
 bool WithinBound(std::span<const float> samples, float bound)
@@ -455,14 +471,17 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
 // of the music that the model cannot follow comes out flattened or turned
 // over), so the burst is also tried as just the samples that stand out from
 // their neighbours (by the interpolation errors of the damaged samples).
-// That repair is kept unless rebuilding the rest as well lowers the
-// prediction errors (each cut at a few times their typical size) by more
-// than freeing that many good samples would, or the whole repair moves the
-// samples by more than crackle can: a long click stands out of the music
-// around it, and rebuilding only its edges would leave its body.
+// A short burst that its whole repair moves little is also tried as two
+// crackles, one at either end. The cheaper split is kept unless rebuilding
+// the rest as well lowers the prediction errors (each cut at a few times
+// their typical size) by more than freeing that many good samples would, or
+// the whole repair moves the samples by more than crackle can: a long click
+// stands out of the music around it, and rebuilding only its edges would
+// leave its body.
 void ClickFilter::KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end)
 {
-    if (LargerThanCrackle(window, channel.scratch, first, end, channel.firstScales[first]))
+    const Move move = MeasureMove(window, channel.scratch, first, end);
+    if (LargerThanCrackle(move, channel.firstScales[first]))
         return;
     const std::size_t p = m_order, length = end - first;
     const ArModel& model = channel.model;
@@ -512,21 +531,39 @@ void ClickFilter::KeepWhatFits(Channel& channel, std::span<float> window, std::s
         rebuilt += k ? 0 : 1;
     // Peaks all over the burst: nothing to split. (Its two ends alone take
     // more than half of a short burst.)
-    if (rebuilt == 0 || rebuilt * 10 > length * 8)
+    const bool peaksAllOver = rebuilt == 0 || rebuilt * 10 > length * 8;
+    const bool pair = length <= kPairLongest && move.moved < kPairShare * move.around;
+    if (peaksAllOver && !pair)
         return;
-    // The split repair, from the damaged samples again.
-    std::vector<float>& split = channel.split;
-    split.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
-    std::copy(channel.scratch.begin(), channel.scratch.end(), split.begin() + std::ptrdiff_t(first));
-    if (!model.Interpolate(split, first, end, known))
-        return;
-    const double parts = CutErrorEnergy(model, split, low, high, channel.forwardScales);
-    // The errors' typical size around the burst: the whole repair fits its
-    // own errors to the music it makes up, so their mean says nothing of
-    // how well the model follows this music.
+    // What a split costs: how far its errors come out above the whole
+    // repair's, less what freeing its good samples is worth, in squares of
+    // the errors' typical size around the burst (the whole repair fits its
+    // own errors to the music it makes up, so their mean says nothing of how
+    // well the model follows this music). A split that costs nothing stays.
     const double scale = channel.forwardScales[first];
-    if (parts - CutErrorEnergy(model, window, low, high, channel.forwardScales) <=
-        kSplitPenalty * double(length - rebuilt) * scale * scale)
+    const double wholeCut = CutErrorEnergy(model, window, low, high, channel.forwardScales);
+    const auto weigh = [&](const std::vector<bool>& keep, std::size_t count, std::vector<float>& out) {
+        out.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
+        std::copy(channel.scratch.begin(), channel.scratch.end(), out.begin() + std::ptrdiff_t(first));
+        if (!model.Interpolate(out, first, end, keep))
+            return std::numeric_limits<double>::infinity();
+        return CutErrorEnergy(model, out, low, high, channel.forwardScales) - wholeCut -
+               kSplitPenalty * double(length - count) * scale * scale;
+    };
+    std::vector<float>& split = channel.split;
+    double best = peaksAllOver ? std::numeric_limits<double>::infinity() : weigh(known, rebuilt, split);
+    if (pair) {
+        std::vector<bool> ends(length, true);
+        for (std::size_t j = 0; j < kSplitEdge; ++j)
+            ends[j] = ends[length - 1 - j] = false;
+        std::vector<float>& other = channel.burst;
+        const double cost = weigh(ends, 2 * kSplitEdge, other);
+        if (cost < best) {
+            best = cost;
+            split.swap(other);
+        }
+    }
+    if (best <= 0.0)
         std::copy(split.begin() + std::ptrdiff_t(first), split.begin() + std::ptrdiff_t(end),
                   window.begin() + std::ptrdiff_t(first));
 }

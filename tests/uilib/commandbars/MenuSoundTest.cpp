@@ -2,6 +2,7 @@
 // the user-interface thread never waits for a sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -129,6 +130,32 @@ TEST_F(MenuSoundInputTest, OpeningAMenuAndClickingAButtonPlayTheirSounds)
     Click(ButtonCentre(frame->fileBar, 1));
     ASSERT_EQ(frame->commands, std::vector<UINT>{ID_DEMO_OPEN});
     EXPECT_EQ(recorder.Heard(2), (std::vector<std::string>{"MenuPopup", "MenuCommand"}));
+}
+
+TEST_F(MenuSoundInputTest, EnterOnACommandOfTheMenuBarRunsItWithItsSound)
+{
+    SoundRecorder recorder;
+    HMENU menu = CreateMenu();
+    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), "&File");
+    AppendMenuA(menu, MF_STRING, ID_DEMO_OPEN, "&Open");
+    frame->menuBar.CreateFromMenu(menu, FALSE, TRUE);
+    // Screen readers follow the highlight along the bar.
+    static std::vector<LONG> focused;
+    focused.clear();
+    const HWINEVENTHOOK hook = SetWinEventHook(
+        EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr,
+        [](HWINEVENTHOOK, DWORD, HWND, LONG, LONG child, DWORD, DWORD) { focused.push_back(child); },
+        GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
+    frame->menuBar.SetFocus();
+    Pump();
+    PressKey(VK_RIGHT);
+    PressKey(VK_RETURN);
+    UnhookWinEvent(hook);
+    EXPECT_EQ(frame->commands, std::vector<UINT>{ID_DEMO_OPEN});
+    EXPECT_EQ(recorder.Heard(1), std::vector<std::string>{"MenuCommand"});
+    EXPECT_NE(std::find(focused.begin(), focused.end(), 2), focused.end());
+    frame->menuBar.CreateFromMenu(frame->menuBar.GetDefaultMenu(), FALSE, TRUE);
+    DestroyMenu(menu);
 }
 
 // Set in the environment of the process that shuts the library down.

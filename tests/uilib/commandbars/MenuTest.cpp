@@ -128,6 +128,44 @@ TEST_F(MenuTest, ClickOpensAPopupAndASubMenuOpensAfterTheDelay)
     EXPECT_EQ(Item("&File")->popupMenu, nullptr);
 }
 
+TEST_F(MenuTest, AFloatingMenuBarInRowsOpensMenusAwayFromItsRows)
+{
+    // Two items to a row: File and Edit, then View and Help.
+    RECT file, edit;
+    frame->menuBar.GetItemRect(0, file);
+    frame->menuBar.GetItemRect(1, edit);
+    constexpr DWORD dynamicSize = 0x4;
+    frame->menuBar.SetBarStyle(frame->menuBar.GetBarStyle() | dynamicSize);
+    frame->menuBar.recentFloatingLength = edit.right - file.left + 4;
+    ASSERT_TRUE(frame->menuBar.FloatBar({300, 200, 400, 260}, 0, TRUE));
+    Pump(50);
+    ASSERT_TRUE(frame->menuBar.IsFloating());
+    ASSERT_TRUE(frame->menuBar.GetButton(1)->wrap);
+    struct Case
+    {
+        const char* item;
+        int direction;
+    };
+    for (const Case& expected : {Case{"&File", 4}, Case{"&Edit", 3}, Case{"&View", 4}}) {
+        SCOPED_TRACE(expected.item);
+        RECT item;
+        frame->menuBar.GetItemRect(frame->menuBar.ButtonToIndex(Item(expected.item)), item);
+        frame->menuBar.ClientToScreen(&item);
+        Click(ItemCentre(expected.item));
+        CVaroPopupMenu* popup = Active();
+        ASSERT_NE(popup, nullptr);
+        RECT window;
+        popup->GetWindowRect(&window);
+        EXPECT_EQ(popup->dropDirection, expected.direction);
+        EXPECT_EQ(window.top, item.top);
+        if (expected.direction == 4)
+            EXPECT_EQ(window.right - popup->shadowDepth, item.left);
+        else
+            EXPECT_EQ(window.left, item.right);
+        CloseMenus();
+    }
+}
+
 TEST_F(MenuTest, ClickOutsideClosesTheMenus)
 {
     Click(ItemCentre("&Edit"));
