@@ -464,3 +464,11 @@ void CVaroToolbarMenuButton::FromArchive(const ArchiveButton& archived)
     for (const ArchiveButton& item : archived.subItems)
         subItems.push_back(CreateFromArchive(item));
 }
+
+int CVaroToolbarMenuButton::DrawInCustomizeList(HDC dc, RECT row, BOOL selected)
+{
+    CVaroToolbarButton::DrawInCustomizeList(dc, row, selected);
+    if (id == 0 || !subItems.empty())
+        GetVisualManager()->OnDrawMenuArrowOnCustomizeList(dc, row, selected);
+    return row.right - row.left;
+}

@@ -35,6 +35,8 @@ public:
     void SetRadio() override { radio = TRUE; }
     ArchiveButton ToArchive() const override;
     void FromArchive(const ArchiveButton& archived) override;
+    // A row of the command list; a sub-menu's row ends in the look's arrow.
+    int DrawInCustomizeList(HDC dc, RECT rect, BOOL selected) override;
 
     virtual BOOL OpenPopupMenu(CWnd* window = nullptr);
     virtual void CreateFromMenu(HMENU menu);

@@ -123,11 +123,7 @@ void CVaroEdit::PaintBrowseButton(HDC dc, RECT rect, BOOL pressed, BOOL hotButto
         return;
     const int offset = pressed && look->IsOffsetPressedButton() ? 1 : 0;
     if (images.GetSafeHandle()) {
-        int index = 0;
-        if (defaultImages && browseMode == BrowseCalculator)
-            index = 2;
-        else if (defaultImages && browseMode == BrowseFile)
-            index = 1;
+        const int index = defaultImages && browseMode == BrowseCalculator ? 2 : 0;
         const int x = rect.left + (rect.right - rect.left - imageSize.cx) / 2 + offset;
         const int y = rect.top + (rect.bottom - rect.top - imageSize.cy) / 2 + offset;
         ImageList_Draw(images, index, dc, x, y, ILD_NORMAL);

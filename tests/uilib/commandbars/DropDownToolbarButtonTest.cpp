@@ -258,6 +258,26 @@ TEST_F(DropDownButtonTest, TheCommandListShowsTheGroupByItsNameAlone)
     EXPECT_EQ(dropDown->text, "");
 }
 
+TEST_F(DropDownButtonTest, OnAMenuTheGroupsRowInTheCommandListEndsInASubMenuArrow)
+{
+    CVaroToolbarMenuButton group;
+    ASSERT_TRUE(dropDown->ExportToMenuButton(group));
+    CVaroToolbarMenuButton command(ID_DEMO_CUT, nullptr, -1, "Cut");
+    command.image = -1;
+    // The rows differ only at their right end, where the group shows the look's arrow.
+    const auto groupRow = CommandRow(group, "Editing", FALSE);
+    const auto commandRow = CommandRow(command, "Editing", FALSE);
+    int differentLeft = 0, differentRight = 0;
+    for (int y = 0; y < groupRow->Height(); ++y)
+        for (int x = 0; x < groupRow->Width(); ++x)
+            if (groupRow->Pixel(x, y) != commandRow->Pixel(x, y))
+                ++(x < groupRow->Width() - 20 ? differentLeft : differentRight);
+    EXPECT_EQ(differentLeft, 0);
+    EXPECT_GT(differentRight, 0);
+    HDC dc = groupRow->Dc();
+    EXPECT_EQ(group.DrawInCustomizeList(dc, {0, 0, 200, 24}, FALSE), 200);
+}
+
 TEST_F(DropDownButtonTest, ACommandRowShowsThePictureBesideTheListsText)
 {
     // Save's picture is the blue square of the file bar's strip.
