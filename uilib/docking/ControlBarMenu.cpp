@@ -101,8 +101,10 @@ void CVaroControlBar::RunBarMenuCommand(UINT command)
         if (IsHostedInMDIChild()) {
             auto* mdiFrame = dynamic_cast<CVaroMDIFrameWnd*>(GetDockSiteFrame());
             auto* child = dynamic_cast<CVaroMDIChildWnd*>(GetParent());
-            if (mdiFrame && child)
-                mdiFrame->TabbedDocumentToControlBar(child);
+            const HWND self = m_hWnd;
+            // The pane docks again hidden; the user asked to see it as a pane.
+            if (mdiFrame && child && mdiFrame->TabbedDocumentToControlBar(child) && ::IsWindow(self))
+                ShowBar(TRUE, FALSE, TRUE);
         } else {
             ConvertToMDIDocument(TRUE);
         }

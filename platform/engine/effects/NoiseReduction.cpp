@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <new>
 #include <numbers>
 #include <type_traits>
 
@@ -246,6 +245,9 @@ bool NoiseReduction::Configure(int, int channels)
 {
     m_channelCount = channels;
     m_channels = std::vector<Channel>(std::size_t(channels));
+    for (Channel& channel : m_channels)
+        if (!channel.fft.setLength(kFrame))
+            return false;
     Reset();
     return true;
 }
@@ -270,6 +272,7 @@ void NoiseReduction::Reset()
         channel.ratios.reserve(kBins);
         channel.frames = 0;
         channel.profileScale = half * half / (std::numbers::pi * hamming) * std::sqrt(kAutomaticOffset);
+        channel.buffer.assign(kFrame + 2, 0.0f);
         channel.power.assign(kBins, 0.0f);
         channel.posteriori.assign(kBins, 0.0f);
         channel.priori.assign(kBins, 0.0f);
@@ -284,41 +287,23 @@ void NoiseReduction::Process(float* samples, std::size_t frames)
                  [&](std::size_t c, float* data, std::size_t count) { ProcessChannel(m_channels[c], data, count); });
 }
 
-// The frames' spectra depend on the input alone and their inverse
-// transforms on their gains alone: both run side by side. The gains follow
-// from one frame to the next, in order.
 void NoiseReduction::ProcessChannel(Channel& channel, float* samples, std::size_t count)
 {
-    channel.input.insert(channel.input.end(), samples, samples + count);
-    const std::size_t frames = channel.input.size() < kFrame ? 0 : (channel.input.size() - kFrame) / kHop + 1;
-    channel.spectra.resize(frames * (kFrame + 2));
-    const float* window = m_window.data();
-    ForEachFrame(channel, frames, [&](RealFft& fft, std::size_t f) {
-        const float* input = channel.input.data() + f * kHop;
-        float* spectrum = channel.spectra.data() + f * (kFrame + 2);
-        for (std::size_t n = 0; n < kFrame; n += 4)
-            Store4(spectrum + n, Load4(input + n) * Load4(window + n));
-        fft.transform(spectrum);
-    });
-    for (std::size_t f = 0; f < frames; ++f)
-        Suppress(channel, channel.spectra.data() + f * (kFrame + 2));
-    const Vector4 scale = Splat4(1.0f / float(kFrame));
-    ForEachFrame(channel, frames, [&](RealFft& fft, std::size_t f) {
-        float* spectrum = channel.spectra.data() + f * (kFrame + 2);
-        fft.inverse(spectrum);
-        for (std::size_t n = 0; n < kFrame; n += 4)
-            Store4(spectrum + n, Load4(spectrum + n) * Load4(window + n) * scale);
-    });
-    float* accumulator = channel.accumulator.data();
-    for (std::size_t f = 0; f < frames; ++f) {
-        const float* frame = channel.spectra.data() + f * (kFrame + 2);
-        for (std::size_t n = 0; n < kFrame; n += 4)
-            Store4(accumulator + n, Load4(accumulator + n) + Load4(frame + n));
-        channel.output.insert(channel.output.end(), accumulator, accumulator + kHop);
-        std::copy(accumulator + kHop, accumulator + kFrame, accumulator);
-        std::fill(accumulator + kFrame - kHop, accumulator + kFrame, 0.0f);
+    std::size_t taken = 0;
+    while (taken < count) {
+        const std::size_t step = std::min(count - taken, kFrame - channel.input.size());
+        channel.input.insert(channel.input.end(), samples + taken, samples + taken + step);
+        taken += step;
+        if (channel.input.size() == kFrame) {
+            ProcessFrame(channel);
+            channel.output.insert(channel.output.end(), channel.accumulator.begin(),
+                                  channel.accumulator.begin() + std::ptrdiff_t(kHop));
+            std::copy(channel.accumulator.begin() + std::ptrdiff_t(kHop), channel.accumulator.end(),
+                      channel.accumulator.begin());
+            std::fill(channel.accumulator.end() - std::ptrdiff_t(kHop), channel.accumulator.end(), 0.0f);
+            channel.input.erase(channel.input.begin(), channel.input.begin() + std::ptrdiff_t(kHop));
+        }
     }
-    channel.input.erase(channel.input.begin(), channel.input.begin() + std::ptrdiff_t(frames * kHop));
     std::copy(channel.output.begin() + std::ptrdiff_t(channel.outputRead),
               channel.output.begin() + std::ptrdiff_t(channel.outputRead + count), samples);
     channel.outputRead += count;
@@ -326,17 +311,6 @@ void NoiseReduction::ProcessChannel(Channel& channel, float* samples, std::size_
         channel.output.erase(channel.output.begin(), channel.output.begin() + std::ptrdiff_t(channel.outputRead));
         channel.outputRead = 0;
     }
-}
-
-void NoiseReduction::ForEachFrame(Channel& channel, std::size_t frames,
-                                  const std::function<void(RealFft&, std::size_t frame)>& fn)
-{
-    while (channel.ffts.size() < std::min(frames, m_pool.ThreadCount()))
-        if (!channel.ffts.emplace_back().setLength(kFrame))
-            throw std::bad_alloc();
-    m_pool.Run(frames, [&](std::size_t slot, std::size_t f) {
-        fn(channel.ffts[slot], f);
-    });
 }
 
 void NoiseReduction::TrackNoiseFloor(Channel& channel, const std::vector<float>& power)
@@ -401,17 +375,22 @@ void NoiseReduction::TrackNoiseFloor(Channel& channel, const std::vector<float>&
             channel.noise[k] = float(double(m_profile[k]) * m_profile[k] * channel.profileScale);
 }
 
-void NoiseReduction::Suppress(Channel& channel, float* spectrum)
+void NoiseReduction::ProcessFrame(Channel& channel)
 {
+    float* buffer = channel.buffer.data();
+    for (std::size_t n = 0; n < kFrame; n += 4)
+        Store4(buffer + n, Load4(channel.input.data() + n) * Load4(m_window.data() + n));
+    channel.fft.transform(buffer);
+
     // The bins' powers: the transform leaves them as pairs (re, im).
     float* power = channel.power.data();
     for (std::size_t k = 0; k + 4 <= kBins; k += 4) {
-        const Vector4 a = Load4(spectrum + 2 * k), b = Load4(spectrum + 2 * k + 4);
+        const Vector4 a = Load4(buffer + 2 * k), b = Load4(buffer + 2 * k + 4);
         const Vector4 squaredA = a * a, squaredB = b * b;
         Store4(power + k, Vector4(_mm_shuffle_ps(squaredA, squaredB, _MM_SHUFFLE(2, 0, 2, 0))) +
                               Vector4(_mm_shuffle_ps(squaredA, squaredB, _MM_SHUFFLE(3, 1, 3, 1))));
     }
-    power[kBins - 1] = spectrum[2 * kBins - 2] * spectrum[2 * kBins - 2] + spectrum[2 * kBins - 1] * spectrum[2 * kBins - 1];
+    power[kBins - 1] = buffer[2 * kBins - 2] * buffer[2 * kBins - 2] + buffer[2 * kBins - 1] * buffer[2 * kBins - 1];
     TrackNoiseFloor(channel, channel.power);
 
     const float amount = Parameter(Amount);
@@ -474,16 +453,22 @@ void NoiseReduction::Suppress(Channel& channel, float* spectrum)
         const Vector4 gain = _mm_min_ps(one, Load4(wiener + k) * Load4(v + k));
         Store4(gains + k, gain);
         const Vector4 applied = Max4(gain, floor4);
-        Store4(spectrum + 2 * k, Load4(spectrum + 2 * k) * Vector4(_mm_unpacklo_ps(applied, applied)));
-        Store4(spectrum + 2 * k + 4, Load4(spectrum + 2 * k + 4) * Vector4(_mm_unpackhi_ps(applied, applied)));
+        Store4(buffer + 2 * k, Load4(buffer + 2 * k) * Vector4(_mm_unpacklo_ps(applied, applied)));
+        Store4(buffer + 2 * k + 4, Load4(buffer + 2 * k + 4) * Vector4(_mm_unpackhi_ps(applied, applied)));
     }
     for (; k < kBins; ++k) {
         const float gain = std::min(1.0f, wiener[k] * v[k]);
         gains[k] = gain;
         const float applied = std::max(gain, floorGain);
-        spectrum[2 * k] *= applied;
-        spectrum[2 * k + 1] *= applied;
+        buffer[2 * k] *= applied;
+        buffer[2 * k + 1] *= applied;
     }
+
+    channel.fft.inverse(buffer);
+    const Vector4 scale = Splat4(1.0f / float(kFrame));
+    float* accumulator = channel.accumulator.data();
+    for (std::size_t n = 0; n < kFrame; n += 4)
+        Store4(accumulator + n, Load4(accumulator + n) + Load4(buffer + n) * Load4(m_window.data() + n) * scale);
 }
 
 } // namespace audiocore

@@ -14,7 +14,6 @@
 #include "effects/WorkerPool.h"
 #include "fft/RealFft.h"
 
-#include <deque>
 #include <vector>
 
 namespace audiocore {
@@ -40,8 +39,8 @@ public:
     bool SetProfile(std::span<const float> profile);
     bool HasProfile() const { return !m_profile.empty(); }
 
-    // The threads it runs on (0, the default: as many as the processor
-    // has). The sound does not depend on it.
+    // The threads its channels run on (0, the default: as many as the
+    // processor has). The sound does not depend on it.
     void SetThreadCount(std::size_t count) { m_pool.SetThreadCount(count); }
 
     // The profile travels in the saved state.
@@ -52,7 +51,6 @@ private:
     struct Channel
     {
         std::vector<float> input;        // samples not yet framed
-        std::vector<float> spectra;      // the frames of one block, kFrame + 2 floats each
         std::vector<float> accumulator;  // overlap-add of processed frames
         std::vector<float> output;       // samples due out
         std::size_t outputRead = 0;
@@ -65,14 +63,11 @@ private:
         std::vector<float> ratios;        // scratch of the profile's rescaling
         std::size_t frames = 0;
         double profileScale = 0.0;
-        std::deque<RealFft> ffts;         // one for each thread (not moved as it grows)
-        std::vector<float> power, posteriori, priori, wiener, correction;
+        RealFft fft;
+        std::vector<float> buffer, power, posteriori, priori, wiener, correction;
     };
     void ProcessChannel(Channel& channel, float* samples, std::size_t count);
-    // fn(fft, frame) for each of the block's frames, side by side.
-    void ForEachFrame(Channel& channel, std::size_t frames, const std::function<void(RealFft&, std::size_t frame)>& fn);
-    // Turns a frame's spectrum into that of the noise-reduced frame.
-    void Suppress(Channel& channel, float* spectrum);
+    void ProcessFrame(Channel& channel);
     void TrackNoiseFloor(Channel& channel, const std::vector<float>& power);
 
     int m_channelCount = 0;

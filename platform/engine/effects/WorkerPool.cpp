@@ -1,10 +1,7 @@
 #include "effects/WorkerPool.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -15,12 +12,6 @@
 namespace audiocore {
 
 namespace {
-
-// Runs follow each other closely (the forward and the inverse transforms of
-// a block, the next block, the next effect of a chain): a worker watches
-// this long for the next before it sleeps, as waking it costs more than the
-// watching.
-constexpr auto kWatch = std::chrono::microseconds(100);
 
 std::size_t ProcessorCount()
 {
@@ -69,9 +60,6 @@ private:
     std::vector<std::thread> m_threads;
     std::vector<Job*> m_jobs;
     bool m_started = false, m_stopping = false;
-    // The jobs posted so far, read without the mutex by the workers that
-    // watch for the next one before they sleep.
-    std::atomic<std::size_t> m_posted = 0;
 };
 
 std::shared_ptr<WorkerPool::Workers> WorkerPool::Workers::Shared()
@@ -139,19 +127,8 @@ void WorkerPool::Workers::Work()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        Job* job = OpenJob();
-        if (!job && !m_stopping) {
-            const std::size_t seen = m_posted;
-            lock.unlock();
-            const auto until = std::chrono::steady_clock::now() + kWatch;
-            for (int i = 1; m_posted == seen; ++i) {
-                _mm_pause();
-                if (i % 64 == 0 && std::chrono::steady_clock::now() > until)
-                    break;
-            }
-            lock.lock();
-            m_wake.wait(lock, [&] { return m_stopping || (job = OpenJob()) != nullptr; });
-        }
+        Job* job = nullptr;
+        m_wake.wait(lock, [&] { return m_stopping || (job = OpenJob()) != nullptr; });
         if (m_stopping)
             return;
         const std::size_t slot = job->joined++;
@@ -180,7 +157,6 @@ void WorkerPool::Workers::Run(std::size_t count, std::size_t slots, const Task& 
     {
         const std::lock_guard lock(m_mutex);
         m_jobs.push_back(&job);
-        ++m_posted;
     }
     // One worker; each that joins wakes the next while there is room, so
     // that the caller starts on its share at once.

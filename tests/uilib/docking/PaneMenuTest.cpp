@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "BarsTestSupport.h"
+#include "DemoMDIFrame.h"
 #include "classlib/gdi/Menu.h"
 #include "commandbars/ContextMenuManager.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
+#include "docking/BaseTabbedBar.h"
 #include "docking/DockingControlBar.h"
 #include "docking/MiniFrameWnd.h"
+#include "frames/BaseTabWnd.h"
 #include "theme/VisualManager.h"
 #include "theme/VisualManagerVS2005.h"
 
@@ -58,13 +61,13 @@ void WhenTheMenuShows(std::function<void()> action)
     SetTimer(nullptr, 0, 150, RunInMenuLoop);
 }
 
-// The item of the open library popup with the text, on the screen; empty when there is none.
+// The enabled item of the open library popup with the text, on the screen; empty when there is none.
 RECT PopupItem(const std::string& text)
 {
     CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
     CVaroPopupMenuBar* bar = popup ? popup->GetMenuBar() : nullptr;
     for (int index = 0; bar && index < bar->GetCount(); ++index)
-        if (bar->GetButton(index)->text == text) {
+        if (bar->GetButton(index)->text == text && !bar->GetButton(index)->IsDisabled()) {
             RECT rect = bar->GetButton(index)->rect;
             bar->ClientToScreen(&rect);
             return rect;
@@ -72,9 +75,16 @@ RECT PopupItem(const std::string& text)
     return {};
 }
 
-// A click given to the input queue, for the menu's loop to take.
+// A click given to the input queue, for the menu's loop to take; without
+// an item to click the menu is closed, so that its loop ends.
 void QueueClick(const RECT& rect)
 {
+    if (IsRectEmpty(&rect)) {
+        ADD_FAILURE() << "no such item to choose";
+        if (CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup())
+            popup->SendMessage(WM_CLOSE);
+        return;
+    }
     const POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, centre);
     SendMouse(MOUSEEVENTF_LEFTDOWN);
@@ -235,6 +245,68 @@ TEST_F(PaneMenuTest, WithoutTheManagerTheButtonShowsThePlatformsMenu)
     Pump(300);
     EXPECT_TRUE(pane.IsAutoHideMode());
     EXPECT_FALSE(pane.FindCaptionButton(VARO_HTMENU)->pushed);
+}
+
+// The library's MDI frame, whose documents show on tabs: a pane may become one of them.
+class PaneDocumentMenuTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new CDemoMDIFrame;
+        frame->tabGroups = TRUE;
+        ASSERT_TRUE(frame->CreateDemo());
+        frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        Pump(50);
+    }
+    void TearDown() override
+    {
+        inMenuLoop = nullptr;
+        while (CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup()) {
+            popup->DestroyWindow();
+            Pump(20);
+        }
+        if (frame && IsWindow(frame->m_hWnd))
+            frame->DestroyWindow();
+        Pump(20);
+    }
+
+    // A right click in the middle of the window, its menu's item chosen.
+    static void ChooseFromRightClick(CWnd& window, const char* item)
+    {
+        WhenTheMenuShows([item] { QueueClick(PopupItem(item)); });
+        RECT rect;
+        window.GetWindowRect(&rect);
+        MoveMouse({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+        SendMouse(MOUSEEVENTF_RIGHTDOWN);
+        SendMouse(MOUSEEVENTF_RIGHTUP);
+        Pump(300);
+    }
+
+    CDemoMDIFrame* frame = nullptr;
+    CVaroContextMenuManager manager;
+};
+
+TEST_F(PaneDocumentMenuTest, TabbedDocumentTurnsThePaneIntoADocumentAndBackIntoAPane)
+{
+    CDemoPane& labels = frame->labelsPane;
+    CVaroBaseTabbedBar* tabbed = labels.GetParentTabbedBar();
+    ASSERT_NE(tabbed, nullptr);
+    tabbed->GetTabWindow()->SetActiveTab(tabbed->GetTabWindow()->GetTabFromHwnd(labels.m_hWnd));
+    Pump(20);
+
+    // The tabbed pane's menu makes its active tab a document.
+    ChooseFromRightClick(labels, "&Tabbed Document");
+    ASSERT_TRUE(labels.IsHostedInMDIChild());
+    const HWND document = ::GetParent(labels.m_hWnd);
+    EXPECT_EQ(frame->levelsPane.GetParentTabbedBar(), tabbed);
+
+    // As a document its menu has the item checked; choosing it docks the pane again.
+    ChooseFromRightClick(labels, "&Tabbed Document");
+    EXPECT_FALSE(labels.IsHostedInMDIChild());
+    EXPECT_FALSE(IsWindow(document));
+    EXPECT_TRUE(labels.IsWindowVisible());
+    EXPECT_NE(::GetParent(labels.m_hWnd), document);
 }
 
 } // namespace

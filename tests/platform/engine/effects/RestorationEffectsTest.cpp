@@ -522,9 +522,9 @@ TEST(NoiseReduction, AmountZeroChangesNothingAndBadProfilesAreRefused)
     EXPECT_FALSE(effect.HasProfile());
 }
 
-// The click filter's segments and the noise reduction's transforms run
-// side by side: the sound is the same to the bit whatever the number of
-// threads and the size of the blocks. The material has hiss throughout,
+// The click filter's segments and the effects' channels run side by side:
+// the sound is the same to the bit whatever the number of threads and the
+// size of the blocks. The material has hiss throughout,
 // clicks whose repairs change the windows of the segments after them, and
 // a second of crackle dense enough that the segments run one after another
 // for a while.
