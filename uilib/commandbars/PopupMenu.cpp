@@ -137,6 +137,7 @@ BOOL CVaroPopupMenu::Create(CWnd* parent, int x, int y, HMENU items, BOOL locked
     // On failure the window is gone, and the object with it.
     if (!InitMenuBar())
         return FALSE;
+    AdjustShadowToParent();
     CaptureScreenBehind();
     if (!animationDone) {
         animationSize = menuBar->m_hWnd && ResolvedAnimation() == Unfold

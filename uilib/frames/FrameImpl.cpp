@@ -20,6 +20,7 @@
 #include "customize/CustomizeMenuButton.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/FrameCaptionButton.h"
+#include "frames/FrameDockSite.h"
 #include "frames/VaroRegistry.h"
 #include "frames/Workspace.h"
 #include "theme/UiLibResources.h"
@@ -299,10 +300,11 @@ void CVaroFrameImpl::OnDestroy()
     menuBar = nullptr;
 }
 
-std::vector<HWND> CVaroFrameImpl::HideBars(BOOL inPlaceOnly, const CWnd* keep)
+std::vector<HWND> CVaroFrameImpl::HideBars(CVaroDockManager* manager, BOOL inPlaceOnly, const CWnd* keep)
 {
     std::vector<HWND> hidden;
-    if (!dockManager)
+    CFrameWnd* frame = manager ? manager->GetFrame() : nullptr;
+    if (!frame)
         return hidden;
     // The style, not the visibility: the frame's own drawing may be switched off.
     const auto hides = [&](CVaroBaseControlBar* bar) {
@@ -314,7 +316,7 @@ std::vector<HWND> CVaroFrameImpl::HideBars(BOOL inPlaceOnly, const CWnd* keep)
     for (CVaroToolBar* bar : CVaroToolBar::GetAllToolbars())
         if (IsLive(bar) && bar->IsDocked() && TopLevelFrameOf(bar) == frame && !dynamic_cast<CVaroPopupMenuBar*>(bar))
             bars.push_back(bar);
-    for (CVaroBaseControlBar* bar : dockManager->GetBars())
+    for (CVaroBaseControlBar* bar : manager->GetBars())
         if (!dynamic_cast<CVaroDockBar*>(bar) && std::find(bars.begin(), bars.end(), bar) == bars.end())
             bars.push_back(bar);
     for (CVaroBaseControlBar* bar : bars) {
@@ -323,7 +325,7 @@ std::vector<HWND> CVaroFrameImpl::HideBars(BOOL inPlaceOnly, const CWnd* keep)
         hidden.push_back(bar->m_hWnd);
         bar->ShowBar(FALSE, FALSE, FALSE);
     }
-    for (CVaroMiniFrameWnd* miniFrame : dockManager->GetMiniFrames()) {
+    for (CVaroMiniFrameWnd* miniFrame : manager->GetMiniFrames()) {
         if (!miniFrame->m_hWnd || !(miniFrame->GetStyle() & WS_VISIBLE))
             continue;
         hidden.push_back(miniFrame->m_hWnd);
@@ -340,28 +342,6 @@ void CVaroFrameImpl::ShowBars(const std::vector<HWND>& bars)
         else if (::IsWindow(window))
             ::ShowWindow(window, SW_SHOWNOACTIVATE);
     }
-}
-
-void CVaroFrameImpl::ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate)
-{
-    if (!bar || !bar->m_hWnd)
-        return;
-    bar->ShowBar(show, delay, activate);
-    if (!delay)
-        frame->RecalcLayout();
-}
-
-void CVaroFrameImpl::ShowControlBars(BOOL show)
-{
-    if (show) {
-        ShowBars(barsHiddenByFrame);
-        barsHiddenByFrame.clear();
-    } else {
-        // A second hiding finds nothing new to hide but must not forget the first.
-        for (HWND bar : HideBars(TRUE, nullptr))
-            barsHiddenByFrame.push_back(bar);
-    }
-    frame->RecalcLayout();
 }
 
 // --- User-defined toolbars ------------------------------------------------------------
@@ -611,6 +591,38 @@ CFrameWnd* VaroGetParentFrame(CWnd* window)
         if (current->IsFrameWnd())
             return static_cast<CFrameWnd*>(current);
     }
+}
+
+void CVaroFrameImpl::OnSizeFrame(UINT type, const std::function<void()>& librarySizing)
+{
+    minimized = type == SIZE_MINIMIZED;
+    if (minimized || type == SIZE_MAXIMIZED || wasMaximized) {
+        librarySizing();
+        if (type == SIZE_MAXIMIZED || (type == SIZE_RESTORED && wasMaximized))
+            frame->RecalcLayout(TRUE);
+        wasMaximized = type == SIZE_MAXIMIZED;
+        return;
+    }
+    if (dockManager)
+        dockManager->recalcSuppressed = TRUE;
+    librarySizing();
+    if (dockManager)
+        dockManager->recalcSuppressed = FALSE;
+    if (auto* site = dynamic_cast<CVaroFrameDockSite*>(frame))
+        site->AdjustDockingLayout();
+}
+
+BOOL CVaroFrameImpl::IsSizingSuspended() const
+{
+    return dockManager && dockManager->recalcSuppressed;
+}
+
+BOOL VaroSizingChangesSize(const CWnd& window, const RECT* proposed)
+{
+    RECT current = {};
+    window.GetWindowRect(&current);
+    return proposed && (proposed->right - proposed->left != current.right - current.left ||
+                        proposed->bottom - proposed->top != current.bottom - current.top);
 }
 
 CVaroFrameImpl* VaroGetFrameImpl(CWnd* frame)

@@ -7,6 +7,7 @@
 // loading, saving and placing the window layout.
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,13 @@ public:
     // The dock manager hides or restores the bars, then the class library's
     // handling, which leaves the library's bars to the dock manager.
     void SetPreviewMode(BOOL preview, CPrintPreviewState* state);
+    // The frame's part of WM_SIZE around the class library's sizing:
+    // minimising, maximising and leaving the maximised state run it and lay
+    // the frame out again; any other size (a drag on an edge) runs it with
+    // the dock manager's full layout suspended and re-lays only the docking
+    // after it.
+    void OnSizeFrame(UINT type, const std::function<void()>& librarySizing);
+    BOOL IsSizingSuspended() const;
     // An in-place object asking for room: what the docked bars leave is the
     // room to give; any room it asks for is granted.
     BOOL NegotiateBorderSpace(UINT command, LPRECT border);
@@ -113,17 +121,11 @@ public:
     void FollowFrameMenu(HMENU menu);
     void OnDestroy();
 
-    // Hides the frame's visible bars (only those hidden in place when asked;
-    // never the one kept) and its floating frames; answers what it hid.
-    std::vector<HWND> HideBars(BOOL inPlaceOnly, const CWnd* keep);
+    // Hides the visible bars of the manager's frame (only those hidden in
+    // place when asked; never the one kept) and its floating frames; answers
+    // what it hid.
+    static std::vector<HWND> HideBars(CVaroDockManager* manager, BOOL inPlaceOnly, const CWnd* keep);
     static void ShowBars(const std::vector<HWND>& bars);
-
-    // --- Bar services ----------------------------------------------------------------
-    // Without delay the frame lays out its bars and its view at once.
-    void ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate);
-    // Hiding hides the bars that hide in place and remembers them; showing
-    // brings back only those. The frame is laid out again either way.
-    void ShowControlBars(BOOL show);
 
     // --- User-defined and torn-off toolbars ----------------------------------------
     // Ignored unless both ids are given; the path defaults to the workspace's.
@@ -231,7 +233,6 @@ private:
     BOOL IsMinimized() const;
 
     CFrameWnd* frame;
-    std::vector<HWND> barsHiddenByFrame;
     CVaroMenuBar* menuBar = nullptr;
     HMENU defaultMenu = nullptr;
     int firstUserToolbarId = -1;
@@ -244,6 +245,8 @@ private:
     int pressedCaption = 0;
     RECT captionRepaint = {};
     BOOL windowRegion = FALSE;
+    BOOL wasMaximized = FALSE;
+    BOOL minimized = FALSE;
 };
 
 // The frame a window lies in: up through the parents, and from a floating
@@ -251,5 +254,7 @@ private:
 CFrameWnd* VaroGetParentFrame(CWnd* window);
 // The frame helper of a library frame, null for other windows.
 CVaroFrameImpl* VaroGetFrameImpl(CWnd* frame);
+// A rectangle proposed by WM_SIZING gives the window another size than it has now.
+BOOL VaroSizingChangesSize(const CWnd& window, const RECT* proposed);
 // The ribbon bar of a library frame, or null.
 CVaroRibbonBar* VaroGetFrameRibbon(CWnd* frame);

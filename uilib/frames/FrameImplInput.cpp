@@ -13,6 +13,7 @@
 #include "docking/GlobalUtils.h"
 #include "docking/MiniFrameWnd.h"
 #include "docking/SmartDockingManager.h"
+#include "frames/FrameDockSite.h"
 #include "frames/FrameImpl.h"
 #include "frames/PrintPreviewToolBar.h"
 
@@ -515,7 +516,7 @@ BOOL CVaroFrameImpl::OnBarToggle(UINT id, int code, void* extra, AFX_CMDHANDLERI
     }
     if (code != CN_COMMAND)
         return FALSE;
-    if (!handlerInfo)
-        ShowControlBar(bar, !bar->IsWindowVisible(), FALSE, FALSE);
+    if (auto* site = dynamic_cast<CVaroFrameDockSite*>(frame); site && !handlerInfo)
+        site->ShowControlBar(bar, !bar->IsWindowVisible(), FALSE, FALSE);
     return TRUE;
 }

@@ -69,14 +69,6 @@ void CVaroFrameWnd::OnDestroy()
     CFrameWnd::OnDestroy();
 }
 
-void CVaroFrameWnd::AdjustDockingLayout(HDWP deferred)
-{
-    if (CVaroDockManager::layoutSuspended || !dockManager.layoutEnabled)
-        return;
-    dockManager.AdjustDockingLayout(deferred);
-    AdjustClientArea();
-}
-
 void CVaroFrameWnd::AdjustClientArea()
 {
     // The classic bars (a status bar) take their share; the view (or a print
@@ -93,7 +85,7 @@ void CVaroFrameWnd::OnSize(UINT type, int cx, int cy)
 {
     frameImpl.UpdateCaption();
     dockManager.ShowFloatingFrames(type != SIZE_MINIMIZED);
-    CFrameWnd::OnSize(type, cx, cy);
+    frameImpl.OnSizeFrame(type, [&] { CFrameWnd::OnSize(type, cx, cy); });
 }
 
 void CVaroFrameWnd::OnSizing(UINT, LPRECT)
@@ -148,7 +140,8 @@ void CVaroFrameWnd::HtmlHelp(DWORD_PTR data, UINT command)
 
 void CVaroFrameWnd::RecalcLayout(BOOL)
 {
-    if (inRecalcLayout || !m_hWnd)
+    // While sizing, the docking is laid out once the class library is done.
+    if (inRecalcLayout || !m_hWnd || frameImpl.IsSizingSuspended())
         return;
     inRecalcLayout = TRUE;
     dockManager.AdjustDockingLayout();
@@ -161,11 +154,6 @@ BOOL CVaroFrameWnd::ShowPopupMenu(CVaroPopupMenu* popup)
     if (!frameImpl.OnShowPopupMenu(popup))
         return FALSE;
     return !popup || popup->IsWindowVisible() || OnShowPopupMenu(popup);
-}
-
-BOOL CVaroFrameWnd::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
-{
-    return dockManager.OnMoveMiniFrame(miniFrame);
 }
 
 void CVaroFrameWnd::OnUpdateFrameMenu(HMENU menuAlt)

@@ -6,16 +6,15 @@
 
 #include "classlib/docview/FrameWnd.h"
 #include "docking/DockManager.h"
-#include "docking/DockSite.h"
+#include "frames/FrameDockSite.h"
 #include "frames/FrameImpl.h"
 
-class CVaroBaseControlBar;
 class CDC;
 class COleClientItem;
 class CVaroToolbarButton;
 class CVaroToolbarMenuButton;
 
-class CVaroFrameWnd : public CFrameWnd, public CVaroDockSite
+class CVaroFrameWnd : public CFrameWnd, public CVaroFrameDockSite
 {
     DECLARE_DYNAMIC(CVaroFrameWnd)
 public:
@@ -24,10 +23,8 @@ public:
     CVaroDockManager* GetDockManager() override { return &dockManager; }
     CVaroFrameImpl* GetFrameImpl() override { return &frameImpl; }
 
-    virtual void AdjustDockingLayout(HDWP deferred = nullptr);
-    BOOL OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame) override;
     // The view takes the place the docked bars leave.
-    virtual void AdjustClientArea();
+    void AdjustClientArea() override;
     // The frame may refuse a popup menu; a toolbar's customise pane is filled.
     BOOL ShowPopupMenu(CVaroPopupMenu* popup) override;
     virtual BOOL OnShowPopupMenu(CVaroPopupMenu*) { return TRUE; }
@@ -38,39 +35,6 @@ public:
     // images of its own to give, and this library's frames have none.
     virtual BOOL OnDrawMenuImage(CDC*, const CVaroToolbarMenuButton*, const RECT&) { return FALSE; }
     COleClientItem* GetActiveInPlaceItem() const { return frameImpl.GetActiveInPlaceItem(); }
-
-    // Hides the bars that hide in place, or brings back those it hid.
-    virtual void ShowControlBars(BOOL show) { frameImpl.ShowControlBars(show); }
-
-    // --- Bar services ----------------------------------------------------------------
-    BOOL EnableDocking(DWORD alignment) { return dockManager.EnableDocking(alignment); }
-    BOOL AddControlBar(CVaroBaseControlBar* bar, BOOL atTail = TRUE) { return dockManager.AddControlBar(bar, atTail); }
-    BOOL InsertControlBar(CVaroBaseControlBar* bar, const CVaroBaseControlBar* target, BOOL after = TRUE)
-    {
-        return dockManager.InsertControlBar(bar, target, after);
-    }
-    void RemoveControlBarFromDockManager(CVaroBaseControlBar* bar, BOOL destroy = TRUE, BOOL adjustLayout = FALSE)
-    {
-        dockManager.RemoveControlBar(bar, destroy, adjustLayout);
-    }
-    BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr)
-    {
-        return dockManager.DockControlBar(bar, dockBarId, rect);
-    }
-    CVaroBaseControlBar* GetControlBar(UINT id) const { return dockManager.FindBarByID(id); }
-    // The bar under a screen point, within the sensitivity of its edges unless exact; null when none.
-    CVaroBaseControlBar* ControlBarFromPoint(POINT screen, int sensitivity, BOOL exact) const
-    {
-        return dockManager.ControlBarFromPoint(screen, sensitivity, exact);
-    }
-    BOOL IsPointNearDockBar(POINT screen, DWORD& alignment, BOOL& outerEdge) const
-    {
-        return dockManager.HitTestDockEdges(screen, alignment, outerEdge);
-    }
-    void ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate)
-    {
-        frameImpl.ShowControlBar(bar, show, delay, activate);
-    }
 
     BOOL PreCreateWindow(CREATESTRUCTA& create) override;
     BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, CWnd* parent = nullptr,

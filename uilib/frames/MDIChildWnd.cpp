@@ -104,17 +104,10 @@ void CVaroMDIChildWnd::OnDestroy()
 
 // --- Layout -------------------------------------------------------------------------------
 
-void CVaroMDIChildWnd::AdjustDockingLayout(HDWP deferred)
-{
-    if (CVaroDockManager::layoutSuspended || !dockManager.layoutEnabled)
-        return;
-    dockManager.AdjustDockingLayout(deferred);
-    AdjustClientArea();
-}
-
 void CVaroMDIChildWnd::RecalcLayout(BOOL)
 {
-    if (inRecalcLayout || !m_hWnd || IsIconic())
+    // While sizing, the docking is laid out once the class library is done.
+    if (inRecalcLayout || !m_hWnd || IsIconic() || frameImpl.IsSizingSuspended())
         return;
     inRecalcLayout = TRUE;
     dockManager.AdjustDockingLayout();
@@ -150,18 +143,14 @@ void CVaroMDIChildWnd::OnSize(UINT type, int cx, int cy)
 {
     if (ignoreSizing)
         return;
-    // The class library's sizing lays the docked bars and the view out again.
-    CMDIChildWnd::OnSize(type, cx, cy);
+    frameImpl.OnSizeFrame(type, [&] { CMDIChildWnd::OnSize(type, cx, cy); });
     frameImpl.UpdateCaption();
 }
 
 void CVaroMDIChildWnd::OnSizing(UINT, LPRECT rect)
 {
     Default();
-    RECT window = {};
-    GetWindowRect(&window);
-    if (rect && (rect->right - rect->left != window.right - window.left ||
-                 rect->bottom - rect->top != window.bottom - window.top))
+    if (VaroSizingChangesSize(*this, rect))
         AdjustDockingLayout();
 }
 
@@ -274,11 +263,6 @@ LRESULT CVaroMDIChildWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
         if (miniFrame->m_hWnd)
             miniFrame->SendMessage(WM_IDLEUPDATECMDUI, wParam);
     return Default();
-}
-
-BOOL CVaroMDIChildWnd::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
-{
-    return dockManager.OnMoveMiniFrame(miniFrame);
 }
 
 BOOL CVaroMDIChildWnd::DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId, const RECT* rect)

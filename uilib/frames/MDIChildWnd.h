@@ -8,7 +8,7 @@
 
 #include "classlib/docview/MDIChildWnd.h"
 #include "docking/DockManager.h"
-#include "docking/DockSite.h"
+#include "frames/FrameDockSite.h"
 #include "frames/FrameImpl.h"
 #include "frames/MDIClientAreaHooks.h"
 
@@ -17,7 +17,7 @@ class CVaroDockingControlBar;
 class CVaroMDIFrameWnd;
 class CVaroToolbarButton;
 
-class CVaroMDIChildWnd : public CMDIChildWnd, public CVaroDockSite, public CVaroMDITabbedChild
+class CVaroMDIChildWnd : public CMDIChildWnd, public CVaroFrameDockSite, public CVaroMDITabbedChild
 {
     DECLARE_DYNCREATE(CVaroMDIChildWnd)
 public:
@@ -28,8 +28,6 @@ public:
     CVaroMDIFrameWnd* GetMainFrame() const { return mainFrame; }
 
     // --- Own overridable operations ------------------------------------------------
-    virtual void AdjustDockingLayout(HDWP deferred = nullptr);
-    BOOL OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame) override;
     virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
     // The text and icon of the child's MDI tab.
     std::string GetFrameText() const override;
@@ -39,7 +37,7 @@ public:
     std::string GetDocumentName() const override;
 
     // The view, or the hosted pane, fills what the docked bars leave.
-    void AdjustClientArea();
+    void AdjustClientArea() override;
     // The pane becomes the child's content.
     void SetTabbedPane(CVaroDockingControlBar* pane);
     CVaroDockingControlBar* GetTabbedPane() const override { return hostedPane; }
@@ -47,27 +45,8 @@ public:
     void ReturnTabbedPane();
 
     // --- Bar services ---------------------------------------------------------------
-    BOOL EnableDocking(DWORD alignment) { return dockManager.EnableDocking(alignment); }
-    BOOL AddControlBar(CVaroBaseControlBar* bar, BOOL atTail = TRUE) { return dockManager.AddControlBar(bar, atTail); }
-    BOOL InsertControlBar(CVaroBaseControlBar* bar, const CVaroBaseControlBar* target, BOOL after = TRUE)
-    {
-        return dockManager.InsertControlBar(bar, target, after);
-    }
-    void RemoveControlBarFromDockManager(CVaroBaseControlBar* bar, BOOL destroy = TRUE, BOOL adjustLayout = FALSE)
-    {
-        dockManager.RemoveControlBar(bar, destroy, adjustLayout);
-    }
-    // The bar under a screen point, within the sensitivity of its edges unless exact; null when none.
-    CVaroBaseControlBar* ControlBarFromPoint(POINT screen, int sensitivity, BOOL exact) const
-    {
-        return dockManager.ControlBarFromPoint(screen, sensitivity, exact);
-    }
     // A bar docked into a document window cannot float.
-    BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr);
-    BOOL IsPointNearDockBar(POINT screen, DWORD& alignment, BOOL& outerEdge) const
-    {
-        return dockManager.HitTestDockEdges(screen, alignment, outerEdge);
-    }
+    BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr) override;
 
     // --- Class-library operations ----------------------------------------------------
     BOOL PreCreateWindow(CREATESTRUCTA& create) override;

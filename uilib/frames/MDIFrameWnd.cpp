@@ -140,14 +140,6 @@ void CVaroMDIFrameWnd::OnDestroy()
     CMDIFrameWnd::OnDestroy();
 }
 
-void CVaroMDIFrameWnd::AdjustDockingLayout(HDWP deferred)
-{
-    if (CVaroDockManager::layoutSuspended || !dockManager.layoutEnabled)
-        return;
-    dockManager.AdjustDockingLayout(deferred);
-    AdjustClientArea();
-}
-
 void CVaroMDIFrameWnd::AdjustClientArea()
 {
     // The classic bars (a status bar) take their share; the client area (or
@@ -201,21 +193,6 @@ void CVaroMDIFrameWnd::OnExitSizeMove()
 {
     RecalcLayout();
     Default();
-}
-
-BOOL CVaroMDIFrameWnd::DockControlBarLeftOf(CVaroControlBar* bar, CVaroControlBar* leftOf)
-{
-    CVaroDockBar* dockBar = leftOf ? leftOf->GetParentDockBar() : nullptr;
-    if (!dynamic_cast<CVaroToolBar*>(bar) || !dynamic_cast<CVaroToolBar*>(leftOf) || !dockBar || !leftOf->IsDocked())
-        return FALSE;
-    // At the other bar's place in its row, which moves on to make room.
-    const RECT place = leftOf->GetRectInParent();
-    return dockManager.DockControlBar(bar, dockBar->GetDockBarID(), &place);
-}
-
-BOOL CVaroMDIFrameWnd::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
-{
-    return dockManager.OnMoveMiniFrame(miniFrame);
 }
 
 // --- Menus ---------------------------------------------------------------------------

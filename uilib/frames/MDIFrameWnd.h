@@ -7,12 +7,10 @@
 
 #include "classlib/docview/MDIFrameWnd.h"
 #include "docking/DockManager.h"
-#include "docking/DockSite.h"
+#include "frames/FrameDockSite.h"
 #include "frames/FrameImpl.h"
 #include "frames/MainClientAreaWnd.h"
 
-class CVaroBaseControlBar;
-class CVaroControlBar;
 class CVaroDockingControlBar;
 class CVaroMDIChildWnd;
 class CDC;
@@ -20,7 +18,7 @@ class COleClientItem;
 class CVaroToolbarButton;
 class CVaroToolbarMenuButton;
 
-class CVaroMDIFrameWnd : public CMDIFrameWnd, public CVaroDockSite, public CVaroMDIClientAreaFrame
+class CVaroMDIFrameWnd : public CMDIFrameWnd, public CVaroFrameDockSite, public CVaroMDIClientAreaFrame
 {
     DECLARE_DYNAMIC(CVaroMDIFrameWnd)
 public:
@@ -30,8 +28,6 @@ public:
     CVaroFrameImpl* GetFrameImpl() override { return &frameImpl; }
 
     // --- Own overridable operations ----------------------------------------------
-    virtual void AdjustDockingLayout(HDWP deferred = nullptr);
-    BOOL OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame) override;
     // The docking pane shown as a document in a new child frame; null when it cannot be made.
     CWnd* CreateTabbedDocumentFrame(CVaroDockingControlBar* pane) override;
     // The pane a child hosts goes back to the frame's docking and the child closes.
@@ -51,9 +47,8 @@ public:
     // images of its own to give, and this library's frames have none.
     virtual BOOL OnDrawMenuImage(CDC*, const CVaroToolbarMenuButton*, const RECT&) { return FALSE; }
     COleClientItem* GetActiveInPlaceItem() const { return frameImpl.GetActiveInPlaceItem(); }
-    virtual void ShowControlBars(BOOL show) { frameImpl.ShowControlBars(show); }
     // The client area window takes the place the docked bars leave.
-    virtual void AdjustClientArea();
+    void AdjustClientArea() override;
     // While tab groups are restored: a further window of a document.
     CWnd* CreateDocumentWindow(const std::string& documentName) override;
     BOOL IsClosing() const override { return closing; }
@@ -63,40 +58,6 @@ public:
     // The arrangement of the documents in tabs and tab groups, below the section path.
     BOOL LoadMDIState(LPCSTR sectionPath) { return clientArea.LoadState(sectionPath, mdiTabStateOption); }
     BOOL SaveMDIState(LPCSTR sectionPath) { return clientArea.SaveState(sectionPath, mdiTabStateOption); }
-
-    // --- Bar services --------------------------------------------------------------
-    BOOL EnableDocking(DWORD alignment) { return dockManager.EnableDocking(alignment); }
-    BOOL AddControlBar(CVaroBaseControlBar* bar, BOOL atTail = TRUE) { return dockManager.AddControlBar(bar, atTail); }
-    BOOL InsertControlBar(CVaroBaseControlBar* bar, const CVaroBaseControlBar* target, BOOL after = TRUE)
-    {
-        return dockManager.InsertControlBar(bar, target, after);
-    }
-    void RemoveControlBarFromDockManager(CVaroBaseControlBar* bar, BOOL destroy = TRUE, BOOL adjustLayout = FALSE)
-    {
-        dockManager.RemoveControlBar(bar, destroy, adjustLayout);
-    }
-    BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr)
-    {
-        return dockManager.DockControlBar(bar, dockBarId, rect);
-    }
-    // The toolbar goes into the row of the docked toolbar, to its left; FALSE
-    // unless both are toolbars and the second is docked.
-    BOOL DockControlBarLeftOf(CVaroControlBar* bar, CVaroControlBar* leftOf);
-    CVaroBaseControlBar* GetControlBar(UINT id) const { return dockManager.FindBarByID(id); }
-    // The bar under a screen point, within the sensitivity of its edges unless exact; null when none.
-    CVaroBaseControlBar* ControlBarFromPoint(POINT screen, int sensitivity, BOOL exact) const
-    {
-        return dockManager.ControlBarFromPoint(screen, sensitivity, exact);
-    }
-    // Whether a screen point lies near a side where bars dock, and which side.
-    BOOL IsPointNearDockBar(POINT screen, DWORD& alignment, BOOL& outerEdge) const
-    {
-        return dockManager.HitTestDockEdges(screen, alignment, outerEdge);
-    }
-    void ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOOL delay, BOOL activate)
-    {
-        frameImpl.ShowControlBar(bar, show, delay, activate);
-    }
 
     // --- Class-library operations ---------------------------------------------------
     BOOL PreCreateWindow(CREATESTRUCTA& create) override;

@@ -6,6 +6,7 @@
 #include "classlib/ole/OleIPFrameWnd.h"
 #include "docking/BaseControlBar.h"
 #include "docking/MiniFrameWnd.h"
+#include "frames/FrameImpl.h"
 #include "frames/PrintPreviewView.h"
 
 IMPLEMENT_DYNAMIC(CVaroOleCntrFrameWnd, COleCntrFrameWnd)
@@ -34,11 +35,6 @@ BOOL CVaroOleCntrFrameWnd::PreCreateWindow(CREATESTRUCTA& create)
     return COleCntrFrameWnd::PreCreateWindow(create);
 }
 
-BOOL CVaroOleCntrFrameWnd::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
-{
-    return dockManager.OnMoveMiniFrame(miniFrame);
-}
-
 void CVaroOleCntrFrameWnd::RepositionInPlaceFrame()
 {
     if (m_pInPlaceFrame && m_pInPlaceFrame->m_hWnd)
@@ -49,7 +45,8 @@ void CVaroOleCntrFrameWnd::RecalcLayout(BOOL notify)
 {
     if (!m_hWnd)
         return;
-    dockManager.AdjustDockingLayout();
+    RepositionInPlaceFrame();
+    dockManager.RecalcLayout();
     if (dockManager.IsPrintPreviewValid())
         if (CView* preview = DYNAMIC_DOWNCAST(CVaroPrintPreviewView, GetActiveView())) {
             const RECT area = dockManager.GetDockSiteBounds();
@@ -62,14 +59,20 @@ void CVaroOleCntrFrameWnd::RecalcLayout(BOOL notify)
 
 BOOL CVaroOleCntrFrameWnd::DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId, const RECT* rect)
 {
-    const BOOL docked = dockManager.DockControlBar(bar, dockBarId, rect);
+    const BOOL docked = CVaroFrameDockSite::DockControlBar(bar, dockBarId, rect);
     RepositionInPlaceFrame();
     return docked;
 }
 
 void CVaroOleCntrFrameWnd::RemoveControlBarFromDockManager(CVaroBaseControlBar* bar, BOOL destroy, BOOL adjustLayout)
 {
-    dockManager.RemoveControlBar(bar, destroy, adjustLayout);
+    CVaroFrameDockSite::RemoveControlBarFromDockManager(bar, destroy, adjustLayout);
+    RepositionInPlaceFrame();
+}
+
+void CVaroOleCntrFrameWnd::ShowControlBars(BOOL show)
+{
+    CVaroFrameDockSite::ShowControlBars(show);
     RepositionInPlaceFrame();
 }
 
@@ -82,7 +85,9 @@ LRESULT CVaroOleCntrFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
             RepositionInPlaceFrame();
         break;
     case WM_SIZING:
-        RepositionInPlaceFrame();
+        // Dragging an edge sends this at every step, moved or not.
+        if (VaroSizingChangesSize(*this, reinterpret_cast<const RECT*>(lParam)))
+            RepositionInPlaceFrame();
         break;
     case WM_IDLEUPDATECMDUI:
         for (CVaroMiniFrameWnd* miniFrame : dockManager.GetMiniFrames())

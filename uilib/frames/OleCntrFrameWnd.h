@@ -5,11 +5,11 @@
 // frame out again.
 #include "classlib/ole/OleCntrFrameWnd.h"
 #include "docking/DockManager.h"
-#include "docking/DockSite.h"
+#include "frames/FrameDockSite.h"
 
 class CVaroBaseControlBar;
 
-class CVaroOleCntrFrameWnd : public COleCntrFrameWnd, public CVaroDockSite
+class CVaroOleCntrFrameWnd : public COleCntrFrameWnd, public CVaroFrameDockSite
 {
     DECLARE_DYNAMIC(CVaroOleCntrFrameWnd)
 public:
@@ -17,15 +17,18 @@ public:
     ~CVaroOleCntrFrameWnd() override;
 
     CVaroDockManager* GetDockManager() override { return &dockManager; }
-    BOOL OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame) override;
 
     BOOL PreCreateWindow(CREATESTRUCTA& create) override;
     // The in-place frame of the container's active object lays itself out against this frame.
     void RepositionInPlaceFrame();
+    // The in-place frame first, then the bars, then the in-place frame again with what they left.
     void RecalcLayout(BOOL notify = TRUE) override;
 
-    BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr);
-    void RemoveControlBarFromDockManager(CVaroBaseControlBar* bar, BOOL destroy = TRUE, BOOL adjustLayout = FALSE);
+    // The in-place frame makes room for what the bars take now.
+    BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr) override;
+    void RemoveControlBarFromDockManager(CVaroBaseControlBar* bar, BOOL destroy = TRUE,
+                                         BOOL adjustLayout = FALSE) override;
+    void ShowControlBars(BOOL show) override;
 
     CVaroDockManager dockManager;
 

@@ -8,13 +8,13 @@
 
 #include "classlib/ole/OleIPFrameWnd.h"
 #include "docking/DockManager.h"
-#include "docking/DockSite.h"
+#include "frames/FrameDockSite.h"
 #include "frames/FrameImpl.h"
 
 class CVaroToolbarButton;
 
 template <class Base>
-class CVaroInPlaceFrame : public Base, public CVaroDockSite
+class CVaroInPlaceFrame : public Base, public CVaroFrameDockSite
 {
 public:
     CVaroInPlaceFrame() : frameImpl(this) {}
@@ -23,8 +23,6 @@ public:
     CVaroFrameImpl* GetFrameImpl() override { return &frameImpl; }
 
     // --- Own hooks --------------------------------------------------------------------
-    virtual void ShowControlBars(BOOL show) { frameImpl.ShowControlBars(show); }
-    BOOL OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame) override { return dockManager.OnMoveMiniFrame(miniFrame); }
     void OnClosePopupMenu(CVaroPopupMenu* popup) override;
     virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
 

@@ -215,6 +215,41 @@ TEST_F(PopupMenuTest, ScrollBarKeysPageThroughAList)
     EXPECT_EQ(bar->firstVisibleRow, 0);
 }
 
+TEST_F(PopupMenuTest, UnlessShadowsAreForcedAPopupLeavingTheFrameCastsNone)
+{
+    RECT frameRect;
+    frame->GetWindowRect(&frameRect);
+    const POINT inside = {frameRect.left + 20, frameRect.top + 60};
+    const POINT acrossTheEdge = {frameRect.right - 10, frameRect.top + 60};
+    struct Case {
+        const char* name;
+        BOOL force;
+        POINT at;
+        BOOL shadow;
+    };
+    const Case cases[] = {
+        {"inside the frame", FALSE, inside, TRUE},
+        {"across the frame's edge", FALSE, acrossTheEdge, FALSE},
+        {"across the edge, shadows forced", TRUE, acrossTheEdge, TRUE},
+    };
+    const BOOL savedForce = CVaroPopupMenu::forceShadow;
+    for (const Case& test : cases) {
+        CVaroPopupMenu::forceShadow = test.force;
+        CVaroPopupMenu* popup = Open(LongMenu(3), test.at);
+        ASSERT_NE(popup, nullptr) << test.name;
+        const int depth = popup->shadowDepth;
+        RECT window;
+        popup->GetWindowRect(&window);
+        EXPECT_EQ(depth > 0, test.shadow) << test.name;
+        // The window holds the items and, only with a shadow, the shadow.
+        EXPECT_EQ(window.right - window.left, popup->finalSize.cx + depth) << test.name;
+        EXPECT_EQ(window.bottom - window.top, popup->finalSize.cy + depth) << test.name;
+        CloseMenus();
+        Pump();
+    }
+    CVaroPopupMenu::forceShadow = savedForce;
+}
+
 TEST_F(PopupMenuTest, GripperResizesDownToTheMinimumHeight)
 {
     auto* popup = new CVaroPopupMenu;

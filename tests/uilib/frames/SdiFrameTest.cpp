@@ -138,4 +138,37 @@ TEST_F(SdiFrameTest, HidingTheBarsTwiceStillBringsThemBack)
     EXPECT_EQ(ViewBottom(), withBar);
 }
 
+TEST_F(SdiFrameTest, TheBarsAndTheViewFollowEverySizeOfTheFrame)
+{
+    ASSERT_TRUE(frame->AddControlBar(&levels));
+    frame->RecalcLayout();
+    // The bar lies along the client area's bottom and the view ends on it.
+    const auto expectLaidOut = [&](const char* size) {
+        RECT client = {};
+        frame->GetClientRect(&client);
+        EXPECT_EQ(RectInFrame(levels).bottom, client.bottom) << size;
+        EXPECT_EQ(RectInFrame(levels).right, client.right) << size;
+        EXPECT_EQ(ViewBottom(), RectInFrame(levels).top) << size;
+    };
+    const auto drag = [&](int cx, int cy) {
+        frame->SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+    };
+    drag(500, 340);
+    expectLaidOut("smaller");
+    drag(640, 480);
+    expectLaidOut("larger");
+    frame->ShowWindow(SW_MAXIMIZE);
+    Pump();
+    expectLaidOut("maximised");
+    frame->ShowWindow(SW_RESTORE);
+    Pump();
+    expectLaidOut("restored");
+    frame->ShowWindow(SW_MINIMIZE);
+    Pump();
+    frame->ShowWindow(SW_RESTORE);
+    Pump();
+    expectLaidOut("back from the task bar");
+}
+
 } // namespace
