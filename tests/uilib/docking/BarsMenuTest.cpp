@@ -14,6 +14,7 @@
 #include "docking/MiniFrameWnd.h"
 #include "frames/BaseTabWnd.h"
 #include "DemoMDIFrame.h"
+#include "DockingTestSupport.h"
 
 using namespace bars_testing;
 
@@ -218,9 +219,7 @@ protected:
     void SetUp() override
     {
         frame = new CDemoMDIFrame;
-        ASSERT_TRUE(frame->CreateDemo());
-        frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        Pump(50);
+        ASSERT_TRUE(docking_testing::ShowDemoMDIFrameOnTop(*frame));
         frame->dockManager.EnableBarsMenu(TRUE);
     }
     void TearDown() override

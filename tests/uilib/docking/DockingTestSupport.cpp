@@ -1,8 +1,18 @@
 #include "DockingTestSupport.h"
 
 #include "BarsTestSupport.h"
+#include "DemoMDIFrame.h"
 
 namespace docking_testing {
+
+bool ShowDemoMDIFrameOnTop(CDemoMDIFrame& frame)
+{
+    if (!frame.CreateDemo())
+        return false;
+    frame.SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    bars_testing::Pump(50);
+    return true;
+}
 
 RECT WindowRect(const CWnd& window)
 {

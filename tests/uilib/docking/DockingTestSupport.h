@@ -27,6 +27,8 @@ inline void PrintTo(const RECT& rect, std::ostream* out)
     *out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
 }
 
+class CDemoMDIFrame;
+
 namespace docking_testing {
 
 // The frame's place on the screen.
@@ -38,6 +40,9 @@ RECT RectInParent(const CWnd& window);
 int Width(const RECT& rect);
 int Height(const RECT& rect);
 bool Empty(RECT rect);
+// The demonstration MDI frame created and kept above every other window,
+// so that the mouse reaches it; false when it cannot be created.
+bool ShowDemoMDIFrameOnTop(CDemoMDIFrame& frame);
 
 class LayoutTest : public ::testing::Test
 {

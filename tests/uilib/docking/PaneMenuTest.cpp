@@ -10,6 +10,7 @@
 
 #include "BarsTestSupport.h"
 #include "DemoMDIFrame.h"
+#include "DockingTestSupport.h"
 #include "classlib/gdi/Menu.h"
 #include "commandbars/ContextMenuManager.h"
 #include "commandbars/PopupMenu.h"
@@ -255,9 +256,7 @@ protected:
     {
         frame = new CDemoMDIFrame;
         frame->tabGroups = TRUE;
-        ASSERT_TRUE(frame->CreateDemo());
-        frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        Pump(50);
+        ASSERT_TRUE(docking_testing::ShowDemoMDIFrameOnTop(*frame));
     }
     void TearDown() override
     {

@@ -258,9 +258,7 @@ protected:
     {
         frame = new CDemoMDIFrame;
         frame->tabGroups = TRUE;
-        ASSERT_TRUE(frame->CreateDemo());
-        frame->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        Pump(50);
+        ASSERT_TRUE(docking_testing::ShowDemoMDIFrameOnTop(*frame));
         ASSERT_TRUE(pane.CVaroControlBar::Create(nullptr, WS_CHILD | WS_VISIBLE, {0, 0, 150, 120}, frame, 0xE830,
                                                  VARO_CBRS_CAN_FLOAT | VARO_CBRS_CAN_RESIZE | VARO_CBRS_CAN_CLOSE));
         pane.SetWindowText("Spectrum");
