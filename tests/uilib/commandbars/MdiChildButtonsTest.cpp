@@ -19,6 +19,14 @@ using namespace bars_testing;
 
 namespace {
 
+// Two quick clicks at one point, as a user double-clicks.
+void DoubleClick(POINT screen)
+{
+    Click(screen);
+    Click(screen);
+    Pump(30);
+}
+
 class CDemoMDIFrame : public CVaroMDIFrameWnd
 {
 public:
@@ -279,15 +287,11 @@ TEST_F(MdiChildButtonsTest, DoubleClickOnTheIconClosesTheChildUnlessCloseIsGreye
 
     const HWND childWindow = child->m_hWnd;
     const POINT onIcon = ButtonCentre(Bar(), 0);
-    Click(onIcon);
-    Click(onIcon);
-    Pump(30);
+    DoubleClick(onIcon);
     ASSERT_TRUE(IsWindow(childWindow));
 
     EnableMenuItem(systemMenu, SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
-    Click(onIcon);
-    Click(onIcon);
-    Pump(30);
+    DoubleClick(onIcon);
     EXPECT_FALSE(IsWindow(childWindow));
 }
 
@@ -309,9 +313,7 @@ TEST_F(MdiChildButtonsTest, DoubleClickOnTheIconOfTheFloatingMenuBarClosesTheChi
     ASSERT_NE(Bar().GetSystemMenuButton(), nullptr);
     const HWND childWindow = child->m_hWnd;
     const POINT onIcon = ButtonCentre(Bar(), 0);
-    Click(onIcon);
-    Click(onIcon);
-    Pump(30);
+    DoubleClick(onIcon);
     EXPECT_FALSE(IsWindow(childWindow));
 }
 
