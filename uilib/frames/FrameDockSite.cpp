@@ -1,10 +1,37 @@
 #include "frames/FrameDockSite.h"
 
 #include "classlib/docview/FrameWnd.h"
+#include "commandbars/PopupMenu.h"
 #include "commandbars/ToolBar.h"
 #include "docking/DockBar.h"
 #include "docking/DockManager.h"
+#include "docking/DockingControlBar.h"
 #include "frames/FrameImpl.h"
+
+namespace {
+
+// Sets a library-wide switch for as long as it lives, then puts back what it was.
+class SwitchOn
+{
+public:
+    explicit SwitchOn(BOOL& value) : value(value), old(value) { value = TRUE; }
+    ~SwitchOn() { value = old; }
+    SwitchOn(const SwitchOn&) = delete;
+    SwitchOn& operator=(const SwitchOn&) = delete;
+
+private:
+    BOOL& value;
+    const BOOL old;
+};
+
+// A splitter lays its panes out itself and draws between them: its children are not clipped.
+BOOL IsSplitterWindow(const CWnd& window)
+{
+    const CRuntimeClass* splitter = CRuntimeClass::FromName("CSplitterWnd");
+    return splitter && window.IsKindOf(splitter);
+}
+
+} // namespace
 
 BOOL CVaroFrameDockSite::EnableDocking(DWORD alignment)
 {
@@ -67,15 +94,27 @@ void CVaroFrameDockSite::ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOO
 
 void CVaroFrameDockSite::ShowControlBars(BOOL show)
 {
-    if (show) {
-        CVaroFrameImpl::ShowBars(barsHiddenInPlace);
-        barsHiddenInPlace.clear();
-    } else {
-        // A second hiding finds nothing new to hide but must not forget the first.
-        for (HWND bar : CVaroFrameImpl::HideBars(GetDockManager(), TRUE, nullptr))
-            barsHiddenInPlace.push_back(bar);
+    {
+        // The bars go and come without a layout pass each; panes in
+        // auto-hide mode go and come with their buttons on the strips.
+        const SwitchOn loading(CVaroDockManager::layoutSuspended);
+        const SwitchOn allBars(CVaroDockingControlBar::hidingAllBars);
+        if (show) {
+            CVaroFrameImpl::ShowBars(barsHiddenInPlace);
+            barsHiddenInPlace.clear();
+        } else if (barsHiddenInPlace.empty()) {
+            // Hidden once: a second hiding must not forget what the first hid.
+            barsHiddenInPlace = CVaroFrameImpl::HideBars(GetDockManager(), TRUE, nullptr);
+        }
     }
-    RecalcFrameLayout();
+    AdjustDockingLayout();
+}
+
+void CVaroFrameDockSite::OnClosePopupMenu(CVaroPopupMenu* popup)
+{
+    if (CVaroPopupMenu::GetActivePopup() == popup)
+        CVaroPopupMenu::SetActivePopup(nullptr);
+    GetDockManager()->OnBarsMenuClosed();
 }
 
 void CVaroFrameDockSite::AdjustDockingLayout(HDWP deferred)
@@ -85,6 +124,24 @@ void CVaroFrameDockSite::AdjustDockingLayout(HDWP deferred)
         return;
     manager->AdjustDockingLayout(deferred);
     AdjustClientArea();
+}
+
+void CVaroFrameDockSite::PlaceContentWindow(CWnd* content, BOOL viewAdjusts)
+{
+    CVaroDockManager* manager = GetDockManager();
+    CFrameWnd* frame = manager->GetFrame();
+    if (!content || !content->m_hWnd || !frame)
+        return;
+    content->ModifyStyle(0, IsSplitterWindow(*content) ? WS_CLIPSIBLINGS : WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    if (CVaroDockManager::layoutSuspended)
+        return;
+    RECT area = manager->GetDockSiteBounds();
+    const RECT& border = frame->m_rectBorder;
+    area = {area.left + border.left, area.top + border.top, area.right - border.right, area.bottom - border.bottom};
+    if (viewAdjusts)
+        content->CalcWindowRect(&area);
+    content->SetWindowPos(&CWnd::wndBottom, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                          SWP_NOACTIVATE);
 }
 
 void CVaroFrameDockSite::RecalcFrameLayout()

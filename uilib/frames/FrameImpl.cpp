@@ -14,8 +14,10 @@
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
+#include "docking/AutoHideButton.h"
 #include "docking/DockBar.h"
 #include "docking/DockManager.h"
+#include "docking/DockingControlBar.h"
 #include "docking/DockSite.h"
 #include "customize/CustomizeMenuButton.h"
 #include "docking/MiniFrameWnd.h"
@@ -306,9 +308,16 @@ std::vector<HWND> CVaroFrameImpl::HideBars(CVaroDockManager* manager, BOOL inPla
     CFrameWnd* frame = manager ? manager->GetFrame() : nullptr;
     if (!frame)
         return hidden;
-    // The style, not the visibility: the frame's own drawing may be switched off.
+    // The style, not the visibility: the frame's own drawing may be switched
+    // off. A pane in auto-hide mode counts as shown while its button is on
+    // its strip, slid in or not.
+    const auto shown = [](CVaroBaseControlBar* bar) {
+        auto* pane = dynamic_cast<CVaroDockingControlBar*>(bar);
+        CVaroAutoHideButton* button = pane && pane->IsAutoHideMode() ? pane->GetAutoHideButton() : nullptr;
+        return (bar->GetStyle() & WS_VISIBLE) || (button && button->IsVisible());
+    };
     const auto hides = [&](CVaroBaseControlBar* bar) {
-        return bar->m_hWnd && (bar->GetStyle() & WS_VISIBLE) && bar != keep && !bar->GetParentMiniFrame() &&
+        return bar->m_hWnd && shown(bar) && bar != keep && !bar->GetParentMiniFrame() &&
                (!inPlaceOnly || (bar->GetBarStyle() & VARO_CBRS_HIDE_INPLACE));
     };
     std::vector<CVaroBaseControlBar*> bars;
@@ -319,6 +328,11 @@ std::vector<HWND> CVaroFrameImpl::HideBars(CVaroDockManager* manager, BOOL inPla
     for (CVaroBaseControlBar* bar : manager->GetBars())
         if (!dynamic_cast<CVaroDockBar*>(bar) && std::find(bars.begin(), bars.end(), bar) == bars.end())
             bars.push_back(bar);
+    // Panes in auto-hide mode have left the manager's list for their strips.
+    for (HWND child = ::GetWindow(frame->m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(CWnd::FromHandlePermanent(child));
+            pane && pane->IsAutoHideMode())
+            bars.push_back(pane);
     for (CVaroBaseControlBar* bar : bars) {
         if (!hides(bar))
             continue;
@@ -593,23 +607,41 @@ CFrameWnd* VaroGetParentFrame(CWnd* window)
     }
 }
 
-void CVaroFrameImpl::OnSizeFrame(UINT type, const std::function<void()>& librarySizing)
+namespace {
+
+BOOL SystemDragsFullWindows()
+{
+    BOOL full = TRUE;
+    return !::SystemParametersInfoA(SPI_GETDRAGFULLWINDOWS, 0, &full, 0) || full;
+}
+
+} // namespace
+
+BOOL CVaroFrameImpl::OnSizeFrame(UINT type, const std::function<void()>& librarySizing, BOOL mainFrame)
 {
     minimized = type == SIZE_MINIMIZED;
     if (minimized || type == SIZE_MAXIMIZED || wasMaximized) {
         librarySizing();
-        if (type == SIZE_MAXIMIZED || (type == SIZE_RESTORED && wasMaximized))
+        const BOOL leftMaximized = type == SIZE_RESTORED && wasMaximized;
+        if (type == SIZE_MAXIMIZED || leftMaximized)
             frame->RecalcLayout(TRUE);
         wasMaximized = type == SIZE_MAXIMIZED;
-        return;
+        return leftMaximized;
     }
+    auto* site = dynamic_cast<CVaroFrameDockSite*>(frame);
     if (dockManager)
         dockManager->recalcSuppressed = TRUE;
+    if (mainFrame && site)
+        site->AdjustDockingLayout();
     librarySizing();
     if (dockManager)
         dockManager->recalcSuppressed = FALSE;
-    if (auto* site = dynamic_cast<CVaroFrameDockSite*>(frame))
+    if (!mainFrame && site)
         site->AdjustDockingLayout();
+    // An outline drag ends in one size: the whole frame is laid out for it.
+    if (mainFrame && !(dragFullWindows ? dragFullWindows() : SystemDragsFullWindows()))
+        frame->RecalcLayout(TRUE);
+    return FALSE;
 }
 
 BOOL CVaroFrameImpl::IsSizingSuspended() const
