@@ -5,24 +5,9 @@
 #include "commandbars/ToolBar.h"
 #include "docking/DockBar.h"
 #include "docking/DockManager.h"
-#include "docking/DockingControlBar.h"
 #include "frames/FrameImpl.h"
 
 namespace {
-
-// Sets a library-wide switch for as long as it lives, then puts back what it was.
-class SwitchOn
-{
-public:
-    explicit SwitchOn(BOOL& value) : value(value), old(value) { value = TRUE; }
-    ~SwitchOn() { value = old; }
-    SwitchOn(const SwitchOn&) = delete;
-    SwitchOn& operator=(const SwitchOn&) = delete;
-
-private:
-    BOOL& value;
-    const BOOL old;
-};
 
 // A splitter lays its panes out itself and draws between them: its children are not clipped.
 BOOL IsSplitterWindow(const CWnd& window)
@@ -94,19 +79,7 @@ void CVaroFrameDockSite::ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOO
 
 void CVaroFrameDockSite::ShowControlBars(BOOL show)
 {
-    {
-        // The bars go and come without a layout pass each; panes in
-        // auto-hide mode go and come with their buttons on the strips.
-        const SwitchOn loading(CVaroDockManager::layoutSuspended);
-        const SwitchOn allBars(CVaroDockingControlBar::hidingAllBars);
-        if (show) {
-            CVaroFrameImpl::ShowBars(barsHiddenInPlace);
-            barsHiddenInPlace.clear();
-        } else if (barsHiddenInPlace.empty()) {
-            // Hidden once: a second hiding must not forget what the first hid.
-            barsHiddenInPlace = CVaroFrameImpl::HideBars(GetDockManager(), TRUE, nullptr);
-        }
-    }
+    GetDockManager()->HideAllBars(show);
     AdjustDockingLayout();
 }
 

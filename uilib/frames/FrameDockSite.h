@@ -54,5 +54,4 @@ protected:
 
 private:
     void RecalcFrameLayout();
-    std::vector<HWND> barsHiddenInPlace;
 };

@@ -8,8 +8,6 @@
 #include "BarsDemoResource.h"
 #include "WindowInput.h"
 #include "classlib/res/FrameworkResource.h"
-#include "docking/AutoHideButton.h"
-#include "docking/AutoHideToolBar.h"
 
 namespace {
 
@@ -223,36 +221,6 @@ TEST_F(SdiFrameTest, HidingAndShowingTheBarsLaysTheFrameOutOnceEach)
         EXPECT_EQ(markers.IsWindowVisible(), show);
         EXPECT_EQ(view.placed, 1) << (show ? "showing" : "hiding");
     }
-}
-
-TEST_F(SdiFrameTest, HidingTheBarsTakesAPaneInAutoHideModeOffItsStripAndShowingPutsItBack)
-{
-    ASSERT_TRUE(frame->dockManager.EnableAutoHideBars(VARO_CBRS_ALIGN_ANY));
-    CDemoPane pane; // hides in place with the other bars
-    ASSERT_TRUE(pane.CreatePane(frame, "Levels", 0xE820, {"Left -12.0 dB"}));
-    ASSERT_TRUE(pane.DockToFrameWindow(VARO_CBRS_ALIGN_RIGHT));
-    CVaroAutoHideToolBar* strip = pane.SetAutoHideMode(TRUE, VARO_CBRS_ALIGN_RIGHT, nullptr, FALSE);
-    ASSERT_NE(strip, nullptr);
-    frame->RecalcLayout();
-    Pump();
-    ASSERT_TRUE(strip->IsWindowVisible());
-    ASSERT_FALSE(pane.IsWindowVisible()) << "slid in";
-    const int viewRight = RectInFrame(view).right;
-
-    frame->ShowControlBars(FALSE);
-    Pump();
-    EXPECT_FALSE(pane.GetAutoHideButton()->IsVisible());
-    EXPECT_FALSE(strip->IsWindowVisible());
-    EXPECT_FALSE(pane.IsWindowVisible());
-    EXPECT_TRUE(pane.IsAutoHideMode());
-
-    frame->ShowControlBars(TRUE);
-    Pump();
-    EXPECT_TRUE(pane.GetAutoHideButton()->IsVisible());
-    EXPECT_TRUE(strip->IsWindowVisible());
-    EXPECT_FALSE(pane.IsWindowVisible()) << "back on its strip, not slid out";
-    EXPECT_EQ(RectInFrame(view).right, viewRight);
-    pane.DestroyWindow();
 }
 
 TEST_F(SdiFrameTest, TheBarsAndTheViewFollowEverySizeOfTheFrame)
