@@ -136,13 +136,23 @@ void CVaroPopupMenu::RecalcLayout()
             scrollable = TRUE;
         }
     }
+    // Still above the work area (a floating menu bar's item opening upwards):
+    // below the item that opened it, or at the top when that leaves no room.
     if (y < work.top) {
-        y = work.top;
-        if (size.cy > work.bottom - work.top) {
-            size.cy = work.bottom - work.top;
-            scrollable = TRUE;
+        if (parentButton && !parentPopup && parentButton->parentBar && parentButton->parentBar->m_hWnd) {
+            y = ParentItemRectOnScreen().bottom;
+            dropDirection = menuBarParent && menuBarParent->IsHorizontal() ? 1 : 0;
+        } else {
+            y = work.top;
         }
-        dropDirection = 0;
+        if (y + size.cy > work.bottom) {
+            y = work.top;
+            if (size.cy > work.bottom - work.top) {
+                size.cy = work.bottom - work.top;
+                scrollable = TRUE;
+            }
+            dropDirection = 0;
+        }
     }
 
     if (scrollable && listMode && !resizing)
@@ -162,6 +172,8 @@ void CVaroPopupMenu::RecalcLayout()
     AdjustScrollButtons(TRUE);
     SetupScrollBar();
     menuBar->AdjustLocations();
+    if (scrollable && listMode && !resizing)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void CVaroPopupMenu::PlaceBesideFloatingItem(int direction, SIZE size, const RECT& work, int& x, int& y)

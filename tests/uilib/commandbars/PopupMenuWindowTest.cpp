@@ -432,6 +432,44 @@ TEST_F(ClosingMenuTest, AMenuDestroyedWithItsSubMenuOpenTakesTheSubMenuAlongAndL
     EXPECT_EQ(OpenPopupWindows(), 0);
 }
 
+TEST_F(ClosingMenuTest, AMenuAskedForAboveTheWorkAreaOpensBelowItsItemOrAtTheTopWhenThatLeavesNoRoom)
+{
+    const RECT work = CVaroPopupMenu::WorkAreaAt({0, 0});
+    struct Case {
+        const char* name;
+        int items;
+        BOOL belowItem;
+    };
+    const Case cases[] = {{"short menu", 3, TRUE}, {"menu taller than the room below", 70, FALSE}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        HMENU menu = CreatePopupMenu();
+        for (int i = 0; i < test.items; ++i)
+            AppendMenuA(menu, MF_STRING, 7000 + i, ("Command " + std::to_string(i)).c_str());
+        // As the item of a floating menu bar opening upwards asks for it.
+        CVaroToolbarMenuButton* item = FileItem();
+        const RECT itemRect = ItemOnScreen(frame->menuBar, 0);
+        auto* popup = new CVaroPopupMenu;
+        popup->parentButton = item;
+        item->popupMenu = popup;
+        ASSERT_TRUE(popup->Create(&frame->menuBar, itemRect.left, work.top - 1000, menu));
+        Pump();
+        const RECT window = WindowRect(popup->m_hWnd);
+        if (test.belowItem) {
+            EXPECT_EQ(window.top, itemRect.bottom);
+            EXPECT_EQ(popup->dropDirection, 1);
+            EXPECT_FALSE(popup->scrollable);
+        } else {
+            EXPECT_EQ(window.top, work.top);
+            EXPECT_EQ(popup->finalSize.cy, work.bottom - work.top);
+            EXPECT_EQ(popup->dropDirection, 0);
+            EXPECT_TRUE(popup->scrollable);
+        }
+        popup->DestroyWindow();
+        Pump();
+    }
+}
+
 class ClosingCustomizedMenuTest : public CustomizeModeTest
 {
 };
