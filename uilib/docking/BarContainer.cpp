@@ -970,8 +970,17 @@ CVaroDockingControlBar* CVaroBarContainer::AddRecentControlBar(CVaroDockingContr
     batch = pane->MoveBar(target, FALSE, batch);
     SetBar(pane, wasLeft);
 
-    // The other side and the slider make room beside the pane.
-    RECT sliderRect = node, otherRect = node;
+    // The slider lies beside the pane; the other side keeps its own place
+    // but for its edge next to the slider.
+    CVaroDockingControlBar* otherPane = wasLeft ? rightPane : leftPane;
+    CVaroBarContainer* otherChild = wasLeft ? rightChild : leftChild;
+    RECT otherRect = {};
+    if (otherPane)
+        otherRect = WindowRectOf(otherPane);
+    else if (otherChild)
+        otherChild->GetContainerRect(otherRect, FALSE);
+    otherRect = ToDockSite(otherRect);
+    RECT sliderRect = node;
     if (wasLeft) {
         Start(sliderRect, vertical) = End(target, vertical);
         End(sliderRect, vertical) = Start(sliderRect, vertical) + thickness;
@@ -981,8 +990,6 @@ CVaroDockingControlBar* CVaroBarContainer::AddRecentControlBar(CVaroDockingContr
         Start(sliderRect, vertical) = End(sliderRect, vertical) - thickness;
         End(otherRect, vertical) = Start(sliderRect, vertical);
     }
-    CVaroDockingControlBar* otherPane = wasLeft ? rightPane : leftPane;
-    CVaroBarContainer* otherChild = wasLeft ? rightChild : leftChild;
     if (otherPane)
         batch = otherPane->MoveBar(otherRect, FALSE, batch);
     else if (otherChild)
@@ -994,12 +1001,13 @@ CVaroDockingControlBar* CVaroBarContainer::AddRecentControlBar(CVaroDockingContr
             slider->ShowWindow(SW_HIDE);
     }
     if (wasEmpty && ancestor && ancestor->slider) {
-        // The ancestor's other side gives up the pane's length and a slider.
+        // The ancestor's slider keeps its span and comes next to the pane;
+        // the ancestor's other side gives up the pane's length and a slider.
         const BOOL ancestorVertical = ancestor->slider->IsHorizontal();
         const BOOL inLeft = ancestor->leftChild && ancestor->leftChild->FindSubContainer(this, ByNode);
         const int length = Length(target, ancestorVertical);
         const int step = ancestor->slider->GetThickness();
-        RECT moved = target;
+        RECT moved = ToDockSite(WindowRectOf(ancestor->slider));
         if (inLeft) {
             Start(moved, ancestorVertical) = End(target, ancestorVertical);
         } else {

@@ -324,6 +324,35 @@ CVaroBaseControlBar* CVaroDockManager::FindBarByID(UINT id, BOOL floating) const
     return nullptr;
 }
 
+void CVaroDockManager::CollectBars(std::vector<CVaroBaseControlBar*>& collected, BOOL autoHide,
+                                   const CRuntimeClass* runtimeClass, BOOL rebarBands) const
+{
+    const auto add = [&collected, runtimeClass](CVaroBaseControlBar* bar) {
+        if (bar && (!runtimeClass || bar->GetRuntimeClass() == runtimeClass))
+            collected.push_back(bar);
+    };
+    for (CVaroBaseControlBar* bar : bars) {
+        if (auto* dockBar = dynamic_cast<CVaroDockBar*>(bar))
+            for (CVaroControlBar* docked : dockBar->GetBars())
+                add(docked);
+        if (auto* rebar = dynamic_cast<CVaroReBar*>(bar); rebar && rebarBands)
+            for (CVaroControlBar* band : rebar->GetBandBars())
+                add(band);
+        add(bar);
+    }
+    if (autoHide)
+        for (CVaroSlider* slider : autoHideSliders)
+            add(slider->GetFirstBar());
+    // Only this frame's floating frames: another frame's bars are not this frame's to list or hide.
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames) {
+        if (auto* group = dynamic_cast<CVaroMultiMiniFrameWnd*>(miniFrame))
+            for (CVaroDockingControlBar* pane : group->GetManager().GetBars())
+                add(pane);
+        else
+            add(miniFrame->GetControlBar());
+    }
+}
+
 void CVaroDockManager::RememberBarWindow(CVaroDockingControlBar* pane)
 {
     closedDocumentBars.push_back(pane ? pane->m_hWnd : nullptr);
@@ -679,6 +708,61 @@ void CVaroDockManager::ShowFloatingFrames(BOOL show)
             hiddenFloatingFrames.push_back(miniFrame->m_hWnd);
             miniFrame->ShowWindow(SW_HIDE);
         }
+}
+
+namespace {
+
+// Layout waits while the bars go or come back, and the panes know why they
+// are hidden: a pane on an auto-hide strip takes its button with it.
+class HidingAllBarsScope
+{
+public:
+    HidingAllBarsScope()
+    {
+        CVaroDockManager::layoutSuspended = TRUE;
+        CVaroDockingControlBar::hidingAllBars = TRUE;
+    }
+    ~HidingAllBarsScope()
+    {
+        CVaroDockManager::layoutSuspended = wasSuspended;
+        CVaroDockingControlBar::hidingAllBars = wasHiding;
+    }
+    HidingAllBarsScope(const HidingAllBarsScope&) = delete;
+    HidingAllBarsScope& operator=(const HidingAllBarsScope&) = delete;
+
+private:
+    const BOOL wasSuspended = CVaroDockManager::layoutSuspended;
+    const BOOL wasHiding = CVaroDockingControlBar::hidingAllBars;
+};
+
+} // namespace
+
+void CVaroDockManager::HideAllBars(BOOL restore)
+{
+    if (restore) {
+        HidingAllBarsScope scope;
+        for (HWND window : hiddenBars)
+            if (auto* bar = dynamic_cast<CVaroBaseControlBar*>(CWnd::FromHandlePermanent(window)))
+                bar->ShowBar(TRUE, TRUE, FALSE);
+        hiddenBars.clear();
+        allBarsHidden = FALSE;
+    } else {
+        if (allBarsHidden)
+            return;
+        std::vector<CVaroBaseControlBar*> collected;
+        CollectBars(collected, TRUE, nullptr, TRUE);
+        HidingAllBarsScope scope;
+        for (CVaroBaseControlBar* bar : collected) {
+            if (!bar->m_hWnd || !(bar->GetBarStyle() & VARO_CBRS_HIDE_INPLACE))
+                continue;
+            if (!(bar->GetStyle() & WS_VISIBLE) && !bar->IsAutoHideMode())
+                continue;
+            hiddenBars.push_back(bar->m_hWnd);
+            bar->ShowBar(FALSE, TRUE, FALSE);
+        }
+        allBarsHidden = TRUE;
+    }
+    AdjustDockingLayout();
 }
 
 CVaroMiniFrameWnd* CVaroDockManager::FindMiniFrameAtPoint(POINT screen, const CVaroMiniFrameWnd* ignore,

@@ -106,6 +106,16 @@ public:
     // The floating frames go with the application's activation and the
     // frame's minimising, and come back with them.
     void ShowFloatingFrames(BOOL show);
+    // Hides the bars that hide in place (an OLE item active in the frame),
+    // once, and with restore shows them again.
+    void HideAllBars(BOOL restore);
+    BOOL AreAllBarsHidden() const { return allBarsHidden; }
+    // The frame's bars: for each listed bar the bars its dock bar holds (and
+    // with rebar bands the bars of its bands) and then the bar itself; then
+    // with autoHide the panes on the strips; last the bars of the frame's
+    // floating frames. A class keeps only the bars of exactly that class.
+    void CollectBars(std::vector<CVaroBaseControlBar*>& collected, BOOL autoHide,
+                     const CRuntimeClass* runtimeClass = nullptr, BOOL rebarBands = FALSE) const;
 
     // The docking layout of the frame, saved as one archive in the registry
     // ("DockingCBAndSliders" under "%sVaroDockManager-%d"). A layout that is
@@ -235,6 +245,8 @@ private:
     std::vector<CVaroMiniFrameWnd*> miniFrames;
     std::vector<HWND> hiddenForPreview;
     std::vector<HWND> hiddenFloatingFrames;
+    std::vector<HWND> hiddenBars;
+    BOOL allBarsHidden = FALSE;
     std::unique_ptr<CVaroSmartDockingManager> smartDocking;
     BOOL locked = FALSE;
     // What a dragged frame hovers over, and since when.

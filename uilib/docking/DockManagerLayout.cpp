@@ -481,24 +481,9 @@ void CVaroDockManager::EnableBarsMenu(BOOL enable, BOOL toolbarsOnly, UINT extra
 void CVaroDockManager::BuildBarsMenu(HMENU menu, BOOL toolbarsOnly)
 {
     barsMenuItems.clear();
-    std::vector<CVaroControlBar*> collected;
-    for (CVaroBaseControlBar* bar : bars) {
-        if (auto* dockBar = dynamic_cast<CVaroDockBar*>(bar))
-            for (CVaroControlBar* docked : dockBar->GetBars())
-                collected.push_back(docked);
-        if (auto* controlBar = dynamic_cast<CVaroControlBar*>(bar))
-            collected.push_back(controlBar);
-    }
     // Panes slid away to their strips and bars floating in their own frames are still the user's to close or bring back.
-    for (CVaroSlider* slider : autoHideSliders)
-        if (CVaroDockingControlBar* pane = slider->GetFirstBar())
-            collected.push_back(pane);
-    for (CVaroMiniFrameWnd* miniFrame : miniFrames) {
-        if (auto* group = dynamic_cast<CVaroMultiMiniFrameWnd*>(miniFrame))
-            collected.insert(collected.end(), group->GetManager().GetBars().begin(), group->GetManager().GetBars().end());
-        else if (auto* bar = dynamic_cast<CVaroControlBar*>(miniFrame->GetControlBar()))
-            collected.push_back(bar);
-    }
+    std::vector<CVaroBaseControlBar*> collected;
+    CollectBars(collected, TRUE);
     const auto append = [this, menu](CVaroControlBar* bar) {
         const UINT id = static_cast<UINT>(bar->GetDlgCtrlID());
         if (barsMenuItems.count(id))
@@ -506,8 +491,9 @@ void CVaroDockManager::BuildBarsMenu(HMENU menu, BOOL toolbarsOnly)
         ::AppendMenuA(menu, MF_STRING, id, bar->GetBarName().c_str());
         barsMenuItems[id] = bar;
     };
-    const auto offer = [append](CVaroControlBar* bar) {
-        if (!bar->m_hWnd || !bar->AppearsInBarsMenu() || !bar->CanBeClosed())
+    const auto offer = [append](CVaroBaseControlBar* item) {
+        auto* bar = dynamic_cast<CVaroControlBar*>(item);
+        if (!bar || !bar->m_hWnd || !bar->AppearsInBarsMenu() || !bar->CanBeClosed())
             return;
         // A rebar stands for the bars of its bands.
         if (auto* rebar = dynamic_cast<CVaroReBar*>(bar)) {
@@ -526,13 +512,13 @@ void CVaroDockManager::BuildBarsMenu(HMENU menu, BOOL toolbarsOnly)
         }
         append(bar);
     };
-    for (CVaroControlBar* bar : collected)
+    for (CVaroBaseControlBar* bar : collected)
         if (dynamic_cast<CVaroToolBar*>(bar))
             offer(bar);
     if (!toolbarsOnly) {
         BOOL first = TRUE;
-        for (CVaroControlBar* bar : collected) {
-            if (dynamic_cast<CVaroToolBar*>(bar))
+        for (CVaroBaseControlBar* bar : collected) {
+            if (dynamic_cast<CVaroToolBar*>(bar) || !dynamic_cast<CVaroControlBar*>(bar))
                 continue;
             if (first && ::GetMenuItemCount(menu) > 0)
                 ::AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);

@@ -67,14 +67,7 @@ void CVaroFrameDockSite::ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOO
 
 void CVaroFrameDockSite::ShowControlBars(BOOL show)
 {
-    if (show) {
-        CVaroFrameImpl::ShowBars(barsHiddenInPlace);
-        barsHiddenInPlace.clear();
-    } else {
-        // A second hiding finds nothing new to hide but must not forget the first.
-        for (HWND bar : CVaroFrameImpl::HideBars(GetDockManager(), TRUE, nullptr))
-            barsHiddenInPlace.push_back(bar);
-    }
+    GetDockManager()->HideAllBars(show);
     RecalcFrameLayout();
 }
 

@@ -42,5 +42,4 @@ public:
 
 private:
     void RecalcFrameLayout();
-    std::vector<HWND> barsHiddenInPlace;
 };

@@ -300,27 +300,18 @@ void CVaroFrameImpl::OnDestroy()
     menuBar = nullptr;
 }
 
-std::vector<HWND> CVaroFrameImpl::HideBars(CVaroDockManager* manager, BOOL inPlaceOnly, const CWnd* keep)
+std::vector<HWND> CVaroFrameImpl::HideBars(CVaroDockManager* manager, const CWnd* keep)
 {
     std::vector<HWND> hidden;
-    CFrameWnd* frame = manager ? manager->GetFrame() : nullptr;
-    if (!frame)
+    if (!manager || !manager->GetFrame())
         return hidden;
     // The style, not the visibility: the frame's own drawing may be switched off.
-    const auto hides = [&](CVaroBaseControlBar* bar) {
-        return bar->m_hWnd && (bar->GetStyle() & WS_VISIBLE) && bar != keep && !bar->GetParentMiniFrame() &&
-               (!inPlaceOnly || (bar->GetBarStyle() & VARO_CBRS_HIDE_INPLACE));
-    };
+    // Floating bars go with their frames below; the dock bars stay to lay out nothing.
     std::vector<CVaroBaseControlBar*> bars;
-    // The toolbars docked in the frame's dock bars, then the frame's own panes and bars.
-    for (CVaroToolBar* bar : CVaroToolBar::GetAllToolbars())
-        if (IsLive(bar) && bar->IsDocked() && TopLevelFrameOf(bar) == frame && !dynamic_cast<CVaroPopupMenuBar*>(bar))
-            bars.push_back(bar);
-    for (CVaroBaseControlBar* bar : manager->GetBars())
-        if (!dynamic_cast<CVaroDockBar*>(bar) && std::find(bars.begin(), bars.end(), bar) == bars.end())
-            bars.push_back(bar);
+    manager->CollectBars(bars, FALSE);
     for (CVaroBaseControlBar* bar : bars) {
-        if (!hides(bar))
+        if (!bar->m_hWnd || !(bar->GetStyle() & WS_VISIBLE) || bar == keep || bar->GetParentMiniFrame() ||
+            dynamic_cast<CVaroDockBar*>(bar))
             continue;
         hidden.push_back(bar->m_hWnd);
         bar->ShowBar(FALSE, FALSE, FALSE);

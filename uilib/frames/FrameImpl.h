@@ -121,10 +121,9 @@ public:
     void FollowFrameMenu(HMENU menu);
     void OnDestroy();
 
-    // Hides the visible bars of the manager's frame (only those hidden in
-    // place when asked; never the one kept) and its floating frames; answers
-    // what it hid.
-    static std::vector<HWND> HideBars(CVaroDockManager* manager, BOOL inPlaceOnly, const CWnd* keep);
+    // Hides the visible bars of the manager's frame (never the one kept) and
+    // its floating frames; answers what it hid.
+    static std::vector<HWND> HideBars(CVaroDockManager* manager, const CWnd* keep);
     static void ShowBars(const std::vector<HWND>& bars);
 
     // --- User-defined and torn-off toolbars ----------------------------------------

@@ -46,7 +46,7 @@ BOOL CVaroFullScreenImpl::ShowFullScreen(UINT commandId, const char* layoutSecti
     frame->GetWindowRect(&normalRect);
 
     CVaroMenuBar* menuBar = owner->GetMenuBar();
-    hiddenBars = CVaroFrameImpl::HideBars(owner->dockManager, FALSE, showMenuBar ? menuBar : nullptr);
+    hiddenBars = CVaroFrameImpl::HideBars(owner->dockManager, showMenuBar ? menuBar : nullptr);
     menuBarHidden = menuBar && menuBar->m_hWnd && !showMenuBar;
     CreateToolbar(frame);
     // The client area covers the monitor; the frame's borders and caption lie outside it.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "DockingTestSupport.h"
+#include "docking/LayoutGeometry.h"
 
 using namespace docking_testing;
 
@@ -162,6 +163,116 @@ TEST_F(LayoutTreeTest, ASideAddedToAFullNodeTakesItsRememberedShare)
         left->DestroyWindow();
         right->DestroyWindow();
     }
+}
+
+struct PutBackCase
+{
+    const char* layout;
+    // The sides the second and third panes were docked on, next to the first and the second (0: no third pane).
+    DWORD secondSide, thirdSide;
+    // Which pane leaves and comes back (0 first, 1 second, 2 third), with the share it remembers.
+    int returning;
+    int percent;
+};
+
+TEST_F(LayoutTreeTest, APanePutBackTakesItsShareOfItsNodeBesideTheSlider)
+{
+    const PutBackCase cases[] = {
+        {"two side by side, the left one back", VARO_CBRS_ALIGN_RIGHT, 0, 0, 30},
+        {"two side by side, the right one back", VARO_CBRS_ALIGN_RIGHT, 0, 1, 30},
+        {"two stacked, the top one back", VARO_CBRS_ALIGN_BOTTOM, 0, 0, 70},
+        {"two stacked, the bottom one back", VARO_CBRS_ALIGN_BOTTOM, 0, 1, 70},
+        // A share of 100 says nothing about the split: half of the node.
+        {"two stacked, a share of 100", VARO_CBRS_ALIGN_BOTTOM, 0, 1, 100},
+        {"three, the top of the stacked pair back", VARO_CBRS_ALIGN_RIGHT, VARO_CBRS_ALIGN_BOTTOM, 1, 40},
+        {"three, the bottom of the stacked pair back", VARO_CBRS_ALIGN_RIGHT, VARO_CBRS_ALIGN_BOTTOM, 2, 40},
+        {"three, the right of the pair side by side back", VARO_CBRS_ALIGN_BOTTOM, VARO_CBRS_ALIGN_RIGHT, 2, 25},
+    };
+    for (const PutBackCase& test : cases) {
+        SCOPED_TRACE(test.layout);
+        CVaroBarContainerManager group;
+        group.Create(frame, nullptr);
+        CVaroDockingControlBar* all[] = {MakePane(101, {0, 0, 400, 300}), MakePane(102, {0, 0, 200, 150}),
+                                         MakePane(103, {0, 0, 200, 150})};
+        group.AddControlBar(all[0]);
+        ASSERT_TRUE(group.InsertControlBar(all[1], all[0], test.secondSide));
+        if (test.thirdSide) {
+            ASSERT_TRUE(group.InsertControlBar(all[2], all[1], test.thirdSide));
+        }
+        Lay(group, {0, 0, 400, 300});
+
+        CVaroDockingControlBar* pane = all[test.returning];
+        BOOL wasLeft = FALSE;
+        CVaroBarContainer* node = group.FindContainer(pane, wasLeft);
+        ASSERT_NE(node, nullptr);
+        // The node stays for the pane, as the pane's recent place holds it.
+        node->AddRef();
+        RECT room;
+        node->GetContainerRect(room, TRUE);
+        room = layout::ToClient(frame, room);
+        ASSERT_TRUE(group.RemoveControlBar(pane));
+        CVaroDockingControlBar* other = node->GetLeftBar() ? node->GetLeftBar() : node->GetRightBar();
+        CVaroBarContainer* otherChild = node->GetLeftChild() ? node->GetLeftChild() : node->GetRightChild();
+        ASSERT_TRUE(other || otherChild);
+        pane->recentDockInfo.dockedInfo.firstInContainer = wasLeft;
+        pane->recentDockInfo.dockedInfo.percentage = test.percent;
+
+        EXPECT_EQ(node->AddRecentControlBar(pane), pane);
+        const BOOL stacked = node->IsContainerHorizontal();
+        const int length = layout::Length(room, stacked);
+        const int share = test.percent == 100 ? 50 : test.percent;
+        RECT expectedPane = room, expectedSlider = room, expectedOther = room;
+        if (wasLeft) {
+            layout::End(expectedPane, stacked) = layout::Start(room, stacked) + share * length / 100;
+            layout::Start(expectedSlider, stacked) = layout::End(expectedPane, stacked);
+            layout::End(expectedSlider, stacked) = layout::Start(expectedSlider, stacked) + 4;
+            layout::Start(expectedOther, stacked) = layout::End(expectedSlider, stacked);
+        } else {
+            const int paneLength = length - length * (100 - share) / 100 - 4;
+            layout::Start(expectedPane, stacked) = layout::End(room, stacked) - paneLength;
+            layout::End(expectedSlider, stacked) = layout::Start(expectedPane, stacked);
+            layout::Start(expectedSlider, stacked) = layout::End(expectedSlider, stacked) - 4;
+            layout::End(expectedOther, stacked) = layout::Start(expectedSlider, stacked);
+        }
+        EXPECT_EQ(RectInParent(*pane), expectedPane);
+        EXPECT_EQ(RectInParent(*node->GetSlider()), expectedSlider);
+        RECT otherRect;
+        if (other) {
+            otherRect = RectInParent(*other);
+        } else {
+            otherChild->GetContainerRect(otherRect, TRUE);
+            otherRect = layout::ToClient(frame, otherRect);
+        }
+        EXPECT_EQ(otherRect, expectedOther);
+        EXPECT_EQ(wasLeft ? node->GetLeftBar() : node->GetRightBar(), pane);
+        node->Release();
+        for (CVaroDockingControlBar* made : all)
+            made->DestroyWindow();
+    }
+}
+
+TEST_F(LayoutTreeTest, APanePutBackIntoAnEmptiedNodeTakesItsAncestorsPlaceAndItsSliderComesAlongside)
+{
+    // The first pane fills the node; the node's right side, emptied, waits for the second pane.
+    CVaroDockingControlBar* first = MakePane(101, {0, 0, 400, 300}, {40, 20});
+    CVaroDockingControlBar* second = MakePane(102, {0, 0, 0, 0}, {60, 340});
+    CVaroSlider* slider = manager.CreateSlider({400, 0, 404, 300}, VARO_SLIDER_VERTICAL);
+    auto* node = new CVaroBarContainer(&manager, first, nullptr, slider);
+    manager.GetRoot()->SetChild(node, TRUE);
+    auto* emptied = new CVaroBarContainer(&manager);
+    node->SetChild(emptied, FALSE);
+    emptied->AddRef();
+    second->recentDockInfo.dockedInfo.firstInContainer = TRUE;
+    second->recentDockInfo.dockedInfo.percentage = 50;
+
+    EXPECT_EQ(emptied->AddRecentControlBar(second), second);
+    // The pane takes the ancestor's place, raised to its minimum height.
+    EXPECT_EQ(RectInParent(*second), (RECT{0, 0, 400, 340}));
+    // The ancestor's slider moves to the pane's near side and keeps its own span.
+    EXPECT_EQ(RectInParent(*slider), (RECT{-4, 0, 0, 300}));
+    // The first pane gives up the pane's width and a slider, down to its minimum.
+    EXPECT_EQ(RectInParent(*first), (RECT{0, 0, 40, 300}));
+    emptied->Release();
 }
 
 TEST_F(LayoutTreeTest, AStretchStopsAtTheMinimumSize)

@@ -1,0 +1,175 @@
+// The bars of a frame as its dock manager gathers them (for the bars menu and
+// for hiding), and hiding the bars that hide in place while keeping the rest.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BarsTestSupport.h"
+#include "DockingTestSupport.h"
+#include "docking/AutoHideButton.h"
+#include "docking/AutoHideDockBar.h"
+#include "docking/AutoHideToolBar.h"
+#include "docking/DockBar.h"
+#include "docking/DockManager.h"
+#include "docking/MiniFrameWnd.h"
+#include "docking/Slider.h"
+
+using namespace bars_testing;
+
+namespace {
+
+constexpr DWORD hiddenInPlace = WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP | VARO_CBRS_HIDE_INPLACE;
+
+std::string SideName(DWORD side)
+{
+    switch (side) {
+    case VARO_CBRS_ALIGN_TOP:
+        return "top";
+    case VARO_CBRS_ALIGN_BOTTOM:
+        return "bottom";
+    case VARO_CBRS_ALIGN_LEFT:
+        return "left";
+    default:
+        return "right";
+    }
+}
+
+// A bar as the tables name it: the frame's own windows by kind and side, the others by their text.
+std::string Name(CVaroBaseControlBar* bar)
+{
+    if (dynamic_cast<CVaroAutoHideDockBar*>(bar))
+        return "strips " + SideName(bar->GetCurrentAlignment());
+    if (dynamic_cast<CVaroDockBar*>(bar))
+        return "dock " + SideName(bar->GetCurrentAlignment());
+    if (dynamic_cast<CVaroSlider*>(bar))
+        return "slider";
+    if (dynamic_cast<CVaroAutoHideToolBar*>(bar))
+        return "strip";
+    char text[64] = {};
+    ::GetWindowTextA(bar->m_hWnd, text, sizeof text);
+    return text;
+}
+
+// A frame with every kind of place a bar can be: the toolbars docked along
+// the top, a pane docked left, a pane docked at the bottom that stays when
+// the others hide, a pane on the right's auto-hide strip and a floating pane.
+class DockManagerBarsTest : public DemoFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoFrameTest::SetUp();
+        ASSERT_TRUE(frame->dockManager.EnableAutoHideBars(VARO_CBRS_ALIGN_ANY));
+        ASSERT_TRUE(MakePane(left, "Left", 0xE830, hiddenInPlace));
+        ASSERT_TRUE(left.DockToFrameWindow(VARO_CBRS_ALIGN_LEFT));
+        ASSERT_TRUE(MakePane(kept, "Kept", 0xE831, hiddenInPlace & ~VARO_CBRS_HIDE_INPLACE));
+        ASSERT_TRUE(kept.DockToFrameWindow(VARO_CBRS_ALIGN_BOTTOM));
+        ASSERT_TRUE(MakePane(onStrip, "On strip", 0xE832, hiddenInPlace));
+        ASSERT_TRUE(onStrip.DockToFrameWindow(VARO_CBRS_ALIGN_RIGHT));
+        ASSERT_NE(onStrip.SetAutoHideMode(TRUE, VARO_CBRS_ALIGN_RIGHT, nullptr, FALSE), nullptr);
+        ASSERT_TRUE(MakePane(floating, "Floating", 0xE833, hiddenInPlace));
+        ASSERT_TRUE(floating.FloatBar({420, 300, 560, 420}, 0, TRUE));
+        frame->RecalcLayout();
+        Pump(30);
+    }
+    void TearDown() override
+    {
+        for (CVaroDockingControlBar* pane : {&floating, &onStrip, &kept, &left})
+            if (pane->m_hWnd)
+                pane->DestroyWindow();
+        DemoFrameTest::TearDown();
+    }
+
+    BOOL MakePane(CVaroDockingControlBar& pane, const char* name, UINT id, DWORD style)
+    {
+        if (!pane.CreateWithSize(name, frame, {120, 100}, TRUE, id, style))
+            return FALSE;
+        pane.EnableDocking(VARO_CBRS_ALIGN_ANY);
+        return TRUE;
+    }
+
+    std::vector<std::string> Collected(BOOL autoHide, const CRuntimeClass* runtimeClass)
+    {
+        std::vector<CVaroBaseControlBar*> bars;
+        frame->dockManager.CollectBars(bars, autoHide, runtimeClass);
+        std::vector<std::string> names;
+        for (CVaroBaseControlBar* bar : bars)
+            names.push_back(Name(bar));
+        return names;
+    }
+
+    BOOL OnStripShown() const { return onStrip.GetAutoHideButton() && onStrip.GetAutoHideButton()->IsVisible(); }
+
+    CVaroDockingControlBar left;
+    CVaroDockingControlBar kept;
+    CVaroDockingControlBar onStrip;
+    CVaroDockingControlBar floating;
+};
+
+TEST_F(DockManagerBarsTest, BarsAreCollectedInTheOrderOfTheFramesList)
+{
+    const std::vector<std::string> frameBars = {
+        "Menu Bar", "File", "Edit", "dock top", "dock bottom", "dock left", "dock right", "strips top",
+        "strips bottom", "strips left", "strip", "strips right", "slider", "Left", "slider", "Kept",
+        // The right side's group waits, empty, for the pane on the strip to come back.
+        "slider"};
+    struct Case
+    {
+        BOOL autoHide;
+        const CRuntimeClass* runtimeClass;
+        std::vector<std::string> expected;
+    };
+    std::vector<std::string> all = frameBars;
+    all.insert(all.end(), {"On strip", "Floating"});
+    std::vector<std::string> withoutStrip = frameBars;
+    withoutStrip.push_back("Floating");
+    const Case cases[] = {
+        {TRUE, nullptr, all},
+        {FALSE, nullptr, withoutStrip},
+        // Exactly the class: the menu bar and the strips are toolbars of classes of their own.
+        {TRUE, RUNTIME_CLASS(CVaroToolBar), {"File", "Edit"}},
+        {TRUE, RUNTIME_CLASS(CVaroDockingControlBar), {"Left", "Kept", "On strip", "Floating"}},
+        {FALSE, RUNTIME_CLASS(CVaroDockingControlBar), {"Left", "Kept", "Floating"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Collected(c.autoHide, c.runtimeClass), c.expected)
+            << "auto-hide " << c.autoHide << ", class " << (c.runtimeClass ? c.runtimeClass->m_lpszClassName : "any");
+}
+
+TEST_F(DockManagerBarsTest, HidingAllBarsHidesThoseThatHideInPlaceOnceAndShowsThemBack)
+{
+    CVaroMiniFrameWnd* miniFrame = floating.GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    ASSERT_TRUE(OnStripShown());
+    const RECT withBars = frame->dockManager.GetDockSiteBounds();
+
+    frame->dockManager.HideAllBars(FALSE);
+    Pump(20);
+    EXPECT_TRUE(frame->dockManager.AreAllBarsHidden());
+    EXPECT_FALSE(left.IsWindowVisible());
+    EXPECT_FALSE(floating.IsWindowVisible());
+    EXPECT_FALSE(OnStripShown()) << "a pane on a strip takes its button with it";
+    EXPECT_TRUE(kept.IsWindowVisible());
+    EXPECT_TRUE(frame->fileBar.IsWindowVisible());
+    // The view takes the room the left pane and the right strip left.
+    const RECT hidden = frame->dockManager.GetDockSiteBounds();
+    EXPECT_LT(hidden.left, withBars.left);
+    EXPECT_GT(hidden.right, withBars.right);
+    EXPECT_EQ(hidden.bottom, withBars.bottom) << "the kept pane keeps its place";
+
+    // A second hiding is ignored: it must not forget what the first hid.
+    frame->dockManager.HideAllBars(FALSE);
+    frame->dockManager.HideAllBars(TRUE);
+    Pump(20);
+    EXPECT_FALSE(frame->dockManager.AreAllBarsHidden());
+    EXPECT_TRUE(left.IsWindowVisible());
+    EXPECT_TRUE(floating.IsWindowVisible());
+    EXPECT_TRUE(OnStripShown());
+    EXPECT_TRUE(onStrip.IsAutoHideMode()) << "the pane comes back to its strip, not slid out";
+    EXPECT_FALSE(onStrip.IsWindowVisible());
+    EXPECT_TRUE(kept.IsWindowVisible());
+    EXPECT_EQ(frame->dockManager.GetDockSiteBounds(), withBars);
+}
+
+} // namespace
