@@ -721,13 +721,28 @@ TEST_F(MenuDropTest, TheContextMenuOfARowSwitchesTheCommandsImageInMenus)
     EXPECT_FALSE(menuState(VARO_ID_TEXT_ONLY) & MF_GRAYED);
     EXPECT_FALSE(menuState(VARO_ID_IMAGE_AND_TEXT) & MF_GRAYED);
 
+    // The row's image cell, as the menu paints it.
+    auto imageCell = [&] {
+        std::unique_ptr<testing_support::DibSurface> surface;
+        PaintBar(*rows, surface);
+        RECT row;
+        rows->GetItemRect(2, row);
+        std::vector<COLORREF> pixels;
+        for (int y = row.top + 2; y < row.bottom - 2; ++y)
+            for (int x = row.left + 2; x < row.left + 2 + CVaroToolBar::GetMenuImageSize().cx; ++x)
+                pixels.push_back(surface->Pixel(x, y));
+        return pixels;
+    };
+
     choose('T');
     EXPECT_TRUE(GetCommandManager()->IsMenuItemWithoutImage(ID_DEMO_CUT));
     EXPECT_TRUE(menuState(VARO_ID_TEXT_ONLY) & MF_CHECKED);
     EXPECT_FALSE(menuState(VARO_ID_IMAGE_AND_TEXT) & MF_CHECKED);
+    const std::vector<COLORREF> textOnly = imageCell();
 
     choose('A');
     EXPECT_FALSE(GetCommandManager()->IsMenuItemWithoutImage(ID_DEMO_CUT));
+    EXPECT_NE(imageCell(), textOnly);
     GetCommandManager()->EnableMenuItemImage(ID_DEMO_CUT, TRUE);
 }
 
