@@ -61,7 +61,8 @@ void CVaroMenuBar::OnSetFocus(CWnd* oldWindow)
             target->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     // Reached from the keyboard: the first item lights up, past a child's system menu.
     const int first = GetSystemMenuButton() ? 1 : 0;
-    if (hotIndex < 0 && navigationIndex < 0 && first < GetCount() - mdiButtonCount) {
+    // While customising, the bar takes the focus for a button's context menu: no menu opens by itself.
+    if (!IsCustomizeMode() && hotIndex < 0 && navigationIndex < 0 && first < GetCount() - mdiButtonCount) {
         SetHotButton(first);
         // Drawn lit, and the keys (Down, Enter, the arrows) start from it.
         hotIndex = first;

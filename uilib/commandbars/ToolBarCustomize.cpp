@@ -185,24 +185,31 @@ void CVaroToolBar::DragButtonOut(CVaroToolbarButton* button, CPoint point)
     RECT start = button->rect;
     ClientToScreen(&start);
     const HWND window = m_hWnd;
+    const BOOL wasOpen = button->IsDroppedDown();
     const DROPEFFECT effect = source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, &start, &dropSource);
     // A bar destroyed during its own drag ends here.
     if (!::IsWindow(window) || CWnd::FromHandlePermanent(window) != this)
         return;
     ShowCommandMessageString(static_cast<UINT>(-1));
-    // A drop on this bar took the button itself (and may have deleted it).
+    // A drop on this bar took the button over: it moved (the old object is
+    // gone) or stayed where it was.
     const BOOL droppedHere = draggedButton != button;
     draggedButton = nullptr;
     dragStartPoint = {};
     const int index = ButtonToIndex(button);
-    if (droppedHere || index < 0)
+    if (index < 0)
         return;
     POINT cursor;
     GetCursorPos(&cursor);
     ScreenToClient(&cursor);
+    // A click, or a drag that ended where it began, chooses the button as a
+    // click does: its menu opens, or closes when it was open before the
+    // press. Dragged over, the button opened its menu already.
     if (!dropSource.dragStarted || PtInRect(&button->rect, cursor)) {
-        SetHotButton(index);
-    } else if (effect != DROPEFFECT_COPY && !dropSource.cancelled && CanRemoveDraggedButton(button, effect)) {
+        if (button->IsDroppedDown() == wasOpen)
+            SetHotButton(index);
+    } else if (!droppedHere && effect != DROPEFFECT_COPY && !dropSource.cancelled &&
+               CanRemoveDraggedButton(button, effect)) {
         RemoveButton(index);
         selectedIndex = -1;
         AfterButtonsChanged();

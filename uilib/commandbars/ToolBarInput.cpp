@@ -3,6 +3,7 @@
 // focus and status prompts.
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/res/FrameworkResource.h"
@@ -411,23 +412,40 @@ int CVaroToolBar::SetHotButton(int index)
     if (index >= 0 && index == navigationIndex)
         index = -1;
     navigationIndex = index;
+    const BOOL customizing = IsCustomizeMode();
     int openIndex = -1;
     CVaroToolbarMenuButton* open = GetDroppedDownMenuButton(openIndex);
-    if (!open && !IsCustomizeMode())
+    if (!open && !customizing)
         return navigationIndex;
     if (open && open->IsPopupExclusive())
         return navigationIndex;
     CVaroToolbarButton* button = GetButton(index);
     if (!button) {
         navigationIndex = -1;
+        // While customising, leaving the items (or giving the open one again) closes its menu.
+        if (customizing && open)
+            open->OnCancelMode();
         return navigationIndex;
     }
     auto* menuButton = dynamic_cast<CVaroToolbarMenuButton*>(button);
     if (menuButton && menuButton != open) {
-        NoMenuAnimation quiet;
-        if (open)
+        // One menu replaces another at once, without the opening animation.
+        std::optional<NoMenuAnimation> quiet;
+        if (open) {
+            quiet.emplace();
+            if (!customizing)
+                hotIndex = -1;
             open->OnCancelMode();
-        menuButton->OnClick(this, TRUE);
+        }
+        // A child's system menu holds no items to customise.
+        if (!(customizing && dynamic_cast<CVaroToolbarSystemMenuButton*>(menuButton)))
+            menuButton->OnClick(this, TRUE);
+    } else if (menuButton && customizing) {
+        open->OnCancelMode();
+    }
+    if (customizing && !locked && IsRectEmpty(&dropMarker)) {
+        SelectButton(button->IsSeparator() ? -1 : navigationIndex);
+        InvalidateButton(hotIndex);
     }
     if (navigationIndex >= 0 && navigationIndex != hotIndex) {
         const int old = hotIndex;

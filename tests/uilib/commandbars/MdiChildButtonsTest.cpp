@@ -338,6 +338,29 @@ TEST_F(MdiChildButtonsTest, ClosingTheSystemMenuWhileCustomisingLeavesTheChildsM
     DestroyWindow(sheet);
 }
 
+TEST_F(MdiChildButtonsTest, WhileCustomisingChoosingTheIconOpensNoMenuAndClosesTheOpenOne)
+{
+    Maximise();
+    CVaroToolbarSystemMenuButton* icon = Bar().GetSystemMenuButton();
+    ASSERT_NE(icon, nullptr);
+    auto* file = dynamic_cast<CVaroToolbarMenuButton*>(Bar().GetButton(1));
+    ASSERT_NE(file, nullptr);
+    const HWND sheet = CreateWindowExA(0, "STATIC", "Customize", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(CVaroToolBar::SetCustomizeMode(sheet));
+    // As a click on each, in turn, chooses it.
+    Bar().SetHotButton(1);
+    Pump(30);
+    EXPECT_NE(file->popupMenu, nullptr);
+    Bar().SetHotButton(0);
+    Pump(30);
+    EXPECT_EQ(file->popupMenu, nullptr);
+    EXPECT_EQ(icon->popupMenu, nullptr);
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+    EXPECT_EQ(Bar().GetSelectedIndex(), 0);
+    CVaroToolBar::SetCustomizeMode(nullptr);
+    DestroyWindow(sheet);
+}
+
 TEST_F(MdiChildButtonsTest, SavingLoadingAndResettingTheMenusKeepTheChildsButtons)
 {
     Maximise();

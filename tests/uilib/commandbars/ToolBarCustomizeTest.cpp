@@ -427,3 +427,107 @@ TEST_F(CustomizeSheetTest, OpenSheetHearsOfToolbarsShownAndHidden)
 }
 
 } // namespace
+
+namespace {
+
+// A press held past the drag delay that the test never ends itself: the
+// release comes from a timer, as the hand would lift it.
+void CALLBACK ReleaseHeldButton(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+// Should a drag loop wait for a release that never comes, the test fails
+// instead of waiting for ever: the button is let go and Escape ends the drag.
+void CALLBACK EndStuckDrag(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    ADD_FAILURE() << "a drag loop was still running";
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    PostThreadMessageA(GetCurrentThreadId(), WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+// The menus while customising: a menu of the menu bar opens on a click,
+// since its commands are dropped there, and closes on the next.
+class MenuCustomizeTest : public ToolBarCustomizeTest
+{
+protected:
+    void SetUp() override
+    {
+        ToolBarCustomizeTest::SetUp();
+        watchdog = SetTimer(nullptr, 0, 6000, EndStuckDrag);
+    }
+    void TearDown() override
+    {
+        KillTimer(nullptr, watchdog);
+        ToolBarCustomizeTest::TearDown();
+    }
+    CVaroMenuBar& Bar() { return frame->menuBar; }
+    CVaroToolbarMenuButton* Item(int index) { return dynamic_cast<CVaroToolbarMenuButton*>(Bar().GetButton(index)); }
+    // The press and the release queued together, before the bar sees either.
+    void QuickClick(int index) { Drag(ButtonCentre(Bar(), index), ButtonCentre(Bar(), index)); }
+    void SlowClick(int index)
+    {
+        MoveMouse(ButtonCentre(Bar(), index));
+        const UINT hold = static_cast<UINT>(COleDropSource::nDragDelay) + 300;
+        SetTimer(nullptr, 0, hold, ReleaseHeldButton);
+        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        Pump(hold + 400);
+    }
+    // The items whose menus are open.
+    std::vector<int> Open()
+    {
+        std::vector<int> open;
+        for (int i = 0; i < Bar().GetCount(); ++i)
+            if (Item(i) && Item(i)->popupMenu && Item(i)->popupMenu->IsWindowVisible())
+                open.push_back(i);
+        return open;
+    }
+
+    UINT_PTR watchdog = 0;
+};
+
+TEST_F(MenuCustomizeTest, AClickOpensTheMenuAnotherSwitchesAndTheSameClosesIt)
+{
+    QuickClick(1);
+    EXPECT_EQ(Open(), std::vector<int>{1});
+    EXPECT_EQ(CVaroToolBar::GetSelectedToolbar(), &Bar());
+    EXPECT_EQ(Bar().GetSelectedIndex(), 1);
+
+    QuickClick(0);
+    EXPECT_EQ(Open(), std::vector<int>{0});
+    EXPECT_EQ(Bar().GetSelectedIndex(), 0);
+
+    QuickClick(0);
+    EXPECT_EQ(Open(), std::vector<int>{});
+    EXPECT_EQ(Bar().GetSelectedIndex(), 0);
+}
+
+TEST_F(MenuCustomizeTest, APressHeldPastTheDragDelayOpensAndClosesAsAClick)
+{
+    SlowClick(2);
+    EXPECT_EQ(Open(), std::vector<int>{2});
+    SlowClick(2);
+    EXPECT_EQ(Open(), std::vector<int>{});
+    // The menu item was dropped onto itself: still there, once.
+    EXPECT_EQ(Bar().GetCount(), 4 + (Bar().GetChevron() ? 1 : 0));
+    EXPECT_EQ(Bar().GetButton(2)->text, "&View");
+}
+
+TEST_F(MenuCustomizeTest, ClickingOffTheItemsClosesTheOpenMenu)
+{
+    QuickClick(1);
+    ASSERT_EQ(Open(), std::vector<int>{1});
+    RECT client, last;
+    Bar().GetClientRect(&client);
+    Bar().GetItemRect(3, last);
+    POINT empty = {(last.right + client.right) / 2, (last.top + last.bottom) / 2};
+    Bar().ClientToScreen(&empty);
+    Drag(empty, empty);
+    EXPECT_EQ(Open(), std::vector<int>{});
+    EXPECT_EQ(CVaroToolBar::GetSelectedToolbar(), &Bar());
+    EXPECT_EQ(Bar().GetSelectedIndex(), -1);
+}
+
+} // namespace
