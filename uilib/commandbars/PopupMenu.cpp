@@ -336,10 +336,12 @@ void CVaroPopupMenu::OnDestroy()
     KillTimer(scrollTimer);
     if (!parentButton)
         CVaroMenuBar::showAllCommands = FALSE;
+    // The frame lets go of this popup; a parent still open takes over from it.
+    const BOOL wasActive = activePopup == this;
     if (CVaroDockSite* frame = FrameSite())
         frame->OnClosePopupMenu(this);
     CVaroPopupMenu* parentPopup = GetParentPopupMenu();
-    if (activePopup == this) {
+    if (wasActive) {
         activePopup = parentPopup && parentPopup->m_hWnd && !parentPopup->closing ? parentPopup : nullptr;
         // The dialog goes on serving the parent popup, or lets go.
         if (ownerDialog)

@@ -1,10 +1,22 @@
 #include "frames/FrameDockSite.h"
 
 #include "classlib/docview/FrameWnd.h"
+#include "commandbars/PopupMenu.h"
 #include "commandbars/ToolBar.h"
 #include "docking/DockBar.h"
 #include "docking/DockManager.h"
 #include "frames/FrameImpl.h"
+
+namespace {
+
+// A splitter lays its panes out itself and draws between them: its children are not clipped.
+BOOL IsSplitterWindow(const CWnd& window)
+{
+    const CRuntimeClass* splitter = CRuntimeClass::FromName("CSplitterWnd");
+    return splitter && window.IsKindOf(splitter);
+}
+
+} // namespace
 
 BOOL CVaroFrameDockSite::EnableDocking(DWORD alignment)
 {
@@ -68,7 +80,14 @@ void CVaroFrameDockSite::ShowControlBar(CVaroBaseControlBar* bar, BOOL show, BOO
 void CVaroFrameDockSite::ShowControlBars(BOOL show)
 {
     GetDockManager()->HideAllBars(show);
-    RecalcFrameLayout();
+    AdjustDockingLayout();
+}
+
+void CVaroFrameDockSite::OnClosePopupMenu(CVaroPopupMenu* popup)
+{
+    if (CVaroPopupMenu::GetActivePopup() == popup)
+        CVaroPopupMenu::SetActivePopup(nullptr);
+    GetDockManager()->OnBarsMenuClosed();
 }
 
 void CVaroFrameDockSite::AdjustDockingLayout(HDWP deferred)
@@ -78,6 +97,24 @@ void CVaroFrameDockSite::AdjustDockingLayout(HDWP deferred)
         return;
     manager->AdjustDockingLayout(deferred);
     AdjustClientArea();
+}
+
+void CVaroFrameDockSite::PlaceContentWindow(CWnd* content, BOOL viewAdjusts)
+{
+    CVaroDockManager* manager = GetDockManager();
+    CFrameWnd* frame = manager->GetFrame();
+    if (!content || !content->m_hWnd || !frame)
+        return;
+    content->ModifyStyle(0, IsSplitterWindow(*content) ? WS_CLIPSIBLINGS : WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    if (CVaroDockManager::layoutSuspended)
+        return;
+    RECT area = manager->GetDockSiteBounds();
+    const RECT& border = frame->m_rectBorder;
+    area = {area.left + border.left, area.top + border.top, area.right - border.right, area.bottom - border.bottom};
+    if (viewAdjusts)
+        content->CalcWindowRect(&area);
+    content->SetWindowPos(&CWnd::wndBottom, area.left, area.top, area.right - area.left, area.bottom - area.top,
+                          SWP_NOACTIVATE);
 }
 
 void CVaroFrameDockSite::RecalcFrameLayout()

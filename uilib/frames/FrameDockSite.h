@@ -10,6 +10,8 @@
 
 class CVaroBaseControlBar;
 class CVaroControlBar;
+class CVaroPopupMenu;
+class CWnd;
 
 class CVaroFrameDockSite : public CVaroDockSite
 {
@@ -34,11 +36,21 @@ public:
     // Hiding hides the bars that hide in place and remembers them; showing
     // brings back only those. The frame is laid out again either way.
     virtual void ShowControlBars(BOOL show);
+    // A popup menu closed: it is no longer the library's active popup, and
+    // the bars menu, if that was it, is closed.
+    void OnClosePopupMenu(CVaroPopupMenu* popup) override;
 
     // The dock manager lays out the docked bars, then the frame's content
     // takes the place they leave; nothing while layout is suspended.
     virtual void AdjustDockingLayout(HDWP deferred = nullptr);
     virtual void AdjustClientArea() {}
+
+protected:
+    // The frame's content (its view, a hosted pane, a print preview) lies
+    // below the bars on what they leave, less the border space an in-place
+    // object holds; a view may adjust that area first. It stays where it is
+    // while a layout is being applied.
+    void PlaceContentWindow(CWnd* content, BOOL viewAdjusts);
 
 private:
     void RecalcFrameLayout();

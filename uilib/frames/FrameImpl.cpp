@@ -594,23 +594,41 @@ CFrameWnd* VaroGetParentFrame(CWnd* window)
     }
 }
 
-void CVaroFrameImpl::OnSizeFrame(UINT type, const std::function<void()>& librarySizing)
+namespace {
+
+BOOL SystemDragsFullWindows()
+{
+    BOOL full = TRUE;
+    return !::SystemParametersInfoA(SPI_GETDRAGFULLWINDOWS, 0, &full, 0) || full;
+}
+
+} // namespace
+
+BOOL CVaroFrameImpl::OnSizeFrame(UINT type, const std::function<void()>& librarySizing, BOOL mainFrame)
 {
     minimized = type == SIZE_MINIMIZED;
     if (minimized || type == SIZE_MAXIMIZED || wasMaximized) {
         librarySizing();
-        if (type == SIZE_MAXIMIZED || (type == SIZE_RESTORED && wasMaximized))
+        const BOOL leftMaximized = type == SIZE_RESTORED && wasMaximized;
+        if (type == SIZE_MAXIMIZED || leftMaximized)
             frame->RecalcLayout(TRUE);
         wasMaximized = type == SIZE_MAXIMIZED;
-        return;
+        return leftMaximized;
     }
+    auto* site = dynamic_cast<CVaroFrameDockSite*>(frame);
     if (dockManager)
         dockManager->recalcSuppressed = TRUE;
+    if (mainFrame && site)
+        site->AdjustDockingLayout();
     librarySizing();
     if (dockManager)
         dockManager->recalcSuppressed = FALSE;
-    if (auto* site = dynamic_cast<CVaroFrameDockSite*>(frame))
+    if (!mainFrame && site)
         site->AdjustDockingLayout();
+    // An outline drag ends in one size: the whole frame is laid out for it.
+    if (mainFrame && !(dragFullWindows ? dragFullWindows() : SystemDragsFullWindows()))
+        frame->RecalcLayout(TRUE);
+    return FALSE;
 }
 
 BOOL CVaroFrameImpl::IsSizingSuspended() const

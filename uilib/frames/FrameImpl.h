@@ -95,9 +95,14 @@ public:
     // minimising, maximising and leaving the maximised state run it and lay
     // the frame out again; any other size (a drag on an edge) runs it with
     // the dock manager's full layout suspended and re-lays only the docking
-    // after it.
-    void OnSizeFrame(UINT type, const std::function<void()>& librarySizing);
+    // after it. A main frame re-lays the docking before the class library's
+    // sizing instead, and the whole frame after it when the drag only shows
+    // an outline. TRUE when the frame has just left the maximised state.
+    BOOL OnSizeFrame(UINT type, const std::function<void()>& librarySizing, BOOL mainFrame = FALSE);
     BOOL IsSizingSuspended() const;
+    // Whether windows show their content while they are dragged and sized;
+    // the system's setting unless a test answers.
+    static inline BOOL (*dragFullWindows)() = nullptr;
     // An in-place object asking for room: what the docked bars leave is the
     // room to give; any room it asks for is granted.
     BOOL NegotiateBorderSpace(UINT command, LPRECT border);

@@ -71,14 +71,7 @@ void CVaroFrameWnd::OnDestroy()
 
 void CVaroFrameWnd::AdjustClientArea()
 {
-    // The classic bars (a status bar) take their share; the view (or a print
-    // preview in its place) gets the rest, less an in-place object's borders.
-    RECT view = dockManager.GetDockSiteBounds();
-    view.left += m_rectBorder.left;
-    view.top += m_rectBorder.top;
-    view.right -= m_rectBorder.right;
-    view.bottom -= m_rectBorder.bottom;
-    RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, &view);
+    PlaceContentWindow(GetDlgItem(AFX_IDW_PANE_FIRST), TRUE);
 }
 
 void CVaroFrameWnd::OnSize(UINT type, int cx, int cy)

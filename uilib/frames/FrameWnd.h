@@ -28,7 +28,6 @@ public:
     // The frame may refuse a popup menu; a toolbar's customise pane is filled.
     BOOL ShowPopupMenu(CVaroPopupMenu* popup) override;
     virtual BOOL OnShowPopupMenu(CVaroPopupMenu*) { return TRUE; }
-    void OnClosePopupMenu(CVaroPopupMenu*) override { dockManager.OnBarsMenuClosed(); }
     // The frame may supply the tooltip of a toolbar button; TRUE when it did.
     virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
     // A frame may draw a menu item's image itself (TRUE); only a ribbon has

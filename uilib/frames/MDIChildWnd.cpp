@@ -129,21 +129,18 @@ void CVaroMDIChildWnd::AdjustClientArea()
     CWnd* content = hostedPane && CVaroFrameImpl::IsLive(hostedPane) && ::GetParent(hostedPane->m_hWnd) == m_hWnd
                         ? static_cast<CWnd*>(hostedPane)
                         : GetDlgItem(AFX_IDW_PANE_FIRST);
-    if (!content || !content->m_hWnd)
-        return;
-    content->ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
-    if (CVaroDockManager::layoutSuspended)
-        return;
-    const RECT view = dockManager.GetDockSiteBounds();
-    content->SetWindowPos(&CWnd::wndBottom, view.left, view.top, view.right - view.left, view.bottom - view.top,
-                          SWP_NOACTIVATE);
+    PlaceContentWindow(content, FALSE);
 }
 
 void CVaroMDIChildWnd::OnSize(UINT type, int cx, int cy)
 {
     if (ignoreSizing)
         return;
-    frameImpl.OnSizeFrame(type, [&] { CMDIChildWnd::OnSize(type, cx, cy); });
+    const BOOL leftMaximized = frameImpl.OnSizeFrame(type, [&] { CMDIChildWnd::OnSize(type, cx, cy); });
+    // An object active in place took the child's frame while it was
+    // maximised; it gets it back unless the documents show as tabs.
+    if (leftMaximized && m_pNotifyHook && !(mainFrame && (mainFrame->AreMDITabs() || HasTabGroups())))
+        ModifyStyle(0, WS_OVERLAPPEDWINDOW, SWP_FRAMECHANGED);
     frameImpl.UpdateCaption();
 }
 

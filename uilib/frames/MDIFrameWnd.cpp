@@ -173,19 +173,23 @@ void CVaroMDIFrameWnd::RecalcLayout(BOOL)
     if (inRecalcLayout || !m_hWnd || IsIconic())
         return;
     inRecalcLayout = TRUE;
-    dockManager.AdjustDockingLayout();
+    // While the frame is sized the docking was laid out already; the class
+    // library's sizing has let the MDI client fill the frame, so the client
+    // area still goes back to where the bars leave room.
+    if (!frameImpl.IsSizingSuspended())
+        dockManager.AdjustDockingLayout();
     AdjustClientArea();
     inRecalcLayout = FALSE;
 }
 
 void CVaroMDIFrameWnd::OnSize(UINT type, int cx, int cy)
 {
-    // The class library's sizing lets the MDI client fill the frame and then
-    // lays the bars out again, so the client area ends where the bars leave room.
-    CMDIFrameWnd::OnSize(type, cx, cy);
-    if (closing)
+    if (closing) {
+        CMDIFrameWnd::OnSize(type, cx, cy);
         return;
+    }
     dockManager.ShowFloatingFrames(type != SIZE_MINIMIZED);
+    frameImpl.OnSizeFrame(type, [&] { CMDIFrameWnd::OnSize(type, cx, cy); }, TRUE);
     frameImpl.UpdateCaption();
 }
 
@@ -260,12 +264,6 @@ void CVaroMDIFrameWnd::AddDocumentItems(CVaroPopupMenu* popup)
         std::unique_ptr<CVaroToolbarButton> button = std::move(item);
         items->InsertButton(button);
     }
-}
-
-void CVaroMDIFrameWnd::OnClosePopupMenu(CVaroPopupMenu* popup)
-{
-    (void)popup;
-    dockManager.OnBarsMenuClosed();
 }
 
 void CVaroMDIFrameWnd::UpdateMaximizeMode()
@@ -467,6 +465,10 @@ BOOL CVaroMDIFrameWnd::TabbedDocumentToControlBar(CVaroMDIChildWnd* child)
     if (!pane)
         return FALSE;
     child->ReturnTabbedPane();
+    // Asked for by the user, the pane shows where it docked; only a closed
+    // document's pane waits hidden.
+    if (CVaroFrameImpl::IsLive(pane))
+        pane->ShowBar(TRUE, FALSE, FALSE);
     child->SendMessage(WM_CLOSE);
     return TRUE;
 }

@@ -40,7 +40,6 @@ public:
     // The frame may refuse a popup menu; the Window menu gets the open documents.
     BOOL ShowPopupMenu(CVaroPopupMenu* popup) override;
     virtual BOOL OnShowPopupMenu(CVaroPopupMenu*) { return TRUE; }
-    void OnClosePopupMenu(CVaroPopupMenu* popup) override;
     // The frame may supply the tooltip of a toolbar button; TRUE when it did.
     virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
     // A frame may draw a menu item's image itself (TRUE); only a ribbon has

@@ -71,14 +71,6 @@ void CVaroInPlaceFrame<Base>::OnSetPreviewMode(BOOL preview, CPrintPreviewState*
 }
 
 template <class Base>
-void CVaroInPlaceFrame<Base>::OnClosePopupMenu(CVaroPopupMenu* popup)
-{
-    if (CVaroPopupMenu::GetActivePopup() == popup)
-        CVaroPopupMenu::SetActivePopup(nullptr);
-    dockManager.OnBarsMenuClosed();
-}
-
-template <class Base>
 BOOL CVaroInPlaceFrame<Base>::PreTranslateMessage(MSG* msg)
 {
     return frameImpl.PreTranslateInPlaceMessage(msg) || Base::PreTranslateMessage(msg);

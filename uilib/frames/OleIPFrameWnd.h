@@ -23,7 +23,6 @@ public:
     CVaroFrameImpl* GetFrameImpl() override { return &frameImpl; }
 
     // --- Own hooks --------------------------------------------------------------------
-    void OnClosePopupMenu(CVaroPopupMenu* popup) override;
     virtual BOOL GetToolbarButtonToolTipText(CVaroToolbarButton*, std::string&) { return FALSE; }
 
     // --- Class-library operations -----------------------------------------------------

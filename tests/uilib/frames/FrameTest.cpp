@@ -27,6 +27,7 @@
 #include "docking/GlobalUtils.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/FrameCaptionButton.h"
+#include "frames/OleIPFrameWnd.h"
 #include "frames/TabWnd.h"
 #include "frames/VaroRegistry.h"
 #include "frames/Workspace.h"
@@ -338,6 +339,95 @@ TEST_F(FrameTest, MaximisedChildKeepsItsButtonsOnTheMenuBarAcrossActivation)
     first->MDIRestore();
     Idle();
     EXPECT_FALSE(frame->menuBar.IsMaximizeMode());
+}
+
+// Counts the layouts of the whole frame, not those its sizing keeps to the client area.
+class CCountingMDIFrame : public CDemoMDIFrame
+{
+public:
+    void RecalcLayout(BOOL notify) override
+    {
+        if (m_hWnd && !IsIconic() && !frameImpl.IsSizingSuspended())
+            ++layouts;
+        CDemoMDIFrame::RecalcLayout(notify);
+    }
+    int layouts = 0;
+};
+
+// The client area's rectangle in the frame's client coordinates.
+RECT ClientAreaInFrame(CVaroMDIFrameWnd& frame)
+{
+    RECT area = {};
+    ::GetWindowRect(frame.m_hWndMDIClient, &area);
+    ::MapWindowPoints(nullptr, frame.m_hWnd, reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
+TEST_F(FrameTest, AnOutlineDragLaysTheWholeFrameOutALiveDragOnlyItsDocking)
+{
+    auto* counting = new CCountingMDIFrame;
+    frame = counting;
+    ASSERT_TRUE(frame->CreateDemo());
+    Pump();
+    const struct
+    {
+        const char* change;
+        BOOL (*fullWindows)();
+        int width;
+        int layouts; // of the whole frame; -1: at least one
+    } changes[] = {
+        {"live drag", [] { return TRUE; }, 640, 0},
+        {"outline drag", [] { return FALSE; }, 600, 1},
+        {"maximise", [] { return FALSE; }, 0, -1},
+        {"restore", [] { return FALSE; }, 0, -1},
+    };
+    for (const auto& change : changes) {
+        CVaroFrameImpl::dragFullWindows = change.fullWindows;
+        counting->layouts = 0;
+        if (change.width)
+            frame->SetWindowPos(nullptr, 0, 0, change.width, 460, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        else
+            frame->ShowWindow(std::string(change.change) == "maximise" ? SW_MAXIMIZE : SW_RESTORE);
+        const int layouts = counting->layouts;
+        if (change.layouts < 0)
+            EXPECT_GE(layouts, 1) << change.change;
+        else
+            EXPECT_EQ(layouts, change.layouts) << change.change;
+        Pump();
+        // Either way the documents end where the bars leave room.
+        EXPECT_TRUE(SameRect(ClientAreaInFrame(*frame), frame->dockManager.GetDockSiteBounds())) << change.change;
+        RECT status = WindowRect(frame->statusBar);
+        ::MapWindowPoints(nullptr, frame->m_hWnd, reinterpret_cast<POINT*>(&status), 2);
+        EXPECT_EQ(ClientAreaInFrame(*frame).bottom, status.top) << change.change;
+    }
+    CVaroFrameImpl::dragFullWindows = nullptr;
+}
+
+TEST_F(FrameTest, AChildLeavingTheMaximisedStateWithAnObjectActiveInPlaceGetsItsFrameBack)
+{
+    for (BOOL tabGroups : {FALSE, TRUE}) {
+        frame = new CDemoMDIFrame;
+        frame->tabGroups = tabGroups;
+        ASSERT_TRUE(frame->CreateDemo());
+        CDemoDocumentFrame* child = frame->OpenDocument("Take 1");
+        ASSERT_NE(child, nullptr);
+        frame->MDIMaximize(child);
+        Pump();
+        // The object active in place took the child's sizing frame and buttons.
+        int inPlaceHook = 0;
+        child->m_pNotifyHook = &inPlaceHook;
+        child->ModifyStyle(WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0);
+        const DWORD inPlaceStyle = child->GetStyle() & WS_OVERLAPPEDWINDOW;
+        frame->MDIRestore(child);
+        Pump();
+        // Documents shown as tabs keep the look their tabs give them.
+        const DWORD expected = tabGroups ? inPlaceStyle : WS_OVERLAPPEDWINDOW;
+        EXPECT_EQ(child->GetStyle() & WS_OVERLAPPEDWINDOW, expected) << (tabGroups ? "tab groups" : "plain");
+        child->m_pNotifyHook = nullptr;
+        frame->DestroyWindow();
+        Pump(20);
+        frame = nullptr;
+    }
 }
 
 TEST_F(FrameTest, WindowMenuListsTheDocumentsAfterASeparatorWithTheActiveOneChecked)
@@ -914,6 +1004,7 @@ TEST_F(FrameTest, TheTabMenuOfAPaneShownAsADocumentReturnsThePaneToTheDocking)
     EXPECT_FALSE(IsWindow(document));
     EXPECT_EQ(::GetParent(pane.m_hWnd), frame->m_hWnd);
     EXPECT_FALSE(pane.IsHostedInMDIChild());
+    EXPECT_TRUE(pane.IsWindowVisible()) << "the pane the user asked for is shown where it docked";
 }
 
 TEST_F(FrameTest, AToolbarDockedLeftOfAnotherJoinsItsRowBeforeIt)
@@ -1148,6 +1239,25 @@ TEST_F(FrameTest, TheBarUnderAPointIsFoundInTheFrameAndInADocument)
     // The frame's own bars are not the document's.
     EXPECT_EQ(child->ControlBarFromPoint(centre(frame->fileBar), 0, TRUE), nullptr);
     bar.DestroyWindow();
+}
+
+TEST(ClosePopupMenuTest, EveryFrameLetsGoOfTheActivePopupOnlyWhenItIsTheOneClosed)
+{
+    CVaroFrameWnd single;
+    CVaroMDIFrameWnd multiple;
+    CVaroOleIPFrameWnd inPlace;
+    CVaroPopupMenu closed;
+    CVaroPopupMenu open;
+    const std::pair<const char*, CVaroDockSite*> frames[] = {
+        {"single-document", &single}, {"MDI", &multiple}, {"in-place", &inPlace}};
+    for (const auto& [kind, frame] : frames) {
+        CVaroPopupMenu::SetActivePopup(&open);
+        frame->OnClosePopupMenu(&closed);
+        EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), &open) << kind;
+        CVaroPopupMenu::SetActivePopup(&closed);
+        frame->OnClosePopupMenu(&closed);
+        EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr) << kind;
+    }
 }
 
 TEST(FrameKeysTest, OnlyAnUnrepeatedF1WithoutModifiersIsAPlainF1)

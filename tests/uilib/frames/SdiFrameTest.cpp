@@ -1,6 +1,7 @@
 // The library's single-document frame as its callers meet it: the bars it
 // lists are found by id and under a point, shown and hidden with the view
-// following at once, kept in their order, and forgotten once removed.
+// following at once, kept in their order, and forgotten once removed; the
+// view takes what they leave.
 #include <gtest/gtest.h>
 
 #include "BarsDemoFrame.h"
@@ -30,6 +31,34 @@ POINT Centre(CWnd& window)
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
+// A view that counts the times it is moved or sized.
+class CCountingView : public CWnd
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_WINDOWPOSCHANGED &&
+            (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))
+            ++placed;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    int placed = 0;
+};
+
+// A view that keeps a margin inside the area its frame gives it.
+class CMarginView : public CWnd
+{
+public:
+    void CalcWindowRect(LPRECT rect, UINT) override { InflateRect(rect, -7, -7); }
+};
+
+// A splitter as the class library names it.
+class CSplitterWnd : public CWnd
+{
+    DECLARE_DYNAMIC(CSplitterWnd)
+};
+IMPLEMENT_DYNAMIC(CSplitterWnd, CWnd)
+
 class SdiFrameTest : public ::testing::Test
 {
 protected:
@@ -56,7 +85,7 @@ protected:
     int ViewBottom() { return RectInFrame(view).bottom; }
 
     CBarsDemoFrame* frame = nullptr;
-    CWnd view;
+    CCountingView view;
     CVaroToolBar levels;
     CVaroToolBar markers;
     int fullViewBottom = 0;
@@ -110,6 +139,46 @@ TEST_F(SdiFrameTest, ShowingAndHidingABarLaysTheFrameOutAtOnce)
     EXPECT_EQ(ViewBottom(), withBar);
 }
 
+TEST_F(SdiFrameTest, TheViewTakesWhatTheBarsLeaveLessTheBorderSpaceBelowItsSiblings)
+{
+    ASSERT_TRUE(frame->AddControlBar(&levels));
+    // The border space an in-place object holds.
+    frame->m_rectBorder = CRect(3, 4, 5, 6);
+    view.DestroyWindow();
+    CMarginView marginView;
+    CSplitterWnd splitter;
+    const struct
+    {
+        const char* kind;
+        CWnd* window;
+        int margin;
+        DWORD clipping;
+    } contents[] = {
+        {"plain view", &view, 0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN},
+        {"view keeping a margin", &marginView, 7, WS_CLIPSIBLINGS | WS_CLIPCHILDREN},
+        {"splitter", &splitter, 0, WS_CLIPSIBLINGS},
+    };
+    for (const auto& content : contents) {
+        ASSERT_TRUE(content.window->Create("STATIC", nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame,
+                                           AFX_IDW_PANE_FIRST))
+            << content.kind;
+        // Above every bar, as a window made late may be.
+        content.window->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        frame->RecalcLayout();
+        Pump();
+
+        const RECT area = frame->dockManager.GetDockSiteBounds();
+        EXPECT_EQ(area.bottom, RectInFrame(levels).top) << content.kind;
+        const int margin = content.margin;
+        EXPECT_EQ(CRect(RectInFrame(*content.window)),
+                  CRect(area.left + 3 + margin, area.top + 4 + margin, area.right - 5 - margin, area.bottom - 6 - margin))
+            << content.kind;
+        EXPECT_EQ(content.window->GetStyle() & (WS_CLIPSIBLINGS | WS_CLIPCHILDREN), content.clipping) << content.kind;
+        EXPECT_EQ(::GetWindow(content.window->m_hWnd, GW_HWNDNEXT), nullptr) << content.kind << " is not at the bottom";
+        content.window->DestroyWindow();
+    }
+}
+
 TEST_F(SdiFrameTest, ABarInsertedBeforeAnotherLiesOutsideIt)
 {
     ASSERT_TRUE(frame->AddControlBar(&levels));
@@ -136,6 +205,22 @@ TEST_F(SdiFrameTest, HidingTheBarsTwiceStillBringsThemBack)
     frame->ShowControlBars(TRUE);
     EXPECT_TRUE(levels.IsWindowVisible());
     EXPECT_EQ(ViewBottom(), withBar);
+}
+
+TEST_F(SdiFrameTest, HidingAndShowingTheBarsLaysTheFrameOutOnceEach)
+{
+    ASSERT_TRUE(frame->AddControlBar(&levels));
+    ASSERT_TRUE(frame->AddControlBar(&markers));
+    frame->RecalcLayout();
+    Pump();
+    for (BOOL show : {FALSE, TRUE}) {
+        view.placed = 0;
+        frame->ShowControlBars(show);
+        Pump();
+        EXPECT_EQ(levels.IsWindowVisible(), show);
+        EXPECT_EQ(markers.IsWindowVisible(), show);
+        EXPECT_EQ(view.placed, 1) << (show ? "showing" : "hiding");
+    }
 }
 
 TEST_F(SdiFrameTest, TheBarsAndTheViewFollowEverySizeOfTheFrame)
