@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "classlib/docview/FrameWnd.h"
+#include "classlib/docview/MDIChildWnd.h"
+#include "commandbars/ToolBar.h"
 #include "docking/AutoHideDockBar.h"
 #include "docking/AutoHideToolBar.h"
 #include "docking/BarContainerManager.h"
@@ -287,9 +289,21 @@ BOOL CVaroDockManager::DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId, 
 
 CVaroBaseControlBar* CVaroDockManager::FindBarByID(UINT id, BOOL floating) const
 {
-    for (CVaroBaseControlBar* bar : bars) {
+    // The bar itself, or one of its tabs when it is a tabbed pane.
+    const auto find = [id](CVaroBaseControlBar* bar) -> CVaroBaseControlBar* {
+        if (!bar)
+            return nullptr;
         if (static_cast<UINT>(bar->GetDlgCtrlID()) == id)
             return bar;
+        const auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(bar);
+        return tabbed ? dynamic_cast<CVaroBaseControlBar*>(tabbed->FindBarById(id)) : nullptr;
+    };
+    for (CVaroSlider* slider : autoHideSliders)
+        if (CVaroBaseControlBar* found = find(slider->GetFirstBar()))
+            return found;
+    for (CVaroBaseControlBar* bar : bars) {
+        if (CVaroBaseControlBar* found = find(bar))
+            return found;
         if (auto* dockBar = dynamic_cast<CVaroDockBar*>(bar))
             if (CVaroControlBar* docked = dockBar->FindBarByID(id))
                 return docked;
@@ -299,19 +313,6 @@ CVaroBaseControlBar* CVaroDockManager::FindBarByID(UINT id, BOOL floating) const
     }
     if (!floating)
         return nullptr;
-    // Also a tab of a tabbed pane.
-    const auto find = [id](CVaroBaseControlBar* bar) -> CVaroBaseControlBar* {
-        if (!bar)
-            return nullptr;
-        if (static_cast<UINT>(bar->GetDlgCtrlID()) == id)
-            return bar;
-        const auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(bar);
-        return tabbed ? dynamic_cast<CVaroBaseControlBar*>(tabbed->FindBarById(id)) : nullptr;
-    };
-    for (CVaroBaseControlBar* bar : bars)
-        if (dynamic_cast<CVaroBaseTabbedBar*>(bar))
-            if (CVaroBaseControlBar* found = find(bar))
-                return found;
     for (CVaroMiniFrameWnd* miniFrame : miniFrames) {
         if (auto* multi = dynamic_cast<CVaroMultiMiniFrameWnd*>(miniFrame)) {
             for (CVaroDockingControlBar* pane : multi->GetManager().GetBars())
@@ -321,7 +322,8 @@ CVaroBaseControlBar* CVaroDockManager::FindBarByID(UINT id, BOOL floating) const
             return found;
         }
     }
-    return nullptr;
+    // Also the floating frames being read with a saved layout, not yet listed here.
+    return CVaroMiniFrameWnd::FindFloatingBar(id);
 }
 
 void CVaroDockManager::CollectBars(std::vector<CVaroBaseControlBar*>& collected, BOOL autoHide,
@@ -697,17 +699,27 @@ BOOL CVaroDockManager::RemoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
 void CVaroDockManager::ShowFloatingFrames(BOOL show)
 {
     if (show) {
+        // A frame that lost its bars meanwhile stays hidden.
         for (HWND window : hiddenFloatingFrames)
-            if (::IsWindow(window))
-                ::ShowWindow(window, SW_SHOWNOACTIVATE);
+            if (auto* miniFrame = dynamic_cast<CVaroMiniFrameWnd*>(CWnd::FromHandlePermanent(window));
+                miniFrame && miniFrame->GetControlBarCount() > 0)
+                miniFrame->ShowWindow(SW_SHOWNOACTIVATE);
         hiddenFloatingFrames.clear();
         return;
     }
-    for (CVaroMiniFrameWnd* miniFrame : miniFrames)
-        if (miniFrame->m_hWnd && (miniFrame->GetStyle() & WS_VISIBLE)) {
+    // A document window takes all its floating frames with it; the main
+    // frame hides only its floating toolbars, its floating panes stay at hand.
+    const BOOL documentFrame = dynamic_cast<CMDIChildWnd*>(frame) != nullptr;
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames) {
+        if (!miniFrame->m_hWnd || !(miniFrame->GetStyle() & WS_VISIBLE))
+            continue;
+        if (!documentFrame && !dynamic_cast<CVaroBaseToolBar*>(miniFrame->GetControlBar()))
+            continue;
+        if (std::find(hiddenFloatingFrames.begin(), hiddenFloatingFrames.end(), miniFrame->m_hWnd) ==
+            hiddenFloatingFrames.end())
             hiddenFloatingFrames.push_back(miniFrame->m_hWnd);
-            miniFrame->ShowWindow(SW_HIDE);
-        }
+        miniFrame->ShowWindow(SW_HIDE);
+    }
 }
 
 namespace {

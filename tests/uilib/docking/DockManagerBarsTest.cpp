@@ -137,6 +137,49 @@ TEST_F(DockManagerBarsTest, BarsAreCollectedInTheOrderOfTheFramesList)
             << "auto-hide " << c.autoHide << ", class " << (c.runtimeClass ? c.runtimeClass->m_lpszClassName : "any");
 }
 
+TEST_F(DockManagerBarsTest, BarsAreFoundByIdWhereverTheyAreFloatingOnesOnlyWhenAsked)
+{
+    // The left pane becomes a tab: found through its tabbed pane.
+    CVaroDockingControlBar tab;
+    ASSERT_TRUE(MakePane(tab, "Tab", 0xE834, hiddenInPlace));
+    ASSERT_TRUE(tab.DockToFrameWindow(VARO_CBRS_ALIGN_LEFT));
+    ASSERT_NE(tab.AttachToTabbedBar(&left, 0, TRUE, nullptr), nullptr);
+    ASSERT_NE(left.GetParentTabbedBar(), nullptr);
+    struct Case
+    {
+        UINT id;
+        BOOL floating;
+        CWnd* expected;
+    };
+    const Case cases[] = {
+        {0xE830, FALSE, &left},        {0xE834, FALSE, &tab},     {0xE831, FALSE, &kept},
+        {0xE832, FALSE, &onStrip},     {0xE833, FALSE, nullptr},  {0xE833, TRUE, &floating},
+        {0xE8F0, TRUE, nullptr},       {static_cast<UINT>(frame->fileBar.GetDlgCtrlID()), FALSE, &frame->fileBar},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frame->dockManager.FindBarByID(c.id, c.floating), c.expected)
+            << std::hex << c.id << " floating " << c.floating;
+    tab.DestroyWindow();
+}
+
+TEST_F(DockManagerBarsTest, TheMainFrameHidesItsFloatingToolbarsButNotItsFloatingPanes)
+{
+    ASSERT_TRUE(frame->editBar.FloatBar({200, 300, 360, 340}, 0, TRUE));
+    Pump(20);
+    CVaroMiniFrameWnd* toolbarFrame = frame->editBar.GetParentMiniFrame();
+    CVaroMiniFrameWnd* paneFrame = floating.GetParentMiniFrame();
+    ASSERT_NE(toolbarFrame, nullptr);
+    ASSERT_NE(paneFrame, nullptr);
+
+    frame->dockManager.ShowFloatingFrames(FALSE);
+    frame->dockManager.ShowFloatingFrames(FALSE);
+    EXPECT_FALSE(toolbarFrame->IsWindowVisible());
+    EXPECT_TRUE(paneFrame->IsWindowVisible());
+    frame->dockManager.ShowFloatingFrames(TRUE);
+    EXPECT_TRUE(toolbarFrame->IsWindowVisible());
+    EXPECT_TRUE(paneFrame->IsWindowVisible());
+}
+
 TEST_F(DockManagerBarsTest, HidingAllBarsHidesThoseThatHideInPlaceOnceAndShowsThemBack)
 {
     CVaroMiniFrameWnd* miniFrame = floating.GetParentMiniFrame();
