@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "classlib/docview/FrameWnd.h"
-#include "classlib/docview/MDIChildWnd.h"
-#include "commandbars/ToolBar.h"
 #include "docking/AutoHideDockBar.h"
 #include "docking/AutoHideToolBar.h"
 #include "docking/BarContainerManager.h"
@@ -699,27 +697,17 @@ BOOL CVaroDockManager::RemoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
 void CVaroDockManager::ShowFloatingFrames(BOOL show)
 {
     if (show) {
-        // A frame that lost its bars meanwhile stays hidden.
         for (HWND window : hiddenFloatingFrames)
-            if (auto* miniFrame = dynamic_cast<CVaroMiniFrameWnd*>(CWnd::FromHandlePermanent(window));
-                miniFrame && miniFrame->GetControlBarCount() > 0)
-                miniFrame->ShowWindow(SW_SHOWNOACTIVATE);
+            if (::IsWindow(window))
+                ::ShowWindow(window, SW_SHOWNOACTIVATE);
         hiddenFloatingFrames.clear();
         return;
     }
-    // A document window takes all its floating frames with it; the main
-    // frame hides only its floating toolbars, its floating panes stay at hand.
-    const BOOL documentFrame = dynamic_cast<CMDIChildWnd*>(frame) != nullptr;
-    for (CVaroMiniFrameWnd* miniFrame : miniFrames) {
-        if (!miniFrame->m_hWnd || !(miniFrame->GetStyle() & WS_VISIBLE))
-            continue;
-        if (!documentFrame && !dynamic_cast<CVaroBaseToolBar*>(miniFrame->GetControlBar()))
-            continue;
-        if (std::find(hiddenFloatingFrames.begin(), hiddenFloatingFrames.end(), miniFrame->m_hWnd) ==
-            hiddenFloatingFrames.end())
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames)
+        if (miniFrame->m_hWnd && (miniFrame->GetStyle() & WS_VISIBLE)) {
             hiddenFloatingFrames.push_back(miniFrame->m_hWnd);
-        miniFrame->ShowWindow(SW_HIDE);
-    }
+            miniFrame->ShowWindow(SW_HIDE);
+        }
 }
 
 namespace {

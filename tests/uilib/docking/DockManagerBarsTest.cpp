@@ -162,24 +162,6 @@ TEST_F(DockManagerBarsTest, BarsAreFoundByIdWhereverTheyAreFloatingOnesOnlyWhenA
     tab.DestroyWindow();
 }
 
-TEST_F(DockManagerBarsTest, TheMainFrameHidesItsFloatingToolbarsButNotItsFloatingPanes)
-{
-    ASSERT_TRUE(frame->editBar.FloatBar({200, 300, 360, 340}, 0, TRUE));
-    Pump(20);
-    CVaroMiniFrameWnd* toolbarFrame = frame->editBar.GetParentMiniFrame();
-    CVaroMiniFrameWnd* paneFrame = floating.GetParentMiniFrame();
-    ASSERT_NE(toolbarFrame, nullptr);
-    ASSERT_NE(paneFrame, nullptr);
-
-    frame->dockManager.ShowFloatingFrames(FALSE);
-    frame->dockManager.ShowFloatingFrames(FALSE);
-    EXPECT_FALSE(toolbarFrame->IsWindowVisible());
-    EXPECT_TRUE(paneFrame->IsWindowVisible());
-    frame->dockManager.ShowFloatingFrames(TRUE);
-    EXPECT_TRUE(toolbarFrame->IsWindowVisible());
-    EXPECT_TRUE(paneFrame->IsWindowVisible());
-}
-
 TEST_F(DockManagerBarsTest, HidingAllBarsHidesThoseThatHideInPlaceOnceAndShowsThemBack)
 {
     CVaroMiniFrameWnd* miniFrame = floating.GetParentMiniFrame();
