@@ -276,6 +276,30 @@ TEST_F(PopupMenuTest, GripperResizesDownToTheMinimumHeight)
     EXPECT_LT(WindowHeight(*popup), height + 40);
 }
 
+TEST_F(PopupMenuTest, AMenuOpenedUpwardsIsSizedAtItsTopWhileItsBottomStays)
+{
+    const RECT work = CVaroPopupMenu::WorkAreaAt({100, 100});
+    auto* popup = new CVaroPopupMenu;
+    popup->EnableResize(0, 60);
+    ASSERT_TRUE(popup->Create(frame, 100, work.bottom - 20, LongMenu(8)));
+    Pump();
+    ASSERT_TRUE(popup->gripperAtTop);
+    RECT window;
+    popup->GetWindowRect(&window);
+    const int bottom = window.bottom - popup->shadowDepth;
+    const POINT grip = CentreOnScreen(*popup, popup->gripperRect);
+
+    // The top follows the mouse up, then down to the minimum height.
+    for (const int top : {static_cast<int>(grip.y) - 40, bottom - 10}) {
+        SCOPED_TRACE(top);
+        const int height = std::max(bottom - top, popup->minResizeHeight);
+        DragWhileCaptured(CentreOnScreen(*popup, popup->gripperRect), {grip.x, top}, popup->m_hWnd, height);
+        popup->GetWindowRect(&window);
+        EXPECT_EQ(window.bottom - popup->shadowDepth, bottom);
+        EXPECT_EQ(window.bottom - window.top - popup->shadowDepth, height);
+    }
+}
+
 TEST_F(PopupMenuTest, AScrolledListKeepsItsPlaceWhileItsGripperIsDragged)
 {
     auto* list = new CVaroPopupMenu;
