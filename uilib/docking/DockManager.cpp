@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classlib/docview/FrameWnd.h"
+#include "commandbars/ToolBar.h"
 #include "docking/AutoHideDockBar.h"
 #include "docking/AutoHideToolBar.h"
 #include "docking/BarContainerManager.h"
@@ -702,20 +703,30 @@ BOOL CVaroDockManager::RemoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
     return TRUE;
 }
 
-void CVaroDockManager::ShowFloatingFrames(BOOL show)
+void CVaroDockManager::ShowFloatingWindows(BOOL show)
 {
     if (show) {
-        for (HWND window : hiddenFloatingFrames)
-            if (::IsWindow(window))
+        for (HWND window : hiddenFloatingFrames) {
+            auto* miniFrame = dynamic_cast<CVaroMiniFrameWnd*>(CWnd::FromHandlePermanent(window));
+            if (miniFrame && miniFrame->GetControlBarCount() > 0)
                 ::ShowWindow(window, SW_SHOWNOACTIVATE);
+        }
         hiddenFloatingFrames.clear();
         return;
     }
-    for (CVaroMiniFrameWnd* miniFrame : miniFrames)
-        if (miniFrame->m_hWnd && (miniFrame->GetStyle() & WS_VISIBLE)) {
+    // A main frame's floating panes stay on screen while another program is
+    // active; its floating toolbars go. A child frame, and a minimised frame
+    // (Wine leaves owned windows on screen then), take every one along.
+    const BOOL everyWindow = frame && ((frame->GetExStyle() & WS_EX_MDICHILD) || frame->IsIconic());
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames) {
+        if (!miniFrame->m_hWnd || !(miniFrame->GetStyle() & WS_VISIBLE))
+            continue;
+        if (!everyWindow && !dynamic_cast<CVaroBaseToolBar*>(miniFrame->GetControlBar()))
+            continue;
+        if (std::find(hiddenFloatingFrames.begin(), hiddenFloatingFrames.end(), miniFrame->m_hWnd) == hiddenFloatingFrames.end())
             hiddenFloatingFrames.push_back(miniFrame->m_hWnd);
-            miniFrame->ShowWindow(SW_HIDE);
-        }
+        miniFrame->ShowWindow(SW_HIDE);
+    }
 }
 
 namespace {

@@ -106,9 +106,10 @@ public:
     // Print preview hides the frame's bars that hide in preview and its
     // floating frames; leaving it shows what it hid.
     void SetPrintPreviewMode(BOOL preview, CPrintPreviewState* state);
-    // The floating frames go with the application's activation and the
-    // frame's minimising, and come back with them.
-    void ShowFloatingFrames(BOOL show);
+    // The floating toolbars (in a child frame every floating window) go
+    // with the application's activation and the frame's minimising, and
+    // come back with them.
+    void ShowFloatingWindows(BOOL show);
     // Hides the bars that hide in place (an OLE item active in the frame),
     // once, and with restore shows them again.
     void HideAllBars(BOOL restore);

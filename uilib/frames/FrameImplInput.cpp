@@ -466,7 +466,7 @@ BOOL CVaroFrameImpl::OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, 
     case WM_ACTIVATEAPP:
         // Floating frames go while another program is active.
         if (dockManager)
-            dockManager->ShowFloatingFrames(static_cast<BOOL>(wParam));
+            dockManager->ShowFloatingWindows(static_cast<BOOL>(wParam));
         OnActivateApp(static_cast<BOOL>(wParam));
         return FALSE;
     case WM_WINDOWPOSCHANGING:

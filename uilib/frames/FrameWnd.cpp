@@ -77,7 +77,7 @@ void CVaroFrameWnd::AdjustClientArea()
 void CVaroFrameWnd::OnSize(UINT type, int cx, int cy)
 {
     frameImpl.UpdateCaption();
-    dockManager.ShowFloatingFrames(type != SIZE_MINIMIZED);
+    dockManager.ShowFloatingWindows(type != SIZE_MINIMIZED);
     frameImpl.OnSizeFrame(type, [&] { CFrameWnd::OnSize(type, cx, cy); });
 }
 

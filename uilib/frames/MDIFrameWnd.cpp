@@ -188,7 +188,7 @@ void CVaroMDIFrameWnd::OnSize(UINT type, int cx, int cy)
         CMDIFrameWnd::OnSize(type, cx, cy);
         return;
     }
-    dockManager.ShowFloatingFrames(type != SIZE_MINIMIZED);
+    dockManager.ShowFloatingWindows(type != SIZE_MINIMIZED);
     frameImpl.OnSizeFrame(type, [&] { CMDIFrameWnd::OnSize(type, cx, cy); }, TRUE);
     frameImpl.UpdateCaption();
 }

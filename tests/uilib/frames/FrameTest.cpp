@@ -1097,26 +1097,35 @@ TEST_F(ContextHelpTest, EscapeEndsTheModeWithoutHelp)
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
-TEST_F(FrameTest, FloatingPanesGoWithTheMinimisedOrInactiveFrameAndComeBack)
+TEST_F(FrameTest, FloatingWindowsGoWithTheMinimisedFrameAndToolbarsWithTheInactiveProgram)
 {
     Open();
     ASSERT_TRUE(frame->labelsPane.FloatBar({500, 300, 700, 450}, 0, TRUE));
-    CVaroMiniFrameWnd* floating = frame->labelsPane.GetParentMiniFrame();
-    ASSERT_NE(floating, nullptr);
+    ASSERT_TRUE(frame->editBar.FloatBar({300, 300, 400, 340}, 0, TRUE));
+    CVaroMiniFrameWnd* pane = frame->labelsPane.GetParentMiniFrame();
+    CVaroMiniFrameWnd* toolbar = frame->editBar.GetParentMiniFrame();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NE(toolbar, nullptr);
     Pump();
-    ASSERT_TRUE(floating->IsWindowVisible());
+    ASSERT_TRUE(pane->IsWindowVisible());
+    ASSERT_TRUE(toolbar->IsWindowVisible());
     frame->ShowWindow(SW_MINIMIZE);
     Pump();
-    EXPECT_FALSE(floating->IsWindowVisible());
+    EXPECT_FALSE(pane->IsWindowVisible());
+    EXPECT_FALSE(toolbar->IsWindowVisible());
     frame->ShowWindow(SW_RESTORE);
     Pump();
-    EXPECT_TRUE(floating->IsWindowVisible());
+    EXPECT_TRUE(pane->IsWindowVisible());
+    EXPECT_TRUE(toolbar->IsWindowVisible());
 
-    // Another program becomes active and then this one again.
+    // Another program becomes active and then this one again: only the
+    // toolbar goes and comes back.
     frame->SendMessage(WM_ACTIVATEAPP, FALSE, 0);
-    EXPECT_FALSE(floating->IsWindowVisible());
+    EXPECT_TRUE(pane->IsWindowVisible());
+    EXPECT_FALSE(toolbar->IsWindowVisible());
     frame->SendMessage(WM_ACTIVATEAPP, TRUE, 0);
-    EXPECT_TRUE(floating->IsWindowVisible());
+    EXPECT_TRUE(pane->IsWindowVisible());
+    EXPECT_TRUE(toolbar->IsWindowVisible());
 }
 
 TEST_F(FrameTest, BorderSpaceForAnInPlaceObjectComesOutOfTheClientArea)
