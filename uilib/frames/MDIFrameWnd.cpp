@@ -5,6 +5,7 @@
 #include "classlib/app/WinApp.h"
 #include "classlib/docview/Document.h"
 #include "classlib/docview/View.h"
+#include "classlib/ole/OleDocument.h"
 #include "classlib/res/FrameworkResource.h"
 #include "classlib/windows/CmdUI.h"
 #include "commandbars/MenuBar.h"
@@ -122,6 +123,9 @@ void CVaroMDIFrameWnd::OnClose()
     }
     if (!frameImpl.IsPrintPreview()) {
         closing = TRUE;
+        // An object active in place gives its place back before the layout is saved.
+        if (COleClientItem* item = GetActiveInPlaceItem())
+            item->Deactivate();
         frameImpl.OnCloseFrame();
     }
     const HWND window = m_hWnd;

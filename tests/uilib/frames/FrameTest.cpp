@@ -1185,6 +1185,24 @@ TEST_F(FrameTest, TheInPlaceItemIsTheOneActiveInTheActiveDocumentsView)
     Pump();
 }
 
+TEST_F(FrameTest, ClosingTheFrameEndsTheInPlaceActivationOfTheActiveDocumentsItem)
+{
+    Open();
+    COleDocument document;
+    CDemoDocumentFrame* child = frame->OpenDocument("Take 1");
+    ASSERT_NE(child, nullptr);
+    CItemView* view = AddItemView(child, document);
+    ASSERT_NE(view, nullptr);
+    COleClientItem item(&document);
+    item.SetInPlaceState(view, TRUE);
+    frame->MDIActivate(child);
+    Pump();
+    ASSERT_EQ(frame->GetActiveInPlaceItem(), &item);
+    Close();
+    EXPECT_FALSE(item.IsInPlaceActive());
+    EXPECT_EQ(item.GetActiveView(), nullptr);
+}
+
 TEST_F(FrameTest, APointNearASideOfTheDocumentAreaIsNearWhereBarsDock)
 {
     Open();
