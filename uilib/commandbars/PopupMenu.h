@@ -164,6 +164,9 @@ public:
     BOOL rightToLeft = FALSE;
     // The look joins a sub-menu's border to the item that opened it.
     BOOL connectedSubmenu = FALSE;
+    // A sub-menu of a quick customise menu opens aligned with the item that
+    // opened it, as the connecting look joins the two there.
+    BOOL alignedWithParentItem = FALSE;
     // 1: one column of items beside one image column.
     int columnMode = 1;
     // The position first asked for; showing all items starts from it again.
@@ -225,11 +228,25 @@ private:
     // Copies the screen at the rectangle into the saved screen behind the popup.
     void RecaptureScreenBehind(const RECT& screen);
     void DrawAnimation(HDC dc);
+    // What lay behind the window, into the DC at the window's origin.
+    void CopyScreenBehind(HDC dc);
+    // The images of the animation in screen orientation: what lies behind,
+    // the popup as it will show, and the frame the two make at each step.
+    BOOL CreateAnimationImages(HDC dc, SIZE full);
+    // The frame and the items at the bar's place.
+    BOOL ComposeMenuImage(HDC dc, HBITMAP barImage, POINT barOffset);
+    void ReleaseAnimationImages();
     void AnimationStep();
     RECT ParentItemRectOnScreen() const;
+    // A rectangle from one window's client coordinates to another's (null:
+    // the screen), mirrored windows included, left never beyond right.
+    static RECT MapRect(const CWnd* from, const CWnd* to, RECT rect);
     // The item's place in a floating menu bar whose items wrap into rows
     // (2 up, 3 right, 4 left) decides where its menu opens.
     void PlaceBesideFloatingItem(int direction, SIZE size, const RECT& work, int& x, int& y);
+    // The connecting look: a sub-menu of a quick customise menu beside the
+    // item that opened it, its top at the item's (x is the left edge).
+    void AlignWithParentItem(SIZE size, int& x, int& y);
     // The client area left to the items: less shadow, border, tear-off caption and gripper.
     RECT ItemsArea() const;
     // Where the menu starts in the client area: a mirrored popup has its
@@ -248,7 +265,13 @@ private:
 
     std::unique_ptr<CVaroPopupMenuBar> menuBar;
     BitmapHandle screenBehind;
+    BitmapHandle animationBehind;
+    DWORD* animationBehindBits = nullptr;
     BitmapHandle composedMenu;
+    DWORD* composedBits = nullptr;
+    BitmapHandle animationFrame;
+    DWORD* animationFrameBits = nullptr;
+    SIZE animationImageSize = {};
     BitmapHandle shadowBottom;
     BitmapHandle shadowRight;
     DWORD lastAnimationTick = 0;

@@ -99,18 +99,18 @@ void CVaroPopupMenu::UpdateShadow(const RECT* screen)
     constexpr UINT resize = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW;
     SetWindowPos(nullptr, 0, 0, width - depth, height - depth, resize);
     if (parent) {
-        for (RECT part : parts) {
-            parent->ScreenToClient(&part);
-            parent->RedrawWindow(&part, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        for (const RECT& part : parts) {
+            const RECT inParent = MapRect(nullptr, parent, part);
+            parent->RedrawWindow(&inParent, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         }
         parent->UpdateWindow();
     }
     for (const RECT& part : parts)
         RecaptureScreenBehind(part);
     SetWindowPos(nullptr, 0, 0, width, height, resize);
-    for (RECT part : parts) {
-        ScreenToClient(&part);
-        InvalidateRect(&part, FALSE);
+    for (const RECT& part : parts) {
+        const RECT inPopup = MapRect(nullptr, this, part);
+        InvalidateRect(&inPopup, FALSE);
     }
     UpdateWindow();
 }
@@ -154,19 +154,17 @@ void CVaroPopupMenu::DrawFrame(HDC dc)
     if (shadowDepth > 0 && !CVaroToolBar::IsCustomizeMode()) {
         // The shadow blends over what is really behind the popup, which a
         // mirrored window must not show mirrored.
-        if (screenBehind && !shadowRight) {
-            BitmapDc behind(dc, screenBehind);
-            const DWORD unmirrored = (GetLayout(dc) & LAYOUT_RTL) ? NOMIRRORBITMAP : 0;
-            if (behind.Ok())
-                BitBlt(dc, 0, 0, finalSize.cx + shadowDepth, finalSize.cy + shadowDepth, behind, 0, 0,
-                       SRCCOPY | unmirrored);
-        }
+        if (screenBehind && !shadowRight)
+            CopyScreenBehind(dc);
+        // No shadow falls on the item the popup is joined to.
         RECT item = {};
         if (parentButton && !GetParentPopupMenu()) {
-            item = ParentItemRectOnScreen();
-            ScreenToClient(&item);
+            item = MapRect(nullptr, this, ParentItemRectOnScreen());
             --item.right;
             --item.bottom;
+        } else if (alignedWithParentItem && dropDirection == 4) {
+            item = MapRect(nullptr, this, ParentItemRectOnScreen());
+            item.bottom += 2;
         }
         HBITMAP bottom = shadowBottom.Release(), right = shadowRight.Release();
         look->OnDrawMenuShadow(dc, menuRect, item, shadowDepth, 100, 65, &bottom, &right,
@@ -182,39 +180,101 @@ void CVaroPopupMenu::DrawFrame(HDC dc)
         look->OnDrawMenuResizeBar(dc, gripperRect, (minResizeWidth > 0 ? 1 : 0) | (gripperAtTop ? 2 : 0));
 }
 
+void CVaroPopupMenu::CopyScreenBehind(HDC dc)
+{
+    BitmapDc behind(dc, screenBehind);
+    if (!behind.Ok())
+        return;
+    // The screen's image is not mirrored with a mirrored popup.
+    DcLayout unmirrored(dc, 0);
+    BitBlt(dc, 0, 0, finalSize.cx + shadowDepth, finalSize.cy + shadowDepth, behind, 0, 0, SRCCOPY);
+}
+
+BOOL CVaroPopupMenu::CreateAnimationImages(HDC dc, SIZE full)
+{
+    // Three images in screen orientation: what lies behind, the popup as it
+    // will show, and the frame the two make at each step.
+    const SIZE topDown = {full.cx, -full.cy};
+    animationBehind.Reset(CVaroDrawManager::CreateBitmap32(topDown, &animationBehindBits));
+    composedMenu.Reset(CVaroDrawManager::CreateBitmap32(topDown, &composedBits));
+    animationFrame.Reset(CVaroDrawManager::CreateBitmap32(topDown, &animationFrameBits));
+    animationImageSize = full;
+    RECT window, bar;
+    GetWindowRect(&window);
+    menuBar->GetClientRect(&bar);
+    BitmapHandle barImage(CreateCompatibleBitmap(dc, std::max<int>(bar.right, 1), std::max<int>(bar.bottom, 1)));
+    bar = MapRect(menuBar.get(), nullptr, bar);
+    const BOOL composed = screenBehind && animationBehind && composedMenu && animationFrame && barImage &&
+                          ComposeMenuImage(dc, barImage, {bar.left - window.left, bar.top - window.top});
+    if (!composed)
+        ReleaseAnimationImages();
+    return composed;
+}
+
+BOOL CVaroPopupMenu::ComposeMenuImage(HDC dc, HBITMAP barImage, POINT barOffset)
+{
+    BitmapDc behind(dc, animationBehind), compose(dc, composedMenu), barDc(dc, barImage);
+    if (!behind.Ok() || !compose.Ok() || !barDc.Ok())
+        return FALSE;
+    CopyScreenBehind(behind);
+    CopyScreenBehind(compose);
+    // Frame and items are drawn as their windows draw them, mirrored with them.
+    const auto layoutOf = [](const CWnd& window) -> DWORD {
+        return (window.GetExStyle() & WS_EX_LAYOUTRTL) ? LAYOUT_RTL : 0;
+    };
+    {
+        DcLayout mirrored(compose, layoutOf(*this));
+        DrawFrame(compose);
+    }
+    RECT bar;
+    menuBar->GetClientRect(&bar);
+    {
+        DcLayout mirrored(barDc, layoutOf(*menuBar));
+        menuBar->DoPaint(barDc);
+    }
+    BitBlt(compose, barOffset.x, barOffset.y, bar.right, bar.bottom, barDc, 0, 0, SRCCOPY);
+    GdiFlush();
+    return TRUE;
+}
+
+void CVaroPopupMenu::ReleaseAnimationImages()
+{
+    animationBehind.Reset();
+    composedMenu.Reset();
+    animationFrame.Reset();
+    animationBehindBits = composedBits = animationFrameBits = nullptr;
+}
+
 void CVaroPopupMenu::DrawAnimation(HDC dc)
 {
     const SIZE full = {finalSize.cx + shadowDepth, finalSize.cy + shadowDepth};
-    if (!composedMenu) {
-        composedMenu.Reset(CreateCompatibleBitmap(dc, full.cx, full.cy));
-        BitmapDc compose(dc, composedMenu);
-        if (!compose.Ok()) {
-            composedMenu.Reset();
-            return;
-        }
-        DrawFrame(compose);
-        const int border = GetBorderSize();
-        POINT origin;
-        SetViewportOrgEx(compose, border, border, &origin);
-        menuBar->DoPaint(compose);
-        SetViewportOrgEx(compose, origin.x, origin.y, nullptr);
-    }
-    BitmapDc menuImage(dc, composedMenu);
-    if (!menuImage.Ok())
+    // A popup that changed its size meanwhile (all items shown) starts its images anew.
+    const BOOL current = composedMenu && animationImageSize.cx == full.cx && animationImageSize.cy == full.cy;
+    if (!current && !CreateAnimationImages(dc, full))
         return;
+    const size_t count = static_cast<size_t>(full.cx) * full.cy;
     if (ResolvedAnimation() == Fade) {
-        if (!screenBehind)
-            return;
-        BitmapDc behind(dc, screenBehind);
-        BitBlt(dc, 0, 0, full.cx, full.cy, behind, 0, 0, SRCCOPY);
-        const BLENDFUNCTION blend = {AC_SRC_OVER, 0, static_cast<BYTE>(std::min(fadePercent, 100) * 255 / 100), 0};
-        AlphaBlend(dc, 0, 0, full.cx, full.cy, menuImage, 0, 0, full.cx, full.cy, blend);
-        return;
+        const int percent = std::min(fadePercent, 100);
+        for (size_t i = 0; i < count; ++i)
+            animationFrameBits[i] = CVaroDrawManager::BlendColors(composedBits[i], animationBehindBits[i], percent);
+    } else {
+        // What is not revealed yet shows what lies behind. The flags name the
+        // popup's own sides: a mirrored popup's left lies at the screen's right.
+        std::copy(animationBehindBits, animationBehindBits + count, animationFrameBits);
+        const BOOL mirrored = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+        const int width = std::min<int>(animationSize.cx, full.cx), height = std::min<int>(animationSize.cy, full.cy);
+        const int left = (animateFromLeft != FALSE) != mirrored ? 0 : full.cx - width;
+        const int top = animateDown ? 0 : full.cy - height;
+        for (int row = top; row < top + height; ++row) {
+            const size_t start = static_cast<size_t>(row) * full.cx + left;
+            std::copy(composedBits + start, composedBits + start + width, animationFrameBits + start);
+        }
     }
-    const int width = std::min<int>(animationSize.cx, full.cx), height = std::min<int>(animationSize.cy, full.cy);
-    const int x = animateFromLeft ? 0 : full.cx - width;
-    const int y = animateDown ? 0 : full.cy - height;
-    BitBlt(dc, x, y, width, height, menuImage, x, y, SRCCOPY);
+    BitmapDc frame(dc, animationFrame);
+    if (!frame.Ok())
+        return;
+    DcLayout unmirrored(dc, 0);
+    BitBlt(dc, 0, 0, full.cx, full.cy, frame, 0, 0, SRCCOPY);
 }
 
 void CVaroPopupMenu::AnimationStep()
@@ -242,7 +302,7 @@ void CVaroPopupMenu::AnimationStep()
         animationDone = TRUE;
         menuBar->SetWindowPos(nullptr, 0, 0, 0, 0,
                              SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        composedMenu.Reset();
+        ReleaseAnimationImages();
     }
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     lastAnimationTick = now;

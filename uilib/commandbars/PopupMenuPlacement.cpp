@@ -21,14 +21,19 @@ RECT CVaroPopupMenu::WorkAreaAt(POINT point)
     return work;
 }
 
+RECT CVaroPopupMenu::MapRect(const CWnd* from, const CWnd* to, RECT rect)
+{
+    ::MapWindowPoints(from ? from->m_hWnd : nullptr, to ? to->m_hWnd : nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    if (rect.left > rect.right)
+        std::swap(rect.left, rect.right);
+    return rect;
+}
+
 RECT CVaroPopupMenu::ParentItemRectOnScreen() const
 {
-    RECT item = {};
     if (!parentButton || !parentButton->parentBar || !parentButton->parentBar->m_hWnd)
-        return item;
-    item = parentButton->rect;
-    parentButton->parentBar->ClientToScreen(&item);
-    return item;
+        return {};
+    return MapRect(parentButton->parentBar, nullptr, parentButton->rect);
 }
 
 void CVaroPopupMenu::RecalcLayout()
@@ -71,6 +76,7 @@ void CVaroPopupMenu::RecalcLayout()
     auto* menuBarParent = parentButton ? dynamic_cast<CVaroMenuBar*>(parentButton->parentBar) : nullptr;
     if (menuBarParent)
         PlaceBesideFloatingItem(menuBarParent->GetFloatPopupDirection(parentButton), size, work, x, y);
+    AlignWithParentItem(size, x, y);
 
     // No room at the right (at the left for a mirrored popup): a sub-menu
     // opens at its parent's other side, anything else moves inside the work area.
@@ -114,6 +120,8 @@ void CVaroPopupMenu::RecalcLayout()
                 scrollable = TRUE;
                 animateDown = TRUE;
             }
+        } else if (alignedWithParentItem) {
+            y = item.bottom - size.cy - 1;
         } else {
             y -= size.cy;
             if (parentPopup)
@@ -128,13 +136,23 @@ void CVaroPopupMenu::RecalcLayout()
             scrollable = TRUE;
         }
     }
+    // Still above the work area (a floating menu bar's item opening upwards):
+    // below the item that opened it, or at the top when that leaves no room.
     if (y < work.top) {
-        y = work.top;
-        if (size.cy > work.bottom - work.top) {
-            size.cy = work.bottom - work.top;
-            scrollable = TRUE;
+        if (parentButton && !parentPopup && parentButton->parentBar && parentButton->parentBar->m_hWnd) {
+            y = ParentItemRectOnScreen().bottom;
+            dropDirection = menuBarParent && menuBarParent->IsHorizontal() ? 1 : 0;
+        } else {
+            y = work.top;
         }
-        dropDirection = 0;
+        if (y + size.cy > work.bottom) {
+            y = work.top;
+            if (size.cy > work.bottom - work.top) {
+                size.cy = work.bottom - work.top;
+                scrollable = TRUE;
+            }
+            dropDirection = 0;
+        }
     }
 
     if (scrollable && listMode && !resizing)
@@ -154,15 +172,15 @@ void CVaroPopupMenu::RecalcLayout()
     AdjustScrollButtons(TRUE);
     SetupScrollBar();
     menuBar->AdjustLocations();
+    if (scrollable && listMode && !resizing)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void CVaroPopupMenu::PlaceBesideFloatingItem(int direction, SIZE size, const RECT& work, int& x, int& y)
 {
     if (direction < 2)
         return;
-    RECT item = ParentItemRectOnScreen();
-    if (item.left > item.right)
-        std::swap(item.left, item.right);
+    const RECT item = ParentItemRectOnScreen();
     if (direction == 2) {
         y = item.top - size.cy;
     } else {
@@ -177,6 +195,23 @@ void CVaroPopupMenu::PlaceBesideFloatingItem(int direction, SIZE size, const REC
         }
     }
     dropDirection = direction;
+}
+
+void CVaroPopupMenu::AlignWithParentItem(SIZE size, int& x, int& y)
+{
+    alignedWithParentItem = FALSE;
+    CVaroPopupMenu* parentPopup = GetParentPopupMenu();
+    if (!parentPopup || !parentButton->extraArrow || !GetVisualManager()->IsMenuConnectedToParentButton())
+        return;
+    // The parent's item is drawn joined to this popup from now on.
+    if (!(parentPopup->GetExStyle() & WS_EX_LAYOUTRTL))
+        parentPopup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (!parentPopup->quickMode || quickMode)
+        return;
+    alignedWithParentItem = TRUE;
+    const RECT item = ParentItemRectOnScreen();
+    y = item.top;
+    x = dropDirection == 4 ? item.left - size.cx : item.right;
 }
 
 void CVaroPopupMenu::CreateTearOffTip()

@@ -91,6 +91,25 @@ private:
     HGDIOBJ m_old;
 };
 
+// Gives a DC a layout for one scope and puts the previous one back: copies
+// between images kept in screen orientation are made with the layout off.
+class DcLayout
+{
+public:
+    DcLayout(HDC dc, DWORD layout) : m_dc(dc), m_old(SetLayout(dc, layout)) {}
+    ~DcLayout()
+    {
+        if (m_old != GDI_ERROR)
+            SetLayout(m_dc, m_old);
+    }
+    DcLayout(const DcLayout&) = delete;
+    DcLayout& operator=(const DcLayout&) = delete;
+
+private:
+    HDC m_dc;
+    DWORD m_old;
+};
+
 // Keeps a DC's whole state (objects, colours, modes, origin, clip) for one
 // scope: drawing routines leave the DC as they found it.
 class SavedDcState
