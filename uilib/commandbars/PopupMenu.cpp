@@ -167,6 +167,8 @@ int CVaroPopupMenu::HitTest(POINT screen) const
     ScreenToClient(&client);
     if (HasTearOffCaption() && PtInRect(&tearOffRect, client))
         return HitTearOffCaption;
+    if (const RECT logo = LogoRect(); PtInRect(&logo, client))
+        return HitLogo;
     // The shadow lies at the right on the screen, mirrored popups included.
     if (shadowDepth > 0 && !CVaroToolBar::IsCustomizeMode()) {
         if (screen.x >= window.right - shadowDepth)

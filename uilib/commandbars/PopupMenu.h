@@ -172,6 +172,19 @@ public:
     // The position first asked for; showing all items starts from it again.
     POINT anchor = {};
 
+    // A band along one side of the menu, beside the items, that the frame paints.
+    enum LogoLocation : int
+    {
+        LogoLeft = 0,
+        LogoRight = 1,
+        LogoTop = 2,
+        LogoBottom = 3
+    };
+    int logoSize = 0;
+    int logoLocation = LogoLeft;
+    // The band in client coordinates, border included on its side; empty without one.
+    RECT LogoRect() const;
+
     // A scroll bar replaces the scroll arrows and the items work as a list.
     BOOL listMode = FALSE;
     RECT scrollUpRect = {};

@@ -6,6 +6,7 @@
 
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
+#include "docking/DockSite.h"
 #include "theme/DrawManager.h"
 #include "theme/VisualManager.h"
 
@@ -147,6 +148,20 @@ int CVaroPopupMenu::MenuLeft() const
     return rightToLeft && !CVaroToolBar::IsCustomizeMode() ? shadowDepth : 0;
 }
 
+RECT CVaroPopupMenu::LogoRect() const
+{
+    if (logoSize <= 0)
+        return {};
+    const RECT menu = {MenuLeft(), 0, MenuLeft() + finalSize.cx, finalSize.cy};
+    const int width = logoSize + GetBorderSize();
+    switch (logoLocation) {
+    case LogoLeft: return {menu.left, menu.top, menu.left + width, menu.bottom};
+    case LogoRight: return {menu.right - width, menu.top, menu.right, menu.bottom};
+    case LogoTop: return {menu.left, menu.top, menu.right, menu.top + width};
+    default: return {menu.left, menu.bottom - width, menu.right, menu.bottom};
+    }
+}
+
 void CVaroPopupMenu::DrawFrame(HDC dc)
 {
     CVaroVisualManager* look = GetVisualManager();
@@ -173,6 +188,9 @@ void CVaroPopupMenu::DrawFrame(HDC dc)
         shadowRight.Reset(right);
     }
     look->OnDrawMenuBorder(dc, this, menuRect);
+    if (const RECT logo = LogoRect(); !IsRectEmpty(&logo))
+        if (CVaroDockSite* frame = FrameSite())
+            frame->OnDrawMenuLogo(dc, this, logo);
     if (!IsRectEmpty(&tearOffRect))
         look->OnDrawTearOffCaption(dc, tearOffRect, tearOffHighlighted);
     DrawScrollArrows(dc);

@@ -56,6 +56,7 @@ void CVaroPopupMenu::RecalcLayout()
     if (!resizing) {
         const SIZE items = menuBar->CalcSize(TRUE);
         size = {items.cx + 2 * border, items.cy + 2 * border};
+        (logoLocation == LogoLeft || logoLocation == LogoRight ? size.cx : size.cy) += std::max(logoSize, 0);
     }
     tearOffRect = {};
     if (tearOffCaption) {

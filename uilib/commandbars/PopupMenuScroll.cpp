@@ -29,6 +29,14 @@ RECT CVaroPopupMenu::ItemsArea() const
     }
     const int border = GetBorderSize();
     InflateRect(&area, -border, -border);
+    if (logoSize > 0) {
+        switch (logoLocation) {
+        case LogoLeft: area.left += logoSize; break;
+        case LogoRight: area.right -= logoSize; break;
+        case LogoTop: area.top += logoSize; break;
+        default: area.bottom -= logoSize; break;
+        }
+    }
     if (HasTearOffCaption())
         area.top += tearOffCaptionHeight;
     if (resizable)
@@ -254,6 +262,8 @@ void CVaroPopupMenu::OnSize(UINT, int, int)
         return;
     AdjustScrollButtons(TRUE);
     SetupScrollBar();
+    if (const RECT logo = LogoRect(); !IsRectEmpty(&logo))
+        RedrawWindow(&logo, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
 void CVaroPopupMenu::ScrollToHotItem()

@@ -26,6 +26,8 @@ public:
     virtual BOOL OnShowCustomizePane(CVaroPopupMenu*, UINT /*toolbarId*/) { return FALSE; }
     // Told when a popup menu's window is destroyed.
     virtual void OnClosePopupMenu(CVaroPopupMenu*) {}
+    // Paints the logo band of a popup menu that has one (client coordinates of the popup).
+    virtual void OnDrawMenuLogo(HDC, CVaroPopupMenu*, const RECT& /*band*/) {}
     // Asked before a menu torn off as the toolbar floats; FALSE keeps it in the menu.
     virtual BOOL OnTearOffMenu(CVaroPopupMenu*, CVaroToolBar*) { return TRUE; }
     // Each step of a floating frame's move; FALSE once the frame docked.

@@ -10,6 +10,7 @@
 
 #include "BarsTestSupport.h"
 #include "commandbars/PopupMenu.h"
+#include "docking/DockSite.h"
 #include "theme/DrawManager.h"
 #include "theme/VisualManager.h"
 #include "theme/VisualManagerXP.h"
@@ -372,6 +373,89 @@ TEST_F(PopupMenuWindowTest, AConnectingLookOpensTheSubMenusOfAQuickMenuBesideThe
     }
     SetDefaultVisualManager(nullptr);
 }
+
+// A frame of the library that paints the logo band of its menus in one colour.
+class LogoFrame : public CWnd, public CVaroDockSite
+{
+public:
+    static constexpr COLORREF logoColour = RGB(20, 160, 60);
+    CVaroDockManager* GetDockManager() override { return nullptr; }
+    void OnDrawMenuLogo(HDC dc, CVaroPopupMenu*, const RECT& band) override
+    {
+        BrushHandle brush(CreateSolidBrush(logoColour));
+        FillRect(dc, &band, brush);
+    }
+};
+
+TEST_F(PopupMenuWindowTest, ALogoBandOnItsSideWidensTheMenuAndTheFramePaintsIt)
+{
+    struct Case {
+        const char* name;
+        int location;
+        BOOL mirrored;
+    };
+    const Case cases[] = {
+        {"left", CVaroPopupMenu::LogoLeft, FALSE},
+        {"right", CVaroPopupMenu::LogoRight, FALSE},
+        {"top", CVaroPopupMenu::LogoTop, FALSE},
+        {"bottom", CVaroPopupMenu::LogoBottom, FALSE},
+        {"left, mirrored", CVaroPopupMenu::LogoLeft, TRUE},
+    };
+    constexpr int logo = 20;
+    CVaroPopupMenu::animationType = CVaroPopupMenu::NoAnimation;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        LogoFrame frame;
+        ASSERT_TRUE(frame.CreateEx(WS_EX_TOPMOST | (test.mirrored ? WS_EX_LAYOUTRTL : 0), "STATIC", "",
+                                   WS_POPUP | WS_VISIBLE, 100, 100, 600, 500, nullptr, nullptr));
+        const POINT corner = CornerFor(test.mirrored);
+        auto open = [&](int size) {
+            auto* popup = new CVaroPopupMenu;
+            popup->logoSize = size;
+            popup->logoLocation = test.location;
+            return popup->Create(&frame, corner.x, corner.y, ThreeItems()) ? popup : nullptr;
+        };
+        CVaroPopupMenu* plain = open(0);
+        ASSERT_NE(plain, nullptr);
+        const SIZE plainSize = plain->finalSize;
+        plain->DestroyWindow();
+        CVaroPopupMenu* popup = open(logo);
+        ASSERT_NE(popup, nullptr);
+        Pump();
+
+        const BOOL across = test.location == CVaroPopupMenu::LogoLeft || test.location == CVaroPopupMenu::LogoRight;
+        EXPECT_EQ(popup->finalSize.cx, plainSize.cx + (across ? logo : 0));
+        EXPECT_EQ(popup->finalSize.cy, plainSize.cy + (across ? 0 : logo));
+        // On the screen: the menu less its shadow, the band along the side
+        // (a mirrored menu's left at the right), the items beside the band.
+        const RECT window = WindowRect(popup->m_hWnd);
+        const RECT menu = {window.left, window.top, window.left + popup->finalSize.cx,
+                           window.top + popup->finalSize.cy};
+        const int width = logo + popup->GetBorderSize();
+        int side = test.location;
+        if (test.mirrored && across)
+            side = side == CVaroPopupMenu::LogoLeft ? CVaroPopupMenu::LogoRight : CVaroPopupMenu::LogoLeft;
+        RECT band = menu;
+        switch (side) {
+        case CVaroPopupMenu::LogoLeft: band.right = menu.left + width; break;
+        case CVaroPopupMenu::LogoRight: band.left = menu.right - width; break;
+        case CVaroPopupMenu::LogoTop: band.bottom = menu.top + width; break;
+        default: band.top = menu.bottom - width; break;
+        }
+        const RECT items = WindowRect(popup->GetMenuBar()->m_hWnd);
+        RECT overlap;
+        EXPECT_FALSE(IntersectRect(&overlap, &items, &band));
+        const ScreenImage shown(window);
+        const RECT inner = {band.left + 1, band.top + 1, band.right - 1, band.bottom - 1};
+        EXPECT_EQ(Mismatches(shown, inner, [](int, int) { return LogoFrame::logoColour; }), "");
+        EXPECT_EQ(popup->HitTest({(band.left + band.right) / 2, (band.top + band.bottom) / 2}),
+                  CVaroPopupMenu::HitLogo);
+        popup->DestroyWindow();
+        frame.DestroyWindow();
+        Pump();
+    }
+}
+
 
 // The library's popup menus that have a window on this thread.
 int OpenPopupWindows()
