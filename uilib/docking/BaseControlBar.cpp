@@ -98,7 +98,8 @@ void CVaroBaseControlBar::ShowBar(BOOL show, BOOL delay, BOOL)
 BOOL CVaroBaseControlBar::CanBeTabbedDocument() const
 {
     auto* mdiFrame = dynamic_cast<CVaroMDIFrameWnd*>(GetDockSiteFrame());
-    return !IsAutoHideMode() && mdiFrame && (mdiFrame->AreMDITabs() || mdiFrame->IsMDITabbedGroup());
+    return !IsAutoHideMode() && mdiFrame && mdiFrame->AreTabbedPanesAllowed() &&
+           (mdiFrame->AreMDITabs() || mdiFrame->IsMDITabbedGroup());
 }
 
 void CVaroBaseControlBar::ShowBarsMenuFor(CFrameWnd* frame, int x, int y)

@@ -604,7 +604,7 @@ void CVaroControlBar::OnContextMenu(CWnd*, CPoint point)
         return;
     CFrameWnd* frame = GetDockSiteFrame();
     if (!frame)
-        frame = GetTopLevelFrame();
+        frame = VaroGetTopLevelFrame(this);
     ShowBarsMenuFor(frame, point.x, point.y);
 }
 

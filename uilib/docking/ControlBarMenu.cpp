@@ -46,7 +46,9 @@ void CVaroControlBar::BuildBarMenu(CMenu& menu) const
         SetItem(menu, VARO_ID_BAR_AUTO_HIDE, FALSE, TRUE);
         SetItem(menu, VARO_ID_BAR_HIDE, TRUE, FALSE);
     }
-    SetItem(menu, VARO_ID_BAR_TABBED_DOCUMENT, !CanBeTabbedDocument(), FALSE);
+    const auto* mdiFrame = dynamic_cast<const CVaroMDIFrameWnd*>(GetDockSiteFrame());
+    SetItem(menu, VARO_ID_BAR_TABBED_DOCUMENT,
+            !CanBeTabbedDocument() || (mdiFrame && mdiFrame->tabbedDocumentsBlocked), FALSE);
     if (inDocument) {
         SetItem(menu, VARO_ID_BAR_FLOATING, TRUE, FALSE);
         SetItem(menu, VARO_ID_BAR_DOCKING, TRUE, FALSE);

@@ -47,9 +47,9 @@ BOOL CVaroDialogBar::Create(const char* windowName, CWnd* parent, BOOL hasCaptio
     RECT own;
     GetWindowRect(&own);
     rememberedRect = {0, 0, own.right - own.left, own.bottom - own.top};
-    // Commands of the dialog's controls go to the frame (this library hosts
-    // no in-place OLE frame that would take them instead).
-    SetOwner(GetTopLevelFrame());
+    // Commands of the dialog's controls go to the top-level frame, or to the
+    // in-place frame while an OLE item is active in it.
+    SetOwner(VaroGetTopLevelFrame(this));
     return TRUE;
 }
 

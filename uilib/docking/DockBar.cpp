@@ -11,6 +11,7 @@
 #include "docking/DockBarRow.h"
 #include "docking/DockManager.h"
 #include "docking/ReBar.h"
+#include "frames/FrameImpl.h"
 #include "theme/GlobalData.h"
 #include "theme/VisualManager.h"
 
@@ -439,7 +440,7 @@ void CVaroDockBar::OnContextMenu(CWnd*, CPoint point)
         GetWindowRect(&window);
         point = CPoint(window.left, window.top);
     }
-    if (CFrameWnd* owner = GetTopLevelFrame())
+    if (CFrameWnd* owner = VaroGetTopLevelFrame(this))
         ShowBarsMenuFor(owner, point.x, point.y);
 }
 

@@ -22,6 +22,7 @@
 #include "docking/MultiMiniFrameWnd.h"
 #include "docking/ReBar.h"
 #include "docking/Slider.h"
+#include "frames/FrameImpl.h"
 #include "frames/MDIClientAreaHooks.h"
 #include "frames/VaroRegistry.h"
 
@@ -557,7 +558,7 @@ void CVaroDockManager::ShowBarsMenu(int x, int y)
 {
     if (!barsMenuEnabled || !frame)
         return;
-    CFrameWnd* owner = frame->GetTopLevelFrame();
+    CFrameWnd* owner = VaroGetTopLevelFrame(frame);
     if (!owner)
         return;
     HMENU menu = ::CreatePopupMenu();

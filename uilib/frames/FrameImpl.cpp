@@ -210,10 +210,20 @@ COleClientItem* CVaroFrameImpl::GetActiveInPlaceItem() const
 
 CFrameWnd* CVaroFrameImpl::GetTopLevelFrame() const
 {
-    if (topLevelFrame)
-        return topLevelFrame;
-    CFrameWnd* top = frame->m_hWnd ? frame->GetTopLevelFrame() : nullptr;
+    CFrameWnd* top = VaroGetTopLevelFrame(frame);
     return top ? top : frame;
+}
+
+CFrameWnd* VaroGetTopLevelFrame(CWnd* window)
+{
+    if (CVaroFrameImpl::topLevelFrame)
+        return CVaroFrameImpl::topLevelFrame;
+    if (!window || !window->m_hWnd)
+        return nullptr;
+    CFrameWnd* frame = window->IsFrameWnd() ? static_cast<CFrameWnd*>(window) : VaroGetParentFrame(window);
+    while (CFrameWnd* parent = frame ? VaroGetParentFrame(frame) : nullptr)
+        frame = parent;
+    return frame;
 }
 
 void CVaroFrameImpl::SetPreviewMode(BOOL preview, CPrintPreviewState* state)

@@ -256,6 +256,10 @@ private:
 // The frame a window lies in: up through the parents, and from a floating
 // mini frame on at the frame it was made for. Never the window itself.
 CFrameWnd* VaroGetParentFrame(CWnd* window);
+// The frame a window's menus and commands address: the in-place frame while
+// one is active, else the top of the window's chain of frames (the window
+// itself when it is a frame at the top; floating bars included).
+CFrameWnd* VaroGetTopLevelFrame(CWnd* window);
 // The frame helper of a library frame, null for other windows.
 CVaroFrameImpl* VaroGetFrameImpl(CWnd* frame);
 // A rectangle proposed by WM_SIZING gives the window another size than it has now.

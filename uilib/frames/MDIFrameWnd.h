@@ -54,6 +54,11 @@ public:
     BOOL IsFullScreen() const override { return frameImpl.fullScreen.IsFullScreen(); }
     BOOL AreMDITabs() const { return clientArea.AreMDITabs(); }
     BOOL IsMDITabbedGroup() const { return clientArea.IsMDITabbedGroup(); }
+    // Whether docking panes may become tabbed documents; while the conversion
+    // is blocked the panes' menus offer it greyed.
+    BOOL AreTabbedPanesAllowed() const { return tabbedPanesAllowed; }
+    BOOL tabbedPanesAllowed = TRUE;
+    BOOL tabbedDocumentsBlocked = FALSE;
     // The arrangement of the documents in tabs and tab groups, below the section path.
     BOOL LoadMDIState(LPCSTR sectionPath) { return clientArea.LoadState(sectionPath, mdiTabStateOption); }
     BOOL SaveMDIState(LPCSTR sectionPath) { return clientArea.SaveState(sectionPath, mdiTabStateOption); }

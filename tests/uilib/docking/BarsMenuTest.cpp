@@ -13,6 +13,7 @@
 #include "commandbars/PopupMenu.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/BaseTabWnd.h"
+#include "frames/FrameImpl.h"
 #include "DemoMDIFrame.h"
 #include "DockingTestSupport.h"
 
@@ -181,6 +182,26 @@ TEST_F(BarsMenuTest, ARightClickOnAPaneOrAFloatingFramesCaptionOpensTheBarsMenu)
     frame->dockManager.EnableBarsMenu(FALSE);
     RightClick({window.left + caption.left + 10, window.top + (caption.top + caption.bottom) / 2});
     EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+}
+
+TEST_F(BarsMenuTest, TheMenuBelongsToTheInPlaceFrameWhileOneIsActive)
+{
+    const auto owner = [this] {
+        frame->dockManager.ShowBarsMenu(200, 200);
+        Pump(20);
+        CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+        const HWND window = popup ? ::GetWindow(popup->m_hWnd, GW_OWNER) : nullptr;
+        CloseMenus();
+        return window;
+    };
+    EXPECT_EQ(owner(), frame->m_hWnd);
+    auto* inPlace = new CVaroFrameWnd;
+    ASSERT_TRUE(inPlace->Create(nullptr, "In place", WS_POPUP, {0, 0, 200, 100}, nullptr, nullptr));
+    CVaroFrameImpl::topLevelFrame = inPlace;
+    const HWND inPlaceOwner = owner();
+    CVaroFrameImpl::topLevelFrame = nullptr;
+    EXPECT_EQ(inPlaceOwner, inPlace->m_hWnd);
+    inPlace->DestroyWindow();
 }
 
 TEST_F(BarsMenuTest, AFloatingBarHidesWithItsFrameAndComesBackInIt)

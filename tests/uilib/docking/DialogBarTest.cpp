@@ -10,6 +10,7 @@
 #include "DockingTestSupport.h"
 #include "docking/DialogBar.h"
 #include "docking/DockingCBWrapper.h"
+#include "frames/FrameImpl.h"
 #include "classlib/core/RegistryKey.h"
 #include "theme/GlobalData.h"
 
@@ -63,6 +64,20 @@ TEST_F(DialogBarTest, ItIsMadeFromItsTemplateAndPressesOnTheDialogStayWithIt)
     EXPECT_NE(::GetCapture(), bar->m_hWnd);
     MouseUp();
     EXPECT_EQ(WindowRect(*bar), before);
+}
+
+TEST_F(DialogBarTest, ItsCommandsGoToTheInPlaceFrameWhileOneIsActive)
+{
+    auto* inPlace = new CVaroFrameWnd;
+    ASSERT_TRUE(inPlace->Create(nullptr, "In place", WS_POPUP, {0, 0, 200, 100}, nullptr, nullptr));
+    CVaroFrameImpl::topLevelFrame = inPlace;
+    const BOOL created = bar->Create("Output level", frame, TRUE, IDD_TEST_DIALOG_BAR, WS_CHILD | WS_VISIBLE, 0xE810);
+    CVaroFrameImpl::topLevelFrame = nullptr;
+    ASSERT_TRUE(created);
+    EXPECT_EQ(bar->GetOwner(), inPlace);
+    EXPECT_EQ(::GetParent(bar->m_hWnd), frame->m_hWnd);
+    bar->DestroyWindow();
+    inPlace->DestroyWindow();
 }
 
 TEST_F(DialogBarTest, ABarThatMayNotResizeKeepsItsMinimumAcrossItsSide)

@@ -286,6 +286,35 @@ protected:
     CVaroContextMenuManager manager;
 };
 
+TEST_F(PaneDocumentMenuTest, TabbedDocumentIsOfferedOnlyWhileTheFrameAllowsItAndDoesNotBlockIt)
+{
+    CDemoPane& labels = frame->labelsPane;
+    struct Case
+    {
+        BOOL allowed, blocked, offered;
+    };
+    for (const Case& test : {Case{TRUE, FALSE, TRUE}, Case{TRUE, TRUE, FALSE}, Case{FALSE, FALSE, FALSE}}) {
+        SCOPED_TRACE(testing::Message() << "allowed " << test.allowed << ", blocked " << test.blocked);
+        frame->tabbedPanesAllowed = test.allowed;
+        frame->tabbedDocumentsBlocked = test.blocked;
+        BOOL offered = FALSE;
+        WhenTheMenuShows([&offered] {
+            const RECT item = PopupItem("&Tabbed Document");
+            offered = !IsRectEmpty(&item);
+            if (CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup())
+                popup->SendMessage(WM_CLOSE);
+        });
+        RECT rect;
+        labels.GetWindowRect(&rect);
+        MoveMouse({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+        SendMouse(MOUSEEVENTF_RIGHTDOWN);
+        SendMouse(MOUSEEVENTF_RIGHTUP);
+        Pump(300);
+        EXPECT_EQ(offered, test.offered);
+        EXPECT_FALSE(labels.IsHostedInMDIChild());
+    }
+}
+
 TEST_F(PaneDocumentMenuTest, TabbedDocumentTurnsThePaneIntoADocumentAndBackIntoAPane)
 {
     CDemoPane& labels = frame->labelsPane;
