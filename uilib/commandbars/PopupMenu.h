@@ -5,6 +5,7 @@
 // animation, the chain of sub-menus and the keyboard inside menus.
 #include <windows.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -249,6 +250,11 @@ private:
     // The frame and the items at the bar's place.
     BOOL ComposeMenuImage(HDC dc, HBITMAP barImage, POINT barOffset);
     void ReleaseAnimationImages();
+    // The shadow's right and bottom strips on the screen.
+    std::array<RECT, 2> ShadowStrips() const;
+    // Where the shadow falls on the button that opened the popup, the button
+    // is painted at once, before the screen behind the popup is taken.
+    void RepaintParentButtonUnderShadow();
     void AnimationStep();
     RECT ParentItemRectOnScreen() const;
     // A rectangle from one window's client coordinates to another's (null:

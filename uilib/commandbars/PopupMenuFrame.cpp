@@ -2,6 +2,7 @@
 // over what lies behind it, the border, and the unfold, slide and fade
 // animations on window timer 1.
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "commandbars/PopupMenu.h"
@@ -81,10 +82,8 @@ void CVaroPopupMenu::UpdateShadow(const RECT* screen)
     }
     // The right strip and the bottom strip, where they meet the rectangle.
     const int depth = shadowDepth;
-    const RECT strips[] = {{window.right - depth, window.top, window.right, window.bottom},
-                           {window.left, window.bottom - depth, window.right - depth, window.bottom}};
     std::vector<RECT> parts;
-    for (const RECT& strip : strips) {
+    for (const RECT& strip : ShadowStrips()) {
         RECT part = strip;
         if (!screen || IntersectRect(&part, &strip, screen))
             parts.push_back(part);
@@ -114,6 +113,33 @@ void CVaroPopupMenu::UpdateShadow(const RECT* screen)
         InvalidateRect(&inPopup, FALSE);
     }
     UpdateWindow();
+}
+
+std::array<RECT, 2> CVaroPopupMenu::ShadowStrips() const
+{
+    RECT window;
+    GetWindowRect(&window);
+    const int depth = shadowDepth;
+    return {RECT{window.right - depth, window.top, window.right, window.bottom},
+            RECT{window.left, window.bottom - depth, window.right - depth, window.bottom}};
+}
+
+void CVaroPopupMenu::RepaintParentButtonUnderShadow()
+{
+    if (shadowDepth <= 0 || CVaroToolBar::IsCustomizeMode() || !parentButton || !parentButton->parentBar ||
+        !parentButton->parentBar->m_hWnd)
+        return;
+    // The shadow is blended over the button as it looks while its menu is open.
+    CWnd* bar = parentButton->parentBar;
+    const RECT button = parentButton->rect;
+    for (const RECT& strip : ShadowStrips()) {
+        const RECT inBar = MapRect(nullptr, bar, strip);
+        RECT meet;
+        if (IntersectRect(&meet, &inBar, &button)) {
+            bar->RedrawWindow(&button, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            return;
+        }
+    }
 }
 
 void CVaroPopupMenu::AdjustShadowToParent(BOOL resize)

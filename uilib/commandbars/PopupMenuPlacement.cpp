@@ -170,6 +170,7 @@ void CVaroPopupMenu::RecalcLayout()
     position = {x, y};
     const int shadow = CVaroToolBar::IsCustomizeMode() ? 0 : shadowDepth;
     SetWindowPos(nullptr, x, y, size.cx + shadow, size.cy + shadow, SWP_NOZORDER | SWP_NOACTIVATE);
+    RepaintParentButtonUnderShadow();
     AdjustScrollButtons(TRUE);
     SetupScrollBar();
     menuBar->AdjustLocations();

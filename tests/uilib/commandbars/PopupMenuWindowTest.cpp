@@ -472,7 +472,7 @@ int OpenPopupWindows()
     return count;
 }
 
-class ClosingMenuTest : public DemoFrameTest
+class MenuBarPopupTest : public DemoFrameTest
 {
 protected:
     CVaroToolbarMenuButton* FileItem() { return dynamic_cast<CVaroToolbarMenuButton*>(frame->menuBar.GetButton(0)); }
@@ -488,7 +488,7 @@ protected:
     }
 };
 
-TEST_F(ClosingMenuTest, AMenuDestroyedWithItsSubMenuOpenTakesTheSubMenuAlongAndLeavesTheMenuBarReady)
+TEST_F(MenuBarPopupTest, AMenuDestroyedWithItsSubMenuOpenTakesTheSubMenuAlongAndLeavesTheMenuBarReady)
 {
     CVaroPopupMenu* recent = OpenRecentFiles();
     ASSERT_NE(recent, nullptr);
@@ -516,7 +516,7 @@ TEST_F(ClosingMenuTest, AMenuDestroyedWithItsSubMenuOpenTakesTheSubMenuAlongAndL
     EXPECT_EQ(OpenPopupWindows(), 0);
 }
 
-TEST_F(ClosingMenuTest, AMenuAskedForAboveTheWorkAreaOpensBelowItsItemOrAtTheTopWhenThatLeavesNoRoom)
+TEST_F(MenuBarPopupTest, AMenuAskedForAboveTheWorkAreaOpensBelowItsItemOrAtTheTopWhenThatLeavesNoRoom)
 {
     const RECT work = CVaroPopupMenu::WorkAreaAt({0, 0});
     struct Case {
@@ -549,6 +549,47 @@ TEST_F(ClosingMenuTest, AMenuAskedForAboveTheWorkAreaOpensBelowItsItemOrAtTheTop
             EXPECT_EQ(popup->dropDirection, 0);
             EXPECT_TRUE(popup->scrollable);
         }
+        popup->DestroyWindow();
+        Pump();
+    }
+}
+
+TEST_F(MenuBarPopupTest, TheItemBeneathTheShadowIsPaintedBeforeTheMenuShows)
+{
+    // Low enough on the screen for a menu to open above the menu bar.
+    frame->SetWindowPos(nullptr, 40, 500, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    CVaroToolbarMenuButton* item = FileItem();
+    const RECT itemRect = ItemOnScreen(frame->menuBar, 0);
+    RECT inBar;
+    frame->menuBar.GetItemRect(0, inBar);
+    auto open = [&](POINT at) {
+        auto* popup = new CVaroPopupMenu;
+        popup->parentButton = item;
+        item->popupMenu = popup;
+        return popup->Create(&frame->menuBar, at.x, at.y, ThreeItems()) ? popup : nullptr;
+    };
+    CVaroPopupMenu* probe = open({itemRect.left, itemRect.bottom});
+    ASSERT_NE(probe, nullptr);
+    const int height = probe->finalSize.cy;
+    probe->DestroyWindow();
+    Pump();
+
+    struct Case {
+        const char* name;
+        int dx;
+        BOOL paintedAtOnce;
+    };
+    const Case cases[] = {{"shadow on the item", 0, TRUE}, {"shadow elsewhere", 300, FALSE}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        frame->menuBar.InvalidateRect(&inBar, FALSE);
+        // The menu's bottom edge on the item's top: its bottom shadow falls on the item.
+        CVaroPopupMenu* popup = open({itemRect.left + test.dx, itemRect.top - height});
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(WindowRect(popup->m_hWnd).top, itemRect.top - height);
+        RECT update;
+        EXPECT_EQ(!GetUpdateRect(frame->menuBar.m_hWnd, &update, FALSE), test.paintedAtOnce);
         popup->DestroyWindow();
         Pump();
     }
