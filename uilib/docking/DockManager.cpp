@@ -287,9 +287,21 @@ BOOL CVaroDockManager::DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId, 
 
 CVaroBaseControlBar* CVaroDockManager::FindBarByID(UINT id, BOOL floating) const
 {
-    for (CVaroBaseControlBar* bar : bars) {
+    // The bar itself, or one of its tabs when it is a tabbed pane.
+    const auto find = [id](CVaroBaseControlBar* bar) -> CVaroBaseControlBar* {
+        if (!bar)
+            return nullptr;
         if (static_cast<UINT>(bar->GetDlgCtrlID()) == id)
             return bar;
+        const auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(bar);
+        return tabbed ? dynamic_cast<CVaroBaseControlBar*>(tabbed->FindBarById(id)) : nullptr;
+    };
+    for (CVaroSlider* slider : autoHideSliders)
+        if (CVaroBaseControlBar* found = find(slider->GetFirstBar()))
+            return found;
+    for (CVaroBaseControlBar* bar : bars) {
+        if (CVaroBaseControlBar* found = find(bar))
+            return found;
         if (auto* dockBar = dynamic_cast<CVaroDockBar*>(bar))
             if (CVaroControlBar* docked = dockBar->FindBarByID(id))
                 return docked;
@@ -299,19 +311,6 @@ CVaroBaseControlBar* CVaroDockManager::FindBarByID(UINT id, BOOL floating) const
     }
     if (!floating)
         return nullptr;
-    // Also a tab of a tabbed pane.
-    const auto find = [id](CVaroBaseControlBar* bar) -> CVaroBaseControlBar* {
-        if (!bar)
-            return nullptr;
-        if (static_cast<UINT>(bar->GetDlgCtrlID()) == id)
-            return bar;
-        const auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(bar);
-        return tabbed ? dynamic_cast<CVaroBaseControlBar*>(tabbed->FindBarById(id)) : nullptr;
-    };
-    for (CVaroBaseControlBar* bar : bars)
-        if (dynamic_cast<CVaroBaseTabbedBar*>(bar))
-            if (CVaroBaseControlBar* found = find(bar))
-                return found;
     for (CVaroMiniFrameWnd* miniFrame : miniFrames) {
         if (auto* multi = dynamic_cast<CVaroMultiMiniFrameWnd*>(miniFrame)) {
             for (CVaroDockingControlBar* pane : multi->GetManager().GetBars())
@@ -321,7 +320,8 @@ CVaroBaseControlBar* CVaroDockManager::FindBarByID(UINT id, BOOL floating) const
             return found;
         }
     }
-    return nullptr;
+    // Also the floating frames being read with a saved layout, not yet listed here.
+    return CVaroMiniFrameWnd::FindFloatingBar(id);
 }
 
 void CVaroDockManager::CollectBars(std::vector<CVaroBaseControlBar*>& collected, BOOL autoHide,

@@ -58,7 +58,9 @@ public:
     void ReplaceControlBar(CVaroBaseControlBar* bar, CVaroBaseControlBar* replacement);
     // Docks a bar to a dock bar (by id, or the first that takes it).
     BOOL DockControlBar(CVaroBaseControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr);
-    // With floating: also the bars held by floating frames.
+    // The panes on the strips first, then the listed bars with the tabs of
+    // tabbed panes, the bars docked in dock bars and the bars of rebar bands;
+    // with floating also the bars of floating frames.
     CVaroBaseControlBar* FindBarByID(UINT id, BOOL floating = FALSE) const;
     // The first (or last) dock bar of a side.
     CVaroDockBar* FindDockBar(DWORD alignment, BOOL fromHead) const;

@@ -137,6 +137,31 @@ TEST_F(DockManagerBarsTest, BarsAreCollectedInTheOrderOfTheFramesList)
             << "auto-hide " << c.autoHide << ", class " << (c.runtimeClass ? c.runtimeClass->m_lpszClassName : "any");
 }
 
+TEST_F(DockManagerBarsTest, BarsAreFoundByIdWhereverTheyAreFloatingOnesOnlyWhenAsked)
+{
+    // The left pane becomes a tab: found through its tabbed pane.
+    CVaroDockingControlBar tab;
+    ASSERT_TRUE(MakePane(tab, "Tab", 0xE834, hiddenInPlace));
+    ASSERT_TRUE(tab.DockToFrameWindow(VARO_CBRS_ALIGN_LEFT));
+    ASSERT_NE(tab.AttachToTabbedBar(&left, 0, TRUE, nullptr), nullptr);
+    ASSERT_NE(left.GetParentTabbedBar(), nullptr);
+    struct Case
+    {
+        UINT id;
+        BOOL floating;
+        CWnd* expected;
+    };
+    const Case cases[] = {
+        {0xE830, FALSE, &left},        {0xE834, FALSE, &tab},     {0xE831, FALSE, &kept},
+        {0xE832, FALSE, &onStrip},     {0xE833, FALSE, nullptr},  {0xE833, TRUE, &floating},
+        {0xE8F0, TRUE, nullptr},       {static_cast<UINT>(frame->fileBar.GetDlgCtrlID()), FALSE, &frame->fileBar},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frame->dockManager.FindBarByID(c.id, c.floating), c.expected)
+            << std::hex << c.id << " floating " << c.floating;
+    tab.DestroyWindow();
+}
+
 TEST_F(DockManagerBarsTest, HidingAllBarsHidesThoseThatHideInPlaceOnceAndShowsThemBack)
 {
     CVaroMiniFrameWnd* miniFrame = floating.GetParentMiniFrame();
