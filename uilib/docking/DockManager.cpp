@@ -388,6 +388,14 @@ CVaroDockBar* CVaroDockManager::FindDockBarOfBar(const CVaroBaseControlBar* bar)
 
 CVaroBaseControlBar* CVaroDockManager::ControlBarFromPoint(POINT point, int sensitivity, BOOL exact) const
 {
+    // A side marker of smart docking stands for the frame's edge, not for a bar beneath it.
+    DWORD markerSide = 0;
+    if (SmartDockingSide(TRUE, markerSide) && markerSide)
+        return nullptr;
+    // Floating frames lie above the docked bars.
+    if (CVaroMiniFrameWnd* miniFrame = FindMiniFrameAtPoint(point, nullptr, FALSE))
+        if (CVaroBaseControlBar* floating = miniFrame->ControlBarFromPoint(point, sensitivity, TRUE))
+            return floating;
     for (CVaroBaseControlBar* bar : bars) {
         if (!bar->IsWindowVisible())
             continue;

@@ -65,7 +65,8 @@ public:
     // The first (or last) dock bar of a side.
     CVaroDockBar* FindDockBar(DWORD alignment, BOOL fromHead) const;
     CVaroDockBar* FindDockBarOfBar(const CVaroBaseControlBar* bar) const;
-    // The frame-level bar under a screen point (within the sensitivity unless exact).
+    // The bar under a screen point: a floating one first, else a frame-level
+    // or docked one (within the sensitivity unless exact).
     CVaroBaseControlBar* ControlBarFromPoint(POINT point, int sensitivity, BOOL exact) const;
     // One deferred pass over every frame-level bar; the rest is the view area.
     void AdjustDockingLayout(HDWP deferred = nullptr);

@@ -162,6 +162,25 @@ TEST_F(DockManagerBarsTest, BarsAreFoundByIdWhereverTheyAreFloatingOnesOnlyWhenA
     tab.DestroyWindow();
 }
 
+TEST_F(DockManagerBarsTest, TheBarUnderAPointIsTheFloatingOneAboveTheDockedOnes)
+{
+    const auto centre = [](const CWnd& window) {
+        RECT rect;
+        window.GetWindowRect(&rect);
+        return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    };
+    EXPECT_EQ(frame->ControlBarFromPoint(centre(kept), 0, TRUE), &kept);
+    EXPECT_EQ(frame->ControlBarFromPoint(centre(frame->fileBar), 0, TRUE), &frame->fileBar);
+    // The floating pane's frame lies over the bottom pane.
+    const POINT overKept = centre(kept);
+    CVaroMiniFrameWnd* miniFrame = floating.GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    miniFrame->SetWindowPos(nullptr, overKept.x - 60, overKept.y - 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Pump(20);
+    EXPECT_EQ(frame->ControlBarFromPoint(centre(floating), 0, TRUE), &floating);
+    EXPECT_EQ(frame->ControlBarFromPoint({5, 5}, 0, TRUE), nullptr);
+}
+
 TEST_F(DockManagerBarsTest, HidingAllBarsHidesThoseThatHideInPlaceOnceAndShowsThemBack)
 {
     CVaroMiniFrameWnd* miniFrame = floating.GetParentMiniFrame();
