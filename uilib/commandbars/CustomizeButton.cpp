@@ -243,8 +243,13 @@ BOOL CCustomizeButton::InvokeHiddenButton(CVaroPopupMenuBar* bar, CVaroToolbarBu
     const int index = bar ? bar->ButtonToIndex(item) : -1;
     if (!toolBar || index < 0)
         return FALSE;
-    // The popup left out a leading separator.
-    const size_t hiddenIndex = index + (!hiddenButtons.empty() && hiddenButtons.front()->IsSeparator() ? 1 : 0);
+    // The popup left out the separators before the first item, however many there were.
+    size_t hiddenIndex = index;
+    for (const CVaroToolbarButton* hidden : hiddenButtons) {
+        if (!hidden->IsSeparator())
+            break;
+        ++hiddenIndex;
+    }
     if (hiddenIndex >= hiddenButtons.size())
         return FALSE;
     CVaroToolbarButton* hidden = hiddenButtons[hiddenIndex];

@@ -59,7 +59,11 @@ BOOL CVaroPopupMenu::TrackResize()
     const int savedShadow = shadowDepth;
     shadowDepth = 0;
     const BOOL rightToLeft = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
-    const int border = GetBorderSize();
+    const LONG bottom = window.bottom - savedShadow;
+    const RECT work = WorkAreaAt({window.left, bottom - 1});
+    // The layout adds the gripper and the tear-off caption to the dragged size.
+    const int extras =
+        GripperHeight(minResizeWidth) + (IsRectEmpty(&tearOffRect) ? 0 : tearOffRect.bottom - tearOffRect.top);
     BOOL released = FALSE, changed = FALSE;
     const HWND self = m_hWnd;
     while (::GetCapture() == self) {
@@ -80,16 +84,18 @@ BOOL CVaroPopupMenu::TrackResize()
         int width = rightToLeft ? window.right - cursor.x : cursor.x - window.left;
         width = minResizeWidth > 0 ? std::max(width, minResizeWidth)
                                    : static_cast<int>(window.right - window.left - savedShadow);
-        int height = gripperAtTop ? window.bottom - cursor.y : cursor.y - window.top;
+        // Dragged at its top the menu keeps its bottom edge where it was,
+        // above its shadow, and its top stays on the work area.
+        int height = gripperAtTop ? bottom - cursor.y : cursor.y - window.top;
         height = std::max(height, minResizeHeight);
-        // The layout adds the gripper and the tear-off caption to the dragged size.
-        height -= GripperHeight(minResizeWidth) + (IsRectEmpty(&tearOffRect) ? 0 : tearOffRect.bottom - tearOffRect.top);
-        if (width == draggedSize.cx && height == draggedSize.cy)
+        if (gripperAtTop)
+            height = std::min(height, static_cast<int>(bottom - work.top));
+        if (width == draggedSize.cx && height - extras == draggedSize.cy)
             continue;
-        draggedSize = {width, height};
+        draggedSize = {width, height - extras};
         changed = TRUE;
         if (gripperAtTop)
-            position.y = cursor.y - GripperHeight(minResizeWidth) - border - 1;
+            position.y = bottom - height;
         RecalcLayout();
         menuBar->AdjustLocations();
         if (listMode && scrollBar.m_hWnd)

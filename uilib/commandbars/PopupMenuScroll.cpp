@@ -123,6 +123,8 @@ void CVaroPopupMenu::SetupScrollBar()
     if (count > 0 && rowHeight >= 1) {
         info.nPage = 1;
         info.nMax = (rowHeight * count - visibleItemsHeight) / rowHeight + 1;
+        // A list sized while scrolled keeps its place (the range clamps it).
+        info.nPos = menuBar->firstVisibleRow;
         menuBar->rowsPerPage = visibleItemsHeight / rowHeight;
     }
     scrollBar.SetScrollInfo(&info, TRUE);

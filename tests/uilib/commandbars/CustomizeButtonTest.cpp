@@ -62,24 +62,31 @@ TEST_F(ChevronMenuTest, SeparatorsAtTheEndsOfTheHiddenButtonsAreLeftOut)
 {
     CVaroToolBar& edit = frame->editBar;
     CCustomizeButton* chevron = edit.GetChevron();
-    CVaroToolbarButton leading, between, trailing;
-    for (CVaroToolbarButton* separator : {&leading, &between, &trailing})
+    CVaroToolbarButton leading, second, between, trailing;
+    for (CVaroToolbarButton* separator : {&leading, &second, &between, &trailing})
         separator->style = VARO_TBBS_SEPARATOR;
     CVaroToolbarButton* cut = edit.GetButton(edit.CommandToIndex(ID_DEMO_CUT));
     CVaroToolbarButton* paste = edit.GetButton(edit.CommandToIndex(ID_DEMO_PASTE));
-    chevron->hiddenButtons = {&leading, cut, &between, paste, &trailing};
+    const std::vector<std::vector<CVaroToolbarButton*>> hiddenLists = {
+        {&leading, cut, &between, paste, &trailing},
+        {&leading, &second, cut, &between, paste},
+    };
+    for (const std::vector<CVaroToolbarButton*>& hidden : hiddenLists) {
+        SCOPED_TRACE(hidden.size());
+        chevron->hiddenButtons = hidden;
+        frame->commands.clear();
+        std::unique_ptr<CVaroPopupMenu> popup(chevron->CreatePopupMenuObject());
+        ASSERT_NE(popup, nullptr);
+        CVaroPopupMenuBar* bar = popup->GetMenuBar();
+        EXPECT_EQ(Texts(bar), (std::vector<std::string>{"Cut", "-", "Paste"}));
 
-    std::unique_ptr<CVaroPopupMenu> popup(chevron->CreatePopupMenuObject());
-    ASSERT_NE(popup, nullptr);
-    CVaroPopupMenuBar* bar = popup->GetMenuBar();
-    EXPECT_EQ(Texts(bar), (std::vector<std::string>{"Cut", "-", "Paste"}));
-
-    // The item maps back to its hidden button past the separator left out.
-    EXPECT_TRUE(chevron->InvokeHiddenButton(bar, bar->GetButton(2)));
-    Pump(30);
-    EXPECT_EQ(frame->commands, std::vector<UINT>{ID_DEMO_PASTE});
-    CVaroToolbarButton stranger(ID_DEMO_COPY, -1);
-    EXPECT_FALSE(chevron->InvokeHiddenButton(bar, &stranger));
+        // The item maps back to its hidden button past the separators left out.
+        EXPECT_TRUE(chevron->InvokeHiddenButton(bar, bar->GetButton(2)));
+        Pump(30);
+        EXPECT_EQ(frame->commands, std::vector<UINT>{ID_DEMO_PASTE});
+        CVaroToolbarButton stranger(ID_DEMO_COPY, -1);
+        EXPECT_FALSE(chevron->InvokeHiddenButton(bar, &stranger));
+    }
     chevron->hiddenButtons.clear();
 }
 

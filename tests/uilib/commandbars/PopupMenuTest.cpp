@@ -276,6 +276,60 @@ TEST_F(PopupMenuTest, GripperResizesDownToTheMinimumHeight)
     EXPECT_LT(WindowHeight(*popup), height + 40);
 }
 
+TEST_F(PopupMenuTest, AMenuOpenedUpwardsIsSizedAtItsTopWhileItsBottomStays)
+{
+    const RECT work = CVaroPopupMenu::WorkAreaAt({100, 100});
+    auto* popup = new CVaroPopupMenu;
+    popup->EnableResize(0, 60);
+    ASSERT_TRUE(popup->Create(frame, 100, work.bottom - 20, LongMenu(8)));
+    Pump();
+    ASSERT_TRUE(popup->gripperAtTop);
+    RECT window;
+    popup->GetWindowRect(&window);
+    const int bottom = window.bottom - popup->shadowDepth;
+    const POINT grip = CentreOnScreen(*popup, popup->gripperRect);
+
+    // The top follows the mouse up, then down to the minimum height.
+    for (const int top : {static_cast<int>(grip.y) - 40, bottom - 10}) {
+        SCOPED_TRACE(top);
+        const int height = std::max(bottom - top, popup->minResizeHeight);
+        DragWhileCaptured(CentreOnScreen(*popup, popup->gripperRect), {grip.x, top}, popup->m_hWnd, height);
+        popup->GetWindowRect(&window);
+        EXPECT_EQ(window.bottom - popup->shadowDepth, bottom);
+        EXPECT_EQ(window.bottom - window.top - popup->shadowDepth, height);
+    }
+}
+
+TEST_F(PopupMenuTest, AScrolledListKeepsItsPlaceWhileItsGripperIsDragged)
+{
+    auto* list = new CVaroPopupMenu;
+    list->maxHeight = 200;
+    list->listMode = TRUE;
+    list->EnableResize(0, 60);
+    ASSERT_TRUE(list->Create(frame, 100, 60, LongMenu()));
+    Pump();
+    ASSERT_NE(list->scrollBar.m_hWnd, nullptr);
+    CVaroPopupMenuBar* bar = list->GetMenuBar();
+    RECT items;
+    bar->GetWindowRect(&items);
+    MoveMouse({(items.left + items.right) / 2, (items.top + items.bottom) / 2});
+    INPUT wheel = {};
+    wheel.type = INPUT_MOUSE;
+    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    wheel.mi.mouseData = static_cast<DWORD>(-3 * WHEEL_DELTA);
+    SendInput(1, &wheel, sizeof wheel);
+    Pump();
+    ASSERT_EQ(bar->firstVisibleRow, 3);
+
+    const POINT grip = CentreOnScreen(*list, list->gripperRect);
+    RECT window;
+    list->GetWindowRect(&window);
+    DragWhileCaptured(grip, {grip.x, grip.y + 40}, list->m_hWnd, grip.y + 40 - window.top);
+    EXPECT_EQ(WindowHeight(*list) - list->shadowDepth, grip.y + 40 - window.top);
+    EXPECT_EQ(bar->firstVisibleRow, 3);
+    EXPECT_EQ(list->scrollBar.GetScrollPos(), 3);
+}
+
 TEST_F(PopupMenuTest, AMenuResizedBeyondItsFrameLosesItsShadowUnlessForced)
 {
     const BOOL forced = CVaroPopupMenu::forceShadow;
