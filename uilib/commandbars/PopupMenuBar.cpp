@@ -502,8 +502,12 @@ BOOL CVaroPopupMenuBar::OnNavigationKey(UINT key)
             if (IsSelectable(index))
                 break;
         }
-        if (IsSelectable(index))
-            SetHotButton(index);
+        if (!IsSelectable(index))
+            return TRUE;
+        // While customising, the keys choose the item the commands act on.
+        if (IsCustomizeMode())
+            SelectButton(index);
+        SetHotButton(index);
         return TRUE;
     }
     case VK_PRIOR:

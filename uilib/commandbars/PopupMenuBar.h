@@ -44,6 +44,15 @@ public:
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
     // A dropped button becomes a menu item; one without a text is refused.
     std::unique_ptr<CVaroToolbarButton> CreateDroppedButton(COleDataObject* data) override;
+    // A menu is not moved into itself: the item it was opened from (or one
+    // further up its chain) is refused unless it is copied.
+    DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, POINT point) override;
+    // Drops go between the rows, at the boundary nearest the point.
+    int FindDropIndex(POINT point, RECT& marker) const override;
+    void DrawDragMarker(HDC dc) const override;
+    // A menu item shows its text always: its image may be switched off.
+    BOOL EnableContextMenuItems(CVaroToolbarButton* button, HMENU menu) override;
+    void OnCustomizeCommand(UINT command) override;
     // Only the show-all row of a menu has a tooltip.
     INT_PTR OnToolHitTest(CPoint point, tagTOOLINFOA* info) const override;
 
@@ -90,5 +99,6 @@ protected:
 
 private:
     SIZE ItemImageSize() const;
+    BOOL IsOpenedFromDraggedItem() const;
     BOOL IsSelectable(int index) const;
 };

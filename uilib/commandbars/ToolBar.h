@@ -209,13 +209,15 @@ public:
     virtual BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, POINT point);
     // Where a drop at the point inserts (-1: nowhere) and the marker that shows it.
     virtual int FindDropIndex(POINT point, RECT& marker) const;
-    void DrawDragMarker(HDC dc) const;
+    virtual void DrawDragMarker(HDC dc) const;
     virtual std::unique_ptr<CVaroToolbarButton> CreateDroppedButton(COleDataObject* data);
     virtual BOOL CanRemoveDraggedButton(CVaroToolbarButton*, DROPEFFECT) { return TRUE; }
     // A short drag of a button along the bar starts or ends its group.
     void AdjustSeparatorOnDrag(CVaroToolbarButton* button, POINT start, POINT point);
     virtual BOOL EnableContextMenuItems(CVaroToolbarButton* button, HMENU menu);
     int GetSelectedIndex() const { return selectedIndex; }
+    // The button of this bar that is being dragged, while its drag runs.
+    CVaroToolbarButton* GetDraggedButton() const { return draggedButton; }
     static CVaroToolBar* GetSelectedToolbar() { return selectedToolbar; }
     // Asks the user, then resets the bar to its resource; the customisation
     // window posts the registered message for it.
@@ -336,7 +338,7 @@ public:
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
     // While customising, a bar hidden with the selection loses it.
     void OnShowWindow(BOOL show, UINT status);
-    void OnCustomizeCommand(UINT command);
+    virtual void OnCustomizeCommand(UINT command);
     // The button appearance dialog over the button; TRUE when the user accepted.
     virtual BOOL ShowAppearanceDialog(CVaroToolbarButton* button);
     // A notification of a window that a button hosts; TRUE when a button took it.
@@ -366,6 +368,8 @@ protected:
     void OnCustomizeLButtonUp(CPoint point);
     BOOL HandlesCustomizeInput() const { return IsCustomizeMode() && !locked; }
     void SelectButton(int index);
+    // The I-beam of the drop marker, its beam across the bar's rows (horizontal) or along them.
+    void DrawDropMarkerBeam(HDC dc, BOOL horizontal) const;
     void DragButtonOut(CVaroToolbarButton* button, CPoint point);
     void DrawStretchFrame(const RECT& rect);
     void AfterButtonsChanged();

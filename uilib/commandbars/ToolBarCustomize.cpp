@@ -465,10 +465,14 @@ int CVaroToolBar::FindDropIndex(POINT point, RECT& marker) const
 
 void CVaroToolBar::DrawDragMarker(HDC dc) const
 {
+    DrawDropMarkerBeam(dc, IsHorizontal() || !GetCurrentAlignment());
+}
+
+void CVaroToolBar::DrawDropMarkerBeam(HDC dc, BOOL horizontal) const
+{
     if (IsRectEmpty(&dropMarker))
         return;
     const RECT& m = dropMarker;
-    const BOOL horizontal = IsHorizontal() || !GetCurrentAlignment();
     auto line = [dc](int x1, int y1, int x2, int y2) {
         MoveToEx(dc, x1, y1, nullptr);
         LineTo(dc, x2, y2);

@@ -19,6 +19,9 @@ IMPLEMENT_DYNCREATE(CVaroToolbarMenuButton, CVaroToolbarButton)
 namespace {
 
 constexpr int maxMenuText = 1024;
+// The task pane's Back and Forward commands.
+constexpr UINT taskPaneBack = 17020;
+constexpr UINT taskPaneForward = 17021;
 
 BOOL IsRealCommand(UINT id)
 {
@@ -389,7 +392,10 @@ void CVaroToolbarMenuButton::DrawMenuItem(HDC dc, RECT area, CVaroToolBarImages*
     RECT cell = {area.left + margin, area.top, area.left + margin + imageSize.cx, area.bottom};
     InflateRect(&cell, 1, -1);
 
-    const int shownImage = GetImage();
+    // The user shows some commands without image in menus; the task pane's Back and Forward never have one.
+    const BOOL withoutImage = (IsRealCommand(id) && GetCommandManager()->IsMenuItemWithoutImage(id)) ||
+                              id == taskPaneBack || id == taskPaneForward;
+    const int shownImage = withoutImage ? -1 : GetImage();
     BOOL drewImage = FALSE;
     if ((style & VARO_TBBS_CHECKED) && shownImage >= 0)
         FillInterior(dc, cell, FALSE);

@@ -16,6 +16,8 @@
 #include "customize/ButtonAppearanceDlg.h"
 #include "customize/CustomizeResource.h"
 #include "customize/ToolbarCustomize.h"
+#include "theme/GlobalData.h"
+#include "theme/UiLibResources.h"
 
 using namespace bars_testing;
 
@@ -528,6 +530,220 @@ TEST_F(MenuCustomizeTest, ClickingOffTheItemsClosesTheOpenMenu)
     EXPECT_EQ(Open(), std::vector<int>{});
     EXPECT_EQ(CVaroToolBar::GetSelectedToolbar(), &Bar());
     EXPECT_EQ(Bar().GetSelectedIndex(), -1);
+}
+
+} // namespace
+
+namespace {
+
+// The rows of an open menu while customising: buttons dropped between them,
+// the marker that shows where, the menu's own item kept out of it, and the
+// choice of showing a command's image in menus.
+class MenuDropTest : public MenuCustomizeTest
+{
+protected:
+    CVaroPopupMenuBar* OpenEditMenu()
+    {
+        QuickClick(1);
+        return Item(1) && Item(1)->popupMenu ? Item(1)->popupMenu->GetMenuBar() : nullptr;
+    }
+    // A point on the rows, in their client coordinates.
+    static POINT At(CVaroPopupMenuBar& rows, int index, int fromTop)
+    {
+        RECT rect;
+        rows.GetItemRect(index, rect);
+        return {(rect.left + rect.right) / 2, rect.top + fromTop};
+    }
+    static POINT OnScreen(CWnd& window, POINT point)
+    {
+        window.ClientToScreen(&point);
+        return point;
+    }
+};
+
+TEST_F(MenuDropTest, ADropGoesToTheNearestBoundaryBetweenRows)
+{
+    CVaroPopupMenuBar* rows = OpenEditMenu();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(Ids(*rows), (std::vector<UINT>{ID_DEMO_UNDO, 0, ID_DEMO_CUT, ID_DEMO_COPY, ID_DEMO_PASTE}));
+    RECT client, cut, paste;
+    rows->GetClientRect(&client);
+    rows->GetItemRect(2, cut);
+    rows->GetItemRect(4, paste);
+    struct Case
+    {
+        const char* name;
+        POINT point;
+        int index;
+        int boundary;
+    };
+    const Case cases[] = {
+        {"the upper half of a row goes before it", {cut.left + 4, cut.top + 2}, 2, cut.top},
+        {"the lower half goes after it", {cut.left + 4, cut.bottom - 2}, 3, cut.bottom},
+        {"below the last row goes to the end", {cut.left + 4, paste.bottom + 30}, 5, paste.bottom},
+        {"above the first row goes to the start", {cut.left + 4, -20}, 0, client.top + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RECT marker;
+        EXPECT_EQ(rows->FindDropIndex(c.point, marker), c.index);
+        EXPECT_EQ(marker.left, client.left);
+        EXPECT_EQ(marker.right, client.right);
+        EXPECT_EQ(marker.top, c.boundary - 3);
+        EXPECT_EQ(marker.bottom, c.boundary + 3);
+    }
+    // A palette takes no drops.
+    rows->paletteMode = TRUE;
+    RECT marker;
+    EXPECT_EQ(rows->FindDropIndex({cut.left + 4, cut.top + 2}, marker), -1);
+    rows->paletteMode = FALSE;
+}
+
+TEST_F(MenuDropTest, TheMarkerLiesAcrossTheMenuAsAFlatIBeam)
+{
+    CVaroPopupMenuBar* rows = OpenEditMenu();
+    ASSERT_NE(rows, nullptr);
+    COleDataSource source;
+    ASSERT_TRUE(CVaroToolbarButton(ID_DEMO_SAVE, 2, "&Save").PrepareDrag(source));
+    COleDataObject data;
+    data.Attach(source.GetDataObject(), FALSE);
+    const POINT point = At(*rows, 2, 2);
+    EXPECT_EQ(rows->OnDragOver(&data, 0, point), static_cast<DROPEFFECT>(DROPEFFECT_MOVE));
+    RECT marker;
+    rows->FindDropIndex(point, marker);
+    std::unique_ptr<testing_support::DibSurface> surface;
+    PaintBar(*rows, surface);
+    rows->OnDragLeave();
+    const COLORREF ink = uiGlobals.colorButtonText;
+    const int middle = (marker.top + marker.bottom) / 2;
+    for (int x : {marker.left + 3, (marker.left + marker.right) / 2, marker.right - 4}) {
+        EXPECT_EQ(surface->Pixel(x, middle - 1), ink) << x;
+        EXPECT_EQ(surface->Pixel(x, middle), ink) << x;
+    }
+    for (int y = marker.top + 2; y < marker.bottom - 2; ++y) {
+        EXPECT_EQ(surface->Pixel(marker.left, y), ink) << y;
+        EXPECT_EQ(surface->Pixel(marker.right - 1, y), ink) << y;
+    }
+    // No upright beam through the middle, as a toolbar's marker has.
+    EXPECT_NE(surface->Pixel((marker.left + marker.right) / 2, marker.top), ink);
+}
+
+TEST_F(MenuDropTest, AButtonDraggedIntoAnOpenMenuBecomesARowThatStays)
+{
+    CVaroPopupMenuBar* rows = OpenEditMenu();
+    ASSERT_NE(rows, nullptr);
+    RECT menu;
+    rows->GetPopupMenu()->GetWindowRect(&menu);
+    // The last button of the edit bar, clear of the open menu.
+    CVaroToolBar& edit = frame->editBar;
+    const int last = edit.GetCount() - 2;
+    const POINT from = ButtonCentre(edit, last);
+    ASSERT_FALSE(PtInRect(&menu, from));
+    const UINT moved = edit.GetItemID(last);
+    Drag(from, OnScreen(*rows, At(*rows, 2, 2)));
+    ASSERT_NE(Item(1)->popupMenu, nullptr);
+    EXPECT_EQ(Ids(*rows), (std::vector<UINT>{ID_DEMO_UNDO, 0, moved, ID_DEMO_CUT, ID_DEMO_COPY, ID_DEMO_PASTE}));
+    EXPECT_FALSE(rows->GetButton(2)->text.empty());
+    EXPECT_EQ(edit.CommandToIndex(moved), -1);
+
+    CloseMenus();
+    ASSERT_TRUE(Item(1)->OpenPopupMenu(&Bar()));
+    Pump();
+    ASSERT_NE(Item(1)->popupMenu, nullptr);
+    EXPECT_EQ(Ids(*Item(1)->popupMenu->GetMenuBar()),
+              (std::vector<UINT>{ID_DEMO_UNDO, 0, moved, ID_DEMO_CUT, ID_DEMO_COPY, ID_DEMO_PASTE}));
+}
+
+// What the open menu answered to a drag of its own item, asked while that drag runs.
+struct OwnItemProbe
+{
+    static void CALLBACK Ask(HWND, UINT, UINT_PTR id, DWORD)
+    {
+        KillTimer(nullptr, id);
+        COleDataSource source;
+        COleDataObject data;
+        if (item->PrepareDrag(source)) {
+            data.Attach(source.GetDataObject(), FALSE);
+            moved = rows->OnDragOver(&data, 0, at);
+            copied = rows->OnDragOver(&data, MK_CONTROL, at);
+        }
+        // Escape ends the drag, and the item stays where it was.
+        PostThreadMessageA(GetCurrentThreadId(), WM_KEYDOWN, VK_ESCAPE, 0);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+    }
+    static inline CVaroToolbarButton* item = nullptr;
+    static inline CVaroPopupMenuBar* rows = nullptr;
+    static inline POINT at = {};
+    static inline DROPEFFECT moved = DROPEFFECT_SCROLL;
+    static inline DROPEFFECT copied = DROPEFFECT_SCROLL;
+};
+
+TEST_F(MenuDropTest, AMenuRefusesItsOwnItemUnlessItIsCopied)
+{
+    CVaroPopupMenuBar* rows = OpenEditMenu();
+    ASSERT_NE(rows, nullptr);
+    OwnItemProbe::item = Item(1);
+    OwnItemProbe::rows = rows;
+    OwnItemProbe::at = At(*rows, 2, 2);
+    const POINT from = ButtonCentre(Bar(), 1);
+    MoveMouse(from);
+    const UINT hold = static_cast<UINT>(COleDropSource::nDragDelay) + 300;
+    SetTimer(nullptr, 0, hold, &OwnItemProbe::Ask);
+    const std::vector<INPUT> press = {MouseInput(MOUSEEVENTF_LEFTDOWN),
+                                      MouseInput(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE,
+                                                 OnScreen(*rows, OwnItemProbe::at))};
+    SendInput(static_cast<UINT>(press.size()), const_cast<INPUT*>(press.data()), sizeof(INPUT));
+    Pump(hold + 500);
+    EXPECT_EQ(OwnItemProbe::moved, static_cast<DROPEFFECT>(DROPEFFECT_NONE));
+    EXPECT_EQ(OwnItemProbe::copied, static_cast<DROPEFFECT>(DROPEFFECT_COPY));
+    EXPECT_EQ(Bar().GetButton(1)->text, "&Edit");
+}
+
+TEST_F(MenuDropTest, TheContextMenuOfARowSwitchesTheCommandsImageInMenus)
+{
+    CVaroPopupMenuBar* rows = OpenEditMenu();
+    ASSERT_NE(rows, nullptr);
+    auto menuState = [&](UINT command) {
+        CMenu menu;
+        EXPECT_TRUE(menu.LoadMenu(16102));
+        HMENU popup = GetSubMenu(menu, 0);
+        rows->EnableContextMenuItems(rows->GetButton(2), popup);
+        return GetMenuState(popup, command, MF_BYCOMMAND);
+    };
+    auto choose = [&](WORD key) {
+        MoveMouse(OnScreen(*rows, At(*rows, 2, 4)));
+        const std::vector<INPUT> inputs = {MouseInput(MOUSEEVENTF_RIGHTDOWN), MouseInput(MOUSEEVENTF_RIGHTUP),
+                                           KeyInput(key), KeyInput(key, KEYEVENTF_KEYUP)};
+        SendInput(static_cast<UINT>(inputs.size()), const_cast<INPUT*>(inputs.data()), sizeof(INPUT));
+        Pump(300);
+    };
+    EXPECT_TRUE(menuState(VARO_ID_IMAGE_ONLY) & MF_GRAYED);
+    EXPECT_FALSE(menuState(VARO_ID_TEXT_ONLY) & MF_GRAYED);
+    EXPECT_FALSE(menuState(VARO_ID_IMAGE_AND_TEXT) & MF_GRAYED);
+
+    // The row's image cell, as the menu paints it.
+    auto imageCell = [&] {
+        std::unique_ptr<testing_support::DibSurface> surface;
+        PaintBar(*rows, surface);
+        RECT row;
+        rows->GetItemRect(2, row);
+        std::vector<COLORREF> pixels;
+        for (int y = row.top + 2; y < row.bottom - 2; ++y)
+            for (int x = row.left + 2; x < row.left + 2 + CVaroToolBar::GetMenuImageSize().cx; ++x)
+                pixels.push_back(surface->Pixel(x, y));
+        return pixels;
+    };
+
+    choose('T');
+    EXPECT_TRUE(GetCommandManager()->IsMenuItemWithoutImage(ID_DEMO_CUT));
+    EXPECT_TRUE(menuState(VARO_ID_TEXT_ONLY) & MF_CHECKED);
+    EXPECT_FALSE(menuState(VARO_ID_IMAGE_AND_TEXT) & MF_CHECKED);
+    const std::vector<COLORREF> textOnly = imageCell();
+
+    choose('A');
+    EXPECT_FALSE(GetCommandManager()->IsMenuItemWithoutImage(ID_DEMO_CUT));
+    EXPECT_NE(imageCell(), textOnly);
+    GetCommandManager()->EnableMenuItemImage(ID_DEMO_CUT, TRUE);
 }
 
 } // namespace
