@@ -452,11 +452,16 @@ CWnd* CVaroMDIFrameWnd::CreateTabbedDocumentFrame(CVaroDockingControlBar* pane)
     CString title;
     pane->GetWindowText(title);
     auto* child = new CVaroMDIChildWnd;
-    // Child, visible, an overlapped window.
+    // Child, visible, an overlapped window, in a class of its own: double
+    // clicks, the cursor of whatever lies under it, the button face behind
+    // and the pane's icon.
     constexpr DWORD style = 0x50CF8000;
-    if (!child->Create(nullptr, title, style, rectDefault, this))
+    HICON icon = pane->GetBarIcon(FALSE);
+    const LPCSTR windowClass =
+        AfxRegisterWndClass(CS_DBLCLKS, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), icon);
+    if (!child->Create(windowClass, title, style, rectDefault, this))
         return nullptr;
-    if (HICON icon = pane->GetBarIcon(FALSE))
+    if (icon)
         child->SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     child->documentName = static_cast<const char*>(title);
     child->SetTabbedPane(pane);
