@@ -102,7 +102,7 @@ void CCustomizeButton::OnDraw(HDC dc, RECT area, CVaroToolBarImages*, BOOL onHor
         else
             part.right = part.left + margin + glyph.cx;
         OffsetRect(&part, shift, shift);
-        CVaroMenuImages::DrawCentered(dc, onHorizontalBar ? CVaroMenuImages::ArrowDown : CVaroMenuImages::MoreDown,
+        CVaroMenuImages::DrawCentered(dc, onHorizontalBar ? CVaroMenuImages::ArrowDown : CVaroMenuImages::ArrowLeft,
                                       part, CVaroMenuImages::Black, drawn);
     }
     if (!hiddenButtons.empty()) {

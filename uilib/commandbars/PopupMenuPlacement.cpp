@@ -158,8 +158,12 @@ void CVaroPopupMenu::RecalcLayout()
 
     if (scrollable && listMode && !resizing)
         size.cx += GetSystemMetrics(SM_CXVSCROLL);
-    if (tearOffCaption)
+    if (tearOffCaption) {
         tearOffRect.right = MenuLeft() + size.cx - border;
+        // A gripper at the top lies above the caption, at the menu's edge.
+        if (resizable && gripperAtTop)
+            OffsetRect(&tearOffRect, 0, gripperHeight);
+    }
     gripperRect = {};
     if (resizable) {
         const int top = gripperAtTop ? border : size.cy - border - gripperHeight;

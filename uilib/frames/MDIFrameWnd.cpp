@@ -5,6 +5,7 @@
 #include "classlib/app/WinApp.h"
 #include "classlib/docview/Document.h"
 #include "classlib/docview/View.h"
+#include "classlib/ole/OleDocument.h"
 #include "classlib/res/FrameworkResource.h"
 #include "classlib/windows/CmdUI.h"
 #include "commandbars/MenuBar.h"
@@ -122,6 +123,9 @@ void CVaroMDIFrameWnd::OnClose()
     }
     if (!frameImpl.IsPrintPreview()) {
         closing = TRUE;
+        // An object active in place gives its place back before the layout is saved.
+        if (COleClientItem* item = GetActiveInPlaceItem())
+            item->Deactivate();
         frameImpl.OnCloseFrame();
     }
     const HWND window = m_hWnd;
@@ -448,11 +452,16 @@ CWnd* CVaroMDIFrameWnd::CreateTabbedDocumentFrame(CVaroDockingControlBar* pane)
     CString title;
     pane->GetWindowText(title);
     auto* child = new CVaroMDIChildWnd;
-    // Child, visible, an overlapped window.
+    // Child, visible, an overlapped window, in a class of its own: double
+    // clicks, the cursor of whatever lies under it, the button face behind
+    // and the pane's icon.
     constexpr DWORD style = 0x50CF8000;
-    if (!child->Create(nullptr, title, style, rectDefault, this))
+    HICON icon = pane->GetBarIcon(FALSE);
+    const LPCSTR windowClass =
+        AfxRegisterWndClass(CS_DBLCLKS, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), icon);
+    if (!child->Create(windowClass, title, style, rectDefault, this))
         return nullptr;
-    if (HICON icon = pane->GetBarIcon(FALSE))
+    if (icon)
         child->SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     child->documentName = static_cast<const char*>(title);
     child->SetTabbedPane(pane);

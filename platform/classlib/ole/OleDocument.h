@@ -28,6 +28,8 @@ public:
     // The server's object became active in place inside the view (with its
     // own user interface when bUIActive), or went back to loaded (null view).
     void SetInPlaceState(CWnd* pView, BOOL bUIActive);
+    // The object leaves the view it was active in; the item stays loaded.
+    void Deactivate() { SetInPlaceState(nullptr, FALSE); }
 
 private:
     friend class COleDocument;

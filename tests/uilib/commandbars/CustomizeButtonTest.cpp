@@ -5,6 +5,8 @@
 #include "BarsTestSupport.h"
 #include "commandbars/PopupMenu.h"
 #include "customize/CustomizeMenuButton.h"
+#include "theme/MenuImages.h"
+#include "theme/VisualManager.h"
 
 using namespace bars_testing;
 
@@ -88,6 +90,32 @@ TEST_F(ChevronMenuTest, SeparatorsAtTheEndsOfTheHiddenButtonsAreLeftOut)
         EXPECT_FALSE(chevron->InvokeHiddenButton(bar, &stranger));
     }
     chevron->hiddenButtons.clear();
+}
+
+// On a vertical bar the options arrow points left, beside the more-buttons glyph.
+TEST_F(ChevronMenuTest, AVerticalChevronDrawsTheOptionsArrowPointingLeft)
+{
+    CCustomizeButton* chevron = frame->editBar.GetChevron();
+    CVaroToolbarButton* cut = frame->editBar.GetButton(frame->editBar.CommandToIndex(ID_DEMO_CUT));
+    chevron->hiddenButtons = {cut};
+    const RECT area = {0, 0, 40, 30};
+    testing_support::DibSurface drawn(40, 30), expected(40, 30);
+    drawn.Fill(RGB(255, 255, 255));
+    expected.Fill(RGB(255, 255, 255));
+    chevron->customizeCommand = 40100;
+    chevron->OnDraw(drawn.Dc(), area, nullptr, FALSE, FALSE, FALSE, FALSE, FALSE);
+    chevron->customizeCommand = 0;
+    chevron->OnDraw(expected.Dc(), area, nullptr, FALSE, FALSE, FALSE, FALSE, FALSE);
+    const int optionsWidth = 2 * GetVisualManager()->GetToolbarCustomizeButtonMargin() + CVaroMenuImages::Size().cx;
+    const RECT options = {0, 0, optionsWidth, area.bottom};
+    CVaroMenuImages::DrawCentered(expected.Dc(), CVaroMenuImages::ArrowLeft, options);
+    chevron->hiddenButtons.clear();
+
+    int differing = 0;
+    for (int y = 0; y < area.bottom; ++y)
+        for (int x = 0; x < area.right; ++x)
+            differing += drawn.Pixel(x, y) != expected.Pixel(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(ChevronMenuTest, QuickCustomiseOffersTheToolbarsOfTheRowToAddOrRemoveButtons)

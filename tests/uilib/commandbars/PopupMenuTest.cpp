@@ -515,6 +515,32 @@ TEST_F(TearOffMenuTest, TearOffMenusShowACaptionThatTearsNothingOffWhenReleasedO
     EXPECT_TRUE(colours->IsWindowVisible());
 }
 
+TEST_F(TearOffMenuTest, AGripperAtTheTopLeavesTheCaptionFreeToPress)
+{
+    CVaroToolbarMenuButton colours(static_cast<UINT>(-1), nullptr, -1, "&Colours");
+    colours.SetTearOffId(40005);
+    const RECT work = CVaroPopupMenu::WorkAreaAt({100, 100});
+    auto* popup = new CVaroPopupMenu;
+    popup->parentButton = &colours;
+    popup->EnableResize(0, 60);
+    ASSERT_TRUE(popup->Create(frame, 100, work.bottom - 20, LongMenu(8)));
+    Pump();
+    ASSERT_TRUE(popup->gripperAtTop);
+    ASSERT_TRUE(popup->HasTearOffCaption());
+    RECT overlap;
+    EXPECT_FALSE(IntersectRect(&overlap, &popup->tearOffRect, &popup->gripperRect));
+    RECT items;
+    popup->GetMenuBar()->GetWindowRect(&items);
+    popup->ScreenToClient(&items);
+    EXPECT_GE(items.top, popup->tearOffRect.bottom);
+
+    MouseDown(CentreOnScreen(*popup, popup->tearOffRect));
+    EXPECT_TRUE(popup->tearOffPressed);
+    MouseUp();
+    EXPECT_FALSE(popup->tearOffPressed);
+    popup->DestroyWindow();
+}
+
 TEST_F(TearOffMenuTest, CaptionDraggedOffFloatsTheMenuAsAToolbarFoundAgainNextTime)
 {
     CVaroPopupMenu* colours = OpenSubMenu(0);

@@ -740,6 +740,10 @@ TEST_F(FrameTest, APaneShownAsADocumentReturnsToTheDockingWhenTheDocumentCloses)
     EXPECT_EQ(child->GetFrameText(), "Labels");
     EXPECT_EQ(child->GetDocumentName(), "Labels");
     EXPECT_TRUE(pane.IsWindowVisible());
+    EXPECT_TRUE(GetClassLongPtrA(child->m_hWnd, GCL_STYLE) & CS_DBLCLKS);
+    EXPECT_EQ(GetClassLongPtrA(child->m_hWnd, GCLP_HCURSOR), 0u);
+    EXPECT_EQ(GetClassLongPtrA(child->m_hWnd, GCLP_HBRBACKGROUND), static_cast<ULONG_PTR>(COLOR_BTNFACE + 1));
+    EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrA(child->m_hWnd, GCLP_HICON)), pane.GetBarIcon(FALSE));
 
     // Closed by the user: the pane goes back to the frame's docking, hidden.
     child->SendMessage(WM_CLOSE);
@@ -1192,6 +1196,24 @@ TEST_F(FrameTest, TheInPlaceItemIsTheOneActiveInTheActiveDocumentsView)
     first->DestroyWindow();
     second->DestroyWindow();
     Pump();
+}
+
+TEST_F(FrameTest, ClosingTheFrameEndsTheInPlaceActivationOfTheActiveDocumentsItem)
+{
+    Open();
+    COleDocument document;
+    CDemoDocumentFrame* child = frame->OpenDocument("Take 1");
+    ASSERT_NE(child, nullptr);
+    CItemView* view = AddItemView(child, document);
+    ASSERT_NE(view, nullptr);
+    COleClientItem item(&document);
+    item.SetInPlaceState(view, TRUE);
+    frame->MDIActivate(child);
+    Pump();
+    ASSERT_EQ(frame->GetActiveInPlaceItem(), &item);
+    Close();
+    EXPECT_FALSE(item.IsInPlaceActive());
+    EXPECT_EQ(item.GetActiveView(), nullptr);
 }
 
 TEST_F(FrameTest, APointNearASideOfTheDocumentAreaIsNearWhereBarsDock)
