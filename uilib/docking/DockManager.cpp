@@ -437,13 +437,15 @@ void CVaroDockManager::AdjustDockingLayout(HDWP deferred)
         if (dynamic_cast<CVaroDockBar*>(bars[i]))
             lastDockBar = i;
 
+    const BOOL barsPutAway = printPreview || allBarsHidden || IsOleContainerMode();
     RECT remaining = client;
     for (size_t i = 0; i < bars.size(); ++i) {
         CVaroBaseControlBar* bar = bars[i];
         auto* dockBar = dynamic_cast<CVaroDockBar*>(bar);
         // A bar's own visibility counts, not its frame's: a frame lays its
-        // bars out before it is first shown.
-        if (!dockBar && !(bar->GetStyle() & WS_VISIBLE))
+        // bars out before it is first shown. A hidden dock bar keeps its
+        // place (with no thickness) unless the bars are all put away.
+        if (!(bar->GetStyle() & WS_VISIBLE) && (!dockBar || barsPutAway))
             continue;
         // A pane in a group is placed by the group's default slider.
         if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(bar); pane && pane->GetDefaultSlider())
@@ -554,6 +556,11 @@ void CVaroDockManager::UpdateAutoHideCornerOffsets()
     }
 }
 
+BOOL CVaroDockManager::IsOleContainerMode() const
+{
+    return frame && frame->m_hWnd && frame->m_pNotifyHook;
+}
+
 void CVaroDockManager::RecalcLayout()
 {
     if (layoutSuspended || inRecalc || recalcSuppressed || !layoutEnabled)
@@ -645,9 +652,10 @@ BOOL CVaroDockManager::LoadBarStates(const char* profile)
 
 void CVaroDockManager::SetPrintPreviewMode(BOOL preview, CPrintPreviewState*)
 {
-    if (preview == printPreview || !frame || !frame->m_hWnd)
+    if (!frame || !frame->m_hWnd || preview == printPreview || IsOleContainerMode()) {
+        printPreview = preview;
         return;
-    printPreview = preview;
+    }
     if (!preview) {
         for (HWND window : hiddenForPreview) {
             if (auto* bar = dynamic_cast<CVaroBaseControlBar*>(CWnd::FromHandlePermanent(window)))
@@ -656,21 +664,19 @@ void CVaroDockManager::SetPrintPreviewMode(BOOL preview, CPrintPreviewState*)
                 ::ShowWindow(window, SW_SHOWNOACTIVATE);
         }
         hiddenForPreview.clear();
+        printPreview = FALSE;
         return;
     }
-    // The bars docked in the frame (directly or in its dock bars), not those inside panes or floating frames.
+    hiddenForPreview.clear();
+    // A dock bar goes whole, with the bars it holds; bars inside panes and
+    // floating frames go with their holders.
     std::vector<CVaroBaseControlBar*> shown;
-    for (HWND window = ::GetWindow(frame->m_hWnd, GW_CHILD); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
-        auto* bar = dynamic_cast<CVaroBaseControlBar*>(CWnd::FromHandlePermanent(window));
-        if (!dynamic_cast<CVaroDockBar*>(bar)) {
-            shown.push_back(bar);
-            continue;
-        }
-        for (HWND docked = ::GetWindow(window, GW_CHILD); docked; docked = ::GetWindow(docked, GW_HWNDNEXT))
-            shown.push_back(dynamic_cast<CVaroBaseControlBar*>(CWnd::FromHandlePermanent(docked)));
-    }
+    for (CVaroSlider* slider : autoHideSliders)
+        if (CVaroBaseControlBar* pane = slider->GetFirstBar())
+            shown.push_back(pane);
+    shown.insert(shown.end(), bars.begin(), bars.end());
     for (CVaroBaseControlBar* bar : shown) {
-        if (!bar || !(bar->GetStyle() & WS_VISIBLE) || !bar->HideInPrintPreview())
+        if (!bar->m_hWnd || !(bar->GetStyle() & WS_VISIBLE) || !bar->HideInPrintPreview())
             continue;
         hiddenForPreview.push_back(bar->m_hWnd);
         bar->ShowBar(FALSE, TRUE, FALSE);
@@ -680,6 +686,7 @@ void CVaroDockManager::SetPrintPreviewMode(BOOL preview, CPrintPreviewState*)
             hiddenForPreview.push_back(miniFrame->m_hWnd);
             miniFrame->ShowWindow(SW_HIDE);
         }
+    printPreview = TRUE;
 }
 
 // --- Floating frames ----------------------------------------------------------

@@ -73,6 +73,8 @@ public:
     void RecalcLayout();
     // Cuts a docked rectangle to the largest share of the view area a pane may take.
     BOOL AdjustRectToClientArea(RECT& rect, DWORD alignment) const;
+    // TRUE while an OLE item is active in place in the frame.
+    BOOL IsOleContainerMode() const;
     // The view area of the last layout pass (frame client coordinates).
     RECT GetDockSiteBounds() const { return viewArea; }
     const std::vector<CVaroBaseControlBar*>& GetBars() const { return bars; }

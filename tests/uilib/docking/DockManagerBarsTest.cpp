@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BarsTestSupport.h"
+#include "classlib/docview/FrameWnd.h"
 #include "DockingTestSupport.h"
 #include "docking/AutoHideButton.h"
 #include "docking/AutoHideDockBar.h"
@@ -213,6 +214,39 @@ TEST_F(DockManagerBarsTest, HidingAllBarsHidesThoseThatHideInPlaceOnceAndShowsTh
     EXPECT_TRUE(onStrip.IsAutoHideMode()) << "the pane comes back to its strip, not slid out";
     EXPECT_FALSE(onStrip.IsWindowVisible());
     EXPECT_TRUE(kept.IsWindowVisible());
+    EXPECT_EQ(frame->dockManager.GetDockSiteBounds(), withBars);
+}
+
+TEST_F(DockManagerBarsTest, PrintPreviewPutsAwayTheBarsWithTheirDockBarsAndBringsThemBack)
+{
+    ASSERT_TRUE(OnStripShown());
+    const RECT withBars = frame->dockManager.GetDockSiteBounds();
+    const std::vector<CVaroBaseControlBar*> putAway = {&frame->fileBar, &left, &kept, &floating};
+    CPrintPreviewState state;
+
+    frame->dockManager.SetPrintPreviewMode(TRUE, &state);
+    frame->RecalcLayout();
+    Pump(20);
+    EXPECT_TRUE(frame->dockManager.IsPrintPreviewValid());
+    for (CVaroBaseControlBar* bar : putAway)
+        EXPECT_FALSE(bar->IsWindowVisible()) << Name(bar);
+    ASSERT_NE(onStrip.GetAutoHideToolBar(), nullptr);
+    EXPECT_FALSE(onStrip.GetAutoHideToolBar()->IsWindowVisible()) << "the strips go with their dock bar";
+    // Hidden dock bars and strips keep no room: the preview has the whole client area.
+    RECT client;
+    frame->GetClientRect(&client);
+    EXPECT_EQ(frame->dockManager.GetDockSiteBounds(), client);
+
+    // Starting the preview again must not forget what the first start hid.
+    frame->dockManager.SetPrintPreviewMode(TRUE, &state);
+    frame->dockManager.SetPrintPreviewMode(FALSE, &state);
+    frame->RecalcLayout();
+    Pump(20);
+    EXPECT_FALSE(frame->dockManager.IsPrintPreviewValid());
+    for (CVaroBaseControlBar* bar : putAway)
+        EXPECT_TRUE(bar->IsWindowVisible()) << Name(bar);
+    EXPECT_TRUE(onStrip.GetAutoHideToolBar()->IsWindowVisible());
+    EXPECT_TRUE(onStrip.IsAutoHideMode());
     EXPECT_EQ(frame->dockManager.GetDockSiteBounds(), withBars);
 }
 
