@@ -163,6 +163,9 @@ void CVaroPopupMenu::RecalcLayout()
         // A gripper at the top lies above the caption, at the menu's edge.
         if (resizable && gripperAtTop)
             OffsetRect(&tearOffRect, 0, gripperHeight);
+        // The tip was made before the caption found its final place.
+        if (tearOffTip.m_hWnd)
+            tearOffTip.SetToolRect(this, 1, &tearOffRect);
     }
     gripperRect = {};
     if (resizable) {

@@ -533,6 +533,9 @@ TEST_F(TearOffMenuTest, AGripperAtTheTopLeavesTheCaptionFreeToPress)
     popup->GetMenuBar()->GetWindowRect(&items);
     popup->ScreenToClient(&items);
     EXPECT_GE(items.top, popup->tearOffRect.bottom);
+    TOOLINFOA tool = {TTTOOLINFOA_V2_SIZE, 0, popup->m_hWnd, 1};
+    ASSERT_TRUE(popup->tearOffTip.SendMessage(TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&tool)));
+    EXPECT_TRUE(EqualRect(&tool.rect, &popup->tearOffRect));
 
     MouseDown(CentreOnScreen(*popup, popup->tearOffRect));
     EXPECT_TRUE(popup->tearOffPressed);
