@@ -566,8 +566,15 @@ void CVaroDockManager::RecalcLayout()
     if (layoutSuspended || inRecalc || recalcSuppressed || !layoutEnabled)
         return;
     inRecalc = TRUE;
+    // An OLE item active in place owns the hidden bars' room meanwhile.
+    const BOOL oleContainer = IsOleContainerMode();
     for (CVaroBaseControlBar* bar : bars)
-        bar->AdjustLayout();
+        if (!oleContainer || bar->IsWindowVisible())
+            bar->AdjustLayout();
+    if (!oleContainer)
+        for (CVaroMiniFrameWnd* miniFrame : miniFrames)
+            if (miniFrame->m_hWnd)
+                miniFrame->RecalcLayoutForBar();
     inRecalc = FALSE;
     AdjustDockingLayout();
 }

@@ -406,7 +406,11 @@ void CVaroMiniFrameWnd::SizeToContent()
     auto* bar = dynamic_cast<CVaroControlBar*>(GetControlBar());
     if (!bar)
         return;
-    const SIZE size = bar->CalcFixedLayout(FALSE, TRUE);
+    FitClientTo(bar->CalcFixedLayout(FALSE, TRUE));
+}
+
+void CVaroMiniFrameWnd::FitClientTo(SIZE size)
+{
     RECT window, client;
     GetWindowRect(&window);
     GetClientRect(&client);
@@ -428,7 +432,16 @@ void CVaroMiniFrameWnd::AdjustLayout()
 
 void CVaroMiniFrameWnd::RecalcLayoutForBar()
 {
-    if (CVaroBaseControlBar* bar = GetControlBar())
+    CVaroBaseControlBar* bar = GetControlBar();
+    // A toolbar wraps to the length it floated at last (which the user may
+    // have sized it to), not back to one row.
+    if (auto* toolBar = dynamic_cast<CVaroToolBar*>(bar); toolBar && toolBar->m_hWnd) {
+        toolBar->CalcFixedSize(toolBar->recentFloatingLength, FALSE);
+        toolBar->OnSizeChanged();
+        FitClientTo(toolBar->CalcSize(FALSE));
+        return;
+    }
+    if (bar)
         bar->OnSizeChanged();
     SizeToContent();
 }

@@ -84,6 +84,8 @@ public:
     virtual CVaroBaseControlBar* GetSingleVisibleBar() const;
     virtual DWORD GetDockMode() const;
     virtual void SizeToContent();
+    // Sizes the frame so that its client area is the given size.
+    void FitClientTo(SIZE size);
     virtual std::string GetCaptionText() const;
     virtual void GetBorderSize(RECT& border) const;
     // A single-bar frame is never a drop target.

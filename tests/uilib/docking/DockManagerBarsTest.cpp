@@ -251,3 +251,49 @@ TEST_F(DockManagerBarsTest, PrintPreviewPutsAwayTheBarsWithTheirDockBarsAndBring
 }
 
 } // namespace
+
+namespace {
+
+using DockManagerRecalcTest = DemoFrameTest;
+
+RECT ClientOnScreen(CWnd& window)
+{
+    RECT client;
+    window.GetClientRect(&client);
+    ::MapWindowPoints(window.m_hWnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return client;
+}
+
+TEST_F(DockManagerRecalcTest, FloatingFramesFitTheirBarsAgainAndKeepTheSizeTheUserGave)
+{
+    ASSERT_TRUE(frame->editBar.FloatBar({200, 260, 300, 300}, 0, TRUE));
+    CVaroMiniFrameWnd* miniFrame = frame->editBar.GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    Pump(20);
+
+    // The user narrows the frame: the toolbar wraps onto a second row.
+    const SIZE single = frame->editBar.CalcSize(FALSE);
+    RECT sizing;
+    miniFrame->GetWindowRect(&sizing);
+    sizing.right -= 5;
+    miniFrame->SendMessage(WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&sizing));
+    miniFrame->MoveWindow(&sizing);
+    Pump(20);
+    ASSERT_GT(frame->editBar.CalcSize(FALSE).cy, single.cy);
+    frame->dockManager.RecalcLayout();
+    Pump(20);
+    RECT after;
+    miniFrame->GetWindowRect(&after);
+    EXPECT_EQ(after, sizing) << "a floating toolbar keeps the rows the user sized it to";
+
+    // A button fewer: the frame closes around what is left.
+    ASSERT_TRUE(frame->editBar.RemoveButton(0));
+    frame->dockManager.RecalcLayout();
+    Pump(20);
+    const SIZE left = frame->editBar.CalcSize(FALSE);
+    const RECT client = ClientOnScreen(*miniFrame);
+    EXPECT_EQ(client.right - client.left, left.cx);
+    EXPECT_EQ(client.bottom - client.top, left.cy);
+}
+
+} // namespace
