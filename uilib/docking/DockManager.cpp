@@ -974,7 +974,7 @@ BOOL CVaroDockManager::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
         miniFrame->SetWindowPos(nullptr, fitted.left, fitted.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     auto* bar = dynamic_cast<CVaroControlBar*>(miniFrame->GetControlBar());
-    if (!bar || !(bar->GetEnabledAlignment() & VARO_CBRS_ALIGN_ANY))
+    if (layoutFrozen || !bar || !(bar->GetEnabledAlignment() & VARO_CBRS_ALIGN_ANY))
         return TRUE;
     CVaroBaseControlBar* target = nullptr;
     const int hit = bar->FindDockSiteAtCursor(dockSensitivity, target);

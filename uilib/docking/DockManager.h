@@ -209,6 +209,9 @@ public:
     // When not empty, the area the layout fills instead of the client area.
     RECT explicitDockSiteRect = {};
     BOOL printPreview = FALSE;
+    // While set the layout stays as it is: no saved layout is applied and
+    // dragged floating frames never dock.
+    BOOL layoutFrozen = FALSE;
 
 private:
     CVaroSlider* ReadDefaultSlider(const SavedSlider& record);

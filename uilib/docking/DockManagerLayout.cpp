@@ -375,7 +375,7 @@ void CVaroDockManager::RestoreAutoHidePanes()
 void CVaroDockManager::SetDockState()
 {
     // A layout of no panes still brings back whether the frame's fixed bars show.
-    if (loadFailed || (loadedBars.empty() && loadedMiniFrames.empty() && loadedTabbedBars.empty() &&
+    if (layoutFrozen || loadFailed || (loadedBars.empty() && loadedMiniFrames.empty() && loadedTabbedBars.empty() &&
                        loadedAutoHidePanes.empty() && bars.empty()))
         return;
     std::vector<CVaroBaseTabbedBar*> emptyTabbedPanes;

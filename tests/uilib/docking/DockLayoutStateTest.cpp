@@ -190,6 +190,24 @@ TEST_F(DockLayoutStateTest, APaneFloatingWhenTheLayoutIsLoadedGoesBackIntoItsGro
     EXPECT_FALSE(IsWindow(floatingWindow) && IsWindowVisible(floatingWindow));
 }
 
+TEST_F(DockLayoutStateTest, AFrozenLayoutTakesNoSavedLayout)
+{
+    DockThreePanes();
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    Restart();
+    CVaroDockingControlBar* middle = panes[1].get();
+    ASSERT_TRUE(middle->FloatBar({500, 300, 650, 420}, 0, TRUE));
+    CVaroMiniFrameWnd* floating = middle->GetParentMiniFrame();
+    ASSERT_NE(floating, nullptr);
+    frame->dockManager.layoutFrozen = TRUE;
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    bars_testing::Pump();
+    EXPECT_EQ(middle->GetParentMiniFrame(), floating);
+    EXPECT_TRUE(floating->IsWindowVisible());
+}
+
 TEST_F(DockLayoutStateTest, AFloatingPaneFloatsAgainInItsFrame)
 {
     CVaroDockingControlBar* pane = MakePane(104, {0, 0, 150, 120});
