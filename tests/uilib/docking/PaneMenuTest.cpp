@@ -274,6 +274,11 @@ protected:
     static void ChooseFromRightClick(CWnd& window, const char* item)
     {
         WhenTheMenuShows([item] { QueueClick(PopupItem(item)); });
+        RightClickMiddle(window);
+    }
+
+    static void RightClickMiddle(CWnd& window)
+    {
         RECT rect;
         window.GetWindowRect(&rect);
         MoveMouse({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
@@ -304,12 +309,7 @@ TEST_F(PaneDocumentMenuTest, TabbedDocumentIsOfferedOnlyWhileTheFrameAllowsItAnd
             if (CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup())
                 popup->SendMessage(WM_CLOSE);
         });
-        RECT rect;
-        labels.GetWindowRect(&rect);
-        MoveMouse({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-        SendMouse(MOUSEEVENTF_RIGHTDOWN);
-        SendMouse(MOUSEEVENTF_RIGHTUP);
-        Pump(300);
+        RightClickMiddle(labels);
         EXPECT_EQ(offered, test.offered);
         EXPECT_FALSE(labels.IsHostedInMDIChild());
     }
