@@ -42,6 +42,16 @@ void MouseUp()
     Pump();
 }
 
+void TurnWheel(int notches)
+{
+    INPUT wheel = {};
+    wheel.type = INPUT_MOUSE;
+    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    wheel.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+    SendInput(1, &wheel, sizeof wheel);
+    Pump();
+}
+
 void PressChord(std::initializer_list<WORD> keys)
 {
     std::vector<INPUT> inputs;

@@ -13,6 +13,8 @@ void Pump(DWORD milliseconds = 60);
 void MoveMouse(POINT screen);
 void MouseDown(POINT screen);
 void MouseUp();
+// Turns the wheel by whole notches: positive away from the user, negative towards.
+void TurnWheel(int notches);
 // Keys pressed together, as a chord (Ctrl, then K), released in reverse.
 void PressChord(std::initializer_list<WORD> keys);
 

@@ -176,12 +176,7 @@ TEST_F(PopupMenuTest, WheelScrollsOnlyTheActiveMenu)
     RECT items;
     list->GetMenuBar()->GetWindowRect(&items);
     MoveMouse({(items.left + items.right) / 2, (items.top + items.bottom) / 2});
-    INPUT wheel = {};
-    wheel.type = INPUT_MOUSE;
-    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
-    wheel.mi.mouseData = static_cast<DWORD>(-2 * WHEEL_DELTA);
-    SendInput(1, &wheel, sizeof wheel);
-    Pump();
+    testing_support::TurnWheel(-2);
     EXPECT_EQ(list->GetMenuBar()->firstVisibleRow, 2);
     EXPECT_EQ(list->scrollBar.GetScrollPos(), 2);
 
@@ -313,12 +308,7 @@ TEST_F(PopupMenuTest, AScrolledListKeepsItsPlaceWhileItsGripperIsDragged)
     RECT items;
     bar->GetWindowRect(&items);
     MoveMouse({(items.left + items.right) / 2, (items.top + items.bottom) / 2});
-    INPUT wheel = {};
-    wheel.type = INPUT_MOUSE;
-    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
-    wheel.mi.mouseData = static_cast<DWORD>(-3 * WHEEL_DELTA);
-    SendInput(1, &wheel, sizeof wheel);
-    Pump();
+    testing_support::TurnWheel(-3);
     ASSERT_EQ(bar->firstVisibleRow, 3);
 
     const POINT grip = CentreOnScreen(*list, list->gripperRect);

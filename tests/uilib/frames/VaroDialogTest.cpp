@@ -308,12 +308,7 @@ TEST_F(VaroDialogTest, TheWheelOverTheDialogScrollsAMenuTooLongForTheScreen)
     ASSERT_TRUE(menu->scrollable);
     ASSERT_EQ(menu->GetMenuBar()->firstVisibleRow, 0);
     testing_support::MoveMouse(Centre(Item(IDC_VARO_LABEL)));
-    INPUT wheel = {};
-    wheel.type = INPUT_MOUSE;
-    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
-    wheel.mi.mouseData = static_cast<DWORD>(-WHEEL_DELTA);
-    SendInput(1, &wheel, sizeof wheel);
-    Pump();
+    testing_support::TurnWheel(-1);
     EXPECT_GT(menu->GetMenuBar()->firstVisibleRow, 0);
     EXPECT_TRUE(MenuOpen());
 }
