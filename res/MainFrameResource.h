@@ -74,3 +74,11 @@
 #define ID_VIEW_CHANNELS_TOOLBAR        32999
 #define ID_VIEW_OUTPUT_VOLUME           33000
 #define ID_EFFECT_MULTIBAND_COMPRESSOR  33002
+
+// Options > Device Settings: the recording and playback devices.
+#define ID_DEVICE_SETTINGS              1405
+#define IDD_DEVICE_SETTINGS             315
+#define IDC_RECORDING_DEVICE            1082
+#define IDC_PLAYBACK_DEVICE             1083
+#define IDC_RECORDING_DEVICE_SETTINGS   1225
+#define IDC_PLAYBACK_DEVICE_SETTINGS    1224

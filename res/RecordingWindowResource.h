@@ -30,6 +30,8 @@
 #define IDS_STEP_DELETE                 4104
 #define IDS_STEP_CROP                   4105
 #define IDS_STEP_INSERT_SILENCE         4106
+#define IDS_STEP_RECORD                 4107
+#define IDS_RECORD_LABEL_NAME           4108
 #define IDS_UNDO_MENU_TEXT              4110
 #define IDS_REDO_MENU_TEXT              4111
 // The recording's format in the status bar.

@@ -7,6 +7,7 @@
 
 #include "ChildFrame.h"
 #include "MainFrame.h"
+#include "DeviceSettings.h"
 #include "StartupChecks.h"
 #include "WaveView.h"
 #include "resource.h"

@@ -53,6 +53,9 @@ public:
     void OnBatchWizard();
     void OnRefreshPlugIns();
     void OnHelpTopics();
+    // Options > Device Settings: on OK the playback device is made anew
+    // from the choice; a device that cannot be made leaves the old one.
+    void OnDeviceSettings();
 
     // Lists the plug-ins anew: the DirectX ones through the engine's scanner
     // when asked, and always the VST ones of the folders the user listed.

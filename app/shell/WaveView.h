@@ -73,6 +73,9 @@ public:
     void OnEditOverwritePaste();
     void OnEditMixPaste();
     void OnEditInsertSilence();
+    // Sound > Record: the Recording Console; a kept take goes in at the
+    // cursor with its markers as labels.
+    void OnSoundRecord();
     void OnEditDelete();
     void OnEditCrop();
     void OnVolumeMute();

@@ -14,6 +14,7 @@
 #include "dialogs/InsertSilenceDlg.h"
 #include "dialogs/MixPasteDlg.h"
 #include "dialogs/SampleFormatDlg.h"
+#include "record/RecordDlg.h"
 #include "document/AudioDoc.h"
 #include "tasks/MergeTask.h"
 #include "tasks/MuteTask.h"
@@ -193,6 +194,38 @@ void CWaveView::OnEditInsertSilence()
     const int64_t nCursor = GetCursorPosition();
     EditInOneStep(IDS_STEP_INSERT_SILENCE,
                   [&](IAudioObject* pAudio) { return pAudio->Insert(nCursor, silence, 0, nLength); });
+}
+
+void CWaveView::OnSoundRecord()
+{
+    if (!ChooseFormatOfEmptyRecording())
+        return;
+    CAudioDoc* pDoc = GetDocument();
+    CRecordDlg dialog(pDoc, this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CComQIPtr<IAudioStorage> storage(pDoc->GetTaskDestination());
+    CComPtr<IUnknown> take;
+    if (!storage || storage->GetData(&take.p) != S_OK || !take)
+        return;
+    LONGLONG nLength = 0;
+    if (CComQIPtr<IAudioReader> reader(take); !reader || FAILED(reader->GetLength(&nLength)) || nLength <= 0)
+        return;
+    CComQIPtr<ILabelList> labels(pDoc->m_pAudio);
+    const int64_t nCursor = GetCursorPosition();
+    const CString strLabelFormat = LoadText(IDS_RECORD_LABEL_NAME);
+    const bool bInserted = EditInOneStep(IDS_STEP_RECORD, [&](IAudioObject* pAudio) {
+        HRESULT hr = pAudio->Insert(nCursor, take, 0, nLength);
+        int nLabel = 0;
+        for (POSITION pos = dialog.m_page.m_markers.GetHeadPosition(); pos && SUCCEEDED(hr) && labels;) {
+            CString strName;
+            strName.Format(strLabelFormat, ++nLabel);
+            hr = labels->Add(nCursor + dialog.m_page.m_markers.GetNext(pos), CComBSTR(strName));
+        }
+        return hr;
+    });
+    if (bInserted && m_display)
+        m_display->RefreshMarkers();
 }
 
 CComPtr<IUnknown> CWaveView::MakeSilence(int64_t nLength)

@@ -25,6 +25,7 @@ class CCmdUI;
 class CFrameWnd;
 class CMenu;
 class CTimeString;
+struct CleaningWizardData;
 struct CMergeSource;
 
 // What the document tells its views through UpdateAllViews.
@@ -138,6 +139,9 @@ public:
     std::vector<CLabel> m_labelSnapshot;
     std::vector<CSectionMarker> m_regionSnapshot;
     bool m_bWizardMode = false;
+    // The Cleaning Wizard's shared record while this document is the
+    // wizard's; null in every other recording.
+    CleaningWizardData* m_pWizardData = nullptr;
     CString m_strTitle;
     CString m_strArtist;
     CString m_strAlbum;

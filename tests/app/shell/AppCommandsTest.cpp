@@ -208,7 +208,7 @@ TEST_F(AppCommandsTest, MenusOfferTheCommandsTheProgramCarries)
         {ID_APP_ABOUT, false},  // the About window
         {390, false},           // Import Tracks from Audio CD
         {332, false},           // Preferences
-        {1405, false},          // Device Settings
+        {1405, true},           // Device Settings
         {32955, false},         // VST Directories
         {32995, false},         // Check for Updates
     };
