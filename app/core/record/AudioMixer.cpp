@@ -9,6 +9,20 @@ HMIXEROBJ Object(HMIXER hMixer)
     return reinterpret_cast<HMIXEROBJ>(hMixer);
 }
 
+// The details of a control: nItems records of the type (one uniform
+// channel), or one record for a control of no items.
+template <class Record>
+MIXERCONTROLDETAILS Details(DWORD dwControlID, DWORD nItems, Record* pRecords)
+{
+    MIXERCONTROLDETAILS details = {sizeof details};
+    details.dwControlID = dwControlID;
+    details.cChannels = 1;
+    details.cMultipleItems = nItems;
+    details.cbDetails = sizeof(Record);
+    details.paDetails = pRecords;
+    return details;
+}
+
 } // namespace
 
 CAudioMixer::CAudioMixer()
@@ -78,12 +92,7 @@ bool CAudioMixer::GetMuxControl(MIXERCONTROLA& control)
 bool CAudioMixer::GetMuxItems(const MIXERCONTROLA& control, CStringArray& names)
 {
     std::vector<MIXERCONTROLDETAILS_LISTTEXTA> items(control.cMultipleItems);
-    MIXERCONTROLDETAILS details = {sizeof details};
-    details.dwControlID = control.dwControlID;
-    details.cChannels = 1;
-    details.cMultipleItems = control.cMultipleItems;
-    details.cbDetails = sizeof(MIXERCONTROLDETAILS_LISTTEXTA);
-    details.paDetails = items.data();
+    MIXERCONTROLDETAILS details = Details(control.dwControlID, control.cMultipleItems, items.data());
     if (mixerGetControlDetailsA(Object(m_hMixer), &details, MIXER_OBJECTF_HMIXER | MIXER_GETCONTROLDETAILSF_LISTTEXT) !=
         MMSYSERR_NOERROR)
         return false;
@@ -114,12 +123,7 @@ BOOL CAudioMixer::SelectSource(LPCSTR lpszName)
     std::vector<MIXERCONTROLDETAILS_BOOLEAN> values(control.cMultipleItems);
     for (INT_PTR i = 0; i < items.GetSize() && size_t(i) < values.size(); ++i)
         values[size_t(i)].fValue = items[i] == lpszName;
-    MIXERCONTROLDETAILS details = {sizeof details};
-    details.dwControlID = control.dwControlID;
-    details.cChannels = 1;
-    details.cMultipleItems = control.cMultipleItems;
-    details.cbDetails = sizeof(MIXERCONTROLDETAILS_BOOLEAN);
-    details.paDetails = values.data();
+    MIXERCONTROLDETAILS details = Details(control.dwControlID, control.cMultipleItems, values.data());
     return mixerSetControlDetails(Object(m_hMixer), &details, MIXER_OBJECTF_HMIXER | MIXER_SETCONTROLDETAILSF_VALUE) ==
            MMSYSERR_NOERROR;
 }
@@ -132,12 +136,7 @@ void CAudioMixer::GetSelectedSource(CString& strName)
     if (!GetMuxControl(control) || !GetMuxItems(control, items))
         return;
     std::vector<MIXERCONTROLDETAILS_BOOLEAN> values(control.cMultipleItems);
-    MIXERCONTROLDETAILS details = {sizeof details};
-    details.dwControlID = control.dwControlID;
-    details.cChannels = 1;
-    details.cMultipleItems = control.cMultipleItems;
-    details.cbDetails = sizeof(MIXERCONTROLDETAILS_BOOLEAN);
-    details.paDetails = values.data();
+    MIXERCONTROLDETAILS details = Details(control.dwControlID, control.cMultipleItems, values.data());
     if (mixerGetControlDetailsA(Object(m_hMixer), &details, MIXER_OBJECTF_HMIXER | MIXER_GETCONTROLDETAILSF_VALUE) !=
         MMSYSERR_NOERROR)
         return;
@@ -169,11 +168,7 @@ BOOL CAudioMixer::SetSourceVolume(int nSource, double fFraction)
         return FALSE;
     const double range = double(control.Bounds.dwMaximum) - double(control.Bounds.dwMinimum);
     MIXERCONTROLDETAILS_UNSIGNED value = {DWORD(double(control.Bounds.dwMinimum) + fFraction * range)};
-    MIXERCONTROLDETAILS details = {sizeof details};
-    details.dwControlID = control.dwControlID;
-    details.cChannels = 1;
-    details.cbDetails = sizeof value;
-    details.paDetails = &value;
+    MIXERCONTROLDETAILS details = Details(control.dwControlID, 0, &value);
     return mixerSetControlDetails(Object(m_hMixer), &details, MIXER_OBJECTF_HMIXER | MIXER_SETCONTROLDETAILSF_VALUE) ==
            MMSYSERR_NOERROR;
 }
@@ -185,11 +180,7 @@ BOOL CAudioMixer::GetSourceVolume(int nSource, double& fFraction)
     if (!GetSourceLine(nSource, line) || !GetLineControl(line.dwLineID, MIXERCONTROL_CONTROLTYPE_VOLUME, control))
         return FALSE;
     MIXERCONTROLDETAILS_UNSIGNED value = {};
-    MIXERCONTROLDETAILS details = {sizeof details};
-    details.dwControlID = control.dwControlID;
-    details.cChannels = 1;
-    details.cbDetails = sizeof value;
-    details.paDetails = &value;
+    MIXERCONTROLDETAILS details = Details(control.dwControlID, 0, &value);
     if (mixerGetControlDetailsA(Object(m_hMixer), &details, MIXER_OBJECTF_HMIXER | MIXER_GETCONTROLDETAILSF_VALUE) !=
         MMSYSERR_NOERROR)
         return FALSE;

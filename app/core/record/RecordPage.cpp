@@ -157,7 +157,7 @@ BOOL CRecordPage::OnInitDialog()
     SetControlPicture(IDC_RECORD_DISCARD, IDB_RECORD_DISCARD);
     SetControlPicture(IDC_RECORD_TIMER, IDB_RECORD_TIMER);
     SetControlPicture(IDC_RECORD_MARKER, IDB_RECORD_MARKER);
-    ShowPaused();
+    LightButtons(false);
     m_bBackEnabled = TRUE;
     if (m_pController)
         m_pController->UpdateButtons();
@@ -221,16 +221,9 @@ void CRecordPage::SetSwitch(int nID, bool bOn)
 }
 
 // The lit button shows the state: record while recording, pause otherwise.
-void CRecordPage::ShowPaused()
+void CRecordPage::LightButtons(bool bRecording)
 {
-    for (auto [nID, bLit] : {std::pair{IDC_RECORD, false}, std::pair{IDC_RECORD_PAUSE, true}})
-        if (auto button = ControlOf<IPictureButton>(GetDlgItem(nID), IID_IPictureButton))
-            button->put_Default(bLit ? VARIANT_TRUE : VARIANT_FALSE);
-}
-
-void CRecordPage::ShowRecording()
-{
-    for (auto [nID, bLit] : {std::pair{IDC_RECORD, true}, std::pair{IDC_RECORD_PAUSE, false}})
+    for (auto [nID, bLit] : {std::pair{IDC_RECORD, bRecording}, std::pair{IDC_RECORD_PAUSE, !bRecording}})
         if (auto button = ControlOf<IPictureButton>(GetDlgItem(nID), IID_IPictureButton))
             button->put_Default(bLit ? VARIANT_TRUE : VARIANT_FALSE);
 }
@@ -258,11 +251,8 @@ void CRecordPage::OnActivate()
     m_state.finished = false;
     m_state.recorded = 0;
     m_state.result = S_OK;
-    ShowPaused();
-    if (StartWorker() && !m_bTimerRunning) {
-        SetTimer(kPageTimer, kTimerPeriodMs, nullptr);
-        m_bTimerRunning = true;
-    }
+    LightButtons(false);
+    StartTake();
 }
 
 bool CRecordPage::StartWorker()
@@ -302,12 +292,25 @@ void CRecordPage::StopWorker()
     m_bWorkerStarted = false;
 }
 
-void CRecordPage::OnLeave()
+void CRecordPage::StartTake()
+{
+    if (StartWorker() && !m_bTimerRunning) {
+        SetTimer(kPageTimer, kTimerPeriodMs, nullptr);
+        m_bTimerRunning = true;
+    }
+}
+
+void CRecordPage::StopTake()
 {
     if (m_bTimerRunning)
         KillTimer(kPageTimer);
     m_bTimerRunning = false;
     StopWorker();
+}
+
+void CRecordPage::OnLeave()
+{
+    StopTake();
     m_settings.SetDword("CorrectDC", m_state.correctDC ? 1 : 0);
     if (!InWizard())
         m_settings.SetDword("RIAA", m_state.riaa ? 1 : 0);
@@ -322,10 +325,7 @@ void CRecordPage::OnBack()
 
 void CRecordPage::OnNext()
 {
-    if (m_bTimerRunning)
-        KillTimer(kPageTimer);
-    m_bTimerRunning = false;
-    StopWorker();
+    StopTake();
     CComQIPtr<IAudioStorage> storage(m_pWriter);
     CComPtr<IUnknown> data;
     if (storage && storage->GetData(&data.p) == S_OK && data && m_pAudio) {
@@ -345,10 +345,7 @@ void CRecordPage::OnNext()
 
 void CRecordPage::OnDestroy()
 {
-    if (m_bTimerRunning)
-        KillTimer(kPageTimer);
-    m_bTimerRunning = false;
-    StopWorker();
+    StopTake();
     CWizardPage::OnDestroy();
 }
 
@@ -413,7 +410,7 @@ void CRecordPage::OnRecord()
     m_state.startMode = RecordState::StartNone;
     m_state.stopMode = RecordState::StopNone;
     m_state.recording = true;
-    ShowRecording();
+    LightButtons(true);
     m_bNextEnabled = TRUE;
     if (m_pController)
         m_pController->UpdateButtons();
@@ -426,7 +423,7 @@ void CRecordPage::OnPause()
     m_state.startMode = RecordState::StartNone;
     m_state.stopMode = RecordState::StopNone;
     ShowState();
-    ShowPaused();
+    LightButtons(false);
 }
 
 void CRecordPage::OnMarker()
@@ -476,7 +473,7 @@ void CRecordPage::OnTimerRecord()
     m_bNextEnabled = TRUE;
     if (m_pController)
         m_pController->UpdateButtons();
-    ShowRecording();
+    LightButtons(true);
 }
 
 void CRecordPage::OnDiscard()
@@ -491,11 +488,8 @@ void CRecordPage::OnDiscard()
     m_state.blockPeak = 0.0f;
     m_state.recording = false;
     m_state.recorded = 0;
-    ShowPaused();
-    if (StartWorker() && !m_bTimerRunning) {
-        SetTimer(kPageTimer, kTimerPeriodMs, nullptr);
-        m_bTimerRunning = true;
-    }
+    LightButtons(false);
+    StartTake();
 }
 
 void CRecordPage::OnSelChangeSource()

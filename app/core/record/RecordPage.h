@@ -86,14 +86,16 @@ private:
     void FillSources();
     void CreateFilters();
     void LoadSettings();
-    void ShowPaused();
-    void ShowRecording();
+    void LightButtons(bool bRecording);
     void SetSliderMaximum(long nMaximum);
     // Starts the worker on the state; false (after telling the user) when
     // the recording cannot be made.
     bool StartWorker();
     // Asks the worker to end and waits for it, unless it has failed.
     void StopWorker();
+    // The worker with the page's timer.
+    void StartTake();
+    void StopTake();
     void SetSwitch(int nID, bool bOn);
     void ShowState();
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Material.h"
+#include "RecordingConsole.h"
 #include "RunningProgram.h"
 #include "UnixTools.h"
 
@@ -17,32 +18,7 @@ namespace {
 
 using scenario::PressKeys;
 
-const int kRecordState = 1187;
 const int kRecordSource = 1063;
-const int kTimerButton = 1165;
-const int kTimerStartNow = 1172;
-const int kTimerStopAfterLength = 1178;
-const int kTimerMinutes = 1181;
-const int kTimerSeconds = 1182;
-
-HWND PageOf(HWND hConsole)
-{
-    for (HWND hChild = GetWindow(hConsole, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT))
-        if (GetDlgItem(hChild, kRecordState))
-            return hChild;
-    return nullptr;
-}
-
-bool WaitForState(HWND hPage, const std::string& state, DWORD timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    while (scenario::ControlText(hPage, kRecordState) != state) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(20);
-    }
-    return true;
-}
 
 size_t FirstLoud(const restoration::Audio& audio, float level)
 {
@@ -83,36 +59,21 @@ TEST(PulseRecordingScenario, RecordsWhatPlaysIntoTheSink)
     ASSERT_NE(hMain, nullptr);
     PressKeys({VK_CONTROL, 'N'});
     ASSERT_NE(program.WaitForDocumentWindow(hMain, 30000), nullptr);
-    PressKeys({VK_CONTROL, 'R'});
-    HWND hFormat = program.WaitForWindow("Choose Sample Format", 20000);
-    ASSERT_NE(hFormat, nullptr);
-    scenario::ClickWindow(GetDlgItem(hFormat, IDOK));
-    HWND hConsole = program.WaitForWindow("Recording", 20000);
+    HWND hConsole = scenario::OpenRecordingConsole(program);
     ASSERT_NE(hConsole, nullptr);
-    HWND hPage = PageOf(hConsole);
+    HWND hPage = scenario::RecordingPageOf(hConsole);
     ASSERT_NE(hPage, nullptr);
-    ASSERT_TRUE(WaitForState(hPage, "Paused", 10000));
+    ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Paused", 10000));
     // What the driver's mixer offers as input lines; without any, the slider
     // sets the digital gain alone.
     const LRESULT lines = SendDlgItemMessageA(hPage, kRecordSource, CB_GETCOUNT, 0, 0);
     EXPECT_GE(lines, 0);
 
-    scenario::ClickWindow(GetDlgItem(hPage, kTimerButton));
-    HWND hTimer = program.WaitForWindow("Timer Record", 10000);
-    ASSERT_NE(hTimer, nullptr);
-    scenario::ClickWindow(GetDlgItem(hTimer, kTimerStartNow));
-    scenario::ClickWindow(GetDlgItem(hTimer, kTimerStopAfterLength));
-    for (auto [id, text] : {std::pair{kTimerMinutes, "0"}, std::pair{kTimerSeconds, "6"}}) {
-        scenario::ClickWindow(GetDlgItem(hTimer, id));
-        PressKeys({VK_END});
-        PressKeys({VK_SHIFT, VK_HOME});
-        scenario::TypeText(text);
-    }
-    scenario::ClickWindow(GetDlgItem(hTimer, IDOK));
-    ASSERT_TRUE(WaitForState(hPage, "Recording", 10000));
+    ASSERT_TRUE(scenario::ArmTimerRecord(program, hPage, 6));
+    ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Recording", 10000));
     Sleep(1000);
     EXPECT_EQ(unix_tools::run("paplay " + scratch.unixPath("source.wav")), 0);
-    ASSERT_TRUE(WaitForState(hPage, "Paused", 20000));
+    ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Paused", 20000));
     scenario::ClickWindow(GetDlgItem(hConsole, IDOK));
     ASSERT_TRUE(program.WaitUntilGone("Recording", 10000));
 

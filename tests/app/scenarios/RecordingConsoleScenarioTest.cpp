@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Material.h"
+#include "RecordingConsole.h"
 #include "RunningProgram.h"
 #include "UnixTools.h"
 
@@ -16,33 +17,7 @@ namespace {
 
 using scenario::PressKeys;
 
-const int kRecordState = 1187;
-const int kTimerButton = 1165;
-const int kTimerStartNow = 1172;
-const int kTimerStopAfterLength = 1178;
-const int kTimerMinutes = 1181;
-const int kTimerSeconds = 1182;
 const char kRecordingKey[] = "Software\\V-EKO\\Tarnwick 5\\Recording";
-
-// The console's page: the child dialog that shows the state.
-HWND PageOf(HWND hConsole)
-{
-    for (HWND hChild = GetWindow(hConsole, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT))
-        if (GetDlgItem(hChild, kRecordState))
-            return hChild;
-    return nullptr;
-}
-
-bool WaitForState(HWND hPage, const std::string& state, DWORD timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    while (scenario::ControlText(hPage, kRecordState) != state) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(50);
-    }
-    return true;
-}
 
 // Where the first frames of the take lie in the source (it repeats), or -1.
 long long FindInSource(const restoration::Audio& source, const restoration::Audio& take)
@@ -112,17 +87,6 @@ protected:
         RegDeleteKeyA(HKEY_CURRENT_USER, kRecordingKey);
     }
 
-    // Sound > Record on the empty recording: the format first, then the console.
-    HWND OpenConsole()
-    {
-        PressKeys({VK_CONTROL, 'R'});
-        HWND hFormat = m_program->WaitForWindow("Choose Sample Format", 20000);
-        if (!hFormat)
-            return nullptr;
-        scenario::ClickWindow(GetDlgItem(hFormat, IDOK));
-        return m_program->WaitForWindow("Recording", 20000);
-    }
-
     // Saves the recording and reads it back.
     bool SaveAndRead(restoration::Audio& take)
     {
@@ -146,20 +110,20 @@ protected:
 
 TEST_F(RecordingConsoleScenario, RecordPauseContinueAndKeep)
 {
-    HWND hConsole = OpenConsole();
+    HWND hConsole = scenario::OpenRecordingConsole(*m_program);
     ASSERT_NE(hConsole, nullptr);
-    HWND hPage = PageOf(hConsole);
+    HWND hPage = scenario::RecordingPageOf(hConsole);
     ASSERT_NE(hPage, nullptr);
-    ASSERT_TRUE(WaitForState(hPage, "Paused", 10000));
+    ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Paused", 10000));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hConsole, IDOK))) << "nothing to keep yet";
     PressKeys({'R'});
-    ASSERT_TRUE(WaitForState(hPage, "Recording", 10000));
+    ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Recording", 10000));
     Sleep(600);
     PressKeys({'S'});
-    ASSERT_TRUE(WaitForState(hPage, "Paused", 10000));
+    ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Paused", 10000));
     Sleep(300);
     PressKeys({'R'});
-    ASSERT_TRUE(WaitForState(hPage, "Recording", 10000));
+    ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Recording", 10000));
     Sleep(600);
     scenario::ClickWindow(GetDlgItem(hConsole, IDOK));
     ASSERT_TRUE(m_program->WaitUntilGone("Recording", 10000));
@@ -180,27 +144,14 @@ TEST_F(RecordingConsoleScenario, RecordPauseContinueAndKeep)
 
 TEST_F(RecordingConsoleScenario, TimerRecordTakesExactlyFiveSeconds)
 {
-    HWND hConsole = OpenConsole();
+    HWND hConsole = scenario::OpenRecordingConsole(*m_program);
     ASSERT_NE(hConsole, nullptr);
-    HWND hPage = PageOf(hConsole);
+    HWND hPage = scenario::RecordingPageOf(hConsole);
     ASSERT_NE(hPage, nullptr);
-    ASSERT_TRUE(WaitForState(hPage, "Paused", 10000));
-    scenario::ClickWindow(GetDlgItem(hPage, kTimerButton));
-    HWND hTimer = m_program->WaitForWindow("Timer Record", 10000);
-    ASSERT_NE(hTimer, nullptr);
-    scenario::ClickWindow(GetDlgItem(hTimer, kTimerStartNow));
-    scenario::ClickWindow(GetDlgItem(hTimer, kTimerStopAfterLength));
-    for (auto [id, text] : {std::pair{kTimerMinutes, "0"}, std::pair{kTimerSeconds, "5"}}) {
-        scenario::ClickWindow(GetDlgItem(hTimer, id));
-        PressKeys({VK_CONTROL, 'A'});
-        PressKeys({VK_END});
-        PressKeys({VK_SHIFT, VK_HOME});
-        scenario::TypeText(text);
-    }
-    scenario::ClickWindow(GetDlgItem(hTimer, IDOK));
-    ASSERT_TRUE(m_program->WaitUntilGone("Timer Record", 10000));
-    ASSERT_TRUE(WaitForState(hPage, "Recording", 10000));
-    ASSERT_TRUE(WaitForState(hPage, "Paused", 20000));
+    ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Paused", 10000));
+    ASSERT_TRUE(scenario::ArmTimerRecord(*m_program, hPage, 5));
+    ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Recording", 10000));
+    ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Paused", 20000));
     scenario::ClickWindow(GetDlgItem(hConsole, IDOK));
     ASSERT_TRUE(m_program->WaitUntilGone("Recording", 10000));
 

@@ -55,7 +55,8 @@ protected:
 
 // Recording: each block holds the level of the chosen device, after a
 // tenth of the block's time.
-class CTestInput : public CTestDriverInfo,
+class CTestInput : public ComObjectRoot,
+                   public CTestDriverInfo,
                    public IDispatchImpl<IAudioInputDevice, &IID_IAudioInputDevice, &LIBID_AudioCore>,
                    public IDispatchImpl<IAudioReader, &IID_IAudioReader, &LIBID_AudioCore>
 {
@@ -66,6 +67,17 @@ public:
     }
 
     virtual float Level() const { return TestDeviceLevel(m_nDevice); }
+
+    HRESULT FindInterface(REFIID iid, void** object)
+    {
+        if (iid == IID_IAudioInputDevice || iid == IID_IDispatch)
+            return Answer(static_cast<IAudioInputDevice*>(this), object);
+        if (iid == IID_IAudioReader)
+            return Answer(static_cast<IAudioReader*>(this), object);
+        if (iid == IID_IAudioDriverInfo)
+            return Answer(static_cast<IAudioDriverInfo*>(this), object);
+        return E_NOINTERFACE;
+    }
 
     STDMETHODIMP SelectDevice(LONG index) override { return Choose(index); }
     STDMETHODIMP SetFormat(LONG rate, SHORT channels, SHORT) override
@@ -112,8 +124,7 @@ protected:
     short m_nChannels = 2;
 };
 
-class CDualDriver : public ComObjectRoot,
-                    public CTestInput,
+class CDualDriver : public CTestInput,
                     public IDispatchImpl<IAudioDevice, &IID_IAudioDevice, &LIBID_AudioCore>,
                     public IDispatchImpl<IAudioWriter, &IID_IAudioWriter, &LIBID_AudioCore>,
                     public IDispatchImpl<IInputMonitor, &IID_IInputMonitor, &LIBID_AudioCore>,
@@ -124,12 +135,6 @@ public:
 
     HRESULT FindInterface(REFIID iid, void** object)
     {
-        if (iid == IID_IAudioInputDevice || iid == IID_IDispatch)
-            return Answer(static_cast<IAudioInputDevice*>(this), object);
-        if (iid == IID_IAudioReader)
-            return Answer(static_cast<IAudioReader*>(this), object);
-        if (iid == IID_IAudioDriverInfo)
-            return Answer(static_cast<IAudioDriverInfo*>(this), object);
         if (iid == IID_IAudioDevice)
             return Answer(static_cast<IAudioDevice*>(this), object);
         if (iid == IID_IAudioWriter)
@@ -138,7 +143,7 @@ public:
             return Answer(static_cast<IInputMonitor*>(this), object);
         if (iid == IID_IAudioDeviceSettings)
             return Answer(static_cast<IAudioDeviceSettings*>(this), object);
-        return E_NOINTERFACE;
+        return CTestInput::FindInterface(iid, object);
     }
 
     // IAudioInputDevice and IAudioDevice share the selection.
@@ -186,7 +191,7 @@ private:
     }
 };
 
-class CPlainInputDriver : public ComObjectRoot, public CTestInput
+class CPlainInputDriver : public CTestInput
 {
 public:
     CPlainInputDriver(const char* pszName = "Test Plain Input", HRESULT hrBegin = S_OK)
@@ -195,17 +200,6 @@ public:
     }
 
     float Level() const override { return kPlainInputLevel; }
-
-    HRESULT FindInterface(REFIID iid, void** object)
-    {
-        if (iid == IID_IAudioInputDevice || iid == IID_IDispatch)
-            return Answer(static_cast<IAudioInputDevice*>(this), object);
-        if (iid == IID_IAudioReader)
-            return Answer(static_cast<IAudioReader*>(this), object);
-        if (iid == IID_IAudioDriverInfo)
-            return Answer(static_cast<IAudioDriverInfo*>(this), object);
-        return E_NOINTERFACE;
-    }
 };
 
 class CStalledInputDriver : public CPlainInputDriver
