@@ -95,6 +95,8 @@ private:
     {
         if (!m_storage)
             return E_POINTER;
+        if (m_state.channels <= 0 || FramesPerBlock(m_state.sampleRate) <= 0)
+            return E_INVALIDARG;
         HRESULT hr = CreateEngineObject(m_state.driver, IID_IAudioInputDevice, &m_input.p);
         if (hr != S_OK)
             return FAILED(hr) ? hr : E_NOINTERFACE;
@@ -114,8 +116,6 @@ private:
         if (FAILED(hr))
             return hr;
         m_nBlockFrames = FramesPerBlock(nRate);
-        if (m_nBlockFrames <= 0)
-            return E_INVALIDARG;
         hr = m_block.Create(VT_R4, ULONG(m_nBlockFrames) * ULONG(nChannels));
         return hr == S_OK ? m_storage->SetFormat(nRate, nChannels) : hr;
     }
