@@ -95,7 +95,8 @@ private:
     {
         if (!m_storage)
             return E_POINTER;
-        if (m_state.channels <= 0 || FramesPerBlock(m_state.sampleRate) <= 0)
+        // The filter tables hold no more channels.
+        if (m_state.channels <= 0 || m_state.channels > kMaxRecordChannels || FramesPerBlock(m_state.sampleRate) <= 0)
             return E_INVALIDARG;
         HRESULT hr = CreateEngineObject(m_state.driver, IID_IAudioInputDevice, &m_input.p);
         if (hr != S_OK)
