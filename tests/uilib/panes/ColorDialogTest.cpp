@@ -31,7 +31,7 @@ struct OpenDialog
         if (dialog.m_hWnd)
             dialog.DestroyWindow();
     }
-    int Value(int id) const { return static_cast<int>(dialog.CustomPage().GetDlgItemInt(id, nullptr, FALSE)); }
+    int Value(int id) { return static_cast<int>(dialog.CustomPage().GetDlgItemInt(id, nullptr, FALSE)); }
 };
 
 std::string ClipboardText()
