@@ -51,30 +51,73 @@ using namespace restoration;
 
 namespace {
 
-// The noise analysis's average form over the first second: the mean of the
-// channels, Hamming windows of 2048 a hop of 1024 apart, the engine
-// Fourier object's magnitudes.
-std::vector<float> LeadInProfile(const Audio& audio)
+// The noise analysis's frames: the channels mixed with one weight,
+// Hamming windows of 2048 frames, the engine Fourier object's magnitudes
+// (1025 bins), for `count` frames a hop apart (reading silence past the end).
+template <class Visit>
+void ForEachSpectrum(const Audio& audio, float weight, std::size_t hop, std::size_t count, Visit&& visit)
 {
     RealFft fft;
     fft.setLength(2048);
-    std::vector<float> window(2048), buffer(2050), magnitudes(1025), profile(1025, 0.0f);
+    std::vector<float> window(2048), buffer(2050), magnitudes(1025);
     RealFft::fillWindow(1, window.data(), 2048, 1.0);
-    std::size_t frames = 0;
-    for (std::size_t at = 0; at + 2048 <= std::size_t(audio.rate); at += 1024, ++frames) {
+    for (std::size_t frame = 0; frame < count; ++frame) {
+        const std::size_t at = frame * hop;
         for (std::size_t n = 0; n < 2048; ++n) {
             float sum = 0.0f;
-            for (int c = 0; c < audio.channels; ++c)
-                sum += audio.samples[(at + n) * std::size_t(audio.channels) + std::size_t(c)];
-            buffer[n] = sum / float(audio.channels) * window[n];
+            if (at + n < audio.Frames())
+                for (int c = 0; c < audio.channels; ++c)
+                    sum += audio.samples[(at + n) * std::size_t(audio.channels) + std::size_t(c)];
+            buffer[n] = sum * weight * window[n];
         }
         fft.transform(buffer.data());
         fft.magnitudes(buffer.data(), magnitudes.data(), 1025);
-        for (std::size_t k = 0; k < 1025; ++k)
-            profile[k] += magnitudes[k];
+        visit(magnitudes);
     }
-    for (float& value : profile)
-        value /= float(std::max<std::size_t>(frames, 1));
+}
+
+// The noise analysis's average form over the first second.
+std::vector<float> LeadInProfile(const Audio& audio)
+{
+    std::vector<float> profile(1025, 0.0f);
+    const std::size_t frames = (std::size_t(audio.rate) - 2048) / 1024 + 1;
+    ForEachSpectrum(audio, 1.0f / float(audio.channels), 1024, frames, [&](const std::vector<float>& magnitudes) {
+        for (std::size_t k = 0; k < 1025; ++k)
+            profile[k] += magnitudes[k] / float(frames);
+    });
+    return profile;
+}
+
+// The noise analysis's automatic form over the whole recording, as the
+// Cleaning Wizard runs it: each bin's level histogram in classes of 1 dB
+// over the channels' sum, its mean three deviations down, raised by 15 dB.
+std::vector<float> AutomaticProfile(const Audio& audio)
+{
+    constexpr int kClasses = 100;
+    constexpr std::size_t kEstimateFrames = 5000;
+    const std::size_t length = audio.Frames();
+    const std::size_t hop = 2 * length / 2048 < kEstimateFrames ? 1024 : length / kEstimateFrames;
+    const std::size_t frames = (length + hop - 1) / hop;
+    const double scale = 1.0 / (std::sqrt(1024.0) * 0.54);
+    std::vector<std::uint32_t> histograms(1025 * kClasses, 0);
+    ForEachSpectrum(audio, 1.0f, hop, frames, [&](const std::vector<float>& magnitudes) {
+        for (std::size_t k = 0; k < 1025; ++k) {
+            const double v = magnitudes[k] * scale;
+            const double level = v > 1e-5 ? std::trunc(20.0 * std::log10(v) + 100.0) : 0.0;
+            ++histograms[k * kClasses + std::size_t(std::clamp(level, 0.0, kClasses - 1.0))];
+        }
+    });
+    std::vector<float> profile(1025);
+    for (std::size_t k = 0; k < 1025; ++k) {
+        const std::uint32_t* counts = &histograms[k * kClasses];
+        double mean = 0.0, variance = 0.0;
+        for (int c = 0; c < kClasses; ++c)
+            mean += c * double(counts[c]) / double(frames);
+        for (int c = 0; c < kClasses; ++c)
+            variance += counts[c] * (c - mean) * (c - mean) / double(frames);
+        const double level = mean - 3.0 * std::sqrt(variance) + 15.0 - 100.0;
+        profile[k] = float(std::pow(10.0, level / 20.0) / scale);
+    }
     return profile;
 }
 
@@ -148,6 +191,10 @@ Audio Restore(const std::string& kind, const Audio& damaged)
         chain.push_back(MakeClickFilter());
     else if (kind == "white" || kind == "pink")
         chain.push_back(MakeNoiseReduction(LeadInProfile(damaged)));
+    else if (kind == "white-auto" || kind == "pink-auto")
+        chain.push_back(MakeNoiseReduction(AutomaticProfile(damaged)));
+    else if (kind == "white-none" || kind == "pink-none")
+        chain.push_back(MakeNoiseReduction({}));
     else
         chain.push_back(MakeDeclipper());
     return RunChain(std::move(chain), damaged);
@@ -246,6 +293,10 @@ const char* Target(const std::string& kind, double ours, double sox, bool& met)
         return met = ours >= -0.1, ">= -0.1 dB";
     if (kind == "white" || kind == "pink")
         return met = ours >= sox + 3.0 && ours >= 0.0, ">= SoX + 3 dB, >= 0";
+    if (kind == "white-auto" || kind == "pink-auto")
+        return met = ours >= sox, ">= SoX";
+    if (kind == "white-none" || kind == "pink-none")
+        return met = ours > 0.0, "> 0 dB";
     if (kind == "clip30")
         return met = ours >= 6.0, ">= +6 dB";
     return met = true, "(none)";
@@ -257,17 +308,27 @@ int Score(const std::string& name, const std::string& seed, const std::string& c
     Audio clean;
     if (!ReadWav(cleanPath, clean))
         return std::fprintf(stderr, "cannot read %s\n", cleanPath.c_str()), 1;
-    std::vector<std::string> kinds(std::begin(kDamages), std::end(kDamages));
+    // Noise reduction three ways: with a profile of the quiet lead-in, with
+    // the automatic profile and with none (its own tracker alone).
+    std::vector<std::string> kinds;
+    for (const std::string damage : kDamages) {
+        kinds.push_back(damage);
+        if (damage == "white" || damage == "pink") {
+            kinds.push_back(damage + "-auto");
+            kinds.push_back(damage + "-none");
+        }
+    }
     kinds.push_back("clean");
     int missed = 0;
     for (const std::string& kind : kinds) {
-        if (!only.empty() && kind != only)
+        const std::string file = kind.substr(0, kind.find('-'));
+        if (!only.empty() && file != only)
             continue;
         Audio damaged;
         if (kind == "clean")
             damaged = clean;
-        else if (!ReadWav(folder + "/" + kind + ".wav", damaged))
-            return std::fprintf(stderr, "cannot read the %s file\n", kind.c_str()), 1;
+        else if (!ReadWav(folder + "/" + file + ".wav", damaged))
+            return std::fprintf(stderr, "cannot read the %s file\n", file.c_str()), 1;
         // A clean file has no degraded SNR: its row shows what the click
         // filter takes away, the share of the signal it changed in dB
         // (0.1 dB: 2.3 % of the energy).
@@ -278,7 +339,7 @@ int Score(const std::string& name, const std::string& seed, const std::string& c
             kind == "clean" ? 10.0 * std::log10(1.0 - std::min(0.999, std::pow(10.0, -after / 10.0))) : after - before;
         double sox = NAN;
         Audio soxed;
-        if (ReadWav(folder + "/" + kind + ".sox.wav", soxed))
+        if (ReadWav(folder + "/" + file + ".sox.wav", soxed))
             sox = SnrDb(clean, soxed) - before;
         bool met = false;
         const char* target = Target(kind, shown, sox, met);
@@ -286,7 +347,7 @@ int Score(const std::string& name, const std::string& seed, const std::string& c
         char soxText[32] = "-";
         if (!std::isnan(sox))
             std::snprintf(soxText, sizeof soxText, "%+7.2f dB", sox);
-        std::printf("%-10s %4s %-8s %8.2f dB %+8.2f dB %10s   %-22s %s\n", name.c_str(), seed.c_str(), kind.c_str(),
+        std::printf("%-10s %4s %-10s %8.2f dB %+8.2f dB %10s   %-22s %s\n", name.c_str(), seed.c_str(), kind.c_str(),
                     kind == "clean" ? 0.0 : before, shown, soxText, target, met ? "met" : "NOT MET");
     }
     return missed == 0 ? 0 : 2;
