@@ -200,6 +200,47 @@ TEST(ClickFilter, RepairsClicksAndLeavesCleanMusicAlone)
     EXPECT_GT(SnrDb(clean, untouched), 40.0);
 }
 
+// Clicks as records have them: a jump that decays as e^(-k/4) over 1 to
+// 20 samples, of 0.3 to 0.9, four a second, the same in both channels.
+std::vector<float> WithDecayingClicks(std::vector<float> samples, int rate, unsigned seed)
+{
+    std::mt19937 random(seed);
+    const std::size_t frames = samples.size() / 2;
+    std::uniform_int_distribution<std::size_t> where(0, frames - 64), length(1, 20);
+    std::uniform_real_distribution<double> amplitude(0.3, 0.9);
+    const auto count = std::size_t(4.0 * double(frames) / rate);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t at = where(random), len = length(random);
+        const double a = amplitude(random) * (random() % 2 ? 1.0 : -1.0);
+        for (std::size_t i = 0; i < len; ++i)
+            for (std::size_t c = 0; c < 2; ++c)
+                samples[(at + i) * 2 + c] += float(a * std::exp(-double(i) / 4.0));
+    }
+    return samples;
+}
+
+// At the shipped settings, decaying clicks in music and in a stretch of
+// digital silence are rebuilt whole: tails and all, and to silence there.
+TEST(ClickFilter, RepairsDecayingClicksInMusicAndInDigitalSilence)
+{
+    const int rate = 44100;
+    auto clean = Plucks(rate, 6 * rate, 2, 31);
+    std::fill(clean.begin() + 2 * 2 * rate, clean.begin() + 2 * 4 * rate, 0.0f);
+    for (unsigned seed : {1u, 2u, 3u}) {
+        const auto clicked = WithDecayingClicks(clean, rate, seed);
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        const auto repaired = RunInBlocks(runner, clicked, 16384);
+        ASSERT_EQ(repaired.size(), clean.size());
+        EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, clicked), 15.0) << seed;
+        // The silence, away from the music's abrupt ends around it.
+        float left = 0.0f;
+        for (std::size_t i = 2 * (2 * rate + 200); i < 2 * (4 * std::size_t(rate) - 200); ++i)
+            left = std::max(left, std::fabs(repaired[i]));
+        EXPECT_LT(left, 1e-4f) << seed;
+    }
+}
+
 // Crackle as loud as half the music's peaks, and crackle a fifth of them,
 // which hides among the music's own prediction errors.
 TEST(ClickFilter, DecracklingRemovesManySmallShortClicks)
