@@ -339,8 +339,8 @@ TEST_F(AppCommandsTest, CDProjectFromRegionsHasOneTrackPerRegionInTheirOrder)
     std::vector<std::string> titles;
     std::vector<int64_t> samples;
     for (int i = 0; i < pProject->GetTrackCount(); ++i) {
-        titles.emplace_back(pProject->GetTrack(i).m_strTitle);
-        CComQIPtr<IAudioObject> track(pProject->GetTrack(i).m_pAudio);
+        titles.emplace_back(pProject->GetTrack(i).m_text.m_strTitle);
+        CComQIPtr<IAudioObject> track(pProject->GetTrack(i).m_pSource);
         const std::vector<float> content = SamplesOf(track);
         samples.push_back(content.empty() ? -1 : static_cast<int64_t>(content.size()));
         if (!content.empty()) {
