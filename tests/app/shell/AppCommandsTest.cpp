@@ -349,7 +349,8 @@ TEST_F(AppCommandsTest, CDProjectFromRegionsHasOneTrackPerRegionInTheirOrder)
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(samples, (std::vector<int64_t>{1000, 2000, 3000}));
-    EXPECT_EQ(pProject->GetTotalLength(), 6000);
+    // Lengths at 44,100 Hz: 1000, 2000 and 3000 frames at 8000 Hz.
+    EXPECT_EQ(pProject->GetTotalLength(), 5512 + 11025 + 16537);
     App().CloseAllDocuments(FALSE);
 
     // Without a region there is nothing to burn: no project opens.
