@@ -392,7 +392,7 @@ void CVaroColorPickerCtrl::NotifyParent(WORD code)
         parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), code), reinterpret_cast<LPARAM>(m_hWnd));
 }
 
-void CVaroColorPickerCtrl::PickAt(POINT point)
+void CVaroColorPickerCtrl::PickAt(POINT point, UINT flags)
 {
     RECT client;
     GetClientRect(&client);
@@ -407,9 +407,9 @@ void CVaroColorPickerCtrl::PickAt(POINT point)
     case HueSaturationField: {
         const RECT cursor = CursorRect();
         const POINT at = {(cursor.left + cursor.right) / 2, (cursor.top + cursor.bottom) / 2};
-        if (GetKeyState(VK_CONTROL) < 0)
+        if (flags & MK_CONTROL)
             point.x = at.x;
-        if (GetKeyState(VK_SHIFT) < 0)
+        if (flags & MK_SHIFT)
             point.y = at.y;
         hue = static_cast<double>(point.x) / std::max(1L, client.right - client.left);
         saturation = 1 - static_cast<double>(point.y) / std::max(1L, client.bottom - client.top);
@@ -441,17 +441,17 @@ void CVaroColorPickerCtrl::PickAt(POINT point)
     UpdateWindow();
 }
 
-void CVaroColorPickerCtrl::OnLButtonDown(UINT, CPoint point)
+void CVaroColorPickerCtrl::OnLButtonDown(UINT flags, CPoint point)
 {
     SetCapture();
     SetFocus();
-    PickAt(point);
+    PickAt(point, flags);
 }
 
-void CVaroColorPickerCtrl::OnMouseMove(UINT, CPoint point)
+void CVaroColorPickerCtrl::OnMouseMove(UINT flags, CPoint point)
 {
     if (::GetCapture() == m_hWnd)
-        PickAt(point);
+        PickAt(point, flags);
 }
 
 void CVaroColorPickerCtrl::OnLButtonUp(UINT, CPoint)

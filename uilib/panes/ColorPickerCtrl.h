@@ -93,7 +93,8 @@ protected:
 private:
     void Recompute() { colour = HlsColour(); }
     COLORREF HlsColour() const;
-    void PickAt(POINT point);
+    // Ctrl in the mouse flags keeps the hue, Shift the saturation.
+    void PickAt(POINT point, UINT flags);
     void NotifyParent(WORD code);
     void DrawLuminanceBar(HDC dc, RECT client);
     void DrawField(HDC dc, RECT client);

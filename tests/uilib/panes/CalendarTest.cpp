@@ -61,6 +61,9 @@ struct HostedCalendar : ::testing::Test
 
 void Drag(POINT from, POINT to, BOOL ctrl = FALSE)
 {
+    // The keys go to the foreground window's thread: ours.
+    if (HWND window = WindowFromPoint(from))
+        SetForegroundWindow(GetAncestor(window, GA_ROOT));
     if (ctrl)
         testing_support::SendKey(VK_CONTROL);
     testing_support::MouseDown(from);

@@ -205,9 +205,12 @@ TEST(ColorBar, ChildControlFitsSquareCellsToItsRectangle)
     ASSERT_TRUE(bar.CreateControl(&host, {10, 10, 130, 106}, 77, 0, nullptr));
     EXPECT_EQ(bar.commandId, 77u);
     EXPECT_EQ(bar.cellWidth, bar.cellHeight);
+    RECT client;
+    bar.GetClientRect(&client);
     const SIZE size = bar.CalcSize(TRUE);
-    EXPECT_LE(size.cx, 120);
-    EXPECT_LE(size.cy, 96);
+    EXPECT_LE(size.cx, client.right);
+    EXPECT_LE(size.cy, client.bottom);
     // Centred: equal room (to a pixel) on both sides.
-    EXPECT_NEAR(bar.contentOffsetX * 2, 120 - size.cx, 1);
+    EXPECT_NEAR(bar.contentOffsetX * 2, client.right - size.cx, 1);
+    EXPECT_NEAR(bar.contentOffsetY * 2, client.bottom - size.cy, 1);
 }

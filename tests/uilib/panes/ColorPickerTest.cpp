@@ -118,7 +118,7 @@ TEST(ColorPicker, ByteConversionsRoundAndClampBothWays)
     {
         double unit;
         int byte;
-    } cases[] = {{-0.5, 0}, {0, 0}, {0.5, 128}, {0.998, 255}, {1, 255}, {1.5, 255}};
+    } cases[] = {{-0.5, 0}, {0, 0}, {0.5, 128}, {0.997, 254}, {0.999, 255}, {1, 255}, {1.5, 255}};
     for (const auto& c : cases)
         EXPECT_EQ(CVaroColorPickerCtrl::UnitToByte(c.unit), c.byte) << c.unit;
     EXPECT_DOUBLE_EQ(CVaroColorPickerCtrl::ByteToUnit(255), 1.0);
@@ -199,6 +199,7 @@ TEST(ColorPicker, CtrlDragOnTheFieldChangesOnlyTheSaturation)
     hosted.picker.SetHLS(0.25, 0.5, 0.5, TRUE);
     POINT start = {150, 20};
     ::ClientToScreen(hosted.picker.m_hWnd, &start);
+    hosted.host.SetForegroundWindow();
     testing_support::SendKey(VK_CONTROL);
     testing_support::MouseDown(start);
     testing_support::MoveMouse({start.x - 60, start.y + 40});
