@@ -36,6 +36,8 @@ public:
     };
 
     CVaroPopupMenu();
+    // A popup whose bar is of its own class (the calculator).
+    explicit CVaroPopupMenu(std::unique_ptr<CVaroPopupMenuBar> bar);
     ~CVaroPopupMenu() override;
 
     // Creates and shows the popup at a screen point ((-1, -1): just inside

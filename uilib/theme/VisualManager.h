@@ -34,7 +34,8 @@ class CVaroCalendarBar;
 struct CVaroCalendarColors;
 class CVaroAutoHideButton;
 class CVaroSpinButtonCtrl;
-class CVaroEditBrowseCtrl;
+class CVaroEdit;
+class CVaroCalculator;
 class CVaroAppBarWnd;
 class CVaroPlannerView;
 class CVaroAppointment;
@@ -206,9 +207,11 @@ public:
     virtual void OnFillAutoHideButtonBackground(HDC dc, RECT rect, CVaroAutoHideButton* button);
     virtual void OnDrawAutoHideButtonBorder(HDC dc, RECT bounds, RECT borderSize, CVaroAutoHideButton* button);
     virtual COLORREF GetAutoHideButtonTextColor(CVaroAutoHideButton* button);
-    virtual BOOL OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolbarButton* button, VaroButtonState state);
-    virtual BOOL OnDrawCalculatorDisplay(HDC dc, RECT rect, const std::string& text, BOOL memory);
-    virtual BOOL OnDrawBrowseButton(HDC dc, RECT rect, CVaroEditBrowseCtrl* edit, VaroButtonState state,
+    virtual BOOL OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolbarButton* button, VaroButtonState state, UINT command,
+                                        CVaroCalculator* calculator);
+    virtual BOOL OnDrawCalculatorDisplay(HDC dc, RECT rect, const std::string& text, BOOL memory,
+                                         CVaroCalculator* calculator);
+    virtual BOOL OnDrawBrowseButton(HDC dc, RECT rect, CVaroEdit* edit, VaroButtonState state,
                                     COLORREF& textColor);
     virtual void OnDrawSpinButtons(HDC dc, RECT rect, int state, BOOL horizontal, CVaroSpinButtonCtrl* spin);
     virtual void OnDrawAppBarBorder(HDC dc, CVaroAppBarWnd* bar, RECT border, RECT borderSize);

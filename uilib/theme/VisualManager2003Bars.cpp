@@ -7,6 +7,7 @@
 #include "commandbars/ToolBar.h"
 #include "docking/ControlBar.h"
 #include "frames/StatusBar.h"
+#include "panes/Calculator.h"
 #include "panes/Panes.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/GlobalData.h"

@@ -12,6 +12,7 @@
 #include "commandbars/ToolBar.h"
 #include "docking/ControlBar.h"
 #include "panes/OutlookBarPane.h"
+#include "panes/Calculator.h"
 #include "panes/Panes.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/GlobalData.h"
