@@ -24,29 +24,26 @@ BOOL CVaroExCheckList::IsCheckAllowed(int index) const
     return allowedFlags[index] != 0;
 }
 
-LRESULT CVaroExCheckList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+void CVaroExCheckList::OnItemInserted(int index)
 {
-    if (message == LB_RESETCONTENT)
-        allowedFlags.clear();
-    const LRESULT result = CCheckListBox::WindowProc(message, wParam, lParam);
-    switch (message) {
-    case LB_ADDSTRING:
-    case LB_INSERTSTRING:
-        if (result >= 0) {
-            const size_t index = static_cast<size_t>(result);
-            if (allowedFlags.size() < index)
-                allowedFlags.resize(index, 1);
-            allowedFlags.insert(allowedFlags.begin() + static_cast<std::ptrdiff_t>(index), 1);
-        }
-        break;
-    case LB_DELETESTRING:
-        if (result != LB_ERR && wParam < allowedFlags.size())
-            allowedFlags.erase(allowedFlags.begin() + static_cast<std::ptrdiff_t>(wParam));
-        break;
-    default:
-        break;
-    }
-    return result;
+    CCheckListBox::OnItemInserted(index);
+    // A new item's check is allowed; the flags after it move up with their items.
+    if (allowedFlags.size() < static_cast<size_t>(index))
+        allowedFlags.resize(static_cast<size_t>(index), 1);
+    allowedFlags.insert(allowedFlags.begin() + index, 1);
+}
+
+void CVaroExCheckList::OnItemDeleted(int index)
+{
+    CCheckListBox::OnItemDeleted(index);
+    if (index >= 0 && index < static_cast<int>(allowedFlags.size()))
+        allowedFlags.erase(allowedFlags.begin() + index);
+}
+
+void CVaroExCheckList::OnItemsReset()
+{
+    CCheckListBox::OnItemsReset();
+    allowedFlags.clear();
 }
 
 BOOL CVaroExCheckList::OnRefusedBox(POINT point) const

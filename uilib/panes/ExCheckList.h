@@ -20,7 +20,9 @@ protected:
     // A refused toggle: the system's default beep.
     virtual void OnCheckRefused() { MessageBeep(MB_OK); }
 
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnItemInserted(int index) override;
+    void OnItemDeleted(int index) override;
+    void OnItemsReset() override;
     void OnLButtonDown(UINT flags, CPoint point);
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnKeyDown(UINT key, UINT repeat, UINT flags);

@@ -34,22 +34,13 @@ int CVaroSpinButtonCtrl::GetState() const
     return state;
 }
 
-BOOL CVaroSpinButtonCtrl::InUpHalf(POINT point) const
+BOOL CVaroSpinButtonCtrl::InHalf(POINT point, BOOL upper) const
 {
-    RECT client;
-    GetClientRect(&client);
-    RECT up = client;
-    up.bottom = (client.top + client.bottom) / 2;
-    return PtInRect(&up, point);
-}
-
-BOOL CVaroSpinButtonCtrl::InDownHalf(POINT point) const
-{
-    RECT client;
-    GetClientRect(&client);
-    RECT down = client;
-    down.top = (client.top + client.bottom) / 2;
-    return PtInRect(&down, point);
+    RECT half;
+    GetClientRect(&half);
+    const int middle = (half.top + half.bottom) / 2;
+    (upper ? half.bottom : half.top) = middle;
+    return PtInRect(&half, point);
 }
 
 void CVaroSpinButtonCtrl::OnPaint()
@@ -73,16 +64,16 @@ void CVaroSpinButtonCtrl::OnDraw(HDC dc)
 
 void CVaroSpinButtonCtrl::OnLButtonDown(UINT, CPoint point)
 {
-    upPressed = InUpHalf(point);
-    downPressed = InDownHalf(point);
+    upPressed = InHalf(point, TRUE);
+    downPressed = InHalf(point, FALSE);
     Default();
 }
 
 void CVaroSpinButtonCtrl::OnMouseMove(UINT flags, CPoint point)
 {
     const BOOL wasUpHot = upHot, wasDownHot = downHot;
-    upHot = InUpHalf(point);
-    downHot = InDownHalf(point);
+    upHot = InHalf(point, TRUE);
+    downHot = InHalf(point, FALSE);
     if (flags & MK_LBUTTON) {
         upPressed = upHot;
         downPressed = downHot;

@@ -32,9 +32,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Which halves the client point lies in.
-    BOOL InUpHalf(POINT point) const;
-    BOOL InDownHalf(POINT point) const;
+    // TRUE when the client point lies in the upper (up button) or the lower half.
+    BOOL InHalf(POINT point, BOOL upper) const;
     void ClearLooks();
 
     BOOL upPressed = FALSE;

@@ -31,24 +31,30 @@ BOOL CCheckListBox::PreCreateWindow(CREATESTRUCTA& cs)
 LRESULT CCheckListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == LB_RESETCONTENT)
-        m_checks.clear();
+        OnItemsReset();
     const LRESULT result = CListBox::WindowProc(message, wParam, lParam);
-    switch (message) {
-    case LB_ADDSTRING:
-    case LB_INSERTSTRING:
-        if (result >= 0) {
-            const size_t index = std::min<size_t>(static_cast<size_t>(result), m_checks.size());
-            m_checks.insert(m_checks.begin() + static_cast<std::ptrdiff_t>(index), 0);
-        }
-        break;
-    case LB_DELETESTRING:
-        if (result != LB_ERR && wParam < m_checks.size())
-            m_checks.erase(m_checks.begin() + static_cast<std::ptrdiff_t>(wParam));
-        break;
-    default:
-        break;
-    }
+    if ((message == LB_ADDSTRING || message == LB_INSERTSTRING) && result >= 0)
+        OnItemInserted(static_cast<int>(result));
+    else if (message == LB_DELETESTRING && result != LB_ERR)
+        OnItemDeleted(static_cast<int>(wParam));
     return result;
+}
+
+void CCheckListBox::OnItemInserted(int nIndex)
+{
+    const size_t index = std::min<size_t>(static_cast<size_t>(nIndex), m_checks.size());
+    m_checks.insert(m_checks.begin() + static_cast<std::ptrdiff_t>(index), 0);
+}
+
+void CCheckListBox::OnItemDeleted(int nIndex)
+{
+    if (nIndex >= 0 && nIndex < static_cast<int>(m_checks.size()))
+        m_checks.erase(m_checks.begin() + nIndex);
+}
+
+void CCheckListBox::OnItemsReset()
+{
+    m_checks.clear();
 }
 
 void CCheckListBox::SetCheck(int nIndex, int nCheck)

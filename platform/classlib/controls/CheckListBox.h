@@ -28,6 +28,12 @@ public:
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
 
 protected:
+    // The items changed (after the list box's own handling): one inserted or
+    // deleted at the index, or all removed (before the list box's handling).
+    virtual void OnItemInserted(int nIndex);
+    virtual void OnItemDeleted(int nIndex);
+    virtual void OnItemsReset();
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
     void OnLButtonDown(UINT nFlags, CPoint point);

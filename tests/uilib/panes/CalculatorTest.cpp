@@ -58,9 +58,21 @@ struct Sequence
     const char* shown;
 };
 
+// Each sequence pressed on a fresh calculator shows its text.
+void ExpectShown(const std::vector<Sequence>& sequences)
+{
+    for (const Sequence& sequence : sequences) {
+        SCOPED_TRACE(sequence.keys);
+        CVaroCalculator calculator;
+        calculator.BuildKeys();
+        Press(calculator, sequence.keys);
+        EXPECT_EQ(calculator.GetDisplayText(), sequence.shown);
+    }
+}
+
 TEST(CalculatorTest, KeySequencesShowTheirResults)
 {
-    const Sequence sequences[] = {
+    ExpectShown({
         {"7 + 3 =", "10"},
         {"7 + 3 = =", "13"},
         {"1 0 - 3 = =", "4"},
@@ -84,33 +96,19 @@ TEST(CalculatorTest, KeySequencesShowTheirResults)
         {"9 CE", "0"},
         {"9 + 5 CE 1 =", "10"},
         {"9 + 5 C 1 =", "1"},
-    };
-    for (const Sequence& sequence : sequences) {
-        SCOPED_TRACE(sequence.keys);
-        CVaroCalculator calculator;
-        calculator.BuildKeys();
-        Press(calculator, sequence.keys);
-        EXPECT_EQ(calculator.GetDisplayText(), sequence.shown);
-    }
+    });
 }
 
 TEST(CalculatorTest, ErrorsStopEveryKeyButClearAndClearEntry)
 {
-    const Sequence errors[] = {
+    ExpectShown({
         {"1 / 0 =", "Error"},
         {"9 +/- Sqrt", "Error"},
         {"0 1/x", "Error"},
         {"1 / 0 = 5 + 3 =", "Error"},
         {"1 / 0 = C", "0"},
         {"1 / 0 = CE 7", "7"},
-    };
-    for (const Sequence& sequence : errors) {
-        SCOPED_TRACE(sequence.keys);
-        CVaroCalculator calculator;
-        calculator.BuildKeys();
-        Press(calculator, sequence.keys);
-        EXPECT_EQ(calculator.GetDisplayText(), sequence.shown);
-    }
+    });
 }
 
 TEST(CalculatorTest, TheDisplayRuleAndTheRuntimesOwnFormatting)

@@ -73,17 +73,6 @@ bool EndsWithChangeThenUpdate(const std::vector<Command>& commands, const CWnd& 
            changes.back() == Command{MAKEWPARAM(id, EN_UPDATE), handle};
 }
 
-void Type(const char* text)
-{
-    for (const char* c = text; *c; ++c) {
-        const SHORT key = VkKeyScanA(*c);
-        if (key & 0x100)
-            PressChord({VK_SHIFT, static_cast<WORD>(key & 0xFF)});
-        else
-            PressChord({static_cast<WORD>(key & 0xFF)});
-    }
-}
-
 void Click(POINT screen)
 {
     MouseDown(screen);

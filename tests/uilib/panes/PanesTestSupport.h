@@ -47,8 +47,6 @@ std::vector<Command> ChangeNotifications(const std::vector<Command>& commands);
 // posted with the edit's id and window.
 bool EndsWithChangeThenUpdate(const std::vector<Command>& commands, const CWnd& edit);
 
-// Types the text with real key presses.
-void Type(const char* text);
 void Click(POINT screen);
 void DoubleClick(POINT screen);
 POINT CentreOf(HWND window);
