@@ -389,7 +389,6 @@ protected:
     int m_menuShadowDepth = 6;
     BOOL m_menuFlatLook = FALSE;
     BOOL m_shadowHighlightedImage = FALSE;
-    BOOL m_modernLook = FALSE;
     BOOL m_embossDisabledImage = TRUE;
     BOOL m_fadeInactiveImage = FALSE;
     BOOL m_ditheredCheckedButtons = TRUE;
@@ -410,6 +409,7 @@ protected:
     int m_plannerContext[2] = {0, 0};
     int m_plannerDrawingMode = 0;
     BOOL m_autoDelete = FALSE;
+    BOOL m_modernLook = FALSE;
 
 private:
     // The tab shapes OnDrawTab draws; DrawTabLabel then joins an active tab
