@@ -12,8 +12,6 @@ IMPLEMENT_DYNAMIC(CVaroToolBox, CVaroTasksPane)
 IMPLEMENT_DYNAMIC(CVaroToolBoxEx, CVaroTasksPane)
 IMPLEMENT_DYNAMIC(CVaroCaptionBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroPropertySheet, CObject)
-IMPLEMENT_DYNAMIC(CVaroCalendarBar, CVaroControlBar)
-IMPLEMENT_DYNAMIC(CVaroColorBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroToolBoxPage, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroTasksPaneMiniFrameWnd, CVaroMiniFrameWnd)
 

@@ -72,11 +72,7 @@ public:
     BOOL flat = FALSE;
 };
 
-class CVaroPropertySheet : public CObject
-{
-    DECLARE_DYNAMIC(CVaroPropertySheet)
-};
-
+// The colours a look gives the month calendar.
 struct CVaroCalendarColors
 {
     COLORREF face = (COLORREF)-1;
@@ -86,17 +82,9 @@ struct CVaroCalendarColors
     COLORREF todayFrame = (COLORREF)-1;
 };
 
-class CVaroCalendarBar : public CVaroControlBar
+class CVaroPropertySheet : public CObject
 {
-    DECLARE_DYNAMIC(CVaroCalendarBar)
-};
-
-// The colour picker bar; with its palette flag it sits on the bar background.
-class CVaroColorBar : public CVaroControlBar
-{
-    DECLARE_DYNAMIC(CVaroColorBar)
-public:
-    BOOL paletteBackground = FALSE;
+    DECLARE_DYNAMIC(CVaroPropertySheet)
 };
 
 // A page of a tool box.

@@ -3,6 +3,8 @@
 #include "docking/ControlBar.h"
 #include "frames/StatusBar.h"
 #include "panes/Calculator.h"
+#include "panes/CalendarBar.h"
+#include "panes/ColorBar.h"
 #include "panes/Panes.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/GlobalData.h"

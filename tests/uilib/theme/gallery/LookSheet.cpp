@@ -17,6 +17,8 @@
 #include "panes/Calculator.h"
 #include "panes/CalculatorButton.h"
 #include "panes/Edit.h"
+#include "panes/Calendar.h"
+#include "panes/ColorButton.h"
 #include "panes/Panes.h"
 #include "panes/SpinButtonCtrl.h"
 #include "panes/ToolTipCtrl.h"
@@ -671,6 +673,48 @@ void DrawSmallControls(Sheet& sheet)
         });
 }
 
+void DrawPickers(Sheet& sheet)
+{
+    CVaroVisualManager* look = sheet.Look();
+    sheet.Heading("Colour and calendar pickers");
+    struct CellState
+    {
+        const char* name;
+        BOOL highlighted, marked, disabled;
+    };
+    for (const CellState& state : {CellState{"colour cell", FALSE, FALSE, FALSE}, CellState{"colour cell, hot", TRUE, FALSE, FALSE},
+                                   CellState{"colour cell, chosen", FALSE, TRUE, FALSE},
+                                   CellState{"colour cell, disabled", FALSE, FALSE, TRUE}})
+        sheet.Cell(state.name, [&](HDC dc, RECT area) {
+            CColorButton cell(RGB(0, 128, 255), FALSE, FALSE, nullptr, state.marked);
+            if (state.disabled)
+                cell.style |= VARO_TBBS_DISABLED;
+            cell.OnDraw(dc, Centered(area, 22, 22), nullptr, TRUE, FALSE, state.highlighted, TRUE, TRUE);
+        });
+    sheet.Cell("automatic cell", [&](HDC dc, RECT area) {
+        CColorButton cell(RGB(0, 0, 0), TRUE, FALSE, "Automatic", TRUE);
+        cell.OnDraw(dc, Centered(area, 120, 26), nullptr, TRUE, FALSE, FALSE, TRUE, TRUE);
+    });
+    sheet.Cell("other button, hot", [&](HDC dc, RECT area) {
+        CColorButton cell((COLORREF)-1, FALSE, TRUE, "More Colors...", FALSE);
+        cell.OnDraw(dc, Centered(area, 120, 24), nullptr, TRUE, FALSE, TRUE, TRUE, TRUE);
+    });
+    CVaroCalendarColors colors;
+    look->GetCalendarColors(nullptr, colors);
+    sheet.Cell("calendar caption", [&](HDC dc, RECT area) {
+        const RECT caption = Centered(area, 130, 20);
+        FillSolidRect(dc, caption, colors.face);
+        Label(dc, "June 2026", caption, colors.text);
+    });
+    sheet.Cell("calendar chosen day, today", [&](HDC dc, RECT area) {
+        const RECT chosen = Centered(area, 24, 18);
+        FillSolidRect(dc, {chosen.left - 30, chosen.top, chosen.right - 30, chosen.bottom}, colors.selectedFace);
+        Label(dc, "14", {chosen.left - 30, chosen.top, chosen.right - 30, chosen.bottom}, colors.selectedText);
+        Label(dc, "15", {chosen.left + 30, chosen.top, chosen.right + 30, chosen.bottom}, uiGlobals.colorWindowText);
+        FrameWithColor(dc, {chosen.left + 30, chosen.top, chosen.right + 30, chosen.bottom}, colors.todayFrame);
+    });
+}
+
 // The states a ribbon element is drawn in.
 struct RibbonState
 {
@@ -1171,6 +1215,7 @@ void DrawSections(Sheet& sheet, const char* title)
     DrawStatusBar(sheet);
     DrawSmallControls(sheet);
     DrawLibraryControls(sheet);
+    DrawPickers(sheet);
     DrawRibbon(sheet);
     DrawRibbonButtons(sheet);
     DrawFrames(sheet);
