@@ -14,7 +14,6 @@ namespace {
 
 const int kSectorsPerStep = 10;
 const int kMaxIndexMarks = 98;
-const long kRenderedHeaderBytes = 48;
 const DWORD kBusyPollMs = 100;
 
 struct FileCloser

@@ -52,6 +52,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A rendered track file: a header, then the samples the disc gets.
+    static constexpr long kRenderedHeaderBytes = 48;
+
     void FillSpeeds();
     cdengine::Owned<cdengine::IDevice> GetDevice(int nIndex) const;
     CTrackEntry NewEntry(int32_t nPause, const int32_t* pIndexMarks);
