@@ -6,7 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "CoreResource.h"
+#include "DeviceSettings.h"
+#include "DialogInput.h"
+#include "MarkerLists.h"
 #include "RecordingWindowResource.h"
+#include "TestDrivers.h"
 #include "TestSupport.h"
 #include "classlib/com/ComBSTR.h"
 #include "ViewFixture.h"
@@ -137,6 +142,58 @@ TEST_F(EditingTest, UndoAndRedoTakeTheChosenNumberOfStepsOnce)
     EXPECT_FALSE(m_window.State(ID_EDIT_UNDO).enabled);
     m_window.Command(ID_EDIT_REDO);
     EXPECT_EQ(LengthOf(m_window.Doc()->m_pAudio), 900);
+}
+
+// Sound > Record on a recording of the plain test driver's format: the kept
+// take goes in at the cursor as one step "&Record", its two markers become
+// "Label 1" and "Label 2"; Undo takes all of it back.
+TEST_F(EditingTest, RecordInsertsTheKeptTakeAtTheCursorWithItsMarkersAsLabels)
+{
+    using namespace dialog_input;
+    WriteDeviceSettings(true, CLSID_TestPlainInputDriver, 0);
+    m_window.SetCursor(300);
+    const auto inPage = [](DialogSteps::Step step) { return InChildWith(IDC_RECORD_STATE, step); };
+    DialogSteps steps("Recording", {inPage(WaitForText(IDC_RECORD_STATE, "Paused")), Press('R'),
+                                    inPage(WaitForText(IDC_RECORD_STATE, "Recording")), Pause(300),
+                                    inPage(Click(IDC_RECORD_MARKER)), Pause(300), inPage(Click(IDC_RECORD_MARKER)),
+                                    Pause(300), Press('S'), inPage(WaitForText(IDC_RECORD_STATE, "Paused")),
+                                    Click(IDOK)});
+    m_window.Command(ID_SOUND_RECORD);
+    WriteDeviceSettings(true, DefaultDriverClass(true), 0);
+    ASSERT_TRUE(steps.Finished());
+
+    const std::vector<float> samples = Samples();
+    const int64_t nTake = int64_t(samples.size() / 2) - 1000;
+    ASSERT_GT(nTake, 0);
+    EXPECT_EQ(std::vector<float>(samples.begin(), samples.begin() + 600), RampSamples(0, 300, 2));
+    EXPECT_EQ(std::vector<float>(samples.begin() + 600, samples.begin() + 600 + 2 * nTake),
+              std::vector<float>(size_t(2 * nTake), kPlainInputLevel));
+    EXPECT_EQ(std::vector<float>(samples.begin() + 600 + 2 * nTake, samples.end()), RampSamples(300, 1000, 2));
+    const std::vector<marker_lists::Label> labels = marker_lists::Labels(m_window.Doc()->m_pAudio);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].name, "Label 1");
+    EXPECT_EQ(labels[1].name, "Label 2");
+    EXPECT_GT(labels[0].position, 300);
+    EXPECT_GT(labels[1].position, labels[0].position);
+    EXPECT_LE(labels[1].position, 300 + nTake);
+    EXPECT_EQ(UndoNames(m_window.Doc()), std::vector<std::string>{"&Record"});
+
+    m_window.Command(ID_EDIT_UNDO);
+    EXPECT_EQ(Samples(), RampSamples(0, 1000, 2));
+    EXPECT_TRUE(marker_lists::Labels(m_window.Doc()->m_pAudio).empty());
+}
+
+TEST_F(EditingTest, DiscardedRecordingLeavesTheRecordingAsItWas)
+{
+    using namespace dialog_input;
+    WriteDeviceSettings(true, CLSID_TestPlainInputDriver, 0);
+    DialogSteps steps("Recording", {Press('R'), Pause(500),
+                                    Click(IDCANCEL)});
+    m_window.Command(ID_SOUND_RECORD);
+    WriteDeviceSettings(true, DefaultDriverClass(true), 0);
+    ASSERT_TRUE(steps.Finished());
+    EXPECT_EQ(Samples(), RampSamples(0, 1000, 2));
+    EXPECT_TRUE(UndoNames(m_window.Doc()).empty());
 }
 
 TEST_F(EditingTest, EditsAreOfferedAsTheSelectionAllows)

@@ -1,0 +1,68 @@
+#include "RecordingConsole.h"
+
+namespace scenario {
+
+namespace {
+
+const int kRecordState = 1187;
+const int kTimerButton = 1165;
+const int kTimerStartNow = 1172;
+const int kTimerStopAfterLength = 1178;
+const int kTimerMinutes = 1181;
+const int kTimerSeconds = 1182;
+
+// Replaces an edit control's text as a user does.
+void TypeInto(HWND hEdit, const std::string& text)
+{
+    ClickWindow(hEdit);
+    PressKeys({VK_END});
+    PressKeys({VK_SHIFT, VK_HOME});
+    TypeText(text);
+}
+
+} // namespace
+
+HWND OpenRecordingConsole(const RunningProgram& program)
+{
+    PressKeys({VK_CONTROL, 'R'});
+    HWND hFormat = program.WaitForWindow("Choose Sample Format", 20000);
+    if (!hFormat)
+        return nullptr;
+    ClickWindow(GetDlgItem(hFormat, IDOK));
+    return program.WaitForWindow("Recording", 20000);
+}
+
+HWND RecordingPageOf(HWND hConsole)
+{
+    for (HWND hChild = GetWindow(hConsole, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT))
+        if (GetDlgItem(hChild, kRecordState))
+            return hChild;
+    return nullptr;
+}
+
+bool WaitForRecordingState(HWND hPage, const std::string& state, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (ControlText(hPage, kRecordState) != state) {
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+bool ArmTimerRecord(const RunningProgram& program, HWND hPage, int seconds)
+{
+    ClickWindow(GetDlgItem(hPage, kTimerButton));
+    HWND hTimer = program.WaitForWindow("Timer Record", 10000);
+    if (!hTimer)
+        return false;
+    ClickWindow(GetDlgItem(hTimer, kTimerStartNow));
+    ClickWindow(GetDlgItem(hTimer, kTimerStopAfterLength));
+    TypeInto(GetDlgItem(hTimer, kTimerMinutes), std::to_string(seconds / 60));
+    TypeInto(GetDlgItem(hTimer, kTimerSeconds), std::to_string(seconds % 60));
+    ClickWindow(GetDlgItem(hTimer, IDOK));
+    return program.WaitUntilGone("Timer Record", 10000);
+}
+
+} // namespace scenario
