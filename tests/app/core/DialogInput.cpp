@@ -116,14 +116,20 @@ DialogSteps::Step InChildWith(int nControlID, DialogSteps::Step step)
 
 DialogSteps::Step ChooseEntry(int nID, int index)
 {
-    return [nID, index](HWND hDlg) {
+    // The keys arrive through the input queue later: the step is done once
+    // the combo box shows the entry.
+    return [nID, index, pressed = false](HWND hDlg) mutable {
         if (!hDlg)
             return false;
-        SetFocus(GetDlgItem(hDlg, nID));
-        PressKey(VK_HOME);
-        for (int i = 0; i < index; ++i)
-            PressKey(VK_DOWN);
-        return true;
+        const HWND hCombo = GetDlgItem(hDlg, nID);
+        if (!pressed) {
+            SetFocus(hCombo);
+            PressKey(VK_HOME);
+            for (int i = 0; i < index; ++i)
+                PressKey(VK_DOWN);
+            pressed = true;
+        }
+        return SendMessageA(hCombo, CB_GETCURSEL, 0, 0) == index;
     };
 }
 

@@ -53,6 +53,7 @@ TEST(PulseRecordingScenario, RecordsWhatPlaysIntoTheSink)
     restoration::Audio source;
     ASSERT_TRUE(restoration::ReadWav(scratch.path("source.wav"), source));
 
+    const scenario::UnfilteredRecording settings;
     scenario::RunningProgram program;
     ASSERT_TRUE(program.Started());
     HWND hMain = program.WaitForMainWindow(60000);
@@ -80,8 +81,7 @@ TEST(PulseRecordingScenario, RecordsWhatPlaysIntoTheSink)
     ASSERT_TRUE(program.SaveAs(scratch.path("take.wav"), 'W'));
     ASSERT_TRUE(scenario::ReadWhenWritten("sox -q " + scratch.unixPath("take.wav") + " -e float -b 32 " +
                                           scratch.unixPath("take.float.wav")));
-    PostMessageA(hMain, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.WaitForExit(30000), 0u);
+    EXPECT_EQ(scenario::CloseAlongWithTheWizard(program, hMain), 0u);
 
     restoration::Audio take;
     ASSERT_TRUE(restoration::ReadWav(scratch.path("take.float.wav"), take));

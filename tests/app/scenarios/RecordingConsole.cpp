@@ -20,15 +20,25 @@ void TypeInto(HWND hEdit, const std::string& text)
     TypeText(text);
 }
 
+const char kRecordingKey[] = "Software\\V-EKO\\Tarnwick 5\\Recording";
+
 } // namespace
+
+UnfilteredRecording::UnfilteredRecording()
+{
+    const DWORD off = 0;
+    for (const char* name : {"CorrectDC", "RIAA"})
+        RegSetKeyValueA(HKEY_CURRENT_USER, kRecordingKey, name, REG_DWORD, &off, sizeof off);
+}
+
+UnfilteredRecording::~UnfilteredRecording()
+{
+    RegDeleteTreeA(HKEY_CURRENT_USER, kRecordingKey);
+}
 
 HWND OpenRecordingConsole(const RunningProgram& program)
 {
     PressKeys({VK_CONTROL, 'R'});
-    HWND hFormat = program.WaitForWindow("Choose Sample Format", 20000);
-    if (!hFormat)
-        return nullptr;
-    ClickWindow(GetDlgItem(hFormat, IDOK));
     return program.WaitForWindow("Recording", 20000);
 }
 
@@ -63,6 +73,15 @@ bool ArmTimerRecord(const RunningProgram& program, HWND hPage, int seconds)
     TypeInto(GetDlgItem(hTimer, kTimerSeconds), std::to_string(seconds % 60));
     ClickWindow(GetDlgItem(hTimer, IDOK));
     return program.WaitUntilGone("Timer Record", 10000);
+}
+
+DWORD CloseAlongWithTheWizard(RunningProgram& program, HWND hMain)
+{
+    const int kMessageText = 0xFFFF;
+    PostMessageA(hMain, WM_CLOSE, 0, 0);
+    if (HWND hQuestion = program.WaitForWindowWithControl(kMessageText, 10000))
+        ClickWindow(GetDlgItem(hQuestion, IDYES));
+    return program.WaitForExit(30000);
 }
 
 } // namespace scenario

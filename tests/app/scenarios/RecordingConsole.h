@@ -1,6 +1,6 @@
 // The Recording Console as a user reaches it in the running program: Sound >
-// Record on a new, empty recording (the sample format chosen with OK), its
-// state caption, and Timer Record armed for a length.
+// Record on a new recording (44.1 kHz stereo), its state caption, and Timer
+// Record armed for a length.
 #pragma once
 
 #include <windows.h>
@@ -11,8 +11,19 @@
 
 namespace scenario {
 
-// Ctrl+R in the active empty recording, OK in "Choose Sample Format": the
-// console, or null when it does not show in time.
+// The console's DC correction and phono de-emphasis switched off in the
+// stored settings while the object lives, so that a take holds what came in.
+class UnfilteredRecording
+{
+public:
+    UnfilteredRecording();
+    ~UnfilteredRecording();
+    UnfilteredRecording(const UnfilteredRecording&) = delete;
+    UnfilteredRecording& operator=(const UnfilteredRecording&) = delete;
+};
+
+// Ctrl+R in the active recording: the console, or null when it does not
+// show in time.
 HWND OpenRecordingConsole(const RunningProgram& program);
 // The recording page inside the console.
 HWND RecordingPageOf(HWND hConsole);
@@ -21,5 +32,10 @@ bool WaitForRecordingState(HWND hPage, const std::string& state, DWORD timeoutMs
 // Timer Record: "Immediately", stop after the seconds, "Start Timer Record".
 // True once the timer dialog has closed.
 bool ArmTimerRecord(const RunningProgram& program, HWND hPage, int seconds);
+
+// Closes the main window; the Cleaning Wizard that the program opened at
+// start asks whether to lose its changes, answered with Yes. The program's
+// exit code, or 99 when it did not end in time.
+DWORD CloseAlongWithTheWizard(RunningProgram& program, HWND hMain);
 
 } // namespace scenario

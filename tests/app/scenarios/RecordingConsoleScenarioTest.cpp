@@ -17,8 +17,6 @@ namespace {
 
 using scenario::PressKeys;
 
-const char kRecordingKey[] = "Software\\V-EKO\\Tarnwick 5\\Recording";
-
 // Where the first frames of the take lie in the source (it repeats), or -1.
 long long FindInSource(const restoration::Audio& source, const restoration::Audio& take)
 {
@@ -61,14 +59,6 @@ protected:
                                   " synth 4 whitenoise vol 0.5"),
                   0);
         ASSERT_TRUE(restoration::ReadWav(m_scratch.path("source.wav"), m_source));
-        HKEY hKey = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kRecordingKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &hKey,
-                                  nullptr),
-                  ERROR_SUCCESS);
-        const DWORD off = 0;
-        RegSetValueExA(hKey, "CorrectDC", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&off), sizeof off);
-        RegSetValueExA(hKey, "RIAA", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&off), sizeof off);
-        RegCloseKey(hKey);
         SetEnvironmentVariableA("TARNWICK_NULL_INPUT", m_scratch.path("source.wav").c_str());
         SetEnvironmentVariableA("TARNWICK_NULL_INPUT_SPEED", "4");
 
@@ -84,7 +74,6 @@ protected:
     {
         SetEnvironmentVariableA("TARNWICK_NULL_INPUT", nullptr);
         SetEnvironmentVariableA("TARNWICK_NULL_INPUT_SPEED", nullptr);
-        RegDeleteKeyA(HKEY_CURRENT_USER, kRecordingKey);
     }
 
     // Saves the recording and reads it back.
@@ -96,13 +85,10 @@ protected:
                restoration::ReadWav(m_scratch.path("take.float.wav"), take);
     }
 
-    void Close()
-    {
-        PostMessageA(m_hMain, WM_CLOSE, 0, 0);
-        EXPECT_EQ(m_program->WaitForExit(30000), 0u);
-    }
+    void Close() { EXPECT_EQ(scenario::CloseAlongWithTheWizard(*m_program, m_hMain), 0u); }
 
     unix_tools::ScratchFolder m_scratch;
+    scenario::UnfilteredRecording m_settings;
     restoration::Audio m_source;
     std::unique_ptr<scenario::RunningProgram> m_program;
     HWND m_hMain = nullptr;

@@ -69,6 +69,19 @@ int IndexOf(const std::vector<std::string>& items, const std::string& item)
     return -1;
 }
 
+// Chooses the entry with the name from the combo box's items when the step
+// first sees the dialog.
+DialogSteps::Step ChooseNamed(int nID, std::string name)
+{
+    return [nID, name, choose = DialogSteps::Step()](HWND hDlg) mutable {
+        if (!hDlg)
+            return false;
+        if (!choose)
+            choose = ChooseEntry(nID, IndexOf(Items(hDlg, nID), name));
+        return choose(hDlg);
+    };
+}
+
 class DeviceDlgTest : public testing::Test
 {
 protected:
@@ -97,18 +110,15 @@ protected:
 TEST_F(DeviceDlgTest, ListsTheDevicesOfEveryDriverAndStoresTheChoice)
 {
     std::vector<std::string> recording, playback;
-    int chosen = -1;
     CDeviceDlg dialog;
     DialogSteps steps(kCaption, {[&](HWND hDlg) {
                                      if (!hDlg)
                                          return false;
                                      recording = Items(hDlg, IDC_RECORDING_DEVICE);
                                      playback = Items(hDlg, IDC_PLAYBACK_DEVICE);
-                                     chosen = IndexOf(recording, "Test Device 2");
                                      return true;
                                  },
-                                 [&](HWND hDlg) { return ChooseEntry(IDC_RECORDING_DEVICE, chosen)(hDlg); },
-                                 Click(IDOK)});
+                                 ChooseNamed(IDC_RECORDING_DEVICE, "Test Device 2"), Click(IDOK)});
     ASSERT_EQ(dialog.DoModal(), IDOK);
     ASSERT_GE(recording.size(), 4u);
     const std::vector<std::string> tail(recording.end() - 3, recording.end());
@@ -135,26 +145,17 @@ TEST_F(DeviceDlgTest, OffersTheSettingsOfADriverThatHasThem)
     bool plainEnabled = true, dualEnabled = false;
     int boxes = 0;
     std::vector<std::string> texts;
-    std::vector<std::string> recording;
     CDeviceDlg dialog;
-    DialogSteps steps(kCaption,
-                      {[&](HWND hDlg) {
-                           recording = hDlg ? Items(hDlg, IDC_RECORDING_DEVICE) : recording;
-                           return hDlg != nullptr;
-                       },
-                       [&](HWND hDlg) {
-                           return ChooseEntry(IDC_RECORDING_DEVICE, IndexOf(recording, "Test Plain Input 1"))(hDlg);
-                       },
-                       [&](HWND hDlg) {
-                           plainEnabled = IsWindowEnabled(GetDlgItem(hDlg, IDC_RECORDING_DEVICE_SETTINGS)) != FALSE;
-                           return true;
-                       },
-                       [&](HWND hDlg) { return ChooseEntry(IDC_RECORDING_DEVICE, IndexOf(recording, "Test Device 2"))(hDlg); },
-                       [&](HWND hDlg) {
-                           dualEnabled = IsWindowEnabled(GetDlgItem(hDlg, IDC_RECORDING_DEVICE_SETTINGS)) != FALSE;
-                           return true;
-                       },
-                       Click(IDC_RECORDING_DEVICE_SETTINGS), CloseMessageBox(boxes, &texts), Click(IDCANCEL)});
+    const auto settingsEnabled = [](bool& enabled) {
+        return [&enabled](HWND hDlg) {
+            enabled = IsWindowEnabled(GetDlgItem(hDlg, IDC_RECORDING_DEVICE_SETTINGS)) != FALSE;
+            return true;
+        };
+    };
+    DialogSteps steps(kCaption, {ChooseNamed(IDC_RECORDING_DEVICE, "Test Plain Input 1"), settingsEnabled(plainEnabled),
+                                 ChooseNamed(IDC_RECORDING_DEVICE, "Test Device 2"), settingsEnabled(dualEnabled),
+                                 Click(IDC_RECORDING_DEVICE_SETTINGS), CloseMessageBox(boxes, &texts),
+                                 Click(IDCANCEL)});
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_FALSE(plainEnabled);
     EXPECT_TRUE(dualEnabled);

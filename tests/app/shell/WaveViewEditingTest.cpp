@@ -10,6 +10,7 @@
 #include "DeviceSettings.h"
 #include "DialogInput.h"
 #include "MarkerLists.h"
+#include "OwnedKey.h"
 #include "RecordingWindowResource.h"
 #include "TestDrivers.h"
 #include "TestSupport.h"
@@ -146,10 +147,14 @@ TEST_F(EditingTest, UndoAndRedoTakeTheChosenNumberOfStepsOnce)
 
 // Sound > Record on a recording of the plain test driver's format: the kept
 // take goes in at the cursor as one step "&Record", its two markers become
-// "Label 1" and "Label 2"; Undo takes all of it back.
+// "Label 1" and "Label 2"; Undo takes all of it back. DC correction is off,
+// as it would take the driver's constant level away.
 TEST_F(EditingTest, RecordInsertsTheKeptTakeAtTheCursorWithItsMarkersAsLabels)
 {
     using namespace dialog_input;
+    testing_support::OwnedKey settings("Software\\V-EKO\\Tarnwick 5\\Recording");
+    const DWORD off = 0;
+    ASSERT_TRUE(settings.Set("", "CorrectDC", &off, sizeof off, REG_DWORD));
     WriteDeviceSettings(true, CLSID_TestPlainInputDriver, 0);
     m_window.SetCursor(300);
     const auto inPage = [](DialogSteps::Step step) { return InChildWith(IDC_RECORD_STATE, step); };

@@ -486,4 +486,33 @@ TEST(TimerRecordDlg, OffersTheDefaultsOnFirstUseAndHandsTheLimitsOver)
     EXPECT_EQ(state.startMode, RecordState::StartOnSignal);
 }
 
+// Each radio button reaches the recording state, also those of the stop
+// group that follow the group's edit boxes.
+TEST(TimerRecordDlg, HandsOverTheModesChosenWithTheMouse)
+{
+    TheTestApp();
+    OwnedKey timer(std::string(kTestProfileKey) + "\\TimerRec");
+    struct Case
+    {
+        int nStartButton, nStopButton;
+        RecordState::StartMode startMode;
+        RecordState::StopMode stopMode;
+    };
+    for (const Case& c : {Case{IDC_TIMER_START_NOW, IDC_TIMER_STOP_AFTER_LENGTH, RecordState::StartNone,
+                               RecordState::StopAfterLength},
+                          Case{IDC_TIMER_START_ON_SIGNAL, IDC_TIMER_STOP_NEVER, RecordState::StartOnSignal,
+                               RecordState::StopNone},
+                          Case{IDC_TIMER_START_NOW, IDC_TIMER_STOP_ON_SILENCE, RecordState::StartNone,
+                               RecordState::StopOnSilence}}) {
+        RecordState state;
+        state.sampleRate = kRate;
+        state.startMode = RecordState::StartAtTime;
+        CTimerRecordDlg dialog(state);
+        DialogSteps steps(kTimerCaption, {Click(c.nStartButton), Click(c.nStopButton), Click(IDOK)});
+        ASSERT_EQ(dialog.DoModal(), IDOK) << c.nStopButton;
+        EXPECT_EQ(state.startMode, c.startMode) << c.nStopButton;
+        EXPECT_EQ(state.stopMode, c.stopMode) << c.nStopButton;
+    }
+}
+
 } // namespace record_test
