@@ -233,10 +233,14 @@ start_test_displays() {
         WINEPREFIX=$(test_prefix "$n") start_wineserver || return 1
     done
     # Each copy has CD drives of its own, so that programs burning side by
-    # side never share a disc.
-    local pids=() pid
-    for n in $(seq 1 $((count - 1))); do
-        WINEPREFIX=$(test_prefix "$n") cd_drives_dir=$(test_prefix "$n")/cd-drives make_cd_drives &
+    # side never share a disc. Listing them also starts each prefix's own
+    # processes (its desktop on its display) here, outside the tests: a test
+    # whose program started them would wait for them to end.
+    local pids=() pid drives
+    for n in $(seq 0 $((count - 1))); do
+        drives=$cd_drives_dir
+        [ "$n" -eq 0 ] || drives=$(test_prefix "$n")/cd-drives
+        DISPLAY=${displays[$n]} WINEPREFIX=$(test_prefix "$n") cd_drives_dir=$drives make_cd_drives &
         pids+=($!)
     done
     for pid in "${pids[@]}"; do
