@@ -254,6 +254,10 @@
 #define IDS_TOO_MANY_CHANNELS           389
 #define IDS_CLIPPING                    504
 #define IDS_NO_INPUT_LINES              528
+// The captions of the recording page's switches.
+#define IDS_SWITCH_CORRECT_DC           536
+#define IDS_SWITCH_RIAA                 537
+#define IDS_SWITCH_MONITOR              538
 // The timer recording dialog's controls.
 #define IDC_TIMER_START_NOW             1172
 #define IDC_TIMER_START_ON_SIGNAL       1175

@@ -149,6 +149,11 @@ BOOL CRecordPage::OnInitDialog()
     m_state.positionMeter = ControlOf<IAnalyzer>(&m_positionDisplay, IID_IAnalyzer);
     m_state.levelMeter = ControlOf<IAnalyzer>(&m_levelMeter, IID_IAnalyzer);
     LoadSettings();
+    for (auto [nID, nIDCaption] : {std::pair{IDC_RECORD_CORRECT_DC, IDS_SWITCH_CORRECT_DC},
+                                   std::pair{IDC_RECORD_RIAA, IDS_SWITCH_RIAA},
+                                   std::pair{IDC_RECORD_MONITOR, IDS_SWITCH_MONITOR}})
+        if (auto control = ControlOf<ISwitchButton>(GetDlgItem(nID), IID_ISwitchButton))
+            control->put_Caption(CComBSTR(PageText(nIDCaption)));
     SetSwitch(IDC_RECORD_MONITOR, m_state.monitor);
     SetSwitch(IDC_RECORD_CORRECT_DC, m_state.correctDC);
     SetSwitch(IDC_RECORD_RIAA, m_state.riaa);
