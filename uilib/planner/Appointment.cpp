@@ -379,8 +379,7 @@ void CVaroAppointment::Serialize(CArchive& ar)
                 ar.WriteObject(m_recurrence);
         }
         ar.WriteCount(m_images.GetCount());
-        for (POSITION pos = m_images.GetHeadPosition(); pos;)
-            ar << static_cast<LONG>(m_images.GetNext(pos));
+        WriteImageIndices(ar, m_images);
         return;
     }
 
@@ -399,14 +398,8 @@ void CVaroAppointment::Serialize(CArchive& ar)
         else
             recurrence = planner::ReadOwned<CVaroRecurrence>(ar, RUNTIME_CLASS(CVaroRecurrence), true);
     }
-    DWORD_PTR imageCount = ar.ReadCount();
-    planner::CheckCount(ar, imageCount, maxArchivedImages, sizeof(LONG));
     CVaroImageList images;
-    for (DWORD_PTR i = 0; i < imageCount; ++i) {
-        LONG index = 0;
-        ar >> index;
-        images.AddTail(index);
-    }
+    ReadImageIndices(ar, ar.ReadCount(), images);
 
     ResetForLoad();
     m_start = start;

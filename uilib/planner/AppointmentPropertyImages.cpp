@@ -25,6 +25,22 @@ bool SameImageIndices(const CVaroImageList& first, const CVaroImageList& second)
     return true;
 }
 
+void WriteImageIndices(CArchive& ar, const CVaroImageList& images)
+{
+    for (POSITION pos = images.GetHeadPosition(); pos;)
+        ar << static_cast<LONG>(images.GetNext(pos));
+}
+
+void ReadImageIndices(CArchive& ar, ULONGLONG count, CVaroImageList& images)
+{
+    planner::CheckCount(ar, count, maxArchivedImages, sizeof(LONG));
+    for (ULONGLONG i = 0; i < count; ++i) {
+        LONG index = 0;
+        ar >> index;
+        images.AddTail(index);
+    }
+}
+
 CVaroAppointmentPropertyImages::CVaroAppointmentPropertyImages(const CVaroImageList& images)
 {
     CopyImageIndices(m_images, images);
@@ -48,18 +64,12 @@ void CVaroAppointmentPropertyImages::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << static_cast<DWORD>(m_images.GetCount());
-        for (POSITION pos = m_images.GetHeadPosition(); pos;)
-            ar << static_cast<LONG>(m_images.GetNext(pos));
+        WriteImageIndices(ar, m_images);
         return;
     }
     DWORD count = 0;
     ar >> count;
-    planner::CheckCount(ar, count, maxArchivedImages, sizeof(LONG));
     CVaroImageList images;
-    for (DWORD i = 0; i < count; ++i) {
-        LONG index = 0;
-        ar >> index;
-        images.AddTail(index);
-    }
+    ReadImageIndices(ar, count, images);
     CopyImageIndices(m_images, images);
 }

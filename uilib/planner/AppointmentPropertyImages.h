@@ -3,11 +3,17 @@
 #include "classlib/core/List.h"
 #include "planner/AppointmentProperty.h"
 
+class CArchive;
+
 using CVaroImageList = CList<int, int>;
 
 // Replaces the destination's indices with the source's.
 void CopyImageIndices(CVaroImageList& destination, const CVaroImageList& source);
 bool SameImageIndices(const CVaroImageList& first, const CVaroImageList& second);
+// Writes the indices (32 bits each); reads count indices into the list
+// after checking the count against the limit and the bytes left.
+void WriteImageIndices(CArchive& ar, const CVaroImageList& images);
+void ReadImageIndices(CArchive& ar, ULONGLONG count, CVaroImageList& images);
 
 class CVaroAppointmentPropertyImages : public CVaroAppointmentProperty
 {

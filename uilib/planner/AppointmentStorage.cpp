@@ -231,9 +231,8 @@ BOOL CVaroAppointmentStorage::RemoveAllRecurrences()
     return TRUE;
 }
 
-BOOL CVaroAppointmentStorage::RemoveAll()
+void CVaroAppointmentStorage::ForEachDay(const std::function<void(DayList&)>& visit) const
 {
-    RemoveAllRecurrences();
     for (POSITION yearPos = m_years.GetStartPosition(); yearPos;) {
         int year;
         DayMap* days;
@@ -242,10 +241,23 @@ BOOL CVaroAppointmentStorage::RemoveAll()
             int day;
             DayList* list;
             days->GetNextAssoc(dayPos, day, list);
-            for (POSITION pos = list->GetHeadPosition(); pos;)
-                Release(list->GetNext(pos));
-            delete list;
+            visit(*list);
         }
+    }
+}
+
+BOOL CVaroAppointmentStorage::RemoveAll()
+{
+    RemoveAllRecurrences();
+    ForEachDay([this](DayList& list) {
+        for (POSITION pos = list.GetHeadPosition(); pos;)
+            Release(list.GetNext(pos));
+        delete &list;
+    });
+    for (POSITION pos = m_years.GetStartPosition(); pos;) {
+        int year;
+        DayMap* days;
+        m_years.GetNextAssoc(pos, year, days);
         delete days;
     }
     m_years.RemoveAll();
@@ -290,18 +302,10 @@ void CVaroAppointmentStorage::Query(CVaroAppointmentArray& result, const COleDat
 
 void CVaroAppointmentStorage::GetAll(CVaroAppointmentArray& result)
 {
-    for (POSITION yearPos = m_years.GetStartPosition(); yearPos;) {
-        int year;
-        DayMap* days;
-        m_years.GetNextAssoc(yearPos, year, days);
-        for (POSITION dayPos = days->GetStartPosition(); dayPos;) {
-            int day;
-            DayList* list;
-            days->GetNextAssoc(dayPos, day, list);
-            for (POSITION pos = list->GetHeadPosition(); pos;)
-                result.Add(list->GetNext(pos));
-        }
-    }
+    ForEachDay([&result](DayList& list) {
+        for (POSITION pos = list.GetHeadPosition(); pos;)
+            result.Add(list.GetNext(pos));
+    });
     for (POSITION pos = m_series.GetStartPosition(); pos;) {
         DWORD id;
         CVaroAppointment* series;

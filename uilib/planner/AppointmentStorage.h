@@ -6,6 +6,8 @@
 #include "classlib/core/List.h"
 #include "planner/AppointmentBaseStorage.h"
 
+#include <functional>
+
 class CVaroAppointmentStorage : public CVaroAppointmentBaseStorage
 {
     DECLARE_DYNCREATE(CVaroAppointmentStorage)
@@ -42,6 +44,8 @@ private:
     using SeriesMap = CMap<DWORD, DWORD, CVaroAppointment*, CVaroAppointment*>;
 
     DayList* FindDay(const COleDateTime& date) const;
+    // Calls visit with every day list, in the maps' order.
+    void ForEachDay(const std::function<void(DayList&)>& visit) const;
     void Release(CVaroAppointment* appointment) const;
     // Records the clone's values in its series' recurrence.
     bool RecordOccurrence(CVaroAppointment* clone, BOOL deleted) const;

@@ -3,6 +3,8 @@
 #include "classlib/files/Archive.h"
 #include "classlib/files/MemFile.h"
 #include "planner/Appointment.h"
+#include "planner/Recurrence.h"
+#include "planner/RecurrenceRuleDaily.h"
 
 #include <functional>
 #include <vector>
@@ -55,4 +57,21 @@ inline CVaroAppointment* NewAppointment(const COleDateTime& start, const COleDat
     appointment->SetInterval(start, finish);
     appointment->SetDescription(description);
     return appointment;
+}
+
+// A daily series with the given times of day.
+inline CVaroAppointment* NewDailySeries(DWORD id, const char* description, const COleDateTime& start,
+                                        const COleDateTimeSpan& timeStart, const COleDateTimeSpan& timeFinish)
+{
+    CVaroRecurrenceRuleDaily rule;
+    rule.SetDateStart(start);
+    rule.SetTimeStart(timeStart);
+    rule.SetTimeFinish(timeFinish);
+    auto* recurrence = new CVaroRecurrence;
+    recurrence->SetRule(&rule);
+    auto* series = new CVaroAppointment;
+    series->SetDescription(description);
+    series->SetRecurrence(recurrence);
+    series->SetRecurrenceID(id);
+    return series;
 }

@@ -176,19 +176,10 @@ TEST(RecurrenceRules, RegistryTakesOnlyRuleClasses)
 namespace {
 
 // A daily series 14:00-15:30 from Monday 6 May 2024.
-std::unique_ptr<CVaroAppointment> DailySeries(int finishHour = 15, int finishMinute = 30)
+std::unique_ptr<CVaroAppointment> DailySeries()
 {
-    CVaroRecurrenceRuleDaily rule;
-    rule.SetDateStart(Date(2024, 5, 6));
-    rule.SetTimeStart(COleDateTimeSpan(0, 14, 0, 0));
-    rule.SetTimeFinish(COleDateTimeSpan(0, finishHour, finishMinute, 0));
-    auto* recurrence = new CVaroRecurrence;
-    recurrence->SetRule(&rule);
-    auto series = std::make_unique<CVaroAppointment>();
-    series->SetDescription("Walk");
-    series->SetRecurrence(recurrence);
-    series->SetRecurrenceID(9);
-    return series;
+    return std::unique_ptr<CVaroAppointment>(NewDailySeries(9, "Walk", Date(2024, 5, 6), COleDateTimeSpan(0, 14, 0, 0),
+                                                            COleDateTimeSpan(0, 15, 30, 0)));
 }
 
 std::vector<COleDateTime> QueriedStarts(CVaroRecurrence& recurrence, const COleDateTime& from, const COleDateTime& to)
@@ -238,15 +229,9 @@ TEST(Recurrence, QueriesListChangedOccurrencesOnceAndSkipDeletedOnes)
 TEST(Recurrence, AnOccurrenceEndingWhereTheRangeBeginsIsLeftOutUnlessChanged)
 {
     // Noon to midnight: each occurrence ends at 00:00 of the next day.
-    CVaroRecurrenceRuleDaily rule;
-    rule.SetDateStart(Date(2024, 5, 6));
-    rule.SetTimeStart(COleDateTimeSpan(0, 12, 0, 0));
-    rule.SetTimeFinish(COleDateTimeSpan(1, 0, 0, 0));
-    auto* recurrence = new CVaroRecurrence;
-    recurrence->SetRule(&rule);
-    CVaroAppointment series;
-    series.SetRecurrence(recurrence);
-    series.SetRecurrenceID(3);
+    std::unique_ptr<CVaroAppointment> series(
+        NewDailySeries(3, "", Date(2024, 5, 6), COleDateTimeSpan(0, 12, 0, 0), COleDateTimeSpan(1, 0, 0, 0)));
+    CVaroRecurrence* recurrence = series->GetRecurrence();
     const COleDateTime from = Date(2024, 5, 8), to = Date(2024, 5, 8, 23, 59, 59);
     EXPECT_EQ(QueriedStarts(*recurrence, from, to), std::vector<COleDateTime>{Date(2024, 5, 8, 12)});
 

@@ -34,17 +34,7 @@ COleDateTime EndOfDay(int year, int month, int day)
 
 CVaroAppointment* NewSeries(DWORD id, const char* description)
 {
-    CVaroRecurrenceRuleDaily rule;
-    rule.SetDateStart(Date(2024, 5, 1));
-    rule.SetTimeStart(COleDateTimeSpan(0, 7, 0, 0));
-    rule.SetTimeFinish(COleDateTimeSpan(0, 8, 0, 0));
-    auto* recurrence = new CVaroRecurrence;
-    recurrence->SetRule(&rule);
-    auto* series = new CVaroAppointment;
-    series->SetDescription(description);
-    series->SetRecurrence(recurrence);
-    series->SetRecurrenceID(id);
-    return series;
+    return NewDailySeries(id, description, Date(2024, 5, 1), COleDateTimeSpan(0, 7, 0, 0), COleDateTimeSpan(0, 8, 0, 0));
 }
 
 } // namespace
