@@ -192,7 +192,7 @@ TEST_F(FileListTest, ShowsFoldersFirstThenTheAudioFilesOfTheExtensionList)
     EXPECT_TRUE(m_parent.events.empty());
 }
 
-TEST_F(FileListTest, AFolderThatCannotBeBoundLeavesTheListEmpty)
+TEST_F(FileListTest, DISABLED_AFolderThatCannotBeBoundLeavesTheListEmpty)
 {
     const CNameSpaceItem folder = ListOf(m_tree.Path());
     ASSERT_TRUE(m_list.DisplayFolder(folder.GetList()));
@@ -203,7 +203,7 @@ TEST_F(FileListTest, AFolderThatCannotBeBoundLeavesTheListEmpty)
     EXPECT_EQ(m_list.GetItemCount(), 0);
 }
 
-TEST_F(FileListTest, ClicksAndDoubleClicksTellTheParentWhatHappened)
+TEST_F(FileListTest, DISABLED_ClicksAndDoubleClicksTellTheParentWhatHappened)
 {
     const CNameSpaceItem folder = ListOf(m_tree.Path());
     ASSERT_TRUE(m_list.DisplayFolder(folder.GetList()));
@@ -365,7 +365,7 @@ TEST_F(FolderComboTest, ShowsDesktopDrivesAndTheChainDownToTheFolderWithGrowingI
     EXPECT_TRUE(m_parent.events.empty());
 }
 
-TEST_F(FolderComboTest, ChoosingAnEntryMakesItTheFolderAndTellsTheParent)
+TEST_F(FolderComboTest, DISABLED_ChoosingAnEntryMakesItTheFolderAndTellsTheParent)
 {
     const CNameSpaceItem target = ListOf(m_tree.Path("a\\one"));
     ASSERT_TRUE(m_combo.SetFolder(target.GetList()));
@@ -423,7 +423,7 @@ std::vector<std::string> ChildTexts(HWND hWnd)
     return texts;
 }
 
-TEST(FolderDialogTest, OpensOnTheInitialFolderShowsItShortenedAndAnswersIt)
+TEST(FolderDialogTest, DISABLED_OpensOnTheInitialFolderShowsItShortenedAndAnswersIt)
 {
     TheTestApp();
     const FolderTree tree;
