@@ -41,7 +41,8 @@ public:
     // Creates and shows the popup at a screen point ((-1, -1): just inside
     // the parent's client area) with the items of the menu, which it owns.
     virtual BOOL Create(CWnd* parent, int x, int y, HMENU menu, BOOL lockedBar = FALSE, BOOL ownMessageWindow = FALSE);
-    CVaroPopupMenuBar* GetMenuBar() const { return menuBar.get(); }
+    // The bar of the items; a popup with a bar of its own kind answers that one.
+    virtual CVaroPopupMenuBar* GetMenuBar() const { return menuBar.get(); }
     BOOL IsInCommand() const;
     // The popup whose bar holds this popup's parent item, or null.
     CVaroPopupMenu* GetParentPopupMenu() const;

@@ -130,6 +130,8 @@ public:
     std::string customText;
     BOOL fromCommandList = FALSE;
     RECT rect = {};
+    // Where the image was drawn last (a colour button draws its strip across its bottom).
+    RECT imageRect = {};
     // For a separator on a horizontal bar: its width.
     int image = -1;
     int userImageIndex = -1;

@@ -73,11 +73,7 @@ public:
     BOOL flat = FALSE;
 };
 
-class CVaroPropertySheet : public CObject
-{
-    DECLARE_DYNAMIC(CVaroPropertySheet)
-};
-
+// The colours a look gives the month calendar.
 struct CVaroCalendarColors
 {
     COLORREF face = (COLORREF)-1;
@@ -87,9 +83,9 @@ struct CVaroCalendarColors
     COLORREF todayFrame = (COLORREF)-1;
 };
 
-class CVaroCalendarBar : public CVaroControlBar
+class CVaroPropertySheet : public CObject
 {
-    DECLARE_DYNAMIC(CVaroCalendarBar)
+    DECLARE_DYNAMIC(CVaroPropertySheet)
 };
 
 // The tooltip parameters record filled by the looks.
@@ -137,14 +133,6 @@ class CVaroSpinButtonCtrl : public CObject
 class CVaroEditBrowseCtrl : public CObject
 {
     DECLARE_DYNAMIC(CVaroEditBrowseCtrl)
-};
-
-// The colour picker bar; with its palette flag it sits on the bar background.
-class CVaroColorBar : public CVaroControlBar
-{
-    DECLARE_DYNAMIC(CVaroColorBar)
-public:
-    BOOL paletteBackground = FALSE;
 };
 
 class CVaroCalculator : public CVaroControlBar

@@ -30,7 +30,7 @@ class CVaroCaptionBar;
 class CVaroPropertySheet;
 class CVaroTasksPaneGroup;
 class CVaroTasksPaneTask;
-class CVaroCalendarBar;
+class CVaroCalendar;
 struct CVaroCalendarColors;
 class CVaroAutoHideButton;
 class CVaroSpinButtonCtrl;
@@ -196,7 +196,7 @@ public:
     virtual void OnDrawSoftEdge(HDC dc, RECT rect);
     virtual void OnFillDarkArea(HDC dc, RECT rect);
     virtual COLORREF OnFillInactiveCaptionArea(HDC dc, RECT rect);
-    virtual void GetCalendarColors(CVaroCalendarBar* calendar, CVaroCalendarColors& colors);
+    virtual void GetCalendarColors(CVaroCalendar* calendar, CVaroCalendarColors& colors);
     virtual void OnDrawCheckBox(HDC dc, RECT rect, BOOL highlighted, BOOL checked, BOOL enabled);
     virtual void OnDrawCheckBoxEx(HDC dc, RECT rect, int state, BOOL highlighted, BOOL pressed, BOOL enabled);
     virtual void OnDrawControlBorder(HWND control);
@@ -359,6 +359,8 @@ public:
     BOOL IsMenuFlatLook() const { return m_menuFlatLook; }
     void SetShadowHighlightedImage(BOOL shadow = TRUE) { m_shadowHighlightedImage = shadow; }
     BOOL IsShadowHighlightedImage() const { return m_shadowHighlightedImage; }
+    // Clear in the base look; the XP look and the looks built on it set it.
+    BOOL IsModernLook() const { return m_modernLook; }
     void SetEmbossDisabledImage(BOOL emboss = TRUE) { m_embossDisabledImage = emboss; }
     BOOL IsEmbossDisabledImage() const { return m_embossDisabledImage; }
     void SetFadeInactiveImage(BOOL fade = TRUE) { m_fadeInactiveImage = fade; }
@@ -387,6 +389,7 @@ protected:
     int m_menuShadowDepth = 6;
     BOOL m_menuFlatLook = FALSE;
     BOOL m_shadowHighlightedImage = FALSE;
+    BOOL m_modernLook = FALSE;
     BOOL m_embossDisabledImage = TRUE;
     BOOL m_fadeInactiveImage = FALSE;
     BOOL m_ditheredCheckedButtons = TRUE;

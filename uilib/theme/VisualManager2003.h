@@ -169,7 +169,7 @@ public:
     void OnDrawTasksGroupCaptionButton(HDC dc, RECT rect, BOOL expanded, COLORREF frame) override;
     COLORREF GetControlFaceColor(CVaroButton* control) override;
     COLORREF GetControlDarkShadowColor(CVaroButton* control) override;
-    void GetCalendarColors(CVaroCalendarBar* calendar, CVaroCalendarColors& colors) override;
+    void GetCalendarColors(CVaroCalendar* calendar, CVaroCalendarColors& colors) override;
     void OnDrawCheckBoxEx(HDC dc, RECT rect, int state, BOOL highlighted, BOOL pressed, BOOL enabled) override;
     void OnDrawControlBorder(HWND control) override;
     void OnFillAutoHideButtonBackground(HDC dc, RECT rect, CVaroAutoHideButton* button) override;

@@ -7,6 +7,8 @@
 #include "commandbars/ToolBar.h"
 #include "docking/ControlBar.h"
 #include "frames/StatusBar.h"
+#include "panes/CalendarBar.h"
+#include "panes/ColorBar.h"
 #include "panes/Panes.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/GlobalData.h"

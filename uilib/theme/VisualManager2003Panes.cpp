@@ -501,7 +501,7 @@ COLORREF CVaroVisualManager2003::GetControlDarkShadowColor(CVaroButton* control)
     return CVaroVisualManager::GetControlDarkShadowColor(control);
 }
 
-void CVaroVisualManager2003::GetCalendarColors(CVaroCalendarBar* calendar, CVaroCalendarColors& colors)
+void CVaroVisualManager2003::GetCalendarColors(CVaroCalendar* calendar, CVaroCalendarColors& colors)
 {
     if (!IsHighColorDisplay()) {
         CVaroVisualManagerXP::GetCalendarColors(calendar, colors);

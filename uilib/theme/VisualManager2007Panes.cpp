@@ -327,7 +327,7 @@ void CVaroVisualManager2007::OnDrawScrollButtons(HDC dc, RECT rect, int borderSi
     CVaroMenuImages::DrawCentered(dc, image, rect, CVaroMenuImages::Black);
 }
 
-void CVaroVisualManager2007::GetCalendarColors(CVaroCalendarBar* calendar, CVaroCalendarColors& colors)
+void CVaroVisualManager2007::GetCalendarColors(CVaroCalendar* calendar, CVaroCalendarColors& colors)
 {
     CVaroVisualManager2003::GetCalendarColors(calendar, colors);
     if (!CanDrawImage())

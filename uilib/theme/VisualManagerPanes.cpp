@@ -389,7 +389,7 @@ void CVaroVisualManager::OnEraseControlBackground(HDC dc, RECT rect, CVaroButton
     OnFillParentBackground(dc, parent);
 }
 
-void CVaroVisualManager::GetCalendarColors(CVaroCalendarBar*, CVaroCalendarColors& colors)
+void CVaroVisualManager::GetCalendarColors(CVaroCalendar*, CVaroCalendarColors& colors)
 {
     colors.face = uiGlobals.colorButtonFace;
     colors.text = uiGlobals.colorButtonText;

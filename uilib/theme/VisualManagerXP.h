@@ -107,7 +107,7 @@ public:
     COLORREF GetControlDarkShadowColor(CVaroButton* control) override;
     void OnDrawSunkenBorder(HDC dc, RECT rect) override;
     void OnDrawSoftEdge(HDC dc, RECT rect) override;
-    void GetCalendarColors(CVaroCalendarBar* calendar, CVaroCalendarColors& colors) override;
+    void GetCalendarColors(CVaroCalendar* calendar, CVaroCalendarColors& colors) override;
     COLORREF GetAutoHideButtonTextColor(CVaroAutoHideButton* button) override;
     BOOL OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolbarButton* button, VaroButtonState state) override;
     BOOL OnDrawCalculatorDisplay(HDC dc, RECT rect, const std::string& text, BOOL memory) override;

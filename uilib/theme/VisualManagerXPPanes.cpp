@@ -380,7 +380,7 @@ void CVaroVisualManagerXP::OnDrawSoftEdge(HDC dc, RECT rect)
     look::FrameRect1(dc, rect, uiGlobals.colorBarFace);
 }
 
-void CVaroVisualManagerXP::GetCalendarColors(CVaroCalendarBar* calendar, CVaroCalendarColors& colors)
+void CVaroVisualManagerXP::GetCalendarColors(CVaroCalendar* calendar, CVaroCalendarColors& colors)
 {
     CVaroVisualManager::GetCalendarColors(calendar, colors);
     colors.selectedFace = m_highlightColor;

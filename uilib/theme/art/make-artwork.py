@@ -112,12 +112,12 @@ def browse_strip(path):
 
 
 def read_pictures(path):
-    """Cursor and icon art: name -> (kind, hotspot, rows)."""
+    """Cursor, icon and small bitmap art: name -> (kind, hotspot, rows)."""
     pictures = {}
     current = None
     for line in path.read_text().splitlines():
         if current is None:
-            if line.startswith("cursor ") or line.startswith("icon "):
+            if line.startswith(("cursor ", "icon ", "bitmap ")):
                 words = line.split()
                 hotspot = (int(words[3]), int(words[4])) if len(words) > 3 else (0, 0)
                 current = (words[0], words[1], hotspot, [])
@@ -202,6 +202,12 @@ def main():
     for name, (kind, hotspot, rows) in read_pictures(source / "cursors.txt").items():
         if kind == "cursor":
             (output / f"{name}.cur").write_bytes(cursor_file(canvas(rows, 32), hotspot))
+        elif kind == "bitmap":
+            # A button image: black and white on button-face grey.
+            colours = {"#": BLACK, "o": (255, 255, 255), ".": (192, 192, 192)}
+            width = max(len(row) for row in rows)
+            picture = [[colours[mark] for mark in row.ljust(width, ".")] for row in rows]
+            (output / f"{name}.bmp").write_bytes(bmp24(picture))
         else:
             (output / f"{name}.ico").write_bytes(icon_file(rows))
 

@@ -14,6 +14,8 @@
 #include "frames/HeaderCtrl.h"
 #include "frames/StatusBar.h"
 #include "WindowlessTabWnd.h"
+#include "panes/Calendar.h"
+#include "panes/ColorButton.h"
 #include "panes/Panes.h"
 #include "planner/PlannerViews.h"
 #include "ribbon/RibbonElements.h"
@@ -666,6 +668,48 @@ void DrawSmallControls(Sheet& sheet)
         });
 }
 
+void DrawPickers(Sheet& sheet)
+{
+    CVaroVisualManager* look = sheet.Look();
+    sheet.Heading("Colour and calendar pickers");
+    struct CellState
+    {
+        const char* name;
+        BOOL highlighted, marked, disabled;
+    };
+    for (const CellState& state : {CellState{"colour cell", FALSE, FALSE, FALSE}, CellState{"colour cell, hot", TRUE, FALSE, FALSE},
+                                   CellState{"colour cell, chosen", FALSE, TRUE, FALSE},
+                                   CellState{"colour cell, disabled", FALSE, FALSE, TRUE}})
+        sheet.Cell(state.name, [&](HDC dc, RECT area) {
+            CColorButton cell(RGB(0, 128, 255), FALSE, FALSE, nullptr, state.marked);
+            if (state.disabled)
+                cell.style |= VARO_TBBS_DISABLED;
+            cell.OnDraw(dc, Centered(area, 22, 22), nullptr, TRUE, FALSE, state.highlighted, TRUE, TRUE);
+        });
+    sheet.Cell("automatic cell", [&](HDC dc, RECT area) {
+        CColorButton cell(RGB(0, 0, 0), TRUE, FALSE, "Automatic", TRUE);
+        cell.OnDraw(dc, Centered(area, 120, 26), nullptr, TRUE, FALSE, FALSE, TRUE, TRUE);
+    });
+    sheet.Cell("other button, hot", [&](HDC dc, RECT area) {
+        CColorButton cell((COLORREF)-1, FALSE, TRUE, "More Colors...", FALSE);
+        cell.OnDraw(dc, Centered(area, 120, 24), nullptr, TRUE, FALSE, TRUE, TRUE, TRUE);
+    });
+    CVaroCalendarColors colors;
+    look->GetCalendarColors(nullptr, colors);
+    sheet.Cell("calendar caption", [&](HDC dc, RECT area) {
+        const RECT caption = Centered(area, 130, 20);
+        FillSolidRect(dc, caption, colors.face);
+        Label(dc, "June 2026", caption, colors.text);
+    });
+    sheet.Cell("calendar chosen day, today", [&](HDC dc, RECT area) {
+        const RECT chosen = Centered(area, 24, 18);
+        FillSolidRect(dc, {chosen.left - 30, chosen.top, chosen.right - 30, chosen.bottom}, colors.selectedFace);
+        Label(dc, "14", {chosen.left - 30, chosen.top, chosen.right - 30, chosen.bottom}, colors.selectedText);
+        Label(dc, "15", {chosen.left + 30, chosen.top, chosen.right + 30, chosen.bottom}, uiGlobals.colorWindowText);
+        FrameWithColor(dc, {chosen.left + 30, chosen.top, chosen.right + 30, chosen.bottom}, colors.todayFrame);
+    });
+}
+
 // The states a ribbon element is drawn in.
 struct RibbonState
 {
@@ -1085,6 +1129,7 @@ void DrawSections(Sheet& sheet, const char* title)
     DrawPanes(sheet);
     DrawStatusBar(sheet);
     DrawSmallControls(sheet);
+    DrawPickers(sheet);
     DrawRibbon(sheet);
     DrawRibbonButtons(sheet);
     DrawFrames(sheet);

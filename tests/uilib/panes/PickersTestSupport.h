@@ -1,0 +1,42 @@
+#pragma once
+// Fixtures of the picker tests: a plain window that hosts a picker and
+// records what it is told, and the Python peer that gives reference values.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "classlib/windows/Wnd.h"
+
+namespace pickers_testing {
+
+// A visible top-level window at a fixed place that records the commands and
+// registered messages its children send it.
+class HostWindow : public CWnd
+{
+public:
+    explicit HostWindow(RECT place = {100, 100, 500, 460});
+    ~HostWindow() override;
+
+    struct Received
+    {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    std::vector<Received> received;
+    // How often a message (with the given wParam unless -1) arrived.
+    int Count(UINT message, WPARAM wParam = static_cast<WPARAM>(-1)) const;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+// Runs the Python peer with the arguments (paths as Linux sees them) and
+// answers the lines it wrote to its output file.
+std::vector<std::string> RunPeer(const std::string& arguments, const std::vector<std::string>& input = {});
+
+// The centre of a client rectangle of a window, on the screen.
+POINT ScreenCentre(const CWnd& window, RECT client);
+
+} // namespace pickers_testing
