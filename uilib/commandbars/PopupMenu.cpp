@@ -48,7 +48,9 @@ constexpr DWORD menuBarStyle = 0x50402838;
 
 } // namespace
 
-CVaroPopupMenu::CVaroPopupMenu() : menuBar(std::make_unique<CVaroPopupMenuBar>())
+CVaroPopupMenu::CVaroPopupMenu() : CVaroPopupMenu(std::make_unique<CVaroPopupMenuBar>()) {}
+
+CVaroPopupMenu::CVaroPopupMenu(std::unique_ptr<CVaroPopupMenuBar> bar) : menuBar(std::move(bar))
 {
     if (uiGlobals.isRemoteSession)
         animationType = NoAnimation;

@@ -158,6 +158,8 @@ public:
     BOOL HasResourceToRestore() const { return resourceId != 0; }
     virtual BOOL RestoreOriginalState();
     CVaroToolBarImages& Images(VaroImageRole role);
+    // A locked bar's own menu images (else its own standard ones) when it has any; null otherwise.
+    CVaroToolBarImages* GetLockedMenuImages();
     static CVaroToolBarImages& SharedImages(VaroImageRole role);
 
     // --- Mouse, keyboard, commands ------------------------------------------------

@@ -130,8 +130,6 @@ public:
     std::string customText;
     BOOL fromCommandList = FALSE;
     RECT rect = {};
-    // Where the image was drawn last (a colour button draws its strip across its bottom).
-    RECT imageRect = {};
     // For a separator on a horizontal bar: its width.
     int image = -1;
     int userImageIndex = -1;
@@ -145,4 +143,6 @@ public:
     BOOL visible = TRUE;
     BOOL editable = TRUE;
     CWnd* parentBar = nullptr;
+    // Where the image was drawn last (a colour button draws its strip across its bottom).
+    RECT imageRect = {};
 };

@@ -74,9 +74,6 @@ public:
     BOOL isHighContrastBlack = FALSE, isHighContrastWhite = FALSE;
     BOOL useHighColorImages = TRUE;
     int smallIconWidth = 0, smallIconHeight = 0;
-    // Twice the system border width and height (2 on standard metrics): the
-    // inset of a colour cell's swatch.
-    int doubleBorderX = 2, doubleBorderY = 2;
 
     RECT workAreaUnion = {};
     BOOL menuAnimation = FALSE, menuFade = FALSE;
@@ -115,6 +112,10 @@ public:
     DwmIsCompositionEnabledFn dwmIsCompositionEnabled = nullptr;
     AccessibleObjectHookFn accessibleObjectHook = nullptr;
     WinEventHookFn winEventHook = nullptr;
+
+    // Twice the system border width and height (2 on standard metrics): the
+    // inset of a colour cell's swatch.
+    int doubleBorderX = 2, doubleBorderY = 2;
 
 private:
     void ReadVersion();

@@ -34,7 +34,8 @@ class CVaroCalendar;
 struct CVaroCalendarColors;
 class CVaroAutoHideButton;
 class CVaroSpinButtonCtrl;
-class CVaroEditBrowseCtrl;
+class CVaroEdit;
+class CVaroCalculator;
 class CVaroAppBarWnd;
 class CVaroPlannerView;
 class CVaroAppointment;
@@ -206,9 +207,11 @@ public:
     virtual void OnFillAutoHideButtonBackground(HDC dc, RECT rect, CVaroAutoHideButton* button);
     virtual void OnDrawAutoHideButtonBorder(HDC dc, RECT bounds, RECT borderSize, CVaroAutoHideButton* button);
     virtual COLORREF GetAutoHideButtonTextColor(CVaroAutoHideButton* button);
-    virtual BOOL OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolbarButton* button, VaroButtonState state);
-    virtual BOOL OnDrawCalculatorDisplay(HDC dc, RECT rect, const std::string& text, BOOL memory);
-    virtual BOOL OnDrawBrowseButton(HDC dc, RECT rect, CVaroEditBrowseCtrl* edit, VaroButtonState state,
+    virtual BOOL OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolbarButton* button, VaroButtonState state, UINT command,
+                                        CVaroCalculator* calculator);
+    virtual BOOL OnDrawCalculatorDisplay(HDC dc, RECT rect, const std::string& text, BOOL memory,
+                                         CVaroCalculator* calculator);
+    virtual BOOL OnDrawBrowseButton(HDC dc, RECT rect, CVaroEdit* edit, VaroButtonState state,
                                     COLORREF& textColor);
     virtual void OnDrawSpinButtons(HDC dc, RECT rect, int state, BOOL horizontal, CVaroSpinButtonCtrl* spin);
     virtual void OnDrawAppBarBorder(HDC dc, CVaroAppBarWnd* bar, RECT border, RECT borderSize);
@@ -389,7 +392,6 @@ protected:
     int m_menuShadowDepth = 6;
     BOOL m_menuFlatLook = FALSE;
     BOOL m_shadowHighlightedImage = FALSE;
-    BOOL m_modernLook = FALSE;
     BOOL m_embossDisabledImage = TRUE;
     BOOL m_fadeInactiveImage = FALSE;
     BOOL m_ditheredCheckedButtons = TRUE;
@@ -410,6 +412,7 @@ protected:
     int m_plannerContext[2] = {0, 0};
     int m_plannerDrawingMode = 0;
     BOOL m_autoDelete = FALSE;
+    BOOL m_modernLook = FALSE;
 
 private:
     // The tab shapes OnDrawTab draws; DrawTabLabel then joins an active tab

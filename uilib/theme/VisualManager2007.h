@@ -8,6 +8,7 @@
 #include "panes/Panes.h"
 #include "theme/ControlRenderer.h"
 #include "theme/VisualManager2003.h"
+#include "panes/ToolTipCtrl.h"
 
 class CVaroTagManager;
 class CVaroRibbonBar;

@@ -2,6 +2,7 @@
 #include "commandbars/ToolBar.h"
 #include "docking/ControlBar.h"
 #include "frames/StatusBar.h"
+#include "panes/Calculator.h"
 #include "panes/CalendarBar.h"
 #include "panes/ColorBar.h"
 #include "panes/Panes.h"

@@ -11,6 +11,7 @@
 #include "theme/LookPainting.h"
 #include "theme/MenuImages.h"
 #include "theme/VisualManager2007.h"
+#include "panes/ToolTipCtrl.h"
 
 namespace {
 

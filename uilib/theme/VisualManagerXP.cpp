@@ -12,6 +12,7 @@
 #include "commandbars/ToolBar.h"
 #include "docking/ControlBar.h"
 #include "panes/OutlookBarPane.h"
+#include "panes/Calculator.h"
 #include "panes/CalendarBar.h"
 #include "panes/ColorBar.h"
 #include "panes/Panes.h"

@@ -11,6 +11,7 @@
 #include "DialogInput.h"
 #include "EngineServerSupport.h"
 #include "TestApp.h"
+#include "CommandState.h"
 #include "TestSupport.h"
 #include "UnixTools.h"
 #include "classlib/res/FrameworkResource.h"
@@ -45,19 +46,6 @@ std::string Titles(const CCDProjectDoc& doc)
     for (const CCDTrack& track : doc.GetTracks())
         titles += std::string(track.m_text.m_strTitle);
     return titles;
-}
-
-bool CommandEnabled(CCDProjectDoc& doc, UINT nID)
-{
-    class CEnableCmdUI : public CCmdUI
-    {
-    public:
-        void Enable(BOOL bOn) override { m_bEnabled = bOn != FALSE; }
-        bool m_bEnabled = false;
-    } cmdUI;
-    cmdUI.m_nID = nID;
-    EXPECT_TRUE(doc.OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &cmdUI, nullptr));
-    return cmdUI.m_bEnabled;
 }
 
 TEST_F(CDProject, FilesBecomeTracksTitledByTheirNamesAtCDLength)
@@ -153,12 +141,12 @@ TEST_F(CDProject, LengthsAreCountedAt44100HzWithoutPauses)
 TEST_F(CDProject, BurnNeedsATrackAndAProjectIsNeverSaved)
 {
     CCDProjectDoc doc;
-    EXPECT_FALSE(CommandEnabled(doc, ID_CD_BURN));
-    EXPECT_FALSE(CommandEnabled(doc, ID_FILE_SAVE));
-    EXPECT_FALSE(CommandEnabled(doc, ID_FILE_SAVE_AS));
+    EXPECT_FALSE(testing_support::CommandEnabled(doc, ID_CD_BURN));
+    EXPECT_FALSE(testing_support::CommandEnabled(doc, ID_FILE_SAVE));
+    EXPECT_FALSE(testing_support::CommandEnabled(doc, ID_FILE_SAVE_AS));
     doc.InsertTrack("A", 0, engine_test::ObjectWith(std::vector<float>(200, 0.0f), 2));
-    EXPECT_TRUE(CommandEnabled(doc, ID_CD_BURN));
-    EXPECT_FALSE(CommandEnabled(doc, ID_FILE_SAVE));
+    EXPECT_TRUE(testing_support::CommandEnabled(doc, ID_CD_BURN));
+    EXPECT_FALSE(testing_support::CommandEnabled(doc, ID_FILE_SAVE));
     EXPECT_FALSE(doc.IsModified());
 }
 

@@ -61,17 +61,14 @@ struct HostedCalendar : ::testing::Test
 
 void Drag(POINT from, POINT to, BOOL ctrl = FALSE)
 {
-    // The keys go to the foreground window's thread: ours.
-    if (HWND window = WindowFromPoint(from))
-        SetForegroundWindow(GetAncestor(window, GA_ROOT));
-    if (ctrl)
-        testing_support::SendKey(VK_CONTROL);
+    if (ctrl) {
+        CtrlDrag(WindowFromPoint(from), from, to);
+        return;
+    }
     testing_support::MouseDown(from);
     testing_support::MoveMouse({(from.x + to.x) / 2, (from.y + to.y) / 2});
     testing_support::MoveMouse(to);
     testing_support::MouseUp();
-    if (ctrl)
-        testing_support::SendKey(VK_CONTROL, KEYEVENTF_KEYUP);
     testing_support::Pump(60);
 }
 

@@ -199,13 +199,7 @@ TEST(ColorPicker, CtrlDragOnTheFieldChangesOnlyTheSaturation)
     hosted.picker.SetHLS(0.25, 0.5, 0.5, TRUE);
     POINT start = {150, 20};
     ::ClientToScreen(hosted.picker.m_hWnd, &start);
-    hosted.host.SetForegroundWindow();
-    testing_support::SendKey(VK_CONTROL);
-    testing_support::MouseDown(start);
-    testing_support::MoveMouse({start.x - 60, start.y + 40});
-    testing_support::MouseUp();
-    testing_support::SendKey(VK_CONTROL, KEYEVENTF_KEYUP);
-    testing_support::Pump(60);
+    CtrlDrag(hosted.picker.m_hWnd, start, {start.x - 60, start.y + 40});
     double hue = 0, saturation = 0;
     hosted.picker.GetHLS(&hue, nullptr, &saturation);
     EXPECT_NEAR(hue, 0.25, 0.01);

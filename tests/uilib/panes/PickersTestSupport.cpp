@@ -1,8 +1,11 @@
 #include "PickersTestSupport.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "UnixTools.h"
+#include "WindowInput.h"
 #include "theme/GlobalData.h"
 
 namespace pickers_testing {
@@ -65,6 +68,33 @@ POINT ScreenCentre(const CWnd& window, RECT client)
     POINT centre = {(client.left + client.right) / 2, (client.top + client.bottom) / 2};
     ::ClientToScreen(window.m_hWnd, &centre);
     return centre;
+}
+
+namespace {
+
+LPARAM ClientPoint(HWND window, POINT screen)
+{
+    ::ScreenToClient(window, &screen);
+    return MAKELPARAM(screen.x, screen.y);
+}
+
+} // namespace
+
+void CtrlDrag(HWND window, POINT from, POINT to)
+{
+    BYTE keys[256] = {};
+    ::GetKeyboardState(keys);
+    BYTE held[256];
+    std::copy(std::begin(keys), std::end(keys), std::begin(held));
+    held[VK_CONTROL] = held[VK_LCONTROL] = 0x80;
+    ::SetKeyboardState(held);
+    const POINT middle = {(from.x + to.x) / 2, (from.y + to.y) / 2};
+    ::SendMessage(window, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, ClientPoint(window, from));
+    ::SendMessage(window, WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, ClientPoint(window, middle));
+    ::SendMessage(window, WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, ClientPoint(window, to));
+    ::SendMessage(window, WM_LBUTTONUP, MK_CONTROL, ClientPoint(window, to));
+    ::SetKeyboardState(keys);
+    testing_support::Pump(60);
 }
 
 } // namespace pickers_testing

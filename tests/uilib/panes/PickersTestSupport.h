@@ -39,4 +39,11 @@ std::vector<std::string> RunPeer(const std::string& arguments, const std::vector
 // The centre of a client rectangle of a window, on the screen.
 POINT ScreenCentre(const CWnd& window, RECT client);
 
+// A left-button drag with Ctrl held, from one screen point to another over a
+// window. Wine's X11 driver takes the modifier state from the X pointer events
+// that real mouse input makes, so a Ctrl pressed through SendInput never
+// reaches the mouse messages: the drag is sent as the window's own mouse
+// messages, with the thread's key state saying Ctrl is down meanwhile.
+void CtrlDrag(HWND window, POINT from, POINT to);
+
 } // namespace pickers_testing
