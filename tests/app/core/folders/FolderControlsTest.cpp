@@ -5,18 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "DialogInput.h"
 #include "TestApp.h"
-#include "UnixTools.h"
 #include "WindowInput.h"
 #include "classlib/windows/Wnd.h"
 #include "dialogs/FolderDialog.h"
 #include "folders/FileListCtrl.h"
 #include "folders/FolderCombo.h"
+#include "folders/ShellFolderHelpers.h"
 
 namespace folder_controls_test {
 
@@ -45,31 +46,47 @@ protected:
     }
 };
 
-// a\, b\, x.WAV, y.txt, z.mp3 and a\one\two\three\ in a scratch folder.
+// a\, b\, x.WAV, y.txt, z.mp3 and a\one\two\three\ in a folder at the top
+// of the system drive. Item-ID lists carry each folder's time of change, and
+// the shell's folder browser finds a folder by comparing them: the tree's
+// folders are all its own, so none changes while a test reads them (the
+// system's temporary folder changes whenever another program writes there).
 class FolderTree
 {
 public:
     FolderTree()
     {
-        for (const char* folder : {"a", "b", "a/one", "a/one/two", "a/one/two/three"})
-            unix_tools::run("mkdir -p '" + m_scratch.unixPath(folder) + "'");
+        char drive[MAX_PATH] = {};
+        EXPECT_GT(GetEnvironmentVariableA("SystemDrive", drive, MAX_PATH), 0u);
+        static int counter = 0;
+        m_root = std::filesystem::path(std::string(drive) + "\\") / ("folder-controls-" + std::to_string(GetCurrentProcessId()) + "-" +
+                                                   std::to_string(counter++));
+        std::filesystem::create_directories(m_root / "a" / "one" / "two" / "three");
+        std::filesystem::create_directories(m_root / "b");
         for (const char* file : {"x.WAV", "y.txt", "z.mp3"})
-            std::ofstream(m_scratch.path(file)) << "data";
+            std::ofstream(m_root / file) << "data";
     }
+    ~FolderTree()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
+    }
+    FolderTree(const FolderTree&) = delete;
+    FolderTree& operator=(const FolderTree&) = delete;
+
     // The folder as this program names it, without a trailing backslash.
     std::string Path(const std::string& name = "") const
     {
-        std::string path = m_scratch.path(name);
-        if (path.back() == '\\')
-            path.pop_back();
-        return path;
+        return name.empty() ? m_root.string() : (m_root / name).string();
     }
 
 private:
-    unix_tools::ScratchFolder m_scratch;
+    std::filesystem::path m_root;
 };
 
-// An absolute item-ID list of a path, freed with the item.
+// An absolute item-ID list of a path, freed with the item. Lists read at
+// different moments may differ where a folder changed in between: the tests
+// compare those by their paths.
 CNameSpaceItem ListOf(const std::string& path)
 {
     CNameSpaceItem item;
@@ -160,16 +177,23 @@ protected:
         m_list.ClientToScreen(&centre);
         return centre;
     }
+    // Each gesture waits out the double-click time first, so that it never
+    // pairs with the click before it.
     void Click(int nRow)
     {
-        MouseDown(RowCentre(nRow));
-        MouseUp();
+        Pump(GetDoubleClickTime() + 50);
+        Press(nRow);
     }
     void DoubleClick(int nRow)
     {
         Click(nRow);
-        Click(nRow);
+        Press(nRow);
         Pump();
+    }
+    void Press(int nRow)
+    {
+        MouseDown(RowCentre(nRow));
+        MouseUp();
     }
 
     FolderTree m_tree;
@@ -192,18 +216,19 @@ TEST_F(FileListTest, ShowsFoldersFirstThenTheAudioFilesOfTheExtensionList)
     EXPECT_TRUE(m_parent.events.empty());
 }
 
-TEST_F(FileListTest, DISABLED_AFolderThatCannotBeBoundLeavesTheListEmpty)
+TEST_F(FileListTest, AFolderThatCannotBeBoundLeavesTheListEmpty)
 {
     const CNameSpaceItem folder = ListOf(m_tree.Path());
     ASSERT_TRUE(m_list.DisplayFolder(folder.GetList()));
     ASSERT_GT(m_list.GetItemCount(), 0);
-    // A list of a single bogus item binds to nothing.
-    const BYTE bogus[] = {6, 0, 0x77, 0x77, 0x77, 0x77, 0, 0};
-    EXPECT_FALSE(m_list.DisplayFolder(reinterpret_cast<LPCITEMIDLIST>(bogus)));
+    // A file binds to no folder. (The shell binds a list of unknown bytes to
+    // an empty folder, so such a list would show an empty list that succeeded.)
+    const CNameSpaceItem file = ListOf(m_tree.Path("y.txt"));
+    EXPECT_FALSE(m_list.DisplayFolder(file.GetList()));
     EXPECT_EQ(m_list.GetItemCount(), 0);
 }
 
-TEST_F(FileListTest, DISABLED_ClicksAndDoubleClicksTellTheParentWhatHappened)
+TEST_F(FileListTest, ClicksAndDoubleClicksTellTheParentWhatHappened)
 {
     const CNameSpaceItem folder = ListOf(m_tree.Path());
     ASSERT_TRUE(m_list.DisplayFolder(folder.GetList()));
@@ -238,7 +263,7 @@ TEST_F(FileListTest, DISABLED_ClicksAndDoubleClicksTellTheParentWhatHappened)
     DoubleClick(RowNamed("a"));
     ASSERT_FALSE(m_parent.events.empty());
     EXPECT_EQ(m_parent.events.back(), 1002u);
-    EXPECT_TRUE(CNameSpaceItem::IsEqual(m_list.GetCurrentFolder(), ListOf(m_tree.Path("a")).GetList()));
+    EXPECT_STREQ(GetPathOfList(m_list.GetCurrentFolder()), m_tree.Path("a").c_str());
     EXPECT_EQ(Texts(), std::vector<std::string>({"one"}));
 
     m_parent.events.clear();
@@ -365,7 +390,7 @@ TEST_F(FolderComboTest, ShowsDesktopDrivesAndTheChainDownToTheFolderWithGrowingI
     EXPECT_TRUE(m_parent.events.empty());
 }
 
-TEST_F(FolderComboTest, DISABLED_ChoosingAnEntryMakesItTheFolderAndTellsTheParent)
+TEST_F(FolderComboTest, ChoosingAnEntryMakesItTheFolderAndTellsTheParent)
 {
     const CNameSpaceItem target = ListOf(m_tree.Path("a\\one"));
     ASSERT_TRUE(m_combo.SetFolder(target.GetList()));
@@ -377,7 +402,7 @@ TEST_F(FolderComboTest, DISABLED_ChoosingAnEntryMakesItTheFolderAndTellsTheParen
     Pump();
     ASSERT_EQ(m_parent.events, std::vector<WPARAM>({1000}));
     EXPECT_EQ(m_parent.sources.front(), m_combo.m_hWnd);
-    EXPECT_TRUE(CNameSpaceItem::IsEqual(m_combo.GetCurrentFolder(), ListOf(m_tree.Path("a")).GetList()));
+    EXPECT_STREQ(GetPathOfList(m_combo.GetCurrentFolder()), m_tree.Path("a").c_str());
 }
 
 TEST(FolderDialogTest, StatusPathsOverThirtyFiveCharactersAreShortened)
@@ -423,28 +448,28 @@ std::vector<std::string> ChildTexts(HWND hWnd)
     return texts;
 }
 
-TEST(FolderDialogTest, DISABLED_OpensOnTheInitialFolderShowsItShortenedAndAnswersIt)
+TEST(FolderDialogTest, OpensOnTheInitialFolderShowsItShortenedAndAnswersIt)
 {
     TheTestApp();
     const FolderTree tree;
     const std::string initial = tree.Path("a\\one\\two");
+    const std::string status = std::string(ShortenStatusPath(initial.c_str()));
     std::vector<std::string> texts;
-    bool pressed = false;
     const CScript script([&] {
+        // OK once the browser has gone to the initial folder and says so.
         HWND hBrowser = FindBrowser();
         if (!hBrowser)
             return false;
         texts = ChildTexts(hBrowser);
+        if (std::find(texts.begin(), texts.end(), status) == texts.end())
+            return false;
         ::PostMessageA(hBrowser, WM_COMMAND, IDOK, 0);
-        pressed = true;
         return true;
     });
     CFolderDialog dlg(initial.c_str());
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_TRUE(pressed);
-    EXPECT_STREQ(dlg.GetFolderPath(), initial.c_str());
-    const std::string status = std::string(ShortenStatusPath(initial.c_str()));
     EXPECT_NE(std::find(texts.begin(), texts.end(), status), texts.end()) << status;
+    EXPECT_STREQ(dlg.GetFolderPath(), initial.c_str());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Select a new folder"), texts.end());
 }
 
