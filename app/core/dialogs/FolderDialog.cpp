@@ -1,5 +1,7 @@
 #include "dialogs/FolderDialog.h"
 
+#include <string>
+
 #include "CoreResource.h"
 #include "folders/NameSpaceItem.h"
 #include "folders/ShellFolderHelpers.h"
@@ -57,7 +59,15 @@ void CFolderDialog::OnBrowseCallback(HWND hBrowseWnd, UINT nMessage, LPARAM lPar
 
 void CFolderDialog::OnInitialized()
 {
-    ::SendMessageA(m_hBrowseWnd, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(m_strInitialFolder.GetString()));
+    // By its item-ID list where the path names one: the browser, asked for a
+    // path, may fail to find it the first time a process opens it.
+    CNameSpaceItem initial;
+    const std::wstring wide(m_strInitialFolder.GetString(), m_strInitialFolder.GetString() + m_strInitialFolder.GetLength());
+    if (!m_strInitialFolder.IsEmpty() &&
+        SUCCEEDED(::SHParseDisplayName(wide.c_str(), nullptr, initial.Receive(), 0, nullptr)))
+        ::SendMessageA(m_hBrowseWnd, BFFM_SETSELECTIONA, FALSE, reinterpret_cast<LPARAM>(initial.GetList()));
+    else
+        ::SendMessageA(m_hBrowseWnd, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(m_strInitialFolder.GetString()));
     ShowStatus(m_strInitialFolder);
 }
 

@@ -4,6 +4,9 @@
 // browser's start, status text and answers.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -448,6 +451,21 @@ std::vector<std::string> ChildTexts(HWND hWnd)
     return texts;
 }
 
+// The text of the browser's selected folder.
+std::string SelectedTreeText(HWND hBrowser)
+{
+    HWND hTree = FindWindowExA(hBrowser, nullptr, WC_TREEVIEWA, nullptr);
+    char text[MAX_PATH] = {};
+    TVITEMA item = {};
+    item.mask = TVIF_TEXT;
+    item.hItem = TreeView_GetSelection(hTree);
+    item.pszText = text;
+    item.cchTextMax = MAX_PATH;
+    if (!hTree || !item.hItem || !TreeView_GetItem(hTree, &item))
+        return std::string();
+    return text;
+}
+
 TEST(FolderDialogTest, OpensOnTheInitialFolderShowsItShortenedAndAnswersIt)
 {
     TheTestApp();
@@ -455,13 +473,17 @@ TEST(FolderDialogTest, OpensOnTheInitialFolderShowsItShortenedAndAnswersIt)
     const std::string initial = tree.Path("a\\one\\two");
     const std::string status = std::string(ShortenStatusPath(initial.c_str()));
     std::vector<std::string> texts;
+    std::string selected;
+    int ticks = 0;
     const CScript script([&] {
-        // OK once the browser has gone to the initial folder and says so.
+        // OK once the browser has gone to the initial folder and says so
+        // (the shell may fill its tree after it has shown).
         HWND hBrowser = FindBrowser();
         if (!hBrowser)
             return false;
         texts = ChildTexts(hBrowser);
-        if (std::find(texts.begin(), texts.end(), status) == texts.end())
+        selected = SelectedTreeText(hBrowser);
+        if ((std::find(texts.begin(), texts.end(), status) == texts.end() || selected != "two") && ++ticks < 60)
             return false;
         ::PostMessageA(hBrowser, WM_COMMAND, IDOK, 0);
         return true;
@@ -469,6 +491,7 @@ TEST(FolderDialogTest, OpensOnTheInitialFolderShowsItShortenedAndAnswersIt)
     CFolderDialog dlg(initial.c_str());
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_NE(std::find(texts.begin(), texts.end(), status), texts.end()) << status;
+    EXPECT_EQ(selected, "two");
     EXPECT_STREQ(dlg.GetFolderPath(), initial.c_str());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Select a new folder"), texts.end());
 }
