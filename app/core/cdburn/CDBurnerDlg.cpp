@@ -22,7 +22,6 @@ const UINT kStagingMs = 100;
 const int kMaxCopies = 50;
 const long kCDRate = 44100;
 const short kCDChannels = 2;
-// The rendered file's frames: 4 bytes each.
 const LONGLONG kRenderedFrameBytes = 4;
 // Resampling may round a track's end by a few frames; a render that stops
 // early falls short by far more.

@@ -38,6 +38,9 @@ public:
     BOOL OnInitDialog() override;
 
 protected:
+    // A rendered track file: a header, then 4 bytes a frame.
+    static constexpr LONGLONG kRenderedHeaderBytes = 48;
+
     void OnOK() override; // Burn
     void OnCancel() override;
     void OnTimer(UINT_PTR nIDEvent);
@@ -52,9 +55,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // A rendered track file: a header, then the samples the disc gets.
-    static constexpr long kRenderedHeaderBytes = 48;
-
     void FillSpeeds();
     cdengine::Owned<cdengine::IDevice> GetDevice(int nIndex) const;
     CTrackEntry NewEntry(int32_t nPause, const int32_t* pIndexMarks);
