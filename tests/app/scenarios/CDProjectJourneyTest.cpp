@@ -364,6 +364,8 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
                   0);
     const TestDrive burner("description=Scenario Burner\nwrite speeds=1764,7056,8467\ncd-text=1\n", "blank");
     testing_support::OwnedKey drives("Software\\V-EKO\\Tarnwick 5\\CD Drives");
+    // The window layout the program keeps on closing stays with the test.
+    const testing_support::OwnedKey layout("Software\\V-EKO\\Tarnwick 5\\Settings");
     ASSERT_TRUE(drives.SetText("", "0", burner.Folder()));
 
     scenario::RunningProgram program("\"" + scratch.path("Harbour.wav") + "\"");
