@@ -187,9 +187,16 @@ TEST_F(Look2007Test, HighlightNeedsItsTextColourToo)
     ASSERT_TRUE(look.IsStyleLoaded());
     EXPECT_EQ(uiGlobals.colorHighlight, highlight);
     EXPECT_EQ(uiGlobals.colorHighlightText, text);
-    // A loadable combo button skin supplies the states: its colours are not read.
+    // A loadable combo button skin supplies the states: its colours are not
+    // read, and the highlighted and pressed ones keep the highlight gradients.
     EXPECT_TRUE(look.m_ctrlComboBtnImage.IsLoaded());
-    EXPECT_EQ(look.m_clrComboBtnGradientStartPressed, CVaroVisualManager2007::none);
+    EXPECT_EQ(look.m_clrComboBtnGradientStartPressed, look.m_clrHighlightDnGradientDark);
+    EXPECT_EQ(look.m_clrComboBtnGradientFinishPressed, look.m_clrHighlightDnGradientLight);
+    EXPECT_EQ(look.m_clrComboBtnGradientStartHighlighted, look.m_clrHighlightGradientDark);
+    EXPECT_EQ(look.m_clrComboBtnGradientFinishHighlighted, look.m_clrHighlightGradientLight);
+    EXPECT_EQ(look.m_clrComboBtnBorderHighlighted, look.m_clrMenuItemBorder);
+    EXPECT_EQ(look.m_clrComboBtnBorderPressed, look.m_clrMenuItemBorder);
+    EXPECT_NE(look.m_clrComboBtnGradientStartPressed, CVaroVisualManager2007::none);
 }
 
 TEST_F(Look2007Test, NoStyleOnLowColourOrHighContrastDisplays)
