@@ -6,7 +6,6 @@
 
 const char kSingleInstanceMutexName[] = "Global\\V-EKO Tarnwick.EXE";
 const char kMainWindowClassName[] = "Tarnwick:3D006557-73F9-4673-82C7-4A9DD697D6E7";
-const char kAudioDropMessageName[] = "{29B21CF1-F5A3-4bdd-88C9-423BBA7754D3}";
 const char kSecondInstanceMessageName[] = "{C157017B-DA6D-470e-A735-FE61EC098878}";
 
 UINT g_nAudioDropMessage = 0;
@@ -14,7 +13,7 @@ UINT g_nSecondInstanceMessage = 0;
 
 void RegisterSharedMessages()
 {
-    g_nAudioDropMessage = RegisterWindowMessageA(kAudioDropMessageName);
+    g_nAudioDropMessage = AudioDropMessage();
     g_nSecondInstanceMessage = RegisterWindowMessageA(kSecondInstanceMessageName);
 }
 

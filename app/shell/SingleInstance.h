@@ -4,13 +4,13 @@
 // first one's main window and ends without a window of its own.
 #include <windows.h>
 
+#include "AudioDrop.h"
 #include "classlib/core/KernelHandle.h"
 #include "classlib/core/String.h"
 
 // Names shared with other processes.
 extern const char kSingleInstanceMutexName[];
 extern const char kMainWindowClassName[];
-extern const char kAudioDropMessageName[];
 extern const char kSecondInstanceMessageName[];
 
 // The numbers of the two registered messages; 0 until RegisterSharedMessages.

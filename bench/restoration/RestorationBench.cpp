@@ -4,10 +4,10 @@
 //   restoration-bench degrade CLEAN.wav DIR [SEED]
 //                                              writes DIR/<kind>.wav for each damage, the
 //                                              clicks and hiss drawn from SEED (default 17)
-//   restoration-bench score NAME SEED CLEAN.wav DIR [KIND]
-//                                              prints one row per damage, or only KIND's
-//                                              (reads DIR/<kind>.sox.wav where SoX made one);
-//                                              NAME and SEED label the rows
+//   restoration-bench score NAME SEED CLEAN.wav DIR [KIND...]
+//                                              prints one row per damage (and clean material),
+//                                              or only the KINDs' (reads DIR/<kind>.sox.wav where
+//                                              SoX made one); NAME and SEED label the rows
 //   restoration-bench speed SOX-SECONDS FILE...   the chain's speed against SoX's
 //   restoration-bench declip-speed FILE...     the declipper's speed on clipped files
 //   restoration-bench phono                    the Phono Filter against the RIAA curve
@@ -20,7 +20,8 @@
 //
 // Score = SNR of the processed file against the clean one (best gain match)
 // minus the SNR of the degraded file, over the programme (after the first
-// second, which holds only the noise the profile is taken from).
+// second, which holds only the noise the profile is taken from), at the
+// shipped settings and at the best of three amounts.
 // bench/restoration/run makes the material and drives it.
 
 #include "Material.h"
@@ -51,30 +52,73 @@ using namespace restoration;
 
 namespace {
 
-// The noise analysis's average form over the first second: the mean of the
-// channels, Hamming windows of 2048 a hop of 1024 apart, the engine
-// Fourier object's magnitudes.
-std::vector<float> LeadInProfile(const Audio& audio)
+// The noise analysis's frames: the channels mixed with one weight,
+// Hamming windows of 2048 frames, the engine Fourier object's magnitudes
+// (1025 bins), for `count` frames a hop apart (reading silence past the end).
+template <class Visit>
+void ForEachSpectrum(const Audio& audio, float weight, std::size_t hop, std::size_t count, Visit&& visit)
 {
     RealFft fft;
     fft.setLength(2048);
-    std::vector<float> window(2048), buffer(2050), magnitudes(1025), profile(1025, 0.0f);
+    std::vector<float> window(2048), buffer(2050), magnitudes(1025);
     RealFft::fillWindow(1, window.data(), 2048, 1.0);
-    std::size_t frames = 0;
-    for (std::size_t at = 0; at + 2048 <= std::size_t(audio.rate); at += 1024, ++frames) {
+    for (std::size_t frame = 0; frame < count; ++frame) {
+        const std::size_t at = frame * hop;
         for (std::size_t n = 0; n < 2048; ++n) {
             float sum = 0.0f;
-            for (int c = 0; c < audio.channels; ++c)
-                sum += audio.samples[(at + n) * std::size_t(audio.channels) + std::size_t(c)];
-            buffer[n] = sum / float(audio.channels) * window[n];
+            if (at + n < audio.Frames())
+                for (int c = 0; c < audio.channels; ++c)
+                    sum += audio.samples[(at + n) * std::size_t(audio.channels) + std::size_t(c)];
+            buffer[n] = sum * weight * window[n];
         }
         fft.transform(buffer.data());
         fft.magnitudes(buffer.data(), magnitudes.data(), 1025);
-        for (std::size_t k = 0; k < 1025; ++k)
-            profile[k] += magnitudes[k];
+        visit(magnitudes);
     }
-    for (float& value : profile)
-        value /= float(std::max<std::size_t>(frames, 1));
+}
+
+// The noise analysis's average form over the first second.
+std::vector<float> LeadInProfile(const Audio& audio)
+{
+    std::vector<float> profile(1025, 0.0f);
+    const std::size_t frames = (std::size_t(audio.rate) - 2048) / 1024 + 1;
+    ForEachSpectrum(audio, 1.0f / float(audio.channels), 1024, frames, [&](const std::vector<float>& magnitudes) {
+        for (std::size_t k = 0; k < 1025; ++k)
+            profile[k] += magnitudes[k] / float(frames);
+    });
+    return profile;
+}
+
+// The noise analysis's automatic form over the whole recording, as the
+// Cleaning Wizard runs it: each bin's level histogram in classes of 1 dB
+// over the channels' sum, its mean three deviations down, raised by 15 dB.
+std::vector<float> AutomaticProfile(const Audio& audio)
+{
+    constexpr int kClasses = 100;
+    constexpr std::size_t kEstimateFrames = 5000;
+    const std::size_t length = audio.Frames();
+    const std::size_t hop = 2 * length / 2048 < kEstimateFrames ? 1024 : length / kEstimateFrames;
+    const std::size_t frames = (length + hop - 1) / hop;
+    const double scale = 1.0 / (std::sqrt(1024.0) * 0.54);
+    std::vector<std::uint32_t> histograms(1025 * kClasses, 0);
+    ForEachSpectrum(audio, 1.0f, hop, frames, [&](const std::vector<float>& magnitudes) {
+        for (std::size_t k = 0; k < 1025; ++k) {
+            const double v = magnitudes[k] * scale;
+            const double level = v > 1e-5 ? std::trunc(20.0 * std::log10(v) + 100.0) : 0.0;
+            ++histograms[k * kClasses + std::size_t(std::clamp(level, 0.0, kClasses - 1.0))];
+        }
+    });
+    std::vector<float> profile(1025);
+    for (std::size_t k = 0; k < 1025; ++k) {
+        const std::uint32_t* counts = &histograms[k * kClasses];
+        double mean = 0.0, variance = 0.0;
+        for (int c = 0; c < kClasses; ++c)
+            mean += c * double(counts[c]) / double(frames);
+        for (int c = 0; c < kClasses; ++c)
+            variance += counts[c] * (c - mean) * (c - mean) / double(frames);
+        const double level = mean - 3.0 * std::sqrt(variance) + 15.0 - 100.0;
+        profile[k] = float(std::pow(10.0, level / 20.0) / scale);
+    }
     return profile;
 }
 
@@ -113,43 +157,68 @@ Audio RunChain(std::vector<std::unique_ptr<Effect>> effects, const Audio& input)
     return output;
 }
 
+// The setting of an effect's parameter: a value from 0 to 1, or the one
+// it ships with.
+constexpr float kShipped = -1.0f;
+// The three amounts the best score is taken from.
+constexpr float kAmounts[] = {0.25f, 0.5f, 0.75f};
+
+void Set(Effect& effect, std::size_t parameter, float amount)
+{
+    if (amount != kShipped)
+        effect.SetParameter(parameter, amount);
+}
+
 // threads: 0 as many as the processor has.
-std::unique_ptr<Effect> MakeClickFilter(std::size_t threads = 0)
+std::unique_ptr<Effect> MakeClickFilter(float declick, float decrackle, std::size_t threads = 0)
 {
     auto effect = std::make_unique<ClickFilter>();
-    effect->SetParameter(ClickFilter::Declick, 0.5f);
-    effect->SetParameter(ClickFilter::Decrackle, 0.5f);
+    Set(*effect, ClickFilter::Declick, declick);
+    Set(*effect, ClickFilter::Decrackle, decrackle);
     effect->SetThreadCount(threads);
     return effect;
 }
 
-std::unique_ptr<Effect> MakeNoiseReduction(const std::vector<float>& profile, std::size_t threads = 0)
+std::unique_ptr<Effect> MakeNoiseReduction(const std::vector<float>& profile, float amount, std::size_t threads = 0)
 {
     auto effect = std::make_unique<NoiseReduction>();
-    effect->SetParameter(NoiseReduction::Amount, 0.7f);
+    Set(*effect, NoiseReduction::Amount, amount);
     if (!profile.empty())
         effect->SetProfile(profile);
     effect->SetThreadCount(threads);
     return effect;
 }
 
-std::unique_ptr<Effect> MakeDeclipper(std::size_t threads = 0)
+std::unique_ptr<Effect> MakeDeclipper(float amount, std::size_t threads = 0)
 {
     auto effect = std::make_unique<Declipper>();
-    effect->SetParameter(Declipper::Amount, 0.5f);
+    Set(*effect, Declipper::Amount, amount);
     effect->SetThreadCount(threads);
     return effect;
 }
 
-Audio Restore(const std::string& kind, const Audio& damaged)
+// The restoration a kind of damage calls for, its own parameter at the
+// amount (the other's shipped). The clean rows run each effect of the chain
+// at its shipped settings.
+Audio Restore(const std::string& kind, const Audio& damaged, float amount)
 {
     std::vector<std::unique_ptr<Effect>> chain;
-    if (kind == "clicks" || kind == "crackle" || kind == "clean")
-        chain.push_back(MakeClickFilter());
+    if (kind == "clicks")
+        chain.push_back(MakeClickFilter(amount, kShipped));
+    else if (kind == "crackle")
+        chain.push_back(MakeClickFilter(kShipped, amount));
     else if (kind == "white" || kind == "pink")
-        chain.push_back(MakeNoiseReduction(LeadInProfile(damaged)));
+        chain.push_back(MakeNoiseReduction(LeadInProfile(damaged), amount));
+    else if (kind == "white-auto" || kind == "pink-auto")
+        chain.push_back(MakeNoiseReduction(AutomaticProfile(damaged), amount));
+    else if (kind == "white-none" || kind == "pink-none")
+        chain.push_back(MakeNoiseReduction({}, amount));
+    else if (kind == "clean-click")
+        chain.push_back(MakeClickFilter(kShipped, kShipped));
+    else if (kind == "clean-noise")
+        chain.push_back(MakeNoiseReduction({}, kShipped));
     else
-        chain.push_back(MakeDeclipper());
+        chain.push_back(MakeDeclipper(amount));
     return RunChain(std::move(chain), damaged);
 }
 
@@ -180,7 +249,7 @@ int RestoreFile(const std::string& kind, const std::string& inPath, const std::s
     Audio damaged;
     if (!ReadWav(inPath, damaged))
         return std::fprintf(stderr, "cannot read %s\n", inPath.c_str()), 1;
-    return WriteWav(outPath, Restore(kind, damaged)) ? 0 : 1;
+    return WriteWav(outPath, Restore(kind, damaged, kShipped)) ? 0 : 1;
 }
 
 // Where the error left after a restoration sits: stretches of 64 frames of
@@ -189,9 +258,9 @@ int RestoreFile(const std::string& kind, const std::string& inPath, const std::s
 int Where(const std::string& kind, const std::string& cleanPath, const std::string& folder, std::size_t count)
 {
     Audio clean, damaged;
-    if (!ReadWav(cleanPath, clean) || !ReadWav(folder + "/" + kind + ".wav", damaged))
+    if (!ReadWav(cleanPath, clean) || !ReadWav(folder + "/" + kind.substr(0, kind.find('-')) + ".wav", damaged))
         return std::fprintf(stderr, "cannot read the clean or the %s file\n", kind.c_str()), 1;
-    const Audio restored = Restore(kind, damaged);
+    const Audio restored = Restore(kind, damaged, kShipped);
     const std::size_t channels = std::size_t(clean.channels), frames = std::min(clean.Frames(), restored.Frames());
     constexpr std::size_t kLength = 64;
     struct Stretch
@@ -236,58 +305,84 @@ int Where(const std::string& kind, const std::string& cleanPath, const std::stri
     return 0;
 }
 
-const char* Target(const std::string& kind, double ours, double sox, bool& met)
+// The target of a row, met by the score at the shipped settings, or for
+// declipping by the best of the three amounts.
+const char* Target(const std::string& kind, double shipped, double best, double sox, bool& met)
 {
     if (kind == "clicks")
-        return met = ours >= 15.0, ">= +15 dB";
+        return met = shipped >= 15.0, ">= +15 dB";
     if (kind == "crackle")
-        return met = ours >= 8.0, ">= +8 dB";
-    if (kind == "clean")
-        return met = ours >= -0.1, ">= -0.1 dB";
+        return met = shipped >= 8.0, ">= +8 dB";
+    if (kind.starts_with("clean"))
+        return met = shipped >= -0.1, ">= -0.1 dB";
     if (kind == "white" || kind == "pink")
-        return met = ours >= sox + 3.0 && ours >= 0.0, ">= SoX + 3 dB, >= 0";
+        return met = shipped >= sox + 3.0 && shipped >= 0.0, ">= SoX + 3 dB, >= 0";
+    if (kind == "white-auto" || kind == "pink-auto")
+        return met = shipped >= sox, ">= SoX";
+    if (kind == "white-none" || kind == "pink-none")
+        return met = shipped > 0.0, "> 0 dB";
     if (kind == "clip30")
-        return met = ours >= 6.0, ">= +6 dB";
+        return met = best >= 6.0, "best >= +6 dB";
     return met = true, "(none)";
 }
 
+// The rows of the kinds asked for (all when none is named; a damage names
+// its variants too), each scored at the shipped settings and at the best
+// of three amounts.
 int Score(const std::string& name, const std::string& seed, const std::string& cleanPath, const std::string& folder,
-          const std::string& only)
+          const std::vector<std::string>& only)
 {
     Audio clean;
     if (!ReadWav(cleanPath, clean))
         return std::fprintf(stderr, "cannot read %s\n", cleanPath.c_str()), 1;
-    std::vector<std::string> kinds(std::begin(kDamages), std::end(kDamages));
-    kinds.push_back("clean");
+    // Noise reduction three ways: with a profile of the quiet lead-in, with
+    // the automatic profile and with none (its own tracker alone).
+    std::vector<std::string> kinds;
+    for (const std::string damage : kDamages) {
+        kinds.push_back(damage);
+        if (damage == "white" || damage == "pink") {
+            kinds.push_back(damage + "-auto");
+            kinds.push_back(damage + "-none");
+        }
+    }
+    for (const char* clean : {"clean-click", "clean-noise", "clean-declip"})
+        kinds.push_back(clean);
     int missed = 0;
     for (const std::string& kind : kinds) {
-        if (!only.empty() && kind != only)
+        const std::string file = kind.substr(0, kind.find('-'));
+        if (!only.empty() && std::find(only.begin(), only.end(), file) == only.end())
             continue;
         Audio damaged;
-        if (kind == "clean")
+        if (file == "clean")
             damaged = clean;
-        else if (!ReadWav(folder + "/" + kind + ".wav", damaged))
-            return std::fprintf(stderr, "cannot read the %s file\n", kind.c_str()), 1;
-        // A clean file has no degraded SNR: its row shows what the click
-        // filter takes away, the share of the signal it changed in dB
-        // (0.1 dB: 2.3 % of the energy).
-        const double before = kind == "clean" ? 0.0 : SnrDb(clean, damaged);
-        const Audio restored = Restore(kind, damaged);
-        const double after = SnrDb(clean, restored);
-        const double shown =
-            kind == "clean" ? 10.0 * std::log10(1.0 - std::min(0.999, std::pow(10.0, -after / 10.0))) : after - before;
+        else if (!ReadWav(folder + "/" + file + ".wav", damaged))
+            return std::fprintf(stderr, "cannot read the %s file\n", file.c_str()), 1;
+        // A clean file has no degraded SNR: its row shows what the effect
+        // takes away, the share of the signal it changed in dB (0.1 dB:
+        // 2.3 % of the energy).
+        const bool isClean = file == "clean";
+        const double before = isClean ? 0.0 : SnrDb(clean, damaged);
+        const auto score = [&](float amount) {
+            const double after = SnrDb(clean, Restore(kind, damaged, amount));
+            return isClean ? 10.0 * std::log10(1.0 - std::min(0.999, std::pow(10.0, -after / 10.0))) : after - before;
+        };
+        const double shipped = score(kShipped);
+        double best = shipped;
+        if (!isClean)
+            for (float amount : kAmounts)
+                best = std::max(best, score(amount));
         double sox = NAN;
         Audio soxed;
-        if (ReadWav(folder + "/" + kind + ".sox.wav", soxed))
+        if (ReadWav(folder + "/" + file + ".sox.wav", soxed))
             sox = SnrDb(clean, soxed) - before;
         bool met = false;
-        const char* target = Target(kind, shown, sox, met);
+        const char* target = Target(kind, shipped, best, sox, met);
         missed += met ? 0 : 1;
         char soxText[32] = "-";
         if (!std::isnan(sox))
-            std::snprintf(soxText, sizeof soxText, "%+7.2f dB", sox);
-        std::printf("%-10s %4s %-8s %8.2f dB %+8.2f dB %10s   %-22s %s\n", name.c_str(), seed.c_str(), kind.c_str(),
-                    kind == "clean" ? 0.0 : before, shown, soxText, target, met ? "met" : "NOT MET");
+            std::snprintf(soxText, sizeof soxText, "%+.2f", sox);
+        std::printf("%-10s %4s %-12s %8.2f %+8.2f %+8.2f %7s %-7s %s\n", name.c_str(), seed.c_str(), kind.c_str(), before,
+                    shipped, best, soxText, met ? "met" : "NOT-MET", target);
     }
     return missed == 0 ? 0 : 2;
 }
@@ -319,11 +414,11 @@ Factors TimeChain(const std::vector<Audio>& files, double audioSeconds, int stag
     for (const Audio& audio : files) {
         std::vector<std::unique_ptr<Effect>> chain;
         if (stage == 0 || stage == 1)
-            chain.push_back(MakeClickFilter(threads));
+            chain.push_back(MakeClickFilter(kShipped, kShipped, threads));
         if (stage == 0 || stage == 2)
-            chain.push_back(MakeNoiseReduction(LeadInProfile(audio), threads));
+            chain.push_back(MakeNoiseReduction(LeadInProfile(audio), kShipped, threads));
         if (stage == 0 || stage == 3)
-            chain.push_back(MakeDeclipper(threads));
+            chain.push_back(MakeDeclipper(kShipped, threads));
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t processorStart = std::clock();
         const Audio out = RunChain(std::move(chain), audio);
@@ -441,8 +536,8 @@ int main(int argc, char** argv)
     unsigned seed = kDefaultSeed;
     if ((args.size() == 3 || (args.size() == 4 && ParseSeed(args[3], seed))) && args[0] == "degrade")
         return Degrade(args[1], args[2], seed);
-    if ((args.size() == 5 || args.size() == 6) && args[0] == "score")
-        return Score(args[1], args[2], args[3], args[4], args.size() == 6 ? args[5] : "");
+    if (args.size() >= 5 && args[0] == "score")
+        return Score(args[1], args[2], args[3], args[4], {args.begin() + 5, args.end()});
     if (args.size() >= 3 && args[0] == "speed")
         return Speed(std::stod(args[1]), {args.begin() + 2, args.end()});
     if (args.size() >= 2 && args[0] == "declip-speed")

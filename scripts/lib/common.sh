@@ -92,7 +92,7 @@ register_com_servers() {
         "$wine_bin" regsvr32 /s "$(winepath_of "$build_dir/bin/$server")" ||
             { echo "wine: registering $server failed" >&2; return 1; }
     done < "$build_dir/com-servers.txt"
-    list_mp3_export_filter
+    list_mp3_export_filter && make_cd_drives
 }
 
 # Halvex writes only its COM entries; listing it among the program's export
@@ -101,6 +101,28 @@ list_mp3_export_filter() {
     "$wine_bin" reg add 'HKLM\Software\V-EKO\Tarnwick 5\Export Filters' /v MP3 /t REG_SZ \
         /d '{71A6C210-5EB3-4C4C-954B-4C7A49E78618}' /f >/dev/null ||
         { echo "wine: listing the MP3 export filter failed" >&2; return 1; }
+}
+
+# The CD engine's drives are folders named in the profile: a burner with a
+# blank disc and a reader without one (a medium file already there stays).
+cd_drives_dir=$build_dir/cd-drives
+cd_drives_key='HKCU\Software\V-EKO\Tarnwick 5\CD Drives'
+make_cd_drives() {
+    local n=0 name settings
+    for name in burner reader; do
+        mkdir -p "$cd_drives_dir/$name"
+        if [ "$name" = burner ]; then
+            settings='description=Tarnwick Virtual Burner\nwrite speeds=1764,4234,7056,8467\ncd-text=1\n'
+            [ -f "$cd_drives_dir/$name/medium" ] || echo blank > "$cd_drives_dir/$name/medium"
+        else
+            settings='description=Tarnwick Virtual Reader\n'
+            [ -f "$cd_drives_dir/$name/medium" ] || echo none > "$cd_drives_dir/$name/medium"
+        fi
+        printf "$settings" > "$cd_drives_dir/$name/drive.ini"
+        "$wine_bin" reg add "$cd_drives_key" /v "$n" /t REG_SZ /d "$(winepath_of "$cd_drives_dir/$name")" /f \
+            >/dev/null || { echo "wine: listing the CD drives failed" >&2; return 1; }
+        n=$((n + 1))
+    done
 }
 
 winepath_of() {

@@ -24,6 +24,9 @@ const FactoryPreset kPresets[] = {
 constexpr std::size_t kHop = 1024;
 constexpr std::size_t kBefore = 512;
 constexpr double kQuietest = 1e-7;
+// Samples no larger than two steps of 16-bit audio are digital silence
+// (dither included).
+constexpr float kSilent = 2.0f / 32768.0f;
 constexpr std::size_t kStretch = 128;
 // A repair may reach this many times the largest sample around it (the
 // model's order on either side), and kBesideRunaway times the largest
@@ -54,6 +57,9 @@ constexpr double kPairShare = 0.5;
 // Prediction errors beyond this many times their typical size count as
 // this size when the burst's repairs are weighed against each other.
 constexpr double kErrorCut = 3.0;
+// Each sample of a click's tail rebuilt costs this many squares of the
+// errors' typical size (see RepairTail).
+constexpr double kTailPenalty = 4.0;
 
 // Prediction errors this many times their typical size (a robust standard
 // deviation) mark a click; the amount moves the threshold down.
@@ -238,9 +244,43 @@ void ClickFilter::Process(float* samples, std::size_t frames)
 // then rebuilds every click better, from the damaged samples again.
 void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::size_t start)
 {
+    if (Parameter(Declick) > 0.0f)
+        RepairClicksInSilence(window, start);
     const bool modelFits = Parameter(Declick) > 0.0f && RepairClicks(channel, window, start);
     if (Parameter(Decrackle) > 0.0f)
         RepairFaintCrackle(channel, window, start, modelFits);
+}
+
+// Digital silence predicts itself perfectly, so the model's errors give
+// no scale to measure a click against there: a burst no longer than a click
+// between stretches of silence (nothing above kSilent for the model's order
+// on either side) is a click whatever its size, and silence is what it
+// hides. A sound that starts in silence lasts longer.
+void ClickFilter::RepairClicksInSilence(std::span<float> window, std::size_t start) const
+{
+    const std::size_t p = m_order, n = window.size();
+    const auto silent = [&](std::size_t i) { return std::fabs(window[i]) <= kSilent; };
+    std::size_t quietBefore = 0;
+    for (std::size_t i = start - std::min(start, p); i < start; ++i)
+        quietBefore = silent(i) ? quietBefore + 1 : 0;
+    for (std::size_t i = start; i < n;) {
+        if (silent(i) || quietBefore < p) {
+            quietBefore = silent(i) ? quietBefore + 1 : 0;
+            ++i;
+            continue;
+        }
+        // A burst starts at i: it ends at its last loud sample before p
+        // silent ones.
+        std::size_t last = i, j = i + 1;
+        for (; j < n && j <= last + p && j - i <= m_longest + p; ++j)
+            if (!silent(j))
+                last = j;
+        const bool closed = j > last + p;
+        if (closed && last + 1 - i <= m_longest)
+            std::fill(window.begin() + std::ptrdiff_t(i), window.begin() + std::ptrdiff_t(last + 1), 0.0f);
+        quietBefore = closed ? p : 0;
+        i = closed ? j : last + 1;
+    }
 }
 
 bool ClickFilter::RepairClicks(Channel& channel, std::span<float> window, std::size_t start)
@@ -461,9 +501,50 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
         std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
         return false;
     }
-    if (end - first > kSplitLongest)
+    if (LargerThanCrackle(MeasureMove(window, channel.scratch, first, end), channel.firstScales[first]))
+        RepairTail(channel, window, first, end);
+    else if (end - first > kSplitLongest)
         KeepWhatFits(channel, window, first, end);
     return true;
+}
+
+// A click's tail decays into the music: the errors show its head, but
+// below their typical size they lose the rest, which stays beside the
+// repair as a step. Longer repairs are tried, up to half the longest click
+// (and short of the next click marked), and the one whose prediction errors
+// (each cut at a few times their typical size) are least is kept, each
+// sample rebuilt beyond the marked ones costing kTailPenalty squares of the
+// errors' typical size: only a tail that stands out of the music is worth
+// its samples.
+void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end)
+{
+    const std::size_t p = m_order, n = window.size(), longest = m_longest / 2;
+    std::size_t reach = 0;
+    while (reach < longest && end + reach + 2 * p < n && !channel.marks[end + reach])
+        ++reach;
+    if (reach == 0)
+        return;
+    const ArModel& model = channel.model;
+    const std::size_t high = end + reach + p;
+    const double scale = channel.forwardScales[first];
+    const double penalty = kTailPenalty * scale * scale;
+    const float bound = RepairBound(window, first, end + reach, p);
+    std::vector<float>& best = channel.burst;
+    std::vector<float>& tried = channel.split;
+    best.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
+    double least = CutErrorEnergy(model, best, first, high, channel.forwardScales);
+    const std::size_t step = std::max<std::size_t>(1, longest / 8);
+    for (std::size_t to = end + step; to <= end + reach; to += step) {
+        tried.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
+        if (!model.Interpolate(tried, first, to) || !WithinBound({tried.data() + first, to - first}, bound))
+            continue;
+        const double cost = CutErrorEnergy(model, tried, first, high, channel.forwardScales) + penalty * double(to - end);
+        if (cost < least) {
+            least = cost;
+            best.swap(tried);
+        }
+    }
+    std::copy(best.begin() + std::ptrdiff_t(first), best.end(), window.begin() + std::ptrdiff_t(first));
 }
 
 // Two crackles closer than the model's order look like one long click. A

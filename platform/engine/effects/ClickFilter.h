@@ -61,6 +61,7 @@ private:
         std::vector<std::uint8_t> marks;
     };
     void RepairSegment(Channel& channel, std::span<float> window, std::size_t start);
+    void RepairClicksInSilence(std::span<float> window, std::size_t start) const;
     // True when the window is left as it was and channel.model and
     // channel.forward still describe it.
     bool RepairClicks(Channel& channel, std::span<float> window, std::size_t start);
@@ -76,6 +77,7 @@ private:
     // there is none.
     bool MarkFaintCrackle(Channel& channel, std::span<const float> window, std::size_t start, bool modelFits);
     void RebuildMarks(Channel& channel, std::span<float> window);
+    void RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
     void KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
 
     int m_rate = 44100;

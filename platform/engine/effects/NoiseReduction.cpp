@@ -27,38 +27,34 @@ const FactoryPreset kPresets[] = {
     {"Strong", {0.8f}},
 };
 
-constexpr std::size_t kHop = NoiseReduction::kFrame / 2;
 constexpr double kFloorDb = 36.0;        // reduction at amount 1
 constexpr double kDecisionDirected = 0.98;
 constexpr double kMinimumPriori = 0.003; // -25 dB
-// Minimum statistics: the periodogram smoothed over time (falling faster
-// than it rises, so that the floor shows between notes), its minimum over
-// kSubWindows stretches of kSubFrames frames (about 1.5 s), and the factor
-// that takes that minimum of noise back to its mean (measured on noise).
-constexpr double kSmoothing = 0.85;
-constexpr double kFalling = 0.4;
-constexpr std::size_t kSubFrames = 8;
-constexpr std::size_t kSubWindows = 8;
-constexpr double kMinimumBias = 7.5;
+constexpr double kFrameSeconds = 2048.0 / 44100.0;
+// With a profile, the level the tracker shows is looked at once it has
+// heard this much, and again at this interval.
+constexpr double kRescaleAfterSeconds = 1.5, kRescaleEverySeconds = 0.37;
 
 // A profile is the average Hamming-windowed magnitude (the engine's Fourier
 // object: |X| x 2 / sqrt(N / 2)) of the selected channels' mean, or the
 // automatic estimate over the channels' sum set 3.2 dB below the mean
-// magnitude of noise. For noise of power S per sample in each of C
-// independent channels the first reads S / C, the second C S / 2.09. The
-// power per bin of our frames (square-root Hann, sum of squares N / 2)
-// follows from the magnitude P as
+// magnitude of noise, both of 2048-point frames. For noise of power S per
+// sample in each of C independent channels the first reads S / C, the
+// second C S / 2.09. The power per bin of 2048-point frames (square-root
+// Hann, sum of squares N / 2) follows from the magnitude P as
 //     lambda = P^2 (N / 2)^2 / (pi x sum of squared Hamming) x factor,
-// with factor C for the first form and 2.09 / C for the second. Until the
-// effect has seen enough of the recording to tell (the noise floor it
-// follows itself), it takes the geometric mean of the two.
+// with factor C for the first form and 2.09 / C for the second; frames of
+// another length hold it in proportion to theirs. Until the effect has
+// seen enough of the recording to tell (the noise it follows itself), it
+// takes the geometric mean of the two.
 constexpr double kAutomaticOffset = 2.09;   // 10^(3.2 / 10)
+constexpr std::size_t kProfileFrame = 2 * (NoiseReduction::kProfileBins - 1);
 
 double HammingSquares()
 {
     double sum = 0.0;
-    for (std::size_t n = 0; n < NoiseReduction::kFrame; ++n) {
-        const double w = 0.54 - 0.46 * std::cos(2.0 * std::numbers::pi * double(n) / double(NoiseReduction::kFrame - 1));
+    for (std::size_t n = 0; n < kProfileFrame; ++n) {
+        const double w = 0.54 - 0.46 * std::cos(2.0 * std::numbers::pi * double(n) / double(kProfileFrame - 1));
         sum += w * w;
     }
     return sum;
@@ -156,16 +152,6 @@ Vector4 Max(Vector4 a, Vector4 b)
     return Max4(a, b);
 }
 
-float Min(float a, float b)
-{
-    return std::min(a, b);
-}
-
-Vector4 Min(Vector4 a, Vector4 b)
-{
-    return _mm_min_ps(b, a);
-}
-
 // One bin or four bins of a vector of bins.
 template <class T>
 T Get(const std::vector<float>& bins, std::size_t k)
@@ -196,9 +182,6 @@ const LsaTable& Lsa()
 
 NoiseReduction::NoiseReduction() : Effect(kParameters, kPresets)
 {
-    m_window.resize(kFrame);
-    for (std::size_t n = 0; n < kFrame; ++n)
-        m_window[n] = float(std::sin(std::numbers::pi * double(n) / double(kFrame)));
     Lsa();
 }
 
@@ -207,9 +190,16 @@ std::span<const ParameterInfo> NoiseReduction::ParameterTable()
     return kParameters;
 }
 
+std::size_t NoiseReduction::FrameLength(int rate)
+{
+    const double wanted = std::max(1.0, kFrameSeconds * rate);
+    const auto length = std::size_t(1) << std::lround(std::log2(wanted));
+    return std::max<std::size_t>(length, 256);
+}
+
 bool NoiseReduction::SetProfile(std::span<const float> profile)
 {
-    if (profile.size() != kBins)
+    if (profile.size() != kProfileBins)
         return false;
     for (float value : profile)
         if (!std::isfinite(value) || value < 0.0f)
@@ -234,19 +224,30 @@ bool NoiseReduction::LoadExtra(std::span<const std::uint8_t> bytes)
         Reset();
         return true;
     }
-    if (bytes.size() != kBins * 4)
+    if (bytes.size() != kProfileBins * 4)
         return false;
-    std::vector<float> profile(kBins);
+    std::vector<float> profile(kProfileBins);
     std::memcpy(profile.data(), bytes.data(), bytes.size());
     return SetProfile(profile);
 }
 
-bool NoiseReduction::Configure(int, int channels)
+bool NoiseReduction::Configure(int rate, int channels)
 {
+    if (rate <= 0)
+        return false;
     m_channelCount = channels;
+    m_frame = FrameLength(rate);
+    m_hop = m_frame / 2;
+    m_bins = m_frame / 2 + 1;
+    m_hopSeconds = double(m_hop) / rate;
+    m_rescaleAfter = std::size_t(kRescaleAfterSeconds / m_hopSeconds);
+    m_rescaleEvery = std::max<std::size_t>(1, std::size_t(kRescaleEverySeconds / m_hopSeconds));
+    m_window.resize(m_frame);
+    for (std::size_t n = 0; n < m_frame; ++n)
+        m_window[n] = float(std::sin(std::numbers::pi * double(n) / double(m_frame)));
     m_channels = std::vector<Channel>(std::size_t(channels));
     for (Channel& channel : m_channels)
-        if (!channel.fft.setLength(kFrame))
+        if (!channel.fft.setLength(m_frame))
             return false;
     Reset();
     return true;
@@ -254,30 +255,26 @@ bool NoiseReduction::Configure(int, int channels)
 
 void NoiseReduction::Reset()
 {
-    const double hamming = HammingSquares();
-    const double half = double(kFrame) / 2.0;
+    const double half = double(kProfileFrame) / 2.0;
+    const double perBin = half * half / (std::numbers::pi * HammingSquares()) * double(m_frame) / double(kProfileFrame);
     for (Channel& channel : m_channels) {
-        channel.input.assign(kFrame - kHop, 0.0f);
-        channel.accumulator.assign(kFrame, 0.0f);
-        channel.output.assign(kHop, 0.0f);
+        channel.input.assign(m_frame - m_hop, 0.0f);
+        channel.accumulator.assign(m_frame, 0.0f);
+        channel.output.assign(m_hop, 0.0f);
         channel.outputRead = 0;
-        channel.previousPower.assign(kBins, 0.0f);
-        channel.previousGain.assign(kBins, 1.0f);
-        channel.smoothed.assign(kBins, 0.0f);
-        channel.subMinimum.assign(kBins, 0.0f);
-        channel.minimum.assign(kBins, 0.0f);
-        channel.pastMinimum.assign(kBins, std::numeric_limits<float>::max());
-        channel.noise.assign(kBins, 0.0f);
-        channel.pastMinima.assign(kSubWindows, std::vector<float>(kBins));
-        channel.ratios.reserve(kBins);
+        channel.previousPower.assign(m_bins, 0.0f);
+        channel.previousGain.assign(m_bins, 1.0f);
+        channel.tracker.Configure(m_bins, m_hopSeconds);
+        channel.noise.assign(m_bins, 0.0f);
+        channel.ratios.reserve(m_bins);
         channel.frames = 0;
-        channel.profileScale = half * half / (std::numbers::pi * hamming) * std::sqrt(kAutomaticOffset);
-        channel.buffer.assign(kFrame + 2, 0.0f);
-        channel.power.assign(kBins, 0.0f);
-        channel.posteriori.assign(kBins, 0.0f);
-        channel.priori.assign(kBins, 0.0f);
-        channel.wiener.assign(kBins, 0.0f);
-        channel.correction.assign(kBins, 0.0f);
+        channel.profileScale = perBin * std::sqrt(kAutomaticOffset);
+        channel.buffer.assign(m_frame + 2, 0.0f);
+        channel.power.assign(m_bins, 0.0f);
+        channel.posteriori.assign(m_bins, 0.0f);
+        channel.priori.assign(m_bins, 0.0f);
+        channel.wiener.assign(m_bins, 0.0f);
+        channel.correction.assign(m_bins, 0.0f);
     }
 }
 
@@ -291,77 +288,71 @@ void NoiseReduction::ProcessChannel(Channel& channel, float* samples, std::size_
 {
     std::size_t taken = 0;
     while (taken < count) {
-        const std::size_t step = std::min(count - taken, kFrame - channel.input.size());
+        const std::size_t step = std::min(count - taken, m_frame - channel.input.size());
         channel.input.insert(channel.input.end(), samples + taken, samples + taken + step);
         taken += step;
-        if (channel.input.size() == kFrame) {
+        if (channel.input.size() == m_frame) {
             ProcessFrame(channel);
             channel.output.insert(channel.output.end(), channel.accumulator.begin(),
-                                  channel.accumulator.begin() + std::ptrdiff_t(kHop));
-            std::copy(channel.accumulator.begin() + std::ptrdiff_t(kHop), channel.accumulator.end(),
+                                  channel.accumulator.begin() + std::ptrdiff_t(m_hop));
+            std::copy(channel.accumulator.begin() + std::ptrdiff_t(m_hop), channel.accumulator.end(),
                       channel.accumulator.begin());
-            std::fill(channel.accumulator.end() - std::ptrdiff_t(kHop), channel.accumulator.end(), 0.0f);
-            channel.input.erase(channel.input.begin(), channel.input.begin() + std::ptrdiff_t(kHop));
+            std::fill(channel.accumulator.end() - std::ptrdiff_t(m_hop), channel.accumulator.end(), 0.0f);
+            channel.input.erase(channel.input.begin(), channel.input.begin() + std::ptrdiff_t(m_hop));
         }
     }
     std::copy(channel.output.begin() + std::ptrdiff_t(channel.outputRead),
               channel.output.begin() + std::ptrdiff_t(channel.outputRead + count), samples);
     channel.outputRead += count;
-    if (channel.outputRead > 8 * kHop) {
+    if (channel.outputRead > 8 * m_hop) {
         channel.output.erase(channel.output.begin(), channel.output.begin() + std::ptrdiff_t(channel.outputRead));
         channel.outputRead = 0;
     }
 }
 
-void NoiseReduction::TrackNoiseFloor(Channel& channel, const std::vector<float>& power)
+std::vector<float> NoiseReduction::ProfilePowers() const
 {
-    const bool first = channel.frames == 0;
-    const bool subWindowEnds = channel.frames % kSubFrames == kSubFrames - 1;
-    const bool subWindowStarts = channel.frames % kSubFrames == 0;
-    // Per bin, written once for single bins and for four at a time.
-    const auto track = [&](std::size_t k, auto power, auto previous) {
-        using T = decltype(power);
-        // Falling fast, so that the floor shows between the notes.
-        const T smoothing = power < previous ? T{} + float(kFalling) : T{} + float(kSmoothing);
-        const T smoothed = first ? power : smoothing * previous + (1.0f - smoothing) * power;
-        const T subMinimum = subWindowStarts ? smoothed : Min(Get<T>(channel.subMinimum, k), smoothed);
-        Put(channel.smoothed, k, smoothed);
-        Put(channel.subMinimum, k, subMinimum);
-        Put(channel.minimum, k, float(kMinimumBias) * Min(subMinimum, Get<T>(channel.pastMinimum, k)));
-    };
-    std::size_t k = 0;
-    for (; k + 4 <= kBins; k += 4)
-        track(k, Load4(&power[k]), Load4(&channel.smoothed[k]));
-    for (; k < kBins; ++k)
-        track(k, power[k], channel.smoothed[k]);
-    if (subWindowEnds) {
-        // The newest sub-window's minima over the oldest's, in place.
-        const std::size_t ended = channel.frames / kSubFrames;
-        channel.pastMinima[ended % kSubWindows] = channel.subMinimum;
-        const std::size_t kept = std::min(ended + 1, kSubWindows);
-        channel.pastMinimum = channel.pastMinima.front();
-        for (std::size_t w = 1; w < kept; ++w)
-            for (std::size_t k = 0; k < kBins; ++k)
-                channel.pastMinimum[k] = std::min(channel.pastMinimum[k], channel.pastMinima[w][k]);
+    // Bin k of our frames lies at bin k x 2048 / N of the profile's.
+    std::vector<float> powers(m_bins);
+    const double step = double(kProfileFrame) / double(m_frame);
+    for (std::size_t k = 0; k < m_bins; ++k) {
+        const double at = std::min(double(k) * step, double(kProfileBins - 1));
+        const auto low = std::size_t(at);
+        const std::size_t high = std::min(low + 1, kProfileBins - 1);
+        const double fraction = at - double(low);
+        const double lowPower = double(m_profile[low]) * m_profile[low];
+        const double highPower = double(m_profile[high]) * m_profile[high];
+        powers[k] = float(lowPower + fraction * (highPower - lowPower));
     }
-    ++channel.frames;
+    return powers;
+}
 
+void NoiseReduction::TrackNoise(Channel& channel)
+{
+    // The first frame is half the silence in front of the recording, which
+    // would start the tracker 3 dB low.
+    const bool first = channel.frames == 0;
+    if (!first)
+        channel.tracker.Update(channel.power.data());
+    const std::vector<float>& tracked = channel.tracker.Noise();
+    ++channel.frames;
     if (m_profile.empty()) {
-        channel.noise = channel.minimum;
+        channel.noise = tracked;
         return;
     }
-    // With a profile: its shape, at the level the floor shows once enough
-    // has been seen, within the two forms' calibrations.
-    const bool rescale = channel.frames >= kSubFrames * kSubWindows && channel.frames % 16 == 0;
+    // With a profile: its shape, at the level the tracker shows once it has
+    // heard enough, within the two forms' calibrations.
+    const bool rescale = channel.frames >= m_rescaleAfter && channel.frames % m_rescaleEvery == 0;
+    if (!first && !rescale)
+        return;
+    const std::vector<float> powers = ProfilePowers();
     if (rescale) {
         std::vector<float>& ratios = channel.ratios;
         ratios.clear();
         const double base = channel.profileScale / std::sqrt(kAutomaticOffset);
-        for (std::size_t k = 4; k < kBins; ++k) {
-            const double expected = double(m_profile[k]) * m_profile[k] * base;
-            if (expected > 0.0)
-                ratios.push_back(float(channel.minimum[k] / expected));
-        }
+        for (std::size_t k = m_bins / 256; k < m_bins; ++k)
+            if (powers[k] > 0.0f && tracked[k] > 0.0f)
+                ratios.push_back(float(tracked[k] / (powers[k] * base)));
         if (!ratios.empty()) {
             auto middle = ratios.begin() + std::ptrdiff_t(ratios.size() / 2);
             std::nth_element(ratios.begin(), middle, ratios.end());
@@ -370,28 +361,27 @@ void NoiseReduction::TrackNoiseFloor(Channel& channel, const std::vector<float>&
             channel.profileScale = base * std::clamp(double(*middle), low, high);
         }
     }
-    if (first || rescale)
-        for (std::size_t k = 0; k < kBins; ++k)
-            channel.noise[k] = float(double(m_profile[k]) * m_profile[k] * channel.profileScale);
+    for (std::size_t k = 0; k < m_bins; ++k)
+        channel.noise[k] = float(powers[k] * channel.profileScale);
 }
 
 void NoiseReduction::ProcessFrame(Channel& channel)
 {
     float* buffer = channel.buffer.data();
-    for (std::size_t n = 0; n < kFrame; n += 4)
+    for (std::size_t n = 0; n < m_frame; n += 4)
         Store4(buffer + n, Load4(channel.input.data() + n) * Load4(m_window.data() + n));
     channel.fft.transform(buffer);
 
     // The bins' powers: the transform leaves them as pairs (re, im).
     float* power = channel.power.data();
-    for (std::size_t k = 0; k + 4 <= kBins; k += 4) {
+    for (std::size_t k = 0; k + 4 <= m_bins; k += 4) {
         const Vector4 a = Load4(buffer + 2 * k), b = Load4(buffer + 2 * k + 4);
         const Vector4 squaredA = a * a, squaredB = b * b;
         Store4(power + k, Vector4(_mm_shuffle_ps(squaredA, squaredB, _MM_SHUFFLE(2, 0, 2, 0))) +
                               Vector4(_mm_shuffle_ps(squaredA, squaredB, _MM_SHUFFLE(3, 1, 3, 1))));
     }
-    power[kBins - 1] = buffer[2 * kBins - 2] * buffer[2 * kBins - 2] + buffer[2 * kBins - 1] * buffer[2 * kBins - 1];
-    TrackNoiseFloor(channel, channel.power);
+    power[m_bins - 1] = buffer[2 * m_bins - 2] * buffer[2 * m_bins - 2] + buffer[2 * m_bins - 1] * buffer[2 * m_bins - 1];
+    TrackNoise(channel);
 
     const float amount = Parameter(Amount);
     const auto floorGain = float(std::pow(10.0, -kFloorDb * amount / 20.0));
@@ -414,15 +404,15 @@ void NoiseReduction::ProcessFrame(Channel& channel)
         return Max(T{} + minimum, directed * previous + (1.0f - directed) * Max(gamma - 1.0f, T{}));
     };
     std::size_t k = 0;
-    for (; k + 4 <= kBins; k += 4) {
+    for (; k + 4 <= m_bins; k += 4) {
         Vector4 gamma;
         Store4(priori + k, prioriOf(Load4(power + k), Load4(noise + k), Load4(previousPower + k),
                                     Load4(previousGain + k), gamma));
         Store4(posteriori + k, gamma);
     }
-    for (; k < kBins; ++k)
+    for (; k < m_bins; ++k)
         priori[k] = prioriOf(power[k], noise[k], previousPower[k], previousGain[k], posteriori[k]);
-    std::copy(power, power + kBins, previousPower);
+    std::copy(power, power + m_bins, previousPower);
 
     // The estimator's gain: the Wiener gain of the smoothed a-priori SNR
     // times the log-spectral correction of v = wiener x posteriori.
@@ -437,37 +427,35 @@ void NoiseReduction::ProcessFrame(Channel& channel)
         Put(channel.correction, k, w * Get<decltype(middle)>(channel.posteriori, k));
     };
     smooth(0, priori[0], priori[0], priori[1]);
-    for (k = 1; k + 4 < kBins; k += 4)
+    for (k = 1; k + 4 < m_bins; k += 4)
         smooth(k, Load4(priori + k - 1), Load4(priori + k), Load4(priori + k + 1));
-    for (; k < kBins; ++k)
-        smooth(k, priori[k - 1], priori[k], priori[std::min(k + 1, kBins - 1)]);
+    for (; k < m_bins; ++k)
+        smooth(k, priori[k - 1], priori[k], priori[std::min(k + 1, m_bins - 1)]);
     const LsaTable& lsa = Lsa();
-    for (k = 0; k + 4 <= kBins; k += 4)
+    for (k = 0; k + 4 <= m_bins; k += 4)
         Store4(v + k, lsa(Load4(v + k)));
-    for (; k < kBins; ++k)
+    for (; k < m_bins; ++k)
         v[k] = lsa(v[k]);
-    // The gains, applied to the (re, im) pairs two bins at a time.
+    // The gains, weighted by the probability that the bin holds more than
+    // noise: between the estimator's gain where it surely does and the
+    // floor where it surely does not, so that the noise's own peaks, which
+    // the estimator lets through for a frame or two, are pulled down too.
     float* gains = channel.previousGain.data();
-    const Vector4 one = Splat4(1.0f), floor4 = Splat4(floorGain);
-    for (k = 0; k + 4 <= kBins; k += 4) {
-        const Vector4 gain = _mm_min_ps(one, Load4(wiener + k) * Load4(v + k));
-        Store4(gains + k, gain);
-        const Vector4 applied = Max4(gain, floor4);
-        Store4(buffer + 2 * k, Load4(buffer + 2 * k) * Vector4(_mm_unpacklo_ps(applied, applied)));
-        Store4(buffer + 2 * k + 4, Load4(buffer + 2 * k + 4) * Vector4(_mm_unpackhi_ps(applied, applied)));
-    }
-    for (; k < kBins; ++k) {
+    const float logFloor = std::log(floorGain);
+    for (k = 0; k < m_bins; ++k) {
         const float gain = std::min(1.0f, wiener[k] * v[k]);
         gains[k] = gain;
-        const float applied = std::max(gain, floorGain);
+        const float presence = NoiseTracker::Presence(power[k], noise[k]);
+        const float kept = std::max(gain, floorGain);
+        const float applied = presence >= 1.0f ? kept : std::exp(logFloor + presence * (std::log(kept) - logFloor));
         buffer[2 * k] *= applied;
         buffer[2 * k + 1] *= applied;
     }
 
     channel.fft.inverse(buffer);
-    const Vector4 scale = Splat4(1.0f / float(kFrame));
+    const Vector4 scale = Splat4(1.0f / float(m_frame));
     float* accumulator = channel.accumulator.data();
-    for (std::size_t n = 0; n < kFrame; n += 4)
+    for (std::size_t n = 0; n < m_frame; n += 4)
         Store4(accumulator + n, Load4(accumulator + n) + Load4(buffer + n) * Load4(m_window.data() + n) * scale);
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 // Noise Reduction: short-time spectral suppression with the MMSE
 // log-spectral amplitude estimator and a decision-directed a-priori SNR,
-// smoothed over frequency, on 2048-point frames (50 % overlap, square-root
-// Hann windows) of the engine's FFT.
+// smoothed over frequency, weighted by the probability that a bin holds
+// more than noise, on frames of about 46 ms (a power of two: 2048 at 44.1
+// and 48 kHz, 50 % overlap, square-root Hann windows) of the engine's FFT.
 //
 // The noise comes from a noise profile (1025 magnitudes of the noise
-// analysis, average or automatic form) when one was given; without one the
-// effect follows the noise floor itself (minimum statistics). The amount
-// sets how far the noise is pulled down (0: not at all, 1: by 36 dB).
+// analysis, average or automatic form, bin k at k x rate / 2048) when one
+// was given; without one the effect follows the noise itself (NoiseTracker).
+// The amount sets how far the noise is pulled down (0: not at all, 1: by
+// 36 dB).
 
 #include "effects/Effect.h"
+#include "effects/NoiseTracker.h"
 #include "effects/SegmentStream.h"
 #include "effects/WorkerPool.h"
 #include "fft/RealFft.h"
@@ -22,8 +25,10 @@ class NoiseReduction final : public Effect
 {
 public:
     enum ParameterIndex { Amount };
-    static constexpr std::size_t kFrame = 2048;
-    static constexpr std::size_t kBins = kFrame / 2 + 1;
+    static constexpr std::size_t kProfileBins = 1025;
+
+    // The frame length at a sample rate.
+    static std::size_t FrameLength(int rate);
 
     NoiseReduction();
     static std::span<const ParameterInfo> ParameterTable();
@@ -31,7 +36,7 @@ public:
     const char* StateKey() const override { return "NoiseReduction"; }
     bool Configure(int rate, int channels) override;
     void Reset() override;
-    std::size_t Latency() const override { return kFrame; }
+    std::size_t Latency() const override { return m_frame; }
     void Process(float* samples, std::size_t frames) override;
 
     // The noise profile; false (and nothing changed) for a profile of the
@@ -55,11 +60,8 @@ private:
         std::vector<float> output;       // samples due out
         std::size_t outputRead = 0;
         std::vector<float> previousPower, previousGain;
-        std::vector<float> smoothed, subMinimum, minimum, noise;
-        // The minima of the last kSubWindows sub-windows, the newest
-        // written over the oldest.
-        std::vector<std::vector<float>> pastMinima;
-        std::vector<float> pastMinimum;   // the least of pastMinima
+        NoiseTracker tracker;
+        std::vector<float> noise;         // the noise power used per bin
         std::vector<float> ratios;        // scratch of the profile's rescaling
         std::size_t frames = 0;
         double profileScale = 0.0;
@@ -68,10 +70,15 @@ private:
     };
     void ProcessChannel(Channel& channel, float* samples, std::size_t count);
     void ProcessFrame(Channel& channel);
-    void TrackNoiseFloor(Channel& channel, const std::vector<float>& power);
+    void TrackNoise(Channel& channel);
+    // The profile's power at each bin of our frames, at 1 x its calibration.
+    std::vector<float> ProfilePowers() const;
 
     int m_channelCount = 0;
-    std::vector<float> m_profile;   // noise power per bin at 1 x the profile's calibration
+    std::size_t m_frame = 2048, m_hop = 1024, m_bins = 1025;
+    std::size_t m_rescaleAfter = 0, m_rescaleEvery = 1;   // in frames
+    double m_hopSeconds = 1024.0 / 44100.0;
+    std::vector<float> m_profile;   // the profile's magnitudes as given
     std::vector<float> m_window;
     std::vector<Channel> m_channels;
     WorkerPool m_pool;

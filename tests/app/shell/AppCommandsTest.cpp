@@ -339,8 +339,8 @@ TEST_F(AppCommandsTest, CDProjectFromRegionsHasOneTrackPerRegionInTheirOrder)
     std::vector<std::string> titles;
     std::vector<int64_t> samples;
     for (int i = 0; i < pProject->GetTrackCount(); ++i) {
-        titles.emplace_back(pProject->GetTrack(i).m_strTitle);
-        CComQIPtr<IAudioObject> track(pProject->GetTrack(i).m_pAudio);
+        titles.emplace_back(pProject->GetTrack(i).m_text.m_strTitle);
+        CComQIPtr<IAudioObject> track(pProject->GetTrack(i).m_pSource);
         const std::vector<float> content = SamplesOf(track);
         samples.push_back(content.empty() ? -1 : static_cast<int64_t>(content.size()));
         if (!content.empty()) {
@@ -349,7 +349,8 @@ TEST_F(AppCommandsTest, CDProjectFromRegionsHasOneTrackPerRegionInTheirOrder)
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(samples, (std::vector<int64_t>{1000, 2000, 3000}));
-    EXPECT_EQ(pProject->GetTotalLength(), 6000);
+    // Lengths at 44,100 Hz: 1000, 2000 and 3000 frames at 8000 Hz.
+    EXPECT_EQ(pProject->GetTotalLength(), 5512 + 11025 + 16537);
     App().CloseAllDocuments(FALSE);
 
     // Without a region there is nothing to burn: no project opens.

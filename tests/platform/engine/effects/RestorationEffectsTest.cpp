@@ -6,6 +6,7 @@
 #include "effects/Declipper.h"
 #include "effects/FrequencyRebirth.h"
 #include "effects/NoiseReduction.h"
+#include "effects/NoiseTracker.h"
 #include "effects/PaddedRealFft.h"
 #include "effects/PhonoFilter.h"
 #include "effects/WorkerPool.h"
@@ -229,6 +230,47 @@ TEST(ClickFilter, RepairsClicksAndLeavesCleanMusicAlone)
     runner.Reset();
     const auto untouched = RunInBlocks(runner, clean, 4096);
     EXPECT_GT(SnrDb(clean, untouched), 40.0);
+}
+
+// Clicks as records have them: a jump that decays as e^(-k/4) over 1 to
+// 20 samples, of 0.3 to 0.9, four a second, the same in both channels.
+std::vector<float> WithDecayingClicks(std::vector<float> samples, int rate, unsigned seed)
+{
+    std::mt19937 random(seed);
+    const std::size_t frames = samples.size() / 2;
+    std::uniform_int_distribution<std::size_t> where(0, frames - 64), length(1, 20);
+    std::uniform_real_distribution<double> amplitude(0.3, 0.9);
+    const auto count = std::size_t(4.0 * double(frames) / rate);
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t at = where(random), len = length(random);
+        const double a = amplitude(random) * (random() % 2 ? 1.0 : -1.0);
+        for (std::size_t i = 0; i < len; ++i)
+            for (std::size_t c = 0; c < 2; ++c)
+                samples[(at + i) * 2 + c] += float(a * std::exp(-double(i) / 4.0));
+    }
+    return samples;
+}
+
+// At the shipped settings, decaying clicks in music and in a stretch of
+// digital silence are rebuilt whole: tails and all, and to silence there.
+TEST(ClickFilter, RepairsDecayingClicksInMusicAndInDigitalSilence)
+{
+    const int rate = 44100;
+    auto clean = Plucks(rate, 6 * rate, 2, 31);
+    std::fill(clean.begin() + 2 * 2 * rate, clean.begin() + 2 * 4 * rate, 0.0f);
+    for (unsigned seed : {1u, 2u, 3u}) {
+        const auto clicked = WithDecayingClicks(clean, rate, seed);
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        const auto repaired = RunInBlocks(runner, clicked, 16384);
+        ASSERT_EQ(repaired.size(), clean.size());
+        EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, clicked), 15.0) << seed;
+        // The silence, away from the music's abrupt ends around it.
+        float left = 0.0f;
+        for (std::size_t i = 2 * (2 * rate + 200); i < 2 * (4 * std::size_t(rate) - 200); ++i)
+            left = std::max(left, std::fabs(repaired[i]));
+        EXPECT_LT(left, 1e-4f) << seed;
+    }
 }
 
 // Crackle as loud as half the music's peaks, and crackle a fifth of them,
@@ -500,35 +542,58 @@ std::pair<double, double> ToneAndNoise(const std::vector<float>& output, const s
     return {20.0 * std::log10(gain), 10.0 * std::log10(left / put)};
 }
 
-TEST(NoiseReduction, LowersTheNoiseAndKeepsTheTone)
+// Stereo hiss (independent in each channel) under a tone that comes and
+// goes, as music does: the tracker alone, a profile of the noise analysis's
+// average form (the channels' mean) and one of its automatic form (the
+// channels' sum, 3.2 dB under the noise's mean magnitude, as the Cleaning
+// Wizard hands it over) all lower the hiss and keep the tone.
+TEST(NoiseReduction, LowersTheNoiseAndKeepsTheToneWithEitherProfileOrNone)
 {
     const int rate = 44100;
     const std::size_t frames = 6 * rate;
-    // A tone that comes and goes, as music does: a steady tone would be
-    // noise to an effect that follows the noise floor.
     auto tone = Sine(1000.0, rate, frames, 1, 0.1);
     for (std::size_t i = 0; i < frames; ++i)
         if ((i / std::size_t(rate / 2)) % 2 == 1)
             tone[i] = 0.0f;
-    const auto noise = WhiteNoise(frames, 0.003, 21);
-    std::vector<float> noisy(frames);
-    for (std::size_t i = 0; i < frames; ++i)
-        noisy[i] = tone[i] + noise[i];
-
-    // Following the noise floor itself, and from a profile of noise alone.
-    for (bool withProfile : {false, true}) {
+    const auto left = WhiteNoise(frames, 0.003, 21), right = WhiteNoise(frames, 0.003, 22);
+    std::vector<float> noisy(2 * frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        noisy[2 * i] = tone[i] + left[i];
+        noisy[2 * i + 1] = tone[i] + right[i];
+    }
+    // Profiles from another stretch of the same hiss.
+    const auto otherLeft = WhiteNoise(rate, 0.003, 5), otherRight = WhiteNoise(rate, 0.003, 6);
+    std::vector<float> mean(rate), sum(rate);
+    for (std::size_t i = 0; i < std::size_t(rate); ++i) {
+        mean[i] = 0.5f * (otherLeft[i] + otherRight[i]);
+        sum[i] = otherLeft[i] + otherRight[i];
+    }
+    auto automatic = AverageProfile(sum);
+    for (float& value : automatic)
+        value *= float(std::pow(10.0, -3.2 / 20.0));
+    const struct
+    {
+        const char* name;
+        std::vector<float> profile;
+    } cases[] = {{"none", {}}, {"average", AverageProfile(mean)}, {"automatic", automatic}};
+    for (const auto& c : cases) {
         auto effect = std::make_unique<NoiseReduction>();
-        if (withProfile) {
-            ASSERT_TRUE(effect->SetProfile(AverageProfile(WhiteNoise(rate, 0.003, 5))));
+        if (!c.profile.empty()) {
+            ASSERT_TRUE(effect->SetProfile(c.profile));
         }
         EffectRunner runner(std::move(effect));
-        ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
         ASSERT_TRUE(runner.GetEffect().SetParameter(NoiseReduction::Amount, 0.6f));
         const auto output = RunInBlocks(runner, noisy, 16384);
         ASSERT_EQ(output.size(), noisy.size());
-        const auto [toneDb, noiseDb] = ToneAndNoise(output, tone, noise);
-        EXPECT_NEAR(toneDb, 0.0, 0.5) << withProfile;
-        EXPECT_LT(noiseDb, -10.0) << withProfile;
+        for (int channel = 0; channel < 2; ++channel) {
+            std::vector<float> one(frames);
+            for (std::size_t i = 0; i < frames; ++i)
+                one[i] = output[2 * i + std::size_t(channel)];
+            const auto [toneDb, noiseDb] = ToneAndNoise(one, tone, channel == 0 ? left : right);
+            EXPECT_NEAR(toneDb, 0.0, 0.5) << c.name << ", channel " << channel;
+            EXPECT_LT(noiseDb, -10.0) << c.name << ", channel " << channel;
+        }
     }
 }
 
@@ -552,6 +617,102 @@ TEST(NoiseReduction, AmountZeroChangesNothingAndBadProfilesAreRefused)
     poisoned[7] = -1.0f;
     EXPECT_FALSE(effect.SetProfile(poisoned));
     EXPECT_FALSE(effect.HasProfile());
+}
+
+// The tracker on frames of noise's powers (exponential, of a known mean)
+// at 44.1 kHz's hop: it settles just under the mean, follows the noise up
+// and down, keeps its estimate through digital silence, and never takes a
+// tone held for seconds (from the start or from later) for noise.
+TEST(NoiseTracker, FollowsTheNoiseAndNotAHeldTone)
+{
+    constexpr std::size_t kBins = 513, kTone = 100;
+    const double hop = 1024.0 / 44100.0;
+    NoiseTracker tracker;
+    tracker.Configure(kBins, hop);
+    std::mt19937 random(5);
+    std::exponential_distribution<float> exponential(1.0f);
+    std::vector<float> power(kBins);
+    const auto run = [&](double seconds, float mean, float tone) {
+        for (int frame = 0; frame < int(seconds / hop); ++frame) {
+            for (float& p : power)
+                p = mean * exponential(random);
+            power[kTone] += tone;
+            tracker.Update(power.data());
+        }
+    };
+    // The estimate's level in dB over the bins without the tone.
+    const auto level = [&] {
+        double sum = 0.0;
+        for (std::size_t k = 0; k < kBins; ++k)
+            sum += k == kTone ? 0.0 : tracker.Noise()[k];
+        return 10.0 * std::log10(sum / double(kBins - 1));
+    };
+    const auto toneBin = [&] { return 10.0 * std::log10(tracker.Noise()[kTone]); };
+
+    run(6.0, 1.0f, 100.0f);   // a tone 20 dB up from the first frame on
+    EXPECT_NEAR(level(), -1.5, 1.0);
+    EXPECT_LT(toneBin(), 20.0 - 12.0);
+    run(3.0, 1.0f, 0.0f);
+    run(6.0, 1.0f, 100.0f);   // and from later
+    EXPECT_LT(toneBin(), 1.0);
+    run(10.0, 10.0f, 0.0f);
+    EXPECT_NEAR(level(), 10.0 - 1.5, 1.0);
+    run(6.0, 0.1f, 0.0f);
+    EXPECT_NEAR(level(), -10.0 - 1.5, 1.0);
+    run(2.0, 0.0f, 0.0f);
+    EXPECT_NEAR(level(), -10.0 - 1.5, 1.0);
+}
+
+// Noise Reduction without a profile at every usual rate: a note held for
+// five seconds under hiss keeps its level while the hiss goes down.
+TEST(NoiseReduction, KeepsAHeldNoteAndLowersTheHissAtEveryRate)
+{
+    for (int rate : {22050, 44100, 48000, 96000, 192000}) {
+        const std::size_t frames = 6 * std::size_t(rate);
+        auto tone = Sine(440.0, rate, frames, 1, 0.1);
+        std::fill(tone.begin(), tone.begin() + rate, 0.0f);
+        const auto noise = WhiteNoise(frames, 0.003, 7);
+        std::vector<float> noisy(frames);
+        std::transform(tone.begin(), tone.end(), noise.begin(), noisy.begin(), std::plus<float>());
+        EffectRunner runner(std::make_unique<NoiseReduction>());
+        ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+        const auto output = RunInBlocks(runner, noisy, 16384);
+        ASSERT_EQ(output.size(), noisy.size());
+        const auto [toneDb, noiseDb] = ToneAndNoise(output, tone, noise);
+        EXPECT_NEAR(toneDb, 0.0, 0.1) << rate;
+        EXPECT_LT(noiseDb, -6.0) << rate;
+    }
+}
+
+// Each restoration effect at its shipped settings (Noise Reduction without
+// a profile) changes clean music by at most 0.1 dB of SNR (2.3 % of its
+// energy) at every usual rate, in 16 and 24 bits. The music holds a low
+// hum, whose round peaks a declipper must not take for flattened ones.
+TEST(RestorationEffects, LeaveCleanMusicAloneAtEveryRateAndDepth)
+{
+    const std::vector<std::function<std::unique_ptr<Effect>()>> makers = {
+        [] { return std::make_unique<ClickFilter>(); },
+        [] { return std::make_unique<NoiseReduction>(); },
+        [] { return std::make_unique<Declipper>(); },
+    };
+    const double leastSnr = -10.0 * std::log10(1.0 - std::pow(10.0, -0.01));
+    for (int rate : {22050, 44100, 48000, 96000, 192000}) {
+        auto music = Plucks(rate, 3 * std::size_t(rate), 2, 23);
+        const auto hum = Sine(50.0, rate, 3 * std::size_t(rate), 2, 0.05);
+        std::transform(music.begin(), music.end(), hum.begin(), music.begin(), std::plus<float>());
+        for (int bits : {16, 24}) {
+            const double step = std::ldexp(1.0, 1 - bits);
+            std::vector<float> clean(music.size());
+            std::transform(music.begin(), music.end(), clean.begin(),
+                           [&](float x) { return float(std::round(x / step) * step); });
+            for (const auto& make : makers) {
+                EffectRunner runner(make());
+                ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+                const double snr = SnrDb(clean, RunInBlocks(runner, clean, 16384));
+                EXPECT_GT(snr, leastSnr) << runner.GetEffect().StateKey() << " at " << rate << " Hz, " << bits << " bits";
+            }
+        }
+    }
 }
 
 // The click filter's segments and the effects' channels run side by side:

@@ -9,6 +9,11 @@
 
 #include "AudioCore.h"
 
+// The name of the registered drop message and of the shared block.
+extern const char kAudioDropMessageName[];
+// The number of the registered drop message.
+UINT AudioDropMessage();
+
 struct DroppedAudio
 {
     IAudioObject* pAudio = nullptr; // one reference, the caller's

@@ -2,10 +2,17 @@
 
 #include <cstring>
 
-#include "SingleInstance.h"
 #include "classlib/com/ComPtr.h"
 #include "classlib/core/KernelHandle.h"
 #include "classlib/core/MappedView.h"
+
+const char kAudioDropMessageName[] = "{29B21CF1-F5A3-4bdd-88C9-423BBA7754D3}";
+
+UINT AudioDropMessage()
+{
+    static const UINT nMessage = RegisterWindowMessageA(kAudioDropMessageName);
+    return nMessage;
+}
 
 namespace {
 

@@ -1,0 +1,103 @@
+#include "effects/NoiseTracker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace audiocore {
+
+namespace {
+
+constexpr float kPresentSnr = 20.0f;   // 13 dB
+// Hiss is steady: a slow estimate varies least, and follows a change of
+// tape or disc within a second or two.
+constexpr double kNoiseSeconds = 0.5;
+// A bin present this long on end is taken as risen noise: long enough
+// for the held notes of music, which the estimate must not follow.
+constexpr double kStuckSeconds = 2.0;
+constexpr float kStuck = 0.99f;
+constexpr float kSilence = 1e-20f;   // far below the last bit of 24-bit audio
+
+float Smoothing(double hopSeconds, double seconds)
+{
+    return float(std::exp(-hopSeconds / seconds));
+}
+
+} // namespace
+
+void NoiseTracker::Configure(std::size_t bins, double hopSeconds)
+{
+    m_noise.assign(bins, 0.0f);
+    m_averagePresence.assign(bins, 0.0f);
+    m_started = false;
+    m_noiseSmoothing = Smoothing(hopSeconds, kNoiseSeconds);
+    m_presenceSmoothing = Smoothing(hopSeconds, kStuckSeconds);
+}
+
+void NoiseTracker::Reset()
+{
+    m_started = false;
+    std::fill(m_noise.begin(), m_noise.end(), 0.0f);
+    std::fill(m_averagePresence.begin(), m_averagePresence.end(), 0.0f);
+}
+
+float NoiseTracker::Presence(float power, float noise)
+{
+    if (noise <= 0.0f)
+        return power > 0.0f ? 1.0f : 0.0f;
+    const float exponent = std::min(power / noise * (kPresentSnr / (1.0f + kPresentSnr)), 80.0f);
+    return 1.0f / (1.0f + (1.0f + kPresentSnr) * std::exp(-exponent));
+}
+
+void NoiseTracker::Update(const float* power)
+{
+    if (!m_started) {
+        m_started = std::any_of(power, power + m_noise.size(), [](float p) { return p >= kSilence; });
+        if (m_started)
+            Start(power);
+    } else {
+        Follow(power);
+    }
+}
+
+void NoiseTracker::Follow(const float* power)
+{
+    for (std::size_t k = 0; k < m_noise.size(); ++k) {
+        float& noise = m_noise[k];
+        // Digital silence tells nothing about the noise under the sound.
+        if (power[k] < kSilence)
+            continue;
+        if (noise <= 0.0f) {
+            noise = power[k];
+            continue;
+        }
+        float presence = Presence(power[k], noise);
+        float& average = m_averagePresence[k];
+        average = m_presenceSmoothing * average + (1.0f - m_presenceSmoothing) * presence;
+        if (average > kStuck)
+            presence = std::min(presence, kStuck);
+        const float expected = (1.0f - presence) * power[k] + presence * noise;
+        noise = m_noiseSmoothing * noise + (1.0f - m_noiseSmoothing) * expected;
+    }
+}
+
+void NoiseTracker::Start(const float* power)
+{
+    // Each bin's own power, but no more than 6 dB above the mean that the
+    // median of its neighbours shows (the median of an exponential
+    // distribution is ln 2 of its mean): the estimate then starts near the
+    // noise's own slope, and a tone or partial held from the very start is
+    // not taken for noise.
+    constexpr std::size_t kReach = 16;
+    constexpr float kAboveNeighbours = 4.0f;
+    std::vector<float> neighbours;
+    for (std::size_t k = 0; k < m_noise.size(); ++k) {
+        const std::size_t first = k > kReach ? k - kReach : 0, end = std::min(m_noise.size(), k + kReach + 1);
+        neighbours.assign(power + first, power + end);
+        auto middle = neighbours.begin() + std::ptrdiff_t(neighbours.size() / 2);
+        std::nth_element(neighbours.begin(), middle, neighbours.end());
+        m_noise[k] = std::min(power[k], kAboveNeighbours * *middle / std::numbers::ln2_v<float>);
+    }
+}
+
+} // namespace audiocore

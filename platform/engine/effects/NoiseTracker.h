@@ -1,0 +1,49 @@
+#pragma once
+// Follows the noise power in each bin of a short-time spectrum without a
+// noise-only stretch: the expected noise power given each frame, weighted
+// by the probability that the bin holds more than noise (MMSE-based speech
+// presence probability, Gerkmann and Hendriks 2012), smoothed over time.
+//
+// A bin that rises well above the noise counts as present and leaves the
+// estimate alone, so a held note is not taken for noise; only a bin that
+// stays present for several seconds on end (the noise itself has risen) is
+// let back in slowly. The time constants are in seconds, so the estimate
+// moves at the same pace at every frame length and sample rate.
+
+#include <cstddef>
+#include <vector>
+
+namespace audiocore {
+
+class NoiseTracker
+{
+public:
+    // bins per frame and the time between frames; forgets all history.
+    void Configure(std::size_t bins, double hopSeconds);
+    void Reset();
+
+    // One frame's powers (Configure's number of bins). The first frame that
+    // is not digital silence starts the estimate at its own powers, none
+    // more than 6 dB above its neighbours' (so that a tone held from the
+    // start is not taken for noise); a bin still at 0 takes its own next
+    // power. Digital silence leaves the estimate as it was.
+    void Update(const float* power);
+    // Settles about 1.5 dB below the mean power of steady noise: the frames
+    // that rise furthest count partly as present.
+    const std::vector<float>& Noise() const { return m_noise; }
+
+    // The probability that a bin of this power holds more than noise of the
+    // given power, for a signal 13 dB above the noise when present.
+    static float Presence(float power, float noise);
+
+private:
+    void Start(const float* power);
+    void Follow(const float* power);
+
+    bool m_started = false;
+    std::vector<float> m_noise;
+    std::vector<float> m_averagePresence;   // to see a bin stuck at "present"
+    float m_noiseSmoothing = 0.0f, m_presenceSmoothing = 0.0f;
+};
+
+} // namespace audiocore
