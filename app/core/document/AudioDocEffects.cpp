@@ -9,6 +9,7 @@
 
 #include "CoreResource.h"
 #include "Registry.h"
+#include "dialogs/AppMessageBox.h"
 #include "classlib/app/WinApp.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/GuidString.h"
