@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "classlib/app/WinThread.h"
 #include "docking/BarContainerManager.h"
@@ -570,9 +569,10 @@ void CVaroBarContainer::ResizeContainer(const RECT& rect, HDWP& deferred, BOOL r
     const int newLength = Length(rect, vertical);
     const int growth = newLength - oldLength;
     int newLeft = leftLength;
-    // The left side receives or gives up its own share, so that growing and
-    // shrinking back restores the split.
-    if (growth != 0)
+    // Growing, the left side receives the right side's share of the growth.
+    if (growth > 0)
+        newLeft += static_cast<int>(std::trunc((100.0 - percent) * growth / 100.0));
+    else if (growth < 0)
         newLeft += static_cast<int>(std::trunc(percent * growth / 100.0));
     else if (overridePercent >= 0)
         percent = overridePercent;
@@ -663,26 +663,6 @@ CVaroBarContainer* CVaroBarContainer::DetachVisibleParts(CVaroBarContainer* newP
         copy->slider = nullptr;
     }
     return copy;
-}
-
-void CVaroBarContainer::ReattachVisibleParts(CVaroBarContainer* copy)
-{
-    TakeBackVisibleParts(copy);
-    delete copy;
-}
-
-void CVaroBarContainer::TakeBackVisibleParts(CVaroBarContainer* copy)
-{
-    if (copy->leftPane)
-        leftPane = std::exchange(copy->leftPane, nullptr);
-    if (copy->rightPane)
-        rightPane = std::exchange(copy->rightPane, nullptr);
-    if (copy->slider)
-        slider = std::exchange(copy->slider, nullptr);
-    if (leftChild && copy->leftChild)
-        leftChild->TakeBackVisibleParts(copy->leftChild);
-    if (rightChild && copy->rightChild)
-        rightChild->TakeBackVisibleParts(copy->rightChild);
 }
 
 void CVaroBarContainer::SetBar(CVaroDockingControlBar* pane, BOOL left)
@@ -843,16 +823,8 @@ int CVaroBarContainer::GetTotalRefCount() const
 void CVaroBarContainer::Release()
 {
     --refCount;
-    if (refCount > 0)
-        return;
-    if (!destroyed) {
+    if (refCount <= 0 && !destroyed)
         CheckForEmpty();
-        return;
-    }
-    // A parked node that no pane can return to any more goes now.
-    auto& parked = ReleasedNodes();
-    parked.erase(std::remove(parked.begin(), parked.end(), this), parked.end());
-    delete this;
 }
 
 void CVaroBarContainer::RemoveNonValidBars()
@@ -903,8 +875,8 @@ void CVaroBarContainer::CheckForEmpty()
         slider->DestroyWindow();
     slider = nullptr;
     parent = nullptr;
-    // Nothing refers to the node any more (it would not have collapsed).
-    delete this;
+    destroyed = TRUE;
+    ReleasedNodes().push_back(this);
 }
 
 void CVaroBarContainer::CalcPercents()

@@ -66,9 +66,6 @@ public:
     virtual void ResizePartOfContainer(int delta, BOOL leftSide, HDWP& deferred);
     // Splits the visible part off into a copy under the new parent.
     virtual CVaroBarContainer* DetachVisibleParts(CVaroBarContainer* newParent);
-    // Undoes DetachVisibleParts: the copy's panes and sliders come back to
-    // this subtree, and the copy is deleted.
-    void ReattachVisibleParts(CVaroBarContainer* copy);
 
     void SetBar(CVaroDockingControlBar* pane, BOOL left);
     void SetChild(CVaroBarContainer* child, BOOL left);
@@ -91,13 +88,9 @@ public:
     int GetNodeCount() const;
     int GetTotalRefCount() const;
     void AddRef() { ++refCount; }
-    // The last reference going collapses an emptied node into its parent, or
-    // deletes a node already taken out of its tree.
     void Release();
     void RemoveNonValidBars();
     void ReleaseEmptyContainers();
-    // A node holding one side or none, that nothing refers to, hands it to
-    // its parent and is deleted.
     void CheckForEmpty();
     void CalcPercents();
     CVaroDockingControlBar* AddRecentControlBar(CVaroDockingControlBar* pane);
@@ -121,9 +114,8 @@ public:
     int GetRightPaneId() const { return rightPaneId; }
     int GetSliderId() const { return sliderId; }
 
-    // Nodes taken out of a tree while recent-dock records still point at
-    // them (which test IsDestroyed first) wait here until the last record
-    // lets them go, or the program ends.
+    // Collapsed nodes wait here until the program ends, since recent-dock
+    // records may still point at them (they test IsDestroyed first).
     static std::vector<CVaroBarContainer*>& ReleasedNodes();
     // Deletes a node taken out of a tree (and its subtree), or parks it
     // there while a pane may still come back to it; clears the pointer.
@@ -133,7 +125,6 @@ private:
     // Whether the tree lays out hidden panes too (its default slider is in
     // auto-hide mode).
     BOOL IgnoresVisibility() const;
-    void TakeBackVisibleParts(CVaroBarContainer* copy);
     BOOL Counts(const CVaroDockingControlBar* pane) const;
     BOOL Counts(const CVaroBarContainer* child) const;
     // A side's current rectangle (screen) and minimum size.

@@ -215,10 +215,6 @@ public:
 
 private:
     CVaroSlider* ReadDefaultSlider(const SavedSlider& record);
-    // The bars that save and load their own values beside the layout: the
-    // listed panes and non-toolbar bars, and the first pane of every
-    // auto-hide strip.
-    std::vector<CVaroBaseControlBar*> BarsWithOwnState() const;
     // Destroys what a failed load made and keeps SetDockState from applying anything.
     BOOL AbandonLoad();
     // Puts each pane saved in auto-hide mode back on its side's strip.

@@ -174,19 +174,6 @@ SavedDockLayout CVaroDockManager::ToRecord()
     return layout;
 }
 
-std::vector<CVaroBaseControlBar*> CVaroDockManager::BarsWithOwnState() const
-{
-    std::vector<CVaroBaseControlBar*> result;
-    for (CVaroBaseControlBar* bar : bars)
-        if (SavesOwnState(bar))
-            result.push_back(bar);
-    // A pane on an auto-hide strip is listed through its slider only.
-    for (CVaroSlider* slider : autoHideSliders)
-        if (CVaroDockingControlBar* pane = slider->GetFirstBar())
-            result.push_back(pane);
-    return result;
-}
-
 BOOL CVaroDockManager::SaveState(const char* profile, int index)
 {
     // Each docked pane's recent docked rectangle, saved with its own state,
@@ -195,8 +182,9 @@ BOOL CVaroDockManager::SaveState(const char* profile, int index)
         if (auto* slider = dynamic_cast<CVaroSlider*>(bar); slider && slider->IsDefault() && slider->GetManager())
             for (CVaroDockingControlBar* pane : slider->GetManager()->GetBars())
                 slider->StoreRecentDockInfo(pane);
-    for (CVaroBaseControlBar* bar : BarsWithOwnState())
-        bar->SaveState(profile, -1);
+    for (CVaroBaseControlBar* bar : bars)
+        if (SavesOwnState(bar))
+            bar->SaveState(profile, -1);
     // The floating panes too: whether each one shows comes back with it.
     for (CVaroMiniFrameWnd* miniFrame : miniFrames)
         miniFrame->SaveState(profile, -1);
@@ -221,8 +209,9 @@ CVaroSlider* CVaroDockManager::ReadDefaultSlider(const SavedSlider& record)
 
 BOOL CVaroDockManager::LoadState(const char* profile, int index)
 {
-    for (CVaroBaseControlBar* bar : BarsWithOwnState())
-        bar->LoadState(profile, -1);
+    for (CVaroBaseControlBar* bar : bars)
+        if (SavesOwnState(bar))
+            bar->LoadState(profile, -1);
     for (CVaroMiniFrameWnd* miniFrame : miniFrames)
         miniFrame->LoadState(profile, -1);
     CVaroRegistry registry(TRUE);

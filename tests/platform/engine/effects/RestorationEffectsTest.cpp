@@ -87,7 +87,7 @@ TEST(PhonoFilter, FollowsTheRiaaCurveAtEveryRate)
 // decibel or closer, any other rate within the curve's own tolerance of 0.3 dB.
 TEST(PhonoFilter, DesignStaysOnTheCurveFrom20HzTo20kHz)
 {
-    for (const auto [rate, tolerance] : {std::pair{8000, 0.02}, {11025, 0.02}, {16000, 0.1}, {22050, 0.1},
+    for (const auto& [rate, tolerance] : {std::pair{8000, 0.02}, {11025, 0.02}, {16000, 0.1}, {22050, 0.1},
                                          {24000, 0.1}, {32000, 0.02}, {44100, 0.02}, {48000, 0.02}, {50000, 0.3},
                                          {64000, 0.3}, {88200, 0.02}, {96000, 0.02}, {176400, 0.02}, {192000, 0.02}}) {
         PhonoFilter filter;
