@@ -84,8 +84,13 @@ const char* const kDamages[6] = {"clicks", "crackle", "white", "pink", "clip30",
 
 namespace {
 
-void AddClicks(Audio& audio, std::size_t shortest, std::size_t longest, double perSecond, double low, double high,
-               unsigned seed)
+// Clicks of random sign and size at random places after the lead-in, the
+// same in every channel: a jump that decays as e^(-k/4) (a record's click)
+// or a half sine (a crackle's bump).
+enum class Shape { Decaying, Bump };
+
+void AddClicks(Audio& audio, Shape shape, std::size_t shortest, std::size_t longest, double perSecond, double low,
+               double high, unsigned seed)
 {
     std::mt19937 random(seed);
     const std::size_t frames = audio.Frames(), lead = std::size_t(audio.rate);
@@ -95,10 +100,12 @@ void AddClicks(Audio& audio, std::size_t shortest, std::size_t longest, double p
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t at = where(random), len = length(random);
         const double a = size(random) * (random() % 2 ? 1.0 : -1.0);
-        for (std::size_t i = 0; i < len; ++i)
+        for (std::size_t i = 0; i < len; ++i) {
+            const double value = shape == Shape::Decaying ? std::exp(-double(i) / 4.0)
+                                                          : std::sin(std::numbers::pi * (double(i) + 0.5) / double(len));
             for (int c = 0; c < audio.channels; ++c)
-                audio.samples[(at + i) * std::size_t(audio.channels) + std::size_t(c)] +=
-                    float(a * std::sin(std::numbers::pi * (double(i) + 0.5) / double(len)));
+                audio.samples[(at + i) * std::size_t(audio.channels) + std::size_t(c)] += float(a * value);
+        }
     }
 }
 
@@ -135,14 +142,37 @@ void AddHiss(Audio& audio, bool pink, unsigned seed)
         audio.samples[i] += float(noise[i] * scale);
 }
 
+void ClipAt(Audio& audio, float level)
+{
+    for (float& x : audio.samples)
+        x = std::clamp(x, -level, level);
+}
+
 void Clip(Audio& audio, double share)
 {
     float peak = 0.0f;
     for (float x : audio.samples)
         peak = std::max(peak, std::fabs(x));
-    const auto level = float(peak * share);
-    for (float& x : audio.samples)
-        x = std::clamp(x, -level, level);
+    ClipAt(audio, float(peak * share));
+}
+
+// Clipped at the level that a share of the frames after the lead-in
+// reach in some channel.
+void ClipFrames(Audio& audio, double share)
+{
+    const std::size_t channels = std::size_t(audio.channels), lead = std::size_t(audio.rate);
+    std::vector<float> peaks;
+    for (std::size_t f = lead; f < audio.Frames(); ++f) {
+        float peak = 0.0f;
+        for (std::size_t c = 0; c < channels; ++c)
+            peak = std::max(peak, std::fabs(audio.samples[f * channels + c]));
+        peaks.push_back(peak);
+    }
+    if (peaks.empty())
+        return;
+    auto at = peaks.begin() + std::ptrdiff_t(double(peaks.size()) * (1.0 - share));
+    std::nth_element(peaks.begin(), at, peaks.end());
+    ClipAt(audio, *at);
 }
 
 } // namespace
@@ -153,15 +183,19 @@ Audio Damaged(const Audio& clean, const std::string& kind, unsigned seed)
     // Each damage draws from its own generator; the default seed gives the
     // clicks 11, the crackle 17 and the hiss 23.
     if (kind == "clicks")
-        AddClicks(audio, 1, 20, 4.0, 0.1, 0.5, seed - 6);
+        AddClicks(audio, Shape::Decaying, 1, 20, 4.0, 0.3, 0.9, seed - 6);
     else if (kind == "crackle")
-        AddClicks(audio, 1, 3, 200.0, 0.01, 0.05, seed);
+        AddClicks(audio, Shape::Bump, 1, 3, 200.0, 0.01, 0.05, seed);
     else if (kind == "white" || kind == "pink")
         AddHiss(audio, kind == "pink", seed + 6);
     else if (kind == "clip30")
         Clip(audio, 0.3);
     else if (kind == "clip50")
         Clip(audio, 0.5);
+    else if (kind == "all") {
+        audio = Damaged(Damaged(Damaged(clean, "clicks", seed), "crackle", seed), "white", seed);
+        ClipFrames(audio, 0.02);
+    }
     return audio;
 }
 

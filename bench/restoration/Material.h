@@ -23,7 +23,8 @@ bool WriteWav(const std::string& path, const Audio& audio);
 
 // The damages, each a function of the clean audio and a seed for where the
 // clicks land and what the hiss is, which keeps its first second (the
-// lead-in a noise profile is taken from) undamaged.
+// lead-in a noise profile is taken from) undamaged. Besides these, "all"
+// is clicks, crackle and white hiss, then clipping of 2 % of the frames.
 extern const char* const kDamages[6];
 constexpr unsigned kDefaultSeed = 17;
 Audio Damaged(const Audio& clean, const std::string& kind, unsigned seed = kDefaultSeed);

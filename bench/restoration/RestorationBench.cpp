@@ -8,7 +8,11 @@
 //                                              prints one row per damage (and clean material),
 //                                              or only the KINDs' (reads DIR/<kind>.sox.wav where
 //                                              SoX made one); NAME and SEED label the rows
-//   restoration-bench speed SOX-SECONDS FILE...   the chain's speed against SoX's
+//   restoration-bench damage CLEAN.wav KIND OUT.wav [SEED]
+//                                              writes one damage (or "all" of them) of CLEAN
+//   restoration-bench chain IN.wav OUT.wav     runs the chain click filter -> noise reduction
+//                                              -> declipper at its shipped settings
+//   restoration-bench speed FILE...            where the chain's time goes, in process
 //   restoration-bench declip-speed FILE...     the declipper's speed on clipped files
 //   restoration-bench phono                    the Phono Filter against the RIAA curve
 //   restoration-bench restore KIND IN.wav OUT.wav
@@ -440,27 +444,46 @@ Factors BestOfRounds(const std::vector<Audio>& files, double audioSeconds, int s
     return best;
 }
 
-// The chain over every file, against the seconds SoX took for its noise
-// reduction of the same files, and on one thread, which shows what the
-// threads add; then each effect of the chain alone, to show where the time
-// goes.
-int Speed(double soxSeconds, const std::vector<std::string>& paths)
+// Where the chain's time goes, in this process and without file I/O: the
+// chain over every file (the best of three rounds, on all threads and on
+// one), then each effect alone.
+int Speed(const std::vector<std::string>& paths)
 {
     std::vector<Audio> files;
     double audioSeconds = 0.0;
     if (!ReadAll(paths, files, audioSeconds))
         return 1;
     const Factors chain = BestOfRounds(files, audioSeconds, 0), alone = BestOfRounds(files, audioSeconds, 0, 1);
-    const double ours = chain.wall, sox = audioSeconds / soxSeconds;
-    const bool met = ours >= 220.0 && ours >= 2.0 * sox;
-    std::printf("chain click filter -> noise reduction -> declipper: %.0fx realtime (%.0fx per processor second; "
-                "on one thread %.0fx); SoX noiseprof + noisered: %.0fx realtime; target >= 220x and >= 2x SoX: %s\n",
-                ours, chain.processor, alone.wall, sox, met ? "met" : "NOT MET");
+    std::printf("in process, without file I/O: chain %.0fx realtime (%.0fx per processor second; on one thread %.0fx)",
+                chain.wall, chain.processor, alone.wall);
     const Factors click = BestOfRounds(files, audioSeconds, 1), noise = BestOfRounds(files, audioSeconds, 2),
                   declip = BestOfRounds(files, audioSeconds, 3);
-    std::printf("  alone: click filter %.0fx (%.0fx), noise reduction %.0fx (%.0fx), declipper %.0fx (%.0fx)\n",
+    std::printf("; alone: click filter %.0fx (%.0fx), noise reduction %.0fx (%.0fx), declipper %.0fx (%.0fx)\n",
                 click.wall, click.processor, noise.wall, noise.processor, declip.wall, declip.processor);
-    return met ? 0 : 2;
+    return 0;
+}
+
+// The chain click filter -> noise reduction (with a profile of the first
+// second) -> declipper at its shipped settings, from file to file: the
+// program's run that the speed comparison times as a process of its own.
+int Chain(const std::string& inPath, const std::string& outPath)
+{
+    Audio damaged;
+    if (!ReadWav(inPath, damaged))
+        return std::fprintf(stderr, "cannot read %s\n", inPath.c_str()), 1;
+    std::vector<std::unique_ptr<Effect>> chain;
+    chain.push_back(MakeClickFilter(kShipped, kShipped));
+    chain.push_back(MakeNoiseReduction(LeadInProfile(damaged), kShipped));
+    chain.push_back(MakeDeclipper(kShipped));
+    return WriteWav(outPath, RunChain(std::move(chain), damaged)) ? 0 : 1;
+}
+
+int Damage(const std::string& cleanPath, const std::string& kind, const std::string& outPath, unsigned seed)
+{
+    Audio clean;
+    if (!ReadWav(cleanPath, clean))
+        return std::fprintf(stderr, "cannot read %s\n", cleanPath.c_str()), 1;
+    return WriteWav(outPath, Damaged(clean, kind, seed)) ? 0 : 1;
 }
 
 // The declipper where it has work to do: the files above hold no clipping,
@@ -538,8 +561,12 @@ int main(int argc, char** argv)
         return Degrade(args[1], args[2], seed);
     if (args.size() >= 5 && args[0] == "score")
         return Score(args[1], args[2], args[3], args[4], {args.begin() + 5, args.end()});
-    if (args.size() >= 3 && args[0] == "speed")
-        return Speed(std::stod(args[1]), {args.begin() + 2, args.end()});
+    if (args.size() >= 2 && args[0] == "speed")
+        return Speed({args.begin() + 1, args.end()});
+    if (args.size() == 3 && args[0] == "chain")
+        return Chain(args[1], args[2]);
+    if ((args.size() == 4 || (args.size() == 5 && ParseSeed(args[4], seed))) && args[0] == "damage")
+        return Damage(args[1], args[2], args[3], seed);
     if (args.size() >= 2 && args[0] == "declip-speed")
         return DeclipSpeed({args.begin() + 1, args.end()});
     if (args.size() == 1 && args[0] == "phono")
@@ -548,6 +575,6 @@ int main(int argc, char** argv)
         return RestoreFile(args[1], args[2], args[3]);
     if ((args.size() == 4 || args.size() == 5) && args[0] == "where")
         return Where(args[1], args[2], args[3], args.size() == 5 ? std::size_t(std::stoul(args[4])) : 20);
-    std::fprintf(stderr, "usage: restoration-bench degrade|score|speed|phono|restore|where ...\n");
+    std::fprintf(stderr, "usage: restoration-bench degrade|damage|score|chain|speed|declip-speed|phono|restore|where ...\n");
     return 1;
 }

@@ -63,4 +63,15 @@ void PressChord(std::initializer_list<WORD> keys)
     Pump();
 }
 
+void Type(const char* text)
+{
+    for (const char* c = text; *c; ++c) {
+        const SHORT key = VkKeyScanA(*c);
+        if (key & 0x100)
+            PressChord({VK_SHIFT, static_cast<WORD>(key & 0xFF)});
+        else
+            PressChord({static_cast<WORD>(key & 0xFF)});
+    }
+}
+
 } // namespace testing_support

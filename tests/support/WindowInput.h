@@ -17,5 +17,7 @@ void MouseUp();
 void TurnWheel(int notches);
 // Keys pressed together, as a chord (Ctrl, then K), released in reverse.
 void PressChord(std::initializer_list<WORD> keys);
+// Types the characters one key press each, with Shift where the layout needs it.
+void Type(const char* text);
 
 } // namespace testing_support

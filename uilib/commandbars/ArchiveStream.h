@@ -42,6 +42,7 @@ public:
 
     bool Ok() const { return !m_failed; }
     bool AtEnd() const { return m_position == m_bytes.size(); }
+    std::size_t Left() const { return m_bytes.size() - m_position; }
     void Fail() { m_failed = true; }
 
     std::uint16_t U16();
@@ -54,7 +55,6 @@ public:
     std::optional<std::string> ClassOf();
 
 private:
-    std::size_t Left() const { return m_bytes.size() - m_position; }
     bool Need(std::size_t size);
     std::uint32_t Byte();
 

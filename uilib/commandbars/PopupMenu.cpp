@@ -48,7 +48,9 @@ constexpr DWORD menuBarStyle = 0x50402838;
 
 } // namespace
 
-CVaroPopupMenu::CVaroPopupMenu() : menuBar(std::make_unique<CVaroPopupMenuBar>())
+CVaroPopupMenu::CVaroPopupMenu() : CVaroPopupMenu(std::make_unique<CVaroPopupMenuBar>()) {}
+
+CVaroPopupMenu::CVaroPopupMenu(std::unique_ptr<CVaroPopupMenuBar> bar) : menuBar(std::move(bar))
 {
     if (uiGlobals.isRemoteSession)
         animationType = NoAnimation;
@@ -69,7 +71,7 @@ CVaroPopupMenu::~CVaroPopupMenu()
 
 BOOL CVaroPopupMenu::IsInCommand() const
 {
-    return menuBar->inCommand;
+    return GetMenuBar()->inCommand;
 }
 
 int CVaroPopupMenu::ResolvedAnimation()
@@ -120,8 +122,8 @@ BOOL CVaroPopupMenu::Create(CWnd* parent, int x, int y, HMENU items, BOOL locked
     shadowDepth = menuShadows && !CVaroToolBar::IsCustomizeMode() && uiGlobals.bitsPerPixel > 8
                       ? GetVisualManager()->GetMenuShadowDepth()
                       : 0;
-    menuBar->locked = lockedBar;
-    menuBar->listMode = listMode;
+    GetMenuBar()->locked = lockedBar;
+    GetMenuBar()->listMode = listMode;
     noShadow = shadowDepth == 0;
     connectedSubmenu = GetVisualManager()->IsMenuConnectedToParentButton();
     opening = TRUE;
@@ -140,9 +142,9 @@ BOOL CVaroPopupMenu::Create(CWnd* parent, int x, int y, HMENU items, BOOL locked
     AdjustShadowToParent();
     CaptureScreenBehind();
     if (!animationDone) {
-        animationSize = menuBar->m_hWnd && ResolvedAnimation() == Unfold
-                            ? SIZE{menuBar->GetColumnWidth(), menuBar->GetRowHeight()}
-                            : SIZE{finalSize.cx + shadowDepth, menuBar->GetRowHeight()};
+        animationSize = GetMenuBar()->m_hWnd && ResolvedAnimation() == Unfold
+                            ? SIZE{GetMenuBar()->GetColumnWidth(), GetMenuBar()->GetRowHeight()}
+                            : SIZE{finalSize.cx + shadowDepth, GetMenuBar()->GetRowHeight()};
         if (ResolvedAnimation() == Fade)
             animationSize = {finalSize.cx + shadowDepth, finalSize.cy + shadowDepth};
         SetTimer(animationTimer, animationPeriod);
@@ -183,19 +185,19 @@ int CVaroPopupMenu::OnCreate(LPCREATESTRUCTA create)
 {
     if (CWnd::OnCreate(create) == -1)
         return -1;
-    menuBar->trackMode = trackMode;
+    GetMenuBar()->trackMode = trackMode;
     if (parentButton && parentButton->palette) {
-        menuBar->paletteMode = TRUE;
-        menuBar->paletteRows = parentButton->paletteRows;
+        GetMenuBar()->paletteMode = TRUE;
+        GetMenuBar()->paletteRows = parentButton->paletteRows;
     }
     if (CVaroPopupMenu* parentPopup = GetParentPopupMenu())
-        menuBar->maxWidth = parentPopup->menuBar->maxWidth;
+        GetMenuBar()->maxWidth = parentPopup->GetMenuBar()->maxWidth;
     const DWORD style = animationDone || CVaroToolBar::IsCustomizeMode() ? menuBarStyle : menuBarStyle & ~WS_VISIBLE;
-    if (!menuBar->Create(this, style, menuBarId))
+    if (!GetMenuBar()->Create(this, style, menuBarId))
         return -1;
-    menuBar->SetOwner(messageWindow ? messageWindow : GetParent());
-    menuBar->SetBarStyle(menuBar->GetBarStyle() & ~(VARO_CBRS_GRIPPER | VARO_CBRS_BORDER_ANY));
-    menuBar->leftBorder = menuBar->topBorder = menuBar->rightBorder = menuBar->bottomBorder = 0;
+    GetMenuBar()->SetOwner(messageWindow ? messageWindow : GetParent());
+    GetMenuBar()->SetBarStyle(GetMenuBar()->GetBarStyle() & ~(VARO_CBRS_GRIPPER | VARO_CBRS_BORDER_ANY));
+    GetMenuBar()->leftBorder = GetMenuBar()->topBorder = GetMenuBar()->rightBorder = GetMenuBar()->bottomBorder = 0;
     return 0;
 }
 
@@ -204,12 +206,12 @@ BOOL CVaroPopupMenu::InitMenuBar()
     // Context menus always show every item.
     const BOOL showAll = CVaroMenuBar::showAllCommands || !CVaroMenuBar::recentlyUsedMenus ||
                          !CVaroToolBar::usageCount.HasEnoughInformation() || !parentButton;
-    if (menu && !menuBar->ImportFromMenu(menu, showAll)) {
+    if (menu && !GetMenuBar()->ImportFromMenu(menu, showAll)) {
         DestroyWindow();
         return FALSE;
     }
     if (CFrameWnd* frame = VaroGetParentFrame(messageWindow))
-        menuBar->OnUpdateCmdUI(frame, frame->m_bAutoMenuEnable);
+        GetMenuBar()->OnUpdateCmdUI(frame, frame->m_bAutoMenuEnable);
     // A refusing frame has closed the popup.
     if (!ActivatePopupMenu(FrameSite(), this))
         return FALSE;
@@ -247,8 +249,8 @@ BOOL CVaroPopupMenu::ShowAllCommands()
 {
     if (!parentButton || !m_hWnd)
         return FALSE;
-    menuBar->SetHotButton(-1);
-    menuBar->hotIndex = -1;
+    GetMenuBar()->SetHotButton(-1);
+    GetMenuBar()->hotIndex = -1;
     CVaroMenuBar::showAllCommands = TRUE;
     PlayMenuSound(MenuSoundPopup);
     ShowWindow(SW_HIDE);
@@ -283,7 +285,7 @@ void CVaroPopupMenu::UpdateParentMenu()
     // A palette keeps its own items; a button that is never stored (a
     // child's system menu, the chevron) holds no menu of the user's.
     if (parentButton && !parentButton->palette && parentButton->CanBeStored())
-        if (HMENU edited = menuBar->ExportToMenu()) {
+        if (HMENU edited = GetMenuBar()->ExportToMenu()) {
             parentButton->CreateFromMenu(edited);
             DestroyMenu(edited);
         }
@@ -403,11 +405,11 @@ void CVaroPopupMenu::OnKeyDown(UINT key, UINT, UINT)
     case VK_RIGHT: {
         const int saved = animationType;
         animationType = NoAnimation;
-        auto* hot = dynamic_cast<CVaroToolbarMenuButton*>(menuBar->GetHotButton());
+        auto* hot = dynamic_cast<CVaroToolbarMenuButton*>(GetMenuBar()->GetHotButton());
         // A sub-menu that is open already is the one passing the key up the chain.
         if (hot && (hot->IsSubMenu() || hot->HasOwnPopupContent()) && !hot->IsDisabled() && !hot->popupMenu &&
-            hot->OpenPopupMenu(menuBar.get())) {
-            if (hot->popupMenu && menuBar->GetHotButton() == hot)
+            hot->OpenPopupMenu(GetMenuBar())) {
+            if (hot->popupMenu && GetMenuBar()->GetHotButton() == hot)
                 hot->popupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
         } else if (fromToolBar) {
             ownerBar->OpenNextMenu();
@@ -419,7 +421,7 @@ void CVaroPopupMenu::OnKeyDown(UINT key, UINT, UINT)
         return;
     }
     case VK_DOWN:
-        if (GetKeyState(VK_CONTROL) < 0 && !menuBar->allShown) {
+        if (GetKeyState(VK_CONTROL) < 0 && !GetMenuBar()->allShown) {
             ShowAllCommands();
             return;
         }
@@ -429,20 +431,20 @@ void CVaroPopupMenu::OnKeyDown(UINT key, UINT, UINT)
     case VK_HOME:
     case VK_END:
         if (!CVaroToolBar::IsCustomizeMode())
-            menuBar->OnNavigationKey(key);
+            GetMenuBar()->OnNavigationKey(key);
         if (key != VK_RETURN)
             ScrollToHotItem();
         return;
     case VK_PRIOR:
     case VK_NEXT:
         if (listMode) {
-            menuBar->OnNavigationKey(key);
+            GetMenuBar()->OnNavigationKey(key);
             ScrollToHotItem();
             return;
         }
         [[fallthrough]];
     default:
-        if (!menuBar->OnNavigationKey(key))
+        if (!GetMenuBar()->OnNavigationKey(key))
             Default();
     }
 }

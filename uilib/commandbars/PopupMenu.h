@@ -36,12 +36,13 @@ public:
     };
 
     CVaroPopupMenu();
+    // A popup whose bar is of its own class (the calculator).
+    explicit CVaroPopupMenu(std::unique_ptr<CVaroPopupMenuBar> bar);
     ~CVaroPopupMenu() override;
 
     // Creates and shows the popup at a screen point ((-1, -1): just inside
     // the parent's client area) with the items of the menu, which it owns.
     virtual BOOL Create(CWnd* parent, int x, int y, HMENU menu, BOOL lockedBar = FALSE, BOOL ownMessageWindow = FALSE);
-    CVaroPopupMenuBar* GetMenuBar() const { return menuBar.get(); }
     BOOL IsInCommand() const;
     // The popup whose bar holds this popup's parent item, or null.
     CVaroPopupMenu* GetParentPopupMenu() const;
@@ -92,6 +93,8 @@ public:
     virtual BOOL TearOff(POINT point);
     // A new toolbar of the menu's items in the frame (the caller owns it), or null.
     virtual CVaroToolBar* CreateTearOffBar(CFrameWnd* frame, UINT id, const std::string& name);
+    // The bar of the items; a popup with a bar of its own kind answers that one.
+    virtual CVaroPopupMenuBar* GetMenuBar() const { return menuBar.get(); }
     BOOL HasTearOffCaption() const;
 
     // The work area of the monitor nearest to the screen point.

@@ -245,9 +245,9 @@ BOOL CVaroPopupMenu::CreateAnimationImages(HDC dc, SIZE full)
     animationImageSize = full;
     RECT window, bar;
     GetWindowRect(&window);
-    menuBar->GetClientRect(&bar);
+    GetMenuBar()->GetClientRect(&bar);
     BitmapHandle barImage(CreateCompatibleBitmap(dc, std::max<int>(bar.right, 1), std::max<int>(bar.bottom, 1)));
-    bar = MapRect(menuBar.get(), nullptr, bar);
+    bar = MapRect(GetMenuBar(), nullptr, bar);
     const BOOL composed = screenBehind && animationBehind && composedMenu && animationFrame && barImage &&
                           ComposeMenuImage(dc, barImage, {bar.left - window.left, bar.top - window.top});
     if (!composed)
@@ -271,10 +271,10 @@ BOOL CVaroPopupMenu::ComposeMenuImage(HDC dc, HBITMAP barImage, POINT barOffset)
         DrawFrame(compose);
     }
     RECT bar;
-    menuBar->GetClientRect(&bar);
+    GetMenuBar()->GetClientRect(&bar);
     {
-        DcLayout mirrored(barDc, layoutOf(*menuBar));
-        menuBar->DoPaint(barDc);
+        DcLayout mirrored(barDc, layoutOf(*GetMenuBar()));
+        GetMenuBar()->DoPaint(barDc);
     }
     BitBlt(compose, barOffset.x, barOffset.y, bar.right, bar.bottom, barDc, 0, 0, SRCCOPY);
     GdiFlush();
@@ -328,10 +328,10 @@ void CVaroPopupMenu::AnimationStep()
                                                         static_cast<DWORD>(animationPeriod)));
     const int kind = ResolvedAnimation();
     if (kind == Unfold) {
-        animationSize.cx += steps * menuBar->GetColumnWidth();
-        animationSize.cy += steps * menuBar->GetRowHeight();
+        animationSize.cx += steps * GetMenuBar()->GetColumnWidth();
+        animationSize.cy += steps * GetMenuBar()->GetRowHeight();
     } else if (kind == Slide) {
-        animationSize.cy += steps * menuBar->GetRowHeight();
+        animationSize.cy += steps * GetMenuBar()->GetRowHeight();
     } else {
         fadePercent += 10;
         if (fadePercent > 100 + 10 * steps)
@@ -344,7 +344,7 @@ void CVaroPopupMenu::AnimationStep()
         animationSize = {finalSize.cx + shadowDepth, finalSize.cy + shadowDepth};
         KillTimer(animationTimer);
         animationDone = TRUE;
-        menuBar->SetWindowPos(nullptr, 0, 0, 0, 0,
+        GetMenuBar()->SetWindowPos(nullptr, 0, 0, 0, 0,
                              SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         ReleaseAnimationImages();
     }

@@ -38,7 +38,7 @@ RECT CVaroPopupMenu::ParentItemRectOnScreen() const
 
 void CVaroPopupMenu::RecalcLayout()
 {
-    if (!m_hWnd || !menuBar->m_hWnd)
+    if (!m_hWnd || !GetMenuBar()->m_hWnd)
         return;
     const BOOL tearOffCaption = HasTearOffCaption();
     const RECT work = WorkAreaAt(position);
@@ -54,7 +54,7 @@ void CVaroPopupMenu::RecalcLayout()
         y = std::clamp<int>(y, work.top, work.bottom);
     SIZE size = draggedSize;
     if (!resizing) {
-        const SIZE items = menuBar->CalcSize(TRUE);
+        const SIZE items = GetMenuBar()->CalcSize(TRUE);
         size = {items.cx + 2 * border, items.cy + 2 * border};
         (logoLocation == LogoLeft || logoLocation == LogoRight ? size.cx : size.cy) += std::max(logoSize, 0);
     }
@@ -64,7 +64,7 @@ void CVaroPopupMenu::RecalcLayout()
         size.cy += tearOffCaptionHeight;
         CreateTearOffTip();
     }
-    const int rowHeight = menuBar->GetRowHeight();
+    const int rowHeight = GetMenuBar()->GetRowHeight();
     if (maxHeight > 0 && size.cy > maxHeight && !resizing) {
         size.cy = maxHeight - (maxHeight - 2 * border) % std::max(rowHeight, 1) + 2;
         scrollable = TRUE;
@@ -180,7 +180,7 @@ void CVaroPopupMenu::RecalcLayout()
     RepaintParentButtonUnderShadow();
     AdjustScrollButtons(TRUE);
     SetupScrollBar();
-    menuBar->AdjustLocations();
+    GetMenuBar()->AdjustLocations();
     if (scrollable && listMode && !resizing)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

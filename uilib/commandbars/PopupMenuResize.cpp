@@ -55,7 +55,7 @@ BOOL CVaroPopupMenu::TrackResize()
     RECT window;
     GetWindowRect(&window);
     resizing = TRUE;
-    menuBar->resizing = TRUE;
+    GetMenuBar()->resizing = TRUE;
     const int savedShadow = shadowDepth;
     shadowDepth = 0;
     const BOOL rightToLeft = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
@@ -97,7 +97,7 @@ BOOL CVaroPopupMenu::TrackResize()
         if (gripperAtTop)
             position.y = bottom - height;
         RecalcLayout();
-        menuBar->AdjustLocations();
+        GetMenuBar()->AdjustLocations();
         if (listMode && scrollBar.m_hWnd)
             ScrollBy(SB_THUMBTRACK, scrollBar.GetScrollPos());
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -116,7 +116,7 @@ BOOL CVaroPopupMenu::TrackResize()
         ReleaseCapture();
     if (::IsWindow(self)) {
         resizing = FALSE;
-        menuBar->resizing = FALSE;
+        GetMenuBar()->resizing = FALSE;
     }
     return released;
 }

@@ -46,22 +46,22 @@ RECT CVaroPopupMenu::ItemsArea() const
 
 BOOL CVaroPopupMenu::IsScrollUpAvailable() const
 {
-    return menuBar->firstVisibleRow > 0;
+    return GetMenuBar()->firstVisibleRow > 0;
 }
 
 BOOL CVaroPopupMenu::IsScrollDownAvailable() const
 {
-    const int count = menuBar->GetCount();
+    const int count = GetMenuBar()->GetCount();
     if (count == 0)
         return FALSE;
     RECT last;
-    menuBar->GetItemRect(count - 1, last);
-    return menuBar->GetRowHeight() + visibleItemsHeight < last.bottom;
+    GetMenuBar()->GetItemRect(count - 1, last);
+    return GetMenuBar()->GetRowHeight() + visibleItemsHeight < last.bottom;
 }
 
 BOOL CVaroPopupMenu::AdjustScrollButtons(BOOL force)
 {
-    if (!m_hWnd || !menuBar->m_hWnd)
+    if (!m_hWnd || !GetMenuBar()->m_hWnd)
         return FALSE;
     const RECT oldUp = scrollUpRect, oldDown = scrollDownRect;
     scrollUpRect = scrollDownRect = {};
@@ -81,16 +81,16 @@ BOOL CVaroPopupMenu::AdjustScrollButtons(BOOL force)
             }
         }
     } else if (!animationDone) {
-        menuBar->SetWindowPos(nullptr, items.left, items.top, items.right - items.left, items.bottom - items.top,
+        GetMenuBar()->SetWindowPos(nullptr, items.left, items.top, items.right - items.left, items.bottom - items.top,
                               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
         KillTimer(scrollTimer);
         scrollDirection = 0;
     }
     const BOOL changed = !EqualRect(&oldUp, &scrollUpRect) || !EqualRect(&oldDown, &scrollDownRect);
     if (!force && !changed) {
-        menuBar->AdjustLayout();
+        GetMenuBar()->AdjustLayout();
     } else {
-        menuBar->SetWindowPos(nullptr, items.left, items.top, items.right - items.left, items.bottom - items.top,
+        GetMenuBar()->SetWindowPos(nullptr, items.left, items.top, items.right - items.left, items.bottom - items.top,
                               SWP_NOZORDER | SWP_NOACTIVATE);
         visibleItemsHeight = items.bottom - items.top;
     }
@@ -117,15 +117,15 @@ void CVaroPopupMenu::SetupScrollBar()
                                SWP_NOZORDER | SWP_NOACTIVATE);
     }
     SCROLLINFO info = {sizeof info, SIF_ALL};
-    const int rowHeight = menuBar->GetRowHeight();
-    const int count = menuBar->GetCount();
-    menuBar->rowsPerPage = 0;
+    const int rowHeight = GetMenuBar()->GetRowHeight();
+    const int count = GetMenuBar()->GetCount();
+    GetMenuBar()->rowsPerPage = 0;
     if (count > 0 && rowHeight >= 1) {
         info.nPage = 1;
         info.nMax = (rowHeight * count - visibleItemsHeight) / rowHeight + 1;
         // A list sized while scrolled keeps its place (the range clamps it).
-        info.nPos = menuBar->firstVisibleRow;
-        menuBar->rowsPerPage = visibleItemsHeight / rowHeight;
+        info.nPos = GetMenuBar()->firstVisibleRow;
+        GetMenuBar()->rowsPerPage = visibleItemsHeight / rowHeight;
     }
     scrollBar.SetScrollInfo(&info, TRUE);
     scrollBar.EnableScrollBar(info.nMax < 1 ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH);
@@ -190,16 +190,16 @@ void CVaroPopupMenu::OnMouseMove(UINT, CPoint point)
 void CVaroPopupMenu::OnScrollTimer()
 {
     int open = -1;
-    if (CVaroToolbarMenuButton* item = menuBar->GetDroppedDownMenuButton(open))
+    if (CVaroToolbarMenuButton* item = GetMenuBar()->GetDroppedDownMenuButton(open))
         item->OnCancelMode();
     POINT cursor;
     GetCursorPos(&cursor);
     ScreenToClient(&cursor);
     if (scrollDirection == -1 && PtInRect(&scrollUpRect, cursor) && IsScrollUpAvailable()) {
-        menuBar->SetScrollOffset(menuBar->firstVisibleRow - 1);
+        GetMenuBar()->SetScrollOffset(GetMenuBar()->firstVisibleRow - 1);
         AdjustScrollButtons(FALSE);
     } else if (scrollDirection == 1 && PtInRect(&scrollDownRect, cursor) && IsScrollDownAvailable()) {
-        menuBar->SetScrollOffset(menuBar->firstVisibleRow + 1);
+        GetMenuBar()->SetScrollOffset(GetMenuBar()->firstVisibleRow + 1);
         AdjustScrollButtons(FALSE);
     } else {
         KillTimer(scrollTimer);
@@ -211,7 +211,7 @@ void CVaroPopupMenu::OnScrollTimer()
 
 void CVaroPopupMenu::ScrollBy(UINT code, int position)
 {
-    const int current = menuBar->firstVisibleRow;
+    const int current = GetMenuBar()->firstVisibleRow;
     SCROLLINFO info = {sizeof info, SIF_ALL};
     if (scrollBar.m_hWnd)
         scrollBar.GetScrollInfo(&info);
@@ -233,8 +233,8 @@ void CVaroPopupMenu::ScrollBy(UINT code, int position)
     wanted = std::clamp(wanted, 0, std::max(info.nMax, 0));
     if (wanted == current)
         return;
-    menuBar->SetScrollOffset(wanted);
-    menuBar->AdjustLayout();
+    GetMenuBar()->SetScrollOffset(wanted);
+    GetMenuBar()->AdjustLayout();
     if (scrollBar.m_hWnd)
         scrollBar.SetScrollPos(wanted);
     AdjustScrollButtons(FALSE);
@@ -260,7 +260,7 @@ BOOL CVaroPopupMenu::OnMouseWheel(UINT, short delta, CPoint)
 void CVaroPopupMenu::OnSize(UINT, int, int)
 {
     Default();
-    if (!menuBar->m_hWnd)
+    if (!GetMenuBar()->m_hWnd)
         return;
     AdjustScrollButtons(TRUE);
     SetupScrollBar();
@@ -270,13 +270,13 @@ void CVaroPopupMenu::OnSize(UINT, int, int)
 
 void CVaroPopupMenu::ScrollToHotItem()
 {
-    CVaroToolbarButton* hot = menuBar->GetHotButton();
-    const int rowHeight = menuBar->GetRowHeight();
+    CVaroToolbarButton* hot = GetMenuBar()->GetHotButton();
+    const int rowHeight = GetMenuBar()->GetRowHeight();
     if (!scrollable || !hot || rowHeight < 1)
         return;
     RECT client;
-    menuBar->GetClientRect(&client);
-    int row = menuBar->firstVisibleRow;
+    GetMenuBar()->GetClientRect(&client);
+    int row = GetMenuBar()->firstVisibleRow;
     if (hot->rect.top < client.top)
         row -= (client.top - hot->rect.top) / rowHeight + 1;
     else if (hot->rect.bottom > client.bottom)
@@ -285,9 +285,9 @@ void CVaroPopupMenu::ScrollToHotItem()
         return;
     RECT window;
     GetWindowRect(&window);
-    const int last = menuBar->GetCount() - (window.bottom - window.top) / rowHeight + 1;
-    menuBar->SetScrollOffset(std::clamp(row, 0, std::max(last, 0)));
+    const int last = GetMenuBar()->GetCount() - (window.bottom - window.top) / rowHeight + 1;
+    GetMenuBar()->SetScrollOffset(std::clamp(row, 0, std::max(last, 0)));
     AdjustScrollButtons(FALSE);
     if (scrollBar.m_hWnd)
-        scrollBar.SetScrollPos(menuBar->firstVisibleRow);
+        scrollBar.SetScrollPos(GetMenuBar()->firstVisibleRow);
 }

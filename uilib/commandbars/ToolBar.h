@@ -158,6 +158,8 @@ public:
     BOOL HasResourceToRestore() const { return resourceId != 0; }
     virtual BOOL RestoreOriginalState();
     CVaroToolBarImages& Images(VaroImageRole role);
+    // A locked bar's own menu images (else its own standard ones) when it has any; null otherwise.
+    CVaroToolBarImages* GetLockedMenuImages();
     static CVaroToolBarImages& SharedImages(VaroImageRole role);
 
     // --- Mouse, keyboard, commands ------------------------------------------------
@@ -237,6 +239,10 @@ public:
     static inline std::uint32_t dataVersion = varoCurrentDataVersion;
     // The "Buttons" record of the bar, and applying one (nothing changes when it is refused).
     ToolBarRecord ToRecord() const;
+    // A subclass's own saved fields, kept as a named value beside the bar's buttons.
+    BOOL SaveExtraState(const char* valueName, const std::vector<std::uint8_t>& bytes, const char* profile, int index,
+                        UINT id);
+    BOOL LoadExtraState(const char* valueName, std::vector<BYTE>& bytes, const char* profile, int index, UINT id);
     // Merges resource changes since the layout was saved; TRUE when the resource changed.
     BOOL SyncWithUpdatedResource(const std::vector<std::unique_ptr<CVaroToolbarButton>>& savedOriginals);
     BOOL ApplyRecord(const ToolBarRecord& record);
@@ -263,6 +269,8 @@ public:
     static BOOL IsCustomizeMode() { return customizeWnd != nullptr; }
     static void SetSizes(SIZE button, SIZE image);
     void SetLockedSizes(SIZE button, SIZE image);
+    // Whether this bar follows the library-wide large-icon option.
+    void AllowLargeIcons(BOOL allow) { followsLargeIcons = allow; }
     static void SetLargeIcons(BOOL large);
     static SIZE GetMenuImageSize();
     static void SetMenuImageSize(SIZE size) { menuImageSize = size; }

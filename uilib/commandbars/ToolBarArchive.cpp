@@ -2,12 +2,16 @@
 
 #include "commandbars/ArchiveStream.h"
 
+#include <algorithm>
+
 namespace {
 
 // Menus nest a few levels; anything deeper is not a menu of ours.
 constexpr int maxMenuDepth = 16;
 
-const char* ClassName(ArchiveButtonKind kind)
+} // namespace
+
+const char* ArchiveClassName(ArchiveButtonKind kind)
 {
     switch (kind) {
     case ArchiveButtonKind::Menu:
@@ -22,17 +26,24 @@ const char* ClassName(ArchiveButtonKind kind)
         return "CHelpComboBoxButton";
     case ArchiveButtonKind::Outlook:
         return "CVaroOutlookButton";
+    case ArchiveButtonKind::ColorMenu:
+        return "CVaroColorMenuButton";
+    case ArchiveButtonKind::CalendarMenu:
+        return "CVaroCalendarMenuButton";
     default:
         return "CVaroToolbarButton";
     }
 }
 
+namespace {
+
 std::optional<ArchiveButtonKind> KindOfClass(const std::string& name)
 {
     for (ArchiveButtonKind kind : {ArchiveButtonKind::Plain, ArchiveButtonKind::Menu, ArchiveButtonKind::ComboBox,
                                    ArchiveButtonKind::EditBox, ArchiveButtonKind::DropDown,
-                                   ArchiveButtonKind::HelpComboBox, ArchiveButtonKind::Outlook})
-        if (name == ClassName(kind))
+                                   ArchiveButtonKind::HelpComboBox, ArchiveButtonKind::Outlook,
+                                   ArchiveButtonKind::ColorMenu, ArchiveButtonKind::CalendarMenu})
+        if (name == ArchiveClassName(kind))
             return kind;
     return std::nullopt;
 }
@@ -86,7 +97,7 @@ public:
 
     void Object(const ArchiveButton& button)
     {
-        ClassOf(ClassName(button.kind));
+        ClassOf(ArchiveClassName(button.kind));
         Fields(button);
     }
 
@@ -114,7 +125,7 @@ private:
             String(button.groupName);
             U32(static_cast<std::uint32_t>(button.currentImage));
         }
-        if (button.kind != ArchiveButtonKind::Menu)
+        if (!button.IsMenu())
             return;
         U32(button.tearOffId);
         if (HasPaletteFields(m_version)) {
@@ -122,6 +133,29 @@ private:
             U32(static_cast<std::uint32_t>(button.paletteRows));
         }
         Buttons(button.subItems);
+        if (button.kind == ArchiveButtonKind::ColorMenu)
+            ColourFields(button);
+        if (button.kind == ArchiveButtonKind::CalendarMenu)
+            for (std::int32_t value : button.calendarValues)
+                U32(static_cast<std::uint32_t>(value));
+    }
+
+    void ColourFields(const ArchiveButton& button)
+    {
+        U32(static_cast<std::uint32_t>(button.colours.size()));
+        for (std::uint32_t colour : button.colours)
+            U32(colour);
+        U32(static_cast<std::uint32_t>(button.columns));
+        U32(static_cast<std::uint32_t>(button.columnsVertical));
+        U32(static_cast<std::uint32_t>(button.rowsHorizontal));
+        U32(button.showAutomatic);
+        U32(button.showOther);
+        U32(button.showDocument);
+        String(button.automaticLabel);
+        String(button.otherLabel);
+        String(button.documentLabel);
+        U32(button.automaticColour);
+        U32(button.standardDialog);
     }
 
     void ComboFields(const ArchiveButton& button)
@@ -201,7 +235,7 @@ public:
             button.groupName = String();
             button.currentImage = static_cast<std::int32_t>(U32());
         }
-        if (button.kind == ArchiveButtonKind::Menu) {
+        if (button.IsMenu()) {
             button.tearOffId = U32();
             if (HasPaletteFields(m_version)) {
                 button.palette = U32();
@@ -209,6 +243,11 @@ public:
             }
             button.subItems = Buttons(depth + 1);
         }
+        if (button.kind == ArchiveButtonKind::ColorMenu)
+            ColourFields(button);
+        if (button.kind == ArchiveButtonKind::CalendarMenu)
+            for (std::int32_t& value : button.calendarValues)
+                value = static_cast<std::int32_t>(U32());
         return button;
     }
 
@@ -247,6 +286,42 @@ private:
         if (!SensibleWidth(button.width))
             Fail();
     }
+
+    void ColourFields(ArchiveButton& button)
+    {
+        // Every colour takes four bytes: a count beyond what is left is damage.
+        const std::uint32_t count = U32();
+        if (!Ok() || count > Left() / 4) {
+            Fail();
+            return;
+        }
+        button.colours.resize(count);
+        for (std::uint32_t& colour : button.colours)
+            colour = U32();
+        button.columns = static_cast<std::int32_t>(U32());
+        button.columnsVertical = static_cast<std::int32_t>(U32());
+        button.rowsHorizontal = static_cast<std::int32_t>(U32());
+        button.showAutomatic = U32();
+        button.showOther = U32();
+        button.showDocument = U32();
+        button.automaticLabel = String();
+        button.otherLabel = String();
+        button.documentLabel = String();
+        button.automaticColour = U32();
+        button.standardDialog = U32();
+        // Flags are 0 or 1 and colours plain RGB (or -1, none); grids wider
+        // or taller than any screen are not ours.
+        const bool flagsSound = button.showAutomatic <= 1 && button.showOther <= 1 && button.showDocument <= 1 &&
+                                button.standardDialog <= 1;
+        const bool coloursSound = std::all_of(button.colours.begin(), button.colours.end(), SoundColour) &&
+                                  SoundColour(button.automaticColour);
+        if (!flagsSound || !coloursSound || !SensibleCount(button.columns) ||
+            !SensibleCount(button.columnsVertical) || !SensibleCount(button.rowsHorizontal))
+            Fail();
+    }
+
+    static bool SoundColour(std::uint32_t colour) { return colour <= 0xFFFFFF || colour == 0xFFFFFFFF; }
+    static bool SensibleCount(std::int32_t count) { return count >= -1 && count <= 0x7FFF; }
 
     static bool SensibleWidth(std::int32_t width) { return width >= 0 && width <= 0x7FFF; }
 

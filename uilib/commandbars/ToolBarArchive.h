@@ -28,6 +28,8 @@ enum class ArchiveButtonKind
     DropDown,  // "CVaroDropDownToolbarButton"
     HelpComboBox,  // "CHelpComboBoxButton": a combo box with a prompt
     Outlook,       // "CVaroOutlookButton": the base fields only
+    ColorMenu,     // "CVaroColorMenuButton": a menu button and its colour grid's settings
+    CalendarMenu,  // "CVaroCalendarMenuButton": a menu button and four integers
 };
 
 // One toolbar button as the archive holds it.
@@ -67,10 +69,34 @@ struct ArchiveButton
     std::string groupName;
     std::int32_t currentImage = -1;
 
+    // Colour menu buttons only (the selected colour is not kept).
+    std::vector<std::uint32_t> colours;
+    std::int32_t columns = -1;
+    std::int32_t columnsVertical = -1;
+    std::int32_t rowsHorizontal = -1;
+    std::uint32_t showAutomatic = 0;
+    std::uint32_t showOther = 0;
+    std::uint32_t showDocument = 0;
+    std::string automaticLabel;
+    std::string otherLabel;
+    std::string documentLabel;
+    std::uint32_t automaticColour = 0;
+    std::uint32_t standardDialog = 0;
+    // Calendar menu buttons only: kept in order, read by nothing.
+    std::int32_t calendarValues[4] = {-1, -1, -1, 0};
+
+    bool IsMenu() const
+    {
+        return kind == ArchiveButtonKind::Menu || kind == ArchiveButtonKind::ColorMenu ||
+               kind == ArchiveButtonKind::CalendarMenu;
+    }
     bool IsComboBox() const { return kind == ArchiveButtonKind::ComboBox || kind == ArchiveButtonKind::HelpComboBox; }
 
     bool operator==(const ArchiveButton&) const = default;
 };
+
+// The class name under which a kind of button is archived.
+const char* ArchiveClassName(ArchiveButtonKind kind);
 
 // The "Buttons" value of a toolbar.
 struct ToolBarRecord

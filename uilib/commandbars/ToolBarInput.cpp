@@ -177,6 +177,9 @@ std::string CVaroToolBar::GetButtonTooltip(int index) const
     if (!button)
         return {};
     std::string text;
+    // A button that names its own tip (a colour cell) answers alone.
+    if (button->GetCustomToolTipText(text))
+        return text;
     if (!GetButtonTooltipFromFrame(button, text)) {
         if (IsRealCommand(button->id) && (!button->userImage || button->text.empty()))
             text = CVaroToolbarButton::CommandTooltip(button->id);

@@ -490,6 +490,16 @@ BOOL CVaroToolBar::IsButtonHighlighted(int index) const
     return index == pressedIndex || (index == hotIndex && pressedIndex == -1);
 }
 
+CVaroToolBarImages* CVaroToolBar::GetLockedMenuImages()
+{
+    if (!locked)
+        return nullptr;
+    for (VaroImageRole role : {ImagesMenu, ImagesStandard})
+        if (lockedImages[role].GetCount() > 0)
+            return &lockedImages[role];
+    return nullptr;
+}
+
 CVaroToolBarImages* CVaroToolBar::PaintImages(VaroImageRole role)
 {
     auto strip = [this](VaroImageRole which) -> CVaroToolBarImages& {

@@ -109,6 +109,25 @@ BOOL CVaroToolBar::SaveState(const char* profile, int index, UINT id)
     return CVaroControlBar::SaveState(profile, index, id) && saved;
 }
 
+BOOL CVaroToolBar::SaveExtraState(const char* valueName, const std::vector<std::uint8_t>& bytes, const char* profile,
+                                  int index, UINT id)
+{
+    if (index == -1)
+        index = GetDlgCtrlID();
+    CVaroRegistry registry(FALSE);
+    return registry.CreateKey(StateKey(section, "VornToolBar", profile, index, id)) &&
+           WriteBlob(registry, valueName, bytes);
+}
+
+BOOL CVaroToolBar::LoadExtraState(const char* valueName, std::vector<BYTE>& bytes, const char* profile, int index,
+                                  UINT id)
+{
+    if (index == -1)
+        index = GetDlgCtrlID();
+    CVaroRegistry registry(TRUE);
+    return registry.Open(StateKey(section, "VornToolBar", profile, index, id)) && registry.Read(valueName, bytes);
+}
+
 BOOL CVaroToolBar::LoadState(const char* profile, int index, UINT id)
 {
     if (index == -1)

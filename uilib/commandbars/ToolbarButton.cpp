@@ -206,6 +206,8 @@ void CVaroToolbarButton::OnDraw(HDC dc, RECT area, CVaroToolBarImages* images, B
         ++x;
         ++y;
     }
+    if (hasImage)
+        imageRect = {x, y, x + imageSize.cx, y + imageSize.cy};
     if (hasImage && tool) {
         tool->DrawToolIcon(dc, {x, y, x + imageSize.cx, y + imageSize.cy});
     } else if (hasImage) {
@@ -354,6 +356,18 @@ std::unique_ptr<CVaroToolbarButton> CVaroToolbarButton::CreateFromArchive(const 
     case ArchiveButtonKind::Outlook:
         button = std::make_unique<CVaroOutlookButton>();
         break;
+    case ArchiveButtonKind::ColorMenu:
+    case ArchiveButtonKind::CalendarMenu: {
+        // The pickers' buttons live above the bars: made by their run-time class.
+        CObject* made = CRuntimeClass::CreateObject(ArchiveClassName(archived.kind));
+        if (auto* picker = dynamic_cast<CVaroToolbarButton*>(made))
+            button.reset(picker);
+        else {
+            delete made;
+            button = std::make_unique<CVaroToolbarMenuButton>();
+        }
+        break;
+    }
     default:
         button = std::make_unique<CVaroToolbarButton>();
         break;

@@ -143,4 +143,6 @@ public:
     BOOL visible = TRUE;
     BOOL editable = TRUE;
     CWnd* parentBar = nullptr;
+    // Where the image was drawn last (a colour button draws its strip across its bottom).
+    RECT imageRect = {};
 };

@@ -401,9 +401,9 @@ void CVaroToolbarMenuButton::DrawMenuItem(HDC dc, RECT area, CVaroToolBarImages*
         FillInterior(dc, cell, FALSE);
     if (shownImage >= 0 && images && images->GetCount() > shownImage) {
         const SIZE stripImage = images->GetImageSize();
-        drewImage = images->Draw(dc, (cell.left + cell.right - stripImage.cx) / 2,
-                                 (cell.top + cell.bottom - stripImage.cy) / 2, shownImage, FALSE,
-                                 disabled && grayDisabled);
+        const POINT at = {(cell.left + cell.right - stripImage.cx) / 2, (cell.top + cell.bottom - stripImage.cy) / 2};
+        imageRect = {at.x, at.y, at.x + stripImage.cx, at.y + stripImage.cy};
+        drewImage = images->Draw(dc, at.x, at.y, shownImage, FALSE, disabled && grayDisabled);
     }
     if (style & VARO_TBBS_CHECKED) {
         if (drewImage)

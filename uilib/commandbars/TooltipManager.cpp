@@ -112,7 +112,7 @@ BOOL CVaroTooltipManager::CreateToolTip(std::unique_ptr<CToolTipCtrl>& tooltip, 
     if (tooltipManager ? !tooltipManager->GetToolTip(made, index) : !(made = std::make_unique<CToolTipCtrl>()))
         return FALSE;
     if (auto* library = dynamic_cast<CVaroToolTipCtrl*>(made.get()); library && tooltipManager)
-        library->SetParams(tooltipManager->params[static_cast<size_t>(index)]);
+        library->SetParams(&tooltipManager->params[static_cast<size_t>(index)]);
     if (!made->Create(owner, TTS_ALWAYSTIP | TTS_NOPREFIX))
         return FALSE;
     made->Activate(TRUE);
@@ -151,7 +151,7 @@ void CVaroTooltipManager::SetTooltipText(TOOLINFOA* info, CToolTipCtrl* tooltip,
         }
     }
     if (auto* library = dynamic_cast<CVaroToolTipCtrl*>(tooltip))
-        library->SetDescription(description ? description : "");
+        library->SetTipDescription(description ? description : "");
     // The framework frees the text with the C library's allocator.
     auto* copy = static_cast<char*>(std::malloc(shown.size() + 1));
     if (!copy)

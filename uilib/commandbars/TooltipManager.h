@@ -10,7 +10,7 @@
 #include <string>
 
 #include "classlib/controls/ToolTipCtrl.h"
-#include "panes/Panes.h"
+#include "panes/ToolTipCtrl.h"
 
 struct CRuntimeClass;
 

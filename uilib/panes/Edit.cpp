@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "classlib/dialogs/FileDialog.h"
 #include "classlib/gdi/WindowDC.h"
 #include "commandbars/HostedEdit.h"
+#include "frames/ShellManager.h"
+#include "panes/Calculator.h"
+#include "panes/CalculatorPopup.h"
 #include "theme/GlobalData.h"
 #include "theme/UiLibResources.h"
 #include "theme/VisualManager.h"
@@ -34,6 +38,32 @@ CVaroEdit::~CVaroEdit()
 {
     if (calculatorPopup && calculatorPopup->GetSafeHwnd())
         calculatorPopup->SendMessage(WM_CLOSE);
+}
+
+void CVaroEdit::SetCustomBrowseButton(BOOL enable, LPCSTR label)
+{
+    browseMode = enable ? BrowseCustom : BrowseNone;
+    buttonLabel = label ? label : "";
+    images.DeleteImageList();
+    imageSize = {};
+    defaultImages = FALSE;
+    RecalcBrowseButton();
+}
+
+void CVaroEdit::EnableFileBrowseButton(LPCSTR extension, LPCSTR filter)
+{
+    browseMode = BrowseFile;
+    defaultExtension = extension ? extension : "";
+    fileFilter = filter ? filter : "";
+    LoadDefaultImages();
+    RecalcBrowseButton();
+}
+
+void CVaroEdit::EnableFolderBrowseButton()
+{
+    browseMode = BrowseFolder;
+    LoadDefaultImages();
+    RecalcBrowseButton();
 }
 
 void CVaroEdit::EnableCalculatorButton(const std::vector<std::string>* extraCommands)
@@ -119,15 +149,37 @@ void CVaroEdit::PaintBrowseButton(HDC dc, RECT rect, BOOL pressed, BOOL hotButto
     CVaroVisualManager* look = GetVisualManager();
     const VaroButtonState state = pressed ? ButtonsIsPressed : hotButton ? ButtonsIsHighlighted : ButtonsIsRegular;
     COLORREF textColor = uiGlobals.colorButtonText;
-    if (!look->OnDrawBrowseButton(dc, rect, nullptr, state, textColor))
+    if (!look->OnDrawBrowseButton(dc, rect, this, state, textColor))
         return;
-    const int offset = pressed && look->IsOffsetPressedButton() ? 1 : 0;
     if (images.GetSafeHandle()) {
-        const int index = defaultImages && browseMode == BrowseCalculator ? 2 : 0;
+        int index = 0;
+        if (defaultImages && browseMode == BrowseCalculator)
+            index = 2;
+        else if (defaultImages && browseMode == BrowseFile)
+            index = 1;
+        const int offset = pressed && look->IsOffsetPressedButton() ? 1 : 0;
         const int x = rect.left + (rect.right - rect.left - imageSize.cx) / 2 + offset;
         const int y = rect.top + (rect.bottom - rect.top - imageSize.cy) / 2 + offset;
         ImageList_Draw(images, index, dc, x, y, ILD_NORMAL);
+    } else if (!buttonLabel.empty()) {
+        PaintButtonLabel(dc, rect, pressed, textColor);
     }
+}
+
+void CVaroEdit::PaintButtonLabel(HDC dc, RECT rect, BOOL pressed, COLORREF textColor)
+{
+    RECT text = rect;
+    InflateRect(&text, -1, -2);
+    OffsetRect(&text, 0, -2);
+    if (pressed)
+        OffsetRect(&text, 1, 1);
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF oldColor = SetTextColor(dc, textColor);
+    const HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+    DrawTextA(dc, buttonLabel.c_str(), -1, &text, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+    SelectObject(dc, oldFont);
+    SetTextColor(dc, oldColor);
+    SetBkMode(dc, oldMode);
 }
 
 BOOL CVaroEdit::OnButton(POINT client) const
@@ -253,10 +305,62 @@ BOOL CVaroEdit::AcceptsCalculatorChar(char c) const
 
 void CVaroEdit::RunBrowseAction()
 {
-    if (browseMode != BrowseCalculator) {
+    switch (browseMode) {
+    case BrowseCalculator:
+        RunCalculatorAction();
+        return;
+    case BrowseFile: {
+        std::string path = WindowTextOf(m_hWnd);
+        const BOOL chosen = AskForFile(path);
+        if (chosen)
+            TakeBrowsedText(path);
+        if (CWnd* parent = GetParent())
+            parent->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
         SetFocus();
         return;
     }
+    case BrowseFolder: {
+        std::string folder = WindowTextOf(m_hWnd);
+        if (varoShellManager && AskForFolder(folder))
+            TakeBrowsedText(folder);
+        SetFocus();
+        return;
+    }
+    default:
+        SetFocus();
+    }
+}
+
+void CVaroEdit::TakeBrowsedText(const std::string& text)
+{
+    if (text == WindowTextOf(m_hWnd))
+        return;
+    SetWindowText(text.c_str());
+    SetModify(TRUE);
+    NotifyOwnerOfChange();
+}
+
+BOOL CVaroEdit::AskForFile(std::string& path)
+{
+    CFileDialog dialog(TRUE, defaultExtension.empty() ? nullptr : defaultExtension.c_str(), path.c_str(),
+                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, fileFilter.empty() ? nullptr : fileFilter.c_str(), this);
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    path = static_cast<LPCSTR>(dialog.GetPathName());
+    return TRUE;
+}
+
+BOOL CVaroEdit::AskForFolder(std::string& folder)
+{
+    CString chosen;
+    if (!varoShellManager->BrowseForFolder(chosen, this, folder.c_str(), nullptr, BIF_RETURNONLYFSDIRS))
+        return FALSE;
+    folder = static_cast<LPCSTR>(chosen);
+    return TRUE;
+}
+
+void CVaroEdit::RunCalculatorAction()
+{
     if (calculatorPopup) {
         if (calculatorPopup->GetSafeHwnd())
             calculatorPopup->SendMessage(WM_CLOSE);
@@ -269,19 +373,28 @@ void CVaroEdit::RunBrowseAction()
     if (std::sscanf(text.c_str(), "%lf", &value) != 1)
         value = 0;
     calculatorPopup = CreateCalculatorPopup(value, calculatorCommands);
-    if (calculatorPopup)
-        calculatorPopup->SetFocus();
 }
 
-CWnd* CVaroEdit::CreateCalculatorPopup(double, const std::vector<std::string>&)
+CWnd* CVaroEdit::CreateCalculatorPopup(double value, const std::vector<std::string>& extraCommands)
 {
-    SetFocus();
-    return nullptr;
+    auto* popup = new CVaroCalculatorPopup(value, 0, this);
+    if (!extraCommands.empty())
+        popup->GetCalculator().SetExtraCommands(extraCommands);
+    RECT window;
+    GetWindowRect(&window);
+    // The popup deletes itself with its window, also when its creation fails.
+    if (!popup->Create(this, window.left, window.bottom, nullptr, TRUE)) {
+        SetFocus();
+        return nullptr;
+    }
+    popup->GetCalculator().SetFocus();
+    CVaroPopupMenu::UpdateAllShadows();
+    return popup;
 }
 
 void CVaroEdit::NotifyOwnerOfChange()
 {
-    CWnd* owner = GetOwner();
+    CWnd* owner = GetOwner(); // the parent when there is no owner
     if (!owner || !owner->GetSafeHwnd())
         return;
     const int id = GetDlgCtrlID();

@@ -20,11 +20,21 @@ public:
 
     ~CVaroEdit() override;
 
+    // A button whose action a subclass supplies (RunBrowseAction), showing
+    // the label; FALSE takes the button away.
+    void SetCustomBrowseButton(BOOL enable, LPCSTR label);
     // The calculator button; the names are commands the calculator offers beside its keys.
     void EnableCalculatorButton(const std::vector<std::string>* extraCommands = nullptr);
+    // A button that opens a file-open dialog on the field's text; the filter
+    // is the file dialog's ("Text files|*.txt||").
+    void EnableFileBrowseButton(LPCSTR defaultExtension = nullptr, LPCSTR filter = nullptr);
+    // A button that opens the shell's folder browser on the field's text.
+    void EnableFolderBrowseButton();
     int GetBrowseMode() const { return browseMode; }
     // The button in client coordinates (right of the client area); empty without one.
     RECT GetBrowseButtonRect() const { return buttonRect; }
+    int GetBrowseButtonWidth() const { return buttonWidth; }
+    const std::string& GetBrowseButtonLabel() const { return buttonLabel; }
     CWnd* GetCalculatorPopup() const { return calculatorPopup; }
     // The pop-up calculator tells the field it closed.
     void OnCalculatorClosed() { calculatorPopup = nullptr; }
@@ -40,9 +50,13 @@ public:
     virtual void HandleCalculatorExtraCommand(CWnd*, UINT) {}
 
 protected:
-    // Opens the pop-up calculator on the value just below the field; null
-    // when it could not. No calculator is built yet: the field gets the focus back.
+    // Opens the pop-up calculator on the value just below the field and
+    // gives it the focus; null when it could not.
     virtual CWnd* CreateCalculatorPopup(double value, const std::vector<std::string>& extraCommands);
+    // The file-open dialog on the path; TRUE with the chosen path. Tests replace it.
+    virtual BOOL AskForFile(std::string& path);
+    // The shell's folder browser on the folder; TRUE with the chosen folder.
+    virtual BOOL AskForFolder(std::string& folder);
 
     void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);
     LRESULT OnNcHitTest(CPoint point);
@@ -58,6 +72,10 @@ protected:
 
 private:
     void LoadDefaultImages();
+    void PaintButtonLabel(HDC dc, RECT rect, BOOL pressed, COLORREF textColor);
+    // A path chosen by a browse action becomes the text and is announced, unless it is the text already.
+    void TakeBrowsedText(const std::string& text);
+    void RunCalculatorAction();
     void PressButton();
     void RedrawFrame();
     BOOL OnButton(POINT client) const;
@@ -70,6 +88,9 @@ private:
     CImageList images;
     BOOL defaultImages = FALSE;
     SIZE imageSize = {};
+    std::string buttonLabel;
+    std::string defaultExtension;
+    std::string fileFilter;
     int buttonWidth = 20;
     CWnd* calculatorPopup = nullptr;
     std::vector<std::string> calculatorCommands;

@@ -6,18 +6,12 @@
 #include "classlib/gdi/GdiHandle.h"
 
 IMPLEMENT_DYNAMIC(CVaroTasksPane, CObject)
-IMPLEMENT_DYNCREATE(CVaroToolTipCtrl, CToolTipCtrl)
 IMPLEMENT_DYNAMIC(CVaroTasksPaneGroup, CObject)
 IMPLEMENT_DYNAMIC(CVaroTasksPaneTask, CObject)
 IMPLEMENT_DYNAMIC(CVaroToolBox, CVaroTasksPane)
 IMPLEMENT_DYNAMIC(CVaroToolBoxEx, CVaroTasksPane)
 IMPLEMENT_DYNAMIC(CVaroCaptionBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroPropertySheet, CObject)
-IMPLEMENT_DYNAMIC(CVaroCalendarBar, CVaroControlBar)
-IMPLEMENT_DYNAMIC(CVaroSpinButtonCtrl, CObject)
-IMPLEMENT_DYNAMIC(CVaroEditBrowseCtrl, CObject)
-IMPLEMENT_DYNAMIC(CVaroColorBar, CVaroControlBar)
-IMPLEMENT_DYNAMIC(CVaroCalculator, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroToolBoxPage, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroTasksPaneMiniFrameWnd, CVaroMiniFrameWnd)
 

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "classlib/controls/ToolTipCtrl.h"
 #include "classlib/core/Object.h"
 #include "docking/ControlBar.h"
 #include "docking/MiniFrameWnd.h"
@@ -73,11 +72,7 @@ public:
     BOOL flat = FALSE;
 };
 
-class CVaroPropertySheet : public CObject
-{
-    DECLARE_DYNAMIC(CVaroPropertySheet)
-};
-
+// The colours a look gives the month calendar.
 struct CVaroCalendarColors
 {
     COLORREF face = (COLORREF)-1;
@@ -87,69 +82,9 @@ struct CVaroCalendarColors
     COLORREF todayFrame = (COLORREF)-1;
 };
 
-class CVaroCalendarBar : public CVaroControlBar
+class CVaroPropertySheet : public CObject
 {
-    DECLARE_DYNAMIC(CVaroCalendarBar)
-};
-
-// The tooltip parameters record filled by the looks.
-struct CVaroToolTipParams
-{
-    BOOL balloon = FALSE;
-    BOOL drawIcon = TRUE;
-    BOOL drawDescription = TRUE;
-    int maxDescriptionWidth = 200;
-    BOOL roundedCorners = FALSE;
-    BOOL boldLabel = TRUE;
-    COLORREF fillColor = (COLORREF)-1;
-    COLORREF fillColorSecond = (COLORREF)-1;
-    int gradientAngle = -1;
-    COLORREF textColor = (COLORREF)-1;
-    COLORREF borderColor = (COLORREF)-1;
-    BOOL drawSeparator = TRUE;
-    int reserved = 0;
-};
-
-// The library's tooltip control as the tooltip manager hands it out: it
-// keeps the parameters of its family of controls and the description shown
-// under the tool's text.
-class CVaroToolTipCtrl : public CToolTipCtrl
-{
-    DECLARE_DYNCREATE(CVaroToolTipCtrl)
-public:
-    void SetParams(const CVaroToolTipParams& given) { params = given; }
-    const CVaroToolTipParams& GetParams() const { return params; }
-    void SetDescription(const std::string& text) { description = text; }
-    const std::string& GetDescription() const { return description; }
-
-private:
-    CVaroToolTipParams params;
-    std::string description;
-};
-
-
-// Small controls the looks draw pieces of.
-class CVaroSpinButtonCtrl : public CObject
-{
-    DECLARE_DYNAMIC(CVaroSpinButtonCtrl)
-};
-
-class CVaroEditBrowseCtrl : public CObject
-{
-    DECLARE_DYNAMIC(CVaroEditBrowseCtrl)
-};
-
-// The colour picker bar; with its palette flag it sits on the bar background.
-class CVaroColorBar : public CVaroControlBar
-{
-    DECLARE_DYNAMIC(CVaroColorBar)
-public:
-    BOOL paletteBackground = FALSE;
-};
-
-class CVaroCalculator : public CVaroControlBar
-{
-    DECLARE_DYNAMIC(CVaroCalculator)
+    DECLARE_DYNAMIC(CVaroPropertySheet)
 };
 
 // A page of a tool box.

@@ -390,6 +390,8 @@ void CVaroGlobalData::UpdateTextMetrics()
 {
     MeasureFont(fontRegular, textHeight, textWidth);
     MeasureFont(fontVertDown, textHeightVert, textWidthVert);
+    doubleBorderX = 2 * GetSystemMetrics(SM_CXBORDER);
+    doubleBorderY = 2 * GetSystemMetrics(SM_CYBORDER);
 }
 
 void CVaroGlobalData::OnSettingChange()

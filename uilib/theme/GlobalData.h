@@ -113,6 +113,10 @@ public:
     AccessibleObjectHookFn accessibleObjectHook = nullptr;
     WinEventHookFn winEventHook = nullptr;
 
+    // Twice the system border width and height (2 on standard metrics): the
+    // inset of a colour cell's swatch.
+    int doubleBorderX = 2, doubleBorderY = 2;
+
 private:
     void ReadVersion();
     void BindOptionalLibraries();

@@ -7,6 +7,7 @@
 #include "classlib/core/ModuleState.h"
 #include "theme/StyleText.h"
 #include "theme/ToolBarImages.h"
+#include "panes/ToolTipCtrl.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ BOOL CVaroTagManager::ParseToolTipParams(const std::string& text, CVaroToolTipPa
     reader.ReadBool("ROUNDED_CORNERS", read.roundedCorners);
     reader.ReadBool("BOLD_LABEL", read.boldLabel);
     reader.ReadColor("COLOR_FILL", read.fillColor);
-    reader.ReadColor("COLOR_FILLGRADIENT", read.fillColorSecond);
+    reader.ReadColor("COLOR_FILLGRADIENT", read.fillGradientColor);
     reader.ReadInt("GRADIENT_ANGLE", read.gradientAngle);
     reader.ReadColor("COLOR_TEXT", read.textColor);
     reader.ReadColor("COLOR_BORDER", read.borderColor);

@@ -11,6 +11,7 @@
 
 #include "panes/Panes.h"
 #include "theme/ControlRenderer.h"
+#include "panes/ToolTipCtrl.h"
 
 class CVaroToolBarImages;
 

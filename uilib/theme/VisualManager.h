@@ -30,11 +30,12 @@ class CVaroCaptionBar;
 class CVaroPropertySheet;
 class CVaroTasksPaneGroup;
 class CVaroTasksPaneTask;
-class CVaroCalendarBar;
+class CVaroCalendar;
 struct CVaroCalendarColors;
 class CVaroAutoHideButton;
 class CVaroSpinButtonCtrl;
-class CVaroEditBrowseCtrl;
+class CVaroEdit;
+class CVaroCalculator;
 class CVaroAppBarWnd;
 class CVaroPlannerView;
 class CVaroAppointment;
@@ -196,7 +197,7 @@ public:
     virtual void OnDrawSoftEdge(HDC dc, RECT rect);
     virtual void OnFillDarkArea(HDC dc, RECT rect);
     virtual COLORREF OnFillInactiveCaptionArea(HDC dc, RECT rect);
-    virtual void GetCalendarColors(CVaroCalendarBar* calendar, CVaroCalendarColors& colors);
+    virtual void GetCalendarColors(CVaroCalendar* calendar, CVaroCalendarColors& colors);
     virtual void OnDrawCheckBox(HDC dc, RECT rect, BOOL highlighted, BOOL checked, BOOL enabled);
     virtual void OnDrawCheckBoxEx(HDC dc, RECT rect, int state, BOOL highlighted, BOOL pressed, BOOL enabled);
     virtual void OnDrawControlBorder(HWND control);
@@ -206,9 +207,11 @@ public:
     virtual void OnFillAutoHideButtonBackground(HDC dc, RECT rect, CVaroAutoHideButton* button);
     virtual void OnDrawAutoHideButtonBorder(HDC dc, RECT bounds, RECT borderSize, CVaroAutoHideButton* button);
     virtual COLORREF GetAutoHideButtonTextColor(CVaroAutoHideButton* button);
-    virtual BOOL OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolbarButton* button, VaroButtonState state);
-    virtual BOOL OnDrawCalculatorDisplay(HDC dc, RECT rect, const std::string& text, BOOL memory);
-    virtual BOOL OnDrawBrowseButton(HDC dc, RECT rect, CVaroEditBrowseCtrl* edit, VaroButtonState state,
+    virtual BOOL OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolbarButton* button, VaroButtonState state, UINT command,
+                                        CVaroCalculator* calculator);
+    virtual BOOL OnDrawCalculatorDisplay(HDC dc, RECT rect, const std::string& text, BOOL memory,
+                                         CVaroCalculator* calculator);
+    virtual BOOL OnDrawBrowseButton(HDC dc, RECT rect, CVaroEdit* edit, VaroButtonState state,
                                     COLORREF& textColor);
     virtual void OnDrawSpinButtons(HDC dc, RECT rect, int state, BOOL horizontal, CVaroSpinButtonCtrl* spin);
     virtual void OnDrawAppBarBorder(HDC dc, CVaroAppBarWnd* bar, RECT border, RECT borderSize);
@@ -359,6 +362,8 @@ public:
     BOOL IsMenuFlatLook() const { return m_menuFlatLook; }
     void SetShadowHighlightedImage(BOOL shadow = TRUE) { m_shadowHighlightedImage = shadow; }
     BOOL IsShadowHighlightedImage() const { return m_shadowHighlightedImage; }
+    // Clear in the base look; the XP look and the looks built on it set it.
+    BOOL IsModernLook() const { return m_modernLook; }
     void SetEmbossDisabledImage(BOOL emboss = TRUE) { m_embossDisabledImage = emboss; }
     BOOL IsEmbossDisabledImage() const { return m_embossDisabledImage; }
     void SetFadeInactiveImage(BOOL fade = TRUE) { m_fadeInactiveImage = fade; }
@@ -407,6 +412,7 @@ protected:
     int m_plannerContext[2] = {0, 0};
     int m_plannerDrawingMode = 0;
     BOOL m_autoDelete = FALSE;
+    BOOL m_modernLook = FALSE;
 
 private:
     // The tab shapes OnDrawTab draws; DrawTabLabel then joins an active tab

@@ -169,14 +169,16 @@ public:
     void OnDrawTasksGroupCaptionButton(HDC dc, RECT rect, BOOL expanded, COLORREF frame) override;
     COLORREF GetControlFaceColor(CVaroButton* control) override;
     COLORREF GetControlDarkShadowColor(CVaroButton* control) override;
-    void GetCalendarColors(CVaroCalendarBar* calendar, CVaroCalendarColors& colors) override;
+    void GetCalendarColors(CVaroCalendar* calendar, CVaroCalendarColors& colors) override;
     void OnDrawCheckBoxEx(HDC dc, RECT rect, int state, BOOL highlighted, BOOL pressed, BOOL enabled) override;
     void OnDrawControlBorder(HWND control) override;
     void OnFillAutoHideButtonBackground(HDC dc, RECT rect, CVaroAutoHideButton* button) override;
     void OnDrawAutoHideButtonBorder(HDC dc, RECT bounds, RECT borderSize, CVaroAutoHideButton* button) override;
-    BOOL OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolbarButton* button, VaroButtonState state) override;
-    BOOL OnDrawCalculatorDisplay(HDC dc, RECT rect, const std::string& text, BOOL memory) override;
-    BOOL OnDrawBrowseButton(HDC dc, RECT rect, CVaroEditBrowseCtrl* edit, VaroButtonState state,
+    BOOL OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolbarButton* button, VaroButtonState state, UINT command,
+                                        CVaroCalculator* calculator) override;
+    BOOL OnDrawCalculatorDisplay(HDC dc, RECT rect, const std::string& text, BOOL memory,
+                                         CVaroCalculator* calculator) override;
+    BOOL OnDrawBrowseButton(HDC dc, RECT rect, CVaroEdit* edit, VaroButtonState state,
                             COLORREF& textColor) override;
     BOOL OnDrawPushButton(HDC dc, RECT rect, CVaroButton* button, COLORREF& textColor) override;
     BOOL OnDrawControlComboDropButton(HDC dc, RECT rect, BOOL disabled, BOOL dropped, BOOL highlighted) override;

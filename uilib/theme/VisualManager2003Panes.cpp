@@ -21,6 +21,7 @@
 #include "theme/MenuImages.h"
 #include "theme/ToolBarImages.h"
 #include "theme/VisualManager2003.h"
+#include "panes/ToolTipCtrl.h"
 
 using look::CaptionTextOffsetX;
 using look::CaptionTextOffsetY;
@@ -501,7 +502,7 @@ COLORREF CVaroVisualManager2003::GetControlDarkShadowColor(CVaroButton* control)
     return CVaroVisualManager::GetControlDarkShadowColor(control);
 }
 
-void CVaroVisualManager2003::GetCalendarColors(CVaroCalendarBar* calendar, CVaroCalendarColors& colors)
+void CVaroVisualManager2003::GetCalendarColors(CVaroCalendar* calendar, CVaroCalendarColors& colors)
 {
     if (!IsHighColorDisplay()) {
         CVaroVisualManagerXP::GetCalendarColors(calendar, colors);
@@ -573,7 +574,7 @@ void CVaroVisualManager2003::OnDrawAutoHideButtonBorder(HDC dc, RECT bounds, REC
 }
 
 BOOL CVaroVisualManager2003::OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolbarButton* button,
-                                                    VaroButtonState state)
+                                                    VaroButtonState state, UINT, CVaroCalculator*)
 {
     if (state == ButtonsIsPressed || state == ButtonsIsHighlighted) {
         OnFillHighlightedArea(dc, rect, state == ButtonsIsPressed ? m_highlightPressedBrush : m_highlightBrush,
@@ -592,14 +593,14 @@ BOOL CVaroVisualManager2003::OnDrawCalculatorButton(HDC dc, RECT rect, CVaroTool
     return TRUE;
 }
 
-BOOL CVaroVisualManager2003::OnDrawCalculatorDisplay(HDC dc, RECT rect, const std::string&, BOOL)
+BOOL CVaroVisualManager2003::OnDrawCalculatorDisplay(HDC dc, RECT rect, const std::string&, BOOL, CVaroCalculator*)
 {
     FillRect(dc, &rect, uiGlobals.brushWindow);
     look::FrameRect1(dc, rect, m_toolbarDarkColor);
     return TRUE;
 }
 
-BOOL CVaroVisualManager2003::OnDrawBrowseButton(HDC dc, RECT rect, CVaroEditBrowseCtrl*, VaroButtonState state,
+BOOL CVaroVisualManager2003::OnDrawBrowseButton(HDC dc, RECT rect, CVaroEdit*, VaroButtonState state,
                                                 COLORREF&)
 {
     if (state == ButtonsIsPressed || state == ButtonsIsHighlighted) {
@@ -940,7 +941,7 @@ BOOL CVaroVisualManager2003::GetToolTipParams(CVaroToolTipParams& params, UINT k
     params.drawIcon = params.drawDescription = params.roundedCorners = params.boldLabel = TRUE;
     params.drawSeparator = FALSE;
     params.fillColor = uiGlobals.colorBarHighlight;
-    params.fillColorSecond = uiGlobals.colorBarFace;
+    params.fillGradientColor = uiGlobals.colorBarFace;
     params.textColor = uiGlobals.colorBarText;
     params.borderColor = uiGlobals.colorBarShadow;
     return TRUE;

@@ -8,6 +8,7 @@
 #include "panes/Panes.h"
 #include "theme/ControlRenderer.h"
 #include "theme/VisualManager2003.h"
+#include "panes/ToolTipCtrl.h"
 
 class CVaroTagManager;
 class CVaroRibbonBar;
@@ -105,7 +106,7 @@ public:
     COLORREF OnDrawPropSheetListItem(HDC dc, CVaroPropertySheet* sheet, RECT rect, BOOL focused,
                                      BOOL selected) override;
     void OnDrawScrollButtons(HDC dc, RECT rect, int borderSize, int image, BOOL highlighted) override;
-    void GetCalendarColors(CVaroCalendarBar* calendar, CVaroCalendarColors& colors) override;
+    void GetCalendarColors(CVaroCalendar* calendar, CVaroCalendarColors& colors) override;
     void OnDrawRibbonProgressBar(HDC dc, CVaroRibbonProgressBar* progress, RECT bar, RECT chunk,
                                  BOOL infinite) override;
 

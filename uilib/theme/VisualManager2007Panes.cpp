@@ -11,6 +11,7 @@
 #include "theme/LookPainting.h"
 #include "theme/MenuImages.h"
 #include "theme/VisualManager2007.h"
+#include "panes/ToolTipCtrl.h"
 
 namespace {
 
@@ -327,7 +328,7 @@ void CVaroVisualManager2007::OnDrawScrollButtons(HDC dc, RECT rect, int borderSi
     CVaroMenuImages::DrawCentered(dc, image, rect, CVaroMenuImages::Black);
 }
 
-void CVaroVisualManager2007::GetCalendarColors(CVaroCalendarBar* calendar, CVaroCalendarColors& colors)
+void CVaroVisualManager2007::GetCalendarColors(CVaroCalendar* calendar, CVaroCalendarColors& colors)
 {
     CVaroVisualManager2003::GetCalendarColors(calendar, colors);
     if (!CanDrawImage())

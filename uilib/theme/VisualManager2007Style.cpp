@@ -6,6 +6,7 @@
 #include "theme/MenuImages.h"
 #include "theme/TagManager.h"
 #include "theme/VisualManager2007.h"
+#include "panes/ToolTipCtrl.h"
 
 // Loading the look's style: the style text is read section by section, every
 // element into its member; what the text lacks keeps its default.

@@ -389,7 +389,7 @@ void CVaroVisualManager::OnEraseControlBackground(HDC dc, RECT rect, CVaroButton
     OnFillParentBackground(dc, parent);
 }
 
-void CVaroVisualManager::GetCalendarColors(CVaroCalendarBar*, CVaroCalendarColors& colors)
+void CVaroVisualManager::GetCalendarColors(CVaroCalendar*, CVaroCalendarColors& colors)
 {
     colors.face = uiGlobals.colorButtonFace;
     colors.text = uiGlobals.colorButtonText;
@@ -432,7 +432,8 @@ COLORREF CVaroVisualManager::GetAutoHideButtonTextColor(CVaroAutoHideButton*)
     return uiGlobals.colorBarText;
 }
 
-BOOL CVaroVisualManager::OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolbarButton*, VaroButtonState state)
+BOOL CVaroVisualManager::OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolbarButton*, VaroButtonState state, UINT,
+                                                CVaroCalculator*)
 {
     if (state == ButtonsIsPressed || state == ButtonsIsHighlighted)
         FillRect(dc, &rect, uiGlobals.brushLight);
@@ -443,14 +444,14 @@ BOOL CVaroVisualManager::OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolbarB
     return TRUE;
 }
 
-BOOL CVaroVisualManager::OnDrawCalculatorDisplay(HDC dc, RECT rect, const std::string&, BOOL)
+BOOL CVaroVisualManager::OnDrawCalculatorDisplay(HDC dc, RECT rect, const std::string&, BOOL, CVaroCalculator*)
 {
     FillRect(dc, &rect, uiGlobals.brushWindow);
     Draw3dRect(dc, rect, uiGlobals.colorBarShadow, uiGlobals.colorBarHighlight);
     return TRUE;
 }
 
-BOOL CVaroVisualManager::OnDrawBrowseButton(HDC dc, RECT rect, CVaroEditBrowseCtrl*, VaroButtonState state,
+BOOL CVaroVisualManager::OnDrawBrowseButton(HDC dc, RECT rect, CVaroEdit*, VaroButtonState state,
                                             COLORREF&)
 {
     FillRect(dc, &rect, uiGlobals.brushButtonFace);

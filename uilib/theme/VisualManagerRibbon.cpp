@@ -12,6 +12,7 @@
 #include "theme/PaintHelpers.h"
 #include "theme/ToolBarImages.h"
 #include "theme/VisualManager.h"
+#include "panes/ToolTipCtrl.h"
 
 namespace {
 
@@ -562,10 +563,10 @@ BOOL CVaroVisualManager::GetToolTipParams(CVaroToolTipParams& params, UINT)
     params.maxDescriptionWidth = 200;
     params.roundedCorners = FALSE;
     params.boldLabel = TRUE;
-    params.fillColor = params.fillColorSecond = noColor;
+    params.fillColor = params.fillGradientColor = noColor;
     params.gradientAngle = -1;
     params.textColor = params.borderColor = noColor;
     params.drawSeparator = TRUE;
-    params.reserved = 0;
+    params.useVisualManager = FALSE;
     return TRUE;
 }

@@ -12,6 +12,9 @@
 #include "commandbars/ToolBar.h"
 #include "docking/ControlBar.h"
 #include "panes/OutlookBarPane.h"
+#include "panes/Calculator.h"
+#include "panes/CalendarBar.h"
+#include "panes/ColorBar.h"
 #include "panes/Panes.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/GlobalData.h"
@@ -141,6 +144,7 @@ CVaroVisualManagerXP::CVaroVisualManagerXP(BOOL temporary) : CVaroVisualManager(
     m_menuShadowDepth = 4;
     m_menuFlatLook = TRUE;
     m_shadowHighlightedImage = TRUE;
+    m_modernLook = TRUE;
     m_embossDisabledImage = FALSE;
     m_fadeInactiveImage = TRUE;
     const int metrics[9] = {4, 4, 4, 0, 0, 0, 12, 5, 4};
@@ -355,7 +359,7 @@ void CVaroVisualManagerXP::OnFillBarBackground(HDC dc, CVaroBaseControlBar* bar,
         if (bar->dialogParent)
             CVaroVisualManager::OnFillBarBackground(dc, bar, client, clip, nonClient);
         else
-            FillRect(dc, &clip, colorBar->paletteBackground ? m_barBackgroundBrush : m_menuBackgroundBrush);
+            FillRect(dc, &clip, colorBar->tearOff ? m_barBackgroundBrush : m_menuBackgroundBrush);
     } else if (bar->IsKindOf(RUNTIME_CLASS(CVaroCalculator))) {
         if (bar->dialogParent)
             CVaroVisualManager::OnFillBarBackground(dc, bar, client, clip, nonClient);

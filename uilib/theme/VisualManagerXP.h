@@ -107,11 +107,13 @@ public:
     COLORREF GetControlDarkShadowColor(CVaroButton* control) override;
     void OnDrawSunkenBorder(HDC dc, RECT rect) override;
     void OnDrawSoftEdge(HDC dc, RECT rect) override;
-    void GetCalendarColors(CVaroCalendarBar* calendar, CVaroCalendarColors& colors) override;
+    void GetCalendarColors(CVaroCalendar* calendar, CVaroCalendarColors& colors) override;
     COLORREF GetAutoHideButtonTextColor(CVaroAutoHideButton* button) override;
-    BOOL OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolbarButton* button, VaroButtonState state) override;
-    BOOL OnDrawCalculatorDisplay(HDC dc, RECT rect, const std::string& text, BOOL memory) override;
-    BOOL OnDrawBrowseButton(HDC dc, RECT rect, CVaroEditBrowseCtrl* edit, VaroButtonState state,
+    BOOL OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolbarButton* button, VaroButtonState state, UINT command,
+                                        CVaroCalculator* calculator) override;
+    BOOL OnDrawCalculatorDisplay(HDC dc, RECT rect, const std::string& text, BOOL memory,
+                                         CVaroCalculator* calculator) override;
+    BOOL OnDrawBrowseButton(HDC dc, RECT rect, CVaroEdit* edit, VaroButtonState state,
                             COLORREF& textColor) override;
     void OnDrawSpinButtons(HDC dc, RECT rect, int state, BOOL horizontal, CVaroSpinButtonCtrl* spin) override;
     void OnDrawAppBarBorder(HDC dc, CVaroAppBarWnd* bar, RECT border, RECT borderSize) override;

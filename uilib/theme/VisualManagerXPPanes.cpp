@@ -380,7 +380,7 @@ void CVaroVisualManagerXP::OnDrawSoftEdge(HDC dc, RECT rect)
     look::FrameRect1(dc, rect, uiGlobals.colorBarFace);
 }
 
-void CVaroVisualManagerXP::GetCalendarColors(CVaroCalendarBar* calendar, CVaroCalendarColors& colors)
+void CVaroVisualManagerXP::GetCalendarColors(CVaroCalendar* calendar, CVaroCalendarColors& colors)
 {
     CVaroVisualManager::GetCalendarColors(calendar, colors);
     colors.selectedFace = m_highlightColor;
@@ -391,7 +391,8 @@ COLORREF CVaroVisualManagerXP::GetAutoHideButtonTextColor(CVaroAutoHideButton*)
     return uiGlobals.colorButtonDarkShadow;
 }
 
-BOOL CVaroVisualManagerXP::OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolbarButton*, VaroButtonState state)
+BOOL CVaroVisualManagerXP::OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolbarButton*, VaroButtonState state, UINT,
+                                                CVaroCalculator*)
 {
     if (state == ButtonsIsPressed) {
         FillRect(dc, &rect, m_highlightPressedBrush);
@@ -403,14 +404,14 @@ BOOL CVaroVisualManagerXP::OnDrawCalculatorButton(HDC dc, RECT rect, CVaroToolba
     return TRUE;
 }
 
-BOOL CVaroVisualManagerXP::OnDrawCalculatorDisplay(HDC dc, RECT rect, const std::string&, BOOL)
+BOOL CVaroVisualManagerXP::OnDrawCalculatorDisplay(HDC dc, RECT rect, const std::string&, BOOL, CVaroCalculator*)
 {
     FillRect(dc, &rect, uiGlobals.brushWindow);
     look::FrameRect1(dc, rect, m_highlightBorderColor);
     return TRUE;
 }
 
-BOOL CVaroVisualManagerXP::OnDrawBrowseButton(HDC dc, RECT rect, CVaroEditBrowseCtrl*, VaroButtonState state,
+BOOL CVaroVisualManagerXP::OnDrawBrowseButton(HDC dc, RECT rect, CVaroEdit*, VaroButtonState state,
                                               COLORREF& textColor)
 {
     const RECT frame = {rect.left, rect.top - 1, rect.right + 1, rect.bottom + 1};

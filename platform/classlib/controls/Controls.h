@@ -7,6 +7,7 @@
 #include "classlib/controls/Edit.h"
 #include "classlib/controls/HeaderCtrl.h"
 #include "classlib/controls/ListBox.h"
+#include "classlib/controls/CheckListBox.h"
 #include "classlib/controls/ListCtrl.h"
 #include "classlib/controls/ProgressCtrl.h"
 #include "classlib/controls/ScrollBar.h"

@@ -1,5 +1,6 @@
 #pragma once
 // Dialog boxes, data exchange, property sheets and the file dialogs.
+#include "classlib/dialogs/ColorDialog.h"
 #include "classlib/dialogs/DataExchange.h"
 #include "classlib/dialogs/Dialog.h"
 #include "classlib/dialogs/FileDialog.h"

@@ -91,6 +91,30 @@ private:
     HGDIOBJ m_old;
 };
 
+// Selects a logical palette into a DC and realises it for one scope, then
+// puts the previous palette back. A null palette selects nothing.
+class SelectedPalette
+{
+public:
+    SelectedPalette(HDC dc, HPALETTE palette, BOOL background = FALSE)
+        : m_dc(dc), m_old(palette ? SelectPalette(dc, palette, background) : nullptr)
+    {
+        if (m_old)
+            RealizePalette(dc);
+    }
+    ~SelectedPalette()
+    {
+        if (m_old)
+            SelectPalette(m_dc, m_old, TRUE);
+    }
+    SelectedPalette(const SelectedPalette&) = delete;
+    SelectedPalette& operator=(const SelectedPalette&) = delete;
+
+private:
+    HDC m_dc;
+    HPALETTE m_old;
+};
+
 // Gives a DC a layout for one scope and puts the previous one back: copies
 // between images kept in screen orientation are made with the layout off.
 class DcLayout

@@ -20,6 +20,7 @@ thread_local CWnd* t_pWndInit = nullptr;
 thread_local char t_initClassName[256] = {};
 thread_local ATOM t_initClassAtom = 0;
 thread_local HHOOK t_hHookCreate = nullptr;
+thread_local const CWnd* t_pWndAttaching = nullptr;
 
 bool IsWindowOfExpectedClass(HWND hWnd)
 {
@@ -40,7 +41,9 @@ LRESULT CALLBACK CreationHook(int nCode, WPARAM wParam, LPARAM lParam)
             CWnd* pWnd = t_pWndInit;
             t_pWndInit = nullptr;
             pWnd->Attach(hWnd);
+            t_pWndAttaching = pWnd;
             pWnd->PreSubclassWindow();
+            t_pWndAttaching = nullptr;
             WNDPROC oldProc = reinterpret_cast<WNDPROC>(
                 SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
             if (oldProc != &AfxWndProc)
@@ -177,6 +180,11 @@ LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgrou
 }
 
 // Registers the framework's named classes when a window first asks for one.
+BOOL AfxIsWindowBeingCreated(const CWnd* pWnd)
+{
+    return pWnd != nullptr && pWnd == t_pWndAttaching;
+}
+
 BOOL AfxEnsureFrameworkClass(LPCSTR lpszClassName)
 {
     if (IS_INTRESOURCE(lpszClassName))

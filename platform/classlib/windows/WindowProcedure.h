@@ -12,6 +12,9 @@ void AfxSetSuperWndProc(CWnd* pWnd, WNDPROC pfnSuper);
 void AfxHookWindowCreate(CWnd* pWnd, LPCSTR lpszClassName);
 BOOL AfxUnhookWindowCreate();
 BOOL AfxEnsureFrameworkClass(LPCSTR lpszClassName);
+// TRUE while the window's creation attaches it (its PreSubclassWindow then
+// runs before WM_CREATE); FALSE when a window is subclassed after its creation.
+BOOL AfxIsWindowBeingCreated(const CWnd* pWnd);
 
 void AfxProcessWndProcException(CException* e, const MSG* pMsg);
 // An exception of another kind, with its text when it has one.

@@ -22,10 +22,14 @@ constexpr float kHighest = 5.0f;   // x the clip level
 // holds noise-like sound (an attack), which their expected values under a
 // local AR model rebuild better.
 constexpr double kNoiseLike = 0.05;
-// How far apart (x the extreme) the samples of a clipped run may lie: the
-// clipping repeats one value, which a low tone's round peak comes close to
-// over three samples but not this close.
+// How far apart (x the extreme) the samples of a clipped run may lie, and
+// how long the run must last: the clipping repeats one value, which a low
+// tone's round peak comes close to over 68 microseconds (three samples at
+// 44.1 kHz) only below about 31 Hz. At higher rates the run is as long in
+// time, so that the peaks of tones the same number of samples long stay
+// round.
 constexpr double kFlatness = 1e-5;
+constexpr double kFlatSeconds = 3.0 / 44100.0;
 
 // How close to the extreme a sample must be to count as clipped: hard
 // digital clipping sits exactly on it, worn analogue clipping a little
@@ -69,6 +73,7 @@ bool Declipper::Configure(int rate, int channels)
     // clipped, frames twice as long hold enough unclipped samples.
     const std::size_t frame = std::clamp<std::size_t>(std::bit_floor(std::size_t(rate) / 21), 256, 8192);
     m_frameLength = frame;
+    m_flatRun = std::max<std::size_t>(3, std::size_t(std::lround(kFlatSeconds * rate)));
     m_channels = std::vector<Channel>(std::size_t(channels));
     for (Channel& channel : m_channels)
         channel.stream.Configure(kHop, 2 * frame, 2 * frame);
@@ -125,14 +130,16 @@ bool Declipper::FindClipped(Channel& channel, std::span<const float> window, std
             continue;
         const auto level = float(extreme * (1.0 - tolerance));
         const auto at = [&](std::size_t i) { return sign > 0 ? window[i] >= level : window[i] <= level; };
-        // Clipping leaves three or more samples in a row at one value.
+        // Clipping leaves a run of samples at one value.
         const double flat = kFlatness * std::fabs(extreme);
         bool run = false;
-        for (std::size_t i = start; i + 2 < n && !run; ++i) {
-            if (!at(i) || !at(i + 1) || !at(i + 2))
+        for (std::size_t i = start, atExtreme = 0; i < n && !run; ++i) {
+            atExtreme = at(i) ? atExtreme + 1 : 0;
+            if (atExtreme < m_flatRun)
                 continue;
-            const auto [least, most] = std::minmax({window[i], window[i + 1], window[i + 2]});
-            run = most - least <= flat;
+            const auto stretch = window.subspan(i + 1 - m_flatRun, m_flatRun);
+            const auto [least, most] = std::minmax_element(stretch.begin(), stretch.end());
+            run = *most - *least <= flat;
         }
         if (!run)
             continue;

@@ -65,6 +65,7 @@ private:
 
     std::vector<Channel> m_channels;
     std::size_t m_frameLength = 0;
+    std::size_t m_flatRun = 3;   // the samples a clipped run holds at least
     WorkerPool m_pool;
     ChannelRunner m_runner{m_pool};
 };

@@ -83,20 +83,21 @@ void NoiseTracker::Follow(const float* power)
 
 void NoiseTracker::Start(const float* power)
 {
-    // Each bin's own power, but no more than 6 dB above the mean that the
+    // Each bin's own power, but no more than a tenth of the mean that the
     // median of its neighbours shows (the median of an exponential
-    // distribution is ln 2 of its mean): the estimate then starts near the
-    // noise's own slope, and a tone or partial held from the very start is
-    // not taken for noise.
+    // distribution is ln 2 of its mean). An estimate that starts low lets
+    // the noise through for the first seconds; one that starts on music
+    // (a recording that starts without a quiet lead-in) takes the music for
+    // noise until the music falls silent.
     constexpr std::size_t kReach = 16;
-    constexpr float kAboveNeighbours = 4.0f;
+    constexpr float kUnderNeighbours = 0.1f;
     std::vector<float> neighbours;
     for (std::size_t k = 0; k < m_noise.size(); ++k) {
         const std::size_t first = k > kReach ? k - kReach : 0, end = std::min(m_noise.size(), k + kReach + 1);
         neighbours.assign(power + first, power + end);
         auto middle = neighbours.begin() + std::ptrdiff_t(neighbours.size() / 2);
         std::nth_element(neighbours.begin(), middle, neighbours.end());
-        m_noise[k] = std::min(power[k], kAboveNeighbours * *middle / std::numbers::ln2_v<float>);
+        m_noise[k] = std::min(power[k], kUnderNeighbours * *middle / std::numbers::ln2_v<float>);
     }
 }
 

@@ -24,9 +24,10 @@ public:
 
     // One frame's powers (Configure's number of bins). The first frame that
     // is not digital silence starts the estimate at its own powers, none
-    // more than 6 dB above its neighbours' (so that a tone held from the
-    // start is not taken for noise); a bin still at 0 takes its own next
-    // power. Digital silence leaves the estimate as it was.
+    // more than 10 dB under its neighbours' (so that neither music at the
+    // start nor a tone held from there is taken for noise); a bin still at
+    // 0 takes its own next power. Digital silence leaves the estimate as
+    // it was.
     void Update(const float* power);
     // Settles about 1.5 dB below the mean power of steady noise: the frames
     // that rise furthest count partly as present.

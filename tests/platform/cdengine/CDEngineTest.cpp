@@ -42,14 +42,14 @@ bool Burn(IDevice& device, const std::vector<TrackSpec>& tracks, ICDText* pText,
     Owned<ICDSession> session(CreateCDSession());
     session->Initialize(0);
     int nSector = 0;
-    for (const TrackSpec& spec : tracks) {
+    for (const TrackSpec& source : tracks) {
         Owned<ICDTrack> track(CreateCDTrack());
         track->Initialize(0);
         track->SetPauseStart(nSector);
-        track->SetStart(nSector + spec.nPauseSectors);
-        for (const int nIndex : spec.indexSectors)
-            track->AddIndex(nSector + spec.nPauseSectors + nIndex);
-        nSector += spec.nPauseSectors + Sectors(Frames(spec));
+        track->SetStart(nSector + source.nPauseSectors);
+        for (const int nIndex : source.indexSectors)
+            track->AddIndex(nSector + source.nPauseSectors + nIndex);
+        nSector += source.nPauseSectors + Sectors(Frames(source));
         track->SetDataEnd(nSector);
         track->SetEnd(nSector);
         session->AddTrack(track.get());
@@ -61,11 +61,11 @@ bool Burn(IDevice& device, const std::vector<TrackSpec>& tracks, ICDText* pText,
         return false;
     session.reset();
     std::vector<unsigned char> disc;
-    for (const TrackSpec& spec : tracks) {
-        disc.resize(disc.size() + static_cast<size_t>(spec.nPauseSectors) * kSectorBytes, 0);
+    for (const TrackSpec& source : tracks) {
+        disc.resize(disc.size() + static_cast<size_t>(source.nPauseSectors) * kSectorBytes, 0);
         const size_t nStart = disc.size();
-        disc.resize(nStart + static_cast<size_t>(Sectors(Frames(spec))) * kSectorBytes, 0);
-        std::memcpy(disc.data() + nStart, spec.samples.data(), spec.samples.size() * 2);
+        disc.resize(nStart + static_cast<size_t>(Sectors(Frames(source))) * kSectorBytes, 0);
+        std::memcpy(disc.data() + nStart, source.samples.data(), source.samples.size() * 2);
     }
     disc.resize(disc.size() + static_cast<size_t>(nExtraSectors) * kSectorBytes, 0);
     bool bWritten = true;

@@ -17,16 +17,7 @@ namespace {
 
 constexpr UINT comboCommand = 501;
 
-void Type(const char* text)
-{
-    for (const char* c = text; *c; ++c) {
-        const SHORT key = VkKeyScanA(*c);
-        if (key & 0x100)
-            PressChord({VK_SHIFT, static_cast<WORD>(key & 0xFF)});
-        else
-            PressChord({static_cast<WORD>(key & 0xFF)});
-    }
-}
+using testing_support::Type;
 
 std::string WindowText(HWND window)
 {

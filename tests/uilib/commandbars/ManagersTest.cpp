@@ -11,6 +11,7 @@
 #include "commandbars/MouseManager.h"
 #include "commandbars/TooltipManager.h"
 #include "frames/VaroRegistry.h"
+#include "panes/ToolTipCtrl.h"
 
 using namespace bars_testing;
 

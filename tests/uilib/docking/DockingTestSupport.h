@@ -14,18 +14,7 @@
 #include "docking/DockingControlBar.h"
 #include "docking/Slider.h"
 #include "frames/FrameWnd.h"
-
-#include <ostream>
-
-// Rectangles compared and printed by the tests.
-inline bool operator==(const RECT& a, const RECT& b)
-{
-    return EqualRect(&a, &b) != 0;
-}
-inline void PrintTo(const RECT& rect, std::ostream* out)
-{
-    *out << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
-}
+#include "RectCompare.h"
 
 class CDemoMDIFrame;
 

@@ -10,6 +10,7 @@
 #include "frames/StatusBar.h"
 #include "WindowlessTabWnd.h"
 #include "panes/Panes.h"
+#include "panes/ToolTipCtrl.h"
 #include "planner/PlannerViews.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/GlobalData.h"

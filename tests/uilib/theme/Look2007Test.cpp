@@ -19,6 +19,7 @@
 #include "theme/MenuImages.h"
 #include "theme/TagManager.h"
 #include "theme/VisualManager2007.h"
+#include "panes/ToolTipCtrl.h"
 
 namespace {
 

@@ -266,7 +266,7 @@ TEST_F(LooksTest, XpLookDrawsWithItsFlatPalette)
          {{{0, 10}, look.m_highlightBorderColor}, {{2, 2}, look.m_highlightColor}, {{0, 30}, uiGlobals.colorBarHighlight},
           {{2, 22}, face}}},
         {"hot calculator key",
-         [&](HDC dc) { look.OnDrawCalculatorButton(dc, {0, 0, 30, 20}, nullptr, ButtonsIsHighlighted); },
+         [&](HDC dc) { look.OnDrawCalculatorButton(dc, {0, 0, 30, 20}, nullptr, ButtonsIsHighlighted, 0, nullptr); },
          {{{15, 10}, look.m_highlightColor}, {{0, 10}, look.m_highlightBorderColor}}},
         {"sunken border", [&](HDC dc) { look.OnDrawSunkenBorder(dc, {0, 0, 40, 20}); },
          {{{20, 0}, uiGlobals.colorBarShadow}, {{20, 1}, face}, {{20, 10}, untouched}}},
@@ -507,7 +507,7 @@ TEST_F(LooksTest, GradientLookDrawsWithItsNeutralPalette)
         {"scroll button", [&](HDC dc) { look.OnDrawScrollButtons(dc, {10, 20, 70, 40}, 2, CVaroMenuImages::ArrowDown, FALSE); },
          {{{10, 30}, uiGlobals.colorBarShadow}, {{12, 19}, uiGlobals.colorBarFace}}},
         // Small controls.
-        {"calculator key", [&](HDC dc) { look.OnDrawCalculatorButton(dc, {0, 0, 30, 20}, nullptr, ButtonsIsRegular); },
+        {"calculator key", [&](HDC dc) { look.OnDrawCalculatorButton(dc, {0, 0, 30, 20}, nullptr, ButtonsIsRegular, 0, nullptr); },
          {{{0, 10}, look.m_toolbarDarkColor}, {{15, 19}, look.m_toolbarDarkColor}}},
         // An odd-sized expand box grows by one so that its sign sits on the centre pixel.
         {"expand box of odd size", [&](HDC dc) { look.OnDrawListExpandBox(dc, {10, 10, 21, 21}, FALSE, 0); },
@@ -608,7 +608,7 @@ TEST_F(LooksTest, LowColourLooksFallBackToTheFlatLook)
     // Operations of every colour depth keep their drawing, with defined colours.
     DibSurface display(40, 20);
     display.Fill(background);
-    gradient.OnDrawCalculatorDisplay(display.Dc(), {0, 0, 40, 20}, "0", FALSE);
+    gradient.OnDrawCalculatorDisplay(display.Dc(), {0, 0, 40, 20}, "0", FALSE, nullptr);
     GdiFlush();
     EXPECT_EQ(display.Pixel(0, 10), gradient.m_toolbarDarkColor);
     EXPECT_EQ(display.Pixel(20, 10), uiGlobals.colorWindow);

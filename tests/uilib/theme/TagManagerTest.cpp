@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "theme/TagManager.h"
+#include "panes/ToolTipCtrl.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST(TagManager, ToolTipParametersKeepDefaultsForMissingTags)
     EXPECT_FALSE(params.drawSeparator);
     EXPECT_TRUE(params.roundedCorners);
     EXPECT_EQ(params.fillColor, RGB(255, 255, 255));
-    EXPECT_EQ(params.fillColorSecond, RGB(233, 238, 247));
+    EXPECT_EQ(params.fillGradientColor, RGB(233, 238, 247));
     EXPECT_EQ(params.gradientAngle, 90);
     EXPECT_EQ(params.textColor, 0xFFFFFFFFu);
 }

@@ -89,6 +89,20 @@ WHITE = (255, 255, 255)
 
 def browse_strip(path):
     """The edit field's browse pictures side by side, rows from the top."""
+    return picture_strip(path, BROWSE, BROWSE, BROWSE_COUNT)
+
+
+EDIT_LIST_WIDTH, EDIT_LIST_HEIGHT, EDIT_LIST_COUNT = 13, 12, 4
+
+
+def edit_list_pictures(path):
+    """The editable list's caption button pictures, each its own rows."""
+    strip = picture_strip(path, EDIT_LIST_WIDTH, EDIT_LIST_HEIGHT, EDIT_LIST_COUNT)
+    return [[row[n * EDIT_LIST_WIDTH:(n + 1) * EDIT_LIST_WIDTH] for row in strip] for n in range(EDIT_LIST_COUNT)]
+
+
+def picture_strip(path, width, height, count):
+    """Pictures of '#', 'o' and '.' side by side, rows from the top."""
     images, current = {}, None
     for line in path.read_text().splitlines():
         if not line or line.startswith("#"):
@@ -98,26 +112,26 @@ def browse_strip(path):
             images[current] = []
         elif current is not None:
             images[current].append(line)
-    if sorted(images) != list(range(BROWSE_COUNT)):
-        raise SystemExit(f"{path}: images 0 to {BROWSE_COUNT - 1} are needed")
+    if sorted(images) != list(range(count)):
+        raise SystemExit(f"{path}: images 0 to {count - 1} are needed")
     colours = {"#": BLACK, "o": WHITE, ".": MAGENTA}
-    rows = [[MAGENTA] * (BROWSE * BROWSE_COUNT) for _ in range(BROWSE)]
+    rows = [[MAGENTA] * (width * count) for _ in range(height)]
     for number, art in images.items():
-        if len(art) != BROWSE or any(len(row) != BROWSE or set(row) - set(colours) for row in art):
-            raise SystemExit(f"{path}: image {number} is not {BROWSE} x {BROWSE} of '#', 'o' and '.'")
+        if len(art) != height or any(len(row) != width or set(row) - set(colours) for row in art):
+            raise SystemExit(f"{path}: image {number} is not {width} x {height} of '#', 'o' and '.'")
         for y, line in enumerate(art):
             for x, mark in enumerate(line):
-                rows[y][number * BROWSE + x] = colours[mark]
+                rows[y][number * width + x] = colours[mark]
     return rows
 
 
 def read_pictures(path):
-    """Cursor and icon art: name -> (kind, hotspot, rows)."""
+    """Cursor, icon and small bitmap art: name -> (kind, hotspot, rows)."""
     pictures = {}
     current = None
     for line in path.read_text().splitlines():
         if current is None:
-            if line.startswith("cursor ") or line.startswith("icon "):
+            if line.startswith(("cursor ", "icon ", "bitmap ")):
                 words = line.split()
                 hotspot = (int(words[3]), int(words[4])) if len(words) > 3 else (0, 0)
                 current = (words[0], words[1], hotspot, [])
@@ -199,9 +213,18 @@ def main():
     browse = browse_strip(source / "browse-images.txt")
     (output / "browse-images-24.bmp").write_bytes(bmp24(browse))
     (output / "browse-images-4.bmp").write_bytes(bmp4(browse))
+    for name, rows in zip(("new", "delete", "up", "down"), edit_list_pictures(source / "editlist-images.txt")):
+        (output / f"editlist-{name}-24.bmp").write_bytes(bmp24(rows))
+        (output / f"editlist-{name}-4.bmp").write_bytes(bmp4(rows))
     for name, (kind, hotspot, rows) in read_pictures(source / "cursors.txt").items():
         if kind == "cursor":
             (output / f"{name}.cur").write_bytes(cursor_file(canvas(rows, 32), hotspot))
+        elif kind == "bitmap":
+            # A button image: black and white on button-face grey.
+            colours = {"#": BLACK, "o": (255, 255, 255), ".": (192, 192, 192)}
+            width = max(len(row) for row in rows)
+            picture = [[colours[mark] for mark in row.ljust(width, ".")] for row in rows]
+            (output / f"{name}.bmp").write_bytes(bmp24(picture))
         else:
             (output / f"{name}.ico").write_bytes(icon_file(rows))
 

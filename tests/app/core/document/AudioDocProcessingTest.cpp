@@ -11,6 +11,7 @@
 
 #include "CoreResource.h"
 #include "TestApp.h"
+#include "CommandState.h"
 #include "TestSupport.h"
 #include "UnixTools.h"
 #include "classlib/app/WinApp.h"
@@ -54,20 +55,6 @@ void ChooseConversion(int rate, int resolution, int channels, int dither)
 void ConvertSampleFormat(CAudioDoc& doc)
 {
     EXPECT_TRUE(doc.OnCmdMsg(ID_CONVERT_SAMPLE_FORMAT, CN_COMMAND, nullptr, nullptr));
-}
-
-// Whether the document's update handler lets the command run.
-bool CommandEnabled(CAudioDoc& doc, UINT nID)
-{
-    class CEnableCmdUI : public CCmdUI
-    {
-    public:
-        void Enable(BOOL bOn) override { m_bEnabled = bOn != FALSE; }
-        bool m_bEnabled = false;
-    } cmdUI;
-    cmdUI.m_nID = nID;
-    EXPECT_TRUE(doc.OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &cmdUI, nullptr));
-    return cmdUI.m_bEnabled;
 }
 
 void FinishRunningTask(CAudioDoc& doc)
@@ -199,7 +186,7 @@ TEST_F(AudioDocProcessing, ACancelledOrRefusedConversionChangesNothing)
     held.Hold();
     ASSERT_TRUE(doc->StartTask(new CNormalizeTask(&held, doc->GetTaskDestination(), 0, 1000, 1, 1.0f)));
     IAudioTask* pBusy = doc->m_pRunningTask.get();
-    EXPECT_FALSE(CommandEnabled(*doc, ID_CONVERT_SAMPLE_FORMAT));
+    EXPECT_FALSE(testing_support::CommandEnabled(*doc, ID_CONVERT_SAMPLE_FORMAT));
     {
         const CScript ok = Answer("Convert Sample Format", IDOK);
         ConvertSampleFormat(*doc);
@@ -209,7 +196,7 @@ TEST_F(AudioDocProcessing, ACancelledOrRefusedConversionChangesNothing)
     doc->OnAbortTask();
     FinishRunningTask(*doc);
 
-    EXPECT_TRUE(CommandEnabled(*doc, ID_CONVERT_SAMPLE_FORMAT));
+    EXPECT_TRUE(testing_support::CommandEnabled(*doc, ID_CONVERT_SAMPLE_FORMAT));
     EXPECT_EQ(doc->GetSampleRate(), 44100);
     EXPECT_EQ(doc->GetChannelCount(), 2);
     EXPECT_EQ(task_test::ReadAll(doc->m_pAudio), original);

@@ -829,21 +829,23 @@ TEST(Declipper, RebuildsClippedPeaksBeyondTheClipLevel)
 
 // A steady tone of three partials clipped at half its peak comes back
 // close to the original, not merely a little rounder.
+// At every usual rate (88200 samples of each).
 TEST(Declipper, RebuildsAClippedToneClosely)
 {
-    const int rate = 44100;
-    std::vector<float> clean(2 * std::size_t(rate));
-    for (std::size_t i = 0; i < clean.size(); ++i) {
-        const double t = 2.0 * std::numbers::pi * 330.0 * double(i) / rate;
-        clean[i] = float(0.5 * std::sin(t) + 0.25 * std::sin(2.0 * t + 1.0) + 0.12 * std::sin(3.0 * t + 2.0));
+    for (int rate : {44100, 96000, 192000}) {
+        std::vector<float> clean(2 * 44100);
+        for (std::size_t i = 0; i < clean.size(); ++i) {
+            const double t = 2.0 * std::numbers::pi * 330.0 * double(i) / rate;
+            clean[i] = float(0.5 * std::sin(t) + 0.25 * std::sin(2.0 * t + 1.0) + 0.12 * std::sin(3.0 * t + 2.0));
+        }
+        const auto clipped = Clipped(clean, 0.5);
+        EffectRunner runner(std::make_unique<Declipper>());
+        ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+        const auto rebuilt = RunInBlocks(runner, clipped, 4096);
+        ASSERT_EQ(rebuilt.size(), clean.size());
+        const double before = SnrDb(clean, clipped), after = SnrDb(clean, rebuilt);
+        EXPECT_GT(after - before, 20.0) << rate << " Hz: " << before << " -> " << after;
     }
-    const auto clipped = Clipped(clean, 0.5);
-    EffectRunner runner(std::make_unique<Declipper>());
-    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
-    const auto rebuilt = RunInBlocks(runner, clipped, 4096);
-    ASSERT_EQ(rebuilt.size(), clean.size());
-    const double before = SnrDb(clean, clipped), after = SnrDb(clean, rebuilt);
-    EXPECT_GT(after - before, 20.0) << before << " -> " << after;
 }
 
 // Clipped at 30 % of its peak, a steady tone keeps only the samples near
@@ -864,14 +866,25 @@ TEST(Declipper, RebuildsADeeplyClippedSteadyTone)
 
 // The round peaks of low tones come close to flat over a few samples;
 // they are not clipping, and not a sample changes.
+// A low tone's round peak holds still for a few samples, longer the higher
+// the rate: not for as long as clipping does at any rate. In 16 bits a
+// peak below about 55 Hz (at 44.1 kHz) repeats its value as clipping does.
 TEST(Declipper, LeavesTheRoundPeaksOfLowTonesExactlyAlone)
 {
-    const int rate = 44100;
-    for (double frequency : {55.0, 110.0, 220.0}) {
-        const auto tone = Sine(frequency, rate, std::size_t(rate), 1, 0.9);
-        EffectRunner runner(std::make_unique<Declipper>());
-        ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
-        EXPECT_EQ(RunInBlocks(runner, tone, 4096), tone) << frequency;
+    for (int rate : {44100, 96000, 192000}) {
+        for (int bits : {16, 24}) {
+            for (double frequency : {40.0, 80.0, 110.0, 220.0}) {
+                if (bits == 16 && frequency < 55.0)
+                    continue;
+                const double step = std::ldexp(1.0, 1 - bits);
+                auto tone = Sine(frequency, rate, std::size_t(rate), 1, 0.9);
+                for (float& x : tone)
+                    x = float(std::round(x / step) * step);
+                EffectRunner runner(std::make_unique<Declipper>());
+                ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+                EXPECT_EQ(RunInBlocks(runner, tone, 4096), tone) << rate << " Hz, " << bits << " bits, " << frequency;
+            }
+        }
     }
 }
 

@@ -14,7 +14,14 @@
 #include "frames/HeaderCtrl.h"
 #include "frames/StatusBar.h"
 #include "WindowlessTabWnd.h"
+#include "panes/Calculator.h"
+#include "panes/CalculatorButton.h"
+#include "panes/Edit.h"
+#include "panes/Calendar.h"
+#include "panes/ColorButton.h"
 #include "panes/Panes.h"
+#include "panes/SpinButtonCtrl.h"
+#include "panes/ToolTipCtrl.h"
 #include "planner/PlannerViews.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/GlobalData.h"
@@ -626,17 +633,17 @@ void DrawSmallControls(Sheet& sheet)
             });
     for (const State& state : {buttonStates[0], buttonStates[1], buttonStates[2]}) {
         sheet.Cell(std::string("browse button, ") + state.name, [&](HDC dc, RECT area) {
-            CVaroEditBrowseCtrl edit;
+            CVaroEdit edit;
             COLORREF text = 0;
             look->OnDrawBrowseButton(dc, Centered(area, 22, 20), &edit, state.state, text);
         });
         sheet.Cell(std::string("calculator key, ") + state.name, [&](HDC dc, RECT area) {
             CVaroToolbarButton key;
-            look->OnDrawCalculatorButton(dc, Centered(area, 30, 22), &key, state.state);
+            look->OnDrawCalculatorButton(dc, Centered(area, 30, 22), &key, state.state, 0, nullptr);
         });
     }
     sheet.Cell("calculator display", [&](HDC dc, RECT area) {
-        look->OnDrawCalculatorDisplay(dc, Centered(area, 100, 22), "0", FALSE);
+        look->OnDrawCalculatorDisplay(dc, Centered(area, 100, 22), "0", FALSE, nullptr);
     });
     struct CheckState
     {
@@ -664,6 +671,48 @@ void DrawSmallControls(Sheet& sheet)
         sheet.Cell(expanded ? "expand box, open" : "expand box", [&](HDC dc, RECT area) {
             look->OnDrawListExpandBox(dc, Centered(area, 11, 11), expanded, uiGlobals.colorBarText);
         });
+}
+
+void DrawPickers(Sheet& sheet)
+{
+    CVaroVisualManager* look = sheet.Look();
+    sheet.Heading("Colour and calendar pickers");
+    struct CellState
+    {
+        const char* name;
+        BOOL highlighted, marked, disabled;
+    };
+    for (const CellState& state : {CellState{"colour cell", FALSE, FALSE, FALSE}, CellState{"colour cell, hot", TRUE, FALSE, FALSE},
+                                   CellState{"colour cell, chosen", FALSE, TRUE, FALSE},
+                                   CellState{"colour cell, disabled", FALSE, FALSE, TRUE}})
+        sheet.Cell(state.name, [&](HDC dc, RECT area) {
+            CColorButton cell(RGB(0, 128, 255), FALSE, FALSE, nullptr, state.marked);
+            if (state.disabled)
+                cell.style |= VARO_TBBS_DISABLED;
+            cell.OnDraw(dc, Centered(area, 22, 22), nullptr, TRUE, FALSE, state.highlighted, TRUE, TRUE);
+        });
+    sheet.Cell("automatic cell", [&](HDC dc, RECT area) {
+        CColorButton cell(RGB(0, 0, 0), TRUE, FALSE, "Automatic", TRUE);
+        cell.OnDraw(dc, Centered(area, 120, 26), nullptr, TRUE, FALSE, FALSE, TRUE, TRUE);
+    });
+    sheet.Cell("other button, hot", [&](HDC dc, RECT area) {
+        CColorButton cell((COLORREF)-1, FALSE, TRUE, "More Colors...", FALSE);
+        cell.OnDraw(dc, Centered(area, 120, 24), nullptr, TRUE, FALSE, TRUE, TRUE, TRUE);
+    });
+    CVaroCalendarColors colors;
+    look->GetCalendarColors(nullptr, colors);
+    sheet.Cell("calendar caption", [&](HDC dc, RECT area) {
+        const RECT caption = Centered(area, 130, 20);
+        FillSolidRect(dc, caption, colors.face);
+        Label(dc, "June 2026", caption, colors.text);
+    });
+    sheet.Cell("calendar chosen day, today", [&](HDC dc, RECT area) {
+        const RECT chosen = Centered(area, 24, 18);
+        FillSolidRect(dc, {chosen.left - 30, chosen.top, chosen.right - 30, chosen.bottom}, colors.selectedFace);
+        Label(dc, "14", {chosen.left - 30, chosen.top, chosen.right - 30, chosen.bottom}, colors.selectedText);
+        Label(dc, "15", {chosen.left + 30, chosen.top, chosen.right + 30, chosen.bottom}, uiGlobals.colorWindowText);
+        FrameWithColor(dc, {chosen.left + 30, chosen.top, chosen.right + 30, chosen.bottom}, colors.todayFrame);
+    });
 }
 
 // The states a ribbon element is drawn in.
@@ -1074,6 +1123,86 @@ void DrawFrames(Sheet& sheet)
     });
 }
 
+// A tip with a label of its own: the control reads it from its window otherwise.
+class CGalleryTip : public CVaroToolTipCtrl
+{
+public:
+    using CVaroToolTipCtrl::CVaroToolTipCtrl;
+
+protected:
+    std::string LabelText() const override { return "Normalize    Ctrl+N"; }
+};
+
+// The library's controls as they paint themselves over the look's parts.
+void DrawLibraryControls(Sheet& sheet)
+{
+    sheet.Heading("Library controls (browse edit, calculator, tool tips)");
+    struct BrowseMode
+    {
+        const char* name;
+        void (*enable)(CVaroEdit&);
+    };
+    const BrowseMode modes[] = {
+        {"custom", [](CVaroEdit& edit) { edit.SetCustomBrowseButton(TRUE, "..."); }},
+        {"file", [](CVaroEdit& edit) { edit.EnableFileBrowseButton(); }},
+        {"folder", [](CVaroEdit& edit) { edit.EnableFolderBrowseButton(); }},
+        {"calculator", [](CVaroEdit& edit) { edit.EnableCalculatorButton(); }},
+    };
+    for (const BrowseMode& mode : modes)
+        for (const State& state : {buttonStates[0], buttonStates[1], buttonStates[2]})
+            sheet.Cell(std::string("browse edit, ") + mode.name + ", " + state.name, [&](HDC dc, RECT area) {
+                CVaroEdit edit;
+                mode.enable(edit);
+                const RECT field = Centered(area, 120, 22);
+                FillRect(dc, &field, uiGlobals.brushWindow);
+                Draw3dRect(dc, field, uiGlobals.colorButtonShadow, uiGlobals.colorButtonHighlight);
+                const int width = edit.GetBrowseButtonWidth();
+                edit.PaintBrowseButton(dc, {field.right - 1 - width, field.top + 1, field.right - 1, field.bottom - 1},
+                                       state.state == ButtonsIsPressed, state.state == ButtonsIsHighlighted);
+            });
+    for (const State& state : {buttonStates[0], buttonStates[1], buttonStates[2]})
+        sheet.Cell(std::string("calculator keys, ") + state.name, [&](HDC dc, RECT area) {
+            CVaroCalculator calculator;
+            calculator.BuildKeys();
+            const RECT keys = Centered(area, 3 * 34, 24);
+            int x = keys.left;
+            for (int index = 0; index < calculator.GetCount(); ++index) {
+                auto* key = dynamic_cast<CCalculatorButton*>(calculator.GetButton(index));
+                if (!key || (key->text != "7" && key->text != "+" && key->text != "MC"))
+                    continue;
+                calculator.PaintKey(dc, {x, keys.top, x + 32, keys.bottom}, key, state.state, key->id);
+                x += 34;
+            }
+        });
+    for (BOOL memory : {FALSE, TRUE})
+        sheet.Cell(memory ? "calculator display, memory" : "calculator display", [&](HDC dc, RECT area) {
+            CVaroCalculator calculator;
+            calculator.PaintDisplay(dc, Centered(area, 130, 24), "1234.5", memory);
+        });
+    struct TipLook
+    {
+        const char* name;
+        BOOL rounded;
+        COLORREF fill, gradient;
+    };
+    for (const TipLook& look : {TipLook{"tool tip", FALSE, (COLORREF)-1, (COLORREF)-1},
+                                TipLook{"tool tip, rounded gradient", TRUE, RGB(255, 255, 255), RGB(214, 226, 247)}})
+        sheet.Cell(look.name, [&](HDC dc, RECT area) {
+            CVaroToolTipParams params;
+            params.roundedCorners = look.rounded;
+            params.fillColor = look.fill;
+            params.fillGradientColor = look.gradient;
+            params.maxDescriptionWidth = 150;
+            CGalleryTip tip(&params);
+            tip.SetTipDescription("Raises the level to the target.");
+            const SIZE size = tip.CalculateTipSize(dc);
+            const RECT tipRect = Centered(area, size.cx, size.cy);
+            SavedDcState saved(dc);
+            SetViewportOrgEx(dc, tipRect.left, tipRect.top, nullptr);
+            tip.PaintTip(dc, {0, 0, size.cx, size.cy});
+        });
+}
+
 void DrawSections(Sheet& sheet, const char* title)
 {
     sheet.Title(title);
@@ -1085,6 +1214,8 @@ void DrawSections(Sheet& sheet, const char* title)
     DrawPanes(sheet);
     DrawStatusBar(sheet);
     DrawSmallControls(sheet);
+    DrawLibraryControls(sheet);
+    DrawPickers(sheet);
     DrawRibbon(sheet);
     DrawRibbonButtons(sheet);
     DrawFrames(sheet);

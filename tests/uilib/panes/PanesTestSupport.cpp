@@ -1,0 +1,102 @@
+#include "PanesTestSupport.h"
+
+#include "classlib/windows/Wnd.h"
+
+namespace panes_testing {
+
+namespace {
+
+std::vector<Command>& ReceivedCommands()
+{
+    static std::vector<Command> received;
+    return received;
+}
+
+} // namespace
+
+ControlHost::ControlHost(SIZE size)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = &ControlHost::Procedure;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = "PanesTestHost";
+    RegisterClassA(&windowClass);
+    hWnd = CreateWindowExA(WS_EX_TOPMOST, "PanesTestHost", "Panes test", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 60,
+                           60, size.cx, size.cy, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetForegroundWindow(hWnd);
+    MoveMouse({5, 5});
+    Pump(60);
+    ReceivedCommands().clear();
+}
+
+ControlHost::~ControlHost()
+{
+    DestroyWindow(hWnd);
+    Pump(20);
+}
+
+CWnd* ControlHost::Window() const
+{
+    return CWnd::FromHandle(hWnd);
+}
+
+std::vector<Command> ControlHost::TakeCommands()
+{
+    std::vector<Command> taken;
+    taken.swap(ReceivedCommands());
+    return taken;
+}
+
+LRESULT CALLBACK ControlHost::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND)
+        ReceivedCommands().push_back({wParam, lParam});
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+std::vector<Command> ChangeNotifications(const std::vector<Command>& commands)
+{
+    std::vector<Command> changes;
+    for (const Command& command : commands)
+        if (HIWORD(command.wParam) == EN_CHANGE || HIWORD(command.wParam) == EN_UPDATE)
+            changes.push_back(command);
+    return changes;
+}
+
+bool EndsWithChangeThenUpdate(const std::vector<Command>& commands, const CWnd& edit)
+{
+    const std::vector<Command> changes = ChangeNotifications(commands);
+    const int id = ::GetDlgCtrlID(edit.m_hWnd);
+    const LPARAM handle = reinterpret_cast<LPARAM>(edit.m_hWnd);
+    return changes.size() >= 2 && changes[changes.size() - 2] == Command{MAKEWPARAM(id, EN_CHANGE), handle} &&
+           changes.back() == Command{MAKEWPARAM(id, EN_UPDATE), handle};
+}
+
+void Click(POINT screen)
+{
+    MouseDown(screen);
+    MouseUp();
+}
+
+void DoubleClick(POINT screen)
+{
+    Click(screen);
+    Click(screen);
+}
+
+POINT CentreOf(HWND window)
+{
+    RECT rect;
+    GetWindowRect(window, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+std::string TextOf(HWND window)
+{
+    char text[256] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+} // namespace panes_testing
