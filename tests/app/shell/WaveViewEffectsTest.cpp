@@ -104,7 +104,7 @@ TEST_F(EffectsTest, EachEffectCommandRunsItsEffectOnTheSelectedChannels)
         {ID_VOLUME_FADES, "Fades", true},
         {ID_VOLUME_CHANNEL_MIXER, "Channel Mixer", false},   // each side from itself
         {ID_EFFECT_DYNAMIC_PROCESSOR, "Dynamic Processor", true},
-        {ID_EFFECT_LIMITER, "Limiter", true},
+        {ID_EFFECT_LIMITER, "Limiter", false},   // under the ceiling
         {ID_EFFECT_MULTIBAND_COMPRESSOR, "Multiband Compressor", true},
         {ID_EFFECT_ECHO, "Echo", true},
         {ID_EFFECT_REVERB, "Reverb", true},
@@ -134,8 +134,9 @@ TEST_F(EffectsTest, EachEffectCommandRunsItsEffectOnTheSelectedChannels)
         const std::vector<float> result = Samples();
         if (result.size() == original.size()) {
             EXPECT_EQ(Channel(result, 0), Channel(original, 0));
-            if (command.changesATone)
+            if (command.changesATone) {
                 EXPECT_NE(Channel(result, 1), Channel(original, 1));
+            }
         }
         m_window.Command(ID_EDIT_UNDO);
         ASSERT_EQ(Samples(), original);

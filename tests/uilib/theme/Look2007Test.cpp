@@ -181,7 +181,8 @@ TEST_F(Look2007Test, HighlightNeedsItsTextColourToo)
     const COLORREF highlight = uiGlobals.colorHighlight, text = uiGlobals.colorHighlightText;
     CVaroVisualManager2007 look(TRUE);
     look.LoadStyleText("<STYLE><VERSION><NUMBER>2007</NUMBER></VERSION>"
-                       "<GLOBALS><Highlight>1, 2, 3</Highlight></GLOBALS>"
+                       "<GLOBALS><Highlight>1, 2, 3</Highlight><HighlightGradientDark>10, 20, 30</HighlightGradientDark>"
+                       "<HighlightGradientLight>40, 50, 60</HighlightGradientLight></GLOBALS>"
                        "<MENU><COLORS><Black2>9, 9, 9</Black2></COLORS></MENU>"
                        "<COMBO><BUTTON><IMAGE><SIZE>12, 22</SIZE></IMAGE><GradientStartPressed>1, 1, 1"
                        "</GradientStartPressed></BUTTON></COMBO></STYLE>");
