@@ -1,29 +1,42 @@
-# Readers of untrusted bytes fuzzed natively: each folder of fuzz targets is
-# a host project built with clang's libFuzzer and the sanitizers, and CTest
-# runs each target for a bounded time over a small corpus (new finds go to
-# the build folder, never into the tree).
+# Readers of untrusted bytes fuzzed natively, and the engine's host build
+# with the sanitizers: every native folder is a subfolder of one host tree
+# (build/native), built with clang, libFuzzer and the sanitizers, configured
+# once and built beside the Windows build; CTest runs each fuzz target for a
+# bounded time over a small corpus (new finds go to the build folder, never
+# into the tree).
 include(ExternalProject)
 
-# tarnwick_add_fuzz_project(<name> <source folder> [BUILD_TYPE <type>]):
-# configures and builds the host project; <name>_DIR in the caller's scope
-# is its build folder.
+# tarnwick_add_fuzz_project(<name> <source folder> [BUILD_TYPE <type>]): adds
+# the folder to the host tree (as a Debug build unless the type says
+# otherwise); <name>_DIR in the caller's scope is its build folder.
 function(tarnwick_add_fuzz_project name source_dir)
     cmake_parse_arguments(ARG "" "BUILD_TYPE" "" ${ARGN})
     if(NOT ARG_BUILD_TYPE)
         set(ARG_BUILD_TYPE Debug)
     endif()
-    set(dir ${CMAKE_BINARY_DIR}/native/${name})
-    ExternalProject_Add(${name}
-        SOURCE_DIR ${source_dir}
-        BINARY_DIR ${dir}
+    get_filename_component(source_dir ${source_dir} ABSOLUTE)
+    set_property(GLOBAL APPEND PROPERTY TARNWICK_NATIVE_FOLDERS "${name}|${source_dir}|${ARG_BUILD_TYPE}")
+    set(${name}_DIR ${CMAKE_BINARY_DIR}/native/${name} PARENT_SCOPE)
+endfunction()
+
+# tarnwick_add_native_tree(): configures the host tree of all the folders
+# added; called once, after every folder of the project.
+function(tarnwick_add_native_tree)
+    get_property(folders GLOBAL PROPERTY TARNWICK_NATIVE_FOLDERS)
+    list(JOIN folders "^^" folder_list)
+    ExternalProject_Add(native
+        SOURCE_DIR ${PROJECT_SOURCE_DIR}/cmake/native
+        BINARY_DIR ${CMAKE_BINARY_DIR}/native
         CMAKE_GENERATOR Ninja
-        CMAKE_ARGS -DCMAKE_CXX_COMPILER=clang++
-                   -DCMAKE_BUILD_TYPE=${ARG_BUILD_TYPE}
+        LIST_SEPARATOR ^^
+        CMAKE_ARGS -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+                   -DCMAKE_BUILD_TYPE=Debug
                    -DCMAKE_CXX_COMPILER_LAUNCHER=${CCACHE_PROGRAM}
                    -DTARNWICK_ROOT=${PROJECT_SOURCE_DIR}
+                   -DGOOGLETEST_SOURCE_DIR=${GOOGLETEST_SOURCE_DIR}
+                   -DTARNWICK_NATIVE_FOLDERS=${folder_list}
         BUILD_ALWAYS ON
         INSTALL_COMMAND "")
-    set(${name}_DIR ${dir} PARENT_SCOPE)
 endfunction()
 
 # tarnwick_add_fuzz_test(<test> <project build folder> <fuzz target>

@@ -132,7 +132,7 @@ winepath_of() {
 # Starts a private Xvfb display (24-bit) and sets DISPLAY; stop_display ends it.
 start_display() {
     local n
-    for n in $(seq 90 140); do
+    for n in $(seq 90 400); do
         [ -e "/tmp/.X$n-lock" ] && continue
         Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
         xvfb_pid=$!
@@ -173,32 +173,129 @@ leave_virtual_desktop() {
     virtual_desktop=
 }
 
-# What the test programs run in: a private display, the prefix with the COM
+# What a test program runs in: a private display, a prefix with the COM
 # servers registered, one wineserver, and top-level windows that no window
-# manager handles (end_test_display puts that back). On a bare X display Wine
-# waits about two seconds for a window manager to take each visible top-level
-# window away; unmanaged windows go at once, and each program still gets its
-# own X input, which a shared virtual desktop would route through another
-# process. A crash prints its backtrace and ends the program instead of
-# waiting for someone to close Wine's crash dialog. Wine loads no sound
-# driver while the tests run: the machines have no sound card, probing ALSA
-# for one can leave a program unable to exit, and the engine plays and
-# records through its null devices all the same.
+# manager handles. On a bare X display Wine waits about two seconds for a
+# window manager to take each visible top-level window away; unmanaged
+# windows go at once, and each program still gets its own X input, which a
+# shared virtual desktop would route through another process. A crash prints
+# its backtrace and ends the program instead of waiting for someone to close
+# Wine's crash dialog. Wine loads no sound driver while the tests run: the
+# machines have no sound card, probing ALSA for one can leave a program
+# unable to exit, and the engine plays and records through its null devices
+# all the same.
+#
+# The test programs run side by side, each on a test display of its own:
+# display N has the prefix test-prefixes/N of the build folder, made once by
+# wineboot for display 0 and copied from it for the others, and a wineserver
+# of its own, so that real input, focus and the registry of one program
+# never reach another. CTest hands each program a display (see
+# tests/CMakeLists.txt); scripts/lib/wine-exec runs it there.
+test_prefix_dir=$build_dir/test-prefixes
+test_prefix() { echo "$test_prefix_dir/$1"; }
 x11_key='HKCU\Software\Wine\X11 Driver'
 winedbg_key='HKCU\Software\Wine\WineDbg'
 drivers_key='HKCU\Software\Wine\Drivers'
-start_test_display() {
-    start_display && ensure_wine_prefix && start_wineserver && register_com_servers &&
+
+# Makes the first test prefix ready: created once, the COM servers registered
+# and the test settings made on every run (the build may have moved them).
+prepare_first_test_prefix() (
+    export WINEPREFIX
+    WINEPREFIX=$(test_prefix 0)
+    ensure_wine_prefix && start_wineserver && register_com_servers &&
         "$wine_bin" reg add "$winedbg_key" /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null &&
         "$wine_bin" reg add "$drivers_key" /v Audio /d '' /f >/dev/null &&
-        "$wine_bin" reg add "$x11_key" /v Managed /d N /f >/dev/null && unmanaged_windows=1
-}
-end_test_display() {
-    if [ -n "${unmanaged_windows:-}" ]; then
-        "$wine_bin" reg delete "$x11_key" /v Managed /f >/dev/null 2>&1 || true
-        "$wine_bin" reg delete "$drivers_key" /v Audio /f >/dev/null 2>&1 || true
-        unmanaged_windows=
-    fi
+        "$wine_bin" reg add "$x11_key" /v Managed /d N /f >/dev/null
+    local status=$?
+    # The wineserver writes the registry out when it ends: the copies take it.
     stop_wineserver
-    stop_display
+    /usr/lib/wine/wineserver -w 2>/dev/null || true
+    return "$status"
+)
+
+# start_test_displays <count>: the displays, their prefixes and wineservers.
+# TARNWICK_TEST_DISPLAYS lists the displays' X names, in order, for
+# wine-exec; TARNWICK_TEST_PREFIXES their prefixes.
+start_test_displays() {
+    local count=$1 n displays=() prefixes=()
+    test_xvfb_pids=
+    prepare_first_test_prefix || return 1
+    for n in $(seq 1 $((count - 1))); do
+        rm -rf "$(test_prefix "$n")"
+        cp -a "$(test_prefix 0)" "$(test_prefix "$n")" || return 1
+    done
+    for n in $(seq 0 $((count - 1))); do
+        start_display || return 1
+        test_xvfb_pids="$test_xvfb_pids $xvfb_pid"
+        displays+=("$DISPLAY")
+        prefixes+=("$(test_prefix "$n")")
+        TARNWICK_TEST_PREFIXES=${prefixes[*]}
+        WINEPREFIX=$(test_prefix "$n") start_wineserver || return 1
+    done
+    # Each copy has CD drives of its own, so that programs burning side by
+    # side never share a disc. Listing them also starts each prefix's own
+    # processes (its desktop on its display) here, outside the tests: a test
+    # whose program started them would wait for them to end.
+    local pids=() pid drives
+    for n in $(seq 0 $((count - 1))); do
+        drives=$cd_drives_dir
+        [ "$n" -eq 0 ] || drives=$(test_prefix "$n")/cd-drives
+        DISPLAY=${displays[$n]} WINEPREFIX=$(test_prefix "$n") cd_drives_dir=$drives make_cd_drives &
+        pids+=($!)
+    done
+    for pid in "${pids[@]}"; do
+        wait "$pid" || return 1
+    done
+    export TARNWICK_TEST_DISPLAYS=${displays[*]}
+    export TARNWICK_TEST_PREFIXES=${prefixes[*]}
+    # A test that asks for no display (a script's own test) runs on the first.
+    export DISPLAY=${displays[0]} WINEPREFIX=${prefixes[0]}
+}
+
+end_test_displays() {
+    local prefix pid
+    for prefix in ${TARNWICK_TEST_PREFIXES:-}; do
+        WINEPREFIX=$prefix stop_wineserver
+    done
+    for pid in ${test_xvfb_pids:-}; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    test_xvfb_pids=
+}
+
+# How many test displays CTest handed the running test (0 outside
+# scripts/test's run or for a test that needs none).
+test_display_groups() {
+    if [ -n "${TARNWICK_TEST_DISPLAYS:-}" ]; then echo "${CTEST_RESOURCE_GROUP_COUNT:-0}"; else echo 0; fi
+}
+
+# use_test_display <group>: the display and prefix of the resource group
+# that CTest handed over ("id:N,slots:M" in CTEST_RESOURCE_GROUP_<group>_DISPLAYS).
+use_test_display() {
+    local allocation id displays prefixes
+    allocation=$(printenv "CTEST_RESOURCE_GROUP_$1_DISPLAYS") ||
+        { echo "no test display in resource group $1" >&2; return 1; }
+    id=${allocation#id:}
+    id=${id%%,*}
+    read -r -a displays <<< "$TARNWICK_TEST_DISPLAYS"
+    read -r -a prefixes <<< "$TARNWICK_TEST_PREFIXES"
+    export DISPLAY=${displays[$id]} WINEPREFIX=${prefixes[$id]}
+}
+
+# The test display that CTest handed over, if any.
+use_given_test_display() {
+    [ "$(test_display_groups)" -eq 0 ] || use_test_display 0
+}
+
+# The CTest resource file that offers the test displays (see
+# tests/CMakeLists.txt): each has test_display_slots slots, all of which a
+# program that drives the display with real input takes.
+test_display_slots=4
+write_test_display_resources() {
+    local file=$1 count=$2 n entries=()
+    for n in $(seq 0 $((count - 1))); do
+        entries+=("{\"id\": \"$n\", \"slots\": $test_display_slots}")
+    done
+    local IFS=,
+    printf '{"version": {"major": 1, "minor": 0}, "local": [{"displays": [%s]}]}\n' "${entries[*]}" > "$file"
 }
