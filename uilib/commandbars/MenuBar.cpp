@@ -1,10 +1,10 @@
 #include "commandbars/MenuBar.h"
+#include "classlib/gdi/Menu.h"
 
 #include "classlib/gdi/GdiHandle.h"
 
 #include <algorithm>
 
-#include <windowsx.h>
 
 #include "classlib/docview/MDIChildWnd.h"
 #include "classlib/res/FrameworkResource.h"
@@ -27,7 +27,6 @@ namespace {
 
 const UINT accHitTestMessage = CVaroMenuBar::AccHitTestMessage();
 
-constexpr int maxMenuText = 1024;
 // Apart from the other timers that may run on a toolbar's window.
 constexpr UINT_PTR showAllTimer = 0xE200;
 
@@ -84,7 +83,7 @@ UINT CVaroMenuBar::AccHitTestMessage()
 
 LRESULT CVaroMenuBar::OnAccHitTest(WPARAM, LPARAM lParam)
 {
-    POINT point = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    CPoint point(lParam);
     ScreenToClient(&point);
     const int index = HitTest(point);
     // The system-menu button of a maximised child stands apart from the items.
@@ -305,8 +304,7 @@ void CVaroMenuBar::BuildFromMenu(HMENU menu)
     RemoveAllButtonsButChevron();
     const int count = menu && IsMenu(menu) ? GetMenuItemCount(menu) : 0;
     for (int position = 0; position < count; ++position) {
-        char text[maxMenuText + 1] = {};
-        GetMenuStringA(menu, position, text, maxMenuText, MF_BYPOSITION);
+        const std::string text = MenuItemString(menu, position, MF_BYPOSITION);
         const UINT id = GetMenuItemID(menu, position);
         std::unique_ptr<CVaroToolbarButton> item;
         if (HMENU subMenu = GetSubMenu(menu, position)) {
@@ -319,7 +317,7 @@ void CVaroMenuBar::BuildFromMenu(HMENU menu)
             InsertSeparator(-1);
             continue;
         } else {
-            item = std::make_unique<CVaroToolbarButton>(id, -1, text);
+            item = std::make_unique<CVaroToolbarButton>(id, -1, text.c_str());
         }
         item->showText = TRUE;
         item->showImage = FALSE;
@@ -403,10 +401,11 @@ int CVaroMenuBar::GetFloatPopupDirection(const CVaroToolbarButton* button) const
 
 BOOL CVaroMenuBar::LoadButtonTextFromCommand(CVaroToolbarButton* button)
 {
-    char text[maxMenuText + 1] = {};
-    if (currentMenu && button->id != 0 && button->id != static_cast<UINT>(-1) &&
-        GetMenuStringA(currentMenu, button->id, text, maxMenuText, MF_BYCOMMAND) > 0) {
-        button->text = text;
+    if (!currentMenu || button->id == 0 || button->id == static_cast<UINT>(-1))
+        return FALSE;
+    std::string text = MenuItemString(currentMenu, button->id, MF_BYCOMMAND);
+    if (!text.empty()) {
+        button->text = std::move(text);
         return TRUE;
     }
     return CVaroToolBar::LoadButtonTextFromCommand(button);

@@ -40,8 +40,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT_PTR animationTimer = 1;
-constexpr UINT_PTR scrollTimer = 2;
 constexpr UINT menuBarId = 1;
 // WS_CHILD | WS_VISIBLE, top alignment with a bottom border, gripper, hide in place, tooltips.
 constexpr DWORD menuBarStyle = 0x50402838;

@@ -239,6 +239,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The popup's timers: the opening animation's frames and the scrolling of a long menu.
+    static constexpr UINT_PTR animationTimer = 1;
+    static constexpr UINT_PTR scrollTimer = 2;
+
     BOOL InitMenuBar();
     // The screen behind the popup, for the shadow and the animation.
     void CaptureScreenBehind();

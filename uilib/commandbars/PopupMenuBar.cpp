@@ -1,4 +1,5 @@
 #include "commandbars/PopupMenuBar.h"
+#include "classlib/gdi/Menu.h"
 
 #include <algorithm>
 #include <cctype>
@@ -31,8 +32,6 @@ namespace {
 constexpr UINT_PTR openTimer = 1;
 constexpr UINT_PTR closeTimer = 2;
 constexpr int separatorHeight = 8;
-constexpr int maxMenuText = 1024;
-
 BOOL IsRealCommand(UINT id)
 {
     return id != 0 && id != static_cast<UINT>(-1);
@@ -102,9 +101,7 @@ BOOL CVaroPopupMenuBar::ImportFromMenu(HMENU menu, BOOL showAll)
     const int count = GetMenuItemCount(menu);
     BOOL previousSeparator = TRUE;
     for (int position = 0; position < count; ++position) {
-        char buffer[maxMenuText + 1] = {};
-        GetMenuStringA(menu, position, buffer, maxMenuText, MF_BYPOSITION);
-        std::string text = buffer;
+        std::string text = MenuItemString(menu, position, MF_BYPOSITION);
         MENUITEMINFOA info = {sizeof info};
         info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_SUBMENU | MIIM_STATE;
         if (!GetMenuItemInfoA(menu, position, TRUE, &info))

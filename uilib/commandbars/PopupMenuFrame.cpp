@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr UINT_PTR animationTimer = 1;
-constexpr UINT_PTR scrollTimer = 2;
-
 // A memory DC with a bitmap selected, for one scope.
 class BitmapDc
 {

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr UINT_PTR scrollTimer = 2;
 constexpr UINT scrollPeriod = 80;
 constexpr UINT scrollBarId = 1;
 

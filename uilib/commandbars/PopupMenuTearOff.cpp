@@ -1,6 +1,7 @@
 // The tear-off caption of a popup menu: dragged off the menu, it turns the
 // menu into a floating toolbar of the frame.
 #include "classlib/docview/FrameWnd.h"
+#include "classlib/gdi/Menu.h"
 #include "commandbars/CommandManager.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
@@ -12,8 +13,6 @@
 #include "frames/FrameImpl.h"
 
 namespace {
-
-constexpr int maxMenuText = 1024;
 
 } // namespace
 
@@ -90,9 +89,7 @@ CVaroToolBar* CVaroPopupMenu::CreateTearOffBar(CFrameWnd* frame, UINT id, const 
     bar->SetWindowText(name.c_str());
     const int count = GetMenuItemCount(menu);
     for (int position = 0; position < count; ++position) {
-        char buffer[maxMenuText + 1] = {};
-        GetMenuStringA(menu, position, buffer, maxMenuText, MF_BYPOSITION);
-        std::string text = buffer;
+        std::string text = MenuItemString(menu, position, MF_BYPOSITION);
         const UINT command = GetMenuItemID(menu, position);
         std::unique_ptr<CVaroToolbarButton> button;
         if (HMENU subMenu = GetSubMenu(menu, position)) {

@@ -1,4 +1,5 @@
 #include "commandbars/TearOffManager.h"
+#include "classlib/gdi/Menu.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,19 +7,10 @@
 namespace {
 
 constexpr char tagMark = '\x01';
-constexpr int maxMenuText = 1024;
-
 CVaroTearOffManager*& TheTearOffManager()
 {
     static CVaroTearOffManager* manager = nullptr;
     return manager;
-}
-
-std::string MenuItemText(HMENU menu, int position)
-{
-    char text[maxMenuText + 1] = {};
-    GetMenuStringA(menu, position, text, maxMenuText, MF_BYPOSITION);
-    return text;
 }
 
 } // namespace
@@ -67,7 +59,7 @@ void CVaroTearOffManager::Reset(HMENU menu)
     }
     const int count = GetMenuItemCount(menu);
     for (int position = 0; position < count; ++position) {
-        std::string text = MenuItemText(menu, position);
+        std::string text = MenuItemString(menu, position, MF_BYPOSITION);
         if (const UINT id = ExtractTearOffId(text); InRange(id))
             useCounts[id - firstId] = 0;
         if (HMENU subMenu = GetSubMenu(menu, position))
@@ -87,7 +79,7 @@ BOOL CVaroTearOffManager::TagSubMenus(HMENU menu)
         HMENU subMenu = GetSubMenu(menu, position);
         if (!subMenu)
             continue;
-        std::string text = MenuItemText(menu, position);
+        std::string text = MenuItemString(menu, position, MF_BYPOSITION);
         const UINT state = GetMenuState(menu, position, MF_BYPOSITION);
         if ((state & MF_MENUBARBREAK) && (text.empty() || text[0] != tagMark)) {
             const UINT id = GetFreeTearOffId();

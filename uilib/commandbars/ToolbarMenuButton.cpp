@@ -1,4 +1,5 @@
 #include "commandbars/ToolbarMenuButton.h"
+#include "classlib/gdi/Menu.h"
 
 #include <algorithm>
 
@@ -18,7 +19,6 @@ IMPLEMENT_DYNCREATE(CVaroToolbarMenuButton, CVaroToolbarButton)
 
 namespace {
 
-constexpr int maxMenuText = 1024;
 // The task pane's Back and Forward commands.
 constexpr UINT taskPaneBack = 17020;
 constexpr UINT taskPaneForward = 17021;
@@ -26,13 +26,6 @@ constexpr UINT taskPaneForward = 17021;
 BOOL IsRealCommand(UINT id)
 {
     return id != 0 && id != static_cast<UINT>(-1);
-}
-
-std::string MenuText(HMENU menu, int position)
-{
-    char text[maxMenuText + 1] = {};
-    GetMenuStringA(menu, position, text, maxMenuText, MF_BYPOSITION);
-    return text;
 }
 
 } // namespace
@@ -99,7 +92,7 @@ void CVaroToolbarMenuButton::CreateFromMenu(HMENU menu)
         if (!item)
             continue;
         item->id = GetMenuItemID(menu, position);
-        item->text = MenuText(menu, position);
+        item->text = MenuItemString(menu, position, MF_BYPOSITION);
         if (HMENU subMenu = GetSubMenu(menu, position)) {
             if (GetTearOffManager())
                 item->SetTearOffId(CVaroTearOffManager::ExtractTearOffId(item->text));

@@ -32,7 +32,7 @@ namespace {
 
 constexpr int gripperWidth = 7;
 
-int Length(const RECT& rect, BOOL horizontal)
+int LengthAlong(const RECT& rect, BOOL horizontal)
 {
     return horizontal ? rect.right - rect.left : rect.bottom - rect.top;
 }
@@ -319,7 +319,7 @@ void CVaroControlBar::Undock(BOOL delay)
 int CVaroControlBar::GetAvailableExpandSize() const
 {
     RECT window = GetRectInParent();
-    const int available = Length(fullSizeRect, IsHorizontal()) - Length(window, IsHorizontal());
+    const int available = LengthAlong(fullSizeRect, IsHorizontal()) - LengthAlong(window, IsHorizontal());
     return available > 0 ? available : 0;
 }
 
@@ -327,7 +327,7 @@ int CVaroControlBar::GetAvailableShrinkSize() const
 {
     RECT window = GetRectInParent();
     const SIZE minimum = GetMinSize();
-    const int available = Length(window, IsHorizontal()) - (IsHorizontal() ? minimum.cx : minimum.cy);
+    const int available = LengthAlong(window, IsHorizontal()) - (IsHorizontal() ? minimum.cx : minimum.cy);
     return available > 0 ? available : 0;
 }
 

@@ -1,6 +1,5 @@
 #include "frames/BaseTabWnd.h"
 
-#include <windowsx.h>
 
 #include <algorithm>
 
@@ -19,13 +18,13 @@
 #include "docking/MiniFrameWnd.h"
 #include "frames/FrameImpl.h"
 #include "theme/GlobalData.h"
+#include "theme/PaintHelpers.h"
 
 IMPLEMENT_DYNAMIC(CVaroTabInfo, CObject)
 IMPLEMENT_DYNAMIC(CVaroBaseTabWnd, CWnd)
 
 namespace {
 
-const COLORREF noColor = static_cast<COLORREF>(-1);
 // No tab window holds more tabs than this; a saved form that claims more is damaged.
 constexpr int maxSavedTabs = 4096;
 constexpr UINT renameEditId = 1;
@@ -987,7 +986,7 @@ BOOL CVaroBaseTabWnd::PreTranslateMessage(MSG* msg)
         return FALSE;
     }
     if (msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST) {
-        CPoint screen(GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam));
+        CPoint screen(msg->lParam);
         ::ClientToScreen(msg->hwnd, &screen);
         RECT edit;
         renameEdit->GetWindowRect(&edit);

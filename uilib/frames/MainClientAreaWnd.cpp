@@ -1,6 +1,5 @@
 #include "frames/MainClientAreaWnd.h"
 
-#include <windowsx.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include "frames/Workspace.h"
 #include "theme/UiLibResources.h"
 #include "theme/VisualManager.h"
+#include "theme/PaintHelpers.h"
 
 IMPLEMENT_DYNAMIC(CVaroMainClientAreaWnd, CWnd)
 
@@ -32,16 +32,6 @@ const UINT dragCompleteMessage = VaroDragCompleteMessage();
 const UINT tabGroupMouseMoveMessage = VaroTabGroupMouseMoveMessage();
 const UINT cancelTabMoveMessage = VaroCancelTabMoveMessage();
 const UINT moveTabCompleteMessage = VaroMoveTabCompleteMessage();
-
-int Width(const RECT& rect)
-{
-    return rect.right - rect.left;
-}
-
-int Height(const RECT& rect)
-{
-    return rect.bottom - rect.top;
-}
 
 const CVaroMDITabbedChild* TabbedChild(const CWnd* document)
 {
@@ -395,7 +385,7 @@ RECT CVaroMainClientAreaWnd::GroupRect(const CVaroTabWnd* group) const
 
 void CVaroMainClientAreaWnd::PlaceGroup(CVaroTabWnd* group, const RECT& clientRect, UINT flags)
 {
-    group->SetWindowPos(nullptr, clientRect.left, clientRect.top, Width(clientRect), Height(clientRect),
+    group->SetWindowPos(nullptr, clientRect.left, clientRect.top, RectWidth(clientRect), RectHeight(clientRect),
                         SWP_NOZORDER | SWP_NOACTIVATE | flags);
 }
 
@@ -656,11 +646,11 @@ CVaroTabWnd* CVaroMainClientAreaWnd::CreateNewTabGroup(CVaroTabWnd* group, const
     group->GetWindowRect(&kept);
     RECT taken = kept;
     if (vertical) {
-        kept.right -= Width(screenRect);
+        kept.right -= RectWidth(screenRect);
         taken.left = screenRect.left;
         taken.right = screenRect.right;
     } else {
-        kept.bottom -= Height(screenRect);
+        kept.bottom -= RectHeight(screenRect);
         taken.top = screenRect.top;
         taken.bottom = screenRect.bottom;
     }
@@ -703,7 +693,7 @@ void CVaroMainClientAreaWnd::RemoveTabGroup(CVaroTabWnd* group)
 
 void CVaroMainClientAreaWnd::AdjustTabGroups(const RECT& rect)
 {
-    SetWindowPos(&CWnd::wndBottom, rect.left, rect.top, Width(rect), Height(rect), SWP_NOACTIVATE);
+    SetWindowPos(&CWnd::wndBottom, rect.left, rect.top, RectWidth(rect), RectHeight(rect), SWP_NOACTIVATE);
     if (groups.empty())
         return;
     RECT client;
@@ -717,11 +707,11 @@ void CVaroMainClientAreaWnd::AdjustTabGroups(const RECT& rect)
     }
     const BOOL vertical = orientation != HorizontalGroups;
     const int count = static_cast<int>(groups.size());
-    const int available = vertical ? Width(client) : Height(client);
+    const int available = vertical ? RectWidth(client) : RectHeight(client);
     int sum = 0;
     for (const auto& group : groups) {
         const RECT current = GroupRect(group.get());
-        sum += vertical ? Width(current) : Height(current);
+        sum += vertical ? RectWidth(current) : RectHeight(current);
     }
     const int change = available - sum;
     int extra = 0;
@@ -734,11 +724,11 @@ void CVaroMainClientAreaWnd::AdjustTabGroups(const RECT& rect)
     for (int i = 0; i < count; ++i) {
         CVaroTabWnd* group = groups[i].get();
         const RECT current = GroupRect(group);
-        int size = (vertical ? Width(current) : Height(current)) + change / count + extra;
+        int size = (vertical ? RectWidth(current) : RectHeight(current)) + change / count + extra;
         if (i == count - 1)
             size = available - position;
-        const RECT placed = vertical ? RECT{position, 0, position + size, Height(client)}
-                                     : RECT{0, position, Width(client), position + size};
+        const RECT placed = vertical ? RECT{position, 0, position + size, RectHeight(client)}
+                                     : RECT{0, position, RectWidth(client), position + size};
         PlaceGroup(group, placed);
         position += size;
         ArrangeGroupDocuments(group);
@@ -759,7 +749,7 @@ void CVaroMainClientAreaWnd::ArrangeGroupDocuments(CVaroTabWnd* group)
         if (document->IsIconic())
             document->ShowWindow(SW_RESTORE);
         const UINT flags = i == active ? SWP_NOACTIVATE : SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOZORDER;
-        document->SetWindowPos(&CWnd::wndTop, area.left, area.top, Width(area), Height(area), flags);
+        document->SetWindowPos(&CWnd::wndTop, area.left, area.top, RectWidth(area), RectHeight(area), flags);
     }
 }
 
@@ -815,7 +805,7 @@ void CVaroMainClientAreaWnd::CalcWindowRect(LPRECT rect, UINT adjustType)
     }
     if (mdiTabsStrip.m_hWnd) {
         if (tabsShown) {
-            mdiTabsStrip.SetWindowPos(nullptr, rect->left, rect->top, Width(*rect), Height(*rect),
+            mdiTabsStrip.SetWindowPos(nullptr, rect->left, rect->top, RectWidth(*rect), RectHeight(*rect),
                                       SWP_NOZORDER | SWP_NOACTIVATE);
             RECT area = mdiTabsStrip.GetWndArea();
             mdiTabsStrip.MapWindowPoints(GetParent(), &area);
@@ -828,7 +818,7 @@ void CVaroMainClientAreaWnd::CalcWindowRect(LPRECT rect, UINT adjustType)
     RECT old;
     GetWindowRect(&old);
     GetParent()->ScreenToClient(&old);
-    SetWindowPos(nullptr, rect->left, rect->top, Width(*rect), Height(*rect), SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(nullptr, rect->left, rect->top, RectWidth(*rect), RectHeight(*rect), SWP_NOZORDER | SWP_NOACTIVATE);
     if (CVaroMDIClientAreaFrame* host = Host())
         host->OnMDIClientAreaMoved(old, *rect);
     CWnd::CalcWindowRect(rect, adjustType);
@@ -886,7 +876,7 @@ void CVaroMainClientAreaWnd::FitDocumentsWithoutSystemMenu()
         const UINT flags = document->m_hWnd == active
                                ? SWP_NOACTIVATE | SWP_NOZORDER
                                : SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOREDRAW;
-        document->SetWindowPos(nullptr, wanted.left, wanted.top, Width(wanted), Height(wanted), flags);
+        document->SetWindowPos(nullptr, wanted.left, wanted.top, RectWidth(wanted), RectHeight(wanted), flags);
     }
 }
 
@@ -1103,7 +1093,7 @@ LRESULT CVaroMainClientAreaWnd::OnTabGroupMouseMove(WPARAM, LPARAM point)
         return 0;
     if (groups.size() == 1 && source->GetTabsNum() == 1)
         return 0;
-    const POINT client = {GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+    const CPoint client(point);
     if (source->IsPtInTabArea(client)) {
         ::SetCursor(::LoadCursorA(nullptr, IDC_ARROW));
         EraseIndication();
@@ -1139,9 +1129,9 @@ LRESULT CVaroMainClientAreaWnd::OnTabGroupMouseMove(WPARAM, LPARAM point)
         if (!(target == source && source->GetTabsNum() == 1)) {
             shown = window;
             if (vertical)
-                shown.left = window.left + Width(window) / 2;
+                shown.left = window.left + RectWidth(window) / 2;
             else
-                shown.top = window.top + Height(window) / 2;
+                shown.top = window.top + RectHeight(window) / 2;
         }
     } else if (target != source) {
         POINT inTarget = screen;
@@ -1169,7 +1159,7 @@ LRESULT CVaroMainClientAreaWnd::OnMoveTabComplete(WPARAM group, LPARAM point)
     CVaroTabWnd* source = tabGroups ? GroupFromPointer(group) : nullptr;
     if (!source)
         return 0;
-    POINT screen = {GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+    CPoint screen(point);
     source->ClientToScreen(&screen);
     CVaroTabWnd* target = FindTabGroupAt(screen);
     if (!target)
@@ -1198,9 +1188,9 @@ LRESULT CVaroMainClientAreaWnd::OnMoveTabComplete(WPARAM group, LPARAM point)
         RECT half;
         source->GetWindowRect(&half);
         if (vertical)
-            half.left += Width(half) / 2;
+            half.left += RectWidth(half) / 2;
         else
-            half.top += Height(half) / 2;
+            half.top += RectHeight(half) / 2;
         if (CVaroTabWnd* made = CreateNewTabGroup(source, half, vertical))
             MoveTabToGroup(source, made);
     }

@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include <windowsx.h>
 
 IMPLEMENT_DYNAMIC(CVaroShellTree, CTreeCtrl)
 
@@ -400,7 +399,7 @@ void CVaroShellTree::OnRightClick(NMHDR*, LRESULT* result)
     if (!contextMenuEnabled)
         return;
     const DWORD position = ::GetMessagePos();
-    OnContextMenu(this, CPoint(GET_X_LPARAM(position), GET_Y_LPARAM(position)));
+    OnContextMenu(this, CPoint(static_cast<LPARAM>(position)));
     *result = 1;
 }
 

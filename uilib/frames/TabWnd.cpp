@@ -1,6 +1,5 @@
 #include "frames/TabWnd.h"
 
-#include <windowsx.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -31,18 +30,7 @@ constexpr int autoRepeatDelay = 50;
 constexpr int resizeEdgeWidth = 5;
 constexpr int splitterWidth = 5;
 constexpr int buttonGap = 3;
-const COLORREF noColor = static_cast<COLORREF>(-1);
 const UINT updateToolTipsMessage = CVaroTooltipManager::UpdateMessage();
-
-int Width(const RECT& rect)
-{
-    return rect.right - rect.left;
-}
-
-int Height(const RECT& rect)
-{
-    return rect.bottom - rect.top;
-}
 
 HCURSOR SplitCursor(UINT id)
 {
@@ -442,7 +430,7 @@ void CVaroTabWnd::RecalcLayout()
             tabsArea.left = client.left + border;
             tabsArea.right = client.right - border;
         }
-        if (Height(client) < height + border)
+        if (RectHeight(client) < height + border)
             tabsArea = {};
     } else {
         if (top) {
@@ -479,8 +467,8 @@ void CVaroTabWnd::RecalcLayout()
     if (sizeWindows)
         for (const auto& tab : tabs)
             if (tab->visible && tab->window && tab->window->m_hWnd)
-                tab->window->SetWindowPos(nullptr, windowArea.left, windowArea.top, Width(windowArea),
-                                          Height(windowArea), SWP_NOZORDER | SWP_NOACTIVATE);
+                tab->window->SetWindowPos(nullptr, windowArea.left, windowArea.top, RectWidth(windowArea),
+                                          RectHeight(windowArea), SWP_NOZORDER | SWP_NOACTIVATE);
 
     PlaceScrollBar();
     RecalcTabRects();
@@ -504,7 +492,7 @@ void CVaroTabWnd::PlaceButtons(int x, int y, int size)
                 x += size + buttonGap;
             }
         }
-        ::SetWindowPos(button, nullptr, rect.left, rect.top, Width(rect), Height(rect),
+        ::SetWindowPos(button, nullptr, rect.left, rect.top, RectWidth(rect), RectHeight(rect),
                        SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
@@ -569,7 +557,7 @@ void CVaroTabWnd::RecalcTabRects()
         if (top)
             ::OffsetRect(&tab.rect, 0, 2);
         if (tabsListMode && tab.rect.right > tabsArea.right) {
-            if (i == activeTab && i == 0 && Width(tabsArea) >= overlap + 2 * tabTextMargin) {
+            if (i == activeTab && i == 0 && RectWidth(tabsArea) >= overlap + 2 * tabTextMargin) {
                 tab.rect.right = tabsArea.right;
             } else {
                 tab.rect = {};
@@ -585,7 +573,7 @@ void CVaroTabWnd::RecalcTabRects()
     }
     ::ReleaseDC(m_hWnd, dc);
 
-    if (scrollable || totalTabsWidth <= Width(tabsArea))
+    if (scrollable || totalTabsWidth <= RectWidth(tabsArea))
         totalTabsWidth += height / 2;
     else
         ShrinkTabsToFit(visible);
@@ -593,7 +581,7 @@ void CVaroTabWnd::RecalcTabRects()
     if (toolTip && toolTip->m_hWnd)
         for (const auto& tab : tabs) {
             const bool outside = tab->rect.left < tabsArea.left || tab->rect.right > tabsArea.right ||
-                                 Width(tab->rect) < tab->fullWidth;
+                                 RectWidth(tab->rect) < tab->fullWidth;
             const RECT tip = tab->visible && (outside || tab->alwaysTooltip || customToolTips) ? tab->rect : RECT{};
             toolTip->SetToolRect(this, tab->id, &tip);
         }
@@ -602,7 +590,7 @@ void CVaroTabWnd::RecalcTabRects()
 void CVaroTabWnd::ShrinkTabsToFit(int visible)
 {
     const int height = tabsHeight;
-    const int stripWidth = Width(tabsArea);
+    const int stripWidth = RectWidth(tabsArea);
     int average;
     if (leaf) {
         average = (stripWidth - height / 3) / visible;
@@ -653,7 +641,7 @@ void CVaroTabWnd::UpdateScrollLimits()
     if (GetTabsNum() == 0) {
         scrollOffset = maxScrollOffset = firstVisibleTab = 0;
     } else {
-        maxScrollOffset = std::max(0, totalTabsWidth - Width(tabsArea));
+        maxScrollOffset = std::max(0, totalTabsWidth - RectWidth(tabsArea));
         const int old = scrollOffset;
         scrollOffset = IsSlantedOrLeaf() ? std::max(0, scrollOffset) : std::clamp(scrollOffset, 0, maxScrollOffset);
         if (old != scrollOffset) {
@@ -714,7 +702,7 @@ BOOL CVaroTabWnd::EnsureVisible(int index)
                     sum += tabs[i]->fullWidth - c;
             scrollOffset = 0;
             firstVisibleTab = 0;
-            while (sum > Width(tabsArea) && firstVisibleTab < index) {
+            while (sum > RectWidth(tabsArea) && firstVisibleTab < index) {
                 if (tabs[firstVisibleTab]->visible) {
                     scrollOffset += tabs[firstVisibleTab]->fullWidth - c;
                     sum -= tabs[firstVisibleTab]->fullWidth - c;
@@ -724,7 +712,7 @@ BOOL CVaroTabWnd::EnsureVisible(int index)
         }
     } else if (rect.left < tabsArea.left) {
         scrollOffset -= tabsArea.left - rect.left;
-    } else if (rect.right > tabsArea.right && Width(rect) <= Width(tabsArea)) {
+    } else if (rect.right > tabsArea.right && RectWidth(rect) <= RectWidth(tabsArea)) {
         scrollOffset += rect.right - tabsArea.right;
     }
     RecalcTabRects();
@@ -752,7 +740,7 @@ int CVaroTabWnd::GetTabFromPoint(CPoint point) const
         return CVaroBaseTabWnd::GetTabFromPoint(point);
     if (IsValidTab(activeTab) && tabs[activeTab]->visible && ::PtInRect(&tabs[activeTab]->rect, point)) {
         const RECT& rect = tabs[activeTab]->rect;
-        const int height = Height(rect);
+        const int height = RectHeight(rect);
         const int dx = point.x - rect.left, dy = point.y - rect.top;
         if (point.x < rect.left + height && dy * dy + dx * dx < height * height / 2)
             for (int i = activeTab - 1; i >= 0; --i)
@@ -809,9 +797,9 @@ BOOL CVaroTabWnd::SetActiveTab(int index)
             window->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         if (sizeWindows && m_hWnd) {
             // One pixel wider first, so that the window gets a size change.
-            window->SetWindowPos(nullptr, windowArea.left, windowArea.top, Width(windowArea) + 1, Height(windowArea),
+            window->SetWindowPos(nullptr, windowArea.left, windowArea.top, RectWidth(windowArea) + 1, RectHeight(windowArea),
                                  SWP_NOZORDER | SWP_NOACTIVATE);
-            window->SetWindowPos(nullptr, windowArea.left, windowArea.top, Width(windowArea), Height(windowArea),
+            window->SetWindowPos(nullptr, windowArea.left, windowArea.top, RectWidth(windowArea), RectHeight(windowArea),
                                  SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
@@ -1012,7 +1000,7 @@ void CVaroTabWnd::PlaceScrollBar()
         scrollSplitter = {bar.left - splitterWidth, tabsArea.top, bar.left, tabsArea.bottom};
         tabsArea.right = scrollSplitter.left;
     }
-    scrollBar.SetWindowPos(nullptr, bar.left, bar.top, Width(bar), Height(bar), SWP_NOZORDER | SWP_NOACTIVATE);
+    scrollBar.SetWindowPos(nullptr, bar.left, bar.top, RectWidth(bar), RectHeight(bar), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CVaroTabWnd::UpdateScrollBar(const SCROLLINFO* given)
@@ -1229,12 +1217,12 @@ void CVaroTabWnd::OnMouseMove(UINT flags, CPoint point)
         ClientToScreen(&screen);
         const RECT old = resizeTracker;
         if (resizeMode == RESIZE_VERT) {
-            const int width = Width(resizeTracker);
+            const int width = RectWidth(resizeTracker);
             const int left = std::clamp(static_cast<int>(screen.x) - width / 2, static_cast<int>(resizeBounds.left),
                                         static_cast<int>(resizeBounds.right) - width);
             ::OffsetRect(&resizeTracker, left - resizeTracker.left, 0);
         } else {
-            const int height = Height(resizeTracker);
+            const int height = RectHeight(resizeTracker);
             const int top = std::clamp(static_cast<int>(screen.y) - height / 2, static_cast<int>(resizeBounds.top),
                                        static_cast<int>(resizeBounds.bottom) - height);
             ::OffsetRect(&resizeTracker, 0, top - resizeTracker.top);
@@ -1281,7 +1269,7 @@ void CVaroTabWnd::OnCancelMode()
 void CVaroTabWnd::DrawResizeTracker(const RECT& newRect, const RECT& oldRect)
 {
     const RECT& shape = ::IsRectEmpty(&newRect) ? oldRect : newRect;
-    const int thickness = std::min(Width(shape), Height(shape)) / 2 + 1;
+    const int thickness = std::min(RectWidth(shape), RectHeight(shape)) / 2 + 1;
     const SIZE size = {thickness, thickness};
     HDC desktop = ::GetDCEx(nullptr, nullptr, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE);
     if (!desktop)
@@ -1455,7 +1443,7 @@ void CVaroTabWnd::PaintFrame(HDC dc, const RECT& client, const CVaroVisualManage
 
 void CVaroTabWnd::PaintTabs(HDC dc, const CVaroVisualManager::TabFrameColors& colors)
 {
-    if (Width(tabsArea) <= 5 || Height(tabsArea) <= 5 || GetVisibleTabsNum() == 0)
+    if (RectWidth(tabsArea) <= 5 || RectHeight(tabsArea) <= 5 || GetVisibleTabsNum() == 0)
         return;
     const int border = GetTabBorderSize();
     const SavedDcState saved(dc);

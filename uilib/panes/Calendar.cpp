@@ -42,16 +42,6 @@ constexpr UINT todayButtonId = 101;
 constexpr int weekRows = 6;
 constexpr int cellsPerBlock = 42;
 
-int Width(const RECT& r)
-{
-    return r.right - r.left;
-}
-
-int Height(const RECT& r)
-{
-    return r.bottom - r.top;
-}
-
 SIZE TextSize(HDC dc, const std::string& text)
 {
     SIZE size = {};
@@ -298,19 +288,19 @@ void CVaroCalendar::Layout(BOOL redraw)
     cellWidth = 2 * d + 5;
     rowHeight = h + 2;
     if (controlLook) {
-        cellWidth = std::min((6 * d + 15) / 2, (Width(client) - 2 * horizontalMargin - (2 * d + 2) - d - n) / 7);
-        rowHeight = std::min((3 * h + 6) / 2, (Height(client) - 2 * verticalMargin) / 8);
+        cellWidth = std::min((6 * d + 15) / 2, (RectWidth(client) - 2 * horizontalMargin - (2 * d + 2) - d - n) / 7);
+        rowHeight = std::min((3 * h + 6) / 2, (RectHeight(client) - 2 * verticalMargin) / 8);
         cellWidth = std::max(cellWidth, 1);
         rowHeight = std::max(rowHeight, 1);
     }
     monthWidth = n + 7 * cellWidth + (2 * d + 2) + d;
     monthHeight = 8 * rowHeight + 5;
-    monthsPerRow = controlLook ? 1 : std::max(1, Width(calendarArea) / monthWidth);
-    const int rows = controlLook ? 1 : std::max(1, Height(calendarArea) / monthHeight);
+    monthsPerRow = controlLook ? 1 : std::max(1, RectWidth(calendarArea) / monthWidth);
+    const int rows = controlLook ? 1 : std::max(1, RectHeight(calendarArea) / monthHeight);
     monthCount = monthsPerRow * rows;
 
     if (showToday && todayButton.m_hWnd) {
-        if (Height(client) < monthHeight) {
+        if (RectHeight(client) < monthHeight) {
             todayButton.ShowWindow(SW_HIDE);
             todayButton.EnableWindow(FALSE);
         } else {
@@ -365,7 +355,7 @@ RECT CVaroCalendar::MonthBlockRect(int index) const
     RECT client = calendarArea;
     if (controlLook)
         InflateRect(&client, 0, -verticalMargin);
-    const int offset = std::max(0, (Width(client) - monthWidth * monthsPerRow) / 2);
+    const int offset = std::max(0, (RectWidth(client) - monthWidth * monthsPerRow) / 2);
     const int left = client.left + offset + monthWidth * (index % monthsPerRow);
     const int top = client.top + monthHeight * (index / monthsPerRow);
     return {left, top, left + monthWidth, top + monthHeight};

@@ -1,4 +1,5 @@
 #include "panes/CalendarBar.h"
+#include "classlib/docview/ControlBar.h"
 
 #include "commandbars/PopupMenu.h"
 #include "panes/CalendarMenuButton.h"
@@ -14,8 +15,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr UINT calendarId = 1;
-// A toolbar whose size its buttons do not change (CBRS_SIZE_FIXED).
-constexpr DWORD fixedSizeStyle = 0x2;
 
 } // namespace
 
@@ -83,7 +82,7 @@ int CVaroCalendarBar::OnCreate(LPCREATESTRUCTA create)
 {
     if (CVaroPopupMenuBar::OnCreate(create) == -1)
         return -1;
-    barStyle |= fixedSizeStyle;
+    barStyle |= CBRS_SIZE_FIXED;
     ApplyStyleToCalendar();
     const RECT none = {};
     if (!calendar.Create(WS_CHILD | WS_VISIBLE | (asControl ? WS_BORDER : 0), none, this, calendarId))

@@ -1,4 +1,5 @@
 #include "panes/ColorBar.h"
+#include "classlib/docview/ControlBar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include "panes/ColorMenuButton.h"
 #include "theme/GlobalData.h"
 #include "theme/VisualManager.h"
+#include "theme/PaintHelpers.h"
 
 IMPLEMENT_DYNCREATE(CVaroColorBar, CVaroPopupMenuBar)
 
@@ -40,23 +42,11 @@ constexpr COLORREF stockColours[20] = {
     RGB(0xC0, 0xDC, 0xC0), RGB(0xA6, 0xCA, 0xF0), RGB(0xFF, 0xFB, 0xF0), RGB(0xA0, 0xA0, 0xA4),
     RGB(0x80, 0x80, 0x80), RGB(0xFF, 0x00, 0x00), RGB(0x00, 0xFF, 0x00), RGB(0xFF, 0xFF, 0x00),
     RGB(0x00, 0x00, 0xFF), RGB(0xFF, 0x00, 0xFF), RGB(0x00, 0xFF, 0xFF), RGB(0xFF, 0xFF, 0xFF)};
-// A toolbar whose size its buttons do not change (CBRS_SIZE_FIXED).
-constexpr DWORD fixedSizeStyle = 0x2;
 constexpr int maxPaletteColours = 100;
 
 int CeilDiv(int a, int b)
 {
     return b > 0 ? (a + b - 1) / b : 0;
-}
-
-int Width(const RECT& r)
-{
-    return r.right - r.left;
-}
-
-int Height(const RECT& r)
-{
-    return r.bottom - r.top;
 }
 
 } // namespace
@@ -170,7 +160,7 @@ int CVaroColorBar::OnCreate(LPCREATESTRUCTA create)
     if (CVaroPopupMenuBar::OnCreate(create) == -1)
         return -1;
     // The grid's size follows its cells, never a wrapping of its buttons.
-    barStyle |= fixedSizeStyle;
+    barStyle |= CBRS_SIZE_FIXED;
     SIZE image = GetMenuImageSize();
     if (image.cx <= 0 || image.cy <= 0)
         image = GetImageSize();
@@ -311,12 +301,12 @@ void CVaroColorBar::AdjustLocations()
                 x = area.left;
             }
             if (cell->other && showCurrent) {
-                placed = {x, y, x + Width(area) - cellWidth, y + rowHeight - verticalMargin / 2};
+                placed = {x, y, x + RectWidth(area) - cellWidth, y + rowHeight - verticalMargin / 2};
                 x = placed.right;
-                y += (Height(placed) - cellHeight) / 2;
+                y += (RectHeight(placed) - cellHeight) / 2;
             } else {
-                placed = {x, y, x + Width(area), y + rowHeight - verticalMargin / 2};
-                y += Height(placed);
+                placed = {x, y, x + RectWidth(area), y + rowHeight - verticalMargin / 2};
+                y += RectHeight(placed);
                 x = area.left;
             }
             if (cell->other)
@@ -405,7 +395,7 @@ BOOL CVaroColorBar::CreateControl(CWnd* parent, const RECT& rect, UINT id, int c
 {
     if (columnCount <= 0) {
         const int n = palette && palette->GetSafeHandle() ? palette->GetEntryCount() : 20;
-        const int w = Width(rect) - 2 * horizontalMargin, h = Height(rect) - 2 * verticalMargin;
+        const int w = RectWidth(rect) - 2 * horizontalMargin, h = RectHeight(rect) - 2 * verticalMargin;
         columnCount = -1;
         for (int c = n; c >= 1; --c) {
             const int cell = w / c;
@@ -449,8 +439,8 @@ void CVaroColorBar::FitCellsToClient(BOOL square, BOOL centre)
             apply(value + step);
         }
     };
-    fit(cellHeight, Height(client), [this] { return CalcSize(TRUE).cy; }, [this](int v) { SetCellHeight(v); });
-    fit(cellWidth, Width(client), [this] { return CalcSize(TRUE).cx; }, [this](int v) { cellWidth = v; });
+    fit(cellHeight, RectHeight(client), [this] { return CalcSize(TRUE).cy; }, [this](int v) { SetCellHeight(v); });
+    fit(cellWidth, RectWidth(client), [this] { return CalcSize(TRUE).cx; }, [this](int v) { cellWidth = v; });
     cellWidth -= 1;
     cellHeight -= 1;
     if (square) {
@@ -458,8 +448,8 @@ void CVaroColorBar::FitCellsToClient(BOOL square, BOOL centre)
         SetCellHeight(cellHeight);
     }
     const SIZE size = CalcSize(TRUE);
-    contentOffsetX = centre ? (Width(client) - size.cx) / 2 : 0;
-    contentOffsetY = centre ? (Height(client) - size.cy) / 2 : 0;
+    contentOffsetX = centre ? (RectWidth(client) - size.cx) / 2 : 0;
+    contentOffsetY = centre ? (RectHeight(client) - size.cy) / 2 : 0;
     AdjustLocations();
 }
 

@@ -41,16 +41,6 @@ RECT Inflated(RECT rect, int by)
     return rect;
 }
 
-int Width(const RECT& r)
-{
-    return r.right - r.left;
-}
-
-int Height(const RECT& r)
-{
-    return r.bottom - r.top;
-}
-
 void Draw3dFrame(HDC dc, const RECT& rect, COLORREF topLeft, COLORREF bottomRight)
 {
     FillSolidRect(dc, {rect.left, rect.top, rect.right - 1, rect.top + 1}, topLeft);
@@ -147,7 +137,7 @@ void CVaroColorPickerCtrl::SetLuminanceBarWidth(int pixels)
     RECT client = {};
     if (m_hWnd)
         GetClientRect(&client);
-    barWidth = m_hWnd ? std::min(pixels, Width(client) * 3 / 4) : pixels;
+    barWidth = m_hWnd ? std::min(pixels, RectWidth(client) * 3 / 4) : pixels;
     if (m_hWnd)
         Invalidate();
 }
@@ -185,7 +175,7 @@ RECT CVaroColorPickerCtrl::CursorRect() const
         return {at.x - 4, at.y - 4, at.x + 5, at.y + 5};
     }
     if (type == HueSaturationField) {
-        const POINT at = {static_cast<int>(Width(client) * hue), static_cast<int>((1 - saturation) * Height(client))};
+        const POINT at = {static_cast<int>(RectWidth(client) * hue), static_cast<int>((1 - saturation) * RectHeight(client))};
         return {at.x - 9, at.y - 9, at.x + 10, at.y + 10};
     }
     return {};
@@ -193,8 +183,8 @@ RECT CVaroColorPickerCtrl::CursorRect() const
 
 std::vector<std::unique_ptr<CCellObj>> CVaroColorPickerCtrl::MakeColourHexagon(RECT client, CPalette* palette)
 {
-    const int side = std::min(Width(client), Height(client));
-    const int left = client.left + (Width(client) - side) / 2, top = client.top + (Height(client) - side) / 2;
+    const int side = std::min(RectWidth(client), RectHeight(client));
+    const int left = client.left + (RectWidth(client) - side) / 2, top = client.top + (RectHeight(client) - side) / 2;
     const int d = side / hexagonCellsAcross + 1;
     const int cx = left + side / 2, cy = top + side / 2;
 
@@ -220,10 +210,10 @@ std::vector<std::unique_ptr<CCellObj>> CVaroColorPickerCtrl::MakeColourHexagon(R
 
 std::vector<std::unique_ptr<CCellObj>> CVaroColorPickerCtrl::MakeGreyHexagons(RECT client, CPalette* palette)
 {
-    int s = std::min(Height(client) / 2 - 2, Width(client) / 13);
+    int s = std::min(RectHeight(client) / 2 - 2, RectWidth(client) / 13);
     if (s % 2 != 0)
         ++s;
-    const int cy = client.top + Height(client) / 2;
+    const int cy = client.top + RectHeight(client) / 2;
     const int e = static_cast<int>(s * 0.57735026 * 1.5);
     const int rows[2] = {cy - e / 2, cy + e - e / 2};
 
@@ -277,7 +267,7 @@ void CVaroColorPickerCtrl::DrawItem(LPDRAWITEMSTRUCT item)
     SelectedPalette targetPalette(target, paletteHandle);
 
     MemoryDcHandle memory(CreateCompatibleDC(target));
-    BitmapHandle image(memory ? CreateCompatibleBitmap(target, Width(client), Height(client)) : nullptr);
+    BitmapHandle image(memory ? CreateCompatibleBitmap(target, RectWidth(client), RectHeight(client)) : nullptr);
     const bool buffered = memory && image;
     HDC dc = buffered ? memory.Get() : target;
     SelectedObject selectedImage(buffered ? dc : nullptr, buffered ? image.Get() : nullptr);
@@ -288,7 +278,7 @@ void CVaroColorPickerCtrl::DrawItem(LPDRAWITEMSTRUCT item)
     uiGlobals.DrawParentBackground(m_hWnd, dc, &client);
     switch (type) {
     case Preview: {
-        const int middle = client.top + Height(client) / 2;
+        const int middle = client.top + RectHeight(client) / 2;
         FillSolidRect(dc, {client.left, client.top, client.right, middle}, colour);
         FillSolidRect(dc, {client.left, middle, client.right, client.bottom}, currentColour);
         FrameWithColor(dc, client, uiGlobals.colorButtonDarkShadow);
@@ -306,7 +296,7 @@ void CVaroColorPickerCtrl::DrawItem(LPDRAWITEMSTRUCT item)
     }
     if (buffered) {
         SetWindowOrgEx(dc, 0, 0, nullptr);
-        BitBlt(target, client.left, client.top, Width(client), Height(client), dc, 0, 0, SRCCOPY);
+        BitBlt(target, client.left, client.top, RectWidth(client), RectHeight(client), dc, 0, 0, SRCCOPY);
     }
 }
 
@@ -343,7 +333,7 @@ void CVaroColorPickerCtrl::BuildFieldBitmap(HDC dc, SIZE size)
 
 void CVaroColorPickerCtrl::DrawField(HDC dc, RECT client)
 {
-    const SIZE size = {Width(client), Height(client)};
+    const SIZE size = {RectWidth(client), RectHeight(client)};
     if (!fieldBitmap || fieldSize.cx != size.cx || fieldSize.cy != size.cy)
         BuildFieldBitmap(dc, size);
     if (fieldBitmap) {

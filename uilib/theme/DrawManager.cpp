@@ -7,15 +7,13 @@
 #include "theme/GlobalData.h"
 #include "theme/ToolBarImages.h"
 #include "theme/WorkingImage.h"
+#include "theme/PaintHelpers.h"
 
 namespace {
 
-const COLORREF noColor = static_cast<COLORREF>(-1);
 const double pi = 3.1415926;
 
-int Width(const RECT& rect) { return rect.right - rect.left; }
-int Height(const RECT& rect) { return rect.bottom - rect.top; }
-bool IsEmpty(const RECT& rect) { return Width(rect) <= 0 || Height(rect) <= 0; }
+bool IsEmpty(const RECT& rect) { return RectWidth(rect) <= 0 || RectHeight(rect) <= 0; }
 
 RECT Normalized(RECT rect)
 {
@@ -247,15 +245,15 @@ BOOL CVaroDrawManager::AlphaCopy(HDC target, RECT targetRect, HDC source, RECT s
     GdiFlush();
     if (CanAlphaBlend()) {
         BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-        return CVaroToolBarImages::alphaBlend(target, targetRect.left, targetRect.top, Width(targetRect),
-                                              Height(targetRect), source, sourceRect.left, sourceRect.top,
-                                              Width(sourceRect), Height(sourceRect), blend);
+        return CVaroToolBarImages::alphaBlend(target, targetRect.left, targetRect.top, RectWidth(targetRect),
+                                              RectHeight(targetRect), source, sourceRect.left, sourceRect.top,
+                                              RectWidth(sourceRect), RectHeight(sourceRect), blend);
     }
-    if (Width(targetRect) == Width(sourceRect) && Height(targetRect) == Height(sourceRect))
-        return BitBlt(target, targetRect.left, targetRect.top, Width(targetRect), Height(targetRect), source,
+    if (RectWidth(targetRect) == RectWidth(sourceRect) && RectHeight(targetRect) == RectHeight(sourceRect))
+        return BitBlt(target, targetRect.left, targetRect.top, RectWidth(targetRect), RectHeight(targetRect), source,
                       sourceRect.left, sourceRect.top, SRCCOPY);
-    return StretchBlt(target, targetRect.left, targetRect.top, Width(targetRect), Height(targetRect), source,
-                      sourceRect.left, sourceRect.top, Width(sourceRect), Height(sourceRect), SRCCOPY);
+    return StretchBlt(target, targetRect.left, targetRect.top, RectWidth(targetRect), RectHeight(targetRect), source,
+                      sourceRect.left, sourceRect.top, RectWidth(sourceRect), RectHeight(sourceRect), SRCCOPY);
 }
 
 BOOL CVaroDrawManager::FillGradient(RECT rect, COLORREF start, COLORREF finish, BOOL horizontal, int startFlat,
@@ -267,11 +265,11 @@ BOOL CVaroDrawManager::FillGradient(RECT rect, COLORREF start, COLORREF finish, 
     rect = Normalized(rect);
     if (IsEmpty(rect))
         return TRUE;
-    WorkingImage image(m_dc, Width(rect), Height(rect));
+    WorkingImage image(m_dc, RectWidth(rect), RectHeight(rect));
     if (!image.Ok())
         return FALSE;
     CVaroDrawManager inner(image.Dc());
-    inner.FillGradientBands({0, 0, Width(rect), Height(rect)}, start, finish, horizontal, startFlat, endFlat);
+    inner.FillGradientBands({0, 0, RectWidth(rect), RectHeight(rect)}, start, finish, horizontal, startFlat, endFlat);
     GdiFlush();
     for (int i = 0; i < image.PixelCount(); ++i)
         image.Bits()[i] |= 0xFF000000u;
@@ -289,11 +287,11 @@ BOOL CVaroDrawManager::FillGradientBands(RECT rect, COLORREF start, COLORREF fin
     if (startFlat > 0) {
         RECT flat = rect;
         if (horizontal) {
-            flat.bottom = rect.top + Height(rect) * startFlat / 100;
+            flat.bottom = rect.top + RectHeight(rect) * startFlat / 100;
             FillSolid(m_dc, flat, finish);
             rect.top = flat.bottom;
         } else {
-            flat.right = rect.left + Width(rect) * startFlat / 100;
+            flat.right = rect.left + RectWidth(rect) * startFlat / 100;
             FillSolid(m_dc, flat, start);
             rect.left = flat.right;
         }
@@ -301,11 +299,11 @@ BOOL CVaroDrawManager::FillGradientBands(RECT rect, COLORREF start, COLORREF fin
     if (endFlat > 0) {
         RECT flat = rect;
         if (horizontal) {
-            flat.top = rect.bottom - Height(rect) * endFlat / 100;
+            flat.top = rect.bottom - RectHeight(rect) * endFlat / 100;
             FillSolid(m_dc, flat, start);
             rect.bottom = flat.top;
         } else {
-            flat.left = rect.right - Width(rect) * endFlat / 100;
+            flat.left = rect.right - RectWidth(rect) * endFlat / 100;
             FillSolid(m_dc, flat, finish);
             rect.right = flat.left;
         }
@@ -313,7 +311,7 @@ BOOL CVaroDrawManager::FillGradientBands(RECT rect, COLORREF start, COLORREF fin
     if (startFlat + endFlat > 100)
         return TRUE;
 
-    const int width = Width(rect), height = Height(rect);
+    const int width = RectWidth(rect), height = RectHeight(rect);
     for (int k = 0; k < 64; ++k) {
         RECT band = rect;
         if (horizontal) {
@@ -344,7 +342,7 @@ BOOL CVaroDrawManager::FillGradientAtAngle(RECT rect, COLORREF start, COLORREF f
     case 270: return FillGradient(rect, finish, start, TRUE);
     default: break;
     }
-    const int width = Width(rect), height = Height(rect);
+    const int width = RectWidth(rect), height = RectHeight(rect);
     MemoryDcHandle memory(CreateCompatibleDC(m_dc));
     BitmapHandle bitmap(memory ? CreateCompatibleBitmap(m_dc, width, height) : nullptr);
     if (!bitmap)
@@ -374,9 +372,9 @@ BOOL CVaroDrawManager::FillTwoPartGradient(RECT rect, COLORREF start1, COLORREF 
 {
     RECT first = rect, second = rect;
     if (horizontal)
-        first.bottom = second.top = rect.top + Height(rect) * splitPercent / 100;
+        first.bottom = second.top = rect.top + RectHeight(rect) * splitPercent / 100;
     else
-        first.right = second.left = rect.left + Width(rect) * splitPercent / 100;
+        first.right = second.left = rect.left + RectWidth(rect) * splitPercent / 100;
     const BOOL firstDone = FillGradient(first, start1, finish1, horizontal);
     return FillGradient(second, start2, finish2, horizontal) && firstDone;
 }
@@ -392,7 +390,7 @@ BOOL CVaroDrawManager::HighlightRect(RECT rect, int percent, COLORREF transparen
     if (blend != noColor && percent > 100)
         return FALSE;
 
-    WorkingImage image(m_dc, Width(rect), Height(rect));
+    WorkingImage image(m_dc, RectWidth(rect), RectHeight(rect));
     if (!image.Ok())
         return FALSE;
     image.CopyFrom(m_dc, rect.left, rect.top);
@@ -437,7 +435,7 @@ BOOL CVaroDrawManager::GrayOutRect(RECT rect, int percent, COLORREF transparent,
         FillRect(m_dc, &rect, uiGlobals.brushLight);
         return TRUE;
     }
-    WorkingImage image(m_dc, Width(rect), Height(rect));
+    WorkingImage image(m_dc, RectWidth(rect), RectHeight(rect));
     if (!image.Ok())
         return FALSE;
     image.CopyFrom(m_dc, rect.left, rect.top);
@@ -478,7 +476,7 @@ void CVaroDrawManager::ShadePixel(DWORD& pixel, int percent, COLORREF base)
 BOOL CVaroDrawManager::DrawShadow(RECT rect, int depth, int outerPercent, int innerPercent, HBITMAP* savedBottom,
                                   HBITMAP* savedSide, COLORREF base, BOOL rightSide)
 {
-    const int d = depth, w = Width(rect), h = Height(rect);
+    const int d = depth, w = RectWidth(rect), h = RectHeight(rect);
     if (d == 0 || IsEmpty(rect))
         return TRUE;
     const int xImage = rightSide ? rect.left : rect.left - d;
@@ -549,7 +547,7 @@ BOOL CVaroDrawManager::DrawRect(RECT rect, COLORREF fill, COLORREF line)
     rect = Normalized(rect);
     if (IsEmpty(rect))
         return TRUE;
-    const int w = Width(rect), h = Height(rect);
+    const int w = RectWidth(rect), h = RectHeight(rect);
     WorkingImage image(m_dc, w, h);
     if (!image.Ok())
         return FALSE;
@@ -612,7 +610,7 @@ BOOL CVaroDrawManager::DrawEllipseSmooth(RECT rect, COLORREF fill, COLORREF line
     rect = Normalized(rect);
     if (IsEmpty(rect))
         return TRUE;
-    const int w = Width(rect), h = Height(rect);
+    const int w = RectWidth(rect), h = RectHeight(rect);
     WorkingImage image(m_dc, w, h);
     if (!image.Ok())
         return FALSE;
@@ -687,7 +685,7 @@ BOOL CVaroDrawManager::DrawEllipseSmooth(RECT rect, COLORREF fill, COLORREF line
 BOOL CVaroDrawManager::FillRingGradient(RECT rect, COLORREF start, COLORREF finish, COLORREF border, int startAngle,
                                         int rings, COLORREF face)
 {
-    const int width = Width(rect), height = Height(rect);
+    const int width = RectWidth(rect), height = RectHeight(rect);
     if (width < 5 || height < 5)
         return TRUE;
     WorkingImage image(m_dc, width, height);
@@ -716,8 +714,8 @@ BOOL CVaroDrawManager::FillRingGradient(RECT rect, COLORREF start, COLORREF fini
 
     const double stepAngle = 0.017453292222222222;
     RECT ring = {0, 0, width, height};
-    for (int r = 0; r < rings && Width(ring) > 0 && Height(ring) > 0; ++r) {
-        const int rw = Width(ring), rh = Height(ring);
+    for (int r = 0; r < rings && RectWidth(ring) > 0 && RectHeight(ring) > 0; ++r) {
+        const int rw = RectWidth(ring), rh = RectHeight(ring);
         const int cx = ring.left + rw / 2, cy = ring.top + rh / 2;
         const int radius = std::min(rw, rh) / 2;
         const int stretch = std::abs(rw - rh) / 2;

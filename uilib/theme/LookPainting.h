@@ -14,8 +14,6 @@
 
 namespace look {
 
-constexpr COLORREF noColor = static_cast<COLORREF>(-1);
-
 // Indexes of the look's tasks-pane metrics.
 enum TasksPaneMetric
 {

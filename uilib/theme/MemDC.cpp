@@ -4,7 +4,8 @@
 
 namespace {
 
-const int BPBF_TOPDOWNDIB = 2;
+// Buffered paint into a top-down DIB (uxtheme is loaded at run time).
+const int topDownDibFormat = 2;
 
 } // namespace
 
@@ -16,7 +17,7 @@ CVaroMemDC::CVaroMemDC(HDC target, HWND window) : m_target(target)
 
     if (uiGlobals.beginBufferedPaint && uiGlobals.endBufferedPaint) {
         HDC paintDc = nullptr;
-        m_bufferedPaint = uiGlobals.beginBufferedPaint(target, &m_rect, BPBF_TOPDOWNDIB, nullptr, &paintDc);
+        m_bufferedPaint = uiGlobals.beginBufferedPaint(target, &m_rect, topDownDibFormat, nullptr, &paintDc);
         if (m_bufferedPaint && paintDc) {
             m_memory.Reset(paintDc);
             m_memoryActive = TRUE;

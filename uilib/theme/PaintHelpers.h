@@ -4,6 +4,9 @@
 
 #include "classlib/gdi/GdiHandle.h"
 
+// A colour left unset: the look or the caller picks one.
+constexpr COLORREF noColor = static_cast<COLORREF>(-1);
+
 inline int RectWidth(const RECT& rect) { return rect.right - rect.left; }
 inline int RectHeight(const RECT& rect) { return rect.bottom - rect.top; }
 inline bool RectIsEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }

@@ -17,6 +17,7 @@
 #include "theme/UiLibResources.h"
 #include "theme/VisualManager.h"
 #include "theme/WorkingImage.h"
+#include "theme/PaintHelpers.h"
 
 HMODULE CVaroToolBarImages::msimg32Module = nullptr;
 CVaroToolBarImages::AlphaBlendFn CVaroToolBarImages::alphaBlend = nullptr;
@@ -27,8 +28,6 @@ HDC CVaroToolBarImages::maskDc = nullptr;
 BOOL CVaroToolBarImages::rightToLeft = FALSE;
 
 namespace {
-
-const COLORREF noColor = static_cast<COLORREF>(-1);
 
 struct StandardColor
 {

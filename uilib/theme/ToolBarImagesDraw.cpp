@@ -6,10 +6,9 @@
 #include "theme/ToolBarImages.h"
 #include "theme/VisualManager.h"
 #include "theme/WorkingImage.h"
+#include "theme/PaintHelpers.h"
 
 namespace {
-
-const COLORREF noColor = static_cast<COLORREF>(-1);
 
 // Paints the selected brush where the mask is black, keeps the target where it is white.
 const DWORD ropBrushWhereMaskBlack = 0xB8074A;

@@ -10,7 +10,6 @@
 IMPLEMENT_DYNCREATE(CVaroVisualManager2003, CVaroVisualManagerXP)
 
 using look::Mix;
-using look::noColor;
 using look::Scale;
 
 

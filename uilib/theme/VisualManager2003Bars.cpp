@@ -19,7 +19,6 @@
 #include "theme/VisualManager2003.h"
 
 using look::IsOnRebar;
-using look::noColor;
 
 namespace {
 

@@ -25,7 +25,6 @@
 
 using look::CaptionTextOffsetX;
 using look::CaptionTextOffsetY;
-using look::noColor;
 using look::Scale;
 
 

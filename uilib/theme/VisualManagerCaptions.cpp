@@ -19,8 +19,6 @@
 
 namespace {
 
-const COLORREF noColor = static_cast<COLORREF>(-1);
-
 // White glyphs on a colour whose three channels are all above 192, else black.
 int GlyphStateOn(COLORREF color)
 {

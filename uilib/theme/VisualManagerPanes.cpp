@@ -20,8 +20,6 @@
 
 namespace {
 
-const COLORREF noColor = static_cast<COLORREF>(-1);
-
 enum TasksMetric
 {
     CaptionTextOffsetX = 4,

@@ -10,8 +10,6 @@
 
 namespace {
 
-const COLORREF noColor = static_cast<COLORREF>(-1);
-
 bool IsDayView(const CVaroPlannerView* view)
 {
     return view && view->IsKindOf(RUNTIME_CLASS(CVaroPlannerViewDay));

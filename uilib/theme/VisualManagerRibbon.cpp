@@ -16,8 +16,6 @@
 
 namespace {
 
-const COLORREF noColor = static_cast<COLORREF>(-1);
-
 bool AlphaAware()
 {
     return CVaroToolBarImages::alphaAwareMode != FALSE;

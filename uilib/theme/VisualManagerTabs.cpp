@@ -14,8 +14,6 @@
 
 namespace {
 
-const COLORREF noColor = static_cast<COLORREF>(-1);
-
 RECT Bounds(const std::vector<POINT>& points)
 {
     RECT bounds = {points[0].x, points[0].y, points[0].x, points[0].y};

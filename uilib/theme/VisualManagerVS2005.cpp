@@ -19,7 +19,6 @@
 IMPLEMENT_DYNCREATE(CVaroVisualManagerVS2005, CVaroVisualManager2003)
 
 using look::Mix;
-using look::noColor;
 using look::Scale;
 
 namespace {

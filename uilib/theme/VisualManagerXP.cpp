@@ -25,7 +25,6 @@
 IMPLEMENT_DYNCREATE(CVaroVisualManagerXP, CVaroVisualManager)
 
 using look::IsOnRebar;
-using look::noColor;
 using look::Scale;
 
 namespace {

@@ -25,7 +25,6 @@
 using look::CaptionTextOffsetX;
 using look::CaptionTextOffsetY;
 using look::IconSpacing;
-using look::noColor;
 
 namespace {
 

@@ -143,15 +143,19 @@ int CMenu::GetMenuString(UINT nIDItem, LPSTR lpString, int nMaxCount, UINT nFlag
     return ::GetMenuStringA(m_hMenu, nIDItem, lpString, nMaxCount, nFlags);
 }
 
+std::string MenuItemString(HMENU menu, UINT item, UINT flags)
+{
+    const int length = ::GetMenuStringA(menu, item, nullptr, 0, flags);
+    if (length <= 0)
+        return {};
+    std::string text(length + 1, '\0');
+    text.resize(::GetMenuStringA(menu, item, text.data(), length + 1, flags));
+    return text;
+}
+
 int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const
 {
-    int length = ::GetMenuStringA(m_hMenu, nIDItem, nullptr, 0, nFlags);
-    if (length <= 0) {
-        rString.Empty();
-        return 0;
-    }
-    ::GetMenuStringA(m_hMenu, nIDItem, rString.GetBuffer(length + 1), length + 1, nFlags);
-    rString.ReleaseBuffer();
+    rString = MenuItemString(m_hMenu, nIDItem, nFlags).c_str();
     return rString.GetLength();
 }
 

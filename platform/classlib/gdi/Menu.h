@@ -4,8 +4,14 @@
 #include "classlib/core/Object.h"
 #include "classlib/core/String.h"
 
+#include <string>
+
 class CBitmap;
 class CWnd;
+
+// The whole text of a menu item (GetMenuString's flags say whether the item
+// is a command or a position); empty for none.
+std::string MenuItemString(HMENU menu, UINT item, UINT flags);
 
 class CMenu : public CObject
 {
