@@ -156,6 +156,7 @@
 #define IDC_REGIONS_PREFIX              1132
 #define IDC_REGIONS_OPTIONS             1035
 #define IDS_CHOOSE_TARGET_FOLDER        3850
+#define IDS_SELECT_NEW_FOLDER           361
 #define IDS_AUTO_TRACK_SPLITTING        172
 #define IDS_TRACK_NAME                  173
 #define IDS_NOTE_C                      541     // to 552 for B

@@ -18,12 +18,31 @@ CString GetTempFolderSetting()
     return AfxGetApp()->GetProfileString("Directories", "Temporary", fallback);
 }
 
-CString GetAppDataFolder()
+void SetTempFolderSetting(const CString& strFolder)
+{
+    AfxGetApp()->WriteProfileString("Directories", "Temporary", strFolder);
+}
+
+namespace {
+
+CString SpecialFolder(int nFolder)
 {
     char folder[MAX_PATH] = {};
-    if (!::SHGetSpecialFolderPathA(nullptr, folder, CSIDL_APPDATA, TRUE))
+    if (!::SHGetSpecialFolderPathA(nullptr, folder, nFolder, TRUE))
         return CString();
     return CString(folder);
+}
+
+} // namespace
+
+CString GetAppDataFolder()
+{
+    return SpecialFolder(CSIDL_APPDATA);
+}
+
+CString GetMyMusicFolder()
+{
+    return SpecialFolder(CSIDL_MYMUSIC);
 }
 
 namespace {

@@ -5,9 +5,12 @@
 
 // The profile's "Directories"/"Temporary" folder, else the system's temporary folder.
 CString GetTempFolderSetting();
+void SetTempFolderSetting(const CString& strFolder);
 // The user's application data folder without a trailing backslash, created
 // when missing; empty when the system has none.
 CString GetAppDataFolder();
+// The user's music folder, the same way.
+CString GetMyMusicFolder();
 // folder\n.extension with n a random number, drawn again while a file of that
 // name exists; the file itself is not created. An empty folder means
 // GetTempFolderSetting, an empty extension "tmp".

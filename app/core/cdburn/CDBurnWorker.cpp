@@ -14,7 +14,6 @@ namespace {
 
 const int kSectorsPerStep = 10;
 const int kMaxIndexMarks = 98;
-const long kRenderedHeaderBytes = 48;
 const DWORD kBusyPollMs = 100;
 
 struct FileCloser
@@ -101,7 +100,7 @@ bool CCDBurnerDlg::BurnSession(int& nErrorCode)
     int32_t nSector = 0;
     for (const CTrackEntry& entry : m_rendered) {
         OwnedFile file(std::fopen(entry.m_strFilePath, "rb"));
-        if (!file || std::fseek(file.get(), kRenderedHeaderBytes, SEEK_SET) != 0)
+        if (!file || std::fseek(file.get(), long(kRenderedHeaderBytes), SEEK_SET) != 0)
             return false;
         files.push_back(std::move(file));
         const int32_t nPause = files.size() == 1 ? 0 : SectorsOf(entry.m_nPause);

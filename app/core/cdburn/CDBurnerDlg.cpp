@@ -22,8 +22,6 @@ const UINT kStagingMs = 100;
 const int kMaxCopies = 50;
 const long kCDRate = 44100;
 const short kCDChannels = 2;
-// The rendered file: a header, then 4 bytes a frame.
-const LONGLONG kRenderedHeaderBytes = 48;
 const LONGLONG kRenderedFrameBytes = 4;
 // Resampling may round a track's end by a few frames; a render that stops
 // early falls short by far more.

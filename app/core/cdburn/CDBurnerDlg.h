@@ -38,6 +38,9 @@ public:
     BOOL OnInitDialog() override;
 
 protected:
+    // A rendered track file: a header, then 4 bytes a frame.
+    static constexpr LONGLONG kRenderedHeaderBytes = 48;
+
     void OnOK() override; // Burn
     void OnCancel() override;
     void OnTimer(UINT_PTR nIDEvent);

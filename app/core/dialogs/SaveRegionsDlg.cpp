@@ -105,7 +105,7 @@ void CSaveRegionsDlg::OnBrowse()
 {
     CString strFolder;
     GetDlgItemText(IDC_REGIONS_FOLDER, strFolder);
-    CFolderDialog dlg(strFolder, this);
+    CFolderDialog dlg(strFolder);
     if (dlg.DoModal() == IDOK)
         SetDlgItemText(IDC_REGIONS_FOLDER, dlg.GetFolderPath());
 }

@@ -1,0 +1,39 @@
+#include "folders/ShellFolderHelpers.h"
+
+#include "classlib/windows/Wnd.h"
+
+void NotifyFolderEvent(CWnd& control, UINT nEvent)
+{
+    NMHDR header = {};
+    header.hwndFrom = control.GetSafeHwnd();
+    CWnd* pParent = control.GetParent();
+    if (pParent)
+        pParent->SendMessage(WM_NOTIFY, nEvent, reinterpret_cast<LPARAM>(&header));
+}
+
+HIMAGELIST GetSystemSmallImageList()
+{
+    SHFILEINFOA info = {};
+    return reinterpret_cast<HIMAGELIST>(
+        ::SHGetFileInfoA("C:\\", 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+}
+
+CString GetPathOfList(LPCITEMIDLIST pList)
+{
+    char szPath[MAX_PATH] = {};
+    if (!pList || !::SHGetPathFromIDListA(pList, szPath))
+        return CString();
+    return CString(szPath);
+}
+
+ShellItemLook GetShellItemLook(LPCITEMIDLIST pAbsolute)
+{
+    SHFILEINFOA info = {};
+    ShellItemLook look;
+    if (::SHGetFileInfoA(reinterpret_cast<LPCSTR>(pAbsolute), 0, &info, sizeof info,
+                         SHGFI_PIDL | SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_DISPLAYNAME | SHGFI_LINKOVERLAY)) {
+        look.strName = info.szDisplayName;
+        look.nIcon = info.iIcon;
+    }
+    return look;
+}
