@@ -43,8 +43,3 @@ class CVaroPlannerViewMonth : public CVaroPlannerView
     DECLARE_DYNAMIC(CVaroPlannerViewMonth)
 };
 
-class CVaroAppointment : public CObject
-{
-    DECLARE_DYNAMIC(CVaroAppointment)
-};
-
