@@ -363,6 +363,7 @@ void CVaroAppointment::ResetForLoad()
     m_toolTipNeeded = FALSE;
     m_images.RemoveAll();
     RemoveRecurrence();
+    m_printer = nullptr;
 }
 
 void CVaroAppointment::Serialize(CArchive& ar)

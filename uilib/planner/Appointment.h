@@ -13,6 +13,7 @@
 class CDC;
 class CWnd;
 class CVaroAppointmentPropertyList;
+class CVaroPlannerPrint;
 class CVaroPlannerView;
 class CVaroRecurrence;
 
@@ -48,6 +49,12 @@ public:
     // Applies the properties present; any change makes a clone an exception.
     virtual void SetProperties(const CVaroAppointmentPropertyList& list);
     virtual Hit HitTest(const POINT& point) const;
+    // Draws the piece of the date (a null date: every visible piece, or the
+    // whole appointment) through the view.
+    virtual void OnDraw(CDC* dc, CVaroPlannerView* view, const COleDateTime& date);
+    virtual void OnDrawAll(CDC* dc, CVaroPlannerView* view);
+    // Prints through the print renderer set with SetPrinter.
+    virtual void OnPrint(CDC* dc);
     virtual BOOL StartEdit(CWnd* parent);
     virtual CWnd* CreateEditCtrl(CWnd* parent);
     virtual void DestroyEditCtrl();
@@ -122,6 +129,8 @@ public:
     const CVaroAppointmentDSMap& GetDSPrint() const { return m_dsPrint; }
 
     CWnd* GetEditCtrl() const { return m_editCtrl; }
+    // Set by printing for the duration of one print call.
+    void SetPrinter(CVaroPlannerPrint* printer) { m_printer = printer; }
 
     // -1 orders the first before the second.
     static int CompareAppointments(const CVaroAppointment* first, const CVaroAppointment* second);
@@ -163,6 +172,7 @@ private:
     COleDateTime m_recurrenceDate;
     BOOL m_exception = FALSE;
     CVaroRecurrence* m_recurrence = nullptr;
+    CVaroPlannerPrint* m_printer = nullptr;
     CString m_startText;
     CString m_finishText;
 };

@@ -1,7 +1,10 @@
 // Where the last layout put an appointment: the per-day pieces on the
 // screen and on paper, the one-piece fields, and hit testing on them.
 #include "planner/Appointment.h"
+
+#include "classlib/gdi/DC.h"
 #include "planner/PlannerDates.h"
+#include "planner/PlannerViews.h"
 
 namespace {
 
@@ -224,4 +227,63 @@ CVaroAppointment::Hit CVaroAppointment::HitTest(const POINT& point) const
     if (!piece)
         return hitNowhere;
     return EdgeHit(point, piece->GetRect(), piece->GetEditRect(), piece->GetToolTipRect(), piece->GetBorder(), true);
+}
+
+void CVaroAppointment::OnDraw(CDC* dc, CVaroPlannerView* view, const COleDateTime& date)
+{
+    if (!dc || !dc->GetSafeHdc() || !view)
+        return;
+    if (m_dsDraw.IsEmpty() || planner::IsZeroDate(date)) {
+        OnDrawAll(dc, view);
+        return;
+    }
+    CVaroAppointmentDrawStructEx* piece = m_dsDraw.FindEx(date);
+    if (piece && piece->IsVisible())
+        view->DrawAppointment(dc, this, piece);
+}
+
+void CVaroAppointment::OnDrawAll(CDC* dc, CVaroPlannerView* view)
+{
+    if (!dc || !dc->GetSafeHdc() || !view)
+        return;
+    if (m_dsDraw.IsEmpty()) {
+        if (m_drawRect.IsRectEmpty() || !m_drawn)
+            return;
+        CVaroAppointmentDrawStructEx whole;
+        whole.SetRect(m_drawRect);
+        whole.SetBorder(CVaroAppointmentDrawStruct::borderStart | CVaroAppointmentDrawStruct::borderFinish);
+        whole.SetVisible(TRUE);
+        whole.SetToolTipNeeded(m_toolTipNeeded);
+        view->DrawAppointment(dc, this, &whole);
+        m_editRect = whole.GetEditRect();
+        m_toolTipNeeded = whole.IsToolTipNeeded();
+        m_toolTipRect = whole.GetToolTipRect();
+        return;
+    }
+    for (INT_PTR i = 0; i < m_dsDraw.GetCount(); ++i) {
+        auto* piece = static_cast<CVaroAppointmentDrawStructEx*>(m_dsDraw.GetAt(i).drawStruct.get());
+        if (piece->IsVisible())
+            view->DrawAppointment(dc, this, piece);
+    }
+}
+
+void CVaroAppointment::OnPrint(CDC* dc)
+{
+    if (!dc || !dc->GetSafeHdc() || !m_printer)
+        return;
+    if (m_dsPrint.IsEmpty()) {
+        if (m_printRect.IsRectEmpty() || !m_printed)
+            return;
+        CVaroAppointmentDrawStruct whole;
+        whole.SetRect(m_printRect);
+        whole.SetBorder(CVaroAppointmentDrawStruct::borderStart | CVaroAppointmentDrawStruct::borderFinish);
+        whole.SetVisible(TRUE);
+        m_printer->DrawAppointment(dc, this, &whole);
+        return;
+    }
+    for (INT_PTR i = 0; i < m_dsPrint.GetCount(); ++i) {
+        CVaroAppointmentDrawStruct* piece = m_dsPrint.GetAt(i).drawStruct.get();
+        if (piece->IsVisible())
+            m_printer->DrawAppointment(dc, this, piece);
+    }
 }

@@ -1,5 +1,7 @@
 #include "PlannerTestSupport.h"
 #include "planner/AppointmentDSMap.h"
+#include "classlib/gdi/DC.h"
+#include "planner/PlannerViews.h"
 
 #include <gtest/gtest.h>
 
@@ -117,4 +119,78 @@ TEST(DrawSegments, OnePieceFieldsServeOtherDatesAndSingleDays)
     multiDay.ResetPrint();
     EXPECT_TRUE(multiDay.GetDSPrint().IsEmpty());
     EXPECT_FALSE(multiDay.IsVisiblePrint());
+}
+
+namespace {
+
+// Records what an appointment asks the view and the printer to draw, and
+// places the edit and tool tip as a view would.
+struct RecordingView : CVaroPlannerView {
+    std::vector<CRect> drawn;
+    std::vector<DWORD> borders;
+    void DrawAppointment(CDC*, CVaroAppointment*, CVaroAppointmentDrawStructEx* piece) override
+    {
+        drawn.push_back(piece->GetRect());
+        borders.push_back(piece->GetBorder());
+        piece->SetEditRect(CRect(piece->GetRect().left + 6, piece->GetRect().top, piece->GetRect().right,
+                                 piece->GetRect().bottom));
+        piece->SetToolTipRect(piece->GetEditRect());
+        piece->SetToolTipNeeded(TRUE);
+    }
+};
+
+struct RecordingPrinter : CVaroPlannerPrint {
+    std::vector<CRect> printed;
+    void DrawAppointment(CDC*, CVaroAppointment*, CVaroAppointmentDrawStruct* piece) override
+    {
+        printed.push_back(piece->GetRect());
+    }
+};
+
+struct MemoryDC {
+    CDC dc;
+    MemoryDC() { dc.Attach(CreateCompatibleDC(nullptr)); }
+    ~MemoryDC() { DeleteDC(dc.Detach()); }
+};
+
+} // namespace
+
+TEST(DrawSegments, DrawingGoesThroughTheViewPieceByPiece)
+{
+    MemoryDC memory;
+    RecordingView view;
+    CVaroAppointment whole;
+    whole.SetInterval(Date(2024, 5, 3, 9), Date(2024, 5, 3, 10));
+    whole.SetDrawRect(CRect(10, 10, 90, 40));
+    whole.OnDraw(&memory.dc, &view, Date(2024, 5, 3));
+    ASSERT_EQ(view.drawn, std::vector<CRect>{CRect(10, 10, 90, 40)});
+    EXPECT_EQ(view.borders[0], startBit | finishBit);
+    EXPECT_EQ(whole.GetEditRect(), CRect(16, 10, 90, 40));
+    EXPECT_TRUE(whole.IsToolTipNeeded());
+    whole.OnDraw(nullptr, &view, Date(2024, 5, 3));
+    EXPECT_EQ(view.drawn.size(), 1u);
+
+    RecordingView pieces;
+    CVaroAppointment multiDay;
+    multiDay.SetInterval(Date(2024, 5, 3, 9), Date(2024, 5, 6, 10));
+    LayOut(multiDay, Date(2024, 5, 3), 2);
+    multiDay.SetDrawRect(DayCell(0, 1), Date(2024, 5, 6));
+    for (int day : {3, 6})
+        multiDay.SetVisibleDraw(TRUE, Date(2024, 5, day));
+    multiDay.OnDraw(&memory.dc, &pieces, Date(2024, 5, 6));
+    multiDay.OnDraw(&memory.dc, &pieces, Date(2024, 5, 5));
+    ASSERT_EQ(pieces.drawn, std::vector<CRect>{DayCell(0, 1)});
+    multiDay.OnDrawAll(&memory.dc, &pieces);
+    EXPECT_EQ(pieces.drawn, (std::vector<CRect>{DayCell(0, 1), CRect(0, 0, 200, 20), DayCell(0, 1)}));
+    EXPECT_EQ(multiDay.GetEditRect(Date(2024, 5, 6)), CRect(6, 20, 100, 40));
+
+    RecordingPrinter printer;
+    multiDay.OnPrint(&memory.dc);
+    multiDay.SetPrinter(&printer);
+    multiDay.ResetPrint();
+    multiDay.SetPrintRect(CRect(0, 0, 50, 50));
+    multiDay.OnPrint(&memory.dc);
+    multiDay.SetVisiblePrint(TRUE);
+    multiDay.OnPrint(&memory.dc);
+    EXPECT_EQ(printer.printed, std::vector<CRect>{CRect(0, 0, 50, 50)});
 }
