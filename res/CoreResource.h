@@ -17,6 +17,8 @@
 #define IDS_LOSSY_SAVE                  243
 #define IDS_CLOSE_WIZARD                289
 #define IDS_FORMAT_NOT_SUPPORTED        501
+#define IDS_TASK_RESULT_LOST            3841
+#define IDS_INTERPOLATE_FAILED          3842
 
 // Names of the editing tasks (also the names of their undo steps).
 #define IDS_REVERSING                   369

@@ -19,6 +19,7 @@
 #define IDD_SELECTION                   223
 #define IDC_SELECTION_BEGIN             1113
 #define IDC_SELECTION_END               1082
+#define IDS_SELECTION_OUT_OF_RANGE      4121
 
 // The vertical zoom box of the main window's zoom toolbar.
 #define IDC_VERTICAL_ZOOM               1098

@@ -18,7 +18,6 @@
 #include "document/AudioDoc.h"
 #include "tasks/MergeTask.h"
 #include "tasks/MuteTask.h"
-#include "classlib/com/ComBSTR.h"
 #include "classlib/windows/CmdUI.h"
 
 namespace {
@@ -32,20 +31,9 @@ CString LoadText(UINT nID)
 
 } // namespace
 
-// A failed edit is taken back whole, so no half-made change stays in the
-// recording or in its history.
 bool CWaveView::EditInOneStep(UINT nIDStepName, const std::function<HRESULT(IAudioObject*)>& edit)
 {
-    IAudioObject* pAudio = GetDocument()->m_pAudio;
-    if (!pAudio || FAILED(pAudio->BeginEdit(1, CComBSTR(LoadText(nIDStepName)))))
-        return false;
-    const bool bDone = SUCCEEDED(edit(pAudio));
-    if (bDone)
-        pAudio->EndEdit();
-    else
-        pAudio->CancelEdit();
-    GetDocument()->UpdateAllViews(nullptr, HINT_HISTORY_MOVED);
-    return bDone;
+    return GetDocument()->EditInOneStep(LoadText(nIDStepName), edit);
 }
 
 void CWaveView::CopySelectionToClipboard()

@@ -228,4 +228,55 @@ TEST_F(EditingTest, EditsAreOfferedAsTheSelectionAllows)
     }
 }
 
+// A task that runs until the test lets it end, with no result.
+class CHeldTask : public IAudioTask
+{
+public:
+    bool Start() override { return true; }
+    void Abort() override {}
+    bool IsRunning() override { return m_bRunning; }
+    float GetProgress() override { return 0.0f; }
+    CString GetName() override { return "Held"; }
+    void Finish() override {}
+
+    bool m_bRunning = true;
+};
+
+// The worker of a running task reads the recording, and its result goes back
+// over the range it started on: no command may change the audio meanwhile,
+// from the menu, a key or a direct call.
+TEST_F(EditingTest, NothingChangesTheAudioWhileATaskRuns)
+{
+    m_window.Command(ID_EDIT_COPY);
+    m_window.Command(ID_EDIT_DELETE);
+    m_window.Command(ID_EDIT_UNDO);
+    auto* pTask = new CHeldTask;
+    ASSERT_TRUE(m_window.Doc()->StartTask(pTask));
+    const UINT commands[] = {ID_EDIT_CUT,          ID_EDIT_PASTE,      ID_EDIT_OVERWRITE_PASTE, ID_EDIT_MIX_PASTE,
+                             ID_EDIT_INSERT_SILENCE, ID_EDIT_DELETE,   ID_EDIT_CROP,            ID_VOLUME_MUTE,
+                             ID_EDIT_UNDO,         ID_EDIT_REDO,       ID_FILE_INSERT_AUDIO,    ID_ADD_LABEL,
+                             ID_ADD_LABEL_TITLED,  ID_ADD_REGION,      ID_ADD_REGION_TITLED,    ID_ADD_SAMPLER_LOOP};
+    for (UINT nID : commands)
+        EXPECT_FALSE(m_window.State(nID).enabled) << nID;
+    EXPECT_EQ(m_window.State(ID_EDIT_REDO).text, "Redo Delete\tCtrl+Y") << "the step is still named";
+    EXPECT_TRUE(m_window.State(ID_EDIT_COPY).enabled) << "copying changes nothing";
+
+    // The commands without a dialog, as a key would send them.
+    for (UINT nID : {ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_OVERWRITE_PASTE, ID_EDIT_DELETE, ID_EDIT_CROP,
+                     ID_VOLUME_MUTE, ID_EDIT_REDO, ID_ADD_LABEL, ID_ADD_REGION})
+        m_window.Command(nID);
+    EXPECT_EQ(Samples(), RampSamples(0, 1000, 2));
+    EXPECT_TRUE(UndoNames(m_window.Doc()).empty());
+    CComQIPtr<ILabelList> labels(m_window.Doc()->m_pAudio);
+    long nLabels = -1;
+    ASSERT_TRUE(labels && SUCCEEDED(labels->GetCount(&nLabels)));
+    EXPECT_EQ(nLabels, 0);
+
+    pTask->m_bRunning = false;
+    ASSERT_TRUE(PumpUntil([&] { return !m_window.Doc()->m_pRunningTask; }, 5000));
+    EXPECT_TRUE(m_window.State(ID_EDIT_DELETE).enabled);
+    m_window.Command(ID_EDIT_DELETE);
+    EXPECT_EQ(LengthOf(m_window.Doc()->m_pAudio), 700);
+}
+
 } // namespace
