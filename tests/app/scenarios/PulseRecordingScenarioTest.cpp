@@ -19,6 +19,7 @@ namespace {
 using scenario::PressKeys;
 
 const int kRecordSource = 1063;
+const int kRecordState = 1187;
 
 size_t FirstLoud(const restoration::Audio& audio, float level)
 {
@@ -71,7 +72,9 @@ TEST(PulseRecordingScenario, RecordsWhatPlaysIntoTheSink)
     EXPECT_GE(lines, 0);
 
     ASSERT_TRUE(scenario::ArmTimerRecord(program, hPage, 6));
-    ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Recording", 10000));
+    ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Recording", 10000))
+        << "the console shows " << scenario::ControlText(hPage, kRecordState) << "; windows shown: "
+        << program.ShownWindows();
     Sleep(1000);
     EXPECT_EQ(unix_tools::run("paplay " + scratch.unixPath("source.wav")), 0);
     ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Paused", 20000));

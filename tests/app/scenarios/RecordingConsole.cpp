@@ -20,6 +20,18 @@ void TypeInto(HWND hEdit, const std::string& text)
     TypeText(text);
 }
 
+bool Checked(HWND hDialog, int controlId)
+{
+    return SendDlgItemMessageA(hDialog, controlId, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// The Timer Record dialog set to start now and stop after that length.
+bool TimerShows(HWND hTimer, const std::string& minutes, const std::string& seconds)
+{
+    return Checked(hTimer, kTimerStartNow) && Checked(hTimer, kTimerStopAfterLength) &&
+           ControlText(hTimer, kTimerMinutes) == minutes && ControlText(hTimer, kTimerSeconds) == seconds;
+}
+
 const char kRecordingKey[] = "Software\\V-EKO\\Tarnwick 5\\Recording";
 
 } // namespace
@@ -67,10 +79,17 @@ bool ArmTimerRecord(const RunningProgram& program, HWND hPage, int seconds)
     HWND hTimer = program.WaitForWindow("Timer Record", 10000);
     if (!hTimer)
         return false;
-    ClickWindow(GetDlgItem(hTimer, kTimerStartNow));
-    ClickWindow(GetDlgItem(hTimer, kTimerStopAfterLength));
-    TypeInto(GetDlgItem(hTimer, kTimerMinutes), std::to_string(seconds / 60));
-    TypeInto(GetDlgItem(hTimer, kTimerSeconds), std::to_string(seconds % 60));
+    // On a busy machine the dialog can miss a click or a key that arrives
+    // while it is still settling, so the user looks before pressing OK.
+    const std::string minutes = std::to_string(seconds / 60), secs = std::to_string(seconds % 60);
+    for (int attempt = 0; attempt < 3 && !TimerShows(hTimer, minutes, secs); ++attempt) {
+        ClickWindow(GetDlgItem(hTimer, kTimerStartNow));
+        ClickWindow(GetDlgItem(hTimer, kTimerStopAfterLength));
+        TypeInto(GetDlgItem(hTimer, kTimerMinutes), minutes);
+        TypeInto(GetDlgItem(hTimer, kTimerSeconds), secs);
+    }
+    if (!TimerShows(hTimer, minutes, secs))
+        return false;
     ClickWindow(GetDlgItem(hTimer, IDOK));
     return program.WaitUntilGone("Timer Record", 10000);
 }
