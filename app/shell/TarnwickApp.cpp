@@ -89,6 +89,7 @@ BOOL CTarnwickApp::InitInstance()
     CreatePlaybackDevice();
     SetFileDialogService(&m_fileDialogs);
     SetNewRecordingService(this);
+    SetHelpService(this);
 
     auto* pMainFrame = new CMainFrame;
     m_pMainWnd = pMainFrame;
@@ -155,6 +156,7 @@ int CTarnwickApp::ExitInstance()
 {
     SetFileDialogService(nullptr);
     SetNewRecordingService(nullptr);
+    SetHelpService(nullptr);
     m_playbackDevice.Release();
     m_singleInstance.Close();
     SetClipboard(nullptr, 0);
