@@ -283,6 +283,6 @@ std::string Server::ReadReply(const std::string& category, uint32_t nDiscId) con
     return "401 " + category + " " + Hex(nDiscId) + " No such CD entry in database.\r\n";
 }
 
-SilentServer::SilentServer() : m_listening(Listen(m_nPort)) {}
+SilentServer::SilentServer() { m_listening = Listen(m_nPort); }
 
 } // namespace cddb_server
