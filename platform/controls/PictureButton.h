@@ -37,7 +37,11 @@ protected:
     void OnCreated() override;
 
 private:
-    void DrawPicture(HDC dc, const RECT& area) const;
+    static constexpr int kPictureGap = 4;   // between the picture and the caption
+
+    HBITMAP PictureBitmap(SIZE& size) const;
+    // The bitmap at x, centred vertically in the area.
+    void DrawPicture(HDC dc, HBITMAP bitmap, SIZE size, int x, const RECT& area) const;
 
     std::string m_caption;
     LONG m_align = 0;

@@ -1,6 +1,7 @@
 // The sliders, buttons and caption band hosted in a window: their properties
 // by slot and dispatch id, their events, their saved state.
 #include "ControlHost.h"
+#include "classlib/com/ComBSTR.h"
 
 #include <olectl.h>
 
@@ -168,6 +169,28 @@ TEST_F(SimpleControls, PictureButtonDrawsItsPremultipliedPicture)
               S_OK);
     EXPECT_EQ(surface.Pixel(20, 20), RGB(255, 0, 0)) << "the picture sits in the middle";
     EXPECT_EQ(surface.Pixel(8, 20), RGB(0, 0, 255)) << "the back colour around it";
+
+    // With a caption, the picture stands left of the text instead of under it.
+    ASSERT_EQ(button->put_Caption(CComBSTR("Add files")), S_OK);
+    testing_support::DibSurface wide(120, 40);
+    const RECTL wideBounds = {0, 0, 120, 40};
+    ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, wide.Dc(), &wideBounds, nullptr, nullptr, 0),
+              S_OK);
+    int pictureRight = -1;
+    int textLeft = -1;
+    for (int x = 0; x < 120; ++x) {
+        for (int y = 4; y < 36; ++y) {
+            const COLORREF pixel = wide.Pixel(x, y);
+            if (pixel == RGB(255, 0, 0))
+                pictureRight = x;
+            else if (textLeft < 0 && x > 4 && x < 115 && pixel != RGB(0, 0, 255) && GetRValue(pixel) < 128 &&
+                     GetBValue(pixel) < 128)
+                textLeft = x;
+        }
+    }
+    ASSERT_GE(pictureRight, 0);
+    ASSERT_GE(textLeft, 0);
+    EXPECT_LT(pictureRight, textLeft);
 }
 
 TEST_F(SimpleControls, OnOffButtonsTurnOverOnClickAndTell)
