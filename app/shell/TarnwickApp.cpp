@@ -88,6 +88,7 @@ BOOL CTarnwickApp::InitInstance()
     CreatePlaybackDevice();
     SetFileDialogService(&m_fileDialogs);
     SetNewRecordingService(this);
+    SetHelpService(this);
 
     auto* pMainFrame = new CMainFrame;
     m_pMainWnd = pMainFrame;
@@ -154,6 +155,7 @@ int CTarnwickApp::ExitInstance()
 {
     SetFileDialogService(nullptr);
     SetNewRecordingService(nullptr);
+    SetHelpService(nullptr);
     m_playbackDevice.Release();
     m_singleInstance.Close();
     SetClipboard(nullptr, 0);

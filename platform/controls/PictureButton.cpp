@@ -95,39 +95,39 @@ void CPictureButton::OnCreated()
     EnableWindow(Window(), m_enabled);
 }
 
-// The picture's bitmap and its size, or null without a bitmap picture.
-HBITMAP CPictureButton::PictureBitmap(SIZE& size) const
+SIZE CPictureButton::PictureSize() const
 {
     OLE_HANDLE handle = 0;
     SHORT type = PICTYPE_NONE;
+    BITMAP info = {};
     if (!m_picture || FAILED(m_picture->get_Type(&type)) || type != PICTYPE_BITMAP ||
-        FAILED(m_picture->get_Handle(&handle)))
-        return nullptr;
+        FAILED(m_picture->get_Handle(&handle)) ||
+        !GetObjectA(reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle)), sizeof info, &info))
+        return {0, 0};
+    return {info.bmWidth, info.bmHeight};
+}
+
+void CPictureButton::DrawPicture(HDC dc, int x, const RECT& area) const
+{
+    OLE_HANDLE handle = 0;
+    if (FAILED(m_picture->get_Handle(&handle)))
+        return;
     HBITMAP bitmap = reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle));
     BITMAP info = {};
     if (!GetObjectA(bitmap, sizeof info, &info))
-        return nullptr;
-    size = {info.bmWidth, info.bmHeight};
-    return bitmap;
-}
-
-void CPictureButton::DrawPicture(HDC dc, HBITMAP bitmap, SIZE size, int x, const RECT& area) const
-{
+        return;
     const MemoryDcHandle source(CreateCompatibleDC(dc));
     if (!source.Get())
         return;
     const SelectedObject picture(source, bitmap);
-    const int y = area.top + (area.bottom - area.top - size.cy) / 2;
+    const int y = area.top + (area.bottom - area.top - info.bmHeight) / 2;
     // The pictures carry premultiplied alpha.
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, static_cast<BYTE>(m_enabled ? 255 : 128), AC_SRC_ALPHA};
-    BITMAP info = {};
-    GetObjectA(bitmap, sizeof info, &info);
-    if (info.bmBitsPixel != 32 || !AlphaBlend(dc, x, y, size.cx, size.cy, source, 0, 0, size.cx, size.cy, blend))
-        BitBlt(dc, x, y, size.cx, size.cy, source, 0, 0, SRCCOPY);
+    if (info.bmBitsPixel != 32 ||
+        !AlphaBlend(dc, x, y, info.bmWidth, info.bmHeight, source, 0, 0, info.bmWidth, info.bmHeight, blend))
+        BitBlt(dc, x, y, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
 }
 
-// A picture alone sits in the middle; with a caption, the picture and the
-// caption sit side by side as one group, placed as the alignment says.
 void CPictureButton::OnDraw(HDC dc, const RECT& bounds)
 {
     const bool hot = m_press.Hot() && m_enabled;
@@ -138,26 +138,31 @@ void CPictureButton::OnDraw(HDC dc, const RECT& bounds)
     InflateRect(&inner, -3, -3);
     if (m_press.Pressed())
         OffsetRect(&inner, 1, 1);
-    SIZE pictureSize = {};
-    const HBITMAP bitmap = PictureBitmap(pictureSize);
-    const int width = inner.right - inner.left;
-    if (m_caption.empty()) {
-        if (bitmap)
-            DrawPicture(dc, bitmap, pictureSize, inner.left + (width - pictureSize.cx) / 2, inner);
-        return;
-    }
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(m_enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+
+    // The picture and the caption stand side by side, the picture first, and
+    // the pair is placed as the alignment asks; neither covers the other.
     const SelectedObject font(dc, GetStockObject(DEFAULT_GUI_FONT));
-    SIZE text = {};
-    GetTextExtentPoint32A(dc, m_caption.c_str(), int(m_caption.size()), &text);
-    const int gap = bitmap ? pictureSize.cx + kPictureGap : 0;
-    const int group = std::min<int>(width, gap + text.cx);
-    const int x = m_align == 1 ? inner.left : m_align == 2 ? inner.right - group : inner.left + (width - group) / 2;
-    if (bitmap)
-        DrawPicture(dc, bitmap, pictureSize, x, inner);
-    RECT textArea = {x + gap, inner.top, inner.right, inner.bottom};
-    DrawTextA(dc, m_caption.c_str(), -1, &textArea, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    const SIZE picture = PictureSize();
+    SIZE text = {0, 0};
+    if (!m_caption.empty())
+        GetTextExtentPoint32A(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &text);
+    const int gap = picture.cx && text.cx ? 6 : 0;
+    const int width = inner.right - inner.left;
+    const int pair = std::min<int>(picture.cx + gap + text.cx, width);
+    const int left = m_align == 1 ? inner.left + 2 : m_align == 2 ? inner.right - 2 - pair : inner.left + (width - pair) / 2;
+    if (picture.cx)
+        DrawPicture(dc, std::max<int>(left, inner.left), inner);
+    if (!m_caption.empty()) {
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(m_enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+        RECT caption = inner;
+        UINT align = m_align == 1 ? DT_LEFT : m_align == 2 ? DT_RIGHT : DT_CENTER;
+        if (picture.cx) {
+            caption.left = std::max<int>(left + picture.cx + gap, inner.left);
+            align = DT_LEFT;
+        }
+        DrawTextA(dc, m_caption.c_str(), -1, &caption, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    }
 }
 
 LRESULT CPictureButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)
