@@ -8,11 +8,14 @@
 #include "BatchWizDoc.h"
 #include "BatchWizardResource.h"
 #include "CoreResource.h"
+#include "FileExtension.h"
 #include "FilterLookup.h"
+#include "chain/ChainListEdit.h"
 #include "classlib/app/WinApp.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/dialogs/DataExchange.h"
 #include "classlib/windows/WindowMessageMap.h"
+#include "dialogs/TrackList.h"
 #include "dialogs/FolderDialog.h"
 #include "wizard/WizardMgr.h"
 
@@ -104,12 +107,21 @@ BEGIN_MESSAGE_MAP(CBatchTargetPage, CWizardPage)
     ON_CBN_SELCHANGE(IDC_BATCH_DITHERING, OnSelChangeDithering)
     ON_CBN_SELCHANGE(IDC_BATCH_FILE_TYPE, OnSelChangeFileType)
     ON_EN_CHANGE(IDC_BATCH_TARGET_FOLDER, OnChangeTargetFolder)
+    ON_NOTIFY(NM_CLICK, IDC_BATCH_EFFECTS, OnEffectClick)
+    ON_NOTIFY(NM_DBLCLK, IDC_BATCH_EFFECTS, OnEffectDblClk)
+    ON_NOTIFY(TVN_KEYDOWN, IDC_BATCH_EFFECTS, OnEffectKeyDown)
+    ON_MESSAGE(WM_SYNC_CHECKS, OnSyncChecks)
+    ON_MESSAGE(WM_USER, OnReorder)
 END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CBatchTargetPage, CWizardPage)
     ON_EVENT(CBatchTargetPage, IDC_BATCH_KEEP_FORMAT, 1, OnToggleKeepFormat, VTS_NONE)
     ON_EVENT(CBatchTargetPage, IDC_BATCH_BROWSE, 1, OnBrowse, VTS_NONE)
     ON_EVENT(CBatchTargetPage, IDC_BATCH_OPTIONS, 1, OnOptions, VTS_NONE)
+    ON_EVENT(CBatchTargetPage, IDC_BATCH_ADD_EFFECT, 1, OnAddEffect, VTS_NONE)
+    ON_EVENT(CBatchTargetPage, IDC_BATCH_REMOVE_EFFECT, 1, OnRemoveEffect, VTS_NONE)
+    ON_EVENT(CBatchTargetPage, IDC_BATCH_EDIT_EFFECT, 1, OnEditEffect, VTS_NONE)
+    ON_EVENT(CBatchTargetPage, IDC_BATCH_LOAD_CHAIN, 1, OnLoadChain, VTS_NONE)
 END_EVENTSINK_MAP()
 
 CBatchTargetPage::CBatchTargetPage(CBatchWizDoc* pDocument, CWizardMgr* pController)
@@ -126,6 +138,7 @@ void CBatchTargetPage::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_BATCH_RESOLUTION, m_resolutionCombo);
     DDX_Control(pDX, IDC_BATCH_DITHERING, m_ditheringCombo);
     DDX_Control(pDX, IDC_BATCH_CHANNELS, m_channelsCombo);
+    DDX_Control(pDX, IDC_BATCH_EFFECTS, m_effectTree);
     // A rate that a run uses must be one the converter and the effects take.
     if (pDX->m_bSaveAndValidate && UsesRate()) {
         int nRate = 0;
@@ -145,6 +158,8 @@ BOOL CBatchTargetPage::OnInitDialog()
         SetControlPicture(button.nID, button.nIDBitmap);
     }
     SetControlCaption(IDC_BATCH_KEEP_FORMAT, "Use the original sample format of the source file");
+    for (int nID : {IDC_BATCH_EFFECTS_HEADING, IDC_BATCH_FORMAT_HEADING, IDC_BATCH_FOLDER_HEADING})
+        m_headingFont.ApplyTo(this, nID);
 
     Fill(m_ditheringCombo, kDitherings, 0);
     Fill(m_resolutionCombo, kResolutions, 1);
@@ -248,14 +263,7 @@ CString CBatchTargetPage::GetSelectedExtension() const
 {
     CString text;
     m_fileTypeCombo.GetWindowText(text);
-    const int nStart = text.Find("*.");
-    if (nStart < 0)
-        return CString();
-    CString extension = text.Mid(nStart + 2);
-    int nEnd = extension.Find(';');
-    if (nEnd < 0)
-        nEnd = extension.Find(')');
-    return nEnd < 0 ? extension : extension.Left(nEnd);
+    return ExtensionOfFileType(text);
 }
 
 void CBatchTargetPage::OnSelChangeFileType()
@@ -293,4 +301,73 @@ void CBatchTargetPage::OnOptions()
         return;
     }
     pFilter->ShowOptions(extension, m_hWnd);
+}
+
+void CBatchTargetPage::RefreshEffectTree()
+{
+    ShowChain(m_pBatchDocument->m_chain, m_effectTree);
+}
+
+void CBatchTargetPage::OnAddEffect()
+{
+    if (std::unique_ptr<CTransformInfo> pInfo = ChooseNewEffect()) {
+        InsertBeforeSelection(m_pBatchDocument->m_chain, m_effectTree, pInfo.release());
+        RefreshEffectTree();
+    }
+}
+
+void CBatchTargetPage::OnRemoveEffect()
+{
+    if (RemoveSelectedEntry(m_pBatchDocument->m_chain, m_effectTree))
+        RefreshEffectTree();
+}
+
+void CBatchTargetPage::OnEditEffect()
+{
+    if (CTransformInfo* pInfo = SelectedChainEntry(m_pBatchDocument->m_chain, m_effectTree))
+        pInfo->ShowEditor(true);
+}
+
+void CBatchTargetPage::OnLoadChain()
+{
+    const CString path = PromptForChainFile(this);
+    if (path.IsEmpty())
+        return;
+    LoadChainReporting(m_pBatchDocument->m_chain, path);
+    RefreshEffectTree();
+}
+
+void CBatchTargetPage::OnEffectClick(NMHDR*, LRESULT* pResult)
+{
+    SelectItemUnderCursor(m_effectTree);
+    PostMessage(WM_SYNC_CHECKS);
+    *pResult = 0;
+}
+
+void CBatchTargetPage::OnEffectDblClk(NMHDR*, LRESULT* pResult)
+{
+    OnEditEffect();
+    *pResult = 0;
+}
+
+void CBatchTargetPage::OnEffectKeyDown(NMHDR* pNotify, LRESULT* pResult)
+{
+    if (reinterpret_cast<NMTVKEYDOWN*>(pNotify)->wVKey == VK_SPACE)
+        PostMessage(WM_SYNC_CHECKS);
+    *pResult = 0;
+}
+
+LRESULT CBatchTargetPage::OnSyncChecks(WPARAM, LPARAM)
+{
+    ReadChainChecks(m_pBatchDocument->m_chain, m_effectTree);
+    return 0;
+}
+
+LRESULT CBatchTargetPage::OnReorder(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == kReorderRows &&
+        MoveChainEntry(m_pBatchDocument->m_chain, static_cast<int>(lParam / kReorderFactor),
+            static_cast<int>(lParam % kReorderFactor)))
+        RefreshEffectTree();
+    return 0;
 }

@@ -5,9 +5,11 @@
 // the batch; a run that processed every file closes the wizard.
 #pragma once
 
+#include "chain/EffectList.h"
 #include "classlib/controls/ComboBox.h"
 #include "classlib/controls/Edit.h"
 #include "classlib/ole/EventSinkMap.h"
+#include "wizard/HeadingFont.h"
 #include "wizard/WizardPage.h"
 
 class CBatchWizDoc;
@@ -38,6 +40,12 @@ public:
     void OnChangeTargetFolder();
     void OnBrowse();
     void OnOptions();
+    void OnAddEffect();
+    void OnRemoveEffect();
+    void OnEditEffect();
+    void OnLoadChain();
+    // Shows the document's chain anew.
+    void RefreshEffectTree();
 
     // The file type's extension as the combo box shows it: the text after
     // the first "*.", up to the first ";" or else the first ")".
@@ -51,9 +59,17 @@ public:
     CComboBox m_channelsCombo;
     CComboBox m_fileTypeCombo;
     CEdit m_folderEdit;
+    CEffectList m_effectTree;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    void OnEffectClick(NMHDR* pNotify, LRESULT* pResult);
+    void OnEffectDblClk(NMHDR* pNotify, LRESULT* pResult);
+    void OnEffectKeyDown(NMHDR* pNotify, LRESULT* pResult);
+    // The ticks after a click, once the tree has turned them over.
+    LRESULT OnSyncChecks(WPARAM wParam, LPARAM lParam);
+    // An entry dragged onto another.
+    LRESULT OnReorder(WPARAM wParam, LPARAM lParam);
 
 private:
     // Whether a run uses the page's rate: the source format is not kept, or
@@ -61,6 +77,7 @@ private:
     bool UsesRate() const;
 
     CBatchWizDoc* m_pBatchDocument;
+    CHeadingFont m_headingFont;
 
     DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
