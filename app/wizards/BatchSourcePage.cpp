@@ -1,12 +1,11 @@
 #include "BatchSourcePage.h"
 
-#include <shlobj.h>
-
 #include "BatchTreeEntry.h"
 #include "BatchWizDoc.h"
 #include "BatchWizardResource.h"
 #include "CreateFolderDlg.h"
 #include "FilePreview.h"
+#include "PageButtons.h"
 #include "ImportFolderDlg.h"
 #include "classlib/dialogs/DataExchange.h"
 #include "classlib/files/FileFind.h"
@@ -20,13 +19,6 @@ namespace {
 enum TreeImage { kFolderImage, kOpenFolderImage, kFileImage, kSelectedFileImage };
 const COLORREF kTransparent = RGB(255, 0, 255);
 
-struct PageButton
-{
-    int nID;
-    LPCSTR lpszCaption;
-    UINT nIDBitmap;
-};
-
 const PageButton kButtons[] = {
     {IDC_BATCH_ADD_FILES, "Add files", IDB_BATCH_ADD},
     {IDC_BATCH_ADD_FOLDER, "Add folder", IDB_BATCH_ADD_FOLDER},
@@ -35,13 +27,6 @@ const PageButton kButtons[] = {
     {IDC_BATCH_PREVIEW, "Preview", IDB_BATCH_PREVIEW},
     {IDC_BATCH_STOP, "Stop", IDB_BATCH_STOP},
 };
-
-CString MusicFolder()
-{
-    char szPath[MAX_PATH] = {};
-    ::SHGetSpecialFolderPathA(nullptr, szPath, CSIDL_MYMUSIC, FALSE);
-    return szPath;
-}
 
 } // namespace
 
@@ -75,10 +60,7 @@ void CBatchSourcePage::DoDataExchange(CDataExchange* pDX)
 BOOL CBatchSourcePage::OnInitDialog()
 {
     CWizardPage::OnInitDialog();
-    for (const PageButton& button : kButtons) {
-        SetControlCaption(button.nID, button.lpszCaption);
-        SetControlPicture(button.nID, button.nIDBitmap);
-    }
+    SetUpPageButtons(*this, kButtons);
     ShowPreviewing(false);
     AddAnchor(IDC_BATCH_SOURCE_TREE, AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
     AddAnchor(IDC_BATCH_PREVIEW, AnchorLeft | AnchorBottom);
@@ -141,7 +123,7 @@ void CBatchSourcePage::AddFiles()
 
 void CBatchSourcePage::AddFolder()
 {
-    CImportFolderDlg dialog(MusicFolder(), this);
+    CImportFolderDlg dialog(UserMusicFolder(false), this);
     if (dialog.DoModal() != IDOK)
         return;
     AddFolderFiles(GetInsertionPoint(), dialog.GetFolder(), dialog.m_strPattern, dialog.m_bIncludeSubFolders);

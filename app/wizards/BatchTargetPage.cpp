@@ -1,7 +1,5 @@
 #include "BatchTargetPage.h"
 
-#include <shlobj.h>
-
 #include <cstdlib>
 
 #include "BatchProcessDlg.h"
@@ -10,6 +8,7 @@
 #include "CoreResource.h"
 #include "FileExtension.h"
 #include "FilterLookup.h"
+#include "PageButtons.h"
 #include "chain/ChainListEdit.h"
 #include "classlib/app/WinApp.h"
 #include "classlib/com/ComBSTR.h"
@@ -32,13 +31,6 @@ const char* const kResolutions[] = {"8", "16", "24", "32 (IEEE)"};
 const char* const kChannelFormats[] = {"Mono", "Stereo", "5.1 channel surround", "7.1 channel surround"};
 const short kChannelCounts[] = {1, 2, 6, 8};
 const char* const kDitherings[] = {"No dithering", "Noise shaping only", "Noise shaping and dithering"};
-
-struct PageButton
-{
-    int nID;
-    LPCSTR lpszCaption;
-    UINT nIDBitmap;
-};
 
 const PageButton kButtons[] = {
     {IDC_BATCH_ADD_EFFECT, "Add", IDB_BATCH_ADD},
@@ -88,14 +80,6 @@ void Fill(CComboBox& combo, const char* const (&texts)[N], int nSelected)
     for (const char* text : texts)
         combo.AddString(text);
     combo.SetCurSel(nSelected);
-}
-
-// The user's music folder, made when it is missing.
-CString MusicFolder()
-{
-    char szPath[MAX_PATH] = {};
-    ::SHGetSpecialFolderPathA(nullptr, szPath, CSIDL_MYMUSIC, TRUE);
-    return szPath;
 }
 
 } // namespace
@@ -153,10 +137,7 @@ BOOL CBatchTargetPage::OnInitDialog()
     CWizardPage::OnInitDialog();
     for (const Anchor& anchor : kAnchors)
         AddAnchor(anchor.nID, anchor.nEdges);
-    for (const PageButton& button : kButtons) {
-        SetControlCaption(button.nID, button.lpszCaption);
-        SetControlPicture(button.nID, button.nIDBitmap);
-    }
+    SetUpPageButtons(*this, kButtons);
     SetControlCaption(IDC_BATCH_KEEP_FORMAT, "Use the original sample format of the source file");
     for (int nID : {IDC_BATCH_EFFECTS_HEADING, IDC_BATCH_FORMAT_HEADING, IDC_BATCH_FOLDER_HEADING})
         m_headingFont.ApplyTo(this, nID);
@@ -179,7 +160,7 @@ BOOL CBatchTargetPage::OnInitDialog()
     CWinApp* pApp = AfxGetApp();
     m_fileTypeCombo.SetCurSel(static_cast<int>(pApp->GetProfileInt(kGeneral, kLastSaveFilter, 1)) - 1);
 
-    m_pBatchDocument->m_strTargetFolder = pApp->GetProfileString(kGeneral, kLastAudioDir, MusicFolder());
+    m_pBatchDocument->m_strTargetFolder = pApp->GetProfileString(kGeneral, kLastAudioDir, UserMusicFolder(true));
     m_folderEdit.SetWindowText(m_pBatchDocument->m_strTargetFolder);
     OnSelChangeFileType();
     return TRUE;
