@@ -206,7 +206,7 @@ TEST_F(AppCommandsTest, MenusOfferTheCommandsTheProgramCarries)
         {ID_HELP, true},
         {ID_DEFAULT_HELP, true},
         {ID_APP_ABOUT, false},  // the About window
-        {390, false},           // Import Tracks from Audio CD
+        {ID_IMPORT_CD_TRACKS, true},
         {332, false},           // Preferences
         {1405, true},           // Device Settings
         {32955, false},         // VST Directories
