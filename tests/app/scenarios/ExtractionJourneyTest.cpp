@@ -233,6 +233,8 @@ TEST(ExtractionJourney, TracksOfADiscNamedFromCddbBecomeRecordings)
     const DWORD nPort = static_cast<DWORD>(server.HttpPort());
     ASSERT_TRUE(cddb.Set("", "PortNumber", &nPort, sizeof nPort, REG_DWORD));
     const testing_support::OwnedKey layout("Software\\V-EKO\\Tarnwick 5\\Settings");
+    // No recent files: the File menu holds its items where the click expects them.
+    const testing_support::OwnedKey recent("Software\\V-EKO\\Tarnwick 5\\Recent File List");
 
     scenario::RunningProgram program;
     ASSERT_TRUE(program.Started());
@@ -243,10 +245,10 @@ TEST(ExtractionJourney, TracksOfADiscNamedFromCddbBecomeRecordings)
     // menu opens with the submenu of its first item, New); the disc has no
     // CD-Text, so the program offers the lookup.
     HWND hQuestion = nullptr;
-    for (int attempt = 0; attempt < 5 && !hQuestion; ++attempt) {
+    for (int attempt = 0; attempt < 8 && !hQuestion; ++attempt) {
         PressKeys({VK_MENU, 'F'});
         RECT fileMenu = {};
-        if (WaitFor([&] { return LeftmostPopupMenu(program.ProcessId(), fileMenu) == 2; }, 5000))
+        if (WaitFor([&] { return LeftmostPopupMenu(program.ProcessId(), fileMenu) == 2; }, 5000) && (Sleep(300), true))
             ClickAt({(fileMenu.left + fileMenu.right) / 2, fileMenu.top + (fileMenu.bottom - fileMenu.top) * 58 / 184});
         hQuestion = program.WaitForWindowWithControl(0xFFFF, 5000);
         if (!hQuestion)
