@@ -7,6 +7,7 @@
 
 #include "ChildFrame.h"
 #include "MainFrame.h"
+#include "Mp3CheckDialog.h"
 #include "StartupChecks.h"
 #include "WaveView.h"
 #include "resource.h"
@@ -74,6 +75,7 @@ BOOL CTarnwickApp::InitInstance()
             AppMessageBox(IDS_ALREADY_RUNNING);
         return FALSE;
     }
+    ShowSplash();
 
     if (!CheckDirectXVersion()) {
         AppMessageBox(IDS_DIRECTX_REQUIRED);
@@ -97,6 +99,10 @@ BOOL CTarnwickApp::InitInstance()
     }
     pMainFrame->ShowWindow(SW_SHOW);
     pMainFrame->UpdateWindow();
+    if (IsMp3CodecCheckNeeded()) {
+        CMp3CheckDialog offer;
+        offer.DoModal();
+    }
 
     if (commandLine.m_nShellCommand == CCommandLineInfo::FileNew) {
         OnCleaningWizard();
@@ -155,12 +161,25 @@ int CTarnwickApp::ExitInstance()
     SetNewRecordingService(nullptr);
     m_playbackDevice.Release();
     m_singleInstance.Close();
+    m_pSplash.reset();
     SetClipboard(nullptr, 0);
     VaroCleanUp();
     const int nExitCode = CWinApp::ExitInstance();
     if (m_bOleStarted)
         AfxOleTerm();
     return nExitCode;
+}
+
+void CTarnwickApp::ShowSplash()
+{
+    m_pSplash = std::make_unique<CSplashScreen>(IDD_SPLASH);
+    if (!m_pSplash->Create(IDD_SPLASH)) {
+        m_pSplash.reset();
+        return;
+    }
+    m_pSplash->ShowWindow(SW_SHOW);
+    m_pSplash->UpdateWindow();
+    m_pSplash->SetTimer(kSplashTimer, kSplashPeriod, nullptr);
 }
 
 void CTarnwickApp::MaximizeFirstView(CDocument* pDoc)

@@ -8,11 +8,14 @@
 #include "ExFileDialogService.h"
 #include "RecordingServices.h"
 #include "SingleInstance.h"
+#include "SplashScreen.h"
 #include "classlib/app/WinApp.h"
 #include "classlib/com/ComPtr.h"
 #include "document/NewRecordingService.h"
 #include "document/PlaybackDeviceSource.h"
 #include "frames/Workspace.h"
+
+#include <memory>
 
 class CDocTemplate;
 class CVaroBaseControlBar;
@@ -53,6 +56,12 @@ public:
     void OnBatchWizard();
     void OnRefreshPlugIns();
     void OnHelpTopics();
+    // The preferences sheet; whatever its end, every recording window reads
+    // the settings again.
+    void OnPreferences();
+    void OnAppAbout();
+    // The VST folders; on OK the plug-in list is read again (without a DirectX scan).
+    void OnVstDirectories();
 
     // Lists the plug-ins anew: the DirectX ones through the engine's scanner
     // when asked, and always the VST ones of the folders the user listed.
@@ -83,10 +92,13 @@ private:
     // The main window's Effect Chain pane, docked, tabbed or floating; null without one.
     CVaroBaseControlBar* FindEffectChainPane() const;
     void CreatePlaybackDevice();
+    // The splash window, modeless; it closes itself after a while.
+    void ShowSplash();
     static void MaximizeFirstView(CDocument* pDoc);
 
     BOOL m_bOleStarted = FALSE;
     CSingleInstance m_singleInstance;
+    std::unique_ptr<CSplashScreen> m_pSplash;
     CComPtr<IAudioDevice> m_playbackDevice;
     CExFileDialogService m_fileDialogs;
 

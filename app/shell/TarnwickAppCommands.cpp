@@ -5,6 +5,9 @@
 #include <htmlhelp.h>
 
 #include "ChainerBar.h"
+#include "FreeDBPage.h"
+#include "OptionsResource.h"
+#include "SplashScreen.h"
 #include "VstPlugInList.h"
 #include "resource.h"
 
@@ -17,6 +20,13 @@
 #include "classlib/docview/DocTemplate.h"
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/docview/View.h"
+#include "classlib/dialogs/PropertySheet.h"
+#include "options/DirectoriesPage.h"
+#include "options/EditorPage.h"
+#include "options/SpectrogramPage.h"
+#include "options/VSTDirectoriesDlg.h"
+#include "options/ViewPage.h"
+#include "options/WaveletPage.h"
 #include "classlib/res/FrameworkResource.h"
 #include "docking/BaseControlBar.h"
 #include "docking/DockManager.h"
@@ -42,6 +52,9 @@ BEGIN_MESSAGE_MAP(CTarnwickApp, CWinApp)
     ON_COMMAND(ID_CONTEXT_HELP, OnHelpTopics)
     ON_COMMAND(ID_HELP, OnHelpTopics)
     ON_COMMAND(ID_DEFAULT_HELP, OnHelpTopics)
+    ON_COMMAND(ID_PREFERENCES, OnPreferences)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_VST_DIRECTORIES, OnVstDirectories)
 END_MESSAGE_MAP()
 
 CVaroBaseControlBar* CTarnwickApp::FindEffectChainPane() const
@@ -140,6 +153,35 @@ void CTarnwickApp::RefreshPlugIns(bool bWithDirectX)
             scanner->Refresh(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr);
     }
     RefreshVstPlugIns(ProgramKey());
+}
+
+void CTarnwickApp::OnVstDirectories()
+{
+    CVSTDirectoriesDlg dlg(ProgramKey(), m_pMainWnd);
+    if (dlg.DoModal() == IDOK)
+        RefreshPlugIns(false);
+}
+
+void CTarnwickApp::OnPreferences()
+{
+    CEditorPage editor;
+    CViewPage view;
+    CDirectoriesPage directories;
+    CFreeDBPage cddb;
+    CSpectrogramPage spectrogram;
+    CWaveletPage wavelet;
+    CPropertySheet sheet(IDS_PREFERENCES, m_pMainWnd);
+    for (CPropertyPage* pPage : std::initializer_list<CPropertyPage*>{&editor, &view, &directories, &cddb, &spectrogram, &wavelet})
+        sheet.AddPage(pPage);
+    sheet.DoModal();
+    CWaitCursor wait;
+    UpdateAllRecordings();
+}
+
+void CTarnwickApp::OnAppAbout()
+{
+    CSplashScreen about;
+    about.DoModal();
 }
 
 void CTarnwickApp::OnHelpTopics()

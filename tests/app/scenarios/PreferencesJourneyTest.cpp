@@ -1,0 +1,201 @@
+// A user sets the program up and listens: in Options > Preferences turns the
+// selection grid on with 8 lines, picks the temporary folder through Browse,
+// sets the spectrogram's width and a proxy port, and the values are stored;
+// types a vertical zoom that only the window it was typed for keeps; drags
+// the output fader to the bottom and plays, and what plays is silence; opens
+// Help > About and finds the version and the link.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RunningProgram.h"
+#include "UnixTools.h"
+
+namespace {
+
+using scenario::PressKeys;
+
+const int kZoomCombo = 1098;
+const int kOutputFader = 1223;
+const char kProfile[] = "Software\\V-EKO\\Tarnwick 5";
+
+// The window of the control with that id anywhere below the window.
+HWND FindControl(HWND hTop, int nId)
+{
+    struct Search
+    {
+        int id;
+        HWND found = nullptr;
+    } search{nId};
+    EnumChildWindows(
+        hTop,
+        [](HWND hWnd, LPARAM data) -> BOOL {
+            auto* pSearch = reinterpret_cast<Search*>(data);
+            if (GetDlgCtrlID(hWnd) != pSearch->id || !IsWindowVisible(hWnd))
+                return TRUE;
+            pSearch->found = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string TextOf(HWND hWnd)
+{
+    char text[512] = {};
+    GetWindowTextA(hWnd, text, sizeof text);
+    return text;
+}
+
+// Replaces an edit field's text as a user does: click, select it all, type.
+void TypeOver(HWND hEdit, const std::string& text)
+{
+    scenario::ClickWindow(hEdit);
+    PressKeys({VK_HOME});
+    PressKeys({VK_SHIFT, VK_END});
+    scenario::TypeText(text);
+}
+
+DWORD ProfileNumber(const char* section, const char* name)
+{
+    DWORD value = 0xFFFFFFFF;
+    DWORD size = sizeof value;
+    RegGetValueA(HKEY_CURRENT_USER, (std::string(kProfile) + "\\" + section).c_str(), name, RRF_RT_REG_DWORD,
+                 nullptr, &value, &size);
+    return value;
+}
+
+std::string ProfileText(const char* section, const char* name)
+{
+    char value[MAX_PATH] = {};
+    DWORD size = sizeof value;
+    RegGetValueA(HKEY_CURRENT_USER, (std::string(kProfile) + "\\" + section).c_str(), name, RRF_RT_REG_SZ, nullptr,
+                 value, &size);
+    return value;
+}
+
+// The page the sheet shows: a property sheet holds its pages as child dialogs.
+HWND CurrentPage(HWND hSheet)
+{
+    for (HWND hChild = GetWindow(hSheet, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+        char type[16] = {};
+        GetClassNameA(hChild, type, sizeof type);
+        if (std::string(type) == "#32770" && IsWindowVisible(hChild))
+            return hChild;
+    }
+    return nullptr;
+}
+
+HWND NextPage(HWND hSheet)
+{
+    PressKeys({VK_CONTROL, VK_TAB});
+    return CurrentPage(hSheet);
+}
+
+class PreferencesJourney : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegDeleteTreeA(HKEY_CURRENT_USER, (std::string(kProfile) + "\\Spectrogram").c_str());
+        ASSERT_EQ(unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + m_scratch.unixPath("tone.wav") +
+                                  " synth 1 sine 440 gain -6"),
+                  0);
+        SetEnvironmentVariableA("TARNWICK_NULL_OUTPUT", m_scratch.path("played.wav").c_str());
+    }
+    void TearDown() override { SetEnvironmentVariableA("TARNWICK_NULL_OUTPUT", nullptr); }
+
+    unix_tools::ScratchFolder m_scratch;
+};
+
+TEST_F(PreferencesJourney, SettingsZoomSilentFaderAndAbout)
+{
+    scenario::RunningProgram program("\"" + m_scratch.path("tone.wav") + "\"");
+    ASSERT_TRUE(program.Started());
+    HWND hMain = program.WaitForMainWindow(60000);
+    ASSERT_NE(hMain, nullptr);
+    HWND hFirst = program.WaitForDocumentWindow(hMain, 30000);
+    ASSERT_NE(hFirst, nullptr) << "the recording is open";
+
+    // Options > Preferences: Editor, View, Directories, FreeDB, Spectrogram, Wavelet.
+    PressKeys({VK_MENU, 'O'});
+    PressKeys({'P'});
+    HWND hSheet = program.WaitForWindow("Preferences", 20000);
+    ASSERT_NE(hSheet, nullptr);
+    HWND hView = NextPage(hSheet);
+    ASSERT_NE(hView, nullptr);
+    scenario::ClickWindow(GetDlgItem(hView, 519));
+    TypeOver(GetDlgItem(hView, 1236), "8");
+    HWND hDirectories = NextPage(hSheet);
+    ASSERT_NE(hDirectories, nullptr);
+    scenario::ClickWindow(GetDlgItem(hDirectories, 1054));
+    HWND hBrowser = program.WaitForWindowWithControl(IDOK, 10000);
+    ASSERT_NE(hBrowser, nullptr) << "the folder browser opens";
+    PressKeys({VK_RETURN});
+    HWND hCddb = NextPage(hSheet);
+    ASSERT_NE(hCddb, nullptr);
+    scenario::ClickWindow(GetDlgItem(hCddb, 1266));
+    TypeOver(GetDlgItem(hCddb, 1255), "8080");
+    HWND hSpectrogram = NextPage(hSheet);
+    ASSERT_NE(hSpectrogram, nullptr);
+    TypeOver(GetDlgItem(hSpectrogram, 1055), "2048");
+    scenario::ClickWindow(GetDlgItem(hSheet, IDOK));
+    ASSERT_TRUE(program.WaitUntilGone("Preferences", 10000));
+
+    EXPECT_EQ(ProfileNumber("General", "ShowSelectionGrid"), 1u);
+    EXPECT_EQ(ProfileNumber("General", "GridLineCount"), 8u);
+    EXPECT_FALSE(ProfileText("Directories", "Temporary").empty());
+    EXPECT_EQ(ProfileNumber("CDDB", "UseProxy"), 1u);
+    EXPECT_EQ(ProfileNumber("CDDB", "ProxyPortNumber"), 8080u);
+    EXPECT_EQ(ProfileNumber("Spectrogram", "Width"), 2048u);
+
+    // Vertical zoom typed for this window; a new window shows its own.
+    HWND hZoom = FindControl(hMain, kZoomCombo);
+    ASSERT_NE(hZoom, nullptr);
+    HWND hZoomEdit = FindWindowExA(hZoom, nullptr, "Edit", nullptr);
+    ASSERT_NE(hZoomEdit, nullptr);
+    TypeOver(hZoomEdit, "500");
+    EXPECT_EQ(TextOf(hZoom).rfind("500", 0), 0u);
+    PressKeys({VK_CONTROL, 'N'});
+    HWND hClient = GetParent(hFirst);
+    HWND hSecond = hFirst;
+    for (int i = 0; i < 50 && hSecond == hFirst; ++i) {
+        Sleep(100);
+        hSecond = reinterpret_cast<HWND>(SendMessageA(hClient, WM_MDIGETACTIVE, 0, 0));
+    }
+    ASSERT_NE(hSecond, hFirst) << "a new recording window is active";
+    EXPECT_EQ(TextOf(hZoom), "100%");
+    PressKeys({VK_CONTROL, VK_F4});
+    Sleep(500);
+    EXPECT_EQ(TextOf(hZoom), "500%");
+
+    // The output fader to the bottom: playback is silent.
+    HWND hFader = FindControl(hMain, kOutputFader);
+    ASSERT_NE(hFader, nullptr) << "the output volume pane shows";
+    RECT fader;
+    GetWindowRect(hFader, &fader);
+    scenario::DragMouse({(fader.left + fader.right) / 2, (fader.top + fader.bottom) / 2},
+                        {(fader.left + fader.right) / 2, fader.bottom + 40});
+    scenario::ClickWindow(hFirst);
+    PressKeys({VK_CONTROL, VK_HOME});
+    PressKeys({'P'});
+    ASSERT_TRUE(scenario::ReadWhenWritten("sox " + m_scratch.unixPath("played.wav") + " -n stat 2>&1 | grep -q 'Maximum amplitude:     0.000000'"))
+        << "what played is silence";
+
+    // Help > About: the version and the maker's link.
+    PressKeys({VK_MENU, 'H'});
+    PressKeys({'A'});
+    HWND hAbout = program.WaitForWindow("About V-EKO Tarnwick 5", 10000);
+    ASSERT_NE(hAbout, nullptr);
+    EXPECT_EQ(scenario::ControlText(hAbout, 1087).rfind("Version ", 0), 0u);
+    EXPECT_EQ(scenario::ControlText(hAbout, 1141), "www.v-eko.example");
+    PressKeys({VK_ESCAPE});
+    ASSERT_TRUE(program.WaitUntilGone("About V-EKO Tarnwick 5", 10000));
+
+    PostMessageA(hMain, WM_CLOSE, 0, 0);
+    for (HWND hAsk; (hAsk = program.WaitForWindowWithControl(IDNO, 3000));)
+        scenario::ClickWindow(GetDlgItem(hAsk, IDNO));
+    EXPECT_EQ(program.WaitForExit(30000), 0u);
+}
+
+} // namespace
