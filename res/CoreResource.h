@@ -17,6 +17,8 @@
 #define IDS_LOSSY_SAVE                  243
 #define IDS_CLOSE_WIZARD                289
 #define IDS_FORMAT_NOT_SUPPORTED        501
+#define IDS_TASK_RESULT_LOST            3841
+#define IDS_INTERPOLATE_FAILED          3842
 
 // Names of the editing tasks (also the names of their undo steps).
 #define IDS_REVERSING                   369
@@ -218,3 +220,61 @@
 #define IDS_EFFECT_CHAIN                150
 #define IDS_CHAIN_FILE_FILTER           229
 #define IDS_BAD_CHAIN_FILE              414
+
+// Recording: the recording page (also the Cleaning Wizard's recording step),
+// the Recording Console around it and the timer recording dialog.
+#define IDD_RECORD_PAGE                 277
+#define IDD_RECORD_CONSOLE              400
+#define IDD_TIMER_RECORD                280
+#define IDC_RECORD_SOURCE               1063
+#define IDC_RECORD_VOLUME               1025
+#define IDC_RECORD_POSITION             1143
+#define IDC_RECORD_LEVEL                1144
+#define IDC_RECORD_PEAK                 1070
+#define IDC_RECORD_STATE                1187
+#define IDC_RECORD                      1158
+#define IDC_RECORD_PAUSE                1216
+#define IDC_RECORD_DISCARD              1131
+#define IDC_RECORD_TIMER                1165
+#define IDC_RECORD_MARKER               1130
+#define IDC_RECORD_RESET_PEAK           1102
+#define IDC_RECORD_CORRECT_DC           1159
+#define IDC_RECORD_RIAA                 1160
+#define IDC_RECORD_MONITOR              1161
+#define IDC_RECORD_CAPTION              1148
+#define IDB_RECORD                      281
+#define IDB_RECORD_PAUSE                282
+#define IDB_RECORD_DISCARD              283
+#define IDB_RECORD_MARKER               284
+#define IDB_RECORD_TIMER                285
+#define IDS_RECORDING_CONSOLE           276
+#define IDS_START_TIME_PASSED           280
+#define IDS_STATE_TIMER_RECORD          281
+#define IDS_STATE_WAITING               282
+#define IDS_STATE_RECORDING             283
+#define IDS_STATE_PAUSED                284
+#define IDS_RECORDING_FAILED            388
+#define IDS_TOO_MANY_CHANNELS           389
+#define IDS_CLIPPING                    504
+#define IDS_NO_INPUT_LINES              528
+// The captions of the recording page's switches.
+#define IDS_SWITCH_CORRECT_DC           536
+#define IDS_SWITCH_RIAA                 537
+#define IDS_SWITCH_MONITOR              538
+// The timer recording dialog's controls.
+#define IDC_TIMER_START_NOW             1172
+#define IDC_TIMER_START_ON_SIGNAL       1175
+#define IDC_TIMER_START_AT_TIME         1173
+#define IDC_TIMER_DATE                  1174
+#define IDC_TIMER_TIME                  1171
+#define IDC_TIMER_STOP_NEVER            1177
+#define IDC_TIMER_STOP_ON_SILENCE       1103
+#define IDC_TIMER_STOP_AFTER_LENGTH     1178
+#define IDC_TIMER_SILENCE_SECONDS       1180
+#define IDC_TIMER_MINUTES               1181
+#define IDC_TIMER_SECONDS               1182
+#define IDC_TIMER_THRESHOLD             1124
+#define IDC_TIMER_SILENCE_SPIN          1186
+#define IDC_TIMER_MINUTES_SPIN          1184
+#define IDC_TIMER_SECONDS_SPIN          1185
+#define IDC_TIMER_THRESHOLD_SPIN        1183

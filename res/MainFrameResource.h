@@ -94,3 +94,11 @@
 #define IDC_MP3_LEAVE                   240
 #define IDC_MP3_DONT_SHOW               513
 #define IDS_MP3_ADMIN_RIGHTS            244
+
+// Options > Device Settings: the recording and playback devices.
+#define ID_DEVICE_SETTINGS              1405
+#define IDD_DEVICE_SETTINGS             315
+#define IDC_RECORDING_DEVICE            1082
+#define IDC_PLAYBACK_DEVICE             1083
+#define IDC_RECORDING_DEVICE_SETTINGS   1225
+#define IDC_PLAYBACK_DEVICE_SETTINGS    1224

@@ -19,6 +19,7 @@
 #define IDD_SELECTION                   223
 #define IDC_SELECTION_BEGIN             1113
 #define IDC_SELECTION_END               1082
+#define IDS_SELECTION_OUT_OF_RANGE      4121
 
 // The vertical zoom box of the main window's zoom toolbar.
 #define IDC_VERTICAL_ZOOM               1098
@@ -30,6 +31,8 @@
 #define IDS_STEP_DELETE                 4104
 #define IDS_STEP_CROP                   4105
 #define IDS_STEP_INSERT_SILENCE         4106
+#define IDS_STEP_RECORD                 4107
+#define IDS_RECORD_LABEL_NAME           4108
 #define IDS_UNDO_MENU_TEXT              4110
 #define IDS_REDO_MENU_TEXT              4111
 // The recording's format in the status bar.

@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <memory>
 #include <vector>
 
 #include "AudioDrop.h"
@@ -97,6 +98,7 @@ int CCDProjectView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CView::OnCreate(lpCreateStruct) == -1)
         return -1;
     ::DragAcceptFiles(m_hWnd, TRUE);
+    m_dropTarget.Register(this);
     m_trackList.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT, CRect(0, 0, 0, 0), this, kTrackListId);
     if (m_toolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP | VARO_CBRS_BORDER_BOTTOM, {1, 1, 1, 1},
                            kToolBarId) &&
@@ -166,15 +168,42 @@ CString CCDProjectView::GetTrackSelectionText() const
     return text;
 }
 
-void CCDProjectView::OnDropFiles(HDROP hDropInfo)
+void CCDProjectView::AddFiles(HDROP hDrop)
 {
-    const UINT nFiles = ::DragQueryFileA(hDropInfo, 0xFFFFFFFF, nullptr, 0);
+    const UINT nFiles = ::DragQueryFileA(hDrop, 0xFFFFFFFF, nullptr, 0);
     for (UINT i = 0; i < nFiles; ++i) {
         char path[MAX_PATH + 1] = {};
-        if (::DragQueryFileA(hDropInfo, i, path, sizeof path) > 0 && GetProjectDoc())
+        if (::DragQueryFileA(hDrop, i, path, sizeof path) > 0 && GetProjectDoc())
             GetProjectDoc()->AddFile(path);
     }
+}
+
+void CCDProjectView::OnDropFiles(HDROP hDropInfo)
+{
+    AddFiles(hDropInfo);
     ::DragFinish(hDropInfo);
+}
+
+DROPEFFECT CCDProjectView::CFileDropTarget::OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState,
+                                                        CPoint point)
+{
+    return OnDragOver(pWnd, pDataObject, dwKeyState, point);
+}
+
+DROPEFFECT CCDProjectView::CFileDropTarget::OnDragOver(CWnd*, COleDataObject* pDataObject, DWORD, CPoint)
+{
+    return pDataObject->IsDataAvailable(CF_HDROP) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+}
+
+BOOL CCDProjectView::CFileDropTarget::OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT, CPoint)
+{
+    auto* pView = dynamic_cast<CCDProjectView*>(pWnd);
+    const std::unique_ptr<void, HGLOBAL (*)(HGLOBAL)> files(pView ? pDataObject->GetGlobalData(CF_HDROP) : nullptr,
+                                                            ::GlobalFree);
+    if (!files)
+        return FALSE;
+    pView->AddFiles(static_cast<HDROP>(files.get()));
+    return TRUE;
 }
 
 void CCDProjectView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

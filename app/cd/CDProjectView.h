@@ -9,6 +9,7 @@
 #include "classlib/com/ComPtr.h"
 #include "classlib/core/String.h"
 #include "classlib/docview/View.h"
+#include "classlib/ole/OleDropTarget.h"
 #include "commandbars/ToolBar.h"
 #include "dialogs/TrackList.h"
 
@@ -48,9 +49,22 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Files dragged in with OLE drag and drop, as file managers drag them;
+    // they go where WM_DROPFILES puts them.
+    class CFileDropTarget : public COleDropTarget
+    {
+    public:
+        DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+        DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+        BOOL OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point) override;
+    };
+
     bool IsPlaying() const;
+    // Appends the dropped files that an import filter reads, in their order.
+    void AddFiles(HDROP hDrop);
 
     CTrackList m_trackList;
     CVaroToolBar m_toolBar;
     CComPtr<ICoreTask> m_pPlayback;
+    CFileDropTarget m_dropTarget;
 };

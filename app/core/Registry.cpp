@@ -99,6 +99,11 @@ void CRegistry::SetString(const CString& strName, const CString& strValue)
         static_cast<DWORD>(strValue.GetLength() + 1));
 }
 
+void CRegistry::SetDword(const CString& strName, DWORD dwValue)
+{
+    RegSetValueExA(m_key.Get(), strName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dwValue), sizeof dwValue);
+}
+
 DWORD CRegistry::GetDword(const CString& strName, DWORD dwDefault) const
 {
     // Only a real 32-bit value counts: a short value of another type would

@@ -24,6 +24,7 @@ public:
     CString GetString(const CString& strName, const CString& strDefault) const;
     void SetString(const CString& strName, const CString& strValue);
     DWORD GetDword(const CString& strName, DWORD dwDefault) const;
+    void SetDword(const CString& strName, DWORD dwValue);
     DWORD GetValueType(const CString& strName) const;
 
     void GetValueNames(CStringList& names) const;

@@ -1,6 +1,7 @@
 #include "SelectionDlg.h"
 
 #include "RecordingWindowResource.h"
+#include "classlib/app/WinApp.h"
 
 namespace {
 
@@ -37,6 +38,16 @@ void CSelectionDlg::OnOK()
     static_cast<CString&>(m_startText) = text;
     GetDlgItemText(IDC_SELECTION_END, text);
     static_cast<CString&>(m_endText) = text;
-    m_range = CSection(m_startText.Parse(), m_endText.Parse());
+    const CSection typed(m_startText.Parse(), m_endText.Parse());
+    if (typed.m_nStart < 0 || typed.m_nEnd < typed.m_nStart || typed.m_nEnd > m_nLength) {
+        CTimeString end = m_endText;
+        end.Format(m_nLength);
+        CString text;
+        text.Format(IDS_SELECTION_OUT_OF_RANGE, static_cast<LPCSTR>(end));
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        GotoDlgCtrl(GetDlgItem(typed.m_nEnd > m_nLength ? IDC_SELECTION_END : IDC_SELECTION_BEGIN));
+        return;
+    }
+    m_range = typed;
     CBaseDialog::OnOK();
 }

@@ -7,15 +7,6 @@
 
 #include "classlib/app/WinApp.h"
 
-namespace {
-
-// {0F624912-2C3D-4AD0-A434-24BB79455934}
-const CLSID kDefaultPlaybackDriver = {0x0F624912, 0x2C3D, 0x4AD0, {0xA4, 0x34, 0x24, 0xBB, 0x79, 0x45, 0x59, 0x34}};
-// {741C76E5-C902-4473-BC30-AEB76CBE99A3}
-const CLSID kDefaultRecordingDriver = {0x741C76E5, 0xC902, 0x4473, {0xBC, 0x30, 0xAE, 0xB7, 0x6C, 0xBE, 0x99, 0xA3}};
-
-} // namespace
-
 bool IsColorDepthEnough(int nPlanes, int nBitsPerPixel)
 {
     return nPlanes * nBitsPerPixel >= 15;
@@ -37,31 +28,6 @@ bool CheckDirectXVersion()
                      szVersion, &nBytes) != ERROR_SUCCESS)
         szVersion[0] = '\0';
     return IsDirectXVersionEnough(szVersion);
-}
-
-CLSID DefaultDriverClass(bool bRecording)
-{
-    return bRecording ? kDefaultRecordingDriver : kDefaultPlaybackDriver;
-}
-
-CLSID ReadDeviceSettings(bool bRecording, int& nDeviceIndex)
-{
-    CWinApp* pApp = AfxGetApp();
-    const char* pszSection = bRecording ? "Recording Device" : "Playback Device";
-    CLSID driver = DefaultDriverClass(bRecording);
-    nDeviceIndex = 0;
-    if (!pApp)
-        return driver;
-    LPBYTE pData = nullptr;
-    UINT nBytes = 0;
-    if (pApp->GetProfileBinary(pszSection, "DriverCLSID", &pData, &nBytes)) {
-        std::unique_ptr<BYTE[]> owned(pData);
-        // Anything but a whole class identifier is not ours to follow.
-        if (nBytes == sizeof(CLSID))
-            std::memcpy(&driver, pData, sizeof(CLSID));
-    }
-    nDeviceIndex = static_cast<int>(pApp->GetProfileInt(pszSection, "DeviceIndex", 0));
-    return driver;
 }
 
 uint16_t GetOwnBuildNumber()

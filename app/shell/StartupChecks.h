@@ -1,7 +1,7 @@
 #pragma once
 // What start-up checks of the machine and reads of the settings before the
-// main window exists: the display's colour depth, the DirectX version, the
-// drivers chosen for playback and recording, and the program's own build.
+// main window exists: the display's colour depth, the DirectX version and
+// the program's own build.
 #include <windows.h>
 
 #include <cstdint>
@@ -16,12 +16,6 @@ bool IsColorDepthEnough(int nPlanes, int nBitsPerPixel);
 bool IsDirectXVersionEnough(const char* pszVersion);
 // The installed DirectX, read from HKEY_LOCAL_MACHINE.
 bool CheckDirectXVersion();
-
-// The driver class of the playback device (or of the recording device when
-// bRecording is set) and its device index, as the device settings stored
-// them; the engine's default driver when nothing usable is stored.
-CLSID ReadDeviceSettings(bool bRecording, int& nDeviceIndex);
-CLSID DefaultDriverClass(bool bRecording);
 
 // The build number of the program's own file (the low word of its product
 // version); 0 without a version resource.

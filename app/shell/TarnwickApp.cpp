@@ -7,6 +7,7 @@
 
 #include "ChildFrame.h"
 #include "MainFrame.h"
+#include "DeviceSettings.h"
 #include "Mp3CheckDialog.h"
 #include "StartupChecks.h"
 #include "WaveView.h"

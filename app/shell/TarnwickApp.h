@@ -62,6 +62,9 @@ public:
     void OnAppAbout();
     // The VST folders; on OK the plug-in list is read again (without a DirectX scan).
     void OnVstDirectories();
+    // Options > Device Settings: on OK the playback device is made anew
+    // from the choice; a device that cannot be made leaves the old one.
+    void OnDeviceSettings();
 
     // Lists the plug-ins anew: the DirectX ones through the engine's scanner
     // when asked, and always the VST ones of the folders the user listed.

@@ -5,13 +5,19 @@
 #include <htmlhelp.h>
 
 #include "ChainerBar.h"
+#include "DeviceDlg.h"
 #include "FreeDBPage.h"
+#include "MainFrame.h"
+#include "MainFrameResource.h"
 #include "OptionsResource.h"
 #include "SplashScreen.h"
 #include "VstPlugInList.h"
 #include "resource.h"
 
 #include "CDProjectDoc.h"
+#include "CoreResource.h"
+#include "DeviceSettings.h"
+#include "dialogs/AppMessageBox.h"
 #include "EngineServices.h"
 #include "Registry.h"
 #include "document/AudioDoc.h"
@@ -48,6 +54,7 @@ BEGIN_MESSAGE_MAP(CTarnwickApp, CWinApp)
     ON_COMMAND(ID_CLEANING_WIZARD, OnCleaningWizard)
     ON_COMMAND(ID_BATCH_WIZARD, OnBatchWizard)
     ON_COMMAND(ID_REFRESH_PLUGINS, OnRefreshPlugIns)
+    ON_COMMAND(ID_DEVICE_SETTINGS, OnDeviceSettings)
     ON_COMMAND(ID_HELP_FINDER, OnHelpTopics)
     ON_COMMAND(ID_CONTEXT_HELP, OnHelpTopics)
     ON_COMMAND(ID_HELP, OnHelpTopics)
@@ -202,4 +209,27 @@ void CTarnwickApp::ShowHelpTopic(LPCSTR lpszTopic)
 {
     // A missing help file or folder is reported by the help window itself.
     HtmlHelpA(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr, HelpTopicAddress(lpszTopic), HH_DISPLAY_TOPIC, 0);
+}
+
+void CTarnwickApp::OnDeviceSettings()
+{
+    CDeviceDlg dialog;
+    if (dialog.DoModal() != IDOK)
+        return;
+    int nDeviceIndex = 0;
+    const CLSID driver = ReadDeviceSettings(false, nDeviceIndex);
+    CComPtr<IAudioDevice> device;
+    if (FAILED(CreateEngineObject(driver, IID_IAudioDevice, &device.p))) {
+        AppMessageBox(IDS_COM_CLASS_MISSING);
+        return;
+    }
+    device->SelectDevice(nDeviceIndex);
+    m_playbackDevice = device;
+    if (auto* pFrame = dynamic_cast<CMainFrame*>(m_pMainWnd))
+        pFrame->ConnectAnalyzers();
+    for (POSITION pos = m_pRecordingTemplate->GetFirstDocPosition(); pos;) {
+        auto* pDoc = dynamic_cast<CAudioDoc*>(m_pRecordingTemplate->GetNextDoc(pos));
+        if (pDoc && pDoc->m_pAudio)
+            pDoc->m_pAudio->SetDevice(m_playbackDevice);
+    }
 }

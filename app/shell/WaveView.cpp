@@ -1,6 +1,7 @@
 #include "WaveView.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "ChildFrame.h"
 #include "CoreResource.h"
@@ -36,6 +37,7 @@ BEGIN_MESSAGE_MAP(CWaveView, CView)
     ON_COMMAND(ID_EDIT_OVERWRITE_PASTE, OnEditOverwritePaste)
     ON_COMMAND(ID_EDIT_MIX_PASTE, OnEditMixPaste)
     ON_COMMAND(ID_EDIT_INSERT_SILENCE, OnEditInsertSilence)
+    ON_COMMAND(ID_SOUND_RECORD, OnSoundRecord)
     ON_COMMAND(ID_EDIT_DELETE, OnEditDelete)
     ON_COMMAND(ID_EDIT_CROP, OnEditCrop)
     ON_COMMAND(ID_VOLUME_MUTE, OnVolumeMute)
@@ -49,6 +51,7 @@ BEGIN_MESSAGE_MAP(CWaveView, CView)
     ON_UPDATE_COMMAND_UI(ID_EDIT_OVERWRITE_PASTE, OnUpdateOverwritePaste)
     ON_UPDATE_COMMAND_UI(ID_EDIT_MIX_PASTE, OnUpdatePaste)
     ON_UPDATE_COMMAND_UI(ID_EDIT_INSERT_SILENCE, OnUpdateAlways)
+    ON_UPDATE_COMMAND_UI(ID_SOUND_RECORD, OnUpdateAlways)
     ON_UPDATE_COMMAND_UI(ID_EDIT_DELETE, OnUpdateSelectionRule)
     ON_UPDATE_COMMAND_UI(ID_EDIT_CROP, OnUpdateCrop)
     ON_UPDATE_COMMAND_UI(ID_VOLUME_MUTE, OnUpdateEffectRule)
@@ -527,6 +530,39 @@ BOOL CWaveView::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
             *pResult = lResult;
     }
     return bHandled;
+}
+
+namespace {
+
+// The recording window's own commands that change the audio or its markers;
+// effects and processing have the effect rule, which looks at the task.
+const UINT kAudioChangingCommands[] = {
+    ID_EDIT_CUT,          ID_EDIT_PASTE,     ID_EDIT_OVERWRITE_PASTE, ID_EDIT_MIX_PASTE,    ID_EDIT_INSERT_SILENCE,
+    ID_EDIT_DELETE,       ID_EDIT_CROP,      ID_VOLUME_MUTE,          ID_EDIT_UNDO,         ID_EDIT_REDO,
+    ID_FILE_INSERT_AUDIO, ID_ADD_LABEL,      ID_ADD_LABEL_TITLED,     ID_ADD_REGION,        ID_ADD_REGION_TITLED,
+    ID_ADD_SAMPLER_LOOP,
+};
+
+bool ChangesAudio(UINT nID)
+{
+    return std::find(std::begin(kAudioChangingCommands), std::end(kAudioChangingCommands), nID) !=
+           std::end(kAudioChangingCommands);
+}
+
+} // namespace
+
+BOOL CWaveView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (pHandlerInfo || !ChangesAudio(nID) || !GetDocument() || !GetDocument()->IsBusy())
+        return CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (nCode == CN_UPDATE_COMMAND_UI) {
+        // The command's own rule still sets its text (Undo's step name).
+        CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+        static_cast<CCmdUI*>(pExtra)->Enable(FALSE);
+        return TRUE;
+    }
+    // A key or a direct call is refused as the greyed item would be.
+    return nCode == CN_COMMAND ? TRUE : CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 BOOL CWaveView::PreTranslateMessage(MSG* pMsg)

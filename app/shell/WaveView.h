@@ -49,6 +49,9 @@ public:
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The commands that change the audio are greyed and refused while the
+    // document runs a task, whatever their own rules say.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     int OnCreate(LPCREATESTRUCTA lpcs);
     void OnSize(UINT nType, int cx, int cy);
@@ -73,6 +76,9 @@ public:
     void OnEditOverwritePaste();
     void OnEditMixPaste();
     void OnEditInsertSilence();
+    // Sound > Record: the Recording Console; a kept take goes in at the
+    // cursor with its markers as labels.
+    void OnSoundRecord();
     void OnEditDelete();
     void OnEditCrop();
     void OnVolumeMute();

@@ -14,10 +14,10 @@
 #include "dialogs/InsertSilenceDlg.h"
 #include "dialogs/MixPasteDlg.h"
 #include "dialogs/SampleFormatDlg.h"
+#include "record/RecordDlg.h"
 #include "document/AudioDoc.h"
 #include "tasks/MergeTask.h"
 #include "tasks/MuteTask.h"
-#include "classlib/com/ComBSTR.h"
 #include "classlib/windows/CmdUI.h"
 
 namespace {
@@ -31,20 +31,9 @@ CString LoadText(UINT nID)
 
 } // namespace
 
-// A failed edit is taken back whole, so no half-made change stays in the
-// recording or in its history.
 bool CWaveView::EditInOneStep(UINT nIDStepName, const std::function<HRESULT(IAudioObject*)>& edit)
 {
-    IAudioObject* pAudio = GetDocument()->m_pAudio;
-    if (!pAudio || FAILED(pAudio->BeginEdit(1, CComBSTR(LoadText(nIDStepName)))))
-        return false;
-    const bool bDone = SUCCEEDED(edit(pAudio));
-    if (bDone)
-        pAudio->EndEdit();
-    else
-        pAudio->CancelEdit();
-    GetDocument()->UpdateAllViews(nullptr, HINT_HISTORY_MOVED);
-    return bDone;
+    return GetDocument()->EditInOneStep(LoadText(nIDStepName), edit);
 }
 
 void CWaveView::CopySelectionToClipboard()
@@ -193,6 +182,38 @@ void CWaveView::OnEditInsertSilence()
     const int64_t nCursor = GetCursorPosition();
     EditInOneStep(IDS_STEP_INSERT_SILENCE,
                   [&](IAudioObject* pAudio) { return pAudio->Insert(nCursor, silence, 0, nLength); });
+}
+
+void CWaveView::OnSoundRecord()
+{
+    if (!ChooseFormatOfEmptyRecording())
+        return;
+    CAudioDoc* pDoc = GetDocument();
+    CRecordDlg dialog(pDoc, this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CComQIPtr<IAudioStorage> storage(pDoc->GetTaskDestination());
+    CComPtr<IUnknown> take;
+    if (!storage || storage->GetData(&take.p) != S_OK || !take)
+        return;
+    LONGLONG nLength = 0;
+    if (CComQIPtr<IAudioReader> reader(take); !reader || FAILED(reader->GetLength(&nLength)) || nLength <= 0)
+        return;
+    CComQIPtr<ILabelList> labels(pDoc->m_pAudio);
+    const int64_t nCursor = GetCursorPosition();
+    const CString strLabelFormat = LoadText(IDS_RECORD_LABEL_NAME);
+    const bool bInserted = EditInOneStep(IDS_STEP_RECORD, [&](IAudioObject* pAudio) {
+        HRESULT hr = pAudio->Insert(nCursor, take, 0, nLength);
+        int nLabel = 0;
+        for (POSITION pos = dialog.m_page.m_markers.GetHeadPosition(); pos && SUCCEEDED(hr) && labels;) {
+            CString strName;
+            strName.Format(strLabelFormat, ++nLabel);
+            hr = labels->Add(nCursor + dialog.m_page.m_markers.GetNext(pos), CComBSTR(strName));
+        }
+        return hr;
+    });
+    if (bInserted && m_display)
+        m_display->RefreshMarkers();
 }
 
 CComPtr<IUnknown> CWaveView::MakeSilence(int64_t nLength)

@@ -280,6 +280,7 @@ void CWaveView::OnSelectNumerically()
 {
     CSelectionDlg dialog(GetDocument()->GetSampleRate());
     dialog.m_range = GetSelection();
+    dialog.m_nLength = GetLength();
     dialog.DoModal();
     Select(dialog.m_range);
 }

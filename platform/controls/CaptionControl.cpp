@@ -54,14 +54,18 @@ void CCaptionControl::OnDraw(HDC dc, const RECT& bounds)
     FillSolid(dc, bounds, back);
     SetBkMode(dc, TRANSPARENT);
     const SelectedObject font(dc, GetStockObject(DEFAULT_GUI_FONT));
+    // Light text on a dark band; on a light one (a dialog's face) dark text.
+    const bool lightBack = GetRValue(back) * 299 + GetGValue(back) * 587 + GetBValue(back) * 114 > 160 * 1000;
+    const COLORREF strong = lightBack ? GetSysColor(COLOR_BTNTEXT) : RGB(255, 255, 255);
+    const COLORREF weak = lightBack ? GetSysColor(COLOR_GRAYTEXT) : RGB(180, 200, 225);
     for (size_t i = 0; i < m_items.size(); ++i) {
         RECT item = ItemRect(i, bounds);
         const bool selected = static_cast<LONG>(i) == m_selection;
         if (selected) {
             RECT band = {item.left, item.bottom - 4, item.right, item.bottom};
-            FillSolid(dc, band, RGB(255, 255, 255));
+            FillSolid(dc, band, strong);
         }
-        SetTextColor(dc, selected ? RGB(255, 255, 255) : RGB(180, 200, 225));
+        SetTextColor(dc, selected ? strong : weak);
         DrawTextA(dc, m_items[i].c_str(), -1, &item, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     }
 }

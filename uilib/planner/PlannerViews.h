@@ -16,11 +16,28 @@ public:
     int type = 0;
 };
 
+class CDC;
+class CVaroAppointment;
+class CVaroAppointmentDrawStruct;
+class CVaroAppointmentDrawStructEx;
+
 class CVaroPlannerView : public CObject
 {
     DECLARE_DYNAMIC(CVaroPlannerView)
 public:
+    // Draws one piece of an appointment; the view records in the piece where
+    // the in-place edit and the tool tip go.
+    virtual void DrawAppointment(CDC* dc, CVaroAppointment* appointment, CVaroAppointmentDrawStructEx* piece);
+
     CVaroPlannerManagerCtrl* planner = nullptr;
+};
+
+// What prints the planner's appointments.
+class CVaroPlannerPrint : public CObject
+{
+    DECLARE_DYNAMIC(CVaroPlannerPrint)
+public:
+    virtual void DrawAppointment(CDC* dc, CVaroAppointment* appointment, CVaroAppointmentDrawStruct* piece);
 };
 
 class CVaroPlannerViewDay : public CVaroPlannerView
@@ -41,10 +58,5 @@ class CVaroPlannerViewWeek : public CVaroPlannerView
 class CVaroPlannerViewMonth : public CVaroPlannerView
 {
     DECLARE_DYNAMIC(CVaroPlannerViewMonth)
-};
-
-class CVaroAppointment : public CObject
-{
-    DECLARE_DYNAMIC(CVaroAppointment)
 };
 

@@ -58,8 +58,9 @@ void ReadTaskGroup(CVaroTagManager& group, const TaskGroupColors& c) {
 }
 
 // A drop-down button's colours, in the order of these names. Without a skin
-// of its own the state colours are read too; the disabled border has no
-// default and the pressed one defaults to the highlighted one.
+// of its own the state colours are read too; with one they keep their
+// defaults. The disabled border has no default and the pressed one defaults
+// to the highlighted one.
 constexpr const char* dropButtonNames[12] = {
     "GradientStartNormal",     "GradientFinishNormal",   "BtnBorderNormal",       "GradientStartHighlighted",
     "GradientFinishHighlighted", "GradientStartDisabled", "GradientFinishDisabled", "GradientStartPressed",
@@ -69,8 +70,12 @@ void ReadDropButton(CVaroTagManager& button, CVaroControlRenderer& image, const 
                     const std::array<COLORREF, 10>& defaults) {
     for (int i = 0; i < 3; ++i)
         ReadColor(button, dropButtonNames[i], *colors[i], defaults[i]);
-    if (button.ReadControlRenderer("IMAGE", image, 18002))
+    if (button.ReadControlRenderer("IMAGE", image, 18002)) {
+        for (int i = 3; i < 10; ++i)
+            *colors[i] = defaults[i];
+        *colors[11] = *colors[9];
         return;
+    }
     for (int i = 3; i < 10; ++i)
         ReadColor(button, dropButtonNames[i], *colors[i], defaults[i]);
     ReadColor(button, dropButtonNames[10], *colors[10]);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <vector>
@@ -25,6 +26,7 @@ class CCmdUI;
 class CFrameWnd;
 class CMenu;
 class CTimeString;
+struct CleaningWizardData;
 struct CMergeSource;
 
 // What the document tells its views through UpdateAllViews.
@@ -81,11 +83,19 @@ public:
     // A frame stays open while a task runs.
     BOOL CanCloseFrame(CFrameWnd* pFrame) override;
 
+    // While a task runs its worker reads the recording and its result goes
+    // back over the range it started on: nothing else may change the audio.
+    bool IsBusy() const { return m_pRunningTask != nullptr; }
+    // An edit that changes the recording at once, as one named undo step; a
+    // failed edit is taken back whole. False when it failed or a task runs.
+    bool EditInOneStep(LPCSTR lpszStepName, const std::function<HRESULT(IAudioObject*)>& edit);
+
     // Makes the task the document's running task and starts it; false, and
     // the caller keeps the task, while another task runs.
     bool StartTask(IAudioTask* pTask);
     // Ends the running task once it has stopped: its result replaces its
-    // range in one undo step, unless it failed to start or was aborted.
+    // range in one undo step, unless it failed to start or was aborted. A
+    // result that cannot be put back is reported; the recording stays.
     void OnTaskFinished();
     void SnapshotMarkers(IAudioObject* pObject);
     // Puts the snapshot's labels and regions back after [s, e) of the object
@@ -138,6 +148,9 @@ public:
     std::vector<CLabel> m_labelSnapshot;
     std::vector<CSectionMarker> m_regionSnapshot;
     bool m_bWizardMode = false;
+    // The Cleaning Wizard's shared record while this document is the
+    // wizard's; null in every other recording.
+    CleaningWizardData* m_pWizardData = nullptr;
     CString m_strTitle;
     CString m_strArtist;
     CString m_strAlbum;
@@ -250,7 +263,8 @@ private:
     void ReleaseEngineObjects();
     // False when the list is empty or the step could not be restored.
     bool MoveThroughHistory(CEditingSteps& from, CEditingSteps& to);
-    void ReplaceWithTaskResult(const CSection& range);
+    // False when the result could not be put back whole.
+    bool ReplaceWithTaskResult(const CSection& range);
     void DiscardStorageOutput();
     void ClearSnapshots();
 

@@ -9,6 +9,7 @@
 
 #include "CoreResource.h"
 #include "Registry.h"
+#include "dialogs/AppMessageBox.h"
 #include "classlib/app/WinApp.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/GuidString.h"
@@ -203,10 +204,13 @@ BOOL CAudioDoc::InterpolateSection(const CSection& section, int nChannelMask)
     CWaitCursor wait;
     CComSafeArray block;
     if (FAILED(block.Create(VT_R4, static_cast<ULONG>(nWindow * nChannels))) ||
-        FAILED(reader->ReadBlock(window.m_nStart, block.GetAddress())) ||
-        FAILED(interpolator->Interpolate(block.GetAddress(), static_cast<LONG>(section.m_nStart - window.m_nStart),
-                                         static_cast<LONG>(section.m_nEnd - window.m_nStart), nChannelMask)))
+        FAILED(reader->ReadBlock(window.m_nStart, block.GetAddress())))
         return FALSE;
+    if (FAILED(interpolator->Interpolate(block.GetAddress(), static_cast<LONG>(section.m_nStart - window.m_nStart),
+                                         static_cast<LONG>(section.m_nEnd - window.m_nStart), nChannelMask))) {
+        AppMessageBox(IDS_INTERPOLATE_FAILED);
+        return FALSE;
+    }
     if (FAILED(writer->SetFormat(nRate, nChannels)) || FAILED(writer->BeginWrite()))
         return FALSE;
     const HRESULT hrWritten = writer->WriteBlock(block.Get());

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "CoreResource.h"
+#include "dialogs/AppMessageBox.h"
 #include "document/Label.h"
 #include "document/SectionMarker.h"
 #include "classlib/com/ComBSTR.h"
@@ -55,41 +57,63 @@ void CAudioDoc::OnTaskFinished()
     // a task may have state to put back there. Only its result is dropped.
     pTask->Finish();
     CSection range;
-    if (!m_bDiscardTaskResult && pTask->GetResultSection(range))
-        ReplaceWithTaskResult(range);
+    const bool bLost = !m_bDiscardTaskResult && pTask->GetResultSection(range) && !ReplaceWithTaskResult(range);
     // Output left behind (an aborted task's part) must not become the next
     // task's result.
     DiscardStorageOutput();
     ClearSnapshots();
 
+    const CString strName = pTask->GetName();
     m_bDiscardTaskResult = false;
     m_pRunningTask.reset();
     UpdateAllViews(nullptr, HINT_HISTORY_MOVED);
+    if (bLost) {
+        CString text;
+        text.Format(IDS_TASK_RESULT_LOST, static_cast<LPCSTR>(strName));
+        AppMessageBoxText(text);
+    }
 }
 
-void CAudioDoc::ReplaceWithTaskResult(const CSection& range)
+bool CAudioDoc::ReplaceWithTaskResult(const CSection& range)
 {
     CComPtr<IUnknown> output = GetStoredOutput();
     CComQIPtr<IAudioReader> reader(output);
     LONGLONG nLength = 0;
-    if (!reader || FAILED(reader->GetLength(&nLength)))
-        return;
+    // The range must still be the one the task read, or the result would
+    // land over other audio.
+    if (!reader || FAILED(reader->GetLength(&nLength)) || range.m_nStart < 0 || range.m_nStart > range.m_nEnd ||
+        range.m_nEnd > GetLength())
+        return false;
 
     if (FAILED(m_pAudio->BeginEdit(1, CComBSTR(m_pRunningTask->GetName()))))
-        return;
+        return false;
     HRESULT hr = m_pAudio->Delete(range.m_nStart, range.m_nEnd);
     if (SUCCEEDED(hr) && nLength > 0)
         hr = m_pAudio->Insert(range.m_nStart, output, 0, nLength);
     if (FAILED(hr)) {
         // Half a replacement would lose audio: the recording stays as it was.
         m_pAudio->CancelEdit();
-        return;
+        return false;
     }
     RemapMarkers(m_pAudio, range, nLength);
     m_pAudio->EndEdit();
 
     CSectionHint result(CSection(range.m_nStart, range.m_nStart + nLength));
     UpdateAllViews(nullptr, HINT_RANGE_REPLACED, &result);
+    return true;
+}
+
+bool CAudioDoc::EditInOneStep(LPCSTR lpszStepName, const std::function<HRESULT(IAudioObject*)>& edit)
+{
+    if (m_pRunningTask || !m_pAudio || FAILED(m_pAudio->BeginEdit(1, CComBSTR(lpszStepName))))
+        return false;
+    const bool bDone = SUCCEEDED(edit(m_pAudio));
+    if (bDone)
+        m_pAudio->EndEdit();
+    else
+        m_pAudio->CancelEdit();
+    UpdateAllViews(nullptr, HINT_HISTORY_MOVED);
+    return bDone;
 }
 
 CComPtr<IUnknown> CAudioDoc::GetStoredOutput() const

@@ -190,26 +190,20 @@ bool CAnchorBar::Rename(int nIndex, LPCSTR lpszName)
     LONGLONG nStart = 0;
     LONGLONG nEnd = 0;
     CComBSTR oldName;
-    IAudioObject* pAudio = GetAudio();
     if (!GetEntry(nIndex, nStart, nEnd, oldName) || IsSamplerLoop(nIndex))
         return false;
-    if (FAILED(pAudio->BeginEdit(1, CComBSTR(IsLabelMode() ? "Rename label" : "Rename region"))))
-        return false;
-    HRESULT hr = E_FAIL;
-    if (IsLabelMode()) {
-        CComQIPtr<ILabelList> labels(pAudio);
-        hr = labels ? labels->Set(nIndex, nStart, CComBSTR(lpszName)) : E_NOINTERFACE;
-    } else {
-        CComQIPtr<ILoopList> loops(pAudio);
-        hr = loops ? loops->Set(nIndex, nStart, nEnd, CComBSTR(lpszName)) : E_NOINTERFACE;
-    }
-    if (FAILED(hr)) {
-        pAudio->CancelEdit();
-        return false;
-    }
-    pAudio->EndEdit();
-    PostMessage(WM_ANCHOR_REFRESH_DISPLAY);
-    return true;
+    const bool bRenamed = m_pLinkedView->GetDocument()->EditInOneStep(
+        IsLabelMode() ? "Rename label" : "Rename region", [&](IAudioObject* pAudio) -> HRESULT {
+            if (IsLabelMode()) {
+                CComQIPtr<ILabelList> labels(pAudio);
+                return labels ? labels->Set(nIndex, nStart, CComBSTR(lpszName)) : E_NOINTERFACE;
+            }
+            CComQIPtr<ILoopList> loops(pAudio);
+            return loops ? loops->Set(nIndex, nStart, nEnd, CComBSTR(lpszName)) : E_NOINTERFACE;
+        });
+    if (bRenamed)
+        PostMessage(WM_ANCHOR_REFRESH_DISPLAY);
+    return bRenamed;
 }
 
 void CAnchorBar::OnListKeyDown(NMHDR* pNMHDR, LRESULT* pResult)
@@ -224,26 +218,26 @@ void CAnchorBar::OnListKeyDown(NMHDR* pNMHDR, LRESULT* pResult)
 
 void CAnchorBar::DeleteSelected()
 {
-    IAudioObject* pAudio = GetAudio();
-    if (!pAudio || FAILED(pAudio->BeginEdit(1, CComBSTR(IsLabelMode() ? "Delete label" : "Delete region"))))
+    if (!m_pLinkedView || m_list.GetSelectedCount() == 0)
         return;
-    if (m_list.GetSelectedCount() == 0) {
-        pAudio->CancelEdit();
-        return;
-    }
-    CComQIPtr<ILabelList> labels(pAudio);
-    CComQIPtr<ILoopList> loops(pAudio);
-    // Each removal moves the later entries up by one.
-    int nRemoved = 0;
-    for (int nRow = m_list.GetNextItem(-1, LVNI_SELECTED); nRow >= 0; nRow = m_list.GetNextItem(nRow, LVNI_SELECTED)) {
-        const long nIndex = nRow - nRemoved;
-        const HRESULT hr = IsLabelMode() ? (labels ? labels->Remove(nIndex) : E_NOINTERFACE)
-                                         : (loops ? loops->Remove(nIndex) : E_NOINTERFACE);
-        if (SUCCEEDED(hr))
-            ++nRemoved;
-    }
-    pAudio->EndEdit();
-    RefreshDisplay();
+    const bool bDeleted = m_pLinkedView->GetDocument()->EditInOneStep(
+        IsLabelMode() ? "Delete label" : "Delete region", [&](IAudioObject* pAudio) {
+            CComQIPtr<ILabelList> labels(pAudio);
+            CComQIPtr<ILoopList> loops(pAudio);
+            // Each removal moves the later entries up by one.
+            int nRemoved = 0;
+            for (int nRow = m_list.GetNextItem(-1, LVNI_SELECTED); nRow >= 0;
+                 nRow = m_list.GetNextItem(nRow, LVNI_SELECTED)) {
+                const long nIndex = nRow - nRemoved;
+                const HRESULT hr = IsLabelMode() ? (labels ? labels->Remove(nIndex) : E_NOINTERFACE)
+                                                 : (loops ? loops->Remove(nIndex) : E_NOINTERFACE);
+                if (SUCCEEDED(hr))
+                    ++nRemoved;
+            }
+            return S_OK;
+        });
+    if (bDeleted)
+        RefreshDisplay();
 }
 
 void CAnchorBar::OnListDoubleClick(NMHDR*, LRESULT* pResult)

@@ -5,6 +5,7 @@
 #include "formats/AudioFileError.h"
 #include "formats/FilterSupport.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 using namespace audiocore;
@@ -39,10 +40,13 @@ std::shared_ptr<AudioInput> OpenInput(LONG device, long rate, int channels)
     char file[MAX_PATH] = {};
     if (!GetEnvironmentVariableA("TARNWICK_NULL_INPUT", file, sizeof file))
         file[0] = '\0';
+    char speed[32] = {};
+    if (!GetEnvironmentVariableA("TARNWICK_NULL_INPUT_SPEED", speed, sizeof speed))
+        speed[0] = '\0';
     try {
-        return std::make_shared<NullInput>(rate, channels, file);
+        return std::make_shared<NullInput>(rate, channels, file, std::atof(speed));
     } catch (const AudioFileError&) {
-        return std::make_shared<NullInput>(rate, channels);
+        return std::make_shared<NullInput>(rate, channels, std::string(), std::atof(speed));
     }
 }
 

@@ -13,7 +13,9 @@
 // The selected sound device, or the null device when the machine has none
 // (or it cannot be opened).
 std::shared_ptr<audiocore::AudioOutput> OpenOutput(LONG device, long rate, int channels, std::uint64_t bufferFrames);
-// The null device records the file named by TARNWICK_NULL_INPUT, if any.
+// The null device records the file named by TARNWICK_NULL_INPUT, if any,
+// TARNWICK_NULL_INPUT_SPEED times faster than real time when that is set
+// (tests only).
 std::shared_ptr<audiocore::AudioInput> OpenInput(LONG device, long rate, int channels);
 
 // The names a driver lists; one name, the null device's, without devices.

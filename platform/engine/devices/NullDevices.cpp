@@ -53,7 +53,8 @@ void NullOutput::drain()
     m_clock.waitUntil(m_written.load());
 }
 
-NullInput::NullInput(long rate, int channels, const std::string& sourceFile) : m_clock(rate), m_channels(channels)
+NullInput::NullInput(long rate, int channels, const std::string& sourceFile, double speed)
+    : m_clock(long(double(rate) * std::max(speed, 1.0))), m_channels(channels)
 {
     if (sourceFile.empty())
         return;

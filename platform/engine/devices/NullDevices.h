@@ -31,10 +31,11 @@ private:
 
 // Recording on a machine without sound: blocks arrive in real time and hold
 // silence, or the audio of a file (repeated, converted to the format) so
-// tests can record something known.
+// tests can record something known. A speed above 1 delivers the blocks that
+// many times faster than real time, so tests record long takes quickly.
 class NullInput : public AudioInput {
 public:
-    NullInput(long rate, int channels, const std::string& sourceFile = {});
+    NullInput(long rate, int channels, const std::string& sourceFile = {}, double speed = 1.0);
     void read(float* frames, std::size_t count) override;
 
 private:

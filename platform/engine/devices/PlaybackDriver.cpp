@@ -182,8 +182,15 @@ STDMETHODIMP CPlaybackDriver::EndWrite()
         if (!output)
             return E_UNEXPECTED;
         output->drain();
-        std::lock_guard guard(m_lock);
-        m_output.reset();
+        std::vector<CComPtr<IAnalyzer>> analyzers;
+        {
+            std::lock_guard guard(m_lock);
+            m_output.reset();
+            analyzers = m_analyzers;
+        }
+        // Nothing plays any more: the meters fall back to silence.
+        for (auto& analyzer : analyzers)
+            analyzer->SetFormat(m_rate, SHORT(m_channels));
         return S_OK;
     });
 }

@@ -662,23 +662,36 @@ bool ClickFilter::InterpolateFrames(std::span<float> interleaved, std::size_t ch
     const std::size_t order = std::min<std::size_t>(
         {std::clamp<std::size_t>(3 * (end - first), 32, 256), first, frames - end, (frames - (end - first)) / 3});
     std::vector<float> samples(frames);
+    // The block changes only once every channel is repaired.
+    std::vector<float> repaired(interleaved.begin(), interleaved.end());
     ArModel model;
     for (std::size_t c = 0; c < channels; ++c) {
         if (!(mask & (1u << (c % 32))))
             continue;
         for (std::size_t i = 0; i < frames; ++i)
             samples[i] = interleaved[i * channels + c];
+        // The context is what the repair is made of: a value that is no
+        // number would spread into it.
+        const auto isFinite = [](float x) { return std::isfinite(x); };
+        if (!std::all_of(samples.begin(), samples.begin() + std::ptrdiff_t(first), isFinite) ||
+            !std::all_of(samples.begin() + std::ptrdiff_t(end), samples.end(), isFinite))
+            return false;
         // Estimated with the damage bridged by a straight line, so that it
         // does not colour the model.
         const float from = first > 0 ? samples[first - 1] : samples[end < frames ? end : first];
         const float to = end < frames ? samples[end] : from;
         for (std::size_t i = first; i < end; ++i)
             samples[i] = from + (to - from) * float(i - first + 1) / float(end - first + 1);
-        if (order > 0 && model.Estimate(samples, order))
-            model.Interpolate(samples, first, end);
+        // Silence gives no model: the straight line is its repair. A model
+        // whose system cannot be solved repairs nothing.
+        if (order > 0 && model.Estimate(samples, order) && !model.Interpolate(samples, first, end))
+            return false;
+        if (!std::all_of(samples.begin() + std::ptrdiff_t(first), samples.begin() + std::ptrdiff_t(end), isFinite))
+            return false;
         for (std::size_t i = first; i < end; ++i)
-            interleaved[i * channels + c] = samples[i];
+            repaired[i * channels + c] = samples[i];
     }
+    std::copy(repaired.begin(), repaired.end(), interleaved.begin());
     return true;
 }
 

@@ -36,8 +36,10 @@ public:
     void Process(float* samples, std::size_t frames) override;
 
     // Rebuilds frames [first, end) of the masked channels (bit c: channel c)
-    // of an interleaved block from the audio around them. False when the
-    // range is empty or not inside the block.
+    // of an interleaved block from the audio around them. False, and the
+    // block unchanged, when the range is empty or not inside the block, the
+    // audio around it holds a value that is no number, or the repair cannot
+    // be solved.
     static bool InterpolateFrames(std::span<float> interleaved, std::size_t channels, std::size_t first,
                                   std::size_t end, std::uint32_t mask);
 

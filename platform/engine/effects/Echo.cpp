@@ -1,5 +1,7 @@
 #include "effects/Echo.h"
 
+#include "effects/DenormalGuard.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -72,6 +74,7 @@ std::size_t Echo::TailFrames() const
 
 void Echo::Process(float* samples, std::size_t frames)
 {
+    const DenormalGuard flushSubnormals;
     const std::size_t channels = std::size_t(m_channels);
     const float feedback = Parameter(Feedback);
     const float wet = Parameter(Mix), dry = 1.0f - wet;

@@ -172,17 +172,19 @@ std::vector<std::uint8_t> EffectRunner::SaveState() const
 bool EffectRunner::LoadState(std::span<const std::uint8_t> bytes)
 {
     const auto state = EffectStateCodec::Decode(bytes);
+    // A state saved before a parameter was added has fewer values: the new
+    // ones take their initial values.
     if (!state || state->key != m_effect->StateKey() || state->version != m_effect->StateVersion() ||
-        state->values.size() != m_effect->Parameters().size())
+        state->values.size() > m_effect->Parameters().size())
         return false;
     const auto info = m_effect->Parameters();
-    for (std::size_t i = 0; i < info.size(); ++i)
+    for (std::size_t i = 0; i < state->values.size(); ++i)
         if (!(state->values[i] >= info[i].minimum && state->values[i] <= info[i].maximum))
             return false;
     if (!m_effect->LoadExtra(state->extra))
         return false;
     for (std::size_t i = 0; i < info.size(); ++i)
-        m_effect->SetParameter(i, state->values[i]);
+        m_effect->SetParameter(i, i < state->values.size() ? state->values[i] : info[i].initial);
     return true;
 }
 

@@ -53,7 +53,8 @@ public:
 
     std::vector<std::uint8_t> SaveState() const;
     // Refuses damaged or foreign bytes, or values the effect does not
-    // accept, and then changes nothing.
+    // accept, and then changes nothing. A state of fewer values (saved
+    // before parameters were added) leaves the rest at their initial values.
     bool LoadState(std::span<const std::uint8_t> bytes);
 
 private:

@@ -1,5 +1,7 @@
 #include "effects/ModulatedDelay.h"
 
+#include "effects/DenormalGuard.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -76,6 +78,7 @@ void ModulatedDelay::MixUnfed(DelayLine& line, float* x, std::size_t n, std::siz
 
 void ModulatedDelay::Process(float* samples, std::size_t frames)
 {
+    const DenormalGuard flushSubnormals;
     const Sweep sweep = CurrentSweep();
     const std::size_t channels = std::size_t(m_channels), voices = std::size_t(sweep.voices);
     const double base = std::max(sweep.delayMs * m_rate / 1000.0, 1.0);

@@ -12,11 +12,13 @@ namespace {
 constexpr double kT1 = 3180e-6;   // 50 Hz pole
 constexpr double kT2 = 318e-6;    // 500 Hz zero
 constexpr double kT3 = 75e-6;     // 2122 Hz pole
+constexpr double kT4 = 7950e-6;   // 20 Hz rumble high-pass
 // Keeps the slowly decaying state of silence out of the denormal range.
 constexpr double kAntiDenormal = 1e-30;
 
 const ParameterInfo kParameters[] = {
     {"Output gain", -24.0f, 12.0f, 0.0f, "dB", 0.5f},
+    {"Rumble filter", 0.0f, 1.0f, 0.0f, "", 1.0f},
 };
 
 // Third-order fits (three real poles, three real zeros) to the analogue
@@ -116,12 +118,18 @@ bool PhonoFilter::Configure(int rate, int channels)
     for (double& b : m_coefficients.b)
         b *= correction;
     m_state.assign(std::size_t(channels), {});
+    // sT4 / (1 + sT4) by the bilinear transform.
+    const double k = 2.0 * kT4 * rate;
+    m_rumbleGain = k / (1.0 + k);
+    m_rumblePole = (k - 1.0) / (k + 1.0);
+    m_rumbleState.assign(std::size_t(channels), {});
     return true;
 }
 
 void PhonoFilter::Reset()
 {
     std::fill(m_state.begin(), m_state.end(), std::array<double, 3>{});
+    std::fill(m_rumbleState.begin(), m_rumbleState.end(), std::array<double, 2>{});
 }
 
 double PhonoFilter::ResponseDecibels(double frequency) const
@@ -136,14 +144,21 @@ double PhonoFilter::ResponseDecibels(double frequency) const
 void PhonoFilter::Process(float* samples, std::size_t frames)
 {
     const double gain = std::pow(10.0, Parameter(Gain) / 20.0);
+    const bool rumble = Parameter(RumbleFilter) > 0.5f;
     const auto& b = m_coefficients.b;
     const auto& a = m_coefficients.a;
     const std::size_t channels = std::size_t(m_channels);
     for (std::size_t c = 0; c < channels; ++c) {
         auto [s0, s1, s2] = m_state[c];
+        auto [lastIn, lastOut] = m_rumbleState[c];
         float* sample = samples + c;
         for (std::size_t i = 0; i < frames; ++i, sample += channels) {
-            const double x = *sample + kAntiDenormal;
+            double x = *sample + kAntiDenormal;
+            if (rumble) {
+                const double high = m_rumbleGain * (x - lastIn) + m_rumblePole * lastOut;
+                lastIn = x;
+                x = lastOut = high;
+            }
             const double y = b[0] * x + s0;
             s0 = b[1] * x - a[0] * y + s1;
             s1 = b[2] * x - a[1] * y + s2;
@@ -151,6 +166,7 @@ void PhonoFilter::Process(float* samples, std::size_t frames)
             *sample = float(y * gain);
         }
         m_state[c] = {s0, s1, s2};
+        m_rumbleState[c] = {lastIn, lastOut};
     }
 }
 

@@ -1,5 +1,7 @@
 #include "effects/Reverb.h"
 
+#include "effects/DenormalGuard.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -115,6 +117,7 @@ float Reverb::RunSide(Side& side, float input)
 
 void Reverb::Process(float* samples, std::size_t frames)
 {
+    const DenormalGuard flushSubnormals;
     const std::size_t channels = std::size_t(m_channels);
     const float wet = Parameter(Wet) * 3.0f;
     const float dry = Parameter(Dry);
@@ -122,18 +125,19 @@ void Reverb::Process(float* samples, std::size_t frames)
     const float wet1 = wet * (width / 2.0f + 0.5f), wet2 = wet * (1.0f - width) / 2.0f;
     for (std::size_t i = 0; i < frames; ++i) {
         float* f = samples + i * channels;
-        const float mono = channels == 1 ? f[0] : (f[0] + f[1]) * 0.5f;
-        m_preDelayLine.Push(mono * kInputGain * 2.0f);
+        float sum = 0.0f;
+        for (std::size_t c = 0; c < channels; ++c)
+            sum += f[c];
+        m_preDelayLine.Push(sum / float(channels) * kInputGain * 2.0f);
         const float input = m_preDelayLine.At(m_preDelay);
-        const float left = RunSide(m_sides[0], input);
-        const float right = RunSide(m_sides[1], input);
+        const float sides[2] = {RunSide(m_sides[0], input), RunSide(m_sides[1], input)};
         if (channels == 1) {
-            f[0] = f[0] * dry + (left + right) * 0.5f * wet;
-        } else {
-            const float l = f[0], r = f[1];
-            f[0] = l * dry + left * wet1 + right * wet2;
-            f[1] = r * dry + right * wet1 + left * wet2;
+            f[0] = f[0] * dry + (sides[0] + sides[1]) * 0.5f * wet;
+            continue;
         }
+        // Surround channels alternate between the sides as left and right do.
+        for (std::size_t c = 0; c < channels; ++c)
+            f[c] = f[c] * dry + sides[c % 2] * wet1 + sides[(c + 1) % 2] * wet2;
     }
 }
 

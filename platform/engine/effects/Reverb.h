@@ -3,7 +3,8 @@
 // popularised by Freeverb: per side eight damped feedback combs in parallel
 // and four all-passes in series, the right side's delays slightly longer for
 // a wide image, fed by the mono sum after a pre-delay. Mono recordings take
-// the average of the two sides; channels after the second pass dry.
+// the average of the two sides; more channels alternate between the sides
+// as the first two do.
 
 #include "effects/DelayLine.h"
 #include "effects/Effect.h"

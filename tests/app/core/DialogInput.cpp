@@ -87,16 +87,49 @@ DialogSteps::Step WaitFor(std::function<bool()> condition)
     return [condition](HWND) { return condition(); };
 }
 
+DialogSteps::Step Press(WORD key)
+{
+    return [key](HWND hDlg) {
+        if (hDlg)
+            PressKey(key);
+        return hDlg != nullptr;
+    };
+}
+
+DialogSteps::Step Pause(DWORD ms)
+{
+    return [ms, start = DWORD(0)](HWND) mutable {
+        start = start ? start : GetTickCount();
+        return GetTickCount() - start >= ms;
+    };
+}
+
+DialogSteps::Step InChildWith(int nControlID, DialogSteps::Step step)
+{
+    return [nControlID, step](HWND hDlg) {
+        for (HWND hChild = hDlg ? GetWindow(hDlg, GW_CHILD) : nullptr; hChild; hChild = GetWindow(hChild, GW_HWNDNEXT))
+            if (GetDlgItem(hChild, nControlID))
+                return step(hChild);
+        return false;
+    };
+}
+
 DialogSteps::Step ChooseEntry(int nID, int index)
 {
-    return [nID, index](HWND hDlg) {
+    // The keys arrive through the input queue later: the step is done once
+    // the combo box shows the entry.
+    return [nID, index, pressed = false](HWND hDlg) mutable {
         if (!hDlg)
             return false;
-        SetFocus(GetDlgItem(hDlg, nID));
-        PressKey(VK_HOME);
-        for (int i = 0; i < index; ++i)
-            PressKey(VK_DOWN);
-        return true;
+        const HWND hCombo = GetDlgItem(hDlg, nID);
+        if (!pressed) {
+            SetFocus(hCombo);
+            PressKey(VK_HOME);
+            for (int i = 0; i < index; ++i)
+                PressKey(VK_DOWN);
+            pressed = true;
+        }
+        return SendMessageA(hCombo, CB_GETCURSEL, 0, 0) == index;
     };
 }
 

@@ -41,7 +41,15 @@ DialogSteps::Step WaitForText(int nID, std::string text);
 DialogSteps::Step Click(int nID);
 // A step that waits until the condition holds.
 DialogSteps::Step WaitFor(std::function<bool()> condition);
-// A step that selects the combo box's entry with the keyboard.
+// A step that presses the key once the dialog shows.
+DialogSteps::Step Press(WORD key);
+// A step that lets the time pass from when it is first asked.
+DialogSteps::Step Pause(DWORD ms);
+// The step run on the dialog's child dialog that holds the control (a page
+// inside the dialog); it waits while there is none.
+DialogSteps::Step InChildWith(int nControlID, DialogSteps::Step step);
+// A step that selects the combo box's entry with the keyboard and waits
+// until the combo box shows it.
 DialogSteps::Step ChooseEntry(int nID, int index);
 // A step that waits for the message box the dialog shows, closes it with
 // its OK button and counts it; with texts, also keeps the box's message.

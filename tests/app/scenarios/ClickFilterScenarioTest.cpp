@@ -76,4 +76,44 @@ TEST(ClickFilterScenario, CleaningAClickyRecordingGainsTenDecibels)
     EXPECT_GE(after - before, 10.0) << "SNR " << before << " dB damaged, " << after << " dB restored";
 }
 
+// While the filter works on a long recording the user presses Delete: the
+// recording must not change under the task, and its result must land in the
+// recording the user saves, as long as it was.
+TEST(ClickFilterScenario, DeleteWhileTheFilterRunsChangesNothing)
+{
+    unix_tools::ScratchFolder scratch;
+    ASSERT_EQ(unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + scratch.unixPath("long.wav") +
+                              " synth 120 sine 440 gain -6"),
+              0);
+
+    scenario::RunningProgram program("\"" + scratch.path("long.wav") + "\"");
+    ASSERT_TRUE(program.Started());
+    HWND hMain = program.WaitForMainWindow(60000);
+    ASSERT_NE(hMain, nullptr);
+    ASSERT_NE(program.WaitForDocumentWindow(hMain, 30000), nullptr) << "the recording is open";
+
+    PressKeys({VK_CONTROL, 'A'});
+    PressKeys({VK_MENU, 'N'});
+    PressKeys({'C'});
+    HWND hEffect = program.WaitForWindow("Apply Transform", 20000);
+    ASSERT_NE(hEffect, nullptr);
+    scenario::ClickWindow(GetDlgItem(hEffect, IDOK));
+    ASSERT_TRUE(program.WaitUntilGone("Apply Transform", 10000));
+    PressKeys({VK_DELETE});
+    PressKeys({VK_CONTROL, 'Z'});
+
+    bool saved = false;
+    for (int attempt = 0; attempt < 10 && !saved; ++attempt)
+        saved = program.SaveAs(scratch.path("saved.wav"), 'W');
+    ASSERT_TRUE(saved) << "Save As is offered once the filter has finished";
+    ASSERT_TRUE(scenario::ReadWhenWritten("sox -q " + scratch.unixPath("saved.wav") + " -e float -b 32 " +
+                                          scratch.unixPath("saved.float.wav")));
+    PostMessageA(hMain, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(30000), 0u);
+
+    restoration::Audio savedAudio;
+    ASSERT_TRUE(restoration::ReadWav(scratch.path("saved.float.wav"), savedAudio));
+    EXPECT_EQ(savedAudio.Frames(), 120u * 44100u);
+}
+
 } // namespace

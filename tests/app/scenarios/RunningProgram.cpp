@@ -108,6 +108,22 @@ HWND RunningProgram::FindWindowWithCaption(const std::string& caption) const
     });
 }
 
+std::string RunningProgram::ShownWindows() const
+{
+    std::string shown;
+    FindTopLevelWindow([&](HWND hWnd) {
+        char text[256] = {};
+        GetWindowTextA(hWnd, text, sizeof text);
+        shown += std::string(shown.empty() ? "" : ", ") + "\"" + text + "\"";
+        if (HWND hMessage = GetDlgItem(hWnd, 0xFFFF)) {
+            GetWindowTextA(hMessage, text, sizeof text);
+            shown += std::string(" saying \"") + text + "\"";
+        }
+        return false;
+    });
+    return shown;
+}
+
 HWND RunningProgram::WaitForWindow(const std::string& caption, DWORD timeoutMs) const
 {
     HWND hWnd = nullptr;
@@ -217,9 +233,12 @@ void DragMouse(POINT from, POINT to)
 
 std::string ControlText(HWND hWnd, int controlId)
 {
+    // WM_GETTEXT, as GetWindowText does not ask a window of another
+    // process: it would miss what was typed into an edit control.
     char text[1024] = {};
+    DWORD_PTR copied = 0;
     if (HWND hControl = GetDlgItem(hWnd, controlId))
-        GetWindowTextA(hControl, text, sizeof text);
+        SendMessageTimeoutA(hControl, WM_GETTEXT, sizeof text, LPARAM(text), SMTO_ABORTIFHUNG, 5000, &copied);
     return text;
 }
 

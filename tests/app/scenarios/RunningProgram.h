@@ -36,6 +36,9 @@ public:
     // The program's visible dialog box that holds a control of that id (a
     // message box's text is 0xFFFF), or null when none shows in time.
     HWND WaitForWindowWithControl(int controlId, DWORD timeoutMs) const;
+    // The captions of the program's visible top-level windows, with a
+    // message box's text: what a failing scenario saw.
+    std::string ShownWindows() const;
     // File > Save As, offered again while a task of the recording still
     // runs; the name typed over the proposed one, the type chosen by the
     // first letter of its name, Enter. True once the dialog has closed.

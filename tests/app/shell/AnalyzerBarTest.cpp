@@ -1,7 +1,9 @@
 // The analyzer panes: the hosted meter's size within the pane, and a meter
-// fed by the playback device showing the level it plays.
+// fed by the playback device showing the level it plays, and nothing once
+// it stops.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "AnalyzerBar.h"
@@ -93,22 +95,33 @@ TEST_F(AnalyzerBarTest, TheLevelMeterShowsWhatThePlaybackDevicePlays)
     ASSERT_EQ(writer->SetFormat(8000, 2), S_OK);
     ASSERT_EQ(writer->BeginWrite(), S_OK);
     ASSERT_EQ(writer->WriteBlock(block.Get()), S_OK);
-    ASSERT_EQ(writer->EndWrite(), S_OK);
     testing_support::Pump(60);
 
     CWnd& meter = m_pane.GetControlWnd();
     CRect client;
     meter.GetClientRect(&client);
-    testing_support::DibSurface surface(client.Width(), client.Height());
-    meter.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(surface.Dc()), PRF_CLIENT);
     const int w = client.Width();
     const int leftRow = client.Height() / 4;
     const int rightRow = 3 * client.Height() / 4;
     const COLORREF dark = RGB(0, 0, 0);
-    EXPECT_NE(surface.Pixel(w * 85 / 100, leftRow), dark);
-    EXPECT_EQ(surface.Pixel(w * 95 / 100, leftRow), dark);
-    EXPECT_NE(surface.Pixel(w * 45 / 100, rightRow), dark);
-    EXPECT_EQ(surface.Pixel(w * 55 / 100, rightRow), dark);
+    const auto print = [&] {
+        auto surface = std::make_unique<testing_support::DibSurface>(client.Width(), client.Height());
+        meter.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(surface->Dc()), PRF_CLIENT);
+        return surface;
+    };
+    const auto playing = print();
+    EXPECT_NE(playing->Pixel(w * 85 / 100, leftRow), dark);
+    EXPECT_EQ(playing->Pixel(w * 95 / 100, leftRow), dark);
+    EXPECT_NE(playing->Pixel(w * 45 / 100, rightRow), dark);
+    EXPECT_EQ(playing->Pixel(w * 55 / 100, rightRow), dark);
+
+    // Once nothing plays the bars fall back, rather than staying lit with
+    // the last block.
+    ASSERT_EQ(writer->EndWrite(), S_OK);
+    testing_support::Pump(60);
+    const auto stopped = print();
+    EXPECT_EQ(stopped->Pixel(w / 10, leftRow), dark);
+    EXPECT_EQ(stopped->Pixel(w / 10, rightRow), dark);
 }
 
 } // namespace

@@ -215,8 +215,9 @@ TEST_F(AppCommandsTest, MenusOfferTheCommandsTheProgramCarries)
         {ID_APP_ABOUT, true},
         {390, false},           // Import Tracks from Audio CD
         {ID_PREFERENCES, true},
-        {1405, false},          // Device Settings
+        {1405, true},           // Device Settings
         {ID_VST_DIRECTORIES, true},
+        {32995, false},         // Check for Updates
     };
     for (const auto& c : cases) {
         CRecordingCmdUI ui;

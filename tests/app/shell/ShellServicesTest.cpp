@@ -7,6 +7,7 @@
 
 #include "AudioDrop.h"
 #include "EngineServerSupport.h"
+#include "DeviceSettings.h"
 #include "StartupChecks.h"
 #include "TaskTimeText.h"
 #include "TestApp.h"

@@ -356,4 +356,40 @@ TEST_F(CommandsTest, DefineNumericallyShowsAndTakesClockTimes)
     EXPECT_EQ(window.Selection(), Range(7, 44107));
 }
 
+// A typed range that ends before it begins or past the recording's end is
+// refused with a message while the dialog stays open for a correction.
+TEST_F(CommandsTest, DefineNumericallyRefusesARangeOutsideTheRecording)
+{
+    ViewWindow window(NewRampDocument(441000, 44100, 1));
+    window.Select(7, 44107);
+    TheShellApp().m_messages.clear();
+    const std::pair<const char*, const char*> refused[] = {{"00:00:04:000", "00:00:02:000"},
+                                                           {"00:00:01:000", "00:00:10:001"}};
+    for (const auto& [start, end] : refused) {
+        SCOPED_TRACE(std::string(start) + " to " + end);
+        bool stillOpen = false;
+        dialog_input::DialogSteps steps("Define Selection Numerically",
+                                        {[&](HWND dialog) {
+                                             if (!dialog)
+                                                 return false;
+                                             SetDlgItemTextA(dialog, IDC_SELECTION_BEGIN, start);
+                                             SetDlgItemTextA(dialog, IDC_SELECTION_END, end);
+                                             return true;
+                                         },
+                                         dialog_input::Click(IDOK),
+                                         [&](HWND dialog) {
+                                             stillOpen = dialog != nullptr;
+                                             return true;
+                                         },
+                                         dialog_input::Click(IDCANCEL)});
+        window.Command(ID_SELECT_NUMERICALLY);
+        EXPECT_TRUE(steps.Finished());
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(window.Selection(), Range(7, 44107));
+    }
+    ASSERT_EQ(TheShellApp().m_messages.size(), 2u);
+    EXPECT_EQ(TheShellApp().m_messages[1], "The selection must not end before it begins, nor after the end of the "
+                                           "recording (00:00:10:000).");
+}
+
 } // namespace

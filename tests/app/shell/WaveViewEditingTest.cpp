@@ -6,7 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "CoreResource.h"
+#include "DeviceSettings.h"
+#include "DialogInput.h"
+#include "MarkerLists.h"
+#include "OwnedKey.h"
 #include "RecordingWindowResource.h"
+#include "TestDrivers.h"
 #include "TestSupport.h"
 #include "classlib/com/ComBSTR.h"
 #include "ViewFixture.h"
@@ -139,6 +145,62 @@ TEST_F(EditingTest, UndoAndRedoTakeTheChosenNumberOfStepsOnce)
     EXPECT_EQ(LengthOf(m_window.Doc()->m_pAudio), 900);
 }
 
+// Sound > Record on a recording of the plain test driver's format: the kept
+// take goes in at the cursor as one step "&Record", its two markers become
+// "Label 1" and "Label 2"; Undo takes all of it back. DC correction is off,
+// as it would take the driver's constant level away.
+TEST_F(EditingTest, RecordInsertsTheKeptTakeAtTheCursorWithItsMarkersAsLabels)
+{
+    using namespace dialog_input;
+    testing_support::OwnedKey settings("Software\\V-EKO\\Tarnwick 5\\Recording");
+    const DWORD off = 0;
+    ASSERT_TRUE(settings.Set("", "CorrectDC", &off, sizeof off, REG_DWORD));
+    WriteDeviceSettings(true, CLSID_TestPlainInputDriver, 0);
+    m_window.SetCursor(300);
+    const auto inPage = [](DialogSteps::Step step) { return InChildWith(IDC_RECORD_STATE, step); };
+    DialogSteps steps("Recording", {inPage(WaitForText(IDC_RECORD_STATE, "Paused")), Press('R'),
+                                    inPage(WaitForText(IDC_RECORD_STATE, "Recording")), Pause(300),
+                                    inPage(Click(IDC_RECORD_MARKER)), Pause(300), inPage(Click(IDC_RECORD_MARKER)),
+                                    Pause(300), Press('S'), inPage(WaitForText(IDC_RECORD_STATE, "Paused")),
+                                    Click(IDOK)});
+    m_window.Command(ID_SOUND_RECORD);
+    WriteDeviceSettings(true, DefaultDriverClass(true), 0);
+    ASSERT_TRUE(steps.Finished());
+
+    const std::vector<float> samples = Samples();
+    const int64_t nTake = int64_t(samples.size() / 2) - 1000;
+    ASSERT_GT(nTake, 0);
+    EXPECT_EQ(std::vector<float>(samples.begin(), samples.begin() + 600), RampSamples(0, 300, 2));
+    EXPECT_EQ(std::vector<float>(samples.begin() + 600, samples.begin() + 600 + 2 * nTake),
+              std::vector<float>(size_t(2 * nTake), kPlainInputLevel));
+    EXPECT_EQ(std::vector<float>(samples.begin() + 600 + 2 * nTake, samples.end()), RampSamples(300, 1000, 2));
+    const std::vector<marker_lists::Label> labels = marker_lists::Labels(m_window.Doc()->m_pAudio);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].name, "Label 1");
+    EXPECT_EQ(labels[1].name, "Label 2");
+    EXPECT_GT(labels[0].position, 300);
+    EXPECT_GT(labels[1].position, labels[0].position);
+    EXPECT_LE(labels[1].position, 300 + nTake);
+    EXPECT_EQ(UndoNames(m_window.Doc()), std::vector<std::string>{"&Record"});
+
+    m_window.Command(ID_EDIT_UNDO);
+    EXPECT_EQ(Samples(), RampSamples(0, 1000, 2));
+    EXPECT_TRUE(marker_lists::Labels(m_window.Doc()->m_pAudio).empty());
+}
+
+TEST_F(EditingTest, DiscardedRecordingLeavesTheRecordingAsItWas)
+{
+    using namespace dialog_input;
+    WriteDeviceSettings(true, CLSID_TestPlainInputDriver, 0);
+    DialogSteps steps("Recording", {Press('R'), Pause(500),
+                                    Click(IDCANCEL)});
+    m_window.Command(ID_SOUND_RECORD);
+    WriteDeviceSettings(true, DefaultDriverClass(true), 0);
+    ASSERT_TRUE(steps.Finished());
+    EXPECT_EQ(Samples(), RampSamples(0, 1000, 2));
+    EXPECT_TRUE(UndoNames(m_window.Doc()).empty());
+}
+
 TEST_F(EditingTest, EditsAreOfferedAsTheSelectionAllows)
 {
     const struct
@@ -158,11 +220,63 @@ TEST_F(EditingTest, EditsAreOfferedAsTheSelectionAllows)
         {"empty selection: crop leaves nothing", {300, 300}, ID_EDIT_CROP, true},
         {"the whole recording", {0, 1000}, ID_EDIT_CROP, false},
         {"always", {300, 300}, ID_FILE_INSERT_AUDIO, true},
+        {"always", {300, 300}, ID_SOUND_RECORD, true},
     };
     for (const auto& c : cases) {
         m_window.Select(c.selection.first, c.selection.second);
         EXPECT_EQ(m_window.State(c.command).enabled, c.enabled) << c.situation << " (" << c.command << ")";
     }
+}
+
+// A task that runs until the test lets it end, with no result.
+class CHeldTask : public IAudioTask
+{
+public:
+    bool Start() override { return true; }
+    void Abort() override {}
+    bool IsRunning() override { return m_bRunning; }
+    float GetProgress() override { return 0.0f; }
+    CString GetName() override { return "Held"; }
+    void Finish() override {}
+
+    bool m_bRunning = true;
+};
+
+// The worker of a running task reads the recording, and its result goes back
+// over the range it started on: no command may change the audio meanwhile,
+// from the menu, a key or a direct call.
+TEST_F(EditingTest, NothingChangesTheAudioWhileATaskRuns)
+{
+    m_window.Command(ID_EDIT_COPY);
+    m_window.Command(ID_EDIT_DELETE);
+    m_window.Command(ID_EDIT_UNDO);
+    auto* pTask = new CHeldTask;
+    ASSERT_TRUE(m_window.Doc()->StartTask(pTask));
+    const UINT commands[] = {ID_EDIT_CUT,          ID_EDIT_PASTE,      ID_EDIT_OVERWRITE_PASTE, ID_EDIT_MIX_PASTE,
+                             ID_EDIT_INSERT_SILENCE, ID_EDIT_DELETE,   ID_EDIT_CROP,            ID_VOLUME_MUTE,
+                             ID_EDIT_UNDO,         ID_EDIT_REDO,       ID_FILE_INSERT_AUDIO,    ID_ADD_LABEL,
+                             ID_ADD_LABEL_TITLED,  ID_ADD_REGION,      ID_ADD_REGION_TITLED,    ID_ADD_SAMPLER_LOOP};
+    for (UINT nID : commands)
+        EXPECT_FALSE(m_window.State(nID).enabled) << nID;
+    EXPECT_EQ(m_window.State(ID_EDIT_REDO).text, "Redo Delete\tCtrl+Y") << "the step is still named";
+    EXPECT_TRUE(m_window.State(ID_EDIT_COPY).enabled) << "copying changes nothing";
+
+    // The commands without a dialog, as a key would send them.
+    for (UINT nID : {ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_OVERWRITE_PASTE, ID_EDIT_DELETE, ID_EDIT_CROP,
+                     ID_VOLUME_MUTE, ID_EDIT_REDO, ID_ADD_LABEL, ID_ADD_REGION})
+        m_window.Command(nID);
+    EXPECT_EQ(Samples(), RampSamples(0, 1000, 2));
+    EXPECT_TRUE(UndoNames(m_window.Doc()).empty());
+    CComQIPtr<ILabelList> labels(m_window.Doc()->m_pAudio);
+    long nLabels = -1;
+    ASSERT_TRUE(labels && SUCCEEDED(labels->GetCount(&nLabels)));
+    EXPECT_EQ(nLabels, 0);
+
+    pTask->m_bRunning = false;
+    ASSERT_TRUE(PumpUntil([&] { return !m_window.Doc()->m_pRunningTask; }, 5000));
+    EXPECT_TRUE(m_window.State(ID_EDIT_DELETE).enabled);
+    m_window.Command(ID_EDIT_DELETE);
+    EXPECT_EQ(LengthOf(m_window.Doc()->m_pAudio), 700);
 }
 
 } // namespace

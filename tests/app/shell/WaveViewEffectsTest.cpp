@@ -88,36 +88,39 @@ protected:
 
 // Each effect command runs its own effect (the undo step carries the
 // effect's name) on the selected channel only: the first channel keeps
-// every sample. The display's mask holds bits above the channel count too.
+// every sample, and the selected one changes unless the effect's first
+// settings leave a steady tone as it is. The display's mask holds bits above
+// the channel count too.
 TEST_F(EffectsTest, EachEffectCommandRunsItsEffectOnTheSelectedChannels)
 {
     const struct
     {
         UINT nID;
         const char* name;
+        bool changesATone;
     } commands[] = {
-        {ID_VOLUME_ADJUST, "Adjust Volume"},
-        {ID_VOLUME_CURVE, "Freehand Volume Curve"},
-        {ID_VOLUME_FADES, "Fades"},
-        {ID_VOLUME_CHANNEL_MIXER, "Channel Mixer"},
-        {ID_EFFECT_DYNAMIC_PROCESSOR, "Dynamic Processor"},
-        {ID_EFFECT_LIMITER, "Limiter"},
-        {ID_EFFECT_MULTIBAND_COMPRESSOR, "Multiband Compressor"},
-        {ID_EFFECT_ECHO, "Echo"},
-        {ID_EFFECT_REVERB, "Reverb"},
-        {ID_EFFECT_FLANGER, "Flanger"},
-        {ID_EFFECT_CHORUS, "Chorus"},
-        {ID_EFFECT_DISTORTION, "Distortion"},
-        {ID_EFFECT_HARMONIZER, "Harmonizer"},
-        {ID_EFFECT_TRANSPOSE, "Transpose"},
-        {ID_EFFECT_TIME_STRETCH, "Time Stretch"},
-        {ID_ENHANCE_CLICK_FILTER, "Click Filter"},
-        {ID_ENHANCE_DECLIPPER, "Declipper"},
-        {ID_ENHANCE_PHONO_FILTER, "Phono Filter"},
-        {ID_ENHANCE_EQUALIZER, "Equalizer"},
-        {ID_ENHANCE_STEREO_ENHANCER, "Stereo Enhancer"},
-        {ID_ENHANCE_FREQUENCY_REBIRTH, "High Frequency Rebirth"},
-        {ID_NOISE_REDUCTION, "Noise Reduction"},
+        {ID_VOLUME_ADJUST, "Adjust Volume", false},   // 0 dB
+        {ID_VOLUME_CURVE, "Freehand Volume Curve", false},   // flat
+        {ID_VOLUME_FADES, "Fades", true},
+        {ID_VOLUME_CHANNEL_MIXER, "Channel Mixer", false},   // each side from itself
+        {ID_EFFECT_DYNAMIC_PROCESSOR, "Dynamic Processor", true},
+        {ID_EFFECT_LIMITER, "Limiter", false},   // under the ceiling
+        {ID_EFFECT_MULTIBAND_COMPRESSOR, "Multiband Compressor", true},
+        {ID_EFFECT_ECHO, "Echo", true},
+        {ID_EFFECT_REVERB, "Reverb", true},
+        {ID_EFFECT_FLANGER, "Flanger", true},
+        {ID_EFFECT_CHORUS, "Chorus", true},
+        {ID_EFFECT_DISTORTION, "Distortion", true},
+        {ID_EFFECT_HARMONIZER, "Harmonizer", true},
+        {ID_EFFECT_TRANSPOSE, "Transpose", true},
+        {ID_EFFECT_TIME_STRETCH, "Time Stretch", true},
+        {ID_ENHANCE_CLICK_FILTER, "Click Filter", false},   // no click to repair
+        {ID_ENHANCE_DECLIPPER, "Declipper", false},   // nothing clipped
+        {ID_ENHANCE_PHONO_FILTER, "Phono Filter", true},
+        {ID_ENHANCE_EQUALIZER, "Equalizer", false},   // every band at 0 dB
+        {ID_ENHANCE_STEREO_ENHANCER, "Stereo Enhancer", true},
+        {ID_ENHANCE_FREQUENCY_REBIRTH, "High Frequency Rebirth", false},   // nothing near the cutoff
+        {ID_NOISE_REDUCTION, "Noise Reduction", true},
     };
     const std::vector<float> original = Samples();
     m_window.SetMask(0b1110);
@@ -131,6 +134,9 @@ TEST_F(EffectsTest, EachEffectCommandRunsItsEffectOnTheSelectedChannels)
         const std::vector<float> result = Samples();
         if (result.size() == original.size()) {
             EXPECT_EQ(Channel(result, 0), Channel(original, 0));
+            if (command.changesATone) {
+                EXPECT_NE(Channel(result, 1), Channel(original, 1));
+            }
         }
         m_window.Command(ID_EDIT_UNDO);
         ASSERT_EQ(Samples(), original);

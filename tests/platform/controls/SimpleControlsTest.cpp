@@ -238,6 +238,12 @@ TEST_F(SimpleControls, CaptionControlSelectsItemsAndTellsWhichWasClicked)
               S_OK);
     EXPECT_EQ(surface.Pixel(2, 2), RGB(10, 20, 30));
     EXPECT_EQ(surface.Pixel(150, 38), RGB(255, 255, 255)) << "the selected step is underlined";
+
+    // On a dialog's face the text and the underline are dark, to be seen.
+    caption.SetProperty(3, VT_I4, static_cast<long>(GetSysColor(COLOR_BTNFACE)));
+    ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, surface.Dc(), &bounds, nullptr, nullptr, 0),
+              S_OK);
+    EXPECT_EQ(surface.Pixel(150, 38), GetSysColor(COLOR_BTNTEXT));
 }
 
 TEST_F(SimpleControls, LayoutControlLoadsWithoutProperties)

@@ -181,16 +181,24 @@ TEST_F(Look2007Test, HighlightNeedsItsTextColourToo)
     const COLORREF highlight = uiGlobals.colorHighlight, text = uiGlobals.colorHighlightText;
     CVaroVisualManager2007 look(TRUE);
     look.LoadStyleText("<STYLE><VERSION><NUMBER>2007</NUMBER></VERSION>"
-                       "<GLOBALS><Highlight>1, 2, 3</Highlight></GLOBALS>"
+                       "<GLOBALS><Highlight>1, 2, 3</Highlight><HighlightGradientDark>10, 20, 30</HighlightGradientDark>"
+                       "<HighlightGradientLight>40, 50, 60</HighlightGradientLight></GLOBALS>"
                        "<MENU><COLORS><Black2>9, 9, 9</Black2></COLORS></MENU>"
                        "<COMBO><BUTTON><IMAGE><SIZE>12, 22</SIZE></IMAGE><GradientStartPressed>1, 1, 1"
                        "</GradientStartPressed></BUTTON></COMBO></STYLE>");
     ASSERT_TRUE(look.IsStyleLoaded());
     EXPECT_EQ(uiGlobals.colorHighlight, highlight);
     EXPECT_EQ(uiGlobals.colorHighlightText, text);
-    // A loadable combo button skin supplies the states: its colours are not read.
+    // A loadable combo button skin supplies the states: its colours are not
+    // read, and the highlighted and pressed ones keep the highlight gradients.
     EXPECT_TRUE(look.m_ctrlComboBtnImage.IsLoaded());
-    EXPECT_EQ(look.m_clrComboBtnGradientStartPressed, CVaroVisualManager2007::none);
+    EXPECT_EQ(look.m_clrComboBtnGradientStartPressed, look.m_clrHighlightDnGradientDark);
+    EXPECT_EQ(look.m_clrComboBtnGradientFinishPressed, look.m_clrHighlightDnGradientLight);
+    EXPECT_EQ(look.m_clrComboBtnGradientStartHighlighted, look.m_clrHighlightGradientDark);
+    EXPECT_EQ(look.m_clrComboBtnGradientFinishHighlighted, look.m_clrHighlightGradientLight);
+    EXPECT_EQ(look.m_clrComboBtnBorderHighlighted, look.m_clrMenuItemBorder);
+    EXPECT_EQ(look.m_clrComboBtnBorderPressed, look.m_clrMenuItemBorder);
+    EXPECT_NE(look.m_clrComboBtnGradientStartPressed, CVaroVisualManager2007::none);
 }
 
 TEST_F(Look2007Test, NoStyleOnLowColourOrHighContrastDisplays)

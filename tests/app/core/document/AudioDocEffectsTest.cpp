@@ -1,6 +1,10 @@
 // Repairing a short range from the document, and the Plug-Ins menu built
 // from the registry.
 #include "DocumentFixture.h"
+
+#include <cstring>
+#include <limits>
+
 #include "classlib/gdi/Menu.h"
 
 namespace audio_doc_effects_test {
@@ -54,6 +58,25 @@ TEST_F(AudioDocInterpolateTest, RefusesRangesItCannotRepair)
     for (const CSection& range : {CSection(500, 500), CSection(995, 1005), CSection(600, 500)})
         EXPECT_FALSE(doc->InterpolateSection(range, 0b11)) << range.m_nStart << " " << range.m_nEnd;
     EXPECT_EQ(ReadAll(Audio()), original);
+}
+
+// A value that is no number beside the click would spread into its repair:
+// the user is told, and the recording stays as it was.
+TEST_F(AudioDocInterpolateTest, ReportsAndKeepsTheRecordingWhenTheAudioAroundIsNoNumber)
+{
+    Samples original = SineWithClick(44100, 20000);
+    original[2 * 19990] = std::numeric_limits<float>::quiet_NaN();
+    Load(original, 44100, 2);
+    const Samples loaded = ReadAll(Audio());
+    TheTestApp().m_messages.clear();
+    EXPECT_FALSE(doc->InterpolateSection(CSection(20000, 20010), 0b01));
+    const Samples after = ReadAll(Audio());
+    ASSERT_EQ(after.size(), loaded.size());
+    EXPECT_EQ(std::memcmp(after.data(), loaded.data(), after.size() * sizeof(float)), 0);
+    EXPECT_EQ(TheTestApp().m_messages.size(), 1u);
+    CStringList undo;
+    doc->GetUndoNames(undo);
+    EXPECT_TRUE(Names(undo).empty());
 }
 
 // The Plug-Ins tree the tests write, below the key the program reads.

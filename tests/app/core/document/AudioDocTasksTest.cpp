@@ -232,6 +232,7 @@ TEST_F(AudioDocTasksTest, BusyDocumentRefusesTasksUndoSavingAndClosing)
     EXPECT_FALSE(secondLog.destroyed);   // still the caller's
     delete second;
     EXPECT_FALSE(doc->UndoRedo(-1));
+    EXPECT_FALSE(doc->EditInOneStep("Delete", [](IAudioObject* audio) { return audio->Delete(0, 90); }));
     EXPECT_EQ(ReadAll(Audio()).size(), 90u);
     EXPECT_FALSE(SaveEnabled(ID_FILE_SAVE));
     EXPECT_FALSE(SaveEnabled(ID_FILE_SAVE_AS));
@@ -255,6 +256,29 @@ TEST_F(AudioDocTasksTest, BusyDocumentRefusesTasksUndoSavingAndClosing)
     // Now closing asks to save the modified recording.
     doc->CanCloseFrame(nullptr);
     EXPECT_EQ(TheTestApp().m_messages.size(), 1u);
+}
+
+// The recording became shorter under the task (by a change of the engine's
+// own): its result cannot go back where it belongs and is reported, and the
+// recording keeps what it holds.
+TEST_F(AudioDocTasksTest, ResultWhoseRangeIsGoneIsReportedAndChangesNothing)
+{
+    Load(Ramp(3000, 1), 8000, 1);
+    TaskLog log;
+    CScriptedTask* task = NewTask(log);
+    task->ReplaceWith(CSection(1000, 3000), Samples(2000, 0.5f), 8000, 1);
+    ASSERT_TRUE(doc->StartTask(task));
+    Change(Audio(), "Shorter", [&] { Audio()->Delete(0, 1500); });
+    const Samples shortened = ReadAll(Audio());
+    task->Stop();
+    doc->OnTaskFinished();
+
+    EXPECT_EQ(ReadAll(Audio()), shortened);
+    CStringList names;
+    doc->GetUndoNames(names);
+    EXPECT_EQ(Names(names), (std::vector<std::string>{"Shorter"}));
+    ASSERT_EQ(TheTestApp().m_messages.size(), 1u);
+    EXPECT_NE(TheTestApp().m_messages.front().find("Scripted"), std::string::npos);
 }
 
 TEST_F(AudioDocTasksTest, SaveNeedsChangesWhenIdle)

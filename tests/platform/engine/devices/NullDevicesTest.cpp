@@ -64,6 +64,18 @@ TEST(NullInput, RecordsSilenceAtRealTimeRate)
     EXPECT_EQ(block, std::vector<float>(2 * 1764, 0.0f));
 }
 
+// Long takes in tests: 20 s of audio at a hundred times real time.
+TEST(NullInput, RecordsFasterThanRealTimeWhenAsked)
+{
+    const auto start = Clock::now();
+    NullInput input(44100, 2, {}, 100.0);
+    std::vector<float> block(2 * 1764, 1.0f);
+    for (int i = 0; i < 500; ++i)
+        input.read(block.data(), 1764);
+    EXPECT_GE(SecondsSince(start), 0.2 - 0.02);
+    EXPECT_LT(SecondsSince(start), 10.0);
+}
+
 TEST(NullInput, RecordsATestFileOverAndOver)
 {
     unix_tools::ScratchFolder folder;

@@ -23,6 +23,7 @@
 #include "effects/VolumeCurve.h"
 
 #include <gtest/gtest.h>
+#include <xmmintrin.h>
 
 #include <algorithm>
 #include <functional>
@@ -437,6 +438,64 @@ TEST(Reverb, DecaysWithinItsTailAndBiggerRoomsRingLonger)
     dryOnly.Process(tone.data(), 1000);
     for (std::size_t i = 0; i < tone.size(); ++i)
         ASSERT_FLOAT_EQ(tone[i], in[i] * 0.5f);
+}
+
+// Six channels (5.1): every one takes the dry gain and rings, the surround
+// ones on the side of the front channel they follow.
+TEST(Reverb, EveryChannelOfASurroundRecordingRings)
+{
+    const int channels = 6;
+    Reverb dryOnly;
+    Set(dryOnly, {{Reverb::Wet, 0.0f}, {Reverb::Dry, 0.5f}});
+    ASSERT_TRUE(dryOnly.Configure(kRate, channels));
+    auto tone = Sine(300, 1000, channels);
+    const auto in = tone;
+    dryOnly.Process(tone.data(), 1000);
+    for (std::size_t i = 0; i < tone.size(); ++i)
+        ASSERT_FLOAT_EQ(tone[i], in[i] * 0.5f) << "channel " << i % channels;
+
+    Reverb r;
+    Set(r, {{Reverb::PreDelay, 0.0f}, {Reverb::Wet, 1.0f}, {Reverb::Dry, 0.0f}, {Reverb::Width, 1.0f}});
+    ASSERT_TRUE(r.Configure(kRate, channels));
+    std::vector<float> s(std::size_t(kRate / 2) * channels, 0.0f);
+    s[4] = 1.0f;   // a click in the back left channel only
+    r.Process(s.data(), s.size() / channels);
+    for (int c = 0; c < channels; ++c) {
+        EXPECT_GT(Rms(Channel(s, channels, c)), 1e-4) << "channel " << c;
+        EXPECT_EQ(Channel(s, channels, c), Channel(s, channels, c % 2)) << "channel " << c;
+    }
+    EXPECT_NE(Channel(s, channels, 0), Channel(s, channels, 1));
+}
+
+// A note fading through the smallest numbers into seconds of silence: what
+// the feedback loops send out holds no subnormal number (which the processor
+// handles many times slower), and the caller's own setting is kept.
+TEST(FeedbackEffects, SilenceLeavesNoSubnormalNumbersInTheLoops)
+{
+    const std::size_t fade = 2 * kRate, frames = 10 * kRate;
+    std::vector<float> input = Noise(frames, 1.0);
+    for (std::size_t i = 0; i < frames; ++i)
+        input[i] = i < fade ? float(input[i] * std::exp(-double(i) * std::log(1e46) / double(fade))) : 0.0f;
+
+    Echo echo;
+    Set(echo, {{Echo::Delay, 1.0f}, {Echo::Feedback, 0.9f}, {Echo::Mix, 1.0f}});
+    Flanger flanger;
+    Set(flanger, {{Flanger::Feedback, 0.9f}, {Flanger::Mix, 1.0f}});
+    Chorus chorus;
+    Set(chorus, {{Chorus::Mix, 0.5f}});
+    Reverb reverb;
+    Set(reverb, {{Reverb::RoomSize, 0.0f}, {Reverb::Wet, 1.0f}, {Reverb::Dry, 0.0f}});
+    const std::pair<const char*, Effect*> effects[] = {
+        {"Echo", &echo}, {"Flanger", &flanger}, {"Chorus", &chorus}, {"Reverb", &reverb}};
+    const unsigned callerSetting = _mm_getcsr();
+    for (const auto& [name, effect] : effects) {
+        ASSERT_TRUE(effect->Configure(kRate, 1)) << name;
+        std::vector<float> s = input;
+        RunInBlocks(*effect, s, 1, 4096);
+        EXPECT_EQ(std::count_if(s.begin(), s.end(), [](float x) { return std::fpclassify(x) == FP_SUBNORMAL; }), 0)
+            << name;
+        EXPECT_EQ(_mm_getcsr(), callerSetting) << name;
+    }
 }
 
 TEST(ModulatedDelays, SteadyDelayIsAnExactDelayAndSweepsStayFinite)

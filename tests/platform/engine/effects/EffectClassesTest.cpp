@@ -203,6 +203,30 @@ TEST_F(EffectClassesTest, ClickFilterInterpolatesARange)
     }
 }
 
+// A value that is no number in the audio around the range would spread into
+// its repair: refused, the block as it was. One inside the range is damage
+// like any other.
+TEST_F(EffectClassesTest, ClickFilterInterpolatesOnlyFromNumbers)
+{
+    auto interpolator = Create<IInterpolator>(CLSID_ClickFilterTransform);
+    ASSERT_TRUE(interpolator);
+    ASSERT_EQ(CComQIPtr<IAudioTransform>(interpolator)->Init(44100, 2), S_OK);
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        std::vector<float> samples = Sine(100, 2, 441.0, 44100);
+        samples[2 * 30 + 1] = bad;
+        FloatBlock block(samples);
+        EXPECT_EQ(interpolator->Interpolate(block.array.GetAddress(), 45, 55, 3), E_INVALIDARG);
+        const std::vector<float> after = block.Values();
+        EXPECT_EQ(std::memcmp(after.data(), samples.data(), after.size() * sizeof(float)), 0);
+
+        samples[2 * 30 + 1] = 0.0f;
+        samples[2 * 50] = bad;
+        FloatBlock damaged(samples);
+        ASSERT_EQ(interpolator->Interpolate(damaged.array.GetAddress(), 45, 55, 3), S_OK);
+        EXPECT_TRUE(std::isfinite(damaged.Values()[2 * 50]));
+    }
+}
+
 // A noise profile is 1025 values; any other is refused, and a profile
 // travels in the saved state.
 TEST_F(EffectClassesTest, NoiseReductionTakesAProfile)

@@ -83,14 +83,15 @@ TEST(PhonoFilter, FollowsTheRiaaCurveAtEveryRate)
     }
 }
 
-// The whole band, from the design: the table rates within 0.02 dB, any
-// other rate within the curve's own tolerance of 0.3 dB.
+// The whole band, from the design: the usual rates within a tenth of a
+// decibel or closer, any other rate within the curve's own tolerance of 0.3 dB.
 TEST(PhonoFilter, DesignStaysOnTheCurveFrom20HzTo20kHz)
 {
-    for (int rate : {32000, 44100, 48000, 50000, 64000, 88200, 96000, 176400, 192000}) {
+    for (const auto& [rate, tolerance] : {std::pair{8000, 0.02}, {11025, 0.02}, {16000, 0.1}, {22050, 0.1},
+                                         {24000, 0.1}, {32000, 0.02}, {44100, 0.02}, {48000, 0.02}, {50000, 0.3},
+                                         {64000, 0.3}, {88200, 0.02}, {96000, 0.02}, {176400, 0.02}, {192000, 0.02}}) {
         PhonoFilter filter;
         ASSERT_TRUE(filter.Configure(rate, 1));
-        const double tolerance = (rate == 50000 || rate == 64000) ? 0.3 : 0.02;
         const double top = std::min(20000.0, 0.45 * rate);
         double worst = 0.0;
         for (int i = 0; i <= 300; ++i) {
@@ -100,6 +101,37 @@ TEST(PhonoFilter, DesignStaysOnTheCurveFrom20HzTo20kHz)
         EXPECT_LT(worst, tolerance) << rate;
         EXPECT_NEAR(filter.ResponseDecibels(1000.0), 0.0, 1e-9);
     }
+}
+
+// The curve lifts a DC offset by about 20 dB; the rumble filter, off by
+// default, takes it out and leaves the music above 50 Hz as it was.
+TEST(PhonoFilter, RumbleFilterTakesOutADCOffset)
+{
+    const int rate = 44100;
+    for (const bool rumble : {false, true}) {
+        SCOPED_TRACE(rumble ? "rumble filter on" : "off");
+        EffectRunner runner(std::make_unique<PhonoFilter>());
+        ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+        EXPECT_EQ(runner.GetEffect().Parameter(PhonoFilter::RumbleFilter), 0.0f) << "off by default";
+        ASSERT_TRUE(runner.GetEffect().SetParameter(PhonoFilter::RumbleFilter, rumble ? 1.0f : 0.0f));
+        std::vector<float> input = Sine(1000.0, rate, 2 * rate, 1, 0.1);
+        for (float& x : input)
+            x += 0.01f;
+        const auto output = RunWhole(runner, input);
+        double mean = 0.0;
+        for (std::size_t i = rate; i < 2 * std::size_t(rate); ++i)
+            mean += output[i];
+        mean /= rate;
+        if (!rumble) {
+            EXPECT_GT(mean, 0.05);
+            continue;
+        }
+        EXPECT_LT(std::abs(mean), 1e-4);
+        EXPECT_NEAR(LevelDb(output, 1, 0, rate) - LevelDb(Sine(1000.0, rate, rate, 1, 0.1), 1, 0, 0), 0.0, 0.05);
+    }
+    PhonoFilter filter;
+    ASSERT_TRUE(filter.Configure(rate, 1));
+    EXPECT_NEAR(filter.ResponseDecibels(20.0), PhonoFilter::CurveDecibels(20.0), 0.02) << "the curve holds when off";
 }
 
 TEST(PhonoFilter, GainMovesTheWholeCurve)

@@ -1,0 +1,185 @@
+// Options > Device Settings answered with the mouse and the keyboard over the
+// engine's MME drivers and the test drivers: what it lists and in which
+// order, the driver's own settings, and the choice it stores.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DeviceDlg.h"
+#include "DeviceSettings.h"
+#include "DialogInput.h"
+#include "MainFrameResource.h"
+#include "TestDrivers.h"
+#include "TestSupport.h"
+#include "classlib/app/WinApp.h"
+#include "classlib/com/ComBSTR.h"
+
+namespace {
+
+using namespace dialog_input;
+
+const char kCaption[] = "Device Settings";
+const char kInputDrivers[] = "Software\\V-EKO\\Tarnwick 5\\Audio Input Drivers";
+const char kOutputDrivers[] = "Software\\V-EKO\\Tarnwick 5\\Audio Output Drivers";
+
+// Driver list entries under HKEY_LOCAL_MACHINE for as long as the object lives.
+class ListedDrivers
+{
+public:
+    ListedDrivers(const char* pszKey, std::vector<std::pair<std::string, CLSID>> drivers) : m_key(pszKey)
+    {
+        for (const auto& [name, clsid] : drivers) {
+            wchar_t text[64] = {};
+            StringFromGUID2(clsid, text, 64);
+            const std::string value(text, text + wcslen(text));
+            RegSetKeyValueA(HKEY_LOCAL_MACHINE, pszKey, name.c_str(), REG_SZ, value.c_str(), DWORD(value.size() + 1));
+            m_names.push_back(name);
+        }
+    }
+    ~ListedDrivers()
+    {
+        for (const std::string& name : m_names)
+            RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, m_key, name.c_str());
+    }
+
+private:
+    const char* m_key;
+    std::vector<std::string> m_names;
+};
+
+std::vector<std::string> Items(HWND hDlg, int nID)
+{
+    std::vector<std::string> items;
+    const HWND hCombo = GetDlgItem(hDlg, nID);
+    for (int i = 0; i < SendMessageA(hCombo, CB_GETCOUNT, 0, 0); ++i) {
+        char text[256] = {};
+        SendMessageA(hCombo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        items.emplace_back(text);
+    }
+    return items;
+}
+
+int IndexOf(const std::vector<std::string>& items, const std::string& item)
+{
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == item)
+            return int(i);
+    return -1;
+}
+
+// Chooses the entry with the name from the combo box's items when the step
+// first sees the dialog.
+DialogSteps::Step ChooseNamed(int nID, std::string name)
+{
+    return [nID, name, choose = DialogSteps::Step()](HWND hDlg) mutable {
+        if (!hDlg)
+            return false;
+        if (!choose)
+            choose = ChooseEntry(nID, IndexOf(Items(hDlg, nID), name));
+        return choose(hDlg);
+    };
+}
+
+class DeviceDlgTest : public testing::Test
+{
+protected:
+    DeviceDlgTest()
+    {
+        WriteDeviceSettings(true, DefaultDriverClass(true), 0);
+        WriteDeviceSettings(false, DefaultDriverClass(false), 0);
+    }
+    ~DeviceDlgTest() override
+    {
+        WriteDeviceSettings(true, DefaultDriverClass(true), 0);
+        WriteDeviceSettings(false, DefaultDriverClass(false), 0);
+    }
+
+    testing_support::ComApartment m_apartment;
+    ListedDrivers m_inputs{kInputDrivers,
+                           {{"Test Dual", CLSID_TestDualDriver},
+                            {"Test Broken", CLSID_TestBrokenDriver},
+                            {"Test Plain", CLSID_TestPlainInputDriver}}};
+    ListedDrivers m_outputs{kOutputDrivers, {{"Test Dual", CLSID_TestDualDriver}}};
+};
+
+// A class that cannot be made is left out; the others follow in registry
+// order, each with its devices in index order. The second device of the
+// second driver is stored as that driver and index 1, in 16 bytes.
+TEST_F(DeviceDlgTest, ListsTheDevicesOfEveryDriverAndStoresTheChoice)
+{
+    std::vector<std::string> recording, playback;
+    CDeviceDlg dialog;
+    DialogSteps steps(kCaption, {[&](HWND hDlg) {
+                                     if (!hDlg)
+                                         return false;
+                                     recording = Items(hDlg, IDC_RECORDING_DEVICE);
+                                     playback = Items(hDlg, IDC_PLAYBACK_DEVICE);
+                                     return true;
+                                 },
+                                 ChooseNamed(IDC_RECORDING_DEVICE, "Test Device 2"), Click(IDOK)});
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_GE(recording.size(), 4u);
+    const std::vector<std::string> tail(recording.end() - 3, recording.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"Test Device 1", "Test Device 2", "Test Plain Input 1"}));
+    ASSERT_GE(playback.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(playback.end() - 2, playback.end()),
+              (std::vector<std::string>{"Test Device 1", "Test Device 2"}));
+
+    LPBYTE pData = nullptr;
+    UINT nBytes = 0;
+    ASSERT_TRUE(AfxGetApp()->GetProfileBinary("Recording Device", "DriverCLSID", &pData, &nBytes));
+    std::unique_ptr<BYTE[]> owned(pData);
+    ASSERT_EQ(nBytes, 16u);
+    EXPECT_TRUE(IsEqualCLSID(*reinterpret_cast<const CLSID*>(pData), CLSID_TestDualDriver));
+    EXPECT_EQ(AfxGetApp()->GetProfileInt("Recording Device", "DeviceIndex", -1), 1u);
+    int nIndex = -1;
+    EXPECT_TRUE(IsEqualCLSID(ReadDeviceSettings(false, nIndex), DefaultDriverClass(false))) << "playback unchanged";
+}
+
+// "Settings..." opens the driver's own dialog, and only a driver that has
+// one enables it.
+TEST_F(DeviceDlgTest, OffersTheSettingsOfADriverThatHasThem)
+{
+    bool plainEnabled = true, dualEnabled = false;
+    int boxes = 0;
+    std::vector<std::string> texts;
+    CDeviceDlg dialog;
+    const auto settingsEnabled = [](bool& enabled) {
+        return [&enabled](HWND hDlg) {
+            enabled = IsWindowEnabled(GetDlgItem(hDlg, IDC_RECORDING_DEVICE_SETTINGS)) != FALSE;
+            return true;
+        };
+    };
+    DialogSteps steps(kCaption, {ChooseNamed(IDC_RECORDING_DEVICE, "Test Plain Input 1"), settingsEnabled(plainEnabled),
+                                 ChooseNamed(IDC_RECORDING_DEVICE, "Test Device 2"), settingsEnabled(dualEnabled),
+                                 Click(IDC_RECORDING_DEVICE_SETTINGS), CloseMessageBox(boxes, &texts),
+                                 Click(IDCANCEL)});
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_FALSE(plainEnabled);
+    EXPECT_TRUE(dualEnabled);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(texts, std::vector<std::string>{"Test Device 2"});
+    int nIndex = -1;
+    EXPECT_TRUE(IsEqualCLSID(ReadDeviceSettings(true, nIndex), DefaultDriverClass(true))) << "Cancel stores nothing";
+}
+
+// A stored device whose driver is gone: the first entry is chosen.
+TEST_F(DeviceDlgTest, ShowsTheFirstDeviceWhenTheStoredDriverIsGone)
+{
+    WriteDeviceSettings(true, CLSID_TestBrokenDriver, 3);
+    int selected = -2;
+    CDeviceDlg dialog;
+    DialogSteps steps(kCaption, {[&](HWND hDlg) {
+                                     if (!hDlg)
+                                         return false;
+                                     selected = int(SendDlgItemMessageA(hDlg, IDC_RECORDING_DEVICE, CB_GETCURSEL, 0, 0));
+                                     return true;
+                                 },
+                                 Click(IDCANCEL)});
+    dialog.DoModal();
+    EXPECT_EQ(selected, 0);
+}
+
+} // namespace

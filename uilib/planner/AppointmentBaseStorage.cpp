@@ -1,0 +1,3 @@
+#include "planner/AppointmentBaseStorage.h"
+
+IMPLEMENT_DYNAMIC(CVaroAppointmentBaseStorage, CObject)
