@@ -386,6 +386,8 @@ TEST_F(MainFrameTest, TheUndoDropDownTakesTheStepsTheMouseSweptOver)
     CFrameWnd* pChild = recordings.CreateNewFrame(pDoc, nullptr);
     ASSERT_NE(pChild, nullptr);
     recordings.InitialUpdateFrame(pChild, pDoc, TRUE);
+    // As opening a file does: the views take the recording's audio.
+    pDoc->UpdateAllViews(nullptr, HINT_NEW_RECORDING);
     Pump();
     auto* pView = dynamic_cast<CWaveView*>(pChild->GetActiveView());
     ASSERT_NE(pView, nullptr);
