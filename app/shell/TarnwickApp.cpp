@@ -90,6 +90,7 @@ BOOL CTarnwickApp::InitInstance()
     CreatePlaybackDevice();
     SetFileDialogService(&m_fileDialogs);
     SetNewRecordingService(this);
+    SetHelpService(this);
 
     auto* pMainFrame = new CMainFrame;
     m_pMainWnd = pMainFrame;
@@ -160,6 +161,7 @@ int CTarnwickApp::ExitInstance()
 {
     SetFileDialogService(nullptr);
     SetNewRecordingService(nullptr);
+    SetHelpService(nullptr);
     m_playbackDevice.Release();
     m_singleInstance.Close();
     m_pSplash.reset();

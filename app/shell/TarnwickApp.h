@@ -6,6 +6,7 @@
 // split off. It is also the UI library's workspace, through which the
 // whole window layout is saved and restored.
 #include "ExFileDialogService.h"
+#include "HelpService.h"
 #include "RecordingServices.h"
 #include "SingleInstance.h"
 #include "SplashScreen.h"
@@ -25,6 +26,7 @@ class CTarnwickApp : public CWinApp,
                      public IPlaybackDeviceSource,
                      public CRecordingServices,
                      public INewRecordingService,
+                     public IHelpService,
                      public IHandedOverCommandLine
 {
 public:
@@ -70,7 +72,7 @@ public:
     // when asked, and always the VST ones of the folders the user listed.
     void RefreshPlugIns(bool bWithDirectX);
     // Opens the topic of the program's help file in the HTML help window.
-    void ShowHelpTopic(LPCSTR lpszTopic);
+    void ShowHelpTopic(LPCSTR lpszTopic) override;
     // The address of a topic inside the help file of the installation folder.
     CString HelpTopicAddress(LPCSTR lpszTopic) const;
 

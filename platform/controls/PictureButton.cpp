@@ -95,12 +95,22 @@ void CPictureButton::OnCreated()
     EnableWindow(Window(), m_enabled);
 }
 
-void CPictureButton::DrawPicture(HDC dc, const RECT& area) const
+SIZE CPictureButton::PictureSize() const
 {
     OLE_HANDLE handle = 0;
     SHORT type = PICTYPE_NONE;
+    BITMAP info = {};
     if (!m_picture || FAILED(m_picture->get_Type(&type)) || type != PICTYPE_BITMAP ||
-        FAILED(m_picture->get_Handle(&handle)))
+        FAILED(m_picture->get_Handle(&handle)) ||
+        !GetObjectA(reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle)), sizeof info, &info))
+        return {0, 0};
+    return {info.bmWidth, info.bmHeight};
+}
+
+void CPictureButton::DrawPicture(HDC dc, int x, const RECT& area) const
+{
+    OLE_HANDLE handle = 0;
+    if (FAILED(m_picture->get_Handle(&handle)))
         return;
     HBITMAP bitmap = reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle));
     BITMAP info = {};
@@ -110,7 +120,6 @@ void CPictureButton::DrawPicture(HDC dc, const RECT& area) const
     if (!source.Get())
         return;
     const SelectedObject picture(source, bitmap);
-    const int x = area.left + (area.right - area.left - info.bmWidth) / 2;
     const int y = area.top + (area.bottom - area.top - info.bmHeight) / 2;
     // The pictures carry premultiplied alpha.
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, static_cast<BYTE>(m_enabled ? 255 : 128), AC_SRC_ALPHA};
@@ -129,13 +138,30 @@ void CPictureButton::OnDraw(HDC dc, const RECT& bounds)
     InflateRect(&inner, -3, -3);
     if (m_press.Pressed())
         OffsetRect(&inner, 1, 1);
-    DrawPicture(dc, inner);
+
+    // The picture and the caption stand side by side, the picture first, and
+    // the pair is placed as the alignment asks; neither covers the other.
+    const SelectedObject font(dc, GetStockObject(DEFAULT_GUI_FONT));
+    const SIZE picture = PictureSize();
+    SIZE text = {0, 0};
+    if (!m_caption.empty())
+        GetTextExtentPoint32A(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &text);
+    const int gap = picture.cx && text.cx ? 6 : 0;
+    const int width = inner.right - inner.left;
+    const int pair = std::min<int>(picture.cx + gap + text.cx, width);
+    const int left = m_align == 1 ? inner.left + 2 : m_align == 2 ? inner.right - 2 - pair : inner.left + (width - pair) / 2;
+    if (picture.cx)
+        DrawPicture(dc, std::max<int>(left, inner.left), inner);
     if (!m_caption.empty()) {
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(m_enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
-        const SelectedObject font(dc, GetStockObject(DEFAULT_GUI_FONT));
-        const UINT align = m_align == 1 ? DT_LEFT : m_align == 2 ? DT_RIGHT : DT_CENTER;
-        DrawTextA(dc, m_caption.c_str(), -1, &inner, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        RECT caption = inner;
+        UINT align = m_align == 1 ? DT_LEFT : m_align == 2 ? DT_RIGHT : DT_CENTER;
+        if (picture.cx) {
+            caption.left = std::max<int>(left + picture.cx + gap, inner.left);
+            align = DT_LEFT;
+        }
+        DrawTextA(dc, m_caption.c_str(), -1, &caption, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     }
 }
 

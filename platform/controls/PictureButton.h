@@ -37,7 +37,10 @@ protected:
     void OnCreated() override;
 
 private:
-    void DrawPicture(HDC dc, const RECT& area) const;
+    // The picture's size in pixels; none without a bitmap picture.
+    SIZE PictureSize() const;
+    // Draws the picture with its left edge at x, centred vertically in the area.
+    void DrawPicture(HDC dc, int x, const RECT& area) const;
 
     std::string m_caption;
     LONG m_align = 0;

@@ -98,6 +98,17 @@ CApplyTransformDlg* CTransformInfo::GetEditor()
     return m_pEditor.get();
 }
 
+void CTransformInfo::ShowEditor(bool bShowDialog)
+{
+    CApplyTransformDlg* pEditor = GetEditor();
+    if (!pEditor)
+        return;
+    if (bShowDialog)
+        pEditor->ShowWindow(SW_SHOW);
+    for (const CComPtr<IPropertyPage>& page : pEditor->GetPages())
+        page->Show(SW_SHOW);
+}
+
 std::vector<uint8_t> CTransformInfo::SaveState() const
 {
     if (!m_pTransform)

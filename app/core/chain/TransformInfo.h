@@ -34,6 +34,9 @@ public:
     // first use and kept until the entry goes; the caller shows it. Null
     // for an entry without a transform, or when the window cannot be made.
     CApplyTransformDlg* GetEditor();
+    // Shows the settings dialog's pages (the dialog is made on first use);
+    // with bShowDialog the dialog itself as well.
+    void ShowEditor(bool bShowDialog);
 
     // The effect's settings as its SaveState writes them; an entry without
     // a transform hands back the settings it was loaded with.

@@ -1,6 +1,7 @@
 #include "dialogs/SaveRegionsDlg.h"
 
 #include "CoreResource.h"
+#include "FileExtension.h"
 #include "FilterLookup.h"
 #include "classlib/app/WinApp.h"
 #include "classlib/com/ComBSTR.h"
@@ -59,12 +60,7 @@ void CSaveRegionsDlg::OnOK()
 
 CString CSaveRegionsDlg::ExtensionOf(const CString& strDescription)
 {
-    const int nPattern = strDescription.Find("*.");
-    if (nPattern < 0)
-        return CString();
-    CString strExtension = strDescription.Mid(nPattern + 2);
-    const int nEnd = strExtension.Find(';') >= 0 ? strExtension.Find(';') : strExtension.Find(')');
-    return nEnd >= 0 ? strExtension.Left(nEnd) : strExtension;
+    return ExtensionOfFileType(strDescription);
 }
 
 void CSaveRegionsDlg::OnTypeChange()

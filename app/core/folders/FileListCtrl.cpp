@@ -1,5 +1,6 @@
 #include "folders/FileListCtrl.h"
 
+#include "FileExtension.h"
 #include "folders/ShellFolderHelpers.h"
 
 BEGIN_MESSAGE_MAP(CFileListCtrl, CVaroListCtrl)
@@ -98,11 +99,9 @@ ULONG CFileListCtrl::AttributesOf(LPCITEMIDLIST pRelative, ULONG nAsked) const
 
 BOOL CFileListCtrl::IsKnownExtension(const CString& strPath) const
 {
-    const int nDot = strPath.ReverseFind('.');
-    CString strExtension = nDot > 0 ? strPath.Mid(nDot + 1) : CString();
-    strExtension.MakeLower();
+    const CString strExtension = ExtensionOfPath(strPath);
     for (POSITION pos = m_extensions.GetHeadPosition(); pos;) {
-        if (m_extensions.GetNext(pos) == strExtension)
+        if (SameExtension(m_extensions.GetNext(pos), strExtension))
             return TRUE;
     }
     return FALSE;

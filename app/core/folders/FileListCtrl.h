@@ -21,13 +21,13 @@ public:
     void OpenFocusedItem();
     // Shows the parent of the current folder.
     void GoUp();
-    // Whether the path's extension, in lower case, is in the extension list.
+    // Whether the path's extension is in the extension list, whatever the case.
     BOOL IsKnownExtension(const CString& strPath) const;
 
     LPCITEMIDLIST GetCurrentFolder() const { return m_currentFolder.GetList(); }
     const CString& GetCurrentPath() const { return m_strCurrentPath; }
 
-    // Lower-case extensions without the dot that count as audio files.
+    // Extensions without the dot that count as audio files, in any case.
     CStringList m_extensions;
 
 protected:

@@ -12,7 +12,6 @@
 #include "dialogs/TransformBrowser.h"
 #include "document/AudioDoc.h"
 #include "document/PlaybackDeviceSource.h"
-#include "effectdlg/ApplyTransformDlg.h"
 #include "tasks/DXFilterTask.h"
 
 IMPLEMENT_DYNAMIC(CChainerBar, CVaroDockingControlBar)
@@ -48,19 +47,6 @@ namespace {
 constexpr UINT_PTR kPreviewTimer = 100;
 constexpr UINT kPreviewPeriod = 20;
 constexpr int kToolBarHeight = 25;
-
-// Shows the entry's settings dialog's pages (the dialog is made on first
-// use); with bShowDialog the dialog itself as well.
-void ShowEditor(CTransformInfo& info, bool bShowDialog)
-{
-    CApplyTransformDlg* pEditor = info.GetEditor();
-    if (!pEditor)
-        return;
-    if (bShowDialog)
-        pEditor->ShowWindow(SW_SHOW);
-    for (const CComPtr<IPropertyPage>& page : pEditor->GetPages())
-        page->Show(SW_SHOW);
-}
 
 CString ChainFileFilter()
 {
@@ -251,7 +237,7 @@ void CChainerBar::OnListKeyDown(NMHDR* pNotify, LRESULT* pResult)
 void CChainerBar::OnListDblClk(NMHDR*, LRESULT* pResult)
 {
     if (CTransformInfo* pInfo = EntryAt(m_wndList.GetItemIndex(m_wndList.GetSelectedItem())))
-        ShowEditor(*pInfo, true);
+        pInfo->ShowEditor(true);
     *pResult = 0;
 }
 
@@ -348,7 +334,7 @@ void CChainerBar::OnPlayPreview()
         return;
     }
     for (POSITION pos = m_chain.GetHeadPosition(); pos;)
-        ShowEditor(*m_chain.GetNext(pos), false);
+        m_chain.GetNext(pos)->ShowEditor(false);
     SetTimer(kPreviewTimer, kPreviewPeriod, nullptr);
 }
 

@@ -6,7 +6,7 @@
 // active recording window changes.
 #pragma once
 
-#include "EffectList.h"
+#include "chain/EffectList.h"
 #include "NoCustToolBar.h"
 #include "ViewLink.h"
 #include "chain/TransformChain.h"

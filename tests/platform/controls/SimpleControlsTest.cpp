@@ -142,32 +142,78 @@ TEST_F(SimpleControls, PictureButtonClicksOnlyWhenReleasedInsideWhileEnabled)
     EXPECT_STREQ(caption, "Next >");
 }
 
+namespace {
+
+// A picture of width x height pixels, opaque pure red.
+CComPtr<IPictureDisp> RedPicture(int width, int height)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!bitmap)
+        return nullptr;
+    std::fill_n(static_cast<DWORD*>(bits), width * height, 0xFFFF0000u);
+    PICTDESC description = {sizeof description, PICTYPE_BITMAP};
+    description.bmp.hbitmap = bitmap;
+    CComPtr<IPictureDisp> pictureDisp;
+    OleCreatePictureIndirect(&description, IID_IPictureDisp, TRUE, reinterpret_cast<void**>(&pictureDisp));
+    return pictureDisp;
+}
+
+void DrawButton(IPictureButton* button, testing_support::DibSurface& surface, LONG width, LONG height)
+{
+    CComQIPtr<IViewObject2> view(button);
+    const RECTL bounds = {0, 0, width, height};
+    ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, surface.Dc(), &bounds, nullptr, nullptr, 0),
+              S_OK);
+}
+
+} // namespace
+
 TEST_F(SimpleControls, PictureButtonDrawsItsPremultipliedPicture)
 {
     CComPtr<IPictureButton> button;
     ASSERT_EQ(button.CoCreateInstance(CLSID_PictureButton), S_OK);
-    // A 4 x 4 picture, opaque pure red, premultiplied (nothing changes at full alpha).
-    BITMAPINFO info = {};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 4, -4, 1, 32, BI_RGB};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    ASSERT_NE(bitmap, nullptr);
-    std::fill_n(static_cast<DWORD*>(bits), 16, 0xFFFF0000u);
-    PICTDESC description = {sizeof description, PICTYPE_BITMAP};
-    description.bmp.hbitmap = bitmap;
-    CComPtr<IPictureDisp> pictureDisp;
-    ASSERT_EQ(OleCreatePictureIndirect(&description, IID_IPictureDisp, TRUE, reinterpret_cast<void**>(&pictureDisp)),
-              S_OK);
-    ASSERT_EQ(button->put_Picture(pictureDisp), S_OK);
+    // Premultiplied: nothing changes at full alpha.
+    ASSERT_EQ(button->put_Picture(RedPicture(4, 4)), S_OK);
     button->put_BackColor(RGB(0, 0, 255));
 
     testing_support::DibSurface surface(40, 40);
-    CComQIPtr<IViewObject2> view(button.p);
-    const RECTL bounds = {0, 0, 40, 40};
-    ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, surface.Dc(), &bounds, nullptr, nullptr, 0),
-              S_OK);
+    DrawButton(button, surface, 40, 40);
     EXPECT_EQ(surface.Pixel(20, 20), RGB(255, 0, 0)) << "the picture sits in the middle";
     EXPECT_EQ(surface.Pixel(8, 20), RGB(0, 0, 255)) << "the back colour around it";
+}
+
+TEST_F(SimpleControls, PictureButtonKeepsItsCaptionBesideThePicture)
+{
+    for (const LONG align : {0L, 1L, 2L}) {
+        CComPtr<IPictureButton> button;
+        ASSERT_EQ(button.CoCreateInstance(CLSID_PictureButton), S_OK);
+        ASSERT_EQ(button->put_Picture(RedPicture(16, 16)), S_OK);
+        button->put_BackColor(RGB(0, 0, 255));
+        button->put_Caption(CComBSTR(L"Previous"));
+        button->put_Align(align);
+
+        testing_support::DibSurface surface(100, 30);
+        DrawButton(button, surface, 100, 30);
+        int red = 0, text = 0, firstText = 100, lastRed = -1;
+        for (int y = 3; y < 27; ++y) {
+            for (int x = 3; x < 97; ++x) {
+                const COLORREF pixel = surface.Pixel(x, y);
+                if (pixel == RGB(255, 0, 0)) {
+                    ++red;
+                    lastRed = std::max(lastRed, x);
+                } else if (pixel != RGB(0, 0, 255)) {
+                    ++text;
+                    firstText = std::min(firstText, x);
+                }
+            }
+        }
+        EXPECT_EQ(red, 16 * 16) << "no letter covers the picture, align " << align;
+        EXPECT_GT(text, 20) << "the caption is drawn, align " << align;
+        EXPECT_GT(firstText, lastRed) << "the caption follows the picture, align " << align;
+    }
 }
 
 TEST_F(SimpleControls, OnOffButtonsTurnOverOnClickAndTell)

@@ -1,4 +1,4 @@
-#include "EffectList.h"
+#include "chain/EffectList.h"
 
 #include "CoreResource.h"
 #include "classlib/app/WinApp.h"
