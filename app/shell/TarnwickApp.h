@@ -5,6 +5,8 @@
 // names, and the new recording windows that documents open for audio they
 // split off. It is also the UI library's workspace, through which the
 // whole window layout is saved and restored.
+#include <memory>
+
 #include "ExFileDialogService.h"
 #include "HelpService.h"
 #include "RecordingServices.h"
@@ -12,6 +14,7 @@
 #include "SplashScreen.h"
 #include "classlib/app/WinApp.h"
 #include "classlib/com/ComPtr.h"
+#include "classlib/internet/Socket.h"
 #include "document/NewRecordingService.h"
 #include "document/PlaybackDeviceSource.h"
 #include "frames/Workspace.h"
@@ -102,6 +105,8 @@ private:
     static void MaximizeFirstView(CDocument* pDoc);
 
     BOOL m_bOleStarted = FALSE;
+    // Windows Sockets for the CDDB lookup of CD imports.
+    std::unique_ptr<CSocketLayer> m_pSocketLayer;
     CSingleInstance m_singleInstance;
     std::unique_ptr<CSplashScreen> m_pSplash;
     CComPtr<IAudioDevice> m_playbackDevice;
