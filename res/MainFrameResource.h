@@ -87,6 +87,16 @@
 #define IDC_ABOUT_CLOSE                 1154
 #define IDS_VERSION_FORMAT              131
 
+// Help > Check for Updates: the update list's address and the window that
+// shows its messages.
+#define IDS_UPDATE_LIST_ADDRESS         290
+#define IDS_NO_UPDATES                  429
+#define IDD_UPDATE_MESSAGES             328
+#define IDC_UPDATE_DONT_SHOW            1003
+#define IDC_UPDATE_PREVIOUS             1166
+#define IDC_UPDATE_NEXT                 1129
+#define IDC_UPDATE_BROWSER_PLACE        1222
+
 // The offer to register the professional MP3 codec.
 #define IDD_MP3_CHECK                   107
 #define IDC_MP3_TEXT                    514

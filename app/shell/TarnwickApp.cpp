@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ChildFrame.h"
@@ -10,6 +11,8 @@
 #include "DeviceSettings.h"
 #include "Mp3CheckDialog.h"
 #include "StartupChecks.h"
+#include "UpdateCheck.h"
+#include "UpdateMessageDlg.h"
 #include "WaveView.h"
 #include "resource.h"
 
@@ -106,6 +109,8 @@ BOOL CTarnwickApp::InitInstance()
         CMp3CheckDialog offer;
         offer.DoModal();
     }
+    if (GetProfileInt(kUpdatesSection, kStartCheckEntry, 1) != 0)
+        CheckForUpdatesAtStart();
 
     if (commandLine.m_nShellCommand == CCommandLineInfo::FileNew) {
         OnCleaningWizard();
@@ -173,6 +178,19 @@ int CTarnwickApp::ExitInstance()
     if (m_bOleStarted)
         AfxOleTerm();
     return nExitCode;
+}
+
+// Builds the user chose to hear no more of stay silent here.
+void CTarnwickApp::CheckForUpdatesAtStart()
+{
+    CUpdateMessageDlg updates(m_pMainWnd);
+    CString strAddress;
+    strAddress.LoadString(IDS_UPDATE_LIST_ADDRESS);
+    const int nOffered = CheckForUpdate(updates, strAddress);
+    const int nKnown = std::max(static_cast<int>(GetOwnBuildNumber()),
+                                static_cast<int>(GetProfileInt(kUpdatesSection, kLastBuildEntry, 0)));
+    if (nOffered > nKnown)
+        updates.DoModal();
 }
 
 void CTarnwickApp::ShowSplash()

@@ -65,6 +65,7 @@ public:
     // the settings again.
     void OnPreferences();
     void OnAppAbout();
+    void OnCheckForUpdates();
     // The VST folders; on OK the plug-in list is read again (without a DirectX scan).
     void OnVstDirectories();
     // Options > Device Settings: on OK the playback device is made anew
@@ -102,6 +103,7 @@ private:
     void CreatePlaybackDevice();
     // The splash window, modeless; it closes itself after a while.
     void ShowSplash();
+    void CheckForUpdatesAtStart();
     static void MaximizeFirstView(CDocument* pDoc);
 
     BOOL m_bOleStarted = FALSE;

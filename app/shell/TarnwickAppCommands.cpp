@@ -11,6 +11,9 @@
 #include "MainFrameResource.h"
 #include "OptionsResource.h"
 #include "SplashScreen.h"
+#include "StartupChecks.h"
+#include "UpdateCheck.h"
+#include "UpdateMessageDlg.h"
 #include "VstPlugInList.h"
 #include "resource.h"
 
@@ -62,6 +65,7 @@ BEGIN_MESSAGE_MAP(CTarnwickApp, CWinApp)
     ON_COMMAND(ID_PREFERENCES, OnPreferences)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
     ON_COMMAND(ID_VST_DIRECTORIES, OnVstDirectories)
+    ON_COMMAND(ID_CHECK_FOR_UPDATES, OnCheckForUpdates)
 END_MESSAGE_MAP()
 
 CVaroBaseControlBar* CTarnwickApp::FindEffectChainPane() const
@@ -189,6 +193,19 @@ void CTarnwickApp::OnAppAbout()
 {
     CSplashScreen about;
     about.DoModal();
+}
+
+// Unlike the check at start-up, the command also offers builds the user
+// chose to hear no more of.
+void CTarnwickApp::OnCheckForUpdates()
+{
+    CUpdateMessageDlg updates(m_pMainWnd);
+    CString strAddress;
+    strAddress.LoadString(IDS_UPDATE_LIST_ADDRESS);
+    if (static_cast<int>(GetOwnBuildNumber()) < CheckForUpdate(updates, strAddress))
+        updates.DoModal();
+    else
+        AfxMessageBox(IDS_NO_UPDATES);
 }
 
 void CTarnwickApp::OnHelpTopics()

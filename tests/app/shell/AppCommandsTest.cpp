@@ -20,6 +20,9 @@
 #include <prsht.h>
 
 #include "DialogInput.h"
+#include "LoopbackHttpServer.h"
+#include "MainFrameResource.h"
+#include "StartupChecks.h"
 #include "OptionsResource.h"
 #include "ProxyPassword.h"
 
@@ -217,7 +220,7 @@ TEST_F(AppCommandsTest, MenusOfferTheCommandsTheProgramCarries)
         {ID_PREFERENCES, true},
         {1405, true},           // Device Settings
         {ID_VST_DIRECTORIES, true},
-        {32995, false},         // Check for Updates
+        {ID_CHECK_FOR_UPDATES, true},
     };
     for (const auto& c : cases) {
         CRecordingCmdUI ui;
@@ -711,6 +714,93 @@ TEST_F(PreferencesTest, TheCddbPageGreysTheProxyFieldsAndKeepsThePasswordSealed)
     EXPECT_EQ(password.type, DWORD(REG_BINARY));
     EXPECT_EQ(std::string(password.bytes.begin(), password.bytes.end()).find("hunter2"), std::string::npos);
     EXPECT_STREQ(ReadProxyPassword(), "hunter2");
+}
+
+// --- Check for Updates ------------------------------------------------------------
+
+// The maker's update server, reached through the system's proxy settings as
+// the program reaches it: the list announces two pages, the second with the
+// build after the program's own.
+class UpdateCommandTest : public AppCommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        AppCommandsTest::SetUp();
+        RegDeleteTreeA(HKEY_CURRENT_USER, kProfile);
+    }
+    void TearDown() override
+    {
+        RegDeleteTreeA(HKEY_CURRENT_USER, kProfile);
+        AppCommandsTest::TearDown();
+    }
+    void Announce(int nBuild)
+    {
+        m_server.SetPage("/updates/tarnwick4_us.updates",
+                         "# V-EKO updates\r\nurl=http://updates.v-eko.example/one.htm,build=" +
+                             std::to_string(nBuild - 1) + "\r\nurl=http://updates.v-eko.example/two.htm,build=" +
+                             std::to_string(nBuild) + "\r\n");
+    }
+    static constexpr char kProfile[] = "Software\\Tarnwick Tests\\V-EKO Tarnwick 5";
+    static constexpr int kBrowserId = 59648;
+
+    LoopbackHttpServer m_server{{
+        {"/one.htm", "<html><head><title>One</title></head><body><p>Build one is out.</p></body></html>"},
+        {"/two.htm", "<html><body><p>Build two <b>fixes</b> &amp; more.</p></body></html>"},
+    }};
+    SystemProxy m_proxy{m_server.Address()};
+};
+
+// Enabled state of the dialog's two paging buttons, "PN" for both.
+std::string PagingButtons(HWND hDlg)
+{
+    return std::string(IsWindowEnabled(GetDlgItem(hDlg, IDC_UPDATE_PREVIOUS)) ? "P" : "-") +
+           (IsWindowEnabled(GetDlgItem(hDlg, IDC_UPDATE_NEXT)) ? "N" : "-");
+}
+
+TEST_F(UpdateCommandTest, ANewerBuildOpensTheMessagesWhichPageAndCanBeSilenced)
+{
+    using namespace dialog_input;
+    const int nNewer = GetOwnBuildNumber() + 1;
+    ASSERT_GT(nNewer, 1) << "the program carries its version";
+    Announce(nNewer);
+    std::vector<std::string> buttons;
+    auto noteButtons = [&buttons](HWND hDlg) {
+        buttons.push_back(PagingButtons(hDlg));
+        return true;
+    };
+    const DialogSteps steps("Update Message Center", {
+        WaitForText(kBrowserId, "Build one is out."), noteButtons,
+        Click(IDC_UPDATE_NEXT), WaitForText(kBrowserId, "Build two fixes & more."), noteButtons,
+        Click(IDC_UPDATE_PREVIOUS), WaitForText(kBrowserId, "Build one is out."), noteButtons,
+        Click(IDC_UPDATE_DONT_SHOW), Click(IDOK),
+    });
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_CHECK_FOR_UPDATES);
+    EXPECT_TRUE(steps.Finished());
+    EXPECT_EQ(buttons, std::vector<std::string>({"-N", "P-", "-N"}));
+    EXPECT_TRUE(App().m_messages.empty());
+    EXPECT_EQ(App().GetProfileInt("Updates", "LastBuild", 0), UINT(nNewer));
+
+    // The list was asked for at the address the program carries.
+    const std::vector<std::string> requests = m_server.Requests();
+    ASSERT_FALSE(requests.empty());
+    const std::string line = requests[0].substr(0, requests[0].find("\r\n"));
+    EXPECT_EQ(line.rfind("GET http://updates.v-eko.example", 0), 0u) << line;
+    EXPECT_NE(line.find("/updates/tarnwick4_us.updates HTTP/1."), std::string::npos) << line;
+    EXPECT_NE(requests[0].find("User-Agent: Update Session\r\n"), std::string::npos);
+}
+
+// The command does not heed LastBuild: only the program's own build.
+TEST_F(UpdateCommandTest, NothingNewerOrNoListReportsThatThereAreNoUpdates)
+{
+    App().WriteProfileInt("Updates", "LastBuild", 0);
+    Announce(GetOwnBuildNumber());
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_CHECK_FOR_UPDATES);
+    m_server.SetPage("/updates/tarnwick4_us.updates", "");
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_CHECK_FOR_UPDATES);
+    const std::string noUpdates = "Unfortunately, there are currently no updates available for download.";
+    EXPECT_EQ(App().m_messages, std::vector<std::string>({noUpdates, noUpdates}));
+    EXPECT_EQ(m_server.Requests().size(), 2u);
 }
 
 } // namespace
