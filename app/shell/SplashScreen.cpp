@@ -1,7 +1,6 @@
 #include "SplashScreen.h"
 
-#include <vector>
-
+#include "StartupChecks.h"
 #include "classlib/dialogs/DataExchange.h"
 #include "classlib/gdi/DC.h"
 #include "classlib/windows/WindowMessageMap.h"
@@ -28,25 +27,12 @@ void CSplashScreen::DoDataExchange(CDataExchange* pDX)
 
 CString CSplashScreen::VersionText()
 {
-    char szPath[MAX_PATH] = {};
-    DWORD nHandle = 0;
-    VS_FIXEDFILEINFO* pFixed = nullptr;
-    UINT nLength = 0;
-    std::vector<BYTE> info;
-    if (::GetModuleFileNameA(nullptr, szPath, MAX_PATH)) {
-        info.resize(::GetFileVersionInfoSizeA(szPath, &nHandle));
-        if (info.empty() || !::GetFileVersionInfoA(szPath, 0, static_cast<DWORD>(info.size()), info.data()) ||
-            !::VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&pFixed), &nLength) ||
-            nLength < sizeof(VS_FIXEDFILEINFO))
-            pFixed = nullptr;
-    }
-    const VS_FIXEDFILEINFO none = {};
-    const VS_FIXEDFILEINFO& fixed = pFixed ? *pFixed : none;
+    const VS_FIXEDFILEINFO version = GetOwnVersion();
     CString strFormat;
     strFormat.LoadString(IDS_VERSION_FORMAT);
     CString strText;
-    strText.Format(strFormat, HIWORD(fixed.dwProductVersionMS), LOWORD(fixed.dwProductVersionMS),
-                   HIWORD(fixed.dwProductVersionLS), LOWORD(fixed.dwProductVersionLS));
+    strText.Format(strFormat, HIWORD(version.dwProductVersionMS), LOWORD(version.dwProductVersionMS),
+                   HIWORD(version.dwProductVersionLS), LOWORD(version.dwProductVersionLS));
     return strText;
 }
 
