@@ -29,6 +29,7 @@ using scenario::PressKeys;
 const int kWizardNext = 101;   // the wizard view's Next button
 const char kShellFolders[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
 const char kMusicValue[] = "My Music";
+const char kGeneral[] = "Software\\V-EKO\\Tarnwick 5\\General";
 
 template <class Done>
 bool WaitFor(Done done, DWORD timeoutMs = 20000)
@@ -246,38 +247,43 @@ private:
     std::string m_unixPath;
 };
 
-// Points the user's music folder at the folder while it lives.
-class MusicFolder
+// A registry value of the current user, put back as it was (or deleted)
+// when this ends, so that later scenarios in the same Wine prefix start as
+// before.
+class KeptValue
 {
 public:
-    explicit MusicFolder(const std::string& folder)
+    KeptValue(const char* key, const char* name) : m_name(name)
     {
-        RegCreateKeyExA(HKEY_CURRENT_USER, kShellFolders, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &m_key, nullptr);
-        char old[MAX_PATH] = {};
-        DWORD size = sizeof old;
-        m_hadValue = RegQueryValueExA(m_key, kMusicValue, nullptr, &m_type, reinterpret_cast<BYTE*>(old), &size) ==
-                     ERROR_SUCCESS;
-        m_old = old;
-        RegSetValueExA(m_key, kMusicValue, 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
-            DWORD(folder.size() + 1));
+        RegCreateKeyExA(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &m_key, nullptr);
+        DWORD size = sizeof m_data;
+        m_hadValue = RegQueryValueExA(m_key, name, nullptr, &m_type, m_data, &size) == ERROR_SUCCESS;
+        m_size = size;
     }
-    ~MusicFolder()
+    ~KeptValue()
     {
         if (m_hadValue)
-            RegSetValueExA(m_key, kMusicValue, 0, m_type, reinterpret_cast<const BYTE*>(m_old.c_str()),
-                DWORD(m_old.size() + 1));
+            RegSetValueExA(m_key, m_name.c_str(), 0, m_type, m_data, m_size);
         else
-            RegDeleteValueA(m_key, kMusicValue);
+            RegDeleteValueA(m_key, m_name.c_str());
         RegCloseKey(m_key);
     }
-    MusicFolder(const MusicFolder&) = delete;
-    MusicFolder& operator=(const MusicFolder&) = delete;
+    KeptValue(const KeptValue&) = delete;
+    KeptValue& operator=(const KeptValue&) = delete;
+
+    void Set(const std::string& text) const
+    {
+        RegSetValueExA(m_key, m_name.c_str(), 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+            DWORD(text.size() + 1));
+    }
 
 private:
+    std::string m_name;
     HKEY m_key = nullptr;
-    DWORD m_type = REG_EXPAND_SZ;
+    DWORD m_type = REG_NONE;
+    BYTE m_data[1024] = {};
+    DWORD m_size = 0;
     bool m_hadValue = false;
-    std::string m_old;
 };
 
 TEST(BatchWizardJourney, AFolderIsConvertedToTheChosenFormatWithALoadedChain)
@@ -296,7 +302,12 @@ TEST(BatchWizardJourney, AFolderIsConvertedToTheChosenFormatWithALoadedChain)
     ASSERT_FALSE(chain.empty());
     std::ofstream(scratch.path("volume.aec"), std::ios::binary)
         .write(reinterpret_cast<const char*>(chain.data()), std::streamsize(chain.size()));
-    const MusicFolder music(scratch.path("In"));
+    // The wizard keeps its last file type and folder, which the program's
+    // Save As shares.
+    const KeptValue lastType(kGeneral, "LastSaveFilter");
+    const KeptValue lastFolder(kGeneral, "LastAudioDir");
+    const KeptValue music(kShellFolders, kMusicValue);
+    music.Set(scratch.path("In"));
 
     scenario::RunningProgram program("\"" + scratch.path("In/a.wav") + "\"");
     ASSERT_TRUE(program.Started());
