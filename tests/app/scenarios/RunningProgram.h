@@ -65,6 +65,13 @@ void ClickWindow(HWND hWnd);
 // The left button pressed at one screen point and released at another,
 // with the mouse moved between them.
 void DragMouse(POINT from, POINT to);
+// Clicks the window until it, or a window inside it, has the focus of its
+// thread; false when it does not take it.
+bool ClickToFocus(HWND hWnd);
+// The first entry of the drop-down list that holds the text, chosen as a
+// user does: a click that drops the list down, Home and Down to the entry,
+// a click on it. False when no entry holds it or it was not chosen.
+bool ChooseComboEntry(HWND hCombo, const std::string& part);
 // The entries of a combo box of another process.
 std::vector<std::string> ComboItems(HWND hCombo);
 // The text of a window's control.
