@@ -25,22 +25,12 @@
 namespace {
 
 using scenario::PressKeys;
+using scenario::WaitFor;
 
 const int kWizardNext = 101;   // the wizard view's Next button
 const char kShellFolders[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
 const char kMusicValue[] = "My Music";
 const char kGeneral[] = "Software\\V-EKO\\Tarnwick 5\\General";
-
-template <class Done>
-bool WaitFor(Done done, DWORD timeoutMs = 20000)
-{
-    for (DWORD waited = 0; !done(); waited += 100) {
-        if (waited > timeoutMs)
-            return false;
-        Sleep(100);
-    }
-    return true;
-}
 
 // The visible control of a wizard page (its parent's parent holds the
 // wizard's Next button), below any of the program's top-level windows: the

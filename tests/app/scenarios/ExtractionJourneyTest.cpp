@@ -27,19 +27,9 @@
 namespace {
 
 using scenario::PressKeys;
+using scenario::WaitFor;
 
 const int kLeadIn = 150;
-
-template <class Done>
-bool WaitFor(Done done, DWORD timeoutMs = 20000)
-{
-    for (DWORD waited = 0; !done(); waited += 100) {
-        if (waited > timeoutMs)
-            return false;
-        Sleep(100);
-    }
-    return true;
-}
 
 std::string ReadBytes(const std::string& path)
 {
@@ -83,29 +73,11 @@ void ClickAt(POINT at)
 // one furthest left (the menu the others open from).
 int LeftmostPopupMenu(DWORD processId, RECT& place)
 {
-    struct Search
-    {
-        DWORD processId;
-        RECT& place;
-        int count = 0;
-    } search{processId, place};
-    EnumWindows(
-        [](HWND hWnd, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(hWnd, &owner);
-            char className[64] = {};
-            GetClassNameA(hWnd, className, sizeof className);
-            RECT rect = {};
-            if (owner != s->processId || !IsWindowVisible(hWnd) ||
-                std::string(className).rfind("VaroPopupMenu", 0) != 0 || !GetWindowRect(hWnd, &rect))
-                return TRUE;
-            if (s->count++ == 0 || rect.left < s->place.left)
-                s->place = rect;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.count;
+    const std::vector<RECT> menus = scenario::ShownPopupMenus(processId);
+    for (const RECT& menu : menus)
+        if (&menu == &menus.front() || menu.left < place.left)
+            place = menu;
+    return static_cast<int>(menus.size());
 }
 
 // The texts of a list box of another process.

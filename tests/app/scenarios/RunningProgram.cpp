@@ -13,18 +13,6 @@ namespace {
 const DWORD kInputPause = 150;
 const DWORD kClickPause = 50;
 
-template <class Done>
-bool WaitFor(Done done, DWORD timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(50);
-    }
-    return true;
-}
-
 // The drop-down list that shows for the combo box: a visible top-level
 // window of the combo box's thread, of the system's list class.
 HWND DroppedList(HWND hCombo)
@@ -351,6 +339,30 @@ bool ReadWhenWritten(const std::string& command)
             return true;
     }
     return false;
+}
+
+std::vector<RECT> ShownPopupMenus(DWORD processId)
+{
+    struct Search
+    {
+        DWORD processId;
+        std::vector<RECT> places;
+    } search{processId, {}};
+    EnumWindows(
+        [](HWND hWnd, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(hWnd, &owner);
+            char className[64] = {};
+            GetClassNameA(hWnd, className, sizeof className);
+            RECT rect = {};
+            if (owner == s->processId && IsWindowVisible(hWnd) &&
+                std::string(className).rfind("VaroPopupMenu", 0) == 0 && GetWindowRect(hWnd, &rect))
+                s->places.push_back(rect);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.places;
 }
 
 } // namespace scenario

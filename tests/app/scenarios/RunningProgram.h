@@ -11,6 +11,18 @@
 
 namespace scenario {
 
+// Asks until the condition holds, every 100 ms; false once the time is out.
+template <class Done>
+bool WaitFor(Done done, DWORD timeoutMs = 20000)
+{
+    for (DWORD waited = 0; !done(); waited += 100) {
+        if (waited > timeoutMs)
+            return false;
+        Sleep(100);
+    }
+    return true;
+}
+
 class RunningProgram
 {
 public:
@@ -76,6 +88,8 @@ bool ChooseComboEntry(HWND hCombo, const std::string& part);
 std::vector<std::string> ComboItems(HWND hCombo);
 // The text of a window's control.
 std::string ControlText(HWND hWnd, int controlId);
+// The places of the program's library popup menus that show.
+std::vector<RECT> ShownPopupMenus(DWORD processId);
 // Runs a Linux command line that reads a file the program writes, again
 // while it fails (the program may still be writing); true once it succeeds.
 bool ReadWhenWritten(const std::string& command);
