@@ -253,7 +253,7 @@ BOOL CCustomizeButton::InvokeHiddenButton(CVaroPopupMenuBar* bar, CVaroToolbarBu
     if (hiddenIndex >= hiddenButtons.size())
         return FALSE;
     CVaroToolbarButton* hidden = hiddenButtons[hiddenIndex];
-    if (toolBar->ActivateMenuItem(hidden) || !IsCommand(hidden->id))
+    if (toolBar->OnSendCommand(hidden) || toolBar->ActivateMenuItem(hidden) || !IsCommand(hidden->id))
         return TRUE;
     CVaroToolBar::AddCommandUsage(hidden->id);
     if (hidden->OnClickUp())

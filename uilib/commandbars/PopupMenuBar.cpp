@@ -435,6 +435,7 @@ BOOL CVaroPopupMenuBar::InvokeMenuCommand(UINT command, CVaroToolbarButton* item
         if (auto* toolBar = dynamic_cast<CVaroToolBar*>(top->parentButton->parentBar))
             toolBar->Deactivate();
     if (command != 0) {
+        lastChosenItem = item ? ButtonToIndex(item) : -1;
         SetInCommand(TRUE);
         PlayMenuSound(MenuSoundCommand);
         auto* chevron = popup ? dynamic_cast<CCustomizeButton*>(popup->parentButton) : nullptr;

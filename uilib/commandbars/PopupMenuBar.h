@@ -18,6 +18,11 @@ class CVaroPopupMenuBar : public CVaroToolBar
 public:
     CVaroPopupMenuBar();
 
+    // The position of the item last chosen in any of the library's popup
+    // menus (-1 before the first): the commands that several items share
+    // (the tasks pane's pages) find their item by it.
+    static inline int lastChosenItem = -1;
+
     BOOL ImportFromMenu(HMENU menu, BOOL showAll = TRUE);
     // A new Windows menu of the items (the caller owns it).
     HMENU ExportToMenu() const;

@@ -165,6 +165,9 @@ public:
     // --- Mouse, keyboard, commands ------------------------------------------------
     CWnd* GetCommandTarget() const;
     BOOL SendCommand(CVaroToolbarButton* button);
+    // Called when a button is clicked, before its command goes out (also for
+    // buttons without a command); TRUE: handled here, no command is sent.
+    virtual BOOL OnSendCommand(const CVaroToolbarButton*) { return FALSE; }
     virtual int SetHotButton(int index);
     void SetHotButtonByPointer(CVaroToolbarButton* button);
     virtual BOOL ActivateMenuItem(CVaroToolbarButton*) { return FALSE; }

@@ -339,6 +339,8 @@ void CVaroToolBar::OnLButtonUp(UINT flags, CPoint point)
     pressedIndex = hotIndex = -1;
     RestoreFocus();
     const HWND window = m_hWnd;
+    if (hot == pressed && !button->IsDisabled() && OnSendCommand(button))
+        command = 0;
     if (command && !ActivateMenuItem(button) && IsRealCommand(command)) {
         InvalidateButton(pressed);
         UpdateWindow();

@@ -603,3 +603,16 @@ LRESULT CVaroBaseTabbedBar::OnChangeActiveTab(WPARAM index, LPARAM)
     OnActiveTabChanged(static_cast<int>(index));
     return 0;
 }
+
+BOOL CVaroBaseTabbedBar::SyncTabCaptionAndActivate(CVaroBaseTabWnd* tabs, int labelIndex, BOOL dragging, BOOL)
+{
+    std::string label;
+    if (!tabs || !tabs->GetTabLabel(labelIndex, label))
+        return FALSE;
+    if (m_hWnd && GetWindowTextLength() == 0)
+        SetWindowText(label.c_str());
+    tabs->SetActiveTab(labelIndex);
+    if (dragging && ::GetCapture() == tabs->m_hWnd)
+        ::ReleaseCapture();
+    return TRUE;
+}

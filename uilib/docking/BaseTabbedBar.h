@@ -20,6 +20,11 @@ public:
     ~CVaroBaseTabbedBar() override;
 
     virtual CVaroBaseTabWnd* GetTabWindow() const { return tabWindow; }
+    // The tab window inside the bar (the same as GetTabWindow).
+    CVaroBaseTabWnd* GetUnderlinedWindow() const { return tabWindow; }
+    // Gives an untitled bar the label of the tab, activates that tab and
+    // ends a tab drag; FALSE without a tab window or for an unknown tab.
+    virtual BOOL SyncTabCaptionAndActivate(CVaroBaseTabWnd* tabs, int labelIndex, BOOL dragging, BOOL flag);
     virtual int GetTabCount() const;
     virtual int GetVisibleTabCount() const;
     virtual BOOL IsHideSingleTab() const;

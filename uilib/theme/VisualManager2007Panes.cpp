@@ -104,7 +104,7 @@ COLORREF CVaroVisualManager2007::OnFillMiniFrameCaption(HDC dc, RECT caption, CV
 }
 
 void CVaroVisualManager2007::OnDrawMiniFrameBorder(HDC dc, CVaroMiniFrameWnd* frame, RECT border, RECT borderSize) {
-    if (!CanDrawImage() || !frame || !frame->IsKindOf(RUNTIME_CLASS(CVaroTasksPaneMiniFrameWnd))) {
+    if (!CanDrawImage() || !frame || !frame->IsKindOf(RUNTIME_CLASS(CVaroTaskPaneMiniFrameWnd))) {
         CVaroVisualManager2003::OnDrawMiniFrameBorder(dc, frame, border, borderSize);
         return;
     }

@@ -49,7 +49,7 @@ void CVaroVisualManager::OnFillBarBackground(HDC dc, CVaroBaseControlBar* bar, R
         return;
     }
     if (auto* page = DYNAMIC_DOWNCAST(CVaroOutlookBarPane, bar)) {
-        page->FillBackground(dc, client);
+        page->FillWorkArea(dc, client);
         return;
     }
     if (auto* captionBar = DYNAMIC_DOWNCAST(CVaroCaptionBar, bar)) {

@@ -183,7 +183,7 @@ void CVaroVisualManagerXP::OnDrawTabsButtonBorder(HDC dc, RECT& rect, CVaroButto
 
 COLORREF CVaroVisualManagerXP::OnFillMiniFrameCaption(HDC dc, RECT caption, CVaroMiniFrameWnd* frame, BOOL active)
 {
-    if (frame && frame->IsKindOf(RUNTIME_CLASS(CVaroTasksPaneMiniFrameWnd))) {
+    if (frame && frame->IsKindOf(RUNTIME_CLASS(CVaroTaskPaneMiniFrameWnd))) {
         FillRect(dc, &caption, m_floatingFrameBrush);
         return uiGlobals.colorCaptionText;
     }
@@ -217,7 +217,7 @@ void CVaroVisualManagerXP::DrawBandedFrame(HDC dc, RECT r, RECT size, HBRUSH out
 
 void CVaroVisualManagerXP::OnDrawMiniFrameBorder(HDC dc, CVaroMiniFrameWnd* frame, RECT border, RECT borderSize)
 {
-    if (frame && frame->IsKindOf(RUNTIME_CLASS(CVaroTasksPaneMiniFrameWnd)))
+    if (frame && frame->IsKindOf(RUNTIME_CLASS(CVaroTaskPaneMiniFrameWnd)))
         DrawBandedFrame(dc, border, borderSize, m_floatingFrameBrush, uiGlobals.brushLight);
     else
         CVaroVisualManager::OnDrawMiniFrameBorder(dc, frame, border, borderSize);

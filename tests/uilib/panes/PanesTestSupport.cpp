@@ -1,5 +1,8 @@
 #include "PanesTestSupport.h"
 
+#include <fstream>
+
+#include "UnixTools.h"
 #include "classlib/windows/Wnd.h"
 
 namespace panes_testing {
@@ -97,6 +100,49 @@ std::string TextOf(HWND window)
     char text[256] = {};
     GetWindowTextA(window, text, sizeof text);
     return text;
+}
+
+} // namespace panes_testing
+
+namespace panes_testing {
+
+namespace {
+
+// Runs a Windows program of the Wine prefix and waits for it; its exit code, or -1.
+int RunWindowsProgram(std::string commandLine)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                        &startup, &process))
+        return -1;
+    WaitForSingleObject(process.hProcess, 60000);
+    DWORD code = static_cast<DWORD>(-1);
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(code);
+}
+
+} // namespace
+
+std::vector<std::string> ExportAndDecode(const std::string& kind, const std::string& key)
+{
+    unix_tools::ScratchFolder folder;
+    std::string path = key;
+    while (!path.empty() && path.back() == '\\')
+        path.pop_back();
+    std::vector<std::string> lines;
+    if (RunWindowsProgram("reg export \"HKCU\\" + path + "\" \"" + folder.path("saved.reg") + "\" /y") != 0)
+        return lines;
+    if (unix_tools::run(std::string("python3 ") + PANES_PEER + " " + kind + " " + folder.unixPath("saved.reg") + " " +
+                        folder.unixPath("out.txt")) != 0)
+        return lines;
+    std::ifstream out(folder.path("out.txt"));
+    for (std::string line; std::getline(out, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 } // namespace panes_testing

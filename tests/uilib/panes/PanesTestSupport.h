@@ -53,3 +53,13 @@ POINT CentreOf(HWND window);
 std::string TextOf(HWND window);
 
 } // namespace panes_testing
+
+namespace panes_testing {
+
+// Exports the registry key (below HKEY_CURRENT_USER) with Wine's `reg
+// export` and decodes the saved form of the kind ("outlook", "tasks") in it
+// with Python's struct (peers/panes_peer.py); one field a line, empty when
+// either tool failed.
+std::vector<std::string> ExportAndDecode(const std::string& kind, const std::string& key);
+
+} // namespace panes_testing

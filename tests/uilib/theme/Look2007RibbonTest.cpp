@@ -388,7 +388,7 @@ TEST_F(Look2007RibbonTest, PanelCaptionsAndTasksGroupCaptions)
     EXPECT_GT(red(single, 70, 63), 180);
 
     // A tasks pane's floating frame gets the floating toolbar's border; other mini frames keep the inherited one.
-    CVaroTasksPaneMiniFrameWnd tasksFrame;
+    CVaroTaskPaneMiniFrameWnd tasksFrame;
     CVaroMiniFrameWnd otherFrame;
     const Surface tasks = Drawn(40, 40, [&](HDC dc) {
         look.OnDrawMiniFrameBorder(dc, &tasksFrame, {0, 0, 40, 40}, {4, 4, 4, 4});

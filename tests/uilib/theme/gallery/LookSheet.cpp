@@ -413,7 +413,7 @@ void DrawCaptions(Sheet& sheet)
         look->OnDrawMiniFrameBorder(dc, &frame, Shrunk(area, 20, 4), {4, 4, 4, 4});
     });
     sheet.Cell("tasks pane frame border", [&](HDC dc, RECT area) {
-        CVaroTasksPaneMiniFrameWnd frame;
+        CVaroTaskPaneMiniFrameWnd frame;
         look->OnDrawMiniFrameBorder(dc, &frame, Shrunk(area, 20, 4), {4, 4, 4, 4});
     });
     sheet.Cell("floating toolbar border", [&](HDC dc, RECT area) {

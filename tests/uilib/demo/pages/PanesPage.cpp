@@ -1,0 +1,230 @@
+#include "PanesPage.h"
+
+#include <string>
+
+#include "DemoPages.h"
+#include "classlib/windows/CmdUI.h"
+#include "docking/DockManager.h"
+#include "panes/OutlookWnd.h"
+#include "panes/PropertyPage.h"
+#include "panes/ToolBoxPage.h"
+#include "theme/UiLibResources.h"
+
+namespace {
+
+constexpr DWORD barStyle = WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_LEFT;
+constexpr DWORD pageStyle = WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP | VARO_CBRS_BORDER_BOTTOM |
+                            VARO_CBRS_HIDE_INPLACE | VARO_CBRS_GRIPPER;
+// The system's stock icons stand in for the page buttons' images.
+const LPCSTR stockIcons[] = {IDI_APPLICATION, IDI_INFORMATION, IDI_WARNING, IDI_QUESTION};
+
+} // namespace
+
+CVaroOutlookBarPane* CPanesPage::AddPage(CVaroOutlookBar& bar, const char* name, int buttons)
+{
+    auto page = std::make_unique<CVaroOutlookBarPane>();
+    const UINT id = 0xE910 + static_cast<UINT>(pages.size());
+    if (!page->Create(&bar, pageStyle, id, 0))
+        return nullptr;
+    page->SetOwner(this);
+    page->SetTextLabels(TRUE);
+    for (int i = 0; i < buttons; ++i) {
+        const std::string caption = std::string(name) + " " + std::to_string(i + 1);
+        const UINT command = FirstPageCommand + static_cast<UINT>(pages.size()) * 10 + i;
+        page->AddButton(LoadIconA(nullptr, stockIcons[i % 4]), caption.c_str(), command);
+    }
+    CVaroOutlookBarPane* added = page.get();
+    bar.AddPage(added, name, -1, TRUE);
+    pages.push_back(std::move(page));
+    return added;
+}
+
+BOOL CPanesPage::CreateNavigationBar(CVaroOutlookBar& bar, UINT id, const char* name, DWORD side,
+                                     const std::vector<const char*>& pageNames)
+{
+    if (!bar.Create(name, this, CRect(0, 0, 200, 400), id, barStyle, 0x3))
+        return FALSE;
+    bar.EnableDocking(VARO_CBRS_ALIGN_ANY);
+    int buttons = 6;
+    for (const char* page : pageNames)
+        if (!AddPage(bar, page, buttons--))
+            return FALSE;
+    return bar.DockToFrameWindow(side);
+}
+
+BOOL CPanesPage::CreateTasksPane()
+{
+    if (!tasksPane.Create("Tasks", this, CRect(0, 0, 220, 400), TRUE, TasksPaneId,
+                          WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_RIGHT, VARO_CBRS_TABBED, 0xF))
+        return FALSE;
+    tasksPane.EnableDocking(VARO_CBRS_ALIGN_ANY);
+    tasksPane.EnableNavigationToolbar(TRUE);
+    tasksPane.EnableHistoryMenuButtons(TRUE);
+    const int restore = tasksPane.AddPage("Restoration");
+    const int export_ = tasksPane.AddPage("Export");
+    const int file = tasksPane.AddGroup(0, "Recording");
+    tasksPane.AddTask(file, "Open a recording", -1, FirstTaskCommand);
+    tasksPane.AddTask(file, "Save as MP3", -1, FirstTaskCommand + 1);
+    tasksPane.AddSeparator(file);
+    tasksPane.AddLabel(file, "Nothing is open", -1, TRUE);
+    const int help = tasksPane.AddGroup(0, "Help", FALSE, TRUE);
+    tasksPane.AddTask(help, "Getting started", -1, FirstTaskCommand + 2);
+    const int noise = tasksPane.AddGroup(restore, "Clean up");
+    for (int i = 0; i < 12; ++i)
+        tasksPane.AddTask(noise, "Remove clicks, pass " + std::to_string(i + 1), -1, FirstTaskCommand + 10 + i);
+    const int mp3 = tasksPane.AddGroup(export_, "MP3");
+    tasksPane.AddTask(mp3, "Encoder settings", -1, FirstTaskCommand + 30);
+    return tasksPane.DockToFrameWindow(VARO_CBRS_ALIGN_RIGHT);
+}
+
+BOOL CPanesPage::CreateToolBox()
+{
+    if (!toolBox.Create("Tool Box", this, CRect(0, 0, 180, 300), TRUE, ToolBoxId,
+                        WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_LEFT, VARO_CBRS_TABBED, 0xF))
+        return FALSE;
+    toolBox.EnableDocking(VARO_CBRS_ALIGN_ANY);
+    const struct
+    {
+        const char* name;
+        int mode;
+    } pagesToMake[] = {{"Markers", CVaroToolBoxPage::ModeList}, {"Shapes", CVaroToolBoxPage::ModeGrid}};
+    for (const auto& made : pagesToMake) {
+        CVaroToolBoxPage* page = toolBox.AddToolsPage(made.name, IDB_VARO_BROWSE_IMAGES_4, 16, made.mode);
+        if (!page)
+            return FALSE;
+        for (int i = 0; i < 10; ++i)
+            page->AddTool(i % 2, std::string(made.name) + " " + std::to_string(i + 1), FirstTaskCommand + 100 + i);
+    }
+    return toolBox.DockToFrameWindow(VARO_CBRS_ALIGN_BOTTOM);
+}
+
+BOOL CPanesPage::CreateCaptionBar()
+{
+    if (!captionBar.Create(WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP, this, CaptionBarId))
+        return FALSE;
+    captionBar.SetIcon(LoadIconA(nullptr, IDI_INFORMATION));
+    captionBar.SetText("The recording was restored: 214 clicks removed.");
+    captionBar.SetButton("Options", CaptionButtonCommand, CVaroCaptionBar::ALIGN_RIGHT);
+    return TRUE;
+}
+
+namespace {
+
+// A page of the sample sheet: a few controls under its caption.
+class CSamplePage : public CVaroPropertyPage
+{
+public:
+    explicit CSamplePage(const char* caption) : caption(caption)
+    {
+        m_psp.dwFlags |= PSP_DLGINDIRECT | PSP_USETITLE;
+        m_psp.pResource = reinterpret_cast<LPCDLGTEMPLATEA>(Template());
+        m_psp.pszTitle = this->caption;
+    }
+
+    static const DLGTEMPLATE* Template()
+    {
+        // An empty child dialog 200 x 120 units; the controls are made at initialisation.
+        static const struct
+        {
+            DLGTEMPLATE dialog;
+            WORD menu, windowClass, title;
+        } empty = {{WS_CHILD | WS_CAPTION, 0, 0, 0, 0, 200, 120}, 0, 0, 0};
+        return &empty.dialog;
+    }
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        ::CreateWindowExA(0, "BUTTON", caption, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 10, 10, 200, 20, m_hWnd,
+                          reinterpret_cast<HMENU>(1000), nullptr, nullptr);
+        ::CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE, 10, 40, 200, 22, m_hWnd,
+                          reinterpret_cast<HMENU>(1001), nullptr, nullptr);
+        return CVaroPropertyPage::OnInitDialog();
+    }
+
+private:
+    const char* caption;
+};
+
+} // namespace
+
+INT_PTR CPanesPage::OpenSheet(SheetNavigation look)
+{
+    CVaroPropertySheet sheet("Options", this);
+    sheet.SetLook(look, 140);
+    sheet.EnablePageHeader(look == SheetNavigation_Tree ? 20 : 0);
+    CSamplePage general("General"), editing("Editing"), output("Output");
+    if (look == SheetNavigation_Tree) {
+        CVaroPropSheetCategory* program = sheet.AddTreeCategory("Program");
+        sheet.AddPageToTree(program, &general);
+        sheet.AddPageToTree(program, &editing);
+        sheet.AddPageToTree(sheet.AddTreeCategory("Files"), &output);
+    } else {
+        for (CSamplePage* page : {&general, &editing, &output})
+            sheet.AddPage(page);
+    }
+    openSheet = &sheet;
+    const INT_PTR result = sheet.DoModal();
+    openSheet = nullptr;
+    return result;
+}
+
+BOOL CPanesPage::CreatePage(const RECT& rect)
+{
+    if (!Create(nullptr, DemoPageTitle("panes").c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rect))
+        return FALSE;
+    // The Property Sheet menu: one sheet per look.
+    HMENU sheets = CreatePopupMenu();
+    const char* looks[] = {"&Tabs", "&Navigation Bar", "T&ree", "&One-Note Tabs", "&List"};
+    for (UINT i = 0; i < 5; ++i)
+        AppendMenuA(sheets, MF_STRING, FirstSheetCommand + i, looks[i]);
+    HMENU bar = CreateMenu();
+    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(sheets), "&Property Sheet");
+    ::SetMenu(m_hWnd, bar);
+    if (!EnableDocking(VARO_CBRS_ALIGN_ANY) || !CreateCaptionBar())
+        return FALSE;
+    paneLayoutBar.SetPaneLayout(TRUE);
+    if (!CreateNavigationBar(classicBar, ClassicBarId, "Navigation", VARO_CBRS_ALIGN_LEFT,
+                             {"Recording", "Effects", "Labels"}) ||
+        !CreateNavigationBar(paneLayoutBar, PaneLayoutBarId, "Folders", VARO_CBRS_ALIGN_RIGHT,
+                             {"Mail", "Calendar", "Contacts", "Tasks", "Notes"}) ||
+        !CreateTasksPane() || !CreateToolBox())
+        return FALSE;
+    ShowWindow(SW_SHOW);
+    RecalcLayout();
+    UpdateWindow();
+    return TRUE;
+}
+
+BOOL CPanesPage::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (id >= FirstSheetCommand && id < FirstSheetCommand + 5 && code == CN_COMMAND) {
+        if (!handlerInfo)
+            OpenSheet(static_cast<SheetNavigation>(id - FirstSheetCommand));
+        return TRUE;
+    }
+    if ((id >= FirstPageCommand && id < FirstPageCommand + 1000) || id == CaptionButtonCommand ||
+        id == ToolBoxId) {
+        if (code == CN_UPDATE_COMMAND_UI) {
+            static_cast<CCmdUI*>(extra)->Enable(TRUE);
+            return TRUE;
+        }
+        if (code == CN_COMMAND && !handlerInfo)
+            commands.push_back(id);
+        return code == CN_COMMAND;
+    }
+    return CVaroFrameWnd::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+CWnd* OpenPanesPage()
+{
+    auto* page = new CPanesPage; // deletes itself with its window
+    if (!page->CreatePage(CRect(40, 40, 1000, 700))) {
+        if (page->GetSafeHwnd())
+            page->DestroyWindow();
+        else
+            delete page;
+        return nullptr;
+    }
+    return page;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The page "panes": a frame of the library with the navigation bar in its
+// classic layout on the left and one in the pane layout on the right (whose
+// pages without room for a large button sit on its toolbar), a tasks pane
+// with pages, groups, tasks and history, a tool box, a caption bar with an
+// image, text and button, and a Property Sheet menu that opens the library's
+// property sheet in each of its five looks.
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "frames/FrameWnd.h"
+#include "panes/CaptionBar.h"
+#include "panes/PropertySheet.h"
+#include "panes/TasksPane.h"
+#include "panes/ToolBox.h"
+#include "panes/OutlookBar.h"
+#include "panes/OutlookBarPane.h"
+
+class CPanesPage : public CVaroFrameWnd
+{
+public:
+    enum : UINT
+    {
+        ClassicBarId = 0xE900,
+        PaneLayoutBarId,
+        TasksPaneId,
+        ToolBoxId,
+        CaptionBarId,
+        // The caption bar's button, and the menu's commands: a sheet per look (0 to 4).
+        CaptionButtonCommand = 32990,
+        FirstSheetCommand = 32980,
+        // The tasks' commands.
+        FirstTaskCommand = 33500,
+        // The commands of the navigation pages' buttons.
+        FirstPageCommand = 33000,
+    };
+
+    // The frame at the screen rectangle, shown.
+    BOOL CreatePage(const RECT& rect);
+
+    CVaroOutlookBar classicBar;
+    CVaroOutlookBar paneLayoutBar;
+    CVaroTasksPane tasksPane;
+    CVaroToolBox toolBox;
+    CVaroCaptionBar captionBar;
+    // The pages of both bars, in the order they were added.
+    std::vector<std::unique_ptr<CVaroOutlookBarPane>> pages;
+    // The commands the page's buttons sent, in order.
+    std::vector<UINT> commands;
+
+protected:
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+
+private:
+    BOOL CreateNavigationBar(CVaroOutlookBar& bar, UINT id, const char* name, DWORD side,
+                             const std::vector<const char*>& pageNames);
+    CVaroOutlookBarPane* AddPage(CVaroOutlookBar& bar, const char* name, int buttons);
+    BOOL CreateTasksPane();
+    BOOL CreateToolBox();
+    BOOL CreateCaptionBar();
+
+public:
+    // Opens the library's property sheet in the look, modally; its result.
+    INT_PTR OpenSheet(SheetNavigation look);
+    // The sheet while it is open (tests drive it), else null.
+    CVaroPropertySheet* openSheet = nullptr;
+};

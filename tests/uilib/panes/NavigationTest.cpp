@@ -1,0 +1,385 @@
+// The navigation bar and its window on the demo program's panes page, driven
+// with the mouse: both layouts, the small-button toolbar and its overflow,
+// the splitter, the pane of large buttons with its scroll buttons; and the
+// bar's saved custom pages as Wine's `reg export` and Python's struct see
+// them, damaged ones refused whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "PanesPageFixture.h"
+#include "theme/PaintHelpers.h"
+#include "commandbars/CustomizeButton.h"
+#include "frames/VaroRegistry.h"
+#include "panes/OutlookBarArchive.h"
+#include "panes/OutlookBarDockingPane.h"
+#include "panes/OutlookWnd.h"
+
+using namespace panes_testing;
+
+namespace {
+
+class NavigationTest : public PanesPageTest
+{
+protected:
+    CVaroOutlookWnd& classic() { return *page->classicBar.GetNavigationWindow(); }
+    CVaroOutlookWnd& paneLayout() { return *page->paneLayoutBar.GetNavigationWindow(); }
+
+    static POINT ScreenCentre(CWnd& window, const RECT& client)
+    {
+        POINT centre = {(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+        window.ClientToScreen(&centre);
+        return centre;
+    }
+
+    // Sizes the navigation window's client area; its layout rectangle is 2 pixels smaller each way.
+    static void ResizeClient(CVaroOutlookWnd& navigation, int width, int height)
+    {
+        navigation.SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump(30);
+    }
+};
+
+// --- Classic layout -----------------------------------------------------------------
+
+TEST_F(NavigationTest, ClassicLayoutStacksTheButtonsAroundTheActivePageAndAClickSwitchesPages)
+{
+    CVaroOutlookWnd& navigation = classic();
+    ASSERT_EQ(navigation.GetTabsNum(), 3);
+    ASSERT_EQ(navigation.GetActiveTab(), 0);
+    const int H = navigation.ButtonHeight();
+    RECT client;
+    navigation.GetClientRect(&client);
+    const RECT layout = Inflated(client, -1, -1);
+
+    RECT first, second, third;
+    navigation.GetTabRect(0, first);
+    navigation.GetTabRect(1, second);
+    navigation.GetTabRect(2, third);
+    EXPECT_EQ(first, (RECT{layout.left, layout.top, layout.right + 1, layout.top + H}));
+    // The pages after the active one are stacked at the bottom; the page fills what is between.
+    EXPECT_EQ(third.bottom, layout.bottom + 1);
+    EXPECT_EQ(second.top, third.top - H);
+    EXPECT_EQ(navigation.GetPageArea(), (RECT{layout.left, first.bottom, layout.right, second.top - 1}));
+
+    // A click on the last page's button brings it forward under the first two buttons.
+    Click(ScreenCentre(navigation, third));
+    Pump(60);
+    EXPECT_EQ(navigation.GetActiveTab(), 2);
+    navigation.GetTabRect(2, third);
+    EXPECT_EQ(third.top, layout.top + 2 * H);
+    EXPECT_EQ(navigation.GetPageArea().top, third.bottom);
+    EXPECT_EQ(navigation.GetPageArea().bottom, layout.bottom - 1);
+    EXPECT_TRUE(navigation.GetTabWnd(2)->IsWindowVisible());
+    EXPECT_FALSE(navigation.GetTabWnd(0)->IsWindowVisible());
+    // The bar's caption follows the page.
+    char title[64] = {};
+    page->classicBar.GetWindowText(title, sizeof title);
+    EXPECT_STREQ(title, "Labels");
+}
+
+TEST_F(NavigationTest, ALargeButtonSendsItsCommandToTheFrame)
+{
+    CVaroOutlookBarPane& recording = *page->pages[0];
+    const CVaroToolbarButton* second = recording.GetButton(1);
+    ASSERT_NE(second, nullptr);
+    Click(ScreenCentre(recording, second->rect));
+    Pump(60);
+    EXPECT_EQ(page->commands, std::vector<UINT>{CPanesPage::FirstPageCommand + 1});
+}
+
+TEST_F(NavigationTest, APaneShowsItsScrollButtonsOnlyWhileButtonsAreCutOffAndScrollsBackWhenEnlarged)
+{
+    CVaroOutlookBarPane& recording = *page->pages[0];
+    classic().SetActiveTab(0);
+    const CVaroToolbarButton* last = recording.GetButton(recording.GetCount() - 1);
+    const int fullHeight = last->rect.bottom + 10;
+    recording.SetWindowPos(nullptr, 0, 0, 150, fullHeight, SWP_NOMOVE | SWP_NOZORDER);
+    Pump(20);
+    EXPECT_FALSE(recording.GetScrollDownButton().IsWindowVisible());
+    EXPECT_FALSE(recording.GetScrollUpButton().IsWindowVisible());
+
+    // Cut the last button off: the scroll-down button sits 5 pixels from the bottom-right corner.
+    const int cut = last->rect.bottom - 10;
+    recording.SetWindowPos(nullptr, 0, 0, 150, cut, SWP_NOMOVE | SWP_NOZORDER);
+    Pump(20);
+    ASSERT_TRUE(recording.GetScrollDownButton().IsWindowVisible());
+    RECT down;
+    recording.GetScrollDownButton().GetWindowRect(&down);
+    recording.ScreenToClient(&down);
+    EXPECT_EQ(down.right, 150 - 5);
+    EXPECT_EQ(down.bottom, cut - 5);
+
+    // Holding the mouse on it scrolls until the last button shows.
+    const POINT arrow = ScreenCentre(recording.GetScrollDownButton(), RECT{0, 0, down.right - down.left,
+                                                                          down.bottom - down.top});
+    MoveMouse(arrow);
+    Pump(30);
+    Click(arrow);
+    Pump(60);
+    EXPECT_EQ(recording.GetFirstVisibleButton(), 1);
+    EXPECT_TRUE(recording.GetScrollUpButton().IsWindowVisible());
+
+    // Enlarged again, it scrolls back up by itself.
+    recording.SetWindowPos(nullptr, 0, 0, 150, fullHeight + 100, SWP_NOMOVE | SWP_NOZORDER);
+    Pump(20);
+    EXPECT_EQ(recording.GetScrollOffset(), 0);
+    EXPECT_EQ(recording.GetFirstVisibleButton(), 0);
+
+    // Narrower than a scroll button and its margin: no scroll buttons at all.
+    recording.SetWindowPos(nullptr, 0, 0, 12, cut, SWP_NOMOVE | SWP_NOZORDER);
+    Pump(20);
+    EXPECT_FALSE(recording.GetScrollDownButton().IsWindowVisible());
+}
+
+// --- Pane layout ----------------------------------------------------------------------
+
+TEST_F(NavigationTest, PaneLayoutFitsAtMostThreeOfFiveLargeButtonsAndPutsTheRestOnTheToolbar)
+{
+    CVaroOutlookWnd& navigation = paneLayout();
+    ASSERT_TRUE(navigation.IsPaneLayout());
+    ASSERT_EQ(navigation.GetVisibleTabsNum(), 5);
+    const int H = navigation.ButtonHeight();
+    const int toolBarHeight = 28; // the pages have no image list
+    // A layout height with room for three pairs of buttons but not four.
+    const int layoutHeight = 7 * H + toolBarHeight + H / 2;
+    ResizeClient(navigation, 220, layoutHeight + 2);
+    EXPECT_EQ(navigation.GetMaxPaneButtons(), 3);
+    navigation.SetPaneButtonCount(5);
+    navigation.RecalcLayout();
+
+    RECT button;
+    for (int page = 0; page < 3; ++page) {
+        navigation.GetTabRect(page, button);
+        EXPECT_FALSE(IsRectEmpty(&button)) << page;
+    }
+    for (int page = 3; page < 5; ++page) {
+        navigation.GetTabRect(page, button);
+        EXPECT_TRUE(IsRectEmpty(&button)) << page;
+    }
+    // The splitter lies above the three buttons, the toolbar below them.
+    const int bottom = 1 + layoutHeight;
+    EXPECT_EQ(navigation.GetSplitterRect().bottom, bottom - 3 * H - toolBarHeight);
+    EXPECT_EQ(navigation.GetSplitterRect().top, navigation.GetSplitterRect().bottom - 8);
+    CVaroOutlookBarToolBar& toolBar = navigation.GetToolBar();
+    ASSERT_EQ(toolBar.GetCount(), 3); // two page buttons and the chevron
+    EXPECT_EQ(toolBar.GetItemID(0), 0xF203u);
+    EXPECT_EQ(toolBar.GetItemID(1), 0xF204u);
+    EXPECT_EQ(toolBar.PageOfButton(0), 3);
+    EXPECT_EQ(toolBar.PageOfButton(1), 4);
+
+    // The chevron's menu offers one more button only while none fits.
+    EXPECT_FALSE(navigation.CanShowMoreButtons());
+    EXPECT_TRUE(navigation.CanShowFewerButtons());
+    navigation.ShowFewerButtons();
+    EXPECT_EQ(toolBar.GetCount(), 4);
+    EXPECT_TRUE(navigation.CanShowMoreButtons());
+}
+
+TEST_F(NavigationTest, AToolbarButtonBringsItsPageForwardWithoutACommand)
+{
+    CVaroOutlookWnd& navigation = paneLayout();
+    navigation.SetPaneButtonCount(2);
+    navigation.RecalcLayout();
+    CVaroOutlookBarToolBar& toolBar = navigation.GetToolBar();
+    ASSERT_GE(toolBar.GetCount(), 2);
+    RECT first;
+    toolBar.GetItemRect(0, first);
+    MoveMouse(ScreenCentre(toolBar, first));
+    Pump(30);
+    Click(ScreenCentre(toolBar, first));
+    Pump(60);
+    EXPECT_EQ(navigation.GetActiveTab(), toolBar.PageOfButton(0));
+    EXPECT_TRUE(page->commands.empty());
+}
+
+TEST_F(NavigationTest, AToolbarTooNarrowForItsButtonsListsTheLastPagesInTheChevronMenu)
+{
+    CVaroOutlookWnd& navigation = paneLayout();
+    navigation.SetPaneButtonCount(0);
+    // The toolbar takes the layout width: 100 pixels.
+    ResizeClient(navigation, 102, 400);
+    CVaroOutlookBarToolBar& toolBar = navigation.GetToolBar();
+    ASSERT_EQ(toolBar.GetCount(), 6);
+    auto* chevron = dynamic_cast<CCustomizeButton*>(toolBar.GetButton(5));
+    ASSERT_NE(chevron, nullptr);
+    // W = 16 + 10 = 26; (100 - 26 + 2) / 24 = 3 buttons stay, left to right in page order.
+    RECT rects[5];
+    for (int i = 0; i < 5; ++i)
+        toolBar.GetItemRect(i, rects[i]);
+    EXPECT_EQ(rects[0].left, 100 - 26 + 2 - 3 * 24);
+    EXPECT_EQ(rects[1].left, rects[0].left + 24);
+    EXPECT_EQ(rects[2].left, rects[1].left + 24);
+    EXPECT_TRUE(IsRectEmpty(&rects[3]));
+    EXPECT_TRUE(IsRectEmpty(&rects[4]));
+    ASSERT_EQ(chevron->hiddenButtons.size(), 2u);
+    EXPECT_EQ(chevron->hiddenButtons[0], toolBar.GetButton(3));
+    EXPECT_EQ(chevron->hiddenButtons[1], toolBar.GetButton(4));
+}
+
+TEST_F(NavigationTest, DraggingTheSplitterChangesTheNumberOfLargeButtons)
+{
+    CVaroOutlookWnd& navigation = paneLayout();
+    ResizeClient(navigation, 220, 500);
+    navigation.SetPaneButtonCount(1);
+    navigation.RecalcLayout();
+    const int H = navigation.ButtonHeight();
+    const RECT splitter = navigation.GetSplitterRect();
+    POINT start = ScreenCentre(navigation, splitter);
+    MoveMouse(start);
+    Pump(20);
+    MouseDown(start);
+    Pump(20);
+    MoveMouse({start.x, start.y - 2 * H - 2});
+    Pump(40);
+    MouseUp();
+    Pump(40);
+    EXPECT_EQ(navigation.GetPaneButtonCount(), 3);
+
+    // Below the bottom: none.
+    start = ScreenCentre(navigation, navigation.GetSplitterRect());
+    MoveMouse(start);
+    Pump(20);
+    MouseDown(start);
+    Pump(20);
+    MoveMouse({start.x, start.y + 20 * H});
+    Pump(40);
+    MouseUp();
+    Pump(40);
+    EXPECT_EQ(navigation.GetPaneButtonCount(), 0);
+}
+
+TEST_F(NavigationTest, ThePaneLayoutAcceptsNoBarAndTheClassicOneOnlyNavigationPanes)
+{
+    EXPECT_FALSE(page->paneLayoutBar.CanAcceptBar(page->pages[0].get()));
+    EXPECT_FALSE(page->paneLayoutBar.CanAcceptBar(nullptr));
+    // A classic bar that cannot float.
+    CVaroOutlookBar fixed;
+    ASSERT_TRUE(fixed.Create("Fixed", page, CRect(0, 0, 100, 200), 0xE950, WS_CHILD | VARO_CBRS_ALIGN_LEFT, 0));
+    CVaroOutlookBarDockingPane wrapper;
+    EXPECT_TRUE(fixed.CanAcceptBar(page->pages[0].get()));
+    EXPECT_TRUE(fixed.CanAcceptBar(&wrapper));
+    EXPECT_TRUE(fixed.CanAcceptBar(&page->classicBar));
+    CVaroToolBar plain;
+    EXPECT_FALSE(fixed.CanAcceptBar(&plain));
+    // With a single page the caption and the active page stay as they are.
+    EXPECT_FALSE(fixed.SyncTabCaptionAndActivate(fixed.GetNavigationWindow(), 0, FALSE, FALSE));
+    fixed.DestroyWindow();
+}
+
+// --- Saved custom pages -------------------------------------------------------------------
+
+TEST(NavigationSavedPages, KeysNameTheIndexAndTheBarIdAsStoredLayoutsDo)
+{
+    CVaroOutlookBar bar;
+    const std::string section = BuildRegistryPath("VaroOutlookBars");
+    EXPECT_EQ(bar.RegistryKey(nullptr, 3, static_cast<UINT>(-1)), section + "VaroOutlookBar-3");
+    EXPECT_EQ(bar.RegistryKey(nullptr, 3, 0x1F), section + "sVaroOutlookBar-31f");
+}
+
+TEST(NavigationSavedPages, TheReaderRoundTripsAndFollowsTheDataVersion)
+{
+    OutlookCustomPages saved;
+    saved.pages = {{0xF000, "Custom"}, {0xF067, std::string(300, 'x')}};
+    saved.buttonCount = 2;
+    const std::vector<std::uint8_t> bytes = WriteOutlookCustomPages(saved);
+    EXPECT_EQ(ReadOutlookCustomPages(bytes, 0x90500), saved);
+    // Before 6.71 and at 7.00 the button count is left out of the reading.
+    for (std::int32_t version : {0x60700, 0x70000, -1}) {
+        const std::optional<OutlookCustomPages> read = ReadOutlookCustomPages(bytes, version);
+        ASSERT_TRUE(read) << std::hex << version;
+        EXPECT_EQ(read->pages, saved.pages);
+        EXPECT_FALSE(read->buttonCount);
+    }
+}
+
+TEST(NavigationSavedPages, DamagedPagesAreRefusedWhole)
+{
+    const auto pagesWith = [](std::uint32_t id) {
+        OutlookCustomPages saved;
+        saved.pages = {{0xF001, "Good"}, {id, "Bad"}};
+        saved.buttonCount = 1;
+        return WriteOutlookCustomPages(saved);
+    };
+    std::vector<std::uint8_t> leftOver = pagesWith(0xF002);
+    leftOver.push_back(0);
+    std::vector<std::uint8_t> truncated = pagesWith(0xF002);
+    truncated.resize(truncated.size() - 5);
+    std::vector<std::uint8_t> hugeCount = pagesWith(0xF002);
+    hugeCount[3] = 0x7F;
+    const struct
+    {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    } damaged[] = {
+        {"an id below the custom ids", pagesWith(0xEFFF)},
+        {"an id past the 104 flags", pagesWith(0xF000 + 104)},
+        {"an id given twice", pagesWith(0xF001)},
+        {"bytes left over", leftOver},
+        {"truncated", truncated},
+        {"a count beyond the data", hugeCount},
+    };
+    for (const auto& form : damaged)
+        EXPECT_FALSE(ReadOutlookCustomPages(form.bytes, 0x90500)) << form.what;
+}
+
+TEST_F(NavigationTest, SavedPagesAreWhatRegExportShowsAndComeBackAsPagesOfTheBar)
+{
+    CVaroOutlookBar& bar = page->classicBar;
+    paneLayout().SetPaneButtonCount(2);
+    const std::string key = bar.RegistryKey("PanesTest", 7, static_cast<UINT>(-1));
+    CVaroRegistry cleaner(FALSE);
+    cleaner.DeleteKey(key);
+    ASSERT_TRUE(bar.SaveState("PanesTest", 7));
+    // No custom pages yet: the count 0, then the button count of the pane layout (not set here: -1).
+    EXPECT_EQ(ExportAndDecode("outlook", key),
+              (std::vector<std::string>{"0", std::to_string(classic().GetPaneButtonCount()), "left 0"}));
+
+    // Pages written as another session would have saved them.
+    OutlookCustomPages saved;
+    saved.pages = {{0xF010, "Favourites"}, {0xF011, "Recent"}};
+    saved.buttonCount = 1;
+    const std::vector<std::uint8_t> bytes = WriteOutlookCustomPages(saved);
+    CVaroRegistry writer(FALSE);
+    ASSERT_TRUE(writer.CreateKey(key));
+    ASSERT_TRUE(writer.Write(CVaroOutlookBar::customPagesValue, bytes.data(), static_cast<DWORD>(bytes.size())));
+    ASSERT_TRUE(bar.LoadState("PanesTest", 7));
+    ASSERT_EQ(bar.GetCustomPages().size(), 2u);
+    EXPECT_EQ(classic().GetTabsNum(), 5);
+    std::string label;
+    classic().GetTabLabel(4, label);
+    EXPECT_EQ(label, "Recent");
+    EXPECT_TRUE(CVaroOutlookBar::IsCustomPageIdInUse(0xF011));
+
+    // Saved again, under the labels the wrappers carry.
+    ASSERT_TRUE(bar.SaveState("PanesTest", 7));
+    const std::vector<std::string> decoded = ExportAndDecode("outlook", key);
+    ASSERT_GE(decoded.size(), 3u);
+    EXPECT_EQ(decoded[0], "2");
+    EXPECT_EQ(decoded[1], std::to_string(0xF010) + " Favourites");
+    EXPECT_EQ(decoded[2], std::to_string(0xF011) + " Recent");
+    EXPECT_EQ(decoded.back(), "left 0");
+    cleaner.DeleteKey(key);
+}
+
+TEST_F(NavigationTest, ADamagedSavedValueAddsNoPageAtAll)
+{
+    CVaroOutlookBar& bar = page->classicBar;
+    const std::string key = bar.RegistryKey("PanesTest", 8, static_cast<UINT>(-1));
+    OutlookCustomPages saved;
+    saved.pages = {{0xF020, "Fine"}, {0x1234, "Out of range"}};
+    const std::vector<std::uint8_t> bytes = WriteOutlookCustomPages(saved);
+    CVaroRegistry writer(FALSE);
+    ASSERT_TRUE(writer.CreateKey(key));
+    ASSERT_TRUE(writer.Write(CVaroOutlookBar::customPagesValue, bytes.data(), static_cast<DWORD>(bytes.size())));
+    EXPECT_FALSE(bar.LoadState("PanesTest", 8));
+    EXPECT_TRUE(bar.GetCustomPages().empty());
+    EXPECT_EQ(classic().GetTabsNum(), 3);
+    EXPECT_FALSE(CVaroOutlookBar::IsCustomPageIdInUse(0xF020));
+    // A missing value loads nothing either.
+    writer.DeleteKey(key);
+    EXPECT_FALSE(bar.LoadState("PanesTest", 8));
+}
+
+} // namespace

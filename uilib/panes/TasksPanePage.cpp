@@ -1,0 +1,3 @@
+#include "panes/TasksPanePage.h"
+
+IMPLEMENT_DYNAMIC(CVaroTasksPanePage, CObject)
