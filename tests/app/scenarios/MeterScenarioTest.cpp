@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "OwnedKey.h"
 #include "RunningProgram.h"
 #include "UnixTools.h"
 
@@ -47,6 +48,8 @@ double LitWhilePlaying(HWND hMeter)
 
 TEST(MeterScenario, TheLevelMeterFollowsWhatPlaysAndFallsBackWhenItStops)
 {
+    // The window layout of a first start: the meter in its tab at the right.
+    const testing_support::OwnedKey layout("Software\\V-EKO\\Tarnwick 5\\Settings");
     unix_tools::ScratchFolder scratch;
     // Sines peaking at -1 and -30 dBFS.
     for (const auto& [name, gain] : {std::pair{"quiet.wav", "-30"}, std::pair{"loud.wav", "-1"}})
@@ -63,7 +66,7 @@ TEST(MeterScenario, TheLevelMeterFollowsWhatPlaysAndFallsBackWhenItStops)
     HWND hMeter = FindWindowExA(hPane, nullptr, "TarnwickEngineControl", nullptr);
     ASSERT_NE(hMeter, nullptr);
     const RECT visible = scenario::VisibleRect(hMeter);
-    ASSERT_FALSE(IsRectEmpty(&visible)) << "the meter shows";
+    ASSERT_TRUE(IsWindowVisible(hMeter) && !IsRectEmpty(&visible)) << "the meter shows";
     const auto dark = [&] { return LitShare(hMeter) < 0.01; };
     ASSERT_TRUE(scenario::WaitFor(dark, 5000)) << "nothing plays yet: " << LitShare(hMeter);
 
