@@ -90,8 +90,10 @@ BOOL CVaroCaptionBar::Create(DWORD style, CWnd* parent, UINT id, int height, BOO
 {
     fixedHeight = height;
     flat = flatBorder;
+    // The low word is the bar's own style (its side); the rest is the window's.
+    barStyle = (barStyle & ~VARO_CBRS_ALIGN_ANY) | (style & 0xFFFF);
     const std::string className = uiGlobals.RegisterWindowClass("VaroCaptionBar");
-    if (!CVaroControlBar::Create(className.c_str(), style, RECT{}, parent, id, 0))
+    if (!CVaroControlBar::Create(className.c_str(), style & ~0xFFFFu, RECT{}, parent, id, 0))
         return FALSE;
     SetOwner(parent);
     if (auto* site = dynamic_cast<CVaroDockSite*>(parent))

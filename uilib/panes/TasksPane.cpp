@@ -234,8 +234,7 @@ int CVaroTasksPane::OnCreate(LPCREATESTRUCTA create)
 {
     if (CVaroDockingControlBar::OnCreate(create) == -1)
         return -1;
-    char title[256] = {};
-    GetWindowText(title, sizeof title);
+    const char* title = create && create->lpszName ? create->lpszName : "";
     caption = title[0] ? title : PaneString(IDS_VARO_TASKS_PANE);
     if (pages.empty())
         pages.push_back(std::make_unique<CVaroTasksPanePage>(caption, this));
