@@ -77,12 +77,16 @@ void CBaseDialog::SetButtonState(int nID, BOOL bOn)
 {
     if (auto button = ControlInterface<IToggleButton>(*this, nID, IID_IToggleButton))
         button->put_State(ToVariantBool(bOn));
+    else if (auto switchButton = ControlInterface<ISwitchButton>(*this, nID, IID_ISwitchButton))
+        switchButton->put_State(ToVariantBool(bOn));
 }
 
 void CBaseDialog::SetSwitchState(int nID, BOOL bOn)
 {
     if (auto control = ControlInterface<ISwitchControl>(*this, nID, IID_ISwitchControl))
         control->put_State(ToVariantBool(bOn));
+    else if (auto header = ControlInterface<IToggleHeaderControl>(*this, nID, IID_IToggleHeaderControl))
+        header->put_State(ToVariantBool(bOn));
 }
 
 void CBaseDialog::SetControlValue(int nID, long nValue)
