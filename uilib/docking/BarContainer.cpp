@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "classlib/app/WinThread.h"
 #include "docking/BarContainerManager.h"
@@ -569,10 +570,9 @@ void CVaroBarContainer::ResizeContainer(const RECT& rect, HDWP& deferred, BOOL r
     const int newLength = Length(rect, vertical);
     const int growth = newLength - oldLength;
     int newLeft = leftLength;
-    // Growing, the left side receives the right side's share of the growth.
-    if (growth > 0)
-        newLeft += static_cast<int>(std::trunc((100.0 - percent) * growth / 100.0));
-    else if (growth < 0)
+    // The left side receives or gives up its own share, so that growing and
+    // shrinking back restores the split.
+    if (growth != 0)
         newLeft += static_cast<int>(std::trunc(percent * growth / 100.0));
     else if (overridePercent >= 0)
         percent = overridePercent;
@@ -663,6 +663,26 @@ CVaroBarContainer* CVaroBarContainer::DetachVisibleParts(CVaroBarContainer* newP
         copy->slider = nullptr;
     }
     return copy;
+}
+
+void CVaroBarContainer::ReattachVisibleParts(CVaroBarContainer* copy)
+{
+    TakeBackVisibleParts(copy);
+    delete copy;
+}
+
+void CVaroBarContainer::TakeBackVisibleParts(CVaroBarContainer* copy)
+{
+    if (copy->leftPane)
+        leftPane = std::exchange(copy->leftPane, nullptr);
+    if (copy->rightPane)
+        rightPane = std::exchange(copy->rightPane, nullptr);
+    if (copy->slider)
+        slider = std::exchange(copy->slider, nullptr);
+    if (leftChild && copy->leftChild)
+        leftChild->TakeBackVisibleParts(copy->leftChild);
+    if (rightChild && copy->rightChild)
+        rightChild->TakeBackVisibleParts(copy->rightChild);
 }
 
 void CVaroBarContainer::SetBar(CVaroDockingControlBar* pane, BOOL left)

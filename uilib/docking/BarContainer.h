@@ -66,6 +66,9 @@ public:
     virtual void ResizePartOfContainer(int delta, BOOL leftSide, HDWP& deferred);
     // Splits the visible part off into a copy under the new parent.
     virtual CVaroBarContainer* DetachVisibleParts(CVaroBarContainer* newParent);
+    // Undoes DetachVisibleParts: the copy's panes and sliders come back to
+    // this subtree, and the copy is deleted.
+    void ReattachVisibleParts(CVaroBarContainer* copy);
 
     void SetBar(CVaroDockingControlBar* pane, BOOL left);
     void SetChild(CVaroBarContainer* child, BOOL left);
@@ -125,6 +128,7 @@ private:
     // Whether the tree lays out hidden panes too (its default slider is in
     // auto-hide mode).
     BOOL IgnoresVisibility() const;
+    void TakeBackVisibleParts(CVaroBarContainer* copy);
     BOOL Counts(const CVaroDockingControlBar* pane) const;
     BOOL Counts(const CVaroBarContainer* child) const;
     // A side's current rectangle (screen) and minimum size.

@@ -184,20 +184,22 @@ BOOL CVaroBarContainerManager::AddContainer(CVaroDockingControlBar* pane, CVaroB
     if (!CalcInsertRects(ToDockSite(WindowRectOf(pane)), subtreeSize, subtreeMinimum, side, FALSE, newRect,
                          sliderRect, paneRect, sliderStyle, subtreeIsLeft))
         return FALSE;
+    // Without a slider nothing may have moved yet.
+    CVaroSlider* slider = CreateSlider(sliderRect, sliderStyle);
+    if (!slider)
+        return FALSE;
     pane->MoveBar(paneRect, TRUE, nullptr);
     HDWP none = nullptr;
     subtree->ResizeContainer(newRect, none, TRUE);
     subtree->MoveContainer(newRect.left, newRect.top);
-    CVaroSlider* slider = CreateSlider(sliderRect, sliderStyle);
-    if (!slider)
-        return FALSE;
     auto* node = new CVaroBarContainer(this, nullptr, nullptr, slider);
     node->SetBar(pane, !subtreeIsLeft);
     node->SetChild(subtree, subtreeIsLeft);
     ::SetWindowPos(slider->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (!root->ReplaceBarWithContainer(node, !subtreeIsLeft)) {
         node->SetChild(nullptr, subtreeIsLeft);
-        delete node;
+        RemoveSlider(slider);
+        delete node;   // and its slider's window
         return FALSE;
     }
     return TRUE;
@@ -225,13 +227,17 @@ BOOL CVaroBarContainerManager::AddContainerManagerNextTo(CVaroDockingControlBar*
     if (copy) {
         subtree = other->root->DetachVisibleParts(root);
         subtree->SetContainerManager(this, TRUE);
-        other->RemoveVisibleBarsAndSliders();
     }
     ReparentToDockSite(movingPanes, movingSliders, dockSite);
     if (!AddContainer(pane, subtree, side)) {
+        // The other group keeps its panes, in its tree and its lists.
         ReparentToDockSite(movingPanes, movingSliders, other->dockSite);
+        if (copy)
+            other->root->ReattachVisibleParts(subtree);
         return FALSE;
     }
+    if (copy)
+        other->RemoveVisibleBarsAndSliders();
     const DWORD sideBits = SideOf(side);
     auto place = std::find(panes.begin(), panes.end(), pane);
     if (sideBits == VARO_CBRS_ALIGN_LEFT || sideBits == VARO_CBRS_ALIGN_TOP)

@@ -625,6 +625,17 @@ BOOL CVaroDockManager::LoadBarStates(const char* profile)
                     restored.push_back(bar);
     if (restored.empty())
         return FALSE;
+    {
+        RestoringLayout restoring;
+        DockBarsBack(restored);
+    }
+    if (frame && frame->m_hWnd)
+        frame->RecalcLayout();
+    return TRUE;
+}
+
+void CVaroDockManager::DockBarsBack(std::vector<CVaroControlBar*> restored)
+{
     // Rows fill from the top: bars go back in the order of their rows and
     // places, each side's rows created as they are needed.
     std::stable_sort(restored.begin(), restored.end(), [](CVaroControlBar* a, CVaroControlBar* b) {
@@ -635,24 +646,18 @@ BOOL CVaroDockManager::LoadBarStates(const char* profile)
         return first.recentDockedRect.left + first.recentDockedRect.top <
                second.recentDockedRect.left + second.recentDockedRect.top;
     });
-    {
-        RestoringLayout restoring;
-        for (CVaroControlBar* bar : restored)
-            bar->Undock(TRUE);
-        for (CVaroControlBar* bar : restored) {
-            CVaroDockBar* dockBar = FindDockBar(bar->recentDockInfo.recentFrameAlignment, TRUE);
-            if (!dockBar || !bar->CanDockToSite(dockBar))
-                dockBar = FindDockBar(VARO_CBRS_ALIGN_TOP, TRUE);
-            if (dockBar && bar->DockToSite(dockBar, &bar->recentDockInfo.recentDockedRect, 4))
-                dockBar->ShowControlBar(bar, bar->GetRecordedVisibleState(), TRUE);
-        }
+    for (CVaroControlBar* bar : restored)
+        bar->Undock(TRUE);
+    for (CVaroControlBar* bar : restored) {
+        CVaroDockBar* dockBar = FindDockBar(bar->recentDockInfo.recentFrameAlignment, TRUE);
+        if (!dockBar || !bar->CanDockToSite(dockBar))
+            dockBar = FindDockBar(VARO_CBRS_ALIGN_TOP, TRUE);
+        if (dockBar && bar->DockToSite(dockBar, &bar->recentDockInfo.recentDockedRect, 4))
+            dockBar->ShowControlBar(bar, bar->GetRecordedVisibleState(), TRUE);
     }
     for (CVaroBaseControlBar* candidate : bars)
         if (auto* dockBar = dynamic_cast<CVaroDockBar*>(candidate))
             dockBar->RemoveEmptyRows();
-    if (frame && frame->m_hWnd)
-        frame->RecalcLayout();
-    return TRUE;
 }
 
 // --- Print preview --------------------------------------------------------------

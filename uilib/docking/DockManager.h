@@ -17,6 +17,7 @@ class CCmdUI;
 class CFrameWnd;
 struct CPrintPreviewState;
 class CVaroAutoHideToolBar;
+class CVaroControlBar;
 class CVaroBaseTabbedBar;
 class CVaroDockBar;
 class CVaroDockingControlBar;
@@ -215,6 +216,13 @@ public:
 
 private:
     CVaroSlider* ReadDefaultSlider(const SavedSlider& record);
+    // The docked bars whose placement was read go back to their sides, rows
+    // and places (the caller holds a RestoringLayout).
+    void DockBarsBack(std::vector<CVaroControlBar*> restored);
+    // The bars that save and load their own values beside the layout: the
+    // listed panes and non-toolbar bars, and the first pane of every
+    // auto-hide strip.
+    std::vector<CVaroBaseControlBar*> BarsWithOwnState() const;
     // Destroys what a failed load made and keeps SetDockState from applying anything.
     BOOL AbandonLoad();
     // Puts each pane saved in auto-hide mode back on its side's strip.

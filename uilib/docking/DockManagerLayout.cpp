@@ -174,6 +174,19 @@ SavedDockLayout CVaroDockManager::ToRecord()
     return layout;
 }
 
+std::vector<CVaroBaseControlBar*> CVaroDockManager::BarsWithOwnState() const
+{
+    std::vector<CVaroBaseControlBar*> result;
+    for (CVaroBaseControlBar* bar : bars)
+        if (SavesOwnState(bar))
+            result.push_back(bar);
+    // A pane on an auto-hide strip is listed through its slider only.
+    for (CVaroSlider* slider : autoHideSliders)
+        if (CVaroDockingControlBar* pane = slider->GetFirstBar())
+            result.push_back(pane);
+    return result;
+}
+
 BOOL CVaroDockManager::SaveState(const char* profile, int index)
 {
     // Each docked pane's recent docked rectangle, saved with its own state,
@@ -182,9 +195,8 @@ BOOL CVaroDockManager::SaveState(const char* profile, int index)
         if (auto* slider = dynamic_cast<CVaroSlider*>(bar); slider && slider->IsDefault() && slider->GetManager())
             for (CVaroDockingControlBar* pane : slider->GetManager()->GetBars())
                 slider->StoreRecentDockInfo(pane);
-    for (CVaroBaseControlBar* bar : bars)
-        if (SavesOwnState(bar))
-            bar->SaveState(profile, -1);
+    for (CVaroBaseControlBar* bar : BarsWithOwnState())
+        bar->SaveState(profile, -1);
     // The floating panes too: whether each one shows comes back with it.
     for (CVaroMiniFrameWnd* miniFrame : miniFrames)
         miniFrame->SaveState(profile, -1);
@@ -209,9 +221,8 @@ CVaroSlider* CVaroDockManager::ReadDefaultSlider(const SavedSlider& record)
 
 BOOL CVaroDockManager::LoadState(const char* profile, int index)
 {
-    for (CVaroBaseControlBar* bar : bars)
-        if (SavesOwnState(bar))
-            bar->LoadState(profile, -1);
+    for (CVaroBaseControlBar* bar : BarsWithOwnState())
+        bar->LoadState(profile, -1);
     for (CVaroMiniFrameWnd* miniFrame : miniFrames)
         miniFrame->LoadState(profile, -1);
     CVaroRegistry registry(TRUE);
@@ -394,6 +405,15 @@ void CVaroDockManager::SetDockState()
                                     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
             miniFrame->SetDockState(this);
         }
+        // The toolbars docked on the sides go back to the places read with
+        // their own state, whether or not a workspace loads the layout.
+        std::vector<CVaroControlBar*> placed;
+        for (CVaroBaseControlBar* candidate : bars)
+            if (auto* dockBar = dynamic_cast<CVaroDockBar*>(candidate))
+                for (CVaroControlBar* bar : dockBar->GetBars())
+                    if (bar->WasStateLoaded())
+                        placed.push_back(bar);
+        DockBarsBack(placed);
         // A bar that cannot float is not in the saved tree: it goes straight back to where it was docked.
         for (CVaroBaseControlBar* bar : bars) {
             auto* fixed = dynamic_cast<CVaroControlBar*>(bar);

@@ -89,6 +89,8 @@ TEST_F(ToolBarStateTest, CommandsAddedToTheResourceJoinASavedLayout)
     EXPECT_EQ(edit.CommandToIndex(ID_DEMO_COPY), 3);
 }
 
+// The placements come back through the bars' own loader, and through the
+// docking layout of a frame that loads it without a workspace.
 TEST_F(ToolBarStateTest, BarPlacementsRoundTripThroughTheRegistry)
 {
     CVaroToolBar& edit = frame->editBar;
@@ -103,17 +105,27 @@ TEST_F(ToolBarStateTest, BarPlacementsRoundTripThroughTheRegistry)
     ASSERT_EQ(top->GetRowIndex(edit.dockBarRow), 2);
     const RECT placed = edit.GetRectInParent();
     ASSERT_TRUE(frame->dockManager.SaveBarStates(testProfile));
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
 
-    edit.Undock(FALSE);
-    RECT beside = frame->fileBar.GetRectInParent();
-    OffsetRect(&beside, beside.right - beside.left + 14, 0);
-    frame->DockControlBar(&edit, VARO_DOCKBAR_TOP, &beside);
-    ASSERT_NE(top->GetRowIndex(edit.dockBarRow), 2);
-    ASSERT_TRUE(frame->dockManager.LoadBarStates(testProfile));
-    Pump();
-    EXPECT_EQ(top->GetRowIndex(edit.dockBarRow), 2);
-    EXPECT_EQ(edit.GetRectInParent().left, placed.left);
-    EXPECT_EQ(top->GetRows().size(), 3u);
+    for (const bool throughDockLayout : {false, true}) {
+        SCOPED_TRACE(throughDockLayout ? "the docking layout" : "the bars' placements");
+        edit.Undock(FALSE);
+        RECT beside = frame->fileBar.GetRectInParent();
+        OffsetRect(&beside, beside.right - beside.left + 14, 0);
+        frame->DockControlBar(&edit, VARO_DOCKBAR_TOP, &beside);
+        ASSERT_NE(top->GetRowIndex(edit.dockBarRow), 2);
+        if (throughDockLayout) {
+            ASSERT_TRUE(edit.LoadState(testProfile));
+            ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+            frame->dockManager.SetDockState();
+        } else {
+            ASSERT_TRUE(frame->dockManager.LoadBarStates(testProfile));
+        }
+        Pump();
+        EXPECT_EQ(top->GetRowIndex(edit.dockBarRow), 2);
+        EXPECT_EQ(edit.GetRectInParent().left, placed.left);
+        EXPECT_EQ(top->GetRows().size(), 3u);
+    }
 }
 
 TEST_F(ToolBarStateTest, DamagedPlacementValuesAreIgnored)

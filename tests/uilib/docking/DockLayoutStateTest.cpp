@@ -286,6 +286,30 @@ TEST_F(DockLayoutStateTest, AnAutoHidePaneGoesBackToItsStrip)
     EXPECT_EQ(restored->GetAutoHideToolBar()->GetCurrentAlignment(), static_cast<DWORD>(VARO_CBRS_ALIGN_RIGHT));
 }
 
+// A pane on an auto-hide strip keeps its own values (where it last floated)
+// with the layout, and takes them back when the new frame has it on a strip.
+TEST_F(DockLayoutStateTest, AnAutoHidePaneKeepsItsOwnValues)
+{
+    const RECT floating = {123, 45, 345, 267};
+    for (const bool saving : {true, false}) {
+        if (!saving)
+            Restart({105});
+        ASSERT_TRUE(frame->dockManager.EnableAutoHideBars(VARO_CBRS_ALIGN_ANY));
+        CVaroDockingControlBar* pane = saving ? MakePane(105, {0, 0, 150, 200}) : panes.front().get();
+        pane->EnableDocking(VARO_CBRS_ALIGN_ANY);
+        ASSERT_TRUE(pane->DockToFrameWindow(VARO_CBRS_ALIGN_RIGHT));
+        ASSERT_NE(pane->SetAutoHideMode(TRUE, VARO_CBRS_ALIGN_RIGHT, nullptr, FALSE), nullptr);
+        if (saving) {
+            pane->recentDockInfo.recentFloatingRect = floating;
+            ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+        } else {
+            pane->recentDockInfo.recentFloatingRect = RECT{};
+            ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+            EXPECT_EQ(pane->recentDockInfo.recentFloatingRect, floating);
+        }
+    }
+}
+
 TEST_F(DockLayoutStateTest, ATabbedPaneIsSavedWithTheIdsOfItsTabs)
 {
     CVaroSlider* slider = DockThreePanes();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "DockingTestSupport.h"
 #include "docking/LayoutGeometry.h"
@@ -107,12 +108,12 @@ struct GrowthCase
     int newLeftWidth;
 };
 
-TEST_F(LayoutTreeTest, ANodeSharesItsGrowthBySwappedShares)
+TEST_F(LayoutTreeTest, ANodeSharesItsGrowthByItsSplitAndShrinkingBackRestoresIt)
 {
-    // Growing, the left side receives the right side's share of the growth;
-    // shrinking, it gives up its own share.
+    // Each side receives or gives up its own share, so the split keeps its
+    // proportion and a node grown and shrunk back is split as before.
     const GrowthCase cases[] = {
-        {60, 100, 140}, {60, -100, 40}, {60, 0, 60}, {150, 40, 170}, {150, -40, 130},
+        {60, 100, 80}, {60, -100, 40}, {60, 0, 60}, {150, 40, 170}, {150, -40, 130}, {90, 200, 150},
     };
     for (const GrowthCase& test : cases) {
         SCOPED_TRACE(testing::Message() << test.leftWidth << " grown by " << test.growth);
@@ -134,6 +135,11 @@ TEST_F(LayoutTreeTest, ANodeSharesItsGrowthBySwappedShares)
         EXPECT_EQ(RectInParent(*right), (RECT{test.newLeftWidth + 4, 0, 300 + test.growth, 200}));
         EXPECT_EQ(left->rememberedPercent, test.leftWidth * 100 / 300);
         EXPECT_EQ(right->rememberedPercent, 100 - test.leftWidth * 100 / 300);
+
+        batch = ::BeginDeferWindowPos(10);
+        group.ResizeContainers({0, 0, 300, 200}, batch);
+        ::EndDeferWindowPos(batch);
+        EXPECT_EQ(RectInParent(*left), (RECT{0, 0, test.leftWidth, 200})) << "back to 300 pixels";
         left->DestroyWindow();
         right->DestroyWindow();
     }
@@ -381,6 +387,61 @@ TEST_F(LayoutTreeTest, AGroupTakenOverAtTheOuterEdgeIsListedInOrderBeforeTheFirs
               (std::vector<CVaroBaseControlBar*>{alpha, beta, slider, listed}));
     EXPECT_EQ(alpha->GetDefaultSlider(), slider);
     EXPECT_EQ(slider->GetManager()->GetBars(), (std::vector<CVaroDockingControlBar*>{alpha, beta}));
+}
+
+// Refuses every window that the thread creates while it lives.
+class WindowCreationRefused
+{
+public:
+    WindowCreationRefused()
+        : m_hook(::SetWindowsHookExA(
+              WH_CBT, [](int code, WPARAM, LPARAM) -> LRESULT { return code == HCBT_CREATEWND ? 1 : 0; }, nullptr,
+              ::GetCurrentThreadId()))
+    {
+    }
+    ~WindowCreationRefused() { ::UnhookWindowsHookEx(m_hook); }
+    WindowCreationRefused(const WindowCreationRefused&) = delete;
+    WindowCreationRefused& operator=(const WindowCreationRefused&) = delete;
+    bool Active() const { return m_hook != nullptr; }
+
+private:
+    HHOOK m_hook;
+};
+
+// Docking a copy of another group fails when the slider between them cannot
+// be made: the other group keeps its panes in its tree and its list, and this
+// group stays as it was.
+TEST_F(LayoutTreeTest, AGroupThatCannotDockNextToAPaneKeepsItsPanes)
+{
+    CVaroDockingControlBar* target = MakePane(100, {0, 0, 300, 200});
+    manager.AddControlBar(target);
+    CVaroBarContainerManager floating;
+    floating.Create(frame, nullptr);
+    CVaroDockingControlBar* alpha = MakePane(101, {100, 50, 400, 250});
+    CVaroDockingControlBar* beta = MakePane(102, {0, 0, 200, 120});
+    floating.AddControlBar(alpha);
+    ASSERT_TRUE(floating.InsertControlBar(beta, alpha, VARO_CBRS_ALIGN_RIGHT));
+    const int floatingNodes = floating.GetNodeCount();
+    const RECT targetRect = RectInParent(*target);
+    {
+        WindowCreationRefused refused;
+        ASSERT_TRUE(refused.Active());
+        EXPECT_FALSE(manager.AddContainerManagerNextTo(target, VARO_CBRS_ALIGN_RIGHT, &floating, TRUE));
+    }
+    EXPECT_EQ(floating.GetBars(), (std::vector<CVaroDockingControlBar*>{alpha, beta}));
+    EXPECT_EQ(floating.GetNodeCount(), floatingNodes);
+    BOOL left = FALSE;
+    EXPECT_NE(floating.FindContainer(alpha, left), nullptr);
+    EXPECT_NE(floating.FindContainer(beta, left), nullptr);
+    EXPECT_EQ(floating.GetSliders().size(), 1u);
+    EXPECT_EQ(manager.GetBars(), (std::vector<CVaroDockingControlBar*>{target}));
+    EXPECT_EQ(manager.GetNodeCount(), 1);
+    EXPECT_EQ(RectInParent(*target), targetRect);
+
+    // Once a slider can be made the same call docks the group.
+    EXPECT_TRUE(manager.AddContainerManagerNextTo(target, VARO_CBRS_ALIGN_RIGHT, &floating, TRUE));
+    EXPECT_EQ(manager.GetBars(), (std::vector<CVaroDockingControlBar*>{target, alpha, beta}));
+    EXPECT_TRUE(floating.GetBars().empty());
 }
 
 } // namespace

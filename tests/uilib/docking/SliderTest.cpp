@@ -29,6 +29,9 @@ protected:
         manager.ResizeContainers({0, 0, 300, 200}, batch);
         ::EndDeferWindowPos(batch);
         slider = manager.GetSliders().front();
+        split = RectInParent(*left).right;
+        ASSERT_GT(split, 100);
+        ASSERT_LT(split, 200);
         Pump(20);
     }
 
@@ -43,11 +46,13 @@ protected:
     CVaroDockingControlBar* left = nullptr;
     CVaroDockingControlBar* right = nullptr;
     CVaroSlider* slider = nullptr;
+    // Where the tree put the slider.
+    int split = 0;
 };
 
 TEST_F(SliderTest, ADragMovesTheRectangleWithTheCursorAndTheReleaseMovesThePanes)
 {
-    ASSERT_EQ(RectInParent(*slider), (RECT{150, 0, 154, 200}));
+    ASSERT_EQ(RectInParent(*slider), (RECT{split, 0, split + 4, 200}));
     const POINT grip = Grip();
     MouseDown(grip);
     ASSERT_TRUE(slider->IsDragging());
@@ -57,15 +62,15 @@ TEST_F(SliderTest, ADragMovesTheRectangleWithTheCursorAndTheReleaseMovesThePanes
     EXPECT_EQ(slider->GetDragRect(),
               (RECT{grip.x + 30 - 2, screen.top, grip.x + 30 + 2, screen.bottom}));
     // Nothing moves before the release.
-    EXPECT_EQ(RectInParent(*left).right, 150);
+    EXPECT_EQ(RectInParent(*left).right, split);
     MouseUp();
 
     EXPECT_FALSE(slider->IsDragging());
     EXPECT_TRUE(Empty(slider->GetDragRect()));
     const int moved = grip.x + 30 - 2 - screen.left;
-    EXPECT_EQ(RectInParent(*left), (RECT{0, 0, 150 + moved, 200}));
-    EXPECT_EQ(RectInParent(*slider), (RECT{150 + moved, 0, 154 + moved, 200}));
-    EXPECT_EQ(RectInParent(*right), (RECT{154 + moved, 0, 300, 200}));
+    EXPECT_EQ(RectInParent(*left), (RECT{0, 0, split + moved, 200}));
+    EXPECT_EQ(RectInParent(*slider), (RECT{split + moved, 0, split + 4 + moved, 200}));
+    EXPECT_EQ(RectInParent(*right), (RECT{split + 4 + moved, 0, 300, 200}));
 }
 
 TEST_F(SliderTest, ADragStopsWhereAPaneWouldBecomeSmallerThanItsMinimum)
@@ -75,13 +80,13 @@ TEST_F(SliderTest, ADragStopsWhereAPaneWouldBecomeSmallerThanItsMinimum)
     MouseDown(grip);
     // The limits (offsets from the slider) keep the minimum width of 20 on
     // each side, and one more pixel on the right.
-    EXPECT_EQ(slider->GetLowerLimit(), -130);
-    EXPECT_EQ(slider->GetUpperLimit(), 300 - 20 - 154 - 1);
+    EXPECT_EQ(slider->GetLowerLimit(), 20 - split);
+    EXPECT_EQ(slider->GetUpperLimit(), 300 - 20 - (split + 4) - 1);
     MoveMouse({grip.x + 400, grip.y});
     const int stop = screen.left + slider->GetUpperLimit();
     EXPECT_EQ(slider->GetDragRect(), (RECT{stop, screen.top, stop + 4, screen.bottom}));
     MoveMouse({grip.x - 400, grip.y});
-    EXPECT_EQ(slider->GetDragRect().left, screen.left - 130);
+    EXPECT_EQ(slider->GetDragRect().left, screen.left + 20 - split);
     MouseUp();
     // Released at the lower limit: the left pane keeps its minimum width.
     EXPECT_EQ(RectInParent(*left), (RECT{0, 0, 20, 200}));
@@ -99,8 +104,8 @@ TEST_F(SliderTest, ACancelledDragMovesNothing)
     EXPECT_TRUE(Empty(slider->GetDragRect()));
     EXPECT_NE(::GetCapture(), slider->m_hWnd);
     MouseUp();
-    EXPECT_EQ(RectInParent(*left), (RECT{0, 0, 150, 200}));
-    EXPECT_EQ(RectInParent(*slider), (RECT{150, 0, 154, 200}));
+    EXPECT_EQ(RectInParent(*left), (RECT{0, 0, split, 200}));
+    EXPECT_EQ(RectInParent(*slider), (RECT{split, 0, split + 4, 200}));
 }
 
 } // namespace
