@@ -151,10 +151,6 @@ int CRestorationPage::GetPageId()
 void CRestorationPage::DoDataExchange(CDataExchange* pDX)
 {
     CWizardPage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_RESTORE_DISPLAY, m_displayHost);
-    DDX_Control(pDX, IDC_RESTORE_RULER, m_rulerHost);
-    for (int kind = 0; kind < RestorationSettings::KindCount; ++kind)
-        DDX_Control(pDX, kControls[kind].nSwitch, m_switches[kind]);
     DDX_Control(pDX, IDC_RESTORE_TRACKS, m_tracks);
     DDX_Control(pDX, IDC_RESTORE_EFFECTS, m_effectTree);
 }
@@ -180,13 +176,15 @@ BOOL CRestorationPage::OnInitDialog()
              IDC_RESTORE_ZOOM_OUT, IDC_RESTORE_INTERPOLATE, IDC_RESTORE_REDETECT})
         AddAnchor(nID, bottom);
 
-    if (IUnknown* pUnknown = m_displayHost.GetControlUnknown())
+    // The hosted controls stay the dialog's own windows; the page keeps
+    // their interfaces only.
+    if (IUnknown* pUnknown = GetDlgItem(IDC_RESTORE_DISPLAY) ? GetDlgItem(IDC_RESTORE_DISPLAY)->GetControlUnknown() : nullptr)
         pUnknown->QueryInterface(IID_IWaveDisplay, reinterpret_cast<void**>(&m_pDisplay));
     if (m_pDisplay) {
         m_pDisplay->put_AllowChannelSelection(0);
         m_pDisplay->put_EnableDragAndDrop(0);
     }
-    if (IUnknown* pUnknown = m_rulerHost.GetControlUnknown())
+    if (IUnknown* pUnknown = GetDlgItem(IDC_RESTORE_RULER) ? GetDlgItem(IDC_RESTORE_RULER)->GetControlUnknown() : nullptr)
         pUnknown->QueryInterface(IID_ITimeRuler, reinterpret_cast<void**>(&m_pRuler));
 
     m_tracks.InsertColumn(0, LoadText(IDS_CD_COLUMN_TITLE), LVCFMT_LEFT, kTitleWidth);
@@ -249,8 +247,8 @@ void CRestorationPage::OnActivate()
     for (IAudioTransform* pTransform : {m_pClickFilter.p, m_pNoiseReduction.p, m_pDeclipper.p})
         if (pTransform)
             pTransform->Init(nRate, nChannels);
-    SetBypass(m_pNoiseReduction, !m_switches[RestorationSettings::Denoise].GetState());
-    SetBypass(m_pDeclipper, !m_switches[RestorationSettings::Declip].GetState());
+    SetBypass(m_pNoiseReduction, !m_settings.on[RestorationSettings::Denoise]);
+    SetBypass(m_pDeclipper, !m_settings.on[RestorationSettings::Declip]);
     AnalyseNoise(nLength);
     UpdateControls();
 }

@@ -10,7 +10,6 @@
 
 #include "EngineServices.h"
 #include "Section.h"
-#include "ToggleHdrCtrl.h"
 #include "chain/EffectList.h"
 #include "chain/TransformChain.h"
 #include "classlib/com/ComPtr.h"
@@ -146,11 +145,8 @@ private:
     bool m_bFirstActivation = true;
     bool m_bEditingLabel = false;
     CSection m_previewRange;
-    CWnd m_displayHost;
     CComPtr<IWaveDisplay> m_pDisplay;
-    CWnd m_rulerHost;
     CComPtr<ITimeRuler> m_pRuler;
-    std::array<CToggleHdrCtrl, RestorationSettings::KindCount> m_switches;
     CVaroListCtrl m_tracks;
     CEffectList m_effectTree;
     CPlugInGraph m_graph;
