@@ -55,6 +55,7 @@ BOOL CTarnwickApp::InitInstance()
     }
     m_bOleStarted = TRUE;
     AfxEnableControlContainer();
+    m_pSocketLayer = std::make_unique<CSocketLayer>();
 
     SetRegistryKey(kRegistryKey);
     m_pszProfileName = kProfileName;
@@ -160,6 +161,7 @@ int CTarnwickApp::ExitInstance()
     m_singleInstance.Close();
     SetClipboard(nullptr, 0);
     VaroCleanUp();
+    m_pSocketLayer.reset();
     const int nExitCode = CWinApp::ExitInstance();
     if (m_bOleStarted)
         AfxOleTerm();

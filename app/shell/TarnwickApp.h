@@ -5,12 +5,15 @@
 // names, and the new recording windows that documents open for audio they
 // split off. It is also the UI library's workspace, through which the
 // whole window layout is saved and restored.
+#include <memory>
+
 #include "ExFileDialogService.h"
 #include "HelpService.h"
 #include "RecordingServices.h"
 #include "SingleInstance.h"
 #include "classlib/app/WinApp.h"
 #include "classlib/com/ComPtr.h"
+#include "classlib/internet/Socket.h"
 #include "document/NewRecordingService.h"
 #include "document/PlaybackDeviceSource.h"
 #include "frames/Workspace.h"
@@ -91,6 +94,8 @@ private:
     static void MaximizeFirstView(CDocument* pDoc);
 
     BOOL m_bOleStarted = FALSE;
+    // Windows Sockets for the CDDB lookup of CD imports.
+    std::unique_ptr<CSocketLayer> m_pSocketLayer;
     CSingleInstance m_singleInstance;
     CComPtr<IAudioDevice> m_playbackDevice;
     CExFileDialogService m_fileDialogs;

@@ -9,6 +9,7 @@
 // Positions are sectors of 2352 bytes (588 stereo frames of 16 bits at
 // 44,100 Hz) counted from the start of the session's first track.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,44 @@ enum DeviceError
     kErrorWriteFailed = 6,
 };
 
+// A sector read: the caller sets the first sector and the count (at most
+// the request's capacity); a successful read puts the sectors' bytes at
+// Data(), which begins at byte 28 of the request.
+struct ReadRequest
+{
+    uint32_t nStartSector;
+    uint32_t nSectors;
+    uint32_t nSectorSize;
+    uint32_t nCapacity; // sectors
+    uint32_t reserved[3];
+
+    unsigned char* Data() { return reinterpret_cast<unsigned char*>(this) + kReadRequestHeader; }
+    static const int kReadRequestHeader = 28;
+};
+
+// The table of contents that ReadToc fills: MMC READ TOC, format 0.
+const int kTocBytes = 1364;
+const int kLeadOutTrack = 0xAA;
+
+// One 8-byte descriptor of the table of contents.
+struct TOCTRACK
+{
+    unsigned char reserved;
+    unsigned char adrControl; // ADR in the high nibble, control in the low one
+    unsigned char trackNumber;
+    unsigned char reserved2;
+    unsigned char address[4]; // the start sector, big-endian
+
+    bool IsData() const { return (adrControl & 0x04) != 0; }
+    bool IsAudio() const { return !IsData(); }
+    uint32_t Address() const
+    {
+        return static_cast<uint32_t>(address[0]) << 24 | static_cast<uint32_t>(address[1]) << 16 |
+               static_cast<uint32_t>(address[2]) << 8 | address[3];
+    }
+};
+static_assert(sizeof(TOCTRACK) == 8);
+
 class IDevice
 {
 public:
@@ -151,6 +190,19 @@ public:
     virtual void AbandonWriting() = 0;
     virtual void Close(int nEject, int nRelease) = 0;
     virtual void Release() = 0;
+
+    // Reading the disc in the drive. The table of contents into a buffer of
+    // kTocBytes (its 4-byte header holds the first and last track numbers in
+    // bytes 2 and 3; a TOCTRACK per track and one for the lead-out follow);
+    // false when no disc can be read.
+    virtual bool ReadToc(unsigned char* pBuffer) = 0;
+    // The disc's CD-Text; false (and no object) when it has none.
+    virtual bool ReadCDText(ICDText** ppText) = 0;
+    // A request for up to nCapacity sectors of nSectorSize bytes (2352: raw).
+    virtual ReadRequest* CreateReadRequest(int nSectorSize, int nCapacity) = 0;
+    // False when a sector lies outside the disc or cannot be read.
+    virtual bool Read(ReadRequest* pRequest) = 0;
+    virtual void FreeReadRequest(ReadRequest* pRequest) = 0;
 
 protected:
     ~IDevice() = default;

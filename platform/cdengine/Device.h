@@ -41,6 +41,12 @@ public:
     void AbandonWriting() override { m_bAbandoned = true; }
     void Close(int, int) override {}
 
+    bool ReadToc(unsigned char* pBuffer) override;
+    bool ReadCDText(ICDText** ppText) override;
+    ReadRequest* CreateReadRequest(int nSectorSize, int nCapacity) override;
+    bool Read(ReadRequest* pRequest) override;
+    void FreeReadRequest(ReadRequest* pRequest) override;
+
 private:
     static const int kRingSectors = 16;
 
@@ -64,6 +70,11 @@ private:
     int m_nLent = 0;
     std::vector<unsigned char> m_ring;
     std::chrono::steady_clock::time_point m_started;
+
+    // The disc being read, loaded by ReadToc.
+    bool m_bDiscLoaded = false;
+    DiscImage m_readDisc;
+    std::string m_binPath;
 };
 
 } // namespace cdengine

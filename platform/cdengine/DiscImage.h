@@ -24,6 +24,7 @@ struct DiscImage
     struct Track
     {
         TrackLayout layout;
+        bool bData = false; // a data (MODE1) track; the burner writes audio only
         std::string isrc; // valid or empty
         std::map<int, std::string> text; // by pack type
     };

@@ -76,6 +76,8 @@ DriveSettings ReadDriveSettings(const std::string& folder)
             settings.nStartError = std::atoi(value.c_str());
         else if (name == "write error at")
             settings.nWriteErrorAt = std::atol(value.c_str());
+        else if (name == "read error at")
+            settings.nReadErrorAt = std::atol(value.c_str());
     }
     return settings;
 }

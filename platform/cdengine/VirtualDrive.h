@@ -6,6 +6,7 @@
 //   cd-text          1 when it writes CD-Text
 //   start error      a code: starting to write fails with it (tests)
 //   write error at   a sector: lending room for it fails (tests; 0 fails the first lend)
+//   read error at    a sector: reading it fails (tests)
 // Its "medium" file says what disc is in it: "blank" (optionally followed by
 // its capacity in sectors, 360000 when missing), "written", or "none" (also
 // when the file is missing). While a file "busy" exists the drive is busy.
@@ -23,6 +24,7 @@ struct DriveSettings
     bool bCDText = false;
     int nStartError = 0;
     long nWriteErrorAt = -1;
+    long nReadErrorAt = -1;
 };
 
 enum class Medium

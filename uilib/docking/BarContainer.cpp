@@ -843,8 +843,21 @@ int CVaroBarContainer::GetTotalRefCount() const
 void CVaroBarContainer::Release()
 {
     --refCount;
-    if (refCount <= 0 && !destroyed)
+    if (refCount > 0)
+        return;
+    if (!destroyed) {
         CheckForEmpty();
+        return;
+    }
+    // A parked node goes with the last pane that could have come back to it.
+    Forget(this);
+    delete this;
+}
+
+void CVaroBarContainer::Forget(CVaroBarContainer* node)
+{
+    std::vector<CVaroBarContainer*>& parked = ReleasedNodes();
+    parked.erase(std::remove(parked.begin(), parked.end(), node), parked.end());
 }
 
 void CVaroBarContainer::RemoveNonValidBars()
@@ -896,7 +909,8 @@ void CVaroBarContainer::CheckForEmpty()
     slider = nullptr;
     parent = nullptr;
     destroyed = TRUE;
-    ReleasedNodes().push_back(this);
+    // Nothing refers to the node any more (its callers return straight after).
+    delete this;
 }
 
 void CVaroBarContainer::CalcPercents()

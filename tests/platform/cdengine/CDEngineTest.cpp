@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "VirtualDrives.h"
 #include "cdengine/CDEngine.h"
+#include "cdengine/DiscReader.h"
 
 namespace cd_engine_test {
 
@@ -361,6 +363,138 @@ TEST(CDEngine, CDTextKeepsOneTextPerPackAndTrack)
     EXPECT_EQ(text->GetItem(140, 1), nullptr);
     text->SetItem(kPackTitle, 3, "");
     EXPECT_EQ(text->GetItem(kPackTitle, 3), nullptr);
+}
+
+// The bytes of sectors read through a drive, or empty when a read fails.
+std::vector<unsigned char> ReadSectors(IDevice& device, uint32_t nFirst, uint32_t nCount)
+{
+    ReadRequest* pRequest = device.CreateReadRequest(kSectorBytes, 26);
+    std::vector<unsigned char> bytes;
+    for (uint32_t s = nFirst; s < nFirst + nCount; ++s) {
+        pRequest->nStartSector = s;
+        pRequest->nSectors = 1;
+        if (!device.Read(pRequest)) {
+            bytes.clear();
+            break;
+        }
+        bytes.insert(bytes.end(), pRequest->Data(), pRequest->Data() + kSectorBytes);
+    }
+    device.FreeReadRequest(pRequest);
+    return bytes;
+}
+
+const TOCTRACK& Descriptor(const unsigned char* pToc, int n)
+{
+    return *reinterpret_cast<const TOCTRACK*>(pToc + 4 + 8 * n);
+}
+
+// What the burner wrote, a reader drive reads back: the table of contents
+// (track starts after their pauses, the lead-out at the end), the CD-Text
+// and the audio of every sector.
+TEST(CDEngine, ABurntDiscReadsBackThroughTheDrive)
+{
+    const TestDrive drive(kBurner, "blank");
+    const std::vector<TrackSpec> tracks = ThreeTracks();
+    {
+        const Owned<IDevice> device = OpenDrive(drive);
+        const Owned<ICDText> text = AlbumText("USABC2600002");
+        ASSERT_TRUE(Burn(*device, tracks, text.get(), ""));
+    }
+    const Owned<IDevice> device = OpenDrive(drive);
+    unsigned char toc[kTocBytes];
+    ASSERT_TRUE(device->ReadToc(toc));
+    EXPECT_EQ(toc[2], 1);
+    EXPECT_EQ(toc[3], 3);
+    const int nStarts[] = {0, 316 + 150, 316 + 150 + 300 + 75, 316 + 150 + 300 + 75 + 375};
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_EQ(Descriptor(toc, n).trackNumber, n < 3 ? n + 1 : kLeadOutTrack) << n;
+        EXPECT_EQ(Descriptor(toc, n).Address(), static_cast<uint32_t>(nStarts[n])) << n;
+        EXPECT_TRUE(Descriptor(toc, n).IsAudio()) << n;
+    }
+
+    ICDText* pText = nullptr;
+    ASSERT_TRUE(device->ReadCDText(&pText));
+    const Owned<ICDText> text(pText);
+    EXPECT_STREQ(text->GetItem(kPackTitle, 0), "Field 'Recordings'");
+    EXPECT_STREQ(text->GetItem(kPackPerformer, 0), "The Testers");
+    EXPECT_STREQ(text->GetItem(kPackGenre, 0), "Jazz");
+    EXPECT_STREQ(text->GetItem(kPackTitle, 2), "Noon");
+    EXPECT_STREQ(text->GetItem(kPackTitle, 3), "Night");
+
+    const std::vector<unsigned char> second = ReadSectors(*device, nStarts[1], 300);
+    ASSERT_EQ(second.size(), 300u * kSectorBytes);
+    EXPECT_EQ(std::memcmp(second.data(), tracks[1].samples.data(), tracks[1].samples.size() * 2), 0);
+    EXPECT_TRUE(ReadSectors(*device, nStarts[3] - 1, 1).size() == kSectorBytes);
+    EXPECT_TRUE(ReadSectors(*device, nStarts[3], 1).empty()) << "past the lead-out";
+}
+
+// A disc with a data track, written by hand: the table of contents marks
+// it, its sectors read raw like audio ones; a drive told to fail at a
+// sector fails that read; a drive without a written disc has no TOC.
+TEST(CDEngine, AHandWrittenSheetWithADataTrackReads)
+{
+    const TestDrive drive("description=Reader\nread error at=700\n", "written");
+    std::vector<unsigned char> bin(1000 * kSectorBytes);
+    for (size_t i = 0; i < bin.size(); ++i)
+        bin[i] = static_cast<unsigned char>(i / kSectorBytes);
+    FILE* pFile = std::fopen(drive.Path("data.bin").c_str(), "wb");
+    ASSERT_TRUE(pFile);
+    std::fwrite(bin.data(), 1, bin.size(), pFile);
+    std::fclose(pFile);
+    pFile = std::fopen(drive.Path("disc.cue").c_str(), "wb");
+    std::fputs("REM a mixed-mode disc\nFILE \"data.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n"
+               "  TRACK 02 AUDIO\n    INDEX 00 00:04:00\n    INDEX 01 00:06:00\n  TRACK 03 AUDIO\n"
+               "    INDEX 01 00:08:00\n",
+               pFile);
+    std::fclose(pFile);
+
+    const Owned<IDevice> device = OpenDrive(drive);
+    unsigned char toc[kTocBytes];
+    ASSERT_TRUE(device->ReadToc(toc));
+    EXPECT_EQ(toc[3], 3);
+    EXPECT_TRUE(Descriptor(toc, 0).IsData());
+    EXPECT_TRUE(Descriptor(toc, 1).IsAudio());
+    EXPECT_EQ(Descriptor(toc, 1).Address(), 450u);
+    EXPECT_EQ(Descriptor(toc, 2).Address(), 600u);
+    EXPECT_EQ(Descriptor(toc, 3).Address(), 1000u);
+    ICDText* pText = nullptr;
+    EXPECT_FALSE(device->ReadCDText(&pText));
+    EXPECT_EQ(pText, nullptr);
+
+    const std::vector<unsigned char> data = ReadSectors(*device, 3, 1);
+    ASSERT_EQ(data.size(), static_cast<size_t>(kSectorBytes));
+    EXPECT_EQ(data[0], 3);
+    EXPECT_FALSE(ReadSectors(*device, 699, 1).empty());
+    EXPECT_TRUE(ReadSectors(*device, 700, 1).empty());
+
+    drive.SetMedium("none");
+    EXPECT_FALSE(device->ReadToc(toc));
+}
+
+// Sheets that are not one BIN of tracks in order are refused.
+TEST(CDEngine, ABrokenSheetIsNoDisc)
+{
+    const char* const sheets[] = {
+        "FILE \"d.bin\" BINARY\n  TRACK 02 AUDIO\n    INDEX 01 00:00:00\n",
+        "FILE \"d.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:02:00\n  TRACK 02 AUDIO\n    INDEX 01 00:01:00\n",
+        "FILE \"d.bin\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n",
+        "FILE \"d.bin\" BINARY\n  TRACK 01 MODE2/2336\n    INDEX 01 00:00:00\n",
+        "FILE \"d.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:20:00\n",
+        "FILE \"d.bin\" BINARY\n  TRACK 01 AUDIO\n    PREGAP 00:02:00\n    INDEX 01 00:00:00\n",
+        "FILE \"d.bin\" BINARY\n  TRACK 01 AUDIO\n",
+    };
+    for (const char* pszSheet : sheets) {
+        DiscImage disc;
+        std::string bin;
+        EXPECT_FALSE(ParseCueSheet(pszSheet, 1000, disc, bin)) << pszSheet;
+    }
+    DiscImage disc;
+    std::string bin;
+    ASSERT_TRUE(ParseCueSheet("FILE d.bin BINARY\n TRACK 01 AUDIO\n  TITLE \"A b\"\n  INDEX 01 00:00:00\n", 10,
+                              disc, bin));
+    EXPECT_EQ(bin, "d.bin");
+    EXPECT_EQ(disc.tracks[0].layout.nEnd, 10);
+    EXPECT_EQ(disc.tracks[0].text[kPackTitle], "A b");
 }
 
 } // namespace cd_engine_test
