@@ -226,8 +226,7 @@ void CRestorationPage::OnActivate()
         const CleaningWizardData* pData = m_pAudioDocument->m_pWizardData;
         m_settings = RestorationSettings::Defaults(pData ? pData->m_nConnection.load() : 0);
         m_bFirstActivation = false;
-        if (m_pDisplay)
-            m_pDisplay->put_AudioObject(m_pAudioDocument->m_pAudio);
+        ShowAudio();
         UpdateControls();
         // What the page shows is what the transforms do, from the start.
         ConfigureTransforms();
@@ -350,9 +349,21 @@ void CRestorationPage::OnDocumentUpdate(CView*, LPARAM lHint, CObject*)
     if (lHint == 1) {
         FillTrackList();
         UpdateControls();
-    } else if (lHint == 2 && m_pDisplay) {
-        m_pDisplay->put_AudioObject(m_pAudioDocument->m_pAudio);
+    } else if (lHint == 2) {
+        ShowAudio();
     }
+}
+
+void CRestorationPage::ShowAudio()
+{
+    if (!m_pDisplay)
+        return;
+    // The display takes over the reference it is handed: it gets one of its
+    // own, or it would release the document's recording.
+    IAudioObject* pAudio = m_pAudioDocument->m_pAudio;
+    if (pAudio)
+        pAudio->AddRef();
+    m_pDisplay->put_AudioObject(pAudio);
 }
 
 // --- Preview ------------------------------------------------------------------------------

@@ -126,6 +126,8 @@ protected:
     DECLARE_EVENTSINK_MAP()
 
 private:
+    // Hands the document's recording to the wave display.
+    void ShowAudio();
     void BuildPreviewGraph();
     void AnalyseNoise(int64_t nLength);
     CSection GetSelection();
