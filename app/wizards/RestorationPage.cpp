@@ -151,6 +151,10 @@ int CRestorationPage::GetPageId()
 void CRestorationPage::DoDataExchange(CDataExchange* pDX)
 {
     CWizardPage::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_RESTORE_DISPLAY, m_displayHost);
+    DDX_Control(pDX, IDC_RESTORE_RULER, m_rulerHost);
+    for (int kind = 0; kind < RestorationSettings::KindCount; ++kind)
+        DDX_Control(pDX, kControls[kind].nSwitch, m_switches[kind]);
     DDX_Control(pDX, IDC_RESTORE_TRACKS, m_tracks);
     DDX_Control(pDX, IDC_RESTORE_EFFECTS, m_effectTree);
 }
@@ -176,15 +180,13 @@ BOOL CRestorationPage::OnInitDialog()
              IDC_RESTORE_ZOOM_OUT, IDC_RESTORE_INTERPOLATE, IDC_RESTORE_REDETECT})
         AddAnchor(nID, bottom);
 
-    // The hosted controls stay the dialog's own windows; the page keeps
-    // their interfaces only.
-    if (IUnknown* pUnknown = GetDlgItem(IDC_RESTORE_DISPLAY) ? GetDlgItem(IDC_RESTORE_DISPLAY)->GetControlUnknown() : nullptr)
+    if (IUnknown* pUnknown = m_displayHost.GetControlUnknown())
         pUnknown->QueryInterface(IID_IWaveDisplay, reinterpret_cast<void**>(&m_pDisplay));
     if (m_pDisplay) {
         m_pDisplay->put_AllowChannelSelection(0);
         m_pDisplay->put_EnableDragAndDrop(0);
     }
-    if (IUnknown* pUnknown = GetDlgItem(IDC_RESTORE_RULER) ? GetDlgItem(IDC_RESTORE_RULER)->GetControlUnknown() : nullptr)
+    if (IUnknown* pUnknown = m_rulerHost.GetControlUnknown())
         pUnknown->QueryInterface(IID_ITimeRuler, reinterpret_cast<void**>(&m_pRuler));
 
     m_tracks.InsertColumn(0, LoadText(IDS_CD_COLUMN_TITLE), LVCFMT_LEFT, kTitleWidth);
@@ -246,9 +248,14 @@ void CRestorationPage::OnActivate()
     for (IAudioTransform* pTransform : {m_pClickFilter.p, m_pNoiseReduction.p, m_pDeclipper.p})
         if (pTransform)
             pTransform->Init(nRate, nChannels);
-    SetBypass(m_pNoiseReduction, !m_settings.on[RestorationSettings::Denoise]);
-    SetBypass(m_pDeclipper, !m_settings.on[RestorationSettings::Declip]);
+    SetBypass(m_pNoiseReduction, !m_switches[RestorationSettings::Denoise].GetState());
+    SetBypass(m_pDeclipper, !m_switches[RestorationSettings::Declip].GetState());
     AnalyseNoise(nLength);
+    // The pages before this one add regions (an imported file, the
+    // recording's detected tracks) while this page is hidden, and the display
+    // reports no change for the regions it finds when it is handed the
+    // recording.
+    FillTrackList();
     UpdateControls();
 }
 
@@ -346,10 +353,10 @@ void CRestorationPage::OnNext()
 
 void CRestorationPage::OnDocumentUpdate(CView*, LPARAM lHint, CObject*)
 {
-    if (lHint == 1) {
+    if (lHint == HINT_PROPERTIES) {
         FillTrackList();
         UpdateControls();
-    } else if (lHint == 2) {
+    } else if (lHint == HINT_NEW_RECORDING) {
         ShowAudio();
     }
 }
@@ -521,7 +528,7 @@ void CRestorationPage::OnViewChanged(ULONG nStartHigh, ULONG nStartLow, ULONG nE
 
 void CRestorationPage::OnMarkersChanged()
 {
-    m_pAudioDocument->UpdateAllViews(nullptr, 1, nullptr);
+    m_pAudioDocument->UpdateAllViews(nullptr, HINT_PROPERTIES, nullptr);
 }
 
 // --- Tracks -----------------------------------------------------------------------------

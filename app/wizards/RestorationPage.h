@@ -10,10 +10,12 @@
 
 #include "EngineServices.h"
 #include "Section.h"
+#include "ToggleHdrCtrl.h"
 #include "chain/EffectList.h"
 #include "chain/TransformChain.h"
 #include "classlib/com/ComPtr.h"
 #include "classlib/ole/EventSinkMap.h"
+#include "dialogs/AXControl.h"
 #include "frames/ListCtrl.h"
 #include "plugins/PlugInGraph.h"
 #include "wizard/WizardPage.h"
@@ -147,8 +149,11 @@ private:
     bool m_bFirstActivation = true;
     bool m_bEditingLabel = false;
     CSection m_previewRange;
+    CAXControl m_displayHost;
     CComPtr<IWaveDisplay> m_pDisplay;
+    CAXControl m_rulerHost;
     CComPtr<ITimeRuler> m_pRuler;
+    std::array<CToggleHdrCtrl, RestorationSettings::KindCount> m_switches;
     CVaroListCtrl m_tracks;
     CEffectList m_effectTree;
     CPlugInGraph m_graph;

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "ImportPage.h"
 #include "PreviewTestApp.h"
 #include "RestorationPage.h"
+#include "ToggleHdrCtrl.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/ole/OleInit.h"
@@ -65,6 +67,22 @@ void WriteSine(const std::filesystem::path& path, int nFrames)
     file.write("data", 4);
     put32(nData);
     file.write(reinterpret_cast<const char*>(samples.data()), nData);
+}
+
+// The bytes of a WAV file's "data" chunk; the chunks around it (markers,
+// tempo) are the saving's own business. Zero without one.
+uint32_t DataBytesOf(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    char tag[4];
+    uint32_t nSize = 0;
+    file.seekg(12);
+    while (file.read(tag, 4) && file.read(reinterpret_cast<char*>(&nSize), 4)) {
+        if (std::string(tag, 4) == "data")
+            return nSize;
+        file.seekg(nSize + (nSize & 1), std::ios::cur);
+    }
+    return 0;
 }
 
 class CleaningWizard : public testing::Test
@@ -219,6 +237,24 @@ TEST_F(CleaningWizard, TheTapeDeckStartsWithoutDeclickingAndTheShownAmountsAreAp
     EXPECT_EQ(KnobValueOfAmount(0.4555f), 456);
 }
 
+TEST_F(CleaningWizard, ASwitchMadeInCodeIsTheSecondToggleHeaderAndReportsItsState)
+{
+    CWizardPage& page = PageOf<CWizardPage>(IDD_RESTORATION_PAGE);
+    CToggleHdrCtrl toggle;
+    ASSERT_TRUE(toggle.Create("ignored", "Denoiser", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 20), &page, 4711));
+    CComQIPtr<IPersist> persist(toggle.GetControlUnknown());
+    ASSERT_TRUE(persist);
+    CLSID clsid = GUID_NULL;
+    ASSERT_EQ(persist->GetClassID(&clsid), S_OK);
+    EXPECT_TRUE(IsEqualCLSID(clsid, CLSID_ToggleHeaderControl2));
+    EXPECT_EQ(toggle.GetDlgCtrlID(), 4711);
+    for (const bool bOn : {true, false}) {
+        page.SetSwitchState(4711, bOn);
+        EXPECT_EQ(toggle.GetState(), bOn);
+    }
+    toggle.DestroyWindow();
+}
+
 TEST_F(CleaningWizard, TracksGoOutThroughThePreviewsChainWhichKeepsItsEffects)
 {
     ASSERT_NO_FATAL_FAILURE(LoadTwoTracks(L"Track2"));
@@ -283,11 +319,12 @@ TEST_F(CleaningWizard, SavesEachTrackIntoTheAlbumFolderUnderASafeName)
     std::vector<std::string> written;
     for (const auto& entry : std::filesystem::directory_iterator(album))
         written.push_back(entry.path().filename().string());
-    std::sort(written.begin(), written.end());
     ASSERT_EQ(written.size(), 2u);
-    EXPECT_EQ(written[0], "Track1.wav");
-    EXPECT_EQ(written[1].find_first_of("\\/:"), std::string::npos) << written[1];
-    EXPECT_EQ(std::filesystem::file_size(album / "Track1.wav"), 44u + 44100u * 4u) << "one second of 16-bit stereo";
+    const auto other = written[0] == "Track1.wav" ? written[1] : written[0];
+    EXPECT_EQ(std::count(written.begin(), written.end(), "Track1.wav"), 1);
+    EXPECT_EQ(other.find_first_of("\\/:"), std::string::npos) << other;
+    EXPECT_EQ(DataBytesOf(album / "Track1.wav"), 44100u * 4u) << "one second of 16-bit stereo";
+    EXPECT_EQ(DataBytesOf(album / other), 44100u * 4u);
     std::filesystem::remove_all(m_scratch);
 }
 
