@@ -68,7 +68,8 @@
 #define IDC_EXPORT_ALBUM                  1132
 #define IDC_EXPORT_OPTIONS                1133
 
-// Pictures.
+// Pictures. Stop, play from cursor, edit, add, browse and options are the
+// Batch Processing Wizard's pictures of the same numbers (BatchWizard.rc).
 #define IDB_WIZARD_STOP                 288
 #define IDB_WIZARD_PLAY_CURSOR          289
 #define IDB_WIZARD_PLAY_ALL             290

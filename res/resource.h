@@ -40,9 +40,6 @@
 #define IDS_CD_TOTAL_DURATION           309
 
 // The Batch Processing Wizard: its first page (dialog and step name share the id) and its title.
-#define IDD_BATCH_SOURCE_PAGE           531
-#define IDS_STEP_BATCH_SOURCE           531
-#define IDS_BATCH_WIZARD_TITLE          534
 
 // The application's own commands.
 #define ID_FILE_NEW_RECORDING           1000

@@ -34,7 +34,7 @@ int CConnectionPage::GetPageId()
 BOOL CConnectionPage::OnInitDialog()
 {
     CWizardPage::OnInitDialog();
-    SetUpButtons(*this,
+    SetUpPageButtons(*this,
         {{IDC_CONNECTION_DIRECT,
              "I have connected a record player directly to the sound card without a preamplifier", 0},
             {IDC_CONNECTION_PREAMPLIFIER, "I have connected a record player through a stereo system or a preamplifier",

@@ -1,16 +1,13 @@
 #include "ExOpenDialog.h"
 
 #include "CoreResource.h"
-#include "FilterLookup.h"
+#include "FilePreview.h"
 #include "classlib/app/WinApp.h"
-#include "classlib/com/ComBSTR.h"
 #include "classlib/com/ComPtr.h"
 #include "classlib/core/ModuleState.h"
 #include "classlib/dialogs/DataExchange.h"
 #include "document/PlaybackDeviceSource.h"
 #include "classlib/windows/WindowMessageMap.h"
-
-#include <utility>
 
 namespace {
 
@@ -84,22 +81,9 @@ void CExOpenDialog::EndPreview()
 void CExOpenDialog::OnPlay()
 {
     EndPreview();
-    if (!m_pPlaybackDevice)
+    m_pPreviewTask = StartFilePreview(m_pPlaybackDevice, GetPathName());
+    if (!m_pPreviewTask)
         return;
-    CComPtr<IAudioWriter> writer;
-    if (FAILED(m_pPlaybackDevice->QueryInterface(IID_IAudioWriter, reinterpret_cast<void**>(&writer))))
-        return;
-    const CString path = GetPathName();
-    if (path.IsEmpty())
-        return;
-    CComPtr<IImportFilter> filter;
-    filter.Attach(FindImportFilter(path));
-    if (!filter || FAILED(filter->Open(CComBSTR(path.GetString()), writer)))
-        return;
-    CComQIPtr<ICoreTask> task(filter.p);
-    if (!task || task->Start() != S_OK)
-        return;
-    m_pPreviewTask = std::move(task);
     m_btnPlay.EnableWindow(FALSE);
     m_btnStop.EnableWindow(TRUE);
     SetTimer(kPreviewTimer, kPreviewPollMs);

@@ -28,7 +28,7 @@ int CExportPage::GetPageId()
 BOOL CExportPage::OnInitDialog()
 {
     CWizardPage::OnInitDialog();
-    SetUpButtons(*this,
+    SetUpPageButtons(*this,
         {{IDC_EXPORT_FILES, "Save your tracks as audio files", IDB_WIZARD_SAVE},
             {IDC_EXPORT_BURN, "Burn your tracks on an audio CD", IDB_WIZARD_BURN}},
         ButtonAlign::Left);

@@ -1,7 +1,5 @@
 #include "FileExportPage.h"
 
-#include <shlobj.h>
-
 #include "CleaningWizardResource.h"
 #include "FileExtension.h"
 #include "FilterLookup.h"
@@ -18,14 +16,6 @@
 #include "wizard/WizardMgr.h"
 
 namespace {
-
-CString MusicFolder()
-{
-    char path[MAX_PATH] = {};
-    if (!::SHGetSpecialFolderPathA(nullptr, path, CSIDL_MYMUSIC, TRUE))
-        return CString();
-    return path;
-}
 
 CString ItemText(CWnd* pControl)
 {
@@ -86,12 +76,12 @@ BOOL CFileExportPage::OnInitDialog()
     const int nLastFilter = static_cast<int>(AfxGetApp()->GetProfileInt("General", "LastSaveFilter", 1));
     pTypes->SendMessage(CB_SETCURSEL, nLastFilter - 1);
 
-    SetDlgItemText(IDC_EXPORT_FOLDER, MusicFolder());
+    SetDlgItemText(IDC_EXPORT_FOLDER, UserMusicFolder(true));
     CString strAlbum;
     strAlbum.LoadString(IDS_DEFAULT_ALBUM);
     SetDlgItemText(IDC_EXPORT_ALBUM, strAlbum);
     ChooseFilterOfType();
-    SetUpButtons(*this, {{IDC_EXPORT_BROWSE, nullptr, IDB_WIZARD_BROWSE}, {IDC_EXPORT_OPTIONS, nullptr, IDB_WIZARD_OPTIONS}});
+    SetUpPageButtons(*this, {{IDC_EXPORT_BROWSE, nullptr, IDB_WIZARD_BROWSE}, {IDC_EXPORT_OPTIONS, nullptr, IDB_WIZARD_OPTIONS}});
     return TRUE;
 }
 

@@ -38,7 +38,7 @@ BOOL CFileOpenPage::OnInitDialog()
     AddAnchor(IDC_OPEN_FOLDERS, AnchorLeft | AnchorTop | AnchorRight);
     AddAnchor(IDC_OPEN_FILES, AnchorLeft | AnchorTop | AnchorRight | AnchorBottom);
     AddAnchor(IDC_OPEN_UP, AnchorTop | AnchorRight);
-    SetUpButtons(*this, {{IDC_OPEN_UP, "Up", 0}});
+    SetUpPageButtons(*this, {{IDC_OPEN_UP, "Up", 0}});
 
     RECT list;
     m_files.GetClientRect(&list);

@@ -29,7 +29,7 @@ int CImportPage::GetPageId()
 BOOL CImportPage::OnInitDialog()
 {
     CWizardPage::OnInitDialog();
-    SetUpButtons(*this,
+    SetUpPageButtons(*this,
         {{IDC_IMPORT_RECORD_PLAYER, "Record from record player", IDB_WIZARD_TURNTABLE},
             {IDC_IMPORT_TAPE_DECK, "Record from tape deck", IDB_WIZARD_TAPE_DECK},
             {IDC_IMPORT_FILE, "Import an audio file", IDB_WIZARD_FILE},

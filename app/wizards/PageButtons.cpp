@@ -1,24 +1,33 @@
 #include "PageButtons.h"
 
+#include <shlobj.h>
+
+#include "dialogs/BaseDialog.h"
+
 namespace {
 
-// The caption property that picture buttons, switches and toggle headers share.
-const DISPID kCaptionProperty = 1;
+// The picture button's alignment property.
 const DISPID kAlignProperty = 2;
 
 } // namespace
 
-void SetUpButtons(CBaseDialog& page, std::initializer_list<CPageButton> buttons, ButtonAlign align)
+void SetUpPageButtons(CBaseDialog& page, std::span<const PageButton> buttons, ButtonAlign align)
 {
-    for (const CPageButton& button : buttons) {
-        CWnd* pControl = page.GetDlgItem(button.nID);
-        if (!pControl || !pControl->GetControlUnknown())
-            continue;
+    for (const PageButton& button : buttons) {
         if (button.lpszCaption)
-            pControl->SetProperty(kCaptionProperty, VT_BSTR, button.lpszCaption);
+            page.SetControlCaption(button.nID, button.lpszCaption);
         if (button.nIDBitmap) {
-            pControl->SetProperty(kAlignProperty, VT_I4, static_cast<long>(align));
+            if (CWnd* pControl = page.GetDlgItem(button.nID); pControl && pControl->GetControlUnknown())
+                pControl->SetProperty(kAlignProperty, VT_I4, static_cast<long>(align));
             page.SetControlPicture(button.nID, button.nIDBitmap);
         }
     }
+}
+
+CString UserMusicFolder(bool bCreate)
+{
+    char szPath[MAX_PATH] = {};
+    if (!::SHGetSpecialFolderPathA(nullptr, szPath, CSIDL_MYMUSIC, bCreate ? TRUE : FALSE))
+        return CString();
+    return szPath;
 }

@@ -1,19 +1,31 @@
+// What the wizards' pages share: their picture buttons, switches and toggle
+// headers, set up from one table, and the user's music folder they start from.
 #pragma once
-// The picture buttons, switches and toggle headers of a page's template get
-// their captions and pictures from a table in the page's initialisation.
+
 #include <initializer_list>
+#include <span>
 
-#include "dialogs/BaseDialog.h"
+#include "classlib/core/String.h"
 
-struct CPageButton
+class CBaseDialog;
+
+struct PageButton
 {
     int nID;
-    LPCSTR lpszCaption; // null: no caption
+    LPCSTR lpszCaption; // null: the template's caption stays
     UINT nIDBitmap;     // 0: no picture
 };
 
-// Button alignments: the picture and caption centred, or at the left edge.
+// Where a button draws its picture and caption: centred, or at its left edge.
 enum class ButtonAlign : long { Centre = 0, Left = 1 };
 
-void SetUpButtons(CBaseDialog& page, std::initializer_list<CPageButton> buttons,
-    ButtonAlign align = ButtonAlign::Centre);
+// Gives every button of the table its caption and picture.
+void SetUpPageButtons(CBaseDialog& page, std::span<const PageButton> buttons, ButtonAlign align = ButtonAlign::Centre);
+inline void SetUpPageButtons(CBaseDialog& page, std::initializer_list<PageButton> buttons,
+    ButtonAlign align = ButtonAlign::Centre)
+{
+    SetUpPageButtons(page, std::span<const PageButton>(buttons.begin(), buttons.size()), align);
+}
+
+// The user's music folder; with bCreate it is made when it is missing.
+CString UserMusicFolder(bool bCreate);

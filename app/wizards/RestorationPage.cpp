@@ -193,7 +193,7 @@ BOOL CRestorationPage::OnInitDialog()
     m_tracks.InsertColumn(1, LoadText(IDS_CD_COLUMN_DURATION), LVCFMT_LEFT, kDurationWidth);
     m_tracks.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
 
-    SetUpButtons(*this,
+    SetUpPageButtons(*this,
         {{IDC_RESTORE_TRACK_ADD, "Add", IDB_WIZARD_ADD}, {IDC_RESTORE_TRACK_REMOVE, "Remove", IDB_RECORD_DISCARD},
             {IDC_RESTORE_TRACK_EDIT, "Edit", IDB_WIZARD_EDIT}, {IDC_RESTORE_PLAY_CURSOR, nullptr, IDB_WIZARD_PLAY_CURSOR},
             {IDC_RESTORE_PLAY_ALL, nullptr, IDB_WIZARD_PLAY_ALL}, {IDC_RESTORE_STOP, nullptr, IDB_WIZARD_STOP},
@@ -203,7 +203,7 @@ BOOL CRestorationPage::OnInitDialog()
             {IDC_RESTORE_EFFECT_ADD, "Add", IDB_WIZARD_ADD}, {IDC_RESTORE_EFFECT_REMOVE, "Remove", IDB_RECORD_DISCARD},
             {IDC_RESTORE_EFFECT_EDIT, "Edit", IDB_WIZARD_EDIT}});
     for (const RestorationControls& controls : kControls) {
-        SetUpButtons(*this, {{controls.nSwitch, controls.lpszCaption, 0}});
+        SetUpPageButtons(*this, {{controls.nSwitch, controls.lpszCaption, 0}});
         if (CWnd* pKnob = GetDlgItem(controls.nKnob); pKnob && pKnob->GetControlUnknown()) {
             if (CComQIPtr<ILevelControl> knob(pKnob->GetControlUnknown()); knob) {
                 knob->put_Minimum(0);

@@ -1,5 +1,7 @@
 #include "WindowInput.h"
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "TestSupport.h"
@@ -10,6 +12,10 @@ namespace testing_support {
 void Pump(DWORD milliseconds)
 {
     const DWORD end = GetTickCount() + milliseconds;
+    const auto timeLeft = [end] { return static_cast<LONG>(end - GetTickCount()) > 0; };
+    // The queue is drained, but a window that keeps posting or invalidating
+    // itself must not hold the test forever.
+    const DWORD drainEnd = end + 2000;
     do {
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -18,9 +24,13 @@ void Pump(DWORD milliseconds)
                 continue;
             TranslateMessage(&message);
             DispatchMessageA(&message);
+            if (static_cast<LONG>(drainEnd - GetTickCount()) <= 0) {
+                ADD_FAILURE() << "the message queue never empties: message " << message.message << " keeps coming";
+                return;
+            }
         }
         Sleep(5);
-    } while (static_cast<LONG>(end - GetTickCount()) > 0);
+    } while (timeLeft());
 }
 
 void MoveMouse(POINT screen)

@@ -311,11 +311,14 @@ void CVaroToolBar::SetButtonStyle(int index, UINT style)
     CVaroToolbarButton* button = GetButton(index);
     if (!button)
         return;
-    const BOOL wasPressed = (button->style & VARO_TBBS_PRESSED) != 0;
+    const UINT oldStyle = button->style;
+    const BOOL wasPressed = (oldStyle & VARO_TBBS_PRESSED) != 0;
     if (style & VARO_TBBS_DISABLED)
         style &= ~VARO_TBBS_PRESSED;
     button->SetStyle(style);
-    if (!(wasPressed && (style & VARO_TBBS_PRESSED)))
+    // The command update sets every button's style at each idle moment: an
+    // unchanged button is not repainted, or the idle program never rests.
+    if (button->style != oldStyle && !(wasPressed && (style & VARO_TBBS_PRESSED)))
         InvalidateButton(index);
 }
 

@@ -843,21 +843,8 @@ int CVaroBarContainer::GetTotalRefCount() const
 void CVaroBarContainer::Release()
 {
     --refCount;
-    if (refCount > 0)
-        return;
-    if (!destroyed) {
+    if (refCount <= 0 && !destroyed)
         CheckForEmpty();
-        return;
-    }
-    // A parked node goes with the last pane that could have come back to it.
-    Forget(this);
-    delete this;
-}
-
-void CVaroBarContainer::Forget(CVaroBarContainer* node)
-{
-    std::vector<CVaroBarContainer*>& parked = ReleasedNodes();
-    parked.erase(std::remove(parked.begin(), parked.end(), node), parked.end());
 }
 
 void CVaroBarContainer::RemoveNonValidBars()
@@ -909,8 +896,7 @@ void CVaroBarContainer::CheckForEmpty()
     slider = nullptr;
     parent = nullptr;
     destroyed = TRUE;
-    // Nothing refers to the node any more (its callers return straight after).
-    delete this;
+    ReleasedNodes().push_back(this);
 }
 
 void CVaroBarContainer::CalcPercents()

@@ -117,9 +117,8 @@ public:
     int GetRightPaneId() const { return rightPaneId; }
     int GetSliderId() const { return sliderId; }
 
-    // Nodes taken out of a tree while a recent-dock record still holds a
-    // reference to them wait here, emptied, and go with the last reference
-    // (the records test IsDestroyed first); what is left goes at exit.
+    // Collapsed nodes wait here until the program ends, since recent-dock
+    // records may still point at them (they test IsDestroyed first).
     static std::vector<CVaroBarContainer*>& ReleasedNodes();
     // Deletes a node taken out of a tree (and its subtree), or parks it
     // there while a pane may still come back to it; clears the pointer.
@@ -130,8 +129,6 @@ private:
     // auto-hide mode).
     BOOL IgnoresVisibility() const;
     void TakeBackVisibleParts(CVaroBarContainer* copy);
-    // Takes a parked node off the list.
-    static void Forget(CVaroBarContainer* node);
     BOOL Counts(const CVaroDockingControlBar* pane) const;
     BOOL Counts(const CVaroBarContainer* child) const;
     // A side's current rectangle (screen) and minimum size.

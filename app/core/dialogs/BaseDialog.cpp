@@ -1,5 +1,7 @@
 #include "dialogs/BaseDialog.h"
 
+#include "classlib/com/ComBSTR.h"
+
 #include <vector>
 
 #include <olectl.h>
@@ -73,12 +75,22 @@ void CBaseDialog::SetControlPicture(int nID, UINT nIDBitmap)
         button->put_Picture(picture);
 }
 
+void CBaseDialog::SetControlCaption(int nID, LPCSTR lpszCaption)
+{
+    if (auto button = ControlInterface<IPictureButton>(*this, nID, IID_IPictureButton))
+        button->put_Caption(CComBSTR(lpszCaption));
+    else if (auto control = ControlInterface<ISwitchButton>(*this, nID, IID_ISwitchButton))
+        control->put_Caption(CComBSTR(lpszCaption));
+    else if (auto header = ControlInterface<IToggleHeaderControl>(*this, nID, IID_IToggleHeaderControl))
+        header->put_Caption(CComBSTR(lpszCaption));
+}
+
 void CBaseDialog::SetButtonState(int nID, BOOL bOn)
 {
     if (auto button = ControlInterface<IToggleButton>(*this, nID, IID_IToggleButton))
         button->put_State(ToVariantBool(bOn));
-    else if (auto switchButton = ControlInterface<ISwitchButton>(*this, nID, IID_ISwitchButton))
-        switchButton->put_State(ToVariantBool(bOn));
+    else if (auto control = ControlInterface<ISwitchButton>(*this, nID, IID_ISwitchButton))
+        control->put_State(ToVariantBool(bOn));
 }
 
 void CBaseDialog::SetSwitchState(int nID, BOOL bOn)

@@ -23,14 +23,6 @@ float GainOf(int nLevel)
     return static_cast<float>(std::pow(10.0, nLevel * 0.1f * 0.05f));
 }
 
-void SetButtonCaption(CWnd& dialog, int nID, const char* caption)
-{
-    CWnd* pButton = dialog.GetDlgItem(nID);
-    CComQIPtr<IPictureButton> button(pButton ? pButton->GetControlUnknown() : nullptr);
-    if (button)
-        button->put_Caption(CComBSTR(caption));
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CNormalizeDlg, CBaseDialog)
@@ -64,8 +56,8 @@ BOOL CNormalizeDlg::OnInitDialog()
         level->put_Maximum(kHighestLevel);
     }
     SetControlValue(IDC_NORMALIZE_LEVEL, m_nLevel);
-    SetButtonCaption(*this, IDOK, "OK");
-    SetButtonCaption(*this, IDCANCEL, "Cancel");
+    SetControlCaption(IDOK, "OK");
+    SetControlCaption(IDCANCEL, "Cancel");
     return TRUE;
 }
 

@@ -5,11 +5,10 @@
 #include "CoreResource.h"
 #include "PanesResource.h"
 #include "WaveView.h"
+#include "chain/ChainListEdit.h"
 #include "classlib/dialogs/FileDialog.h"
 #include "classlib/windows/CmdUI.h"
-#include "dialogs/AppMessageBox.h"
 #include "dialogs/TrackList.h"
-#include "dialogs/TransformBrowser.h"
 #include "document/AudioDoc.h"
 #include "document/PlaybackDeviceSource.h"
 #include "tasks/DXFilterTask.h"
@@ -96,15 +95,8 @@ void CChainerBar::OnDestroy()
 
 BOOL CChainerBar::LoadChain(LPCSTR lpszPath)
 {
-    const BOOL bLoaded = m_chain.Load(lpszPath);
+    const BOOL bLoaded = LoadChainReporting(m_chain, lpszPath);
     RebuildList();
-    if (!bLoaded) {
-        CString strFormat;
-        strFormat.LoadString(IDS_BAD_CHAIN_FILE);
-        CString strMessage;
-        strMessage.Format(strFormat, lpszPath);
-        AppMessageBoxText(strMessage);
-    }
     RefreshPreview();
     return bLoaded;
 }
@@ -120,73 +112,37 @@ void CChainerBar::LinkView(CView* pView)
     m_pView = pWaveView;
 }
 
-CTransformInfo* CChainerBar::EntryAt(int nIndex) const
-{
-    if (nIndex < 0 || nIndex >= m_chain.GetCount())
-        return nullptr;
-    return m_chain.GetAt(m_chain.FindIndex(nIndex));
-}
-
 void CChainerBar::RebuildList()
 {
-    if (!m_wndList.m_hWnd)
-        return;
-    m_wndList.DeleteAllItems();
-    for (POSITION pos = m_chain.GetHeadPosition(); pos;) {
-        CTransformInfo* pInfo = m_chain.GetNext(pos);
-        HTREEITEM hItem = m_wndList.InsertItem(pInfo->GetName());
-        m_wndList.SetCheck(hItem, pInfo->m_nEnabled != 0);
-    }
+    ShowChain(m_chain, m_wndList);
 }
 
 void CChainerBar::InsertEntry(CTransformInfo* pInfo)
 {
-    const int nSelected = m_wndList.GetItemIndex(m_wndList.GetSelectedItem());
-    if (nSelected >= 0 && nSelected < m_chain.GetCount())
-        m_chain.InsertBefore(m_chain.FindIndex(nSelected), pInfo);
-    else
-        m_chain.AddTail(pInfo);
+    InsertBeforeSelection(m_chain, m_wndList, pInfo);
     RebuildList();
     RefreshPreview();
 }
 
 void CChainerBar::MoveEntry(int nFrom, int nTo)
 {
-    POSITION from = nFrom >= 0 ? m_chain.FindIndex(nFrom) : nullptr;
-    if (!from)
+    if (!MoveChainEntry(m_chain, nFrom, nTo))
         return;
-    CTransformInfo* pInfo = m_chain.GetAt(from);
-    POSITION to = nTo >= 0 ? m_chain.FindIndex(nTo) : nullptr;
-    if (to)
-        m_chain.InsertBefore(to, pInfo);
-    else
-        m_chain.AddHead(pInfo);
-    m_chain.RemoveAt(from);
     RebuildList();
     RefreshPreview();
 }
 
 void CChainerBar::OnAddEffect()
 {
-    CTransformBrowser browser;
-    if (browser.DoModal() != IDOK)
-        return;
-    auto pInfo = std::make_unique<CTransformInfo>();
-    if (!browser.m_strVstPath.IsEmpty())
-        pInfo->CreateVstPlugIn(browser.m_strVstPath);
-    else
-        pInfo->CreateFromClsid(browser.m_clsid);
-    InsertEntry(pInfo.release());
+    if (std::unique_ptr<CTransformInfo> pInfo = ChooseNewEffect())
+        InsertEntry(pInfo.release());
 }
 
 void CChainerBar::OnRemoveEffect()
 {
-    const int nSelected = m_wndList.GetItemIndex(m_wndList.GetSelectedItem());
-    POSITION pos = nSelected >= 0 ? m_chain.FindIndex(nSelected) : nullptr;
-    if (!pos)
+    std::unique_ptr<CTransformInfo> pInfo = RemoveSelectedEntry(m_chain, m_wndList);
+    if (!pInfo)
         return;
-    std::unique_ptr<CTransformInfo> pInfo(m_chain.GetAt(pos));
-    m_chain.RemoveAt(pos);
     RebuildList();
     // The running preview lets go of the effect before it goes.
     RefreshPreview();
@@ -194,17 +150,7 @@ void CChainerBar::OnRemoveEffect()
 
 LRESULT CChainerBar::OnSyncChecks(WPARAM, LPARAM)
 {
-    bool bChanged = false;
-    int nIndex = 0;
-    for (HTREEITEM hItem = m_wndList.GetRootItem(); hItem; hItem = m_wndList.GetNextSiblingItem(hItem), ++nIndex) {
-        CTransformInfo* pInfo = EntryAt(nIndex);
-        const int nChecked = m_wndList.GetCheck(hItem) ? 1 : 0;
-        if (pInfo && (pInfo->m_nEnabled != 0) != (nChecked != 0)) {
-            pInfo->m_nEnabled = nChecked;
-            bChanged = true;
-        }
-    }
-    if (bChanged)
+    if (ReadChainChecks(m_chain, m_wndList))
         RefreshPreview();
     return 0;
 }
@@ -218,11 +164,7 @@ LRESULT CChainerBar::OnReorder(WPARAM wParam, LPARAM lParam)
 
 void CChainerBar::OnListClick(NMHDR*, LRESULT* pResult)
 {
-    CPoint point(static_cast<int>(static_cast<short>(LOWORD(::GetMessagePos()))),
-                 static_cast<int>(static_cast<short>(HIWORD(::GetMessagePos()))));
-    m_wndList.ScreenToClient(&point);
-    if (HTREEITEM hItem = m_wndList.HitTest(point))
-        m_wndList.SelectItem(hItem);
+    SelectItemUnderCursor(m_wndList);
     PostMessage(WM_SYNC_CHECKS);
     *pResult = 0;
 }
@@ -236,17 +178,16 @@ void CChainerBar::OnListKeyDown(NMHDR* pNotify, LRESULT* pResult)
 
 void CChainerBar::OnListDblClk(NMHDR*, LRESULT* pResult)
 {
-    if (CTransformInfo* pInfo = EntryAt(m_wndList.GetItemIndex(m_wndList.GetSelectedItem())))
+    if (CTransformInfo* pInfo = SelectedChainEntry(m_chain, m_wndList))
         pInfo->ShowEditor(true);
     *pResult = 0;
 }
 
 void CChainerBar::OnOpenChain()
 {
-    const CString strFilter = ChainFileFilter();
-    CFileDialog dialog(TRUE, "aec", nullptr, OFN_HIDEREADONLY, strFilter, this);
-    if (dialog.DoModal() == IDOK)
-        LoadChain(dialog.GetPathName());
+    const CString path = PromptForChainFile(this);
+    if (!path.IsEmpty())
+        LoadChain(path);
 }
 
 void CChainerBar::OnSaveChain()

@@ -80,8 +80,6 @@ private:
     // the preview graph, which is built over the selection.
     bool BuildPreviewGraph();
     void StopPreview();
-    // The entry at the position, null when there is none.
-    CTransformInfo* EntryAt(int nIndex) const;
 
     CNoCustToolBar m_wndToolBar;
     CPlugInGraph m_graph;

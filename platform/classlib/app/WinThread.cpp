@@ -112,13 +112,20 @@ CWnd* CWinThread::GetMainWnd()
 
 int CWinThread::Run()
 {
+    BOOL bIdle = TRUE;
+    LONG lIdleCount = 0;
     for (;;) {
-        LONG lIdleCount = 0;
-        while (!::PeekMessageA(&m_msgCur, nullptr, 0, 0, PM_NOREMOVE) && OnIdle(lIdleCount++)) {
-        }
+        while (bIdle && !::PeekMessageA(&m_msgCur, nullptr, 0, 0, PM_NOREMOVE))
+            bIdle = OnIdle(lIdleCount++);
         do {
             if (!PumpMessage())
                 return ExitInstance();
+            // Only what the user or the program did restarts idle work: a
+            // paint or a timer tick that idle work itself causes must not.
+            if (IsIdleMessage(&m_msgCur)) {
+                bIdle = TRUE;
+                lIdleCount = 0;
+            }
         } while (::PeekMessageA(&m_msgCur, nullptr, 0, 0, PM_NOREMOVE));
     }
 }

@@ -26,19 +26,44 @@ public:
         });
     }
     STDMETHODIMP EndWrite() override { return m_owner.EndWrite(); }
-    STDMETHODIMP SetFormat(LONG rate, SHORT channels) override
-    {
-        return m_owner.Locked([&] {
-            m_owner.m_parts->SetFormat(rate, channels);
-            return S_OK;
-        });
-    }
+    STDMETHODIMP SetFormat(LONG rate, SHORT channels) override { return m_owner.SetWriterFormat(rate, channels); }
 
 private:
     CAudioStorage& m_owner;
 };
 
-CAudioStorage::CAudioStorage() : m_writer(std::make_unique<Writer>(*this)) {}
+// The storage's IProcessingStorage: the same object, with a SetFormat of its
+// own (IAudioStorage's has the same slot and signature).
+class CAudioStorage::Processing : public IDispatchImpl<IProcessingStorage, &IID_IProcessingStorage, &LIBID_AudioCore>
+{
+public:
+    explicit Processing(CAudioStorage& owner) : m_owner(owner) {}
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
+    {
+        return static_cast<IAudioStorage*>(&m_owner)->QueryInterface(iid, object);
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return static_cast<IAudioStorage*>(&m_owner)->AddRef(); }
+    STDMETHODIMP_(ULONG) Release() override { return static_cast<IAudioStorage*>(&m_owner)->Release(); }
+
+    STDMETHODIMP Reserved7() override { return E_NOTIMPL; }
+    STDMETHODIMP Reserved8() override { return E_NOTIMPL; }
+    STDMETHODIMP Reserved9() override { return E_NOTIMPL; }
+    STDMETHODIMP Reserved10() override { return E_NOTIMPL; }
+    STDMETHODIMP GetData(IUnknown** data) override { return m_owner.GetData(data); }
+    STDMETHODIMP GetNextData(IUnknown** data) override { return m_owner.GetNextData(data); }
+    STDMETHODIMP SetSampleFormat(SHORT bits, SHORT dither) override { return m_owner.SetResolution(bits, dither); }
+    STDMETHODIMP SetFormat(LONG rate, SHORT channels) override { return m_owner.SetProcessingFormat(rate, channels); }
+    STDMETHODIMP AddTransform(IUnknown* transform) override { return m_owner.AddTransform(transform); }
+
+private:
+    CAudioStorage& m_owner;
+};
+
+CAudioStorage::CAudioStorage()
+    : m_writer(std::make_unique<Writer>(*this)), m_processing(std::make_unique<Processing>(*this))
+{
+}
 
 CAudioStorage::~CAudioStorage() = default;
 
@@ -58,7 +83,7 @@ HRESULT CAudioStorage::FindInterface(REFIID iid, void** object)
     if (iid == IID_IAudioStorage || iid == IID_IDispatch)
         return Answer(static_cast<IAudioStorage*>(this), object);
     if (iid == IID_IProcessingStorage)
-        return Answer(static_cast<IProcessingStorage*>(this), object);
+        return Answer(m_processing.get(), object);
     if (iid == IID_IAudioWriter)
         return Answer(m_writer.get(), object);
     return m_marshaler.FindInterface(iid, object);
@@ -103,22 +128,46 @@ STDMETHODIMP CAudioStorage::SetResolution(SHORT bits, SHORT dither)
     });
 }
 
-STDMETHODIMP CAudioStorage::SetSampleFormat(SHORT bits, SHORT dither)
+STDMETHODIMP CAudioStorage::SetFormat(LONG rate, SHORT channels)
 {
-    return SetResolution(bits, dither);
+    return Locked([&] {
+        m_parts->SetFormat(rate, channels);
+        m_processingFormat = false;
+        m_conversion.reset();
+        return S_OK;
+    });
 }
 
-STDMETHODIMP CAudioStorage::SetFormat(LONG rate, SHORT channels)
+HRESULT CAudioStorage::SetProcessingFormat(LONG rate, SHORT channels)
 {
     std::vector<CComPtr<IAudioTransform>> released;   // let go outside the lock
     return Locked([&] {
         m_parts->SetFormat(rate, channels);
+        m_processingFormat = true;
+        m_conversion.reset();
         released.swap(m_transforms);
         return S_OK;
     });
 }
 
-STDMETHODIMP CAudioStorage::AddTransform(IUnknown* transform)
+HRESULT CAudioStorage::SetWriterFormat(LONG rate, SHORT channels)
+{
+    return Locked([&] {
+        if (!m_processingFormat) {
+            m_parts->SetFormat(rate, channels);
+            return S_OK;
+        }
+        if (rate < 1 || channels < 1 || channels > 8)
+            return E_INVALIDARG;
+        const audiocore::AudioFormat& target = m_parts->format();
+        m_conversion.reset();
+        if (rate != target.rate || channels != target.channels)
+            m_conversion = std::make_unique<audiocore::FormatConversion>(rate, target.rate, channels, target.channels);
+        return S_OK;
+    });
+}
+
+HRESULT CAudioStorage::AddTransform(IUnknown* transform)
 {
     CComQIPtr<IAudioTransform> audioTransform(transform);
     if (!audioTransform)
@@ -132,6 +181,8 @@ STDMETHODIMP CAudioStorage::AddTransform(IUnknown* transform)
 HRESULT CAudioStorage::WriteBlock(SAFEARRAY* block)
 {
     return Locked([&] {
+        if (m_conversion)
+            return ConvertAndStore(block);
         if (m_transforms.empty())
             return Store(block, 0);
         // The transforms work in place: they get a copy, not the caller's block.
@@ -139,6 +190,35 @@ HRESULT CAudioStorage::WriteBlock(SAFEARRAY* block)
         HRESULT result = SafeArrayCopy(block, copy.GetAddress());
         return FAILED(result) ? result : Store(copy.Get(), 0);
     });
+}
+
+HRESULT CAudioStorage::ConvertAndStore(SAFEARRAY* block)
+{
+    {
+        SafeArrayData<float> samples;
+        const HRESULT result = samples.Open(block, VT_R4);
+        if (FAILED(result))
+            return result;
+        const size_t channels = size_t(m_conversion->inChannels());
+        if (samples.Size() % channels != 0)
+            return E_INVALIDARG;
+        m_converted.clear();
+        m_conversion->process(samples.Data(), samples.Size() / channels, m_converted);
+    }
+    if (m_converted.empty())
+        return S_OK;
+    CComSafeArray converted;
+    HRESULT result = converted.Create(VT_R4, ULONG(m_converted.size()));
+    if (FAILED(result))
+        return result;
+    {
+        SafeArrayData<float> out;
+        result = out.Open(converted.Get(), VT_R4);
+        if (FAILED(result))
+            return result;
+        std::copy(m_converted.begin(), m_converted.end(), out.Data());
+    }
+    return Store(converted.Get(), 0);
 }
 
 HRESULT CAudioStorage::Store(SAFEARRAY* block, size_t first)

@@ -292,21 +292,6 @@ HWND FindWaitBox(DWORD processId)
     return search.found;
 }
 
-std::vector<std::string> ComboItems(HWND hCombo)
-{
-    std::vector<std::string> items;
-    const int count = static_cast<int>(SendMessageA(hCombo, CB_GETCOUNT, 0, 0));
-    // Wine hands the text to another process in wide characters only.
-    for (int i = 0; i < count; ++i) {
-        wchar_t wide[128] = {};
-        SendMessageW(hCombo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(wide));
-        char text[128] = {};
-        WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
-        items.emplace_back(text);
-    }
-    return items;
-}
-
 // Clicks into an edit field of a dialog and types over what it holds.
 void TypeInto(HWND hDlg, int controlId, const std::string& text)
 {
@@ -426,8 +411,8 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
     MenuCommand('C', {'B'});
     HWND hBurner = program.WaitForWindowWithControl(IDC_BURN_DEVICE, 10000);
     ASSERT_NE(hBurner, nullptr);
-    EXPECT_EQ(ComboItems(GetDlgItem(hBurner, IDC_BURN_DEVICE)), std::vector<std::string>{"Scenario Burner"});
-    EXPECT_EQ(ComboItems(GetDlgItem(hBurner, IDC_BURN_SPEED)), (std::vector<std::string>{"10X", "40X", "48X"}));
+    EXPECT_EQ(scenario::ComboItems(GetDlgItem(hBurner, IDC_BURN_DEVICE)), std::vector<std::string>{"Scenario Burner"});
+    EXPECT_EQ(scenario::ComboItems(GetDlgItem(hBurner, IDC_BURN_SPEED)), (std::vector<std::string>{"10X", "40X", "48X"}));
     TypeInto(hBurner, IDC_BURN_COPIES, "2");
     scenario::ClickWindow(GetDlgItem(hBurner, IDOK));
     ASSERT_TRUE(WaitFor([&] { return burner.HasFile("disc.bin"); }, 60000)) << "copy 1 lands";

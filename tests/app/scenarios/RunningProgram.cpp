@@ -242,6 +242,21 @@ std::string ControlText(HWND hWnd, int controlId)
     return text;
 }
 
+std::vector<std::string> ComboItems(HWND hCombo)
+{
+    std::vector<std::string> items;
+    const int count = static_cast<int>(SendMessageA(hCombo, CB_GETCOUNT, 0, 0));
+    // Wine hands the text to another process in wide characters only.
+    for (int i = 0; i < count; ++i) {
+        wchar_t wide[128] = {};
+        SendMessageW(hCombo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(wide));
+        char text[128] = {};
+        WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+        items.emplace_back(text);
+    }
+    return items;
+}
+
 bool ReadWhenWritten(const std::string& command)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {

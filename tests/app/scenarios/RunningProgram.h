@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace scenario {
 
@@ -64,6 +65,8 @@ void ClickWindow(HWND hWnd);
 // The left button pressed at one screen point and released at another,
 // with the mouse moved between them.
 void DragMouse(POINT from, POINT to);
+// The entries of a combo box of another process.
+std::vector<std::string> ComboItems(HWND hCombo);
 // The text of a window's control.
 std::string ControlText(HWND hWnd, int controlId);
 // Runs a Linux command line that reads a file the program writes, again

@@ -116,11 +116,7 @@ public:
 
 } // namespace
 
-CPreviewTestApp::CPreviewTestApp() : CWinApp("V-EKO Tarnwick 5"), m_pRecorder(new RecordingDevice)
-{
-    AfxWinInitState(GetModuleHandleA(nullptr), const_cast<LPSTR>(""), SW_SHOWNORMAL);
-    SetRegistryKey("Tarnwick Tests");
-}
+CPreviewTestApp::CPreviewTestApp() : m_pRecorder(new RecordingDevice) {}
 
 CPreviewTestApp::~CPreviewTestApp()
 {

@@ -1,6 +1,7 @@
-// The application object of the file front end's tests: like the other test
-// programs' one, and also the source of the playback device, here a device
-// that records what is written to it instead of playing it.
+// The application object of the file front end's tests: the other test
+// programs' one (message boxes recorded and answered), and also the source
+// of the playback device, here a device that records what is written to it
+// instead of playing it.
 #pragma once
 
 #include <mutex>
@@ -8,10 +9,10 @@
 
 #include "EngineServices.h"
 #include "classlib/com/ComPtr.h"
-#include "classlib/app/WinApp.h"
+#include "TestApp.h"
 #include "document/PlaybackDeviceSource.h"
 
-class CPreviewTestApp : public CWinApp, public IPlaybackDeviceSource
+class CPreviewTestApp : public CTestApp, public IPlaybackDeviceSource
 {
 public:
     CPreviewTestApp();

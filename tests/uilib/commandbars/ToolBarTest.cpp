@@ -55,6 +55,20 @@ TEST_F(ToolBarTest, DisabledButtonIgnoresTheClick)
     EXPECT_TRUE(frame->commands.empty());
 }
 
+// The command update sets each button's style at every idle moment: only a
+// change repaints the button.
+TEST_F(ToolBarTest, OnlyAChangedStyleRepaintsTheButton)
+{
+    CVaroToolBar& file = frame->fileBar;
+    Pump();
+    for (const bool change : {false, true}) {
+        ::ValidateRect(file.m_hWnd, nullptr);
+        const UINT style = file.GetButtonStyle(2);
+        file.SetButtonStyle(2, change ? style ^ VARO_TBBS_DISABLED : style);
+        EXPECT_EQ(::GetUpdateRect(file.m_hWnd, nullptr, FALSE) != FALSE, change);
+    }
+}
+
 TEST_F(ToolBarTest, HotTrackingFollowsTheMouse)
 {
     CVaroToolBar& edit = frame->editBar;

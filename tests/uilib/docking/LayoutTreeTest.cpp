@@ -352,40 +352,15 @@ TEST_F(LayoutTreeTest, AnEmptiedInnerNodeCollapsesIntoItsParentUnlessAPaneMayCom
     inner->CheckForEmpty();
     EXPECT_EQ(outer->GetRightChild(), inner);
 
-    // The last reference going collapses it: its parent holds the pane
-    // itself, and the node is released at once, not kept until exit.
+    // The last reference going collapses it: its parent holds the pane itself.
     const size_t released = CVaroBarContainer::ReleasedNodes().size();
     inner->Release();
     EXPECT_EQ(outer->GetRightChild(), nullptr);
     EXPECT_EQ(outer->GetRightBar(), second);
-    EXPECT_EQ(CVaroBarContainer::ReleasedNodes().size(), released);
-    EXPECT_EQ(manager.GetNodeCount(), 2);
-}
-
-// A node taken out of the tree while a pane may still come back to it waits,
-// emptied, and goes with the last such reference.
-TEST_F(LayoutTreeTest, AParkedNodeGoesWithItsLastReference)
-{
-    const size_t released = CVaroBarContainer::ReleasedNodes().size();
-    CVaroBarContainer* inner = nullptr;
-    {
-        CVaroBarContainerManager group;
-        group.Create(frame, nullptr);
-        CVaroDockingControlBar* first = MakePane(101, {0, 0, 150, 300});
-        CVaroDockingControlBar* second = MakePane(102, {154, 0, 300, 148});
-        CVaroDockingControlBar* third = MakePane(103, {154, 152, 300, 300});
-        group.AddControlBar(first);
-        ASSERT_TRUE(group.InsertControlBar(second, first, VARO_CBRS_ALIGN_RIGHT));
-        ASSERT_TRUE(group.InsertControlBar(third, second, VARO_CBRS_ALIGN_BOTTOM));
-        BOOL left = FALSE;
-        inner = group.FindContainer(third, left);
-        inner->AddRef();
-    }
-    ASSERT_EQ(CVaroBarContainer::ReleasedNodes().size(), released + 1);
-    EXPECT_EQ(CVaroBarContainer::ReleasedNodes().back(), inner);
     EXPECT_TRUE(inner->IsDestroyed());
-    inner->Release();
-    EXPECT_EQ(CVaroBarContainer::ReleasedNodes().size(), released);
+    EXPECT_EQ(CVaroBarContainer::ReleasedNodes().size(), released + 1);
+    EXPECT_EQ(CVaroBarContainer::ReleasedNodes().back(), inner);
+    EXPECT_EQ(manager.GetNodeCount(), 2);
 }
 
 TEST_F(LayoutTreeTest, AGroupTakenOverAtTheOuterEdgeIsListedInOrderBeforeTheFirstDraggableBar)

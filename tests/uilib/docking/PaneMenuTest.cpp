@@ -48,18 +48,68 @@ public:
     BOOL showMenu = TRUE;
 };
 
-// Runs once the next message loop (the menu's own) dispatches timers.
-std::function<void()> inMenuLoop;
+// True while a menu runs its loop: the platform's (the thread is in menu
+// mode) or one of the library's popups.
+bool AMenuIsOpen()
+{
+    GUITHREADINFO thread = {};
+    thread.cbSize = sizeof thread;
+    return CVaroPopupMenu::GetActivePopup() ||
+           (GetGUIThreadInfo(GetCurrentThreadId(), &thread) && (thread.flags & GUI_INMENUMODE));
+}
+
+// Runs the action inside the menu's own loop once the menu shows. On a busy
+// machine the test's loop can take the timer before the click that opens
+// the menu arrives, so the timer waits for the menu; and the click or key
+// that the action gives can be lost, so while the menu stays open the
+// action is given again now and then, and a menu that never shows or never
+// closes fails the test instead of holding it forever.
+struct MenuAction {
+    std::function<void()> action;
+    int ticks = 0;  // 100 ms each, since the timer started or the action last ran
+    int runs = 0;
+};
+MenuAction inMenuLoop;
+constexpr int kTicksToShow = 100;
+constexpr int kTicksBetweenRuns = 20;
+constexpr int kMostRuns = 5;
+
+void CloseOpenMenus()
+{
+    EndMenu();
+    if (CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup())
+        popup->SendMessage(WM_CLOSE);
+}
+
 void CALLBACK RunInMenuLoop(HWND, UINT, UINT_PTR id, DWORD)
 {
+    MenuAction& pending = inMenuLoop;
+    const bool open = AMenuIsOpen();
+    ++pending.ticks;
+    if (pending.action && open && pending.runs < kMostRuns && (pending.runs == 0 || pending.ticks > kTicksBetweenRuns)) {
+        ++pending.runs;
+        pending.ticks = 0;
+        pending.action();
+        return;
+    }
+    const bool waitingToShow = !open && pending.runs == 0 && pending.ticks <= kTicksToShow;
+    const bool waitingToClose = open && pending.runs < kMostRuns;
+    if (pending.action && (waitingToShow || waitingToClose))
+        return;
+    if (pending.action && open) {
+        ADD_FAILURE() << "the menu stayed open";
+        CloseOpenMenus();
+    } else if (pending.action && pending.runs == 0) {
+        ADD_FAILURE() << "the menu did not show";
+    }
     KillTimer(nullptr, id);
-    if (auto action = std::move(inMenuLoop))
-        action();
+    pending = {};
 }
+
 void WhenTheMenuShows(std::function<void()> action)
 {
-    inMenuLoop = std::move(action);
-    SetTimer(nullptr, 0, 150, RunInMenuLoop);
+    inMenuLoop = {std::move(action)};
+    SetTimer(nullptr, 0, 100, RunInMenuLoop);
 }
 
 // The enabled item of the open library popup with the text, on the screen; empty when there is none.
@@ -109,7 +159,7 @@ protected:
     }
     void TearDown() override
     {
-        inMenuLoop = nullptr;
+        inMenuLoop = {};
         CloseMenus();
         if (pane.m_hWnd)
             pane.DestroyWindow();
@@ -260,7 +310,7 @@ protected:
     }
     void TearDown() override
     {
-        inMenuLoop = nullptr;
+        inMenuLoop = {};
         while (CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup()) {
             popup->DestroyWindow();
             Pump(20);

@@ -65,6 +65,51 @@ TEST(MessageLoop, DispatchesThreadMessagesUpdatesWhenIdleAndEndsWithTheQuitCode)
     mainWnd.DestroyWindow();
 }
 
+// Repaints itself at every idle update, as a toolbar whose command update
+// touches its buttons does; a timer ends the loop.
+class CRepaintingWatcher : public CWnd
+{
+public:
+    LRESULT OnIdleUpdate(WPARAM, LPARAM)
+    {
+        ++updates;
+        Invalidate();
+        return 0;
+    }
+    LRESULT OnTimerTick(WPARAM, LPARAM)
+    {
+        PostQuitMessage(0);
+        return 0;
+    }
+    int updates = 0;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRepaintingWatcher, CWnd)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdate)
+    ON_MESSAGE(WM_TIMER, OnTimerTick)
+END_MESSAGE_MAP()
+
+// The paint that an idle update causes does not start idle work again, or an
+// idle program would never rest.
+TEST(MessageLoop, APaintCausedByIdleWorkDoesNotRestartIt)
+{
+    CLoopApp app;
+    CRepaintingWatcher mainWnd;
+    ASSERT_TRUE(mainWnd.CreateEx(0, nullptr, "main", WS_OVERLAPPEDWINDOW, CRect(0, 0, 50, 50), nullptr, 0));
+    mainWnd.ShowWindow(SW_SHOWNA);
+    app.m_pMainWnd = &mainWnd;
+    PumpPendingMessages();
+    mainWnd.updates = 0;
+    ASSERT_NE(::SetTimer(mainWnd.m_hWnd, 1, 300, nullptr), 0u);
+    EXPECT_EQ(app.Run(), 0);
+    ::KillTimer(mainWnd.m_hWnd, 1);
+    EXPECT_GE(mainWnd.updates, 1);
+    EXPECT_LE(mainWnd.updates, 3);
+    app.m_pMainWnd = nullptr;
+    mainWnd.DestroyWindow();
+}
+
 TEST(MessageBoxes, AllGoThroughTheApplication)
 {
     CRecordingApp app;

@@ -146,6 +146,31 @@ TEST_F(AudioStorageTest, ProcessingRunsTransformsInOrderAndStartsAfreshOnSetForm
     EXPECT_EQ(ReadAll(data), (std::vector<float>{0.2f, -0.1f, 0.75f}));
 }
 
+// Audio written in another format than the processing format is converted
+// to it before the transforms see it; IAudioStorage's own SetFormat stores
+// parts as they are written again.
+TEST_F(AudioStorageTest, ProcessingConvertsWhatIsWrittenToItsFormat)
+{
+    CComQIPtr<IProcessingStorage> processing(storage.p);
+    ASSERT_TRUE(processing);
+    ASSERT_EQ(processing->SetFormat(16000, 2), S_OK);
+    ASSERT_EQ(writer->SetFormat(8000, 1), S_OK);
+    WritePart(std::vector<float>(800, 0.25f));
+    CComPtr<IUnknown> data;
+    ASSERT_EQ(processing->GetData(&data), S_OK);
+    EXPECT_EQ(Capture(data).rate, 16000);
+    const std::vector<float> converted = ReadAll(data);
+    ASSERT_EQ(converted.size(), 1600u * 2);
+    EXPECT_NEAR(converted[1600], 0.25f, 0.01f) << "the mono channel in both";
+    EXPECT_NEAR(converted[1601], 0.25f, 0.01f);
+
+    ASSERT_EQ(storage->SetFormat(8000, 1), S_OK);
+    WritePart({0.5f});
+    data.Release();
+    ASSERT_EQ(storage->GetData(&data), S_OK);
+    EXPECT_EQ(ReadAll(data), (std::vector<float>{0.5f}));
+}
+
 // A temporary folder that cannot hold files makes creation fail, so the
 // program can fall back to another. The setting is changed in a scratch copy
 // of this process's HKEY_CURRENT_USER, so no other program ever sees it.
