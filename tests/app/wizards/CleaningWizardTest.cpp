@@ -113,6 +113,7 @@ protected:
             m_pFrame->DestroyWindow();
         delete m_pDoc;
         ::RegDeleteKeyA(HKEY_CURRENT_USER, kProfileKey);
+        std::filesystem::remove_all(m_scratch);
         AfxOleTerm();
     }
 
@@ -141,8 +142,11 @@ protected:
         ASSERT_EQ(markers->Add(44100, 88200, CComBSTR(secondName.c_str())), S_OK);
     }
 
+    // Fresh for each case: a folder left by an earlier run would make the
+    // album folder exist already.
     std::filesystem::path m_scratch = [] {
         auto path = std::filesystem::temp_directory_path() / ("cleaning-wizard-" + std::to_string(GetCurrentProcessId()));
+        std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
         return path;
     }();
@@ -325,7 +329,6 @@ TEST_F(CleaningWizard, SavesEachTrackIntoTheAlbumFolderUnderASafeName)
     EXPECT_EQ(other.find_first_of("\\/:"), std::string::npos) << other;
     EXPECT_EQ(DataBytesOf(album / "Track1.wav"), 44100u * 4u) << "one second of 16-bit stereo";
     EXPECT_EQ(DataBytesOf(album / other), 44100u * 4u);
-    std::filesystem::remove_all(m_scratch);
 }
 
 TEST(FileExtensions, TypeTextsNameTheirFirstPatternAndCaseDoesNotMatter)
