@@ -2,7 +2,8 @@
 // for a message that never comes) long before CTest's limit for the whole
 // program, and says which case it was and which windows were showing: a
 // hung case then costs a few minutes of a CI run, not ten, and its report
-// names it.
+// names it. A case that crashes is named too, and the program ends at once
+// instead of waiting on a debugger.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -16,6 +17,19 @@
 namespace {
 
 constexpr auto kCaseLimit = std::chrono::minutes(3);
+
+// The running case's name for the crash report, which may not take locks.
+char g_runningCase[512] = "";
+
+LONG WINAPI ReportCrash(EXCEPTION_POINTERS* exception)
+{
+    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+    std::fprintf(stderr, "%s crashed: exception %08lX at %p.\n", g_runningCase[0] ? g_runningCase : "The program",
+                 static_cast<unsigned long>(record.ExceptionCode), record.ExceptionAddress);
+    std::fflush(stderr);
+    TerminateProcess(GetCurrentProcess(), 4);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
 
 BOOL CALLBACK PrintProcessWindow(HWND window, LPARAM)
 {
@@ -33,7 +47,7 @@ BOOL CALLBACK PrintProcessWindow(HWND window, LPARAM)
 
 class CaseWatchdog : public testing::EmptyTestEventListener {
 public:
-    CaseWatchdog() : m_thread([this] { Watch(); }) {}
+    CaseWatchdog() : m_thread([this] { Watch(); }) { SetUnhandledExceptionFilter(ReportCrash); }
 
     ~CaseWatchdog() override
     {
@@ -49,6 +63,7 @@ public:
     {
         std::lock_guard lock(m_mutex);
         m_case = std::string(info.test_suite_name()) + "." + info.name();
+        std::snprintf(g_runningCase, sizeof g_runningCase, "%s", m_case.c_str());
         m_deadline = std::chrono::steady_clock::now() + kCaseLimit;
         ++m_generation;
         m_changed.notify_all();

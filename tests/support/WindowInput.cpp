@@ -14,8 +14,10 @@ void Pump(DWORD milliseconds)
     const DWORD end = GetTickCount() + milliseconds;
     const auto timeLeft = [end] { return static_cast<LONG>(end - GetTickCount()) > 0; };
     // The queue is drained, but a window that keeps posting or invalidating
-    // itself must not hold the test forever.
-    const DWORD drainEnd = end + 2000;
+    // itself must not hold the test forever. Messages are counted, not
+    // timed: one of them may run a modal loop for as long as it likes.
+    constexpr int kMostMessagesPastTheEnd = 20000;
+    int pastTheEnd = 0;
     do {
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -24,7 +26,7 @@ void Pump(DWORD milliseconds)
                 continue;
             TranslateMessage(&message);
             DispatchMessageA(&message);
-            if (static_cast<LONG>(drainEnd - GetTickCount()) <= 0) {
+            if (!timeLeft() && ++pastTheEnd > kMostMessagesPastTheEnd) {
                 ADD_FAILURE() << "the message queue never empties: message " << message.message << " keeps coming";
                 return;
             }

@@ -61,6 +61,8 @@ void CVaroCalendarMenuButton::OnParentChanged(CWnd* parent)
         showText = TRUE;
     if (dynamic_cast<CVaroPopupMenuBar*>(parent))
         inMenu = TRUE;
+    // The bar sizes the button before drawing it: the arrow must be counted then.
+    dropDown = !inMenu;
 }
 
 int CVaroCalendarMenuButton::DrawInCustomizeList(HDC dc, RECT rect, BOOL selected)

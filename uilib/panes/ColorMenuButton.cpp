@@ -130,6 +130,11 @@ void CVaroColorMenuButton::OnParentChanged(CWnd* parent)
         inMenu = TRUE;
         showImage = TRUE;
     }
+    // On a toolbar the button is split: its face runs the command with the
+    // colour shown, its arrow opens the grid (without the arrow the grid
+    // could never be opened from a toolbar).
+    if (!inMenu)
+        dropDown = TRUE;
 }
 
 CVaroPopupMenu* CVaroColorMenuButton::CreatePopupMenuObject()

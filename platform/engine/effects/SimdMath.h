@@ -45,9 +45,11 @@ inline Vector4 Reciprocal4(Vector4 v)
     return estimate * (2.0f - v * estimate);
 }
 
+// Clears the sign bit: max(v, -v) would keep -0 for a zero, and a divisor of
+// -0 turns a gain into minus infinity.
 inline Vector4 Abs4(Vector4 v)
 {
-    return _mm_max_ps(v, -v);
+    return _mm_andnot_ps(_mm_set1_ps(-0.0f), v);
 }
 
 inline Vector4 Max4(Vector4 a, Vector4 b)

@@ -16,11 +16,14 @@
 #include "ViewFixture.h"
 #include "resource.h"
 #include "classlib/docview/MDIFrameWnd.h"
+#include "effects/EffectPageIds.h"
 #include "spectrum/SpectrumFrame.h"
 
 namespace {
 
+using dialog_input::ChooseEntry;
 using dialog_input::Click;
+using dialog_input::InChildWith;
 using dialog_input::DialogSteps;
 
 // Both channels carry a 440 Hz tone; the second a quieter one.
@@ -43,6 +46,33 @@ std::vector<float> Channel(const std::vector<float>& samples, int nChannel)
     return channel;
 }
 
+// The first channel carries a 440 Hz tone; the second the same tone driven
+// into clipping at 0.9, with a click in the selection: something for every
+// effect to change.
+std::vector<float> ClippedWithAClick(int64_t nFrames, long nRate)
+{
+    std::vector<float> samples = Tones(nFrames, nRate);
+    for (int64_t f = 0; f < nFrames; ++f)
+        samples[f * 2 + 1] = std::clamp(3.0f * samples[f * 2], -0.9f, 0.9f);
+    for (int64_t f = 5000; f < 5004; ++f)
+        samples[f * 2 + 1] = f % 2 ? 0.9f : -0.9f;
+    return samples;
+}
+
+// The Freehand Volume Curve's page: a click low in the middle of the curve
+// adds a point there, pulling the volume down.
+bool PullCurveDown(HWND hPage)
+{
+    const HWND hCurve = GetDlgItem(hPage, kPageCurve);
+    RECT area = {};
+    GetWindowRect(hCurve, &area);
+    MapWindowPoints(nullptr, hPage, reinterpret_cast<POINT*>(&area), 2);
+    const LPARAM at = MAKELPARAM((area.left + area.right) / 2, area.bottom - 3);
+    SendMessageA(hPage, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(hPage, WM_LBUTTONUP, 0, at);
+    return true;
+}
+
 DialogSteps::Step PressButton(int nID)
 {
     return [nID](HWND hDlg) {
@@ -59,7 +89,7 @@ protected:
     static constexpr long kRate = 22050;
     static constexpr int64_t kFrames = 11025;
 
-    EffectsTest() : m_window(NewDocument(Tones(kFrames, kRate), kRate, 2))
+    EffectsTest() : m_window(NewDocument(ClippedWithAClick(kFrames, kRate), kRate, 2))
     {
         m_window.Select(2000, 8000);
         m_window.SetMask(3);
@@ -74,9 +104,12 @@ protected:
     // Runs the command, confirms the effect dialog it opens and waits for
     // the effect's task. (Some effects' pages make the dialog larger than
     // the test display, so OK is pressed by its message.)
-    void ApplyWithDialog(UINT nID)
+    void ApplyWithDialog(UINT nID, DialogSteps::Step setUp = nullptr)
     {
-        const DialogSteps steps("Apply Transform", {PressButton(IDOK)});
+        std::vector<DialogSteps::Step> script = {PressButton(IDOK)};
+        if (setUp)
+            script.insert(script.begin(), setUp);
+        const DialogSteps steps("Apply Transform", script);
         m_window.Command(nID);
         EXPECT_TRUE(steps.Finished()) << "the effect dialog was confirmed";
         EXPECT_TRUE(WaitForTask());
@@ -88,55 +121,61 @@ protected:
 
 // Each effect command runs its own effect (the undo step carries the
 // effect's name) on the selected channel only: the first channel keeps
-// every sample, and the selected one changes unless the effect's first
-// settings leave a steady tone as it is. The display's mask holds bits above
-// the channel count too.
+// every sample and the selected one changes. Where an effect's first
+// settings leave the sound as it is, the user picks a preset first. The
+// display's mask holds bits above the channel count too.
 TEST_F(EffectsTest, EachEffectCommandRunsItsEffectOnTheSelectedChannels)
 {
     const struct
     {
         UINT nID;
         const char* name;
-        bool changesATone;
+        DialogSteps::Step setUp;
     } commands[] = {
-        {ID_VOLUME_ADJUST, "Adjust Volume", false},   // 0 dB
-        {ID_VOLUME_CURVE, "Freehand Volume Curve", false},   // flat
-        {ID_VOLUME_FADES, "Fades", true},
-        {ID_VOLUME_CHANNEL_MIXER, "Channel Mixer", false},   // each side from itself
-        {ID_EFFECT_DYNAMIC_PROCESSOR, "Dynamic Processor", true},
-        {ID_EFFECT_LIMITER, "Limiter", false},   // under the ceiling
-        {ID_EFFECT_MULTIBAND_COMPRESSOR, "Multiband Compressor", true},
-        {ID_EFFECT_ECHO, "Echo", true},
-        {ID_EFFECT_REVERB, "Reverb", true},
-        {ID_EFFECT_FLANGER, "Flanger", true},
-        {ID_EFFECT_CHORUS, "Chorus", true},
-        {ID_EFFECT_DISTORTION, "Distortion", true},
-        {ID_EFFECT_HARMONIZER, "Harmonizer", true},
-        {ID_EFFECT_TRANSPOSE, "Transpose", true},
-        {ID_EFFECT_TIME_STRETCH, "Time Stretch", true},
-        {ID_ENHANCE_CLICK_FILTER, "Click Filter", false},   // no click to repair
-        {ID_ENHANCE_DECLIPPER, "Declipper", false},   // nothing clipped
-        {ID_ENHANCE_PHONO_FILTER, "Phono Filter", true},
-        {ID_ENHANCE_EQUALIZER, "Equalizer", false},   // every band at 0 dB
-        {ID_ENHANCE_STEREO_ENHANCER, "Stereo Enhancer", true},
-        {ID_ENHANCE_FREQUENCY_REBIRTH, "High Frequency Rebirth", false},   // nothing near the cutoff
-        {ID_NOISE_REDUCTION, "Noise Reduction", true},
+        {ID_VOLUME_ADJUST, "Adjust Volume", ChooseEntry(IDC_TRANSFORM_PRESETS, 1)},   // 0 dB at first
+        {ID_VOLUME_CURVE, "Freehand Volume Curve", InChildWith(kPageCurve, PullCurveDown)},   // flat at first
+        {ID_VOLUME_FADES, "Fades", nullptr},
+        {ID_VOLUME_CHANNEL_MIXER, "Channel Mixer", ChooseEntry(IDC_TRANSFORM_PRESETS, 1)},   // swapped
+        {ID_EFFECT_DYNAMIC_PROCESSOR, "Dynamic Processor", nullptr},
+        {ID_EFFECT_LIMITER, "Limiter", nullptr},
+        {ID_EFFECT_MULTIBAND_COMPRESSOR, "Multiband Compressor", nullptr},
+        {ID_EFFECT_ECHO, "Echo", nullptr},
+        {ID_EFFECT_REVERB, "Reverb", nullptr},
+        {ID_EFFECT_FLANGER, "Flanger", nullptr},
+        {ID_EFFECT_CHORUS, "Chorus", nullptr},
+        {ID_EFFECT_DISTORTION, "Distortion", nullptr},
+        {ID_EFFECT_HARMONIZER, "Harmonizer", nullptr},
+        {ID_EFFECT_TRANSPOSE, "Transpose", nullptr},
+        {ID_EFFECT_TIME_STRETCH, "Time Stretch", nullptr},
+        {ID_ENHANCE_CLICK_FILTER, "Click Filter", nullptr},
+        {ID_ENHANCE_DECLIPPER, "Declipper", nullptr},
+        {ID_ENHANCE_PHONO_FILTER, "Phono Filter", nullptr},
+        {ID_ENHANCE_EQUALIZER, "Equalizer", ChooseEntry(IDC_TRANSFORM_PRESETS, 1)},   // flat at first
+        {ID_ENHANCE_STEREO_ENHANCER, "Stereo Enhancer", nullptr},
+        {ID_ENHANCE_FREQUENCY_REBIRTH, "High Frequency Rebirth", ChooseEntry(IDC_TRANSFORM_PRESETS, 2)},
+        {ID_NOISE_REDUCTION, "Noise Reduction", nullptr},
     };
     const std::vector<float> original = Samples();
     m_window.SetMask(0b1110);
     for (const auto& command : commands) {
         SCOPED_TRACE(command.name);
         ASSERT_TRUE(m_window.State(command.nID).enabled);
-        ApplyWithDialog(command.nID);
+        ApplyWithDialog(command.nID, command.setUp);
         const std::vector<std::string> names = UndoNames(m_window.Doc());
         ASSERT_FALSE(names.empty());
         EXPECT_EQ(names.back(), command.name);
+        // Effects with a tail (echoes, reverberation) make the recording
+        // longer after the selection.
         const std::vector<float> result = Samples();
+        ASSERT_GE(result.size(), original.size());
+        const auto selected = [](const std::vector<float>& samples, int nChannel) {
+            const std::vector<float> channel = Channel(samples, nChannel);
+            return std::vector<float>(channel.begin() + 2000, channel.begin() + 8000);
+        };
+        EXPECT_EQ(selected(result, 0), selected(original, 0));
+        EXPECT_NE(selected(result, 1), selected(original, 1));
         if (result.size() == original.size()) {
             EXPECT_EQ(Channel(result, 0), Channel(original, 0));
-            if (command.changesATone) {
-                EXPECT_NE(Channel(result, 1), Channel(original, 1));
-            }
         }
         m_window.Command(ID_EDIT_UNDO);
         ASSERT_EQ(Samples(), original);

@@ -1,12 +1,24 @@
 // The demo program's controls page driven as a user would: the browse
-// buttons, the editable list, a spin, the calculator and the tool tips.
+// buttons, the editable list, a spin, the calculator, the tool tips, and
+// the toolbar's colour and calendar pickers.
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <thread>
 
 #include "ControlsPage.h"
 #include "PanesTestSupport.h"
 #include "commandbars/Button.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/ToolbarMenuButton.h"
+#include "frames/FrameImpl.h"
 #include "panes/Calculator.h"
 #include "panes/CalculatorPopup.h"
+#include "panes/CalendarBar.h"
+#include "panes/CalendarMenuButton.h"
+#include "panes/CalendarPopup.h"
+#include "panes/ColorBar.h"
+#include "panes/ColorButton.h"
 
 using namespace panes_testing;
 
@@ -42,9 +54,57 @@ protected:
         return centre;
     }
 
+    // Opens the popup of the picker at the index on the page's toolbar by its arrow.
+    CVaroPopupMenu* OpenPicker(int index)
+    {
+        auto* picker = dynamic_cast<CVaroToolbarMenuButton*>(page->pickersBar.GetButton(index));
+        if (!picker)
+            return nullptr;
+        RECT button = picker->dropDownRect;
+        page->pickersBar.ClientToScreen(&button);
+        const POINT centre = {(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+        MoveMouse(centre);
+        Click(centre);
+        Pump(100);
+        return CVaroPopupMenu::GetActivePopup();
+    }
+
     CControlsPage* page = nullptr;
     CControlsPanel& panel() { return page->panel; }
 };
+
+POINT CentreOnScreen(const CWnd& window, RECT client)
+{
+    POINT centre = {(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+    ::ClientToScreen(window.m_hWnd, &centre);
+    return centre;
+}
+
+// Presses the popup's tear-off caption and drags it out; once the torn-off
+// bar holds the mouse (the popup hidden, the capture taken), a second hand
+// carries it to the point and lets go there.
+void TearOffTo(CVaroPopupMenu& popup, POINT to)
+{
+    const DWORD uiThread = GetCurrentThreadId();
+    const HWND popupWindow = popup.m_hWnd;
+    std::thread hand([=] {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
+        for (int tries = 0; tries < 400; ++tries) {
+            if (GetGUIThreadInfo(uiThread, &info) && info.hwndCapture && !IsWindowVisible(popupWindow))
+                break;
+            Sleep(5);
+        }
+        SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, to);
+        Sleep(40);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+    });
+    const POINT caption = CentreOnScreen(popup, popup.tearOffRect);
+    MouseDown(caption);
+    MoveMouse({caption.x, caption.y + 60});
+    hand.join();
+    Pump(100);
+}
 
 TEST_F(ControlsPageTest, TheCustomButtonFillsItsFieldAndTheCalculatorWritesBack)
 {
@@ -101,6 +161,57 @@ TEST_F(ControlsPageTest, AButtonShowsItsOwnerPaintedTipAtTheControlsSize)
     ReleaseDC(panel().roundedTips.m_hWnd, dc);
     EXPECT_EQ(shown.right - shown.left, size.cx);
     EXPECT_EQ(shown.bottom - shown.top, size.cy);
+}
+
+TEST_F(ControlsPageTest, TheColourPickerChoosesAColourAndItsGridTearsOffIntoAFloatingBar)
+{
+    CVaroPopupMenu* popup = OpenPicker(0);
+    ASSERT_NE(popup, nullptr);
+    auto* grid = dynamic_cast<CVaroColorBar*>(popup->GetMenuBar());
+    ASSERT_NE(grid, nullptr);
+    CColorButton* cell = nullptr;
+    for (int i = 0; i < grid->GetCount() && !cell; ++i)
+        if (CColorButton* candidate = grid->GetCell(i); candidate && candidate->IsPlainColour() && i > 3)
+            cell = candidate;
+    ASSERT_NE(cell, nullptr);
+    const COLORREF colour = cell->colour;
+    const POINT at = CentreOnScreen(*grid, cell->rect);
+    MoveMouse(at);
+    Click(at);
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "Colour: #%02X%02X%02X", GetRValue(colour), GetGValue(colour),
+                  GetBValue(colour));
+    EXPECT_EQ(TextOf(panel().chosenColour.m_hWnd), expected);
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+
+    popup = OpenPicker(0);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->HasTearOffCaption());
+    TearOffTo(*popup, {500, 420});
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+    auto* torn = dynamic_cast<CVaroColorBar*>(VaroGetFrameImpl(page)->FindTearOffBar(CControlsPage::TextColourBarId));
+    ASSERT_NE(torn, nullptr);
+    EXPECT_TRUE(torn->IsWindowVisible());
+    EXPECT_EQ(torn->GetColor(), colour);
+}
+
+TEST_F(ControlsPageTest, TheCalendarPickerWritesTheDayChosen)
+{
+    auto* button = dynamic_cast<CVaroCalendarMenuButton*>(page->pickersBar.GetButton(1));
+    ASSERT_NE(button, nullptr);
+    button->StoreDate(COleDateTime(2026, 6, 15, 0, 0, 0), FALSE);
+    CVaroPopupMenu* popup = OpenPicker(1);
+    ASSERT_NE(popup, nullptr);
+    auto* calendarPopup = dynamic_cast<CCalendarPopup*>(popup);
+    ASSERT_NE(calendarPopup, nullptr);
+    CVaroCalendar& calendar = calendarPopup->GetCalendarBar()->GetCalendar();
+    const RECT cell = calendar.DayCellRect(COleDateTime(2026, 6, 20, 0, 0, 0));
+    ASSERT_FALSE(IsRectEmpty(&cell)) << "the popup shows the button's month";
+    const POINT at = CentreOnScreen(calendar, cell);
+    MoveMouse(at);
+    Click(at);
+    Pump(100);
+    EXPECT_EQ(TextOf(panel().chosenDate.m_hWnd), "Date: 2026-06-20");
 }
 
 } // namespace

@@ -118,6 +118,24 @@ TEST_F(EditListBoxTest, StandardButtonsStandRightToLeftInTheBandWithTheirCommand
     EXPECT_EQ(list.GetCaptionText(), "Tools");
 }
 
+TEST_F(EditListBoxTest, TheCaptionButtonsPicturesShowTheButtonFaceAroundThem)
+{
+    ASSERT_TRUE(list.SetStandardButtons());
+    for (int index = 0; index < list.GetButtonCount(); ++index) {
+        CWnd* button = list.GetButton(index);
+        button->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        RECT rect;
+        button->GetClientRect(&rect);
+        HDC dc = ::GetDC(button->m_hWnd);
+        int magenta = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                magenta += ::GetPixel(dc, x, y) == RGB(255, 0, 255);
+        ::ReleaseDC(button->m_hWnd, dc);
+        EXPECT_EQ(magenta, 0) << "button " << index;
+    }
+}
+
 TEST_F(EditListBoxTest, InsertMakesAnItemToNameAndEscapeTakesItAwayAgain)
 {
     list.SetStandardButtons();

@@ -95,14 +95,19 @@ def browse_strip(path):
 EDIT_LIST_WIDTH, EDIT_LIST_HEIGHT, EDIT_LIST_COUNT = 13, 12, 4
 
 
+# The editable list's buttons take light grey, which the 16-colour form maps
+# to the button face, as their transparent colour.
+LIGHT_GREY = (192, 192, 192)
+
+
 def edit_list_pictures(path):
     """The editable list's caption button pictures, each its own rows."""
-    strip = picture_strip(path, EDIT_LIST_WIDTH, EDIT_LIST_HEIGHT, EDIT_LIST_COUNT)
+    strip = picture_strip(path, EDIT_LIST_WIDTH, EDIT_LIST_HEIGHT, EDIT_LIST_COUNT, LIGHT_GREY)
     return [[row[n * EDIT_LIST_WIDTH:(n + 1) * EDIT_LIST_WIDTH] for row in strip] for n in range(EDIT_LIST_COUNT)]
 
 
-def picture_strip(path, width, height, count):
-    """Pictures of '#', 'o' and '.' side by side, rows from the top."""
+def picture_strip(path, width, height, count, transparent=MAGENTA):
+    """Pictures of '#', 'o' and '.' (transparent) side by side, rows from the top."""
     images, current = {}, None
     for line in path.read_text().splitlines():
         if not line or line.startswith("#"):
@@ -114,8 +119,8 @@ def picture_strip(path, width, height, count):
             images[current].append(line)
     if sorted(images) != list(range(count)):
         raise SystemExit(f"{path}: images 0 to {count - 1} are needed")
-    colours = {"#": BLACK, "o": WHITE, ".": MAGENTA}
-    rows = [[MAGENTA] * (width * count) for _ in range(height)]
+    colours = {"#": BLACK, "o": WHITE, ".": transparent}
+    rows = [[transparent] * (width * count) for _ in range(height)]
     for number, art in images.items():
         if len(art) != height or any(len(row) != width or set(row) - set(colours) for row in art):
             raise SystemExit(f"{path}: image {number} is not {width} x {height} of '#', 'o' and '.'")

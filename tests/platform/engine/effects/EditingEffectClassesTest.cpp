@@ -125,6 +125,18 @@ std::vector<float> Impulse(size_t frames, int channels)
     return s;
 }
 
+// The first and one past the last frame louder than the level.
+std::pair<size_t, size_t> SoundingSpan(const std::vector<float>& s, float level)
+{
+    size_t first = s.size(), last = 0;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (std::abs(s[i]) > level) {
+            first = std::min(first, i);
+            last = i + 1;
+        }
+    return {first, last};
+}
+
 struct Measurement
 {
     const char* what;
@@ -151,10 +163,12 @@ TEST_F(EditingEffectClassesTest, MeasuredThroughTheirInterfaces)
          [&] { auto s = Sine(second, 2, 1000.0, kRate); for (float& x : s) x *= 2.0f * std::pow(10.0f, -0.2f); return s; },
          [](auto&, auto& out) { auto l = Channel(out, 2, 0, kRate / 2, kRate);
                                 return Db(*std::max_element(l.begin(), l.end())); }, -16.0, 0.5},
-        {"Limiter ceiling", &CLSID_LimiterTransform, {{0, -3.0f}},
-         [&] { auto s = Sine(second, 2, 5000.0, kRate); for (float& x : s) x *= 8.0f; return s; },
-         [](auto&, auto& out) { float peak = 0.0f; for (float x : out) peak = std::max(peak, std::abs(x));
-                                return Db(peak) <= -3.0 ? 1.0 : 0.0; }, 1.0, 0.0},
+        // The right channel carries the left at 1/16, never near the ceiling
+        // and its clamp: times 16 it is the left before the clamp.
+        {"Limiter ceiling before the output's clamp", &CLSID_LimiterTransform, {{0, -3.0f}},
+         [&] { auto s = Sine(second, 2, 5000.0, kRate); for (size_t i = 0; i < s.size(); i += 2) { s[i] *= 8.0f; s[i + 1] = s[i] / 16.0f; } return s; },
+         [](auto&, auto& out) { float peak = 0.0f; for (float x : Channel(out, 2, 1)) peak = std::max(peak, std::abs(x));
+                                return Db(peak * 16.0f) <= -3.0 + 1e-4 ? 1.0 : 0.0; }, 1.0, 0.0},
         {"Echo delay position", &CLSID_EchoTransform, {{0, 250.0f}, {1, 0.5f}, {2, 0.5f}},
          [&] { return Impulse(second, 2); },
          [](auto&, auto& out) { return out[size_t(0.25 * kRate) * 2] + 10.0 * out[size_t(0.5 * kRate) * 2]; },
@@ -176,6 +190,14 @@ TEST_F(EditingEffectClassesTest, MeasuredThroughTheirInterfaces)
         {"Time Stretch 2x length", &CLSID_TimeStretchTransform, {{0, 2.0f}},
          [&] { return Sine(2 * second + 11, 2, 440.0, kRate); },
          [](auto& in, auto& out) { return double(out.size()) / double(in.size()); }, 2.0, 1e-9},
+        // The length above is padded or trimmed to; the sound itself must
+        // stretch too: a tone after half a second of silence to the end, its
+        // onset placed within SoundTouch's pieces of up to 0.1 s.
+        {"Time Stretch 2x the sound's own span", &CLSID_TimeStretchTransform, {{0, 2.0f}},
+         [&] { auto s = Sine(2 * second, 2, 440.0, kRate); std::fill_n(s.begin(), second, 0.0f); return s; },
+         [](auto& in, auto& out) { const auto span = SoundingSpan(Channel(out, 2, 0), 0.25f);
+                                   return double(span.second - span.first) / double(in.size() / 2 - kRate / 2); },
+         2.0, 0.1 * kRate / (1.5 * kRate)},
         {"Time Stretch 2x pitch", &CLSID_TimeStretchTransform, {{0, 2.0f}},
          [&] { return Sine(2 * second, 2, 440.0, kRate); },
          [](auto&, auto& out) { return Frequency(Channel(out, 2, 0, kRate, 3 * kRate)); }, 440.0, 0.5},

@@ -21,6 +21,7 @@
 #include "effects/TimeStretch.h"
 #include "effects/Transpose.h"
 #include "effects/VolumeCurve.h"
+#include "fft/RealFft.h"
 
 #include <gtest/gtest.h>
 #include <xmmintrin.h>
@@ -295,32 +296,41 @@ TEST(DynamicProcessor, SettlesOnTheStaticCurve)
     EXPECT_NEAR(d.Curve().OutputDb(-4.0), -16.0, 1e-9);
 }
 
+// The output is clamped to the ceiling as a last guard, which would hide a
+// gain that came too late. A third channel carries the first at 1/16, far
+// under the ceiling: it shares the gain, is never clamped, and times 16 is
+// exactly what the first channel was before its clamp.
 TEST(Limiter, NeverExceedsTheCeilingAndLeavesQuietSoundAlone)
 {
     Limiter l;
     Set(l, {{Limiter::Ceiling, -1.0f}, {Limiter::Release, 50.0f}, {Limiter::LookAhead, 5.0f}});
-    ASSERT_TRUE(l.Configure(kRate, 2));
+    ASSERT_TRUE(l.Configure(kRate, 3));
     const float ceiling = float(DbToGain(-1.0));
     // Bursts up to +12 dB over full scale, with sharp inter-sample peaks.
-    auto s = Sine(11025.0 * 0.999, kRate, 2, 1.0);
-    const auto noise = Noise(s.size(), 4.0);
-    for (std::size_t i = 0; i < s.size(); ++i)
-        if ((i / 8000) % 2 == 1)
-            s[i] = noise[i];
-    RunInBlocks(l, s, 2, 777);
+    const auto stereo = Sine(11025.0 * 0.999, kRate, 2, 1.0);
+    const auto noise = Noise(stereo.size(), 4.0);
+    std::vector<float> s;
+    for (std::size_t i = 0; i < stereo.size(); i += 2) {
+        const bool burst = (i / 8000) % 2 == 1;
+        const float left = burst ? noise[i] : stereo[i], right = burst ? noise[i + 1] : stereo[i + 1];
+        s.insert(s.end(), {left, right, left / 16.0f});
+    }
+    RunInBlocks(l, s, 3, 777);
+    std::vector<float> unclamped = Channel(s, 3, 2);
+    for (float& x : unclamped)
+        x *= 16.0f;
     float peak = 0.0f;
-    for (float x : s)
+    for (float x : unclamped)
         peak = std::max(peak, std::abs(x));
-    EXPECT_LE(peak, ceiling);
+    EXPECT_LE(peak, ceiling * 1.0001f);
 
-    // The true peak, by interpolation between the output's samples.
-    const auto left = Channel(s, 2, 0);
+    // The true peak, by interpolation between the samples before the clamp.
     TruePeak meter;
-    meter.SetChannels(1, left.size());
-    std::vector<float> peaks(left.size());
-    meter.Measure(0, left.data(), left.size(), peaks.data());
+    meter.SetChannels(1, unclamped.size());
+    std::vector<float> peaks(unclamped.size());
+    meter.Measure(0, unclamped.data(), unclamped.size(), peaks.data());
     const float truePeak = *std::max_element(peaks.begin(), peaks.end());
-    EXPECT_LE(GainToDb(truePeak), -1.0 + 0.5);
+    EXPECT_LE(GainToDb(truePeak), -1.0 + 0.1);
 
     Limiter quiet;
     ASSERT_TRUE(quiet.Configure(kRate, 1));
@@ -618,6 +628,53 @@ TEST(Distortion, EveryFoldedHarmonicStaysFarBelowTheTone)
     }
 }
 
+// The energy of everything that is not the tone or one of its harmonics,
+// anywhere in the spectrum, against the tone's. The tone repeats exactly
+// over the analysis length, so each harmonic lies on a bin of its own and
+// the rest is what folded back or came from elsewhere.
+double NonHarmonicDb(const std::vector<float>& s, std::size_t cycles)
+{
+    constexpr std::size_t n = 32768;
+    RealFft fft;
+    EXPECT_TRUE(fft.setLength(n));
+    std::vector<float> buffer(s.end() - n, s.end());
+    buffer.resize(n + 2);
+    fft.transform(buffer.data());
+    const auto power = [&](std::size_t bin) {
+        return double(buffer[bin * 2]) * buffer[bin * 2] + double(buffer[bin * 2 + 1]) * buffer[bin * 2 + 1];
+    };
+    double rest = 0.0;
+    for (std::size_t bin = 1; bin <= n / 2; ++bin)
+        if (bin % cycles != 0)
+            rest += power(bin);
+    return 10.0 * std::log10(std::max(rest, 1e-300) / power(cycles));
+}
+
+// The folds of harmonics far above the 80th, summed with everything else
+// that is no harmonic: with the oversampling it all stays 50 dB under a
+// hard-driven low tone, where shaping at the recording's own rate leaves
+// it within 40 dB.
+TEST(Distortion, AllThatFoldsBackStaysUnderTheTone)
+{
+    // 327 and 917 cycles in 32768 frames: about 440 and 1234 Hz.
+    for (const std::size_t cycles : {327u, 917u}) {
+        const double tone = double(cycles) * kRate / 32768.0;
+        for (const auto curve : {Distortion::Soft, Distortion::Hard}) {
+            Distortion d;
+            Set(d, {{Distortion::Drive, 30.0f}, {Distortion::Curve, float(curve)}, {Distortion::Tone, 20000.0f},
+                    {Distortion::Output, 0.0f}, {Distortion::Mix, 1.0f}});
+            ASSERT_TRUE(d.Configure(kRate, 1));
+            auto s = Sine(tone, kRate, 1, 0.5);
+            d.Process(s.data(), s.size());
+            EXPECT_LT(NonHarmonicDb(s, cycles), -50.0) << tone << " Hz, curve " << curve;
+        }
+        auto naive = Sine(tone, kRate, 1, 0.5);
+        for (float& x : naive)
+            x = std::clamp(x * float(DbToGain(30.0)), -1.0f, 1.0f);
+        EXPECT_GT(NonHarmonicDb(naive, cycles), -40.0) << tone << " Hz";
+    }
+}
+
 // The shaped signal leaves as late as the delay the effect reports, so that
 // the transform lines it up with the input; the tone filter at its top
 // frequency adds under a sample of its own.
@@ -775,21 +832,44 @@ TEST(Transpose, SevenSemitonesUpTurns440Into659)
     EXPECT_LT(longest, 8u);
 }
 
-TEST(TimeStretch, DoublesTheLengthAndKeepsThePitch)
+// The first and one past the last frame of the sound louder than the level.
+std::pair<std::size_t, std::size_t> SoundingSpan(const std::vector<float>& s, float level)
+{
+    std::size_t first = s.size(), last = 0;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (std::abs(s[i]) > level) {
+            first = std::min(first, i);
+            last = i + 1;
+        }
+    return {first, last};
+}
+
+// The run is padded or trimmed to its length at the end, which would hide
+// sound lost or held back: a tone that starts after a second of silence
+// and lasts to the end must start and end where the factor puts them.
+TEST(TimeStretch, StretchesTheSoundItselfAndKeepsThePitch)
 {
     for (double factor : {2.0, 0.5}) {
         TimeStretch t;
         Set(t, {{TimeStretch::Factor, float(factor)}});
         ASSERT_TRUE(t.Configure(kRate, 2));
-        const std::size_t frames = kRate * 2 + 123;
+        const std::size_t silence = kRate, frames = kRate * 3 + 123;
         auto s = Sine(440, frames, 2);
+        std::fill_n(s.begin(), silence * 2, 0.0f);
         std::vector<float> out;
         for (std::size_t i = 0; i < frames; i += 5000)
             t.ProcessResized(s.data() + i * 2, std::min<std::size_t>(5000, frames - i), out);
         t.FlushResized(out);
         EXPECT_EQ(out.size() / 2, std::size_t(std::llround(frames * factor)));
-        const auto left = Channel(out, 2, 0, out.size() / 8);
-        EXPECT_NEAR(Frequency(std::vector<float>(left.begin(), left.begin() + left.size() * 3 / 4)), 440.0, 0.5);
+        const auto left = Channel(out, 2, 0);
+        const auto [first, last] = SoundingSpan(left, 0.25f);
+        // SoundTouch copies the sound in overlapping pieces of up to 0.1 s:
+        // an onset within a piece lands early by up to its place in it.
+        const double tolerance = 0.1 * kRate;
+        EXPECT_NEAR(double(first), double(silence) * factor, tolerance) << factor;
+        EXPECT_NEAR(double(last), double(frames) * factor, tolerance) << factor;
+        const std::vector<float> tone(left.begin() + std::ptrdiff_t(first + kRate / 8), left.begin() + std::ptrdiff_t(last - kRate / 8));
+        EXPECT_NEAR(Frequency(tone), 440.0, 0.5);
     }
 }
 

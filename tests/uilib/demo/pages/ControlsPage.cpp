@@ -1,8 +1,15 @@
 #include "ControlsPage.h"
 
+#include <cstdio>
 #include <ctime>
+#include <memory>
 
 #include "DemoPages.h"
+#include "classlib/windows/CmdUI.h"
+#include "docking/DockBar.h"
+#include "panes/CalendarMenuButton.h"
+#include "panes/ColorDialog.h"
+#include "panes/ColorMenuButton.h"
 
 namespace {
 
@@ -22,7 +29,10 @@ enum ControlId : UINT
     PassesSpinId,
     NormalizeId,
     FadeId,
-    BarListId
+    BarListId,
+    ColourDialogId,
+    ChosenColourId,
+    ChosenDateId
 };
 
 struct TipText
@@ -132,6 +142,19 @@ BOOL CControlsPanel::CreatePanel(CWnd* frame)
     if (!CreateTipButton(normalizeButton, "Normalize", CRect(gap, y, gap + 110, y + 28), NormalizeId, squareTips) ||
         !CreateTipButton(fadeButton, "Fade In", CRect(gap + 120, y, gap + 230, y + 28), FadeId, roundedTips))
         return FALSE;
+    y += 28 + 2 * gap;
+
+    // The colour dialog, and what it and the toolbar's pickers chose.
+    if (!colourDialogButton.Create("Colour Dialog...", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                                   CRect(gap, y, gap + 110, y + 28), this, ColourDialogId) ||
+        !chosenColour.Create("Colour: none", WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE,
+                             CRect(gap + 120, y, gap + 340, y + 28), this, ChosenColourId) ||
+        !chosenDate.Create("Date: none", WS_CHILD | WS_VISIBLE | SS_CENTERIMAGE,
+                           CRect(gap + 120, y + 28, gap + 340, y + 56), this, ChosenDateId))
+        return FALSE;
+    for (CWnd* control : {static_cast<CWnd*>(&colourDialogButton), static_cast<CWnd*>(&chosenColour),
+                          static_cast<CWnd*>(&chosenDate)})
+        control->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)));
 
     // A check list whose first check is fixed.
     const int checkTop = 220 + gap;
@@ -196,11 +219,79 @@ BOOL CControlsPanel::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
     return CWnd::OnNotify(wParam, lParam, result);
 }
 
+void CControlsPanel::ShowColour(COLORREF colour)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "Colour: #%02X%02X%02X", GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    chosenColour.SetWindowText(text);
+}
+
+BOOL CControlsPanel::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) != ColourDialogId || HIWORD(wParam) != BN_CLICKED)
+        return CWnd::OnCommand(wParam, lParam);
+    CVaroColorDialog dialog(RGB(255, 128, 0), 0, GetParent());
+    if (dialog.DoModal() == IDOK)
+        ShowColour(dialog.GetChosenColor());
+    return TRUE;
+}
+
+BOOL CControlsPage::CreatePickersBar()
+{
+    if (!pickersBar.Create(this, WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP, AFX_IDW_TOOLBAR))
+        return FALSE;
+    pickersBar.SetWindowText("Pickers");
+    pickersBar.EnableDocking(VARO_CBRS_ALIGN_ANY);
+    // The ids of the bars they tear off into are set here, as no tear-off manager hands them out.
+    auto colour = std::make_unique<CVaroColorMenuButton>(TextColourCommand, "Text Colour");
+    colour->showAutomatic = colour->showOther = TRUE;
+    colour->automaticLabel = "Automatic";
+    colour->otherLabel = "More Colours...";
+    colour->SetTearOffId(TextColourBarId);
+    auto date = std::make_unique<CVaroCalendarMenuButton>(DateCommand, "Date");
+    date->SetTearOffId(DateBarId);
+    std::unique_ptr<CVaroToolbarButton> buttons[] = {std::move(colour), std::move(date)};
+    for (std::unique_ptr<CVaroToolbarButton>& button : buttons) {
+        button->showText = TRUE;
+        if (pickersBar.InsertButton(button) < 0)
+            return FALSE;
+    }
+    return DockControlBar(&pickersBar, VARO_DOCKBAR_TOP);
+}
+
+template <class Button>
+Button* CControlsPage::Picker(UINT command)
+{
+    for (int index = 0; index < pickersBar.GetCount(); ++index)
+        if (auto* button = dynamic_cast<Button*>(pickersBar.GetButton(index)); button && button->id == command)
+            return button;
+    return nullptr;
+}
+
+BOOL CControlsPage::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (id != TextColourCommand && id != DateCommand)
+        return CVaroFrameWnd::OnCmdMsg(id, code, extra, handlerInfo);
+    if (code == CN_UPDATE_COMMAND_UI && !handlerInfo) {
+        static_cast<CCmdUI*>(extra)->Enable(TRUE);
+    } else if (code == CN_COMMAND && !handlerInfo) {
+        if (auto* colour = Picker<CVaroColorMenuButton>(TextColourCommand); colour && id == TextColourCommand)
+            panel.ShowColour(colour->ShownColour());
+        if (auto* date = Picker<CVaroCalendarMenuButton>(DateCommand); date && id == DateCommand) {
+            const COleDateTime& day = date->GetDate();
+            char text[32];
+            std::snprintf(text, sizeof text, "Date: %04d-%02d-%02d", day.GetYear(), day.GetMonth(), day.GetDay());
+            panel.chosenDate.SetWindowText(text);
+        }
+    }
+    return TRUE;
+}
+
 BOOL CControlsPage::CreatePage(const RECT& rect)
 {
     if (!Create(nullptr, DemoPageTitle("controls").c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rect))
         return FALSE;
-    if (!EnableDocking(VARO_CBRS_ALIGN_ANY) || !panel.CreatePanel(this))
+    if (!EnableDocking(VARO_CBRS_ALIGN_ANY) || !CreatePickersBar() || !panel.CreatePanel(this))
         return FALSE;
     ShowWindow(SW_SHOW);
     RecalcLayout();

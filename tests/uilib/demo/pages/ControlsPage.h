@@ -1,7 +1,8 @@
 #pragma once
 // The page "controls": the library's small controls in a frame of the
 // library: an edit field with a browse button in each mode, an editable
-// list, spin buttons and owner-painted tool tips.
+// list, spin buttons, owner-painted tool tips, a button opening the colour
+// dialog, and a toolbar whose colour and calendar buttons tear off into bars.
 #include <windows.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "classlib/controls/Button.h"
 #include "classlib/controls/Static.h"
+#include "commandbars/ToolBar.h"
 #include "frames/FrameWnd.h"
 #include "panes/Edit.h"
 #include "panes/EditListBox.h"
@@ -46,9 +48,16 @@ public:
     CVaroToolTipCtrl roundedTips;
     // The bars to show; the first one's check cannot be changed.
     CVaroExCheckList barList;
+    // The colour dialog, and what the pickers last chose.
+    CButton colourDialogButton;
+    CStatic chosenColour;
+    CStatic chosenDate;
+
+    void ShowColour(COLORREF colour);
 
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     BOOL AddLabel(const char* text, const RECT& rect);
@@ -60,8 +69,27 @@ private:
 class CControlsPage : public CVaroFrameWnd
 {
 public:
+    // The commands of the pickers' toolbar and the ids of the bars they tear off into.
+    enum : UINT
+    {
+        TextColourCommand = 32900,
+        DateCommand,
+        TextColourBarId = 0xE880,
+        DateBarId
+    };
+
     // The frame at the screen rectangle, shown.
     BOOL CreatePage(const RECT& rect);
 
     CControlsPanel panel;
+    CVaroToolBar pickersBar;
+
+protected:
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+
+private:
+    BOOL CreatePickersBar();
+    // The picker button of the command on the toolbar.
+    template <class Button>
+    Button* Picker(UINT command);
 };
