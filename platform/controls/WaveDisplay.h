@@ -98,6 +98,7 @@ private:
     // Takes over the audio object's format and length when they changed;
     // answers whether they did.
     bool FollowAudio();
+    static void CALLBACK WatchTick(HWND window, UINT, UINT_PTR, DWORD);
     std::vector<Marker> ReadMarkers() const;
     // Takes the audio object's markers; tells the container when they differ
     // from those shown.

@@ -197,9 +197,13 @@ LRESULT CWaveDisplay::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
             return 0;
         }
         if (wParam == kWatchTimer) {
-            if (m_audio && TakeMarkers())
+            const bool markersChanged = m_audio && TakeMarkers();
+            if (markersChanged)
                 Redraw();
-            FollowAudio();
+            // The tick itself wakes no idle work in the container's message
+            // loop (see WatchTick); a change it finds does.
+            if (FollowAudio() || markersChanged)
+                PostMessageA(Window(), WM_NULL, 0, 0);
             return 0;
         }
         break;
@@ -210,10 +214,19 @@ LRESULT CWaveDisplay::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool
     return 0;
 }
 
+// The watch timer runs through a function of its own: a message loop can
+// tell its ticks, which poll the audio for edits made elsewhere, from the
+// user's and the program's own messages, and need not update every command
+// for each one while the program is idle.
+void CALLBACK CWaveDisplay::WatchTick(HWND window, UINT, UINT_PTR, DWORD)
+{
+    SendMessageA(window, WM_TIMER, kWatchTimer, 0);
+}
+
 void CWaveDisplay::OnCreated()
 {
     put_EnableDragAndDrop(m_dragAndDrop);
-    SetTimer(Window(), kWatchTimer, kWatchTimerMs, nullptr);
+    SetTimer(Window(), kWatchTimer, kWatchTimerMs, &WatchTick);
 }
 
 void CWaveDisplay::OnDestroying()

@@ -184,6 +184,10 @@ BOOL CWinThread::IsIdleMessage(MSG* pMsg)
         m_nMsgLast = pMsg->message;
         return TRUE;
     }
+    // A timer served by a function of its own is a window's background
+    // watch; what its tick changes, the window announces with a message.
+    if (pMsg->message == WM_TIMER && pMsg->lParam != 0)
+        return FALSE;
     return pMsg->message != WM_PAINT && pMsg->message != 0x0118;
 }
 

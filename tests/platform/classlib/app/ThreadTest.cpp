@@ -94,3 +94,45 @@ TEST(WorkerThread, NoFunctionIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// Counts how often idle work starts over, and ends the loop once it has
+// started a second time.
+class CIdleCounter : public CWinThread
+{
+public:
+    int m_nStarts = 0;
+    BOOL OnIdle(LONG lCount) override
+    {
+        if (lCount == 0 && ++m_nStarts == 2)
+            PostQuitMessage(0);
+        return FALSE;
+    }
+};
+
+int g_nWatchTicks = 0;
+
+// A window's background watch: five quiet ticks, then a change announced.
+void CALLBACK WatchTick(HWND, UINT, UINT_PTR nID, DWORD)
+{
+    if (++g_nWatchTicks == 5) {
+        KillTimer(nullptr, nID);
+        PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
+    }
+}
+
+} // namespace
+
+// Ticks of a timer served by a function of its own start no idle work (a
+// whole update of every command, several times a second, would keep an idle
+// program busy); the message that announces a change does.
+TEST(MessageLoop, BackgroundTimerTicksStartNoIdleWork)
+{
+    CIdleCounter thread;
+    g_nWatchTicks = 0;
+    ASSERT_NE(SetTimer(nullptr, 0, 10, &WatchTick), 0u);
+    thread.Run();
+    EXPECT_EQ(g_nWatchTicks, 5);
+    EXPECT_EQ(thread.m_nStarts, 2);
+}
