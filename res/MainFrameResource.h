@@ -34,6 +34,8 @@
 #define IDS_LABEL_LIST                  178
 #define IDS_LEVEL_METERS                179
 #define IDS_UNDO_BUTTON                 220
+#define IDS_UNDO_ACTIONS                268
+#define IDS_REDO_ACTIONS                269
 #define IDS_STANDARD_TOOLBAR            230
 #define IDS_TRANSPORT_TOOLBAR           231
 #define IDS_ZOOM_TOOLBAR                232
@@ -74,6 +76,34 @@
 #define ID_VIEW_CHANNELS_TOOLBAR        32999
 #define ID_VIEW_OUTPUT_VOLUME           33000
 #define ID_EFFECT_MULTIBAND_COMPRESSOR  33002
+
+// The splash and About windows.
+#define IDD_SPLASH                      104
+#define IDD_ABOUT                       399
+#define IDB_ABOUT_BANNER                360
+#define IDB_ABOUT_SIDE                  306
+#define IDC_VERSION_TEXT                1087
+#define IDC_HOMEPAGE_LINK               1141
+#define IDC_ABOUT_CLOSE                 1154
+#define IDS_VERSION_FORMAT              131
+
+// Help > Check for Updates: the update list's address and the window that
+// shows its messages.
+#define IDS_UPDATE_LIST_ADDRESS         290
+#define IDS_NO_UPDATES                  429
+#define IDD_UPDATE_MESSAGES             328
+#define IDC_UPDATE_DONT_SHOW            1003
+#define IDC_UPDATE_PREVIOUS             1166
+#define IDC_UPDATE_NEXT                 1129
+#define IDC_UPDATE_BROWSER_PLACE        1222
+
+// The offer to register the professional MP3 codec.
+#define IDD_MP3_CHECK                   107
+#define IDC_MP3_TEXT                    514
+#define IDC_MP3_ASSOCIATE               517
+#define IDC_MP3_LEAVE                   240
+#define IDC_MP3_DONT_SHOW               513
+#define IDS_MP3_ADMIN_RIGHTS            244
 
 // Options > Device Settings: the recording and playback devices.
 #define ID_DEVICE_SETTINGS              1405

@@ -47,3 +47,6 @@
 #define ID_CLEANING_WIZARD              32917
 #define ID_REFRESH_PLUGINS              32949
 #define ID_BATCH_WIZARD                 33003
+#define ID_PREFERENCES                  332
+#define ID_VST_DIRECTORIES              32955
+#define ID_CHECK_FOR_UPDATES            32995

@@ -10,6 +10,7 @@
 #include "RecordingWindowResource.h"
 #include "RecordingServices.h"
 #include "SingleInstance.h"
+#include "UndoBar.h"
 #include "UndoButton.h"
 #include "resource.h"
 #include "classlib/app/WinApp.h"
@@ -425,8 +426,27 @@ void CMainFrame::ConnectAnalyzers()
             pDevice->AttachAnalyzer(pAnalyzer);
 }
 
-BOOL CMainFrame::FillUndoList(CVaroPopupMenu*, BOOL)
+BOOL CMainFrame::FillUndoList(CVaroPopupMenu* pPopup, BOOL bRedo)
 {
+    CVaroPopupMenuBar* pBar = pPopup->GetMenuBar();
+    if (pBar)
+        pBar->RemoveAllButtons();
+    CAudioDoc* pRecording = ActiveRecording(this);
+    auto* pButton = dynamic_cast<CUndoButton*>(pPopup->parentButton);
+    auto* pUndoBar = dynamic_cast<CUndoBar*>(pBar);
+    if (!pRecording || !pButton || !pUndoBar)
+        return FALSE;
+    pButton->m_bRedo = bRedo ? 1 : 0;
+    CStringList names;
+    if (bRedo)
+        pRecording->GetRedoNames(names);
+    else
+        pRecording->GetUndoNames(names);
+    // The document lists the oldest step first; the list shows the newest first.
+    pButton->m_stepNames.RemoveAll();
+    for (POSITION pos = names.GetHeadPosition(); pos;)
+        pButton->m_stepNames.AddHead(names.GetNext(pos));
+    pUndoBar->FillList();
     return TRUE;
 }
 

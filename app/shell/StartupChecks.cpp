@@ -30,24 +30,26 @@ bool CheckDirectXVersion()
     return IsDirectXVersionEnough(szVersion);
 }
 
-uint16_t GetOwnBuildNumber()
+VS_FIXEDFILEINFO GetOwnVersion()
 {
+    VS_FIXEDFILEINFO version = {};
     char szPath[MAX_PATH] = {};
     if (!GetModuleFileNameA(nullptr, szPath, MAX_PATH))
-        return 0;
+        return version;
     DWORD nHandle = 0;
-    const DWORD nSize = GetFileVersionInfoSizeA(szPath, &nHandle);
-    if (nSize == 0)
-        return 0;
-    std::vector<BYTE> info(nSize);
-    if (!GetFileVersionInfoA(szPath, 0, nSize, info.data()))
-        return 0;
+    std::vector<BYTE> info(GetFileVersionInfoSizeA(szPath, &nHandle));
     VS_FIXEDFILEINFO* pFixed = nullptr;
     UINT nLength = 0;
-    if (!VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&pFixed), &nLength) || !pFixed ||
-        nLength < sizeof(VS_FIXEDFILEINFO))
-        return 0;
-    return static_cast<uint16_t>(pFixed->dwProductVersionLS & 0xFFFF);
+    if (!info.empty() && GetFileVersionInfoA(szPath, 0, static_cast<DWORD>(info.size()), info.data()) &&
+        VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&pFixed), &nLength) && pFixed &&
+        nLength >= sizeof(VS_FIXEDFILEINFO))
+        version = *pFixed;
+    return version;
+}
+
+uint16_t GetOwnBuildNumber()
+{
+    return static_cast<uint16_t>(GetOwnVersion().dwProductVersionLS & 0xFFFF);
 }
 
 bool IsWindowsVistaOrLater()

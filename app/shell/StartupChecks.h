@@ -17,6 +17,8 @@ bool IsDirectXVersionEnough(const char* pszVersion);
 // The installed DirectX, read from HKEY_LOCAL_MACHINE.
 bool CheckDirectXVersion();
 
+// The fixed part of the program file's version resource; all zero without one.
+VS_FIXEDFILEINFO GetOwnVersion();
 // The build number of the program's own file (the low word of its product
 // version); 0 without a version resource.
 uint16_t GetOwnBuildNumber();

@@ -3,12 +3,16 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ChildFrame.h"
 #include "MainFrame.h"
 #include "DeviceSettings.h"
+#include "Mp3CheckDialog.h"
 #include "StartupChecks.h"
+#include "UpdateCheck.h"
+#include "UpdateMessageDlg.h"
 #include "WaveView.h"
 #include "resource.h"
 
@@ -76,6 +80,7 @@ BOOL CTarnwickApp::InitInstance()
             AppMessageBox(IDS_ALREADY_RUNNING);
         return FALSE;
     }
+    ShowSplash();
 
     if (!CheckDirectXVersion()) {
         AppMessageBox(IDS_DIRECTX_REQUIRED);
@@ -100,6 +105,12 @@ BOOL CTarnwickApp::InitInstance()
     }
     pMainFrame->ShowWindow(SW_SHOW);
     pMainFrame->UpdateWindow();
+    if (IsMp3CodecCheckNeeded()) {
+        CMp3CheckDialog offer;
+        offer.DoModal();
+    }
+    if (GetProfileInt(kUpdatesSection, kStartCheckEntry, 1) != 0)
+        CheckForUpdatesAtStart();
 
     if (commandLine.m_nShellCommand == CCommandLineInfo::FileNew) {
         OnCleaningWizard();
@@ -159,6 +170,7 @@ int CTarnwickApp::ExitInstance()
     SetHelpService(nullptr);
     m_playbackDevice.Release();
     m_singleInstance.Close();
+    m_pSplash.reset();
     SetClipboard(nullptr, 0);
     VaroCleanUp();
     m_pSocketLayer.reset();
@@ -166,6 +178,31 @@ int CTarnwickApp::ExitInstance()
     if (m_bOleStarted)
         AfxOleTerm();
     return nExitCode;
+}
+
+// Builds the user chose to hear no more of stay silent here.
+void CTarnwickApp::CheckForUpdatesAtStart()
+{
+    CUpdateMessageDlg updates(m_pMainWnd);
+    CString strAddress;
+    strAddress.LoadString(IDS_UPDATE_LIST_ADDRESS);
+    const int nOffered = CheckForUpdate(updates, strAddress);
+    const int nKnown = std::max(static_cast<int>(GetOwnBuildNumber()),
+                                static_cast<int>(GetProfileInt(kUpdatesSection, kLastBuildEntry, 0)));
+    if (nOffered > nKnown)
+        updates.DoModal();
+}
+
+void CTarnwickApp::ShowSplash()
+{
+    m_pSplash = std::make_unique<CSplashScreen>(IDD_SPLASH);
+    if (!m_pSplash->Create(IDD_SPLASH)) {
+        m_pSplash.reset();
+        return;
+    }
+    m_pSplash->ShowWindow(SW_SHOW);
+    m_pSplash->UpdateWindow();
+    m_pSplash->SetTimer(kSplashTimer, kSplashPeriod, nullptr);
 }
 
 void CTarnwickApp::MaximizeFirstView(CDocument* pDoc)

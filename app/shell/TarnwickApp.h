@@ -11,12 +11,15 @@
 #include "HelpService.h"
 #include "RecordingServices.h"
 #include "SingleInstance.h"
+#include "SplashScreen.h"
 #include "classlib/app/WinApp.h"
 #include "classlib/com/ComPtr.h"
 #include "classlib/internet/Socket.h"
 #include "document/NewRecordingService.h"
 #include "document/PlaybackDeviceSource.h"
 #include "frames/Workspace.h"
+
+#include <memory>
 
 class CDocTemplate;
 class CVaroBaseControlBar;
@@ -58,6 +61,13 @@ public:
     void OnBatchWizard();
     void OnRefreshPlugIns();
     void OnHelpTopics();
+    // The preferences sheet; whatever its end, every recording window reads
+    // the settings again.
+    void OnPreferences();
+    void OnAppAbout();
+    void OnCheckForUpdates();
+    // The VST folders; on OK the plug-in list is read again (without a DirectX scan).
+    void OnVstDirectories();
     // Options > Device Settings: on OK the playback device is made anew
     // from the choice; a device that cannot be made leaves the old one.
     void OnDeviceSettings();
@@ -91,12 +101,16 @@ private:
     // The main window's Effect Chain pane, docked, tabbed or floating; null without one.
     CVaroBaseControlBar* FindEffectChainPane() const;
     void CreatePlaybackDevice();
+    // The splash window, modeless; it closes itself after a while.
+    void ShowSplash();
+    void CheckForUpdatesAtStart();
     static void MaximizeFirstView(CDocument* pDoc);
 
     BOOL m_bOleStarted = FALSE;
     // Windows Sockets for the CDDB lookup of CD imports.
     std::unique_ptr<CSocketLayer> m_pSocketLayer;
     CSingleInstance m_singleInstance;
+    std::unique_ptr<CSplashScreen> m_pSplash;
     CComPtr<IAudioDevice> m_playbackDevice;
     CExFileDialogService m_fileDialogs;
 

@@ -6,8 +6,14 @@
 
 #include "ChainerBar.h"
 #include "DeviceDlg.h"
+#include "FreeDBPage.h"
 #include "MainFrame.h"
 #include "MainFrameResource.h"
+#include "OptionsResource.h"
+#include "SplashScreen.h"
+#include "StartupChecks.h"
+#include "UpdateCheck.h"
+#include "UpdateMessageDlg.h"
 #include "VstPlugInList.h"
 #include "resource.h"
 
@@ -23,6 +29,13 @@
 #include "classlib/docview/DocTemplate.h"
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/docview/View.h"
+#include "classlib/dialogs/PropertySheet.h"
+#include "options/DirectoriesPage.h"
+#include "options/EditorPage.h"
+#include "options/SpectrogramPage.h"
+#include "options/VSTDirectoriesDlg.h"
+#include "options/ViewPage.h"
+#include "options/WaveletPage.h"
 #include "classlib/res/FrameworkResource.h"
 #include "docking/BaseControlBar.h"
 #include "docking/DockManager.h"
@@ -49,6 +62,10 @@ BEGIN_MESSAGE_MAP(CTarnwickApp, CWinApp)
     ON_COMMAND(ID_CONTEXT_HELP, OnHelpTopics)
     ON_COMMAND(ID_HELP, OnHelpTopics)
     ON_COMMAND(ID_DEFAULT_HELP, OnHelpTopics)
+    ON_COMMAND(ID_PREFERENCES, OnPreferences)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_VST_DIRECTORIES, OnVstDirectories)
+    ON_COMMAND(ID_CHECK_FOR_UPDATES, OnCheckForUpdates)
 END_MESSAGE_MAP()
 
 CVaroBaseControlBar* CTarnwickApp::FindEffectChainPane() const
@@ -147,6 +164,48 @@ void CTarnwickApp::RefreshPlugIns(bool bWithDirectX)
             scanner->Refresh(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr);
     }
     RefreshVstPlugIns(ProgramKey());
+}
+
+void CTarnwickApp::OnVstDirectories()
+{
+    CVSTDirectoriesDlg dlg(ProgramKey(), m_pMainWnd);
+    if (dlg.DoModal() == IDOK)
+        RefreshPlugIns(false);
+}
+
+void CTarnwickApp::OnPreferences()
+{
+    CEditorPage editor;
+    CViewPage view;
+    CDirectoriesPage directories;
+    CFreeDBPage cddb;
+    CSpectrogramPage spectrogram;
+    CWaveletPage wavelet;
+    CPropertySheet sheet(IDS_PREFERENCES, m_pMainWnd);
+    for (CPropertyPage* pPage : std::initializer_list<CPropertyPage*>{&editor, &view, &directories, &cddb, &spectrogram, &wavelet})
+        sheet.AddPage(pPage);
+    sheet.DoModal();
+    CWaitCursor wait;
+    UpdateAllRecordings();
+}
+
+void CTarnwickApp::OnAppAbout()
+{
+    CSplashScreen about;
+    about.DoModal();
+}
+
+// Unlike the check at start-up, the command also offers builds the user
+// chose to hear no more of.
+void CTarnwickApp::OnCheckForUpdates()
+{
+    CUpdateMessageDlg updates(m_pMainWnd);
+    CString strAddress;
+    strAddress.LoadString(IDS_UPDATE_LIST_ADDRESS);
+    if (static_cast<int>(GetOwnBuildNumber()) < CheckForUpdate(updates, strAddress))
+        updates.DoModal();
+    else
+        AfxMessageBox(IDS_NO_UPDATES);
 }
 
 void CTarnwickApp::OnHelpTopics()

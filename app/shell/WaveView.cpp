@@ -127,6 +127,8 @@ BEGIN_MESSAGE_MAP(CWaveView, CView)
     ON_COMMAND(ID_VIEW_PREVIOUS, OnViewPrevious)
     ON_COMMAND(ID_ZOOM_IN, OnZoomIn)
     ON_COMMAND(ID_ZOOM_OUT, OnZoomOut)
+    ON_CONTROL(CBN_SELCHANGE, IDC_VERTICAL_ZOOM, OnVerticalZoomChange)
+    ON_CONTROL(CBN_EDITCHANGE, IDC_VERTICAL_ZOOM, OnVerticalZoomChange)
     ON_COMMAND_RANGE(ID_TIME_FORMAT_CLOCK, ID_TIME_FORMAT_BARS, OnTimeFormat)
     ON_UPDATE_COMMAND_UI(ID_VIEW_ALL, OnUpdateViewAll)
     ON_UPDATE_COMMAND_UI(ID_VIEW_SELECTION, OnUpdateViewSelection)
@@ -482,6 +484,7 @@ void CWaveView::ShowAudio()
 void CWaveView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
     CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    ShowVerticalZoom();
     CRecordingServices* pServices = CRecordingServices::Get();
     if (bActivate) {
         if (m_displayHost.GetSafeHwnd())

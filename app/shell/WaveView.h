@@ -134,6 +134,8 @@ public:
     void OnViewPrevious();
     void OnZoomIn();
     void OnZoomOut();
+    // The main frame's vertical zoom box was chosen from or typed into.
+    void OnVerticalZoomChange();
     void OnTimeFormat(UINT nID);
     void OnUpdatePlay(CCmdUI* pCmdUI);
     void OnUpdatePlayLooped(CCmdUI* pCmdUI);
@@ -204,6 +206,8 @@ private:
     int64_t GetLength() const;
     bool IsPlaying() const;
     bool IsZoomMode() const;
+    // Shows the display's vertical zoom in the main frame's zoom box.
+    void ShowVerticalZoom();
     bool IsScrubMode() const;
     // All bits below the recording's channel count.
     int32_t AllChannels();

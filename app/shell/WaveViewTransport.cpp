@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "MainFrame.h"
 #include "RecordingServices.h"
+#include "panes/ZoomBar.h"
 #include "RecordingWindowResource.h"
 #include "SelectionDlg.h"
 #include "TimeString.h"
@@ -424,6 +426,35 @@ void CWaveView::OnZoomOut()
 {
     if (m_display)
         m_display->ZoomOut();
+}
+
+namespace {
+
+// The main frame's vertical zoom box; none outside the program's main window.
+CZoomBar* MainZoomBar()
+{
+    auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    return pFrame ? pFrame->GetZoomBar() : nullptr;
+}
+
+} // namespace
+
+void CWaveView::ShowVerticalZoom()
+{
+    CZoomBar* pZoomBar = MainZoomBar();
+    LONG nZoom = 100;
+    if (pZoomBar && m_display && SUCCEEDED(m_display->get_VerticalZoom(&nZoom)))
+        pZoomBar->SetZoom(nZoom);
+}
+
+void CWaveView::OnVerticalZoomChange()
+{
+    CZoomBar* pZoomBar = MainZoomBar();
+    if (!pZoomBar || !m_display)
+        return;
+    m_display->put_VerticalZoom(pZoomBar->GetZoom());
+    // A plain refresh: every view of the recording draws its axis again.
+    GetDocument()->UpdateAllViews(nullptr, HINT_HISTORY_MOVED);
 }
 
 void CWaveView::OnUpdateViewAll(CCmdUI* pCmdUI)

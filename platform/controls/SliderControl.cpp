@@ -72,19 +72,28 @@ STDMETHODIMP CSliderControl::put_Value(LONG value)
     return S_OK;
 }
 
+bool CSliderControl::IsVertical() const
+{
+    return (m_style & kVerticalSlider) != 0;
+}
+
 RECT CSliderControl::TrackRect() const
 {
     RECT client = ClientRect();
+    if (IsVertical())
+        return {client.left, client.top + kThumbWidth / 2, client.right, client.bottom - kThumbWidth / 2};
     return {client.left + kThumbWidth / 2, client.top, client.right - kThumbWidth / 2, client.bottom};
 }
 
-LONG CSliderControl::ValueAt(int x) const
+LONG CSliderControl::ValueAt(POINT point) const
 {
     const RECT track = TrackRect();
-    const LONG width = std::max<LONG>(1, track.right - track.left);
-    const LONG offset = std::clamp<LONG>(x - track.left, 0, width);
+    // A vertical fader grows upwards: its minimum is at the bottom.
+    const LONG length = std::max<LONG>(1, IsVertical() ? track.bottom - track.top : track.right - track.left);
+    const LONG along = IsVertical() ? track.bottom - point.y : point.x - track.left;
+    const LONG offset = std::clamp<LONG>(along, 0, length);
     const long long span = static_cast<long long>(m_maximum) - m_minimum;
-    return static_cast<LONG>(m_minimum + (span * offset + width / 2) / width);
+    return static_cast<LONG>(m_minimum + (span * offset + length / 2) / length);
 }
 
 void CSliderControl::MoveTo(LONG value)
@@ -101,12 +110,22 @@ void CSliderControl::OnDraw(HDC dc, const RECT& bounds)
 {
     FillSolid(dc, bounds, GetSysColor(COLOR_BTNFACE));
     const RECT track = TrackRect();
-    const int middle = (bounds.top + bounds.bottom) / 2;
-    RECT groove = {track.left, middle - 2, track.right, middle + 2};
-    DrawEdge(dc, &groove, EDGE_SUNKEN, BF_RECT);
     const long long span = std::max<long long>(1, static_cast<long long>(m_maximum) - m_minimum);
-    const int x = track.left + static_cast<int>((static_cast<long long>(m_value - m_minimum) * (track.right - track.left)) / span);
-    RECT thumb = {x - kThumbWidth / 2, bounds.top + 2, x + kThumbWidth / 2, bounds.bottom - 2};
+    const long long position = static_cast<long long>(m_value) - m_minimum;
+    RECT groove;
+    RECT thumb;
+    if (IsVertical()) {
+        const int middle = (bounds.left + bounds.right) / 2;
+        groove = {middle - 2, track.top, middle + 2, track.bottom};
+        const int y = track.bottom - static_cast<int>(position * (track.bottom - track.top) / span);
+        thumb = {bounds.left + 2, y - kThumbWidth / 2, bounds.right - 2, y + kThumbWidth / 2};
+    } else {
+        const int middle = (bounds.top + bounds.bottom) / 2;
+        groove = {track.left, middle - 2, track.right, middle + 2};
+        const int x = track.left + static_cast<int>(position * (track.right - track.left) / span);
+        thumb = {x - kThumbWidth / 2, bounds.top + 2, x + kThumbWidth / 2, bounds.bottom - 2};
+    }
+    DrawEdge(dc, &groove, EDGE_SUNKEN, BF_RECT);
     DrawFrameControl(dc, &thumb, DFC_BUTTON, DFCS_BUTTONPUSH);
 }
 
@@ -116,11 +135,11 @@ LRESULT CSliderControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
     case WM_LBUTTONDOWN:
         m_dragging = true;
         SetCapture(Window());
-        MoveTo(ValueAt(GET_X_LPARAM(lParam)));
+        MoveTo(ValueAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
         return 0;
     case WM_MOUSEMOVE:
         if (m_dragging)
-            MoveTo(ValueAt(GET_X_LPARAM(lParam)));
+            MoveTo(ValueAt({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
         return 0;
     case WM_LBUTTONUP:
     case WM_CAPTURECHANGED:

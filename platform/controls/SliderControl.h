@@ -1,9 +1,13 @@
 #pragma once
-// A horizontal level slider: a value between a minimum and a maximum, moved
-// with the mouse or the arrow keys, shown with its unit.
+// A level slider: a value between a minimum and a maximum, moved with the
+// mouse or the arrow keys, shown with its unit. Horizontal, or with the
+// style kVerticalSlider a fader whose minimum is at the bottom.
 #include "ControlBase.h"
 
 #include <string>
+
+// Style bit: the slider stands upright, its maximum at the top.
+constexpr LONG kVerticalSlider = 1;
 
 class CSliderControl : public CControlBase,
                        public IDispatchImpl<ILevelControl, &IID_ILevelControl, &LIBID_AudioCore>
@@ -35,7 +39,8 @@ protected:
 
 private:
     RECT TrackRect() const;
-    LONG ValueAt(int x) const;
+    bool IsVertical() const;
+    LONG ValueAt(POINT point) const;
     // Sets the value as the user moved it, telling the container.
     void MoveTo(LONG value);
 

@@ -92,7 +92,14 @@ register_com_servers() {
         "$wine_bin" regsvr32 /s "$(winepath_of "$build_dir/bin/$server")" ||
             { echo "wine: registering $server failed" >&2; return 1; }
     done < "$build_dir/com-servers.txt"
-    list_mp3_export_filter && make_cd_drives
+    list_mp3_export_filter && make_cd_drives && switch_off_start_update_check
+}
+
+# The program asks the maker's server for updates when it starts; in our
+# prefixes it does not unless a test switches it on.
+switch_off_start_update_check() {
+    "$wine_bin" reg add 'HKCU\Software\V-EKO\Tarnwick 5\Updates' /v StartCheck /t REG_DWORD /d 0 /f >/dev/null ||
+        { echo "wine: switching the update check off failed" >&2; return 1; }
 }
 
 # Halvex writes only its COM entries; listing it among the program's export

@@ -59,15 +59,15 @@ void CFolderDialog::OnBrowseCallback(HWND hBrowseWnd, UINT nMessage, LPARAM lPar
 
 void CFolderDialog::OnInitialized()
 {
-    // By its item-ID list where the path names one: the browser, asked for a
-    // path, may fail to find it the first time a process opens it.
+    // By its item-ID list where the path names one, and by the path: the
+    // browser may fail to find the folder either way the first time a process
+    // opens it; the second leaves a folder the first found selected.
     CNameSpaceItem initial;
     const std::wstring wide(m_strInitialFolder.GetString(), m_strInitialFolder.GetString() + m_strInitialFolder.GetLength());
     if (!m_strInitialFolder.IsEmpty() &&
         SUCCEEDED(::SHParseDisplayName(wide.c_str(), nullptr, initial.Receive(), 0, nullptr)))
         ::SendMessageA(m_hBrowseWnd, BFFM_SETSELECTIONA, FALSE, reinterpret_cast<LPARAM>(initial.GetList()));
-    else
-        ::SendMessageA(m_hBrowseWnd, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(m_strInitialFolder.GetString()));
+    ::SendMessageA(m_hBrowseWnd, BFFM_SETSELECTIONA, TRUE, reinterpret_cast<LPARAM>(m_strInitialFolder.GetString()));
     ShowStatus(m_strInitialFolder);
 }
 

@@ -48,6 +48,29 @@ using FontHandle = GdiHandle<HFONT>;
 using BitmapHandle = GdiHandle<HBITMAP>;
 using RegionHandle = GdiHandle<HRGN>;
 
+// A cursor this program made (a copy of one loaded from another module),
+// destroyed with its owner. Shared system cursors are not held in one.
+class CursorHandle
+{
+public:
+    CursorHandle() = default;
+    explicit CursorHandle(HCURSOR cursor) : m_cursor(cursor) {}
+    ~CursorHandle() { Reset(); }
+    CursorHandle(const CursorHandle&) = delete;
+    CursorHandle& operator=(const CursorHandle&) = delete;
+
+    HCURSOR Get() const { return m_cursor; }
+    void Reset(HCURSOR cursor = nullptr)
+    {
+        if (m_cursor)
+            DestroyCursor(m_cursor);
+        m_cursor = cursor;
+    }
+
+private:
+    HCURSOR m_cursor = nullptr;
+};
+
 // A memory DC deleted with its owner.
 class MemoryDcHandle
 {

@@ -13,8 +13,8 @@ constexpr DWORD kChunk = 4096;
 
 } // namespace
 
-CInternetFile::CInternetFile(HINTERNET hFile, LPCSTR lpszUrl, DWORD_PTR dwContext)
-    : m_hInternet(hFile), m_dwContext(dwContext)
+CInternetFile::CInternetFile(HINTERNET hFile, LPCSTR lpszUrl, DWORD_PTR dwContext, HINTERNET hConnection)
+    : m_hInternet(hFile), m_hConnection(hConnection), m_dwContext(dwContext)
 {
     m_strFileName = lpszUrl;
 }
@@ -95,18 +95,20 @@ LPSTR CInternetFile::ReadString(LPSTR lpsz, UINT nMax)
 
 void CInternetFile::Close()
 {
-    if (m_hInternet && !InternetCloseHandle(m_hInternet)) {
-        m_hInternet = nullptr;
-        AfxThrowInternetException(m_dwContext);
-    }
+    const bool closed = !m_hInternet || InternetCloseHandle(m_hInternet);
     m_hInternet = nullptr;
+    Abort();
+    if (!closed)
+        AfxThrowInternetException(m_dwContext);
 }
 
 void CInternetFile::Abort()
 {
-    if (m_hInternet)
-        InternetCloseHandle(m_hInternet);
-    m_hInternet = nullptr;
+    for (HINTERNET* handle : {&m_hInternet, &m_hConnection}) {
+        if (*handle)
+            InternetCloseHandle(*handle);
+        *handle = nullptr;
+    }
 }
 
 BOOL CInternetFile::Open(LPCSTR, UINT, CFileException*)

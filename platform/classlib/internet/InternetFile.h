@@ -13,8 +13,9 @@ class CInternetFile : public CStdioFile
 {
     DECLARE_DYNAMIC(CInternetFile)
 public:
-    // Takes ownership of the WinInet handle.
-    CInternetFile(HINTERNET hFile, LPCSTR lpszUrl, DWORD_PTR dwContext);
+    // Takes ownership of the WinInet handle, and of the connection it was
+    // opened on when one is given (closed after the file).
+    CInternetFile(HINTERNET hFile, LPCSTR lpszUrl, DWORD_PTR dwContext, HINTERNET hConnection = nullptr);
     ~CInternetFile() override;
 
     UINT Read(void* lpBuf, UINT nCount) override;
@@ -44,6 +45,7 @@ private:
     int ReadByte();
 
     HINTERNET m_hInternet;
+    HINTERNET m_hConnection;
     DWORD_PTR m_dwContext;
     std::string m_buffer;
     size_t m_next = 0;

@@ -2,6 +2,8 @@
 
 #include "classlib/internet/InternetException.h"
 
+#include <memory>
+
 IMPLEMENT_DYNAMIC(CInternetSession, CObject)
 
 namespace {
@@ -16,13 +18,12 @@ CString ProgramName()
     return dot > 0 ? name.Left(dot) : name;
 }
 
-bool IsHttpHandle(HINTERNET handle)
+// A WinINet handle closed with its owner.
+struct HandleCloser
 {
-    DWORD type = 0;
-    DWORD size = sizeof type;
-    return InternetQueryOptionA(handle, INTERNET_OPTION_HANDLE_TYPE, &type, &size) &&
-           (type == INTERNET_HANDLE_TYPE_HTTP_REQUEST);
-}
+    void operator()(HINTERNET handle) const { InternetCloseHandle(handle); }
+};
+using InternetHandle = std::unique_ptr<void, HandleCloser>;
 
 DWORD HttpStatus(HINTERNET request)
 {
@@ -58,6 +59,20 @@ void CInternetSession::Close()
     m_hSession = nullptr;
 }
 
+BOOL CInternetSession::SetOption(DWORD dwOption, DWORD dwValue)
+{
+    if (!m_hSession || !InternetSetOptionA(m_hSession, dwOption, &dwValue, sizeof dwValue))
+        return FALSE;
+    m_options.emplace_back(dwOption, dwValue);
+    return TRUE;
+}
+
+void CInternetSession::ApplyOptions(HINTERNET hInternet) const
+{
+    for (auto [dwOption, dwValue] : m_options)
+        InternetSetOptionA(hInternet, dwOption, &dwValue, sizeof dwValue);
+}
+
 CInternetFile* CInternetSession::OpenURL(LPCSTR pstrURL, DWORD_PTR dwContext, DWORD dwFlags, LPCSTR pstrHeaders,
                                          DWORD dwHeadersLength)
 {
@@ -66,16 +81,48 @@ CInternetFile* CInternetSession::OpenURL(LPCSTR pstrURL, DWORD_PTR dwContext, DW
     if (!pstrURL || !*pstrURL)
         AfxThrowInternetException(dwContext, ERROR_INTERNET_INVALID_URL);
     // A text file must come from the source, not from a cached copy.
-    HINTERNET file = InternetOpenUrlA(m_hSession, pstrURL, pstrHeaders, pstrHeaders ? dwHeadersLength : 0,
-                                      dwFlags | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE, dwContext);
+    dwFlags |= INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
+    if (_strnicmp(pstrURL, "http://", 7) == 0 || _strnicmp(pstrURL, "https://", 8) == 0)
+        return OpenHttpURL(pstrURL, dwContext, dwFlags, pstrHeaders, dwHeadersLength);
+    HINTERNET file = InternetOpenUrlA(m_hSession, pstrURL, pstrHeaders, pstrHeaders ? dwHeadersLength : 0, dwFlags,
+                                      dwContext);
     if (!file)
         AfxThrowInternetException(dwContext);
-    if (IsHttpHandle(file)) {
-        const DWORD status = HttpStatus(file);
-        if (status >= HTTP_STATUS_BAD_REQUEST) {
-            InternetCloseHandle(file);
-            AfxThrowInternetException(dwContext, status);
-        }
-    }
     return new CInternetFile(file, pstrURL, dwContext);
+}
+
+CInternetFile* CInternetSession::OpenHttpURL(LPCSTR pstrURL, DWORD_PTR dwContext, DWORD dwFlags, LPCSTR pstrHeaders,
+                                             DWORD dwHeadersLength)
+{
+    char host[INTERNET_MAX_HOST_NAME_LENGTH] = {};
+    char path[INTERNET_MAX_URL_LENGTH] = {};
+    URL_COMPONENTSA parts = {sizeof parts};
+    parts.lpszHostName = host;
+    parts.dwHostNameLength = sizeof host;
+    parts.lpszUrlPath = path;
+    parts.dwUrlPathLength = sizeof path;
+    if (!InternetCrackUrlA(pstrURL, 0, 0, &parts))
+        AfxThrowInternetException(dwContext);
+    if (parts.nScheme == INTERNET_SCHEME_HTTPS)
+        dwFlags |= INTERNET_FLAG_SECURE;
+    InternetHandle connection(
+        InternetConnectA(m_hSession, host, parts.nPort, nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, dwContext));
+    if (!connection)
+        AfxThrowInternetException(dwContext);
+    ApplyOptions(connection.get());
+    static LPCSTR kAnyType[] = {"*/*", nullptr};
+    InternetHandle request(HttpOpenRequestA(connection.get(), "GET", path[0] ? path : "/", nullptr, nullptr, kAnyType,
+                                            dwFlags, dwContext));
+    if (!request)
+        AfxThrowInternetException(dwContext);
+    ApplyOptions(request.get());
+    if (!HttpSendRequestA(request.get(), pstrHeaders, pstrHeaders ? dwHeadersLength : 0, nullptr, 0))
+        AfxThrowInternetException(dwContext);
+    const DWORD status = HttpStatus(request.get());
+    if (status >= HTTP_STATUS_BAD_REQUEST)
+        AfxThrowInternetException(dwContext, status);
+    auto* pFile = new CInternetFile(request.get(), pstrURL, dwContext, connection.get());
+    request.release();
+    connection.release();
+    return pFile;
 }

@@ -4,6 +4,9 @@
 #include <windows.h>
 #include <wininet.h>
 
+#include <utility>
+#include <vector>
+
 #include "classlib/core/Object.h"
 #include "classlib/internet/InternetFile.h"
 
@@ -25,11 +28,22 @@ public:
     CInternetFile* OpenURL(LPCSTR pstrURL, DWORD_PTR dwContext = 1, DWORD dwFlags = INTERNET_FLAG_TRANSFER_ASCII,
                            LPCSTR pstrHeaders = nullptr, DWORD dwHeadersLength = 0);
     void Close();
+    // A numeric option of the session (INTERNET_OPTION_...), such as a time-out
+    // in milliseconds; FALSE when WinINet refuses it. The connections and
+    // requests the session opens later get it too.
+    BOOL SetOption(DWORD dwOption, DWORD dwValue);
 
     operator HINTERNET() const { return m_hSession; }
     DWORD_PTR GetContext() const { return m_dwContext; }
 
 private:
+    // An http or https address as a request of its own connection, so that
+    // the session's options reach the request before it is sent.
+    CInternetFile* OpenHttpURL(LPCSTR pstrURL, DWORD_PTR dwContext, DWORD dwFlags, LPCSTR pstrHeaders,
+                               DWORD dwHeadersLength);
+    void ApplyOptions(HINTERNET hInternet) const;
+
     HINTERNET m_hSession;
+    std::vector<std::pair<DWORD, DWORD>> m_options;
     DWORD_PTR m_dwContext;
 };

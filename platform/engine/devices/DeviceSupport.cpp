@@ -18,7 +18,15 @@ std::shared_ptr<AudioOutput> OpenOutput(LONG device, long rate, int channels, st
         } catch (const std::runtime_error&) {
         }
     }
-    return std::make_shared<NullOutput>(rate, channels, bufferFrames);
+    // Tests may name a WAV file that receives what the null output plays.
+    char sink[MAX_PATH] = {};
+    if (!GetEnvironmentVariableA("TARNWICK_NULL_OUTPUT", sink, sizeof sink))
+        sink[0] = '\0';
+    try {
+        return std::make_shared<NullOutput>(rate, channels, bufferFrames, sink);
+    } catch (const AudioFileError&) {
+        return std::make_shared<NullOutput>(rate, channels, bufferFrames);
+    }
 }
 
 std::shared_ptr<AudioInput> OpenInput(LONG device, long rate, int channels)

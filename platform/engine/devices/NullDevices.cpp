@@ -1,19 +1,44 @@
 #include "devices/NullDevices.h"
+#include "formats/AudioFileError.h"
 #include "formats/AudioFileFormats.h"
+#include "formats/WavFile.h"
 
 #include <algorithm>
 
 namespace audiocore {
 
-NullOutput::NullOutput(long rate, int, std::uint64_t bufferFrames) : m_clock(rate), m_bufferFrames(bufferFrames) {}
+NullOutput::NullOutput(long rate, int channels, std::uint64_t bufferFrames, const std::string& sinkFile)
+    : m_clock(rate), m_bufferFrames(bufferFrames)
+{
+    if (sinkFile.empty())
+        return;
+    AudioFileInfo format;
+    format.sampleRate = rate;
+    format.channels = channels;
+    format.sampleFormat = SampleFormat{32, true};
+    m_sink = std::make_unique<WavWriter>(sinkFile, format);
+}
+
+NullOutput::~NullOutput()
+{
+    if (!m_sink)
+        return;
+    try {
+        m_sink->finish();
+    } catch (const AudioFileError&) {
+        // A test sink that cannot be written only leaves its test without a file.
+    }
+}
 
 std::uint64_t NullOutput::played() const
 {
     return std::min(m_clock.elapsed(), m_written.load());
 }
 
-void NullOutput::write(const float*, std::size_t count)
+void NullOutput::write(const float* frames, std::size_t count)
 {
+    if (m_sink)
+        m_sink->write(frames, count);
     // After a gap in the stream the clock resumes from what was heard.
     const std::uint64_t written = m_written.load();
     if (m_clock.elapsed() > written)

@@ -12,16 +12,19 @@
 namespace audiocore {
 
 // Playback on a machine without sound: the audio is heard by nobody, at
-// exactly the rate a sound card would take it.
+// exactly the rate a sound card would take it. For tests, what it plays may
+// go to a 32-bit float WAV file as well (complete once the output closes).
 class NullOutput : public AudioOutput {
 public:
-    NullOutput(long rate, int channels, std::uint64_t bufferFrames);
+    NullOutput(long rate, int channels, std::uint64_t bufferFrames, const std::string& sinkFile = {});
+    ~NullOutput() override;
     void write(const float* frames, std::size_t count) override;
     std::uint64_t played() const override;
     void drain() override;
 
 private:
     RealTimeClock m_clock;
+    std::unique_ptr<AudioFileWriter> m_sink;
     std::uint64_t m_bufferFrames;
     std::atomic<std::uint64_t> m_written{0};
 };

@@ -8,8 +8,14 @@ namespace dialog_input {
 using testing_support::SendKey;
 using testing_support::SendMouse;
 
+namespace {
+// Set when a step hands input to the system's queue.
+bool g_bInputSent = false;
+} // namespace
+
 void ClickAt(POINT screen)
 {
+    g_bInputSent = true;
     SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, screen);
     SendMouse(MOUSEEVENTF_LEFTDOWN);
     SendMouse(MOUSEEVENTF_LEFTUP);
@@ -24,12 +30,14 @@ void ClickControl(HWND hControl)
 
 void PressKey(WORD key)
 {
+    g_bInputSent = true;
     SendKey(key, 0);
     SendKey(key, KEYEVENTF_KEYUP);
 }
 
 void TypeText(const std::string& text)
 {
+    g_bInputSent = true;
     for (char c : text) {
         INPUT input[2] = {};
         for (INPUT& one : input) {
@@ -44,7 +52,11 @@ void TypeText(const std::string& text)
 
 DialogSteps::DialogSteps(std::string caption, std::vector<Step> steps)
     : m_caption(std::move(caption)), m_steps(std::move(steps)), m_script([this] {
-          while (m_next < m_steps.size() && m_steps[m_next](FindDialog(m_caption.c_str())))
+          // Input reaches the windows only once this tick is over (a timer
+          // tick comes after the queued input): the step after one that
+          // sent input waits for the next tick, so that it sees its effect.
+          g_bInputSent = false;
+          while (m_next < m_steps.size() && !g_bInputSent && m_steps[m_next](FindDialog(m_caption.c_str())))
               ++m_next;
           return Finished();
       })

@@ -16,6 +16,16 @@
 #include "VstPlugInList.h"
 #include "resource.h"
 
+#include <commctrl.h>
+#include <prsht.h>
+
+#include "DialogInput.h"
+#include "LoopbackHttpServer.h"
+#include "MainFrameResource.h"
+#include "StartupChecks.h"
+#include "OptionsResource.h"
+#include "ProxyPassword.h"
+
 #include "CDProjectDoc.h"
 #include "CDProjectView.h"
 #include "Registry.h"
@@ -205,12 +215,12 @@ TEST_F(AppCommandsTest, MenusOfferTheCommandsTheProgramCarries)
         {ID_CONTEXT_HELP, true},
         {ID_HELP, true},
         {ID_DEFAULT_HELP, true},
-        {ID_APP_ABOUT, false},  // the About window
+        {ID_APP_ABOUT, true},
         {390, false},           // Import Tracks from Audio CD
-        {332, false},           // Preferences
+        {ID_PREFERENCES, true},
         {1405, true},           // Device Settings
-        {32955, false},         // VST Directories
-        {32995, false},         // Check for Updates
+        {ID_VST_DIRECTORIES, true},
+        {ID_CHECK_FOR_UPDATES, true},
     };
     for (const auto& c : cases) {
         CRecordingCmdUI ui;
@@ -501,6 +511,296 @@ TEST_F(VstPlugInListTest, LinkBackToAParentFolderEndsTheSearch)
     EXPECT_TRUE(Listed("\\Room\\loop").empty());
     EXPECT_TRUE(Listed("\\Room\\loop\\Room").empty());
     RemoveDirectoryA(loop.c_str());
+}
+
+// --- Preferences ---------------------------------------------------------------
+
+// The property sheet's page that shows now.
+HWND CurrentPage(HWND hSheet)
+{
+    return reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+}
+
+// A step on the controls of the page that shows.
+dialog_input::DialogSteps::Step OnPage(dialog_input::DialogSteps::Step step)
+{
+    return [step](HWND hSheet) { return hSheet && step(CurrentPage(hSheet)); };
+}
+
+// A click on the sheet's tab of that page.
+dialog_input::DialogSteps::Step ShowPage(int nPage)
+{
+    return [nPage](HWND hSheet) {
+        if (!hSheet)
+            return false;
+        const HWND hTabs = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETTABCONTROL, 0, 0));
+        RECT tab;
+        if (!TabCtrl_GetItemRect(hTabs, nPage, &tab))
+            return false;
+        POINT centre = {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+        ClientToScreen(hTabs, &centre);
+        dialog_input::ClickAt(centre);
+        return true;
+    };
+}
+
+dialog_input::DialogSteps::Step WaitForPage(int nPage)
+{
+    return [nPage](HWND hSheet) {
+        return hSheet && SendMessageA(hSheet, PSM_HWNDTOINDEX, WPARAM(CurrentPage(hSheet)), 0) == nPage;
+    };
+}
+
+class PreferencesTest : public AppCommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        AppCommandsTest::SetUp();
+        RegDeleteTreeA(HKEY_CURRENT_USER, kProfile);
+    }
+    void TearDown() override
+    {
+        RegDeleteTreeA(HKEY_CURRENT_USER, kProfile);
+        AppCommandsTest::TearDown();
+    }
+    static DWORD Number(const char* section, const char* name)
+    {
+        const dialog_input::RegistryValue value = dialog_input::ReadValue(std::string(kProfile) + "\\" + section, name);
+        DWORD number = 0xFFFFFFFF;
+        if (value.type == REG_DWORD && value.bytes.size() == sizeof number)
+            memcpy(&number, value.bytes.data(), sizeof number);
+        return number;
+    }
+    static constexpr char kProfile[] = "Software\\Tarnwick Tests\\V-EKO Tarnwick 5";
+};
+
+TEST_F(PreferencesTest, SixPagesInOrderAndTheValuesTheUserSetAreStoredOnOK)
+{
+    using namespace dialog_input;
+    const std::string folder = TempFolder("prefs-temp");
+    std::vector<std::string> titles;
+    const DialogSteps steps("Preferences", {
+        [&titles](HWND hSheet) {
+            if (!hSheet)
+                return false;
+            const HWND hTabs = reinterpret_cast<HWND>(SendMessageA(hSheet, PSM_GETTABCONTROL, 0, 0));
+            for (int i = 0; i < TabCtrl_GetItemCount(hTabs); ++i) {
+                char text[64] = {};
+                TCITEMA item = {};
+                item.mask = TCIF_TEXT;
+                item.pszText = text;
+                item.cchTextMax = sizeof text;
+                TabCtrl_GetItem(hTabs, i, &item);
+                titles.emplace_back(text);
+            }
+            return true;
+        },
+        ShowPage(1), WaitForPage(1), OnPage(Click(IDC_SHOW_SELECTION_GRID)), OnPage(TypeInto(IDC_GRID_LINE_COUNT, "8")),
+        ShowPage(2), WaitForPage(2), OnPage(TypeInto(IDC_TEMP_FOLDER, folder)),
+        ShowPage(3), WaitForPage(3), OnPage(Click(IDC_CDDB_USE_PROXY)), OnPage(TypeInto(IDC_CDDB_PROXY_PORT, "8080")),
+        ShowPage(4), WaitForPage(4), OnPage(TypeInto(IDC_MAP_WIDTH, "2048")),
+        Click(IDOK),
+    });
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_PREFERENCES);
+    EXPECT_TRUE(steps.Finished());
+    RemoveTree(folder);
+
+    EXPECT_EQ(titles, std::vector<std::string>({"Editor", "View", "Directories", "FreeDB", "Spectrogram", "Wavelet Tranform"}));
+    EXPECT_EQ(Number("General", "ShowSelectionGrid"), 1u);
+    EXPECT_EQ(Number("General", "GridLineCount"), 8u);
+    EXPECT_EQ(Number("General", "UseSkin"), 1u);
+    EXPECT_EQ(dialog_input::ReadValue(std::string(kProfile) + "\\Directories", "Temporary").Text(), folder);
+    EXPECT_EQ(Number("CDDB", "UseProxy"), 1u);
+    EXPECT_EQ(Number("CDDB", "ProxyPortNumber"), 8080u);
+    EXPECT_EQ(Number("CDDB", "PortNumber"), 80u);
+    EXPECT_EQ(Number("Spectrogram", "Width"), 2048u);
+    EXPECT_EQ(Number("Spectrogram", "Height"), 513u);
+    // The editor page showed first: its defaults are stored too. The wavelet page never showed.
+    EXPECT_EQ(Number("Updates", "StartCheck"), 1u);
+    EXPECT_EQ(Number("General", "EnableDragAndDrop"), 1u);
+    EXPECT_TRUE(dialog_input::ValueNames(std::string(kProfile) + "\\Wavelet Transform").empty());
+}
+
+// With no folders of the user's own the dialog shows the installation's;
+// OK stores them for the user and lists their plug-ins at once.
+TEST_F(PreferencesTest, VstDirectoriesOfferTheMachineListAndOKStoresItAndListsThePlugIns)
+{
+    const std::string folder = TempFolder("tarnwick-vst-dirs-");
+    const std::string plugIn = folder + "\\Gain.dll";
+    ASSERT_TRUE(CopyFileA(testing_support::BinaryPath("VstGainPan.dll").c_str(), plugIn.c_str(), FALSE));
+    const CString strFolders = CString(kProfile) + "\\VST Directories";
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, kProfile);
+    {
+        CRegistry machine;
+        ASSERT_EQ(machine.Open(HKEY_LOCAL_MACHINE, strFolders, FALSE), ERROR_SUCCESS);
+        machine.SetString("Folder1", folder.c_str());
+    }
+    const dialog_input::DialogSteps steps("Choose your VST Directories", {dialog_input::Click(IDOK)});
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_VST_DIRECTORIES);
+    EXPECT_TRUE(steps.Finished());
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, kProfile);
+
+    EXPECT_EQ(dialog_input::ReadValue(std::string(strFolders), "Folder1").Text(), folder);
+    CRegistry listed;
+    ASSERT_EQ(listed.Open(HKEY_CURRENT_USER, CString(kProfile) + "\\Plug Ins\\VST", TRUE), ERROR_SUCCESS);
+    EXPECT_STREQ(listed.GetString("Gain", ""), plugIn.c_str());
+    RemoveTree(folder);
+}
+
+TEST_F(PreferencesTest, OutOfRangeEntriesAreRefusedAndTheSheetStaysOpen)
+{
+    using namespace dialog_input;
+    int nBoxes = 0;
+    std::vector<std::string> texts;
+    const DialogSteps steps("Preferences", {
+        ShowPage(1), WaitForPage(1), OnPage(TypeInto(IDC_GRID_LINE_COUNT, "65")),
+        ShowPage(3), CloseMessageBox(nBoxes, &texts), WaitForPage(1),
+        OnPage(TypeInto(IDC_GRID_LINE_COUNT, "0")), Click(IDOK), CloseMessageBox(nBoxes, &texts),
+        OnPage(TypeInto(IDC_GRID_LINE_COUNT, "64")),
+        ShowPage(3), WaitForPage(3), OnPage(TypeInto(IDC_CDDB_PORT, "70000")), Click(IDOK),
+        CloseMessageBox(nBoxes, &texts), WaitForPage(3), Click(IDCANCEL),
+    });
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_PREFERENCES);
+    EXPECT_TRUE(steps.Finished());
+    EXPECT_EQ(texts, std::vector<std::string>({"Please enter an integer between 1 and 64.",
+                                               "Please enter an integer between 1 and 64.",
+                                               "Please enter an integer between 0 and 65535."}));
+    // Cancel stores nothing.
+    EXPECT_TRUE(dialog_input::ValueNames(std::string(kProfile) + "\\General").empty());
+    EXPECT_TRUE(dialog_input::ValueNames(std::string(kProfile) + "\\CDDB").empty());
+}
+
+TEST_F(PreferencesTest, ShowAllWarningsClearsEveryStoredWarningFlag)
+{
+    using namespace dialog_input;
+    const std::string warnings = std::string(kProfile) + "\\Warnings";
+    const DWORD one = 1;
+    for (const char* name : {"Mp3Association", "LossySave", "SomeOtherPart"})
+        RegSetKeyValueA(HKEY_CURRENT_USER, warnings.c_str(), name, REG_DWORD, &one, sizeof one);
+    const DialogSteps steps("Preferences", {OnPage(Click(IDC_SHOW_ALL_WARNINGS)), Click(IDOK)});
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_PREFERENCES);
+    EXPECT_TRUE(steps.Finished());
+    for (const char* name : {"Mp3Association", "LossySave", "SomeOtherPart"})
+        EXPECT_EQ(Number("Warnings", name), 0u) << name;
+}
+
+TEST_F(PreferencesTest, TheCddbPageGreysTheProxyFieldsAndKeepsThePasswordSealed)
+{
+    using namespace dialog_input;
+    App().WriteProfileString("CDDB", "ProxyServer", "proxy.example");
+    bool bGreyed = false;
+    bool bEnabled = false;
+    const DialogSteps steps("Preferences", {
+        ShowPage(3), WaitForPage(3),
+        OnPage([&bGreyed](HWND hPage) {
+            bGreyed = !IsWindowEnabled(GetDlgItem(hPage, IDC_CDDB_PROXY_SERVER)) &&
+                      !IsWindowEnabled(GetDlgItem(hPage, IDC_CDDB_PROXY_PASSWORD));
+            return true;
+        }),
+        OnPage(Click(IDC_CDDB_USE_PROXY)),
+        OnPage([&bEnabled](HWND hPage) {
+            bEnabled = IsWindowEnabled(GetDlgItem(hPage, IDC_CDDB_PROXY_PORT)) != FALSE;
+            return true;
+        }),
+        OnPage(TypeInto(IDC_CDDB_PROXY_PASSWORD, "hunter2")), Click(IDOK),
+    });
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_PREFERENCES);
+    EXPECT_TRUE(steps.Finished());
+    EXPECT_TRUE(bGreyed);
+    EXPECT_TRUE(bEnabled);
+    EXPECT_EQ(dialog_input::ReadValue(std::string(kProfile) + "\\CDDB", "ProxyServer").Text(), "proxy.example");
+    const dialog_input::RegistryValue password = dialog_input::ReadValue(std::string(kProfile) + "\\CDDB", "ProxyPassword");
+    EXPECT_EQ(password.type, DWORD(REG_BINARY));
+    EXPECT_EQ(std::string(password.bytes.begin(), password.bytes.end()).find("hunter2"), std::string::npos);
+    EXPECT_STREQ(ReadProxyPassword(), "hunter2");
+}
+
+// --- Check for Updates ------------------------------------------------------------
+
+// The maker's update server, reached through the system's proxy settings as
+// the program reaches it: the list announces two pages, the second with the
+// build after the program's own.
+class UpdateCommandTest : public AppCommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        AppCommandsTest::SetUp();
+        RegDeleteTreeA(HKEY_CURRENT_USER, kProfile);
+    }
+    void TearDown() override
+    {
+        RegDeleteTreeA(HKEY_CURRENT_USER, kProfile);
+        AppCommandsTest::TearDown();
+    }
+    void Announce(int nBuild)
+    {
+        m_server.SetPage("/updates/tarnwick4_us.updates",
+                         "# V-EKO updates\r\nurl=http://updates.v-eko.example/one.htm,build=" +
+                             std::to_string(nBuild - 1) + "\r\nurl=http://updates.v-eko.example/two.htm,build=" +
+                             std::to_string(nBuild) + "\r\n");
+    }
+    static constexpr char kProfile[] = "Software\\Tarnwick Tests\\V-EKO Tarnwick 5";
+    static constexpr int kBrowserId = 59648;
+
+    LoopbackHttpServer m_server{{
+        {"/one.htm", "<html><head><title>One</title></head><body><p>Build one is out.</p></body></html>"},
+        {"/two.htm", "<html><body><p>Build two <b>fixes</b> &amp; more.</p></body></html>"},
+    }};
+    SystemProxy m_proxy{m_server.Address()};
+};
+
+// Enabled state of the dialog's two paging buttons, "PN" for both.
+std::string PagingButtons(HWND hDlg)
+{
+    return std::string(IsWindowEnabled(GetDlgItem(hDlg, IDC_UPDATE_PREVIOUS)) ? "P" : "-") +
+           (IsWindowEnabled(GetDlgItem(hDlg, IDC_UPDATE_NEXT)) ? "N" : "-");
+}
+
+TEST_F(UpdateCommandTest, ANewerBuildOpensTheMessagesWhichPageAndCanBeSilenced)
+{
+    using namespace dialog_input;
+    const int nNewer = GetOwnBuildNumber() + 1;
+    ASSERT_GT(nNewer, 1) << "the program carries its version";
+    Announce(nNewer);
+    std::vector<std::string> buttons;
+    auto noteButtons = [&buttons](HWND hDlg) {
+        buttons.push_back(PagingButtons(hDlg));
+        return true;
+    };
+    const DialogSteps steps("Update Message Center", {
+        WaitForText(kBrowserId, "Build one is out."), noteButtons,
+        Click(IDC_UPDATE_NEXT), WaitForText(kBrowserId, "Build two fixes & more."), noteButtons,
+        Click(IDC_UPDATE_PREVIOUS), WaitForText(kBrowserId, "Build one is out."), noteButtons,
+        Click(IDC_UPDATE_DONT_SHOW), Click(IDOK),
+    });
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_CHECK_FOR_UPDATES);
+    EXPECT_TRUE(steps.Finished());
+    EXPECT_EQ(buttons, std::vector<std::string>({"-N", "P-", "-N"}));
+    EXPECT_TRUE(App().m_messages.empty());
+    EXPECT_EQ(App().GetProfileInt("Updates", "LastBuild", 0), UINT(nNewer));
+
+    // The list was asked for at the address the program carries.
+    const std::vector<std::string> requests = m_server.Requests();
+    ASSERT_FALSE(requests.empty());
+    const std::string line = requests[0].substr(0, requests[0].find("\r\n"));
+    EXPECT_EQ(line.rfind("GET http://updates.v-eko.example", 0), 0u) << line;
+    EXPECT_NE(line.find("/updates/tarnwick4_us.updates HTTP/1."), std::string::npos) << line;
+    EXPECT_NE(requests[0].find("User-Agent: Update Session\r\n"), std::string::npos);
+}
+
+// The command does not heed LastBuild: only the program's own build.
+TEST_F(UpdateCommandTest, NothingNewerOrNoListReportsThatThereAreNoUpdates)
+{
+    App().WriteProfileInt("Updates", "LastBuild", 0);
+    Announce(GetOwnBuildNumber());
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_CHECK_FOR_UPDATES);
+    m_server.SetPage("/updates/tarnwick4_us.updates", "");
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_CHECK_FOR_UPDATES);
+    const std::string noUpdates = "Unfortunately, there are currently no updates available for download.";
+    EXPECT_EQ(App().m_messages, std::vector<std::string>({noUpdates, noUpdates}));
+    EXPECT_EQ(m_server.Requests().size(), 2u);
 }
 
 } // namespace

@@ -12,7 +12,11 @@
 #include "MainFrameResource.h"
 #include "RecordingWindowResource.h"
 #include "SingleInstance.h"
+#include "ChildFrame.h"
+#include "UndoBar.h"
 #include "UndoButton.h"
+#include "UndoMenu.h"
+#include "classlib/docview/DocTemplate.h"
 #include "ViewFixture.h"
 #include "WindowInput.h"
 #include "resource.h"
@@ -368,6 +372,76 @@ TEST(OutputVolumeTest, TheSliderSetsTheLinearGainOfItsTenthsOfADecibel)
     for (const Level& level : {Level{0, 1.0f}, Level{-200, 0.1f}, Level{-600, 0.001f}, Level{60, 1.9952623f}})
         EXPECT_NEAR(OutputGainFromLevel(level.nLevel), level.fGain, level.fGain * 1e-5) << level.nLevel;
     EXPECT_EQ(OutputGainFromLevel(kSilentOutputLevel), 0.0f);
+}
+
+// The Undo button's drop-down on a recording with four steps: a sweep down to
+// the third step names it, and a click there undoes exactly three.
+TEST_F(MainFrameTest, TheUndoDropDownTakesTheStepsTheMouseSweptOver)
+{
+    CMultiDocTemplate recordings(IDR_RECORDING, RUNTIME_CLASS(CAudioDoc), RUNTIME_CLASS(CChildFrame),
+                                 RUNTIME_CLASS(CWaveView));
+    CWnd* pOldMain = TheShellApp().m_pMainWnd;
+    TheShellApp().m_pMainWnd = m_pFrame;
+    CAudioDoc* pDoc = NewRampDocument(4000, 8000, 1);
+    CFrameWnd* pChild = recordings.CreateNewFrame(pDoc, nullptr);
+    ASSERT_NE(pChild, nullptr);
+    recordings.InitialUpdateFrame(pChild, pDoc, TRUE);
+    // As opening a file does: the views take the recording's audio.
+    pDoc->UpdateAllViews(nullptr, HINT_NEW_RECORDING);
+    Pump();
+    auto* pView = dynamic_cast<CWaveView*>(pChild->GetActiveView());
+    ASSERT_NE(pView, nullptr);
+    auto select = [pView](int64_t nStart, int64_t nEnd) {
+        pView->GetDisplay()->put_SelectionStart(nStart);
+        pView->GetDisplay()->put_SelectionEnd(nEnd);
+    };
+    select(0, 500);
+    pView->SendMessage(WM_COMMAND, ID_EDIT_CUT);
+    pView->SendMessage(WM_COMMAND, ID_EDIT_PASTE);
+    select(100, 200);
+    pView->SendMessage(WM_COMMAND, ID_EDIT_DELETE);
+    select(300, 400);
+    pView->SendMessage(WM_COMMAND, ID_VOLUME_MUTE);
+    PumpUntil([pDoc] { return UndoNames(pDoc).size() == 4; }, 5000);
+    ASSERT_EQ(UndoNames(pDoc).size(), 4u);
+
+    // The arrow at the right end of the Undo button opens the list.
+    CVaroToolBar& standard = *m_pFrame->GetStandardBar();
+    CVaroToolbarButton* pUndo = standard.GetButton(standard.CommandToIndex(ID_EDIT_UNDO));
+    ASSERT_NE(pUndo, nullptr);
+    POINT arrow = {pUndo->rect.right - 3, (pUndo->rect.top + pUndo->rect.bottom) / 2};
+    standard.ClientToScreen(&arrow);
+    testing_support::MouseDown(arrow);
+    testing_support::MouseUp();
+    Pump(200);
+    auto* pPopup = dynamic_cast<CUndoMenu*>(CVaroPopupMenu::GetActivePopup());
+    ASSERT_NE(pPopup, nullptr);
+    auto* pBar = dynamic_cast<CUndoBar*>(pPopup->GetMenuBar());
+    ASSERT_NE(pBar, nullptr);
+    CListBox& list = pBar->GetList();
+    ASSERT_EQ(list.GetCount(), 4);
+    CString strNewest;
+    list.GetText(0, strNewest);
+    EXPECT_STREQ(strNewest, UndoNames(pDoc).back().c_str());
+
+    RECT third;
+    list.GetItemRect(2, &third);
+    POINT point = {(third.left + third.right) / 2, (third.top + third.bottom) / 2};
+    list.ClientToScreen(&point);
+    testing_support::MoveMouse({point.x, point.y - 20});
+    testing_support::MoveMouse(point);
+    Pump();
+    EXPECT_EQ(list.GetSelCount(), 3);
+    EXPECT_STREQ(pBar->GetLabel(), "Undo 3 Actions");
+    testing_support::MouseDown(point);
+    testing_support::MouseUp();
+    PumpUntil([pDoc] { return UndoNames(pDoc).size() == 1; }, 5000);
+    EXPECT_EQ(UndoNames(pDoc).size(), 1u);
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+    EXPECT_EQ(TheShellApp().m_nUndoStepCount, 1);
+
+    pChild->DestroyWindow();
+    TheShellApp().m_pMainWnd = pOldMain;
 }
 
 } // namespace

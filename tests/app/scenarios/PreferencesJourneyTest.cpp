@@ -1,0 +1,385 @@
+// A user sets the program up and listens: in Options > Preferences turns the
+// selection grid on with 8 lines, picks the temporary folder through Browse,
+// sets the spectrogram's width and a proxy port, and the values are stored;
+// types a vertical zoom that only the window it was typed for keeps; opens
+// Help > About and finds the version and the link. Then checks for updates
+// against the maker's server (on loopback, reached through the system's
+// proxy settings), pages through the messages and silences them, which a
+// restart heeds; and drags the output fader to the bottom, which silences
+// playback.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "LoopbackHttpServer.h"
+#include "Material.h"
+#include "RunningProgram.h"
+#include "TestSupport.h"
+#include "UnixTools.h"
+
+namespace {
+
+using scenario::PressKeys;
+
+const int kZoomCombo = 1098;
+const int kBrowser = 59648;
+const int kDontShowAgain = 1003;
+const int kNextMessage = 1129;
+const int kPreviousMessage = 1166;
+const int kOutputFader = 1223;
+const char kProfile[] = "Software\\V-EKO\\Tarnwick 5";
+const char kUpdateWindow[] = "Update Message Center";
+
+// The window of the control with that id anywhere below the window: the
+// shown one, or with shown false one that may be hidden.
+HWND FindControl(HWND hTop, int nId, bool shown = true)
+{
+    struct Search
+    {
+        int id;
+        bool shown;
+        HWND found = nullptr;
+    } search{nId, shown};
+    EnumChildWindows(
+        hTop,
+        [](HWND hWnd, LPARAM data) -> BOOL {
+            auto* pSearch = reinterpret_cast<Search*>(data);
+            if (GetDlgCtrlID(hWnd) != pSearch->id || (pSearch->shown && !IsWindowVisible(hWnd)))
+                return TRUE;
+            pSearch->found = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// WM_GETTEXT: GetWindowText does not ask a window of another process, and
+// would miss what a combo box's edit field shows.
+std::string TextOf(HWND hWnd)
+{
+    char text[512] = {};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(hWnd, WM_GETTEXT, sizeof text, LPARAM(text), SMTO_ABORTIFHUNG, 5000, &copied);
+    return text;
+}
+
+// Replaces an edit field's text as a user does: click, select it all, type.
+void TypeOver(HWND hEdit, const std::string& text)
+{
+    scenario::ClickWindow(hEdit);
+    PressKeys({VK_HOME});
+    PressKeys({VK_SHIFT, VK_END});
+    scenario::TypeText(text);
+}
+
+DWORD ProfileNumber(const char* section, const char* name)
+{
+    DWORD value = 0xFFFFFFFF;
+    DWORD size = sizeof value;
+    RegGetValueA(HKEY_CURRENT_USER, (std::string(kProfile) + "\\" + section).c_str(), name, RRF_RT_REG_DWORD,
+                 nullptr, &value, &size);
+    return value;
+}
+
+std::string ProfileText(const char* section, const char* name)
+{
+    char value[MAX_PATH] = {};
+    DWORD size = sizeof value;
+    RegGetValueA(HKEY_CURRENT_USER, (std::string(kProfile) + "\\" + section).c_str(), name, RRF_RT_REG_SZ, nullptr,
+                 value, &size);
+    return value;
+}
+
+// The page the sheet shows: a property sheet holds its pages as child
+// dialogs. None while it is switching pages and two show.
+HWND CurrentPage(HWND hSheet)
+{
+    HWND hShown = nullptr;
+    for (HWND hChild = GetWindow(hSheet, GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
+        char type[16] = {};
+        GetClassNameA(hChild, type, sizeof type);
+        if (std::string(type) == "#32770" && IsWindowVisible(hChild)) {
+            if (hShown)
+                return nullptr;
+            hShown = hChild;
+        }
+    }
+    return hShown;
+}
+
+// Ticks the check box with the mouse, clicking again as a user would when
+// the first click came before the page was ready; true once it is ticked.
+bool Tick(HWND hCheckBox)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        scenario::ClickWindow(hCheckBox);
+        for (int i = 0; i < 20; ++i) {
+            DWORD_PTR state = 0;
+            SendMessageTimeoutA(hCheckBox, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &state);
+            if (state == BST_CHECKED)
+                return true;
+            Sleep(50);
+        }
+    }
+    return false;
+}
+
+// The page after the one that shows, once the sheet shows it.
+HWND NextPage(HWND hSheet)
+{
+    const HWND hShown = CurrentPage(hSheet);
+    PressKeys({VK_CONTROL, VK_TAB});
+    HWND hNext = CurrentPage(hSheet);
+    for (int i = 0; i < 100 && (!hNext || hNext == hShown); ++i) {
+        Sleep(50);
+        hNext = CurrentPage(hSheet);
+    }
+    return hNext != hShown ? hNext : nullptr;
+}
+
+// The build the program file carries: the last number of its version.
+int ProgramBuild()
+{
+    const std::string path = testing_support::BinaryPath("Tarnwick.exe");
+    DWORD handle = 0;
+    std::vector<BYTE> info(GetFileVersionInfoSizeA(path.c_str(), &handle));
+    VS_FIXEDFILEINFO* pFixed = nullptr;
+    UINT length = 0;
+    if (info.empty() || !GetFileVersionInfoA(path.c_str(), 0, DWORD(info.size()), info.data()) ||
+        !VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&pFixed), &length))
+        return 0;
+    return LOWORD(pFixed->dwProductVersionLS);
+}
+
+class PreferencesJourney : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegDeleteTreeA(HKEY_CURRENT_USER, (std::string(kProfile) + "\\Spectrogram").c_str());
+        ASSERT_EQ(unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + m_scratch.unixPath("tone.wav") +
+                                  " synth 1 sine 440 gain -6"),
+                  0);
+    }
+
+    unix_tools::ScratchFolder m_scratch;
+};
+
+TEST_F(PreferencesJourney, SettingsZoomAndAbout)
+{
+    scenario::RunningProgram program("\"" + m_scratch.path("tone.wav") + "\"");
+    ASSERT_TRUE(program.Started());
+    HWND hMain = program.WaitForMainWindow(60000);
+    ASSERT_NE(hMain, nullptr);
+    HWND hFirst = program.WaitForDocumentWindow(hMain, 30000);
+    ASSERT_NE(hFirst, nullptr) << "the recording is open";
+
+    // Options > Preferences: Editor, View, Directories, FreeDB, Spectrogram, Wavelet.
+    PressKeys({VK_MENU, 'O'});
+    PressKeys({'P'});
+    HWND hSheet = program.WaitForWindow("Preferences", 20000);
+    ASSERT_NE(hSheet, nullptr);
+    HWND hView = NextPage(hSheet);
+    ASSERT_NE(hView, nullptr);
+    ASSERT_TRUE(Tick(GetDlgItem(hView, 519)));
+    TypeOver(GetDlgItem(hView, 1236), "8");
+    HWND hDirectories = NextPage(hSheet);
+    ASSERT_NE(hDirectories, nullptr);
+    scenario::ClickWindow(GetDlgItem(hDirectories, 1054));
+    ASSERT_NE(program.WaitForWindow("Browse for Folder", 10000), nullptr) << "the folder browser opens";
+    PressKeys({VK_RETURN});
+    ASSERT_TRUE(program.WaitUntilGone("Browse for Folder", 10000)) << program.ShownWindows();
+    HWND hCddb = NextPage(hSheet);
+    ASSERT_NE(hCddb, nullptr);
+    ASSERT_TRUE(Tick(GetDlgItem(hCddb, 1266)));
+    TypeOver(GetDlgItem(hCddb, 1255), "8080");
+    HWND hSpectrogram = NextPage(hSheet);
+    ASSERT_NE(hSpectrogram, nullptr);
+    TypeOver(GetDlgItem(hSpectrogram, 1055), "2048");
+    scenario::ClickWindow(GetDlgItem(hSheet, IDOK));
+    ASSERT_TRUE(program.WaitUntilGone("Preferences", 10000)) << program.ShownWindows();
+
+    EXPECT_EQ(ProfileNumber("General", "ShowSelectionGrid"), 1u);
+    EXPECT_EQ(ProfileNumber("General", "GridLineCount"), 8u);
+    EXPECT_FALSE(ProfileText("Directories", "Temporary").empty());
+    EXPECT_EQ(ProfileNumber("CDDB", "UseProxy"), 1u);
+    EXPECT_EQ(ProfileNumber("CDDB", "ProxyPortNumber"), 8080u);
+    EXPECT_EQ(ProfileNumber("Spectrogram", "Width"), 2048u);
+
+    // Vertical zoom typed for this window; a new window shows its own.
+    HWND hZoom = FindControl(hMain, kZoomCombo);
+    ASSERT_NE(hZoom, nullptr);
+    HWND hZoomEdit = FindWindowExA(hZoom, nullptr, "Edit", nullptr);
+    ASSERT_NE(hZoomEdit, nullptr);
+    TypeOver(hZoomEdit, "500");
+    EXPECT_EQ(TextOf(hZoom).rfind("500", 0), 0u) << TextOf(hZoom);
+    // The zoom box keeps the keys it has the focus for: back to the recording.
+    scenario::ClickWindow(hFirst);
+    PressKeys({VK_CONTROL, 'N'});
+    HWND hClient = GetParent(hFirst);
+    HWND hSecond = hFirst;
+    for (int i = 0; i < 50 && hSecond == hFirst; ++i) {
+        Sleep(100);
+        hSecond = reinterpret_cast<HWND>(SendMessageA(hClient, WM_MDIGETACTIVE, 0, 0));
+    }
+    ASSERT_NE(hSecond, hFirst) << "a new recording window is active";
+    EXPECT_EQ(TextOf(hZoom), "100%");
+    PressKeys({VK_CONTROL, VK_F4});
+    Sleep(500);
+    EXPECT_EQ(TextOf(hZoom), "500%");
+
+    // Help > About: the version and the maker's link.
+    PressKeys({VK_MENU, 'H'});
+    PressKeys({'A'});
+    HWND hAbout = program.WaitForWindow("About V-EKO Tarnwick 5", 10000);
+    ASSERT_NE(hAbout, nullptr);
+    EXPECT_EQ(scenario::ControlText(hAbout, 1087), "Version 5.0.0 (build " + std::to_string(ProgramBuild()) + ")");
+    EXPECT_EQ(scenario::ControlText(hAbout, 1141), "www.v-eko.example");
+    PressKeys({VK_ESCAPE});
+    ASSERT_TRUE(program.WaitUntilGone("About V-EKO Tarnwick 5", 10000));
+
+    PostMessageA(hMain, WM_CLOSE, 0, 0);
+    for (HWND hAsk; (hAsk = program.WaitForWindowWithControl(IDNO, 3000));)
+        scenario::ClickWindow(GetDlgItem(hAsk, IDNO));
+    EXPECT_EQ(program.WaitForExit(30000), 0u);
+}
+
+// Waits until the control shows the text; false when it never does.
+bool WaitForText(HWND hDlg, int nId, const std::string& text)
+{
+    for (int i = 0; i < 100; ++i) {
+        if (scenario::ControlText(hDlg, nId) == text)
+            return true;
+        Sleep(100);
+    }
+    return false;
+}
+
+size_t ListRequests(LoopbackHttpServer& server)
+{
+    const std::vector<std::string> requests = server.Requests();
+    return std::count_if(requests.begin(), requests.end(), [](const std::string& request) {
+        return request.find("/updates/tarnwick4_us.updates HTTP/1.") != std::string::npos;
+    });
+}
+
+void CloseProgram(scenario::RunningProgram& program, HWND hMain)
+{
+    PostMessageA(hMain, WM_CLOSE, 0, 0);
+    for (HWND hAsk; (hAsk = program.WaitForWindowWithControl(IDNO, 3000));)
+        scenario::ClickWindow(GetDlgItem(hAsk, IDNO));
+    EXPECT_EQ(program.WaitForExit(30000), 0u);
+}
+
+class UpdatesAndVolumeJourney : public PreferencesJourney
+{
+protected:
+    void SetUp() override
+    {
+        PreferencesJourney::SetUp();
+        RegDeleteKeyValueA(HKEY_CURRENT_USER, (std::string(kProfile) + "\\Updates").c_str(), "LastBuild");
+        SetEnvironmentVariableA("TARNWICK_NULL_OUTPUT", m_scratch.path("played.wav").c_str());
+    }
+    void TearDown() override
+    {
+        SetEnvironmentVariableA("TARNWICK_NULL_OUTPUT", nullptr);
+        SetStartCheck(0);
+        RegDeleteKeyValueA(HKEY_CURRENT_USER, (std::string(kProfile) + "\\Updates").c_str(), "LastBuild");
+    }
+    static void SetStartCheck(DWORD value)
+    {
+        RegSetKeyValueA(HKEY_CURRENT_USER, (std::string(kProfile) + "\\Updates").c_str(), "StartCheck", REG_DWORD,
+                        &value, sizeof value);
+    }
+
+    const int m_nNewer = ProgramBuild() + 1;
+    LoopbackHttpServer m_server{LoopbackHttpServer::Pages{
+        {"/updates/tarnwick4_us.updates",
+         "url=http://updates.v-eko.example/first.htm,build=" + std::to_string(m_nNewer - 1) +
+             "\r\nurl=http://updates.v-eko.example/second.htm,build=" + std::to_string(m_nNewer) + "\r\n"},
+        {"/first.htm", "<html><body><p>Tarnwick news.</p></body></html>"},
+        {"/second.htm", "<html><body><p>A new build is out.</p></body></html>"},
+    }};
+    SystemProxy m_proxy{m_server.Address()};
+};
+
+TEST_F(UpdatesAndVolumeJourney, UpdateMessagesSilencedForTheNextStartAndTheFaderAtTheBottomIsSilent)
+{
+    ASSERT_GT(m_nNewer, 1) << "the program carries its version";
+    {
+        scenario::RunningProgram program("\"" + m_scratch.path("tone.wav") + "\"");
+        ASSERT_TRUE(program.Started());
+        HWND hMain = program.WaitForMainWindow(60000);
+        ASSERT_NE(hMain, nullptr);
+        HWND hRecording = program.WaitForDocumentWindow(hMain, 30000);
+        ASSERT_NE(hRecording, nullptr);
+        EXPECT_EQ(ListRequests(m_server), 0u) << "no check at start while it is switched off";
+
+        // Help > Check for Updates: two messages, the first shown.
+        PressKeys({VK_MENU, 'H'});
+        PressKeys({'U'});
+        HWND hUpdates = program.WaitForWindow(kUpdateWindow, 30000);
+        ASSERT_NE(hUpdates, nullptr) << program.ShownWindows();
+        EXPECT_TRUE(WaitForText(hUpdates, kBrowser, "Tarnwick news."));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hUpdates, kPreviousMessage)));
+        scenario::ClickWindow(GetDlgItem(hUpdates, kNextMessage));
+        EXPECT_TRUE(WaitForText(hUpdates, kBrowser, "A new build is out."));
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hUpdates, kNextMessage)));
+        scenario::ClickWindow(GetDlgItem(hUpdates, kPreviousMessage));
+        EXPECT_TRUE(WaitForText(hUpdates, kBrowser, "Tarnwick news."));
+        ASSERT_TRUE(Tick(GetDlgItem(hUpdates, kDontShowAgain)));
+        scenario::ClickWindow(GetDlgItem(hUpdates, IDOK));
+        ASSERT_TRUE(program.WaitUntilGone(kUpdateWindow, 10000));
+        EXPECT_EQ(ProfileNumber("Updates", "LastBuild"), DWORD(m_nNewer));
+
+        // The output fader dragged to the bottom: playing the tone plays silence.
+        // The Volume (Output) pane shares its place with the level meters:
+        // its tab is the first of the group's tabs, below the panes.
+        HWND hFader = FindControl(hMain, kOutputFader, false);
+        ASSERT_NE(hFader, nullptr);
+        if (!IsWindowVisible(hFader)) {
+            RECT group;
+            GetWindowRect(GetParent(GetParent(hFader)), &group);
+            const POINT tab = {group.left + 25, group.bottom - 8};
+            testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, tab);
+            testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, tab);
+            testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, tab);
+            for (int i = 0; i < 50 && !IsWindowVisible(hFader); ++i)
+                Sleep(100);
+        }
+        ASSERT_TRUE(IsWindowVisible(hFader)) << "the Volume (Output) pane shows";
+        RECT fader;
+        GetWindowRect(hFader, &fader);
+        const int x = (fader.left + fader.right) / 2;
+        scenario::DragMouse({x, (fader.top + fader.bottom) / 2}, {x, fader.bottom + 40});
+        scenario::ClickWindow(hRecording);
+        PressKeys({VK_SHIFT, VK_SPACE});
+        restoration::Audio played;
+        for (int i = 0; i < 100 && played.Frames() < 44100; ++i) {
+            Sleep(200);
+            played = restoration::Audio();
+            restoration::ReadWav(m_scratch.path("played.wav"), played);
+        }
+        ASSERT_GE(played.Frames(), 44100u) << "the whole tone was played";
+        const float loudest = std::abs(*std::max_element(played.samples.begin(), played.samples.end(),
+                                                         [](float a, float b) { return std::abs(a) < std::abs(b); }));
+        EXPECT_EQ(loudest, 0.0f);
+        CloseProgram(program, hMain);
+    }
+
+    // The next start checks again and stays quiet about the silenced build.
+    SetStartCheck(1);
+    scenario::RunningProgram program("\"" + m_scratch.path("tone.wav") + "\"");
+    ASSERT_TRUE(program.Started());
+    HWND hMain = program.WaitForMainWindow(60000);
+    ASSERT_NE(hMain, nullptr);
+    ASSERT_NE(program.WaitForDocumentWindow(hMain, 30000), nullptr);
+    EXPECT_EQ(ListRequests(m_server), 2u) << "the start-up check asked for the list";
+    EXPECT_EQ(program.WaitForWindow(kUpdateWindow, 3000), nullptr);
+    CloseProgram(program, hMain);
+}
+
+} // namespace
