@@ -53,3 +53,26 @@
 #define IDC_CD_CATALOG                  1121
 #define IDC_CD_GENRE                    1124
 #define IDC_CD_UPC                      1227
+
+// CD track extraction and the choice among albums that a CDDB query found.
+#define IDD_CD_EXTRACTION               394
+#define IDC_EXTRACT_TRACKS              1008
+#define IDC_EXTRACT_DEVICE              1009
+#define IDC_EXTRACT_PREVIEW             1014
+#define IDC_EXTRACT_PROGRESS            1045
+#define IDC_EXTRACT_CURRENT             1046
+#define IDC_EXTRACT_ARTIST              1121
+#define IDC_EXTRACT_YEAR                1123
+#define IDC_EXTRACT_GENRE               1124
+#define IDC_EXTRACT_ALBUM               1255
+#define IDD_CHOOSE_ALBUM                356
+#define IDC_ALBUM_LIST                  1139
+#define IDC_ALBUM_TRACKS                1008
+#define IDS_CD_TRACK_FORMAT             3882
+#define IDS_CD_COLUMN_TRACK_TYPE        3883
+#define IDS_CD_TRACK_AUDIO              3884
+#define IDS_CD_TRACK_DATA               3885
+#define IDS_CD_NOT_AUDIO                3886
+#define IDS_CD_ASK_LOOKUP               3887
+#define IDS_CDDB_FAILED                 3888
+#define IDS_CD_READ_ERROR               3889

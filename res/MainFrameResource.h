@@ -52,6 +52,7 @@
 // Commands of the main window.
 #define ID_FILE_NEW_RECORDING           1000
 #define ID_FILE_NEW_CD_PROJECT          142
+#define ID_IMPORT_CD_TRACKS             390
 #define ID_WINDOW_CLOSE_ALL             503
 #define ID_VIEW_LABEL_LIST              32866
 #define ID_VIEW_REGION_LIST             32867

@@ -44,6 +44,7 @@
 // The application's own commands.
 #define ID_FILE_NEW_RECORDING           1000
 #define ID_FILE_NEW_CD_PROJECT          142
+#define ID_IMPORT_CD_TRACKS             390
 #define ID_CLEANING_WIZARD              32917
 #define ID_REFRESH_PLUGINS              32949
 #define ID_BATCH_WIZARD                 33003

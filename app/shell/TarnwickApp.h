@@ -22,6 +22,8 @@
 #include <memory>
 
 class CDocTemplate;
+class CExtractionDlg;
+struct CCDTrackInfo;
 class CVaroBaseControlBar;
 
 class CTarnwickApp : public CWinApp,
@@ -57,6 +59,9 @@ public:
     void OnFileOpen();
     void OnNewRecording();
     void OnNewCDProject();
+    // File > Import Tracks from Audio CD: each track extracted whole becomes
+    // a recording titled with the track's title and tagged with the album's data.
+    void OnImportCDTracks();
     // The Batch Processing Wizard in a new, maximised window.
     void OnBatchWizard();
     void OnRefreshPlugIns();
@@ -105,6 +110,7 @@ private:
     void ShowSplash();
     void CheckForUpdatesAtStart();
     static void MaximizeFirstView(CDocument* pDoc);
+    void OpenExtractedTrack(const CCDTrackInfo& track, const CExtractionDlg& album, IUnknown* pPart);
 
     BOOL m_bOleStarted = FALSE;
     // Windows Sockets for the CDDB lookup of CD imports.

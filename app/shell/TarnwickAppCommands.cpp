@@ -18,6 +18,7 @@
 #include "resource.h"
 
 #include "CDProjectDoc.h"
+#include "ExtractionDlg.h"
 #include "CoreResource.h"
 #include "DeviceSettings.h"
 #include "dialogs/AppMessageBox.h"
@@ -54,6 +55,7 @@ BEGIN_MESSAGE_MAP(CTarnwickApp, CWinApp)
     ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
     ON_COMMAND(ID_FILE_NEW_RECORDING, OnNewRecording)
     ON_COMMAND(ID_FILE_NEW_CD_PROJECT, OnNewCDProject)
+    ON_COMMAND(ID_IMPORT_CD_TRACKS, OnImportCDTracks)
     ON_COMMAND(ID_CLEANING_WIZARD, OnCleaningWizard)
     ON_COMMAND(ID_BATCH_WIZARD, OnBatchWizard)
     ON_COMMAND(ID_REFRESH_PLUGINS, OnRefreshPlugIns)
@@ -117,6 +119,54 @@ void CTarnwickApp::OnNewRecording()
 void CTarnwickApp::OnNewCDProject()
 {
     m_pCDProjectTemplate->OpenDocumentFile(nullptr);
+}
+
+void CTarnwickApp::OnImportCDTracks()
+{
+    CComPtr<IAudioStorage> storage;
+    if (FAILED(CreateEngineObject(CLSID_AudioStorage, IID_IAudioStorage, &storage.p))) {
+        AppMessageBox(IDS_COM_CLASS_MISSING);
+        return;
+    }
+    CComQIPtr<IAudioWriter> writer(storage);
+    if (!writer)
+        return;
+    CExtractionDlg dialog(writer, m_pMainWnd);
+    if (dialog.DoModal() != IDOK)
+        return;
+    // The storage hands its parts out in the order they were written: the
+    // marked tracks from the head of the list. A part that a read error cut
+    // short comes after them, with no mark left to pair it with.
+    CComPtr<IUnknown> part;
+    HRESULT hr = storage->GetData(&part.p);
+    for (const CCDTrackInfo& track : dialog.m_tracks) {
+        if (!track.m_bExtract)
+            continue;
+        if (hr != S_OK || !part)
+            break;
+        OpenExtractedTrack(track, dialog, part);
+        part.Release();
+        hr = storage->GetNextData(&part.p);
+    }
+}
+
+void CTarnwickApp::OpenExtractedTrack(const CCDTrackInfo& track, const CExtractionDlg& album, IUnknown* pPart)
+{
+    auto* pDoc = dynamic_cast<CAudioDoc*>(m_pRecordingTemplate->OpenDocumentFile(nullptr));
+    CComQIPtr<IAudioObject> audio(pPart);
+    if (!pDoc || !audio)
+        return;
+    pDoc->m_strAlbum = album.m_strAlbum;
+    pDoc->m_strArtist = album.m_strArtist;
+    pDoc->m_strYear = album.m_strYear;
+    pDoc->m_strGenre = album.m_strGenre;
+    pDoc->m_strTitle = track.m_strTitle;
+    pDoc->SetTitle(track.m_strTitle);
+    if (m_pMainWnd)
+        m_pMainWnd->UpdateWindow();
+    pDoc->LoadFromStorage(audio);
+    pDoc->m_pAudio->SetFormat(44100, 2, 16);
+    pDoc->SetModifiedFlag(TRUE);
 }
 
 void CTarnwickApp::OnBatchWizard()

@@ -5,6 +5,7 @@
 
 #include "CoreResource.h"
 #include "FilterLookup.h"
+#include "SafeFileName.h"
 #include "document/FileDialogService.h"
 #include "dialogs/AppMessageBox.h"
 #include "dialogs/ProgressDlg.h"
@@ -499,7 +500,9 @@ BOOL CAudioDoc::DoSaveAs(IAudioObject* pSource)
         return FALSE;
     CWinApp* pApp = AfxGetApp();
     CSaveFileChoice choice;
-    choice.strFileName = WithoutExtension(GetPathName().IsEmpty() ? GetTitle() : GetPathName());
+    // A recording that was never saved proposes its title, which may come
+    // from a CD or a CDDB server and so may hold anything.
+    choice.strFileName = GetPathName().IsEmpty() ? MakeSafeFileName(GetTitle()) : WithoutExtension(GetPathName());
     choice.strFilter = m_strSaveFilter;
     choice.strFolder = pApp->GetProfileString(kGeneral, kLastAudioDir, "");
     choice.nFilterIndex = pApp->GetProfileInt(kGeneral, kLastSaveFilter, 0);

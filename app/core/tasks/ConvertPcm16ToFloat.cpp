@@ -2,8 +2,9 @@
 
 void ConvertPcm16ToFloat(float* pOutput, int nCount, const int16_t* pInput)
 {
-    // The float closest to 1 / 32767.
-    const float k = 3.0518509e-5f;
+    // The engine's own scale: stored again as 16 bits, every sample comes
+    // back as it was.
+    const float k = 1.0f / 32768.0f;
     for (int i = 0; i < nCount; ++i)
         pOutput[i] = pInput[i] * k;
 }

@@ -1,5 +1,5 @@
-// 16-bit PCM samples as the program's float samples: 32767 becomes 1.0, and
-// -32768 a little less than -1.0.
+// 16-bit PCM samples as the program's float samples, on the engine's scale:
+// -32768 becomes -1.0 and 32767 a little less than 1.0.
 #pragma once
 
 #include <cstdint>

@@ -47,7 +47,7 @@ protected:
     testing_support::ComApartment m_com;
 };
 
-// The first and last tracks are read: each is the source's samples / 32767,
+// The first and last tracks are read: each is the source's samples / 32768,
 // followed by zeros to the next track's start (the rest of the last sector
 // and the pause).
 TEST_F(CDReadTask, SelectedTracksReachTheWriterInOrder)
@@ -74,9 +74,9 @@ TEST_F(CDReadTask, SelectedTracksReachTheWriterInOrder)
     const size_t nFirstSamples = static_cast<size_t>(drive.Starts()[1] - drive.Starts()[0]) * 1176;
     ASSERT_EQ(samples.size(), nFirstSamples + static_cast<size_t>(drive.Starts()[3] - drive.Starts()[2]) * 1176);
     for (size_t i = 0; i < nFirstSamples; ++i)
-        ASSERT_FLOAT_EQ(samples[i], i < first.size() ? first[i] / 32767.0f : 0.0f) << i;
+        ASSERT_FLOAT_EQ(samples[i], i < first.size() ? first[i] / 32768.0f : 0.0f) << i;
     for (size_t i = 0; i < last.size(); ++i)
-        ASSERT_FLOAT_EQ(samples[nFirstSamples + i], last[i] / 32767.0f) << i;
+        ASSERT_FLOAT_EQ(samples[nFirstSamples + i], last[i] / 32768.0f) << i;
 }
 
 // A read error in the second track ends the run there: the first track is

@@ -24,23 +24,13 @@
 namespace {
 
 using scenario::PressKeys;
+using scenario::WaitFor;
 using virtual_drives::TestDrive;
 
 const int kTrackListId = 1008;
 const int kDragSourceCorner = 8;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-template <class Done>
-bool WaitFor(Done done, DWORD timeoutMs = 20000)
-{
-    for (DWORD waited = 0; !done(); waited += 100) {
-        if (waited > timeoutMs)
-            return false;
-        Sleep(100);
-    }
-    return true;
-}
 
 // Memory in another process, for a message whose argument points at a
 // structure there.
@@ -183,29 +173,11 @@ void MenuCommand(WORD menuKey, std::initializer_list<WORD> itemKeys)
 // one furthest right (the last submenu opened).
 int RightmostPopupMenu(DWORD processId, RECT& place)
 {
-    struct Search
-    {
-        DWORD processId;
-        RECT& place;
-        int count = 0;
-    } search{processId, place};
-    EnumWindows(
-        [](HWND hWnd, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(hWnd, &owner);
-            char className[64] = {};
-            GetClassNameA(hWnd, className, sizeof className);
-            RECT rect = {};
-            if (owner != s->processId || !IsWindowVisible(hWnd) ||
-                std::string(className).rfind("VaroPopupMenu", 0) != 0 || !GetWindowRect(hWnd, &rect))
-                return TRUE;
-            if (s->count++ == 0 || rect.left > s->place.left)
-                s->place = rect;
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.count;
+    const std::vector<RECT> menus = scenario::ShownPopupMenus(processId);
+    for (const RECT& menu : menus)
+        if (&menu == &menus.front() || menu.left > place.left)
+            place = menu;
+    return static_cast<int>(menus.size());
 }
 
 // The button pressed on a window, the mouse moved slowly to the point and

@@ -11,17 +11,29 @@ namespace {
 
 // Time for the program to take in a key or a click.
 const DWORD kInputPause = 150;
+const DWORD kClickPause = 50;
 
-template <class Done>
-bool WaitFor(Done done, DWORD timeoutMs)
+// The drop-down list that shows for the combo box: a visible top-level
+// window of the combo box's thread, of the system's list class.
+HWND DroppedList(HWND hCombo)
 {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(50);
-    }
-    return true;
+    struct Search
+    {
+        DWORD threadId;
+        HWND found = nullptr;
+    } search{GetWindowThreadProcessId(hCombo, nullptr)};
+    EnumThreadWindows(
+        search.threadId,
+        [](HWND hWnd, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            char name[32] = {};
+            GetClassNameA(hWnd, name, sizeof name);
+            if (IsWindowVisible(hWnd) && lstrcmpiA(name, "ComboLBox") == 0)
+                s->found = hWnd;
+            return s->found == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 } // namespace
@@ -209,8 +221,12 @@ void ClickWindow(HWND hWnd)
     RECT rect = {};
     GetWindowRect(hWnd, &rect);
     const POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    // The pointer rests on the window before the button goes down, as a
+    // hand's does: controls that track the pointer see it arrive first.
     testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, centre);
+    Sleep(kClickPause);
     testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, centre);
+    Sleep(kClickPause);
     testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, centre);
     Sleep(kInputPause);
 }
@@ -229,6 +245,64 @@ void DragMouse(POINT from, POINT to)
     }
     testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, to);
     Sleep(kInputPause);
+}
+
+bool ClickToFocus(HWND hWnd)
+{
+    DWORD threadId = GetWindowThreadProcessId(hWnd, nullptr);
+    const auto focused = [&] {
+        GUITHREADINFO info = {sizeof info};
+        return GetGUIThreadInfo(threadId, &info) && info.hwndFocus &&
+               (info.hwndFocus == hWnd || IsChild(hWnd, info.hwndFocus));
+    };
+    // A click that comes while the program still closes a list or a menu
+    // can be lost: the control is clicked again until it has the focus.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        ClickWindow(hWnd);
+        if (WaitFor(focused, 1000))
+            return true;
+    }
+    return false;
+}
+
+bool ChooseComboEntry(HWND hCombo, const std::string& part)
+{
+    const std::vector<std::string> items = ComboItems(hCombo);
+    size_t index = 0;
+    while (index < items.size() && items[index].find(part) == std::string::npos)
+        ++index;
+    if (index == items.size())
+        return false;
+    // A click drops the list down; a lost click is given again.
+    const auto dropped = [&] { return SendMessageA(hCombo, CB_GETDROPPEDSTATE, 0, 0) != 0; };
+    bool bDropped = false;
+    for (int attempt = 0; attempt < 5 && !bDropped; ++attempt) {
+        ClickWindow(hCombo);
+        bDropped = WaitFor(dropped, 1000);
+    }
+    if (!bDropped)
+        return false;
+    PressKeys({VK_HOME});
+    for (size_t i = 0; i < index; ++i)
+        PressKeys({VK_DOWN});
+    // The entry the keys went to is clicked in the list: Enter does not
+    // always reach a list that a dialog's keyboard handling looks at first.
+    HWND hList = DroppedList(hCombo);
+    if (!hList)
+        return false;
+    RECT listRect = {};
+    GetClientRect(hList, &listRect);
+    MapWindowPoints(hList, nullptr, reinterpret_cast<POINT*>(&listRect), 2);
+    const LRESULT row = SendMessageA(hList, LB_GETCURSEL, 0, 0) - SendMessageA(hList, LB_GETTOPINDEX, 0, 0);
+    const LRESULT height = SendMessageA(hList, LB_GETITEMHEIGHT, 0, 0);
+    const POINT entry = {(listRect.left + listRect.right) / 2, LONG(listRect.top + row * height + height / 2)};
+    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, entry);
+    Sleep(kClickPause);
+    testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, entry);
+    Sleep(kClickPause);
+    testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, entry);
+    Sleep(kInputPause);
+    return WaitFor([&] { return !dropped() && SendMessageA(hCombo, CB_GETCURSEL, 0, 0) == LRESULT(index); }, 5000);
 }
 
 std::string ControlText(HWND hWnd, int controlId)
@@ -265,6 +339,30 @@ bool ReadWhenWritten(const std::string& command)
             return true;
     }
     return false;
+}
+
+std::vector<RECT> ShownPopupMenus(DWORD processId)
+{
+    struct Search
+    {
+        DWORD processId;
+        std::vector<RECT> places;
+    } search{processId, {}};
+    EnumWindows(
+        [](HWND hWnd, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(hWnd, &owner);
+            char className[64] = {};
+            GetClassNameA(hWnd, className, sizeof className);
+            RECT rect = {};
+            if (owner == s->processId && IsWindowVisible(hWnd) &&
+                std::string(className).rfind("VaroPopupMenu", 0) == 0 && GetWindowRect(hWnd, &rect))
+                s->places.push_back(rect);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.places;
 }
 
 } // namespace scenario

@@ -11,6 +11,18 @@
 
 namespace scenario {
 
+// Asks until the condition holds, every 100 ms; false once the time is out.
+template <class Done>
+bool WaitFor(Done done, DWORD timeoutMs = 20000)
+{
+    for (DWORD waited = 0; !done(); waited += 100) {
+        if (waited > timeoutMs)
+            return false;
+        Sleep(100);
+    }
+    return true;
+}
+
 class RunningProgram
 {
 public:
@@ -65,10 +77,19 @@ void ClickWindow(HWND hWnd);
 // The left button pressed at one screen point and released at another,
 // with the mouse moved between them.
 void DragMouse(POINT from, POINT to);
+// Clicks the window until it, or a window inside it, has the focus of its
+// thread; false when it does not take it.
+bool ClickToFocus(HWND hWnd);
+// The first entry of the drop-down list that holds the text, chosen as a
+// user does: a click that drops the list down, Home and Down to the entry,
+// a click on it. False when no entry holds it or it was not chosen.
+bool ChooseComboEntry(HWND hCombo, const std::string& part);
 // The entries of a combo box of another process.
 std::vector<std::string> ComboItems(HWND hCombo);
 // The text of a window's control.
 std::string ControlText(HWND hWnd, int controlId);
+// The places of the program's library popup menus that show.
+std::vector<RECT> ShownPopupMenus(DWORD processId);
 // Runs a Linux command line that reads a file the program writes, again
 // while it fails (the program may still be writing); true once it succeeds.
 bool ReadWhenWritten(const std::string& command);

@@ -216,7 +216,7 @@ TEST_F(AppCommandsTest, MenusOfferTheCommandsTheProgramCarries)
         {ID_HELP, true},
         {ID_DEFAULT_HELP, true},
         {ID_APP_ABOUT, true},
-        {390, false},           // Import Tracks from Audio CD
+        {ID_IMPORT_CD_TRACKS, true},
         {ID_PREFERENCES, true},
         {1405, true},           // Device Settings
         {ID_VST_DIRECTORIES, true},

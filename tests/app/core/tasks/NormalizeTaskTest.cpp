@@ -158,14 +158,16 @@ TEST(NormalizeTaskTest, EachPassIsHalfOfTheProgress)
     EXPECT_EQ(destination.m_samples.front(), 0.5f);
 }
 
-TEST(NormalizeTaskTest, Pcm16SamplesBecomeFloatsWithFullScaleAtOne)
+// On the engine's scale, so that 16-bit samples survive the way into the
+// engine's 16-bit storage and back unchanged.
+TEST(NormalizeTaskTest, Pcm16SamplesBecomeFloatsOnTheEnginesScale)
 {
     const int16_t pcm[] = {16384, 32767, -32768, 0};
     float converted[4] = {};
     ConvertPcm16ToFloat(converted, 4, pcm);
-    EXPECT_FLOAT_EQ(converted[0], 0.50001526f);
-    EXPECT_FLOAT_EQ(converted[1], 1.0f);
-    EXPECT_LT(converted[2], -1.0f);
+    EXPECT_EQ(converted[0], 0.5f);
+    EXPECT_LT(converted[1], 1.0f);
+    EXPECT_EQ(converted[2], -1.0f);
     EXPECT_EQ(converted[3], 0.0f);
 }
 
