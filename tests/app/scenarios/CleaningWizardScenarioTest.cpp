@@ -1,48 +1,33 @@
-// A user starts the program without a file: the Cleaning Wizard opens on its
-// first page; choosing to import a file shows the file page; closing the
-// window midway asks before the wizard's work is lost, and No keeps it.
+// A user starts the program without a file and meets the Cleaning Wizard:
+// closing it midway asks before the wizard's work is lost, and a damaged
+// record of two songs goes from the music folder to two cleaned track files
+// of an album.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "CleaningWizardResource.h"
+#include "Material.h"
 #include "RunningProgram.h"
+#include "UnixTools.h"
+#include "WizardScenario.h"
 
 namespace {
 
+using scenario::ClickForWizardControl;
+using scenario::ClickWindow;
+using scenario::FindWizardControl;
+using scenario::PressKeys;
+using scenario::WaitFor;
+using scenario::WaitForWizardControl;
+
 const int kMessageText = 0xFFFF;
-const int kImportFileButton = 1147;
-const int kFileList = 1139;
-
-// The visible window with the control id below the parent, or null.
-HWND VisibleControl(HWND hParent, int controlId)
-{
-    struct Search
-    {
-        int id;
-        HWND found = nullptr;
-    } search{controlId};
-    EnumChildWindows(
-        hParent,
-        [](HWND hWnd, LPARAM data) -> BOOL {
-            auto* pSearch = reinterpret_cast<Search*>(data);
-            if (GetDlgCtrlID(hWnd) != pSearch->id || !IsWindowVisible(hWnd))
-                return TRUE;
-            pSearch->found = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-HWND WaitForControl(HWND hParent, int controlId)
-{
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        if (HWND hControl = VisibleControl(hParent, controlId))
-            return hControl;
-        Sleep(100);
-    }
-    return nullptr;
-}
+const int kRate = 44100;
 
 TEST(CleaningWizardScenario, OpensWithoutAFileAndAsksBeforeClosingMidway)
 {
@@ -50,28 +35,188 @@ TEST(CleaningWizardScenario, OpensWithoutAFileAndAsksBeforeClosingMidway)
     ASSERT_TRUE(program.Started());
     HWND hMain = program.WaitForMainWindow(60000);
     ASSERT_NE(hMain, nullptr);
-    HWND hImport = WaitForControl(hMain, kImportFileButton);
+    const DWORD process = program.ProcessId();
+    HWND hImport = WaitForWizardControl(process, IDC_IMPORT_FILE);
     ASSERT_NE(hImport, nullptr) << "the wizard's import page shows: " << program.ShownWindows();
-    EXPECT_EQ(VisibleControl(hMain, kFileList), nullptr);
+    EXPECT_EQ(FindWizardControl(process, IDC_OPEN_FILES), nullptr);
 
-    scenario::ClickWindow(hImport);
-    ASSERT_NE(WaitForControl(hMain, kFileList), nullptr) << "the file page shows";
-    EXPECT_EQ(VisibleControl(hMain, kImportFileButton), nullptr);
+    ASSERT_NE(ClickForWizardControl(process, hImport, IDC_OPEN_FILES), nullptr) << "the file page shows";
+    EXPECT_EQ(FindWizardControl(process, IDC_IMPORT_FILE), nullptr);
 
     PostMessageA(hMain, WM_CLOSE, 0, 0);
     HWND hQuestion = program.WaitForWindowWithControl(kMessageText, 20000);
     ASSERT_NE(hQuestion, nullptr) << "closing asks";
     EXPECT_EQ(scenario::ControlText(hQuestion, kMessageText),
               "If you close the wizard now, you will lose your changes. Are you sure you want to close the wizard?");
-    scenario::ClickWindow(GetDlgItem(hQuestion, IDNO));
+    ClickWindow(GetDlgItem(hQuestion, IDNO));
     Sleep(500);
-    EXPECT_NE(VisibleControl(hMain, kFileList), nullptr) << "No keeps the wizard on its page";
+    EXPECT_NE(FindWizardControl(process, IDC_OPEN_FILES), nullptr) << "No keeps the wizard on its page";
 
     PostMessageA(hMain, WM_CLOSE, 0, 0);
     hQuestion = program.WaitForWindowWithControl(kMessageText, 20000);
     ASSERT_NE(hQuestion, nullptr);
-    scenario::ClickWindow(GetDlgItem(hQuestion, IDYES));
+    ClickWindow(GetDlgItem(hQuestion, IDYES));
     EXPECT_EQ(program.WaitForExit(30000), 0u);
+}
+
+// Two passages of real music, 31 s each, after a second of silence and
+// with three seconds of silence between them, stereo float at 44.1 kHz.
+const double kSongSeconds = 31.0;
+const double kGapSeconds = 3.0;
+
+bool MakeRecord(const scenario::DriveFolder& scratch)
+{
+    const std::string songs = "/usr/share/games/fretsonfire/data/songs/muldjord/";
+    const std::string passages[] = {"armygeddon 40", "internal_degeneration 30"};
+    std::string parts;
+    for (int i = 0; i < 2; ++i) {
+        const std::string song = passages[i].substr(0, passages[i].find(' '));
+        const std::string start = passages[i].substr(passages[i].find(' ') + 1);
+        const std::string part = scratch.unixPath("song" + std::to_string(i) + ".wav");
+        if (unix_tools::run("sox -q -m " + songs + song + "/song.ogg " + songs + song + "/guitar.ogg -r 44100 -b 32 -e float " +
+                            part + " trim " + start + " " + std::to_string(kSongSeconds) + " gain -n -1") != 0)
+            return false;
+        parts += " " + part;
+    }
+    const std::string gap = scratch.unixPath("gap.wav");
+    return unix_tools::run("sox -q -n -r 44100 -c 2 -b 32 -e float " + gap + " trim 0 " + std::to_string(kGapSeconds)) == 0 &&
+           unix_tools::run("sox -q " + scratch.unixPath("song0.wav") + " " + gap + " " + scratch.unixPath("song1.wav") +
+                           " " + scratch.unixPath("clean.wav") + " pad 1 0.5") == 0;
+}
+
+// The clicks of the damage land in the songs only: the silence around
+// them stays as a record's lead-in and run-out grooves would be, below the
+// threshold of the track detection.
+restoration::Audio DamagedInTheSongs(const restoration::Audio& clean)
+{
+    restoration::Audio damaged = restoration::Damaged(clean, "clicks");
+    const auto keepClean = [&](double fromSecond, std::size_t toSample) {
+        const std::size_t from = std::size_t(fromSecond * kRate) * 2;
+        std::copy(clean.samples.begin() + from, clean.samples.begin() + toSample, damaged.samples.begin() + from);
+    };
+    keepClean(1 + kSongSeconds, std::size_t((1 + kSongSeconds + kGapSeconds) * kRate) * 2);
+    keepClean(1 + 2 * kSongSeconds + kGapSeconds, clean.samples.size());
+    return damaged;
+}
+
+restoration::Audio Frames(const restoration::Audio& audio, std::size_t first, std::size_t count)
+{
+    restoration::Audio part;
+    part.samples.assign(audio.samples.begin() + first * 2, audio.samples.begin() + (first + count) * 2);
+    return part;
+}
+
+// Where the track starts in the record: tracks are found in steps of a
+// hundredth of a second, so the start is searched in those steps around
+// where the song begins.
+std::size_t TrackStart(const restoration::Audio& record, const restoration::Audio& track, double songStart)
+{
+    const std::size_t step = kRate / 100;
+    const std::size_t compared = std::min<std::size_t>(track.Frames(), kRate);
+    std::size_t best = 0;
+    double bestDistance = INFINITY;
+    for (long k = -100; k <= 100; ++k) {
+        const long first = long(songStart * kRate) + k * long(step);
+        if (first < 0 || std::size_t(first) + compared > record.Frames())
+            continue;
+        double distance = 0;
+        for (std::size_t i = 0; i < compared * 2; ++i)
+            distance += std::fabs(record.samples[std::size_t(first) * 2 + i] - track.samples[i]);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = std::size_t(first);
+        }
+    }
+    return best;
+}
+
+TEST(CleaningWizardScenario, ADamagedRecordFromTheMusicFolderBecomesTwoCleanerTrackFiles)
+{
+    const scenario::DriveFolder scratch("cleaning-journey");
+    ASSERT_TRUE(scratch.Made());
+    ASSERT_TRUE(MakeRecord(scratch));
+    restoration::Audio clean;
+    ASSERT_TRUE(restoration::ReadWav(scratch.path("clean.wav"), clean));
+    const restoration::Audio damaged = DamagedInTheSongs(clean);
+    ASSERT_EQ(unix_tools::run("mkdir -p " + scratch.unixPath("Music")), 0);
+    ASSERT_TRUE(restoration::WriteWav(scratch.path("Music/record.wav"), damaged));
+    const scenario::KeptValue music(scenario::kShellFolders, scenario::kMusicValue);
+    music.Set(scratch.path("Music"));
+    const scenario::KeptValue lastType(scenario::kGeneralSettings, "LastSaveFilter");
+
+    scenario::RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_NE(program.WaitForMainWindow(60000), nullptr);
+    const DWORD process = program.ProcessId();
+
+    // Import an audio file: the file page lists the music folder.
+    HWND hImport = WaitForWizardControl(process, IDC_IMPORT_FILE);
+    ASSERT_NE(hImport, nullptr) << program.ShownWindows();
+    HWND hFiles = ClickForWizardControl(process, hImport, IDC_OPEN_FILES);
+        ASSERT_NE(hFiles, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(hFiles, LVM_GETITEMCOUNT, 0, 0) == 1; })) << "record.wav";
+    ASSERT_TRUE(scenario::ClickToFocus(hFiles));
+    PressKeys({VK_HOME});
+    PressKeys({VK_RETURN});
+
+    // Restoration: the record's one region, then the two songs found.
+    HWND hTracks = WaitForWizardControl(process, IDC_RESTORE_TRACKS, 60000);
+    ASSERT_NE(hTracks, nullptr) << program.ShownWindows();
+    HWND hStop = FindWizardControl(process, IDC_RESTORE_STOP);
+    ClickWindow(FindWizardControl(process, IDC_RESTORE_PLAY_ALL));
+    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(hStop) != FALSE; }, 5000)) << "the preview plays";
+    // The record has clicks and nothing else: the decrackler and the
+    // denoiser switched off while it plays, the declicker left at its amount.
+    ClickWindow(FindWizardControl(process, IDC_RESTORE_DECRACKLER));
+    Sleep(300);
+    ClickWindow(FindWizardControl(process, IDC_RESTORE_DENOISER));
+    EXPECT_TRUE(IsWindowEnabled(hStop)) << "switching does not stop the preview";
+    ClickWindow(hStop);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowEnabled(hStop); }, 5000));
+
+    HWND hSplitting = scenario::ClickForWindow(program, FindWizardControl(process, IDC_RESTORE_REDETECT),
+                                               "Automatic Track Splitting");
+    ASSERT_NE(hSplitting, nullptr) << program.ShownWindows();
+    ClickWindow(GetDlgItem(hSplitting, IDOK));
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(hTracks, LVM_GETITEMCOUNT, 0, 0) == 2; }))
+        << SendMessageA(hTracks, LVM_GETITEMCOUNT, 0, 0) << " tracks";
+
+    // The first track renamed.
+    ASSERT_TRUE(scenario::ClickToFocus(hTracks));
+    PressKeys({VK_HOME});
+    ClickWindow(FindWizardControl(process, IDC_RESTORE_TRACK_EDIT));
+    HWND hLabel = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (hLabel = reinterpret_cast<HWND>(SendMessageA(hTracks, LVM_GETEDITCONTROL, 0, 0))) != nullptr; }));
+    scenario::TypeText("Opening Song");
+    PressKeys({VK_RETURN});
+
+    // Output: files of the Wave type in the album "Test" of the music folder.
+    HWND hFilesChoice = ClickForWizardControl(process, scenario::WizardNextBeside(hTracks), IDC_EXPORT_FILES, hTracks);
+    ASSERT_NE(hFilesChoice, nullptr);
+    HWND hType = ClickForWizardControl(process, hFilesChoice, IDC_EXPORT_TYPE);
+    ASSERT_NE(hType, nullptr);
+    ASSERT_TRUE(scenario::ChooseComboEntry(hType, "*.wav")) << testing::PrintToString(scenario::ComboItems(hType));
+    scenario::TypeInto(FindWizardControl(process, IDC_EXPORT_ALBUM), "Test");
+    ClickWindow(scenario::WizardNextBeside(hType));
+    ASSERT_NE(WaitForWizardControl(process, IDC_EXPORT_FILES, 120000), nullptr)
+        << "the output page shows again once the tracks are saved; " << program.ShownWindows();
+
+    const std::string names[] = {"Opening Song", "Track2"};
+    const double songStarts[] = {1.0, 1.0 + kSongSeconds + kGapSeconds};
+    for (int i = 0; i < 2; ++i) {
+        const std::string saved = scratch.unixPath("Music/Test/" + names[i] + ".wav");
+        const std::string floats = scratch.unixPath("track" + std::to_string(i) + ".wav");
+        ASSERT_TRUE(scenario::ReadWhenWritten("sox -q '" + saved + "' -e float -b 32 " + floats)) << names[i];
+        restoration::Audio track;
+        ASSERT_TRUE(restoration::ReadWav(scratch.path("track" + std::to_string(i) + ".wav"), track));
+        EXPECT_NEAR(double(track.Frames()) / kRate, kSongSeconds, 0.05) << names[i] << " is its song";
+        const std::size_t start = TrackStart(damaged, track, songStarts[i]);
+        const std::size_t frames = std::min(track.Frames(), clean.Frames() - start);
+        const restoration::Audio original = Frames(clean, start, frames);
+        const double before = restoration::SnrDb(original, Frames(damaged, start, frames));
+        const double after = restoration::SnrDb(original, Frames(track, 0, frames));
+        EXPECT_GT(after, before) << names[i] << " from " << start << ": SNR " << before << " dB damaged, " << after << " dB saved";
+    }
 }
 
 } // namespace
