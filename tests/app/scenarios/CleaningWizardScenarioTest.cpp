@@ -1,7 +1,7 @@
 // A user starts the program without a file and meets the Cleaning Wizard:
-// closing it midway asks before the wizard's work is lost, and a damaged
-// record of two songs goes from the music folder to two cleaned track files
-// of an album.
+// closing it midway asks before the wizard's work is lost; a damaged record
+// of two songs goes from the music folder to two cleaned track files of an
+// album; and two songs recorded from the record player go onto an audio CD.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -11,10 +11,14 @@
 #include <cmath>
 #include <string>
 
+#include "CDProjectResource.h"
 #include "CleaningWizardResource.h"
+#include "CoreResource.h"
 #include "Material.h"
+#include "OwnedKey.h"
 #include "RunningProgram.h"
 #include "UnixTools.h"
+#include "VirtualDrives.h"
 #include "WizardScenario.h"
 
 namespace {
@@ -217,6 +221,95 @@ TEST(CleaningWizardScenario, ADamagedRecordFromTheMusicFolderBecomesTwoCleanerTr
         const double after = restoration::SnrDb(original, Frames(track, 0, frames));
         EXPECT_GT(after, before) << names[i] << " from " << start << ": SNR " << before << " dB damaged, " << after << " dB saved";
     }
+}
+
+// The record player plays two tones of 31 s with 3 s of silence between
+// and after them, ten times faster than real time, from the moment the
+// recording page opens; the 30 s of silence before them leave the user
+// three seconds to press Record. The null input repeats the side: a take
+// of 95 s to 125 s of it holds both tones once and less than a track of
+// the repeat.
+class RecordPlayer
+{
+public:
+    explicit RecordPlayer(const unix_tools::ScratchFolder& scratch)
+    {
+        const std::string side = scratch.unixPath("side.wav");
+        m_ready = unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + scratch.unixPath("a.wav") +
+                                  " synth 31 sine 440 sine 550 gain -6 pad 30 3") == 0 &&
+                  unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + scratch.unixPath("b.wav") +
+                                  " synth 31 sine 660 sine 770 gain -6 pad 0 3") == 0 &&
+                  unix_tools::run("sox -q " + scratch.unixPath("a.wav") + " " + scratch.unixPath("b.wav") + " " +
+                                  side) == 0;
+        SetEnvironmentVariableA("TARNWICK_NULL_INPUT", scratch.path("side.wav").c_str());
+        SetEnvironmentVariableA("TARNWICK_NULL_INPUT_SPEED", "10");
+    }
+    ~RecordPlayer()
+    {
+        SetEnvironmentVariableA("TARNWICK_NULL_INPUT", nullptr);
+        SetEnvironmentVariableA("TARNWICK_NULL_INPUT_SPEED", nullptr);
+    }
+    RecordPlayer(const RecordPlayer&) = delete;
+    RecordPlayer& operator=(const RecordPlayer&) = delete;
+
+    bool Ready() const { return m_ready; }
+    // A take of about 100 s.
+    static constexpr DWORD kTakeMs = 10000;
+
+private:
+    bool m_ready = false;
+};
+
+TEST(CleaningWizardScenario, TwoSongsFromTheRecordPlayerAreBurntAsTwoTracks)
+{
+    unix_tools::ScratchFolder scratch;
+    const RecordPlayer player(scratch);
+    ASSERT_TRUE(player.Ready());
+    const virtual_drives::TestDrive burner("description=Wizard Burner\nwrite speeds=1764,7056\n", "blank");
+    testing_support::OwnedKey drives("Software\\V-EKO\\Tarnwick 5\\CD Drives");
+    ASSERT_TRUE(drives.SetText("", "0", burner.Folder()));
+
+    scenario::RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_NE(program.WaitForMainWindow(60000), nullptr);
+    const DWORD process = program.ProcessId();
+
+    HWND hRecordPlayer = WaitForWizardControl(process, IDC_IMPORT_RECORD_PLAYER);
+    ASSERT_NE(hRecordPlayer, nullptr) << program.ShownWindows();
+    HWND hRecord = ClickForWizardControl(process, hRecordPlayer, IDC_RECORD);
+    ASSERT_NE(hRecord, nullptr) << "the recording page shows";
+    HWND hState = FindWizardControl(process, IDC_RECORD_STATE);
+    ClickWindow(hRecord);
+    ASSERT_TRUE(WaitFor([&] { return scenario::ControlText(GetParent(hState), IDC_RECORD_STATE) == "Recording"; }, 10000))
+        << scenario::ControlText(GetParent(hState), IDC_RECORD_STATE);
+    Sleep(RecordPlayer::kTakeMs);
+
+    // Next ends the take and finds its tracks.
+    HWND hTracks = ClickForWizardControl(process, scenario::WizardNextBeside(hRecord), IDC_RESTORE_TRACKS, hRecord, 60000);
+    ASSERT_NE(hTracks, nullptr) << program.ShownWindows();
+    EXPECT_TRUE(WaitFor([&] { return SendMessageA(hTracks, LVM_GETITEMCOUNT, 0, 0) == 2; }))
+        << SendMessageA(hTracks, LVM_GETITEMCOUNT, 0, 0) << " tracks";
+
+    HWND hBurnChoice = ClickForWizardControl(process, scenario::WizardNextBeside(hTracks), IDC_EXPORT_BURN, hTracks);
+    ASSERT_NE(hBurnChoice, nullptr);
+    HWND hBurner = nullptr;
+    for (int attempt = 0; attempt < 5 && !hBurner; ++attempt) {
+        ClickWindow(hBurnChoice);
+        hBurner = program.WaitForWindowWithControl(IDC_BURN_DEVICE, 3000);
+    }
+    ASSERT_NE(hBurner, nullptr) << program.ShownWindows();
+    EXPECT_EQ(scenario::ComboItems(GetDlgItem(hBurner, IDC_BURN_DEVICE)), std::vector<std::string>{"Wizard Burner"});
+    ClickWindow(GetDlgItem(hBurner, IDOK));
+    ASSERT_TRUE(WaitFor([&] { return burner.HasFile("disc.cue"); }, 120000)) << program.ShownWindows();
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBurner) || !IsWindowVisible(hBurner); }, 60000));
+
+    // One track per song: the break lies 31 s or a little more in (the
+    // first track starts where the first tone does, to a hundredth of a
+    // second, and the disc rounds it up to its sectors).
+    const std::string breaks = burner.Run("cuebreakpoints disc.cue");
+    EXPECT_TRUE(breaks == "0:31.00\n" || breaks == "0:31.01\n" || breaks == "0:31.02\n") << breaks;
+    const std::string info = burner.Run("cd-info --no-device-info --no-cddb --cue-file disc.cue");
+    EXPECT_NE(info.find("CD-ROM Track List (1 - 2)"), std::string::npos) << info;
 }
 
 } // namespace

@@ -82,14 +82,6 @@ HWND WizardNextBeside(HWND hPageControl)
     return GetDlgItem(GetParent(GetParent(hPageControl)), kWizardNext);
 }
 
-void TypeInto(HWND hEdit, const std::string& text)
-{
-    ClickToFocus(hEdit);
-    PressKeys({VK_HOME});
-    PressKeys({VK_SHIFT, VK_END});
-    TypeText(text);
-}
-
 std::string AnswerMessage(const RunningProgram& program, int button)
 {
     HWND hBox = program.WaitForWindowWithControl(0xFFFF, 20000);

@@ -25,8 +25,6 @@ HWND ClickForWizardControl(DWORD processId, HWND hButton, int id, HWND hOnPage =
 // The wizard view's Next button beside the page that holds the control.
 HWND WizardNextBeside(HWND hPageControl);
 
-// The edit's text replaced by typing.
-void TypeInto(HWND hEdit, const std::string& text);
 // The message box the program shows: its text, then the button clicked.
 std::string AnswerMessage(const RunningProgram& program, int button);
 // Clicks the button until the window with the caption shows and is in
