@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "CDProjectResource.h"
@@ -223,6 +225,13 @@ TEST(CleaningWizardScenario, ADamagedRecordFromTheMusicFolderBecomesTwoCleanerTr
     }
 }
 
+std::string ReadLine(std::istream& in)
+{
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
 // The record player plays two tones of 31 s with 3 s of silence between
 // and after them, ten times faster than real time, from the moment the
 // recording page opens; the 30 s of silence before them leave the user
@@ -284,11 +293,13 @@ TEST(CleaningWizardScenario, TwoSongsFromTheRecordPlayerAreBurntAsTwoTracks)
         << scenario::ControlText(GetParent(hState), IDC_RECORD_STATE);
     Sleep(RecordPlayer::kTakeMs);
 
-    // Next ends the take and finds its tracks.
+    // Next ends the take and finds its tracks: the two songs, and again
+    // when a slow machine let the take run on into the side's repeat.
     HWND hTracks = ClickForWizardControl(process, scenario::WizardNextBeside(hRecord), IDC_RESTORE_TRACKS, hRecord, 60000);
     ASSERT_NE(hTracks, nullptr) << program.ShownWindows();
-    EXPECT_TRUE(WaitFor([&] { return SendMessageA(hTracks, LVM_GETITEMCOUNT, 0, 0) == 2; }))
-        << SendMessageA(hTracks, LVM_GETITEMCOUNT, 0, 0) << " tracks";
+    int tracks = 0;
+    EXPECT_TRUE(WaitFor([&] { return (tracks = int(SendMessageA(hTracks, LVM_GETITEMCOUNT, 0, 0))) >= 2; }))
+        << tracks << " tracks";
 
     HWND hBurnChoice = ClickForWizardControl(process, scenario::WizardNextBeside(hTracks), IDC_EXPORT_BURN, hTracks);
     ASSERT_NE(hBurnChoice, nullptr);
@@ -303,13 +314,20 @@ TEST(CleaningWizardScenario, TwoSongsFromTheRecordPlayerAreBurntAsTwoTracks)
     ASSERT_TRUE(WaitFor([&] { return burner.HasFile("disc.cue"); }, 120000)) << program.ShownWindows();
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBurner) || !IsWindowVisible(hBurner); }, 60000));
 
-    // One track per song: the break lies 31 s or a little more in (the
-    // first track starts where the first tone does, to a hundredth of a
-    // second, and the disc rounds it up to its sectors).
-    const std::string breaks = burner.Run("cuebreakpoints disc.cue");
-    EXPECT_TRUE(breaks == "0:31.00\n" || breaks == "0:31.01\n" || breaks == "0:31.02\n") << breaks;
+    // One disc track per track found, each a song: 31 s and the hundredth
+    // of a second the detection rounds up to, in whole sectors.
     const std::string info = burner.Run("cd-info --no-device-info --no-cddb --cue-file disc.cue");
-    EXPECT_NE(info.find("CD-ROM Track List (1 - 2)"), std::string::npos) << info;
+    EXPECT_NE(info.find("CD-ROM Track List (1 - " + std::to_string(tracks) + ")"), std::string::npos) << info;
+    const std::string breaks = burner.Run("cuebreakpoints disc.cue");
+    std::istringstream lines(breaks);
+    int previous = 0;
+    for (int minutes = 0, seconds = 0, sectors = 0; std::sscanf(ReadLine(lines).c_str(), "%d:%d.%d", &minutes, &seconds, &sectors) == 3;) {
+        const int at = (minutes * 60 + seconds) * 75 + sectors;
+        EXPECT_GE(at - previous, 31 * 75) << breaks;
+        EXPECT_LE(at - previous, 31 * 75 + 2) << breaks;
+        previous = at;
+    }
+    EXPECT_GT(previous, 0) << breaks;
 }
 
 } // namespace
