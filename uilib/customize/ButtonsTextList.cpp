@@ -63,6 +63,9 @@ void CButtonsTextList::OnLButtonDown(UINT flags, CPoint point)
     RECT itemRect;
     if (selected < 0 || GetItemRect(selected, &itemRect) == LB_ERR || !PtInRect(&itemRect, point))
         return;
+    // The list's handling saw the button go up again: a click chooses, it does not drag.
+    if (GetKeyState(VK_LBUTTON) >= 0)
+        return;
     auto* button = reinterpret_cast<CVaroToolbarButton*>(GetItemData(selected));
     if (!button)
         return;

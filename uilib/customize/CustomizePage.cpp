@@ -1,5 +1,7 @@
 #include "customize/CustomizePage.h"
 
+#include <optional>
+
 #include "classlib/app/WinApp.h"
 #include "classlib/docview/FrameWnd.h"
 #include "commandbars/CommandManager.h"
@@ -40,7 +42,9 @@ void CVaroCustomizePage::OnCategoryChosen()
     const int chosen = categories.GetCurSel();
     if (chosen < 0)
         return;
-    CWaitCursor wait;
+    std::optional<CWaitCursor> wait;
+    if (AfxGetApp())
+        wait.emplace();
     commands.SetRedraw(FALSE);
     commands.ResetContent();
     SelectCatalogButton(nullptr);
@@ -50,10 +54,7 @@ void CVaroCustomizePage::OnCategoryChosen()
     const auto* list = static_cast<const CVaroToolbarCustomize::ButtonList*>(categories.GetItemDataPtr(chosen));
     for (const auto& button : *list) {
         button->userImage = button->id != static_cast<UINT>(-1) && GetCommandManager()->LookupImage(button->id, FALSE) < 0;
-        // Commands of one name under different menus are told apart by their menu path.
-        const BOOL pathShown = !button->customText.empty() &&
-                               (allCommands || CVaroToolbarCustomize::CountButtonsNamed(button->text, *list) > 1);
-        const std::string& text = pathShown ? button->customText : button->text;
+        const std::string& text = CVaroToolbarCustomize::ListText(*button, *list, allCommands);
         int entry = -1;
         if (allCommands) {
             // Sorted byte-wise, whatever order the catalogue holds.

@@ -1,5 +1,7 @@
 #include "customize/ToolbarCustomize.h"
 
+#include <optional>
+
 #include "classlib/app/WinApp.h"
 #include "classlib/docview/FrameWnd.h"
 #include "commandbars/CustomizeButton.h"
@@ -10,6 +12,7 @@
 #include "commandbars/UserToolsManager.h"
 #include "customize/CustomizePage.h"
 #include "customize/CustomizeResource.h"
+#include "customize/KeyboardPage.h"
 #include "customize/MenuPage.h"
 #include "customize/OptionsPage.h"
 #include "customize/ToolbarsPage.h"
@@ -87,9 +90,12 @@ CVaroToolbarCustomize::CVaroToolbarCustomize(CFrameWnd* customized, BOOL asCateg
 
     commandsPage = std::make_unique<CVaroCustomizePage>();
     toolbarsPage = std::make_unique<CVaroToolbarsPage>(frame);
+    keyboardPage = std::make_unique<CVaroKeyboardPage>(frame, menusAsCategories);
     menuPage = std::make_unique<CVaroMenuPage>(frame, menusAsCategories);
     AddPage(commandsPage.get());
     AddPage(toolbarsPage.get());
+    if (GetKeyboardManager() && frame && frame->m_hAccelTable)
+        AddPage(keyboardPage.get());
     const BOOL hasMenuBar = FrameHasMenuBar();
     if (GetContextMenuManager() || hasMenuBar)
         AddPage(menuPage.get());
@@ -101,6 +107,7 @@ CVaroToolbarCustomize::CVaroToolbarCustomize(CFrameWnd* customized, BOOL asCateg
     SetTitle(CCustomizeButton::LibraryString(IDS_VARO_CUSTOMIZE).c_str());
     allCommandsName = CCustomizeButton::LibraryString(IDS_VARO_ALL_COMMANDS);
     commandsPage->SetAllCommandsName(allCommandsName);
+    keyboardPage->SetAllCommandsName(allCommandsName);
     if (menusAsCategories)
         AddFrameMenus();
     const std::string newMenu = CCustomizeButton::LibraryString(IDS_VARO_NEW_MENU);
@@ -170,6 +177,14 @@ BOOL CVaroToolbarCustomize::OnInitDialog()
 {
     CPropertySheet::OnInitDialog();
     PlaceButtons();
+    // Centred over the frame, as a dialog opens.
+    RECT outer;
+    RECT own;
+    frame->GetWindowRect(&outer);
+    GetWindowRect(&own);
+    SetWindowPos(nullptr, (outer.left + outer.right - (own.right - own.left)) / 2,
+                 (outer.top + outer.bottom - (own.bottom - own.top)) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }
 
@@ -212,7 +227,9 @@ void CVaroToolbarCustomize::SwitchCustomizeMode(BOOL on)
 {
     if (!frame || !frame->m_hWnd)
         return;
-    CWaitCursor wait;
+    std::optional<CWaitCursor> wait;
+    if (AfxGetApp())
+        wait.emplace();
     for (HWND child = ::GetWindow(frame->m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
         if (!StaysEnabled(child))
             ::EnableWindow(child, !on);

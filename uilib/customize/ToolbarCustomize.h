@@ -29,6 +29,7 @@ class CListBox;
 class CPropertyPage;
 class CRuntimeClass;
 class CVaroCustomizePage;
+class CVaroKeyboardPage;
 class CVaroMenuPage;
 class CVaroOptionsPage;
 class CVaroToolBar;
@@ -84,6 +85,10 @@ public:
     // The text of the first button of the command in "All Commands", or null.
     const char* GetCommandName(UINT command) const;
     static int CountButtonsNamed(const std::string& text, const ButtonList& list);
+    // A command's text in a list of the category: its menu path in "All
+    // Commands" or when another command of the category has the same name.
+    static const std::string& ListText(const CVaroToolbarButton& button, const ButtonList& category,
+                                       BOOL allCommands);
     // One entry per category in order, "All Commands" last; item data: the
     // category's button list. Without includeEmpty a category shows only
     // when one of its buttons has a real command.
@@ -114,6 +119,7 @@ public:
     CVaroCustomizePage& GetCommandsPage() const { return *commandsPage; }
     CVaroToolbarsPage& GetToolbarsPage() const { return *toolbarsPage; }
     CVaroMenuPage& GetMenuPage() const { return *menuPage; }
+    CVaroKeyboardPage& GetKeyboardPage() const { return *keyboardPage; }
     CVaroOptionsPage& GetOptionsPage() const { return *optionsPage; }
 
     // The open sheet, or null.
@@ -142,6 +148,7 @@ private:
     std::vector<std::string> categoryNames;
     std::unique_ptr<CVaroCustomizePage> commandsPage;
     std::unique_ptr<CVaroToolbarsPage> toolbarsPage;
+    std::unique_ptr<CVaroKeyboardPage> keyboardPage;
     std::unique_ptr<CVaroMenuPage> menuPage;
     std::unique_ptr<CVaroOptionsPage> optionsPage;
     std::vector<std::unique_ptr<CPropertyPage>> extraPages;

@@ -245,6 +245,14 @@ int CVaroToolbarCustomize::CountButtonsNamed(const std::string& text, const Butt
         std::count_if(list.begin(), list.end(), [&text](const auto& button) { return button->text == text; }));
 }
 
+const std::string& CVaroToolbarCustomize::ListText(const CVaroToolbarButton& button, const ButtonList& category,
+                                                   BOOL allCommands)
+{
+    const BOOL pathShown =
+        !button.customText.empty() && (allCommands || CountButtonsNamed(button.text, category) > 1);
+    return pathShown ? button.customText : button.text;
+}
+
 std::vector<std::pair<const std::string*, const CVaroToolbarCustomize::ButtonList*>>
 CVaroToolbarCustomize::ListedCategories(BOOL includeEmpty) const
 {

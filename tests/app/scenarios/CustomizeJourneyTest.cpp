@@ -16,6 +16,7 @@
 
 namespace {
 
+using scenario::ClickAt;
 using scenario::PressKeys;
 
 const char kSettings[] = "Software\\V-EKO\\Tarnwick 5\\Settings";
@@ -92,15 +93,6 @@ POINT EntryCentre(HWND list, int entry)
     return centre;
 }
 
-void ClickAt(POINT point)
-{
-    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, point);
-    Sleep(100);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, point);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, point);
-    Sleep(400);
-}
-
 // The command of the category dragged from the Commands page onto the bar, near its right end.
 bool DragCommand(HWND sheet, const std::string& category, const std::string& command, HWND bar)
 {
@@ -169,7 +161,10 @@ HWND OpenSheet(const scenario::RunningProgram& program, HWND main)
     Sleep(400);
     PressKeys({'T'});
     Sleep(400);
-    PressKeys({'C'});
+    // "&Customize..." is the last item; "&Channel Toolbar" shares its mnemonic.
+    PressKeys({VK_UP});
+    Sleep(200);
+    PressKeys({VK_RETURN});
     return program.WaitForWindow("Customize", 20000);
 }
 

@@ -220,7 +220,11 @@ void ClickWindow(HWND hWnd)
 {
     RECT rect = {};
     GetWindowRect(hWnd, &rect);
-    const POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+void ClickAt(POINT centre)
+{
     // The pointer rests on the window before the button goes down, as a
     // hand's does: controls that track the pointer see it arrive first.
     testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, centre);

@@ -74,6 +74,8 @@ void PressKeys(std::initializer_list<WORD> keys);
 void TypeText(const std::string& text);
 // A left click in the middle of the window.
 void ClickWindow(HWND hWnd);
+// A left click at the screen point.
+void ClickAt(POINT screen);
 // The left button pressed at one screen point and released at another,
 // with the mouse moved between them.
 void DragMouse(POINT from, POINT to);

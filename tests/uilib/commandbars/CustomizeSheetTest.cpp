@@ -11,7 +11,10 @@
 #include "classlib/controls/ListBox.h"
 #include "classlib/ole/OleDataObject.h"
 #include "classlib/ole/OleDataSource.h"
+#include "commandbars/KeyboardManager.h"
 #include "customize/CustomizePage.h"
+#include "customize/KeyboardPage.h"
+#include "customize/MenuPage.h"
 #include "customize/CustomizeResource.h"
 #include "customize/OptionsPage.h"
 #include "customize/ToolbarCustomize.h"
@@ -83,6 +86,20 @@ void DragWithMouse(POINT from, POINT to)
     Pump(500);
 }
 
+// The sheet beside the frame, so that the frame's bars stay in reach of the mouse.
+void MoveAside(CWnd& sheet)
+{
+    sheet.SetWindowPos(nullptr, 700, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+// The frame's own child that holds the window: what customise mode disables.
+HWND FrameChildOf(HWND window, HWND frame)
+{
+    while (window && GetParent(window) != frame)
+        window = GetParent(window);
+    return window;
+}
+
 class CatalogTest : public DemoFrameTest
 {
 protected:
@@ -107,7 +124,8 @@ TEST_F(CatalogTest, MenusBecomeCategoriesAndEveryCommandIsListedOnceInAllCommand
     EXPECT_EQ(Texts(sheet->GetCategory("Edit bar")), (std::vector<std::string>{"Undo", "Cut", "Copy", "Paste"}));
     const std::vector<std::string> all = Texts(sheet->GetCategory("All Commands"));
     EXPECT_EQ(std::count(all.begin(), all.end(), "Cut"), 1);
-    EXPECT_EQ(all.size(), 15u); // 13 commands of the menu, then "New Menu"... and nothing from the toolbar
+    // The menu's 13 commands and "New Menu"; the toolbar's commands are all in the menu.
+    EXPECT_EQ(all.size(), 14u);
     // The menu path tells commands of equal names apart.
     EXPECT_EQ(sheet->GetCategory("File")->at(3)->customText, "FileRecentFiles1First.wav");
     EXPECT_STREQ(sheet->GetCommandName(ID_DEMO_SAVE), "Save");
@@ -187,6 +205,7 @@ protected:
                                           CVaroToolbarCustomize::NoHelpButton | CVaroToolbarCustomize::NoLargeIconsOption);
         sheet->AddToolBar("Edit bar", IDR_DEMO_EDITBAR);
         ASSERT_TRUE(sheet->Create());
+        MoveAside(*sheet);
         Pump(200);
     }
     void TearDown() override
@@ -196,11 +215,8 @@ protected:
         DemoFrameTest::TearDown();
         OleUninitialize();
     }
-    HWND Control(int id) const
-    {
-        HWND page = reinterpret_cast<HWND>(sheet->SendMessage(PSM_GETCURRENTPAGEHWND));
-        return GetDlgItem(page, id);
-    }
+    HWND Page() const { return reinterpret_cast<HWND>(sheet->SendMessage(PSM_GETCURRENTPAGEHWND)); }
+    HWND Control(int id) const { return GetDlgItem(Page(), id); }
     void ShowPage(CPropertyPage& page)
     {
         sheet->SetActivePage(&page);
@@ -214,7 +230,7 @@ TEST_F(OpenSheetTest, FrameIsCustomisedWhileTheSheetIsOpenAndGivenBackAfter)
 {
     EXPECT_EQ(CVaroToolbarCustomize::GetOpen(), sheet);
     EXPECT_TRUE(CVaroToolBar::IsCustomizeMode());
-    EXPECT_FALSE(frame->levelsPane.IsWindowEnabled());
+    EXPECT_FALSE(IsWindowEnabled(FrameChildOf(frame->levelsPane.m_hWnd, frame->m_hWnd)));
     EXPECT_TRUE(frame->fileBar.IsWindowEnabled());
     // The program's options: no Help, Close is the default button; four pages.
     EXPECT_EQ(sheet->GetPageCount(), 4);
@@ -229,7 +245,7 @@ TEST_F(OpenSheetTest, FrameIsCustomisedWhileTheSheetIsOpenAndGivenBackAfter)
     Pump(200);
     EXPECT_EQ(CVaroToolbarCustomize::GetOpen(), nullptr);
     EXPECT_FALSE(CVaroToolBar::IsCustomizeMode());
-    EXPECT_TRUE(frame->levelsPane.IsWindowEnabled());
+    EXPECT_TRUE(IsWindowEnabled(FrameChildOf(frame->levelsPane.m_hWnd, frame->m_hWnd)));
     EXPECT_EQ(frame->customizeModes, (std::vector<BOOL>{TRUE, FALSE}));
 }
 
@@ -247,7 +263,10 @@ TEST_F(OpenSheetTest, CommandsPageListsTheCatalogueAndDescribesTheChosenCommand)
     ChooseListEntry(categories, 0);
     HWND commands = Control(IDC_VARO_COMMANDS);
     EXPECT_EQ(ListTexts(commands).front(), "New");
-    ChooseListEntry(commands, 0);
+    // A press on a command starts its drag: the keyboard chooses it.
+    SetFocus(commands);
+    PressChord({VK_HOME});
+    Pump(100);
     ASSERT_NE(page.GetSelectedButton(), nullptr);
     EXPECT_EQ(page.GetSelectedButton()->id, static_cast<UINT>(ID_DEMO_NEW));
     EXPECT_EQ(page.GetDescription(), "Create a new recording");
@@ -290,6 +309,116 @@ TEST_F(OpenSheetTest, OptionsPageSwitchesTheToolbarSettingsAtOnce)
     Pump(100);
     EXPECT_NE(CVaroToolBar::showShortcutKeys, shortcutKeys);
     CVaroToolBar::showShortcutKeys = shortcutKeys;
+}
+
+TEST_F(OpenSheetTest, ResettingTheFrameMenuShowsTheFreshCopy)
+{
+    CVaroMenuPage& page = sheet->GetMenuPage();
+    ShowPage(page);
+    const HMENU before = page.GetShownMenu();
+    ASSERT_EQ(before, frame->menuBar.GetDefaultMenu());
+    // The click asks first; Enter answers Yes.
+    const POINT reset = CentreOf(Control(IDC_VARO_RESET_FRAME_MENU));
+    INPUT answer[] = {MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, reset), MouseInput(MOUSEEVENTF_LEFTDOWN),
+                      MouseInput(MOUSEEVENTF_LEFTUP), KeyInput(VK_RETURN), KeyInput(VK_RETURN, KEYEVENTF_KEYUP)};
+    SendInput(static_cast<UINT>(std::size(answer)), answer, sizeof(INPUT));
+    Pump(500);
+    EXPECT_EQ(frame->menuResets, (std::vector<UINT>{IDR_DEMO_MENU}));
+    // The page names the fresh menu, never the destroyed one.
+    EXPECT_NE(page.GetShownMenu(), before);
+    EXPECT_TRUE(IsMenu(page.GetShownMenu()));
+    EXPECT_EQ(page.GetShownMenu(), frame->menuBar.GetDefaultMenu());
+}
+
+// The Keyboard page, shown where a keyboard manager exists.
+class KeyboardPageTest : public OpenSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        manager = std::make_unique<CVaroKeyboardManager>();
+        ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+        DemoFrameTest::SetUp();
+        frame->m_hAccelTable = LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_DEMO_MENU));
+        sheet = new CVaroToolbarCustomize(frame, TRUE, 0);
+        ASSERT_TRUE(sheet->Create());
+        MoveAside(*sheet);
+        ShowPage(sheet->GetKeyboardPage());
+        ASSERT_NE(Control(IDC_VARO_NEW_KEY), nullptr);
+    }
+    void TearDown() override
+    {
+        OpenSheetTest::TearDown();
+        manager.reset();
+    }
+    // Chooses the command in "All Commands" and clicks into the key field.
+    void ChooseCommand(const char* name)
+    {
+        HWND categories = Control(IDC_VARO_KEY_CATEGORIES);
+        const LRESULT all = SendMessageA(categories, CB_GETCOUNT, 0, 0) - 1;
+        SendMessageA(categories, CB_SETCURSEL, all, 0);
+        SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_VARO_KEY_CATEGORIES, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(categories));
+        HWND commands = Control(IDC_VARO_KEY_COMMANDS);
+        ChooseListEntry(commands, static_cast<int>(SendMessageA(commands, LB_FINDSTRINGEXACT, -1, LPARAM(name))));
+        ClickWindow(Control(IDC_VARO_NEW_KEY));
+    }
+    std::string KeyText() const
+    {
+        char text[64] = {};
+        GetWindowTextA(Control(IDC_VARO_NEW_KEY), text, sizeof text);
+        return text;
+    }
+
+    std::unique_ptr<CVaroKeyboardManager> manager;
+};
+
+TEST_F(KeyboardPageTest, KeyCapturedAndAssignedRunsItsCommand)
+{
+    EXPECT_EQ(sheet->GetPageCount(), 5);
+    ChooseCommand("Open...");
+    PressChord({VK_CONTROL, VK_SHIFT, 'K'});
+    Pump(100);
+    std::string expected;
+    const ACCEL key = {FVIRTKEY | FCONTROL | FSHIFT, 'K', 0};
+    CVaroKeyHelper(&key).FormatAccelerator(expected);
+    EXPECT_EQ(KeyText(), expected);
+    EXPECT_EQ(sheet->GetKeyboardPage().GetAssignedTo(), "[Unassigned]");
+    ClickWindow(Control(IDC_VARO_ASSIGN_KEY));
+    const std::vector<ACCEL> table = CopyAccelerators(frame->m_hAccelTable);
+    EXPECT_TRUE(std::any_of(table.begin(), table.end(), [](const ACCEL& entry) {
+        return entry.key == 'K' && entry.cmd == ID_DEMO_OPEN && (entry.fVirt & (FCONTROL | FSHIFT)) == (FCONTROL | FSHIFT);
+    }));
+    EXPECT_EQ(SendMessageA(Control(IDC_VARO_CURRENT_KEYS), LB_GETCOUNT, 0, 0), 1);
+
+    sheet->DestroyWindow();
+    Pump(100);
+    frame->SetFocus();
+    frame->commands.clear();
+    PressChord({VK_CONTROL, VK_SHIFT, 'K'});
+    Pump(100);
+    EXPECT_EQ(frame->commands, (std::vector<UINT>{ID_DEMO_OPEN}));
+}
+
+TEST_F(KeyboardPageTest, CaptureFollowsTheKeysPressed)
+{
+    ChooseCommand("Open...");
+    // A key already bound names its command.
+    PressChord({VK_CONTROL, 'S'});
+    Pump(100);
+    EXPECT_EQ(sheet->GetKeyboardPage().GetAssignedTo(), "Save");
+    EXPECT_FALSE(IsWindowEnabled(Control(IDC_VARO_ASSIGN_KEY)));
+    // A new key starts over; Esc alone clears the field, Ctrl+Esc is a key.
+    PressChord({VK_F5});
+    Pump(100);
+    EXPECT_EQ(KeyText(), "F5");
+    PressChord({VK_ESCAPE});
+    Pump(100);
+    EXPECT_EQ(KeyText(), "");
+    EXPECT_TRUE(sheet->GetKeyboardPage().GetSelectedButton() != nullptr);
+    PressChord({VK_CONTROL, VK_ESCAPE});
+    Pump(100);
+    EXPECT_NE(KeyText(), "");
 }
 
 } // namespace

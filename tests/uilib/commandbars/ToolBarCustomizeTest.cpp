@@ -419,6 +419,8 @@ TEST_F(CustomizeSheetTest, OpenSheetHearsOfToolbarsShownAndHidden)
 {
     auto* sheet = new CVaroToolbarCustomize(frame, FALSE, 0);
     ASSERT_TRUE(sheet->Create());
+    // Beside the frame, where it leaves the bars to the mouse.
+    sheet->SetWindowPos(nullptr, 700, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     const int entry = ToolbarEntry(*sheet, frame->fileBar);
     ASSERT_GE(entry, 0);
     CVaroExCheckList& list = sheet->GetToolbarsPage().GetToolbarList();
