@@ -161,9 +161,11 @@ HWND OpenSheet(const scenario::RunningProgram& program, HWND main)
     Sleep(400);
     PressKeys({'T'});
     Sleep(400);
-    // "&Customize..." is the last item; "&Channel Toolbar" shares its mnemonic.
-    PressKeys({VK_UP});
-    Sleep(200);
+    // "&Channel Toolbar" shares the mnemonic of "&Customize...": the second C reaches it.
+    PressKeys({'C'});
+    Sleep(300);
+    PressKeys({'C'});
+    Sleep(300);
     PressKeys({VK_RETURN});
     return program.WaitForWindow("Customize", 20000);
 }

@@ -376,7 +376,7 @@ protected:
 TEST_F(KeyboardPageTest, KeyCapturedAndAssignedRunsItsCommand)
 {
     EXPECT_EQ(sheet->GetPageCount(), 5);
-    ChooseCommand("Open...");
+    ChooseCommand("FileOpen...");
     PressChord({VK_CONTROL, VK_SHIFT, 'K'});
     Pump(100);
     std::string expected;
@@ -402,7 +402,7 @@ TEST_F(KeyboardPageTest, KeyCapturedAndAssignedRunsItsCommand)
 
 TEST_F(KeyboardPageTest, CaptureFollowsTheKeysPressed)
 {
-    ChooseCommand("Open...");
+    ChooseCommand("FileOpen...");
     // A key already bound names its command.
     PressChord({VK_CONTROL, 'S'});
     Pump(100);
