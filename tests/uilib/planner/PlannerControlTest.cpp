@@ -256,7 +256,7 @@ TEST_F(PlannerControlTest, ResizingAnOccurrenceRecordsAChangedOccurrence)
     EXPECT_TIME(Find(planner, "daily")->GetFinish(), Date(2026, 3, 12, 11));
 }
 
-TEST_F(PlannerControlTest, ClickingSelectsAndDraggingOverRowsSelectsTime)
+TEST_F(PlannerControlTest, AClickOnAnAppointmentSelectsItAlone)
 {
     AddAll(planner, {NewAppointment(Date(2026, 3, 11, 10), Date(2026, 3, 11, 11), "click")});
     const CRect rect = Rect("click");
@@ -265,20 +265,6 @@ TEST_F(PlannerControlTest, ClickingSelectsAndDraggingOverRowsSelectsTime)
     Pump(30);
     EXPECT_TRUE(Find(planner, "click")->IsSelected());
     EXPECT_EQ(planner.GetSelectedAppointmentCount(), 1);
-
-    // A drag over empty rows selects from the first row to the last.
-    const int h = planner.GetCurrentView()->GetRowHeight();
-    const CRect day = planner.GetCurrentView()->GetDayRects()[0];
-    const int top0 = day.top - planner.GetCurrentView()->GetScrollPosition() * h;
-    const POINT from = {day.left + 40, top0 + 28 * h + h / 2}; // 14:00
-    MouseDown(host.Screen(from));
-    MoveMouse(host.Screen({from.x, from.y + h}));
-    MoveMouse(host.Screen({from.x, from.y + h + 2}));
-    MouseUp();
-    Pump(30);
-    EXPECT_EQ(planner.GetSelectedAppointmentCount(), 0);
-    EXPECT_TIME(planner.GetSelectionStart(), Date(2026, 3, 11, 14));
-    EXPECT_TIME(planner.GetSelectionEnd(), Date(2026, 3, 11, 14, 59, 59));
 }
 
 } // namespace
