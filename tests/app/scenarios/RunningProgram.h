@@ -75,6 +75,8 @@ private:
 void PressKeys(std::initializer_list<WORD> keys);
 // Types the text on the keyboard, character by character.
 void TypeText(const std::string& text);
+// A left click at a point of the screen, the pointer resting there first.
+void ClickAt(POINT screen);
 // A left click in the middle of the window.
 void ClickWindow(HWND hWnd);
 // The left button pressed at one screen point and released at another,
