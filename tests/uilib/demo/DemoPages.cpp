@@ -4,12 +4,14 @@
 
 CWnd* OpenBarsPage();
 CWnd* OpenControlsPage();
+CWnd* OpenRibbonPage();
 
 const std::vector<DemoPage>& DemoPageTable()
 {
     static const std::vector<DemoPage> pages = {
         {"bars", &OpenBarsPage},
         {"controls", &OpenControlsPage},
+        {"ribbon", &OpenRibbonPage},
     };
     return pages;
 }

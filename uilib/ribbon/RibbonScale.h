@@ -1,0 +1,19 @@
+#pragma once
+// The ribbon's DPI scaling of image sizes: on when image scaling is switched
+// on in the global data and the factor differs from 1.
+#include "theme/GlobalData.h"
+
+inline BOOL RibbonScaleActive()
+{
+    return uiGlobals.imageScalingEnabled && uiGlobals.imageScale != 1.0;
+}
+
+inline double RibbonScaleFactor()
+{
+    return uiGlobals.imageScalingEnabled ? uiGlobals.imageScale : 1.0;
+}
+
+inline int RibbonScaled(int value)
+{
+    return RibbonScaleActive() ? static_cast<int>(value * uiGlobals.imageScale + 0.5) : value;
+}
