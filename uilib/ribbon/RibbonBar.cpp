@@ -8,9 +8,12 @@
 #include "docking/DockSite.h"
 #include "docking/DockManager.h"
 #include "frames/FrameImpl.h"
+#include "ribbon/RibbonMainPanel.h"
 #include "ribbon/RibbonPanel.h"
 #include "ribbon/RibbonCaptionButton.h"
 #include "theme/GlobalData.h"
+#include "ribbon/RibbonScale.h"
+#include "theme/PaintHelpers.h"
 #include "theme/MemDC.h"
 #include "theme/VisualManager.h"
 
@@ -39,10 +42,6 @@ namespace {
 constexpr int tabTextMargin = 12;
 constexpr int applicationButtonGap = 4;
 
-int Width(const RECT& r)
-{
-    return r.right - r.left;
-}
 
 } // namespace
 
@@ -98,6 +97,15 @@ void CVaroRibbonBar::SetApplicationButton(CVaroRibbonButton* button)
     if (button)
         button->SetParentRibbonBar(this);
     relayout = TRUE;
+}
+
+CVaroRibbonMainPanel* CVaroRibbonBar::AddMainCategory(const char* name, UINT smallImagesId, UINT largeImagesId)
+{
+    mainCategory = std::make_unique<CVaroRibbonCategory>(this, name, smallImagesId, largeImagesId);
+    auto panel = std::make_unique<CVaroRibbonMainPanel>();
+    panel->SetParentCategory(mainCategory.get());
+    mainCategory->panels.push_back(std::move(panel));
+    return static_cast<CVaroRibbonMainPanel*>(mainCategory->panels.back().get());
 }
 
 void CVaroRibbonBar::SetQuickAccessCommands(const std::vector<UINT>& ids)
@@ -397,7 +405,7 @@ SIZE CVaroRibbonBar::CalcFixedLayout(BOOL, BOOL)
     RECT frame = {};
     if (CWnd* parent = GetParent())
         parent->GetClientRect(&frame);
-    return {Width(frame), height};
+    return {RectWidth(frame), height};
 }
 
 void CVaroRibbonBar::OnSize(UINT type, int cx, int cy)
@@ -410,7 +418,7 @@ void CVaroRibbonBar::OnSize(UINT type, int cx, int cy)
 
 void CVaroRibbonBar::LayoutTabs(HDC dc, RECT row)
 {
-    int available = Width(row);
+    int available = RectWidth(row);
     std::vector<CVaroRibbonCategory*> shown;
     std::vector<int> wanted;
     int total = 0;
@@ -422,7 +430,7 @@ void CVaroRibbonBar::LayoutTabs(HDC dc, RECT row)
         RECT text = {};
         DrawTextA(dc, category->GetName().c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
         shown.push_back(category.get());
-        wanted.push_back(Width(text) + 2 * tabTextMargin);
+        wanted.push_back(RectWidth(text) + 2 * tabTextMargin);
         total += wanted.back();
     }
     int x = row.left;
@@ -541,13 +549,8 @@ void CVaroRibbonBar::DoPaint(HDC target)
             category->tab.OnDraw(dc);
     if (old != CLR_INVALID)
         SetTextColor(dc, old);
-    if (applicationButton && !IsRectEmpty(&applicationButton->rect)) {
-        look->OnDrawRibbonApplicationButton(dc, applicationButton.get());
-        const SIZE image = applicationButton->GetImageSize(1);
-        const RECT& r = applicationButton->rect;
-        const int x = (r.left + r.right - image.cx) / 2, y = (r.top + r.bottom - image.cy) / 2;
-        applicationButton->DrawImage(dc, 1, {x, y, x + image.cx, y + image.cy});
-    }
+    if (applicationButton)
+        applicationButton->OnDraw(dc);
     tabRowGroup.OnDraw(dc);
     quickAccessToolbar.OnDraw(dc);
 }

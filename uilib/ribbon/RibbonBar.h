@@ -25,6 +25,7 @@
 
 class CFrameWnd;
 class CVaroRibbonPanel;
+class CVaroRibbonMainPanel;
 
 class CVaroRibbonBar : public CVaroControlBar
 {
@@ -101,6 +102,8 @@ public:
     // A new category (owned by the bar) with images from bitmap resources (0: none).
     CVaroRibbonCategory* AddCategory(const char* name, UINT smallImagesId = 0, UINT largeImagesId = 0,
                                      SIZE smallImageSize = {16, 16}, SIZE largeImageSize = {32, 32});
+    // The category the application button opens: one main panel (owned by the bar).
+    CVaroRibbonMainPanel* AddMainCategory(const char* name, UINT smallImagesId = 0, UINT largeImagesId = 0);
     // The application button (owned by the bar).
     void SetApplicationButton(CVaroRibbonButton* button);
     // Fills the quick access toolbar with copies of the elements with these ids (0: separator).

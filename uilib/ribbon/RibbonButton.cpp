@@ -13,9 +13,10 @@
 #include "ribbon/RibbonCategory.h"
 #include "ribbon/RibbonPanel.h"
 #include "ribbon/RibbonPanelMenu.h"
-#include "ribbon/RibbonScale.h"
 #include "ribbon/RibbonSeparator.h"
 #include "theme/GlobalData.h"
+#include "ribbon/RibbonScale.h"
+#include "theme/PaintHelpers.h"
 #include "theme/MenuImages.h"
 #include "theme/VisualManager.h"
 
@@ -25,10 +26,6 @@ namespace {
 
 constexpr int maxListedWindows = 9;
 
-BOOL IsEmptySize(SIZE size)
-{
-    return size.cx == 0 && size.cy == 0;
-}
 
 int MenuGlyphHeight()
 {

@@ -2,7 +2,6 @@
 
 IMPLEMENT_DYNAMIC(CVaroRibbonEdit, CVaroRibbonButton)
 IMPLEMENT_DYNAMIC(CVaroRibbonPaletteIcon, CVaroRibbonButton)
-IMPLEMENT_DYNAMIC(CVaroRibbonMainPanel, CVaroRibbonPanel)
 IMPLEMENT_DYNAMIC(CVaroRibbonStatusBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroRibbonLookElement, CVaroBaseRibbonElement)
 IMPLEMENT_DYNAMIC(CVaroRibbonContextCaption, CVaroRibbonLookElement)

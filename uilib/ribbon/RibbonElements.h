@@ -1,12 +1,13 @@
 #pragma once
 // Every class of the ribbon, for the looks and for programs that build a
 // ribbon; and the data of the ribbon classes that are not built yet (edit,
-// gallery icon, main panel, status bar, context caption, slider, progress
+// gallery icon, status bar, context caption, slider, progress
 // bar), as far as the looks draw them.
 #include <windows.h>
 
 #include <string>
 
+#include "ribbon/RibbonApplicationButton.h"
 #include "ribbon/RibbonBar.h"
 #include "ribbon/RibbonBaseElement.h"
 #include "ribbon/RibbonButton.h"
@@ -18,6 +19,7 @@
 #include "ribbon/RibbonKeyTip.h"
 #include "ribbon/RibbonLabel.h"
 #include "ribbon/RibbonLaunchButton.h"
+#include "ribbon/RibbonMainPanel.h"
 #include "ribbon/RibbonPanel.h"
 #include "ribbon/RibbonPanelMenu.h"
 #include "ribbon/RibbonPanelMenuBar.h"
@@ -39,13 +41,6 @@ public:
     int index = 0;
     BOOL IsScrollUpIcon() const { return index == -1; }
     BOOL IsMenuIcon() const { return index == -3; }
-};
-
-class CVaroRibbonMainPanel : public CVaroRibbonPanel
-{
-    DECLARE_DYNAMIC(CVaroRibbonMainPanel)
-public:
-    BOOL IsMainPanel() const override { return TRUE; }
 };
 
 // A ribbon-style status bar; the library keeps its area and this query.

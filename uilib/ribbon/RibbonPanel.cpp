@@ -11,6 +11,8 @@
 #include "ribbon/RibbonPanelMenu.h"
 #include "ribbon/RibbonSeparator.h"
 #include "theme/GlobalData.h"
+#include "ribbon/RibbonScale.h"
+#include "theme/PaintHelpers.h"
 #include "theme/VisualManager.h"
 
 IMPLEMENT_DYNCREATE(CVaroRibbonPanel, CObject)
@@ -23,20 +25,8 @@ int nextDefaultButtonId = -10;
 constexpr int largeRow = 999;
 constexpr int widthStep = 16;
 
-BOOL IsEmptySize(SIZE size)
-{
-    return size.cx == 0 && size.cy == 0;
-}
 
-int Width(const RECT& r)
-{
-    return r.right - r.left;
-}
 
-int Height(const RECT& r)
-{
-    return r.bottom - r.top;
-}
 
 } // namespace
 
@@ -142,7 +132,7 @@ void CVaroRibbonPanel::ComputeWidths(HDC dc, int height)
     if (menuLayout) {
         // A menu is as wide as its widest item.
         ArrangeAsMenu(dc, RECT{});
-        widths.push_back(Width(rect));
+        widths.push_back(RectWidth(rect));
         return;
     }
     computingWidths = TRUE;
@@ -151,7 +141,7 @@ void CVaroRibbonPanel::ComputeWidths(HDC dc, int height)
         int last = INT_MAX;
         while (trial > 2 * marginX) {
             Arrange(dc, {0, 0, trial, height});
-            const int produced = Width(rect);
+            const int produced = RectWidth(rect);
             if (produced >= last) {
                 trial -= widthStep;
                 continue;
@@ -166,9 +156,9 @@ void CVaroRibbonPanel::ComputeWidths(HDC dc, int height)
         }
     } else {
         for (int rows = 1; rows < 20; ++rows) {
-            for (int trial = collapsedWidth + 1; trial < Width(workArea); trial += widthStep) {
+            for (int trial = collapsedWidth + 1; trial < RectWidth(workArea); trial += widthStep) {
                 Arrange(dc, {0, 0, trial, height});
-                const int produced = Width(rect);
+                const int produced = RectWidth(rect);
                 if (!widths.empty() && produced > widths.back())
                     break;
                 if (rowCount == rows && produced > 0) {
@@ -224,7 +214,7 @@ void CVaroRibbonPanel::Arrange(HDC dc, RECT area)
     const int defaultWidth = defaultButton.GetRegularSize(dc).cx;
     rect = area;
     collapsing = FALSE;
-    if (defaultWidth + marginX >= Width(area) && !computingWidths) {
+    if (defaultWidth + marginX >= RectWidth(area) && !computingWidths) {
         Collapse(defaultWidth);
         return;
     }
@@ -232,9 +222,9 @@ void CVaroRibbonPanel::Arrange(HDC dc, RECT area)
     collapsed = FALSE;
     captionShown = !noCaption;
     const SIZE caption = captionSize = MeasureCaption(dc);
-    const int W = Width(area) - marginX;
+    const int W = RectWidth(area) - marginX;
     const BOOL unbounded = area.bottom >= unboundedHeight;
-    const int H = unbounded ? unboundedHeight : Height(area) - marginY - caption.cy;
+    const int H = unbounded ? unboundedHeight : RectHeight(area) - marginY - caption.cy;
     origin = {area.left + marginX, area.top + marginY};
     for (auto& element : elements) {
         element->MeasureText(dc);
@@ -328,7 +318,7 @@ void CVaroRibbonPanel::ArrangeRows(HDC dc, int W, int H, BOOL unbounded)
             CVaroBaseRibbonElement& element = *elements[index];
             if (element.IsStretchable()) {
                 element.rect.bottom = element.rect.top + rowHeight;
-            } else if (const int shift = (rowHeight - Height(element.rect)) / 2; shift >= 0) {
+            } else if (const int shift = (rowHeight - RectHeight(element.rect)) / 2; shift >= 0) {
                 OffsetRect(&element.rect, 0, shift);
             }
         }
@@ -497,7 +487,7 @@ BOOL CVaroRibbonPanel::ArrangeColumns(HDC dc, int W, int H)
             y = elements[j]->rect.top - origin.y;
             openWidth = 0;
             for (size_t k : open.items)
-                openWidth = std::max<int>(openWidth, Width(elements[k]->rect));
+                openWidth = std::max<int>(openWidth, RectWidth(elements[k]->rect));
             i = j;
             continue;
         }
@@ -517,7 +507,7 @@ BOOL CVaroRibbonPanel::ArrangeColumns(HDC dc, int W, int H)
             alone.SetRect(alone.rect.left, origin.y, alone.rect.left + compact.cx, origin.y + compact.cy);
             int stacked = compact.cy;
             for (size_t k : open.items)
-                stacked += Height(elements[k]->rect);
+                stacked += RectHeight(elements[k]->rect);
             if (stacked <= H) {
                 int below = alone.rect.bottom;
                 for (size_t k : open.items) {
@@ -548,12 +538,12 @@ void CVaroRibbonPanel::ArrangeAsMenu(HDC dc, RECT area)
             element->SetRect(RECT{});
             continue;
         }
-        const int width = IsRectEmpty(&area) || Width(area) <= 0 ? size.cx : Width(area);
+        const int width = IsRectEmpty(&area) || RectWidth(area) <= 0 ? size.cx : RectWidth(area);
         element->SetRect(area.left, y, area.left + width, y + size.cy);
         widest = std::max<int>(widest, size.cx);
         y += size.cy;
     }
-    rect.right = rect.left + std::max(widest, Width(area));
+    rect.right = rect.left + std::max(widest, RectWidth(area));
     rect.bottom = y;
     defaultButton.SetRect(RECT{});
     collapsed = FALSE;
@@ -565,7 +555,7 @@ void CVaroRibbonPanel::ArrangeAsGallery(HDC dc, RECT area)
     // A gallery's icons are its own to lay out; the panel keeps their area
     // and a scroll bar's width at the side.
     rect = area;
-    if (Height(area) <= 0)
+    if (RectHeight(area) <= 0)
         rect.bottom = rect.top + unboundedHeight;
     galleryIconArea = rect;
     galleryIconArea.right -= GetSystemMetrics(SM_CXVSCROLL);

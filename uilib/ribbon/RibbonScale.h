@@ -1,6 +1,6 @@
 #pragma once
 // The ribbon's DPI scaling of image sizes: on when image scaling is switched
-// on in the global data and the factor differs from 1.
+// on in the global data and the factor differs from 1; and its empty size.
 #include "theme/GlobalData.h"
 
 inline BOOL RibbonScaleActive()
@@ -16,4 +16,10 @@ inline double RibbonScaleFactor()
 inline int RibbonScaled(int value)
 {
     return RibbonScaleActive() ? static_cast<int>(value * uiGlobals.imageScale + 0.5) : value;
+}
+
+// (0, 0): an element that takes no room.
+inline BOOL IsEmptySize(SIZE size)
+{
+    return size.cx == 0 && size.cy == 0;
 }

@@ -10,6 +10,7 @@
 #include "RibbonPage.h"
 #include "RibbonTestSupport.h"
 #include "WindowInput.h"
+#include "classlib/res/FrameworkResource.h"
 #include "ribbon/RibbonElements.h"
 
 using namespace testing_support;
@@ -207,6 +208,27 @@ TEST_F(RibbonPageTest, TheWindowsListActivatesTheChosenRecording)
     const HWND chosen = reinterpret_cast<HWND>(second->data);
     ClickElement(*second);
     EXPECT_EQ(page->MDIGetActive()->GetSafeHwnd(), chosen);
+    EXPECT_EQ(OpenPopup(), nullptr);
+}
+
+TEST_F(RibbonPageTest, TheApplicationMenuListsRecentFilesAndOpensOneByItsNumber)
+{
+    window = page->m_hWnd;
+    ClickElement(*ribbon().applicationButton);
+    CVaroRibbonPanelMenu* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    auto* menu = dynamic_cast<CVaroRibbonMainPanel*>(popup->GetRibbonMenuBar()->panel);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetCommandCount(), 4);
+    CVaroRibbonRecentFilesList* recent = menu->GetRecentFilesList();
+    ASSERT_NE(recent, nullptr);
+    ASSERT_EQ(recent->GetCount(), 1 + 4) << "the caption and four files";
+    EXPECT_EQ(recent->GetChild(1)->GetText(), "&1 C:\\Archive\\Radio play.wav");
+    EXPECT_EQ(recent->GetChild(3)->keys, "3");
+    EXPECT_EQ(recent->GetChild(1)->rect.left, menu->menuElementsRect.right + 1) << "right of the commands";
+    PressChord({'3'});
+    Pump(150);
+    EXPECT_EQ(page->commands, (std::vector<UINT>{ID_FILE_MRU_FIRST + 2}));
     EXPECT_EQ(OpenPopup(), nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include "DemoPages.h"
 #include "classlib/gdi/GdiHandle.h"
+#include "classlib/res/FrameworkResource.h"
 #include "classlib/windows/CmdUI.h"
 #include "ribbon/RibbonElements.h"
 
@@ -166,7 +167,7 @@ BOOL CRibbonPage::BuildRibbon()
 {
     if (!ribbon.Create(this))
         return FALSE;
-    auto* application = new CVaroRibbonButton(0, "File\nF", 0);
+    auto* application = new CVaroRibbonApplicationButton("File\nF", 0);
     ribbon.SetApplicationButton(application);
     for (const CategoryTable& categoryTable : Categories()) {
         CVaroRibbonCategory* category = ribbon.AddCategory(categoryTable.name);
@@ -205,11 +206,21 @@ BOOL CRibbonPage::BuildRibbon()
                                   {SaveCommand, "&Save", 2, 2, "Saves the recording."},
                                   {CloseCommand, "&Close", 3, 3, "Closes the recording."}};
     CVaroRibbonCategory* home = ribbon.GetCategory(0);
+    CVaroRibbonMainPanel* menu = ribbon.AddMainCategory("File");
+    LoadPictures(*ribbon.mainCategory);
     for (const Entry& entry : fileCommands) {
-        application->AppendSubElement(MakeButton(entry));
+        menu->Add(MakeButton(entry));
         home->looseElements.emplace_back(MakeButton(entry));
         home->looseElements.back()->SetParentCategory(home);
     }
+    recentFiles = std::make_unique<CRecentFileList>(0, "Recent File List", "File%d", 12);
+    for (const char* path : {"C:\\Recordings\\Concert 1978.wav", "C:\\Recordings\\Interview.wav",
+                             "C:\\Archive\\Shellac 78 rpm.wav", "C:\\Archive\\Radio play.wav"})
+        recentFiles->Add(path);
+    auto* recent = new CVaroRibbonRecentFilesList("Recent Recordings");
+    recent->files = recentFiles.get();
+    menu->AddRecentFilesList(recent);
+    menu->AddToBottom(MakeButton({ExitCommand, "E&xit", -1, -1, "Closes the demonstration."}));
     ribbon.SetQuickAccessCommands({SaveCommand, UndoCommand, RedoCommand});
     return TRUE;
 }
@@ -240,7 +251,8 @@ BOOL CRibbonPage::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* h
 {
     if (CVaroMDIFrameWnd::OnCmdMsg(id, code, extra, handlerInfo))
         return TRUE;
-    if (id < NewCommand || id > WindowsCommand)
+    const BOOL recentFile = id >= ID_FILE_MRU_FIRST && id <= ID_FILE_MRU_LAST;
+    if ((id < NewCommand || id > WindowsCommand) && !recentFile)
         return FALSE;
     if (code == CN_UPDATE_COMMAND_UI) {
         if (!handlerInfo && extra)
@@ -258,6 +270,9 @@ BOOL CRibbonPage::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* h
         break;
     case TileCommand:
         MDITile();
+        break;
+    case ExitCommand:
+        PostMessage(WM_CLOSE);
         break;
     case NewWindowCommand:
         OpenRecording(("Recording " + std::to_string(recordingCount + 1)).c_str());

@@ -6,7 +6,10 @@
 // recordings listed by a button of the Window category.
 #include <windows.h>
 
+#include <memory>
 #include <vector>
+
+#include "classlib/app/RecentFileList.h"
 
 #include "frames/MDIChildWnd.h"
 #include "frames/MDIFrameWnd.h"
@@ -53,6 +56,7 @@ public:
         TileCommand,
         NewWindowCommand,
         PasteSpecialCommand,
+        ExitCommand,
         WindowsCommand
     };
 
@@ -63,6 +67,8 @@ public:
     CVaroRibbonBar ribbon;
     // The commands the ribbon sent, in order.
     std::vector<UINT> commands;
+    // The files the application menu lists, newest first.
+    std::unique_ptr<CRecentFileList> recentFiles;
 
 protected:
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
