@@ -37,14 +37,20 @@ void CLevelMeter::OnDraw(HDC dc, const RECT& bounds)
         std::lock_guard guard(m_lock);
         peaks = m_peaks;
     }
+    // A tall meter (a pane docked at a side of the window) stands its bars
+    // up; a wide one lays them down. Either way the whole scale shows.
     const int count = std::max<int>(1, static_cast<int>(peaks.size()));
     const int width = bounds.right - bounds.left;
     const int height = bounds.bottom - bounds.top;
+    const bool upright = height > width;
     for (size_t c = 0; c < peaks.size(); ++c) {
         const double level = std::clamp((ToDb(peaks[c]) - kFloorDb) / -kFloorDb, 0.0, 1.0);
-        RECT bar = {bounds.left, bounds.top + static_cast<int>(c) * height / count + 1,
-                    bounds.left + static_cast<int>(std::lround(level * width)),
-                    bounds.top + static_cast<int>(c + 1) * height / count - 1};
+        const int across = upright ? width : height;
+        const int from = static_cast<int>(c) * across / count + 1;
+        const int to = static_cast<int>(c + 1) * across / count - 1;
+        const int length = static_cast<int>(std::lround(level * (upright ? height : width)));
+        const RECT bar = upright ? RECT{bounds.left + from, bounds.bottom - length, bounds.left + to, bounds.bottom}
+                                 : RECT{bounds.left, bounds.top + from, bounds.left + length, bounds.top + to};
         FillSolid(dc, bar, peaks[c] >= 1.0f ? kMeterHot : kMeterBar);
     }
 }

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
-// Peak level per channel as horizontal bars, in decibels from -60 to 0.
+// Peak level of the latest block per channel, in decibels from -60 to 0:
+// upright bars when the meter is taller than wide, else lying ones. Small
+// enough to fit a narrow pane whole.
 class CLevelMeter : public CAnalyzerControl
 {
 public:
-    CLevelMeter() : CAnalyzerControl(CLSID_LevelMeter, {200, 30}) {}
+    CLevelMeter() : CAnalyzerControl(CLSID_LevelMeter, {40, 40}) {}
 
 protected:
     void Analyze(LONGLONG pos, const float* samples, LONGLONG frames) override;

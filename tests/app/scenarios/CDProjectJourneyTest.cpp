@@ -23,6 +23,7 @@
 
 namespace {
 
+using scenario::ClickAt;
 using scenario::PressKeys;
 using scenario::WaitFor;
 using virtual_drives::TestDrive;
@@ -200,14 +201,6 @@ void DragFrom(HWND hSource, POINT to)
     Sleep(300);
     testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, to);
     Sleep(300);
-}
-
-void ClickAt(POINT at)
-{
-    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, at);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, at);
-    Sleep(200);
 }
 
 // The file manager's drag of the files onto the point; the drag source's exit code.

@@ -1,5 +1,6 @@
 #include "RunningProgram.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "TestSupport.h"
@@ -187,6 +188,16 @@ bool RunningProgram::SaveAs(const std::string& path, WORD typeKey) const
     return WaitUntilGone("Save As", 10000);
 }
 
+bool RunningProgram::OpenFile(const std::string& path) const
+{
+    PressKeys({VK_CONTROL, 'O'});
+    if (!WaitForWindow("Open", 10000))
+        return false;
+    TypeText(path);
+    PressKeys({VK_RETURN});
+    return WaitUntilGone("Open", 10000);
+}
+
 DWORD RunningProgram::WaitForExit(DWORD timeoutMs)
 {
     DWORD exitCode = 99;
@@ -216,19 +227,23 @@ void TypeText(const std::string& text)
     }
 }
 
+void ClickAt(POINT screen)
+{
+    // The pointer rests on the point before the button goes down, as a
+    // hand's does: controls that track the pointer see it arrive first.
+    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen);
+    Sleep(kClickPause);
+    testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, screen);
+    Sleep(kClickPause);
+    testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, screen);
+    Sleep(kInputPause);
+}
+
 void ClickWindow(HWND hWnd)
 {
     RECT rect = {};
     GetWindowRect(hWnd, &rect);
-    const POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    // The pointer rests on the window before the button goes down, as a
-    // hand's does: controls that track the pointer see it arrive first.
-    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, centre);
-    Sleep(kClickPause);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, centre);
-    Sleep(kClickPause);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, centre);
-    Sleep(kInputPause);
+    ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
 }
 
 void DragMouse(POINT from, POINT to)
@@ -363,6 +378,78 @@ std::vector<RECT> ShownPopupMenus(DWORD processId)
         },
         reinterpret_cast<LPARAM>(&search));
     return search.places;
+}
+
+int ScreenImage::CountOtherThan(DWORD colour) const
+{
+    int count = 0;
+    for (const DWORD pixel : pixels)
+        count += pixel != colour;
+    return count;
+}
+
+ScreenImage CaptureScreen(const RECT& rect)
+{
+    ScreenImage image;
+    image.width = std::max<int>(0, rect.right - rect.left);
+    image.height = std::max<int>(0, rect.bottom - rect.top);
+    image.pixels.assign(static_cast<size_t>(image.width) * image.height, 0);
+    if (image.pixels.empty())
+        return image;
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), image.width, -image.height, 1, 32, BI_RGB};
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (memory && bitmap) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, image.width, image.height, screen, rect.left, rect.top, SRCCOPY);
+        GdiFlush();
+        const auto* source = static_cast<const DWORD*>(bits);
+        for (size_t i = 0; i < image.pixels.size(); ++i)
+            image.pixels[i] = source[i] & 0xFFFFFF;
+        SelectObject(memory, old);
+    }
+    if (bitmap)
+        DeleteObject(bitmap);
+    if (memory)
+        DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return image;
+}
+
+RECT VisibleRect(HWND hWnd)
+{
+    RECT visible = {};
+    GetWindowRect(hWnd, &visible);
+    for (HWND hParent = GetAncestor(hWnd, GA_PARENT); hParent && hParent != GetDesktopWindow();
+         hParent = GetAncestor(hParent, GA_PARENT)) {
+        RECT client = {};
+        GetClientRect(hParent, &client);
+        MapWindowPoints(hParent, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        IntersectRect(&visible, &visible, &client);
+    }
+    return visible;
+}
+
+HWND FindDescendant(HWND hParent, int controlId)
+{
+    struct Search
+    {
+        int id;
+        HWND found = nullptr;
+    } search{controlId};
+    EnumChildWindows(
+        hParent,
+        [](HWND hWnd, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (GetDlgCtrlID(hWnd) == s->id)
+                s->found = hWnd;
+            return s->found == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 } // namespace scenario

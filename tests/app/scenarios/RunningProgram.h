@@ -56,6 +56,9 @@ public:
     // runs; the name typed over the proposed one, the type chosen by the
     // first letter of its name, Enter. True once the dialog has closed.
     bool SaveAs(const std::string& path, WORD typeKey) const;
+    // File > Open (Ctrl+O) with the path typed into the name field, Enter.
+    // True once the dialog has closed.
+    bool OpenFile(const std::string& path) const;
     // The exit code, or 99 when the program did not end in time.
     DWORD WaitForExit(DWORD timeoutMs);
 
@@ -72,6 +75,8 @@ private:
 void PressKeys(std::initializer_list<WORD> keys);
 // Types the text on the keyboard, character by character.
 void TypeText(const std::string& text);
+// A left click at a point of the screen, the pointer resting there first.
+void ClickAt(POINT screen);
 // A left click in the middle of the window.
 void ClickWindow(HWND hWnd);
 // The left button pressed at one screen point and released at another,
@@ -90,6 +95,23 @@ std::vector<std::string> ComboItems(HWND hCombo);
 std::string ControlText(HWND hWnd, int controlId);
 // The places of the program's library popup menus that show.
 std::vector<RECT> ShownPopupMenus(DWORD processId);
+// What the screen shows, as the user sees it: colours 0xRRGGBB row by row.
+struct ScreenImage
+{
+    int width = 0;
+    int height = 0;
+    std::vector<DWORD> pixels;
+
+    DWORD At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    // How many pixels are of another colour than that one.
+    int CountOtherThan(DWORD colour) const;
+};
+// The screen in that rectangle (screen coordinates).
+ScreenImage CaptureScreen(const RECT& rect);
+// The part of a window its parents leave visible, in screen coordinates.
+RECT VisibleRect(HWND hWnd);
+// The window whose control id that is, anywhere below the parent.
+HWND FindDescendant(HWND hParent, int controlId);
 // Runs a Linux command line that reads a file the program writes, again
 // while it fails (the program may still be writing); true once it succeeds.
 bool ReadWhenWritten(const std::string& command);

@@ -83,7 +83,8 @@ TEST_F(AnalyzerBarTest, TheLevelMeterShowsWhatThePlaybackDevicePlays)
     ASSERT_TRUE(writer);
 
     // Left at -6 dB, right at -30 dB, on the meter's scale of -60 to 0 dB:
-    // bars of 90 and 50 percent of its width.
+    // in the pane's default size, taller than wide, upright bars of 90 and
+    // 50 percent of its height.
     constexpr int kFrames = 800;
     CComSafeArray block(VT_R4, 2 * kFrames);
     auto* pSamples = static_cast<float*>(block.Get()->pvData);
@@ -100,9 +101,10 @@ TEST_F(AnalyzerBarTest, TheLevelMeterShowsWhatThePlaybackDevicePlays)
     CWnd& meter = m_pane.GetControlWnd();
     CRect client;
     meter.GetClientRect(&client);
-    const int w = client.Width();
-    const int leftRow = client.Height() / 4;
-    const int rightRow = 3 * client.Height() / 4;
+    const int h = client.Height();
+    const int leftColumn = client.Width() / 4;
+    const int rightColumn = 3 * client.Width() / 4;
+    ASSERT_GT(h, client.Width());
     const COLORREF dark = RGB(0, 0, 0);
     const auto print = [&] {
         auto surface = std::make_unique<testing_support::DibSurface>(client.Width(), client.Height());
@@ -110,18 +112,18 @@ TEST_F(AnalyzerBarTest, TheLevelMeterShowsWhatThePlaybackDevicePlays)
         return surface;
     };
     const auto playing = print();
-    EXPECT_NE(playing->Pixel(w * 85 / 100, leftRow), dark);
-    EXPECT_EQ(playing->Pixel(w * 95 / 100, leftRow), dark);
-    EXPECT_NE(playing->Pixel(w * 45 / 100, rightRow), dark);
-    EXPECT_EQ(playing->Pixel(w * 55 / 100, rightRow), dark);
+    EXPECT_NE(playing->Pixel(leftColumn, h - h * 85 / 100), dark);
+    EXPECT_EQ(playing->Pixel(leftColumn, h - h * 95 / 100), dark);
+    EXPECT_NE(playing->Pixel(rightColumn, h - h * 45 / 100), dark);
+    EXPECT_EQ(playing->Pixel(rightColumn, h - h * 55 / 100), dark);
 
     // Once nothing plays the bars fall back, rather than staying lit with
     // the last block.
     ASSERT_EQ(writer->EndWrite(), S_OK);
     testing_support::Pump(60);
     const auto stopped = print();
-    EXPECT_EQ(stopped->Pixel(w / 10, leftRow), dark);
-    EXPECT_EQ(stopped->Pixel(w / 10, rightRow), dark);
+    EXPECT_EQ(stopped->Pixel(leftColumn, h - h / 10), dark);
+    EXPECT_EQ(stopped->Pixel(rightColumn, h - h / 10), dark);
 }
 
 } // namespace
