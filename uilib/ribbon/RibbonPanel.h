@@ -43,7 +43,8 @@ public:
     CVaroRibbonCategory* category = nullptr;
     // The element whose popup shows the panel, when the popup does not know it.
     CVaroBaseRibbonElement* parentMenuOwner = nullptr;
-    BOOL IsCollapsed() const { return !IsRectEmpty(&defaultButton.rect); }
+    // Collapsed by the layout (or marked so by a caller that draws it alone).
+    BOOL IsCollapsed() const { return collapsed || !IsRectEmpty(&defaultButton.rect); }
     CVaroBaseRibbonElement* GetParentMenuOwner() const;
 
     // --- The panel's data ---------------------------------------------------------
