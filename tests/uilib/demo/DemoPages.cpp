@@ -4,6 +4,7 @@
 
 CWnd* OpenBarsPage();
 CWnd* OpenControlsPage();
+CWnd* OpenPlannerPage();
 CWnd* OpenRibbonPage();
 
 const std::vector<DemoPage>& DemoPageTable()
@@ -11,6 +12,7 @@ const std::vector<DemoPage>& DemoPageTable()
     static const std::vector<DemoPage> pages = {
         {"bars", &OpenBarsPage},
         {"controls", &OpenControlsPage},
+        {"planner", &OpenPlannerPage},
         {"ribbon", &OpenRibbonPage},
     };
     return pages;
