@@ -46,13 +46,6 @@ public:
     // images of its own to give, and this library's frames have none.
     virtual BOOL OnDrawMenuImage(CDC*, const CVaroToolbarMenuButton*, const RECT&) { return FALSE; }
     COleClientItem* GetActiveInPlaceItem() const { return frameImpl.GetActiveInPlaceItem(); }
-    // The windows dialog that window lists (the ribbon's) offer at their end;
-    // none is configured by default.
-    UINT windowsDialogCommand = 0;
-    std::string windowsDialogText;
-    BOOL showWindowsDialog = FALSE;
-    // Offered however few windows are listed.
-    BOOL windowsDialogAlways = FALSE;
     // The client area window takes the place the docked bars leave.
     void AdjustClientArea() override;
     // While tab groups are restored: a further window of a document.

@@ -681,7 +681,7 @@ void CVaroRibbonButton::UpdateWindowsList()
         ++windowListCount;
         ++listed;
     }
-    if (frame->windowsDialogCommand && frame->showWindowsDialog && (listed == maxListedWindows || frame->windowsDialogAlways)) {
+    if (frame->windowsDialogCommand && frame->showWindowsDialog && (listed == maxListedWindows || frame->showWindowsDialogAlways)) {
         auto entry = std::make_unique<CVaroRibbonButton>(frame->windowsDialogCommand, frame->windowsDialogText.c_str());
         entry->windowListItem = TRUE;
         AppendSubElement(entry.release());
