@@ -11,6 +11,7 @@
 #include "DeviceSettings.h"
 #include "Mp3CheckDialog.h"
 #include "StartupChecks.h"
+#include "StartupTimes.h"
 #include "UpdateCheck.h"
 #include "UpdateMessageDlg.h"
 #include "WaveView.h"
@@ -46,6 +47,7 @@ CTarnwickApp::CTarnwickApp() : CWinApp(kAppName), CVaroWorkspace(TRUE) {}
 
 BOOL CTarnwickApp::InitInstance()
 {
+    NoteProcessCreated();
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_COOL_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
     InitShellManager();
@@ -105,6 +107,7 @@ BOOL CTarnwickApp::InitInstance()
     }
     pMainFrame->ShowWindow(SW_SHOW);
     pMainFrame->UpdateWindow();
+    NoteStartupMoment("main window shown");
     if (IsMp3CodecCheckNeeded()) {
         CMp3CheckDialog offer;
         offer.DoModal();
@@ -116,7 +119,13 @@ BOOL CTarnwickApp::InitInstance()
         OnCleaningWizard();
         return TRUE;
     }
-    return ProcessShellCommand(commandLine);
+    if (!ProcessShellCommand(commandLine))
+        return FALSE;
+    // The opened recording is drawn now rather than after whatever waits in
+    // the message queue.
+    m_pMainWnd->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    NoteStartupMoment("first waveform painted");
+    return TRUE;
 }
 
 BOOL CTarnwickApp::CheckColorDepth()

@@ -23,6 +23,7 @@
 
 namespace {
 
+using scenario::ClickAt;
 using scenario::PressKeys;
 using scenario::WaitFor;
 using virtual_drives::TestDrive;
@@ -202,14 +203,6 @@ void DragFrom(HWND hSource, POINT to)
     Sleep(300);
 }
 
-void ClickAt(POINT at)
-{
-    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, at);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, at);
-    Sleep(200);
-}
-
 // The file manager's drag of the files onto the point; the drag source's exit code.
 int DropFiles(const std::vector<std::string>& files, POINT to)
 {
@@ -262,15 +255,6 @@ HWND FindWaitBox(DWORD processId)
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
-}
-
-// Clicks into an edit field of a dialog and types over what it holds.
-void TypeInto(HWND hDlg, int controlId, const std::string& text)
-{
-    scenario::ClickWindow(GetDlgItem(hDlg, controlId));
-    PressKeys({VK_HOME});
-    PressKeys({VK_SHIFT, VK_END});
-    scenario::TypeText(text);
 }
 
 // Moves a burnt image into a folder of the drive's, as a user takes the disc out.
@@ -374,8 +358,8 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
     MenuCommand('C', {'R'});
     HWND hProperties = program.WaitForWindow("CD Properties", 10000);
     ASSERT_NE(hProperties, nullptr);
-    TypeInto(hProperties, IDC_CD_TITLE, "Field Days");
-    TypeInto(hProperties, IDC_CD_PERFORMER, "The Walkers");
+    scenario::TypeInto(GetDlgItem(hProperties, IDC_CD_TITLE), "Field Days");
+    scenario::TypeInto(GetDlgItem(hProperties, IDC_CD_PERFORMER), "The Walkers");
     scenario::ClickWindow(GetDlgItem(hProperties, IDOK));
     ASSERT_TRUE(program.WaitUntilGone("CD Properties", 10000));
 
@@ -385,7 +369,7 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
     ASSERT_NE(hBurner, nullptr);
     EXPECT_EQ(scenario::ComboItems(GetDlgItem(hBurner, IDC_BURN_DEVICE)), std::vector<std::string>{"Scenario Burner"});
     EXPECT_EQ(scenario::ComboItems(GetDlgItem(hBurner, IDC_BURN_SPEED)), (std::vector<std::string>{"10X", "40X", "48X"}));
-    TypeInto(hBurner, IDC_BURN_COPIES, "2");
+    scenario::TypeInto(GetDlgItem(hBurner, IDC_BURN_COPIES), "2");
     scenario::ClickWindow(GetDlgItem(hBurner, IDOK));
     ASSERT_TRUE(WaitFor([&] { return burner.HasFile("disc.bin"); }, 60000)) << "copy 1 lands";
     TakeOut(burner, "copy1");

@@ -26,6 +26,7 @@
 
 namespace {
 
+using scenario::ClickAt;
 using scenario::PressKeys;
 using scenario::WaitFor;
 
@@ -58,15 +59,6 @@ uint32_t DiscId(const std::vector<int>& starts)
     const int nLength = seconds(starts.back()) - seconds(starts.front());
     return static_cast<uint32_t>(nSum % 255) << 24 | static_cast<uint32_t>(nLength) << 8 |
            static_cast<uint32_t>(starts.size() - 1);
-}
-
-void ClickAt(POINT at)
-{
-    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
-    Sleep(200);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, at);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, at);
-    Sleep(200);
 }
 
 // The number of the program's popup menus that show, and the place of the

@@ -227,19 +227,23 @@ void TypeText(const std::string& text)
     }
 }
 
+void ClickAt(POINT screen)
+{
+    // The pointer rests on the point before the button goes down, as a
+    // hand's does: controls that track the pointer see it arrive first.
+    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen);
+    Sleep(kClickPause);
+    testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, screen);
+    Sleep(kClickPause);
+    testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, screen);
+    Sleep(kInputPause);
+}
+
 void ClickWindow(HWND hWnd)
 {
     RECT rect = {};
     GetWindowRect(hWnd, &rect);
-    const POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    // The pointer rests on the window before the button goes down, as a
-    // hand's does: controls that track the pointer see it arrive first.
-    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, centre);
-    Sleep(kClickPause);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, centre);
-    Sleep(kClickPause);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, centre);
-    Sleep(kInputPause);
+    ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
 }
 
 void DragMouse(POINT from, POINT to)
@@ -274,6 +278,14 @@ bool ClickToFocus(HWND hWnd)
             return true;
     }
     return false;
+}
+
+void TypeInto(HWND hEdit, const std::string& text)
+{
+    ClickToFocus(hEdit);
+    PressKeys({VK_HOME});
+    PressKeys({VK_SHIFT, VK_END});
+    TypeText(text);
 }
 
 bool ChooseComboEntry(HWND hCombo, const std::string& part)

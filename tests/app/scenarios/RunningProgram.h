@@ -75,6 +75,8 @@ private:
 void PressKeys(std::initializer_list<WORD> keys);
 // Types the text on the keyboard, character by character.
 void TypeText(const std::string& text);
+// A left click at a point of the screen, the pointer resting there first.
+void ClickAt(POINT screen);
 // A left click in the middle of the window.
 void ClickWindow(HWND hWnd);
 // The left button pressed at one screen point and released at another,
@@ -83,6 +85,8 @@ void DragMouse(POINT from, POINT to);
 // Clicks the window until it, or a window inside it, has the focus of its
 // thread; false when it does not take it.
 bool ClickToFocus(HWND hWnd);
+// The edit's text replaced by typing.
+void TypeInto(HWND hEdit, const std::string& text);
 // The first entry of the drop-down list that holds the text, chosen as a
 // user does: a click that drops the list down, Home and Down to the entry,
 // a click on it. False when no entry holds it or it was not chosen.

@@ -5,6 +5,8 @@
 CWnd* OpenBarsPage();
 CWnd* OpenControlsPage();
 CWnd* OpenPanesPage();
+CWnd* OpenPlannerPage();
+CWnd* OpenRibbonPage();
 
 const std::vector<DemoPage>& DemoPageTable()
 {
@@ -12,6 +14,8 @@ const std::vector<DemoPage>& DemoPageTable()
         {"bars", &OpenBarsPage},
         {"controls", &OpenControlsPage},
         {"panes", &OpenPanesPage},
+        {"planner", &OpenPlannerPage},
+        {"ribbon", &OpenRibbonPage},
     };
     return pages;
 }
