@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "classlib/gdi/DC.h"
 #include "classlib/gdi/GdiHandle.h"
 #include "commandbars/OutlookButton.h"
 #include "theme/GlobalData.h"

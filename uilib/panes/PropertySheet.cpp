@@ -1,6 +1,7 @@
 #include "panes/PropertySheet.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "classlib/app/WinThread.h"
 #include "classlib/controls/TabCtrl.h"
@@ -433,8 +434,9 @@ void CVaroPropertySheet::OnTreeSelectionChanged(HTREEITEM item)
             leading = category->item;
         }
         if (active && active->treeItem) {
-            RECT rect;
-            *reinterpret_cast<HTREEITEM*>(&rect) = active->treeItem;
+            // The message takes the item in the rectangle it fills.
+            RECT rect{};
+            std::memcpy(&rect, &active->treeItem, sizeof(HTREEITEM));
             if (::SendMessageA(tree.m_hWnd, TVM_GETITEMRECT, FALSE, reinterpret_cast<LPARAM>(&rect)))
                 tree.InvalidateRect(&rect);
         }
