@@ -183,6 +183,17 @@ void CVaroOutlookBarPane::ShowScrollButton(CVaroButton& button, BOOL show, int x
                         SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW | (onTop ? 0 : SWP_NOZORDER));
 }
 
+void CVaroOutlookBarPane::AdjustLayout()
+{
+    // The pane fills the page area its navigation window gives it: its buttons
+    // never change the frame's layout, so the frame is not laid out again (the
+    // frame's layout moves the pane, whose resizing would lay the frame out
+    // once more).
+    AdjustLocations();
+    if (m_hWnd)
+        Invalidate();
+}
+
 void CVaroOutlookBarPane::AdjustLocations()
 {
     if (!m_hWnd)

@@ -45,6 +45,7 @@ public:
     static CVaroToolBarImages& SharedImages() { return sharedImages; }
 
     // Layout, painting and input of the toolbar.
+    void AdjustLayout() override;
     void AdjustLocations() override;
     void DoPaint(HDC dc) override;
     DWORD GetCurrentAlignment() const override { return barStyle & (VARO_CBRS_ALIGN_LEFT | VARO_CBRS_ALIGN_RIGHT); }
