@@ -122,7 +122,8 @@ BOOL CVaroDockingControlBar::CreateEx(DWORD exStyle, const char* windowName, CWn
     // The low word and the multi-pane bit are the bar's own style; the rest is the window's.
     barStyle = style & 0xFFFF;
     const std::string className = uiGlobals.RegisterWindowClass("VaroControlBar");
-    if (!CreateBarWindow(exStyle, className.c_str(), nullptr, (style & 0xFFFF0000) | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
+    // The title is there at WM_CREATE, where panes take it as their caption.
+    if (!CreateBarWindow(exStyle, className.c_str(), windowName, (style & 0xFFFF0000) | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                          rect, parent, id, controlBarStyle))
         return FALSE;
     SetOwner(parent);

@@ -5,8 +5,13 @@
 // them; the tool pages' grids, lists and scrolling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PanesPageFixture.h"
+#include "classlib/windows/CmdUI.h"
 #include "frames/VaroRegistry.h"
+#include "frames/Workspace.h"
+#include "frames/WorkspaceLayout.h"
 #include "panes/TasksPaneArchive.h"
 #include "panes/ToolBoxPage.h"
 #include "theme/GlobalData.h"
@@ -14,6 +19,36 @@
 using namespace panes_testing;
 
 namespace {
+
+// Releases the left button and handles the mouse messages only, so that no
+// timer message runs before the test looks at what the release started.
+void ReleaseBeforeAnyTimer()
+{
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    const DWORD end = GetTickCount() + 2000;
+    MSG message;
+    while (static_cast<LONG>(end - GetTickCount()) > 0) {
+        if (!PeekMessageA(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
+            Sleep(5);
+            continue;
+        }
+        DispatchMessageA(&message);
+        if (message.message == WM_LBUTTONUP)
+            return;
+    }
+    ADD_FAILURE() << "the button release never arrived";
+}
+
+// The workspace of a program whose saved layout has the current version.
+class CurrentWorkspace : public CVaroWorkspace
+{
+public:
+    CurrentWorkspace()
+    {
+        versionMajor = varoLayoutMajor;
+        versionMinor = varoLayoutMinor;
+    }
+};
 
 class TasksPaneTest : public PanesPageTest
 {
@@ -96,7 +131,8 @@ TEST_F(TasksPaneTest, CollapsingTwelveRowsShrinksByTwoRowsPerTick)
     tasks.ClientToScreen(&caption);
     MoveMouse(caption);
     Pump(30);
-    Click(caption);
+    MouseDown(caption);
+    ReleaseBeforeAnyTimer();
     ASSERT_EQ(tasks.GetAnimatedGroup(), group);
     EXPECT_TRUE(group->collapsed);
     tasks.KillTimer(VARO_TIMER_TASKS_ANIMATION);
@@ -161,16 +197,39 @@ TEST_F(TasksPaneTest, ClickingATaskSendsItsCommandAndReleasingElsewhereDoesNot)
     EXPECT_EQ(page->commands.size(), 1u);
 }
 
+// A command target that handles every update it is asked for: it disables
+// the command and gives it a text with a shortcut, and notes the id.
+class UpdatingTarget : public CFrameWnd
+{
+public:
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO*) override
+    {
+        if (code != CN_UPDATE_COMMAND_UI)
+            return FALSE;
+        auto* update = static_cast<CCmdUI*>(extra);
+        update->Enable(FALSE);
+        update->SetText("Updated\tCtrl+U");
+        updated.push_back(id);
+        return TRUE;
+    }
+    std::vector<UINT> updated;
+};
+
 TEST_F(TasksPaneTest, TheCommandUpdateSkipsSystemCommandsAndUpdatesTheOthers)
 {
     CVaroTasksPane& tasks = pane();
     const int group = tasks.AddGroup(0, "Commands");
     tasks.AddTask(group, "System", -1, 0xF100);
     tasks.AddTask(group, "Last ordinary", -1, 0xFEFF);
-    // Nobody handles either: the update disables what it reaches.
-    tasks.OnUpdateCmdUI(page, TRUE);
+    UpdatingTarget target;
+    tasks.OnUpdateCmdUI(&target, TRUE);
+    EXPECT_EQ(std::count(target.updated.begin(), target.updated.end(), 0xF100u), 0);
+    EXPECT_EQ(std::count(target.updated.begin(), target.updated.end(), 0xFEFFu), 1);
     EXPECT_TRUE(tasks.GetTask(group, 0)->enabled);
+    EXPECT_EQ(tasks.GetTask(group, 0)->name, "System");
+    // The update reaches the task: disabled, and its text without the shortcut.
     EXPECT_FALSE(tasks.GetTask(group, 1)->enabled);
+    EXPECT_EQ(tasks.GetTask(group, 1)->name, "Updated");
 }
 
 TEST_F(TasksPaneTest, SettingsAreWhatRegExportShowsAndDamagedOnesAreRefusedWhole)
@@ -217,7 +276,14 @@ TEST_F(TasksPaneTest, SettingsAreWhatRegExportShowsAndDamagedOnesAreRefusedWhole
     for (const auto* damaged : {&leftOver, &truncated, &badMetric, &badAlignment})
         EXPECT_FALSE(ReadTasksPaneSettings(*damaged, 0x90500));
 
-    // Loading a damaged value changes nothing.
+    // Within a workspace of the current version the saved layout comes back;
+    // a damaged value changes nothing.
+    CurrentWorkspace workspace;
+    tasks.verticalMargin = 9;
+    tasks.SetActivePage(0);
+    EXPECT_TRUE(tasks.LoadState("PanesTest", 4));
+    EXPECT_EQ(tasks.verticalMargin, 7);
+    EXPECT_EQ(tasks.GetActivePage(), 2);
     CVaroRegistry writer(FALSE);
     ASSERT_TRUE(writer.CreateKey(key));
     ASSERT_TRUE(writer.Write(CVaroTasksPane::settingsValue, badMetric.data(), static_cast<DWORD>(badMetric.size())));
