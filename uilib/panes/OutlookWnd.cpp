@@ -155,7 +155,7 @@ void CVaroOutlookWnd::RecalcLayout()
         if (paneButtonCount == -1 || visible < paneButtonCount)
             paneButtonCount = visible;
         maxPaneButtons = std::min(std::max(0, (RectHeight(layout) - H - toolBarHeight) / (2 * H)), visible);
-        const int shown = std::min(maxPaneButtons, paneButtonCount);
+        const int shown = ShownPaneButtons();
         captionRect = {layout.left, layout.top + 3, layout.right, layout.top + 2 * tabTextMargin + uiGlobals.textHeight};
         startY = layout.bottom - H * shown - toolBarHeight;
         splitterRect = {layout.left, startY - splitterHeight, layout.right, startY};
@@ -451,7 +451,8 @@ void CVaroOutlookWnd::ShowMoreButtons()
 
 void CVaroOutlookWnd::ShowFewerButtons()
 {
-    --paneButtonCount;
+    // From the buttons shown: a count larger than what fits would hide none.
+    paneButtonCount = ShownPaneButtons() - 1;
     LayoutFromWithin();
 }
 
@@ -646,7 +647,7 @@ void CVaroOutlookWnd::OnMouseMove(UINT flags, CPoint point)
     const int delta = (splitterRect.top - point.y) / H;
     if (delta == 0)
         return;
-    const int count = std::clamp(paneButtonCount + delta, 0, GetVisibleTabsNum());
+    const int count = std::clamp(ShownPaneButtons() + delta, 0, GetVisibleTabsNum());
     if (count == paneButtonCount)
         return;
     paneButtonCount = count;

@@ -7,6 +7,9 @@
 // layout when the parent is a navigation bar with its pane-layout flag set.
 #include <windows.h>
 
+#include <algorithm>
+
+
 #include "classlib/gdi/ImageList.h"
 #include "frames/BaseTabWnd.h"
 #include "panes/OutlookBarToolBar.h"
@@ -38,7 +41,7 @@ public:
     virtual void ShowMoreButtons();
     virtual void ShowFewerButtons();
     virtual BOOL CanShowMoreButtons() const { return paneButtonCount < maxPaneButtons; }
-    virtual BOOL CanShowFewerButtons() const { return paneButtonCount > 0; }
+    virtual BOOL CanShowFewerButtons() const { return ShownPaneButtons() > 0; }
     // Runs the "Navigation Pane Options" dialog; lays out again after OK.
     virtual void ShowOptionsDialog();
 
@@ -73,6 +76,8 @@ public:
     int GetPaneButtonCount() const { return paneButtonCount; }
     void SetPaneButtonCount(int count) { paneButtonCount = count; }
     int GetMaxPaneButtons() const { return maxPaneButtons; }
+    // The large buttons the pane layout shows: the count, as far as they fit.
+    int ShownPaneButtons() const { return std::min(paneButtonCount, maxPaneButtons); }
     RECT GetPageArea() const { return pageArea; }
     RECT GetCaptionRect() const { return captionRect; }
     RECT GetSplitterRect() const { return splitterRect; }
