@@ -57,6 +57,13 @@ constexpr double kPairShare = 0.5;
 // Prediction errors beyond this many times their typical size count as
 // this size when the burst's repairs are weighed against each other.
 constexpr double kErrorCut = 3.0;
+// A click found by its head alone (see Find) whose repair moves the samples
+// by less than this share of the music around is crackle, which the
+// decrackler rebuilds better.
+constexpr double kHeadShare = 0.4;
+// The marks of the samples to rebuild: a click whose errors showed its end,
+// and one whose errors showed only its head.
+constexpr std::uint8_t kWhole = 1, kHeadOnly = 2;
 // Each sample of a click's tail rebuilt costs this many squares of the
 // errors' typical size (see RepairTail).
 constexpr double kTailPenalty = 4.0;
@@ -420,9 +427,11 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook)
     // Clicks: a click starts where the forward error jumps and ends where
     // the backward error falls back (each stays high for the model's order
     // past the damage in its own direction). Hits closer than the order
-    // belong to one click. Where the backward error ends before the forward
-    // one starts, the music changed (a note began): no click. Clicks longer
-    // than a click can be are left alone.
+    // belong to one click. A click whose tail decays smoothly into the music
+    // is predicted well backwards from the tail: its backward errors stand
+    // out only before its head. Such a click is marked by its head, and its
+    // repair looks for the tail (see RepairBurst). Clicks longer than a
+    // click can be are left alone.
     auto& marks = channel.marks;
     bool any = false;
     // The second look adds only clicks of its own, away from those marked.
@@ -432,20 +441,22 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook)
                 return true;
         return false;
     };
-    const auto mark = [&](std::size_t from, std::size_t to) {
+    const auto mark = [&](std::size_t from, std::size_t to, std::uint8_t kind) {
         if (!firstLook && marked(from, to))
             return;
         any = true;
         for (std::size_t i = from >= 2 ? from - 2 : 0; i < std::min(n, to + 2); ++i)
-            marks[i] = 1;
+            marks[i] = std::max(marks[i], kind);
     };
     const std::size_t first = start > p ? start - p : p;
     const auto markClicks = [&](double threshold, std::size_t longest) {
         std::size_t last = 0, from = n, to = 0;
         bool inCluster = false;
         const auto close = [&] {
-            if (inCluster && to > from && to - from <= longest)
-                mark(from, to);
+            if (inCluster && to <= from && from < n)
+                mark(from, from + 1, kHeadOnly);
+            else if (inCluster && to > from && to - from <= longest)
+                mark(from, to, kWhole);
             inCluster = false;
             from = n;
             to = 0;
@@ -483,15 +494,18 @@ bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::s
         std::size_t end = i;
         while (end < n && marks[end])
             ++end;
+        const bool headOnly = std::find(marks.begin() + std::ptrdiff_t(i), marks.begin() + std::ptrdiff_t(end),
+                                        kHeadOnly) != marks.begin() + std::ptrdiff_t(end);
         if (end + p <= n)
-            repaired = RepairBurst(channel, window, i, end) || repaired;
+            repaired = RepairBurst(channel, window, i, end, headOnly) || repaired;
         i = end;
     }
     return repaired;
 }
 
 // A repair beyond the bound is the model failing: the samples stay.
-bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end)
+bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end,
+                              bool headOnly)
 {
     const float bound = RepairBound(window, first, end, m_order);
     channel.scratch.assign(window.begin() + std::ptrdiff_t(first), window.begin() + std::ptrdiff_t(end));
@@ -501,7 +515,12 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
         std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
         return false;
     }
-    if (LargerThanCrackle(MeasureMove(window, channel.scratch, first, end), channel.firstScales[first]))
+    const Move move = MeasureMove(window, channel.scratch, first, end);
+    if (headOnly && move.moved < kHeadShare * move.around) {
+        std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
+        return false;
+    }
+    if (headOnly || LargerThanCrackle(move, channel.firstScales[first]))
         RepairTail(channel, window, first, end);
     else if (end - first > kSplitLongest)
         KeepWhatFits(channel, window, first, end);

@@ -70,7 +70,8 @@ private:
     // stretch adds only clicks away from those marked already.
     bool Find(Channel& channel, std::size_t start, bool firstLook);
     bool RepairMarked(Channel& channel, std::span<float> window, std::size_t start);
-    bool RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
+    // headOnly: the burst holds a click found by its head alone (see Find).
+    bool RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, bool headOnly);
     // modelFits: channel.model and channel.forward describe the window.
     void RepairFaintCrackle(Channel& channel, std::span<float> window, std::size_t start, bool modelFits);
     // Marks the crackle from start on (adding to the marks); false when
