@@ -57,16 +57,20 @@ constexpr double kPairShare = 0.5;
 // Prediction errors beyond this many times their typical size count as
 // this size when the burst's repairs are weighed against each other.
 constexpr double kErrorCut = 3.0;
-// A click found by its head alone (see Find) whose repair moves the samples
-// by less than this share of the music around is crackle, which the
+// A click found by its head alone (see Find) stands out of the forward
+// errors by this many times the threshold; one whose repair moves the
+// samples by less than kHeadShare of the music around is crackle, which the
 // decrackler rebuilds better.
+constexpr double kHeadMargin = 1.3;
 constexpr double kHeadShare = 0.4;
 // The marks of the samples to rebuild: a click whose errors showed its end,
 // and one whose errors showed only its head.
 constexpr std::uint8_t kWhole = 1, kHeadOnly = 2;
 // Each sample of a click's tail rebuilt costs this many squares of the
-// errors' typical size (see RepairTail).
+// errors' typical size (see RepairTail); less for a click found by its head
+// alone, whose tail is certain to be there.
 constexpr double kTailPenalty = 4.0;
+constexpr double kHeadTailPenalty = 2.0;
 
 // Prediction errors this many times their typical size (a robust standard
 // deviation) mark a click; the amount moves the threshold down.
@@ -452,14 +456,16 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook)
     const auto markClicks = [&](double threshold, std::size_t longest) {
         std::size_t last = 0, from = n, to = 0;
         bool inCluster = false;
+        double head = 0.0;   // the largest forward error, in thresholds
         const auto close = [&] {
-            if (inCluster && to <= from && from < n)
+            if (inCluster && to <= from && from < n && head >= kHeadMargin)
                 mark(from, from + 1, kHeadOnly);
             else if (inCluster && to > from && to - from <= longest)
                 mark(from, to, kWhole);
             inCluster = false;
             from = n;
             to = 0;
+            head = 0.0;
         };
         for (std::size_t i = first; i + p < n; ++i) {
             const bool forward = std::fabs(channel.forward[i]) > threshold * channel.forwardScales[i];
@@ -470,8 +476,10 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook)
                 close();
             inCluster = true;
             last = i;
-            if (forward)
+            if (forward) {
                 from = std::min(from, i);
+                head = std::max(head, std::fabs(channel.forward[i]) / (threshold * channel.forwardScales[i]));
+            }
             if (backward)
                 to = i + 1;
         }
@@ -521,7 +529,7 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
         return false;
     }
     if (headOnly || LargerThanCrackle(move, channel.firstScales[first]))
-        RepairTail(channel, window, first, end);
+        RepairTail(channel, window, first, end, headOnly);
     else if (end - first > kSplitLongest)
         KeepWhatFits(channel, window, first, end);
     return true;
@@ -534,8 +542,9 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
 // (each cut at a few times their typical size) are least is kept, each
 // sample rebuilt beyond the marked ones costing kTailPenalty squares of the
 // errors' typical size: only a tail that stands out of the music is worth
-// its samples.
-void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end)
+// its samples. Behind a head found alone every length is tried.
+void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end,
+                             bool headOnly)
 {
     const std::size_t p = m_order, n = window.size(), longest = m_longest / 2;
     std::size_t reach = 0;
@@ -546,13 +555,13 @@ void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::siz
     const ArModel& model = channel.model;
     const std::size_t high = end + reach + p;
     const double scale = channel.forwardScales[first];
-    const double penalty = kTailPenalty * scale * scale;
+    const double penalty = (headOnly ? kHeadTailPenalty : kTailPenalty) * scale * scale;
     const float bound = RepairBound(window, first, end + reach, p);
     std::vector<float>& best = channel.burst;
     std::vector<float>& tried = channel.split;
     best.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
     double least = CutErrorEnergy(model, best, first, high, channel.forwardScales);
-    const std::size_t step = std::max<std::size_t>(1, longest / 8);
+    const std::size_t step = headOnly ? 1 : std::max<std::size_t>(1, longest / 8);
     for (std::size_t to = end + step; to <= end + reach; to += step) {
         tried.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
         if (!model.Interpolate(tried, first, to) || !WithinBound({tried.data() + first, to - first}, bound))

@@ -78,7 +78,7 @@ private:
     // there is none.
     bool MarkFaintCrackle(Channel& channel, std::span<const float> window, std::size_t start, bool modelFits);
     void RebuildMarks(Channel& channel, std::span<float> window);
-    void RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
+    void RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, bool headOnly);
     void KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
 
     int m_rate = 44100;
