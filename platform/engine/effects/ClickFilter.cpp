@@ -233,6 +233,15 @@ void ClickFilter::Reset()
         stream.Reset();
 }
 
+// The model knows nothing of the music before the run's first sample nor
+// after its last: the segments see only the audio between them, so that
+// the edges of a selection are never taken for clicks.
+void ClickFilter::EndInput()
+{
+    for (SegmentStream& stream : m_streams)
+        stream.EndInput();
+}
+
 std::size_t ClickFilter::Latency() const
 {
     return m_streams.empty() ? 0 : m_streams.front().Latency();
@@ -255,6 +264,10 @@ void ClickFilter::Process(float* samples, std::size_t frames)
 // then rebuilds every click better, from the damaged samples again.
 void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::size_t start)
 {
+    // A run too short to give the model its order of context on either side
+    // of a repair.
+    if (window.size() < 4 * m_order)
+        return;
     if (Parameter(Declick) > 0.0f)
         RepairClicksInSilence(window, start);
     const bool modelFits = Parameter(Declick) > 0.0f && RepairClicks(channel, window, start);

@@ -34,6 +34,7 @@ public:
     void Reset() override;
     std::size_t Latency() const override;
     void Process(float* samples, std::size_t frames) override;
+    void EndInput() override;
 
     // Rebuilds frames [first, end) of the masked channels (bit c: channel c)
     // of an interleaved block from the audio around them. False, and the

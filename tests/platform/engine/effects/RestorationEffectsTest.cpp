@@ -330,6 +330,57 @@ TEST(ClickFilter, RepairsDecayingClicksInLoudDenseMusic)
     EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 4096)), 45.0);
 }
 
+// A selection starts and ends wherever the user put it, mid-note: the
+// filter has no music before its first sample nor after its last, and
+// must not take the edges for clicks. Every sample away from the one click
+// stays as it was, bit for bit, however the selection is cut into blocks,
+// at the shipped settings and at full.
+TEST(ClickFilter, LeavesTheEdgesOfASelectionAlone)
+{
+    const int rate = 44100;
+    const std::size_t frames = 10000, click = 5000;
+    struct Case
+    {
+        const char* name;
+        std::vector<float> music;
+        float declick, decrackle;
+    };
+    // The decrackler takes the odd sample of a pluck's attack for crackle
+    // wherever it lies: the plucks are declicked only.
+    const std::vector<Case> cases = {
+        {"sine", Sine(440.0, rate, 40000, 2, 0.3), 0.3f, 0.2f},
+        {"sine", Sine(440.0, rate, 40000, 2, 0.3), 1.0f, 1.0f},
+        {"plucks", Plucks(rate, 40000, 2), 0.3f, 0.0f},
+        {"plucks", Plucks(rate, 40000, 2), 1.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        // Cut out of the middle of the music, a click in the middle of the cut.
+        std::vector<float> selection(c.music.begin() + 2 * 7333, c.music.begin() + std::ptrdiff_t(2 * (7333 + frames)));
+        for (std::size_t i = click; i < click + 10; ++i)
+            selection[2 * i] = selection[2 * i + 1] = 0.9f;
+        for (std::size_t block : {std::size_t(16384), std::size_t(1000)}) {
+            EffectRunner runner(std::make_unique<ClickFilter>());
+            ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+            ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, c.declick));
+            ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, c.decrackle));
+            const auto repaired = RunInBlocks(runner, selection, block);
+            ASSERT_EQ(repaired.size(), selection.size());
+            std::vector<std::size_t> changed;
+            for (std::size_t i = 0; i < 2 * frames; ++i)
+                if (repaired[i] != selection[i] && (i / 2 + 300 < click || i / 2 >= click + 300))
+                    changed.push_back(i / 2);
+            EXPECT_TRUE(changed.empty()) << c.name << " at " << c.declick << "/" << c.decrackle << ", blocks of "
+                                         << block << ": frames " << changed.front() << " to " << changed.back();
+            EXPECT_NE(repaired[2 * click], selection[2 * click]) << c.name;
+        }
+    }
+    // A selection too short for the model comes back as it was.
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    const std::vector<float> tiny(cases[0].music.begin(), cases[0].music.begin() + 2 * 50);
+    EXPECT_EQ(RunInBlocks(runner, tiny, 7), tiny);
+}
+
 // Crackle as loud as half the music's peaks, and crackle a fifth of them,
 // which hides among the music's own prediction errors.
 TEST(ClickFilter, DecracklingRemovesManySmallShortClicks)
