@@ -612,8 +612,8 @@ void CMainFrame::OnUpdateViewFullScreen(CCmdUI* pCmdUI)
 void CMainFrame::OnViewCustomize()
 {
     // The window deletes itself when it closes.
-    auto* pCustomize = new CVaroToolbarCustomize(this, TRUE, CVaroToolbarCustomize::noHelp |
-                                                                 CVaroToolbarCustomize::noLargeIcons);
+    auto* pCustomize = new CVaroToolbarCustomize(this, TRUE, CVaroToolbarCustomize::NoHelpButton |
+                                                                 CVaroToolbarCustomize::NoLargeIconsOption);
     pCustomize->AddToolBar(LoadText(IDS_STANDARD_TOOLBAR).GetString(), IDR_MAINFRAME);
     pCustomize->AddToolBar(LoadText(IDS_TRANSPORT_TOOLBAR).GetString(), IDR_TRANSPORT_TOOLBAR);
     pCustomize->SetUserCategory("User");

@@ -36,6 +36,9 @@ public:
     BOOL RestoreFromMenuResource(UINT resourceId);
     // Called with a default menu freshly loaded from its resource.
     virtual void OnDefaultMenuLoaded(HMENU) {}
+    BOOL AllowTextLabels() const override { return FALSE; }
+    // The frame learns that a menu was rebuilt from its resource (wParam: the resource id).
+    static UINT ResetMenuMessage();
 
     // Each menu (the default one and those of the document types) is saved
     // under its own bar id: the default menu under 0, the others under their

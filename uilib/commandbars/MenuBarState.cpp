@@ -15,14 +15,13 @@
 #include "customize/MenuPage.h"
 #include "frames/FrameImpl.h"
 
-namespace {
-
-// The frame learns that a menu was rebuilt from its resource (wParam: the resource id).
-UINT ResetMenuMessage()
+UINT CVaroMenuBar::ResetMenuMessage()
 {
     static const UINT message = RegisterWindowMessageA("VornTOOLBAR_RESETMENU");
     return message;
 }
+
+namespace {
 
 // Sent to the frame when the default menu was built without knowing its resource.
 constexpr UINT defaultMenuWithoutResource = 0x366;

@@ -204,6 +204,9 @@ public:
     virtual void OnCustomizeMode(BOOL on);
     // Whether the customisation window lists the bar among its toolbars.
     virtual BOOL IsShownInCustomizeList() const { return TRUE; }
+    // Whether the user may show text labels under the bar's images.
+    virtual BOOL AllowTextLabels() const { return TRUE; }
+    void RedrawCustomizeButton();
     // The drop target's events; the answers are drop effects.
     virtual DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keyState, POINT point);
     virtual DROPEFFECT OnDragOver(COleDataObject* data, DWORD keyState, POINT point);
@@ -274,7 +277,15 @@ public:
     static void SetLargeIcons(BOOL large);
     static SIZE GetMenuImageSize();
     static void SetMenuImageSize(SIZE size) { menuImageSize = size; }
+    // The size of a button in menus: the toolbar button size unless set.
+    static SIZE GetMenuButtonSize();
+    static void SetMenuButtonSize(SIZE size) { menuButtonSize = size; }
     static int LookupDefaultImage(UINT command);
+    // Each command's image in the shared strips, as the toolbar resources gave them.
+    static const std::map<UINT, int>& GetDefaultImages();
+    // Commands the customisation sheet never offers.
+    static inline std::vector<UINT> restrictedCommands;
+    static BOOL IsCommandRestricted(UINT command);
     // Frees the shared image strips and the strips' class-wide DCs.
     static void ReleaseSharedImages();
 
@@ -403,6 +414,7 @@ private:
 
     static inline COLORREF customTextColor = (COLORREF)-1;
     static inline SIZE menuImageSize = {0, 0};
+    static inline SIZE menuButtonSize = {0, 0};
 };
 
 // The command update of toolbar buttons.

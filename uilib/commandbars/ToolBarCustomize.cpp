@@ -523,6 +523,12 @@ BOOL CVaroToolBar::IsSiblingOnSameRow() const
 
 // --- Reset to the resource -------------------------------------------------------------
 
+void CVaroToolBar::RedrawCustomizeButton()
+{
+    if (chevron && GetSafeHwnd())
+        InvalidateButton(ButtonToIndex(chevron));
+}
+
 UINT CVaroToolBar::ResetPromptMessage()
 {
     static const UINT message = RegisterWindowMessageA("VornTOOLBAR_RESETRPROMPT");

@@ -82,6 +82,11 @@ SIZE CVaroToolBar::GetMenuImageSize()
     return menuImageSize.cx > 0 && menuImageSize.cy > 0 ? menuImageSize : sharedImageSize;
 }
 
+SIZE CVaroToolBar::GetMenuButtonSize()
+{
+    return menuButtonSize.cx > 0 && menuButtonSize.cy > 0 ? menuButtonSize : sharedButtonSize;
+}
+
 void CVaroToolBar::SetSizes(SIZE button, SIZE image)
 {
     sharedButtonSize = largeButtonSize = button;

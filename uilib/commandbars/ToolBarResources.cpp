@@ -1,6 +1,7 @@
 // Toolbars built from toolbar resources: the button list from the resource's
 // command ids and the images from its bitmap, appended to the strips shared
 // by all toolbars (or kept by a locked bar for itself).
+#include <algorithm>
 #include <map>
 
 #include "classlib/core/ModuleState.h"
@@ -62,6 +63,16 @@ int CVaroToolBar::LookupDefaultImage(UINT command)
 {
     auto found = DefaultImages().find(command);
     return found == DefaultImages().end() ? -1 : found->second;
+}
+
+const std::map<UINT, int>& CVaroToolBar::GetDefaultImages()
+{
+    return DefaultImages();
+}
+
+BOOL CVaroToolBar::IsCommandRestricted(UINT command)
+{
+    return std::find(restrictedCommands.begin(), restrictedCommands.end(), command) != restrictedCommands.end();
 }
 
 void CVaroToolBar::ReleaseSharedImages()

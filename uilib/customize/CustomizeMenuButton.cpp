@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classlib/docview/FrameWnd.h"
+#include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
 
@@ -19,7 +20,8 @@ void CVaroCustomizeMenuButton::SetItem(int index, BOOL on, CVaroToolBar* bar)
     toolBar = bar;
     if (index == resetItemIndex) {
         image = -1;
-        if (!bar || !bar->HasResourceToRestore())
+        // A toolbar of the user's own has no resource to go back to.
+        if (!bar || bar->IsUserDefined() || !bar->HasResourceToRestore())
             style |= VARO_TBBS_DISABLED;
         return;
     }
@@ -59,9 +61,9 @@ BOOL CVaroCustomizeMenuButton::OnClickMenuItem()
     if (buttonIndex == resetItemIndex) {
         if (IsDisabled())
             return TRUE;
-        toolBar->RestoreOriginalState();
-        RelayoutToolbar();
-        return FALSE; // the reset ends the pane as a command does
+        // The toolbar asks the user once the drop-down has closed.
+        toolBar->PostMessage(CVaroToolBar::ResetPromptMessage());
+        return FALSE;
     }
     const int index = ToolbarIndex();
     if (index >= 0) {
@@ -86,7 +88,12 @@ BOOL CVaroCustomizeMenuButton::OnClickMenuItem()
 void CVaroCustomizeMenuButton::RelayoutToolbar()
 {
     toolBar->AdjustLayout();
+    toolBar->RecalcSizeIfChanged(TRUE);
+    if (CWnd* parent = toolBar->GetParent())
+        parent->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
     toolBar->Invalidate();
+    toolBar->RedrawCustomizeButton();
     if (CFrameWnd* frame = toolBar->GetParentFrame())
         frame->RecalcLayout();
+    CVaroPopupMenu::UpdateAllShadows();
 }

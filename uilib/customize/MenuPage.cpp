@@ -1,23 +1,111 @@
 #include "customize/MenuPage.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 #include "classlib/app/WinApp.h"
 #include "classlib/docview/DocTemplate.h"
+#include "classlib/docview/FrameWnd.h"
+#include "commandbars/ContextMenuManager.h"
+#include "commandbars/CustomizeButton.h"
 #include "commandbars/MenuBar.h"
 #include "commandbars/MenuHash.h"
+#include "commandbars/PopupMenu.h"
+#include "customize/CustomizeResource.h"
+#include "customize/ToolbarCustomize.h"
+
+IMPLEMENT_DYNCREATE(CVaroMenuPage, CPropertyPage)
+
+BEGIN_MESSAGE_MAP(CVaroMenuPage, CPropertyPage)
+    ON_CBN_SELCHANGE(IDC_VARO_FRAME_MENUS, OnFrameMenuChosen)
+    ON_CBN_SELCHANGE(IDC_VARO_CONTEXT_MENUS, OnContextMenuChosen)
+    ON_BN_CLICKED(IDC_VARO_RESET_FRAME_MENU, ResetFrameMenu)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+namespace {
+
+const char* const animationNames[] = {"None", "Unfold", "Slide", "Fade", "[Default]"};
+constexpr int defaultAnimationEntry = 4;
+
+} // namespace
 
 CVaroMenuPage::CVaroMenuPage(CFrameWnd* ownerFrame, BOOL asCategories)
-    : frame(ownerFrame), menusAsCategories(asCategories)
+    : CPropertyPage(IDD_VARO_MENU_PAGE), frame(ownerFrame), menusAsCategories(asCategories)
 {
 }
 
 CVaroMenuPage::~CVaroMenuPage()
 {
-    OnDestroy();
+    DetachMenuBar();
 }
 
-BOOL CVaroMenuPage::OnInitDialog(CVaroMenuBar* bar)
+int CVaroMenuPage::AnimationEntry(int animation)
+{
+    return animation == CVaroPopupMenu::SystemDefaultAnimation ? defaultAnimationEntry : animation;
+}
+
+int CVaroMenuPage::AnimationOfEntry(int entry)
+{
+    return entry == defaultAnimationEntry ? CVaroPopupMenu::SystemDefaultAnimation : entry;
+}
+
+void CVaroMenuPage::ShowControl(int id, BOOL show) const
+{
+    HWND control = ::GetDlgItem(m_hWnd, id);
+    ::ShowWindow(control, show ? SW_SHOW : SW_HIDE);
+    if (!show)
+        ::EnableWindow(control, FALSE);
+}
+
+BOOL CVaroMenuPage::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    HWND animations = ::GetDlgItem(m_hWnd, IDC_VARO_MENU_ANIMATION);
+    for (const char* name : animationNames)
+        ::SendMessageA(animations, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    ::SendMessageA(animations, CB_SETCURSEL, AnimationEntry(CVaroPopupMenu::animationType), 0);
+    CheckDlgButton(IDC_VARO_MENU_SHADOWS, CVaroPopupMenu::menuShadows ? BST_CHECKED : BST_UNCHECKED);
+
+    if (AttachMenuBar()) {
+        FillControls();
+    } else {
+        ::EnableWindow(::GetDlgItem(m_hWnd, IDC_VARO_FRAME_MENUS), FALSE);
+        ::EnableWindow(::GetDlgItem(m_hWnd, IDC_VARO_RESET_FRAME_MENU), FALSE);
+        description = CCustomizeButton::LibraryString(IDS_VARO_CANNOT_CUSTOMIZE_MENUS);
+        SetDlgItemText(IDC_VARO_MENU_DESCRIPTION, description.c_str());
+    }
+
+    HWND contexts = ::GetDlgItem(m_hWnd, IDC_VARO_CONTEXT_MENUS);
+    ::SendMessageA(contexts, CB_ADDSTRING, 0,
+                   reinterpret_cast<LPARAM>(CCustomizeButton::LibraryString(IDS_VARO_NO_CONTEXT_MENU).c_str()));
+    ::SendMessageA(contexts, CB_SETCURSEL, 0, 0);
+    if (CVaroContextMenuManager* manager = GetContextMenuManager()) {
+        std::vector<std::string> names;
+        manager->GetMenuNames(names);
+        for (const std::string& name : names)
+            ::SendMessageA(contexts, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+        ::EnableWindow(contexts, !names.empty());
+        ::EnableWindow(::GetDlgItem(m_hWnd, IDC_VARO_CONTEXT_LABEL), !names.empty());
+    } else {
+        for (int id : {IDC_VARO_CONTEXT_LABEL, IDC_VARO_CONTEXT_MENUS, IDC_VARO_CONTEXT_HINT, IDC_VARO_CONTEXT_GROUP,
+                       IDC_VARO_RESET_CONTEXT_MENU})
+            ShowControl(id, FALSE);
+    }
+
+    auto* sheet = dynamic_cast<CVaroToolbarCustomize*>(GetParentSheet());
+    const UINT options = sheet ? sheet->GetOptions() : 0;
+    if (!(options & CVaroToolbarCustomize::MenuShadowsOption))
+        ShowControl(IDC_VARO_MENU_SHADOWS, FALSE);
+    if (!(options & CVaroToolbarCustomize::MenuAnimationsOption)) {
+        ShowControl(IDC_VARO_ANIMATION_LABEL, FALSE);
+        ShowControl(IDC_VARO_MENU_ANIMATION, FALSE);
+    }
+    return TRUE;
+}
+
+BOOL CVaroMenuPage::AttachMenuBar(CVaroMenuBar* bar)
 {
     menuBar = bar;
     if (!menuBar)
@@ -35,6 +123,7 @@ BOOL CVaroMenuPage::OnInitDialog(CVaroMenuBar* bar)
 
     entries.clear();
     chosen = nullptr;
+    BOOL typeMatched = FALSE;
     if (CWinApp* app = AfxGetApp(); app && menusAsCategories)
         for (POSITION position = app->GetFirstDocTemplatePosition(); position;) {
             auto* type = dynamic_cast<CMultiDocTemplate*>(app->GetNextDocTemplate(position));
@@ -46,13 +135,34 @@ BOOL CVaroMenuPage::OnInitDialog(CVaroMenuBar* bar)
                             [resource](const CMultiDocTemplate* listed) { return listed->m_nIDResource == resource; }))
                 continue;
             entries.push_back(type);
-            if (!chosen && type->m_hMenuShared == initialMenu)
+            if (!typeMatched && type->m_hMenuShared == initialMenu) {
                 chosen = type;
+                typeMatched = TRUE;
+            }
         }
     entries.push_back(nullptr);
+    defaultMenuChosen = !typeMatched;
     shownMenu = initialMenu;
-    OnFrameMenuChosen();
+    ShowChosenMenu();
     return TRUE;
+}
+
+void CVaroMenuPage::FillControls()
+{
+    HWND combo = ::GetDlgItem(m_hWnd, IDC_VARO_FRAME_MENUS);
+    ::SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+    for (CMultiDocTemplate* type : entries) {
+        CString name;
+        if (type)
+            type->GetDocString(name, CDocTemplate::fileNewName);
+        else
+            name = CCustomizeButton::LibraryString(IDS_VARO_DEFAULT_MENU).c_str();
+        const LRESULT entry = ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.GetString()));
+        ::SendMessageA(combo, CB_SETITEMDATA, entry, reinterpret_cast<LPARAM>(type));
+        if (type == chosen)
+            ::SendMessageA(combo, CB_SETCURSEL, entry, 0);
+    }
+    ShowChosenMenu();
 }
 
 BOOL CVaroMenuPage::SelectMenu(CDocTemplate* documentType, BOOL keepShown)
@@ -64,19 +174,48 @@ BOOL CVaroMenuPage::SelectMenu(CDocTemplate* documentType, BOOL keepShown)
         shownMenu = nullptr;
     initialMenu = menuBar->GetMenu();
     chosen = *entry;
-    OnFrameMenuChosen();
+    if (m_hWnd)
+        ::SendDlgItemMessageA(m_hWnd, IDC_VARO_FRAME_MENUS, CB_SETCURSEL, entry - entries.begin(), 0);
+    ShowChosenMenu();
     return TRUE;
 }
 
 void CVaroMenuPage::OnFrameMenuChosen()
 {
+    const LRESULT entry = ::SendDlgItemMessageA(m_hWnd, IDC_VARO_FRAME_MENUS, CB_GETCURSEL, 0, 0);
+    if (entry < 0 || entry >= static_cast<LRESULT>(entries.size()))
+        return;
+    chosen = entries[static_cast<size_t>(entry)];
+    ShowChosenMenu();
+}
+
+void CVaroMenuPage::ShowChosenMenu()
+{
     if (!menuBar)
         return;
     if (shownMenu)
         KeepShownMenu(shownMenu);
-    HMENU menu = chosen ? chosen->m_hMenuShared : menuBar->GetDefaultMenu();
+    HMENU menu = nullptr;
+    if (chosen) {
+        CString typeName;
+        chosen->GetDocString(typeName, CDocTemplate::regFileTypeName);
+        description = typeName.GetString();
+        icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(chosen->m_nIDResource));
+        if (!icon)
+            icon = ::LoadIconA(nullptr, MAKEINTRESOURCEA(32512));
+        menu = chosen->m_hMenuShared;
+    } else {
+        description = CCustomizeButton::LibraryString(IDS_VARO_DEFAULT_MENU_DESCRIPTION);
+        CWnd* main = AfxGetMainWnd();
+        icon = main ? reinterpret_cast<HICON>(::GetClassLongPtrA(main->m_hWnd, GCLP_HICON)) : nullptr;
+        menu = menuBar->GetDefaultMenu();
+    }
     menuBar->CreateFromMenu(menu, FALSE, FALSE);
     shownMenu = menu;
+    if (m_hWnd) {
+        SetDlgItemText(IDC_VARO_MENU_DESCRIPTION, description.c_str());
+        ::SendDlgItemMessageA(m_hWnd, IDC_VARO_MENU_ICON, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+    }
 }
 
 void CVaroMenuPage::KeepShownMenu(HMENU menu)
@@ -85,7 +224,78 @@ void CVaroMenuPage::KeepShownMenu(HMENU menu)
     GetMenuHash().SaveMenuBar(menu, menuBar);
 }
 
+HMENU CVaroMenuPage::ReloadChosenMenu(HMENU& oldMenu)
+{
+    const UINT resource = chosen ? chosen->m_nIDResource : menuBar->defaultMenuResId;
+    if (!resource)
+        return nullptr;
+    HMENU fresh = ::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(resource));
+    if (!fresh)
+        return nullptr;
+    if (chosen) {
+        oldMenu = chosen->m_hMenuShared;
+        chosen->m_hMenuShared = fresh;
+        menuBar->CreateFromMenu(fresh, FALSE, TRUE);
+        CVaroMenuBar::UpdateMDIChildrenMenus(chosen);
+    } else {
+        oldMenu = menuBar->GetDefaultMenu();
+        menuBar->OnDefaultMenuLoaded(fresh);
+        menuBar->CreateFromMenu(fresh, TRUE, TRUE);
+    }
+    if (frame && frame->m_hWnd && frame->SendMessage(CVaroMenuBar::ResetMenuMessage(), resource))
+        menuBar->AdjustLayout();
+    return fresh;
+}
+
+void CVaroMenuPage::ResetFrameMenu()
+{
+    if (!menuBar || !m_hWnd)
+        return;
+    const LRESULT entry = ::SendDlgItemMessageA(m_hWnd, IDC_VARO_FRAME_MENUS, CB_GETCURSEL, 0, 0);
+    if (entry < 0)
+        return;
+    char name[256] = {};
+    ::SendDlgItemMessageA(m_hWnd, IDC_VARO_FRAME_MENUS, CB_GETLBTEXT, entry, reinterpret_cast<LPARAM>(name));
+    const std::string format = CCustomizeButton::LibraryString(IDS_VARO_RESET_MENU_PROMPT);
+    char prompt[512] = {};
+    std::snprintf(prompt, sizeof prompt, format.c_str(), name);
+    if (::MessageBoxA(m_hWnd, prompt, nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    HMENU oldMenu = nullptr;
+    HMENU fresh = ReloadChosenMenu(oldMenu);
+    if (!fresh)
+        return;
+    GetMenuHash().SaveMenuBar(fresh, menuBar);
+    if (chosen ? oldMenu == initialMenu : defaultMenuChosen)
+        initialMenu = fresh;
+    if (!chosen && frame)
+        frame->m_hMenuDefault = fresh;
+    shownMenu = fresh;
+    if (frame && frame->m_hWnd)
+        frame->OnUpdateFrameMenu(initialMenu);
+    GetMenuHash().RemoveMenu(oldMenu);
+    ::DestroyMenu(oldMenu);
+    menuBar->Invalidate();
+    menuBar->UpdateWindow();
+}
+
+void CVaroMenuPage::OnContextMenuChosen()
+{
+    // The page lists the context menus but opens none for editing.
+    ::EnableWindow(::GetDlgItem(m_hWnd, IDC_VARO_RESET_CONTEXT_MENU), FALSE);
+}
+
 void CVaroMenuPage::OnDestroy()
+{
+    const LRESULT animation = ::SendDlgItemMessageA(m_hWnd, IDC_VARO_MENU_ANIMATION, CB_GETCURSEL, 0, 0);
+    if (animation >= 0)
+        CVaroPopupMenu::animationType = AnimationOfEntry(static_cast<int>(animation));
+    CVaroPopupMenu::menuShadows = IsDlgButtonChecked(IDC_VARO_MENU_SHADOWS) == BST_CHECKED;
+    DetachMenuBar();
+    Default();
+}
+
+void CVaroMenuPage::DetachMenuBar()
 {
     if (!menuBar)
         return;

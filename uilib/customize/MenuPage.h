@@ -1,51 +1,71 @@
 #pragma once
-// The Menu page of the customisation window: which frame menu the menu bar
+// The Menu page of the customisation sheet: which frame menu the menu bar
 // shows while the user customises (the menu of a document type, or the
-// default menu), keeping each menu's edited items in the menu hash. The bar
-// is given back the menu it showed when the page closes.
-//
-// Only what the menu bar relies on exists so far: the page's choice of a
-// menu and its part in opening and closing; the dialog's controls come with
-// the customisation window's pages.
+// default menu), resetting that menu to its resource, and the menu
+// animation and shadows. Menus are edited on the live bar by dragging; the
+// page keeps each menu's edited items in the menu hash, and gives the bar
+// back the menu it showed when the page closes. The animation and shadow
+// choices take effect when the page closes.
 #include <windows.h>
 
+#include <string>
 #include <vector>
+
+#include "classlib/dialogs/PropertyPage.h"
 
 class CDocTemplate;
 class CFrameWnd;
 class CMultiDocTemplate;
 class CVaroMenuBar;
 
-class CVaroMenuPage
+class CVaroMenuPage : public CPropertyPage
 {
+    DECLARE_DYNCREATE(CVaroMenuPage)
 public:
-    CVaroMenuPage(CFrameWnd* frame, BOOL menusAsCategories);
-    ~CVaroMenuPage();
-    CVaroMenuPage(const CVaroMenuPage&) = delete;
-    CVaroMenuPage& operator=(const CVaroMenuPage&) = delete;
+    explicit CVaroMenuPage(CFrameWnd* frame = nullptr, BOOL menusAsCategories = FALSE);
+    ~CVaroMenuPage() override;
 
-    // Opening the page: the menu bar (the given one, else the program's
-    // first) learns of the page and its menu is listed as chosen. FALSE
-    // without a menu bar.
-    BOOL OnInitDialog(CVaroMenuBar* bar = nullptr);
+    // The page takes the menu bar (the given one, else the program's first):
+    // the bar learns of the page, its menu's items are kept and the entries
+    // are listed. FALSE without a menu bar. The page's window does this when
+    // it opens.
+    BOOL AttachMenuBar(CVaroMenuBar* bar = nullptr);
+    // The shown menu's items are kept and the bar shows again the menu it
+    // showed when the page took it. The page's window does this when it closes.
+    void DetachMenuBar();
     // Chooses the menu of the document type (null: the default menu) and
     // shows it on the bar; unless kept, the menu shown until now is
     // forgotten without saving its items. FALSE when the type is not listed.
     BOOL SelectMenu(CDocTemplate* documentType, BOOL keepShown);
-    // Closing the page: the shown menu's items are kept and the bar shows
-    // again the menu it showed when the page opened.
-    void OnDestroy();
+    // Asks, then puts the chosen menu back as its resource has it.
+    void ResetFrameMenu();
 
     CVaroMenuBar* GetMenuBar() const { return menuBar; }
     HMENU GetShownMenu() const { return shownMenu; }
     // The chosen entry: a document type, or null for the default menu.
     CMultiDocTemplate* GetChosenType() const { return chosen; }
+    const std::string& GetDescription() const { return description; }
+    // The combo's entry of the menu animation kind, and back ("[Default]" is the system's setting).
+    static int AnimationEntry(int animation);
+    static int AnimationOfEntry(int entry);
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnFrameMenuChosen();
+    void OnContextMenuChosen();
+    void OnDestroy();
+
+    DECLARE_MESSAGE_MAP()
 
 private:
     // The chosen entry's menu goes onto the bar.
-    void OnFrameMenuChosen();
+    void ShowChosenMenu();
     // The bar's items are kept in the menu hash under the menu.
     void KeepShownMenu(HMENU menu);
+    // A fresh copy of the chosen entry's menu from its resource, or null.
+    HMENU ReloadChosenMenu(HMENU& oldMenu);
+    void ShowControl(int id, BOOL show) const;
+    void FillControls();
 
     CFrameWnd* frame;
     BOOL menusAsCategories;
@@ -55,4 +75,7 @@ private:
     // The document types with menus of their own, then null for the default menu.
     std::vector<CMultiDocTemplate*> entries;
     CMultiDocTemplate* chosen = nullptr;
+    BOOL defaultMenuChosen = FALSE;
+    std::string description;
+    HICON icon = nullptr;
 };

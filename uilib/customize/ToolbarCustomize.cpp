@@ -1,31 +1,117 @@
 #include "customize/ToolbarCustomize.h"
 
+#include <optional>
+
+#include "classlib/app/WinApp.h"
 #include "classlib/docview/FrameWnd.h"
+#include "commandbars/CustomizeButton.h"
+#include "commandbars/KeyboardManager.h"
+#include "commandbars/MouseManager.h"
+#include "commandbars/ContextMenuManager.h"
 #include "commandbars/ToolBar.h"
+#include "commandbars/UserToolsManager.h"
+#include "customize/CustomizePage.h"
+#include "customize/CustomizeResource.h"
+#include "customize/KeyboardPage.h"
+#include "customize/MenuPage.h"
+#include "customize/OptionsPage.h"
+#include "customize/ToolbarsPage.h"
+#include "docking/DockBar.h"
+#include "docking/DockManager.h"
+#include "docking/DockSite.h"
+#include "docking/MiniFrameWnd.h"
+#include "docking/ReBar.h"
+#include "frames/FrameImpl.h"
+#include "frames/Workspace.h"
+#include "theme/GlobalData.h"
+#include "theme/VisualManager.h"
+
+IMPLEMENT_DYNAMIC(CVaroToolbarCustomize, CPropertySheet)
+
+UINT VaroToolbarCustomizeMessage()
+{
+    static const UINT message = RegisterWindowMessageA("VornTOOLBAR_CUSTOMIZE");
+    return message;
+}
+
+UINT VaroToolbarCustomizeHelpMessage()
+{
+    static const UINT message = RegisterWindowMessageA("VornTOOLBAR_CUSTOMIZEHELP");
+    return message;
+}
+
+UINT VaroToolbarResetContextMenuMessage()
+{
+    static const UINT message = RegisterWindowMessageA("VornTOOLBAR_RESETCONTEXTMENU");
+    return message;
+}
+
+UINT VaroToolbarResetKeyboardMessage()
+{
+    static const UINT message = RegisterWindowMessageA("VornTOOLBAR_RESETKEYBAORD");
+    return message;
+}
 
 namespace {
 
-constexpr UINT toolbarListId = 100;
-constexpr UINT resetId = 101;
-constexpr UINT closeId = IDCANCEL;
+// Context help of a control is its id plus this.
+constexpr UINT contextHelpBase = 0x41000;
 
-const std::vector<UINT> noCommands;
-constexpr int entryHeight = 16;
+// The controls that have context help, by id ranges.
+constexpr std::pair<UINT, UINT> helpedControls[] = {
+    {16601, 16603}, {16611, 16617}, {16621, 16626}, {16631, 16634}, {16601, 16601}, {16641, 16647}, {16651, 16657}};
 
-HWND MakeButton(HWND parent, const char* text, UINT id, int x, int y, HFONT font)
+// What stays enabled while customising: the bars that the user customises and their docks.
+BOOL StaysEnabled(HWND child)
 {
-    HWND button = CreateWindowExA(0, "BUTTON", text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, x, y, 80,
-                                  24, parent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
-                                  AfxGetInstanceHandle(), nullptr);
-    SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    return button;
+    CWnd* window = CWnd::FromHandlePermanent(child);
+    if (!window)
+        return FALSE;
+    return dynamic_cast<CVaroDockBar*>(window) || dynamic_cast<CVaroReBar*>(window) ||
+           dynamic_cast<CVaroBaseToolBar*>(window);
 }
 
 } // namespace
 
-CVaroToolbarCustomize::CVaroToolbarCustomize(CFrameWnd* frameWindow, BOOL menus, UINT optionFlags)
-    : frame(frameWindow), menusAsCategories(menus), options(optionFlags)
+CVaroToolbarCustomize::CVaroToolbarCustomize(CFrameWnd* customized, BOOL asCategories, UINT optionBits,
+                                             const std::vector<CRuntimeClass*>& extraPageClasses)
+    : CPropertySheet("", customized), frame(customized), menusAsCategories(asCategories), options(optionBits),
+      keepAmpersands((optionBits & KeepAmpersands) != 0)
 {
+    for (CRuntimeClass* pageClass : extraPageClasses)
+        if (CObject* created = pageClass ? pageClass->CreateObject() : nullptr) {
+            if (auto* page = dynamic_cast<CPropertyPage*>(created))
+                extraPages.emplace_back(page);
+            else
+                delete created;
+        }
+    if (!GetVisualManager()->IsLook2000Allowed())
+        options &= ~Look2000Option;
+
+    commandsPage = std::make_unique<CVaroCustomizePage>();
+    toolbarsPage = std::make_unique<CVaroToolbarsPage>(frame);
+    keyboardPage = std::make_unique<CVaroKeyboardPage>(frame, menusAsCategories);
+    menuPage = std::make_unique<CVaroMenuPage>(frame, menusAsCategories);
+    AddPage(commandsPage.get());
+    AddPage(toolbarsPage.get());
+    if (GetKeyboardManager() && frame && frame->m_hAccelTable)
+        AddPage(keyboardPage.get());
+    const BOOL hasMenuBar = FrameHasMenuBar();
+    if (GetContextMenuManager() || hasMenuBar)
+        AddPage(menuPage.get());
+    for (const auto& page : extraPages)
+        AddPage(page.get());
+    optionsPage = std::make_unique<CVaroOptionsPage>(hasMenuBar);
+    AddPage(optionsPage.get());
+
+    SetTitle(CCustomizeButton::LibraryString(IDS_VARO_CUSTOMIZE).c_str());
+    allCommandsName = CCustomizeButton::LibraryString(IDS_VARO_ALL_COMMANDS);
+    commandsPage->SetAllCommandsName(allCommandsName);
+    keyboardPage->SetAllCommandsName(allCommandsName);
+    if (menusAsCategories)
+        AddFrameMenus();
+    const std::string newMenu = CCustomizeButton::LibraryString(IDS_VARO_NEW_MENU);
+    AddButton(newMenu, CVaroToolbarMenuButton(0, nullptr, -1, newMenu.c_str()), -1);
 }
 
 CVaroToolbarCustomize::~CVaroToolbarCustomize()
@@ -34,147 +120,193 @@ CVaroToolbarCustomize::~CVaroToolbarCustomize()
         open = nullptr;
 }
 
-BOOL CVaroToolbarCustomize::AddToolBar(const std::string& category, UINT resourceId)
+BOOL CVaroToolbarCustomize::FrameHasMenuBar() const
 {
-    std::vector<UINT> commands;
-    if (!CVaroToolBar::ReadResourceCommands(resourceId, commands))
+    auto* site = dynamic_cast<CVaroDockSite*>(frame);
+    return site && site->GetFrameImpl() && site->GetFrameImpl()->GetMenuBar();
+}
+
+BOOL CVaroToolbarCustomize::SetUserCategory(const std::string& category)
+{
+    if (!GetCategory(category))
         return FALSE;
-    std::vector<UINT>& list = categories[category];
-    for (UINT command : commands)
-        if (command != 0)
-            list.push_back(command);
+    commandsPage->SetUserCategory(category);
     return TRUE;
 }
 
-const std::vector<UINT>& CVaroToolbarCustomize::GetCategoryCommands(const std::string& category) const
+void CVaroToolbarCustomize::EnableUserDefinedToolbars(BOOL enable)
 {
-    const auto found = categories.find(category);
-    return found == categories.end() ? noCommands : found->second;
+    toolbarsPage->EnableUserDefinedToolbars(enable);
+}
+
+void CVaroToolbarCustomize::ShowToolBar(CVaroToolBar* bar, BOOL shown)
+{
+    toolbarsPage->ShowToolBar(bar, shown);
+}
+
+BOOL CVaroToolbarCustomize::EditButtonImage(CWnd*, HBITMAP, int)
+{
+    return FALSE;
 }
 
 BOOL CVaroToolbarCustomize::Create()
 {
-    // One window at a time.
     if (open || !frame || !frame->m_hWnd)
         return FALSE;
-    RECT frameRect;
-    frame->GetWindowRect(&frameRect);
-    const LPCSTR windowClass = AfxRegisterWndClass(0, LoadCursorA(nullptr, IDC_ARROW),
-                                                   GetSysColorBrush(COLOR_BTNFACE));
-    if (!CreateEx(WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW, windowClass, "Customize",
-                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, frameRect.left + 60, frameRect.top + 80, 300, 260,
-                  frame->m_hWnd, nullptr))
-        return FALSE;
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    if (!(options & NoHelpButton))
+        m_psh.dwFlags |= PSH_HASHELP;
+    // The pages see the open sheet while their windows are made.
     open = this;
-    const auto font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    toolbarList.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
-                           LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
-                       {8, 8, 190, 220}, this, toolbarListId);
-    toolbarList.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font));
-    resetButton = MakeButton(m_hWnd, "&Reset", resetId, 200, 8, font);
-    closeButton = MakeButton(m_hWnd, "Close", closeId, 200, 40, font);
-    FillToolbarList();
-    CVaroToolBar::SetCustomizeMode(m_hWnd);
+    if (!CPropertySheet::Create(frame)) {
+        open = nullptr;
+        return FALSE;
+    }
+    DWORD extendedStyle = frame->GetExStyle() & WS_EX_LAYOUTRTL;
+    if (options & ContextHelpOption)
+        extendedStyle |= WS_EX_CONTEXTHELP;
+    if (extendedStyle) {
+        ModifyStyleEx(0, extendedStyle);
+        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    }
+    SwitchCustomizeMode(TRUE);
     return TRUE;
 }
 
-void CVaroToolbarCustomize::FillToolbarList()
+BOOL CVaroToolbarCustomize::OnInitDialog()
 {
-    listed.clear();
-    toolbarList.ResetContent();
-    for (CVaroToolBar* bar : CVaroToolBar::GetAllToolbars()) {
-        if (!bar->GetSafeHwnd() || !bar->IsShownInCustomizeList() || !bar->HasResourceToRestore() ||
-            ::GetAncestor(bar->m_hWnd, GA_ROOTOWNER) != frame->m_hWnd)
-            continue;
-        char name[256] = {};
-        ::GetWindowTextA(bar->m_hWnd, name, sizeof name);
-        listed.push_back(bar);
-        const int entry = toolbarList.AddString(name);
-        toolbarList.SetItemData(entry, bar->IsWindowVisible());
+    CPropertySheet::OnInitDialog();
+    PlaceButtons();
+    // Centred over the frame, as a dialog opens.
+    RECT outer;
+    RECT own;
+    frame->GetWindowRect(&outer);
+    GetWindowRect(&own);
+    SetWindowPos(nullptr, (outer.left + outer.right - (own.right - own.left)) / 2,
+                 (outer.top + outer.bottom - (own.bottom - own.top)) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return TRUE;
+}
+
+void CVaroToolbarCustomize::PlaceButtons()
+{
+    // A modeless sheet is closed, never confirmed: OK goes, Cancel becomes Close.
+    if (HWND ok = ::GetDlgItem(m_hWnd, IDOK)) {
+        ::ShowWindow(ok, SW_HIDE);
+        ::EnableWindow(ok, FALSE);
+        ::SendMessageA(ok, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
     }
-}
-
-void CVaroToolbarCustomize::ShowToolBar(CVaroToolBar* bar, BOOL show)
-{
-    for (size_t index = 0; index < listed.size(); ++index)
-        if (listed[index] == bar && toolbarList.m_hWnd) {
-            toolbarList.SetItemData(static_cast<int>(index), show ? 1 : 0);
-            RECT entry;
-            if (toolbarList.GetItemRect(static_cast<int>(index), &entry) != LB_ERR)
-                toolbarList.InvalidateRect(&entry);
-        }
-}
-
-BOOL CVaroToolbarCustomize::IsToolbarChecked(int index) const
-{
-    if (index < 0 || index >= static_cast<int>(listed.size()) || !toolbarList.m_hWnd)
-        return FALSE;
-    return toolbarList.GetItemData(index) == 1;
-}
-
-void CVaroToolbarCustomize::DrawToolbarEntry(const DRAWITEMSTRUCT& item) const
-{
-    if (static_cast<int>(item.itemID) < 0)
+    HWND close = ::GetDlgItem(m_hWnd, IDCANCEL);
+    if (!close)
         return;
-    const BOOL selected = (item.itemState & ODS_SELECTED) != 0;
-    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    const int side = item.rcItem.bottom - item.rcItem.top - 2;
-    RECT box = {item.rcItem.left + 1, item.rcItem.top + 1, item.rcItem.left + 1 + side, item.rcItem.top + 1 + side};
-    DrawFrameControl(item.hDC, &box, DFC_BUTTON,
-                     DFCS_BUTTONCHECK | DFCS_FLAT | (item.itemData == 1 ? DFCS_CHECKED : 0));
-    char name[256] = {};
-    ::SendMessageA(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(name));
-    RECT text = item.rcItem;
-    text.left = box.right + 4;
-    SetBkMode(item.hDC, TRANSPARENT);
-    ::SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    DrawTextA(item.hDC, name, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    ::ShowWindow(close, SW_SHOW);
+    ::EnableWindow(close, TRUE);
+    ::SetWindowTextA(close, CCustomizeButton::LibraryString(IDS_VARO_CLOSE).c_str());
+    ::SendMessageA(close, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    SendMessage(DM_SETDEFID, IDCANCEL);
+
+    HWND help = ::GetDlgItem(m_hWnd, IDHELP);
+    if (!help)
+        return;
+    if (options & NoHelpButton) {
+        ::ShowWindow(help, SW_HIDE);
+        ::EnableWindow(help, FALSE);
+        return;
+    }
+    // The help button sits at the left, level with Close.
+    RECT closeRect;
+    ::GetWindowRect(close, &closeRect);
+    ScreenToClient(&closeRect);
+    RECT helpRect;
+    ::GetWindowRect(help, &helpRect);
+    ::SetWindowPos(help, nullptr, 8, closeRect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    helpButton.SubclassWindow(help);
 }
 
-BOOL CVaroToolbarCustomize::ResetToolbar(int index)
+void CVaroToolbarCustomize::SwitchCustomizeMode(BOOL on)
 {
-    if (index < 0 || index >= static_cast<int>(listed.size()))
-        return FALSE;
-    CVaroToolBar* bar = listed[static_cast<size_t>(index)];
-    return bar->GetSafeHwnd() ? bar->RestoreOriginalState() : FALSE;
+    if (!frame || !frame->m_hWnd)
+        return;
+    std::optional<CWaitCursor> wait;
+    if (AfxGetApp())
+        wait.emplace();
+    for (HWND child = ::GetWindow(frame->m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        if (!StaysEnabled(child))
+            ::EnableWindow(child, !on);
+    if (auto* site = dynamic_cast<CVaroDockSite*>(frame); site && site->GetDockManager())
+        for (CVaroMiniFrameWnd* miniFrame : site->GetDockManager()->GetMiniFrames())
+            if (miniFrame->GetSafeHwnd() && !dynamic_cast<CVaroBaseToolBar*>(miniFrame->GetControlBar()))
+                miniFrame->EnableWindow(!on);
+    frame->LockWindowUpdate();
+    CVaroToolBar::SetCustomizeMode(on ? m_hWnd : nullptr);
+    frame->SendMessage(VaroToolbarCustomizeMessage(), on ? 1 : 0);
+    ::LockWindowUpdate(nullptr);
+    if (!on)
+        if (CFrameWnd* active = frame->GetActiveFrame())
+            active->PostMessage(WM_SETFOCUS);
+}
+
+void CVaroToolbarCustomize::SendHelpMessage()
+{
+    if (frame && frame->m_hWnd)
+        frame->SendMessage(VaroToolbarCustomizeHelpMessage(), GetActiveIndex(), reinterpret_cast<LPARAM>(this));
 }
 
 BOOL CVaroToolbarCustomize::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     switch (LOWORD(wParam)) {
-    case resetId:
-        ResetToolbar(toolbarList.GetCurSel());
-        return TRUE;
-    case closeId:
+    case IDCANCEL:
         DestroyWindow();
         return TRUE;
+    case IDHELP:
+        SendHelpMessage();
+        return TRUE;
     default:
-        return CWnd::OnCommand(wParam, lParam);
+        return CPropertySheet::OnCommand(wParam, lParam);
     }
 }
 
 LRESULT CVaroToolbarCustomize::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_CLOSE) {
+    switch (message) {
+    case WM_CLOSE:
         DestroyWindow();
         return 0;
-    }
-    if (message == WM_MEASUREITEM && wParam == toolbarListId) {
-        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = entryHeight;
+    case WM_HELP: {
+        auto* info = reinterpret_cast<HELPINFO*>(lParam);
+        if ((options & ContextHelpOption) && info && info->iContextType == HELPINFO_WINDOW) {
+            info->dwContextId = static_cast<DWORD>(info->iCtrlId) + contextHelpBase;
+            if (CWinApp* app = AfxGetApp())
+                ::WinHelpA(m_hWnd, app->m_pszHelpFilePath, HELP_CONTEXTPOPUP, info->dwContextId);
+        } else {
+            SendHelpMessage();
+        }
         return TRUE;
     }
-    if (message == WM_DRAWITEM && wParam == toolbarListId) {
-        DrawToolbarEntry(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        return TRUE;
+    case WM_CONTEXTMENU:
+        if ((options & ContextHelpOption) && GetWorkspace()) {
+            static DWORD helpIds[2 * 36] = {};
+            if (helpIds[0] == 0) {
+                int slot = 0;
+                for (const auto& [first, last] : helpedControls)
+                    for (UINT id = first; id <= last; ++id) {
+                        helpIds[slot++] = id;
+                        helpIds[slot++] = id + contextHelpBase;
+                    }
+            }
+            GetWorkspace()->OnContextHelp(CWnd::FromHandle(reinterpret_cast<HWND>(wParam)), helpIds);
+            return 0;
+        }
+        break;
+    default:
+        break;
     }
-    if (message == WM_DESTROY) {
-        CVaroToolBar::SetCustomizeMode(nullptr);
-        open = nullptr;
-    }
-    return CWnd::WindowProc(message, wParam, lParam);
+    return CPropertySheet::WindowProc(message, wParam, lParam);
 }
 
 void CVaroToolbarCustomize::PostNcDestroy()
 {
+    open = nullptr;
+    SwitchCustomizeMode(FALSE);
     delete this;
 }

@@ -59,6 +59,12 @@ public:
     BOOL AreTabbedPanesAllowed() const { return tabbedPanesAllowed; }
     BOOL tabbedPanesAllowed = TRUE;
     BOOL tabbedDocumentsBlocked = FALSE;
+    // The "Windows..." item of the Window menu: its command (0: none), its
+    // text, whether it shows, and whether it shows even without documents.
+    UINT windowsDialogCommand = 0;
+    std::string windowsDialogText;
+    BOOL showWindowsDialog = FALSE;
+    BOOL showWindowsDialogAlways = FALSE;
     // The arrangement of the documents in tabs and tab groups, below the section path.
     BOOL LoadMDIState(LPCSTR sectionPath) { return clientArea.LoadState(sectionPath, mdiTabStateOption); }
     BOOL SaveMDIState(LPCSTR sectionPath) { return clientArea.SaveState(sectionPath, mdiTabStateOption); }

@@ -43,6 +43,8 @@ public:
     virtual CString GetDescription() const { return m_description; }
     virtual CString GetToolTipText() const;
     virtual BOOL CanBeEdited() const { return TRUE; }
+    // Whether the appointment goes onto the clipboard and into drags.
+    virtual BOOL CanCopy() const { return TRUE; }
     // Ends in-place editing; the text is kept unless cancelled.
     virtual BOOL EndEdit(BOOL cancel);
     virtual void GetProperties(CVaroAppointmentPropertyList& list) const;
@@ -92,6 +94,7 @@ public:
     void SetRecurrenceID(DWORD id) { m_recurrenceId = id; }
     BOOL IsRecurrenceClone() const { return m_clone; }
     BOOL IsException() const { return m_exception; }
+    void SetException(BOOL exception) { m_exception = exception; }
     const COleDateTime& GetRecurrenceDate() const { return m_recurrenceDate; }
     CVaroRecurrence* GetRecurrence() const { return m_recurrence; }
     // Takes ownership of the recurrence (nullptr: no longer recurring).

@@ -258,6 +258,8 @@ public:
     virtual COLORREF GetPlannerSeparatorColor(CVaroPlannerView* view);
     virtual void SetPlannerContext(int, int) { m_plannerContext[0] = m_plannerContext[1] = 0; }
     virtual void PreparePlannerDrawing(int mode) { m_plannerDrawingMode = mode; }
+    // How planner appointments are drawn: 1 gradient, 2 rounded, 4 selection as a frame.
+    virtual DWORD GetPlannerDrawFlags() const { return 0; }
 
     // List-control hooks.
     virtual void OnFillListBackground(HDC dc, RECT rect);

@@ -139,6 +139,7 @@ public:
     void OnFillPlannerWorkingHours(HDC dc, CVaroPlannerView* view, RECT rect) override;
     void OnFillPlannerDayColumn(HDC dc, CVaroPlannerView* view, RECT rect, BOOL today, int value) override;
     COLORREF GetPlannerHourLineColor(CVaroPlannerView* view) override;
+    DWORD GetPlannerDrawFlags() const override;
     COLORREF GetPlannerSeparatorColor(CVaroPlannerView* view) override;
     void SetPlannerContext(int first, int second) override;
     COLORREF GetPlannerBaseColor(CVaroPlannerView* view) override;

@@ -174,6 +174,11 @@ void CVaroVisualManager2007::OnFillPlannerDayColumn(HDC dc, CVaroPlannerView* vi
     }
 }
 
+DWORD CVaroVisualManager2007::GetPlannerDrawFlags() const
+{
+    return CanDrawImage() ? 7 : 0;
+}
+
 COLORREF CVaroVisualManager2007::GetPlannerHourLineColor(CVaroPlannerView* view)
 {
     return CanDrawImage() ? (m_bPlannerBlack ? grey : blue).hourLine

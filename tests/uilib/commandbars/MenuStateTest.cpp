@@ -247,7 +247,7 @@ TEST_F(MenuStateTest, ResettingWhileCustomisingLeavesTheFreshMenuShownWhenTheMen
     EditBothMenus();
     {
         CVaroMenuPage page(frame, TRUE);
-        ASSERT_TRUE(page.OnInitDialog());
+        ASSERT_TRUE(page.AttachMenuBar());
         EXPECT_EQ(frame->menuBar.menuPage, &page);
         // The user looks at the document's menu and resets every menu.
         ASSERT_TRUE(page.SelectMenu(documentType, FALSE));

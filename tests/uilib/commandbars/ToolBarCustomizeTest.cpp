@@ -16,6 +16,7 @@
 #include "customize/ButtonAppearanceDlg.h"
 #include "customize/CustomizeResource.h"
 #include "customize/ToolbarCustomize.h"
+#include "customize/ToolbarsPage.h"
 #include "theme/GlobalData.h"
 #include "theme/UiLibResources.h"
 
@@ -403,15 +404,27 @@ protected:
     }
 };
 
+// The Toolbars page's entry of the bar, -1 when it is not listed; the page shows.
+int ToolbarEntry(CVaroToolbarCustomize& sheet, const CVaroToolBar& bar)
+{
+    sheet.SetActivePage(sheet.GetPageIndex(&sheet.GetToolbarsPage()));
+    CVaroExCheckList& list = sheet.GetToolbarsPage().GetToolbarList();
+    for (int entry = 0; entry < list.GetCount(); ++entry)
+        if (list.GetItemDataPtr(entry) == &bar)
+            return entry;
+    return -1;
+}
+
 TEST_F(CustomizeSheetTest, OpenSheetHearsOfToolbarsShownAndHidden)
 {
     auto* sheet = new CVaroToolbarCustomize(frame, FALSE, 0);
     ASSERT_TRUE(sheet->Create());
-    const std::vector<CVaroToolBar*>& listed = sheet->GetListedToolbars();
-    const auto found = std::find(listed.begin(), listed.end(), &frame->fileBar);
-    ASSERT_NE(found, listed.end());
-    const int entry = static_cast<int>(found - listed.begin());
-    EXPECT_TRUE(sheet->IsToolbarChecked(entry));
+    // Beside the frame, where it leaves the bars to the mouse.
+    sheet->SetWindowPos(nullptr, 700, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const int entry = ToolbarEntry(*sheet, frame->fileBar);
+    ASSERT_GE(entry, 0);
+    CVaroExCheckList& list = sheet->GetToolbarsPage().GetToolbarList();
+    EXPECT_EQ(list.GetCheck(entry), 1);
 
     // A button selected on the bar is let go when the bar is hidden. The
     // press may start a drag, which runs its own loop: the release is queued with it.
@@ -421,11 +434,11 @@ TEST_F(CustomizeSheetTest, OpenSheetHearsOfToolbarsShownAndHidden)
     Pump(300);
     ASSERT_EQ(CVaroToolBar::GetSelectedToolbar(), &frame->fileBar);
     frame->fileBar.ShowBar(FALSE, FALSE, FALSE);
-    EXPECT_FALSE(sheet->IsToolbarChecked(entry));
+    EXPECT_EQ(list.GetCheck(entry), 0);
     EXPECT_EQ(CVaroToolBar::GetSelectedToolbar(), nullptr);
     EXPECT_EQ(frame->fileBar.GetSelectedIndex(), -1);
     frame->fileBar.ShowBar(TRUE, FALSE, FALSE);
-    EXPECT_TRUE(sheet->IsToolbarChecked(entry));
+    EXPECT_EQ(list.GetCheck(entry), 1);
 }
 
 } // namespace

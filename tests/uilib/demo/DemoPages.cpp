@@ -4,12 +4,14 @@
 
 CWnd* OpenBarsPage();
 CWnd* OpenControlsPage();
+CWnd* OpenPlannerPage();
 
 const std::vector<DemoPage>& DemoPageTable()
 {
     static const std::vector<DemoPage> pages = {
         {"bars", &OpenBarsPage},
         {"controls", &OpenControlsPage},
+        {"planner", &OpenPlannerPage},
     };
     return pages;
 }

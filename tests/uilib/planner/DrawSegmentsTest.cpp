@@ -125,7 +125,7 @@ namespace {
 
 // Records what an appointment asks the view and the printer to draw, and
 // places the edit and tool tip as a view would.
-struct RecordingView : CVaroPlannerView {
+struct RecordingView : CVaroPlannerViewDay {
     std::vector<CRect> drawn;
     std::vector<DWORD> borders;
     void DrawAppointment(CDC*, CVaroAppointment*, CVaroAppointmentDrawStructEx* piece) override

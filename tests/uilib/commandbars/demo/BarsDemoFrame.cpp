@@ -132,7 +132,10 @@ BOOL CBarsDemoFrame::AddPanes()
 LRESULT CBarsDemoFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     static const UINT resetMenu = RegisterWindowMessageA("VornTOOLBAR_RESETMENU");
+    static const UINT customize = RegisterWindowMessageA("VornTOOLBAR_CUSTOMIZE");
     if (message == resetMenu)
         menuResets.push_back(static_cast<UINT>(wParam));
+    if (message == customize)
+        customizeModes.push_back(static_cast<BOOL>(wParam));
     return CVaroFrameWnd::WindowProc(message, wParam, lParam);
 }

@@ -60,4 +60,6 @@ public:
     std::map<UINT, std::string> tooltips;
     // The menu resources the menu bar rebuilt its menus from.
     std::vector<UINT> menuResets;
+    // The customise modes the customisation sheet announced, in order.
+    std::vector<BOOL> customizeModes;
 };

@@ -5,6 +5,7 @@
 #include "BarsDemoResource.h"
 #include "classlib/res/FrameworkResource.h"
 #include "classlib/windows/CmdUI.h"
+#include "customize/ToolbarCustomize.h"
 #include "docking/DockBar.h"
 
 BEGIN_MESSAGE_MAP(CDemoMDIFrame, CVaroMDIFrameWnd)
@@ -68,6 +69,21 @@ BOOL CDemoMDIFrame::CreateBars()
     return labelsPane.AttachToTabbedBar(&levelsPane, 0, TRUE, nullptr) ? TRUE : FALSE;
 }
 
+CVaroToolbarCustomize* CDemoMDIFrame::OpenCustomizeSheet()
+{
+    // The sheet deletes itself when it closes.
+    auto* sheet = new CVaroToolbarCustomize(this, TRUE, CVaroToolbarCustomize::TextLabelsOption |
+                                                            CVaroToolbarCustomize::MenuAnimationsOption |
+                                                            CVaroToolbarCustomize::MenuShadowsOption);
+    sheet->AddToolBar("File Toolbar", IDR_DEMO_FILEBAR);
+    sheet->AddToolBar("Edit Toolbar", IDR_DEMO_EDITBAR);
+    sheet->EnableUserDefinedToolbars();
+    if (sheet->Create())
+        return sheet;
+    delete sheet;
+    return nullptr;
+}
+
 CDemoDocumentFrame* CDemoMDIFrame::OpenDocument(const char* title, DWORD style)
 {
     if (!documentMenu)
@@ -110,6 +126,9 @@ BOOL CDemoMDIFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO*
         break;
     case ID_DEMO_EXIT:
         PostMessage(WM_CLOSE);
+        break;
+    case ID_DEMO_CUSTOMIZE:
+        OpenCustomizeSheet();
         break;
     default:
         break;

@@ -14,6 +14,8 @@
 #include "frames/StatusBar.h"
 
 // A recording window: a list stands in for its view.
+class CVaroToolbarCustomize;
+
 class CDemoDocumentFrame : public CVaroMDIChildWnd
 {
 public:
@@ -32,6 +34,8 @@ public:
     // A recording window; the MDI client deletes it with its window.
     CDemoDocumentFrame* OpenDocument(const char* title, DWORD style = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW);
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    // View > Customize...: the customisation sheet over the frame, or null when it could not open.
+    CVaroToolbarCustomize* OpenCustomizeSheet();
 
     int OnCreate(LPCREATESTRUCTA create);
 

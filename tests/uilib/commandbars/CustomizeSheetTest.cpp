@@ -1,0 +1,424 @@
+// The customisation sheet over the demonstration frame: the catalogue it
+// builds from the frame's menu and a toolbar resource, its pages as the user
+// drives them, and what it does to the frame while it is open.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "BarsTestSupport.h"
+#include "classlib/controls/ListBox.h"
+#include "classlib/ole/OleDataObject.h"
+#include "classlib/ole/OleDataSource.h"
+#include "commandbars/KeyboardManager.h"
+#include "customize/CustomizePage.h"
+#include "customize/KeyboardPage.h"
+#include "customize/MenuPage.h"
+#include "customize/CustomizeResource.h"
+#include "customize/OptionsPage.h"
+#include "customize/ToolbarCustomize.h"
+#include "customize/ToolbarsPage.h"
+
+using namespace bars_testing;
+
+namespace {
+
+// The texts of a catalogue list, in order.
+std::vector<std::string> Texts(const CVaroToolbarCustomize::ButtonList* list)
+{
+    std::vector<std::string> texts;
+    if (list)
+        for (const auto& button : *list)
+            texts.push_back(button->text);
+    return texts;
+}
+
+std::vector<std::string> ListTexts(HWND list)
+{
+    std::vector<std::string> texts;
+    const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[256] = {};
+        SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+POINT CentreOf(HWND window)
+{
+    RECT rect;
+    GetWindowRect(window, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void ClickWindow(HWND window)
+{
+    Click(CentreOf(window));
+    Pump(100);
+}
+
+// A click on the list's entry, as the user chooses it.
+void ChooseListEntry(HWND list, int entry)
+{
+    SendMessageA(list, LB_SETTOPINDEX, entry, 0);
+    RECT item;
+    SendMessageA(list, LB_GETITEMRECT, entry, reinterpret_cast<LPARAM>(&item));
+    POINT centre = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(list, &centre);
+    Click(centre);
+    Pump(100);
+}
+
+// The whole gesture queued at once: the drag loops that the press starts
+// read the moves and the release from the queue.
+void DragWithMouse(POINT from, POINT to)
+{
+    const POINT middle = {(from.x + to.x) / 2, (from.y + to.y) / 2};
+    INPUT gesture[] = {MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from),
+                       MouseInput(MOUSEEVENTF_LEFTDOWN),
+                       MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, {from.x + 12, from.y + 12}),
+                       MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, middle),
+                       MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, to),
+                       MouseInput(MOUSEEVENTF_LEFTUP)};
+    SendInput(static_cast<UINT>(std::size(gesture)), gesture, sizeof(INPUT));
+    Pump(500);
+}
+
+// The sheet beside the frame, so that the frame's bars stay in reach of the mouse.
+void MoveAside(CWnd& sheet)
+{
+    sheet.SetWindowPos(nullptr, 700, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+// The frame's own child that holds the window: what customise mode disables.
+HWND FrameChildOf(HWND window, HWND frame)
+{
+    while (window && GetParent(window) != frame)
+        window = GetParent(window);
+    return window;
+}
+
+class CatalogTest : public DemoFrameTest
+{
+protected:
+    // A sheet that is never shown: the catalogue alone.
+    std::unique_ptr<CVaroToolbarCustomize> Catalog(UINT options = 0)
+    {
+        auto sheet = std::make_unique<CVaroToolbarCustomize>(frame, TRUE, options);
+        EXPECT_TRUE(sheet->AddToolBar("Edit bar", IDR_DEMO_EDITBAR));
+        return sheet;
+    }
+};
+
+TEST_F(CatalogTest, MenusBecomeCategoriesAndEveryCommandIsListedOnceInAllCommands)
+{
+    auto sheet = Catalog();
+    EXPECT_EQ(sheet->GetCategoryNames(),
+              (std::vector<std::string>{"File", "Edit", "View", "Help", "New Menu", "Edit bar"}));
+    // Texts lose their mnemonics and shortcuts; a sub-menu's items join its top-level category.
+    EXPECT_EQ(Texts(sheet->GetCategory("File")),
+              (std::vector<std::string>{"New", "Open...", "Save", "1 first.wav", "2 second.wav", "Exit"}));
+    // The toolbar's commands take their names from their strings; a separator adds nothing.
+    EXPECT_EQ(Texts(sheet->GetCategory("Edit bar")), (std::vector<std::string>{"Undo", "Cut", "Copy", "Paste"}));
+    const std::vector<std::string> all = Texts(sheet->GetCategory("All Commands"));
+    EXPECT_EQ(std::count(all.begin(), all.end(), "Cut"), 1);
+    // The menu's 13 commands and "New Menu"; the toolbar's commands are all in the menu.
+    EXPECT_EQ(all.size(), 14u);
+    // The menu path tells commands of equal names apart.
+    EXPECT_EQ(sheet->GetCategory("File")->at(3)->customText, "FileRecentFiles1First.wav");
+    EXPECT_STREQ(sheet->GetCommandName(ID_DEMO_SAVE), "Save");
+    EXPECT_EQ(sheet->GetCommandName(999), nullptr);
+}
+
+TEST_F(CatalogTest, AddingFollowsTheCatalogRules)
+{
+    auto sheet = Catalog(CVaroToolbarCustomize::KeepAmpersands);
+    EXPECT_EQ(Texts(sheet->GetCategory("Edit")).front(), "&Undo");
+
+    // A command without text and without a tooltip string adds nothing.
+    sheet->AddButton("Extra", CVaroToolbarButton(999, -1));
+    EXPECT_EQ(sheet->GetCategory("Extra"), nullptr);
+    // A second button of a command only fills an empty text; a position inserts.
+    sheet->AddButton("Extra", CVaroToolbarButton(ID_DEMO_CUT, -1, "Cut"));
+    sheet->AddButton("Extra", CVaroToolbarButton(ID_DEMO_CUT, -1, "Cut again"));
+    sheet->AddButton("Extra", CVaroToolbarButton(ID_DEMO_COPY, -1, "Copy"), 0);
+    EXPECT_EQ(Texts(sheet->GetCategory("Extra")), (std::vector<std::string>{"Copy", "Cut"}));
+    // Restricted commands are never offered.
+    CVaroToolBar::restrictedCommands = {ID_DEMO_PASTE};
+    sheet->AddButton("Extra", CVaroToolbarButton(ID_DEMO_PASTE, -1, "Paste"));
+    CVaroToolBar::restrictedCommands.clear();
+    EXPECT_EQ(sheet->GetCategory("Extra")->size(), 2u);
+
+    EXPECT_FALSE(sheet->AddToolBar("Missing", 4321));
+    EXPECT_EQ(sheet->GetCategory("Missing"), nullptr);
+    EXPECT_FALSE(sheet->SetUserCategory("Missing"));
+    EXPECT_TRUE(sheet->SetUserCategory("Extra"));
+}
+
+TEST_F(CatalogTest, CategoryListsLeaveOutCategoriesWithoutCommandsOnlyWhenAsked)
+{
+    auto sheet = Catalog();
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | LBS_HASSTRINGS, {0, 0, 100, 100}, frame, 1234));
+    sheet->ListCategoriesInListBox(list, FALSE);
+    // "New Menu" holds a menu button without a command; "All Commands" is always last.
+    EXPECT_EQ(ListTexts(list.m_hWnd),
+              (std::vector<std::string>{"File", "Edit", "View", "Help", "Edit bar", "All Commands"}));
+    list.ResetContent();
+    sheet->ListCategoriesInListBox(list, TRUE);
+    EXPECT_EQ(ListTexts(list.m_hWnd).at(4), "New Menu");
+    EXPECT_EQ(list.GetItemDataPtr(4), sheet->GetCategory("New Menu"));
+    list.DestroyWindow();
+}
+
+TEST_F(CatalogTest, DraggedCommandCarriesItsCatalogueMark)
+{
+    ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+    {
+        CVaroToolbarButton save(ID_DEMO_SAVE, -1, "Save");
+        save.fromCommandList = TRUE;
+        COleDataSource source;
+        ASSERT_TRUE(save.PrepareDrag(source));
+        COleDataObject data;
+        data.Attach(source.GetDataObject(), FALSE);
+        std::unique_ptr<CVaroToolbarButton> dropped = CVaroToolbarButton::CreateFromOleData(data);
+        ASSERT_NE(dropped, nullptr);
+        EXPECT_EQ(dropped->id, static_cast<UINT>(ID_DEMO_SAVE));
+        EXPECT_EQ(dropped->text, "Save");
+        EXPECT_TRUE(dropped->fromCommandList);
+    }
+    OleUninitialize();
+}
+
+// The sheet open over the frame, as the program opens it.
+class OpenSheetTest : public DemoFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+        DemoFrameTest::SetUp();
+        ASSERT_TRUE(frame->AddPanes());
+        sheet = new CVaroToolbarCustomize(frame, TRUE,
+                                          CVaroToolbarCustomize::NoHelpButton | CVaroToolbarCustomize::NoLargeIconsOption);
+        sheet->AddToolBar("Edit bar", IDR_DEMO_EDITBAR);
+        ASSERT_TRUE(sheet->Create());
+        MoveAside(*sheet);
+        Pump(200);
+    }
+    void TearDown() override
+    {
+        if (CVaroToolbarCustomize::GetOpen())
+            CVaroToolbarCustomize::GetOpen()->DestroyWindow();
+        DemoFrameTest::TearDown();
+        OleUninitialize();
+    }
+    HWND Page() const { return reinterpret_cast<HWND>(sheet->SendMessage(PSM_GETCURRENTPAGEHWND)); }
+    HWND Control(int id) const { return GetDlgItem(Page(), id); }
+    void ShowPage(CPropertyPage& page)
+    {
+        sheet->SetActivePage(&page);
+        Pump(100);
+    }
+
+    CVaroToolbarCustomize* sheet = nullptr;
+};
+
+TEST_F(OpenSheetTest, FrameIsCustomisedWhileTheSheetIsOpenAndGivenBackAfter)
+{
+    EXPECT_EQ(CVaroToolbarCustomize::GetOpen(), sheet);
+    EXPECT_TRUE(CVaroToolBar::IsCustomizeMode());
+    EXPECT_FALSE(IsWindowEnabled(FrameChildOf(frame->levelsPane.m_hWnd, frame->m_hWnd)));
+    EXPECT_TRUE(frame->fileBar.IsWindowEnabled());
+    // The program's options: no Help, Close is the default button; four pages.
+    EXPECT_EQ(sheet->GetPageCount(), 4);
+    HWND help = GetDlgItem(sheet->m_hWnd, IDHELP);
+    EXPECT_TRUE(!help || !IsWindowVisible(help));
+    EXPECT_EQ(LOWORD(sheet->SendMessage(DM_GETDEFID)), IDCANCEL);
+    char close[32] = {};
+    GetDlgItemTextA(sheet->m_hWnd, IDCANCEL, close, sizeof close);
+    EXPECT_STREQ(close, "Close");
+
+    ClickWindow(GetDlgItem(sheet->m_hWnd, IDCANCEL));
+    Pump(200);
+    EXPECT_EQ(CVaroToolbarCustomize::GetOpen(), nullptr);
+    EXPECT_FALSE(CVaroToolBar::IsCustomizeMode());
+    EXPECT_TRUE(IsWindowEnabled(FrameChildOf(frame->levelsPane.m_hWnd, frame->m_hWnd)));
+    EXPECT_EQ(frame->customizeModes, (std::vector<BOOL>{TRUE, FALSE}));
+}
+
+TEST_F(OpenSheetTest, CommandsPageListsTheCatalogueAndDescribesTheChosenCommand)
+{
+    CVaroCustomizePage& page = sheet->GetCommandsPage();
+    HWND categories = Control(IDC_VARO_CATEGORIES);
+    EXPECT_EQ(ListTexts(categories).back(), "All Commands");
+    // "All Commands" is sorted byte-wise: upper case before lower case.
+    ChooseListEntry(categories, static_cast<int>(ListTexts(categories).size()) - 1);
+    std::vector<std::string> all = ListTexts(Control(IDC_VARO_COMMANDS));
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end()));
+    EXPECT_EQ(page.GetSelectedButton(), nullptr);
+
+    ChooseListEntry(categories, 0);
+    HWND commands = Control(IDC_VARO_COMMANDS);
+    EXPECT_EQ(ListTexts(commands).front(), "New");
+    // A press on a command starts its drag: the keyboard chooses it.
+    SetFocus(commands);
+    PressChord({VK_HOME});
+    Pump(100);
+    ASSERT_NE(page.GetSelectedButton(), nullptr);
+    EXPECT_EQ(page.GetSelectedButton()->id, static_cast<UINT>(ID_DEMO_NEW));
+    EXPECT_EQ(page.GetDescription(), "Create a new recording");
+}
+
+TEST_F(OpenSheetTest, CommandDraggedFromTheListLandsOnTheToolbar)
+{
+    HWND commands = Control(IDC_VARO_COMMANDS);
+    ChooseListEntry(Control(IDC_VARO_CATEGORIES), 0);
+    RECT item;
+    SendMessageA(commands, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&item)); // "Save"
+    MapWindowPoints(commands, nullptr, reinterpret_cast<POINT*>(&item), 2);
+    const int count = frame->editBar.GetCount();
+    RECT bar;
+    frame->editBar.GetWindowRect(&bar);
+    DragWithMouse({(item.left + item.right) / 2, (item.top + item.bottom) / 2}, {bar.right - 6, (bar.top + bar.bottom) / 2});
+    ASSERT_EQ(frame->editBar.GetCount(), count + 1);
+    EXPECT_GE(frame->editBar.CommandToIndex(ID_DEMO_SAVE), 0);
+    // The catalogue keeps its prototype.
+    EXPECT_EQ(Texts(sheet->GetCategory("File")).at(2), "Save");
+}
+
+TEST_F(OpenSheetTest, OptionsPageSwitchesTheToolbarSettingsAtOnce)
+{
+    CVaroOptionsPage& page = sheet->GetOptionsPage();
+    ShowPage(page);
+    EXPECT_FALSE(IsWindowVisible(Control(IDC_VARO_LARGE_ICONS)));
+    EXPECT_FALSE(IsWindowVisible(Control(IDC_VARO_LOOK_2000)));
+    EXPECT_FALSE(IsWindowVisible(Control(IDC_VARO_RECENTLY_USED_MENUS)));
+    const BOOL shortcutKeys = CVaroToolBar::showShortcutKeys;
+    ClickWindow(Control(IDC_VARO_SHOW_TOOLTIPS));
+    Pump(100);
+    EXPECT_FALSE(CVaroToolBar::showTooltips);
+    EXPECT_FALSE(IsWindowEnabled(Control(IDC_VARO_SHOW_SHORTCUT_KEYS)));
+    ClickWindow(Control(IDC_VARO_SHOW_TOOLTIPS));
+    Pump(100);
+    EXPECT_TRUE(CVaroToolBar::showTooltips);
+    EXPECT_TRUE(IsWindowEnabled(Control(IDC_VARO_SHOW_SHORTCUT_KEYS)));
+    ClickWindow(Control(IDC_VARO_SHOW_SHORTCUT_KEYS));
+    Pump(100);
+    EXPECT_NE(CVaroToolBar::showShortcutKeys, shortcutKeys);
+    CVaroToolBar::showShortcutKeys = shortcutKeys;
+}
+
+TEST_F(OpenSheetTest, ResettingTheFrameMenuShowsTheFreshCopy)
+{
+    CVaroMenuPage& page = sheet->GetMenuPage();
+    ShowPage(page);
+    const HMENU before = page.GetShownMenu();
+    ASSERT_EQ(before, frame->menuBar.GetDefaultMenu());
+    // The click asks first; Enter answers Yes.
+    const POINT reset = CentreOf(Control(IDC_VARO_RESET_FRAME_MENU));
+    INPUT answer[] = {MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, reset), MouseInput(MOUSEEVENTF_LEFTDOWN),
+                      MouseInput(MOUSEEVENTF_LEFTUP), KeyInput(VK_RETURN), KeyInput(VK_RETURN, KEYEVENTF_KEYUP)};
+    SendInput(static_cast<UINT>(std::size(answer)), answer, sizeof(INPUT));
+    Pump(500);
+    EXPECT_EQ(frame->menuResets, (std::vector<UINT>{IDR_DEMO_MENU}));
+    // The page names the fresh menu, never the destroyed one.
+    EXPECT_NE(page.GetShownMenu(), before);
+    EXPECT_TRUE(IsMenu(page.GetShownMenu()));
+    EXPECT_EQ(page.GetShownMenu(), frame->menuBar.GetDefaultMenu());
+}
+
+// The Keyboard page, shown where a keyboard manager exists.
+class KeyboardPageTest : public OpenSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        manager = std::make_unique<CVaroKeyboardManager>();
+        ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+        DemoFrameTest::SetUp();
+        frame->m_hAccelTable = LoadAcceleratorsA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_DEMO_MENU));
+        sheet = new CVaroToolbarCustomize(frame, TRUE, 0);
+        ASSERT_TRUE(sheet->Create());
+        MoveAside(*sheet);
+        ShowPage(sheet->GetKeyboardPage());
+        ASSERT_NE(Control(IDC_VARO_NEW_KEY), nullptr);
+    }
+    void TearDown() override
+    {
+        OpenSheetTest::TearDown();
+        manager.reset();
+    }
+    // Chooses the command in "All Commands" and clicks into the key field.
+    void ChooseCommand(const char* name)
+    {
+        HWND categories = Control(IDC_VARO_KEY_CATEGORIES);
+        const LRESULT all = SendMessageA(categories, CB_GETCOUNT, 0, 0) - 1;
+        SendMessageA(categories, CB_SETCURSEL, all, 0);
+        SendMessageA(Page(), WM_COMMAND, MAKEWPARAM(IDC_VARO_KEY_CATEGORIES, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(categories));
+        HWND commands = Control(IDC_VARO_KEY_COMMANDS);
+        ChooseListEntry(commands, static_cast<int>(SendMessageA(commands, LB_FINDSTRINGEXACT, -1, LPARAM(name))));
+        ClickWindow(Control(IDC_VARO_NEW_KEY));
+    }
+    std::string KeyText() const
+    {
+        char text[64] = {};
+        GetWindowTextA(Control(IDC_VARO_NEW_KEY), text, sizeof text);
+        return text;
+    }
+
+    std::unique_ptr<CVaroKeyboardManager> manager;
+};
+
+TEST_F(KeyboardPageTest, KeyCapturedAndAssignedRunsItsCommand)
+{
+    EXPECT_EQ(sheet->GetPageCount(), 5);
+    ChooseCommand("FileOpen...");
+    PressChord({VK_CONTROL, VK_SHIFT, 'K'});
+    Pump(100);
+    std::string expected;
+    const ACCEL key = {FVIRTKEY | FCONTROL | FSHIFT, 'K', 0};
+    CVaroKeyHelper(&key).FormatAccelerator(expected);
+    EXPECT_EQ(KeyText(), expected);
+    EXPECT_EQ(sheet->GetKeyboardPage().GetAssignedTo(), "[Unassigned]");
+    ClickWindow(Control(IDC_VARO_ASSIGN_KEY));
+    const std::vector<ACCEL> table = CopyAccelerators(frame->m_hAccelTable);
+    EXPECT_TRUE(std::any_of(table.begin(), table.end(), [](const ACCEL& entry) {
+        return entry.key == 'K' && entry.cmd == ID_DEMO_OPEN && (entry.fVirt & (FCONTROL | FSHIFT)) == (FCONTROL | FSHIFT);
+    }));
+    EXPECT_EQ(SendMessageA(Control(IDC_VARO_CURRENT_KEYS), LB_GETCOUNT, 0, 0), 1);
+
+    sheet->DestroyWindow();
+    Pump(100);
+    frame->SetFocus();
+    frame->commands.clear();
+    PressChord({VK_CONTROL, VK_SHIFT, 'K'});
+    Pump(100);
+    EXPECT_EQ(frame->commands, (std::vector<UINT>{ID_DEMO_OPEN}));
+}
+
+TEST_F(KeyboardPageTest, CaptureFollowsTheKeysPressed)
+{
+    ChooseCommand("FileOpen...");
+    // A key already bound names its command.
+    PressChord({VK_CONTROL, 'S'});
+    Pump(100);
+    EXPECT_EQ(sheet->GetKeyboardPage().GetAssignedTo(), "Save");
+    EXPECT_FALSE(IsWindowEnabled(Control(IDC_VARO_ASSIGN_KEY)));
+    // A new key starts over; Esc alone clears the field, Ctrl+Esc is a key.
+    PressChord({VK_F5});
+    Pump(100);
+    EXPECT_EQ(KeyText(), "F5");
+    PressChord({VK_ESCAPE});
+    Pump(100);
+    EXPECT_EQ(KeyText(), "");
+    EXPECT_TRUE(sheet->GetKeyboardPage().GetSelectedButton() != nullptr);
+    PressChord({VK_CONTROL, VK_ESCAPE});
+    Pump(100);
+    EXPECT_NE(KeyText(), "");
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+#include "PlannerPage.h"
+
+#include "DemoPages.h"
+#include "classlib/docview/PreviewView.h"
+#include "classlib/res/FrameworkResource.h"
+#include "classlib/windows/CmdUI.h"
+#include "frames/PrintPreviewView.h"
+#include "planner/Appointment.h"
+#include "planner/PlannerDates.h"
+#include "planner/Recurrence.h"
+#include "planner/RecurrenceRuleDaily.h"
+#include "planner/RecurrenceRuleMonthly.h"
+#include "planner/RecurrenceRuleWeekly.h"
+#include "planner/RecurrenceRuleYearly.h"
+
+namespace {
+
+CVaroAppointment* Single(const COleDateTime& start, const COleDateTime& finish, const char* text,
+                         COLORREF colour = 0xFF000000, BOOL allDay = FALSE)
+{
+    auto* appointment = new CVaroAppointment;
+    appointment->SetAllDay(allDay);
+    appointment->SetInterval(start, finish);
+    appointment->SetDescription(text);
+    appointment->SetBackgroundColor(colour);
+    return appointment;
+}
+
+CVaroAppointment* Series(CVaroRecurrenceBaseRule& rule, const COleDateTime& first, int startMinutes, int finishMinutes,
+                         const char* text, COLORREF colour)
+{
+    rule.SetDateStart(first);
+    rule.SetTimeStart(COleDateTimeSpan(0, startMinutes / 60, startMinutes % 60, 0));
+    rule.SetTimeFinish(COleDateTimeSpan(0, finishMinutes / 60, finishMinutes % 60, 0));
+    auto* recurrence = new CVaroRecurrence;
+    recurrence->SetRule(&rule);
+    auto* series = new CVaroAppointment;
+    series->SetDescription(text);
+    series->SetBackgroundColor(colour);
+    series->SetRecurrence(recurrence);
+    return series;
+}
+
+HMENU Popup(std::initializer_list<std::pair<UINT, const char*>> items)
+{
+    HMENU popup = CreatePopupMenu();
+    for (const auto& [id, text] : items)
+        AppendMenuA(popup, id ? MF_STRING : MF_SEPARATOR, id, text);
+    return popup;
+}
+
+} // namespace
+
+void CPlannerPage::AddSampleAppointments(CVaroPlannerManagerCtrl& planner, const COleDateTime& today)
+{
+    using planner::Days;
+    const COleDateTime day = planner::DayOf(today);
+    auto at = [&](int dayOffset, int hour, int minute) {
+        return day + Days(dayOffset) + COleDateTimeSpan(0, hour, minute, 0);
+    };
+    CVaroRecurrenceRuleDaily daily;
+    daily.SetMode(CVaroRecurrenceRuleDaily::modeWeekdays);
+    CVaroRecurrenceRuleWeekly weekly;
+    weekly.SetDays(CVaroRecurrenceRuleWeekly::dayMonday | CVaroRecurrenceRuleWeekly::dayThursday);
+    CVaroRecurrenceRuleMonthly monthly;
+    monthly.SetDay(day.GetDay());
+    CVaroRecurrenceRuleYearly yearly;
+    yearly.SetDayMonth(day.GetMonth());
+    yearly.SetDay(day.GetDay() < 28 ? day.GetDay() + 1 : 1);
+    CVaroAppointment* all[] = {
+        Series(daily, day - Days(30), 8 * 60 + 45, 9 * 60, "Stand-up", RGB(255, 230, 180)),
+        Series(weekly, day - Days(30), 14 * 60, 15 * 60, "Mix review", RGB(200, 230, 255)),
+        Series(monthly, day - Days(60), 16 * 60 + 30, 17 * 60 + 15, "Archive backup", RGB(220, 255, 210)),
+        Series(yearly, day - Days(400), 12 * 60, 13 * 60, "Studio anniversary", RGB(255, 210, 230)),
+        Single(at(0, 10, 0), at(0, 11, 30), "Restore tape 12", RGB(255, 255, 200)),
+        Single(at(0, 10, 30), at(0, 12, 0), "Call with the archive"),
+        Single(at(0, 11, 30), at(0, 12, 15), "Declick session 4"),
+        Single(at(1, 13, 15), at(1, 13, 40), "Noise print check"),
+        Single(at(-1, 0, 0), at(1, 0, 0), "Trade fair", RGB(230, 220, 255), TRUE),
+        Single(at(2, 16, 0), at(4, 11, 0), "Field recording trip", RGB(255, 220, 200)),
+        Single(at(3, 0, 0), at(3, 0, 0), "Delivery day", 0xFF000000, TRUE),
+    };
+    for (CVaroAppointment* appointment : all)
+        if (!planner.AddAppointment(appointment, FALSE, FALSE))
+            delete appointment;
+    planner.QueryAppointments();
+    planner.AdjustLayout(TRUE);
+    planner.UpdateCalendarsState();
+}
+
+HMENU CPlannerPage::CreatePageMenu() const
+{
+    HMENU menu = CreateMenu();
+    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(Popup({{PrintPreviewCommand, "Print Pre&view"},
+                                                                  {0, nullptr},
+                                                                  {ExitCommand, "E&xit"}})),
+                "&File");
+    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(Popup({{ID_EDIT_CUT, "Cu&t"},
+                                                                  {ID_EDIT_COPY, "&Copy"},
+                                                                  {ID_EDIT_PASTE, "&Paste"}})),
+                "&Edit");
+    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(Popup({{DayCommand, "&Day"},
+                                                                  {WorkWeekCommand, "&Work Week"},
+                                                                  {WeekCommand, "W&eek"},
+                                                                  {MonthCommand, "&Month"}})),
+                "&View");
+    return menu;
+}
+
+BOOL CPlannerPage::CreatePage(const RECT& rect)
+{
+    if (!Create(nullptr, DemoPageTitle("planner").c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rect))
+        return FALSE;
+    ::SetMenu(GetSafeHwnd(), CreatePageMenu());
+    view = new CVaroPlannerManagerView; // deletes itself with its window
+    if (!view->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(), this, AFX_IDW_PANE_FIRST)) {
+        view = nullptr;
+        return FALSE;
+    }
+    if (!calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, calendarWidth, 200), this, CalendarId))
+        return FALSE;
+    SetActiveView(view);
+    CVaroPlannerManagerCtrl& planner = view->GetManagerCtrl();
+    calendar.LinkPlanner(&planner);
+    AddSampleAppointments(planner, COleDateTime::GetCurrentTime());
+    ShowWindow(SW_SHOW);
+    RecalcLayout();
+    UpdateWindow();
+    planner.SetFocus();
+    return TRUE;
+}
+
+void CPlannerPage::RecalcLayout(BOOL notify)
+{
+    CVaroFrameWnd::RecalcLayout(notify);
+    if (!view || !view->GetSafeHwnd() || !calendar.GetSafeHwnd())
+        return;
+    CRect area;
+    view->GetWindowRect(&area);
+    ScreenToClient(&area);
+    calendar.MoveWindow(area.left, area.top, calendarWidth, area.Height());
+    view->MoveWindow(area.left + calendarWidth, area.top, std::max(0, area.Width() - calendarWidth), area.Height());
+}
+
+BOOL CPlannerPage::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    const int types[] = {plannerDay, plannerWorkWeek, plannerWeek, plannerMonth};
+    const bool ours = (id >= DayCommand && id <= MonthCommand) || id == PrintPreviewCommand || id == ExitCommand;
+    if (!ours || !view)
+        return CVaroFrameWnd::OnCmdMsg(id, code, extra, handlerInfo);
+    CVaroPlannerManagerCtrl& planner = view->GetManagerCtrl();
+    if (code == CN_UPDATE_COMMAND_UI) {
+        auto* command = static_cast<CCmdUI*>(extra);
+        command->Enable(TRUE);
+        if (id >= DayCommand && id <= MonthCommand)
+            command->SetRadio(planner.GetType() == types[id - DayCommand]);
+        return TRUE;
+    }
+    if (code != CN_COMMAND || handlerInfo)
+        return code == CN_COMMAND;
+    if (id >= DayCommand && id <= MonthCommand)
+        planner.SetType(types[id - DayCommand]);
+    else if (id == PrintPreviewCommand)
+        DoPrintPreview(view, RUNTIME_CLASS(CVaroPrintPreviewView), this);
+    else
+        PostMessage(WM_CLOSE);
+    return TRUE;
+}
+
+LRESULT CPlannerPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == CVaroCalendar::SelectionChangedMessage() && view && calendar.GetSelectionCount() == 1) {
+        view->GetManagerCtrl().SetDate(calendar.FirstSelectedDay());
+        return 0;
+    }
+    return CVaroFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+CWnd* OpenPlannerPage()
+{
+    auto* page = new CPlannerPage; // deletes itself with its window
+    if (!page->CreatePage(CRect(30, 30, 1030, 730))) {
+        if (page->GetSafeHwnd())
+            page->DestroyWindow();
+        else
+            delete page;
+        return nullptr;
+    }
+    return page;
+}

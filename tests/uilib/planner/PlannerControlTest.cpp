@@ -1,0 +1,270 @@
+// The planner control: its clipboard and drag archives, cut, copy and
+// paste, the parent's consent and vetoes, and editing with the mouse.
+#include <gtest/gtest.h>
+
+
+#include "PlannerWindowSupport.h"
+#include "classlib/files/MemFile.h"
+#include "planner/AppointmentStorage.h"
+#include "planner/PlannerDates.h"
+
+using namespace planner_testing;
+using namespace planner;
+
+namespace {
+
+const COleDateTime wednesday = Date(2026, 3, 11);
+
+std::vector<BYTE> Archived(std::initializer_list<CVaroAppointment*> appointments)
+{
+    CVaroAppointmentArray array;
+    for (CVaroAppointment* appointment : appointments)
+        array.Add(appointment);
+    auto bytes = Stored([&](CArchive& ar) { EXPECT_TRUE(CVaroPlannerManagerCtrl::WriteAppointments(ar, array)); });
+    for (CVaroAppointment* appointment : appointments)
+        delete appointment;
+    return bytes;
+}
+
+// What ReadAppointments gives for the bytes (the array deleted afterwards).
+struct ReadBack
+{
+    BOOL ok = FALSE;
+    std::vector<std::pair<COleDateTime, COleDateTime>> times;
+};
+
+ReadBack Read(const std::vector<BYTE>& bytes, int type, const COleDateTime& date)
+{
+    ReadBack result;
+    LoadFrom(bytes, [&](CArchive& ar) {
+        CVaroAppointmentArray array;
+        result.ok = CVaroPlannerManagerCtrl::ReadAppointments(ar, array, type, date);
+        for (INT_PTR i = 0; i < array.GetSize(); ++i) {
+            result.times.emplace_back(array[i]->GetStart(), array[i]->GetFinish());
+            delete array[i];
+        }
+    });
+    return result;
+}
+
+TEST(PlannerArchiveTest, AppointmentsRoundTripAndMoveToTheTarget)
+{
+    const auto bytes = Archived({NewAppointment(Date(2026, 3, 11, 10, 45), Date(2026, 3, 11, 11, 30), "a"),
+                                 NewAppointment(Date(2026, 3, 12, 15), Date(2026, 3, 12, 16), "b")});
+    const struct
+    {
+        int type;
+        COleDateTime target, firstStart, secondStart;
+    } cases[] = {
+        // In place.
+        {plannerDay, ZeroDate(), Date(2026, 3, 11, 10, 45), Date(2026, 3, 12, 15)},
+        // The day layouts keep the minutes past the hour: 10:45 at 14:00 lands at 14:45.
+        {plannerDay, Date(2026, 3, 20, 14), Date(2026, 3, 20, 14, 45), Date(2026, 3, 21, 19)},
+        // The week layouts keep the time of day.
+        {plannerWeek, Date(2026, 3, 20), Date(2026, 3, 20, 10, 45), Date(2026, 3, 21, 15)},
+        {plannerMonth, Date(2026, 3, 1), Date(2026, 3, 1, 10, 45), Date(2026, 3, 2, 15)},
+    };
+    for (const auto& c : cases) {
+        const ReadBack back = Read(bytes, c.type, c.target);
+        ASSERT_TRUE(back.ok);
+        ASSERT_EQ(back.times.size(), 2u);
+        EXPECT_TIME(back.times[0].first, c.firstStart) << c.type;
+        EXPECT_TIME(back.times[1].first, c.secondStart) << c.type;
+        EXPECT_NEAR((back.times[0].second - back.times[0].first).GetTotalMinutes(), 45, 0.01);
+    }
+}
+
+TEST(PlannerArchiveTest, DamagedArchivesAreRefusedAndLeaveNothing)
+{
+    const auto good = Archived({NewAppointment(Date(2026, 3, 11, 9), Date(2026, 3, 11, 10), "a")});
+    auto withCount = [&](LONG count) {
+        auto bytes = good;
+        memcpy(bytes.data(), &count, sizeof count);
+        return bytes;
+    };
+    auto wrongClass = good;
+    const auto name = std::search(wrongClass.begin(), wrongClass.end(), "CVaroAppointment",
+                                  "CVaroAppointment" + 16);
+    ASSERT_NE(name, wrongClass.end());
+    *(name + 1) = 'X';
+    const std::vector<BYTE> damaged[] = {withCount(2), withCount(0x7FFFFFFF), withCount(0), withCount(-1), wrongClass,
+                                         std::vector<BYTE>(good.begin(), good.end() - 6)};
+    for (const auto& bytes : damaged) {
+        const ReadBack back = Read(bytes, plannerDay, ZeroDate());
+        EXPECT_FALSE(back.ok);
+        EXPECT_TRUE(back.times.empty());
+    }
+}
+
+class PlannerControlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        planner.SetTimeScale(1);
+        planner.SetDate(wednesday, FALSE);
+        host.TakeNotifications();
+    }
+
+    // The queried appointment under the day column's rows.
+    CRect Rect(const char* description) { return Find(planner, description)->GetDrawRect(); }
+
+    PlannerHost host;
+    CVaroPlannerManagerCtrl& planner = host.Planner();
+};
+
+TEST_F(PlannerControlTest, CopyPutsTheArchiveAndTheDescriptionsOnTheClipboard)
+{
+    AddAll(planner, {NewAppointment(Date(2026, 3, 11, 9), Date(2026, 3, 11, 10), "Restore tape"),
+                     NewAppointment(Date(2026, 3, 11, 11), Date(2026, 3, 11, 12), ""),
+                     NewAppointment(Date(2026, 3, 11, 13), Date(2026, 3, 11, 14), "Mix review")});
+    for (const char* name : {"Restore tape", "", "Mix review"})
+        planner.SelectAppointment(Find(planner, name), TRUE, FALSE);
+    ASSERT_TRUE(planner.Copy());
+
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    HANDLE text = GetClipboardData(CF_TEXT);
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(static_cast<const char*>(GlobalLock(text)), "Restore tape\r\nMix review");
+    GlobalUnlock(text);
+    // Only what holds data is announced.
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_OWNERDISPLAY));
+    EXPECT_TRUE(IsClipboardFormatAvailable(CVaroPlannerManagerCtrl::GetClipboardFormat()));
+    CloseClipboard();
+
+    // Pasted on Friday 14:00 in the day layout: 09:00 becomes 14:00.
+    planner.SetDate(Date(2026, 3, 13), FALSE);
+    host.TakeNotifications();
+    ASSERT_TRUE(planner.Paste(Date(2026, 3, 13, 14)));
+    EXPECT_NE(Find(planner, "Restore tape"), nullptr);
+    EXPECT_TIME(Find(planner, "Restore tape")->GetStart(), Date(2026, 3, 13, 14));
+    EXPECT_TIME(Find(planner, "Mix review")->GetStart(), Date(2026, 3, 13, 18));
+    Pump(30);
+    const auto notes = host.TakeNotifications();
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.front().message, VARO_PLANNER_BEGIN_CHANGE_OPERATION);
+    EXPECT_EQ(notes.front().wParam, static_cast<WPARAM>(operationPaste));
+    EXPECT_EQ(notes.back().message, VARO_PLANNER_END_CHANGE_OPERATION);
+    EXPECT_EQ(notes.back().lParam, TRUE);
+}
+
+TEST_F(PlannerControlTest, TheParentsAnswersDecide)
+{
+    // A refused addition files nothing.
+    host.Answer(VARO_PLANNER_ADD_APPOINTMENT, -1);
+    CVaroAppointment* refused = NewAppointment(Date(2026, 3, 11, 9), Date(2026, 3, 11, 10), "refused");
+    EXPECT_FALSE(planner.AddAppointment(refused));
+    delete refused;
+    EXPECT_TRUE(planner.GetStorage()->IsEmpty());
+    host.Answer(VARO_PLANNER_ADD_APPOINTMENT, 0);
+
+    // Emptying an empty storage tells nothing.
+    EXPECT_TRUE(planner.RemoveAllAppointments());
+    EXPECT_EQ(host.Count(VARO_PLANNER_REMOVE_ALL_APPOINTMENTS), 0);
+
+    // A refused change operation keeps the clipboard and the storage as they are.
+    AddAll(planner, {NewAppointment(Date(2026, 3, 11, 9), Date(2026, 3, 11, 10), "kept")});
+    planner.SelectAppointment(Find(planner, "kept"), TRUE, FALSE);
+    host.Answer(VARO_PLANNER_BEGIN_CHANGE_OPERATION, 1);
+    EXPECT_FALSE(planner.Cut());
+    EXPECT_NE(Find(planner, "kept"), nullptr);
+    host.Answer(VARO_PLANNER_BEGIN_CHANGE_OPERATION, 0);
+    EXPECT_TRUE(planner.Cut());
+    EXPECT_EQ(Find(planner, "kept"), nullptr);
+    EXPECT_TRUE(planner.Paste(Date(2026, 3, 11, 15)));
+    EXPECT_TIME(Find(planner, "kept")->GetStart(), Date(2026, 3, 11, 15));
+}
+
+TEST_F(PlannerControlTest, RemovingAnOccurrenceCanRemoveItsSeriesOnce)
+{
+    AddAll(planner, {NewDailySeries(0, "daily", Date(2026, 3, 1), COleDateTimeSpan(0, 8, 0, 0),
+                                    COleDateTimeSpan(0, 8, 30, 0))});
+    planner.SetType(plannerWorkWeek, FALSE);
+    const CVaroAppointmentArray& queried = planner.GetQueryedAppointments();
+    ASSERT_EQ(queried.GetSize(), 5);
+    for (INT_PTR i = 0; i < queried.GetSize(); ++i)
+        planner.SelectAppointment(queried[i], TRUE, FALSE);
+    host.TakeNotifications();
+    host.Answer(VARO_PLANNER_REMOVE_APPOINTMENT, 1);
+    planner.RemoveSelectedAppointments();
+    EXPECT_EQ(host.Count(VARO_PLANNER_REMOVE_APPOINTMENT), 1);
+    EXPECT_TRUE(planner.GetQueryedAppointments().IsEmpty());
+    EXPECT_TRUE(planner.GetStorage()->IsEmpty());
+}
+
+TEST_F(PlannerControlTest, DraggingTheBottomEdgeResizesAndEscapePutsItBack)
+{
+    AddAll(planner, {NewAppointment(Date(2026, 3, 11, 10), Date(2026, 3, 11, 11), "resize")});
+    planner.SelectAppointment(Find(planner, "resize"), TRUE, TRUE);
+    Pump(30);
+    const int h = planner.GetCurrentView()->GetRowHeight();
+    const CRect rect = Rect("resize");
+    const POINT edge = {rect.left + rect.Width() / 2, rect.bottom - 1};
+    ASSERT_EQ(planner.HitTest(edge), hitAppointmentBottom);
+
+    MouseDown(host.Screen(edge));
+    MoveMouse(host.Screen({edge.x, edge.y + 2 * h}));
+    MoveMouse(host.Screen({edge.x, edge.y + 2 * h + 1}));
+    MouseUp();
+    Pump(50);
+    CVaroAppointment* resized = Find(planner, "resize");
+    ASSERT_NE(resized, nullptr);
+    EXPECT_TIME(resized->GetStart(), Date(2026, 3, 11, 10));
+    EXPECT_TIME(resized->GetFinish(), Date(2026, 3, 11, 12));
+    // The selection covers the interval less one second.
+    EXPECT_TIME(planner.GetSelectionStart(), Date(2026, 3, 11, 10));
+    EXPECT_TIME(planner.GetSelectionEnd(), Date(2026, 3, 11, 11, 59, 59));
+    EXPECT_EQ(host.Count(VARO_PLANNER_UPDATE_APPOINTMENT), 1);
+
+    // Escape during a resize restores the times.
+    planner.SelectAppointment(resized, TRUE, TRUE);
+    Pump(30);
+    const CRect now = Rect("resize");
+    const POINT bottom = {now.left + now.Width() / 2, now.bottom - 1};
+    MouseDown(host.Screen(bottom));
+    MoveMouse(host.Screen({bottom.x, bottom.y + 2 * h}));
+    MoveMouse(host.Screen({bottom.x, bottom.y + 2 * h + 1}));
+    PressChord({VK_ESCAPE});
+    MouseUp();
+    Pump(50);
+    EXPECT_TIME(Find(planner, "resize")->GetFinish(), Date(2026, 3, 11, 12));
+}
+
+TEST_F(PlannerControlTest, ResizingAnOccurrenceRecordsAChangedOccurrence)
+{
+    AddAll(planner, {NewDailySeries(0, "daily", Date(2026, 3, 1), COleDateTimeSpan(0, 10, 0, 0),
+                                    COleDateTimeSpan(0, 11, 0, 0))});
+    CVaroAppointment* occurrence = Find(planner, "daily");
+    ASSERT_NE(occurrence, nullptr);
+    planner.SelectAppointment(occurrence, TRUE, TRUE);
+    Pump(30);
+    const int h = planner.GetCurrentView()->GetRowHeight();
+    const CRect rect = Rect("daily");
+    const POINT edge = {rect.left + rect.Width() / 2, rect.bottom - 1};
+    MouseDown(host.Screen(edge));
+    MoveMouse(host.Screen({edge.x, edge.y + h}));
+    MoveMouse(host.Screen({edge.x, edge.y + h + 1}));
+    MouseUp();
+    Pump(50);
+    // The series keeps its other days; this one ends later.
+    CVaroAppointment* changed = Find(planner, "daily");
+    ASSERT_NE(changed, nullptr);
+    EXPECT_TRUE(changed->IsException());
+    EXPECT_TIME(changed->GetFinish(), Date(2026, 3, 11, 11, 30)) << changed->GetFinishTimeText();
+    EXPECT_TIME(planner.GetSelectionEnd(), Date(2026, 3, 11, 11, 29, 59));
+    planner.SetDate(Date(2026, 3, 12), FALSE);
+    EXPECT_TIME(Find(planner, "daily")->GetFinish(), Date(2026, 3, 12, 11));
+}
+
+TEST_F(PlannerControlTest, AClickOnAnAppointmentSelectsItAlone)
+{
+    AddAll(planner, {NewAppointment(Date(2026, 3, 11, 10), Date(2026, 3, 11, 11), "click")});
+    const CRect rect = Rect("click");
+    MouseDown(host.Screen({rect.left + 30, rect.top + rect.Height() / 2}));
+    MouseUp();
+    Pump(30);
+    EXPECT_TRUE(Find(planner, "click")->IsSelected());
+    EXPECT_EQ(planner.GetSelectedAppointmentCount(), 1);
+}
+
+} // namespace
