@@ -12,9 +12,6 @@
 #define IDS_ALREADY_RUNNING             189
 #define IDS_COLOR_DEPTH_TOO_LOW         430
 
-#define IDD_IMPORT_PAGE                 109
-#define IDS_STEP_IMPORT                 258
-
 // The child frame's status panes (their strings are width templates) and texts.
 #define IDS_PANE_SELECTION              149
 #define IDS_PANE_VIEW                   155

@@ -1,14 +1,31 @@
 #pragma once
-// The Cleaning Wizard's first page, where the user chooses how the audio
-// comes in. For now it only asks the question; the choices come later.
+// The Cleaning Wizard's first page and step "1. Import": where the audio
+// comes from (a record player, a tape deck or a file), or help with the
+// connection of the equipment.
+#include "classlib/ole/EventSinkMap.h"
+#include "wizard/HeadingFont.h"
 #include "wizard/WizardPage.h"
+
+class CAudioDoc;
 
 class CImportPage : public CWizardPage
 {
 public:
-    enum { IDD = 109 };
+    CImportPage(CAudioDoc* pDocument, CWizardMgr* pController);
 
-    CImportPage(CWizardDoc* pDocument, CWizardMgr* pController) : CWizardPage(IDD, pDocument, pController) {}
+    int GetPageId() override;
+    BOOL OnInitDialog() override;
 
-    int GetPageId() override { return IDD; }
+    // The record player sets the connection that "Wizard"/"LPDirect"
+    // remembers (direct unless it says otherwise); the tape deck its own.
+    void OnRecordPlayer();
+    void OnTapeDeck();
+    void OnImportFile();
+    void OnHelpConnect();
+
+private:
+    CAudioDoc* m_pAudioDocument;
+    CHeadingFont m_heading;
+
+    DECLARE_EVENTSINK_MAP()
 };

@@ -4,11 +4,23 @@
 
 #include "dialogs/BaseDialog.h"
 
-void SetUpPageButtons(CBaseDialog& page, std::span<const PageButton> buttons)
+namespace {
+
+// The picture button's alignment property.
+const DISPID kAlignProperty = 2;
+
+} // namespace
+
+void SetUpPageButtons(CBaseDialog& page, std::span<const PageButton> buttons, ButtonAlign align)
 {
     for (const PageButton& button : buttons) {
-        page.SetControlCaption(button.nID, button.lpszCaption);
-        page.SetControlPicture(button.nID, button.nIDBitmap);
+        if (button.lpszCaption)
+            page.SetControlCaption(button.nID, button.lpszCaption);
+        if (button.nIDBitmap) {
+            if (CWnd* pControl = page.GetDlgItem(button.nID); pControl && pControl->GetControlUnknown())
+                pControl->SetProperty(kAlignProperty, VT_I4, static_cast<long>(align));
+            page.SetControlPicture(button.nID, button.nIDBitmap);
+        }
     }
 }
 

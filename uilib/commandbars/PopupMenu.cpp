@@ -357,6 +357,10 @@ void CVaroPopupMenu::OnDestroy()
             toolBar->InvalidateButton(index);
         }
     }
+    if (CVaroPopupOwnerElement* element = parentRibbonElement) {
+        parentRibbonElement = nullptr;
+        element->OnOwnedPopupClosed(this);
+    }
     if (parentPopup && closeParent && !parentPopup->closing && !CVaroToolBar::IsCustomizeMode())
         parentPopup->SendMessage(WM_CLOSE);
     Default();

@@ -20,6 +20,18 @@ class CVaroDockSite;
 class CVaroPopupMenuBar;
 class CVaroToolBar;
 class CVaroToolbarMenuButton;
+class CVaroPopupMenu;
+
+// An element that opened a popup (a ribbon element) and is told when the
+// popup closes, so that it no longer looks dropped down.
+class CVaroPopupOwnerElement
+{
+public:
+    virtual void OnOwnedPopupClosed(CVaroPopupMenu* popup) = 0;
+
+protected:
+    ~CVaroPopupOwnerElement() = default;
+};
 
 class CVaroPopupMenu : public CWnd
 {
@@ -142,6 +154,9 @@ public:
     BOOL suspendedRecentlyUsed = FALSE;
     CWnd* messageWindow = nullptr;
     CVaroToolbarMenuButton* parentButton = nullptr;
+    // Links the popup and the ribbon element that opened it (null: none).
+    void SetParentRibbonElement(CVaroPopupOwnerElement* element) { parentRibbonElement = element; }
+    CVaroPopupOwnerElement* GetParentRibbonElement() const { return parentRibbonElement; }
     // The library dialog the popup was opened from; the popup registers
     // itself there while it is open.
     CVaroDialog* ownerDialog = nullptr;
@@ -171,6 +186,7 @@ public:
     // A sub-menu of a quick customise menu opens aligned with the item that
     // opened it, as the connecting look joins the two there.
     BOOL alignedWithParentItem = FALSE;
+    CVaroPopupOwnerElement* parentRibbonElement = nullptr;
     // 1: one column of items beside one image column.
     int columnMode = 1;
     // The position first asked for; showing all items starts from it again.

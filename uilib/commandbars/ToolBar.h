@@ -295,6 +295,9 @@ public:
     static void AddBasicCommand(UINT command);
     static BOOL IsBasicCommand(UINT command);
     static BOOL IsCommandRarelyUsed(UINT command);
+    // Recent-file, OLE-verb, system, user-tool commands and those above 0xFEFF
+    // change with the program's state; no quick access entry may keep them.
+    static BOOL IsDynamicCommand(UINT command);
     static inline CCmdUsageCount usageCount;
     static inline std::vector<UINT> basicCommands;
 

@@ -558,6 +558,14 @@ void CVaroToolBar::AddBasicCommand(UINT command)
         basicCommands.push_back(command);
 }
 
+BOOL CVaroToolBar::IsDynamicCommand(UINT command)
+{
+    const CVaroUserToolsManager* tools = GetUserToolsManager();
+    return (command >= ID_FILE_MRU_FIRST && command <= ID_FILE_MRU_LAST) ||
+           (command >= ID_OLE_VERB_FIRST && command <= ID_OLE_VERB_LAST) || (command >= 0xF000 && command < 0xF1F0) ||
+           command > 0xFEFF || (tools && tools->IsUserToolCmd(command));
+}
+
 BOOL CVaroToolBar::IsBasicCommand(UINT command)
 {
     return std::find(basicCommands.begin(), basicCommands.end(), command) != basicCommands.end();

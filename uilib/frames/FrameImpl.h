@@ -185,6 +185,8 @@ public:
     BOOL OnBarToggle(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo);
     // The frames' PreTranslateMessage asks this first; TRUE consumes the message.
     BOOL PreTranslateFrameMessage(MSG* msg);
+    // The ribbon's share: Alt and F10 for its key tips, Ctrl+F1 to minimise it.
+    BOOL PreTranslateRibbonMessage(const MSG& msg);
     // The in-place frames' share of it: clicks, keys and moves around open
     // menus, with no Escape, system keys or wheel of their own.
     BOOL PreTranslateInPlaceMessage(MSG* msg);

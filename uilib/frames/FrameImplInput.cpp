@@ -16,6 +16,7 @@
 #include "frames/FrameDockSite.h"
 #include "frames/FrameImpl.h"
 #include "frames/PrintPreviewToolBar.h"
+#include "ribbon/RibbonBar.h"
 
 namespace {
 
@@ -280,8 +281,31 @@ void CVaroFrameImpl::DeactivateMenu()
         menuBar->Deactivate();
 }
 
+BOOL CVaroFrameImpl::PreTranslateRibbonMessage(const MSG& msg)
+{
+    if (!ribbonBar || !ribbonBar->m_hWnd)
+        return FALSE;
+    switch (msg.message) {
+    case WM_SYSKEYDOWN:
+        return ribbonBar->OnSysKeyDown(frame, msg.wParam, msg.lParam);
+    case WM_SYSKEYUP:
+        return ribbonBar->OnSysKeyUp(frame, msg.wParam);
+    case WM_KEYDOWN:
+        if (msg.wParam == VK_F1 && KeyHeld(VK_CONTROL) && !KeyHeld(VK_SHIFT) && !KeyHeld(VK_MENU) &&
+            ribbonBar->IsWindowVisible() && ribbonBar->GetActiveCategory()) {
+            ribbonBar->RefreshActiveCategory();
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
 BOOL CVaroFrameImpl::PreTranslateFrameMessage(MSG* msg)
 {
+    if (PreTranslateRibbonMessage(*msg))
+        return TRUE;
     const POINT messagePoint = {static_cast<short>(LOWORD(msg->lParam)), static_cast<short>(HIWORD(msg->lParam))};
     const auto clientToScreen = [&] {
         POINT screen = messagePoint;

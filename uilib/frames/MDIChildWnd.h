@@ -24,6 +24,8 @@ public:
     CVaroMDIChildWnd();
 
     CVaroDockManager* GetDockManager() override { return &dockManager; }
+    // The child may be listed in a windows menu.
+    virtual BOOL CanShowOnWindowsMenu() const { return TRUE; }
     CVaroFrameImpl* GetFrameImpl() override { return &frameImpl; }
     CVaroMDIFrameWnd* GetMainFrame() const { return mainFrame; }
 

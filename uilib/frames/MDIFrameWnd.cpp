@@ -19,6 +19,7 @@
 #include "frames/FramesResource.h"
 #include "frames/MDIChildWnd.h"
 #include "frames/TabWnd.h"
+#include "ribbon/RibbonBar.h"
 #include "theme/LocalResource.h"
 
 IMPLEMENT_DYNAMIC(CVaroMDIFrameWnd, CMDIFrameWnd)
@@ -272,11 +273,15 @@ void CVaroMDIFrameWnd::AddDocumentItems(CVaroPopupMenu* popup)
 
 void CVaroMDIFrameWnd::UpdateMaximizeMode()
 {
+    BOOL maximized = FALSE;
+    CMDIChildWnd* child = MDIGetActive(&maximized);
+    if (CVaroRibbonBar* ribbon = frameImpl.ribbonBar; ribbon && ribbon->m_hWnd) {
+        ribbon->SetMaximizeMode(child && maximized, child);
+        ribbon->SetActiveMDIChild(child);
+    }
     CVaroMenuBar* bar = frameImpl.GetMenuBar();
     if (!bar || !bar->m_hWnd)
         return;
-    BOOL maximized = FALSE;
-    CMDIChildWnd* child = MDIGetActive(&maximized);
     bar->SetMaximizeMode(child && maximized, child);
 }
 

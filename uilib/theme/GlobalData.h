@@ -80,6 +80,9 @@ public:
     int autoHideTaskbarEdges = 0;
     int textHeight = 0, textWidth = 0, textHeightVert = 0, textWidthVert = 0;
     double imageScale = 1.0;
+    // Set while the library paints on glass (the quick access toolbar in a
+    // glass caption): ribbon text then goes through the look's glass drawing.
+    BOOL drawOnGlass = FALSE;
     BOOL imageScalingEnabled = TRUE;
 
     int dragFrameWidth = 4, dragFrameWidthThin = 3;

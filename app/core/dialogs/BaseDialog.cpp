@@ -81,6 +81,8 @@ void CBaseDialog::SetControlCaption(int nID, LPCSTR lpszCaption)
         button->put_Caption(CComBSTR(lpszCaption));
     else if (auto control = ControlInterface<ISwitchButton>(*this, nID, IID_ISwitchButton))
         control->put_Caption(CComBSTR(lpszCaption));
+    else if (auto header = ControlInterface<IToggleHeaderControl>(*this, nID, IID_IToggleHeaderControl))
+        header->put_Caption(CComBSTR(lpszCaption));
 }
 
 void CBaseDialog::SetButtonState(int nID, BOOL bOn)
@@ -95,6 +97,8 @@ void CBaseDialog::SetSwitchState(int nID, BOOL bOn)
 {
     if (auto control = ControlInterface<ISwitchControl>(*this, nID, IID_ISwitchControl))
         control->put_State(ToVariantBool(bOn));
+    else if (auto header = ControlInterface<IToggleHeaderControl>(*this, nID, IID_IToggleHeaderControl))
+        header->put_State(ToVariantBool(bOn));
 }
 
 void CBaseDialog::SetControlValue(int nID, long nValue)

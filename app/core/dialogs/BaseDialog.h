@@ -23,10 +23,11 @@ public:
     // nothing when the control does not exist or lacks the interface.
     void EnablePictureButton(int nID, BOOL bEnable);
     void SetControlPicture(int nID, UINT nIDBitmap);
-    // The caption of a picture button or a switch button.
+    // The caption of a picture button, a switch button or a toggle header.
     void SetControlCaption(int nID, LPCSTR lpszCaption);
     // The state of a toggle button or a switch button.
     void SetButtonState(int nID, BOOL bOn);
+    // Switches: switch controls and toggle headers.
     void SetSwitchState(int nID, BOOL bOn);
     void SetControlValue(int nID, long nValue);
 

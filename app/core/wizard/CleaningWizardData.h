@@ -7,10 +7,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 #include <unknwn.h>
 
-#include "classlib/core/List.h"
+#include "classlib/com/ComPtr.h"
 
 class CRecordPage;
 
@@ -24,9 +25,10 @@ struct CleaningWizardData
     };
 
     // The effect transforms that the exported tracks run through, from head
-    // to tail. The list holds no references: the transforms belong to the
-    // restoration page.
-    CList<IUnknown*> m_restorationChain{10};
+    // to tail. The restoration page owns the transforms; the chain holds a
+    // reference on each as well, so that an effect the user removes there
+    // after going on stays valid until the chain is written again.
+    std::vector<CComPtr<IUnknown>> m_restorationChain;
     // A Connection; atomic because the restoration page's preview and export
     // workers may read it while the pages change it.
     std::atomic<int32_t> m_nConnection{RecordPlayerDirect};

@@ -70,15 +70,14 @@ private:
     // stretch adds only clicks away from those marked already.
     bool Find(Channel& channel, std::size_t start, bool firstLook);
     bool RepairMarked(Channel& channel, std::span<float> window, std::size_t start);
-    // headOnly: the burst holds a click found by its head alone (see Find).
-    bool RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, bool headOnly);
+    bool RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
     // modelFits: channel.model and channel.forward describe the window.
     void RepairFaintCrackle(Channel& channel, std::span<float> window, std::size_t start, bool modelFits);
     // Marks the crackle from start on (adding to the marks); false when
     // there is none.
     bool MarkFaintCrackle(Channel& channel, std::span<const float> window, std::size_t start, bool modelFits);
     void RebuildMarks(Channel& channel, std::span<float> window);
-    void RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, bool headOnly);
+    void RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
     void KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
 
     int m_rate = 44100;

@@ -257,15 +257,6 @@ HWND FindWaitBox(DWORD processId)
     return search.found;
 }
 
-// Clicks into an edit field of a dialog and types over what it holds.
-void TypeInto(HWND hDlg, int controlId, const std::string& text)
-{
-    scenario::ClickWindow(GetDlgItem(hDlg, controlId));
-    PressKeys({VK_HOME});
-    PressKeys({VK_SHIFT, VK_END});
-    scenario::TypeText(text);
-}
-
 // Moves a burnt image into a folder of the drive's, as a user takes the disc out.
 void TakeOut(const TestDrive& drive, const std::string& folder)
 {
@@ -367,8 +358,8 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
     MenuCommand('C', {'R'});
     HWND hProperties = program.WaitForWindow("CD Properties", 10000);
     ASSERT_NE(hProperties, nullptr);
-    TypeInto(hProperties, IDC_CD_TITLE, "Field Days");
-    TypeInto(hProperties, IDC_CD_PERFORMER, "The Walkers");
+    scenario::TypeInto(GetDlgItem(hProperties, IDC_CD_TITLE), "Field Days");
+    scenario::TypeInto(GetDlgItem(hProperties, IDC_CD_PERFORMER), "The Walkers");
     scenario::ClickWindow(GetDlgItem(hProperties, IDOK));
     ASSERT_TRUE(program.WaitUntilGone("CD Properties", 10000));
 
@@ -378,7 +369,7 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
     ASSERT_NE(hBurner, nullptr);
     EXPECT_EQ(scenario::ComboItems(GetDlgItem(hBurner, IDC_BURN_DEVICE)), std::vector<std::string>{"Scenario Burner"});
     EXPECT_EQ(scenario::ComboItems(GetDlgItem(hBurner, IDC_BURN_SPEED)), (std::vector<std::string>{"10X", "40X", "48X"}));
-    TypeInto(hBurner, IDC_BURN_COPIES, "2");
+    scenario::TypeInto(GetDlgItem(hBurner, IDC_BURN_COPIES), "2");
     scenario::ClickWindow(GetDlgItem(hBurner, IDOK));
     ASSERT_TRUE(WaitFor([&] { return burner.HasFile("disc.bin"); }, 60000)) << "copy 1 lands";
     TakeOut(burner, "copy1");

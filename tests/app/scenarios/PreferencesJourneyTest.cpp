@@ -66,15 +66,6 @@ std::string TextOf(HWND hWnd)
     return text;
 }
 
-// Replaces an edit field's text as a user does: click, select it all, type.
-void TypeOver(HWND hEdit, const std::string& text)
-{
-    scenario::ClickWindow(hEdit);
-    PressKeys({VK_HOME});
-    PressKeys({VK_SHIFT, VK_END});
-    scenario::TypeText(text);
-}
-
 DWORD ProfileNumber(const char* section, const char* name)
 {
     DWORD value = 0xFFFFFFFF;
@@ -185,7 +176,7 @@ TEST_F(PreferencesJourney, SettingsZoomAndAbout)
     HWND hView = NextPage(hSheet);
     ASSERT_NE(hView, nullptr);
     ASSERT_TRUE(Tick(GetDlgItem(hView, 519)));
-    TypeOver(GetDlgItem(hView, 1236), "8");
+    scenario::TypeInto(GetDlgItem(hView, 1236), "8");
     HWND hDirectories = NextPage(hSheet);
     ASSERT_NE(hDirectories, nullptr);
     scenario::ClickWindow(GetDlgItem(hDirectories, 1054));
@@ -195,10 +186,10 @@ TEST_F(PreferencesJourney, SettingsZoomAndAbout)
     HWND hCddb = NextPage(hSheet);
     ASSERT_NE(hCddb, nullptr);
     ASSERT_TRUE(Tick(GetDlgItem(hCddb, 1266)));
-    TypeOver(GetDlgItem(hCddb, 1255), "8080");
+    scenario::TypeInto(GetDlgItem(hCddb, 1255), "8080");
     HWND hSpectrogram = NextPage(hSheet);
     ASSERT_NE(hSpectrogram, nullptr);
-    TypeOver(GetDlgItem(hSpectrogram, 1055), "2048");
+    scenario::TypeInto(GetDlgItem(hSpectrogram, 1055), "2048");
     scenario::ClickWindow(GetDlgItem(hSheet, IDOK));
     ASSERT_TRUE(program.WaitUntilGone("Preferences", 10000)) << program.ShownWindows();
 
@@ -214,7 +205,7 @@ TEST_F(PreferencesJourney, SettingsZoomAndAbout)
     ASSERT_NE(hZoom, nullptr);
     HWND hZoomEdit = FindWindowExA(hZoom, nullptr, "Edit", nullptr);
     ASSERT_NE(hZoomEdit, nullptr);
-    TypeOver(hZoomEdit, "500");
+    scenario::TypeInto(hZoomEdit, "500");
     EXPECT_EQ(TextOf(hZoom).rfind("500", 0), 0u) << TextOf(hZoom);
     // The zoom box keeps the keys it has the focus for: back to the recording.
     scenario::ClickWindow(hFirst);

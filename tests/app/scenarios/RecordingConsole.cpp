@@ -11,15 +11,6 @@ const int kTimerStopAfterLength = 1178;
 const int kTimerMinutes = 1181;
 const int kTimerSeconds = 1182;
 
-// Replaces an edit control's text as a user does.
-void TypeInto(HWND hEdit, const std::string& text)
-{
-    ClickWindow(hEdit);
-    PressKeys({VK_END});
-    PressKeys({VK_SHIFT, VK_HOME});
-    TypeText(text);
-}
-
 bool Checked(HWND hDialog, int controlId)
 {
     return SendDlgItemMessageA(hDialog, controlId, BM_GETCHECK, 0, 0) == BST_CHECKED;

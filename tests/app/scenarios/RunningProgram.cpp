@@ -280,6 +280,14 @@ bool ClickToFocus(HWND hWnd)
     return false;
 }
 
+void TypeInto(HWND hEdit, const std::string& text)
+{
+    ClickToFocus(hEdit);
+    PressKeys({VK_HOME});
+    PressKeys({VK_SHIFT, VK_END});
+    TypeText(text);
+}
+
 bool ChooseComboEntry(HWND hCombo, const std::string& part)
 {
     const std::vector<std::string> items = ComboItems(hCombo);

@@ -85,6 +85,8 @@ void DragMouse(POINT from, POINT to);
 // Clicks the window until it, or a window inside it, has the focus of its
 // thread; false when it does not take it.
 bool ClickToFocus(HWND hWnd);
+// The edit's text replaced by typing.
+void TypeInto(HWND hEdit, const std::string& text);
 // The first entry of the drop-down list that holds the text, chosen as a
 // user does: a click that drops the list down, Home and Down to the entry,
 // a click on it. False when no entry holds it or it was not chosen.

@@ -5,6 +5,7 @@
 CWnd* OpenBarsPage();
 CWnd* OpenControlsPage();
 CWnd* OpenPlannerPage();
+CWnd* OpenRibbonPage();
 
 const std::vector<DemoPage>& DemoPageTable()
 {
@@ -12,6 +13,7 @@ const std::vector<DemoPage>& DemoPageTable()
         {"bars", &OpenBarsPage},
         {"controls", &OpenControlsPage},
         {"planner", &OpenPlannerPage},
+        {"ribbon", &OpenRibbonPage},
     };
     return pages;
 }

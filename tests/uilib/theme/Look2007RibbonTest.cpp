@@ -290,7 +290,7 @@ TEST_F(Look2007RibbonTest, StatusBarAndSmallElements)
     // Hyperlink colours: the status bar's own pair outside the extended area.
     CVaroRibbonStatusBar bar;
     bar.extendedArea = {100, 0, 200, 20};
-    CVaroBaseRibbonElement link;
+    CVaroRibbonLookElement link;
     link.parentBar = &bar;
     link.rect = {10, 0, 40, 20};
     look.m_clrRibbonHyperlinkStatusbarActive = RGB(1, 2, 3);
@@ -319,7 +319,7 @@ TEST_F(Look2007RibbonTest, StatusBarAndSmallElements)
     EXPECT_TRUE(SamePixels(launchDrawn(), launchExpected(3)));
 
     // Key tips are drawn in upper case.
-    CVaroBaseRibbonElement element;
+    CVaroRibbonLookElement element;
     const Surface lower = Drawn(30, 20, [&](HDC dc) { look.OnDrawRibbonKeyTip(dc, &element, {0, 0, 30, 20}, "fp"); });
     const Surface upper = Drawn(30, 20, [&](HDC dc) { look.OnDrawRibbonKeyTip(dc, &element, {0, 0, 30, 20}, "FP"); });
     EXPECT_TRUE(SamePixels(lower, upper));

@@ -273,63 +273,6 @@ TEST(ClickFilter, RepairsDecayingClicksInMusicAndInDigitalSilence)
     }
 }
 
-// A loud, dense band: bright chords of many harmonics struck four times a
-// second and held over each other, each beat with a burst of noise (a
-// cymbal), stereo, peaking near full scale. Its prediction errors are large
-// everywhere, and a click's decaying tail hides among them.
-std::vector<float> DenseBand(int rate, std::size_t frames, unsigned seed)
-{
-    std::vector<float> samples(frames * 2, 0.0f);
-    std::mt19937 random(seed);
-    std::uniform_real_distribution<double> pitch(82.0, 330.0);
-    std::normal_distribution<double> noise(0.0, 1.0);
-    const std::size_t beat = std::size_t(rate / 4);
-    for (std::size_t onset = 0; onset < frames; onset += beat) {
-        const double f0 = pitch(random);
-        for (std::size_t i = onset; i < std::min(frames, onset + 4 * beat); ++i) {
-            const double t = double(i - onset) / rate;
-            double value = 0.0;
-            for (int h = 1; h <= 24; ++h)
-                value += std::sin(2.0 * std::numbers::pi * f0 * h * t + h) * std::exp(-t * (1.0 + 0.3 * h)) / h;
-            value *= std::min(1.0, t / 0.005);
-            const double cymbal = i < onset + beat / 2 ? noise(random) * std::exp(-t / 0.03) * std::min(1.0, t / 0.002) : 0.0;
-            for (std::size_t c = 0; c < 2; ++c)
-                samples[i * 2 + c] += float(0.12 * value * (c ? 0.9 : 1.0) + 0.03 * cymbal);
-        }
-    }
-    float peak = 0.0f;
-    for (float x : samples)
-        peak = std::max(peak, std::fabs(x));
-    for (float& x : samples)
-        x *= 0.9f / peak;
-    return samples;
-}
-
-// In loud, dense music a click's tail is predicted well backwards from
-// itself, so only its head stands out of the errors: the filter still
-// rebuilds tails and all at the shipped settings, and leaves the music
-// alone where it holds no click.
-TEST(ClickFilter, RepairsDecayingClicksInLoudDenseMusic)
-{
-    const int rate = 44100;
-    const auto clean = DenseBand(rate, 6 * rate, 7);
-    // Some clicks hide wholly in the music: the gain is the mean over four
-    // draws of clicks.
-    double gain = 0.0;
-    for (unsigned seed : {1u, 2u, 3u, 4u}) {
-        const auto clicked = WithDecayingClicks(clean, rate, seed);
-        EffectRunner runner(std::make_unique<ClickFilter>());
-        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
-        const auto repaired = RunInBlocks(runner, clicked, 16384);
-        ASSERT_EQ(repaired.size(), clean.size());
-        gain += (SnrDb(clean, repaired) - SnrDb(clean, clicked)) / 4.0;
-    }
-    EXPECT_GT(gain, 6.0);
-    EffectRunner runner(std::make_unique<ClickFilter>());
-    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
-    EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 4096)), 45.0);
-}
-
 // Crackle as loud as half the music's peaks, and crackle a fifth of them,
 // which hides among the music's own prediction errors.
 TEST(ClickFilter, DecracklingRemovesManySmallShortClicks)

@@ -909,7 +909,7 @@ void DrawRibbon(Sheet& sheet)
     });
     for (BOOL disabled : {FALSE, TRUE})
         sheet.Cell(disabled ? "key tip, disabled" : "key tip", [&](HDC dc, RECT area) {
-            CVaroBaseRibbonElement element;
+            CVaroRibbonLookElement element;
             element.disabled = disabled;
             look->OnDrawRibbonKeyTip(dc, &element, Centered(area, 24, 18), "fp");
         });
@@ -943,7 +943,7 @@ void DrawRibbon(Sheet& sheet)
         sheet.Cell(hot ? "status pane, hot" : "status pane", [&](HDC dc, RECT area) {
             CVaroRibbonStatusBar bar;
             look->OnFillBarBackground(dc, &bar, area, area, FALSE);
-            CVaroBaseRibbonElement pane;
+            CVaroRibbonLookElement pane;
             pane.parentBar = &bar;
             pane.rect = Centered(area, 60, 22);
             pane.highlighted = hot;

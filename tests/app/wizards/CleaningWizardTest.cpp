@@ -1,0 +1,353 @@
+// The Cleaning Wizard in a wizard window of the test's own: its pages and
+// steps, what the pages hand on through the wizard's record, the chain the
+// tracks are rendered through, and the files the output step writes.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CleaningWizDoc.h"
+#include "CleaningWizardResource.h"
+#include "ConnectionPage.h"
+#include "ExportPage.h"
+#include "FileExportPage.h"
+#include "FileExtension.h"
+#include "HelpService.h"
+#include "ImportPage.h"
+#include "PreviewTestApp.h"
+#include "RestorationPage.h"
+#include "ToggleHdrCtrl.h"
+#include "classlib/com/ComBSTR.h"
+#include "classlib/docview/FrameWnd.h"
+#include "classlib/ole/OleInit.h"
+#include "folders/FileListCtrl.h"
+#include "record/RecordPage.h"
+#include "wizard/WizardView.h"
+
+namespace {
+
+const char kProfileKey[] = "Software\\Tarnwick Tests\\V-EKO Tarnwick 5\\Wizard";
+
+// Keeps the help topics that the pages open.
+class HelpRecorder : public IHelpService
+{
+public:
+    HelpRecorder() { SetHelpService(this); }
+    ~HelpRecorder() override { SetHelpService(nullptr); }
+    void ShowHelpTopic(LPCSTR lpszTopic) override { topics.emplace_back(lpszTopic); }
+    std::vector<std::string> topics;
+};
+
+// A stereo WAV of 16 bits at 44,100 Hz holding a quiet sine.
+void WriteSine(const std::filesystem::path& path, int nFrames)
+{
+    std::vector<int16_t> samples(static_cast<size_t>(nFrames) * 2);
+    for (int i = 0; i < nFrames; ++i)
+        samples[2 * i] = samples[2 * i + 1] = static_cast<int16_t>(8000 * std::sin(i * 0.05));
+    const uint32_t nData = static_cast<uint32_t>(samples.size() * 2);
+    std::ofstream file(path, std::ios::binary);
+    const auto put32 = [&](uint32_t value) { file.write(reinterpret_cast<const char*>(&value), 4); };
+    const auto put16 = [&](uint16_t value) { file.write(reinterpret_cast<const char*>(&value), 2); };
+    file.write("RIFF", 4);
+    put32(36 + nData);
+    file.write("WAVEfmt ", 8);
+    put32(16);
+    put16(1);
+    put16(2);
+    put32(44100);
+    put32(44100 * 4);
+    put16(4);
+    put16(16);
+    file.write("data", 4);
+    put32(nData);
+    file.write(reinterpret_cast<const char*>(samples.data()), nData);
+}
+
+// The bytes of a WAV file's "data" chunk; the chunks around it (markers,
+// tempo) are the saving's own business. Zero without one.
+uint32_t DataBytesOf(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    char tag[4];
+    uint32_t nSize = 0;
+    file.seekg(12);
+    while (file.read(tag, 4) && file.read(reinterpret_cast<char*>(&nSize), 4)) {
+        if (std::string(tag, 4) == "data")
+            return nSize;
+        file.seekg(nSize + (nSize & 1), std::ios::cur);
+    }
+    return 0;
+}
+
+class CleaningWizard : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ThePreviewTestApp();
+        ASSERT_TRUE(AfxOleInit());
+        ::RegDeleteKeyA(HKEY_CURRENT_USER, kProfileKey);
+        m_pDoc = new CCleaningWizDoc;
+        m_pDoc->m_bAutoDelete = FALSE;
+        ASSERT_TRUE(m_pDoc->OnNewDocument());
+        CCreateContext context;
+        context.m_pNewViewClass = RUNTIME_CLASS(CWizardView);
+        context.m_pCurrentDoc = m_pDoc;
+        auto* pFrame = new CFrameWnd;
+        ASSERT_TRUE(pFrame->Create(nullptr, "Cleaning Wizard", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+            CFrameWnd::rectDefault, nullptr, nullptr, 0, &context));
+        m_pFrame = pFrame;
+        POSITION pos = m_pDoc->GetFirstViewPosition();
+        m_pView = static_cast<CWizardView*>(m_pDoc->GetNextView(pos));
+        m_pView->MoveWindow(0, 0, 1000, 700);
+    }
+    void TearDown() override
+    {
+        if (m_pFrame)
+            m_pFrame->DestroyWindow();
+        delete m_pDoc;
+        ::RegDeleteKeyA(HKEY_CURRENT_USER, kProfileKey);
+        std::filesystem::remove_all(m_scratch);
+        AfxOleTerm();
+    }
+
+    template <class Page>
+    Page& PageOf(int nId)
+    {
+        for (POSITION pos = m_pView->GetPages().GetHeadPosition(); pos;) {
+            CWizardPage* pPage = m_pView->GetPages().GetNext(pos);
+            if (pPage->GetPageId() == nId)
+                return *dynamic_cast<Page*>(pPage);
+        }
+        throw std::runtime_error("no page");
+    }
+    int CurrentPage() { return m_pView->GetCurrentPage()->GetPageId(); }
+    int Connection() { return m_pDoc->m_wizardData.m_nConnection; }
+
+    // Two regions over a sine of two seconds: the file's own and one more.
+    void LoadTwoTracks(const std::wstring& secondName)
+    {
+        const auto wav = m_scratch / "source.wav";
+        WriteSine(wav, 88200);
+        ASSERT_TRUE(m_pDoc->InsertAudioFile(wav.string().c_str(), 0, TRUE));
+        CComQIPtr<IMarkerList> markers(m_pDoc->m_pAudio);
+        ASSERT_TRUE(markers);
+        ASSERT_EQ(markers->Set(0, 0, 44100, CComBSTR(L"Track1")), S_OK);
+        ASSERT_EQ(markers->Add(44100, 88200, CComBSTR(secondName.c_str())), S_OK);
+    }
+
+    // Fresh for each case: a folder left by an earlier run would make the
+    // album folder exist already.
+    std::filesystem::path m_scratch = [] {
+        auto path = std::filesystem::temp_directory_path() / ("cleaning-wizard-" + std::to_string(GetCurrentProcessId()));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    CCleaningWizDoc* m_pDoc = nullptr;
+    CFrameWnd* m_pFrame = nullptr;
+    CWizardView* m_pView = nullptr;
+    HelpRecorder m_help;
+};
+
+TEST_F(CleaningWizard, StartsOnTheImportPageOfSevenWithThreeSteps)
+{
+    std::vector<int> ids;
+    for (POSITION pos = m_pView->GetPages().GetHeadPosition(); pos;)
+        ids.push_back(m_pView->GetPages().GetNext(pos)->GetPageId());
+    EXPECT_EQ(ids, (std::vector<int>{109, 277, 110, 404, 243, 112, 405}));
+    EXPECT_EQ(CurrentPage(), IDD_IMPORT_PAGE);
+    EXPECT_FALSE(m_pView->GetCurrentPage()->m_bBackEnabled);
+    EXPECT_FALSE(m_pView->GetCurrentPage()->m_bNextEnabled);
+    EXPECT_EQ(m_pDoc->GetSampleRate(), 44100);
+    EXPECT_EQ(m_pDoc->GetChannelCount(), 2);
+    EXPECT_EQ(m_pDoc->m_pWizardData, &m_pDoc->m_wizardData);
+
+    // The header's steps: import, restoration, output; each may be clicked.
+    const int steps[] = {IDD_IMPORT_PAGE, IDD_RESTORATION_PAGE, IDD_EXPORT_PAGE};
+    for (short i : {2, 1, 0}) {
+        m_pView->OnHeaderItemClicked(i);
+        EXPECT_EQ(CurrentPage(), steps[i]);
+    }
+}
+
+TEST_F(CleaningWizard, TheConnectionComesFromTheButtonsAndIsRemembered)
+{
+    CImportPage& import = PageOf<CImportPage>(IDD_IMPORT_PAGE);
+    import.OnRecordPlayer();
+    EXPECT_EQ(CurrentPage(), CRecordPage::IDD);
+    EXPECT_EQ(Connection(), 0) << "with nothing stored the record player is direct";
+
+    import.OnTapeDeck();
+    EXPECT_EQ(Connection(), 2);
+
+    // The connection page: help opens each time it shows; Next waits for a choice.
+    import.OnHelpConnect();
+    CConnectionPage& connection = PageOf<CConnectionPage>(IDD_CONNECTION_PAGE);
+    EXPECT_FALSE(connection.m_bNextEnabled);
+    connection.OnTapeDeck();
+    EXPECT_TRUE(connection.m_bNextEnabled);
+    connection.OnBack();
+    import.OnHelpConnect();
+    EXPECT_EQ(m_help.topics, (std::vector<std::string>{"Connecting_Equipment", "Connecting_Equipment"}));
+    EXPECT_EQ(connection.GetOption(), 2) << "the choice is kept";
+
+    const struct {
+        int option;
+        int recordPlayerChoice; // of the import page's record player afterwards
+    } cases[] = {{2, 1}, {1, 1}, {0, 0}};
+    for (const auto& c : cases) {
+        import.OnHelpConnect();
+        connection.ChooseOption(c.option);
+        connection.OnNext();
+        EXPECT_EQ(CurrentPage(), CRecordPage::IDD);
+        EXPECT_EQ(Connection(), c.option);
+        import.OnRecordPlayer();
+        EXPECT_EQ(Connection(), c.recordPlayerChoice) << "after option " << c.option;
+    }
+}
+
+TEST_F(CleaningWizard, TheTapeDeckStartsWithoutDeclickingAndTheShownAmountsAreApplied)
+{
+    PageOf<CImportPage>(IDD_IMPORT_PAGE).OnTapeDeck();
+    ASSERT_TRUE(m_pView->ShowPage(IDD_RESTORATION_PAGE));
+    CRestorationPage& page = PageOf<CRestorationPage>(IDD_RESTORATION_PAGE);
+    using Kind = RestorationSettings::Kind;
+    EXPECT_FALSE(page.GetSettings().on[Kind::Declick]);
+    EXPECT_FALSE(page.GetSettings().on[Kind::Decrackle]);
+    EXPECT_FALSE(page.GetSettings().on[Kind::Declip]);
+    EXPECT_TRUE(page.GetSettings().on[Kind::Denoise]);
+    EXPECT_FALSE(page.m_bNextEnabled) << "no track yet";
+
+    // What the knobs show is what the transforms apply, before any knob moves.
+    float fValue = -1;
+    CComQIPtr<IEffectParameters> noise(page.GetNoiseReduction());
+    ASSERT_TRUE(noise);
+    noise->GetParameter(0, &fValue);
+    EXPECT_FLOAT_EQ(fValue, 0.3f);
+    CComQIPtr<IEffectParameters> click(page.GetClickFilter());
+    click->GetParameter(0, &fValue);
+    EXPECT_FLOAT_EQ(fValue, 0.0f) << "declicking is off for a tape deck";
+
+    page.SetAmount(Kind::Denoise, 455);
+    noise->GetParameter(0, &fValue);
+    EXPECT_FLOAT_EQ(fValue, 0.455f);
+    EXPECT_EQ(KnobValueOfAmount(0.4555f), 456);
+}
+
+TEST_F(CleaningWizard, ASwitchMadeInCodeIsTheSecondToggleHeaderAndReportsItsState)
+{
+    CWizardPage& page = PageOf<CWizardPage>(IDD_RESTORATION_PAGE);
+    CToggleHdrCtrl toggle;
+    ASSERT_TRUE(toggle.Create("ignored", "Denoiser", WS_CHILD | WS_VISIBLE, CRect(0, 0, 120, 20), &page, 4711));
+    CComQIPtr<IPersist> persist(toggle.GetControlUnknown());
+    ASSERT_TRUE(persist);
+    CLSID clsid = GUID_NULL;
+    ASSERT_EQ(persist->GetClassID(&clsid), S_OK);
+    EXPECT_TRUE(IsEqualCLSID(clsid, CLSID_ToggleHeaderControl2));
+    EXPECT_EQ(toggle.GetDlgCtrlID(), 4711);
+    for (const bool bOn : {true, false}) {
+        page.SetSwitchState(4711, bOn);
+        EXPECT_EQ(toggle.GetState(), bOn);
+    }
+    toggle.DestroyWindow();
+}
+
+TEST_F(CleaningWizard, TracksGoOutThroughThePreviewsChainWhichKeepsItsEffects)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadTwoTracks(L"Track2"));
+    ASSERT_TRUE(m_pView->ShowPage(IDD_RESTORATION_PAGE));
+    CRestorationPage& page = PageOf<CRestorationPage>(IDD_RESTORATION_PAGE);
+    EXPECT_TRUE(page.m_bNextEnabled);
+    EXPECT_EQ(page.GetTrackList().GetItemCount(), 2);
+    EXPECT_EQ(std::string(page.GetTrackList().GetItemText(1, 0)), "Track2");
+
+    for (REFCLSID clsid : {CLSID_EqualizerTransform, CLSID_StereoEnhancerTransform, CLSID_FrequencyRebirthTransform}) {
+        auto* pInfo = new CTransformInfo;
+        pInfo->CreateFromClsid(clsid);
+        ASSERT_TRUE(pInfo->m_pTransform);
+        page.GetEffectTree().SelectItem(nullptr);
+        page.AddEffect(pInfo);
+    }
+    // The third is switched off: neither previewed nor handed on.
+    page.GetEffects().GetTail()->m_nEnabled = 0;
+
+    page.StartPreview(CSection(0, 44100));
+    std::vector<IUnknown*> previewed;
+    for (const CComPtr<IUnknown>& plugIn : page.GetPreviewPlugIns())
+        previewed.push_back(plugIn);
+    page.StopPreview();
+    page.OnNext();
+    EXPECT_EQ(CurrentPage(), IDD_EXPORT_PAGE);
+
+    std::vector<IUnknown*> chain;
+    for (const CComPtr<IUnknown>& transform : m_pDoc->m_wizardData.m_restorationChain)
+        chain.push_back(transform);
+    const std::vector<IUnknown*> expected = {page.GetClickFilter(), page.GetDeclipper(), page.GetNoiseReduction(),
+        page.GetEffects().GetHead()->m_pTransform, page.GetEffects().GetAt(page.GetEffects().FindIndex(1))->m_pTransform};
+    EXPECT_EQ(chain, expected);
+    EXPECT_EQ(previewed, expected) << "the tracks sound as the preview did";
+
+    // Removing an effect on the page after going on leaves the chain usable.
+    m_pView->ShowPage(IDD_RESTORATION_PAGE);
+    page.GetEffectTree().SelectItem(page.GetEffectTree().GetRootItem());
+    page.RemoveEffect();
+    CComQIPtr<IAudioTransform> first(m_pDoc->m_wizardData.m_restorationChain[3]);
+    CComBSTR name;
+    EXPECT_EQ(first->GetName(&name), S_OK);
+}
+
+TEST_F(CleaningWizard, SavesEachTrackIntoTheAlbumFolderUnderASafeName)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadTwoTracks(L"..\\..\\away:here"));
+    m_pView->ShowPage(IDD_FILE_EXPORT_PAGE);
+    CFileExportPage& page = PageOf<CFileExportPage>(IDD_FILE_EXPORT_PAGE);
+    page.SetDlgItemText(IDC_EXPORT_FOLDER, m_scratch.string().c_str());
+    page.SetDlgItemText(IDC_EXPORT_ALBUM, "Test");
+    CWnd* pTypes = page.GetDlgItem(IDC_EXPORT_TYPE);
+    const LRESULT nWave = pTypes->SendMessage(CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("Wave"));
+    ASSERT_GE(nWave, 0);
+    pTypes->SendMessage(CB_SETCURSEL, nWave);
+    page.OnTypeChanged();
+    EXPECT_TRUE(SameExtension(page.GetSelectedExtension(), "wav"));
+
+    page.OnNext();
+    EXPECT_EQ(CurrentPage(), IDD_EXPORT_PAGE);
+    const auto album = m_scratch / "Test";
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(album))
+        written.push_back(entry.path().filename().string());
+    ASSERT_EQ(written.size(), 2u);
+    const auto other = written[0] == "Track1.wav" ? written[1] : written[0];
+    EXPECT_EQ(std::count(written.begin(), written.end(), "Track1.wav"), 1);
+    EXPECT_EQ(other.find_first_of("\\/:"), std::string::npos) << other;
+    EXPECT_EQ(DataBytesOf(album / "Track1.wav"), 44100u * 4u) << "one second of 16-bit stereo";
+    EXPECT_EQ(DataBytesOf(album / other), 44100u * 4u);
+}
+
+TEST(FileExtensions, TypeTextsNameTheirFirstPatternAndCaseDoesNotMatter)
+{
+    const struct {
+        const char* text;
+        const char* extension;
+    } cases[] = {{"Wave Audio (*.wav)", "wav"}, {"Audio (*.aif;*.aiff)", "aif"}, {"No pattern", ""},
+        {"Raw (*.pcm", "pcm"}};
+    for (const auto& c : cases)
+        EXPECT_STREQ(ExtensionOfFileType(c.text), c.extension) << c.text;
+
+    CFileListCtrl list;
+    list.m_extensions.AddTail("WAV");
+    list.m_extensions.AddTail("mp3");
+    for (const char* path : {"C:\\a\\x.wav", "C:\\a\\x.WAV", "C:\\a\\y.Mp3"})
+        EXPECT_TRUE(list.IsKnownExtension(path)) << path;
+    for (const char* path : {"C:\\a\\x.txt", "C:\\a.wav\\x", "C:\\a\\wav"})
+        EXPECT_FALSE(list.IsKnownExtension(path)) << path;
+}
+
+} // namespace

@@ -1,0 +1,293 @@
+#include "RibbonPage.h"
+
+#include <string>
+
+#include "DemoPages.h"
+#include "classlib/gdi/GdiHandle.h"
+#include "classlib/res/FrameworkResource.h"
+#include "classlib/windows/CmdUI.h"
+#include "ribbon/RibbonElements.h"
+
+BEGIN_MESSAGE_MAP(CRibbonPage, CVaroMDIFrameWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr COLORREF transparentGrey = RGB(192, 192, 192);
+constexpr int pictureCount = 24;
+
+// One entry of a panel: a button with its pictures (-1: none).
+struct Entry
+{
+    UINT command;
+    const char* text;
+    int smallImage;
+    int largeImage;
+    const char* tip;
+};
+
+struct PanelTable
+{
+    const char* name;
+    int icon;
+    std::vector<Entry> entries;
+};
+
+struct CategoryTable
+{
+    const char* name;
+    std::vector<PanelTable> panels;
+};
+
+using Page = CRibbonPage;
+
+const std::vector<CategoryTable>& Categories()
+{
+    static const std::vector<CategoryTable> table = {
+        {"&Home",
+         {{"Clipboard",
+           0,
+           {{Page::PasteCommand, "Paste\nV", 0, 0, "Pastes the clipboard at the cursor."},
+            {Page::CutCommand, "Cut\nX", 1, -1, "Cuts the selection to the clipboard."},
+            {Page::CopyCommand, "Copy\nC", 2, -1, "Copies the selection to the clipboard."},
+            {Page::FormatPainterCommand, "Format Painter\nFP", 3, -1, "Copies the format of the selection."}}},
+          {"Edit",
+           4,
+           {{Page::UndoCommand, "Undo\nZ", 4, 4, "Takes back the last change."},
+            {Page::RedoCommand, "Redo\nY", 5, 5, "Makes the change again."}}},
+          {"Process",
+           6,
+           {{Page::NormalizeCommand, "Normalize\nN", 6, 6, "Raises the level until the loudest peak is full scale."},
+            {Page::AmplifyCommand, "Amplify\nA", 7, -1, "Changes the level by a number of decibels."},
+            {Page::FadeInCommand, "Fade In\nFI", 8, -1, "Raises the level from silence."},
+            {Page::FadeOutCommand, "Fade Out\nFO", 9, -1, "Lowers the level to silence."},
+            {Page::ReverseCommand, "Reverse\nR", 10, -1, "Plays the selection backwards."}}},
+          {"View",
+           11,
+           {{Page::ZoomInCommand, "Zoom In\nI", 11, -1, "Shows less time across the window."},
+            {Page::ZoomOutCommand, "Zoom Out\nO", 12, -1, "Shows more time across the window."},
+            {Page::ZoomAllCommand, "Whole Recording\nW", 13, 13, "Shows the whole recording."}}}}},
+        {"&Effects",
+         {{"Noise",
+           14,
+           {{Page::DenoiseCommand, "Noise Reduction\nD", 14, 14, "Takes out steady background noise."},
+            {Page::DeclickCommand, "Declick\nK", 15, -1, "Takes out clicks."},
+            {Page::DecrackleCommand, "Decrackle\nE", 16, -1, "Takes out crackle."},
+            {Page::HumCommand, "Hum Removal\nH", 17, -1, "Takes out mains hum."}}},
+          {"Filters",
+           18,
+           {{Page::EqualizerCommand, "Equalizer\nQ", 18, 18, "Shapes the sound's spectrum."},
+            {Page::LowPassCommand, "Low Pass\nL", 19, -1, "Cuts the high frequencies."},
+            {Page::HighPassCommand, "High Pass\nP", 20, -1, "Cuts the low frequencies."},
+            {Page::NotchCommand, "Notch\nT", 21, -1, "Cuts one frequency."}}},
+          {"Dynamics",
+           22,
+           {{Page::CompressorCommand, "Compressor\nM", 22, 22, "Narrows the dynamic range."},
+            {Page::LimiterCommand, "Limiter\nLI", 23, -1, "Keeps peaks under a level."},
+            {Page::GateCommand, "Gate\nG", 0, -1, "Silences the quiet passages."},
+            {Page::ExpanderCommand, "Expander\nX", 1, -1, "Widens the dynamic range."}}}}},
+        {"&Window",
+         {{"Windows",
+           2,
+           {{Page::CascadeCommand, "Cascade\nC", 2, 2, "Arranges the windows overlapping."},
+            {Page::TileCommand, "Tile\nT", 3, 3, "Arranges the windows side by side."},
+            {Page::NewWindowCommand, "New Window\nN", 4, -1, "Opens another window of the recording."}}}}},
+    };
+    return table;
+}
+
+COLORREF PictureColour(int index)
+{
+    static const COLORREF colours[] = {RGB(200, 40, 40),  RGB(40, 150, 40),  RGB(40, 70, 200),  RGB(220, 150, 0),
+                                       RGB(130, 40, 170), RGB(0, 150, 160),  RGB(180, 90, 40),  RGB(90, 90, 90)};
+    return colours[index % 8];
+}
+
+void LoadPictures(CVaroRibbonCategory& category)
+{
+    for (auto [list, side] : {std::pair{&category.smallImages, 16}, std::pair{&category.largeImages, 32}}) {
+        list->Clear();
+        list->SetImageSize({side, side});
+        list->SetTransparentColor(transparentGrey);
+        if (HBITMAP strip = MakePictureStrip(side, pictureCount)) {
+            list->AddImage(strip);
+            DeleteObject(strip);
+        }
+    }
+}
+
+CVaroRibbonButton* MakeButton(const Entry& entry)
+{
+    auto* button = new CVaroRibbonButton(entry.command, entry.text, entry.smallImage, entry.largeImage);
+    button->SetToolTipText(StripAmpersands(button->GetText()).c_str());
+    button->SetDescription(entry.tip);
+    return button;
+}
+
+} // namespace
+
+HBITMAP MakePictureStrip(int side, int count)
+{
+    const HDC screen = GetDC(nullptr);
+    const HBITMAP strip = CreateCompatibleBitmap(screen, side * count, side);
+    ReleaseDC(nullptr, screen);
+    if (!strip)
+        return nullptr;
+    MemoryDcHandle dc(CreateCompatibleDC(nullptr));
+    const SelectedObject selected(dc, strip);
+    const RECT all = {0, 0, side * count, side};
+    BrushHandle grey(CreateSolidBrush(transparentGrey));
+    FillRect(dc, &all, grey);
+    const int inset = side / 8;
+    for (int i = 0; i < count; ++i) {
+        BrushHandle fill(CreateSolidBrush(PictureColour(i)));
+        const SelectedObject brush(dc, fill), pen(dc, GetStockObject(BLACK_PEN));
+        const int left = i * side + inset, right = (i + 1) * side - inset;
+        if (i % 3 == 0)
+            Ellipse(dc, left, inset, right, side - inset);
+        else if (i % 3 == 1)
+            Rectangle(dc, left, inset, right, side - inset);
+        else {
+            const POINT triangle[] = {{(left + right) / 2, inset}, {right, side - inset}, {left, side - inset}};
+            Polygon(dc, triangle, 3);
+        }
+    }
+    return strip;
+}
+
+int CRibbonPage::OnCreate(LPCREATESTRUCTA create)
+{
+    if (CVaroMDIFrameWnd::OnCreate(create) == -1 || !BuildRibbon())
+        return -1;
+    return 0;
+}
+
+BOOL CRibbonPage::BuildRibbon()
+{
+    if (!ribbon.Create(this))
+        return FALSE;
+    auto* application = new CVaroRibbonApplicationButton("File\nF", 0);
+    ribbon.SetApplicationButton(application);
+    for (const CategoryTable& categoryTable : Categories()) {
+        CVaroRibbonCategory* category = ribbon.AddCategory(categoryTable.name);
+        // The tab's key tip is the letter after its ampersand.
+        const std::string name = categoryTable.name;
+        if (const size_t amp = name.find('&'); amp + 1 < name.size())
+            category->tab.SetKeyTipKeys(name.substr(amp + 1, 1).c_str());
+        LoadPictures(*category);
+        for (const PanelTable& panelTable : categoryTable.panels) {
+            CVaroRibbonPanel* panel = category->AddPanel(panelTable.name, category->smallImages.ExtractIcon(panelTable.icon));
+            for (const Entry& entry : panelTable.entries)
+                panel->Add(MakeButton(entry));
+        }
+    }
+    // The application button's pictures are the first category's.
+    application->SetParentCategory(ribbon.GetCategory(0));
+    // The paste button's menu, the launch button and the windows list.
+    CVaroRibbonPanel* clipboard = ribbon.GetCategory(0)->GetPanel(0);
+    auto* paste = static_cast<CVaroRibbonButton*>(clipboard->GetElement(0));
+    paste->AppendSubElement(MakeButton({PasteCommand, "&Paste", 0, -1, "Pastes the clipboard at the cursor."}));
+    paste->AppendSubElement(
+        MakeButton({PasteSpecialCommand, "Paste &Special...", 1, -1, "Pastes the clipboard in a chosen form."}));
+    CVaroRibbonPanel* dynamics = ribbon.GetCategory(1)->GetPanel(2);
+    dynamics->launchButton.SetID(DynamicsOptionsCommand);
+    dynamics->launchButton.SetToolTipText("Dynamics Options");
+    dynamics->launchButton.SetKeyTipKeys("DO");
+    CVaroRibbonPanel* windows = ribbon.GetCategory(2)->GetPanel(0);
+    auto* list = new CVaroRibbonButton(0, "Switch Windows\nW", 5, 5);
+    list->windowsList = TRUE;
+    list->SetToolTipText("Switch Windows");
+    windows->Add(list);
+    // The file commands: in the application button's menu, and Save on the
+    // quick access toolbar, copied from an element no panel shows.
+    const Entry fileCommands[] = {{NewCommand, "&New", 0, 0, "Starts a new recording."},
+                                  {OpenCommand, "&Open...", 1, 1, "Opens a recording."},
+                                  {SaveCommand, "&Save", 2, 2, "Saves the recording."},
+                                  {CloseCommand, "&Close", 3, 3, "Closes the recording."}};
+    CVaroRibbonCategory* home = ribbon.GetCategory(0);
+    CVaroRibbonMainPanel* menu = ribbon.AddMainCategory("File");
+    LoadPictures(*ribbon.mainCategory);
+    for (const Entry& entry : fileCommands) {
+        menu->Add(MakeButton(entry));
+        home->looseElements.emplace_back(MakeButton(entry));
+        home->looseElements.back()->SetParentCategory(home);
+    }
+    recentFiles = std::make_unique<CRecentFileList>(0, "Recent File List", "File%d", 12);
+    for (const char* path : {"C:\\Recordings\\Concert 1978.wav", "C:\\Recordings\\Interview.wav",
+                             "C:\\Archive\\Shellac 78 rpm.wav", "C:\\Archive\\Radio play.wav"})
+        recentFiles->Add(path);
+    auto* recent = new CVaroRibbonRecentFilesList("Recent Recordings");
+    recent->files = recentFiles.get();
+    menu->AddRecentFilesList(recent);
+    menu->AddToBottom(MakeButton({ExitCommand, "E&xit", -1, -1, "Closes the demonstration."}));
+    ribbon.SetQuickAccessCommands({SaveCommand, UndoCommand, RedoCommand});
+    return TRUE;
+}
+
+BOOL CRibbonPage::CreatePage(const RECT& rect)
+{
+    const std::string title = DemoPageTitle("ribbon");
+    if (!Create(nullptr, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rect))
+        return FALSE;
+    OpenRecording("Recording 1");
+    OpenRecording("Recording 2");
+    ShowWindow(SW_SHOW);
+    RecalcLayout();
+    UpdateWindow();
+    return TRUE;
+}
+
+CVaroMDIChildWnd* CRibbonPage::OpenRecording(const char* title)
+{
+    auto* child = new CVaroMDIChildWnd;
+    if (!child->Create(nullptr, title, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, {20, 20, 320, 200}, this))
+        return nullptr;
+    ++recordingCount;
+    return child;
+}
+
+BOOL CRibbonPage::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (CVaroMDIFrameWnd::OnCmdMsg(id, code, extra, handlerInfo))
+        return TRUE;
+    const BOOL recentFile = id >= ID_FILE_MRU_FIRST && id <= ID_FILE_MRU_LAST;
+    if ((id < NewCommand || id > WindowsCommand) && !recentFile)
+        return FALSE;
+    if (code == CN_UPDATE_COMMAND_UI) {
+        if (!handlerInfo && extra)
+            static_cast<CCmdUI*>(extra)->Enable(TRUE);
+        return TRUE;
+    }
+    if (code != CN_COMMAND)
+        return FALSE;
+    if (handlerInfo)
+        return TRUE;
+    commands.push_back(id);
+    switch (id) {
+    case CascadeCommand:
+        MDICascade();
+        break;
+    case TileCommand:
+        MDITile();
+        break;
+    case ExitCommand:
+        PostMessage(WM_CLOSE);
+        break;
+    case NewWindowCommand:
+        OpenRecording(("Recording " + std::to_string(recordingCount + 1)).c_str());
+        break;
+    default:
+        break;
+    }
+    return TRUE;
+}
+
+CWnd* OpenRibbonPage()
+{
+    auto* page = new CRibbonPage; // deletes itself with its window
+    if (!page->CreatePage({40, 40, 1040, 640}))
+        return nullptr;
+    page->SetForegroundWindow();
+    return page;
+}

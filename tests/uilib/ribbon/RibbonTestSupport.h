@@ -1,0 +1,32 @@
+#pragma once
+// A memory device context with the library's font, and a category whose
+// image lists hold 16- and 32-pixel pictures, for layouts with fixed metrics.
+#include <windows.h>
+
+#include <string>
+
+#include "classlib/gdi/GdiHandle.h"
+#include "ribbon/RibbonElements.h"
+
+namespace ribbon_testing {
+
+class MeasuringDC
+{
+public:
+    MeasuringDC();
+    ~MeasuringDC();
+    MeasuringDC(const MeasuringDC&) = delete;
+    MeasuringDC& operator=(const MeasuringDC&) = delete;
+    operator HDC() const { return dc; }
+    // The single-line extent of the text as the elements measure it.
+    SIZE TextSize(const std::string& text) const;
+
+private:
+    MemoryDcHandle dc;
+    HGDIOBJ oldFont = nullptr;
+};
+
+// A category (of no bar) with 24 small and 24 large pictures.
+void LoadTestPictures(CVaroRibbonCategory& category);
+
+} // namespace ribbon_testing
