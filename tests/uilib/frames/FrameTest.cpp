@@ -1155,6 +1155,13 @@ public:
     void OnDraw(CDC*) override {}
 };
 
+// A container document on the test's stack: its last view closing must not delete it.
+class CStackOleDocument : public COleDocument
+{
+public:
+    CStackOleDocument() { m_bAutoDelete = FALSE; }
+};
+
 CItemView* AddItemView(CVaroMDIChildWnd* child, COleDocument& document)
 {
     auto* view = new CItemView;
@@ -1170,7 +1177,7 @@ CItemView* AddItemView(CVaroMDIChildWnd* child, COleDocument& document)
 TEST_F(FrameTest, TheInPlaceItemIsTheOneActiveInTheActiveDocumentsView)
 {
     Open();
-    COleDocument document;
+    CStackOleDocument document;
     CDemoDocumentFrame* first = frame->OpenDocument("Take 1");
     CDemoDocumentFrame* second = frame->OpenDocument("Take 2");
     ASSERT_TRUE(first && second);
@@ -1201,7 +1208,7 @@ TEST_F(FrameTest, TheInPlaceItemIsTheOneActiveInTheActiveDocumentsView)
 TEST_F(FrameTest, ClosingTheFrameEndsTheInPlaceActivationOfTheActiveDocumentsItem)
 {
     Open();
-    COleDocument document;
+    CStackOleDocument document;
     CDemoDocumentFrame* child = frame->OpenDocument("Take 1");
     ASSERT_NE(child, nullptr);
     CItemView* view = AddItemView(child, document);
@@ -1214,6 +1221,29 @@ TEST_F(FrameTest, ClosingTheFrameEndsTheInPlaceActivationOfTheActiveDocumentsIte
     Close();
     EXPECT_FALSE(item.IsInPlaceActive());
     EXPECT_EQ(item.GetActiveView(), nullptr);
+}
+
+// The frame's title names the active document, and only while one is open.
+TEST_F(FrameTest, TheFrameTitleLetsGoOfTheLastDocumentClosed)
+{
+    Open();
+    CString frameTitle;
+    frame->GetWindowText(frameTitle);
+    CStackOleDocument document;
+    document.SetTitle("Take 1");
+    CDemoDocumentFrame* child = frame->OpenDocument("Take 1");
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(AddItemView(child, document), nullptr);
+    frame->MDIActivate(child);
+    frame->OnUpdateFrameTitle(TRUE);
+    CString title;
+    frame->GetWindowText(title);
+    ASSERT_NE(title.Find("Take 1"), -1) << title.GetString();
+
+    child->MDIDestroy();
+    Idle();
+    frame->GetWindowText(title);
+    EXPECT_STREQ(title, frameTitle);
 }
 
 TEST_F(FrameTest, APointNearASideOfTheDocumentAreaIsNearWhereBarsDock)
