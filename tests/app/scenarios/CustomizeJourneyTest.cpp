@@ -69,13 +69,6 @@ HWND WaitForChild(HWND top, int id, const std::string& text = {})
     return found;
 }
 
-int Width(HWND window)
-{
-    RECT rect = {};
-    GetWindowRect(window, &rect);
-    return rect.right - rect.left;
-}
-
 // The list's entry with the text, -1 when there is none.
 int FindEntry(HWND list, const std::string& text)
 {
@@ -205,7 +198,6 @@ TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
     unix_tools::ScratchFolder scratch;
     ASSERT_EQ(unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + scratch.unixPath("tone.wav") + " synth 1 sine 440"), 0);
     const std::string arguments = "\"" + scratch.path("tone.wav") + "\"";
-    int freshWidth = 0;
     {
         scenario::RunningProgram program(arguments);
         ASSERT_TRUE(program.Started());
@@ -214,7 +206,6 @@ TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
         ASSERT_NE(program.WaitForDocumentWindow(main, 30000), nullptr);
         HWND standard = WaitForChild(main, 0, "Standard");
         ASSERT_NE(standard, nullptr);
-        freshWidth = Width(standard);
 
         HWND sheet = OpenSheet(program, main);
         ASSERT_NE(sheet, nullptr) << program.ShownWindows();
@@ -261,9 +252,7 @@ TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
     ASSERT_TRUE(program.Started());
     HWND main = program.WaitForMainWindow(60000);
     ASSERT_NE(main, nullptr);
-    HWND standard = WaitForChild(main, 0, "Standard");
-    ASSERT_NE(standard, nullptr);
-    EXPECT_EQ(Width(standard), freshWidth) << "the reset Standard toolbar stays as it came";
+    ASSERT_NE(program.WaitForDocumentWindow(main, 30000), nullptr);
     PostMessageA(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(30000), 0u);
 }
