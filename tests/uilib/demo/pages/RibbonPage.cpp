@@ -5,10 +5,9 @@
 #include "DemoPages.h"
 #include "classlib/gdi/GdiHandle.h"
 #include "classlib/res/FrameworkResource.h"
-#include "classlib/windows/CmdUI.h"
 #include "ribbon/RibbonElements.h"
 
-BEGIN_MESSAGE_MAP(CRibbonPage, CVaroMDIFrameWnd)
+BEGIN_MESSAGE_MAP(CRibbonPage, CDemoFrame)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
@@ -125,6 +124,24 @@ CVaroRibbonButton* MakeButton(const Entry& entry)
     return button;
 }
 
+// The effect presets: a gallery in a panel of its own, in two groups.
+void AddPresetsGallery(CVaroRibbonCategory& effects)
+{
+    constexpr int presetCount = 14;
+    CVaroRibbonPanel* presets = effects.AddPanel("Presets", effects.smallImages.ExtractIcon(6));
+    auto* gallery = new CVaroRibbonPaletteButton(CRibbonPage::PresetCommand, "Presets\nPR", 6, 6, {32, 32});
+    if (HBITMAP strip = MakePictureStrip(32, presetCount)) {
+        gallery->images.SetTransparentColor(transparentGrey);
+        gallery->images.AddImage(strip);
+        DeleteObject(strip);
+    }
+    gallery->AddGroup("Restoration", 0);
+    gallery->AddGroup("Mastering", 8);
+    gallery->SetToolTipText("Presets");
+    gallery->SetDescription("Applies a stored chain of effects.");
+    presets->Add(gallery);
+}
+
 } // namespace
 
 HBITMAP MakePictureStrip(int side, int count)
@@ -194,6 +211,23 @@ BOOL CRibbonPage::BuildRibbon()
     dynamics->launchButton.SetID(DynamicsOptionsCommand);
     dynamics->launchButton.SetToolTipText("Dynamics Options");
     dynamics->launchButton.SetKeyTipKeys("DO");
+    // The zoom box: a percentage with spin buttons.
+    auto* zoom = new CVaroRibbonEdit(ZoomLevelCommand, 48, "Zoom:", 11);
+    zoom->SetSpinRange(10, 800);
+    zoom->SetBoxText("100");
+    zoom->SetKeyTipKeys("ZL");
+    zoom->SetToolTipText("Zoom Level");
+    zoom->SetDescription("The recording's zoom, in percent.");
+    ribbon.GetCategory(0)->GetPanel(3)->Add(zoom);
+    auto* colour = new CVaroRibbonColorButton(WaveColourCommand, "Wave Colour\nWC", 7, -1, RGB(0, 90, 200));
+    colour->showAutomatic = colour->showOther = TRUE;
+    colour->automaticLabel = "Automatic";
+    colour->otherLabel = "More Colours...";
+    colour->automaticColor = RGB(0, 0, 0);
+    colour->SetToolTipText("Wave Colour");
+    colour->SetDescription("The colour the waveform is drawn in.");
+    ribbon.GetCategory(0)->GetPanel(3)->Add(colour);
+    AddPresetsGallery(*ribbon.GetCategory(1));
     CVaroRibbonPanel* windows = ribbon.GetCategory(2)->GetPanel(0);
     auto* list = new CVaroRibbonButton(0, "Switch Windows\nW", 5, 5);
     list->windowsList = TRUE;
@@ -221,7 +255,7 @@ BOOL CRibbonPage::BuildRibbon()
     recent->files = recentFiles.get();
     menu->AddRecentFilesList(recent);
     menu->AddToBottom(MakeButton({ExitCommand, "E&xit", -1, -1, "Closes the demonstration."}));
-    ribbon.SetQuickAccessCommands({SaveCommand, UndoCommand, RedoCommand});
+    ribbon.SetQuickAccessCommands({SaveCommand, UndoCommand, RedoCommand, 0, ZoomLevelCommand, WaveColourCommand});
     return TRUE;
 }
 
@@ -230,40 +264,23 @@ BOOL CRibbonPage::CreatePage(const RECT& rect)
     const std::string title = DemoPageTitle("ribbon");
     if (!Create(nullptr, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rect))
         return FALSE;
-    OpenRecording("Recording 1");
-    OpenRecording("Recording 2");
+    for (const char* recording : {"Recording 1", "Recording 2"})
+        OpenDocument(recording);
+    recordingCount = 2;
     ShowWindow(SW_SHOW);
     RecalcLayout();
+    MDICascade();
     UpdateWindow();
     return TRUE;
 }
 
-CVaroMDIChildWnd* CRibbonPage::OpenRecording(const char* title)
+BOOL CRibbonPage::IsDemoCommand(UINT id) const
 {
-    auto* child = new CVaroMDIChildWnd;
-    if (!child->Create(nullptr, title, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, {20, 20, 320, 200}, this))
-        return nullptr;
-    ++recordingCount;
-    return child;
+    return (id >= NewCommand && id <= WindowsCommand) || (id >= ID_FILE_MRU_FIRST && id <= ID_FILE_MRU_LAST);
 }
 
-BOOL CRibbonPage::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+void CRibbonPage::OnDemoCommand(UINT id)
 {
-    if (CVaroMDIFrameWnd::OnCmdMsg(id, code, extra, handlerInfo))
-        return TRUE;
-    const BOOL recentFile = id >= ID_FILE_MRU_FIRST && id <= ID_FILE_MRU_LAST;
-    if ((id < NewCommand || id > WindowsCommand) && !recentFile)
-        return FALSE;
-    if (code == CN_UPDATE_COMMAND_UI) {
-        if (!handlerInfo && extra)
-            static_cast<CCmdUI*>(extra)->Enable(TRUE);
-        return TRUE;
-    }
-    if (code != CN_COMMAND)
-        return FALSE;
-    if (handlerInfo)
-        return TRUE;
-    commands.push_back(id);
     switch (id) {
     case CascadeCommand:
         MDICascade();
@@ -275,12 +292,11 @@ BOOL CRibbonPage::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* h
         PostMessage(WM_CLOSE);
         break;
     case NewWindowCommand:
-        OpenRecording(("Recording " + std::to_string(recordingCount + 1)).c_str());
+        OpenDocument(("Recording " + std::to_string(++recordingCount)).c_str());
         break;
     default:
         break;
     }
-    return TRUE;
 }
 
 CWnd* OpenRibbonPage()
