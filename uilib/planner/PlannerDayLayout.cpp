@@ -1,5 +1,6 @@
 #include "planner/PlannerDayLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "planner/Appointment.h"
@@ -65,6 +66,37 @@ void ArrangeOverlapColumns(std::vector<CRect>& rects, const CRect& column, int g
                     }
                 }
         }
+}
+
+std::vector<CRect> DurationStrips(const CVaroAppointment& appointment, const std::vector<CRect>& columns,
+                                 const COleDateTime& rangeStart, const COleDateTime& rangeEnd, const TimeGrid& grid,
+                                 int width)
+{
+    const COleDateTime start = appointment.GetStart(), finish = appointment.GetFinish();
+    const int top = grid.top - grid.nudge;
+    const auto timeOffset = [&](const COleDateTime& time) {
+        return RoundToInt(double(MinutesOfDay(time)) / grid.minutes * grid.rowHeight);
+    };
+    std::vector<CRect> strips;
+    const COleDateTime first = std::max(DayOf(start), DayOf(rangeStart));
+    const COleDateTime last = std::min(DayOf(finish), DayOf(rangeEnd));
+    for (COleDateTime day = first; day <= last; day += Days(1)) {
+        const LONG index = WholeDays(day - DayOf(rangeStart));
+        if (index < 0 || index >= static_cast<LONG>(columns.size()))
+            continue;
+        const CRect& column = columns[index];
+        CRect strip(column.left - (index == 0 ? grid.nudge : 0), top, column.left + width,
+                    top + 1440 / grid.minutes * grid.rowHeight);
+        if (!appointment.IsAllDay()) {
+            if (IsSameDay(day, finish) && finish <= rangeEnd)
+                strip.bottom = top + timeOffset(finish);
+            if (IsSameDay(day, start) && start >= rangeStart)
+                strip.top += timeOffset(start);
+        }
+        strip.IntersectRect(strip, column);
+        strips.push_back(strip);
+    }
+    return strips;
 }
 
 std::vector<LONG> StackBars(const std::vector<CRect>& bars, int step)

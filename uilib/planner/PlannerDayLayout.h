@@ -11,6 +11,9 @@ class CVaroAppointment;
 
 namespace planner {
 
+// The day columns' caption pictures, longest first.
+inline constexpr const char* dayCaptionFormats[] = {"dddd d MMMM", "dddd d MMM", "ddd d MMM", "d.M"};
+
 struct TimeGrid
 {
     // The top of row 0 (00:00), with the scroll position applied.
@@ -36,5 +39,14 @@ void ArrangeOverlapColumns(std::vector<CRect>& rects, const CRect& column, int g
 // Moves each bar below the first earlier bar it meets (by step pixels) until
 // it meets none; answers the new tops, in the same order.
 std::vector<LONG> StackBars(const std::vector<CRect>& bars, int step);
+
+// The strips that mark a long appointment's time of day, one per column of
+// the shown range (first and last moment shown) that one of its days falls
+// in: width pixels at the column's left (one pixel further left in the first
+// column) over the whole grid, cut to its start and finish on its first and
+// last day where the range holds them, and kept within the column.
+std::vector<CRect> DurationStrips(const CVaroAppointment& appointment, const std::vector<CRect>& columns,
+                                 const COleDateTime& rangeStart, const COleDateTime& rangeEnd, const TimeGrid& grid,
+                                 int width);
 
 } // namespace planner

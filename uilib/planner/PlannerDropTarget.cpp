@@ -35,31 +35,32 @@ BOOL CVaroPlannerDropTarget::Register(CVaroCalendar* calendar)
     return COleDropTarget::Register(calendar);
 }
 
-DROPEFFECT CVaroPlannerDropTarget::OnDragEnter(CWnd*, COleDataObject* dataObject, DWORD keys, CPoint point)
+template <typename Result, typename Event>
+Result CVaroPlannerDropTarget::Forward(COleDataObject* dataObject, Result none, Event event)
 {
     if (!CVaroPlannerManagerCtrl::IsClipboardFormatAvailable(dataObject))
-        return DROPEFFECT_NONE;
+        return none;
     if (m_planner)
-        return m_planner->OnDragEnter(dataObject, keys, point);
-    return m_calendar ? m_calendar->OnDragEnter(dataObject, keys, point) : DROPEFFECT_NONE;
+        return event(m_planner);
+    return m_calendar ? event(m_calendar) : none;
+}
+
+DROPEFFECT CVaroPlannerDropTarget::OnDragEnter(CWnd*, COleDataObject* dataObject, DWORD keys, CPoint point)
+{
+    return Forward(dataObject, DROPEFFECT(DROPEFFECT_NONE),
+                   [&](auto* site) { return site->OnDragEnter(dataObject, keys, point); });
 }
 
 DROPEFFECT CVaroPlannerDropTarget::OnDragOver(CWnd*, COleDataObject* dataObject, DWORD keys, CPoint point)
 {
-    if (!CVaroPlannerManagerCtrl::IsClipboardFormatAvailable(dataObject))
-        return DROPEFFECT_NONE;
-    if (m_planner)
-        return m_planner->OnDragOver(dataObject, keys, point);
-    return m_calendar ? m_calendar->OnDragOver(dataObject, keys, point) : DROPEFFECT_NONE;
+    return Forward(dataObject, DROPEFFECT(DROPEFFECT_NONE),
+                   [&](auto* site) { return site->OnDragOver(dataObject, keys, point); });
 }
 
 BOOL CVaroPlannerDropTarget::OnDrop(CWnd*, COleDataObject* dataObject, DROPEFFECT dropEffect, CPoint point)
 {
-    if (!CVaroPlannerManagerCtrl::IsClipboardFormatAvailable(dataObject))
-        return FALSE;
-    if (m_planner)
-        return m_planner->OnDrop(dataObject, dropEffect, point);
-    return m_calendar ? m_calendar->OnDrop(dataObject, dropEffect, point) : FALSE;
+    return Forward(dataObject, BOOL(FALSE),
+                   [&](auto* site) { return site->OnDrop(dataObject, dropEffect, point); });
 }
 
 void CVaroPlannerDropTarget::OnDragLeave(CWnd*)
@@ -297,6 +298,26 @@ BOOL CVaroPlannerManagerCtrl::DropAppointments(CVaroAppointmentArray& dropped, D
     return TRUE;
 }
 
+BOOL CVaroPlannerManagerCtrl::ReadDropped(COleDataObject* dataObject, CVaroAppointmentArray& dropped, int layout,
+                                          const COleDateTime& date)
+{
+    m_currentView->ClearDropPreview();
+    std::unique_ptr<CFile> file(dataObject->GetFileData(static_cast<CLIPFORMAT>(clipboardFormat)));
+    return file && LoadAppointments(*file, dropped, layout, date);
+}
+
+BOOL CVaroPlannerManagerCtrl::EndDrop(BOOL ownDrag, BOOL result)
+{
+    if (ownDrag) {
+        if (CanNotifyParent())
+            NotifyParent(VARO_PLANNER_END_CHANGE_OPERATION, operationDrop, result);
+    } else {
+        ChangeOperation(operationNone, result);
+    }
+    m_dropDate = ZeroDate();
+    return result;
+}
+
 BOOL CVaroPlannerManagerCtrl::OnDrop(COleDataObject* dataObject, DROPEFFECT dropEffect, const CPoint& point)
 {
     if ((dropEffect != DROPEFFECT_MOVE && dropEffect != DROPEFFECT_COPY) || m_readOnly || !m_currentView)
@@ -315,13 +336,8 @@ BOOL CVaroPlannerManagerCtrl::OnDrop(COleDataObject* dataObject, DROPEFFECT drop
     }
     BOOL result = FALSE;
     try {
-        m_currentView->ClearDropPreview();
-        std::unique_ptr<CFile> file(dataObject->GetFileData(static_cast<CLIPFORMAT>(clipboardFormat)));
         CVaroAppointmentArray dropped;
-        if (file)
-            result = LoadAppointments(*file, dropped, type,
-                                      ownDrag ? ZeroDate() : m_currentView->GetDateFromPoint(point));
-        file.reset();
+        result = ReadDropped(dataObject, dropped, type, ownDrag ? ZeroDate() : m_currentView->GetDateFromPoint(point));
         if (result && ownDrag) {
             const COleDateTime start = m_currentView->GetCaptureStartDate();
             const bool forward = m_dropDate > start;
@@ -363,14 +379,7 @@ BOOL CVaroPlannerManagerCtrl::OnDrop(COleDataObject* dataObject, DROPEFFECT drop
     } catch (COleException* e) {
         e->Delete();
     }
-    if (ownDrag) {
-        if (CanNotifyParent())
-            NotifyParent(VARO_PLANNER_END_CHANGE_OPERATION, operationDrop, result);
-    } else {
-        ChangeOperation(operationNone, result);
-    }
-    m_dropDate = ZeroDate();
-    return result;
+    return EndDrop(ownDrag, result);
 }
 
 BOOL CVaroPlannerManagerCtrl::OnDropToDate(COleDataObject* dataObject, DROPEFFECT dropEffect, const COleDateTime& date)
@@ -386,12 +395,8 @@ BOOL CVaroPlannerManagerCtrl::OnDropToDate(COleDataObject* dataObject, DROPEFFEC
     }
     BOOL result = FALSE;
     try {
-        m_currentView->ClearDropPreview();
-        std::unique_ptr<CFile> file(dataObject->GetFileData(static_cast<CLIPFORMAT>(clipboardFormat)));
         CVaroAppointmentArray dropped;
-        if (file)
-            result = LoadAppointments(*file, dropped, plannerWeek, m_dropDate);
-        file.reset();
+        result = ReadDropped(dataObject, dropped, plannerWeek, m_dropDate);
         if (result) {
             DropAppointments(dropped, dropEffect, ownDrag);
             ClearAppointmentSelection(FALSE);
@@ -404,12 +409,5 @@ BOOL CVaroPlannerManagerCtrl::OnDropToDate(COleDataObject* dataObject, DROPEFFEC
     } catch (COleException* e) {
         e->Delete();
     }
-    if (ownDrag) {
-        if (CanNotifyParent())
-            NotifyParent(VARO_PLANNER_END_CHANGE_OPERATION, operationDrop, result);
-    } else {
-        ChangeOperation(operationNone, result);
-    }
-    m_dropDate = ZeroDate();
-    return result;
+    return EndDrop(ownDrag, result);
 }

@@ -24,6 +24,10 @@ public:
 private:
     // The scroll code of the edge band that holds the point (0xFFFF: none).
     UINT ScrollCode(const CPoint& point) const;
+    // Hands a drag event that carries appointments to the planner or the
+    // calendar this target serves; anything else gets none.
+    template <typename Result, typename Event>
+    Result Forward(COleDataObject* dataObject, Result none, Event event);
 
     CVaroPlannerManagerCtrl* m_planner = nullptr;
     CVaroCalendar* m_calendar = nullptr;

@@ -222,6 +222,11 @@ protected:
     void BeginDragOut();
     void EndDragState();
     BOOL DropAppointments(CVaroAppointmentArray& dropped, DROPEFFECT dropEffect, BOOL ownDrag);
+    // Clears the drop preview and reads the dragged appointments, moved to
+    // the date in the layout's way (a zero date keeps their times).
+    BOOL ReadDropped(COleDataObject* dataObject, CVaroAppointmentArray& dropped, int layout, const COleDateTime& date);
+    // Ends the drop's change operation with its outcome, which it answers.
+    BOOL EndDrop(BOOL ownDrag, BOOL result);
 
     // Sends a message to the parent when notifying is on; 0 otherwise.
     LRESULT NotifyParent(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;

@@ -8,6 +8,7 @@
 #include "planner/Appointment.h"
 #include "planner/PlannerDates.h"
 #include "planner/PlannerManagerCtrl.h"
+#include "planner/PlannerView.h"
 #include "planner/PlannerViewDrawing.h"
 #include "theme/PaintHelpers.h"
 
@@ -195,13 +196,26 @@ void CVaroPlannerPrint::UpdateVisibility(const COleDateTime& date, const CRect& 
         CVaroAppointment* appointment = m_appointments[i];
         if (!appointment || (!IsZeroDate(date) && !IsAppointmentOnDay(*appointment, date)))
             continue;
-        const CRect piece = appointment->GetPrintRect(date);
-        CRect shown;
-        shown.IntersectRect(piece, rect);
-        appointment->SetVisiblePrint(strict ? shown.Height() == piece.Height() && shown.bottom < rect.bottom
-                                            : shown.Height() > 1,
-                                     date);
+        appointment->SetVisiblePrint(IsPieceVisible(appointment->GetPrintRect(date), rect, strict), date);
     }
+}
+
+void CVaroPlannerPrint::DrawDescription(HDC hdc, const CString& description, const CRect& area, BOOL isLong) const
+{
+    CRect textRect(area.left + 4 * m_dx, area.top + m_dy, area.right - m_dx, area.bottom);
+    UINT format = DT_NOPREFIX;
+    if (isLong && TextWidth(hdc, description) < textRect.Width())
+        format |= DT_CENTER;
+    DrawTextA(hdc, description, description.GetLength(), &textRect, format);
+}
+
+CRect CVaroPlannerPrint::FillHeaderBand(HDC hdc) const
+{
+    SelectedObject brush(hdc, m_lightBrush), pen(hdc, m_pen);
+    Rectangle(hdc, m_headerBand.left, m_headerBand.top, m_headerBand.right, m_headerBand.bottom);
+    CRect textRect = m_headerBand;
+    textRect.DeflateRect(4 * m_dx, m_dy);
+    return textRect;
 }
 
 void CVaroPlannerPrint::DrawHeader(CDC* dc)
@@ -209,16 +223,11 @@ void CVaroPlannerPrint::DrawHeader(CDC* dc)
     if (m_headerBand.IsRectEmpty())
         return;
     const HDC hdc = dc->GetSafeHdc();
-    {
-        SelectedObject brush(hdc, m_lightBrush), pen(hdc, m_pen);
-        Rectangle(hdc, m_headerBand.left, m_headerBand.top, m_headerBand.right, m_headerBand.bottom);
-    }
+    CRect textRect = FillHeaderBand(hdc);
     const CString text = GetHeaderText();
     if (!text.IsEmpty()) {
         SelectedObject font(hdc, m_headerFont);
         const int mode = SetBkMode(hdc, TRANSPARENT);
-        CRect textRect = m_headerBand;
-        textRect.DeflateRect(4 * m_dx, m_dy);
         DrawTextA(hdc, text, text.GetLength(), &textRect, 0);
         SetBkMode(hdc, mode);
     }
@@ -362,14 +371,7 @@ void CVaroPlannerPrint::DrawAppointment(CDC* dc, CVaroAppointment* appointment, 
             }
         }
     }
-    const CString description = appointment->GetDescription();
-    if (!description.IsEmpty()) {
-        CRect textRect(rect.left + 4 * m_dx, rect.top + m_dy, rect.right - m_dx, rect.bottom);
-        UINT format = DT_NOPREFIX;
-        if (isLong && TextWidth(hdc, description) < textRect.Width())
-            format |= DT_CENTER;
-        DrawTextA(hdc, description, description.GetLength(), &textRect, format);
-    }
+    DrawDescription(hdc, appointment->GetDescription(), rect, isLong);
     SetBkMode(hdc, oldMode);
     SetTextColor(hdc, oldText);
 }

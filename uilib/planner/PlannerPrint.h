@@ -77,6 +77,11 @@ protected:
     void ResetAppointmentsPrint();
     HFONT GetRegularFont() const { return m_regularFont; }
     HPEN GetPen() const { return m_pen; }
+    // An appointment's description in the rest of its bar, centred in a long
+    // one's bar where it fits.
+    void DrawDescription(HDC hdc, const CString& description, const CRect& area, BOOL isLong) const;
+    // Fills and outlines the header band; answers where its text goes.
+    CRect FillHeaderBand(HDC hdc) const;
 
     CVaroAppointmentArray m_appointments;
     CRect m_pageArea;

@@ -68,7 +68,7 @@ void CVaroPlannerPrintDay::SetDate(const COleDateTime& date)
 
 void CVaroPlannerPrintDay::GetCaptionFormats(CStringArray& formats) const
 {
-    for (const char* format : {"dddd d MMMM", "dddd d MMM", "ddd d MMM", "d.M"})
+    for (const char* format : dayCaptionFormats)
         formats.Add(format);
 }
 
@@ -189,12 +189,7 @@ void CVaroPlannerPrintDay::UpdateVisibility(const COleDateTime& date, const CRec
         if (!appointment || (!IsZeroDate(date) && !IsAppointmentOnDay(*appointment, date)))
             continue;
         const CRect area = IsLongAppointment(*appointment) ? band : rect;
-        const CRect piece = appointment->GetPrintRect(date);
-        CRect shown;
-        shown.IntersectRect(piece, area);
-        appointment->SetVisiblePrint(strict ? shown.Height() == piece.Height() && shown.bottom < area.bottom
-                                            : shown.Height() > 1,
-                                     date);
+        appointment->SetVisiblePrint(IsPieceVisible(appointment->GetPrintRect(date), area, strict), date);
     }
 }
 
@@ -226,13 +221,8 @@ void CVaroPlannerPrintDay::DrawHeader(CDC* dc)
     if (m_headerBand.IsRectEmpty())
         return;
     const HDC hdc = dc->GetSafeHdc();
-    {
-        SelectedObject brush(hdc, m_lightBrush), pen(hdc, m_pen);
-        Rectangle(hdc, m_headerBand.left, m_headerBand.top, m_headerBand.right, m_headerBand.bottom);
-    }
+    CRect textRect = FillHeaderBand(hdc);
     const int mode = SetBkMode(hdc, TRANSPARENT);
-    CRect textRect = m_headerBand;
-    textRect.DeflateRect(4 * m_dx, m_dy);
     SelectedObject font(hdc, m_headerFont);
     const CString date = FormatDate(m_date, "d MMMM yyyy");
     DrawTextA(hdc, date, date.GetLength(), &textRect, 0);
@@ -339,28 +329,16 @@ void CVaroPlannerPrintDay::DrawTimeBar(CDC* dc, const CRect& rect)
 void CVaroPlannerPrintDay::DrawDurationBars(CDC* dc)
 {
     const HDC hdc = dc->GetSafeHdc();
-    const int m = Minutes(), rows = 1440 / m;
+    if (m_dayRects.empty())
+        return;
+    const TimeGrid grid{m_dayRects[0].top, m_rowHeight, Minutes(), m_dy};
     for (INT_PTR i = 0; i < m_appointments.GetSize(); ++i) {
         const CVaroAppointment* appointment = m_appointments[i];
         if (!appointment || appointment->IsAllDay() || !appointment->IsMultiDay())
             continue;
         const COLORREF color = appointment->GetDurationColor() == plannerAutoColor ? m_frameColor
                                                                                    : appointment->GetDurationColor();
-        const COleDateTime first = std::max(DayOf(appointment->GetStart()), DayOf(m_dateStart));
-        const COleDateTime last = std::min(DayOf(appointment->GetFinish()), DayOf(m_dateEnd));
-        for (COleDateTime day = first; day <= last; day += Days(1)) {
-            const int index = WholeDays(day - DayOf(m_dateStart));
-            if (index < 0 || index >= static_cast<int>(m_dayRects.size()))
-                continue;
-            const CRect& column = m_dayRects[index];
-            CRect strip(column.left - (index == 0 ? m_dx : 0), column.top - m_dy, column.left + 7 * m_dx,
-                        column.top + m_rowHeight * rows - m_dy);
-            if (IsSameDay(day, appointment->GetFinish()) && appointment->GetFinish() <= m_dateEnd)
-                strip.bottom = column.top - m_dy +
-                               RoundToInt(double(MinutesOfDay(appointment->GetFinish())) / m * m_rowHeight);
-            if (IsSameDay(day, appointment->GetStart()) && appointment->GetStart() >= m_dateStart)
-                strip.top += RoundToInt(double(MinutesOfDay(appointment->GetStart())) / m * m_rowHeight);
-            strip.IntersectRect(strip, column);
+        for (CRect strip : DurationStrips(*appointment, m_dayRects, m_dateStart, m_dateEnd, grid, 7 * m_dx)) {
             strip.DeflateRect(m_dx, 0);
             FillSolidRect(hdc, strip, color);
         }
@@ -433,12 +411,7 @@ void CVaroPlannerPrintDay::DrawAppointment(CDC* dc, CVaroAppointment* appointmen
             }
         }
     }
-    const CString description = appointment->GetDescription();
-    CRect textRect(content.left + 4 * m_dx, content.top + m_dy, content.right - m_dx, content.bottom);
-    UINT format = DT_NOPREFIX;
-    if (isLong && TextWidth(hdc, description) < textRect.Width())
-        format |= DT_CENTER;
-    DrawTextA(hdc, description, description.GetLength(), &textRect, format);
+    DrawDescription(hdc, appointment->GetDescription(), content, isLong);
     SetBkMode(hdc, oldMode);
     SetTextColor(hdc, oldText);
 
@@ -702,14 +675,7 @@ void CVaroPlannerPrintMonth::DrawWeekdayCaptions(CDC* dc, const CRect& rect)
     const int width = m_dayRects[0].Width();
     int left = rect.left;
     for (int column = 0; column < (m_compressWeekend ? 6 : 7); ++column) {
-        CString text;
-        if (m_compressWeekend && day.GetDayOfWeek() == 7) {
-            text = FormatDate(day, "ddd") + "/" + FormatDate(day + Days(1), "ddd");
-            day += Days(2);
-        } else {
-            text = FormatDate(day, m_captionFormat);
-            day += Days(1);
-        }
+        const CString text = NextWeekdayCaption(day, m_compressWeekend, m_captionFormat);
         DrawCaption(dc, CRect(left, rect.top, left + width, rect.bottom), text, TRUE, TRUE, m_lightBrush);
         left += width + m_dx;
     }

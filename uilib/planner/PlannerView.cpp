@@ -80,6 +80,25 @@ CString FormatDate(const COleDateTime& date, const char* picture)
     return CString(text);
 }
 
+BOOL IsPieceVisible(const CRect& piece, const CRect& area, BOOL strict)
+{
+    CRect shown;
+    shown.IntersectRect(piece, area);
+    return strict ? shown.Height() == piece.Height() && shown.bottom < area.bottom : shown.Height() > 1;
+}
+
+CString NextWeekdayCaption(COleDateTime& day, BOOL compressWeekend, const char* picture)
+{
+    if (compressWeekend && day.GetDayOfWeek() == 7) {
+        const CString text = FormatDate(day, "ddd") + "/" + FormatDate(day + Days(1), "ddd");
+        day += Days(2);
+        return text;
+    }
+    const CString text = FormatDate(day, picture);
+    day += Days(1);
+    return text;
+}
+
 } // namespace planner
 
 using namespace planner;
@@ -311,7 +330,7 @@ void CVaroPlannerView::AdjustScrollSizes()
 int CVaroPlannerView::HitTest(const CPoint& point) const
 {
     const int area = HitTestArea(point);
-    if (area == hitClientArea || area == hitNowhere)
+    if (IsAppointmentArea(area))
         if (const int hit = HitTestAppointment(point))
             return hit;
     return area;
@@ -355,12 +374,7 @@ void CVaroPlannerView::UpdateVisibility(const COleDateTime& date, const CRect& r
             CVaroAppointment* appointment = list->GetAt(i);
             if (!appointment || (!IsZeroDate(date) && !IsAppointmentOnDay(*appointment, date)))
                 continue;
-            const CRect piece = appointment->GetDrawRect(date);
-            CRect shown;
-            shown.IntersectRect(piece, rect);
-            const BOOL visible = strict ? shown.Height() == piece.Height() && shown.bottom < rect.bottom
-                                        : shown.Height() > 1;
-            appointment->SetVisibleDraw(visible, date);
+            appointment->SetVisibleDraw(IsPieceVisible(appointment->GetDrawRect(date), rect, strict), date);
         }
     }
 }
@@ -508,6 +522,29 @@ BOOL CVaroPlannerView::OnMouseWheel(int delta)
         return FALSE;
     for (int step = 0; step < std::abs(delta) / WHEEL_DELTA; ++step)
         OnVScroll(delta < 0 ? SB_LINEDOWN : SB_LINEUP, 0);
+    return TRUE;
+}
+
+std::optional<int> CVaroPlannerView::ScrollTarget(UINT code, UINT position) const
+{
+    switch (code) {
+    case SB_LINEUP: return m_scrollPosition - 1;
+    case SB_LINEDOWN: return m_scrollPosition + 1;
+    case SB_PAGEUP: return m_scrollPosition - m_scrollPage;
+    case SB_PAGEDOWN: return m_scrollPosition + m_scrollPage;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: return static_cast<int>(position);
+    case SB_TOP: return 0;
+    case SB_BOTTOM: return m_scrollMaximum;
+    default: return std::nullopt;
+    }
+}
+
+BOOL CVaroPlannerView::CancelCaptureByKey()
+{
+    if (!m_captured)
+        return FALSE;
+    planner->SendMessage(WM_CANCELMODE);
     return TRUE;
 }
 

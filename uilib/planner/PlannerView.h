@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "classlib/core/Collections.h"
@@ -61,6 +62,12 @@ BOOL IsAppointmentOnDay(const CVaroAppointment& appointment, const COleDateTime&
 int MinutesOfDay(const COleDateTime& date);
 // The date format picture applied to the date in the user's locale.
 CString FormatDate(const COleDateTime& date, const char* picture);
+// Whether an appointment's piece shows in the area: strictly, whole and above
+// the area's bottom; else more than one pixel of it.
+BOOL IsPieceVisible(const CRect& piece, const CRect& area, BOOL strict);
+// The caption of the month's weekday column that starts at the day ("Sat/Sun"
+// where Saturday and Sunday share a column); moves the day to the next column's.
+CString NextWeekdayCaption(COleDateTime& day, BOOL compressWeekend, const char* picture);
 
 } // namespace planner
 
@@ -96,6 +103,8 @@ public:
     virtual int HitTest(const CPoint& point) const;
     virtual int HitTestArea(const CPoint& point) const;
     virtual int HitTestAppointment(const CPoint& point) const;
+    // Whether appointments can be hit in an area that HitTestArea answers.
+    virtual BOOL IsAppointmentArea(int area) const { return area == hitClientArea || area == hitNowhere; }
     virtual DROPEFFECT HitTestDrop(DWORD keys, const CPoint& point) const;
     virtual void UpdateVisibility(const COleDateTime& date, const CRect& rect, BOOL strict);
     virtual void ClearUpDownRects();
@@ -192,6 +201,11 @@ protected:
     // The view's font, else the library's regular one.
     HFONT GetDrawFont() const;
     void StopEditTimer();
+    // The scroll position a scroll bar code asks for, unbounded (none for
+    // codes that do not scroll).
+    std::optional<int> ScrollTarget(UINT code, UINT position) const;
+    // A key ends a mouse edit in progress, and does nothing else.
+    BOOL CancelCaptureByKey();
     // The header fill and a separator every step pixels.
     void DrawHeader(CDC* dc, const CRect& rect, int columnWidth, int step);
 

@@ -191,7 +191,7 @@ COleDateTime CVaroPlannerViewDay::GetDateFromPoint(const CPoint& point) const
 
 void CVaroPlannerViewDay::GetCaptionFormats(CStringArray& formats) const
 {
-    for (const char* format : {"dddd d MMMM", "dddd d MMM", "ddd d MMM", "d.M"})
+    for (const char* format : dayCaptionFormats)
         formats.Add(format);
 }
 
@@ -362,12 +362,7 @@ void CVaroPlannerViewDay::UpdateVisibility(const COleDateTime& date, const CRect
             if (!appointment || (!IsZeroDate(date) && !IsAppointmentOnDay(*appointment, date)))
                 continue;
             const CRect area = appointment->IsLong() ? allDay : rect;
-            const CRect piece = appointment->GetDrawRect(date);
-            CRect shown;
-            shown.IntersectRect(piece, area);
-            const BOOL visible = strict ? shown.Height() == piece.Height() && shown.bottom < area.bottom
-                                        : shown.Height() > 1;
-            appointment->SetVisibleDraw(visible, date);
+            appointment->SetVisibleDraw(IsPieceVisible(appointment->GetDrawRect(date), area, strict), date);
         }
     }
 }
@@ -413,13 +408,9 @@ int CVaroPlannerViewDay::HitTestArea(const CPoint& point) const
     return m_clientRect.PtInRect(point) ? hitClientArea : hitNowhere;
 }
 
-int CVaroPlannerViewDay::HitTest(const CPoint& point) const
+BOOL CVaroPlannerViewDay::IsAppointmentArea(int area) const
 {
-    const int area = HitTestArea(point);
-    if (area == hitClientArea || area == hitAllDayArea)
-        if (const int hit = HitTestAppointment(point))
-            return hit;
-    return area;
+    return area == hitClientArea || area == hitAllDayArea;
 }
 
 // Activation and scrolling
@@ -449,19 +440,10 @@ void CVaroPlannerViewDay::OnDeactivate()
 
 void CVaroPlannerViewDay::OnVScroll(UINT code, UINT position)
 {
-    int next = m_scrollPosition;
-    switch (code) {
-    case SB_LINEUP: --next; break;
-    case SB_LINEDOWN: ++next; break;
-    case SB_PAGEUP: next -= m_scrollPage; break;
-    case SB_PAGEDOWN: next += m_scrollPage; break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: next = static_cast<int>(position); break;
-    case SB_TOP: next = 0; break;
-    case SB_BOTTOM: next = m_scrollMaximum; break;
-    default: return;
-    }
-    next = std::max(0, std::min(next, m_scrollMaximum - m_scrollPage + 1));
+    const std::optional<int> target = ScrollTarget(code, position);
+    if (!target)
+        return;
+    const int next = std::max(0, std::min(*target, m_scrollMaximum - m_scrollPage + 1));
     if (next == m_scrollPosition)
         return;
     m_scrollPosition = next;
@@ -671,10 +653,8 @@ void CVaroPlannerViewDay::MoveSelectionByKey(UINT key, BOOL shift)
 
 BOOL CVaroPlannerViewDay::OnKeyDown(UINT key)
 {
-    if (m_captured) {
-        planner->SendMessage(WM_CANCELMODE);
+    if (CancelCaptureByKey())
         return TRUE;
-    }
     switch (key) {
     case VK_PRIOR:
     case VK_NEXT:

@@ -27,7 +27,7 @@ public:
     void AdjustDayRects() override;
     void AdjustAppointments() override;
     void AdjustScrollSizes() override;
-    int HitTest(const CPoint& point) const override;
+    BOOL IsAppointmentArea(int area) const override;
     int HitTestArea(const CPoint& point) const override;
     void UpdateVisibility(const COleDateTime& date, const CRect& rect, BOOL strict) override;
     void OnPaint(CDC* dc, const CRect& rect) override;

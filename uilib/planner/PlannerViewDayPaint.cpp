@@ -125,30 +125,16 @@ void CVaroPlannerViewDay::OnDrawClient(CDC* dc, const CRect& rectIn)
 void CVaroPlannerViewDay::OnDrawDurationBars(CDC* dc)
 {
     const HDC hdc = dc->GetSafeHdc();
-    const int m = GetTimeScaleMinutes(), h = m_rowHeight, rows = 1440 / m;
+    if (m_dayRects.empty())
+        return;
+    const TimeGrid grid{m_dayRects[0].top - m_scrollPosition * m_rowHeight, m_rowHeight, GetTimeScaleMinutes(), 1};
     for (const CVaroAppointmentArray* list : LaidOutLists()) {
         for (INT_PTR i = 0; i < list->GetSize(); ++i) {
             const CVaroAppointment* appointment = list->GetAt(i);
             if (!appointment || !appointment->IsLong() || IsHiddenDragSource(*appointment) ||
                 appointment->GetDurationColor() == plannerAutoColor)
                 continue;
-            const COleDateTime first = std::max(DayOf(appointment->GetStart()), DayOf(m_dateStart));
-            const COleDateTime last = std::min(DayOf(appointment->GetFinish()), DayOf(m_dateEnd));
-            for (COleDateTime day = first; day <= last; day += Days(1)) {
-                const int index = WholeDays(day - DayOf(m_dateStart));
-                if (index < 0 || index >= static_cast<int>(m_dayRects.size()))
-                    continue;
-                const CRect& column = m_dayRects[index];
-                CRect strip(column.left - (index == 0 ? 1 : 0), column.top - 1, column.left + 7,
-                            column.top - 1 + rows * h);
-                if (!appointment->IsAllDay()) {
-                    strip.OffsetRect(0, -m_scrollPosition * h);
-                    if (IsSameDay(day, appointment->GetFinish()) && appointment->GetFinish() <= m_dateEnd)
-                        strip.bottom = strip.top + RoundToInt(double(MinutesOfDay(appointment->GetFinish())) / m * h);
-                    if (IsSameDay(day, appointment->GetStart()) && appointment->GetStart() >= m_dateStart)
-                        strip.top += RoundToInt(double(MinutesOfDay(appointment->GetStart())) / m * h);
-                    strip.IntersectRect(strip, column);
-                }
+            for (CRect strip : DurationStrips(*appointment, m_dayRects, m_dateStart, m_dateEnd, grid, 7)) {
                 strip.DeflateRect(1, 1);
                 FillSolidRect(hdc, strip, appointment->GetDurationColor());
             }

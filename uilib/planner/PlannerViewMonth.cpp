@@ -214,14 +214,7 @@ void CVaroPlannerViewMonth::OnDrawCaptions(CDC* dc, const CRect& rect)
     int left = rect.left;
     const int columns = m_compressWeekend ? 6 : 7;
     for (int column = 0; column < columns; ++column) {
-        CString text;
-        if (m_compressWeekend && day.GetDayOfWeek() == 7) {
-            text = FormatDate(day, "ddd") + "/" + FormatDate(day + Days(1), "ddd");
-            day += Days(2);
-        } else {
-            text = FormatDate(day, m_captionFormat);
-            day += Days(1);
-        }
+        const CString text = NextWeekdayCaption(day, m_compressWeekend, m_captionFormat);
         const CRect header(left, rect.top, left + width, rect.bottom);
         GetVisualManager()->PreparePlannerDrawing(1);
         const COLORREF color = OnFillCaption(dc, header, FALSE, FALSE, FALSE);
@@ -287,28 +280,14 @@ void CVaroPlannerViewMonth::OnDrawClient(CDC* dc, const CRect& rect)
 
 BOOL CVaroPlannerViewMonth::OnKeyDown(UINT key)
 {
-    if (m_captured) {
-        planner->SendMessage(WM_CANCELMODE);
+    if (CancelCaptureByKey())
         return TRUE;
-    }
     return MoveSelectionByKey(key, 1, 7, SB_PAGEUP);
 }
 
 void CVaroPlannerViewMonth::OnActivate(CVaroPlannerManagerCtrl* owner, const CVaroPlannerView* previous)
 {
-    if (m_active)
-        return;
-    planner = owner;
-    if (previous) {
-        m_date = previous->GetDate();
-        m_selectionStart = previous->GetSelectionStart();
-        m_selectionEnd = previous->GetSelectionEnd();
-    }
-    m_dayCount = defaultDays;
-    m_dateStart = CalculateFirstDate(m_date);
-    m_dateEnd = m_dateStart + Days(m_dayCount - 1) + lastSecondOfDay;
-    if (m_date < m_dateStart || m_date > m_dateEnd)
-        m_date = m_dateStart;
-    SetSelection(m_selectionStart, m_selectionEnd, FALSE);
-    CVaroPlannerView::OnActivate(owner, previous);
+    if (!m_active)
+        m_dayCount = defaultDays;
+    CVaroPlannerViewCells::OnActivate(owner, previous);
 }

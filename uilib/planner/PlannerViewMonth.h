@@ -33,6 +33,9 @@ public:
 
     int GetHeaderHeight() const { return m_headerHeight; }
 
+protected:
+    int ShownDays() const override { return m_dayCount; }
+
 private:
     COleDateTime MonthWeekStart(const COleDateTime& date) const;
 

@@ -46,20 +46,31 @@ void CVaroPlannerViewCells::SetSelection(const COleDateTime& start, const COleDa
         CVaroPlannerView::SetSelection(DayOf(start), DayEnd(end), redraw);
 }
 
+void CVaroPlannerViewCells::OnActivate(CVaroPlannerManagerCtrl* owner, const CVaroPlannerView* previous)
+{
+    if (m_active)
+        return;
+    planner = owner;
+    // The cells keep the date and the days selected in the view before.
+    if (previous) {
+        m_date = previous->GetDate();
+        m_selectionStart = previous->GetSelectionStart();
+        m_selectionEnd = previous->GetSelectionEnd();
+    }
+    m_dateStart = CalculateFirstDate(m_date);
+    m_dateEnd = m_dateStart + Days(ShownDays() - 1) + lastSecondOfDay;
+    if (m_date < m_dateStart || m_date > m_dateEnd)
+        m_date = m_dateStart;
+    SetSelection(m_selectionStart, m_selectionEnd, FALSE);
+    CVaroPlannerView::OnActivate(owner, previous);
+}
+
 void CVaroPlannerViewCells::OnVScroll(UINT code, UINT position)
 {
-    int next = m_scrollPosition;
-    switch (code) {
-    case SB_LINEUP: --next; break;
-    case SB_LINEDOWN: ++next; break;
-    case SB_PAGEUP: next -= m_scrollPage; break;
-    case SB_PAGEDOWN: next += m_scrollPage; break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK: next = static_cast<int>(position); break;
-    case SB_TOP: next = 0; break;
-    case SB_BOTTOM: next = m_scrollMaximum; break;
-    default: return;
-    }
+    const std::optional<int> target = ScrollTarget(code, position);
+    if (!target)
+        return;
+    const int next = *target;
     if (next == m_scrollPosition)
         return;
     const LONG days = (next - m_scrollPosition) * 7L;
@@ -306,10 +317,8 @@ void CVaroPlannerViewWeek::OnDrawClient(CDC* dc, const CRect& rect)
 
 BOOL CVaroPlannerViewWeek::OnKeyDown(UINT key)
 {
-    if (m_captured) {
-        planner->SendMessage(WM_CANCELMODE);
+    if (CancelCaptureByKey())
         return TRUE;
-    }
     if (key == VK_LEFT || key == VK_RIGHT) {
         // Across the columns: three days, keeping the row across weeks.
         COleDateTime end = DayOf(m_selectionEnd);
@@ -326,18 +335,3 @@ BOOL CVaroPlannerViewWeek::OnKeyDown(UINT key)
     return MoveSelectionByKey(key, 3, 1, SB_PAGEUP);
 }
 
-void CVaroPlannerViewWeek::OnActivate(CVaroPlannerManagerCtrl* owner, const CVaroPlannerView* previous)
-{
-    if (m_active)
-        return;
-    planner = owner;
-    if (previous) {
-        m_date = previous->GetDate();
-        m_selectionStart = previous->GetSelectionStart();
-        m_selectionEnd = previous->GetSelectionEnd();
-    }
-    m_dateStart = CalculateFirstDate(m_date);
-    m_dateEnd = m_dateStart + Days(6) + lastSecondOfDay;
-    SetSelection(m_selectionStart, m_selectionEnd, FALSE);
-    CVaroPlannerView::OnActivate(owner, previous);
-}

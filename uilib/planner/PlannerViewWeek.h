@@ -20,8 +20,11 @@ public:
     BOOL IsShowEndTime() const override { return m_showEndTime; }
     void SetShowTimeAsClock(BOOL show) override;
     BOOL IsShowTimeAsClock() const override { return m_timeAsClock; }
+    void OnActivate(CVaroPlannerManagerCtrl* owner, const CVaroPlannerView* previous) override;
 
 protected:
+    // How many days the view shows from its first date.
+    virtual int ShownDays() const = 0;
     // The week start of the date by the control's first day of the week
     // (Monday while sunday is not allowed to start a week).
     COleDateTime WeekStartOf(const COleDateTime& date, BOOL mondayForSunday) const;
@@ -57,5 +60,7 @@ public:
     void OnPaint(CDC* dc, const CRect& rect) override;
     void OnDrawClient(CDC* dc, const CRect& rect) override;
     BOOL OnKeyDown(UINT key) override;
-    void OnActivate(CVaroPlannerManagerCtrl* owner, const CVaroPlannerView* previous) override;
+
+protected:
+    int ShownDays() const override { return 7; }
 };

@@ -57,9 +57,20 @@ constexpr double kPairShare = 0.5;
 // Prediction errors beyond this many times their typical size count as
 // this size when the burst's repairs are weighed against each other.
 constexpr double kErrorCut = 3.0;
+// A click found by its head alone (see Find) stands out of the forward
+// errors by this many times the threshold; one whose repair moves the
+// samples by less than kHeadShare of the music around is crackle, which the
+// decrackler rebuilds better.
+constexpr double kHeadMargin = 1.3;
+constexpr double kHeadShare = 0.4;
+// The marks of the samples to rebuild: a click whose errors showed its end,
+// and one whose errors showed only its head.
+constexpr std::uint8_t kWhole = 1, kHeadOnly = 2;
 // Each sample of a click's tail rebuilt costs this many squares of the
-// errors' typical size (see RepairTail).
+// errors' typical size (see RepairTail); less for a click found by its head
+// alone, whose tail is certain to be there.
 constexpr double kTailPenalty = 4.0;
+constexpr double kHeadTailPenalty = 2.0;
 
 // Prediction errors this many times their typical size (a robust standard
 // deviation) mark a click; the amount moves the threshold down.
@@ -222,6 +233,15 @@ void ClickFilter::Reset()
         stream.Reset();
 }
 
+// The model knows nothing of the music before the run's first sample nor
+// after its last: the segments see only the audio between them, so that
+// the edges of a selection are never taken for clicks.
+void ClickFilter::EndInput()
+{
+    for (SegmentStream& stream : m_streams)
+        stream.EndInput();
+}
+
 std::size_t ClickFilter::Latency() const
 {
     return m_streams.empty() ? 0 : m_streams.front().Latency();
@@ -244,6 +264,10 @@ void ClickFilter::Process(float* samples, std::size_t frames)
 // then rebuilds every click better, from the damaged samples again.
 void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::size_t start)
 {
+    // A run too short to give the model its order of context on either side
+    // of a repair.
+    if (window.size() < 4 * m_order)
+        return;
     if (Parameter(Declick) > 0.0f)
         RepairClicksInSilence(window, start);
     const bool modelFits = Parameter(Declick) > 0.0f && RepairClicks(channel, window, start);
@@ -420,9 +444,11 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook)
     // Clicks: a click starts where the forward error jumps and ends where
     // the backward error falls back (each stays high for the model's order
     // past the damage in its own direction). Hits closer than the order
-    // belong to one click. Where the backward error ends before the forward
-    // one starts, the music changed (a note began): no click. Clicks longer
-    // than a click can be are left alone.
+    // belong to one click. A click whose tail decays smoothly into the music
+    // is predicted well backwards from the tail: its backward errors stand
+    // out only before its head. Such a click is marked by its head, and its
+    // repair looks for the tail (see RepairBurst). Clicks longer than a
+    // click can be are left alone.
     auto& marks = channel.marks;
     bool any = false;
     // The second look adds only clicks of its own, away from those marked.
@@ -432,23 +458,27 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook)
                 return true;
         return false;
     };
-    const auto mark = [&](std::size_t from, std::size_t to) {
+    const auto mark = [&](std::size_t from, std::size_t to, std::uint8_t kind) {
         if (!firstLook && marked(from, to))
             return;
         any = true;
         for (std::size_t i = from >= 2 ? from - 2 : 0; i < std::min(n, to + 2); ++i)
-            marks[i] = 1;
+            marks[i] = std::max(marks[i], kind);
     };
     const std::size_t first = start > p ? start - p : p;
     const auto markClicks = [&](double threshold, std::size_t longest) {
         std::size_t last = 0, from = n, to = 0;
         bool inCluster = false;
+        double head = 0.0;   // the largest forward error, in thresholds
         const auto close = [&] {
-            if (inCluster && to > from && to - from <= longest)
-                mark(from, to);
+            if (inCluster && to <= from && from < n && head >= kHeadMargin)
+                mark(from, from + 1, kHeadOnly);
+            else if (inCluster && to > from && to - from <= longest)
+                mark(from, to, kWhole);
             inCluster = false;
             from = n;
             to = 0;
+            head = 0.0;
         };
         for (std::size_t i = first; i + p < n; ++i) {
             const bool forward = std::fabs(channel.forward[i]) > threshold * channel.forwardScales[i];
@@ -459,8 +489,10 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook)
                 close();
             inCluster = true;
             last = i;
-            if (forward)
+            if (forward) {
                 from = std::min(from, i);
+                head = std::max(head, std::fabs(channel.forward[i]) / (threshold * channel.forwardScales[i]));
+            }
             if (backward)
                 to = i + 1;
         }
@@ -483,15 +515,18 @@ bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::s
         std::size_t end = i;
         while (end < n && marks[end])
             ++end;
+        const bool headOnly = std::find(marks.begin() + std::ptrdiff_t(i), marks.begin() + std::ptrdiff_t(end),
+                                        kHeadOnly) != marks.begin() + std::ptrdiff_t(end);
         if (end + p <= n)
-            repaired = RepairBurst(channel, window, i, end) || repaired;
+            repaired = RepairBurst(channel, window, i, end, headOnly) || repaired;
         i = end;
     }
     return repaired;
 }
 
 // A repair beyond the bound is the model failing: the samples stay.
-bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end)
+bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end,
+                              bool headOnly)
 {
     const float bound = RepairBound(window, first, end, m_order);
     channel.scratch.assign(window.begin() + std::ptrdiff_t(first), window.begin() + std::ptrdiff_t(end));
@@ -501,8 +536,13 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
         std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
         return false;
     }
-    if (LargerThanCrackle(MeasureMove(window, channel.scratch, first, end), channel.firstScales[first]))
-        RepairTail(channel, window, first, end);
+    const Move move = MeasureMove(window, channel.scratch, first, end);
+    if (headOnly && move.moved < kHeadShare * move.around) {
+        std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
+        return false;
+    }
+    if (headOnly || LargerThanCrackle(move, channel.firstScales[first]))
+        RepairTail(channel, window, first, end, headOnly);
     else if (end - first > kSplitLongest)
         KeepWhatFits(channel, window, first, end);
     return true;
@@ -515,8 +555,9 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
 // (each cut at a few times their typical size) are least is kept, each
 // sample rebuilt beyond the marked ones costing kTailPenalty squares of the
 // errors' typical size: only a tail that stands out of the music is worth
-// its samples.
-void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end)
+// its samples. Behind a head found alone every length is tried.
+void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end,
+                             bool headOnly)
 {
     const std::size_t p = m_order, n = window.size(), longest = m_longest / 2;
     std::size_t reach = 0;
@@ -527,13 +568,13 @@ void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::siz
     const ArModel& model = channel.model;
     const std::size_t high = end + reach + p;
     const double scale = channel.forwardScales[first];
-    const double penalty = kTailPenalty * scale * scale;
+    const double penalty = (headOnly ? kHeadTailPenalty : kTailPenalty) * scale * scale;
     const float bound = RepairBound(window, first, end + reach, p);
     std::vector<float>& best = channel.burst;
     std::vector<float>& tried = channel.split;
     best.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
     double least = CutErrorEnergy(model, best, first, high, channel.forwardScales);
-    const std::size_t step = std::max<std::size_t>(1, longest / 8);
+    const std::size_t step = headOnly ? 1 : std::max<std::size_t>(1, longest / 8);
     for (std::size_t to = end + step; to <= end + reach; to += step) {
         tried.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
         if (!model.Interpolate(tried, first, to) || !WithinBound({tried.data() + first, to - first}, bound))

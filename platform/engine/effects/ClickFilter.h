@@ -34,6 +34,7 @@ public:
     void Reset() override;
     std::size_t Latency() const override;
     void Process(float* samples, std::size_t frames) override;
+    void EndInput() override;
 
     // Rebuilds frames [first, end) of the masked channels (bit c: channel c)
     // of an interleaved block from the audio around them. False, and the
@@ -70,14 +71,15 @@ private:
     // stretch adds only clicks away from those marked already.
     bool Find(Channel& channel, std::size_t start, bool firstLook);
     bool RepairMarked(Channel& channel, std::span<float> window, std::size_t start);
-    bool RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
+    // headOnly: the burst holds a click found by its head alone (see Find).
+    bool RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, bool headOnly);
     // modelFits: channel.model and channel.forward describe the window.
     void RepairFaintCrackle(Channel& channel, std::span<float> window, std::size_t start, bool modelFits);
     // Marks the crackle from start on (adding to the marks); false when
     // there is none.
     bool MarkFaintCrackle(Channel& channel, std::span<const float> window, std::size_t start, bool modelFits);
     void RebuildMarks(Channel& channel, std::span<float> window);
-    void RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
+    void RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, bool headOnly);
     void KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
 
     int m_rate = 44100;

@@ -83,6 +83,10 @@ public:
 
     // In place: frames x channels samples, interleaved.
     virtual void Process(float* samples, std::size_t frames) = 0;
+    // The run's input has ended: the silence processed next only pushes out
+    // the frames the effect still holds, and is no part of the recording.
+    // Until Reset.
+    virtual void EndInput() {}
 
     virtual bool ChangesLength() const { return false; }
     // Effects that change the length append their output for the input

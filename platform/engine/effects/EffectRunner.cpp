@@ -128,6 +128,7 @@ void EffectRunner::Drain(std::vector<float>& out)
     const std::size_t channels = std::size_t(m_channels);
     const std::size_t fed = m_effect->Latency();
     std::vector<float> zeros(fed * channels, 0.0f);
+    m_effect->EndInput();
     if (fed > 0)
         RunEffect(zeros.data(), fed);
     const std::size_t skip = std::min(m_trim, fed);

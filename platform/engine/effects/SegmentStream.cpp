@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace audiocore {
 
@@ -27,6 +28,27 @@ void SegmentStream::Reset()
     m_out.assign(Latency(), 0.0f);
     m_outRead = 0;
     m_guessing = true;
+    m_begin = m_before;
+    m_end = std::string::npos;
+}
+
+void SegmentStream::EndInput()
+{
+    m_end = std::min(m_end, m_window.size());
+}
+
+SegmentStream::Audio SegmentStream::AudioOf(std::size_t k) const
+{
+    const std::size_t at = k * m_hop;
+    const auto clip = [&](std::size_t i) { return std::clamp(i, at, at + Whole()) - at; };
+    return {clip(m_begin), clip(m_end)};
+}
+
+void SegmentStream::Run(std::size_t k, std::size_t slot, std::span<float> window, const SpreadSegment& segment) const
+{
+    const Audio audio = AudioOf(k);
+    if (audio.end > m_before)
+        segment(slot, window.subspan(audio.first, audio.end - audio.first), m_before - audio.first);
 }
 
 std::size_t SegmentStream::Segments() const
@@ -42,7 +64,11 @@ void SegmentStream::Emit(std::size_t k)
 
 void SegmentStream::Finish(std::size_t segments, float* samples, std::size_t count)
 {
-    m_window.erase(m_window.begin(), m_window.begin() + std::ptrdiff_t(segments * m_hop));
+    const std::size_t taken = segments * m_hop;
+    m_window.erase(m_window.begin(), m_window.begin() + std::ptrdiff_t(taken));
+    m_begin -= std::min(m_begin, taken);
+    if (m_end != std::string::npos)
+        m_end -= std::min(m_end, taken);
     // The queue always holds at least count samples: it starts with the
     // latency and gains a hop for every hop taken in.
     std::copy(m_out.begin() + std::ptrdiff_t(m_outRead), m_out.begin() + std::ptrdiff_t(m_outRead + count), samples);
@@ -76,7 +102,7 @@ void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool,
             const auto made = std::span(m_made).subspan(k * whole, whole);
             const auto window = Window(k);
             std::copy(window.begin(), window.end(), made.begin());
-            segment(slot, made, m_before);
+            Run(k, slot, made, segment);
         });
     }
     std::size_t changed = 0;
@@ -89,7 +115,7 @@ void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool,
             std::copy(m_made.begin() + std::ptrdiff_t(k * whole + m_before),
                       m_made.begin() + std::ptrdiff_t((k + 1) * whole), window.begin() + std::ptrdiff_t(m_before));
         else
-            segment(0, window, m_before);
+            Run(k, 0, window, segment);
         Emit(k);
     }
     // Where most windows change (dense crackle), guesses cost more than

@@ -31,7 +31,10 @@ public:
 
     // The same for an algorithm that depends on nothing but the window and
     // leaves most windows as they were (slot: the scratch it may use, see
-    // WorkerPool). The segments that the samples complete run side by side,
+    // WorkerPool), and that sees only audio: the window leaves out the
+    // silence in front of the first samples (start is then 0 at first) and,
+    // once EndInput was called, the samples after the last. A segment that
+    // holds none of the audio is not run. The segments that the samples complete run side by side,
     // each on its window as the input alone makes it; a segment's result is
     // taken where its window is still that when its turn comes, and made
     // again from the real window where a segment before it changed it. The
@@ -39,12 +42,22 @@ public:
     // Where most windows change, they run one after another.
     using SpreadSegment = std::function<void(std::size_t slot, std::span<float> window, std::size_t start)>;
     void Process(float* samples, std::size_t count, WorkerPool& pool, const SpreadSegment& segment);
+    // The input has ended: the samples that come next only push out the
+    // segments still held. Until Reset.
+    void EndInput();
 
 private:
     std::size_t Whole() const { return m_before + m_hop + m_after; }
     // The segments the window holds in full, the k-th at k x hop.
     std::size_t Segments() const;
     std::span<float> Window(std::size_t k) { return {m_window.data() + k * m_hop, Whole()}; }
+    // The audio of the k-th segment's window (see the second Process).
+    struct Audio
+    {
+        std::size_t first = 0, end = 0;
+    };
+    Audio AudioOf(std::size_t k) const;
+    void Run(std::size_t k, std::size_t slot, std::span<float> window, const SpreadSegment& segment) const;
     // Queues the k-th segment's samples, final once it has run.
     void Emit(std::size_t k);
     // Drops the segments run and hands count samples back.
@@ -58,6 +71,9 @@ private:
     // ran side by side, each segment's window as it left it.
     std::vector<float> m_input, m_made;
     bool m_guessing = true;   // the segments run side by side
+    // Where the audio begins and ends in m_window (m_end: its size, or
+    // npos until EndInput).
+    std::size_t m_begin = 0, m_end = 0;
 };
 
 // Long blocks run the channels side by side on the effect's workers; the

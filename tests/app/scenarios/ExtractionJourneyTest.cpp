@@ -112,9 +112,15 @@ POINT RowPoint(HWND hList, int row)
 void ClickRow(HWND hList, int row, bool bAdd)
 {
     const POINT at = RowPoint(hList, row);
-    if (bAdd)
-        testing_support::SendKey(VK_CONTROL);
+    // The pointer goes into place before Ctrl goes down: when the pointer
+    // enters a window, Wine takes the key state from the X server again, and
+    // the X server never saw the Ctrl sent here.
     testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
+    Sleep(200);
+    if (bAdd) {
+        testing_support::SendKey(VK_CONTROL);
+        WaitFor([] { return GetAsyncKeyState(VK_CONTROL) < 0; }, 2000);
+    }
     testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, at);
     testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, at);
     if (bAdd)
@@ -266,7 +272,7 @@ TEST(ExtractionJourney, TracksOfADiscNamedFromCddbBecomeRecordings)
     ClickRow(hTracks, 0, false);
     ASSERT_TRUE(WaitFor([&] { return selected(0) && !selected(1); }, 5000));
     ClickRow(hTracks, 2, true);
-    ASSERT_TRUE(WaitFor([&] { return selected(2); }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return selected(0) && selected(2); }, 5000));
     ClickRow(hTracks, 3, true);
     ASSERT_TRUE(WaitFor([&] { return selected(0) && selected(2) && selected(3); }, 5000));
     scenario::ClickWindow(GetDlgItem(hExtract, IDOK));

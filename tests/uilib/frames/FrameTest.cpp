@@ -1155,6 +1155,13 @@ public:
     void OnDraw(CDC*) override {}
 };
 
+// A container document on the test's stack: its last view closing must not delete it.
+class CStackOleDocument : public COleDocument
+{
+public:
+    CStackOleDocument() { m_bAutoDelete = FALSE; }
+};
+
 CItemView* AddItemView(CVaroMDIChildWnd* child, COleDocument& document)
 {
     auto* view = new CItemView;
@@ -1170,7 +1177,7 @@ CItemView* AddItemView(CVaroMDIChildWnd* child, COleDocument& document)
 TEST_F(FrameTest, TheInPlaceItemIsTheOneActiveInTheActiveDocumentsView)
 {
     Open();
-    COleDocument document;
+    CStackOleDocument document;
     CDemoDocumentFrame* first = frame->OpenDocument("Take 1");
     CDemoDocumentFrame* second = frame->OpenDocument("Take 2");
     ASSERT_TRUE(first && second);
@@ -1201,7 +1208,7 @@ TEST_F(FrameTest, TheInPlaceItemIsTheOneActiveInTheActiveDocumentsView)
 TEST_F(FrameTest, ClosingTheFrameEndsTheInPlaceActivationOfTheActiveDocumentsItem)
 {
     Open();
-    COleDocument document;
+    CStackOleDocument document;
     CDemoDocumentFrame* child = frame->OpenDocument("Take 1");
     ASSERT_NE(child, nullptr);
     CItemView* view = AddItemView(child, document);

@@ -322,11 +322,14 @@ TEST(Graph, FilterThatCrashesWhileStreamingStopsTheStream)
     Graph graph;
     ASSERT_TRUE(graph.Build(&reader, &writer, 0, 20000, 3, 0, {filter}));
     ASSERT_EQ(graph.control->Run(), S_OK);
-    Sleep(300);
     CComPtr<ISourceFilterConfig> source;
     ASSERT_TRUE(SUCCEEDED(graph.source.QueryInterface(&source)));
+    // The streaming thread reaches the crash in its own time on a loaded machine.
     LONGLONG position = -1;
-    EXPECT_EQ(source->GetPosition(&position), E_ABORT);
+    HRESULT hr = S_OK;
+    for (int waited = 0; waited < 10000 && (hr = source->GetPosition(&position)) != E_ABORT; waited += 50)
+        Sleep(50);
+    EXPECT_EQ(hr, E_ABORT);
     EXPECT_EQ(position, 0);
     EXPECT_EQ(graph.control->Stop(), S_OK);
 }

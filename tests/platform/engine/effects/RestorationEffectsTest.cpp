@@ -273,6 +273,114 @@ TEST(ClickFilter, RepairsDecayingClicksInMusicAndInDigitalSilence)
     }
 }
 
+// A loud, dense band: bright chords of many harmonics struck four times a
+// second and held over each other, each beat with a burst of noise (a
+// cymbal), stereo, peaking near full scale. Its prediction errors are large
+// everywhere, and a click's decaying tail hides among them.
+std::vector<float> DenseBand(int rate, std::size_t frames, unsigned seed)
+{
+    std::vector<float> samples(frames * 2, 0.0f);
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> pitch(82.0, 330.0);
+    std::normal_distribution<double> noise(0.0, 1.0);
+    const std::size_t beat = std::size_t(rate / 4);
+    for (std::size_t onset = 0; onset < frames; onset += beat) {
+        const double f0 = pitch(random);
+        for (std::size_t i = onset; i < std::min(frames, onset + 4 * beat); ++i) {
+            const double t = double(i - onset) / rate;
+            double value = 0.0;
+            for (int h = 1; h <= 24; ++h)
+                value += std::sin(2.0 * std::numbers::pi * f0 * h * t + h) * std::exp(-t * (1.0 + 0.3 * h)) / h;
+            value *= std::min(1.0, t / 0.005);
+            const double cymbal = i < onset + beat / 2 ? noise(random) * std::exp(-t / 0.03) * std::min(1.0, t / 0.002) : 0.0;
+            for (std::size_t c = 0; c < 2; ++c)
+                samples[i * 2 + c] += float(0.12 * value * (c ? 0.9 : 1.0) + 0.03 * cymbal);
+        }
+    }
+    float peak = 0.0f;
+    for (float x : samples)
+        peak = std::max(peak, std::fabs(x));
+    for (float& x : samples)
+        x *= 0.9f / peak;
+    return samples;
+}
+
+// In loud, dense music a click's tail is predicted well backwards from
+// itself, so only its head stands out of the errors: the filter still
+// rebuilds tails and all at the shipped settings, and leaves the music
+// alone where it holds no click.
+TEST(ClickFilter, RepairsDecayingClicksInLoudDenseMusic)
+{
+    const int rate = 44100;
+    const auto clean = DenseBand(rate, 6 * rate, 7);
+    // Some clicks hide wholly in the music: the gain is the mean over four
+    // draws of clicks.
+    double gain = 0.0;
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        const auto clicked = WithDecayingClicks(clean, rate, seed);
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        const auto repaired = RunInBlocks(runner, clicked, 16384);
+        ASSERT_EQ(repaired.size(), clean.size());
+        gain += (SnrDb(clean, repaired) - SnrDb(clean, clicked)) / 4.0;
+    }
+    EXPECT_GT(gain, 6.0);
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 4096)), 45.0);
+}
+
+// A selection starts and ends wherever the user put it, mid-note: the
+// filter has no music before its first sample nor after its last, and
+// must not take the edges for clicks. Every sample away from the one click
+// stays as it was, bit for bit, however the selection is cut into blocks,
+// at the shipped settings and at full.
+TEST(ClickFilter, LeavesTheEdgesOfASelectionAlone)
+{
+    const int rate = 44100;
+    const std::size_t frames = 10000, click = 5000;
+    struct Case
+    {
+        const char* name;
+        std::vector<float> music;
+        float declick, decrackle;
+    };
+    // The decrackler takes the odd sample of a pluck's attack for crackle
+    // wherever it lies: the plucks are declicked only.
+    const std::vector<Case> cases = {
+        {"sine", Sine(440.0, rate, 40000, 2, 0.3), 0.3f, 0.2f},
+        {"sine", Sine(440.0, rate, 40000, 2, 0.3), 1.0f, 1.0f},
+        {"plucks", Plucks(rate, 40000, 2), 0.3f, 0.0f},
+        {"plucks", Plucks(rate, 40000, 2), 1.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        // Cut out of the middle of the music, a click in the middle of the cut.
+        std::vector<float> selection(c.music.begin() + 2 * 7333, c.music.begin() + std::ptrdiff_t(2 * (7333 + frames)));
+        for (std::size_t i = click; i < click + 10; ++i)
+            selection[2 * i] = selection[2 * i + 1] = 0.9f;
+        for (std::size_t block : {std::size_t(16384), std::size_t(1000)}) {
+            EffectRunner runner(std::make_unique<ClickFilter>());
+            ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+            ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, c.declick));
+            ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, c.decrackle));
+            const auto repaired = RunInBlocks(runner, selection, block);
+            ASSERT_EQ(repaired.size(), selection.size());
+            std::vector<std::size_t> changed;
+            for (std::size_t i = 0; i < 2 * frames; ++i)
+                if (repaired[i] != selection[i] && (i / 2 + 300 < click || i / 2 >= click + 300))
+                    changed.push_back(i / 2);
+            EXPECT_TRUE(changed.empty()) << c.name << " at " << c.declick << "/" << c.decrackle << ", blocks of "
+                                         << block << ": frames " << changed.front() << " to " << changed.back();
+            EXPECT_NE(repaired[2 * click], selection[2 * click]) << c.name;
+        }
+    }
+    // A selection too short for the model comes back as it was.
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    const std::vector<float> tiny(cases[0].music.begin(), cases[0].music.begin() + 2 * 50);
+    EXPECT_EQ(RunInBlocks(runner, tiny, 7), tiny);
+}
+
 // Crackle as loud as half the music's peaks, and crackle a fifth of them,
 // which hides among the music's own prediction errors.
 TEST(ClickFilter, DecracklingRemovesManySmallShortClicks)
