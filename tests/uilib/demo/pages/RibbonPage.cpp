@@ -3,7 +3,7 @@
 #include <string>
 
 #include "DemoPages.h"
-#include "classlib/gdi/GdiHandle.h"
+#include "DemoPictures.h"
 #include "classlib/res/FrameworkResource.h"
 #include "ribbon/RibbonElements.h"
 
@@ -13,7 +13,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr COLORREF transparentGrey = RGB(192, 192, 192);
 constexpr int pictureCount = 24;
 
 // One entry of a panel: a button with its pictures (-1: none).
@@ -96,24 +95,10 @@ const std::vector<CategoryTable>& Categories()
     return table;
 }
 
-COLORREF PictureColour(int index)
-{
-    static const COLORREF colours[] = {RGB(200, 40, 40),  RGB(40, 150, 40),  RGB(40, 70, 200),  RGB(220, 150, 0),
-                                       RGB(130, 40, 170), RGB(0, 150, 160),  RGB(180, 90, 40),  RGB(90, 90, 90)};
-    return colours[index % 8];
-}
-
 void LoadPictures(CVaroRibbonCategory& category)
 {
-    for (auto [list, side] : {std::pair{&category.smallImages, 16}, std::pair{&category.largeImages, 32}}) {
-        list->Clear();
-        list->SetImageSize({side, side});
-        list->SetTransparentColor(transparentGrey);
-        if (HBITMAP strip = MakePictureStrip(side, pictureCount)) {
-            list->AddImage(strip);
-            DeleteObject(strip);
-        }
-    }
+    LoadPictureStrip(category.smallImages, 16, pictureCount);
+    LoadPictureStrip(category.largeImages, 32, pictureCount);
 }
 
 CVaroRibbonButton* MakeButton(const Entry& entry)
@@ -130,11 +115,7 @@ void AddPresetsGallery(CVaroRibbonCategory& effects)
     constexpr int presetCount = 14;
     CVaroRibbonPanel* presets = effects.AddPanel("Presets", effects.smallImages.ExtractIcon(6));
     auto* gallery = new CVaroRibbonPaletteButton(CRibbonPage::PresetCommand, "Presets\nPR", 6, 6, {32, 32});
-    if (HBITMAP strip = MakePictureStrip(32, presetCount)) {
-        gallery->images.SetTransparentColor(transparentGrey);
-        gallery->images.AddImage(strip);
-        DeleteObject(strip);
-    }
+    LoadPictureStrip(gallery->images, 32, presetCount);
     gallery->AddGroup("Restoration", 0);
     gallery->AddGroup("Mastering", 8);
     gallery->SetToolTipText("Presets");
@@ -143,35 +124,6 @@ void AddPresetsGallery(CVaroRibbonCategory& effects)
 }
 
 } // namespace
-
-HBITMAP MakePictureStrip(int side, int count)
-{
-    const HDC screen = GetDC(nullptr);
-    const HBITMAP strip = CreateCompatibleBitmap(screen, side * count, side);
-    ReleaseDC(nullptr, screen);
-    if (!strip)
-        return nullptr;
-    MemoryDcHandle dc(CreateCompatibleDC(nullptr));
-    const SelectedObject selected(dc, strip);
-    const RECT all = {0, 0, side * count, side};
-    BrushHandle grey(CreateSolidBrush(transparentGrey));
-    FillRect(dc, &all, grey);
-    const int inset = side / 8;
-    for (int i = 0; i < count; ++i) {
-        BrushHandle fill(CreateSolidBrush(PictureColour(i)));
-        const SelectedObject brush(dc, fill), pen(dc, GetStockObject(BLACK_PEN));
-        const int left = i * side + inset, right = (i + 1) * side - inset;
-        if (i % 3 == 0)
-            Ellipse(dc, left, inset, right, side - inset);
-        else if (i % 3 == 1)
-            Rectangle(dc, left, inset, right, side - inset);
-        else {
-            const POINT triangle[] = {{(left + right) / 2, inset}, {right, side - inset}, {left, side - inset}};
-            Polygon(dc, triangle, 3);
-        }
-    }
-    return strip;
-}
 
 int CRibbonPage::OnCreate(LPCREATESTRUCTA create)
 {

@@ -78,7 +78,3 @@ private:
     BOOL BuildRibbon();
     int recordingCount = 0;
 };
-
-// A strip of count square pictures of the side, each a coloured shape on the
-// light grey that image lists take as transparent; the caller owns it.
-HBITMAP MakePictureStrip(int side, int count);

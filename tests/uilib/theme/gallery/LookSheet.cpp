@@ -15,6 +15,7 @@
 #include "docking/Slider.h"
 #include "frames/HeaderCtrl.h"
 #include "frames/StatusBar.h"
+#include "DemoPictures.h"
 #include "WindowlessTabWnd.h"
 #include "panes/Calculator.h"
 #include "panes/CalculatorButton.h"
@@ -84,14 +85,7 @@ public:
             const int x = margin + m_column * cellWidth;
             Text(label.c_str(), {x + 2, m_y + 2, x + cellWidth - 4, m_y + labelHeight}, uiGlobals.fontRegular,
                  DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
-            const RECT area = {x + 4, m_y + labelHeight + 2, x + cellWidth - 10, m_y + cellHeight - 6};
-            FillSolidRect(m_dc, Inflated(area, 1, 1), rule);
-            FillSolidRect(m_dc, area, paper);
-            SavedDcState saved(m_dc);
-            IntersectClipRect(m_dc, area.left, area.top, area.right, area.bottom);
-            SetTextColor(m_dc, ink);
-            SelectObject(m_dc, uiGlobals.fontRegular);
-            draw(m_dc, area);
+            DrawArea({x + 4, m_y + labelHeight + 2, x + cellWidth - 10, m_y + cellHeight - 6}, draw);
         }
         if (++m_column == columns)
             NextRow();
@@ -105,14 +99,7 @@ public:
         if (m_dc) {
             Text(label.c_str(), {margin + 2, m_y + 2, Width() - margin, m_y + labelHeight}, uiGlobals.fontRegular,
                  DT_LEFT | DT_TOP | DT_SINGLELINE);
-            const RECT area = {margin + 4, m_y + labelHeight + 2, Width() - margin - 10, m_y + labelHeight + 2 + height};
-            FillSolidRect(m_dc, Inflated(area, 1, 1), rule);
-            FillSolidRect(m_dc, area, paper);
-            SavedDcState saved(m_dc);
-            IntersectClipRect(m_dc, area.left, area.top, area.right, area.bottom);
-            SetTextColor(m_dc, ink);
-            SelectObject(m_dc, uiGlobals.fontRegular);
-            draw(m_dc, area);
+            DrawArea({margin + 4, m_y + labelHeight + 2, Width() - margin - 10, m_y + labelHeight + 2 + height}, draw);
         }
         m_y += labelHeight + height + 12;
     }
@@ -122,6 +109,18 @@ public:
     static int Width() { return 2 * margin + columns * cellWidth; }
 
 private:
+    // A framed area on paper; the drawing is clipped to it.
+    void DrawArea(RECT area, const std::function<void(HDC, RECT)>& draw)
+    {
+        FillSolidRect(m_dc, Inflated(area, 1, 1), rule);
+        FillSolidRect(m_dc, area, paper);
+        SavedDcState saved(m_dc);
+        IntersectClipRect(m_dc, area.left, area.top, area.right, area.bottom);
+        SetTextColor(m_dc, ink);
+        SelectObject(m_dc, uiGlobals.fontRegular);
+        draw(m_dc, area);
+    }
+
     void NextRow()
     {
         m_column = 0;
@@ -1104,48 +1103,12 @@ void DrawRibbonButtons(Sheet& sheet)
         });
 }
 
-// A strip of square pictures, coloured shapes on the grey image lists take as transparent.
-HBITMAP MakeRibbonPictures(int side, int count)
-{
-    const HDC screen = GetDC(nullptr);
-    const HBITMAP strip = CreateCompatibleBitmap(screen, side * count, side);
-    ReleaseDC(nullptr, screen);
-    if (!strip)
-        return nullptr;
-    MemoryDcHandle dc(CreateCompatibleDC(nullptr));
-    const SelectedObject selected(dc, strip);
-    FillSolidRect(dc, RECT{0, 0, side * count, side}, RGB(192, 192, 192));
-    const COLORREF colours[] = {RGB(200, 40, 40), RGB(40, 150, 40), RGB(40, 70, 200), RGB(220, 150, 0)};
-    for (int i = 0; i < count; ++i) {
-        const RECT shape = {i * side + side / 8, side / 8, (i + 1) * side - side / 8, side - side / 8};
-        if (i % 2 == 0) {
-            FillSolidRect(dc, shape, colours[i % 4]);
-        } else {
-            BrushHandle fill(CreateSolidBrush(colours[i % 4]));
-            const SelectedObject brush(dc, fill);
-            Ellipse(dc, shape.left, shape.top, shape.right, shape.bottom);
-        }
-    }
-    return strip;
-}
-
-void LoadRibbonPictures(CVaroToolBarImages& images, int side, int count)
-{
-    images.Clear();
-    images.SetImageSize({side, side});
-    images.SetTransparentColor(RGB(192, 192, 192));
-    if (HBITMAP strip = MakeRibbonPictures(side, count)) {
-        images.AddImage(strip);
-        DeleteObject(strip);
-    }
-}
-
 // A category as a program builds it: large and small buttons, a split
 // button, a gallery, an edit box with spin buttons and a colour button.
 void BuildRibbonCategory(CVaroRibbonCategory& category)
 {
-    LoadRibbonPictures(category.smallImages, 16, 8);
-    LoadRibbonPictures(category.largeImages, 32, 8);
+    LoadPictureStrip(category.smallImages, 16, 8);
+    LoadPictureStrip(category.largeImages, 32, 8);
     CVaroRibbonPanel* clipboard = category.AddPanel("Clipboard");
     auto* paste = new CVaroRibbonButton(1, "Paste", 0, 0);
     paste->AppendSubElement(new CVaroRibbonButton(2, "Paste Special", 1));
@@ -1154,7 +1117,7 @@ void BuildRibbonCategory(CVaroRibbonCategory& category)
         clipboard->Add(new CVaroRibbonButton(3, text, 1 + static_cast<int>(std::strlen(text)) % 6));
     CVaroRibbonPanel* presets = category.AddPanel("Presets");
     auto* gallery = new CVaroRibbonPaletteButton(4, "Presets", 2, 2, {32, 32});
-    LoadRibbonPictures(gallery->images, 32, 8);
+    LoadPictureStrip(gallery->images, 32, 8);
     presets->Add(gallery);
     CVaroRibbonPanel* view = category.AddPanel("View");
     view->hasLaunchButton = TRUE;
