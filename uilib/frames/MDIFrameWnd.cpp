@@ -324,7 +324,7 @@ BOOL CVaroMDIFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERIN
     return dockManager.ProcessBarsMenuCommand(id, code, extra, handlerInfo);
 }
 
-LRESULT CVaroMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
+LRESULT CVaroMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 {
     // An activated child sets its menu on the frame through the MDI client: the menu bar takes it over.
     if (HMENU shown = ::GetMenu(m_hWnd); shown && frameImpl.GetMenuBar())
@@ -333,7 +333,8 @@ LRESULT CVaroMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
     for (CVaroMiniFrameWnd* miniFrame : dockManager.GetMiniFrames())
         if (miniFrame->m_hWnd)
             miniFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-    return Default();
+    // The title that a closed child's deactivation left to the idle time.
+    return CMDIFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
 }
 
 void CVaroMDIFrameWnd::OnActivate(UINT state, CWnd* other, BOOL minimized)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ChainerBar.h"
+#include "classlib/gdi/Menu.h"
 #include "ChildFrame.h"
 #include "PaneHost.h"
 #include "TarnwickApp.h"
@@ -227,6 +228,16 @@ TEST_F(AppCommandsTest, MenusOfferTheCommandsTheProgramCarries)
         ui.m_nID = c.command;
         ui.DoUpdate(&App(), TRUE);
         EXPECT_EQ(ui.m_state.enabled, c.offered) << c.command;
+    }
+}
+
+// The wizard is on the File menu of every document window, as on the main window's.
+TEST_F(AppCommandsTest, EveryDocumentWindowsFileMenuOpensTheBatchWizard)
+{
+    for (UINT menuId : {IDR_MAINFRAME, IDR_RECORDING, IDR_CDPROJECT}) {
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(menuId)) << menuId;
+        EXPECT_NE(menu.GetSubMenu(0)->GetMenuState(ID_BATCH_WIZARD, MF_BYCOMMAND), 0xFFFFFFFFu) << menuId;
     }
 }
 

@@ -1223,6 +1223,29 @@ TEST_F(FrameTest, ClosingTheFrameEndsTheInPlaceActivationOfTheActiveDocumentsIte
     EXPECT_EQ(item.GetActiveView(), nullptr);
 }
 
+// The frame's title names the active document, and only while one is open.
+TEST_F(FrameTest, TheFrameTitleLetsGoOfTheLastDocumentClosed)
+{
+    Open();
+    CString frameTitle;
+    frame->GetWindowText(frameTitle);
+    CStackOleDocument document;
+    document.SetTitle("Take 1");
+    CDemoDocumentFrame* child = frame->OpenDocument("Take 1");
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(AddItemView(child, document), nullptr);
+    frame->MDIActivate(child);
+    frame->OnUpdateFrameTitle(TRUE);
+    CString title;
+    frame->GetWindowText(title);
+    ASSERT_NE(title.Find("Take 1"), -1) << title.GetString();
+
+    child->MDIDestroy();
+    Idle();
+    frame->GetWindowText(title);
+    EXPECT_STREQ(title, frameTitle);
+}
+
 TEST_F(FrameTest, APointNearASideOfTheDocumentAreaIsNearWhereBarsDock)
 {
     Open();
