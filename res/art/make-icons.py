@@ -1,6 +1,11 @@
 #!/usr/bin/env python3
 """Makes the icons and cursors of the audio document core from the pixel art in icons.txt.
 
+A cursor is written as a one-frame animated cursor (NAME.ani, resource type
+RT_ANICURSOR), which LoadCursor loads as it loads a plain one: a program
+that also links a library's plain cursors then has them in one resource
+object, as the linker fails to merge RT_CURSOR entries of two objects.
+
 usage: make-icons.py SOURCE_FILE OUTPUT_FOLDER
 
 icons.txt holds blocks "icon NAME" or "cursor NAME HOTSPOT_X HOTSPOT_Y"
@@ -23,7 +28,7 @@ def read_icons(path):
             icons[current] = []
         elif line.startswith("cursor "):
             name, x, y = line.split()[1:]
-            current = (name + ".cur", (int(x), int(y)))
+            current = (name + ".ani", (int(x), int(y)))
             icons[current] = []
         elif current is not None and line:
             icons[current].append(line)
@@ -54,11 +59,24 @@ def icon_bytes(rows, hotspot):
     return directory + image
 
 
+def riff_chunk(tag, data):
+    return tag + struct.pack("<I", len(data)) + data + (b"\0" if len(data) % 2 else b"")
+
+
+def animated_cursor(cursor_file):
+    """A RIFF ACON holding the cursor file as its one frame."""
+    # Size, frames, steps, width, height, bits, planes, rate (1/60 s), flags: frames are icon files.
+    header = struct.pack("<9I", 36, 1, 1, 0, 0, 0, 0, 60, 1)
+    frames = b"fram" + riff_chunk(b"icon", cursor_file)
+    return riff_chunk(b"RIFF", b"ACON" + riff_chunk(b"anih", header) + riff_chunk(b"LIST", frames))
+
+
 def main():
     source, output = Path(sys.argv[1]), Path(sys.argv[2])
     output.mkdir(parents=True, exist_ok=True)
     for (name, hotspot), rows in read_icons(source).items():
-        (output / name).write_bytes(icon_bytes(rows, hotspot))
+        image = icon_bytes(rows, hotspot)
+        (output / name).write_bytes(image if hotspot is None else animated_cursor(image))
 
 
 main()

@@ -174,8 +174,11 @@ void CVaroPlannerManagerCtrl::BeginDragOut()
         ChangeOperation(operationNone, FALSE);
         return;
     }
+    // The drag moves the appointments by the distance from the press, not
+    // from where the pointer passed the drag threshold.
+    const CPoint pressPoint = m_pressPoint;
     EndMouseCapture();
-    m_currentView->BeginCapture();
+    m_currentView->BeginCapture(pressPoint);
     m_lastDragOver = DROPEFFECT_NONE;
     m_dropSource.Reset();
     const DROPEFFECT allowed =

@@ -211,7 +211,7 @@ protected:
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
     void OnPaint();
     BOOL OnNeedToolTipText(NMHDR* header);
-    void BeginMouseCapture();
+    void BeginMouseCapture(const CPoint& point);
     void EndMouseCapture();
     void CancelMode();
     BOOL IsDragThresholdPassed() const;

@@ -151,21 +151,19 @@ void CVaroPlannerManagerCtrl::OnLButtonDown(UINT keys, CPoint point)
     }
     const COleDateTime date = GetDate();
     if (m_currentView->OnLButtonDown(keys, point))
-        BeginMouseCapture();
+        BeginMouseCapture(point);
     else
         Default();
     if (m_currentView && date != GetDate())
         OnDateChanged();
 }
 
-void CVaroPlannerManagerCtrl::BeginMouseCapture()
+void CVaroPlannerManagerCtrl::BeginMouseCapture(const CPoint& point)
 {
     if (m_capturePending)
         return;
-    GetCursorPos(&m_pressPoint);
-    ScreenToClient(&m_pressPoint);
-    m_currentPoint = m_pressPoint;
-    m_currentView->BeginCapture();
+    m_pressPoint = m_currentPoint = point;
+    m_currentView->BeginCapture(m_pressPoint);
     m_previousCapture = ::SetCapture(GetSafeHwnd());
     m_capturePending = TRUE;
 }

@@ -141,7 +141,8 @@ public:
     virtual BOOL CanBeginDragDrop() const;
     virtual BOOL IsResizeHit(int hit) const;
     virtual COleDateTimeSpan GetMinimumDuration() const { return COleDateTimeSpan(1, 0, 0, 0); }
-    virtual void BeginCapture();
+    // Starts a mouse edit or a drag from the client point where the button went down.
+    virtual void BeginCapture(const CPoint& point);
     virtual void EndCapture();
     virtual void RestoreCaptured();
     virtual BOOL IsCaptureUnchanged() const;

@@ -63,17 +63,17 @@ BOOL CVaroPlannerView::OnLButtonDown(UINT keys, const CPoint& point)
     return TRUE;
 }
 
-void CVaroPlannerView::BeginCapture()
+void CVaroPlannerView::BeginCapture(const CPoint& point)
 {
-    const CPoint point = CursorInClient(planner);
     m_captureStart = m_captureCurrent = GetDateFromPoint(point);
     m_dropState = 0;
     m_captured = nullptr;
     m_captureChanged = FALSE;
-    const int hit = HitTest(point);
-    if (IsResizeHit(hit)) {
+    // What the press hit decides whether a drag may start, wherever the
+    // pointer is by the first move that passes the drag threshold.
+    m_captureHit = HitTest(point);
+    if (IsResizeHit(m_captureHit)) {
         if (CVaroAppointment* appointment = GetAppointmentFromPoint(point)) {
-            m_captureHit = hit;
             m_captured = appointment;
             m_oldTimes.RemoveAll();
             m_oldTimes.Add(CVaroAppointment::propStart, new CVaroAppointmentProperty(appointment->GetStart()));
@@ -204,8 +204,7 @@ BOOL CVaroPlannerView::IsResizeHit(int hit) const
 
 BOOL CVaroPlannerView::CanBeginDragDrop() const
 {
-    const int hit = m_captured ? m_captureHit : HitTest(CursorInClient(planner));
-    return hit >= hitAppointment && !IsResizeHit(hit);
+    return m_captureHit >= hitAppointment && !IsResizeHit(m_captureHit);
 }
 
 BOOL CVaroPlannerView::OnSetCursor()

@@ -57,8 +57,9 @@ constexpr double kPairShare = 0.5;
 // Prediction errors beyond this many times their typical size count as
 // this size when the burst's repairs are weighed against each other.
 constexpr double kErrorCut = 3.0;
-// A click found by its head alone (see Find) stands out of the forward
-// errors by this many times the threshold; one whose repair moves the
+// A click found by its head alone (see Find) and by no backward error
+// before it stands out of the forward errors by this many times the
+// threshold; one whose repair moves the
 // samples by less than kHeadShare of the music around is crackle, which the
 // decrackler rebuilds better.
 constexpr double kHeadMargin = 1.3;
@@ -471,7 +472,9 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook)
         bool inCluster = false;
         double head = 0.0;   // the largest forward error, in thresholds
         const auto close = [&] {
-            if (inCluster && to <= from && from < n && head >= kHeadMargin)
+            // A backward error that stands out before the head confirms it
+            // from the other side: no margin is asked of the head then.
+            if (inCluster && to <= from && from < n && (to > 0 || head >= kHeadMargin))
                 mark(from, from + 1, kHeadOnly);
             else if (inCluster && to > from && to - from <= longest)
                 mark(from, to, kWhole);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DemoPages.h"
+#include "classlib/ole/OleInit.h"
 #include "classlib/windows/Wnd.h"
 #include "frames/Workspace.h"
 #include "theme/GlobalData.h"
@@ -20,6 +21,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
             message += std::string("\n    ") + known.name;
         MessageBoxA(nullptr, message.c_str(), "Library demo", MB_ICONINFORMATION);
         return 2;
+    }
+    // Drag and drop and the clipboard's data objects need OLE, as in the program.
+    if (!AfxOleInit()) {
+        MessageBoxA(nullptr, "OLE could not be started.", DemoPageTitle(name).c_str(), MB_ICONERROR);
+        return 1;
     }
     CVaroWorkspace workspace;
     workspace.SetRegistryBase(("LibraryDemo-" + name).c_str());
@@ -39,5 +45,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
         DispatchMessageA(&message);
     }
     VaroCleanUp();
+    AfxOleTerm();
     return 0;
 }

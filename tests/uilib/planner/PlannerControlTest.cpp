@@ -2,6 +2,7 @@
 // paste, the parent's consent and vetoes, and editing with the mouse.
 #include <gtest/gtest.h>
 
+#include <thread>
 
 #include "PlannerWindowSupport.h"
 #include "classlib/files/MemFile.h"
@@ -265,6 +266,58 @@ TEST_F(PlannerControlTest, AClickOnAnAppointmentSelectsItAlone)
     Pump(30);
     EXPECT_TRUE(Find(planner, "click")->IsSelected());
     EXPECT_EQ(planner.GetSelectedAppointmentCount(), 1);
+}
+
+TEST_F(PlannerControlTest, DraggingOverEmptyRowsExtendsTheSelection)
+{
+    const CRect& column = planner.GetCurrentView()->GetDayRects().at(0);
+    const int h = planner.GetCurrentView()->GetRowHeight();
+    // The rows of 09:00 and 11:00 (half-hour rows from 00:00 at the column's top, scrolled).
+    const int scrolled = planner.GetCurrentView()->GetScrollPosition() * h;
+    const POINT nine = {column.left + 40, column.top + 18 * h + h / 2 - scrolled};
+    const POINT eleven = {nine.x, nine.y + 4 * h};
+    ASSERT_EQ(planner.HitTest(nine), hitClientArea);
+    MouseDown(host.Screen(nine));
+    MoveMouse(host.Screen({nine.x, nine.y + 2 * h}));
+    MoveMouse(host.Screen(eleven));
+    MouseUp();
+    Pump(30);
+    EXPECT_TIME(planner.GetSelectionStart(), Date(2026, 3, 11, 9));
+    EXPECT_TIME(planner.GetSelectionEnd(), Date(2026, 3, 11, 11, 29, 59));
+}
+
+TEST_F(PlannerControlTest, DraggingAnAppointmentWithTheMouseMovesIt)
+{
+    AddAll(planner, {NewAppointment(Date(2026, 3, 11, 10), Date(2026, 3, 11, 11), "move")});
+    const int h = planner.GetCurrentView()->GetRowHeight();
+    const CRect rect = Rect("move");
+    const POINT grip = {rect.left + rect.Width() / 2, rect.top + rect.Height() / 2};
+    ASSERT_GE(planner.HitTest(grip), hitAppointment);
+    ASSERT_FALSE(planner.GetCurrentView()->IsResizeHit(planner.HitTest(grip)));
+
+    // The press selects it; once the pointer leaves the drag rectangle OLE
+    // runs the drag in its own loop, so a second hand moves it two rows down
+    // and lets go while this thread runs the messages.
+    MouseDown(host.Screen(grip));
+    std::thread hand([&] {
+        for (int step = 1; step <= 4; ++step) {
+            Sleep(60);
+            SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, host.Screen({grip.x, grip.y + step * h / 2}));
+        }
+        Sleep(300);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+    });
+    Pump(900);
+    hand.join();
+    Pump(100);
+
+    CVaroAppointment* moved = Find(planner, "move");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_TIME(moved->GetStart(), Date(2026, 3, 11, 11));
+    EXPECT_TIME(moved->GetFinish(), Date(2026, 3, 11, 12));
+    EXPECT_EQ(planner.GetQueryedAppointments().GetSize(), 1);
+    EXPECT_EQ(host.Count(VARO_PLANNER_DROP_APPOINTMENTS), 1);
+    EXPECT_EQ(host.Count(VARO_PLANNER_DRAG_APPOINTMENTS), 1);
 }
 
 } // namespace

@@ -26,6 +26,8 @@ bool IsPlannerMessage(UINT message)
 
 PlannerHost::PlannerHost(SIZE size)
 {
+    // The control registers its drop target and drags through OLE.
+    EXPECT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = &PlannerHost::Procedure;
     windowClass.hInstance = GetModuleHandleA(nullptr);
@@ -52,6 +54,7 @@ PlannerHost::~PlannerHost()
     delete planner;
     DestroyWindow(hWnd);
     Pump(20);
+    OleUninitialize();
 }
 
 LRESULT CALLBACK PlannerHost::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

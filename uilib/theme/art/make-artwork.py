@@ -175,15 +175,26 @@ def mono_rows(grid, test):
     return b"".join(lines)
 
 
-def cursor_file(grid, hotspot):
+# The cursors' and icon's images go into the resources under fixed ids from
+# this one on: a resource compiler numbers the images of its own cursors and
+# icons from 1, so a program's own cursors and icons, compiled apart, would
+# otherwise take the same ids as the library's when both are linked.
+FIRST_IMAGE_ID = 16001
+
+
+def cursor_image(grid, hotspot):
+    """An RT_CURSOR resource: the hot spot, then the image and mask."""
     size = len(grid)
     table = bytes((0, 0, 0, 0, 255, 255, 255, 0))
     xor = mono_rows(grid, lambda mark: mark == "o")
     mask = mono_rows(grid, lambda mark: mark == ".")
-    image = info_header(size, size * 2, 1, len(xor) + len(mask), 2) + table + xor + mask
-    directory = struct.pack("<HHH", 0, 2, 1)
-    entry = struct.pack("<BBBBHHII", size, size, 2, 0, hotspot[0], hotspot[1], len(image), 6 + 16)
-    return directory + entry + image
+    bits = info_header(size, size * 2, 1, len(xor) + len(mask), 2) + table + xor + mask
+    return struct.pack("<HH", *hotspot) + bits
+
+
+def cursor_group(size, image, image_id):
+    """An RT_GROUP_CURSOR resource naming its one image."""
+    return struct.pack("<HHH", 0, 2, 1) + struct.pack("<HHHHIH", size, size * 2, 1, 1, len(image), image_id)
 
 
 def icon_image(grid):
@@ -199,14 +210,12 @@ def icon_image(grid):
     return info_header(size, size * 2, 4, len(xor) + len(mask), 16) + table + xor + mask
 
 
-def icon_file(rows):
-    images = [icon_image(canvas(rows, 16)), icon_image(canvas(rows, 32, scale=2))]
+def icon_group(images, first_id):
+    """An RT_GROUP_ICON resource naming its images, 16 and 32 pixels."""
     out = struct.pack("<HHH", 0, 1, len(images))
-    offset = 6 + 16 * len(images)
-    for image, size in zip(images, (16, 32)):
-        out += struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(image), offset)
-        offset += len(image)
-    return out + b"".join(images)
+    for number, (image, size) in enumerate(zip(images, (16, 32))):
+        out += struct.pack("<BBBBHHIH", size, size, 16, 0, 1, 4, len(image), first_id + number)
+    return out
 
 
 def main():
@@ -221,9 +230,16 @@ def main():
     for name, rows in zip(("new", "delete", "up", "down"), edit_list_pictures(source / "editlist-images.txt")):
         (output / f"editlist-{name}-24.bmp").write_bytes(bmp24(rows))
         (output / f"editlist-{name}-4.bmp").write_bytes(bmp4(rows))
+    # The images under their ids, listed for the resource script.
+    image_id = FIRST_IMAGE_ID
+    image_lines = []
     for name, (kind, hotspot, rows) in read_pictures(source / "cursors.txt").items():
         if kind == "cursor":
-            (output / f"{name}.cur").write_bytes(cursor_file(canvas(rows, 32), hotspot))
+            image = cursor_image(canvas(rows, 32), hotspot)
+            (output / f"{name}.cur-image").write_bytes(image)
+            (output / f"{name}.cur-group").write_bytes(cursor_group(32, image, image_id))
+            image_lines.append(f'{image_id} 1 "art/{name}.cur-image"')
+            image_id += 1
         elif kind == "bitmap":
             # A button image: black and white on button-face grey.
             colours = {"#": BLACK, "o": (255, 255, 255), ".": (192, 192, 192)}
@@ -231,7 +247,13 @@ def main():
             picture = [[colours[mark] for mark in row.ljust(width, ".")] for row in rows]
             (output / f"{name}.bmp").write_bytes(bmp24(picture))
         else:
-            (output / f"{name}.ico").write_bytes(icon_file(rows))
+            images = [icon_image(canvas(rows, 16)), icon_image(canvas(rows, 32, scale=2))]
+            (output / f"{name}.ico-group").write_bytes(icon_group(images, image_id))
+            for number, image in enumerate(images):
+                (output / f"{name}.ico-image{number}").write_bytes(image)
+                image_lines.append(f'{image_id} 3 "art/{name}.ico-image{number}"')
+                image_id += 1
+    (output / "library-images.rc").write_text("\n".join(image_lines) + "\n")
 
 
 if __name__ == "__main__":

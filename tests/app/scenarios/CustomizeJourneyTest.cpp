@@ -1,0 +1,260 @@
+// A user customises the program's bars: View > Toolbars > Customize...
+// opens the sheet with its Commands, Toolbars, Menu and Options pages; the
+// Standard toolbar is reset; a toolbar "Mine" is made, renamed and deleted;
+// ScreenTips and shortcut keys in them are switched off. After a restart
+// the options are as left.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "OwnedKey.h"
+#include "RunningProgram.h"
+#include "UnixTools.h"
+
+namespace {
+
+using scenario::ClickAt;
+using scenario::PressKeys;
+
+const char kSettings[] = "Software\\V-EKO\\Tarnwick 5\\Settings";
+const int kCategories = 16601;
+const int kCommands = 16602;
+const int kToolbarList = 16611;
+const int kNewToolbar = 16615;
+const int kRenameToolbar = 16616;
+const int kDeleteToolbar = 16617;
+const int kResetToolbar = 16613;
+const int kShowTooltips = 16651;
+const int kShortcutKeys = 16652;
+const int kLargeIcons = 16653;
+
+struct ChildSearch
+{
+    int id = 0;
+    std::string text;
+    HWND found = nullptr;
+};
+
+// The shown window below the top window with that control id (or, with id 0, that text).
+HWND FindChild(HWND top, int id, const std::string& text = {})
+{
+    ChildSearch search{id, text};
+    EnumChildWindows(
+        top,
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* wanted = reinterpret_cast<ChildSearch*>(data);
+            if (!IsWindowVisible(window))
+                return TRUE;
+            char caption[128] = {};
+            GetWindowTextA(window, caption, sizeof caption);
+            if ((wanted->id && GetDlgCtrlID(window) == wanted->id) || (!wanted->id && wanted->text == caption)) {
+                wanted->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND WaitForChild(HWND top, int id, const std::string& text = {})
+{
+    HWND found = nullptr;
+    scenario::WaitFor([&] { return (found = FindChild(top, id, text)) != nullptr; }, 10000);
+    return found;
+}
+
+// The list's entry with the text, -1 when there is none.
+int FindEntry(HWND list, const std::string& text)
+{
+    return static_cast<int>(SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                         reinterpret_cast<LPARAM>(text.c_str())));
+}
+
+// The middle of the list's entry on the screen, scrolled into view.
+POINT EntryCentre(HWND list, int entry)
+{
+    SendMessageA(list, LB_SETTOPINDEX, entry, 0);
+    Sleep(200);
+    const int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, entry, 0));
+    const int top = static_cast<int>(SendMessageA(list, LB_GETTOPINDEX, 0, 0));
+    POINT centre = {30, (entry - top) * height + height / 2};
+    ClientToScreen(list, &centre);
+    return centre;
+}
+
+// The program's sheet has the Commands, Toolbars, Menu and Options pages, in this order.
+enum Page { kCommandsPage, kToolbarsPage, kMenuPage, kOptionsPage };
+
+// Chooses a page of the sheet: a click on the tabs, Home, then the arrow key to the page's tab;
+// true once the control shows. (Another process cannot ask the tabs for their places.)
+bool ShowPage(HWND sheet, Page page, int controlId)
+{
+    HWND tabs = FindWindowExA(sheet, nullptr, "SysTabControl32", nullptr);
+    if (!tabs || SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0) != kOptionsPage + 1)
+        return false;
+    POINT first = {12, 10};
+    ClientToScreen(tabs, &first);
+    ClickAt(first);
+    Sleep(300);
+    PressKeys({VK_HOME});
+    for (int step = 0; step < page; ++step) {
+        Sleep(300);
+        PressKeys({VK_RIGHT});
+    }
+    return WaitForChild(sheet, controlId) != nullptr;
+}
+
+// Types into the name dialog the button opened and confirms it.
+bool NameToolbar(const scenario::RunningProgram& program, HWND button, const std::string& name)
+{
+    scenario::ClickWindow(button);
+    HWND dialog = program.WaitForWindow("Toolbar Name", 10000);
+    if (!dialog)
+        return false;
+    PressKeys({VK_CONTROL, 'A'});
+    scenario::TypeText(name);
+    PressKeys({VK_RETURN});
+    return program.WaitUntilGone("Toolbar Name", 10000);
+}
+
+// Answers Yes to the question the click asked.
+bool Confirm(const scenario::RunningProgram& program, HWND button)
+{
+    scenario::ClickWindow(button);
+    if (!program.WaitForWindowWithControl(0xFFFF, 10000))
+        return false;
+    PressKeys({VK_RETURN});
+    Sleep(500);
+    return true;
+}
+
+DWORD Parameter(const char* name)
+{
+    DWORD value = 0xFFFFFFFF;
+    DWORD size = sizeof value;
+    RegGetValueA(HKEY_CURRENT_USER, (std::string(kSettings) + "\\VornToolbarParameters").c_str(), name,
+                 RRF_RT_REG_DWORD, nullptr, &value, &size);
+    return value;
+}
+
+// The program's menu window opened last: the one furthest right, as a sub-menu opens beside its parent.
+HWND LastMenu(const scenario::RunningProgram& program, HWND main)
+{
+    struct Search
+    {
+        DWORD process;
+        HWND main;
+        HWND found = nullptr;
+        LONG left = LONG_MIN;
+    } search{program.ProcessId(), main};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(data);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            char className[64] = {};
+            GetClassNameA(window, className, sizeof className);
+            RECT rect = {};
+            GetWindowRect(window, &rect);
+            if (process == wanted->process && window != wanted->main && IsWindowVisible(window) &&
+                std::string(className) != "tooltips_class32" && rect.left > wanted->left) {
+                wanted->found = window;
+                wanted->left = rect.left;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// View > Toolbars with the keys the menu shows, then a click on its last item, "Customize...".
+HWND OpenSheet(const scenario::RunningProgram& program, HWND main)
+{
+    scenario::ClickToFocus(main);
+    PressKeys({VK_MENU, 'V'});
+    Sleep(500);
+    PressKeys({'T'});
+    HWND toolbars = nullptr;
+    scenario::WaitFor([&] { return (toolbars = LastMenu(program, main)) != nullptr && toolbars != main; }, 5000);
+    Sleep(500);
+    toolbars = LastMenu(program, main);
+    if (!toolbars)
+        return nullptr;
+    RECT rect = {};
+    GetWindowRect(toolbars, &rect);
+    ClickAt({(rect.left + rect.right) / 2, rect.bottom - 14});
+    return program.WaitForWindow("Customize", 20000);
+}
+
+TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
+{
+    const testing_support::OwnedKey layout(kSettings);
+    unix_tools::ScratchFolder scratch;
+    ASSERT_EQ(unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + scratch.unixPath("tone.wav") + " synth 1 sine 440"), 0);
+    const std::string arguments = "\"" + scratch.path("tone.wav") + "\"";
+    {
+        scenario::RunningProgram program(arguments);
+        ASSERT_TRUE(program.Started());
+        HWND main = program.WaitForMainWindow(60000);
+        ASSERT_NE(main, nullptr);
+        ASSERT_NE(program.WaitForDocumentWindow(main, 30000), nullptr);
+        HWND standard = WaitForChild(main, 0, "Standard");
+        ASSERT_NE(standard, nullptr);
+
+        HWND sheet = OpenSheet(program, main);
+        ASSERT_NE(sheet, nullptr) << program.ShownWindows();
+
+        // The Toolbars page: Standard reset, then "Mine" made, renamed and deleted.
+        ASSERT_TRUE(ShowPage(sheet, kToolbarsPage, kToolbarList));
+        HWND toolbars = FindChild(sheet, kToolbarList);
+        ClickAt(EntryCentre(toolbars, FindEntry(toolbars, "Standard")));
+        ASSERT_TRUE(Confirm(program, FindChild(sheet, kResetToolbar)));
+        ASSERT_TRUE(NameToolbar(program, FindChild(sheet, kNewToolbar), "Mine"));
+        HWND mine = WaitForChild(main, 0, "Mine");
+        if (!mine)
+            mine = scenario::WaitFor([&] { return FindWindowA(nullptr, "Mine") != nullptr; }, 5000)
+                       ? FindWindowA(nullptr, "Mine")
+                       : nullptr;
+        ASSERT_NE(mine, nullptr) << "the new toolbar shows";
+        EXPECT_GE(FindEntry(toolbars, "Mine"), 0);
+        ASSERT_TRUE(NameToolbar(program, FindChild(sheet, kRenameToolbar), "Mine Too"));
+        EXPECT_GE(FindEntry(toolbars, "Mine Too"), 0);
+        EXPECT_LT(FindEntry(toolbars, "Mine"), 0);
+
+        ClickAt(EntryCentre(toolbars, FindEntry(toolbars, "Mine Too")));
+        ASSERT_TRUE(Confirm(program, FindChild(sheet, kDeleteToolbar)));
+        EXPECT_LT(FindEntry(toolbars, "Mine Too"), 0);
+        EXPECT_FALSE(IsWindow(mine) && IsWindowVisible(mine));
+
+        // The Options page: the program's sheet offers no Large Icons.
+        ASSERT_TRUE(ShowPage(sheet, kOptionsPage, kShowTooltips));
+        EXPECT_EQ(FindChild(sheet, kLargeIcons), nullptr);
+        scenario::ClickWindow(FindChild(sheet, kShortcutKeys));
+        scenario::ClickWindow(FindChild(sheet, kShowTooltips));
+        Sleep(300);
+        EXPECT_FALSE(IsWindowEnabled(FindChild(sheet, kShortcutKeys)));
+
+        scenario::ClickWindow(GetDlgItem(sheet, IDCANCEL));
+        ASSERT_TRUE(program.WaitUntilGone("Customize", 10000));
+        PostMessageA(main, WM_CLOSE, 0, 0);
+        ASSERT_EQ(program.WaitForExit(30000), 0u);
+    }
+    EXPECT_EQ(Parameter("Tooltips"), 0u);
+    EXPECT_EQ(Parameter("ShortcutKeys"), 0u);
+
+    scenario::RunningProgram program(arguments);
+    ASSERT_TRUE(program.Started());
+    HWND main = program.WaitForMainWindow(60000);
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(program.WaitForDocumentWindow(main, 30000), nullptr);
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(30000), 0u);
+}
+
+} // namespace
