@@ -24,6 +24,7 @@
 #include "ColorMapView.h"
 #include "dialogs/AppMessageBox.h"
 #include "document/AudioDoc.h"
+#include "document/EarlyImport.h"
 #include "tasks/MergeTask.h"
 #include "wizard/WizardView.h"
 #include "classlib/app/CommandLineInfo.h"
@@ -83,6 +84,9 @@ BOOL CTarnwickApp::InitInstance()
         return FALSE;
     }
     ShowSplash();
+    // A long recording is read while the main window is built.
+    if (commandLine.m_nShellCommand == CCommandLineInfo::FileOpen)
+        BeginEarlyImport(commandLine.m_strFileName);
 
     if (!CheckDirectXVersion()) {
         AppMessageBox(IDS_DIRECTX_REQUIRED);
@@ -174,6 +178,7 @@ void CTarnwickApp::CreatePlaybackDevice()
 
 int CTarnwickApp::ExitInstance()
 {
+    DropEarlyImport();
     SetFileDialogService(nullptr);
     SetNewRecordingService(nullptr);
     SetHelpService(nullptr);

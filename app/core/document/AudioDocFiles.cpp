@@ -6,6 +6,7 @@
 #include "CoreResource.h"
 #include "FilterLookup.h"
 #include "SafeFileName.h"
+#include "document/EarlyImport.h"
 #include "document/FileDialogService.h"
 #include "dialogs/AppMessageBox.h"
 #include "dialogs/ProgressDlg.h"
@@ -56,15 +57,29 @@ CString Narrow(BSTR text)
     return CString(CComBSTR(text ? text : L"").ToAnsi().c_str());
 }
 
-// Runs the object's engine task under the progress dialog; true when it ran
-// to its end, false when it was cancelled or the object has no task.
-bool RunUnderProgress(IUnknown* pObject)
+// An engine task that was started before anyone waited for it: the
+// progress dialog only follows it.
+class CStartedTaskWrapper : public CCoreTaskWrapper
+{
+public:
+    using CCoreTaskWrapper::CCoreTaskWrapper;
+    bool Start() override { return true; }
+};
+
+// Runs the object's engine task under the progress dialog (or follows it
+// there, when it was started already); true when it ran to its end, false
+// when it was cancelled or the object has no task.
+bool RunUnderProgress(IUnknown* pObject, bool bStarted = false)
 {
     CComQIPtr<ICoreTask> task(pObject);
     if (!task)
         return false;
-    CCoreTaskWrapper wrapper(task);
-    CProgressDlg dlg(&wrapper);
+    VARIANT_BOOL bRunning = VARIANT_TRUE;
+    if (bStarted && SUCCEEDED(task->IsRunning(&bRunning)) && !bRunning)
+        return true;
+    CCoreTaskWrapper started(task);
+    CStartedTaskWrapper following(task);
+    CProgressDlg dlg(bStarted ? static_cast<IAudioTask*>(&following) : &started);
     return dlg.DoModal() == IDOK;
 }
 
@@ -282,39 +297,47 @@ BOOL CAudioDoc::ImportFile(LPCSTR lpszPathName, bool bIntoRecording, IImportFilt
     CString message;
     message.Format(IDS_FORMAT_NOT_SUPPORTED, lpszPathName);
 
+    // The file named on the command line may be read already.
+    std::optional<CStartedImport> started;
+    if (!bIntoRecording)
+        started = TakeEarlyImport(lpszPathName);
     CComPtr<IImportFilter> filter;
-    filter.Attach(FindImportFilter(lpszPathName));
-    CComQIPtr<IAudioWriter> writer(m_pStorage);
-    if (!filter || !writer) {
-        AppMessageBoxText(message);
-        return FALSE;
+    if (started) {
+        filter = started->m_pFilter;
+        m_pStorage = started->m_pStorage;
+        nRate = started->m_nRate;
+        nChannels = started->m_nChannels;
+        nBits = started->m_nBits;
+    } else {
+        filter.Attach(FindImportFilter(lpszPathName));
+        CComQIPtr<IAudioWriter> writer(m_pStorage);
+        if (!filter || !writer) {
+            AppMessageBoxText(message);
+            return FALSE;
+        }
+        CWaitCursor wait;
+        nRate = 0;
+        nChannels = 0;
+        nBits = 0;
+        bool bReadable = SUCCEEDED(filter->Open(CComBSTR(lpszPathName), writer));
+        if (bReadable) {
+            CComQIPtr<IImportFileInfo> info(filter.p);
+            bReadable = info && SUCCEEDED(info->GetFormat(&nRate, &nChannels)) && SUCCEEDED(info->GetSampleFormat(&nBits));
+        }
+        if (!bReadable || !IsImportableFormat(nRate, nChannels, nBits)) {
+            AppMessageBoxText(message);
+            return FALSE;
+        }
+        // Inserted audio of another rate would play at the wrong speed, of
+        // another channel count it cannot be inserted at all; an empty
+        // recording takes the file's format instead.
+        if (bIntoRecording && GetLength() > 0 && (nRate != GetSampleRate() || nChannels != GetChannelCount())) {
+            AppMessageBoxText(message);
+            return FALSE;
+        }
+        m_pStorage->SetResolution(static_cast<short>(nBits), 0);
     }
-
-    CWaitCursor wait;
-    nRate = 0;
-    nChannels = 0;
-    nBits = 0;
-    bool bReadable = SUCCEEDED(filter->Open(CComBSTR(lpszPathName), writer));
-    if (bReadable) {
-        CComQIPtr<IImportFileInfo> info(filter.p);
-        bReadable = info && SUCCEEDED(info->GetFormat(&nRate, &nChannels)) && SUCCEEDED(info->GetSampleFormat(&nBits));
-    }
-    // Only mono and stereo recordings of a known sample size are taken.
-    if (!bReadable || nRate <= 0 || (nChannels != 1 && nChannels != 2)
-        || (nBits != 8 && nBits != 16 && nBits != 24 && nBits != 32)) {
-        AppMessageBoxText(message);
-        return FALSE;
-    }
-    // Inserted audio of another rate would play at the wrong speed, of
-    // another channel count it cannot be inserted at all; an empty
-    // recording takes the file's format instead.
-    if (bIntoRecording && GetLength() > 0 && (nRate != GetSampleRate() || nChannels != GetChannelCount())) {
-        AppMessageBoxText(message);
-        return FALSE;
-    }
-
-    m_pStorage->SetResolution(static_cast<short>(nBits), 0);
-    const bool bCompleted = RunUnderProgress(filter);
+    const bool bCompleted = RunUnderProgress(filter, started.has_value());
     CComPtr<IUnknown> data;
     if (bCompleted)
         m_pStorage->GetData(&data);
