@@ -5,6 +5,7 @@
 //   window-control wait  "<title>" [timeout ms]   exit 0 once the window is visible
 //   window-control close "<title>"                exit 0 once WM_CLOSE is posted
 //   window-control command "<title>" <id>         exit 0 once the command is posted
+//   window-control resize "<title>" <cx> <cy>     exit 0 once the window has that size
 #include <windows.h>
 
 #include <cstdlib>
@@ -62,6 +63,11 @@ int main(int argc, char** argv)
         HWND window = FindByTitle(title);
         const WPARAM command = std::strtoul(argv[3], nullptr, 10);
         return window && PostMessageA(window, WM_COMMAND, command, 0) ? 0 : 1;
+    }
+    if (std::strcmp(argv[1], "resize") == 0 && argc > 4) {
+        HWND window = FindByTitle(title);
+        const int width = std::atoi(argv[3]), height = std::atoi(argv[4]);
+        return window && SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER) ? 0 : 1;
     }
     return 2;
 }

@@ -92,6 +92,8 @@ public:
     void SetupScrollBar();
     BOOL IsScrollUpAvailable() const;
     BOOL IsScrollDownAvailable() const;
+    // The wheel goes to this popup rather than the window under it.
+    virtual BOOL TakesMouseWheel() const { return IsScrollUpAvailable() || IsScrollDownAvailable(); }
 
     // --- Resizing ------------------------------------------------------------
     // A gripper lets the user size the popup, not below the minimum (0: the

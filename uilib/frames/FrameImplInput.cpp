@@ -213,7 +213,7 @@ BOOL CVaroFrameImpl::ProcessMouseWheel(WPARAM wParam, LPARAM lParam)
     if (!popup || !popup->m_hWnd)
         return FALSE;
     // The wheel scrolls the open menu, not the window under it.
-    if (popup->IsScrollUpAvailable() || popup->IsScrollDownAvailable())
+    if (popup->TakesMouseWheel())
         popup->SendMessage(WM_MOUSEWHEEL, wParam, lParam);
     return TRUE;
 }

@@ -1,4 +1,6 @@
 #include "panes/ColorBar.h"
+
+#include "ribbon/RibbonColorButton.h"
 #include "classlib/docview/ControlBar.h"
 
 #include <algorithm>
@@ -683,8 +685,8 @@ void CVaroColorBar::ReportColour(COLORREF colour)
         return;
     }
     if (ribbonOwner) {
-        // The ribbon's colour button takes the colour once the ribbon exists.
-        if (CWnd* parent = GetParent())
+        ribbonOwner->UpdateColor(colour);
+        if (CWnd* parent = GetParent(); parent && parent->GetSafeHwnd())
             parent->SendMessage(WM_CLOSE);
         return;
     }

@@ -1,5 +1,7 @@
 #include "panes/ToolTipCtrl.h"
 
+#include "ribbon/RibbonBaseElement.h"
+
 #include <algorithm>
 
 #include "classlib/gdi/GdiHandle.h"
@@ -99,9 +101,13 @@ void CVaroToolTipCtrl::SetTipDescription(const std::string& text)
 
 SIZE CVaroToolTipCtrl::MeasureTipIcon()
 {
-    // Ribbon elements bring their images with the ribbon.
-    if (hotRibbonElement)
-        return {0, 0};
+    if (hotRibbonElement) {
+        // The large picture when the element has one, else the small one.
+        const SIZE large = hotRibbonElement->GetImageSize(0);
+        smallImage = large.cx <= 0 || large.cy <= 0;
+        const SIZE size = smallImage ? hotRibbonElement->GetImageSize(1) : large;
+        return size.cx > 0 && size.cy > 0 ? size : SIZE{0, 0};
+    }
     if (hotButton && hotImages && hotButton->GetImage() >= 0)
         return hotImages->GetImageSize();
     return {0, 0};
@@ -281,8 +287,14 @@ void CVaroToolTipCtrl::PaintTipBorder(HDC dc, RECT rect, COLORREF borderColour)
 
 BOOL CVaroToolTipCtrl::PaintTipIcon(HDC dc, RECT rect)
 {
-    // Ribbon elements paint their images with the ribbon.
-    if (hotRibbonElement || !hotButton || !hotImages)
+    if (hotRibbonElement) {
+        const BOOL focused = hotRibbonElement->focused;
+        hotRibbonElement->focused = FALSE;
+        hotRibbonElement->DrawImage(dc, smallImage ? 1 : 0, rect);
+        hotRibbonElement->focused = focused;
+        return TRUE;
+    }
+    if (!hotButton || !hotImages)
         return FALSE;
     CVaroDrawState state;
     if (!hotImages->PrepareDraw(state))

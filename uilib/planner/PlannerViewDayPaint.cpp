@@ -12,6 +12,7 @@
 #include "classlib/gdi/GdiHandle.h"
 #include "planner/Appointment.h"
 #include "planner/PlannerDates.h"
+#include "planner/PlannerDayLayout.h"
 #include "planner/PlannerManagerCtrl.h"
 #include "planner/PlannerViewDrawing.h"
 #include "theme/DrawManager.h"

@@ -67,6 +67,7 @@ BOOL CVaroRibbonBar::Create(CWnd* parent, UINT id)
         return FALSE;
     SetOwner(parent);
     parentFrame = parent->GetSafeHwnd();
+    toolTips.Create(this, TRUE);
     if (auto* site = dynamic_cast<CVaroDockSite*>(parent)) {
         site->GetDockManager()->AddControlBar(this, FALSE);
         if (CVaroFrameImpl* impl = site->GetFrameImpl())
@@ -201,7 +202,16 @@ BOOL CVaroRibbonBar::GetContextCaptionText(UINT contextId, std::string& text) co
 
 void CVaroRibbonBar::PopToolTip()
 {
-    // The bar shows no tool tip window of its own.
+    toolTips.Pop();
+}
+
+LRESULT CVaroRibbonBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // The tool tip asks the bar itself, not the frame the bar sends its notifications to.
+    LRESULT result = 0;
+    if (message == WM_NOTIFY && toolTips.OnNotify(lParam, &result))
+        return result;
+    return CVaroControlBar::WindowProc(message, wParam, lParam);
 }
 
 CVaroBaseRibbonElement* CVaroRibbonBar::FindDroppedDown() const
@@ -601,6 +611,7 @@ void CVaroRibbonBar::OnMouseMove(UINT, CPoint point)
         TRACKMOUSEEVENT track = {sizeof track, TME_LEAVE, m_hWnd, 0};
         tracking = TrackMouseEvent(&track);
     }
+    toolTips.SetHotElement(HitTest(point));
     const BOOL inCategory = activeCategory && !IsMinimized() && PtInRect(&activeCategory->rect, point);
     if (inCategory) {
         SetHighlighted(nullptr);
@@ -618,6 +629,7 @@ void CVaroRibbonBar::OnMouseMove(UINT, CPoint point)
 void CVaroRibbonBar::OnMouseLeave()
 {
     tracking = FALSE;
+    toolTips.SetHotElement(nullptr);
     SetHighlighted(nullptr);
     if (activeCategory)
         activeCategory->SetHighlightedPanel(nullptr, {-1, -1});

@@ -22,6 +22,7 @@
 #include "ribbon/RibbonCmdUI.h"
 #include "ribbon/RibbonKeyTip.h"
 #include "ribbon/RibbonQuickAccessToolbar.h"
+#include "ribbon/RibbonToolTipHost.h"
 
 class CFrameWnd;
 class CVaroRibbonPanel;
@@ -97,6 +98,8 @@ public:
     void* keyTipContent = nullptr;
     char typedPrefix = 0;
     std::vector<CVaroRibbonKeyTip*> keyTips;
+    // The tip of the element under the mouse, shown under the element.
+    CRibbonToolTipHost toolTips;
 
     // --- Building --------------------------------------------------------------------------
     // A new category (owned by the bar) with images from bitmap resources (0: none).
@@ -161,6 +164,7 @@ public:
     BOOL CanFloat() const override { return FALSE; }
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(UINT type, int cx, int cy);
     void OnMouseMove(UINT flags, CPoint point);
     void OnMouseLeave();

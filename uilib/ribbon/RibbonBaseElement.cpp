@@ -411,10 +411,12 @@ BOOL CVaroBaseRibbonElement::RaiseCommand(BOOL post)
             ::SendMessageA(frame->m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
         return TRUE;
     }
+    // A gallery chosen in its popup answers its menu command here, once.
+    const UINT command = root->GetID();
     if (post)
-        target->PostMessage(WM_COMMAND, root->id);
+        target->PostMessage(WM_COMMAND, command);
     else
-        target->SendMessage(WM_COMMAND, root->id);
+        target->SendMessage(WM_COMMAND, command);
     return TRUE;
 }
 

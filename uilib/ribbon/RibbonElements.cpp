@@ -1,7 +1,5 @@
 #include "ribbon/RibbonElements.h"
 
-IMPLEMENT_DYNAMIC(CVaroRibbonEdit, CVaroRibbonButton)
-IMPLEMENT_DYNAMIC(CVaroRibbonPaletteIcon, CVaroRibbonButton)
 IMPLEMENT_DYNAMIC(CVaroRibbonStatusBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroRibbonLookElement, CVaroBaseRibbonElement)
 IMPLEMENT_DYNAMIC(CVaroRibbonContextCaption, CVaroRibbonLookElement)

@@ -1,7 +1,6 @@
 #pragma once
 // Every class of the ribbon, for the looks and for programs that build a
-// ribbon; and the data of the ribbon classes that are not built yet (edit,
-// gallery icon, status bar, context caption, slider, progress
+// ribbon; and the data of the ribbon classes that are not built yet (status bar, context caption, slider, progress
 // bar), as far as the looks draw them.
 #include <windows.h>
 
@@ -15,33 +14,23 @@
 #include "ribbon/RibbonCaptionButton.h"
 #include "ribbon/RibbonCategory.h"
 #include "ribbon/RibbonCmdUI.h"
+#include "ribbon/RibbonColorButton.h"
 #include "ribbon/RibbonDefaultPanelButton.h"
+#include "ribbon/RibbonEdit.h"
+#include "ribbon/RibbonEditCtrl.h"
 #include "ribbon/RibbonKeyTip.h"
 #include "ribbon/RibbonLabel.h"
 #include "ribbon/RibbonLaunchButton.h"
 #include "ribbon/RibbonMainPanel.h"
+#include "ribbon/RibbonPaletteButton.h"
+#include "ribbon/RibbonPaletteIcon.h"
 #include "ribbon/RibbonPanel.h"
 #include "ribbon/RibbonPanelMenu.h"
 #include "ribbon/RibbonPanelMenuBar.h"
 #include "ribbon/RibbonQuickAccessToolbar.h"
 #include "ribbon/RibbonSeparator.h"
+#include "ribbon/RibbonSpinButtonCtrl.h"
 #include "ribbon/RibbonTab.h"
-
-class CVaroRibbonEdit : public CVaroRibbonButton
-{
-    DECLARE_DYNAMIC(CVaroRibbonEdit)
-public:
-    RECT editRect = {};
-};
-
-class CVaroRibbonPaletteIcon : public CVaroRibbonButton
-{
-    DECLARE_DYNAMIC(CVaroRibbonPaletteIcon)
-public:
-    int index = 0;
-    BOOL IsScrollUpIcon() const { return index == -1; }
-    BOOL IsMenuIcon() const { return index == -3; }
-};
 
 // A ribbon-style status bar; the library keeps its area and this query.
 class CVaroRibbonStatusBar : public CVaroControlBar

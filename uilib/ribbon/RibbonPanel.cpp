@@ -8,6 +8,8 @@
 #include "classlib/gdi/GdiHandle.h"
 #include "ribbon/RibbonBar.h"
 #include "ribbon/RibbonCategory.h"
+#include "ribbon/RibbonLabel.h"
+#include "ribbon/RibbonPaletteIcon.h"
 #include "ribbon/RibbonPanelMenu.h"
 #include "ribbon/RibbonSeparator.h"
 #include "theme/GlobalData.h"
@@ -552,17 +554,101 @@ void CVaroRibbonPanel::ArrangeAsMenu(HDC dc, RECT area)
 
 void CVaroRibbonPanel::ArrangeAsGallery(HDC dc, RECT area)
 {
-    // A gallery's icons are its own to lay out; the panel keeps their area
-    // and a scroll bar's width at the side.
+    // The gallery's labels and pictures flow in rows beside a scroll bar,
+    // a label heading each group on a row of its own; the other elements
+    // (the gallery's menu items) stack under them.
     rect = area;
-    if (RectHeight(area) <= 0)
+    const BOOL unbounded = RectHeight(area) <= 0 || area.bottom >= unboundedHeight;
+    if (unbounded)
         rect.bottom = rect.top + unboundedHeight;
+    int menuHeight = 0;
+    for (auto& element : elements)
+        if (!IsGalleryItem(*element)) {
+            element->MeasureText(dc);
+            menuHeight += element->GetRegularSize(dc).cy;
+        }
     galleryIconArea = rect;
-    galleryIconArea.right -= GetSystemMetrics(SM_CXVSCROLL);
-    if (gallery) {
-        gallery->SetRect(galleryIconArea);
-        gallery->OnAfterLayout(dc);
+    galleryIconArea.bottom -= menuHeight;
+    // The scroll bar's room; a mirrored popup shows it at the left.
+    if (!unbounded)
+        galleryIconArea.right -= GetSystemMetrics(SM_CXVSCROLL);
+    int x = galleryIconArea.left, y = galleryIconArea.top, rowHeight = 0;
+    for (auto& element : elements) {
+        if (!IsGalleryItem(*element))
+            continue;
+        element->MeasureText(dc);
+        const SIZE size = element->GetRegularSize(dc);
+        const BOOL label = !element->IsKindOf(RUNTIME_CLASS(CVaroRibbonPaletteIcon));
+        if (label || x + size.cx > galleryIconArea.right) {
+            if (x > galleryIconArea.left)
+                y += rowHeight;
+            x = galleryIconArea.left;
+            rowHeight = 0;
+        }
+        const int width = label ? RectWidth(galleryIconArea) : size.cx;
+        element->SetRect(x, y, x + width, y + size.cy);
+        rowHeight = std::max<int>(rowHeight, size.cy);
+        x += width;
+        if (label) {
+            y += rowHeight;
+            rowHeight = 0;
+            x = galleryIconArea.left;
+        }
+        if (element->IsKindOf(RUNTIME_CLASS(CVaroRibbonPaletteIcon)))
+            scrollLine = size.cy;
     }
+    const int contentBottom = y + rowHeight;
+    if (unbounded) {
+        galleryIconArea.bottom = contentBottom;
+        rect.bottom = contentBottom + menuHeight;
+    }
+    scrollMaximum = contentBottom - galleryIconArea.top;
+    scrollPage = RectHeight(galleryIconArea);
+    scrollOffset = std::clamp(scrollOffset, 0, std::max(0, scrollMaximum - scrollPage));
+    // The laid-out places are kept, so that scrolling needs no new layout.
+    galleryPlaces.clear();
+    for (auto& element : elements)
+        galleryPlaces.push_back(element->rect);
+    ScrollGalleryItems();
+    int menuTop = galleryIconArea.bottom;
+    for (auto& element : elements)
+        if (!IsGalleryItem(*element)) {
+            const int height = element->GetRegularSize(dc).cy;
+            element->SetRect(rect.left, menuTop, rect.right, menuTop + height);
+            menuTop += height;
+        }
+    defaultButton.SetRect(RECT{});
+    collapsed = FALSE;
+    captionShown = FALSE;
+}
+
+BOOL CVaroRibbonPanel::IsGalleryItem(const CVaroBaseRibbonElement& element) const
+{
+    return element.IsKindOf(RUNTIME_CLASS(CVaroRibbonPaletteIcon)) ||
+           element.IsKindOf(RUNTIME_CLASS(CVaroRibbonLabel));
+}
+
+void CVaroRibbonPanel::ScrollGalleryItems()
+{
+    for (size_t i = 0; i < elements.size() && i < galleryPlaces.size(); ++i) {
+        if (!IsGalleryItem(*elements[i]))
+            continue;
+        RECT place = galleryPlaces[i];
+        OffsetRect(&place, 0, -scrollOffset);
+        RECT overlap;
+        // Only what shows in the picture area can be hit.
+        elements[i]->SetRect(IntersectRect(&overlap, &place, &galleryIconArea) ? place : RECT{});
+    }
+}
+
+BOOL CVaroRibbonPanel::ScrollGallery(int offset)
+{
+    const int clamped = std::clamp(offset, 0, std::max(0, scrollMaximum - scrollPage));
+    if (clamped == scrollOffset)
+        return FALSE;
+    scrollOffset = clamped;
+    ScrollGalleryItems();
+    return TRUE;
 }
 
 int CVaroRibbonPanel::GetProducedWidth() const
@@ -599,6 +685,15 @@ void CVaroRibbonPanel::DoPaint(HDC dc)
         for (auto& element : elements) {
             if (!IntersectRect(&overlap, &element->rect, &clip))
                 continue;
+            if (gallery && IsGalleryItem(*element)) {
+                // Rows cut by scrolling show only inside the picture area.
+                const int saved = SaveDC(dc);
+                IntersectClipRect(dc, galleryIconArea.left, galleryIconArea.top, galleryIconArea.right,
+                                  galleryIconArea.bottom);
+                element->OnDraw(dc);
+                RestoreDC(dc, saved);
+                continue;
+            }
             const BOOL showDropped = menuLayout && element->IsDroppedDown() && !highlightedElement;
             const BOOL was = element->highlighted;
             if (showDropped)

@@ -73,7 +73,8 @@ public:
     // Gallery mode: the gallery and the area of its icons.
     CVaroBaseRibbonElement* gallery = nullptr;
     RECT galleryIconArea = {};
-    int scrollOffset = 0, scrollMaximum = 0, scrollPage = 0;
+    // Gallery mode's scrolling, in pixels; a line is one row of pictures.
+    int scrollOffset = 0, scrollMaximum = 0, scrollPage = 0, scrollLine = 1;
     std::vector<std::unique_ptr<CVaroBaseRibbonElement>> elements;
 
     // --- Virtual operations ---------------------------------------------------------
@@ -140,6 +141,8 @@ public:
     void DropHighlightedElement();
     // The caption's text extent grown by the margins (and the launch button).
     SIZE MeasureCaption(HDC dc) const;
+    // Gallery mode: moves the labels and pictures to the offset (clamped); FALSE when it did not change.
+    BOOL ScrollGallery(int offset);
 
 private:
     struct Column
@@ -155,7 +158,11 @@ private:
     void SetFocusedElement(CVaroBaseRibbonElement* element);
     void MoveElements(int dx, int dy);
     CVaroBaseRibbonElement* ProbeFrom(CVaroBaseRibbonElement* from, UINT key) const;
+    BOOL IsGalleryItem(const CVaroBaseRibbonElement& element) const;
+    void ScrollGalleryItems();
     POINT origin = {};
     SIZE captionSize = {};
+    // Gallery mode: where each element was laid out before scrolling.
+    std::vector<RECT> galleryPlaces;
     BOOL collapsing = FALSE;
 };

@@ -7,6 +7,7 @@
 #include "ribbon/RibbonBar.h"
 #include "ribbon/RibbonCategory.h"
 #include "ribbon/RibbonCmdUI.h"
+#include "ribbon/RibbonPaletteButton.h"
 #include "ribbon/RibbonPanel.h"
 #include "theme/GlobalData.h"
 #include "theme/MemDC.h"
@@ -23,10 +24,13 @@ BEGIN_MESSAGE_MAP(CVaroRibbonPanelMenuBar, CVaroPopupMenuBar)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_CONTEXTMENU()
     ON_WM_TIMER()
+    ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CVaroRibbonPanelMenu, CVaroPopupMenu)
     ON_WM_KEYDOWN()
+    ON_WM_MOUSEWHEEL()
 END_MESSAGE_MAP()
 
 namespace {
@@ -105,6 +109,17 @@ void CVaroRibbonPanelMenuBar::ShowElements(CVaroRibbonBar* bar, const std::vecto
     menuMode = TRUE;
 }
 
+void CVaroRibbonPanelMenuBar::ShowGallery(CVaroRibbonPaletteButton* gallery)
+{
+    std::vector<CVaroBaseRibbonElement*> items;
+    gallery->CollectMenuItems(items);
+    ShowElements(gallery->FindOwningRibbonBar(), items);
+    panel->menuLayout = FALSE;
+    panel->gallery = gallery;
+    menuMode = FALSE;
+    forcedSize = gallery->GetMenuSize();
+}
+
 BOOL CVaroRibbonPanelMenuBar::IsMainPanelMenu() const
 {
     return panel && panel->IsMainPanel();
@@ -137,6 +152,11 @@ SIZE CVaroRibbonPanelMenuBar::CalcSize(BOOL)
     if (forcedSize.cx > 0 && forcedSize.cy > 0) {
         panel->Arrange(dc, {0, 0, forcedSize.cx, forcedSize.cy});
         return forcedSize;
+    }
+    if (panel->gallery && forcedSize.cx > 0) {
+        // As many rows as the pictures need.
+        panel->Arrange(dc, {0, 0, forcedSize.cx, 0});
+        return {forcedSize.cx, panel->rect.bottom - panel->rect.top};
     }
     if (menuMode && panel->widths.empty())
         panel->ComputeWidths(dc, CVaroRibbonPanel::unboundedHeight);
@@ -199,6 +219,11 @@ void CVaroRibbonPanelMenuBar::AdjustLocations()
     if (panel->IsMenuMode())
         InflateRect(&area, -panel->marginX, -panel->marginY);
     panel->Arrange(dc, area);
+    if (panel->gallery) {
+        UpdateScrollBar();
+        panel->OnAfterLayout(dc);
+        return;
+    }
     if (!panel->IsMenuMode()) {
         InflateRect(&panel->rect, 2, 2);
         panel->rect.bottom += 1;
@@ -282,6 +307,10 @@ void CVaroRibbonPanelMenuBar::HandleMove(POINT point)
             }
         }
     }
+    if (!toolTips.GetSafeHwnd() && GetSafeHwnd())
+        toolTips.Create(this, !IsMainPanelMenu());
+    const BOOL inside = point.x != -1 || point.y != -1;
+    toolTips.SetHotElement(!inside ? nullptr : category ? category->HitTest(point, FALSE) : panel ? panel->HitTest(point) : nullptr);
     if (category) {
         category->OnMouseMove(point);
         return;
@@ -410,6 +439,88 @@ void CVaroRibbonPanelMenuBar::OnTimer(UINT_PTR timer)
     }
 }
 
+void CVaroRibbonPanelMenuBar::UpdateScrollBar()
+{
+    RECT client;
+    GetClientRect(&client);
+    const RECT area = panel->galleryIconArea;
+    const RECT place = {area.right, area.top, client.right, area.bottom};
+    if (!scrollBar.GetSafeHwnd() && !scrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, place, this, 1))
+        return;
+    scrollBar.MoveWindow(&place);
+    SCROLLINFO info = {sizeof info, SIF_ALL | SIF_DISABLENOSCROLL};
+    info.nMin = 0;
+    info.nMax = std::max(0, panel->scrollMaximum - 1);
+    info.nPage = static_cast<UINT>(std::max(0, panel->scrollPage));
+    info.nPos = panel->scrollOffset;
+    scrollBar.SetScrollInfo(&info, TRUE);
+}
+
+void CVaroRibbonPanelMenuBar::ScrollTo(int offset)
+{
+    if (!panel || !panel->gallery || !panel->ScrollGallery(offset))
+        return;
+    if (scrollBar.GetSafeHwnd())
+        scrollBar.SetScrollPos(panel->scrollOffset);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+}
+
+void CVaroRibbonPanelMenuBar::OnVScroll(UINT code, UINT, CScrollBar*)
+{
+    if (!panel || !panel->gallery)
+        return;
+    const int line = std::max(1, panel->scrollLine), page = std::max(1, panel->scrollPage);
+    int offset = panel->scrollOffset;
+    switch (code) {
+    case SB_LINEUP:
+        offset -= line;
+        break;
+    case SB_LINEDOWN:
+        offset += line;
+        break;
+    case SB_PAGEUP:
+        offset -= page;
+        break;
+    case SB_PAGEDOWN:
+        offset += page;
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+        SCROLLINFO info = {sizeof info, SIF_TRACKPOS};
+        if (scrollBar.GetScrollInfo(&info, SIF_TRACKPOS))
+            offset = info.nTrackPos;
+        break;
+    }
+    case SB_TOP:
+        offset = 0;
+        break;
+    case SB_BOTTOM:
+        offset = panel->scrollMaximum;
+        break;
+    default:
+        return;
+    }
+    ScrollTo(offset);
+}
+
+BOOL CVaroRibbonPanelMenuBar::OnMouseWheel(UINT, short delta, CPoint)
+{
+    if (!panel || !panel->gallery)
+        return FALSE;
+    const int lines = delta / WHEEL_DELTA;
+    for (int i = 0; i < std::abs(lines); ++i)
+        OnVScroll(lines > 0 ? SB_LINEUP : SB_LINEDOWN, 0, nullptr);
+    return TRUE;
+}
+
+LRESULT CVaroRibbonPanelMenuBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    LRESULT result = 0;
+    if (message == WM_NOTIFY && toolTips.OnNotify(lParam, &result))
+        return result;
+    return CVaroPopupMenuBar::WindowProc(message, wParam, lParam);
+}
+
 BOOL CVaroRibbonPanelMenuBar::OnContentKey(UINT key)
 {
     if (ribbonBar && ribbonBar->keyTipLevel >= 0 && key != VK_ESCAPE && ribbonBar->HandleKeyTipKey(key))
@@ -445,9 +556,32 @@ CVaroRibbonPanelMenu::CVaroRibbonPanelMenu(CVaroRibbonBar* bar, const std::vecto
         GetRibbonMenuBar()->keyTipsOnShow = GetRibbonMenuBar()->keyTipsShown = TRUE;
 }
 
+CVaroRibbonPanelMenu::CVaroRibbonPanelMenu(CVaroRibbonPaletteButton* gallery)
+    : CVaroPopupMenu(std::make_unique<CVaroRibbonPanelMenuBar>())
+{
+    GetRibbonMenuBar()->ShowGallery(gallery);
+    if (CVaroRibbonBar* bar = GetRibbonMenuBar()->ribbonBar; bar && bar->keyTipLevel >= 0)
+        GetRibbonMenuBar()->keyTipsOnShow = GetRibbonMenuBar()->keyTipsShown = TRUE;
+}
+
 CVaroRibbonPanelMenuBar* CVaroRibbonPanelMenu::GetRibbonMenuBar() const
 {
     return static_cast<CVaroRibbonPanelMenuBar*>(GetMenuBar());
+}
+
+BOOL CVaroRibbonPanelMenu::TakesMouseWheel() const
+{
+    const CVaroRibbonPanelMenuBar* bar = GetRibbonMenuBar();
+    return (bar->panel && bar->panel->gallery) || CVaroPopupMenu::TakesMouseWheel();
+}
+
+BOOL CVaroRibbonPanelMenu::OnMouseWheel(UINT flags, short delta, CPoint point)
+{
+    // The popup has the focus; a gallery's pictures scroll in its menu bar.
+    CVaroRibbonPanelMenuBar* bar = GetRibbonMenuBar();
+    if (bar->panel && bar->panel->gallery)
+        return bar->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(flags, delta), MAKELPARAM(point.x, point.y)) != 0;
+    return CVaroPopupMenu::OnMouseWheel(flags, delta, point);
 }
 
 void CVaroRibbonPanelMenu::OnKeyDown(UINT key, UINT repeat, UINT flags)

@@ -9,6 +9,8 @@
 #include "commandbars/PopupMenu.h"
 #include "ribbon/RibbonPanelMenuBar.h"
 
+class CVaroRibbonPaletteButton;
+
 class CVaroRibbonPanelMenu : public CVaroPopupMenu
 {
     DECLARE_DYNAMIC(CVaroRibbonPanelMenu)
@@ -19,10 +21,14 @@ public:
     CVaroRibbonPanelMenu(CVaroRibbonCategory* category, SIZE size);
     // Copies of the elements as a menu.
     CVaroRibbonPanelMenu(CVaroRibbonBar* bar, const std::vector<CVaroBaseRibbonElement*>& elements);
+    // The gallery's pictures in full.
+    explicit CVaroRibbonPanelMenu(CVaroRibbonPaletteButton* gallery);
 
     CVaroRibbonPanelMenuBar* GetRibbonMenuBar() const;
+    BOOL TakesMouseWheel() const override;
 
 protected:
     void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     DECLARE_MESSAGE_MAP()
 };

@@ -8,11 +8,14 @@
 #include <memory>
 #include <vector>
 
+#include "classlib/controls/ScrollBar.h"
 #include "commandbars/PopupMenuBar.h"
+#include "ribbon/RibbonToolTipHost.h"
 
 class CVaroBaseRibbonElement;
 class CVaroRibbonBar;
 class CVaroRibbonCategory;
+class CVaroRibbonPaletteButton;
 class CVaroRibbonPanel;
 
 class CVaroRibbonPanelMenuBar : public CVaroPopupMenuBar
@@ -42,11 +45,16 @@ public:
     BOOL openedByElement = FALSE;
     BOOL keyTipsOnShow = FALSE;
     BOOL keyTipsShown = FALSE;
+    // A gallery popup's vertical scroll bar.
+    CScrollBar scrollBar;
+    CRibbonToolTipHost toolTips;
 
     // The contents; the bar owns what it is given.
     void ShowPanelCopy(CVaroRibbonPanel* origin);
     void ShowCategoryCopy(CVaroRibbonCategory* origin, SIZE size);
     void ShowElements(CVaroRibbonBar* bar, const std::vector<CVaroBaseRibbonElement*>& elements);
+    // The gallery's pictures (grouped under their labels) and its menu items, with a scroll bar.
+    void ShowGallery(CVaroRibbonPaletteButton* gallery);
 
     CVaroRibbonBar* FindRibbonBar() const { return ribbonBar; }
     BOOL IsMainPanelMenu() const;
@@ -72,12 +80,18 @@ protected:
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnContextMenu(CWnd* window, CPoint point);
     void OnTimer(UINT_PTR timer);
+    void OnVScroll(UINT code, UINT position, CScrollBar* bar);
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()
 
 private:
     void HandleMove(POINT point);
     void ReleaseOpenDropDown();
     HFONT Font() const;
+    // Places the gallery popup's scroll bar and sets its range from the panel.
+    void UpdateScrollBar();
+    void ScrollTo(int offset);
     std::unique_ptr<CVaroRibbonPanel> ownedPanel;
     std::unique_ptr<CVaroRibbonCategory> ownedCategory;
     BOOL tracking = FALSE;

@@ -10,6 +10,7 @@
 #include "classlib/controls/CheckListBox.h"
 #include "classlib/controls/ListCtrl.h"
 #include "classlib/controls/ProgressCtrl.h"
+#include "classlib/controls/RichEditCtrl.h"
 #include "classlib/controls/ScrollBar.h"
 #include "classlib/controls/SliderCtrl.h"
 #include "classlib/controls/SpinButtonCtrl.h"

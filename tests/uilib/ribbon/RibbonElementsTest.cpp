@@ -10,6 +10,7 @@
 
 #include "RibbonTestSupport.h"
 #include "classlib/windows/CmdTarget.h"
+#include "theme/GlobalData.h"
 
 using namespace ribbon_testing;
 
@@ -179,6 +180,71 @@ TEST_F(RibbonButtonSizeTest, SplitButtonPartsAndMenuWidth)
     menuOnly.SetRect(split.rect);
     menuOnly.OnAfterLayout(dc);
     EXPECT_TRUE(IsRectEmpty(&menuOnly.menuRect)) << "a menu without a command is no split button";
+}
+
+TEST_F(RibbonButtonSizeTest, EditSizeAddsPictureAndLabelToTheBox)
+{
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc, &metrics);
+    const SIZE label = dc.TextSize("Zoom:");
+    CVaroRibbonEdit bare(1, 48), labelled(2, 48, "Zoom:"), pictured(3, 48, "Zoom:", 1);
+    const int height = metrics.tmHeight + 3 * 2 + 1;
+    EXPECT_EQ(Measure(bare, FALSE).cx, 48);
+    EXPECT_EQ(Measure(bare, FALSE).cy, height);
+    // A label without a picture gets the margin on both sides (the margin is 1).
+    EXPECT_EQ(Measure(labelled, FALSE).cx, 48 + label.cx + 2);
+    EXPECT_EQ(Measure(pictured, FALSE).cx, 48 + 16 + 2 + label.cx + 1);
+    EXPECT_EQ(Measure(pictured, FALSE).cy, std::max<int>(height, std::max<int>(label.cy, 16)));
+    // In the quick access toolbar only the box shows.
+    pictured.boxWidthInToolbar = 40;
+    pictured.quickAccess = TRUE;
+    EXPECT_EQ(Measure(pictured, FALSE).cx, 40);
+}
+
+TEST_F(RibbonButtonSizeTest, GalleryColumnsRowsAndScrollLimit)
+{
+    // Pictures no wider than one and a half small images go six to a row, unpadded.
+    CVaroRibbonPaletteButton gallery(1, "Presets", 0, 0, {16, 16});
+    HBITMAP strip = CreateBitmap(16 * 20, 16, 1, 32, nullptr);
+    gallery.images.AddImage(strip);
+    DeleteObject(strip);
+    ASSERT_EQ(gallery.images.GetCount(), 20);
+    const SIZE size = Measure(gallery, FALSE);
+    EXPECT_TRUE(gallery.smallIcons);
+    EXPECT_EQ(size.cx, 6 * 16 + gallery.GetArrowWidth() + 12);
+    gallery.SetRect(0, 0, size.cx, 2 * 16);
+    gallery.OnAfterLayout(dc);
+    EXPECT_EQ(gallery.columns, 6);
+    EXPECT_EQ(gallery.rows, 2);
+    EXPECT_EQ(gallery.lastScrollRow, 2) << "20 / 6 leaves a remainder: 4 rows, 2 shown";
+    // The scroll column: up and down a third each, the menu button the rest.
+    const auto& up = *gallery.items[20], &down = *gallery.items[21], &menu = *gallery.items[22];
+    EXPECT_EQ(up.rect.bottom - up.rect.top, (32 - 4) / 3 - 1);
+    EXPECT_EQ(down.rect.top, up.rect.bottom);
+    EXPECT_EQ(menu.rect.bottom, 32 - 2);
+    EXPECT_TRUE(up.IsDisabled());
+    EXPECT_FALSE(down.IsDisabled());
+    // Pictures wider than that go three to a row with padding.
+    CVaroRibbonPaletteButton large(2, "Styles", 0, 0, {32, 32});
+    HBITMAP wide = CreateBitmap(32 * 4, 32, 1, 32, nullptr);
+    large.images.AddImage(wide);
+    DeleteObject(wide);
+    EXPECT_EQ(Measure(large, FALSE).cx, 3 * 32 + 24 + large.GetArrowWidth() + 12);
+    EXPECT_FALSE(large.smallIcons);
+}
+
+TEST_F(RibbonButtonSizeTest, GalleryPicturesGrowByHalfTheImageScaling)
+{
+    CVaroRibbonPaletteButton gallery(1, "Presets", 0, 0, {32, 32});
+    const double savedScale = uiGlobals.imageScale;
+    const BOOL savedEnabled = uiGlobals.imageScalingEnabled;
+    uiGlobals.imageScalingEnabled = TRUE;
+    uiGlobals.imageScale = 1.5;
+    const SIZE scaled = gallery.GetItemSize();
+    uiGlobals.imageScale = savedScale;
+    uiGlobals.imageScalingEnabled = savedEnabled;
+    EXPECT_EQ(scaled.cx, 40) << "32 x 1.25";
+    EXPECT_EQ(scaled.cy, 40);
 }
 
 TEST(RibbonButtonsGroupTest, LocationsInTheGroupAndChildrenThatDoNotFit)

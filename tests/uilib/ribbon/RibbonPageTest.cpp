@@ -11,7 +11,12 @@
 #include "RibbonTestSupport.h"
 #include "WindowInput.h"
 #include "classlib/res/FrameworkResource.h"
+#include "panes/ColorBar.h"
+#include "panes/ColorButton.h"
+#include "panes/ColorPopup.h"
 #include "ribbon/RibbonElements.h"
+#include "theme/GlobalData.h"
+#include "TestSupport.h"
 
 using namespace testing_support;
 
@@ -233,3 +238,267 @@ TEST_F(RibbonPageTest, TheApplicationMenuListsRecentFilesAndOpensOneByItsNumber)
 }
 
 } // namespace
+
+// --- The gallery and the zoom box ----------------------------------------------------------
+
+class RibbonGalleryPageTest : public RibbonPageTest
+{
+protected:
+    CVaroRibbonPaletteButton* ShowPresets()
+    {
+        window = page->m_hWnd;
+        ClickElement(ribbon().GetCategory(1)->tab);
+        return dynamic_cast<CVaroRibbonPaletteButton*>(ribbon().GetCategory(1)->FindByID(CRibbonPage::PresetCommand, FALSE));
+    }
+
+    CVaroRibbonPaletteIcon* Item(CVaroRibbonPaletteButton& gallery, int index)
+    {
+        for (auto& item : gallery.items)
+            if (auto* icon = dynamic_cast<CVaroRibbonPaletteIcon*>(item.get()); icon && icon->index == index)
+                return icon;
+        return nullptr;
+    }
+};
+
+TEST_F(RibbonGalleryPageTest, InlinePicturesScrollByRowAndAChoiceSendsTheCommand)
+{
+    CVaroRibbonPaletteButton* gallery = ShowPresets();
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_TRUE(gallery->IsShownInline());
+    EXPECT_EQ(gallery->columns, 3) << "32-pixel pictures beside 16-pixel images: three padded columns";
+    const int rows = gallery->rows;
+    EXPECT_EQ(gallery->lastScrollRow, 5 - rows) << "14 pictures in rows of 3";
+    EXPECT_TRUE(Item(*gallery, CVaroRibbonPaletteIcon::ScrollUp)->IsDisabled());
+    ClickElement(*Item(*gallery, CVaroRibbonPaletteIcon::ScrollDown));
+    EXPECT_EQ(gallery->firstVisibleRow, 1);
+    EXPECT_TRUE(IsRectEmpty(&Item(*gallery, 0)->rect));
+    EXPECT_FALSE(Item(*gallery, CVaroRibbonPaletteIcon::ScrollUp)->IsDisabled());
+    EXPECT_TRUE(page->commands.empty()) << "scrolling sends nothing";
+    CVaroRibbonPaletteIcon* fourth = Item(*gallery, 3);
+    ASSERT_FALSE(IsRectEmpty(&fourth->rect));
+    ClickElement(*fourth);
+    EXPECT_EQ(page->commands, (std::vector<UINT>{CRibbonPage::PresetCommand}));
+    EXPECT_TRUE(fourth->IsChecked());
+    EXPECT_EQ(CVaroRibbonPaletteButton::LookupSelection(CRibbonPage::PresetCommand), 3);
+}
+
+TEST_F(RibbonGalleryPageTest, ThePopupShowsTheGroupsAndAChoiceBeyondTheRowsScrollsTheGallery)
+{
+    CVaroRibbonPaletteButton* gallery = ShowPresets();
+    ASSERT_NE(gallery, nullptr);
+    ClickElement(*Item(*gallery, CVaroRibbonPaletteIcon::Menu));
+    CVaroRibbonPanelMenu* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    CVaroRibbonPanelMenuBar* bar = popup->GetRibbonMenuBar();
+    CVaroRibbonPanel* panel = bar->panel;
+    ASSERT_EQ(panel->gallery, gallery);
+    ASSERT_EQ(panel->GetCount(), 2 + 14) << "two group labels and the pictures";
+    EXPECT_EQ(panel->GetElement(0)->GetText(), "Restoration");
+    EXPECT_EQ(panel->GetElement(9)->GetText(), "Mastering");
+    ASSERT_TRUE(bar->scrollBar.GetSafeHwnd());
+    // Turned far down, the wheel stops at the last page.
+    RECT area;
+    bar->GetWindowRect(&area);
+    MoveMouse({(area.left + area.right) / 2, (area.top + area.bottom) / 2});
+    Pump(30);
+    TurnWheel(-20);
+    Pump(100);
+    EXPECT_GT(panel->scrollMaximum, panel->scrollPage);
+    EXPECT_EQ(panel->scrollOffset, panel->scrollMaximum - panel->scrollPage);
+    CVaroBaseRibbonElement* last = panel->GetElement(panel->GetCount() - 1);
+    ASSERT_FALSE(IsRectEmpty(&last->rect));
+    ClickElement(*last);
+    EXPECT_EQ(OpenPopup(), nullptr);
+    EXPECT_EQ(page->commands, (std::vector<UINT>{CRibbonPage::PresetCommand}));
+    EXPECT_EQ(gallery->selectedIndex, 13);
+    EXPECT_EQ(gallery->firstVisibleRow, std::min(gallery->lastScrollRow, 13 / gallery->columns));
+    EXPECT_FALSE(IsRectEmpty(&Item(*gallery, 13)->rect));
+}
+
+class RibbonEditPageTest : public RibbonPageTest
+{
+protected:
+    CVaroRibbonEdit* Zoom()
+    {
+        return dynamic_cast<CVaroRibbonEdit*>(ribbon().GetCategory(0)->FindByID(CRibbonPage::ZoomLevelCommand, FALSE));
+    }
+
+    CVaroRibbonEdit* QuickAccessZoom()
+    {
+        return dynamic_cast<CVaroRibbonEdit*>(ribbon().quickAccessToolbar.FindByID(CRibbonPage::ZoomLevelCommand));
+    }
+
+    // Clicks into the box and replaces its text by typing.
+    void TypeInto(CVaroRibbonEdit& edit, const char* text)
+    {
+        ASSERT_TRUE(edit.edit && edit.edit->GetSafeHwnd());
+        RECT box;
+        edit.edit->GetWindowRect(&box);
+        const POINT centre = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+        MoveMouse(centre);
+        MouseDown(centre);
+        MouseUp();
+        Pump(60);
+        PressChord({VK_END});
+        const size_t length = edit.editText.size();
+        for (size_t i = 0; i < length; ++i)
+            PressChord({VK_BACK});
+        Type(text);
+        Pump(60);
+    }
+
+    static std::string WindowText(CWnd& control)
+    {
+        char text[64] = {};
+        control.GetWindowText(text, sizeof text);
+        return text;
+    }
+};
+
+TEST_F(RibbonEditPageTest, EnterCommitsTheTextToEveryTwinAndSendsTheCommandOnce)
+{
+    window = page->m_hWnd;
+    CVaroRibbonEdit* zoom = Zoom();
+    CVaroRibbonEdit* twin = QuickAccessZoom();
+    ASSERT_NE(zoom, nullptr);
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(zoom->editText, "100");
+    TypeInto(*zoom, "250");
+    EXPECT_TRUE(zoom->HasFocus());
+    EXPECT_TRUE(page->commands.empty()) << "typing sends nothing";
+    PressChord({VK_RETURN});
+    Pump(100);
+    EXPECT_EQ(page->commands, (std::vector<UINT>{CRibbonPage::ZoomLevelCommand}));
+    EXPECT_EQ(zoom->editText, "250");
+    EXPECT_EQ(twin->editText, "250");
+    ASSERT_TRUE(twin->edit && twin->edit->GetSafeHwnd());
+    EXPECT_EQ(WindowText(*twin->edit), "250");
+    EXPECT_FALSE(zoom->HasFocus()) << "the focus went back to the frame";
+}
+
+TEST_F(RibbonEditPageTest, EscapePutsBackTheTextTheBoxHadWhenItGotTheFocus)
+{
+    window = page->m_hWnd;
+    CVaroRibbonEdit* zoom = Zoom();
+    ASSERT_NE(zoom, nullptr);
+    TypeInto(*zoom, "9");
+    EXPECT_EQ(zoom->editText, "9");
+    PressChord({VK_ESCAPE});
+    Pump(100);
+    EXPECT_EQ(zoom->editText, "100");
+    EXPECT_EQ(WindowText(*zoom->edit), "100");
+    EXPECT_TRUE(page->commands.empty());
+}
+
+TEST_F(RibbonEditPageTest, TheSpinButtonStepsTheNumberInTheBox)
+{
+    window = page->m_hWnd;
+    CVaroRibbonEdit* zoom = Zoom();
+    ASSERT_NE(zoom, nullptr);
+    ASSERT_TRUE(zoom->spinControl && zoom->spinControl->GetSafeHwnd());
+    RECT spin, box;
+    zoom->spinControl->GetWindowRect(&spin);
+    zoom->edit->GetWindowRect(&box);
+    EXPECT_LE(spin.right, box.right + (spin.right - spin.left) + 2) << "the spin sits at the box's right end";
+    const POINT up = {(spin.left + spin.right) / 2, spin.top + 2};
+    MoveMouse(up);
+    MouseDown(up);
+    MouseUp();
+    Pump(100);
+    EXPECT_EQ(zoom->editText, "101");
+}
+
+class RibbonColorPageTest : public RibbonPageTest
+{
+protected:
+    CVaroRibbonColorButton* WaveColour()
+    {
+        return dynamic_cast<CVaroRibbonColorButton*>(
+            ribbon().GetCategory(0)->FindByID(CRibbonPage::WaveColourCommand, FALSE));
+    }
+
+    // Opens the button's grid from its drop-down part and clicks the cell of the colour.
+    void ChooseColour(CVaroRibbonColorButton& button, COLORREF colour)
+    {
+        RECT menu = button.GetMenuRect();
+        ASSERT_FALSE(IsRectEmpty(&menu));
+        ribbon().ClientToScreen(&menu);
+        const POINT arrow = {(menu.left + menu.right) / 2, (menu.top + menu.bottom) / 2};
+        MoveMouse(arrow);
+        Pump(30);
+        MouseDown(arrow);
+        MouseUp();
+        Pump(150);
+        auto* popup = dynamic_cast<CColorPopup*>(CVaroPopupMenu::GetActivePopup());
+        ASSERT_NE(popup, nullptr);
+        CVaroColorBar* grid = popup->GetColorBar();
+        CColorButton* cell = nullptr;
+        for (int i = 0; i < grid->GetCount(); ++i)
+            if (CColorButton* each = grid->GetCell(i); each && !each->automatic && !each->other && each->colour == colour) {
+                cell = each;
+                break;
+            }
+        ASSERT_NE(cell, nullptr);
+        RECT rect = cell->rect;
+        grid->ClientToScreen(&rect);
+        const POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        MoveMouse(centre);
+        Pump(30);
+        MouseDown(centre);
+        MouseUp();
+        Pump(150);
+    }
+};
+
+TEST_F(RibbonColorPageTest, AChosenColourGoesToEveryTwinAndSendsTheCommandOnce)
+{
+    window = page->m_hWnd;
+    CVaroRibbonColorButton* colour = WaveColour();
+    ASSERT_NE(colour, nullptr);
+    auto* twin = dynamic_cast<CVaroRibbonColorButton*>(
+        ribbon().quickAccessToolbar.FindByID(CRibbonPage::WaveColourCommand));
+    ASSERT_NE(twin, nullptr);
+    const COLORREF chosen = colour->colors.at(3);
+    ASSERT_NE(chosen, colour->color);
+    ChooseColour(*colour, chosen);
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+    EXPECT_EQ(page->commands, (std::vector<UINT>{CRibbonPage::WaveColourCommand}));
+    EXPECT_EQ(colour->color, chosen);
+    EXPECT_EQ(twin->color, chosen);
+    // The same colour again changes nothing and sends nothing.
+    ChooseColour(*twin, chosen);
+    EXPECT_EQ(page->commands.size(), 1u);
+}
+
+TEST(RibbonColorButtonTest, TheStripShowsTheColourOrTheAutomaticOneAndGrowsWithScaling)
+{
+    CVaroRibbonCategory category;
+    ribbon_testing::LoadTestPictures(category);
+    CVaroRibbonColorButton button(1, "Colour", 1);
+    button.SetParentCategory(&category);
+    button.automaticColor = RGB(0, 200, 0);
+    const int savedEnabled = uiGlobals.imageScalingEnabled;
+    const double savedScale = uiGlobals.imageScale;
+    EXPECT_EQ(CVaroRibbonColorButton::StripHeight(), 4);
+    uiGlobals.imageScalingEnabled = TRUE;
+    uiGlobals.imageScale = 1.5;
+    EXPECT_EQ(CVaroRibbonColorButton::StripHeight(), 6);
+    uiGlobals.imageScalingEnabled = savedEnabled;
+    uiGlobals.imageScale = savedScale;
+    struct Case
+    {
+        COLORREF colour;
+        BOOL disabled;
+        COLORREF strip;
+    };
+    for (const Case& c : {Case{RGB(200, 0, 0), FALSE, RGB(200, 0, 0)}, Case{(COLORREF)-1, FALSE, RGB(0, 200, 0)},
+                          Case{RGB(200, 0, 0), TRUE, uiGlobals.colorButtonShadow}}) {
+        testing_support::DibSurface surface(20, 20);
+        button.color = c.colour;
+        button.disabled = c.disabled;
+        button.DrawImage(surface.Dc(), 1, {2, 2, 18, 18});
+        GdiFlush();
+        EXPECT_EQ(surface.Pixel(10, 16), c.strip);
+        EXPECT_EQ(surface.Pixel(10, 17), c.strip) << "the bottom four rows";
+    }
+}

@@ -1,6 +1,6 @@
 #include "RibbonTestSupport.h"
 
-#include "RibbonPage.h"
+#include "DemoPictures.h"
 #include "theme/GlobalData.h"
 
 namespace ribbon_testing {
@@ -24,13 +24,8 @@ SIZE MeasuringDC::TextSize(const std::string& text) const
 
 void LoadTestPictures(CVaroRibbonCategory& category)
 {
-    for (auto [list, side] : {std::pair{&category.smallImages, 16}, std::pair{&category.largeImages, 32}}) {
-        list->SetImageSize({side, side});
-        if (HBITMAP strip = MakePictureStrip(side, 24)) {
-            list->AddImage(strip);
-            DeleteObject(strip);
-        }
-    }
+    LoadPictureStrip(category.smallImages, 16, 24);
+    LoadPictureStrip(category.largeImages, 32, 24);
 }
 
 } // namespace ribbon_testing

@@ -4,11 +4,10 @@
 
 #include "BarsDemoResource.h"
 #include "classlib/res/FrameworkResource.h"
-#include "classlib/windows/CmdUI.h"
 #include "customize/ToolbarCustomize.h"
 #include "docking/DockBar.h"
 
-BEGIN_MESSAGE_MAP(CDemoMDIFrame, CVaroMDIFrameWnd)
+BEGIN_MESSAGE_MAP(CDemoMDIFrame, CDemoFrame)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
@@ -32,6 +31,7 @@ BOOL CDemoMDIFrame::CreateDemo()
 
 int CDemoMDIFrame::OnCreate(LPCREATESTRUCTA create)
 {
+    documentMenu = LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_DEMO_MDI_DOCUMENT));
     if (CVaroMDIFrameWnd::OnCreate(create) == -1 || !CreateBars())
         return -1;
     if (tabGroups)
@@ -84,36 +84,8 @@ CVaroToolbarCustomize* CDemoMDIFrame::OpenCustomizeSheet()
     return nullptr;
 }
 
-CDemoDocumentFrame* CDemoMDIFrame::OpenDocument(const char* title, DWORD style)
+void CDemoMDIFrame::OnDemoCommand(UINT id)
 {
-    if (!documentMenu)
-        documentMenu = LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_DEMO_MDI_DOCUMENT));
-    auto* child = new CDemoDocumentFrame;
-    child->m_hMenuShared = documentMenu;
-    if (!child->Create(nullptr, title, style, {20, 20, 320, 220}, this))
-        return nullptr;
-    if (!child->view.Create(WS_CHILD | WS_VISIBLE | LBS_NOINTEGRALHEIGHT, RECT{}, child, AFX_IDW_PANE_FIRST))
-        return child;
-    child->view.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)));
-    child->view.AddString(title);
-    child->RecalcLayout();
-    return child;
-}
-
-BOOL CDemoMDIFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
-{
-    if (CVaroMDIFrameWnd::OnCmdMsg(id, code, extra, handlerInfo))
-        return TRUE;
-    if (code == CN_UPDATE_COMMAND_UI) {
-        if (!handlerInfo && extra)
-            static_cast<CCmdUI*>(extra)->Enable(TRUE);
-        return TRUE;
-    }
-    if (code != CN_COMMAND)
-        return FALSE;
-    if (handlerInfo)
-        return TRUE;
-    commands.push_back(id);
     switch (id) {
     case ID_DEMO_NEW:
         OpenDocument(("Recording " + std::to_string(++documentCount)).c_str());
@@ -133,5 +105,4 @@ BOOL CDemoMDIFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO*
     default:
         break;
     }
-    return TRUE;
 }

@@ -5,24 +5,13 @@
 // its layout kept by the workspace when one exists.
 #include <windows.h>
 
-#include <vector>
-
 #include "BarsDemoFrame.h"
-#include "classlib/controls/ListBox.h"
-#include "frames/MDIChildWnd.h"
-#include "frames/MDIFrameWnd.h"
+#include "DemoFrame.h"
 #include "frames/StatusBar.h"
 
-// A recording window: a list stands in for its view.
 class CVaroToolbarCustomize;
 
-class CDemoDocumentFrame : public CVaroMDIChildWnd
-{
-public:
-    CListBox view;
-};
-
-class CDemoMDIFrame : public CVaroMDIFrameWnd
+class CDemoMDIFrame : public CDemoFrame
 {
 public:
     // The ids of the toolbars the user may add, as the program's frame has them.
@@ -31,9 +20,6 @@ public:
 
     // Loads the frame (menu, keys and title of its resource) with its bars.
     BOOL CreateDemo();
-    // A recording window; the MDI client deletes it with its window.
-    CDemoDocumentFrame* OpenDocument(const char* title, DWORD style = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW);
-    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     // View > Customize...: the customisation sheet over the frame, or null when it could not open.
     CVaroToolbarCustomize* OpenCustomizeSheet();
 
@@ -47,14 +33,12 @@ public:
     CVaroStatusBar statusBar;
     // Documents in tab groups, set before the frame is made.
     BOOL tabGroups = FALSE;
-    // The commands the frame ran itself.
-    std::vector<UINT> commands;
 
 protected:
+    void OnDemoCommand(UINT id) override;
     DECLARE_MESSAGE_MAP()
 
 private:
     BOOL CreateBars();
-    HMENU documentMenu = nullptr;
     int documentCount = 0;
 };

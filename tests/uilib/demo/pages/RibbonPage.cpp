@@ -3,18 +3,16 @@
 #include <string>
 
 #include "DemoPages.h"
-#include "classlib/gdi/GdiHandle.h"
+#include "DemoPictures.h"
 #include "classlib/res/FrameworkResource.h"
-#include "classlib/windows/CmdUI.h"
 #include "ribbon/RibbonElements.h"
 
-BEGIN_MESSAGE_MAP(CRibbonPage, CVaroMDIFrameWnd)
+BEGIN_MESSAGE_MAP(CRibbonPage, CDemoFrame)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
 namespace {
 
-constexpr COLORREF transparentGrey = RGB(192, 192, 192);
 constexpr int pictureCount = 24;
 
 // One entry of a panel: a button with its pictures (-1: none).
@@ -97,24 +95,10 @@ const std::vector<CategoryTable>& Categories()
     return table;
 }
 
-COLORREF PictureColour(int index)
-{
-    static const COLORREF colours[] = {RGB(200, 40, 40),  RGB(40, 150, 40),  RGB(40, 70, 200),  RGB(220, 150, 0),
-                                       RGB(130, 40, 170), RGB(0, 150, 160),  RGB(180, 90, 40),  RGB(90, 90, 90)};
-    return colours[index % 8];
-}
-
 void LoadPictures(CVaroRibbonCategory& category)
 {
-    for (auto [list, side] : {std::pair{&category.smallImages, 16}, std::pair{&category.largeImages, 32}}) {
-        list->Clear();
-        list->SetImageSize({side, side});
-        list->SetTransparentColor(transparentGrey);
-        if (HBITMAP strip = MakePictureStrip(side, pictureCount)) {
-            list->AddImage(strip);
-            DeleteObject(strip);
-        }
-    }
+    LoadPictureStrip(category.smallImages, 16, pictureCount);
+    LoadPictureStrip(category.largeImages, 32, pictureCount);
 }
 
 CVaroRibbonButton* MakeButton(const Entry& entry)
@@ -125,36 +109,21 @@ CVaroRibbonButton* MakeButton(const Entry& entry)
     return button;
 }
 
-} // namespace
-
-HBITMAP MakePictureStrip(int side, int count)
+// The effect presets: a gallery in a panel of its own, in two groups.
+void AddPresetsGallery(CVaroRibbonCategory& effects)
 {
-    const HDC screen = GetDC(nullptr);
-    const HBITMAP strip = CreateCompatibleBitmap(screen, side * count, side);
-    ReleaseDC(nullptr, screen);
-    if (!strip)
-        return nullptr;
-    MemoryDcHandle dc(CreateCompatibleDC(nullptr));
-    const SelectedObject selected(dc, strip);
-    const RECT all = {0, 0, side * count, side};
-    BrushHandle grey(CreateSolidBrush(transparentGrey));
-    FillRect(dc, &all, grey);
-    const int inset = side / 8;
-    for (int i = 0; i < count; ++i) {
-        BrushHandle fill(CreateSolidBrush(PictureColour(i)));
-        const SelectedObject brush(dc, fill), pen(dc, GetStockObject(BLACK_PEN));
-        const int left = i * side + inset, right = (i + 1) * side - inset;
-        if (i % 3 == 0)
-            Ellipse(dc, left, inset, right, side - inset);
-        else if (i % 3 == 1)
-            Rectangle(dc, left, inset, right, side - inset);
-        else {
-            const POINT triangle[] = {{(left + right) / 2, inset}, {right, side - inset}, {left, side - inset}};
-            Polygon(dc, triangle, 3);
-        }
-    }
-    return strip;
+    constexpr int presetCount = 14;
+    CVaroRibbonPanel* presets = effects.AddPanel("Presets", effects.smallImages.ExtractIcon(6));
+    auto* gallery = new CVaroRibbonPaletteButton(CRibbonPage::PresetCommand, "Presets\nPR", 6, 6, {32, 32});
+    LoadPictureStrip(gallery->images, 32, presetCount);
+    gallery->AddGroup("Restoration", 0);
+    gallery->AddGroup("Mastering", 8);
+    gallery->SetToolTipText("Presets");
+    gallery->SetDescription("Applies a stored chain of effects.");
+    presets->Add(gallery);
 }
+
+} // namespace
 
 int CRibbonPage::OnCreate(LPCREATESTRUCTA create)
 {
@@ -194,6 +163,23 @@ BOOL CRibbonPage::BuildRibbon()
     dynamics->launchButton.SetID(DynamicsOptionsCommand);
     dynamics->launchButton.SetToolTipText("Dynamics Options");
     dynamics->launchButton.SetKeyTipKeys("DO");
+    // The zoom box: a percentage with spin buttons.
+    auto* zoom = new CVaroRibbonEdit(ZoomLevelCommand, 48, "Zoom:", 11);
+    zoom->SetSpinRange(10, 800);
+    zoom->SetBoxText("100");
+    zoom->SetKeyTipKeys("ZL");
+    zoom->SetToolTipText("Zoom Level");
+    zoom->SetDescription("The recording's zoom, in percent.");
+    ribbon.GetCategory(0)->GetPanel(3)->Add(zoom);
+    auto* colour = new CVaroRibbonColorButton(WaveColourCommand, "Wave Colour\nWC", 7, -1, RGB(0, 90, 200));
+    colour->showAutomatic = colour->showOther = TRUE;
+    colour->automaticLabel = "Automatic";
+    colour->otherLabel = "More Colours...";
+    colour->automaticColor = RGB(0, 0, 0);
+    colour->SetToolTipText("Wave Colour");
+    colour->SetDescription("The colour the waveform is drawn in.");
+    ribbon.GetCategory(0)->GetPanel(3)->Add(colour);
+    AddPresetsGallery(*ribbon.GetCategory(1));
     CVaroRibbonPanel* windows = ribbon.GetCategory(2)->GetPanel(0);
     auto* list = new CVaroRibbonButton(0, "Switch Windows\nW", 5, 5);
     list->windowsList = TRUE;
@@ -221,7 +207,7 @@ BOOL CRibbonPage::BuildRibbon()
     recent->files = recentFiles.get();
     menu->AddRecentFilesList(recent);
     menu->AddToBottom(MakeButton({ExitCommand, "E&xit", -1, -1, "Closes the demonstration."}));
-    ribbon.SetQuickAccessCommands({SaveCommand, UndoCommand, RedoCommand});
+    ribbon.SetQuickAccessCommands({SaveCommand, UndoCommand, RedoCommand, 0, ZoomLevelCommand, WaveColourCommand});
     return TRUE;
 }
 
@@ -230,40 +216,23 @@ BOOL CRibbonPage::CreatePage(const RECT& rect)
     const std::string title = DemoPageTitle("ribbon");
     if (!Create(nullptr, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rect))
         return FALSE;
-    OpenRecording("Recording 1");
-    OpenRecording("Recording 2");
+    for (const char* recording : {"Recording 1", "Recording 2"})
+        OpenDocument(recording);
+    recordingCount = 2;
     ShowWindow(SW_SHOW);
     RecalcLayout();
+    MDICascade();
     UpdateWindow();
     return TRUE;
 }
 
-CVaroMDIChildWnd* CRibbonPage::OpenRecording(const char* title)
+BOOL CRibbonPage::IsDemoCommand(UINT id) const
 {
-    auto* child = new CVaroMDIChildWnd;
-    if (!child->Create(nullptr, title, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, {20, 20, 320, 200}, this))
-        return nullptr;
-    ++recordingCount;
-    return child;
+    return (id >= NewCommand && id <= WindowsCommand) || (id >= ID_FILE_MRU_FIRST && id <= ID_FILE_MRU_LAST);
 }
 
-BOOL CRibbonPage::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+void CRibbonPage::OnDemoCommand(UINT id)
 {
-    if (CVaroMDIFrameWnd::OnCmdMsg(id, code, extra, handlerInfo))
-        return TRUE;
-    const BOOL recentFile = id >= ID_FILE_MRU_FIRST && id <= ID_FILE_MRU_LAST;
-    if ((id < NewCommand || id > WindowsCommand) && !recentFile)
-        return FALSE;
-    if (code == CN_UPDATE_COMMAND_UI) {
-        if (!handlerInfo && extra)
-            static_cast<CCmdUI*>(extra)->Enable(TRUE);
-        return TRUE;
-    }
-    if (code != CN_COMMAND)
-        return FALSE;
-    if (handlerInfo)
-        return TRUE;
-    commands.push_back(id);
     switch (id) {
     case CascadeCommand:
         MDICascade();
@@ -275,12 +244,11 @@ BOOL CRibbonPage::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* h
         PostMessage(WM_CLOSE);
         break;
     case NewWindowCommand:
-        OpenRecording(("Recording " + std::to_string(recordingCount + 1)).c_str());
+        OpenDocument(("Recording " + std::to_string(++recordingCount)).c_str());
         break;
     default:
         break;
     }
-    return TRUE;
 }
 
 CWnd* OpenRibbonPage()

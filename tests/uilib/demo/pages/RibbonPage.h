@@ -2,20 +2,18 @@
 // The page "ribbon": an MDI frame of the library with a ribbon instead of a
 // menu bar and toolbars: an application button, a quick access toolbar,
 // three categories whose panels shrink step by step and collapse as the
-// window narrows, a launch button, key tips on Alt, and the open
-// recordings listed by a button of the Window category.
+// window narrows, a gallery of effect presets, a zoom box with spin
+// buttons, a wave colour button, a launch button, key tips on Alt, and the open recordings
+// listed by a button of the Window category.
 #include <windows.h>
 
 #include <memory>
-#include <vector>
 
+#include "DemoFrame.h"
 #include "classlib/app/RecentFileList.h"
-
-#include "frames/MDIChildWnd.h"
-#include "frames/MDIFrameWnd.h"
 #include "ribbon/RibbonBar.h"
 
-class CRibbonPage : public CVaroMDIFrameWnd
+class CRibbonPage : public CDemoFrame
 {
 public:
     // The page's commands.
@@ -57,21 +55,22 @@ public:
         NewWindowCommand,
         PasteSpecialCommand,
         ExitCommand,
+        PresetCommand,
+        ZoomLevelCommand,
+        WaveColourCommand,
         WindowsCommand
     };
 
     // The frame at the screen rectangle, shown with two recordings open.
     BOOL CreatePage(const RECT& rect);
-    CVaroMDIChildWnd* OpenRecording(const char* title);
 
     CVaroRibbonBar ribbon;
-    // The commands the ribbon sent, in order.
-    std::vector<UINT> commands;
     // The files the application menu lists, newest first.
     std::unique_ptr<CRecentFileList> recentFiles;
 
 protected:
-    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    BOOL IsDemoCommand(UINT id) const override;
+    void OnDemoCommand(UINT id) override;
     int OnCreate(LPCREATESTRUCTA create);
     DECLARE_MESSAGE_MAP()
 
@@ -79,7 +78,3 @@ private:
     BOOL BuildRibbon();
     int recordingCount = 0;
 };
-
-// A strip of count square pictures of the side, each a coloured shape on the
-// light grey that image lists take as transparent; the caller owns it.
-HBITMAP MakePictureStrip(int side, int count);

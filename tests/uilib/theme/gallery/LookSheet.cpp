@@ -1,8 +1,10 @@
 #include "LookSheet.h"
 
+#include <cstring>
 #include <functional>
 #include <string>
 
+#include "classlib/gdi/GdiHandle.h"
 #include "commandbars/Button.h"
 #include "commandbars/ToolBar.h"
 #include "docking/AppBarWnd.h"
@@ -13,6 +15,7 @@
 #include "docking/Slider.h"
 #include "frames/HeaderCtrl.h"
 #include "frames/StatusBar.h"
+#include "DemoPictures.h"
 #include "WindowlessTabWnd.h"
 #include "panes/Calculator.h"
 #include "panes/CalculatorButton.h"
@@ -82,17 +85,23 @@ public:
             const int x = margin + m_column * cellWidth;
             Text(label.c_str(), {x + 2, m_y + 2, x + cellWidth - 4, m_y + labelHeight}, uiGlobals.fontRegular,
                  DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS);
-            const RECT area = {x + 4, m_y + labelHeight + 2, x + cellWidth - 10, m_y + cellHeight - 6};
-            FillSolidRect(m_dc, Inflated(area, 1, 1), rule);
-            FillSolidRect(m_dc, area, paper);
-            SavedDcState saved(m_dc);
-            IntersectClipRect(m_dc, area.left, area.top, area.right, area.bottom);
-            SetTextColor(m_dc, ink);
-            SelectObject(m_dc, uiGlobals.fontRegular);
-            draw(m_dc, area);
+            DrawArea({x + 4, m_y + labelHeight + 2, x + cellWidth - 10, m_y + cellHeight - 6}, draw);
         }
         if (++m_column == columns)
             NextRow();
+    }
+
+    // A labelled cell across the whole sheet, of the height given.
+    void Band(const std::string& label, int height, const std::function<void(HDC, RECT)>& draw)
+    {
+        if (m_column != 0)
+            NextRow();
+        if (m_dc) {
+            Text(label.c_str(), {margin + 2, m_y + 2, Width() - margin, m_y + labelHeight}, uiGlobals.fontRegular,
+                 DT_LEFT | DT_TOP | DT_SINGLELINE);
+            DrawArea({margin + 4, m_y + labelHeight + 2, Width() - margin - 10, m_y + labelHeight + 2 + height}, draw);
+        }
+        m_y += labelHeight + height + 12;
     }
 
     // The height of everything laid out so far.
@@ -100,6 +109,18 @@ public:
     static int Width() { return 2 * margin + columns * cellWidth; }
 
 private:
+    // A framed area on paper; the drawing is clipped to it.
+    void DrawArea(RECT area, const std::function<void(HDC, RECT)>& draw)
+    {
+        FillSolidRect(m_dc, Inflated(area, 1, 1), rule);
+        FillSolidRect(m_dc, area, paper);
+        SavedDcState saved(m_dc);
+        IntersectClipRect(m_dc, area.left, area.top, area.right, area.bottom);
+        SetTextColor(m_dc, ink);
+        SelectObject(m_dc, uiGlobals.fontRegular);
+        draw(m_dc, area);
+    }
+
     void NextRow()
     {
         m_column = 0;
@@ -1082,6 +1103,49 @@ void DrawRibbonButtons(Sheet& sheet)
         });
 }
 
+// A category as a program builds it: large and small buttons, a split
+// button, a gallery, an edit box with spin buttons and a colour button.
+void BuildRibbonCategory(CVaroRibbonCategory& category)
+{
+    LoadPictureStrip(category.smallImages, 16, 8);
+    LoadPictureStrip(category.largeImages, 32, 8);
+    CVaroRibbonPanel* clipboard = category.AddPanel("Clipboard");
+    auto* paste = new CVaroRibbonButton(1, "Paste", 0, 0);
+    paste->AppendSubElement(new CVaroRibbonButton(2, "Paste Special", 1));
+    clipboard->Add(paste);
+    for (const char* text : {"Cut", "Copy", "Format Painter"})
+        clipboard->Add(new CVaroRibbonButton(3, text, 1 + static_cast<int>(std::strlen(text)) % 6));
+    CVaroRibbonPanel* presets = category.AddPanel("Presets");
+    auto* gallery = new CVaroRibbonPaletteButton(4, "Presets", 2, 2, {32, 32});
+    LoadPictureStrip(gallery->images, 32, 8);
+    presets->Add(gallery);
+    CVaroRibbonPanel* view = category.AddPanel("View");
+    view->hasLaunchButton = TRUE;
+    view->Add(new CVaroRibbonButton(5, "Whole Recording", 3, 3));
+    auto* zoom = new CVaroRibbonEdit(6, 48, "Zoom:", 4);
+    zoom->SetBoxText("100");
+    view->Add(zoom);
+    auto* colour = new CVaroRibbonColorButton(7, "Wave Colour", 5, -1, RGB(0, 90, 200));
+    view->Add(colour);
+}
+
+// The ribbon's own classes laying out and drawing a category, wide, narrower
+// (panels shrunk) and narrow (panels collapsed).
+void DrawRibbonLayouts(Sheet& sheet)
+{
+    sheet.Heading("Ribbon category laid out at three widths");
+    for (int width : {720, 460, 260})
+        sheet.Band("width " + std::to_string(width), 104, [&](HDC dc, RECT area) {
+            CVaroRibbonCategory category;
+            BuildRibbonCategory(category);
+            category.rect = {area.left, area.top, area.left + width, area.bottom};
+            category.RecalcLayout(dc);
+            for (auto& panel : category.panels)
+                panel->OnAfterLayout(dc);
+            category.OnDraw(dc);
+        });
+}
+
 // The skinned frame of the bitmap look: border, caption, icon, title and
 // caption buttons as its non-client painting draws them.
 void DrawFrames(Sheet& sheet)
@@ -1218,6 +1282,7 @@ void DrawSections(Sheet& sheet, const char* title)
     DrawPickers(sheet);
     DrawRibbon(sheet);
     DrawRibbonButtons(sheet);
+    DrawRibbonLayouts(sheet);
     DrawFrames(sheet);
 }
 
