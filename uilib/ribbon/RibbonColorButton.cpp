@@ -1,5 +1,6 @@
 #include "ribbon/RibbonColorButton.h"
 
+#include "classlib/docview/FrameWnd.h"
 #include "classlib/gdi/GdiHandle.h"
 #include "frames/FrameImpl.h"
 #include "panes/ColorBar.h"
