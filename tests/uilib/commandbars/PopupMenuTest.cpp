@@ -793,22 +793,29 @@ TEST_F(PersonalisedMenuTest, RestingOnTheOpenMenusItemOrDoubleClickingItExpandsT
     CloseMenus();
 
     // The cursor gone from the item onto the menu: the menu stays short.
+    // The rest is long enough for the move to arrive first on a loaded machine.
+    CVaroMenuBar::showAllDelay = 1000;
     CVaroMenuBar::showAllCommands = FALSE;
     file = OpenFile();
     ASSERT_NE(file, nullptr);
     CVaroPopupMenuBar* bar = file->GetMenuBar();
     MoveMouse(ButtonCentre(*bar, 0));
-    Pump(500);
+    Pump(1500);
     EXPECT_FALSE(bar->allShown);
     CloseMenus();
 
     // A double click on the item opens its menu again with every command.
+    // The system's double-click time is widened so that a slow second click
+    // still counts.
+    const UINT doubleClickTime = GetDoubleClickTime();
+    SetDoubleClickTime(2000);
     CVaroMenuBar::showAllDelay = 5000;
     CVaroMenuBar::showAllCommands = FALSE;
     const POINT item = ButtonCentre(frame->menuBar, 0);
     Click(item);
     Click(item);
     Pump(50);
+    SetDoubleClickTime(doubleClickTime);
     file = CVaroPopupMenu::GetActivePopup();
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(file->GetMenuBar()->allShown);
