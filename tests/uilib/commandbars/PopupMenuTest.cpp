@@ -805,17 +805,13 @@ TEST_F(PersonalisedMenuTest, RestingOnTheOpenMenusItemOrDoubleClickingItExpandsT
     CloseMenus();
 
     // A double click on the item opens its menu again with every command.
-    // The system's double-click time is widened so that a slow second click
-    // still counts.
-    const UINT doubleClickTime = GetDoubleClickTime();
-    SetDoubleClickTime(2000);
     CVaroMenuBar::showAllDelay = 5000;
     CVaroMenuBar::showAllCommands = FALSE;
     const POINT item = ButtonCentre(frame->menuBar, 0);
     Click(item);
     Click(item);
-    Pump(50);
-    SetDoubleClickTime(doubleClickTime);
+    for (int waited = 0; waited < 2000 && !CVaroPopupMenu::GetActivePopup(); waited += 50)
+        Pump(50);
     file = CVaroPopupMenu::GetActivePopup();
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(file->GetMenuBar()->allShown);
