@@ -7,6 +7,8 @@
 //
 // Adding a page: a file in pages/ with its open function, and its row in
 // the table in DemoPages.cpp.
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -24,3 +26,19 @@ const std::vector<DemoPage>& DemoPageTable();
 const DemoPage* FindDemoPage(const std::string& name);
 // "Bars" for "bars".
 std::string DemoPageTitle(const std::string& name);
+
+// A page window of that class, made at the rect; it deletes itself with its
+// window. Null when it could not be made.
+template <class Page>
+CWnd* OpenSelfDeletingPage(const RECT& rect)
+{
+    auto* page = new Page;
+    if (!page->CreatePage(rect)) {
+        if (page->GetSafeHwnd())
+            page->DestroyWindow();
+        else
+            delete page;
+        return nullptr;
+    }
+    return page;
+}

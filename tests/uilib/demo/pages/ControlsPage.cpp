@@ -301,13 +301,5 @@ BOOL CControlsPage::CreatePage(const RECT& rect)
 
 CWnd* OpenControlsPage()
 {
-    auto* page = new CControlsPage; // deletes itself with its window
-    if (!page->CreatePage(CRect(40, 40, 940, 640))) {
-        if (page->GetSafeHwnd())
-            page->DestroyWindow();
-        else
-            delete page;
-        return nullptr;
-    }
-    return page;
+    return OpenSelfDeletingPage<CControlsPage>(CRect(40, 40, 940, 640));
 }

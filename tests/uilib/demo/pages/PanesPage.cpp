@@ -218,13 +218,5 @@ BOOL CPanesPage::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* ha
 
 CWnd* OpenPanesPage()
 {
-    auto* page = new CPanesPage; // deletes itself with its window
-    if (!page->CreatePage(CRect(40, 40, 1000, 700))) {
-        if (page->GetSafeHwnd())
-            page->DestroyWindow();
-        else
-            delete page;
-        return nullptr;
-    }
-    return page;
+    return OpenSelfDeletingPage<CPanesPage>(CRect(40, 40, 1000, 700));
 }

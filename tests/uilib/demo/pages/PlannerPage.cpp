@@ -178,13 +178,5 @@ LRESULT CPlannerPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 CWnd* OpenPlannerPage()
 {
-    auto* page = new CPlannerPage; // deletes itself with its window
-    if (!page->CreatePage(CRect(30, 30, 1030, 730))) {
-        if (page->GetSafeHwnd())
-            page->DestroyWindow();
-        else
-            delete page;
-        return nullptr;
-    }
-    return page;
+    return OpenSelfDeletingPage<CPlannerPage>(CRect(30, 30, 1030, 730));
 }

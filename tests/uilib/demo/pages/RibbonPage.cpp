@@ -253,9 +253,8 @@ void CRibbonPage::OnDemoCommand(UINT id)
 
 CWnd* OpenRibbonPage()
 {
-    auto* page = new CRibbonPage; // deletes itself with its window
-    if (!page->CreatePage({40, 40, 1040, 640}))
-        return nullptr;
-    page->SetForegroundWindow();
+    CWnd* page = OpenSelfDeletingPage<CRibbonPage>(CRect(40, 40, 1040, 640));
+    if (page)
+        page->SetForegroundWindow();
     return page;
 }
