@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "classlib/gdi/PaintDC.h"
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/gdi/DC.h"
 #include "classlib/windows/WindowMessageMap.h"
@@ -374,10 +375,9 @@ void CVaroCaptionBar::OnNcPaint()
 
 void CVaroCaptionBar::OnPaint()
 {
-    PAINTSTRUCT paint;
-    HDC target = ::BeginPaint(m_hWnd, &paint);
     {
-        CVaroMemDC memory(target, m_hWnd);
+        CPaintDC paint(this);
+        CVaroMemDC memory(paint.m_hDC, m_hWnd);
         HDC dc = memory.GetDC();
         RECT client;
         GetClientRect(&client);
@@ -394,7 +394,6 @@ void CVaroCaptionBar::OnPaint()
             OnDrawImage(dc, imageRect);
         SelectObject(dc, oldFont);
     }
-    ::EndPaint(m_hWnd, &paint);
 }
 
 void CVaroCaptionBar::OnDrawBackground(HDC dc, RECT rect)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "classlib/gdi/PaintDC.h"
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/gdi/ClientDC.h"
 #include "classlib/docview/View.h"
@@ -558,10 +559,9 @@ void CVaroOutlookWnd::DrawPageButton(HDC dc, int index, BOOL mayAppearPressed)
 
 void CVaroOutlookWnd::OnPaint()
 {
-    PAINTSTRUCT paint;
-    HDC target = ::BeginPaint(m_hWnd, &paint);
     {
-        CVaroMemDC memory(target, m_hWnd);
+        CPaintDC paint(this);
+        CVaroMemDC memory(paint.m_hDC, m_hWnd);
         HDC dc = memory.GetDC();
         RECT client;
         GetClientRect(&client);
@@ -600,7 +600,6 @@ void CVaroOutlookWnd::OnPaint()
         }
         SelectObject(dc, oldFont);
     }
-    ::EndPaint(m_hWnd, &paint);
 }
 
 // --- Mouse -----------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "classlib/gdi/PaintDC.h"
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/files/Archive.h"
 #include "classlib/files/MemFile.h"
@@ -745,10 +746,9 @@ void CVaroTasksPane::OnDrawTasks(HDC dc, RECT)
 
 void CVaroTasksPane::OnPaint()
 {
-    PAINTSTRUCT paint;
-    HDC target = ::BeginPaint(m_hWnd, &paint);
     {
-        CVaroMemDC memory(target, m_hWnd);
+        CPaintDC paint(this);
+        CVaroMemDC memory(paint.m_hDC, m_hWnd);
         HDC dc = memory.GetDC();
         RECT client;
         GetClientRect(&client);
@@ -758,7 +758,6 @@ void CVaroTasksPane::OnPaint()
         }
         OnDrawTasks(dc, client);
     }
-    ::EndPaint(m_hWnd, &paint);
     if (!IsRectEmpty(&navigationToolbarRect) && toolBar.m_hWnd)
         toolBar.RedrawWindow();
 }
