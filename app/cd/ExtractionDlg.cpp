@@ -273,8 +273,9 @@ bool CExtractionDlg::FetchAlbum(CCDDBRecord& record)
         }
     }
 
-    std::vector<CCDDBTrackPosition> positions;
-    ReadDiscToc(positions);
+    // The disc in the chosen drive: MCI would name the one in the system's
+    // default drive, another disc when there are two drives.
+    const std::vector<CCDDBTrackPosition> positions = DiscPositions();
     if (positions.size() < 2)
         fail();
     std::vector<CCDDBQueryResult> matches;
@@ -297,6 +298,17 @@ bool CExtractionDlg::FetchAlbum(CCDDBRecord& record)
         fail();
     record = choice.m_records[static_cast<size_t>(choice.m_nChosen)];
     return true;
+}
+
+std::vector<CCDDBTrackPosition> CExtractionDlg::DiscPositions() const
+{
+    if (std::none_of(m_tracks.begin(), m_tracks.end(), [](const CCDTrackInfo& track) { return !track.m_bDataTrack; }))
+        throw new CCDDBException(false, CCDDBException::kNoAudioTrack);
+    std::vector<uint32_t> sectors;
+    for (const CCDTrackInfo& track : m_tracks)
+        sectors.push_back(static_cast<uint32_t>(track.m_range.m_nStart / cdengine::kFramesPerSector));
+    sectors.push_back(static_cast<uint32_t>(m_tracks.back().m_range.m_nEnd / cdengine::kFramesPerSector));
+    return PositionsOfSectors(sectors);
 }
 
 void CExtractionDlg::TakeAlbum(const CCDDBRecord& record)

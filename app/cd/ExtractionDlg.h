@@ -62,6 +62,9 @@ private:
     bool LookUpAlbum();
     // Throws CCDDBException; false when the user cancels the album choice.
     bool FetchAlbum(CCDDBRecord& record);
+    // The track starts and lead-out of the disc read last, for the lookup;
+    // throws CCDDBException when it holds no audio track.
+    std::vector<CCDDBTrackPosition> DiscPositions() const;
     void TakeAlbum(const CCDDBRecord& record);
 
     void UseDevice(int nIndex);

@@ -120,3 +120,7 @@ private:
 // The track starts and the lead-out of the disc in the default CD audio
 // device, through MCI; throws CCDDBException.
 void ReadDiscToc(std::vector<CCDDBTrackPosition>& positions);
+// The positions of track starts and a lead-out that a drive's table of
+// contents gives as sectors (0 is the first track's start), as MCI reports
+// them: absolute, with the two-second lead-in.
+std::vector<CCDDBTrackPosition> PositionsOfSectors(const std::vector<uint32_t>& sectors);

@@ -8,6 +8,7 @@
 namespace {
 
 const int kFramesPerSecond = 75;
+const uint32_t kLeadIn = 2 * kFramesPerSecond;
 
 // The open "cdaudio" device; closed when it goes.
 class CMciDevice
@@ -61,6 +62,12 @@ CCDDBTrackPosition PositionOf(DWORD_PTR nMsf)
     return {MCI_MSF_MINUTE(nMsf), MCI_MSF_SECOND(nMsf), MCI_MSF_FRAME(nMsf)};
 }
 
+CCDDBTrackPosition PositionOfFrame(uint32_t nFrame)
+{
+    return {static_cast<int>(nFrame / (60 * kFramesPerSecond)), static_cast<int>(nFrame / kFramesPerSecond % 60),
+            static_cast<int>(nFrame % kFramesPerSecond)};
+}
+
 int SecondsOf(const CCDDBTrackPosition& position) { return position.m_nMinute * 60 + position.m_nSecond; }
 
 int FramesOf(const CCDDBTrackPosition& position)
@@ -93,10 +100,16 @@ void ReadDiscToc(std::vector<CCDDBTrackPosition>& positions)
     for (DWORD n = 1; n <= nTracks; ++n)
         read.push_back(PositionOf(device.Status(MCI_STATUS_POSITION, n)));
     const CCDDBTrackPosition length = PositionOf(device.Status(MCI_STATUS_LENGTH, nTracks));
-    const int nLeadOut = FramesOf(read.back()) + FramesOf(length) + 1;
-    read.push_back({nLeadOut / (60 * kFramesPerSecond), nLeadOut / kFramesPerSecond % 60,
-                    nLeadOut % kFramesPerSecond});
+    read.push_back(PositionOfFrame(static_cast<uint32_t>(FramesOf(read.back()) + FramesOf(length) + 1)));
     positions = std::move(read);
+}
+
+std::vector<CCDDBTrackPosition> PositionsOfSectors(const std::vector<uint32_t>& sectors)
+{
+    std::vector<CCDDBTrackPosition> positions;
+    for (uint32_t nSector : sectors)
+        positions.push_back(PositionOfFrame(nSector + kLeadIn));
+    return positions;
 }
 
 uint32_t CCDDB::ComputeDiscId(const std::vector<CCDDBTrackPosition>& positions)

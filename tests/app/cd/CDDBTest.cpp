@@ -110,6 +110,13 @@ TEST(CDDB, TheTableOfContentsComesThroughMci)
                       expected[i]) << i;
         CCDDB cddb;
         EXPECT_EQ(cddb.GetDiscId(), CCDDB::ComputeDiscId(positions));
+        // The drive's own table, in sectors, gives the same positions.
+        const std::vector<CCDDBTrackPosition> fromDrive =
+            PositionsOfSectors(std::vector<uint32_t>(mixed.Starts().begin(), mixed.Starts().end()));
+        ASSERT_EQ(fromDrive.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ((std::array<int, 3>{fromDrive[i].m_nMinute, fromDrive[i].m_nSecond, fromDrive[i].m_nFrame}),
+                      expected[i]) << i;
     }
     {
         const test_disc::DriveList drives({dataOnly.Folder()});

@@ -81,10 +81,14 @@ LRESULT CALLBACK CBeforeDialogInit::Hook(int code, WPARAM wParam, LPARAM lParam)
 
 HWND FindDialog(const char* caption)
 {
-    HWND hWnd = ::FindWindowA("#32770", caption);
-    DWORD process = 0;
-    if (!hWnd || !::IsWindowVisible(hWnd))
-        return nullptr;
-    ::GetWindowThreadProcessId(hWnd, &process);
-    return process == ::GetCurrentProcessId() ? hWnd : nullptr;
+    // Windows of the same caption that are hidden (a dialog being made) or
+    // belong to another process are passed over.
+    for (HWND hWnd = ::FindWindowExA(nullptr, nullptr, "#32770", caption); hWnd;
+         hWnd = ::FindWindowExA(nullptr, hWnd, "#32770", caption)) {
+        DWORD process = 0;
+        ::GetWindowThreadProcessId(hWnd, &process);
+        if (::IsWindowVisible(hWnd) && process == ::GetCurrentProcessId())
+            return hWnd;
+    }
+    return nullptr;
 }
