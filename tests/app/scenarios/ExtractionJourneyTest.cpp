@@ -4,7 +4,7 @@
 // albums for the disc and the second is chosen; track 2 is previewed; tracks
 // 1 and 3 and the data track are extracted. Two recording windows open,
 // titled after the chosen album's tracks, and the saved recordings hold the
-// source recordings' samples followed by silence.
+// source recordings' samples followed by silence, tagged with the album.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -307,6 +307,20 @@ TEST(ExtractionJourney, TracksOfADiscNamedFromCddbBecomeRecordings)
         ASSERT_TRUE(scenario::ReadWhenWritten("sox -q " + scratch.unixPath(std::string(name) + ".wav") +
                                               " -t raw -e signed -b 16 -L " + scratch.unixPath(std::string(name) + ".raw")))
             << name;
+
+    // The album data and each track's title are the saved files' tags, as
+    // exiftool reads them from the RIFF INFO list.
+    const std::pair<const char*, const char*> titles[] = {{"tide", "Low Tide"}, {"ferry", "Night Ferry"}};
+    for (const auto& [name, title] : titles) {
+        const std::string tags = scratch.unixPath(std::string(name) + ".tags");
+        ASSERT_EQ(unix_tools::run("exiftool -S -RIFF:Title -RIFF:Artist -RIFF:Product -RIFF:DateCreated -RIFF:Genre " +
+                                  scratch.unixPath(std::string(name) + ".wav") + " > " + tags),
+                  0);
+        EXPECT_EQ(ReadBytes(scratch.path(std::string(name) + ".tags")),
+                  "Title: " + std::string(title) +
+                      "\nArtist: Harbour Band\nProduct: Second Wind\nDateCreated: 1999\nGenre: Jazz\n")
+            << name;
+    }
 
     // Each recording: the source, then zeros up to the next track's start.
     const struct

@@ -1,7 +1,9 @@
 // A user sets the program up and listens: in Options > Preferences turns the
 // selection grid on with 8 lines, picks the temporary folder through Browse,
-// sets the spectrogram's width and a proxy port, and the values are stored;
-// types a vertical zoom that only the window it was typed for keeps; opens
+// sets the spectrogram's width and a proxy port, and the values are stored
+// (65 grid lines and port 70000 are refused on the way); adds a VST folder,
+// whose plug-in the Plug-Ins menu offers at once; takes three editing steps
+// back at once from the Undo drop-down; types a vertical zoom that only the window it was typed for keeps; opens
 // Help > About and finds the version and the link. Then checks for updates
 // against the maker's server (on loopback, reached through the system's
 // proxy settings), pages through the messages and silences them, which a
@@ -15,10 +17,13 @@
 #include <vector>
 
 #include "LoopbackHttpServer.h"
+#include "OwnedKey.h"
 #include "Material.h"
 #include "RunningProgram.h"
 #include "TestSupport.h"
 #include "UnixTools.h"
+
+#include <commctrl.h>
 
 namespace {
 
@@ -131,6 +136,20 @@ HWND NextPage(HWND hSheet)
     return hNext != hShown ? hNext : nullptr;
 }
 
+// Ctrl+Tab away from a page with an entry out of its range: the sheet keeps
+// the page and says why. The message, its box closed; empty when none shows.
+std::string RefusalOnLeaving(const scenario::RunningProgram& program, HWND hSheet)
+{
+    PressKeys({VK_CONTROL, VK_TAB});
+    HWND hBox = program.WaitForWindowWithControl(0xFFFF, 10000);
+    if (!hBox)
+        return {};
+    const std::string text = scenario::ControlText(hBox, 0xFFFF);
+    scenario::ClickWindow(GetDlgItem(hBox, IDOK));
+    scenario::WaitFor([&] { return !IsWindowVisible(hBox) && CurrentPage(hSheet); }, 10000);
+    return text;
+}
+
 // The build the program file carries: the last number of its version.
 int ProgramBuild()
 {
@@ -143,6 +162,14 @@ int ProgramBuild()
         !VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&pFixed), &length))
         return 0;
     return LOWORD(pFixed->dwProductVersionLS);
+}
+
+void CloseProgram(scenario::RunningProgram& program, HWND hMain)
+{
+    PostMessageA(hMain, WM_CLOSE, 0, 0);
+    for (HWND hAsk; (hAsk = program.WaitForWindowWithControl(IDNO, 3000));)
+        scenario::ClickWindow(GetDlgItem(hAsk, IDNO));
+    EXPECT_EQ(program.WaitForExit(30000), 0u);
 }
 
 class PreferencesJourney : public testing::Test
@@ -176,6 +203,9 @@ TEST_F(PreferencesJourney, SettingsZoomAndAbout)
     HWND hView = NextPage(hSheet);
     ASSERT_NE(hView, nullptr);
     ASSERT_TRUE(Tick(GetDlgItem(hView, 519)));
+    scenario::TypeInto(GetDlgItem(hView, 1236), "65");
+    EXPECT_EQ(RefusalOnLeaving(program, hSheet), "Please enter an integer between 1 and 64.");
+    ASSERT_EQ(CurrentPage(hSheet), hView) << "the sheet stays on the page";
     scenario::TypeInto(GetDlgItem(hView, 1236), "8");
     HWND hDirectories = NextPage(hSheet);
     ASSERT_NE(hDirectories, nullptr);
@@ -186,6 +216,9 @@ TEST_F(PreferencesJourney, SettingsZoomAndAbout)
     HWND hCddb = NextPage(hSheet);
     ASSERT_NE(hCddb, nullptr);
     ASSERT_TRUE(Tick(GetDlgItem(hCddb, 1266)));
+    scenario::TypeInto(GetDlgItem(hCddb, 1255), "70000");
+    EXPECT_EQ(RefusalOnLeaving(program, hSheet), "Please enter an integer between 0 and 65535.");
+    ASSERT_EQ(CurrentPage(hSheet), hCddb) << "the sheet stays on the page";
     scenario::TypeInto(GetDlgItem(hCddb, 1255), "8080");
     HWND hSpectrogram = NextPage(hSheet);
     ASSERT_NE(hSpectrogram, nullptr);
@@ -231,11 +264,231 @@ TEST_F(PreferencesJourney, SettingsZoomAndAbout)
     EXPECT_EQ(scenario::ControlText(hAbout, 1141), "www.v-eko.example");
     PressKeys({VK_ESCAPE});
     ASSERT_TRUE(program.WaitUntilGone("About V-EKO Tarnwick 5", 10000));
+    CloseProgram(program, hMain);
+}
 
-    PostMessageA(hMain, WM_CLOSE, 0, 0);
-    for (HWND hAsk; (hAsk = program.WaitForWindowWithControl(IDNO, 3000));)
-        scenario::ClickWindow(GetDlgItem(hAsk, IDNO));
-    EXPECT_EQ(program.WaitForExit(30000), 0u);
+
+// Sends a message whose data lies in the program's memory (Wine carries the
+// data of few messages between processes): the data written there first
+// and read back after. False when the window did not answer non-zero.
+template <class Data>
+bool SendWithData(HWND hWnd, UINT message, WPARAM wParam, Data& data)
+{
+    DWORD processId = 0;
+    GetWindowThreadProcessId(hWnd, &processId);
+    HANDLE hProcess = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+    if (!hProcess)
+        return false;
+    bool answered = false;
+    void* remote = VirtualAllocEx(hProcess, nullptr, sizeof data, MEM_COMMIT, PAGE_READWRITE);
+    if (remote && WriteProcessMemory(hProcess, remote, &data, sizeof data, nullptr)) {
+        DWORD_PTR result = 0;
+        answered = SendMessageTimeoutA(hWnd, message, wParam, reinterpret_cast<LPARAM>(remote), SMTO_ABORTIFHUNG,
+                                       5000, &result) &&
+                   result && ReadProcessMemory(hProcess, remote, &data, sizeof data, nullptr);
+    }
+    if (remote)
+        VirtualFreeEx(hProcess, remote, 0, MEM_RELEASE);
+    CloseHandle(hProcess);
+    return answered;
+}
+
+// The program's visible top-level window of that class whose owner is the
+// window (any owner for null), or null.
+HWND FindOwnedWindow(DWORD processId, const std::string& type, HWND hOwner)
+{
+    struct Search
+    {
+        DWORD processId;
+        const std::string& type;
+        HWND hOwner;
+        HWND found = nullptr;
+    } search{processId, type, hOwner};
+    EnumWindows(
+        [](HWND hWnd, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(hWnd, &owner);
+            char className[64] = {};
+            GetClassNameA(hWnd, className, sizeof className);
+            if (owner == s->processId && std::string(className).rfind(s->type, 0) == 0 &&
+                (!s->hOwner || GetWindow(hWnd, GW_OWNER) == s->hOwner))
+                s->found = hWnd;
+            return s->found == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The place on the screen of the toolbar's button whose tip begins with the
+// text, found as a user finds it: the pointer rests on each button in turn
+// until the tip names it. An empty rectangle when no button's tip does;
+// seen collects the tips that showed.
+RECT FindButtonByTip(DWORD processId, HWND hBar, const std::string& text, std::string& seen)
+{
+    HWND hTip = FindOwnedWindow(processId, "tooltips_class32", hBar);
+    const int count = hTip ? static_cast<int>(SendMessageA(hTip, TTM_GETTOOLCOUNT, 0, 0)) : 0;
+    for (int i = 0; i < count; ++i) {
+        TOOLINFOA tool = {TTTOOLINFOA_V1_SIZE};
+        if (!SendWithData(hTip, TTM_ENUMTOOLSA, i, tool) || tool.hwnd != hBar)
+            continue;
+        RECT place = tool.rect;
+        MapWindowPoints(hBar, nullptr, reinterpret_cast<POINT*>(&place), 2);
+        const POINT middle = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, middle);
+        std::string tip;
+        scenario::WaitFor([&] { return IsWindowVisible(hTip) && !(tip = TextOf(hTip)).empty(); }, 3000);
+        Sleep(300);
+        tip = TextOf(hTip);
+        seen += "[" + tip + "]";
+        if (tip.rfind(text, 0) == 0)
+            return place;
+    }
+    return {};
+}
+
+// The list box of the program's popup menu that shows one, or null.
+HWND PopupListBox(DWORD processId)
+{
+    HWND hPopup = FindOwnedWindow(processId, "VaroPopupMenu", nullptr);
+    struct Search
+    {
+        HWND found = nullptr;
+    } search;
+    if (hPopup && IsWindowVisible(hPopup))
+        EnumChildWindows(
+            hPopup,
+            [](HWND hWnd, LPARAM data) -> BOOL {
+                char className[64] = {};
+                GetClassNameA(hWnd, className, sizeof className);
+                if (lstrcmpiA(className, "ListBox") == 0)
+                    reinterpret_cast<Search*>(data)->found = hWnd;
+                return reinterpret_cast<Search*>(data)->found == nullptr;
+            },
+            reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// A click on the drop-down arrow at the right end of the button; the list
+// of steps that opens, or null.
+HWND OpenStepList(DWORD processId, const RECT& button)
+{
+    const POINT arrow = {button.right - 3, (button.top + button.bottom) / 2};
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        scenario::ClickAt(arrow);
+        HWND hList = nullptr;
+        if (scenario::WaitFor([&] { return (hList = PopupListBox(processId)) != nullptr; }, 3000))
+            return hList;
+        PressKeys({VK_ESCAPE});
+    }
+    return nullptr;
+}
+
+// Drags the mouse over the stretch of the recording's display between the
+// fractions of its width.
+void SelectStretch(HWND hDisplay, double from, double to)
+{
+    RECT client = {};
+    GetClientRect(hDisplay, &client);
+    POINT start = {static_cast<LONG>(client.right * from), client.bottom / 2};
+    POINT end = {static_cast<LONG>(client.right * to), client.bottom / 2};
+    ClientToScreen(hDisplay, &start);
+    ClientToScreen(hDisplay, &end);
+    scenario::DragMouse(start, end);
+}
+
+// A user adds a folder holding a VST plug-in in Plug-Ins > VST Directories
+// and finds the plug-in in the Plug-Ins menu at once; then cuts, pastes,
+// deletes and mutes, and takes three of the four steps back at once from
+// the Undo button's drop-down list.
+TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
+{
+    const std::string folder = m_scratch.path("vst");
+    ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+    ASSERT_TRUE(CopyFileA(testing_support::BinaryPath("VstGainPan.dll").c_str(), (folder + "\\Gain.dll").c_str(), FALSE));
+    const testing_support::OwnedKey folders(std::string(kProfile) + "\\VST Directories");
+    const testing_support::OwnedKey plugIns(std::string(kProfile) + "\\Plug Ins\\VST");
+
+    scenario::RunningProgram program("\"" + m_scratch.path("tone.wav") + "\"");
+    ASSERT_TRUE(program.Started());
+    HWND hMain = program.WaitForMainWindow(60000);
+    ASSERT_NE(hMain, nullptr);
+    HWND hRecording = program.WaitForDocumentWindow(hMain, 30000);
+    ASSERT_NE(hRecording, nullptr);
+
+    // Plug-Ins > VST Directories..., the menu's last item; Insert starts a
+    // new entry, which takes the folder typed into it.
+    PressKeys({VK_MENU, 'P'});
+    PressKeys({VK_END});
+    PressKeys({VK_RETURN});
+    HWND hFolders = program.WaitForWindow("Choose your VST Directories", 10000);
+    ASSERT_NE(hFolders, nullptr) << program.ShownWindows();
+    HWND hFolderList = scenario::FindDescendant(hFolders, 1015);
+    ASSERT_NE(hFolderList, nullptr);
+    ASSERT_TRUE(scenario::ClickToFocus(hFolderList));
+    PressKeys({VK_INSERT});
+    Sleep(300);
+    scenario::TypeText(folder);
+    PressKeys({VK_RETURN});
+    Sleep(300);
+    scenario::ClickWindow(GetDlgItem(hFolders, IDOK));
+    ASSERT_TRUE(program.WaitUntilGone("Choose your VST Directories", 10000)) << program.ShownWindows();
+    EXPECT_EQ(ProfileText("VST Directories", "Folder1"), folder);
+
+    // Plug-Ins > VST > Gain: the plug-in is there and opens its settings.
+    PressKeys({VK_MENU, 'P'});
+    PressKeys({'V'});
+    PressKeys({'G'});
+    HWND hEffect = program.WaitForWindow("Apply Transform", 10000);
+    EXPECT_NE(hEffect, nullptr) << program.ShownWindows();
+    PressKeys({VK_ESCAPE});
+    ASSERT_TRUE(program.WaitUntilGone("Apply Transform", 10000)) << program.ShownWindows();
+
+    // Cut, Paste, Delete and Mute, each on a stretch dragged over.
+    HWND hDisplay = scenario::WaveDisplayOf(hRecording);
+    ASSERT_NE(hDisplay, nullptr);
+    SelectStretch(hDisplay, 0.1, 0.3);
+    PressKeys({VK_CONTROL, 'X'});
+    Sleep(1000);
+    PressKeys({VK_CONTROL, 'V'});
+    Sleep(1000);
+    SelectStretch(hDisplay, 0.5, 0.6);
+    PressKeys({VK_DELETE});
+    Sleep(1000);
+    SelectStretch(hDisplay, 0.7, 0.8);
+    PressKeys({VK_CONTROL, 'M'});
+    Sleep(1000);
+
+    // The Undo button's drop-down: the pointer slides down to the third
+    // step, which marks three, and a click there undoes them.
+    HWND hStandardBar = scenario::FindDescendant(hMain, 59392);
+    ASSERT_NE(hStandardBar, nullptr);
+    std::string tips;
+    const RECT undo = FindButtonByTip(program.ProcessId(), hStandardBar, "Undo", tips);
+    ASSERT_FALSE(IsRectEmpty(&undo)) << "tips: " << tips;
+    HWND hSteps = OpenStepList(program.ProcessId(), undo);
+    ASSERT_NE(hSteps, nullptr) << program.ShownWindows();
+    EXPECT_EQ(SendMessageA(hSteps, LB_GETCOUNT, 0, 0), 4);
+    const int itemHeight = static_cast<int>(SendMessageA(hSteps, LB_GETITEMHEIGHT, 0, 0));
+    RECT list = {};
+    GetClientRect(hSteps, &list);
+    POINT third = {list.right / 2, itemHeight * 2 + itemHeight / 2};
+    ClientToScreen(hSteps, &third);
+    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, {third.x, third.y - itemHeight * 2});
+    Sleep(200);
+    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, third);
+    EXPECT_TRUE(scenario::WaitFor([&] { return SendMessageA(hSteps, LB_GETSELCOUNT, 0, 0) == 3; }, 5000));
+    scenario::ClickAt(third);
+    EXPECT_TRUE(scenario::WaitFor([&] { return PopupListBox(program.ProcessId()) == nullptr; }, 5000));
+
+    // One step is left to undo.
+    Sleep(1000);
+    hSteps = OpenStepList(program.ProcessId(), undo);
+    ASSERT_NE(hSteps, nullptr) << program.ShownWindows();
+    EXPECT_EQ(SendMessageA(hSteps, LB_GETCOUNT, 0, 0), 1);
+    PressKeys({VK_ESCAPE});
+
+    CloseProgram(program, hMain);
 }
 
 // Waits until the control shows the text; false when it never does.
@@ -257,13 +510,6 @@ size_t ListRequests(LoopbackHttpServer& server)
     });
 }
 
-void CloseProgram(scenario::RunningProgram& program, HWND hMain)
-{
-    PostMessageA(hMain, WM_CLOSE, 0, 0);
-    for (HWND hAsk; (hAsk = program.WaitForWindowWithControl(IDNO, 3000));)
-        scenario::ClickWindow(GetDlgItem(hAsk, IDNO));
-    EXPECT_EQ(program.WaitForExit(30000), 0u);
-}
 
 class UpdatesAndVolumeJourney : public PreferencesJourney
 {

@@ -17,7 +17,6 @@ namespace {
 
 using scenario::PressKeys;
 
-const int kWaveDisplayId = 1027;
 // The texts of a system message box and of the program's warning box.
 const int kMessageText = 0xFFFF;
 const int kWarningText = 514;
@@ -27,28 +26,6 @@ std::string Caption(HWND hWnd)
     char text[256] = {};
     GetWindowTextA(hWnd, text, sizeof text);
     return text;
-}
-
-// The window of the waveform display control inside a recording window.
-HWND WaveDisplayOf(HWND hDocument)
-{
-    struct Search
-    {
-        HWND found = nullptr;
-    } search;
-    EnumChildWindows(
-        hDocument,
-        [](HWND hWnd, LPARAM data) -> BOOL {
-            if (GetDlgCtrlID(hWnd) != kWaveDisplayId)
-                return TRUE;
-            reinterpret_cast<Search*>(data)->found = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    HWND hDisplay = search.found;
-    while (hDisplay && GetWindow(hDisplay, GW_CHILD))
-        hDisplay = GetWindow(hDisplay, GW_CHILD);
-    return hDisplay;
 }
 
 // Frames that a stretch of the display's width stands for while the whole
@@ -96,7 +73,7 @@ protected:
         ASSERT_NE(m_document, nullptr) << "the recording is open";
         EXPECT_EQ(WaitForTitle("journey.wav"), "journey.wav");
 
-        HWND hDisplay = WaveDisplayOf(m_document);
+        HWND hDisplay = scenario::WaveDisplayOf(m_document);
         ASSERT_NE(hDisplay, nullptr);
         RECT client = {};
         GetClientRect(hDisplay, &client);

@@ -460,4 +460,13 @@ HWND FindDescendant(HWND hParent, int controlId)
     return search.found;
 }
 
+HWND WaveDisplayOf(HWND hDocument)
+{
+    const int kWaveDisplayId = 1027;
+    HWND hDisplay = FindDescendant(hDocument, kWaveDisplayId);
+    while (hDisplay && GetWindow(hDisplay, GW_CHILD))
+        hDisplay = GetWindow(hDisplay, GW_CHILD);
+    return hDisplay;
+}
+
 } // namespace scenario

@@ -114,6 +114,8 @@ ScreenImage CaptureScreen(const RECT& rect);
 RECT VisibleRect(HWND hWnd);
 // The window whose control id that is, anywhere below the parent.
 HWND FindDescendant(HWND hParent, int controlId);
+// The window of the waveform display control inside a recording window.
+HWND WaveDisplayOf(HWND hDocument);
 // Runs a Linux command line that reads a file the program writes, again
 // while it fails (the program may still be writing); true once it succeeds.
 bool ReadWhenWritten(const std::string& command);
