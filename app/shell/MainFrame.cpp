@@ -479,6 +479,16 @@ BOOL CMainFrame::OnShowPopupMenu(CVaroPopupMenu* pPopup)
     return TRUE;
 }
 
+BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    if (!CVaroMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))
+        return FALSE;
+    // A saved layout stores the Undo and Redo buttons as plain menu buttons,
+    // without their step lists: the buttons the reset makes come back.
+    OnToolbarReset(IDR_MAINFRAME, 0);
+    return TRUE;
+}
+
 LRESULT CMainFrame::OnToolbarReset(WPARAM wParam, LPARAM)
 {
     if (wParam != IDR_MAINFRAME)

@@ -26,6 +26,8 @@ public:
     CMainFrame() = default;
 
     BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     BOOL OnShowPopupMenu(CVaroPopupMenu* pPopup) override;
 
     // Hands the analyzer panes to the playback device, which feeds them.

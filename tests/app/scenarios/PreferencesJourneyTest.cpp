@@ -293,17 +293,15 @@ bool SendWithData(HWND hWnd, UINT message, WPARAM wParam, Data& data)
     return answered;
 }
 
-// The program's visible top-level window of that class whose owner is the
-// window (any owner for null), or null.
-HWND FindOwnedWindow(DWORD processId, const std::string& type, HWND hOwner)
+// The program's top-level windows whose class name begins with the text.
+std::vector<HWND> ProgramWindows(DWORD processId, const std::string& type)
 {
     struct Search
     {
         DWORD processId;
         const std::string& type;
-        HWND hOwner;
-        HWND found = nullptr;
-    } search{processId, type, hOwner};
+        std::vector<HWND> found;
+    } search{processId, type, {}};
     EnumWindows(
         [](HWND hWnd, LPARAM data) -> BOOL {
             auto* s = reinterpret_cast<Search*>(data);
@@ -311,10 +309,9 @@ HWND FindOwnedWindow(DWORD processId, const std::string& type, HWND hOwner)
             GetWindowThreadProcessId(hWnd, &owner);
             char className[64] = {};
             GetClassNameA(hWnd, className, sizeof className);
-            if (owner == s->processId && std::string(className).rfind(s->type, 0) == 0 &&
-                (!s->hOwner || GetWindow(hWnd, GW_OWNER) == s->hOwner))
-                s->found = hWnd;
-            return s->found == nullptr;
+            if (owner == s->processId && std::string(className).rfind(s->type, 0) == 0)
+                s->found.push_back(hWnd);
+            return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
@@ -326,23 +323,24 @@ HWND FindOwnedWindow(DWORD processId, const std::string& type, HWND hOwner)
 // seen collects the tips that showed.
 RECT FindButtonByTip(DWORD processId, HWND hBar, const std::string& text, std::string& seen)
 {
-    HWND hTip = FindOwnedWindow(processId, "tooltips_class32", hBar);
-    const int count = hTip ? static_cast<int>(SendMessageA(hTip, TTM_GETTOOLCOUNT, 0, 0)) : 0;
-    for (int i = 0; i < count; ++i) {
-        TOOLINFOA tool = {TTTOOLINFOA_V1_SIZE};
-        if (!SendWithData(hTip, TTM_ENUMTOOLSA, i, tool) || tool.hwnd != hBar)
-            continue;
-        RECT place = tool.rect;
-        MapWindowPoints(hBar, nullptr, reinterpret_cast<POINT*>(&place), 2);
-        const POINT middle = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
-        testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, middle);
-        std::string tip;
-        scenario::WaitFor([&] { return IsWindowVisible(hTip) && !(tip = TextOf(hTip)).empty(); }, 3000);
-        Sleep(300);
-        tip = TextOf(hTip);
-        seen += "[" + tip + "]";
-        if (tip.rfind(text, 0) == 0)
-            return place;
+    for (HWND hTip : ProgramWindows(processId, "tooltips_class32")) {
+        const int count = static_cast<int>(SendMessageA(hTip, TTM_GETTOOLCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            TOOLINFOA tool = {TTTOOLINFOA_V1_SIZE};
+            if (!SendWithData(hTip, TTM_ENUMTOOLSA, i, tool) || tool.hwnd != hBar)
+                continue;
+            RECT place = tool.rect;
+            MapWindowPoints(hBar, nullptr, reinterpret_cast<POINT*>(&place), 2);
+            const POINT middle = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+            testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, middle);
+            std::string tip;
+            scenario::WaitFor([&] { return IsWindowVisible(hTip) && !(tip = TextOf(hTip)).empty(); }, 3000);
+            Sleep(300);
+            tip = TextOf(hTip);
+            seen += "[" + tip + "]";
+            if (tip.rfind(text, 0) == 0)
+                return place;
+        }
     }
     return {};
 }
@@ -350,13 +348,13 @@ RECT FindButtonByTip(DWORD processId, HWND hBar, const std::string& text, std::s
 // The list box of the program's popup menu that shows one, or null.
 HWND PopupListBox(DWORD processId)
 {
-    HWND hPopup = FindOwnedWindow(processId, "VaroPopupMenu", nullptr);
     struct Search
     {
         HWND found = nullptr;
     } search;
-    if (hPopup && IsWindowVisible(hPopup))
-        EnumChildWindows(
+    for (HWND hPopup : ProgramWindows(processId, "VaroPopupMenu"))
+        if (IsWindowVisible(hPopup))
+            EnumChildWindows(
             hPopup,
             [](HWND hWnd, LPARAM data) -> BOOL {
                 char className[64] = {};
@@ -435,19 +433,25 @@ TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
     ASSERT_TRUE(program.WaitUntilGone("Choose your VST Directories", 10000)) << program.ShownWindows();
     EXPECT_EQ(ProfileText("VST Directories", "Folder1"), folder);
 
-    // Plug-Ins > VST > Gain: the plug-in is there and opens its settings.
+    // Plug-Ins > VST > Gain on a stretch dragged over: the plug-in is there
+    // and opens its settings.
+    HWND hDisplay = scenario::WaveDisplayOf(hRecording);
+    ASSERT_NE(hDisplay, nullptr);
+    SelectStretch(hDisplay, 0.1, 0.3);
+    auto menusShown = [&](size_t count) {
+        return scenario::WaitFor([&] { return scenario::ShownPopupMenus(program.ProcessId()).size() == count; }, 5000);
+    };
     PressKeys({VK_MENU, 'P'});
+    EXPECT_TRUE(menusShown(1));
     PressKeys({'V'});
+    EXPECT_TRUE(menusShown(2));
     PressKeys({'G'});
     HWND hEffect = program.WaitForWindow("Apply Transform", 10000);
     EXPECT_NE(hEffect, nullptr) << program.ShownWindows();
     PressKeys({VK_ESCAPE});
     ASSERT_TRUE(program.WaitUntilGone("Apply Transform", 10000)) << program.ShownWindows();
 
-    // Cut, Paste, Delete and Mute, each on a stretch dragged over.
-    HWND hDisplay = scenario::WaveDisplayOf(hRecording);
-    ASSERT_NE(hDisplay, nullptr);
-    SelectStretch(hDisplay, 0.1, 0.3);
+    // Cut that stretch, Paste it back, Delete and Mute others.
     PressKeys({VK_CONTROL, 'X'});
     Sleep(1000);
     PressKeys({VK_CONTROL, 'V'});
