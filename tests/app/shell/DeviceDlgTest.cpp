@@ -10,6 +10,7 @@
 #include "DeviceDlg.h"
 #include "DeviceSettings.h"
 #include "DialogInput.h"
+#include "ListedDrivers.h"
 #include "MainFrameResource.h"
 #include "TestDrivers.h"
 #include "TestSupport.h"
@@ -21,33 +22,9 @@ namespace {
 using namespace dialog_input;
 
 const char kCaption[] = "Device Settings";
-const char kInputDrivers[] = "Software\\V-EKO\\Tarnwick 5\\Audio Input Drivers";
-const char kOutputDrivers[] = "Software\\V-EKO\\Tarnwick 5\\Audio Output Drivers";
-
-// Driver list entries under HKEY_LOCAL_MACHINE for as long as the object lives.
-class ListedDrivers
-{
-public:
-    ListedDrivers(const char* pszKey, std::vector<std::pair<std::string, CLSID>> drivers) : m_key(pszKey)
-    {
-        for (const auto& [name, clsid] : drivers) {
-            wchar_t text[64] = {};
-            StringFromGUID2(clsid, text, 64);
-            const std::string value(text, text + wcslen(text));
-            RegSetKeyValueA(HKEY_LOCAL_MACHINE, pszKey, name.c_str(), REG_SZ, value.c_str(), DWORD(value.size() + 1));
-            m_names.push_back(name);
-        }
-    }
-    ~ListedDrivers()
-    {
-        for (const std::string& name : m_names)
-            RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, m_key, name.c_str());
-    }
-
-private:
-    const char* m_key;
-    std::vector<std::string> m_names;
-};
+using testing_support::kInputDriversKey;
+using testing_support::kOutputDriversKey;
+using testing_support::ListedDrivers;
 
 std::vector<std::string> Items(HWND hDlg, int nID)
 {
@@ -97,11 +74,11 @@ protected:
     }
 
     testing_support::ComApartment m_apartment;
-    ListedDrivers m_inputs{kInputDrivers,
+    ListedDrivers m_inputs{kInputDriversKey,
                            {{"Test Dual", CLSID_TestDualDriver},
                             {"Test Broken", CLSID_TestBrokenDriver},
                             {"Test Plain", CLSID_TestPlainInputDriver}}};
-    ListedDrivers m_outputs{kOutputDrivers, {{"Test Dual", CLSID_TestDualDriver}}};
+    ListedDrivers m_outputs{kOutputDriversKey, {{"Test Dual", CLSID_TestDualDriver}}};
 };
 
 // A class that cannot be made is left out; the others follow in registry
