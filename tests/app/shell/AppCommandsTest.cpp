@@ -231,13 +231,16 @@ TEST_F(AppCommandsTest, MenusOfferTheCommandsTheProgramCarries)
     }
 }
 
-// The wizard is on the File menu of every document window, as on the main window's.
-TEST_F(AppCommandsTest, EveryDocumentWindowsFileMenuOpensTheBatchWizard)
+// The wizard is on the File menu of every document window, as on the main
+// window's, and so are Preferences and Device Settings on its Options menu.
+TEST_F(AppCommandsTest, EveryDocumentWindowsMenuOffersTheWizardAndTheOptions)
 {
     for (UINT menuId : {IDR_MAINFRAME, IDR_RECORDING, IDR_CDPROJECT}) {
         CMenu menu;
         ASSERT_TRUE(menu.LoadMenu(menuId)) << menuId;
         EXPECT_NE(menu.GetSubMenu(0)->GetMenuState(ID_BATCH_WIZARD, MF_BYCOMMAND), 0xFFFFFFFFu) << menuId;
+        for (UINT command : {UINT(ID_PREFERENCES), UINT(ID_DEVICE_SETTINGS)})
+            EXPECT_NE(menu.GetMenuState(command, MF_BYCOMMAND), 0xFFFFFFFFu) << menuId << ": " << command;
     }
 }
 
