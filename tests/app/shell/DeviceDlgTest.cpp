@@ -38,27 +38,6 @@ std::vector<std::string> Items(HWND hDlg, int nID)
     return items;
 }
 
-int IndexOf(const std::vector<std::string>& items, const std::string& item)
-{
-    for (size_t i = 0; i < items.size(); ++i)
-        if (items[i] == item)
-            return int(i);
-    return -1;
-}
-
-// Chooses the entry with the name from the combo box's items when the step
-// first sees the dialog.
-DialogSteps::Step ChooseNamed(int nID, std::string name)
-{
-    return [nID, name, choose = DialogSteps::Step()](HWND hDlg) mutable {
-        if (!hDlg)
-            return false;
-        if (!choose)
-            choose = ChooseEntry(nID, IndexOf(Items(hDlg, nID), name));
-        return choose(hDlg);
-    };
-}
-
 class DeviceDlgTest : public testing::Test
 {
 protected:
@@ -95,7 +74,7 @@ TEST_F(DeviceDlgTest, ListsTheDevicesOfEveryDriverAndStoresTheChoice)
                                      playback = Items(hDlg, IDC_PLAYBACK_DEVICE);
                                      return true;
                                  },
-                                 ChooseNamed(IDC_RECORDING_DEVICE, "Test Device 2"), Click(IDOK)});
+                                 ChooseEntryNamed(IDC_RECORDING_DEVICE, "Test Device 2"), Click(IDOK)});
     ASSERT_EQ(dialog.DoModal(), IDOK);
     ASSERT_GE(recording.size(), 4u);
     const std::vector<std::string> tail(recording.end() - 3, recording.end());
@@ -129,8 +108,8 @@ TEST_F(DeviceDlgTest, OffersTheSettingsOfADriverThatHasThem)
             return true;
         };
     };
-    DialogSteps steps(kCaption, {ChooseNamed(IDC_RECORDING_DEVICE, "Test Plain Input 1"), settingsEnabled(plainEnabled),
-                                 ChooseNamed(IDC_RECORDING_DEVICE, "Test Device 2"), settingsEnabled(dualEnabled),
+    DialogSteps steps(kCaption, {ChooseEntryNamed(IDC_RECORDING_DEVICE, "Test Plain Input 1"), settingsEnabled(plainEnabled),
+                                 ChooseEntryNamed(IDC_RECORDING_DEVICE, "Test Device 2"), settingsEnabled(dualEnabled),
                                  Click(IDC_RECORDING_DEVICE_SETTINGS), CloseMessageBox(boxes, &texts),
                                  Click(IDCANCEL)});
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
