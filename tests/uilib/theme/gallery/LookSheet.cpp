@@ -17,7 +17,7 @@
 #include "frames/HeaderCtrl.h"
 #include "frames/StatusBar.h"
 #include "DemoPictures.h"
-#include "PlannerPage.h"
+#include "PlannerSamples.h"
 #include "WindowlessTabWnd.h"
 #include "panes/Calculator.h"
 #include "panes/CalculatorButton.h"
@@ -613,7 +613,7 @@ public:
                                            CWnd::FromHandle(m_parent), 1))
             return;
         const COleDateTime day(2026, 3, 11, 0, 0, 0);
-        CPlannerPage::AddSampleAppointments(m_planner, day);
+        AddPlannerSamples(m_planner, day);
         m_planner.SetType(type, FALSE);
         if (type == plannerDay)
             m_planner.SetDateInterval(day, day + COleDateTimeSpan(days - 1, 0, 0, 0));
