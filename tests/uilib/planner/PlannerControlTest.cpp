@@ -2,6 +2,7 @@
 // paste, the parent's consent and vetoes, and editing with the mouse.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 
 #include "PlannerWindowSupport.h"
@@ -95,6 +96,69 @@ TEST(PlannerArchiveTest, DamagedArchivesAreRefusedAndLeaveNothing)
         EXPECT_FALSE(back.ok);
         EXPECT_TRUE(back.times.empty());
     }
+}
+
+// A clipboard archive with all that it can hold: a series with a changed and
+// a deleted occurrence, and a single appointment with images.
+std::vector<BYTE> RichArchive()
+{
+    CVaroAppointment* series = NewDailySeries(7, "Stand-up", Date(2026, 3, 2), COleDateTimeSpan(0, 8, 45, 0),
+                                              COleDateTimeSpan(0, 9, 0, 0));
+    CVaroRecurrence* recurrence = series->GetRecurrence();
+    std::unique_ptr<CVaroAppointment> changed(recurrence->CreateOccurrence(Date(2026, 3, 4)));
+    changed->SetDescription("Stand-up with guests");
+    changed->SetInterval(Date(2026, 3, 4, 10), Date(2026, 3, 4, 10, 30));
+    CVaroAppointmentPropertyList values;
+    changed->GetProperties(values);
+    recurrence->AddException(Date(2026, 3, 4), values, FALSE);
+    recurrence->AddException(Date(2026, 3, 5), values, TRUE);
+    CVaroAppointment* single = NewAppointment(Date(2026, 3, 11, 10), Date(2026, 3, 11, 11, 30), "Restore tape");
+    CVaroImageList images;
+    images.AddTail(2);
+    images.AddTail(5);
+    single->SetImages(images);
+    return Archived({series, single});
+}
+
+// What the reader makes of the bytes: refused with nothing left (nullopt), or
+// the archive that what it read writes.
+std::optional<std::vector<BYTE>> ReadAndWriteAgain(const std::vector<BYTE>& bytes)
+{
+    CVaroAppointmentArray array;
+    BOOL read = FALSE;
+    LoadFrom(bytes, [&](CArchive& ar) { read = CVaroPlannerManagerCtrl::ReadAppointments(ar, array, plannerDay, ZeroDate()); });
+    if (!read) {
+        EXPECT_TRUE(array.IsEmpty());
+        return std::nullopt;
+    }
+    auto written = Stored([&](CArchive& ar) { EXPECT_TRUE(CVaroPlannerManagerCtrl::WriteAppointments(ar, array)); });
+    for (INT_PTR i = 0; i < array.GetSize(); ++i)
+        delete array[i];
+    return written;
+}
+
+TEST(PlannerArchiveTest, EveryCutAndFlippedByteIsRefusedOrReadsBackTheSame)
+{
+    // Read once, the archive is stable (a new rule gets its kind's id on loading).
+    const std::optional<std::vector<BYTE>> once = ReadAndWriteAgain(RichArchive());
+    ASSERT_TRUE(once);
+    const std::vector<BYTE> good = *once;
+    ASSERT_EQ(ReadAndWriteAgain(good), good);
+    for (size_t length = 0; length < good.size(); ++length) {
+        const std::vector<BYTE> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length));
+        EXPECT_NO_THROW(EXPECT_EQ(ReadAndWriteAgain(cut), std::nullopt) << "cut at " << length);
+    }
+    // What a damaged archive still reads as must be a sound archive in turn.
+    for (size_t at = 0; at < good.size(); ++at)
+        for (BYTE flip : {BYTE(0x01), BYTE(0x80), BYTE(0xFF)}) {
+            std::vector<BYTE> damaged = good;
+            damaged[at] ^= flip;
+            EXPECT_NO_THROW({
+                const auto written = ReadAndWriteAgain(damaged);
+                if (written)
+                    EXPECT_EQ(ReadAndWriteAgain(*written), written) << "byte " << at << " ^ " << int(flip);
+            });
+        }
 }
 
 class PlannerControlTest : public ::testing::Test
