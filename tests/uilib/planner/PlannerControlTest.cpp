@@ -174,6 +174,27 @@ protected:
     // The queried appointment under the day column's rows.
     CRect Rect(const char* description) { return Find(planner, description)->GetDrawRect(); }
 
+    // Presses at the client point and drags down by the distance. Once the
+    // pointer leaves the drag rectangle OLE runs the drag in its own loop, so
+    // a second hand moves the mouse and lets go while this thread runs the
+    // messages.
+    void DragDown(POINT grip, int distance)
+    {
+        MouseDown(host.Screen(grip));
+        std::thread hand([&] {
+            for (int step = 1; step <= 4; ++step) {
+                Sleep(60);
+                SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE,
+                          host.Screen({grip.x, grip.y + step * distance / 4}));
+            }
+            Sleep(300);
+            SendMouse(MOUSEEVENTF_LEFTUP);
+        });
+        Pump(900);
+        hand.join();
+        Pump(100);
+    }
+
     PlannerHost host;
     CVaroPlannerManagerCtrl& planner = host.Planner();
 };
@@ -359,21 +380,7 @@ TEST_F(PlannerControlTest, DraggingAnAppointmentWithTheMouseMovesIt)
     ASSERT_GE(planner.HitTest(grip), hitAppointment);
     ASSERT_FALSE(planner.GetCurrentView()->IsResizeHit(planner.HitTest(grip)));
 
-    // The press selects it; once the pointer leaves the drag rectangle OLE
-    // runs the drag in its own loop, so a second hand moves it two rows down
-    // and lets go while this thread runs the messages.
-    MouseDown(host.Screen(grip));
-    std::thread hand([&] {
-        for (int step = 1; step <= 4; ++step) {
-            Sleep(60);
-            SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, host.Screen({grip.x, grip.y + step * h / 2}));
-        }
-        Sleep(300);
-        SendMouse(MOUSEEVENTF_LEFTUP);
-    });
-    Pump(900);
-    hand.join();
-    Pump(100);
+    DragDown(grip, 2 * h);
 
     CVaroAppointment* moved = Find(planner, "move");
     ASSERT_NE(moved, nullptr);
@@ -382,6 +389,26 @@ TEST_F(PlannerControlTest, DraggingAnAppointmentWithTheMouseMovesIt)
     EXPECT_EQ(planner.GetQueryedAppointments().GetSize(), 1);
     EXPECT_EQ(host.Count(VARO_PLANNER_DROP_APPOINTMENTS), 1);
     EXPECT_EQ(host.Count(VARO_PLANNER_DRAG_APPOINTMENTS), 1);
+}
+
+TEST_F(PlannerControlTest, AMoveTheParentRefusesKeepsTheOccurrenceWhereItWas)
+{
+    AddAll(planner, {NewDailySeries(0, "daily", Date(2026, 3, 1), COleDateTimeSpan(0, 10, 0, 0),
+                                    COleDateTimeSpan(0, 11, 0, 0))});
+    const int h = planner.GetCurrentView()->GetRowHeight();
+    const CRect rect = Rect("daily");
+    host.TakeNotifications();
+    host.Answer(VARO_PLANNER_BEFORE_UPDATE_APPOINTMENT, 1);
+    DragDown({rect.left + rect.Width() / 2, rect.top + rect.Height() / 2}, 2 * h);
+
+    // Asked and refused: the day keeps its occurrence at its own time, unchanged.
+    EXPECT_EQ(host.Count(VARO_PLANNER_BEFORE_UPDATE_APPOINTMENT), 1);
+    EXPECT_EQ(host.Count(VARO_PLANNER_UPDATE_APPOINTMENT), 0);
+    CVaroAppointment* kept = Find(planner, "daily");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TIME(kept->GetStart(), Date(2026, 3, 11, 10));
+    EXPECT_FALSE(kept->IsException());
+    EXPECT_EQ(planner.GetQueryedAppointments().GetSize(), 1);
 }
 
 } // namespace
