@@ -116,6 +116,13 @@ RECT VisibleRect(HWND hWnd);
 HWND FindDescendant(HWND hParent, int controlId);
 // The window of the waveform display control inside a recording window.
 HWND WaveDisplayOf(HWND hDocument);
+// With TARNWICK_SCENARIO_SNAPSHOTS naming a folder (a Linux path), the
+// screen is saved there as NAME.png, for a person to look at what the
+// scenario saw; otherwise nothing happens.
+void Snapshot(const std::string& name);
+// What Wine's own registry tool prints for the key of HKEY_CURRENT_USER
+// (reg query), as a user of the prefix reads it; empty when it fails.
+std::string QueryRegistry(const std::string& key);
 // Runs a Linux command line that reads a file the program writes, again
 // while it fails (the program may still be writing); true once it succeeds.
 bool ReadWhenWritten(const std::string& command);
