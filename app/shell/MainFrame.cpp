@@ -486,6 +486,7 @@ BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParent
     // A saved layout stores the Undo and Redo buttons as plain menu buttons,
     // without their step lists: the buttons the reset makes come back.
     OnToolbarReset(IDR_MAINFRAME, 0);
+    m_wndStandardBar.AdjustLayout();
     return TRUE;
 }
 

@@ -191,8 +191,6 @@ int CVaroToolBar::InsertButton(std::unique_ptr<CVaroToolbarButton>& button, int 
     CVaroToolbarButton* inserted = button.get();
     buttons.insert(buttons.begin() + index, std::move(button));
     inserted->OnParentChanged(this);
-    // An item added to a menu after it was built answers its key too.
-    RebuildMnemonics();
     return index;
 }
 

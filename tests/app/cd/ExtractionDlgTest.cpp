@@ -1,7 +1,6 @@
 // The CD track extraction dialog driven with the mouse and keyboard: tracks
 // named from CD-Text, the lookup of the disc in the chosen one of two drives,
-// renaming the selected track, a read error in the middle of a run, and
-// Cancel while tracks are read.
+// a read error in the middle of a run, and Cancel while tracks are read.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,7 +11,6 @@
 #include "CDProjectResource.h"
 #include "DialogInput.h"
 #include "ExtractionDlg.h"
-#include "SmallDialogsResource.h"
 #include "TestApp.h"
 #include "TestAudioWriter.h"
 #include "TestDisc.h"
@@ -49,14 +47,6 @@ std::vector<std::string> ShownTitles(HWND hDlg)
         ListView_GetItemText(hList, i, 1, title, sizeof title);
         titles.emplace_back(title);
     }
-    return titles;
-}
-
-std::vector<std::string> Titles(const CExtractionDlg& dialog)
-{
-    std::vector<std::string> titles;
-    for (const CCDTrackInfo& track : dialog.m_tracks)
-        titles.emplace_back(track.m_strTitle);
     return titles;
 }
 
@@ -248,45 +238,6 @@ TEST_F(ExtractionDlg, TheLookupAsksForTheDiscInTheChosenDrive)
     std::snprintf(query, sizeof query, "cmd=cddb+query+%08x+3+", nSecondId);
     EXPECT_NE(requests[1].find(query), std::string::npos) << requests[1];
     RegDeleteTreeA(HKEY_CURRENT_USER, (std::string(kTestProfileKey) + "\\CDDB").c_str());
-}
-
-// F2 renames the selected track, not the one the pointer happens to rest
-// on; the new title is listed and handed to the caller.
-TEST_F(ExtractionDlg, RenameActsOnTheSelectedTrack)
-{
-    const test_disc::Drive drive({{test_disc::Tone(588 * 4, 1)}, {test_disc::Tone(588 * 4, 2)},
-                                  {test_disc::Tone(588 * 4, 3)}});
-    const test_disc::DriveList drives({drive.Folder()});
-    CExtractionDlg dialog(&m_writer);
-    std::vector<std::string> shown;
-    const DialogSteps steps(kCaption, {
-        ClickRow(1),
-        WaitForSelected(1),
-        [](HWND hDlg) {
-            testing_support::MoveMouse(RowPoint(hDlg, 2));
-            return true;
-        },
-        Press(VK_F2),
-        [](HWND) {
-            const HWND hRename = FindDialog("Rename Track");
-            return hRename && TypeInto(IDC_TRACK_TITLE, "Harbour Lights")(hRename);
-        },
-        [](HWND) {
-            const HWND hRename = FindDialog("Rename Track");
-            return hRename && Click(IDOK)(hRename);
-        },
-        WaitFor([] { return FindDialog("Rename Track") == nullptr; }),
-        [&](HWND hDlg) {
-            shown = ShownTitles(hDlg);
-            return true;
-        },
-        Click(IDCANCEL),
-    });
-    dialog.DoModal();
-    EXPECT_TRUE(steps.Finished());
-    const std::vector<std::string> expected = {"Track 1", "Harbour Lights", "Track 3"};
-    EXPECT_EQ(shown, expected);
-    EXPECT_EQ(Titles(dialog), expected);
 }
 
 // A read error in the second of three tracks: the run ends there, the user

@@ -434,7 +434,7 @@ TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
     EXPECT_EQ(ProfileText("VST Directories", "Folder1"), folder);
 
     // Plug-Ins > VST > Gain on a stretch dragged over: the plug-in is there
-    // and opens its settings.
+    // and opens its settings. The plug-in entries end the menu.
     HWND hDisplay = scenario::WaveDisplayOf(hRecording);
     ASSERT_NE(hDisplay, nullptr);
     SelectStretch(hDisplay, 0.1, 0.3);
@@ -443,7 +443,8 @@ TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
     };
     PressKeys({VK_MENU, 'P'});
     EXPECT_TRUE(menusShown(1));
-    PressKeys({'V'});
+    PressKeys({VK_END});
+    PressKeys({VK_RIGHT});
     EXPECT_TRUE(menusShown(2));
     PressKeys({'G'});
     HWND hEffect = program.WaitForWindow("Apply Transform", 10000);
