@@ -118,6 +118,18 @@ void MakeSourceTree(const DriveFolder& scratch)
     std::ofstream(scratch.path("In/README")) << "Recorded at the harbour.";
 }
 
+// The wizard keeps its last file type and folder, which the program's Save
+// As shares; the music folder, where Add Folder opens, is pointed at the
+// sources. All three are put back afterwards.
+struct KeptSettings
+{
+    explicit KeptSettings(const DriveFolder& scratch) { music.Set(scratch.path("In")); }
+
+    const KeptValue lastType{scenario::kGeneralSettings, "LastSaveFilter"};
+    const KeptValue lastFolder{scenario::kGeneralSettings, "LastAudioDir"};
+    const KeptValue music{kShellFolders, kMusicValue};
+};
+
 // The started program with the keys' focus on its recording; its process
 // id, or 0.
 DWORD StartOnFirstSource(scenario::RunningProgram& program)
@@ -141,12 +153,7 @@ TEST(BatchWizardJourney, AFolderIsConvertedToTheChosenFormatWithALoadedChain)
     ASSERT_FALSE(chain.empty());
     std::ofstream(scratch.path("volume.aec"), std::ios::binary)
         .write(reinterpret_cast<const char*>(chain.data()), std::streamsize(chain.size()));
-    // The wizard keeps its last file type and folder, which the program's
-    // Save As shares.
-    const KeptValue lastType(scenario::kGeneralSettings, "LastSaveFilter");
-    const KeptValue lastFolder(scenario::kGeneralSettings, "LastAudioDir");
-    const KeptValue music(kShellFolders, kMusicValue);
-    music.Set(scratch.path("In"));
+    const KeptSettings kept(scratch);
 
     scenario::RunningProgram program("\"" + scratch.path("In/a.wav") + "\"");
     const DWORD process = StartOnFirstSource(program);
@@ -222,10 +229,7 @@ TEST(BatchWizardJourney, EveryFileToMp3AsksBeforeOverwritingAndReportsWhatItCann
     MakeSourceTree(scratch);
     ASSERT_EQ(unix_tools::run("mkdir -p " + scratch.unixPath("Out")), 0);
     std::ofstream(scratch.path("Out/a.mp3")) << "an older result";
-    const KeptValue lastType(scenario::kGeneralSettings, "LastSaveFilter");
-    const KeptValue lastFolder(scenario::kGeneralSettings, "LastAudioDir");
-    const KeptValue music(kShellFolders, kMusicValue);
-    music.Set(scratch.path("In"));
+    const KeptSettings kept(scratch);
 
     scenario::RunningProgram program("\"" + scratch.path("In/a.wav") + "\"");
     const DWORD process = StartOnFirstSource(program);
