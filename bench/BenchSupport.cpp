@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <cstdio>
@@ -157,6 +158,34 @@ std::optional<double> RunTimed(const std::string& command)
     return std::nullopt;
 }
 
+namespace {
+
+// One number that a sox command line prints.
+double AskSox(const ScratchFolder& folder, const std::string& command)
+{
+    const std::string answer = folder.UnixPath("answer.txt");
+    if (!RunTimed(command + " > " + answer))
+        return NAN;
+    std::ifstream file(folder.WindowsPath("answer.txt"));
+    double value = NAN;
+    if (!(file >> value))
+        value = NAN;
+    return value;
+}
+
+} // namespace
+
+double SoxPeak(const ScratchFolder& folder, const std::string& file)
+{
+    return AskSox(folder, "sox " + folder.UnixPath(file) + " -n stat 2>&1 | sed -n 's/^Maximum amplitude: *//p'");
+}
+
+double SoxDifferenceRms(const ScratchFolder& folder, const std::string& a, const std::string& b)
+{
+    return AskSox(folder, "sox -m -v 1 " + folder.UnixPath(a) + " -v -1 " + folder.UnixPath(b) +
+                              " -n stat 2>&1 | sed -n 's/^RMS *amplitude: *//p'");
+}
+
 void PrintTable(const std::vector<JobResult>& results)
 {
     std::printf("%-28s %12s %12s %10s  %-34s %s\n", "job", "ours (s)", "sox (s)", "ours/sox", "target", "");
@@ -174,9 +203,9 @@ void PrintTable(const std::vector<JobResult>& results)
     std::fflush(stdout);
 }
 
-std::optional<int> SecondsArgument(int argc, char** argv, const char* program)
+std::optional<int> SecondsArgument(int argc, char** argv, const char* program, int defaultSeconds)
 {
-    int seconds = 3600;
+    int seconds = defaultSeconds;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc)
             seconds = std::atoi(argv[++i]);

@@ -69,6 +69,11 @@ private:
 // in seconds, or nothing when it failed.
 std::optional<double> RunTimed(const std::string& command);
 
+// What SoX reads in files of the folder, NaN when it could not: the
+// largest absolute sample, and the RMS of the difference of two files.
+double SoxPeak(const ScratchFolder& folder, const std::string& file);
+double SoxDifferenceRms(const ScratchFolder& folder, const std::string& a, const std::string& b);
+
 struct JobResult
 {
     std::string job;
@@ -78,10 +83,10 @@ struct JobResult
     std::string note;
 };
 
-// The length of the bench's recording from "--seconds N" (3600 when not
-// given); nothing, after a usage line on stderr naming the program, when it
-// is less than one second.
-std::optional<int> SecondsArgument(int argc, char** argv, const char* program);
+// The length of the bench's recording from "--seconds N" (the default when
+// not given); nothing, after a usage line on stderr naming the program, when
+// it is less than one second.
+std::optional<int> SecondsArgument(int argc, char** argv, const char* program, int defaultSeconds = 3600);
 
 void PrintTable(const std::vector<JobResult>& results);
 

@@ -41,7 +41,7 @@ int CBenchApp::DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT)
 int RunDocumentBench(int argc, char** argv, const char* program, const BenchInput& input,
                      const std::function<int(const ScratchFolder& folder)>& bench)
 {
-    const std::optional<int> seconds = SecondsArgument(argc, argv, program);
+    const std::optional<int> seconds = SecondsArgument(argc, argv, program, input.defaultSeconds);
     if (!seconds)
         return 2;
     CBenchApp app(program);

@@ -37,6 +37,8 @@ struct BenchInput
     const char* description;
     // SoX's synth arguments after the length, and effects.
     const char* synthesis;
+    // Its length in seconds when "--seconds" is not given.
+    int defaultSeconds = 3600;
 };
 
 // Reads "--seconds N", makes the application, COM, the scratch folder with

@@ -61,33 +61,6 @@ const Job kJobs[] = {
     {"44.1 -> 48 kHz 24-bit", "<= 1.5x sox", "sox IN -b 24 OUT rate -v 48k", "convert", Convert, 1e-4, 1e-4},
 };
 
-// One number that a sox command line prints.
-double AskSox(const bench::ScratchFolder& folder, const std::string& command)
-{
-    const std::string answer = folder.UnixPath("answer.txt");
-    if (!bench::RunTimed(command + " > " + answer))
-        return NAN;
-    FILE* file = std::fopen(folder.WindowsPath("answer.txt").c_str(), "r");
-    double value = NAN;
-    if (file) {
-        if (std::fscanf(file, "%lf", &value) != 1)
-            value = NAN;
-        std::fclose(file);
-    }
-    return value;
-}
-
-double Peak(const bench::ScratchFolder& folder, const std::string& file)
-{
-    return AskSox(folder, "sox " + folder.UnixPath(file) + " -n stat 2>&1 | sed -n 's/^Maximum amplitude: *//p'");
-}
-
-double DifferenceRms(const bench::ScratchFolder& folder, const std::string& a, const std::string& b)
-{
-    return AskSox(folder, "sox -m -v 1 " + folder.UnixPath(a) + " -v -1 " + folder.UnixPath(b) +
-                              " -n stat 2>&1 | sed -n 's/^RMS *amplitude: *//p'");
-}
-
 // Times one job, ours step by step and SoX's as one command; the first row
 // is the whole job.
 std::vector<bench::JobResult> RunJob(const bench::ScratchFolder& folder, const Job& job)
@@ -123,8 +96,8 @@ std::vector<bench::JobResult> RunJob(const bench::ScratchFolder& folder, const J
     results[0].ours = total;
 
     // Compared outside the timing.
-    const double peakOurs = Peak(folder, ours), peakSox = Peak(folder, sox);
-    const double rms = DifferenceRms(folder, ours, sox);
+    const double peakOurs = bench::SoxPeak(folder, ours), peakSox = bench::SoxPeak(folder, sox);
+    const double rms = bench::SoxDifferenceRms(folder, ours, sox);
     char note[160];
     const bool agrees = std::fabs(peakOurs - peakSox) <= job.peakTolerance && rms <= job.rmsTolerance;
     std::snprintf(note, sizeof note, "peak %.6f (sox %.6f), difference RMS %.2g: %s", peakOurs, peakSox, rms,

@@ -90,6 +90,8 @@ public:
     virtual BOOL OnPreparePrinting(CPrintInfo* info, CRuntimeClass* printClass = nullptr);
     virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info, CRuntimeClass* printClass = nullptr);
     virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
+    // The print object of the print job under way; null outside one.
+    CVaroPlannerPrint* GetPrint() const { return m_print; }
     virtual void OnSelectTimeRange(const COleDateTime& start, const COleDateTime& end);
     virtual BOOL OnDropToDate(COleDataObject* dataObject, DROPEFFECT dropEffect, const COleDateTime& date);
     virtual void OnDateChanged();

@@ -612,14 +612,10 @@ void CVaroPlannerPrintMonth::AdjustAppointments()
             int row = 0;
             while (used.count(row))
                 ++row;
-            CRect rect(area.left, area.top + row * step, area.right, area.top + row * step + m_rowHeight);
-            if (IsLongAppointment(*appointment) && continuesRow) {
-                const CRect previous = appointment->GetPrintRect(day - Days(1));
-                if (!previous.IsRectEmpty() && !appointment->GetDSPrint().IsEmpty()) {
-                    rect.top = previous.top;
-                    rect.bottom = previous.bottom;
-                }
-            }
+            CRect bar;
+            if (IsLongAppointment(*appointment) && continuesRow && !appointment->GetDSPrint().IsEmpty())
+                bar = appointment->GetPrintRect(day - Days(1));
+            const CRect rect = MonthCellPiece(area, row, step, m_rowHeight, bar);
             appointment->SetPrintRect(rect, day);
             used.insert((rect.top - area.top) / step);
         }

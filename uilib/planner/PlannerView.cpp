@@ -82,9 +82,20 @@ CString FormatDate(const COleDateTime& date, const char* picture)
 
 BOOL IsPieceVisible(const CRect& piece, const CRect& area, BOOL strict)
 {
+    if (piece.IsRectEmpty())
+        return FALSE;
     CRect shown;
     shown.IntersectRect(piece, area);
     return strict ? shown.Height() == piece.Height() && shown.bottom < area.bottom : shown.Height() > 1;
+}
+
+CRect MonthCellPiece(const CRect& list, int row, int step, int height, const CRect& bar)
+{
+    if (bar.IsRectEmpty())
+        return CRect(list.left, list.top + row * step, list.right, list.top + row * step + height);
+    if (bar.bottom >= list.bottom)
+        return CRect(list.left, list.bottom, list.right, list.bottom);
+    return CRect(list.left, bar.top, list.right, bar.bottom);
 }
 
 CString NextWeekdayCaption(COleDateTime& day, BOOL compressWeekend, const char* picture)

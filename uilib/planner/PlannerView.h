@@ -65,6 +65,13 @@ CString FormatDate(const COleDateTime& date, const char* picture);
 // Whether an appointment's piece shows in the area: strictly, whole and above
 // the area's bottom; else more than one pixel of it.
 BOOL IsPieceVisible(const CRect& piece, const CRect& area, BOOL strict);
+// A month cell's piece of an appointment: the free row of the cell's list, or
+// for a long appointment that continues a bar from the previous cell of its
+// week row (bar: that cell's piece, else empty) the bar's row. A list too
+// short for the bar's row (the half cell of a compressed weekend) gets an
+// empty piece, so that the bar ends whole in the cell before it and this cell
+// counts the appointment as hidden.
+CRect MonthCellPiece(const CRect& list, int row, int step, int height, const CRect& bar);
 // The caption of the month's weekday column that starts at the day ("Sat/Sun"
 // where Saturday and Sunday share a column); moves the day to the next column's.
 CString NextWeekdayCaption(COleDateTime& day, BOOL compressWeekend, const char* picture);

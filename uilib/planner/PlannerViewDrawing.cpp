@@ -19,6 +19,16 @@
 
 using namespace planner;
 
+namespace {
+
+CRect DeviceRect(HDC dc, CRect rect)
+{
+    LPtoDP(dc, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+} // namespace
+
 namespace planner {
 
 BOOL Is24HourFormat()
@@ -126,18 +136,20 @@ void CVaroPlannerView::DrawAppointment(CDC* dc, CVaroAppointment* appointment, C
         rect.right -= inset;
 
     const int saved = SaveDC(hdc);
-    RegionHandle region;
     if (flags & drawRounded) {
-        region.Reset(CreateRoundRectRgn(rect.left, rect.top, rect.right + 1, rect.bottom + 1, 5, 5));
+        // Clip regions are in device units: a DC drawn at an offset (a
+        // container painting the control) keeps the corners where they are.
+        const CRect device = DeviceRect(hdc, rect);
+        RegionHandle region(CreateRoundRectRgn(device.left, device.top, device.right + 1, device.bottom + 1, 5, 5));
         if (isLong && !holdsStart) {
-            RegionHandle strip(CreateRectRgn(rect.left, rect.top, rect.left + 4, rect.bottom));
+            RegionHandle strip(CreateRectRgn(device.left, device.top, device.left + 4, device.bottom));
             CombineRgn(region, region, strip, RGN_OR);
         }
         if (isLong && !holdsFinish) {
-            RegionHandle strip(CreateRectRgn(rect.right - 4, rect.top, rect.right, rect.bottom));
+            RegionHandle strip(CreateRectRgn(device.right - 4, device.top, device.right, device.bottom));
             CombineRgn(region, region, strip, RGN_OR);
         }
-        SelectClipRgn(hdc, region);
+        ExtSelectClipRgn(hdc, region, RGN_AND);
     }
 
     // Fill

@@ -151,14 +151,10 @@ void CVaroPlannerViewMonth::AdjustAppointments()
             int row = 0;
             while (taken.count(row))
                 ++row;
-            CRect rect(area.left, area.top + row * step, area.right, area.top + row * step + m_rowHeight);
-            if (appointment->IsLong() && continuesRow && !appointment->GetDSDraw().IsEmpty()) {
-                const CRect previous = appointment->GetDrawRect(day - Days(1));
-                if (!previous.IsRectEmpty()) {
-                    rect.top = previous.top;
-                    rect.bottom = previous.bottom;
-                }
-            }
+            CRect bar;
+            if (appointment->IsLong() && continuesRow && !appointment->GetDSDraw().IsEmpty())
+                bar = appointment->GetDrawRect(day - Days(1));
+            const CRect rect = MonthCellPiece(area, row, step, m_rowHeight, bar);
             appointment->SetDrawRect(rect, day);
             taken.insert((rect.top - area.top) / step);
         };

@@ -145,6 +145,20 @@ DialogSteps::Step ChooseEntry(int nID, int index)
     };
 }
 
+DialogSteps::Step ChooseEntryNamed(int nID, std::string text)
+{
+    return [nID, text, choose = DialogSteps::Step()](HWND hDlg) mutable {
+        if (!hDlg)
+            return false;
+        if (!choose) {
+            const LRESULT index =
+                SendDlgItemMessageA(hDlg, nID, CB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>(text.c_str()));
+            choose = ChooseEntry(nID, int(index));
+        }
+        return choose(hDlg);
+    };
+}
+
 DialogSteps::Step CloseMessageBox(int& count, std::vector<std::string>* texts)
 {
     return [&count, texts](HWND hDlg) {

@@ -51,6 +51,9 @@ DialogSteps::Step InChildWith(int nControlID, DialogSteps::Step step);
 // A step that selects the combo box's entry with the keyboard and waits
 // until the combo box shows it.
 DialogSteps::Step ChooseEntry(int nID, int index);
+// The same for the entry with that text, looked up when the step first sees
+// the dialog.
+DialogSteps::Step ChooseEntryNamed(int nID, std::string text);
 // A step that waits for the message box the dialog shows, closes it with
 // its OK button and counts it; with texts, also keeps the box's message.
 DialogSteps::Step CloseMessageBox(int& count, std::vector<std::string>* texts = nullptr);

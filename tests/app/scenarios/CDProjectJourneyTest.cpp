@@ -346,6 +346,7 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
         {"Quarry", "00:00:09:000", "00:00:13:500", "00:00:04:500"},
         {"Tide", "00:00:13:500", "00:00:19:500", "00:00:06:000"}};
     EXPECT_EQ(Rows(hList), expected);
+    scenario::Snapshot("cd-project");
 
     // Track 1 dragged onto track 3 goes below it; then Quarry goes.
     scenario::DragMouse(RowCentre(hList, 0), RowCentre(hList, 2));
@@ -360,6 +361,7 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
     ASSERT_NE(hProperties, nullptr);
     scenario::TypeInto(GetDlgItem(hProperties, IDC_CD_TITLE), "Field Days");
     scenario::TypeInto(GetDlgItem(hProperties, IDC_CD_PERFORMER), "The Walkers");
+    scenario::Snapshot("cd-properties");
     scenario::ClickWindow(GetDlgItem(hProperties, IDOK));
     ASSERT_TRUE(program.WaitUntilGone("CD Properties", 10000));
 
@@ -370,11 +372,13 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
     EXPECT_EQ(scenario::ComboItems(GetDlgItem(hBurner, IDC_BURN_DEVICE)), std::vector<std::string>{"Scenario Burner"});
     EXPECT_EQ(scenario::ComboItems(GetDlgItem(hBurner, IDC_BURN_SPEED)), (std::vector<std::string>{"10X", "40X", "48X"}));
     scenario::TypeInto(GetDlgItem(hBurner, IDC_BURN_COPIES), "2");
+    scenario::Snapshot("cd-burner");
     scenario::ClickWindow(GetDlgItem(hBurner, IDOK));
     ASSERT_TRUE(WaitFor([&] { return burner.HasFile("disc.bin"); }, 60000)) << "copy 1 lands";
     TakeOut(burner, "copy1");
     ASSERT_TRUE(WaitFor([&] { return FindWaitBox(program.ProcessId()) != nullptr; }, 30000))
         << "the burner asks for a blank disc";
+    scenario::Snapshot("cd-wait-for-blank-disc");
     burner.SetMedium("blank");
     ASSERT_TRUE(WaitFor([&] { return burner.HasFile("disc.bin"); }, 60000)) << "copy 2 lands";
     ASSERT_TRUE(program.WaitUntilGone("CD Burner", 30000));

@@ -1,16 +1,22 @@
 // A user records: a new recording, Sound > Record (Ctrl+R) with the format
 // chosen, the Recording Console recording with R, pausing with S, going on
-// with R, and Keep; then a timed take of five seconds. The program records
-// from the engine's null input playing a known file, faster than real
-// time, and the saved takes are read back with sox.
+// with R, and Keep; then a timed take of five seconds; then another device
+// chosen in Options > Device Settings. The program records from the
+// engine's null input playing a known file, faster than real time, or from
+// the test drivers, and the saved takes are read back with sox.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <sstream>
 #include <string>
 
+#include "ListedDrivers.h"
 #include "Material.h"
+#include "OwnedKey.h"
 #include "RecordingConsole.h"
 #include "RunningProgram.h"
+#include "TestDrivers.h"
 #include "UnixTools.h"
 
 namespace {
@@ -145,6 +151,96 @@ TEST_F(RecordingConsoleScenario, TimerRecordTakesExactlyFiveSeconds)
     ASSERT_TRUE(SaveAndRead(take));
     Close();
     EXPECT_EQ(take.Frames(), size_t(5 * 44100));
+}
+
+// The line of Wine's reg output that names the value.
+std::string ValueLine(const std::string& query, const std::string& name)
+{
+    std::istringstream lines(query);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(name) != std::string::npos)
+            return line;
+    return {};
+}
+
+std::string HexBytes(const void* data, size_t size)
+{
+    std::string hex;
+    for (size_t i = 0; i < size; ++i) {
+        char pair[3] = {};
+        std::snprintf(pair, sizeof pair, "%02X", static_cast<const unsigned char*>(data)[i]);
+        hex += pair;
+    }
+    return hex;
+}
+
+// Options > Device Settings lists the test driver's devices after the
+// engine's own, its "Settings..." opens the driver's dialog, and OK stores
+// the second device; the next take holds that device's level.
+TEST_F(RecordingConsoleScenario, TheNextRecordingReadsFromTheDeviceChosenInDeviceSettings)
+{
+    const testing_support::OwnedKey recordingDevice("Software\\V-EKO\\Tarnwick 5\\Recording Device");
+    const testing_support::OwnedKey playbackDevice("Software\\V-EKO\\Tarnwick 5\\Playback Device");
+    const testing_support::ListedDrivers inputs(testing_support::kInputDriversKey,
+                                                {{"Tarnwick Test Dual", CLSID_TestDualDriver}});
+    const testing_support::ListedDrivers outputs(testing_support::kOutputDriversKey,
+                                                 {{"Tarnwick Test Dual", CLSID_TestDualDriver}});
+    PressKeys({VK_MENU, 'O'});
+    PressKeys({'D'});
+    HWND hDevices = m_program->WaitForWindow("Device Settings", 20000);
+    ASSERT_NE(hDevices, nullptr) << m_program->ShownWindows();
+    const HWND hRecording = GetDlgItem(hDevices, 1082);
+    for (HWND hCombo : {hRecording, GetDlgItem(hDevices, 1083)}) {
+        const std::vector<std::string> items = scenario::ComboItems(hCombo);
+        ASSERT_GE(items.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(items.end() - 2, items.end()),
+                  (std::vector<std::string>{"Test Device 1", "Test Device 2"}))
+            << "the engine's devices come first, then the test driver's";
+    }
+    ASSERT_TRUE(scenario::ChooseComboEntry(hRecording, "Test Device 2"));
+    const HWND hSettings = GetDlgItem(hDevices, 1225);
+    ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowEnabled(hSettings) != FALSE; }, 5000));
+    scenario::ClickWindow(hSettings);
+    HWND hDriverBox = m_program->WaitForWindow("Test Driver Settings", 10000);
+    ASSERT_NE(hDriverBox, nullptr) << "the driver's own dialog";
+    EXPECT_EQ(scenario::ControlText(hDriverBox, 0xFFFF), "Test Device 2");
+    scenario::Snapshot("device-settings");
+    PressKeys({VK_RETURN});
+    ASSERT_TRUE(m_program->WaitUntilGone("Test Driver Settings", 10000));
+    scenario::ClickWindow(GetDlgItem(hDevices, IDOK));
+    ASSERT_TRUE(m_program->WaitUntilGone("Device Settings", 10000));
+
+    const std::string stored = scenario::QueryRegistry("Software\\V-EKO\\Tarnwick 5\\Recording Device");
+    const std::string driver = ValueLine(stored, "DriverCLSID");
+    EXPECT_NE(driver.find("REG_BINARY"), std::string::npos) << stored;
+    EXPECT_NE(driver.find(HexBytes(&CLSID_TestDualDriver, 16)), std::string::npos) << stored;
+    const std::string index = ValueLine(stored, "DeviceIndex");
+    EXPECT_NE(index.find("REG_DWORD"), std::string::npos) << stored;
+    EXPECT_NE(index.find("0x1"), std::string::npos) << stored;
+
+    HWND hConsole = scenario::OpenRecordingConsole(*m_program);
+    ASSERT_NE(hConsole, nullptr);
+    HWND hPage = scenario::RecordingPageOf(hConsole);
+    ASSERT_NE(hPage, nullptr);
+    ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Paused", 10000));
+    PressKeys({'R'});
+    ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Recording", 10000));
+    Sleep(400);
+    scenario::Snapshot("recording-console");
+    scenario::ClickWindow(GetDlgItem(hConsole, IDOK));
+    ASSERT_TRUE(m_program->WaitUntilGone("Recording", 10000));
+
+    restoration::Audio take;
+    ASSERT_TRUE(SaveAndRead(take));
+    Close();
+    ASSERT_GT(take.Frames(), 0u);
+    float lowest = 1.0f, highest = -1.0f;
+    for (float sample : take.samples) {
+        lowest = std::min(lowest, sample);
+        highest = std::max(highest, sample);
+    }
+    EXPECT_EQ(lowest, TestDeviceLevel(1)) << "every sample from the second device";
+    EXPECT_EQ(highest, TestDeviceLevel(1));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "RunningProgram.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "TestSupport.h"
@@ -352,6 +354,37 @@ std::vector<std::string> ComboItems(HWND hCombo)
         items.emplace_back(text);
     }
     return items;
+}
+
+void Snapshot(const std::string& name)
+{
+    char folder[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableA("TARNWICK_SCENARIO_SNAPSHOTS", folder, sizeof folder);
+    if (length == 0 || length >= sizeof folder)
+        return;
+    unix_tools::run("import -display \"$DISPLAY\" -window root '" + std::string(folder) + "/" + name + ".png'");
+}
+
+std::string QueryRegistry(const std::string& key)
+{
+    unix_tools::ScratchFolder folder;
+    const std::string output = folder.path("query.txt");
+    std::string line = "cmd /c reg query \"HKCU\\" + key + "\" > \"" + output + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
+                        &process))
+        return {};
+    const DWORD waited = WaitForSingleObject(process.hProcess, 60000);
+    DWORD code = 1;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    if (waited != WAIT_OBJECT_0 || code != 0)
+        return {};
+    std::ifstream file(output);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 bool ReadWhenWritten(const std::string& command)

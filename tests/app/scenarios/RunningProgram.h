@@ -114,6 +114,13 @@ ScreenImage CaptureScreen(const RECT& rect);
 RECT VisibleRect(HWND hWnd);
 // The window whose control id that is, anywhere below the parent.
 HWND FindDescendant(HWND hParent, int controlId);
+// With TARNWICK_SCENARIO_SNAPSHOTS naming a folder (a Linux path), the
+// screen is saved there as NAME.png, for a person to look at what the
+// scenario saw; otherwise nothing happens.
+void Snapshot(const std::string& name);
+// What Wine's own registry tool prints for the key of HKEY_CURRENT_USER
+// (reg query), as a user of the prefix reads it; empty when it fails.
+std::string QueryRegistry(const std::string& key);
 // Runs a Linux command line that reads a file the program writes, again
 // while it fails (the program may still be writing); true once it succeeds.
 bool ReadWhenWritten(const std::string& command);

@@ -20,7 +20,10 @@
 #include <commctrl.h>
 #include <prsht.h>
 
+#include "DeviceSettings.h"
 #include "DialogInput.h"
+#include "ListedDrivers.h"
+#include "TestDrivers.h"
 #include "LoopbackHttpServer.h"
 #include "MainFrameResource.h"
 #include "StartupChecks.h"
@@ -231,13 +234,16 @@ TEST_F(AppCommandsTest, MenusOfferTheCommandsTheProgramCarries)
     }
 }
 
-// The wizard is on the File menu of every document window, as on the main window's.
-TEST_F(AppCommandsTest, EveryDocumentWindowsFileMenuOpensTheBatchWizard)
+// The wizard is on the File menu of every document window, as on the main
+// window's, and so are Preferences and Device Settings on its Options menu.
+TEST_F(AppCommandsTest, EveryDocumentWindowsMenuOffersTheWizardAndTheOptions)
 {
     for (UINT menuId : {IDR_MAINFRAME, IDR_RECORDING, IDR_CDPROJECT}) {
         CMenu menu;
         ASSERT_TRUE(menu.LoadMenu(menuId)) << menuId;
         EXPECT_NE(menu.GetSubMenu(0)->GetMenuState(ID_BATCH_WIZARD, MF_BYCOMMAND), 0xFFFFFFFFu) << menuId;
+        for (UINT command : {UINT(ID_PREFERENCES), UINT(ID_DEVICE_SETTINGS)})
+            EXPECT_NE(menu.GetMenuState(command, MF_BYCOMMAND), 0xFFFFFFFFu) << menuId << ": " << command;
     }
 }
 
@@ -379,6 +385,32 @@ TEST_F(AppCommandsTest, CDProjectFromRegionsHasOneTrackPerRegionInTheirOrder)
     EXPECT_FALSE(App().CreateCDProjectFromRegions(pDoc->m_pAudio));
     EXPECT_EQ(App().m_pCDProjectTemplate->GetFirstDocPosition(), nullptr);
     delete pDoc;
+}
+
+// Device Settings replaces the playback device with the chosen one; a
+// choice whose driver cannot play (an input driver listed among the
+// outputs) is reported and the device that played so far stays.
+TEST_F(AppCommandsTest, DeviceSettingsKeepThePlaybackDeviceWhenTheChosenOneCannotBeMade)
+{
+    using namespace dialog_input;
+    const testing_support::ListedDrivers outputs(testing_support::kOutputDriversKey,
+                                                 {{"Test Plain", CLSID_TestPlainInputDriver}});
+    {
+        DialogSteps steps("Device Settings", {Click(IDOK)});
+        App().OnCmdMsg(ID_DEVICE_SETTINGS, CN_COMMAND, nullptr, nullptr);
+    }
+    CComPtr<IAudioDevice> playing = App().GetPlaybackDevice();
+    ASSERT_TRUE(playing) << "the engine's own player";
+    EXPECT_TRUE(App().m_messages.empty());
+    {
+        DialogSteps steps("Device Settings", {ChooseEntryNamed(IDC_PLAYBACK_DEVICE, "Test Plain Input 1"), Click(IDOK)});
+        App().OnCmdMsg(ID_DEVICE_SETTINGS, CN_COMMAND, nullptr, nullptr);
+        EXPECT_TRUE(steps.Finished());
+    }
+    EXPECT_EQ(App().GetPlaybackDevice(), playing.p);
+    EXPECT_EQ(App().m_messages,
+              std::vector<std::string>{"Unable to create instance of a required COM class. Please reinstall V-EKO Tarnwick 5."});
+    WriteDeviceSettings(false, DefaultDriverClass(false), 0);
 }
 
 TEST_F(AppCommandsTest, HelpTopicLiesInTheHelpFileOfTheInstallationFolder)

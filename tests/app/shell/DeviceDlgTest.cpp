@@ -10,6 +10,7 @@
 #include "DeviceDlg.h"
 #include "DeviceSettings.h"
 #include "DialogInput.h"
+#include "ListedDrivers.h"
 #include "MainFrameResource.h"
 #include "TestDrivers.h"
 #include "TestSupport.h"
@@ -21,33 +22,9 @@ namespace {
 using namespace dialog_input;
 
 const char kCaption[] = "Device Settings";
-const char kInputDrivers[] = "Software\\V-EKO\\Tarnwick 5\\Audio Input Drivers";
-const char kOutputDrivers[] = "Software\\V-EKO\\Tarnwick 5\\Audio Output Drivers";
-
-// Driver list entries under HKEY_LOCAL_MACHINE for as long as the object lives.
-class ListedDrivers
-{
-public:
-    ListedDrivers(const char* pszKey, std::vector<std::pair<std::string, CLSID>> drivers) : m_key(pszKey)
-    {
-        for (const auto& [name, clsid] : drivers) {
-            wchar_t text[64] = {};
-            StringFromGUID2(clsid, text, 64);
-            const std::string value(text, text + wcslen(text));
-            RegSetKeyValueA(HKEY_LOCAL_MACHINE, pszKey, name.c_str(), REG_SZ, value.c_str(), DWORD(value.size() + 1));
-            m_names.push_back(name);
-        }
-    }
-    ~ListedDrivers()
-    {
-        for (const std::string& name : m_names)
-            RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, m_key, name.c_str());
-    }
-
-private:
-    const char* m_key;
-    std::vector<std::string> m_names;
-};
+using testing_support::kInputDriversKey;
+using testing_support::kOutputDriversKey;
+using testing_support::ListedDrivers;
 
 std::vector<std::string> Items(HWND hDlg, int nID)
 {
@@ -59,27 +36,6 @@ std::vector<std::string> Items(HWND hDlg, int nID)
         items.emplace_back(text);
     }
     return items;
-}
-
-int IndexOf(const std::vector<std::string>& items, const std::string& item)
-{
-    for (size_t i = 0; i < items.size(); ++i)
-        if (items[i] == item)
-            return int(i);
-    return -1;
-}
-
-// Chooses the entry with the name from the combo box's items when the step
-// first sees the dialog.
-DialogSteps::Step ChooseNamed(int nID, std::string name)
-{
-    return [nID, name, choose = DialogSteps::Step()](HWND hDlg) mutable {
-        if (!hDlg)
-            return false;
-        if (!choose)
-            choose = ChooseEntry(nID, IndexOf(Items(hDlg, nID), name));
-        return choose(hDlg);
-    };
 }
 
 class DeviceDlgTest : public testing::Test
@@ -97,11 +53,11 @@ protected:
     }
 
     testing_support::ComApartment m_apartment;
-    ListedDrivers m_inputs{kInputDrivers,
+    ListedDrivers m_inputs{kInputDriversKey,
                            {{"Test Dual", CLSID_TestDualDriver},
                             {"Test Broken", CLSID_TestBrokenDriver},
                             {"Test Plain", CLSID_TestPlainInputDriver}}};
-    ListedDrivers m_outputs{kOutputDrivers, {{"Test Dual", CLSID_TestDualDriver}}};
+    ListedDrivers m_outputs{kOutputDriversKey, {{"Test Dual", CLSID_TestDualDriver}}};
 };
 
 // A class that cannot be made is left out; the others follow in registry
@@ -118,7 +74,7 @@ TEST_F(DeviceDlgTest, ListsTheDevicesOfEveryDriverAndStoresTheChoice)
                                      playback = Items(hDlg, IDC_PLAYBACK_DEVICE);
                                      return true;
                                  },
-                                 ChooseNamed(IDC_RECORDING_DEVICE, "Test Device 2"), Click(IDOK)});
+                                 ChooseEntryNamed(IDC_RECORDING_DEVICE, "Test Device 2"), Click(IDOK)});
     ASSERT_EQ(dialog.DoModal(), IDOK);
     ASSERT_GE(recording.size(), 4u);
     const std::vector<std::string> tail(recording.end() - 3, recording.end());
@@ -152,8 +108,8 @@ TEST_F(DeviceDlgTest, OffersTheSettingsOfADriverThatHasThem)
             return true;
         };
     };
-    DialogSteps steps(kCaption, {ChooseNamed(IDC_RECORDING_DEVICE, "Test Plain Input 1"), settingsEnabled(plainEnabled),
-                                 ChooseNamed(IDC_RECORDING_DEVICE, "Test Device 2"), settingsEnabled(dualEnabled),
+    DialogSteps steps(kCaption, {ChooseEntryNamed(IDC_RECORDING_DEVICE, "Test Plain Input 1"), settingsEnabled(plainEnabled),
+                                 ChooseEntryNamed(IDC_RECORDING_DEVICE, "Test Device 2"), settingsEnabled(dualEnabled),
                                  Click(IDC_RECORDING_DEVICE_SETTINGS), CloseMessageBox(boxes, &texts),
                                  Click(IDCANCEL)});
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

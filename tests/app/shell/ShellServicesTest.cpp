@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AudioDrop.h"
+#include "AudioDropBlock.h"
 #include "EngineServerSupport.h"
 #include "DeviceSettings.h"
 #include "StartupChecks.h"
@@ -70,32 +71,14 @@ TEST(StartupChecks, DeviceSettingsIgnoreADriverClassOfTheWrongLength)
     EXPECT_EQ(index, 0);
 }
 
-// A drop block as another process writes it: header, then the marshalled object.
-std::vector<BYTE> DropBlock(IAudioObject* audio, int32_t mask)
-{
-    IStream* stream = nullptr;
-    EXPECT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &stream), S_OK);
-    EXPECT_EQ(CoMarshalInterface(stream, IID_IAudioObject, audio, MSHCTX_LOCAL, nullptr, MSHLFLAGS_NORMAL), S_OK);
-    HGLOBAL memory = nullptr;
-    GetHGlobalFromStream(stream, &memory);
-    ULARGE_INTEGER end = {};
-    stream->Seek({}, STREAM_SEEK_CUR, &end);
-    const uint32_t length = static_cast<uint32_t>(end.QuadPart);
-    std::vector<BYTE> block(32 + length);
-    std::memcpy(&block[24], &mask, 4);
-    std::memcpy(&block[28], &length, 4);
-    std::memcpy(&block[32], GlobalLock(memory), length);
-    GlobalUnlock(memory);
-    stream->Release();
-    return block;
-}
+using testing_support::AudioDropBlock;
 
 TEST(AudioDrop, BlockGivesTheObjectAndItsChannelMask)
 {
     testing_support::ComApartment apartment;
     CComPtr<IAudioObject> audio = engine_test::ObjectWith({0.5f, -0.5f, 0.25f, -0.25f}, 2);
     ASSERT_TRUE(audio);
-    std::vector<BYTE> block = DropBlock(audio, 2);
+    std::vector<BYTE> block = AudioDropBlock(audio, 2);
     DroppedAudio dropped;
     ASSERT_EQ(ReadDroppedAudio(block.data(), block.size(), dropped), S_OK);
     ASSERT_NE(dropped.pAudio, nullptr);
@@ -113,7 +96,7 @@ TEST(AudioDrop, DamagedBlocksGiveNoAudio)
 {
     testing_support::ComApartment apartment;
     CComPtr<IAudioObject> audio = engine_test::ObjectWith({0.5f, -0.5f}, 1);
-    std::vector<BYTE> overlong = DropBlock(audio, 1);
+    std::vector<BYTE> overlong = AudioDropBlock(audio, 1);
     const uint32_t tooMany = static_cast<uint32_t>(overlong.size() - 31);
     std::memcpy(&overlong[28], &tooMany, 4);
     std::vector<BYTE> garbage(96, 0x5A);
@@ -138,7 +121,7 @@ TEST(AudioDrop, DamagedBlocksGiveNoAudio)
     }
     // The real object's marshalled data is released by unmarshalling it.
     DroppedAudio dropped;
-    std::vector<BYTE> good = DropBlock(audio, 1);
+    std::vector<BYTE> good = AudioDropBlock(audio, 1);
     ASSERT_EQ(ReadDroppedAudio(good.data(), good.size(), dropped), S_OK);
     dropped.pAudio->Release();
 }

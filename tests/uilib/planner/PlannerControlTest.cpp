@@ -2,6 +2,7 @@
 // paste, the parent's consent and vetoes, and editing with the mouse.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 
 #include "PlannerWindowSupport.h"
@@ -97,6 +98,69 @@ TEST(PlannerArchiveTest, DamagedArchivesAreRefusedAndLeaveNothing)
     }
 }
 
+// A clipboard archive with all that it can hold: a series with a changed and
+// a deleted occurrence, and a single appointment with images.
+std::vector<BYTE> RichArchive()
+{
+    CVaroAppointment* series = NewDailySeries(7, "Stand-up", Date(2026, 3, 2), COleDateTimeSpan(0, 8, 45, 0),
+                                              COleDateTimeSpan(0, 9, 0, 0));
+    CVaroRecurrence* recurrence = series->GetRecurrence();
+    std::unique_ptr<CVaroAppointment> changed(recurrence->CreateOccurrence(Date(2026, 3, 4)));
+    changed->SetDescription("Stand-up with guests");
+    changed->SetInterval(Date(2026, 3, 4, 10), Date(2026, 3, 4, 10, 30));
+    CVaroAppointmentPropertyList values;
+    changed->GetProperties(values);
+    recurrence->AddException(Date(2026, 3, 4), values, FALSE);
+    recurrence->AddException(Date(2026, 3, 5), values, TRUE);
+    CVaroAppointment* single = NewAppointment(Date(2026, 3, 11, 10), Date(2026, 3, 11, 11, 30), "Restore tape");
+    CVaroImageList images;
+    images.AddTail(2);
+    images.AddTail(5);
+    single->SetImages(images);
+    return Archived({series, single});
+}
+
+// What the reader makes of the bytes: refused with nothing left (nullopt), or
+// the archive that what it read writes.
+std::optional<std::vector<BYTE>> ReadAndWriteAgain(const std::vector<BYTE>& bytes)
+{
+    CVaroAppointmentArray array;
+    BOOL read = FALSE;
+    LoadFrom(bytes, [&](CArchive& ar) { read = CVaroPlannerManagerCtrl::ReadAppointments(ar, array, plannerDay, ZeroDate()); });
+    if (!read) {
+        EXPECT_TRUE(array.IsEmpty());
+        return std::nullopt;
+    }
+    auto written = Stored([&](CArchive& ar) { EXPECT_TRUE(CVaroPlannerManagerCtrl::WriteAppointments(ar, array)); });
+    for (INT_PTR i = 0; i < array.GetSize(); ++i)
+        delete array[i];
+    return written;
+}
+
+TEST(PlannerArchiveTest, EveryCutAndFlippedByteIsRefusedOrReadsBackTheSame)
+{
+    // Read once, the archive is stable (a new rule gets its kind's id on loading).
+    const std::optional<std::vector<BYTE>> once = ReadAndWriteAgain(RichArchive());
+    ASSERT_TRUE(once);
+    const std::vector<BYTE> good = *once;
+    ASSERT_EQ(ReadAndWriteAgain(good), good);
+    for (size_t length = 0; length < good.size(); ++length) {
+        const std::vector<BYTE> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length));
+        EXPECT_NO_THROW(EXPECT_EQ(ReadAndWriteAgain(cut), std::nullopt) << "cut at " << length);
+    }
+    // What a damaged archive still reads as must be a sound archive in turn.
+    for (size_t at = 0; at < good.size(); ++at)
+        for (BYTE flip : {BYTE(0x01), BYTE(0x80), BYTE(0xFF)}) {
+            std::vector<BYTE> damaged = good;
+            damaged[at] ^= flip;
+            EXPECT_NO_THROW({
+                const auto written = ReadAndWriteAgain(damaged);
+                if (written)
+                    EXPECT_EQ(ReadAndWriteAgain(*written), written) << "byte " << at << " ^ " << int(flip);
+            });
+        }
+}
+
 class PlannerControlTest : public ::testing::Test
 {
 protected:
@@ -109,6 +173,27 @@ protected:
 
     // The queried appointment under the day column's rows.
     CRect Rect(const char* description) { return Find(planner, description)->GetDrawRect(); }
+
+    // Presses at the client point and drags down by the distance. Once the
+    // pointer leaves the drag rectangle OLE runs the drag in its own loop, so
+    // a second hand moves the mouse and lets go while this thread runs the
+    // messages.
+    void DragDown(POINT grip, int distance)
+    {
+        MouseDown(host.Screen(grip));
+        std::thread hand([&] {
+            for (int step = 1; step <= 4; ++step) {
+                Sleep(60);
+                SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE,
+                          host.Screen({grip.x, grip.y + step * distance / 4}));
+            }
+            Sleep(300);
+            SendMouse(MOUSEEVENTF_LEFTUP);
+        });
+        Pump(900);
+        hand.join();
+        Pump(100);
+    }
 
     PlannerHost host;
     CVaroPlannerManagerCtrl& planner = host.Planner();
@@ -295,21 +380,7 @@ TEST_F(PlannerControlTest, DraggingAnAppointmentWithTheMouseMovesIt)
     ASSERT_GE(planner.HitTest(grip), hitAppointment);
     ASSERT_FALSE(planner.GetCurrentView()->IsResizeHit(planner.HitTest(grip)));
 
-    // The press selects it; once the pointer leaves the drag rectangle OLE
-    // runs the drag in its own loop, so a second hand moves it two rows down
-    // and lets go while this thread runs the messages.
-    MouseDown(host.Screen(grip));
-    std::thread hand([&] {
-        for (int step = 1; step <= 4; ++step) {
-            Sleep(60);
-            SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, host.Screen({grip.x, grip.y + step * h / 2}));
-        }
-        Sleep(300);
-        SendMouse(MOUSEEVENTF_LEFTUP);
-    });
-    Pump(900);
-    hand.join();
-    Pump(100);
+    DragDown(grip, 2 * h);
 
     CVaroAppointment* moved = Find(planner, "move");
     ASSERT_NE(moved, nullptr);
@@ -318,6 +389,26 @@ TEST_F(PlannerControlTest, DraggingAnAppointmentWithTheMouseMovesIt)
     EXPECT_EQ(planner.GetQueryedAppointments().GetSize(), 1);
     EXPECT_EQ(host.Count(VARO_PLANNER_DROP_APPOINTMENTS), 1);
     EXPECT_EQ(host.Count(VARO_PLANNER_DRAG_APPOINTMENTS), 1);
+}
+
+TEST_F(PlannerControlTest, AMoveTheParentRefusesKeepsTheOccurrenceWhereItWas)
+{
+    AddAll(planner, {NewDailySeries(0, "daily", Date(2026, 3, 1), COleDateTimeSpan(0, 10, 0, 0),
+                                    COleDateTimeSpan(0, 11, 0, 0))});
+    const int h = planner.GetCurrentView()->GetRowHeight();
+    const CRect rect = Rect("daily");
+    host.TakeNotifications();
+    host.Answer(VARO_PLANNER_BEFORE_UPDATE_APPOINTMENT, 1);
+    DragDown({rect.left + rect.Width() / 2, rect.top + rect.Height() / 2}, 2 * h);
+
+    // Asked and refused: the day keeps its occurrence at its own time, unchanged.
+    EXPECT_EQ(host.Count(VARO_PLANNER_BEFORE_UPDATE_APPOINTMENT), 1);
+    EXPECT_EQ(host.Count(VARO_PLANNER_UPDATE_APPOINTMENT), 0);
+    CVaroAppointment* kept = Find(planner, "daily");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TIME(kept->GetStart(), Date(2026, 3, 11, 10));
+    EXPECT_FALSE(kept->IsException());
+    EXPECT_EQ(planner.GetQueryedAppointments().GetSize(), 1);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The demo program's planner page as a user drives it: the View menu
-// switches the layouts, the linked calendar follows the planner, and a
-// click on a calendar day shows it.
+// switches the layouts, the linked calendar follows the planner, and an
+// appointment dragged onto a calendar day moves there.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -29,6 +29,8 @@ class PlannerPageTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The planner and the calendar take drops through OLE.
+        ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
         page = new CPlannerPage; // deletes itself with its window
         ASSERT_TRUE(page->CreatePage(CRect(20, 20, 1000, 700)));
         page->SetForegroundWindow();
@@ -40,6 +42,7 @@ protected:
         if (page && ::IsWindow(handle))
             page->DestroyWindow();
         Pump();
+        OleUninitialize();
     }
 
     CVaroPlannerManagerCtrl& Planner() { return page->view->GetManagerCtrl(); }
@@ -47,6 +50,62 @@ protected:
     CPlannerPage* page = nullptr;
     HWND handle = nullptr;
 };
+
+POINT ScreenPoint(const CWnd& window, POINT client)
+{
+    ClientToScreen(window.GetSafeHwnd(), &client);
+    return client;
+}
+
+TEST_F(PlannerPageTest, AnAppointmentDraggedOntoACalendarDayMovesThereKeepingItsTimes)
+{
+    handle = page->GetSafeHwnd();
+    CVaroPlannerManagerCtrl& planner = Planner();
+    const COleDateTime today = planner::DayOf(COleDateTime::GetCurrentTime());
+    CVaroAppointment* tape = Find(planner, "Restore tape 12");
+    ASSERT_NE(tape, nullptr);
+    const CRect rect = tape->GetDrawRect();
+    const POINT grip = ScreenPoint(planner, {rect.left + rect.Width() / 2, rect.top + rect.Height() / 2});
+    ASSERT_FALSE(planner.GetCurrentView()->IsResizeHit(planner.HitTest(CPoint(rect.left + rect.Width() / 2,
+                                                                              rect.top + rect.Height() / 2))));
+    // A day of the month shown, ten days away.
+    const COleDateTime target = today + planner::Days(today.GetDay() > 15 ? -10 : 10);
+    const CRect cell = page->calendar.DayCellRect(target);
+    ASSERT_FALSE(cell.IsRectEmpty());
+    const POINT drop = ScreenPoint(page->calendar, {cell.left + cell.Width() / 2, cell.top + cell.Height() / 2});
+
+    // Once the pointer leaves the drag rectangle OLE runs the drag in its own
+    // loop, so a second hand carries it over to the calendar and lets go.
+    MouseDown(grip);
+    std::thread hand([&] {
+        const int steps = 10;
+        for (int step = 1; step <= steps; ++step) {
+            Sleep(60);
+            SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE,
+                      {grip.x + (drop.x - grip.x) * step / steps, grip.y + (drop.y - grip.y) * step / steps});
+        }
+        Sleep(300);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+    });
+    Pump(1400);
+    hand.join();
+    Pump(150);
+
+    // The planner shows the day it landed on, with the tape at its old times.
+    EXPECT_TIME(planner::DayOf(planner.GetDate()), target);
+    CVaroAppointment* moved = Find(planner, "Restore tape 12");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_TIME(moved->GetStart(), target + COleDateTimeSpan(0, 10, 0, 0));
+    EXPECT_TIME(moved->GetFinish(), target + COleDateTimeSpan(0, 11, 30, 0));
+    // Moved, not copied: today no longer has it.
+    CVaroAppointmentArray left;
+    planner.QueryAppointments(left, today, today + COleDateTimeSpan(0, 23, 59, 59));
+    for (INT_PTR i = 0; i < left.GetSize(); ++i) {
+        EXPECT_STRNE(left[i]->GetDescription(), "Restore tape 12");
+        if (left[i]->IsRecurrenceClone())
+            delete left[i];
+    }
+}
 
 TEST_F(PlannerPageTest, TheViewMenuSwitchesLayoutsAndTheCalendarFollows)
 {

@@ -189,6 +189,24 @@ TEST_F(PlannerViewsTest, MonthWithCompressedWeekendStacksSaturdayOverSunday)
     EXPECT_EQ(View().GetDayRects()[6].left, client.left + 6 * (planner::RoundToInt(client.Width() / 7.0)));
 }
 
+TEST_F(PlannerViewsTest, AMonthBarEndsWholeBeforeAWeekendHalfTooShortForIt)
+{
+    // Five weeks in 300 pixels: a weekend half holds no row below its caption.
+    PlannerHost small({700, 300});
+    CVaroPlannerManagerCtrl& control = small.Planner();
+    control.SetDate(wednesday, FALSE);
+    control.SetType(plannerMonth, FALSE);
+    AddAll(control, {NewAppointment(Date(2026, 3, 13), Date(2026, 3, 15), "trip", TRUE)});
+    CVaroAppointment* trip = Find(control, "trip");
+    ASSERT_NE(trip, nullptr);
+    const COleDateTime friday = Date(2026, 3, 13), saturday = Date(2026, 3, 14);
+    const CRect fridayCell =
+        control.GetCurrentView()->GetDayRects().at(static_cast<size_t>(planner::WholeDays(friday - control.GetDateStart())));
+    EXPECT_TRUE(trip->IsVisibleDraw(friday));
+    EXPECT_LE(trip->GetDrawRect(friday).right, fridayCell.right);
+    EXPECT_FALSE(trip->IsVisibleDraw(saturday));
+}
+
 TEST_F(PlannerViewsTest, SwitchingFromMonthToDayPutsTheSelectionOnTheFirstWorkingRow)
 {
     Show(plannerMonth);

@@ -369,6 +369,14 @@ DialogSteps::Step InPage(DialogSteps::Step step)
     return InChildWith(IDC_RECORD_STATE, step);
 }
 
+HWND RecordingPageOf(HWND hConsole)
+{
+    for (HWND hChild = ::GetWindow(hConsole, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        if (::GetDlgItem(hChild, IDC_RECORD_STATE))
+            return hChild;
+    return nullptr;
+}
+
 TEST_F(ConsoleTest, RecordsPausesContinuesAndKeepsTheTakeWithItsMarkers)
 {
     CRecordDlg console(doc);
@@ -461,6 +469,115 @@ TEST_F(ConsoleTest, TimerRecordRefusesAStartTimeThatHasPassed)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     ASSERT_EQ(TheTestApp().m_messages.size(), 1u);
     EXPECT_EQ(TheTestApp().m_messages[0], "The start time is before the current date and time.");
+    EXPECT_EQ(state.startMode, RecordState::StartNone);
+}
+
+// The step run on the shown top-level window with that caption (a dialog
+// that the console opens) instead of the console.
+DialogSteps::Step InWindow(const char* pszCaption, DialogSteps::Step step)
+{
+    return [pszCaption, step](HWND) mutable {
+        const HWND hWnd = ::FindWindowA(nullptr, pszCaption);
+        return hWnd && ::IsWindowVisible(hWnd) && step(hWnd);
+    };
+}
+
+DialogSteps::Step InTimer(DialogSteps::Step step)
+{
+    return InWindow(kTimerCaption, step);
+}
+
+// A step that waits until the condition holds or the time is out, so that
+// a page that never gets there fails the test instead of hanging it.
+DialogSteps::Step WaitAtMost(DWORD ms, std::function<bool()> condition)
+{
+    return [ms, condition, start = DWORD(0)](HWND) mutable {
+        start = start ? start : GetTickCount();
+        return condition() || GetTickCount() - start >= ms;
+    };
+}
+
+// Armed through the console's timer button for three seconds ahead (typed
+// into the time's seconds field), the page waits as "Timer Record" with
+// nothing recorded, then records exactly the length chosen and pauses.
+TEST_F(ConsoleTest, TimerRecordWaitsForItsStartTime)
+{
+    OwnedKey timer(std::string(kTestProfileKey) + "\\TimerRec");
+    CRecordDlg console(doc);
+    const RecordState& state = console.m_page.m_state;
+    int64_t recordedWhileWaiting = -1;
+    std::vector<DialogSteps::Step> steps = {
+        InPage(WaitForText(IDC_RECORD_STATE, "Paused")),
+        // Three seconds ahead stay within the minute the seconds field shows.
+        WaitFor([] {
+            SYSTEMTIME now = {};
+            GetLocalTime(&now);
+            return now.wSecond <= 50;
+        }),
+        InPage(Click(IDC_RECORD_TIMER)), InTimer(Click(IDC_TIMER_START_AT_TIME)),
+        InTimer(Click(IDC_TIMER_STOP_AFTER_LENGTH)), InTimer(TypeInto(IDC_TIMER_MINUTES, "0")),
+        InTimer(WaitForText(IDC_TIMER_MINUTES, "0")), InTimer(TypeInto(IDC_TIMER_SECONDS, "5")),
+        InTimer(WaitForText(IDC_TIMER_SECONDS, "5")),
+        InTimer([](HWND hTimer) {
+            RECT time = {};
+            ::GetWindowRect(::GetDlgItem(hTimer, IDC_TIMER_TIME), &time);
+            ClickAt({time.left + 6, (time.top + time.bottom) / 2});
+            return true;
+        }),
+        InTimer(Press(VK_RIGHT)), InTimer(Press(VK_RIGHT))};
+    for (int i = 0; i < 3; ++i)
+        steps.push_back(InTimer(Press(VK_UP)));
+    std::string waitingCaption, endCaption;
+    steps.insert(steps.end(), {InTimer(Click(IDOK)), Pause(600),
+                               [&](HWND hDlg) {
+                                   waitingCaption = Text(RecordingPageOf(hDlg), IDC_RECORD_STATE);
+                                   return true;
+                               },
+                               Pause(600),
+                               [&](HWND) {
+                                   recordedWhileWaiting = state.recorded;
+                                   return true;
+                               },
+                               WaitAtMost(10000, [&] { return state.recording != 0; }),
+                               WaitAtMost(10000, [&] { return state.recording == 0; }), Pause(600),
+                               [&](HWND hDlg) {
+                                   endCaption = Text(RecordingPageOf(hDlg), IDC_RECORD_STATE);
+                                   return true;
+                               },
+                               Click(IDOK)});
+    DialogSteps script(kConsoleCaption, steps);
+    ASSERT_EQ(console.DoModal(), IDOK);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(TheTestApp().m_messages.empty()) << TheTestApp().m_messages.front();
+    EXPECT_EQ(waitingCaption, "Timer Record");
+    EXPECT_EQ(endCaption, "Paused");
+    EXPECT_EQ(recordedWhileWaiting, 0);
+    EXPECT_EQ(state.recorded, 5 * kRate);
+    EXPECT_EQ(StoredTake().size(), size_t(2 * 5 * kRate));
+}
+
+// Armed to start on a signal above the input's level, the page waits as
+// "Waiting for input signal" and records nothing; S pauses it.
+TEST_F(ConsoleTest, TimerRecordWaitsForASignalAboveTheThreshold)
+{
+    OwnedKey timer(std::string(kTestProfileKey) + "\\TimerRec");
+    CRecordDlg console(doc);
+    const RecordState& state = console.m_page.m_state;
+    int64_t recordedWhileWaiting = -1;
+    DialogSteps script(kConsoleCaption,
+                       {InPage(WaitForText(IDC_RECORD_STATE, "Paused")), InPage(Click(IDC_RECORD_TIMER)),
+                        InTimer(Click(IDC_TIMER_START_ON_SIGNAL)), InTimer(TypeInto(IDC_TIMER_THRESHOLD, "-10")),
+                        InTimer(Click(IDOK)), InPage(WaitForText(IDC_RECORD_STATE, "Waiting for input signal")),
+                        Pause(1000),
+                        [&](HWND) {
+                            recordedWhileWaiting = state.recorded;
+                            return true;
+                        },
+                        Press('S'), InPage(WaitForText(IDC_RECORD_STATE, "Paused")), Click(IDCANCEL)});
+    EXPECT_EQ(console.DoModal(), IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(recordedWhileWaiting, 0) << "the input's level 0.125 stays below -10 dB";
+    EXPECT_NEAR(state.threshold, 0.3162f, 0.0001f);
     EXPECT_EQ(state.startMode, RecordState::StartNone);
 }
 

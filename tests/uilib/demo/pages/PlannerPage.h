@@ -27,8 +27,6 @@ public:
 
     // The frame at the screen rectangle, shown.
     BOOL CreatePage(const RECT& rect);
-    // The sample appointments around the date (their times of day are fixed).
-    static void AddSampleAppointments(CVaroPlannerManagerCtrl& planner, const COleDateTime& today);
 
     CVaroPlannerManagerView* view = nullptr;
     CVaroPlannerCalendar calendar;

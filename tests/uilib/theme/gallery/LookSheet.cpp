@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "classlib/gdi/DC.h"
 #include "classlib/gdi/GdiHandle.h"
 #include "commandbars/Button.h"
 #include "commandbars/ToolBar.h"
@@ -16,6 +17,7 @@
 #include "frames/HeaderCtrl.h"
 #include "frames/StatusBar.h"
 #include "DemoPictures.h"
+#include "PlannerSamples.h"
 #include "WindowlessTabWnd.h"
 #include "panes/Calculator.h"
 #include "panes/CalculatorButton.h"
@@ -595,14 +597,108 @@ void DrawPanes(Sheet& sheet)
         CVaroCaptionBar bar;
         look->OnDrawCaptionBarBorder(dc, &bar, Shrunk(area, 4, 8), (COLORREF)-1, FALSE);
     });
-    sheet.Cell("planner caption, selected", [&](HDC dc, RECT area) {
-        CVaroPlannerViewDay view;
-        look->OnFillPlannerCaption(dc, &view, Shrunk(area, 4, 10), FALSE, TRUE, FALSE);
+}
+
+// A hidden window holding a planner control of the size, filled with the
+// demo page's appointments around a fixed day.
+class GalleryPlanner
+{
+public:
+    // The day layout shows the days given; the others their own range around the day.
+    GalleryPlanner(SIZE size, int type, int days)
+    {
+        m_parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, size.cx, size.cy, nullptr, nullptr,
+                                   GetModuleHandleA(nullptr), nullptr);
+        if (!m_parent || !m_planner.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, size.cx, size.cy),
+                                           CWnd::FromHandle(m_parent), 1))
+            return;
+        const COleDateTime day(2026, 3, 11, 0, 0, 0);
+        AddPlannerSamples(m_planner, day);
+        m_planner.SetType(type, FALSE);
+        if (type == plannerDay)
+            m_planner.SetDateInterval(day, day + COleDateTimeSpan(days - 1, 0, 0, 0));
+        else
+            m_planner.SetDate(day, FALSE);
+        m_planner.SetSelection(day + COleDateTimeSpan(0, 14, 30, 0), day + COleDateTimeSpan(0, 15, 29, 59), FALSE);
+        // The first appointment of the day selected, as after a click.
+        if (!m_planner.GetQueryedAppointments().IsEmpty())
+            m_planner.SelectAppointment(m_planner.GetQueryedAppointments()[0], TRUE, FALSE);
+        m_planner.AdjustLayout(FALSE);
+    }
+    ~GalleryPlanner()
+    {
+        if (m_planner.GetSafeHwnd())
+            m_planner.DestroyWindow();
+        if (m_parent)
+            DestroyWindow(m_parent);
+    }
+    GalleryPlanner(const GalleryPlanner&) = delete;
+    GalleryPlanner& operator=(const GalleryPlanner&) = delete;
+
+    // Paints the control as its own painting does, with its top left at the point.
+    void Draw(HDC dc, POINT at)
+    {
+        if (!m_planner.GetSafeHwnd())
+            return;
+        SavedDcState saved(dc);
+        SetViewportOrgEx(dc, at.x, at.y, nullptr);
+        SetBkMode(dc, TRANSPARENT);
+        SelectObject(dc, uiGlobals.fontRegular);
+        CDC wrapper;
+        wrapper.Attach(dc);
+        m_planner.OnDraw(&wrapper);
+        wrapper.Detach();
+    }
+
+private:
+    HWND m_parent = nullptr;
+    CVaroPlannerManagerCtrl m_planner;
+};
+
+// The planner's parts in the look, then the control painting each of its
+// layouts over them.
+void DrawPlanner(Sheet& sheet)
+{
+    CVaroVisualManager* look = sheet.Look();
+    sheet.Heading("Planner");
+    CVaroPlannerViewDay view;
+    struct CaptionState
+    {
+        const char* name;
+        BOOL today, selected;
+    };
+    for (const CaptionState& state : {CaptionState{"caption", FALSE, FALSE}, CaptionState{"caption, today", TRUE, FALSE},
+                                      CaptionState{"caption, selected", FALSE, TRUE},
+                                      CaptionState{"caption, today selected", TRUE, TRUE}})
+        sheet.Cell(std::string("planner ") + state.name, [&](HDC dc, RECT area) {
+            const RECT rect = Centered(area, RectWidth(area), 20);
+            const COLORREF text = look->OnFillPlannerCaption(dc, &view, rect, state.today, state.selected, FALSE);
+            look->OnDrawPlannerCaptionText(dc, &view, rect, "Wednesday 11", text, DT_CENTER, state.selected);
+        });
+    sheet.Cell("planner header", [&](HDC dc, RECT area) { look->OnDrawPlannerHeader(dc, &view, Shrunk(area, 4, 10)); });
+    sheet.Cell("planner time bar", [&](HDC dc, RECT area) {
+        COLORREF line = 0;
+        look->OnFillPlannerTimeBar(dc, &view, area, line);
     });
-    sheet.Cell("planner header", [&](HDC dc, RECT area) {
-        CVaroPlannerViewDay view;
-        look->OnDrawPlannerHeader(dc, &view, Shrunk(area, 4, 10));
-    });
+    for (BOOL working : {TRUE, FALSE})
+        sheet.Cell(working ? "planner working hours" : "planner free hours",
+                   [&](HDC dc, RECT area) { look->OnFillPlannerBackground(dc, &view, area, working); });
+    for (BOOL selected : {FALSE, TRUE})
+        sheet.Cell(selected ? "planner all-day area, selected" : "planner all-day area", [&](HDC dc, RECT area) {
+            look->OnFillPlannerWorkingHours(dc, &view, area);
+            look->OnFillPlannerDayColumn(dc, &view, Shrunk(area, 20, 0), FALSE, selected);
+        });
+    struct Layout
+    {
+        const char* name;
+        int type, days, height;
+    };
+    for (const Layout& layout : {Layout{"planner, day", plannerDay, 1, 420}, Layout{"planner, work week", plannerWorkWeek, 5, 300},
+                                 Layout{"planner, week", plannerWeek, 7, 300}, Layout{"planner, month", plannerMonth, 35, 360}})
+        sheet.Band(layout.name, layout.height, [&](HDC dc, RECT area) {
+            GalleryPlanner planner({RectWidth(area), RectHeight(area)}, layout.type, layout.days);
+            planner.Draw(dc, {area.left, area.top});
+        });
 }
 
 void DrawStatusBar(Sheet& sheet)
@@ -1276,6 +1372,7 @@ void DrawSections(Sheet& sheet, const char* title)
     DrawCaptions(sheet);
     DrawTabs(sheet);
     DrawPanes(sheet);
+    DrawPlanner(sheet);
     DrawStatusBar(sheet);
     DrawSmallControls(sheet);
     DrawLibraryControls(sheet);
