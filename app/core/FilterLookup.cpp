@@ -117,6 +117,12 @@ IExportFilter* FindExportFilter(CString strExtension)
     return best.Detach();
 }
 
+HRESULT SetExportSampleFormat(IExportFilter* pFilter, LONG nBits)
+{
+    const HRESULT hr = pFilter->SetSampleFormat(nBits);
+    return hr == E_NOTIMPL ? S_OK : hr;
+}
+
 CString BuildExportFilterString()
 {
     CString text;

@@ -13,6 +13,11 @@
 // (without its dot), or null. The caller owns the returned reference.
 IExportFilter* FindExportFilter(CString strExtension);
 
+// Gives the filter the resolution to write. A filter that does not
+// implement the call (the MP3 encoder) takes whatever it is given: only a
+// refusal fails.
+HRESULT SetExportSampleFormat(IExportFilter* pFilter, LONG nBits);
+
 // The save dialog's filter text: each export filter's pair, repeated pairs
 // once, then a closing "|".
 CString BuildExportFilterString();

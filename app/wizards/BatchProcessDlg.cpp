@@ -26,7 +26,10 @@ BOOL CBatchProcessDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     if (!m_pDocument->StartBatch()) {
-        // Before the modal loop begins, so that no tick arrives.
+        // Files that could not even be started are reported as failed ones
+        // are; the dialog ends before the modal loop begins, so that no tick
+        // arrives.
+        ReportFailedFiles();
         EndDialog(IDCANCEL);
         return TRUE;
     }
@@ -50,18 +53,21 @@ void CBatchProcessDlg::OnTimer(UINT_PTR)
 
 void CBatchProcessDlg::EndRun()
 {
+    EndDialog(ReportFailedFiles() ? IDCANCEL : IDOK);
+}
+
+bool CBatchProcessDlg::ReportFailedFiles()
+{
     const CStringList& failed = m_pDocument->GetFailedFiles();
-    if (failed.IsEmpty()) {
-        EndDialog(IDOK);
-        return;
-    }
+    if (failed.IsEmpty())
+        return false;
     CString list;
     for (POSITION pos = failed.GetHeadPosition(); pos;)
         list += failed.GetNext(pos) + "\n";
     CString message;
     message.Format(IDS_BATCH_FILES_FAILED, static_cast<LPCSTR>(list));
     AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-    EndDialog(IDCANCEL);
+    return true;
 }
 
 void CBatchProcessDlg::OnCancel()

@@ -28,8 +28,12 @@ protected:
 private:
     static const UINT_PTR kPollTimer = 100;
 
-    // The run has ended: the skipped files are reported.
+    // The run has ended: the skipped files are reported, and the dialog
+    // ends with IDOK only when there were none.
     void EndRun();
+    // Names the files of the run that could not be processed in a message
+    // box; false when there were none.
+    bool ReportFailedFiles();
 
     CProgressCtrl m_totalProgress;
     CProgressCtrl m_fileProgress;

@@ -240,7 +240,7 @@ HRESULT CBatchWizDoc::CreateConversionTask(IImportFilter* pImport, const CString
     if (SUCCEEDED(result))
         result = pConverter->Init(pImport, m_pExportFilter, nRate, nChannels);
     if (SUCCEEDED(result))
-        result = m_pExportFilter->SetSampleFormat(nSampleFormat);
+        result = SetExportSampleFormat(m_pExportFilter, nSampleFormat);
     if (SUCCEEDED(result))
         result = m_pExportFilter->Open(CComBSTR(strTarget), pReader);
     if (SUCCEEDED(result))
@@ -283,7 +283,7 @@ HRESULT CBatchWizDoc::CreateEffectsWriteTask(const CString& strTarget)
     CComQIPtr<ICoreTask> pTask(m_pExportFilter);
     if (!pData || !pTask)
         return E_FAIL;
-    result = m_pExportFilter->SetSampleFormat(m_nResolution);
+    result = SetExportSampleFormat(m_pExportFilter, m_nResolution);
     if (SUCCEEDED(result))
         result = m_pExportFilter->Open(CComBSTR(strTarget), pData);
     if (SUCCEEDED(result))

@@ -348,7 +348,14 @@ void CVaroToolBar::AdjustLayout()
 
 void CVaroToolBar::UpdateBarSize()
 {
-    if (!m_hWnd || !VaroGetParentFrame(this))
+    if (!m_hWnd)
+        return;
+    // A floating bar's size is its mini frame's: the frame fits itself around the new content.
+    if (CVaroMiniFrameWnd* miniFrame = GetParentMiniFrame()) {
+        miniFrame->RecalcLayoutForBar();
+        return;
+    }
+    if (!VaroGetParentFrame(this))
         return;
     SIZE size = CalcFixedLayout(parentDockBar == nullptr, IsHorizontal());
     RECT parentClient = {};

@@ -8,6 +8,7 @@
 #include "commandbars/CustomizeButton.h"
 #include "commandbars/KeyboardManager.h"
 #include "commandbars/ToolbarButton.h"
+#include "customize/AcceleratorTargets.h"
 #include "customize/CustomizeResource.h"
 #include "customize/ToolbarCustomize.h"
 
@@ -25,13 +26,6 @@ BEGIN_MESSAGE_MAP(CVaroKeyboardPage, CPropertyPage)
 END_MESSAGE_MAP()
 
 namespace {
-
-// The same key: key and the Ctrl, Shift, Alt and virtual-key flags.
-bool SameKey(const ACCEL& a, const ACCEL& b)
-{
-    constexpr BYTE flags = FCONTROL | FSHIFT | FALT | FVIRTKEY;
-    return a.key == b.key && (a.fVirt & flags) == (b.fVirt & flags);
-}
 
 LRESULT Send(HWND page, int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
 {
@@ -68,29 +62,10 @@ BOOL CVaroKeyboardPage::OnInitDialog()
     Send(m_hWnd, IDC_VARO_KEY_CATEGORIES, CB_SETCURSEL, 0);
     OnCategoryChosen();
 
-    std::vector<UINT> listed;
-    if (CWinApp* app = AfxGetApp(); app && menusAsCategories)
-        for (POSITION position = app->GetFirstDocTemplatePosition(); position;) {
-            auto* type = dynamic_cast<CMultiDocTemplate*>(app->GetNextDocTemplate(position));
-            if (!type || !type->m_hAccelTable ||
-                std::find(listed.begin(), listed.end(), type->m_nIDResource) != listed.end())
-                continue;
-            listed.push_back(type->m_nIDResource);
-            CString name;
-            type->GetDocString(name, CDocTemplate::fileNewName);
-            const LRESULT entry = Send(m_hWnd, IDC_VARO_ACCELERATORS_FOR, CB_ADDSTRING, 0,
-                                       reinterpret_cast<LPARAM>(name.GetString()));
-            Send(m_hWnd, IDC_VARO_ACCELERATORS_FOR, CB_SETITEMDATA, entry, reinterpret_cast<LPARAM>(type));
-        }
-    if (frame && frame->m_hAccelTable) {
-        const std::string name = CCustomizeButton::LibraryString(IDS_VARO_DEFAULT_ACCELERATORS);
-        const LRESULT entry =
-            Send(m_hWnd, IDC_VARO_ACCELERATORS_FOR, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-        Send(m_hWnd, IDC_VARO_ACCELERATORS_FOR, CB_SETITEMDATA, entry, 0);
-        Send(m_hWnd, IDC_VARO_ACCELERATORS_FOR, CB_SETCURSEL, entry);
-    }
-    if (Send(m_hWnd, IDC_VARO_ACCELERATORS_FOR, CB_GETCURSEL) < 0)
-        Send(m_hWnd, IDC_VARO_ACCELERATORS_FOR, CB_SETCURSEL, 0);
+    CComboBox targets;
+    targets.Attach(::GetDlgItem(m_hWnd, IDC_VARO_ACCELERATORS_FOR));
+    accelerator_targets::List(targets, frame, menusAsCategories);
+    targets.Detach();
     OnTableChosen();
     return TRUE;
 }
@@ -128,13 +103,7 @@ void CVaroKeyboardPage::OnTableChosen()
     HICON icon = nullptr;
     if (chosen >= 0) {
         chosenTemplate = reinterpret_cast<CMultiDocTemplate*>(Send(m_hWnd, IDC_VARO_ACCELERATORS_FOR, CB_GETITEMDATA, chosen));
-        if (chosenTemplate) {
-            icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(chosenTemplate->m_nIDResource));
-            if (!icon)
-                icon = ::LoadIconA(nullptr, MAKEINTRESOURCEA(32512));
-        } else if (frame && frame->m_hWnd) {
-            icon = reinterpret_cast<HICON>(::GetClassLongPtrA(frame->m_hWnd, GCLP_HICON));
-        }
+        icon = accelerator_targets::Icon(chosenTemplate, frame);
     }
     Send(m_hWnd, IDC_VARO_ACCELERATORS_ICON, STM_SETICON, reinterpret_cast<WPARAM>(icon));
     LoadTable();
@@ -142,7 +111,7 @@ void CVaroKeyboardPage::OnTableChosen()
 
 void CVaroKeyboardPage::LoadTable()
 {
-    HACCEL table = chosenTemplate ? chosenTemplate->m_hAccelTable : (frame ? frame->m_hAccelTable : nullptr);
+    HACCEL table = accelerator_targets::Table(chosenTemplate, frame);
     keys = table ? CopyAccelerators(table) : std::vector<ACCEL>{};
     OnCommandChosen();
 }
@@ -187,7 +156,8 @@ void CVaroKeyboardPage::OnNewKeyChanged()
     EnableControl(IDC_VARO_ASSIGN_KEY, FALSE);
     if (keyField.IsKeyDefined()) {
         const ACCEL& captured = keyField.GetAccel();
-        const auto bound = std::find_if(keys.begin(), keys.end(), [&](const ACCEL& key) { return SameKey(key, captured); });
+        const auto bound = std::find_if(keys.begin(), keys.end(),
+                                        [&](const ACCEL& key) { return accelerator_targets::SameKey(key, captured); });
         if (bound != keys.end()) {
             CVaroToolbarCustomize* sheet = Sheet();
             const char* name = sheet ? sheet->GetCommandName(bound->cmd) : nullptr;

@@ -24,6 +24,7 @@
 #include "frames/FrameImpl.h"
 #include "frames/Workspace.h"
 #include "theme/GlobalData.h"
+#include "theme/UiLibResources.h"
 #include "theme/VisualManager.h"
 
 IMPLEMENT_DYNAMIC(CVaroToolbarCustomize, CPropertySheet)

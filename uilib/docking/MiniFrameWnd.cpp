@@ -436,7 +436,11 @@ void CVaroMiniFrameWnd::RecalcLayoutForBar()
     // A toolbar wraps to the length it floated at last (which the user may
     // have sized it to), not back to one row.
     if (auto* toolBar = dynamic_cast<CVaroToolBar*>(bar); toolBar && toolBar->m_hWnd) {
-        toolBar->CalcFixedSize(toolBar->recentFloatingLength, FALSE);
+        // Laying out is no choice of length: a bar that fills less than it may keeps
+        // its length for the buttons still to come.
+        const int length = toolBar->recentFloatingLength;
+        toolBar->CalcFixedSize(length, FALSE);
+        toolBar->recentFloatingLength = length;
         toolBar->OnSizeChanged();
         FitClientTo(toolBar->CalcSize(FALSE));
         return;

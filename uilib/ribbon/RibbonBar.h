@@ -156,6 +156,8 @@ public:
     RECT GetTabRowRect() const { return tabRowRect; }
     CVaroBaseRibbonElement* HitTest(POINT point) const;
     void UpdateAllCommands();
+    // Lays the bar out again, then the frame, and redraws the frame.
+    void Relayout();
 
     SIZE CalcFixedLayout(BOOL stretch, BOOL horizontal) override;
     void DoPaint(HDC dc) override;
@@ -186,7 +188,6 @@ private:
     void LayoutTabs(HDC dc, RECT row);
     void SetHighlighted(CVaroBaseRibbonElement* element);
     void ShowTopLevelKeyTips();
-    void Relayout();
     RECT tabRowRect = {};
     BOOL tracking = FALSE;
 };

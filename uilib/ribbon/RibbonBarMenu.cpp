@@ -5,6 +5,7 @@
 #include "commandbars/ContextMenuManager.h"
 #include "frames/FrameImpl.h"
 #include "ribbon/RibbonBar.h"
+#include "ribbon/RibbonCustomize.h"
 #include "ribbon/RibbonResource.h"
 
 namespace {
@@ -133,9 +134,11 @@ BOOL CVaroRibbonBar::ShowContextMenu(CWnd* host, int x, int y, CVaroBaseRibbonEl
         forgetElement();
         if (hostPopup)
             hostPopup->SendMessage(WM_CLOSE);
-        if (CWnd* frame = GetParent())
-            frame->SendMessage(customizeMessage, 0, reinterpret_cast<LPARAM>(this));
         DestroyMenu(menu);
+        if (CWnd* frame = GetParent(); frame && !frame->SendMessage(customizeMessage, 0, reinterpret_cast<LPARAM>(this))) {
+            CVaroRibbonCustomize sheet(frame, this);
+            sheet.DoModal();
+        }
         return TRUE;
     default: {
         CVaroBaseRibbonElement* target = chosen < 0 ? FindByID(static_cast<UINT>(-chosen), FALSE) : nullptr;

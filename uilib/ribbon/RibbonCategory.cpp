@@ -237,6 +237,7 @@ void CVaroRibbonCategory::CopyFrom(const CVaroRibbonCategory& from)
     spareValues[1] = from.spareValues[1];
     menuBar = from.menuBar;
     contextColor = from.contextColor;
+    contextId = from.contextId;
     from.smallImages.CopyTo(smallImages);
     from.largeImages.CopyTo(largeImages);
     lastLayoutWidth = -1;

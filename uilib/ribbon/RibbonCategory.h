@@ -37,6 +37,8 @@ public:
     RECT tabRect = {};
     // 1 to 7 for a context category; 0 none.
     int contextColor = 0;
+    // The context the category belongs to (its caption's id on the bar); 0 none.
+    UINT contextId = 0;
     CVaroRibbonBar* parentRibbon = nullptr;
     // The element whose popup shows the category, and that popup's menu bar.
     CVaroBaseRibbonElement* parentMenuOwner = nullptr;

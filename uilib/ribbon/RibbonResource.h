@@ -1,5 +1,6 @@
 #pragma once
-// The ribbon's texts: its context menu and its customisation lists.
+// The ribbon's texts (its context menu and its customisation lists) and
+// the dialogs that customise the quick access toolbar and the keyboard.
 #define IDS_VARO_RIBBON_MORE_BUTTONS 16026
 #define IDS_VARO_RIBBON_QAT_SHOW_BELOW 17081
 #define IDS_VARO_RIBBON_QAT_SHOW_ABOVE 17082
@@ -12,3 +13,18 @@
 #define IDS_VARO_RIBBON_QAT_MORE_COMMANDS 17097
 #define IDS_VARO_RIBBON_QAT_BELOW 17098
 #define IDS_VARO_RIBBON_QAT_ABOVE 17099
+
+#define IDD_VARO_RIBBON_CUSTOMIZE 17074
+#define IDC_VARO_RIBBON_CATEGORIES 16601
+#define IDC_VARO_RIBBON_COMMANDS 16641
+#define IDC_VARO_RIBBON_ADD 17075
+#define IDC_VARO_RIBBON_REMOVE 16646
+#define IDC_VARO_RIBBON_TOOLBAR_COMMANDS 17077
+#define IDC_VARO_RIBBON_RESET 16613
+#define IDC_VARO_RIBBON_MOVE_UP 17025
+#define IDC_VARO_RIBBON_MOVE_DOWN 17026
+#define IDC_VARO_RIBBON_SHOW_BELOW 17078
+#define IDC_VARO_RIBBON_KEYBOARD 17079
+
+// The keyboard dialog's controls are those of the customisation sheet's Keyboard page.
+#define IDD_VARO_RIBBON_KEYBOARD 17076

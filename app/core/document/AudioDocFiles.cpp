@@ -229,10 +229,7 @@ CComPtr<IExportFilter> ChooseExportFilter(LPCSTR lpszPathName, IExportFilter* pF
         AppMessageBoxText(text);
         return nullptr;
     }
-    // A filter that does not implement the call (the MP3 encoder) takes
-    // whatever it is given; only a refusal stops the save.
-    const HRESULT hr = filter->SetSampleFormat(nBits);
-    if (FAILED(hr) && hr != E_NOTIMPL) {
+    if (FAILED(SetExportSampleFormat(filter, nBits))) {
         AfxMessageBox(IDS_SAMPLE_FORMAT_NOT_SAVED);
         return nullptr;
     }

@@ -2,7 +2,9 @@
 // the folder with its sub-folder added, a folder made by hand, one file
 // previewed; then 48 kHz 24-bit Wave with dithering and a saved effect
 // chain, one effect ticked and one not. The run closes the wizard and sox
-// reads the files back.
+// reads the files back. Another user takes every file of the folder to MP3
+// over an older result: the wizard asks before overwriting it, reports the
+// file it cannot read, converts the rest and stays open.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -103,10 +105,9 @@ std::vector<std::uint8_t> VolumeChain()
     return chainfile::Write(entries).value_or(std::vector<std::uint8_t>{});
 }
 
-TEST(BatchWizardJourney, AFolderIsConvertedToTheChosenFormatWithALoadedChain)
+// In/a.wav, In/Live/b.aif and a text file In/README.
+void MakeSourceTree(const DriveFolder& scratch)
 {
-    const DriveFolder scratch("batch-journey");
-    ASSERT_TRUE(scratch.Made());
     ASSERT_EQ(unix_tools::run("mkdir -p " + scratch.unixPath("In/Live")), 0);
     ASSERT_EQ(unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + scratch.unixPath("In/a.wav") +
                               " synth 3 sine 440 sine 660 vol 0.5"),
@@ -115,26 +116,48 @@ TEST(BatchWizardJourney, AFolderIsConvertedToTheChosenFormatWithALoadedChain)
                               " synth 2 sine 330 vol 0.5"),
         0);
     std::ofstream(scratch.path("In/README")) << "Recorded at the harbour.";
+}
+
+// The wizard keeps its last file type and folder, which the program's Save
+// As shares; the music folder, where Add Folder opens, is pointed at the
+// sources. All three are put back afterwards.
+struct KeptSettings
+{
+    explicit KeptSettings(const DriveFolder& scratch) { music.Set(scratch.path("In")); }
+
+    const KeptValue lastType{scenario::kGeneralSettings, "LastSaveFilter"};
+    const KeptValue lastFolder{scenario::kGeneralSettings, "LastAudioDir"};
+    const KeptValue music{kShellFolders, kMusicValue};
+};
+
+// The started program with the keys' focus on its recording; its process
+// id, or 0.
+DWORD StartOnFirstSource(scenario::RunningProgram& program)
+{
+    if (!program.Started())
+        return 0;
+    HWND hMain = program.WaitForMainWindow(60000);
+    HWND hDocument = hMain ? program.WaitForDocumentWindow(hMain, 30000) : nullptr;
+    // The keys go to the program once a click has brought it the focus.
+    if (!hDocument || !scenario::ClickToFocus(hDocument))
+        return 0;
+    return program.ProcessId();
+}
+
+TEST(BatchWizardJourney, AFolderIsConvertedToTheChosenFormatWithALoadedChain)
+{
+    const DriveFolder scratch("batch-journey");
+    ASSERT_TRUE(scratch.Made());
+    MakeSourceTree(scratch);
     const std::vector<std::uint8_t> chain = VolumeChain();
     ASSERT_FALSE(chain.empty());
     std::ofstream(scratch.path("volume.aec"), std::ios::binary)
         .write(reinterpret_cast<const char*>(chain.data()), std::streamsize(chain.size()));
-    // The wizard keeps its last file type and folder, which the program's
-    // Save As shares.
-    const KeptValue lastType(scenario::kGeneralSettings, "LastSaveFilter");
-    const KeptValue lastFolder(scenario::kGeneralSettings, "LastAudioDir");
-    const KeptValue music(kShellFolders, kMusicValue);
-    music.Set(scratch.path("In"));
+    const KeptSettings kept(scratch);
 
     scenario::RunningProgram program("\"" + scratch.path("In/a.wav") + "\"");
-    ASSERT_TRUE(program.Started());
-    HWND hMain = program.WaitForMainWindow(60000);
-    ASSERT_NE(hMain, nullptr);
-    HWND hDocument = program.WaitForDocumentWindow(hMain, 30000);
-    ASSERT_NE(hDocument, nullptr);
-    // The keys go to the program once a click has brought it the focus.
-    ASSERT_TRUE(scenario::ClickToFocus(hDocument));
-    const DWORD process = program.ProcessId();
+    const DWORD process = StartOnFirstSource(program);
+    ASSERT_NE(process, 0u) << program.ShownWindows();
 
     // Source Files: the music folder with its sub-folder, all known types.
     ASSERT_NE(OpenWizard(process), nullptr) << program.ShownWindows();
@@ -197,6 +220,52 @@ TEST(BatchWizardJourney, AFolderIsConvertedToTheChosenFormatWithALoadedChain)
     EXPECT_TRUE(scenario::ReadWhenWritten("sox " + scratch.unixPath("Out/a.wav") +
                                           " -n stat 2>&1 | awk '/Maximum amplitude/ {exit !($3 > 0.22 && $3 < "
                                           "0.28)}'"));
+}
+
+TEST(BatchWizardJourney, EveryFileToMp3AsksBeforeOverwritingAndReportsWhatItCannotRead)
+{
+    const DriveFolder scratch("batch-journey-mp3");
+    ASSERT_TRUE(scratch.Made());
+    MakeSourceTree(scratch);
+    ASSERT_EQ(unix_tools::run("mkdir -p " + scratch.unixPath("Out")), 0);
+    std::ofstream(scratch.path("Out/a.mp3")) << "an older result";
+    const KeptSettings kept(scratch);
+
+    scenario::RunningProgram program("\"" + scratch.path("In/a.wav") + "\"");
+    const DWORD process = StartOnFirstSource(program);
+    ASSERT_NE(process, 0u) << program.ShownWindows();
+
+    ASSERT_NE(OpenWizard(process), nullptr) << program.ShownWindows();
+    ASSERT_TRUE(AddMusicFolder(program, "All Files")) << program.ShownWindows();
+    HWND hTree = FindWizardControl(process, IDC_BATCH_SOURCE_TREE);
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(hTree, TVM_GETCOUNT, 0, 0) == 4; })) << "Live, b.aif, a.wav, README";
+
+    scenario::ClickWindow(WizardNext(process));
+    HWND hType = WaitForWizardControl(process, IDC_BATCH_FILE_TYPE);
+    ASSERT_NE(hType, nullptr);
+    ASSERT_TRUE(scenario::ChooseComboEntry(hType, "*.mp3")) << testing::PrintToString(scenario::ComboItems(hType));
+    TypeInto(FindWizardControl(process, IDC_BATCH_TARGET_FOLDER), scratch.path("Out"));
+
+    Start(process);
+    const std::string overwrite = AnswerMessage(program, IDYES);
+    EXPECT_NE(overwrite.find("a.mp3 already exists"), std::string::npos) << overwrite;
+    const std::string report = AnswerMessage(program, IDOK);
+    EXPECT_NE(report.find("README"), std::string::npos)
+        << "the unreadable file is named: " << report << "; " << program.ShownWindows();
+    EXPECT_NE(WaitForWizardControl(process, IDC_BATCH_FILE_TYPE), nullptr)
+        << "the wizard stays open after a run with a skipped file; " << program.ShownWindows();
+
+    // Halvex wrote both; LAME decodes them to the sources' lengths.
+    for (const auto& [name, seconds] : {std::pair{"Out/a", 3.0}, std::pair{"Out/Live/b", 2.0}}) {
+        const std::string mp3 = scratch.unixPath(std::string(name) + ".mp3");
+        const std::string wav = scratch.unixPath(std::string(name) + "-decoded.wav");
+        EXPECT_TRUE(scenario::ReadWhenWritten("lame --quiet --decode " + mp3 + " " + wav)) << name;
+        EXPECT_TRUE(scenario::ReadWhenWritten("soxi -D " + wav + " | awk '{exit !($1 > " +
+                                              std::to_string(seconds - 0.1) + " && $1 < " +
+                                              std::to_string(seconds + 0.1) + ")}'"))
+            << name;
+    }
+    EXPECT_NE(unix_tools::run("test -e " + scratch.unixPath("Out/README.mp3")), 0) << "nothing made of it";
 }
 
 } // namespace

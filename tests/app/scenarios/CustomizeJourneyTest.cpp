@@ -1,8 +1,9 @@
 // A user customises the program's bars: View > Toolbars > Customize...
 // opens the sheet with its Commands, Toolbars, Menu and Options pages; the
-// Standard toolbar is reset; a toolbar "Mine" is made, renamed and deleted;
-// ScreenTips and shortcut keys in them are switched off. After a restart
-// the options are as left.
+// Standard toolbar is reset and "Save As" dragged onto it; a toolbar "Mine"
+// is made, given two commands by drag, renamed and deleted; ScreenTips and
+// shortcut keys in them are switched off. After a restart the options and
+// the Standard toolbar are as left.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -110,6 +111,39 @@ bool ShowPage(HWND sheet, Page page, int controlId)
     return WaitForChild(sheet, controlId) != nullptr;
 }
 
+RECT WindowRect(HWND window)
+{
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+LONG Width(const RECT& rect)
+{
+    return rect.right - rect.left;
+}
+
+// Drags the command list's entry with the text to the point, as a user drags a command onto a bar.
+void DragEntryTo(HWND list, const std::string& text, POINT to)
+{
+    const int entry = FindEntry(list, text);
+    ASSERT_GE(entry, 0) << text;
+    scenario::DragMouse(EntryCentre(list, entry), to);
+    Sleep(500);
+}
+
+// Moves the window by its caption to the left until it no longer covers the other one.
+void MoveAsideOf(HWND window, HWND other)
+{
+    const RECT rect = WindowRect(window);
+    const LONG overlap = rect.right - WindowRect(other).left;
+    if (overlap <= 0)
+        return;
+    const POINT caption = {rect.left + 60, rect.top + 10};
+    scenario::DragMouse(caption, {caption.x - overlap - 30, caption.y});
+    Sleep(500);
+}
+
 // Types into the name dialog the button opened and confirms it.
 bool NameToolbar(const scenario::RunningProgram& program, HWND button, const std::string& name)
 {
@@ -198,6 +232,7 @@ TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
     unix_tools::ScratchFolder scratch;
     ASSERT_EQ(unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + scratch.unixPath("tone.wav") + " synth 1 sine 440"), 0);
     const std::string arguments = "\"" + scratch.path("tone.wav") + "\"";
+    LONG standardWidth = 0; // as the program first shows it
     {
         scenario::RunningProgram program(arguments);
         ASSERT_TRUE(program.Started());
@@ -206,6 +241,7 @@ TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
         ASSERT_NE(program.WaitForDocumentWindow(main, 30000), nullptr);
         HWND standard = WaitForChild(main, 0, "Standard");
         ASSERT_NE(standard, nullptr);
+        standardWidth = Width(WindowRect(standard));
 
         HWND sheet = OpenSheet(program, main);
         ASSERT_NE(sheet, nullptr) << program.ShownWindows();
@@ -223,6 +259,24 @@ TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
                        : nullptr;
         ASSERT_NE(mine, nullptr) << "the new toolbar shows";
         EXPECT_GE(FindEntry(toolbars, "Mine"), 0);
+
+        // Two commands of the File menu dragged onto it, the sheet moved aside first: the new
+        // toolbar floats in the middle of the screen, where the sheet is.
+        ASSERT_TRUE(ShowPage(sheet, kCommandsPage, kCommands));
+        HWND categories = FindChild(sheet, kCategories);
+        HWND commands = FindChild(sheet, kCommands);
+        ClickAt(EntryCentre(categories, FindEntry(categories, "File")));
+        Sleep(300);
+        const RECT standardBefore = WindowRect(standard);
+        DragEntryTo(commands, "Save As...", {standardBefore.right - 6, (standardBefore.top + standardBefore.bottom) / 2});
+        EXPECT_GT(Width(WindowRect(standard)), Width(standardBefore)) << "Save As lands on the Standard toolbar";
+        MoveAsideOf(sheet, mine);
+        for (const char* command : {"Save As...", "Close"}) {
+            const RECT before = WindowRect(mine);
+            DragEntryTo(commands, command, {before.right - 6, (before.top + before.bottom) / 2});
+            EXPECT_GT(Width(WindowRect(mine)), Width(before)) << command << " lands on the new toolbar";
+        }
+        ASSERT_TRUE(ShowPage(sheet, kToolbarsPage, kToolbarList));
         ASSERT_TRUE(NameToolbar(program, FindChild(sheet, kRenameToolbar), "Mine Too"));
         EXPECT_GE(FindEntry(toolbars, "Mine Too"), 0);
         EXPECT_LT(FindEntry(toolbars, "Mine"), 0);
@@ -253,6 +307,9 @@ TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
     HWND main = program.WaitForMainWindow(60000);
     ASSERT_NE(main, nullptr);
     ASSERT_NE(program.WaitForDocumentWindow(main, 30000), nullptr);
+    HWND standard = WaitForChild(main, 0, "Standard");
+    ASSERT_NE(standard, nullptr);
+    EXPECT_GT(Width(WindowRect(standard)), standardWidth) << "the Standard toolbar keeps Save As";
     PostMessageA(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(30000), 0u);
 }

@@ -390,6 +390,41 @@ TEST_F(BatchWizardTest, EveryFileIsWrittenInTheChosenFormatOrItsOwn)
     EXPECT_EQ(Soxi("-r", "Kept/b.wav") + " " + Soxi("-c", "Kept/b.wav"), "22050 1");
 }
 
+TEST_F(BatchWizardTest, Mp3GoesThroughTheEncoderWithAndWithoutEffects)
+{
+    MakeFolder("In");
+    MakeAudio("In/a.wav", "-r 44100 -c 2 -b 16", 2.0);
+    for (const bool withEffects : {false, true}) {
+        const std::string folder = withEffects ? "Effects" : "Plain";
+        MakeFolder(folder);
+        CBatchWizDoc doc;
+        Target(doc, folder, "mp3");
+        ASSERT_TRUE(doc.m_pExportFilter) << "the MP3 encoder is registered";
+        AddFile(doc.m_root, "In/a.wav");
+        if (withEffects)
+            AddEffect(doc, -6.0f, 1);
+        ASSERT_TRUE(doc.StartBatch()) << folder;
+        ASSERT_TRUE(RunToEnd(doc)) << folder;
+        EXPECT_TRUE(doc.GetFailedFiles().IsEmpty()) << folder;
+        const std::string decoded = m_scratch.unixPath(folder + "/a-decoded.wav");
+        ASSERT_EQ(unix_tools::run("lame --quiet --decode " + m_scratch.unixPath(folder + "/a.mp3") + " " + decoded), 0)
+            << folder;
+        EXPECT_NEAR(std::stod(Ask("soxi -D " + decoded)), 2.0, 0.1) << folder;
+    }
+}
+
+TEST_F(BatchWizardTest, FilesThatCannotBeStartedAreNotedAsFailed)
+{
+    MakeFolder("In");
+    std::ofstream(m_scratch.path("In/README")) << "Recorded at the harbour.";
+    MakeFolder("Out");
+    CBatchWizDoc doc;
+    Target(doc, "Out");
+    AddFile(doc.m_root, "In/README");
+    EXPECT_FALSE(doc.StartBatch()) << "nothing runs";
+    EXPECT_EQ(Texts(doc.GetFailedFiles()), std::vector<std::string>{Path("In/README")});
+}
+
 TEST_F(BatchWizardTest, EffectsApplyOncePerFileAlsoAfterAStoppedRun)
 {
     MakeFolder("In");

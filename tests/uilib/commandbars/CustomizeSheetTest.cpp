@@ -19,6 +19,7 @@
 #include "customize/OptionsPage.h"
 #include "customize/ToolbarCustomize.h"
 #include "customize/ToolbarsPage.h"
+#include "frames/FrameImpl.h"
 
 using namespace bars_testing;
 
@@ -287,6 +288,34 @@ TEST_F(OpenSheetTest, CommandDraggedFromTheListLandsOnTheToolbar)
     EXPECT_GE(frame->editBar.CommandToIndex(ID_DEMO_SAVE), 0);
     // The catalogue keeps its prototype.
     EXPECT_EQ(Texts(sheet->GetCategory("File")).at(2), "Save");
+}
+
+// A toolbar the user makes floats empty; each command dropped on it widens it by one button on its row.
+TEST_F(OpenSheetTest, CommandsDraggedOntoANewToolbarWidenIt)
+{
+    frame->GetFrameImpl()->InitUserToolbars(nullptr, 59432, 59439);
+    auto* bar = reinterpret_cast<CVaroToolBar*>(
+        frame->SendMessage(VaroToolbarCreateMessage(), 0, reinterpret_cast<LPARAM>("Mine")));
+    ASSERT_NE(bar, nullptr);
+    Pump(200);
+    HWND commands = Control(IDC_VARO_COMMANDS);
+    ChooseListEntry(Control(IDC_VARO_CATEGORIES), 0);
+    for (const int entry : {1, 2}) { // "Open...", "Save"
+        RECT item;
+        SendMessageA(commands, LB_GETITEMRECT, entry, reinterpret_cast<LPARAM>(&item));
+        MapWindowPoints(commands, nullptr, reinterpret_cast<POINT*>(&item), 2);
+        RECT before;
+        bar->GetWindowRect(&before);
+        DragWithMouse({(item.left + item.right) / 2, (item.top + item.bottom) / 2},
+                      {before.right - 4, (before.top + before.bottom) / 2});
+        RECT after;
+        bar->GetWindowRect(&after);
+        EXPECT_GT(after.right - after.left, before.right - before.left) << entry;
+        EXPECT_EQ(after.bottom - after.top, before.bottom - before.top) << entry;
+    }
+    ASSERT_EQ(bar->GetCount(), 2);
+    EXPECT_EQ(bar->CommandToIndex(ID_DEMO_OPEN), 0);
+    EXPECT_EQ(bar->CommandToIndex(ID_DEMO_SAVE), 1);
 }
 
 TEST_F(OpenSheetTest, OptionsPageSwitchesTheToolbarSettingsAtOnce)

@@ -9,6 +9,8 @@
 // The MDI demonstration frame: its menu, keys and title, and the menu of its documents.
 #define IDR_DEMO_MDI 132
 #define IDR_DEMO_MDI_DOCUMENT 133
+// The keys of the library demo's ribbon page.
+#define IDR_DEMO_RIBBON_KEYS 134
 #define ID_DEMO_STATUS_TEXT 160
 
 #define ID_DEMO_NEW 101

@@ -1,10 +1,14 @@
 #include "RibbonPage.h"
 
+#include <memory>
 #include <string>
 
 #include "DemoPages.h"
 #include "DemoPictures.h"
+#include "BarsDemoResource.h"
 #include "classlib/res/FrameworkResource.h"
+#include "commandbars/ContextMenuManager.h"
+#include "commandbars/KeyboardManager.h"
 #include "ribbon/RibbonElements.h"
 
 BEGIN_MESSAGE_MAP(CRibbonPage, CDemoFrame)
@@ -39,6 +43,18 @@ struct CategoryTable
 };
 
 using Page = CRibbonPage;
+
+// The page's key table names its commands by number.
+static_assert(Page::SaveCommand == 33002 && Page::PasteCommand == 33004 && Page::RedoCommand == 33009);
+
+// The managers live as long as the demo program.
+void CreateManagers()
+{
+    static std::unique_ptr<CVaroContextMenuManager> menus =
+        GetContextMenuManager() ? nullptr : std::make_unique<CVaroContextMenuManager>();
+    static std::unique_ptr<CVaroKeyboardManager> keyboard =
+        GetKeyboardManager() ? nullptr : std::make_unique<CVaroKeyboardManager>();
+}
 
 const std::vector<CategoryTable>& Categories()
 {
@@ -213,9 +229,11 @@ BOOL CRibbonPage::BuildRibbon()
 
 BOOL CRibbonPage::CreatePage(const RECT& rect)
 {
+    CreateManagers();
     const std::string title = DemoPageTitle("ribbon");
     if (!Create(nullptr, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rect))
         return FALSE;
+    m_hAccelTable = LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_DEMO_RIBBON_KEYS));
     for (const char* recording : {"Recording 1", "Recording 2"})
         OpenDocument(recording);
     recordingCount = 2;
@@ -224,6 +242,12 @@ BOOL CRibbonPage::CreatePage(const RECT& rect)
     MDICascade();
     UpdateWindow();
     return TRUE;
+}
+
+void CRibbonPage::GetMessageString(UINT id, CString& message) const
+{
+    CVaroBaseRibbonElement* element = ribbon.FindByID(id, FALSE);
+    message = element ? element->GetDescription().c_str() : "";
 }
 
 BOOL CRibbonPage::IsDemoCommand(UINT id) const

@@ -4,7 +4,9 @@
 // three categories whose panels shrink step by step and collapse as the
 // window narrows, a gallery of effect presets, a zoom box with spin
 // buttons, a wave colour button, a launch button, key tips on Alt, and the open recordings
-// listed by a button of the Window category.
+// listed by a button of the Window category. The ribbon's context menu
+// customises the quick access toolbar and the keys (the library's context
+// menu and keyboard managers exist here; the program has none).
 #include <windows.h>
 
 #include <memory>
@@ -67,6 +69,9 @@ public:
     CVaroRibbonBar ribbon;
     // The files the application menu lists, newest first.
     std::unique_ptr<CRecentFileList> recentFiles;
+
+    // A command's prompt is its element's description.
+    void GetMessageString(UINT id, CString& message) const override;
 
 protected:
     BOOL IsDemoCommand(UINT id) const override;
