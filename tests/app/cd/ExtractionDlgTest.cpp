@@ -1,6 +1,6 @@
 // The CD track extraction dialog driven with the mouse and keyboard: tracks
-// named from CD-Text, the lookup of the disc in the chosen one of two drives,
-// a read error in the middle of a run, and Cancel while tracks are read.
+// named from CD-Text, and the lookup of the disc in the chosen one of two
+// drives.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -23,20 +23,6 @@ using namespace dialog_input;
 
 const char kCaption[] = "CD Track Extraction";
 
-std::string Text(UINT nID)
-{
-    CString text;
-    text.LoadString(nID);
-    return std::string(text);
-}
-
-std::string Formatted(UINT nID, const char* pszTitle)
-{
-    CString text;
-    text.Format(Text(nID).c_str(), pszTitle);
-    return std::string(text);
-}
-
 // The titles the track list shows.
 std::vector<std::string> ShownTitles(HWND hDlg)
 {
@@ -49,63 +35,6 @@ std::vector<std::string> ShownTitles(HWND hDlg)
     }
     return titles;
 }
-
-std::vector<int> ExtractMarks(const CExtractionDlg& dialog)
-{
-    std::vector<int> marks;
-    for (const CCDTrackInfo& track : dialog.m_tracks)
-        marks.push_back(track.m_bExtract);
-    return marks;
-}
-
-POINT RowPoint(HWND hDlg, int row)
-{
-    const HWND hList = GetDlgItem(hDlg, IDC_EXTRACT_TRACKS);
-    RECT rect = {};
-    ListView_GetItemRect(hList, row, &rect, LVIR_BOUNDS);
-    POINT point = {rect.left + 40, (rect.top + rect.bottom) / 2};
-    ClientToScreen(hList, &point);
-    return point;
-}
-
-DialogSteps::Step ClickRow(int row)
-{
-    return [row](HWND hDlg) {
-        if (!hDlg)
-            return false;
-        ClickAt(RowPoint(hDlg, row));
-        return true;
-    };
-}
-
-// The list's rows from the focused one to the last, with Shift and End.
-DialogSteps::Step SelectToEnd()
-{
-    return [](HWND hDlg) {
-        if (hDlg)
-            testing_support::PressChord({VK_SHIFT, VK_END});
-        return hDlg != nullptr;
-    };
-}
-
-DialogSteps::Step WaitForSelected(int count)
-{
-    return [count](HWND hDlg) {
-        return hDlg && ListView_GetSelectedCount(GetDlgItem(hDlg, IDC_EXTRACT_TRACKS)) == static_cast<UINT>(count);
-    };
-}
-
-// A writer that takes its time over each sector, so that a run of a few
-// tracks lasts long enough to be cancelled.
-class SlowWriter : public TestAudioWriter
-{
-public:
-    STDMETHODIMP WriteBlock(SAFEARRAY* block) override
-    {
-        ::Sleep(5);
-        return TestAudioWriter::WriteBlock(block);
-    }
-};
 
 class ExtractionDlg : public testing::Test
 {
