@@ -293,37 +293,13 @@ bool SendWithData(HWND hWnd, UINT message, WPARAM wParam, Data& data)
     return answered;
 }
 
-// The program's top-level windows whose class name begins with the text.
-std::vector<HWND> ProgramWindows(DWORD processId, const std::string& type)
-{
-    struct Search
-    {
-        DWORD processId;
-        const std::string& type;
-        std::vector<HWND> found;
-    } search{processId, type, {}};
-    EnumWindows(
-        [](HWND hWnd, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(hWnd, &owner);
-            char className[64] = {};
-            GetClassNameA(hWnd, className, sizeof className);
-            if (owner == s->processId && std::string(className).rfind(s->type, 0) == 0)
-                s->found.push_back(hWnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // The place on the screen of the toolbar's button whose tip begins with the
 // text, found as a user finds it: the pointer rests on each button in turn
 // until the tip names it. An empty rectangle when no button's tip does;
 // seen collects the tips that showed.
 RECT FindButtonByTip(DWORD processId, HWND hBar, const std::string& text, std::string& seen)
 {
-    for (HWND hTip : ProgramWindows(processId, "tooltips_class32")) {
+    for (HWND hTip : scenario::ProgramWindows(processId, "tooltips_class32")) {
         const int count = static_cast<int>(SendMessageA(hTip, TTM_GETTOOLCOUNT, 0, 0));
         for (int i = 0; i < count; ++i) {
             TOOLINFOA tool = {TTTOOLINFOA_V1_SIZE};
@@ -352,7 +328,7 @@ HWND PopupListBox(DWORD processId)
     {
         HWND found = nullptr;
     } search;
-    for (HWND hPopup : ProgramWindows(processId, "VaroPopupMenu"))
+    for (HWND hPopup : scenario::ProgramWindows(processId, "VaroPopupMenu"))
         if (IsWindowVisible(hPopup))
             EnumChildWindows(
             hPopup,

@@ -397,13 +397,14 @@ bool ReadWhenWritten(const std::string& command)
     return false;
 }
 
-std::vector<RECT> ShownPopupMenus(DWORD processId)
+std::vector<HWND> ProgramWindows(DWORD processId, const std::string& type)
 {
     struct Search
     {
         DWORD processId;
-        std::vector<RECT> places;
-    } search{processId, {}};
+        const std::string& type;
+        std::vector<HWND> found;
+    } search{processId, type, {}};
     EnumWindows(
         [](HWND hWnd, LPARAM data) -> BOOL {
             auto* s = reinterpret_cast<Search*>(data);
@@ -411,14 +412,23 @@ std::vector<RECT> ShownPopupMenus(DWORD processId)
             GetWindowThreadProcessId(hWnd, &owner);
             char className[64] = {};
             GetClassNameA(hWnd, className, sizeof className);
-            RECT rect = {};
-            if (owner == s->processId && IsWindowVisible(hWnd) &&
-                std::string(className).rfind("VaroPopupMenu", 0) == 0 && GetWindowRect(hWnd, &rect))
-                s->places.push_back(rect);
+            if (owner == s->processId && std::string(className).rfind(s->type, 0) == 0)
+                s->found.push_back(hWnd);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
-    return search.places;
+    return search.found;
+}
+
+std::vector<RECT> ShownPopupMenus(DWORD processId)
+{
+    std::vector<RECT> places;
+    for (HWND hPopup : ProgramWindows(processId, "VaroPopupMenu")) {
+        RECT rect = {};
+        if (IsWindowVisible(hPopup) && GetWindowRect(hPopup, &rect))
+            places.push_back(rect);
+    }
+    return places;
 }
 
 int ScreenImage::CountOtherThan(DWORD colour) const

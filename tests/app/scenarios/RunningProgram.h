@@ -95,6 +95,8 @@ bool ChooseComboEntry(HWND hCombo, const std::string& part);
 std::vector<std::string> ComboItems(HWND hCombo);
 // The text of a window's control.
 std::string ControlText(HWND hWnd, int controlId);
+// The program's top-level windows whose class name begins with the text.
+std::vector<HWND> ProgramWindows(DWORD processId, const std::string& type);
 // The places of the program's library popup menus that show.
 std::vector<RECT> ShownPopupMenus(DWORD processId);
 // What the screen shows, as the user sees it: colours 0xRRGGBB row by row.
