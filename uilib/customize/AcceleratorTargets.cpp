@@ -8,7 +8,9 @@
 #include "classlib/docview/DocTemplate.h"
 #include "classlib/docview/FrameWnd.h"
 #include "commandbars/CustomizeButton.h"
+#include "commandbars/KeyboardManager.h"
 #include "customize/CustomizeResource.h"
+#include "customize/ToolbarCustomize.h"
 
 namespace accelerator_targets {
 
@@ -55,6 +57,30 @@ bool SameKey(const ACCEL& a, const ACCEL& b)
 {
     constexpr BYTE flags = FCONTROL | FSHIFT | FALT | FVIRTKEY;
     return a.key == b.key && (a.fVirt & flags) == (b.fVirt & flags);
+}
+
+const ACCEL* BoundKey(const std::vector<ACCEL>& keys, const ACCEL& typed)
+{
+    const auto bound = std::find_if(keys.begin(), keys.end(), [&](const ACCEL& key) { return SameKey(key, typed); });
+    return bound == keys.end() ? nullptr : &*bound;
+}
+
+void Install(CMultiDocTemplate* target, std::vector<ACCEL>& keys, CFrameWnd* frame)
+{
+    if (CVaroKeyboardManager* manager = GetKeyboardManager())
+        manager->UpdateAccelTable(target, keys.data(), static_cast<int>(keys.size()), frame);
+}
+
+bool ResetAll(HWND owner, LPCSTR caption, CFrameWnd* frame)
+{
+    const std::string prompt = CCustomizeButton::LibraryString(IDS_VARO_RESET_KEYBOARD_PROMPT);
+    if (::MessageBoxA(owner, prompt.c_str(), caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return false;
+    if (CVaroKeyboardManager* manager = GetKeyboardManager())
+        manager->ResetAll();
+    if (frame && frame->m_hWnd)
+        frame->SendMessage(VaroToolbarResetKeyboardMessage());
+    return true;
 }
 
 } // namespace accelerator_targets

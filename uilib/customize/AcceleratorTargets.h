@@ -4,6 +4,8 @@
 // in a combo box ("Default" for the frame) with the target's icon beside it.
 #include <windows.h>
 
+#include <vector>
+
 class CComboBox;
 class CFrameWnd;
 class CMultiDocTemplate;
@@ -22,5 +24,13 @@ HICON Icon(CMultiDocTemplate* target, CFrameWnd* frame);
 HACCEL Table(CMultiDocTemplate* target, CFrameWnd* frame);
 // The same key: the key and its Ctrl, Shift, Alt and virtual-key flags.
 bool SameKey(const ACCEL& a, const ACCEL& b);
+// The entry of the table that holds the typed key, or null.
+const ACCEL* BoundKey(const std::vector<ACCEL>& keys, const ACCEL& typed);
+// Puts the keys in as the target's table through the keyboard manager.
+void Install(CMultiDocTemplate* target, std::vector<ACCEL>& keys, CFrameWnd* frame);
+// Asks the user (a box of the caption over the owner) whether every table
+// goes back to its resource; when so, resets them and tells the frame.
+// False when the user said no.
+bool ResetAll(HWND owner, LPCSTR caption, CFrameWnd* frame);
 
 } // namespace accelerator_targets

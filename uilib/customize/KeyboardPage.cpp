@@ -156,9 +156,7 @@ void CVaroKeyboardPage::OnNewKeyChanged()
     EnableControl(IDC_VARO_ASSIGN_KEY, FALSE);
     if (keyField.IsKeyDefined()) {
         const ACCEL& captured = keyField.GetAccel();
-        const auto bound = std::find_if(keys.begin(), keys.end(),
-                                        [&](const ACCEL& key) { return accelerator_targets::SameKey(key, captured); });
-        if (bound != keys.end()) {
+        if (const ACCEL* bound = accelerator_targets::BoundKey(keys, captured)) {
             CVaroToolbarCustomize* sheet = Sheet();
             const char* name = sheet ? sheet->GetCommandName(bound->cmd) : nullptr;
             assignedTo = name ? name : "????";
@@ -173,8 +171,7 @@ void CVaroKeyboardPage::OnNewKeyChanged()
 
 void CVaroKeyboardPage::InstallTable()
 {
-    if (CVaroKeyboardManager* manager = GetKeyboardManager())
-        manager->UpdateAccelTable(chosenTemplate, keys.data(), static_cast<int>(keys.size()), frame);
+    accelerator_targets::Install(chosenTemplate, keys, frame);
 }
 
 void CVaroKeyboardPage::OnAssign()
@@ -210,12 +207,6 @@ void CVaroKeyboardPage::OnRemove()
 
 void CVaroKeyboardPage::OnResetAll()
 {
-    const std::string prompt = CCustomizeButton::LibraryString(IDS_VARO_RESET_KEYBOARD_PROMPT);
-    if (::MessageBoxA(m_hWnd, prompt.c_str(), nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    if (CVaroKeyboardManager* manager = GetKeyboardManager())
-        manager->ResetAll();
-    if (frame && frame->m_hWnd)
-        frame->SendMessage(VaroToolbarResetKeyboardMessage());
-    LoadTable();
+    if (accelerator_targets::ResetAll(m_hWnd, nullptr, frame))
+        LoadTable();
 }

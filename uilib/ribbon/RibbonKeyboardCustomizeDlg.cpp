@@ -156,9 +156,7 @@ void CVaroRibbonKeyboardCustomizeDlg::OnNewKeyChanged()
     EnableControl(IDC_VARO_ASSIGN_KEY, FALSE);
     if (keyField.IsKeyDefined()) {
         const ACCEL& typed = keyField.GetAccel();
-        const auto bound = std::find_if(keys.begin(), keys.end(),
-                                        [&](const ACCEL& key) { return accelerator_targets::SameKey(key, typed); });
-        if (bound != keys.end()) {
+        if (const ACCEL* bound = accelerator_targets::BoundKey(keys, typed)) {
             assignedTo = CommandName(bound->cmd);
         } else {
             assignedTo = CCustomizeButton::LibraryString(IDS_VARO_UNASSIGNED);
@@ -171,8 +169,7 @@ void CVaroRibbonKeyboardCustomizeDlg::OnNewKeyChanged()
 
 void CVaroRibbonKeyboardCustomizeDlg::InstallTable()
 {
-    if (CVaroKeyboardManager* manager = GetKeyboardManager())
-        manager->UpdateAccelTable(target, keys.data(), static_cast<int>(keys.size()), frame);
+    accelerator_targets::Install(target, keys, frame);
 }
 
 void CVaroRibbonKeyboardCustomizeDlg::OnAssign()
@@ -203,14 +200,8 @@ void CVaroRibbonKeyboardCustomizeDlg::OnRemove()
 
 void CVaroRibbonKeyboardCustomizeDlg::OnResetAll()
 {
-    const std::string prompt = CCustomizeButton::LibraryString(IDS_VARO_RESET_KEYBOARD_PROMPT);
     CString caption;
     GetWindowText(caption);
-    if (::MessageBoxA(m_hWnd, prompt.c_str(), caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    if (CVaroKeyboardManager* manager = GetKeyboardManager())
-        manager->ResetAll();
-    if (frame && frame->m_hWnd)
-        frame->SendMessage(VaroToolbarResetKeyboardMessage());
-    OnTargetChosen();
+    if (accelerator_targets::ResetAll(m_hWnd, caption, frame))
+        OnTargetChosen();
 }
