@@ -11,8 +11,8 @@ using namespace audiocore;
 
 namespace {
 
-constexpr short kPriority = 100;
-constexpr LONG kBlockFrames = 16384;
+constexpr short kImportPriority = 100;
+constexpr LONG kImportBlockFrames = 16384;
 
 } // namespace
 
@@ -111,7 +111,7 @@ STDMETHODIMP CImportFilter::GetPriority(SHORT* priority)
 {
     if (!priority)
         return E_POINTER;
-    *priority = kPriority;
+    *priority = kImportPriority;
     return S_OK;
 }
 
@@ -207,10 +207,10 @@ HRESULT CImportFilter::Import()
         result = writer->BeginWrite();
     if (FAILED(result))
         return result;
-    std::vector<float> samples(size_t(kBlockFrames) * size_t(info.channels));
+    std::vector<float> samples(size_t(kImportBlockFrames) * size_t(info.channels));
     SampleBlock block;
     for (std::uint64_t pos = 0; pos < info.frames && !Aborted() && SUCCEEDED(result);) {
-        const size_t frames = std::min<std::uint64_t>(kBlockFrames, info.frames - pos);
+        const size_t frames = std::min<std::uint64_t>(kImportBlockFrames, info.frames - pos);
         try {
             reader->read(pos, samples.data(), frames);
         } catch (const AudioFileError&) {
