@@ -7,6 +7,9 @@
 // The edit field's browse button pictures, high colour and 16 colours.
 #define IDB_VARO_BROWSE_IMAGES_24 17049
 #define IDB_VARO_BROWSE_IMAGES_4 17032
+// The tasks pane's caption toolbar pictures: 16 x 16 high colour, 12 x 12 in 16 colours.
+#define IDB_VARO_TASKS_PANE_IMAGES_24 17052
+#define IDB_VARO_TASKS_PANE_IMAGES_4 17019
 // The editable list's caption buttons, 16 colours and high colour.
 #define IDB_VARO_EDITLIST_NEW_4 16929
 #define IDB_VARO_EDITLIST_DELETE_4 16930

@@ -12,7 +12,9 @@ using namespace audiocore;
 namespace {
 
 constexpr short kPriority = 100;
-constexpr LONG kBlockFrames = 16384;
+// Large blocks: every block is a call across the COM boundary and, in a
+// conversion, a hand-over between threads, which is dear under Wine.
+constexpr LONG kBlockFrames = 65536;
 
 } // namespace
 
