@@ -11,7 +11,9 @@ using namespace audiocore;
 namespace {
 
 constexpr short kExportPriority = 100;
-constexpr LONG kExportBlockFrames = 16384;
+// Large blocks: every block is a call across the COM boundary and, in a
+// conversion, a hand-over between threads, which is dear under Wine.
+constexpr LONG kExportBlockFrames = 65536;
 
 HRESULT FileResult(const AudioFileError&)
 {

@@ -12,7 +12,9 @@ using namespace audiocore;
 namespace {
 
 constexpr short kImportPriority = 100;
-constexpr LONG kImportBlockFrames = 16384;
+// Large blocks: every block is a call across the COM boundary and, in a
+// conversion, a hand-over between threads, which is dear under Wine.
+constexpr LONG kImportBlockFrames = 65536;
 
 } // namespace
 
