@@ -12,9 +12,9 @@ using namespace audiocore;
 namespace {
 
 constexpr short kImportPriority = 100;
-// Large blocks: every block is a call across the COM boundary and, in a
-// conversion, a hand-over between threads, which is dear under Wine.
-constexpr LONG kImportBlockFrames = 65536;
+// A player reports what it has played a block at a time, so a block stays
+// short enough (two seconds at 8 kHz) for a preview's position to move.
+constexpr LONG kImportBlockFrames = 16384;
 
 } // namespace
 
