@@ -390,12 +390,18 @@ TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
     HWND hRecording = program.WaitForDocumentWindow(hMain, 30000);
     ASSERT_NE(hRecording, nullptr);
 
-    // Plug-Ins > VST Directories..., the menu's last item; Insert starts a
-    // new entry, which takes the folder typed into it.
-    PressKeys({VK_MENU, 'P'});
-    PressKeys({VK_END});
-    PressKeys({VK_RETURN});
-    HWND hFolders = program.WaitForWindow("Choose your VST Directories", 10000);
+    // Plug-Ins > VST Directories..., the menu's last item, again when the
+    // menu did not open in time for the keys; Insert starts a new entry,
+    // which takes the folder typed into it.
+    HWND hFolders = nullptr;
+    for (int attempt = 0; attempt < 3 && !hFolders; ++attempt) {
+        PressKeys({VK_MENU, 'P'});
+        PressKeys({VK_END});
+        PressKeys({VK_RETURN});
+        hFolders = program.WaitForWindow("Choose your VST Directories", 10000);
+        for (int level = 0; !hFolders && level < 2; ++level)
+            PressKeys({VK_ESCAPE});
+    }
     ASSERT_NE(hFolders, nullptr) << program.ShownWindows();
     HWND hFolderList = scenario::FindDescendant(hFolders, 1015);
     ASSERT_NE(hFolderList, nullptr);
