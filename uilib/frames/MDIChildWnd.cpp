@@ -248,6 +248,10 @@ LRESULT CVaroMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             mainFrame->clientArea.SendMessage(CVaroMainClientAreaWnd::updateTabsMessage);
         return changed;
     }
+    // A child with a border keeps the system's caption, which the look paints
+    // over; room for a caption more would show as an unpainted band under it.
+    if (message == WM_NCCALCSIZE && (GetStyle() & WS_BORDER))
+        return CMDIChildWnd::WindowProc(message, wParam, lParam);
     LRESULT result = 0;
     if ((ownCaption || !captionMessage) && frameImpl.OnFrameMessage(message, wParam, lParam, result))
         return result;

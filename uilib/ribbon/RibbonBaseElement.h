@@ -202,8 +202,10 @@ public:
     CVaroRibbonBar* FindOwningRibbonBar() const;
     CVaroRibbonBar* GetRibbonBar() const;
     CVaroRibbonPanel* FindParentPanel() const;
-    // The looks ask this; the default panel button knows its panel directly.
-    virtual CVaroRibbonPanel* GetParentPanel() const { return FindParentPanel(); }
+    // The looks ask this to tell a collapsed panel's button, which draws with
+    // the panel button skin: only that button answers; any other element,
+    // framed only while hot, answers null.
+    virtual CVaroRibbonPanel* GetParentPanel() const { return nullptr; }
     BOOL IsMenuMode() const;
     // Records the popup (null: it closed).
     void SetDroppedDown(CVaroPopupMenu* popup);

@@ -9,7 +9,6 @@ class CVaroRibbonLaunchButton : public CVaroRibbonButton
 public:
     CVaroRibbonPanel* panel = nullptr;
 
-    CVaroRibbonPanel* GetParentPanel() const override { return panel; }
     // The panel places it.
     SIZE GetRegularSize(HDC) override { return {0, 0}; }
     void OnDraw(HDC dc) override;
