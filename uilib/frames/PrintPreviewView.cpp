@@ -13,6 +13,7 @@
 #include "frames/FrameWnd.h"
 #include "frames/PrintPreviewResource.h"
 #include "frames/StatusBar.h"
+#include "ribbon/RibbonBar.h"
 #include "theme/GlobalData.h"
 #include "theme/LocalResource.h"
 #include "theme/VisualManager.h"
@@ -64,7 +65,9 @@ int CVaroPrintPreviewView::OnCreate(LPCREATESTRUCTA createStruct)
     if (!frame)
         return 0;
     // A frame with a ribbon shows the preview's commands there.
-    if (!VaroGetFrameRibbon(frame) && CreateToolBar())
+    if (CVaroRibbonBar* ribbon = VaroGetFrameRibbon(frame))
+        ribbon->SetPrintPreviewMode(TRUE);
+    else if (CreateToolBar())
         PositionToolBar();
     CWnd* bar = CWnd::FromHandlePermanent(::GetDlgItem(frame->m_hWnd, AFX_IDW_STATUS_BAR));
     if (bar && bar->IsKindOf(RUNTIME_CLASS(CVaroStatusBar))) {
@@ -138,6 +141,8 @@ void CVaroPrintPreviewView::OnDestroy()
     if (statusBar && statusBar->m_hWnd)
         statusBar->SetPaneText(CVaroStatusBar::stretchPaneIndex, nullptr);
     statusBar = nullptr;
+    if (CVaroRibbonBar* ribbon = frame && frame->m_hWnd ? VaroGetFrameRibbon(frame) : nullptr)
+        ribbon->SetPrintPreviewMode(FALSE);
     if (varoActivePrintPreview == this)
         varoActivePrintPreview = nullptr;
     if (toolBar.m_hWnd)

@@ -5,13 +5,17 @@
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/gdi/ClientDC.h"
 #include "classlib/gdi/GdiHandle.h"
+#include "classlib/res/FrameworkResource.h"
 #include "docking/DockSite.h"
 #include "docking/DockManager.h"
 #include "frames/FrameImpl.h"
+#include "frames/PrintPreviewResource.h"
 #include "ribbon/RibbonMainPanel.h"
 #include "ribbon/RibbonPanel.h"
 #include "ribbon/RibbonCaptionButton.h"
+#include "ribbon/RibbonContextCaption.h"
 #include "theme/GlobalData.h"
+#include "theme/LocalResource.h"
 #include "ribbon/RibbonScale.h"
 #include "theme/PaintHelpers.h"
 #include "theme/MemDC.h"
@@ -127,6 +131,57 @@ void CVaroRibbonBar::AddToTabs(CVaroBaseRibbonElement* element)
     relayout = TRUE;
 }
 
+CVaroRibbonCategory* CVaroRibbonBar::AddContextCategory(const char* name, const char* contextName, UINT contextId,
+                                                        int color)
+{
+    CVaroRibbonCategory* category = AddCategory(name);
+    category->contextId = contextId;
+    category->contextColor = color;
+    category->visible = FALSE;
+    if (activeCategory == category) {
+        category->active = FALSE;
+        activeCategory = nullptr;
+    }
+    if (!FindContextCaption(contextId)) {
+        contextCaptions.push_back(std::make_unique<CVaroRibbonContextCaption>(contextName, contextId, color));
+        contextCaptions.back()->SetParentRibbonBar(this);
+    }
+    return category;
+}
+
+CVaroRibbonCategory* CVaroRibbonBar::MakePrintPreviewCategory()
+{
+    struct Command
+    {
+        int panel;
+        UINT id;
+        const char* text;
+        int image; // in the preview toolbar's strip
+    };
+    static const Command commands[] = {
+        {0, ID_PREVIEW_PRINT, "Print\nP", 0},        {1, ID_PREVIEW_ZOOMIN, "Zoom In\nZI", 4},
+        {1, ID_PREVIEW_ZOOMOUT, "Zoom Out\nZO", 5},  {1, ID_PREVIEW_NUMPAGE, "One/Two Pages\nT", 3},
+        {2, ID_PREVIEW_NEXT, "Next Page\nN", 1},     {2, ID_PREVIEW_PREV, "Previous Page\nV", 2},
+        {2, ID_PREVIEW_CLOSE, "Close Print Preview\nC", 6},
+    };
+    categories.push_back(std::make_unique<CVaroRibbonCategory>(this, "Print Preview"));
+    CVaroRibbonCategory* category = categories.back().get();
+    category->visible = FALSE;
+    {
+        CVaroLocalResource scope;
+        category->smallImages.Load(IDB_VARO_PRINT_PREVIEW_HC);
+    }
+    for (const char* panel : {"Print", "Zoom", "Preview"})
+        category->AddPanel(panel);
+    for (const Command& command : commands) {
+        auto* button = new CVaroRibbonButton(command.id, command.text, command.image);
+        button->SetToolTipText(button->GetText().c_str());
+        category->GetPanel(command.panel)->Add(button);
+    }
+    relayout = TRUE;
+    return category;
+}
+
 // --- Queries ----------------------------------------------------------------------------
 
 CVaroRibbonCategory* CVaroRibbonBar::GetCategory(int index) const
@@ -200,6 +255,42 @@ BOOL CVaroRibbonBar::GetContextCaptionText(UINT contextId, std::string& text) co
     return TRUE;
 }
 
+BOOL CVaroRibbonBar::ShowContextCategories(UINT contextId, BOOL show)
+{
+    BOOL found = FALSE;
+    for (auto& category : categories)
+        if (contextId != 0 && category->contextId == contextId) {
+            category->visible = show;
+            found = TRUE;
+        }
+    if (!found)
+        return FALSE;
+    if (activeCategory && !activeCategory->visible) {
+        activeCategory->SetActive(FALSE);
+        activeCategory = nullptr;
+        SetActiveCategory(FirstShownCategory());
+    }
+    if (GetSafeHwnd())
+        Relayout();
+    return TRUE;
+}
+
+BOOL CVaroRibbonBar::ActivateContextCategory(UINT contextId)
+{
+    for (auto& category : categories)
+        if (contextId != 0 && category->contextId == contextId && category->visible)
+            return SetActiveCategory(category.get());
+    return FALSE;
+}
+
+CVaroRibbonCategory* CVaroRibbonBar::FirstShownCategory() const
+{
+    for (const auto& category : categories)
+        if (category->visible)
+            return category.get();
+    return nullptr;
+}
+
 void CVaroRibbonBar::PopToolTip()
 {
     toolTips.Pop();
@@ -237,6 +328,9 @@ CVaroBaseRibbonElement* CVaroRibbonBar::HitTest(POINT point) const
     for (const auto& category : categories)
         if (category->visible && PtInRect(&category->tab.rect, point))
             return &category->tab;
+    for (const auto& caption : contextCaptions)
+        if (PtInRect(&caption->rect, point))
+            return caption.get();
     if (activeCategory && !IsMinimized() && PtInRect(&activeCategory->rect, point))
         return activeCategory->HitTest(point, FALSE);
     return nullptr;
@@ -349,6 +443,8 @@ void CVaroRibbonBar::SetActiveMDIChild(CWnd* child)
 void CVaroRibbonBar::SetPrintPreviewMode(BOOL on)
 {
     printPreviewMode = on;
+    if (on && !printPreviewCategory)
+        printPreviewCategory = MakePrintPreviewCategory();
     if (on) {
         if (printPreviewCategory)
             OnPrintPreviewPanels(printPreviewCategory->GetPanelCount() > 0 ? printPreviewCategory->GetPanel(0) : nullptr,
@@ -402,6 +498,34 @@ int CVaroRibbonBar::QuickAccessRowHeight()
     return quickAccessToolbar.GetRegularSize(dc).cy + 2;
 }
 
+BOOL CVaroRibbonBar::ShowsContextCategory() const
+{
+    return std::any_of(categories.begin(), categories.end(),
+                       [](const auto& category) { return category->visible && category->contextId != 0; });
+}
+
+int CVaroRibbonBar::TopRowHeight()
+{
+    const int captions = ShowsContextCategory() ? uiGlobals.textHeight + 4 : 0;
+    return std::max(IsQuickAccessToolbarOnTop() ? QuickAccessRowHeight() : 0, captions);
+}
+
+// Each caption spans the tabs of its context, over them.
+void CVaroRibbonBar::LayoutContextCaptions()
+{
+    for (auto& caption : contextCaptions) {
+        RECT span = {};
+        for (const auto& category : categories)
+            if (category->contextId == caption->data && !IsRectEmpty(&category->tab.rect))
+                UnionRect(&span, &span, &category->tab.rect);
+        if (!IsRectEmpty(&span)) {
+            span.bottom = span.top;
+            span.top = tabRowRect.top - (uiGlobals.textHeight + 4);
+        }
+        caption->SetRect(span);
+    }
+}
+
 SIZE CVaroRibbonBar::CalcFixedLayout(BOOL, BOOL)
 {
     CClientDC dc(GetSafeHwnd() ? this : nullptr);
@@ -409,7 +533,7 @@ SIZE CVaroRibbonBar::CalcFixedLayout(BOOL, BOOL)
     categoryHeight = 0;
     for (const auto& category : categories)
         categoryHeight = std::max(categoryHeight, category->GetPanelAreaHeight(dc));
-    int height = TabRowHeight() + QuickAccessRowHeight();
+    int height = TopRowHeight() + TabRowHeight() + (IsQuickAccessToolbarOnTop() ? 0 : QuickAccessRowHeight());
     if (!IsMinimized())
         height += categoryHeight;
     RECT frame = {};
@@ -467,12 +591,10 @@ void CVaroRibbonBar::RecalcLayout()
     GetClientRect(&client);
     const int qatRow = QuickAccessRowHeight();
     const BOOL qatOnTop = IsQuickAccessToolbarOnTop();
-    int y = 0;
+    int y = TopRowHeight();
     RECT qatArea = {};
-    if (qatRow > 0 && qatOnTop) {
-        qatArea = {client.left + 2, 0, client.right - 2, qatRow};
-        y = qatRow;
-    }
+    if (qatRow > 0 && qatOnTop)
+        qatArea = {client.left + 2, 0, client.right - 2, y};
     tabRowRect = {client.left, y, client.right, y + TabRowHeight()};
     RECT row = tabRowRect;
     if (applicationButton) {
@@ -494,6 +616,7 @@ void CVaroRibbonBar::RecalcLayout()
     }
     tabRowGroup.OnAfterLayout(dc);
     LayoutTabs(dc, row);
+    LayoutContextCaptions();
     y = tabRowRect.bottom;
     for (auto& category : categories) {
         if (category.get() != activeCategory || IsMinimized()) {
@@ -516,7 +639,7 @@ void CVaroRibbonBar::RecalcLayout()
         qatArea = {client.left + 2, y, client.right - 2, y + qatRow};
     if (qatRow > 0) {
         const SIZE size = quickAccessToolbar.GetRegularSize(dc);
-        const int top = qatArea.top + (qatRow - size.cy) / 2;
+        const int top = qatArea.top + (RectHeight(qatArea) - size.cy) / 2;
         quickAccessToolbar.SetRect(qatArea.left, top, std::min<int>(qatArea.left + size.cx, qatArea.right), top + size.cy);
     } else {
         quickAccessToolbar.SetRect(RECT{});
@@ -559,6 +682,8 @@ void CVaroRibbonBar::DoPaint(HDC target)
             category->tab.OnDraw(dc);
     if (old != CLR_INVALID)
         SetTextColor(dc, old);
+    for (auto& caption : contextCaptions)
+        caption->OnDraw(dc);
     if (applicationButton)
         applicationButton->OnDraw(dc);
     tabRowGroup.OnDraw(dc);

@@ -113,6 +113,10 @@ public:
     void SetQuickAccessCommands(const std::vector<UINT>& ids);
     // An element at the right end of the tab row (owned by the bar).
     void AddToTabs(CVaroBaseRibbonElement* element);
+    // A category (owned by the bar) of a context, such as the tools a kind of
+    // selection brings: hidden until its context is shown, its tab in the
+    // context's colour (1 to 7) under a caption with the context's name.
+    CVaroRibbonCategory* AddContextCategory(const char* name, const char* contextName, UINT contextId, int color);
 
     // --- Members the elements and frames call --------------------------------------------------
     int GetCategoryCount() const { return static_cast<int>(categories.size()); }
@@ -128,6 +132,11 @@ public:
     void SetQuickAccessToolbarOnTop(BOOL onTop) { quickAccessOnTop = onTop; }
     CVaroBaseRibbonElement* FindContextCaption(UINT contextId) const;
     BOOL GetContextCaptionText(UINT contextId, std::string& text) const;
+    // Shows or hides every category of the context; FALSE when it has none.
+    // A hidden active category hands the activity to the first shown one.
+    BOOL ShowContextCategories(UINT contextId, BOOL show = TRUE);
+    // Makes the context's first shown category the active one.
+    BOOL ActivateContextCategory(UINT contextId);
     void PopToolTip();
     void SetMaximizeMode(BOOL maximized, CWnd* child);
     void SetActiveMDIChild(CWnd* child);
@@ -164,6 +173,8 @@ public:
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
     BOOL AppearsInBarsMenu() const override { return FALSE; }
     BOOL CanFloat() const override { return FALSE; }
+    // Print preview shows its commands here.
+    BOOL HideInPrintPreview() const override { return FALSE; }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -185,6 +196,16 @@ private:
     // Heights of the rows; from the fonts and the category's panels.
     int TabRowHeight() const;
     int QuickAccessRowHeight();
+    // The row above the tabs: the quick access toolbar's when it is on top,
+    // and the context captions' while a context category shows.
+    int TopRowHeight();
+    BOOL ShowsContextCategory() const;
+    void LayoutContextCaptions();
+    // The category shown alone while the frame previews printing, made on
+    // first use with the preview's commands in its Print, Zoom and Preview panels.
+    CVaroRibbonCategory* MakePrintPreviewCategory();
+    // The first shown category, or null.
+    CVaroRibbonCategory* FirstShownCategory() const;
     void LayoutTabs(HDC dc, RECT row);
     void SetHighlighted(CVaroBaseRibbonElement* element);
     void ShowTopLevelKeyTips();

@@ -2,7 +2,6 @@
 
 IMPLEMENT_DYNAMIC(CVaroRibbonStatusBar, CVaroControlBar)
 IMPLEMENT_DYNAMIC(CVaroRibbonLookElement, CVaroBaseRibbonElement)
-IMPLEMENT_DYNAMIC(CVaroRibbonContextCaption, CVaroRibbonLookElement)
 IMPLEMENT_DYNAMIC(CVaroRibbonSlider, CVaroRibbonLookElement)
 IMPLEMENT_DYNAMIC(CVaroRibbonProgressBar, CVaroRibbonLookElement)
 

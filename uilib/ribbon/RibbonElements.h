@@ -1,6 +1,6 @@
 #pragma once
 // Every class of the ribbon, for the looks and for programs that build a
-// ribbon; and the data of the ribbon classes that are not built yet (status bar, context caption, slider, progress
+// ribbon; and the data of the ribbon classes that are not built yet (status bar, slider, progress
 // bar), as far as the looks draw them.
 #include <windows.h>
 
@@ -15,6 +15,7 @@
 #include "ribbon/RibbonCategory.h"
 #include "ribbon/RibbonCmdUI.h"
 #include "ribbon/RibbonColorButton.h"
+#include "ribbon/RibbonContextCaption.h"
 #include "ribbon/RibbonDefaultPanelButton.h"
 #include "ribbon/RibbonEdit.h"
 #include "ribbon/RibbonEditCtrl.h"
@@ -51,13 +52,6 @@ class CVaroRibbonLookElement : public CVaroBaseRibbonElement
 public:
     SIZE GetRegularSize(HDC) override { return {rect.right - rect.left, rect.bottom - rect.top}; }
     void OnDraw(HDC) override {}
-};
-
-class CVaroRibbonContextCaption : public CVaroRibbonLookElement
-{
-    DECLARE_DYNAMIC(CVaroRibbonContextCaption)
-public:
-    int contextColor = 0;
 };
 
 class CVaroRibbonSlider : public CVaroRibbonLookElement

@@ -12,6 +12,7 @@
 
 #include "BarsDemoResource.h"
 #include "RibbonPage.h"
+#include "RibbonTestSupport.h"
 #include "WindowInput.h"
 #include "commandbars/KeyboardManager.h"
 #include "commandbars/PopupMenu.h"
@@ -23,23 +24,9 @@
 #include "ribbon/RibbonResource.h"
 
 using namespace testing_support;
+using ribbon_testing::Later;
 
 namespace {
-
-// Runs the step from whatever message loop runs after the delay, a modal
-// one opened meanwhile included.
-void Later(DWORD milliseconds, std::function<void()> step)
-{
-    static std::map<UINT_PTR, std::function<void()>> steps;
-    const UINT_PTR id = SetTimer(nullptr, 0, milliseconds, [](HWND, UINT, UINT_PTR timer, DWORD) {
-        KillTimer(nullptr, timer);
-        std::function<void()> due = std::move(steps[timer]);
-        steps.erase(timer);
-        if (due)
-            due();
-    });
-    steps[id] = std::move(step);
-}
 
 POINT CentreOf(const RECT& rect)
 {
@@ -225,7 +212,8 @@ TEST_F(RibbonCustomizeTest, TheContextMenuOpensTheSheetOnTheToolbarsCommands)
     SendMouse(MOUSEEVENTF_RIGHTUP);
     Pump(2500);
     EXPECT_EQ(caption, "Customize");
-    EXPECT_EQ(categories, (std::vector<std::string>{"File", "----------", "Home", "Effects", "Window"}));
+    EXPECT_EQ(categories, (std::vector<std::string>{"File", "----------", "Home", "Effects", "Window", "----------",
+                                                    "Selection Tools | Selection"}));
     EXPECT_EQ(listed, demoQuickAccess);
     EXPECT_EQ(QuickAccessCommands(), demoQuickAccess);
 }
@@ -320,7 +308,7 @@ TEST_F(RibbonCustomizeTest, CustomListsComeFirstAndContextCategoriesLastUnderThe
     });
     // The program adds its lists before the sheet opens; an unknown command is left out.
     EXPECT_EQ(categories, (std::vector<std::string>{"File", "----------", "Home", "Effects", "----------",
-                                                    "Recording Tools | Window"}));
+                                                    "Recording Tools | Window", "Selection Tools | Selection"}));
     CVaroRibbonCustomize sheet(page, &ribbon());
     sheet.GetPage().AddCustomCategory("Favourites", {Page::CutCommand, 999, Page::NormalizeCommand});
     Later(300, [&] {
@@ -374,7 +362,7 @@ TEST_F(RibbonKeyboardTest, ListsTheCategoriesAndTheCommandsKeysWithoutASeparator
 {
     RunDialog([&](CVaroRibbonKeyboardCustomizeDlg& dialog) {
         EXPECT_EQ(ListTexts(Item(dialog, IDC_VARO_KEY_CATEGORIES)),
-                  (std::vector<std::string>{"File", "Home", "Effects", "Window"}));
+                  (std::vector<std::string>{"File", "Home", "Effects", "Window", "Selection"}));
         EXPECT_EQ(WindowText(Item(dialog, IDC_VARO_ACCELERATORS_FOR)), "Default");
         ChooseCommand(dialog, 1, Page::SaveCommand);
         CVaroRibbonCommandsListBox& commands = dialog.GetCommandsList();

@@ -5,17 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "BarsDemoResource.h"
 #include "RibbonPage.h"
 #include "RibbonTestSupport.h"
 #include "WindowInput.h"
 #include "classlib/res/FrameworkResource.h"
+#include "frames/PrintPreviewView.h"
 #include "panes/ColorBar.h"
 #include "panes/ColorButton.h"
 #include "panes/ColorPopup.h"
 #include "ribbon/RibbonElements.h"
 #include "theme/GlobalData.h"
+#include "theme/VisualManager2007.h"
 #include "TestSupport.h"
 
 using namespace testing_support;
@@ -244,8 +248,9 @@ TEST_F(RibbonPageTest, TheWindowsListActivatesTheChosenRecording)
     CVaroRibbonPanelMenu* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
     CVaroRibbonPanel* entries = popup->GetRibbonMenuBar()->panel;
-    ASSERT_EQ(entries->GetCount(), 3) << "a separator and the two recordings";
+    ASSERT_EQ(entries->GetCount(), 4) << "a separator, the two recordings and the dialog of them";
     EXPECT_EQ(entries->GetElement(1)->GetText().substr(0, 3), "&1 ");
+    EXPECT_EQ(entries->GetElement(3)->GetText(), "&Windows...");
     CVaroBaseRibbonElement* second = entries->GetElement(2);
     const HWND chosen = reinterpret_cast<HWND>(second->data);
     ClickElement(*second);
@@ -261,7 +266,7 @@ TEST_F(RibbonPageTest, TheApplicationMenuListsRecentFilesAndOpensOneByItsNumber)
     ASSERT_NE(popup, nullptr);
     auto* menu = dynamic_cast<CVaroRibbonMainPanel*>(popup->GetRibbonMenuBar()->panel);
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->GetCommandCount(), 4);
+    EXPECT_EQ(menu->GetCommandCount(), 5);
     CVaroRibbonRecentFilesList* recent = menu->GetRecentFilesList();
     ASSERT_NE(recent, nullptr);
     ASSERT_EQ(recent->GetCount(), 1 + 4) << "the caption and four files";
@@ -272,6 +277,184 @@ TEST_F(RibbonPageTest, TheApplicationMenuListsRecentFilesAndOpensOneByItsNumber)
     Pump(150);
     EXPECT_EQ(page->commands, (std::vector<UINT>{ID_FILE_MRU_FIRST + 2}));
     EXPECT_EQ(OpenPopup(), nullptr);
+}
+
+TEST_F(RibbonPageTest, TheWindowsDialogActivatesOrClosesTheChosenRecording)
+{
+    window = page->m_hWnd;
+    ClickElement(ribbon().GetCategory(2)->tab);
+    CVaroRibbonPanel* windows = ribbon().GetCategory(2)->GetPanel(0);
+    ClickElement(*windows->GetElement(windows->GetCount() - 1));
+    CVaroRibbonPanelMenu* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    CVaroRibbonPanel* entries = popup->GetRibbonMenuBar()->panel;
+    const HWND active = page->MDIGetActive()->GetSafeHwnd();
+    std::vector<std::string> listed;
+    HWND activated = nullptr;
+    ribbon_testing::Later(500, [&] {
+        const HWND dialog = GetActiveWindow();
+        const HWND list = GetDlgItem(dialog, IDC_DEMO_WINDOWS_LIST);
+        for (int i = 0; i < SendMessageA(list, LB_GETCOUNT, 0, 0); ++i) {
+            char text[64] = "";
+            SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+            listed.emplace_back(text);
+        }
+        // Close the active recording, then activate the one left.
+        SendMessageA(dialog, WM_COMMAND, IDC_DEMO_WINDOWS_CLOSE, 0);
+        ASSERT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 1);
+        SendMessageA(list, LB_SETCURSEL, 0, 0);
+        activated = reinterpret_cast<HWND>(SendMessageA(list, LB_GETITEMDATA, 0, 0));
+        SendMessageA(dialog, WM_COMMAND, IDC_DEMO_WINDOWS_ACTIVATE, 0);
+    });
+    ClickElement(*entries->GetElement(3));
+    EXPECT_EQ(page->commands, (std::vector<UINT>{CRibbonPage::WindowsCommand}));
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "Recording 1"), listed.end());
+    EXPECT_FALSE(IsWindow(active));
+    ASSERT_NE(activated, nullptr);
+    EXPECT_EQ(page->MDIGetActive()->GetSafeHwnd(), activated);
+}
+
+COLORREF ScreenPixel(POINT screen)
+{
+    HDC dc = GetDC(nullptr);
+    const COLORREF colour = GetPixel(dc, screen.x, screen.y);
+    ReleaseDC(nullptr, dc);
+    return colour;
+}
+
+TEST_F(RibbonPageTest, SelectAllShowsTheSelectionToolsUnderTheirCaption)
+{
+    window = page->m_hWnd;
+    CVaroRibbonCategory* tools = ribbon().GetCategory(ribbon().GetCategoryCount() - 1);
+    ASSERT_EQ(tools->contextId, CRibbonPage::selectionContext);
+    CVaroBaseRibbonElement* caption = ribbon().FindContextCaption(CRibbonPage::selectionContext);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(IsRectEmpty(&tools->tab.rect)) << "no tab before there is a selection";
+    EXPECT_TRUE(IsRectEmpty(&caption->rect));
+    ClickElement(*ribbon().FindByID(CRibbonPage::SelectAllCommand));
+    EXPECT_EQ(ribbon().GetActiveCategory(), tools);
+    ASSERT_FALSE(IsRectEmpty(&tools->tab.rect));
+    // The caption stands over its tab, as wide, in the context's colour.
+    EXPECT_EQ(caption->rect.bottom, tools->tab.rect.top);
+    EXPECT_EQ(caption->rect.left, tools->tab.rect.left);
+    EXPECT_EQ(caption->rect.right, tools->tab.rect.right);
+    POINT corner = {caption->rect.left + 1, caption->rect.top + 1};
+    ribbon().ClientToScreen(&corner);
+    EXPECT_EQ(ScreenPixel(corner), GetVisualManager()->GetRibbonContextCategoryColor(3));
+    // Back at Home, the caption opens the context's category again.
+    ClickElement(ribbon().GetCategory(0)->tab);
+    ASSERT_EQ(ribbon().GetActiveCategory(), ribbon().GetCategory(0));
+    ClickElement(*caption);
+    EXPECT_EQ(ribbon().GetActiveCategory(), tools);
+    // Clearing the selection takes the tools away and Home is shown again.
+    ClickElement(*tools->FindByID(CRibbonPage::ClearSelectionCommand, TRUE));
+    EXPECT_TRUE(IsRectEmpty(&tools->tab.rect));
+    EXPECT_TRUE(IsRectEmpty(&caption->rect));
+    EXPECT_EQ(ribbon().GetActiveCategory(), ribbon().GetCategory(0));
+    EXPECT_EQ(page->commands, (std::vector<UINT>{CRibbonPage::SelectAllCommand, CRibbonPage::ClearSelectionCommand}));
+}
+
+TEST_F(RibbonPageTest, PrintPreviewShowsItsCategoryAloneUntilItCloses)
+{
+    window = page->m_hWnd;
+    ClickElement(*ribbon().applicationButton);
+    CVaroRibbonPanelMenu* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    ClickElement(*popup->GetRibbonMenuBar()->panel->FindByID(CRibbonPage::PrintPreviewCommand));
+    ASSERT_NE(varoActivePrintPreview, nullptr);
+    CVaroRibbonCategory* preview = ribbon().GetActiveCategory();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview, ribbon().printPreviewCategory);
+    for (int i = 0; i < ribbon().GetCategoryCount(); ++i)
+        EXPECT_EQ(IsRectEmpty(&ribbon().GetCategory(i)->tab.rect), ribbon().GetCategory(i) != preview) << i;
+    ASSERT_EQ(preview->GetPanelCount(), 3);
+    EXPECT_TRUE(ribbon().IsWindowVisible());
+    // Two pages and back to one through the preview's own command.
+    CVaroBaseRibbonElement* pages = preview->FindByID(ID_PREVIEW_NUMPAGE, TRUE);
+    ASSERT_NE(pages, nullptr);
+    ClickElement(*pages);
+
+    EXPECT_EQ(varoActivePrintPreview->GetPagesShown(), 2u);
+    ClickElement(*preview->FindByID(ID_PREVIEW_CLOSE, TRUE));
+    Pump(100);
+    EXPECT_EQ(varoActivePrintPreview, nullptr);
+    EXPECT_EQ(ribbon().GetActiveCategory(), ribbon().GetCategory(0));
+    EXPECT_TRUE(IsRectEmpty(&preview->tab.rect));
+    EXPECT_FALSE(IsRectEmpty(&ribbon().GetCategory(2)->tab.rect));
+    EXPECT_EQ(page->commands, (std::vector<UINT>{CRibbonPage::PrintPreviewCommand})) << "the preview ran its own";
+}
+
+// The page in the bitmap look.
+class RibbonPage2007Test : public RibbonPageTest
+{
+protected:
+    void SetUp() override
+    {
+        SetDefaultVisualManager(RUNTIME_CLASS(CVaroVisualManager2007));
+        RibbonPageTest::SetUp();
+        window = page->m_hWnd;
+    }
+    void TearDown() override
+    {
+        RibbonPageTest::TearDown();
+        SetDefaultVisualManager(nullptr);
+    }
+
+    // The top row of the element's rectangle as the screen shows it.
+    std::vector<COLORREF> TopRow(const CVaroBaseRibbonElement& element)
+    {
+        RECT rect = element.rect;
+        ribbon().ClientToScreen(&rect);
+        std::vector<COLORREF> row;
+        for (int x = rect.left; x < rect.right; ++x)
+            row.push_back(ScreenPixel({x, rect.top}));
+        return row;
+    }
+};
+
+TEST_F(RibbonPage2007Test, ButtonsShowTheirFrameOnlyUnderTheMouse)
+{
+    for (UINT command : {CRibbonPage::CutCommand, CRibbonPage::UndoCommand}) {
+        CVaroBaseRibbonElement* button = ribbon().FindByID(command);
+        ASSERT_NE(button, nullptr);
+        const std::vector<COLORREF> resting = TopRow(*button);
+        ASSERT_FALSE(resting.empty());
+        EXPECT_EQ(std::count(resting.begin(), resting.end(), resting.front()), static_cast<long>(resting.size()))
+            << command << ": the panel's background, no frame";
+        RECT rect = button->rect;
+        ribbon().ClientToScreen(&rect);
+        MoveMouse({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+        Pump(150);
+        EXPECT_NE(TopRow(*button), resting) << command << ": framed while hot";
+        MoveMouse({5, 5});
+        Pump(150);
+    }
+    // A collapsed panel's button is framed at rest.
+    SetWidth(300);
+    CVaroRibbonCategory* home = ribbon().GetCategory(0);
+    auto collapsed = std::find_if(home->panels.begin(), home->panels.end(),
+                                  [](const auto& panel) { return panel->IsCollapsed(); });
+    ASSERT_NE(collapsed, home->panels.end());
+    const std::vector<COLORREF> framed = TopRow((*collapsed)->defaultButton);
+    EXPECT_LT(std::count(framed.begin(), framed.end(), framed.front()), static_cast<long>(framed.size()));
+}
+
+TEST_F(RibbonPage2007Test, TheActiveRecordingsCaptionSitsRightOnItsContents)
+{
+    CWnd* child = page->MDIGetActive();
+    ASSERT_NE(child, nullptr);
+    RECT outer, client;
+    child->GetWindowRect(&outer);
+    child->GetClientRect(&client);
+    child->ClientToScreen(&client);
+    // The system's borders and caption, no room more.
+    RECT frame = {};
+    AdjustWindowRectEx(&frame, child->GetStyle(), FALSE, child->GetExStyle());
+    EXPECT_EQ(client.top - outer.top, -frame.top);
+    // The look paints the caption down to the contents: no black band.
+    for (int x = client.left + 10; x < client.right - 10; x += 20)
+        EXPECT_NE(ScreenPixel({x, client.top - 2}), RGB(0, 0, 0)) << x;
 }
 
 } // namespace

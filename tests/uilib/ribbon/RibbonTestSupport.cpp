@@ -1,5 +1,8 @@
 #include "RibbonTestSupport.h"
 
+#include <map>
+#include <utility>
+
 #include "DemoPictures.h"
 #include "theme/GlobalData.h"
 
@@ -20,6 +23,19 @@ SIZE MeasuringDC::TextSize(const std::string& text) const
     RECT extent = {};
     DrawTextA(dc, text.c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE);
     return {extent.right - extent.left, extent.bottom - extent.top};
+}
+
+void Later(DWORD milliseconds, std::function<void()> step)
+{
+    static std::map<UINT_PTR, std::function<void()>> steps;
+    const UINT_PTR id = SetTimer(nullptr, 0, milliseconds, [](HWND, UINT, UINT_PTR timer, DWORD) {
+        KillTimer(nullptr, timer);
+        std::function<void()> due = std::move(steps[timer]);
+        steps.erase(timer);
+        if (due)
+            due();
+    });
+    steps[id] = std::move(step);
 }
 
 void LoadTestPictures(CVaroRibbonCategory& category)

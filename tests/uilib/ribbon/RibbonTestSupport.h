@@ -3,6 +3,7 @@
 // image lists hold 16- and 32-pixel pictures, for layouts with fixed metrics.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "classlib/gdi/GdiHandle.h"
@@ -25,6 +26,10 @@ private:
     MemoryDcHandle dc;
     HGDIOBJ oldFont = nullptr;
 };
+
+// Runs the step from whatever message loop runs after the delay, a modal
+// one opened meanwhile included.
+void Later(DWORD milliseconds, std::function<void()> step);
 
 // A category (of no bar) with 24 small and 24 large pictures.
 void LoadTestPictures(CVaroRibbonCategory& category);

@@ -11,6 +11,11 @@
 #define IDR_DEMO_MDI_DOCUMENT 133
 // The keys of the library demo's ribbon page.
 #define IDR_DEMO_RIBBON_KEYS 134
+// The library demo's dialog of open windows and its controls.
+#define IDD_DEMO_WINDOWS 135
+#define IDC_DEMO_WINDOWS_LIST 136
+#define IDC_DEMO_WINDOWS_ACTIVATE 137
+#define IDC_DEMO_WINDOWS_CLOSE 138
 #define ID_DEMO_STATUS_TEXT 160
 
 #define ID_DEMO_NEW 101

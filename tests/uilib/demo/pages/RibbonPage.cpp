@@ -5,10 +5,13 @@
 
 #include "DemoPages.h"
 #include "DemoPictures.h"
+#include "DemoWindowsDialog.h"
 #include "BarsDemoResource.h"
+#include "classlib/docview/PreviewView.h"
 #include "classlib/res/FrameworkResource.h"
 #include "commandbars/ContextMenuManager.h"
 #include "commandbars/KeyboardManager.h"
+#include "frames/PrintPreviewView.h"
 #include "ribbon/RibbonElements.h"
 
 BEGIN_MESSAGE_MAP(CRibbonPage, CDemoFrame)
@@ -69,7 +72,8 @@ const std::vector<CategoryTable>& Categories()
           {"Edit",
            4,
            {{Page::UndoCommand, "Undo\nZ", 4, 4, "Takes back the last change."},
-            {Page::RedoCommand, "Redo\nY", 5, 5, "Makes the change again."}}},
+            {Page::RedoCommand, "Redo\nY", 5, 5, "Makes the change again."},
+            {Page::SelectAllCommand, "Select All\nSA", 13, -1, "Selects the whole recording."}}},
           {"Process",
            6,
            {{Page::NormalizeCommand, "Normalize\nN", 6, 6, "Raises the level until the loudest peak is full scale."},
@@ -157,6 +161,21 @@ void AddPlaybackPanel(CVaroRibbonCategory& window)
     playback->Add(MakeButton({Page::LoopCommand, "Loop\nLP", 12, -1, "Plays the selection over and over."}));
 }
 
+// The selection tools: a context category that Select All shows.
+void AddSelectionTools(CVaroRibbonBar& ribbon)
+{
+    CVaroRibbonCategory* tools = ribbon.AddContextCategory("&Selection", "Selection Tools", Page::selectionContext, 3);
+    tools->tab.SetKeyTipKeys("S");
+    LoadPictures(*tools);
+    CVaroRibbonPanel* selection = tools->AddPanel("Selection", tools->smallImages.ExtractIcon(10));
+    const Entry entries[] = {{Page::TrimCommand, "Trim\nT", 10, 10, "Keeps only the selection."},
+                             {Page::SilenceCommand, "Silence\nS", 9, -1, "Makes the selection silent."},
+                             {Page::InvertCommand, "Invert\nI", 3, -1, "Selects what was not selected."},
+                             {Page::ClearSelectionCommand, "Clear Selection\nC", 12, -1, "Selects nothing."}};
+    for (const Entry& entry : entries)
+        selection->Add(MakeButton(entry));
+}
+
 } // namespace
 
 int CRibbonPage::OnCreate(LPCREATESTRUCTA create)
@@ -220,11 +239,13 @@ BOOL CRibbonPage::BuildRibbon()
     list->SetToolTipText("Switch Windows");
     windows->Add(list);
     AddPlaybackPanel(*ribbon.GetCategory(2));
+    AddSelectionTools(ribbon);
     // The file commands: in the application button's menu, and Save on the
     // quick access toolbar, copied from an element no panel shows.
     const Entry fileCommands[] = {{NewCommand, "&New", 0, 0, "Starts a new recording."},
                                   {OpenCommand, "&Open...", 1, 1, "Opens a recording."},
                                   {SaveCommand, "&Save", 2, 2, "Saves the recording."},
+                                  {PrintPreviewCommand, "Print Pre&view", 13, 13, "Shows the recording as it would be printed."},
                                   {CloseCommand, "&Close", 3, 3, "Closes the recording."}};
     CVaroRibbonCategory* home = ribbon.GetCategory(0);
     CVaroRibbonMainPanel* menu = ribbon.AddMainCategory("File");
@@ -252,6 +273,12 @@ BOOL CRibbonPage::CreatePage(const RECT& rect)
     const std::string title = DemoPageTitle("ribbon");
     if (!Create(nullptr, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rect))
         return FALSE;
+    if (!printView.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), this, 1))
+        return FALSE;
+    // The windows list ends in an entry for the dialog of every open window.
+    windowsDialogCommand = WindowsCommand;
+    windowsDialogText = "&Windows...";
+    showWindowsDialog = showWindowsDialogAlways = TRUE;
     // The keyboard manager puts the keys back from this resource on Reset All.
     m_nIDHelp = IDR_DEMO_RIBBON_KEYS;
     m_hAccelTable = LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_DEMO_RIBBON_KEYS));
@@ -290,6 +317,19 @@ void CRibbonPage::OnDemoCommand(UINT id)
         break;
     case NewWindowCommand:
         OpenDocument(("Recording " + std::to_string(++recordingCount)).c_str());
+        break;
+    case PrintPreviewCommand:
+        DoPrintPreview(&printView, RUNTIME_CLASS(CVaroPrintPreviewView), this);
+        break;
+    case SelectAllCommand:
+        ribbon.ShowContextCategories(selectionContext);
+        ribbon.ActivateContextCategory(selectionContext);
+        break;
+    case ClearSelectionCommand:
+        ribbon.ShowContextCategories(selectionContext, FALSE);
+        break;
+    case WindowsCommand:
+        CDemoWindowsDialog(this).DoModal();
         break;
     default:
         break;

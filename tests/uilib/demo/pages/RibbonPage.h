@@ -4,8 +4,10 @@
 // three categories whose panels shrink step by step and collapse as the
 // window narrows, a gallery of effect presets, a zoom box with spin
 // buttons, a wave colour button, a launch button, a labelled group of
-// transport buttons, key tips on Alt, and the open recordings listed by a
-// button of the Window category. The ribbon's context menu
+// transport buttons, key tips on Alt, the open recordings listed by a
+// button of the Window category (ending in "Windows...", a dialog of them),
+// the selection tools, a context category shown by Select All, and print
+// preview from the application menu, in a category of its own. The ribbon's context menu
 // customises the quick access toolbar and the keys (the library's context
 // menu and keyboard managers exist here; the program has none).
 #include <windows.h>
@@ -13,6 +15,7 @@
 #include <memory>
 
 #include "DemoFrame.h"
+#include "RecordingPrintView.h"
 #include "classlib/app/RecentFileList.h"
 #include "ribbon/RibbonBar.h"
 
@@ -66,8 +69,17 @@ public:
         StopCommand,
         RecordCommand,
         LoopCommand,
+        PrintPreviewCommand,
+        SelectAllCommand,
+        TrimCommand,
+        SilenceCommand,
+        InvertCommand,
+        ClearSelectionCommand,
         WindowsCommand
     };
+
+    // The context of the selection tools, shown while the recording has a selection.
+    static constexpr UINT selectionContext = 1;
 
     // The frame at the screen rectangle, shown with two recordings open.
     BOOL CreatePage(const RECT& rect);
@@ -87,5 +99,7 @@ protected:
 
 private:
     BOOL BuildRibbon();
+    // What print preview shows: the active recording (a hidden window).
+    CRecordingPrintView printView{this};
     int recordingCount = 0;
 };
