@@ -102,6 +102,10 @@ CVaroToolBarImages::CVaroToolBarImages()
 {
     if (!imageDc)
         CreateSharedDcs();
+    // A strip made before the global data knew the system (a static one) has
+    // found no blending yet; a later one binds it.
+    if (!msimg32Module)
+        BindBlending();
     OnSysColorChange();
 }
 
@@ -120,6 +124,10 @@ void CVaroToolBarImages::CreateSharedDcs()
     maskDc = CreateCompatibleDC(nullptr);
     if (!imageDc || !maskDc)
         AfxThrowResourceException();
+}
+
+void CVaroToolBarImages::BindBlending()
+{
     if (!uiGlobals.isWinNT4 && uiGlobals.isAlphaBlendSupported && !msimg32Module) {
         msimg32Module = LoadLibraryA("msimg32.dll");
         if (msimg32Module) {

@@ -122,6 +122,8 @@ private:
     UINT LoadFlags(BOOL suppressMapping) const;
     HBITMAP LoadAdjusted(UINT resourceId, HINSTANCE module, BOOL suppressMapping);
     static void CreateSharedDcs();
+    // Binds AlphaBlend and TransparentBlt where the system has them.
+    static void BindBlending();
     static BOOL MirrorBitmap(HBITMAP& bitmap, int cellWidth);
     static BOOL MirrorBitmapVert(HBITMAP& bitmap, int cellHeight);
     HBITMAP CopyAsBitmap32() const;

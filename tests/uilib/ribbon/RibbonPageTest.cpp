@@ -440,6 +440,26 @@ TEST_F(RibbonPage2007Test, ButtonsShowTheirFrameOnlyUnderTheMouse)
     EXPECT_LT(std::count(framed.begin(), framed.end(), framed.front()), static_cast<long>(framed.size()));
 }
 
+TEST_F(RibbonPage2007Test, SkinsLeaveWhatTheyDoNotCoverAsItWas)
+{
+    // A tab at rest draws nothing of its own, a panel has rounded corners:
+    // both over whatever the bar painted before.
+    const COLORREF background = RGB(0, 128, 0);
+    testing_support::DibSurface surface(100, 80);
+    surface.Fill(background);
+    CVaroRibbonTab& tab = ribbon().GetCategory(1)->tab;
+    const RECT saved = tab.rect;
+    tab.rect = {10, 10, 70, 34};
+    GetVisualManager()->OnDrawRibbonCategoryTab(surface.Dc(), &tab, FALSE);
+    tab.rect = saved;
+    CVaroRibbonPanel* panel = ribbon().GetCategory(0)->GetPanel(0);
+    GetVisualManager()->OnDrawRibbonPanel(surface.Dc(), panel, {10, 40, 90, 78}, {10, 64, 90, 78});
+    GdiFlush();
+    EXPECT_EQ(surface.Pixel(40, 22), background) << "inside the tab";
+    EXPECT_EQ(surface.Pixel(10, 40), background) << "the panel's corner";
+    EXPECT_NE(surface.Pixel(50, 50), background) << "the panel itself";
+}
+
 TEST_F(RibbonPage2007Test, TheActiveRecordingsCaptionSitsRightOnItsContents)
 {
     CWnd* child = page->MDIGetActive();
