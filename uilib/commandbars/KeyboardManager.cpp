@@ -203,12 +203,12 @@ BOOL CVaroKeyboardManager::SaveState(const char* profile, CFrameWnd* frame)
     return saved;
 }
 
-void CVaroKeyboardManager::ResetAll()
+void CVaroKeyboardManager::ResetAll(CFrameWnd* frame)
 {
     for (CMultiDocTemplate* docTemplate : TemplatesWithTables())
         if (HACCEL table = LoadResourceTable(docTemplate->m_nIDResource))
             Install(docTemplate, table, nullptr);
-    CFrameWnd* frame = FrameOrMainWindow(nullptr);
+    frame = FrameOrMainWindow(frame);
     if (!frame || !frame->m_hAccelTable)
         return;
     if (const UINT id = FrameResourceId(frame))

@@ -45,8 +45,9 @@ public:
     BOOL LoadState(const char* profile = nullptr, CFrameWnd* frame = nullptr);
     // FALSE when a table could not be written.
     BOOL SaveState(const char* profile = nullptr, CFrameWnd* frame = nullptr);
-    // Every table back to the one in the resources.
-    void ResetAll();
+    // Every table back to the one in the resources: the templates' and the
+    // frame's (or, without one, the main window's).
+    void ResetAll(CFrameWnd* frame = nullptr);
     // A new table for the template (or, without one, for the frame or the
     // main window); FALSE when it could not be built or nothing takes it.
     BOOL UpdateAccelTable(CMultiDocTemplate* docTemplate, const ACCEL* entries, int count,

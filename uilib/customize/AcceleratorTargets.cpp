@@ -77,7 +77,7 @@ bool ResetAll(HWND owner, LPCSTR caption, CFrameWnd* frame)
     if (::MessageBoxA(owner, prompt.c_str(), caption, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return false;
     if (CVaroKeyboardManager* manager = GetKeyboardManager())
-        manager->ResetAll();
+        manager->ResetAll(frame);
     if (frame && frame->m_hWnd)
         frame->SendMessage(VaroToolbarResetKeyboardMessage());
     return true;

@@ -58,6 +58,16 @@ UINT CVaroRibbonEdit::AlignmentFlag() const
 
 SIZE CVaroRibbonEdit::GetRegularSize(HDC dc)
 {
+    return MeasureBox(dc, TRUE);
+}
+
+SIZE CVaroRibbonEdit::GetCompactSize(HDC dc)
+{
+    return MeasureBox(dc, FALSE);
+}
+
+SIZE CVaroRibbonEdit::MeasureBox(HDC dc, BOOL withLabel) const
+{
     TEXTMETRICA metrics = {};
     GetTextMetricsA(dc, &metrics);
     const int m = marginX, v = marginY;
@@ -70,7 +80,7 @@ SIZE CVaroRibbonEdit::GetRegularSize(HDC dc)
         size.cx += image.cx + 2 * m;
         size.cy = std::max<int>(size.cy, image.cy);
     }
-    if (textSize.cx > 0) {
+    if (withLabel && textSize.cx > 0) {
         size.cx += textSize.cx + m + (image.cx > 0 ? 0 : m);
         size.cy = std::max<int>(size.cy, textSize.cy);
     }
@@ -105,7 +115,7 @@ void CVaroRibbonEdit::OnDraw(HDC dc)
             DrawImage(dc, 1, {x, top, x + image.cx, top + image.cy});
             x += image.cx + m;
         }
-        if (!name.empty()) {
+        if (ShowsLabel()) {
             const int oldMode = SetBkMode(dc, TRANSPARENT);
             DrawElementText(dc, name, {x, rect.top, rect.right - width, rect.bottom},
                             DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | AlignmentFlag(),

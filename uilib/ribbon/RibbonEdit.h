@@ -55,6 +55,9 @@ public:
 
     BOOL IsHighlighted() const override { return highlighted || hasFocus; }
     SIZE GetRegularSize(HDC dc) override;
+    // The box always keeps its width: compact, the label goes and the image
+    // stays; in the quick access toolbar and toolbar mode, the box alone.
+    SIZE GetCompactSize(HDC dc) override;
     void OnDraw(HDC dc) override;
     void DrawInList(HDC dc, const std::string& text, int textOffset, RECT where, BOOL selected,
                     BOOL highlighted) override;
@@ -71,6 +74,9 @@ public:
 
 private:
     void DestroyControls();
+    // The size of the box with the image and, when asked, the label.
+    SIZE MeasureBox(HDC dc, BOOL withLabel) const;
+    BOOL ShowsLabel() const { return !compactMode && !quickAccess && !toolbarMode && !name.empty(); }
     // The command part when the box was last placed.
     RECT placedRect = {};
 };

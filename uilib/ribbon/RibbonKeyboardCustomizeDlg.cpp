@@ -38,6 +38,11 @@ void CVaroRibbonKeyboardCustomizeDlg::EnableControl(int id, BOOL enable) const
     ::EnableWindow(::GetDlgItem(m_hWnd, id), enable);
 }
 
+BOOL CVaroRibbonKeyboardCustomizeDlg::CanEditKeys() const
+{
+    return hasTarget && GetKeyboardManager() != nullptr;
+}
+
 void CVaroRibbonKeyboardCustomizeDlg::PushStrings()
 {
     SetDlgItemText(IDC_VARO_KEY_DESCRIPTION, description.c_str());
@@ -61,6 +66,7 @@ BOOL CVaroRibbonKeyboardCustomizeDlg::OnInitDialog()
     categories.SetCurSel(0);
     OnCategoryChosen();
     accelerator_targets::List(targets, frame, listTemplates);
+    EnableControl(IDC_VARO_RESET_KEYS, GetKeyboardManager() != nullptr);
     OnTargetChosen();
     return TRUE;
 }
@@ -69,13 +75,16 @@ void CVaroRibbonKeyboardCustomizeDlg::OnTargetChosen()
 {
     keys.clear();
     target = nullptr;
+    hasTarget = FALSE;
     const int chosen = targets.GetCurSel();
     HICON icon = nullptr;
     if (chosen >= 0) {
         target = static_cast<CMultiDocTemplate*>(targets.GetItemDataPtr(chosen));
         icon = accelerator_targets::Icon(target, frame);
-        if (HACCEL table = accelerator_targets::Table(target, frame))
+        if (HACCEL table = accelerator_targets::Table(target, frame)) {
             keys = CopyAccelerators(table);
+            hasTarget = !keys.empty();
+        }
     }
     SendDlgItemMessage(IDC_VARO_ACCELERATORS_ICON, STM_SETICON, reinterpret_cast<WPARAM>(icon));
     OnCommandChosen();
@@ -119,7 +128,7 @@ void CVaroRibbonKeyboardCustomizeDlg::OnCommandChosen()
             CVaroKeyHelper(&keys[index]).FormatAccelerator(text);
             currentKeys.SetItemData(currentKeys.AddString(text.c_str()), index);
         }
-        EnableControl(IDC_VARO_NEW_KEY, TRUE);
+        EnableControl(IDC_VARO_NEW_KEY, CanEditKeys());
     }
     PushStrings();
 }
@@ -128,7 +137,7 @@ void CVaroRibbonKeyboardCustomizeDlg::OnKeyChosen()
 {
     const int chosen = currentKeys.GetCurSel();
     selectedKey = chosen < 0 ? -1 : static_cast<int>(currentKeys.GetItemData(chosen));
-    EnableControl(IDC_VARO_REMOVE_KEY, selectedKey >= 0);
+    EnableControl(IDC_VARO_REMOVE_KEY, selectedKey >= 0 && CanEditKeys() && keys.size() > 1);
 }
 
 std::string CVaroRibbonKeyboardCustomizeDlg::CommandName(UINT command) const
@@ -160,7 +169,7 @@ void CVaroRibbonKeyboardCustomizeDlg::OnNewKeyChanged()
             assignedTo = CommandName(bound->cmd);
         } else {
             assignedTo = CCustomizeButton::LibraryString(IDS_VARO_UNASSIGNED);
-            EnableControl(IDC_VARO_ASSIGN_KEY, TRUE);
+            EnableControl(IDC_VARO_ASSIGN_KEY, CanEditKeys());
         }
         ::ShowWindow(::GetDlgItem(m_hWnd, IDC_VARO_ASSIGNED_TO_LABEL), SW_SHOW);
     }
@@ -174,7 +183,7 @@ void CVaroRibbonKeyboardCustomizeDlg::InstallTable()
 
 void CVaroRibbonKeyboardCustomizeDlg::OnAssign()
 {
-    if (!selectedElement || !keyField.IsKeyDefined())
+    if (!selectedElement || !keyField.IsKeyDefined() || !CanEditKeys())
         return;
     ACCEL entry = keyField.GetAccel();
     entry.cmd = static_cast<WORD>(selectedElement->GetID());
@@ -190,7 +199,7 @@ void CVaroRibbonKeyboardCustomizeDlg::OnAssign()
 
 void CVaroRibbonKeyboardCustomizeDlg::OnRemove()
 {
-    if (selectedKey < 0 || selectedKey >= static_cast<int>(keys.size()))
+    if (selectedKey < 0 || selectedKey >= static_cast<int>(keys.size()) || keys.size() < 2 || !CanEditKeys())
         return;
     keys.erase(keys.begin() + selectedKey);
     InstallTable();

@@ -3,8 +3,9 @@
 // its commands, sees the command's description and shortcuts, types a new
 // shortcut and sees which command has it, and assigns or removes shortcuts
 // of the frame's accelerator table or of a document type's. Every change
-// takes effect at once through the library's keyboard manager; without one
-// the dialog edits its own copy only.
+// takes effect at once through the library's keyboard manager. Without one,
+// or without a table to edit, the dialog only shows the keys; the last key
+// of a table cannot be removed, as a table is never empty.
 #include <windows.h>
 
 #include <string>
@@ -55,6 +56,8 @@ private:
     void InstallTable();
     void PushStrings();
     void EnableControl(int id, BOOL enable) const;
+    // A table is chosen and the keyboard manager can install it.
+    BOOL CanEditKeys() const;
     // The name of the command the key is bound to, as the ribbon shows it.
     std::string CommandName(UINT command) const;
 
@@ -68,6 +71,8 @@ private:
     // The copy of the target's table being edited.
     std::vector<ACCEL> keys;
     CMultiDocTemplate* target = nullptr;
+    // A target with a table is chosen (the frame's target is null).
+    BOOL hasTarget = FALSE;
     CVaroBaseRibbonElement* selectedElement = nullptr;
     int selectedKey = -1;
     CFrameWnd* frame = nullptr;

@@ -502,15 +502,18 @@ BOOL CVaroRibbonPanel::ArrangeColumns(HDC dc, int W, int H)
     fullWidth = GetProducedWidth();
     if (madeCompact && !finished.empty() && finished.back().items.size() == 1 && !open.items.empty()) {
         // A lone large element before the last column makes room under itself.
+        // It turns compact only when the last column fits under it: a compact
+        // button is often wider than its large form and would otherwise run
+        // over the column beside it.
         CVaroBaseRibbonElement& alone = *elements[finished.back().items.front()];
         if (!alone.compactMode && !alone.PrefersColumnLayout()) {
-            alone.compactMode = TRUE;
             const SIZE compact = alone.GetCompactSize(dc);
-            alone.SetRect(alone.rect.left, origin.y, alone.rect.left + compact.cx, origin.y + compact.cy);
             int stacked = compact.cy;
             for (size_t k : open.items)
                 stacked += RectHeight(elements[k]->rect);
             if (stacked <= H) {
+                alone.compactMode = TRUE;
+                alone.SetRect(alone.rect.left, origin.y, alone.rect.left + compact.cx, origin.y + compact.cy);
                 int below = alone.rect.bottom;
                 for (size_t k : open.items) {
                     RECT& moved = elements[k]->rect;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BarsDemoResource.h"
 #include "RibbonPage.h"
 #include "WindowInput.h"
 #include "commandbars/KeyboardManager.h"
@@ -415,6 +416,34 @@ TEST_F(RibbonKeyboardTest, ATypedShortcutNamesItsCommandOrIsAssignedAndRemoved)
     PressChord({VK_CONTROL, VK_SHIFT, 'S'});
     Pump(100);
     EXPECT_EQ(page->commands, (std::vector<UINT>{Page::SaveCommand}));
+}
+
+// A table is never empty: its last key stays. Reset All puts the frame's
+// keys back from its resource, and the dialog shows them.
+TEST_F(RibbonKeyboardTest, TheLastKeyOfATableStaysAndResetAllBringsBackTheResourceKeys)
+{
+    ACCEL only = {FVIRTKEY | FCONTROL, 'Q', static_cast<WORD>(Page::SaveCommand)};
+    DestroyAcceleratorTable(page->m_hAccelTable);
+    page->m_hAccelTable = CreateAcceleratorTableA(&only, 1);
+    const int resourceKeys = CopyAcceleratorTableA(
+        LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_DEMO_RIBBON_KEYS)), nullptr, 0);
+    std::vector<std::string> keysBefore, keysAfter;
+    BOOL removable = TRUE;
+    Later(2500, [&] { ClickWindow(GetDlgItem(FindMessageBox(), IDYES)); });
+    RunDialog([&](CVaroRibbonKeyboardCustomizeDlg& dialog) {
+        ChooseCommand(dialog, 1, Page::SaveCommand);
+        ClickListEntry(Item(dialog, IDC_VARO_CURRENT_KEYS), 0);
+        keysBefore = ListTexts(Item(dialog, IDC_VARO_CURRENT_KEYS));
+        removable = IsWindowEnabled(Item(dialog, IDC_VARO_REMOVE_KEY));
+        ClickWindow(Item(dialog, IDC_VARO_RESET_KEYS));
+        Pump(200);
+        keysAfter = ListTexts(Item(dialog, IDC_VARO_CURRENT_KEYS));
+        ClickWindow(Item(dialog, IDCANCEL));
+    });
+    EXPECT_EQ(keysBefore, (std::vector<std::string>{KeyText(FCONTROL, 'Q')}));
+    EXPECT_FALSE(removable);
+    EXPECT_EQ(keysAfter, (std::vector<std::string>{KeyText(FCONTROL, 'S')}));
+    EXPECT_EQ(CopyAcceleratorTableA(page->m_hAccelTable, nullptr, 0), resourceKeys);
 }
 
 } // namespace

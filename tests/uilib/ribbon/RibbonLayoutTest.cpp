@@ -135,6 +135,72 @@ TEST_F(PanelLayoutTest, NarrowingMakesButtonsCompactBeforeTheyCollapse)
     EXPECT_FALSE(panel->IsCollapsed());
 }
 
+// Each panel at each width of its list: no element over another, each at
+// least as wide as the size it draws at. A compact button is often wider
+// than its large form, so a lone large button beside a full column stays large.
+TEST_F(PanelLayoutTest, AtEveryWidthOfItsListNoElementCoversAnother)
+{
+    auto paste = [] {
+        auto* button = new CVaroRibbonButton(1, "Paste", 0, 0);
+        button->AppendSubElement(new CVaroRibbonButton(2, "Paste Special", 1, -1));
+        return button;
+    };
+    auto zoom = [] {
+        auto* edit = new CVaroRibbonEdit(9, 48, "Zoom:", 11);
+        edit->SetSpinRange(10, 800);
+        return static_cast<CVaroRibbonButton*>(edit);
+    };
+    const std::vector<std::vector<CVaroRibbonButton*>> panels = {
+        {paste(), new CVaroRibbonButton(3, "Cut", 1, -1), new CVaroRibbonButton(4, "Copy", 2, -1),
+         new CVaroRibbonButton(5, "Format Painter", 3, -1)},
+        {new CVaroRibbonButton(6, "Normalize", 6, 6), new CVaroRibbonButton(7, "Amplify", 7, -1),
+         new CVaroRibbonButton(8, "Fade In", 8, -1), new CVaroRibbonButton(10, "Fade Out", 9, -1),
+         new CVaroRibbonButton(11, "Reverse", 10, -1)},
+        {new CVaroRibbonButton(12, "Zoom In", 11, -1), new CVaroRibbonButton(13, "Zoom Out", 12, -1),
+         new CVaroRibbonButton(14, "Whole Recording", 13, 13), zoom(),
+         new CVaroRibbonColorButton(15, "Wave Colour", 7, -1, RGB(0, 90, 200))},
+    };
+    for (const auto& buttons : panels) {
+        CVaroRibbonPanel* panel = MakePanel(buttons);
+        panel->ComputeWidths(dc, AreaHeight());
+        for (size_t w = 0; w + 1 < panel->widths.size(); ++w) {
+            panel->Arrange(dc, {0, 0, panel->widths[w] + 2 * panel->marginX, AreaHeight()});
+            panel->OnAfterLayout(dc);
+            for (size_t i = 0; i < buttons.size(); ++i) {
+                const RECT rect = buttons[i]->rect;
+                if (IsRectEmpty(&rect))
+                    continue;
+                const std::string what = buttons[i]->GetText() + " at width " + std::to_string(panel->widths[w]);
+                EXPECT_GE(rect.right - rect.left, buttons[i]->GetSize(dc).cx) << what;
+                for (size_t j = i + 1; j < buttons.size(); ++j) {
+                    RECT overlap;
+                    EXPECT_FALSE(IntersectRect(&overlap, &rect, &buttons[j]->rect))
+                        << what << " covers " << buttons[j]->GetText();
+                }
+            }
+        }
+    }
+}
+
+// An edit never gives up its box: compact, it drops its label and keeps its
+// image; in the quick access toolbar it is the box alone.
+TEST_F(PanelLayoutTest, ACompactEditKeepsItsBoxAndImageAndDropsItsLabel)
+{
+    CVaroRibbonEdit edit(9, 48, "Zoom:", 11);
+    edit.SetParentCategory(&category);
+    edit.MeasureText(dc);
+    const int m = edit.marginX, image = category.GetImageSize(FALSE).cx;
+    const int label = dc.TextSize("Zoom:").cx;
+    EXPECT_EQ(edit.GetRegularSize(dc).cx, 48 + image + 2 * m + label + m);
+    EXPECT_EQ(edit.GetCompactSize(dc).cx, 48 + image + 2 * m);
+    edit.compactMode = TRUE;
+    edit.SetRect(0, 0, edit.GetSize(dc).cx, 22);
+    edit.OnAfterLayout(dc);
+    EXPECT_EQ(edit.editRect.left, image + 2 * m) << "the box starts after the image";
+    edit.quickAccess = TRUE;
+    EXPECT_EQ(edit.GetCompactSize(dc).cx, edit.boxWidthInToolbar);
+}
+
 TEST_F(PanelLayoutTest, APanelNoWiderThanItsDefaultButtonCollapses)
 {
     auto* button = new CVaroRibbonButton(1, "Cut", 1, -1);

@@ -120,6 +120,43 @@ TEST_F(RibbonPageTest, PanelsShrinkStepByStepAndCollapseAsTheWindowNarrows)
     EXPECT_GT(collapsedAtNarrowest, 0);
 }
 
+// What a shrunk panel shows must still fit: every element at least as wide
+// as the size it draws at, inside its panel, over no other element; an
+// edit's box inside the edit.
+TEST_F(RibbonPageTest, ShrunkPanelsDrawNoElementOverAnother)
+{
+    window = page->m_hWnd;
+    ribbon_testing::MeasuringDC dc;
+    for (int category = 0; category < ribbon().GetCategoryCount(); ++category) {
+        ribbon().SetActiveCategory(ribbon().GetCategory(category));
+        for (int width : {1000, 800, 640, 500, 360}) {
+            SetWidth(width);
+            for (auto& panel : ribbon().GetCategory(category)->panels) {
+                const RECT area = panel->GetRect();
+                const std::string where = panel->GetName() + " at " + std::to_string(width);
+                std::vector<CVaroBaseRibbonElement*> shown;
+                for (int i = 0; i < panel->GetCount(); ++i)
+                    if (CVaroBaseRibbonElement* element = panel->GetElement(i); !IsRectEmpty(&element->rect))
+                        shown.push_back(element);
+                for (size_t i = 0; i < shown.size(); ++i) {
+                    const RECT rect = shown[i]->rect;
+                    const std::string what = shown[i]->GetText() + " in " + where;
+                    EXPECT_GE(rect.left, area.left) << what;
+                    EXPECT_LE(rect.right, area.right) << what;
+                    EXPECT_GE(rect.right - rect.left, shown[i]->GetSize(dc).cx) << what;
+                    for (size_t j = i + 1; j < shown.size(); ++j) {
+                        RECT overlap;
+                        EXPECT_FALSE(IntersectRect(&overlap, &rect, &shown[j]->rect))
+                            << what << " overlaps " << shown[j]->GetText();
+                    }
+                    if (auto* edit = dynamic_cast<CVaroRibbonEdit*>(shown[i]))
+                        EXPECT_GE(edit->editRect.left, rect.left) << what;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(RibbonPageTest, ACollapsedPanelOpensAsAPopupOfCopies)
 {
     window = page->m_hWnd;

@@ -139,6 +139,24 @@ void AddPresetsGallery(CVaroRibbonCategory& effects)
     presets->Add(gallery);
 }
 
+// The transport: a label over a joined group of small buttons, a
+// separator, and a button of its own.
+void AddPlaybackPanel(CVaroRibbonCategory& window)
+{
+    CVaroRibbonPanel* playback = window.AddPanel("Playback", window.smallImages.ExtractIcon(7));
+    playback->Add(new CVaroRibbonLabel("Transport"));
+    auto* transport = new CVaroRibbonButtonsGroup;
+    const Entry buttons[] = {{Page::RewindCommand, "Rewind\nRW", 8, -1, "Goes back to the start."},
+                             {Page::PlayCommand, "Play\nPL", 9, -1, "Plays the recording."},
+                             {Page::StopCommand, "Stop\nST", 10, -1, "Stops playing."},
+                             {Page::RecordCommand, "Record\nRC", 11, -1, "Records from the input."}};
+    for (const Entry& entry : buttons)
+        transport->AppendChild(MakeButton(entry));
+    playback->Add(transport);
+    playback->AddSeparator();
+    playback->Add(MakeButton({Page::LoopCommand, "Loop\nLP", 12, -1, "Plays the selection over and over."}));
+}
+
 } // namespace
 
 int CRibbonPage::OnCreate(LPCREATESTRUCTA create)
@@ -201,6 +219,7 @@ BOOL CRibbonPage::BuildRibbon()
     list->windowsList = TRUE;
     list->SetToolTipText("Switch Windows");
     windows->Add(list);
+    AddPlaybackPanel(*ribbon.GetCategory(2));
     // The file commands: in the application button's menu, and Save on the
     // quick access toolbar, copied from an element no panel shows.
     const Entry fileCommands[] = {{NewCommand, "&New", 0, 0, "Starts a new recording."},
@@ -233,6 +252,8 @@ BOOL CRibbonPage::CreatePage(const RECT& rect)
     const std::string title = DemoPageTitle("ribbon");
     if (!Create(nullptr, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rect))
         return FALSE;
+    // The keyboard manager puts the keys back from this resource on Reset All.
+    m_nIDHelp = IDR_DEMO_RIBBON_KEYS;
     m_hAccelTable = LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_DEMO_RIBBON_KEYS));
     for (const char* recording : {"Recording 1", "Recording 2"})
         OpenDocument(recording);

@@ -3,8 +3,9 @@
 // menu bar and toolbars: an application button, a quick access toolbar,
 // three categories whose panels shrink step by step and collapse as the
 // window narrows, a gallery of effect presets, a zoom box with spin
-// buttons, a wave colour button, a launch button, key tips on Alt, and the open recordings
-// listed by a button of the Window category. The ribbon's context menu
+// buttons, a wave colour button, a launch button, a labelled group of
+// transport buttons, key tips on Alt, and the open recordings listed by a
+// button of the Window category. The ribbon's context menu
 // customises the quick access toolbar and the keys (the library's context
 // menu and keyboard managers exist here; the program has none).
 #include <windows.h>
@@ -60,6 +61,11 @@ public:
         PresetCommand,
         ZoomLevelCommand,
         WaveColourCommand,
+        RewindCommand,
+        PlayCommand,
+        StopCommand,
+        RecordCommand,
+        LoopCommand,
         WindowsCommand
     };
 
