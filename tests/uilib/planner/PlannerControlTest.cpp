@@ -176,7 +176,11 @@ TEST(PlannerArchiveTest, TheCheckingReaderAgreesWithTheControlsArchiveByteForByt
     ASSERT_TRUE(series.recurrence && series.recurrence->rule);
     EXPECT_EQ(series.recurrence->rule->kind, SavedRuleKind::daily);
     ASSERT_EQ(series.recurrence->exceptions.size(), 2u);
-    EXPECT_FALSE(series.recurrence->exceptions[0].properties.empty());
+    // The changed occurrence carries its values, the deleted one none.
+    const auto& exceptions = series.recurrence->exceptions;
+    EXPECT_EQ(std::count_if(exceptions.begin(), exceptions.end(),
+                            [](const SavedException& e) { return !e.deleted && !e.properties.empty(); }),
+              1);
     EXPECT_EQ((*saved)[1].description, "Restore tape");
     EXPECT_EQ((*saved)[1].images, (std::vector<std::int32_t>{2, 5}));
     EXPECT_EQ(WritePlannerClipArchive(*saved), bytes);
