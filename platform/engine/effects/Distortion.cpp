@@ -1,7 +1,6 @@
 #include "effects/Distortion.h"
 
 #include "effects/EffectMath.h"
-#include "effects/SimdMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,20 +24,6 @@ const FactoryPreset kPresets[] = {
     {"Gentle saturation", {6.0f, 0.0f, 16000.0f, -2.0f, 0.5f}},
 };
 
-// The soft curve: x (27 + x^2) / (27 + 9 x^2), the Pade form of the
-// hyperbolic tangent that reaches 1 with no slope at x = 3, where it is held.
-Vector4 SoftClip(Vector4 x)
-{
-    const Vector4 c = Clamp4(x, -3.0f, 3.0f);
-    const Vector4 c2 = c * c;
-    return c * (27.0f + c2) / (27.0f + 9.0f * c2);
-}
-
-Vector4 HardClip(Vector4 x)
-{
-    return Clamp4(x, -1.0f, 1.0f);
-}
-
 } // namespace
 
 Distortion::Distortion() : Effect(kParameters, kPresets) {}
@@ -58,6 +43,7 @@ bool Distortion::Configure(int rate, int channels)
     m_tone.assign(std::size_t(channels + 1) / 2, BiquadLanes{});
     m_input.assign((Latency() + Oversampler::kMaxBlock) * std::size_t(channels), 0.0f);
     m_unshaped.assign(Oversampler::kMaxBlock * std::size_t(channels), 0.0f);
+    m_curveHistory.assign(std::size_t(channels + 1) / 2, ClippingCurve::History{});
     ParametersChanged();
     Reset();
     return true;
@@ -82,6 +68,7 @@ void Distortion::Reset()
     for (BiquadLanes& pair : m_tone)
         pair.Reset();
     std::fill(m_input.begin(), m_input.end(), 0.0f);
+    std::fill(m_curveHistory.begin(), m_curveHistory.end(), ClippingCurve::History{});
 }
 
 // m_input starts with the latest Latency() frames of input before the
@@ -93,7 +80,7 @@ void Distortion::Process(float* samples, std::size_t frames)
     const std::size_t channels = std::size_t(m_channels), delayed = Latency() * channels;
     const auto drive = float(DbToGain(Parameter(Drive)));
     const float wet = Parameter(Mix), dry = 1.0f - wet;
-    const bool hard = Parameter(Curve) >= 0.5f;
+    const ClippingCurve curve(Parameter(Curve) >= 0.5f ? ClippingCurve::Hard : ClippingCurve::Soft);
     const auto input = [&](std::size_t i) { return m_input.begin() + std::ptrdiff_t(i); };
     for (std::size_t done = 0; done < frames; done += Oversampler::kMaxBlock) {
         const std::size_t n = std::min(Oversampler::kMaxBlock, frames - done), count = n * channels;
@@ -106,12 +93,9 @@ void Distortion::Process(float* samples, std::size_t frames)
         // The dry signal mixed with the shaped one comes through the same
         // filters, so that the two add up in phase at every frequency.
         float* unshaped = wet > 0.0f && dry > 0.0f ? m_unshaped.data() : nullptr;
-        if (hard)
-            m_oversampler.Process(
-                block, n, block, unshaped, [drive](Vector4 x) { return HardClip(x * drive); }, m_tone.data());
-        else
-            m_oversampler.Process(
-                block, n, block, unshaped, [drive](Vector4 x) { return SoftClip(x * drive); }, m_tone.data());
+        m_oversampler.Process(
+            block, n, block, unshaped,
+            [&](Vector4 x, std::size_t pair) { return curve.Shape(x * drive, m_curveHistory[pair]); }, m_tone.data());
         if (wet <= 0.0f)
             std::copy(input(0), input(count), block);
         else if (unshaped)

@@ -1,10 +1,12 @@
 #pragma once
 // Distortion: a guitar-amplifier style overdrive. The driven signal is shaped
-// by a soft (hyperbolic tangent like) or hard clipping curve at four times the
-// sample rate (see Oversampler) so that it does not alias, then a tone
-// low-pass and the output level follow, mixed with the dry signal.
+// by a soft (hyperbolic tangent like) or hard clipping curve through its
+// antiderivative (see ClippingCurve) at four times the sample rate (see
+// Oversampler), so that it does not alias, then a tone low-pass and the
+// output level follow, mixed with the dry signal.
 
 #include "effects/Biquad.h"
+#include "effects/ClippingCurve.h"
 #include "effects/Effect.h"
 #include "effects/Oversampler.h"
 
@@ -41,6 +43,8 @@ private:
     std::vector<float> m_input;
     // A block of the input through the oversampler's filters, unshaped.
     std::vector<float> m_unshaped;
+    // Per pair of channels, the last sample shaped.
+    std::vector<ClippingCurve::History> m_curveHistory;
 };
 
 } // namespace audiocore

@@ -46,8 +46,10 @@ public:
     void Reset();
 
     // For frames of interleaved input: `shaped` gets them shaped at four
-    // times the rate (shape(Vector4) -> Vector4 on four samples at a time,
-    // with shape(0) = 0) and back, each frame of a pair of channels passed
+    // times the rate (shape(Vector4, pair) -> Vector4 on four samples of the
+    // pair of channels at a time, (left n, left n + 1, right n, right n + 1),
+    // each call's samples following the last call's for that pair, with
+    // shape(0) = 0) and back, each frame of a pair of channels passed
     // through finish[pair].Run(Vector4) -> Vector4 on the way out (the left
     // channel in lane 0, the right in lane 2: a filter that follows the
     // shaping costs next to nothing there, its state copied in and out
@@ -170,7 +172,8 @@ void Oversampler::ProcessPair(std::size_t p, const float* in, std::size_t frames
             const Vector4 sums = Pick<0, 2, 0, 2>(y0, y1) + Pick<1, 3, 1, 3>(y0, y1);
             m_down[path][i] = Pick<0, 2, 1, 3>(sums, sums);
         };
-        downTo(0, shape(even), shape(odd));
+        const Vector4 shapedEven = shape(even, p);
+        downTo(0, shapedEven, shape(odd, p));
         if (unshaped)
             downTo(1, even, odd);
     }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include <emmintrin.h>
 #include <xmmintrin.h>
 
 namespace audiocore {
@@ -55,6 +56,29 @@ inline Vector4 Abs4(Vector4 v)
 inline Vector4 Max4(Vector4 a, Vector4 b)
 {
     return _mm_max_ps(a, b);
+}
+
+// Lane by lane: a where the mask (from an _mm_cmp..._ps) is set, else b.
+inline Vector4 Select4(Vector4 mask, Vector4 a, Vector4 b)
+{
+    return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
+}
+
+// The natural logarithm of positive normal numbers to about a unit in the
+// last place: v = 2^e m with m in [sqrt(1/2), sqrt(2)), and ln m from the
+// series of 2 artanh((m - 1) / (m + 1)), which converges fast there and
+// keeps its relative precision where m is close to 1.
+inline Vector4 Log4(Vector4 v)
+{
+    const __m128i bits = _mm_castps_si128(v);
+    const __m128i exponent = _mm_sub_epi32(_mm_srli_epi32(bits, 23), _mm_set1_epi32(127));
+    Vector4 m = _mm_castsi128_ps(_mm_or_si128(_mm_and_si128(bits, _mm_set1_epi32(0x7fffff)), _mm_set1_epi32(0x3f800000)));
+    const Vector4 high = _mm_cmpgt_ps(m, Splat4(1.41421356f));
+    m = Select4(high, m * 0.5f, m);
+    const Vector4 e = _mm_cvtepi32_ps(exponent) + Select4(high, Splat4(1.0f), Vector4{});
+    const Vector4 s = (m - 1.0f) * Reciprocal4(m + 1.0f), s2 = s * s;
+    const Vector4 series = 1.0f + s2 * (1.0f / 3 + s2 * (1.0f / 5 + s2 * (1.0f / 7 + s2 * (1.0f / 9))));
+    return e * 0.693147181f + 2.0f * s * series;
 }
 
 // x[i] = op(x[i]) for i < n, four at a time; the last few go through a

@@ -4,6 +4,7 @@
 
 #include "effects/AdjustVolume.h"
 #include "effects/ChannelMixer.h"
+#include "effects/ClippingCurve.h"
 #include "effects/Chorus.h"
 #include "effects/Distortion.h"
 #include "effects/DynamicProcessor.h"
@@ -568,6 +569,38 @@ TEST(ModulatedDelays, SweptVoicesDoNotDependOnTheCallersBlocks)
     }
 }
 
+// Each curve's mean from a to b against the curve integrated numerically:
+// inside the knees, across them, far past them, over short and empty steps.
+TEST(Distortion, ClippingCurvesAverageBetweenSamples)
+{
+    const std::pair<float, float> steps[] = {{0.0f, 0.5f}, {-0.3f, 0.2f}, {0.9f, 1.2f}, {2.5f, 3.5f},
+                                             {-4.0f, 4.0f}, {5.0f, 16.0f}, {-16.0f, -5.0f}, {1.0f, 1.0f},
+                                             {0.7f, 0.70001f}, {2.99999f, 3.00001f}, {-0.5f, 0.0f}};
+    for (const auto kind : {ClippingCurve::Soft, ClippingCurve::Hard}) {
+        const ClippingCurve curve(kind);
+        const auto value = [&](double x) { return double(curve.Value(Splat4(float(x)))[0]); };
+        for (const auto& [a, b] : steps) {
+            double expected = value(a);
+            if (a != b) {
+                constexpr int n = 20000;
+                double sum = 0.0;
+                for (int i = 0; i < n; ++i)
+                    sum += value(a + (double(b) - a) * (i + 0.5) / n);
+                expected = sum / n;
+            }
+            const float mean = curve.Mean(Splat4(a), Splat4(b))[0];
+            EXPECT_NEAR(mean, expected, 2e-6) << "curve " << kind << " from " << a << " to " << b;
+        }
+        // Shape takes each sample with the one before it, per channel.
+        ClippingCurve::History history;
+        curve.Shape(Vector4{0.1f, 0.2f, -1.0f, -2.0f}, history);
+        const Vector4 out = curve.Shape(Vector4{0.3f, 0.4f, -3.0f, -4.0f}, history);
+        const Vector4 expected = curve.Mean(Vector4{0.2f, 0.3f, -2.0f, -3.0f}, Vector4{0.3f, 0.4f, -3.0f, -4.0f});
+        for (int lane = 0; lane < 4; ++lane)
+            EXPECT_EQ(out[lane], expected[lane]) << lane;
+    }
+}
+
 TEST(Distortion, OversamplingKeepsAliasesDown)
 {
     // A 5 kHz tone driven into the soft curve: its odd harmonics above
@@ -593,9 +626,9 @@ TEST(Distortion, OversamplingKeepsAliasesDown)
 }
 
 // Every harmonic that folds back into the audible band, for low tones
-// driven hard into either curve: the oversampling keeps them all 85 dB
-// below the fundamental, where shaping at the recording's own rate leaves
-// some less than 60 dB below.
+// driven hard into either curve: the oversampling and the curves' averaging
+// keep them all 90 dB below the fundamental, where shaping at the
+// recording's own rate leaves some less than 60 dB below.
 TEST(Distortion, EveryFoldedHarmonicStaysFarBelowTheTone)
 {
     const auto worstAlias = [](const std::vector<float>& out, double tone) {
@@ -619,7 +652,7 @@ TEST(Distortion, EveryFoldedHarmonicStaysFarBelowTheTone)
             ASSERT_TRUE(d.Configure(kRate, 1));
             auto s = Sine(tone, kRate, 1, 0.5);
             d.Process(s.data(), s.size());
-            EXPECT_LT(worstAlias(Channel(s, 1, 0, kRate / 4), tone), -85.0) << tone << " Hz, curve " << curve;
+            EXPECT_LT(worstAlias(Channel(s, 1, 0, kRate / 4), tone), -90.0) << tone << " Hz, curve " << curve;
         }
         auto naive = Sine(tone, kRate, 1, 0.5);
         for (float& x : naive)
@@ -651,9 +684,9 @@ double NonHarmonicDb(const std::vector<float>& s, std::size_t cycles)
 }
 
 // The folds of harmonics far above the 80th, summed with everything else
-// that is no harmonic: with the oversampling it all stays 50 dB under a
-// hard-driven low tone, where shaping at the recording's own rate leaves
-// it within 40 dB.
+// that is no harmonic: with the oversampling and the curves' averaging it
+// all stays 70 dB under a hard-driven low tone, where shaping at the
+// recording's own rate leaves it within 40 dB.
 TEST(Distortion, AllThatFoldsBackStaysUnderTheTone)
 {
     // 327 and 917 cycles in 32768 frames: about 440 and 1234 Hz.
@@ -666,7 +699,7 @@ TEST(Distortion, AllThatFoldsBackStaysUnderTheTone)
             ASSERT_TRUE(d.Configure(kRate, 1));
             auto s = Sine(tone, kRate, 1, 0.5);
             d.Process(s.data(), s.size());
-            EXPECT_LT(NonHarmonicDb(s, cycles), -50.0) << tone << " Hz, curve " << curve;
+            EXPECT_LT(NonHarmonicDb(s, cycles), -70.0) << tone << " Hz, curve " << curve;
         }
         auto naive = Sine(tone, kRate, 1, 0.5);
         for (float& x : naive)
