@@ -38,13 +38,13 @@ const UINT kRecordingPanes[] = {IDS_PANE_SELECTION, IDS_PANE_VIEW, IDS_PANE_CURS
 const UINT kTaskPanes[] = {IDS_PANE_TASK_NAME, IDS_PANE_TIME_REMAINING, IDS_PANE_TASK_PROGRESS};
 const UINT kCDProjectPanes[] = {IDS_PANE_TRACK_SELECTION, IDS_PANE_PROPERTIES};
 const UINT kColorMapPanes[] = {IDS_PANE_PROPERTIES};
-const UINT kStatusBarId = 200;
+const UINT kChildStatusBarId = 200;
 const SIZE kWizardMinimum = {640, 460};
 const SIZE kOtherMinimum = {200, 150};
 const DWORD kEstimateInterval = 1000;
 const int64_t kCDFramesPerSecond = 44100;
 
-CString LoadText(UINT nId)
+CString LoadPaneText(UINT nId)
 {
     CString text;
     text.LoadString(nId);
@@ -60,7 +60,7 @@ int CChildFrame::OnCreate(LPCREATESTRUCTA lpcs)
     CWnd* pView = GetWindow(GW_CHILD);
     if (pView && pView->IsKindOf(RUNTIME_CLASS(CWizardView)))
         return 0;
-    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_BOTTOM | VARO_CBRS_BORDER_TOP, kStatusBarId))
+    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_BOTTOM | VARO_CBRS_BORDER_TOP, kChildStatusBarId))
         return -1;
     if (pView && pView->IsKindOf(RUNTIME_CLASS(CWaveView)))
         SetPanes(kRecordingPanes, static_cast<int>(std::size(kRecordingPanes)), 3);
@@ -173,7 +173,7 @@ void CChildFrame::OnUpdateSelection(CCmdUI* pCmdUI)
         return;
     const CSection selection = pView->GetSelection();
     const int64_t nLength = selection.m_nEnd > selection.m_nStart ? selection.m_nEnd - selection.m_nStart : 0;
-    pCmdUI->SetText(LoadText(IDS_WORD_SELECTION) + ", " + FormatPosition(selection.m_nStart) + " - " +
+    pCmdUI->SetText(LoadPaneText(IDS_WORD_SELECTION) + ", " + FormatPosition(selection.m_nStart) + " - " +
                     FormatPosition(selection.m_nEnd) + " (" + FormatPosition(nLength) + ")");
 }
 
@@ -184,7 +184,7 @@ void CChildFrame::OnUpdateView(CCmdUI* pCmdUI)
     if (!pView)
         return;
     const CSection view = pView->GetView();
-    pCmdUI->SetText(LoadText(IDS_WORD_VIEW) + ", " + FormatPosition(view.m_nStart) + " - " +
+    pCmdUI->SetText(LoadPaneText(IDS_WORD_VIEW) + ", " + FormatPosition(view.m_nStart) + " - " +
                     FormatPosition(view.m_nEnd));
 }
 
@@ -195,7 +195,7 @@ void CChildFrame::OnUpdateCursor(CCmdUI* pCmdUI)
     LONGLONG nCursor = 0;
     if (!pView || !pView->GetDisplay() || FAILED(pView->GetDisplay()->get_Cursor(&nCursor)))
         return;
-    pCmdUI->SetText(LoadText(IDS_WORD_CURSOR) + ", " + FormatPosition(nCursor));
+    pCmdUI->SetText(LoadPaneText(IDS_WORD_CURSOR) + ", " + FormatPosition(nCursor));
 }
 
 void CChildFrame::OnUpdateProperties(CCmdUI* pCmdUI)
@@ -205,12 +205,12 @@ void CChildFrame::OnUpdateProperties(CCmdUI* pCmdUI)
     if (CWaveView* pWave = GetWaveView()) {
         LONGLONG nLength = 0;
         const bool bEmpty = !pWave->GetDisplay() || FAILED(pWave->GetDisplay()->get_Length(&nLength)) || nLength == 0;
-        pCmdUI->SetText(bEmpty ? LoadText(IDS_EMPTY_RECORDING) : pWave->GetFormatText());
+        pCmdUI->SetText(bEmpty ? LoadPaneText(IDS_EMPTY_RECORDING) : pWave->GetFormatText());
     } else if (auto* pProject = pView ? dynamic_cast<CCDProjectDoc*>(pView->GetDocument()) : nullptr) {
         CTimeString total;
         total.m_nSampleRate = kCDFramesPerSecond;
         total.Format(pProject->GetTotalLength());
-        pCmdUI->SetText(LoadText(IDS_CD_TOTAL_DURATION) + total);
+        pCmdUI->SetText(LoadPaneText(IDS_CD_TOTAL_DURATION) + total);
     } else if (pView && pView->IsKindOf(RUNTIME_CLASS(CColorMapView))) {
         pCmdUI->SetText(static_cast<CColorMapView*>(pView)->GetReadoutText());
     }
@@ -229,7 +229,7 @@ void CChildFrame::OnUpdateTaskName(CCmdUI* pCmdUI)
     pCmdUI->Enable();
     if (IAudioTask* pTask = GetRunningTask()) {
         CString text;
-        text.Format(LoadText(IDS_TASK_NAME_FORMAT), pTask->GetName().GetString());
+        text.Format(LoadPaneText(IDS_TASK_NAME_FORMAT), pTask->GetName().GetString());
         pCmdUI->SetText(text);
     }
 }
@@ -239,7 +239,7 @@ void CChildFrame::OnUpdateTaskProgress(CCmdUI* pCmdUI)
     pCmdUI->Enable();
     if (IAudioTask* pTask = GetRunningTask()) {
         CString text;
-        text.Format(LoadText(IDS_TASK_PROGRESS_FORMAT), pTask->GetProgress() * 100.0);
+        text.Format(LoadPaneText(IDS_TASK_PROGRESS_FORMAT), pTask->GetProgress() * 100.0);
         pCmdUI->SetText(text);
     }
 }

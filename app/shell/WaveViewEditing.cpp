@@ -22,7 +22,7 @@
 
 namespace {
 
-CString LoadText(UINT nID)
+CString LoadEditText(UINT nID)
 {
     CString text;
     text.LoadString(nID);
@@ -33,7 +33,7 @@ CString LoadText(UINT nID)
 
 bool CWaveView::EditInOneStep(UINT nIDStepName, const std::function<HRESULT(IAudioObject*)>& edit)
 {
-    return GetDocument()->EditInOneStep(LoadText(nIDStepName), edit);
+    return GetDocument()->EditInOneStep(LoadEditText(nIDStepName), edit);
 }
 
 void CWaveView::CopySelectionToClipboard()
@@ -201,7 +201,7 @@ void CWaveView::OnSoundRecord()
         return;
     CComQIPtr<ILabelList> labels(pDoc->m_pAudio);
     const int64_t nCursor = GetCursorPosition();
-    const CString strLabelFormat = LoadText(IDS_RECORD_LABEL_NAME);
+    const CString strLabelFormat = LoadEditText(IDS_RECORD_LABEL_NAME);
     const bool bInserted = EditInOneStep(IDS_STEP_RECORD, [&](IAudioObject* pAudio) {
         HRESULT hr = pAudio->Insert(nCursor, take, 0, nLength);
         int nLabel = 0;
@@ -275,7 +275,7 @@ namespace {
 void UpdateHistoryCommand(CCmdUI* pCmdUI, const CStringList& names, UINT nIDFormat)
 {
     CString text;
-    text.Format(LoadText(nIDFormat), names.IsEmpty() ? "" : static_cast<LPCSTR>(names.GetTail()));
+    text.Format(LoadEditText(nIDFormat), names.IsEmpty() ? "" : static_cast<LPCSTR>(names.GetTail()));
     pCmdUI->SetText(text);
     pCmdUI->Enable(!names.IsEmpty());
 }
@@ -299,7 +299,7 @@ void CWaveView::OnUpdateRedo(CCmdUI* pCmdUI)
 void CWaveView::OnFileInsertAudio()
 {
     CStringList paths;
-    if (!CAudioDoc::PromptForOpenFiles(LoadText(IDS_INSERT_AUDIO_FILE), paths))
+    if (!CAudioDoc::PromptForOpenFiles(LoadEditText(IDS_INSERT_AUDIO_FILE), paths))
         return;
     for (POSITION pos = paths.GetHeadPosition(); pos;)
         GetDocument()->InsertAudioFile(paths.GetNext(pos), GetCursorPosition(), FALSE);

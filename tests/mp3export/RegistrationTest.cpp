@@ -12,7 +12,7 @@
 
 namespace {
 
-const wchar_t kClsidText[] = L"{71A6C210-5EB3-4C4C-954B-4C7A49E78618}";
+const wchar_t kFilterClsidText[] = L"{71A6C210-5EB3-4C4C-954B-4C7A49E78618}";
 const char kClassKey[] = "CLSID\\{71A6C210-5EB3-4C4C-954B-4C7A49E78618}";
 const char kModuleGuid[] = "{A7D8BC02-A45F-48D7-8B53-31410B7939A0}";
 
@@ -45,7 +45,7 @@ TEST_F(HalvexRegistration, CreatedByClassIdentifier)
 {
     ASSERT_TRUE(m_com.Ok());
     CLSID clsid;
-    ASSERT_EQ(CLSIDFromString(kClsidText, &clsid), S_OK);
+    ASSERT_EQ(CLSIDFromString(kFilterClsidText, &clsid), S_OK);
 
     IUnknown* filter = nullptr;
     ASSERT_EQ(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
@@ -58,7 +58,7 @@ TEST_F(HalvexRegistration, CreatedByClassIdentifier)
 TEST_F(HalvexRegistration, ProgIdsResolveToTheClass)
 {
     CLSID expected, byProgId, byVersionedProgId;
-    ASSERT_EQ(CLSIDFromString(kClsidText, &expected), S_OK);
+    ASSERT_EQ(CLSIDFromString(kFilterClsidText, &expected), S_OK);
     ASSERT_EQ(CLSIDFromProgID(L"Halvex.LameExport", &byProgId), S_OK);
     ASSERT_EQ(CLSIDFromProgID(L"Halvex.LameExport.1", &byVersionedProgId), S_OK);
     EXPECT_TRUE(IsEqualCLSID(byProgId, expected));
@@ -123,7 +123,7 @@ TEST(HalvexModule, CanUnloadOnlyWithoutLiveObjects)
     ASSERT_TRUE(getClassObject && canUnloadNow);
 
     CLSID clsid;
-    ASSERT_EQ(CLSIDFromString(kClsidText, &clsid), S_OK);
+    ASSERT_EQ(CLSIDFromString(kFilterClsidText, &clsid), S_OK);
     IClassFactory* factory = nullptr;
     EXPECT_EQ(getClassObject(IID_IClassFactory, IID_IClassFactory, reinterpret_cast<void**>(&factory)),
               CLASS_E_CLASSNOTAVAILABLE);

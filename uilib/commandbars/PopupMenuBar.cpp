@@ -259,6 +259,9 @@ void CVaroPopupMenuBar::AdjustLocations()
         }
     }
     ::ReleaseDC(nullptr, screen);
+    // The frame may have added items as the popup showed (entries it knows
+    // only then): their letters choose them like the menu's own.
+    RebuildMnemonics();
     POINT cursor;
     GetCursorPos(&cursor);
     ScreenToClient(&cursor);

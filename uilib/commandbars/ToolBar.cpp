@@ -421,6 +421,11 @@ void COldToolCmdUI::SetText(LPCSTR text)
 
 void CVaroToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler)
 {
+    UpdateButtonsFrom(target, disableIfNoHandler);
+}
+
+void CVaroToolBar::UpdateButtonsFrom(CCmdTarget* target, BOOL disableIfNoHandler)
+{
     COldToolCmdUI state;
     state.m_pOther = this;
     state.m_nIndexMax = static_cast<UINT>(GetCount());

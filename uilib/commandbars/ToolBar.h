@@ -161,6 +161,11 @@ public:
     // A locked bar's own menu images (else its own standard ones) when it has any; null otherwise.
     CVaroToolBarImages* GetLockedMenuImages();
     static CVaroToolBarImages& SharedImages(VaroImageRole role);
+    // The strip of images the user drew, shared by every bar; null (the
+    // default) when the program keeps none: user-image buttons then show no
+    // image. The owner keeps the strip alive while it is set.
+    static void SetUserImages(CVaroToolBarImages* images) { userImages = images; }
+    static CVaroToolBarImages* GetUserImages() { return userImages; }
 
     // --- Mouse, keyboard, commands ------------------------------------------------
     CWnd* GetCommandTarget() const;
@@ -184,6 +189,8 @@ public:
     void Deactivate();
     void RestoreFocus();
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
+    // The buttons' state from any command target: a bar in a dialog asks the dialog.
+    void UpdateButtonsFrom(CCmdTarget* target, BOOL disableIfNoHandler);
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     INT_PTR OnToolHitTest(CPoint point, tagTOOLINFOA* info) const override;
     // One tool per button that is not a separator, its text asked on demand.
@@ -382,6 +389,7 @@ protected:
     BOOL trackingMouseLeave = FALSE;
     POINT lastMousePoint = {-1, -1};
     std::array<CVaroToolBarImages, ImageRoleCount> lockedImages;
+    static inline CVaroToolBarImages* userImages = nullptr;
     CToolTipCtrl tooltip;
     int tooltipToolCount = 0;
 

@@ -740,7 +740,7 @@ void CVaroToolBar::OnCustomizeCommand(UINT command)
 BOOL CVaroToolBar::ShowAppearanceDialog(CVaroToolbarButton* button)
 {
     CVaroLocalResource scope;
-    CButtonAppearanceDlg dialog(button, nullptr, this, FALSE, IsTextOnlyButton(button));
+    CButtonAppearanceDlg dialog(button, userImages, this, 0, IsTextOnlyButton(button));
     return dialog.DoModal() == IDOK;
 }
 

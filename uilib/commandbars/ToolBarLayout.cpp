@@ -561,6 +561,8 @@ void CVaroToolBar::DoPaint(HDC paintDc)
     CVaroToolBarImages* disabledMenu = PaintImages(ImagesDisabledMenu);
     for (CVaroToolBarImages* strip : {normal, cold, disabled, menu, disabledMenu})
         strip->SetTransparentColor(uiGlobals.colorButtonFace);
+    if (userImages)
+        userImages->SetTransparentColor(uiGlobals.colorButtonFace);
 
     const BOOL fade = look->IsFadeInactiveImage();
     if (cold->GetCount() > 0)
@@ -585,7 +587,9 @@ void CVaroToolBar::DoPaint(HDC paintDc)
         CVaroToolBarImages* strip;
         BOOL fromDisabled = FALSE;
         const BOOL highlighted = IsButtonHighlighted(i);
-        if (!menuMode) {
+        if (button->userImage) {
+            strip = userImages;
+        } else if (!menuMode) {
             if (button->IsDisabled() && !IsCustomizeMode() && disabled->GetCount() > 0) {
                 strip = disabled;
                 fromDisabled = TRUE;
@@ -605,7 +609,7 @@ void CVaroToolBar::DoPaint(HDC paintDc)
         if (strip != current) {
             if (current)
                 current->EndDraw(state);
-            current = strip->GetImageWell() && strip->PrepareDraw(state) ? strip : nullptr;
+            current = strip && strip->GetImageWell() && strip->PrepareDraw(state) ? strip : nullptr;
         }
         DrawButton(dc, button, current, highlighted, fromDisabled);
     }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "commandbars/UserTool.h"
@@ -30,6 +31,16 @@ public:
     BOOL InvokeTool(UINT command);
     const std::vector<std::unique_ptr<CVaroUserTool>>& GetUserTools() const { return tools; }
     UINT GetPlaceholderCommand() const { return placeholderCommand; }
+    // How many tools the command range holds.
+    int GetMaxTools() const { return lastCommand < firstCommand ? 0 : static_cast<int>(lastCommand - firstCommand + 1); }
+
+    // What the customisation sheet's Tools page offers: the browse dialog's
+    // extension and filter, and the resources of the argument and folder
+    // macro menus (0: none). A macro command's string is typed into the field.
+    std::string defaultExtension = "exe";
+    std::string fileFilter = "Programs (*.exe)|*.exe|All Files (*.*)|*.*||";
+    UINT argumentsMenuId = 0;
+    UINT initialDirectoryMenuId = 0;
 
     // The saved list, or none when it is missing or damaged.
     BOOL LoadState(const char* profile = nullptr);

@@ -3,15 +3,21 @@
 #include <algorithm>
 
 #include "classlib/app/WinApp.h"
+#include "classlib/core/Exceptions.h"
 #include "classlib/docview/FrameWnd.h"
+#include "classlib/gdi/ClientDC.h"
 #include "classlib/gdi/PaintDC.h"
 #include "commandbars/CommandManager.h"
 #include "commandbars/ToolBar.h"
 #include "commandbars/UserTool.h"
 #include "commandbars/UserToolsManager.h"
 #include "customize/CustomizeResource.h"
+#include "customize/ImageEditDlg.h"
+#include "customize/ToolbarCustomize.h"
+#include "theme/GlobalData.h"
 #include "theme/LocalResource.h"
 #include "theme/ToolBarImages.h"
+#include "theme/UiLibResources.h"
 
 BEGIN_MESSAGE_MAP(CButtonAppearanceDlg, CDialog)
     ON_WM_PAINT()
@@ -20,7 +26,22 @@ BEGIN_MESSAGE_MAP(CButtonAppearanceDlg, CDialog)
     ON_BN_CLICKED(IDC_VARO_IMAGE_AND_TEXT, OnImageAndText)
     ON_BN_CLICKED(IDC_VARO_DEFAULT_IMAGE, OnDefaultImage)
     ON_BN_CLICKED(IDC_VARO_USER_IMAGE, OnUserImage)
+    ON_BN_CLICKED(IDC_VARO_IMAGE_LIST, OnImageListClick)
+    ON_BN_CLICKED(IDC_VARO_NEW_IMAGE, OnNewImage)
+    ON_BN_CLICKED(IDC_VARO_EDIT_IMAGE, OnEditImage)
 END_MESSAGE_MAP()
+
+namespace {
+
+constexpr COLORREF editorBackground = RGB(192, 192, 192);
+
+void ShowAppearanceMessage(UINT id)
+{
+    CVaroLocalResource scope;
+    AfxMessageBox(id);
+}
+
+} // namespace
 
 CButtonAppearanceDlg::CButtonAppearanceDlg(CVaroToolbarButton* button, CVaroToolBarImages* userImages, CWnd* parent,
                                            int firstListedImage, BOOL menuMode)
@@ -51,10 +72,11 @@ BOOL CButtonAppearanceDlg::OnInitDialog()
     CDialog::OnInitDialog();
     if (CWnd* main = AfxGetMainWnd(); main && main->m_hWnd && (main->GetExStyle() & WS_EX_LAYOUTRTL))
         ModifyStyleEx(0, WS_EX_LAYOUTRTL);
-    // The list of user images is not kept by this library: only the default
-    // image can be chosen, unless a strip of user images was given.
-    const BOOL withUserImages = userImages && userImages->GetCount() > firstListedImage;
-    if (!withUserImages) {
+    imageList.SubclassDlgItem(IDC_VARO_IMAGE_LIST, this);
+    if (userImages) {
+        imageList.AttachImages(userImages);
+        FillImageList();
+    } else {
         GetDlgItem(IDC_VARO_IMAGE_LIST)->EnableWindow(FALSE);
         GetDlgItem(IDC_VARO_USER_IMAGE)->EnableWindow(FALSE);
         if (selectedImage < 0) {
@@ -98,6 +120,25 @@ void CButtonAppearanceDlg::CheckRadio(int id, BOOL on) const
     ::CheckDlgButton(m_hWnd, id, on ? BST_CHECKED : BST_UNCHECKED);
 }
 
+void CButtonAppearanceDlg::FillImageList()
+{
+    imageList.DetachButtons();
+    imageList.AttachImages(userImages);
+    listButtons.clear();
+    for (int image = firstListedImage; image < userImages->GetCount(); ++image) {
+        auto listed = std::make_unique<CVaroToolbarButton>(0, -1, nullptr, TRUE);
+        listed->SetImage(image);
+        imageList.AddButton(listed.get());
+        listButtons.push_back(std::move(listed));
+    }
+    imageList.SelectButton(selectedImage);
+}
+
+BOOL CButtonAppearanceDlg::CanEditImages() const
+{
+    return userImages && !userImages->IsReadOnly();
+}
+
 void CButtonAppearanceDlg::EnableControls()
 {
     const BOOL locked = button->locked;
@@ -105,8 +146,8 @@ void CButtonAppearanceDlg::EnableControls()
     const BOOL list = showImage && withUserImages && userImage && !locked;
     GetDlgItem(IDC_VARO_BUTTON_TEXT)->EnableWindow(showText && !(menuMode && userTool));
     GetDlgItem(IDC_VARO_IMAGE_LIST)->EnableWindow(list);
-    GetDlgItem(IDC_VARO_NEW_IMAGE)->EnableWindow(list && !userImages->IsReadOnly());
-    GetDlgItem(IDC_VARO_EDIT_IMAGE)->EnableWindow(list && !userImages->IsReadOnly() && selectedImage >= 0);
+    GetDlgItem(IDC_VARO_NEW_IMAGE)->EnableWindow(list && CanEditImages());
+    GetDlgItem(IDC_VARO_EDIT_IMAGE)->EnableWindow(list && CanEditImages() && selectedImage >= 0);
     GetDlgItem(IDC_VARO_USER_IMAGE)->EnableWindow(showImage && withUserImages && !locked);
     GetDlgItem(IDC_VARO_DEFAULT_IMAGE)->EnableWindow(userTool || (showImage && HasDefaultImage() && !locked));
     InvalidateRect(&previewRect);
@@ -175,7 +216,88 @@ void CButtonAppearanceDlg::OnUserImage()
     selectedImage = -1;
     userImage = TRUE;
     CheckRadio(IDC_VARO_DEFAULT_IMAGE, FALSE);
+    imageList.SelectButton(-1);
     EnableControls();
+}
+
+void CButtonAppearanceDlg::OnImageListClick()
+{
+    const CVaroToolbarButton* chosen = imageList.GetSelectedButton();
+    selectedImage = chosen ? chosen->GetImage() : -1;
+    EnableControls();
+}
+
+HBITMAP CButtonAppearanceDlg::CreateImageBitmap(COLORREF fill) const
+{
+    const SIZE size = userImages->GetImageSize();
+    CClientDC dc(const_cast<CButtonsList*>(&imageList));
+    HBITMAP bitmap = CreateCompatibleBitmap(dc.m_hDC, size.cx, size.cy);
+    if (!bitmap)
+        return nullptr;
+    MemoryDcHandle memory(CreateCompatibleDC(dc.m_hDC));
+    SelectedObject selected(memory, bitmap);
+    BrushHandle brush(CreateSolidBrush(fill));
+    const RECT all = {0, 0, size.cx, size.cy};
+    FillRect(memory, &all, brush);
+    return bitmap;
+}
+
+BOOL CButtonAppearanceDlg::EditImage(HBITMAP bitmap)
+{
+    const int depth = userImages->GetBitsPerPixel();
+    if (CVaroToolbarCustomize* sheet = CVaroToolbarCustomize::GetOpen())
+        return sheet->EditButtonImage(this, bitmap, depth);
+    CVaroImageEditDlg editor(bitmap, this, depth);
+    return editor.DoModal() == IDOK;
+}
+
+void CButtonAppearanceDlg::OnNewImage()
+{
+    if (!CanEditImages())
+        return;
+    try {
+        BitmapHandle bitmap(CreateImageBitmap(uiGlobals.colorButtonFace));
+        if (!bitmap) {
+            ShowAppearanceMessage(IDS_VARO_CANNOT_CREATE_IMAGE);
+            return;
+        }
+        if (!EditImage(bitmap))
+            return;
+        const int added = userImages->AddImage(bitmap);
+        if (added < 0) {
+            ShowAppearanceMessage(IDS_VARO_CANNOT_CREATE_IMAGE);
+            return;
+        }
+        selectedImage = added;
+        FillImageList();
+        EnableControls();
+    } catch (CException* error) {
+        error->Delete();
+        ShowAppearanceMessage(IDS_VARO_TOOLBAR_INTERNAL_ERROR);
+    }
+}
+
+void CButtonAppearanceDlg::OnEditImage()
+{
+    if (!CanEditImages() || selectedImage < 0)
+        return;
+    BitmapHandle bitmap(CreateImageBitmap(editorBackground));
+    if (!bitmap)
+        return;
+    {
+        // The image goes onto light grey: what the strip leaves out shows as the editor's background.
+        const COLORREF transparent = userImages->SetTransparentColor(editorBackground);
+        MemoryDcHandle memory(CreateCompatibleDC(nullptr));
+        SelectedObject selected(memory, bitmap);
+        CVaroDrawState state;
+        if (userImages->PrepareDraw(state)) {
+            userImages->Draw(memory, 0, 0, selectedImage);
+            userImages->EndDraw(state);
+        }
+        userImages->SetTransparentColor(transparent);
+    }
+    if (EditImage(bitmap) && userImages->UpdateImage(selectedImage, bitmap))
+        imageList.Invalidate();
 }
 
 int CButtonAppearanceDlg::ChosenImage() const

@@ -1,13 +1,17 @@
 #pragma once
 // The dialog in which the user chooses how one toolbar or menu button looks
 // while the bars are customised: image only, text only or both, the
-// command's default image, and the button's text. On OK it writes the
+// command's default image or one of the user-defined images (drawn anew or
+// edited in the image editor), and the button's text. On OK it writes the
 // choices into the button; the caller lays its bar out again.
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "classlib/dialogs/Dialog.h"
+#include "customize/ButtonsList.h"
 
 class CVaroToolBarImages;
 class CVaroToolbarButton;
@@ -26,6 +30,7 @@ public:
 
     BOOL GetShowImage() const { return showImage; }
     BOOL GetShowText() const { return showText; }
+    CButtonsList& GetImageList() { return imageList; }
 
 protected:
     void OnOK() override;
@@ -35,6 +40,9 @@ protected:
     void OnImageAndText();
     void OnDefaultImage();
     void OnUserImage();
+    void OnImageListClick();
+    void OnNewImage();
+    void OnEditImage();
 
     DECLARE_MESSAGE_MAP()
 
@@ -46,7 +54,17 @@ private:
     // icon, the command's default image, or -1.
     int ChosenImage() const;
     BOOL HasDefaultImage() const;
+    // One button per user image from the first listed one on; the selected image selected.
+    void FillImageList();
+    // Runs the image editor on the bitmap: through the open customisation
+    // sheet when there is one. TRUE when the user accepted.
+    BOOL EditImage(HBITMAP bitmap);
+    // A bitmap of the user images' size for this dialog, filled with the colour.
+    HBITMAP CreateImageBitmap(COLORREF fill) const;
+    BOOL CanEditImages() const;
 
+    CButtonsList imageList;
+    std::vector<std::unique_ptr<CVaroToolbarButton>> listButtons;
     CVaroToolbarButton* button;
     CVaroToolBarImages* userImages;
     int firstListedImage;

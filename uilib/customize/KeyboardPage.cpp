@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classlib/app/WinApp.h"
+#include "classlib/controls/ComboBox.h"
 #include "classlib/docview/DocTemplate.h"
 #include "classlib/docview/FrameWnd.h"
 #include "commandbars/CustomizeButton.h"

@@ -12,10 +12,13 @@
 #include "commandbars/UserToolsManager.h"
 #include "customize/CustomizePage.h"
 #include "customize/CustomizeResource.h"
+#include "customize/ImageEditDlg.h"
 #include "customize/KeyboardPage.h"
 #include "customize/MenuPage.h"
+#include "customize/MousePage.h"
 #include "customize/OptionsPage.h"
 #include "customize/ToolbarsPage.h"
+#include "customize/ToolsPage.h"
 #include "docking/DockBar.h"
 #include "docking/DockManager.h"
 #include "docking/DockSite.h"
@@ -93,13 +96,20 @@ CVaroToolbarCustomize::CVaroToolbarCustomize(CFrameWnd* customized, BOOL asCateg
     toolbarsPage = std::make_unique<CVaroToolbarsPage>(frame);
     keyboardPage = std::make_unique<CVaroKeyboardPage>(frame, menusAsCategories);
     menuPage = std::make_unique<CVaroMenuPage>(frame, menusAsCategories);
+    mousePage = std::make_unique<CVaroMousePage>();
+    if (!(options & NoToolsPage))
+        toolsPage = std::make_unique<CVaroToolsPage>();
     AddPage(commandsPage.get());
     AddPage(toolbarsPage.get());
+    if (toolsPage && GetUserToolsManager())
+        AddPage(toolsPage.get());
     if (GetKeyboardManager() && frame && frame->m_hAccelTable)
         AddPage(keyboardPage.get());
     const BOOL hasMenuBar = FrameHasMenuBar();
     if (GetContextMenuManager() || hasMenuBar)
         AddPage(menuPage.get());
+    if (GetMouseManager())
+        AddPage(mousePage.get());
     for (const auto& page : extraPages)
         AddPage(page.get());
     optionsPage = std::make_unique<CVaroOptionsPage>(hasMenuBar);
@@ -145,9 +155,10 @@ void CVaroToolbarCustomize::ShowToolBar(CVaroToolBar* bar, BOOL shown)
     toolbarsPage->ShowToolBar(bar, shown);
 }
 
-BOOL CVaroToolbarCustomize::EditButtonImage(CWnd*, HBITMAP, int)
+BOOL CVaroToolbarCustomize::EditButtonImage(CWnd* parent, HBITMAP bitmap, int bitsPerPixel)
 {
-    return FALSE;
+    CVaroImageEditDlg editor(bitmap, parent, bitsPerPixel);
+    return editor.DoModal() == IDOK;
 }
 
 BOOL CVaroToolbarCustomize::Create()

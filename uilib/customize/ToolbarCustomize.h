@@ -29,12 +29,15 @@ class CListBox;
 class CPropertyPage;
 class CRuntimeClass;
 class CVaroCustomizePage;
+class CVaroEditListBase;
 class CVaroKeyboardPage;
 class CVaroMenuPage;
+class CVaroMousePage;
 class CVaroOptionsPage;
 class CVaroToolBar;
 class CVaroToolbarButton;
 class CVaroToolbarsPage;
+class CVaroToolsPage;
 class CVaroUserTool;
 
 // The registered messages the sheet and its pages send to the frame.
@@ -104,7 +107,8 @@ public:
     virtual void OnToolsPageInit() {}
     virtual void OnToolChanging(CVaroUserTool*) {}
     virtual void OnToolChanged(CVaroUserTool*) {}
-    virtual BOOL ValidateTools(CListBox*) { return TRUE; }
+    // Leaving the Tools page: FALSE keeps it open.
+    virtual BOOL ValidateTools(CVaroEditListBase*) { return TRUE; }
     // The Keyboard page assigns a key only when this answers TRUE.
     virtual BOOL CanAssignKey(const ACCEL&) { return TRUE; }
     // The window over the frame, customise mode on; FALSE when it could not be made.
@@ -121,6 +125,9 @@ public:
     CVaroMenuPage& GetMenuPage() const { return *menuPage; }
     CVaroKeyboardPage& GetKeyboardPage() const { return *keyboardPage; }
     CVaroOptionsPage& GetOptionsPage() const { return *optionsPage; }
+    CVaroMousePage& GetMousePage() const { return *mousePage; }
+    // Null when the options leave the Tools page out.
+    CVaroToolsPage* GetToolsPage() const { return toolsPage.get(); }
 
     // The open sheet, or null.
     static CVaroToolbarCustomize* GetOpen() { return open; }
@@ -151,6 +158,8 @@ private:
     std::unique_ptr<CVaroKeyboardPage> keyboardPage;
     std::unique_ptr<CVaroMenuPage> menuPage;
     std::unique_ptr<CVaroOptionsPage> optionsPage;
+    std::unique_ptr<CVaroMousePage> mousePage;
+    std::unique_ptr<CVaroToolsPage> toolsPage;
     std::vector<std::unique_ptr<CPropertyPage>> extraPages;
     std::string allCommandsName;
     CFrameWnd* frame;

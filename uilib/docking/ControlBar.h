@@ -62,6 +62,14 @@ public:
     virtual BOOL AppearsInBarsMenu() const { return TRUE; }
     virtual std::string GetBarName() const;
     void SetExclusiveRow(int exclusive) { exclusiveRow = exclusive; }
+    // The inner borders in pixels, inside the one-pixel border lines.
+    void SetBorders(int left, int top, int right, int bottom)
+    {
+        leftBorder = left;
+        topBorder = top;
+        rightBorder = right;
+        bottomBorder = bottom;
+    }
     // Grows or shrinks the bar along its row within the available sizes;
     // answers the change applied.
     virtual int StretchBar(int delta);

@@ -237,6 +237,8 @@ CWnd* CVaroBaseTabWnd::CreateWrapper(CWnd* window, const std::string& label, BOO
         return window;
     }
     wrapper->SetWrappedWnd(window);
+    // The window's label shows on its tab; a caption comes back when it docks on its own.
+    wrapper->ShowCaption(FALSE);
     return wrapper;
 }
 

@@ -5,6 +5,8 @@
 #include "classlib/gdi/PaintDC.h"
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/gdi/DC.h"
+#include "classlib/gdi/GdiHandle.h"
+#include "classlib/gdi/WindowDC.h"
 #include "classlib/windows/WindowMessageMap.h"
 #include "commandbars/ToolBar.h"
 #include "docking/DockSite.h"
@@ -137,7 +139,7 @@ void CVaroCaptionBar::EnableButton(BOOL enable)
 void CVaroCaptionBar::SetIcon(HICON newIcon, BarElementAlignment alignment)
 {
     RemoveImage();
-    icon = newIcon ? CopyIcon(newIcon) : nullptr;
+    icon.reset(newIcon ? CopyIcon(newIcon) : nullptr);
     imageAlignment = alignment;
     AdjustLayout();
 }
@@ -158,9 +160,7 @@ void CVaroCaptionBar::SetBitmap(HBITMAP image, COLORREF transparent, BOOL stretc
 
 void CVaroCaptionBar::RemoveImage()
 {
-    if (icon)
-        DestroyIcon(icon);
-    icon = nullptr;
+    icon.reset();
     bitmap.Clear();
 }
 
@@ -189,7 +189,7 @@ SIZE CVaroCaptionBar::ImageSize() const
         return bitmap.GetImageSize();
     SIZE size = {};
     ICONINFO info = {};
-    if (icon && GetIconInfo(icon, &info)) {
+    if (icon && GetIconInfo(icon.get(), &info)) {
         BITMAP image = {};
         GetObject(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof image, &image);
         size = {image.bmWidth, info.hbmColor ? image.bmHeight : image.bmHeight / 2};
@@ -219,8 +219,9 @@ SIZE CVaroCaptionBar::CalcFixedLayout(BOOL, BOOL)
 
 void CVaroCaptionBar::RecalcLayout()
 {
-    HDC screen = ::GetDC(nullptr);
-    const HGDIOBJ oldFont = SelectObject(screen, Font());
+    CWindowDC screenDC(nullptr);
+    const HDC screen = screenDC.GetSafeHdc();
+    SelectedObject fontSelected(screen, Font());
     TEXTMETRICA metrics = {};
     GetTextMetricsA(screen, &metrics);
     const SIZE image = ImageSize();
@@ -233,11 +234,8 @@ void CVaroCaptionBar::RecalcLayout()
     SetRectEmpty(&buttonRect);
     SetRectEmpty(&textRect);
     SetRectEmpty(&drawnButtonRect);
-    if (IsRectEmpty(&client)) {
-        SelectObject(screen, oldFont);
-        ::ReleaseDC(nullptr, screen);
+    if (IsRectEmpty(&client))
         return;
-    }
     const int initialLeft = client.left + margin;
     const int initialRight = client.right - margin;
     int L = initialLeft;
@@ -328,12 +326,13 @@ void CVaroCaptionBar::RecalcLayout()
     };
     drawnButtonRect = buttonRect;
     Trim(drawnButtonRect, imageRect, sideOf(buttonAlignment, imageAlignment), spacing);
-    ClipToMargins(drawnButtonRect, initialLeft, initialRight);
+    // The first button on a side is placed at the client's edge, in the
+    // margin: clipping it to the margin would cut its label short.
+    ClipToMargins(drawnButtonRect, std::min<int>(initialLeft, buttonRect.left),
+                  std::max<int>(initialRight, buttonRect.right));
     Trim(textRect, imageRect, sideOf(textAlignment, imageAlignment), spacing);
     Trim(textRect, drawnButtonRect, sideOf(textAlignment, buttonAlignment), spacing);
     drawnTextRect = textRect;
-    SelectObject(screen, oldFont);
-    ::ReleaseDC(nullptr, screen);
 }
 
 void CVaroCaptionBar::OnSize(UINT type, int cx, int cy)
@@ -360,7 +359,8 @@ void CVaroCaptionBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* params)
 
 void CVaroCaptionBar::OnNcPaint()
 {
-    HDC dc = ::GetWindowDC(m_hWnd);
+    CWindowDC windowDC(this);
+    const HDC dc = windowDC.GetSafeHdc();
     RECT window, client;
     GetWindowRect(&window);
     GetClientRect(&client);
@@ -370,7 +370,6 @@ void CVaroCaptionBar::OnNcPaint()
     ExcludeClipRect(dc, client.left, client.top, client.right, client.bottom);
     OnDrawBorder(dc, {window.left, window.bottom - borderHeight, window.right, window.bottom});
     OnDrawBorder(dc, {window.left, window.top, window.right, window.top + borderHeight});
-    ::ReleaseDC(m_hWnd, dc);
 }
 
 void CVaroCaptionBar::OnPaint()
@@ -385,14 +384,13 @@ void CVaroCaptionBar::OnPaint()
         SetBkMode(dc, TRANSPARENT);
         ::SetTextColor(dc, textColor != static_cast<COLORREF>(-1) ? textColor
                                                                 : GetVisualManager()->GetCaptionBarTextColor(this));
-        const HGDIOBJ oldFont = SelectObject(dc, Font());
+        SelectedObject fontSelected(dc, Font());
         if (HasButton())
             OnDrawButton(dc, drawnButtonRect, buttonLabel, ButtonWorks());
         if (!text.empty())
             OnDrawText(dc, text, drawnTextRect);
         if (icon || bitmap.GetCount() > 0)
             OnDrawImage(dc, imageRect);
-        SelectObject(dc, oldFont);
     }
 }
 
@@ -416,7 +414,7 @@ void CVaroCaptionBar::OnDrawText(HDC dc, const std::string& message, RECT rect)
 void CVaroCaptionBar::OnDrawImage(HDC dc, RECT rect)
 {
     if (icon) {
-        DrawIconEx(dc, rect.left, rect.top, icon, RectWidth(rect), rect.bottom - rect.top, 0, nullptr, DI_NORMAL);
+        DrawIconEx(dc, rect.left, rect.top, icon.get(), RectWidth(rect), rect.bottom - rect.top, 0, nullptr, DI_NORMAL);
         return;
     }
     if (bitmap.GetCount() == 0)
@@ -448,16 +446,11 @@ void CVaroCaptionBar::OnDrawButton(HDC dc, RECT rect, const std::string& label, 
         const int t = band.top;
         const int b = band.bottom;
         const POINT triangle[] = {{c - (b - t) - 1, t}, {c + (b - t) + 1, t}, {c, b + 1}};
-        const COLORREF color = GetTextColor(dc);
-        HBRUSH brush = CreateSolidBrush(color);
-        HPEN pen = CreatePen(PS_NULL, 0, 0);
-        const HGDIOBJ oldBrush = SelectObject(dc, brush);
-        const HGDIOBJ oldPen = SelectObject(dc, pen);
+        const BrushHandle brush(CreateSolidBrush(GetTextColor(dc)));
+        const PenHandle pen(CreatePen(PS_NULL, 0, 0));
+        SelectedObject brushSelected(dc, brush);
+        SelectedObject penSelected(dc, pen);
         Polygon(dc, triangle, 3);
-        SelectObject(dc, oldBrush);
-        SelectObject(dc, oldPen);
-        DeleteObject(brush);
-        DeleteObject(pen);
     }
     if (buttonPushed || buttonHeld)
         Draw3dRect(dc, rect, uiGlobals.colorButtonDarkShadow, uiGlobals.colorButtonHighlight);

@@ -5,7 +5,9 @@
 // The band's height follows its font and image unless a fixed height is set.
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include "docking/ControlBar.h"
 #include "theme/ToolBarImages.h"
@@ -92,7 +94,11 @@ protected:
 
     COLORREF textColor = (COLORREF)-1;
     COLORREF borderColor = (COLORREF)-1;
-    HICON icon = nullptr;
+    struct IconDeleter
+    {
+        void operator()(HICON owned) const { DestroyIcon(owned); }
+    };
+    std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter> icon;
     CVaroToolBarImages bitmap;
     BOOL stretchImage = FALSE;
     BarElementAlignment imageAlignment = ALIGN_LEFT;

@@ -153,10 +153,13 @@ void CVaroOutlookWnd::RecalcLayout()
     const BOOL hideButtons = ButtonsHidden();
     int startY = layout.top;
     if (paneLayout) {
-        if (paneButtonCount == -1 || visible < paneButtonCount)
+        // Until the user chooses a count (-1) every visible page gets a large
+        // button as far as they fit: pages are added one by one after the
+        // bar's first layout, and a count taken then would stay at one.
+        if (paneButtonCount != -1 && visible < paneButtonCount)
             paneButtonCount = visible;
         maxPaneButtons = std::min(std::max(0, (RectHeight(layout) - H - toolBarHeight) / (2 * H)), visible);
-        const int shown = ShownPaneButtons();
+        const int shown = std::max(0, ShownPaneButtons());
         captionRect = {layout.left, layout.top + 3, layout.right, layout.top + 2 * tabTextMargin + uiGlobals.textHeight};
         startY = layout.bottom - H * shown - toolBarHeight;
         splitterRect = {layout.left, startY - splitterHeight, layout.right, startY};
@@ -446,7 +449,7 @@ void CVaroOutlookWnd::EnableScrollButtons(BOOL enable, BOOL upEnabled, BOOL down
 
 void CVaroOutlookWnd::ShowMoreButtons()
 {
-    ++paneButtonCount;
+    paneButtonCount = ShownPaneButtons() + 1;
     LayoutFromWithin();
 }
 
@@ -641,7 +644,7 @@ void CVaroOutlookWnd::OnMouseMove(UINT flags, CPoint point)
         return;
     }
     const int H = tabsHeight;
-    if (H == 0 || paneButtonCount == -1)
+    if (H == 0)
         return;
     const int delta = (splitterRect.top - point.y) / H;
     if (delta == 0)

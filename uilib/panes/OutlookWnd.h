@@ -40,7 +40,7 @@ public:
 
     virtual void ShowMoreButtons();
     virtual void ShowFewerButtons();
-    virtual BOOL CanShowMoreButtons() const { return paneButtonCount < maxPaneButtons; }
+    virtual BOOL CanShowMoreButtons() const { return ShownPaneButtons() < maxPaneButtons; }
     virtual BOOL CanShowFewerButtons() const { return ShownPaneButtons() > 0; }
     // Runs the "Navigation Pane Options" dialog; lays out again after OK.
     virtual void ShowOptionsDialog();
@@ -73,11 +73,15 @@ public:
 
     // The page buttons' height (the tab window's button height).
     int ButtonHeight() const { return tabsHeight; }
+    // The count the user chose; -1: every visible page, as far as they fit.
     int GetPaneButtonCount() const { return paneButtonCount; }
     void SetPaneButtonCount(int count) { paneButtonCount = count; }
     int GetMaxPaneButtons() const { return maxPaneButtons; }
     // The large buttons the pane layout shows: the count, as far as they fit.
-    int ShownPaneButtons() const { return std::min(paneButtonCount, maxPaneButtons); }
+    int ShownPaneButtons() const
+    {
+        return std::min(paneButtonCount == -1 ? GetVisibleTabsNum() : paneButtonCount, maxPaneButtons);
+    }
     RECT GetPageArea() const { return pageArea; }
     RECT GetCaptionRect() const { return captionRect; }
     RECT GetSplitterRect() const { return splitterRect; }

@@ -72,6 +72,15 @@ public:
     // --- Options (nothing in the library changes them after construction) -----------
     void EnableNavigationToolbar(BOOL enable = TRUE);
     void EnableHistoryMenuButtons(BOOL enable = TRUE) { historyDropDown = enable; }
+    // The caption toolbar's pictures from the bitmap (Back, Forward, Home,
+    // Close) instead of the library's; sizes of 0 x 0 take the library's
+    // image size and buttons 4 pixels larger. Read when the toolbar is made.
+    void SetToolbarImages(UINT bitmapId, SIZE image = {0, 0}, SIZE button = {0, 0})
+    {
+        toolbarBitmapId = bitmapId;
+        toolbarImageSize = image;
+        toolbarButtonSize = button;
+    }
     void EnableScrollButtons(BOOL enable = TRUE) { scrollButtons = enable; }
     void EnableAnimation(BOOL enable = TRUE) { animation = enable; }
     void EnableGroupCollapse(BOOL enable = TRUE) { collapsibleCaptions = enable; }
@@ -209,6 +218,9 @@ protected:
     BOOL showNavigationToolbar = FALSE;
     BOOL historyDropDown = FALSE;
     CTasksPaneToolBar toolBar;
+    UINT toolbarBitmapId = 0;
+    SIZE toolbarImageSize = {0, 0};
+    SIZE toolbarButtonSize = {0, 0};
     RECT navigationToolbarRect = {};
     BOOL scrollButtons = TRUE;
     RECT scrollUpRect = {};

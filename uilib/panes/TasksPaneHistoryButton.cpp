@@ -7,8 +7,6 @@ IMPLEMENT_SERIAL(CTasksPaneHistoryButton, CVaroToolbarMenuButton, 1)
 CTasksPaneHistoryButton::CTasksPaneHistoryButton(UINT command, int image, const char* label)
     : CVaroToolbarMenuButton(command, nullptr, image, label)
 {
-    showText = TRUE;
-    showImage = FALSE;
     locked = TRUE;
 }
 

@@ -10,6 +10,7 @@
 #include "panes/TasksPaneMenuButton.h"
 #include "panes/TasksPaneNavigateButton.h"
 #include "theme/GlobalData.h"
+#include "theme/UiLibResources.h"
 
 IMPLEMENT_SERIAL(CTasksPaneToolBar, CVaroToolBar, 1)
 
@@ -39,8 +40,22 @@ BOOL CTasksPaneToolBar::CreateFor(CVaroTasksPane* owner)
     SetBarStyle(GetBarStyle() & ~VARO_CBRS_GRIPPER);
     SetOwner(owner);
     locked = TRUE;
-    const SIZE image = uiGlobals.CanUseHighColorImages() ? SIZE{16, 16} : SIZE{12, 12};
-    SetLockedSizes({image.cx + 4, image.cy + 4}, image);
+    const BOOL highColor = uiGlobals.CanUseHighColorImages();
+    const SIZE libraryImage = highColor ? SIZE{16, 16} : SIZE{12, 12};
+    UINT bitmap = highColor ? IDB_VARO_TASKS_PANE_IMAGES_24 : IDB_VARO_TASKS_PANE_IMAGES_4;
+    SIZE image = libraryImage;
+    SIZE button = {image.cx + 4, image.cy + 4};
+    if (owner->toolbarBitmapId != 0) {
+        bitmap = owner->toolbarBitmapId;
+        if (owner->toolbarImageSize.cx != 0 || owner->toolbarImageSize.cy != 0)
+            image = owner->toolbarImageSize;
+        button = owner->toolbarButtonSize.cx != 0 || owner->toolbarButtonSize.cy != 0
+                     ? owner->toolbarButtonSize
+                     : SIZE{image.cx + 4, image.cy + 4};
+    }
+    SetLockedSizes(button, image);
+    // Without its pictures the bar still works, its buttons showing their tooltips.
+    LoadBitmap(bitmap, 0, 0, TRUE);
     RemoveAllButtons();
     std::vector<std::unique_ptr<CVaroToolbarButton>> made;
     const UINT history[] = {VARO_ID_TASKS_BACK, VARO_ID_TASKS_FORWARD};

@@ -162,6 +162,16 @@ void CVaroToolBarImages::DeleteDerivedCopies()
     DeleteBitmap(m_disabled);
 }
 
+COLORREF CVaroToolBarImages::SetTransparentColor(COLORREF color)
+{
+    const COLORREF previous = m_transparent;
+    m_transparent = color;
+    // A shared copy's derived copies belong to the strip it copies.
+    if (color != previous && !m_shared)
+        DeleteDerivedCopies();
+    return previous;
+}
+
 bool CVaroToolBarImages::Has32BitAlpha() const
 {
     return m_bitDepth == 32 && alphaBlend != nullptr;

@@ -92,7 +92,9 @@ public:
     HBITMAP GetDisabledImageWell() const { return m_disabled; }
     int GetBitsPerPixel() const { return m_bitDepth; }
     COLORREF GetTransparentColor() const { return m_transparent; }
-    void SetTransparentColor(COLORREF color) { m_transparent = color; }
+    // Answers the previous colour; a change drops the faded and disabled
+    // copies, which the next drawing pass makes again from the new colour.
+    COLORREF SetTransparentColor(COLORREF color);
     BOOL IsReadOnly() const { return m_readOnly; }
     BOOL IsShared() const { return m_shared; }
     BOOL IsModified() const { return m_modified; }

@@ -7,6 +7,9 @@
 // The edit field's browse button pictures, high colour and 16 colours.
 #define IDB_VARO_BROWSE_IMAGES_24 17049
 #define IDB_VARO_BROWSE_IMAGES_4 17032
+// The tasks pane's caption toolbar pictures: 16 x 16 high colour, 12 x 12 in 16 colours.
+#define IDB_VARO_TASKS_PANE_IMAGES_24 17052
+#define IDB_VARO_TASKS_PANE_IMAGES_4 17019
 // The editable list's caption buttons, 16 colours and high colour.
 #define IDB_VARO_EDITLIST_NEW_4 16929
 #define IDB_VARO_EDITLIST_DELETE_4 16930
@@ -32,12 +35,19 @@
 #define IDC_VARO_SPLIT_HORZ 30980
 #define IDC_VARO_SPLIT_VERT 30981
 #define IDC_VARO_EYEDROPPER 16145
+// The image editor's tools; picking a colour shows the eyedropper.
+#define IDC_VARO_RECTANGLE_TOOL 16140
+#define IDC_VARO_ELLIPSE_TOOL 16141
+#define IDC_VARO_FILL_TOOL 16142
+#define IDC_VARO_LINE_TOOL 16143
+#define IDC_VARO_PENCIL_TOOL 16144
 #define IDB_VARO_EYEDROPPER 17046
 
 #define IDI_VARO_USER_TOOL 16931
 
 #define IDS_VARO_TOOLBAR_INTERNAL_ERROR 16008
 #define IDS_VARO_CANNOT_COPY_BITMAP 16010
+#define IDS_VARO_CANNOT_PASTE_BITMAP 16004
 #define IDS_VARO_MENU_BAR 16006
 #define IDS_VARO_EXPAND_MENU 16025
 #define IDS_VARO_TEAR_OFF_TIP 16028

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr LONG kBlockFrames = 16384;
+constexpr LONG kCopyBlockFrames = 16384;
 
 } // namespace
 
@@ -81,7 +81,7 @@ HRESULT CAudioCopyTask::RunTask()
     }
     SampleBlock in, out;
     for (LONGLONG pos = 0; pos < length && !Aborted() && SUCCEEDED(result);) {
-        const LONG frames = LONG(std::min<LONGLONG>(kBlockFrames, length - pos));
+        const LONG frames = LONG(std::min<LONGLONG>(kCopyBlockFrames, length - pos));
         const float* samples = nullptr;
         result = in.Read(source, pos, frames, channels, &samples);
         if (SUCCEEDED(result))

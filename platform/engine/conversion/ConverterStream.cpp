@@ -13,8 +13,13 @@ using namespace audiocore;
 
 namespace {
 
-constexpr size_t kPipeFrames = 1 << 17;
+// Room for a few of the filters' blocks, so that neither side waits for the
+// other on every block.
+constexpr size_t kPipeFrames = 1 << 18;
 constexpr LONG kSourceBlockFrames = 16384;
+// How often the run looks at its tasks: the next file of a batch waits for
+// this run to notice that its export has ended.
+constexpr std::chrono::milliseconds kPollInterval{5};
 
 // Frames of the converted audio for length frames of the source: exactly
 // what the conversion gives, and what the CD burner computes for a track
@@ -156,17 +161,10 @@ STDMETHODIMP CConverterStream::InitFromObject(IUnknown* audioObject, IUnknown* e
 void CConverterStream::StartConversion(long sourceRate, int sourceChannels)
 {
     m_conversion = std::make_unique<FormatConversion>(sourceRate, m_rate, sourceChannels, m_channels);
-    m_quantizer.emplace(m_bits, m_dither, m_channels);
+    m_conversion->setResolution(m_bits, m_dither);
     m_objectPos = 0;
     m_outputPos = 0;
     m_pending.clear();
-}
-
-void CConverterStream::Convert(const float* samples, size_t frames, std::vector<float>& out)
-{
-    const size_t start = out.size();
-    m_conversion->process(samples, frames, out);
-    m_quantizer->Process(out.data() + start, int64_t((out.size() - start) / size_t(m_channels)));
 }
 
 STDMETHODIMP CConverterStream::GetFormat(LONG* rate, SHORT* channels)
@@ -231,7 +229,7 @@ HRESULT CConverterStream::ReadFromObject(LONGLONG pos, float* out, size_t frames
         const HRESULT result = m_sourceBlock.Read(m_object, m_objectPos, n, m_sourceChannels, &source);
         if (FAILED(result))
             return result;
-        Convert(source, size_t(n), m_pending);
+        m_conversion->process(source, size_t(n), m_pending);
         m_objectPos += n;
     }
     // Skip what lies before pos, hand out what there is, silence after it.
@@ -283,7 +281,7 @@ STDMETHODIMP CConverterStream::WriteBlock(SAFEARRAY* block)
                 return E_UNEXPECTED;
             pipe = m_pipe.get();
             m_converted.clear();
-            Convert(in.Data(), in.Size() / size_t(m_sourceChannels), m_converted);
+            m_conversion->process(in.Data(), in.Size() / size_t(m_sourceChannels), m_converted);
         }
         return pipe->write(m_converted.data(), m_converted.size() / size_t(m_channels)) ? S_OK : E_ABORT;
     });
@@ -343,7 +341,7 @@ HRESULT CConverterStream::RunTasks()
         float progress = 0.0f;
         if (SUCCEEDED(exportTask->GetProgress(&progress)))
             SetProgress(progress);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(kPollInterval);
     }
     // Whatever the import still writes has no reader any more.
     if (pipe)
@@ -354,7 +352,7 @@ HRESULT CConverterStream::RunTasks()
         if (Aborted())
             importTask->Abort();
         while (running(importTask))
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(kPollInterval);
     }
     SetProgress(1.0);
     return S_OK;

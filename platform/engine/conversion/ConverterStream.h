@@ -23,13 +23,11 @@
 #include "classlib/com/FreeThreadedMarshaler.h"
 #include "conversion/FormatConversion.h"
 #include "conversion/SamplePipe.h"
-#include "core/Quantizer.h"
 #include "formats/CoreTask.h"
 #include "formats/FilterSupport.h"
 
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <vector>
 
 class CConverterStream : public ComObjectRoot,
@@ -71,8 +69,6 @@ private:
     HRESULT RunTasks();
 
     HRESULT SetTarget(IUnknown* exportFilter, LONG rate, SHORT channels);
-    // The conversion from the source format, quantising when asked.
-    void Convert(const float* samples, size_t frames, std::vector<float>& out);
     void StartConversion(long sourceRate, int sourceChannels);
     HRESULT ReadFromObject(LONGLONG pos, float* out, size_t frames);
 
@@ -89,8 +85,8 @@ private:
     long m_sourceRate = 0;
     int m_sourceChannels = 0;
     LONGLONG m_sourceLength = 0;
+    // From the source format, to the resolution when one is asked for.
     std::unique_ptr<audiocore::FormatConversion> m_conversion;
-    std::optional<audiocore::Quantizer> m_quantizer;
 
     // From a file: the pipe between the import and the export task.
     std::unique_ptr<audiocore::SamplePipe> m_pipe;

@@ -6,35 +6,111 @@
 
 namespace audiocore {
 
+namespace {
+
+// Each output channel dithers with a noise of its own.
+std::uint32_t DitherSeed(std::size_t channel)
+{
+    return 0x12345678u + 0x9E3779B9u * std::uint32_t(channel);
+}
+
+} // namespace
+
 FormatConversion::FormatConversion(long inRate, long outRate, int inChannels, int outChannels)
-    : m_inRate(inRate), m_outRate(outRate), m_inChannels(inChannels), m_outChannels(outChannels)
+    : m_inRate(inRate), m_outRate(outRate), m_inChannels(inChannels), m_outChannels(outChannels),
+      m_lanes(std::size_t(std::max(outChannels, 0)))
 {
     if (inRate < 1 || outRate < 1 || inChannels < 1 || inChannels > 8 || outChannels < 1 || outChannels > 8)
         throw std::invalid_argument("unsupported conversion format");
-    // Resample the smaller number of channels.
-    if (inRate != outRate)
-        m_resampler = std::make_unique<Resampler>(inRate, outRate, std::min(inChannels, outChannels));
+    // Going down, the input is mixed to the output's channels first, so that
+    // no more channels than needed are resampled; going up, each new channel
+    // is what mixChannels makes of it: mono everywhere, otherwise silence.
+    for (int channel = 0; channel < outChannels; ++channel) {
+        Lane& lane = m_lanes[std::size_t(channel)];
+        if (inChannels >= outChannels)
+            lane.source = channel;
+        else
+            lane.source = inChannels == 1 ? 0 : channel < inChannels ? channel : -1;
+        if (inRate != outRate && lane.source >= 0)
+            lane.resampler = std::make_unique<Resampler>(inRate, outRate, 1);
+    }
+}
+
+FormatConversion::~FormatConversion() = default;
+
+void FormatConversion::setResolution(int bits, int dither)
+{
+    CheckResolution(bits, dither);
+    for (std::size_t channel = 0; channel < m_lanes.size(); ++channel) {
+        if (bits == 32)
+            m_lanes[channel].quantizer.reset();
+        else
+            m_lanes[channel].quantizer.emplace(bits, dither, 1, DitherSeed(channel));
+    }
+}
+
+bool FormatConversion::worksOnLanes() const
+{
+    return m_inRate != m_outRate || m_lanes.front().quantizer.has_value();
 }
 
 void FormatConversion::process(const float* in, std::size_t frames, std::vector<float>& out)
 {
-    const int middle = std::min(m_inChannels, m_outChannels);
+    const std::size_t start = out.size();
+    if (!worksOnLanes()) {
+        out.resize(start + frames * std::size_t(m_outChannels));
+        mixChannels(in, m_inChannels, out.data() + start, m_outChannels, frames);
+        return;
+    }
     const float* stage = in;
-    std::size_t stageFrames = frames;
-    if (m_inChannels > middle) {
-        m_mixed.resize(frames * std::size_t(middle));
-        mixChannels(in, m_inChannels, m_mixed.data(), middle, frames);
+    int stageChannels = m_inChannels;
+    if (m_inChannels > m_outChannels) {
+        m_mixed.resize(frames * std::size_t(m_outChannels));
+        mixChannels(in, m_inChannels, m_mixed.data(), m_outChannels, frames);
         stage = m_mixed.data();
+        stageChannels = m_outChannels;
     }
-    if (m_resampler) {
-        m_resampled.clear();
-        m_resampler->process(stage, frames, m_resampled);
-        stage = m_resampled.data();
-        stageFrames = m_resampled.size() / std::size_t(middle);
+    // The frames due for this block, as every resampler gives them.
+    const std::uint64_t rate = std::uint64_t(m_outRate), sourceRate = std::uint64_t(m_inRate);
+    const std::size_t outFrames =
+        std::size_t((m_inputFrames + frames) * rate / sourceRate - m_inputFrames * rate / sourceRate);
+    m_inputFrames += frames;
+
+    m_pool.Run(m_lanes.size(), [&](std::size_t, std::size_t channel) {
+        runLane(m_lanes[channel], stage, stageChannels, frames, outFrames);
+    });
+
+    const std::size_t channels = m_lanes.size();
+    out.resize(start + outFrames * channels);
+    float* target = out.data() + start;
+    for (std::size_t channel = 0; channel < channels; ++channel) {
+        const float* samples = m_lanes[channel].output.data();
+        for (std::size_t frame = 0; frame < outFrames; ++frame)
+            target[frame * channels + channel] = samples[frame];
     }
-    std::size_t start = out.size();
-    out.resize(start + stageFrames * std::size_t(m_outChannels));
-    mixChannels(stage, middle, out.data() + start, m_outChannels, stageFrames);
+}
+
+void FormatConversion::runLane(Lane& lane, const float* stage, int stageChannels, std::size_t frames,
+                               std::size_t outFrames)
+{
+    if (lane.source < 0) {
+        lane.output.assign(outFrames, 0.0f);
+    } else {
+        lane.input.resize(frames);
+        const std::size_t step = std::size_t(stageChannels);
+        for (std::size_t frame = 0; frame < frames; ++frame)
+            lane.input[frame] = stage[frame * step + std::size_t(lane.source)];
+        if (lane.resampler) {
+            lane.output.clear();
+            lane.resampler->process(lane.input.data(), frames, lane.output);
+        } else {
+            lane.output.swap(lane.input);
+        }
+        // Never read past what the lane holds, whatever the resampler gave.
+        lane.output.resize(outFrames);
+    }
+    if (lane.quantizer)
+        lane.quantizer->Process(lane.output.data(), std::int64_t(outFrames));
 }
 
 } // namespace audiocore

@@ -1,8 +1,8 @@
 #pragma once
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <mutex>
+#include <vector>
 
 namespace audiocore {
 
@@ -26,11 +26,18 @@ public:
     void cancel();
 
 private:
+    // Copies count samples in at the back, or out from the front, of the
+    // ring.
+    void push(const float* samples, std::size_t count);
+    void pop(float* out, std::size_t count);
+
     const std::size_t m_channels;
-    const std::size_t m_capacity;
     std::mutex m_lock;
     std::condition_variable m_changed;
-    std::deque<float> m_samples;
+    // A ring of samples: m_size of them from m_front on, wrapping around.
+    std::vector<float> m_ring;
+    std::size_t m_front = 0;
+    std::size_t m_size = 0;
     bool m_finished = false;
     bool m_closed = false;
     bool m_cancelled = false;

@@ -15,9 +15,9 @@ void CheckResolution(int bits, int dither)
         ThrowInvalid("unknown dither mode");
 }
 
-Quantizer::Quantizer(int bits, int dither, int channels)
+Quantizer::Quantizer(int bits, int dither, int channels, uint32_t seed)
     : m_bits(bits), m_dither(static_cast<Dither>(dither)), m_channels(channels),
-      m_error(static_cast<size_t>(channels), 0.0f)
+      m_error(static_cast<size_t>(channels), 0.0f), m_random(seed != 0 ? seed : 1u)   // xorshift never leaves 0
 {
     CheckResolution(bits, dither);
 }

@@ -13,8 +13,9 @@ enum class Dither { None = 0, NoiseShaping = 1, NoiseShapingAndDither = 2 };
 class Quantizer
 {
 public:
-    // bits 32 leaves samples untouched; dither must be 0, 1 or 2.
-    Quantizer(int bits, int dither, int channels);
+    // bits 32 leaves samples untouched; dither must be 0, 1 or 2. Quantisers
+    // given different seeds dither with unrelated noise.
+    Quantizer(int bits, int dither, int channels, uint32_t seed = 0x12345678u);
 
     void Process(float* samples, int64_t frames);
 
@@ -26,7 +27,7 @@ private:
     Dither m_dither;
     int m_channels;
     std::vector<float> m_error;
-    uint32_t m_random = 0x12345678u;
+    uint32_t m_random;
 };
 
 void CheckResolution(int bits, int dither);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr COLORREF kBackground = RGB(255, 255, 255);
+constexpr COLORREF kMeterBackground = RGB(255, 255, 255);
 constexpr COLORREF kInPhase = RGB(40, 160, 60);    // mono-compatible
 constexpr COLORREF kOutOfPhase = RGB(200, 40, 40); // cancels in mono
 
@@ -41,7 +41,7 @@ bool CCorrelationMeter::Draw(const DRAWITEMSTRUCT& item) const
         return false;
     const RECT& area = item.rcItem;
     SavedDcState state(item.hDC);
-    const BrushHandle background(CreateSolidBrush(kBackground));
+    const BrushHandle background(CreateSolidBrush(kMeterBackground));
     FillRect(item.hDC, &area, background);
     const int middle = (area.left + area.right) / 2;
     if (m_reading) {

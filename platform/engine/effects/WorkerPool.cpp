@@ -47,9 +47,9 @@ private:
         std::exception_ptr failure;
         std::condition_variable done;
     };
-    // Starts the threads the first time they are wanted; false when none
-    // could be had.
-    bool HaveThreads();
+    // Starts threads until there are as many as wanted (no more than the
+    // processor has besides the caller's); false when none could be had.
+    bool HaveThreads(std::size_t wanted);
     void Work();
     Job* OpenJob() const;
     void RunIndices(Job& job, std::size_t slot);
@@ -59,7 +59,7 @@ private:
     // Guarded by m_mutex.
     std::vector<std::thread> m_threads;
     std::vector<Job*> m_jobs;
-    bool m_started = false, m_stopping = false;
+    bool m_cannotStart = false, m_stopping = false;
 };
 
 std::shared_ptr<WorkerPool::Workers> WorkerPool::Workers::Shared()
@@ -86,16 +86,17 @@ WorkerPool::Workers::~Workers()
         thread.join();
 }
 
-bool WorkerPool::Workers::HaveThreads()
+// Threads are started as runs want them, so that a run over two channels
+// does not start a thread for every processor.
+bool WorkerPool::Workers::HaveThreads(std::size_t wanted)
 {
     const std::lock_guard lock(m_mutex);
-    if (!m_started) {
-        m_started = true;
-        try {
-            for (std::size_t i = 1; i < ProcessorCount(); ++i)
-                m_threads.emplace_back([this] { Work(); });
-        } catch (const std::system_error&) {
-        }
+    wanted = std::min(wanted, ProcessorCount() - 1);
+    try {
+        while (!m_cannotStart && m_threads.size() < wanted)
+            m_threads.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+        m_cannotStart = true;
     }
     return !m_threads.empty();
 }
@@ -145,7 +146,7 @@ void WorkerPool::Workers::Work()
 
 void WorkerPool::Workers::Run(std::size_t count, std::size_t slots, const Task& task)
 {
-    if (slots <= 1 || !HaveThreads()) {
+    if (slots <= 1 || !HaveThreads(slots - 1)) {
         for (std::size_t index = 0; index < count; ++index)
             task(0, index);
         return;

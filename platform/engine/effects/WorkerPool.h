@@ -1,8 +1,8 @@
 #pragma once
 // Runs the independent pieces of an effect's work side by side:
 // task(slot, index) for every index below count. The threads are shared by
-// every effect alive (a chain of effects uses one set, started at the first
-// run, ended with the last effect). The caller takes part as slot 0 and idle
+// every effect and conversion alive (a chain of effects uses one set,
+// started as runs want them, ended with the last owner). The caller takes part as slot 0 and idle
 // workers join as slots 1, 2... up to the effect's limit, so a task may
 // spread work of its own (a channel's segments within the channels), and
 // the work gets done even when every worker is busy. Slots let each

@@ -10,8 +10,10 @@ using namespace audiocore;
 
 namespace {
 
-constexpr short kPriority = 100;
-constexpr LONG kBlockFrames = 16384;
+constexpr short kExportPriority = 100;
+// Large blocks: every block is a call across the COM boundary and, in a
+// conversion, a hand-over between threads, which is dear under Wine.
+constexpr LONG kExportBlockFrames = 65536;
 
 HRESULT FileResult(const AudioFileError&)
 {
@@ -161,7 +163,7 @@ STDMETHODIMP CExportFilter::GetPriority(SHORT* priority)
 {
     if (!priority)
         return E_POINTER;
-    *priority = kPriority;
+    *priority = kExportPriority;
     return S_OK;
 }
 
@@ -284,7 +286,7 @@ HRESULT CExportFilter::Export()
     SampleBlock block;
     try {
         for (LONGLONG pos = 0; pos < length && !Aborted();) {
-            const LONG frames = LONG(std::min<LONGLONG>(kBlockFrames, length - pos));
+            const LONG frames = LONG(std::min<LONGLONG>(kExportBlockFrames, length - pos));
             const float* samples = nullptr;
             result = block.Read(source, pos, frames, channels, &samples);
             if (FAILED(result))

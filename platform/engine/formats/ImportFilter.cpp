@@ -11,8 +11,10 @@ using namespace audiocore;
 
 namespace {
 
-constexpr short kPriority = 100;
-constexpr LONG kBlockFrames = 16384;
+constexpr short kImportPriority = 100;
+// A player reports what it has played a block at a time, so a block stays
+// short enough (two seconds at 8 kHz) for a preview's position to move.
+constexpr LONG kImportBlockFrames = 16384;
 
 } // namespace
 
@@ -111,7 +113,7 @@ STDMETHODIMP CImportFilter::GetPriority(SHORT* priority)
 {
     if (!priority)
         return E_POINTER;
-    *priority = kPriority;
+    *priority = kImportPriority;
     return S_OK;
 }
 
@@ -207,10 +209,10 @@ HRESULT CImportFilter::Import()
         result = writer->BeginWrite();
     if (FAILED(result))
         return result;
-    std::vector<float> samples(size_t(kBlockFrames) * size_t(info.channels));
+    std::vector<float> samples(size_t(kImportBlockFrames) * size_t(info.channels));
     SampleBlock block;
     for (std::uint64_t pos = 0; pos < info.frames && !Aborted() && SUCCEEDED(result);) {
-        const size_t frames = std::min<std::uint64_t>(kBlockFrames, info.frames - pos);
+        const size_t frames = std::min<std::uint64_t>(kImportBlockFrames, info.frames - pos);
         try {
             reader->read(pos, samples.data(), frames);
         } catch (const AudioFileError&) {

@@ -15,7 +15,7 @@ const TransformDescription kVstDescription = {
 // this is no bank of ours.
 constexpr ULONG kMaxStateBank = 64u << 20;
 
-HRESULT ReadExactly(IStream* stream, void* data, ULONG size)
+HRESULT ReadBytes(IStream* stream, void* data, ULONG size)
 {
     ULONG read = 0;
     const HRESULT result = stream->Read(data, size, &read);
@@ -153,7 +153,7 @@ STDMETHODIMP CVstTransform::LoadState(IStream* stream)
     if (!stream)
         return E_POINTER;
     char field[kPathField];
-    HRESULT result = ReadExactly(stream, field, kPathField);
+    HRESULT result = ReadBytes(stream, field, kPathField);
     if (FAILED(result))
         return result;
     const size_t length = strnlen(field, kPathField);
@@ -176,7 +176,7 @@ STDMETHODIMP CVstTransform::LoadState(IStream* stream)
         } catch (const std::bad_alloc&) {
             return E_OUTOFMEMORY;
         }
-        if (FAILED(result = ReadExactly(stream, bank.data() + 8, size)))
+        if (FAILED(result = ReadBytes(stream, bank.data() + 8, size)))
             return result;
     }
     if (FAILED(result = LoadLibraryAt(std::string(field, length))))

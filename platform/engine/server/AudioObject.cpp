@@ -23,7 +23,7 @@ const IID IID_AudioObjectSelf = {0xe97ee8e1, 0x203c, 0x43c3, {0x8a, 0x42, 0x08, 
 constexpr LONGLONG kReadChunkFrames = 16384;
 
 template <class List>
-bool InRange(LONG index, const List& list)
+bool IsListIndex(LONG index, const List& list)
 {
     return index >= 0 && static_cast<size_t>(index) < list.size();
 }
@@ -97,7 +97,7 @@ public:
         *name = nullptr;
         return Read([&](const audiocore::Markers& markers) {
             const auto& labels = markers.labels;
-            if (!InRange(index, labels))
+            if (!IsListIndex(index, labels))
                 return E_INVALIDARG;
             *pos = labels[static_cast<size_t>(index)].pos;
             return NameToBstr(labels[static_cast<size_t>(index)].name, name);
@@ -106,7 +106,7 @@ public:
     STDMETHODIMP Set(LONG index, LONGLONG pos, BSTR name) override
     {
         return Change([&](audiocore::Markers& markers) {
-            if (!InRange(index, markers.labels) || pos < 0)
+            if (!IsListIndex(index, markers.labels) || pos < 0)
                 return E_INVALIDARG;
             markers.labels[static_cast<size_t>(index)] = {pos, NameFromBstr(name)};
             return S_OK;
@@ -115,7 +115,7 @@ public:
     STDMETHODIMP Remove(LONG index) override
     {
         return Change([&](audiocore::Markers& markers) {
-            if (!InRange(index, markers.labels))
+            if (!IsListIndex(index, markers.labels))
                 return E_INVALIDARG;
             markers.labels.erase(markers.labels.begin() + index);
             return S_OK;
@@ -156,7 +156,7 @@ struct RegionSpans
 struct AllSpans
 {
     static int Count(const audiocore::Markers& markers) { return static_cast<int>(markers.spans.size()); }
-    static int At(const audiocore::Markers& markers, LONG index) { return InRange(index, markers.spans) ? index : -1; }
+    static int At(const audiocore::Markers& markers, LONG index) { return IsListIndex(index, markers.spans) ? index : -1; }
 };
 
 } // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-RECT WindowRect(HWND hWnd)
+RECT FrameRect(HWND hWnd)
 {
     RECT rect = {};
     GetWindowRect(hWnd, &rect);
@@ -21,7 +21,7 @@ RECT WindowRect(HWND hWnd)
 bool WaitForWidth(HWND hWnd, bool (*wanted)(int width))
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const RECT rect = WindowRect(hWnd);
+        const RECT rect = FrameRect(hWnd);
         if (wanted(rect.right - rect.left))
             return true;
         Sleep(100);
@@ -58,7 +58,7 @@ TEST(ClosingScenario, ClosingInFullScreenKeepsTheWindowsOwnPlace)
     ASSERT_TRUE(program.Started());
     HWND hMain = program.WaitForMainWindow(60000);
     ASSERT_NE(hMain, nullptr);
-    const RECT reopened = WindowRect(hMain);
+    const RECT reopened = FrameRect(hMain);
     EXPECT_TRUE(EqualRect(&reopened, &placed)) << reopened.left << "," << reopened.top << " " << reopened.right << ","
                                                 << reopened.bottom;
     ASSERT_NE(program.WaitForDocumentWindow(hMain, 30000), nullptr);

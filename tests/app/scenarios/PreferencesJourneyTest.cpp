@@ -183,6 +183,17 @@ protected:
                   0);
     }
 
+    // The main window and the recording's window of the program started on
+    // tone.wav, once both show.
+    void WaitForRecording(scenario::RunningProgram& program, HWND& hMain, HWND& hRecording)
+    {
+        ASSERT_TRUE(program.Started());
+        hMain = program.WaitForMainWindow(60000);
+        ASSERT_NE(hMain, nullptr);
+        hRecording = program.WaitForDocumentWindow(hMain, 30000);
+        ASSERT_NE(hRecording, nullptr);
+    }
+
     unix_tools::ScratchFolder m_scratch;
 };
 
@@ -384,18 +395,21 @@ TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
     const testing_support::OwnedKey plugIns(std::string(kProfile) + "\\Plug Ins\\VST");
 
     scenario::RunningProgram program("\"" + m_scratch.path("tone.wav") + "\"");
-    ASSERT_TRUE(program.Started());
-    HWND hMain = program.WaitForMainWindow(60000);
-    ASSERT_NE(hMain, nullptr);
-    HWND hRecording = program.WaitForDocumentWindow(hMain, 30000);
-    ASSERT_NE(hRecording, nullptr);
+    HWND hMain = nullptr, hRecording = nullptr;
+    ASSERT_NO_FATAL_FAILURE(WaitForRecording(program, hMain, hRecording));
 
-    // Plug-Ins > VST Directories..., the menu's last item; Insert starts a
-    // new entry, which takes the folder typed into it.
-    PressKeys({VK_MENU, 'P'});
-    PressKeys({VK_END});
-    PressKeys({VK_RETURN});
-    HWND hFolders = program.WaitForWindow("Choose your VST Directories", 10000);
+    // Plug-Ins > VST Directories..., the menu's last item, again when the
+    // menu did not open in time for the keys; Insert starts a new entry,
+    // which takes the folder typed into it.
+    HWND hFolders = nullptr;
+    for (int attempt = 0; attempt < 3 && !hFolders; ++attempt) {
+        PressKeys({VK_MENU, 'P'});
+        PressKeys({VK_END});
+        PressKeys({VK_RETURN});
+        hFolders = program.WaitForWindow("Choose your VST Directories", 10000);
+        for (int level = 0; !hFolders && level < 2; ++level)
+            PressKeys({VK_ESCAPE});
+    }
     ASSERT_NE(hFolders, nullptr) << program.ShownWindows();
     HWND hFolderList = scenario::FindDescendant(hFolders, 1015);
     ASSERT_NE(hFolderList, nullptr);
@@ -529,11 +543,8 @@ TEST_F(UpdatesAndVolumeJourney, UpdateMessagesSilencedForTheNextStartAndTheFader
     ASSERT_GT(m_nNewer, 1) << "the program carries its version";
     {
         scenario::RunningProgram program("\"" + m_scratch.path("tone.wav") + "\"");
-        ASSERT_TRUE(program.Started());
-        HWND hMain = program.WaitForMainWindow(60000);
-        ASSERT_NE(hMain, nullptr);
-        HWND hRecording = program.WaitForDocumentWindow(hMain, 30000);
-        ASSERT_NE(hRecording, nullptr);
+        HWND hMain = nullptr, hRecording = nullptr;
+        ASSERT_NO_FATAL_FAILURE(WaitForRecording(program, hMain, hRecording));
         EXPECT_EQ(ListRequests(m_server), 0u) << "no check at start while it is switched off";
 
         // Help > Check for Updates: two messages, the first shown.

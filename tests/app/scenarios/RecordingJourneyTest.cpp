@@ -18,10 +18,10 @@ namespace {
 using scenario::PressKeys;
 
 // The texts of a system message box and of the program's warning box.
-const int kMessageText = 0xFFFF;
+const int kQuestionText = 0xFFFF;
 const int kWarningText = 514;
 
-std::string Caption(HWND hWnd)
+std::string DocumentCaption(HWND hWnd)
 {
     char text[256] = {};
     GetWindowTextA(hWnd, text, sizeof text);
@@ -92,9 +92,9 @@ protected:
     // does when the file has been written.
     std::string WaitForTitle(const std::string& title) const
     {
-        for (int attempt = 0; attempt < 100 && Caption(m_document) != title; ++attempt)
+        for (int attempt = 0; attempt < 100 && DocumentCaption(m_document) != title; ++attempt)
             Sleep(100);
-        return Caption(m_document);
+        return DocumentCaption(m_document);
     }
 
     // The original without the frames the drag selected.
@@ -143,9 +143,9 @@ TEST_F(RecordingJourney, CutUndoRedoSaveAsWaveAndCloseWithTheQuestion)
     // Undo after saving changes the recording again: closing asks.
     PressKeys({VK_CONTROL, 'Z'});
     PressKeys({VK_MENU, VK_F4});
-    HWND hQuestion = m_program->WaitForWindowWithControl(kMessageText, 10000);
+    HWND hQuestion = m_program->WaitForWindowWithControl(kQuestionText, 10000);
     ASSERT_NE(hQuestion, nullptr) << "closing asks about the unsaved change";
-    EXPECT_EQ(scenario::ControlText(hQuestion, kMessageText), "Save changes to cut.wav?");
+    EXPECT_EQ(scenario::ControlText(hQuestion, kQuestionText), "Save changes to cut.wav?");
     scenario::ClickWindow(GetDlgItem(hQuestion, IDYES));
     EXPECT_EQ(m_program->WaitForExit(30000), 0u);
 

@@ -229,7 +229,7 @@ TEST_F(EditingTest, EditsAreOfferedAsTheSelectionAllows)
 }
 
 // A task that runs until the test lets it end, with no result.
-class CHeldTask : public IAudioTask
+class CRunningTask : public IAudioTask
 {
 public:
     bool Start() override { return true; }
@@ -250,7 +250,7 @@ TEST_F(EditingTest, NothingChangesTheAudioWhileATaskRuns)
     m_window.Command(ID_EDIT_COPY);
     m_window.Command(ID_EDIT_DELETE);
     m_window.Command(ID_EDIT_UNDO);
-    auto* pTask = new CHeldTask;
+    auto* pTask = new CRunningTask;
     ASSERT_TRUE(m_window.Doc()->StartTask(pTask));
     const UINT commands[] = {ID_EDIT_CUT,          ID_EDIT_PASTE,      ID_EDIT_OVERWRITE_PASTE, ID_EDIT_MIX_PASTE,
                              ID_EDIT_INSERT_SILENCE, ID_EDIT_DELETE,   ID_EDIT_CROP,            ID_VOLUME_MUTE,

@@ -12,9 +12,14 @@
 #include "classlib/ole/OleDataObject.h"
 #include "classlib/ole/OleDataSource.h"
 #include "commandbars/KeyboardManager.h"
+#include "commandbars/MouseManager.h"
+#include "commandbars/UserTool.h"
+#include "commandbars/UserToolsManager.h"
 #include "customize/CustomizePage.h"
 #include "customize/KeyboardPage.h"
 #include "customize/MenuPage.h"
+#include "customize/MousePage.h"
+#include "customize/ToolsPage.h"
 #include "customize/CustomizeResource.h"
 #include "customize/OptionsPage.h"
 #include "customize/ToolbarCustomize.h"
@@ -448,6 +453,179 @@ TEST_F(KeyboardPageTest, CaptureFollowsTheKeysPressed)
     PressChord({VK_CONTROL, VK_ESCAPE});
     Pump(100);
     EXPECT_NE(KeyText(), "");
+}
+
+// The Mouse page, shown where a mouse manager exists.
+class MousePageTest : public OpenSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        manager = std::make_unique<CVaroMouseManager>();
+        // Given out of byte order; no icons.
+        manager->AddView(1, "recording");
+        manager->AddView(2, "Zoom");
+        manager->AddView(3, "Marker");
+        manager->AddView(4, "alpha");
+        OpenSheetTest::SetUp();
+        ShowPage(sheet->GetMousePage());
+    }
+    void TearDown() override
+    {
+        OpenSheetTest::TearDown();
+        manager.reset();
+    }
+    std::vector<std::string> Views()
+    {
+        CListCtrl& list = sheet->GetMousePage().GetViewList();
+        std::vector<std::string> names;
+        for (int item = 0; item < list.GetItemCount(); ++item)
+            names.push_back(static_cast<const char*>(list.GetItemText(item, 0)));
+        return names;
+    }
+    void ClickView(const char* name)
+    {
+        CListCtrl& list = sheet->GetMousePage().GetViewList();
+        const std::vector<std::string> names = Views();
+        const int item = static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+        RECT rect = {LVIR_LABEL};
+        list.SendMessage(LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&rect));
+        POINT centre = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        list.ClientToScreen(&centre);
+        Click(centre);
+        Pump(100);
+    }
+
+    std::unique_ptr<CVaroMouseManager> manager;
+};
+
+TEST_F(MousePageTest, ADoubleClickCommandIsChosenPerView)
+{
+    EXPECT_EQ(Views(), (std::vector<std::string>{"Marker", "Zoom", "alpha", "recording"}));
+    // The first view is chosen, without a command.
+    EXPECT_EQ(sheet->GetMousePage().GetCurrentView(), 3);
+    EXPECT_FALSE(IsWindowEnabled(Control(IDC_VARO_MOUSE_COMMANDS)));
+
+    ClickView("recording");
+    ClickWindow(Control(IDC_VARO_USE_DBLCLICK));
+    HWND commands = Control(IDC_VARO_MOUSE_COMMANDS);
+    ASSERT_TRUE(IsWindowEnabled(commands));
+    ChooseListEntry(commands, static_cast<int>(SendMessageA(commands, LB_FINDSTRINGEXACT, -1, LPARAM("FileOpen..."))));
+    EXPECT_EQ(manager->GetViewDblClickCommand(1), static_cast<UINT>(ID_DEMO_OPEN));
+
+    // Coming back to the view shows its command; no double-click clears it.
+    ClickView("Zoom");
+    EXPECT_EQ(SendMessageA(commands, LB_GETCURSEL, 0, 0), LB_ERR);
+    ClickView("recording");
+    EXPECT_EQ(static_cast<UINT>(SendMessageA(commands, LB_GETITEMDATA, SendMessageA(commands, LB_GETCURSEL, 0, 0), 0)),
+              static_cast<UINT>(ID_DEMO_OPEN));
+    ClickWindow(Control(IDC_VARO_NO_DBLCLICK));
+    EXPECT_EQ(manager->GetViewDblClickCommand(1), 0u);
+
+    // Associating and leaving for another view without a command leaves the first with none.
+    ClickView("Marker");
+    ClickWindow(Control(IDC_VARO_USE_DBLCLICK));
+    ClickView("Zoom");
+    EXPECT_EQ(manager->GetViewDblClickCommand(3), 0u);
+    EXPECT_EQ(IsDlgButtonChecked(Page(), IDC_VARO_NO_DBLCLICK), static_cast<UINT>(BST_CHECKED));
+}
+
+// The Tools page, shown where a user-tools manager exists: two commands, one tool already.
+class ToolsPageTest : public OpenSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        manager = std::make_unique<CVaroUserToolsManager>(0x8100, 0x8101, 0x8102);
+        CVaroUserTool* tool = manager->CreateNewTool();
+        tool->label = "Editor";
+        tool->SetCommand("C:\\windows\\notepad.exe");
+        OpenSheetTest::SetUp();
+        ASSERT_NE(sheet->GetToolsPage(), nullptr);
+        ShowPage(*sheet->GetToolsPage());
+        watchdog = SetTimer(nullptr, 0, 300, AnswerMessageBoxes);
+    }
+    void TearDown() override
+    {
+        KillTimer(nullptr, watchdog);
+        OpenSheetTest::TearDown();
+        manager.reset();
+    }
+    // Message boxes are read and closed, as a user would after reading them.
+    static void CALLBACK AnswerMessageBoxes(HWND, UINT, UINT_PTR, DWORD)
+    {
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND window, LPARAM) -> BOOL {
+                char name[16] = {};
+                GetClassNameA(window, name, sizeof name);
+                if (IsWindowVisible(window) && lstrcmpA(name, "#32770") == 0 && GetDlgItem(window, 0xFFFF)) {
+                    char text[256] = {};
+                    GetDlgItemTextA(window, 0xFFFF, text, sizeof text);
+                    messages.push_back(text);
+                    PostMessageA(window, WM_COMMAND, IDOK, 0);
+                }
+                return TRUE;
+            },
+            0);
+    }
+    void SelectTool(int item)
+    {
+        sheet->GetToolsPage()->GetToolsList().SelectItem(item);
+        Pump(100);
+    }
+
+    std::unique_ptr<CVaroUserToolsManager> manager;
+    UINT_PTR watchdog = 0;
+    static inline std::vector<std::string> messages;
+};
+
+TEST_F(ToolsPageTest, ToolsAreAddedUpToTheLimitEditedLiveAndDeleted)
+{
+    messages.clear();
+    CToolsList& list = sheet->GetToolsPage()->GetToolsList();
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list.GetItemText(0), "Editor");
+
+    // Insert adds a tool named as typed; the fields edit it.
+    list.SetFocus();
+    Pump();
+    PressChord({VK_INSERT});
+    testing_support::Type("Player");
+    PressChord({VK_RETURN});
+    Pump(200);
+    ASSERT_EQ(manager->GetUserTools().size(), 2u);
+    CVaroUserTool* player = manager->GetUserTools()[1].get();
+    EXPECT_EQ(player->label, "Player");
+    ClickWindow(Control(IDC_VARO_TOOL_ARGUMENTS));
+    testing_support::Type("-q");
+    Pump(100);
+    EXPECT_EQ(player->arguments, "-q");
+
+    // The range holds two tools: a third is refused with a message and disappears.
+    list.SetFocus();
+    Pump();
+    PressChord({VK_INSERT});
+    testing_support::Type("Third");
+    PressChord({VK_RETURN});
+    Pump(800);
+    EXPECT_EQ(messages, (std::vector<std::string>{"You may define up to 2 tools."}));
+    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(manager->GetUserTools().size(), 2u);
+
+    // Deleting removes the tool from the manager; with the last one gone the fields are off.
+    for (int item : {1, 0}) {
+        SelectTool(item);
+        EXPECT_TRUE(IsWindowEnabled(Control(IDC_VARO_TOOL_COMMAND)));
+        list.SetFocus();
+        Pump();
+        PressChord({VK_DELETE});
+        Pump(200);
+        EXPECT_EQ(manager->GetUserTools().size(), static_cast<size_t>(item));
+    }
+    EXPECT_EQ(sheet->GetToolsPage()->GetSelectedTool(), nullptr);
+    EXPECT_FALSE(IsWindowEnabled(Control(IDC_VARO_TOOL_COMMAND)));
+    EXPECT_FALSE(IsWindowEnabled(Control(IDC_VARO_TOOL_ARGUMENTS)));
 }
 
 } // namespace

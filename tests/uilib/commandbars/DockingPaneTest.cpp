@@ -59,7 +59,7 @@ void HoldCtrl(BOOL down)
     SetKeyboardState(keys);
 }
 
-POINT Centre(const RECT& rect)
+POINT RectCentre(const RECT& rect)
 {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
@@ -193,11 +193,11 @@ TEST_F(DockingPaneTest, HitTestFindsButtonsCaptionAndClient)
         int hit;
     };
     const Case cases[] = {
-        {Centre(ButtonOnScreen(pane, VARO_HTCLOSE)), FALSE, VARO_HTCLOSE},
-        {Centre(ButtonOnScreen(pane, VARO_HTAUTOHIDE)), FALSE, VARO_HTAUTOHIDE},
+        {RectCentre(ButtonOnScreen(pane, VARO_HTCLOSE)), FALSE, VARO_HTCLOSE},
+        {RectCentre(ButtonOnScreen(pane, VARO_HTAUTOHIDE)), FALSE, VARO_HTAUTOHIDE},
         {captionPoint, TRUE, HTCAPTION},
         {captionPoint, FALSE, HTCLIENT},
-        {Centre(client), TRUE, HTCLIENT},
+        {RectCentre(client), TRUE, HTCLIENT},
         {{window.right + 5, window.top}, TRUE, 0},
     };
     for (const Case& test : cases)
@@ -213,14 +213,14 @@ TEST_F(DockingPaneTest, ClickingCloseHidesThePaneAndGivesItsPlaceToTheView)
 
     // Pressed on the button and released elsewhere: only the button is repainted.
     const RECT close = ButtonOnScreen(pane, VARO_HTCLOSE);
-    MouseDown(Centre(close));
+    MouseDown(RectCentre(close));
     EXPECT_TRUE(pane.FindCaptionButton(VARO_HTCLOSE)->pushed);
     MoveMouse({paneRect.left + 20, paneRect.bottom - 20});
     MouseUp();
     EXPECT_TRUE(pane.IsWindowVisible());
     EXPECT_FALSE(pane.FindCaptionButton(VARO_HTCLOSE)->pushed);
 
-    SecondClick(Centre(close));
+    SecondClick(RectCentre(close));
     EXPECT_FALSE(pane.IsWindowVisible());
     view = frame->dockManager.GetDockSiteBounds();
     EXPECT_EQ(view.left, 0);
@@ -240,7 +240,7 @@ TEST_F(DockingPaneTest, AFrameThatHandlesTheCloseButtonKeepsThePane)
     SetPropA(frame->m_hWnd, "previous",
              reinterpret_cast<HANDLE>(SetWindowLongPtrA(frame->m_hWnd, GWLP_WNDPROC,
                                                         reinterpret_cast<LONG_PTR>(RefuseClose))));
-    Click(Centre(ButtonOnScreen(pane, VARO_HTCLOSE)));
+    Click(RectCentre(ButtonOnScreen(pane, VARO_HTCLOSE)));
     SetWindowLongPtrA(frame->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GetPropA(frame->m_hWnd, "previous")));
     RemovePropA(frame->m_hWnd, "previous");
     EXPECT_TRUE(pane.IsWindowVisible());
@@ -272,7 +272,7 @@ TEST_F(DockingPaneTest, PinHidesThePaneOnAStripThatSlidesItOutAndBack)
 {
     CVaroDockingControlBar& pane = AddPane("Levels", 0xE820);
     const RECT docked = ScreenRect(pane);
-    Click(Centre(ButtonOnScreen(pane, VARO_HTAUTOHIDE)));
+    Click(RectCentre(ButtonOnScreen(pane, VARO_HTAUTOHIDE)));
     ASSERT_TRUE(pane.IsAutoHideMode());
     ASSERT_TRUE(PumpUntil([&] { return !pane.IsWindowVisible(); }));
 
@@ -286,8 +286,8 @@ TEST_F(DockingPaneTest, PinHidesThePaneOnAStripThatSlidesItOutAndBack)
     // Resting on the button slides the pane out over the view, at its full width.
     RECT button = pane.GetAutoHideButton()->GetRect();
     strip->ClientToScreen(&button);
-    MoveMouse(Centre(button));
-    MoveMouse({Centre(button).x, Centre(button).y + 1});
+    MoveMouse(RectCentre(button));
+    MoveMouse({RectCentre(button).x, RectCentre(button).y + 1});
     EXPECT_TRUE(strip->IsHoverPending());
     ASSERT_TRUE(PumpUntil([&] { return pane.IsWindowVisible() && !pane.IsSliding(); }));
     const RECT out = ScreenRect(pane);
@@ -300,10 +300,10 @@ TEST_F(DockingPaneTest, PinHidesThePaneOnAStripThatSlidesItOutAndBack)
     ASSERT_TRUE(PumpUntil([&] { return !pane.IsWindowVisible(); }));
 
     // Out again, the pin puts it back in its place.
-    MoveMouse(Centre(button));
-    MoveMouse({Centre(button).x, Centre(button).y + 1});
+    MoveMouse(RectCentre(button));
+    MoveMouse({RectCentre(button).x, RectCentre(button).y + 1});
     ASSERT_TRUE(PumpUntil([&] { return pane.IsWindowVisible() && !pane.IsSliding(); }));
-    Click(Centre(ButtonOnScreen(pane, VARO_HTAUTOHIDE)));
+    Click(RectCentre(ButtonOnScreen(pane, VARO_HTAUTOHIDE)));
     EXPECT_FALSE(pane.IsAutoHideMode());
     EXPECT_TRUE(pane.IsWindowVisible());
     EXPECT_EQ(pane.GetAutoHideToolBar(), nullptr);
@@ -399,8 +399,8 @@ TEST_F(DockingPaneTest, HoverOverAPaneAlreadyOutStartsNoTimer)
     pane.ShowWindow(SW_SHOWNOACTIVATE);
     RECT button = pane.GetAutoHideButton()->GetRect();
     strip->ClientToScreen(&button);
-    MoveMouse(Centre(button));
-    MoveMouse({Centre(button).x, Centre(button).y + 1});
+    MoveMouse(RectCentre(button));
+    MoveMouse({RectCentre(button).x, RectCentre(button).y + 1});
     EXPECT_FALSE(strip->IsHoverPending());
 }
 
@@ -424,7 +424,7 @@ TEST_F(DockingPaneTest, PanesTabbedTogetherSwitchByTheirTabs)
     RECT first;
     tabs->GetTabRect(0, first);
     tabs->ClientToScreen(&first);
-    Click(Centre(first));
+    Click(RectCentre(first));
     EXPECT_EQ(tabs->GetActiveTab(), 0);
     EXPECT_TRUE(levels.IsWindowVisible());
     EXPECT_FALSE(labels.IsWindowVisible());
@@ -433,10 +433,10 @@ TEST_F(DockingPaneTest, PanesTabbedTogetherSwitchByTheirTabs)
     EXPECT_STREQ(title, "Levels");
 
     // Close hides only the active tab while two are visible, then the whole pane.
-    Click(Centre(ButtonOnScreen(*tabbed, VARO_HTCLOSE)));
+    Click(RectCentre(ButtonOnScreen(*tabbed, VARO_HTCLOSE)));
     EXPECT_FALSE(tabs->IsTabVisible(0));
     EXPECT_TRUE(tabbed->IsWindowVisible());
-    SecondClick(Centre(ButtonOnScreen(*tabbed, VARO_HTCLOSE)));
+    SecondClick(RectCentre(ButtonOnScreen(*tabbed, VARO_HTCLOSE)));
     EXPECT_FALSE(tabbed->IsWindowVisible());
 }
 
@@ -573,7 +573,7 @@ TEST_F(DockingPaneTest, TheDemoPanesAreTabbedAndAutoHideAndFloatTogether)
     EXPECT_EQ(frame->labelsPane.GetParentTabbedBar(), tabbed);
 
     // The pin of the tabbed pane hides both tabs on one group of strips.
-    Click(Centre(ButtonOnScreen(*tabbed, VARO_HTAUTOHIDE)));
+    Click(RectCentre(ButtonOnScreen(*tabbed, VARO_HTAUTOHIDE)));
     ASSERT_TRUE(frame->levelsPane.IsAutoHideMode());
     ASSERT_TRUE(frame->labelsPane.IsAutoHideMode());
     EXPECT_TRUE(frame->labelsPane.GetAutoHideToolBar()->IsActive());
@@ -616,7 +616,7 @@ TEST_F(DockingPaneTest, DraggingTheCaptionPastTheDragDistanceFloatsThePane)
 TEST_F(DockingPaneTest, DoubleClickOnTheCaptionFloatsThePaneButNotOnAButton)
 {
     CVaroDockingControlBar& pane = AddPane("Levels", 0xE820);
-    const POINT pin = Centre(ButtonOnScreen(pane, VARO_HTAUTOHIDE));
+    const POINT pin = RectCentre(ButtonOnScreen(pane, VARO_HTAUTOHIDE));
     const RECT window = ScreenRect(pane);
     POINT onPin = pin;
     pane.ScreenToClient(&onPin);
@@ -636,7 +636,7 @@ TEST_F(DockingPaneTest, CtrlWithThePinHidesTheWholeGroup)
     Pump(20);
     ASSERT_EQ(labels.GetDefaultSlider(), levels.GetDefaultSlider());
     HoldCtrl(TRUE);
-    Click(Centre(ButtonOnScreen(levels, VARO_HTAUTOHIDE)));
+    Click(RectCentre(ButtonOnScreen(levels, VARO_HTAUTOHIDE)));
     HoldCtrl(FALSE);
     EXPECT_TRUE(levels.IsAutoHideMode());
     EXPECT_TRUE(labels.IsAutoHideMode());
@@ -647,7 +647,7 @@ TEST_F(DockingPaneTest, CtrlWithThePinHidesTheWholeGroup)
     levels.GetAutoHideButton()->ShowAttachedWindow(TRUE);
     ASSERT_TRUE(PumpUntil([&] { return levels.IsWindowVisible() && !levels.IsSliding(); }));
     HoldCtrl(TRUE);
-    SecondClick(Centre(ButtonOnScreen(levels, VARO_HTAUTOHIDE)));
+    SecondClick(RectCentre(ButtonOnScreen(levels, VARO_HTAUTOHIDE)));
     HoldCtrl(FALSE);
     EXPECT_FALSE(levels.IsAutoHideMode());
     EXPECT_FALSE(labels.IsAutoHideMode());

@@ -272,6 +272,21 @@ TEST_F(MenuTest, MnemonicsRunCommandsAndOpenSubMenus)
     EXPECT_EQ(Active(), nullptr);
 }
 
+// Items a frame adds to a popup as it shows it answer their letters like
+// the menu's own.
+TEST_F(MenuTest, ItemsTheFrameAddsAsThePopupShowsAnswerTheirLetters)
+{
+    constexpr UINT kAddedCommand = 0x8F00;
+    frame->itemsAddedOnShow = {{kAddedCommand, "&Zebra"}};
+    Click(ItemCentre("&Edit"));
+    ASSERT_NE(Active(), nullptr);
+    ASSERT_GE(Active()->GetMenuBar()->CommandToIndex(kAddedCommand), 0);
+    PressKey('Z');
+    Pump(50);
+    EXPECT_EQ(frame->commands, std::vector<UINT>{kAddedCommand});
+    EXPECT_EQ(Active(), nullptr);
+}
+
 TEST_F(MenuTest, PaintsTheHighlightedRowAndBorderInTheDefaultLook)
 {
     Click(ItemCentre("&Edit"));

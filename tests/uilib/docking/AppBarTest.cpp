@@ -20,7 +20,7 @@ using bars_testing::Pump;
 
 namespace {
 
-constexpr const char* testProfile = "SOFTWARE\\Tarnwick Tests\\AppBars\\";
+constexpr const char* appBarProfile = "SOFTWARE\\Tarnwick Tests\\AppBars\\";
 
 // The shell's application bar bookkeeping: registered windows and the
 // auto-hide bar of each edge; positions are granted as asked.
@@ -111,7 +111,7 @@ TEST_F(AppBarTest, ItsStateGoesToTheRegistryAndComesBack)
     ASSERT_TRUE(bar->SetSide(ABE_RIGHT));
     bar->autoHideSetting = TRUE;
     bar->floatRect = {100, 110, 400, 300};
-    ASSERT_TRUE(bar->SaveState(testProfile, 3));
+    ASSERT_TRUE(bar->SaveState(appBarProfile, 3));
 
     const char* key = "SOFTWARE\\Tarnwick Tests\\AppBars\\VaroAppBar-3";
     const auto dword = [key](const char* name) {
@@ -135,14 +135,14 @@ TEST_F(AppBarTest, ItsStateGoesToTheRegistryAndComesBack)
 
     // A bar without a window takes the values and places nothing.
     CVaroAppBarWnd restored;
-    ASSERT_TRUE(restored.LoadState(testProfile, 3));
+    ASSERT_TRUE(restored.LoadState(appBarProfile, 3));
     EXPECT_TRUE(restored.autoHideSetting);
     EXPECT_TRUE(restored.alwaysOnTop);
     EXPECT_EQ(restored.GetSide(), ABE_RIGHT);
     EXPECT_EQ(restored.dockedSizes[2], 100);
     EXPECT_EQ(restored.floatRect, (RECT{100, 110, 400, 300}));
     EXPECT_FALSE(restored.IsRegistered());
-    EXPECT_FALSE(restored.LoadState(testProfile, 4));
+    EXPECT_FALSE(restored.LoadState(appBarProfile, 4));
 }
 
 TEST_F(AppBarTest, ItDocksOnlyToTheEdgesItIsAllowed)

@@ -22,7 +22,7 @@ using testing_support::SendMouse;
 
 namespace {
 
-constexpr const char* testProfile = "SOFTWARE\\Tarnwick Tests\\ReBar\\";
+constexpr const char* reBarProfile = "SOFTWARE\\Tarnwick Tests\\ReBar\\";
 
 // A bar of a fixed size, as a toolbar in a band is.
 class CBandBar : public CVaroControlBar
@@ -156,19 +156,19 @@ TEST_F(ReBarTest, ARightClickOnTheRebarOrAnEmptyDockBarOpensTheBarsMenu)
 TEST_F(ReBarTest, TheSavedLayoutBringsBackWhetherTheRebarShows)
 {
     rebar->ShowBar(FALSE, FALSE, FALSE);
-    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+    ASSERT_TRUE(frame->dockManager.SaveState(reBarProfile, 0));
     rebar->ShowBar(TRUE, FALSE, FALSE);
     ASSERT_TRUE(rebar->IsWindowVisible());
 
-    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    ASSERT_TRUE(frame->dockManager.LoadState(reBarProfile, 0));
     frame->dockManager.SetDockState();
     Pump(20);
     EXPECT_FALSE(rebar->IsWindowVisible());
     EXPECT_EQ(frame->dockManager.GetDockSiteBounds().top, 0);
 
     rebar->ShowBar(TRUE, FALSE, FALSE);
-    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
-    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    ASSERT_TRUE(frame->dockManager.SaveState(reBarProfile, 0));
+    ASSERT_TRUE(frame->dockManager.LoadState(reBarProfile, 0));
     frame->dockManager.SetDockState();
     Pump(20);
     EXPECT_TRUE(rebar->IsWindowVisible());

@@ -24,7 +24,7 @@ RECT RectInFrame(CWnd& window)
     return rect;
 }
 
-POINT Centre(CWnd& window)
+POINT WindowCentre(CWnd& window)
 {
     RECT rect = {};
     window.GetWindowRect(&rect);
@@ -101,14 +101,14 @@ TEST_F(SdiFrameTest, AnAddedBarIsFoundTakesItsRoomAndIsForgottenOnceRemoved)
 
     EXPECT_EQ(frame->GetControlBar(levelsBarId), &levels);
     EXPECT_EQ(frame->GetControlBar(IDR_DEMO_FILEBAR), &frame->fileBar) << "docked toolbars are found too";
-    EXPECT_EQ(frame->ControlBarFromPoint(Centre(levels), 0, TRUE), &levels);
-    EXPECT_EQ(frame->ControlBarFromPoint(Centre(view), 0, TRUE), nullptr);
+    EXPECT_EQ(frame->ControlBarFromPoint(WindowCentre(levels), 0, TRUE), &levels);
+    EXPECT_EQ(frame->ControlBarFromPoint(WindowCentre(view), 0, TRUE), nullptr);
     EXPECT_EQ(ViewBottom(), RectInFrame(levels).top);
     EXPECT_LT(ViewBottom(), fullViewBottom);
 
     frame->RemoveControlBarFromDockManager(&levels, FALSE);
     EXPECT_EQ(frame->GetControlBar(levelsBarId), nullptr);
-    EXPECT_EQ(frame->ControlBarFromPoint(Centre(levels), 0, TRUE), nullptr);
+    EXPECT_EQ(frame->ControlBarFromPoint(WindowCentre(levels), 0, TRUE), nullptr);
     EXPECT_TRUE(IsWindow(levels.m_hWnd)) << "removed without being destroyed";
     frame->RecalcLayout();
     EXPECT_EQ(ViewBottom(), fullViewBottom);
@@ -123,7 +123,7 @@ TEST_F(SdiFrameTest, ShowingAndHidingABarLaysTheFrameOutAtOnce)
     frame->ShowControlBar(&levels, FALSE, FALSE, FALSE);
     EXPECT_FALSE(levels.IsWindowVisible());
     EXPECT_EQ(ViewBottom(), fullViewBottom);
-    EXPECT_EQ(frame->ControlBarFromPoint(Centre(levels), 0, TRUE), nullptr);
+    EXPECT_EQ(frame->ControlBarFromPoint(WindowCentre(levels), 0, TRUE), nullptr);
 
     frame->ShowControlBar(&levels, TRUE, FALSE, FALSE);
     EXPECT_TRUE(levels.IsWindowVisible());

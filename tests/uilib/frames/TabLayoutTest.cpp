@@ -11,8 +11,8 @@ using testing_support::DibSurface;
 
 namespace {
 
-const CVaroBaseTabWnd::Location top = CVaroBaseTabWnd::LocationTop;
-const CVaroBaseTabWnd::Location bottom = CVaroBaseTabWnd::LocationBottom;
+const CVaroBaseTabWnd::Location tabsAtTop = CVaroBaseTabWnd::LocationTop;
+const CVaroBaseTabWnd::Location tabsAtBottom = CVaroBaseTabWnd::LocationBottom;
 
 int Width(const RECT& rect)
 {
@@ -42,7 +42,7 @@ TEST_F(TabLayoutTest, RemovingATabLeavesTheExpectedTabActive)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MakeTabs(CVaroTabWnd::STYLE_3D, top, {"One", "Two", "Three", "Four"});
+        MakeTabs(CVaroTabWnd::STYLE_3D, tabsAtTop, {"One", "Two", "Three", "Four"});
         tabs->AutoDestroyWindows(FALSE);
         tabs->EnableActivateLastVisible(c.activateLastVisible);
         tabs->SetActiveTab(c.active);
@@ -58,7 +58,7 @@ TEST_F(TabLayoutTest, RemovingATabLeavesTheExpectedTabActive)
 
 TEST_F(TabLayoutTest, RemovingTheOnlyTabEmptiesTheWindowAndStartsTheIdsAgain)
 {
-    MakeTabs(CVaroTabWnd::STYLE_3D, top, {"One", "Two"});
+    MakeTabs(CVaroTabWnd::STYLE_3D, tabsAtTop, {"One", "Two"});
     EXPECT_EQ(tabs->GetTabID(1), 2);
     tabs->RemoveTab(1);
     host.sent.clear();
@@ -74,7 +74,7 @@ TEST_F(TabLayoutTest, RemovingTheOnlyTabEmptiesTheWindowAndStartsTheIdsAgain)
 
 TEST_F(TabLayoutTest, AddingAndInsertingTabsKeepsTheActiveTabShown)
 {
-    MakeTabs(CVaroTabWnd::STYLE_3D, top, {"One", "Two"});
+    MakeTabs(CVaroTabWnd::STYLE_3D, tabsAtTop, {"One", "Two"});
     EXPECT_EQ(tabs->GetActiveTab(), 0);
     EXPECT_FALSE(PageShown(1));
     tabs->SetActiveTab(1);
@@ -96,7 +96,7 @@ TEST_F(TabLayoutTest, AddingAndInsertingTabsKeepsTheActiveTabShown)
 
 TEST_F(TabLayoutTest, ANewOrderMustNameEveryTabOnce)
 {
-    MakeTabs(CVaroTabWnd::STYLE_3D, top, {"One", "Two", "Three"});
+    MakeTabs(CVaroTabWnd::STYLE_3D, tabsAtTop, {"One", "Two", "Three"});
     tabs->SetActiveTab(2);
     for (const std::vector<int>& bad : {std::vector<int>{1, 1, 0}, std::vector<int>{0, 1}, std::vector<int>{0, 1, 3}})
         EXPECT_FALSE(tabs->SetTabsOrder(bad));
@@ -111,7 +111,7 @@ TEST_F(TabLayoutTest, AMovedActiveTabStaysActiveAtItsNewPlaceEvenWhenTheParentRe
 {
     for (const LRESULT veto : {0, 1}) {
         SCOPED_TRACE(veto ? "refused" : "allowed");
-        MakeTabs(CVaroTabWnd::STYLE_3D, top, {"One", "Two", "Three", "Four"});
+        MakeTabs(CVaroTabWnd::STYLE_3D, tabsAtTop, {"One", "Two", "Three", "Four"});
         tabs->SetActiveTab(1);
         host.vetoChanging = veto;
         host.sent.clear();
@@ -128,7 +128,7 @@ TEST_F(TabLayoutTest, AMovedActiveTabStaysActiveAtItsNewPlaceEvenWhenTheParentRe
 
 TEST_F(TabLayoutTest, HidingTheActiveTabActivatesTheNextAndShowingOneWhenNoneIsVisibleActivatesIt)
 {
-    MakeTabs(CVaroTabWnd::STYLE_3D, top, {"One", "Two", "Three"});
+    MakeTabs(CVaroTabWnd::STYLE_3D, tabsAtTop, {"One", "Two", "Three"});
     tabs->SetActiveTab(1);
     tabs->ShowTab(1, FALSE);
     EXPECT_EQ(tabs->GetActiveTab(), 2);
@@ -145,7 +145,7 @@ TEST_F(TabLayoutTest, HidingTheActiveTabActivatesTheNextAndShowingOneWhenNoneIsV
 TEST_F(TabLayoutTest, TabsThatDoNotFitShareTheStrip)
 {
     // Ten tabs in a strip of 400 pixels (the client less 2 pixels on each side).
-    MakeTabs(CVaroTabWnd::STYLE_3D, top,
+    MakeTabs(CVaroTabWnd::STYLE_3D, tabsAtTop,
              {"Recording 1", "Recording 2", "Recording 3", "Recording 4", "Recording 5", "Recording 6",
               "Recording 7", "Recording 8", "Recording 9", "Recording 10"},
              FALSE, 404);
@@ -182,7 +182,7 @@ TEST_F(TabLayoutTest, TabsThatDoNotFitShareTheStrip)
 
 TEST_F(TabLayoutTest, InListModeActivatingACutOffTabMovesItToTheFront)
 {
-    MakeTabs(CVaroTabWnd::STYLE_3D_SCROLLED, top,
+    MakeTabs(CVaroTabWnd::STYLE_3D_SCROLLED, tabsAtTop,
              {"First recording", "Second recording", "Third recording", "Fourth recording", "Fifth recording"},
              FALSE, 240);
     tabs->EnableTabsListMenu(TRUE);
@@ -205,7 +205,7 @@ TEST_F(TabLayoutTest, TheWindowAreaEndsAboveABottomStrip)
 {
     for (int style : {CVaroTabWnd::STYLE_3D, CVaroTabWnd::STYLE_FLAT}) {
         SCOPED_TRACE(style);
-        MakeTabs(style, bottom, {"One", "Two"});
+        MakeTabs(style, tabsAtBottom, {"One", "Two"});
         RECT strip;
         tabs->GetTabsRect(strip);
         EXPECT_EQ(tabs->GetTabBorderSize(), 2);
@@ -222,7 +222,7 @@ TEST_F(TabLayoutTest, TheWindowAreaEndsAboveABottomStrip)
 
 TEST_F(TabLayoutTest, APointInTheSlantOfTheActiveNoteTabHitsItsLeftNeighbour)
 {
-    MakeTabs(CVaroTabWnd::STYLE_3D_ONENOTE, top, {"One", "Two", "Three"});
+    MakeTabs(CVaroTabWnd::STYLE_3D_ONENOTE, tabsAtTop, {"One", "Two", "Three"});
     tabs->SetActiveTab(1);
     RECT rect;
     tabs->GetTabRect(1, rect);
@@ -246,7 +246,7 @@ TEST_F(TabLayoutTest, AutomaticColoursFollowTheDisplayDepthAndSwitchOffCompletel
     for (const Case& c : {Case{16, 3, RGB(240, 158, 159)}, Case{8, 5, RGB(0, 255, 0)}}) {
         SCOPED_TRACE(c.bits);
         uiGlobals.bitsPerPixel = c.bits;
-        MakeTabs(CVaroTabWnd::STYLE_3D, top, {"1", "2", "3", "4", "5", "6"});
+        MakeTabs(CVaroTabWnd::STYLE_3D, tabsAtTop, {"1", "2", "3", "4", "5", "6"});
         tabs->EnableAutoColor(TRUE);
         EXPECT_EQ(tabs->GetTabBkColor(c.tab), c.expected);
         // The colour stays with the tab when it moves.
@@ -286,7 +286,7 @@ HICON SolidIcon(int width, int height, COLORREF colour)
 
 TEST_F(TabLayoutTest, TabsShowTheirIconBeforeTheirLabel)
 {
-    MakeTabs(CVaroTabWnd::STYLE_3D, top, {"Waveform", "Spectrum"});
+    MakeTabs(CVaroTabWnd::STYLE_3D, tabsAtTop, {"Waveform", "Spectrum"});
     const COLORREF red = RGB(255, 0, 0);
     HICON icon = SolidIcon(uiGlobals.smallIconWidth, uiGlobals.smallIconHeight, red);
     ASSERT_NE(icon, nullptr);

@@ -62,8 +62,11 @@ TEST_F(CaptionBarTest, TheFirstButtonOnASideTouchesTheClientEdge)
     bar.SetButton("Left", buttonCommand, CVaroCaptionBar::ALIGN_LEFT);
     bar.GetClientRect(&client);
     EXPECT_EQ(bar.GetButtonRect().left, client.left);
+    // Drawn whole there: its label is not cut short by the margin.
+    EXPECT_EQ(bar.GetDrawnButtonRect(), bar.GetButtonRect());
     bar.SetButton("Right", buttonCommand, CVaroCaptionBar::ALIGN_RIGHT);
     EXPECT_EQ(bar.GetButtonRect().right, client.right);
+    EXPECT_EQ(bar.GetDrawnButtonRect(), bar.GetButtonRect());
     // After an image on the same side, the button keeps the spacing instead.
     bar.SetIcon(LoadIconA(nullptr, IDI_WARNING), CVaroCaptionBar::ALIGN_RIGHT);
     EXPECT_EQ(bar.GetButtonRect().right, bar.GetImageRect().left - 4);

@@ -80,6 +80,17 @@ TEST_F(NavigationTest, ClassicLayoutStacksTheButtonsAroundTheActivePageAndAClick
     EXPECT_STREQ(title, "Labels");
 }
 
+TEST_F(NavigationTest, APageFillsThePageAreaWithoutACaptionOfItsOwn)
+{
+    for (CVaroOutlookWnd* navigation : {&classic(), &paneLayout()}) {
+        RECT area = navigation->GetPageArea();
+        navigation->ClientToScreen(&area);
+        RECT shown;
+        navigation->GetTabWndNoWrapper(navigation->GetActiveTab())->GetWindowRect(&shown);
+        EXPECT_EQ(shown, area) << navigation->IsPaneLayout();
+    }
+}
+
 TEST_F(NavigationTest, ALargeButtonSendsItsCommandToTheFrame)
 {
     CVaroOutlookBarPane& recording = *page->pages[0];
@@ -182,6 +193,19 @@ TEST_F(NavigationTest, PaneLayoutFitsAtMostThreeOfFiveLargeButtonsAndPutsTheRest
     navigation.ShowFewerButtons();
     EXPECT_EQ(toolBar.GetCount(), 4);
     EXPECT_TRUE(navigation.CanShowMoreButtons());
+}
+
+TEST_F(NavigationTest, PagesAddedAfterTheBarWasLaidOutGetLargeButtons)
+{
+    // The demo's bar laid itself out before its five pages were added.
+    CVaroOutlookWnd& navigation = paneLayout();
+    ResizeClient(navigation, 220, 500);
+    EXPECT_EQ(navigation.ShownPaneButtons(), 5);
+    RECT button;
+    for (int page = 0; page < 5; ++page) {
+        navigation.GetTabRect(page, button);
+        EXPECT_FALSE(IsRectEmpty(&button)) << page;
+    }
 }
 
 TEST_F(NavigationTest, AToolbarButtonBringsItsPageForwardWithoutACommand)

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "TestSupport.h"
 #include "UnixTools.h"
 #include "classlib/windows/Wnd.h"
 
@@ -100,6 +101,23 @@ std::string TextOf(HWND window)
     char text[256] = {};
     GetWindowTextA(window, text, sizeof text);
     return text;
+}
+
+int PixelsShown(HWND window, const RECT& client, COLORREF colour)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Pump(30);
+    POINT corner = {client.left, client.top};
+    ClientToScreen(window, &corner);
+    testing_support::DibSurface shown(client.right - client.left, client.bottom - client.top);
+    HDC screen = GetDC(nullptr);
+    BitBlt(shown.Dc(), 0, 0, shown.Width(), shown.Height(), screen, corner.x, corner.y, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    int count = 0;
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x)
+            count += shown.Pixel(x, y) == colour ? 1 : 0;
+    return count;
 }
 
 } // namespace panes_testing

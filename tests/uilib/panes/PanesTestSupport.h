@@ -51,6 +51,8 @@ void Click(POINT screen);
 void DoubleClick(POINT screen);
 POINT CentreOf(HWND window);
 std::string TextOf(HWND window);
+// The pixels of the colour that the screen shows in the client rectangle of the window.
+int PixelsShown(HWND window, const RECT& client, COLORREF colour);
 
 } // namespace panes_testing
 

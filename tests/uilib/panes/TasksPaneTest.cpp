@@ -197,6 +197,24 @@ TEST_F(TasksPaneTest, ClickingATaskSendsItsCommandAndReleasingElsewhereDoesNot)
     EXPECT_EQ(page->commands.size(), 1u);
 }
 
+TEST_F(TasksPaneTest, TheCaptionToolbarShowsItsPicturesOnItsButtons)
+{
+    CVaroTasksPane& tasks = pane();
+    CTasksPaneToolBar& toolBar = tasks.GetToolBar();
+    ASSERT_TRUE(toolBar.IsWindowVisible());
+    // A page to go back to enables Back; the frame's idle update tells the toolbar.
+    tasks.SetActivePage(1);
+    toolBar.SendMessage(0x0363 /* WM_IDLEUPDATECMDUI */, TRUE);
+    RECT back, home;
+    toolBar.GetItemRect(0, back);
+    toolBar.GetItemRect(2, home);
+    ASSERT_EQ(toolBar.GetItemID(0), VARO_ID_TASKS_BACK);
+    ASSERT_EQ(toolBar.GetItemID(2), VARO_ID_TASKS_HOME);
+    // The green arrow on Back, the white house on Home (the toolbar's face is never white).
+    EXPECT_GT(PixelsShown(toolBar.m_hWnd, back, RGB(0, 128, 0)), 10);
+    EXPECT_GT(PixelsShown(toolBar.m_hWnd, home, RGB(255, 255, 255)), 10);
+}
+
 // A command target that handles every update it is asked for: it disables
 // the command and gives it a text with a shortcut, and notes the id.
 class UpdatingTarget : public CFrameWnd

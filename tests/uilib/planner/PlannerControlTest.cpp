@@ -19,7 +19,7 @@ using namespace planner;
 
 namespace {
 
-const COleDateTime wednesday = Date(2026, 3, 11);
+const COleDateTime someWednesday = Date(2026, 3, 11);
 
 std::vector<BYTE> Archived(std::initializer_list<CVaroAppointment*> appointments)
 {
@@ -224,7 +224,7 @@ protected:
     void SetUp() override
     {
         planner.SetTimeScale(1);
-        planner.SetDate(wednesday, FALSE);
+        planner.SetDate(someWednesday, FALSE);
         host.TakeNotifications();
     }
 

@@ -10,7 +10,7 @@ using testing_support::DibSurface;
 // The synthetic skins: 6 x 6 cells in three states, every 2 x 2 band of a
 // cell in its own colour (column band, row band) and a blue per state.
 constexpr UINT stackedSkin = 19001, rowSkin = 19002;
-constexpr COLORREF background = RGB(1, 2, 3);
+constexpr COLORREF rendererBackground = RGB(1, 2, 3);
 
 COLORREF PartColour(int column, int row, int state)
 {
@@ -40,7 +40,7 @@ struct Probe
 void ExpectParts(const DibSurface& surface, std::initializer_list<Probe> probes, int state)
 {
     for (const Probe& p : probes) {
-        const COLORREF expected = p.column < 0 ? background : PartColour(p.column, p.row, state);
+        const COLORREF expected = p.column < 0 ? rendererBackground : PartColour(p.column, p.row, state);
         EXPECT_EQ(surface.Pixel(p.x, p.y), expected) << "at " << p.x << ", " << p.y;
     }
 }
@@ -53,7 +53,7 @@ TEST(ControlRenderer, DrawsNinePartsOfStackedAndSideBySideStates)
         ASSERT_TRUE(renderer.IsLoaded());
         EXPECT_EQ(renderer.GetStateCount(), 3);
         DibSurface surface(24, 16);
-        surface.Fill(background);
+        surface.Fill(rendererBackground);
         renderer.Draw(surface.Dc(), {2, 1, 22, 15}, 2);
         ExpectParts(surface,
                     {{2, 1, 0, 0}, {21, 1, 2, 0}, {2, 14, 0, 2}, {21, 14, 2, 2},  // corners
@@ -69,9 +69,9 @@ TEST(ControlRenderer, TooSmallADestinationDrawsOnlyWhatHasRoom)
     CVaroControlRenderer renderer;
     renderer.Create(NinePart(stackedSkin));
     DibSurface surface(10, 12);
-    surface.Fill(background);
+    surface.Fill(rendererBackground);
     renderer.DrawBorder(surface.Dc(), {0, 0, 4, 4}, 0); // no inner area at all
-    EXPECT_EQ(CountPixelsNot(surface, background), 0);
+    EXPECT_EQ(CountPixelsNot(surface, rendererBackground), 0);
 
     renderer.DrawBorder(surface.Dc(), {0, 0, 4, 10}, 0); // inner is 0 wide, 6 high
     ExpectParts(surface, {{0, 0, 0, 0}, {3, 9, 2, 2}, {0, 5, 0, 1}, {3, 5, 2, 1}}, 0);
@@ -126,9 +126,9 @@ TEST(ControlRenderer, NoResourceOrAMissingBitmapLeavesItUnloaded)
     EXPECT_FALSE(renderer.IsLoaded());
     EXPECT_EQ(renderer.GetStateCount(), 0);
     DibSurface surface(8, 8);
-    surface.Fill(background);
+    surface.Fill(rendererBackground);
     renderer.Draw(surface.Dc(), {0, 0, 8, 8}, 0);
-    EXPECT_EQ(CountPixelsNot(surface, background), 0);
+    EXPECT_EQ(CountPixelsNot(surface, rendererBackground), 0);
 
     renderer.Create(NinePart(stackedSkin));
     renderer.Reset();
@@ -153,13 +153,13 @@ TEST(BitmapCache, RendersEveryStateOncePerSize)
 
     // A cached state is the renderer's drawing, copied whole.
     DibSurface direct(20, 10), cached(24, 14);
-    cached.Fill(background);
+    cached.Fill(rendererBackground);
     renderer.Draw(direct.Dc(), {0, 0, 20, 10}, 2);
     cache.GetEntry(0)->DrawState(cached.Dc(), {4, 4, 5, 5}, 2);
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 20; ++x)
             ASSERT_EQ(cached.Pixel(x + 4, y + 4), direct.Pixel(x, y)) << x << ", " << y;
-    EXPECT_EQ(cached.Pixel(3, 4), background);
+    EXPECT_EQ(cached.Pixel(3, 4), rendererBackground);
 
     cache.RemoveAll();
     EXPECT_EQ(cache.GetCount(), 0);

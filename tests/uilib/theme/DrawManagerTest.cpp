@@ -12,8 +12,8 @@ using theme_testing::CountPixels;
 using theme_testing::InjectedSystem;
 using theme_testing::RawPixel;
 
-const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255), white = RGB(255, 255, 255);
-const COLORREF noColor = static_cast<COLORREF>(-1);
+const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255), drawWhite = RGB(255, 255, 255);
+const COLORREF noDrawColor = static_cast<COLORREF>(-1);
 
 COLORREF Band(COLORREF start, COLORREF finish, int k)
 {
@@ -50,10 +50,10 @@ TEST_F(DrawManagerTest, GradientFlatParts)
     EXPECT_EQ(surface.Pixel(0, 99), Band(red, blue, 1));
 
     // Flat parts of 60 % and 50 % paint both parts and no bands.
-    surface.Fill(white);
+    surface.Fill(drawWhite);
     draw.FillGradient({0, 0, 10, 100}, red, blue, TRUE, 60, 50);
     EXPECT_EQ(CountPixels(surface, {0, 0, 10, 60}, blue), 600);
-    EXPECT_EQ(CountPixels(surface, {0, 60, 10, 80}, white), 200);
+    EXPECT_EQ(CountPixels(surface, {0, 60, 10, 80}, drawWhite), 200);
     EXPECT_EQ(CountPixels(surface, {0, 80, 10, 100}, red), 200);
 }
 
@@ -108,7 +108,7 @@ TEST_F(DrawManagerTest, HighlightRect)
     CVaroDrawManager draw(surface.Dc());
     EXPECT_TRUE(draw.HighlightRect({0, 0, 10, 10}, 100));
     EXPECT_EQ(surface.Pixel(4, 4), RGB(100, 50, 0));
-    EXPECT_FALSE(draw.HighlightRect({0, 0, 10, 10}, 120, noColor, 0, white));
+    EXPECT_FALSE(draw.HighlightRect({0, 0, 10, 10}, 120, noDrawColor, 0, drawWhite));
     EXPECT_EQ(surface.Pixel(4, 4), RGB(100, 50, 0));
 
     // Default percentage: two thirds pixel, one third button highlight (250).
@@ -117,7 +117,7 @@ TEST_F(DrawManagerTest, HighlightRect)
     // A percentage scales by a real factor; a blend colour moves toward it.
     draw.HighlightRect({5, 0, 10, 5}, 150);
     EXPECT_EQ(surface.Pixel(7, 2), RGB(150, 75, 128));
-    draw.HighlightRect({5, 5, 10, 10}, 50, noColor, 0, white);
+    draw.HighlightRect({5, 5, 10, 10}, 50, noDrawColor, 0, drawWhite);
     // MulDiv rounds the half steps away from zero.
     EXPECT_EQ(surface.Pixel(7, 7), RGB(178, 153, 128));
 }
@@ -167,10 +167,10 @@ TEST_F(DrawManagerTest, GrayOutMakesLightnessGreyTowardTheDisabledColour)
 TEST_F(DrawManagerTest, ShadowShadesFadeOutwardInWholePercentSteps)
 {
     DibSurface surface(80, 60);
-    surface.Fill(white);
+    surface.Fill(drawWhite);
     const RECT rect = {10, 10, 50, 40};
     ASSERT_TRUE(CVaroDrawManager(surface.Dc()).DrawShadow(rect, 4, 100, 65));
-    // The side runs right of the rectangle: 65, 73, 81 and 89 percent of white.
+    // The side runs right of the rectangle: 65, 73, 81 and 89 percent of drawWhite.
     const int shades[] = {65, 73, 81, 89};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(surface.Pixel(50 + i, 30), RGB(255 * shades[i] / 100, 255 * shades[i] / 100, 255 * shades[i] / 100))
@@ -178,26 +178,26 @@ TEST_F(DrawManagerTest, ShadowShadesFadeOutwardInWholePercentSteps)
         EXPECT_EQ(surface.Pixel(30, 39 + i), RGB(255 * shades[i] / 100, 255 * shades[i] / 100, 255 * shades[i] / 100))
             << "bottom run " << i;
     }
-    EXPECT_EQ(surface.Pixel(54, 30), white);
-    EXPECT_EQ(surface.Pixel(30, 20), white);
+    EXPECT_EQ(surface.Pixel(54, 30), drawWhite);
+    EXPECT_EQ(surface.Pixel(30, 20), drawWhite);
 }
 
 TEST_F(DrawManagerTest, LeftSideShadowIsMirrored)
 {
     DibSurface surface(80, 60);
-    surface.Fill(white);
-    CVaroDrawManager(surface.Dc()).DrawShadow({20, 10, 60, 40}, 4, 100, 65, nullptr, nullptr, noColor, FALSE);
+    surface.Fill(drawWhite);
+    CVaroDrawManager(surface.Dc()).DrawShadow({20, 10, 60, 40}, 4, 100, 65, nullptr, nullptr, noDrawColor, FALSE);
     // The shade columns mirror into the four columns left of the right edge of the image.
     EXPECT_EQ(surface.Pixel(17, 30), RGB(226, 226, 226));
     EXPECT_EQ(surface.Pixel(20, 30), RGB(165, 165, 165));
-    EXPECT_EQ(surface.Pixel(16, 30), white);
-    EXPECT_EQ(surface.Pixel(60, 30), white);
+    EXPECT_EQ(surface.Pixel(16, 30), drawWhite);
+    EXPECT_EQ(surface.Pixel(60, 30), drawWhite);
 }
 
 TEST_F(DrawManagerTest, SavedShadowIsBlittedNotDarkenedAgain)
 {
     DibSurface surface(80, 60);
-    surface.Fill(white);
+    surface.Fill(drawWhite);
     HBITMAP bottom = nullptr, side = nullptr;
     const RECT rect = {10, 10, 50, 40};
     CVaroDrawManager draw(surface.Dc());
@@ -206,13 +206,13 @@ TEST_F(DrawManagerTest, SavedShadowIsBlittedNotDarkenedAgain)
     ASSERT_NE(side, nullptr);
     const COLORREF shaded = surface.Pixel(50, 30);
     const COLORREF shadedBelow = surface.Pixel(30, 40);
-    ASSERT_NE(shaded, white);
+    ASSERT_NE(shaded, drawWhite);
 
     // The second paint over the already shaded screen does not darken it further,
     // and over a fresh background it restores the first result.
     ASSERT_TRUE(draw.DrawShadow(rect, 4, 100, 65, &bottom, &side));
     EXPECT_EQ(surface.Pixel(50, 30), shaded);
-    surface.Fill(white);
+    surface.Fill(drawWhite);
     ASSERT_TRUE(draw.DrawShadow(rect, 4, 100, 65, &bottom, &side));
     EXPECT_EQ(surface.Pixel(50, 30), shaded);
     EXPECT_EQ(surface.Pixel(30, 40), shadedBelow);
@@ -223,10 +223,10 @@ TEST_F(DrawManagerTest, SavedShadowIsBlittedNotDarkenedAgain)
 TEST_F(DrawManagerTest, ShadowWithBaseColourTintsAndDepthZeroDrawsNothing)
 {
     DibSurface surface(40, 40);
-    surface.Fill(white);
+    surface.Fill(drawWhite);
     CVaroDrawManager draw(surface.Dc());
     EXPECT_TRUE(draw.DrawShadow({5, 5, 20, 20}, 0));
-    EXPECT_EQ(CountPixels(surface, {0, 0, 40, 40}, white), 1600);
+    EXPECT_EQ(CountPixels(surface, {0, 0, 40, 40}, drawWhite), 1600);
     draw.DrawShadow({5, 5, 20, 20}, 2, 100, 50, nullptr, nullptr, RGB(0, 0, 0));
     // Shade 50 gives 127, then (3 x 127 + 0) / 4.
     EXPECT_EQ(surface.Pixel(20, 15), RGB(95, 95, 95));
@@ -237,7 +237,7 @@ TEST_F(DrawManagerTest, DrawRectWithLineOnlyShowsTheBackgroundInside)
     auto check = [](const char* how) {
         DibSurface surface(20, 20);
         surface.Fill(RGB(0, 128, 0));
-        CVaroDrawManager(surface.Dc()).DrawRect({2, 2, 12, 10}, noColor, red);
+        CVaroDrawManager(surface.Dc()).DrawRect({2, 2, 12, 10}, noDrawColor, red);
         EXPECT_EQ(surface.Pixel(2, 2), red) << how;
         EXPECT_EQ(surface.Pixel(11, 9), red) << how;
         EXPECT_EQ(surface.Pixel(6, 5), RGB(0, 128, 0)) << how;
@@ -256,9 +256,9 @@ TEST_F(DrawManagerTest, DrawRectWithLineOnlyShowsTheBackgroundInside)
 TEST_F(DrawManagerTest, DrawLineSetsMajorPlusOnePixelsFromEndToEnd)
 {
     DibSurface surface(20, 20);
-    surface.Fill(white);
+    surface.Fill(drawWhite);
     CVaroDrawManager draw(surface.Dc());
-    EXPECT_FALSE(draw.DrawLine(0, 0, 5, 5, noColor));
+    EXPECT_FALSE(draw.DrawLine(0, 0, 5, 5, noDrawColor));
     ASSERT_TRUE(draw.DrawLine(2, 3, 12, 7, blue));
     EXPECT_EQ(surface.Pixel(2, 3), blue);
     EXPECT_EQ(surface.Pixel(12, 7), blue);
@@ -272,11 +272,11 @@ TEST_F(DrawManagerTest, DrawLineSetsMajorPlusOnePixelsFromEndToEnd)
 TEST_F(DrawManagerTest, SmoothEllipseFillsInsideAndLeavesCorners)
 {
     DibSurface surface(21, 21);
-    surface.Fill(white);
+    surface.Fill(drawWhite);
     ASSERT_TRUE(CVaroDrawManager(surface.Dc()).DrawEllipseSmooth({0, 0, 21, 21}, blue, red));
     EXPECT_EQ(surface.Pixel(10, 10), blue);
-    EXPECT_EQ(surface.Pixel(0, 0), white);
-    EXPECT_EQ(surface.Pixel(20, 20), white);
+    EXPECT_EQ(surface.Pixel(0, 0), drawWhite);
+    EXPECT_EQ(surface.Pixel(20, 20), drawWhite);
     // The outline passes through the ends of both axes.
     EXPECT_GT(GetRValue(surface.Pixel(10, 0)), 100);
     EXPECT_GT(GetRValue(surface.Pixel(0, 10)), 100);
@@ -285,10 +285,10 @@ TEST_F(DrawManagerTest, SmoothEllipseFillsInsideAndLeavesCorners)
 TEST_F(DrawManagerTest, RingGradientPaintsFaceAndBorderRing)
 {
     DibSurface surface(30, 30);
-    surface.Fill(white);
+    surface.Fill(drawWhite);
     CVaroDrawManager draw(surface.Dc());
-    EXPECT_TRUE(draw.FillRingGradient({0, 0, 4, 30}, red, blue, noColor, 0, 2));
-    EXPECT_EQ(CountPixels(surface, {0, 0, 30, 30}, white), 900);
+    EXPECT_TRUE(draw.FillRingGradient({0, 0, 4, 30}, red, blue, noDrawColor, 0, 2));
+    EXPECT_EQ(CountPixels(surface, {0, 0, 30, 30}, drawWhite), 900);
     ASSERT_TRUE(draw.FillRingGradient({0, 0, 30, 30}, red, blue, RGB(0, 0, 0), 0, 3, RGB(0, 200, 0)));
     EXPECT_EQ(surface.Pixel(15, 15), RGB(0, 200, 0));
     // Angle 90 of the outer ring lies at the bottom of the middle column.

@@ -20,7 +20,7 @@ using testing_support::DibSurface;
 using theme_testing::CountPixels;
 using theme_testing::InjectedSystem;
 
-const COLORREF background = RGB(0, 128, 0);
+const COLORREF ribbonBackground = RGB(0, 128, 0);
 constexpr int none = -1;
 
 class Look2007RibbonTest : public ::testing::Test
@@ -41,7 +41,7 @@ using Surface = std::unique_ptr<DibSurface>;
 Surface Drawn(int width, int height, const std::function<void(HDC)>& draw)
 {
     auto surface = std::make_unique<DibSurface>(width, height);
-    surface->Fill(background);
+    surface->Fill(ribbonBackground);
     draw(surface->Dc());
     GdiFlush();
     return surface;
@@ -60,7 +60,7 @@ Surface Drawn(int width, int height, const std::function<void(HDC)>& draw)
 int Painted(const Surface& surface)
 {
     return surface->Width() * surface->Height() -
-           CountPixels(*surface, {0, 0, surface->Width(), surface->Height()}, background);
+           CountPixels(*surface, {0, 0, surface->Width(), surface->Height()}, ribbonBackground);
 }
 
 struct ButtonCase
@@ -192,7 +192,7 @@ TEST_F(Look2007RibbonTest, SmallElementsPickTheirSkinAndState)
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(SamePixels(Drawn(32, 22, c.draw), Drawn(32, 22, c.expected)));
     }
-    // A toolbar above the ribbon gets no background of its own.
+    // A toolbar above the ribbon gets no ribbonBackground of its own.
     ribbon.quickAccessOnTop = TRUE;
     EXPECT_EQ(Painted(Drawn(32, 22, [&](HDC dc) { look.OnDrawRibbonButtonsGroup(dc, &toolbar, rect); })), 0);
 }
@@ -341,11 +341,11 @@ TEST_F(Look2007RibbonTest, RibbonCaptionShowsTheQuickAccessToolbarFromTwoButtons
     // No frame: drawn as an inactive caption.
     auto draw = [&] { return Drawn(160, 26, [&](HDC dc) { look.OnDrawRibbonCaption(dc, &ribbon, caption, text); }); };
     const SIZE border = CVaroVisualManager2007::GetFrameBorderSize(TRUE);
-    const Surface background = Drawn(160, 26, [&](HDC dc) {
+    const Surface ribbonBackground = Drawn(160, 26, [&](HDC dc) {
         look.m_ctrlMainBorderCaption.Draw(dc, {-border.cx, -border.cy, 160 + border.cx, 26}, 1);
     });
     ribbon.quickAccessCount = 1;
-    EXPECT_TRUE(SamePixels(draw(), background));
+    EXPECT_TRUE(SamePixels(draw(), ribbonBackground));
     ribbon.quickAccessCount = 2;
     const int margin = look.GetRibbonQuickAccessToolbarRightMargin();
     EXPECT_TRUE(SamePixels(draw(), Drawn(160, 26, [&](HDC dc) {
@@ -364,7 +364,7 @@ TEST_F(Look2007RibbonTest, PanelCaptionsAndTasksGroupCaptions)
     look.m_clrRibbonPanelCaptionTextNormal = RGB(255, 0, 0);
     const Surface named = Drawn(80, 16, [&](HDC dc) { look.OnDrawRibbonPanelCaption(dc, &panel, {0, 0, 80, 16}); });
     EXPECT_GT(CountPixels(*named, {0, 0, 60, 16}, RGB(255, 0, 0)), 0);
-    EXPECT_EQ(CountPixels(*named, {59, 0, 80, 16}, background), 21 * 16);
+    EXPECT_EQ(CountPixels(*named, {59, 0, 80, 16}, ribbonBackground), 21 * 16);
     CVaroRibbonMainPanel main;
     main.name = "Main";
     EXPECT_EQ(Painted(Drawn(80, 16, [&](HDC dc) { look.OnDrawRibbonPanelCaption(dc, &main, {0, 0, 80, 16}); })), 0);

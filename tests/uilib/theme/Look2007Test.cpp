@@ -26,7 +26,7 @@ namespace {
 using testing_support::DibSurface;
 using theme_testing::InjectedSystem;
 
-const COLORREF background = RGB(0, 128, 0);
+const COLORREF lookBackground = RGB(0, 128, 0);
 
 class Look2007Test : public ::testing::Test
 {
@@ -42,7 +42,7 @@ protected:
 void ExpectSameAs(const DibSurface& drawn, RECT area, const std::function<void(HDC)>& reference)
 {
     DibSurface expected(drawn.Width(), drawn.Height());
-    expected.Fill(background);
+    expected.Fill(lookBackground);
     reference(expected.Dc());
     GdiFlush();
     for (int y = area.top; y < area.bottom; ++y)
@@ -264,10 +264,10 @@ TEST_F(Look2007Test, BarsAndButtonsPaintFromTheSkins)
         SCOPED_TRACE(testing::Message() << b.style << "/" << b.state);
         button.style = b.style;
         DibSurface surface(40, 30);
-        surface.Fill(background);
+        surface.Fill(lookBackground);
         look.OnFillButtonInterior(surface.Dc(), &button, {2, 2, 32, 26}, b.state);
         if (b.image < 0)
-            EXPECT_EQ(CountNot(surface, background), 0);
+            EXPECT_EQ(CountNot(surface, lookBackground), 0);
         else
             ExpectSameAs(surface, {0, 0, 40, 30},
                          [&](HDC dc) { look.m_ctrlToolBarButton.Draw(dc, {2, 2, 32, 26}, b.image); });
@@ -275,7 +275,7 @@ TEST_F(Look2007Test, BarsAndButtonsPaintFromTheSkins)
 
     // A 40-pixel gripper with 4-pixel images: 9 images from 2 pixels in.
     DibSurface gripper(10, 40);
-    gripper.Fill(background);
+    gripper.Fill(lookBackground);
     CVaroToolBar plain;
     look.OnDrawBarGripper(gripper.Dc(), {0, 0, 10, 40}, TRUE, nullptr);
     ExpectSameAs(gripper, {0, 0, 10, 40}, [&](HDC dc) {
@@ -287,7 +287,7 @@ TEST_F(Look2007Test, BarsAndButtonsPaintFromTheSkins)
     CVaroMenuBar menuBar;
     menuBar.barStyle = VARO_CBRS_ALIGN_LEFT;
     DibSurface menu(40, 40);
-    menu.Fill(background);
+    menu.Fill(lookBackground);
     look.OnFillBarBackground(menu.Dc(), &menuBar, {0, 0, 40, 40}, {0, 0, 40, 40});
     EXPECT_EQ(menu.Pixel(0, 20), look.m_clrMenuBarGradientVertLight);
 }
@@ -300,7 +300,7 @@ TEST_F(Look2007Test, MenusTabsAndStatusBarPaintFromTheSkins)
     CVaroToolbarMenuButton item;
     item.style = 0x40000;
     DibSurface highlight(60, 24);
-    highlight.Fill(background);
+    highlight.Fill(lookBackground);
     COLORREF text = 0;
     look.OnHighlightMenuItem(highlight.Dc(), &item, {0, 0, 60, 24}, text);
     ExpectSameAs(highlight, {0, 0, 60, 24},
@@ -309,7 +309,7 @@ TEST_F(Look2007Test, MenusTabsAndStatusBarPaintFromTheSkins)
 
     // A disabled check mark comes from the strip's lower row.
     DibSurface check(20, 20);
-    check.Fill(background);
+    check.Fill(lookBackground);
     look.OnDrawMenuCheck(check.Dc(), &item, {0, 0, 20, 20}, FALSE, FALSE);
     ExpectSameAs(check, {0, 0, 20, 20},
                  [&](HDC dc) { look.m_imgMenuItemCheck.DrawEx(dc, {0, 0, 20, 20}, 0, 1, 1, {0, 14, 10, 28}); });
@@ -327,7 +327,7 @@ TEST_F(Look2007Test, MenusTabsAndStatusBarPaintFromTheSkins)
     } tabCases[] = {{0, FALSE, 0}, {2, FALSE, 1}, {1, TRUE, 3}, {2, TRUE, 4}};
     for (const auto& t : tabCases) {
         DibSurface tab(60, 24);
-        tab.Fill(background);
+        tab.Fill(lookBackground);
         look.OnFillTab(tab.Dc(), {0, 0, 60, 24}, nullptr, t.index, t.active, &tabs);
         ExpectSameAs(tab, {0, 0, 60, 24}, [&](HDC dc) { look.m_ctrlTab3D[1].Draw(dc, {0, 0, 60, 24}, t.image); });
     }
@@ -335,7 +335,7 @@ TEST_F(Look2007Test, MenusTabsAndStatusBarPaintFromTheSkins)
     // A status bar of an inactive frame uses the second state and overlaps the frame border.
     CVaroStatusBar status;
     DibSurface bar(80, 24);
-    bar.Fill(background);
+    bar.Fill(lookBackground);
     look.OnFillBarBackground(bar.Dc(), &status, {0, 0, 80, 24}, {0, 0, 80, 24});
     const SIZE f = CVaroVisualManager2007::GetFrameBorderSize(TRUE);
     ExpectSameAs(bar, {0, 0, 80, 24},
@@ -365,11 +365,11 @@ TEST_F(Look2007Test, DockingCaptionsAndTabs)
     tabs.highlightedTab = 1;
     tabs.location = CVaroBaseTabWnd::LocationTop;
     DibSurface tab(60, 24);
-    tab.Fill(background);
+    tab.Fill(lookBackground);
     look.OnDrawTab(tab.Dc(), {0, 0, 60, 24}, 1, TRUE, &tabs);
     GdiFlush();
     DibSurface skin(60, 24);
-    skin.Fill(background);
+    skin.Fill(lookBackground);
     look.m_ctrlTab3D[0].Draw(skin.Dc(), {0, 0, 60, 24}, 4);
     GdiFlush();
     EXPECT_EQ(tab.Pixel(1, 12), skin.Pixel(1, 12));
@@ -381,12 +381,12 @@ TEST_F(Look2007Test, DockingCaptionsAndTabs)
         SCOPED_TRACE(location);
         tabs.location = static_cast<CVaroBaseTabWnd::Location>(location);
         DibSurface flat(60, 24);
-        flat.Fill(background);
+        flat.Fill(lookBackground);
         look.OnDrawTab(flat.Dc(), {0, 2, 40, 18}, 0, FALSE, &tabs);
         GdiFlush();
-        EXPECT_EQ(flat.Pixel(38, 3) == background, location != 0);
-        EXPECT_EQ(flat.Pixel(38, 17) == background, location == 0);
-        EXPECT_NE(flat.Pixel(5, 10), background);
+        EXPECT_EQ(flat.Pixel(38, 3) == lookBackground, location != 0);
+        EXPECT_EQ(flat.Pixel(38, 17) == lookBackground, location == 0);
+        EXPECT_NE(flat.Pixel(5, 10), lookBackground);
     }
 }
 
@@ -397,7 +397,7 @@ TEST_F(Look2007Test, NavigationBarTasksPaneAndControls)
 
     // A pressed and hot page button takes state image 3 of its skin.
     DibSurface page(54, 31);
-    page.Fill(background);
+    page.Fill(lookBackground);
     COLORREF text = 0;
     look.OnFillOutlookPageButton(page.Dc(), {0, 0, 54, 31}, TRUE, TRUE, text);
     ExpectSameAs(page, {0, 0, 54, 31}, [&](HDC dc) { look.m_ctrlOutlookPageButtonBack.Draw(dc, {0, 0, 54, 31}, 3); });
@@ -408,24 +408,24 @@ TEST_F(Look2007Test, NavigationBarTasksPaneAndControls)
     separator.separator = TRUE;
     separator.rect = {0, 0, 40, 10};
     DibSurface task(40, 10);
-    task.Fill(background);
+    task.Fill(lookBackground);
     look.OnDrawTask(task.Dc(), &separator, nullptr);
     GdiFlush();
     EXPECT_EQ(task.Pixel(20, 4), look.m_clrMenuSeparator1);
     EXPECT_EQ(task.Pixel(20, 5), look.m_clrMenuSeparator2);
-    EXPECT_EQ(task.Pixel(20, 3), background);
+    EXPECT_EQ(task.Pixel(20, 3), lookBackground);
 
     // Edit borders in the EDIT colours, one pixel in.
     DibSurface edit(40, 20);
-    edit.Fill(background);
+    edit.Fill(lookBackground);
     look.OnDrawEditBorder(edit.Dc(), {0, 0, 40, 20}, FALSE, TRUE, nullptr);
     GdiFlush();
     EXPECT_EQ(edit.Pixel(1, 10), RGB(255, 189, 105));
-    EXPECT_EQ(edit.Pixel(0, 10), background);
+    EXPECT_EQ(edit.Pixel(0, 10), lookBackground);
 
     // Check boxes: state x 4, plus 3 disabled, 2 hot and pressed, 1 hot.
     DibSurface box(20, 20);
-    box.Fill(background);
+    box.Fill(lookBackground);
     look.OnDrawCheckBoxEx(box.Dc(), {0, 0, 20, 20}, 1, TRUE, TRUE, TRUE);
     ExpectSameAs(box, {0, 0, 20, 20},
                  [&](HDC dc) { look.m_ctrlRibbonBtnCheck.FillCentre(dc, {0, 0, 20, 20}, 1, 1, 6); });
@@ -450,10 +450,10 @@ TEST_F(Look2007Test, PlannerPalettes)
     // A month view in drawing mode gets no caption fill.
     look.PreparePlannerDrawing(1);
     DibSurface caption(60, 20);
-    caption.Fill(background);
+    caption.Fill(lookBackground);
     EXPECT_EQ(look.OnFillPlannerCaption(caption.Dc(), &month, {0, 0, 60, 20}, FALSE, FALSE, FALSE),
               look.m_clrPlannerNcText);
-    EXPECT_EQ(CountNot(caption, background), 0);
+    EXPECT_EQ(CountNot(caption, lookBackground), 0);
     look.PreparePlannerDrawing(0);
     look.OnFillPlannerCaption(caption.Dc(), &month, {0, 0, 60, 20}, TRUE, FALSE, FALSE);
     GdiFlush();
@@ -478,7 +478,7 @@ TEST_F(Look2007Test, RibbonApplicationButtonAndMainPanel)
         button.pressed = s.pressed;
         button.droppedDown = s.dropped;
         DibSurface drawn(38, 38);
-        drawn.Fill(background);
+        drawn.Fill(lookBackground);
         look.OnDrawRibbonApplicationButton(drawn.Dc(), &button);
         ExpectSameAs(drawn, {0, 0, 38, 38},
                      [&](HDC dc) { look.m_ctrlRibbonMainButton.FillCentre(dc, {0, 0, 38, 38}, 1, 1, s.state); });
@@ -501,9 +501,9 @@ TEST_F(Look2007Test, InfiniteProgressWithoutStatesDrawsNoChunk)
     progress.minimum = 0;
     progress.position = 7;
     DibSurface surface(100, 16);
-    surface.Fill(background);
+    surface.Fill(lookBackground);
     look.OnDrawRibbonProgressBar(surface.Dc(), &progress, {0, 0, 100, 16}, {}, TRUE);
-    EXPECT_EQ(CountNot(surface, background), 0); // the back skin is not shipped either
+    EXPECT_EQ(CountNot(surface, lookBackground), 0); // the back skin is not shipped either
 }
 
 TEST_F(Look2007Test, CaptionTitleAndButtons)
@@ -511,7 +511,7 @@ TEST_F(Look2007Test, CaptionTitleAndButtons)
     CVaroVisualManager2007 look(TRUE);
     look.OnUpdateSystemColors();
     DibSurface surface(300, 30);
-    surface.Fill(background);
+    surface.Fill(lookBackground);
     RECT rect{0, 0, 300, 30};
     look.DrawCaptionTitle(surface.Dc(), rect, "Tarnwick", "", FALSE, TRUE, FALSE, FALSE);
     SIZE extent{};
@@ -524,9 +524,9 @@ TEST_F(Look2007Test, CaptionTitleAndButtons)
             titlePixels += surface.Pixel(x, y) == look.m_clrAppCaptionActiveTitleText;
     EXPECT_GT(titlePixels, 0);
 
-    // A disabled button shows the glyph's fourth row and no background.
+    // A disabled button shows the glyph's fourth row and no lookBackground.
     DibSurface button(23, 23);
-    button.Fill(background);
+    button.Fill(lookBackground);
     look.DrawCaptionButtonImage(button.Dc(), {0, 0, 23, 23}, SC_CLOSE, 2, FALSE, FALSE, FALSE);
     ExpectSameAs(button, {0, 0, 23, 23}, [&](HDC dc) {
         look.m_imgCaptionButtonClose[0].DrawEx(dc, {0, 0, 23, 23}, 0, 1, 1, {0, 48, 17, 64});

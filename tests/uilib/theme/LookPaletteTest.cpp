@@ -10,7 +10,7 @@
 
 namespace {
 
-const COLORREF noColor = static_cast<COLORREF>(-1);
+const COLORREF noPaletteColor = static_cast<COLORREF>(-1);
 
 XpPaletteInput XpInput(COLORREF face, COLORREF window, COLORREF shadow, COLORREF highlight, int bits = 32,
                        BOOL contrastBlack = FALSE, BOOL contrastWhite = FALSE)
@@ -189,7 +189,7 @@ TEST(Palette2003, NeutralPaletteFromGreys)
         EXPECT_EQ(p.vertToolbarEnd, RGB(163, 163, 163));
         EXPECT_EQ(p.toolbarHighlight, RGB(234, 234, 234));
         // Without theme colours the hot, pressed and checked gradients come from the flat highlight.
-        EXPECT_EQ(p.hotFill, noColor);
+        EXPECT_EQ(p.hotFill, noPaletteColor);
         EXPECT_EQ(p.hotTop, RGB(100, 150, 200));
         EXPECT_EQ(p.hotBottom, RGB(80, 120, 160));
         EXPECT_EQ(p.pressedTop, RGB(120, 180, 240));
@@ -209,10 +209,10 @@ TEST(Palette2003, NeutralPaletteFromGreys)
         EXPECT_EQ(p.tasksPaneTop, RGB(255, 255, 255));
         EXPECT_EQ(p.tasksGroupBorder, RGB(255, 255, 255));
         // Nothing of the flat palette or the bar colours is replaced.
-        EXPECT_EQ(p.highlightBorder, noColor);
-        EXPECT_EQ(p.menuBackground, noColor);
-        EXPECT_EQ(p.barShadow, noColor);
-        EXPECT_EQ(p.barDarkShadow, noColor);
+        EXPECT_EQ(p.highlightBorder, noPaletteColor);
+        EXPECT_EQ(p.menuBackground, noPaletteColor);
+        EXPECT_EQ(p.barShadow, noPaletteColor);
+        EXPECT_EQ(p.barDarkShadow, noPaletteColor);
     }
 }
 
@@ -223,7 +223,7 @@ TEST(Palette2003, ThemedPaletteReplacesTheFlatColours)
     in.base = RGB(49, 106, 197);
     in.accent1 = in.accent2 = in.accent5 = in.windowFillHint = in.borderHint = RGB(200, 200, 200);
     const Palette2003 blue = ComputePalette2003(in);
-    EXPECT_NE(blue.hotFill, noColor);
+    EXPECT_NE(blue.hotFill, noPaletteColor);
     EXPECT_EQ(blue.accentDark, RGB(0, 50, 136));
     EXPECT_EQ(blue.barDarkShadow, blue.accentDark);
     EXPECT_EQ(blue.captionBottom, blue.accentDark);
@@ -233,12 +233,12 @@ TEST(Palette2003, ThemedPaletteReplacesTheFlatColours)
     EXPECT_EQ(blue.menuBackground, RGB(245, 245, 245));
     EXPECT_EQ(blue.plannerSelection, RGB(249, 203, 95));
     EXPECT_EQ(blue.plannerLine, RGB(187, 85, 3));
-    EXPECT_NE(blue.barShadow, noColor);
+    EXPECT_NE(blue.barShadow, noPaletteColor);
 
     // Silver keeps the bar shadow and draws its edge at 80 %.
     in.variant = WindowsThemeSilver;
     const Palette2003 silver = ComputePalette2003(in);
-    EXPECT_EQ(silver.barShadow, noColor);
+    EXPECT_EQ(silver.barShadow, noPaletteColor);
     EXPECT_EQ(silver.toolbarEdge, CVaroDrawManager::ScaleColorPercent(silver.toolbarDark, 80));
 }
 

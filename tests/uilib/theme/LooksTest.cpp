@@ -33,8 +33,8 @@ using testing_support::DibSurface;
 using theme_testing::CountPixels;
 using theme_testing::InjectedSystem;
 
-const COLORREF background = RGB(0, 128, 0);
-const COLORREF untouched = background;
+const COLORREF looksBackground = RGB(0, 128, 0);
+const COLORREF untouched = looksBackground;
 
 COLORREF BrushColor(HBRUSH brush)
 {
@@ -122,7 +122,7 @@ void RunTable(const std::vector<PixelCase>& table)
     DibSurface surface(80, 50);
     for (const PixelCase& c : table) {
         SCOPED_TRACE(c.name);
-        surface.Fill(background);
+        surface.Fill(looksBackground);
         c.draw(surface.Dc());
         GdiFlush();
         for (const auto& [point, color] : c.expected)
@@ -167,7 +167,7 @@ TEST_F(LooksTest, XpLookDrawsWithItsFlatPalette)
 
     RunTable({
         // Bars.
-        {"toolbar background", [&](HDC dc) { look.OnFillBarBackground(dc, &toolBar, {0, 0, 80, 50}, {}); },
+        {"toolbar looksBackground", [&](HDC dc) { look.OnFillBarBackground(dc, &toolBar, {0, 0, 80, 50}, {}); },
          {{{40, 25}, look.m_barBackgroundColor}}},
         {"popup menu with its image column",
          [&](HDC dc) { look.OnFillBarBackground(dc, &menuBar, {0, 0, 80, 50}, {}); },
@@ -251,7 +251,7 @@ TEST_F(LooksTest, XpLookDrawsWithItsFlatPalette)
         // Panes.
         {"hot scroll button", [&](HDC dc) { look.OnDrawScrollButtons(dc, {10, 20, 70, 40}, 2, CVaroMenuImages::ArrowDown, TRUE); },
          {{{12, 22}, look.m_highlightColor}, {{10, 30}, look.m_highlightBorderColor}, {{12, 19}, uiGlobals.colorWindow}}},
-        {"parent background", [&](HDC dc) { look.OnFillParentBackground(dc, {0, 0, 80, 50}); },
+        {"parent looksBackground", [&](HDC dc) { look.OnFillParentBackground(dc, {0, 0, 80, 50}); },
          {{{40, 25}, look.m_menuBackgroundColor}}},
         {"raised frame", [&](HDC dc) { look.OnDrawRaisedFrame(dc, {0, 0, 80, 50}); },
          {{{40, 0}, look.m_menuBorderColor}, {{40, 1}, look.m_menuBackgroundColor}, {{40, 25}, untouched}}},
@@ -362,7 +362,7 @@ TEST_F(LooksTest, XpLookJoinsAnOpenedMenuWithItsButton)
         EXPECT_EQ(rect.bottom, 26);
 
         DibSurface surface(80, 60);
-        surface.Fill(background);
+        surface.Fill(looksBackground);
         look.OnFillButtonInterior(surface.Dc(), &opened.button, opened.button.rect, ButtonsIsHighlighted);
         look.OnDrawButtonBorder(surface.Dc(), &opened.button, opened.button.rect, ButtonsIsHighlighted);
         GdiFlush();
@@ -371,15 +371,15 @@ TEST_F(LooksTest, XpLookJoinsAnOpenedMenuWithItsButton)
         EXPECT_EQ(surface.Pixel(25, 25), look.m_menuBorderColor);
 
         // The menu's border opens along the button, just outside its top edge.
-        surface.Fill(background);
+        surface.Fill(looksBackground);
         SetViewportOrgEx(surface.Dc(), 0, 10, nullptr);
         look.OnDrawMenuBorder(surface.Dc(), &opened.popup, {0, 0, 70, 40});
         SetViewportOrgEx(surface.Dc(), 0, 0, nullptr);
         GdiFlush();
         EXPECT_EQ(surface.Pixel(1, 9), look.m_barBackgroundColor);
         EXPECT_EQ(surface.Pixel(28, 9), look.m_barBackgroundColor);
-        EXPECT_EQ(surface.Pixel(29, 9), background);
-        EXPECT_EQ(surface.Pixel(40, 9), background);
+        EXPECT_EQ(surface.Pixel(29, 9), looksBackground);
+        EXPECT_EQ(surface.Pixel(40, 9), looksBackground);
         EXPECT_EQ(surface.Pixel(40, 10), look.m_menuBorderColor);
     }
     {
@@ -567,7 +567,7 @@ TEST_F(LooksTest, VS2005ActiveTabTakesTheWindowColourForTheCallOnly)
     tabs.AddTabs(2);
     tabs.activeTab = 0;
     DibSurface surface(80, 50);
-    surface.Fill(background);
+    surface.Fill(looksBackground);
     look.OnDrawTab(surface.Dc(), {0, 10, 40, 30}, 0, TRUE, &tabs);
     GdiFlush();
     EXPECT_GT(CountPixels(surface, {0, 0, 80, 50}, uiGlobals.colorBarWindow), 50);
@@ -607,7 +607,7 @@ TEST_F(LooksTest, LowColourLooksFallBackToTheFlatLook)
     EXPECT_EQ(uiGlobals.colorBarFace, uiGlobals.colorButtonFace);
     // Operations of every colour depth keep their drawing, with defined colours.
     DibSurface display(40, 20);
-    display.Fill(background);
+    display.Fill(looksBackground);
     gradient.OnDrawCalculatorDisplay(display.Dc(), {0, 0, 40, 20}, "0", FALSE, nullptr);
     GdiFlush();
     EXPECT_EQ(display.Pixel(0, 10), gradient.m_toolbarDarkColor);

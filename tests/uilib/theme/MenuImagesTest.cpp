@@ -9,20 +9,20 @@ namespace {
 using testing_support::DibSurface;
 using theme_testing::InjectedSystem;
 
-const COLORREF white = RGB(255, 255, 255);
+const COLORREF menuWhite = RGB(255, 255, 255);
 
 // Glyph 5 (close) has black pixels at (1, 1) and (2, 1) and none in its first row.
 TEST(MenuImages, DrawCentredPutsTheOddSurplusPixelBeforeTheGlyph)
 {
     InjectedSystem system;
     DibSurface surface(40, 20);
-    surface.Fill(white);
+    surface.Fill(menuWhite);
     ASSERT_TRUE(CVaroMenuImages::DrawCentered(surface.Dc(), CVaroMenuImages::Close, {0, 0, 12, 12}));
     ASSERT_TRUE(CVaroMenuImages::DrawCentered(surface.Dc(), CVaroMenuImages::Close, {20, 0, 33, 13}));
     EXPECT_EQ(CVaroMenuImages::Size().cx, 9);
     for (int left : {0, 20}) {
         EXPECT_EQ(surface.Pixel(left + 3, 3), RGB(0, 0, 0)) << left;
-        EXPECT_EQ(surface.Pixel(left + 2, 2), white) << left;
+        EXPECT_EQ(surface.Pixel(left + 2, 2), menuWhite) << left;
     }
     EXPECT_EQ(theme_testing::CountPixels(surface, {0, 0, 40, 20}, RGB(255, 0, 255)), 0);
 }
@@ -65,7 +65,7 @@ TEST(MenuImages, CustomColourAndRebuildAfterAColourRefresh)
 
     // A colour refresh drops the strips; the next draw builds them again, black as loaded.
     uiGlobals.UpdateSysColors();
-    surface.Fill(white);
+    surface.Fill(menuWhite);
     ASSERT_TRUE(CVaroMenuImages::Draw(surface.Dc(), CVaroMenuImages::Check, {0, 0}, CVaroMenuImages::Custom));
     EXPECT_EQ(surface.Pixel(7, 1), RGB(0, 0, 0));
     CVaroMenuImages::SetColor(CVaroMenuImages::Custom, static_cast<COLORREF>(-1));

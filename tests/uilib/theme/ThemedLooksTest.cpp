@@ -19,7 +19,7 @@ using testing_support::DibSurface;
 
 const wchar_t* const luna = L"C:\\WINDOWS\\Resources\\Themes\\Luna\\Luna.msstyles";
 
-std::vector<StandInDrawCall> DrawCalls()
+std::vector<StandInDrawCall> ThemedDrawCalls()
 {
     std::vector<StandInDrawCall> calls(StandInDrawCallCount());
     for (size_t i = 0; i < calls.size(); ++i)
@@ -123,7 +123,7 @@ TEST_F(ThemedLooksTest, GradientLookLeavesStandardPartsToTheWindowsTheme)
     look.OnDrawRibbonSliderThumb(dc, &slider, {0, 0, 10, 16}, TRUE, FALSE, FALSE);
     look.OnDrawRibbonProgressBar(dc, &progress, {0, 0, 60, 12}, {0, 0, 20, 12}, FALSE);
     look.OnDrawSeparator(dc, &ribbonStatus, {10, 10, 20, 30}, FALSE);
-    const std::vector<StandInDrawCall> calls = DrawCalls();
+    const std::vector<StandInDrawCall> calls = ThemedDrawCalls();
     ASSERT_EQ(calls.size(), expected.size());
     for (size_t i = 0; i < calls.size(); ++i) {
         SCOPED_TRACE(i);

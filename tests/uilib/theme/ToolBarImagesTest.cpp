@@ -18,7 +18,7 @@ using testing_support::DibSurface;
 using theme_testing::CountPixels;
 using theme_testing::InjectedSystem;
 
-const COLORREF magenta = RGB(255, 0, 255), white = RGB(255, 255, 255), black = RGB(0, 0, 0);
+const COLORREF magenta = RGB(255, 0, 255), imageWhite = RGB(255, 255, 255), black = RGB(0, 0, 0);
 
 // A 32-bit DIB section whose pixels (x, y from the top) come from the function.
 HBITMAP MakeBitmap32(int width, int height, const std::function<DWORD(int, int)>& pixel)
@@ -356,15 +356,15 @@ protected:
 TEST_F(ImageDrawingTest, MagentaNeverReachesTheScreen)
 {
     DibSurface surface(40, 20);
-    surface.Fill(white);
+    surface.Fill(imageWhite);
     DrawImage(glyphs, surface.Dc(), 0, 0, 5);
     DrawImage(glyphs, surface.Dc(), 12, 0, 5, FALSE, FALSE, {18, 18});
     EXPECT_EQ(CountPixels(surface, {0, 0, 40, 20}, magenta), 0);
     EXPECT_EQ(surface.Pixel(1, 1), black);
-    EXPECT_EQ(surface.Pixel(0, 0), white);
+    EXPECT_EQ(surface.Pixel(0, 0), imageWhite);
     // The stretched copy covers its whole destination.
     EXPECT_EQ(surface.Pixel(12 + 2, 2), black);
-    EXPECT_EQ(surface.Pixel(12 + 16, 16), white);
+    EXPECT_EQ(surface.Pixel(12 + 16, 16), imageWhite);
     EXPECT_GT(CountPixels(surface, {12, 0, 30, 18}, black), CountPixels(surface, {0, 0, 9, 9}, black));
 }
 
@@ -385,7 +385,7 @@ TEST_F(ImageDrawingTest, DisabledImageIsEmbossed)
 TEST_F(ImageDrawingTest, InactiveImagesOfAFadedPassComeFromTheFadedCopy)
 {
     DibSurface surface(20, 10);
-    surface.Fill(white);
+    surface.Fill(imageWhite);
     CVaroDrawState state;
     ASSERT_TRUE(glyphs.PrepareDraw(state, 0, 0, TRUE));
     glyphs.Draw(surface.Dc(), 0, 0, 5, FALSE, FALSE, FALSE, FALSE, TRUE);
@@ -399,14 +399,14 @@ TEST_F(ImageDrawingTest, ShadowOnALowColourDisplayDrawsNothingAndBadIndexFails)
 {
     system.SetBitsPerPixel(8);
     DibSurface surface(10, 10);
-    surface.Fill(white);
+    surface.Fill(imageWhite);
     CVaroDrawState state;
     ASSERT_TRUE(glyphs.PrepareDraw(state));
     EXPECT_TRUE(glyphs.Draw(surface.Dc(), 0, 0, 5, FALSE, FALSE, FALSE, TRUE));
     EXPECT_FALSE(glyphs.Draw(surface.Dc(), 0, 0, 36));
     EXPECT_FALSE(glyphs.Draw(surface.Dc(), 0, 0, -1));
     glyphs.EndDraw(state);
-    EXPECT_EQ(CountPixels(surface, {0, 0, 10, 10}, white), 100);
+    EXPECT_EQ(CountPixels(surface, {0, 0, 10, 10}, imageWhite), 100);
 }
 
 class AlphaImageTest : public ToolBarImagesTest
@@ -428,25 +428,25 @@ protected:
 TEST_F(AlphaImageTest, BlendedAtFullAlphaWithTransparentPixelsShowingTheBackground)
 {
     DibSurface surface(20, 20);
-    surface.Fill(white);
+    surface.Fill(imageWhite);
     DrawImage(strip, surface.Dc(), 2, 2, 0);
-    EXPECT_EQ(surface.Pixel(2, 2), white);
+    EXPECT_EQ(surface.Pixel(2, 2), imageWhite);
     EXPECT_EQ(surface.Pixel(2 + 5, 2 + 7), RGB(50, 70, 0));
 }
 
 TEST_F(AlphaImageTest, DisabledIsHalfTransparentOrGreyedWithoutAlphaBlend)
 {
     DibSurface surface(20, 20);
-    surface.Fill(white);
+    surface.Fill(imageWhite);
     DrawImage(strip, surface.Dc(), 0, 0, 0, FALSE, TRUE);
-    // Constant alpha 127 over white.
+    // Constant alpha 127 over imageWhite.
     const COLORREF half = surface.Pixel(10, 0);
     EXPECT_NEAR(GetRValue(half), 100 * 127 / 255 + 255 * 128 / 255, 2);
     EXPECT_NEAR(GetGValue(half), 255 * 128 / 255, 2);
 
     const auto alphaBlend = CVaroToolBarImages::alphaBlend;
     CVaroToolBarImages::alphaBlend = nullptr;
-    surface.Fill(white);
+    surface.Fill(imageWhite);
     DrawImage(strip, surface.Dc(), 0, 0, 0, FALSE, TRUE);
     CVaroToolBarImages::alphaBlend = alphaBlend;
     const COLORREF grey = surface.Pixel(10, 0);
@@ -457,7 +457,7 @@ TEST_F(AlphaImageTest, DisabledIsHalfTransparentOrGreyedWithoutAlphaBlend)
 TEST_F(AlphaImageTest, DrawExCentresAndCropsTheMiddleOfTheImage)
 {
     DibSurface surface(10, 10);
-    surface.Fill(white);
+    surface.Fill(imageWhite);
     ASSERT_TRUE(strip.DrawEx(surface.Dc(), {0, 0, 10, 10}, 0, 1, 1));
     EXPECT_EQ(surface.Pixel(0, 0), RGB(30, 20, 0));
     EXPECT_EQ(surface.Pixel(9, 9), RGB(120, 110, 0));
@@ -467,10 +467,10 @@ TEST_F(AlphaImageTest, DrawExCentresAndCropsTheMiddleOfTheImage)
 TEST_F(AlphaImageTest, StretchedByAlphaBlend)
 {
     DibSurface surface(40, 40);
-    surface.Fill(white);
+    surface.Fill(imageWhite);
     DrawImage(strip, surface.Dc(), 0, 0, 0, FALSE, FALSE, {32, 30});
     EXPECT_EQ(surface.Pixel(31, 29), RGB(150, 140, 0));
-    EXPECT_EQ(surface.Pixel(33, 10), white);
+    EXPECT_EQ(surface.Pixel(33, 10), imageWhite);
 }
 
 } // namespace
@@ -496,7 +496,7 @@ namespace {
 TEST_F(ImageDrawingTest, ShadowStateDrawsTheDisabledCopyOrTheMask)
 {
     DibSurface surface(20, 10);
-    surface.Fill(white);
+    surface.Fill(imageWhite);
     CVaroDrawState state;
     // Without a disabled copy there is no shadow to draw.
     ASSERT_TRUE(glyphs.PrepareDraw(state));
@@ -506,11 +506,11 @@ TEST_F(ImageDrawingTest, ShadowStateDrawsTheDisabledCopyOrTheMask)
     ASSERT_TRUE(glyphs.PrepareDraw(state));
     EXPECT_TRUE(glyphs.Draw(surface.Dc(), 10, 0, 5, FALSE, FALSE, FALSE, TRUE));
     glyphs.EndDraw(state);
-    EXPECT_EQ(surface.Pixel(0, 0), white);
-    EXPECT_EQ(surface.Pixel(10, 0), white);
+    EXPECT_EQ(surface.Pixel(0, 0), imageWhite);
+    EXPECT_EQ(surface.Pixel(10, 0), imageWhite);
     // The disabled copy holds 67 % of the bar face (200).
     EXPECT_EQ(surface.Pixel(10 + 1, 1), RGB(134, 134, 134));
-    EXPECT_EQ(CountPixels(surface, {0, 0, 10, 10}, white), 100);
+    EXPECT_EQ(CountPixels(surface, {0, 0, 10, 10}, imageWhite), 100);
 }
 
 } // namespace

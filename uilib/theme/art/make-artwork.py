@@ -106,8 +106,8 @@ def edit_list_pictures(path):
     return [[row[n * EDIT_LIST_WIDTH:(n + 1) * EDIT_LIST_WIDTH] for row in strip] for n in range(EDIT_LIST_COUNT)]
 
 
-def picture_strip(path, width, height, count, transparent=MAGENTA):
-    """Pictures of '#', 'o' and '.' (transparent) side by side, rows from the top."""
+def picture_strip(path, width, height, count, transparent=MAGENTA, more_colours=None):
+    """Pictures of '#', 'o', '.' (transparent) and the further marks side by side, rows from the top."""
     images, current = {}, None
     for line in path.read_text().splitlines():
         if not line or line.startswith("#"):
@@ -119,15 +119,34 @@ def picture_strip(path, width, height, count, transparent=MAGENTA):
             images[current].append(line)
     if sorted(images) != list(range(count)):
         raise SystemExit(f"{path}: images 0 to {count - 1} are needed")
-    colours = {"#": BLACK, "o": WHITE, ".": transparent}
+    colours = {"#": BLACK, "o": WHITE, ".": transparent, **(more_colours or {})}
     rows = [[transparent] * (width * count) for _ in range(height)]
     for number, art in images.items():
         if len(art) != height or any(len(row) != width or set(row) - set(colours) for row in art):
-            raise SystemExit(f"{path}: image {number} is not {width} x {height} of '#', 'o' and '.'")
+            raise SystemExit(f"{path}: image {number} is not {width} x {height} of {''.join(colours)}")
         for y, line in enumerate(art):
             for x, mark in enumerate(line):
                 rows[y][number * width + x] = colours[mark]
     return rows
+
+
+TASKS_PANE, TASKS_PANE_COUNT, TASKS_PANE_BORDER = 12, 4, 2
+DARK_GREEN = (0, 128, 0)
+
+
+def tasks_pane_strips(path):
+    """The tasks pane toolbar's pictures as drawn (12 x 12) and in a transparent border (16 x 16)."""
+    small = picture_strip(path, TASKS_PANE, TASKS_PANE, TASKS_PANE_COUNT, LIGHT_GREY, {"g": DARK_GREEN})
+    border = [LIGHT_GREY] * TASKS_PANE_BORDER
+    large_width = (TASKS_PANE + 2 * TASKS_PANE_BORDER) * TASKS_PANE_COUNT
+    blank = [[LIGHT_GREY] * large_width for _ in range(TASKS_PANE_BORDER)]
+    large = [row[:] for row in blank]
+    for row in small:
+        line = []
+        for n in range(TASKS_PANE_COUNT):
+            line += border + row[n * TASKS_PANE:(n + 1) * TASKS_PANE] + border
+        large.append(line)
+    return small, large + [row[:] for row in blank]
 
 
 def read_pictures(path):
@@ -227,6 +246,9 @@ def main():
     browse = browse_strip(source / "browse-images.txt")
     (output / "browse-images-24.bmp").write_bytes(bmp24(browse))
     (output / "browse-images-4.bmp").write_bytes(bmp4(browse))
+    small, large = tasks_pane_strips(source / "tasks-pane-images.txt")
+    (output / "tasks-pane-images-24.bmp").write_bytes(bmp24(large))
+    (output / "tasks-pane-images-4.bmp").write_bytes(bmp4(small))
     for name, rows in zip(("new", "delete", "up", "down"), edit_list_pictures(source / "editlist-images.txt")):
         (output / f"editlist-{name}-24.bmp").write_bytes(bmp24(rows))
         (output / f"editlist-{name}-4.bmp").write_bytes(bmp4(rows))

@@ -17,8 +17,8 @@ namespace effectdlg_test {
 namespace {
 
 const char kPresetsKey[] = "Software\\DirectShow\\Presets\\";
-const char kLastSettingsKey[] = "Software\\V-EKO\\Tarnwick 5\\LastSettings\\";
-const CLSID kStandInClsid = {0x6a1c00fe, 0x3c1e, 0x4b7e, {0x9d, 0x11, 0x52, 0x0e, 0x7f, 0x10, 0x00, 0xfe}};
+const char kLastSettingsRoot[] = "Software\\V-EKO\\Tarnwick 5\\LastSettings\\";
+const CLSID kPresetStandInClsid = {0x6a1c00fe, 0x3c1e, 0x4b7e, {0x9d, 0x11, 0x52, 0x0e, 0x7f, 0x10, 0x00, 0xfe}};
 
 std::vector<BYTE> Pattern(size_t size, BYTE seed)
 {
@@ -64,8 +64,8 @@ protected:
 
     void Forget()
     {
-        for (const CLSID* clsid : {&kStandInClsid, &CLSID_AdjustVolumeTransform, &CLSID_VstTransform}) {
-            for (const char* prefix : {kPresetsKey, kLastSettingsKey}) {
+        for (const CLSID* clsid : {&kPresetStandInClsid, &CLSID_AdjustVolumeTransform, &CLSID_VstTransform}) {
+            for (const char* prefix : {kPresetsKey, kLastSettingsRoot}) {
                 const std::string key = prefix + ClsidText(*clsid);
                 for (const std::string& name : ValueNames(key)) {
                     const RegistryValue value = ReadValue(key, name);
@@ -86,8 +86,8 @@ TEST_F(PresetTest, StatesUpTo256BytesAreBinaryValuesLongerOnesStateFiles)
 {
     StandInEffect effect;
     CComPtr<IUnknown> standIn = MakeStandIn(effect);
-    CApplyTransformDlg dlg(standIn, nullptr, CSection(), 0, FALSE, kStandInClsid);
-    const std::string key = PresetKey(kStandInClsid);
+    CApplyTransformDlg dlg(standIn, nullptr, CSection(), 0, FALSE, kPresetStandInClsid);
+    const std::string key = PresetKey(kPresetStandInClsid);
 
     effect.state = Pattern(256, 1);
     dlg.SavePreset(kPresetsKey, "Small", TRUE);
@@ -136,9 +136,9 @@ TEST_F(PresetTest, TheStateIsThePersistedBytesFollowedByTheTransformsState)
     effect.persisted = {'P', 'E', 'R'};
     effect.state = {'S', 'T'};
     CComPtr<IUnknown> standIn = MakeStandIn(effect);
-    CApplyTransformDlg dlg(standIn, nullptr, CSection(), 0, FALSE, kStandInClsid);
+    CApplyTransformDlg dlg(standIn, nullptr, CSection(), 0, FALSE, kPresetStandInClsid);
     dlg.SavePreset(kPresetsKey, "Both", TRUE);
-    EXPECT_EQ(ReadValue(PresetKey(kStandInClsid), "Both").bytes, (std::vector<BYTE>{'P', 'E', 'R', 'S', 'T'}));
+    EXPECT_EQ(ReadValue(PresetKey(kPresetStandInClsid), "Both").bytes, (std::vector<BYTE>{'P', 'E', 'R', 'S', 'T'}));
 
     effect.persisted = {0, 0, 0};
     effect.state = {0, 0};
@@ -152,7 +152,7 @@ TEST_F(PresetTest, OverwritingAUserPresetNeedsConfirmation)
     StandInEffect effect;
     effect.state = {1};
     CComPtr<IUnknown> standIn = MakeStandIn(effect);
-    CApplyTransformDlg dlg(standIn, nullptr, CSection(), 0, FALSE, kStandInClsid);
+    CApplyTransformDlg dlg(standIn, nullptr, CSection(), 0, FALSE, kPresetStandInClsid);
     dlg.SavePreset(kPresetsKey, "Mine", FALSE);
     EXPECT_TRUE(App().m_messages.empty());
 
@@ -162,11 +162,11 @@ TEST_F(PresetTest, OverwritingAUserPresetNeedsConfirmation)
     ASSERT_EQ(App().m_messages.size(), 1u);
     EXPECT_EQ(App().m_messages[0], "A preset with the same name already exists. Do you wish to overwrite the preset?");
     EXPECT_EQ(App().m_buttons[0], static_cast<UINT>(MB_YESNO));
-    EXPECT_EQ(ReadValue(PresetKey(kStandInClsid), "Mine").bytes, std::vector<BYTE>{1});
+    EXPECT_EQ(ReadValue(PresetKey(kPresetStandInClsid), "Mine").bytes, std::vector<BYTE>{1});
 
     App().m_answer = IDYES;
     dlg.SavePreset(kPresetsKey, "Mine", FALSE);
-    EXPECT_EQ(ReadValue(PresetKey(kStandInClsid), "Mine").bytes, std::vector<BYTE>{2});
+    EXPECT_EQ(ReadValue(PresetKey(kPresetStandInClsid), "Mine").bytes, std::vector<BYTE>{2});
 }
 
 // Another host may keep any path in the shared presets key: saving over such
@@ -177,14 +177,14 @@ TEST_F(PresetTest, AForeignPathIsNeverOverwrittenOrDeleted)
     GetTempPathA(MAX_PATH, temp);
     const std::string victim = std::string(temp) + "effectdlg-victim.pre";
     std::ofstream(victim, std::ios::binary) << "keep";
-    const std::string key = PresetKey(kStandInClsid);
+    const std::string key = PresetKey(kPresetStandInClsid);
     RegSetKeyValueA(HKEY_CURRENT_USER, key.c_str(), "Foreign", REG_SZ, victim.c_str(),
                     static_cast<DWORD>(victim.size() + 1));
 
     StandInEffect effect;
     effect.state = Pattern(400, 5);
     CComPtr<IUnknown> standIn = MakeStandIn(effect);
-    CApplyTransformDlg dlg(standIn, nullptr, CSection(), 0, FALSE, kStandInClsid);
+    CApplyTransformDlg dlg(standIn, nullptr, CSection(), 0, FALSE, kPresetStandInClsid);
     dlg.SavePreset(kPresetsKey, "Foreign", TRUE);
     EXPECT_EQ(FileBytes(victim), (std::vector<BYTE>{'k', 'e', 'e', 'p'}));
     const std::string own = ReadValue(key, "Foreign").Text();
@@ -200,7 +200,7 @@ TEST_F(PresetTest, AForeignPathIsNeverOverwrittenOrDeleted)
     DeleteFileA(victim.c_str());
 }
 
-float Parameter(IUnknown* effect, long index)
+float ParameterValue(IUnknown* effect, long index)
 {
     CComQIPtr<IEffectParameters> parameters(effect);
     float value = NAN;
@@ -235,8 +235,8 @@ TEST_F(PresetTest, FactoryPresetsComeFirstThenTheUserPresets)
              entries = ComboEntries(GetDlgItem(hDlg, IDC_TRANSFORM_PRESETS));
              return static_cast<int>(entries.size()) == factoryCount + 1;
          },
-         ChooseEntry(IDC_TRANSFORM_PRESETS, 1), WaitFor([&] { return Parameter(effect, 0) != -1.5f; }),
-         ChooseEntry(IDC_TRANSFORM_PRESETS, factoryCount), WaitFor([&] { return Parameter(effect, 0) == -1.5f; }),
+         ChooseEntry(IDC_TRANSFORM_PRESETS, 1), WaitFor([&] { return ParameterValue(effect, 0) != -1.5f; }),
+         ChooseEntry(IDC_TRANSFORM_PRESETS, factoryCount), WaitFor([&] { return ParameterValue(effect, 0) == -1.5f; }),
          [](HWND hDlg) {
              PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
              return true;
@@ -281,7 +281,7 @@ TEST_F(PresetTest, AVstHostListsItsProgramsAndKeepsNoLastSettings)
         EXPECT_EQ(listed[i], name.IsEmpty() ? "Init " + std::to_string(i + 1) : name.ToAnsi());
     }
     // A VST host keeps no last settings.
-    EXPECT_TRUE(ValueNames(kLastSettingsKey + ClsidText(CLSID_VstTransform)).empty());
+    EXPECT_TRUE(ValueNames(kLastSettingsRoot + ClsidText(CLSID_VstTransform)).empty());
 }
 
 } // namespace

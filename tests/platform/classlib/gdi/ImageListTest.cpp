@@ -9,15 +9,15 @@ using testing_support::DibSurface;
 namespace {
 
 const COLORREF kMagenta = RGB(255, 0, 255);
-const COLORREF kRed = RGB(255, 0, 0);
-const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kSourceRed = RGB(255, 0, 0);
+const COLORREF kSurfaceWhite = RGB(255, 255, 255);
 
 // Two 4x4 images side by side: the first red with a magenta (masked) left
 // half, the second all red.
 void MakeStrip(CBitmap& bitmap)
 {
     DibSurface source(8, 4);
-    source.Fill(kRed);
+    source.Fill(kSourceRed);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 2; ++x)
             SetPixel(source.Dc(), x, y, kMagenta);
@@ -41,18 +41,18 @@ TEST(CImageList, MaskColourBecomesTransparent)
     EXPECT_EQ(images.GetImageCount(), 2);
 
     DibSurface surface(10, 4);
-    surface.Fill(kWhite);
+    surface.Fill(kSurfaceWhite);
     CDC dc;
     dc.Attach(surface.Dc());
     EXPECT_TRUE(images.Draw(&dc, 0, CPoint(0, 0), ILD_TRANSPARENT));
     EXPECT_TRUE(images.Draw(&dc, 1, CPoint(5, 0), ILD_TRANSPARENT));
     dc.Detach();
 
-    EXPECT_EQ(surface.Pixel(0, 0), kWhite);
-    EXPECT_EQ(surface.Pixel(1, 3), kWhite);
-    EXPECT_EQ(surface.Pixel(2, 0), kRed);
-    EXPECT_EQ(surface.Pixel(5, 0), kRed);
-    EXPECT_EQ(surface.Pixel(4, 0), kWhite);
+    EXPECT_EQ(surface.Pixel(0, 0), kSurfaceWhite);
+    EXPECT_EQ(surface.Pixel(1, 3), kSurfaceWhite);
+    EXPECT_EQ(surface.Pixel(2, 0), kSourceRed);
+    EXPECT_EQ(surface.Pixel(5, 0), kSourceRed);
+    EXPECT_EQ(surface.Pixel(4, 0), kSurfaceWhite);
 }
 
 TEST(CImageList, IconsCopiesAndOwnership)

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr UINT kSliderId = 1001;
+constexpr UINT kDialogSliderId = 1001;
 
 class DialogControls : public testing::Test
 {
@@ -47,7 +47,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override
     {
         CDialog::DoDataExchange(pDX);
-        DDX_Control(pDX, kSliderId, m_slider);
+        DDX_Control(pDX, kDialogSliderId, m_slider);
     }
     BOOL OnInitDialog() override
     {
@@ -62,8 +62,8 @@ protected:
 };
 
 BEGIN_EVENTSINK_MAP(CSliderDialog, CDialog)
-    ON_EVENT(CSliderDialog, kSliderId, 1, OnChanged, VTS_I4)
-    ON_EVENT(CSliderDialog, kSliderId, 2, OnClicked, VTS_NONE)
+    ON_EVENT(CSliderDialog, kDialogSliderId, 1, OnChanged, VTS_I4)
+    ON_EVENT(CSliderDialog, kDialogSliderId, 2, OnClicked, VTS_NONE)
 END_EVENTSINK_MAP()
 
 TEST_F(DialogControls, DialogTemplateControlIsCreatedWithItsStateIdAndTabOrder)
@@ -72,7 +72,7 @@ TEST_F(DialogControls, DialogTemplateControlIsCreatedWithItsStateIdAndTabOrder)
     ASSERT_TRUE(dialog.Create(100, &m_owner));
 
     EXPECT_EQ(dialog.valueAtInit, 42) << "the template's saved state, bound by DDX_Control before OnInitDialog ends";
-    CWnd* item = dialog.GetDlgItem(kSliderId);
+    CWnd* item = dialog.GetDlgItem(kDialogSliderId);
     ASSERT_NE(item, nullptr);
     CComQIPtr<ITestSlider> control(item->GetControlUnknown());
     ASSERT_TRUE(control);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -113,6 +114,67 @@ TEST(FormatConversion, ChangesRateAndChannelsTogether)
     std::vector<float> expected = sine(1000.0, 22050, 22050);
     for (std::size_t i = 200; i < out.size() - 200; ++i)
         ASSERT_NEAR(out[i], expected[i], 1e-3f) << i;
+}
+
+// A different tone on each channel.
+std::vector<float> tones(int channels, long rate, std::size_t frames)
+{
+    std::vector<float> out(frames * std::size_t(channels));
+    for (int c = 0; c < channels; ++c) {
+        const std::vector<float> tone = sine(300.0 + 170.0 * c, rate, frames, 0.4);
+        for (std::size_t i = 0; i < frames; ++i)
+            out[i * std::size_t(channels) + std::size_t(c)] = tone[i];
+    }
+    return out;
+}
+
+// The channels are converted side by side: whatever the number of threads,
+// the result is the same to the bit, dither included, for blocks of any size.
+TEST(FormatConversion, SameToTheBitOnAnyNumberOfThreads)
+{
+    struct Format {
+        long inRate, outRate;
+        int inChannels, outChannels;
+    };
+    for (const Format& f : {Format{44100, 48000, 2, 2}, Format{48000, 44100, 1, 2}, Format{44100, 22050, 6, 2},
+                            Format{22050, 22050, 2, 2}}) {
+        const std::vector<float> in = tones(f.inChannels, f.inRate, std::size_t(f.inRate));
+        for (std::size_t block : {777, 16384, 65536}) {
+            auto convert = [&](std::size_t threads) {
+                FormatConversion conversion(f.inRate, f.outRate, f.inChannels, f.outChannels);
+                conversion.setResolution(24, 2);
+                conversion.setThreadCount(threads);
+                return convertInBlocks(conversion, in, block);
+            };
+            const std::vector<float> expected = convert(1);
+            ASSERT_EQ(expected.size(), in.size() / std::size_t(f.inChannels) * std::size_t(f.outRate) /
+                                           std::size_t(f.inRate) * std::size_t(f.outChannels));
+            for (std::size_t threads = 2; threads <= 8; ++threads)
+                ASSERT_EQ(convert(threads), expected) << f.inRate << " Hz, " << f.inChannels << " to "
+                                                      << f.outChannels << " channels, " << threads
+                                                      << " threads, blocks of " << block;
+        }
+    }
+}
+
+// Every channel lands on the grid of the resolution, each with a dither of
+// its own: a mono source made stereo differs between the sides only by the
+// dither.
+TEST(FormatConversion, ReducesEachChannelToTheResolution)
+{
+    FormatConversion conversion(44100, 48000, 1, 2);
+    conversion.setResolution(16, 2);
+    const std::vector<float> out = convertInBlocks(conversion, sine(1000.0, 44100, 44100), 4096);
+    bool sidesDiffer = false;
+    for (std::size_t i = 0; i < out.size(); i += 2) {
+        for (std::size_t c = 0; c < 2; ++c) {
+            const float level = out[i + c] * 32768.0f;
+            ASSERT_EQ(level, std::nearbyint(level)) << "frame " << i / 2 << ", channel " << c;
+        }
+        ASSERT_LE(std::fabs(out[i] - out[i + 1]) * 32768.0f, 4.0f) << "frame " << i / 2;
+        sidesDiffer = sidesDiffer || out[i] != out[i + 1];
+    }
+    EXPECT_TRUE(sidesDiffer);
 }
 
 } // namespace

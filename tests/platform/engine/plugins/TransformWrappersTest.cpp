@@ -19,7 +19,7 @@ using namespace engine_test;
 
 namespace {
 
-std::string BinFolder()
+std::string TestBinFolder()
 {
     char path[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, path, MAX_PATH);
@@ -29,11 +29,11 @@ std::string BinFolder()
 
 CComBSTR PlugInPath(const char* name)
 {
-    return CComBSTR((BinFolder() + name + ".dll").c_str());
+    return CComBSTR((TestBinFolder() + name + ".dll").c_str());
 }
 
 // Frames of (0.5, -0.25).
-std::vector<float> Stereo(size_t frames)
+std::vector<float> StereoFrames(size_t frames)
 {
     std::vector<float> samples(frames * 2);
     for (size_t i = 0; i < frames; ++i) {
@@ -63,14 +63,14 @@ HRESULT RunThrough(IAudioTransform* transform, const std::vector<float>& samples
     return S_OK;
 }
 
-std::string TempPath(const char* name)
+std::string TempFilePath(const char* name)
 {
     char folder[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, folder);
     return std::string(folder) + name;
 }
 
-std::vector<std::uint8_t> FileBytes(const std::string& path)
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -142,7 +142,7 @@ TEST(VstTransform, LoadsProcessesAndSwitchesPrograms)
     ASSERT_EQ(vst.transform->Reset(), S_OK);
     ASSERT_EQ(vst.plugIn->SetProgram(1), S_OK);
     std::vector<float> out;
-    ASSERT_EQ(RunThrough(vst.transform, Stereo(5000), out), S_OK);
+    ASSERT_EQ(RunThrough(vst.transform, StereoFrames(5000), out), S_OK);
     ASSERT_EQ(out.size(), 10000u);
     for (size_t i = 0; i < 5000; ++i) {
         ASSERT_FLOAT_EQ(out[2 * i], 0.25f);
@@ -158,23 +158,23 @@ TEST(VstTransform, ProgramAndBankFilesThroughThePlugInInterface)
     VstTransform vst;
     ASSERT_TRUE(vst.plugIn);
     ASSERT_EQ(vst.plugIn->LoadPlugIn(PlugInPath("VstGainPanParameters")), S_OK);
-    const std::string fxpPath = TempPath("tarnwick-wrapper.fxp"), fxbPath = TempPath("tarnwick-wrapper.fxb");
+    const std::string fxpPath = TempFilePath("tarnwick-wrapper.fxp"), fxbPath = TempFilePath("tarnwick-wrapper.fxb");
     const CComBSTR fxp(fxpPath.c_str()), fxb(fxbPath.c_str());
     ASSERT_EQ(vst.plugIn->SetProgram(2), S_OK);
     ASSERT_EQ(vst.plugIn->SetProgramName(CComBSTR(L"Renamed")), S_OK);
     ASSERT_EQ(vst.plugIn->SaveProgram(fxp), S_OK);
     ASSERT_EQ(vst.plugIn->SaveBank(fxb), S_OK);
-    const auto program = FileBytes(fxpPath);
-    const auto bank = FileBytes(fxbPath);
+    const auto program = ReadFileBytes(fxpPath);
+    const auto bank = ReadFileBytes(fxbPath);
     ASSERT_EQ(vst.plugIn->SetProgram(0), S_OK);
     ASSERT_EQ(vst.plugIn->LoadProgram(fxp), S_OK);
     ASSERT_EQ(vst.plugIn->LoadBank(fxb), S_OK);
     ASSERT_EQ(vst.plugIn->SaveProgram(fxp), S_OK);
     ASSERT_EQ(vst.plugIn->SaveBank(fxb), S_OK);
-    EXPECT_EQ(FileBytes(fxpPath), program);
-    EXPECT_EQ(FileBytes(fxbPath), bank);
+    EXPECT_EQ(ReadFileBytes(fxpPath), program);
+    EXPECT_EQ(ReadFileBytes(fxbPath), bank);
     EXPECT_NE(vst.plugIn->LoadBank(fxp), S_OK);
-    EXPECT_NE(vst.plugIn->LoadProgram(CComBSTR(TempPath("tarnwick-missing.fxp").c_str())), S_OK);
+    EXPECT_NE(vst.plugIn->LoadProgram(CComBSTR(TempFilePath("tarnwick-missing.fxp").c_str())), S_OK);
     DeleteFileA(fxpPath.c_str());
     DeleteFileA(fxbPath.c_str());
 }
@@ -193,7 +193,7 @@ TEST(VstTransform, StateRecreatesThePlugIn)
     ASSERT_EQ(first.transform->SaveState(stream), S_OK);
     const auto bytes = StreamBytes(stream);
     ASSERT_GT(bytes.size(), 260u + 8u);
-    const std::string pathText = BinFolder() + "VstGainPan.dll";
+    const std::string pathText = TestBinFolder() + "VstGainPan.dll";
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes.data())), pathText);
     for (size_t i = pathText.size(); i < 260; ++i)
         ASSERT_EQ(bytes[i], 0) << i;
@@ -203,7 +203,7 @@ TEST(VstTransform, StateRecreatesThePlugIn)
     ASSERT_EQ(second.transform->LoadState(stream), S_OK);
     ASSERT_EQ(second.transform->Init(44100, 2), S_OK);
     std::vector<float> out;
-    ASSERT_EQ(RunThrough(second.transform, Stereo(100), out), S_OK);
+    ASSERT_EQ(RunThrough(second.transform, StereoFrames(100), out), S_OK);
     ASSERT_EQ(out.size(), 200u);
     EXPECT_FLOAT_EQ(out[0], 0.0f);
     EXPECT_FLOAT_EQ(out[1], -0.5f);
@@ -277,13 +277,13 @@ TEST(VstTransform, PlugInThatCrashesFailsWithAMessage)
     ASSERT_EQ(vst.plugIn->LoadPlugIn(PlugInPath("VstFaultyCrash")), S_OK);
     ASSERT_EQ(vst.transform->Init(44100, 2), S_OK);
     std::vector<float> out;
-    EXPECT_EQ(RunThrough(vst.transform, Stereo(100), out), E_ABORT);
+    EXPECT_EQ(RunThrough(vst.transform, StereoFrames(100), out), E_ABORT);
     EXPECT_NE(ErrorText().find(L"crashed"), std::wstring::npos);
     EXPECT_TRUE(FAILED(vst.plugIn->SetProgram(0)));
     EXPECT_TRUE(FAILED(vst.plugIn->LoadPlugIn(PlugInPath("NoSuchPlugIn"))));
 }
 
-CComPtr<IBaseFilter> TestGain(float gain)
+CComPtr<IBaseFilter> GainFilter(float gain)
 {
     auto filter = Create<IBaseFilter>(CLSID_TestGainFilter);
     CComPtr<ITestGain> setup;
@@ -307,7 +307,7 @@ float GainOf(IUnknown* filter)
 TEST(DirectXTransform, ProcessesThroughTheFilterAndReloadsItFromState)
 {
     testing_support::ComApartment apartment;
-    auto filter = TestGain(0.5f);
+    auto filter = GainFilter(0.5f);
     ASSERT_TRUE(filter);
     auto transform = Create<IAudioTransform>(CLSID_DirectXTransform);
     CComPtr<IDirectXTransformSetup> setup;
@@ -315,7 +315,7 @@ TEST(DirectXTransform, ProcessesThroughTheFilterAndReloadsItFromState)
     ASSERT_EQ(setup->SetFilter(filter, CLSID_TestGainFilter), S_OK);
     ASSERT_EQ(transform->Init(44100, 2), S_OK);
     std::vector<float> out;
-    ASSERT_EQ(RunThrough(transform, Stereo(6000), out), S_OK);
+    ASSERT_EQ(RunThrough(transform, StereoFrames(6000), out), S_OK);
     ASSERT_EQ(out.size(), 12000u);
     for (size_t i = 0; i < 6000; ++i) {
         ASSERT_FLOAT_EQ(out[2 * i], 0.25f);
@@ -352,7 +352,7 @@ TEST(DirectXTransform, ProcessesThroughTheFilterAndReloadsItFromState)
     EXPECT_NE(recreated.p, edited.p);
     EXPECT_FLOAT_EQ(GainOf(recreated), 0.5f);
     ASSERT_EQ(fresh->Init(44100, 2), S_OK);
-    ASSERT_EQ(RunThrough(fresh, Stereo(10), out), S_OK);
+    ASSERT_EQ(RunThrough(fresh, StereoFrames(10), out), S_OK);
     ASSERT_EQ(out.size(), 20u);
     EXPECT_FLOAT_EQ(out[0], 0.25f);
 

@@ -73,6 +73,9 @@ BOOL CBarsDemoFrame::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO
 BOOL CBarsDemoFrame::ShowPopupMenu(CVaroPopupMenu* popup)
 {
     askedPopups.push_back(popup);
+    if (popup && popup->GetMenuBar())
+        for (const auto& [id, text] : itemsAddedOnShow)
+            popup->GetMenuBar()->InsertButtonCopy(CVaroToolbarMenuButton(id, nullptr, -1, text.c_str()), -1);
     return popup == nullptr || !refusePopups;
 }
 

@@ -53,6 +53,9 @@ public:
     std::vector<UINT> commands;
     std::set<UINT> disabledCommands;
     BOOL refusePopups = FALSE;
+    // Items added to the end of each popup as it is asked to show, as a
+    // program adds entries it knows only then: command and text.
+    std::vector<std::pair<UINT, std::string>> itemsAddedOnShow;
     // The popups the frame was asked about (null: no popup shown any more), and those closed.
     std::vector<CVaroPopupMenu*> askedPopups;
     std::vector<CVaroPopupMenu*> closedPopups;

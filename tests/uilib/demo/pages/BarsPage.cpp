@@ -2,14 +2,20 @@
 // bar and two recordings, the Window menu open over them. The layout the
 // user leaves is there again at the next start. The keyboard, mouse and
 // user-tools managers exist here (the program has none), so View >
-// Customize... shows the sheet's Keyboard page too.
+// Customize... shows the sheet's Keyboard, Mouse and Tools pages too; and
+// a strip of user images, so that a button's appearance offers the image
+// editor.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "DemoMDIFrame.h"
 #include "commandbars/KeyboardManager.h"
 #include "commandbars/MouseManager.h"
 #include "commandbars/PopupMenu.h"
+#include "commandbars/ToolBar.h"
 #include "commandbars/UserToolsManager.h"
+#include "theme/ToolBarImages.h"
 
 namespace {
 
@@ -31,11 +37,66 @@ void CreateManagers()
         std::make_unique<CVaroUserToolsManager>(toolsPlaceholder, firstToolCommand, lastToolCommand);
 }
 
+// The user's images are kept in a file of the temporary folder; a first
+// start makes it with blank images, and the program's end saves it.
+constexpr int blankUserImages = 3;
+constexpr SIZE userImageSize = {16, 15};
+
+std::string UserImagesPath()
+{
+    char folder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    return std::string(folder) + "Tarnwick demo user images.bmp";
+}
+
+// A 24-bit bitmap file of blank images on the button face.
+BOOL WriteBlankImages(const std::string& path)
+{
+    const int width = userImageSize.cx * blankUserImages;
+    const int stride = (width * 3 + 3) & ~3;
+    std::vector<BYTE> pixels(static_cast<size_t>(stride) * userImageSize.cy, 192);
+    BITMAPINFOHEADER info = {sizeof info, width, userImageSize.cy, 1, 24, BI_RGB};
+    info.biSizeImage = static_cast<DWORD>(pixels.size());
+    BITMAPFILEHEADER file = {0x4D42};
+    file.bfOffBits = sizeof file + sizeof info;
+    file.bfSize = file.bfOffBits + info.biSizeImage;
+    HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return FALSE;
+    DWORD written = 0;
+    BOOL ok = WriteFile(handle, &file, sizeof file, &written, nullptr) && written == sizeof file &&
+              WriteFile(handle, &info, sizeof info, &written, nullptr) && written == sizeof info &&
+              WriteFile(handle, pixels.data(), info.biSizeImage, &written, nullptr) && written == info.biSizeImage;
+    ok = CloseHandle(handle) && ok;
+    if (!ok)
+        DeleteFileA(path.c_str());
+    return ok;
+}
+
+struct UserImages
+{
+    UserImages()
+    {
+        const std::string path = UserImagesPath();
+        strip.SetImageSize(userImageSize);
+        if ((GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES || WriteBlankImages(path)) &&
+            strip.LoadFromFile(path))
+            CVaroToolBar::SetUserImages(&strip);
+    }
+    ~UserImages()
+    {
+        CVaroToolBar::SetUserImages(nullptr);
+        strip.Save();
+    }
+    CVaroToolBarImages strip;
+};
+
 } // namespace
 
 CWnd* OpenBarsPage()
 {
     CreateManagers();
+    static UserImages userImages;
     auto* frame = new CDemoMDIFrame; // deletes itself with its window
     frame->tabGroups = TRUE;
     if (!frame->CreateDemo())

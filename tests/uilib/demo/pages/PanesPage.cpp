@@ -3,11 +3,14 @@
 #include <string>
 
 #include "DemoPages.h"
+#include "classlib/controls/TabCtrl.h"
+#include "classlib/gdi/GdiHandle.h"
 #include "classlib/windows/CmdUI.h"
 #include "docking/DockManager.h"
 #include "panes/OutlookWnd.h"
 #include "panes/PropertyPage.h"
 #include "panes/ToolBoxPage.h"
+#include "theme/GlobalData.h"
 #include "theme/UiLibResources.h"
 
 namespace {
@@ -108,61 +111,65 @@ BOOL CPanesPage::CreateCaptionBar()
     return TRUE;
 }
 
-namespace {
-
-// A page of the sample sheet: a few controls under its caption.
-class CSamplePage : public CVaroPropertyPage
+CPanesSamplePage::CPanesSamplePage(const char* caption) : caption(caption)
 {
-public:
-    explicit CSamplePage(const char* caption) : caption(caption)
+    // An empty child dialog 200 x 120 units; the controls are made at initialisation.
+    static const struct
     {
-        m_psp.dwFlags |= PSP_DLGINDIRECT | PSP_USETITLE;
-        m_psp.pResource = reinterpret_cast<LPCDLGTEMPLATEA>(Template());
-        m_psp.pszTitle = this->caption;
+        DLGTEMPLATE dialog;
+        WORD menu, windowClass, title;
+    } empty = {{WS_CHILD | WS_CAPTION, 0, 0, 0, 0, 200, 120}, 0, 0, 0};
+    m_psp.dwFlags |= PSP_DLGINDIRECT | PSP_USETITLE;
+    m_psp.pResource = reinterpret_cast<LPCDLGTEMPLATEA>(&empty.dialog);
+    m_psp.pszTitle = this->caption;
+}
+
+BOOL CPanesSamplePage::OnInitDialog()
+{
+    ::CreateWindowExA(0, "BUTTON", caption, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 10, 10, 200, 20, m_hWnd,
+                      reinterpret_cast<HMENU>(1000), nullptr, nullptr);
+    ::CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE, 10, 40, 200, 22, m_hWnd,
+                      reinterpret_cast<HMENU>(1001), nullptr, nullptr);
+    return CVaroPropertyPage::OnInitDialog();
+}
+
+CPanesSampleSheet::CPanesSampleSheet(SheetNavigation look, CWnd* parent) : CVaroPropertySheet("Options", parent)
+{
+    SetLook(look, 140);
+    // The browse button's three pictures stand in for the pages' icons.
+    SetIconsList(IDB_VARO_BROWSE_IMAGES_24, 16);
+    EnablePageHeader(look == SheetNavigation_Tree ? headerHeight : 0);
+    if (look == SheetNavigation_Tree) {
+        CVaroPropSheetCategory* program = AddTreeCategory("Program");
+        AddPageToTree(program, &general, 0, 0);
+        AddPageToTree(program, &editing, 1, 1);
+        AddPageToTree(AddTreeCategory("Files"), &output, 2, 2);
+    } else {
+        for (CPanesSamplePage* page : {&general, &editing, &output})
+            AddPage(page);
     }
+}
 
-    static const DLGTEMPLATE* Template()
-    {
-        // An empty child dialog 200 x 120 units; the controls are made at initialisation.
-        static const struct
-        {
-            DLGTEMPLATE dialog;
-            WORD menu, windowClass, title;
-        } empty = {{WS_CHILD | WS_CAPTION, 0, 0, 0, 0, 200, 120}, 0, 0, 0};
-        return &empty.dialog;
-    }
-
-protected:
-    BOOL OnInitDialog() override
-    {
-        ::CreateWindowExA(0, "BUTTON", caption, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 10, 10, 200, 20, m_hWnd,
-                          reinterpret_cast<HMENU>(1000), nullptr, nullptr);
-        ::CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE, 10, 40, 200, 22, m_hWnd,
-                          reinterpret_cast<HMENU>(1001), nullptr, nullptr);
-        return CVaroPropertyPage::OnInitDialog();
-    }
-
-private:
-    const char* caption;
-};
-
-} // namespace
+void CPanesSampleSheet::PaintPageHeader(HDC dc, int page, RECT rect)
+{
+    FillRect(dc, &rect, uiGlobals.brushWindow);
+    char title[64] = {};
+    TCITEMA item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = title;
+    item.cchTextMax = sizeof title;
+    if (CTabCtrl* tabs = GetTabControl())
+        ::SendMessageA(tabs->m_hWnd, TCM_GETITEMA, static_cast<WPARAM>(page), reinterpret_cast<LPARAM>(&item));
+    rect.left += 10;
+    SelectedObject bold(dc, uiGlobals.fontBold);
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    DrawTextA(dc, title, -1, &rect, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    SetBkMode(dc, oldMode);
+}
 
 INT_PTR CPanesPage::OpenSheet(SheetNavigation look)
 {
-    CVaroPropertySheet sheet("Options", this);
-    sheet.SetLook(look, 140);
-    sheet.EnablePageHeader(look == SheetNavigation_Tree ? 20 : 0);
-    CSamplePage general("General"), editing("Editing"), output("Output");
-    if (look == SheetNavigation_Tree) {
-        CVaroPropSheetCategory* program = sheet.AddTreeCategory("Program");
-        sheet.AddPageToTree(program, &general);
-        sheet.AddPageToTree(program, &editing);
-        sheet.AddPageToTree(sheet.AddTreeCategory("Files"), &output);
-    } else {
-        for (CSamplePage* page : {&general, &editing, &output})
-            sheet.AddPage(page);
-    }
+    CPanesSampleSheet sheet(look, this);
     openSheet = &sheet;
     const INT_PTR result = sheet.DoModal();
     openSheet = nullptr;

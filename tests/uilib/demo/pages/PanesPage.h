@@ -12,11 +12,38 @@
 
 #include "frames/FrameWnd.h"
 #include "panes/CaptionBar.h"
+#include "panes/PropertyPage.h"
 #include "panes/PropertySheet.h"
 #include "panes/TasksPane.h"
 #include "panes/ToolBox.h"
 #include "panes/OutlookBar.h"
 #include "panes/OutlookBarPane.h"
+
+// A page of the sample sheet: a check box and an edit under its caption.
+class CPanesSamplePage : public CVaroPropertyPage
+{
+public:
+    explicit CPanesSamplePage(const char* caption);
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    const char* caption;
+};
+
+// The sample sheet of three pages in a look, with icons; the tree look
+// groups its pages in two categories and paints a header band naming the page.
+class CPanesSampleSheet : public CVaroPropertySheet
+{
+public:
+    CPanesSampleSheet(SheetNavigation look, CWnd* parent);
+
+    void PaintPageHeader(HDC dc, int page, RECT rect) override;
+
+    static constexpr int headerHeight = 24;
+    CPanesSamplePage general{"General"}, editing{"Editing"}, output{"Output"};
+};
 
 class CPanesPage : public CVaroFrameWnd
 {

@@ -1,15 +1,21 @@
 // The look gallery: draws every drawing operation of every look onto one
-// labelled sheet per look and saves the sheets as PNG pictures.
+// labelled sheet per look, and the panes as they paint themselves onto a
+// second sheet per look (panes-LOOK.png), and saves the sheets as PNG
+// pictures.
 //   look-gallery <folder>
 #include <windows.h>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LookSheet.h"
+#include "PanesSheet.h"
 #include "TestSupport.h"
+#include "classlib/ole/OleInit.h"
 #include "theme/GlobalData.h"
 #include "theme/VisualManager2007.h"
 #include "theme/VisualManagerVS2005.h"
@@ -138,6 +144,11 @@ int main(int argc, char** argv)
         {"vs2005.png", "VS2005 look", RUNTIME_CLASS(CVaroVisualManagerVS2005)},
         {"2007.png", "2007 look", RUNTIME_CLASS(CVaroVisualManager2007)},
     };
+    // The panes page takes drops, as in the program.
+    if (!AfxOleInit()) {
+        std::fprintf(stderr, "look-gallery: OLE could not be started\n");
+        return 1;
+    }
     int failures = 0;
     for (const Look& look : looks) {
         SetDefaultVisualManager(look.lookClass);
@@ -145,15 +156,22 @@ int main(int argc, char** argv)
         testing_support::DibSurface surface(size.cx, size.cy);
         look_gallery::DrawSheet(surface.Dc(), look.title);
         GdiFlush();
-        const std::string path = folder + "\\" + look.file;
-        if (PngWriter::Write(path, surface)) {
-            std::printf("%s\n", path.c_str());
-        } else {
-            std::fprintf(stderr, "look-gallery: cannot write %s\n", path.c_str());
-            ++failures;
+        const std::unique_ptr<testing_support::DibSurface> panes =
+            look_gallery::DrawPanesSheet((std::string(look.title) + ": panes").c_str());
+        GdiFlush();
+        const std::pair<std::string, const testing_support::DibSurface*> pictures[] = {
+            {folder + "\\" + look.file, &surface}, {folder + "\\panes-" + look.file, panes.get()}};
+        for (const auto& [path, picture] : pictures) {
+            if (picture && PngWriter::Write(path, *picture)) {
+                std::printf("%s\n", path.c_str());
+            } else {
+                std::fprintf(stderr, "look-gallery: cannot write %s\n", path.c_str());
+                ++failures;
+            }
         }
     }
     SetDefaultVisualManager(nullptr);
     DestroyVisualManager(FALSE);
+    AfxOleTerm();
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,1 @@
+#include "customize/ImageEditorPaletteBar.h"
