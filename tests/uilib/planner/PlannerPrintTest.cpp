@@ -206,7 +206,9 @@ TEST_F(PlannerPrintTest, APrinterOf600DotsPerInchScalesItsUnitsAndFontFromTheScr
     const COleDateTime day = Date(2026, 3, 11);
     planner.SetDate(day, FALSE);
     AddAll(planner, {NewAppointment(Date(2026, 3, 11, 9), Date(2026, 3, 11, 10), "On the hour")});
-    const CRect page(0, 0, device.GetDeviceCaps(HORZRES), device.GetDeviceCaps(VERTRES));
+    // A strip of a page too short for the day's rows at the font's height,
+    // so that the rows keep the font's height instead of sharing the page.
+    const CRect page(0, 0, device.GetDeviceCaps(HORZRES), 2000);
     PrintJob job(planner, page, device.GetSafeHdc());
     const auto& print = job.Print<CVaroPlannerPrintDay>();
 
@@ -234,7 +236,8 @@ TEST_F(PlannerPrintTest, APrinterOf600DotsPerInchScalesItsUnitsAndFontFromTheScr
     EXPECT_EQ(footer.Height(), metrics.tmHeight + 4 * d);
     EXPECT_EQ(bar, CRect(page.left + d, header.bottom + 7 * d, bar.right, footer.top - 7 * d));
     const int h = print.GetRowHeight(), grid = print.GetDayRects().at(0).top;
-    EXPECT_EQ(Find(planner, "On the hour")->GetPrintRect(day).top, grid + 9 * h - 1);
+    // Appointments stand one printer line (dy) above their rows.
+    EXPECT_EQ(Find(planner, "On the hour")->GetPrintRect(day).top, grid + 9 * h - d);
 }
 
 TEST_F(PlannerPrintTest, TheWeekPrintsMondayToSundayAsADiaryPage)

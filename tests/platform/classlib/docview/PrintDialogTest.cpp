@@ -26,9 +26,10 @@ public:
     void OnDraw(CDC*) override {}
     BOOL OnPreparePrinting(CPrintInfo* info) override
     {
-        info->SetMaxPage(4);
+        // The page count lives in the dialog: a replacement comes first.
         if (replacement)
             info->m_pPD = std::move(replacement);
+        info->SetMaxPage(4);
         return DoPreparePrinting(info);
     }
     void OnBeginPrinting(CDC*, CPrintInfo*) override { ++begun; }
