@@ -41,6 +41,31 @@ protected:
     }
 };
 
+// --- Docked ---------------------------------------------------------------------------
+
+TEST_F(NavigationTest, TheDockedBarsKeepTheWidthsTheyWereMadeWithWhileTheFrameIsResized)
+{
+    const auto widthOf = [](CWnd& bar) {
+        RECT window;
+        bar.GetWindowRect(&window);
+        return window.right - window.left;
+    };
+    for (const SIZE frame : {SIZE{960, 660}, SIZE{960, 1000}, SIZE{1100, 600}}) {
+        page->SetWindowPos(nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER);
+        Pump(60);
+        EXPECT_EQ(widthOf(page->classicBar), 200) << frame.cx << "x" << frame.cy;
+        EXPECT_EQ(widthOf(page->paneLayoutBar), 200) << frame.cx << "x" << frame.cy;
+        EXPECT_EQ(widthOf(page->tasksPane), 220) << frame.cx << "x" << frame.cy;
+        // The tool box at the bottom fills what is between the left and right bars.
+        RECT left, right, box;
+        page->classicBar.GetWindowRect(&left);
+        page->tasksPane.GetWindowRect(&right);
+        page->toolBox.GetWindowRect(&box);
+        EXPECT_GT(box.left, left.right);
+        EXPECT_LT(box.right, right.left);
+    }
+}
+
 // --- Classic layout -----------------------------------------------------------------
 
 TEST_F(NavigationTest, ClassicLayoutStacksTheButtonsAroundTheActivePageAndAClickSwitchesPages)
@@ -101,9 +126,7 @@ TEST_F(NavigationTest, ALargeButtonSendsItsCommandToTheFrame)
     EXPECT_EQ(page->commands, std::vector<UINT>{CPanesPage::FirstPageCommand + 1});
 }
 
-// Off until the docking layout keeps the left bars' widths when the frame is
-// resized (they shrink to a pixel, and the tasks pane then covers the page).
-TEST_F(NavigationTest, DISABLED_APaneShowsItsScrollButtonsOnlyWhileButtonsAreCutOffAndScrollsBackWhenEnlarged)
+TEST_F(NavigationTest, APaneShowsItsScrollButtonsOnlyWhileButtonsAreCutOffAndScrollsBackWhenEnlarged)
 {
     CVaroOutlookBarPane& recording = *page->pages[0];
     classic().SetActiveTab(0);
@@ -417,3 +440,4 @@ TEST_F(NavigationTest, ADamagedSavedValueAddsNoPageAtAll)
 }
 
 } // namespace
+

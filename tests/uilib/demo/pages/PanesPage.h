@@ -50,7 +50,9 @@ class CPanesPage : public CVaroFrameWnd
 public:
     enum : UINT
     {
-        ClassicBarId = 0xE900,
+        // Bar ids lie in the control bars' range: the frame takes its first
+        // pane's id (0xE900) for its view and would lay such a bar out as one.
+        ClassicBarId = 0xE860,
         PaneLayoutBarId,
         TasksPaneId,
         ToolBoxId,
