@@ -6,6 +6,7 @@
 #include "classlib/controls/TabCtrl.h"
 #include "classlib/gdi/GdiHandle.h"
 #include "classlib/windows/CmdUI.h"
+#include "docking/DockBar.h"
 #include "docking/DockManager.h"
 #include "panes/OutlookWnd.h"
 #include "panes/PropertyPage.h"
@@ -101,6 +102,23 @@ BOOL CPanesPage::CreateToolBox()
     return toolBox.DockToFrameWindow(VARO_CBRS_ALIGN_BOTTOM);
 }
 
+BOOL CPanesPage::CreateMenuBar()
+{
+    // The Property Sheet menu: one sheet per look.
+    HMENU sheets = CreatePopupMenu();
+    const char* looks[] = {"&Tabs", "&Navigation Bar", "T&ree", "&One-Note Tabs", "&List"};
+    for (UINT i = 0; i < 5; ++i)
+        AppendMenuA(sheets, MF_STRING, FirstSheetCommand + i, looks[i]);
+    m_hMenuDefault = CreateMenu();
+    AppendMenuA(m_hMenuDefault, MF_POPUP, reinterpret_cast<UINT_PTR>(sheets), "&Property Sheet");
+    ::SetMenu(m_hWnd, m_hMenuDefault);
+    if (!menuBar.Create(this, WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP, MenuBarId))
+        return FALSE;
+    menuBar.EnableDocking(VARO_CBRS_ALIGN_ANY);
+    frameImpl.SetMenuBar(&menuBar);
+    return DockControlBar(&menuBar, VARO_DOCKBAR_TOP);
+}
+
 BOOL CPanesPage::CreateCaptionBar()
 {
     if (!captionBar.Create(WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP, this, CaptionBarId))
@@ -180,15 +198,7 @@ BOOL CPanesPage::CreatePage(const RECT& rect)
 {
     if (!Create(nullptr, DemoPageTitle("panes").c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rect))
         return FALSE;
-    // The Property Sheet menu: one sheet per look.
-    HMENU sheets = CreatePopupMenu();
-    const char* looks[] = {"&Tabs", "&Navigation Bar", "T&ree", "&One-Note Tabs", "&List"};
-    for (UINT i = 0; i < 5; ++i)
-        AppendMenuA(sheets, MF_STRING, FirstSheetCommand + i, looks[i]);
-    HMENU bar = CreateMenu();
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(sheets), "&Property Sheet");
-    ::SetMenu(m_hWnd, bar);
-    if (!EnableDocking(VARO_CBRS_ALIGN_ANY) || !CreateCaptionBar())
+    if (!EnableDocking(VARO_CBRS_ALIGN_ANY) || !CreateMenuBar() || !CreateCaptionBar())
         return FALSE;
     paneLayoutBar.SetPaneLayout(TRUE);
     if (!CreateNavigationBar(classicBar, ClassicBarId, "Navigation", VARO_CBRS_ALIGN_LEFT,

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "commandbars/MenuBar.h"
 #include "frames/FrameWnd.h"
 #include "panes/CaptionBar.h"
 #include "panes/PropertyPage.h"
@@ -57,6 +58,7 @@ public:
         TasksPaneId,
         ToolBoxId,
         CaptionBarId,
+        MenuBarId,
         // The caption bar's button, and the menu's commands: a sheet per look (0 to 4).
         CaptionButtonCommand = 32990,
         FirstSheetCommand = 32980,
@@ -69,6 +71,9 @@ public:
     // The frame at the screen rectangle, shown.
     BOOL CreatePage(const RECT& rect);
 
+    // The frame's menu as the library shows it: a look that paints the
+    // frame's caption itself leaves a Windows menu unpainted.
+    CVaroMenuBar menuBar;
     CVaroOutlookBar classicBar;
     CVaroOutlookBar paneLayoutBar;
     CVaroTasksPane tasksPane;
@@ -88,6 +93,7 @@ private:
     CVaroOutlookBarPane* AddPage(CVaroOutlookBar& bar, const char* name, int buttons);
     BOOL CreateTasksPane();
     BOOL CreateToolBox();
+    BOOL CreateMenuBar();
     BOOL CreateCaptionBar();
 
 public:
