@@ -5,6 +5,7 @@
 // with pages, groups, tasks and history, a tool box, a caption bar with an
 // image, text and button, and a Property Sheet menu that opens the library's
 // property sheet in each of its five looks.
+// Beside the tool box at the bottom, a tool box whose pages are groups.
 #include <windows.h>
 
 #include <memory>
@@ -17,6 +18,7 @@
 #include "panes/PropertySheet.h"
 #include "panes/TasksPane.h"
 #include "panes/ToolBox.h"
+#include "panes/ToolBoxEx.h"
 #include "panes/OutlookBar.h"
 #include "panes/OutlookBarPane.h"
 
@@ -59,6 +61,7 @@ public:
         ToolBoxId,
         CaptionBarId,
         MenuBarId,
+        ToolBoxExId,
         // The caption bar's button, and the menu's commands: a sheet per look (0 to 4).
         CaptionButtonCommand = 32990,
         FirstSheetCommand = 32980,
@@ -78,6 +81,8 @@ public:
     CVaroOutlookBar paneLayoutBar;
     CVaroTasksPane tasksPane;
     CVaroToolBox toolBox;
+    // The tool box whose tool pages are collapsible groups, beside the other one.
+    CVaroToolBoxEx toolBoxEx;
     CVaroCaptionBar captionBar;
     // The pages of both bars, in the order they were added.
     std::vector<std::unique_ptr<CVaroOutlookBarPane>> pages;
@@ -93,6 +98,7 @@ private:
     CVaroOutlookBarPane* AddPage(CVaroOutlookBar& bar, const char* name, int buttons);
     BOOL CreateTasksPane();
     BOOL CreateToolBox();
+    BOOL CreateToolBoxEx();
     BOOL CreateMenuBar();
     BOOL CreateCaptionBar();
 
