@@ -174,6 +174,25 @@ TEST_F(NavigationTest, APaneShowsItsScrollButtonsOnlyWhileButtonsAreCutOffAndScr
     EXPECT_FALSE(recording.GetScrollDownButton().IsWindowVisible());
 }
 
+TEST_F(NavigationTest, AnIconOfAnotherSizeThanTheSharedStripsTakesOneImageOfTheStripsSize)
+{
+    CVaroToolBarImages& strip = CVaroOutlookBarPane::SharedImages();
+    ASSERT_EQ(strip.GetImageSize().cx, 32); // the page's buttons have system icons
+    CVaroOutlookBarPane& recording = *page->pages[0];
+    const int before = strip.GetCount();
+    const HICON small = static_cast<HICON>(LoadImageA(nullptr, IDI_WARNING, IMAGE_ICON, 16, 16, LR_SHARED));
+    ASSERT_NE(small, nullptr);
+    for (BOOL alpha : {FALSE, TRUE}) {
+        ASSERT_TRUE(recording.AddButton(small, "Small", 0, -1, alpha));
+        ASSERT_TRUE(recording.AddButton(LoadIconA(nullptr, IDI_QUESTION), "Large", 0));
+    }
+    EXPECT_EQ(strip.GetCount(), before + 4);
+    EXPECT_EQ(strip.GetImageSize().cx, 32);
+    const int buttons = recording.GetCount();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(recording.GetButton(buttons - 4 + i)->GetImage(), before + i) << i;
+}
+
 // --- Pane layout ----------------------------------------------------------------------
 
 TEST_F(NavigationTest, PaneLayoutFitsAtMostThreeOfFiveLargeButtonsAndPutsTheRestOnTheToolbar)
