@@ -1,12 +1,18 @@
 // The demo program's planner page as a user drives it: the View menu
 // switches the layouts, the linked calendar follows the planner, and an
-// appointment dragged onto a calendar day moves there.
+// appointment dragged onto a calendar day moves there, and File › Print
+// prints the shown layout on one page.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <thread>
 
+#include "DemoPages.h"
 #include "PlannerPage.h"
 #include "PlannerWindowSupport.h"
+#include "PrintDialogWatch.h"
+#include "TestPrinter.h"
 #include "planner/PlannerDates.h"
 
 using namespace planner_testing;
@@ -136,6 +142,57 @@ TEST_F(PlannerPageTest, TheViewMenuSwitchesLayoutsAndTheCalendarFollows)
     // Days with timed appointments are marked in the calendar.
     const COleDateTime today = planner::DayOf(COleDateTime::GetCurrentTime());
     EXPECT_TRUE(page->calendar.IsMarked(today.GetYear(), today.GetMonth(), today.GetDay()));
+}
+
+// Picks File › Print from the menu with the keyboard and lets the page run
+// what it opens.
+void ChooseFilePrint()
+{
+    std::thread hand([] {
+        Sleep(300);
+        PressKeys({'P'});
+    });
+    PressChord({VK_MENU, 'F'});
+    hand.join();
+    Pump(1500);
+}
+
+TEST_F(PlannerPageTest, FilePrintPrintsTheShownLayoutOnOnePageAndSaysWhenThereIsNoPrinter)
+{
+    handle = page->GetSafeHwnd();
+    {
+        PrintDialogWatch watch([](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0); });
+        ChooseFilePrint();
+        EXPECT_EQ(watch.PrintDialogsShown(), 0);
+        ASSERT_EQ(watch.MessageBoxes().size(), 1u);
+        EXPECT_EQ(watch.MessageBoxes()[0].rfind("No printer is installed.", 0), 0u) << watch.MessageBoxes()[0];
+    }
+
+    char folder[MAX_PATH] = {};
+    GetTempPathA(sizeof folder, folder);
+    const std::string output = std::string(folder) + "tarnwick-planner-page.ps";
+    DeleteFileA(output.c_str());
+    TestPrinter printer(output);
+    ASSERT_TRUE(printer.MakeDefault());
+    // The planner always prints its one page: the dialog offers no range and no selection.
+    bool rangeOffered = true, selectionOffered = true;
+    PrintDialogWatch watch([&](HWND dialog) {
+        rangeOffered = IsWindowEnabled(GetDlgItem(dialog, PrintDialogWatch::pagesButton));
+        selectionOffered = IsWindowEnabled(GetDlgItem(dialog, PrintDialogWatch::selectionButton));
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    page->SetForegroundWindow();
+    Pump(100);
+    ChooseFilePrint();
+    EXPECT_EQ(watch.PrintDialogsShown(), 1);
+    EXPECT_TRUE(watch.MessageBoxes().empty());
+    EXPECT_FALSE(rangeOffered);
+    EXPECT_FALSE(selectionOffered);
+    std::stringstream job;
+    job << std::ifstream(output, std::ios::binary).rdbuf();
+    EXPECT_NE(job.str().find("%%Title: " + DemoPageTitle("planner")), std::string::npos);
+    EXPECT_NE(job.str().find("%%Pages: 1"), std::string::npos);
+    DeleteFileA(output.c_str());
 }
 
 } // namespace

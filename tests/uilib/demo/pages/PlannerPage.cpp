@@ -22,7 +22,8 @@ HMENU Popup(std::initializer_list<std::pair<UINT, const char*>> items)
 HMENU CPlannerPage::CreatePageMenu() const
 {
     HMENU menu = CreateMenu();
-    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(Popup({{PrintPreviewCommand, "Print Pre&view"},
+    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(Popup({{ID_FILE_PRINT, "&Print..."},
+                                                                  {PrintPreviewCommand, "Print Pre&view"},
                                                                   {0, nullptr},
                                                                   {ExitCommand, "E&xit"}})),
                 "&File");

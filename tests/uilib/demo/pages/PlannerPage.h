@@ -3,7 +3,7 @@
 // linked month calendar, filled with sample appointments (recurring daily,
 // weekly, monthly and yearly, all-day, spanning several days). The View
 // menu switches Day, Work Week, Week and Month; Edit cuts, copies and
-// pastes; File previews the print of the shown layout.
+// pastes; File prints the shown layout or previews its print.
 #include <windows.h>
 
 #include "frames/FrameWnd.h"
