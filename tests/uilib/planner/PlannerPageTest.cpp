@@ -1,7 +1,8 @@
 // The demo program's planner page as a user drives it: the View menu
-// switches the layouts, the linked calendar follows the planner, and an
-// appointment dragged onto a calendar day moves there, and File › Print
-// prints the shown layout on one page.
+// switches the layouts, the linked calendar follows the planner, an
+// appointment dragged onto a calendar day moves there, File › Print prints
+// the shown layout on one page and File › Print Preview shows it in place
+// of the planner's window.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,7 +14,10 @@
 #include "PlannerWindowSupport.h"
 #include "PrintDialogWatch.h"
 #include "TestPrinter.h"
+#include "classlib/docview/PreviewView.h"
+#include "classlib/res/FrameworkResource.h"
 #include "planner/PlannerDates.h"
+#include "planner/PlannerPrintLayouts.h"
 
 using namespace planner_testing;
 
@@ -28,6 +32,45 @@ void PressKeys(std::initializer_list<WORD> keys)
     for (auto key = keys.end(); key != keys.begin();)
         inputs.push_back(KeyInput(*--key, KEYEVENTF_KEYUP));
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Picks a menu item with the keyboard: the menu runs its own loop, so a
+// second hand presses the item's key. Then lets the page run what it opens.
+void ChooseMenuItem(char menuKey, char itemKey, DWORD wait = 150)
+{
+    std::thread hand([itemKey] {
+        Sleep(300);
+        PressKeys({static_cast<WORD>(itemKey)});
+    });
+    PressChord({VK_MENU, static_cast<WORD>(menuKey)});
+    hand.join();
+    Pump(wait);
+}
+
+// How many pixels of the window's client rectangle are dark: printed ink.
+int DarkPixels(HWND window, const CRect& rect)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = rect.Width();
+    info.bmiHeader.biHeight = -rect.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ former = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, rect.Width(), rect.Height(), screen, rect.left, rect.top, SRCCOPY);
+    int dark = 0;
+    const auto* pixels = static_cast<const BYTE*>(bits);
+    for (int i = 0; bits && i < rect.Width() * rect.Height(); ++i)
+        dark += pixels[4 * i] + pixels[4 * i + 1] + pixels[4 * i + 2] < 384;
+    SelectObject(memory, former);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return dark;
 }
 
 class PlannerPageTest : public ::testing::Test
@@ -51,7 +94,8 @@ protected:
         OleUninitialize();
     }
 
-    CVaroPlannerManagerCtrl& Planner() { return page->view->GetManagerCtrl(); }
+    CVaroPlannerManagerCtrl& Planner() { return page->window->view->GetManagerCtrl(); }
+    CVaroPlannerCalendar& Calendar() { return page->window->calendar; }
 
     CPlannerPage* page = nullptr;
     HWND handle = nullptr;
@@ -76,9 +120,9 @@ TEST_F(PlannerPageTest, AnAppointmentDraggedOntoACalendarDayMovesThereKeepingIts
                                                                               rect.top + rect.Height() / 2))));
     // A day of the month shown, ten days away.
     const COleDateTime target = today + planner::Days(today.GetDay() > 15 ? -10 : 10);
-    const CRect cell = page->calendar.DayCellRect(target);
+    const CRect cell = Calendar().DayCellRect(target);
     ASSERT_FALSE(cell.IsRectEmpty());
-    const POINT drop = ScreenPoint(page->calendar, {cell.left + cell.Width() / 2, cell.top + cell.Height() / 2});
+    const POINT drop = ScreenPoint(Calendar(), {cell.left + cell.Width() / 2, cell.top + cell.Height() / 2});
 
     // Once the pointer leaves the drag rectangle OLE runs the drag in its own
     // loop, so a second hand carries it over to the calendar and lets go.
@@ -125,36 +169,21 @@ TEST_F(PlannerPageTest, TheViewMenuSwitchesLayoutsAndTheCalendarFollows)
         int days;
     } choices[] = {{'M', plannerMonth, 35}, {'W', plannerWorkWeek, 5}, {'E', plannerWeek, 7}, {'D', plannerDay, 1}};
     for (const auto& choice : choices) {
-        // The menu runs its own loop: a second hand picks the item.
-        std::thread hand([key = choice.key] {
-            Sleep(300);
-            PressKeys({static_cast<WORD>(key)});
-        });
-        PressChord({VK_MENU, 'V'});
-        hand.join();
-        Pump(150);
+        ChooseMenuItem('V', choice.key);
         EXPECT_EQ(planner.GetType(), choice.type) << choice.key;
         EXPECT_EQ(planner.GetViewDuration(), choice.days) << choice.key;
         std::vector<COleDateTime> selected;
-        page->calendar.CollectSelection(selected);
+        Calendar().CollectSelection(selected);
         EXPECT_EQ(static_cast<int>(selected.size()), choice.days) << choice.key;
     }
     // Days with timed appointments are marked in the calendar.
     const COleDateTime today = planner::DayOf(COleDateTime::GetCurrentTime());
-    EXPECT_TRUE(page->calendar.IsMarked(today.GetYear(), today.GetMonth(), today.GetDay()));
+    EXPECT_TRUE(Calendar().IsMarked(today.GetYear(), today.GetMonth(), today.GetDay()));
 }
 
-// Picks File › Print from the menu with the keyboard and lets the page run
-// what it opens.
 void ChooseFilePrint()
 {
-    std::thread hand([] {
-        Sleep(300);
-        PressKeys({'P'});
-    });
-    PressChord({VK_MENU, 'F'});
-    hand.join();
-    Pump(1500);
+    ChooseMenuItem('F', 'P', 1500);
 }
 
 TEST_F(PlannerPageTest, FilePrintPrintsTheShownLayoutOnOnePageAndSaysWhenThereIsNoPrinter)
@@ -190,9 +219,86 @@ TEST_F(PlannerPageTest, FilePrintPrintsTheShownLayoutOnOnePageAndSaysWhenThereIs
     EXPECT_FALSE(selectionOffered);
     std::stringstream job;
     job << std::ifstream(output, std::ios::binary).rdbuf();
-    EXPECT_NE(job.str().find("%%Title: " + DemoPageTitle("planner")), std::string::npos);
+    // The job is named after the planner's window.
+    EXPECT_NE(job.str().find("%%Title: Studio Diary"), std::string::npos);
     EXPECT_NE(job.str().find("%%Pages: 1"), std::string::npos);
     DeleteFileA(output.c_str());
+}
+
+// Shows the print preview from the File menu: the preview takes the place of
+// the planner's window and draws the page of the planner's print class.
+// Closes it again and checks that the window and the menu are back.
+void PreviewAndClose(CPlannerPage& page, const CRuntimeClass* printClass)
+{
+    CVaroPlannerManagerCtrl& planner = page.window->view->GetManagerCtrl();
+    const HMENU menu = ::GetMenu(page.GetSafeHwnd());
+    ChooseMenuItem('F', 'V', 600);
+    auto* preview = DYNAMIC_DOWNCAST(CPreviewView, page.GetActiveView());
+    ASSERT_NE(preview, nullptr) << printClass->m_lpszClassName;
+    EXPECT_FALSE(::IsWindowVisible(page.m_hWndMDIClient));
+    ASSERT_NE(planner.GetPrint(), nullptr);
+    EXPECT_TRUE(planner.GetPrint()->IsKindOf(printClass)) << printClass->m_lpszClassName;
+    preview->UpdateWindow();
+    EXPECT_GT(DarkPixels(preview->GetSafeHwnd(), preview->GetPageRect(0)), 500) << printClass->m_lpszClassName;
+
+    page.SendMessage(WM_COMMAND, ID_PREVIEW_CLOSE);
+    Pump(200);
+    EXPECT_TRUE(::IsWindowVisible(page.m_hWndMDIClient));
+    EXPECT_EQ(::GetMenu(page.GetSafeHwnd()), menu);
+    EXPECT_EQ(planner.GetPrint(), nullptr);
+}
+
+TEST_F(PlannerPageTest, PrintPreviewShowsEachLayoutsPageInPlaceOfThePlannersWindow)
+{
+    handle = page->GetSafeHwnd();
+    const struct
+    {
+        char key;
+        CRuntimeClass* print;
+    } layouts[] = {{'D', RUNTIME_CLASS(CVaroPlannerPrintDay)},
+                   {'W', RUNTIME_CLASS(CVaroPlannerPrintWeek)},
+                   {'E', RUNTIME_CLASS(CVaroPlannerPrintWeek)},
+                   {'M', RUNTIME_CLASS(CVaroPlannerPrintMonth)}};
+    for (const auto& layout : layouts) {
+        ChooseMenuItem('V', layout.key);
+        PreviewAndClose(*page, layout.print);
+    }
+}
+
+TEST_F(PlannerPageTest, DaysDraggedOverInTheCalendarStandSideBySideAndPrintAsTwoHalves)
+{
+    handle = page->GetSafeHwnd();
+    CVaroPlannerManagerCtrl& planner = Planner();
+    ChooseMenuItem('V', 'M');
+    // The tenth to the twelfth of the month shown.
+    const COleDateTime today = planner::DayOf(COleDateTime::GetCurrentTime());
+    const COleDateTime first(today.GetYear(), today.GetMonth(), 10, 0, 0, 0);
+    const COleDateTime last = first + planner::Days(2);
+    const CRect from = Calendar().DayCellRect(first), to = Calendar().DayCellRect(last);
+    ASSERT_FALSE(from.IsRectEmpty());
+    ASSERT_FALSE(to.IsRectEmpty());
+    MouseDown(ScreenPoint(Calendar(), Centre(from)));
+    Pump(50);
+    MoveMouse(ScreenPoint(Calendar(), Centre(to)));
+    Pump(50);
+    MouseUp();
+    Pump(150);
+
+    EXPECT_EQ(planner.GetType(), plannerDay);
+    EXPECT_EQ(planner.GetViewDuration(), 3);
+    EXPECT_TIME(planner.GetDateStart(), first);
+    std::vector<COleDateTime> selected;
+    Calendar().CollectSelection(selected);
+    EXPECT_EQ(selected.size(), 3u);
+    PreviewAndClose(*page, RUNTIME_CLASS(CVaroPlannerPrintDual));
+
+    // A single day picked afterwards is shown alone.
+    const CRect single = Calendar().DayCellRect(last);
+    MouseDown(ScreenPoint(Calendar(), Centre(single)));
+    MouseUp();
+    Pump(150);
+    EXPECT_EQ(planner.GetViewDuration(), 1);
+    EXPECT_TIME(planner.GetDateStart(), last);
 }
 
 } // namespace
