@@ -10,6 +10,11 @@ constexpr std::uint32_t bigClassTag = 0x80000000;
 
 } // namespace
 
+void ArchiveWriter::U8(std::uint8_t value)
+{
+    m_bytes.push_back(value);
+}
+
 void ArchiveWriter::U16(std::uint16_t value)
 {
     m_bytes.push_back(static_cast<std::uint8_t>(value));
@@ -73,6 +78,11 @@ void ArchiveWriter::ClassOf(const std::string& name, std::uint16_t schema)
     ++m_mapCount;
 }
 
+void ArchiveWriter::NullObject()
+{
+    U16(nullTag);
+}
+
 bool ArchiveReader::Need(std::size_t size)
 {
     if (m_failed || size > Left())
@@ -85,6 +95,11 @@ std::uint32_t ArchiveReader::Byte()
     if (!Need(1))
         return 0;
     return m_bytes[m_position++];
+}
+
+std::uint8_t ArchiveReader::U8()
+{
+    return static_cast<std::uint8_t>(Byte());
 }
 
 std::uint16_t ArchiveReader::U16()
@@ -137,19 +152,32 @@ std::string ArchiveReader::String()
 
 std::optional<std::string> ArchiveReader::ClassOf()
 {
+    std::optional<ClassRecord> record = ClassOf(false);
+    if (!record)
+        return std::nullopt;
+    return std::move(record->name);
+}
+
+std::optional<ArchiveReader::ClassRecord> ArchiveReader::ClassOf(bool allowNull)
+{
     const std::uint16_t tag = U16();
     std::uint32_t classIndex = 0;
     if (tag == newClassTag) {
-        U16();  // schema: our classes load any version
+        ClassRecord record;
+        record.schema = U16();
         const std::uint16_t nameLength = U16();
-        if (!Need(nameLength))
+        if (nameLength == 0 || !Need(nameLength)) {
+            Fail();
             return std::nullopt;
-        std::string name(reinterpret_cast<const char*>(m_bytes.data() + m_position), nameLength);
+        }
+        record.name.assign(reinterpret_cast<const char*>(m_bytes.data() + m_position), nameLength);
         m_position += nameLength;
-        m_entries.push_back(name);
+        m_entries.push_back(record);
         m_entries.push_back(std::nullopt);
-        return name;
+        return record;
     }
+    if (tag == nullTag && allowNull && Ok())
+        return ClassRecord{};
     if (tag == bigObjectTag) {
         const std::uint32_t bigTag = U32();
         if (!(bigTag & bigClassTag)) {

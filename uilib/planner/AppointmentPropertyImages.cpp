@@ -33,7 +33,7 @@ void WriteImageIndices(CArchive& ar, const CVaroImageList& images)
 
 void ReadImageIndices(CArchive& ar, ULONGLONG count, CVaroImageList& images)
 {
-    planner::CheckCount(ar, count, maxArchivedImages, sizeof(LONG));
+    planner::CheckCount(ar, count, planner::maxArchivedImages, sizeof(LONG));
     for (ULONGLONG i = 0; i < count; ++i) {
         LONG index = 0;
         ar >> index;

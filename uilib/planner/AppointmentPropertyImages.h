@@ -33,5 +33,3 @@ private:
     CVaroImageList m_images;
 };
 
-// Image lists read from archives hold at most this many indices.
-constexpr DWORD maxArchivedImages = 0x10000;

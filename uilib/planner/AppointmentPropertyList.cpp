@@ -112,7 +112,7 @@ void CVaroAppointmentPropertyList::Serialize(CArchive& ar)
     DWORD count = 0;
     ar >> count;
     const ULONGLONG smallestEntry = sizeof(DWORD) + sizeof(WORD);
-    planner::CheckCount(ar, count, maxArchivedProperties, smallestEntry);
+    planner::CheckCount(ar, count, planner::maxArchivedProperties, smallestEntry);
     std::vector<std::pair<DWORD, std::unique_ptr<CVaroAppointmentBaseProperty>>> read;
     for (DWORD i = 0; i < count; ++i) {
         DWORD id = 0;

@@ -53,8 +53,6 @@ namespace planner {
 constexpr UINT mapHashSize = 17;
 } // namespace planner
 
-// Property lists read from archives hold at most this many entries.
-constexpr DWORD maxArchivedProperties = 256;
 
 // Calls apply with the value property stored under the identifier, if any.
 // A value that does not convert to what apply asks for (damaged data from

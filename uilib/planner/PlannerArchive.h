@@ -5,6 +5,7 @@
 // before, and every count is checked against what is left to read and a
 // limit before anything is made for it.
 #include "classlib/files/Archive.h"
+#include "planner/PlannerClipArchive.h"
 
 #include <memory>
 

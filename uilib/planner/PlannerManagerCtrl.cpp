@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "classlib/gdi/DC.h"
 #include "commandbars/TooltipManager.h"
 #include "panes/Calendar.h"
 #include "planner/Appointment.h"

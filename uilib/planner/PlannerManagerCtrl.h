@@ -56,8 +56,6 @@ extern const UINT VARO_PLANNER_DROP_APPOINTMENTS;
 extern const UINT VARO_PLANNER_DRAG_APPOINTMENTS;
 extern const UINT VARO_PLANNER_BEGIN_CHANGE_OPERATION;
 extern const UINT VARO_PLANNER_END_CHANGE_OPERATION;
-// Clipboard and drag archives hold at most this many appointments.
-constexpr LONG maxArchivedAppointments = 10000;
 } // namespace planner
 
 class CVaroPlannerManagerCtrl : public CWnd

@@ -4,7 +4,9 @@
 #include "planner/PlannerManagerCtrl.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <vector>
 
 #include "classlib/app/WinApp.h"
 #include "classlib/core/Exceptions.h"
@@ -66,6 +68,21 @@ HGLOBAL SharedBlock(const void* bytes, SIZE_T length)
     memcpy(target, bytes, length);
     GlobalUnlock(block);
     return block;
+}
+
+// Whether the rest of the file holds a sound archive of appointments; the
+// file is left where it was.
+bool IsSoundArchive(CFile& file)
+{
+    const ULONGLONG position = file.GetPosition();
+    const ULONGLONG length = file.GetLength();
+    if (position >= length || length - position > std::numeric_limits<UINT>::max())
+        return false;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length - position));
+    const UINT read = file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    file.Seek(static_cast<LONGLONG>(position), CFile::begin);
+    bytes.resize(read);
+    return planner::ReadPlannerClipArchive(bytes).has_value();
 }
 
 void DeleteAll(CVaroAppointmentArray& appointments)
@@ -142,6 +159,10 @@ BOOL CVaroPlannerManagerCtrl::SaveAppointments(CFile& file, const CVaroAppointme
 BOOL CVaroPlannerManagerCtrl::LoadAppointments(CFile& file, CVaroAppointmentArray& appointments, int viewType,
                                                const COleDateTime& date)
 {
+    // The bytes may come from any process: they are checked whole before a
+    // single object is made from them.
+    if (!IsSoundArchive(file))
+        return FALSE;
     CArchive ar(&file, CArchive::load, archiveBufferSize);
     const BOOL read = ReadAppointments(ar, appointments, viewType, date);
     ar.Close();

@@ -18,6 +18,7 @@ BEGIN_MESSAGE_MAP(CVaroPlannerManagerView, CView)
     ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
     ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateEditCut)
     ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
+    ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
     ON_REGISTERED_MESSAGE(VARO_PLANNER_ADD_APPOINTMENT, OnAddAppointment)
     ON_REGISTERED_MESSAGE(VARO_PLANNER_UPDATE_APPOINTMENT, OnUpdateAppointment)
     ON_REGISTERED_MESSAGE(VARO_PLANNER_BEFORE_UPDATE_APPOINTMENT, OnBeforeUpdate)
@@ -112,9 +113,9 @@ void CVaroPlannerManagerView::OnUpdateEditPaste(CCmdUI* cmdUI)
 
 BOOL CVaroPlannerManagerView::OnPreparePrinting(CPrintInfo* info)
 {
-    if (!HasControl())
+    if (!HasControl() || !GetManagerCtrl().OnPreparePrinting(info, nullptr))
         return FALSE;
-    return GetManagerCtrl().OnPreparePrinting(info, nullptr);
+    return DoPreparePrinting(info);
 }
 
 void CVaroPlannerManagerView::OnBeginPrinting(CDC* dc, CPrintInfo* info)

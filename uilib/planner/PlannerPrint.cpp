@@ -78,6 +78,7 @@ BOOL CVaroPlannerPrint::OnPreparePrinting(CPrintInfo* info, CVaroPlannerManagerC
         // The planner always prints one page.
         info->SetMinPage(1);
         info->SetMaxPage(1);
+        info->m_pPD->m_pd.Flags |= PD_NOPAGENUMS | PD_NOSELECTION;
     }
     return TRUE;
 }

@@ -236,7 +236,7 @@ void CVaroRecurrence::Serialize(CArchive& ar)
     DWORD count = 0;
     ar >> count;
     const ULONGLONG smallestRecord = 3 * (sizeof(LONG) + sizeof(double)) + sizeof(LONG);
-    planner::CheckCount(ar, count, maxArchivedExceptions, smallestRecord);
+    planner::CheckCount(ar, count, planner::maxArchivedExceptions, smallestRecord);
     std::vector<std::pair<COleDateTime, std::unique_ptr<XVaroRecurrenceException>>> records;
     for (DWORD i = 0; i < count; ++i) {
         COleDateTime date;

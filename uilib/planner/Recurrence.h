@@ -63,5 +63,3 @@ private:
     ExceptionMap m_exceptions;
 };
 
-// Recurrence archives hold at most this many changed or deleted occurrences.
-constexpr DWORD maxArchivedExceptions = 100000;

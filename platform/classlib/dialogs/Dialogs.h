@@ -4,5 +4,6 @@
 #include "classlib/dialogs/DataExchange.h"
 #include "classlib/dialogs/Dialog.h"
 #include "classlib/dialogs/FileDialog.h"
+#include "classlib/dialogs/PrintDialog.h"
 #include "classlib/dialogs/PropertyPage.h"
 #include "classlib/dialogs/PropertySheet.h"

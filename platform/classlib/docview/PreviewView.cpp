@@ -17,8 +17,6 @@ const int pageMargin = 8;
 
 } // namespace
 
-CPrintInfo::CPrintInfo() : m_strPageDesc("Page %u\nPages %u-%u\n") {}
-
 BEGIN_MESSAGE_MAP(CPreviewView, CView)
     ON_COMMAND(ID_PREVIEW_NEXT, OnNextPage)
     ON_COMMAND(ID_PREVIEW_PREV, OnPrevPage)

@@ -3,6 +3,7 @@
 // come out of the printer, one or two at a time, with paging and zoom.
 #include "classlib/core/Geometry.h"
 #include "classlib/core/String.h"
+#include "classlib/docview/PrintInfo.h"
 #include "classlib/docview/View.h"
 #include "classlib/gdi/DC.h"
 
@@ -20,31 +21,6 @@ void DeletePreviewPrinterDC(HDC printer);
 // in place of the frame's main pane (by default the view's top-level frame)
 // until the preview's Close command; FALSE when no preview can be made.
 BOOL DoPrintPreview(CView* pPrintView, CRuntimeClass* pPreviewViewClass, CFrameWnd* pFrame = nullptr);
-
-// What a view's printing hooks share with the printing loop or the preview.
-class CPrintInfo
-{
-public:
-    CPrintInfo();
-
-    void SetMinPage(UINT page) { m_nMinPage = page; }
-    void SetMaxPage(UINT page) { m_nMaxPage = page; }
-    UINT GetMinPage() const { return m_nMinPage; }
-    UINT GetMaxPage() const { return m_nMaxPage; }
-
-    BOOL m_bPreview = FALSE;
-    UINT m_nCurPage = 1;
-    // Pages the preview shows side by side (1 or 2).
-    UINT m_nNumPreviewPages = 1;
-    // The page number text: "one page" line, then "two pages" line.
-    CString m_strPageDesc;
-    // The page's printable area in device units, for OnPrint.
-    CRect m_rectDraw;
-
-private:
-    UINT m_nMinPage = 1;
-    UINT m_nMaxPage = 0xFFFF;
-};
 
 class CPreviewView : public CView
 {

@@ -3,6 +3,9 @@
 #include "classlib/docview/Document.h"
 #include "classlib/docview/FrameWnd.h"
 
+#include "classlib/app/WinApp.h"
+#include "classlib/docview/PrintInfo.h"
+#include "classlib/res/FrameworkResource.h"
 #ifdef CLASSLIB_HAS_GDI
 #include "classlib/gdi/DC.h"
 #endif
@@ -69,7 +72,12 @@ void CView::OnPaint()
     ::EndPaint(m_hWnd, &paint);
 }
 
-void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo)
+{
+    // A document that does not know its length prints one page.
+    if (pInfo && !pInfo->m_bPreview)
+        pInfo->m_bContinuePrinting = pInfo->GetMaxPage() != 0xFFFF || pInfo->m_nCurPage == 1;
+}
 
 BOOL CView::OnPreparePrinting(CPrintInfo*)
 {
@@ -84,6 +92,80 @@ void CView::OnPrint(CDC* pDC, CPrintInfo*)
 }
 
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
+{
+    if (!pInfo || !pInfo->m_pPD)
+        return FALSE;
+    if (pInfo->m_bPreview)
+        return TRUE;
+    CPrintDialog& dialog = *pInfo->m_pPD;
+    dialog.m_pd.Flags |= PD_RETURNDC;
+    dialog.m_pd.nFromPage = static_cast<WORD>(pInfo->GetMinPage());
+    dialog.m_pd.nToPage = static_cast<WORD>(pInfo->GetMaxPage());
+    // The dialog starts from the default printer, and without one there is
+    // nothing to choose.
+    if (!dialog.GetDefaults()) {
+        AfxMessageBox(AFX_IDP_NO_PRINTER, MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    if (!pInfo->m_bDirect && dialog.DoModal() != IDOK)
+        return FALSE;
+    return dialog.GetPrinterDC() != nullptr;
+}
+
+namespace {
+
+// The title a print job carries: the document's, else the frame's.
+CString PrintJobTitle(CView& view)
+{
+    if (CDocument* document = view.GetDocument())
+        if (!document->GetTitle().IsEmpty())
+            return document->GetTitle();
+    CString title;
+    if (CFrameWnd* frame = view.GetParentFrame())
+        frame->GetWindowText(title);
+    return title;
+}
+
+} // namespace
+
+void CView::OnFilePrint()
+{
+    CPrintInfo info;
+    if (!OnPreparePrinting(&info))
+        return;
+    CDC printer;
+    printer.Attach(info.m_pPD->GetPrinterDC());
+    OnBeginPrinting(&printer, &info);
+    const CString title = PrintJobTitle(*this);
+    DOCINFOA job{};
+    job.cbSize = sizeof job;
+    job.lpszDocName = title;
+    bool printed = ::StartDocA(printer.GetSafeHdc(), &job) > 0;
+    for (UINT page = info.GetFromPage(); printed && page <= info.GetToPage(); ++page) {
+        info.m_nCurPage = page;
+        OnPrepareDC(&printer, &info);
+        if (!info.m_bContinuePrinting)
+            break;
+        printed = ::StartPage(printer.GetSafeHdc()) > 0;
+        if (!printed)
+            break;
+        info.m_rectDraw.SetRect(0, 0, printer.GetDeviceCaps(HORZRES), printer.GetDeviceCaps(VERTRES));
+        printer.DPtoLP(&info.m_rectDraw);
+        OnPrint(&printer, &info);
+        printed = ::EndPage(printer.GetSafeHdc()) > 0;
+    }
+    if (printed)
+        printed = ::EndDoc(printer.GetSafeHdc()) > 0;
+    else
+        ::AbortDoc(printer.GetSafeHdc());
+    OnEndPrinting(&printer, &info);
+    // The dialog keeps its device context.
+    printer.Detach();
+    if (!printed)
+        AfxMessageBox(AFX_IDP_FAILED_TO_PRINT, MB_ICONEXCLAMATION);
+}
 
 int CView::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
 {

@@ -27,6 +27,14 @@ public:
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // For OnPreparePrinting: the print dialog (or, printing direct, the
+    // default printer) chooses the printer; print preview needs neither.
+    // FALSE when the user cancels or no printer is installed (the user is
+    // told); otherwise the dialog holds the printer's device context.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // The print command: the printing hooks above run for each chosen page
+    // on the chosen printer; a view maps ID_FILE_PRINT to it.
+    void OnFilePrint();
     virtual void OnInitialUpdate();
     // Called by the document's UpdateAllViews; the default repaints.
     virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);

@@ -1,6 +1,7 @@
 // The CD track extraction dialog driven with the mouse and keyboard: tracks
-// named from CD-Text, and the lookup of the disc in the chosen one of two
-// drives.
+// named from CD-Text, the lookup of the disc in the chosen one of two drives,
+// renaming the selected track, a read error in the middle of a run, and
+// Cancel while tracks are read.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -11,6 +12,7 @@
 #include "CDProjectResource.h"
 #include "DialogInput.h"
 #include "ExtractionDlg.h"
+#include "SmallDialogsResource.h"
 #include "TestApp.h"
 #include "TestAudioWriter.h"
 #include "TestDisc.h"
@@ -22,6 +24,20 @@ namespace extraction_dlg_test {
 using namespace dialog_input;
 
 const char kCaption[] = "CD Track Extraction";
+
+std::string Text(UINT nID)
+{
+    CString text;
+    text.LoadString(nID);
+    return std::string(text);
+}
+
+std::string Formatted(UINT nID, const char* pszTitle)
+{
+    CString text;
+    text.Format(Text(nID).c_str(), pszTitle);
+    return std::string(text);
+}
 
 // The titles the track list shows.
 std::vector<std::string> ShownTitles(HWND hDlg)
@@ -35,6 +51,71 @@ std::vector<std::string> ShownTitles(HWND hDlg)
     }
     return titles;
 }
+
+std::vector<std::string> Titles(const CExtractionDlg& dialog)
+{
+    std::vector<std::string> titles;
+    for (const CCDTrackInfo& track : dialog.m_tracks)
+        titles.emplace_back(track.m_strTitle);
+    return titles;
+}
+
+std::vector<int> ExtractMarks(const CExtractionDlg& dialog)
+{
+    std::vector<int> marks;
+    for (const CCDTrackInfo& track : dialog.m_tracks)
+        marks.push_back(track.m_bExtract);
+    return marks;
+}
+
+POINT RowPoint(HWND hDlg, int row)
+{
+    const HWND hList = GetDlgItem(hDlg, IDC_EXTRACT_TRACKS);
+    RECT rect = {};
+    ListView_GetItemRect(hList, row, &rect, LVIR_BOUNDS);
+    POINT point = {rect.left + 40, (rect.top + rect.bottom) / 2};
+    ClientToScreen(hList, &point);
+    return point;
+}
+
+DialogSteps::Step ClickRow(int row)
+{
+    return [row](HWND hDlg) {
+        if (!hDlg)
+            return false;
+        ClickAt(RowPoint(hDlg, row));
+        return true;
+    };
+}
+
+// The list's rows from the focused one to the last, with Shift and End.
+DialogSteps::Step SelectToEnd()
+{
+    return [](HWND hDlg) {
+        if (hDlg)
+            testing_support::PressChord({VK_SHIFT, VK_END});
+        return hDlg != nullptr;
+    };
+}
+
+DialogSteps::Step WaitForSelected(int count)
+{
+    return [count](HWND hDlg) {
+        return hDlg && ListView_GetSelectedCount(GetDlgItem(hDlg, IDC_EXTRACT_TRACKS)) == static_cast<UINT>(count);
+    };
+}
+
+// A writer that takes its time over each sector, so that a run of a few
+// tracks lasts long enough to be cancelled.
+class SlowWriter : public TestAudioWriter
+{
+public:
+    STDMETHODIMP WriteBlock(SAFEARRAY* block) override
+    {
+        ::Sleep(5);
+        return TestAudioWriter::WriteBlock(block);
+    }
+};
 
 class ExtractionDlg : public testing::Test
 {
@@ -167,6 +248,91 @@ TEST_F(ExtractionDlg, TheLookupAsksForTheDiscInTheChosenDrive)
     std::snprintf(query, sizeof query, "cmd=cddb+query+%08x+3+", nSecondId);
     EXPECT_NE(requests[1].find(query), std::string::npos) << requests[1];
     RegDeleteTreeA(HKEY_CURRENT_USER, (std::string(kTestProfileKey) + "\\CDDB").c_str());
+}
+
+// F2 renames the selected track, not the one the pointer happens to rest
+// on; the new title is listed and handed to the caller.
+TEST_F(ExtractionDlg, RenameActsOnTheSelectedTrack)
+{
+    const test_disc::Drive drive({{test_disc::Tone(588 * 4, 1)}, {test_disc::Tone(588 * 4, 2)},
+                                  {test_disc::Tone(588 * 4, 3)}});
+    const test_disc::DriveList drives({drive.Folder()});
+    CExtractionDlg dialog(&m_writer);
+    std::vector<std::string> shown;
+    const DialogSteps steps(kCaption, {
+        ClickRow(1),
+        WaitForSelected(1),
+        [](HWND hDlg) {
+            testing_support::MoveMouse(RowPoint(hDlg, 2));
+            return true;
+        },
+        Press(VK_F2),
+        [](HWND) {
+            const HWND hRename = FindDialog("Rename Track");
+            return hRename && TypeInto(IDC_TRACK_TITLE, "Harbour Lights")(hRename);
+        },
+        [](HWND) {
+            const HWND hRename = FindDialog("Rename Track");
+            return hRename && Click(IDOK)(hRename);
+        },
+        WaitFor([] { return FindDialog("Rename Track") == nullptr; }),
+        [&](HWND hDlg) {
+            shown = ShownTitles(hDlg);
+            return true;
+        },
+        Click(IDCANCEL),
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(steps.Finished());
+    const std::vector<std::string> expected = {"Track 1", "Harbour Lights", "Track 3"};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(Titles(dialog), expected);
+}
+
+// A read error in the second of three tracks: the run ends there, the user
+// is told which track failed, and only the first track is marked as
+// extracted (the part the second left in the writer is not taken).
+TEST_F(ExtractionDlg, AReadErrorIsReportedAndItsTrackIsNotTakenAsExtracted)
+{
+    const test_disc::Drive probe({{test_disc::Tone(588 * 10, 1)}, {test_disc::Tone(588 * 10, 2)}});
+    const int nErrorAt = probe.Starts()[1] + 4;
+    const test_disc::Drive drive({{test_disc::Tone(588 * 10, 1)}, {test_disc::Tone(588 * 10, 2)},
+                                  {test_disc::Tone(588 * 10, 3)}},
+                                 "description=Faulty\nread error at=" + std::to_string(nErrorAt) + "\n");
+    const test_disc::DriveList drives({drive.Folder()});
+    CExtractionDlg dialog(&m_writer);
+    const DialogSteps steps(kCaption, {ClickRow(0), WaitForSelected(1), SelectToEnd(), WaitForSelected(3), Click(IDOK)});
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(steps.Finished());
+    EXPECT_EQ(ExtractMarks(dialog), (std::vector<int>{1, 0, 0}));
+    // The disc has no CD-Text: the lookup was offered first, and declined.
+    ASSERT_EQ(TheTestApp().m_messages.size(), 2u);
+    EXPECT_EQ(TheTestApp().m_messages[1], Formatted(IDS_CD_READ_ERROR, "Track 2"));
+    EXPECT_EQ(m_writer.Begins(), 2);
+    EXPECT_EQ(m_writer.Ends(), 2);
+    EXPECT_EQ(m_writer.Samples().size(), static_cast<size_t>(nErrorAt) * 1176);
+}
+
+// Cancel while tracks are read stops the reading before the dialog ends:
+// nothing reaches the writer afterwards and its track is ended.
+TEST_F(ExtractionDlg, CancelStopsTheExtraction)
+{
+    const test_disc::Drive drive({{test_disc::Tone(588 * 1500, 1)}, {test_disc::Tone(588 * 1500, 2)}});
+    const test_disc::DriveList drives({drive.Folder()});
+    SlowWriter writer;
+    CExtractionDlg dialog(&writer);
+    const DialogSteps steps(kCaption, {
+        ClickRow(0), WaitForSelected(1), SelectToEnd(), WaitForSelected(2), Click(IDOK),
+        WaitFor([&writer] { return writer.Samples().size() > 100 * 1176; }),
+        Click(IDCANCEL),
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(steps.Finished());
+    const size_t nWritten = writer.Samples().size();
+    EXPECT_LT(nWritten, static_cast<size_t>(drive.Starts().back()) * 1176);
+    EXPECT_EQ(writer.Begins(), writer.Ends());
+    ::Sleep(300);
+    EXPECT_EQ(writer.Samples().size(), nWritten);
 }
 
 } // namespace extraction_dlg_test

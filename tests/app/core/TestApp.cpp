@@ -44,7 +44,17 @@ CScript::~CScript()
 
 void CALLBACK CScript::Tick(HWND, UINT, UINT_PTR, DWORD)
 {
-    if (g_step && g_step())
+    // A step that moves the pointer pumps messages until the move has landed,
+    // and the ticks that come meanwhile must not run the script inside itself
+    // (the same step again, deeper and deeper, while the step being run is
+    // still on the stack).
+    static bool s_bRunning = false;
+    if (s_bRunning || !g_step)
+        return;
+    s_bRunning = true;
+    const bool bDone = g_step();
+    s_bRunning = false;
+    if (bDone)
         g_step = nullptr;
 }
 

@@ -2,12 +2,16 @@
 // paste, the parent's consent and vetoes, and editing with the mouse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <thread>
 
 #include "PlannerWindowSupport.h"
 #include "classlib/files/MemFile.h"
 #include "planner/AppointmentStorage.h"
+#include "planner/PlannerClipArchive.h"
 #include "planner/PlannerDates.h"
 
 using namespace planner_testing;
@@ -159,6 +163,59 @@ TEST(PlannerArchiveTest, EveryCutAndFlippedByteIsRefusedOrReadsBackTheSame)
                     EXPECT_EQ(ReadAndWriteAgain(*written), written) << "byte " << at << " ^ " << int(flip);
             });
         }
+}
+
+TEST(PlannerArchiveTest, TheCheckingReaderAgreesWithTheControlsArchiveByteForByte)
+{
+    const std::vector<BYTE> bytes = RichArchive();
+    const auto saved = ReadPlannerClipArchive(bytes);
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->size(), 2u);
+    const SavedAppointment& series = (*saved)[0];
+    EXPECT_EQ(series.description, "Stand-up");
+    ASSERT_TRUE(series.recurrence && series.recurrence->rule);
+    EXPECT_EQ(series.recurrence->rule->kind, SavedRuleKind::daily);
+    ASSERT_EQ(series.recurrence->exceptions.size(), 2u);
+    // The changed occurrence carries its values, the deleted one none.
+    const auto& exceptions = series.recurrence->exceptions;
+    EXPECT_EQ(std::count_if(exceptions.begin(), exceptions.end(),
+                            [](const SavedException& e) { return !e.deleted && !e.properties.empty(); }),
+              1);
+    EXPECT_EQ((*saved)[1].description, "Restore tape");
+    EXPECT_EQ((*saved)[1].images, (std::vector<std::int32_t>{2, 5}));
+    EXPECT_EQ(WritePlannerClipArchive(*saved), bytes);
+}
+
+TEST(PlannerArchiveTest, PastedAndDroppedBytesAreCheckedWholeBeforeAnythingIsMade)
+{
+    const auto good = Archived({NewAppointment(Date(2026, 3, 11, 9), Date(2026, 3, 11, 10), "a")});
+    // A clipboard block may be longer than what was written into it.
+    auto slack = good;
+    slack.resize(good.size() + 16, 0);
+    // The start: after the count and the class record, a status and the value.
+    const size_t startValue = 4 + 6 + strlen("CVaroAppointment") + 4;
+    auto notANumber = good;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    memcpy(notANumber.data() + startValue, &nan, sizeof nan);
+    auto foreignRule = Archived({NewDailySeries(3, "s", Date(2026, 3, 2), COleDateTimeSpan(0, 9, 0, 0),
+                                                COleDateTimeSpan(0, 10, 0, 0))});
+    const auto rule = std::search(foreignRule.begin(), foreignRule.end(), "RuleDaily", "RuleDaily" + 9);
+    ASSERT_NE(rule, foreignRule.end());
+    std::copy_n("RuleHours", 9, rule);
+    const struct
+    {
+        std::vector<BYTE> bytes;
+        size_t read;
+    } cases[] = {{good, 1}, {slack, 1}, {notANumber, 0}, {foreignRule, 0}};
+    for (const auto& c : cases) {
+        std::vector<BYTE> copy = c.bytes;
+        CMemFile file(copy.data(), static_cast<UINT>(copy.size()));
+        CVaroAppointmentArray array;
+        EXPECT_EQ(CVaroPlannerManagerCtrl::LoadAppointments(file, array, plannerDay, ZeroDate()), c.read != 0);
+        EXPECT_EQ(static_cast<size_t>(array.GetSize()), c.read);
+        for (INT_PTR i = 0; i < array.GetSize(); ++i)
+            delete array[i];
+    }
 }
 
 class PlannerControlTest : public ::testing::Test

@@ -1,13 +1,23 @@
 // The demo program's planner page as a user drives it: the View menu
-// switches the layouts, the linked calendar follows the planner, and an
-// appointment dragged onto a calendar day moves there.
+// switches the layouts, the linked calendar follows the planner, an
+// appointment dragged onto a calendar day moves there, File › Print prints
+// the shown layout on one page and File › Print Preview shows it in place
+// of the planner's window.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <thread>
 
+#include "DemoPages.h"
 #include "PlannerPage.h"
 #include "PlannerWindowSupport.h"
+#include "PrintDialogWatch.h"
+#include "TestPrinter.h"
+#include "classlib/docview/PreviewView.h"
+#include "classlib/res/FrameworkResource.h"
 #include "planner/PlannerDates.h"
+#include "planner/PlannerPrintLayouts.h"
 
 using namespace planner_testing;
 
@@ -22,6 +32,45 @@ void PressKeys(std::initializer_list<WORD> keys)
     for (auto key = keys.end(); key != keys.begin();)
         inputs.push_back(KeyInput(*--key, KEYEVENTF_KEYUP));
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Picks a menu item with the keyboard: the menu runs its own loop, so a
+// second hand presses the item's key. Then lets the page run what it opens.
+void ChooseMenuItem(char menuKey, char itemKey, DWORD wait = 150)
+{
+    std::thread hand([itemKey] {
+        Sleep(300);
+        PressKeys({static_cast<WORD>(itemKey)});
+    });
+    PressChord({VK_MENU, static_cast<WORD>(menuKey)});
+    hand.join();
+    Pump(wait);
+}
+
+// How many pixels of the window's client rectangle are dark: printed ink.
+int DarkPixels(HWND window, const CRect& rect)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = rect.Width();
+    info.bmiHeader.biHeight = -rect.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ former = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, rect.Width(), rect.Height(), screen, rect.left, rect.top, SRCCOPY);
+    int dark = 0;
+    const auto* pixels = static_cast<const BYTE*>(bits);
+    for (int i = 0; bits && i < rect.Width() * rect.Height(); ++i)
+        dark += pixels[4 * i] + pixels[4 * i + 1] + pixels[4 * i + 2] < 384;
+    SelectObject(memory, former);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return dark;
 }
 
 class PlannerPageTest : public ::testing::Test
@@ -45,7 +94,8 @@ protected:
         OleUninitialize();
     }
 
-    CVaroPlannerManagerCtrl& Planner() { return page->view->GetManagerCtrl(); }
+    CVaroPlannerManagerCtrl& Planner() { return page->window->view->GetManagerCtrl(); }
+    CVaroPlannerCalendar& Calendar() { return page->window->calendar; }
 
     CPlannerPage* page = nullptr;
     HWND handle = nullptr;
@@ -70,9 +120,9 @@ TEST_F(PlannerPageTest, AnAppointmentDraggedOntoACalendarDayMovesThereKeepingIts
                                                                               rect.top + rect.Height() / 2))));
     // A day of the month shown, ten days away.
     const COleDateTime target = today + planner::Days(today.GetDay() > 15 ? -10 : 10);
-    const CRect cell = page->calendar.DayCellRect(target);
+    const CRect cell = Calendar().DayCellRect(target);
     ASSERT_FALSE(cell.IsRectEmpty());
-    const POINT drop = ScreenPoint(page->calendar, {cell.left + cell.Width() / 2, cell.top + cell.Height() / 2});
+    const POINT drop = ScreenPoint(Calendar(), {cell.left + cell.Width() / 2, cell.top + cell.Height() / 2});
 
     // Once the pointer leaves the drag rectangle OLE runs the drag in its own
     // loop, so a second hand carries it over to the calendar and lets go.
@@ -119,23 +169,136 @@ TEST_F(PlannerPageTest, TheViewMenuSwitchesLayoutsAndTheCalendarFollows)
         int days;
     } choices[] = {{'M', plannerMonth, 35}, {'W', plannerWorkWeek, 5}, {'E', plannerWeek, 7}, {'D', plannerDay, 1}};
     for (const auto& choice : choices) {
-        // The menu runs its own loop: a second hand picks the item.
-        std::thread hand([key = choice.key] {
-            Sleep(300);
-            PressKeys({static_cast<WORD>(key)});
-        });
-        PressChord({VK_MENU, 'V'});
-        hand.join();
-        Pump(150);
+        ChooseMenuItem('V', choice.key);
         EXPECT_EQ(planner.GetType(), choice.type) << choice.key;
         EXPECT_EQ(planner.GetViewDuration(), choice.days) << choice.key;
         std::vector<COleDateTime> selected;
-        page->calendar.CollectSelection(selected);
+        Calendar().CollectSelection(selected);
         EXPECT_EQ(static_cast<int>(selected.size()), choice.days) << choice.key;
     }
     // Days with timed appointments are marked in the calendar.
     const COleDateTime today = planner::DayOf(COleDateTime::GetCurrentTime());
-    EXPECT_TRUE(page->calendar.IsMarked(today.GetYear(), today.GetMonth(), today.GetDay()));
+    EXPECT_TRUE(Calendar().IsMarked(today.GetYear(), today.GetMonth(), today.GetDay()));
+}
+
+void ChooseFilePrint()
+{
+    ChooseMenuItem('F', 'P', 1500);
+}
+
+TEST_F(PlannerPageTest, FilePrintPrintsTheShownLayoutOnOnePageAndSaysWhenThereIsNoPrinter)
+{
+    handle = page->GetSafeHwnd();
+    {
+        PrintDialogWatch watch([](HWND dialog) { PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0); });
+        ChooseFilePrint();
+        EXPECT_EQ(watch.PrintDialogsShown(), 0);
+        ASSERT_EQ(watch.MessageBoxes().size(), 1u);
+        EXPECT_EQ(watch.MessageBoxes()[0].rfind("No printer is installed.", 0), 0u) << watch.MessageBoxes()[0];
+    }
+
+    char folder[MAX_PATH] = {};
+    GetTempPathA(sizeof folder, folder);
+    const std::string output = std::string(folder) + "tarnwick-planner-page.ps";
+    DeleteFileA(output.c_str());
+    TestPrinter printer(output);
+    ASSERT_TRUE(printer.MakeDefault());
+    // The planner always prints its one page: the dialog offers no range and no selection.
+    bool rangeOffered = true, selectionOffered = true;
+    PrintDialogWatch watch([&](HWND dialog) {
+        rangeOffered = IsWindowEnabled(GetDlgItem(dialog, PrintDialogWatch::pagesButton));
+        selectionOffered = IsWindowEnabled(GetDlgItem(dialog, PrintDialogWatch::selectionButton));
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    page->SetForegroundWindow();
+    Pump(100);
+    ChooseFilePrint();
+    EXPECT_EQ(watch.PrintDialogsShown(), 1);
+    EXPECT_TRUE(watch.MessageBoxes().empty());
+    EXPECT_FALSE(rangeOffered);
+    EXPECT_FALSE(selectionOffered);
+    std::stringstream job;
+    job << std::ifstream(output, std::ios::binary).rdbuf();
+    // The job is named after the planner's window.
+    EXPECT_NE(job.str().find("%%Title: Studio Diary"), std::string::npos);
+    EXPECT_NE(job.str().find("%%Pages: 1"), std::string::npos);
+    DeleteFileA(output.c_str());
+}
+
+// Shows the print preview from the File menu: the preview takes the place of
+// the planner's window and draws the page of the planner's print class.
+// Closes it again and checks that the window and the menu are back.
+void PreviewAndClose(CPlannerPage& page, const CRuntimeClass* printClass)
+{
+    CVaroPlannerManagerCtrl& planner = page.window->view->GetManagerCtrl();
+    const HMENU menu = ::GetMenu(page.GetSafeHwnd());
+    ChooseMenuItem('F', 'V', 600);
+    auto* preview = DYNAMIC_DOWNCAST(CPreviewView, page.GetActiveView());
+    ASSERT_NE(preview, nullptr) << printClass->m_lpszClassName;
+    EXPECT_FALSE(::IsWindowVisible(page.m_hWndMDIClient));
+    ASSERT_NE(planner.GetPrint(), nullptr);
+    EXPECT_TRUE(planner.GetPrint()->IsKindOf(printClass)) << printClass->m_lpszClassName;
+    preview->UpdateWindow();
+    EXPECT_GT(DarkPixels(preview->GetSafeHwnd(), preview->GetPageRect(0)), 500) << printClass->m_lpszClassName;
+
+    page.SendMessage(WM_COMMAND, ID_PREVIEW_CLOSE);
+    Pump(200);
+    EXPECT_TRUE(::IsWindowVisible(page.m_hWndMDIClient));
+    EXPECT_EQ(::GetMenu(page.GetSafeHwnd()), menu);
+    EXPECT_EQ(planner.GetPrint(), nullptr);
+}
+
+TEST_F(PlannerPageTest, PrintPreviewShowsEachLayoutsPageInPlaceOfThePlannersWindow)
+{
+    handle = page->GetSafeHwnd();
+    const struct
+    {
+        char key;
+        CRuntimeClass* print;
+    } layouts[] = {{'D', RUNTIME_CLASS(CVaroPlannerPrintDay)},
+                   {'W', RUNTIME_CLASS(CVaroPlannerPrintWeek)},
+                   {'E', RUNTIME_CLASS(CVaroPlannerPrintWeek)},
+                   {'M', RUNTIME_CLASS(CVaroPlannerPrintMonth)}};
+    for (const auto& layout : layouts) {
+        ChooseMenuItem('V', layout.key);
+        PreviewAndClose(*page, layout.print);
+    }
+}
+
+TEST_F(PlannerPageTest, DaysDraggedOverInTheCalendarStandSideBySideAndPrintAsTwoHalves)
+{
+    handle = page->GetSafeHwnd();
+    CVaroPlannerManagerCtrl& planner = Planner();
+    ChooseMenuItem('V', 'M');
+    // The tenth to the twelfth of the month shown.
+    const COleDateTime today = planner::DayOf(COleDateTime::GetCurrentTime());
+    const COleDateTime first(today.GetYear(), today.GetMonth(), 10, 0, 0, 0);
+    const COleDateTime last = first + planner::Days(2);
+    const CRect from = Calendar().DayCellRect(first), to = Calendar().DayCellRect(last);
+    ASSERT_FALSE(from.IsRectEmpty());
+    ASSERT_FALSE(to.IsRectEmpty());
+    MouseDown(ScreenPoint(Calendar(), Centre(from)));
+    Pump(50);
+    MoveMouse(ScreenPoint(Calendar(), Centre(to)));
+    Pump(50);
+    MouseUp();
+    Pump(150);
+
+    EXPECT_EQ(planner.GetType(), plannerDay);
+    EXPECT_EQ(planner.GetViewDuration(), 3);
+    EXPECT_TIME(planner.GetDateStart(), first);
+    std::vector<COleDateTime> selected;
+    Calendar().CollectSelection(selected);
+    EXPECT_EQ(selected.size(), 3u);
+    PreviewAndClose(*page, RUNTIME_CLASS(CVaroPlannerPrintDual));
+
+    // A single day picked afterwards is shown alone.
+    const CRect single = Calendar().DayCellRect(last);
+    MouseDown(ScreenPoint(Calendar(), Centre(single)));
+    MouseUp();
+    Pump(150);
+    EXPECT_EQ(planner.GetViewDuration(), 1);
+    EXPECT_TIME(planner.GetDateStart(), last);
 }
 
 } // namespace

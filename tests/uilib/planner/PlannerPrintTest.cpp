@@ -8,6 +8,7 @@
 #include <string>
 
 #include "PlannerWindowSupport.h"
+#include "TestPrinter.h"
 #include "classlib/docview/PreviewView.h"
 #include "classlib/gdi/DC.h"
 #include "planner/PlannerDates.h"
@@ -71,10 +72,11 @@ std::string Formatted(const COleDateTime& date, const char* picture)
 class PrintJob
 {
 public:
-    PrintJob(CVaroPlannerManagerCtrl& planner, const CRect& page) : planner(planner)
+    // The metafile takes the device's units; the screen's without one.
+    PrintJob(CVaroPlannerManagerCtrl& planner, const CRect& page, HDC device = nullptr) : planner(planner)
     {
         CDC dc;
-        dc.Attach(CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr));
+        dc.Attach(CreateEnhMetaFileA(device, nullptr, nullptr, nullptr));
         info.m_rectDraw = page;
         EXPECT_TRUE(planner.OnPreparePrinting(&info));
         planner.OnBeginPrinting(&dc, &info);
@@ -184,6 +186,58 @@ TEST_F(PlannerPrintTest, TheDayPrintsItsTimeGridWithColumnsForOverlapsAndTheAllD
     EXPECT_NE(job.Drawn("On the hour"), nullptr);
     for (const char* description : {"Off the hour", "Late session", "Reminder", "Trade fair"})
         EXPECT_NE(job.Drawn(description), nullptr) << description;
+}
+
+TEST_F(PlannerPrintTest, APrinterOf600DotsPerInchScalesItsUnitsAndFontFromTheScreens)
+{
+    char folder[MAX_PATH] = {};
+    GetTempPathA(sizeof folder, folder);
+    TestPrinter printer(std::string(folder) + "tarnwick-planner-print.ps");
+    ASSERT_TRUE(printer.IsInstalled());
+    CDC device;
+    device.Attach(printer.CreateDeviceContext());
+    ASSERT_NE(device.GetSafeHdc(), nullptr);
+    HDC screen = GetDC(nullptr);
+    const int screenDpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    ASSERT_EQ(screenDpi, 96);
+    ASSERT_EQ(device.GetDeviceCaps(LOGPIXELSX), 600);
+
+    const COleDateTime day = Date(2026, 3, 11);
+    planner.SetDate(day, FALSE);
+    AddAll(planner, {NewAppointment(Date(2026, 3, 11, 9), Date(2026, 3, 11, 10), "On the hour")});
+    // A strip of a page too short for the day's rows at the font's height,
+    // so that the rows keep the font's height instead of sharing the page.
+    const CRect page(0, 0, device.GetDeviceCaps(HORZRES), 2000);
+    PrintJob job(planner, page, device.GetSafeHdc());
+    const auto& print = job.Print<CVaroPlannerPrintDay>();
+
+    // 600 / 96 = 6.25: six printer dots stand for a screen pixel.
+    const int d = 6;
+    EXPECT_EQ(print.GetDx(), d);
+    EXPECT_EQ(print.GetDy(), d);
+    // Rows of the control's font at the printer's resolution.
+    LOGFONTA font = {};
+    GetObjectA(reinterpret_cast<HFONT>(planner.SendMessage(WM_GETFONT)), sizeof font, &font);
+    font.lfHeight = MulDiv(font.lfHeight, 600, screenDpi);
+    font.lfWidth = MulDiv(font.lfWidth, 600, screenDpi);
+    HFONT scaled = CreateFontIndirectA(&font);
+    HGDIOBJ former = SelectObject(device.GetSafeHdc(), scaled);
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(device.GetSafeHdc(), &metrics);
+    SelectObject(device.GetSafeHdc(), former);
+    DeleteObject(scaled);
+    EXPECT_GT(metrics.tmHeight, 60);
+    EXPECT_EQ(print.GetRowHeight(), metrics.tmHeight + 4 * d);
+    // Bands and margins in printer units.
+    const CRect header = print.GetHeaderBand(), footer = print.GetFooterBand(), bar = print.GetTimeBar();
+    EXPECT_EQ(header.TopLeft(), page.TopLeft());
+    EXPECT_EQ(footer.BottomRight(), page.BottomRight());
+    EXPECT_EQ(footer.Height(), metrics.tmHeight + 4 * d);
+    EXPECT_EQ(bar, CRect(page.left + d, header.bottom + 7 * d, bar.right, footer.top - 7 * d));
+    const int h = print.GetRowHeight(), grid = print.GetDayRects().at(0).top;
+    // Appointments stand one printer line (dy) above their rows.
+    EXPECT_EQ(Find(planner, "On the hour")->GetPrintRect(day).top, grid + 9 * h - d);
 }
 
 TEST_F(PlannerPrintTest, TheWeekPrintsMondayToSundayAsADiaryPage)

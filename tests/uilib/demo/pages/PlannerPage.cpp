@@ -1,5 +1,8 @@
 #include "PlannerPage.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "DemoPages.h"
 #include "PlannerSamples.h"
 #include "classlib/docview/PreviewView.h"
@@ -8,6 +11,8 @@
 #include "frames/PrintPreviewView.h"
 
 namespace {
+
+constexpr UINT calendarId = 33200;
 
 HMENU Popup(std::initializer_list<std::pair<UINT, const char*>> items)
 {
@@ -19,10 +24,89 @@ HMENU Popup(std::initializer_list<std::pair<UINT, const char*>> items)
 
 } // namespace
 
+// --- The planner's window ------------------------------------------------------------
+
+BOOL CPlannerWindow::Open(CVaroMDIFrameWnd* frame, const char* title)
+{
+    if (!Create(nullptr, title, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rectDefault, frame))
+        return FALSE;
+    view = new CVaroPlannerManagerView; // deletes itself with its window
+    if (!view->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(), this, AFX_IDW_PANE_FIRST)) {
+        view = nullptr;
+        return FALSE;
+    }
+    if (!calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, calendarWidth, 200), this, calendarId))
+        return FALSE;
+    // A range of days dragged over in the calendar is shown at once.
+    calendar.SetMultipleSelection(TRUE, 14, FALSE);
+    SetActiveView(view);
+    calendar.LinkPlanner(&view->GetManagerCtrl());
+    RecalcLayout();
+    return TRUE;
+}
+
+void CPlannerWindow::AdjustClientArea()
+{
+    CVaroMDIChildWnd::AdjustClientArea();
+    if (!view || !view->GetSafeHwnd() || !calendar.GetSafeHwnd())
+        return;
+    CRect area;
+    view->GetWindowRect(&area);
+    ScreenToClient(&area);
+    calendar.MoveWindow(area.left, area.top, calendarWidth, area.Height());
+    view->MoveWindow(area.left + calendarWidth, area.top, std::max(0, area.Width() - calendarWidth), area.Height());
+}
+
+BOOL CPlannerWindow::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    const int types[] = {plannerDay, plannerWorkWeek, plannerWeek, plannerMonth};
+    const bool layout = id >= CPlannerPage::DayCommand && id <= CPlannerPage::MonthCommand;
+    if ((!layout && id != CPlannerPage::PrintPreviewCommand) || !view)
+        return CVaroMDIChildWnd::OnCmdMsg(id, code, extra, handlerInfo);
+    CVaroPlannerManagerCtrl& planner = view->GetManagerCtrl();
+    if (code == CN_UPDATE_COMMAND_UI) {
+        auto* command = static_cast<CCmdUI*>(extra);
+        command->Enable(TRUE);
+        if (layout)
+            command->SetRadio(planner.GetType() == types[id - CPlannerPage::DayCommand]);
+        return TRUE;
+    }
+    if (code != CN_COMMAND || handlerInfo)
+        return code == CN_COMMAND;
+    if (layout)
+        planner.SetType(types[id - CPlannerPage::DayCommand]);
+    else
+        DoPrintPreview(view, RUNTIME_CLASS(CVaroPrintPreviewView), GetMDIFrame());
+    return TRUE;
+}
+
+LRESULT CPlannerWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != CVaroCalendar::SelectionChangedMessage() || !view)
+        return CVaroMDIChildWnd::WindowProc(message, wParam, lParam);
+    std::vector<COleDateTime> days;
+    calendar.CollectSelection(days);
+    if (days.empty())
+        return 0;
+    const auto [first, last] = std::minmax_element(days.begin(), days.end());
+    CVaroPlannerManagerCtrl& planner = view->GetManagerCtrl();
+    if (days.size() == 1 && planner.GetType() != plannerDay) {
+        planner.SetDate(*first);
+        return 0;
+    }
+    // Days picked in the calendar stand side by side in the day layout.
+    planner.SetType(plannerDay);
+    planner.SetDateInterval(*first, *last);
+    return 0;
+}
+
+// --- The page's frame ---------------------------------------------------------------
+
 HMENU CPlannerPage::CreatePageMenu() const
 {
     HMENU menu = CreateMenu();
-    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(Popup({{PrintPreviewCommand, "Print Pre&view"},
+    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(Popup({{ID_FILE_PRINT, "&Print..."},
+                                                                  {PrintPreviewCommand, "Print Pre&view"},
                                                                   {0, nullptr},
                                                                   {ExitCommand, "E&xit"}})),
                 "&File");
@@ -35,6 +119,9 @@ HMENU CPlannerPage::CreatePageMenu() const
                                                                   {WeekCommand, "W&eek"},
                                                                   {MonthCommand, "&Month"}})),
                 "&View");
+    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(Popup({{ID_WINDOW_CASCADE, "&Cascade"},
+                                                                  {ID_WINDOW_TILE_HORZ, "&Tile"}})),
+                "&Window");
     return menu;
 }
 
@@ -42,69 +129,36 @@ BOOL CPlannerPage::CreatePage(const RECT& rect)
 {
     if (!Create(nullptr, DemoPageTitle("planner").c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rect))
         return FALSE;
-    ::SetMenu(GetSafeHwnd(), CreatePageMenu());
-    view = new CVaroPlannerManagerView; // deletes itself with its window
-    if (!view->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(), this, AFX_IDW_PANE_FIRST)) {
-        view = nullptr;
+    // The frame's menu stays while the planner's window is active: it brings none of its own.
+    m_hMenuDefault = CreatePageMenu();
+    MDISetMenu(m_hMenuDefault, GetWindowMenuPopup(m_hMenuDefault));
+    window = new CPlannerWindow;
+    if (!window->Open(this, "Studio Diary")) {
+        window = nullptr;
         return FALSE;
     }
-    if (!calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, calendarWidth, 200), this, CalendarId))
-        return FALSE;
-    SetActiveView(view);
-    CVaroPlannerManagerCtrl& planner = view->GetManagerCtrl();
-    calendar.LinkPlanner(&planner);
+    CVaroPlannerManagerCtrl& planner = window->view->GetManagerCtrl();
     AddPlannerSamples(planner, COleDateTime::GetCurrentTime());
     ShowWindow(SW_SHOW);
     RecalcLayout();
+    // The one window fills the client area and can still be arranged.
+    MDITile();
     UpdateWindow();
     planner.SetFocus();
     return TRUE;
 }
 
-void CPlannerPage::RecalcLayout(BOOL notify)
-{
-    CVaroFrameWnd::RecalcLayout(notify);
-    if (!view || !view->GetSafeHwnd() || !calendar.GetSafeHwnd())
-        return;
-    CRect area;
-    view->GetWindowRect(&area);
-    ScreenToClient(&area);
-    calendar.MoveWindow(area.left, area.top, calendarWidth, area.Height());
-    view->MoveWindow(area.left + calendarWidth, area.top, std::max(0, area.Width() - calendarWidth), area.Height());
-}
-
 BOOL CPlannerPage::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
 {
-    const int types[] = {plannerDay, plannerWorkWeek, plannerWeek, plannerMonth};
-    const bool ours = (id >= DayCommand && id <= MonthCommand) || id == PrintPreviewCommand || id == ExitCommand;
-    if (!ours || !view)
-        return CVaroFrameWnd::OnCmdMsg(id, code, extra, handlerInfo);
-    CVaroPlannerManagerCtrl& planner = view->GetManagerCtrl();
+    if (id != ExitCommand)
+        return CVaroMDIFrameWnd::OnCmdMsg(id, code, extra, handlerInfo);
     if (code == CN_UPDATE_COMMAND_UI) {
-        auto* command = static_cast<CCmdUI*>(extra);
-        command->Enable(TRUE);
-        if (id >= DayCommand && id <= MonthCommand)
-            command->SetRadio(planner.GetType() == types[id - DayCommand]);
+        static_cast<CCmdUI*>(extra)->Enable(TRUE);
         return TRUE;
     }
-    if (code != CN_COMMAND || handlerInfo)
-        return code == CN_COMMAND;
-    if (id >= DayCommand && id <= MonthCommand)
-        planner.SetType(types[id - DayCommand]);
-    else if (id == PrintPreviewCommand)
-        DoPrintPreview(view, RUNTIME_CLASS(CVaroPrintPreviewView), this);
-    else
+    if (code == CN_COMMAND && !handlerInfo)
         PostMessage(WM_CLOSE);
-    return TRUE;
-}
-
-LRESULT CPlannerPage::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == CVaroCalendar::SelectionChangedMessage() && view && calendar.GetSelectionCount() == 1) {
-        view->GetManagerCtrl().SetDate(calendar.FirstSelectedDay());
-        return 0;
-    }
-    return CVaroFrameWnd::WindowProc(message, wParam, lParam);
+    return code == CN_COMMAND;
 }
 
 CWnd* OpenPlannerPage()

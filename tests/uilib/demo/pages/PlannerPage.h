@@ -1,16 +1,43 @@
 #pragma once
-// The page "planner": the library's planner in its host view beside a
-// linked month calendar, filled with sample appointments (recurring daily,
-// weekly, monthly and yearly, all-day, spanning several days). The View
-// menu switches Day, Work Week, Week and Month; Edit cuts, copies and
-// pastes; File previews the print of the shown layout.
+// The page "planner": an MDI frame whose document window holds the
+// library's planner in its host view beside a linked month calendar, filled
+// with sample appointments (recurring daily, weekly, monthly and yearly,
+// all-day, spanning several days). Days dragged over in the calendar are
+// shown side by side in the day layout. The View menu switches Day, Work Week,
+// Week and Month; Edit cuts, copies and pastes; File prints the shown
+// layout or previews its print; Window arranges the document windows.
 #include <windows.h>
 
-#include "frames/FrameWnd.h"
+#include "frames/MDIChildWnd.h"
+#include "frames/MDIFrameWnd.h"
 #include "planner/PlannerCalendar.h"
 #include "planner/PlannerManagerView.h"
 
-class CPlannerPage : public CVaroFrameWnd
+// The planner's document window: the calendar down its left side, the host
+// view in the rest.
+class CPlannerWindow : public CVaroMDIChildWnd
+{
+public:
+    static constexpr int calendarWidth = 220;
+
+    // The window inside the frame's client, its calendar linked to its planner.
+    BOOL Open(CVaroMDIFrameWnd* frame, const char* title);
+
+    CVaroPlannerManagerView* view = nullptr;
+    CVaroPlannerCalendar calendar;
+
+    // The view leaves the calendar its strip.
+    void AdjustClientArea() override;
+
+protected:
+    // The View menu's layouts and Print Preview act on this window's planner.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    // A day picked in the calendar is shown in the planner; a range of days
+    // is shown side by side in the day layout.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+class CPlannerPage : public CVaroMDIFrameWnd
 {
 public:
     enum : UINT
@@ -20,23 +47,18 @@ public:
         WeekCommand,
         MonthCommand,
         PrintPreviewCommand,
-        ExitCommand,
-        CalendarId = 33200
+        ExitCommand
     };
-    static constexpr int calendarWidth = 220;
 
-    // The frame at the screen rectangle, shown.
+    // The frame at the screen rectangle, shown with the planner's window
+    // filling its client area.
     BOOL CreatePage(const RECT& rect);
 
-    CVaroPlannerManagerView* view = nullptr;
-    CVaroPlannerCalendar calendar;
-
-    void RecalcLayout(BOOL notify = TRUE) override;
+    // The planner's window; the MDI client deletes it with its window.
+    CPlannerWindow* window = nullptr;
 
 protected:
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
-    // A day picked in the calendar is shown in the planner.
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     HMENU CreatePageMenu() const;
