@@ -35,6 +35,28 @@ SIZE ScrollButtonSize()
     return {glyph.cx + 6, glyph.cy + 6};
 }
 
+// The icon drawn at the size into a screen-compatible bitmap first filled
+// with the colour (unless -1); null when it could not be made.
+HBITMAP IconOnColour(HICON icon, SIZE size, COLORREF colour)
+{
+    HDC screen = ::GetDC(nullptr);
+    BitmapHandle bitmap(CreateCompatibleBitmap(screen, size.cx, size.cy));
+    const MemoryDcHandle memory(CreateCompatibleDC(screen));
+    ::ReleaseDC(nullptr, screen);
+    if (!bitmap || !memory)
+        return nullptr;
+    {
+        const SelectedObject selected(memory.Get(), bitmap.Get());
+        if (colour != static_cast<COLORREF>(-1)) {
+            const BrushHandle fill(CreateSolidBrush(colour));
+            const RECT all = {0, 0, size.cx, size.cy};
+            FillRect(memory.Get(), &all, fill.Get());
+        }
+        DrawIconEx(memory.Get(), 0, 0, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL);
+    }
+    return bitmap.Release();
+}
+
 } // namespace
 
 CVaroOutlookBarPane::CVaroOutlookBarPane()
@@ -91,35 +113,25 @@ BOOL CVaroOutlookBarPane::AddButton(HICON icon, const char* caption, UINT comman
     ICONINFO info = {};
     SIZE size = {};
     if (GetIconInfo(icon, &info)) {
+        const BitmapHandle colour(info.hbmColor), mask(info.hbmMask);
         BITMAP bitmap = {};
-        GetObject(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
-        size = {bitmap.bmWidth, info.hbmColor ? bitmap.bmHeight : bitmap.bmHeight / 2};
-        if (info.hbmColor)
-            DeleteObject(info.hbmColor);
-        if (info.hbmMask)
-            DeleteObject(info.hbmMask);
+        GetObject(colour ? colour.Get() : mask.Get(), sizeof bitmap, &bitmap);
+        // A monochrome icon's mask holds the AND and XOR halves one above the other.
+        size = {bitmap.bmWidth, colour ? bitmap.bmHeight : bitmap.bmHeight / 2};
     }
+    // Every image of the shared strip has the strip's size: an icon of
+    // another size is drawn to it, or it would shift the images after it.
     if (sharedImages.GetCount() == 0)
         sharedImages.SetImageSize(size);
+    else
+        size = sharedImages.GetImageSize();
     int image = -1;
     if (alpha) {
         image = sharedImages.AddIcon(icon, TRUE);
     } else {
-        HDC screen = ::GetDC(nullptr);
-        HDC memory = CreateCompatibleDC(screen);
-        HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
-        ::ReleaseDC(nullptr, screen);
-        const HGDIOBJ old = SelectObject(memory, bitmap);
-        if (transparentColor != static_cast<COLORREF>(-1)) {
-            BrushHandle fill(CreateSolidBrush(transparentColor));
-            const RECT all = {0, 0, size.cx, size.cy};
-            FillRect(memory, &all, fill);
-        }
-        DrawIconEx(memory, 0, 0, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL);
-        SelectObject(memory, old);
-        DeleteDC(memory);
-        image = sharedImages.AddImage(bitmap);
-        DeleteObject(bitmap);
+        const BitmapHandle bitmap(IconOnColour(icon, size, transparentColor));
+        if (bitmap)
+            image = sharedImages.AddImage(bitmap.Get());
     }
     return AddButton(image, caption, command, position);
 }

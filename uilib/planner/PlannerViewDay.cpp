@@ -307,17 +307,21 @@ void CVaroPlannerViewDay::PlaceLongAppointments(const std::vector<CVaroAppointme
     const int h = m_rowHeight;
     std::vector<CRect> firstPieces;
     for (CVaroAppointment* appointment : longList) {
-        CRect first;
+        COleDateTime firstDay;
+        bool placed = false;
         for (size_t i = 0; i < m_dayRects.size(); ++i) {
             const COleDateTime day = DayOf(m_dateStart + Days(static_cast<LONG>(i)));
             if (!IsAppointmentOnDay(*appointment, day))
                 continue;
             const CRect bar(m_dayRects[i].left, m_headerHeight + 1, m_dayRects[i].right, m_headerHeight + 1 + h);
             appointment->SetDrawRect(bar, day);
-            if (first.IsRectEmpty())
-                first = appointment->GetDrawRect(day);
+            if (!placed)
+                firstDay = day;
+            placed = true;
         }
-        firstPieces.push_back(first);
+        // The first segment holds the consecutive days merged into it: a bar
+        // over several days keeps clear of every bar on any of them.
+        firstPieces.push_back(placed ? appointment->GetDrawRect(firstDay) : CRect());
     }
     const std::vector<LONG> tops = StackBars(firstPieces, h + 2);
     for (size_t k = 0; k < longList.size(); ++k) {

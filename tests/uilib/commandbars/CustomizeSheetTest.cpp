@@ -13,6 +13,9 @@
 #include "classlib/ole/OleDataSource.h"
 #include "commandbars/KeyboardManager.h"
 #include "commandbars/MouseManager.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
+#include "commandbars/ToolbarMenuButton.h"
 #include "commandbars/UserTool.h"
 #include "commandbars/UserToolsManager.h"
 #include "customize/CustomizePage.h"
@@ -293,6 +296,31 @@ TEST_F(OpenSheetTest, CommandDraggedFromTheListLandsOnTheToolbar)
     EXPECT_GE(frame->editBar.CommandToIndex(ID_DEMO_SAVE), 0);
     // The catalogue keeps its prototype.
     EXPECT_EQ(Texts(sheet->GetCategory("File")).at(2), "Save");
+}
+
+// The Edit menu opened by a click on its title while the sheet shows takes a command from the list.
+TEST_F(OpenSheetTest, CommandDraggedFromTheListLandsInTheOpenMenu)
+{
+    auto* edit = dynamic_cast<CVaroToolbarMenuButton*>(frame->menuBar.GetButton(1));
+    ASSERT_NE(edit, nullptr);
+    const POINT title = ButtonCentre(frame->menuBar, 1);
+    DragWithMouse(title, title);
+    ASSERT_NE(edit->popupMenu, nullptr);
+    CVaroPopupMenuBar* rows = edit->popupMenu->GetMenuBar();
+    RECT cut;
+    rows->GetItemRect(2, cut);
+    POINT target = {(cut.left + cut.right) / 2, cut.top + 2};
+    rows->ClientToScreen(&target);
+
+    HWND commands = Control(IDC_VARO_COMMANDS);
+    ChooseListEntry(Control(IDC_VARO_CATEGORIES), 0);
+    RECT item;
+    SendMessageA(commands, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&item)); // "Save"
+    MapWindowPoints(commands, nullptr, reinterpret_cast<POINT*>(&item), 2);
+    ASSERT_NE(edit->popupMenu, nullptr) << "choosing a category leaves the menu open";
+    DragWithMouse({(item.left + item.right) / 2, (item.top + item.bottom) / 2}, target);
+    ASSERT_NE(edit->popupMenu, nullptr);
+    EXPECT_EQ(rows->CommandToIndex(ID_DEMO_SAVE), 2);
 }
 
 // A toolbar the user makes floats empty; each command dropped on it widens it by one button on its row.

@@ -41,6 +41,31 @@ protected:
     }
 };
 
+// --- Docked ---------------------------------------------------------------------------
+
+TEST_F(NavigationTest, TheDockedBarsKeepTheWidthsTheyWereMadeWithWhileTheFrameIsResized)
+{
+    const auto widthOf = [](CWnd& bar) {
+        RECT window;
+        bar.GetWindowRect(&window);
+        return window.right - window.left;
+    };
+    for (const SIZE frame : {SIZE{960, 660}, SIZE{960, 1000}, SIZE{1100, 600}}) {
+        page->SetWindowPos(nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER);
+        Pump(60);
+        EXPECT_EQ(widthOf(page->classicBar), 200) << frame.cx << "x" << frame.cy;
+        EXPECT_EQ(widthOf(page->paneLayoutBar), 200) << frame.cx << "x" << frame.cy;
+        EXPECT_EQ(widthOf(page->tasksPane), 220) << frame.cx << "x" << frame.cy;
+        // The tool box at the bottom fills what is between the left and right bars.
+        RECT left, right, box;
+        page->classicBar.GetWindowRect(&left);
+        page->tasksPane.GetWindowRect(&right);
+        page->toolBox.GetWindowRect(&box);
+        EXPECT_GT(box.left, left.right);
+        EXPECT_LT(box.right, right.left);
+    }
+}
+
 // --- Classic layout -----------------------------------------------------------------
 
 TEST_F(NavigationTest, ClassicLayoutStacksTheButtonsAroundTheActivePageAndAClickSwitchesPages)
@@ -101,9 +126,7 @@ TEST_F(NavigationTest, ALargeButtonSendsItsCommandToTheFrame)
     EXPECT_EQ(page->commands, std::vector<UINT>{CPanesPage::FirstPageCommand + 1});
 }
 
-// Off until the docking layout keeps the left bars' widths when the frame is
-// resized (they shrink to a pixel, and the tasks pane then covers the page).
-TEST_F(NavigationTest, DISABLED_APaneShowsItsScrollButtonsOnlyWhileButtonsAreCutOffAndScrollsBackWhenEnlarged)
+TEST_F(NavigationTest, APaneShowsItsScrollButtonsOnlyWhileButtonsAreCutOffAndScrollsBackWhenEnlarged)
 {
     CVaroOutlookBarPane& recording = *page->pages[0];
     classic().SetActiveTab(0);
@@ -149,6 +172,25 @@ TEST_F(NavigationTest, DISABLED_APaneShowsItsScrollButtonsOnlyWhileButtonsAreCut
     recording.SetWindowPos(nullptr, 0, 0, 12, cut, SWP_NOMOVE | SWP_NOZORDER);
     Pump(20);
     EXPECT_FALSE(recording.GetScrollDownButton().IsWindowVisible());
+}
+
+TEST_F(NavigationTest, AnIconOfAnotherSizeThanTheSharedStripsTakesOneImageOfTheStripsSize)
+{
+    CVaroToolBarImages& strip = CVaroOutlookBarPane::SharedImages();
+    ASSERT_EQ(strip.GetImageSize().cx, 32); // the page's buttons have system icons
+    CVaroOutlookBarPane& recording = *page->pages[0];
+    const int before = strip.GetCount();
+    const HICON small = static_cast<HICON>(LoadImageA(nullptr, IDI_WARNING, IMAGE_ICON, 16, 16, LR_SHARED));
+    ASSERT_NE(small, nullptr);
+    for (BOOL alpha : {FALSE, TRUE}) {
+        ASSERT_TRUE(recording.AddButton(small, "Small", 0, -1, alpha));
+        ASSERT_TRUE(recording.AddButton(LoadIconA(nullptr, IDI_QUESTION), "Large", 0));
+    }
+    EXPECT_EQ(strip.GetCount(), before + 4);
+    EXPECT_EQ(strip.GetImageSize().cx, 32);
+    const int buttons = recording.GetCount();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(recording.GetButton(buttons - 4 + i)->GetImage(), before + i) << i;
 }
 
 // --- Pane layout ----------------------------------------------------------------------
@@ -417,3 +459,4 @@ TEST_F(NavigationTest, ADamagedSavedValueAddsNoPageAtAll)
 }
 
 } // namespace
+

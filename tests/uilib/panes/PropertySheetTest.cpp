@@ -3,7 +3,9 @@
 // and the navigators following the active page and switching it by mouse.
 #include <gtest/gtest.h>
 
+#include "PanesPageFixture.h"
 #include "PanesTestSupport.h"
+#include "commandbars/PopupMenu.h"
 #include "classlib/controls/TabCtrl.h"
 #include "panes/OutlookWnd.h"
 #include "panes/PropertyPage.h"
@@ -218,6 +220,42 @@ TEST_F(PropertySheetTest, AddingAPageToAShownTreeSheetAppendsItUnderItsCategory)
               nullptr);
     EXPECT_TRUE(sheet.RemovePageFromTree(&second));
     EXPECT_EQ(program->pages.size(), 1u);
+}
+
+// --- On the demo page ----------------------------------------------------------------
+
+// What the sheet opened from the page's menu showed, seen from inside its modal loop.
+struct SheetSeen
+{
+    CPanesPage* page = nullptr;
+    int look = -1;
+    BOOL listShown = FALSE;
+};
+SheetSeen seen;
+
+void CALLBACK LookAndCancel(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ::KillTimer(nullptr, timer);
+    if (CVaroPropertySheet* sheet = seen.page->openSheet) {
+        seen.look = sheet->GetLook();
+        seen.listShown = sheet->GetList().m_hWnd && sheet->GetList().IsWindowVisible();
+        sheet->PostMessage(WM_COMMAND, IDCANCEL);
+    }
+}
+
+TEST_F(PanesPageTest, ThePropertySheetMenuOfTheMenuBarOpensTheSheetInTheChosenLook)
+{
+    seen = {page};
+    RECT item = page->menuBar.GetButton(0)->rect;
+    page->menuBar.ClientToScreen(&item);
+    Click({(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+    ASSERT_NE(CVaroPopupMenu::GetActivePopup(), nullptr);
+    ::SetTimer(nullptr, 0, 300, LookAndCancel);
+    PressChord({'L'}); // the List look, modal until the timer cancels it
+    Pump(100);
+    EXPECT_EQ(seen.look, SheetNavigation_List);
+    EXPECT_TRUE(seen.listShown);
+    EXPECT_EQ(page->openSheet, nullptr);
 }
 
 } // namespace

@@ -361,4 +361,28 @@ TEST_F(TasksPaneTest, ClickingAToolSelectsItAndTellsTheOwner)
     EXPECT_EQ(page->commands, std::vector<UINT>{CPanesPage::ToolBoxId});
 }
 
+TEST_F(TasksPaneTest, ClickingAToolOfAGroupedToolBoxSelectsItOnlyThereAndTellsTheOwner)
+{
+    CVaroToolBoxEx& box = page->toolBoxEx;
+    ASSERT_EQ(box.GetPageCount(), 2);
+    CVaroToolBoxPage* markers = box.GetPage(0);
+    CVaroToolBoxPage* shapes = box.GetPage(1);
+    ASSERT_NE(markers, nullptr);
+    ASSERT_NE(shapes, nullptr);
+    EXPECT_EQ(box.GetPageIndex(shapes), 1);
+    shapes->SetSelected(4);
+    Pump(30);
+    const CVaroToolBoxButton* third = markers->GetTool(2);
+    ASSERT_FALSE(IsRectEmpty(&third->rect));
+    POINT centre = {(third->rect.left + third->rect.right) / 2, (third->rect.top + third->rect.bottom) / 2};
+    markers->ClientToScreen(&centre);
+    MoveMouse(centre);
+    Pump(30);
+    Click(centre);
+    Pump(60);
+    EXPECT_EQ(markers->GetSelected(), 2);
+    EXPECT_EQ(shapes->GetSelected(), -1);
+    EXPECT_EQ(page->commands, std::vector<UINT>{CPanesPage::ToolBoxExId});
+}
+
 } // namespace

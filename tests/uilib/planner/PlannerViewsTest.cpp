@@ -90,6 +90,20 @@ TEST_F(PlannerViewsTest, AllDayAppointmentsStackInTheAllDayArea)
     EXPECT_EQ(day.HitTestArea(CPoint(day.GetDayRects()[0].left + 20, header + 2)), hitAllDayArea);
 }
 
+TEST_F(PlannerViewsTest, ABarOverSeveralDaysKeepsClearOfABarStartingOnALaterDay)
+{
+    // Wednesday 16:00 to Friday 11:00 over the work week, and Thursday all day.
+    Show(plannerWorkWeek);
+    AddAll(planner, {NewAppointment(Date(2026, 3, 11, 16), Date(2026, 3, 13, 11), "trip"),
+                     NewAppointment(Date(2026, 3, 12), Date(2026, 3, 12), "delivery", TRUE)});
+    auto& day = static_cast<CVaroPlannerViewDay&>(View());
+    const int h = day.GetRowHeight(), header = day.GetHeaderHeight();
+    const CRect trip = Find(planner, "trip")->GetDrawRect(wednesday);
+    const CRect delivery = Find(planner, "delivery")->GetDrawRect(Date(2026, 3, 12));
+    EXPECT_EQ(trip, CRect(day.GetDayRects()[2].left, header + 1, day.GetDayRects()[4].right, header + 1 + h));
+    EXPECT_EQ(delivery.top, header + 1 + h + 2);
+}
+
 TEST_F(PlannerViewsTest, WorkWeekShowsMondayToFridayAndMidnightEndsStayOnTheirDay)
 {
     // A Sunday shows the work week before it.

@@ -6,6 +6,7 @@
 #include "classlib/controls/TabCtrl.h"
 #include "classlib/gdi/GdiHandle.h"
 #include "classlib/windows/CmdUI.h"
+#include "docking/DockBar.h"
 #include "docking/DockManager.h"
 #include "panes/OutlookWnd.h"
 #include "panes/PropertyPage.h"
@@ -80,25 +81,63 @@ BOOL CPanesPage::CreateTasksPane()
     return tasksPane.DockToFrameWindow(VARO_CBRS_ALIGN_RIGHT);
 }
 
-BOOL CPanesPage::CreateToolBox()
+namespace {
+
+// The tool pages both tool boxes show: a list and a grid of ten tools each.
+template <typename Box>
+BOOL AddToolPages(Box& box, UINT firstCommand)
 {
-    if (!toolBox.Create("Tool Box", this, CRect(0, 0, 180, 300), TRUE, ToolBoxId,
-                        WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_LEFT, VARO_CBRS_TABBED, 0xF))
-        return FALSE;
-    toolBox.EnableDocking(VARO_CBRS_ALIGN_ANY);
     const struct
     {
         const char* name;
         int mode;
     } pagesToMake[] = {{"Markers", CVaroToolBoxPage::ModeList}, {"Shapes", CVaroToolBoxPage::ModeGrid}};
     for (const auto& made : pagesToMake) {
-        CVaroToolBoxPage* page = toolBox.AddToolsPage(made.name, IDB_VARO_BROWSE_IMAGES_4, 16, made.mode);
+        CVaroToolBoxPage* page = box.AddToolsPage(made.name, IDB_VARO_BROWSE_IMAGES_4, 16, made.mode);
         if (!page)
             return FALSE;
         for (int i = 0; i < 10; ++i)
-            page->AddTool(i % 2, std::string(made.name) + " " + std::to_string(i + 1), FirstTaskCommand + 100 + i);
+            page->AddTool(i % 2, std::string(made.name) + " " + std::to_string(i + 1), firstCommand + i);
     }
-    return toolBox.DockToFrameWindow(VARO_CBRS_ALIGN_BOTTOM);
+    return TRUE;
+}
+
+} // namespace
+
+BOOL CPanesPage::CreateToolBox()
+{
+    if (!toolBox.Create("Tool Box", this, CRect(0, 0, 180, 300), TRUE, ToolBoxId,
+                        WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_LEFT, VARO_CBRS_TABBED, 0xF))
+        return FALSE;
+    toolBox.EnableDocking(VARO_CBRS_ALIGN_ANY);
+    return AddToolPages(toolBox, FirstTaskCommand + 100) && toolBox.DockToFrameWindow(VARO_CBRS_ALIGN_BOTTOM);
+}
+
+BOOL CPanesPage::CreateToolBoxEx()
+{
+    if (!toolBoxEx.Create("Tools", this, CRect(0, 0, 180, 300), TRUE, ToolBoxExId,
+                          WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_LEFT, VARO_CBRS_TABBED, 0xF))
+        return FALSE;
+    toolBoxEx.EnableDocking(VARO_CBRS_ALIGN_ANY);
+    return AddToolPages(toolBoxEx, FirstTaskCommand + 200) &&
+           toolBoxEx.DockNextTo(&toolBox, VARO_CBRS_ALIGN_RIGHT);
+}
+
+BOOL CPanesPage::CreateMenuBar()
+{
+    // The Property Sheet menu: one sheet per look.
+    HMENU sheets = CreatePopupMenu();
+    const char* looks[] = {"&Tabs", "&Navigation Bar", "T&ree", "&One-Note Tabs", "&List"};
+    for (UINT i = 0; i < 5; ++i)
+        AppendMenuA(sheets, MF_STRING, FirstSheetCommand + i, looks[i]);
+    m_hMenuDefault = CreateMenu();
+    AppendMenuA(m_hMenuDefault, MF_POPUP, reinterpret_cast<UINT_PTR>(sheets), "&Property Sheet");
+    ::SetMenu(m_hWnd, m_hMenuDefault);
+    if (!menuBar.Create(this, WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP, MenuBarId))
+        return FALSE;
+    menuBar.EnableDocking(VARO_CBRS_ALIGN_ANY);
+    frameImpl.SetMenuBar(&menuBar);
+    return DockControlBar(&menuBar, VARO_DOCKBAR_TOP);
 }
 
 BOOL CPanesPage::CreateCaptionBar()
@@ -180,22 +219,14 @@ BOOL CPanesPage::CreatePage(const RECT& rect)
 {
     if (!Create(nullptr, DemoPageTitle("panes").c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rect))
         return FALSE;
-    // The Property Sheet menu: one sheet per look.
-    HMENU sheets = CreatePopupMenu();
-    const char* looks[] = {"&Tabs", "&Navigation Bar", "T&ree", "&One-Note Tabs", "&List"};
-    for (UINT i = 0; i < 5; ++i)
-        AppendMenuA(sheets, MF_STRING, FirstSheetCommand + i, looks[i]);
-    HMENU bar = CreateMenu();
-    AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(sheets), "&Property Sheet");
-    ::SetMenu(m_hWnd, bar);
-    if (!EnableDocking(VARO_CBRS_ALIGN_ANY) || !CreateCaptionBar())
+    if (!EnableDocking(VARO_CBRS_ALIGN_ANY) || !CreateMenuBar() || !CreateCaptionBar())
         return FALSE;
     paneLayoutBar.SetPaneLayout(TRUE);
     if (!CreateNavigationBar(classicBar, ClassicBarId, "Navigation", VARO_CBRS_ALIGN_LEFT,
                              {"Recording", "Effects", "Labels"}) ||
         !CreateNavigationBar(paneLayoutBar, PaneLayoutBarId, "Folders", VARO_CBRS_ALIGN_RIGHT,
                              {"Mail", "Calendar", "Contacts", "Tasks", "Notes"}) ||
-        !CreateTasksPane() || !CreateToolBox())
+        !CreateTasksPane() || !CreateToolBox() || !CreateToolBoxEx())
         return FALSE;
     ShowWindow(SW_SHOW);
     RecalcLayout();
@@ -211,7 +242,7 @@ BOOL CPanesPage::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* ha
         return TRUE;
     }
     if ((id >= FirstPageCommand && id < FirstPageCommand + 1000) || id == CaptionButtonCommand ||
-        id == ToolBoxId) {
+        id == ToolBoxId || id == ToolBoxExId) {
         if (code == CN_UPDATE_COMMAND_UI) {
             static_cast<CCmdUI*>(extra)->Enable(TRUE);
             return TRUE;

@@ -5,17 +5,20 @@
 // with pages, groups, tasks and history, a tool box, a caption bar with an
 // image, text and button, and a Property Sheet menu that opens the library's
 // property sheet in each of its five looks.
+// Beside the tool box at the bottom, a tool box whose pages are groups.
 #include <windows.h>
 
 #include <memory>
 #include <vector>
 
+#include "commandbars/MenuBar.h"
 #include "frames/FrameWnd.h"
 #include "panes/CaptionBar.h"
 #include "panes/PropertyPage.h"
 #include "panes/PropertySheet.h"
 #include "panes/TasksPane.h"
 #include "panes/ToolBox.h"
+#include "panes/ToolBoxEx.h"
 #include "panes/OutlookBar.h"
 #include "panes/OutlookBarPane.h"
 
@@ -50,11 +53,15 @@ class CPanesPage : public CVaroFrameWnd
 public:
     enum : UINT
     {
-        ClassicBarId = 0xE900,
+        // Bar ids lie in the control bars' range: the frame takes its first
+        // pane's id (0xE900) for its view and would lay such a bar out as one.
+        ClassicBarId = 0xE860,
         PaneLayoutBarId,
         TasksPaneId,
         ToolBoxId,
         CaptionBarId,
+        MenuBarId,
+        ToolBoxExId,
         // The caption bar's button, and the menu's commands: a sheet per look (0 to 4).
         CaptionButtonCommand = 32990,
         FirstSheetCommand = 32980,
@@ -67,10 +74,15 @@ public:
     // The frame at the screen rectangle, shown.
     BOOL CreatePage(const RECT& rect);
 
+    // The frame's menu as the library shows it: a look that paints the
+    // frame's caption itself leaves a Windows menu unpainted.
+    CVaroMenuBar menuBar;
     CVaroOutlookBar classicBar;
     CVaroOutlookBar paneLayoutBar;
     CVaroTasksPane tasksPane;
     CVaroToolBox toolBox;
+    // The tool box whose tool pages are collapsible groups, beside the other one.
+    CVaroToolBoxEx toolBoxEx;
     CVaroCaptionBar captionBar;
     // The pages of both bars, in the order they were added.
     std::vector<std::unique_ptr<CVaroOutlookBarPane>> pages;
@@ -86,6 +98,8 @@ private:
     CVaroOutlookBarPane* AddPage(CVaroOutlookBar& bar, const char* name, int buttons);
     BOOL CreateTasksPane();
     BOOL CreateToolBox();
+    BOOL CreateToolBoxEx();
+    BOOL CreateMenuBar();
     BOOL CreateCaptionBar();
 
 public:
