@@ -28,7 +28,7 @@ const UINT kTrackListId = 1008;
 const UINT kToolBarId = 59402;
 const int kToolBarHeight = 30;
 const int kToolBarBorder = 3;
-const long kCDRate = 44100;
+const long kCDSampleRate = 44100;
 const DWORD kImportBufferBytes = 32768;
 // The toolbar resource ends with CD Properties after a separator; the
 // project window offers that command on its menu instead.
@@ -44,7 +44,7 @@ UINT g_nAudioDrop = AudioDropMessage();
 CString FormatFrames(int64_t nFrames)
 {
     CTimeString text;
-    text.m_nSampleRate = kCDRate;
+    text.m_nSampleRate = kCDSampleRate;
     text.Format(nFrames);
     return text;
 }

@@ -7,7 +7,7 @@
 #include "classlib/dialogs/DataExchange.h"
 
 namespace {
-constexpr char kSection[] = "CDDB";
+constexpr char kCddbSection[] = "CDDB";
 constexpr int kMaxPort = 65535;
 } // namespace
 
@@ -18,13 +18,13 @@ END_MESSAGE_MAP()
 CFreeDBPage::CFreeDBPage() : CPropertyPage(IDD_FREEDB_PAGE)
 {
     CWinApp* pApp = AfxGetApp();
-    m_strServer = pApp->GetProfileString(kSection, "Server", kDefaultCddbServer);
-    m_nPort = static_cast<int>(pApp->GetProfileInt(kSection, "PortNumber", 80));
-    m_bUseProxy = static_cast<int>(pApp->GetProfileInt(kSection, "UseProxy", 0));
-    m_strProxyServer = pApp->GetProfileString(kSection, "ProxyServer", "");
-    m_strProxyUser = pApp->GetProfileString(kSection, "ProxyUser", "");
+    m_strServer = pApp->GetProfileString(kCddbSection, "Server", kDefaultCddbServer);
+    m_nPort = static_cast<int>(pApp->GetProfileInt(kCddbSection, "PortNumber", 80));
+    m_bUseProxy = static_cast<int>(pApp->GetProfileInt(kCddbSection, "UseProxy", 0));
+    m_strProxyServer = pApp->GetProfileString(kCddbSection, "ProxyServer", "");
+    m_strProxyUser = pApp->GetProfileString(kCddbSection, "ProxyUser", "");
     m_strProxyPassword = ReadProxyPassword();
-    m_nProxyPort = static_cast<int>(pApp->GetProfileInt(kSection, "ProxyPortNumber", 80));
+    m_nProxyPort = static_cast<int>(pApp->GetProfileInt(kCddbSection, "ProxyPortNumber", 80));
 }
 
 BOOL CFreeDBPage::OnInitDialog()
@@ -63,12 +63,12 @@ void CFreeDBPage::OnOK()
 {
     UpdateData(TRUE);
     CWinApp* pApp = AfxGetApp();
-    pApp->WriteProfileString(kSection, "Server", m_strServer);
-    pApp->WriteProfileInt(kSection, "PortNumber", m_nPort);
-    pApp->WriteProfileInt(kSection, "UseProxy", m_bUseProxy);
-    pApp->WriteProfileString(kSection, "ProxyServer", m_strProxyServer);
-    pApp->WriteProfileString(kSection, "ProxyUser", m_strProxyUser);
+    pApp->WriteProfileString(kCddbSection, "Server", m_strServer);
+    pApp->WriteProfileInt(kCddbSection, "PortNumber", m_nPort);
+    pApp->WriteProfileInt(kCddbSection, "UseProxy", m_bUseProxy);
+    pApp->WriteProfileString(kCddbSection, "ProxyServer", m_strProxyServer);
+    pApp->WriteProfileString(kCddbSection, "ProxyUser", m_strProxyUser);
     WriteProxyPassword(m_strProxyPassword);
-    pApp->WriteProfileInt(kSection, "ProxyPortNumber", m_nProxyPort);
+    pApp->WriteProfileInt(kCddbSection, "ProxyPortNumber", m_nProxyPort);
     CPropertyPage::OnOK();
 }

@@ -32,7 +32,7 @@ const char* const kChannelFormats[] = {"Mono", "Stereo", "5.1 channel surround",
 const short kChannelCounts[] = {1, 2, 6, 8};
 const char* const kDitherings[] = {"No dithering", "Noise shaping only", "Noise shaping and dithering"};
 
-const PageButton kButtons[] = {
+const PageButton kEffectButtons[] = {
     {IDC_BATCH_ADD_EFFECT, "Add", IDB_BATCH_ADD},
     {IDC_BATCH_REMOVE_EFFECT, "Remove", IDB_BATCH_REMOVE},
     {IDC_BATCH_EDIT_EFFECT, "Edit", IDB_BATCH_EDIT},
@@ -137,7 +137,7 @@ BOOL CBatchTargetPage::OnInitDialog()
     CWizardPage::OnInitDialog();
     for (const Anchor& anchor : kAnchors)
         AddAnchor(anchor.nID, anchor.nEdges);
-    SetUpPageButtons(*this, kButtons);
+    SetUpPageButtons(*this, kEffectButtons);
     SetControlCaption(IDC_BATCH_KEEP_FORMAT, "Use the original sample format of the source file");
     for (int nID : {IDC_BATCH_EFFECTS_HEADING, IDC_BATCH_FORMAT_HEADING, IDC_BATCH_FOLDER_HEADING})
         m_headingFont.ApplyTo(this, nID);

@@ -9,7 +9,7 @@ namespace cdengine {
 
 namespace {
 
-const int kSectorsPerSecond = 75;
+const int kFramesPerSecond = 75;
 const int kMaxTracks = 99;
 const long kMaxSheetBytes = 1 << 20;
 
@@ -17,7 +17,7 @@ const struct
 {
     const char* pszKeyword;
     int nPack;
-} kTextKeywords[] = {
+} kSheetKeywords[] = {
     {"TITLE", kPackTitle},       {"PERFORMER", kPackPerformer}, {"SONGWRITER", kPackSongwriter},
     {"COMPOSER", kPackComposer}, {"ARRANGER", kPackArranger},   {"MESSAGE", kPackMessage},
     {"DISC_ID", kPackDiscId},    {"GENRE", kPackGenre},         {"UPC_EAN", kPackUpcIsrc},
@@ -25,7 +25,7 @@ const struct
 
 int PackOf(const std::string& keyword)
 {
-    for (const auto& item : kTextKeywords)
+    for (const auto& item : kSheetKeywords)
         if (keyword == item.pszKeyword)
             return item.nPack;
     return 0;
@@ -54,9 +54,9 @@ long SectorsOf(const std::string& msf)
     int nFrames = 0;
     char extra = 0;
     if (std::sscanf(msf.c_str(), "%d:%d:%d%c", &nMinutes, &nSeconds, &nFrames, &extra) != 3 || nMinutes < 0 ||
-        nSeconds < 0 || nSeconds > 59 || nFrames < 0 || nFrames >= kSectorsPerSecond)
+        nSeconds < 0 || nSeconds > 59 || nFrames < 0 || nFrames >= kFramesPerSecond)
         return -1;
-    return (static_cast<long>(nMinutes) * 60 + nSeconds) * kSectorsPerSecond + nFrames;
+    return (static_cast<long>(nMinutes) * 60 + nSeconds) * kFramesPerSecond + nFrames;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& text)

@@ -4,6 +4,7 @@
 #include "theme/LocalResource.h"
 #include "theme/ToolBarImages.h"
 #include "theme/UiLibResources.h"
+#include "theme/VisualManager.h"
 
 namespace {
 
@@ -67,6 +68,10 @@ void CVaroMenuImages::MakeColoredCopy(int state, COLORREF color)
 
 BOOL CVaroMenuImages::Initialize()
 {
+    // A look made on first use refreshes the system colours, which releases
+    // the strips: it must exist before they are checked, or the first draw
+    // after a look change would find its strip gone.
+    GetVisualManager();
     if (Strip(Black).GetImageWell())
         return TRUE;
     if (!LoadGlyphBitmap(Strip(Black)))

@@ -9,7 +9,7 @@
 
 namespace {
 
-const int kMaxTracks = 99;      // a CD holds at most 99 tracks
+const int kMaxDiscTracks = 99;      // a CD holds at most 99 tracks
 const int kMaxOffsets = 100;    // the tracks and the lead-out
 const int kMaxPlayOrder = 1000;
 const int kMaxSites = 256;
@@ -125,7 +125,7 @@ bool AppendTrackValue(std::vector<CString>& list, const CString& strNumber, cons
     if (!AllDigits(strNumber, 2))
         return false;
     const size_t n = static_cast<size_t>(std::atoi(strNumber));
-    if (n >= static_cast<size_t>(kMaxTracks))
+    if (n >= static_cast<size_t>(kMaxDiscTracks))
         return false;
     if (list.size() < n + 1)
         list.resize(n + 1);

@@ -6,12 +6,12 @@ namespace audiocore {
 
 namespace {
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kAdjustVolumeParameters[] = {
     {"Left", -60.0f, 24.0f, 0.0f, "dB", 0.1f},
     {"Right", -60.0f, 24.0f, 0.0f, "dB", 0.1f},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kAdjustVolumePresets[] = {
     {"Boost by 3 dB", {3.0f, 3.0f}},
     {"Boost by 6 dB", {6.0f, 6.0f}},
     {"Cut by 3 dB", {-3.0f, -3.0f}},
@@ -21,11 +21,11 @@ const FactoryPreset kPresets[] = {
 
 } // namespace
 
-AdjustVolume::AdjustVolume() : Effect(kParameters, kPresets) {}
+AdjustVolume::AdjustVolume() : Effect(kAdjustVolumeParameters, kAdjustVolumePresets) {}
 
 std::span<const ParameterInfo> AdjustVolume::ParameterTable()
 {
-    return kParameters;
+    return kAdjustVolumeParameters;
 }
 
 void AdjustVolume::ParametersChanged()

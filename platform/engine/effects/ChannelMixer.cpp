@@ -4,7 +4,7 @@ namespace audiocore {
 
 namespace {
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kChannelMixerParameters[] = {
     {"Left from left", -2.0f, 2.0f, 1.0f, "%", 0.01f},
     {"Left from right", -2.0f, 2.0f, 0.0f, "%", 0.01f},
     {"Right from left", -2.0f, 2.0f, 0.0f, "%", 0.01f},
@@ -13,7 +13,7 @@ const ParameterInfo kParameters[] = {
     {"Invert right", 0.0f, 1.0f, 0.0f, "", 1.0f},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kChannelMixerPresets[] = {
     {"Unchanged", {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f}},
     {"Swap channels", {0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f}},
     {"Mono", {0.5f, 0.5f, 0.5f, 0.5f, 0.0f, 0.0f}},
@@ -25,11 +25,11 @@ const FactoryPreset kPresets[] = {
 
 } // namespace
 
-ChannelMixer::ChannelMixer() : Effect(kParameters, kPresets) {}
+ChannelMixer::ChannelMixer() : Effect(kChannelMixerParameters, kChannelMixerPresets) {}
 
 std::span<const ParameterInfo> ChannelMixer::ParameterTable()
 {
-    return kParameters;
+    return kChannelMixerParameters;
 }
 
 void ChannelMixer::ParametersChanged()

@@ -7,7 +7,7 @@ namespace audiocore {
 
 namespace {
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kChorusParameters[] = {
     {"Voices", 1.0f, 4.0f, 2.0f, "", 1.0f},
     {"Delay", 5.0f, 50.0f, 20.0f, "ms", 0.5f},
     {"Depth", 0.0f, 20.0f, 4.0f, "ms", 0.1f},
@@ -15,7 +15,7 @@ const ParameterInfo kParameters[] = {
     {"Mix", 0.0f, 1.0f, 0.5f, "%", 0.01f},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kChorusPresets[] = {
     {"Warm", {2.0f, 20.0f, 4.0f, 0.8f, 0.5f}},
     {"Ensemble", {4.0f, 25.0f, 6.0f, 0.5f, 0.6f}},
     {"Shimmer", {3.0f, 12.0f, 2.0f, 3.0f, 0.4f}},
@@ -25,13 +25,13 @@ const FactoryPreset kPresets[] = {
 } // namespace
 
 Chorus::Chorus()
-    : ModulatedDelay(kParameters, kPresets, double(kParameters[Delay].maximum + kParameters[Depth].maximum))
+    : ModulatedDelay(kChorusParameters, kChorusPresets, double(kChorusParameters[Delay].maximum + kChorusParameters[Depth].maximum))
 {
 }
 
 std::span<const ParameterInfo> Chorus::ParameterTable()
 {
-    return kParameters;
+    return kChorusParameters;
 }
 
 ModulatedDelay::Sweep Chorus::CurrentSweep() const

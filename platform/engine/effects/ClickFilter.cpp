@@ -10,12 +10,12 @@ namespace audiocore {
 
 namespace {
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kClickFilterParameters[] = {
     {"Declicking", 0.0f, 1.0f, 0.3f, "%"},
     {"Decrackling", 0.0f, 1.0f, 0.2f, "%"},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kClickFilterPresets[] = {
     {"Light", {0.2f, 0.1f}},
     {"Old records", {0.5f, 0.4f}},
     {"Heavy crackle", {0.6f, 0.8f}},
@@ -209,11 +209,11 @@ bool WithinBound(std::span<const float> samples, float bound)
 
 } // namespace
 
-ClickFilter::ClickFilter() : Effect(kParameters, kPresets) {}
+ClickFilter::ClickFilter() : Effect(kClickFilterParameters, kClickFilterPresets) {}
 
 std::span<const ParameterInfo> ClickFilter::ParameterTable()
 {
-    return kParameters;
+    return kClickFilterParameters;
 }
 
 bool ClickFilter::Configure(int rate, int channels)

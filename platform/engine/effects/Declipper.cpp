@@ -11,11 +11,11 @@ namespace audiocore {
 
 namespace {
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kDeclipperParameters[] = {
     {"Declipping", 0.0f, 1.0f, 0.5f, "%"},
 };
 
-constexpr std::size_t kHop = 1024;
+constexpr std::size_t kDeclipHop = 1024;
 constexpr float kHighest = 5.0f;   // x the clip level
 // The sparsest spectrum rebuilds tones well beyond the clip level; where it
 // leaves more than this share of the clipped samples on it, the segment
@@ -59,11 +59,11 @@ std::pair<float, float> Extremes(std::span<const float> samples)
 
 } // namespace
 
-Declipper::Declipper() : Effect(kParameters) {}
+Declipper::Declipper() : Effect(kDeclipperParameters) {}
 
 std::span<const ParameterInfo> Declipper::ParameterTable()
 {
-    return kParameters;
+    return kDeclipperParameters;
 }
 
 bool Declipper::Configure(int rate, int channels)
@@ -76,7 +76,7 @@ bool Declipper::Configure(int rate, int channels)
     m_flatRun = std::max<std::size_t>(3, std::size_t(std::lround(kFlatSeconds * rate)));
     m_channels = std::vector<Channel>(std::size_t(channels));
     for (Channel& channel : m_channels)
-        channel.stream.Configure(kHop, 2 * frame, 2 * frame);
+        channel.stream.Configure(kDeclipHop, 2 * frame, 2 * frame);
     return true;
 }
 
@@ -107,7 +107,7 @@ double Declipper::OnLevelShare(std::span<const float> window, const Channel& cha
                                std::size_t count)
 {
     std::size_t onLevel = 0;
-    for (std::size_t i = start; i < start + kHop; ++i)
+    for (std::size_t i = start; i < start + kDeclipHop; ++i)
         if (channel.clipped[i] != 0 && std::fabs(window[i]) < 1.02f * channel.levels[i])
             ++onLevel;
     return double(onLevel) / double(count);
@@ -155,7 +155,7 @@ void Declipper::RepairSegment(Channel& channel, std::span<float> window, std::si
 {
     if (Parameter(Amount) <= 0.0f || !FindClipped(channel, window, start))
         return;
-    const auto segment = std::span(channel.clipped).subspan(start, kHop);
+    const auto segment = std::span(channel.clipped).subspan(start, kDeclipHop);
     const auto count = std::size_t(std::count_if(segment.begin(), segment.end(), [](std::int8_t c) { return c != 0; }));
     if (count == 0)
         return;
@@ -170,13 +170,13 @@ void Declipper::RepairSegment(Channel& channel, std::span<float> window, std::si
 void Declipper::RebuildSparse(Channel& channel, std::span<float> window, std::size_t start, std::size_t count)
 {
     const auto clipped = std::span<const std::int8_t>(channel.clipped);
-    const bool isLong = 2 * count > kHop;
+    const bool isLong = 2 * count > kDeclipHop;
     const std::size_t length = isLong ? 2 * m_frameLength : m_frameLength, step = length / 4;
     // Every frame that covers a sample of the segment; those without a
     // clipped sample in the segment add nothing that is kept.
     channel.firsts.clear();
-    for (std::size_t first = start + step - length; first < start + kHop; first += step) {
-        const std::size_t from = std::max(first, start), to = std::min(first + length, start + kHop);
+    for (std::size_t first = start + step - length; first < start + kDeclipHop; first += step) {
+        const std::size_t from = std::max(first, start), to = std::min(first + length, start + kDeclipHop);
         if (std::any_of(clipped.begin() + std::ptrdiff_t(from), clipped.begin() + std::ptrdiff_t(to),
                         [](std::int8_t c) { return c != 0; }))
             channel.firsts.push_back(first);
@@ -197,16 +197,16 @@ void Declipper::RebuildSparse(Channel& channel, std::span<float> window, std::si
             .Rebuild(window.subspan(first, length), clipped.subspan(first, length),
                      std::span(channel.rebuilt).subspan(index * length, length));
     });
-    channel.sum.assign(kHop, 0.0f);
+    channel.sum.assign(kDeclipHop, 0.0f);
     for (std::size_t index = 0; index < channel.firsts.size(); ++index) {
         const std::size_t first = channel.firsts[index];
-        const std::size_t from = std::max(first, start), to = std::min(first + length, start + kHop);
+        const std::size_t from = std::max(first, start), to = std::min(first + length, start + kDeclipHop);
         for (std::size_t i = from; i < to; ++i)
             channel.sum[i - start] += channel.rebuilt[index * length + i - first];
     }
     // Hann windows a quarter apart add up to 2. A peak rebuilt far beyond
     // anything the clipping can have cut off is held at a plausible height.
-    for (std::size_t i = start; i < start + kHop; ++i) {
+    for (std::size_t i = start; i < start + kDeclipHop; ++i) {
         const float highest = kHighest * channel.levels[i];
         if (channel.clipped[i] != 0)
             window[i] = std::clamp(0.5f * channel.sum[i - start], -highest, highest);
@@ -218,11 +218,11 @@ void Declipper::RebuildSparse(Channel& channel, std::span<float> window, std::si
 // rebuild them later.
 void Declipper::RebuildExpected(Channel& channel, std::span<float> window, std::size_t start)
 {
-    const std::size_t from = start - std::min(start, kHop), to = std::min(window.size(), start + 2 * kHop);
+    const std::size_t from = start - std::min(start, kDeclipHop), to = std::min(window.size(), start + 2 * kDeclipHop);
     channel.stretch.assign(window.begin() + std::ptrdiff_t(from), window.begin() + std::ptrdiff_t(to));
     channel.expectation.Refine(channel.stretch, std::span(channel.clipped).subspan(from, to - from),
                                std::span(channel.levels).subspan(from, to - from), kHighest);
-    for (std::size_t i = start; i < start + kHop; ++i)
+    for (std::size_t i = start; i < start + kDeclipHop; ++i)
         if (channel.clipped[i] != 0)
             window[i] = channel.stretch[i - from];
 }

@@ -9,7 +9,7 @@ namespace audiocore {
 
 namespace {
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kDistortionParameters[] = {
     {"Drive", 0.0f, 48.0f, 20.0f, "dB", 0.5f},
     {"Curve", 0.0f, 1.0f, 0.0f, "Soft|Hard", 1.0f},
     {"Tone", 500.0f, 20000.0f, 6000.0f, "Hz", 10.0f},
@@ -17,7 +17,7 @@ const ParameterInfo kParameters[] = {
     {"Mix", 0.0f, 1.0f, 1.0f, "%", 0.01f},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kDistortionPresets[] = {
     {"Warm overdrive", {12.0f, 0.0f, 5000.0f, -3.0f, 1.0f}},
     {"Crunch", {24.0f, 0.0f, 4000.0f, -8.0f, 1.0f}},
     {"Fuzz", {40.0f, 1.0f, 3000.0f, -14.0f, 1.0f}},
@@ -26,11 +26,11 @@ const FactoryPreset kPresets[] = {
 
 } // namespace
 
-Distortion::Distortion() : Effect(kParameters, kPresets) {}
+Distortion::Distortion() : Effect(kDistortionParameters, kDistortionPresets) {}
 
 std::span<const ParameterInfo> Distortion::ParameterTable()
 {
-    return kParameters;
+    return kDistortionParameters;
 }
 
 bool Distortion::Configure(int rate, int channels)

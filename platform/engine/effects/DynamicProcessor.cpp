@@ -7,7 +7,7 @@ namespace audiocore {
 
 namespace {
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kDynamicProcessorParameters[] = {
     {"Threshold", -60.0f, 0.0f, -20.0f, "dB", 0.5f},
     {"Ratio", 1.0f, 20.0f, 4.0f, ":1", 0.1f},
     {"Knee", 0.0f, 24.0f, 6.0f, "dB", 0.5f},
@@ -18,7 +18,7 @@ const ParameterInfo kParameters[] = {
     {"Make-up gain", 0.0f, 24.0f, 0.0f, "dB", 0.5f},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kDynamicProcessorPresets[] = {
     {"Gentle compression", {-18.0f, 2.0f, 10.0f, -90.0f, 1.0f, 20.0f, 200.0f, 3.0f}},
     {"Vocal compressor", {-24.0f, 4.0f, 6.0f, -90.0f, 1.0f, 5.0f, 120.0f, 6.0f}},
     {"Heavy compression", {-30.0f, 10.0f, 3.0f, -90.0f, 1.0f, 1.0f, 80.0f, 12.0f}},
@@ -28,11 +28,11 @@ const FactoryPreset kPresets[] = {
 
 } // namespace
 
-DynamicProcessor::DynamicProcessor() : Effect(kParameters, kPresets) {}
+DynamicProcessor::DynamicProcessor() : Effect(kDynamicProcessorParameters, kDynamicProcessorPresets) {}
 
 std::span<const ParameterInfo> DynamicProcessor::ParameterTable()
 {
-    return kParameters;
+    return kDynamicProcessorParameters;
 }
 
 DynamicsCurve DynamicProcessor::Curve() const

@@ -9,14 +9,14 @@ namespace audiocore {
 
 namespace {
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kEchoParameters[] = {
     {"Delay", 1.0f, 5000.0f, 300.0f, "ms", 1.0f},
     {"Feedback", 0.0f, 0.95f, 0.4f, "%", 0.01f},
     {"Mix", 0.0f, 1.0f, 0.35f, "%", 0.01f},
     {"High-cut", 500.0f, 20000.0f, 20000.0f, "Hz", 10.0f},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kEchoPresets[] = {
     {"Slapback", {90.0f, 0.1f, 0.35f, 20000.0f}},
     {"Canyon", {650.0f, 0.5f, 0.4f, 20000.0f}},
     {"Tape echo", {350.0f, 0.55f, 0.35f, 3000.0f}},
@@ -25,11 +25,11 @@ const FactoryPreset kPresets[] = {
 
 } // namespace
 
-Echo::Echo() : Effect(kParameters, kPresets) {}
+Echo::Echo() : Effect(kEchoParameters, kEchoPresets) {}
 
 std::span<const ParameterInfo> Echo::ParameterTable()
 {
-    return kParameters;
+    return kEchoParameters;
 }
 
 bool Echo::Configure(int rate, int channels)
@@ -41,7 +41,7 @@ bool Echo::Configure(int rate, int channels)
     // Room for the longest delay, so that the delay changes while a preview runs.
     m_lines.assign(std::size_t(channels), {});
     for (DelayLine& line : m_lines)
-        line.Allocate(std::size_t(kParameters[Delay].maximum * rate / 1000.0f) + 1);
+        line.Allocate(std::size_t(kEchoParameters[Delay].maximum * rate / 1000.0f) + 1);
     m_highCut.SetChannels(channels);
     ParametersChanged();
     Reset();
@@ -52,7 +52,7 @@ void Echo::ParametersChanged()
 {
     m_delay = std::max<std::size_t>(1, std::size_t(std::lround(Parameter(Delay) * m_rate / 1000.0)));
     const double highCut = Parameter(HighCut);
-    m_filtered = highCut < kParameters[HighCut].maximum && highCut < 0.45 * m_rate;
+    m_filtered = highCut < kEchoParameters[HighCut].maximum && highCut < 0.45 * m_rate;
     m_highCut.SetCoefficients(BiquadCoefficients::LowPass(highCut, 0.70710678, m_rate));
 }
 

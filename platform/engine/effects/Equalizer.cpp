@@ -15,7 +15,7 @@ namespace {
     {"Band " #n " gain", -24.0f, 24.0f, 0.0f, "dB", 0.1f},                      \
     {"Band " #n " Q", 0.1f, 10.0f, q, "", 0.01f}
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kEqualizerParameters[] = {
     EQ_BAND(1, 1.0f, 80.0f, 0.71f),
     EQ_BAND(2, 2.0f, 250.0f, 1.0f),
     EQ_BAND(3, 2.0f, 1000.0f, 1.0f),
@@ -32,12 +32,12 @@ std::vector<float> WithGains(std::array<float, Equalizer::kBands> gains, float o
     std::vector<float> values;
     for (int b = 0; b < Equalizer::kBands; ++b)
         for (int p = 0; p < 4; ++p)
-            values.push_back(p == Equalizer::BandGain ? gains[std::size_t(b)] : kParameters[4 * b + p].initial);
+            values.push_back(p == Equalizer::BandGain ? gains[std::size_t(b)] : kEqualizerParameters[4 * b + p].initial);
     values.push_back(output);
     return values;
 }
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kEqualizerPresets[] = {
     {"Flat", WithGains({0, 0, 0, 0, 0, 0})},
     {"Bass boost", WithGains({6, 2, 0, 0, 0, 0}, -3.0f)},
     {"Treble boost", WithGains({0, 0, 0, 1, 3, 6}, -3.0f)},
@@ -49,11 +49,11 @@ const FactoryPreset kPresets[] = {
 
 } // namespace
 
-Equalizer::Equalizer() : Effect(kParameters, kPresets) {}
+Equalizer::Equalizer() : Effect(kEqualizerParameters, kEqualizerPresets) {}
 
 std::span<const ParameterInfo> Equalizer::ParameterTable()
 {
-    return kParameters;
+    return kEqualizerParameters;
 }
 
 bool Equalizer::Configure(int rate, int channels)

@@ -8,12 +8,12 @@ namespace audiocore {
 
 namespace {
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kFadesParameters[] = {
     {"Direction", 0.0f, 1.0f, 0.0f, "Fade in|Fade out", 1.0f},
     {"Curve", 0.0f, 3.0f, 0.0f, "Linear|Logarithmic|Exponential|S-curve", 1.0f},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kFadesPresets[] = {
     {"Linear fade in", {0.0f, 0.0f}},
     {"Linear fade out", {1.0f, 0.0f}},
     {"Smooth fade in", {0.0f, 3.0f}},
@@ -24,11 +24,11 @@ const FactoryPreset kPresets[] = {
 
 } // namespace
 
-Fades::Fades() : Effect(kParameters, kPresets) {}
+Fades::Fades() : Effect(kFadesParameters, kFadesPresets) {}
 
 std::span<const ParameterInfo> Fades::ParameterTable()
 {
-    return kParameters;
+    return kFadesParameters;
 }
 
 namespace {

@@ -6,7 +6,7 @@ namespace audiocore {
 
 namespace {
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kFlangerParameters[] = {
     {"Delay", 0.1f, 10.0f, 1.0f, "ms", 0.1f},
     {"Depth", 0.0f, 10.0f, 2.0f, "ms", 0.1f},
     {"Rate", 0.01f, 10.0f, 0.25f, "Hz", 0.01f},
@@ -14,7 +14,7 @@ const ParameterInfo kParameters[] = {
     {"Mix", 0.0f, 1.0f, 0.5f, "%", 0.01f},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kFlangerPresets[] = {
     {"Classic", {1.0f, 2.0f, 0.25f, 0.5f, 0.5f}},
     {"Jet plane", {0.5f, 4.0f, 0.1f, 0.85f, 0.5f}},
     {"Subtle", {2.0f, 1.0f, 0.5f, 0.2f, 0.35f}},
@@ -24,13 +24,13 @@ const FactoryPreset kPresets[] = {
 } // namespace
 
 Flanger::Flanger()
-    : ModulatedDelay(kParameters, kPresets, double(kParameters[Delay].maximum + kParameters[Depth].maximum))
+    : ModulatedDelay(kFlangerParameters, kFlangerPresets, double(kFlangerParameters[Delay].maximum + kFlangerParameters[Depth].maximum))
 {
 }
 
 std::span<const ParameterInfo> Flanger::ParameterTable()
 {
-    return kParameters;
+    return kFlangerParameters;
 }
 
 ModulatedDelay::Sweep Flanger::CurrentSweep() const

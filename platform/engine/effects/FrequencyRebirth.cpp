@@ -7,12 +7,12 @@ namespace audiocore {
 
 namespace {
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kFrequencyRebirthParameters[] = {
     {"Amount", 0.0f, 1.0f, 0.5f, "%"},
     {"Cutoff", 2000.0f, 20000.0f, 11000.0f, "Hz", 100.0f},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kFrequencyRebirthPresets[] = {
     {"Low bit rate MP3", {0.6f, 11000.0f}},
     {"Worn tape", {0.5f, 8000.0f}},
     {"Telephone", {0.4f, 3400.0f}},
@@ -24,11 +24,11 @@ constexpr double kMostGain = 8.0;
 
 } // namespace
 
-FrequencyRebirth::FrequencyRebirth() : Effect(kParameters, kPresets) {}
+FrequencyRebirth::FrequencyRebirth() : Effect(kFrequencyRebirthParameters, kFrequencyRebirthPresets) {}
 
 std::span<const ParameterInfo> FrequencyRebirth::ParameterTable()
 {
-    return kParameters;
+    return kFrequencyRebirthParameters;
 }
 
 bool FrequencyRebirth::Configure(int rate, int channels)

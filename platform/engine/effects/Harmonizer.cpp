@@ -6,7 +6,7 @@ namespace audiocore {
 
 namespace {
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kHarmonizerParameters[] = {
     {"Voice 1 interval", -24.0f, 24.0f, 4.0f, "semitones", 1.0f},
     {"Voice 1 level", 0.0f, 1.0f, 0.5f, "%", 0.01f},
     {"Voice 2 interval", -24.0f, 24.0f, 7.0f, "semitones", 1.0f},
@@ -16,7 +16,7 @@ const ParameterInfo kParameters[] = {
     {"Dry level", 0.0f, 1.0f, 1.0f, "%", 0.01f},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kHarmonizerPresets[] = {
     {"Major chord", {4.0f, 0.5f, 7.0f, 0.5f, 12.0f, 0.0f, 1.0f}},
     {"Minor chord", {3.0f, 0.5f, 7.0f, 0.5f, 12.0f, 0.0f, 1.0f}},
     {"Octaves", {12.0f, 0.5f, -12.0f, 0.5f, 24.0f, 0.0f, 1.0f}},
@@ -25,11 +25,11 @@ const FactoryPreset kPresets[] = {
 
 } // namespace
 
-Harmonizer::Harmonizer() : Effect(kParameters, kPresets) {}
+Harmonizer::Harmonizer() : Effect(kHarmonizerParameters, kHarmonizerPresets) {}
 
 std::span<const ParameterInfo> Harmonizer::ParameterTable()
 {
-    return kParameters;
+    return kHarmonizerParameters;
 }
 
 bool Harmonizer::Configure(int rate, int channels)

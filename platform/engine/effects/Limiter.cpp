@@ -9,13 +9,13 @@ namespace audiocore {
 
 namespace {
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kLimiterParameters[] = {
     {"Ceiling", -30.0f, 0.0f, -1.0f, "dB", 0.1f},
     {"Release", 1.0f, 2000.0f, 100.0f, "ms"},
     {"Look-ahead", 0.5f, 20.0f, 5.0f, "ms", 0.1f},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kLimiterPresets[] = {
     {"Mastering", {-0.3f, 150.0f, 5.0f}},
     {"Broadcast", {-1.0f, 80.0f, 5.0f}},
     {"Transparent", {-1.0f, 500.0f, 10.0f}},
@@ -24,11 +24,11 @@ const FactoryPreset kPresets[] = {
 
 } // namespace
 
-Limiter::Limiter() : Effect(kParameters, kPresets) {}
+Limiter::Limiter() : Effect(kLimiterParameters, kLimiterPresets) {}
 
 std::span<const ParameterInfo> Limiter::ParameterTable()
 {
-    return kParameters;
+    return kLimiterParameters;
 }
 
 bool Limiter::Configure(int rate, int channels)

@@ -10,7 +10,7 @@ namespace audiocore {
 namespace {
 
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kMultibandCompressorParameters[] = {
     {"Bands", 3.0f, 4.0f, 4.0f, "3 bands|4 bands", 1.0f},
     {"Crossover 1", 40.0f, 1000.0f, 200.0f, "Hz", 5.0f},
     {"Crossover 2", 400.0f, 6000.0f, 2000.0f, "Hz", 10.0f},
@@ -31,7 +31,7 @@ const ParameterInfo kParameters[] = {
     {"Release", 1.0f, 5000.0f, 150.0f, "ms"},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kMultibandCompressorPresets[] = {
     {"Gentle", {4.0f, 200.0f, 2000.0f, 8000.0f, -24.0f, 2.0f, 2.0f, -24.0f, 2.0f, 2.0f, -24.0f, 2.0f, 2.0f,
                 -24.0f, 2.0f, 2.0f, 20.0f, 200.0f}},
     {"Broadcast", {4.0f, 150.0f, 1500.0f, 6000.0f, -30.0f, 4.0f, 6.0f, -28.0f, 3.0f, 5.0f, -28.0f, 3.0f, 5.0f,
@@ -40,16 +40,16 @@ const FactoryPreset kPresets[] = {
                        -20.0f, 1.0f, 0.0f, 10.0f, 150.0f}},
 };
 
-constexpr double kButterworthQ = 0.70710678118654752;
+constexpr double kCrossoverQ = 0.70710678118654752;
 constexpr double kKneeDb = 6.0;
 
 } // namespace
 
-MultibandCompressor::MultibandCompressor() : Effect(kParameters, kPresets) {}
+MultibandCompressor::MultibandCompressor() : Effect(kMultibandCompressorParameters, kMultibandCompressorPresets) {}
 
 std::span<const ParameterInfo> MultibandCompressor::ParameterTable()
 {
-    return kParameters;
+    return kMultibandCompressorParameters;
 }
 
 bool MultibandCompressor::Configure(int rate, int channels)
@@ -84,11 +84,11 @@ void MultibandCompressor::ParametersChanged()
     for (int k = 0; k < splits; ++k) {
         const double f = crossovers[k];
         for (Biquad& b : m_crossovers[std::size_t(k)].low) {
-            b.SetCoefficients(BiquadCoefficients::LowPass(f, kButterworthQ, m_rate));
+            b.SetCoefficients(BiquadCoefficients::LowPass(f, kCrossoverQ, m_rate));
             b.SetChannels(m_channels);
         }
         for (Biquad& b : m_crossovers[std::size_t(k)].high) {
-            b.SetCoefficients(BiquadCoefficients::HighPass(f, kButterworthQ, m_rate));
+            b.SetCoefficients(BiquadCoefficients::HighPass(f, kCrossoverQ, m_rate));
             b.SetChannels(m_channels);
         }
     }
@@ -97,7 +97,7 @@ void MultibandCompressor::ParametersChanged()
         passes.resize(std::size_t(std::max(0, splits - band - 1)));
         for (int k = band + 1; k < splits; ++k) {
             Biquad& pass = passes[std::size_t(k - band - 1)];
-            pass.SetCoefficients(BiquadCoefficients::AllPass(crossovers[k], kButterworthQ, m_rate));
+            pass.SetCoefficients(BiquadCoefficients::AllPass(crossovers[k], kCrossoverQ, m_rate));
             pass.SetChannels(m_channels);
         }
         DynamicsCurve curve;

@@ -17,11 +17,11 @@ namespace audiocore {
 
 namespace {
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kNoiseReductionParameters[] = {
     {"Noise reduction", 0.0f, 1.0f, 0.3f, "%"},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kNoiseReductionPresets[] = {
     {"Gentle", {0.2f}},
     {"Tape hiss", {0.5f}},
     {"Strong", {0.8f}},
@@ -180,14 +180,14 @@ const LsaTable& Lsa()
 
 } // namespace
 
-NoiseReduction::NoiseReduction() : Effect(kParameters, kPresets)
+NoiseReduction::NoiseReduction() : Effect(kNoiseReductionParameters, kNoiseReductionPresets)
 {
     Lsa();
 }
 
 std::span<const ParameterInfo> NoiseReduction::ParameterTable()
 {
-    return kParameters;
+    return kNoiseReductionParameters;
 }
 
 std::size_t NoiseReduction::FrameLength(int rate)

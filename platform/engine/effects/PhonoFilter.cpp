@@ -16,7 +16,7 @@ constexpr double kT4 = 7950e-6;   // 20 Hz rumble high-pass
 // Keeps the slowly decaying state of silence out of the denormal range.
 constexpr double kAntiDenormal = 1e-30;
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kPhonoFilterParameters[] = {
     {"Output gain", -24.0f, 12.0f, 0.0f, "dB", 0.5f},
     {"Rumble filter", 0.0f, 1.0f, 0.0f, "", 1.0f},
 };
@@ -43,11 +43,11 @@ double AnalogueMagnitude(double frequency)
 
 } // namespace
 
-PhonoFilter::PhonoFilter() : Effect(kParameters) {}
+PhonoFilter::PhonoFilter() : Effect(kPhonoFilterParameters) {}
 
 std::span<const ParameterInfo> PhonoFilter::ParameterTable()
 {
-    return kParameters;
+    return kPhonoFilterParameters;
 }
 
 double PhonoFilter::CurveDecibels(double frequency)

@@ -16,7 +16,7 @@ constexpr int kStereoSpread = 23;
 constexpr float kInputGain = 0.015f;
 constexpr float kAllPassFeedback = 0.5f;
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kReverbParameters[] = {
     {"Room size", 0.0f, 1.0f, 0.6f, "%", 0.01f},
     {"Damping", 0.0f, 1.0f, 0.5f, "%", 0.01f},
     {"Pre-delay", 0.0f, 200.0f, 20.0f, "ms", 1.0f},
@@ -25,7 +25,7 @@ const ParameterInfo kParameters[] = {
     {"Width", 0.0f, 1.0f, 1.0f, "%", 0.01f},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kReverbPresets[] = {
     {"Small room", {0.3f, 0.6f, 5.0f, 0.2f, 0.9f, 0.7f}},
     {"Concert hall", {0.75f, 0.45f, 25.0f, 0.3f, 0.8f, 1.0f}},
     {"Cathedral", {0.95f, 0.3f, 40.0f, 0.4f, 0.7f, 1.0f}},
@@ -34,11 +34,11 @@ const FactoryPreset kPresets[] = {
 
 } // namespace
 
-Reverb::Reverb() : Effect(kParameters, kPresets) {}
+Reverb::Reverb() : Effect(kReverbParameters, kReverbPresets) {}
 
 std::span<const ParameterInfo> Reverb::ParameterTable()
 {
-    return kParameters;
+    return kReverbParameters;
 }
 
 bool Reverb::Configure(int rate, int channels)
@@ -47,7 +47,7 @@ bool Reverb::Configure(int rate, int channels)
         return false;
     m_rate = rate;
     m_channels = channels;
-    m_preDelayLine.Allocate(std::size_t(kParameters[PreDelay].maximum * rate / 1000.0f) + 1);
+    m_preDelayLine.Allocate(std::size_t(kReverbParameters[PreDelay].maximum * rate / 1000.0f) + 1);
     const double scale = rate / 44100.0;
     for (int side = 0; side < 2; ++side) {
         const int spread = side * kStereoSpread;

@@ -9,13 +9,13 @@ namespace audiocore {
 
 namespace {
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kStereoEnhancerParameters[] = {
     {"Width", 0.0f, 3.0f, 1.5f, "%", 0.01f},
     {"Mono bass below", 0.0f, 500.0f, 0.0f, "Hz", 5.0f},
     {"Output gain", -24.0f, 12.0f, 0.0f, "dB", 0.1f},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kStereoEnhancerPresets[] = {
     {"Wider", {1.5f, 0.0f, 0.0f}},
     {"Extra wide, mono bass", {2.2f, 150.0f, -1.0f}},
     {"Narrower", {0.6f, 0.0f, 0.0f}},
@@ -24,11 +24,11 @@ const FactoryPreset kPresets[] = {
 
 } // namespace
 
-StereoEnhancer::StereoEnhancer() : Effect(kParameters, kPresets) {}
+StereoEnhancer::StereoEnhancer() : Effect(kStereoEnhancerParameters, kStereoEnhancerPresets) {}
 
 std::span<const ParameterInfo> StereoEnhancer::ParameterTable()
 {
-    return kParameters;
+    return kStereoEnhancerParameters;
 }
 
 bool StereoEnhancer::Configure(int rate, int channels)

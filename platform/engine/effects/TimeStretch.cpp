@@ -10,11 +10,11 @@ namespace audiocore {
 namespace {
 
 // The new length as a share of the old one.
-const ParameterInfo kParameters[] = {
+const ParameterInfo kTimeStretchParameters[] = {
     {"Length", 0.25f, 4.0f, 1.0f, "%", 0.01f},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kTimeStretchPresets[] = {
     {"Twice as long", {2.0f}},
     {"Half as long", {0.5f}},
     {"Ten percent longer", {1.1f}},
@@ -23,12 +23,12 @@ const FactoryPreset kPresets[] = {
 
 } // namespace
 
-TimeStretch::TimeStretch() : Effect(kParameters, kPresets), m_touch(std::make_unique<soundtouch::SoundTouch>()) {}
+TimeStretch::TimeStretch() : Effect(kTimeStretchParameters, kTimeStretchPresets), m_touch(std::make_unique<soundtouch::SoundTouch>()) {}
 TimeStretch::~TimeStretch() = default;
 
 std::span<const ParameterInfo> TimeStretch::ParameterTable()
 {
-    return kParameters;
+    return kTimeStretchParameters;
 }
 
 // A new length counts from the next run.

@@ -4,12 +4,12 @@ namespace audiocore {
 
 namespace {
 
-const ParameterInfo kParameters[] = {
+const ParameterInfo kTransposeParameters[] = {
     {"Semitones", -24.0f, 24.0f, 0.0f, "semitones", 1.0f},
     {"Fine tune", -100.0f, 100.0f, 0.0f, "cents", 1.0f},
 };
 
-const FactoryPreset kPresets[] = {
+const FactoryPreset kTransposePresets[] = {
     {"Octave up", {12.0f, 0.0f}},
     {"Octave down", {-12.0f, 0.0f}},
     {"Fifth up", {7.0f, 0.0f}},
@@ -20,11 +20,11 @@ const FactoryPreset kPresets[] = {
 
 } // namespace
 
-Transpose::Transpose() : Effect(kParameters, kPresets) {}
+Transpose::Transpose() : Effect(kTransposeParameters, kTransposePresets) {}
 
 std::span<const ParameterInfo> Transpose::ParameterTable()
 {
-    return kParameters;
+    return kTransposeParameters;
 }
 
 bool Transpose::Configure(int rate, int channels)

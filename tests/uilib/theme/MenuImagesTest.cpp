@@ -3,6 +3,7 @@
 #include "ThemeTestSupport.h"
 #include "theme/GlobalData.h"
 #include "theme/MenuImages.h"
+#include "theme/VisualManager.h"
 
 namespace {
 
@@ -25,6 +26,19 @@ TEST(MenuImages, DrawCentredPutsTheOddSurplusPixelBeforeTheGlyph)
         EXPECT_EQ(surface.Pixel(left + 2, 2), menuWhite) << left;
     }
     EXPECT_EQ(theme_testing::CountPixels(surface, {0, 0, 40, 20}, RGB(255, 0, 255)), 0);
+}
+
+// The look is made again on first use after a change of look; making it
+// refreshes the colours, which must not take the strip from under the draw.
+TEST(MenuImages, FirstDrawAfterALookChangeDrawsTheGlyph)
+{
+    InjectedSystem system;
+    ASSERT_TRUE(CVaroMenuImages::Initialize());
+    DestroyVisualManager(FALSE);
+    DibSurface surface(9, 9);
+    surface.Fill(menuWhite);
+    ASSERT_TRUE(CVaroMenuImages::Draw(surface.Dc(), CVaroMenuImages::Close, {0, 0}));
+    EXPECT_EQ(surface.Pixel(1, 1), RGB(0, 0, 0));
 }
 
 TEST(MenuImages, ColourStates)

@@ -135,6 +135,7 @@ protected:
     EffectDialogTest()
     {
         App().m_messages.clear();
+        App().m_buttons.clear();
         App().m_answer = IDOK;
         PageLog().clear();
         ForgetSettings();

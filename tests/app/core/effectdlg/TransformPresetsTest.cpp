@@ -57,6 +57,7 @@ protected:
     PresetTest()
     {
         App().m_messages.clear();
+        App().m_buttons.clear();
         App().m_answer = IDOK;
         Forget();
     }
