@@ -4,6 +4,7 @@
 
 #include "classlib/gdi/DC.h"
 #include "classlib/gdi/GdiHandle.h"
+#include "classlib/gdi/WindowDC.h"
 #include "commandbars/OutlookButton.h"
 #include "theme/GlobalData.h"
 #include "theme/MemDC.h"
@@ -39,10 +40,9 @@ SIZE ScrollButtonSize()
 // with the colour (unless -1); null when it could not be made.
 HBITMAP IconOnColour(HICON icon, SIZE size, COLORREF colour)
 {
-    HDC screen = ::GetDC(nullptr);
-    BitmapHandle bitmap(CreateCompatibleBitmap(screen, size.cx, size.cy));
-    const MemoryDcHandle memory(CreateCompatibleDC(screen));
-    ::ReleaseDC(nullptr, screen);
+    CWindowDC screen(nullptr);
+    BitmapHandle bitmap(CreateCompatibleBitmap(screen.GetSafeHdc(), size.cx, size.cy));
+    const MemoryDcHandle memory(CreateCompatibleDC(screen.GetSafeHdc()));
     if (!bitmap || !memory)
         return nullptr;
     {
