@@ -51,7 +51,7 @@ constexpr double kCrackleErrors = 100.0;
 constexpr std::size_t kAround = 300;
 // A click found whose largest prediction error stays under this share of
 // the music around it may be crackle.
-constexpr double kClickShare = 0.3;
+constexpr double kClickShare = 0.5;
 // A burst up to this long whose whole repair moves the samples by less than
 // this share of the music around is also tried as two crackles, one at
 // either end.
