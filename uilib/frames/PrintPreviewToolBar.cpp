@@ -18,18 +18,26 @@ INT_PTR CVaroPrintPreviewToolBar::OnToolHitTest(CPoint point, tagTOOLINFOA* info
     return CVaroToolBar::OnToolHitTest(point, info);
 }
 
+CVaroDockManager* CVaroPrintPreviewToolBar::FrameDockManager() const
+{
+    auto* site = dynamic_cast<CVaroDockSite*>(GetParent());
+    return site ? site->GetDockManager() : nullptr;
+}
+
 void CVaroPrintPreviewToolBar::OnDestroy()
 {
-    if (auto* site = dynamic_cast<CVaroDockSite*>(GetParent()))
-        if (CVaroDockManager* manager = site->GetDockManager())
-            manager->RemoveControlBar(this, FALSE, FALSE);
+    if (CVaroDockManager* manager = FrameDockManager())
+        manager->RemoveControlBar(this, FALSE, FALSE);
     CVaroToolBar::OnDestroy();
 }
 
 LRESULT CVaroPrintPreviewToolBar::OnSizeParent(WPARAM, LPARAM lParam)
 {
+    // A library frame's dock manager gives the toolbar its band with the
+    // frame's other bars; taking one here as well would leave an empty band
+    // above it when the frame then lays out its classic bars.
     auto* layout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
-    if (!IsWindowVisible() || bandHeight <= 0)
+    if (!IsWindowVisible() || bandHeight <= 0 || FrameDockManager())
         return 0;
     const RECT band = {layout->rect.left, layout->rect.top, layout->rect.right, layout->rect.top + bandHeight};
     layout->rect.top = band.bottom;

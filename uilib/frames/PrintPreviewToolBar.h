@@ -4,6 +4,8 @@
 // frame's client area as the frame lays out its bars.
 #include "commandbars/ToolBar.h"
 
+class CVaroDockManager;
+
 class CVaroPrintPreviewToolBar : public CVaroToolBar
 {
 public:
@@ -13,6 +15,8 @@ public:
     int bandHeight = 0;
 
 protected:
+    // The dock manager of the library frame the toolbar lies in; null in another frame.
+    CVaroDockManager* FrameDockManager() const;
     void OnContextMenu(CWnd*, CPoint) {}
     void OnDestroy();
     LRESULT OnSizeParent(WPARAM, LPARAM lParam);

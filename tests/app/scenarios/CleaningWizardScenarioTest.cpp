@@ -159,7 +159,7 @@ TEST(CleaningWizardScenario, ADamagedRecordFromTheMusicFolderBecomesTwoCleanerTr
     HWND hImport = WaitForWizardControl(process, IDC_IMPORT_FILE);
     ASSERT_NE(hImport, nullptr) << program.ShownWindows();
     HWND hFiles = ClickForWizardControl(process, hImport, IDC_OPEN_FILES);
-        ASSERT_NE(hFiles, nullptr);
+    ASSERT_NE(hFiles, nullptr);
     ASSERT_TRUE(WaitFor([&] { return SendMessageA(hFiles, LVM_GETITEMCOUNT, 0, 0) == 1; })) << "record.wav";
     ASSERT_TRUE(scenario::ClickToFocus(hFiles));
     PressKeys({VK_HOME});
@@ -221,7 +221,7 @@ TEST(CleaningWizardScenario, ADamagedRecordFromTheMusicFolderBecomesTwoCleanerTr
         const restoration::Audio original = Frames(clean, start, frames);
         const double before = restoration::SnrDb(original, Frames(damaged, start, frames));
         const double after = restoration::SnrDb(original, Frames(track, 0, frames));
-        EXPECT_GT(after, before) << names[i] << " from " << start << ": SNR " << before << " dB damaged, " << after << " dB saved";
+        EXPECT_GE(after - before, 6.0) << names[i] << " from " << start << ": SNR " << before << " dB damaged, " << after << " dB saved";
     }
 }
 

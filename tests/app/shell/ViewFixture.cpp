@@ -36,8 +36,9 @@ CAudioDoc* NewDocument(const std::vector<float>& samples, long nRate, short nCha
     CComPtr<IUnknown> audio;
     source->GetData(&audio);
     const auto nFrames = static_cast<LONGLONG>(samples.size() / nChannels);
-    if (audio)
+    if (audio) {
         EXPECT_EQ(pDoc->m_pAudio->ReplaceAll(audio, 0, nFrames), S_OK);
+    }
     pDoc->m_pStorage->SetFormat(nRate, nChannels);
     return pDoc;
 }

@@ -125,7 +125,11 @@ TEST_F(PrintPreviewTest, PagesThroughATwoPageDocumentFromTheToolbar)
     bar.GetWindowRect(&toolbar);
     preview->GetWindowRect(&view);
     EXPECT_EQ(toolbar.right - toolbar.left, client.right);
-    EXPECT_GE(view.top, toolbar.bottom);
+    // The toolbar lies along the client area's top, the preview right below it.
+    POINT clientTop = {0, 0};
+    frame->ClientToScreen(&clientTop);
+    EXPECT_EQ(toolbar.top, clientTop.y);
+    EXPECT_EQ(view.top, toolbar.bottom);
     EXPECT_EQ(StatusText(), "Page 1");
     EXPECT_EQ(ScreenPixel(PageColourPoint(*preview, 0)), pageColours[0]);
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "PlannerWindowSupport.h"
@@ -235,14 +236,17 @@ protected:
     // pointer leaves the drag rectangle OLE runs the drag in its own loop, so
     // a second hand moves the mouse and lets go while this thread runs the
     // messages.
-    void DragDown(POINT grip, int distance)
+    void DragDown(POINT grip, int distance) { DragTo(grip, {grip.x, grip.y + distance}); }
+    // The same from the grip to the target, client points of the control.
+    void DragTo(POINT grip, POINT target)
     {
         MouseDown(host.Screen(grip));
         std::thread hand([&] {
             for (int step = 1; step <= 4; ++step) {
                 Sleep(60);
                 SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE,
-                          host.Screen({grip.x, grip.y + step * distance / 4}));
+                          host.Screen({grip.x + step * (target.x - grip.x) / 4,
+                                       grip.y + step * (target.y - grip.y) / 4}));
             }
             Sleep(300);
             SendMouse(MOUSEEVENTF_LEFTUP);
@@ -465,6 +469,80 @@ TEST_F(PlannerControlTest, AMoveTheParentRefusesKeepsTheOccurrenceWhereItWas)
     ASSERT_NE(kept, nullptr);
     EXPECT_TIME(kept->GetStart(), Date(2026, 3, 11, 10));
     EXPECT_FALSE(kept->IsException());
+    EXPECT_EQ(planner.GetQueryedAppointments().GetSize(), 1);
+}
+
+// The descriptions of the selected appointments, in the order of selection.
+std::vector<std::string> SelectedNames(CVaroPlannerManagerCtrl& planner)
+{
+    std::vector<std::string> names;
+    const auto& selected = planner.GetSelectedAppointments();
+    for (POSITION position = selected.GetHeadPosition(); position;)
+        names.push_back(static_cast<LPCSTR>(selected.GetNext(position)->GetDescription()));
+    return names;
+}
+
+TEST_F(PlannerControlTest, TabStepsThroughTheAppointmentsInTimeOrder)
+{
+    AddAll(planner, {NewAppointment(Date(2026, 3, 11, 13), Date(2026, 3, 11, 14), "third"),
+                     NewAppointment(Date(2026, 3, 11, 9), Date(2026, 3, 11, 10), "first"),
+                     NewAppointment(Date(2026, 3, 11, 11), Date(2026, 3, 11, 12), "second")});
+    using Names = std::vector<std::string>;
+    // From none selected to the first, on to the last, then to none.
+    for (const Names& expected : {Names{"first"}, Names{"second"}, Names{"third"}, Names{}}) {
+        PressChord({VK_TAB});
+        Pump(30);
+        EXPECT_EQ(SelectedNames(planner), expected);
+    }
+    // Of several selected, the one selected last stays alone.
+    planner.SelectAppointment(Find(planner, "third"), TRUE, FALSE);
+    planner.SelectAppointment(Find(planner, "first"), TRUE, FALSE);
+    PressChord({VK_TAB});
+    Pump(30);
+    EXPECT_EQ(SelectedNames(planner), Names{"first"});
+}
+
+TEST_F(PlannerControlTest, OnlyAnAppointmentWhoseTextIsCutGetsATooltipShowingAllOfIt)
+{
+    planner.SetType(plannerMonth, FALSE);
+    const std::string longText = "Restore the whole box of reel-to-reel tapes from the attic, side by side";
+    AddAll(planner, {NewAppointment(Date(2026, 3, 11, 9), Date(2026, 3, 11, 10), longText.c_str()),
+                     NewAppointment(Date(2026, 3, 12, 9), Date(2026, 3, 12, 10), "Mix")});
+    planner.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    Pump(50);
+    CToolTipCtrl* tooltip = planner.GetToolTip();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(tooltip->SendMessage(TTM_GETTOOLCOUNT), 1);
+
+    const CRect cut = Find(planner, longText.c_str())->GetDrawRect();
+    MoveMouse(host.Screen(Centre(cut)));
+    Pump(30);
+    MoveMouse(host.Screen({Centre(cut).x + 1, Centre(cut).y}));
+    Pump(1500);
+    EXPECT_TRUE(tooltip->IsWindowVisible());
+    char shown[256] = {};
+    ::GetWindowTextA(tooltip->GetSafeHwnd(), shown, sizeof shown);
+    EXPECT_STREQ(shown, Find(planner, longText.c_str())->GetToolTipText());
+    MoveMouse({5, 5});
+    Pump(50);
+}
+
+TEST_F(PlannerControlTest, ATimedAppointmentDroppedOnTheAllDayAreaBecomesAllDay)
+{
+    AddAll(planner, {NewAppointment(Date(2026, 3, 11, 10), Date(2026, 3, 11, 11), "tape")});
+    auto& day = static_cast<CVaroPlannerViewDay&>(*planner.GetCurrentView());
+    ASSERT_GT(day.GetAllDayHeight(), 0);
+    const CRect rect = Rect("tape");
+    const CRect column = day.GetDayRects().at(0);
+    const POINT allDay = {column.left + column.Width() / 2, day.GetHeaderHeight() + day.GetAllDayHeight() / 2};
+    ASSERT_EQ(day.HitTestArea(allDay), hitAllDayArea);
+
+    DragTo(Centre(rect), allDay);
+
+    CVaroAppointment* dropped = Find(planner, "tape");
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_TRUE(dropped->IsAllDay());
+    EXPECT_TIME(planner::DayOf(dropped->GetStart()), someWednesday);
     EXPECT_EQ(planner.GetQueryedAppointments().GetSize(), 1);
 }
 

@@ -5,6 +5,7 @@
 // of the planner's window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -16,6 +17,8 @@
 #include "TestPrinter.h"
 #include "classlib/docview/PreviewView.h"
 #include "classlib/res/FrameworkResource.h"
+#include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
 #include "planner/PlannerDates.h"
 #include "planner/PlannerPrintLayouts.h"
 
@@ -181,6 +184,83 @@ TEST_F(PlannerPageTest, TheViewMenuSwitchesLayoutsAndTheCalendarFollows)
     EXPECT_TRUE(Calendar().IsMarked(today.GetYear(), today.GetMonth(), today.GetDay()));
 }
 
+// Clicks the centre of the bar's button, as the user clicks it.
+void ClickButton(const CVaroToolBar& bar, int index)
+{
+    RECT item;
+    bar.GetItemRect(index, item);
+    POINT centre = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    bar.ClientToScreen(&centre);
+    MoveMouse(centre);
+    Pump(30);
+    MouseDown(centre);
+    Pump(30);
+    MouseUp();
+    Pump(150);
+}
+
+// Opens the menu of the text on the page's menu bar and clicks its item of
+// the command, with the mouse; false when either is not there.
+bool ClickMenuItem(CPlannerPage& page, const char* menu, UINT command)
+{
+    int index = -1;
+    for (int i = 0; i < page.menuBar.GetCount(); ++i)
+        if (page.menuBar.GetButton(i)->text == menu)
+            index = i;
+    if (index < 0)
+        return false;
+    ClickButton(page.menuBar, index);
+    CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+    const int item = popup && popup->GetMenuBar() ? popup->GetMenuBar()->CommandToIndex(command) : -1;
+    if (item < 0)
+        return false;
+    ClickButton(*popup->GetMenuBar(), item);
+    return true;
+}
+
+TEST_F(PlannerPageTest, TheMenuBarOpensTheViewMenuUnderTheMouseAndItsItemSwitchesTheLayout)
+{
+    handle = page->GetSafeHwnd();
+    // The library's menu bar stands in for the Windows menu, across the top of the frame.
+    EXPECT_EQ(::GetMenu(handle), nullptr);
+    ASSERT_TRUE(page->menuBar.IsWindowVisible());
+    CRect bar;
+    page->menuBar.GetWindowRect(&bar);
+    page->ScreenToClient(&bar);
+    EXPECT_EQ(bar.top, 0);
+
+    ASSERT_TRUE(ClickMenuItem(*page, "&View", CPlannerPage::MonthCommand));
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
+    EXPECT_EQ(Planner().GetType(), plannerMonth);
+}
+
+TEST_F(PlannerPageTest, EditCopyAndPastePutACopyAtTheSelectedTime)
+{
+    handle = page->GetSafeHwnd();
+    CVaroPlannerManagerCtrl& planner = Planner();
+    const COleDateTime today = planner::DayOf(COleDateTime::GetCurrentTime());
+    // The tape selected (a click would go on to edit its text in place) and copied.
+    planner.SelectAppointment(Find(planner, "Restore tape 12"), TRUE, TRUE);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    ASSERT_TRUE(ClickMenuItem(*page, "&Edit", ID_EDIT_COPY));
+    EXPECT_TRUE(IsClipboardFormatAvailable(CVaroPlannerManagerCtrl::GetClipboardFormat()));
+
+    // Pasted where the selection now starts.
+    planner.SetSelection(today + COleDateTimeSpan(0, 15, 0, 0), today + COleDateTimeSpan(0, 15, 29, 59));
+    ASSERT_TRUE(ClickMenuItem(*page, "&Edit", ID_EDIT_PASTE));
+    std::vector<double> starts;
+    const CVaroAppointmentArray& shown = planner.GetQueryedAppointments();
+    for (INT_PTR i = 0; i < shown.GetSize(); ++i)
+        if (shown[i]->GetDescription() == "Restore tape 12")
+            starts.push_back(shown[i]->GetStart().m_dt);
+    ASSERT_EQ(starts.size(), 2u);
+    std::sort(starts.begin(), starts.end());
+    EXPECT_TIME(starts[0], today + COleDateTimeSpan(0, 10, 0, 0));
+    EXPECT_TIME(starts[1], today + COleDateTimeSpan(0, 15, 0, 0));
+}
+
 void ChooseFilePrint()
 {
     ChooseMenuItem('F', 'P', 1500);
@@ -231,7 +311,6 @@ TEST_F(PlannerPageTest, FilePrintPrintsTheShownLayoutOnOnePageAndSaysWhenThereIs
 void PreviewAndClose(CPlannerPage& page, const CRuntimeClass* printClass)
 {
     CVaroPlannerManagerCtrl& planner = page.window->view->GetManagerCtrl();
-    const HMENU menu = ::GetMenu(page.GetSafeHwnd());
     ChooseMenuItem('F', 'V', 600);
     auto* preview = DYNAMIC_DOWNCAST(CPreviewView, page.GetActiveView());
     ASSERT_NE(preview, nullptr) << printClass->m_lpszClassName;
@@ -244,7 +323,7 @@ void PreviewAndClose(CPlannerPage& page, const CRuntimeClass* printClass)
     page.SendMessage(WM_COMMAND, ID_PREVIEW_CLOSE);
     Pump(200);
     EXPECT_TRUE(::IsWindowVisible(page.m_hWndMDIClient));
-    EXPECT_EQ(::GetMenu(page.GetSafeHwnd()), menu);
+    EXPECT_TRUE(page.menuBar.IsWindowVisible());
     EXPECT_EQ(planner.GetPrint(), nullptr);
 }
 

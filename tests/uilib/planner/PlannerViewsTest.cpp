@@ -144,7 +144,7 @@ TEST_F(PlannerViewsTest, WeekCellsSplitTheWeekendAndStackAppointments)
     EXPECT_EQ(View().HitTestArea(CPoint(days[2].left + 5, days[2].top + 2)), hitDayCaption);
 }
 
-TEST_F(PlannerViewsTest, WeekCellWithTooManyAppointmentsShowsTheDownIcon)
+TEST_F(PlannerViewsTest, WeekCellWithTooManyAppointmentsShowsTheDownIconThatOpensTheDay)
 {
     Show(plannerWeek);
     std::vector<CVaroAppointment*> many;
@@ -160,6 +160,16 @@ TEST_F(PlannerViewsTest, WeekCellWithTooManyAppointmentsShowsTheDownIcon)
     EXPECT_EQ(View().GetDownRects()[0],
               CRect(thursday.right - icon.cx, thursday.bottom - icon.cy, thursday.right, thursday.bottom));
     EXPECT_EQ(View().HitTest(Centre(View().GetDownRects()[0])), hitDownIcon);
+
+    // A click on it shows that day alone.
+    const POINT down = host.Screen(Centre(View().GetDownRects()[0]));
+    MoveMouse(down);
+    MouseDown(down);
+    MouseUp();
+    Pump(50);
+    EXPECT_EQ(planner.GetType(), plannerDay);
+    EXPECT_EQ(planner.GetViewDuration(), 1);
+    EXPECT_TIME(planner.GetDate(), Date(2026, 3, 12));
 }
 
 TEST_F(PlannerViewsTest, MonthBarsKeepTheirRowAcrossTheWeek)
@@ -243,6 +253,43 @@ TEST(PlannerClockIconsTest, FacesForEveryFiveMinutesFromTheStrips)
     } cases[] = {{9, 0, 108}, {9, 25, 113}, {23, 55, 287}, {9, 60, 120}};
     for (const auto& c : cases)
         EXPECT_EQ(CVaroPlannerClockIcons::FaceIndex(c.hour, c.minute), c.face) << c.hour << ":" << c.minute;
+}
+
+TEST_F(PlannerViewsTest, KeysMoveTheSelectionByRowsAndDays)
+{
+    const COleDateTime monday = Date(2026, 3, 9);
+    auto at = [](const COleDateTime& day, int hour, int minute, int second = 0) {
+        return day + COleDateTimeSpan(0, hour, minute, second);
+    };
+    const struct
+    {
+        int type;
+        COleDateTime from, fromEnd;
+        WORD key;
+        COleDateTime start, end;
+    } cases[] = {
+        // Rows of 30 minutes; the working day from 09:00 to 18:00.
+        {plannerDay, at(wednesday, 10, 0), at(wednesday, 10, 29, 59), VK_DOWN, at(wednesday, 10, 30),
+         at(wednesday, 10, 59, 59)},
+        {plannerDay, at(wednesday, 10, 0), at(wednesday, 10, 29, 59), VK_HOME, at(wednesday, 9, 0),
+         at(wednesday, 9, 29, 59)},
+        {plannerDay, at(wednesday, 10, 0), at(wednesday, 10, 29, 59), VK_END, at(wednesday, 17, 30),
+         at(wednesday, 17, 59, 59)},
+        // Midnight of a one-day view is as far up as it goes.
+        {plannerDay, at(wednesday, 0, 0), at(wednesday, 0, 29, 59), VK_UP, at(wednesday, 0, 0),
+         at(wednesday, 0, 29, 59)},
+        // From the week's Monday to the left: the Thursday of the week before.
+        {plannerWeek, monday, at(monday, 23, 59, 59), VK_LEFT, monday - planner::Days(4),
+         at(monday - planner::Days(4), 23, 59, 59)},
+    };
+    for (const auto& c : cases) {
+        Show(c.type, c.from);
+        planner.SetSelection(c.from, c.fromEnd, FALSE);
+        PressChord({c.key});
+        Pump(30);
+        EXPECT_TIME(planner.GetSelectionStart(), c.start) << c.type << " key " << c.key;
+        EXPECT_TIME(planner.GetSelectionEnd(), c.end) << c.type << " key " << c.key;
+    }
 }
 
 } // namespace

@@ -94,8 +94,9 @@ TEST(RibbonElementTest, CommandUpdateSkipsSystemAndWindowListCommands)
             EXPECT_FALSE(button.IsDisabled());
             EXPECT_TRUE(button.IsChecked());
         }
-        if (id == 40001)
+        if (id == 40001) {
             EXPECT_TRUE(button.IsDisabled());
+        }
     }
     EXPECT_EQ(target.asked, (std::vector<UINT>{0xF1F0u, 40000u, 40001u}));
 }

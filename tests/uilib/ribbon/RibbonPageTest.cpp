@@ -108,14 +108,16 @@ TEST_F(RibbonPageTest, PanelsShrinkStepByStepAndCollapseAsTheWindowNarrows)
             EXPECT_GE(panel->chosenWidthIndex, previous[i]) << "panel " << i << " at " << width;
             previous[i] = panel->chosenWidthIndex;
             collapsed += panel->IsCollapsed() ? 1 : 0;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_EQ(panel->GetRect().left, home->GetPanel(i - 1)->GetRect().right + 2);
+            }
         }
         const BOOL allAtLast = std::all_of(home->panels.begin(), home->panels.end(), [](const auto& panel) {
             return panel->chosenWidthIndex == static_cast<int>(panel->widths.size()) - 1;
         });
-        if (!allAtLast)
+        if (!allAtLast) {
             EXPECT_LE(home->panels.back()->GetRect().right, home->GetRect().right - 4) << "at " << width;
+        }
         if (collapsedAtWidest < 0)
             collapsedAtWidest = collapsed;
         collapsedAtNarrowest = collapsed;
@@ -153,8 +155,9 @@ TEST_F(RibbonPageTest, ShrunkPanelsDrawNoElementOverAnother)
                         EXPECT_FALSE(IntersectRect(&overlap, &rect, &shown[j]->rect))
                             << what << " overlaps " << shown[j]->GetText();
                     }
-                    if (auto* edit = dynamic_cast<CVaroRibbonEdit*>(shown[i]))
+                    if (auto* edit = dynamic_cast<CVaroRibbonEdit*>(shown[i])) {
                         EXPECT_GE(edit->editRect.left, rect.left) << what;
+                    }
                 }
             }
         }

@@ -316,8 +316,9 @@ TEST(GlobalDataFonts, BeforeVistaAWesternMenuFontFallsBackToAnInstalledFace)
     }
     // From Vista on the menu font's own face stays.
     GetObjectA(uiGlobals.fontRegular, sizeof regular, &regular);
-    if (vista)
+    if (vista) {
         EXPECT_STREQ(regular.lfFaceName, metrics.lfMenuFont.lfFaceName);
+    }
 }
 
 } // namespace

@@ -69,8 +69,9 @@ TEST(AudioDocAnalysisTest, ASpectrumOfAToneOnABinPeaksThereAtItsAmplitude)
         const float* bins = spectrum.get() + c * 1025;
         EXPECT_NEAR(bins[100], c == 0 ? 1.0 : 0.5, 0.01) << c;
         for (int k = 0; k < 1025; ++k) {
-            if (std::abs(k - 100) > 8)
+            if (std::abs(k - 100) > 8) {
                 ASSERT_LT(bins[k], 1e-3) << "channel " << c << " bin " << k;   // -60 dB
+            }
         }
     }
     // Past the end: silence.

@@ -300,8 +300,9 @@ TEST(RecordRiaa, FollowsItsEquationAndThePhonoCurve)
     const double offset = EquationLevel(filter, 1000.0) - RiaaCurve(1000.0);
     for (double frequency = 20.0; frequency <= 20000.0; frequency *= 1.5) {
         EXPECT_NEAR(RecordedSineLevel(filter, frequency), EquationLevel(filter, frequency), 0.05) << frequency;
-        if (frequency <= 2000.0)
+        if (frequency <= 2000.0) {
             EXPECT_NEAR(EquationLevel(filter, frequency) - offset, RiaaCurve(frequency), 0.3) << frequency;
+        }
     }
 }
 

@@ -288,8 +288,9 @@ TEST_F(EditingEffectClassesTest, StateRoundTripsAndDamageIsRefused)
         auto saved = Create<IAudioTransform>(*effect.clsid);
         int count = 0;
         CComQIPtr<IFactoryPresets>(saved)->GetCount(&count);
-        if (count > 1)
+        if (count > 1) {
             ASSERT_EQ(CComQIPtr<IFactoryPresets>(saved)->Select(1), S_OK);
+        }
         const auto bytes = SavedBytes(saved);
         auto loaded = Create<IAudioTransform>(*effect.clsid);
         const auto fresh = SavedBytes(loaded);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "DemoMenuBar.h"
 #include "DemoPages.h"
 #include "classlib/controls/TabCtrl.h"
 #include "classlib/gdi/GdiHandle.h"
@@ -130,14 +131,9 @@ BOOL CPanesPage::CreateMenuBar()
     const char* looks[] = {"&Tabs", "&Navigation Bar", "T&ree", "&One-Note Tabs", "&List"};
     for (UINT i = 0; i < 5; ++i)
         AppendMenuA(sheets, MF_STRING, FirstSheetCommand + i, looks[i]);
-    m_hMenuDefault = CreateMenu();
-    AppendMenuA(m_hMenuDefault, MF_POPUP, reinterpret_cast<UINT_PTR>(sheets), "&Property Sheet");
-    ::SetMenu(m_hWnd, m_hMenuDefault);
-    if (!menuBar.Create(this, WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP, MenuBarId))
-        return FALSE;
-    menuBar.EnableDocking(VARO_CBRS_ALIGN_ANY);
-    frameImpl.SetMenuBar(&menuBar);
-    return DockControlBar(&menuBar, VARO_DOCKBAR_TOP);
+    HMENU menu = CreateMenu();
+    AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sheets), "&Property Sheet");
+    return DockMenuBar(*this, menuBar, menu, MenuBarId);
 }
 
 BOOL CPanesPage::CreateCaptionBar()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "DemoMenuBar.h"
 #include "DemoPages.h"
 #include "PlannerSamples.h"
 #include "classlib/docview/PreviewView.h"
@@ -130,8 +131,8 @@ BOOL CPlannerPage::CreatePage(const RECT& rect)
     if (!Create(nullptr, DemoPageTitle("planner").c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rect))
         return FALSE;
     // The frame's menu stays while the planner's window is active: it brings none of its own.
-    m_hMenuDefault = CreatePageMenu();
-    MDISetMenu(m_hMenuDefault, GetWindowMenuPopup(m_hMenuDefault));
+    if (!EnableDocking(VARO_CBRS_ALIGN_ANY) || !DockMenuBar(*this, menuBar, CreatePageMenu(), MenuBarId))
+        return FALSE;
     window = new CPlannerWindow;
     if (!window->Open(this, "Studio Diary")) {
         window = nullptr;

@@ -8,6 +8,7 @@
 // layout or previews its print; Window arranges the document windows.
 #include <windows.h>
 
+#include "commandbars/MenuBar.h"
 #include "frames/MDIChildWnd.h"
 #include "frames/MDIFrameWnd.h"
 #include "planner/PlannerCalendar.h"
@@ -47,7 +48,9 @@ public:
         WeekCommand,
         MonthCommand,
         PrintPreviewCommand,
-        ExitCommand
+        ExitCommand,
+        // In the control bars' range, as the frame's bars are.
+        MenuBarId = 0xE860
     };
 
     // The frame at the screen rectangle, shown with the planner's window
@@ -56,6 +59,8 @@ public:
 
     // The planner's window; the MDI client deletes it with its window.
     CPlannerWindow* window = nullptr;
+    // The frame's menu as the library shows it, in every look.
+    CVaroMenuBar menuBar;
 
 protected:
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;

@@ -21,6 +21,13 @@ CVaroAppointment* Single(const COleDateTime& start, const COleDateTime& finish, 
     return appointment;
 }
 
+// The appointment, with its days marked by a strip of the colour down the day layout's columns.
+CVaroAppointment* WithStrip(CVaroAppointment* appointment, COLORREF colour)
+{
+    appointment->SetDurationColor(colour);
+    return appointment;
+}
+
 CVaroAppointment* Series(CVaroRecurrenceBaseRule& rule, const COleDateTime& first, int startMinutes, int finishMinutes,
                          const char* text, COLORREF colour)
 {
@@ -63,8 +70,8 @@ void AddPlannerSamples(CVaroPlannerManagerCtrl& planner, const COleDateTime& tod
         Single(at(0, 10, 30), at(0, 12, 0), "Call with the archive"),
         Single(at(0, 11, 30), at(0, 12, 15), "Declick session 4"),
         Single(at(1, 13, 15), at(1, 13, 40), "Noise print check"),
-        Single(at(-1, 0, 0), at(1, 0, 0), "Trade fair", RGB(230, 220, 255), TRUE),
-        Single(at(2, 16, 0), at(4, 11, 0), "Field recording trip", RGB(255, 220, 200)),
+        WithStrip(Single(at(-1, 0, 0), at(1, 0, 0), "Trade fair", RGB(230, 220, 255), TRUE), RGB(150, 120, 220)),
+        WithStrip(Single(at(2, 16, 0), at(4, 11, 0), "Field recording trip", RGB(255, 220, 200)), RGB(230, 120, 80)),
         Single(at(3, 0, 0), at(3, 0, 0), "Delivery day", 0xFF000000, TRUE),
     };
     for (CVaroAppointment* appointment : all)
