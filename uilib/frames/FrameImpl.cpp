@@ -18,6 +18,7 @@
 #include "docking/DockManager.h"
 #include "docking/DockSite.h"
 #include "customize/CustomizeMenuButton.h"
+#include "customize/ToolbarCustomize.h"
 #include "docking/MiniFrameWnd.h"
 #include "frames/FrameCaptionButton.h"
 #include "frames/FrameDockSite.h"
@@ -70,9 +71,13 @@ void DestroyBar(CVaroToolBar* bar)
     bar->DestroyWindow();
 }
 
-// The pane's text: the button's own, else the command's name.
-std::string PaneItemText(const CVaroToolbarButton& button)
+// The pane's text: the command's name in the frame's catalogue of commands (a
+// customisation sheet that is never shown), else the button's own text, else
+// the short name of the command's string.
+std::string PaneItemText(const CVaroToolbarButton& button, const CVaroToolbarCustomize& catalog)
 {
+    if (const char* name = catalog.GetCommandName(button.id))
+        return name;
     return button.text.empty() ? CCustomizeButton::CommandName(button.id) : button.text;
 }
 
@@ -679,12 +684,13 @@ void CVaroFrameImpl::FillCustomizePane(CVaroPopupMenu* popup)
     CVaroToolBar* bar = FrameToolbar(toolbarId);
     if (!bar)
         return;
+    const CVaroToolbarCustomize catalog(frame, TRUE);
     for (int index = 0; index < bar->GetCount(); ++index) {
         const CVaroToolbarButton* button = bar->GetButton(index);
-        if (button->IsSeparator() || button->hidden)
+        if (button->IsSeparator() || button->hidden || button == bar->GetChevron())
             continue;
         auto item = std::make_unique<CVaroCustomizeMenuButton>(button->id, nullptr, button->GetImage(),
-                                                               PaneItemText(*button).c_str(), button->userImage);
+                                                               PaneItemText(*button, catalog).c_str(), button->userImage);
         item->SetItem(index, button->visible, bar);
         std::unique_ptr<CVaroToolbarButton> added = std::move(item);
         items->InsertButton(added);
@@ -714,6 +720,7 @@ void CVaroFrameImpl::OnShowCustomizePane(CVaroPopupMenu* popup, UINT toolbarId)
     if (!items || !bar)
         return;
     // The original buttons the user removed come back as unchecked items at their places.
+    const CVaroToolbarCustomize catalog(frame, TRUE);
     BOOL added = FALSE;
     int place = 0;
     for (int original = 0; original < static_cast<int>(bar->originalItems.size()); ++original) {
@@ -724,7 +731,8 @@ void CVaroFrameImpl::OnShowCustomizePane(CVaroPopupMenu* popup, UINT toolbarId)
             ++place;
             continue;
         }
-        auto item = std::make_unique<CVaroCustomizeMenuButton>(button.id, nullptr, -1, PaneItemText(button).c_str());
+        auto item = std::make_unique<CVaroCustomizeMenuButton>(button.id, nullptr, -1,
+                                                               PaneItemText(button, catalog).c_str());
         item->SetItem(original, FALSE, bar);
         std::unique_ptr<CVaroToolbarButton> unchecked = std::move(item);
         items->InsertButton(unchecked, std::min(place++, items->GetCount()));

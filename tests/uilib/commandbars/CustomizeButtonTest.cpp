@@ -236,4 +236,47 @@ TEST_F(ChevronMenuTest, HidingAButtonHidesTheSeparatorAfterIt)
     EXPECT_TRUE(edit.GetButton(0)->visible && edit.GetButton(1)->visible);
 }
 
+// The chevron's "Add or Remove Buttons" leads, through the toolbars of the
+// row, to the list of a toolbar's buttons named as its frame's menus name
+// them; a click hides or shows a button and leaves the list open.
+TEST_F(ChevronMenuTest, AddOrRemoveButtonsListsTheToolbarsButtonsAndAClickHidesOneWithTheListOpen)
+{
+    constexpr UINT customize = 40100;
+    CVaroToolBar& file = frame->fileBar;
+    file.EnableCustomizeButton(TRUE, customize, "&Customize...", TRUE);
+    file.AdjustLayout();
+    frame->RecalcLayout();
+    Pump(50);
+    const auto openItem = [](CVaroPopupMenuBar* bar, int index) -> CVaroPopupMenuBar* {
+        auto* item = dynamic_cast<CVaroToolbarMenuButton*>(bar->GetButton(index));
+        if (!item)
+            return nullptr;
+        Click(ButtonCentre(*bar, index));
+        Pump(100);
+        return item->popupMenu ? item->popupMenu->GetMenuBar() : nullptr;
+    };
+
+    Click(ButtonCentre(file, file.ButtonToIndex(file.GetChevron())));
+    CVaroPopupMenu* chevron = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(chevron, nullptr);
+    CVaroPopupMenuBar* toolbars = openItem(chevron->GetMenuBar(), chevron->GetMenuBar()->GetCount() - 1);
+    ASSERT_NE(toolbars, nullptr);
+    CVaroPopupMenuBar* buttons = openItem(toolbars, 0);
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(Texts(buttons), (std::vector<std::string>{"New", "Open...", "Save", "&Reset Toolbar"}));
+
+    auto* open = dynamic_cast<CVaroCustomizeMenuButton*>(buttons->GetButton(1));
+    ASSERT_NE(open, nullptr);
+    EXPECT_TRUE(open->checked);
+    CVaroToolbarButton* openButton = file.GetButton(file.CommandToIndex(ID_DEMO_OPEN));
+    for (const BOOL shown : {FALSE, TRUE}) {
+        Click(ButtonCentre(*buttons, 1));
+        Pump(100);
+        EXPECT_EQ(openButton->visible, shown);
+        EXPECT_EQ(open->checked, shown);
+        EXPECT_NE(CVaroPopupMenu::GetActivePopup(), nullptr) << "the list stays open";
+    }
+    CloseMenus();
+}
+
 } // namespace

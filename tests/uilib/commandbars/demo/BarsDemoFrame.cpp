@@ -76,7 +76,10 @@ BOOL CBarsDemoFrame::ShowPopupMenu(CVaroPopupMenu* popup)
     if (popup && popup->GetMenuBar())
         for (const auto& [id, text] : itemsAddedOnShow)
             popup->GetMenuBar()->InsertButtonCopy(CVaroToolbarMenuButton(id, nullptr, -1, text.c_str()), -1);
-    return popup == nullptr || !refusePopups;
+    if (popup && refusePopups)
+        return FALSE;
+    // The frame's own preparation, as every frame of the library makes it (a chevron's pane of buttons is filled there).
+    return CVaroFrameWnd::ShowPopupMenu(popup);
 }
 
 void CBarsDemoFrame::OnClosePopupMenu(CVaroPopupMenu* popup)
