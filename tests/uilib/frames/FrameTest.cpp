@@ -924,12 +924,14 @@ TEST_F(FrameTest, AddOrRemoveButtonsListsTheToolbarsButtonsAndHidesOneWhenUnchec
     ASSERT_NE(pane, toolbars);
     ASSERT_TRUE(CVaroFrameImpl::IsCustomizePaneMenu(pane));
 
-    // One checked item per button, with the button's command, then the reset item.
+    // One checked item per button but the chevron, with the button's command, then the reset item.
     CVaroPopupMenuBar* items = pane->GetMenuBar();
     std::vector<UINT> expected;
-    for (int index = 0; index < bar.GetCount(); ++index)
-        if (!bar.GetButton(index)->IsSeparator() && !bar.GetButton(index)->hidden)
-            expected.push_back(bar.GetButton(index)->id);
+    for (int index = 0; index < bar.GetCount(); ++index) {
+        const CVaroToolbarButton* button = bar.GetButton(index);
+        if (!button->IsSeparator() && !button->hidden && button != bar.GetChevron())
+            expected.push_back(button->id);
+    }
     std::vector<UINT> listed;
     for (int index = 0; index + 1 < items->GetCount(); ++index) {
         auto* item = dynamic_cast<CVaroCustomizeMenuButton*>(items->GetButton(index));
