@@ -138,6 +138,35 @@ struct EditorRect
     int16_t right;
 };
 
+// The transport as hostGetTime hands it out (the host keeps it; the plug-in
+// reads it until its next request). Fields the flags do not mark valid are
+// unused.
+struct TimeInfo
+{
+    double samplePos;                  // frames from the recording's start
+    double sampleRate;
+    double nanoSeconds;                // system time
+    double ppqPos;
+    double tempo;
+    double barStartPos;
+    double cycleStartPos;
+    double cycleEndPos;
+    int32_t timeSigNumerator;
+    int32_t timeSigDenominator;
+    int32_t smpteOffset;
+    int32_t smpteFrameRate;
+    int32_t samplesToNextClock;
+    int32_t flags;
+};
+
+// TimeInfo::flags
+enum : int32_t
+{
+    kTransportChanged = 1 << 0,
+    kTransportPlaying = 1 << 1,
+    kNanosValid = 1 << 8,
+};
+
 // Lengths of the text buffers of the requests.
 constexpr int kProgramNameLength = 24;     // effGetProgramName and friends, with the NUL
 constexpr int kNameBufferLength = 64;      // effect, vendor and product names

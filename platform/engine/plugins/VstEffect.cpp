@@ -4,10 +4,12 @@
 
 namespace {
 
-void CheckPlugIn(HRESULT result, const CVstHost& host)
+void CheckPlugIn(HRESULT result, const CRemoteVstHost& host)
 {
-    if (FAILED(result))
-        throw std::runtime_error(host.Error().empty() ? "The VST plug-in failed." : host.Error());
+    if (FAILED(result)) {
+        const std::string error = host.Error();
+        throw std::runtime_error(error.empty() ? "The VST plug-in failed." : error);
+    }
 }
 
 } // namespace
@@ -19,6 +21,7 @@ bool CVstEffect::Configure(int rate, int channels)
     CheckPlugIn(m_host.Prepare(rate, channels, kMaxBlock), m_host);
     m_rate = rate;
     m_channels = channels;
+    m_processed = 0;
     return true;
 }
 
@@ -27,9 +30,16 @@ void CVstEffect::Reset()
     // Suspending and resuming the plug-in makes it forget its history.
     if (m_rate > 0)
         CheckPlugIn(m_host.Prepare(m_rate, m_channels, kMaxBlock), m_host);
+    m_processed = 0;
+}
+
+void CVstEffect::SetRange(std::int64_t start, std::int64_t)
+{
+    m_rangeStart = start;
 }
 
 void CVstEffect::Process(float* samples, std::size_t frames)
 {
-    CheckPlugIn(m_host.Process(samples, frames), m_host);
+    CheckPlugIn(m_host.Process(samples, frames, m_rangeStart + m_processed), m_host);
+    m_processed += std::int64_t(frames);
 }

@@ -27,7 +27,9 @@ std::string HexCode(DWORD code)
     return text;
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes)
+} // namespace
+
+bool ReadPresetBytes(const std::string& path, std::vector<std::uint8_t>& bytes)
 {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
@@ -40,8 +42,7 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes)
     return bool(file.read(reinterpret_cast<char*>(bytes.data()), size));
 }
 
-// Writes beside the target first, so that a failed save leaves the old file.
-bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
+bool WritePresetBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     const std::string temporary = path + ".tmp";
     {
@@ -60,6 +61,8 @@ bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& by
     }
     return true;
 }
+
+namespace {
 
 // What a plug-in reports of itself is checked before the host relies on it.
 bool Usable(const vst::Effect& effect)
@@ -217,6 +220,7 @@ HRESULT CVstHost::Prepare(long rate, int channels, int maxFrames)
     m_outputs.clear();
     for (std::size_t plane = 0; plane < planes; ++plane)
         (int(plane) < m_effect->numInputs ? m_inputs : m_outputs).push_back(&m_planes[plane * std::size_t(maxFrames)]);
+    m_timeChanged = true;
     if (!Dispatch(vst::effSetSampleRate, 0, 0, nullptr, float(rate)) ||
         !Dispatch(vst::effSetBlockSize, 0, maxFrames, nullptr, 0.0f) ||
         !Dispatch(vst::effMainsChanged, 0, 1, nullptr, 0.0f) || !Dispatch(vst::effStartProcess, 0, 0, nullptr, 0.0f))
@@ -235,45 +239,72 @@ HRESULT CVstHost::Suspend()
     return S_OK;
 }
 
-HRESULT CVstHost::Process(float* samples, std::size_t frames)
+HRESULT CVstHost::Process(float* samples, std::size_t frames, std::int64_t position)
 {
     if (!IsLoaded())
         return E_ABORT;
     if (!m_running)
         return E_UNEXPECTED;
     const std::size_t channels = std::size_t(m_channels);
+    // A mono plug-in hears every channel in turn, each on its own.
+    const bool mono = m_inputs.size() == 1 && m_outputs.size() == 1 && channels > 1;
     while (frames > 0) {
         const std::size_t count = std::min(frames, std::size_t(m_maxFrames));
-        // A plug-in with more inputs than we have channels hears the last
-        // channel again (a stereo effect on a mono recording).
-        for (std::size_t input = 0; input < m_inputs.size(); ++input) {
-            const std::size_t channel = std::min(input, channels - 1);
-            for (std::size_t frame = 0; frame < count; ++frame)
-                m_inputs[input][frame] = samples[frame * channels + channel];
-        }
-        struct Block
-        {
-            vst::Effect* effect;
-            float** inputs;
-            float** outputs;
-            std::int32_t frames;
-        } block{m_effect, m_inputs.data(), m_outputs.data(), std::int32_t(count)};
-        if (!Call(
-                [](void* context) {
-                    auto* b = static_cast<Block*>(context);
-                    b->effect->processReplacing(b->effect, b->inputs, b->outputs, b->frames);
-                },
-                &block))
+        UpdateTime(position);
+        bool processed = true;
+        if (mono)
+            for (std::size_t channel = 0; channel < channels && processed; ++channel)
+                processed = RunBlock(samples, count, channel, 1);
+        else
+            processed = RunBlock(samples, count, 0, channels);
+        if (!processed)
             return E_ABORT;
-        // Channels the plug-in has no output for stay as they were.
-        const std::size_t outputs = std::min(m_outputs.size(), channels);
-        for (std::size_t channel = 0; channel < outputs; ++channel)
-            for (std::size_t frame = 0; frame < count; ++frame)
-                samples[frame * channels + channel] = m_outputs[channel][frame];
         samples += count * channels;
         frames -= count;
+        position += std::int64_t(count);
     }
     return S_OK;
+}
+
+void CVstHost::UpdateTime(std::int64_t position)
+{
+    m_time.samplePos = double(position);
+    m_time.sampleRate = double(m_rate);
+    m_time.nanoSeconds = double(GetTickCount64()) * 1e6;
+    m_time.flags = vst::kTransportPlaying | vst::kNanosValid | (m_timeChanged ? vst::kTransportChanged : 0);
+    m_timeChanged = false;
+}
+
+bool CVstHost::RunBlock(float* samples, std::size_t count, std::size_t first, std::size_t used)
+{
+    const std::size_t channels = std::size_t(m_channels);
+    // A plug-in with more inputs than it is given channels hears the last
+    // one again (a stereo effect on a mono recording).
+    for (std::size_t input = 0; input < m_inputs.size(); ++input) {
+        const std::size_t channel = first + std::min(input, used - 1);
+        for (std::size_t frame = 0; frame < count; ++frame)
+            m_inputs[input][frame] = samples[frame * channels + channel];
+    }
+    struct Block
+    {
+        vst::Effect* effect;
+        float** inputs;
+        float** outputs;
+        std::int32_t frames;
+    } block{m_effect, m_inputs.data(), m_outputs.data(), std::int32_t(count)};
+    if (!Call(
+            [](void* context) {
+                auto* b = static_cast<Block*>(context);
+                b->effect->processReplacing(b->effect, b->inputs, b->outputs, b->frames);
+            },
+            &block))
+        return false;
+    // Channels the plug-in has no output for stay as they were.
+    const std::size_t outputs = std::min(m_outputs.size(), used);
+    for (std::size_t output = 0; output < outputs; ++output)
+        for (std::size_t frame = 0; frame < count; ++frame)
+            samples[frame * channels + first + output] = m_outputs[output][frame];
+    return true;
 }
 
 int CVstHost::CurrentProgram()
@@ -492,7 +523,7 @@ HRESULT CVstHost::SaveProgramFile(const std::string& path)
 {
     std::vector<std::uint8_t> bytes;
     HRESULT result = SaveProgram(bytes);
-    if (SUCCEEDED(result) && !WriteWholeFile(path, bytes))
+    if (SUCCEEDED(result) && !WritePresetBytes(path, bytes))
         result = STG_E_WRITEFAULT;
     return result;
 }
@@ -500,14 +531,14 @@ HRESULT CVstHost::SaveProgramFile(const std::string& path)
 HRESULT CVstHost::LoadProgramFile(const std::string& path)
 {
     std::vector<std::uint8_t> bytes;
-    return ReadWholeFile(path, bytes) ? LoadProgram(bytes) : STG_E_READFAULT;
+    return ReadPresetBytes(path, bytes) ? LoadProgram(bytes) : STG_E_READFAULT;
 }
 
 HRESULT CVstHost::SaveBankFile(const std::string& path)
 {
     std::vector<std::uint8_t> bytes;
     HRESULT result = SaveBank(bytes);
-    if (SUCCEEDED(result) && !WriteWholeFile(path, bytes))
+    if (SUCCEEDED(result) && !WritePresetBytes(path, bytes))
         result = STG_E_WRITEFAULT;
     return result;
 }
@@ -515,7 +546,7 @@ HRESULT CVstHost::SaveBankFile(const std::string& path)
 HRESULT CVstHost::LoadBankFile(const std::string& path)
 {
     std::vector<std::uint8_t> bytes;
-    return ReadWholeFile(path, bytes) ? LoadBank(bytes) : STG_E_READFAULT;
+    return ReadPresetBytes(path, bytes) ? LoadBank(bytes) : STG_E_READFAULT;
 }
 
 HRESULT CVstHost::EditorSize(SIZE* size)
@@ -585,6 +616,8 @@ intptr_t CVstHost::HostCallback(vst::Effect* effect, std::int32_t opcode, std::i
         return host ? host->m_rate : kDefaultRate;
     case vst::hostGetBlockSize:
         return host ? host->m_maxFrames : kDefaultBlock;
+    case vst::hostGetTime:
+        return host && host->m_running ? reinterpret_cast<intptr_t>(&host->m_time) : 0;
     case vst::hostAutomate:      // the pages show what the effect reports
     case vst::hostIdle:          // the editor page idles the plug-in itself
     case vst::hostBeginEdit:

@@ -38,10 +38,12 @@ public:
     std::string EffectName();
 
     // Streaming: the format and largest block, then blocks of interleaved
-    // frames processed in place.
+    // frames processed in place. position is the block's first frame in the
+    // recording, which the plug-in's time-info requests are answered with.
     HRESULT Prepare(long rate, int channels, int maxFrames);
-    HRESULT Process(float* samples, std::size_t frames);
+    HRESULT Process(float* samples, std::size_t frames, std::int64_t position = 0);
     HRESULT Suspend();
+    int Channels() const { return m_channels; }
 
     int ProgramCount() const { return m_effect ? m_effect->numPrograms : 0; }
     int CurrentProgram();
@@ -81,6 +83,10 @@ private:
                   intptr_t* result = nullptr);
     bool Call(void (*body)(void*), void* context);
     void Abandon(const std::string& why);
+    void UpdateTime(std::int64_t position);
+    // One block of count frames through the plug-in: the used channels from
+    // first on feed its inputs and take its outputs.
+    bool RunBlock(float* samples, std::size_t count, std::size_t first, std::size_t used);
     bool UsesChunks() const { return m_effect && (m_effect->flags & vst::kFlagProgramChunks); }
     HRESULT ApplyProgram(const audiocore::VstProgram& program);
     HRESULT GetChunk(bool program, std::vector<std::uint8_t>& chunk);
@@ -100,4 +106,11 @@ private:
     int m_maxFrames = kDefaultBlock;
     std::vector<float> m_planes;           // one plane per plug-in input, then per output
     std::vector<float*> m_inputs, m_outputs;
+    vst::TimeInfo m_time{};
+    bool m_timeChanged = true;
 };
+
+// Whole preset files: read up to a size no preset reaches; written beside
+// the target first, so that a failed save leaves the old file.
+bool ReadPresetBytes(const std::string& path, std::vector<std::uint8_t>& bytes);
+bool WritePresetBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);

@@ -71,8 +71,15 @@ HRESULT CVstTransform::FindInterface(REFIID iid, void** object)
 
 HRESULT CVstTransform::Report(HRESULT result)
 {
-    if (FAILED(result) && !m_effect->Host().Error().empty())
-        SetErrorText(m_effect->Host().Error());
+    if (FAILED(result)) {
+        try {
+            const std::string error = m_effect->Host().Error();
+            if (!error.empty())
+                SetErrorText(error);
+        } catch (...) {
+            // the result alone then
+        }
+    }
     return result;
 }
 
@@ -109,7 +116,7 @@ STDMETHODIMP CVstTransform::GetName(BSTR* name)
 HRESULT CVstTransform::LoadLibraryAt(const std::string& path)
 {
     return Report(Locked([&] {
-        CVstHost& host = m_effect->Host();
+        CRemoteVstHost& host = m_effect->Host();
         if (host.IsLoaded())
             return host.Path() == path ? S_OK : E_UNEXPECTED;
         return host.Load(path);
@@ -130,7 +137,7 @@ STDMETHODIMP CVstTransform::SaveState(IStream* stream)
         return E_POINTER;
     std::vector<std::uint8_t> bytes(kPathField, 0);
     const HRESULT result = Locked([&] {
-        CVstHost& host = m_effect->Host();
+        CRemoteVstHost& host = m_effect->Host();
         if (!host.IsLoaded())
             return E_UNEXPECTED;
         std::memcpy(bytes.data(), host.Path().data(), std::min(host.Path().size(), kPathField - 1));
@@ -240,22 +247,22 @@ HRESULT CVstTransform::WithFile(BSTR path, Call&& call)
 
 STDMETHODIMP CVstTransform::SaveProgram(BSTR path)
 {
-    return WithFile(path, [](CVstHost& host, const std::string& file) { return host.SaveProgramFile(file); });
+    return WithFile(path, [](CRemoteVstHost& host, const std::string& file) { return host.SaveProgramFile(file); });
 }
 
 STDMETHODIMP CVstTransform::LoadProgram(BSTR path)
 {
-    return WithFile(path, [](CVstHost& host, const std::string& file) { return host.LoadProgramFile(file); });
+    return WithFile(path, [](CRemoteVstHost& host, const std::string& file) { return host.LoadProgramFile(file); });
 }
 
 STDMETHODIMP CVstTransform::SaveBank(BSTR path)
 {
-    return WithFile(path, [](CVstHost& host, const std::string& file) { return host.SaveBankFile(file); });
+    return WithFile(path, [](CRemoteVstHost& host, const std::string& file) { return host.SaveBankFile(file); });
 }
 
 STDMETHODIMP CVstTransform::LoadBank(BSTR path)
 {
-    return WithFile(path, [](CVstHost& host, const std::string& file) { return host.LoadBankFile(file); });
+    return WithFile(path, [](CRemoteVstHost& host, const std::string& file) { return host.LoadBankFile(file); });
 }
 
 STDMETHODIMP CVstTransform::SetProgram(int index)
@@ -263,26 +270,30 @@ STDMETHODIMP CVstTransform::SetProgram(int index)
     return Report(Locked([&] { return m_effect->Host().SetProgram(index); }));
 }
 
-// The editor runs on the user-interface thread beside processing, as VST
-// plug-ins expect; it does not wait for the processing lock.
+// The editor is called beside processing, without the processing lock; the
+// host process takes one call at a time.
 STDMETHODIMP CVstTransform::GetEditorSize(SIZE* size)
 {
-    return m_effect->Host().EditorSize(size);
+    return Guarded([&] { return m_effect->Host().EditorSize(size); });
 }
 
 STDMETHODIMP CVstTransform::OpenEditor(HWND parent)
 {
-    return Report(m_effect->Host().OpenEditor(parent, nullptr));
+    return Report(Guarded([&] { return m_effect->Host().OpenEditor(parent); }));
 }
 
 STDMETHODIMP CVstTransform::IdleEditor()
 {
-    m_effect->Host().IdleEditor();
-    return S_OK;
+    return Guarded([&] {
+        m_effect->Host().IdleEditor();
+        return S_OK;
+    });
 }
 
 STDMETHODIMP CVstTransform::CloseEditor()
 {
-    m_effect->Host().CloseEditor();
-    return S_OK;
+    return Guarded([&] {
+        m_effect->Host().CloseEditor();
+        return S_OK;
+    });
 }

@@ -1,14 +1,16 @@
 #pragma once
 // VstTransform: a VST 2 plug-in as an effect transform. IVstPlugIn loads the
-// library and works its programs and banks; the property page is the
-// plug-in's own editor (CVstEditorPage over IVstEditorHost).
+// library (into a host process of its own, CRemoteVstHost) and works its
+// programs and banks; the property page is the plug-in's own editor
+// (CVstEditorPage over IVstEditorHost), a window of the host process inside
+// the page.
 //
 // Saved state: the library's path in a 260-byte field (its characters, a
 // NUL, zero bytes), then the plug-in's settings as a bank (.fxb bytes, which
 // carry their own length). LoadState on a fresh object loads the library
-// from the path first. A plug-in that faults or hangs is reported through
-// the failing call's result and its error information, and is not called
-// again.
+// from the path first. A plug-in that faults, hangs or crashes its host is
+// reported through the failing call's result (E_ABORT) and its error
+// information, and is not called again.
 #include "effects/TransformBase.h"
 #include "classlib/com/DispatchImpl.h"
 #include "plugins/VstEditorPage.h"

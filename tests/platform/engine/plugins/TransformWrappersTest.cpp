@@ -8,6 +8,7 @@
 #include "plugins/VstEditorPage.h"
 
 #include <gtest/gtest.h>
+#include <psapi.h>
 
 #include <cstring>
 #include <fstream>
@@ -43,23 +44,31 @@ std::vector<float> StereoFrames(size_t frames)
     return samples;
 }
 
-// Everything the transform hands out for the samples: each block's result
-// (in place or replaced), then the tail.
-HRESULT RunThrough(IAudioTransform* transform, const std::vector<float>& samples, std::vector<float>& out)
+// What the transform hands out for one block (in place or replaced).
+HRESULT ProcessOnce(IAudioTransform* transform, const std::vector<float>& samples, std::vector<float>& out)
 {
-    out.clear();
     FloatBlock block(samples);
     SAFEARRAY* replaced = nullptr;
-    HRESULT result = transform->Process(block.array.GetAddress(), &replaced);
+    const HRESULT result = transform->Process(block.array.GetAddress(), &replaced);
+    if (SUCCEEDED(result))
+        out = replaced ? TakeValues(replaced) : block.Values();
+    return result;
+}
+
+// Everything the transform hands out for the samples: the block's result,
+// then the tail.
+HRESULT RunThrough(IAudioTransform* transform, const std::vector<float>& samples, std::vector<float>& out)
+{
+    HRESULT result = ProcessOnce(transform, samples, out);
     if (FAILED(result))
         return result;
-    auto append = [&](const std::vector<float>& values) { out.insert(out.end(), values.begin(), values.end()); };
-    append(replaced ? TakeValues(replaced) : block.Values());
     SAFEARRAY* tail = nullptr;
     if (FAILED(result = transform->Flush(&tail)))
         return result;
-    if (tail)
-        append(TakeValues(tail));
+    if (tail) {
+        const auto values = TakeValues(tail);
+        out.insert(out.end(), values.begin(), values.end());
+    }
     return S_OK;
 }
 
@@ -260,6 +269,9 @@ TEST(VstTransform, EditorIsThePropertyPage)
     ASSERT_TRUE(pageWindow);
     HWND editor = FindWindowExA(pageWindow, nullptr, "TarnwickTestGainPanEditor", nullptr);
     ASSERT_TRUE(editor);
+    DWORD editorProcess = 0;
+    GetWindowThreadProcessId(editor, &editorProcess);
+    EXPECT_NE(editorProcess, GetCurrentProcessId()) << "the plug-in runs in a host process of its own";
     EXPECT_TRUE(GetWindowLongA(editor, GWL_STYLE) & WS_VISIBLE);
     ASSERT_EQ(page->Deactivate(), S_OK);
     EXPECT_FALSE(IsWindow(editor));
@@ -281,6 +293,153 @@ TEST(VstTransform, PlugInThatCrashesFailsWithAMessage)
     EXPECT_NE(ErrorText().find(L"crashed"), std::wstring::npos);
     EXPECT_TRUE(FAILED(vst.plugIn->SetProgram(0)));
     EXPECT_TRUE(FAILED(vst.plugIn->LoadPlugIn(PlugInPath("NoSuchPlugIn"))));
+}
+
+// The plug-in's time-info requests are answered with the transport: the
+// position of each frame in the recording (the range's start, counted on
+// from block to block) and the sample rate.
+TEST(VstTransform, AnswersTimeInfoWithThePositionInTheRecording)
+{
+    testing_support::ComApartment apartment;
+    VstTransform vst;
+    ASSERT_TRUE(vst.plugIn);
+    ASSERT_EQ(vst.plugIn->LoadPlugIn(PlugInPath("VstTransportProbe")), S_OK);
+    ASSERT_EQ(vst.transform->Init(48000, 2), S_OK);
+    ASSERT_EQ(vst.transform->SetRange(1000, 20000), S_OK);
+    ASSERT_EQ(vst.transform->Reset(), S_OK);
+    for (const size_t blockStart : {size_t(1000), size_t(6000)}) {
+        std::vector<float> out;
+        ASSERT_EQ(ProcessOnce(vst.transform, StereoFrames(5000), out), S_OK);
+        ASSERT_EQ(out.size(), 10000u);
+        for (size_t i = 0; i < 5000; ++i) {
+            ASSERT_EQ(out[2 * i], float(blockStart + i)) << i;
+            ASSERT_EQ(out[2 * i + 1], 48000.0f) << i;
+        }
+    }
+}
+
+// A mono plug-in processes every channel of a stereo recording.
+TEST(VstTransform, RunsAMonoPlugInOnEveryChannel)
+{
+    testing_support::ComApartment apartment;
+    VstTransform vst;
+    ASSERT_TRUE(vst.plugIn);
+    ASSERT_EQ(vst.plugIn->LoadPlugIn(PlugInPath("VstMonoDouble")), S_OK);
+    ASSERT_EQ(vst.transform->Init(44100, 2), S_OK);
+    std::vector<float> out;
+    ASSERT_EQ(RunThrough(vst.transform, StereoFrames(5000), out), S_OK);
+    ASSERT_EQ(out.size(), 10000u);
+    for (size_t i = 0; i < 5000; ++i) {
+        ASSERT_FLOAT_EQ(out[2 * i], 1.0f) << i;
+        ASSERT_FLOAT_EQ(out[2 * i + 1], -0.5f) << i;
+    }
+}
+
+// What a plug-in leaks (16 MB with every block here) is its host process's:
+// the engine's process does not grow with it.
+TEST(VstTransform, WhatAPlugInLeaksStaysInItsHostProcess)
+{
+    testing_support::ComApartment apartment;
+    auto privateBytes = [] {
+        PROCESS_MEMORY_COUNTERS_EX counters{};
+        GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                             sizeof counters);
+        return counters.PrivateUsage;
+    };
+    VstTransform vst;
+    ASSERT_TRUE(vst.plugIn);
+    ASSERT_EQ(vst.plugIn->LoadPlugIn(PlugInPath("VstFaultyLeak")), S_OK);
+    ASSERT_EQ(vst.transform->Init(44100, 2), S_OK);
+    std::vector<float> out;
+    ASSERT_EQ(ProcessOnce(vst.transform, StereoFrames(100), out), S_OK);
+    const SIZE_T before = privateBytes();
+    for (int block = 0; block < 16; ++block) {
+        ASSERT_EQ(ProcessOnce(vst.transform, StereoFrames(100), out), S_OK);
+        ASSERT_EQ(out, StereoFrames(100));
+    }
+    EXPECT_LT(privateBytes(), before + (64u << 20));
+}
+
+// Plug-ins that crash, hang or ruin their heap, at each stage: the call that
+// meets the fault fails within the watchdog's limit (made short here) with
+// a message, the samples handed in stay as they were, the plug-in is not
+// used again, and the engine goes on loading and running others.
+class MisbehavingPlugIn : public testing::Test
+{
+protected:
+    void SetUp() override { SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", "2000"); }
+    void TearDown() override { SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", nullptr); }
+
+    testing_support::ComApartment m_apartment;
+};
+
+enum class FaultStage
+{
+    Loading,
+    OpeningEditor,
+    Processing,
+};
+
+TEST_F(MisbehavingPlugIn, EndsInAMessageWithTheSamplesUnchanged)
+{
+    const struct
+    {
+        const char* plugIn;
+        FaultStage stage;
+        const wchar_t* message;
+    } cases[] = {
+        {"VstFaultyHangEntry", FaultStage::Loading, L"did not respond within 2 seconds"},
+        {"VstFaultyHang", FaultStage::Loading, L"did not respond"},
+        {"VstFaultyHangEditor", FaultStage::OpeningEditor, L"did not respond"},
+        {"VstFaultyHangProcess", FaultStage::Processing, L"did not respond"},
+        {"VstFaultyCrash", FaultStage::Processing, L"crashed"},
+        {"VstFaultyThreadCrash", FaultStage::Processing, L"crashed"},
+        {"VstFaultyHeap", FaultStage::Processing, L"crashed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plugIn);
+        VstTransform vst;
+        ASSERT_TRUE(vst.plugIn);
+        const HRESULT loaded = vst.plugIn->LoadPlugIn(PlugInPath(c.plugIn));
+        if (c.stage == FaultStage::Loading) {
+            EXPECT_EQ(loaded, E_ABORT);
+            EXPECT_NE(ErrorText().find(c.message), std::wstring::npos) << ErrorText();
+        } else {
+            ASSERT_EQ(loaded, S_OK);
+        }
+        if (c.stage == FaultStage::OpeningEditor) {
+            CComPtr<IVstEditorHost> editor;
+            ASSERT_TRUE(SUCCEEDED(vst.transform->QueryInterface(IID_IVstEditorHost, reinterpret_cast<void**>(&editor))));
+            HWND window = CreateWindowExA(0, "STATIC", "page", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr, nullptr,
+                                          nullptr);
+            EXPECT_EQ(editor->OpenEditor(window), E_ABORT);
+            EXPECT_NE(ErrorText().find(c.message), std::wstring::npos) << ErrorText();
+            DestroyWindow(window);
+        }
+        if (c.stage == FaultStage::Processing)
+            ASSERT_EQ(vst.transform->Init(44100, 2), S_OK);
+        else
+            vst.transform->Init(44100, 2);
+
+        const auto samples = StereoFrames(100);
+        FloatBlock block(samples);
+        SAFEARRAY* replaced = nullptr;
+        const HRESULT processed = vst.transform->Process(block.array.GetAddress(), &replaced);
+        EXPECT_TRUE(FAILED(processed));
+        if (c.stage == FaultStage::Processing) {
+            EXPECT_EQ(processed, E_ABORT);
+            EXPECT_NE(ErrorText().find(c.message), std::wstring::npos) << ErrorText();
+        }
+        EXPECT_EQ(replaced, nullptr);
+        EXPECT_EQ(block.Values(), samples);
+        EXPECT_TRUE(FAILED(vst.plugIn->SetProgram(0)));
+    }
+
+    VstTransform healthy;
+    ASSERT_EQ(healthy.plugIn->LoadPlugIn(PlugInPath("VstGainPan")), S_OK);
+    ASSERT_EQ(healthy.transform->Init(44100, 2), S_OK);
+    std::vector<float> out;
+    EXPECT_EQ(RunThrough(healthy.transform, StereoFrames(10), out), S_OK);
 }
 
 CComPtr<IBaseFilter> GainFilter(float gain)

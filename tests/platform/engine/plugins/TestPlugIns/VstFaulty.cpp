@@ -1,32 +1,79 @@
-// A deliberately faulty VST 2 plug-in for the host's fault tests. Built
-// twice: VST_FAULTY_HANG never returns from its open request; otherwise it
-// opens normally and crashes (writes through a null pointer) in
-// processReplacing.
+// Deliberately faulty VST 2 plug-ins for the host's fault tests, one build
+// per fault (the definition given):
+//   (none)                    crashes (writes through a null pointer) while processing
+//   VST_FAULTY_HANG           never returns from its open request
+//   VST_FAULTY_HANG_ENTRY     never returns from its entry point
+//   VST_FAULTY_HANG_PROCESS   never returns from processing
+//   VST_FAULTY_HANG_EDITOR    has an editor that never returns from opening
+//   VST_FAULTY_THREAD_CRASH   crashes on a thread of its own while processing
+//   VST_FAULTY_HEAP           writes over its heap while processing, then
+//                             ends as the system does on heap corruption
+//   VST_FAULTY_LEAK           processes (leaves the audio as it is) but
+//                             leaks kLeakPerBlock bytes with every block
 #include <windows.h>
 
 #include "plugins/VstAbi.h"
 
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
 vst::Effect g_effect{};
+[[maybe_unused]] constexpr size_t kLeakPerBlock = 16 << 20;
+
+[[noreturn, maybe_unused]] void Hang()
+{
+    for (;;)
+        Sleep(1000);
+}
+
+[[maybe_unused]] void CrashHere()
+{
+    volatile float* nowhere = nullptr;
+    *nowhere = 1.0f;
+}
 
 intptr_t Dispatcher(vst::Effect*, int32_t opcode, int32_t, intptr_t, void*, float)
 {
-#ifdef VST_FAULTY_HANG
+#if defined(VST_FAULTY_HANG)
     if (opcode == vst::effOpen)
-        for (;;)
-            Sleep(1000);
+        Hang();
+#elif defined(VST_FAULTY_HANG_EDITOR)
+    if (opcode == vst::effEditOpen)
+        Hang();
 #else
     (void)opcode;
 #endif
     return 0;
 }
 
-void ProcessReplacing(vst::Effect*, float**, float** outputs, int32_t frames)
+void ProcessReplacing(vst::Effect*, [[maybe_unused]] float** inputs, [[maybe_unused]] float** outputs,
+                      [[maybe_unused]] int32_t frames)
 {
-    volatile float* nowhere = nullptr;
-    for (int32_t i = 0; i < frames; ++i)
-        nowhere[i] = outputs[0][i];
+#if defined(VST_FAULTY_HANG_PROCESS)
+    Hang();
+#elif defined(VST_FAULTY_THREAD_CRASH)
+    HANDLE thread = CreateThread(
+        nullptr, 0, [](void*) -> DWORD {
+            CrashHere();
+            return 0;
+        },
+        nullptr, 0, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+#elif defined(VST_FAULTY_HEAP)
+    auto* block = static_cast<char*>(std::malloc(16));
+    std::memset(block, 0xCD, 4096);
+    std::free(block);
+    RaiseException(STATUS_HEAP_CORRUPTION, 0, 0, nullptr);
+#elif defined(VST_FAULTY_LEAK)
+    // Touched, so that the memory is really taken.
+    std::memset(std::malloc(kLeakPerBlock), 1, kLeakPerBlock);
+    for (int channel = 0; channel < 2; ++channel)
+        std::memcpy(outputs[channel], inputs[channel], sizeof(float) * size_t(frames));
+#else
+    CrashHere();
+#endif
 }
 
 void SetParameter(vst::Effect*, int32_t, float) {}
@@ -39,6 +86,9 @@ float GetParameter(vst::Effect*, int32_t)
 
 extern "C" __declspec(dllexport) vst::Effect* VSTPluginMain(vst::HostCallback)
 {
+#ifdef VST_FAULTY_HANG_ENTRY
+    Hang();
+#endif
     g_effect.magic = vst::kEffectMagic;
     g_effect.dispatcher = Dispatcher;
     g_effect.setParameter = SetParameter;
@@ -48,6 +98,9 @@ extern "C" __declspec(dllexport) vst::Effect* VSTPluginMain(vst::HostCallback)
     g_effect.numInputs = 2;
     g_effect.numOutputs = 2;
     g_effect.flags = vst::kFlagCanReplacing;
+#ifdef VST_FAULTY_HANG_EDITOR
+    g_effect.flags |= vst::kFlagHasEditor;
+#endif
     g_effect.uniqueId = vst::FourCC('T', 'w', 'F', 'x');
     return &g_effect;
 }

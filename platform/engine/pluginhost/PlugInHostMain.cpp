@@ -1,0 +1,110 @@
+// PlugInHost.exe: runs one VST 2 plug-in for the engine in a process of its
+// own, so that a plug-in that crashes, hangs or ruins its heap takes only
+// this process with it (the engine stops it when a call does not come back
+// in time, CPlugInProcess).
+//
+// Command line: the write end of a pipe and the engine's process, both
+// handle values the host inherited. The host offers its plug-in object
+// (IVstHostProcess) by writing the marshaled reference to the pipe, as a
+// 4-byte length and the bytes, then serves calls on its main thread until
+// the engine lets go of the object or the engine's process ends.
+#include <windows.h>
+#include <objbase.h>
+
+#include "AudioCore.h"
+#include "classlib/com/ComPtr.h"
+#include "classlib/core/KernelHandle.h"
+#include "pluginhost/VstHostObject.h"
+
+#include <cstdio>
+
+namespace {
+
+enum ExitCode : int
+{
+    kServed = 0,
+    kBadArguments = 2,
+    kNoCom = 3,
+    kNotOffered = 4,
+    kFaulted = 5,
+};
+
+// A fault no guard caught (on a plug-in's own thread, a ruined heap) ends
+// the host at once, without the system's fault dialog.
+LONG WINAPI EndOnFault(EXCEPTION_POINTERS*)
+{
+    TerminateProcess(GetCurrentProcess(), kFaulted);
+    return EXCEPTION_EXECUTE_HANDLER;
+}
+
+bool WriteAll(HANDLE pipe, const void* data, DWORD size)
+{
+    DWORD written = 0;
+    return WriteFile(pipe, data, size, &written, nullptr) && written == size;
+}
+
+// Marshals the object into the pipe.
+HRESULT Offer(IUnknown* object, HANDLE pipe)
+{
+    CComPtr<IStream> stream;
+    HRESULT result = CreateStreamOnHGlobal(nullptr, TRUE, &stream);
+    if (FAILED(result))
+        return result;
+    if (FAILED(result = CoMarshalInterface(stream, IID_IVstHostProcess, object, MSHCTX_LOCAL, nullptr,
+                                           MSHLFLAGS_NORMAL)))
+        return result;
+    HGLOBAL memory = nullptr;
+    STATSTG status{};
+    if (FAILED(result = GetHGlobalFromStream(stream, &memory)) ||
+        FAILED(result = stream->Stat(&status, STATFLAG_NONAME)))
+        return result;
+    const DWORD size = DWORD(status.cbSize.QuadPart);
+    const void* bytes = GlobalLock(memory);
+    if (!bytes)
+        return HRESULT_FROM_WIN32(GetLastError());
+    const bool written = WriteAll(pipe, &size, sizeof size) && WriteAll(pipe, bytes, size);
+    GlobalUnlock(memory);
+    return written ? S_OK : HRESULT_FROM_WIN32(GetLastError());
+}
+
+int Serve(KernelHandle pipe, HANDLE engine)
+{
+    {
+        CComPtr<IVstHostProcess> object;
+        if (FAILED(ComObject<CVstHostObject>::CreateStandalone(nullptr, IID_IVstHostProcess,
+                                                               reinterpret_cast<void**>(&object))) ||
+            FAILED(Offer(object, pipe.Get())))
+            return kNotOffered;
+    }   // the marshaled reference keeps the object now
+    pipe.Reset();
+    for (;;) {
+        const DWORD woken = MsgWaitForMultipleObjects(1, &engine, FALSE, INFINITE, QS_ALLINPUT);
+        if (woken != WAIT_OBJECT_0 + 1)
+            return kServed;   // the engine's process ended (or the wait broke)
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT)
+                return kServed;
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}
+
+} // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
+{
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    SetUnhandledExceptionFilter(&EndOnFault);
+    unsigned long long pipeValue = 0, engineValue = 0;
+    if (!commandLine || std::sscanf(commandLine, "%llu %llu", &pipeValue, &engineValue) != 2)
+        return kBadArguments;
+    KernelHandle pipe(reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(pipeValue)));
+    const KernelHandle engine(reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(engineValue)));
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+        return kNoCom;
+    const int code = Serve(std::move(pipe), engine.Get());
+    CoUninitialize();
+    return code;
+}

@@ -1,0 +1,50 @@
+// A VST 2 plug-in that shows in its output what its host's time-info
+// request answers: the left channel becomes the transport's sample position
+// (frame by frame), the right its sample rate; both become -1 when the host
+// answers no time info.
+#include <windows.h>
+
+#include "plugins/VstAbi.h"
+
+namespace {
+
+vst::Effect g_effect{};
+vst::HostCallback g_host = nullptr;
+
+intptr_t Dispatcher(vst::Effect*, int32_t, int32_t, intptr_t, void*, float)
+{
+    return 0;
+}
+
+void ProcessReplacing(vst::Effect* effect, float**, float** outputs, int32_t frames)
+{
+    const auto* time = reinterpret_cast<const vst::TimeInfo*>(g_host(effect, vst::hostGetTime, 0, 0, nullptr, 0.0f));
+    for (int32_t i = 0; i < frames; ++i) {
+        outputs[0][i] = time ? float(time->samplePos + i) : -1.0f;
+        outputs[1][i] = time ? float(time->sampleRate) : -1.0f;
+    }
+}
+
+void SetParameter(vst::Effect*, int32_t, float) {}
+float GetParameter(vst::Effect*, int32_t)
+{
+    return 0.0f;
+}
+
+} // namespace
+
+extern "C" __declspec(dllexport) vst::Effect* VSTPluginMain(vst::HostCallback host)
+{
+    g_host = host;
+    g_effect.magic = vst::kEffectMagic;
+    g_effect.dispatcher = Dispatcher;
+    g_effect.setParameter = SetParameter;
+    g_effect.getParameter = GetParameter;
+    g_effect.processReplacing = ProcessReplacing;
+    g_effect.numPrograms = 1;
+    g_effect.numInputs = 2;
+    g_effect.numOutputs = 2;
+    g_effect.flags = vst::kFlagCanReplacing;
+    g_effect.uniqueId = vst::FourCC('T', 'w', 'T', 'p');
+    return &g_effect;
+}
