@@ -258,6 +258,16 @@ void CVaroToolbarCustomize::SwitchCustomizeMode(BOOL on)
             active->PostMessage(WM_SETFOCUS);
 }
 
+void CVaroToolbarCustomize::Close()
+{
+    // Tools the owner does not accept yet keep the sheet open where they are edited.
+    if (toolsPage && GetUserToolsManager() && !ValidateTools(&toolsPage->GetToolsList())) {
+        SetActivePage(toolsPage.get());
+        return;
+    }
+    DestroyWindow();
+}
+
 void CVaroToolbarCustomize::SendHelpMessage()
 {
     if (frame && frame->m_hWnd)
@@ -268,7 +278,7 @@ BOOL CVaroToolbarCustomize::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     switch (LOWORD(wParam)) {
     case IDCANCEL:
-        DestroyWindow();
+        Close();
         return TRUE;
     case IDHELP:
         SendHelpMessage();
@@ -282,7 +292,7 @@ LRESULT CVaroToolbarCustomize::WindowProc(UINT message, WPARAM wParam, LPARAM lP
 {
     switch (message) {
     case WM_CLOSE:
-        DestroyWindow();
+        Close();
         return 0;
     case WM_HELP: {
         auto* info = reinterpret_cast<HELPINFO*>(lParam);

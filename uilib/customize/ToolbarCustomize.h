@@ -143,6 +143,8 @@ private:
     void SwitchCustomizeMode(BOOL on);
     // Moves the Close button below the pages and puts the Help button at its left.
     void PlaceButtons();
+    // Destroys the window unless the tools are refused (ValidateTools).
+    void Close();
     void SendHelpMessage();
     BOOL FrameHasMenuBar() const;
     // The text a button shows in the catalogue, or empty when it has none.

@@ -195,6 +195,8 @@ public:
     // handling: the caption, the toolbar messages, mnemonics and the look.
     // TRUE when the result is final.
     BOOL OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // The frame's floating bars and modeless windows that lie behind it come in front of it again.
+    void KeepOwnedWindowsInFront() const;
 
     // --- The caption when the look draws it ---------------------------------------------
     void UpdateCaption();

@@ -1,5 +1,7 @@
 // The frame's side of popup menus, mnemonics and keys: what the frame's
 // PreTranslateMessage hands its helper before anything else sees it.
+#include <vector>
+
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/res/FrameworkResource.h"
 #include "classlib/windows/CmdUI.h"
@@ -133,6 +135,13 @@ BYTE CurrentAcceleratorFlags()
     if (KeyHeld(VK_SHIFT))
         flags |= FSHIFT;
     return flags;
+}
+
+// Posted by an activated frame to itself: its own windows come back in front of it.
+UINT OwnedWindowsInFrontMessage()
+{
+    static const UINT message = RegisterWindowMessageA("VornFRAME_OWNEDINFRONT");
+    return message;
 }
 
 } // namespace
@@ -451,6 +460,10 @@ BOOL CVaroFrameImpl::OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         OnChangeVisualManager();
         return TRUE;
     }
+    if (message == OwnedWindowsInFrontMessage()) {
+        KeepOwnedWindowsInFront();
+        return TRUE;
+    }
     const POINT screen = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     const auto clientToScreen = [&] {
         POINT point = screen;
@@ -487,6 +500,13 @@ BOOL CVaroFrameImpl::OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         return OnLButtonDown(clientToScreen());
     case WM_LBUTTONUP:
         return OnLButtonUp(clientToScreen());
+    case WM_ACTIVATE:
+        // Some systems (Wine without a window manager) bring an activated
+        // frame in front of its own floating bars and modeless sheets; they
+        // are put back in front once the activation is done.
+        if (LOWORD(wParam) != WA_INACTIVE && !(frame->GetStyle() & WS_CHILD))
+            frame->PostMessage(OwnedWindowsInFrontMessage());
+        return FALSE;
     case WM_ACTIVATEAPP:
         // Floating frames go while another program is active.
         if (dockManager)
@@ -543,4 +563,22 @@ BOOL CVaroFrameImpl::OnBarToggle(UINT id, int code, void* extra, AFX_CMDHANDLERI
     if (auto* site = dynamic_cast<CVaroFrameDockSite*>(frame); site && !handlerInfo)
         site->ShowControlBar(bar, !bar->IsWindowVisible(), FALSE, FALSE);
     return TRUE;
+}
+
+void CVaroFrameImpl::KeepOwnedWindowsInFront() const
+{
+    if (!frame->m_hWnd)
+        return;
+    // The frame's shown windows that lie behind it, in order from the front.
+    std::vector<HWND> behind;
+    BOOL frameSeen = FALSE;
+    for (HWND window = ::GetWindow(frame->m_hWnd, GW_HWNDFIRST); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
+        if (window == frame->m_hWnd)
+            frameSeen = TRUE;
+        else if (frameSeen && ::GetWindow(window, GW_OWNER) == frame->m_hWnd && ::IsWindowVisible(window))
+            behind.push_back(window);
+    }
+    // The hindmost first, so that they keep their order among themselves.
+    for (auto window = behind.rbegin(); window != behind.rend(); ++window)
+        ::SetWindowPos(*window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

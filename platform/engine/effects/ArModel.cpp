@@ -104,32 +104,39 @@ Sums UpdateLattice(float* f, const float* b, float* updated, std::size_t m, std:
 
 // Burg's recursion: each order's reflection coefficient from the sum of the
 // products of the forward and the backward errors against the sum of their
-// squares. (The squares also follow from the previous order's, but on
-// tonal music that running sum loses the precision the model needs.)
-bool ArModel::Estimate(std::span<const float> samples, std::size_t order, std::vector<float>* forward,
-                       std::vector<float>* backward)
+// squares, over every stretch. (The squares also follow from the previous
+// order's, but on tonal music that running sum loses the precision the
+// model needs.)
+std::size_t ArModel::Fit(std::span<const float> samples, std::size_t order, std::span<const Stretch> stretches)
 {
     m_a.assign(1, 1.0);
     const std::size_t n = samples.size();
-    const auto clear = [&](std::vector<float>* errors) {
-        if (errors)
-            errors->assign(n, 0.0f);
-    };
-    clear(forward);
-    clear(backward);
-    if (order == 0 || n <= 2 * order)
-        return false;
+    if (order == 0)
+        return 0;
     m_forward.assign(samples.begin(), samples.end());
     m_backward.assign(samples.begin(), samples.end());
     m_updated.resize(n);
-    const double energy = ErrorSums(samples.data(), samples.data(), n).squares / 2.0;
-    if (energy < 1e-20 * double(n))
-        return false;
+    double energy = 0.0;
+    std::size_t used = 0;
+    Sums sums;
+    // Errors at i >= m against backward errors one sample earlier.
+    const auto add = [&](const Sums& more) {
+        sums.products += more.products;
+        sums.squares += more.squares;
+    };
+    const auto usable = [&](const Stretch& s) { return s.end <= n && s.first < s.end && s.end - s.first > 2 * order; };
+    for (const Stretch& s : stretches) {
+        if (!usable(s))
+            continue;
+        energy += ErrorSums(samples.data() + s.first, samples.data() + s.first, s.end - s.first).squares / 2.0;
+        used += s.end - s.first;
+        add(ErrorSums(m_forward.data() + s.first + 1, m_backward.data() + s.first, s.end - s.first - 1));
+    }
+    if (used == 0 || energy < 1e-20 * double(used))
+        return 0;
     std::vector<double> a(order + 1, 0.0);
     a[0] = 1.0;
     std::size_t reached = 0;
-    // Errors at i >= m against backward errors one sample earlier.
-    Sums sums = ErrorSums(m_forward.data() + 1, m_backward.data(), n - 1);
     for (std::size_t m = 1; m <= order; ++m) {
         if (sums.squares <= 0.0)
             break;
@@ -142,11 +149,32 @@ bool ArModel::Estimate(std::span<const float> samples, std::size_t order, std::v
                 a[j] = right + k * left;
         }
         a[m] = k;
-        sums = UpdateLattice(m_forward.data(), m_backward.data(), m_updated.data(), m, n, float(k));
+        sums = Sums{};
+        for (const Stretch& s : stretches)
+            if (usable(s))
+                add(UpdateLattice(m_forward.data() + s.first, m_backward.data() + s.first, m_updated.data() + s.first,
+                                  m, s.end - s.first, float(k)));
         std::swap(m_backward, m_updated);
         reached = m;
     }
     m_a = a;
+    return reached;
+}
+
+bool ArModel::Estimate(std::span<const float> samples, std::size_t order, std::vector<float>* forward,
+                       std::vector<float>* backward)
+{
+    const std::size_t n = samples.size();
+    const auto clear = [&](std::vector<float>* errors) {
+        if (errors)
+            errors->assign(n, 0.0f);
+    };
+    clear(forward);
+    clear(backward);
+    const Stretch whole{0, n};
+    const std::size_t reached = Fit(samples, order, {&whole, 1});
+    if (reached == 0)
+        return false;
     // The lattice holds the errors of order `reached`; the coefficients
     // beyond it are 0, so they are the model's too.
     if (forward)
@@ -156,6 +184,27 @@ bool ArModel::Estimate(std::span<const float> samples, std::size_t order, std::v
         std::copy(m_backward.begin() + std::ptrdiff_t(reached), m_backward.end() - std::ptrdiff_t(order - reached),
                   backward->begin());
     return true;
+}
+
+bool ArModel::Estimate(std::span<const float> samples, std::size_t order, std::span<const Stretch> stretches)
+{
+    return Fit(samples, order, stretches) > 0;
+}
+
+void ArModel::Errors(std::span<const float> samples, std::vector<float>& forward, std::vector<float>& backward) const
+{
+    const std::size_t n = samples.size(), p = Order();
+    forward.assign(n, 0.0f);
+    backward.assign(n, 0.0f);
+    for (std::size_t i = p; i < n; ++i) {
+        double f = 0.0, b = 0.0;
+        for (std::size_t k = 0; k <= p; ++k) {
+            f += m_a[k] * samples[i - k];
+            b += m_a[k] * samples[i - p + k];
+        }
+        forward[i] = float(f);
+        backward[i - p] = float(b);
+    }
 }
 
 bool ArModel::Interpolate(std::span<float> samples, std::size_t first, std::size_t end) const

@@ -26,6 +26,20 @@ public:
     bool Estimate(std::span<const float> samples, std::size_t order, std::vector<float>* forward = nullptr,
                   std::vector<float>* backward = nullptr);
 
+    // Burg's method over the stretches [first, end) of the samples alone,
+    // as if each were a recording of its own: damage outside them does not
+    // colour the model. Stretches no longer than twice the order add
+    // nothing. False (and a flat model) as Estimate.
+    struct Stretch
+    {
+        std::size_t first, end;
+    };
+    bool Estimate(std::span<const float> samples, std::size_t order, std::span<const Stretch> stretches);
+
+    // The model's prediction errors over the samples, as Estimate leaves
+    // them.
+    void Errors(std::span<const float> samples, std::vector<float>& forward, std::vector<float>& backward) const;
+
     // Replaces samples[first, end) by the values that minimise the summed
     // squared prediction error over every prediction they take part in.
     // Needs order samples of context on both sides; false (nothing changed)
@@ -40,6 +54,9 @@ public:
     double ErrorEnergy(std::span<const float> samples, std::size_t first, std::size_t end) const;
 
 private:
+    // The recursion over the stretches; leaves the lattice's errors of the
+    // order reached, which it returns (0: no model).
+    std::size_t Fit(std::span<const float> samples, std::size_t order, std::span<const Stretch> stretches);
 
     std::vector<double> m_a{1.0};
     // The lattice's forward and backward errors (the latter in two buffers,

@@ -49,6 +49,9 @@ constexpr double kSplitPenalty = 10.0;
 constexpr double kCrackleShare = 0.9;
 constexpr double kCrackleErrors = 100.0;
 constexpr std::size_t kAround = 300;
+// A click found whose largest prediction error stays under this share of
+// the music around it may be crackle.
+constexpr double kClickShare = 0.5;
 // A burst up to this long whose whole repair moves the samples by less than
 // this share of the music around is also tried as two crackles, one at
 // either end.
@@ -85,11 +88,31 @@ double CrackleThreshold(float amount)
     return 8.0 - 4.0 * double(amount);
 }
 
-// The typical size of the errors: their mean absolute value, with the
-// outliers (clicks) cut down to twice a first estimate so that they
+// The typical size of the errors: the median of their absolute values
+// (1.4826 x it is the standard deviation of a normal error). A click
+// makes the errors large for the model's order after it (and the backward
+// errors before it), a sixth of a stretch: a median does not see them,
+// where a mean, even one with the outliers cut, rises with them until the
+// click's tail hides under its own scale.
+double MedianScale(const std::vector<float>& errors, std::size_t first, std::size_t end, std::vector<float>& sizes)
+{
+    if (end <= first)
+        return 0.0;
+    sizes.resize(end - first);
+    for (std::size_t i = first; i < end; ++i)
+        sizes[i - first] = std::fabs(errors[i]);
+    const auto middle = sizes.begin() + std::ptrdiff_t(sizes.size() / 2);
+    std::nth_element(sizes.begin(), middle, sizes.end());
+    return 1.4826 * double(*middle);
+}
+
+// The typical size of the errors at the first look for clicks and of the
+// matched filter's output (see RepairFaintCrackle): their mean absolute
+// value, with the outliers cut down to twice a first estimate so that they
 // move it little; 1.2533 x the mean absolute value is the standard
-// deviation of a normal error.
-double RobustScale(const std::vector<float>& errors, std::size_t first, std::size_t end)
+// deviation of a normal error. Dense crackle raises it, and so stays the
+// decrackler's.
+double CutMeanScale(const std::vector<float>& errors, std::size_t first, std::size_t end, std::vector<float>&)
 {
     if (end <= first)
         return 0.0;
@@ -118,13 +141,14 @@ double RobustScale(const std::vector<float>& errors, std::size_t first, std::siz
 // The scale at each sample: the larger of the window's (the median of the
 // stretches' scales, which is the window's median in all but name and
 // cheaper) and those of the stretches of kStretch samples around it.
-// Returns the window's scale.
-double LocalScales(const std::vector<float>& errors, std::vector<float>& scales)
+// Returns the window's scale. scale: the typical size of a stretch.
+using StretchScale = double (*)(const std::vector<float>&, std::size_t, std::size_t, std::vector<float>&);
+double LocalScales(const std::vector<float>& errors, std::vector<float>& scales, StretchScale scale)
 {
     const std::size_t n = errors.size(), stretches = (n + kStretch - 1) / kStretch;
-    std::vector<float> stretch(stretches);
+    std::vector<float> stretch(stretches), sizes;
     for (std::size_t s = 0; s < stretches; ++s)
-        stretch[s] = float(RobustScale(errors, s * kStretch, std::min(n, (s + 1) * kStretch)));
+        stretch[s] = float(scale(errors, s * kStretch, std::min(n, (s + 1) * kStretch), sizes));
     std::vector<float> sorted = stretch;
     std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(stretches / 2), sorted.end());
     const float windowScale = sorted[stretches / 2];
@@ -205,6 +229,42 @@ bool LargerThanCrackle(const Move& move, double scale)
 bool WithinBound(std::span<const float> samples, float bound)
 {
     return std::all_of(samples.begin(), samples.end(), [&](float x) { return std::fabs(x) <= bound; });
+}
+
+// The runs of marks, each [first, end).
+std::vector<ArModel::Stretch> Runs(const std::vector<std::uint8_t>& marks)
+{
+    std::vector<ArModel::Stretch> runs;
+    for (std::size_t i = 0; i < marks.size();) {
+        if (!marks[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < marks.size() && marks[end])
+            ++end;
+        runs.push_back({i, end});
+        i = end;
+    }
+    return runs;
+}
+
+// Keeps the runs of marks that stretch one run of `found` further on (the
+// same head within `reach` samples, at most `longer` samples more, and the
+// end no earlier); the others go.
+void KeepLongerTails(std::vector<std::uint8_t>& marks, const std::vector<std::uint8_t>& found, std::size_t reach,
+                     std::size_t longer)
+{
+    const std::vector<ArModel::Stretch> runs = Runs(marks), clicks = Runs(found);
+    for (const ArModel::Stretch& run : runs) {
+        const bool tail = std::any_of(clicks.begin(), clicks.end(), [&](const ArModel::Stretch& click) {
+            return run.first + reach >= click.first && run.first <= click.first + reach && run.end >= click.end &&
+                   run.end <= click.end + longer;
+        });
+        if (!tail)
+            std::fill(marks.begin() + std::ptrdiff_t(run.first), marks.begin() + std::ptrdiff_t(run.end),
+                      std::uint8_t(0));
+    }
 }
 
 } // namespace
@@ -316,19 +376,105 @@ bool ClickFilter::RepairClicks(Channel& channel, std::span<float> window, std::s
     channel.marks.assign(window.size(), 0);
     // Most segments hold no click: the window stays as it was, and so does
     // its model.
-    if (!Find(channel, start, /*firstLook*/ true))
+    if (!Find(channel, start, /*firstLook*/ true, /*medianScale*/ false))
         return true;
+    channel.firstScales.assign(channel.forwardScales.begin(), channel.forwardScales.end());
+    // Clicks colour the model they are found with: on tonal music their
+    // errors outweigh the music's, and the model gives up predicting the
+    // music to predict them, which raises the errors' scale around them
+    // until their tails hide in it. A model of the music between the clicks
+    // (each left out with room for its tail) shows how far each click
+    // reaches, against the median of the errors, which the click's own
+    // errors do not raise. Crackle keeps the marks of the first look:
+    // dense, it would run together into long clicks.
+    const bool refit = SplitOffCrackle(channel, window) && FitBetweenClicks(channel, window);
+    if (refit)
+        MarkWholeClicks(channel, start);
+    // The model of the music between the clicks is no model of the window
+    // for the decrackler.
+    if (!RepairMarked(channel, window, start))
+        return !refit;
     // The second look measures the errors of the repaired audio, smaller
     // than the damage's own size.
-    channel.firstScales.assign(channel.forwardScales.begin(), channel.forwardScales.end());
-    if (!RepairMarked(channel, window, start))
-        return true;
     if (!channel.model.Estimate(window, m_order, &channel.forward, &channel.backward))
         return false;
-    Find(channel, start, /*firstLook*/ false);
+    Find(channel, start, /*firstLook*/ false, /*medianScale*/ false);
     std::copy(channel.original.begin(), channel.original.end(), window.begin());
     RepairMarked(channel, window, start);
     return false;
+}
+
+void ClickFilter::MarkWholeClicks(Channel& channel, std::size_t start)
+{
+    auto& marks = channel.marks;
+    marks.assign(marks.size(), 0);
+    Find(channel, start, /*firstLook*/ true, /*medianScale*/ true);
+    KeepLongerTails(marks, channel.found, 2, m_longest / 2);
+    // A click the new look does not show as one keeps its first marks.
+    const auto none = [](std::uint8_t m) { return m == 0; };
+    for (const ArModel::Stretch& click : Runs(channel.found)) {
+        const std::size_t from = click.first > m_order ? click.first - m_order : 0;
+        const std::size_t to = std::min(marks.size(), click.end + m_order);
+        if (std::all_of(marks.begin() + std::ptrdiff_t(from), marks.begin() + std::ptrdiff_t(to), none))
+            std::copy(channel.found.begin() + std::ptrdiff_t(click.first),
+                      channel.found.begin() + std::ptrdiff_t(click.end), marks.begin() + std::ptrdiff_t(click.first));
+    }
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        marks[i] = std::max(marks[i], channel.crackle[i]);
+}
+
+bool ClickFilter::SplitOffCrackle(Channel& channel, std::span<const float> window)
+{
+    const auto& marks = channel.marks;
+    const std::size_t n = window.size();
+    channel.found.assign(n, 0);
+    channel.crackle.assign(n, 0);
+    bool any = false;
+    for (std::size_t i = 0; i < n;) {
+        if (!marks[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        float jump = 0.0f;
+        for (; end < n && marks[end]; ++end)
+            jump = std::max(jump, std::fabs(channel.forward[end]));
+        float around = 0.0f;
+        for (std::size_t j = i > kAround ? i - kAround : 0; j < std::min(n, end + kAround); ++j)
+            around = std::max(around, std::fabs(window[j]));
+        const bool click = jump >= kClickShare * around;
+        auto& into = click ? channel.found : channel.crackle;
+        std::copy(marks.begin() + std::ptrdiff_t(i), marks.begin() + std::ptrdiff_t(end),
+                  into.begin() + std::ptrdiff_t(i));
+        any = any || click;
+        i = end;
+    }
+    return any;
+}
+
+bool ClickFilter::FitBetweenClicks(Channel& channel, std::span<const float> window)
+{
+    const std::size_t n = window.size(), tail = m_longest / 2;
+    auto& stretches = channel.between;
+    stretches.clear();
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < n;) {
+        if (!channel.marks[i]) {
+            ++i;
+            continue;
+        }
+        stretches.push_back({first, i});
+        while (i < n && channel.marks[i])
+            ++i;
+        first = std::min(n, i + tail);
+        i = first;
+    }
+    stretches.push_back({first, n});
+    if (!channel.betweenModel.Estimate(window, m_order, stretches))
+        return false;
+    std::swap(channel.model, channel.betweenModel);
+    channel.model.Errors(window, channel.forward, channel.backward);
+    return true;
 }
 
 // Crackle too small for the prediction errors themselves: the forward
@@ -363,7 +509,7 @@ bool ClickFilter::MarkFaintCrackle(Channel& channel, std::span<const float> wind
     channel.taps.assign(a.begin(), a.end());
     channel.matched.assign(n, 0.0f);
     Convolve(channel.forward.data() + p, channel.taps.data(), p + 1, n - 2 * p, channel.matched.data() + p);
-    if (LocalScales(channel.matched, channel.matchedScales) < kQuietest)
+    if (LocalScales(channel.matched, channel.matchedScales, CutMeanScale) < kQuietest)
         return false;
     const double threshold = CrackleThreshold(Parameter(Decrackle));
     const auto& m = channel.matched;
@@ -427,7 +573,7 @@ void ClickFilter::RebuildMarks(Channel& channel, std::span<float> window)
     }
 }
 
-bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook)
+bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool medianScale)
 {
     const float declick = Parameter(Declick);
     const std::size_t p = m_order, n = channel.forward.size();
@@ -436,8 +582,9 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook)
     // attack) the errors are large over many samples and the scale of the
     // stretches rises with them, while a click is too short to move the
     // median of a stretch.
-    const double forwardScale = LocalScales(channel.forward, channel.forwardScales);
-    const double backwardScale = LocalScales(channel.backward, channel.backwardScales);
+    const StretchScale scale = medianScale ? MedianScale : CutMeanScale;
+    const double forwardScale = LocalScales(channel.forward, channel.forwardScales, scale);
+    const double backwardScale = LocalScales(channel.backward, channel.backwardScales, scale);
     // Digital silence predicts itself perfectly: no scale to measure against.
     if (forwardScale < kQuietest || backwardScale < kQuietest)
         return false;

@@ -50,7 +50,7 @@ private:
     // window alone: nothing is carried from one segment to the next.
     struct Channel
     {
-        ArModel model;
+        ArModel model, betweenModel;
         std::vector<float> original, forward, backward, forwardScales, backwardScales, scratch, burst, split;
         // The forward errors' scales at the first look, before any repair.
         std::vector<float> firstScales;
@@ -59,7 +59,8 @@ private:
         std::vector<float> taps, matched, matchedScales, faint;
         std::vector<bool> known;
         std::vector<double> burstErrors, lobes;
-        std::vector<std::uint8_t> marks;
+        std::vector<std::uint8_t> marks, found, crackle;
+        std::vector<ArModel::Stretch> between;
     };
     void RepairSegment(Channel& channel, std::span<float> window, std::size_t start);
     void RepairClicksInSilence(std::span<float> window, std::size_t start) const;
@@ -69,7 +70,22 @@ private:
     // Marks the clicks that the model's errors show from start on; false
     // when there are none. The second look at a repaired
     // stretch adds only clicks away from those marked already.
-    bool Find(Channel& channel, std::size_t start, bool firstLook);
+    // medianScale: measures the errors against their median (see
+    // FitBetweenClicks) rather than their mean with the outliers cut.
+    bool Find(Channel& channel, std::size_t start, bool firstLook, bool medianScale);
+    // A model of the window without the clicks marked (each with room for
+    // its tail) into channel.model, and its errors over the whole window
+    // into channel.forward and channel.backward; false when the music
+    // between the clicks gives none (nothing changed then).
+    bool FitBetweenClicks(Channel& channel, std::span<const float> window);
+    // Sorts the runs of marks into channel.found, those whose largest
+    // prediction error stands out of the music around (clicks), and
+    // channel.crackle; false when none is a click.
+    bool SplitOffCrackle(Channel& channel, std::span<const float> window);
+    // Marks the clicks of channel.found again as the model of the music
+    // between them shows them, each as far as its tail reaches, beside the
+    // crackle as it was marked.
+    void MarkWholeClicks(Channel& channel, std::size_t start);
     bool RepairMarked(Channel& channel, std::span<float> window, std::size_t start);
     // headOnly: the burst holds a click found by its head alone (see Find).
     bool RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, bool headOnly);

@@ -568,6 +568,8 @@ protected:
         CVaroUserTool* tool = manager->CreateNewTool();
         tool->label = "Editor";
         tool->SetCommand("C:\\windows\\notepad.exe");
+        manager->argumentsMenuId = IDR_DEMO_ARGUMENT_MACROS;
+        manager->initialDirectoryMenuId = IDR_DEMO_FOLDER_MACROS;
         OpenSheetTest::SetUp();
         ASSERT_NE(sheet->GetToolsPage(), nullptr);
         ShowPage(*sheet->GetToolsPage());
@@ -654,6 +656,112 @@ TEST_F(ToolsPageTest, ToolsAreAddedUpToTheLimitEditedLiveAndDeleted)
     EXPECT_EQ(sheet->GetToolsPage()->GetSelectedTool(), nullptr);
     EXPECT_FALSE(IsWindowEnabled(Control(IDC_VARO_TOOL_COMMAND)));
     EXPECT_FALSE(IsWindowEnabled(Control(IDC_VARO_TOOL_ARGUMENTS)));
+}
+
+// Key presses and releases for SendInput, with Shift where the layout needs it.
+std::vector<INPUT> Keys(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> input;
+    for (WORD key : keys) {
+        input.push_back(KeyInput(key));
+        input.push_back(KeyInput(key, KEYEVENTF_KEYUP));
+    }
+    return input;
+}
+
+std::vector<INPUT> Keys(const char* text)
+{
+    std::vector<INPUT> input;
+    for (const char* c = text; *c; ++c) {
+        const SHORT scan = VkKeyScanA(*c);
+        const bool shift = (scan & 0x100) != 0;
+        if (shift)
+            input.push_back(KeyInput(VK_SHIFT));
+        for (INPUT key : Keys({static_cast<WORD>(scan & 0xFF)}))
+            input.push_back(key);
+        if (shift)
+            input.push_back(KeyInput(VK_SHIFT, KEYEVENTF_KEYUP));
+    }
+    return input;
+}
+
+// A menu and a file dialog run loops of their own: the click that opens one
+// and the keys that answer it are queued together.
+void ClickAndAnswer(HWND button, std::vector<INPUT> keys)
+{
+    std::vector<INPUT> input = {MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, CentreOf(button)),
+                                MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)};
+    input.insert(input.end(), keys.begin(), keys.end());
+    SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+    Pump(800);
+}
+
+std::string Text(HWND window)
+{
+    char text[MAX_PATH] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+}
+
+TEST_F(ToolsPageTest, MacroMenusTypeAtTheCaretAndBrowsePutsTheChosenProgramIn)
+{
+    SelectTool(0);
+    CVaroUserTool* editor = manager->GetUserTools()[0].get();
+    HWND arguments = Control(IDC_VARO_TOOL_ARGUMENTS);
+    HWND argumentMacros = Control(IDC_VARO_ARGUMENT_MACROS);
+    HWND folderMacros = Control(IDC_VARO_DIRECTORY_MACROS);
+    ASSERT_TRUE(IsWindowVisible(argumentMacros));
+    ASSERT_TRUE(IsWindowVisible(folderMacros));
+
+    // The second macro goes in where the caret stands, before the text typed.
+    ClickWindow(arguments);
+    testing_support::Type("-x");
+    PressChord({VK_HOME});
+    Pump(100);
+    ClickAndAnswer(argumentMacros, Keys({VK_DOWN, VK_DOWN, VK_RETURN}));
+    EXPECT_EQ(Text(arguments), "$(FileName)-x");
+    EXPECT_EQ(editor->arguments, "$(FileName)-x");
+    // A menu left without a choice types nothing.
+    ClickAndAnswer(argumentMacros, Keys({VK_ESCAPE}));
+    EXPECT_EQ(editor->arguments, "$(FileName)-x");
+    ClickAndAnswer(folderMacros, Keys({VK_DOWN, VK_RETURN}));
+    EXPECT_EQ(editor->initialDirectory, "$(FileDir)");
+
+    // The browse button's dialog: the program's name typed, Enter.
+    std::vector<INPUT> answer = Keys("C:\\windows\\regedit.exe");
+    for (INPUT key : Keys({VK_RETURN}))
+        answer.push_back(key);
+    ClickAndAnswer(Control(IDC_VARO_TOOL_BROWSE), answer);
+    Pump(500);
+    EXPECT_STRCASEEQ(Text(Control(IDC_VARO_TOOL_COMMAND)).c_str(), "C:\\windows\\regedit.exe");
+    EXPECT_STRCASEEQ(editor->GetCommand().c_str(), "C:\\windows\\regedit.exe");
+}
+
+// A sheet whose owner does not accept the tools as they stand.
+class CRefusingToolsSheet : public CVaroToolbarCustomize
+{
+public:
+    using CVaroToolbarCustomize::CVaroToolbarCustomize;
+    BOOL ValidateTools(CVaroEditListBase*) override { return accept; }
+    BOOL accept = FALSE;
+};
+
+TEST_F(ToolsPageTest, CloseKeepsTheSheetOpenOnTheToolsPageWhileTheToolsAreRefused)
+{
+    sheet->DestroyWindow();
+    Pump(100);
+    auto* refusing = new CRefusingToolsSheet(frame, TRUE, 0);
+    sheet = refusing;
+    ASSERT_TRUE(sheet->Create());
+    MoveAside(*sheet);
+    Pump(100);
+    ASSERT_NE(sheet->GetActivePage(), sheet->GetToolsPage());
+    ClickWindow(GetDlgItem(sheet->m_hWnd, IDCANCEL));
+    ASSERT_EQ(CVaroToolbarCustomize::GetOpen(), sheet);
+    EXPECT_EQ(sheet->GetActivePage(), sheet->GetToolsPage());
+    refusing->accept = TRUE;
+    ClickWindow(GetDlgItem(sheet->m_hWnd, IDCANCEL));
+    EXPECT_EQ(CVaroToolbarCustomize::GetOpen(), nullptr);
 }
 
 } // namespace

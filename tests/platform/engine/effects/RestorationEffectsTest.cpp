@@ -273,6 +273,38 @@ TEST(ClickFilter, RepairsDecayingClicksInMusicAndInDigitalSilence)
     }
 }
 
+// A tone of three partials gliding up four octaves, as a piano-like sweep.
+std::vector<float> Glide(int rate, std::size_t frames)
+{
+    std::vector<float> samples(2 * frames);
+    double phase = 0.0;
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double t = double(i) / double(frames);
+        phase += 2.0 * std::numbers::pi * 110.0 * std::pow(16.0, t) / rate;
+        const auto value = float(0.5 * std::sin(phase) + 0.25 * std::sin(2.0 * phase) + 0.12 * std::sin(3.0 * phase));
+        samples[2 * i] = samples[2 * i + 1] = value;
+    }
+    return samples;
+}
+
+// On tonal music the clicks' own errors outweigh the music's in the model
+// they are found with, and their tails hid under the scale of errors they
+// raised: each is rebuilt tails and all, whatever its size against the
+// music (the clicks are 0.3 to 0.9 on a tone peaking near 0.8).
+TEST(ClickFilter, RepairsWholeDecayingClicksOnTonalMusic)
+{
+    const int rate = 44100;
+    const auto clean = Glide(rate, 4 * std::size_t(rate));
+    for (unsigned seed : {1u, 3u}) {
+        const auto clicked = WithDecayingClicks(clean, rate, seed);
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        const auto repaired = RunInBlocks(runner, clicked, 16384);
+        ASSERT_EQ(repaired.size(), clean.size());
+        EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, clicked), 15.0) << seed;
+    }
+}
+
 // A loud, dense band: bright chords of many harmonics struck four times a
 // second and held over each other, each beat with a burst of noise (a
 // cymbal), stereo, peaking near full scale. Its prediction errors are large

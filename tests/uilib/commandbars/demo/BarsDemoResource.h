@@ -34,3 +34,10 @@
 #define ID_DEMO_ABOUT 401
 #define ID_DEMO_FULL_SCREEN 402
 #define ID_DEMO_CUSTOMIZE 403
+// The macros a user tool's arguments and initial folder offer: each menu's
+// first popup lists them, and a macro's string is what is typed.
+#define IDR_DEMO_ARGUMENT_MACROS 170
+#define IDR_DEMO_FOLDER_MACROS 171
+#define ID_DEMO_MACRO_FILE_PATH 501
+#define ID_DEMO_MACRO_FILE_NAME 502
+#define ID_DEMO_MACRO_FILE_FOLDER 503

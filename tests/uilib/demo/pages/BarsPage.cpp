@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BarsDemoResource.h"
 #include "DemoMDIFrame.h"
 #include "commandbars/KeyboardManager.h"
 #include "commandbars/MouseManager.h"
@@ -33,8 +34,12 @@ void CreateManagers()
         manager->AddView(1, "Recording");
         return manager;
     }();
-    static std::unique_ptr<CVaroUserToolsManager> tools =
-        std::make_unique<CVaroUserToolsManager>(toolsPlaceholder, firstToolCommand, lastToolCommand);
+    static std::unique_ptr<CVaroUserToolsManager> tools = [] {
+        auto manager = std::make_unique<CVaroUserToolsManager>(toolsPlaceholder, firstToolCommand, lastToolCommand);
+        manager->argumentsMenuId = IDR_DEMO_ARGUMENT_MACROS;
+        manager->initialDirectoryMenuId = IDR_DEMO_FOLDER_MACROS;
+        return manager;
+    }();
 }
 
 // The user's images are kept in a file of the temporary folder; a first

@@ -12,7 +12,7 @@
 //                             leaks kLeakPerBlock bytes with every block
 #include <windows.h>
 
-#include "plugins/VstAbi.h"
+#include "TestVstEffect.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -76,12 +76,6 @@ void ProcessReplacing(vst::Effect*, [[maybe_unused]] float** inputs, [[maybe_unu
 #endif
 }
 
-void SetParameter(vst::Effect*, int32_t, float) {}
-float GetParameter(vst::Effect*, int32_t)
-{
-    return 0.0f;
-}
-
 } // namespace
 
 extern "C" __declspec(dllexport) vst::Effect* VSTPluginMain(vst::HostCallback)
@@ -89,18 +83,9 @@ extern "C" __declspec(dllexport) vst::Effect* VSTPluginMain(vst::HostCallback)
 #ifdef VST_FAULTY_HANG_ENTRY
     Hang();
 #endif
-    g_effect.magic = vst::kEffectMagic;
-    g_effect.dispatcher = Dispatcher;
-    g_effect.setParameter = SetParameter;
-    g_effect.getParameter = GetParameter;
-    g_effect.processReplacing = ProcessReplacing;
-    g_effect.numPrograms = 1;
-    g_effect.numInputs = 2;
-    g_effect.numOutputs = 2;
-    g_effect.flags = vst::kFlagCanReplacing;
+    test_vst::Describe(g_effect, Dispatcher, ProcessReplacing, 2, vst::FourCC('T', 'w', 'F', 'x'));
 #ifdef VST_FAULTY_HANG_EDITOR
     g_effect.flags |= vst::kFlagHasEditor;
 #endif
-    g_effect.uniqueId = vst::FourCC('T', 'w', 'F', 'x');
     return &g_effect;
 }

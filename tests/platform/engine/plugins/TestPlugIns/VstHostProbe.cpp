@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "VstHostProbe.h"
-#include "plugins/VstAbi.h"
+#include "TestVstEffect.h"
 
 #include <cstring>
 
@@ -66,16 +66,10 @@ extern "C" __declspec(dllexport) vst::Effect* VSTPluginMain(vst::HostCallback ho
     g_host = host;
     g_answers = {};
     g_answers.version = host(nullptr, vst::hostVersion, 0, 0, nullptr, 0.0f);
-    g_effect.magic = vst::kEffectMagic;
-    g_effect.dispatcher = Dispatcher;
+    test_vst::Describe(g_effect, Dispatcher, ProcessReplacing, 2, vst::FourCC('T', 'w', 'P', 'r'));
+    // One parameter, so that the host has something to automate.
+    g_effect.numParams = 1;
     g_effect.setParameter = SetParameter;
     g_effect.getParameter = GetParameter;
-    g_effect.processReplacing = ProcessReplacing;
-    g_effect.numPrograms = 1;
-    g_effect.numParams = 1;
-    g_effect.numInputs = 2;
-    g_effect.numOutputs = 2;
-    g_effect.flags = vst::kFlagCanReplacing;
-    g_effect.uniqueId = vst::FourCC('T', 'w', 'P', 'r');
     return &g_effect;
 }

@@ -1,7 +1,7 @@
 // A mono VST 2 plug-in (one input, one output) that doubles its input.
 #include <windows.h>
 
-#include "plugins/VstAbi.h"
+#include "TestVstEffect.h"
 
 namespace {
 
@@ -18,25 +18,9 @@ void ProcessReplacing(vst::Effect*, float** inputs, float** outputs, int32_t fra
         outputs[0][i] = 2.0f * inputs[0][i];
 }
 
-void SetParameter(vst::Effect*, int32_t, float) {}
-float GetParameter(vst::Effect*, int32_t)
-{
-    return 0.0f;
-}
-
 } // namespace
 
 extern "C" __declspec(dllexport) vst::Effect* VSTPluginMain(vst::HostCallback)
 {
-    g_effect.magic = vst::kEffectMagic;
-    g_effect.dispatcher = Dispatcher;
-    g_effect.setParameter = SetParameter;
-    g_effect.getParameter = GetParameter;
-    g_effect.processReplacing = ProcessReplacing;
-    g_effect.numPrograms = 1;
-    g_effect.numInputs = 1;
-    g_effect.numOutputs = 1;
-    g_effect.flags = vst::kFlagCanReplacing;
-    g_effect.uniqueId = vst::FourCC('T', 'w', 'M', 'd');
-    return &g_effect;
+    return test_vst::Describe(g_effect, Dispatcher, ProcessReplacing, 1, vst::FourCC('T', 'w', 'M', 'd'));
 }

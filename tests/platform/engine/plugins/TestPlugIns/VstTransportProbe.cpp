@@ -4,7 +4,7 @@
 // answers no time info.
 #include <windows.h>
 
-#include "plugins/VstAbi.h"
+#include "TestVstEffect.h"
 
 namespace {
 
@@ -25,26 +25,10 @@ void ProcessReplacing(vst::Effect* effect, float**, float** outputs, int32_t fra
     }
 }
 
-void SetParameter(vst::Effect*, int32_t, float) {}
-float GetParameter(vst::Effect*, int32_t)
-{
-    return 0.0f;
-}
-
 } // namespace
 
 extern "C" __declspec(dllexport) vst::Effect* VSTPluginMain(vst::HostCallback host)
 {
     g_host = host;
-    g_effect.magic = vst::kEffectMagic;
-    g_effect.dispatcher = Dispatcher;
-    g_effect.setParameter = SetParameter;
-    g_effect.getParameter = GetParameter;
-    g_effect.processReplacing = ProcessReplacing;
-    g_effect.numPrograms = 1;
-    g_effect.numInputs = 2;
-    g_effect.numOutputs = 2;
-    g_effect.flags = vst::kFlagCanReplacing;
-    g_effect.uniqueId = vst::FourCC('T', 'w', 'T', 'p');
-    return &g_effect;
+    return test_vst::Describe(g_effect, Dispatcher, ProcessReplacing, 2, vst::FourCC('T', 'w', 'T', 'p'));
 }
