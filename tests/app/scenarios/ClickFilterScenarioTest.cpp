@@ -65,7 +65,7 @@ TEST(ClickFilterScenario, CleaningAClickyRecordingGainsTenDecibels)
     ASSERT_TRUE(scenario::ReadWhenWritten("sox -q " + scratch.unixPath("restored.wav") + " -e float -b 32 " +
                                           scratch.unixPath("restored.float.wav")))
         << "sox reads the saved file";
-    PostMessageA(hMain, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(scenario::CloseWhenEnabled(hMain)) << program.ShownWindows();
     EXPECT_EQ(program.WaitForExit(30000), 0u);
 
     restoration::Audio restored;
@@ -108,7 +108,7 @@ TEST(ClickFilterScenario, DeleteWhileTheFilterRunsChangesNothing)
     ASSERT_TRUE(saved) << "Save As is offered once the filter has finished";
     ASSERT_TRUE(scenario::ReadWhenWritten("sox -q " + scratch.unixPath("saved.wav") + " -e float -b 32 " +
                                           scratch.unixPath("saved.float.wav")));
-    PostMessageA(hMain, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(scenario::CloseWhenEnabled(hMain)) << program.ShownWindows();
     EXPECT_EQ(program.WaitForExit(30000), 0u);
 
     restoration::Audio savedAudio;

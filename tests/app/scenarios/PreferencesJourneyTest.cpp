@@ -71,6 +71,13 @@ std::string TextOf(HWND hWnd)
     return text;
 }
 
+// True once the window's text begins with the expected one: typed keys and a
+// change of the active window reach the program a while after they are sent.
+bool TextComesToRead(HWND hWnd, const std::string& expected)
+{
+    return scenario::WaitFor([&] { return TextOf(hWnd).rfind(expected, 0) == 0; }, 10000);
+}
+
 DWORD ProfileNumber(const char* section, const char* name)
 {
     DWORD value = 0xFFFFFFFF;
@@ -250,7 +257,7 @@ TEST_F(PreferencesJourney, SettingsZoomAndAbout)
     HWND hZoomEdit = FindWindowExA(hZoom, nullptr, "Edit", nullptr);
     ASSERT_NE(hZoomEdit, nullptr);
     scenario::TypeInto(hZoomEdit, "500");
-    EXPECT_EQ(TextOf(hZoom).rfind("500", 0), 0u) << TextOf(hZoom);
+    EXPECT_TRUE(TextComesToRead(hZoom, "500")) << TextOf(hZoom);
     // The zoom box keeps the keys it has the focus for: back to the recording.
     scenario::ClickWindow(hFirst);
     PressKeys({VK_CONTROL, 'N'});
@@ -261,10 +268,9 @@ TEST_F(PreferencesJourney, SettingsZoomAndAbout)
         hSecond = reinterpret_cast<HWND>(SendMessageA(hClient, WM_MDIGETACTIVE, 0, 0));
     }
     ASSERT_NE(hSecond, hFirst) << "a new recording window is active";
-    EXPECT_EQ(TextOf(hZoom), "100%");
+    EXPECT_TRUE(TextComesToRead(hZoom, "100%")) << TextOf(hZoom);
     PressKeys({VK_CONTROL, VK_F4});
-    Sleep(500);
-    EXPECT_EQ(TextOf(hZoom), "500%");
+    EXPECT_TRUE(TextComesToRead(hZoom, "500%")) << TextOf(hZoom);
 
     // Help > About: the version and the maker's link.
     PressKeys({VK_MENU, 'H'});

@@ -88,7 +88,7 @@ bool ArmTimerRecord(const RunningProgram& program, HWND hPage, int seconds)
 DWORD CloseAlongWithTheWizard(RunningProgram& program, HWND hMain)
 {
     const int kMessageText = 0xFFFF;
-    PostMessageA(hMain, WM_CLOSE, 0, 0);
+    CloseWhenEnabled(hMain);
     if (HWND hQuestion = program.WaitForWindowWithControl(kMessageText, 10000))
         ClickWindow(GetDlgItem(hQuestion, IDYES));
     return program.WaitForExit(30000);

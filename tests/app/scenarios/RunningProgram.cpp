@@ -248,6 +248,12 @@ void ClickWindow(HWND hWnd)
     ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
 }
 
+bool CloseWhenEnabled(HWND hMain, DWORD timeoutMs)
+{
+    return WaitFor([&] { return IsWindowEnabled(hMain) != FALSE; }, timeoutMs) &&
+           PostMessageA(hMain, WM_CLOSE, 0, 0);
+}
+
 void DragMouse(POINT from, POINT to)
 {
     testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from);

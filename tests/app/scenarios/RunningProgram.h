@@ -79,6 +79,10 @@ void TypeText(const std::string& text);
 void ClickAt(POINT screen);
 // A left click in the middle of the window.
 void ClickWindow(HWND hWnd);
+// Posts the main window a close once no modal window runs over it: the
+// program ignores a close meanwhile (e.g. while a save's progress still
+// shows). False when the window stays disabled.
+bool CloseWhenEnabled(HWND hMain, DWORD timeoutMs = 30000);
 // The left button pressed at one screen point and released at another,
 // with the mouse moved between them.
 void DragMouse(POINT from, POINT to);

@@ -108,20 +108,39 @@ std::string KeyText(BYTE modifiers, WORD key)
     return text;
 }
 
-// The message box the thread shows, or null.
-HWND FindMessageBox()
+// The message box shown over the window, or null. Dialogs have labels with
+// the message box's text id too, so the owner tells the box apart.
+HWND FindMessageBox(HWND owner)
 {
-    HWND found = nullptr;
+    struct Search
+    {
+        HWND owner;
+        HWND found;
+    } search = {owner, nullptr};
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND window, LPARAM result) -> BOOL {
-            if (!IsWindowVisible(window) || !GetDlgItem(window, 0xFFFF))
+        [](HWND window, LPARAM param) -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(param);
+            if (!IsWindowVisible(window) || GetWindow(window, GW_OWNER) != search.owner ||
+                !GetDlgItem(window, 0xFFFF))
                 return TRUE;
-            *reinterpret_cast<HWND*>(result) = window;
+            search.found = window;
             return FALSE;
         },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Hands the message box to the answer once it shows over the window. A busy
+// machine may take seconds to get there, so this looks again until a limit.
+void WhenMessageBoxShows(HWND owner, std::function<void(HWND)> answer, DWORD deadline = GetTickCount() + 30000)
+{
+    Later(100, [owner, answer = std::move(answer), deadline]() mutable {
+        if (const HWND box = FindMessageBox(owner))
+            answer(box);
+        else if (static_cast<LONG>(deadline - GetTickCount()) > 0)
+            WhenMessageBoxShows(owner, std::move(answer), deadline);
+    });
 }
 
 using Page = CRibbonPage;
@@ -273,13 +292,11 @@ TEST_F(RibbonCustomizeTest, ResetAsksWithoutAToolbarNameAndCancelKeepsTheToolbar
     const std::vector<UINT> before = QuickAccessCommands();
     std::string question;
     std::vector<UINT> afterReset;
-    // The question comes once the click on Reset is over (timers do not nest in the sheet's script).
-    Later(1500, [&] {
-        const HWND box = FindMessageBox();
-        question = WindowText(GetDlgItem(box, 0xFFFF));
-        ClickWindow(GetDlgItem(box, IDOK));
-    });
     const INT_PTR result = RunSheet([&](CVaroRibbonCustomize& sheet, CVaroRibbonCustomizePage& page) {
+        WhenMessageBoxShows(sheet.m_hWnd, [&](HWND box) {
+            question = WindowText(GetDlgItem(box, 0xFFFF));
+            ClickWindow(GetDlgItem(box, IDOK));
+        });
         ClickWindow(GetDlgItem(page.m_hWnd, IDC_VARO_RIBBON_RESET));
         Pump(200);
         afterReset = Commands(page.GetToolbarList());
@@ -417,12 +434,12 @@ TEST_F(RibbonKeyboardTest, TheLastKeyOfATableStaysAndResetAllBringsBackTheResour
         LoadAcceleratorsA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_DEMO_RIBBON_KEYS)), nullptr, 0);
     std::vector<std::string> keysBefore, keysAfter;
     BOOL removable = TRUE;
-    Later(2500, [&] { ClickWindow(GetDlgItem(FindMessageBox(), IDYES)); });
     RunDialog([&](CVaroRibbonKeyboardCustomizeDlg& dialog) {
         ChooseCommand(dialog, 1, Page::SaveCommand);
         ClickListEntry(Item(dialog, IDC_VARO_CURRENT_KEYS), 0);
         keysBefore = ListTexts(Item(dialog, IDC_VARO_CURRENT_KEYS));
         removable = IsWindowEnabled(Item(dialog, IDC_VARO_REMOVE_KEY));
+        WhenMessageBoxShows(dialog.m_hWnd, [](HWND box) { ClickWindow(GetDlgItem(box, IDYES)); });
         ClickWindow(Item(dialog, IDC_VARO_RESET_KEYS));
         Pump(200);
         keysAfter = ListTexts(Item(dialog, IDC_VARO_CURRENT_KEYS));

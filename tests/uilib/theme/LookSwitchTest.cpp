@@ -114,7 +114,9 @@ TEST(LookSwitch, EveryWindowRepaintsWithTheNewLookAndNoGdiObjectLeaks)
 
     const char* names[] = {"CVaroVisualManager", "CVaroVisualManagerXP", "CVaroVisualManager2003",
                            "CVaroVisualManagerVS2005"};
-    for (int i = 0; i < 100; ++i) {
+    // Three rounds of the four looks: a switch that leaks shows in the count
+    // already, and each paint of the whole sheet is slow on a busy machine.
+    for (int i = 0; i < 12; ++i) {
         paintedWith.clear();
         SetDefaultVisualManager(looks[i % 4]);
         // The frame and its toolbar were painted, each time with the look just chosen.

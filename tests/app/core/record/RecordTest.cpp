@@ -498,7 +498,7 @@ DialogSteps::Step WaitAtMost(DWORD ms, std::function<bool()> condition)
     };
 }
 
-// Armed through the console's timer button for three seconds ahead (typed
+// Armed through the console's timer button for eight seconds ahead (typed
 // into the time's seconds field), the page waits as "Timer Record" with
 // nothing recorded, then records exactly the length chosen and pauses.
 TEST_F(ConsoleTest, TimerRecordWaitsForItsStartTime)
@@ -509,11 +509,13 @@ TEST_F(ConsoleTest, TimerRecordWaitsForItsStartTime)
     int64_t recordedWhileWaiting = -1;
     std::vector<DialogSteps::Step> steps = {
         InPage(WaitForText(IDC_RECORD_STATE, "Paused")),
-        // Three seconds ahead stay within the minute the seconds field shows.
+        // Eight seconds ahead stay within the minute the seconds field shows;
+        // a slow machine takes seconds to fill the timer's dialog, and the
+        // start must still lie ahead once it is armed.
         WaitFor([] {
             SYSTEMTIME now = {};
             GetLocalTime(&now);
-            return now.wSecond <= 50;
+            return now.wSecond <= 45;
         }),
         InPage(Click(IDC_RECORD_TIMER)), InTimer(Click(IDC_TIMER_START_AT_TIME)),
         InTimer(Click(IDC_TIMER_STOP_AFTER_LENGTH)), InTimer(TypeInto(IDC_TIMER_MINUTES, "0")),
@@ -526,7 +528,7 @@ TEST_F(ConsoleTest, TimerRecordWaitsForItsStartTime)
             return true;
         }),
         InTimer(Press(VK_RIGHT)), InTimer(Press(VK_RIGHT))};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 8; ++i)
         steps.push_back(InTimer(Press(VK_UP)));
     std::string waitingCaption, endCaption;
     steps.insert(steps.end(), {InTimer(Click(IDOK)), Pause(600),
