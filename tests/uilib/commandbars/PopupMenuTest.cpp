@@ -783,12 +783,13 @@ TEST_F(PersonalisedMenuTest, CtrlDownOrTheShowAllRowExpandsTheMenu)
 
 TEST_F(PersonalisedMenuTest, RestingOnTheOpenMenusItemOrDoubleClickingItExpandsTheMenu)
 {
-    CVaroMenuBar::showAllDelay = 300;
+    // The delay leaves a loaded machine time to look before it ends.
+    CVaroMenuBar::showAllDelay = 1000;
     CVaroPopupMenu* file = OpenFile();
     ASSERT_NE(file, nullptr);
     Pump(100);
     EXPECT_FALSE(file->GetMenuBar()->allShown);
-    Pump(400);
+    Pump(1200);
     EXPECT_TRUE(file->GetMenuBar()->allShown);
     CloseMenus();
 
@@ -807,9 +808,13 @@ TEST_F(PersonalisedMenuTest, RestingOnTheOpenMenusItemOrDoubleClickingItExpandsT
     // A double click on the item opens its menu again with every command.
     CVaroMenuBar::showAllDelay = 5000;
     CVaroMenuBar::showAllCommands = FALSE;
-    const POINT item = ButtonCentre(frame->menuBar, 0);
-    Click(item);
-    Click(item);
+    // The two clicks go in at once, as a quick hand gives them: a click
+    // pumped on its own can outlast the double-click time on a loaded machine.
+    MoveMouse(ButtonCentre(frame->menuBar, 0));
+    for (int click = 0; click < 2; ++click) {
+        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+    }
     for (int waited = 0; waited < 2000 && !CVaroPopupMenu::GetActivePopup(); waited += 50)
         Pump(50);
     file = CVaroPopupMenu::GetActivePopup();
