@@ -8,6 +8,7 @@
 // errors. An amount of 0 switches either off.
 
 #include "effects/ArModel.h"
+#include "effects/DecayingClick.h"
 #include "effects/Effect.h"
 #include "effects/SegmentStream.h"
 #include "effects/WorkerPool.h"
@@ -61,6 +62,8 @@ private:
         std::vector<double> burstErrors, lobes;
         std::vector<std::uint8_t> marks, found, crackle;
         std::vector<ArModel::Stretch> between;
+        DecayingClick decay;
+        std::vector<float> decayed;
     };
     void RepairSegment(Channel& channel, std::span<float> window, std::size_t start);
     void RepairClicksInSilence(std::span<float> window, std::size_t start) const;
@@ -96,11 +99,13 @@ private:
     bool MarkFaintCrackle(Channel& channel, std::span<const float> window, std::size_t start, bool modelFits);
     void RebuildMarks(Channel& channel, std::span<float> window);
     void RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, bool headOnly);
+    static void Keep(const std::vector<float>& repair, std::span<float> window, std::size_t first);
     void KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
 
     int m_rate = 44100;
     std::size_t m_order = 20;
     std::size_t m_longest = 64;   // longest click, in samples
+    std::vector<double> m_decayTimes;   // of the decaying clicks tried, in samples
     std::vector<SegmentStream> m_streams;
     std::vector<std::vector<Channel>> m_scratch;   // [channel][slot]
     WorkerPool m_pool;
