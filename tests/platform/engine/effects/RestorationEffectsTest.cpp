@@ -362,6 +362,73 @@ TEST(ClickFilter, RepairsDecayingClicksInLoudDenseMusic)
     EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 4096)), 45.0);
 }
 
+// The error a repair left around clicks against the clicks' own, in dB
+// (how far the repair lowered it), over the frames of every channel.
+double ClickErrorDropDb(const std::vector<float>& clean, const std::vector<float>& clicked,
+                        const std::vector<float>& repaired)
+{
+    double damage = 0.0, left = 0.0;
+    for (std::size_t i = 0; i < clean.size(); ++i) {
+        damage += std::pow(double(clicked[i]) - clean[i], 2);
+        left += std::pow(double(repaired[i]) - clean[i], 2);
+    }
+    return 10.0 * std::log10(damage / std::max(left, 1e-30));
+}
+
+// A decaying click on a loud tone of three partials, its head at every
+// phase of a period in turn: its repair is measured against the music
+// around it, which its own tail (beyond the tone's peaks) is not. Each is
+// taken away tail and all, at the shipped settings.
+TEST(ClickFilter, TakesAwayAClickWhoseTailRisesAboveTheMusic)
+{
+    const int rate = 44100;
+    const std::size_t frames = std::size_t(rate) / 2;
+    std::vector<float> clean(2 * frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double phase = 2.0 * std::numbers::pi * 700.0 * double(i) / rate;
+        clean[2 * i] = clean[2 * i + 1] =
+            float(0.55 * std::sin(phase) + 0.27 * std::sin(2.0 * phase) + 0.14 * std::sin(3.0 * phase));
+    }
+    for (std::size_t phase = 0; phase < 63; phase += 7) {
+        auto clicked = clean;
+        const std::size_t at = 10000 + phase;
+        for (std::size_t i = 0; i < 9; ++i)
+            for (std::size_t c = 0; c < 2; ++c)
+                clicked[(at + i) * 2 + c] -= float(0.65 * std::exp(-double(i) / 4.0));
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        const auto repaired = RunInBlocks(runner, clicked, 16384);
+        ASSERT_EQ(repaired.size(), clean.size());
+        EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 20.0) << "at " << at;
+    }
+}
+
+// In dense music the samples a click covers cannot be rebuilt from the
+// music around them without losing much of the music there: a click taken
+// away as the decaying shape it has keeps it.
+TEST(ClickFilter, KeepsTheDenseMusicUnderADecayingClick)
+{
+    const int rate = 44100;
+    const auto clean = DenseBand(rate, 2 * std::size_t(rate), 11);
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> size(0.4, 0.8);
+    auto clicked = clean;
+    // Clicks between the beats, where the music is steady, of 8 to 20
+    // samples.
+    for (std::size_t k = 0; k < 6; ++k) {
+        const std::size_t at = 5000 + k * 13000, length = 8 + 2 * k;
+        const double amplitude = size(random) * (k % 2 ? 1.0 : -1.0);
+        for (std::size_t i = 0; i < length; ++i)
+            for (std::size_t c = 0; c < 2; ++c)
+                clicked[(at + i) * 2 + c] += float(amplitude * std::exp(-double(i) / 4.0));
+    }
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    const auto repaired = RunInBlocks(runner, clicked, 16384);
+    ASSERT_EQ(repaired.size(), clean.size());
+    EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 12.0);
+}
+
 // A selection starts and ends wherever the user put it, mid-note: the
 // filter has no music before its first sample nor after its last, and
 // must not take the edges for clicks. Every sample away from the one click
