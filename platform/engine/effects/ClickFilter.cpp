@@ -389,7 +389,9 @@ bool ClickFilter::RepairClicks(Channel& channel, std::span<float> window, std::s
     // its model.
     if (!Find(channel, start, /*firstLook*/ true, /*medianScale*/ false))
         return true;
-    channel.firstScales.assign(channel.forwardScales.begin(), channel.forwardScales.end());
+    // Whether a repair moved the samples as far as a click does is measured
+    // against the median of the errors, which a click does not raise.
+    LocalScales(channel.forward, channel.firstScales, MedianScale);
     // Clicks colour the model they are found with: on tonal music their
     // errors outweigh the music's, and the model gives up predicting the
     // music to predict them, which raises the errors' scale around them
