@@ -80,6 +80,9 @@ constexpr double kHeadTailPenalty = 2.0;
 // errors' typical size (it has two unknowns).
 constexpr std::size_t kDecayStarts = 4;
 constexpr double kDecayPenalty = 2.0;
+// A click found by its head alone and taken away as a decaying shape must
+// leave no more than this share of the errors it made.
+constexpr double kDecayLeft = 0.1;
 
 // Prediction errors this many times their typical size (a robust standard
 // deviation) mark a click; the amount moves the threshold down.
@@ -703,7 +706,7 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
     const Move move = MeasureMove(window, channel.scratch, first, end, m_longest / 2);
     if (headOnly && move.moved < kHeadShare * move.around) {
         std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
-        return false;
+        return TakeAwayDecay(channel, window, first, end);
     }
     if (headOnly || LargerThanCrackle(move, channel.firstScales[first]))
         RepairTail(channel, window, first, end, headOnly);
@@ -723,10 +726,7 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
 void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end,
                              bool headOnly)
 {
-    const std::size_t p = m_order, n = window.size(), longest = m_longest / 2;
-    std::size_t reach = 0;
-    while (reach < longest && end + reach + 2 * p < n && !channel.marks[end + reach])
-        ++reach;
+    const std::size_t p = m_order, longest = m_longest / 2, reach = TailReach(channel, window.size(), end);
     if (reach == 0)
         return;
     const ArModel& model = channel.model;
@@ -767,6 +767,42 @@ void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::siz
     const double shaped = model.ErrorEnergy(decayed, first, high) + kDecayPenalty * scale * scale;
     const double rebuilding = model.ErrorEnergy(best, first, high) + kSplitPenalty * scale * scale * double(rebuilt);
     Keep(shaped <= rebuilding ? decayed : best, window, first);
+}
+
+// How far a click's tail may reach past the end of its burst: up to half
+// the longest click, short of the next click marked and of the model's
+// context at the window's end.
+std::size_t ClickFilter::TailReach(const Channel& channel, std::size_t n, std::size_t end) const
+{
+    std::size_t reach = 0;
+    while (reach < m_longest / 2 && end + reach + 2 * m_order < n && !channel.marks[end + reach])
+        ++reach;
+    return reach;
+}
+
+// A click found by its head whose repair moved the samples little against
+// the music around may still be a click that rises no higher than the
+// music: taken away as a decaying shape when that lowers the errors as much
+// as a click's head stands out of them and leaves few (the start of a note
+// is no such shape), the samples within bound as any repair's.
+bool ClickFilter::TakeAwayDecay(Channel& channel, std::span<float> window, std::size_t first, std::size_t end)
+{
+    const std::size_t reach = TailReach(channel, window.size(), end), high = end + reach + m_order;
+    const ArModel& model = channel.model;
+    const double scale = channel.firstScales[first];
+    std::vector<float>& decayed = channel.decayed;
+    decayed.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
+    if (!channel.decay.Fit(model, decayed, first, std::min(end - 1, first + kDecayStarts), end + reach, m_decayTimes,
+                           scale * scale))
+        return false;
+    channel.decay.Remove(decayed);
+    const double threshold = ClickThreshold(Parameter(Declick)) * scale;
+    const double before = model.ErrorEnergy(window, first, high), after = model.ErrorEnergy(decayed, first, high);
+    if (before - after < threshold * threshold || after > kDecayLeft * before ||
+        !WithinBound({decayed.data() + first, end + reach - first}, RepairBound(window, first, end + reach, m_order)))
+        return false;
+    Keep(decayed, window, first);
+    return true;
 }
 
 // Copies samples [first, end of the repair) into the window.

@@ -99,6 +99,8 @@ private:
     bool MarkFaintCrackle(Channel& channel, std::span<const float> window, std::size_t start, bool modelFits);
     void RebuildMarks(Channel& channel, std::span<float> window);
     void RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, bool headOnly);
+    std::size_t TailReach(const Channel& channel, std::size_t n, std::size_t end) const;
+    bool TakeAwayDecay(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
     static void Keep(const std::vector<float>& repair, std::span<float> window, std::size_t first);
     void KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
 

@@ -389,17 +389,18 @@ TEST(ClickFilter, TakesAwayAClickWhoseTailRisesAboveTheMusic)
         clean[2 * i] = clean[2 * i + 1] =
             float(0.55 * std::sin(phase) + 0.27 * std::sin(2.0 * phase) + 0.14 * std::sin(3.0 * phase));
     }
-    for (std::size_t phase = 0; phase < 63; phase += 7) {
+    for (std::size_t phase = 0; phase < 63 * 2; phase += 7) {
         auto clicked = clean;
-        const std::size_t at = 10000 + phase;
+        const std::size_t at = 10000 + phase % 63;
+        const double size = phase < 63 ? 0.65 : 0.4;
         for (std::size_t i = 0; i < 9; ++i)
             for (std::size_t c = 0; c < 2; ++c)
-                clicked[(at + i) * 2 + c] -= float(0.65 * std::exp(-double(i) / 4.0));
+                clicked[(at + i) * 2 + c] -= float(size * std::exp(-double(i) / 4.0));
         EffectRunner runner(std::make_unique<ClickFilter>());
         ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
         const auto repaired = RunInBlocks(runner, clicked, 16384);
         ASSERT_EQ(repaired.size(), clean.size());
-        EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 20.0) << "at " << at;
+        EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 20.0) << size << " at " << at;
     }
 }
 
