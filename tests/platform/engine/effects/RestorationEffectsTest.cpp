@@ -305,6 +305,22 @@ TEST(ClickFilter, RepairsWholeDecayingClicksOnTonalMusic)
     }
 }
 
+// Whether a repair moved the samples as far as a click does is weighed
+// against the errors' typical size too: the click's own errors must not
+// raise that size, or a click smaller than the tone's swing is taken for
+// crackle and its tail left in place.
+TEST(ClickFilter, RepairsClicksSmallerThanAToneAsClicks)
+{
+    const int rate = 44100;
+    const auto clean = Glide(rate, 4 * std::size_t(rate));
+    const auto clicked = WithDecayingClicks(clean, rate, 1);
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    const auto repaired = RunInBlocks(runner, clicked, 16384);
+    ASSERT_EQ(repaired.size(), clean.size());
+    EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, clicked), 30.0);
+}
+
 // A loud, dense band: bright chords of many harmonics struck four times a
 // second and held over each other, each beat with a burst of noise (a
 // cymbal), stereo, peaking near full scale. Its prediction errors are large
