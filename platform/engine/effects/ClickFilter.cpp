@@ -81,8 +81,11 @@ constexpr double kHeadTailPenalty = 2.0;
 constexpr std::size_t kDecayStarts = 4;
 constexpr double kDecayPenalty = 2.0;
 // A click found by its head alone and taken away as a decaying shape must
-// leave no more than this share of the errors it made.
+// leave no more than this share of the errors it made...
 constexpr double kDecayLeft = 0.1;
+// ... and rise to this share of the largest sample of the music around (the
+// crackle the decrackler rebuilds is smaller).
+constexpr double kDecayShare = 0.25;
 
 // Prediction errors this many times their typical size (a robust standard
 // deviation) mark a click; the amount moves the threshold down.
@@ -706,7 +709,7 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
     const Move move = MeasureMove(window, channel.scratch, first, end, m_longest / 2);
     if (headOnly && move.moved < kHeadShare * move.around) {
         std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
-        return TakeAwayDecay(channel, window, first, end);
+        return TakeAwayDecay(channel, window, first, end, move.around);
     }
     if (headOnly || LargerThanCrackle(move, channel.firstScales[first]))
         RepairTail(channel, window, first, end, headOnly);
@@ -782,10 +785,12 @@ std::size_t ClickFilter::TailReach(const Channel& channel, std::size_t n, std::s
 
 // A click found by its head whose repair moved the samples little against
 // the music around may still be a click that rises no higher than the
-// music: taken away as a decaying shape when that lowers the errors as much
-// as a click's head stands out of them and leaves few (the start of a note
-// is no such shape), the samples within bound as any repair's.
-bool ClickFilter::TakeAwayDecay(Channel& channel, std::span<float> window, std::size_t first, std::size_t end)
+// music: taken away as a decaying shape when that shape rises as a click
+// does against the music (crackle is smaller), lowers the errors as much as
+// a click's head stands out of them and leaves few (the start of a note is
+// no such shape), the samples within bound as any repair's.
+bool ClickFilter::TakeAwayDecay(Channel& channel, std::span<float> window, std::size_t first, std::size_t end,
+                                double around)
 {
     const std::size_t reach = TailReach(channel, window.size(), end), high = end + reach + m_order;
     const ArModel& model = channel.model;
@@ -798,7 +803,8 @@ bool ClickFilter::TakeAwayDecay(Channel& channel, std::span<float> window, std::
     channel.decay.Remove(decayed);
     const double threshold = ClickThreshold(Parameter(Declick)) * scale;
     const double before = model.ErrorEnergy(window, first, high), after = model.ErrorEnergy(decayed, first, high);
-    if (before - after < threshold * threshold || after > kDecayLeft * before ||
+    if (channel.decay.Peak() < kDecayShare * around || before - after < threshold * threshold ||
+        after > kDecayLeft * before ||
         !WithinBound({decayed.data() + first, end + reach - first}, RepairBound(window, first, end + reach, m_order)))
         return false;
     Keep(decayed, window, first);

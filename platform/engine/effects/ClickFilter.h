@@ -100,7 +100,8 @@ private:
     void RebuildMarks(Channel& channel, std::span<float> window);
     void RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, bool headOnly);
     std::size_t TailReach(const Channel& channel, std::size_t n, std::size_t end) const;
-    bool TakeAwayDecay(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
+    // around: the largest sample of the music around the burst.
+    bool TakeAwayDecay(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, double around);
     static void Keep(const std::vector<float>& repair, std::span<float> window, std::size_t first);
     void KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
 

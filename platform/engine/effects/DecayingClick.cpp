@@ -1,5 +1,6 @@
 #include "effects/DecayingClick.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -74,6 +75,14 @@ bool DecayingClick::Fit(const ArModel& model, std::span<const float> samples, st
     for (double& d : m_click)
         d /= total;
     return std::isfinite(total) && total > 0.0;
+}
+
+double DecayingClick::Peak() const
+{
+    double peak = 0.0;
+    for (const double d : m_click)
+        peak = std::max(peak, std::fabs(d));
+    return peak;
 }
 
 void DecayingClick::Remove(std::span<float> samples) const

@@ -27,6 +27,8 @@ public:
              std::size_t lastEnd, std::span<const double> timeConstants, double variance);
     // Takes the click found away from the samples.
     void Remove(std::span<float> samples) const;
+    // The largest size of the click found.
+    double Peak() const;
 
 private:
     std::size_t m_first = 0;

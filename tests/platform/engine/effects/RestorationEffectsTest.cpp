@@ -515,6 +515,21 @@ TEST(ClickFilter, DecracklingRemovesManySmallShortClicks)
     }
 }
 
+// Crackle with declicking on as shipped: no crackle is taken for a click
+// and taken away as a decaying shape, which fits it worse than the
+// decrackler's repair.
+TEST(ClickFilter, LeavesCrackleToTheDecracklerWhenDeclicking)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 3 * rate, 1, 5);
+    const auto crackled = WithClicks(clean, rate, 1, 1, 3, 300.0, 0.05, 17);
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, 0.6f));
+    const auto repaired = RunInBlocks(runner, crackled, 1000);
+    EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, crackled), 10.0);
+}
+
 // Two crackles closer together than the model's memory look like one long
 // click: both are repaired, the music between them stays as it was rather
 // than being rebuilt along with them, and no repair swings beyond the
