@@ -644,7 +644,6 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
                 mark(from, from + 1, kHeadOnly);
             else if (inCluster && to > from && to - from <= longest)
                 mark(from, to, kWhole);
-
             inCluster = false;
             from = n;
             to = 0;

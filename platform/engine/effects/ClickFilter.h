@@ -1,7 +1,8 @@
 #pragma once
 // Click Filter: finds clicks and crackle where an autoregressive model of
 // the music stops predicting it, and rebuilds the damaged samples by
-// least-squares AR interpolation. Declicking looks for clicks of up to
+// least-squares AR interpolation or takes a click away as the decaying
+// shape it has (see DecayingClick), whichever fits the music better. Declicking looks for clicks of up to
 // about 1.5 ms, where the forward and the backward prediction errors both
 // jump far above their typical size; decrackling for the many short, small
 // clicks of crackle, through the filter matched to a lone impulse in the
