@@ -75,6 +75,17 @@ constexpr std::uint8_t kWhole = 1, kHeadOnly = 2;
 // alone, whose tail is certain to be there.
 constexpr double kTailPenalty = 4.0;
 constexpr double kHeadTailPenalty = 2.0;
+// A decaying click is looked for from the start of the burst marked to
+// this many samples into it; taking it away costs this many squares of the
+// errors' typical size (it has two unknowns).
+constexpr std::size_t kDecayStarts = 4;
+constexpr double kDecayPenalty = 2.0;
+// A click found by its head alone and taken away as a decaying shape must
+// leave no more than this share of the errors it made...
+constexpr double kDecayLeft = 0.1;
+// ... and rise to this share of the largest sample of the music around (the
+// crackle the decrackler rebuilds is smaller).
+constexpr double kDecayShare = 0.25;
 
 // Prediction errors this many times their typical size (a robust standard
 // deviation) mark a click; the amount moves the threshold down.
@@ -202,19 +213,21 @@ float RepairBound(std::span<const float> window, std::size_t first, std::size_t 
 
 // How far the whole repair of [first, end) of the window moved the damaged
 // samples (which it replaced): the largest move, and the largest sample
-// within kAround of the burst.
+// within kAround of the burst, leaving out the `tail` samples after it: a
+// click found by its head still has its tail there, which is no music.
 struct Move
 {
     double moved = 0.0, around = 0.0;
 };
 
-Move MeasureMove(std::span<const float> window, std::span<const float> damaged, std::size_t first, std::size_t end)
+Move MeasureMove(std::span<const float> window, std::span<const float> damaged, std::size_t first, std::size_t end,
+                 std::size_t tail)
 {
     Move move;
     for (std::size_t i = first; i < end; ++i)
         move.moved = std::max(move.moved, std::fabs(double(damaged[i - first]) - window[i]));
     for (std::size_t i = first > kAround ? first - kAround : 0; i < std::min(window.size(), end + kAround); ++i)
-        if (i < first || i >= end)
+        if (i < first || i >= end + tail)
             move.around = std::max(move.around, double(std::fabs(window[i])));
     return move;
 }
@@ -281,6 +294,10 @@ bool ClickFilter::Configure(int rate, int channels)
     m_rate = rate;
     m_order = std::clamp<std::size_t>(std::size_t(rate / 2205), 12, 40);
     m_longest = std::clamp<std::size_t>(std::size_t(rate) * 64 / 44100, 16, 192);
+    // Decay times from 16 us to 1 ms, each a fifth longer than the one before.
+    m_decayTimes.clear();
+    for (double tau = 16e-6 * rate; tau <= 1e-3 * rate; tau *= 1.2)
+        m_decayTimes.push_back(tau);
     m_streams = std::vector<SegmentStream>(std::size_t(channels));
     for (SegmentStream& stream : m_streams)
         stream.Configure(kHop, kBefore, m_longest + 3 * m_order);
@@ -378,7 +395,9 @@ bool ClickFilter::RepairClicks(Channel& channel, std::span<float> window, std::s
     // its model.
     if (!Find(channel, start, /*firstLook*/ true, /*medianScale*/ false))
         return true;
-    channel.firstScales.assign(channel.forwardScales.begin(), channel.forwardScales.end());
+    // Whether a repair moved the samples as far as a click does is measured
+    // against the median of the errors, which a click does not raise.
+    LocalScales(channel.forward, channel.firstScales, MedianScale);
     // Clicks colour the model they are found with: on tonal music their
     // errors outweigh the music's, and the model gives up predicting the
     // music to predict them, which raises the errors' scale around them
@@ -686,10 +705,10 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
         std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
         return false;
     }
-    const Move move = MeasureMove(window, channel.scratch, first, end);
+    const Move move = MeasureMove(window, channel.scratch, first, end, m_longest / 2);
     if (headOnly && move.moved < kHeadShare * move.around) {
         std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
-        return false;
+        return TakeAwayDecay(channel, window, first, end, move.around);
     }
     if (headOnly || LargerThanCrackle(move, channel.firstScales[first]))
         RepairTail(channel, window, first, end, headOnly);
@@ -709,10 +728,7 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
 void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end,
                              bool headOnly)
 {
-    const std::size_t p = m_order, n = window.size(), longest = m_longest / 2;
-    std::size_t reach = 0;
-    while (reach < longest && end + reach + 2 * p < n && !channel.marks[end + reach])
-        ++reach;
+    const std::size_t p = m_order, longest = m_longest / 2, reach = TailReach(channel, window.size(), end);
     if (reach == 0)
         return;
     const ArModel& model = channel.model;
@@ -724,6 +740,7 @@ void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::siz
     std::vector<float>& tried = channel.split;
     best.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
     double least = CutErrorEnergy(model, best, first, high, channel.forwardScales);
+    std::size_t rebuilt = end - first;
     const std::size_t step = headOnly ? 1 : std::max<std::size_t>(1, longest / 8);
     for (std::size_t to = end + step; to <= end + reach; to += step) {
         tried.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
@@ -732,10 +749,71 @@ void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::siz
         const double cost = CutErrorEnergy(model, tried, first, high, channel.forwardScales) + penalty * double(to - end);
         if (cost < least) {
             least = cost;
+            rebuilt = to - first;
             best.swap(tried);
         }
     }
-    std::copy(best.begin() + std::ptrdiff_t(first), best.end(), window.begin() + std::ptrdiff_t(first));
+    // The click taken away as a whole decaying shape keeps the music under
+    // it, where rebuilding loses it. The two are weighed by their whole
+    // errors (a shape that misses the click leaves large ones, which no cut
+    // may hide), each sample rebuilt costing as in KeepWhatFits.
+    std::vector<float>& decayed = channel.decayed;
+    decayed.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
+    std::copy(channel.scratch.begin(), channel.scratch.end(), decayed.begin() + std::ptrdiff_t(first));
+    const std::size_t lastStart = std::min(end - 1, first + kDecayStarts);
+    if (!channel.decay.Fit(model, decayed, first, lastStart, end + reach, m_decayTimes, scale * scale))
+        return Keep(best, window, first);
+    channel.decay.Remove(decayed);
+    if (!WithinBound({decayed.data() + first, end + reach - first}, bound))
+        return Keep(best, window, first);
+    const double shaped = model.ErrorEnergy(decayed, first, high) + kDecayPenalty * scale * scale;
+    const double rebuilding = model.ErrorEnergy(best, first, high) + kSplitPenalty * scale * scale * double(rebuilt);
+    Keep(shaped <= rebuilding ? decayed : best, window, first);
+}
+
+// How far a click's tail may reach past the end of its burst: up to half
+// the longest click, short of the next click marked and of the model's
+// context at the window's end.
+std::size_t ClickFilter::TailReach(const Channel& channel, std::size_t n, std::size_t end) const
+{
+    std::size_t reach = 0;
+    while (reach < m_longest / 2 && end + reach + 2 * m_order < n && !channel.marks[end + reach])
+        ++reach;
+    return reach;
+}
+
+// A click found by its head whose repair moved the samples little against
+// the music around may still be a click that rises no higher than the
+// music: taken away as a decaying shape when that shape rises as a click
+// does against the music (crackle is smaller), lowers the errors as much as
+// a click's head stands out of them and leaves few (the start of a note is
+// no such shape), the samples within bound as any repair's.
+bool ClickFilter::TakeAwayDecay(Channel& channel, std::span<float> window, std::size_t first, std::size_t end,
+                                double around)
+{
+    const std::size_t reach = TailReach(channel, window.size(), end), high = end + reach + m_order;
+    const ArModel& model = channel.model;
+    const double scale = channel.firstScales[first];
+    std::vector<float>& decayed = channel.decayed;
+    decayed.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
+    if (!channel.decay.Fit(model, decayed, first, std::min(end - 1, first + kDecayStarts), end + reach, m_decayTimes,
+                           scale * scale))
+        return false;
+    channel.decay.Remove(decayed);
+    const double threshold = ClickThreshold(Parameter(Declick)) * scale;
+    const double before = model.ErrorEnergy(window, first, high), after = model.ErrorEnergy(decayed, first, high);
+    if (channel.decay.Peak() < kDecayShare * around || before - after < threshold * threshold ||
+        after > kDecayLeft * before ||
+        !WithinBound({decayed.data() + first, end + reach - first}, RepairBound(window, first, end + reach, m_order)))
+        return false;
+    Keep(decayed, window, first);
+    return true;
+}
+
+// Copies samples [first, end of the repair) into the window.
+void ClickFilter::Keep(const std::vector<float>& repair, std::span<float> window, std::size_t first)
+{
+    std::copy(repair.begin() + std::ptrdiff_t(first), repair.end(), window.begin() + std::ptrdiff_t(first));
 }
 
 // Two crackles closer than the model's order look like one long click. A
@@ -752,7 +830,7 @@ void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::siz
 // leave its body.
 void ClickFilter::KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end)
 {
-    const Move move = MeasureMove(window, channel.scratch, first, end);
+    const Move move = MeasureMove(window, channel.scratch, first, end, m_longest / 2);
     if (LargerThanCrackle(move, channel.firstScales[first]))
         return;
     const std::size_t p = m_order, length = end - first;

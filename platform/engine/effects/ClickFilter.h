@@ -1,13 +1,15 @@
 #pragma once
 // Click Filter: finds clicks and crackle where an autoregressive model of
 // the music stops predicting it, and rebuilds the damaged samples by
-// least-squares AR interpolation. Declicking looks for clicks of up to
+// least-squares AR interpolation or takes a click away as the decaying
+// shape it has (see DecayingClick), whichever fits the music better. Declicking looks for clicks of up to
 // about 1.5 ms, where the forward and the backward prediction errors both
 // jump far above their typical size; decrackling for the many short, small
 // clicks of crackle, through the filter matched to a lone impulse in the
 // errors. An amount of 0 switches either off.
 
 #include "effects/ArModel.h"
+#include "effects/DecayingClick.h"
 #include "effects/Effect.h"
 #include "effects/SegmentStream.h"
 #include "effects/WorkerPool.h"
@@ -61,6 +63,8 @@ private:
         std::vector<double> burstErrors, lobes;
         std::vector<std::uint8_t> marks, found, crackle;
         std::vector<ArModel::Stretch> between;
+        DecayingClick decay;
+        std::vector<float> decayed;
     };
     void RepairSegment(Channel& channel, std::span<float> window, std::size_t start);
     void RepairClicksInSilence(std::span<float> window, std::size_t start) const;
@@ -96,11 +100,16 @@ private:
     bool MarkFaintCrackle(Channel& channel, std::span<const float> window, std::size_t start, bool modelFits);
     void RebuildMarks(Channel& channel, std::span<float> window);
     void RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, bool headOnly);
+    std::size_t TailReach(const Channel& channel, std::size_t n, std::size_t end) const;
+    // around: the largest sample of the music around the burst.
+    bool TakeAwayDecay(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, double around);
+    static void Keep(const std::vector<float>& repair, std::span<float> window, std::size_t first);
     void KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
 
     int m_rate = 44100;
     std::size_t m_order = 20;
     std::size_t m_longest = 64;   // longest click, in samples
+    std::vector<double> m_decayTimes;   // of the decaying clicks tried, in samples
     std::vector<SegmentStream> m_streams;
     std::vector<std::vector<Channel>> m_scratch;   // [channel][slot]
     WorkerPool m_pool;

@@ -305,6 +305,22 @@ TEST(ClickFilter, RepairsWholeDecayingClicksOnTonalMusic)
     }
 }
 
+// Whether a repair moved the samples as far as a click does is weighed
+// against the errors' typical size too: the click's own errors must not
+// raise that size, or a click smaller than the tone's swing is taken for
+// crackle and its tail left in place.
+TEST(ClickFilter, RepairsClicksSmallerThanAToneAsClicks)
+{
+    const int rate = 44100;
+    const auto clean = Glide(rate, 4 * std::size_t(rate));
+    const auto clicked = WithDecayingClicks(clean, rate, 1);
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    const auto repaired = RunInBlocks(runner, clicked, 16384);
+    ASSERT_EQ(repaired.size(), clean.size());
+    EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, clicked), 30.0);
+}
+
 // A loud, dense band: bright chords of many harmonics struck four times a
 // second and held over each other, each beat with a burst of noise (a
 // cymbal), stereo, peaking near full scale. Its prediction errors are large
@@ -360,6 +376,74 @@ TEST(ClickFilter, RepairsDecayingClicksInLoudDenseMusic)
     EffectRunner runner(std::make_unique<ClickFilter>());
     ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
     EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 4096)), 45.0);
+}
+
+// The error a repair left around clicks against the clicks' own, in dB
+// (how far the repair lowered it), over the frames of every channel.
+double ClickErrorDropDb(const std::vector<float>& clean, const std::vector<float>& clicked,
+                        const std::vector<float>& repaired)
+{
+    double damage = 0.0, left = 0.0;
+    for (std::size_t i = 0; i < clean.size(); ++i) {
+        damage += std::pow(double(clicked[i]) - clean[i], 2);
+        left += std::pow(double(repaired[i]) - clean[i], 2);
+    }
+    return 10.0 * std::log10(damage / std::max(left, 1e-30));
+}
+
+// A decaying click on a loud tone of three partials, its head at every
+// phase of a period in turn: its repair is measured against the music
+// around it, which its own tail (beyond the tone's peaks) is not. Each is
+// taken away tail and all, at the shipped settings.
+TEST(ClickFilter, TakesAwayAClickWhoseTailRisesAboveTheMusic)
+{
+    const int rate = 44100;
+    const std::size_t frames = std::size_t(rate) / 2;
+    std::vector<float> clean(2 * frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double phase = 2.0 * std::numbers::pi * 700.0 * double(i) / rate;
+        clean[2 * i] = clean[2 * i + 1] =
+            float(0.55 * std::sin(phase) + 0.27 * std::sin(2.0 * phase) + 0.14 * std::sin(3.0 * phase));
+    }
+    for (std::size_t phase = 0; phase < 63 * 2; phase += 7) {
+        auto clicked = clean;
+        const std::size_t at = 10000 + phase % 63;
+        const double size = phase < 63 ? 0.65 : 0.4;
+        for (std::size_t i = 0; i < 9; ++i)
+            for (std::size_t c = 0; c < 2; ++c)
+                clicked[(at + i) * 2 + c] -= float(size * std::exp(-double(i) / 4.0));
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        const auto repaired = RunInBlocks(runner, clicked, 16384);
+        ASSERT_EQ(repaired.size(), clean.size());
+        EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 20.0) << size << " at " << at;
+    }
+}
+
+// In dense music the samples a click covers cannot be rebuilt from the
+// music around them without losing much of the music there: a click taken
+// away as the decaying shape it has keeps it.
+TEST(ClickFilter, KeepsTheDenseMusicUnderADecayingClick)
+{
+    const int rate = 44100;
+    const auto clean = DenseBand(rate, 2 * std::size_t(rate), 11);
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> size(0.4, 0.8);
+    auto clicked = clean;
+    // Clicks between the beats, where the music is steady, of 8 to 20
+    // samples.
+    for (std::size_t k = 0; k < 6; ++k) {
+        const std::size_t at = 5000 + k * 13000, length = 8 + 2 * k;
+        const double amplitude = size(random) * (k % 2 ? 1.0 : -1.0);
+        for (std::size_t i = 0; i < length; ++i)
+            for (std::size_t c = 0; c < 2; ++c)
+                clicked[(at + i) * 2 + c] += float(amplitude * std::exp(-double(i) / 4.0));
+    }
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    const auto repaired = RunInBlocks(runner, clicked, 16384);
+    ASSERT_EQ(repaired.size(), clean.size());
+    EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 12.0);
 }
 
 // A selection starts and ends wherever the user put it, mid-note: the
@@ -429,6 +513,21 @@ TEST(ClickFilter, DecracklingRemovesManySmallShortClicks)
         const double before = SnrDb(clean, crackled), after = SnrDb(clean, repaired);
         EXPECT_GT(after - before, 8.0) << "size " << size << ": " << before << " -> " << after;
     }
+}
+
+// Crackle with declicking on as shipped: no crackle is taken for a click
+// and taken away as a decaying shape, which fits it worse than the
+// decrackler's repair.
+TEST(ClickFilter, LeavesCrackleToTheDecracklerWhenDeclicking)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 3 * rate, 1, 5);
+    const auto crackled = WithClicks(clean, rate, 1, 1, 3, 300.0, 0.05, 17);
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, 0.6f));
+    const auto repaired = RunInBlocks(runner, crackled, 1000);
+    EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, crackled), 10.0);
 }
 
 // Two crackles closer together than the model's memory look like one long

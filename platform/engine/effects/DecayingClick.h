@@ -1,0 +1,41 @@
+#pragma once
+// A click as a record's playback chain shapes it: a jump that decays as the
+// response of one pole, d[n] = A exp(-(n - start) / tau) over [start, end).
+// Where the music is dense, rebuilding the samples a click covers from the
+// music around them (interpolation) loses much of the music there; taking
+// away a click of this shape keeps it, since the click has few unknowns
+// however long it is.
+
+#include "effects/ArModel.h"
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace audiocore {
+
+class DecayingClick
+{
+public:
+    // The click of this shape that starts within [first, lastStart] and
+    // ends within (start, lastEnd], as the model's prediction errors over
+    // [first, lastEnd + order) show it once it is taken away (they need
+    // order samples before first and after lastEnd); variance: that of the
+    // music's prediction errors. timeConstants: the decay times tried, in
+    // samples. False when no shape fits.
+    bool Fit(const ArModel& model, std::span<const float> samples, std::size_t first, std::size_t lastStart,
+             std::size_t lastEnd, std::span<const double> timeConstants, double variance);
+    // Takes the click found away from the samples.
+    void Remove(std::span<float> samples) const;
+    // The largest size of the click found.
+    double Peak() const;
+
+private:
+    std::size_t m_first = 0;
+    std::vector<double> m_click;   // from m_first on
+    // The errors of the damaged samples and the shape's errors, over the
+    // stretch weighed.
+    std::vector<double> m_errors, m_shape;
+};
+
+} // namespace audiocore
