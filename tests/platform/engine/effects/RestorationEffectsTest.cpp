@@ -1014,6 +1014,30 @@ TEST(Declipper, RebuildsClippedPeaksBeyondTheClipLevel)
     }
 }
 
+// A tone of three partials gliding up four octaves, clipped at 30 % of its
+// peak: the runs come back round, none of them flat on top (clipped anew at
+// some height of the declipper's own), and the glide close to the original.
+TEST(Declipper, RebuildsAClippedGlideRoundAndWithoutNewClipping)
+{
+    const int rate = 44100;
+    const auto stereo = Glide(rate, 3 * std::size_t(rate));
+    std::vector<float> clean(stereo.size() / 2);
+    for (std::size_t i = 0; i < clean.size(); ++i)
+        clean[i] = stereo[2 * i];
+    const auto clipped = Clipped(clean, 0.3);
+    EffectRunner runner(std::make_unique<Declipper>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    const auto rebuilt = RunInBlocks(runner, clipped, 4096);
+    ASSERT_EQ(rebuilt.size(), clean.size());
+    const double before = SnrDb(clean, clipped), after = SnrDb(clean, rebuilt);
+    EXPECT_GT(after - before, 10.0) << before << " -> " << after;
+    const float level = *std::max_element(clipped.begin(), clipped.end());
+    for (std::size_t i = 2; i < rebuilt.size(); ++i) {
+        const bool flat = rebuilt[i] == rebuilt[i - 1] && rebuilt[i] == rebuilt[i - 2];
+        ASSERT_FALSE(flat && std::fabs(rebuilt[i]) > 1.01f * level) << "flat at " << rebuilt[i] << ", sample " << i;
+    }
+}
+
 // A steady tone of three partials clipped at half its peak comes back
 // close to the original, not merely a little rounder.
 // At every usual rate (88200 samples of each).
