@@ -16,7 +16,13 @@ const ParameterInfo kDeclipperParameters[] = {
 };
 
 constexpr std::size_t kDeclipHop = 1024;
-constexpr float kHighest = 5.0f;   // x the clip level
+// x the clip level. A run rebuilt higher than kHighest is lowered as a
+// whole about its clip level, keeping its round shape: clamped at a bound, it
+// would come out flat on top, clipped anew. The sparsest spectrum overshoots
+// runs of dense music and the long runs of deep clipping, where such a run
+// is rarely right; kRunawayHeight only keeps a rebuild that runs away finite.
+constexpr float kHighest = 3.0f;
+constexpr float kRunawayHeight = 5.0f;
 // The sparsest spectrum rebuilds tones well beyond the clip level; where it
 // leaves more than this share of the clipped samples on it, the segment
 // holds noise-like sound (an attack), which their expected values under a
@@ -165,6 +171,31 @@ void Declipper::RepairSegment(Channel& channel, std::span<float> window, std::si
     RebuildSparse(channel, window, start, count);
     if (OnLevelShare(window, channel, start, count) >= kNoiseLike)
         RebuildExpected(channel, window, start);
+    LowerHighRuns(channel, window, start);
+}
+
+void Declipper::LowerHighRuns(const Channel& channel, std::span<float> window, std::size_t start) const
+{
+    const std::size_t end = start + kDeclipHop;
+    for (std::size_t first = start; first < end;) {
+        const std::int8_t sign = channel.clipped[first];
+        std::size_t stop = first + 1;
+        if (sign == 0) {
+            first = stop;
+            continue;
+        }
+        float highest = std::fabs(window[first]) / channel.levels[first];
+        for (; stop < end && channel.clipped[stop] == sign; ++stop)
+            highest = std::max(highest, std::fabs(window[stop]) / channel.levels[stop]);
+        if (highest > kHighest) {
+            const float scale = (kHighest - 1.0f) / (highest - 1.0f);
+            for (std::size_t i = first; i < stop; ++i) {
+                const float level = float(sign) * channel.levels[i];
+                window[i] = level + scale * (window[i] - level);
+            }
+        }
+        first = stop;
+    }
 }
 
 void Declipper::RebuildSparse(Channel& channel, std::span<float> window, std::size_t start, std::size_t count)
@@ -204,12 +235,11 @@ void Declipper::RebuildSparse(Channel& channel, std::span<float> window, std::si
         for (std::size_t i = from; i < to; ++i)
             channel.sum[i - start] += channel.rebuilt[index * length + i - first];
     }
-    // Hann windows a quarter apart add up to 2. A peak rebuilt far beyond
-    // anything the clipping can have cut off is held at a plausible height.
+    // Hann windows a quarter apart add up to 2.
     for (std::size_t i = start; i < start + kDeclipHop; ++i) {
-        const float highest = kHighest * channel.levels[i];
+        const float runaway = kRunawayHeight * channel.levels[i];
         if (channel.clipped[i] != 0)
-            window[i] = std::clamp(0.5f * channel.sum[i - start], -highest, highest);
+            window[i] = std::clamp(0.5f * channel.sum[i - start], -runaway, runaway);
     }
 }
 
@@ -221,7 +251,7 @@ void Declipper::RebuildExpected(Channel& channel, std::span<float> window, std::
     const std::size_t from = start - std::min(start, kDeclipHop), to = std::min(window.size(), start + 2 * kDeclipHop);
     channel.stretch.assign(window.begin() + std::ptrdiff_t(from), window.begin() + std::ptrdiff_t(to));
     channel.expectation.Refine(channel.stretch, std::span(channel.clipped).subspan(from, to - from),
-                               std::span(channel.levels).subspan(from, to - from), kHighest);
+                               std::span(channel.levels).subspan(from, to - from), kRunawayHeight);
     for (std::size_t i = start; i < start + kDeclipHop; ++i)
         if (channel.clipped[i] != 0)
             window[i] = channel.stretch[i - from];

@@ -337,7 +337,7 @@ void NoiseReduction::TrackNoise(Channel& channel)
     const std::vector<float>& tracked = channel.tracker.Noise();
     ++channel.frames;
     if (m_profile.empty()) {
-        channel.noise = tracked;
+        channel.noise = channel.tracker.Floor();
         return;
     }
     // With a profile: its shape, at the level the tracker shows once it has

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace audiocore {
@@ -17,6 +18,15 @@ constexpr double kNoiseSeconds = 0.5;
 constexpr double kStuckSeconds = 2.0;
 constexpr float kStuck = 0.99f;
 constexpr float kSilence = 1e-20f;   // far below the last bit of 24-bit audio
+// The floor: powers smoothed over a few frames only, so that music's dips
+// show, and the least of them over fifteen seconds, in five parts. Noise's
+// least there is about a fifth of its mean; the floor is 0.6 of it. Much
+// higher, and loud rock without hiss loses more than 2 % of its energy; any
+// lower, and hiss is hardly touched.
+constexpr double kFloorSmoothingSeconds = 0.05;
+constexpr double kFloorSeconds = 15.0;
+constexpr std::size_t kFloorParts = 5;
+constexpr float kFloorShare = 0.6f;
 
 float Smoothing(double hopSeconds, double seconds)
 {
@@ -32,6 +42,12 @@ void NoiseTracker::Configure(std::size_t bins, double hopSeconds)
     m_started = false;
     m_noiseSmoothing = Smoothing(hopSeconds, kNoiseSeconds);
     m_presenceSmoothing = Smoothing(hopSeconds, kStuckSeconds);
+    m_powerSmoothing = Smoothing(hopSeconds, kFloorSmoothingSeconds);
+    m_partFrames = std::max<std::size_t>(1, std::size_t(std::lround(kFloorSeconds / hopSeconds / kFloorParts)));
+    m_smoothed.assign(bins, 0.0f);
+    m_floor.assign(bins, 0.0f);
+    m_leastInPart.assign(bins * kFloorParts, std::numeric_limits<float>::max());
+    m_frameInPart = m_part = 0;
 }
 
 void NoiseTracker::Reset()
@@ -39,6 +55,10 @@ void NoiseTracker::Reset()
     m_started = false;
     std::fill(m_noise.begin(), m_noise.end(), 0.0f);
     std::fill(m_averagePresence.begin(), m_averagePresence.end(), 0.0f);
+    std::fill(m_smoothed.begin(), m_smoothed.end(), 0.0f);
+    std::fill(m_floor.begin(), m_floor.end(), 0.0f);
+    std::fill(m_leastInPart.begin(), m_leastInPart.end(), std::numeric_limits<float>::max());
+    m_frameInPart = m_part = 0;
 }
 
 float NoiseTracker::Presence(float power, float noise)
@@ -53,11 +73,37 @@ void NoiseTracker::Update(const float* power)
 {
     if (!m_started) {
         m_started = std::any_of(power, power + m_noise.size(), [](float p) { return p >= kSilence; });
-        if (m_started)
-            Start(power);
+        if (!m_started)
+            return;
+        Start(power);
+        std::copy(power, power + m_noise.size(), m_smoothed.begin());
+        m_floor = m_noise;
     } else {
         Follow(power);
+        Bound(power);
     }
+}
+
+void NoiseTracker::Bound(const float* power)
+{
+    const std::size_t bins = m_noise.size();
+    float* part = &m_leastInPart[m_part * bins];
+    for (std::size_t k = 0; k < bins; ++k) {
+        // Digital silence lowers neither.
+        if (power[k] >= kSilence) {
+            m_smoothed[k] = m_powerSmoothing * m_smoothed[k] + (1.0f - m_powerSmoothing) * power[k];
+            part[k] = std::min(part[k], m_smoothed[k]);
+        }
+        float least = part[k];
+        for (std::size_t p = 0; p < kFloorParts; ++p)
+            least = std::min(least, m_leastInPart[p * bins + k]);
+        m_floor[k] = std::min(m_noise[k], kFloorShare * least);
+    }
+    if (++m_frameInPart < m_partFrames)
+        return;
+    m_frameInPart = 0;
+    m_part = (m_part + 1) % kFloorParts;
+    std::fill_n(m_leastInPart.begin() + std::ptrdiff_t(m_part * bins), bins, std::numeric_limits<float>::max());
 }
 
 void NoiseTracker::Follow(const float* power)

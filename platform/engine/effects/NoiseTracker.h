@@ -9,6 +9,14 @@
 // stays present for several seconds on end (the noise itself has risen) is
 // let back in slowly. The time constants are in seconds, so the estimate
 // moves at the same pace at every frame length and sample rate.
+//
+// Where nothing tells noise from sound, the same estimate creeps up under
+// dense music (distorted guitars, cymbals), whose quietest frames look like
+// noise: without a quiet lead-in it starts on the music and stays there.
+// Floor() holds it under the least the bin's power has been over the last
+// seconds, which noise always reaches and loud music rarely does; it is what
+// an effect without any other word on the noise should take, at the price
+// of taking less of the noise.
 
 #include <cstddef>
 #include <vector>
@@ -32,6 +40,9 @@ public:
     // Settles about 1.5 dB below the mean power of steady noise: the frames
     // that rise furthest count partly as present.
     const std::vector<float>& Noise() const { return m_noise; }
+    // Noise() held under 0.6 of the least power, lightly smoothed, of the
+    // last fifteen seconds: for steady noise about 9 dB under its mean.
+    const std::vector<float>& Floor() const { return m_floor; }
 
     // The probability that a bin of this power holds more than noise of the
     // given power, for a signal 13 dB above the noise when present.
@@ -40,11 +51,18 @@ public:
 private:
     void Start(const float* power);
     void Follow(const float* power);
+    void Bound(const float* power);
 
     bool m_started = false;
     std::vector<float> m_noise;
     std::vector<float> m_averagePresence;   // to see a bin stuck at "present"
     float m_noiseSmoothing = 0.0f, m_presenceSmoothing = 0.0f;
+    // The least of the smoothed powers, kept per part of the span looked
+    // back over so that the oldest part can be dropped as a new one starts.
+    std::vector<float> m_smoothed, m_floor;
+    std::vector<float> m_leastInPart;   // a row of bins per part
+    std::size_t m_partFrames = 1, m_frameInPart = 0, m_part = 0;
+    float m_powerSmoothing = 0.0f;
 };
 
 } // namespace audiocore

@@ -785,7 +785,9 @@ std::pair<double, double> ToneAndNoise(const std::vector<float>& output, const s
 // goes, as music does: the tracker alone, a profile of the noise analysis's
 // average form (the channels' mean) and one of its automatic form (the
 // channels' sum, 3.2 dB under the noise's mean magnitude, as the Cleaning
-// Wizard hands it over) all lower the hiss and keep the tone.
+// Wizard hands it over) all lower the hiss and keep the tone. The tracker
+// alone errs on the side of the music (see
+// LeavesLoudDenseMusicAloneWithoutAProfile) and takes less of the hiss.
 TEST(NoiseReduction, LowersTheNoiseAndKeepsTheToneWithEitherProfileOrNone)
 {
     const int rate = 44100;
@@ -814,7 +816,8 @@ TEST(NoiseReduction, LowersTheNoiseAndKeepsTheToneWithEitherProfileOrNone)
     {
         const char* name;
         std::vector<float> profile;
-    } cases[] = {{"none", {}}, {"average", AverageProfile(mean)}, {"automatic", automatic}};
+        double mostNoiseDb;
+    } cases[] = {{"none", {}, -3.0}, {"average", AverageProfile(mean), -10.0}, {"automatic", automatic, -10.0}};
     for (const auto& c : cases) {
         auto effect = std::make_unique<NoiseReduction>();
         if (!c.profile.empty()) {
@@ -831,7 +834,7 @@ TEST(NoiseReduction, LowersTheNoiseAndKeepsTheToneWithEitherProfileOrNone)
                 one[i] = output[2 * i + std::size_t(channel)];
             const auto [toneDb, noiseDb] = ToneAndNoise(one, tone, channel == 0 ? left : right);
             EXPECT_NEAR(toneDb, 0.0, 0.5) << c.name << ", channel " << channel;
-            EXPECT_LT(noiseDb, -10.0) << c.name << ", channel " << channel;
+            EXPECT_LT(noiseDb, c.mostNoiseDb) << c.name << ", channel " << channel;
         }
     }
 }
@@ -903,7 +906,8 @@ TEST(NoiseTracker, FollowsTheNoiseAndNotAHeldTone)
 }
 
 // Noise Reduction without a profile at every usual rate: a note held for
-// five seconds under hiss keeps its level while the hiss goes down.
+// five seconds under hiss keeps its level while the hiss goes down (by less
+// than a profile would take: see LeavesLoudDenseMusicAloneWithoutAProfile).
 TEST(NoiseReduction, KeepsAHeldNoteAndLowersTheHissAtEveryRate)
 {
     for (int rate : {22050, 44100, 48000, 96000, 192000}) {
@@ -919,7 +923,7 @@ TEST(NoiseReduction, KeepsAHeldNoteAndLowersTheHissAtEveryRate)
         ASSERT_EQ(output.size(), noisy.size());
         const auto [toneDb, noiseDb] = ToneAndNoise(output, tone, noise);
         EXPECT_NEAR(toneDb, 0.0, 0.1) << rate;
-        EXPECT_LT(noiseDb, -6.0) << rate;
+        EXPECT_LT(noiseDb, -2.5) << rate;
     }
 }
 
@@ -951,6 +955,49 @@ TEST(RestorationEffects, LeaveCleanMusicAloneAtEveryRateAndDepth)
                 EXPECT_GT(snr, leastSnr) << runner.GetEffect().StateKey() << " at " << rate << " Hz, " << bits << " bits";
             }
         }
+    }
+}
+
+// Rock as it is recorded loud: power chords of a sawtooth driven hard into
+// saturation, which fills the spectrum between the harmonics, a new chord
+// every half second, and a hi-hat eight times a second; stereo, peaking
+// near full scale.
+std::vector<float> DistortedBand(int rate, std::size_t frames, unsigned seed)
+{
+    std::vector<float> samples(frames * 2);
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> root(82.0, 165.0);
+    std::normal_distribution<double> noise(0.0, 1.0);
+    const std::size_t bar = std::size_t(rate / 2), tick = std::size_t(rate / 8);
+    double f0 = root(random), phase[3] = {};
+    for (std::size_t i = 0; i < frames; ++i) {
+        if (i % bar == 0)
+            f0 = root(random);
+        double guitar = 0.0;
+        for (int n = 0; n < 3; ++n) {
+            phase[n] = std::fmod(phase[n] + f0 * std::array{1.0, 1.5, 2.0}[std::size_t(n)] / rate, 1.0);
+            guitar += 2.0 * phase[n] - 1.0;
+        }
+        const double t = double(i % tick) / rate;
+        const double hat = noise(random) * std::exp(-t / 0.04);
+        for (std::size_t c = 0; c < 2; ++c)
+            samples[i * 2 + c] = float(0.6 * std::tanh(4.0 * guitar) * (c ? 0.9 : 1.0) + 0.15 * hat);
+    }
+    return samples;
+}
+
+// Loud, dense music for many seconds, from its first sample on and without
+// a note of hiss: Noise Reduction without a profile has nothing to tell it
+// where the noise lies, and the music's quietest moments must not be taken
+// for it.
+TEST(NoiseReduction, LeavesLoudDenseMusicAloneWithoutAProfile)
+{
+    const double leastSnr = -10.0 * std::log10(1.0 - std::pow(10.0, -0.01));
+    for (int rate : {44100, 96000}) {
+        const auto music = DistortedBand(rate, 20 * std::size_t(rate), 31);
+        EffectRunner runner(std::make_unique<NoiseReduction>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        EXPECT_GT(SnrDb(music, RunInBlocks(runner, music, 16384)), leastSnr) << rate;
     }
 }
 
@@ -1063,6 +1110,30 @@ TEST(Declipper, RebuildsClippedPeaksBeyondTheClipLevel)
                 ASSERT_GE(std::fabs(rebuilt[i]), std::fabs(clipped[i]) - 1e-6f) << test.name << " " << i;
             }
         }
+    }
+}
+
+// A tone of three partials gliding up four octaves, clipped at 30 % of its
+// peak: the runs come back round, none of them flat on top (clipped anew at
+// some height of the declipper's own), and the glide close to the original.
+TEST(Declipper, RebuildsAClippedGlideRoundAndWithoutNewClipping)
+{
+    const int rate = 44100;
+    const auto stereo = Glide(rate, 3 * std::size_t(rate));
+    std::vector<float> clean(stereo.size() / 2);
+    for (std::size_t i = 0; i < clean.size(); ++i)
+        clean[i] = stereo[2 * i];
+    const auto clipped = Clipped(clean, 0.3);
+    EffectRunner runner(std::make_unique<Declipper>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    const auto rebuilt = RunInBlocks(runner, clipped, 4096);
+    ASSERT_EQ(rebuilt.size(), clean.size());
+    const double before = SnrDb(clean, clipped), after = SnrDb(clean, rebuilt);
+    EXPECT_GT(after - before, 10.0) << before << " -> " << after;
+    const float level = *std::max_element(clipped.begin(), clipped.end());
+    for (std::size_t i = 2; i < rebuilt.size(); ++i) {
+        const bool flat = rebuilt[i] == rebuilt[i - 1] && rebuilt[i] == rebuilt[i - 2];
+        ASSERT_FALSE(flat && std::fabs(rebuilt[i]) > 1.01f * level) << "flat at " << rebuilt[i] << ", sample " << i;
     }
 }
 
