@@ -3,12 +3,14 @@
 // Standard toolbar is reset and "Save As" dragged onto it and onto the Edit
 // menu; a toolbar "Mine" is made, given two commands by drag, renamed and
 // deleted; ScreenTips and shortcut keys in them are switched off. After a
-// restart the options, the Standard toolbar and the Edit menu are as left.
+// restart the options, the Standard toolbar and the Edit menu are as left,
+// and the Standard toolbar's chevron hides one of its buttons and shows it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -282,6 +284,24 @@ bool SaveAsFromTheEndOfTheEditMenu(const scenario::RunningProgram& program, HWND
     return program.WaitUntilGone("Save As", 10000);
 }
 
+// A click near the top of the menu, on its first row; the place of the menu that opens from it (a
+// menu not shown before), or an empty rectangle.
+RECT ClickFirstRowOf(const scenario::RunningProgram& program, const RECT& menu)
+{
+    const std::vector<RECT> before = scenario::ShownPopupMenus(program.ProcessId());
+    ClickAt({(menu.left + menu.right) / 2, menu.top + 10});
+    const auto opened = [&] {
+        for (const RECT& shown : scenario::ShownPopupMenus(program.ProcessId()))
+            if (std::none_of(before.begin(), before.end(), [&](const RECT& old) { return EqualRect(&old, &shown); }))
+                return shown;
+        return RECT{};
+    };
+    RECT found = {};
+    scenario::WaitFor([&] { return !IsRectEmpty(&(found = opened())); }, 5000);
+    Sleep(300);
+    return opened();
+}
+
 // View > Toolbars with the keys the menu shows, then a click on its last item, "Customize...".
 HWND OpenSheet(const scenario::RunningProgram& program, HWND main)
 {
@@ -394,6 +414,26 @@ TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
     ASSERT_NE(standard, nullptr);
     EXPECT_GT(Width(WindowRect(standard)), standardWidth) << "the Standard toolbar keeps Save As";
     EXPECT_TRUE(SaveAsFromTheEndOfTheEditMenu(program, main)) << "the Edit menu keeps Save As";
+
+    // The chevron's Add or Remove Buttons > Standard lists the bar's buttons, New first: a click
+    // hides it, another shows it again, and the list stays open for both.
+    const RECT bar = WindowRect(standard);
+    ClickAt({bar.right - 5, (bar.top + bar.bottom) / 2});
+    ASSERT_TRUE(scenario::WaitFor([&] { return scenario::ShownPopupMenus(program.ProcessId()).size() == 1; }, 5000));
+    const RECT toolbars = ClickFirstRowOf(program, scenario::ShownPopupMenus(program.ProcessId()).front());
+    ASSERT_FALSE(IsRectEmpty(&toolbars)) << "Add or Remove Buttons opens";
+    const RECT buttons = ClickFirstRowOf(program, toolbars);
+    ASSERT_FALSE(IsRectEmpty(&buttons)) << "Standard opens";
+    const POINT firstButton = {(buttons.left + buttons.right) / 2, buttons.top + 10};
+    ClickAt(firstButton);
+    Sleep(500);
+    scenario::Snapshot("customize-button-hidden");
+    EXPECT_LT(Width(WindowRect(standard)), Width(bar)) << "New is gone from the bar";
+    EXPECT_EQ(scenario::ShownPopupMenus(program.ProcessId()).size(), 3u) << "the list stays open";
+    ClickAt(firstButton);
+    Sleep(500);
+    EXPECT_EQ(Width(WindowRect(standard)), Width(bar)) << "New is back";
+    PressKeys({VK_ESCAPE});
     PostMessageA(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(30000), 0u);
 }
