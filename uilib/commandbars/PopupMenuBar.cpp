@@ -275,6 +275,9 @@ void CVaroPopupMenuBar::AdjustLayout()
     AdjustLocations();
     if (m_hWnd)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    // Items dropped in or dragged out while customising change the menu's size.
+    if (CVaroPopupMenu* popup = IsCustomizeMode() ? GetPopupMenu() : nullptr)
+        popup->RecalcLayout();
 }
 
 void CVaroPopupMenuBar::DrawSeparator(HDC dc, RECT rect, BOOL)

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "classlib/docview/FrameWnd.h"
+#include "commandbars/CustomizeButton.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
 #include "commandbars/ToolBar.h"
+#include "theme/VisualManager.h"
 
 IMPLEMENT_DYNCREATE(CVaroCustomizeMenuButton, CVaroToolbarMenuButton)
 
@@ -96,4 +98,70 @@ void CVaroCustomizeMenuButton::RelayoutToolbar()
     if (CFrameWnd* frame = toolBar->GetParentFrame())
         frame->RecalcLayout();
     CVaroPopupMenu::UpdateAllShadows();
+}
+
+SIZE CVaroCustomizeMenuButton::CalculateSize(HDC dc, SIZE defaultSize, BOOL horizontal)
+{
+    if (IsPlainItem())
+        return CVaroToolbarMenuButton::CalculateSize(dc, defaultSize, horizontal);
+    text = text.empty() ? CCustomizeButton::CommandName(id) : text.substr(0, text.find('\t'));
+    SIZE size = CVaroToolbarMenuButton::CalculateSize(dc, defaultSize, horizontal);
+    if (size.cy == 0)
+        return size;
+    TEXTMETRICA metrics = {};
+    GetTextMetricsA(dc, &metrics);
+    const int margin = GetVisualManager()->GetMenuImageMargin();
+    size.cx = static_cast<int>(text.size()) * metrics.tmAveCharWidth + 2 * CVaroToolBar::GetMenuButtonSize().cx +
+              3 * margin + 50;
+    size.cy += 2;
+    if (!dynamic_cast<CVaroPopupMenuBar*>(parentBar))
+        size.cy += margin;
+    return size;
+}
+
+void CVaroCustomizeMenuButton::OnDraw(HDC dc, RECT rect, CVaroToolBarImages* images, BOOL horizontal,
+                                      BOOL customizeMode, BOOL highlighted, BOOL drawBorder, BOOL grayDisabled)
+{
+    if (IsPlainItem()) {
+        CVaroToolbarMenuButton::OnDraw(dc, rect, images, horizontal, customizeMode, highlighted, drawBorder,
+                                       grayDisabled);
+        return;
+    }
+    CVaroVisualManager* look = GetVisualManager();
+    const BOOL enabled = !IsDisabled();
+    highlighted = highlighted && enabled;
+    const int margin = look->GetMenuImageMargin();
+    const RECT square = {rect.left + margin + 1, rect.top, rect.left + margin + 1 + CVaroToolBar::GetMenuImageSize().cx + 2,
+                         rect.bottom};
+    // The menu item beside the box highlights from its image on; a look that
+    // highlights whole rows, and the reset row, carry the band under the box too.
+    if (highlighted && (look->IsHighlightWholeMenuItem() || buttonIndex == resetItemIndex)) {
+        RECT band = {rect.left + 2, rect.top, square.right + margin, rect.bottom};
+        COLORREF textColour = 0;
+        look->OnHighlightMenuItem(dc, this, band, textColour);
+    }
+    const UINT savedStyle = style;
+    style &= ~VARO_TBBS_CHECKED;
+    if (enabled && checked && highlighted)
+        style |= VARO_TBBS_PRESSED;
+    RECT item = rect;
+    item.left = square.right;
+    DrawMenuItem(dc, item, images, customizeMode, highlighted, grayDisabled);
+    style = savedStyle;
+    DrawItemCheck(dc, square, highlighted);
+}
+
+void CVaroCustomizeMenuButton::DrawItemCheck(HDC dc, RECT square, BOOL highlighted)
+{
+    if (!checked)
+        return;
+    square.top += 1;
+    square.right -= 1;
+    square.bottom -= 1;
+    CVaroVisualManager* look = GetVisualManager();
+    if (!look->IsOwnerDrawMenuCheck()) {
+        FillInterior(dc, square, highlighted);
+        look->OnDrawButtonBorder(dc, this, square, ButtonsIsPressed);
+    }
+    look->OnDrawMenuCheck(dc, this, square, highlighted, FALSE);
 }

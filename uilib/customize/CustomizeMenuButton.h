@@ -24,6 +24,12 @@ public:
     // toolbar when checked, one of its original buttons when not.
     void SetItem(int index, BOOL checked, CVaroToolBar* bar);
     BOOL OnClickMenuItem() override;
+    SIZE CalculateSize(HDC dc, SIZE defaultSize, BOOL horizontal) override;
+    // A check box at the row's left says whether the button shows; the
+    // image and the text follow it.
+    void OnDraw(HDC dc, RECT rect, CVaroToolBarImages* images, BOOL horizontal, BOOL customizeMode,
+                BOOL highlighted, BOOL drawBorder, BOOL grayDisabled) override;
+    virtual void DrawItemCheck(HDC dc, RECT square, BOOL highlighted);
 
     int buttonIndex = -1;
     BOOL checked = FALSE;
@@ -36,4 +42,6 @@ private:
     // The toolbar's button of the command, or -1.
     int ToolbarIndex() const;
     void RelayoutToolbar();
+    // The item draws as a plain menu item.
+    BOOL IsPlainItem() const { return rowToggle || IsSeparator(); }
 };

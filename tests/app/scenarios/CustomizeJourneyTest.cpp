@@ -1,14 +1,16 @@
 // A user customises the program's bars: View > Toolbars > Customize...
 // opens the sheet with its Commands, Toolbars, Menu and Options pages; the
-// Standard toolbar is reset and "Save As" dragged onto it; a toolbar "Mine"
-// is made, given two commands by drag, renamed and deleted; ScreenTips and
-// shortcut keys in them are switched off. After a restart the options and
-// the Standard toolbar are as left.
+// Standard toolbar is reset and "Save As" dragged onto it and onto the Edit
+// menu; a toolbar "Mine" is made, given two commands by drag, renamed and
+// deleted; ScreenTips and shortcut keys in them are switched off. After a
+// restart the options, the Standard toolbar and the Edit menu are as left,
+// and the Standard toolbar's chevron hides one of its buttons and shows it.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -123,6 +125,11 @@ LONG Width(const RECT& rect)
     return rect.right - rect.left;
 }
 
+LONG Height(const RECT& rect)
+{
+    return rect.bottom - rect.top;
+}
+
 // Drags the command list's entry with the text to the point, as a user drags a command onto a bar.
 void DragEntryTo(HWND list, const std::string& text, POINT to)
 {
@@ -207,6 +214,94 @@ HWND LastMenu(const scenario::RunningProgram& program, HWND main)
     return search.found;
 }
 
+// The program's shown popup menu whose top-left corner is that of the rectangle, or an empty one.
+RECT ShownMenuAt(const scenario::RunningProgram& program, const RECT& place)
+{
+    for (const RECT& menu : scenario::ShownPopupMenus(program.ProcessId()))
+        if (menu.left == place.left && menu.top == place.top)
+            return menu;
+    return {};
+}
+
+// The middle of the menu bar's title with that number (0 the first), found as the eye finds it: the
+// titles are the wide runs of text across the bar, apart from the gripper's dots.
+POINT MenuTitleCentre(HWND menuBar, int title)
+{
+    const RECT bar = WindowRect(menuBar);
+    const scenario::ScreenImage image = scenario::CaptureScreen(bar);
+    const DWORD background = image.At(image.width - 2, image.height / 2);
+    const auto inked = [&](int x) {
+        for (int y = image.height / 4; y < image.height * 3 / 4; ++y)
+            if (image.At(x, y) != background)
+                return true;
+        return false;
+    };
+    const int letterGap = 4;
+    const int narrowest = 8;
+    int found = -1;
+    for (int x = 0; x < image.width;) {
+        if (!inked(x)) {
+            ++x;
+            continue;
+        }
+        int end = x, gap = 0;
+        for (int scan = x + 1; scan < image.width && gap <= letterGap; ++scan) {
+            gap = inked(scan) ? 0 : gap + 1;
+            if (!gap)
+                end = scan;
+        }
+        if (end - x >= narrowest && ++found == title)
+            return {bar.left + (x + end) / 2, (bar.top + bar.bottom) / 2};
+        x = end + letterGap + 1;
+    }
+    return {bar.left, (bar.top + bar.bottom) / 2};
+}
+
+// A click on the menu bar's title; the place of the menu it opens, or an empty rectangle.
+RECT OpenMenuOfTitle(const scenario::RunningProgram& program, HWND menuBar, int title)
+{
+    ClickAt(MenuTitleCentre(menuBar, title));
+    std::vector<RECT> menus;
+    scenario::WaitFor([&] { return !(menus = scenario::ShownPopupMenus(program.ProcessId())).empty(); }, 5000);
+    Sleep(300);
+    menus = scenario::ShownPopupMenus(program.ProcessId());
+    return menus.size() == 1 ? menus.front() : RECT{};
+}
+
+// Edit > the menu's last row, "Save As..." once it was dropped there: true when the dialog opened,
+// which is then cancelled.
+bool SaveAsFromTheEndOfTheEditMenu(const scenario::RunningProgram& program, HWND main)
+{
+    scenario::ClickToFocus(main);
+    PressKeys({VK_MENU, 'E'});
+    Sleep(500);
+    PressKeys({VK_END});
+    Sleep(300);
+    PressKeys({VK_RETURN});
+    if (!program.WaitForWindow("Save As", 10000))
+        return false;
+    PressKeys({VK_ESCAPE});
+    return program.WaitUntilGone("Save As", 10000);
+}
+
+// A click near the top of the menu, on its first row; the place of the menu that opens from it (a
+// menu not shown before), or an empty rectangle.
+RECT ClickFirstRowOf(const scenario::RunningProgram& program, const RECT& menu)
+{
+    const std::vector<RECT> before = scenario::ShownPopupMenus(program.ProcessId());
+    ClickAt({(menu.left + menu.right) / 2, menu.top + 10});
+    const auto opened = [&] {
+        for (const RECT& shown : scenario::ShownPopupMenus(program.ProcessId()))
+            if (std::none_of(before.begin(), before.end(), [&](const RECT& old) { return EqualRect(&old, &shown); }))
+                return shown;
+        return RECT{};
+    };
+    RECT found = {};
+    scenario::WaitFor([&] { return !IsRectEmpty(&(found = opened())); }, 5000);
+    Sleep(300);
+    return opened();
+}
+
 // View > Toolbars with the keys the menu shows, then a click on its last item, "Customize...".
 HWND OpenSheet(const scenario::RunningProgram& program, HWND main)
 {
@@ -270,6 +365,13 @@ TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
         const RECT standardBefore = WindowRect(standard);
         DragEntryTo(commands, "Save As...", {standardBefore.right - 6, (standardBefore.top + standardBefore.bottom) / 2});
         EXPECT_GT(Width(WindowRect(standard)), Width(standardBefore)) << "Save As lands on the Standard toolbar";
+        // The Edit menu opened from the menu bar takes "Save As..." below its last row.
+        HWND menuBar = WaitForChild(main, 0, "Menu Bar");
+        ASSERT_NE(menuBar, nullptr);
+        const RECT editBefore = OpenMenuOfTitle(program, menuBar, 1);
+        ASSERT_FALSE(IsRectEmpty(&editBefore)) << "the Edit menu opens";
+        DragEntryTo(commands, "Save As...", {(editBefore.left + editBefore.right) / 2, editBefore.bottom - 5});
+        EXPECT_GT(Height(ShownMenuAt(program, editBefore)), Height(editBefore)) << "the Edit menu grows by the row";
         MoveAsideOf(sheet, mine);
         for (const char* command : {"Save As...", "Close"}) {
             const RECT before = WindowRect(mine);
@@ -296,6 +398,7 @@ TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
 
         scenario::ClickWindow(GetDlgItem(sheet, IDCANCEL));
         ASSERT_TRUE(program.WaitUntilGone("Customize", 10000));
+        EXPECT_TRUE(SaveAsFromTheEndOfTheEditMenu(program, main)) << program.ShownWindows();
         PostMessageA(main, WM_CLOSE, 0, 0);
         ASSERT_EQ(program.WaitForExit(30000), 0u);
     }
@@ -310,6 +413,27 @@ TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
     HWND standard = WaitForChild(main, 0, "Standard");
     ASSERT_NE(standard, nullptr);
     EXPECT_GT(Width(WindowRect(standard)), standardWidth) << "the Standard toolbar keeps Save As";
+    EXPECT_TRUE(SaveAsFromTheEndOfTheEditMenu(program, main)) << "the Edit menu keeps Save As";
+
+    // The chevron's Add or Remove Buttons > Standard lists the bar's buttons, New first: a click
+    // hides it, another shows it again, and the list stays open for both.
+    const RECT bar = WindowRect(standard);
+    ClickAt({bar.right - 5, (bar.top + bar.bottom) / 2});
+    ASSERT_TRUE(scenario::WaitFor([&] { return scenario::ShownPopupMenus(program.ProcessId()).size() == 1; }, 5000));
+    const RECT toolbars = ClickFirstRowOf(program, scenario::ShownPopupMenus(program.ProcessId()).front());
+    ASSERT_FALSE(IsRectEmpty(&toolbars)) << "Add or Remove Buttons opens";
+    const RECT buttons = ClickFirstRowOf(program, toolbars);
+    ASSERT_FALSE(IsRectEmpty(&buttons)) << "Standard opens";
+    const POINT firstButton = {(buttons.left + buttons.right) / 2, buttons.top + 10};
+    ClickAt(firstButton);
+    Sleep(500);
+    scenario::Snapshot("customize-button-hidden");
+    EXPECT_LT(Width(WindowRect(standard)), Width(bar)) << "New is gone from the bar";
+    EXPECT_EQ(scenario::ShownPopupMenus(program.ProcessId()).size(), 3u) << "the list stays open";
+    ClickAt(firstButton);
+    Sleep(500);
+    EXPECT_EQ(Width(WindowRect(standard)), Width(bar)) << "New is back";
+    PressKeys({VK_ESCAPE});
     PostMessageA(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(30000), 0u);
 }

@@ -22,6 +22,27 @@ protected:
         frame->SetWindowPos(nullptr, 0, 0, width, window.bottom - window.top, SWP_NOMOVE | SWP_NOZORDER);
         Pump(80);
     }
+    // Chevron > Add or Remove Buttons > the toolbar: the list of its buttons, or null.
+    CVaroPopupMenuBar* OpenButtonsList(CVaroToolBar& bar)
+    {
+        bar.EnableCustomizeButton(TRUE, 40100, "&Customize...", TRUE);
+        bar.AdjustLayout();
+        frame->RecalcLayout();
+        Pump(50);
+        const auto openItem = [](CVaroPopupMenuBar* menu, int index) -> CVaroPopupMenuBar* {
+            auto* item = menu ? dynamic_cast<CVaroToolbarMenuButton*>(menu->GetButton(index)) : nullptr;
+            if (!item)
+                return nullptr;
+            Click(ButtonCentre(*menu, index));
+            Pump(100);
+            return item->popupMenu ? item->popupMenu->GetMenuBar() : nullptr;
+        };
+        Click(ButtonCentre(bar, bar.ButtonToIndex(bar.GetChevron())));
+        CVaroPopupMenu* chevron = CVaroPopupMenu::GetActivePopup();
+        if (!chevron)
+            return nullptr;
+        return openItem(openItem(chevron->GetMenuBar(), chevron->GetMenuBar()->GetCount() - 1), 0);
+    }
     std::vector<std::string> Texts(CVaroPopupMenuBar* bar)
     {
         std::vector<std::string> texts;
@@ -241,27 +262,8 @@ TEST_F(ChevronMenuTest, HidingAButtonHidesTheSeparatorAfterIt)
 // them; a click hides or shows a button and leaves the list open.
 TEST_F(ChevronMenuTest, AddOrRemoveButtonsListsTheToolbarsButtonsAndAClickHidesOneWithTheListOpen)
 {
-    constexpr UINT customize = 40100;
     CVaroToolBar& file = frame->fileBar;
-    file.EnableCustomizeButton(TRUE, customize, "&Customize...", TRUE);
-    file.AdjustLayout();
-    frame->RecalcLayout();
-    Pump(50);
-    const auto openItem = [](CVaroPopupMenuBar* bar, int index) -> CVaroPopupMenuBar* {
-        auto* item = dynamic_cast<CVaroToolbarMenuButton*>(bar->GetButton(index));
-        if (!item)
-            return nullptr;
-        Click(ButtonCentre(*bar, index));
-        Pump(100);
-        return item->popupMenu ? item->popupMenu->GetMenuBar() : nullptr;
-    };
-
-    Click(ButtonCentre(file, file.ButtonToIndex(file.GetChevron())));
-    CVaroPopupMenu* chevron = CVaroPopupMenu::GetActivePopup();
-    ASSERT_NE(chevron, nullptr);
-    CVaroPopupMenuBar* toolbars = openItem(chevron->GetMenuBar(), chevron->GetMenuBar()->GetCount() - 1);
-    ASSERT_NE(toolbars, nullptr);
-    CVaroPopupMenuBar* buttons = openItem(toolbars, 0);
+    CVaroPopupMenuBar* buttons = OpenButtonsList(file);
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(Texts(buttons), (std::vector<std::string>{"New", "Open...", "Save", "&Reset Toolbar"}));
 
@@ -276,6 +278,41 @@ TEST_F(ChevronMenuTest, AddOrRemoveButtonsListsTheToolbarsButtonsAndAClickHidesO
         EXPECT_EQ(open->checked, shown);
         EXPECT_NE(CVaroPopupMenu::GetActivePopup(), nullptr) << "the list stays open";
     }
+    CloseMenus();
+}
+
+// Whether every column of the rectangle is of one colour, as an empty check box on the menu's band is.
+bool ColumnsPlain(const testing_support::DibSurface& surface, const RECT& rect)
+{
+    for (int x = rect.left; x < rect.right; ++x)
+        for (int y = rect.top + 1; y < rect.bottom; ++y)
+            if (surface.Pixel(x, y) != surface.Pixel(x, rect.top))
+                return false;
+    return true;
+}
+
+// Each row begins with a check box, marked while its button shows; the button's image comes after it.
+TEST_F(ChevronMenuTest, TheButtonsListMarksTheBoxesOfTheShownButtons)
+{
+    CVaroPopupMenuBar* buttons = OpenButtonsList(frame->fileBar);
+    ASSERT_NE(buttons, nullptr);
+    Click(ButtonCentre(*buttons, 1)); // "Open..." hidden
+    MoveMouse(ButtonCentre(*buttons, 3));
+    Pump(150);
+    std::unique_ptr<testing_support::DibSurface> surface;
+    PaintBar(*buttons, surface);
+    const int margin = GetVisualManager()->GetMenuImageMargin();
+    const int imageWidth = CVaroToolBar::GetMenuImageSize().cx;
+    const auto box = [&](int row) {
+        RECT rect;
+        buttons->GetItemRect(row, rect);
+        return RECT{rect.left + margin + 2, rect.top + 1, rect.left + margin + imageWidth + 2, rect.bottom - 1};
+    };
+    EXPECT_FALSE(ColumnsPlain(*surface, box(0))) << "New shows";
+    EXPECT_TRUE(ColumnsPlain(*surface, box(1))) << "Open... is hidden";
+    RECT image = box(1);
+    OffsetRect(&image, image.right - image.left + margin + 2, 0);
+    EXPECT_FALSE(ColumnsPlain(*surface, image)) << "the image follows the box";
     CloseMenus();
 }
 

@@ -318,9 +318,19 @@ TEST_F(OpenSheetTest, CommandDraggedFromTheListLandsInTheOpenMenu)
     SendMessageA(commands, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&item)); // "Save"
     MapWindowPoints(commands, nullptr, reinterpret_cast<POINT*>(&item), 2);
     ASSERT_NE(edit->popupMenu, nullptr) << "choosing a category leaves the menu open";
+    RECT before;
+    edit->popupMenu->GetWindowRect(&before);
     DragWithMouse({(item.left + item.right) / 2, (item.top + item.bottom) / 2}, target);
     ASSERT_NE(edit->popupMenu, nullptr);
     EXPECT_EQ(rows->CommandToIndex(ID_DEMO_SAVE), 2);
+    // The menu grows by the row, so that its last row still shows.
+    RECT after;
+    edit->popupMenu->GetWindowRect(&after);
+    EXPECT_GT(after.bottom - after.top, before.bottom - before.top);
+    RECT shown, last;
+    rows->GetClientRect(&shown);
+    rows->GetItemRect(rows->GetCount() - 1, last);
+    EXPECT_LE(last.bottom, shown.bottom);
 }
 
 // A toolbar the user makes floats empty; each command dropped on it widens it by one button on its row.
