@@ -912,14 +912,14 @@ protected:
         return {};
     }
     // The pixels of the button's glyph, as the look draws the button alone in
-    // its normal state, that the screen does not show at the place.
-    static int GlyphPixelsMissing(RECT onScreen, UINT command, int& glyphPixels)
+    // its normal state (or as on an inactive window), that the screen does not show at the place.
+    static int GlyphPixelsMissing(RECT onScreen, UINT command, BOOL active, int& glyphPixels)
     {
         const int width = RectWidth(onScreen), height = RectHeight(onScreen);
         testing_support::DibSurface alone(width, height);
         constexpr COLORREF background = RGB(1, 2, 3);
         alone.Fill(background);
-        Look()->DrawCaptionButtonImage(alone.Dc(), {0, 0, width, height}, command, 0, FALSE, TRUE, FALSE);
+        Look()->DrawCaptionButtonImage(alone.Dc(), {0, 0, width, height}, command, 0, FALSE, active, FALSE);
         GdiFlush();
         HDC screen = GetDC(nullptr);
         int missing = 0;
@@ -936,13 +936,19 @@ protected:
     }
 };
 
-TEST_F(Look2007CaptionTest, FrameAndChildShowTheirButtonsAndAClickOnTheChildsCloseClosesIt)
+TEST_F(Look2007CaptionTest, FrameAndChildrenShowTheirButtonsAndAClickOnTheChildsCloseClosesIt)
 {
     ASSERT_TRUE(Look()->CanDrawImage());
     Open();
     ASSERT_TRUE(Look()->IsOwnerDrawCaption());
-    CDemoDocumentFrame* child = frame->OpenDocument("Take 1");
-    ASSERT_NE(child, nullptr);
+    // The documents open unseen, as those a program opens before it shows its
+    // frame; the one opened last is the active one.
+    ::ShowWindow(frame->m_hWndMDIClient, SW_HIDE);
+    CDemoDocumentFrame* inactive = frame->OpenDocument("Take 1");
+    CDemoDocumentFrame* child = frame->OpenDocument("Take 2");
+    ASSERT_TRUE(inactive && child);
+    child->SetWindowPos(nullptr, 60, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::ShowWindow(frame->m_hWndMDIClient, SW_SHOW);
     MoveMouse({0, 0});
     Pump();
 
@@ -959,13 +965,16 @@ TEST_F(Look2007CaptionTest, FrameAndChildShowTheirButtonsAndAClickOnTheChildsClo
         const char* window;
         CWnd* wnd;
         CVaroFrameImpl* impl;
-    } windows[] = {{"frame", frame, &frame->frameImpl}, {"child", child, &child->frameImpl}};
+        BOOL active;
+    } windows[] = {{"frame", frame, &frame->frameImpl, TRUE},
+                   {"child", child, &child->frameImpl, TRUE},
+                   {"inactive child", inactive, &inactive->frameImpl, FALSE}};
     for (const auto& w : windows)
         for (const auto& b : buttons) {
             const RECT place = ButtonOnScreen(*w.wnd, *w.impl, b.hitCode);
             ASSERT_FALSE(IsRectEmpty(&place)) << w.window << " " << b.button;
             int glyph = 0;
-            EXPECT_EQ(GlyphPixelsMissing(place, b.command, glyph), 0) << w.window << " " << b.button;
+            EXPECT_EQ(GlyphPixelsMissing(place, b.command, w.active, glyph), 0) << w.window << " " << b.button;
             EXPECT_GT(glyph, 10) << w.window << " " << b.button;
         }
 
