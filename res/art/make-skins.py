@@ -94,6 +94,16 @@ class Palettes:
             "normal": (colour("MENU/Light"), colour("GLOBALS/BarFace"), colour("GLOBALS/BarShadow"), white),
             "dark": (shadow, shadow, colour("GLOBALS/BarDkShadow"), white),
         }
+        # The context categories' own tints, one per context colour (1 to 7), as
+        # soft as the colours the plain looks give their context tabs.
+        tints = ((255, 160, 160), (239, 189, 55), (253, 229, 27), (113, 190, 89), (128, 181, 196), (114, 163, 224),
+                 (214, 178, 209))
+        for number, tint in enumerate(tints, 1):
+            self.table[f"context{number}"] = (mix(white, tint, 0.35), mix(white, tint, 0.6), mix(tint, shadow, 0.5),
+                                              white)
+            self.table[f"context{number}back"] = (mix(colour("MENU/Light"), tint, 0.12),
+                                                  mix(colour("GLOBALS/BarFace"), tint, 0.25), mix(shadow, tint, 0.4),
+                                                  white)
         self.caption_glyphs = (colour("MAINWND/CAPTION/ActiveText"), colour("GLOBALS/BarText"),
                                colour("MAINWND/CAPTION/ActiveTitleText"), colour("MENU/TextDisabled"))
         self.mark = colour("MENU/COLORS/Black2")

@@ -207,7 +207,10 @@ BOOL CVaroFrameImpl::OnNcCalcSize(NCCALCSIZE_PARAMS* params)
 
 BOOL CVaroFrameImpl::OnNcActivate(BOOL active)
 {
-    if (!frame->IsWindowVisible())
+    // A hidden frame is left alone; a shown one inside a hidden frame is not:
+    // the documents a program opens before it shows its main frame change
+    // activation unseen, and must not all show as active once they appear.
+    if (!(frame->GetStyle() & WS_VISIBLE))
         return FALSE;
     const BOOL handled = GetVisualManager()->OnNcActivate(frame->m_hWnd, active);
     if (IsOwnerDrawCaption())

@@ -162,10 +162,14 @@ BOOL CVaroPrintPreviewView::OnEraseBkgnd(CDC* dc)
 void CVaroPrintPreviewView::OnUpdateNumPageChange(CCmdUI* cmdUI)
 {
     CPreviewView::OnUpdateNumPageChange(cmdUI);
+    const UINT pagesInUse = m_nZoomState == ZOOM_OUT ? m_nZoomOutPages : m_nPages;
+    if (CVaroRibbonBar* ribbon = frame && frame->m_hWnd ? VaroGetFrameRibbon(frame) : nullptr) {
+        ribbon->ShowPrintPreviewPageCount(pagesInUse != 1);
+        return;
+    }
     CVaroToolbarButton* button = toolBar.m_hWnd ? toolBar.GetButton(numPageIndex) : nullptr;
     if (!button)
         return;
-    const UINT pagesInUse = m_nZoomState == ZOOM_OUT ? m_nZoomOutPages : m_nPages;
     // The button offers the other state: one page while two are shown.
     const int image = pagesInUse != 1 ? onePageImage : twoPagesImage;
     if (button->image == image)

@@ -149,6 +149,13 @@ CVaroRibbonCategory* CVaroRibbonBar::AddContextCategory(const char* name, const 
     return category;
 }
 
+namespace {
+
+// The pictures of the preview toolbar's strip that the one/two pages button shows.
+constexpr int onePageImage = 3, twoPagesImage = 7;
+
+} // namespace
+
 CVaroRibbonCategory* CVaroRibbonBar::MakePrintPreviewCategory()
 {
     struct Command
@@ -160,7 +167,7 @@ CVaroRibbonCategory* CVaroRibbonBar::MakePrintPreviewCategory()
     };
     static const Command commands[] = {
         {0, ID_PREVIEW_PRINT, "Print\nP", 0},        {1, ID_PREVIEW_ZOOMIN, "Zoom In\nZI", 4},
-        {1, ID_PREVIEW_ZOOMOUT, "Zoom Out\nZO", 5},  {1, ID_PREVIEW_NUMPAGE, "One/Two Pages\nT", 3},
+        {1, ID_PREVIEW_ZOOMOUT, "Zoom Out\nZO", 5},  {1, ID_PREVIEW_NUMPAGE, "Two Pages\nT", twoPagesImage},
         {2, ID_PREVIEW_NEXT, "Next Page\nN", 1},     {2, ID_PREVIEW_PREV, "Previous Page\nV", 2},
         {2, ID_PREVIEW_CLOSE, "Close Print Preview\nC", 6},
     };
@@ -180,6 +187,24 @@ CVaroRibbonCategory* CVaroRibbonBar::MakePrintPreviewCategory()
     }
     relayout = TRUE;
     return category;
+}
+
+void CVaroRibbonBar::ShowPrintPreviewPageCount(BOOL twoPagesShown)
+{
+    CVaroBaseRibbonElement* element =
+        printPreviewCategory ? printPreviewCategory->FindByID(ID_PREVIEW_NUMPAGE, FALSE) : nullptr;
+    auto* button = dynamic_cast<CVaroRibbonButton*>(element);
+    // The button offers the other count: one page while two are shown.
+    const int image = twoPagesShown ? onePageImage : twoPagesImage;
+    if (!button || button->smallImageIndex == image)
+        return;
+    button->smallImageIndex = image;
+    button->SetText(twoPagesShown ? "One Page\nT" : "Two Pages\nT");
+    button->SetToolTipText(button->GetText().c_str());
+    relayout = TRUE;
+    RecalcLayout();
+    if (GetSafeHwnd())
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 // --- Queries ----------------------------------------------------------------------------

@@ -127,6 +127,8 @@ public:
     CVaroRibbonCategory* GetActiveCategory() const { return activeCategory; }
     void RefreshActiveCategory();
     CVaroBaseRibbonElement* FindByID(UINT command, BOOL visibleOnly = TRUE) const;
+    // The print preview's one/two pages button follows the count of pages shown.
+    void ShowPrintPreviewPageCount(BOOL twoPagesShown);
     void CollectByID(UINT command, std::vector<CVaroBaseRibbonElement*>& found) const;
     void ListQuickAccessCommands(std::vector<UINT>& ids) const;
     void SetQuickAccessToolbarOnTop(BOOL onTop) { quickAccessOnTop = onTop; }

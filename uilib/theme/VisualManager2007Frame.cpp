@@ -244,10 +244,11 @@ void CVaroVisualManager2007::DrawNcCaption(HDC dc, RECT caption, DWORD style, DW
     for (CVaroCaptionButton* button : buttons) {
         const int state = button->pushed && button->highlighted ? 1 : button->highlighted ? 2 : 0;
         const int hit = button->GetHitCode();
-        const UINT command = hit == HTCLOSE       ? SC_CLOSE
-                             : hit == HTMAXBUTTON ? ((style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE)
-                             : hit == HTMINBUTTON ? ((style & WS_MINIMIZE) ? SC_RESTORE : SC_MINIMIZE)
-                                                  : 0;
+        // The frame's own hit codes, not the system's: its buttons are no system buttons.
+        const UINT command = hit == VARO_HTCLOSE            ? SC_CLOSE
+                             : hit == VARO_HTMAXIMIZE_FRAME ? ((style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE)
+                             : hit == VARO_HTMINIMIZE_FRAME ? ((style & WS_MINIMIZE) ? SC_RESTORE : SC_MINIMIZE)
+                                                            : 0;
         RECT rect = button->rect;
         if (style & WS_MAXIMIZE)
             OffsetRect(&rect, border.cx, border.cy);

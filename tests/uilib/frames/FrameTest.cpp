@@ -32,6 +32,8 @@
 #include "frames/VaroRegistry.h"
 #include "frames/Workspace.h"
 #include "theme/VisualManager.h"
+#include "theme/PaintHelpers.h"
+#include "theme/VisualManager2007.h"
 
 namespace {
 
@@ -879,6 +881,114 @@ TEST_F(CaptionTest, ReleasingOnThePressedButtonRunsItsCommandAndElsewhereNothing
     Pump();
     ASSERT_TRUE(IsWindow(handle()));
     EXPECT_FALSE(frame->IsIconic());
+}
+
+// The bitmap look, which draws the captions of the frame and of its children itself.
+class Look2007CaptionTest : public FrameTest
+{
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        SetDefaultVisualManager(RUNTIME_CLASS(CVaroVisualManager2007));
+    }
+    void TearDown() override
+    {
+        MouseUp();
+        FrameTest::TearDown();
+        SetDefaultVisualManager(nullptr);
+    }
+    static CVaroVisualManager2007* Look() { return static_cast<CVaroVisualManager2007*>(GetVisualManager()); }
+    // Where the window's caption button with the hit code lies on the screen.
+    static RECT ButtonOnScreen(CWnd& window, CVaroFrameImpl& impl, int hitCode)
+    {
+        for (const auto& button : impl.GetCaptionButtons())
+            if (button->GetHitCode() == hitCode) {
+                RECT rect = button->GetRect();
+                const RECT origin = WindowRect(window);
+                OffsetRect(&rect, origin.left, origin.top);
+                return rect;
+            }
+        return {};
+    }
+    // The pixels of the button's glyph, as the look draws the button alone in
+    // its normal state (or as on an inactive window), that the screen does not show at the place.
+    static int GlyphPixelsMissing(RECT onScreen, UINT command, BOOL active, int& glyphPixels)
+    {
+        const int width = RectWidth(onScreen), height = RectHeight(onScreen);
+        testing_support::DibSurface alone(width, height);
+        constexpr COLORREF background = RGB(1, 2, 3);
+        alone.Fill(background);
+        Look()->DrawCaptionButtonImage(alone.Dc(), {0, 0, width, height}, command, 0, FALSE, active, FALSE);
+        GdiFlush();
+        HDC screen = GetDC(nullptr);
+        int missing = 0;
+        glyphPixels = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (alone.Pixel(x, y) != background) {
+                    ++glyphPixels;
+                    if (GetPixel(screen, onScreen.left + x, onScreen.top + y) != alone.Pixel(x, y))
+                        ++missing;
+                }
+        ReleaseDC(nullptr, screen);
+        return missing;
+    }
+};
+
+TEST_F(Look2007CaptionTest, FrameAndChildrenShowTheirButtonsAndAClickOnTheChildsCloseClosesIt)
+{
+    ASSERT_TRUE(Look()->CanDrawImage());
+    Open();
+    ASSERT_TRUE(Look()->IsOwnerDrawCaption());
+    // The documents open unseen, as those a program opens before it shows its
+    // frame; the one opened last is the active one.
+    ::ShowWindow(frame->m_hWndMDIClient, SW_HIDE);
+    CDemoDocumentFrame* inactive = frame->OpenDocument("Take 1");
+    CDemoDocumentFrame* child = frame->OpenDocument("Take 2");
+    ASSERT_TRUE(inactive && child);
+    child->SetWindowPos(nullptr, 60, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::ShowWindow(frame->m_hWndMDIClient, SW_SHOW);
+    MoveMouse({0, 0});
+    Pump();
+
+    const struct
+    {
+        const char* button;
+        int hitCode;
+        UINT command;
+    } buttons[] = {{"close", varoCaptionClose, SC_CLOSE},
+                   {"maximize", varoCaptionMaximize, SC_MAXIMIZE},
+                   {"minimize", varoCaptionMinimize, SC_MINIMIZE}};
+    const struct
+    {
+        const char* window;
+        CWnd* wnd;
+        CVaroFrameImpl* impl;
+        BOOL active;
+    } windows[] = {{"frame", frame, &frame->frameImpl, TRUE},
+                   {"child", child, &child->frameImpl, TRUE},
+                   {"inactive child", inactive, &inactive->frameImpl, FALSE}};
+    for (const auto& w : windows)
+        for (const auto& b : buttons) {
+            const RECT place = ButtonOnScreen(*w.wnd, *w.impl, b.hitCode);
+            ASSERT_FALSE(IsRectEmpty(&place)) << w.window << " " << b.button;
+            int glyph = 0;
+            EXPECT_EQ(GlyphPixelsMissing(place, b.command, w.active, glyph), 0) << w.window << " " << b.button;
+            EXPECT_GT(glyph, 10) << w.window << " " << b.button;
+        }
+
+    const HWND childWindow = child->m_hWnd;
+    const RECT close = ButtonOnScreen(*child, child->frameImpl, varoCaptionClose);
+    const POINT centre = {(close.left + close.right) / 2, (close.top + close.bottom) / 2};
+    MoveMouse(centre);
+    Pump();
+    MouseDown(centre);
+    Pump();
+    MouseUp();
+    Pump();
+    EXPECT_FALSE(IsWindow(childWindow));
+    EXPECT_TRUE(IsWindow(handle()));
 }
 
 // A click on the item of a bar (a toolbar, or a popup menu's bar) at the index.

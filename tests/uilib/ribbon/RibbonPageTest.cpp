@@ -326,6 +326,20 @@ COLORREF ScreenPixel(POINT screen)
     return colour;
 }
 
+// The picture end of a ribbon button as the screen shows it, with the mouse away.
+std::vector<COLORREF> PicturePixels(CWnd& ribbon, const CVaroBaseRibbonElement& element)
+{
+    MoveMouse({5, 5});
+    Pump(100);
+    RECT rect = element.rect;
+    ribbon.ClientToScreen(&rect);
+    std::vector<COLORREF> pixels;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.left + 24; ++x)
+            pixels.push_back(ScreenPixel({x, y}));
+    return pixels;
+}
+
 TEST_F(RibbonPageTest, SelectAllShowsTheSelectionToolsUnderTheirCaption)
 {
     window = page->m_hWnd;
@@ -376,9 +390,18 @@ TEST_F(RibbonPageTest, PrintPreviewShowsItsCategoryAloneUntilItCloses)
     // Two pages and back to one through the preview's own command.
     CVaroBaseRibbonElement* pages = preview->FindByID(ID_PREVIEW_NUMPAGE, TRUE);
     ASSERT_NE(pages, nullptr);
+    // The button offers the count of pages not shown, in its picture and its
+    // text, as the program's idle time updates it.
+    const auto idle = [this] { page->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE); };
+    idle();
+    EXPECT_EQ(pages->GetText(), "Two Pages");
+    const std::vector<COLORREF> offersTwo = PicturePixels(ribbon(), *pages);
     ClickElement(*pages);
+    idle();
 
     EXPECT_EQ(varoActivePrintPreview->GetPagesShown(), 2u);
+    EXPECT_NE(PicturePixels(ribbon(), *pages), offersTwo);
+    EXPECT_EQ(pages->GetText(), "One Page");
     ClickElement(*preview->FindByID(ID_PREVIEW_CLOSE, TRUE));
     Pump(100);
     EXPECT_EQ(varoActivePrintPreview, nullptr);

@@ -123,13 +123,14 @@ TEST_F(Look2007Test, TheShippedStyleArrivesInItsMembers)
     for (const CVaroControlRenderer* skin :
          {&look.m_ctrlMainBorder, &look.m_ctrlMainBorderCaption, &look.m_ctrlToolBarButton, &look.m_ctrlMenuHighlighted,
           &look.m_ctrlStatusBarBack, &look.m_ctrlTab3D[0], &look.m_ctrlTab3D[1], &look.m_ctrlTabFlat[1],
-          &look.m_ctrlCaptionButtonBack[1], &look.m_ctrlRibbonBtnCheck, &look.m_ctrlRibbonEditBtnImage})
+          &look.m_ctrlCaptionButtonBack[1], &look.m_ctrlRibbonBtnCheck, &look.m_ctrlRibbonEditBtnImage,
+          &look.m_RibbonContextSkins[3].tab, &look.m_RibbonContextSkins[6].categoryBack})
         EXPECT_TRUE(skin->IsLoaded()) << skin->GetParams().ResourceId;
     EXPECT_EQ(look.m_ctrlMainBorder.GetCellWidth(), 35);
     EXPECT_EQ(look.m_ctrlToolBarButton.GetStateCount(), 5);
     for (const CVaroControlRenderer* skin :
          {&look.m_ctrlMenuItemShowAll, &look.m_ctrlMenuButtonBorder, &look.m_ctrlRibbonProgressInfinity,
-          &look.m_ctrlRibbonContextSeparator, &look.m_ctrlComboBtnImage, &look.m_RibbonContextSkins[3].tab})
+          &look.m_ctrlRibbonContextSeparator, &look.m_ctrlComboBtnImage})
         EXPECT_FALSE(skin->IsLoaded());
     EXPECT_EQ(look.m_RibbonContextSkins[6].tabTextHighlighted, RGB(76, 83, 92));
     EXPECT_EQ(look.m_imgMenuItemCheck.GetCount(), 1);

@@ -1037,14 +1037,14 @@ void DrawRibbon(Sheet& sheet)
             const RECT caption = {area.left + 4, area.top + 4, area.right - 4, area.top + 30};
             ribbon.captionButtonsRect = {caption.left + 40, caption.top, caption.left + 70, caption.bottom};
             ribbon.quickAccessRect = {caption.left, caption.top, caption.left + 60, caption.bottom};
-            // Without a frame the caption counts as inactive; a frame the look has not seen deactivated, as active.
-            HWND frame = active ? CreateWindowExA(0, "STATIC", "Tarnwick", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                                  nullptr, nullptr)
-                                : nullptr;
+            // The title is the frame's; a frame counts as active until the look sees it deactivated.
+            HWND frame =
+                CreateWindowExA(0, "STATIC", "Tarnwick", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+            if (!active)
+                look->OnNcActivate(frame, FALSE);
             ribbon.parentFrame = frame;
             look->OnDrawRibbonCaption(dc, &ribbon, caption, {caption.left + 80, caption.top, caption.right, caption.bottom});
-            if (frame)
-                DestroyWindow(frame);
+            DestroyWindow(frame);
         });
     sheet.Cell("caption buttons", [&](HDC dc, RECT area) {
         const UINT commands[] = {SC_MINIMIZE, SC_RESTORE, SC_CLOSE};
@@ -1269,10 +1269,10 @@ void DrawFrames(Sheet& sheet)
             }
             const RECT title{area.left, area.top, area.right, area.top + caption};
             CVaroCaptionButton close, maximize;
-            close.hitCode = HTCLOSE;
+            close.hitCode = VARO_HTCLOSE;
             close.highlighted = v.hot;
             close.rect = {title.right - 27, title.top + 4, title.right - 4, title.top + 4 + 23};
-            maximize.hitCode = HTMAXBUTTON;
+            maximize.hitCode = VARO_HTMAXIMIZE_FRAME;
             maximize.rect = {close.rect.left - 25, close.rect.top, close.rect.left - 2, close.rect.bottom};
             look->DrawNcCaption(dc, title, WS_OVERLAPPEDWINDOW, 0, "Tarnwick", "Take 1.wav", LoadIcon(nullptr, IDI_APPLICATION),
                                 TRUE, v.active, FALSE, {&maximize, &close});
