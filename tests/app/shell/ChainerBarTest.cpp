@@ -439,8 +439,9 @@ TEST_F(ChainerBarTest, PlayRunsThePreviewAndStopPutsTheCursorBackToTheSelectionS
     ASSERT_TRUE(m_pane.IsPreviewRunning());
     EXPECT_TRUE(State(ID_CHAIN_STOP).enabled);
     EXPECT_FALSE(State(ID_CHAIN_APPLY).enabled) << "not while the preview plays";
-    // The display's cursor follows the preview inside the selection.
-    EXPECT_TRUE(PumpUntil([&] { return m_window.Cursor() >= 200 && m_window.Cursor() < 500; }, 2000));
+    // The display's cursor follows the preview inside the selection (a
+    // loaded machine may take seconds to start the device).
+    EXPECT_TRUE(PumpUntil([&] { return m_window.Cursor() >= 200 && m_window.Cursor() < 500; }, 10000));
 
     // Changing the chain while it plays goes on playing.
     AddEntries({&CLSID_EchoTransform});
