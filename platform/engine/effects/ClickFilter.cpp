@@ -87,6 +87,42 @@ constexpr double kDecayLeft = 0.1;
 // crackle the decrackler rebuilds is smaller).
 constexpr double kDecayShare = 0.25;
 
+// A click's errors need stand out only this share of the threshold (at the
+// least) where another channel's errors stand out as far at the same
+// sample. Errors beyond kErrorCut x their typical size count as that size
+// when the channels' errors are weighed against each other.
+constexpr double kConfirmedShare = 0.7;
+
+// The share of the threshold that errors standing out of two channels at
+// once need reach, for errors of correlation r: their sum stands out of its
+// own typical size as far as one channel's errors at the full threshold at
+// sqrt((1 + r) / 2). It falls faster here, as ((1 + r) / 2)^1.5: r, taken
+// over the loud errors of the music's outbursts as well, overstates how
+// alike the channels' small errors are. At least kConfirmedShare; 1 for
+// channels of the same music. The errors and their typical sizes at each
+// sample of either channel.
+double ConfirmedShare(const std::vector<float>& errors, const std::vector<float>& scales,
+                      const std::vector<float>& otherErrors, const std::vector<float>& otherScales)
+{
+    const std::size_t n = errors.size();
+    if (scales.size() != n || otherErrors.size() != n || otherScales.size() != n)
+        return 1.0;
+    const double cut = kErrorCut;
+    double both = 0.0, squares = 0.0, otherSquares = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!(scales[i] > 0.0f && otherScales[i] > 0.0f))
+            continue;
+        const double x = std::clamp(double(errors[i]) / scales[i], -cut, cut);
+        const double y = std::clamp(double(otherErrors[i]) / otherScales[i], -cut, cut);
+        both += x * y;
+        squares += x * x;
+        otherSquares += y * y;
+    }
+    if (squares <= 0.0 || otherSquares <= 0.0)
+        return 1.0;
+    const double r = std::clamp(both / std::sqrt(squares * otherSquares), 0.0, 1.0);
+    return std::max(kConfirmedShare, std::pow((1.0 + r) / 2.0, 1.5));
+}
 // Prediction errors this many times their typical size (a robust standard
 // deviation) mark a click; the amount moves the threshold down.
 double ClickThreshold(float amount)
@@ -291,6 +327,8 @@ std::span<const ParameterInfo> ClickFilter::ParameterTable()
 
 bool ClickFilter::Configure(int rate, int channels)
 {
+    if (channels < 1)
+        return false;
     m_rate = rate;
     m_order = std::clamp<std::size_t>(std::size_t(rate / 2205), 12, 40);
     m_longest = std::clamp<std::size_t>(std::size_t(rate) * 64 / 44100, 16, 192);
@@ -298,17 +336,15 @@ bool ClickFilter::Configure(int rate, int channels)
     m_decayTimes.clear();
     for (double tau = 16e-6 * rate; tau <= 1e-3 * rate; tau *= 1.2)
         m_decayTimes.push_back(tau);
-    m_streams = std::vector<SegmentStream>(std::size_t(channels));
-    for (SegmentStream& stream : m_streams)
-        stream.Configure(kHop, kBefore, m_longest + 3 * m_order);
-    m_scratch = std::vector<std::vector<Channel>>(std::size_t(channels));
+    m_channels = std::size_t(channels);
+    m_stream.Configure(kHop * m_channels, kBefore * m_channels, (m_longest + 3 * m_order) * m_channels);
+    m_scratch.clear();
     return true;
 }
 
 void ClickFilter::Reset()
 {
-    for (SegmentStream& stream : m_streams)
-        stream.Reset();
+    m_stream.Reset();
 }
 
 // The model knows nothing of the music before the run's first sample nor
@@ -316,41 +352,112 @@ void ClickFilter::Reset()
 // the edges of a selection are never taken for clicks.
 void ClickFilter::EndInput()
 {
-    for (SegmentStream& stream : m_streams)
-        stream.EndInput();
+    m_stream.EndInput();
 }
 
 std::size_t ClickFilter::Latency() const
 {
-    return m_streams.empty() ? 0 : m_streams.front().Latency();
+    return m_stream.Latency() / m_channels;
 }
 
 void ClickFilter::Process(float* samples, std::size_t frames)
 {
-    m_runner.Run(samples, frames, m_streams.size(), [&](std::size_t c, float* data, std::size_t count) {
-        std::vector<Channel>& scratch = m_scratch[c];
-        scratch.resize(std::max(scratch.size(), m_pool.ThreadCount()));
-        m_streams[c].Process(data, count, m_pool, [&](std::size_t slot, std::span<float> window, std::size_t start) {
-            RepairSegment(scratch[slot], window, start);
-        });
+    m_scratch.resize(std::max(m_scratch.size(), m_pool.ThreadCount()));
+    m_stream.Process(samples, frames * m_channels, m_pool, [&](std::size_t slot, std::span<float> window, std::size_t start) {
+        RepairSegment(m_scratch[slot], window, start);
     });
 }
 
 // Clicks colour the model they are found with and swell the errors' scale
 // around them, which can hide a long click beside them: a second look at
 // the repaired stretch, with a model of it, finds such clicks. That model
-// then rebuilds every click better, from the damaged samples again.
-void ClickFilter::RepairSegment(Channel& channel, std::span<float> window, std::size_t start)
+// then rebuilds every click better, from the damaged samples again. Each
+// channel is repaired on its own; only the finding of clicks weighs the
+// other channels' errors at the same instant.
+void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t start)
 {
+    const std::size_t channels = m_channels, frames = window.size() / channels;
     // A run too short to give the model its order of context on either side
     // of a repair.
-    if (window.size() < 4 * m_order)
+    if (frames < 4 * m_order)
         return;
-    if (Parameter(Declick) > 0.0f)
-        RepairClicksInSilence(window, start);
-    const bool modelFits = Parameter(Declick) > 0.0f && RepairClicks(channel, window, start);
-    if (Parameter(Decrackle) > 0.0f)
-        RepairFaintCrackle(channel, window, start, modelFits);
+    start /= channels;
+    slot.channels.resize(channels);
+    slot.samples.resize(channels);
+    const bool declick = Parameter(Declick) > 0.0f;
+    std::vector<bool> estimated(channels, false);
+    for (std::size_t c = 0; c < channels; ++c) {
+        std::vector<float>& samples = slot.samples[c];
+        samples.resize(frames);
+        for (std::size_t i = 0; i < frames; ++i)
+            samples[i] = window[i * channels + c];
+        if (!declick)
+            continue;
+        RepairClicksInSilence(samples, start);
+        Channel& channel = slot.channels[c];
+        estimated[c] = channel.model.Estimate(samples, m_order, &channel.forward, &channel.backward);
+    }
+    if (declick)
+        ShareEvidence(slot, estimated);
+    for (std::size_t c = 0; c < channels; ++c) {
+        Channel& channel = slot.channels[c];
+        std::vector<float>& samples = slot.samples[c];
+        const bool modelFits = estimated[c] && RepairClicks(channel, samples, start);
+        if (Parameter(Decrackle) > 0.0f)
+            RepairFaintCrackle(channel, samples, start, modelFits);
+        for (std::size_t i = 0; i < frames; ++i)
+            window[i * channels + c] = samples[i];
+    }
+}
+
+// A click of a record is in every channel at once, where the music's own
+// outbursts stand out of every channel's errors at the same sample only as
+// far as the channels hold the same music: there a click is found with a
+// lower threshold (see Find), the lower the less alike the channels' errors
+// are.
+void ClickFilter::ShareEvidence(Slot& slot, const std::vector<bool>& estimated)
+{
+    const std::size_t channels = slot.channels.size();
+    for (std::size_t c = 0; c < channels; ++c) {
+        Channel& channel = slot.channels[c];
+        channel.otherForward.clear();
+        channel.otherBackward.clear();
+        channel.ownForward.clear();
+        channel.ownBackward.clear();
+        if (channels < 2 || !estimated[c])
+            continue;
+        const auto standOut = [&](const std::vector<float>& errors, std::vector<float>& scales, std::vector<float>& out) {
+            if (LocalScales(errors, scales, CutMeanScale) < kQuietest)
+                return;
+            out.resize(errors.size());
+            for (std::size_t i = 0; i < errors.size(); ++i)
+                out[i] = std::fabs(errors[i]) / scales[i];
+        };
+        standOut(channel.forward, channel.forwardScales, channel.ownForward);
+        standOut(channel.backward, channel.backwardScales, channel.ownBackward);
+    }
+    const auto most = [&](std::size_t c, std::vector<float> Channel::*own, std::vector<float> Channel::*other) {
+        std::vector<float>& into = slot.channels[c].*other;
+        for (std::size_t d = 0; d < channels; ++d) {
+            const std::vector<float>& from = slot.channels[d].*own;
+            if (d == c || from.empty())
+                continue;
+            into.resize(from.size(), 0.0f);
+            for (std::size_t i = 0; i < from.size(); ++i)
+                into[i] = std::max(into[i], from[i]);
+        }
+    };
+    for (std::size_t c = 0; c < channels; ++c) {
+        Channel& channel = slot.channels[c];
+        most(c, &Channel::ownForward, &Channel::otherForward);
+        most(c, &Channel::ownBackward, &Channel::otherBackward);
+        channel.confirmedShare = 1.0;
+        for (std::size_t d = 0; d < channels; ++d)
+            if (d != c && !channel.ownForward.empty() && !slot.channels[d].ownForward.empty())
+                channel.confirmedShare = std::min(
+                    channel.confirmedShare, ConfirmedShare(channel.forward, channel.forwardScales,
+                                                           slot.channels[d].forward, slot.channels[d].forwardScales));
+    }
 }
 
 // Digital silence predicts itself perfectly, so the model's errors give
@@ -387,8 +494,6 @@ void ClickFilter::RepairClicksInSilence(std::span<float> window, std::size_t sta
 
 bool ClickFilter::RepairClicks(Channel& channel, std::span<float> window, std::size_t start)
 {
-    if (!channel.model.Estimate(window, m_order, &channel.forward, &channel.backward))
-        return false;
     channel.original.assign(window.begin(), window.end());
     channel.marks.assign(window.size(), 0);
     // Most segments hold no click: the window stays as it was, and so does
@@ -633,6 +738,13 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
             marks[i] = std::max(marks[i], kind);
     };
     const std::size_t first = start > p ? start - p : p;
+    // At the first look, errors that stand out of another channel's at the
+    // same sample too need stand out only channel.confirmedShare as far.
+    const bool confirmable = firstLook && !medianScale;
+    const auto limit = [&](const std::vector<float>& other, std::size_t i, double threshold) {
+        const double confirmed = channel.confirmedShare * threshold;
+        return confirmable && i < other.size() && other[i] > confirmed ? confirmed : threshold;
+    };
     const auto markClicks = [&](double threshold, std::size_t longest) {
         std::size_t last = 0, from = n, to = 0;
         bool inCluster = false;
@@ -650,8 +762,10 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
             head = 0.0;
         };
         for (std::size_t i = first; i + p < n; ++i) {
-            const bool forward = std::fabs(channel.forward[i]) > threshold * channel.forwardScales[i];
-            const bool backward = std::fabs(channel.backward[i]) > threshold * channel.backwardScales[i];
+            const double forwardLimit = limit(channel.otherForward, i, threshold) * channel.forwardScales[i];
+            const bool forward = std::fabs(channel.forward[i]) > forwardLimit;
+            const bool backward = std::fabs(channel.backward[i]) >
+                                  limit(channel.otherBackward, i, threshold) * channel.backwardScales[i];
             if (!forward && !backward)
                 continue;
             if (inCluster && i > last + p)
@@ -660,7 +774,7 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
             last = i;
             if (forward) {
                 from = std::min(from, i);
-                head = std::max(head, std::fabs(channel.forward[i]) / (threshold * channel.forwardScales[i]));
+                head = std::max(head, std::fabs(channel.forward[i]) / forwardLimit);
             }
             if (backward)
                 to = i + 1;

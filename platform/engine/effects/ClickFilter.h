@@ -65,11 +65,26 @@ private:
         std::vector<ArModel::Stretch> between;
         DecayingClick decay;
         std::vector<float> decayed;
+        // How far the errors stand out (see ShareEvidence): this channel's
+        // own, and the most of the other channels' at the same instant.
+        std::vector<float> ownForward, ownBackward, otherForward, otherBackward;
+        double confirmedShare = 1.0;
     };
-    void RepairSegment(Channel& channel, std::span<float> window, std::size_t start);
+    // The work of one thread on a segment: the channels of its window.
+    struct Slot
+    {
+        std::vector<Channel> channels;
+        std::vector<std::vector<float>> samples;
+    };
+    void RepairSegment(Slot& slot, std::span<float> window, std::size_t start);
+    // How far each channel's prediction errors stand out, in their typical
+    // sizes, into each channel's otherForward and otherBackward (the most
+    // of the other channels at each sample).
+    void ShareEvidence(Slot& slot, const std::vector<bool>& estimated);
     void RepairClicksInSilence(std::span<float> window, std::size_t start) const;
     // True when the window is left as it was and channel.model and
-    // channel.forward still describe it.
+    // channel.forward still describe it. The model and its errors of the
+    // window as it comes are in channel.model, .forward and .backward.
     bool RepairClicks(Channel& channel, std::span<float> window, std::size_t start);
     // Marks the clicks that the model's errors show from start on; false
     // when there are none. The second look at a repaired
@@ -110,10 +125,13 @@ private:
     std::size_t m_order = 20;
     std::size_t m_longest = 64;   // longest click, in samples
     std::vector<double> m_decayTimes;   // of the decaying clicks tried, in samples
-    std::vector<SegmentStream> m_streams;
-    std::vector<std::vector<Channel>> m_scratch;   // [channel][slot]
+    std::size_t m_channels = 1;
+    // The channels' frames interleaved: a click of a record sits at the same
+    // instant in every channel, and each channel's errors confirm the
+    // others'.
+    SegmentStream m_stream;
+    std::vector<Slot> m_scratch;   // [slot]
     WorkerPool m_pool;
-    ChannelRunner m_runner{m_pool};
 };
 
 } // namespace audiocore

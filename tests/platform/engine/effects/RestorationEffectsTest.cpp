@@ -378,6 +378,48 @@ TEST(ClickFilter, RepairsDecayingClicksInLoudDenseMusic)
     EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 4096)), 45.0);
 }
 
+// A record's click is in both channels at the same instant. In loud,
+// dense music a small one stands out of either channel's errors too little
+// to be told from the music's own outbursts, but both channels together
+// show it where they hold partly different music.
+TEST(ClickFilter, FindsSmallClicksInLoudDenseMusicByBothChannelsAtOnce)
+{
+    const int rate = 44100;
+    auto clean = DenseBand(rate, 6 * rate, 5);
+    const auto other = DenseBand(rate, 6 * rate, 6);
+    for (std::size_t i = 1; i < clean.size(); i += 2)
+        clean[i] = 0.3f * clean[i] + 0.7f * other[i];
+    auto clicked = clean;
+    std::mt19937 random(11);
+    std::uniform_int_distribution<std::size_t> where(0, 6 * std::size_t(rate) - 64), length(1, 12);
+    std::uniform_real_distribution<double> amplitude(0.1, 0.2);
+    for (int k = 0; k < 30; ++k) {
+        const std::size_t at = where(random), len = length(random);
+        const double a = amplitude(random) * (random() % 2 ? 1.0 : -1.0);
+        for (std::size_t i = 0; i < len; ++i)
+            for (std::size_t c = 0; c < 2; ++c)
+                clicked[(at + i) * 2 + c] += float(a * std::exp(-double(i) / 4.0));
+    }
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    const auto repaired = RunInBlocks(runner, clicked, 16384);
+    ASSERT_EQ(repaired.size(), clean.size());
+    // Each channel repaired alone, as a mono file.
+    std::vector<float> alone(clicked.size());
+    for (std::size_t c = 0; c < 2; ++c) {
+        std::vector<float> mono(clicked.size() / 2);
+        for (std::size_t i = 0; i < mono.size(); ++i)
+            mono[i] = clicked[i * 2 + c];
+        EffectRunner one(std::make_unique<ClickFilter>());
+        ASSERT_EQ(one.Init(rate, 1), RunStatus::Ok);
+        const auto out = RunInBlocks(one, mono, 16384);
+        for (std::size_t i = 0; i < mono.size(); ++i)
+            alone[i * 2 + c] = out[i];
+    }
+    EXPECT_GT(SnrDb(clean, repaired), SnrDb(clean, alone) + 1.0);
+    EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, clicked), 2.5);
+}
+
 // The error a repair left around clicks against the clicks' own, in dB
 // (how far the repair lowered it), over the frames of every channel.
 double ClickErrorDropDb(const std::vector<float>& clean, const std::vector<float>& clicked,
