@@ -75,8 +75,17 @@ protected:
 
         HWND hDisplay = scenario::WaveDisplayOf(m_document);
         ASSERT_NE(hDisplay, nullptr);
+        // The window may still be growing to its place (the first recording
+        // is maximised once it opens): the drag is planned on the size it keeps.
         RECT client = {};
         GetClientRect(hDisplay, &client);
+        for (int settled = 0, attempt = 0; settled < 3 && attempt < 50; ++attempt) {
+            Sleep(100);
+            RECT now = {};
+            GetClientRect(hDisplay, &now);
+            settled = EqualRect(&now, &client) ? settled + 1 : 0;
+            client = now;
+        }
         const int width = client.right;
         ASSERT_GT(width, 100);
         POINT from = {width * 3 / 10, client.bottom / 2};
