@@ -197,6 +197,15 @@ double SnrDb(const std::vector<float>& clean, const std::vector<float>& processe
     return 10.0 * std::log10(signal / std::max(noise, 1e-30));
 }
 
+// A click in both channels of a stereo stretch at frame `at`, of `length`
+// frames, decaying as e^(-i/4) from `amplitude`, as a record's clicks do.
+void AddDecayingClick(std::vector<float>& stereo, std::size_t at, std::size_t length, double amplitude)
+{
+    for (std::size_t i = 0; i < length; ++i)
+        for (std::size_t c = 0; c < 2; ++c)
+            stereo[(at + i) * 2 + c] += float(amplitude * std::exp(-double(i) / 4.0));
+}
+
 std::vector<float> RunInBlocks(EffectRunner& runner, const std::vector<float>& input, std::size_t frames)
 {
     std::vector<float> output, out;
@@ -244,9 +253,7 @@ std::vector<float> WithDecayingClicks(std::vector<float> samples, int rate, unsi
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t at = where(random), len = length(random);
         const double a = amplitude(random) * (random() % 2 ? 1.0 : -1.0);
-        for (std::size_t i = 0; i < len; ++i)
-            for (std::size_t c = 0; c < 2; ++c)
-                samples[(at + i) * 2 + c] += float(a * std::exp(-double(i) / 4.0));
+        AddDecayingClick(samples, at, len, a);
     }
     return samples;
 }
@@ -396,9 +403,7 @@ TEST(ClickFilter, FindsSmallClicksInLoudDenseMusicByBothChannelsAtOnce)
     for (int k = 0; k < 30; ++k) {
         const std::size_t at = where(random), len = length(random);
         const double a = amplitude(random) * (random() % 2 ? 1.0 : -1.0);
-        for (std::size_t i = 0; i < len; ++i)
-            for (std::size_t c = 0; c < 2; ++c)
-                clicked[(at + i) * 2 + c] += float(a * std::exp(-double(i) / 4.0));
+        AddDecayingClick(clicked, at, len, a);
     }
     EffectRunner runner(std::make_unique<ClickFilter>());
     ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
@@ -451,9 +456,7 @@ TEST(ClickFilter, TakesAwayAClickWhoseTailRisesAboveTheMusic)
         auto clicked = clean;
         const std::size_t at = 10000 + phase % 63;
         const double size = phase < 63 ? 0.65 : 0.4;
-        for (std::size_t i = 0; i < 9; ++i)
-            for (std::size_t c = 0; c < 2; ++c)
-                clicked[(at + i) * 2 + c] -= float(size * std::exp(-double(i) / 4.0));
+        AddDecayingClick(clicked, at, 9, -size);
         EffectRunner runner(std::make_unique<ClickFilter>());
         ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
         const auto repaired = RunInBlocks(runner, clicked, 16384);
@@ -477,9 +480,7 @@ TEST(ClickFilter, KeepsTheDenseMusicUnderADecayingClick)
     for (std::size_t k = 0; k < 6; ++k) {
         const std::size_t at = 5000 + k * 13000, length = 8 + 2 * k;
         const double amplitude = size(random) * (k % 2 ? 1.0 : -1.0);
-        for (std::size_t i = 0; i < length; ++i)
-            for (std::size_t c = 0; c < 2; ++c)
-                clicked[(at + i) * 2 + c] += float(amplitude * std::exp(-double(i) / 4.0));
+        AddDecayingClick(clicked, at, length, amplitude);
     }
     EffectRunner runner(std::make_unique<ClickFilter>());
     ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
