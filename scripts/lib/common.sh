@@ -83,39 +83,54 @@ ensure_wine_prefix() {
     fi
 }
 
-# Registers the project's COM servers in the prefix: the DLLs the build lists
-# in com-servers.txt.
+# Registers the project's COM servers in the prefix (the DLLs the build lists
+# in com-servers.txt) and makes the settings an installation would. Each
+# Wine process costs about a second to start, so all the servers go to one
+# regsvr32 and all the settings to one import.
 register_com_servers() {
-    local server
+    local server dlls=()
     while read -r server; do
-        [ -n "$server" ] || continue
-        "$wine_bin" regsvr32 /s "$(winepath_of "$build_dir/bin/$server")" ||
-            { echo "wine: registering $server failed" >&2; return 1; }
+        [ -n "$server" ] && dlls+=("$(winepath_of "$build_dir/bin/$server")")
     done < "$build_dir/com-servers.txt"
-    list_mp3_export_filter && make_cd_drives && switch_off_start_update_check
+    "$wine_bin" regsvr32 /s "${dlls[@]}" ||
+        { echo "wine: registering the COM servers failed" >&2; return 1; }
+    { mp3_export_filter_settings; cd_drive_settings; start_update_check_settings; } | import_registry_settings
 }
+
+# import_registry_settings: imports the lines of a registry file (keys in
+# brackets, "name"="value" below them) read from standard input.
+import_registry_settings() {
+    local file
+    file=$(mktemp "${TMPDIR:-/tmp}/tarnwick-settings.XXXXXX.reg")
+    { echo REGEDIT4; cat; } > "$file"
+    "$wine_bin" reg import "$(winepath_of "$file")" >/dev/null 2>&1
+    local status=$?
+    rm -f "$file"
+    [ "$status" -eq 0 ] || echo "wine: importing the settings failed" >&2
+    return "$status"
+}
+
+# A string value's text in a registry file: backslashes and quotes escaped.
+registry_string() { local text=${1//\\/\\\\}; echo "\"${text//\"/\\\"}\""; }
 
 # The program asks the maker's server for updates when it starts; in our
 # prefixes it does not unless a test switches it on.
-switch_off_start_update_check() {
-    "$wine_bin" reg add 'HKCU\Software\V-EKO\Tarnwick 5\Updates' /v StartCheck /t REG_DWORD /d 0 /f >/dev/null ||
-        { echo "wine: switching the update check off failed" >&2; return 1; }
+start_update_check_settings() {
+    printf '[HKEY_CURRENT_USER\\Software\\V-EKO\\Tarnwick 5\\Updates]\n"StartCheck"=dword:00000000\n'
 }
 
 # Halvex writes only its COM entries; listing it among the program's export
 # filters is the installing program's step.
-list_mp3_export_filter() {
-    "$wine_bin" reg add 'HKLM\Software\V-EKO\Tarnwick 5\Export Filters' /v MP3 /t REG_SZ \
-        /d '{71A6C210-5EB3-4C4C-954B-4C7A49E78618}' /f >/dev/null ||
-        { echo "wine: listing the MP3 export filter failed" >&2; return 1; }
+mp3_export_filter_settings() {
+    printf '[HKEY_LOCAL_MACHINE\\Software\\V-EKO\\Tarnwick 5\\Export Filters]\n"MP3"="{71A6C210-5EB3-4C4C-954B-4C7A49E78618}"\n'
 }
 
 # The CD engine's drives are folders named in the profile: a burner with a
 # blank disc and a reader without one (a medium file already there stays).
 cd_drives_dir=$build_dir/cd-drives
-cd_drives_key='HKCU\Software\V-EKO\Tarnwick 5\CD Drives'
-make_cd_drives() {
+cd_drive_settings() {
     local n=0 name settings
+    printf '[HKEY_CURRENT_USER\\Software\\V-EKO\\Tarnwick 5\\CD Drives]\n'
     for name in burner reader; do
         mkdir -p "$cd_drives_dir/$name"
         if [ "$name" = burner ]; then
@@ -126,14 +141,17 @@ make_cd_drives() {
             [ -f "$cd_drives_dir/$name/medium" ] || echo none > "$cd_drives_dir/$name/medium"
         fi
         printf "$settings" > "$cd_drives_dir/$name/drive.ini"
-        "$wine_bin" reg add "$cd_drives_key" /v "$n" /t REG_SZ /d "$(winepath_of "$cd_drives_dir/$name")" /f \
-            >/dev/null || { echo "wine: listing the CD drives failed" >&2; return 1; }
+        echo "\"$n\"=$(registry_string "$(winepath_of "$cd_drives_dir/$name")")"
         n=$((n + 1))
     done
 }
+make_cd_drives() { cd_drive_settings | import_registry_settings; }
 
+# Wine maps drive Z: to the root of the file system.
 winepath_of() {
-    "$wine_bin" winepath -w "$1" 2>/dev/null
+    local path
+    path=$(realpath -m "$1")
+    echo "Z:${path//\//\\}"
 }
 
 # Starts a private Xvfb display (24-bit) and sets DISPLAY; stop_display ends it.
@@ -200,25 +218,58 @@ leave_virtual_desktop() {
 # tests/CMakeLists.txt); scripts/lib/wine-exec runs it there.
 test_prefix_dir=$build_dir/test-prefixes
 test_prefix() { echo "$test_prefix_dir/$1"; }
-x11_key='HKCU\Software\Wine\X11 Driver'
-winedbg_key='HKCU\Software\Wine\WineDbg'
-drivers_key='HKCU\Software\Wine\Drivers'
+
+# Wine's settings for the tests: no crash dialog waiting for a click, no
+# sound driver (the engine's null devices play), windows the tests place
+# themselves.
+test_wine_settings() {
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\n"ShowCrashDialog"=dword:00000000\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Drivers]\n"Audio"=""\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\n"Managed"="N"\n'
+}
 
 # Makes the first test prefix ready: created once, the COM servers registered
 # and the test settings made on every run (the build may have moved them).
+# Every run starts from the user's registry and profile folder as wineboot
+# left them, as on a fresh clone: settings a program saved in an earlier run
+# would otherwise steer the tests of the next.
 prepare_first_test_prefix() (
     export WINEPREFIX
     WINEPREFIX=$(test_prefix 0)
-    ensure_wine_prefix && start_wineserver && register_com_servers &&
-        "$wine_bin" reg add "$winedbg_key" /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null &&
-        "$wine_bin" reg add "$drivers_key" /v Audio /d '' /f >/dev/null &&
-        "$wine_bin" reg add "$x11_key" /v Managed /d N /f >/dev/null
+    local fresh=$WINEPREFIX/.tarnwick-fresh
+    # A prefix made before its fresh state was kept is made again.
+    [ -d "$fresh" ] || rm -rf "$WINEPREFIX"
+    ensure_wine_prefix && restore_fresh_user_state "$fresh" && start_wineserver && register_com_servers &&
+        test_wine_settings | import_registry_settings
     local status=$?
     # The wineserver writes the registry out when it ends: the copies take it.
     stop_wineserver
     /usr/lib/wine/wineserver -w 2>/dev/null || true
     return "$status"
 )
+
+# restore_fresh_user_state <folder>: keeps the user's registry and profile
+# folder of a new prefix in <folder> the first time, puts them back after.
+restore_fresh_user_state() {
+    local fresh=$1
+    if [ ! -d "$fresh" ]; then
+        mkdir -p "$fresh" && cp -a "$WINEPREFIX/user.reg" "$WINEPREFIX/drive_c/users" "$fresh/"
+        return
+    fi
+    rm -rf "$WINEPREFIX/drive_c/users" &&
+        cp -a "$fresh/users" "$WINEPREFIX/drive_c/users" &&
+        cp -a "$fresh/user.reg" "$WINEPREFIX/user.reg"
+}
+
+# copy_test_prefix <from> <to>: the Windows system folder, most of a
+# prefix's size and only read by the tests, is shared through hard links;
+# everything a program may write is copied.
+copy_test_prefix() {
+    local from=$1 to=$2 system=drive_c/windows/system32
+    rm -rf "$to" && mkdir -p "$to" &&
+        tar -C "$from" --exclude="./$system" -cf - . | tar -C "$to" -xf - &&
+        cp -al "$from/$system" "$to/$system"
+}
 
 # start_test_displays <count>: the displays, their prefixes and wineservers.
 # TARNWICK_TEST_DISPLAYS lists the displays' X names, in order, for
@@ -227,9 +278,13 @@ start_test_displays() {
     local count=$1 n displays=() prefixes=()
     test_xvfb_pids=
     prepare_first_test_prefix || return 1
+    local copies=() copy
     for n in $(seq 1 $((count - 1))); do
-        rm -rf "$(test_prefix "$n")"
-        cp -a "$(test_prefix 0)" "$(test_prefix "$n")" || return 1
+        copy_test_prefix "$(test_prefix 0)" "$(test_prefix "$n")" &
+        copies+=($!)
+    done
+    for copy in "${copies[@]}"; do
+        wait "$copy" || return 1
     done
     for n in $(seq 0 $((count - 1))); do
         start_display || return 1
