@@ -14,6 +14,7 @@
 #include "StartupTimes.h"
 #include "UpdateCheck.h"
 #include "UpdateMessageDlg.h"
+#include "VstPlugInList.h"
 #include "WaveView.h"
 #include "resource.h"
 
@@ -68,6 +69,7 @@ BOOL CTarnwickApp::InitInstance()
     m_pszProfileName = kProfileName;
     LoadStdProfileSettings(kRecentFileCount);
     SetRegistryBase(kLayoutSection);
+    PassVstFoldersToEngine(ProgramKey());
 
     if (COleMessageFilter* pFilter = AfxOleGetMessageFilter()) {
         pFilter->EnableBusyDialog(FALSE);

@@ -4,7 +4,11 @@
 
 #include <cstring>
 
+#include "EngineServices.h"
 #include "Registry.h"
+#include "classlib/com/ComBSTR.h"
+#include "classlib/com/ComPtr.h"
+#include "classlib/com/SafeArray.h"
 #include "classlib/core/Collections.h"
 
 namespace {
@@ -146,14 +150,11 @@ void ScanVstFolder(const CString& baseFolder, const CString& subFolder, const CS
     ScanFolder(baseFolder, subFolder, plugInsKey, 0);
 }
 
-void RefreshVstPlugIns(const CString& programKey)
-{
-    const CString plugInsKey = programKey + kPlugInsSubKey;
-    CRegistry plugIns;
-    plugIns.Open(HKEY_CURRENT_USER, plugInsKey, FALSE);
-    RegDeleteTreeA(HKEY_CURRENT_USER, plugInsKey + kVstSubKey);
+namespace {
 
-    CStringList names, folders;
+void ReadVstFolders(const CString& programKey, CStringList& folders)
+{
+    CStringList names;
     CRegistry userFolders;
     if (userFolders.Open(HKEY_CURRENT_USER, programKey + kVstDirectoriesSubKey, TRUE) == ERROR_SUCCESS)
         userFolders.GetStringValues(names, folders);
@@ -162,6 +163,43 @@ void RefreshVstPlugIns(const CString& programKey)
         if (machineFolders.Open(HKEY_LOCAL_MACHINE, programKey + kVstDirectoriesSubKey, TRUE) == ERROR_SUCCESS)
             machineFolders.GetStringValues(names, folders);
     }
+}
+
+void PassToEngine(const CStringList& folders)
+{
+    CComSafeArray list;
+    if (FAILED(list.Create(VT_BSTR, static_cast<ULONG>(folders.GetCount()))))
+        return;
+    LONG index = 0;
+    for (POSITION pos = folders.GetHeadPosition(); pos; ++index) {
+        CComBSTR folder(static_cast<LPCSTR>(folders.GetNext(pos)));
+        if (FAILED(list.PutElement(index, static_cast<BSTR>(folder))))
+            return;
+    }
+    CComPtr<IPlugInScanner> scanner;
+    if (SUCCEEDED(CreateEngineObject(CLSID_PlugInScanner, IID_IPlugInScanner, &scanner.p)))
+        scanner->SetVstFolders(list.Get());
+}
+
+} // namespace
+
+void PassVstFoldersToEngine(const CString& programKey)
+{
+    CStringList folders;
+    ReadVstFolders(programKey, folders);
+    PassToEngine(folders);
+}
+
+void RefreshVstPlugIns(const CString& programKey)
+{
+    const CString plugInsKey = programKey + kPlugInsSubKey;
+    CRegistry plugIns;
+    plugIns.Open(HKEY_CURRENT_USER, plugInsKey, FALSE);
+    RegDeleteTreeA(HKEY_CURRENT_USER, plugInsKey + kVstSubKey);
+
+    CStringList folders;
+    ReadVstFolders(programKey, folders);
+    PassToEngine(folders);
     for (POSITION pos = folders.GetHeadPosition(); pos;)
         ScanVstFolder(folders.GetNext(pos), "", plugInsKey);
 }

@@ -14,7 +14,11 @@ bool IsVstPlugIn(const CString& path);
 // followed, so a link back to a parent cannot make the search endless.
 void ScanVstFolder(const CString& baseFolder, const CString& subFolder, const CString& plugInsKey);
 
+// Tells the engine the folders of programKey + "\VST Directories" (the
+// user's, or the machine's when the user lists none): it loads VST plug-ins
+// from those folders only, whatever path a chain or preset names.
+void PassVstFoldersToEngine(const CString& programKey);
+
 // Rebuilds the list below programKey + "\Plug Ins\VST" (HKEY_CURRENT_USER)
-// from the folders of programKey + "\VST Directories": the user's, or the
-// machine's when the user lists none.
+// from the same folders, and tells the engine of them.
 void RefreshVstPlugIns(const CString& programKey);

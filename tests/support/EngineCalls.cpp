@@ -1,5 +1,8 @@
 #include "EngineCalls.h"
 
+#include "classlib/com/ComBSTR.h"
+#include "classlib/com/SafeArray.h"
+
 namespace engine_calls {
 
 bool RunToEnd(IUnknown* object, DWORD timeoutMs)
@@ -21,6 +24,20 @@ bool RunToEnd(IUnknown* object, DWORD timeoutMs)
     }
     task->Abort();
     return false;
+}
+
+bool ListVstFolders(const std::vector<std::string>& folders)
+{
+    CComSafeArray list;
+    if (FAILED(list.Create(VT_BSTR, ULONG(folders.size()))))
+        return false;
+    for (size_t i = 0; i < folders.size(); ++i) {
+        CComBSTR folder(folders[i].c_str());
+        if (FAILED(list.PutElement(LONG(i), static_cast<BSTR>(folder))))
+            return false;
+    }
+    auto scanner = Create<IPlugInScanner>(CLSID_PlugInScanner);
+    return scanner && SUCCEEDED(scanner->SetVstFolders(list.Get()));
 }
 
 } // namespace engine_calls

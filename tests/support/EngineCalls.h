@@ -3,6 +3,9 @@
 #include <windows.h>
 #include <ole2.h>
 
+#include <string>
+#include <vector>
+
 #include "AudioCore.h"
 #include "classlib/com/ComPtr.h"
 
@@ -22,5 +25,9 @@ CComPtr<Interface> Create(const CLSID& clsid)
 // would not start, could not be asked, or ran longer than timeoutMs (it is
 // aborted then).
 bool RunToEnd(IUnknown* object, DWORD timeoutMs = 60000);
+
+// Tells the engine the VST folders the user listed, as the program does: the
+// engine loads VST plug-ins from these only. False when it could not be told.
+bool ListVstFolders(const std::vector<std::string>& folders);
 
 } // namespace engine_calls

@@ -4,7 +4,7 @@
 
 namespace {
 
-void Check(HRESULT result, const CFilterHost& host)
+void Check(HRESULT result, const CRemoteFilterHost& host)
 {
     if (FAILED(result))
         throw std::runtime_error(host.Error().empty() ? "The DirectX plug-in failed." : host.Error());

@@ -1,17 +1,17 @@
 #pragma once
 // The signal processing side of DirectXTransform: a DirectShow audio filter
-// run through CFilterHost. A filter may hand back its output later than its
+// run in its host process (CRemoteFilterHost). A filter may hand back its output later than its
 // input (it queues), so the effect produces output of its own length, and
 // what the filter still holds comes at the end of the run.
 #include "effects/Effect.h"
-#include "plugins/FilterHost.h"
+#include "plugins/RemoteFilterHost.h"
 
 class CDirectXEffect : public audiocore::Effect
 {
 public:
     CDirectXEffect() : Effect({}) {}
 
-    CFilterHost& Host() { return m_host; }
+    CRemoteFilterHost& Host() { return m_host; }
 
     const char* StateKey() const override { return "DirectXTransform"; }
     bool Configure(int rate, int channels) override;
@@ -22,7 +22,7 @@ public:
     void FlushResized(std::vector<float>& out) override;
 
 private:
-    CFilterHost m_host;
+    CRemoteFilterHost m_host;
     int m_rate = 0;
     int m_channels = 0;
 };

@@ -1,8 +1,8 @@
 #include "plugins/DirectXTransform.h"
 
 #include "EngineSupport.h"
-#include "classlib/com/GuidString.h"
 #include "plugins/GuardedCall.h"
+#include "plugins/PlugInError.h"
 
 namespace {
 
@@ -33,6 +33,43 @@ HRESULT CDirectXTransform::FindInterface(REFIID iid, void** object)
     if (iid == IID_IPropertyPageTarget)
         return Answer(static_cast<IPropertyPageTarget*>(this), object);
     return CTransformBase::FindInterface(iid, object);
+}
+
+HRESULT CDirectXTransform::Report(HRESULT result)
+{
+    if (SUCCEEDED(result))
+        return result;
+    try {
+        return ReportPlugInFailure(result, m_effect->Host().Error(), IID_IAudioTransform);
+    } catch (...) {
+        return result;   // the result alone then
+    }
+}
+
+STDMETHODIMP CDirectXTransform::Init(LONG rate, SHORT channels)
+{
+    return Report(CTransformBase::Init(rate, channels));
+}
+
+STDMETHODIMP CDirectXTransform::Process(SAFEARRAY** block, SAFEARRAY** result)
+{
+    HRESULT processed = CTransformBase::Process(block, result);
+    if (FAILED(processed) && m_effect->Host().Abandoned())
+        processed = E_ABORT;
+    return Report(processed);
+}
+
+STDMETHODIMP CDirectXTransform::Flush(SAFEARRAY** result)
+{
+    HRESULT flushed = CTransformBase::Flush(result);
+    if (FAILED(flushed) && m_effect->Host().Abandoned())
+        flushed = E_ABORT;
+    return Report(flushed);
+}
+
+STDMETHODIMP CDirectXTransform::Reset()
+{
+    return Report(CTransformBase::Reset());
 }
 
 STDMETHODIMP CDirectXTransform::GetTypeInfoCount(UINT* count)
@@ -86,18 +123,8 @@ STDMETHODIMP CDirectXTransform::GetPages(CAUUID* pages)
 
 STDMETHODIMP CDirectXTransform::GetName(BSTR* name)
 {
-    // The name the filter's class is registered with.
-    IBaseFilter* filter = m_effect->Host().Filter();
-    if (filter) {
-        const std::string key = "CLSID\\" + GuidToString(m_effect->Host().FilterClass());
-        char text[256] = {};
-        DWORD size = sizeof text - 1;
-        if (RegGetValueA(HKEY_CLASSES_ROOT, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, text, &size) ==
-                ERROR_SUCCESS &&
-            text[0])
-            return NameToBstr(text, name);
-    }
-    return CTransformBase::GetName(name);
+    const std::string registered = m_effect->Host().Name();
+    return registered.empty() ? CTransformBase::GetName(name) : NameToBstr(registered, name);
 }
 
 STDMETHODIMP CDirectXTransform::SaveState(IStream* stream)

@@ -1,7 +1,10 @@
 #pragma once
 // DirectXTransform: a DirectShow audio filter (a DirectX plug-in) as an
-// effect transform. Its property pages are the filter's own, and they edit
-// the filter itself (IPropertyPageTarget).
+// effect transform. The filter processes in a host process of its own; its
+// property pages are the filter's own, and they edit the filter handed over
+// (IPropertyPageTarget), whose settings the host's copy takes at every
+// start. A plug-in that faults, hangs or crashes its host is reported
+// through the failing call's result (E_ABORT) and its error information.
 //
 // Saved state: the filter's 16-byte class identifier, then what the filter's
 // IPersistStream saves. LoadState on a fresh object creates the filter from
@@ -17,6 +20,10 @@ public:
     HRESULT FindInterface(REFIID iid, void** object);
 
     // IAudioTransform
+    STDMETHODIMP Init(LONG rate, SHORT channels) override;
+    STDMETHODIMP Process(SAFEARRAY** block, SAFEARRAY** result) override;
+    STDMETHODIMP Flush(SAFEARRAY** result) override;
+    STDMETHODIMP Reset() override;
     STDMETHODIMP GetPages(CAUUID* pages) override;
     STDMETHODIMP SaveState(IStream* stream) override;
     STDMETHODIMP LoadState(IStream* stream) override;
@@ -40,6 +47,8 @@ public:
 private:
     explicit CDirectXTransform(CDirectXEffect* effect);
     HRESULT UseFilter(IBaseFilter* filter, const CLSID& clsid);
+    // The host's message as the calling thread's error information.
+    HRESULT Report(HRESULT result);
 
     CDirectXEffect* m_effect;   // owned by the base's runner
 };

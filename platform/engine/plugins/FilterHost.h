@@ -33,6 +33,7 @@ public:
     IBaseFilter* Filter() const { return m_filter; }
     const CLSID& FilterClass() const { return m_clsid; }
     const std::string& Error() const { return m_error; }
+    int Channels() const { return m_channels; }
 
     // Connects the filter for this format and starts it (again).
     HRESULT Start(long rate, int channels);

@@ -1,5 +1,7 @@
 #include "plugins/PlugInProcess.h"
 
+#include "classlib/com/GuidString.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -69,7 +71,7 @@ std::mutex g_launching;
 
 } // namespace
 
-CPlugInProcess::CPlugInProcess() : m_limitMs(LimitFromEnvironment()) {}
+CPlugInProcess::CPlugInProcess(REFIID offered) : m_offered(offered), m_limitMs(LimitFromEnvironment()) {}
 
 CPlugInProcess::~CPlugInProcess()
 {
@@ -122,8 +124,8 @@ HRESULT CPlugInProcess::Launch(KernelHandle& pipe)
                          0))
         return HRESULT_FROM_WIN32(GetLastError());
     const KernelHandle engine(self);
-    char arguments[64];
-    std::snprintf(arguments, sizeof arguments, " %llu %llu",
+    char arguments[96];
+    std::snprintf(arguments, sizeof arguments, " %s %llu %llu", GuidToString(m_offered).c_str(),
                   static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(writing)),
                   static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(self)));
     std::vector<char> commandLine;
@@ -155,22 +157,41 @@ HRESULT CPlugInProcess::TakeObject(HANDLE pipe)
     if (FAILED(result) || FAILED(result = stream->Write(reference.data(), size, nullptr)) ||
         FAILED(result = stream->Seek({}, STREAM_SEEK_SET, nullptr)))
         return result;
-    CComPtr<IVstHostProcess> host;
-    if (FAILED(result = CoUnmarshalInterface(stream, IID_IVstHostProcess, reinterpret_cast<void**>(&host))))
+    CComPtr<IUnknown> host;
+    if (FAILED(result = CoUnmarshalInterface(stream, m_offered, reinterpret_cast<void**>(&host))))
         return result;
     // Kept in the global table, so that every apartment of the engine's
     // process reaches the host through a proxy of its own.
     if (FAILED(result = CoCreateInstance(CLSID_StdGlobalInterfaceTable, nullptr, CLSCTX_INPROC_SERVER,
                                          IID_IGlobalInterfaceTable, reinterpret_cast<void**>(&m_table))))
         return result;
-    return m_table->RegisterInterfaceInGlobal(host, IID_IVstHostProcess, &m_cookie);
+    return m_table->RegisterInterfaceInGlobal(host, m_offered, &m_cookie);
 }
 
-HRESULT CPlugInProcess::Interface(CComPtr<IVstHostProcess>& host)
+HRESULT CPlugInProcess::Object(REFIID iid, void** object)
 {
     if (!m_table || !m_cookie)
         return E_UNEXPECTED;
-    return m_table->GetInterfaceFromGlobal(m_cookie, IID_IVstHostProcess, reinterpret_cast<void**>(&host));
+    if (iid != m_offered)
+        return E_NOINTERFACE;
+    return m_table->GetInterfaceFromGlobal(m_cookie, iid, object);
+}
+
+std::string CPlugInProcess::LossText(const std::string& plugIn) const
+{
+    switch (m_loss.load()) {
+    case Loss::Hung: {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, m_limitMs == 1000 ? "%g second" : "%g seconds",
+                      double(m_limitMs) / 1000.0);
+        return "The plug-in " + plugIn + " did not respond within " + seconds + " and was stopped.";
+    }
+    case Loss::Ended:
+        return "The plug-in " + plugIn + " crashed and was stopped.";
+    case Loss::None:
+        break;
+    }
+    return {};
 }
 
 HRESULT CPlugInProcess::Settle(HRESULT result, bool fired)

@@ -1,7 +1,8 @@
 #pragma once
 // CPlugInProcess: one plug-in host process (PlugInHost.exe, beside this
 // engine) and its plug-in object, reached through COM from any thread of
-// the engine's process.
+// the engine's process. The object is of the kind its interface names:
+// IVstHostProcess for a VST plug-in, IFilterHostProcess for a DirectX one.
 //
 // Each loaded plug-in gets a host process of its own: a plug-in that must be
 // stopped takes only itself down, and no plug-in's heap or threads meet
@@ -22,6 +23,7 @@
 #include "plugins/Watchdog.h"
 
 #include <atomic>
+#include <string>
 
 class CPlugInProcess
 {
@@ -35,7 +37,8 @@ public:
         Ended,   // the host process ended by itself (crashed)
     };
 
-    CPlugInProcess();
+    // offered: the interface of the host's plug-in object.
+    explicit CPlugInProcess(REFIID offered);
     ~CPlugInProcess();
     CPlugInProcess(const CPlugInProcess&) = delete;
     CPlugInProcess& operator=(const CPlugInProcess&) = delete;
@@ -44,19 +47,22 @@ public:
     HRESULT Start();
     Loss Lost() const { return m_loss; }
     DWORD LimitMs() const { return m_limitMs; }
+    // What became of the plug-in named, once the host is lost; empty before.
+    std::string LossText(const std::string& plugIn) const;
 
-    // body(IVstHostProcess*) -> HRESULT, under the watchdog. E_ABORT when
-    // the host is or becomes lost.
-    template <class Body>
+    // body(Interface*) -> HRESULT, under the watchdog; Interface is the
+    // offered one. E_ABORT when the host is or becomes lost.
+    template <class Interface, class Body>
     HRESULT Call(Body&& body);
 
 private:
     HRESULT Launch(KernelHandle& pipe);
     HRESULT TakeObject(HANDLE pipe);
-    HRESULT Interface(CComPtr<IVstHostProcess>& host);
+    HRESULT Object(REFIID iid, void** object);
     // The call's result, or E_ABORT when the call lost the host.
     HRESULT Settle(HRESULT result, bool fired);
 
+    IID m_offered;
     KernelHandle m_process;
     CComPtr<IGlobalInterfaceTable> m_table;
     DWORD m_cookie = 0;
@@ -64,13 +70,13 @@ private:
     std::atomic<Loss> m_loss{Loss::None};
 };
 
-template <class Body>
+template <class Interface, class Body>
 HRESULT CPlugInProcess::Call(Body&& body)
 {
     if (m_loss != Loss::None)
         return E_ABORT;
-    CComPtr<IVstHostProcess> host;
-    HRESULT result = Interface(host);
+    CComPtr<Interface> host;
+    HRESULT result = Object(__uuidof(Interface), reinterpret_cast<void**>(&host));
     if (FAILED(result))
         return Settle(result, false);
     CWatchdog watchdog(m_process.Get(), m_limitMs);

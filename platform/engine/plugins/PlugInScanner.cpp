@@ -2,7 +2,10 @@
 
 #include "EngineSupport.h"
 #include "classlib/com/GuidString.h"
+#include "classlib/com/Conversion.h"
+#include "classlib/com/SafeArray.h"
 #include "classlib/core/RegistryKey.h"
+#include "plugins/VstFolders.h"
 
 #include <set>
 
@@ -90,5 +93,20 @@ STDMETHODIMP CPlugInScanner::Refresh(HWND)
                 break;
         }
         return HRESULT_FROM_WIN32(status);
+    });
+}
+
+STDMETHODIMP CPlugInScanner::SetVstFolders(SAFEARRAY* folders)
+{
+    SafeArrayData<BSTR> listed;
+    if (folders && FAILED(listed.Open(folders, VT_BSTR)))
+        return E_INVALIDARG;
+    return Guarded([&] {
+        std::vector<std::string> paths;
+        for (std::size_t i = 0; i < listed.Size(); ++i)
+            if (BSTR folder = listed[i])
+                paths.push_back(WideToAnsi(std::wstring_view(folder, SysStringLen(folder))));
+        vst_folders::Set(paths);
+        return S_OK;
     });
 }

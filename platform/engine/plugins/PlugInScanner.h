@@ -7,6 +7,7 @@
 // "CLSID\{category}\Instance"). Refresh rewrites HKEY_CURRENT_USER
 // "Software\V-EKO\Tarnwick 5\Plug Ins\DirectX": one REG_SZ value per
 // plug-in, named by its friendly name, holding its class identifier.
+// The program also hands it the VST folders the user listed.
 
 #include <windows.h>
 #include <ole2.h>
@@ -26,6 +27,8 @@ public:
     HRESULT FindInterface(REFIID iid, void** object);
 
     STDMETHODIMP Refresh(HWND parent) override;
+    // The folders the engine loads VST libraries from (VstFolders.h).
+    STDMETHODIMP SetVstFolders(SAFEARRAY* folders) override;
 };
 
 // (name, class identifier text) of every registered DirectX plug-in, names

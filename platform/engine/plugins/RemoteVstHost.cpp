@@ -2,29 +2,18 @@
 
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/SafeArray.h"
+#include "plugins/VstFolders.h"
 #include "plugins/VstHost.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-
-namespace {
-
-std::string Seconds(DWORD ms)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, ms == 1000 ? "%g second" : "%g seconds", double(ms) / 1000.0);
-    return text;
-}
-
-} // namespace
 
 template <class Body>
 HRESULT CRemoteVstHost::Call(Body&& body)
 {
     if (!m_process)
         return E_UNEXPECTED;
-    const HRESULT result = m_process->Call(body);
+    const HRESULT result = m_process->Call<IVstHostProcess>(body);
     if (result == E_ABORT)
         m_loaded = false;
     if (FAILED(result))
@@ -44,19 +33,14 @@ void CRemoteVstHost::NoteFailure() noexcept
 
 void CRemoteVstHost::DescribeFailure()
 {
-    switch (m_process->Lost()) {
-    case CPlugInProcess::Loss::Hung:
-        SetError("The plug-in " + m_path + " did not respond within " + Seconds(m_process->LimitMs()) +
-                 " and was stopped.");
+    const std::string loss = m_process->LossText(m_path);
+    if (!loss.empty()) {
+        SetError(loss);
         return;
-    case CPlugInProcess::Loss::Ended:
-        SetError("The plug-in " + m_path + " crashed and was stopped.");
-        return;
-    case CPlugInProcess::Loss::None:
-        break;
     }
     CComBSTR text;
-    if (SUCCEEDED(m_process->Call([&](IVstHostProcess* host) { return host->GetError(&text); })) && text.Length())
+    if (SUCCEEDED(m_process->Call<IVstHostProcess>([&](IVstHostProcess* host) { return host->GetError(&text); })) &&
+        text.Length())
         SetError(text.ToAnsi());
 }
 
@@ -81,13 +65,19 @@ HRESULT CRemoteVstHost::Load(const std::string& path)
     m_loaded = false;
     m_path = path;
     SetError({});
-    m_process = std::make_unique<CPlugInProcess>();
+    const std::string listed = vst_folders::Resolve(path);
+    if (listed.empty()) {
+        SetError("The plug-in " + path + " is not in one of the VST folders listed in the preferences and was not loaded.");
+        return E_ACCESSDENIED;
+    }
+    m_process = std::make_unique<CPlugInProcess>(IID_IVstHostProcess);
     HRESULT result = m_process->Start();
     if (FAILED(result)) {
         SetError("The plug-in host for " + path + " could not be started.");
         return result;
     }
-    const CComBSTR library(path.c_str());
+    // The library checked is the library loaded.
+    const CComBSTR library(listed.c_str());
     LONG programs = 0, uniqueId = 0, flags = 0;
     if (FAILED(result = Call([&](IVstHostProcess* host) { return host->Load(library); })) ||
         FAILED(result = Call([&](IVstHostProcess* host) { return host->Describe(&programs, &uniqueId, &flags); })))

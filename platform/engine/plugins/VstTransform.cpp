@@ -2,6 +2,7 @@
 
 #include "EngineSupport.h"
 #include "classlib/com/Conversion.h"
+#include "plugins/PlugInError.h"
 
 #include <cstring>
 
@@ -34,25 +35,6 @@ bool PathFromBstr(BSTR text, std::string& path)
     }
 }
 
-HRESULT SetErrorText(const std::string& text)
-{
-    CComPtr<ICreateErrorInfo> create;
-    if (FAILED(CreateErrorInfo(&create)))
-        return E_OUTOFMEMORY;
-    std::wstring wide;
-    try {
-        wide = AnsiToWide(text);
-    } catch (...) {
-        return E_OUTOFMEMORY;
-    }
-    create->SetGUID(IID_IVstPlugIn);
-    create->SetDescription(const_cast<LPOLESTR>(wide.c_str()));
-    CComPtr<IErrorInfo> info;
-    if (SUCCEEDED(create->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&info))))
-        SetErrorInfo(0, info);
-    return S_OK;
-}
-
 } // namespace
 
 CVstTransform::CVstTransform(CVstEffect* effect)
@@ -71,16 +53,13 @@ HRESULT CVstTransform::FindInterface(REFIID iid, void** object)
 
 HRESULT CVstTransform::Report(HRESULT result)
 {
-    if (FAILED(result)) {
-        try {
-            const std::string error = m_effect->Host().Error();
-            if (!error.empty())
-                SetErrorText(error);
-        } catch (...) {
-            // the result alone then
-        }
+    if (SUCCEEDED(result))
+        return result;
+    try {
+        return ReportPlugInFailure(result, m_effect->Host().Error(), IID_IVstPlugIn);
+    } catch (...) {
+        return result;   // the result alone then
     }
-    return result;
 }
 
 STDMETHODIMP CVstTransform::Process(SAFEARRAY** block, SAFEARRAY** result)

@@ -22,6 +22,7 @@
 
 #include "DeviceSettings.h"
 #include "DialogInput.h"
+#include "EngineCalls.h"
 #include "ListedDrivers.h"
 #include "TestDrivers.h"
 #include "LoopbackHttpServer.h"
@@ -688,6 +689,15 @@ TEST_F(PreferencesTest, VstDirectoriesOfferTheMachineListAndOKStoresItAndListsTh
     CRegistry listed;
     ASSERT_EQ(listed.Open(HKEY_CURRENT_USER, CString(kProfile) + "\\Plug Ins\\VST", TRUE), ERROR_SUCCESS);
     EXPECT_STREQ(listed.GetString("Gain", ""), plugIn.c_str());
+    {
+        // The engine now loads VST plug-ins from that folder, and from no other.
+        auto inside = engine_calls::Create<IVstPlugIn>(CLSID_VstTransform);
+        auto outside = engine_calls::Create<IVstPlugIn>(CLSID_VstTransform);
+        ASSERT_TRUE(inside && outside);
+        EXPECT_EQ(inside->LoadPlugIn(CComBSTR(plugIn.c_str())), S_OK);
+        EXPECT_EQ(outside->LoadPlugIn(CComBSTR(testing_support::BinaryPath("VstGainPan.dll").c_str())),
+                  E_ACCESSDENIED);
+    }
     RemoveTree(folder);
 }
 

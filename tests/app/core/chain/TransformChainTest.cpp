@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "TestGain.h"
+#include "EngineCalls.h"
 #include "TestSupport.h"
 #include "chain/ChainFile.h"
 #include "chain/TransformChain.h"
@@ -118,6 +119,7 @@ struct ChainTest : testing::Test
 {
     testing_support::ComApartment com;
     const std::string path = TempPath("tarnwick-chain-test.aec");
+    const bool listed = engine_calls::ListVstFolders({BinFolder()});
 
     ~ChainTest() override
     {
@@ -192,6 +194,29 @@ TEST_F(ChainTest, PlugInsAreKeptInTheirWrappers)
     EXPECT_EQ(loaded.GetTail()->SaveState(), vst->SaveState());
     ASSERT_TRUE(loaded.Save(path.c_str()));
     EXPECT_EQ(FileBytes(path), saved);
+}
+
+// A chain file names its VST plug-in by path: with the plug-in's folder no
+// longer listed, the entry is read but its library is not loaded.
+TEST_F(ChainTest, AVstPlugInOutsideTheListedFoldersIsNotLoaded)
+{
+    ASSERT_TRUE(listed);
+    CTransformChain chain;
+    auto* vst = new CTransformInfo;
+    vst->CreateVstPlugIn((BinFolder() + "VstGainPan.dll").c_str());
+    chain.AddTail(vst);
+    ASSERT_FALSE(vst->GetName().IsEmpty());
+    ASSERT_TRUE(chain.Save(path.c_str()));
+
+    ASSERT_TRUE(engine_calls::ListVstFolders({TempPath("tarnwick-no-plug-ins")}));
+    CTransformChain refused;
+    const bool loaded = refused.Load(path.c_str());
+    engine_calls::ListVstFolders({BinFolder()});
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(refused.GetCount(), 1);
+    EXPECT_EQ(refused.GetHead()->m_clsid, CLSID_VstTransform);
+    EXPECT_NE(refused.GetHead()->GetName(), vst->GetName());
+    EXPECT_TRUE(refused.GetHead()->SaveState().empty());
 }
 
 TEST_F(ChainTest, AnEffectThatCannotBeCreatedKeepsItsClassAndSettings)

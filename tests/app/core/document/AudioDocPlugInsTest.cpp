@@ -32,7 +32,11 @@ using task_test::FinishRunningTask;
 class AudioDocPlugInsTest : public DocumentTest
 {
 protected:
-    AudioDocPlugInsTest() { App().m_pDevice = plugin_test::MakeNullDevice(); }
+    AudioDocPlugInsTest()
+    {
+        App().m_pDevice = plugin_test::MakeNullDevice();
+        EXPECT_TRUE(engine_calls::ListVstFolders({testing_support::BinaryPath("")}));
+    }
     ~AudioDocPlugInsTest() override { App().m_pDevice.Release(); }
 
     // The Plug-Ins menu command of the plug-in with the identifier.

@@ -8,6 +8,7 @@
 
 #include "CoreResource.h"
 #include "EffectDialogSupport.h"
+#include "EngineCalls.h"
 #include "TestSupport.h"
 #include "classlib/com/ComBSTR.h"
 #include "effectdlg/ApplyTransformDlg.h"
@@ -259,6 +260,7 @@ TEST_F(PresetTest, AVstHostListsItsProgramsAndKeepsNoLastSettings)
     ASSERT_EQ(CoCreateInstance(CLSID_VstTransform, nullptr, CLSCTX_ALL, IID_IUnknown, reinterpret_cast<void**>(&host)),
               S_OK);
     CComQIPtr<IVstPlugIn> vst(host.p);
+    ASSERT_TRUE(engine_calls::ListVstFolders({testing_support::BinaryPath("")}));
     ASSERT_EQ(vst->LoadPlugIn(CComBSTR(testing_support::BinaryPath("VstGainPan.dll").c_str())), S_OK);
     int programs = 0;
     vst->GetProgramCount(&programs);

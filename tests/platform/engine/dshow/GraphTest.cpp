@@ -278,6 +278,7 @@ TEST(Graph, ChainOfWrappedPlugInsRendersBoth)
     TestAudioReader reader(kRate, 2, end, Signal);
     TestAudioWriter writer;
 
+    ASSERT_TRUE(engine_calls::ListVstFolders({BinFolder()}));
     auto vst = Create<IAudioTransform>(CLSID_VstTransform);
     CComPtr<IVstPlugIn> vstSetup;
     ASSERT_TRUE(vst && SUCCEEDED(vst.QueryInterface(&vstSetup)));

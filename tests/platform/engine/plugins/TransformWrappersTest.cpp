@@ -1,6 +1,7 @@
 // The plug-in wrapper transforms through COM, as the program and its effect
 // chains use them: the VST host transform over the test VST plug-ins and the
-// DirectX wrapper over the test DirectShow filter.
+// DirectX wrapper over the test DirectShow filters. The test programs' folder
+// is the VST folder the user listed, unless a test says otherwise.
 #include "EngineServerSupport.h"
 #include "TestGain.h"
 #include "TestSupport.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <psapi.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -119,6 +122,19 @@ std::wstring ErrorText()
     info->GetDescription(&text);
     return std::wstring(text.View());
 }
+
+// Lists the test programs' folder as the one VST folder, once: the engine
+// keeps its list for the life of the process.
+class TestFolderListed : public testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        testing_support::ComApartment apartment;
+        ASSERT_TRUE(engine_calls::ListVstFolders({TestBinFolder()}));
+    }
+};
+testing::Environment* const g_testFolderListed = testing::AddGlobalTestEnvironment(new TestFolderListed);
 
 struct VstTransform
 {
@@ -233,6 +249,115 @@ TEST(VstTransform, StateRecreatesThePlugIn)
     Rewind(damaged);
     VstTransform fourth;
     EXPECT_EQ(fourth.transform->LoadState(damaged), E_INVALIDARG);
+}
+
+// A VST library loads only from a listed folder or a folder below it,
+// however its path is spelled; a library anywhere else is refused before any
+// of its code runs. Files: <base>\Listed\Room\Gain.dll (listed), and the
+// same library beside it in <base>\Listed More and <base>\Elsewhere.
+class ListedVstFolders : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_base = TempFilePath("tarnwick-vst-folders");
+        for (const char* folder : {"", "\\Listed", "\\Listed\\Room", "\\Listed More", "\\Elsewhere"})
+            CreateDirectoryA((m_base + folder).c_str(), nullptr);
+        for (const char* file : {"\\Listed\\Room\\Gain.dll", "\\Listed More\\Gain.dll", "\\Elsewhere\\Gain.dll"})
+            ASSERT_TRUE(CopyFileA((TestBinFolder() + "VstGainPan.dll").c_str(), (m_base + file).c_str(), FALSE));
+        ASSERT_TRUE(engine_calls::ListVstFolders({m_base + "\\Listed"}));
+    }
+    void TearDown() override
+    {
+        engine_calls::ListVstFolders({TestBinFolder()});
+        for (const char* file : {"\\Listed\\Room\\Gain.dll", "\\Listed More\\Gain.dll", "\\Elsewhere\\Gain.dll"})
+            DeleteFileA((m_base + file).c_str());
+        for (const char* folder : {"\\Listed\\Room", "\\Listed", "\\Listed More", "\\Elsewhere", ""})
+            RemoveDirectoryA((m_base + folder).c_str());
+    }
+
+    testing_support::ComApartment m_apartment;
+    std::string m_base;
+};
+
+TEST_F(ListedVstFolders, LoadsOnlyWhatLiesInAListedFolder)
+{
+    std::string upper = m_base + "\\Listed\\Room\\Gain.dll";
+    for (char& c : upper)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    std::string slashes = m_base + "\\Listed\\Room\\Gain.dll";
+    std::replace(slashes.begin(), slashes.end(), '\\', '/');
+    const struct
+    {
+        std::string path;
+        bool loads;
+    } cases[] = {
+        {m_base + "\\Listed\\Room\\Gain.dll", true},
+        {upper, true},
+        {slashes, true},
+        {m_base + "\\Listed\\Room\\..\\Room\\.\\Gain.dll", true},
+        {m_base + "\\Listed\\..\\Elsewhere\\Gain.dll", false},
+        {m_base + "\\Listed\\Room\\..\\..\\Listed More\\Gain.dll", false},
+        {m_base + "\\Listed More\\Gain.dll", false},
+        {TestBinFolder() + "VstGainPan.dll", false},
+        {"Gain.dll", false},
+        {"Listed\\Room\\Gain.dll", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        VstTransform vst;
+        ASSERT_TRUE(vst.plugIn);
+        const HRESULT loaded = vst.plugIn->LoadPlugIn(CComBSTR(c.path.c_str()));
+        if (c.loads) {
+            EXPECT_EQ(loaded, S_OK);
+        } else {
+            EXPECT_EQ(loaded, E_ACCESSDENIED);
+            EXPECT_NE(ErrorText().find(L"is not in one of the VST folders"), std::wstring::npos) << ErrorText();
+        }
+    }
+}
+
+// A saved chain entry names its library by path: one outside the listed
+// folders leaves the transform without a plug-in and the samples as they
+// were; once its folder is listed, the same state loads and processes.
+TEST_F(ListedVstFolders, StateNamingAnUnlistedLibraryIsRefused)
+{
+    VstTransform original;
+    ASSERT_TRUE(original.plugIn);
+    ASSERT_EQ(original.plugIn->LoadPlugIn(CComBSTR((m_base + "\\Listed\\Room\\Gain.dll").c_str())), S_OK);
+    ASSERT_EQ(original.plugIn->SetProgram(2), S_OK);
+    auto saved = MemoryStream();
+    ASSERT_EQ(original.transform->SaveState(saved), S_OK);
+    auto bytes = StreamBytes(saved);
+    const std::string elsewhere = m_base + "\\Elsewhere\\Gain.dll";
+    std::fill(bytes.begin(), bytes.begin() + 260, 0);
+    std::memcpy(bytes.data(), elsewhere.data(), elsewhere.size());
+    auto state = MemoryStream();
+    state->Write(bytes.data(), ULONG(bytes.size()), nullptr);
+
+    Rewind(state);
+    VstTransform refused;
+    EXPECT_EQ(refused.transform->LoadState(state), E_ACCESSDENIED);
+    EXPECT_NE(ErrorText().find(L"Elsewhere\\Gain.dll is not in one of the VST folders"), std::wstring::npos)
+        << ErrorText();
+    EXPECT_TRUE(FAILED(refused.transform->Init(44100, 2)));
+    const auto samples = StereoFrames(100);
+    FloatBlock block(samples);
+    SAFEARRAY* replaced = nullptr;
+    EXPECT_TRUE(FAILED(refused.transform->Process(block.array.GetAddress(), &replaced)));
+    EXPECT_EQ(replaced, nullptr);
+    EXPECT_EQ(block.Values(), samples);
+
+    ASSERT_TRUE(engine_calls::ListVstFolders({m_base + "\\Listed", m_base + "\\Elsewhere\\"}));
+    Rewind(state);
+    VstTransform loaded;
+    ASSERT_EQ(loaded.transform->LoadState(state), S_OK);
+    ASSERT_EQ(loaded.transform->Init(44100, 2), S_OK);
+    std::vector<float> out;
+    ASSERT_EQ(RunThrough(loaded.transform, StereoFrames(100), out), S_OK);
+    ASSERT_EQ(out.size(), 200u);
+    EXPECT_FLOAT_EQ(out[0], 0.0f);
+    EXPECT_FLOAT_EQ(out[1], -0.5f);
 }
 
 // The property page is the plug-in's editor, opened inside the page.
@@ -495,6 +620,18 @@ TEST(DirectXTransform, ProcessesThroughTheFilterAndReloadsItFromState)
     ASSERT_EQ(target->GetTarget(&edited), S_OK);
     EXPECT_FLOAT_EQ(GainOf(edited), 0.5f);
 
+    // The filter processes in the host process, with the settings the
+    // program's filter has at each start.
+    CComPtr<ITestGain> gain;
+    ASSERT_TRUE(SUCCEEDED(edited->QueryInterface(IID_ITestGain, reinterpret_cast<void**>(&gain))));
+    ASSERT_EQ(gain->SetGain(2.0f), S_OK);
+    ASSERT_EQ(transform->Reset(), S_OK);
+    ASSERT_EQ(RunThrough(transform, StereoFrames(10), out), S_OK);
+    ASSERT_EQ(out.size(), 20u);
+    EXPECT_FLOAT_EQ(out[0], 1.0f);
+    EXPECT_FLOAT_EQ(out[1], -0.5f);
+    ASSERT_EQ(gain->SetGain(0.5f), S_OK);
+
     auto stream = MemoryStream();
     ASSERT_EQ(transform->SaveState(stream), S_OK);
     const auto bytes = StreamBytes(stream);
@@ -519,6 +656,51 @@ TEST(DirectXTransform, ProcessesThroughTheFilterAndReloadsItFromState)
     auto empty = MemoryStream();
     auto other = Create<IAudioTransform>(CLSID_DirectXTransform);
     EXPECT_EQ(other->LoadState(empty), E_INVALIDARG);
+}
+
+// DirectX plug-ins that crash or hang while processing: the call fails
+// within the watchdog's limit (made short here) with a message, the samples
+// handed in stay as they were, the plug-in is not used again, and the
+// engine goes on running others.
+TEST_F(MisbehavingPlugIn, DirectXPlugInEndsInAMessageWithTheSamplesUnchanged)
+{
+    const struct
+    {
+        const CLSID* filter;
+        const wchar_t* message;
+    } cases[] = {
+        {&CLSID_TestCrashFilter, L"crashed"},
+        {&CLSID_TestHangFilter, L"The plug-in Tarnwick Test Hang did not respond within 2 seconds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.message);
+        auto filter = Create<IBaseFilter>(*c.filter);
+        auto transform = Create<IAudioTransform>(CLSID_DirectXTransform);
+        CComPtr<IDirectXTransformSetup> setup;
+        ASSERT_TRUE(filter && transform && SUCCEEDED(transform.QueryInterface(&setup)));
+        ASSERT_EQ(setup->SetFilter(filter, *c.filter), S_OK);
+        ASSERT_EQ(transform->Init(44100, 2), S_OK);
+
+        const auto samples = StereoFrames(100);
+        FloatBlock block(samples);
+        SAFEARRAY* replaced = nullptr;
+        EXPECT_EQ(transform->Process(block.array.GetAddress(), &replaced), E_ABORT);
+        EXPECT_NE(ErrorText().find(c.message), std::wstring::npos) << ErrorText();
+        EXPECT_EQ(replaced, nullptr);
+        EXPECT_EQ(block.Values(), samples);
+        EXPECT_EQ(transform->Process(block.array.GetAddress(), &replaced), E_ABORT);
+        EXPECT_TRUE(FAILED(transform->Reset()));
+    }
+
+    auto healthy = Create<IAudioTransform>(CLSID_DirectXTransform);
+    CComPtr<IDirectXTransformSetup> setup;
+    ASSERT_TRUE(healthy && SUCCEEDED(healthy.QueryInterface(&setup)));
+    ASSERT_EQ(setup->SetFilter(GainFilter(0.5f), CLSID_TestGainFilter), S_OK);
+    ASSERT_EQ(healthy->Init(44100, 2), S_OK);
+    std::vector<float> out;
+    ASSERT_EQ(RunThrough(healthy, StereoFrames(10), out), S_OK);
+    ASSERT_EQ(out.size(), 20u);
+    EXPECT_FLOAT_EQ(out[0], 0.25f);
 }
 
 } // namespace

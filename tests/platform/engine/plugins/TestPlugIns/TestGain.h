@@ -1,7 +1,9 @@
 #pragma once
 // The test DirectX plug-in: a DirectShow in-place gain filter, registered as
 // a DirectX audio plug-in, with a property page and IPersistStream. Tests set
-// and read its gain through ITestGain.
+// and read its gain through ITestGain. The same server has two faulty
+// pass-through filters: one crashes on its first sample, one never returns
+// from it.
 #include <windows.h>
 #include <ole2.h>
 
@@ -11,6 +13,11 @@ inline constexpr CLSID CLSID_TestGainFilter = {0x9c3b6f0e, 0x2d7a, 0x4b8e, {0x9f
 inline constexpr CLSID CLSID_TestGainPage = {0x9c3b6f0e, 0x2d7a, 0x4b8e, {0x9f, 0x41, 0x6a, 0x5c, 0x3e, 0x2d, 0x1b, 0x08}};
 // {9C3B6F0E-2D7A-4B8E-9F41-6A5C3E2D1B09}
 inline constexpr IID IID_ITestGain = {0x9c3b6f0e, 0x2d7a, 0x4b8e, {0x9f, 0x41, 0x6a, 0x5c, 0x3e, 0x2d, 0x1b, 0x09}};
+
+// {9C3B6F0E-2D7A-4B8E-9F41-6A5C3E2D1B0A}
+inline constexpr CLSID CLSID_TestCrashFilter = {0x9c3b6f0e, 0x2d7a, 0x4b8e, {0x9f, 0x41, 0x6a, 0x5c, 0x3e, 0x2d, 0x1b, 0x0a}};
+// {9C3B6F0E-2D7A-4B8E-9F41-6A5C3E2D1B0B}
+inline constexpr CLSID CLSID_TestHangFilter = {0x9c3b6f0e, 0x2d7a, 0x4b8e, {0x9f, 0x41, 0x6a, 0x5c, 0x3e, 0x2d, 0x1b, 0x0b}};
 
 inline constexpr char kTestGainName[] = "Tarnwick Test Gain";
 

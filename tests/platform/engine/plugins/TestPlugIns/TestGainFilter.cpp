@@ -129,6 +129,28 @@ private:
     std::atomic<bool> m_dirty{false};
 };
 
+// A filter that fails as plug-ins do: a write through a null pointer, or a
+// wait that never ends, on the first sample it is handed.
+template <bool kHangs>
+class CFaultyFilter : public ComObjectRoot, public CPassThroughFilter
+{
+public:
+    CFaultyFilter() : CPassThroughFilter(kHangs ? CLSID_TestHangFilter : CLSID_TestCrashFilter) {}
+    HRESULT FindInterface(REFIID iid, void** object) { return FindFilterInterface(iid, object); }
+
+protected:
+    HRESULT Process(IMediaSample*) override
+    {
+        if (kHangs)
+            Sleep(INFINITE);
+        *static_cast<volatile int*>(m_nowhere) = 1;
+        return S_OK;
+    }
+
+private:
+    void* volatile m_nowhere = nullptr;
+};
+
 // The property page: one edit box with the gain factor, applied on Apply.
 class CTestGainPage : public ComObjectRoot, public IPropertyPage
 {
@@ -235,6 +257,8 @@ private:
 const ServerClass kClasses[] = {
     {&CLSID_TestGainFilter, nullptr, nullptr, kTestGainName, "Both", &ComObject<CTestGainFilter>::Create},
     {&CLSID_TestGainPage, nullptr, nullptr, "Tarnwick Test Gain Page", "Both", &ComObject<CTestGainPage>::Create},
+    {&CLSID_TestCrashFilter, nullptr, nullptr, "Tarnwick Test Crash", "Both", &ComObject<CFaultyFilter<false>>::Create},
+    {&CLSID_TestHangFilter, nullptr, nullptr, "Tarnwick Test Hang", "Both", &ComObject<CFaultyFilter<true>>::Create},
 };
 
 // Registration also lists the filter in the DirectX audio plug-in category
