@@ -86,6 +86,10 @@ constexpr double kDecayLeft = 0.1;
 // ... and rise to this share of the largest sample of the music around (the
 // crackle the decrackler rebuilds is smaller).
 constexpr double kDecayShare = 0.25;
+// A crackle's repair takes most of the prediction errors it made away; one
+// that leaves more than this share of them met music the model cannot
+// follow (an attack), which it would smooth.
+constexpr double kCrackleLeft = 0.35;
 
 // A click's errors need stand out only this share of the threshold (at the
 // least) where another channel's errors stand out as far at the same
@@ -690,8 +694,11 @@ void ClickFilter::RebuildMarks(Channel& channel, std::span<float> window)
         for (std::size_t j = i; j < end; ++j)
             known[j - i] = !marks[j];
         const float bound = RepairBound(window, i, end, p);
+        const double before = channel.model.ErrorEnergy(window, i, end + p);
         channel.scratch.assign(window.begin() + std::ptrdiff_t(i), window.begin() + std::ptrdiff_t(end));
-        if (channel.model.Interpolate(window, i, end, known) && !WithinBound(window.subspan(i, end - i), bound))
+        if (channel.model.Interpolate(window, i, end, known) &&
+            (!WithinBound(window.subspan(i, end - i), bound) ||
+             channel.model.ErrorEnergy(window, i, end + p) > kCrackleLeft * before))
             std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(i));
         i = end;
     }

@@ -558,6 +558,30 @@ TEST(ClickFilter, DecracklingRemovesManySmallShortClicks)
     }
 }
 
+// Loud, dense music turns unpredictable at every attack, where rebuilding
+// samples as crackle would smooth the attack: the decrackler leaves such
+// music as it is at any amount, and crackle on it comes out smaller.
+TEST(ClickFilter, DecracklingLeavesLoudDenseMusicAloneAndLowersTheCrackleOnIt)
+{
+    const int rate = 44100;
+    const auto clean = DenseBand(rate, 4 * rate, 3);
+    const auto crackled = WithClicks(clean, rate, 2, 1, 3, 200.0, 0.05, 17);
+    for (const float amount : {0.2f, 0.5f, 0.8f}) {
+        SCOPED_TRACE(testing::Message() << "decrackling " << amount);
+        const auto run = [&](const std::vector<float>& input) {
+            EffectRunner runner(std::make_unique<ClickFilter>());
+            EXPECT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+            EXPECT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.0f));
+            EXPECT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, amount));
+            return RunInBlocks(runner, input, 4096);
+        };
+        const double untouched = SnrDb(clean, run(clean));
+        const double gain = SnrDb(clean, run(crackled)) - SnrDb(clean, crackled);
+        EXPECT_GT(untouched, 60.0);
+        EXPECT_GT(gain, 2.5);
+    }
+}
+
 // Crackle with declicking on as shipped: no crackle is taken for a click
 // and taken away as a decaying shape, which fits it worse than the
 // decrackler's repair.
