@@ -136,11 +136,24 @@ void CHyperLink::OnTimer(UINT_PTR nIDEvent)
         m_bMouseOver = FALSE;
         KillTimer(m_nTimerId);
         SetLinkFont(m_standardFont);
-        // The underline reaches below the client area of a fitted link.
-        client.bottom += 10;
-        ::InvalidateRect(m_hWnd, &client, TRUE);
+        RepaintWithBackground(client);
     }
     CStatic::OnTimer(nIDEvent);
+}
+
+// The link draws its text on whatever lies below it: the parent paints its
+// background there first, or the underline of the hover stays visible. The
+// area reaches below the link, where a fitted link's underline may fall.
+void CHyperLink::RepaintWithBackground(RECT area)
+{
+    area.bottom += 10;
+    const HWND hParent = ::GetParent(m_hWnd);
+    if (!hParent) {
+        ::InvalidateRect(m_hWnd, &area, TRUE);
+        return;
+    }
+    ::MapWindowPoints(m_hWnd, hParent, reinterpret_cast<POINT*>(&area), 2);
+    ::RedrawWindow(hParent, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void CHyperLink::SetLinkFont(CFont& font)

@@ -47,6 +47,7 @@ private:
     void PositionWindow();
     void SetDefaultCursor();
     void SetLinkFont(CFont& font);
+    void RepaintWithBackground(RECT area);
 
     BOOL m_bMouseOver = FALSE;
     BOOL m_bVisited = FALSE;

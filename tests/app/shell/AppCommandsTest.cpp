@@ -701,6 +701,177 @@ TEST_F(PreferencesTest, VstDirectoriesOfferTheMachineListAndOKStoresItAndListsTh
     RemoveTree(folder);
 }
 
+// A step that clicks the first folder of the VST folder list.
+bool ClickFirstFolder(HWND hDlg)
+{
+    const HWND hList =
+        hDlg ? FindWindowExA(GetDlgItem(hDlg, IDC_VST_FOLDER_LIST), nullptr, WC_LISTVIEWA, nullptr) : nullptr;
+    RECT item = {LVIR_LABEL};
+    if (!hList || !SendMessageA(hList, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item)))
+        return false;
+    POINT point = {item.left + 5, (item.top + item.bottom) / 2};
+    ClientToScreen(hList, &point);
+    dialog_input::ClickAt(point);
+    return true;
+}
+
+// Removing every folder of the user's list leaves the user's key empty, so
+// the next time the dialog offers the installation's list again.
+TEST_F(PreferencesTest, VstDirectoriesEmptiedByTheUserFallBackToTheMachineList)
+{
+    using namespace dialog_input;
+    const std::string strFolders = std::string(kProfile) + "\\VST Directories";
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, kProfile);
+    const std::string own = TempFolder("tarnwick-own-vst-");
+    RegSetKeyValueA(HKEY_CURRENT_USER, strFolders.c_str(), "Folder1", REG_SZ, own.c_str(), DWORD(own.size() + 1));
+    const DialogSteps removal("Choose your VST Directories", {ClickFirstFolder, Press(VK_DELETE), Click(IDOK)});
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_VST_DIRECTORIES);
+    EXPECT_TRUE(removal.Finished());
+    EXPECT_TRUE(ValueNames(strFolders).empty());
+
+    const std::string machine = TempFolder("tarnwick-machine-vst-");
+    RegSetKeyValueA(HKEY_LOCAL_MACHINE, strFolders.c_str(), "Folder1", REG_SZ, machine.c_str(),
+                    DWORD(machine.size() + 1));
+    const DialogSteps again("Choose your VST Directories", {Click(IDOK)});
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_VST_DIRECTORIES);
+    EXPECT_TRUE(again.Finished());
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, kProfile);
+    EXPECT_EQ(ReadValue(strFolders, "Folder1").Text(), machine);
+    RemoveTree(own);
+    RemoveTree(machine);
+}
+
+// Browsing from a folder being edited starts at that folder; the folder
+// chosen (here its parent, one step up the tree) replaces the edited one.
+TEST_F(PreferencesTest, BrowsingFromAnEditedVstFolderReplacesItWithTheChosenFolder)
+{
+    using namespace dialog_input;
+    const std::string strFolders = std::string(kProfile) + "\\VST Directories";
+    const std::string parent = TempFolder("tarnwick-browse-vst-");
+    const std::string child = parent + "\\plug-ins";
+    ASSERT_TRUE(CreateDirectoryA(child.c_str(), nullptr));
+    RegSetKeyValueA(HKEY_CURRENT_USER, strFolders.c_str(), "Folder1", REG_SZ, child.c_str(), DWORD(child.size() + 1));
+    auto browser = [] { return FindDialog("Browse for Folder"); };
+    // A step that waits until the browser's tree has the folder selected.
+    auto browserShows = [browser](const std::string& folder) {
+        const std::string name = folder.substr(folder.rfind('\\') + 1);
+        return [browser, name](HWND) {
+            const HWND hBrowser = browser();
+            const HWND hTree = hBrowser ? FindWindowExA(hBrowser, nullptr, WC_TREEVIEWA, nullptr) : nullptr;
+            char text[MAX_PATH] = {};
+            TVITEMA item = {};
+            item.mask = TVIF_TEXT;
+            item.pszText = text;
+            item.cchTextMax = sizeof text;
+            item.hItem = hTree ? TreeView_GetSelection(hTree) : nullptr;
+            return item.hItem && SendMessageA(hTree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)) && name == text;
+        };
+    };
+    const DialogSteps steps("Choose your VST Directories", {
+        ClickFirstFolder, Press(VK_F2),
+        [](HWND hDlg) {
+            if (!hDlg)
+                return false;
+            testing_support::SendKey(VK_MENU);
+            testing_support::SendKey(VK_DOWN);
+            testing_support::SendKey(VK_DOWN, KEYEVENTF_KEYUP);
+            testing_support::SendKey(VK_MENU, KEYEVENTF_KEYUP);
+            return true;
+        },
+        browserShows(child),
+        [browser](HWND) {
+            // A click on the folder that holds the selected one.
+            const HWND hTree = FindWindowExA(browser(), nullptr, WC_TREEVIEWA, nullptr);
+            HTREEITEM hParent = TreeView_GetParent(hTree, TreeView_GetSelection(hTree));
+            RECT item = {};
+            *reinterpret_cast<HTREEITEM*>(&item) = hParent;
+            if (!hParent || !SendMessageA(hTree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&item)))
+                return false;
+            POINT point = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+            ClientToScreen(hTree, &point);
+            ClickAt(point);
+            return true;
+        },
+        browserShows(parent),
+        [](HWND) {
+            PressKey(VK_RETURN);
+            return true;
+        },
+        WaitFor([browser] { return browser() == nullptr; }),
+        Click(IDOK),
+    });
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_VST_DIRECTORIES);
+    EXPECT_TRUE(steps.Finished());
+    EXPECT_EQ(ReadValue(strFolders, "Folder1").Text(), parent);
+    EXPECT_TRUE(ReadValue(strFolders, "Folder2").Text().empty());
+    RemoveTree(parent);
+}
+
+// The map pages store what they show when first seen; each wavelet field
+// refuses a value below its range with the range in the message, and rows
+// of the spectrogram that are no number leave the stored rows.
+TEST_F(PreferencesTest, MapPagesStoreTheirDefaultsAndRefuseValuesOutsideTheirRanges)
+{
+    using namespace dialog_input;
+    App().WriteProfileInt("Spectrogram", "Height", 257);
+    const struct
+    {
+        int nID;
+        const char* pszShown;
+        const char* pszRefused;
+        const char* pszMessage;
+    } fields[] = {
+        {IDC_MAP_WIDTH, "640", "99", "Please enter an integer between 100 and 2000."},
+        {IDC_WAVELET_HEIGHT, "400", "49", "Please enter an integer between 50 and 2000."},
+        {IDC_WAVELET_COHERENCE, "20", "0", "Please enter an integer between 1 and 100."},
+        {IDC_WAVELET_LOWER_FREQ, "100", "9", "Please enter an integer between 10 and 10000."},
+        {IDC_WAVELET_UPPER_FREQ, "20000", "999", "Please enter an integer between 1000 and 100000."},
+    };
+    int nBoxes = 0;
+    std::vector<std::string> texts;
+    std::vector<DialogSteps::Step> steps = {ShowPage(4), WaitForPage(4),
+                                            OnPage([](HWND hPage) {
+                                                const HWND hRows = GetDlgItem(hPage, IDC_MAP_HEIGHT_LIST);
+                                                SetFocus(hRows);
+                                                SendMessageA(hRows, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+                                                TypeText("many");
+                                                return true;
+                                            }),
+                                            OnPage(WaitForText(IDC_MAP_HEIGHT_LIST, "many")),
+                                            ShowPage(5), WaitForPage(5)};
+    for (const auto& field : fields) {
+        steps.push_back(OnPage(WaitForText(field.nID, field.pszShown)));
+        steps.push_back(OnPage(TypeInto(field.nID, field.pszRefused)));
+        steps.push_back(Click(IDOK));
+        steps.push_back(CloseMessageBox(nBoxes, &texts));
+        steps.push_back(WaitForPage(5));
+        steps.push_back(OnPage(TypeInto(field.nID, field.pszShown)));
+    }
+    steps.push_back(Click(IDOK));
+    const DialogSteps run("Preferences", steps);
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_PREFERENCES);
+    EXPECT_TRUE(run.Finished());
+
+    std::vector<std::string> expected;
+    for (const auto& field : fields)
+        expected.emplace_back(field.pszMessage);
+    EXPECT_EQ(texts, expected);
+    const struct
+    {
+        const char* pszSection;
+        const char* pszName;
+        DWORD nValue;
+    } stored[] = {
+        {"Spectrogram", "Width", 1024},           {"Spectrogram", "Height", 257},
+        {"Spectrogram", "Palette", 0},            {"Wavelet Transform", "Width", 640},
+        {"Wavelet Transform", "Height", 400},     {"Wavelet Transform", "Coherence", 20},
+        {"Wavelet Transform", "LowerFreq", 100},  {"Wavelet Transform", "UpperFreq", 20000},
+        {"Wavelet Transform", "Palette", 0},
+    };
+    for (const auto& value : stored)
+        EXPECT_EQ(Number(value.pszSection, value.pszName), value.nValue) << value.pszSection << "/" << value.pszName;
+}
+
 TEST_F(PreferencesTest, OutOfRangeEntriesAreRefusedAndTheSheetStaysOpen)
 {
     using namespace dialog_input;

@@ -374,74 +374,171 @@ TEST(OutputVolumeTest, TheSliderSetsTheLinearGainOfItsTenthsOfADecibel)
     EXPECT_EQ(OutputGainFromLevel(kSilentOutputLevel), 0.0f);
 }
 
-// The Undo button's drop-down on a recording with four steps: a sweep down to
-// the third step names it, and a click there undoes exactly three.
-TEST_F(MainFrameTest, TheUndoDropDownTakesTheStepsTheMouseSweptOver)
+std::vector<std::string> RedoNames(CAudioDoc* pDoc)
 {
-    CMultiDocTemplate recordings(IDR_RECORDING, RUNTIME_CLASS(CAudioDoc), RUNTIME_CLASS(CChildFrame),
-                                 RUNTIME_CLASS(CWaveView));
-    CWnd* pOldMain = TheShellApp().m_pMainWnd;
-    TheShellApp().m_pMainWnd = m_pFrame;
-    CAudioDoc* pDoc = NewRampDocument(4000, 8000, 1);
-    CFrameWnd* pChild = recordings.CreateNewFrame(pDoc, nullptr);
-    ASSERT_NE(pChild, nullptr);
-    recordings.InitialUpdateFrame(pChild, pDoc, TRUE);
-    // As opening a file does: the views take the recording's audio.
-    pDoc->UpdateAllViews(nullptr, HINT_NEW_RECORDING);
-    Pump();
-    auto* pView = dynamic_cast<CWaveView*>(pChild->GetActiveView());
-    ASSERT_NE(pView, nullptr);
-    auto select = [pView](int64_t nStart, int64_t nEnd) {
-        pView->GetDisplay()->put_SelectionStart(nStart);
-        pView->GetDisplay()->put_SelectionEnd(nEnd);
-    };
-    select(0, 500);
-    pView->SendMessage(WM_COMMAND, ID_EDIT_CUT);
-    pView->SendMessage(WM_COMMAND, ID_EDIT_PASTE);
-    select(100, 200);
-    pView->SendMessage(WM_COMMAND, ID_EDIT_DELETE);
-    select(300, 400);
-    pView->SendMessage(WM_COMMAND, ID_VOLUME_MUTE);
-    PumpUntil([pDoc] { return UndoNames(pDoc).size() == 4; }, 5000);
-    ASSERT_EQ(UndoNames(pDoc).size(), 4u);
+    CStringList names;
+    pDoc->GetRedoNames(names);
+    std::vector<std::string> result;
+    for (POSITION pos = names.GetHeadPosition(); pos;)
+        result.emplace_back(names.GetNext(pos));
+    return result;
+}
 
-    // The arrow at the right end of the Undo button opens the list.
-    CVaroToolBar& standard = *m_pFrame->GetStandardBar();
-    CVaroToolbarButton* pUndo = standard.GetButton(standard.CommandToIndex(ID_EDIT_UNDO));
-    ASSERT_NE(pUndo, nullptr);
-    POINT arrow = {pUndo->rect.right - 3, (pUndo->rect.top + pUndo->rect.bottom) / 2};
-    standard.ClientToScreen(&arrow);
-    testing_support::MouseDown(arrow);
-    testing_support::MouseUp();
-    Pump(200);
-    auto* pPopup = dynamic_cast<CUndoMenu*>(CVaroPopupMenu::GetActivePopup());
-    ASSERT_NE(pPopup, nullptr);
-    auto* pBar = dynamic_cast<CUndoBar*>(pPopup->GetMenuBar());
+// A recording window on a ramp, edited by Cut, Paste, Delete and Mute, in
+// the main window under test, which is the application's for as long.
+class UndoDropDownTest : public MainFrameTest
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        m_pOldMain = TheShellApp().m_pMainWnd;
+        TheShellApp().m_pMainWnd = m_pFrame;
+        m_pDoc = NewRampDocument(4000, 8000, 1);
+        m_pChild = m_recordings.CreateNewFrame(m_pDoc, nullptr);
+        ASSERT_NE(m_pChild, nullptr);
+        m_recordings.InitialUpdateFrame(m_pChild, m_pDoc, TRUE);
+        // As opening a file does: the views take the recording's audio.
+        m_pDoc->UpdateAllViews(nullptr, HINT_NEW_RECORDING);
+        Pump();
+        m_pView = dynamic_cast<CWaveView*>(m_pChild->GetActiveView());
+        ASSERT_NE(m_pView, nullptr);
+        Select(0, 500);
+        m_pView->SendMessage(WM_COMMAND, ID_EDIT_CUT);
+        m_pView->SendMessage(WM_COMMAND, ID_EDIT_PASTE);
+        Select(100, 200);
+        m_pView->SendMessage(WM_COMMAND, ID_EDIT_DELETE);
+        Select(300, 400);
+        m_pView->SendMessage(WM_COMMAND, ID_VOLUME_MUTE);
+        CAudioDoc* pDoc = m_pDoc;
+        PumpUntil([pDoc] { return UndoNames(pDoc).size() == 4; }, 5000);
+        ASSERT_EQ(UndoNames(m_pDoc).size(), 4u);
+    }
+    void TearDown() override
+    {
+        if (m_pChild)
+            m_pChild->DestroyWindow();
+        TheShellApp().m_pMainWnd = m_pOldMain;
+        MainFrameTest::TearDown();
+    }
+
+    void Select(int64_t nStart, int64_t nEnd)
+    {
+        m_pView->GetDisplay()->put_SelectionStart(nStart);
+        m_pView->GetDisplay()->put_SelectionEnd(nEnd);
+    }
+
+    // A click on the arrow at the right end of the Standard toolbar's
+    // button; the bar of the step list that opens, or null.
+    CUndoBar* OpenStepList(UINT nButton)
+    {
+        CVaroToolBar& standard = *m_pFrame->GetStandardBar();
+        CVaroToolbarButton* pButton = standard.GetButton(standard.CommandToIndex(nButton));
+        if (!pButton)
+            return nullptr;
+        POINT arrow = {pButton->rect.right - 3, (pButton->rect.top + pButton->rect.bottom) / 2};
+        standard.ClientToScreen(&arrow);
+        testing_support::MouseDown(arrow);
+        testing_support::MouseUp();
+        Pump(200);
+        auto* pPopup = dynamic_cast<CUndoMenu*>(CVaroPopupMenu::GetActivePopup());
+        return pPopup ? dynamic_cast<CUndoBar*>(pPopup->GetMenuBar()) : nullptr;
+    }
+
+    // The point on the screen in the middle of the list's item.
+    static POINT ItemPoint(CListBox& list, int nItem)
+    {
+        RECT item;
+        list.GetItemRect(nItem, &item);
+        POINT point = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        list.ClientToScreen(&point);
+        return point;
+    }
+
+    CMultiDocTemplate m_recordings{IDR_RECORDING, RUNTIME_CLASS(CAudioDoc), RUNTIME_CLASS(CChildFrame),
+                                   RUNTIME_CLASS(CWaveView)};
+    CWnd* m_pOldMain = nullptr;
+    CAudioDoc* m_pDoc = nullptr;
+    CFrameWnd* m_pChild = nullptr;
+    CWaveView* m_pView = nullptr;
+};
+
+// A sweep down to the third step names it, and a click there undoes exactly three.
+TEST_F(UndoDropDownTest, TheUndoDropDownTakesTheStepsTheMouseSweptOver)
+{
+    CUndoBar* pBar = OpenStepList(ID_EDIT_UNDO);
     ASSERT_NE(pBar, nullptr);
     CListBox& list = pBar->GetList();
     ASSERT_EQ(list.GetCount(), 4);
     CString strNewest;
     list.GetText(0, strNewest);
-    EXPECT_STREQ(strNewest, UndoNames(pDoc).back().c_str());
+    EXPECT_STREQ(strNewest, UndoNames(m_pDoc).back().c_str());
 
-    RECT third;
-    list.GetItemRect(2, &third);
-    POINT point = {(third.left + third.right) / 2, (third.top + third.bottom) / 2};
-    list.ClientToScreen(&point);
-    testing_support::MoveMouse({point.x, point.y - 20});
-    testing_support::MoveMouse(point);
+    const POINT third = ItemPoint(list, 2);
+    testing_support::MoveMouse({third.x, third.y - 20});
+    testing_support::MoveMouse(third);
     Pump();
     EXPECT_EQ(list.GetSelCount(), 3);
     EXPECT_STREQ(pBar->GetLabel(), "Undo 3 Actions");
-    testing_support::MouseDown(point);
+    testing_support::MouseDown(third);
     testing_support::MouseUp();
+    CAudioDoc* pDoc = m_pDoc;
     PumpUntil([pDoc] { return UndoNames(pDoc).size() == 1; }, 5000);
-    EXPECT_EQ(UndoNames(pDoc).size(), 1u);
+    EXPECT_EQ(UndoNames(m_pDoc).size(), 1u);
     EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
     EXPECT_EQ(TheShellApp().m_nUndoStepCount, 1);
+}
 
-    pChild->DestroyWindow();
-    TheShellApp().m_pMainWnd = pOldMain;
+// The Redo list names redo steps; the pointer below the last step changes
+// nothing and a release there takes nothing, a click on the second two.
+TEST_F(UndoDropDownTest, TheRedoDropDownRedoesTheStepsTheMouseSweptOverAndNothingBelowThem)
+{
+    for (int i = 0; i < 3; ++i)
+        m_pView->SendMessage(WM_COMMAND, ID_EDIT_UNDO);
+    CAudioDoc* pDoc = m_pDoc;
+    PumpUntil([pDoc] { return RedoNames(pDoc).size() == 3; }, 5000);
+    ASSERT_EQ(RedoNames(m_pDoc).size(), 3u);
+
+    CUndoBar* pBar = OpenStepList(ID_EDIT_REDO);
+    ASSERT_NE(pBar, nullptr);
+    CListBox& list = pBar->GetList();
+    ASSERT_EQ(list.GetCount(), 3);
+    CString strFirst;
+    list.GetText(0, strFirst);
+    EXPECT_STREQ(strFirst, RedoNames(m_pDoc).back().c_str());
+
+    const POINT first = ItemPoint(list, 0);
+    testing_support::MoveMouse({first.x, first.y - 5});
+    testing_support::MoveMouse(first);
+    Pump();
+    ASSERT_STREQ(pBar->GetLabel(), "Redo 1 Actions");
+    RECT last;
+    list.GetItemRect(2, &last);
+    RECT client;
+    list.GetClientRect(&client);
+    ASSERT_LT(last.bottom + 4, client.bottom) << "the list has room below its last step";
+    POINT below = {(last.left + last.right) / 2, last.bottom + 4};
+    list.ClientToScreen(&below);
+    testing_support::MoveMouse(below);
+    Pump();
+    EXPECT_EQ(list.GetSelCount(), 1);
+    EXPECT_STREQ(pBar->GetLabel(), "Redo 1 Actions");
+    testing_support::MouseDown(below);
+    testing_support::MouseUp();
+    Pump(200);
+    EXPECT_EQ(RedoNames(m_pDoc).size(), 3u);
+    ASSERT_EQ(CVaroPopupMenu::GetActivePopup(), pBar->GetPopupMenu()) << "the list stays open";
+
+    const POINT second = ItemPoint(list, 1);
+    testing_support::MoveMouse(second);
+    Pump();
+    EXPECT_EQ(list.GetSelCount(), 2);
+    EXPECT_STREQ(pBar->GetLabel(), "Redo 2 Actions");
+    testing_support::MouseDown(second);
+    testing_support::MouseUp();
+    PumpUntil([pDoc] { return RedoNames(pDoc).size() == 1; }, 5000);
+    EXPECT_EQ(RedoNames(m_pDoc).size(), 1u);
+    EXPECT_EQ(UndoNames(m_pDoc).size(), 3u);
 }
 
 } // namespace

@@ -112,6 +112,45 @@ TEST(Startup, MainWindowAppearsAndClosesWithExitCodeZero)
     EXPECT_EQ(CloseAnsweringTheWizard(program, mainWindow), 0u);
 }
 
+// The visible splash window of that process: the window without a caption
+// that shows the version text.
+HWND FindSplashOf(DWORD process)
+{
+    struct Search
+    {
+        DWORD process;
+        HWND found = nullptr;
+    } search{process};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner != s->process || !IsWindowVisible(window) || (GetWindowLongA(window, GWL_STYLE) & WS_CAPTION) == WS_CAPTION ||
+                !GetDlgItem(window, 1087))
+                return TRUE;
+            s->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+TEST(Startup, TheSplashShowsTheVersionWhileStartingAndClosesByItself)
+{
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    HWND splash = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (splash = FindSplashOf(program.ProcessId())) != nullptr; }));
+    char version[64] = {};
+    GetDlgItemTextA(splash, 1087, version, sizeof version);
+    EXPECT_EQ(std::string(version).rfind("Version 5.0.0 (build ", 0), 0u) << version;
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(splash) || !IsWindowVisible(splash); }));
+    HWND mainWindow = WaitForVisibleWindow(kMainWindowTitle, 30000);
+    ASSERT_NE(mainWindow, nullptr);
+    EXPECT_EQ(CloseAnsweringTheWizard(program, mainWindow), 0u);
+}
+
 // A file named on the command line that cannot be opened is reported with
 // the open's own message, and start-up ends once the user has read it.
 TEST(Startup, FileOnTheCommandLineThatCannotBeOpenedIsReportedAndEndsTheStart)
