@@ -57,7 +57,7 @@ int CVaroRibbonCategory::GetPanelAreaHeight(HDC dc)
     int height = 0;
     for (auto& panel : panels)
         height = std::max(height, panel->GetHeight(dc));
-    return height + uiGlobals.captionTextHeight + 7;
+    return height + uiGlobals.textHeight + 7;
 }
 
 void CVaroRibbonCategory::RecalcLayout(HDC dc)
