@@ -584,7 +584,7 @@ void CVaroDockingControlBar::OnMouseMove(UINT flags, CPoint point)
             ReleaseCapture();
         CVaroControlBar::LeaveDragMode();
         if (CVaroBaseTabbedBar* tabbed = GetParentTabbedBar())
-            tabbed->GetTabWindow()->DetachTab(1, tabbed->GetTabWindow()->GetActiveTab(), TRUE);
+            tabbed->GetTabWindow()->DetachTab(CVaroBaseTabWnd::DetachByMouse, tabbed->GetTabWindow()->GetActiveTab(), TRUE);
         else
             FloatBar(recentDockInfo.recentFloatingRect, 1, TRUE);
         return;

@@ -1039,8 +1039,11 @@ BOOL CVaroBaseTabWnd::DetachTab(int method, int index, BOOL hide)
     if (m_hWnd)
         RecalcLayout();
     if (CVaroMiniFrameWnd* mini = bar->GetParentMiniFrame()) {
-        if (outline)
+        if (outline) {
             ::ReleaseCapture();
+            // The pane's frame, hidden until the button is released, goes on with the drag as an outline.
+            mini->EnterDragMode(nullptr);
+        }
         mini->SetFocus();
     }
     return TRUE;

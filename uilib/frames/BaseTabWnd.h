@@ -96,11 +96,12 @@ public:
         LocationBottom = 0,
         LocationTop = 1
     };
-    // How a tab is torn off.
+    // How a tab is torn off: the docking methods of a mouse drag and of a
+    // double click (back to the recent place); 0 is a program's own call.
     enum DetachMethod
     {
-        DetachByMouse = 0,
-        DetachByDoubleClick = 1
+        DetachByMouse = 1,
+        DetachByDoubleClick = 2
     };
     // A tab's saved state, kept between loading and applying it.
     struct RestoredTab

@@ -93,6 +93,12 @@ public:
     // A value of any type, as it is stored.
     BOOL ReadStored(LPCSTR name, DWORD& type, std::vector<BYTE>& bytes);
 
+    // The binary value forms under the names the panes' savers call them by;
+    // they are the binary Write and Read above.
+    BOOL WriteBinary(LPCSTR name, const void* bytes, DWORD length) { return Write(name, bytes, length); }
+    BOOL ReadBinary(LPCSTR name, BYTE*& bytes, UINT& length) { return Read(name, bytes, length); }
+    BOOL ReadBinary(LPCSTR name, std::vector<BYTE>& bytes) { return Read(name, bytes); }
+
     virtual BOOL EnumSubKeyNames(CStringArray& names);
 
     LONG GetLastStatus() const { return m_lastStatus; }

@@ -1,5 +1,6 @@
 #include "panes/OutlookBar.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -47,11 +48,9 @@ CVaroOutlookBar::CVaroOutlookBar() = default;
 
 CVaroOutlookBar::~CVaroOutlookBar()
 {
-    for (const auto& page : customPages) {
-        const UINT id = page->m_hWnd ? static_cast<UINT>(page->GetDlgCtrlID()) : 0;
-        if (id >= varoFirstCustomPageId && id < varoFirstCustomPageId + varoCustomPageIdCount)
-            customPageIdsInUse[id - varoFirstCustomPageId] = 0;
-    }
+    // By now the pages' windows may be gone: their ids are taken from the record.
+    for (const UINT id : customPageIds)
+        customPageIdsInUse[id - varoFirstCustomPageId] = 0;
 }
 
 BOOL CVaroOutlookBar::IsCustomPageIdInUse(UINT id)
@@ -108,6 +107,34 @@ int CVaroOutlookBar::AddPage(CWnd* page, const std::string& label, int icon, BOO
     return navigation ? navigation->AddTab(page, label, icon, detachable) : -1;
 }
 
+// --- Custom pages ----------------------------------------------------------------
+
+CVaroOutlookBarPane* CVaroOutlookBar::AddCustomPage(const std::string& label)
+{
+    const auto free = std::find(customPageIdsInUse.begin(), customPageIdsInUse.end(), 0);
+    if (free == customPageIdsInUse.end())
+        return nullptr;
+    const UINT id = varoFirstCustomPageId + static_cast<UINT>(free - customPageIdsInUse.begin());
+    CVaroOutlookBarPane* page = MakeCustomPage(id);
+    if (page)
+        GetNavigationWindow()->AddTab(page, label, -1, TRUE);
+    return page;
+}
+
+CVaroOutlookBarPane* CVaroOutlookBar::MakeCustomPage(UINT id)
+{
+    if (!GetNavigationWindow())
+        return nullptr;
+    auto page = std::make_unique<CVaroOutlookBarPane>();
+    if (!page->Create(this, customPageStyle, id, 0))
+        return nullptr;
+    page->SetOwner(GetOwner());
+    customPageIdsInUse[id - varoFirstCustomPageId] = 1;
+    customPageIds.push_back(id);
+    customPages.push_back(std::move(page));
+    return customPages.back().get();
+}
+
 // --- Saved state -----------------------------------------------------------------
 
 std::string CVaroOutlookBar::RegistryKey(const char* profile, int index, UINT id) const
@@ -136,35 +163,33 @@ BOOL CVaroOutlookBar::SaveState(const char* profile, int index, UINT id)
     const CVaroOutlookWnd* navigation = GetNavigationWindow();
     record.buttonCount = navigation ? navigation->GetPaneButtonCount() : -1;
     const std::vector<std::uint8_t> bytes = WriteOutlookCustomPages(record);
-    CVaroRegistry registry(FALSE);
+    CVaroRegistryPtr owner;
+    CVaroRegistry* registry = owner.Create(FALSE, FALSE);
     // A layout that could not be written is reported, not passed off as saved.
-    return registry.CreateKey(RegistryKey(profile, index, id)) &&
-           registry.Write(customPagesValue, bytes.data(), static_cast<DWORD>(bytes.size())) && saved;
+    return registry->CreateKey(RegistryKey(profile, index, id)) &&
+           registry->WriteBinary(customPagesValue, bytes.data(), static_cast<DWORD>(bytes.size())) && saved;
 }
 
 BOOL CVaroOutlookBar::LoadState(const char* profile, int index, UINT id)
 {
     CVaroBaseTabbedBar::LoadState(profile, index, id);
-    CVaroRegistry registry(TRUE);
+    CVaroRegistryPtr owner;
+    CVaroRegistry* registry = owner.Create(FALSE, TRUE);
     std::vector<BYTE> bytes;
-    if (!registry.Open(RegistryKey(profile, index, id)) || !registry.Read(customPagesValue, bytes))
+    if (!registry->Open(RegistryKey(profile, index, id)) || !registry->ReadBinary(customPagesValue, bytes))
         return FALSE;
     const std::optional<OutlookCustomPages> record = ReadOutlookCustomPages(bytes, WorkspaceDataVersion());
     if (!record)
         return FALSE;
-    CVaroOutlookWnd* navigation = GetNavigationWindow();
     for (const OutlookCustomPages::Page& saved : record->pages) {
-        if (IsCustomPageIdInUse(saved.id) || !navigation)
+        if (IsCustomPageIdInUse(saved.id))
             continue;
-        auto page = std::make_unique<CVaroOutlookBarPane>();
-        if (!page->Create(this, customPageStyle, saved.id, 0))
-            continue;
-        page->SetOwner(GetOwner());
-        page->LoadState(profile, static_cast<int>(saved.id), saved.id);
-        navigation->AddTab(page.get(), saved.label, -1, TRUE);
-        customPages.push_back(std::move(page));
-        customPageIdsInUse[saved.id - varoFirstCustomPageId] = 1;
+        if (CVaroOutlookBarPane* page = MakeCustomPage(saved.id)) {
+            page->LoadState(profile, static_cast<int>(saved.id), saved.id);
+            GetNavigationWindow()->AddTab(page, saved.label, -1, TRUE);
+        }
     }
+    CVaroOutlookWnd* navigation = GetNavigationWindow();
     if (record->buttonCount && navigation)
         navigation->SetPaneButtonCount(*record->buttonCount);
     return TRUE;

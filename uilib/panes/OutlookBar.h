@@ -55,6 +55,9 @@ public:
     HFONT GetButtonsFont() const { return buttonsFont; }
     void SetButtonsFont(HFONT font) { buttonsFont = font; }
     const std::vector<std::unique_ptr<CVaroOutlookBarPane>>& GetCustomPages() const { return customPages; }
+    // A page of large buttons that belongs to the bar and is saved with it,
+    // under the first custom-page id not in use; null when every id is taken.
+    CVaroOutlookBarPane* AddCustomPage(const std::string& label);
     // The registry key of the bar's saved state (below HKEY_CURRENT_USER).
     std::string RegistryKey(const char* profile, int index, UINT id) const;
 
@@ -67,7 +70,12 @@ public:
     static constexpr const char* customPagesValue = "VaroOutlookCustomPages";
 
 protected:
+    // A custom page under the id, owned by the bar and its id marked in use; not yet a page of the window.
+    CVaroOutlookBarPane* MakeCustomPage(UINT id);
+
     std::vector<std::unique_ptr<CVaroOutlookBarPane>> customPages;
+    // The ids the custom pages took in the id-in-use table, given back by the destructor.
+    std::vector<UINT> customPageIds;
     BOOL paneLayout = FALSE;
     HFONT buttonsFont = nullptr;
     std::string barName;

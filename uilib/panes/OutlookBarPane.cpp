@@ -4,7 +4,6 @@
 
 #include "classlib/gdi/DC.h"
 #include "classlib/gdi/GdiHandle.h"
-#include "classlib/gdi/WindowDC.h"
 #include "commandbars/OutlookButton.h"
 #include "theme/GlobalData.h"
 #include "theme/MemDC.h"
@@ -34,27 +33,6 @@ SIZE ScrollButtonSize()
 {
     const SIZE glyph = CVaroMenuImages::Size();
     return {glyph.cx + 6, glyph.cy + 6};
-}
-
-// The icon drawn at the size into a screen-compatible bitmap first filled
-// with the colour (unless -1); null when it could not be made.
-HBITMAP IconOnColour(HICON icon, SIZE size, COLORREF colour)
-{
-    CWindowDC screen(nullptr);
-    BitmapHandle bitmap(CreateCompatibleBitmap(screen.GetSafeHdc(), size.cx, size.cy));
-    const MemoryDcHandle memory(CreateCompatibleDC(screen.GetSafeHdc()));
-    if (!bitmap || !memory)
-        return nullptr;
-    {
-        const SelectedObject selected(memory.Get(), bitmap.Get());
-        if (colour != static_cast<COLORREF>(-1)) {
-            const BrushHandle fill(CreateSolidBrush(colour));
-            const RECT all = {0, 0, size.cx, size.cy};
-            FillRect(memory.Get(), &all, fill.Get());
-        }
-        DrawIconEx(memory.Get(), 0, 0, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL);
-    }
-    return bitmap.Release();
 }
 
 } // namespace
@@ -123,17 +101,8 @@ BOOL CVaroOutlookBarPane::AddButton(HICON icon, const char* caption, UINT comman
     // another size is drawn to it, or it would shift the images after it.
     if (sharedImages.GetCount() == 0)
         sharedImages.SetImageSize(size);
-    else
-        size = sharedImages.GetImageSize();
-    int image = -1;
-    if (alpha) {
-        image = sharedImages.AddIcon(icon, TRUE);
-    } else {
-        const BitmapHandle bitmap(IconOnColour(icon, size, transparentColor));
-        if (bitmap)
-            image = sharedImages.AddImage(bitmap.Get());
-    }
-    return AddButton(image, caption, command, position);
+    // The strip keeps an icon's own alpha channel and draws any other over its transparent colour.
+    return AddButton(sharedImages.AddIcon(icon, alpha), caption, command, position);
 }
 
 std::unique_ptr<CVaroToolbarButton> CVaroOutlookBarPane::CreateDroppedButton(COleDataObject* data)

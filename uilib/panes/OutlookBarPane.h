@@ -28,7 +28,9 @@ public:
     void SetBackImage(UINT bitmapId);
     void SetBackColor(COLORREF color);
     COLORREF GetBackColor() const { return background; }
-    void SetTransparentColor(COLORREF color) { transparentColor = color; }
+    // The colour icons without an alpha channel are drawn over in the shared
+    // strip, left out when they are drawn; -1 for none.
+    void SetTransparentColor(COLORREF color) { sharedImages.SetTransparentColor(color); }
     void SetVerticalSpacing(int pixels) { spacing = pixels; }
     void EnablePageScrollMode(BOOL enable = TRUE) { pageScroll = enable; }
 
@@ -84,7 +86,6 @@ protected:
     void ShowScrollButton(CVaroButton& button, BOOL show, int x, int y, BOOL onTop);
     void LoadBackImage();
 
-    COLORREF transparentColor = RGB(255, 0, 255);
     COLORREF background = (COLORREF)-1;
     CVaroToolBarImages backImage;
     UINT backImageId = 0;

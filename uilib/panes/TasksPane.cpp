@@ -547,7 +547,7 @@ void CVaroTasksPane::UpdateScrollState()
     }
 }
 
-int CVaroTasksPane::CaptionHeight(const CVaroTasksPaneGroup& group, HDC dc) const
+int CVaroTasksPane::CaptionHeight(const CVaroTasksPaneGroup& group) const
 {
     if (group.name.empty())
         return 0;
@@ -558,11 +558,7 @@ int CVaroTasksPane::CaptionHeight(const CVaroTasksPaneGroup& group, HDC dc) cons
         if (groupCaptionHeight == -1)
             height = 18;
     }
-    const HGDIOBJ old = SelectObject(dc, uiGlobals.fontBold);
-    SIZE text = {};
-    GetTextExtentPoint32A(dc, group.name.c_str(), static_cast<int>(group.name.size()), &text);
-    SelectObject(dc, old);
-    return std::max<int>(height, text.cy + offsetY);
+    return std::max(height, uiGlobals.captionTextHeight + offsetY);
 }
 
 BOOL CVaroTasksPane::IsShown(const CVaroTasksPaneGroup& group) const
@@ -600,7 +596,7 @@ int CVaroTasksPane::ReposTasks(BOOL calculateOnly)
         CVaroTasksPaneGroup& group = *groupPtr;
         if (group.page != active)
             continue;
-        const int captionHeight = CaptionHeight(group, dc);
+        const int captionHeight = CaptionHeight(group);
         int captionTop = y;
         if (captionHeight > 0 && group.icon && group.iconSize.cx < (work.right - work.left) - captionHeight &&
             group.iconSize.cy > captionHeight)
@@ -1010,9 +1006,10 @@ BOOL CVaroTasksPane::SaveState(const char* profile, int index, UINT id)
         }
         const ULONGLONG length = file.GetLength();
         BYTE* bytes = file.Detach();
-        CVaroRegistry registry(FALSE);
-        written = registry.CreateKey(RegistryKey(profile, index, id)) &&
-                  registry.Write(settingsValue, bytes, static_cast<DWORD>(length));
+        CVaroRegistryPtr owner;
+        CVaroRegistry* registry = owner.Create(FALSE, FALSE);
+        written = registry->CreateKey(RegistryKey(profile, index, id)) &&
+                  registry->WriteBinary(settingsValue, bytes, static_cast<DWORD>(length));
         free(bytes);
     } catch (CException* exception) {
         exception->Delete();
@@ -1023,9 +1020,10 @@ BOOL CVaroTasksPane::SaveState(const char* profile, int index, UINT id)
 
 BOOL CVaroTasksPane::LoadState(const char* profile, int index, UINT id)
 {
-    CVaroRegistry registry(TRUE);
+    CVaroRegistryPtr owner;
+    CVaroRegistry* registry = owner.Create(FALSE, TRUE);
     std::vector<BYTE> bytes;
-    if (!registry.Open(RegistryKey(profile, index, id)) || !registry.Read(settingsValue, bytes))
+    if (!registry->Open(RegistryKey(profile, index, id)) || !registry->ReadBinary(settingsValue, bytes))
         return FALSE;
     // Checked whole before anything changes.
     if (!ReadTasksPaneSettings(bytes, WorkspaceDataVersion()))

@@ -184,7 +184,7 @@ protected:
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
 
     int Metric(int own, int index) const;
-    int CaptionHeight(const CVaroTasksPaneGroup& group, HDC dc) const;
+    int CaptionHeight(const CVaroTasksPaneGroup& group) const;
     void UpdateScrollState();
     void ChangePage(int fromPosition, int toPosition);
     void AddToHistory(int page);

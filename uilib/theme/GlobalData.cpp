@@ -102,17 +102,25 @@ void SetFace(LOGFONTA& font, const char* face)
     lstrcpynA(font.lfFaceName, face, LF_FACESIZE);
 }
 
-void MeasureFont(HFONT font, int& height, int& width)
+TEXTMETRICA FontMetrics(HFONT font)
 {
+    TEXTMETRICA metrics = {};
     HDC screen = GetDC(nullptr);
     if (!screen)
-        return;
-    TEXTMETRICA metrics = {};
+        return metrics;
     {
         SelectedObject selected(screen, font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
         GetTextMetricsA(screen, &metrics);
     }
     ReleaseDC(nullptr, screen);
+    return metrics;
+}
+
+void MeasureFont(HFONT font, int& height, int& width)
+{
+    const TEXTMETRICA metrics = FontMetrics(font);
+    if (metrics.tmHeight == 0)
+        return;
     const int extra = metrics.tmHeight < 15 ? 2 : 5;
     height = metrics.tmHeight + extra;
     width = metrics.tmMaxCharWidth + extra;
@@ -390,6 +398,7 @@ void CVaroGlobalData::UpdateTextMetrics()
 {
     MeasureFont(fontRegular, textHeight, textWidth);
     MeasureFont(fontVertDown, textHeightVert, textWidthVert);
+    captionTextHeight = FontMetrics(fontBold).tmHeight;
     doubleBorderX = 2 * GetSystemMetrics(SM_CXBORDER);
     doubleBorderY = 2 * GetSystemMetrics(SM_CYBORDER);
 }

@@ -79,6 +79,9 @@ public:
     BOOL menuAnimation = FALSE, menuFade = FALSE;
     int autoHideTaskbarEdges = 0;
     int textHeight = 0, textWidth = 0, textHeightVert = 0, textWidthVert = 0;
+    // The height of one line of caption text, which the library writes in
+    // its bold font (the tasks pane's group captions).
+    int captionTextHeight = 0;
     double imageScale = 1.0;
     // Set while the library paints on glass (the quick access toolbar in a
     // glass caption): ribbon text then goes through the look's glass drawing.

@@ -96,6 +96,87 @@ HBITMAP CopyCompatible(HBITMAP source)
     return copy;
 }
 
+// A 32-bit copy of a colour-keyed bitmap whose key-coloured pixels are
+// clear and all others opaque.
+HBITMAP KeyedAsAlpha(HBITMAP bitmap, COLORREF key)
+{
+    const BITMAP info = BitmapInfo(bitmap);
+    DWORD* bits = nullptr;
+    HBITMAP copy = CVaroDrawManager::CreateBitmap32({info.bmWidth, info.bmHeight}, &bits);
+    if (!copy)
+        return nullptr;
+    {
+        MemoryDcHandle from(CreateCompatibleDC(nullptr)), to(CreateCompatibleDC(nullptr));
+        SelectedObject source(from, bitmap), target(to, copy);
+        BitBlt(to, 0, 0, info.bmWidth, info.bmHeight, from, 0, 0, SRCCOPY);
+    }
+    GdiFlush();
+    for (int i = 0; i < info.bmWidth * std::abs(info.bmHeight); ++i)
+        bits[i] = KeyedPixelToAlpha(bits[i], key);
+    return copy;
+}
+
+// The icon's own colours with their alpha channel, premultiplied and scaled
+// to the size; null when the icon's colour image has no alpha in it.
+HBITMAP IconWithAlpha(HICON icon, SIZE size)
+{
+    ICONINFO info = {};
+    if (!GetIconInfo(icon, &info))
+        return nullptr;
+    const BitmapHandle colour(info.hbmColor), mask(info.hbmMask);
+    const BITMAP colourInfo = BitmapInfo(colour.Get());
+    if (!colour || colourInfo.bmBitsPixel != 32)
+        return nullptr;
+    const SIZE natural = {colourInfo.bmWidth, colourInfo.bmHeight};
+    DWORD* bits = nullptr;
+    BitmapHandle image(CVaroDrawManager::CreateBitmap32(natural, &bits));
+    if (!image)
+        return nullptr;
+    BITMAPINFO format = {};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = natural.cx;
+    format.bmiHeader.biHeight = natural.cy;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    HDC screen = GetDC(nullptr);
+    if (!screen)
+        return nullptr;
+    const int lines = GetDIBits(screen, colour.Get(), 0, natural.cy, bits, &format, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    if (lines != natural.cy ||
+        std::none_of(bits, bits + natural.cx * natural.cy, [](DWORD pixel) { return PixelAlpha(pixel) != 0; }))
+        return nullptr;
+    CVaroToolBarImages::PreMultiplyAlpha(image.Get(), FALSE);
+    if (natural.cx == size.cx && natural.cy == size.cy)
+        return image.Release();
+    BitmapHandle scaled(CVaroDrawManager::CreateBitmap32(size, nullptr));
+    if (!scaled)
+        return nullptr;
+    MemoryDcHandle from(CreateCompatibleDC(nullptr)), to(CreateCompatibleDC(nullptr));
+    SelectedObject source(from, image.Get()), target(to, scaled.Get());
+    SetStretchBltMode(to, COLORONCOLOR);
+    if (!StretchBlt(to, 0, 0, size.cx, size.cy, from, 0, 0, natural.cx, natural.cy, SRCCOPY))
+        return nullptr;
+    return scaled.Release();
+}
+
+// The icon scaled to the size over the colour, in a 32-bit image.
+HBITMAP IconOverColour(HICON icon, SIZE size, COLORREF colour)
+{
+    BitmapHandle image(CVaroDrawManager::CreateBitmap32(size, nullptr));
+    if (!image)
+        return nullptr;
+    MemoryDcHandle dc(CreateCompatibleDC(nullptr));
+    SelectedObject selected(dc, image.Get());
+    const BrushHandle fill(CreateSolidBrush(colour));
+    const RECT all = {0, 0, size.cx, size.cy};
+    FillRect(dc, &all, fill.Get());
+    if (!DrawIconEx(dc, 0, 0, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL))
+        return nullptr;
+    return image.Release();
+}
+
 } // namespace
 
 CVaroToolBarImages::CVaroToolBarImages()
@@ -200,8 +281,9 @@ UINT CVaroToolBarImages::LoadFlags(BOOL suppressMapping) const
 }
 
 // Loads one bitmap resource, premultiplied or mapped to the system colours.
-HBITMAP CVaroToolBarImages::LoadAdjusted(UINT resourceId, HINSTANCE module, BOOL suppressMapping)
+HBITMAP CVaroToolBarImages::LoadAdjusted(UINT resourceId, HINSTANCE module, BOOL suppressMapping, bool& alpha)
 {
+    alpha = false;
     if (!module)
         module = AfxGetResourceHandle();
     HBITMAP bitmap = static_cast<HBITMAP>(
@@ -213,7 +295,12 @@ HBITMAP CVaroToolBarImages::LoadAdjusted(UINT resourceId, HINSTANCE module, BOOL
         PreMultiplyAlpha(bitmap, m_autoCheckPremultiplied);
     else if ((bits > 8 && m_mapColors) || uiGlobals.isHighContrastBlack)
         MapColors(bitmap, FALSE);
-    m_bitDepth = std::max(m_bitDepth, bits);
+    // Mapping may hand back a bitmap of another depth: the loaded depth
+    // decides whether the image carries alpha. An alpha image makes the strip
+    // one of alpha images when it joins it.
+    alpha = bits >= 32;
+    if (!alpha)
+        m_bitDepth = std::max(m_bitDepth, bits);
     return bitmap;
 }
 
@@ -229,12 +316,13 @@ BOOL CVaroToolBarImages::Load(UINT resourceId, HINSTANCE module, BOOL append)
     } else if (std::find(m_resourceIds.begin(), m_resourceIds.end(), resourceId) != m_resourceIds.end()) {
         return TRUE;
     }
-    HBITMAP bitmap = LoadAdjusted(resourceId, module, uiGlobals.isHighContrastBlack);
+    bool alpha = false;
+    HBITMAP bitmap = LoadAdjusted(resourceId, module, uiGlobals.isHighContrastBlack, alpha);
     if (!bitmap)
         return FALSE;
     if (append) {
         m_startIndexByResource[resourceId] = m_count;
-        const int added = AddImage(bitmap, FALSE);
+        const int added = AppendCells(bitmap, alpha);
         DeleteObject(bitmap);
         if (added < 0)
             return FALSE;
@@ -242,6 +330,8 @@ BOOL CVaroToolBarImages::Load(UINT resourceId, HINSTANCE module, BOOL append)
         m_resourceModules.push_back(module);
     } else {
         m_main = bitmap;
+        if (alpha)
+            m_bitDepth = 32;
     }
     Recount();
     DeleteDerivedCopies();
@@ -296,10 +386,12 @@ void CVaroToolBarImages::OnSysColorChange()
         DeleteBitmap(m_main);
         m_count = 0;
         for (size_t i = 0; i < m_resourceIds.size(); ++i) {
-            HBITMAP bitmap = LoadAdjusted(m_resourceIds[i], m_resourceModules[i], uiGlobals.IsHighContrastMode());
+            bool alpha = false;
+            HBITMAP bitmap =
+                LoadAdjusted(m_resourceIds[i], m_resourceModules[i], uiGlobals.IsHighContrastMode(), alpha);
             if (!bitmap)
                 continue;
-            AddImage(bitmap, FALSE);
+            AppendCells(bitmap, alpha);
             DeleteObject(bitmap);
         }
     }
@@ -336,6 +428,34 @@ int CVaroToolBarImages::AddImage(HBITMAP bitmap, BOOL takeBitDepth)
 {
     if (m_shared || !bitmap)
         return -1;
+    const int depth = BitsOf(bitmap);
+    const int added = AppendCells(bitmap, takeBitDepth && depth == 32);
+    if (added >= 0 && takeBitDepth && m_bitDepth != 32)
+        m_bitDepth = depth;
+    return added;
+}
+
+int CVaroToolBarImages::AppendCells(HBITMAP bitmap, bool alpha)
+{
+    if (m_shared || !bitmap)
+        return -1;
+    // A keyed image joins an alpha strip, or the strip's keyed images meet
+    // their first alpha image: the keyed ones become alpha images.
+    BitmapHandle converted;
+    if (!alpha && m_bitDepth == 32) {
+        converted.Reset(KeyedAsAlpha(bitmap, m_transparent));
+        if (!converted)
+            return -1;
+        bitmap = converted.Get();
+    } else if (alpha && m_bitDepth != 32 && m_main) {
+        HBITMAP strip = KeyedAsAlpha(m_main, m_transparent);
+        if (!strip)
+            return -1;
+        DeleteBitmap(m_main);
+        m_main = strip;
+    }
+    if (alpha)
+        m_bitDepth = 32;
     HBITMAP mirrored = nullptr;
     if (rightToLeft) {
         mirrored = static_cast<HBITMAP>(CopyImage(bitmap, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
@@ -376,8 +496,6 @@ int CVaroToolBarImages::AddImage(HBITMAP bitmap, BOOL takeBitDepth)
         return -1;
     DeleteBitmap(m_main);
     m_main = strip;
-    if (takeBitDepth)
-        m_bitDepth = added.bmBitsPixel;
     m_modified = TRUE;
     Recount();
     DeleteDerivedCopies();
@@ -386,33 +504,15 @@ int CVaroToolBarImages::AddImage(HBITMAP bitmap, BOOL takeBitDepth)
 
 int CVaroToolBarImages::AddIcon(HICON icon, BOOL alpha)
 {
-    if (!icon)
+    if (!icon || m_shared)
         return -1;
-    const int w = m_imageSize.cx, h = m_imageSize.cy;
-    BitmapHandle bitmap;
-    if (alpha) {
-        bitmap.Reset(CVaroDrawManager::CreateBitmap32({w, h}, nullptr));
-    } else {
-        HDC screen = GetDC(nullptr);
-        bitmap.Reset(CreateCompatibleBitmap(screen, w, h));
-        ReleaseDC(nullptr, screen);
-    }
-    if (!bitmap)
-        return -1;
-    {
-        MemoryDcHandle dc(CreateCompatibleDC(nullptr));
-        SelectedObject selected(dc, bitmap);
-        if (!alpha) {
-            RECT all = {0, 0, w, h};
-            FillRect(dc, &all, uiGlobals.brushButtonFace);
-        }
-        DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(icon), 0, 0, 0, w, h, DST_ICON);
-    }
-    if (alpha) {
-        m_bitDepth = 32;
-        PreMultiplyAlpha(bitmap, FALSE);
-    }
-    return AddImage(bitmap, FALSE);
+    if (BitmapHandle own(IconWithAlpha(icon, m_imageSize)); own)
+        return AppendCells(own.Get(), true);
+    const COLORREF key = m_transparent == noColor ? uiGlobals.colorButtonFace : m_transparent;
+    BitmapHandle keyed(IconOverColour(icon, m_imageSize, key));
+    if (keyed && alpha)
+        keyed.Reset(KeyedAsAlpha(keyed.Get(), key));
+    return keyed ? AppendCells(keyed.Get(), alpha != FALSE) : -1;
 }
 
 BOOL CVaroToolBarImages::UpdateImage(int index, HBITMAP bitmap)

@@ -45,7 +45,15 @@ public:
     BOOL LoadFromFile(const std::string& fileName);
     void OnSysColorChange();
     void Clear();
+    // A strip holds colour-keyed and alpha images side by side: once it holds
+    // an alpha image, the transparent colour of every keyed image is made
+    // clear and its other colours opaque. With takeBitDepth a 32-bit image
+    // joins with its alpha channel.
     int AddImage(HBITMAP bitmap, BOOL takeBitDepth = FALSE);
+    // The icon scaled to the image size. An icon with an alpha channel (or
+    // any icon, with alpha) joins with per-pixel alpha; any other is drawn
+    // over the transparent colour (the button face without one), as drawing
+    // a soft-edged icon over a key colour would leave a fringe of that colour.
     int AddIcon(HICON icon, BOOL alpha = FALSE);
     BOOL UpdateImage(int index, HBITMAP bitmap);
     void SetSingleImage();
@@ -117,10 +125,13 @@ public:
 
 private:
     void Recount();
+    // Appends the image's cells; alpha: the image carries premultiplied alpha.
+    int AppendCells(HBITMAP bitmap, bool alpha);
     void DeleteDerivedCopies();
     bool Has32BitAlpha() const;
     UINT LoadFlags(BOOL suppressMapping) const;
-    HBITMAP LoadAdjusted(UINT resourceId, HINSTANCE module, BOOL suppressMapping);
+    // alpha: the loaded image carries an alpha channel.
+    HBITMAP LoadAdjusted(UINT resourceId, HINSTANCE module, BOOL suppressMapping, bool& alpha);
     static void CreateSharedDcs();
     // Binds AlphaBlend and TransparentBlt where the system has them.
     static void BindBlending();

@@ -218,7 +218,7 @@ BOOL CVaroToolBarImages::DrawImage(const CVaroImagePass& pass, bool grayOut, BOO
             section.CopyFrom(imageDc, sourceX, pass.sy);
             for (int i = 0; i < section.PixelCount(); ++i) {
                 DWORD& pixel = section.Bits()[i];
-                pixel = PixelColor(pixel) == m_transparent ? 0 : pixel | 0xFF000000u;
+                pixel = KeyedPixelToAlpha(pixel, m_transparent);
             }
             blended = alphaBlend(pass.target, pass.x, pass.y, dw, dh, section.Dc(), 0, 0, pass.sw, pass.sh, blend);
         }

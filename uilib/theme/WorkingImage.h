@@ -47,6 +47,13 @@ inline COLORREF PixelColor(DWORD pixel)
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
 
+// A pixel of a colour-keyed image as a premultiplied alpha pixel: the key
+// colour clear, every other colour opaque.
+inline DWORD KeyedPixelToAlpha(DWORD pixel, COLORREF key)
+{
+    return PixelColor(pixel) == key ? 0 : pixel | 0xFF000000u;
+}
+
 inline BYTE PixelAlpha(DWORD pixel)
 {
     return static_cast<BYTE>(pixel >> 24);

@@ -12,6 +12,7 @@
 #include <commctrl.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,37 @@ TEST_F(RegistryTest, CollectionsRoundTrip)
     EXPECT_TRUE(reader->Read("Words", raw, length));
     EXPECT_EQ(length, 8u);
     delete[] raw;
+}
+
+TEST_F(RegistryTest, BinaryValuesAreTheBytesGivenAndOnlyBinaryValuesReadSo)
+{
+    const std::vector<BYTE> bytes = {0, 1, 0x7F, 0x80, 0xFE, 0xFF};
+    CVaroRegistry* writer = Writer();
+    ASSERT_TRUE(writer->WriteBinary("Block", bytes.data(), static_cast<DWORD>(bytes.size())));
+    ASSERT_TRUE(writer->WriteBinary("Empty", nullptr, 0));
+    DWORD type = 0;
+    EXPECT_EQ(RawValue("Block", &type), bytes);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
+
+    CVaroRegistry* reader = Reader();
+    BYTE* raw = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(reader->ReadBinary("Block", raw, length));
+    const std::unique_ptr<BYTE[]> owned(raw);
+    EXPECT_EQ(std::vector<BYTE>(raw, raw + length), bytes);
+    ASSERT_TRUE(reader->ReadBinary("Empty", raw, length));
+    EXPECT_EQ(raw, nullptr);
+    EXPECT_EQ(length, 0u);
+    std::vector<BYTE> read;
+    EXPECT_TRUE(reader->ReadBinary("Block", read));
+    EXPECT_EQ(read, bytes);
+    // A string or a missing value is no binary value; a reader writes nothing.
+    ASSERT_TRUE(writer->Write("Text", "Tarnwick"));
+    EXPECT_FALSE(reader->ReadBinary("Text", read));
+    EXPECT_FALSE(reader->ReadBinary("Missing", raw, length));
+    EXPECT_EQ(raw, nullptr);
+    EXPECT_FALSE(reader->WriteBinary("Block", bytes.data(), 1));
+    EXPECT_EQ(RawValue("Block"), bytes);
 }
 
 TEST_F(RegistryTest, ReadingAnObjectListDeletesWhatItHeldAlsoOnFailure)

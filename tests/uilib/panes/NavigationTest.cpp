@@ -1,11 +1,13 @@
 // The navigation bar and its window on the demo program's panes page, driven
 // with the mouse: both layouts, the small-button toolbar and its overflow,
-// the splitter, the pane of large buttons with its scroll buttons; and the
-// bar's saved custom pages as Wine's `reg export` and Python's struct see
-// them, damaged ones refused whole.
+// the splitter, the pane of large buttons with its scroll buttons and
+// icons, its own page torn off and docked back; and the bar's saved custom
+// pages as Wine's `reg export` and Python's struct see them, damaged ones
+// refused whole, a save that cannot write reported.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "PanesPageFixture.h"
@@ -15,6 +17,7 @@
 #include "panes/OutlookBarArchive.h"
 #include "panes/OutlookBarDockingPane.h"
 #include "panes/OutlookWnd.h"
+#include "docking/MiniFrameWnd.h"
 
 using namespace panes_testing;
 
@@ -71,38 +74,38 @@ TEST_F(NavigationTest, TheDockedBarsKeepTheWidthsTheyWereMadeWithWhileTheFrameIs
 TEST_F(NavigationTest, ClassicLayoutStacksTheButtonsAroundTheActivePageAndAClickSwitchesPages)
 {
     CVaroOutlookWnd& navigation = classic();
-    ASSERT_EQ(navigation.GetTabsNum(), 3);
+    ASSERT_EQ(navigation.GetTabsNum(), 4);
     ASSERT_EQ(navigation.GetActiveTab(), 0);
     const int H = navigation.ButtonHeight();
     RECT client;
     navigation.GetClientRect(&client);
     const RECT layout = Inflated(client, -1, -1);
 
-    RECT first, second, third;
+    RECT first, second, last;
     navigation.GetTabRect(0, first);
     navigation.GetTabRect(1, second);
-    navigation.GetTabRect(2, third);
+    navigation.GetTabRect(3, last);
     EXPECT_EQ(first, (RECT{layout.left, layout.top, layout.right + 1, layout.top + H}));
     // The pages after the active one are stacked at the bottom; the page fills what is between.
-    EXPECT_EQ(third.bottom, layout.bottom + 1);
-    EXPECT_EQ(second.top, third.top - H);
+    EXPECT_EQ(last.bottom, layout.bottom + 1);
+    EXPECT_EQ(second.top, last.top - 2 * H);
     EXPECT_EQ(navigation.GetPageArea(), (RECT{layout.left, first.bottom, layout.right, second.top - 1}));
 
-    // A click on the last page's button brings it forward under the first two buttons.
-    Click(ScreenCentre(navigation, third));
+    // A click on the last page's button brings it forward under the other three buttons.
+    Click(ScreenCentre(navigation, last));
     Pump(60);
-    EXPECT_EQ(navigation.GetActiveTab(), 2);
-    navigation.GetTabRect(2, third);
-    EXPECT_EQ(third.top, layout.top + 2 * H);
-    EXPECT_EQ(navigation.GetPageArea().top, third.bottom);
+    EXPECT_EQ(navigation.GetActiveTab(), 3);
+    navigation.GetTabRect(3, last);
+    EXPECT_EQ(last.top, layout.top + 3 * H);
+    EXPECT_EQ(navigation.GetPageArea().top, last.bottom);
     // No button below it: the page reaches the layout's bottom.
     EXPECT_EQ(navigation.GetPageArea().bottom, layout.bottom);
-    EXPECT_TRUE(navigation.GetTabWnd(2)->IsWindowVisible());
+    EXPECT_TRUE(navigation.GetTabWnd(3)->IsWindowVisible());
     EXPECT_FALSE(navigation.GetTabWnd(0)->IsWindowVisible());
     // The bar's caption follows the page.
     char title[64] = {};
     page->classicBar.GetWindowText(title, sizeof title);
-    EXPECT_STREQ(title, "Labels");
+    EXPECT_STREQ(title, "Favourites");
 }
 
 TEST_F(NavigationTest, APageFillsThePageAreaWithoutACaptionOfItsOwn)
@@ -124,6 +127,21 @@ TEST_F(NavigationTest, ALargeButtonSendsItsCommandToTheFrame)
     Click(ScreenCentre(recording, second->rect));
     Pump(60);
     EXPECT_EQ(page->commands, std::vector<UINT>{CPanesPage::FirstPageCommand + 1});
+}
+
+TEST_F(NavigationTest, TheStockIconsOfTheLargeButtonsShowNoTintOfTheKeyColour)
+{
+    // Magenta mixed into a colour leaves red and blue well above green.
+    const auto tinted = [](COLORREF colour) {
+        return GetRValue(colour) > GetGValue(colour) + 60 && GetBValue(colour) > GetGValue(colour) + 60;
+    };
+    for (CVaroOutlookBarPane* pane : {page->pages[0].get(), page->pages[3].get()}) {
+        ASSERT_TRUE(pane->IsWindowVisible());
+        RECT client;
+        pane->GetClientRect(&client);
+        EXPECT_GT(pane->GetCount(), 0);
+        EXPECT_EQ(PixelsShown(pane->m_hWnd, client, tinted), 0) << pane->GetDlgCtrlID();
+    }
 }
 
 TEST_F(NavigationTest, APaneShowsItsScrollButtonsOnlyWhileButtonsAreCutOffAndScrollsBackWhenEnlarged)
@@ -344,6 +362,87 @@ TEST_F(NavigationTest, ThePaneLayoutAcceptsNoBarAndTheClassicOneOnlyNavigationPa
     fixed.DestroyWindow();
 }
 
+// --- A page torn off and docked back ---------------------------------------------------
+
+TEST_F(NavigationTest, ACustomPageTornOffFloatsAndDockedBackIsAPageSavedAsBefore)
+{
+    CVaroOutlookWnd& navigation = classic();
+    CVaroOutlookBarPane& custom = *page->customPage;
+    ASSERT_EQ(navigation.GetTabsNum(), 4);
+    ASSERT_EQ(navigation.GetTabWndNoWrapper(3), &custom);
+
+    // Brought forward by a click, its button is pulled out of the bar to the middle of the frame.
+    RECT button;
+    navigation.GetTabRect(3, button);
+    Click(ScreenCentre(navigation, button));
+    Pump(60);
+    ASSERT_EQ(navigation.GetActiveTab(), 3);
+    navigation.GetTabRect(3, button);
+    const POINT start = ScreenCentre(navigation, button);
+    RECT frame;
+    page->GetWindowRect(&frame);
+    const POINT away = {(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2};
+    MouseDown(start);
+    Pump(20);
+    for (int step = 1; step <= 6; ++step)
+        MoveMouse({start.x + (away.x - start.x) * step / 6, start.y + (away.y - start.y) * step / 6});
+    Pump(40);
+    MouseUp();
+    Pump(60);
+    EXPECT_EQ(navigation.GetTabsNum(), 3);
+    auto* wrapper = dynamic_cast<CVaroOutlookBarDockingPane*>(custom.GetParent());
+    ASSERT_NE(wrapper, nullptr);
+    CVaroMiniFrameWnd* floating = wrapper->GetParentMiniFrame();
+    ASSERT_NE(floating, nullptr);
+    EXPECT_TRUE(floating->IsWindowVisible());
+    EXPECT_TRUE(custom.IsWindowVisible());
+
+    // Its frame's caption pulled back onto the bar's page buttons.
+    RECT window, caption;
+    floating->GetWindowRect(&window);
+    floating->GetCaptionRect(caption);
+    const POINT grip = {window.left + caption.left + 10, window.top + (caption.top + caption.bottom) / 2};
+    navigation.GetTabRect(0, button);
+    const POINT target = ScreenCentre(navigation, button);
+    MouseDown(grip);
+    Pump(20);
+    for (int step = 1; step <= 6; ++step)
+        MoveMouse({grip.x + (target.x - grip.x) * step / 6, grip.y + (target.y - grip.y) * step / 6});
+    Pump(40);
+    MouseUp();
+    Pump(60);
+    ASSERT_EQ(navigation.GetTabsNum(), 4);
+    const int back = navigation.GetTabFromHwnd(custom.GetParent()->m_hWnd);
+    ASSERT_GE(back, 0);
+    std::string label;
+    navigation.GetTabLabel(back, label);
+    EXPECT_EQ(label, "Favourites");
+    EXPECT_EQ(page->customPage->GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(wrapper->GetParentMiniFrame(), nullptr);
+
+    // A click on its button shows it again, and its buttons still send their commands.
+    navigation.GetTabRect(back, button);
+    Click(ScreenCentre(navigation, button));
+    Pump(60);
+    ASSERT_TRUE(custom.IsWindowVisible());
+    const CVaroToolbarButton* favourite = custom.GetButton(0);
+    ASSERT_NE(favourite, nullptr);
+    Click(ScreenCentre(custom, favourite->rect));
+    Pump(60);
+    EXPECT_EQ(page->commands, std::vector<UINT>{CPanesPage::FirstCustomPageCommand});
+
+    // Saved, the page is still the bar's own under its label.
+    CVaroOutlookBar& bar = page->classicBar;
+    const std::string key = bar.RegistryKey("PanesTest", 9, static_cast<UINT>(-1));
+    ASSERT_TRUE(bar.SaveState("PanesTest", 9));
+    const std::vector<std::string> decoded = ExportAndDecode("outlook", key);
+    ASSERT_GE(decoded.size(), 2u);
+    EXPECT_EQ(decoded[0], "1");
+    EXPECT_EQ(decoded[1], std::to_string(0xF000) + " Favourites");
+    CVaroRegistry cleaner(FALSE);
+    cleaner.DeleteKey(key);
+}
+
 // --- Saved custom pages -------------------------------------------------------------------
 
 TEST(NavigationSavedPages, KeysNameTheIndexAndTheBarIdAsStoredLayoutsDo)
@@ -408,9 +507,10 @@ TEST_F(NavigationTest, SavedPagesAreWhatRegExportShowsAndComeBackAsPagesOfTheBar
     CVaroRegistry cleaner(FALSE);
     cleaner.DeleteKey(key);
     ASSERT_TRUE(bar.SaveState("PanesTest", 7));
-    // No custom pages yet: the count 0, then the button count of the pane layout (not set here: -1).
+    // The page the bar made itself, then the button count of the pane layout (not set here: -1).
     EXPECT_EQ(ExportAndDecode("outlook", key),
-              (std::vector<std::string>{"0", std::to_string(classic().GetPaneButtonCount()), "left 0"}));
+              (std::vector<std::string>{"1", std::to_string(0xF000) + " Favourites",
+                                        std::to_string(classic().GetPaneButtonCount()), "left 0"}));
 
     // Pages written as another session would have saved them.
     OutlookCustomPages saved;
@@ -421,22 +521,61 @@ TEST_F(NavigationTest, SavedPagesAreWhatRegExportShowsAndComeBackAsPagesOfTheBar
     ASSERT_TRUE(writer.CreateKey(key));
     ASSERT_TRUE(writer.Write(CVaroOutlookBar::customPagesValue, bytes.data(), static_cast<DWORD>(bytes.size())));
     ASSERT_TRUE(bar.LoadState("PanesTest", 7));
-    ASSERT_EQ(bar.GetCustomPages().size(), 2u);
-    EXPECT_EQ(classic().GetTabsNum(), 5);
+    ASSERT_EQ(bar.GetCustomPages().size(), 3u);
+    EXPECT_EQ(classic().GetTabsNum(), 6);
     std::string label;
-    classic().GetTabLabel(4, label);
+    classic().GetTabLabel(5, label);
     EXPECT_EQ(label, "Recent");
     EXPECT_TRUE(CVaroOutlookBar::IsCustomPageIdInUse(0xF011));
 
     // Saved again, under the labels the wrappers carry.
     ASSERT_TRUE(bar.SaveState("PanesTest", 7));
     const std::vector<std::string> decoded = ExportAndDecode("outlook", key);
-    ASSERT_GE(decoded.size(), 3u);
-    EXPECT_EQ(decoded[0], "2");
-    EXPECT_EQ(decoded[1], std::to_string(0xF010) + " Favourites");
-    EXPECT_EQ(decoded[2], std::to_string(0xF011) + " Recent");
+    ASSERT_GE(decoded.size(), 4u);
+    EXPECT_EQ(decoded[0], "3");
+    EXPECT_EQ(decoded[2], std::to_string(0xF010) + " Favourites");
+    EXPECT_EQ(decoded[3], std::to_string(0xF011) + " Recent");
     EXPECT_EQ(decoded.back(), "left 0");
     cleaner.DeleteKey(key);
+}
+
+TEST_F(NavigationTest, ASaveWhoseKeyAdmitsNobodyIsReportedAsFailed)
+{
+    const struct
+    {
+        const char* what;
+        std::string key;
+        std::function<BOOL()> save;
+    } savers[] = {
+        {"navigation bar", page->classicBar.RegistryKey("PanesTest", 10, static_cast<UINT>(-1)),
+         [this] { return page->classicBar.SaveState("PanesTest", 10); }},
+        {"tasks pane", page->tasksPane.RegistryKey("PanesTest", 10, static_cast<UINT>(-1)),
+         [this] { return page->tasksPane.SaveState("PanesTest", 10); }},
+    };
+    for (const auto& saver : savers) {
+        // The key exists with an empty access list: only its owner may change that list.
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, saver.key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                                  nullptr),
+                  ERROR_SUCCESS);
+        SECURITY_DESCRIPTOR closed;
+        ACL empty;
+        InitializeSecurityDescriptor(&closed, SECURITY_DESCRIPTOR_REVISION);
+        InitializeAcl(&empty, sizeof empty, ACL_REVISION);
+        SetSecurityDescriptorDacl(&closed, TRUE, &empty, FALSE);
+        ASSERT_EQ(RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, &closed), ERROR_SUCCESS);
+        RegCloseKey(key);
+
+        EXPECT_FALSE(saver.save()) << saver.what;
+
+        ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, saver.key.c_str(), 0, WRITE_DAC, &key), ERROR_SUCCESS);
+        SECURITY_DESCRIPTOR open;
+        InitializeSecurityDescriptor(&open, SECURITY_DESCRIPTOR_REVISION);
+        SetSecurityDescriptorDacl(&open, TRUE, nullptr, FALSE);
+        RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, &open);
+        RegCloseKey(key);
+        RegDeleteTreeA(HKEY_CURRENT_USER, saver.key.c_str());
+    }
 }
 
 TEST_F(NavigationTest, ADamagedSavedValueAddsNoPageAtAll)
@@ -450,8 +589,8 @@ TEST_F(NavigationTest, ADamagedSavedValueAddsNoPageAtAll)
     ASSERT_TRUE(writer.CreateKey(key));
     ASSERT_TRUE(writer.Write(CVaroOutlookBar::customPagesValue, bytes.data(), static_cast<DWORD>(bytes.size())));
     EXPECT_FALSE(bar.LoadState("PanesTest", 8));
-    EXPECT_TRUE(bar.GetCustomPages().empty());
-    EXPECT_EQ(classic().GetTabsNum(), 3);
+    EXPECT_EQ(bar.GetCustomPages().size(), 1u);
+    EXPECT_EQ(classic().GetTabsNum(), 4);
     EXPECT_FALSE(CVaroOutlookBar::IsCustomPageIdInUse(0xF020));
     // A missing value loads nothing either.
     writer.DeleteKey(key);

@@ -105,6 +105,11 @@ std::string TextOf(HWND window)
 
 int PixelsShown(HWND window, const RECT& client, COLORREF colour)
 {
+    return PixelsShown(window, client, [colour](COLORREF shown) { return shown == colour; });
+}
+
+int PixelsShown(HWND window, const RECT& client, const std::function<bool(COLORREF)>& counted)
+{
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Pump(30);
     POINT corner = {client.left, client.top};
@@ -116,7 +121,7 @@ int PixelsShown(HWND window, const RECT& client, COLORREF colour)
     int count = 0;
     for (int y = 0; y < shown.Height(); ++y)
         for (int x = 0; x < shown.Width(); ++x)
-            count += shown.Pixel(x, y) == colour ? 1 : 0;
+            count += counted(shown.Pixel(x, y)) ? 1 : 0;
     return count;
 }
 

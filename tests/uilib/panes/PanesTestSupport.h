@@ -3,6 +3,7 @@
 // records the WM_COMMAND messages its children send, and typing helpers.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ POINT CentreOf(HWND window);
 std::string TextOf(HWND window);
 // The pixels of the colour that the screen shows in the client rectangle of the window.
 int PixelsShown(HWND window, const RECT& client, COLORREF colour);
+// The pixels shown there whose colour the function counts.
+int PixelsShown(HWND window, const RECT& client, const std::function<bool(COLORREF)>& counted);
 
 } // namespace panes_testing
 

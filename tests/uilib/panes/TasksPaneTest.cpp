@@ -14,6 +14,7 @@
 #include "frames/WorkspaceLayout.h"
 #include "panes/TasksPaneArchive.h"
 #include "panes/ToolBoxPage.h"
+#include "classlib/gdi/GdiHandle.h"
 #include "theme/GlobalData.h"
 
 using namespace panes_testing;
@@ -107,6 +108,29 @@ TEST_F(TasksPaneTest, AGroupIconTallerThanTheCaptionLowersTheCaption)
     const int expectedTop = before->interiorRect.bottom + groupSpacing + 12;
     EXPECT_EQ(iconGroup->captionRect.top, expectedTop);
     EXPECT_EQ(iconGroup->captionRect.bottom - iconGroup->captionRect.top, 20);
+}
+
+TEST_F(TasksPaneTest, ACaptionIsALineOfBoldTextBelowItsOffsetUnlessTheSetHeightIsTaller)
+{
+    HDC screen = GetDC(nullptr);
+    TEXTMETRICA bold = {};
+    {
+        SelectedObject font(screen, uiGlobals.fontBold);
+        GetTextMetricsA(screen, &bold);
+    }
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(uiGlobals.captionTextHeight, static_cast<int>(bold.tmHeight));
+
+    CVaroTasksPane& tasks = pane();
+    tasks.captionTextOffsetY = 4;
+    const int group = tasks.AddGroup(0, "Measured");
+    const int line = static_cast<int>(bold.tmHeight);
+    for (const int set : {0, line + 10}) {
+        tasks.groupCaptionHeight = set;
+        tasks.RecalcLayout();
+        const RECT caption = tasks.GetGroup(group)->captionRect;
+        EXPECT_EQ(caption.bottom - caption.top, std::max(set, line + 4)) << set;
+    }
 }
 
 TEST_F(TasksPaneTest, CollapsingTwelveRowsShrinksByTwoRowsPerTick)

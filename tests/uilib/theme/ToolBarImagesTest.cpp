@@ -434,6 +434,81 @@ TEST_F(AlphaImageTest, BlendedAtFullAlphaWithTransparentPixelsShowingTheBackgrou
     EXPECT_EQ(surface.Pixel(2 + 5, 2 + 7), RGB(50, 70, 0));
 }
 
+TEST_F(ToolBarImagesTest, KeyedAndAlphaImagesShareAStripInEitherOrder)
+{
+    // A magenta-keyed image with a red block, its alpha bytes empty as a
+    // screen bitmap's are, and an alpha image coding its pixels' places.
+    const auto addKeyed = [](CVaroToolBarImages& strip) {
+        HBITMAP image = MakeBitmap32(16, 15, [](int x, int y) {
+            return x >= 4 && x < 12 && y >= 4 && y < 11 ? 0x00FF0000u : 0x00FF00FFu;
+        });
+        const int index = strip.AddImage(image);
+        DeleteObject(image);
+        return index;
+    };
+    const auto addAlpha = [](CVaroToolBarImages& strip) {
+        HBITMAP image = MakeBitmap32(16, 15, [](int x, int y) {
+            return x == 0 && y == 0 ? 0u : 0xFF000000u | (x * 10 << 16) | (y * 10 << 8);
+        });
+        const int index = strip.AddImage(image, TRUE);
+        DeleteObject(image);
+        return index;
+    };
+    for (const bool keyedFirst : {true, false}) {
+        CVaroToolBarImages strip;
+        strip.SetImageSize({16, 15});
+        strip.SetTransparentColor(magenta);
+        const int keyed = keyedFirst ? addKeyed(strip) : (addAlpha(strip), addKeyed(strip));
+        const int alpha = keyedFirst ? addAlpha(strip) : 0;
+        ASSERT_EQ(strip.GetCount(), 2);
+        DibSurface surface(40, 20);
+        surface.Fill(imageWhite);
+        DrawImage(strip, surface.Dc(), 0, 0, keyed);
+        DrawImage(strip, surface.Dc(), 20, 0, alpha);
+        EXPECT_EQ(CountPixels(surface, {0, 0, 40, 20}, magenta), 0) << keyedFirst;
+        EXPECT_EQ(CountPixels(surface, {0, 0, 16, 15}, RGB(255, 0, 0)), 8 * 7) << keyedFirst;
+        EXPECT_EQ(CountPixels(surface, {0, 0, 16, 15}, imageWhite), 16 * 15 - 8 * 7) << keyedFirst;
+        EXPECT_EQ(surface.Pixel(20, 0), imageWhite) << keyedFirst;
+        EXPECT_EQ(surface.Pixel(20 + 5, 7), RGB(50, 70, 0)) << keyedFirst;
+    }
+}
+
+TEST_F(ToolBarImagesTest, AnIconWithAnAlphaChannelKeepsItsSoftEdgesFreeOfTheKeyColour)
+{
+    // A 16 x 16 icon: a grey square whose outer ring is half transparent.
+    std::vector<DWORD> pixels(16 * 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool ring = x == 0 || y == 0 || x == 15 || y == 15;
+            pixels[y * 16 + x] = (ring ? 0x80000000u : 0xFF000000u) | 0x00404040u;
+        }
+    HBITMAP colour = CreateBitmap(16, 16, 1, 32, pixels.data());
+    std::vector<BYTE> maskBits(2 * 16, 0);
+    HBITMAP mask = CreateBitmap(16, 16, 1, 1, maskBits.data());
+    ICONINFO info = {TRUE, 0, 0, mask, colour};
+    HICON icon = CreateIconIndirect(&info);
+    ASSERT_NE(icon, nullptr);
+    for (const BOOL alpha : {FALSE, TRUE}) {
+        CVaroToolBarImages strip;
+        strip.SetImageSize({16, 16});
+        strip.SetTransparentColor(magenta);
+        ASSERT_EQ(strip.AddIcon(icon, alpha), 0);
+        EXPECT_EQ(strip.GetBitsPerPixel(), 32);
+        DibSurface surface(16, 16);
+        surface.Fill(imageWhite);
+        DrawImage(strip, surface.Dc(), 0, 0, 0);
+        // The ring is the grey half over white, the inside the grey itself.
+        const COLORREF ring = surface.Pixel(0, 7), inside = surface.Pixel(7, 7);
+        EXPECT_EQ(inside, RGB(0x40, 0x40, 0x40)) << alpha;
+        EXPECT_NEAR(GetRValue(ring), (0x40 + 0xFF) / 2, 2) << alpha;
+        EXPECT_EQ(GetRValue(ring), GetGValue(ring)) << alpha << ": no tint of the key colour";
+        EXPECT_EQ(GetBValue(ring), GetGValue(ring)) << alpha;
+    }
+    DestroyIcon(icon);
+    DeleteObject(colour);
+    DeleteObject(mask);
+}
+
 TEST_F(AlphaImageTest, DisabledIsHalfTransparentOrGreyedWithoutAlphaBlend)
 {
     DibSurface surface(20, 20);

@@ -57,6 +57,19 @@ BOOL CPanesPage::CreateNavigationBar(CVaroOutlookBar& bar, UINT id, const char* 
     return bar.DockToFrameWindow(side);
 }
 
+BOOL CPanesPage::AddCustomPage()
+{
+    customPage = classicBar.AddCustomPage("Favourites");
+    if (!customPage)
+        return FALSE;
+    customPage->SetTextLabels(TRUE);
+    for (int i = 0; i < 3; ++i) {
+        const std::string caption = "Favourite " + std::to_string(i + 1);
+        customPage->AddButton(LoadIconA(nullptr, stockIcons[3 - i]), caption.c_str(), FirstCustomPageCommand + i);
+    }
+    return TRUE;
+}
+
 BOOL CPanesPage::CreateTasksPane()
 {
     if (!tasksPane.Create("Tasks", this, CRect(0, 0, 220, 400), TRUE, TasksPaneId,
@@ -220,6 +233,7 @@ BOOL CPanesPage::CreatePage(const RECT& rect)
     paneLayoutBar.SetPaneLayout(TRUE);
     if (!CreateNavigationBar(classicBar, ClassicBarId, "Navigation", VARO_CBRS_ALIGN_LEFT,
                              {"Recording", "Effects", "Labels"}) ||
+        !AddCustomPage() ||
         !CreateNavigationBar(paneLayoutBar, PaneLayoutBarId, "Folders", VARO_CBRS_ALIGN_RIGHT,
                              {"Mail", "Calendar", "Contacts", "Tasks", "Notes"}) ||
         !CreateTasksPane() || !CreateToolBox() || !CreateToolBoxEx())

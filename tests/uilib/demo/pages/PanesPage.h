@@ -1,6 +1,7 @@
 #pragma once
 // The page "panes": a frame of the library with the navigation bar in its
-// classic layout on the left and one in the pane layout on the right (whose
+// classic layout on the left (its last page one of its own, which can be
+// torn off and docked back) and one in the pane layout on the right (whose
 // pages without room for a large button sit on its toolbar), a tasks pane
 // with pages, groups, tasks and history, a tool box, a caption bar with an
 // image, text and button, and a Property Sheet menu that opens the library's
@@ -67,8 +68,9 @@ public:
         FirstSheetCommand = 32980,
         // The tasks' commands.
         FirstTaskCommand = 33500,
-        // The commands of the navigation pages' buttons.
+        // The commands of the navigation pages' buttons, the custom page's last.
         FirstPageCommand = 33000,
+        FirstCustomPageCommand = FirstPageCommand + 900,
     };
 
     // The frame at the screen rectangle, shown.
@@ -86,6 +88,9 @@ public:
     CVaroCaptionBar captionBar;
     // The pages of both bars, in the order they were added.
     std::vector<std::unique_ptr<CVaroOutlookBarPane>> pages;
+    // The classic bar's last page, which the bar owns and saves with its
+    // layout; it can be torn off the bar and docked back.
+    CVaroOutlookBarPane* customPage = nullptr;
     // The commands the page's buttons sent, in order.
     std::vector<UINT> commands;
 
@@ -96,6 +101,7 @@ private:
     BOOL CreateNavigationBar(CVaroOutlookBar& bar, UINT id, const char* name, DWORD side,
                              const std::vector<const char*>& pageNames);
     CVaroOutlookBarPane* AddPage(CVaroOutlookBar& bar, const char* name, int buttons);
+    BOOL AddCustomPage();
     BOOL CreateTasksPane();
     BOOL CreateToolBox();
     BOOL CreateToolBoxEx();
