@@ -16,7 +16,12 @@ namespace audiocore {
 
 namespace {
 
-constexpr int kMostRounds = 400;
+// The search stops at this many coefficients, agreed or not. Tones agree
+// well before it; a dense recording is noise-like over a frame and agrees
+// with no sparse spectrum, and every coefficient let in beyond this fits
+// its known samples better while its rebuilt peaks stray further from the
+// music (and costs another pair of transforms).
+constexpr int kMostRounds = 200;
 // Coefficients kept more each round.
 constexpr std::size_t kGrowth = 1;
 // The sparse and the consistent signal agree when their difference holds

@@ -1180,6 +1180,33 @@ TEST(Declipper, RebuildsClippedPeaksBeyondTheClipLevel)
     }
 }
 
+// Dense recordings are noise-like over a frame: clipped at 30 % of their
+// peak, no spectrum as sparse as a tone's fits what is left, and the more
+// partials the search lets in, the further the rebuilt peaks stray while
+// the known samples still fit. Here low-passed noise, its second channel
+// smoother still.
+TEST(Declipper, RebuildsNoiseLikeMusicClippedDeeply)
+{
+    const int rate = 44100;
+    std::vector<float> clean(4 * std::size_t(rate));
+    std::mt19937 random(5);
+    std::normal_distribution<double> noise(0.0, 0.1);
+    double left = 0.0, right = 0.0;
+    for (std::size_t i = 0; i < clean.size(); i += 2) {
+        left = 0.9 * left + noise(random);
+        right = 0.7 * right + 0.3 * left;
+        clean[i] = float(left);
+        clean[i + 1] = float(right);
+    }
+    const auto clipped = Clipped(clean, 0.3);
+    EffectRunner runner(std::make_unique<Declipper>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    const auto rebuilt = RunInBlocks(runner, clipped, 8192);
+    ASSERT_EQ(rebuilt.size(), clean.size());
+    const double before = SnrDb(clean, clipped), after = SnrDb(clean, rebuilt);
+    EXPECT_GT(after - before, 4.5) << before << " -> " << after;
+}
+
 // A tone of three partials gliding up four octaves, clipped at 30 % of its
 // peak: the runs come back round, none of them flat on top (clipped anew at
 // some height of the declipper's own), and the glide close to the original.
