@@ -96,13 +96,12 @@ HBITMAP CopyCompatible(HBITMAP source)
     return copy;
 }
 
-// A 32-bit copy of a colour-keyed bitmap whose key-coloured pixels are
-// clear and all others opaque.
-HBITMAP KeyedAsAlpha(HBITMAP bitmap, COLORREF key)
+// A 32-bit DIB section holding a copy of the bitmap; bits (when asked for)
+// points at its pixels.
+HBITMAP Bitmap32Copy(HBITMAP bitmap, DWORD** bits)
 {
     const BITMAP info = BitmapInfo(bitmap);
-    DWORD* bits = nullptr;
-    HBITMAP copy = CVaroDrawManager::CreateBitmap32({info.bmWidth, info.bmHeight}, &bits);
+    HBITMAP copy = CVaroDrawManager::CreateBitmap32({info.bmWidth, info.bmHeight}, bits);
     if (!copy)
         return nullptr;
     {
@@ -111,6 +110,18 @@ HBITMAP KeyedAsAlpha(HBITMAP bitmap, COLORREF key)
         BitBlt(to, 0, 0, info.bmWidth, info.bmHeight, from, 0, 0, SRCCOPY);
     }
     GdiFlush();
+    return copy;
+}
+
+// A 32-bit copy of a colour-keyed bitmap whose key-coloured pixels are
+// clear and all others opaque.
+HBITMAP KeyedAsAlpha(HBITMAP bitmap, COLORREF key)
+{
+    const BITMAP info = BitmapInfo(bitmap);
+    DWORD* bits = nullptr;
+    HBITMAP copy = Bitmap32Copy(bitmap, &bits);
+    if (!copy)
+        return nullptr;
     for (int i = 0; i < info.bmWidth * std::abs(info.bmHeight); ++i)
         bits[i] = KeyedPixelToAlpha(bits[i], key);
     return copy;
@@ -139,11 +150,10 @@ HBITMAP IconWithAlpha(HICON icon, SIZE size)
     format.bmiHeader.biPlanes = 1;
     format.bmiHeader.biBitCount = 32;
     format.bmiHeader.biCompression = BI_RGB;
-    HDC screen = GetDC(nullptr);
-    if (!screen)
+    const MemoryDcHandle dc(CreateCompatibleDC(nullptr));
+    if (!dc)
         return nullptr;
-    const int lines = GetDIBits(screen, colour.Get(), 0, natural.cy, bits, &format, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
+    const int lines = GetDIBits(dc, colour.Get(), 0, natural.cy, bits, &format, DIB_RGB_COLORS);
     if (lines != natural.cy ||
         std::none_of(bits, bits + natural.cx * natural.cy, [](DWORD pixel) { return PixelAlpha(pixel) != 0; }))
         return nullptr;
@@ -610,16 +620,7 @@ COLORREF CVaroToolBarImages::KeyColor() const
 // A 32-bit DIB section holding a copy of the whole strip.
 HBITMAP CVaroToolBarImages::CopyAsBitmap32() const
 {
-    const BITMAP info = BitmapInfo(m_main);
-    DWORD* bits = nullptr;
-    HBITMAP copy = CVaroDrawManager::CreateBitmap32({info.bmWidth, info.bmHeight}, &bits);
-    if (!copy)
-        return nullptr;
-    MemoryDcHandle to(CreateCompatibleDC(nullptr)), from(CreateCompatibleDC(nullptr));
-    SelectedObject target(to, copy), source(from, m_main);
-    BitBlt(to, 0, 0, info.bmWidth, info.bmHeight, from, 0, 0, SRCCOPY);
-    GdiFlush();
-    return copy;
+    return Bitmap32Copy(m_main, nullptr);
 }
 
 BOOL CVaroToolBarImages::CreateFadedOrDisabledImage(BOOL disabled)

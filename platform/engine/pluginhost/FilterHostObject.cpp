@@ -1,4 +1,5 @@
 #include "pluginhost/FilterHostObject.h"
+#include "pluginhost/HostReply.h"
 
 #include "classlib/com/ComPtr.h"
 #include "classlib/com/Conversion.h"
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::string TextOf(BSTR text)
-{
-    return WideToAnsi(text ? std::wstring_view(text, SysStringLen(text)) : std::wstring_view());
-}
 
 // The samples as a new float safe array for the caller.
 HRESULT HandOutSamples(const std::vector<float>& samples, SAFEARRAY** out)
@@ -57,18 +53,7 @@ HRESULT CFilterHostObject::FindInterface(REFIID iid, void** object)
 template <class Body>
 HRESULT CFilterHostObject::Reply(Body&& body) noexcept
 {
-    HRESULT result = E_FAIL;
-    try {
-        m_error.clear();
-        result = body();
-        if (FAILED(result) && m_error.empty())
-            m_error = m_host.Error();
-    } catch (const std::bad_alloc&) {
-        result = E_OUTOFMEMORY;
-    } catch (...) {
-        result = E_FAIL;
-    }
-    return result;
+    return HostReply(m_error, m_host, body);
 }
 
 STDMETHODIMP CFilterHostObject::Create(BSTR clsid)

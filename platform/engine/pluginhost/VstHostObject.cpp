@@ -1,4 +1,5 @@
 #include "pluginhost/VstHostObject.h"
+#include "pluginhost/HostReply.h"
 
 #include "classlib/com/Conversion.h"
 #include "classlib/com/SafeArray.h"
@@ -10,11 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::string TextOf(BSTR text)
-{
-    return WideToAnsi(text ? std::wstring_view(text, SysStringLen(text)) : std::wstring_view());
-}
 
 HRESULT ToBstr(const std::string& text, BSTR* out)
 {
@@ -42,18 +38,7 @@ HRESULT CVstHostObject::FindInterface(REFIID iid, void** object)
 template <class Body>
 HRESULT CVstHostObject::Reply(Body&& body) noexcept
 {
-    HRESULT result = E_FAIL;
-    try {
-        m_error.clear();
-        result = body();
-        if (FAILED(result) && m_error.empty())
-            m_error = m_host.Error();
-    } catch (const std::bad_alloc&) {
-        result = E_OUTOFMEMORY;
-    } catch (...) {
-        result = E_FAIL;
-    }
-    return result;
+    return HostReply(m_error, m_host, body);
 }
 
 STDMETHODIMP CVstHostObject::Load(BSTR path)
