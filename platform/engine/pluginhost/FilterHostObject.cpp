@@ -85,14 +85,11 @@ STDMETHODIMP CFilterHostObject::Create(BSTR clsid)
 
 STDMETHODIMP CFilterHostObject::GetError(BSTR* text)
 {
-    if (!text)
-        return E_POINTER;
     try {
-        *text = SysAllocString(AnsiToWide(m_error).c_str());
+        return ToBstr(m_error, text);
     } catch (...) {
         return E_OUTOFMEMORY;
     }
-    return *text ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT CFilterHostObject::LoadSettings(SAFEARRAY* settings)

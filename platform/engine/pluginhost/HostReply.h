@@ -18,6 +18,15 @@ inline std::string TextOf(BSTR text)
     return WideToAnsi(text ? std::wstring_view(text, SysStringLen(text)) : std::wstring_view());
 }
 
+// The text as a new BSTR for the caller.
+inline HRESULT ToBstr(const std::string& text, BSTR* out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = SysAllocString(AnsiToWide(text).c_str());
+    return *out ? S_OK : E_OUTOFMEMORY;
+}
+
 // The body's result; on failure its reason in error (the host's own reason
 // when the body left none).
 template <class Host, class Body>

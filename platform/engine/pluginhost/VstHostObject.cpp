@@ -10,18 +10,6 @@
 #include <string_view>
 #include <vector>
 
-namespace {
-
-HRESULT ToBstr(const std::string& text, BSTR* out)
-{
-    if (!out)
-        return E_POINTER;
-    *out = SysAllocString(AnsiToWide(text).c_str());
-    return *out ? S_OK : E_OUTOFMEMORY;
-}
-
-} // namespace
-
 CVstHostObject::~CVstHostObject()
 {
     // The engine has let go: the host's work is done.
