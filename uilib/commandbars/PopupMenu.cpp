@@ -61,6 +61,8 @@ CVaroPopupMenu::CVaroPopupMenu(std::unique_ptr<CVaroPopupMenuBar> bar) : menuBar
 
 CVaroPopupMenu::~CVaroPopupMenu()
 {
+    // A popup built but never shown has no OnDestroy to give the setting back.
+    ResumeRecentlyUsedMenus();
     if (ownsMenu && menu)
         DestroyMenu(menu);
     if (activePopup == this)
@@ -327,12 +329,17 @@ void CVaroPopupMenu::SuspendRecentlyUsedMenus()
     quickMode = TRUE;
 }
 
+void CVaroPopupMenu::ResumeRecentlyUsedMenus()
+{
+    if (!quickMode)
+        return;
+    CVaroMenuBar::recentlyUsedMenus = suspendedRecentlyUsed;
+    quickMode = FALSE;
+}
+
 void CVaroPopupMenu::OnDestroy()
 {
-    if (quickMode) {
-        CVaroMenuBar::recentlyUsedMenus = suspendedRecentlyUsed;
-        quickMode = FALSE;
-    }
+    ResumeRecentlyUsedMenus();
     closing = TRUE;
     KillTimer(animationTimer);
     KillTimer(scrollTimer);

@@ -79,6 +79,7 @@ public:
     void AdjustShadowToParent(BOOL resize = TRUE);
     // Shows every item while the popup is open; recently used menus come back when it closes.
     void SuspendRecentlyUsedMenus();
+    void ResumeRecentlyUsedMenus();
     // Expands a personalised menu to every item it has.
     BOOL ShowAllCommands();
     // The same once the current message is done: the items it replaces may be the caller.

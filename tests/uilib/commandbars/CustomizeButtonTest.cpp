@@ -212,8 +212,12 @@ TEST_F(ChevronMenuTest, APairedToolbarOffersItsSiblingRowChoiceAndTheChoiceClose
     const auto rowItem = [](CVaroPopupMenuBar* bar) -> CVaroCustomizeMenuButton* {
         return bar->GetCount() < 2 ? nullptr : dynamic_cast<CVaroCustomizeMenuButton*>(bar->GetButton(bar->GetCount() - 2));
     };
+    const BOOL recentlyUsed = CVaroMenuBar::recentlyUsedMenus;
     std::unique_ptr<CVaroPopupMenu> unpaired(file.GetChevron()->CreatePopupMenuObject());
     EXPECT_EQ(rowItem(unpaired->GetMenuBar()), nullptr);
+    // Built but never shown, the chevron's menu still gives the personalised menus back.
+    unpaired.reset();
+    EXPECT_EQ(CVaroMenuBar::recentlyUsedMenus, recentlyUsed);
 
     file.siblingPaired = TRUE;
     file.siblingToolBar = &edit;

@@ -25,6 +25,7 @@
 
 using namespace testing_support;
 using ribbon_testing::Later;
+using ribbon_testing::WhenReady;
 
 namespace {
 
@@ -131,16 +132,11 @@ HWND FindMessageBox(HWND owner)
     return search.found;
 }
 
-// Hands the message box to the answer once it shows over the window. A busy
-// machine may take seconds to get there, so this looks again until a limit.
-void WhenMessageBoxShows(HWND owner, std::function<void(HWND)> answer, DWORD deadline = GetTickCount() + 30000)
+// Hands the message box to the answer once it shows over the window.
+void WhenMessageBoxShows(HWND owner, std::function<void(HWND)> answer)
 {
-    Later(100, [owner, answer = std::move(answer), deadline]() mutable {
-        if (const HWND box = FindMessageBox(owner))
-            answer(box);
-        else if (static_cast<LONG>(deadline - GetTickCount()) > 0)
-            WhenMessageBoxShows(owner, std::move(answer), deadline);
-    });
+    WhenReady([owner] { return FindMessageBox(owner) != nullptr; },
+              [owner, answer = std::move(answer)] { answer(FindMessageBox(owner)); });
 }
 
 using Page = CRibbonPage;

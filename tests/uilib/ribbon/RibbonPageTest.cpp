@@ -294,9 +294,10 @@ TEST_F(RibbonPageTest, TheWindowsDialogActivatesOrClosesTheChosenRecording)
     const HWND active = page->MDIGetActive()->GetSafeHwnd();
     std::vector<std::string> listed;
     HWND activated = nullptr;
-    ribbon_testing::Later(500, [&] {
+    const auto windowsList = [] { return GetDlgItem(GetActiveWindow(), IDC_DEMO_WINDOWS_LIST); };
+    ribbon_testing::WhenReady([&] { return windowsList() != nullptr; }, [&] {
         const HWND dialog = GetActiveWindow();
-        const HWND list = GetDlgItem(dialog, IDC_DEMO_WINDOWS_LIST);
+        const HWND list = windowsList();
         for (int i = 0; i < SendMessageA(list, LB_GETCOUNT, 0, 0); ++i) {
             char text[64] = "";
             SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));

@@ -38,6 +38,16 @@ void Later(DWORD milliseconds, std::function<void()> step)
     steps[id] = std::move(step);
 }
 
+void WhenReady(std::function<bool()> ready, std::function<void()> step, DWORD deadline)
+{
+    Later(100, [ready = std::move(ready), step = std::move(step), deadline]() mutable {
+        if (ready())
+            step();
+        else if (static_cast<LONG>(deadline - GetTickCount()) > 0)
+            WhenReady(std::move(ready), std::move(step), deadline);
+    });
+}
+
 void LoadTestPictures(CVaroRibbonCategory& category)
 {
     LoadPictureStrip(category.smallImages, 16, 24);

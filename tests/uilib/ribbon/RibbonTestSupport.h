@@ -31,6 +31,10 @@ private:
 // one opened meanwhile included.
 void Later(DWORD milliseconds, std::function<void()> step);
 
+// Runs the step once ready() holds, looking again every 100 ms: a busy
+// machine may take seconds to show a window. Gives up after 30 s.
+void WhenReady(std::function<bool()> ready, std::function<void()> step, DWORD deadline = GetTickCount() + 30000);
+
 // A category (of no bar) with 24 small and 24 large pictures.
 void LoadTestPictures(CVaroRibbonCategory& category);
 
