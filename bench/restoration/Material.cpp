@@ -5,78 +5,119 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <numbers>
 #include <random>
 
 namespace restoration {
 
-bool ReadWav(const std::string& path, Audio& audio)
+bool WavReader::Open(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), {});
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0)
+    m_file.open(path, std::ios::binary);
+    char riff[12] = {};
+    if (!m_file.read(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0)
         return false;
-    std::size_t at = 12;
-    int format = 0, bits = 0;
-    while (at + 8 <= bytes.size()) {
+    int format = 0;
+    for (char chunk[8]; m_file.read(chunk, 8);) {
         std::uint32_t size = 0;
-        std::memcpy(&size, &bytes[at + 4], 4);
-        const char* body = &bytes[at + 8];
-        if (std::memcmp(&bytes[at], "fmt ", 4) == 0) {
-            std::uint16_t tag = 0, channels = 0, bitsPerSample = 0;
-            std::uint32_t rate = 0;
+        std::memcpy(&size, chunk + 4, 4);
+        auto skip = std::streamoff(size) + (size & 1);
+        if (std::memcmp(chunk, "data", 4) == 0) {
+            m_data = m_file.tellg();
+            const std::size_t frameBytes = std::size_t(channels) * (m_bits / 8);
+            m_file.seekg(0, std::ios::end);
+            const auto available = std::size_t(m_file.tellg() - m_data);
+            m_file.seekg(m_data);
+            frames = frameBytes == 0 ? 0 : std::min<std::size_t>(size, available) / frameBytes;
+            return channels > 0 && ((format == 1 && m_bits == 16) || (format == 3 && m_bits == 32));
+        }
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            char body[26] = {};
+            const std::uint32_t length = std::min<std::uint32_t>(size, 26);
+            if (size < 16 || !m_file.read(body, length))
+                return false;
+            std::uint16_t tag = 0, count = 0, bits = 0;
+            std::uint32_t samplesPerSecond = 0;
             std::memcpy(&tag, body, 2);
-            std::memcpy(&channels, body + 2, 2);
-            std::memcpy(&rate, body + 4, 4);
-            std::memcpy(&bitsPerSample, body + 14, 2);
+            std::memcpy(&count, body + 2, 2);
+            std::memcpy(&samplesPerSecond, body + 4, 4);
+            std::memcpy(&bits, body + 14, 2);
             if (tag == 0xFFFE && size >= 26)
                 std::memcpy(&tag, body + 24, 2);
             format = tag;
-            bits = bitsPerSample;
-            audio.channels = channels;
-            audio.rate = int(rate);
-        } else if (std::memcmp(&bytes[at], "data", 4) == 0) {
-            size = std::min<std::uint32_t>(size, std::uint32_t(bytes.size() - at - 8));
-            if (format == 1 && bits == 16) {
-                audio.samples.resize(size / 2);
-                for (std::size_t i = 0; i < audio.samples.size(); ++i) {
-                    std::int16_t v = 0;
-                    std::memcpy(&v, body + 2 * i, 2);
-                    audio.samples[i] = float(v) / 32768.0f;
-                }
-            } else if (format == 3 && bits == 32) {
-                audio.samples.resize(size / 4);
-                std::memcpy(audio.samples.data(), body, audio.samples.size() * 4);
-            } else {
-                return false;
-            }
-            return audio.channels > 0;
+            m_bits = bits;
+            channels = count;
+            rate = int(samplesPerSecond);
+            skip -= length;
         }
-        at += 8 + size + (size & 1);
+        m_file.seekg(skip, std::ios::cur);
     }
     return false;
 }
 
-bool WriteWav(const std::string& path, const Audio& audio)
+void WavReader::Rewind()
 {
-    std::ofstream file(path, std::ios::binary);
-    const auto put = [&](std::uint32_t value, int bytes) { file.write(reinterpret_cast<const char*>(&value), bytes); };
-    const std::uint32_t data = std::uint32_t(audio.samples.size() * 4);
-    file.write("RIFF", 4);
+    m_file.clear();
+    m_file.seekg(m_data);
+}
+
+std::size_t WavReader::Read(std::size_t count, std::vector<float>& samples)
+{
+    const std::size_t wanted = count * std::size_t(channels);
+    samples.resize(wanted);
+    if (m_bits == 32) {
+        m_file.read(reinterpret_cast<char*>(samples.data()), std::streamsize(wanted * 4));
+        samples.resize(std::size_t(m_file.gcount()) / 4);
+    } else {
+        m_raw.resize(wanted);
+        m_file.read(reinterpret_cast<char*>(m_raw.data()), std::streamsize(wanted * 2));
+        samples.resize(std::size_t(m_file.gcount()) / 2);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = float(m_raw[i]) / 32768.0f;
+    }
+    samples.resize(samples.size() - samples.size() % std::size_t(channels));
+    return samples.size() / std::size_t(channels);
+}
+
+bool ReadWav(const std::string& path, Audio& audio)
+{
+    WavReader reader;
+    if (!reader.Open(path))
+        return false;
+    audio.rate = reader.rate;
+    audio.channels = reader.channels;
+    return reader.Read(reader.frames, audio.samples) == reader.frames;
+}
+
+bool WavWriter::Open(const std::string& path, int rate, int channels, std::size_t frames)
+{
+    m_file.open(path, std::ios::binary);
+    const auto put = [&](std::uint32_t value, int bytes) { m_file.write(reinterpret_cast<const char*>(&value), bytes); };
+    const auto data = std::uint32_t(frames * std::size_t(channels) * 4);
+    m_file.write("RIFF", 4);
     put(36 + data, 4);
-    file.write("WAVEfmt ", 8);
+    m_file.write("WAVEfmt ", 8);
     put(16, 4);
     put(3, 2);
-    put(std::uint32_t(audio.channels), 2);
-    put(std::uint32_t(audio.rate), 4);
-    put(std::uint32_t(audio.rate * audio.channels * 4), 4);
-    put(std::uint32_t(audio.channels * 4), 2);
+    put(std::uint32_t(channels), 2);
+    put(std::uint32_t(rate), 4);
+    put(std::uint32_t(rate * channels * 4), 4);
+    put(std::uint32_t(channels * 4), 2);
     put(32, 2);
-    file.write("data", 4);
+    m_file.write("data", 4);
     put(data, 4);
-    file.write(reinterpret_cast<const char*>(audio.samples.data()), std::streamsize(data));
-    return bool(file);
+    return bool(m_file);
+}
+
+bool WavWriter::Write(std::span<const float> samples)
+{
+    m_file.write(reinterpret_cast<const char*>(samples.data()), std::streamsize(samples.size() * 4));
+    return bool(m_file);
+}
+
+bool WriteWav(const std::string& path, const Audio& audio)
+{
+    WavWriter writer;
+    return writer.Open(path, audio.rate, audio.channels, audio.Frames()) && writer.Write(audio.samples);
 }
 
 // The damages, each a function of the clean audio.

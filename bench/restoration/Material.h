@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,40 @@ struct Audio
 // WAV files: 16-bit PCM or 32-bit float in, 32-bit float out.
 bool ReadWav(const std::string& path, Audio& audio);
 bool WriteWav(const std::string& path, const Audio& audio);
+
+// The same a block at a time, as a program that streams a file reads and
+// writes it, without holding all of it in memory.
+class WavReader
+{
+public:
+    // false for a file that is not a WAV file of a format ReadWav takes.
+    bool Open(const std::string& path);
+    // Back to the first frame.
+    void Rewind();
+    // Up to `count` frames from where the last read stopped; the frames read.
+    std::size_t Read(std::size_t count, std::vector<float>& samples);
+
+    int rate = 0;
+    int channels = 0;
+    std::size_t frames = 0;
+
+private:
+    std::ifstream m_file;
+    std::streampos m_data = 0;
+    int m_bits = 0;
+    std::vector<std::int16_t> m_raw;
+};
+
+class WavWriter
+{
+public:
+    // The header of a file of `frames` frames.
+    bool Open(const std::string& path, int rate, int channels, std::size_t frames);
+    bool Write(std::span<const float> samples);
+
+private:
+    std::ofstream m_file;
+};
 
 // The damages, each a function of the clean audio and a seed for where the
 // clicks land and what the hiss is, which keeps its first second (the

@@ -126,36 +126,55 @@ std::vector<float> AutomaticProfile(const Audio& audio)
     return profile;
 }
 
-// Runs audio through the effects in order, in blocks of 16384 frames as
-// the program's transform task does.
+// Runs blocks through the effects in order, as the program's transform
+// task does.
+class ChainRunner
+{
+public:
+    ChainRunner(std::vector<std::unique_ptr<Effect>> effects, int rate, int channels)
+    {
+        for (auto& effect : effects) {
+            m_runners.emplace_back(std::move(effect));
+            m_runners.back().Init(rate, channels);
+        }
+    }
+    // The block in place; after the last, it holds the effects' tails too.
+    void Run(std::vector<float>& block, bool last)
+    {
+        for (auto& runner : m_runners) {
+            bool isReplaced = false;
+            runner.Process(block, m_replaced, isReplaced);
+            if (isReplaced)
+                block.swap(m_replaced);
+            if (last) {
+                runner.Flush(m_replaced);
+                block.insert(block.end(), m_replaced.begin(), m_replaced.end());
+            }
+        }
+    }
+
+private:
+    std::vector<EffectRunner> m_runners;
+    std::vector<float> m_replaced;
+};
+
+// The program's transform task's blocks.
+constexpr std::size_t kBlockFrames = 16384;
+
 Audio RunChain(std::vector<std::unique_ptr<Effect>> effects, const Audio& input)
 {
-    std::vector<EffectRunner> runners;
-    for (auto& effect : effects) {
-        runners.emplace_back(std::move(effect));
-        runners.back().Init(input.rate, input.channels);
-    }
-    Audio output = input;
-    output.samples.clear();
+    ChainRunner chain(std::move(effects), input.rate, input.channels);
+    Audio output{input.rate, input.channels, {}};
     // Room for all of it up front: growing the output would copy it over
     // and over, time that belongs to the bench and not to the effects.
-    output.samples.reserve(input.samples.size() + 2 * 16384 * std::size_t(input.channels));
-    const std::size_t step = 16384 * std::size_t(input.channels);
-    std::vector<float> block, replaced;
+    output.samples.reserve(input.samples.size() + 2 * kBlockFrames * std::size_t(input.channels));
+    const std::size_t step = kBlockFrames * std::size_t(input.channels);
+    std::vector<float> block;
     for (std::size_t first = 0; first <= input.samples.size(); first += step) {
         const bool last = first + step > input.samples.size();
         block.assign(input.samples.begin() + std::ptrdiff_t(first),
                      input.samples.begin() + std::ptrdiff_t(std::min(input.samples.size(), first + step)));
-        for (auto& runner : runners) {
-            bool isReplaced = false;
-            runner.Process(block, replaced, isReplaced);
-            if (isReplaced)
-                block = replaced;
-            if (last) {
-                runner.Flush(replaced);
-                block.insert(block.end(), replaced.begin(), replaced.end());
-            }
-        }
+        chain.Run(block, last);
         output.samples.insert(output.samples.end(), block.begin(), block.end());
     }
     return output;
@@ -464,18 +483,34 @@ int Speed(const std::vector<std::string>& paths)
 }
 
 // The chain click filter -> noise reduction (with a profile of the first
-// second) -> declipper at its shipped settings, from file to file: the
-// program's run that the speed comparison times as a process of its own.
+// second) -> declipper at its shipped settings, from file to file a block
+// at a time as SoX streams it: the program's run that the speed comparison
+// times as a process of its own. Held whole, the file's pages cost more
+// than some of the effects.
 int Chain(const std::string& inPath, const std::string& outPath)
 {
-    Audio damaged;
-    if (!ReadWav(inPath, damaged))
+    WavReader reader;
+    if (!reader.Open(inPath))
         return std::fprintf(stderr, "cannot read %s\n", inPath.c_str()), 1;
-    std::vector<std::unique_ptr<Effect>> chain;
-    chain.push_back(MakeClickFilter(kShipped, kShipped));
-    chain.push_back(MakeNoiseReduction(LeadInProfile(damaged), kShipped));
-    chain.push_back(MakeDeclipper(kShipped));
-    return WriteWav(outPath, RunChain(std::move(chain), damaged)) ? 0 : 1;
+    Audio leadIn{reader.rate, reader.channels, {}};
+    reader.Read(std::size_t(reader.rate), leadIn.samples);
+    reader.Rewind();
+    std::vector<std::unique_ptr<Effect>> effects;
+    effects.push_back(MakeClickFilter(kShipped, kShipped));
+    effects.push_back(MakeNoiseReduction(LeadInProfile(leadIn), kShipped));
+    effects.push_back(MakeDeclipper(kShipped));
+    ChainRunner chain(std::move(effects), reader.rate, reader.channels);
+    WavWriter writer;
+    if (!writer.Open(outPath, reader.rate, reader.channels, reader.frames))
+        return std::fprintf(stderr, "cannot write %s\n", outPath.c_str()), 1;
+    std::vector<float> block;
+    for (std::size_t first = 0; first <= reader.frames; first += kBlockFrames) {
+        reader.Read(kBlockFrames, block);
+        chain.Run(block, first + kBlockFrames > reader.frames);
+        if (!writer.Write(block))
+            return std::fprintf(stderr, "cannot write %s\n", outPath.c_str()), 1;
+    }
+    return 0;
 }
 
 int Damage(const std::string& cleanPath, const std::string& kind, const std::string& outPath, unsigned seed)

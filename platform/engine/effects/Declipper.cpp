@@ -119,6 +119,38 @@ double Declipper::OnLevelShare(std::span<const float> window, const Channel& cha
     return double(onLevel) / double(count);
 }
 
+// Whether the samples hold a run of m_flatRun at or beyond the level (on the
+// sign's side) that lie within `flat` of each other. Four samples are
+// compared at a time: almost none of them reach the level.
+bool Declipper::HasFlatRun(std::span<const float> samples, float level, int sign, double flat) const
+{
+    const auto side = float(sign);
+    const float threshold = side * level;
+    std::size_t atLevel = 0;
+    const auto ends = [&](std::size_t i) {
+        atLevel = side * samples[i] >= threshold ? atLevel + 1 : 0;
+        if (atLevel < m_flatRun)
+            return false;
+        const auto [least, most] = std::minmax_element(samples.begin() + std::ptrdiff_t(i + 1 - m_flatRun),
+                                                       samples.begin() + std::ptrdiff_t(i + 1));
+        return *most - *least <= flat;
+    };
+    std::size_t i = 0;
+    for (; i + 4 <= samples.size(); i += 4) {
+        if (_mm_movemask_ps(_mm_cmpge_ps(Load4(samples.data() + i) * side, Splat4(threshold))) == 0) {
+            atLevel = 0;
+            continue;
+        }
+        for (std::size_t lane = i; lane < i + 4; ++lane)
+            if (ends(lane))
+                return true;
+    }
+    for (; i < samples.size(); ++i)
+        if (ends(i))
+            return true;
+    return false;
+}
+
 // The extremes are those of the segment and the samples ahead: the context
 // behind holds samples already rebuilt beyond the clip level. A polarity
 // counts as clipped where a flat run sits at its extreme; then every sample
@@ -126,7 +158,6 @@ double Declipper::OnLevelShare(std::span<const float> window, const Channel& cha
 bool Declipper::FindClipped(Channel& channel, std::span<const float> window, std::size_t start) const
 {
     const std::size_t n = window.size();
-    channel.clipped.assign(n, 0);
     const auto [low, high] = Extremes(window.subspan(start));
     const double tolerance = Tolerance(Parameter(Amount));
     bool any = false;
@@ -135,22 +166,13 @@ bool Declipper::FindClipped(Channel& channel, std::span<const float> window, std
         if (!(extreme * float(sign) > 1e-6f))
             continue;
         const auto level = float(extreme * (1.0 - tolerance));
-        const auto at = [&](std::size_t i) { return sign > 0 ? window[i] >= level : window[i] <= level; };
         // Clipping leaves a run of samples at one value.
-        const double flat = kFlatness * std::fabs(extreme);
-        bool run = false;
-        for (std::size_t i = start, atExtreme = 0; i < n && !run; ++i) {
-            atExtreme = at(i) ? atExtreme + 1 : 0;
-            if (atExtreme < m_flatRun)
-                continue;
-            const auto stretch = window.subspan(i + 1 - m_flatRun, m_flatRun);
-            const auto [least, most] = std::minmax_element(stretch.begin(), stretch.end());
-            run = *most - *least <= flat;
-        }
-        if (!run)
+        if (!HasFlatRun(window.subspan(start), level, sign, kFlatness * std::fabs(extreme)))
             continue;
+        if (!any)
+            channel.clipped.assign(n, 0);
         for (std::size_t i = start; i < n; ++i)
-            if (at(i))
+            if (sign > 0 ? window[i] >= level : window[i] <= level)
                 channel.clipped[i] = std::int8_t(sign);
         any = true;
     }

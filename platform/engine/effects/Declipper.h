@@ -65,8 +65,10 @@ private:
     void LowerRunaways(const Channel& channel, std::span<float> window, std::size_t start) const;
     static double OnLevelShare(std::span<const float> window, const Channel& channel, std::size_t start,
                                std::size_t count);
-    // Marks channel.clipped for window[start...]; false when nothing is clipped.
+    // Marks channel.clipped for window[start...]; false (and channel.clipped
+    // left as it was) when nothing is clipped.
     bool FindClipped(Channel& channel, std::span<const float> window, std::size_t start) const;
+    bool HasFlatRun(std::span<const float> samples, float level, int sign, double flat) const;
 
     std::vector<Channel> m_channels;
     std::size_t m_frameLength = 0;

@@ -105,26 +105,13 @@ public:
             m_values[i] = float(std::exp(0.5 * ExponentialIntegral(double(v))));
         }
     }
-    float operator()(float v) const
-    {
-        if (v >= kHigh)
-            return 1.0f;
-        // E1(v) = -Euler's constant - ln v + O(v) for small v.
-        if (v <= kLow)
-            return 0.74930f / std::sqrt(std::max(v, 1e-30f));
-        const std::uint32_t offset = Bits(v) - Bits(kLow);
-        const std::size_t index = offset >> kShift;
-        const float fraction = float(offset & ((1u << kShift) - 1)) * (1.0f / float(1u << kShift));
-        return m_values[index] + fraction * (m_values[index + 1] - m_values[index]);
-    }
-    // Four values at once, the same arithmetic lane by lane; values
-    // outside the table go one by one.
+    float operator()(float v) const { return (*this)(Splat4(v))[0]; }
+    // Four values at once. Beyond the table's upper end the correction is
+    // 1; below its lower end E1(v) = -Euler's constant - ln v + O(v).
     Vector4 operator()(Vector4 v) const
     {
-        const int inside = _mm_movemask_ps(_mm_and_ps(_mm_cmpgt_ps(v, Splat4(kLow)), _mm_cmplt_ps(v, Splat4(kHigh))));
-        if (inside != 0xF)
-            return Vector4{(*this)(v[0]), (*this)(v[1]), (*this)(v[2]), (*this)(v[3])};
-        const __m128i offset = _mm_sub_epi32(_mm_castps_si128(v), _mm_set1_epi32(int(Bits(kLow))));
+        const Vector4 inside = Clamp4(v, kLow, kHigh);
+        const __m128i offset = _mm_sub_epi32(_mm_castps_si128(inside), _mm_set1_epi32(int(Bits(kLow))));
         alignas(16) std::uint32_t index[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(index), _mm_srli_epi32(offset, kShift));
         const Vector4 fraction = Vector4(_mm_cvtepi32_ps(_mm_and_si128(offset, _mm_set1_epi32((1 << kShift) - 1)))) *
@@ -132,7 +119,9 @@ public:
         const Vector4 low{m_values[index[0]], m_values[index[1]], m_values[index[2]], m_values[index[3]]};
         const Vector4 high{m_values[index[0] + 1], m_values[index[1] + 1], m_values[index[2] + 1],
                            m_values[index[3] + 1]};
-        return low + fraction * (high - low);
+        const Vector4 small = 0.74930f / Vector4(_mm_sqrt_ps(Max4(v, Splat4(1e-30f))));
+        return Select4(_mm_cmpge_ps(v, Splat4(kHigh)), Splat4(1.0f),
+                       Select4(_mm_cmple_ps(v, Splat4(kLow)), small, low + fraction * (high - low)));
     }
 
 private:
@@ -334,10 +323,10 @@ void NoiseReduction::TrackNoise(Channel& channel)
     const bool first = channel.frames == 0;
     if (!first)
         channel.tracker.Update(channel.power.data());
-    const std::vector<float>& tracked = channel.tracker.Noise();
+    const std::span<const float> tracked = channel.tracker.Noise();
     ++channel.frames;
     if (m_profile.empty()) {
-        channel.noise = channel.tracker.Floor();
+        channel.noise.assign(channel.tracker.Floor().begin(), channel.tracker.Floor().end());
         return;
     }
     // With a profile: its shape, at the level the tracker shows once it has
@@ -441,13 +430,22 @@ void NoiseReduction::ProcessFrame(Channel& channel)
     // floor where it surely does not, so that the noise's own peaks, which
     // the estimator lets through for a frame or two, are pulled down too.
     float* gains = channel.previousGain.data();
-    const float logFloor = std::log(floorGain);
-    for (k = 0; k < m_bins; ++k) {
-        const float gain = std::min(1.0f, wiener[k] * v[k]);
-        gains[k] = gain;
-        const float presence = NoiseTracker::Presence(power[k], noise[k]);
-        const float kept = std::max(gain, floorGain);
-        const float applied = presence >= 1.0f ? kept : std::exp(logFloor + presence * (std::log(kept) - logFloor));
+    const Vector4 floor = Splat4(floorGain), logFloor = Splat4(std::log(floorGain));
+    const auto weighted = [&](Vector4 gain, Vector4 power, Vector4 noise) {
+        const Vector4 presence = NoiseTracker::Presence(power, noise);
+        const Vector4 kept = Max4(gain, floor);
+        return Select4(_mm_cmpge_ps(presence, Splat4(1.0f)), kept, Exp4(logFloor + presence * (Log4(kept) - logFloor)));
+    };
+    for (k = 0; k + 4 <= m_bins; k += 4) {
+        const Vector4 gain = _mm_min_ps(Splat4(1.0f), Load4(wiener + k) * Load4(v + k));
+        Store4(gains + k, gain);
+        const Vector4 applied = weighted(gain, Load4(power + k), Load4(noise + k));
+        Store4(buffer + 2 * k, Load4(buffer + 2 * k) * Vector4(_mm_unpacklo_ps(applied, applied)));
+        Store4(buffer + 2 * k + 4, Load4(buffer + 2 * k + 4) * Vector4(_mm_unpackhi_ps(applied, applied)));
+    }
+    for (; k < m_bins; ++k) {
+        gains[k] = std::min(1.0f, wiener[k] * v[k]);
+        const float applied = weighted(Splat4(gains[k]), Splat4(power[k]), Splat4(noise[k]))[0];
         buffer[2 * k] *= applied;
         buffer[2 * k + 1] *= applied;
     }

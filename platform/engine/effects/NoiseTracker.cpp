@@ -9,7 +9,6 @@ namespace audiocore {
 
 namespace {
 
-constexpr float kPresentSnr = 20.0f;   // 13 dB
 // Hiss is steady: a slow estimate varies least, and follows a change of
 // tape or disc within a second or two.
 constexpr double kNoiseSeconds = 0.5;
@@ -37,16 +36,19 @@ float Smoothing(double hopSeconds, double seconds)
 
 void NoiseTracker::Configure(std::size_t bins, double hopSeconds)
 {
-    m_noise.assign(bins, 0.0f);
-    m_averagePresence.assign(bins, 0.0f);
+    m_bins = bins;
+    m_stride = (bins + 3) / 4 * 4;
+    m_power.assign(m_stride, 0.0f);
+    m_noise.assign(m_stride, 0.0f);
+    m_averagePresence.assign(m_stride, 0.0f);
     m_started = false;
     m_noiseSmoothing = Smoothing(hopSeconds, kNoiseSeconds);
     m_presenceSmoothing = Smoothing(hopSeconds, kStuckSeconds);
     m_powerSmoothing = Smoothing(hopSeconds, kFloorSmoothingSeconds);
     m_partFrames = std::max<std::size_t>(1, std::size_t(std::lround(kFloorSeconds / hopSeconds / kFloorParts)));
-    m_smoothed.assign(bins, 0.0f);
-    m_floor.assign(bins, 0.0f);
-    m_leastInPart.assign(bins * kFloorParts, std::numeric_limits<float>::max());
+    m_smoothed.assign(m_stride, 0.0f);
+    m_floor.assign(m_stride, 0.0f);
+    m_leastInPart.assign(m_stride * kFloorParts, std::numeric_limits<float>::max());
     m_frameInPart = m_part = 0;
 }
 
@@ -63,67 +65,64 @@ void NoiseTracker::Reset()
 
 float NoiseTracker::Presence(float power, float noise)
 {
-    if (noise <= 0.0f)
-        return power > 0.0f ? 1.0f : 0.0f;
-    const float exponent = std::min(power / noise * (kPresentSnr / (1.0f + kPresentSnr)), 80.0f);
-    return 1.0f / (1.0f + (1.0f + kPresentSnr) * std::exp(-exponent));
+    return Presence(Splat4(power), Splat4(noise))[0];
 }
 
 void NoiseTracker::Update(const float* power)
 {
+    std::copy(power, power + m_bins, m_power.begin());
     if (!m_started) {
-        m_started = std::any_of(power, power + m_noise.size(), [](float p) { return p >= kSilence; });
+        m_started = std::any_of(power, power + m_bins, [](float p) { return p >= kSilence; });
         if (!m_started)
             return;
-        Start(power);
-        std::copy(power, power + m_noise.size(), m_smoothed.begin());
+        Start(m_power.data());
+        m_smoothed = m_power;
         m_floor = m_noise;
     } else {
-        Follow(power);
-        Bound(power);
+        Follow(m_power.data());
+        Bound(m_power.data());
     }
 }
 
+// Digital silence lowers neither the smoothed powers nor their least.
 void NoiseTracker::Bound(const float* power)
 {
-    const std::size_t bins = m_noise.size();
-    float* part = &m_leastInPart[m_part * bins];
-    for (std::size_t k = 0; k < bins; ++k) {
-        // Digital silence lowers neither.
-        if (power[k] >= kSilence) {
-            m_smoothed[k] = m_powerSmoothing * m_smoothed[k] + (1.0f - m_powerSmoothing) * power[k];
-            part[k] = std::min(part[k], m_smoothed[k]);
-        }
-        float least = part[k];
+    float* part = &m_leastInPart[m_part * m_stride];
+    const Vector4 smoothing = Splat4(m_powerSmoothing);
+    for (std::size_t k = 0; k < m_stride; k += 4) {
+        const Vector4 heard = _mm_cmpge_ps(Load4(power + k), Splat4(kSilence));
+        const Vector4 smoothed =
+            Select4(heard, smoothing * Load4(&m_smoothed[k]) + (1.0f - smoothing) * Load4(power + k), Load4(&m_smoothed[k]));
+        Store4(&m_smoothed[k], smoothed);
+        Store4(part + k, Select4(heard, _mm_min_ps(Load4(part + k), smoothed), Load4(part + k)));
+        Vector4 least = Load4(part + k);
         for (std::size_t p = 0; p < kFloorParts; ++p)
-            least = std::min(least, m_leastInPart[p * bins + k]);
-        m_floor[k] = std::min(m_noise[k], kFloorShare * least);
+            least = _mm_min_ps(least, Load4(&m_leastInPart[p * m_stride + k]));
+        Store4(&m_floor[k], _mm_min_ps(Load4(&m_noise[k]), kFloorShare * least));
     }
     if (++m_frameInPart < m_partFrames)
         return;
     m_frameInPart = 0;
     m_part = (m_part + 1) % kFloorParts;
-    std::fill_n(m_leastInPart.begin() + std::ptrdiff_t(m_part * bins), bins, std::numeric_limits<float>::max());
+    std::fill_n(m_leastInPart.begin() + std::ptrdiff_t(m_part * m_stride), m_stride, std::numeric_limits<float>::max());
 }
 
+// Digital silence tells nothing about the noise under the sound; a bin
+// without any noise yet takes the power it hears.
 void NoiseTracker::Follow(const float* power)
 {
-    for (std::size_t k = 0; k < m_noise.size(); ++k) {
-        float& noise = m_noise[k];
-        // Digital silence tells nothing about the noise under the sound.
-        if (power[k] < kSilence)
-            continue;
-        if (noise <= 0.0f) {
-            noise = power[k];
-            continue;
-        }
-        float presence = Presence(power[k], noise);
-        float& average = m_averagePresence[k];
-        average = m_presenceSmoothing * average + (1.0f - m_presenceSmoothing) * presence;
-        if (average > kStuck)
-            presence = std::min(presence, kStuck);
-        const float expected = (1.0f - presence) * power[k] + presence * noise;
-        noise = m_noiseSmoothing * noise + (1.0f - m_noiseSmoothing) * expected;
+    const Vector4 noiseSmoothing = Splat4(m_noiseSmoothing), presenceSmoothing = Splat4(m_presenceSmoothing);
+    for (std::size_t k = 0; k < m_stride; k += 4) {
+        const Vector4 heard = Load4(power + k), noise = Load4(&m_noise[k]), average = Load4(&m_averagePresence[k]);
+        const Vector4 follows = _mm_cmpge_ps(heard, Splat4(kSilence));
+        const Vector4 known = _mm_cmpgt_ps(noise, Vector4{});
+        Vector4 presence = Presence(heard, noise);
+        const Vector4 averaged = presenceSmoothing * average + (1.0f - presenceSmoothing) * presence;
+        presence = Select4(_mm_cmpgt_ps(averaged, Splat4(kStuck)), _mm_min_ps(presence, Splat4(kStuck)), presence);
+        const Vector4 expected = (1.0f - presence) * heard + presence * noise;
+        const Vector4 followed = noiseSmoothing * noise + (1.0f - noiseSmoothing) * expected;
+        Store4(&m_noise[k], Select4(follows, Select4(known, followed, heard), noise));
+        Store4(&m_averagePresence[k], Select4(_mm_and_ps(follows, known), averaged, average));
     }
 }
 
@@ -138,8 +137,8 @@ void NoiseTracker::Start(const float* power)
     constexpr std::size_t kReach = 16;
     constexpr float kUnderNeighbours = 0.1f;
     std::vector<float> neighbours;
-    for (std::size_t k = 0; k < m_noise.size(); ++k) {
-        const std::size_t first = k > kReach ? k - kReach : 0, end = std::min(m_noise.size(), k + kReach + 1);
+    for (std::size_t k = 0; k < m_bins; ++k) {
+        const std::size_t first = k > kReach ? k - kReach : 0, end = std::min(m_bins, k + kReach + 1);
         neighbours.assign(power + first, power + end);
         auto middle = neighbours.begin() + std::ptrdiff_t(neighbours.size() / 2);
         std::nth_element(neighbours.begin(), middle, neighbours.end());

@@ -18,7 +18,10 @@
 // an effect without any other word on the noise should take, at the price
 // of taking less of the noise.
 
+#include "effects/SimdMath.h"
+
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace audiocore {
@@ -39,20 +42,35 @@ public:
     void Update(const float* power);
     // Settles about 1.5 dB below the mean power of steady noise: the frames
     // that rise furthest count partly as present.
-    const std::vector<float>& Noise() const { return m_noise; }
+    std::span<const float> Noise() const { return {m_noise.data(), m_bins}; }
     // Noise() held under 0.6 of the least power, lightly smoothed, of the
     // last fifteen seconds: for steady noise about 9 dB under its mean.
-    const std::vector<float>& Floor() const { return m_floor; }
+    std::span<const float> Floor() const { return {m_floor.data(), m_bins}; }
 
     // The probability that a bin of this power holds more than noise of the
     // given power, for a signal 13 dB above the noise when present.
     static float Presence(float power, float noise);
+    static Vector4 Presence(Vector4 power, Vector4 noise)
+    {
+        // Without any noise, a bin holds more than noise wherever it holds anything.
+        const Vector4 known = _mm_cmpgt_ps(noise, Vector4{});
+        const Vector4 ratio = power / Select4(known, noise, Splat4(1.0f));
+        const Vector4 exponent = _mm_min_ps(ratio * (kPresentSnr / (1.0f + kPresentSnr)), Splat4(80.0f));
+        const Vector4 presence = 1.0f / (1.0f + (1.0f + kPresentSnr) * Exp4(-exponent));
+        return Select4(known, presence, _mm_and_ps(_mm_cmpgt_ps(power, Vector4{}), Splat4(1.0f)));
+    }
 
 private:
+    static constexpr float kPresentSnr = 20.0f;   // 13 dB
+
     void Start(const float* power);
     void Follow(const float* power);
     void Bound(const float* power);
 
+    // The bins run four at a time: every row below is padded to a multiple
+    // of four (m_stride) with bins of digital silence, which change nothing.
+    std::size_t m_bins = 0, m_stride = 0;
+    std::vector<float> m_power;   // the frame's powers, padded
     bool m_started = false;
     std::vector<float> m_noise;
     std::vector<float> m_averagePresence;   // to see a bin stuck at "present"
@@ -60,7 +78,7 @@ private:
     // The least of the smoothed powers, kept per part of the span looked
     // back over so that the oldest part can be dropped as a new one starts.
     std::vector<float> m_smoothed, m_floor;
-    std::vector<float> m_leastInPart;   // a row of bins per part
+    std::vector<float> m_leastInPart;   // a row of m_stride bins per part
     std::size_t m_partFrames = 1, m_frameInPart = 0, m_part = 0;
     float m_powerSmoothing = 0.0f;
 };

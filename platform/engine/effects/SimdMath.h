@@ -81,6 +81,21 @@ inline Vector4 Log4(Vector4 v)
     return e * 0.693147181f + 2.0f * s * series;
 }
 
+// e^v to about two units in the last place, for v from -87 to 88 (beyond,
+// the ends of that range): v = n ln 2 + r with |r| <= ln 2 / 2, e^r from its
+// Taylor series to the seventh power, 2^n put straight into the exponent. ln 2
+// is taken in two parts so that r keeps its precision for large n.
+inline Vector4 Exp4(Vector4 v)
+{
+    v = Clamp4(v, -87.0f, 88.0f);
+    const Vector4 n = _mm_cvtepi32_ps(_mm_cvtps_epi32(v * 1.44269504f));
+    const Vector4 r = (v - n * 0.693359375f) + n * 2.12194440e-4f;
+    const Vector4 series =
+        1.0f + r * (1.0f + r * (0.5f + r * (1.0f / 6 + r * (1.0f / 24 + r * (1.0f / 120 + r * (1.0f / 720 + r * (1.0f / 5040)))))));
+    const __m128i scale = _mm_slli_epi32(_mm_add_epi32(_mm_cvtps_epi32(n), _mm_set1_epi32(127)), 23);
+    return series * Vector4(_mm_castsi128_ps(scale));
+}
+
 // x[i] = op(x[i]) for i < n, four at a time; the last few go through a
 // padded copy.
 template <class Op>

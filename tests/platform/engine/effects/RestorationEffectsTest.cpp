@@ -1349,6 +1349,37 @@ TEST(PaddedRealFft, MatchesTheOrdinaryTransformBothWays)
     }
 }
 
+// Quiet plucks with a loud passage clipped in the middle: only the samples
+// at the clip level change (and those just under it, which worn clipping
+// leaves there); every other sample, before, after and between the clipped
+// runs, comes out the same to the bit.
+TEST(Declipper, ChangesOnlyTheClippedSamples)
+{
+    const int rate = 44100;
+    auto music = Plucks(rate, 3 * std::size_t(rate), 2, 23);
+    const float peak = std::fabs(*std::max_element(music.begin(), music.end(), [](float a, float b) {
+        return std::fabs(a) < std::fabs(b);
+    }));
+    const std::size_t from = 2 * std::size_t(rate * 6 / 5), to = 2 * std::size_t(rate * 3 / 2);
+    for (std::size_t i = 0; i < music.size(); ++i)
+        music[i] = std::clamp(music[i] * (i >= from && i < to ? 1.5f : 0.5f) / peak, -0.9f, 0.9f);
+    EffectRunner runner(std::make_unique<Declipper>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    const auto rebuilt = RunInBlocks(runner, music, 4096);
+    ASSERT_EQ(rebuilt.size(), music.size());
+    std::size_t clipped = 0;
+    for (std::size_t i = 0; i < music.size(); ++i) {
+        if (std::fabs(music[i]) < 0.85f) {
+            ASSERT_EQ(rebuilt[i], music[i]) << "sample " << i;
+        } else if (std::fabs(music[i]) == 0.9f) {
+            ++clipped;
+            ASSERT_GE(std::fabs(rebuilt[i]), 0.9f) << "sample " << i;
+        }
+    }
+    EXPECT_GT(clipped, 100u);
+    EXPECT_NE(rebuilt, music);
+}
+
 TEST(Declipper, LeavesUnclippedAudioAlone)
 {
     const int rate = 44100;
