@@ -48,6 +48,12 @@ constexpr double kSplitPenalty = 10.0;
 // errors' typical size, is one click and is rebuilt whole.
 constexpr double kCrackleShare = 0.9;
 constexpr double kCrackleErrors = 100.0;
+// One that moves a sample by this share of the music and this many times
+// the errors' typical size may be either: a click smaller than the music
+// around it, or two crackles either side of a swing of the music that the
+// whole repair flattened (see RepairBurst).
+constexpr double kEitherShare = 0.6;
+constexpr double kEitherErrors = 30.0;
 constexpr std::size_t kAround = 300;
 // A click found whose largest prediction error stays under this share of
 // the music around it may be crackle.
@@ -277,6 +283,12 @@ Move MeasureMove(std::span<const float> window, std::span<const float> damaged, 
 bool LargerThanCrackle(const Move& move, double scale)
 {
     return move.moved >= kCrackleShare * move.around || move.moved >= kCrackleErrors * scale;
+}
+
+// True when a repair moved the samples as far as a click or crackle may.
+bool ClickOrCrackle(const Move& move, double scale)
+{
+    return move.moved >= kEitherShare * move.around && move.moved >= kEitherErrors * scale;
 }
 
 bool WithinBound(std::span<const float> samples, float bound)
@@ -831,9 +843,16 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
         std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
         return TakeAwayDecay(channel, window, first, end, move.around);
     }
-    if (headOnly || LargerThanCrackle(move, channel.firstScales[first]))
+    // A burst that may hold a click or crackle has its tail rebuilt as a
+    // click's, and then its split into crackles is weighed against that
+    // repair: two clicks close together are one burst whose repair moves
+    // the samples less than either click (the second click's tail, beyond
+    // the burst, is what the repair bridges to), while the crackles either
+    // side of a swing of the music keep the swing only split.
+    const double scale = channel.firstScales[first];
+    if (headOnly || LargerThanCrackle(move, scale) || ClickOrCrackle(move, scale))
         RepairTail(channel, window, first, end, headOnly);
-    else if (end - first > kSplitLongest)
+    if (!headOnly && end - first > kSplitLongest)
         KeepWhatFits(channel, window, first, end);
     return true;
 }

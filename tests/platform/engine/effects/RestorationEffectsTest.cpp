@@ -328,6 +328,26 @@ TEST(ClickFilter, RepairsClicksSmallerThanAToneAsClicks)
     EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, clicked), 30.0);
 }
 
+// Two clicks of opposite sign a few samples apart on a loud tone are found
+// as one burst that moves the samples by less than the tone's swing: the
+// second click's tail, beyond the burst, must go too, or the repair bridges
+// to it and leaves a swing larger than the clicks were.
+TEST(ClickFilter, RepairsTheTailOfTheSecondOfTwoNearbyClicksOnALoudTone)
+{
+    const int rate = 44100;
+    const auto clean = Glide(rate, 2 * std::size_t(rate));
+    for (const std::size_t at : {std::size_t(30000), std::size_t(51000), std::size_t(70000)}) {
+        auto clicked = clean;
+        AddDecayingClick(clicked, at, 5, 0.59);
+        AddDecayingClick(clicked, at + 14, 13, -0.59);
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        const auto repaired = RunInBlocks(runner, clicked, 16384);
+        ASSERT_EQ(repaired.size(), clean.size());
+        EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, clicked), 15.0) << at;
+    }
+}
+
 // A loud, dense band: bright chords of many harmonics struck four times a
 // second and held over each other, each beat with a burst of noise (a
 // cymbal), stereo, peaking near full scale. Its prediction errors are large
