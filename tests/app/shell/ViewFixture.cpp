@@ -9,8 +9,11 @@
 CShellTestApp& TheShellApp()
 {
     static CShellTestApp* pApp = [] {
+        // The device lives as long as the program: it must not depend on the
+        // apartment of whichever case asks for the application first.
+        static testing_support::ComApartment apartment;
         auto* pNew = new CShellTestApp;
-        CreateEngineObject(CLSID_MmePlaybackDriver, IID_IAudioDevice, &pNew->m_device.p);
+        EXPECT_EQ(CreateEngineObject(CLSID_MmePlaybackDriver, IID_IAudioDevice, &pNew->m_device.p), S_OK);
         return pNew;
     }();
     // Other tests of this program make their own application object current.
