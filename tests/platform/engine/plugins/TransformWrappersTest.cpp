@@ -669,7 +669,7 @@ TEST_F(MisbehavingPlugIn, DirectXPlugInEndsInAMessageWithTheSamplesUnchanged)
         const CLSID* filter;
         const wchar_t* message;
     } cases[] = {
-        {&CLSID_TestCrashFilter, L"crashed"},
+        {&CLSID_TestCrashFilter, L"The DirectX plug-in crashed while processing."},
         {&CLSID_TestHangFilter, L"The plug-in Tarnwick Test Hang did not respond within 2 seconds"},
     };
     for (const auto& c : cases) {
