@@ -103,22 +103,24 @@ std::vector<uint8_t> CTransformInfo::SaveState() const
     if (!m_pTransform)
         return m_unusedState;
     CComPtr<IStream> stream = NewMemoryStream();
+    // A transform that has nothing to save (a VST wrapper whose library was
+    // refused) gives back what it was loaded with.
     if (!stream || FAILED(m_pTransform->SaveState(stream)))
-        return {};
+        return m_unusedState;
     return BytesOf(stream);
 }
 
 void CTransformInfo::LoadState(const std::vector<uint8_t>& state)
 {
-    if (!m_pTransform) {
-        m_unusedState = state;
+    m_unusedState = state;
+    if (!m_pTransform)
         return;
-    }
     CComPtr<IStream> stream = NewMemoryStream();
     ULONG nWritten = 0;
     const LARGE_INTEGER start{};
     if (!stream || FAILED(stream->Write(state.data(), static_cast<ULONG>(state.size()), &nWritten)) ||
         nWritten != state.size() || FAILED(stream->Seek(start, STREAM_SEEK_SET, nullptr)))
         return;
-    m_pTransform->LoadState(stream);
+    if (SUCCEEDED(m_pTransform->LoadState(stream)))
+        m_unusedState.clear();
 }
