@@ -162,7 +162,12 @@ TEST_F(AudioDocPlugInsTest, PlugInsThatCannotBeMadeChangeNothing)
 // recording keeps what it had, and the program goes on.
 TEST_F(AudioDocPlugInsTest, APlugInThatCrashesOrHangsIsReportedAndChangesNothing)
 {
-    SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", "2000");
+    // A short limit for this case alone, also when an assertion ends it.
+    struct ShortWatchdog
+    {
+        ShortWatchdog() { SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", "2000"); }
+        ~ShortWatchdog() { SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", nullptr); }
+    } const shortWatchdog;
     // DirectX plug-ins by their names in the tree, the VST plug-in (which
     // tells no name) by its library.
     const struct
@@ -195,7 +200,6 @@ TEST_F(AudioDocPlugInsTest, APlugInThatCrashesOrHangsIsReportedAndChangesNothing
         EXPECT_EQ(ReadAll(Audio()), original);
         EXPECT_TRUE(doc->m_undoList.empty());
     }
-    SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", nullptr);
 }
 
 // The name is the first entry with the identifier: the key's own values
