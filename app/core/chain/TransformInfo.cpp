@@ -1,13 +1,12 @@
 #include "chain/TransformInfo.h"
 
-#include <strmif.h>
-
 #include <string_view>
 
 #include "CoreResource.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/Conversion.h"
 #include "effectdlg/ApplyTransformDlg.h"
+#include "plugins/DirectXPlugIn.h"
 
 namespace {
 
@@ -49,19 +48,9 @@ void CTransformInfo::CreateFromClsid(REFCLSID clsid)
     m_pTransform.Release();
     if (CreateEngineObject(clsid, IID_IAudioTransform, &m_pTransform) == S_OK)
         return;
-    m_pTransform.Release();
-
-    // A DirectShow filter runs inside the engine's wrapper.
-    CComPtr<IBaseFilter> filter;
-    CComPtr<IDirectXTransformSetup> setup;
-    if (CreateEngineObject(clsid, IID_IBaseFilter, &filter) != S_OK ||
-        CreateEngineObject(CLSID_DirectXTransform, IID_IDirectXTransformSetup, &setup) != S_OK)
-        return;
-    CComPtr<IAudioTransform> wrapper;
-    if (FAILED(setup.QueryInterface(&wrapper)) || FAILED(setup->SetFilter(filter, clsid)))
-        return;
-    m_pTransform = wrapper;
-    m_clsid = CLSID_DirectXTransform;
+    m_pTransform = CreateDirectXPlugIn(clsid);
+    if (m_pTransform)
+        m_clsid = CLSID_DirectXTransform;
 }
 
 void CTransformInfo::CreateVstPlugIn(LPCSTR lpszPath)
@@ -114,22 +103,24 @@ std::vector<uint8_t> CTransformInfo::SaveState() const
     if (!m_pTransform)
         return m_unusedState;
     CComPtr<IStream> stream = NewMemoryStream();
+    // A transform that has nothing to save (a VST wrapper whose library was
+    // refused) gives back what it was loaded with.
     if (!stream || FAILED(m_pTransform->SaveState(stream)))
-        return {};
+        return m_unusedState;
     return BytesOf(stream);
 }
 
 void CTransformInfo::LoadState(const std::vector<uint8_t>& state)
 {
-    if (!m_pTransform) {
-        m_unusedState = state;
+    m_unusedState = state;
+    if (!m_pTransform)
         return;
-    }
     CComPtr<IStream> stream = NewMemoryStream();
     ULONG nWritten = 0;
     const LARGE_INTEGER start{};
     if (!stream || FAILED(stream->Write(state.data(), static_cast<ULONG>(state.size()), &nWritten)) ||
         nWritten != state.size() || FAILED(stream->Seek(start, STREAM_SEEK_SET, nullptr)))
         return;
-    m_pTransform->LoadState(stream);
+    if (SUCCEEDED(m_pTransform->LoadState(stream)))
+        m_unusedState.clear();
 }

@@ -39,9 +39,11 @@ public:
     void ShowEditor(bool bShowDialog);
 
     // The effect's settings as its SaveState writes them; an entry without
-    // a transform hands back the settings it was loaded with.
+    // a transform, or whose transform refused its settings and saves none,
+    // hands back the settings it was loaded with.
     std::vector<uint8_t> SaveState() const;
-    // Gives the effect its settings; settings it refuses are ignored.
+    // Gives the effect its settings; settings it refuses are kept for
+    // saving.
     void LoadState(const std::vector<uint8_t>& state);
 
     CComPtr<IAudioTransform> m_pTransform;
@@ -51,7 +53,7 @@ public:
 private:
     // Declared after the transform so that it goes first: it edits it.
     std::unique_ptr<CApplyTransformDlg> m_pEditor;
-    // The settings of an effect that could not be created, kept so that
-    // saving the chain does not lose them.
+    // The settings of an effect that could not be created or refused them,
+    // kept so that saving the chain does not lose them.
     std::vector<uint8_t> m_unusedState;
 };

@@ -15,7 +15,7 @@
 #include "classlib/com/GuidString.h"
 #include "classlib/gdi/Menu.h"
 #include "effectdlg/ApplyTransformDlg.h"
-#include "tasks/DXFilterTask.h"
+#include "plugins/DirectXPlugIn.h"
 #include "tasks/TransformTask.h"
 
 namespace {
@@ -105,14 +105,15 @@ BOOL CAudioDoc::ApplyVstPlugIn(LPCSTR lpszPath, const CSection& section, int nCh
 BOOL CAudioDoc::ApplyDirectXPlugIn(LPCSTR lpszClsid, const CSection& section, int nChannelMask)
 {
     const std::optional<GUID> clsid = GuidFromString(lpszClsid);
-    CComPtr<IBaseFilter> filter;
-    if (!clsid || FAILED(CreateEngineObject(*clsid, IID_IBaseFilter, &filter)))
+    const CComPtr<IAudioTransform> transform = clsid ? CreateDirectXPlugIn(*clsid) : CComPtr<IAudioTransform>();
+    if (!transform)
         return FALSE;
-    if (!SetUpEffect(*this, filter, *clsid, section, nChannelMask, TRUE))
+    transform->SetRange(section.m_nStart, section.m_nEnd);
+    // Its presets belong to the plug-in, not to the engine's wrapper.
+    if (!SetUpEffect(*this, transform, *clsid, section, nChannelMask, TRUE))
         return TRUE;
-    auto pTask = std::make_unique<CDXFilterTask>(FindPlugInName(kPlugInsKey, *clsid), m_pAudio,
-                                                 GetTaskDestination(), nChannelMask, section);
-    pTask->AddPlugIn(filter);
+    auto pTask = std::make_unique<CTransformTask>(m_pAudio, GetTaskDestination(), transform, section, nChannelMask);
+    pTask->SetName(FindPlugInName(kPlugInsKey, *clsid));
     return StartNewTask(std::move(pTask));
 }
 

@@ -43,6 +43,8 @@ void CTransformTask::AddTransform(IAudioTransform* pTransform)
 
 CString CTransformTask::GetName()
 {
+    if (!m_strName.IsEmpty())
+        return m_strName;
     if (m_transforms.size() >= 2 || m_transforms.empty())
         return CSourceWriterTask::GetName();
     CComBSTR name;

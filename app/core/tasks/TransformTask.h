@@ -25,7 +25,11 @@ public:
     // Appends an effect to apply after the others; only before Start.
     void AddTransform(IAudioTransform* pTransform);
 
-    // The single effect's name, or "Processing" for several.
+    // The caller's name for the task (a plug-in's entry in the Plug-Ins
+    // tree) in place of the effect's own.
+    void SetName(const CString& strName) { m_strName = strName; }
+    // The name set, else the single effect's name, or "Processing" for
+    // several.
     CString GetName() override;
     // Tells the user when an effect failed (a plug-in that crashed, say):
     // the recording is left as it was.
@@ -56,6 +60,7 @@ private:
     void NoteEffectFailure();
 
     std::vector<CComPtr<IAudioTransform>> m_transforms;
+    CString m_strName;
     // Written by the worker, read once it has ended.
     std::atomic<bool> m_bEffectFailed{false};
     CString m_strFault;

@@ -2,6 +2,8 @@
 
 #include "classlib/core/Exceptions.h"
 
+#include <cstring>
+
 CComSafeArray::CComSafeArray(VARTYPE type, ULONG count) : m_array(SafeArrayCreateVector(type, 0, count))
 {
     if (!m_array)
@@ -28,6 +30,27 @@ HRESULT CComSafeArray::Resize(ULONG count)
     if (GetCount() == count)
         return S_OK;
     return Create(GetType(), count);
+}
+
+HRESULT CComSafeArray::AssignFloats(const float* samples, std::size_t count)
+{
+    if (count > 0x7fffffff)
+        return E_OUTOFMEMORY;
+    if (!m_array || GetType() != VT_R4 || GetCount() != count) {
+        const HRESULT result = Create(VT_R4, ULONG(count));
+        if (FAILED(result))
+            return result;
+    }
+    if (count == 0)
+        return S_OK;
+    SafeArrayData<float> data(m_array, VT_R4);
+    if (!data)
+        return E_OUTOFMEMORY;
+    if (samples)
+        std::memcpy(data.Data(), samples, count * sizeof(float));
+    else
+        std::memset(data.Data(), 0, count * sizeof(float));
+    return S_OK;
 }
 
 void CComSafeArray::Attach(SAFEARRAY* array)

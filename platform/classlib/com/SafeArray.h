@@ -37,6 +37,10 @@ public:
     // Keeps the array when it already has count elements; otherwise makes a
     // new one of the same element type, without the old contents.
     HRESULT Resize(ULONG count);
+    // Holds count samples copied from samples (zeros when it is null): a
+    // float array of that many is kept, any other replaced by a new one.
+    // E_OUTOFMEMORY also for a count no safe array can hold.
+    HRESULT AssignFloats(const float* samples, std::size_t count);
 
     SAFEARRAY* Get() const { return m_array; }
     // For an [in, out] or [out] parameter: the callee may destroy the array

@@ -31,18 +31,10 @@ HRESULT ResultOf(RunStatus status)
 HRESULT ArrayOf(const std::vector<float>& samples, SAFEARRAY** result)
 {
     CComSafeArray array;
-    HRESULT status = CreateFloatArray(LONG64(samples.size()), array);
-    if (FAILED(status))
-        return status;
-    if (!samples.empty()) {
-        SafeArrayData<float> data;
-        status = data.Open(array.Get(), VT_R4);
-        if (FAILED(status))
-            return status;
-        std::memcpy(data.Data(), samples.data(), samples.size() * sizeof(float));
-    }
-    *result = array.Detach();
-    return S_OK;
+    const HRESULT status = array.AssignFloats(samples.data(), samples.size());
+    if (SUCCEEDED(status))
+        *result = array.Detach();
+    return status;
 }
 
 HRESULT ReadExactly(IStream* stream, std::uint8_t* bytes, std::size_t count)

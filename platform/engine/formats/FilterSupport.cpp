@@ -1,10 +1,8 @@
 #include "formats/FilterSupport.h"
 
-#include "EngineSupport.h"
 #include "classlib/com/ComBSTR.h"
 
 #include <algorithm>
-#include <cstring>
 
 std::string AnsiFromBstr(BSTR text)
 {
@@ -30,33 +28,11 @@ std::string TaskNameFor(const char* pattern, const std::string& path)
     return text;
 }
 
-HRESULT SampleBlock::Resize(size_t count)
-{
-    if (m_array.Get() && m_array.GetCount() == count)
-        return S_OK;
-    return CreateFloatArray(LONG64(count), m_array);
-}
-
-HRESULT SampleBlock::Fill(const float* samples, size_t count)
-{
-    HRESULT result = Resize(count);
-    if (FAILED(result))
-        return result;
-    SafeArrayData<float> data;
-    result = data.Open(m_array.Get(), VT_R4);
-    if (FAILED(result))
-        return result;
-    if (samples)
-        std::memcpy(data.Data(), samples, count * sizeof(float));
-    else
-        std::memset(data.Data(), 0, count * sizeof(float));
-    return S_OK;
-}
-
 HRESULT SampleBlock::Read(IAudioReader* reader, LONGLONG pos, LONG frames, int channels, const float** samples)
 {
     const size_t count = size_t(frames) * size_t(channels);
-    HRESULT result = Fill(nullptr, count);
+    // Silence, in the array the last block left when it fits.
+    HRESULT result = m_array.AssignFloats(nullptr, count);
     if (FAILED(result))
         return result;
     // Through a proxy the reader may hand back another array.
@@ -75,6 +51,6 @@ HRESULT SampleBlock::Read(IAudioReader* reader, LONGLONG pos, LONG frames, int c
 
 HRESULT SampleBlock::Write(IAudioWriter* writer, const float* samples, size_t count)
 {
-    const HRESULT result = Fill(samples, count);
+    const HRESULT result = m_array.AssignFloats(samples, count);
     return FAILED(result) ? result : writer->WriteBlock(m_array.Get());
 }

@@ -30,11 +30,6 @@ public:
     HRESULT Write(IAudioWriter* writer, const float* samples, size_t count);
 
 private:
-    HRESULT Resize(size_t count);
-    // Sizes the array for count samples and copies them in; null samples
-    // leave silence.
-    HRESULT Fill(const float* samples, size_t count);
-
     CComSafeArray m_array;
     std::vector<float> m_samples;
 };

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <new>
 #include <vector>
 
@@ -22,17 +21,10 @@ HRESULT HandOutSamples(const std::vector<float>& samples, SAFEARRAY** out)
         return E_POINTER;
     *out = nullptr;
     CComSafeArray array;
-    HRESULT result = array.Create(VT_R4, ULONG(samples.size()));
-    if (FAILED(result))
-        return result;
-    if (!samples.empty()) {
-        SafeArrayData<float> data(array);
-        if (!data)
-            return E_OUTOFMEMORY;
-        std::memcpy(data.Data(), samples.data(), samples.size() * sizeof(float));
-    }
-    *out = array.Detach();
-    return S_OK;
+    const HRESULT result = array.AssignFloats(samples.data(), samples.size());
+    if (SUCCEEDED(result))
+        *out = array.Detach();
+    return result;
 }
 
 } // namespace

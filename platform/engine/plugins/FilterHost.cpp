@@ -177,17 +177,32 @@ HRESULT CFilterHost::Guard(const char* what, HRESULT (*call)(void*), void* conte
     const DWORD code = GuardedCall([](void* c) { auto* g = static_cast<Call*>(c); g->result = g->call(g->context); },
                                    &guarded);
     if (code) {
-        m_abandoned = true;
         char text[160];
         std::snprintf(text, sizeof text, "The DirectX plug-in crashed while %s (exception 0x%08lX).", what,
                       static_cast<unsigned long>(code));
-        m_error = text;
-        // What the graph holds of the filter is left as it is.
-        m_graph.Detach();
-        m_control.Detach();
-        return E_ABORT;
+        return Abandon(text);
     }
     return guarded.result;
+}
+
+HRESULT CFilterHost::GuardDelivery(const char* what, HRESULT (*call)(void*), void* context)
+{
+    const HRESULT result = Guard(what, call, context);
+    // The feeder's pin guards its own calls into the filter: a fault there
+    // comes back as E_ABORT.
+    if (result != E_ABORT || m_abandoned)
+        return result;
+    return Abandon(std::string("The DirectX plug-in crashed while ") + what + ".");
+}
+
+HRESULT CFilterHost::Abandon(const std::string& reason)
+{
+    m_abandoned = true;
+    m_error = reason;
+    // What the graph holds of the filter is left as it is.
+    m_graph.Detach();
+    m_control.Detach();
+    return E_ABORT;
 }
 
 HRESULT CFilterHost::SetFilter(IBaseFilter* filter, const CLSID& clsid)
@@ -319,7 +334,7 @@ HRESULT CFilterHost::Process(const float* samples, std::size_t frames, std::vect
         const float* samples;
         std::size_t frames;
     } feed{&FeederOf(m_feeder)->Output(), samples, frames};
-    HRESULT result = Guard(
+    HRESULT result = GuardDelivery(
         "processing",
         [](void* c) -> HRESULT {
             auto* f = static_cast<Feed*>(c);
@@ -338,7 +353,7 @@ HRESULT CFilterHost::Finish(std::vector<float>& out)
         return E_ABORT;
     if (!m_running)
         return S_OK;
-    HRESULT result = Guard(
+    HRESULT result = GuardDelivery(
         "ending the stream",
         [](void* c) -> HRESULT { return static_cast<COutputPin*>(c)->DeliverEndOfStream(); },
         &FeederOf(m_feeder)->Output());

@@ -48,6 +48,10 @@ private:
     HRESULT Build(long rate, int channels);
     void TearDown();
     HRESULT Guard(const char* what, HRESULT (*call)(void*), void* context);
+    // A call that hands the filter samples or the stream's end.
+    HRESULT GuardDelivery(const char* what, HRESULT (*call)(void*), void* context);
+    // Gives up the faulted filter: E_ABORT.
+    HRESULT Abandon(const std::string& reason);
 
     CComPtr<IBaseFilter> m_filter;
     CLSID m_clsid{};

@@ -24,16 +24,15 @@ HRESULT TakeSamples(SAFEARRAY* delivered, std::vector<float>& out)
     return S_OK;
 }
 
-template <class T>
-HRESULT MakeArray(VARTYPE type, const T* values, std::size_t count, CComSafeArray& array)
+HRESULT MakeBytes(const std::vector<std::uint8_t>& bytes, CComSafeArray& array)
 {
-    HRESULT result = array.Create(type, ULONG(count));
-    if (FAILED(result) || count == 0)
+    HRESULT result = array.Create(VT_UI1, ULONG(bytes.size()));
+    if (FAILED(result) || bytes.empty())
         return result;
-    SafeArrayData<T> data(array);
+    SafeArrayData<std::uint8_t> data(array);
     if (!data)
         return E_OUTOFMEMORY;
-    std::memcpy(data.Data(), values, count * sizeof(T));
+    std::memcpy(data.Data(), bytes.data(), bytes.size());
     return S_OK;
 }
 
@@ -141,7 +140,7 @@ HRESULT CRemoteFilterHost::Start(long rate, int channels)
     std::vector<std::uint8_t> bytes;
     CComSafeArray settings;
     HRESULT result = SaveSettings(bytes);
-    if (FAILED(result) || FAILED(result = MakeArray(VT_UI1, bytes.data(), bytes.size(), settings)))
+    if (FAILED(result) || FAILED(result = MakeBytes(bytes, settings)))
         return result;
     if (!m_process && FAILED(result = Launch()))
         return result;
@@ -161,7 +160,7 @@ HRESULT CRemoteFilterHost::Process(const float* samples, std::size_t frames, std
     if (count == 0)
         return S_OK;
     CComSafeArray block;
-    HRESULT result = MakeArray(VT_R4, samples, count, block);
+    HRESULT result = block.AssignFloats(samples, count);
     if (FAILED(result))
         return result;
     SAFEARRAY* delivered = nullptr;

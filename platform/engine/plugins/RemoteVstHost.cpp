@@ -121,15 +121,9 @@ HRESULT CRemoteVstHost::Process(float* samples, std::size_t frames, std::int64_t
         return S_OK;
     // The samples change only once the plug-in has processed them all.
     CComSafeArray block;
-    HRESULT result = block.Create(VT_R4, ULONG(count));
+    HRESULT result = block.AssignFloats(samples, count);
     if (FAILED(result))
         return result;
-    {
-        SafeArrayData<float> data(block);
-        if (!data)
-            return E_OUTOFMEMORY;
-        std::memcpy(data.Data(), samples, count * sizeof(float));
-    }
     if (FAILED(result = Call([&](IVstHostProcess* host) { return host->Process(position, block.GetAddress()); })))
         return result;
     SafeArrayData<float> data(block, VT_R4);

@@ -2,9 +2,12 @@
 
 #include <windows.h>
 
+#include "classlib/core/KernelHandle.h"
+
 #include <algorithm>
 #include <cctype>
 #include <mutex>
+#include <string_view>
 
 namespace {
 
@@ -20,7 +23,30 @@ bool IsAbsolute(const std::string& path)
     return drive || share;
 }
 
-// The full, long form of an absolute path; empty for any other.
+// Where an existing file or folder really lies, every symbolic link and
+// junction on the way followed; empty when it cannot be opened.
+std::string FinalPath(const char* path)
+{
+    const KernelHandle file(CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file)
+        return {};
+    char resolved[MAX_PATH + 8] = {};
+    const DWORD length =
+        GetFinalPathNameByHandleA(file.Get(), resolved, sizeof resolved, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0 || length >= sizeof resolved)
+        return {};
+    std::string result(resolved, length);
+    constexpr std::string_view kUnc = "\\\\?\\UNC\\", kLocal = "\\\\?\\";
+    if (result.compare(0, kUnc.size(), kUnc) == 0)
+        return "\\\\" + result.substr(kUnc.size());
+    if (result.compare(0, kLocal.size(), kLocal) == 0)
+        return result.substr(kLocal.size());
+    return result;
+}
+
+// The full, long form of an absolute path, where it really lies when it
+// exists; empty for any other path.
 std::string FullPath(std::string path)
 {
     std::replace(path.begin(), path.end(), '/', '\\');
@@ -29,6 +55,13 @@ std::string FullPath(std::string path)
     char full[MAX_PATH] = {};
     const DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
     if (length == 0 || length >= MAX_PATH)
+        return {};
+    // A link inside a listed folder may lead anywhere: what counts is its
+    // target, and a path that exists but cannot be followed counts nowhere.
+    const std::string resolved = FinalPath(full);
+    if (!resolved.empty())
+        return resolved.size() < MAX_PATH ? resolved : std::string();
+    if (GetFileAttributesA(full) != INVALID_FILE_ATTRIBUTES)
         return {};
     // Only a path that exists has a long form.
     char longForm[MAX_PATH] = {};

@@ -197,26 +197,37 @@ TEST_F(ChainTest, PlugInsAreKeptInTheirWrappers)
 }
 
 // A chain file names its VST plug-in by path: with the plug-in's folder no
-// longer listed, the entry is read but its library is not loaded.
-TEST_F(ChainTest, AVstPlugInOutsideTheListedFoldersIsNotLoaded)
+// longer listed, the entry is read but its library is not loaded, and saving
+// the chain again keeps the entry's path and settings as they were.
+TEST_F(ChainTest, AVstPlugInOutsideTheListedFoldersIsNotLoadedButKeptOnSave)
 {
     ASSERT_TRUE(listed);
     CTransformChain chain;
     auto* vst = new CTransformInfo;
     vst->CreateVstPlugIn((BinFolder() + "VstGainPan.dll").c_str());
     chain.AddTail(vst);
+    Add(chain, CLSID_AdjustVolumeTransform);
     ASSERT_FALSE(vst->GetName().IsEmpty());
     ASSERT_TRUE(chain.Save(path.c_str()));
+    const Bytes saved = FileBytes(path);
 
     ASSERT_TRUE(engine_calls::ListVstFolders({TempPath("tarnwick-no-plug-ins")}));
     CTransformChain refused;
     const bool loaded = refused.Load(path.c_str());
+    const bool resaved = loaded && refused.Save(path.c_str());
     engine_calls::ListVstFolders({BinFolder()});
     ASSERT_TRUE(loaded);
-    ASSERT_EQ(refused.GetCount(), 1);
+    ASSERT_EQ(refused.GetCount(), 2);
     EXPECT_EQ(refused.GetHead()->m_clsid, CLSID_VstTransform);
     EXPECT_NE(refused.GetHead()->GetName(), vst->GetName());
-    EXPECT_TRUE(refused.GetHead()->SaveState().empty());
+    ASSERT_TRUE(resaved);
+    EXPECT_EQ(FileBytes(path), saved);
+
+    // Listed again, the saved entry loads the plug-in.
+    CTransformChain again;
+    ASSERT_TRUE(again.Load(path.c_str()));
+    ASSERT_EQ(again.GetCount(), 2);
+    EXPECT_EQ(again.GetHead()->GetName(), vst->GetName());
 }
 
 TEST_F(ChainTest, AnEffectThatCannotBeCreatedKeepsItsClassAndSettings)

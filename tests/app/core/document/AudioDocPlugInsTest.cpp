@@ -2,7 +2,7 @@
 // does: the effect dialog answered, the selection and channel mask rendered
 // as the running task, one undo step named after the plug-in (a DirectX
 // plug-in by its entry in the Plug-Ins tree); commands and identifiers that
-// name no plug-in, a plug-in that crashes, and the search through the tree.
+// name no plug-in, a plug-in that crashes or hangs, and the search through the tree.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +14,6 @@
 #include "CoreResource.h"
 #include "DocumentFixture.h"
 #include "EngineServerSupport.h"
-#include "FaultyFilter.h"
 #include "PlugInsTestApp.h"
 #include "TaskFixtures.h"
 #include "TestGain.h"
@@ -57,7 +56,8 @@ protected:
 };
 
 // The settings of the test DirectX plug-in at the gain, as the effect dialog
-// keeps them.
+// keeps them: the engine wrapper's state, which names the filter's class
+// first.
 std::vector<BYTE> GainState(float gain)
 {
     CComPtr<IBaseFilter> filter = engine_test::Create<IBaseFilter>(CLSID_TestGainFilter);
@@ -70,10 +70,12 @@ std::vector<BYTE> GainState(float gain)
         return {};
     STATSTG status = {};
     stream->Stat(&status, STATFLAG_NONAME);
-    std::vector<BYTE> bytes(static_cast<size_t>(status.cbSize.QuadPart));
+    const auto* clsid = reinterpret_cast<const BYTE*>(&CLSID_TestGainFilter);
+    std::vector<BYTE> bytes(clsid, clsid + sizeof(CLSID));
+    bytes.resize(sizeof(CLSID) + static_cast<size_t>(status.cbSize.QuadPart));
     stream->Seek({}, STREAM_SEEK_SET, nullptr);
     ULONG read = 0;
-    stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read);
+    stream->Read(bytes.data() + sizeof(CLSID), static_cast<ULONG>(status.cbSize.QuadPart), &read);
     return bytes;
 }
 
@@ -155,25 +157,35 @@ TEST_F(AudioDocPlugInsTest, PlugInsThatCannotBeMadeChangeNothing)
     EXPECT_TRUE(doc->m_undoList.empty());
 }
 
-// A plug-in that crashes while it renders is named to the user, and the
-// recording keeps what it had.
-TEST_F(AudioDocPlugInsTest, APlugInThatCrashesIsReportedAndChangesNothing)
+// A plug-in that crashes or hangs while it renders is named to the user
+// (a hang once the watchdog, made short here, gave up on it), the
+// recording keeps what it had, and the program goes on.
+TEST_F(AudioDocPlugInsTest, APlugInThatCrashesOrHangsIsReportedAndChangesNothing)
 {
-    const plugin_test::FaultyFilterClass faultyClass;
-    ASSERT_TRUE(faultyClass.Registered());
-    // The DirectX plug-in by its name in the tree, the VST plug-in (which
+    // A short limit for this case alone, also when an assertion ends it.
+    struct ShortWatchdog
+    {
+        ShortWatchdog() { SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", "2000"); }
+        ~ShortWatchdog() { SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", nullptr); }
+    } const shortWatchdog;
+    // DirectX plug-ins by their names in the tree, the VST plug-in (which
     // tells no name) by its library.
     const struct
     {
         std::string id;
         const char* named;
-    } plugInsThatCrash[] = {{GuidToString(plugin_test::CLSID_FaultyFilter), "The plug-in Faulty failed"},
-                            {testing_support::BinaryPath("VstFaultyCrash.dll"), "VstFaultyCrash.dll crashed"}};
-    ASSERT_TRUE(plugIns.SetText("DirectX", "Faulty", plugInsThatCrash[0].id));
-    ASSERT_TRUE(plugIns.SetText("VST", "Faulty VST", plugInsThatCrash[1].id));
+        const char* reason;
+    } faulty[] = {
+        {GuidToString(CLSID_TestCrashFilter), "The plug-in Crashes failed", "crashed while processing"},
+        {GuidToString(CLSID_TestHangFilter), "The plug-in Hangs failed", "did not respond within 2 seconds"},
+        {testing_support::BinaryPath("VstFaultyCrash.dll"), "VstFaultyCrash.dll crashed", "crashed"},
+    };
+    ASSERT_TRUE(plugIns.SetText("DirectX", "Crashes", faulty[0].id));
+    ASSERT_TRUE(plugIns.SetText("DirectX", "Hangs", faulty[1].id));
+    ASSERT_TRUE(plugIns.SetText("VST", "Faulty VST", faulty[2].id));
     const Samples original = Ramp(44100, 2);
     Load(original, 44100, 2);
-    for (const auto& [id, named] : plugInsThatCrash) {
+    for (const auto& [id, named, reason] : faulty) {
         SCOPED_TRACE(id);
         TheTestApp().m_messages.clear();
         {
@@ -184,6 +196,7 @@ TEST_F(AudioDocPlugInsTest, APlugInThatCrashesIsReportedAndChangesNothing)
         ASSERT_TRUE(FinishRunningTask(*doc));
         ASSERT_EQ(TheTestApp().m_messages.size(), 1u);
         EXPECT_NE(TheTestApp().m_messages[0].find(named), std::string::npos) << TheTestApp().m_messages[0];
+        EXPECT_NE(TheTestApp().m_messages[0].find(reason), std::string::npos) << TheTestApp().m_messages[0];
         EXPECT_EQ(ReadAll(Audio()), original);
         EXPECT_TRUE(doc->m_undoList.empty());
     }

@@ -36,29 +36,6 @@ protected:
     }
 };
 
-class CFaultyFilterFactory : public IClassFactory
-{
-public:
-    STDMETHODIMP QueryInterface(REFIID iid, void** object) override
-    {
-        if (iid != IID_IUnknown && iid != IID_IClassFactory) {
-            *object = nullptr;
-            return E_NOINTERFACE;
-        }
-        *object = static_cast<IClassFactory*>(this);
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-    STDMETHODIMP_(ULONG) Release() override { return 1; }
-    STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** object) override
-    {
-        return ComObject<CFaultyFilter>::CreateStandalone(outer, iid, object);
-    }
-    STDMETHODIMP LockServer(BOOL) override { return S_OK; }
-};
-
-CFaultyFilterFactory g_factory;
-
 } // namespace
 
 CComPtr<IBaseFilter> MakeFaultyFilter(Fault fault)
@@ -68,19 +45,6 @@ CComPtr<IBaseFilter> MakeFaultyFilter(Fault fault)
                                                                reinterpret_cast<void**>(&filter))))
         static_cast<CFaultyFilter*>(filter.p)->m_fault = fault;
     return filter;
-}
-
-FaultyFilterClass::FaultyFilterClass()
-{
-    if (FAILED(CoRegisterClassObject(CLSID_FaultyFilter, &g_factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
-                                     &m_cookie)))
-        m_cookie = 0;
-}
-
-FaultyFilterClass::~FaultyFilterClass()
-{
-    if (m_cookie)
-        CoRevokeClassObject(m_cookie);
 }
 
 } // namespace plugin_test

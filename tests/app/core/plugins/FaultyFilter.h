@@ -1,7 +1,6 @@
 // A DirectX plug-in that crashes: a pass-through DirectShow filter that
 // writes through a null pointer when the graph starts or when a sample
-// arrives. Tests make it directly or register its class for this process,
-// as an installed plug-in is found by its class identifier.
+// arrives, made directly by tests of the program's own filter graph.
 #pragma once
 
 #include <windows.h>
@@ -17,23 +16,9 @@ enum class Fault
     OnSample,
 };
 
-// {A28667CB-E6F6-40FE-AEA1-3F5CE1CEF2EC}: crashes on its first sample.
+// {A28667CB-E6F6-40FE-AEA1-3F5CE1CEF2EC}
 inline constexpr CLSID CLSID_FaultyFilter = {0xa28667cb, 0xe6f6, 0x40fe, {0xae, 0xa1, 0x3f, 0x5c, 0xe1, 0xce, 0xf2, 0xec}};
 
 CComPtr<IBaseFilter> MakeFaultyFilter(Fault fault);
-
-// Registers CLSID_FaultyFilter with this process for its lifetime.
-class FaultyFilterClass
-{
-public:
-    FaultyFilterClass();
-    ~FaultyFilterClass();
-    FaultyFilterClass(const FaultyFilterClass&) = delete;
-    FaultyFilterClass& operator=(const FaultyFilterClass&) = delete;
-    bool Registered() const { return m_cookie != 0; }
-
-private:
-    DWORD m_cookie = 0;
-};
 
 } // namespace plugin_test

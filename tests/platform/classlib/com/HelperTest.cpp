@@ -6,6 +6,7 @@
 
 #include "TestSupport.h"
 #include <utility>
+#include <vector>
 
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/ComVariant.h"
@@ -102,6 +103,37 @@ TEST(ComSafeArray, ResizesOnlyWhenTheCountChanges)
     ASSERT_EQ(array.Resize(9), S_OK);
     EXPECT_EQ(array.GetCount(), 9u);
     EXPECT_EQ(array.GetType(), VT_R4);
+}
+
+// Samples copied in (or silence), in the array already held when it is a
+// float array of that size, else in a new one.
+TEST(ComSafeArray, AssignFloatsKeepsOnlyAFittingFloatArray)
+{
+    const float samples[] = {0.5f, -1.0f, 0.25f};
+    CComSafeArray array;
+    ASSERT_EQ(array.AssignFloats(samples, 3), S_OK);
+    SAFEARRAY* const first = array.Get();
+    EXPECT_EQ(array.GetType(), VT_R4);
+    {
+        SafeArrayData<float> data(array, VT_R4);
+        ASSERT_TRUE(data);
+        EXPECT_EQ(std::vector<float>(data.Data(), data.Data() + data.Size()), std::vector<float>(samples, samples + 3));
+    }
+    ASSERT_EQ(array.AssignFloats(nullptr, 3), S_OK);
+    EXPECT_EQ(array.Get(), first);
+    {
+        SafeArrayData<float> data(array, VT_R4);
+        ASSERT_TRUE(data);
+        EXPECT_EQ(std::vector<float>(data.Data(), data.Data() + data.Size()), std::vector<float>(3, 0.0f));
+    }
+
+    ASSERT_EQ(array.Create(VT_I4, 2), S_OK);
+    ASSERT_EQ(array.AssignFloats(samples, 2), S_OK);
+    EXPECT_EQ(array.GetType(), VT_R4);
+    EXPECT_EQ(array.GetCount(), 2u);
+    ASSERT_EQ(array.AssignFloats(samples, 0), S_OK);
+    EXPECT_EQ(array.GetCount(), 0u);
+    EXPECT_EQ(array.AssignFloats(samples, std::size_t(0x80000000u)), E_OUTOFMEMORY);
 }
 
 TEST(ComSafeArray, HandsOverOwnershipByDetachAndMove)

@@ -317,6 +317,40 @@ TEST_F(ListedVstFolders, LoadsOnlyWhatLiesInAListedFolder)
     }
 }
 
+// A symbolic link inside a listed folder counts where it leads: a library
+// reached through a file or folder link to an unlisted folder is refused,
+// and loads once the folder it leads to is listed. The links lie in
+// <working folder>\vst-links\Listed: Outside.dll and Door lead to the test
+// plug-ins' folder.
+TEST(VstFolderLinks, CountWhereTheyLead)
+{
+    testing_support::ComApartment apartment;
+    char working[MAX_PATH] = {};
+    ASSERT_GT(GetCurrentDirectoryA(MAX_PATH, working), 0u);
+    const std::string listed = std::string(working) + "\\vst-links\\Listed";
+    ASSERT_NE(GetFileAttributesA((listed + "\\Outside.dll").c_str()), INVALID_FILE_ATTRIBUTES);
+    const struct
+    {
+        std::vector<std::string> folders;
+        bool loads;
+    } cases[] = {
+        {{listed}, false},
+        {{listed, TestBinFolder()}, true},
+        {{listed + "\\Door"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folders.back());
+        ASSERT_TRUE(engine_calls::ListVstFolders(c.folders));
+        for (const char* library : {"\\Outside.dll", "\\Door\\VstGainPan.dll"}) {
+            SCOPED_TRACE(library);
+            VstTransform vst;
+            ASSERT_TRUE(vst.plugIn);
+            EXPECT_EQ(vst.plugIn->LoadPlugIn(CComBSTR((listed + library).c_str())), c.loads ? S_OK : E_ACCESSDENIED);
+        }
+    }
+    engine_calls::ListVstFolders({TestBinFolder()});
+}
+
 // A saved chain entry names its library by path: one outside the listed
 // folders leaves the transform without a plug-in and the samples as they
 // were; once its folder is listed, the same state loads and processes.
@@ -669,7 +703,7 @@ TEST_F(MisbehavingPlugIn, DirectXPlugInEndsInAMessageWithTheSamplesUnchanged)
         const CLSID* filter;
         const wchar_t* message;
     } cases[] = {
-        {&CLSID_TestCrashFilter, L"crashed"},
+        {&CLSID_TestCrashFilter, L"The DirectX plug-in crashed while processing."},
         {&CLSID_TestHangFilter, L"The plug-in Tarnwick Test Hang did not respond within 2 seconds"},
     };
     for (const auto& c : cases) {
