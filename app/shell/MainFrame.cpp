@@ -10,6 +10,7 @@
 #include "RecordingWindowResource.h"
 #include "RecordingServices.h"
 #include "SingleInstance.h"
+#include "StartupTimes.h"
 #include "UndoBar.h"
 #include "UndoButton.h"
 #include "resource.h"
@@ -225,6 +226,7 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCTA& cs)
 
 int CMainFrame::OnCreate(LPCREATESTRUCTA lpcs)
 {
+    NoteStartupMoment("main window created");
     SetTitle(AfxGetAppName());
     if (CVaroMDIFrameWnd::OnCreate(lpcs) == -1)
         return -1;
@@ -247,6 +249,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA lpcs)
     CreateToolBars();
     CreateStatusBar();
     DockToolBars();
+    NoteStartupMoment("toolbars made");
     CreatePanes();
     ArrangePanes();
     HideForFirstStart();
@@ -258,6 +261,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA lpcs)
     }
     ConnectAnalyzers();
     frameImpl.InitUserToolbars(nullptr, kFirstUserToolbarId, kLastUserToolbarId);
+    NoteStartupMoment("panes made");
     return 0;
 }
 

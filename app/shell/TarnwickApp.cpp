@@ -50,6 +50,7 @@ CTarnwickApp::CTarnwickApp() : CWinApp(kAppName), CVaroWorkspace(TRUE) {}
 BOOL CTarnwickApp::InitInstance()
 {
     NoteProcessCreated();
+    NoteStartupMoment("program started");
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_COOL_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
     InitShellManager();
@@ -64,6 +65,7 @@ BOOL CTarnwickApp::InitInstance()
     m_bOleStarted = TRUE;
     AfxEnableControlContainer();
     m_pSocketLayer = std::make_unique<CSocketLayer>();
+    NoteStartupMoment("OLE started");
 
     SetRegistryKey(kRegistryKey);
     m_pszProfileName = kProfileName;
@@ -76,6 +78,7 @@ BOOL CTarnwickApp::InitInstance()
         pFilter->EnableNotRespondingDialog(FALSE);
     }
     RegisterSharedMessages();
+    NoteStartupMoment("settings read");
 
     CCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
@@ -89,6 +92,7 @@ BOOL CTarnwickApp::InitInstance()
     // A long recording is read while the main window is built.
     if (commandLine.m_nShellCommand == CCommandLineInfo::FileOpen)
         BeginEarlyImport(commandLine.m_strFileName);
+    NoteStartupMoment("splash shown");
 
     if (!CheckDirectXVersion()) {
         AppMessageBox(IDS_DIRECTX_REQUIRED);
@@ -103,6 +107,7 @@ BOOL CTarnwickApp::InitInstance()
     SetFileDialogService(&m_fileDialogs);
     SetNewRecordingService(this);
     SetHelpService(this);
+    NoteStartupMoment("playback device made");
 
     auto* pMainFrame = new CMainFrame;
     m_pMainWnd = pMainFrame;
@@ -125,13 +130,25 @@ BOOL CTarnwickApp::InitInstance()
         OnCleaningWizard();
         return TRUE;
     }
+    NoteStartupMoment("start checks done");
     if (!ProcessShellCommand(commandLine))
         return FALSE;
+    NoteStartupMoment("recording opened");
     // The opened recording is drawn now rather than after whatever waits in
     // the message queue.
     m_pMainWnd->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     NoteStartupMoment("first waveform painted");
     return TRUE;
+}
+
+void CTarnwickApp::OnBeforeLoadState()
+{
+    NoteStartupMoment("layout load begun");
+}
+
+void CTarnwickApp::OnAfterLoadState()
+{
+    NoteStartupMoment("layout loaded");
 }
 
 BOOL CTarnwickApp::CheckColorDepth()

@@ -39,6 +39,9 @@ public:
 
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // The start-up bench sees when the saved layout is read.
+    void OnBeforeLoadState() override;
+    void OnAfterLoadState() override;
     // The main window's Effect Chain pane hears every command before the
     // application's own map: none of the windows before it took it.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;

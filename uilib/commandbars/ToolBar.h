@@ -247,6 +247,8 @@ public:
     BOOL RemoveStateFromRegistry(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1);
     // TRUE when no state is saved for the bar or every saved part of it reads.
     BOOL IsSavedStateSound(const char* profile = nullptr, int index = -1, UINT id = (UINT)-1) const;
+    // A layout of the bar with that index is saved under the profile.
+    static BOOL HasSavedState(const char* profile, int index);
     // The packed version of the layouts read; a layout saved by an older
     // version lacks the fields added since.
     static inline std::uint32_t dataVersion = varoCurrentDataVersion;

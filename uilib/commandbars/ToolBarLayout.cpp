@@ -21,18 +21,19 @@ SIZE Scaled(SIZE size)
             static_cast<LONG>(std::floor(size.cy * CVaroToolBar::largeIconFactor + 0.5))};
 }
 
-// A screen DC with the bar's font, for measuring outside painting.
+// A DC with the bar's font, for measuring outside painting. A memory DC
+// measures text as the screen does, and unlike the screen's DC it costs no
+// round trip to the window system: a layout pass measures hundreds of times.
 class MeasuringDc
 {
 public:
-    explicit MeasuringDc(HFONT font) : m_dc(GetDC(nullptr)), m_font(m_dc, font) {}
-    ~MeasuringDc() { ReleaseDC(nullptr, m_dc); }
+    explicit MeasuringDc(HFONT font) : m_dc(CreateCompatibleDC(nullptr)), m_font(m_dc, font) {}
     MeasuringDc(const MeasuringDc&) = delete;
     MeasuringDc& operator=(const MeasuringDc&) = delete;
     operator HDC() const { return m_dc; }
 
 private:
-    HDC m_dc;
+    MemoryDcHandle m_dc;
     SelectedObject m_font;
 };
 

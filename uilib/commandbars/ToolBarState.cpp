@@ -159,6 +159,13 @@ BOOL CVaroToolBar::LoadState(const char* profile, int index, UINT id)
     return loaded;
 }
 
+BOOL CVaroToolBar::HasSavedState(const char* profile, int index)
+{
+    CVaroRegistry registry(TRUE);
+    return registry.Open(StateKey(section, "VornToolBar", profile, index, static_cast<UINT>(-1))) &&
+           registry.VerifyValue("Buttons");
+}
+
 BOOL CVaroToolBar::IsSavedStateSound(const char* profile, int index, UINT id) const
 {
     if (index == -1)

@@ -464,6 +464,9 @@ void CVaroFrameImpl::LoadUserToolbars()
         if (std::any_of(userToolbars.begin(), userToolbars.end(),
                         [id](const auto& bar) { return bar->m_hWnd && bar->GetDlgCtrlID() == id; }))
             continue;
+        // Most of the range is unused: a window is made only for a saved bar.
+        if (!CVaroToolBar::HasSavedState(userToolbarPath.c_str(), id))
+            continue;
         std::unique_ptr<CVaroToolBar> bar(MakeToolbar(userToolbarClass, static_cast<UINT>(id)));
         if (!bar)
             continue;

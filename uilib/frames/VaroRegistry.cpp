@@ -17,6 +17,7 @@ namespace {
 
 // Registry values larger than this are not state of ours.
 constexpr DWORD maxValueSize = 1 << 20;
+constexpr DWORD firstReadSize = 512;
 constexpr UINT archiveGrowth = 1024;
 constexpr int archiveBuffer = 4096;
 // Query value, enumerate sub-keys, notify.
@@ -199,16 +200,26 @@ BOOL CVaroRegistry::SetValue(LPCSTR name, DWORD type, const void* data, DWORD le
 
 BOOL CVaroRegistry::QueryValue(LPCSTR name, DWORD wantedType, std::vector<BYTE>& bytes)
 {
-    DWORD type = 0, size = 0;
-    if (!Record(RegQueryValueExA(Held(), name, nullptr, &type, nullptr, &size)))
-        return FALSE;
+    // Most values fit a first guess, which spares asking for the size first:
+    // each call is a round trip to the registry's server, and a layout is
+    // hundreds of values.
+    std::vector<BYTE> read(firstReadSize);
+    DWORD type = 0, size = firstReadSize;
+    LONG status = RegQueryValueExA(Held(), name, nullptr, &type, read.data(), &size);
+    if (status != ERROR_SUCCESS && status != ERROR_MORE_DATA)
+        return Record(status);
     m_lastType = type;
     m_lastSize = size;
-    if ((wantedType != REG_NONE && type != wantedType) || size > maxValueSize)
-        return FALSE;
-    std::vector<BYTE> read(size);
-    if (!Record(RegQueryValueExA(Held(), name, nullptr, &type, read.data(), &size)) ||
-        (wantedType != REG_NONE && type != wantedType))
+    if (status == ERROR_MORE_DATA) {
+        // A value of another type, or larger than any of ours, is there but not read.
+        if ((wantedType != REG_NONE && type != wantedType) || size > maxValueSize) {
+            Record(ERROR_SUCCESS);
+            return FALSE;
+        }
+        read.resize(size);
+        status = RegQueryValueExA(Held(), name, nullptr, &type, read.data(), &size);
+    }
+    if (!Record(status) || (wantedType != REG_NONE && type != wantedType))
         return FALSE;
     read.resize(size);
     bytes = std::move(read);

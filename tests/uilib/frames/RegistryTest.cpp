@@ -281,6 +281,29 @@ TEST_F(RegistryTest, BinaryValuesAreTheBytesGivenAndOnlyBinaryValuesReadSo)
     EXPECT_EQ(RawValue("Block"), bytes);
 }
 
+// A value reads whole at any size up to the limit, whether or not it fits the
+// reader's first guess; a larger one, or a long value of another type, is refused.
+TEST_F(RegistryTest, BinaryValuesReadWholeAtEverySizeUpToTheLimit)
+{
+    CVaroRegistry* writer = Writer();
+    CVaroRegistry* reader = Reader();
+    for (const DWORD size : {0u, 511u, 512u, 513u, 70000u, 1u << 20}) {
+        std::vector<BYTE> bytes(size);
+        for (DWORD i = 0; i < size; ++i)
+            bytes[i] = static_cast<BYTE>(i * 7 + 3);
+        ASSERT_TRUE(writer->WriteBinary("Sized", bytes.data(), size)) << size;
+        std::vector<BYTE> read = {9};
+        EXPECT_TRUE(reader->ReadBinary("Sized", read)) << size;
+        EXPECT_EQ(read, bytes) << size;
+    }
+    const std::vector<BYTE> tooLarge((1u << 20) + 1, 5);
+    ASSERT_TRUE(writer->WriteBinary("TooLarge", tooLarge.data(), static_cast<DWORD>(tooLarge.size())));
+    std::vector<BYTE> read;
+    EXPECT_FALSE(reader->ReadBinary("TooLarge", read));
+    ASSERT_TRUE(writer->Write("LongText", std::string(2000, 'x').c_str()));
+    EXPECT_FALSE(reader->ReadBinary("LongText", read));
+}
+
 TEST_F(RegistryTest, ReadingAnObjectListDeletesWhatItHeldAlsoOnFailure)
 {
     SetRaw("Broken", REG_BINARY, "\x05\x00", 2);

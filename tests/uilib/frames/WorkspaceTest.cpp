@@ -456,6 +456,69 @@ TEST_F(WorkspaceTest, AChangedToolbarResourceRederivesEveryToolbarsImages)
     }
 }
 
+// Counts the child windows the thread makes with a control id in a range, while it lives.
+class ChildWindowsMade
+{
+public:
+    ChildWindowsMade(UINT first, UINT last) : m_first(first), m_last(last)
+    {
+        counting = this;
+        m_hook = ::SetWindowsHookExA(WH_CBT, &Count, nullptr, ::GetCurrentThreadId());
+    }
+    ~ChildWindowsMade()
+    {
+        ::UnhookWindowsHookEx(m_hook);
+        counting = nullptr;
+    }
+    ChildWindowsMade(const ChildWindowsMade&) = delete;
+    ChildWindowsMade& operator=(const ChildWindowsMade&) = delete;
+    int Made() const { return m_made; }
+
+private:
+    static LRESULT CALLBACK Count(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_CREATEWND && counting) {
+            const CREATESTRUCTA* create = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
+            const auto id = reinterpret_cast<UINT_PTR>(create->hMenu);
+            if ((create->style & WS_CHILD) && id >= counting->m_first && id <= counting->m_last)
+                ++counting->m_made;
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline ChildWindowsMade* counting = nullptr;
+    UINT m_first, m_last;
+    int m_made = 0;
+    HHOOK m_hook = nullptr;
+};
+
+// A toolbar the user made comes back with its name in the next frame; the
+// other ids of the user range, with nothing saved under them, make no window.
+TEST_F(WorkspaceTest, AUserToolbarComesBackAndTheUnusedIdsOfItsRangeMakeNoWindow)
+{
+    constexpr UINT firstUserId = 59432, lastUserId = 59439;
+    OpenFrame();
+    frame->frameImpl.InitUserToolbars(nullptr, firstUserId, lastUserId);
+    auto* made = reinterpret_cast<CVaroToolBar*>(
+        frame->SendMessage(VaroToolbarCreateMessage(), 0, reinterpret_cast<LPARAM>("Mine")));
+    ASSERT_NE(made, nullptr);
+    const int madeId = made->GetDlgCtrlID();
+    ASSERT_TRUE(workspace.SaveState(&frame->frameImpl));
+    CloseFrame();
+
+    OpenFrame();
+    frame->frameImpl.InitUserToolbars(nullptr, firstUserId, lastUserId);
+    ChildWindowsMade userRange(firstUserId, lastUserId);
+    EXPECT_TRUE(workspace.LoadState(nullptr, &frame->frameImpl));
+    const auto& bars = frame->frameImpl.GetUserToolbars();
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0]->GetDlgCtrlID(), madeId);
+    CString name;
+    bars[0]->GetWindowText(name);
+    EXPECT_STREQ(name, "Mine");
+    EXPECT_EQ(userRange.Made(), 1);
+}
+
 // The process's arguments as the class library reads them, for one test.
 class StartArguments
 {
