@@ -163,11 +163,14 @@ STDMETHODIMP CConverterStream::InitFromObject(IUnknown* audioObject, IUnknown* e
 
 void CConverterStream::StartConversion(long sourceRate, int sourceChannels)
 {
-    // A file is converted from start to end: the conversion may look ahead.
-    // An object is read where its reader asks, each block in time.
-    const Latency latency = m_pipe ? Latency::Allowed : Latency::None;
-    m_conversion = std::make_unique<FormatConversion>(sourceRate, m_rate, sourceChannels, m_channels, latency);
-    m_conversion->setResolution(m_bits, m_dither);
+    // A file is converted from start to end: the conversion may look ahead,
+    // and the export task reduces the resolution as it reads, beside it. An
+    // object is read where its reader asks, each block in time.
+    const bool fromFile = m_pipe != nullptr;
+    m_conversion = std::make_unique<FormatConversion>(sourceRate, m_rate, sourceChannels, m_channels,
+                                                      fromFile ? Latency::Allowed : Latency::None);
+    if (!fromFile)
+        m_conversion->setResolution(m_bits, m_dither);
     m_gathered.clear();
     m_objectPos = 0;
     m_outputPos = 0;
@@ -212,13 +215,18 @@ STDMETHODIMP CConverterStream::ReadBlock(LONGLONG pos, SAFEARRAY** block)
         // The pipe is read in order by the one export task; it blocks, so
         // the lock is not held.
         SamplePipe* pipe;
+        FormatConversion* reduction;
         {
             std::lock_guard guard(m_lock);
             pipe = m_pipe.get();
+            reduction = m_reduction.get();
         }
-        if (!pipe)
+        if (!pipe || !reduction)
             return E_UNEXPECTED;
-        pipe->read(out.Data(), frames);
+        const size_t read = pipe->read(out.Data(), frames);
+        m_reduced.clear();
+        reduction->process(out.Data(), read, m_reduced);
+        std::copy(m_reduced.begin(), m_reduced.end(), out.Data());
         return S_OK;
     });
 }
@@ -348,6 +356,10 @@ HRESULT CConverterStream::RunTasks()
         importTask = m_importTask;
         exportTask = m_exportTask;
         pipe = m_pipe.get();
+        if (pipe) {
+            m_reduction = std::make_unique<FormatConversion>(m_rate, m_rate, m_channels, m_channels);
+            m_reduction->setResolution(m_bits, m_dither);
+        }
     }
     HRESULT result = importTask ? importTask->Start() : S_OK;
     if (SUCCEEDED(result))

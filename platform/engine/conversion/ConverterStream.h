@@ -89,7 +89,7 @@ private:
     long m_sourceRate = 0;
     int m_sourceChannels = 0;
     LONGLONG m_sourceLength = 0;
-    // From the source format, to the resolution when one is asked for.
+    // From the source format; for an object also to the resolution.
     std::unique_ptr<audiocore::FormatConversion> m_conversion;
 
     // From a file: the pipe between the import and the export task, the
@@ -97,6 +97,10 @@ private:
     std::unique_ptr<audiocore::SamplePipe> m_pipe;
     std::vector<float> m_gathered;
     std::vector<float> m_converted;
+    // From a file: the resolution, reduced by the export task as it reads
+    // the pipe, made for each run before its tasks start.
+    std::unique_ptr<audiocore::FormatConversion> m_reduction;
+    std::vector<float> m_reduced;
 
     // From an object: its reader, read on demand.
     CComPtr<IAudioReader> m_object;
