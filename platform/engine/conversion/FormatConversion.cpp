@@ -95,8 +95,7 @@ void FormatConversion::finish(std::vector<float>& out)
             return;
         lane.output.clear();
         lane.resampler->finish(lane.output);
-        if (lane.quantizer)
-            lane.quantizer->Process(lane.output.data(), std::int64_t(lane.output.size()));
+        reduce(lane);
     });
     interleave(0, out);
 }
@@ -116,6 +115,11 @@ void FormatConversion::runLane(Lane& lane, const float* stage, int stageChannels
     // Never read past what the lane holds, whatever the resampler gave.
     if (m_latency == Latency::None || !lane.resampler)
         lane.output.resize(due);
+    reduce(lane);
+}
+
+void FormatConversion::reduce(Lane& lane)
+{
     if (lane.quantizer)
         lane.quantizer->Process(lane.output.data(), std::int64_t(lane.output.size()));
 }
@@ -125,7 +129,8 @@ void FormatConversion::interleave(std::size_t due, std::vector<float>& out)
     // With latency every resampler gives the same frames for the same input.
     std::size_t frames = due;
     if (m_latency == Latency::Allowed && m_inRate != m_outRate) {
-        const auto sourced = std::find_if(m_lanes.begin(), m_lanes.end(), [](const Lane& lane) { return lane.source >= 0; });
+        const auto sourced =
+            std::find_if(m_lanes.begin(), m_lanes.end(), [](const Lane& lane) { return lane.source >= 0; });
         frames = sourced->output.size();
     }
     for (Lane& lane : m_lanes) {
@@ -133,8 +138,7 @@ void FormatConversion::interleave(std::size_t due, std::vector<float>& out)
             continue;
         // Silence, dithered like the other channels.
         lane.output.assign(frames, 0.0f);
-        if (lane.quantizer)
-            lane.quantizer->Process(lane.output.data(), std::int64_t(frames));
+        reduce(lane);
     }
     const std::size_t channels = m_lanes.size();
     const std::size_t start = out.size();

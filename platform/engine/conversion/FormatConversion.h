@@ -53,6 +53,8 @@ private:
     bool worksOnLanes() const;
     // Converts the lane's input; without latency, to exactly the frames due.
     void runLane(Lane& lane, const float* stage, int stageChannels, std::size_t frames, std::size_t due);
+    // The lane's output reduced to the resolution, if one is asked for.
+    static void reduce(Lane& lane);
     // The lanes' output interleaved onto out, silent lanes made as long as
     // the others (due frames without latency).
     void interleave(std::size_t due, std::vector<float>& out);
