@@ -17,6 +17,9 @@ namespace {
 // other on every block.
 constexpr size_t kPipeFrames = 1 << 18;
 constexpr LONG kSourceBlockFrames = 16384;
+// A file is converted in blocks this long (the import's are shorter), so
+// that the channels' threads meet seldom.
+constexpr size_t kConvertFrames = 65536;
 // How often the run looks at its tasks: the next file of a batch waits for
 // this run to notice that its export has ended.
 constexpr std::chrono::milliseconds kPollInterval{5};
@@ -160,8 +163,15 @@ STDMETHODIMP CConverterStream::InitFromObject(IUnknown* audioObject, IUnknown* e
 
 void CConverterStream::StartConversion(long sourceRate, int sourceChannels)
 {
-    m_conversion = std::make_unique<FormatConversion>(sourceRate, m_rate, sourceChannels, m_channels);
-    m_conversion->setResolution(m_bits, m_dither);
+    // A file is converted from start to end: the conversion may look ahead,
+    // and the export task reduces the resolution as it reads, beside it. An
+    // object is read where its reader asks, each block in time.
+    const bool fromFile = m_pipe != nullptr;
+    m_conversion = std::make_unique<FormatConversion>(sourceRate, m_rate, sourceChannels, m_channels,
+                                                      fromFile ? Latency::Allowed : Latency::None);
+    if (!fromFile)
+        m_conversion->setResolution(m_bits, m_dither);
+    m_gathered.clear();
     m_objectPos = 0;
     m_outputPos = 0;
     m_pending.clear();
@@ -205,13 +215,18 @@ STDMETHODIMP CConverterStream::ReadBlock(LONGLONG pos, SAFEARRAY** block)
         // The pipe is read in order by the one export task; it blocks, so
         // the lock is not held.
         SamplePipe* pipe;
+        FormatConversion* reduction;
         {
             std::lock_guard guard(m_lock);
             pipe = m_pipe.get();
+            reduction = m_reduction.get();
         }
-        if (!pipe)
+        if (!pipe || !reduction)
             return E_UNEXPECTED;
-        pipe->read(out.Data(), frames);
+        const size_t read = pipe->read(out.Data(), frames);
+        m_reduced.clear();
+        reduction->process(out.Data(), read, m_reduced);
+        std::copy(m_reduced.begin(), m_reduced.end(), out.Data());
         return S_OK;
     });
 }
@@ -265,6 +280,15 @@ STDMETHODIMP CConverterStream::BeginWrite()
     });
 }
 
+// Only the import task writes: while it runs, the conversion and its
+// buffers are its own, and the export task reads the pipe meanwhile, so the
+// lock is not held while converting.
+SamplePipe* CConverterStream::WritingPipe()
+{
+    std::lock_guard guard(m_lock);
+    return m_pipe && m_conversion ? m_pipe.get() : nullptr;
+}
+
 STDMETHODIMP CConverterStream::WriteBlock(SAFEARRAY* block)
 {
     return Guarded([&] {
@@ -272,28 +296,38 @@ STDMETHODIMP CConverterStream::WriteBlock(SAFEARRAY* block)
         HRESULT result = in.Open(block, VT_R4);
         if (FAILED(result))
             return result;
-        SamplePipe* pipe;
-        {
-            // Only the import task writes, so converting outside the lock
-            // below races with nothing.
-            std::lock_guard guard(m_lock);
-            if (!m_pipe || !m_conversion)
-                return E_UNEXPECTED;
-            pipe = m_pipe.get();
-            m_converted.clear();
-            m_conversion->process(in.Data(), in.Size() / size_t(m_sourceChannels), m_converted);
-        }
+        SamplePipe* pipe = WritingPipe();
+        if (!pipe)
+            return E_UNEXPECTED;
+        m_gathered.insert(m_gathered.end(), in.Data(), in.Data() + in.Size());
+        if (m_gathered.size() < kConvertFrames * size_t(m_sourceChannels))
+            return S_OK;
+        ConvertGathered();
         return pipe->write(m_converted.data(), m_converted.size() / size_t(m_channels)) ? S_OK : E_ABORT;
     });
 }
 
+void CConverterStream::ConvertGathered()
+{
+    m_converted.clear();
+    if (m_gathered.empty())
+        return;
+    m_conversion->process(m_gathered.data(), m_gathered.size() / size_t(m_sourceChannels), m_converted);
+    m_gathered.clear();
+}
+
 STDMETHODIMP CConverterStream::EndWrite()
 {
-    std::lock_guard guard(m_lock);
-    if (!m_pipe)
-        return E_UNEXPECTED;
-    m_pipe->finishWriting();
-    return S_OK;
+    return Guarded([&] {
+        SamplePipe* pipe = WritingPipe();
+        if (!pipe)
+            return E_UNEXPECTED;
+        ConvertGathered();
+        m_conversion->finish(m_converted);
+        const bool written = pipe->write(m_converted.data(), m_converted.size() / size_t(m_channels));
+        pipe->finishWriting();
+        return written ? S_OK : E_ABORT;
+    });
 }
 
 HRESULT CConverterStream::CanStart()
@@ -322,6 +356,10 @@ HRESULT CConverterStream::RunTasks()
         importTask = m_importTask;
         exportTask = m_exportTask;
         pipe = m_pipe.get();
+        if (pipe) {
+            m_reduction = std::make_unique<FormatConversion>(m_rate, m_rate, m_channels, m_channels);
+            m_reduction->setResolution(m_bits, m_dither);
+        }
     }
     HRESULT result = importTask ? importTask->Start() : S_OK;
     if (SUCCEEDED(result))

@@ -71,6 +71,10 @@ private:
     HRESULT SetTarget(IUnknown* exportFilter, LONG rate, SHORT channels);
     void StartConversion(long sourceRate, int sourceChannels);
     HRESULT ReadFromObject(LONGLONG pos, float* out, size_t frames);
+    // The pipe the import task writes to, none before the set-up.
+    audiocore::SamplePipe* WritingPipe();
+    // Converts the gathered audio into m_converted.
+    void ConvertGathered();
 
     std::mutex m_lock;
     long m_rate = 44100;
@@ -85,12 +89,18 @@ private:
     long m_sourceRate = 0;
     int m_sourceChannels = 0;
     LONGLONG m_sourceLength = 0;
-    // From the source format, to the resolution when one is asked for.
+    // From the source format; for an object also to the resolution.
     std::unique_ptr<audiocore::FormatConversion> m_conversion;
 
-    // From a file: the pipe between the import and the export task.
+    // From a file: the pipe between the import and the export task, the
+    // import's audio not yet converted, what the last conversion gave.
     std::unique_ptr<audiocore::SamplePipe> m_pipe;
+    std::vector<float> m_gathered;
     std::vector<float> m_converted;
+    // From a file: the resolution, reduced by the export task as it reads
+    // the pipe, made for each run before its tasks start.
+    std::unique_ptr<audiocore::FormatConversion> m_reduction;
+    std::vector<float> m_reduced;
 
     // From an object: its reader, read on demand.
     CComPtr<IAudioReader> m_object;

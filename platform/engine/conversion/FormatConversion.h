@@ -11,16 +11,17 @@
 
 namespace audiocore {
 
-// Rate and channel count conversion of a stream of interleaved blocks, with
-// no latency: each block gives exactly the frames due for it (see Resampler),
-// optionally reduced to a resolution (see Quantizer).
+// Rate and channel count conversion of a stream of interleaved blocks,
+// optionally reduced to a resolution (see Quantizer). Without latency each
+// block gives exactly the frames due for it; with latency the output lags
+// by the resampler's look-ahead until finish() (see Resampler).
 //
 // Each output channel is worked on by itself (its resampler, its quantiser
 // with its own dither), the channels side by side on the worker pool, so the
 // result is the same to the bit whatever the number of threads.
 class FormatConversion {
 public:
-    FormatConversion(long inRate, long outRate, int inChannels, int outChannels);
+    FormatConversion(long inRate, long outRate, int inChannels, int outChannels, Latency latency = Latency::None);
     ~FormatConversion();
 
     // From now on every output sample is reduced to bits (8, 16 or 24; 32
@@ -30,6 +31,8 @@ public:
     void setThreadCount(std::size_t count) { m_pool.SetThreadCount(count); }
 
     void process(const float* in, std::size_t frames, std::vector<float>& out);
+    // Appends what is still due for all input so far; the stream ends.
+    void finish(std::vector<float>& out);
 
     long inRate() const { return m_inRate; }
     long outRate() const { return m_outRate; }
@@ -48,10 +51,17 @@ private:
 
     // Whether anything beyond mapping the channels is to be done.
     bool worksOnLanes() const;
-    void runLane(Lane& lane, const float* stage, int stageChannels, std::size_t frames, std::size_t outFrames);
+    // Converts the lane's input; without latency, to exactly the frames due.
+    void runLane(Lane& lane, const float* stage, int stageChannels, std::size_t frames, std::size_t due);
+    // The lane's output reduced to the resolution, if one is asked for.
+    static void reduce(Lane& lane);
+    // The lanes' output interleaved onto out, silent lanes made as long as
+    // the others (due frames without latency).
+    void interleave(std::size_t due, std::vector<float>& out);
 
     long m_inRate, m_outRate;
     int m_inChannels, m_outChannels;
+    Latency m_latency;
     std::uint64_t m_inputFrames = 0;   // converted so far
     std::vector<Lane> m_lanes;
     std::vector<float> m_mixed;

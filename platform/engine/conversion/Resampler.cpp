@@ -27,11 +27,26 @@ constexpr double kMaxPhaseWeights = 1 << 20;
 
 } // namespace
 
-Resampler::Resampler(long inRate, long outRate, int channels)
-    : m_inRate(inRate), m_outRate(outRate), m_channels(channels)
+Resampler::Resampler(long inRate, long outRate, int channels, Latency latency)
+    : m_inRate(inRate), m_outRate(outRate), m_channels(channels), m_latency(latency)
 {
     if (inRate < 1 || outRate < 1 || channels < 1)
         throw std::invalid_argument("bad resampler format");
+    if (latency == Latency::None)
+        prepareEstimates();
+    soxr_error_t error = nullptr;
+    // With time to look ahead, as good as a whole file's conversion gets;
+    // otherwise the estimated tails limit the quality anyway.
+    soxr_quality_spec_t quality = soxr_quality_spec(latency == Latency::Allowed ? SOXR_VHQ : SOXR_HQ, 0);
+    soxr_runtime_spec_t runtime = soxr_runtime_spec(1);
+    m_soxr = soxr_create(double(inRate), double(outRate), unsigned(channels), &error, nullptr, &quality, &runtime);
+    if (error || !m_soxr)
+        throw std::runtime_error("the resampler cannot be created");
+}
+
+void Resampler::prepareEstimates()
+{
+    const long inRate = m_inRate, outRate = m_outRate;
     m_cutoff = 0.97 * std::min(1.0, double(outRate) / double(inRate));
     m_halfWidth = kSincZeroCrossings / m_cutoff;
     m_kaiserTable.resize(4097);
@@ -47,12 +62,6 @@ Resampler::Resampler(long inRate, long outRate, int channels)
         for (std::uint64_t phase = 0; phase < m_period; ++phase)
             m_phaseKernels.push_back(makeKernel(double(phase) * double(inRate) / double(outRate)));
     }
-    soxr_error_t error = nullptr;
-    soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);
-    soxr_runtime_spec_t runtime = soxr_runtime_spec(1);
-    m_soxr = soxr_create(double(inRate), double(outRate), unsigned(channels), &error, nullptr, &quality, &runtime);
-    if (error || !m_soxr)
-        throw std::runtime_error("the resampler cannot be created");
 }
 
 Resampler::~Resampler()
@@ -205,6 +214,34 @@ double Resampler::kaiser(double r2) const
 
 void Resampler::process(const float* in, std::size_t frames, std::vector<float>& out)
 {
+    if (m_latency == Latency::None)
+        keepHistory(in, frames);
+    m_inputFrames += frames;
+    runResampler(in, frames);
+    const std::uint64_t due = m_inputFrames * std::uint64_t(m_outRate) / std::uint64_t(m_inRate);
+    handOut(due, out);
+    if (m_latency == Latency::None && m_emitted < due) {
+        predict(std::size_t(std::ceil(m_halfWidth)) + 2);
+        estimateTail(due, out);
+    }
+}
+
+void Resampler::finish(std::vector<float>& out)
+{
+    if (m_latency == Latency::None)
+        return;
+    const std::uint64_t due = m_inputFrames * std::uint64_t(m_outRate) / std::uint64_t(m_inRate);
+    if (m_emitted + m_ready.size() / std::size_t(m_channels) < due)
+        runResampler(nullptr, 0);
+    handOut(due, out);
+    // Whatever libsoxr could not give (it rounds the length its own way)
+    // is silence, so the stream is as long as promised.
+    out.insert(out.end(), std::size_t(due - m_emitted) * std::size_t(m_channels), 0.0f);
+    m_emitted = due;
+}
+
+void Resampler::keepHistory(const float* in, std::size_t frames)
+{
     const std::size_t ch = std::size_t(m_channels);
     m_history.insert(m_history.end(), in, in + frames * ch);
     if (m_history.size() > kHistoryFrames * ch) {
@@ -212,36 +249,41 @@ void Resampler::process(const float* in, std::size_t frames, std::vector<float>&
         m_history.erase(m_history.begin(), m_history.begin() + std::ptrdiff_t(drop * ch));
         m_historyStart += drop;
     }
-    m_inputFrames += frames;
+}
 
-    // Run the block through the resampler, collecting whatever it gives.
-    std::size_t room = std::size_t(double(frames) * double(m_outRate) / double(m_inRate)) + 256;
+void Resampler::runResampler(const float* in, std::size_t frames)
+{
+    const std::size_t ch = std::size_t(m_channels);
+    // At the end libsoxr hands out its look-ahead, a few thousand frames.
+    const std::size_t room = std::size_t(double(std::max<std::size_t>(frames, 8192)) * double(m_outRate) /
+                                         double(m_inRate)) + 256;
     m_scratch.resize(room * ch);
     std::size_t consumed = 0;
-    do {
+    for (;;) {
         std::size_t used = 0, given = 0;
-        soxr_error_t error = soxr_process(handle(m_soxr), in + consumed * ch, frames - consumed, &used,
-                                          m_scratch.data(), room, &given);
+        soxr_error_t error = soxr_process(handle(m_soxr), in ? in + consumed * ch : nullptr, frames - consumed,
+                                          &used, m_scratch.data(), room, &given);
         if (error)
             throw std::runtime_error("resampling failed");
         consumed += used;
-        // Frames already interpolated for an earlier block are dropped.
+        // Frames already estimated for an earlier block are dropped.
         std::uint64_t skip = m_emitted > m_produced ? std::min<std::uint64_t>(m_emitted - m_produced, given) : 0;
-        m_ready.insert(m_ready.end(), m_scratch.begin() + std::ptrdiff_t(skip * ch), m_scratch.begin() + std::ptrdiff_t(given * ch));
+        m_ready.insert(m_ready.end(), m_scratch.begin() + std::ptrdiff_t(skip * ch),
+                       m_scratch.begin() + std::ptrdiff_t(given * ch));
         m_produced += given;
-        if (used == 0 && given == 0)
+        const bool stalled = used == 0 && given == 0;
+        if (in ? consumed >= frames || stalled : given == 0)
             break;
-    } while (consumed < frames);
+    }
+}
 
-    const std::uint64_t due = m_inputFrames * std::uint64_t(m_outRate) / std::uint64_t(m_inRate);
+void Resampler::handOut(std::uint64_t due, std::vector<float>& out)
+{
+    const std::size_t ch = std::size_t(m_channels);
     const std::size_t take = std::size_t(std::min<std::uint64_t>(due - m_emitted, m_ready.size() / ch));
     out.insert(out.end(), m_ready.begin(), m_ready.begin() + std::ptrdiff_t(take * ch));
     m_ready.erase(m_ready.begin(), m_ready.begin() + std::ptrdiff_t(take * ch));
     m_emitted += take;
-    if (m_emitted < due) {
-        predict(std::size_t(std::ceil(m_halfWidth)) + 2);
-        estimateTail(due, out);
-    }
 }
 
 } // namespace audiocore

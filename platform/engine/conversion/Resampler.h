@@ -5,23 +5,36 @@
 
 namespace audiocore {
 
-// Streaming sample-rate conversion with no latency: after each block the
-// output holds exactly the frames due for all input so far
-// (floor(input frames * out rate / in rate)), time-aligned with the input,
-// so a caller that never flushes loses nothing. The high-quality resampler
-// (libsoxr) needs a little look-ahead; the few frames at the end of each
-// block that it cannot give yet are estimated instead: a windowed sinc over
-// the input and its continuation by linear prediction,
-// and its own later versions of them are dropped.
+// How a conversion keeps time with its input.
+enum class Latency {
+    // After each block the output holds exactly the frames due for all
+    // input so far (floor(input frames * out rate / in rate)), so a caller
+    // that never flushes loses nothing: for what plays or is shown as it
+    // comes.
+    None,
+    // The output lags the input by the resampler's look-ahead and catches
+    // up at finish(); converted at the very high quality of a whole file's
+    // conversion, block by block the same whatever the block sizes.
+    Allowed,
+};
+
+// Streaming sample-rate conversion over libsoxr, time-aligned with the
+// input. Without latency, the few frames at the end of each block that
+// libsoxr cannot give yet (it needs a little look-ahead) are estimated
+// instead: a windowed sinc over the input and its continuation by linear
+// prediction, and its own later versions of them are dropped.
 class Resampler {
 public:
-    Resampler(long inRate, long outRate, int channels);
+    Resampler(long inRate, long outRate, int channels, Latency latency = Latency::None);
     ~Resampler();
     Resampler(const Resampler&) = delete;
     Resampler& operator=(const Resampler&) = delete;
 
     // Appends the converted frames of the next input block to out.
     void process(const float* in, std::size_t frames, std::vector<float>& out);
+    // Appends what is still due for all input so far (nothing without
+    // latency); the stream ends with it.
+    void finish(std::vector<float>& out);
 
 private:
     // The estimating kernel of one output frame: the input frame its first
@@ -31,6 +44,14 @@ private:
         std::vector<double> weights;
     };
 
+    // Runs frames of input (none: the end of the stream) through libsoxr
+    // into m_ready, dropping what was estimated for an earlier block.
+    void runResampler(const float* in, std::size_t frames);
+    // Hands out of m_ready up to the frame due, an output frame count.
+    void handOut(std::uint64_t due, std::vector<float>& out);
+    // The estimating kernels and the input they reach.
+    void prepareEstimates();
+    void keepHistory(const float* in, std::size_t frames);
     void predict(std::size_t frames);
     // Appends the estimates of output frames m_emitted up to due.
     void estimateTail(std::uint64_t due, std::vector<float>& out);
@@ -44,6 +65,7 @@ private:
     void* m_soxr = nullptr;
     long m_inRate, m_outRate;
     int m_channels;
+    Latency m_latency;
     std::uint64_t m_inputFrames = 0;     // pushed so far
     std::uint64_t m_emitted = 0;         // output frames handed out
     std::uint64_t m_produced = 0;        // output frames the resampler gave

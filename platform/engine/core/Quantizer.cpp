@@ -22,30 +22,33 @@ Quantizer::Quantizer(int bits, int dither, int channels, uint32_t seed)
     CheckResolution(bits, dither);
 }
 
-float Quantizer::NextTriangular()
+namespace {
+
+// Two uniform values in [0, 1) from a xorshift generator; their difference
+// is triangular in (-1, 1) LSB. The state is the caller's local, so that it
+// stays in a register.
+inline float Triangular(uint32_t& random)
 {
-    // Two uniform values in [0, 1) from a xorshift generator; their
-    // difference is triangular in (-1, 1) LSB.
-    auto next = [this] {
-        m_random ^= m_random << 13;
-        m_random ^= m_random >> 17;
-        m_random ^= m_random << 5;
-        return static_cast<float>(m_random >> 8) * (1.0f / 16777216.0f);
+    auto next = [&random] {
+        random ^= random << 13;
+        random ^= random >> 17;
+        random ^= random << 5;
+        return static_cast<float>(random >> 8) * (1.0f / 16777216.0f);
     };
     float a = next();
     return a - next();
 }
 
-namespace {
-
 // Rounds to the nearest integer (ties to even) by adding and taking away
-// 1.5 x 2^52; much faster than nearbyint, which some C libraries implement
-// by switching the floating-point environment for every call.
+// 2^23 with the value's sign, where a float's step is 1: exact below 2^23,
+// and anything beyond stays beyond 2^23 - 1, where the levels are clamped.
+// Much faster than nearbyint, which some C libraries implement by switching
+// the floating-point environment for every call, and it keeps the error
+// feedback's chain from sample to sample short.
 inline float RoundToInteger(float value)
 {
-    constexpr double kShift = 6755399441055744.0;
-    const double shifted = static_cast<double>(value) + kShift;
-    return static_cast<float>(shifted - kShift);
+    const float shift = std::copysign(8388608.0f, value);
+    return (value + shift) - shift;
 }
 
 } // namespace
@@ -75,37 +78,50 @@ void Quantizer::Process(float* samples, int64_t frames)
         RoundPlain(samples, frames * m_channels);
         return;
     }
+    // The feedback of each channel waits for its previous sample: the
+    // channels of a frame are worked on side by side so that their chains
+    // overlap, with the errors in registers, which the samples cannot
+    // overlap.
+    constexpr int kGroup = 4;
+    for (int first = 0; first < m_channels; first += kGroup) {
+        switch (std::min(kGroup, m_channels - first)) {
+        case 1: ShapeGroup<1>(samples, frames, first); break;
+        case 2: ShapeGroup<2>(samples, frames, first); break;
+        case 3: ShapeGroup<3>(samples, frames, first); break;
+        default: ShapeGroup<4>(samples, frames, first); break;
+        }
+    }
+}
+
+template <int Count>
+void Quantizer::ShapeGroup(float* samples, int64_t frames, int first)
+{
     const float scale = std::ldexp(1.0f, m_bits - 1);
     const float step = 1.0f / scale;   // a power of two: exact
     const float lowest = -scale;
     const float highest = scale - 1.0f;
     const bool shaping = m_dither != Dither::None;
     const bool dither = m_dither == Dither::NoiseShapingAndDither;
-    // The feedback of each channel waits for its previous sample: the
-    // channels of a frame are worked on side by side so that their chains
-    // overlap, with the errors in locals, which the samples cannot overlap.
-    constexpr int kGroup = 8;
-    for (int first = 0; first < m_channels; first += kGroup) {
-        const int count = std::min(kGroup, m_channels - first);
-        float errors[kGroup] = {};
-        std::copy_n(m_error.begin() + first, count, errors);
-        for (int64_t f = 0; f < frames; ++f) {
-            float* frame = samples + f * m_channels + first;
-            for (int c = 0; c < count; ++c) {
-                float target = frame[c] * scale;
-                if (target != target)   // NaN
-                    target = 0.0f;
-                if (shaping)
-                    target -= errors[c];
-                const float offset = dither ? NextTriangular() : 0.0f;
-                const float level = std::clamp(RoundToInteger(target + offset), lowest, highest);
-                // A clipped sample must not wind the feedback up.
-                errors[c] = std::clamp(level - target, -1.0f, 1.0f);
-                frame[c] = level * step;
-            }
+    float errors[Count];
+    std::copy_n(m_error.begin() + first, Count, errors);
+    uint32_t random = m_random;
+    for (int64_t f = 0; f < frames; ++f) {
+        float* frame = samples + f * m_channels + first;
+        for (int c = 0; c < Count; ++c) {
+            float target = frame[c] * scale;
+            if (target != target)   // NaN
+                target = 0.0f;
+            if (shaping)
+                target -= errors[c];
+            const float offset = dither ? Triangular(random) : 0.0f;
+            const float level = std::clamp(RoundToInteger(target + offset), lowest, highest);
+            // A clipped sample must not wind the feedback up.
+            errors[c] = std::clamp(level - target, -1.0f, 1.0f);
+            frame[c] = level * step;
         }
-        std::copy_n(errors, count, m_error.begin() + first);
     }
+    m_random = random;
+    std::copy_n(errors, Count, m_error.begin() + first);
 }
 
 } // namespace audiocore

@@ -20,7 +20,8 @@ public:
     void Process(float* samples, int64_t frames);
 
 private:
-    float NextTriangular();
+    template <int Count>
+    void ShapeGroup(float* samples, int64_t frames, int first);
     void RoundPlain(float* samples, int64_t count) const;
 
     int m_bits;

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 using namespace audiocore;
@@ -20,8 +22,10 @@ std::vector<float> sine(double frequency, long rate, std::size_t frames, double 
     return out;
 }
 
-// Pushes the input in blocks of the given size, one pull each, no flush.
-std::vector<float> convertInBlocks(FormatConversion& conversion, const std::vector<float>& in, std::size_t blockFrames)
+// Pushes the input in blocks of the given size, one pull each; the end of
+// the stream only with latency, where it is owed.
+std::vector<float> convertInBlocks(FormatConversion& conversion, const std::vector<float>& in, std::size_t blockFrames,
+                                   Latency latency = Latency::None)
 {
     std::vector<float> out;
     const std::size_t ch = std::size_t(conversion.inChannels());
@@ -29,6 +33,8 @@ std::vector<float> convertInBlocks(FormatConversion& conversion, const std::vect
         std::size_t n = std::min(blockFrames, in.size() / ch - first);
         conversion.process(in.data() + first * ch, n, out);
     }
+    if (latency == Latency::Allowed)
+        conversion.finish(out);
     return out;
 }
 
@@ -39,17 +45,19 @@ struct RateCase {
     std::size_t inFrames = 100000;
 };
 
-class Resampling : public ::testing::TestWithParam<RateCase> {};
+class Resampling : public ::testing::TestWithParam<std::tuple<RateCase, Latency>> {};
 
-// The output has exactly the due number of frames and, apart from the very
-// first and last milliseconds, is the same sine at the new rate: same
-// frequency, level and phase, block boundaries included.
+// The output has exactly the due number of frames (without latency after
+// every block, with it after the end) and, apart from the very first and
+// last milliseconds, is the same sine at the new rate: same frequency, level
+// and phase, block boundaries included.
 TEST_P(Resampling, KeepsFrequencyLevelAndTiming)
 {
-    const RateCase& c = GetParam();
+    const auto& [c, latency] = GetParam();
     const std::size_t inFrames = c.inFrames;
-    FormatConversion conversion(c.inRate, c.outRate, 1, 1);
-    std::vector<float> out = convertInBlocks(conversion, sine(c.frequency, c.inRate, inFrames), c.blockFrames);
+    FormatConversion conversion(c.inRate, c.outRate, 1, 1, latency);
+    std::vector<float> out =
+        convertInBlocks(conversion, sine(c.frequency, c.inRate, inFrames), c.blockFrames, latency);
 
     ASSERT_EQ(out.size(), inFrames * std::size_t(c.outRate) / std::size_t(c.inRate));
     std::vector<float> expected = sine(c.frequency, c.outRate, out.size());
@@ -63,13 +71,15 @@ TEST_P(Resampling, KeepsFrequencyLevelAndTiming)
     EXPECT_GT(snr, c.frequency < 5000 ? 70.0 : 40.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, Resampling, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Rates, Resampling, ::testing::Combine(::testing::Values(
     RateCase{44100, 48000, 1000.0, 16384},
     RateCase{48000, 44100, 1000.0, 16384},
     RateCase{44100, 48000, 1000.0, 7, 20000},
     RateCase{22050, 44100, 3000.0, 4096},
     RateCase{44100, 48000, 12000.0, 16384},
-    RateCase{96000, 8000, 500.0, 1000}));
+    RateCase{96000, 8000, 500.0, 1000},
+    // Shorter than the resampler's look-ahead: all of it comes at the end.
+    RateCase{44100, 48000, 1000.0, 100, 1000}), ::testing::Values(Latency::None, Latency::Allowed)));
 
 TEST(Resampling, EqualRatesPassSamplesThrough)
 {
@@ -129,30 +139,46 @@ std::vector<float> tones(int channels, long rate, std::size_t frames)
 }
 
 // The channels are converted side by side: whatever the number of threads,
-// the result is the same to the bit, dither included, for blocks of any size.
+// the result is the same to the bit, dither included, for blocks of any
+// size; with latency also whatever the block sizes. Upmixed channels are
+// dithered silence, as long as the others.
 TEST(FormatConversion, SameToTheBitOnAnyNumberOfThreads)
 {
     struct Format {
         long inRate, outRate;
         int inChannels, outChannels;
     };
-    for (const Format& f : {Format{44100, 48000, 2, 2}, Format{48000, 44100, 1, 2}, Format{44100, 22050, 6, 2},
-                            Format{22050, 22050, 2, 2}}) {
-        const std::vector<float> in = tones(f.inChannels, f.inRate, std::size_t(f.inRate));
-        for (std::size_t block : {777, 16384, 65536}) {
-            auto convert = [&](std::size_t threads) {
-                FormatConversion conversion(f.inRate, f.outRate, f.inChannels, f.outChannels);
-                conversion.setResolution(24, 2);
-                conversion.setThreadCount(threads);
-                return convertInBlocks(conversion, in, block);
-            };
-            const std::vector<float> expected = convert(1);
-            ASSERT_EQ(expected.size(), in.size() / std::size_t(f.inChannels) * std::size_t(f.outRate) /
-                                           std::size_t(f.inRate) * std::size_t(f.outChannels));
-            for (std::size_t threads = 2; threads <= 8; ++threads)
-                ASSERT_EQ(convert(threads), expected) << f.inRate << " Hz, " << f.inChannels << " to "
-                                                      << f.outChannels << " channels, " << threads
-                                                      << " threads, blocks of " << block;
+    for (const Latency latency : {Latency::None, Latency::Allowed}) {
+        for (const Format& f : {Format{44100, 48000, 2, 2}, Format{48000, 44100, 1, 2}, Format{44100, 22050, 6, 2},
+                                Format{22050, 22050, 2, 2}, Format{44100, 48000, 2, 4}}) {
+            const std::vector<float> in = tones(f.inChannels, f.inRate, std::size_t(f.inRate));
+            std::vector<float> firstBlocks;
+            for (std::size_t block : {777, 16384, 65536}) {
+                auto convert = [&](std::size_t threads) {
+                    FormatConversion conversion(f.inRate, f.outRate, f.inChannels, f.outChannels, latency);
+                    conversion.setResolution(24, 2);
+                    conversion.setThreadCount(threads);
+                    return convertInBlocks(conversion, in, block, latency);
+                };
+                const std::vector<float> expected = convert(1);
+                ASSERT_EQ(expected.size(), in.size() / std::size_t(f.inChannels) * std::size_t(f.outRate) /
+                                               std::size_t(f.inRate) * std::size_t(f.outChannels));
+                for (std::size_t threads = 2; threads <= 8; ++threads)
+                    ASSERT_EQ(convert(threads), expected)
+                        << f.inRate << " Hz, " << f.inChannels << " to " << f.outChannels << " channels, " << threads
+                        << " threads, blocks of " << block << ", latency " << int(latency);
+                if (latency == Latency::Allowed && !firstBlocks.empty())
+                    EXPECT_EQ(expected, firstBlocks) << f.inRate << " Hz, blocks of " << block;
+                firstBlocks = expected;
+                if (f.inChannels > 1 && f.outChannels > f.inChannels) {
+                    const std::size_t ch = std::size_t(f.outChannels);
+                    float loudest = 0.0f;
+                    for (std::size_t i = 0; i < expected.size(); i += ch)
+                        loudest = std::max(loudest, std::fabs(expected[i + ch - 1]));
+                    EXPECT_GT(loudest, 0.0f);
+                    EXPECT_LE(loudest, 3.0f / 8388608.0f);
+                }
+            }
         }
     }
 }

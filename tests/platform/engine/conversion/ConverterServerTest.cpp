@@ -102,6 +102,41 @@ TEST_F(ConverterServerTest, ConverterStreamConvertsAFile)
     EXPECT_LT(Deviation(samples, 2, 1000, 44100), 2e-3f);
 }
 
+// A file's conversion is SoX's at its very high quality ("rate -v"): the
+// same length, and past the first milliseconds (where SoX starts its filter
+// its own way) the same samples within a float's rounding, block ends
+// included.
+TEST_F(ConverterServerTest, ConverterStreamConvertsAFileAsSoxDoes)
+{
+    ASSERT_EQ(unix_tools::run("sox -n -r 44100 -c 2 -b 16 " + folder.unixPath("in.wav") +
+                              " synth 3 sine 440 sine 15000 vol 0.5"), 0);
+    ASSERT_EQ(unix_tools::run("sox " + folder.unixPath("in.wav") + " -e floating-point -b 32 " +
+                              folder.unixPath("sox.wav") + " rate -v 48k"), 0);
+    const std::string target = folder.path("out.wav");
+    auto stream = Create<IConverterStream>(CLSID_ConverterStream);
+    CComQIPtr<IAudioReader> reader(stream.p);
+    CComQIPtr<IAudioWriter> writer(stream.p);
+    auto import = Create<IImportFilter>(CLSID_WavImportFilter);
+    ASSERT_EQ(import->Open(CComBSTR(folder.path("in.wav").c_str()), writer), S_OK);
+    auto exporter = Create<IExportFilter>(CLSID_WavExportFilter);
+    ASSERT_EQ(stream->SetSampleFormat(0, 32), S_OK);
+    ASSERT_EQ(stream->Init(import, exporter, 48000, 2), S_OK);
+    ASSERT_EQ(exporter->SetSampleFormat(32), S_OK);
+    ASSERT_EQ(exporter->Open(CComBSTR(target.c_str()), reader), S_OK);
+    ASSERT_TRUE(RunToEnd(stream));
+
+    const std::vector<float> ours = ReadAll(LoadThrough(Create<IImportFilter>(CLSID_WavImportFilter), target));
+    const std::vector<float> sox =
+        ReadAll(LoadThrough(Create<IImportFilter>(CLSID_WavImportFilter), folder.path("sox.wav")));
+    ASSERT_EQ(ours.size(), 2u * 144000u);
+    ASSERT_EQ(ours.size(), sox.size());
+    const size_t margin = 2 * 480;
+    float worst = 0.0f;
+    for (size_t i = margin; i < ours.size() - margin; ++i)
+        worst = std::max(worst, std::abs(ours[i] - sox[i]));
+    EXPECT_LT(worst, 1e-5f);
+}
+
 // The stream and the filters hold each other while they work; once the run
 // is over and the owner lets go, nothing of them may stay alive.
 TEST_F(ConverterServerTest, FinishedConversionLeavesNoObjectsBehind)
