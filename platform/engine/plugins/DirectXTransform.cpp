@@ -19,6 +19,16 @@ HRESULT IntoFilter(Body&& body)
     return CallGuarded([&] { result = body(); }) ? E_ABORT : result;
 }
 
+// A class that COM can make, so a state's first bytes name a filter.
+bool IsKnownClass(const CLSID& clsid)
+{
+    CComPtr<IClassFactory> factory;
+    return SUCCEEDED(IntoFilter([&] {
+        return CoGetClassObject(clsid, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
+                                reinterpret_cast<void**>(&factory));
+    }));
+}
+
 } // namespace
 
 CDirectXTransform::CDirectXTransform(CDirectXEffect* effect)
@@ -151,14 +161,28 @@ STDMETHODIMP CDirectXTransform::LoadState(IStream* stream)
 {
     if (!stream)
         return E_POINTER;
-    CLSID clsid;
-    ULONG read = 0;
-    HRESULT result = stream->Read(&clsid, sizeof clsid, &read);
+    LARGE_INTEGER here{};
+    ULARGE_INTEGER start{};
+    HRESULT result = stream->Seek(here, STREAM_SEEK_CUR, &start);
     if (FAILED(result))
         return result;
-    if (read != sizeof clsid || clsid == GUID_NULL)
-        return E_INVALIDARG;
+    CLSID clsid;
+    ULONG read = 0;
+    if (FAILED(result = stream->Read(&clsid, sizeof clsid, &read)))
+        return result;
+    const bool namesClass = read == sizeof clsid && clsid != GUID_NULL;
     CComPtr<IBaseFilter> filter = m_effect->Host().Filter();
+    if (filter && clsid != m_effect->Host().FilterClass() && !(namesClass && IsKnownClass(clsid))) {
+        // Settings saved from the plug-in itself, before its class led them:
+        // the whole stream is the filter's own.
+        LARGE_INTEGER back{};
+        back.QuadPart = static_cast<LONGLONG>(start.QuadPart);
+        if (FAILED(result = stream->Seek(back, STREAM_SEEK_SET, nullptr)))
+            return result;
+        return LoadFilterSettings(filter, stream);
+    }
+    if (!namesClass)
+        return E_INVALIDARG;
     if (!filter || clsid != m_effect->Host().FilterClass()) {
         filter.Release();
         if (FAILED(result = IntoFilter([&] {
@@ -169,7 +193,12 @@ STDMETHODIMP CDirectXTransform::LoadState(IStream* stream)
         if (FAILED(result = UseFilter(filter, clsid)))
             return result;
     }
-    // The filter's own settings follow, when it keeps any.
+    return LoadFilterSettings(filter, stream);
+}
+
+// The filter's own settings follow, when it keeps any.
+HRESULT CDirectXTransform::LoadFilterSettings(IBaseFilter* filter, IStream* stream)
+{
     CComPtr<IPersistStream> persist;
     if (FAILED(filter->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist))))
         return S_OK;

@@ -47,6 +47,7 @@ public:
 private:
     explicit CDirectXTransform(CDirectXEffect* effect);
     HRESULT UseFilter(IBaseFilter* filter, const CLSID& clsid);
+    HRESULT LoadFilterSettings(IBaseFilter* filter, IStream* stream);
     // The host's message as the calling thread's error information.
     HRESULT Report(HRESULT result);
 

@@ -692,6 +692,31 @@ TEST(DirectXTransform, ProcessesThroughTheFilterAndReloadsItFromState)
     EXPECT_EQ(other->LoadState(empty), E_INVALIDARG);
 }
 
+// Settings saved from the plug-in itself (its own stream, without the class
+// identifier in front) still load into a wrapper that holds the plug-in.
+TEST(DirectXTransform, LoadsThePlugInsOwnSettingsSavedWithoutItsClass)
+{
+    testing_support::ComApartment apartment;
+    auto saved = GainFilter(2.0f);
+    CComPtr<IPersistStream> persist;
+    ASSERT_TRUE(saved && SUCCEEDED(saved->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist))));
+    auto stream = MemoryStream();
+    ASSERT_EQ(persist->Save(stream, TRUE), S_OK);
+    LARGE_INTEGER start{};
+    ASSERT_EQ(stream->Seek(start, STREAM_SEEK_SET, nullptr), S_OK);
+
+    auto transform = Create<IAudioTransform>(CLSID_DirectXTransform);
+    CComPtr<IDirectXTransformSetup> setup;
+    ASSERT_TRUE(transform && SUCCEEDED(transform.QueryInterface(&setup)));
+    ASSERT_EQ(setup->SetFilter(GainFilter(0.5f), CLSID_TestGainFilter), S_OK);
+    ASSERT_EQ(transform->LoadState(stream), S_OK);
+    CComPtr<IPropertyPageTarget> target;
+    ASSERT_TRUE(SUCCEEDED(transform.QueryInterface(&target)));
+    CComPtr<IUnknown> edited;
+    ASSERT_EQ(target->GetTarget(&edited), S_OK);
+    EXPECT_FLOAT_EQ(GainOf(edited), 2.0f);
+}
+
 // DirectX plug-ins that crash or hang while processing: the call fails
 // within the watchdog's limit (made short here) with a message, the samples
 // handed in stay as they were, the plug-in is not used again, and the
