@@ -33,45 +33,53 @@ bool DecayingClick::Fit(const ArModel& model, std::span<const float> samples, st
         m_errors[n - first] = e;
         energy += e * e;
     }
-    // Visits every shape: visit(start, tau, end, amplitude, errors left).
-    const auto each = [&](auto&& visit) {
-        for (std::size_t start = first; start <= lastStart; ++start)
-            for (const double tau : timeConstants) {
-                m_shape.assign(length, 0.0);
-                double cross = 0.0, power = 0.0;
-                const double fall = std::exp(-1.0 / tau);
-                double value = 1.0;
-                for (std::size_t end = start + 1; end <= lastEnd; ++end, value *= fall) {
-                    // The shape's sample end - 1 reaches the errors at end - 1 + k.
-                    for (std::size_t k = 0; k <= p; ++k) {
-                        double& m = m_shape[end - 1 + k - first];
-                        const double change = value * a[k];
-                        cross += change * m_errors[end - 1 + k - first];
-                        power += change * (2.0 * m + change);
-                        m += change;
-                    }
-                    if (power > 0.0)
-                        visit(start, tau, end, cross / power, energy - cross * cross / power);
+    // Every shape once: its amplitude and the errors it leaves, kept for
+    // the weighing that needs the least of them first.
+    m_shapes.clear();
+    double least = std::numeric_limits<double>::infinity();
+    for (std::size_t start = first; start <= lastStart; ++start)
+        for (std::size_t t = 0; t < timeConstants.size(); ++t) {
+            m_shape.assign(length, 0.0);
+            double cross = 0.0, power = 0.0;
+            const double fall = std::exp(-1.0 / timeConstants[t]);
+            double value = 1.0;
+            for (std::size_t end = start + 1; end <= lastEnd; ++end, value *= fall) {
+                // The shape's sample end - 1 reaches the errors at end - 1 + k.
+                for (std::size_t k = 0; k <= p; ++k) {
+                    double& m = m_shape[end - 1 + k - first];
+                    const double change = value * a[k];
+                    cross += change * m_errors[end - 1 + k - first];
+                    power += change * (2.0 * m + change);
+                    m += change;
+                }
+                if (power > 0.0) {
+                    const double left = energy - cross * cross / power;
+                    m_shapes.push_back({start, t, end, cross / power, left});
+                    least = std::min(least, left);
                 }
             }
-    };
-    double least = std::numeric_limits<double>::infinity();
-    each([&](std::size_t, double, std::size_t, double, double left) { least = std::min(least, left); });
+        }
     if (!std::isfinite(least))
         return false;
     m_first = first;
     m_click.assign(lastEnd - first, 0.0);
     double total = 0.0;
-    each([&](std::size_t start, double tau, std::size_t end, double amplitude, double left) {
-        const double weight = std::exp(-(left - least) / (2.0 * variance));
-        if (weight < 1e-6)
-            return;
+    // exp(-14) is below the least weight that counts: the exponent alone
+    // rules out most shapes.
+    constexpr double kNegligible = 1e-6, kNegligibleExponent = -14.0;
+    for (const Shape& shape : m_shapes) {
+        const double exponent = -(shape.left - least) / (2.0 * variance);
+        if (exponent < kNegligibleExponent)
+            continue;
+        const double weight = std::exp(exponent);
+        if (weight < kNegligible)
+            continue;
         total += weight;
-        const double fall = std::exp(-1.0 / tau);
-        double value = weight * amplitude;
-        for (std::size_t n = start; n < end; ++n, value *= fall)
+        const double fall = std::exp(-1.0 / timeConstants[shape.tau]);
+        double value = weight * shape.amplitude;
+        for (std::size_t n = shape.start; n < shape.end; ++n, value *= fall)
             m_click[n - first] += value;
-    });
+    }
     for (double& d : m_click)
         d /= total;
     return std::isfinite(total) && total > 0.0;

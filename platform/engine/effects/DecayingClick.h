@@ -36,6 +36,14 @@ private:
     // The errors of the damaged samples and the shape's errors, over the
     // stretch weighed.
     std::vector<double> m_errors, m_shape;
+    // Each shape tried with what it leaves (tau: the index of its decay
+    // time).
+    struct Shape
+    {
+        std::size_t start, tau, end;
+        double amplitude, left;
+    };
+    std::vector<Shape> m_shapes;
 };
 
 } // namespace audiocore
