@@ -117,13 +117,33 @@ double ConfirmedShare(const std::vector<float>& errors, const std::vector<float>
     const std::size_t n = errors.size();
     if (scales.size() != n || otherErrors.size() != n || otherScales.size() != n)
         return 1.0;
-    const double cut = kErrorCut;
+    // Two samples at a time, their sums added in order; a sample without
+    // both scales counts as 0 in either channel, which adds nothing.
+    const __m128d low = _mm_set1_pd(-kErrorCut), high = _mm_set1_pd(kErrorCut), zero = _mm_setzero_pd();
+    const auto stand = [&](const std::vector<float>& e, const std::vector<float>& s, std::size_t i, __m128d valid) {
+        const __m128d ratio = _mm_div_pd(_mm_set_pd(e[i + 1], e[i]), _mm_set_pd(s[i + 1], s[i]));
+        // std::clamp's order of comparisons, a number that is none included.
+        return _mm_and_pd(valid, _mm_min_pd(high, _mm_max_pd(low, ratio)));
+    };
+    const auto add = [](double& sum, __m128d v) {
+        sum += _mm_cvtsd_f64(v);
+        sum += _mm_cvtsd_f64(_mm_unpackhi_pd(v, v));
+    };
     double both = 0.0, squares = 0.0, otherSquares = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const __m128d valid = _mm_and_pd(_mm_cmpgt_pd(_mm_set_pd(scales[i + 1], scales[i]), zero),
+                                         _mm_cmpgt_pd(_mm_set_pd(otherScales[i + 1], otherScales[i]), zero));
+        const __m128d x = stand(errors, scales, i, valid), y = stand(otherErrors, otherScales, i, valid);
+        add(both, _mm_mul_pd(x, y));
+        add(squares, _mm_mul_pd(x, x));
+        add(otherSquares, _mm_mul_pd(y, y));
+    }
+    for (; i < n; ++i) {
         if (!(scales[i] > 0.0f && otherScales[i] > 0.0f))
             continue;
-        const double x = std::clamp(double(errors[i]) / scales[i], -cut, cut);
-        const double y = std::clamp(double(otherErrors[i]) / otherScales[i], -cut, cut);
+        const double x = std::clamp(double(errors[i]) / scales[i], -kErrorCut, kErrorCut);
+        const double y = std::clamp(double(otherErrors[i]) / otherScales[i], -kErrorCut, kErrorCut);
         both += x * y;
         squares += x * x;
         otherSquares += y * y;
@@ -468,12 +488,17 @@ void ClickFilter::ShareEvidence(Slot& slot, const std::vector<bool>& estimated)
         most(c, &Channel::ownForward, &Channel::otherForward);
         most(c, &Channel::ownBackward, &Channel::otherBackward);
         channel.confirmedShare = 1.0;
-        for (std::size_t d = 0; d < channels; ++d)
-            if (d != c && !channel.ownForward.empty() && !slot.channels[d].ownForward.empty())
-                channel.confirmedShare = std::min(
-                    channel.confirmedShare, ConfirmedShare(channel.forward, channel.forwardScales,
-                                                           slot.channels[d].forward, slot.channels[d].forwardScales));
     }
+    // The share of two channels is the same either way round.
+    for (std::size_t c = 0; c < channels; ++c)
+        for (std::size_t d = c + 1; d < channels; ++d) {
+            Channel &one = slot.channels[c], &other = slot.channels[d];
+            if (one.ownForward.empty() || other.ownForward.empty())
+                continue;
+            const double share = ConfirmedShare(one.forward, one.forwardScales, other.forward, other.forwardScales);
+            one.confirmedShare = std::min(one.confirmedShare, share);
+            other.confirmedShare = std::min(other.confirmedShare, share);
+        }
 }
 
 // Digital silence predicts itself perfectly, so the model's errors give
