@@ -907,8 +907,11 @@ void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::siz
     double least = CutErrorEnergy(model, best, first, high, channel.forwardScales);
     std::size_t rebuilt = end - first;
     const std::size_t step = headOnly ? 1 : std::max<std::size_t>(1, longest / 8);
+    // Each try changes only [first, high) of its copy of the window.
+    tried.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
     for (std::size_t to = end + step; to <= end + reach; to += step) {
-        tried.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
+        std::copy(window.begin() + std::ptrdiff_t(first), window.begin() + std::ptrdiff_t(high),
+                  tried.begin() + std::ptrdiff_t(first));
         if (!model.Interpolate(tried, first, to) || !WithinBound({tried.data() + first, to - first}, bound))
             continue;
         const double cost = CutErrorEnergy(model, tried, first, high, channel.forwardScales) + penalty * double(to - end);
