@@ -300,7 +300,8 @@ bool ArModel::Interpolate(std::span<float> samples, std::size_t first, std::size
     const std::size_t p = Order();
     if (p == 0 || end <= first || first < p || end + p > samples.size())
         return false;
-    std::vector<std::size_t> unknown;
+    std::vector<std::size_t>& unknown = m_unknown;
+    unknown.clear();
     for (std::size_t i = first; i < end; ++i)
         if (!fixed[i - first])
             unknown.push_back(i);
@@ -310,10 +311,12 @@ bool ArModel::Interpolate(std::span<float> samples, std::size_t first, std::size
 
     // The prediction errors with the unknown samples at zero, from the
     // samples they reach (work[j] is samples[first - p + j]).
-    std::vector<float> work(samples.begin() + std::ptrdiff_t(first - p), samples.begin() + std::ptrdiff_t(end + p));
+    std::vector<float>& work = m_work;
+    work.assign(samples.begin() + std::ptrdiff_t(first - p), samples.begin() + std::ptrdiff_t(end + p));
     for (std::size_t u : unknown)
         work[u + p - first] = 0.0f;
-    std::vector<double> known(end + p - first, 0.0);
+    std::vector<double>& known = m_known;
+    known.resize(end + p - first);
     for (std::size_t n = first; n < end + p; ++n) {
         double e = 0.0;
         for (std::size_t k = 0; k <= p; ++k)
@@ -324,14 +327,15 @@ bool ArModel::Interpolate(std::span<float> samples, std::size_t first, std::size
     // Banded Cholesky of the normal matrix (band p in unknown-index space:
     // unknowns further apart than p samples do not meet).
     const std::size_t m = unknown.size();
-    std::vector<double> rhs(m);
+    std::vector<double>& rhs = m_rhs;
+    rhs.resize(m);
     for (std::size_t i = 0; i < m; ++i) {
         double b = 0.0;
         for (std::size_t k = 0; k <= p; ++k)
             b -= m_a[k] * known[unknown[i] + k - first];
         rhs[i] = b;
     }
-    std::vector<double> gapped;
+    std::vector<double>& gapped = m_gapped;
     const double* band = nullptr;
     if (m == end - first) {
         band = RunFactor(m);

@@ -77,6 +77,10 @@ private:
     };
     mutable std::vector<double> m_r;
     mutable Factor m_runFactors[3];
+    // Interpolate's scratch.
+    mutable std::vector<std::size_t> m_unknown;
+    mutable std::vector<float> m_work;
+    mutable std::vector<double> m_known, m_rhs, m_gapped;
     // The lattice's forward and backward errors (the latter in two buffers,
     // so that each update runs forwards over plain arrays).
     std::vector<float> m_forward, m_backward, m_updated;

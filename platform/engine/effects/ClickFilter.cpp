@@ -218,15 +218,18 @@ double CutMeanScale(const std::vector<float>& errors, std::size_t first, std::si
 // The scale at each sample: the larger of the window's (the median of the
 // stretches' scales, which is the window's median in all but name and
 // cheaper) and those of the stretches of kStretch samples around it.
-// Returns the window's scale. scale: the typical size of a stretch.
+// Returns the window's scale. scale: the typical size of a stretch;
+// stretch and sizes: scratch.
 using StretchScale = double (*)(const std::vector<float>&, std::size_t, std::size_t, std::vector<float>&);
-double LocalScales(const std::vector<float>& errors, std::vector<float>& scales, StretchScale scale)
+double LocalScales(const std::vector<float>& errors, std::vector<float>& scales, StretchScale scale,
+                   std::vector<float>& stretch, std::vector<float>& sizes)
 {
     const std::size_t n = errors.size(), stretches = (n + kStretch - 1) / kStretch;
-    std::vector<float> stretch(stretches), sizes;
+    stretch.resize(stretches);
     for (std::size_t s = 0; s < stretches; ++s)
         stretch[s] = float(scale(errors, s * kStretch, std::min(n, (s + 1) * kStretch), sizes));
-    std::vector<float> sorted = stretch;
+    std::vector<float>& sorted = sizes;
+    sorted.assign(stretch.begin(), stretch.end());
     std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(stretches / 2), sorted.end());
     const float windowScale = sorted[stretches / 2];
     scales.resize(n);
@@ -463,7 +466,7 @@ void ClickFilter::ShareEvidence(Slot& slot, const std::vector<bool>& estimated)
         if (channels < 2 || !estimated[c])
             continue;
         const auto standOut = [&](const std::vector<float>& errors, std::vector<float>& scales, std::vector<float>& out) {
-            if (LocalScales(errors, scales, CutMeanScale) < kQuietest)
+            if (LocalScales(errors, scales, CutMeanScale, channel.stretchScales, channel.sizes) < kQuietest)
                 return;
             out.resize(errors.size());
             for (std::size_t i = 0; i < errors.size(); ++i)
@@ -543,7 +546,7 @@ bool ClickFilter::RepairClicks(Channel& channel, std::span<float> window, std::s
         return true;
     // Whether a repair moved the samples as far as a click does is measured
     // against the median of the errors, which a click does not raise.
-    LocalScales(channel.forward, channel.firstScales, MedianScale);
+    LocalScales(channel.forward, channel.firstScales, MedianScale, channel.stretchScales, channel.sizes);
     // Clicks colour the model they are found with: on tonal music their
     // errors outweigh the music's, and the model gives up predicting the
     // music to predict them, which raises the errors' scale around them
@@ -674,7 +677,7 @@ bool ClickFilter::MarkFaintCrackle(Channel& channel, std::span<const float> wind
     channel.taps.assign(a.begin(), a.end());
     channel.matched.assign(n, 0.0f);
     Convolve(channel.forward.data() + p, channel.taps.data(), p + 1, n - 2 * p, channel.matched.data() + p);
-    if (LocalScales(channel.matched, channel.matchedScales, CutMeanScale) < kQuietest)
+    if (LocalScales(channel.matched, channel.matchedScales, CutMeanScale, channel.stretchScales, channel.sizes) < kQuietest)
         return false;
     const double threshold = CrackleThreshold(Parameter(Decrackle));
     const auto& m = channel.matched;
@@ -751,8 +754,8 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     // stretches rises with them, while a click is too short to move the
     // median of a stretch.
     const StretchScale scale = medianScale ? MedianScale : CutMeanScale;
-    const double forwardScale = LocalScales(channel.forward, channel.forwardScales, scale);
-    const double backwardScale = LocalScales(channel.backward, channel.backwardScales, scale);
+    const double forwardScale = LocalScales(channel.forward, channel.forwardScales, scale, channel.stretchScales, channel.sizes);
+    const double backwardScale = LocalScales(channel.backward, channel.backwardScales, scale, channel.stretchScales, channel.sizes);
     // Digital silence predicts itself perfectly: no scale to measure against.
     if (forwardScale < kQuietest || backwardScale < kQuietest)
         return false;

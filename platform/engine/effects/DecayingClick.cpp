@@ -45,7 +45,8 @@ bool DecayingClick::Fit(const ArModel& model, std::span<const float> samples, st
     // the weighing that needs the least of them first. Four decay times
     // run side by side, each lane doing what one alone would.
     const std::size_t taus = timeConstants.size(), ends = lastEnd - first;
-    m_shapes.assign((lastStart + 1 - first) * taus * ends, Shape{});
+    // Every shape visited is written below: no need to clear the rest.
+    m_shapes.resize(std::max(m_shapes.size(), (lastStart + 1 - first) * taus * ends));
     double least = std::numeric_limits<double>::infinity();
     for (std::size_t start = first; start <= lastStart; ++start)
         for (std::size_t t0 = 0; t0 < taus; t0 += kLanes) {
@@ -79,13 +80,15 @@ bool DecayingClick::Fit(const ArModel& model, std::span<const float> samples, st
                 _mm_storeu_pd(crosses + 2, cross[1]);
                 _mm_storeu_pd(powers, power[0]);
                 _mm_storeu_pd(powers + 2, power[1]);
-                for (std::size_t lane = 0; lane < lanes; ++lane)
-                    if (powers[lane] > 0.0) {
-                        const double left = energy - crosses[lane] * crosses[lane] / powers[lane];
-                        m_shapes[((start - first) * taus + t0 + lane) * ends + end - start - 1] = {
-                            crosses[lane] / powers[lane], left, true};
-                        least = std::min(least, left);
+                for (std::size_t lane = 0; lane < lanes; ++lane) {
+                    Shape& shape = m_shapes[((start - first) * taus + t0 + lane) * ends + end - start - 1];
+                    shape.tried = powers[lane] > 0.0;
+                    if (shape.tried) {
+                        shape.amplitude = crosses[lane] / powers[lane];
+                        shape.left = energy - crosses[lane] * crosses[lane] / powers[lane];
+                        least = std::min(least, shape.left);
                     }
+                }
             }
         }
     if (!std::isfinite(least))
