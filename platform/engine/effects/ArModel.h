@@ -67,8 +67,8 @@ private:
 
     std::vector<double> m_a{1.0};
     // The factor for gaps in a row, one per ridge, grown as longer gaps
-    // come: rows computed, and whether the next one failed. A cache of the
-    // model's, which repairs on one thread only use.
+    // come: rows computed, and whether the next one failed. Interpolate
+    // fills them, so a model repairs on one thread at a time.
     struct Factor
     {
         std::vector<double> band;

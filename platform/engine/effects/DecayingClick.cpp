@@ -55,6 +55,7 @@ bool DecayingClick::Fit(const ArModel& model, std::span<const float> samples, st
             // Lanes 0-1 and 2-3 in a register each.
             __m128d cross[2] = {_mm_setzero_pd(), _mm_setzero_pd()}, power[2] = {cross[0], cross[1]};
             __m128d value[2] = {_mm_set1_pd(1.0), _mm_set1_pd(1.0)}, fall[2];
+            // Lanes past the last decay time repeat it; nothing keeps them.
             double falls[kLanes];
             for (std::size_t lane = 0; lane < kLanes; ++lane)
                 falls[lane] = std::exp(-1.0 / timeConstants[t0 + std::min(lane, lanes - 1)]);
