@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace audiocore {
 
@@ -110,6 +111,9 @@ Sums UpdateLattice(float* f, const float* b, float* updated, std::size_t m, std:
 std::size_t ArModel::Fit(std::span<const float> samples, std::size_t order, std::span<const Stretch> stretches)
 {
     m_a.assign(1, 1.0);
+    m_r.clear();
+    for (Factor& factor : m_runFactors)
+        factor = Factor{std::move(factor.band)};
     const std::size_t n = samples.size();
     if (order == 0)
         return 0;
@@ -225,74 +229,133 @@ double ArModel::ErrorEnergy(std::span<const float> samples, std::size_t first, s
     return energy;
 }
 
+const std::vector<double>& ArModel::Autocorrelation() const
+{
+    if (m_r.empty()) {
+        const std::size_t p = Order();
+        m_r.assign(p + 1, 0.0);
+        for (std::size_t d = 0; d <= p; ++d)
+            for (std::size_t k = 0; k + d <= p; ++k)
+                m_r[d] += m_a[k] * m_a[k + d];
+    }
+    return m_r;
+}
+
+// Row i of the banded Cholesky factor of the normal matrix R(|ui - uj|) +
+// ridge I over the unknowns (gaps: null when they follow one another),
+// from the rows before it; false where the matrix is not positive definite.
+bool ArModel::FactorRow(double* band, std::size_t i, const std::size_t* unknown, double ridge) const
+{
+    const std::size_t p = Order();
+    const std::vector<double>& r = m_r;
+    const auto at = [&](std::size_t row, std::size_t d) -> double& { return band[row * (p + 1) + d]; };
+    // Leftmost first: each entry needs those to its left in the row.
+    for (std::size_t d = std::min(i, p) + 1; d-- > 0;) {
+        const std::size_t distance = unknown ? unknown[i] - unknown[i - d] : d;
+        double value = distance <= p ? r[distance] : 0.0;
+        if (d == 0)
+            value += ridge;
+        for (std::size_t t = d + 1; t <= std::min(i, p); ++t)
+            value -= at(i, t) * at(i - d, t - d);
+        if (d == 0) {
+            if (!(value > 0.0))
+                return false;
+            at(i, 0) = std::sqrt(value);
+        } else {
+            at(i, d) = value / at(i - d, 0);
+        }
+    }
+    return true;
+}
+
+// Long gaps in tonal music make the normal matrix nearly singular, and any
+// ridge added to it pulls the gap towards silence: none unless the
+// factorisation needs one.
+constexpr double kRidges[] = {0.0, 1e-10, 1e-6};
+
+// A gap of m samples in a row has the leading m rows of one factor for
+// every gap of the model: repairs that try longer and longer gaps reuse it.
+const double* ArModel::RunFactor(std::size_t m) const
+{
+    const std::size_t p = Order();
+    for (std::size_t level = 0; level < std::size(kRidges); ++level) {
+        Factor& factor = m_runFactors[level];
+        if (factor.band.size() < m * (p + 1))
+            factor.band.resize(m * (p + 1), 0.0);
+        while (!factor.failed && factor.rows < m) {
+            if (!FactorRow(factor.band.data(), factor.rows, nullptr, kRidges[level] * m_r[0]))
+                factor.failed = true;
+            else
+                ++factor.rows;
+        }
+        if (factor.rows >= m)
+            return factor.band.data();
+    }
+    return nullptr;
+}
+
 bool ArModel::Interpolate(std::span<float> samples, std::size_t first, std::size_t end,
                           const std::vector<bool>& fixed) const
 {
     const std::size_t p = Order();
     if (p == 0 || end <= first || first < p || end + p > samples.size())
         return false;
-    std::vector<std::size_t> unknown;
+    std::vector<std::size_t>& unknown = m_unknown;
+    unknown.clear();
     for (std::size_t i = first; i < end; ++i)
         if (!fixed[i - first])
             unknown.push_back(i);
     if (unknown.empty())
         return true;
+    Autocorrelation();
 
-    // Autocorrelation of the coefficients: the normal matrix is R(|ui - uj|).
-    std::vector<double> r(p + 1, 0.0);
-    for (std::size_t d = 0; d <= p; ++d)
-        for (std::size_t k = 0; k + d <= p; ++k)
-            r[d] += m_a[k] * m_a[k + d];
-
-    // The prediction errors with the unknown samples at zero.
-    std::vector<float> work(samples.begin(), samples.end());
+    // The prediction errors with the unknown samples at zero, from the
+    // samples they reach (work[j] is samples[first - p + j]).
+    std::vector<float>& work = m_work;
+    work.assign(samples.begin() + std::ptrdiff_t(first - p), samples.begin() + std::ptrdiff_t(end + p));
     for (std::size_t u : unknown)
-        work[u] = 0.0f;
-    std::vector<double> known(end + p - first, 0.0);
+        work[u + p - first] = 0.0f;
+    std::vector<double>& known = m_known;
+    known.resize(end + p - first);
     for (std::size_t n = first; n < end + p; ++n) {
         double e = 0.0;
         for (std::size_t k = 0; k <= p; ++k)
-            e += m_a[k] * work[n - k];
+            e += m_a[k] * work[n + p - first - k];
         known[n - first] = e;
     }
 
     // Banded Cholesky of the normal matrix (band p in unknown-index space:
-    // unknowns further apart than p samples do not meet). Long gaps in
-    // tonal music make it nearly singular, and any ridge added to it pulls
-    // the gap towards silence: none unless the factorisation needs one.
+    // unknowns further apart than p samples do not meet).
     const std::size_t m = unknown.size();
-    std::vector<double> band((p + 1) * m, 0.0);   // band[i * (p + 1) + d] = L[i][i - d]
-    auto at = [&](std::size_t i, std::size_t d) -> double& { return band[i * (p + 1) + d]; };
-    std::vector<double> rhs(m);
+    std::vector<double>& rhs = m_rhs;
+    rhs.resize(m);
     for (std::size_t i = 0; i < m; ++i) {
         double b = 0.0;
         for (std::size_t k = 0; k <= p; ++k)
             b -= m_a[k] * known[unknown[i] + k - first];
         rhs[i] = b;
     }
-    const auto factorise = [&](double ridge) {
-        for (std::size_t i = 0; i < m; ++i) {
-            // Leftmost first: each entry needs those to its left in the row.
-            for (std::size_t d = std::min(i, p) + 1; d-- > 0;) {
-                const std::size_t distance = unknown[i] - unknown[i - d];
-                double value = distance <= p ? r[distance] : 0.0;
-                if (d == 0)
-                    value += ridge;
-                for (std::size_t t = d + 1; t <= std::min(i, p); ++t)
-                    value -= at(i, t) * at(i - d, t - d);
-                if (d == 0) {
-                    if (!(value > 0.0))
-                        return false;
-                    at(i, 0) = std::sqrt(value);
-                } else {
-                    at(i, d) = value / at(i - d, 0);
-                }
+    std::vector<double>& gapped = m_gapped;
+    const double* band = nullptr;
+    if (m == end - first) {
+        band = RunFactor(m);
+    } else {
+        gapped.assign((p + 1) * m, 0.0);
+        const auto factorise = [&](double ridge) {
+            for (std::size_t i = 0; i < m; ++i)
+                if (!FactorRow(gapped.data(), i, unknown.data(), ridge))
+                    return false;
+            return true;
+        };
+        for (const double ridge : kRidges)
+            if (factorise(ridge * m_r[0])) {
+                band = gapped.data();
+                break;
             }
-        }
-        return true;
-    };
-    if (!factorise(0.0) && !factorise(1e-10 * r[0]) && !factorise(1e-6 * r[0]))
+    }
+    if (!band)
         return false;
+    const auto at = [&](std::size_t i, std::size_t d) { return band[i * (p + 1) + d]; };
     // Forward and back substitution.
     for (std::size_t i = 0; i < m; ++i) {
         double v = rhs[i];

@@ -58,7 +58,29 @@ private:
     // order reached, which it returns (0: no model).
     std::size_t Fit(std::span<const float> samples, std::size_t order, std::span<const Stretch> stretches);
 
+    // The autocorrelation of the coefficients (empty until needed).
+    const std::vector<double>& Autocorrelation() const;
+    bool FactorRow(double* band, std::size_t i, const std::size_t* unknown, double ridge) const;
+    // The factor of a gap of m samples in a row, or null when none of the
+    // ridges makes the matrix positive definite.
+    const double* RunFactor(std::size_t m) const;
+
     std::vector<double> m_a{1.0};
+    // The factor for gaps in a row, one per ridge, grown as longer gaps
+    // come: rows computed, and whether the next one failed. Interpolate
+    // fills them, so a model repairs on one thread at a time.
+    struct Factor
+    {
+        std::vector<double> band;
+        std::size_t rows = 0;
+        bool failed = false;
+    };
+    mutable std::vector<double> m_r;
+    mutable Factor m_runFactors[3];
+    // Interpolate's scratch.
+    mutable std::vector<std::size_t> m_unknown;
+    mutable std::vector<float> m_work;
+    mutable std::vector<double> m_known, m_rhs, m_gapped;
     // The lattice's forward and backward errors (the latter in two buffers,
     // so that each update runs forwards over plain arrays).
     std::vector<float> m_forward, m_backward, m_updated;

@@ -117,13 +117,33 @@ double ConfirmedShare(const std::vector<float>& errors, const std::vector<float>
     const std::size_t n = errors.size();
     if (scales.size() != n || otherErrors.size() != n || otherScales.size() != n)
         return 1.0;
-    const double cut = kErrorCut;
+    // Two samples at a time, their sums added in order; a sample without
+    // both scales counts as 0 in either channel, which adds nothing.
+    const __m128d low = _mm_set1_pd(-kErrorCut), high = _mm_set1_pd(kErrorCut), zero = _mm_setzero_pd();
+    const auto stand = [&](const std::vector<float>& e, const std::vector<float>& s, std::size_t i, __m128d valid) {
+        const __m128d ratio = _mm_div_pd(_mm_set_pd(e[i + 1], e[i]), _mm_set_pd(s[i + 1], s[i]));
+        // std::clamp's order of comparisons, a number that is none included.
+        return _mm_and_pd(valid, _mm_min_pd(high, _mm_max_pd(low, ratio)));
+    };
+    const auto add = [](double& sum, __m128d v) {
+        sum += _mm_cvtsd_f64(v);
+        sum += _mm_cvtsd_f64(_mm_unpackhi_pd(v, v));
+    };
     double both = 0.0, squares = 0.0, otherSquares = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const __m128d valid = _mm_and_pd(_mm_cmpgt_pd(_mm_set_pd(scales[i + 1], scales[i]), zero),
+                                         _mm_cmpgt_pd(_mm_set_pd(otherScales[i + 1], otherScales[i]), zero));
+        const __m128d x = stand(errors, scales, i, valid), y = stand(otherErrors, otherScales, i, valid);
+        add(both, _mm_mul_pd(x, y));
+        add(squares, _mm_mul_pd(x, x));
+        add(otherSquares, _mm_mul_pd(y, y));
+    }
+    for (; i < n; ++i) {
         if (!(scales[i] > 0.0f && otherScales[i] > 0.0f))
             continue;
-        const double x = std::clamp(double(errors[i]) / scales[i], -cut, cut);
-        const double y = std::clamp(double(otherErrors[i]) / otherScales[i], -cut, cut);
+        const double x = std::clamp(double(errors[i]) / scales[i], -kErrorCut, kErrorCut);
+        const double y = std::clamp(double(otherErrors[i]) / otherScales[i], -kErrorCut, kErrorCut);
         both += x * y;
         squares += x * x;
         otherSquares += y * y;
@@ -198,15 +218,18 @@ double CutMeanScale(const std::vector<float>& errors, std::size_t first, std::si
 // The scale at each sample: the larger of the window's (the median of the
 // stretches' scales, which is the window's median in all but name and
 // cheaper) and those of the stretches of kStretch samples around it.
-// Returns the window's scale. scale: the typical size of a stretch.
+// Returns the window's scale. scale: the typical size of a stretch;
+// stretch and sizes: scratch.
 using StretchScale = double (*)(const std::vector<float>&, std::size_t, std::size_t, std::vector<float>&);
-double LocalScales(const std::vector<float>& errors, std::vector<float>& scales, StretchScale scale)
+double LocalScales(const std::vector<float>& errors, std::vector<float>& scales, StretchScale scale,
+                   std::vector<float>& stretch, std::vector<float>& sizes)
 {
     const std::size_t n = errors.size(), stretches = (n + kStretch - 1) / kStretch;
-    std::vector<float> stretch(stretches), sizes;
+    stretch.resize(stretches);
     for (std::size_t s = 0; s < stretches; ++s)
         stretch[s] = float(scale(errors, s * kStretch, std::min(n, (s + 1) * kStretch), sizes));
-    std::vector<float> sorted = stretch;
+    std::vector<float>& sorted = sizes;
+    sorted.assign(stretch.begin(), stretch.end());
     std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(stretches / 2), sorted.end());
     const float windowScale = sorted[stretches / 2];
     scales.resize(n);
@@ -443,7 +466,7 @@ void ClickFilter::ShareEvidence(Slot& slot, const std::vector<bool>& estimated)
         if (channels < 2 || !estimated[c])
             continue;
         const auto standOut = [&](const std::vector<float>& errors, std::vector<float>& scales, std::vector<float>& out) {
-            if (LocalScales(errors, scales, CutMeanScale) < kQuietest)
+            if (LocalScales(errors, scales, CutMeanScale, channel.stretchScales, channel.sizes) < kQuietest)
                 return;
             out.resize(errors.size());
             for (std::size_t i = 0; i < errors.size(); ++i)
@@ -468,12 +491,17 @@ void ClickFilter::ShareEvidence(Slot& slot, const std::vector<bool>& estimated)
         most(c, &Channel::ownForward, &Channel::otherForward);
         most(c, &Channel::ownBackward, &Channel::otherBackward);
         channel.confirmedShare = 1.0;
-        for (std::size_t d = 0; d < channels; ++d)
-            if (d != c && !channel.ownForward.empty() && !slot.channels[d].ownForward.empty())
-                channel.confirmedShare = std::min(
-                    channel.confirmedShare, ConfirmedShare(channel.forward, channel.forwardScales,
-                                                           slot.channels[d].forward, slot.channels[d].forwardScales));
     }
+    // The share of two channels is the same either way round.
+    for (std::size_t c = 0; c < channels; ++c)
+        for (std::size_t d = c + 1; d < channels; ++d) {
+            Channel &one = slot.channels[c], &other = slot.channels[d];
+            if (one.ownForward.empty() || other.ownForward.empty())
+                continue;
+            const double share = ConfirmedShare(one.forward, one.forwardScales, other.forward, other.forwardScales);
+            one.confirmedShare = std::min(one.confirmedShare, share);
+            other.confirmedShare = std::min(other.confirmedShare, share);
+        }
 }
 
 // Digital silence predicts itself perfectly, so the model's errors give
@@ -518,7 +546,7 @@ bool ClickFilter::RepairClicks(Channel& channel, std::span<float> window, std::s
         return true;
     // Whether a repair moved the samples as far as a click does is measured
     // against the median of the errors, which a click does not raise.
-    LocalScales(channel.forward, channel.firstScales, MedianScale);
+    LocalScales(channel.forward, channel.firstScales, MedianScale, channel.stretchScales, channel.sizes);
     // Clicks colour the model they are found with: on tonal music their
     // errors outweigh the music's, and the model gives up predicting the
     // music to predict them, which raises the errors' scale around them
@@ -649,7 +677,7 @@ bool ClickFilter::MarkFaintCrackle(Channel& channel, std::span<const float> wind
     channel.taps.assign(a.begin(), a.end());
     channel.matched.assign(n, 0.0f);
     Convolve(channel.forward.data() + p, channel.taps.data(), p + 1, n - 2 * p, channel.matched.data() + p);
-    if (LocalScales(channel.matched, channel.matchedScales, CutMeanScale) < kQuietest)
+    if (LocalScales(channel.matched, channel.matchedScales, CutMeanScale, channel.stretchScales, channel.sizes) < kQuietest)
         return false;
     const double threshold = CrackleThreshold(Parameter(Decrackle));
     const auto& m = channel.matched;
@@ -726,8 +754,8 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     // stretches rises with them, while a click is too short to move the
     // median of a stretch.
     const StretchScale scale = medianScale ? MedianScale : CutMeanScale;
-    const double forwardScale = LocalScales(channel.forward, channel.forwardScales, scale);
-    const double backwardScale = LocalScales(channel.backward, channel.backwardScales, scale);
+    const double forwardScale = LocalScales(channel.forward, channel.forwardScales, scale, channel.stretchScales, channel.sizes);
+    const double backwardScale = LocalScales(channel.backward, channel.backwardScales, scale, channel.stretchScales, channel.sizes);
     // Digital silence predicts itself perfectly: no scale to measure against.
     if (forwardScale < kQuietest || backwardScale < kQuietest)
         return false;
@@ -882,8 +910,11 @@ void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::siz
     double least = CutErrorEnergy(model, best, first, high, channel.forwardScales);
     std::size_t rebuilt = end - first;
     const std::size_t step = headOnly ? 1 : std::max<std::size_t>(1, longest / 8);
+    // Each try changes only [first, high) of its copy of the window.
+    tried.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
     for (std::size_t to = end + step; to <= end + reach; to += step) {
-        tried.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
+        std::copy(window.begin() + std::ptrdiff_t(first), window.begin() + std::ptrdiff_t(high),
+                  tried.begin() + std::ptrdiff_t(first));
         if (!model.Interpolate(tried, first, to) || !WithinBound({tried.data() + first, to - first}, bound))
             continue;
         const double cost = CutErrorEnergy(model, tried, first, high, channel.forwardScales) + penalty * double(to - end);

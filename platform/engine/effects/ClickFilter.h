@@ -69,6 +69,8 @@ private:
         // own, and the most of the other channels' at the same instant.
         std::vector<float> ownForward, ownBackward, otherForward, otherBackward;
         double confirmedShare = 1.0;
+        // LocalScales' scratch.
+        std::vector<float> stretchScales, sizes;
     };
     // The work of one thread on a segment: the channels of its window.
     struct Slot

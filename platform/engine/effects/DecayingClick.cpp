@@ -2,9 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <emmintrin.h>
 #include <limits>
 
 namespace audiocore {
+
+namespace {
+
+// Decay times tried side by side, in two SSE registers of two doubles.
+constexpr std::size_t kLanes = 4;
+
+} // namespace
 
 // For each start and decay time the click grows one sample at a time; its
 // prediction errors (the shape run through the model) grow by one shifted
@@ -33,45 +41,83 @@ bool DecayingClick::Fit(const ArModel& model, std::span<const float> samples, st
         m_errors[n - first] = e;
         energy += e * e;
     }
-    // Visits every shape: visit(start, tau, end, amplitude, errors left).
-    const auto each = [&](auto&& visit) {
-        for (std::size_t start = first; start <= lastStart; ++start)
-            for (const double tau : timeConstants) {
-                m_shape.assign(length, 0.0);
-                double cross = 0.0, power = 0.0;
-                const double fall = std::exp(-1.0 / tau);
-                double value = 1.0;
-                for (std::size_t end = start + 1; end <= lastEnd; ++end, value *= fall) {
-                    // The shape's sample end - 1 reaches the errors at end - 1 + k.
-                    for (std::size_t k = 0; k <= p; ++k) {
-                        double& m = m_shape[end - 1 + k - first];
-                        const double change = value * a[k];
-                        cross += change * m_errors[end - 1 + k - first];
-                        power += change * (2.0 * m + change);
-                        m += change;
+    // Every shape once: its amplitude and the errors it leaves, kept for
+    // the weighing that needs the least of them first. Four decay times
+    // run side by side, each lane doing what one alone would.
+    const std::size_t taus = timeConstants.size(), ends = lastEnd - first;
+    // Every shape visited is written below: no need to clear the rest.
+    m_shapes.resize(std::max(m_shapes.size(), (lastStart + 1 - first) * taus * ends));
+    double least = std::numeric_limits<double>::infinity();
+    for (std::size_t start = first; start <= lastStart; ++start)
+        for (std::size_t t0 = 0; t0 < taus; t0 += kLanes) {
+            const std::size_t lanes = std::min(kLanes, taus - t0);
+            m_shape.assign(length * kLanes, 0.0);
+            // Lanes 0-1 and 2-3 in a register each.
+            __m128d cross[2] = {_mm_setzero_pd(), _mm_setzero_pd()}, power[2] = {cross[0], cross[1]};
+            __m128d value[2] = {_mm_set1_pd(1.0), _mm_set1_pd(1.0)}, fall[2];
+            // Lanes past the last decay time repeat it; nothing keeps them.
+            double falls[kLanes];
+            for (std::size_t lane = 0; lane < kLanes; ++lane)
+                falls[lane] = std::exp(-1.0 / timeConstants[t0 + std::min(lane, lanes - 1)]);
+            fall[0] = _mm_loadu_pd(falls);
+            fall[1] = _mm_loadu_pd(falls + 2);
+            for (std::size_t end = start + 1; end <= lastEnd; ++end) {
+                // The shape's sample end - 1 reaches the errors at end - 1 + k.
+                for (std::size_t k = 0; k <= p; ++k) {
+                    double* at = &m_shape[(end - 1 + k - first) * kLanes];
+                    const __m128d ak = _mm_set1_pd(a[k]), error = _mm_set1_pd(m_errors[end - 1 + k - first]);
+                    for (int h = 0; h < 2; ++h) {
+                        const __m128d m = _mm_loadu_pd(at + 2 * h), change = _mm_mul_pd(value[h], ak);
+                        cross[h] = _mm_add_pd(cross[h], _mm_mul_pd(change, error));
+                        // 2 m is m + m to the bit.
+                        power[h] = _mm_add_pd(power[h], _mm_mul_pd(change, _mm_add_pd(_mm_add_pd(m, m), change)));
+                        _mm_storeu_pd(at + 2 * h, _mm_add_pd(m, change));
                     }
-                    if (power > 0.0)
-                        visit(start, tau, end, cross / power, energy - cross * cross / power);
+                }
+                value[0] = _mm_mul_pd(value[0], fall[0]);
+                value[1] = _mm_mul_pd(value[1], fall[1]);
+                double crosses[kLanes], powers[kLanes];
+                _mm_storeu_pd(crosses, cross[0]);
+                _mm_storeu_pd(crosses + 2, cross[1]);
+                _mm_storeu_pd(powers, power[0]);
+                _mm_storeu_pd(powers + 2, power[1]);
+                for (std::size_t lane = 0; lane < lanes; ++lane) {
+                    Shape& shape = m_shapes[((start - first) * taus + t0 + lane) * ends + end - start - 1];
+                    shape.tried = powers[lane] > 0.0;
+                    if (shape.tried) {
+                        shape.amplitude = crosses[lane] / powers[lane];
+                        shape.left = energy - crosses[lane] * crosses[lane] / powers[lane];
+                        least = std::min(least, shape.left);
+                    }
                 }
             }
-    };
-    double least = std::numeric_limits<double>::infinity();
-    each([&](std::size_t, double, std::size_t, double, double left) { least = std::min(least, left); });
+        }
     if (!std::isfinite(least))
         return false;
     m_first = first;
     m_click.assign(lastEnd - first, 0.0);
     double total = 0.0;
-    each([&](std::size_t start, double tau, std::size_t end, double amplitude, double left) {
-        const double weight = std::exp(-(left - least) / (2.0 * variance));
-        if (weight < 1e-6)
-            return;
-        total += weight;
-        const double fall = std::exp(-1.0 / tau);
-        double value = weight * amplitude;
-        for (std::size_t n = start; n < end; ++n, value *= fall)
-            m_click[n - first] += value;
-    });
+    // exp(-14) is below the least weight that counts: the exponent alone
+    // rules out most shapes.
+    constexpr double kNegligible = 1e-6, kNegligibleExponent = -14.0;
+    for (std::size_t start = first; start <= lastStart; ++start)
+        for (std::size_t t = 0; t < taus; ++t)
+            for (std::size_t end = start + 1; end <= lastEnd; ++end) {
+                const Shape& shape = m_shapes[((start - first) * taus + t) * ends + end - start - 1];
+                if (!shape.tried)
+                    continue;
+                const double exponent = -(shape.left - least) / (2.0 * variance);
+                if (exponent < kNegligibleExponent)
+                    continue;
+                const double weight = std::exp(exponent);
+                if (weight < kNegligible)
+                    continue;
+                total += weight;
+                const double fall = std::exp(-1.0 / timeConstants[t]);
+                double value = weight * shape.amplitude;
+                for (std::size_t n = start; n < end; ++n, value *= fall)
+                    m_click[n - first] += value;
+            }
     for (double& d : m_click)
         d /= total;
     return std::isfinite(total) && total > 0.0;

@@ -35,7 +35,17 @@ private:
     std::vector<double> m_click;   // from m_first on
     // The errors of the damaged samples and the shape's errors, over the
     // stretch weighed.
-    std::vector<double> m_errors, m_shape;
+    std::vector<double> m_errors;
+    // The shapes' errors, four decay times interleaved.
+    std::vector<double> m_shape;
+    // Each shape with what it leaves, by start, decay time and end;
+    // tried: false where it has no errors to weigh.
+    struct Shape
+    {
+        double amplitude = 0.0, left = 0.0;
+        bool tried = false;
+    };
+    std::vector<Shape> m_shapes;
 };
 
 } // namespace audiocore

@@ -2,7 +2,9 @@
 // signals through the runner that the COM classes use.
 
 #include "effects/EffectRunner.h"
+#include "effects/ArModel.h"
 #include "effects/ClickFilter.h"
+#include "effects/DecayingClick.h"
 #include "effects/Declipper.h"
 #include "effects/FrequencyRebirth.h"
 #include "effects/NoiseReduction.h"
@@ -809,6 +811,76 @@ TEST(ClickFilter, InterpolatesAGivenRangeOnTheMaskedChannels)
     EXPECT_FALSE(ClickFilter::InterpolateFrames(block, 2, 10, 10, 3));
     EXPECT_FALSE(ClickFilter::InterpolateFrames(block, 2, 10, 51, 3));
     EXPECT_FALSE(ClickFilter::InterpolateFrames(block, 3, 0, 1, 1));
+}
+
+// A model keeps what it worked out for earlier repairs only while it is
+// the same model: repairs after a new estimate, of gaps longer and shorter
+// than before and with samples kept inside, match a fresh model's.
+TEST(ArModel, RepairsAsAFreshModelWhateverItRepairedBefore)
+{
+    const auto first = Plucks(44100, 4000, 1, 9), second = Plucks(44100, 4000, 1, 4);
+    struct Gap
+    {
+        std::size_t first, end;
+        std::vector<bool> known;   // empty: none kept
+    };
+    const std::vector<Gap> gaps = {{1000, 1070, {}},
+                                   {1000, 1004, {}},
+                                   {1000, 1040, {}},
+                                   {2000, 2012, {false, false, true, true, true, false, false, true, true, true, false, false}},
+                                   {3000, 3100, {}}};
+    const auto repair = [](const ArModel& model, std::vector<float> samples, const Gap& gap) {
+        std::fill(samples.begin() + std::ptrdiff_t(gap.first), samples.begin() + std::ptrdiff_t(gap.end), 0.5f);
+        const bool repaired = gap.known.empty() ? model.Interpolate(samples, gap.first, gap.end)
+                                                : model.Interpolate(samples, gap.first, gap.end, gap.known);
+        EXPECT_TRUE(repaired) << gap.first << " " << gap.end;
+        return samples;
+    };
+    ArModel reused;
+    ASSERT_TRUE(reused.Estimate(first, 20));
+    repair(reused, first, {500, 600, {}});
+    ASSERT_TRUE(reused.Estimate(second, 20));
+    for (const Gap& gap : gaps) {
+        ArModel fresh;
+        ASSERT_TRUE(fresh.Estimate(second, 20));
+        const auto expected = repair(fresh, second, gap);
+        EXPECT_EQ(repair(reused, second, gap), expected) << gap.first << " " << gap.end;
+    }
+}
+
+// A click of the decaying shape on music is taken away whole, whichever
+// of the decay times tried it has and however many are tried, also by a
+// fit that tried more shapes before.
+TEST(DecayingClick, TakesAwayAClickOfAnyOfTheDecayTimesTried)
+{
+    const auto clean = Plucks(44100, 3000, 1, 5);
+    ArModel model;
+    ASSERT_TRUE(model.Estimate(clean, 20));
+    std::vector<float> forward, backward;
+    model.Errors(clean, forward, backward);
+    double variance = 0.0;
+    for (std::size_t i = 20; i < forward.size(); ++i)
+        variance += double(forward[i]) * forward[i] / double(forward.size() - 20);
+    const std::size_t at = 1500, length = 24;
+    const double tau = 3.0;
+    auto clicked = clean;
+    for (std::size_t i = 0; i < length; ++i)
+        clicked[at + i] += float(0.4 * std::exp(-double(i) / tau));
+    const std::vector<std::vector<double>> tried = {
+        {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0}, {3.0}, {1.5, 3.0}, {1.0, 1.5, 2.0, 3.0}, {1.0, 1.5, 2.0, 2.5, 3.0}};
+    DecayingClick click;
+    for (const auto& times : tried) {
+        ASSERT_TRUE(click.Fit(model, clicked, at - 2, at + 2, at + length + 8, times, variance));
+        auto repaired = clicked;
+        click.Remove(repaired);
+        double left = 0.0, size = 0.0;
+        for (std::size_t i = at - 2; i < at + length + 8; ++i) {
+            left += std::pow(double(repaired[i]) - clean[i], 2);
+            size += std::pow(double(clicked[i]) - clean[i], 2);
+        }
+        EXPECT_LT(left, 0.01 * size) << times.size();
+        EXPECT_NEAR(click.Peak(), 0.4, 0.04) << times.size();
+    }
 }
 
 } // namespace
