@@ -98,19 +98,32 @@ enum Page { kCommandsPage, kToolbarsPage, kMenuPage, kOptionsPage };
 // true once the control shows. (Another process cannot ask the tabs for their places.)
 bool ShowPage(HWND sheet, Page page, int controlId)
 {
-    HWND tabs = FindWindowExA(sheet, nullptr, "SysTabControl32", nullptr);
-    if (!tabs || SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0) != kOptionsPage + 1)
+    // A busy machine may show the sheet before all its tabs are there, and
+    // may take a click before the sheet is ready for it: the page is chosen
+    // again until its control shows.
+    HWND tabs = nullptr;
+    if (!scenario::WaitFor(
+            [&] {
+                tabs = FindWindowExA(sheet, nullptr, "SysTabControl32", nullptr);
+                return tabs && SendMessageA(tabs, TCM_GETITEMCOUNT, 0, 0) == kOptionsPage + 1;
+            },
+            20000))
         return false;
-    POINT first = {12, 10};
-    ClientToScreen(tabs, &first);
-    ClickAt(first);
-    Sleep(300);
-    PressKeys({VK_HOME});
-    for (int step = 0; step < page; ++step) {
+    // The tab control is another process's: its tabs are reached with the keys.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        POINT first = {12, 10};
+        ClientToScreen(tabs, &first);
+        ClickAt(first);
         Sleep(300);
-        PressKeys({VK_RIGHT});
+        PressKeys({VK_HOME});
+        for (int step = 0; step < page; ++step) {
+            Sleep(300);
+            PressKeys({VK_RIGHT});
+        }
+        if (WaitForChild(sheet, controlId) != nullptr)
+            return true;
     }
-    return WaitForChild(sheet, controlId) != nullptr;
+    return false;
 }
 
 RECT WindowRect(HWND window)
