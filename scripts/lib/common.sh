@@ -17,7 +17,8 @@ configure_tree() {
 build_tree() {
     local status=0
     cmake --build "$build_dir" -- -j"${TARNWICK_JOBS:-$(nproc)}" "$@" > >(grep -v '^\[[0-9]*/[0-9]*\] ') || status=$?
-    wait
+    # The filter's last lines, not other background work of the caller.
+    wait $!
     return "$status"
 }
 
@@ -228,19 +229,26 @@ test_wine_settings() {
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\n"Managed"="N"\n'
 }
 
-# Makes the first test prefix ready: created once, the COM servers registered
-# and the test settings made on every run (the build may have moved them).
-# Every run starts from the user's registry and profile folder as wineboot
-# left them, as on a fresh clone: settings a program saved in an earlier run
-# would otherwise steer the tests of the next.
-prepare_first_test_prefix() (
+# Makes the first test prefix: created once (wineboot takes Wine several
+# seconds, so scripts/test has it made while the build runs), and every run
+# starts from the user's registry and profile folder as wineboot left them,
+# as on a fresh clone: settings a program saved in an earlier run would
+# otherwise steer the tests of the next. Needs nothing that the build makes.
+make_first_test_prefix() (
     export WINEPREFIX
     WINEPREFIX=$(test_prefix 0)
     local fresh=$WINEPREFIX/.tarnwick-fresh
     # A prefix made before its fresh state was kept is made again.
     [ -d "$fresh" ] || rm -rf "$WINEPREFIX"
-    ensure_wine_prefix && restore_fresh_user_state "$fresh" && start_wineserver && register_com_servers &&
-        test_wine_settings | import_registry_settings
+    ensure_wine_prefix && restore_fresh_user_state "$fresh"
+)
+
+# Makes the first test prefix ready for the tests: the COM servers registered
+# and the test settings made on every run (the build may have moved them).
+prepare_first_test_prefix() (
+    export WINEPREFIX
+    WINEPREFIX=$(test_prefix 0)
+    start_wineserver && register_com_servers && test_wine_settings | import_registry_settings
     local status=$?
     # The wineserver writes the registry out when it ends: the copies take it.
     stop_wineserver
@@ -271,7 +279,8 @@ copy_test_prefix() {
         cp -al "$from/$system" "$to/$system"
 }
 
-# start_test_displays <count>: the displays, their prefixes and wineservers.
+# start_test_displays <count>: the displays, their prefixes and wineservers,
+# from the first prefix that make_first_test_prefix made.
 # TARNWICK_TEST_DISPLAYS lists the displays' X names, in order, for
 # wine-exec; TARNWICK_TEST_PREFIXES their prefixes.
 start_test_displays() {

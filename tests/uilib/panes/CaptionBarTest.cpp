@@ -84,13 +84,18 @@ TEST_F(CaptionBarTest, AMessageRunningIntoARightButtonIsCutShortBeforeIt)
 
 TEST_F(CaptionBarTest, TheButtonSendsItsCommandToTheOwnerAndWithoutCommandDoesNothing)
 {
+    // A busy machine may take a while to deliver the pointer's moves.
+    const auto pumpUntilHot = [this](bool hot) {
+        for (int waited = 0; bar.IsButtonHot() != hot && waited < 2000; waited += 20)
+            Pump(20);
+    };
     bar.SetButton("Options", buttonCommand, CVaroCaptionBar::ALIGN_RIGHT);
     host.TakeCommands();
     const RECT button = bar.GetButtonRect();
     POINT centre = {(button.left + button.right) / 2, (button.top + button.bottom) / 2};
     bar.ClientToScreen(&centre);
     MoveMouse(centre);
-    Pump(30);
+    pumpUntilHot(true);
     EXPECT_TRUE(bar.IsButtonHot());
     Click(centre);
     Pump(30);
@@ -98,7 +103,7 @@ TEST_F(CaptionBarTest, TheButtonSendsItsCommandToTheOwnerAndWithoutCommandDoesNo
 
     bar.SetButton("Label only", 0, CVaroCaptionBar::ALIGN_RIGHT);
     MoveMouse({5, 5});
-    Pump(20);
+    pumpUntilHot(false);
     MoveMouse(centre);
     Pump(30);
     EXPECT_FALSE(bar.IsButtonHot());
