@@ -975,12 +975,15 @@ void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::siz
 }
 
 // How far a click's tail may reach past the end of its burst: up to half
-// the longest click, short of the next click marked and of the model's
-// context at the window's end.
+// the longest click, and short of the model's context at the window's end.
+// The tail is weighed by the prediction errors up to the model's order past
+// it, which must not reach the next click marked: that click's errors would
+// draw the tail's shape (a decaying one grown long and large enough to cover
+// them), and take away the music between the two.
 std::size_t ClickFilter::TailReach(const Channel& channel, std::size_t n, std::size_t end) const
 {
     std::size_t reach = 0;
-    while (reach < m_longest / 2 && end + reach + 2 * m_order < n && !channel.marks[end + reach])
+    while (reach < m_longest / 2 && end + reach + 2 * m_order < n && !channel.marks[end + reach + m_order])
         ++reach;
     return reach;
 }

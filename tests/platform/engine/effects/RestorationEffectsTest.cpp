@@ -539,6 +539,29 @@ TEST(ClickFilter, KeepsTheDenseMusicUnderADecayingClick)
     EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 12.0);
 }
 
+// Two clicks a little more than the model's order apart on dense music,
+// the first the smaller: the first's tail is weighed by prediction errors
+// that must not reach the second's, which would draw it into a long shape
+// taking the music between them away (the error left was more than half
+// the clicks'). The first's tail, cut short there, is still left in part.
+TEST(ClickFilter, KeepsTheMusicBetweenTwoNearbyClicks)
+{
+    const int rate = 44100;
+    const auto clean = DenseBand(rate, 2 * std::size_t(rate), 11);
+    auto clicked = clean;
+    for (std::size_t k = 0; k < 6; ++k) {
+        const std::size_t at = 5000 + k * 13000;
+        const double sign = k % 2 ? 1.0 : -1.0;
+        AddDecayingClick(clicked, at, 6, 0.4 * sign);
+        AddDecayingClick(clicked, at + 23 + k % 3, 13, 0.8 * sign);
+    }
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    const auto repaired = RunInBlocks(runner, clicked, 16384);
+    ASSERT_EQ(repaired.size(), clean.size());
+    EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 8.0);
+}
+
 // A selection starts and ends wherever the user put it, mid-note: the
 // filter has no music before its first sample nor after its last, and
 // must not take the edges for clicks. Every sample away from the one click
