@@ -73,6 +73,11 @@ constexpr double kErrorCut = 3.0;
 // decrackler rebuilds better.
 constexpr double kHeadMargin = 1.3;
 constexpr double kHeadShare = 0.4;
+// A click whose head stands out less is still one where its head and its
+// decaying tail together (see DecayingClick::Weigh) stand out by as much
+// and the shape rises to kDecayShare of the music around (crackle is
+// smaller); heads down to kCandidateShare of the threshold are weighed so.
+constexpr double kCandidateShare = 0.6;
 // The marks of the samples to rebuild: a click whose errors showed its end,
 // and one whose errors showed only its head.
 constexpr std::uint8_t kWhole = 1, kHeadOnly = 2;
@@ -299,6 +304,15 @@ Move MeasureMove(std::span<const float> window, std::span<const float> damaged, 
         if (i < first || i >= end + tail)
             move.around = std::max(move.around, double(std::fabs(window[i])));
     return move;
+}
+
+// The largest sample within kAround of [first, end).
+double LargestAround(const std::vector<float>& samples, std::size_t first, std::size_t end)
+{
+    float around = 0.0f;
+    for (std::size_t i = first > kAround ? first - kAround : 0; i < std::min(samples.size(), end + kAround); ++i)
+        around = std::max(around, std::fabs(samples[i]));
+    return around;
 }
 
 // True when a repair moved the samples by more than crackle can; scale:
@@ -828,7 +842,25 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
         }
         close();
     };
-    markClicks(ClickThreshold(declick), m_longest);
+    const double threshold = ClickThreshold(declick);
+    markClicks(threshold, m_longest);
+    // The heads that stand out less, weighed with their tails.
+    for (std::size_t i = first; i + p < n; ++i) {
+        const double share = limit(channel.otherForward, i, threshold);
+        if (std::fabs(channel.forward[i]) < kCandidateShare * share * channel.forwardScales[i] || marked(i, i + 1))
+            continue;
+        const std::size_t lastEnd = std::min(i + m_longest / 2, n - p);
+        const double scale = channel.forwardScales[i];
+        const DecayingClick::Evidence evidence =
+            DecayingClick::Weigh(channel.model, channel.forward, i, lastEnd, m_decayTimes, scale * scale);
+        if (evidence.standOut < kHeadMargin * share ||
+            std::fabs(evidence.amplitude) < kDecayShare * LargestAround(channel.original, i, i + 1))
+            continue;
+        any = true;
+        for (std::size_t j = i >= 2 ? i - 2 : 0; j < std::min(n, i + 3); ++j)
+            marks[j] = std::max(marks[j], kHeadOnly);
+        i += p;
+    }
     return any;
 }
 
@@ -943,12 +975,15 @@ void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::siz
 }
 
 // How far a click's tail may reach past the end of its burst: up to half
-// the longest click, short of the next click marked and of the model's
-// context at the window's end.
+// the longest click, and short of the model's context at the window's end.
+// The tail is weighed by the prediction errors up to the model's order past
+// it, which must not reach the next click marked: that click's errors would
+// draw the tail's shape (a decaying one grown long and large enough to cover
+// them), and take away the music between the two.
 std::size_t ClickFilter::TailReach(const Channel& channel, std::size_t n, std::size_t end) const
 {
     std::size_t reach = 0;
-    while (reach < m_longest / 2 && end + reach + 2 * m_order < n && !channel.marks[end + reach])
+    while (reach < m_longest / 2 && end + reach + 2 * m_order < n && !channel.marks[end + reach + m_order])
         ++reach;
     return reach;
 }

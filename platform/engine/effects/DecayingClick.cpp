@@ -123,6 +123,47 @@ bool DecayingClick::Fit(const ArModel& model, std::span<const float> samples, st
     return std::isfinite(total) && total > 0.0;
 }
 
+// A shape d[m] = r^m, m < length, run through the model makes errors h
+// whose correlation with the errors is sum d[m] g[start + m] (g: the
+// errors run backwards through the model) and whose energy is
+// sum d[i] d[j] R(|i - j|) (R: the coefficients' autocorrelation); both
+// grow by one term per sample of the shape.
+DecayingClick::Evidence DecayingClick::Weigh(const ArModel& model, std::span<const float> forward, std::size_t start,
+                                             std::size_t lastEnd, std::span<const double> timeConstants,
+                                             double variance)
+{
+    const auto& a = model.Coefficients();
+    const std::size_t p = model.Order();
+    if (p == 0 || start < p || lastEnd <= start || lastEnd + p > forward.size() || !(variance > 0.0))
+        return {};
+    const std::size_t length = lastEnd - start;
+    std::vector<double> g(length, 0.0), r(p + 1, 0.0), d(length);
+    for (std::size_t m = 0; m < length; ++m)
+        for (std::size_t k = 0; k <= p; ++k)
+            g[m] += a[k] * forward[start + m + k];
+    for (std::size_t lag = 0; lag <= p; ++lag)
+        for (std::size_t k = 0; k + lag <= p; ++k)
+            r[lag] += a[k] * a[k + lag];
+    double best = 0.0, amplitude = 0.0;
+    for (const double tau : timeConstants) {
+        const double fall = std::exp(-1.0 / tau);
+        double cross = 0.0, power = 0.0, value = 1.0;
+        for (std::size_t m = 0; m < length; ++m, value *= fall) {
+            d[m] = value;
+            double beside = 0.0;
+            for (std::size_t i = m > p ? m - p : 0; i < m; ++i)
+                beside += d[i] * r[m - i];
+            power += value * (2.0 * beside + value * r[0]);
+            cross += value * g[m];
+            if (power > 0.0 && cross * cross / power > best) {
+                best = cross * cross / power;
+                amplitude = cross / power;
+            }
+        }
+    }
+    return {std::sqrt(best / variance), amplitude};
+}
+
 double DecayingClick::Peak() const
 {
     double peak = 0.0;

@@ -25,6 +25,20 @@ public:
     // samples. False when no shape fits.
     bool Fit(const ArModel& model, std::span<const float> samples, std::size_t first, std::size_t lastStart,
              std::size_t lastEnd, std::span<const double> timeConstants, double variance);
+    // The click of this shape that starts at `start` and ends by lastEnd
+    // that stands out most of the prediction errors `forward` of the model
+    // (which need order samples after lastEnd): how far, as the square root
+    // of the least squares drop in their energy over the variance of the
+    // music's errors (in the errors' typical sizes, as a single outlying
+    // error is measured), and its amplitude. A click's head and its tail
+    // add up where either alone may hide in the music's errors. Nothing
+    // stands out where there is no room for it.
+    struct Evidence
+    {
+        double standOut = 0.0, amplitude = 0.0;
+    };
+    static Evidence Weigh(const ArModel& model, std::span<const float> forward, std::size_t start,
+                          std::size_t lastEnd, std::span<const double> timeConstants, double variance);
     // Takes the click found away from the samples.
     void Remove(std::span<float> samples) const;
     // The largest size of the click found.

@@ -464,6 +464,34 @@ double ClickErrorDropDb(const std::vector<float>& clean, const std::vector<float
 // phase of a period in turn: its repair is measured against the music
 // around it, which its own tail (beyond the tone's peaks) is not. Each is
 // taken away tail and all, at the shipped settings.
+// A record's hiss between two tracks: a click whose head stands out of it
+// less than a head alone must (at the shipped setting, 12.9 times the
+// hiss) is still one, its decaying tail adding half as much again; the
+// hiss alone stays as it was.
+TEST(ClickFilter, FindsClicksWhoseHeadsHideInTheErrorsByTheirTails)
+{
+    const int rate = 44100;
+    std::vector<float> clean(4 * std::size_t(rate));
+    std::mt19937 random(5);
+    std::normal_distribution<double> hiss(0.0, 0.01);
+    for (float& x : clean)
+        x = float(hiss(random));
+    for (const double head : {12.0}) {
+        auto clicked = clean;
+        for (std::size_t at = 5000; at + 100 < clicked.size(); at += 11025)
+            for (std::size_t i = 0; i < 20; ++i)
+                clicked[at + i] += float((at % 2 ? -1.0 : 1.0) * head * 0.01 * std::exp(-double(i) / 4.0));
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+        const auto repaired = RunInBlocks(runner, clicked, 16384);
+        ASSERT_EQ(repaired.size(), clean.size());
+        EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 12.0) << head;
+    }
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 16384)), 45.0);
+}
+
 TEST(ClickFilter, TakesAwayAClickWhoseTailRisesAboveTheMusic)
 {
     const int rate = 44100;
@@ -509,6 +537,29 @@ TEST(ClickFilter, KeepsTheDenseMusicUnderADecayingClick)
     const auto repaired = RunInBlocks(runner, clicked, 16384);
     ASSERT_EQ(repaired.size(), clean.size());
     EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 12.0);
+}
+
+// Two clicks a little more than the model's order apart on dense music,
+// the first the smaller: the first's tail is weighed by prediction errors
+// that must not reach the second's, which would draw it into a long shape
+// taking the music between them away (the error left was more than half
+// the clicks'). The first's tail, cut short there, is still left in part.
+TEST(ClickFilter, KeepsTheMusicBetweenTwoNearbyClicks)
+{
+    const int rate = 44100;
+    const auto clean = DenseBand(rate, 2 * std::size_t(rate), 11);
+    auto clicked = clean;
+    for (std::size_t k = 0; k < 6; ++k) {
+        const std::size_t at = 5000 + k * 13000;
+        const double sign = k % 2 ? 1.0 : -1.0;
+        AddDecayingClick(clicked, at, 6, 0.4 * sign);
+        AddDecayingClick(clicked, at + 23 + k % 3, 13, 0.8 * sign);
+    }
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    const auto repaired = RunInBlocks(runner, clicked, 16384);
+    ASSERT_EQ(repaired.size(), clean.size());
+    EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 8.0);
 }
 
 // A selection starts and ends wherever the user put it, mid-note: the
@@ -881,6 +932,39 @@ TEST(DecayingClick, TakesAwayAClickOfAnyOfTheDecayTimesTried)
         EXPECT_LT(left, 0.01 * size) << times.size();
         EXPECT_NEAR(click.Peak(), 0.4, 0.04) << times.size();
     }
+}
+
+// In white errors of size s a click A e^(-k/4) stands out of them by A / s
+// at its head and by A / s sqrt(1 / (1 - e^(-1/2))), 1.59 times as far,
+// head and tail together; where there is no click, by no more than the
+// errors' own outliers.
+TEST(DecayingClick, EvidenceAddsAClicksTailToItsHead)
+{
+    const double size = 0.01;
+    std::mt19937 random(7);
+    std::normal_distribution<double> normal(0.0, size);
+    std::vector<float> samples(4000);
+    for (float& x : samples)
+        x = float(normal(random));
+    const std::size_t at = 2000, length = 32;
+    for (std::size_t i = 0; i < length; ++i)
+        samples[at + i] += float(6.0 * size * std::exp(-double(i) / 4.0));
+    ArModel model;
+    ASSERT_TRUE(model.Estimate(samples, 20));
+    std::vector<float> forward, backward;
+    model.Errors(samples, forward, backward);
+    std::vector<double> times;
+    for (double tau = 0.7; tau <= 44.1; tau *= 1.2)
+        times.push_back(tau);
+    const auto evidence = [&](std::size_t start) {
+        return DecayingClick::Weigh(model, forward, start, start + length, times, size * size);
+    };
+    EXPECT_NEAR(evidence(at).standOut, 6.0 * 1.59, 1.2);
+    EXPECT_GT(evidence(at).standOut, 1.3 * std::fabs(forward[at]) / size);
+    EXPECT_NEAR(evidence(at).amplitude, 6.0 * size, 1.5 * size);
+    for (std::size_t start : {500u, 1000u, 3000u, 3500u})
+        EXPECT_LT(evidence(start).standOut, 4.5) << start;
+    EXPECT_EQ(DecayingClick::Weigh(model, forward, 3990, 4000, times, size * size).standOut, 0.0) << "no room for it";
 }
 
 } // namespace
