@@ -197,36 +197,6 @@ DWORD Parameter(const char* name)
     return value;
 }
 
-// The program's menu window opened last: the one furthest right, as a sub-menu opens beside its parent.
-HWND LastMenu(const scenario::RunningProgram& program, HWND main)
-{
-    struct Search
-    {
-        DWORD process;
-        HWND main;
-        HWND found = nullptr;
-        LONG left = LONG_MIN;
-    } search{program.ProcessId(), main};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* wanted = reinterpret_cast<Search*>(data);
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            char className[64] = {};
-            GetClassNameA(window, className, sizeof className);
-            RECT rect = {};
-            GetWindowRect(window, &rect);
-            if (process == wanted->process && window != wanted->main && IsWindowVisible(window) &&
-                std::string(className) != "tooltips_class32" && rect.left > wanted->left) {
-                wanted->found = window;
-                wanted->left = rect.left;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // The program's shown popup menu whose top-left corner is that of the rectangle, or an empty one.
 RECT ShownMenuAt(const scenario::RunningProgram& program, const RECT& place)
 {
@@ -315,23 +285,42 @@ RECT ClickFirstRowOf(const scenario::RunningProgram& program, const RECT& menu)
     return opened();
 }
 
-// View > Toolbars with the keys the menu shows, then a click on its last item, "Customize...".
+// View > Toolbars with the keys the menu shows, then a click on its last item, "Customize...". A
+// busy program may drop keys that come before its menu shows: each key waits for the menu it
+// opens, and the menus are closed and opened again until the sheet shows.
 HWND OpenSheet(const scenario::RunningProgram& program, HWND main)
 {
-    scenario::ClickToFocus(main);
-    PressKeys({VK_MENU, 'V'});
-    Sleep(500);
-    PressKeys({'T'});
-    HWND toolbars = nullptr;
-    scenario::WaitFor([&] { return (toolbars = LastMenu(program, main)) != nullptr && toolbars != main; }, 5000);
-    Sleep(500);
-    toolbars = LastMenu(program, main);
-    if (!toolbars)
-        return nullptr;
-    RECT rect = {};
-    GetWindowRect(toolbars, &rect);
-    ClickAt({(rect.left + rect.right) / 2, rect.bottom - 14});
-    return program.WaitForWindow("Customize", 20000);
+    const DWORD process = program.ProcessId();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        scenario::ClickToFocus(main);
+        PressKeys({VK_MENU, 'V'});
+        RECT view = {};
+        const auto viewShown = [&] {
+            const std::vector<RECT> menus = scenario::ShownPopupMenus(process);
+            if (menus.size() == 1)
+                view = menus.front();
+            return menus.size() == 1;
+        };
+        RECT toolbars = {};
+        const auto toolbarsShown = [&] {
+            for (const RECT& menu : scenario::ShownPopupMenus(process))
+                if (!EqualRect(&menu, &view))
+                    toolbars = menu;
+            return !IsRectEmpty(&toolbars);
+        };
+        if (scenario::WaitFor(viewShown, 5000)) {
+            PressKeys({'T'});
+            if (scenario::WaitFor(toolbarsShown, 5000)) {
+                Sleep(300); // the menu's items drawn
+                ClickAt({(toolbars.left + toolbars.right) / 2, toolbars.bottom - 14});
+                if (HWND sheet = program.WaitForWindow("Customize", 20000))
+                    return sheet;
+            }
+        }
+        PressKeys({VK_ESCAPE});
+        PressKeys({VK_ESCAPE});
+    }
+    return nullptr;
 }
 
 TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
