@@ -236,8 +236,7 @@ bool NoiseReduction::Configure(int rate, int channels)
         m_window[n] = float(std::sin(std::numbers::pi * double(n) / double(m_frame)));
     m_channels = std::vector<Channel>(std::size_t(channels));
     for (Channel& channel : m_channels)
-        if (!channel.fft.setLength(m_frame))
-            return false;
+        channel.fft.ConfigureUnpadded(m_frame);
     Reset();
     return true;
 }
@@ -258,7 +257,10 @@ void NoiseReduction::Reset()
         channel.ratios.reserve(m_bins);
         channel.frames = 0;
         channel.profileScale = perBin * std::sqrt(kAutomaticOffset);
-        channel.buffer.assign(m_frame + 2, 0.0f);
+        channel.even.assign(m_hop, 0.0f);
+        channel.odd.assign(m_hop, 0.0f);
+        channel.re.assign(m_bins, 0.0f);
+        channel.im.assign(m_bins, 0.0f);
         channel.power.assign(m_bins, 0.0f);
         channel.posteriori.assign(m_bins, 0.0f);
         channel.priori.assign(m_bins, 0.0f);
@@ -356,20 +358,29 @@ void NoiseReduction::TrackNoise(Channel& channel)
 
 void NoiseReduction::ProcessFrame(Channel& channel)
 {
-    float* buffer = channel.buffer.data();
-    for (std::size_t n = 0; n < m_frame; n += 4)
-        Store4(buffer + n, Load4(channel.input.data() + n) * Load4(m_window.data() + n));
-    channel.fft.transform(buffer);
-
-    // The bins' powers: the transform leaves them as pairs (re, im).
-    float* power = channel.power.data();
-    for (std::size_t k = 0; k + 4 <= m_bins; k += 4) {
-        const Vector4 a = Load4(buffer + 2 * k), b = Load4(buffer + 2 * k + 4);
-        const Vector4 squaredA = a * a, squaredB = b * b;
-        Store4(power + k, Vector4(_mm_shuffle_ps(squaredA, squaredB, _MM_SHUFFLE(2, 0, 2, 0))) +
-                              Vector4(_mm_shuffle_ps(squaredA, squaredB, _MM_SHUFFLE(3, 1, 3, 1))));
+    // The windowed frame as the transform takes it: its even samples and
+    // its odd ones.
+    const float* input = channel.input.data();
+    const float* window = m_window.data();
+    float* even = channel.even.data();
+    float* odd = channel.odd.data();
+    for (std::size_t n = 0; n < m_frame; n += 8) {
+        const Vector4 a = Load4(input + n) * Load4(window + n), b = Load4(input + n + 4) * Load4(window + n + 4);
+        Store4(even + n / 2, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+        Store4(odd + n / 2, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
     }
-    power[m_bins - 1] = buffer[2 * m_bins - 2] * buffer[2 * m_bins - 2] + buffer[2 * m_bins - 1] * buffer[2 * m_bins - 1];
+    float* re = channel.re.data();
+    float* im = channel.im.data();
+    channel.fft.Forward(even, odd, re, im);
+
+    float* power = channel.power.data();
+    std::size_t k = 0;
+    for (; k + 4 <= m_bins; k += 4) {
+        const Vector4 a = Load4(re + k), b = Load4(im + k);
+        Store4(power + k, a * a + b * b);
+    }
+    for (; k < m_bins; ++k)
+        power[k] = re[k] * re[k] + im[k] * im[k];
     TrackNoise(channel);
 
     const float amount = Parameter(Amount);
@@ -392,8 +403,7 @@ void NoiseReduction::ProcessFrame(Channel& channel)
         const T previous = previousGain * previousGain * previousPower * inverse;
         return Max(T{} + minimum, directed * previous + (1.0f - directed) * Max(gamma - 1.0f, T{}));
     };
-    std::size_t k = 0;
-    for (; k + 4 <= m_bins; k += 4) {
+    for (k = 0; k + 4 <= m_bins; k += 4) {
         Vector4 gamma;
         Store4(priori + k, prioriOf(Load4(power + k), Load4(noise + k), Load4(previousPower + k),
                                     Load4(previousGain + k), gamma));
@@ -440,21 +450,28 @@ void NoiseReduction::ProcessFrame(Channel& channel)
         const Vector4 gain = _mm_min_ps(Splat4(1.0f), Load4(wiener + k) * Load4(v + k));
         Store4(gains + k, gain);
         const Vector4 applied = weighted(gain, Load4(power + k), Load4(noise + k));
-        Store4(buffer + 2 * k, Load4(buffer + 2 * k) * Vector4(_mm_unpacklo_ps(applied, applied)));
-        Store4(buffer + 2 * k + 4, Load4(buffer + 2 * k + 4) * Vector4(_mm_unpackhi_ps(applied, applied)));
+        Store4(re + k, Load4(re + k) * applied);
+        Store4(im + k, Load4(im + k) * applied);
     }
     for (; k < m_bins; ++k) {
         gains[k] = std::min(1.0f, wiener[k] * v[k]);
         const float applied = weighted(Splat4(gains[k]), Splat4(power[k]), Splat4(noise[k]))[0];
-        buffer[2 * k] *= applied;
-        buffer[2 * k + 1] *= applied;
+        re[k] *= applied;
+        im[k] *= applied;
     }
 
-    channel.fft.inverse(buffer);
+    // Back to the frame (scaled by its length), windowed again and added
+    // to the frames before it.
+    channel.fft.Inverse(re, im, even, odd);
     const Vector4 scale = Splat4(1.0f / float(m_frame));
     float* accumulator = channel.accumulator.data();
-    for (std::size_t n = 0; n < m_frame; n += 4)
-        Store4(accumulator + n, Load4(accumulator + n) + Load4(buffer + n) * Load4(m_window.data() + n) * scale);
+    for (std::size_t n = 0; n < m_frame; n += 8) {
+        const Vector4 e = Load4(even + n / 2), o = Load4(odd + n / 2);
+        Store4(accumulator + n,
+               Load4(accumulator + n) + Vector4(_mm_unpacklo_ps(e, o)) * Load4(window + n) * scale);
+        Store4(accumulator + n + 4,
+               Load4(accumulator + n + 4) + Vector4(_mm_unpackhi_ps(e, o)) * Load4(window + n + 4) * scale);
+    }
 }
 
 } // namespace audiocore

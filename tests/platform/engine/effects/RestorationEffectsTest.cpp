@@ -1405,38 +1405,47 @@ TEST(Declipper, SoundsTheSameOnAnyNumberOfThreads)
     }
 }
 
-// The declipper's transform of a padded frame gives the bins of the
-// ordinary one, and its inverse the frame back (scaled by the padded
-// length), on the smallest frame and on one of each radix at the end.
+// The transform of a padded frame (the declipper's) and of an unpadded one
+// (noise reduction's) gives the bins of the ordinary one, and its inverse
+// the frame back (scaled by the transform's length), on the smallest frame
+// and on one of each radix at the end.
 TEST(PaddedRealFft, MatchesTheOrdinaryTransformBothWays)
 {
     std::mt19937 random(3);
     std::normal_distribution<float> noise;
-    for (const std::size_t frame : {16, 2048, 4096}) {
-        const std::size_t length = 2 * frame;
-        std::vector<float> even(frame / 2), odd(frame / 2), reference(length + 2, 0.0f);
-        for (std::size_t j = 0; j < frame / 2; ++j) {
+    const struct
+    {
+        bool padded;
+        std::size_t frame;
+    } cases[] = {{true, 16}, {true, 2048}, {true, 4096}, {false, 32}, {false, 2048}, {false, 4096}};
+    for (const auto [padded, frame] : cases) {
+        const std::size_t length = padded ? 2 * frame : frame, half = length / 2, read = frame / 2;
+        std::vector<float> even(half, 0.0f), odd(half, 0.0f), reference(length + 2, 0.0f);
+        for (std::size_t j = 0; j < read; ++j) {
             even[j] = reference[2 * j] = noise(random);
             odd[j] = reference[2 * j + 1] = noise(random);
         }
         RealFft fft;
         ASSERT_TRUE(fft.setLength(length));
         fft.transform(reference.data());
-        PaddedRealFft padded;
-        padded.Configure(frame);
-        ASSERT_EQ(padded.Bins(), frame + 1);
-        std::vector<float> re(frame + 1), im(frame + 1);
-        padded.Forward(even.data(), odd.data(), re.data(), im.data());
+        PaddedRealFft transform;
+        if (padded)
+            transform.Configure(frame);
+        else
+            transform.ConfigureUnpadded(frame);
+        ASSERT_EQ(transform.Bins(), half + 1);
+        std::vector<float> re(half + 1), im(half + 1);
+        transform.Forward(even.data(), odd.data(), re.data(), im.data());
         const float tolerance = 2e-6f * float(length);
-        for (std::size_t k = 0; k <= frame; ++k) {
-            ASSERT_NEAR(re[k], reference[2 * k], tolerance) << frame << " bin " << k;
-            ASSERT_NEAR(im[k], reference[2 * k + 1], tolerance) << frame << " bin " << k;
+        for (std::size_t k = 0; k <= half; ++k) {
+            ASSERT_NEAR(re[k], reference[2 * k], tolerance) << padded << " " << frame << " bin " << k;
+            ASSERT_NEAR(im[k], reference[2 * k + 1], tolerance) << padded << " " << frame << " bin " << k;
         }
-        std::vector<float> evenBack(frame / 2), oddBack(frame / 2);
-        padded.Inverse(re.data(), im.data(), evenBack.data(), oddBack.data());
-        for (std::size_t j = 0; j < frame / 2; ++j) {
-            ASSERT_NEAR(evenBack[j] / float(length), even[j], 1e-5f) << frame << " sample " << 2 * j;
-            ASSERT_NEAR(oddBack[j] / float(length), odd[j], 1e-5f) << frame << " sample " << 2 * j + 1;
+        std::vector<float> evenBack(half), oddBack(half);
+        transform.Inverse(re.data(), im.data(), evenBack.data(), oddBack.data());
+        for (std::size_t j = 0; j < read; ++j) {
+            ASSERT_NEAR(evenBack[j] / float(length), even[j], 1e-5f) << padded << " " << frame << " sample " << 2 * j;
+            ASSERT_NEAR(oddBack[j] / float(length), odd[j], 1e-5f) << padded << " " << frame << " sample " << 2 * j + 1;
         }
     }
 }
