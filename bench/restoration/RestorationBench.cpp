@@ -522,6 +522,32 @@ private:
     std::deque<Block> m_blocks;
 };
 
+// The blocks written go back to the reader: filled again, they have their
+// memory at hand, where fresh blocks would ask the system for new pages
+// every time.
+class SpareBlocks
+{
+public:
+    void Put(std::vector<float> samples)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_spare.push_back(std::move(samples));
+    }
+    std::vector<float> Take()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_spare.empty())
+            return {};
+        std::vector<float> samples = std::move(m_spare.back());
+        m_spare.pop_back();
+        return samples;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::vector<float>> m_spare;
+};
+
 // The pipeline's blocks: long enough that the click filter's segments of
 // one block keep every core busy, and that threads hand over rarely.
 constexpr std::size_t kPipelineFrames = 65536;
@@ -584,10 +610,11 @@ int Chain(const std::string& inPath, const std::string& outPath)
 
     std::vector<BlockQueue> queues(runners.size() + 1);
     std::vector<char> failed(runners.size(), 0);
+    SpareBlocks spare;
     std::vector<std::thread> threads;
     threads.emplace_back([&] {
         for (std::size_t first = 0; first <= reader.frames; first += kPipelineFrames) {
-            BlockQueue::Block block;
+            BlockQueue::Block block{spare.Take()};
             reader.Read(kPipelineFrames, block.samples);
             block.last = first + kPipelineFrames > reader.frames;
             queues.front().Push(std::move(block));
@@ -601,9 +628,10 @@ int Chain(const std::string& inPath, const std::string& outPath)
         });
     bool written = true;
     for (bool last = false; !last;) {
-        const BlockQueue::Block block = queues.back().Pop();
+        BlockQueue::Block block = queues.back().Pop();
         last = block.last;
         written = written && writer.Write(block.samples);
+        spare.Put(std::move(block.samples));
     }
     for (std::thread& thread : threads)
         thread.join();
