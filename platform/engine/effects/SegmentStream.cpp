@@ -1,5 +1,7 @@
 #include "effects/SegmentStream.h"
 
+#include "effects/SimdMath.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -124,6 +126,42 @@ void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool,
     Finish(segments, samples, count);
 }
 
+namespace {
+
+// Interleaved frames to one row per channel and back; stereo, by far the
+// most common, four frames at a time.
+void Deinterleave(const float* interleaved, std::size_t frames, std::vector<std::vector<float>>& rows)
+{
+    const std::size_t channels = rows.size();
+    std::size_t i = 0;
+    if (channels == 2)
+        for (float *left = rows[0].data(), *right = rows[1].data(); i + 4 <= frames; i += 4) {
+            const Vector4 a = Load4(interleaved + 2 * i), b = Load4(interleaved + 2 * i + 4);
+            Store4(left + i, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+            Store4(right + i, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+        }
+    for (; i < frames; ++i)
+        for (std::size_t c = 0; c < channels; ++c)
+            rows[c][i] = interleaved[i * channels + c];
+}
+
+void Interleave(const std::vector<std::vector<float>>& rows, std::size_t frames, float* interleaved)
+{
+    const std::size_t channels = rows.size();
+    std::size_t i = 0;
+    if (channels == 2)
+        for (const float *left = rows[0].data(), *right = rows[1].data(); i + 4 <= frames; i += 4) {
+            const Vector4 l = Load4(left + i), r = Load4(right + i);
+            Store4(interleaved + 2 * i, _mm_unpacklo_ps(l, r));
+            Store4(interleaved + 2 * i + 4, _mm_unpackhi_ps(l, r));
+        }
+    for (; i < frames; ++i)
+        for (std::size_t c = 0; c < channels; ++c)
+            interleaved[i * channels + c] = rows[c][i];
+}
+
+} // namespace
+
 void ChannelRunner::Run(float* interleaved, std::size_t frames, std::size_t channels, const ChannelFunction& fn)
 {
     if (channels == 1) {
@@ -131,20 +169,16 @@ void ChannelRunner::Run(float* interleaved, std::size_t frames, std::size_t chan
         return;
     }
     m_scratch.resize(channels);
-    for (std::size_t c = 0; c < channels; ++c) {
-        m_scratch[c].resize(frames);
-        for (std::size_t i = 0; i < frames; ++i)
-            m_scratch[c][i] = interleaved[i * channels + c];
-    }
+    for (std::vector<float>& row : m_scratch)
+        row.resize(frames);
+    Deinterleave(interleaved, frames, m_scratch);
     const auto run = [&](std::size_t, std::size_t c) { fn(c, m_scratch[c].data(), frames); };
     if (frames >= kThreadedFrames)
         m_pool.Run(channels, run);
     else
         for (std::size_t c = 0; c < channels; ++c)
             run(0, c);
-    for (std::size_t c = 0; c < channels; ++c)
-        for (std::size_t i = 0; i < frames; ++i)
-            interleaved[i * channels + c] = m_scratch[c][i];
+    Interleave(m_scratch, frames, interleaved);
 }
 
 } // namespace audiocore

@@ -11,6 +11,7 @@
 #include "effects/NoiseTracker.h"
 #include "effects/PaddedRealFft.h"
 #include "effects/PhonoFilter.h"
+#include "effects/SegmentStream.h"
 #include "effects/WorkerPool.h"
 #include "effects/Biquad.h"
 #include "fft/RealFft.h"
@@ -1547,6 +1548,33 @@ TEST(FrequencyRebirth, MakesTheLostBandAtTheSlopesLevel)
 } // namespace
 
 namespace {
+
+// Each channel's function gets that channel's samples and what it leaves
+// there goes back to that channel, for stereo (four frames at a time and
+// the rest) and other counts, on workers and one after another.
+TEST(ChannelRunner, HandsEachChannelItsOwnSamplesAndPutsThemBack)
+{
+    WorkerPool pool;
+    ChannelRunner runner(pool);
+    for (const std::size_t channels : {2, 3})
+        for (const std::size_t frames : {7, 5003}) {
+            std::vector<float> interleaved(frames * channels);
+            for (std::size_t i = 0; i < frames; ++i)
+                for (std::size_t c = 0; c < channels; ++c)
+                    interleaved[i * channels + c] = float(c * 10000 + i);
+            std::atomic<std::size_t> wrong = 0;
+            runner.Run(interleaved.data(), frames, channels, [&](std::size_t c, float* samples, std::size_t count) {
+                for (std::size_t i = 0; i < count; ++i) {
+                    wrong += samples[i] == float(c * 10000 + i) ? 0 : 1;
+                    samples[i] = -samples[i];
+                }
+            });
+            EXPECT_EQ(wrong, 0u) << channels << " channels, " << frames << " frames";
+            for (std::size_t i = 0; i < frames; ++i)
+                for (std::size_t c = 0; c < channels; ++c)
+                    ASSERT_EQ(interleaved[i * channels + c], -float(c * 10000 + i)) << channels << " " << i << " " << c;
+        }
+}
 
 // Runs nested in runs, as a channel's segments run within the channels:
 // every index once, no slot in two places at the same time, and the work
