@@ -549,8 +549,15 @@ private:
 };
 
 // The pipeline's blocks: long enough that the click filter's segments of
-// one block keep every core busy, and that threads hand over rarely.
-constexpr std::size_t kPipelineFrames = 65536;
+// one block keep every core busy and that threads hand over rarely, and
+// a small share of the file, so that the stages overlap for most of it
+// and the blocks in flight (fresh memory the system must supply page by
+// page, dearly on a virtual machine) stay few on a short file.
+std::size_t PipelineFrames(std::size_t fileFrames)
+{
+    constexpr std::size_t kLeast = 4096, kMost = 65536, kShare = 32;
+    return std::clamp(fileFrames / kShare, kLeast, kMost);
+}
 
 // One effect of the pipeline on a thread of its own: blocks from `in`
 // through the effect to `out`, the last with the effect's tail. A block
@@ -612,11 +619,12 @@ int Chain(const std::string& inPath, const std::string& outPath)
     std::vector<char> failed(runners.size(), 0);
     SpareBlocks spare;
     std::vector<std::thread> threads;
+    const std::size_t blockFrames = PipelineFrames(reader.frames);
     threads.emplace_back([&] {
-        for (std::size_t first = 0; first <= reader.frames; first += kPipelineFrames) {
+        for (std::size_t first = 0; first <= reader.frames; first += blockFrames) {
             BlockQueue::Block block{spare.Take()};
-            reader.Read(kPipelineFrames, block.samples);
-            block.last = first + kPipelineFrames > reader.frames;
+            reader.Read(blockFrames, block.samples);
+            block.last = first + blockFrames > reader.frames;
             queues.front().Push(std::move(block));
         }
     });
