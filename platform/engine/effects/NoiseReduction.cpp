@@ -12,6 +12,7 @@
 #include <limits>
 #include <numbers>
 #include <type_traits>
+#include <utility>
 
 namespace audiocore {
 
@@ -247,7 +248,7 @@ void NoiseReduction::Reset()
     const double perBin = half * half / (std::numbers::pi * HammingSquares()) * double(m_frame) / double(kProfileFrame);
     for (Channel& channel : m_channels) {
         channel.input.assign(m_frame - m_hop, 0.0f);
-        channel.accumulator.assign(m_frame, 0.0f);
+        channel.tail.assign(m_hop, 0.0f);
         channel.output.assign(m_hop, 0.0f);
         channel.outputRead = 0;
         channel.previousPower.assign(m_bins, 0.0f);
@@ -277,21 +278,13 @@ void NoiseReduction::Process(float* samples, std::size_t frames)
 
 void NoiseReduction::ProcessChannel(Channel& channel, float* samples, std::size_t count)
 {
-    std::size_t taken = 0;
-    while (taken < count) {
-        const std::size_t step = std::min(count - taken, m_frame - channel.input.size());
-        channel.input.insert(channel.input.end(), samples + taken, samples + taken + step);
-        taken += step;
-        if (channel.input.size() == m_frame) {
-            ProcessFrame(channel);
-            channel.output.insert(channel.output.end(), channel.accumulator.begin(),
-                                  channel.accumulator.begin() + std::ptrdiff_t(m_hop));
-            std::copy(channel.accumulator.begin() + std::ptrdiff_t(m_hop), channel.accumulator.end(),
-                      channel.accumulator.begin());
-            std::fill(channel.accumulator.end() - std::ptrdiff_t(m_hop), channel.accumulator.end(), 0.0f);
-            channel.input.erase(channel.input.begin(), channel.input.begin() + std::ptrdiff_t(m_hop));
-        }
-    }
+    // The frames start a hop apart; what is left after the last goes to
+    // the front for the next call.
+    channel.input.insert(channel.input.end(), samples, samples + count);
+    std::size_t at = 0;
+    for (; at + m_frame <= channel.input.size(); at += m_hop)
+        ProcessFrame(channel, channel.input.data() + at);
+    channel.input.erase(channel.input.begin(), channel.input.begin() + std::ptrdiff_t(at));
     std::copy(channel.output.begin() + std::ptrdiff_t(channel.outputRead),
               channel.output.begin() + std::ptrdiff_t(channel.outputRead + count), samples);
     channel.outputRead += count;
@@ -356,11 +349,10 @@ void NoiseReduction::TrackNoise(Channel& channel)
         channel.noise[k] = float(powers[k] * channel.profileScale);
 }
 
-void NoiseReduction::ProcessFrame(Channel& channel)
+void NoiseReduction::ProcessFrame(Channel& channel, const float* input)
 {
     // The windowed frame as the transform takes it: its even samples and
     // its odd ones.
-    const float* input = channel.input.data();
     const float* window = m_window.data();
     float* even = channel.even.data();
     float* odd = channel.odd.data();
@@ -460,17 +452,30 @@ void NoiseReduction::ProcessFrame(Channel& channel)
         im[k] *= applied;
     }
 
-    // Back to the frame (scaled by its length), windowed again and added
-    // to the frames before it.
+    // Back to the frame (scaled by its length), windowed again: its first
+    // half added to the last frame's second half goes out, its second half
+    // waits for the next frame.
     channel.fft.Inverse(re, im, even, odd);
     const Vector4 scale = Splat4(1.0f / float(m_frame));
-    float* accumulator = channel.accumulator.data();
-    for (std::size_t n = 0; n < m_frame; n += 8) {
+    const std::size_t out = channel.output.size();
+    channel.output.resize(out + m_hop);
+    float* output = channel.output.data() + out;
+    float* tail = channel.tail.data();
+    const auto windowed = [&](std::size_t n) {
         const Vector4 e = Load4(even + n / 2), o = Load4(odd + n / 2);
-        Store4(accumulator + n,
-               Load4(accumulator + n) + Vector4(_mm_unpacklo_ps(e, o)) * Load4(window + n) * scale);
-        Store4(accumulator + n + 4,
-               Load4(accumulator + n + 4) + Vector4(_mm_unpackhi_ps(e, o)) * Load4(window + n + 4) * scale);
+        return std::pair<Vector4, Vector4>{Vector4(_mm_unpacklo_ps(e, o)) * Load4(window + n) * scale,
+                                           Vector4(_mm_unpackhi_ps(e, o)) * Load4(window + n + 4) * scale};
+    };
+    for (std::size_t n = 0; n < m_hop; n += 8) {
+        const auto [low, high] = windowed(n);
+        Store4(output + n, Load4(tail + n) + low);
+        Store4(output + n + 4, Load4(tail + n + 4) + high);
+    }
+    // 0 + x, as the sum above: -0 comes out as +0.
+    for (std::size_t n = m_hop; n < m_frame; n += 8) {
+        const auto [low, high] = windowed(n);
+        Store4(tail + n - m_hop, Vector4{} + low);
+        Store4(tail + n - m_hop + 4, Vector4{} + high);
     }
 }
 

@@ -55,8 +55,8 @@ public:
 private:
     struct Channel
     {
-        std::vector<float> input;        // samples not yet framed
-        std::vector<float> accumulator;  // overlap-add of processed frames
+        std::vector<float> input;        // the last frame's second half, then samples not yet framed
+        std::vector<float> tail;         // the last frame's second half, processed
         std::vector<float> output;       // samples due out
         std::size_t outputRead = 0;
         std::vector<float> previousPower, previousGain;
@@ -71,7 +71,9 @@ private:
         std::vector<float> power, posteriori, priori, wiener, correction;
     };
     void ProcessChannel(Channel& channel, float* samples, std::size_t count);
-    void ProcessFrame(Channel& channel);
+    // The frame of m_frame samples from `frame` on; its first half, added
+    // to the tail, goes out.
+    void ProcessFrame(Channel& channel, const float* frame);
     void TrackNoise(Channel& channel);
     // The profile's power at each bin of our frames, at 1 x its calibration.
     std::vector<float> ProfilePowers() const;
