@@ -13,6 +13,17 @@ namespace {
 // Below this many frames a block is not worth a thread per channel.
 constexpr std::size_t kThreadedFrames = 4096;
 
+// One past the last of the samples where a and b differ bit for bit (-0
+// and +0 are not the same input), 0 where they are the same.
+std::size_t DifferUntil(const float* a, const float* b, std::size_t count)
+{
+    if (std::memcmp(a, b, count * sizeof(float)) == 0)
+        return 0;
+    while (std::memcmp(a + count - 1, b + count - 1, sizeof(float)) == 0)
+        --count;
+    return count;
+}
+
 } // namespace
 
 void SegmentStream::Configure(std::size_t hop, std::size_t before, std::size_t after)
@@ -96,7 +107,6 @@ void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool,
 {
     m_window.insert(m_window.end(), samples, samples + count);
     const std::size_t segments = Segments(), whole = Whole();
-    m_input.assign(m_window.begin(), m_window.end());
     const bool guessed = m_guessing && segments > 1 && pool.ThreadCount() > 1;
     if (guessed) {
         m_made.resize(segments * whole);
@@ -107,17 +117,27 @@ void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool,
             Run(k, slot, made, segment);
         });
     }
-    std::size_t changed = 0;
+    // A window is still as the input made it while every sample changed so
+    // far lies before it: the segments only change their own windows, and
+    // the windows move on.
+    std::size_t changedEnd = 0, changed = 0;
     for (std::size_t k = 0; k < segments; ++k) {
         const auto window = Window(k);
-        // Compared bit for bit: -0 and +0 are not the same input.
-        const bool unchanged = std::memcmp(window.data(), m_input.data() + k * m_hop, whole * sizeof(float)) == 0;
+        const bool unchanged = changedEnd <= k * m_hop;
         changed += unchanged ? 0 : 1;
-        if (guessed && unchanged)
-            std::copy(m_made.begin() + std::ptrdiff_t(k * whole + m_before),
-                      m_made.begin() + std::ptrdiff_t((k + 1) * whole), window.begin() + std::ptrdiff_t(m_before));
-        else
+        std::size_t end = 0;
+        if (guessed && unchanged) {
+            const float* made = m_made.data() + k * whole;
+            end = DifferUntil(made + m_before, window.data() + m_before, whole - m_before);
+            end += end > 0 ? m_before : 0;
+            std::copy(made + m_before, made + whole, window.begin() + std::ptrdiff_t(m_before));
+        } else {
+            m_input.assign(window.begin(), window.end());
             Run(k, 0, window, segment);
+            end = DifferUntil(m_input.data(), window.data(), whole);
+        }
+        if (end > 0)
+            changedEnd = std::max(changedEnd, k * m_hop + end);
         Emit(k);
     }
     // Where most windows change (dense crackle), guesses cost more than

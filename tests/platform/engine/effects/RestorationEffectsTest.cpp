@@ -1549,6 +1549,52 @@ TEST(FrequencyRebirth, MakesTheLostBandAtTheSlopesLevel)
 
 namespace {
 
+// A stream whose segments lower loud samples and spill part of them onto
+// the samples ahead, reading the final context behind: run side by side
+// on any number of threads and in blocks of any size, it gives what one
+// segment after another gives, through sparse spills (most guesses hold)
+// and a dense stretch (the segments run one after another for a while).
+TEST(SegmentStream, SideBySideGivesWhatOneAfterAnotherGives)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> uniform(-0.5f, 0.5f);
+    std::vector<float> input(20000);
+    for (float& x : input)
+        x = uniform(random);
+    for (std::size_t i = 0; i < input.size(); i += i > 8000 && i < 11000 ? 7 : 997)
+        input[i] = 2.0f;
+    const SegmentStream::SpreadSegment spill = [](std::size_t, std::span<float> window, std::size_t start) {
+        for (std::size_t i = std::max<std::size_t>(start, 1); i < std::min(window.size(), start + 64); ++i)
+            if (window[i] > 1.0f) {
+                const float loud = window[i];
+                window[i] = 0.5f * window[i - 1];
+                for (std::size_t j = i + 1; j < std::min(window.size(), i + 20); ++j)
+                    window[j] = j % 3 == 0 ? window[j] + 0.01f * loud : window[j];
+            }
+    };
+    const auto run = [&](std::size_t threads, std::size_t block) {
+        WorkerPool pool;
+        pool.SetThreadCount(threads);
+        SegmentStream stream;
+        stream.Configure(64, 16, 24);
+        std::vector<float> output = input;
+        output.resize(input.size() + stream.Latency(), 0.0f);
+        const auto feed = [&](std::size_t from, std::size_t end) {
+            for (std::size_t at = from; at < end; at += block)
+                stream.Process(output.data() + at, std::min(block, end - at), pool, spill);
+        };
+        feed(0, input.size());
+        stream.EndInput();
+        feed(input.size(), output.size());
+        return std::vector<float>(output.begin() + std::ptrdiff_t(stream.Latency()), output.end());
+    };
+    const auto expected = run(1, 4096);
+    ASSERT_NE(expected, input);
+    for (const auto& [threads, block] :
+         {std::pair<std::size_t, std::size_t>{1, 1}, {8, 1}, {8, 333}, {3, 4096}, {8, 4096}, {5, 20000}})
+        EXPECT_EQ(run(threads, block), expected) << threads << " threads, blocks of " << block;
+}
+
 // Each channel's function gets that channel's samples and what it leaves
 // there goes back to that channel, for stereo (four frames at a time and
 // the rest) and other counts, on workers and one after another.
