@@ -38,17 +38,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cmath>
 #include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace audiocore;
@@ -482,11 +486,116 @@ int Speed(const std::vector<std::string>& paths)
     return 0;
 }
 
+// Blocks handed from one thread of the chain's pipeline to the next. It
+// holds only a few, so that the file streams through instead of piling up
+// in front of the slowest stage.
+class BlockQueue
+{
+public:
+    struct Block
+    {
+        std::vector<float> samples;
+        bool last = false;
+    };
+
+    void Push(Block block)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_blocks.size() < kHeld; });
+        m_blocks.push_back(std::move(block));
+        m_changed.notify_all();
+    }
+    Block Pop()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return !m_blocks.empty(); });
+        Block block = std::move(m_blocks.front());
+        m_blocks.pop_front();
+        m_changed.notify_all();
+        return block;
+    }
+
+private:
+    static constexpr std::size_t kHeld = 2;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Block> m_blocks;
+};
+
+// The blocks written go back to the reader: filled again, they have their
+// memory at hand, where fresh blocks would ask the system for new pages
+// every time.
+class SpareBlocks
+{
+public:
+    void Put(std::vector<float> samples)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_spare.push_back(std::move(samples));
+    }
+    std::vector<float> Take()
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_spare.empty())
+            return {};
+        std::vector<float> samples = std::move(m_spare.back());
+        m_spare.pop_back();
+        return samples;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::vector<float>> m_spare;
+};
+
+// The pipeline's blocks: long enough that the click filter's segments of
+// one block keep every core busy and that threads hand over rarely, and
+// a small share of the file, so that the stages overlap for most of it
+// and the blocks in flight (fresh memory the system must supply page by
+// page, dearly on a virtual machine) stay few on a short file.
+std::size_t PipelineFrames(std::size_t fileFrames)
+{
+    constexpr std::size_t kLeast = 4096, kMost = 65536, kShare = 32;
+    return std::clamp(fileFrames / kShare, kLeast, kMost);
+}
+
+// One effect of the pipeline on a thread of its own: blocks from `in`
+// through the effect to `out`, the last with the effect's tail. A block
+// the effect fails on goes on empty, and so do the rest, so that the
+// stages after it still see the last block and the run ends; failed tells.
+void RunStage(EffectRunner& runner, BlockQueue& in, BlockQueue& out, bool& failed)
+{
+    std::vector<float> replaced;
+    for (bool last = false; !last;) {
+        BlockQueue::Block block = in.Pop();
+        last = block.last;
+        try {
+            if (!failed) {
+                bool isReplaced = false;
+                failed = runner.Process(block.samples, replaced, isReplaced) != RunStatus::Ok;
+                if (isReplaced)
+                    block.samples.swap(replaced);
+                if (last && !failed) {
+                    failed = runner.Flush(replaced) != RunStatus::Ok;
+                    block.samples.insert(block.samples.end(), replaced.begin(), replaced.end());
+                }
+            }
+        } catch (...) {
+            failed = true;
+        }
+        if (failed)
+            block.samples.clear();
+        out.Push(std::move(block));
+    }
+}
+
 // The chain click filter -> noise reduction (with a profile of the first
 // second) -> declipper at its shipped settings, from file to file a block
 // at a time as SoX streams it: the program's run that the speed comparison
 // times as a process of its own. Held whole, the file's pages cost more
-// than some of the effects.
+// than some of the effects. The file is read, each effect run and the file
+// written on threads of their own, each on its own block, as a pipeline;
+// the output is the same as the effects' one after another.
 int Chain(const std::string& inPath, const std::string& outPath)
 {
     WavReader reader;
@@ -495,21 +604,49 @@ int Chain(const std::string& inPath, const std::string& outPath)
     Audio leadIn{reader.rate, reader.channels, {}};
     reader.Read(std::size_t(reader.rate), leadIn.samples);
     reader.Rewind();
-    std::vector<std::unique_ptr<Effect>> effects;
-    effects.push_back(MakeClickFilter(kShipped, kShipped));
-    effects.push_back(MakeNoiseReduction(LeadInProfile(leadIn), kShipped));
-    effects.push_back(MakeDeclipper(kShipped));
-    ChainRunner chain(std::move(effects), reader.rate, reader.channels);
     WavWriter writer;
     if (!writer.Open(outPath, reader.rate, reader.channels, reader.frames))
         return std::fprintf(stderr, "cannot write %s\n", outPath.c_str()), 1;
-    std::vector<float> block;
-    for (std::size_t first = 0; first <= reader.frames; first += kBlockFrames) {
-        reader.Read(kBlockFrames, block);
-        chain.Run(block, first + kBlockFrames > reader.frames);
-        if (!writer.Write(block))
-            return std::fprintf(stderr, "cannot write %s\n", outPath.c_str()), 1;
+    std::vector<EffectRunner> runners;
+    runners.emplace_back(MakeClickFilter(kShipped, kShipped));
+    runners.emplace_back(MakeNoiseReduction(LeadInProfile(leadIn), kShipped));
+    runners.emplace_back(MakeDeclipper(kShipped));
+    for (EffectRunner& runner : runners)
+        if (runner.Init(reader.rate, reader.channels) != RunStatus::Ok)
+            return std::fprintf(stderr, "cannot run the chain on %s\n", inPath.c_str()), 1;
+
+    std::vector<BlockQueue> queues(runners.size() + 1);
+    std::vector<char> failed(runners.size(), 0);
+    SpareBlocks spare;
+    std::vector<std::thread> threads;
+    const std::size_t blockFrames = PipelineFrames(reader.frames);
+    threads.emplace_back([&] {
+        for (std::size_t first = 0; first <= reader.frames; first += blockFrames) {
+            BlockQueue::Block block{spare.Take()};
+            reader.Read(blockFrames, block.samples);
+            block.last = first + blockFrames > reader.frames;
+            queues.front().Push(std::move(block));
+        }
+    });
+    for (std::size_t i = 0; i < runners.size(); ++i)
+        threads.emplace_back([&, i] {
+            bool stageFailed = false;
+            RunStage(runners[i], queues[i], queues[i + 1], stageFailed);
+            failed[i] = stageFailed;
+        });
+    bool written = true;
+    for (bool last = false; !last;) {
+        BlockQueue::Block block = queues.back().Pop();
+        last = block.last;
+        written = written && writer.Write(block.samples);
+        spare.Put(std::move(block.samples));
     }
+    for (std::thread& thread : threads)
+        thread.join();
+    if (std::find(failed.begin(), failed.end(), 1) != failed.end())
+        return std::fprintf(stderr, "the chain failed on %s\n", inPath.c_str()), 1;
+    if (!written)
+        return std::fprintf(stderr, "cannot write %s\n", outPath.c_str()), 1;
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include <limits>
 #include <numbers>
 #include <type_traits>
+#include <utility>
 
 namespace audiocore {
 
@@ -236,8 +237,7 @@ bool NoiseReduction::Configure(int rate, int channels)
         m_window[n] = float(std::sin(std::numbers::pi * double(n) / double(m_frame)));
     m_channels = std::vector<Channel>(std::size_t(channels));
     for (Channel& channel : m_channels)
-        if (!channel.fft.setLength(m_frame))
-            return false;
+        channel.fft.ConfigureUnpadded(m_frame);
     Reset();
     return true;
 }
@@ -248,7 +248,7 @@ void NoiseReduction::Reset()
     const double perBin = half * half / (std::numbers::pi * HammingSquares()) * double(m_frame) / double(kProfileFrame);
     for (Channel& channel : m_channels) {
         channel.input.assign(m_frame - m_hop, 0.0f);
-        channel.accumulator.assign(m_frame, 0.0f);
+        channel.tail.assign(m_hop, 0.0f);
         channel.output.assign(m_hop, 0.0f);
         channel.outputRead = 0;
         channel.previousPower.assign(m_bins, 0.0f);
@@ -258,7 +258,10 @@ void NoiseReduction::Reset()
         channel.ratios.reserve(m_bins);
         channel.frames = 0;
         channel.profileScale = perBin * std::sqrt(kAutomaticOffset);
-        channel.buffer.assign(m_frame + 2, 0.0f);
+        channel.even.assign(m_hop, 0.0f);
+        channel.odd.assign(m_hop, 0.0f);
+        channel.re.assign(m_bins, 0.0f);
+        channel.im.assign(m_bins, 0.0f);
         channel.power.assign(m_bins, 0.0f);
         channel.posteriori.assign(m_bins, 0.0f);
         channel.priori.assign(m_bins, 0.0f);
@@ -275,21 +278,13 @@ void NoiseReduction::Process(float* samples, std::size_t frames)
 
 void NoiseReduction::ProcessChannel(Channel& channel, float* samples, std::size_t count)
 {
-    std::size_t taken = 0;
-    while (taken < count) {
-        const std::size_t step = std::min(count - taken, m_frame - channel.input.size());
-        channel.input.insert(channel.input.end(), samples + taken, samples + taken + step);
-        taken += step;
-        if (channel.input.size() == m_frame) {
-            ProcessFrame(channel);
-            channel.output.insert(channel.output.end(), channel.accumulator.begin(),
-                                  channel.accumulator.begin() + std::ptrdiff_t(m_hop));
-            std::copy(channel.accumulator.begin() + std::ptrdiff_t(m_hop), channel.accumulator.end(),
-                      channel.accumulator.begin());
-            std::fill(channel.accumulator.end() - std::ptrdiff_t(m_hop), channel.accumulator.end(), 0.0f);
-            channel.input.erase(channel.input.begin(), channel.input.begin() + std::ptrdiff_t(m_hop));
-        }
-    }
+    // The frames start a hop apart; what is left after the last goes to
+    // the front for the next call.
+    channel.input.insert(channel.input.end(), samples, samples + count);
+    std::size_t at = 0;
+    for (; at + m_frame <= channel.input.size(); at += m_hop)
+        ProcessFrame(channel, channel.input.data() + at);
+    channel.input.erase(channel.input.begin(), channel.input.begin() + std::ptrdiff_t(at));
     std::copy(channel.output.begin() + std::ptrdiff_t(channel.outputRead),
               channel.output.begin() + std::ptrdiff_t(channel.outputRead + count), samples);
     channel.outputRead += count;
@@ -354,22 +349,30 @@ void NoiseReduction::TrackNoise(Channel& channel)
         channel.noise[k] = float(powers[k] * channel.profileScale);
 }
 
-void NoiseReduction::ProcessFrame(Channel& channel)
+void NoiseReduction::ProcessFrame(Channel& channel, const float* input)
 {
-    float* buffer = channel.buffer.data();
-    for (std::size_t n = 0; n < m_frame; n += 4)
-        Store4(buffer + n, Load4(channel.input.data() + n) * Load4(m_window.data() + n));
-    channel.fft.transform(buffer);
-
-    // The bins' powers: the transform leaves them as pairs (re, im).
-    float* power = channel.power.data();
-    for (std::size_t k = 0; k + 4 <= m_bins; k += 4) {
-        const Vector4 a = Load4(buffer + 2 * k), b = Load4(buffer + 2 * k + 4);
-        const Vector4 squaredA = a * a, squaredB = b * b;
-        Store4(power + k, Vector4(_mm_shuffle_ps(squaredA, squaredB, _MM_SHUFFLE(2, 0, 2, 0))) +
-                              Vector4(_mm_shuffle_ps(squaredA, squaredB, _MM_SHUFFLE(3, 1, 3, 1))));
+    // The windowed frame as the transform takes it: its even samples and
+    // its odd ones.
+    const float* window = m_window.data();
+    float* even = channel.even.data();
+    float* odd = channel.odd.data();
+    for (std::size_t n = 0; n < m_frame; n += 8) {
+        const Vector4 a = Load4(input + n) * Load4(window + n), b = Load4(input + n + 4) * Load4(window + n + 4);
+        Store4(even + n / 2, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+        Store4(odd + n / 2, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
     }
-    power[m_bins - 1] = buffer[2 * m_bins - 2] * buffer[2 * m_bins - 2] + buffer[2 * m_bins - 1] * buffer[2 * m_bins - 1];
+    float* re = channel.re.data();
+    float* im = channel.im.data();
+    channel.fft.Forward(even, odd, re, im);
+
+    float* power = channel.power.data();
+    std::size_t k = 0;
+    for (; k + 4 <= m_bins; k += 4) {
+        const Vector4 a = Load4(re + k), b = Load4(im + k);
+        Store4(power + k, a * a + b * b);
+    }
+    for (; k < m_bins; ++k)
+        power[k] = re[k] * re[k] + im[k] * im[k];
     TrackNoise(channel);
 
     const float amount = Parameter(Amount);
@@ -392,8 +395,7 @@ void NoiseReduction::ProcessFrame(Channel& channel)
         const T previous = previousGain * previousGain * previousPower * inverse;
         return Max(T{} + minimum, directed * previous + (1.0f - directed) * Max(gamma - 1.0f, T{}));
     };
-    std::size_t k = 0;
-    for (; k + 4 <= m_bins; k += 4) {
+    for (k = 0; k + 4 <= m_bins; k += 4) {
         Vector4 gamma;
         Store4(priori + k, prioriOf(Load4(power + k), Load4(noise + k), Load4(previousPower + k),
                                     Load4(previousGain + k), gamma));
@@ -440,21 +442,41 @@ void NoiseReduction::ProcessFrame(Channel& channel)
         const Vector4 gain = _mm_min_ps(Splat4(1.0f), Load4(wiener + k) * Load4(v + k));
         Store4(gains + k, gain);
         const Vector4 applied = weighted(gain, Load4(power + k), Load4(noise + k));
-        Store4(buffer + 2 * k, Load4(buffer + 2 * k) * Vector4(_mm_unpacklo_ps(applied, applied)));
-        Store4(buffer + 2 * k + 4, Load4(buffer + 2 * k + 4) * Vector4(_mm_unpackhi_ps(applied, applied)));
+        Store4(re + k, Load4(re + k) * applied);
+        Store4(im + k, Load4(im + k) * applied);
     }
     for (; k < m_bins; ++k) {
         gains[k] = std::min(1.0f, wiener[k] * v[k]);
         const float applied = weighted(Splat4(gains[k]), Splat4(power[k]), Splat4(noise[k]))[0];
-        buffer[2 * k] *= applied;
-        buffer[2 * k + 1] *= applied;
+        re[k] *= applied;
+        im[k] *= applied;
     }
 
-    channel.fft.inverse(buffer);
+    // Back to the frame (scaled by its length), windowed again: its first
+    // half added to the last frame's second half goes out, its second half
+    // waits for the next frame.
+    channel.fft.Inverse(re, im, even, odd);
     const Vector4 scale = Splat4(1.0f / float(m_frame));
-    float* accumulator = channel.accumulator.data();
-    for (std::size_t n = 0; n < m_frame; n += 4)
-        Store4(accumulator + n, Load4(accumulator + n) + Load4(buffer + n) * Load4(m_window.data() + n) * scale);
+    const std::size_t out = channel.output.size();
+    channel.output.resize(out + m_hop);
+    float* output = channel.output.data() + out;
+    float* tail = channel.tail.data();
+    const auto windowed = [&](std::size_t n) {
+        const Vector4 e = Load4(even + n / 2), o = Load4(odd + n / 2);
+        return std::pair<Vector4, Vector4>{Vector4(_mm_unpacklo_ps(e, o)) * Load4(window + n) * scale,
+                                           Vector4(_mm_unpackhi_ps(e, o)) * Load4(window + n + 4) * scale};
+    };
+    for (std::size_t n = 0; n < m_hop; n += 8) {
+        const auto [low, high] = windowed(n);
+        Store4(output + n, Load4(tail + n) + low);
+        Store4(output + n + 4, Load4(tail + n + 4) + high);
+    }
+    // 0 + x, as the sum above: -0 comes out as +0.
+    for (std::size_t n = m_hop; n < m_frame; n += 8) {
+        const auto [low, high] = windowed(n);
+        Store4(tail + n - m_hop, Vector4{} + low);
+        Store4(tail + n - m_hop + 4, Vector4{} + high);
+    }
 }
 
 } // namespace audiocore

@@ -3,7 +3,7 @@
 // log-spectral amplitude estimator and a decision-directed a-priori SNR,
 // smoothed over frequency, weighted by the probability that a bin holds
 // more than noise, on frames of about 46 ms (a power of two: 2048 at 44.1
-// and 48 kHz, 50 % overlap, square-root Hann windows) of the engine's FFT.
+// and 48 kHz, 50 % overlap, square-root Hann windows).
 //
 // The noise comes from a noise profile (1025 magnitudes of the noise
 // analysis, average or automatic form, bin k at k x rate / 2048) when one
@@ -15,7 +15,7 @@
 #include "effects/NoiseTracker.h"
 #include "effects/SegmentStream.h"
 #include "effects/WorkerPool.h"
-#include "fft/RealFft.h"
+#include "effects/PaddedRealFft.h"
 
 #include <vector>
 
@@ -55,8 +55,8 @@ public:
 private:
     struct Channel
     {
-        std::vector<float> input;        // samples not yet framed
-        std::vector<float> accumulator;  // overlap-add of processed frames
+        std::vector<float> input;        // the last frame's second half, then samples not yet framed
+        std::vector<float> tail;         // the last frame's second half, processed
         std::vector<float> output;       // samples due out
         std::size_t outputRead = 0;
         std::vector<float> previousPower, previousGain;
@@ -65,11 +65,15 @@ private:
         std::vector<float> ratios;        // scratch of the profile's rescaling
         std::size_t frames = 0;
         double profileScale = 0.0;
-        RealFft fft;
-        std::vector<float> buffer, power, posteriori, priori, wiener, correction;
+        PaddedRealFft fft;
+        // The frame's even and odd samples, its bins' real and imaginary parts.
+        std::vector<float> even, odd, re, im;
+        std::vector<float> power, posteriori, priori, wiener, correction;
     };
     void ProcessChannel(Channel& channel, float* samples, std::size_t count);
-    void ProcessFrame(Channel& channel);
+    // The frame of m_frame samples from `frame` on; its first half, added
+    // to the tail, goes out.
+    void ProcessFrame(Channel& channel, const float* frame);
     void TrackNoise(Channel& channel);
     // The profile's power at each bin of our frames, at 1 x its calibration.
     std::vector<float> ProfilePowers() const;

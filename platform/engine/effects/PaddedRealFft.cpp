@@ -72,9 +72,21 @@ Butterfly Radix4Butterfly(Complex4 a, Complex4 b, Complex4 c, Complex4 d)
 
 void PaddedRealFft::Configure(std::size_t frame)
 {
-    if (frame == m_half)
+    Plan(frame, true);
+}
+
+void PaddedRealFft::ConfigureUnpadded(std::size_t length)
+{
+    Plan(length / 2, false);
+}
+
+// half: the points of the complex transform, half the real one's.
+void PaddedRealFft::Plan(std::size_t half, bool padded)
+{
+    m_padded = padded;
+    if (half == m_half)
         return;
-    const std::size_t half = frame, length = 2 * frame;
+    const std::size_t length = 2 * half;
     m_half = half;
     m_stages.clear();
     const auto fill = [](std::vector<float>& re, std::vector<float>& im, std::size_t count, double step) {
@@ -198,7 +210,7 @@ void PaddedRealFft::Complex(const float* inRe, const float* inIm, float* outRe, 
 void PaddedRealFft::Forward(const float* even, const float* odd, float* re, float* im)
 {
     const std::size_t h = m_half;
-    Complex(even, odd, re, im, true, false);
+    Complex(even, odd, re, im, m_padded, false);
     const float r0 = re[0], i0 = im[0];
     re[0] = r0 + i0;
     im[0] = 0.0f;
@@ -258,7 +270,7 @@ void PaddedRealFft::Inverse(const float* re, const float* im, float* even, float
         zr[h - k] = pr + qi;
         zi[h - k] = qr - pi;
     }
-    Complex(zi, zr, odd, even, false, true);
+    Complex(zi, zr, odd, even, false, m_padded);
 }
 
 } // namespace audiocore

@@ -5,7 +5,9 @@
 // keep it in the transform's own layouts: the frame split into its even
 // and its odd samples, the spectrum into real and imaginary parts. The
 // padding is neither read nor written. Several times faster than RealFft,
-// which keeps the interleaved layouts every other caller needs.
+// which keeps the interleaved layouts every other caller needs. Configured
+// unpadded, it is the transform of the frame itself, for callers that
+// frame a stream.
 
 #include <cstddef>
 #include <vector>
@@ -17,6 +19,10 @@ class PaddedRealFft
 public:
     // frame: a power of two, at least 16.
     void Configure(std::size_t frame);
+    // The transform of `length` samples (a power of two, at least 32)
+    // without padding: Forward reads all of even and odd (length / 2
+    // each) and Inverse writes all of them.
+    void ConfigureUnpadded(std::size_t length);
     // The padded length, N.
     std::size_t Length() const { return 2 * m_half; }
     // The bins of a transform: the frame's length + 1.
@@ -46,7 +52,10 @@ private:
     template <bool halved>
     static void Radix2(const Stage& stage, const float* xr, const float* xi, float* yr, float* yi);
 
+    void Plan(std::size_t half, bool padded);
+
     std::size_t m_half = 0;
+    bool m_padded = true;
     std::vector<Stage> m_stages;
     // e^(-2 pi i k / Length()) for the real transform's unpacking.
     std::vector<float> m_unpackRe, m_unpackIm;

@@ -1,5 +1,7 @@
 #include "effects/SegmentStream.h"
 
+#include "effects/SimdMath.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -10,6 +12,17 @@ namespace {
 
 // Below this many frames a block is not worth a thread per channel.
 constexpr std::size_t kThreadedFrames = 4096;
+
+// One past the last of the samples where a and b differ bit for bit (-0
+// and +0 are not the same input), 0 where they are the same.
+std::size_t DifferUntil(const float* a, const float* b, std::size_t count)
+{
+    if (std::memcmp(a, b, count * sizeof(float)) == 0)
+        return 0;
+    while (std::memcmp(a + count - 1, b + count - 1, sizeof(float)) == 0)
+        --count;
+    return count;
+}
 
 } // namespace
 
@@ -94,7 +107,6 @@ void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool,
 {
     m_window.insert(m_window.end(), samples, samples + count);
     const std::size_t segments = Segments(), whole = Whole();
-    m_input.assign(m_window.begin(), m_window.end());
     const bool guessed = m_guessing && segments > 1 && pool.ThreadCount() > 1;
     if (guessed) {
         m_made.resize(segments * whole);
@@ -105,17 +117,27 @@ void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool,
             Run(k, slot, made, segment);
         });
     }
-    std::size_t changed = 0;
+    // A window is still as the input made it while every sample changed so
+    // far lies before it: the segments only change their own windows, and
+    // the windows move on.
+    std::size_t changedEnd = 0, changed = 0;
     for (std::size_t k = 0; k < segments; ++k) {
         const auto window = Window(k);
-        // Compared bit for bit: -0 and +0 are not the same input.
-        const bool unchanged = std::memcmp(window.data(), m_input.data() + k * m_hop, whole * sizeof(float)) == 0;
+        const bool unchanged = changedEnd <= k * m_hop;
         changed += unchanged ? 0 : 1;
-        if (guessed && unchanged)
-            std::copy(m_made.begin() + std::ptrdiff_t(k * whole + m_before),
-                      m_made.begin() + std::ptrdiff_t((k + 1) * whole), window.begin() + std::ptrdiff_t(m_before));
-        else
+        std::size_t end = 0;
+        if (guessed && unchanged) {
+            const float* made = m_made.data() + k * whole;
+            end = DifferUntil(made + m_before, window.data() + m_before, whole - m_before);
+            end += end > 0 ? m_before : 0;
+            std::copy(made + m_before, made + whole, window.begin() + std::ptrdiff_t(m_before));
+        } else {
+            m_input.assign(window.begin(), window.end());
             Run(k, 0, window, segment);
+            end = DifferUntil(m_input.data(), window.data(), whole);
+        }
+        if (end > 0)
+            changedEnd = std::max(changedEnd, k * m_hop + end);
         Emit(k);
     }
     // Where most windows change (dense crackle), guesses cost more than
@@ -124,6 +146,42 @@ void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool,
     Finish(segments, samples, count);
 }
 
+namespace {
+
+// Interleaved frames to one row per channel and back; stereo, by far the
+// most common, four frames at a time.
+void Deinterleave(const float* interleaved, std::size_t frames, std::vector<std::vector<float>>& rows)
+{
+    const std::size_t channels = rows.size();
+    std::size_t i = 0;
+    if (channels == 2)
+        for (float *left = rows[0].data(), *right = rows[1].data(); i + 4 <= frames; i += 4) {
+            const Vector4 a = Load4(interleaved + 2 * i), b = Load4(interleaved + 2 * i + 4);
+            Store4(left + i, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+            Store4(right + i, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+        }
+    for (; i < frames; ++i)
+        for (std::size_t c = 0; c < channels; ++c)
+            rows[c][i] = interleaved[i * channels + c];
+}
+
+void Interleave(const std::vector<std::vector<float>>& rows, std::size_t frames, float* interleaved)
+{
+    const std::size_t channels = rows.size();
+    std::size_t i = 0;
+    if (channels == 2)
+        for (const float *left = rows[0].data(), *right = rows[1].data(); i + 4 <= frames; i += 4) {
+            const Vector4 l = Load4(left + i), r = Load4(right + i);
+            Store4(interleaved + 2 * i, _mm_unpacklo_ps(l, r));
+            Store4(interleaved + 2 * i + 4, _mm_unpackhi_ps(l, r));
+        }
+    for (; i < frames; ++i)
+        for (std::size_t c = 0; c < channels; ++c)
+            interleaved[i * channels + c] = rows[c][i];
+}
+
+} // namespace
+
 void ChannelRunner::Run(float* interleaved, std::size_t frames, std::size_t channels, const ChannelFunction& fn)
 {
     if (channels == 1) {
@@ -131,20 +189,16 @@ void ChannelRunner::Run(float* interleaved, std::size_t frames, std::size_t chan
         return;
     }
     m_scratch.resize(channels);
-    for (std::size_t c = 0; c < channels; ++c) {
-        m_scratch[c].resize(frames);
-        for (std::size_t i = 0; i < frames; ++i)
-            m_scratch[c][i] = interleaved[i * channels + c];
-    }
+    for (std::vector<float>& row : m_scratch)
+        row.resize(frames);
+    Deinterleave(interleaved, frames, m_scratch);
     const auto run = [&](std::size_t, std::size_t c) { fn(c, m_scratch[c].data(), frames); };
     if (frames >= kThreadedFrames)
         m_pool.Run(channels, run);
     else
         for (std::size_t c = 0; c < channels; ++c)
             run(0, c);
-    for (std::size_t c = 0; c < channels; ++c)
-        for (std::size_t i = 0; i < frames; ++i)
-            interleaved[i * channels + c] = m_scratch[c][i];
+    Interleave(m_scratch, frames, interleaved);
 }
 
 } // namespace audiocore

@@ -67,8 +67,8 @@ private:
     std::vector<float> m_window;   // context, then the samples not yet processed
     std::vector<float> m_out;      // processed samples not yet handed back
     std::size_t m_outRead = 0;
-    // The windows as the input alone makes them, and where the segments
-    // ran side by side, each segment's window as it left it.
+    // A window as it was before its segment ran in it, and where the
+    // segments ran side by side, each segment's window as it left it.
     std::vector<float> m_input, m_made;
     bool m_guessing = true;   // the segments run side by side
     // Where the audio begins and ends in m_window (m_end: its size, or

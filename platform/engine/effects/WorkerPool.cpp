@@ -1,7 +1,15 @@
 #include "effects/WorkerPool.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cstdint>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -13,9 +21,25 @@ namespace audiocore {
 
 namespace {
 
+// The processors the process may run on, which are fewer than the
+// machine's where it is held to some of them (an affinity mask set by the
+// user or a job object, taskset, a container's share): more threads than
+// that only take turns. Read once.
 std::size_t ProcessorCount()
 {
-    return std::max(1u, std::thread::hardware_concurrency());
+    static const std::size_t count = [] {
+#ifdef _WIN32
+        DWORD_PTR process = 0, system = 0;
+        if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) && process != 0)
+            return std::size_t(std::popcount(std::uint64_t(process)));
+#else
+        cpu_set_t set;
+        if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+            return std::size_t(CPU_COUNT(&set));
+#endif
+        return std::size_t(std::max(1u, std::thread::hardware_concurrency()));
+    }();
+    return count;
 }
 
 } // namespace

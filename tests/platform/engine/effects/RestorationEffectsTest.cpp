@@ -11,6 +11,7 @@
 #include "effects/NoiseTracker.h"
 #include "effects/PaddedRealFft.h"
 #include "effects/PhonoFilter.h"
+#include "effects/SegmentStream.h"
 #include "effects/WorkerPool.h"
 #include "effects/Biquad.h"
 #include "fft/RealFft.h"
@@ -1489,38 +1490,47 @@ TEST(Declipper, SoundsTheSameOnAnyNumberOfThreads)
     }
 }
 
-// The declipper's transform of a padded frame gives the bins of the
-// ordinary one, and its inverse the frame back (scaled by the padded
-// length), on the smallest frame and on one of each radix at the end.
+// The transform of a padded frame (the declipper's) and of an unpadded one
+// (noise reduction's) gives the bins of the ordinary one, and its inverse
+// the frame back (scaled by the transform's length), on the smallest frame
+// and on one of each radix at the end.
 TEST(PaddedRealFft, MatchesTheOrdinaryTransformBothWays)
 {
     std::mt19937 random(3);
     std::normal_distribution<float> noise;
-    for (const std::size_t frame : {16, 2048, 4096}) {
-        const std::size_t length = 2 * frame;
-        std::vector<float> even(frame / 2), odd(frame / 2), reference(length + 2, 0.0f);
-        for (std::size_t j = 0; j < frame / 2; ++j) {
+    const struct
+    {
+        bool padded;
+        std::size_t frame;
+    } cases[] = {{true, 16}, {true, 2048}, {true, 4096}, {false, 32}, {false, 2048}, {false, 4096}};
+    for (const auto [padded, frame] : cases) {
+        const std::size_t length = padded ? 2 * frame : frame, half = length / 2, read = frame / 2;
+        std::vector<float> even(half, 0.0f), odd(half, 0.0f), reference(length + 2, 0.0f);
+        for (std::size_t j = 0; j < read; ++j) {
             even[j] = reference[2 * j] = noise(random);
             odd[j] = reference[2 * j + 1] = noise(random);
         }
         RealFft fft;
         ASSERT_TRUE(fft.setLength(length));
         fft.transform(reference.data());
-        PaddedRealFft padded;
-        padded.Configure(frame);
-        ASSERT_EQ(padded.Bins(), frame + 1);
-        std::vector<float> re(frame + 1), im(frame + 1);
-        padded.Forward(even.data(), odd.data(), re.data(), im.data());
+        PaddedRealFft transform;
+        if (padded)
+            transform.Configure(frame);
+        else
+            transform.ConfigureUnpadded(frame);
+        ASSERT_EQ(transform.Bins(), half + 1);
+        std::vector<float> re(half + 1), im(half + 1);
+        transform.Forward(even.data(), odd.data(), re.data(), im.data());
         const float tolerance = 2e-6f * float(length);
-        for (std::size_t k = 0; k <= frame; ++k) {
-            ASSERT_NEAR(re[k], reference[2 * k], tolerance) << frame << " bin " << k;
-            ASSERT_NEAR(im[k], reference[2 * k + 1], tolerance) << frame << " bin " << k;
+        for (std::size_t k = 0; k <= half; ++k) {
+            ASSERT_NEAR(re[k], reference[2 * k], tolerance) << padded << " " << frame << " bin " << k;
+            ASSERT_NEAR(im[k], reference[2 * k + 1], tolerance) << padded << " " << frame << " bin " << k;
         }
-        std::vector<float> evenBack(frame / 2), oddBack(frame / 2);
-        padded.Inverse(re.data(), im.data(), evenBack.data(), oddBack.data());
-        for (std::size_t j = 0; j < frame / 2; ++j) {
-            ASSERT_NEAR(evenBack[j] / float(length), even[j], 1e-5f) << frame << " sample " << 2 * j;
-            ASSERT_NEAR(oddBack[j] / float(length), odd[j], 1e-5f) << frame << " sample " << 2 * j + 1;
+        std::vector<float> evenBack(half), oddBack(half);
+        transform.Inverse(re.data(), im.data(), evenBack.data(), oddBack.data());
+        for (std::size_t j = 0; j < read; ++j) {
+            ASSERT_NEAR(evenBack[j] / float(length), even[j], 1e-5f) << padded << " " << frame << " sample " << 2 * j;
+            ASSERT_NEAR(oddBack[j] / float(length), odd[j], 1e-5f) << padded << " " << frame << " sample " << 2 * j + 1;
         }
     }
 }
@@ -1622,6 +1632,79 @@ TEST(FrequencyRebirth, MakesTheLostBandAtTheSlopesLevel)
 } // namespace
 
 namespace {
+
+// A stream whose segments lower loud samples and spill part of them onto
+// the samples ahead, reading the final context behind: run side by side
+// on any number of threads and in blocks of any size, it gives what one
+// segment after another gives, through sparse spills (most guesses hold)
+// and a dense stretch (the segments run one after another for a while).
+TEST(SegmentStream, SideBySideGivesWhatOneAfterAnotherGives)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> uniform(-0.5f, 0.5f);
+    std::vector<float> input(20000);
+    for (float& x : input)
+        x = uniform(random);
+    for (std::size_t i = 0; i < input.size(); i += i > 8000 && i < 11000 ? 7 : 997)
+        input[i] = 2.0f;
+    const SegmentStream::SpreadSegment spill = [](std::size_t, std::span<float> window, std::size_t start) {
+        for (std::size_t i = std::max<std::size_t>(start, 1); i < std::min(window.size(), start + 64); ++i)
+            if (window[i] > 1.0f) {
+                const float loud = window[i];
+                window[i] = 0.5f * window[i - 1];
+                for (std::size_t j = i + 1; j < std::min(window.size(), i + 20); ++j)
+                    window[j] = j % 3 == 0 ? window[j] + 0.01f * loud : window[j];
+            }
+    };
+    const auto run = [&](std::size_t threads, std::size_t block) {
+        WorkerPool pool;
+        pool.SetThreadCount(threads);
+        SegmentStream stream;
+        stream.Configure(64, 16, 24);
+        std::vector<float> output = input;
+        output.resize(input.size() + stream.Latency(), 0.0f);
+        const auto feed = [&](std::size_t from, std::size_t end) {
+            for (std::size_t at = from; at < end; at += block)
+                stream.Process(output.data() + at, std::min(block, end - at), pool, spill);
+        };
+        feed(0, input.size());
+        stream.EndInput();
+        feed(input.size(), output.size());
+        return std::vector<float>(output.begin() + std::ptrdiff_t(stream.Latency()), output.end());
+    };
+    const auto expected = run(1, 4096);
+    ASSERT_NE(expected, input);
+    for (const auto& [threads, block] :
+         {std::pair<std::size_t, std::size_t>{1, 1}, {8, 1}, {8, 333}, {3, 4096}, {8, 4096}, {5, 20000}})
+        EXPECT_EQ(run(threads, block), expected) << threads << " threads, blocks of " << block;
+}
+
+// Each channel's function gets that channel's samples and what it leaves
+// there goes back to that channel, for stereo (four frames at a time and
+// the rest) and other counts, on workers and one after another.
+TEST(ChannelRunner, HandsEachChannelItsOwnSamplesAndPutsThemBack)
+{
+    WorkerPool pool;
+    ChannelRunner runner(pool);
+    for (const std::size_t channels : {2, 3})
+        for (const std::size_t frames : {7, 5003}) {
+            std::vector<float> interleaved(frames * channels);
+            for (std::size_t i = 0; i < frames; ++i)
+                for (std::size_t c = 0; c < channels; ++c)
+                    interleaved[i * channels + c] = float(c * 10000 + i);
+            std::atomic<std::size_t> wrong = 0;
+            runner.Run(interleaved.data(), frames, channels, [&](std::size_t c, float* samples, std::size_t count) {
+                for (std::size_t i = 0; i < count; ++i) {
+                    wrong += samples[i] == float(c * 10000 + i) ? 0 : 1;
+                    samples[i] = -samples[i];
+                }
+            });
+            EXPECT_EQ(wrong, 0u) << channels << " channels, " << frames << " frames";
+            for (std::size_t i = 0; i < frames; ++i)
+                for (std::size_t c = 0; c < channels; ++c)
+                    ASSERT_EQ(interleaved[i * channels + c], -float(c * 10000 + i)) << channels << " " << i << " " << c;
+        }
+}
 
 // Runs nested in runs, as a channel's segments run within the channels:
 // every index once, no slot in two places at the same time, and the work
