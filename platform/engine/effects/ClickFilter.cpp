@@ -101,6 +101,8 @@ constexpr double kDecayShare = 0.25;
 // that leaves more than this share of them met music the model cannot
 // follow (an attack), which it would smooth.
 constexpr double kCrackleLeft = 0.35;
+// Crackle lasts no longer than this, in seconds.
+constexpr double kCrackleLongest = 0.3e-3;
 
 // A click's errors need stand out only this share of the threshold (at the
 // least) where another channel's errors stand out as far at the same
@@ -710,7 +712,6 @@ bool ClickFilter::MarkFaintCrackle(Channel& channel, std::span<const float> wind
         return size > threshold * channel.matchedScales[i] && size >= std::fabs(m[i - 1]) &&
                size >= std::fabs(m[i + 1]);
     };
-    bool any = false;
     for (std::size_t i = std::max(start, 2 * p); i < n - 2 * p; ++i) {
         if (!peak(i))
             continue;
@@ -723,7 +724,18 @@ bool ClickFilter::MarkFaintCrackle(Channel& channel, std::span<const float> wind
         if (lobe)
             continue;
         channel.marks[i - 1] = channel.marks[i] = channel.marks[i + 1] = 1;
-        any = true;
+    }
+    // Peaks that run together for longer than crackle lasts are the music
+    // turning unpredictable at once (an attack), where rebuilding every
+    // sample smooths the attack away, not crackle.
+    const auto longest = std::size_t(kCrackleLongest * m_rate);
+    bool any = false;
+    for (const ArModel::Stretch& run : Runs(channel.marks)) {
+        if (run.end - run.first > longest)
+            std::fill(channel.marks.begin() + std::ptrdiff_t(run.first),
+                      channel.marks.begin() + std::ptrdiff_t(run.end), std::uint8_t(0));
+        else
+            any = true;
     }
     return any;
 }

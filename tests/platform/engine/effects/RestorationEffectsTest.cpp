@@ -634,12 +634,14 @@ TEST(ClickFilter, DecracklingRemovesManySmallShortClicks)
 
 // Loud, dense music turns unpredictable at every attack, where rebuilding
 // samples as crackle would smooth the attack: the decrackler leaves such
-// music as it is at any amount, and crackle on it comes out smaller.
+// music as it is at any amount, and crackle on it comes out smaller, the
+// faint crackle too, which the higher amounts look for among the attacks
+// (rebuilt whole, the 24 samples of an attack had moved by up to 0.4 and
+// left that music 7 dB worse than its crackle had).
 TEST(ClickFilter, DecracklingLeavesLoudDenseMusicAloneAndLowersTheCrackleOnIt)
 {
     const int rate = 44100;
     const auto clean = DenseBand(rate, 4 * rate, 3);
-    const auto crackled = WithClicks(clean, rate, 2, 1, 3, 200.0, 0.05, 17);
     for (const float amount : {0.2f, 0.5f, 0.8f}) {
         SCOPED_TRACE(testing::Message() << "decrackling " << amount);
         const auto run = [&](const std::vector<float>& input) {
@@ -649,10 +651,11 @@ TEST(ClickFilter, DecracklingLeavesLoudDenseMusicAloneAndLowersTheCrackleOnIt)
             EXPECT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, amount));
             return RunInBlocks(runner, input, 4096);
         };
-        const double untouched = SnrDb(clean, run(clean));
-        const double gain = SnrDb(clean, run(crackled)) - SnrDb(clean, crackled);
-        EXPECT_GT(untouched, 60.0);
-        EXPECT_GT(gain, 2.5);
+        EXPECT_GT(SnrDb(clean, run(clean)), 60.0);
+        for (const auto& [size, least] : {std::pair{0.05, 2.5}, {0.02, 2.0}}) {
+            const auto crackled = WithClicks(clean, rate, 2, 1, 3, 200.0, size, 17);
+            EXPECT_GT(SnrDb(clean, run(crackled)) - SnrDb(clean, crackled), least) << "crackle up to " << size;
+        }
     }
 }
 
