@@ -4,9 +4,11 @@
 
 #include "CoreResource.h"
 #include "classlib/app/WinApp.h"
+#include "classlib/com/ComBSTR.h"
 #include "classlib/com/Conversion.h"
 #include "classlib/core/ModuleState.h"
 #include "classlib/dialogs/DataExchange.h"
+#include "dialogs/AppMessageBox.h"
 #include "document/PlaybackDeviceSource.h"
 #include "effectdlg/TransformPresets.h"
 
@@ -161,9 +163,13 @@ BOOL CApplyTransformDlg::OnInitDialog()
         OnCancel();
         return TRUE;
     }
+    if (m_bPlugInFailed) {
+        ReportPlugInFailure();
+        return TRUE;
+    }
     LayOutPages();
     if (!m_pages.empty())
-        m_pages[0]->Activate(m_hWnd, &m_pageRect, FALSE);
+        ActivatePage(0);
 
     const UINT nMenu = VstPlugIn() ? IDR_VST_PRESETS_MENU : IDR_PRESETS_MENU;
     if (VstPlugIn())
@@ -224,16 +230,66 @@ void CApplyTransformDlg::OnTabChanged(NMHDR*, LRESULT* pResult)
     if (nPage != m_nCurrentPage && nPage >= 0 && nPage < static_cast<int>(m_pages.size())) {
         if (m_nCurrentPage >= 0 && m_nCurrentPage < static_cast<int>(m_pages.size()))
             m_pages[m_nCurrentPage]->Deactivate();
-        m_pages[nPage]->Activate(m_hWnd, &m_pageRect, FALSE);
-        m_pages[nPage]->Show(SW_SHOW);
-        m_nCurrentPage = nPage;
+        ActivatePage(nPage);
     }
     *pResult = 0;
 }
 
+void CApplyTransformDlg::ActivatePage(int nPage)
+{
+    m_nCurrentPage = nPage;
+    const HRESULT result = m_pages[nPage]->Activate(m_hWnd, &m_pageRect, FALSE);
+    if (SUCCEEDED(result))
+        m_pages[nPage]->Show(SW_SHOW);
+    else
+        NotePlugInFailure(result);
+}
+
+bool CApplyTransformDlg::ApplyPages()
+{
+    for (const CComPtr<IPropertyPage>& page : m_pages) {
+        const HRESULT result = page->Apply();
+        if (FAILED(result)) {
+            NotePlugInFailure(result);
+            return false;
+        }
+    }
+    return true;
+}
+
+void CApplyTransformDlg::NotePlugInFailure(HRESULT result)
+{
+    if (result != E_ABORT || m_bPlugInFailed)
+        return;
+    m_bPlugInFailed = true;
+    CComPtr<IErrorInfo> info;
+    CComBSTR description;
+    if (GetErrorInfo(0, &info) == S_OK && info && SUCCEEDED(info->GetDescription(&description)) && description)
+        m_strPlugInFault = WideToAnsi(description.View()).c_str();
+    if (m_hWnd)
+        ReportPlugInFailure();
+}
+
+void CApplyTransformDlg::ReportPlugInFailure()
+{
+    CComBSTR name;
+    CComQIPtr<IAudioTransform> transform(m_effect.p);
+    if (!transform || FAILED(transform->GetName(&name)))
+        name.Empty();
+    CString text;
+    text.Format(IDS_PLUGIN_FAILED, WideToAnsi(name.View()).c_str());
+    if (!m_strPlugInFault.IsEmpty())
+        text += "\n\n" + m_strPlugInFault;
+    AppMessageBoxText(text);
+    if (!IsModal())
+        return;
+    StopPreview();
+    EndDialog(IDCANCEL);
+}
+
 void CApplyTransformDlg::OnPreview()
 {
-    if (!m_nChannelMask)
+    if (!m_nChannelMask || !ApplyPages())
         return;
     CString text;
     if (m_previewGraph.IsRunning()) {
@@ -263,7 +319,7 @@ void CApplyTransformDlg::StopPreview()
 void CApplyTransformDlg::OnOK()
 {
     // The chain editor has no OK: Enter leaves the settings where they are.
-    if (!IsModal())
+    if (!IsModal() || !ApplyPages())
         return;
     StopPreview();
     if (!VstPlugIn())

@@ -87,9 +87,17 @@ private:
     // The VST host's interface, null for every other effect.
     CComPtr<IVstPlugIn> VstPlugIn() const;
     CString PresetKey(const CString& strPrefix) const;
+    // Activates and shows the page, which becomes the current one.
+    void ActivatePage(int nPage);
+    // Hands what the pages hold to the effect: false when a page refused.
+    bool ApplyPages();
+    // A plug-in given up by its host (E_ABORT) ends the dialog with the
+    // plug-in failure message, once the dialog shows.
+    void NotePlugInFailure(HRESULT result);
+    void ReportPlugInFailure();
     // The effect's state bytes: IPersistStream's, then IAudioTransform's.
     bool WriteEffectState(IStream* pState) const;
-    void ReadEffectState(IStream* pState) const;
+    HRESULT ReadEffectState(IStream* pState) const;
     // Asks for a VST program or bank file and runs the host's operation on it.
     using VstFileOperation = HRESULT (STDMETHODCALLTYPE IVstPlugIn::*)(BSTR);
     void RunVstFileCommand(BOOL bLoad, const char* pszExtension, UINT nIDFilter, VstFileOperation operation);
@@ -111,6 +119,8 @@ private:
     CVaroMenuButton m_more;
     int m_nChannelMask = 0;
     bool m_bInitFailed = false;
+    bool m_bPlugInFailed = false;
+    CString m_strPlugInFault;   // the host's account of it
     CMenu m_moreMenu;
     // The effect's state as the dialog opened, put back by Cancel.
     CComPtr<IStream> m_openingState;

@@ -184,7 +184,7 @@ void CApplyTransformDlg::LoadPreset(const CString& strPrefix, int nIndex)
         break;
     }
     Rewind(state);
-    ReadEffectState(state);
+    NotePlugInFailure(ReadEffectState(state));
 }
 
 bool CApplyTransformDlg::WriteEffectState(IStream* pState) const
@@ -196,14 +196,13 @@ bool CApplyTransformDlg::WriteEffectState(IStream* pState) const
     return !transform || SUCCEEDED(transform->SaveState(pState));
 }
 
-void CApplyTransformDlg::ReadEffectState(IStream* pState) const
+HRESULT CApplyTransformDlg::ReadEffectState(IStream* pState) const
 {
     CComQIPtr<IPersistStream> persist(m_effect.p);
     if (persist)
         persist->Load(pState);
     CComQIPtr<IAudioTransform> transform(m_effect.p);
-    if (transform && !VstPlugIn())
-        transform->LoadState(pState);
+    return transform && !VstPlugIn() ? transform->LoadState(pState) : S_OK;
 }
 
 void CApplyTransformDlg::FillPresetList()
@@ -295,7 +294,7 @@ void CApplyTransformDlg::OnMore()
 void CApplyTransformDlg::OnAddPreset()
 {
     CAddPresetDlg dlg(CString(), this);
-    if (dlg.DoModal() != IDOK || dlg.m_strName.IsEmpty())
+    if (dlg.DoModal() != IDOK || dlg.m_strName.IsEmpty() || !ApplyPages())
         return;
     SavePreset(kUserPresetsPrefix, dlg.m_strName, FALSE);
     FillPresetList();

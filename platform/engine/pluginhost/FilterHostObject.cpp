@@ -5,7 +5,9 @@
 #include "classlib/com/Conversion.h"
 #include "classlib/com/GuidString.h"
 #include "classlib/com/SafeArray.h"
+#include "plugins/FilterSettings.h"
 #include "plugins/GuardedCall.h"
+#include "pluginhost/PageSite.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -48,6 +50,17 @@ HRESULT CFilterHostObject::Reply(Body&& body) noexcept
     return HostReply(m_error, m_host, body);
 }
 
+template <class Body>
+HRESULT CFilterHostObject::IntoPlugIn(const char* doing, Body&& body)
+{
+    HRESULT result = E_ABORT;
+    if (CallGuarded([&] { result = body(); })) {
+        m_error = std::string("The DirectX plug-in crashed while it ") + doing + ".";
+        return E_ABORT;
+    }
+    return result;
+}
+
 STDMETHODIMP CFilterHostObject::Create(BSTR clsid)
 {
     return Reply([&] {
@@ -58,14 +71,13 @@ STDMETHODIMP CFilterHostObject::Create(BSTR clsid)
             return E_INVALIDARG;
         // Making the filter runs the plug-in's own code.
         CComPtr<IBaseFilter> filter;
-        HRESULT result = E_ABORT;
-        if (CallGuarded([&] {
-                result = CoCreateInstance(*filterClass, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
-                                          reinterpret_cast<void**>(&filter));
-            })) {
+        const HRESULT result = IntoPlugIn("was made", [&] {
+            return CoCreateInstance(*filterClass, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
+                                    reinterpret_cast<void**>(&filter));
+        });
+        if (result == E_ABORT) {
             filter.Detach();   // never called again, not even Release
-            m_error = "The DirectX plug-in crashed while it was made.";
-            return E_ABORT;
+            return result;
         }
         if (FAILED(result)) {
             m_error = "The DirectX plug-in " + TextOf(clsid) + " could not be made.";
@@ -84,36 +96,9 @@ STDMETHODIMP CFilterHostObject::GetError(BSTR* text)
     }
 }
 
-HRESULT CFilterHostObject::LoadSettings(SAFEARRAY* settings)
+STDMETHODIMP CFilterHostObject::Start(LONG rate, LONG channels)
 {
-    SafeArrayData<std::uint8_t> data;
-    if (!settings || FAILED(data.Open(settings, VT_UI1)) || data.Size() == 0)
-        return S_OK;   // the filter keeps its own
-    CComPtr<IPersistStream> persist;
-    if (FAILED(m_host.Filter()->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist))))
-        return S_OK;
-    CComPtr<IStream> stream;
-    HRESULT result = CreateStreamOnHGlobal(nullptr, TRUE, &stream);
-    if (FAILED(result) || FAILED(result = stream->Write(data.Data(), ULONG(data.Size()), nullptr)) ||
-        FAILED(result = stream->Seek({}, STREAM_SEEK_SET, nullptr)))
-        return result;
-    if (CallGuarded([&] { result = persist->Load(stream); })) {
-        m_error = "The DirectX plug-in crashed while it took its settings.";
-        return E_ABORT;
-    }
-    return result;
-}
-
-STDMETHODIMP CFilterHostObject::Start(LONG rate, LONG channels, SAFEARRAY* settings)
-{
-    return Reply([&] {
-        if (!m_host.Filter())
-            return E_UNEXPECTED;
-        // Settings go to a stopped filter.
-        m_host.Stop();
-        const HRESULT result = LoadSettings(settings);
-        return FAILED(result) ? result : m_host.Start(rate, int(channels));
-    });
+    return Reply([&] { return m_host.Filter() ? m_host.Start(rate, int(channels)) : E_UNEXPECTED; });
 }
 
 STDMETHODIMP CFilterHostObject::Process(SAFEARRAY* block, SAFEARRAY** delivered)
@@ -144,4 +129,196 @@ STDMETHODIMP CFilterHostObject::Finish(SAFEARRAY** delivered)
         const HRESULT result = m_host.Finish(out);
         return FAILED(result) ? result : HandOutSamples(out, delivered);
     });
+}
+
+STDMETHODIMP CFilterHostObject::SaveSettings(SAFEARRAY** settings)
+{
+    if (!settings)
+        return E_POINTER;
+    *settings = nullptr;
+    return Reply([&] {
+        FilterSettings bytes;
+        CComSafeArray array;
+        HRESULT result = SaveFilterSettings(m_host.Filter(), bytes, m_error);
+        if (SUCCEEDED(result) && SUCCEEDED(result = SettingsToArray(bytes, array)))
+            *settings = array.Detach();
+        return result;
+    });
+}
+
+STDMETHODIMP CFilterHostObject::LoadSettings(SAFEARRAY* settings)
+{
+    return Reply([&] {
+        FilterSettings bytes;
+        const HRESULT result = SettingsFromArray(settings, bytes);
+        return FAILED(result) ? result : LoadFilterSettings(m_host.Filter(), bytes, m_error);
+    });
+}
+
+HRESULT CFilterHostObject::ReadPageClasses()
+{
+    if (!m_host.Filter())
+        return E_UNEXPECTED;
+    if (m_pagesRead)
+        return S_OK;
+    CComPtr<ISpecifyPropertyPages> specify;
+    if (SUCCEEDED(m_host.Filter()->QueryInterface(IID_ISpecifyPropertyPages, reinterpret_cast<void**>(&specify)))) {
+        CAUUID pages{};
+        const HRESULT result = IntoPlugIn("named its property pages", [&] { return specify->GetPages(&pages); });
+        if (result == E_ABORT)
+            return result;
+        if (SUCCEEDED(result) && pages.pElems)
+            m_pageClasses.assign(pages.pElems, pages.pElems + pages.cElems);
+        CoTaskMemFree(pages.pElems);
+    }
+    m_pagesRead = true;
+    return S_OK;
+}
+
+HRESULT CFilterHostObject::MakePage(LONG index, CComPtr<IPropertyPage>& page)
+{
+    HRESULT result = ReadPageClasses();
+    if (FAILED(result))
+        return result;
+    if (index < 0 || std::size_t(index) >= m_pageClasses.size())
+        return E_INVALIDARG;
+    if (!m_site && FAILED(result = ComObject<CPageSite>::CreateStandalone(nullptr, IID_IPropertyPageSite,
+                                                                           reinterpret_cast<void**>(&m_site))))
+        return result;
+    const CLSID pageClass = m_pageClasses[std::size_t(index)];
+    IPropertyPage* made = nullptr;
+    result = IntoPlugIn("made its property page", [&] {
+        HRESULT step = CoCreateInstance(pageClass, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage,
+                                        reinterpret_cast<void**>(&made));
+        IUnknown* objects[] = {m_host.Filter()};
+        if (SUCCEEDED(step) && SUCCEEDED(step = made->SetPageSite(m_site)))
+            step = made->SetObjects(1, objects);
+        return step;
+    });
+    if (result == E_ABORT)
+        return result;   // the page is never called again, not even Release
+    page.Attach(made);
+    if (FAILED(result))
+        DropPage(page);
+    return result;
+}
+
+HRESULT CFilterHostObject::DropPage(CComPtr<IPropertyPage>& page)
+{
+    if (!page)
+        return S_OK;
+    const HRESULT result = IntoPlugIn("closed its property page", [&] {
+        page->SetObjects(0, nullptr);
+        page->SetPageSite(nullptr);
+        return S_OK;
+    });
+    if (result == E_ABORT)
+        page.Detach();
+    page.Release();
+    return result;
+}
+
+STDMETHODIMP CFilterHostObject::GetPageCount(LONG* count)
+{
+    if (!count)
+        return E_POINTER;
+    *count = 0;
+    return Reply([&] {
+        const HRESULT result = ReadPageClasses();
+        *count = LONG(m_pageClasses.size());
+        return result;
+    });
+}
+
+STDMETHODIMP CFilterHostObject::GetPageInfo(LONG page, BSTR* title, LONG* width, LONG* height)
+{
+    if (!title || !width || !height)
+        return E_POINTER;
+    *title = nullptr;
+    *width = *height = 0;
+    return Reply([&] {
+        CComPtr<IPropertyPage> described;
+        HRESULT result = MakePage(page, described);
+        if (FAILED(result))
+            return result;
+        PROPPAGEINFO info{};
+        info.cb = sizeof info;
+        result = IntoPlugIn("described its property page", [&] { return described->GetPageInfo(&info); });
+        if (result == E_ABORT) {
+            described.Detach();
+            return result;
+        }
+        if (SUCCEEDED(result)) {
+            *title = SysAllocString(info.pszTitle ? info.pszTitle : L"");
+            *width = info.size.cx;
+            *height = info.size.cy;
+            if (!*title)
+                result = E_OUTOFMEMORY;
+        }
+        CoTaskMemFree(info.pszTitle);
+        CoTaskMemFree(info.pszDocString);
+        CoTaskMemFree(info.pszHelpFile);
+        const HRESULT dropped = DropPage(described);
+        return FAILED(result) ? result : dropped;
+    });
+}
+
+STDMETHODIMP CFilterHostObject::OpenPage(LONG page, LONGLONG parent, LONG width, LONG height)
+{
+    return Reply([&] {
+        HRESULT result = CloseOpenPage();
+        if (FAILED(result))
+            return result;
+        const HWND window = reinterpret_cast<HWND>(static_cast<INT_PTR>(parent));
+        if (!IsWindow(window))
+            return E_INVALIDARG;
+        CComPtr<IPropertyPage> opened;
+        if (FAILED(result = MakePage(page, opened)))
+            return result;
+        const RECT area = {0, 0, width, height};
+        result = IntoPlugIn("opened its property page", [&] {
+            const HRESULT activated = opened->Activate(window, &area, TRUE);
+            return FAILED(activated) ? activated : opened->Show(SW_SHOW);
+        });
+        if (result == E_ABORT) {
+            opened.Detach();
+            return result;
+        }
+        if (FAILED(result)) {
+            DropPage(opened);
+            return result;
+        }
+        m_page = opened;
+        return S_OK;
+    });
+}
+
+STDMETHODIMP CFilterHostObject::ApplyPage()
+{
+    return Reply([&] {
+        if (!m_page)
+            return S_OK;
+        const HRESULT result = IntoPlugIn("applied its property page", [&] { return m_page->Apply(); });
+        if (result == E_ABORT)
+            m_page.Detach();
+        return result;
+    });
+}
+
+STDMETHODIMP CFilterHostObject::ClosePage()
+{
+    return Reply([&] { return CloseOpenPage(); });
+}
+
+HRESULT CFilterHostObject::CloseOpenPage()
+{
+    if (!m_page)
+        return S_OK;
+    const HRESULT result = IntoPlugIn("closed its property page", [&] { return m_page->Deactivate(); });
+    if (result == E_ABORT) {
+        m_page.Detach();
+        return result;
+    }
+    const HRESULT dropped = DropPage(m_page);
+    return FAILED(dropped) ? dropped : result;
 }

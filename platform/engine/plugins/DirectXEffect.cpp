@@ -14,7 +14,7 @@ void Check(HRESULT result, const CRemoteFilterHost& host)
 
 bool CDirectXEffect::Configure(int rate, int channels)
 {
-    if (!m_host.Filter())
+    if (!m_host.HasFilter())
         return false;
     Check(m_host.Start(rate, channels), m_host);
     m_rate = rate;

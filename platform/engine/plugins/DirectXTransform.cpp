@@ -1,8 +1,12 @@
 #include "plugins/DirectXTransform.h"
 
 #include "EngineSupport.h"
-#include "plugins/GuardedCall.h"
+#include "classlib/com/GuidString.h"
 #include "plugins/PlugInError.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -11,22 +15,32 @@ const TransformDescription kDirectXDescription = {
     GUID_NULL, 0,
 };
 
-// A call into the foreign filter; a fault in it fails the call.
-template <class Body>
-HRESULT IntoFilter(Body&& body)
+// A class registered on this machine, so a state's first bytes name a
+// filter (asked of the registry: nothing of a plug-in runs for it).
+bool IsRegisteredClass(const CLSID& clsid)
 {
-    HRESULT result = E_ABORT;
-    return CallGuarded([&] { result = body(); }) ? E_ABORT : result;
+    const std::string key = "CLSID\\" + GuidToString(clsid) + "\\InprocServer32";
+    HKEY opened = nullptr;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(opened);
+    return true;
 }
 
-// A class that COM can make, so a state's first bytes name a filter.
-bool IsKnownClass(const CLSID& clsid)
+// The rest of the stream.
+HRESULT ReadRest(IStream* stream, FilterSettings& bytes)
 {
-    CComPtr<IClassFactory> factory;
-    return SUCCEEDED(IntoFilter([&] {
-        return CoGetClassObject(clsid, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
-                                reinterpret_cast<void**>(&factory));
-    }));
+    bytes.clear();
+    std::uint8_t chunk[4096];
+    for (;;) {
+        ULONG read = 0;
+        const HRESULT result = stream->Read(chunk, sizeof chunk, &read);
+        if (FAILED(result))
+            return result;
+        bytes.insert(bytes.end(), chunk, chunk + read);
+        if (read < sizeof chunk)
+            return S_OK;
+    }
 }
 
 } // namespace
@@ -40,8 +54,8 @@ HRESULT CDirectXTransform::FindInterface(REFIID iid, void** object)
 {
     if (iid == IID_IDirectXTransformSetup)
         return Answer(static_cast<IDirectXTransformSetup*>(this), object);
-    if (iid == IID_IPropertyPageTarget)
-        return Answer(static_cast<IPropertyPageTarget*>(this), object);
+    if (iid == IID_IDirectXPageHost)
+        return Answer(static_cast<IDirectXPageHost*>(this), object);
     return CTransformBase::FindInterface(iid, object);
 }
 
@@ -49,6 +63,9 @@ HRESULT CDirectXTransform::Report(HRESULT result)
 {
     if (SUCCEEDED(result))
         return result;
+    // Whatever failed once the plug-in was given up failed for that.
+    if (m_effect->Host().Abandoned())
+        result = E_ABORT;
     try {
         return ReportPlugInFailure(result, m_effect->Host().Error(), IID_IAudioTransform);
     } catch (...) {
@@ -63,18 +80,12 @@ STDMETHODIMP CDirectXTransform::Init(LONG rate, SHORT channels)
 
 STDMETHODIMP CDirectXTransform::Process(SAFEARRAY** block, SAFEARRAY** result)
 {
-    HRESULT processed = CTransformBase::Process(block, result);
-    if (FAILED(processed) && m_effect->Host().Abandoned())
-        processed = E_ABORT;
-    return Report(processed);
+    return Report(CTransformBase::Process(block, result));
 }
 
 STDMETHODIMP CDirectXTransform::Flush(SAFEARRAY** result)
 {
-    HRESULT flushed = CTransformBase::Flush(result);
-    if (FAILED(flushed) && m_effect->Host().Abandoned())
-        flushed = E_ABORT;
-    return Report(flushed);
+    return Report(CTransformBase::Flush(result));
 }
 
 STDMETHODIMP CDirectXTransform::Reset()
@@ -90,10 +101,11 @@ STDMETHODIMP CDirectXTransform::GetTypeInfoCount(UINT* count)
     return S_OK;
 }
 
-HRESULT CDirectXTransform::UseFilter(IBaseFilter* filter, const CLSID& clsid)
+template <class SetUp>
+HRESULT CDirectXTransform::Replace(SetUp&& setUp)
 {
     return Locked([&] {
-        HRESULT result = m_effect->Host().SetFilter(filter, clsid);
+        HRESULT result = setUp();
         // A filter set on a running transform takes over its format.
         if (SUCCEEDED(result) && Runner().IsInitialised())
             result = Runner().Init(Runner().Rate(), Runner().Channels()) == audiocore::RunStatus::Ok ? S_OK : E_FAIL;
@@ -101,22 +113,17 @@ HRESULT CDirectXTransform::UseFilter(IBaseFilter* filter, const CLSID& clsid)
     });
 }
 
+template <class Body>
+HRESULT CDirectXTransform::IntoHost(Body&& body)
+{
+    return Report(Locked([&] { return body(m_effect->Host()); }));
+}
+
 STDMETHODIMP CDirectXTransform::SetFilter(IBaseFilter* filter, CLSID clsid)
 {
     if (!filter)
         return E_POINTER;
-    return UseFilter(filter, clsid);
-}
-
-STDMETHODIMP CDirectXTransform::GetTarget(IUnknown** target)
-{
-    if (!target)
-        return E_POINTER;
-    *target = m_effect->Host().Filter();
-    if (!*target)
-        return E_UNEXPECTED;
-    (*target)->AddRef();
-    return S_OK;
+    return Report(Replace([&] { return m_effect->Host().SetFilter(filter, clsid); }));
 }
 
 STDMETHODIMP CDirectXTransform::GetPages(CAUUID* pages)
@@ -124,11 +131,53 @@ STDMETHODIMP CDirectXTransform::GetPages(CAUUID* pages)
     if (!pages)
         return E_POINTER;
     *pages = {};
-    CComPtr<ISpecifyPropertyPages> specify;
-    IBaseFilter* filter = m_effect->Host().Filter();
-    if (!filter || FAILED(filter->QueryInterface(IID_ISpecifyPropertyPages, reinterpret_cast<void**>(&specify))))
-        return S_OK;
-    return IntoFilter([&] { return specify->GetPages(pages); });
+    long count = 0;
+    const HRESULT result = IntoHost([&](CRemoteFilterHost& host) {
+        return host.HasFilter() ? host.PageCount(count) : S_OK;
+    });
+    if (FAILED(result) || count == 0)
+        return result;
+    const ULONG shown = ULONG(std::min<long>(count, kDirectXPageCount));
+    pages->pElems = static_cast<GUID*>(CoTaskMemAlloc(shown * sizeof(GUID)));
+    if (!pages->pElems)
+        return E_OUTOFMEMORY;
+    for (ULONG page = 0; page < shown; ++page)
+        pages->pElems[page] = DirectXPageClass(int(page));
+    pages->cElems = shown;
+    return S_OK;
+}
+
+STDMETHODIMP CDirectXTransform::GetPageInfo(LONG page, LPOLESTR* title, SIZE* size)
+{
+    if (!title || !size)
+        return E_POINTER;
+    *title = nullptr;
+    *size = {};
+    std::wstring text;
+    const HRESULT result = IntoHost([&](CRemoteFilterHost& host) { return host.PageInfo(page, text, *size); });
+    if (FAILED(result))
+        return result;
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    *title = static_cast<LPOLESTR>(CoTaskMemAlloc(bytes));
+    if (!*title)
+        return E_OUTOFMEMORY;
+    std::memcpy(*title, text.c_str(), bytes);
+    return S_OK;
+}
+
+STDMETHODIMP CDirectXTransform::OpenPage(LONG page, HWND parent, SIZE size)
+{
+    return IntoHost([&](CRemoteFilterHost& host) { return host.OpenPage(page, parent, size); });
+}
+
+STDMETHODIMP CDirectXTransform::ApplyPage()
+{
+    return IntoHost([](CRemoteFilterHost& host) { return host.ApplyPage(); });
+}
+
+STDMETHODIMP CDirectXTransform::ClosePage()
+{
+    return IntoHost([](CRemoteFilterHost& host) { return host.ClosePage(); });
 }
 
 STDMETHODIMP CDirectXTransform::GetName(BSTR* name)
@@ -141,20 +190,24 @@ STDMETHODIMP CDirectXTransform::SaveState(IStream* stream)
 {
     if (!stream)
         return E_POINTER;
-    IBaseFilter* filter = m_effect->Host().Filter();
-    if (!filter)
-        return E_UNEXPECTED;
-    const CLSID clsid = m_effect->Host().FilterClass();
-    ULONG written = 0;
-    HRESULT result = stream->Write(&clsid, sizeof clsid, &written);
+    CLSID clsid{};
+    FilterSettings settings;
+    HRESULT result = IntoHost([&](CRemoteFilterHost& host) {
+        clsid = host.FilterClass();
+        return host.HasFilter() ? host.SaveSettings(settings) : E_UNEXPECTED;
+    });
     if (FAILED(result))
+        return result;
+    ULONG written = 0;
+    if (FAILED(result = stream->Write(&clsid, sizeof clsid, &written)))
         return result;
     if (written != sizeof clsid)
         return STG_E_MEDIUMFULL;
-    CComPtr<IPersistStream> persist;
-    if (FAILED(filter->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist))))
+    if (settings.empty())
         return S_OK;
-    return IntoFilter([&] { return persist->Save(stream, TRUE); });
+    if (FAILED(result = stream->Write(settings.data(), ULONG(settings.size()), &written)))
+        return result;
+    return written == settings.size() ? S_OK : STG_E_MEDIUMFULL;
 }
 
 STDMETHODIMP CDirectXTransform::LoadState(IStream* stream)
@@ -171,42 +224,31 @@ STDMETHODIMP CDirectXTransform::LoadState(IStream* stream)
     if (FAILED(result = stream->Read(&clsid, sizeof clsid, &read)))
         return result;
     const bool namesClass = read == sizeof clsid && clsid != GUID_NULL;
-    CComPtr<IBaseFilter> filter = m_effect->Host().Filter();
-    if (filter && clsid != m_effect->Host().FilterClass() && !(namesClass && IsKnownClass(clsid))) {
+    CRemoteFilterHost& host = m_effect->Host();
+    if (host.HasFilter() && clsid != host.FilterClass() && !(namesClass && IsRegisteredClass(clsid))) {
         // Settings saved from the plug-in itself, before its class led them:
         // the whole stream is the filter's own.
         LARGE_INTEGER back{};
         back.QuadPart = static_cast<LONGLONG>(start.QuadPart);
         if (FAILED(result = stream->Seek(back, STREAM_SEEK_SET, nullptr)))
             return result;
-        return LoadFilterSettings(filter, stream);
+        return LoadFilterSettings(stream);
     }
     if (!namesClass)
         return E_INVALIDARG;
-    if (!filter || clsid != m_effect->Host().FilterClass()) {
-        filter.Release();
-        if (FAILED(result = IntoFilter([&] {
-                return CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IBaseFilter,
-                                        reinterpret_cast<void**>(&filter));
-            })))
-            return result;
-        if (FAILED(result = UseFilter(filter, clsid)))
-            return result;
-    }
-    return LoadFilterSettings(filter, stream);
+    if (clsid != host.FilterClass() && FAILED(result = Report(Replace([&] {
+            host.SetClass(clsid);
+            return S_OK;
+        }))))
+        return result;
+    return LoadFilterSettings(stream);
 }
 
-// The filter's own settings follow, when it keeps any.
-HRESULT CDirectXTransform::LoadFilterSettings(IBaseFilter* filter, IStream* stream)
+HRESULT CDirectXTransform::LoadFilterSettings(IStream* stream)
 {
-    CComPtr<IPersistStream> persist;
-    if (FAILED(filter->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist))))
-        return S_OK;
-    STATSTG status{};
-    LARGE_INTEGER here{};
-    ULARGE_INTEGER position{};
-    if (SUCCEEDED(stream->Stat(&status, STATFLAG_NONAME)) &&
-        SUCCEEDED(stream->Seek(here, STREAM_SEEK_CUR, &position)) && position.QuadPart >= status.cbSize.QuadPart)
-        return S_OK;
-    return IntoFilter([&] { return persist->Load(stream); });
+    FilterSettings settings;
+    const HRESULT result = ReadRest(stream, settings);
+    if (FAILED(result))
+        return result;
+    return IntoHost([&](CRemoteFilterHost& host) { return host.LoadSettings(settings); });
 }

@@ -1,19 +1,21 @@
 #pragma once
 // DirectXTransform: a DirectShow audio filter (a DirectX plug-in) as an
-// effect transform. The filter processes in a host process of its own; its
-// property pages are the filter's own, and they edit the filter handed over
-// (IPropertyPageTarget), whose settings the host's copy takes at every
-// start. A plug-in that faults, hangs or crashes its host is reported
-// through the failing call's result (E_ABORT) and its error information.
+// effect transform. The filter runs in a host process of its own, where its
+// settings live and its property pages open (CRemoteFilterHost); the pages
+// the program shows are DirectXPage's, which reach the plug-in's own through
+// IDirectXPageHost. A plug-in that faults, hangs or crashes its host is
+// reported through the failing call's result (E_ABORT) and its error
+// information.
 //
 // Saved state: the filter's 16-byte class identifier, then what the filter's
-// IPersistStream saves. LoadState on a fresh object creates the filter from
-// that class identifier first, since a loaded effect chain re-creates the
+// IPersistStream saves. LoadState on a fresh object takes the filter's class
+// from that identifier first, since a loaded effect chain re-creates the
 // wrapper by its own class identifier only.
 #include "effects/TransformBase.h"
 #include "plugins/DirectXEffect.h"
+#include "plugins/DirectXPage.h"
 
-class CDirectXTransform : public CTransformBase, public IDirectXTransformSetup, public IPropertyPageTarget
+class CDirectXTransform : public CTransformBase, public IDirectXTransformSetup, public IDirectXPageHost
 {
 public:
     CDirectXTransform() : CDirectXTransform(new CDirectXEffect) {}
@@ -41,14 +43,25 @@ public:
     STDMETHODIMP Reserved7() override { return E_NOTIMPL; }
     STDMETHODIMP SetFilter(IBaseFilter* filter, CLSID clsid) override;
 
-    // IPropertyPageTarget
-    STDMETHODIMP GetTarget(IUnknown** target) override;
+    // IDirectXPageHost
+    STDMETHODIMP GetPageInfo(LONG page, LPOLESTR* title, SIZE* size) override;
+    STDMETHODIMP OpenPage(LONG page, HWND parent, SIZE size) override;
+    STDMETHODIMP ApplyPage() override;
+    STDMETHODIMP ClosePage() override;
 
 private:
     explicit CDirectXTransform(CDirectXEffect* effect);
-    HRESULT UseFilter(IBaseFilter* filter, const CLSID& clsid);
-    HRESULT LoadFilterSettings(IBaseFilter* filter, IStream* stream);
-    // The host's message as the calling thread's error information.
+    // setUp (returning an HRESULT) puts another plug-in in the host; a
+    // running transform then starts it in its format.
+    template <class SetUp>
+    HRESULT Replace(SetUp&& setUp);
+    // What is left of the stream is the filter's own settings.
+    HRESULT LoadFilterSettings(IStream* stream);
+    // A call to the plug-in's host under the lock, its failure reported.
+    template <class Body>
+    HRESULT IntoHost(Body&& body);
+    // The host's message as the calling thread's error information; any
+    // failure once the plug-in was given up is E_ABORT.
     HRESULT Report(HRESULT result);
 
     CDirectXEffect* m_effect;   // owned by the base's runner

@@ -3,9 +3,6 @@
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/GuidString.h"
 #include "classlib/com/SafeArray.h"
-#include "plugins/GuardedCall.h"
-
-#include <cstring>
 
 namespace {
 
@@ -24,18 +21,6 @@ HRESULT TakeSamples(SAFEARRAY* delivered, std::vector<float>& out)
     return S_OK;
 }
 
-HRESULT MakeBytes(const std::vector<std::uint8_t>& bytes, CComSafeArray& array)
-{
-    HRESULT result = array.Create(VT_UI1, ULONG(bytes.size()));
-    if (FAILED(result) || bytes.empty())
-        return result;
-    SafeArrayData<std::uint8_t> data(array);
-    if (!data)
-        return E_OUTOFMEMORY;
-    std::memcpy(data.Data(), bytes.data(), bytes.size());
-    return S_OK;
-}
-
 } // namespace
 
 template <class Body>
@@ -43,8 +28,13 @@ HRESULT CRemoteFilterHost::Call(Body&& body)
 {
     if (m_abandoned)
         return E_ABORT;
-    if (!m_process)
+    if (!HasFilter())
         return E_UNEXPECTED;
+    if (!m_process) {
+        const HRESULT launched = Launch();
+        if (FAILED(launched))
+            return launched;
+    }
     const HRESULT result = m_process->Call<IFilterHostProcess>(body);
     // The host answers E_ABORT once it gave up a filter that faulted.
     if (result == E_ABORT)
@@ -72,14 +62,26 @@ HRESULT CRemoteFilterHost::SetFilter(IBaseFilter* filter, const CLSID& clsid)
 {
     if (!filter)
         return E_POINTER;
+    SetClass(clsid);
+    FilterSettings settings;
+    const HRESULT result = SaveFilterSettings(filter, settings, m_error);
+    if (FAILED(result)) {
+        m_clsid = GUID_NULL;
+        return result;
+    }
+    m_settings = std::move(settings);
+    return S_OK;
+}
+
+void CRemoteFilterHost::SetClass(const CLSID& clsid)
+{
     // The host runs a filter of the class it was made with.
     m_process.reset();
-    m_filter = filter;
     m_clsid = clsid;
+    m_settings.clear();
     m_channels = 0;
     m_abandoned = false;
     m_error.clear();
-    return S_OK;
 }
 
 std::string CRemoteFilterHost::Name() const
@@ -87,7 +89,7 @@ std::string CRemoteFilterHost::Name() const
     const std::string key = "CLSID\\" + GuidToString(m_clsid);
     char text[256] = {};
     DWORD size = sizeof text - 1;
-    if (!m_filter ||
+    if (!HasFilter() ||
         RegGetValueA(HKEY_CLASSES_ROOT, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, text, &size) != ERROR_SUCCESS)
         return {};
     return text;
@@ -95,59 +97,99 @@ std::string CRemoteFilterHost::Name() const
 
 HRESULT CRemoteFilterHost::Launch()
 {
-    m_process = std::make_unique<CPlugInProcess>(IID_IFilterHostProcess);
-    HRESULT result = m_process->Start();
+    auto process = std::make_unique<CPlugInProcess>(IID_IFilterHostProcess);
+    HRESULT result = process->Start();
     if (FAILED(result)) {
         m_error = "The plug-in host for " + GuidToString(m_clsid) + " could not be started.";
         return result;
     }
+    m_process = std::move(process);
     const CComBSTR clsid(GuidToString(m_clsid).c_str());
-    return Call([&](IFilterHostProcess* host) { return host->Create(clsid); });
+    result = Call([&](IFilterHostProcess* host) { return host->Create(clsid); });
+    if (SUCCEEDED(result))
+        result = LoadSettings(m_settings);
+    // A plug-in that merely refused is tried again by the next request.
+    if (FAILED(result) && !m_abandoned)
+        m_process.reset();
+    return result;
 }
 
-HRESULT CRemoteFilterHost::SaveSettings(std::vector<std::uint8_t>& bytes)
+HRESULT CRemoteFilterHost::SaveSettings(FilterSettings& settings)
 {
-    bytes.clear();
-    CComPtr<IPersistStream> persist;
-    if (FAILED(m_filter->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist))))
-        return S_OK;   // a filter without settings
-    CComPtr<IStream> stream;
-    HRESULT result = CreateStreamOnHGlobal(nullptr, TRUE, &stream);
+    settings = m_settings;
+    if (!HasFilter())
+        return E_UNEXPECTED;
+    if (!m_process || m_abandoned)
+        return S_OK;
+    SAFEARRAY* saved = nullptr;
+    HRESULT result = Call([&](IFilterHostProcess* host) { return host->SaveSettings(&saved); });
+    if (m_abandoned)
+        return S_OK;   // what was last seen is all there is now
+    const CComSafeArray owned(saved);
+    if (FAILED(result) || FAILED(result = SettingsFromArray(owned.Get(), settings)))
+        return result;
+    m_settings = settings;
+    return S_OK;
+}
+
+HRESULT CRemoteFilterHost::LoadSettings(const FilterSettings& settings)
+{
+    if (settings.empty())
+        return HasFilter() ? S_OK : E_UNEXPECTED;   // the filter keeps its own
+    CComSafeArray array;
+    HRESULT result = SettingsToArray(settings, array);
+    if (FAILED(result) ||
+        FAILED(result = Call([&](IFilterHostProcess* host) { return host->LoadSettings(array.Get()); })))
+        return result;
+    m_settings = settings;
+    return S_OK;
+}
+
+HRESULT CRemoteFilterHost::PageCount(long& count)
+{
+    count = 0;
+    LONG pages = 0;
+    const HRESULT result = Call([&](IFilterHostProcess* host) { return host->GetPageCount(&pages); });
+    if (SUCCEEDED(result))
+        count = pages;
+    return result;
+}
+
+HRESULT CRemoteFilterHost::PageInfo(long page, std::wstring& title, SIZE& size)
+{
+    CComBSTR text;
+    LONG width = 0, height = 0;
+    const HRESULT result =
+        Call([&](IFilterHostProcess* host) { return host->GetPageInfo(page, &text, &width, &height); });
     if (FAILED(result))
         return result;
-    if (CallGuarded([&] { result = persist->Save(stream, FALSE); })) {
-        m_error = "The DirectX plug-in crashed while it saved its settings.";
-        return E_ABORT;
-    }
-    STATSTG status{};
-    if (FAILED(result) || FAILED(result = stream->Stat(&status, STATFLAG_NONAME)) ||
-        FAILED(result = stream->Seek({}, STREAM_SEEK_SET, nullptr)))
-        return result;
-    bytes.resize(std::size_t(status.cbSize.QuadPart));
-    ULONG read = 0;
-    if (!bytes.empty() && (FAILED(result = stream->Read(bytes.data(), ULONG(bytes.size()), &read)) ||
-                           read != bytes.size()))
-        return FAILED(result) ? result : E_UNEXPECTED;
+    title.assign(text.View());
+    size = {width, height};
     return S_OK;
+}
+
+HRESULT CRemoteFilterHost::OpenPage(long page, HWND parent, SIZE size)
+{
+    const LONGLONG window = LONGLONG(reinterpret_cast<INT_PTR>(parent));
+    return Call([&](IFilterHostProcess* host) { return host->OpenPage(page, window, size.cx, size.cy); });
+}
+
+HRESULT CRemoteFilterHost::ApplyPage()
+{
+    return m_process ? Call([](IFilterHostProcess* host) { return host->ApplyPage(); }) : S_OK;
+}
+
+HRESULT CRemoteFilterHost::ClosePage()
+{
+    return m_process && !m_abandoned ? Call([](IFilterHostProcess* host) { return host->ClosePage(); }) : S_OK;
 }
 
 HRESULT CRemoteFilterHost::Start(long rate, int channels)
 {
-    if (!m_filter)
-        return E_UNEXPECTED;
-    if (m_abandoned)
-        return E_ABORT;
-    std::vector<std::uint8_t> bytes;
-    CComSafeArray settings;
-    HRESULT result = SaveSettings(bytes);
-    if (FAILED(result) || FAILED(result = MakeBytes(bytes, settings)))
-        return result;
-    if (!m_process && FAILED(result = Launch()))
-        return result;
-    if (FAILED(result = Call([&](IFilterHostProcess* host) { return host->Start(rate, channels, settings.Get()); })))
-        return result;
-    m_channels = channels;
-    return S_OK;
+    const HRESULT result = Call([&](IFilterHostProcess* host) { return host->Start(rate, channels); });
+    if (SUCCEEDED(result))
+        m_channels = channels;
+    return result;
 }
 
 HRESULT CRemoteFilterHost::Process(const float* samples, std::size_t frames, std::vector<float>& out)

@@ -1,20 +1,24 @@
 #pragma once
 // CRemoteFilterHost: the engine's side of a DirectX plug-in (a DirectShow
-// audio filter) whose processing runs in a host process of its own
-// (CPlugInProcess, PlugInHost.exe, where a CFilterHost runs a copy of the
-// filter made from its class identifier).
+// audio filter) that runs in a host process of its own (CPlugInProcess,
+// PlugInHost.exe, where a CFilterHost runs a filter made from its class
+// identifier).
 //
-// The filter the program hands over stays in this process as the one its
-// property pages edit and its saved state comes from; every start of the
-// stream hands its settings (what its IPersistStream saves) to the copy in
-// the host. Each request is one call into the host under the watchdog. A
-// plug-in that crashes, hangs or faults is reported through Error() and is
-// not called again: every later request fails with E_ABORT, until another
-// filter is set.
+// The filter in the host holds the plug-in's settings: the engine reads and
+// replaces them there, and the plug-in's property pages edit them there,
+// opened inside a window of this process. The host starts when something
+// first needs the plug-in, with the settings last seen here (those of the
+// filter handed over, or those last loaded); while no host runs, saving
+// gives those settings without starting one.
+//
+// Each request is one call into the host under the watchdog. A plug-in that
+// crashes, hangs or faults is reported through Error() and is not called
+// again: every later request fails with E_ABORT, until another filter is
+// set, except that its settings last seen can still be saved.
 #include <windows.h>
 #include <strmif.h>
 
-#include "classlib/com/ComPtr.h"
+#include "plugins/FilterSettings.h"
 #include "plugins/PlugInProcess.h"
 
 #include <memory>
@@ -24,8 +28,12 @@
 class CRemoteFilterHost
 {
 public:
+    // The plug-in of the filter's class, with the settings the filter has
+    // now (read here once: the caller made the filter in this process).
     HRESULT SetFilter(IBaseFilter* filter, const CLSID& clsid);
-    IBaseFilter* Filter() const { return m_filter; }
+    // The plug-in of the class, with its own first settings.
+    void SetClass(const CLSID& clsid);
+    bool HasFilter() const { return m_clsid != GUID_NULL; }
     const CLSID& FilterClass() const { return m_clsid; }
     // The name the filter's class is registered with; empty when none.
     std::string Name() const;
@@ -33,8 +41,17 @@ public:
     // True once the plug-in faulted, hung or crashed (until another filter is set).
     bool Abandoned() const { return m_abandoned; }
 
-    // Connects the host's filter for this format and starts it (again),
-    // with the settings the filter here has now.
+    HRESULT SaveSettings(FilterSettings& settings);
+    HRESULT LoadSettings(const FilterSettings& settings);
+
+    // The filter's property pages, one open at a time, filling parent.
+    HRESULT PageCount(long& count);
+    HRESULT PageInfo(long page, std::wstring& title, SIZE& size);
+    HRESULT OpenPage(long page, HWND parent, SIZE size);
+    HRESULT ApplyPage();
+    HRESULT ClosePage();
+
+    // Connects the host's filter for this format and starts it (again).
     HRESULT Start(long rate, int channels);
     // Hands frames x channels samples to the filter; out receives what it
     // delivered so far.
@@ -43,15 +60,15 @@ public:
     HRESULT Finish(std::vector<float>& out);
 
 private:
-    // A call into the host; a failure's reason becomes Error().
+    // A call into the host, started first when none runs; a failure's
+    // reason becomes Error().
     template <class Body>
     HRESULT Call(Body&& body);
     HRESULT Launch();
-    HRESULT SaveSettings(std::vector<std::uint8_t>& bytes);
     void NoteFailure();
 
-    CComPtr<IBaseFilter> m_filter;
     CLSID m_clsid{};
+    FilterSettings m_settings;   // the settings last seen
     std::unique_ptr<CPlugInProcess> m_process;
     int m_channels = 0;
     bool m_abandoned = false;

@@ -14,8 +14,10 @@
 #include "EffectDialogSupport.h"
 #include "EngineServerSupport.h"
 #include "StackDispatch.h"
+#include "TestGain.h"
 #include "TestSupport.h"
 #include "effectdlg/ApplyTransformDlg.h"
+#include "plugins/DirectXPlugIn.h"
 
 namespace effectdlg_test {
 namespace {
@@ -149,7 +151,7 @@ protected:
     void ForgetSettings()
     {
         for (const CLSID* clsid : {&kStandInClsid, &CLSID_ClickFilterTransform, &CLSID_AdjustVolumeTransform,
-                                   &CLSID_VstTransform})
+                                   &CLSID_VstTransform, &CLSID_TestGainFilter, &CLSID_TestHangPageFilter})
             RegDeleteTreeA(HKEY_CURRENT_USER, (kLastSettingsKey + ClsidText(*clsid)).c_str());
     }
 
@@ -190,6 +192,21 @@ float Parameter(IUnknown* effect, long index)
     float value = NAN;
     parameters->GetParameter(index, &value);
     return value;
+}
+
+// Clicks the dialog's tab at the index.
+DialogSteps::Step ClickTab(int index)
+{
+    return [index](HWND hDlg) {
+        HWND hTabs = GetDlgItem(hDlg, IDC_TRANSFORM_TABS);
+        RECT item;
+        if (!SendMessageA(hTabs, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item)))
+            return false;
+        POINT centre = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        ClientToScreen(hTabs, &centre);
+        ClickAt(centre);
+        return true;
+    };
 }
 
 // The layout of the dialog as the stand-in's pages make it.
@@ -244,7 +261,8 @@ TEST_F(EffectDialogTest, ShowsTheTransformsPagesInTabsAndGrowsToTheLargestPage)
     // Created in order, the first shown; on the way out the shown page
     // goes first, then every page lets go of the effect, last page first.
     EXPECT_EQ(PageLog(), (std::vector<std::string>{"Wide:SetObjects(1)", "Tall:SetObjects(1)", "Wide:Activate",
-                                                   "Wide:Deactivate", "Tall:SetObjects(0)", "Wide:SetObjects(0)"}));
+                                                   "Wide:Show", "Wide:Deactivate", "Tall:SetObjects(0)",
+                                                   "Wide:SetObjects(0)"}));
 }
 
 TEST_F(EffectDialogTest, ClickingATabShowsItsPage)
@@ -257,16 +275,7 @@ TEST_F(EffectDialogTest, ClickingATabShowsItsPage)
     CComPtr<IUnknown> recording = Recording();
 
     LayoutWith(MakeStandIn(paged), recording,
-               {[](HWND hDlg) {
-                    HWND hTabs = GetDlgItem(hDlg, IDC_TRANSFORM_TABS);
-                    RECT item;
-                    SendMessageA(hTabs, TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
-                    POINT centre = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-                    ClientToScreen(hTabs, &centre);
-                    ClickAt(centre);
-                    return true;
-                },
-                [](HWND) { return PageLog().back() == "Tall:Show"; },
+               {ClickTab(1), [](HWND) { return PageLog().back() == "Tall:Show"; },
                 [](HWND hDlg) {
                     // The page stands where the placeholder is.
                     HWND hPage = FindWindowExA(hDlg, nullptr, "STATIC", "Tall");
@@ -278,7 +287,7 @@ TEST_F(EffectDialogTest, ClickingATabShowsItsPage)
                     return true;
                 }});
     const std::vector<std::string> expected = {"Wide:SetObjects(1)", "Tall:SetObjects(1)", "Wide:Activate",
-                                               "Wide:Deactivate", "Tall:Activate", "Tall:Show", "Tall:Deactivate",
+                                               "Wide:Show", "Wide:Deactivate", "Tall:Activate", "Tall:Show", "Tall:Deactivate",
                                                "Tall:SetObjects(0)", "Wide:SetObjects(0)"};
     EXPECT_EQ(PageLog(), expected);
 }
@@ -415,6 +424,101 @@ TEST_F(EffectDialogTest, TheChainEditorFormHasNoPreviewAndNeverTouchesTheLastSet
         dlg.DestroyWindow();
     }
     EXPECT_TRUE(ValueNames(kLastSettingsKey + ClsidText(kStandInClsid)).empty());
+}
+
+// The edit box of the test DirectX plug-in's page, a window of the plug-in's
+// host process inside the dialog.
+HWND PlugInPageEdit(HWND hDlg)
+{
+    struct Search
+    {
+        HWND edit = nullptr;
+    } search;
+    EnumChildWindows(
+        hDlg,
+        [](HWND hWnd, LPARAM lParam) {
+            char name[16] = {};
+            DWORD process = 0;
+            GetClassNameA(hWnd, name, sizeof name);
+            GetWindowThreadProcessId(hWnd, &process);
+            if (lstrcmpiA(name, "Edit") != 0 || process == GetCurrentProcessId())
+                return TRUE;
+            reinterpret_cast<Search*>(lParam)->edit = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.edit;
+}
+
+// Asked of the window, as the page's text lives in the other process.
+std::string WindowText(HWND hWnd)
+{
+    char text[64] = {};
+    SendMessageA(hWnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// The DirectX wrapper's state over the test gain filter: the filter's
+// class, then "TGN1" and the gain.
+std::vector<BYTE> GainState(float gain)
+{
+    const auto* clsid = reinterpret_cast<const BYTE*>(&CLSID_TestGainFilter);
+    std::vector<BYTE> bytes(clsid, clsid + sizeof(CLSID));
+    bytes.insert(bytes.end(), {'T', 'G', 'N', '1'});
+    const auto* value = reinterpret_cast<const BYTE*>(&gain);
+    bytes.insert(bytes.end(), value, value + sizeof gain);
+    return bytes;
+}
+
+// The DirectX plug-in's page shows in the dialog from its host process and
+// keeps what the user types until it is applied: OK applies it before the
+// settings are kept and remembered.
+TEST_F(EffectDialogTest, OkAppliesThePlugInsPageBeforeKeepingItsSettings)
+{
+    const CComPtr<IAudioTransform> effect = CreateDirectXPlugIn(CLSID_TestGainFilter);
+    ASSERT_TRUE(effect);
+    ASSERT_EQ(StateOf(effect), GainState(1.0f));
+    CApplyTransformDlg dlg(effect, nullptr, CSection(), 0, FALSE, CLSID_TestGainFilter);
+    HWND hEdit = nullptr;
+    EXPECT_TRUE(RunModal(dlg,
+                         {[&](HWND hDlg) {
+                              hEdit = hDlg ? PlugInPageEdit(hDlg) : nullptr;
+                              return hEdit && IsWindowVisible(hEdit) && WindowText(hEdit) == "1";
+                          },
+                          [&](HWND) {
+                              // Typed keys do not reach the page's edit box
+                              // inside the modal dialog under Wine (a click
+                              // there leaves the focus in the dialog), so its
+                              // text is set as typing would leave it.
+                              SendMessageA(hEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("2"));
+                              return true;
+                          },
+                          [&](HWND) { return WindowText(hEdit) == "2"; }, Click(IDOK)},
+                         IDOK));
+    EXPECT_EQ(StateOf(effect), GainState(2.0f));
+    EXPECT_EQ(ReadValue(kLastSettingsKey + ClsidText(CLSID_TestGainFilter), "(def)").bytes, GainState(2.0f));
+    EXPECT_TRUE(App().m_messages.empty());
+}
+
+// A DirectX plug-in whose second page never returns from being opened: once
+// the watchdog (made short here) gives up on it, the dialog ends with the
+// plug-in failure message and the host's reason, and nothing is remembered.
+TEST_F(EffectDialogTest, APlugInPageThatHangsEndsTheDialogWithTheFailureMessage)
+{
+    struct ShortWatchdog
+    {
+        ShortWatchdog() { SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", "2000"); }
+        ~ShortWatchdog() { SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", nullptr); }
+    } const shortWatchdog;
+    const CComPtr<IAudioTransform> effect = CreateDirectXPlugIn(CLSID_TestHangPageFilter);
+    ASSERT_TRUE(effect);
+    CApplyTransformDlg dlg(effect, nullptr, CSection(), 0, FALSE, CLSID_TestHangPageFilter);
+    EXPECT_TRUE(RunModal(dlg, {[](HWND hDlg) { return hDlg && PlugInPageEdit(hDlg); }, ClickTab(1)}, IDCANCEL));
+    ASSERT_EQ(App().m_messages.size(), 1u);
+    const std::string& message = App().m_messages[0];
+    EXPECT_NE(message.find("The plug-in Tarnwick Test Hanging Page failed"), std::string::npos) << message;
+    EXPECT_NE(message.find("did not respond within 2 seconds"), std::string::npos) << message;
+    EXPECT_TRUE(ValueNames(kLastSettingsKey + ClsidText(CLSID_TestHangPageFilter)).empty());
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "TestGain.h"
 #include "TestSupport.h"
 #include "classlib/com/ComBSTR.h"
+#include "plugins/DirectXPage.h"
 #include "plugins/VstEditorPage.h"
+#include "WindowInput.h"
 
 #include <gtest/gtest.h>
 #include <psapi.h>
@@ -601,36 +603,104 @@ TEST_F(MisbehavingPlugIn, EndsInAMessageWithTheSamplesUnchanged)
     EXPECT_EQ(RunThrough(healthy.transform, StereoFrames(10), out), S_OK);
 }
 
-CComPtr<IBaseFilter> GainFilter(float gain)
+CComPtr<IBaseFilter> GainFilter(float gain, const CLSID& filterClass = CLSID_TestGainFilter)
 {
-    auto filter = Create<IBaseFilter>(CLSID_TestGainFilter);
+    auto filter = Create<IBaseFilter>(filterClass);
     CComPtr<ITestGain> setup;
     if (filter && SUCCEEDED(filter->QueryInterface(IID_ITestGain, reinterpret_cast<void**>(&setup))))
         setup->SetGain(gain);
     return filter;
 }
 
-float GainOf(IUnknown* filter)
+// The DirectX wrapper over a test gain filter of the class.
+CComPtr<IAudioTransform> GainWrapper(float gain, const CLSID& filterClass = CLSID_TestGainFilter)
 {
-    CComPtr<ITestGain> setup;
-    float gain = -1.0f;
-    if (filter && SUCCEEDED(filter->QueryInterface(IID_ITestGain, reinterpret_cast<void**>(&setup))))
-        setup->GetGain(&gain);
-    return gain;
+    auto transform = Create<IAudioTransform>(CLSID_DirectXTransform);
+    CComPtr<IDirectXTransformSetup> setup;
+    if (!transform || FAILED(transform.QueryInterface(&setup)) ||
+        FAILED(setup->SetFilter(GainFilter(gain, filterClass), filterClass)))
+        return {};
+    return transform;
 }
 
-// The wrapper runs the filter on every block; its state starts with the
-// filter's class identifier and re-creates the filter, settings included, in
-// a fresh wrapper; its pages are the filter's and edit the filter.
+// The test gain filter's own settings: "TGN1" and the gain.
+std::vector<std::uint8_t> GainSettings(float gain)
+{
+    std::vector<std::uint8_t> bytes = {'T', 'G', 'N', '1', 0, 0, 0, 0};
+    std::memcpy(bytes.data() + 4, &gain, sizeof gain);
+    return bytes;
+}
+
+// The wrapper's state over a gain filter: its class, then its settings.
+std::vector<std::uint8_t> GainState(float gain, const CLSID& filterClass = CLSID_TestGainFilter)
+{
+    const auto* clsid = reinterpret_cast<const std::uint8_t*>(&filterClass);
+    std::vector<std::uint8_t> bytes(clsid, clsid + sizeof(CLSID));
+    const auto settings = GainSettings(gain);
+    bytes.insert(bytes.end(), settings.begin(), settings.end());
+    return bytes;
+}
+
+CComPtr<IStream> StreamOf(const std::vector<std::uint8_t>& bytes)
+{
+    auto stream = MemoryStream();
+    stream->Write(bytes.data(), ULONG(bytes.size()), nullptr);
+    Rewind(stream);
+    return stream;
+}
+
+std::vector<std::uint8_t> StateOf(IAudioTransform* transform)
+{
+    auto stream = MemoryStream();
+    return SUCCEEDED(transform->SaveState(stream)) ? StreamBytes(stream) : std::vector<std::uint8_t>();
+}
+
+// The first frame the wrapper makes of frames of (0.5, -0.25), started anew.
+std::vector<float> FirstFrameOut(IAudioTransform* transform)
+{
+    std::vector<float> out;
+    if (FAILED(transform->Init(44100, 2)) || FAILED(RunThrough(transform, StereoFrames(10), out)) || out.size() < 2)
+        return {};
+    return {out[0], out[1]};
+}
+
+CComPtr<IPropertyPage> PageOf(IAudioTransform* transform, const CLSID& pageClass)
+{
+    CComPtr<IPropertyPage> page;
+    IUnknown* objects[] = {transform};
+    if (FAILED(CoCreateInstance(pageClass, nullptr, CLSCTX_INPROC_SERVER, IID_IPropertyPage,
+                                reinterpret_cast<void**>(&page))) ||
+        FAILED(page->SetObjects(1, objects)))
+        return {};
+    return page;
+}
+
+std::wstring PageTitle(IPropertyPage* page)
+{
+    PROPPAGEINFO info{};
+    if (FAILED(page->GetPageInfo(&info)))
+        return {};
+    std::wstring title = info.pszTitle ? info.pszTitle : L"";
+    CoTaskMemFree(info.pszTitle);
+    return title;
+}
+
+// A window of this process that stands for the program's dialog.
+struct DialogWindow
+{
+    HWND window = CreateWindowExA(0, "STATIC", "effect", WS_POPUP | WS_VISIBLE, 100, 100, 400, 300, nullptr, nullptr,
+                                  nullptr, nullptr);
+    ~DialogWindow() { DestroyWindow(window); }
+};
+
+// The wrapper runs the filter on every block; its state is the filter's
+// class identifier, then the filter's own settings, which re-create the
+// filter in a fresh wrapper and reach a running one at its next start.
 TEST(DirectXTransform, ProcessesThroughTheFilterAndReloadsItFromState)
 {
     testing_support::ComApartment apartment;
-    auto filter = GainFilter(0.5f);
-    ASSERT_TRUE(filter);
-    auto transform = Create<IAudioTransform>(CLSID_DirectXTransform);
-    CComPtr<IDirectXTransformSetup> setup;
-    ASSERT_TRUE(transform && SUCCEEDED(transform.QueryInterface(&setup)));
-    ASSERT_EQ(setup->SetFilter(filter, CLSID_TestGainFilter), S_OK);
+    auto transform = GainWrapper(0.5f);
+    ASSERT_TRUE(transform);
     ASSERT_EQ(transform->Init(44100, 2), S_OK);
     std::vector<float> out;
     ASSERT_EQ(RunThrough(transform, StereoFrames(6000), out), S_OK);
@@ -643,53 +713,24 @@ TEST(DirectXTransform, ProcessesThroughTheFilterAndReloadsItFromState)
     ASSERT_EQ(transform->GetName(&name), S_OK);
     EXPECT_STREQ(name, L"Tarnwick Test Gain");
 
-    CAUUID pages{};
-    ASSERT_EQ(transform->GetPages(&pages), S_OK);
-    ASSERT_EQ(pages.cElems, 1u);
-    EXPECT_EQ(pages.pElems[0], CLSID_TestGainPage);
-    CoTaskMemFree(pages.pElems);
-    CComPtr<IPropertyPageTarget> target;
-    ASSERT_TRUE(SUCCEEDED(transform.QueryInterface(&target)));
-    CComPtr<IUnknown> edited;
-    ASSERT_EQ(target->GetTarget(&edited), S_OK);
-    EXPECT_FLOAT_EQ(GainOf(edited), 0.5f);
+    const auto state = StateOf(transform);
+    EXPECT_EQ(state, GainState(0.5f));
+    auto fresh = Create<IAudioTransform>(CLSID_DirectXTransform);
+    ASSERT_TRUE(fresh);
+    ASSERT_EQ(fresh->LoadState(StreamOf(state)), S_OK);
+    EXPECT_EQ(StateOf(fresh), state);
+    EXPECT_EQ(FirstFrameOut(fresh), (std::vector<float>{0.25f, -0.125f}));
 
-    // The filter processes in the host process, with the settings the
-    // program's filter has at each start.
-    CComPtr<ITestGain> gain;
-    ASSERT_TRUE(SUCCEEDED(edited->QueryInterface(IID_ITestGain, reinterpret_cast<void**>(&gain))));
-    ASSERT_EQ(gain->SetGain(2.0f), S_OK);
+    ASSERT_EQ(transform->LoadState(StreamOf(GainState(2.0f))), S_OK);
     ASSERT_EQ(transform->Reset(), S_OK);
     ASSERT_EQ(RunThrough(transform, StereoFrames(10), out), S_OK);
     ASSERT_EQ(out.size(), 20u);
     EXPECT_FLOAT_EQ(out[0], 1.0f);
     EXPECT_FLOAT_EQ(out[1], -0.5f);
-    ASSERT_EQ(gain->SetGain(0.5f), S_OK);
-
-    auto stream = MemoryStream();
-    ASSERT_EQ(transform->SaveState(stream), S_OK);
-    const auto bytes = StreamBytes(stream);
-    ASSERT_GE(bytes.size(), 16u);
-    EXPECT_EQ(std::memcmp(bytes.data(), &CLSID_TestGainFilter, 16), 0);
-
-    auto fresh = Create<IAudioTransform>(CLSID_DirectXTransform);
-    ASSERT_TRUE(fresh);
-    ASSERT_EQ(fresh->LoadState(stream), S_OK);
-    CComPtr<IPropertyPageTarget> freshTarget;
-    ASSERT_TRUE(SUCCEEDED(fresh.QueryInterface(&freshTarget)));
-    CComPtr<IUnknown> recreated;
-    ASSERT_EQ(freshTarget->GetTarget(&recreated), S_OK);
-    EXPECT_NE(recreated.p, edited.p);
-    EXPECT_FLOAT_EQ(GainOf(recreated), 0.5f);
-    ASSERT_EQ(fresh->Init(44100, 2), S_OK);
-    ASSERT_EQ(RunThrough(fresh, StereoFrames(10), out), S_OK);
-    ASSERT_EQ(out.size(), 20u);
-    EXPECT_FLOAT_EQ(out[0], 0.25f);
 
     // A state without a class identifier is refused.
-    auto empty = MemoryStream();
     auto other = Create<IAudioTransform>(CLSID_DirectXTransform);
-    EXPECT_EQ(other->LoadState(empty), E_INVALIDARG);
+    EXPECT_EQ(other->LoadState(MemoryStream()), E_INVALIDARG);
 }
 
 // Settings saved from the plug-in itself (its own stream, without the class
@@ -697,24 +738,75 @@ TEST(DirectXTransform, ProcessesThroughTheFilterAndReloadsItFromState)
 TEST(DirectXTransform, LoadsThePlugInsOwnSettingsSavedWithoutItsClass)
 {
     testing_support::ComApartment apartment;
-    auto saved = GainFilter(2.0f);
-    CComPtr<IPersistStream> persist;
-    ASSERT_TRUE(saved && SUCCEEDED(saved->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(&persist))));
-    auto stream = MemoryStream();
-    ASSERT_EQ(persist->Save(stream, TRUE), S_OK);
-    LARGE_INTEGER start{};
-    ASSERT_EQ(stream->Seek(start, STREAM_SEEK_SET, nullptr), S_OK);
+    auto transform = GainWrapper(0.5f);
+    ASSERT_TRUE(transform);
+    ASSERT_EQ(transform->LoadState(StreamOf(GainSettings(2.0f))), S_OK);
+    EXPECT_EQ(StateOf(transform), GainState(2.0f));
+    EXPECT_EQ(FirstFrameOut(transform), (std::vector<float>{1.0f, -0.5f}));
+}
 
-    auto transform = Create<IAudioTransform>(CLSID_DirectXTransform);
-    CComPtr<IDirectXTransformSetup> setup;
-    ASSERT_TRUE(transform && SUCCEEDED(transform.QueryInterface(&setup)));
-    ASSERT_EQ(setup->SetFilter(GainFilter(0.5f), CLSID_TestGainFilter), S_OK);
-    ASSERT_EQ(transform->LoadState(stream), S_OK);
-    CComPtr<IPropertyPageTarget> target;
-    ASSERT_TRUE(SUCCEEDED(transform.QueryInterface(&target)));
-    CComPtr<IUnknown> edited;
-    ASSERT_EQ(target->GetTarget(&edited), S_OK);
-    EXPECT_FLOAT_EQ(GainOf(edited), 2.0f);
+// The plug-in's pages open in its host process inside the page the program
+// shows, one page class for each place in the plug-in's list. What the user
+// types on a page counts once the page is applied: in what the wrapper
+// saves and in what it processes.
+TEST(DirectXTransform, PagesOpenInTheHostAndTheirEditsCountOnceApplied)
+{
+    testing_support::ComApartment apartment;
+    auto transform = GainWrapper(0.5f);
+    ASSERT_TRUE(transform);
+    CAUUID pages{};
+    ASSERT_EQ(transform->GetPages(&pages), S_OK);
+    ASSERT_EQ(pages.cElems, 1u);
+    const CLSID pageClass = pages.pElems[0];
+    CoTaskMemFree(pages.pElems);
+    EXPECT_EQ(pageClass, DirectXPageClass(0));
+    auto page = PageOf(transform, pageClass);
+    ASSERT_TRUE(page);
+    PROPPAGEINFO info{};
+    ASSERT_EQ(page->GetPageInfo(&info), S_OK);
+    EXPECT_STREQ(info.pszTitle, L"Gain");
+    CoTaskMemFree(info.pszTitle);
+    EXPECT_EQ(info.size.cx, 170);
+    EXPECT_EQ(info.size.cy, 30);
+
+    DialogWindow dialog;
+    const RECT rect = {10, 10, 180, 40};
+    ASSERT_EQ(page->Activate(dialog.window, &rect, TRUE), S_OK);
+    ASSERT_EQ(page->Show(SW_SHOW), S_OK);
+    HWND pageWindow = GetWindow(dialog.window, GW_CHILD);
+    ASSERT_TRUE(pageWindow);
+    HWND edit = FindWindowExA(FindWindowExA(pageWindow, nullptr, "Static", nullptr), nullptr, "Edit", nullptr);
+    ASSERT_TRUE(edit);
+    DWORD editProcess = 0;
+    GetWindowThreadProcessId(edit, &editProcess);
+    EXPECT_NE(editProcess, GetCurrentProcessId()) << "the plug-in's page runs in its host process";
+    // Asked of the window, as its text lives in the other process.
+    char text[32] = {};
+    SendMessageA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, "0.5");
+
+    RECT box{};
+    GetWindowRect(edit, &box);
+    testing_support::MouseDown({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+    testing_support::MouseUp();
+    testing_support::PressChord({VK_END});
+    testing_support::PressChord({VK_SHIFT, VK_HOME});
+    testing_support::Type("2");
+    for (int wait = 0; wait < 100 && std::string(text) != "2"; ++wait) {
+        testing_support::Pump();
+        SendMessageA(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    }
+    ASSERT_STREQ(text, "2");
+    EXPECT_EQ(page->IsPageDirty(), S_OK);
+    EXPECT_EQ(StateOf(transform), GainState(0.5f)) << "not applied yet";
+    ASSERT_EQ(page->Apply(), S_OK);
+    EXPECT_EQ(StateOf(transform), GainState(2.0f));
+    EXPECT_EQ(FirstFrameOut(transform), (std::vector<float>{1.0f, -0.5f}));
+
+    ASSERT_EQ(page->Deactivate(), S_OK);
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_FALSE(GetWindow(dialog.window, GW_CHILD));
+    page->SetObjects(0, nullptr);
 }
 
 // DirectX plug-ins that crash or hang while processing: the call fails
@@ -751,15 +843,61 @@ TEST_F(MisbehavingPlugIn, DirectXPlugInEndsInAMessageWithTheSamplesUnchanged)
         EXPECT_TRUE(FAILED(transform->Reset()));
     }
 
-    auto healthy = Create<IAudioTransform>(CLSID_DirectXTransform);
-    CComPtr<IDirectXTransformSetup> setup;
-    ASSERT_TRUE(healthy && SUCCEEDED(healthy.QueryInterface(&setup)));
-    ASSERT_EQ(setup->SetFilter(GainFilter(0.5f), CLSID_TestGainFilter), S_OK);
-    ASSERT_EQ(healthy->Init(44100, 2), S_OK);
-    std::vector<float> out;
-    ASSERT_EQ(RunThrough(healthy, StereoFrames(10), out), S_OK);
-    ASSERT_EQ(out.size(), 20u);
-    EXPECT_FLOAT_EQ(out[0], 0.25f);
+    EXPECT_EQ(FirstFrameOut(GainWrapper(0.5f)), (std::vector<float>{0.25f, -0.125f}));
+}
+
+// A DirectX plug-in whose second page never returns from being opened, and
+// one that crashes when handed settings: the call fails within the
+// watchdog's limit (made short here) with a message, no window of the
+// plug-in is left, and the plug-in is not used again.
+TEST_F(MisbehavingPlugIn, DirectXPageOrSettingsEndInAMessage)
+{
+    const struct
+    {
+        const CLSID* filter;
+        HRESULT (*fault)(IAudioTransform* transform, HWND dialog);
+        const wchar_t* message;
+    } cases[] = {
+        {&CLSID_TestHangPageFilter,
+         [](IAudioTransform* transform, HWND dialog) {
+             CAUUID pages{};
+             EXPECT_EQ(transform->GetPages(&pages), S_OK);
+             EXPECT_EQ(pages.cElems, 2u);
+             CoTaskMemFree(pages.pElems);
+             auto first = PageOf(transform, DirectXPageClass(0));
+             auto second = PageOf(transform, DirectXPageClass(1));
+             if (!first || !second)
+                 return E_FAIL;
+             EXPECT_EQ(PageTitle(first), L"Gain");
+             EXPECT_EQ(PageTitle(second), L"Hangs");
+             const RECT rect = {0, 0, 200, 100};
+             return second->Activate(dialog, &rect, TRUE);
+         },
+         L"The plug-in Tarnwick Test Hanging Page did not respond within 2 seconds"},
+        {&CLSID_TestCrashLoadFilter,
+         [](IAudioTransform* transform, HWND) {
+             return transform->LoadState(StreamOf(GainState(2.0f, CLSID_TestCrashLoadFilter)));
+         },
+         L"The DirectX plug-in crashed while it took its settings."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.message);
+        auto transform = GainWrapper(0.5f, *c.filter);
+        ASSERT_TRUE(transform);
+        DialogWindow dialog;
+        EXPECT_EQ(c.fault(transform, dialog.window), E_ABORT);
+        EXPECT_NE(ErrorText().find(c.message), std::wstring::npos) << ErrorText();
+        EXPECT_FALSE(GetWindow(dialog.window, GW_CHILD));
+
+        EXPECT_TRUE(FAILED(transform->Init(44100, 2)));
+        const auto samples = StereoFrames(100);
+        FloatBlock block(samples);
+        SAFEARRAY* replaced = nullptr;
+        EXPECT_EQ(transform->Process(block.array.GetAddress(), &replaced), E_ABORT);
+        EXPECT_EQ(replaced, nullptr);
+        EXPECT_EQ(block.Values(), samples);
+    }
+    EXPECT_EQ(FirstFrameOut(GainWrapper(0.5f)), (std::vector<float>{0.25f, -0.125f}));
 }
 
 } // namespace

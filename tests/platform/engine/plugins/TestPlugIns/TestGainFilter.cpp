@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 
 namespace {
 
@@ -20,6 +21,14 @@ namespace {
 constexpr GUID kDirectXAudioEffects = {0xf3602b3f, 0x0592, 0x48df, {0xa4, 0xcd, 0x67, 0x47, 0x21, 0xe7, 0xeb, 0xeb}};
 constexpr char kStateTag[4] = {'T', 'G', 'N', '1'};
 
+enum class GainFault
+{
+    None,
+    HangingPage,    // a second page, which never returns from Activate
+    CrashingLoad,   // a write through a null pointer when handed settings
+};
+
+template <GainFault kFault>
 class CTestGainFilter : public ComObjectRoot,
                         public CPassThroughFilter,
                         public ISpecifyPropertyPages,
@@ -27,7 +36,7 @@ class CTestGainFilter : public ComObjectRoot,
                         public ITestGain
 {
 public:
-    CTestGainFilter() : CPassThroughFilter(CLSID_TestGainFilter) {}
+    CTestGainFilter() : CPassThroughFilter(ClassOf()) {}
 
     HRESULT FindInterface(REFIID iid, void** object)
     {
@@ -48,11 +57,14 @@ public:
     {
         if (!pages)
             return E_POINTER;
-        pages->pElems = static_cast<GUID*>(CoTaskMemAlloc(sizeof(GUID)));
+        const ULONG count = kFault == GainFault::HangingPage ? 2 : 1;
+        pages->pElems = static_cast<GUID*>(CoTaskMemAlloc(count * sizeof(GUID)));
         if (!pages->pElems)
             return E_OUTOFMEMORY;
-        pages->cElems = 1;
+        pages->cElems = count;
         pages->pElems[0] = CLSID_TestGainPage;
+        if (count > 1)
+            pages->pElems[1] = CLSID_TestHangPage;
         return S_OK;
     }
 
@@ -62,6 +74,8 @@ public:
     {
         if (!stream)
             return E_POINTER;
+        if (kFault == GainFault::CrashingLoad)
+            *static_cast<volatile int*>(m_nowhere) = 1;
         char tag[4];
         float gain;
         ULONG read = 0;
@@ -125,8 +139,22 @@ protected:
     }
 
 private:
+    static const CLSID& ClassOf()
+    {
+        switch (kFault) {
+        case GainFault::HangingPage:
+            return CLSID_TestHangPageFilter;
+        case GainFault::CrashingLoad:
+            return CLSID_TestCrashLoadFilter;
+        case GainFault::None:
+            break;
+        }
+        return CLSID_TestGainFilter;
+    }
+
     std::atomic<float> m_gain{1.0f};
     std::atomic<bool> m_dirty{false};
+    void* volatile m_nowhere = nullptr;
 };
 
 // A filter that fails as plug-ins do: a write through a null pointer, or a
@@ -152,6 +180,8 @@ private:
 };
 
 // The property page: one edit box with the gain factor, applied on Apply.
+// The hanging page (titled "Hangs") never returns from being opened.
+template <bool kHangs>
 class CTestGainPage : public ComObjectRoot, public IPropertyPage
 {
 public:
@@ -172,6 +202,8 @@ public:
     {
         if (!rect)
             return E_POINTER;
+        if (kHangs)
+            Sleep(INFINITE);
         m_window = CreateWindowExA(0, "STATIC", "Gain:", WS_CHILD | SS_LEFT, rect->left, rect->top,
             rect->right - rect->left, rect->bottom - rect->top, parent, nullptr, nullptr, nullptr);
         if (!m_window)
@@ -193,11 +225,14 @@ public:
         if (!info)
             return E_POINTER;
         static const wchar_t title[] = L"Gain";
+        static const wchar_t hangs[] = L"Hangs";
         *info = {};
         info->cb = sizeof(PROPPAGEINFO);
-        info->pszTitle = static_cast<LPOLESTR>(CoTaskMemAlloc(sizeof title));
+        const wchar_t* text = kHangs ? hangs : title;
+        const std::size_t bytes = (std::wcslen(text) + 1) * sizeof(wchar_t);
+        info->pszTitle = static_cast<LPOLESTR>(CoTaskMemAlloc(bytes));
         if (info->pszTitle)
-            std::memcpy(info->pszTitle, title, sizeof title);
+            std::memcpy(info->pszTitle, text, bytes);
         info->size = {170, 30};
         return S_OK;
     }
@@ -255,8 +290,16 @@ private:
 };
 
 const ServerClass kClasses[] = {
-    {&CLSID_TestGainFilter, nullptr, nullptr, kTestGainName, "Both", &ComObject<CTestGainFilter>::Create},
-    {&CLSID_TestGainPage, nullptr, nullptr, "Tarnwick Test Gain Page", "Both", &ComObject<CTestGainPage>::Create},
+    {&CLSID_TestGainFilter, nullptr, nullptr, kTestGainName, "Both",
+     &ComObject<CTestGainFilter<GainFault::None>>::Create},
+    {&CLSID_TestGainPage, nullptr, nullptr, "Tarnwick Test Gain Page", "Both",
+     &ComObject<CTestGainPage<false>>::Create},
+    {&CLSID_TestHangPageFilter, nullptr, nullptr, "Tarnwick Test Hanging Page", "Both",
+     &ComObject<CTestGainFilter<GainFault::HangingPage>>::Create},
+    {&CLSID_TestHangPage, nullptr, nullptr, "Tarnwick Test Page That Hangs", "Both",
+     &ComObject<CTestGainPage<true>>::Create},
+    {&CLSID_TestCrashLoadFilter, nullptr, nullptr, "Tarnwick Test Crashing Settings", "Both",
+     &ComObject<CTestGainFilter<GainFault::CrashingLoad>>::Create},
     {&CLSID_TestCrashFilter, nullptr, nullptr, "Tarnwick Test Crash", "Both", &ComObject<CFaultyFilter<false>>::Create},
     {&CLSID_TestHangFilter, nullptr, nullptr, "Tarnwick Test Hang", "Both", &ComObject<CFaultyFilter<true>>::Create},
 };
