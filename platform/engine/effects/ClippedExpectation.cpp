@@ -8,8 +8,11 @@ namespace audiocore {
 
 namespace {
 
-constexpr std::size_t kOrder = 24;
-constexpr int kSweeps = 8;
+// Dense recordings need the longer model and many sweeps: the means move
+// a little each sweep, and a short model takes the stretch's busy spectrum
+// for noise that spreads them too widely.
+constexpr std::size_t kOrder = 40;
+constexpr int kSweeps = 30;
 // Half the width of the stretch whose prediction errors give a clipped
 // sample's local variance.
 constexpr std::size_t kReach = 64;
@@ -17,7 +20,7 @@ constexpr std::size_t kReach = 64;
 // values, as if they were known: that understates how far it may lie from
 // the clip level. Widening its spread by this much makes up for it; much
 // more, and the sweeps feed on their own growth.
-constexpr double kSpread = 1.3;
+constexpr double kSpread = 1.45;
 
 // E[x | x > c] / tau - mu / tau for x ~ N(mu, tau^2), as a function of
 // z = (c - mu) / tau: the inverse Mills ratio, by its continued fraction

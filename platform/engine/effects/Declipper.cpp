@@ -21,7 +21,11 @@ constexpr std::size_t kDeclipHop = 1024;
 // would come out flat on top, clipped anew. The sparsest spectrum overshoots
 // runs of dense music and the long runs of deep clipping, where such a run
 // is rarely right; kRunawayHeight only keeps a rebuild that runs away finite.
+// Noise-like stretches overshoot sooner: their expected values spread wider
+// than the peaks of real recordings reach, while the peaks of tones
+// rebuilt from their spectrum stay right up to kHighest.
 constexpr float kHighest = 3.0f;
+constexpr float kHighestNoiseLike = 2.5f;
 constexpr float kRunawayHeight = 5.0f;
 // The sparsest spectrum rebuilds tones well beyond the clip level; where it
 // leaves more than this share of the clipped samples on it, the segment
@@ -191,12 +195,13 @@ void Declipper::RepairSegment(Channel& channel, std::span<float> window, std::si
     for (std::size_t i = 0; i < window.size(); ++i)
         channel.levels[i] = std::fabs(window[i]);
     RebuildSparse(channel, window, start, count);
-    if (OnLevelShare(window, channel, start, count) >= kNoiseLike)
+    const bool isNoiseLike = OnLevelShare(window, channel, start, count) >= kNoiseLike;
+    if (isNoiseLike)
         RebuildExpected(channel, window, start);
-    LowerHighRuns(channel, window, start);
+    LowerHighRuns(channel, window, start, isNoiseLike ? kHighestNoiseLike : kHighest);
 }
 
-void Declipper::LowerHighRuns(const Channel& channel, std::span<float> window, std::size_t start) const
+void Declipper::LowerHighRuns(const Channel& channel, std::span<float> window, std::size_t start, float height) const
 {
     const std::size_t end = start + kDeclipHop;
     for (std::size_t first = start; first < end;) {
@@ -209,8 +214,8 @@ void Declipper::LowerHighRuns(const Channel& channel, std::span<float> window, s
         float highest = std::fabs(window[first]) / channel.levels[first];
         for (; stop < end && channel.clipped[stop] == sign; ++stop)
             highest = std::max(highest, std::fabs(window[stop]) / channel.levels[stop]);
-        if (highest > kHighest) {
-            const float scale = (kHighest - 1.0f) / (highest - 1.0f);
+        if (highest > height) {
+            const float scale = (height - 1.0f) / (highest - 1.0f);
             for (std::size_t i = first; i < stop; ++i) {
                 const float level = float(sign) * channel.levels[i];
                 window[i] = level + scale * (window[i] - level);

@@ -7,7 +7,8 @@
 // quarter of their length apart are added up again. Where that leaves many
 // samples on the clip level, as in noise-like attacks, they move on to
 // their expected values (see ClippedExpectation). No run is rebuilt beyond
-// three times its clip level.
+// three times its clip level (two and a half where the stretch is
+// noise-like).
 
 #include "effects/ClippedExpectation.h"
 #include "effects/Effect.h"
@@ -59,10 +60,9 @@ private:
     // spectrum, then the noise-like ones as their expected values.
     void RebuildSparse(Channel& channel, std::span<float> window, std::size_t start, std::size_t count);
     void RebuildExpected(Channel& channel, std::span<float> window, std::size_t start);
-    // Lowers each run of the segment rebuilt beyond kHighest x its clip
+    // Lowers each run of the segment rebuilt beyond `height` x its clip
     // level (see Declipper.cpp).
-    void LowerHighRuns(const Channel& channel, std::span<float> window, std::size_t start) const;
-    void LowerRunaways(const Channel& channel, std::span<float> window, std::size_t start) const;
+    void LowerHighRuns(const Channel& channel, std::span<float> window, std::size_t start, float height) const;
     static double OnLevelShare(std::span<const float> window, const Channel& channel, std::size_t start,
                                std::size_t count);
     // Marks channel.clipped for window[start...]; false (and channel.clipped

@@ -1364,7 +1364,9 @@ TEST(Declipper, RebuildsClippedPeaksBeyondTheClipLevel)
 // peak, no spectrum as sparse as a tone's fits what is left, and the more
 // partials the search lets in, the further the rebuilt peaks stray while
 // the known samples still fit. Here low-passed noise, its second channel
-// smoother still.
+// smoother still. Its expected values spread wider than the peaks of such
+// music reach: no rebuilt run rises beyond two and a half times the clip
+// level.
 TEST(Declipper, RebuildsNoiseLikeMusicClippedDeeply)
 {
     const int rate = 44100;
@@ -1385,6 +1387,12 @@ TEST(Declipper, RebuildsNoiseLikeMusicClippedDeeply)
     ASSERT_EQ(rebuilt.size(), clean.size());
     const double before = SnrDb(clean, clipped), after = SnrDb(clean, rebuilt);
     EXPECT_GT(after - before, 4.5) << before << " -> " << after;
+    const float level = *std::max_element(clipped.begin(), clipped.end());
+    const float highest = std::fabs(*std::max_element(rebuilt.begin(), rebuilt.end(), [](float a, float b) {
+        return std::fabs(a) < std::fabs(b);
+    }));
+    EXPECT_LE(highest, 2.5001f * level);
+    EXPECT_GT(highest, 2.0f * level);
 }
 
 // A tone of three partials gliding up four octaves, clipped at 30 % of its
