@@ -16,8 +16,10 @@ configure_tree() {
 # lines are dropped; warnings and errors stay.
 build_tree() {
     local status=0
-    cmake --build "$build_dir" -- -j"${TARNWICK_JOBS:-$(nproc)}" "$@" > >(grep -v '^\[[0-9]*/[0-9]*\] ') || status=$?
-    # The filter's last lines, not other background work of the caller.
+    # Redirected as a group, so that this shell starts the filter and knows
+    # it: the build waits for the filter's last lines, not for other
+    # background work of the caller.
+    { cmake --build "$build_dir" -- -j"${TARNWICK_JOBS:-$(nproc)}" "$@"; } > >(grep -v '^\[[0-9]*/[0-9]*\] ') || status=$?
     wait $!
     return "$status"
 }
