@@ -461,10 +461,6 @@ double ClickErrorDropDb(const std::vector<float>& clean, const std::vector<float
     return 10.0 * std::log10(damage / std::max(left, 1e-30));
 }
 
-// A decaying click on a loud tone of three partials, its head at every
-// phase of a period in turn: its repair is measured against the music
-// around it, which its own tail (beyond the tone's peaks) is not. Each is
-// taken away tail and all, at the shipped settings.
 // A record's hiss between two tracks: a click whose head stands out of it
 // less than a head alone must (at the shipped setting, 12.9 times the
 // hiss) is still one, its decaying tail adding half as much again; the
@@ -493,6 +489,10 @@ TEST(ClickFilter, FindsClicksWhoseHeadsHideInTheErrorsByTheirTails)
     EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 16384)), 45.0);
 }
 
+// A decaying click on a loud tone of three partials, its head at every
+// phase of a period in turn: its repair is measured against the music
+// around it, which its own tail (beyond the tone's peaks) is not. Each is
+// taken away tail and all, at the shipped settings.
 TEST(ClickFilter, TakesAwayAClickWhoseTailRisesAboveTheMusic)
 {
     const int rate = 44100;
