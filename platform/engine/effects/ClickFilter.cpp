@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace audiocore {
@@ -225,7 +226,11 @@ double CutMeanScale(const std::vector<float>& errors, std::size_t first, std::si
 // The scale at each sample: the larger of the window's (the median of the
 // stretches' scales, which is the window's median in all but name and
 // cheaper) and those of the stretches of kStretch samples around it.
-// Returns the window's scale. scale: the typical size of a stretch;
+// Stretches of digital silence, which the model predicts perfectly, have
+// no scale and take no part in the window's: a word after a pause that
+// fills most of the window is measured against its own errors, not found
+// silent and left with its clicks. Returns the window's scale (0 when all
+// of it is silence). scale: the typical size of a stretch;
 // stretch and sizes: scratch.
 using StretchScale = double (*)(const std::vector<float>&, std::size_t, std::size_t, std::vector<float>&);
 double LocalScales(const std::vector<float>& errors, std::vector<float>& scales, StretchScale scale,
@@ -236,9 +241,13 @@ double LocalScales(const std::vector<float>& errors, std::vector<float>& scales,
     for (std::size_t s = 0; s < stretches; ++s)
         stretch[s] = float(scale(errors, s * kStretch, std::min(n, (s + 1) * kStretch), sizes));
     std::vector<float>& sorted = sizes;
-    sorted.assign(stretch.begin(), stretch.end());
-    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(stretches / 2), sorted.end());
-    const float windowScale = sorted[stretches / 2];
+    sorted.clear();
+    std::copy_if(stretch.begin(), stretch.end(), std::back_inserter(sorted), [](float s) { return s >= kQuietest; });
+    float windowScale = 0.0f;
+    if (!sorted.empty()) {
+        std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(sorted.size() / 2), sorted.end());
+        windowScale = sorted[sorted.size() / 2];
+    }
     scales.resize(n);
     for (std::size_t s = 0; s < stretches; ++s) {
         float local = stretch[s];
