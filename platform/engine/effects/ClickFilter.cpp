@@ -344,6 +344,35 @@ bool WithinBound(std::span<const float> samples, float bound)
     return std::all_of(samples.begin(), samples.end(), [&](float x) { return std::fabs(x) <= bound; });
 }
 
+// True when a run of `order` silent samples ends within `order` samples
+// before i: the sound there starts out of digital silence, and no model of
+// the silence predicts its first samples, however clean its attack is.
+bool StartsOutOfSilence(std::span<const float> samples, std::size_t i, std::size_t order)
+{
+    std::size_t quiet = 0;
+    for (std::size_t j = i > 2 * order ? i - 2 * order : 0; j < i; ++j) {
+        quiet = std::fabs(samples[j]) <= kSilent ? quiet + 1 : 0;
+        if (quiet >= order)
+            return true;
+    }
+    return false;
+}
+
+// A sound's attack out of silence rises no higher than the sound that
+// follows it; a click there stands this many times above the sound beyond
+// its tail (the next kAround samples past `tail` samples from its head).
+constexpr double kAboveAttack = 2.0;
+bool TowersOverTheSoundAfter(std::span<const float> samples, std::size_t head, std::size_t tail)
+{
+    const std::size_t n = samples.size(), from = std::min(n, head + tail), to = std::min(n, from + kAround);
+    float peak = 0.0f, after = 0.0f;
+    for (std::size_t i = head; i < std::min(n, head + kBeside); ++i)
+        peak = std::max(peak, std::fabs(samples[i]));
+    for (std::size_t i = from; i < to; ++i)
+        after = std::max(after, std::fabs(samples[i]));
+    return peak > kAboveAttack * after;
+}
+
 // The runs of marks, each [first, end).
 std::vector<ArModel::Stretch> Runs(const std::vector<std::uint8_t>& marks)
 {
@@ -722,7 +751,8 @@ bool ClickFilter::MarkFaintCrackle(Channel& channel, std::span<const float> wind
                size >= std::fabs(m[i + 1]);
     };
     for (std::size_t i = std::max(start, 2 * p); i < n - 2 * p; ++i) {
-        if (!peak(i))
+        // The attack of a sound out of digital silence is no crackle.
+        if (!peak(i) || StartsOutOfSilence(window, i, p))
             continue;
         bool lobe = false;
         for (std::size_t j = i - p; j <= i + p && !lobe; ++j)
@@ -827,6 +857,12 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
         const double confirmed = channel.confirmedShare * threshold;
         return confirmable && i < other.size() && other[i] > confirmed ? confirmed : threshold;
     };
+    // Clicks within silence are gone already (see RepairClicksInSilence);
+    // what starts out of it is a sound, unless it towers over that sound.
+    const auto attack = [&](std::size_t head) {
+        return StartsOutOfSilence(channel.original, head, p) &&
+               !TowersOverTheSoundAfter(channel.original, head, m_longest / 2);
+    };
     const auto markClicks = [&](double threshold, std::size_t longest) {
         std::size_t last = 0, from = n, to = 0;
         bool inCluster = false;
@@ -834,9 +870,10 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
         const auto close = [&] {
             // A backward error that stands out before the head confirms it
             // from the other side: no margin is asked of the head then.
-            if (inCluster && to <= from && from < n && (to > 0 || head >= kHeadMargin))
+            const bool click = inCluster && !(from < n && attack(from));
+            if (click && to <= from && from < n && (to > 0 || head >= kHeadMargin))
                 mark(from, from + 1, kHeadOnly);
-            else if (inCluster && to > from && to - from <= longest)
+            else if (click && to > from && to - from <= longest)
                 mark(from, to, kWhole);
             inCluster = false;
             from = n;
@@ -868,7 +905,8 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     // The heads that stand out less, weighed with their tails.
     for (std::size_t i = first; i + p < n; ++i) {
         const double share = limit(channel.otherForward, i, threshold);
-        if (std::fabs(channel.forward[i]) < kCandidateShare * share * channel.forwardScales[i] || marked(i, i + 1))
+        if (std::fabs(channel.forward[i]) < kCandidateShare * share * channel.forwardScales[i] || marked(i, i + 1) ||
+            attack(i))
             continue;
         const std::size_t lastEnd = std::min(i + m_longest / 2, n - p);
         const double scale = channel.forwardScales[i];

@@ -288,7 +288,8 @@ TEST(ClickFilter, RepairsDecayingClicksInMusicAndInDigitalSilence)
 // click a little into a word decays over 9 samples. Segments that hold
 // more of the pause than of the word still measure the click against the
 // word's errors: each click goes, tail and all, whichever part of a
-// segment it falls in.
+// segment it falls in. The first word starts at once, out of the silence,
+// and holds no click: its attack stays as it was.
 TEST(ClickFilter, RepairsALargeClickOnAWordAfterDigitalSilence)
 {
     const int rate = 44100;
@@ -298,14 +299,15 @@ TEST(ClickFilter, RepairsALargeClickOnAWordAfterDigitalSilence)
     for (std::size_t onset = pause, k = 0; onset + word <= frames; onset += pause + word, ++k) {
         for (std::size_t i = 0; i < word; ++i) {
             const double t = double(i) / rate;
-            const double fade = std::min({1.0, double(i) / 400.0, double(word - i) / 400.0});
+            const double fade = std::min({1.0, k == 0 ? 1.0 : double(i) / 400.0, double(word - i) / 400.0});
             double value = 0.0;
             for (int h = 1; h <= 12; ++h)
                 value += std::sin(2.0 * std::numbers::pi * 140.0 * h * t + h) / (1.0 + std::abs(h - 4));
             clean[2 * (onset + i)] = clean[2 * (onset + i) + 1] = float(0.02 * fade * value);
         }
         // From 100 to 200 samples into the word, where the segments fall.
-        clicks.push_back(onset + 100 + 20 * k);
+        if (k > 0)
+            clicks.push_back(onset + 100 + 20 * k);
     }
     auto clicked = clean;
     for (std::size_t at : clicks)
@@ -321,6 +323,11 @@ TEST(ClickFilter, RepairsALargeClickOnAWordAfterDigitalSilence)
         EXPECT_LT(left, 0.02f) << at;
     }
     EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, clicked), 30.0);
+    const auto attack = [&](const std::vector<float>& samples) {
+        return std::vector<float>(samples.begin() + std::ptrdiff_t(2 * pause),
+                                  samples.begin() + std::ptrdiff_t(2 * (pause + 200)));
+    };
+    EXPECT_GT(SnrDb(attack(clean), attack(repaired)), 40.0);
 }
 
 // A tone of three partials gliding up four octaves, as a piano-like sweep.
