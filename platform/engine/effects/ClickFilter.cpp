@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace audiocore {
@@ -225,7 +226,11 @@ double CutMeanScale(const std::vector<float>& errors, std::size_t first, std::si
 // The scale at each sample: the larger of the window's (the median of the
 // stretches' scales, which is the window's median in all but name and
 // cheaper) and those of the stretches of kStretch samples around it.
-// Returns the window's scale. scale: the typical size of a stretch;
+// Stretches of digital silence, which the model predicts perfectly, have
+// no scale and take no part in the window's: a word after a pause that
+// fills most of the window is measured against its own errors, not found
+// silent and left with its clicks. Returns the window's scale (0 when all
+// of it is silence). scale: the typical size of a stretch;
 // stretch and sizes: scratch.
 using StretchScale = double (*)(const std::vector<float>&, std::size_t, std::size_t, std::vector<float>&);
 double LocalScales(const std::vector<float>& errors, std::vector<float>& scales, StretchScale scale,
@@ -236,9 +241,13 @@ double LocalScales(const std::vector<float>& errors, std::vector<float>& scales,
     for (std::size_t s = 0; s < stretches; ++s)
         stretch[s] = float(scale(errors, s * kStretch, std::min(n, (s + 1) * kStretch), sizes));
     std::vector<float>& sorted = sizes;
-    sorted.assign(stretch.begin(), stretch.end());
-    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(stretches / 2), sorted.end());
-    const float windowScale = sorted[stretches / 2];
+    sorted.clear();
+    std::copy_if(stretch.begin(), stretch.end(), std::back_inserter(sorted), [](float s) { return s >= kQuietest; });
+    float windowScale = 0.0f;
+    if (!sorted.empty()) {
+        std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(sorted.size() / 2), sorted.end());
+        windowScale = sorted[sorted.size() / 2];
+    }
     scales.resize(n);
     for (std::size_t s = 0; s < stretches; ++s) {
         float local = stretch[s];
@@ -333,6 +342,35 @@ bool ClickOrCrackle(const Move& move, double scale)
 bool WithinBound(std::span<const float> samples, float bound)
 {
     return std::all_of(samples.begin(), samples.end(), [&](float x) { return std::fabs(x) <= bound; });
+}
+
+// True when a run of `order` silent samples ends within `order` samples
+// before i: the sound there starts out of digital silence, and no model of
+// the silence predicts its first samples, however clean its attack is.
+bool StartsOutOfSilence(std::span<const float> samples, std::size_t i, std::size_t order)
+{
+    std::size_t quiet = 0;
+    for (std::size_t j = i > 2 * order ? i - 2 * order : 0; j < i; ++j) {
+        quiet = std::fabs(samples[j]) <= kSilent ? quiet + 1 : 0;
+        if (quiet >= order)
+            return true;
+    }
+    return false;
+}
+
+// A sound's attack out of silence rises no higher than the sound that
+// follows it; a click there stands this many times above the sound beyond
+// its tail (the next kAround samples past `tail` samples from its head).
+constexpr double kAboveAttack = 2.0;
+bool TowersOverTheSoundAfter(std::span<const float> samples, std::size_t head, std::size_t tail)
+{
+    const std::size_t n = samples.size(), from = std::min(n, head + tail), to = std::min(n, from + kAround);
+    float peak = 0.0f, after = 0.0f;
+    for (std::size_t i = head; i < std::min(n, head + kBeside); ++i)
+        peak = std::max(peak, std::fabs(samples[i]));
+    for (std::size_t i = from; i < to; ++i)
+        after = std::max(after, std::fabs(samples[i]));
+    return peak > kAboveAttack * after;
 }
 
 // The runs of marks, each [first, end).
@@ -713,7 +751,8 @@ bool ClickFilter::MarkFaintCrackle(Channel& channel, std::span<const float> wind
                size >= std::fabs(m[i + 1]);
     };
     for (std::size_t i = std::max(start, 2 * p); i < n - 2 * p; ++i) {
-        if (!peak(i))
+        // The attack of a sound out of digital silence is no crackle.
+        if (!peak(i) || StartsOutOfSilence(window, i, p))
             continue;
         bool lobe = false;
         for (std::size_t j = i - p; j <= i + p && !lobe; ++j)
@@ -818,6 +857,12 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
         const double confirmed = channel.confirmedShare * threshold;
         return confirmable && i < other.size() && other[i] > confirmed ? confirmed : threshold;
     };
+    // Clicks within silence are gone already (see RepairClicksInSilence);
+    // what starts out of it is a sound, unless it towers over that sound.
+    const auto attack = [&](std::size_t head) {
+        return StartsOutOfSilence(channel.original, head, p) &&
+               !TowersOverTheSoundAfter(channel.original, head, m_longest / 2);
+    };
     const auto markClicks = [&](double threshold, std::size_t longest) {
         std::size_t last = 0, from = n, to = 0;
         bool inCluster = false;
@@ -825,9 +870,10 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
         const auto close = [&] {
             // A backward error that stands out before the head confirms it
             // from the other side: no margin is asked of the head then.
-            if (inCluster && to <= from && from < n && (to > 0 || head >= kHeadMargin))
+            const bool click = inCluster && !(from < n && attack(from));
+            if (click && to <= from && from < n && (to > 0 || head >= kHeadMargin))
                 mark(from, from + 1, kHeadOnly);
-            else if (inCluster && to > from && to - from <= longest)
+            else if (click && to > from && to - from <= longest)
                 mark(from, to, kWhole);
             inCluster = false;
             from = n;
@@ -859,7 +905,8 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     // The heads that stand out less, weighed with their tails.
     for (std::size_t i = first; i + p < n; ++i) {
         const double share = limit(channel.otherForward, i, threshold);
-        if (std::fabs(channel.forward[i]) < kCandidateShare * share * channel.forwardScales[i] || marked(i, i + 1))
+        if (std::fabs(channel.forward[i]) < kCandidateShare * share * channel.forwardScales[i] || marked(i, i + 1) ||
+            attack(i))
             continue;
         const std::size_t lastEnd = std::min(i + m_longest / 2, n - p);
         const double scale = channel.forwardScales[i];

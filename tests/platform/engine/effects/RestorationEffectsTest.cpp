@@ -283,6 +283,53 @@ TEST(ClickFilter, RepairsDecayingClicksInMusicAndInDigitalSilence)
     }
 }
 
+// Words between pauses of digital silence: a voice of 140 Hz with its
+// harmonics, 0.3 s long, faded in and out, after a pause of 0.3 s. A large
+// click a little into a word decays over 9 samples. Segments that hold
+// more of the pause than of the word still measure the click against the
+// word's errors: each click goes, tail and all, whichever part of a
+// segment it falls in. The first word starts at once, out of the silence,
+// and holds no click: its attack stays as it was.
+TEST(ClickFilter, RepairsALargeClickOnAWordAfterDigitalSilence)
+{
+    const int rate = 44100;
+    const std::size_t pause = std::size_t(rate) * 3 / 10, word = pause, frames = 12 * pause;
+    std::vector<float> clean(2 * frames, 0.0f);
+    std::vector<std::size_t> clicks;
+    for (std::size_t onset = pause, k = 0; onset + word <= frames; onset += pause + word, ++k) {
+        for (std::size_t i = 0; i < word; ++i) {
+            const double t = double(i) / rate;
+            const double fade = std::min({1.0, k == 0 ? 1.0 : double(i) / 400.0, double(word - i) / 400.0});
+            double value = 0.0;
+            for (int h = 1; h <= 12; ++h)
+                value += std::sin(2.0 * std::numbers::pi * 140.0 * h * t + h) / (1.0 + std::abs(h - 4));
+            clean[2 * (onset + i)] = clean[2 * (onset + i) + 1] = float(0.02 * fade * value);
+        }
+        // From 100 to 200 samples into the word, where the segments fall.
+        if (k > 0)
+            clicks.push_back(onset + 100 + 20 * k);
+    }
+    auto clicked = clean;
+    for (std::size_t at : clicks)
+        AddDecayingClick(clicked, at, 9, -0.8);
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    const auto repaired = RunInBlocks(runner, clicked, 16384);
+    ASSERT_EQ(repaired.size(), clean.size());
+    for (std::size_t at : clicks) {
+        float left = 0.0f;
+        for (std::size_t i = 2 * at; i < 2 * (at + 9); ++i)
+            left = std::max(left, std::fabs(repaired[i] - clean[i]));
+        EXPECT_LT(left, 0.02f) << at;
+    }
+    EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, clicked), 30.0);
+    const auto attack = [&](const std::vector<float>& samples) {
+        return std::vector<float>(samples.begin() + std::ptrdiff_t(2 * pause),
+                                  samples.begin() + std::ptrdiff_t(2 * (pause + 200)));
+    };
+    EXPECT_GT(SnrDb(attack(clean), attack(repaired)), 40.0);
+}
+
 // A tone of three partials gliding up four octaves, as a piano-like sweep.
 std::vector<float> Glide(int rate, std::size_t frames)
 {
