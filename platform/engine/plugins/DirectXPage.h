@@ -8,8 +8,8 @@
 #include <windows.h>
 #include <ocidl.h>
 
-#include "classlib/com/ComObject.h"
 #include "classlib/com/ComPtr.h"
+#include "plugins/HostedPage.h"
 
 // The pages shown of a plug-in that has more: the first ones.
 inline constexpr int kDirectXPageCount = 8;
@@ -34,32 +34,24 @@ struct IDirectXPageHost : IUnknown
     virtual HRESULT STDMETHODCALLTYPE ClosePage() = 0;
 };
 
-class CDirectXPage : public ComObjectRoot, public IPropertyPage
+class CDirectXPage : public CHostedPage
 {
 public:
     ~CDirectXPage() override;
-    HRESULT FindInterface(REFIID iid, void** object);
 
-    STDMETHODIMP SetPageSite(IPropertyPageSite* site) override;
     STDMETHODIMP Activate(HWND parent, LPCRECT rect, BOOL modal) override;
     STDMETHODIMP Deactivate() override;
     STDMETHODIMP GetPageInfo(PROPPAGEINFO* info) override;
     STDMETHODIMP SetObjects(ULONG count, IUnknown** objects) override;
-    STDMETHODIMP Show(UINT command) override;
-    STDMETHODIMP Move(LPCRECT rect) override;
     STDMETHODIMP IsPageDirty() override;
     STDMETHODIMP Apply() override;
-    STDMETHODIMP Help(LPCOLESTR directory) override;
-    STDMETHODIMP TranslateAccelerator(MSG* message) override;
 
 protected:
     explicit CDirectXPage(int page) : m_page(page) {}
 
 private:
     const int m_page;
-    CComPtr<IPropertyPageSite> m_site;
     CComPtr<IDirectXPageHost> m_host;
-    HWND m_window = nullptr;
 };
 
 // The page at a place in the plug-in's list, as a server class.

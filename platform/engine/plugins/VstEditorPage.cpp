@@ -4,43 +4,16 @@
 
 namespace {
 
-constexpr char kPageClass[] = "TarnwickVstEditorPage";
 constexpr UINT_PTR kIdleTimer = 1;
 constexpr UINT kIdleMs = 50;
 // The size a page asks for when the plug-in tells none.
 constexpr SIZE kDefaultSize = {300, 200};
-
-bool RegisterPageClass()
-{
-    static const bool registered = [] {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = kPageClass;
-        return RegisterClassA(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-    }();
-    return registered;
-}
 
 } // namespace
 
 CVstEditorPage::~CVstEditorPage()
 {
     Deactivate();
-}
-
-HRESULT CVstEditorPage::FindInterface(REFIID iid, void** object)
-{
-    if (iid == IID_IPropertyPage)
-        return Answer(static_cast<IPropertyPage*>(this), object);
-    return E_NOINTERFACE;
-}
-
-STDMETHODIMP CVstEditorPage::SetPageSite(IPropertyPageSite* site)
-{
-    m_site = site;
-    return S_OK;
 }
 
 LRESULT CALLBACK CVstEditorPage::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -60,34 +33,30 @@ STDMETHODIMP CVstEditorPage::Activate(HWND parent, LPCRECT rect, BOOL)
         return E_POINTER;
     if (!m_host)
         return E_UNEXPECTED;
-    if (!RegisterPageClass())
-        return HRESULT_FROM_WIN32(GetLastError());
     Deactivate();
-    m_window = CreateWindowExA(WS_EX_CONTROLPARENT, kPageClass, "", WS_CHILD | WS_CLIPCHILDREN, rect->left, rect->top,
-                               rect->right - rect->left, rect->bottom - rect->top, parent, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
-    if (!m_window)
-        return HRESULT_FROM_WIN32(GetLastError());
-    SetWindowLongPtrA(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrA(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
-    const HRESULT result = m_host->OpenEditor(m_window);
+    HRESULT result = CreatePageWindow(parent, rect);
+    if (FAILED(result))
+        return result;
+    const HWND window = PageWindow();
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
+    result = m_host->OpenEditor(window);
     if (FAILED(result)) {
         Deactivate();
         return result;
     }
-    SetTimer(m_window, kIdleTimer, kIdleMs, nullptr);
+    SetTimer(window, kIdleTimer, kIdleMs, nullptr);
     return S_OK;
 }
 
 STDMETHODIMP CVstEditorPage::Deactivate()
 {
-    if (!m_window)
+    if (!PageWindow())
         return S_OK;
-    KillTimer(m_window, kIdleTimer);
+    KillTimer(PageWindow(), kIdleTimer);
     if (m_host)
         m_host->CloseEditor();
-    DestroyWindow(m_window);
-    m_window = nullptr;
+    DestroyPageWindow();
     return S_OK;
 }
 
@@ -119,22 +88,6 @@ STDMETHODIMP CVstEditorPage::SetObjects(ULONG count, IUnknown** objects)
     return S_OK;
 }
 
-STDMETHODIMP CVstEditorPage::Show(UINT command)
-{
-    if (m_window)
-        ShowWindow(m_window, int(command));
-    return S_OK;
-}
-
-STDMETHODIMP CVstEditorPage::Move(LPCRECT rect)
-{
-    if (!rect)
-        return E_POINTER;
-    if (m_window)
-        MoveWindow(m_window, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, TRUE);
-    return S_OK;
-}
-
 STDMETHODIMP CVstEditorPage::IsPageDirty()
 {
     // The editor changes the plug-in directly.
@@ -144,14 +97,4 @@ STDMETHODIMP CVstEditorPage::IsPageDirty()
 STDMETHODIMP CVstEditorPage::Apply()
 {
     return S_OK;
-}
-
-STDMETHODIMP CVstEditorPage::Help(LPCOLESTR)
-{
-    return E_NOTIMPL;
-}
-
-STDMETHODIMP CVstEditorPage::TranslateAccelerator(MSG*)
-{
-    return S_FALSE;
 }

@@ -5,8 +5,8 @@
 #include <windows.h>
 #include <ocidl.h>
 
-#include "classlib/com/ComObject.h"
 #include "classlib/com/ComPtr.h"
+#include "plugins/HostedPage.h"
 
 // {7C1E4A52-0B9D-4C3E-A6F2-58D1E0B4C9A1}
 inline constexpr CLSID CLSID_VstEditorPage = {
@@ -23,28 +23,20 @@ struct IVstEditorHost : IUnknown
     virtual HRESULT STDMETHODCALLTYPE CloseEditor() = 0;
 };
 
-class CVstEditorPage : public ComObjectRoot, public IPropertyPage
+class CVstEditorPage : public CHostedPage
 {
 public:
     ~CVstEditorPage() override;
-    HRESULT FindInterface(REFIID iid, void** object);
 
-    STDMETHODIMP SetPageSite(IPropertyPageSite* site) override;
     STDMETHODIMP Activate(HWND parent, LPCRECT rect, BOOL modal) override;
     STDMETHODIMP Deactivate() override;
     STDMETHODIMP GetPageInfo(PROPPAGEINFO* info) override;
     STDMETHODIMP SetObjects(ULONG count, IUnknown** objects) override;
-    STDMETHODIMP Show(UINT command) override;
-    STDMETHODIMP Move(LPCRECT rect) override;
     STDMETHODIMP IsPageDirty() override;
     STDMETHODIMP Apply() override;
-    STDMETHODIMP Help(LPCOLESTR directory) override;
-    STDMETHODIMP TranslateAccelerator(MSG* message) override;
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-    CComPtr<IPropertyPageSite> m_site;
     CComPtr<IVstEditorHost> m_host;
-    HWND m_window = nullptr;
 };
