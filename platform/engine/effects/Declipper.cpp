@@ -32,6 +32,15 @@ constexpr float kRunawayHeight = 5.0f;
 // holds noise-like sound (an attack), which their expected values under a
 // local AR model rebuild better.
 constexpr double kNoiseLike = 0.05;
+// Where most of a segment is clipped and its frames' sparse and consistent
+// signals still differ by more than this share of their energy, the
+// waveform spends most of its time flat and no sparse spectrum explains
+// it: music flattened before it was clipped (saturated, limited), whose
+// flat tops the clipping only lowered. Rebuilt round, such tops come out
+// further from the music than the clipping left them; the segment stays as
+// it is. Deeply clipped tones fit to within a hundredth (a tenth where
+// they start out of silence), such music leaves more than half unfitted.
+constexpr double kUnfit = 0.3;
 // How far apart (x the extreme) the samples of a clipped run may lie, and
 // how long the run must last: the clipping repeats one value, which a low
 // tone's round peak comes close to over 68 microseconds (three samples at
@@ -194,7 +203,14 @@ void Declipper::RepairSegment(Channel& channel, std::span<float> window, std::si
     channel.levels.resize(window.size());
     for (std::size_t i = 0; i < window.size(); ++i)
         channel.levels[i] = std::fabs(window[i]);
-    RebuildSparse(channel, window, start, count);
+    const double misfit = RebuildFrames(channel, window, start, count);
+    // Digital silence, such as the stream's before the first samples, takes
+    // no part in what share of the sound is clipped.
+    const auto sound = std::span<const float>(window).subspan(start, kDeclipHop);
+    const auto silent = std::size_t(std::count(sound.begin(), sound.end(), 0.0f));
+    if (2 * count > kDeclipHop - silent && misfit > kUnfit)
+        return;
+    PutRebuilt(channel, window, start);
     const bool isNoiseLike = OnLevelShare(window, channel, start, count) >= kNoiseLike;
     if (isNoiseLike)
         RebuildExpected(channel, window, start);
@@ -225,7 +241,8 @@ void Declipper::LowerHighRuns(const Channel& channel, std::span<float> window, s
     }
 }
 
-void Declipper::RebuildSparse(Channel& channel, std::span<float> window, std::size_t start, std::size_t count)
+double Declipper::RebuildFrames(Channel& channel, std::span<const float> window, std::size_t start,
+                                std::size_t count)
 {
     const auto clipped = std::span<const std::int8_t>(channel.clipped);
     const bool isLong = 2 * count > kDeclipHop;
@@ -248,12 +265,13 @@ void Declipper::RebuildSparse(Channel& channel, std::span<float> window, std::si
         rebuilder.longFrame.Configure(2 * m_frameLength);
     }
     channel.rebuilt.resize(channel.firsts.size() * length);
+    channel.misfits.resize(channel.firsts.size());
     m_pool.Run(channel.firsts.size(), [&](std::size_t thread, std::size_t index) {
         Rebuilder& rebuilder = channel.rebuilders[thread];
         const std::size_t first = channel.firsts[index];
-        (isLong ? rebuilder.longFrame : rebuilder.frame)
-            .Rebuild(window.subspan(first, length), clipped.subspan(first, length),
-                     std::span(channel.rebuilt).subspan(index * length, length));
+        channel.misfits[index] = (isLong ? rebuilder.longFrame : rebuilder.frame)
+                                     .Rebuild(window.subspan(first, length), clipped.subspan(first, length),
+                                              std::span(channel.rebuilt).subspan(index * length, length));
     });
     channel.sum.assign(kDeclipHop, 0.0f);
     for (std::size_t index = 0; index < channel.firsts.size(); ++index) {
@@ -262,6 +280,11 @@ void Declipper::RebuildSparse(Channel& channel, std::span<float> window, std::si
         for (std::size_t i = from; i < to; ++i)
             channel.sum[i - start] += channel.rebuilt[index * length + i - first];
     }
+    return channel.misfits.empty() ? 0.0 : *std::max_element(channel.misfits.begin(), channel.misfits.end());
+}
+
+void Declipper::PutRebuilt(const Channel& channel, std::span<float> window, std::size_t start) const
+{
     // Hann windows a quarter apart add up to 2.
     for (std::size_t i = start; i < start + kDeclipHop; ++i) {
         const float runaway = kRunawayHeight * channel.levels[i];

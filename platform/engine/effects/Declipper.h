@@ -8,7 +8,8 @@
 // samples on the clip level, as in noise-like attacks, they move on to
 // their expected values (see ClippedExpectation). No run is rebuilt beyond
 // three times its clip level (two and a half where the stretch is
-// noise-like).
+// noise-like). A stretch mostly clipped that no sparse spectrum fits is
+// left as it is (see Declipper.cpp).
 
 #include "effects/ClippedExpectation.h"
 #include "effects/Effect.h"
@@ -53,12 +54,16 @@ private:
         ClippedExpectation expectation;
         std::vector<std::int8_t> clipped;
         std::vector<std::size_t> firsts;
+        std::vector<double> misfits;
         std::vector<float> rebuilt, sum, levels, stretch;
     };
     void RepairSegment(Channel& channel, std::span<float> window, std::size_t start);
-    // The segment's `count` clipped samples as the sparsest consistent
-    // spectrum, then the noise-like ones as their expected values.
-    void RebuildSparse(Channel& channel, std::span<float> window, std::size_t start, std::size_t count);
+    // The frames that rebuild the segment's `count` clipped samples as the
+    // sparsest consistent spectrum, added up in channel.sum; the largest
+    // share of a frame's energy that no sparse spectrum fitted (see
+    // SparseDeclipFrame::Rebuild).
+    double RebuildFrames(Channel& channel, std::span<const float> window, std::size_t start, std::size_t count);
+    void PutRebuilt(const Channel& channel, std::span<float> window, std::size_t start) const;
     void RebuildExpected(Channel& channel, std::span<float> window, std::size_t start);
     // Lowers each run of the segment rebuilt beyond `height` x its clip
     // level (see Declipper.cpp).

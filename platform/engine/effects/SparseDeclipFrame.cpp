@@ -179,8 +179,8 @@ void SparseDeclipFrame::Project()
     }
 }
 
-void SparseDeclipFrame::Rebuild(std::span<const float> input, std::span<const std::int8_t> clipped,
-                                std::span<float> out)
+double SparseDeclipFrame::Rebuild(std::span<const float> input, std::span<const std::int8_t> clipped,
+                                  std::span<float> out)
 {
     const std::size_t n = m_window.size();
     constexpr float kFar = std::numeric_limits<float>::max();
@@ -203,19 +203,22 @@ void SparseDeclipFrame::Rebuild(std::span<const float> input, std::span<const st
     std::fill(m_dual.im.begin(), m_dual.im.end(), 0.0f);
     UpdateDual();
     // Parseval for the padded transform: twice the length per unit of energy.
-    const double enough = kAgreement * energy * double(2 * n);
+    const double spectralEnergy = energy * double(2 * n);
     std::size_t keep = kGrowth;
+    double gap = 0.0;
     for (int round = 0; round < kMostRounds; ++round, keep += kGrowth) {
         KeepLargest(keep);
         m_fft.Inverse(m_bins.re.data(), m_bins.im.data(), m_signal.even.data(), m_signal.odd.data());
         Project();
         m_fft.Forward(m_signal.even.data(), m_signal.odd.data(), m_bins.re.data(), m_bins.im.data());
         // The half spectrum holds each bin but the ends once instead of twice.
-        if (2.0 * UpdateDual() <= enough)
+        gap = 2.0 * UpdateDual();
+        if (gap <= kAgreement * spectralEnergy)
             break;
     }
     for (std::size_t i = 0; i < n; ++i)
         out[i] = (i % 2 == 0 ? m_signal.even : m_signal.odd)[i / 2];
+    return spectralEnergy > 0.0 ? gap / spectralEnergy : 0.0;
 }
 
 } // namespace audiocore

@@ -27,8 +27,11 @@ public:
 
     // input: the frame's samples; clipped: +1 for a sample clipped at the
     // top, -1 at the bottom, 0 for a known one. out: the rebuilt frame,
-    // windowed, ready to be added to its neighbours.
-    void Rebuild(std::span<const float> input, std::span<const std::int8_t> clipped, std::span<float> out);
+    // windowed, ready to be added to its neighbours. Returns how far the
+    // sparse and the consistent signal still lie apart at the end, as a
+    // share of the input frame's energy: small where a sparse spectrum
+    // fits what is known.
+    double Rebuild(std::span<const float> input, std::span<const std::int8_t> clipped, std::span<float> out);
 
 private:
     // A signal and a spectrum in the transform's split layouts.

@@ -1624,6 +1624,40 @@ TEST(Declipper, ChangesOnlyTheClippedSamples)
     EXPECT_NE(rebuilt, music);
 }
 
+// The SNR at the gain that best matches the processed signal to the clean
+// one: clipping leaves a recording quieter, and its listener sets the
+// level again.
+double LevelMatchedSnrDb(const std::vector<float>& clean, const std::vector<float>& processed)
+{
+    double cross = 0.0, power = 0.0;
+    for (std::size_t i = 0; i < clean.size(); ++i) {
+        cross += double(clean[i]) * processed[i];
+        power += double(processed[i]) * processed[i];
+    }
+    const double gain = power > 0.0 ? cross / power : 0.0;
+    std::vector<float> matched(processed.size());
+    std::transform(processed.begin(), processed.end(), matched.begin(), [&](float x) { return float(gain * x); });
+    return SnrDb(clean, matched);
+}
+
+// Loud rock whose chords were driven flat before it was clipped: the
+// clipping only lowered tops that were already flat, and no sparse
+// spectrum fits what is left. Rebuilt round, the tops would lie further
+// from the music than the clipped ones; the declipper never leaves it
+// worse than the clipping did, at either rate (44100 frames of each).
+TEST(Declipper, NeverLeavesMusicFlattenedBeforeTheClippingWorse)
+{
+    for (int rate : {44100, 96000}) {
+        const auto clean = DistortedBand(rate, 44100, 31);
+        const auto clipped = Clipped(clean, 0.3);
+        EffectRunner runner(std::make_unique<Declipper>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        const auto rebuilt = RunInBlocks(runner, clipped, 16384);
+        ASSERT_EQ(rebuilt.size(), clean.size());
+        EXPECT_GE(LevelMatchedSnrDb(clean, rebuilt), LevelMatchedSnrDb(clean, clipped) - 0.01) << rate << " Hz";
+    }
+}
+
 TEST(Declipper, LeavesUnclippedAudioAlone)
 {
     const int rate = 44100;
