@@ -14,6 +14,10 @@ public:
     // Deletes every entry, first to last, and empties the list.
     void DeleteAll();
 
+    // Applies every entry's settings dialog (CTransformInfo::ApplyEditor),
+    // first to last: false at the first that refused.
+    bool ApplyEditors();
+
     // Writes the chain; the old file is replaced only once the new one is
     // complete. FALSE when the file cannot be written.
     BOOL Save(LPCSTR lpszPath);

@@ -8,9 +8,9 @@
 #include "classlib/com/Conversion.h"
 #include "classlib/core/ModuleState.h"
 #include "classlib/dialogs/DataExchange.h"
-#include "dialogs/AppMessageBox.h"
 #include "document/PlaybackDeviceSource.h"
 #include "effectdlg/TransformPresets.h"
+#include "plugins/PlugInFailure.h"
 
 namespace {
 
@@ -262,10 +262,7 @@ void CApplyTransformDlg::NotePlugInFailure(HRESULT result)
     if (result != E_ABORT || m_bPlugInFailed)
         return;
     m_bPlugInFailed = true;
-    CComPtr<IErrorInfo> info;
-    CComBSTR description;
-    if (GetErrorInfo(0, &info) == S_OK && info && SUCCEEDED(info->GetDescription(&description)) && description)
-        m_strPlugInFault = WideToAnsi(description.View()).c_str();
+    m_strPlugInFault = TakePlugInFault();
     if (m_hWnd)
         ReportPlugInFailure();
 }
@@ -276,11 +273,7 @@ void CApplyTransformDlg::ReportPlugInFailure()
     CComQIPtr<IAudioTransform> transform(m_effect.p);
     if (!transform || FAILED(transform->GetName(&name)))
         name.Empty();
-    CString text;
-    text.Format(IDS_PLUGIN_FAILED, WideToAnsi(name.View()).c_str());
-    if (!m_strPlugInFault.IsEmpty())
-        text += "\n\n" + m_strPlugInFault;
-    AppMessageBoxText(text);
+    ShowPlugInFailure(WideToAnsi(name.View()).c_str(), m_strPlugInFault);
     if (!IsModal())
         return;
     StopPreview();

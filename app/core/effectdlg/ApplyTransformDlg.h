@@ -38,6 +38,9 @@ public:
 
     // The pages in creation order, for the chain entry that shows them.
     const std::vector<CComPtr<IPropertyPage>>& GetPages() const { return m_pages; }
+    // Hands what the pages hold to the effect: false when a page refused
+    // (a plug-in that failed is reported).
+    bool ApplyPages();
 
     // The preset store under HKEY_CURRENT_USER: strPrefix + the effect's
     // class identifier names the key.
@@ -89,8 +92,6 @@ private:
     CString PresetKey(const CString& strPrefix) const;
     // Activates and shows the page, which becomes the current one.
     void ActivatePage(int nPage);
-    // Hands what the pages hold to the effect: false when a page refused.
-    bool ApplyPages();
     // A plug-in given up by its host (E_ABORT) ends the dialog with the
     // plug-in failure message, once the dialog shows.
     void NotePlugInFailure(HRESULT result);
