@@ -3,6 +3,7 @@
 // played and applied to the linked recording's selection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "DialogInput.h"
 #include "PaneHost.h"
 #include "PanesResource.h"
+#include "TestGain.h"
 #include "TestSupport.h"
 #include "ViewFixture.h"
 #include "WindowInput.h"
@@ -452,6 +454,105 @@ TEST_F(ChainerBarTest, PlayRunsThePreviewAndStopPutsTheCursorBackToTheSelectionS
     EXPECT_EQ(m_window.Cursor(), 200);
     Pump(60);
     EXPECT_EQ(m_window.Cursor(), 200) << "the cursor no longer follows";
+}
+
+// The edit box of the test DirectX plug-in's page, a window of the plug-in's
+// host process inside the entry's settings dialog.
+HWND PlugInPageEdit(HWND hEditor)
+{
+    HWND found = nullptr;
+    EnumChildWindows(
+        hEditor,
+        [](HWND hWnd, LPARAM lParam) {
+            char name[16] = {};
+            DWORD process = 0;
+            GetClassNameA(hWnd, name, sizeof name);
+            GetWindowThreadProcessId(hWnd, &process);
+            if (lstrcmpiA(name, "Edit") != 0 || process == GetCurrentProcessId())
+                return TRUE;
+            *reinterpret_cast<HWND*>(lParam) = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Asked of the window, as the page's text lives in the other process.
+std::string WindowText(HWND hWnd)
+{
+    char text[64] = {};
+    SendMessageA(hWnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// The gain as the test plug-in's settings hold it: "TGN1" and the float.
+std::vector<char> GainSettings(float fGain)
+{
+    std::vector<char> bytes = {'T', 'G', 'N', '1'};
+    const auto* value = reinterpret_cast<const char*>(&fGain);
+    bytes.insert(bytes.end(), value, value + sizeof fGain);
+    return bytes;
+}
+
+bool Contains(const std::vector<char>& bytes, const std::vector<char>& part)
+{
+    return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();
+}
+
+// What the user types into a DirectX plug-in's page in the entry's settings
+// dialog counts when the chain is applied or saved right after, with the
+// dialog still open: the page holds it until it is applied.
+TEST_F(ChainerBarTest, ApplyAndSaveTakeWhatWasTypedIntoAnOpenSettingsPage)
+{
+    AddEntries({&CLSID_TestGainFilter});
+    CTransformInfo* pEntry = m_pane.GetChain().GetHead();
+    ASSERT_TRUE(pEntry->m_pTransform);
+    pEntry->ShowEditor(true);
+    HWND hEdit = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            hEdit = PlugInPageEdit(pEntry->GetEditor()->m_hWnd);
+            return hEdit && IsWindowVisible(hEdit) && WindowText(hEdit) == "1";
+        },
+        10000));
+    // Typed as the user types: the box's text selected, then replaced.
+    auto type = [&](const char* text) {
+        CRect rect;
+        GetWindowRect(hEdit, &rect);
+        testing_support::MouseDown(rect.CenterPoint());
+        testing_support::MouseUp();
+        Pump(60);
+        // Under Wine a click leaves the focus in the dialog, not in the
+        // other process's box: the focus is put there by hand.
+        const DWORD pageThread = GetWindowThreadProcessId(hEdit, nullptr);
+        AttachThreadInput(GetCurrentThreadId(), pageThread, TRUE);
+        SetFocus(hEdit);
+        AttachThreadInput(GetCurrentThreadId(), pageThread, FALSE);
+        testing_support::PressChord({VK_END});
+        testing_support::PressChord({VK_SHIFT, VK_HOME});
+        testing_support::Type(text);
+        return PumpUntil([&] { return WindowText(hEdit) == text; }, 5000);
+    };
+
+    ASSERT_TRUE(type("0.5"));
+    m_pane.SendMessage(WM_COMMAND, ID_CHAIN_APPLY);
+    CAudioDoc* pDoc = m_window.Doc();
+    ASSERT_TRUE(PumpUntil([&] { return !pDoc->m_pRunningTask; }, 10000));
+    const std::vector<float> samples = SamplesOf(pDoc->m_pAudio);
+    const std::vector<float> ramp = RampSamples(0, 1000, 2);
+    ASSERT_EQ(samples.size(), ramp.size());
+    for (size_t i = 0; i < ramp.size(); ++i) {
+        const bool bProcessed = i / 2 >= 200 && i / 2 < 500;
+        ASSERT_FLOAT_EQ(samples[i], bProcessed ? ramp[i] * 0.5f : ramp[i]) << "sample " << i;
+    }
+
+    ASSERT_TRUE(type("0.25"));
+    const std::string path = PathOf("typed.aec");
+    auto save = AnswerFileDialog("Save As", path);
+    m_pane.SendMessage(WM_COMMAND, ID_CHAIN_SAVE);
+    EXPECT_TRUE(Contains(FileBytes(path), GainSettings(0.25f)));
+    EXPECT_TRUE(TheShellApp().m_messages.empty());
+    pEntry->GetEditor()->ShowWindow(SW_HIDE);
 }
 
 // The preview plays the linked recording and moves its cursor: another
