@@ -62,6 +62,20 @@ std::vector<CLSID> PageClasses(IUnknown* pEffect)
     return classes;
 }
 
+// Why the effect did not join the preview: its start in the recording's
+// format, asked once more. A plug-in its host gave up (it crashed or hung as
+// the preview started) answers E_ABORT, its host's account left as the
+// error information.
+HRESULT StartInFormatOf(IUnknown* pEffect, IAudioReader* pReader)
+{
+    CComQIPtr<IAudioTransform> transform(pEffect);
+    long nRate = 0;
+    short nChannels = 0;
+    if (!transform || !pReader || FAILED(pReader->GetFormat(&nRate, &nChannels)))
+        return E_FAIL;
+    return transform->Init(nRate, nChannels);
+}
+
 // Moves (and grows) a child by the given amounts in dialog client coordinates.
 void OffsetControl(CWnd& dialog, int nID, int dx, int dy, int dWidth, int dHeight)
 {
@@ -102,7 +116,10 @@ CApplyTransformDlg::CApplyTransformDlg(IUnknown* pEffect, IUnknown* pSource, con
         CComQIPtr<IAudioReader> reader(m_source.p);
         m_previewGraph.m_plugIns.AddTail(m_effect);
         if (!reader || !m_previewGraph.Build(m_section, reader, m_nChannelMask, GetAppPlaybackDevice())) {
-            m_bInitFailed = true;
+            // A plug-in that failed is told as such, not as one that
+            // refused the recording's format.
+            NotePlugInFailure(StartInFormatOf(m_effect, reader));
+            m_bInitFailed = !m_bPlugInFailed;
             return;
         }
     }

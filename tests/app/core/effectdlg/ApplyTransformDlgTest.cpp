@@ -402,6 +402,24 @@ TEST_F(EffectDialogTest, AnEffectThePreviewCannotPlayIsRefusedWithoutPages)
     EXPECT_TRUE(dlg.GetPages().empty());
 }
 
+// A DirectX plug-in that crashes as the preview starts failed as a plug-in:
+// it is named with the host's account, not taken for one that refused the
+// recording's format, and the dialog ends without its pages.
+TEST_F(EffectDialogTest, APlugInThatCrashesAsThePreviewStartsIsReportedAsFailed)
+{
+    UsePlaybackDevice();
+    const CComPtr<IAudioTransform> effect = CreateDirectXPlugIn(CLSID_TestCrashStartFilter);
+    ASSERT_TRUE(effect);
+    CComPtr<IUnknown> recording = Recording();
+    CApplyTransformDlg dlg(effect, recording, CSection(0, 44100), 3, TRUE, CLSID_TestCrashStartFilter);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    ASSERT_EQ(App().m_messages.size(), 1u);
+    const std::string& message = App().m_messages[0];
+    EXPECT_NE(message.find("The plug-in Tarnwick Test Crash When Started failed"), std::string::npos) << message;
+    EXPECT_NE(message.find("crashed while starting"), std::string::npos) << message;
+    EXPECT_TRUE(dlg.GetPages().empty());
+}
+
 TEST_F(EffectDialogTest, TheChainEditorFormHasNoPreviewAndNeverTouchesTheLastSettings)
 {
     TestPageClass wide(kWidePage, "Wide", {300, 200});

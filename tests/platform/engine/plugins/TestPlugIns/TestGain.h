@@ -3,9 +3,9 @@
 // a DirectX audio plug-in, with a property page and IPersistStream. Tests set
 // and read its gain through ITestGain. The same server has faulty filters:
 // pass-through ones, which crash on their first sample or as they are made,
-// or never return from either, and two gain filters, of which one has a second
-// page that never returns from being opened and one crashes when it is
-// handed settings.
+// or never return from either, or crash as they are started; and two gain
+// filters, of which one has a second page that never returns from being
+// opened and one crashes when it is handed settings.
 #include <windows.h>
 #include <ole2.h>
 
@@ -24,6 +24,8 @@ inline constexpr CLSID CLSID_TestHangFilter = {0x9c3b6f0e, 0x2d7a, 0x4b8e, {0x9f
 inline constexpr CLSID CLSID_TestCrashMakeFilter = {0x9c3b6f0e, 0x2d7a, 0x4b8e, {0x9f, 0x41, 0x6a, 0x5c, 0x3e, 0x2d, 0x1b, 0x0f}};
 // {9C3B6F0E-2D7A-4B8E-9F41-6A5C3E2D1B10}
 inline constexpr CLSID CLSID_TestHangMakeFilter = {0x9c3b6f0e, 0x2d7a, 0x4b8e, {0x9f, 0x41, 0x6a, 0x5c, 0x3e, 0x2d, 0x1b, 0x10}};
+// {9C3B6F0E-2D7A-4B8E-9F41-6A5C3E2D1B11}
+inline constexpr CLSID CLSID_TestCrashStartFilter = {0x9c3b6f0e, 0x2d7a, 0x4b8e, {0x9f, 0x41, 0x6a, 0x5c, 0x3e, 0x2d, 0x1b, 0x11}};
 
 // {9C3B6F0E-2D7A-4B8E-9F41-6A5C3E2D1B0C}
 inline constexpr CLSID CLSID_TestHangPageFilter = {0x9c3b6f0e, 0x2d7a, 0x4b8e, {0x9f, 0x41, 0x6a, 0x5c, 0x3e, 0x2d, 0x1b, 0x0c}};

@@ -159,13 +159,14 @@ private:
 
 // Filters that fail as plug-ins do: a write through a null pointer, or a
 // wait that never ends, on the first sample they are handed or as they are
-// made.
+// made; or a write through a null pointer as they are started.
 enum class FilterFault
 {
     CrashProcessing,
     HangProcessing,
     CrashMaking,
     HangMaking,
+    CrashStarting,
 };
 
 template <FilterFault kFault>
@@ -185,6 +186,12 @@ protected:
         Fail();
         return S_OK;
     }
+    HRESULT OnActivate() override
+    {
+        if (kFault == FilterFault::CrashStarting)
+            Fail();
+        return S_OK;
+    }
 
 private:
     static const CLSID& ClassOf()
@@ -196,6 +203,8 @@ private:
             return CLSID_TestCrashMakeFilter;
         case FilterFault::HangMaking:
             return CLSID_TestHangMakeFilter;
+        case FilterFault::CrashStarting:
+            return CLSID_TestCrashStartFilter;
         case FilterFault::CrashProcessing:
             break;
         }
@@ -341,6 +350,8 @@ const ServerClass kClasses[] = {
      &ComObject<CFaultyFilter<FilterFault::CrashMaking>>::Create},
     {&CLSID_TestHangMakeFilter, nullptr, nullptr, "Tarnwick Test Hang When Made", "Both",
      &ComObject<CFaultyFilter<FilterFault::HangMaking>>::Create},
+    {&CLSID_TestCrashStartFilter, nullptr, nullptr, "Tarnwick Test Crash When Started", "Both",
+     &ComObject<CFaultyFilter<FilterFault::CrashStarting>>::Create},
 };
 
 // Registration also lists the filter in the DirectX audio plug-in category
