@@ -62,9 +62,12 @@ std::vector<CLSID> PageClasses(IUnknown* pEffect)
     return classes;
 }
 
-// Why the effect did not join the preview: its start in the recording's
-// format, asked once more. A plug-in its host gave up (it crashed or hung as
-// the preview started) answers E_ABORT, its host's account left as the
+constexpr UINT_PTR kPreviewTimer = 1;
+constexpr UINT kPreviewPeriod = 100;
+
+// Why the effect did not join the preview, or why the preview stopped: its
+// start in the recording's format, asked once more. A plug-in its host gave
+// up (it crashed or hung) answers E_ABORT, its host's account left as the
 // error information.
 HRESULT StartInFormatOf(IUnknown* pEffect, IAudioReader* pReader)
 {
@@ -96,6 +99,7 @@ BEGIN_MESSAGE_MAP(CApplyTransformDlg, CBaseDialog)
     ON_CBN_SELCHANGE(IDC_TRANSFORM_PRESETS, OnPresetSelected)
     ON_BN_CLICKED(IDC_TRANSFORM_MORE, OnMore)
     ON_BN_CLICKED(IDC_TRANSFORM_BYPASS, OnBypass)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BEGIN_INTERFACE_MAP(CApplyTransformDlg, CBaseDialog)
@@ -301,16 +305,38 @@ void CApplyTransformDlg::OnPreview()
 {
     if (!m_nChannelMask || !ApplyPages())
         return;
-    CString text;
     if (m_previewGraph.IsRunning()) {
-        text.LoadString(IDS_PREVIEW);
-        SetDlgItemText(IDC_TRANSFORM_PREVIEW, text);
         m_previewGraph.Stop();
-    } else {
-        text.LoadString(IDS_STOP_PREVIEW);
-        SetDlgItemText(IDC_TRANSFORM_PREVIEW, text);
-        m_previewGraph.Run();
+        EndPreview();
+        return;
     }
+    CString text;
+    text.LoadString(IDS_STOP_PREVIEW);
+    SetDlgItemText(IDC_TRANSFORM_PREVIEW, text);
+    m_previewGraph.Run();
+    SetTimer(kPreviewTimer, kPreviewPeriod, nullptr);
+}
+
+void CApplyTransformDlg::EndPreview()
+{
+    KillTimer(kPreviewTimer);
+    CString text;
+    text.LoadString(IDS_PREVIEW);
+    SetDlgItemText(IDC_TRANSFORM_PREVIEW, text);
+}
+
+void CApplyTransformDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kPreviewTimer) {
+        CBaseDialog::OnTimer(nIDEvent);
+        return;
+    }
+    int64_t nPosition = 0;
+    if (SUCCEEDED(m_previewGraph.GetSourcePosition(nPosition)))
+        return;
+    m_previewGraph.Stop();
+    EndPreview();
+    NotePlugInFailure(StartInFormatOf(m_effect, CComQIPtr<IAudioReader>(m_source.p)));
 }
 
 void CApplyTransformDlg::OnBypass()
@@ -322,6 +348,8 @@ void CApplyTransformDlg::OnBypass()
 
 void CApplyTransformDlg::StopPreview()
 {
+    if (m_hWnd)
+        KillTimer(kPreviewTimer);
     m_previewGraph.Stop();
     m_previewGraph.Reset();
 }

@@ -56,6 +56,9 @@ protected:
 
     void OnTabChanged(NMHDR* pNotify, LRESULT* pResult);
     void OnPreview();
+    // While the preview plays: a preview that stopped on a failure of its
+    // own (a plug-in that crashed or hung while it played) is reported.
+    void OnTimer(UINT_PTR nIDEvent);
     void OnPresetSelected();
     void OnMore();
     void OnBypass();
@@ -87,6 +90,8 @@ private:
     void LayOutPages();
     // Stops the preview and empties its graph.
     void StopPreview();
+    // The graph stopped, the Preview button says so again.
+    void EndPreview();
     // The VST host's interface, null for every other effect.
     CComPtr<IVstPlugIn> VstPlugIn() const;
     CString PresetKey(const CString& strPrefix) const;

@@ -420,6 +420,42 @@ TEST_F(EffectDialogTest, APlugInThatCrashesAsThePreviewStartsIsReportedAsFailed)
     EXPECT_TRUE(dlg.GetPages().empty());
 }
 
+// A DirectX plug-in that crashes or hangs on the first samples the preview
+// plays (the watchdog made short here) stops the preview and ends the
+// dialog with the plug-in failure message and the host's account.
+TEST_F(EffectDialogTest, APlugInThatFailsWhileThePreviewPlaysIsReported)
+{
+    struct ShortWatchdog
+    {
+        ShortWatchdog() { SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", "2000"); }
+        ~ShortWatchdog() { SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", nullptr); }
+    } const shortWatchdog;
+    UsePlaybackDevice();
+    const struct
+    {
+        const CLSID* filter;
+        const char* named;
+        const char* reason;
+    } faulty[] = {
+        {&CLSID_TestCrashFilter, "The plug-in Tarnwick Test Crash failed", "crashed while"},
+        {&CLSID_TestHangFilter, "The plug-in Tarnwick Test Hang failed", "did not respond within 2 seconds"},
+    };
+    for (const auto& [filter, named, reason] : faulty) {
+        SCOPED_TRACE(named);
+        App().m_messages.clear();
+        const CComPtr<IAudioTransform> effect = CreateDirectXPlugIn(*filter);
+        ASSERT_TRUE(effect);
+        CComPtr<IUnknown> recording = Recording();
+        CApplyTransformDlg dlg(effect, recording, CSection(0, 44100), 3, FALSE, *filter);
+        EXPECT_TRUE(RunModal(dlg, {[](HWND hDlg) { return hDlg != nullptr; }, Click(IDC_TRANSFORM_PREVIEW)},
+                             IDCANCEL));
+        ASSERT_EQ(App().m_messages.size(), 1u);
+        const std::string& message = App().m_messages[0];
+        EXPECT_NE(message.find(named), std::string::npos) << message;
+        EXPECT_NE(message.find(reason), std::string::npos) << message;
+    }
+}
+
 TEST_F(EffectDialogTest, TheChainEditorFormHasNoPreviewAndNeverTouchesTheLastSettings)
 {
     TestPageClass wide(kWidePage, "Wide", {300, 200});
