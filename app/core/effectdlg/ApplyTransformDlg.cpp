@@ -65,20 +65,6 @@ std::vector<CLSID> PageClasses(IUnknown* pEffect)
 constexpr UINT_PTR kPreviewTimer = 1;
 constexpr UINT kPreviewPeriod = 100;
 
-// Why the effect did not join the preview, or why the preview stopped: its
-// start in the recording's format, asked once more. A plug-in its host gave
-// up (it crashed or hung) answers E_ABORT, its host's account left as the
-// error information.
-HRESULT StartInFormatOf(IUnknown* pEffect, IAudioReader* pReader)
-{
-    CComQIPtr<IAudioTransform> transform(pEffect);
-    long nRate = 0;
-    short nChannels = 0;
-    if (!transform || !pReader || FAILED(pReader->GetFormat(&nRate, &nChannels)))
-        return E_FAIL;
-    return transform->Init(nRate, nChannels);
-}
-
 // Moves (and grows) a child by the given amounts in dialog client coordinates.
 void OffsetControl(CWnd& dialog, int nID, int dx, int dy, int dWidth, int dHeight)
 {

@@ -27,3 +27,13 @@ void ShowPlugInFailure(LPCSTR lpszName, const CString& strFault)
         text += "\n\n" + strFault;
     AppMessageBoxText(text);
 }
+
+HRESULT StartInFormatOf(IUnknown* pEffect, IAudioReader* pReader)
+{
+    CComQIPtr<IAudioTransform> transform(pEffect);
+    long nRate = 0;
+    short nChannels = 0;
+    if (!transform || !pReader || FAILED(pReader->GetFormat(&nRate, &nChannels)))
+        return E_FAIL;
+    return transform->Init(nRate, nChannels);
+}

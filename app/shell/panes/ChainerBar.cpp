@@ -11,6 +11,7 @@
 #include "dialogs/TrackList.h"
 #include "document/AudioDoc.h"
 #include "document/PlaybackDeviceSource.h"
+#include "plugins/PlugInFailure.h"
 #include "tasks/DXFilterTask.h"
 
 IMPLEMENT_DYNAMIC(CChainerBar, CVaroDockingControlBar)
@@ -288,8 +289,28 @@ void CChainerBar::OnTimer(UINT_PTR nIDEvent)
         CVaroDockingControlBar::OnTimer(nIDEvent);
         return;
     }
+    int64_t nPosition = 0;
+    if (FAILED(m_graph.GetSourcePosition(nPosition))) {
+        ReportPreviewFailure();
+        return;
+    }
     if (m_pView && m_pView->GetDisplay())
         m_pView->GetDisplay()->put_Cursor(m_graph.GetPosition());
+}
+
+void CChainerBar::ReportPreviewFailure()
+{
+    StopPreview();
+    CComPtr<IAudioReader> reader;
+    if (!m_pView || FAILED(m_pView->GetDocument()->m_pAudio.QueryInterface(&reader)))
+        return;
+    for (POSITION pos = m_chain.GetHeadPosition(); pos;) {
+        CTransformInfo* pInfo = m_chain.GetNext(pos);
+        if (pInfo->m_nEnabled && pInfo->m_pTransform && StartInFormatOf(pInfo->m_pTransform, reader) == E_ABORT) {
+            ShowPlugInFailure(pInfo->GetName(), TakePlugInFault());
+            return;
+        }
+    }
 }
 
 void CChainerBar::StopPreview()

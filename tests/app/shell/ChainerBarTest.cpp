@@ -555,6 +555,22 @@ TEST_F(ChainerBarTest, ApplyAndSaveTakeWhatWasTypedIntoAnOpenSettingsPage)
     pEntry->GetEditor()->ShowWindow(SW_HIDE);
 }
 
+// A plug-in that crashes on the first samples the preview plays stops the
+// preview, is named to the user with its host's account, and leaves the
+// recording as it was.
+TEST_F(ChainerBarTest, APlugInThatCrashesWhileThePreviewPlaysIsReported)
+{
+    AddEntries({&CLSID_AdjustVolumeTransform, &CLSID_TestCrashFilter});
+    m_pane.SendMessage(WM_COMMAND, ID_CHAIN_PLAY);
+    ASSERT_TRUE(PumpUntil([&] { return !TheShellApp().m_messages.empty(); }, 10000));
+    EXPECT_FALSE(m_pane.IsPreviewRunning());
+    ASSERT_EQ(TheShellApp().m_messages.size(), 1u);
+    const std::string& message = TheShellApp().m_messages[0];
+    EXPECT_NE(message.find("The plug-in Tarnwick Test Crash failed"), std::string::npos) << message;
+    EXPECT_NE(message.find("crashed while processing"), std::string::npos) << message;
+    EXPECT_EQ(SamplesOf(m_window.Doc()->m_pAudio), RampSamples(0, 1000, 2));
+}
+
 // The preview plays the linked recording and moves its cursor: another
 // active window, or none, ends it.
 TEST_F(ChainerBarTest, ThePreviewEndsWhenTheLinkedViewChanges)
