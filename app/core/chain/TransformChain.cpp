@@ -8,6 +8,7 @@
 #include "chain/ChainFile.h"
 #include "classlib/com/GuidString.h"
 #include "plugins/DirectXPlugIn.h"
+#include "plugins/PlugInFailure.h"
 
 namespace {
 
@@ -112,6 +113,18 @@ bool CTransformChain::ApplyEditors()
             return false;
     }
     return true;
+}
+
+bool CTransformChain::ReportFailedPlugIn(long nRate, short nChannels)
+{
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        const CTransformInfo* pInfo = GetNext(pos);
+        if (pInfo->m_nEnabled && pInfo->m_pTransform && StartInFormat(pInfo->m_pTransform, nRate, nChannels) == E_ABORT) {
+            ShowPlugInFailure(pInfo->GetName(), TakePlugInFault());
+            return true;
+        }
+    }
+    return false;
 }
 
 BOOL CTransformChain::Save(LPCSTR lpszPath)

@@ -28,12 +28,17 @@ void ShowPlugInFailure(LPCSTR lpszName, const CString& strFault)
     AppMessageBoxText(text);
 }
 
-HRESULT StartInFormatOf(IUnknown* pEffect, IAudioReader* pReader)
+HRESULT StartInFormat(IUnknown* pEffect, long nRate, short nChannels)
 {
     CComQIPtr<IAudioTransform> transform(pEffect);
+    return transform ? transform->Init(nRate, nChannels) : E_FAIL;
+}
+
+HRESULT StartInFormatOf(IUnknown* pEffect, IAudioReader* pReader)
+{
     long nRate = 0;
     short nChannels = 0;
-    if (!transform || !pReader || FAILED(pReader->GetFormat(&nRate, &nChannels)))
+    if (!pReader || FAILED(pReader->GetFormat(&nRate, &nChannels)))
         return E_FAIL;
-    return transform->Init(nRate, nChannels);
+    return StartInFormat(pEffect, nRate, nChannels);
 }

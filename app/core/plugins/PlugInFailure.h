@@ -13,8 +13,10 @@ CString TakePlugInFault();
 // (when there is one) beneath it.
 void ShowPlugInFailure(LPCSTR lpszName, const CString& strFault);
 
-// Why an effect did not join a preview, or why a preview stopped: its start
-// in the reader's format, asked once more. A plug-in its host gave up (it
-// crashed or hung) answers E_ABORT, its host's account left as the thread's
-// error information.
+// Why an effect did not join a preview or a run, or why it stopped: its start
+// in the format, asked once more. A plug-in its host gave up (it crashed or
+// hung) answers E_ABORT, its host's account left as the thread's error
+// information.
+HRESULT StartInFormat(IUnknown* pEffect, long nRate, short nChannels);
+// The same in the reader's format.
 HRESULT StartInFormatOf(IUnknown* pEffect, IAudioReader* pReader);

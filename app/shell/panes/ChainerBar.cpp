@@ -11,7 +11,6 @@
 #include "dialogs/TrackList.h"
 #include "document/AudioDoc.h"
 #include "document/PlaybackDeviceSource.h"
-#include "plugins/PlugInFailure.h"
 #include "tasks/DXFilterTask.h"
 
 IMPLEMENT_DYNAMIC(CChainerBar, CVaroDockingControlBar)
@@ -301,16 +300,8 @@ void CChainerBar::OnTimer(UINT_PTR nIDEvent)
 void CChainerBar::ReportPreviewFailure()
 {
     StopPreview();
-    CComPtr<IAudioReader> reader;
-    if (!m_pView || FAILED(m_pView->GetDocument()->m_pAudio.QueryInterface(&reader)))
-        return;
-    for (POSITION pos = m_chain.GetHeadPosition(); pos;) {
-        CTransformInfo* pInfo = m_chain.GetNext(pos);
-        if (pInfo->m_nEnabled && pInfo->m_pTransform && StartInFormatOf(pInfo->m_pTransform, reader) == E_ABORT) {
-            ShowPlugInFailure(pInfo->GetName(), TakePlugInFault());
-            return;
-        }
-    }
+    if (m_pView)
+        m_chain.ReportFailedPlugIn(m_pView->GetDocument()->GetSampleRate(), m_pView->GetDocument()->GetChannelCount());
 }
 
 void CChainerBar::StopPreview()

@@ -25,6 +25,9 @@
 
 namespace chainer_bar_test {
 
+using dialog_input::PlugInPageEdit;
+using dialog_input::TextOf;
+using dialog_input::TypeIntoPlugInPage;
 using testing_support::MoveMouse;
 using testing_support::Pump;
 using testing_support::SendMouse;
@@ -456,35 +459,6 @@ TEST_F(ChainerBarTest, PlayRunsThePreviewAndStopPutsTheCursorBackToTheSelectionS
     EXPECT_EQ(m_window.Cursor(), 200) << "the cursor no longer follows";
 }
 
-// The edit box of the test DirectX plug-in's page, a window of the plug-in's
-// host process inside the entry's settings dialog.
-HWND PlugInPageEdit(HWND hEditor)
-{
-    HWND found = nullptr;
-    EnumChildWindows(
-        hEditor,
-        [](HWND hWnd, LPARAM lParam) {
-            char name[16] = {};
-            DWORD process = 0;
-            GetClassNameA(hWnd, name, sizeof name);
-            GetWindowThreadProcessId(hWnd, &process);
-            if (lstrcmpiA(name, "Edit") != 0 || process == GetCurrentProcessId())
-                return TRUE;
-            *reinterpret_cast<HWND*>(lParam) = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
-// Asked of the window, as the page's text lives in the other process.
-std::string WindowText(HWND hWnd)
-{
-    char text[64] = {};
-    SendMessageA(hWnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
 // The gain as the test plug-in's settings hold it: "TGN1" and the float.
 std::vector<char> GainSettings(float fGain)
 {
@@ -512,29 +486,10 @@ TEST_F(ChainerBarTest, ApplyAndSaveTakeWhatWasTypedIntoAnOpenSettingsPage)
     ASSERT_TRUE(PumpUntil(
         [&] {
             hEdit = PlugInPageEdit(pEntry->GetEditor()->m_hWnd);
-            return hEdit && IsWindowVisible(hEdit) && WindowText(hEdit) == "1";
+            return hEdit && IsWindowVisible(hEdit) && TextOf(hEdit) == "1";
         },
         10000));
-    // Typed as the user types: the box's text selected, then replaced.
-    auto type = [&](const char* text) {
-        CRect rect;
-        GetWindowRect(hEdit, &rect);
-        testing_support::MouseDown(rect.CenterPoint());
-        testing_support::MouseUp();
-        Pump(60);
-        // Under Wine a click leaves the focus in the dialog, not in the
-        // other process's box: the focus is put there by hand.
-        const DWORD pageThread = GetWindowThreadProcessId(hEdit, nullptr);
-        AttachThreadInput(GetCurrentThreadId(), pageThread, TRUE);
-        SetFocus(hEdit);
-        AttachThreadInput(GetCurrentThreadId(), pageThread, FALSE);
-        testing_support::PressChord({VK_END});
-        testing_support::PressChord({VK_SHIFT, VK_HOME});
-        testing_support::Type(text);
-        return PumpUntil([&] { return WindowText(hEdit) == text; }, 5000);
-    };
-
-    ASSERT_TRUE(type("0.5"));
+    ASSERT_TRUE(TypeIntoPlugInPage(hEdit, "0.5"));
     m_pane.SendMessage(WM_COMMAND, ID_CHAIN_APPLY);
     CAudioDoc* pDoc = m_window.Doc();
     ASSERT_TRUE(PumpUntil([&] { return !pDoc->m_pRunningTask; }, 10000));
@@ -546,7 +501,7 @@ TEST_F(ChainerBarTest, ApplyAndSaveTakeWhatWasTypedIntoAnOpenSettingsPage)
         ASSERT_FLOAT_EQ(samples[i], bProcessed ? ramp[i] * 0.5f : ramp[i]) << "sample " << i;
     }
 
-    ASSERT_TRUE(type("0.25"));
+    ASSERT_TRUE(TypeIntoPlugInPage(hEdit, "0.25"));
     const std::string path = PathOf("typed.aec");
     auto save = AnswerFileDialog("Save As", path);
     m_pane.SendMessage(WM_COMMAND, ID_CHAIN_SAVE);

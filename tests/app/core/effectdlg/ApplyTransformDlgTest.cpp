@@ -480,37 +480,8 @@ TEST_F(EffectDialogTest, TheChainEditorFormHasNoPreviewAndNeverTouchesTheLastSet
     EXPECT_TRUE(ValueNames(kLastSettingsKey + ClsidText(kStandInClsid)).empty());
 }
 
-// The edit box of the test DirectX plug-in's page, a window of the plug-in's
-// host process inside the dialog.
-HWND PlugInPageEdit(HWND hDlg)
-{
-    struct Search
-    {
-        HWND edit = nullptr;
-    } search;
-    EnumChildWindows(
-        hDlg,
-        [](HWND hWnd, LPARAM lParam) {
-            char name[16] = {};
-            DWORD process = 0;
-            GetClassNameA(hWnd, name, sizeof name);
-            GetWindowThreadProcessId(hWnd, &process);
-            if (lstrcmpiA(name, "Edit") != 0 || process == GetCurrentProcessId())
-                return TRUE;
-            reinterpret_cast<Search*>(lParam)->edit = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.edit;
-}
-
-// Asked of the window, as the page's text lives in the other process.
-std::string WindowText(HWND hWnd)
-{
-    char text[64] = {};
-    SendMessageA(hWnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return text;
-}
+using dialog_input::PlugInPageEdit;
+using dialog_input::TextOf;
 
 // The DirectX wrapper's state over the test gain filter: the filter's
 // class, then "TGN1" and the gain.
@@ -537,7 +508,7 @@ TEST_F(EffectDialogTest, OkAppliesThePlugInsPageBeforeKeepingItsSettings)
     EXPECT_TRUE(RunModal(dlg,
                          {[&](HWND hDlg) {
                               hEdit = hDlg ? PlugInPageEdit(hDlg) : nullptr;
-                              return hEdit && IsWindowVisible(hEdit) && WindowText(hEdit) == "1";
+                              return hEdit && IsWindowVisible(hEdit) && TextOf(hEdit) == "1";
                           },
                           [&](HWND) {
                               // Typed keys do not reach the page's edit box
@@ -547,7 +518,7 @@ TEST_F(EffectDialogTest, OkAppliesThePlugInsPageBeforeKeepingItsSettings)
                               SendMessageA(hEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("2"));
                               return true;
                           },
-                          [&](HWND) { return WindowText(hEdit) == "2"; }, Click(IDOK)},
+                          [&](HWND) { return TextOf(hEdit) == "2"; }, Click(IDOK)},
                          IDOK));
     EXPECT_EQ(StateOf(effect), GainState(2.0f));
     EXPECT_EQ(ReadValue(kLastSettingsKey + ClsidText(CLSID_TestGainFilter), "(def)").bytes, GainState(2.0f));
