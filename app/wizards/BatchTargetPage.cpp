@@ -190,7 +190,9 @@ bool CBatchTargetPage::UsesRate() const
 
 void CBatchTargetPage::OnNext()
 {
-    if (!UpdateData(TRUE))
+    // The files are processed with what the user typed into an open
+    // settings page.
+    if (!UpdateData(TRUE) || !m_pBatchDocument->m_chain.ApplyEditors())
         return;
     CBatchProcessDlg dialog(m_pBatchDocument, this);
     CString folder;

@@ -104,8 +104,10 @@ BOOL CBatchWizDoc::StartBatch()
         return FALSE;
 
     m_nPasses = m_chain.IsEmpty() ? 1 : 2;
-    if (m_nPasses == 2 && FAILED(PrepareEffects()))
+    if (m_nPasses == 2 && FAILED(PrepareEffects())) {
+        m_chain.ReportFailedPlugIn(m_nSampleRate, m_nChannels);
         return FALSE;
+    }
     return StartNextFile();
 }
 
@@ -191,6 +193,15 @@ BOOL CBatchWizDoc::StartPass()
 void CBatchWizDoc::NoteFailedFile()
 {
     m_failedPaths.AddTail(m_strCurrentSource);
+}
+
+void CBatchWizDoc::AbandonRun()
+{
+    NoteFailedFile();
+    m_failedPaths.AddTail(&m_sourcePaths);
+    m_sourcePaths.RemoveAll();
+    m_targetPaths.RemoveAll();
+    m_bFinished = TRUE;
 }
 
 bool CBatchWizDoc::TargetWritten() const
@@ -300,6 +311,12 @@ BOOL CBatchWizDoc::GetProgress(float& fTotal, float& fFile)
     if (!Running(m_pCurrentTask)) {
         m_pCurrentTask.Release();
         ++m_nCurrentPass;
+        // A plug-in that crashed or hung ended the effects' pass early: what
+        // it left is not written as the file.
+        if (m_nCurrentPass == 1 && m_nPasses == 2 && m_chain.ReportFailedPlugIn(m_nSampleRate, m_nChannels)) {
+            AbandonRun();
+            return FALSE;
+        }
         bool bStarted = false;
         if (m_nCurrentPass < m_nPasses) {
             bStarted = StartPass();

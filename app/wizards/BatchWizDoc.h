@@ -83,6 +83,10 @@ private:
     // failed) when its task cannot be made or started.
     BOOL StartPass();
     void NoteFailedFile();
+    // A plug-in failed while the current file went through the effects: it
+    // would fail on every file, so the run ends here, the current file and
+    // those not started noted as failed.
+    void AbandonRun();
     // Whether the current target was written by this run.
     bool TargetWritten() const;
 

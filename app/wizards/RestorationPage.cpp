@@ -333,6 +333,9 @@ void CRestorationPage::OnBack()
 
 void CRestorationPage::OnNext()
 {
+    // The tracks go out with what the user typed into an open settings page.
+    if (!m_effects.ApplyEditors())
+        return;
     CleaningWizardData* pData = m_pAudioDocument->m_pWizardData;
     if (pData) {
         // The tracks go out through the chain the user listened to, in the
@@ -380,7 +383,7 @@ bool CRestorationPage::IsPreviewing()
     return m_bTimerRunning && m_graph.IsRunning();
 }
 
-void CRestorationPage::BuildPreviewGraph()
+bool CRestorationPage::BuildPreviewGraph()
 {
     m_graph.Reset();
     for (IAudioTransform* pTransform : {m_pClickFilter.p, m_pDeclipper.p, m_pNoiseReduction.p})
@@ -394,21 +397,30 @@ void CRestorationPage::BuildPreviewGraph()
         m_graph.m_plugIns.AddTail(pInfo->m_pTransform);
     }
     CComQIPtr<IAudioReader> reader(m_pAudioDocument->m_pAudio);
-    m_graph.Build(m_previewRange, reader, -1, GetAppPlaybackDevice());
+    return m_graph.Build(m_previewRange, reader, -1, GetAppPlaybackDevice());
 }
 
 void CRestorationPage::StartPreview(const CSection& range)
 {
-    if (range.m_nEnd <= range.m_nStart)
+    if (range.m_nEnd <= range.m_nStart || !m_effects.ApplyEditors())
         return;
     m_previewRange = range;
     if (m_graph.IsRunning())
         StopPreview();
-    BuildPreviewGraph();
-    m_graph.Run();
+    if (!BuildPreviewGraph() || !m_graph.Run()) {
+        ReportPreviewFailure();
+        return;
+    }
     SetTimer(kPreviewTimer, kPreviewPeriodMs, nullptr);
     m_bTimerRunning = true;
     UpdateControls();
+}
+
+void CRestorationPage::ReportPreviewFailure()
+{
+    StopPreview();
+    m_graph.Reset();
+    m_effects.ReportFailedPlugIn(m_pAudioDocument->GetSampleRate(), m_pAudioDocument->GetChannelCount());
 }
 
 void CRestorationPage::StopPreview()
@@ -437,6 +449,11 @@ void CRestorationPage::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent != kPreviewTimer) {
         CWizardPage::OnTimer(nIDEvent);
+        return;
+    }
+    int64_t nSource = 0;
+    if (FAILED(m_graph.GetSourcePosition(nSource))) {
+        ReportPreviewFailure();
         return;
     }
     const int64_t nPosition = m_graph.GetPosition();

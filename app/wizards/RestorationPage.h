@@ -53,7 +53,8 @@ public:
     void OnActivate() override;
     void OnLeave() override;
     void OnBack() override;
-    // Hands the chain on in the preview's order, then the output step.
+    // Hands the chain on in the preview's order, then the output step; open
+    // settings pages are applied first (here and before a preview starts).
     void OnNext() override;
     void OnDocumentUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
@@ -130,7 +131,11 @@ protected:
 private:
     // Hands the document's recording to the wave display.
     void ShowAudio();
-    void BuildPreviewGraph();
+    // False when a part of the graph cannot be made or joined.
+    bool BuildPreviewGraph();
+    // The preview did not start or stopped on a failure of its own: a
+    // further effect whose plug-in crashed or hung is named to the user.
+    void ReportPreviewFailure();
     void AnalyseNoise(int64_t nLength);
     CSection GetSelection();
     int SelectedTrack();

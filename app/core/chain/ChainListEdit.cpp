@@ -4,6 +4,7 @@
 #include "classlib/dialogs/FileDialog.h"
 #include "dialogs/AppMessageBox.h"
 #include "dialogs/TransformBrowser.h"
+#include "plugins/PlugInFailure.h"
 
 CTransformInfo* ChainEntryAt(const CTransformChain& chain, int nIndex)
 {
@@ -97,8 +98,11 @@ std::unique_ptr<CTransformInfo> ChooseNewEffect()
     auto pInfo = std::make_unique<CTransformInfo>();
     if (!browser.m_strVstPath.IsEmpty())
         pInfo->CreateVstPlugIn(browser.m_strVstPath);
-    else
-        pInfo->CreateFromClsid(browser.m_clsid);
+    else if (pInfo->CreateFromClsid(browser.m_clsid) == E_ABORT) {
+        // A plug-in that crashed or hung as it was made joins no chain.
+        ShowPlugInFailure(browser.m_strName, TakePlugInFault());
+        return nullptr;
+    }
     return pInfo;
 }
 

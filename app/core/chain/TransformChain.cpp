@@ -1,7 +1,5 @@
 #include "chain/TransformChain.h"
 
-#include <strmif.h>
-
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -9,6 +7,8 @@
 
 #include "chain/ChainFile.h"
 #include "classlib/com/GuidString.h"
+#include "plugins/DirectXPlugIn.h"
+#include "plugins/PlugInFailure.h"
 
 namespace {
 
@@ -33,12 +33,6 @@ std::vector<uint8_t> Joined(std::vector<uint8_t> front, const std::vector<uint8_
 {
     front.insert(front.end(), back.begin(), back.end());
     return front;
-}
-
-bool IsDirectShowFilter(REFCLSID clsid)
-{
-    CComPtr<IBaseFilter> filter;
-    return CreateEngineObject(clsid, IID_IBaseFilter, &filter) == S_OK;
 }
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(LPCSTR lpszPath)
@@ -112,6 +106,27 @@ void CTransformChain::DeleteAll()
         delete RemoveHead();
 }
 
+bool CTransformChain::ApplyEditors()
+{
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        if (!GetNext(pos)->ApplyEditor())
+            return false;
+    }
+    return true;
+}
+
+bool CTransformChain::ReportFailedPlugIn(long nRate, short nChannels)
+{
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        const CTransformInfo* pInfo = GetNext(pos);
+        if (pInfo->m_nEnabled && pInfo->m_pTransform && StartInFormat(pInfo->m_pTransform, nRate, nChannels) == E_ABORT) {
+            ShowPlugInFailure(pInfo->GetName(), TakePlugInFault());
+            return true;
+        }
+    }
+    return false;
+}
+
 BOOL CTransformChain::Save(LPCSTR lpszPath)
 {
     std::vector<chainfile::Entry> entries;
@@ -150,9 +165,10 @@ BOOL CTransformChain::Load(LPCSTR lpszPath)
             settings = LegacySettings(entry, clsid);
         } else {
             CLSID clsid = ClsidOf(entry.classId);
-            // Files before this version named a DirectShow filter itself; its
-            // wrapper learns the filter from the settings' leading class.
-            if (chain->version < chainfile::kVersion && IsDirectShowFilter(clsid)) {
+            // Files before this version named a DirectShow filter itself (a
+            // plug-in's class, never made here); its wrapper learns the
+            // filter from the settings' leading class.
+            if (chain->version < chainfile::kVersion && IsPlugInClass(clsid)) {
                 settings = Joined(std::vector<uint8_t>(entry.classId.begin(), entry.classId.end()), entry.state);
                 clsid = CLSID_DirectXTransform;
             }

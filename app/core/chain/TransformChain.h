@@ -14,6 +14,15 @@ public:
     // Deletes every entry, first to last, and empties the list.
     void DeleteAll();
 
+    // Applies every entry's settings dialog (CTransformInfo::ApplyEditor),
+    // first to last: false at the first that refused.
+    bool ApplyEditors();
+    // After a preview or a run stopped on a failure: names to the user the
+    // first switched-on entry whose plug-in its host gave up (it crashed or
+    // hung), found by starting each in the format once more. False when no
+    // entry's plug-in had failed.
+    bool ReportFailedPlugIn(long nRate, short nChannels);
+
     // Writes the chain; the old file is replaced only once the new one is
     // complete. FALSE when the file cannot be written.
     BOOL Save(LPCSTR lpszPath);

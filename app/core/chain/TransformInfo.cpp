@@ -40,17 +40,28 @@ CTransformInfo::CTransformInfo() = default;
 
 CTransformInfo::~CTransformInfo() = default;
 
-void CTransformInfo::CreateFromClsid(REFCLSID clsid)
+HRESULT CTransformInfo::CreateFromClsid(REFCLSID clsid)
 {
     m_pEditor.reset();
     m_nEnabled = 1;
     m_clsid = clsid;
     m_pTransform.Release();
-    if (CreateEngineObject(clsid, IID_IAudioTransform, &m_pTransform) == S_OK)
-        return;
-    m_pTransform = CreateDirectXPlugIn(clsid);
-    if (m_pTransform)
-        m_clsid = CLSID_DirectXTransform;
+    HRESULT result = S_OK;
+    if (IsPlugInClass(clsid)) {
+        m_pTransform = CreateDirectXPlugIn(clsid, &result);
+        if (m_pTransform) {
+            m_clsid = CLSID_DirectXTransform;
+            return S_OK;
+        }
+        if (result == E_ABORT)
+            return result;
+        // Made in the host without harm, a class that makes no filter may
+        // be another library's effect.
+    }
+    result = CreateEngineObject(clsid, IID_IAudioTransform, &m_pTransform);
+    if (FAILED(result))
+        m_pTransform.Release();
+    return result;
 }
 
 void CTransformInfo::CreateVstPlugIn(LPCSTR lpszPath)
@@ -96,6 +107,14 @@ void CTransformInfo::ShowEditor(bool bShowDialog)
         pEditor->ShowWindow(SW_SHOW);
     for (const CComPtr<IPropertyPage>& page : pEditor->GetPages())
         page->Show(SW_SHOW);
+}
+
+bool CTransformInfo::ApplyEditor()
+{
+    if (!m_pEditor || m_pEditor->ApplyPages())
+        return true;
+    ShowEditor(true);
+    return false;
 }
 
 std::vector<uint8_t> CTransformInfo::SaveState() const

@@ -22,9 +22,11 @@ public:
     CTransformInfo& operator=(const CTransformInfo&) = delete;
 
     // An effect class, or a DirectShow filter's class, which is then hosted
-    // by the engine's DirectX wrapper. An entry whose effect cannot be
-    // created keeps the class and stays without a transform.
-    void CreateFromClsid(REFCLSID clsid);
+    // by the engine's DirectX wrapper (made in the plug-in host). An entry
+    // whose effect cannot be created keeps the class and stays without a
+    // transform; E_ABORT then when it was a plug-in that crashed or hung as
+    // it was made (its account left as the thread's error information).
+    HRESULT CreateFromClsid(REFCLSID clsid);
     // A VST plug-in, hosted by the engine's VST wrapper.
     void CreateVstPlugIn(LPCSTR lpszPath);
 
@@ -37,6 +39,11 @@ public:
     // Shows the settings dialog's pages (the dialog is made on first use);
     // with bShowDialog the dialog itself as well.
     void ShowEditor(bool bShowDialog);
+    // Hands what the settings dialog's pages hold to the effect, so that
+    // what the user typed there counts before the entry runs or is saved;
+    // true without a dialog. A page that refuses is shown with its dialog:
+    // false then.
+    bool ApplyEditor();
 
     // The effect's settings as its SaveState writes them; an entry without
     // a transform, or whose transform refused its settings and saves none,

@@ -16,6 +16,7 @@
 #include "classlib/gdi/Menu.h"
 #include "effectdlg/ApplyTransformDlg.h"
 #include "plugins/DirectXPlugIn.h"
+#include "plugins/PlugInFailure.h"
 #include "tasks/TransformTask.h"
 
 namespace {
@@ -105,7 +106,14 @@ BOOL CAudioDoc::ApplyVstPlugIn(LPCSTR lpszPath, const CSection& section, int nCh
 BOOL CAudioDoc::ApplyDirectXPlugIn(LPCSTR lpszClsid, const CSection& section, int nChannelMask)
 {
     const std::optional<GUID> clsid = GuidFromString(lpszClsid);
-    const CComPtr<IAudioTransform> transform = clsid ? CreateDirectXPlugIn(*clsid) : CComPtr<IAudioTransform>();
+    if (!clsid)
+        return FALSE;
+    HRESULT result = S_OK;
+    const CComPtr<IAudioTransform> transform = CreateDirectXPlugIn(*clsid, &result);
+    // A class that makes no filter ends silently; a plug-in that crashed or
+    // hung as it was made is named to the user.
+    if (result == E_ABORT)
+        ShowPlugInFailure(FindPlugInName(kPlugInsKey, *clsid), TakePlugInFault());
     if (!transform)
         return FALSE;
     transform->SetRange(section.m_nStart, section.m_nEnd);

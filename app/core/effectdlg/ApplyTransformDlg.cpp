@@ -8,9 +8,9 @@
 #include "classlib/com/Conversion.h"
 #include "classlib/core/ModuleState.h"
 #include "classlib/dialogs/DataExchange.h"
-#include "dialogs/AppMessageBox.h"
 #include "document/PlaybackDeviceSource.h"
 #include "effectdlg/TransformPresets.h"
+#include "plugins/PlugInFailure.h"
 
 namespace {
 
@@ -62,6 +62,9 @@ std::vector<CLSID> PageClasses(IUnknown* pEffect)
     return classes;
 }
 
+constexpr UINT_PTR kPreviewTimer = 1;
+constexpr UINT kPreviewPeriod = 100;
+
 // Moves (and grows) a child by the given amounts in dialog client coordinates.
 void OffsetControl(CWnd& dialog, int nID, int dx, int dy, int dWidth, int dHeight)
 {
@@ -82,6 +85,7 @@ BEGIN_MESSAGE_MAP(CApplyTransformDlg, CBaseDialog)
     ON_CBN_SELCHANGE(IDC_TRANSFORM_PRESETS, OnPresetSelected)
     ON_BN_CLICKED(IDC_TRANSFORM_MORE, OnMore)
     ON_BN_CLICKED(IDC_TRANSFORM_BYPASS, OnBypass)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BEGIN_INTERFACE_MAP(CApplyTransformDlg, CBaseDialog)
@@ -102,7 +106,10 @@ CApplyTransformDlg::CApplyTransformDlg(IUnknown* pEffect, IUnknown* pSource, con
         CComQIPtr<IAudioReader> reader(m_source.p);
         m_previewGraph.m_plugIns.AddTail(m_effect);
         if (!reader || !m_previewGraph.Build(m_section, reader, m_nChannelMask, GetAppPlaybackDevice())) {
-            m_bInitFailed = true;
+            // A plug-in that failed is told as such, not as one that
+            // refused the recording's format.
+            NotePlugInFailure(StartInFormatOf(m_effect, reader));
+            m_bInitFailed = !m_bPlugInFailed;
             return;
         }
     }
@@ -262,10 +269,7 @@ void CApplyTransformDlg::NotePlugInFailure(HRESULT result)
     if (result != E_ABORT || m_bPlugInFailed)
         return;
     m_bPlugInFailed = true;
-    CComPtr<IErrorInfo> info;
-    CComBSTR description;
-    if (GetErrorInfo(0, &info) == S_OK && info && SUCCEEDED(info->GetDescription(&description)) && description)
-        m_strPlugInFault = WideToAnsi(description.View()).c_str();
+    m_strPlugInFault = TakePlugInFault();
     if (m_hWnd)
         ReportPlugInFailure();
 }
@@ -276,11 +280,7 @@ void CApplyTransformDlg::ReportPlugInFailure()
     CComQIPtr<IAudioTransform> transform(m_effect.p);
     if (!transform || FAILED(transform->GetName(&name)))
         name.Empty();
-    CString text;
-    text.Format(IDS_PLUGIN_FAILED, WideToAnsi(name.View()).c_str());
-    if (!m_strPlugInFault.IsEmpty())
-        text += "\n\n" + m_strPlugInFault;
-    AppMessageBoxText(text);
+    ShowPlugInFailure(WideToAnsi(name.View()).c_str(), m_strPlugInFault);
     if (!IsModal())
         return;
     StopPreview();
@@ -291,16 +291,38 @@ void CApplyTransformDlg::OnPreview()
 {
     if (!m_nChannelMask || !ApplyPages())
         return;
-    CString text;
     if (m_previewGraph.IsRunning()) {
-        text.LoadString(IDS_PREVIEW);
-        SetDlgItemText(IDC_TRANSFORM_PREVIEW, text);
         m_previewGraph.Stop();
-    } else {
-        text.LoadString(IDS_STOP_PREVIEW);
-        SetDlgItemText(IDC_TRANSFORM_PREVIEW, text);
-        m_previewGraph.Run();
+        EndPreview();
+        return;
     }
+    CString text;
+    text.LoadString(IDS_STOP_PREVIEW);
+    SetDlgItemText(IDC_TRANSFORM_PREVIEW, text);
+    m_previewGraph.Run();
+    SetTimer(kPreviewTimer, kPreviewPeriod, nullptr);
+}
+
+void CApplyTransformDlg::EndPreview()
+{
+    KillTimer(kPreviewTimer);
+    CString text;
+    text.LoadString(IDS_PREVIEW);
+    SetDlgItemText(IDC_TRANSFORM_PREVIEW, text);
+}
+
+void CApplyTransformDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kPreviewTimer) {
+        CBaseDialog::OnTimer(nIDEvent);
+        return;
+    }
+    int64_t nPosition = 0;
+    if (SUCCEEDED(m_previewGraph.GetSourcePosition(nPosition)))
+        return;
+    m_previewGraph.Stop();
+    EndPreview();
+    NotePlugInFailure(StartInFormatOf(m_effect, CComQIPtr<IAudioReader>(m_source.p)));
 }
 
 void CApplyTransformDlg::OnBypass()
@@ -312,6 +334,8 @@ void CApplyTransformDlg::OnBypass()
 
 void CApplyTransformDlg::StopPreview()
 {
+    if (m_hWnd)
+        KillTimer(kPreviewTimer);
     m_previewGraph.Stop();
     m_previewGraph.Reset();
 }

@@ -38,6 +38,9 @@ public:
 
     // The pages in creation order, for the chain entry that shows them.
     const std::vector<CComPtr<IPropertyPage>>& GetPages() const { return m_pages; }
+    // Hands what the pages hold to the effect: false when a page refused
+    // (a plug-in that failed is reported).
+    bool ApplyPages();
 
     // The preset store under HKEY_CURRENT_USER: strPrefix + the effect's
     // class identifier names the key.
@@ -53,6 +56,9 @@ protected:
 
     void OnTabChanged(NMHDR* pNotify, LRESULT* pResult);
     void OnPreview();
+    // While the preview plays: a preview that stopped on a failure of its
+    // own (a plug-in that crashed or hung while it played) is reported.
+    void OnTimer(UINT_PTR nIDEvent);
     void OnPresetSelected();
     void OnMore();
     void OnBypass();
@@ -84,13 +90,13 @@ private:
     void LayOutPages();
     // Stops the preview and empties its graph.
     void StopPreview();
+    // The graph stopped, the Preview button says so again.
+    void EndPreview();
     // The VST host's interface, null for every other effect.
     CComPtr<IVstPlugIn> VstPlugIn() const;
     CString PresetKey(const CString& strPrefix) const;
     // Activates and shows the page, which becomes the current one.
     void ActivatePage(int nPage);
-    // Hands what the pages hold to the effect: false when a page refused.
-    bool ApplyPages();
     // A plug-in given up by its host (E_ABORT) ends the dialog with the
     // plug-in failure message, once the dialog shows.
     void NotePlugInFailure(HRESULT result);

@@ -1,7 +1,6 @@
 #include "tasks/DXFilterTask.h"
 
-#include "CoreResource.h"
-#include "dialogs/AppMessageBox.h"
+#include "plugins/PlugInFailure.h"
 
 namespace {
 
@@ -89,12 +88,5 @@ void CDXFilterTask::Finish()
 {
     if (!m_bFailed || m_bAborted)
         return;
-    CString text;
-    text.Format(IDS_PLUGIN_FAILED, static_cast<LPCSTR>(m_strName));
-    if (!m_graph.GetFault().IsEmpty())
-    {
-        text += "\n\n";
-        text += m_graph.GetFault();
-    }
-    AppMessageBoxText(text);
+    ShowPlugInFailure(m_strName, m_graph.GetFault());
 }

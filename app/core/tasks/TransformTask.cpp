@@ -7,7 +7,7 @@
 #include "CoreResource.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/Conversion.h"
-#include "dialogs/AppMessageBox.h"
+#include "plugins/PlugInFailure.h"
 
 namespace {
 
@@ -153,11 +153,7 @@ bool CTransformTask::WriteTail(CBlockStream& stream, int64_t nWritePos, CComSafe
 
 void CTransformTask::NoteEffectFailure()
 {
-    // The effect's own account of the failure is this thread's error object.
-    CComPtr<IErrorInfo> info;
-    CComBSTR description;
-    if (GetErrorInfo(0, &info) == S_OK && info && SUCCEEDED(info->GetDescription(&description)) && description)
-        m_strFault = WideToAnsi(std::wstring_view(description, SysStringLen(description))).c_str();
+    m_strFault = TakePlugInFault();
     m_bEffectFailed = true;
 }
 
@@ -165,11 +161,7 @@ void CTransformTask::Finish()
 {
     if (!m_bEffectFailed || m_bAbort)
         return;
-    CString text;
-    text.Format(IDS_PLUGIN_FAILED, static_cast<LPCSTR>(GetName()));
-    if (!m_strFault.IsEmpty())
-        text += "\n\n" + m_strFault;
-    AppMessageBoxText(text);
+    ShowPlugInFailure(GetName(), m_strFault);
 }
 
 void CTransformTask::RestoreUnmaskedChannels(CComSafeArray& processed, const CComSafeArray& unprocessed,

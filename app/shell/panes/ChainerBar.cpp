@@ -192,6 +192,9 @@ void CChainerBar::OnOpenChain()
 
 void CChainerBar::OnSaveChain()
 {
+    // What the user typed into an open settings dialog is saved too.
+    if (!m_chain.ApplyEditors())
+        return;
     const CString strFilter = ChainFileFilter();
     CFileDialog dialog(FALSE, "aec", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, strFilter, this);
     if (dialog.DoModal() == IDOK)
@@ -208,7 +211,7 @@ bool CChainerBar::CanApply()
 
 void CChainerBar::OnApplyChain()
 {
-    if (!CanApply())
+    if (!CanApply() || !m_chain.ApplyEditors())
         return;
     CAudioDoc* pDoc = m_pView->GetDocument();
     const CSection selection = m_pView->GetSelection();
@@ -267,7 +270,7 @@ bool CChainerBar::BuildPreviewGraph()
 
 void CChainerBar::OnPlayPreview()
 {
-    if (!CanPlay() || IsPreviewRunning())
+    if (!CanPlay() || IsPreviewRunning() || !m_chain.ApplyEditors())
         return;
     m_graph.Reset();
     if (!BuildPreviewGraph() || !m_graph.Run()) {
@@ -285,8 +288,20 @@ void CChainerBar::OnTimer(UINT_PTR nIDEvent)
         CVaroDockingControlBar::OnTimer(nIDEvent);
         return;
     }
+    int64_t nPosition = 0;
+    if (FAILED(m_graph.GetSourcePosition(nPosition))) {
+        ReportPreviewFailure();
+        return;
+    }
     if (m_pView && m_pView->GetDisplay())
         m_pView->GetDisplay()->put_Cursor(m_graph.GetPosition());
+}
+
+void CChainerBar::ReportPreviewFailure()
+{
+    StopPreview();
+    if (m_pView)
+        m_chain.ReportFailedPlugIn(m_pView->GetDocument()->GetSampleRate(), m_pView->GetDocument()->GetChannelCount());
 }
 
 void CChainerBar::StopPreview()

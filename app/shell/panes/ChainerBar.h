@@ -80,6 +80,9 @@ private:
     // the preview graph, which is built over the selection.
     bool BuildPreviewGraph();
     void StopPreview();
+    // The preview stopped on a failure of its own: the first entry whose
+    // plug-in crashed or hung is named to the user.
+    void ReportPreviewFailure();
 
     CNoCustToolBar m_wndToolBar;
     CPlugInGraph m_graph;

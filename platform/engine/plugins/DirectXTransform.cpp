@@ -121,9 +121,8 @@ HRESULT CDirectXTransform::IntoHost(Body&& body)
 
 STDMETHODIMP CDirectXTransform::SetFilter(IBaseFilter* filter, CLSID clsid)
 {
-    if (!filter)
-        return E_POINTER;
-    return Report(Replace([&] { return m_effect->Host().SetFilter(filter, clsid); }));
+    CRemoteFilterHost& host = m_effect->Host();
+    return Report(Replace([&] { return filter ? host.SetFilter(filter, clsid) : host.MakeFilter(clsid); }));
 }
 
 STDMETHODIMP CDirectXTransform::GetPages(CAUUID* pages)

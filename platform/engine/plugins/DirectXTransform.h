@@ -5,7 +5,8 @@
 // the program shows are DirectXPage's, which reach the plug-in's own through
 // IDirectXPageHost. A plug-in that faults, hangs or crashes its host is
 // reported through the failing call's result (E_ABORT) and its error
-// information.
+// information. SetFilter takes a filter the caller made, or (null) only its
+// class, whose filter the host then makes at once.
 //
 // Saved state: the filter's 16-byte class identifier, then what the filter's
 // IPersistStream saves. LoadState on a fresh object takes the filter's class

@@ -84,6 +84,16 @@ void CRemoteFilterHost::SetClass(const CLSID& clsid)
     m_error.clear();
 }
 
+HRESULT CRemoteFilterHost::MakeFilter(const CLSID& clsid)
+{
+    SetClass(clsid);
+    const HRESULT result = Launch();
+    // Given up, the plug-in keeps its class: its name tells the user which.
+    if (FAILED(result) && !m_abandoned)
+        m_clsid = GUID_NULL;
+    return result;
+}
+
 std::string CRemoteFilterHost::Name() const
 {
     const std::string key = "CLSID\\" + GuidToString(m_clsid);
@@ -138,11 +148,12 @@ HRESULT CRemoteFilterHost::LoadSettings(const FilterSettings& settings)
         return HasFilter() ? S_OK : E_UNEXPECTED;   // the filter keeps its own
     CComSafeArray array;
     HRESULT result = SettingsToArray(settings, array);
-    if (FAILED(result) ||
-        FAILED(result = Call([&](IFilterHostProcess* host) { return host->LoadSettings(array.Get()); })))
-        return result;
-    m_settings = settings;
-    return S_OK;
+    if (SUCCEEDED(result))
+        result = Call([&](IFilterHostProcess* host) { return host->LoadSettings(array.Get()); });
+    // Settings a plug-in failed on are still the user's: saved as they came.
+    if (SUCCEEDED(result) || m_abandoned)
+        m_settings = settings;
+    return result;
 }
 
 HRESULT CRemoteFilterHost::PageCount(long& count)

@@ -33,6 +33,11 @@ public:
     HRESULT SetFilter(IBaseFilter* filter, const CLSID& clsid);
     // The plug-in of the class, with its own first settings.
     void SetClass(const CLSID& clsid);
+    // The plug-in of the class, its filter made in the host now (so a class
+    // that makes no filter, or a plug-in that fails as it is made, is known
+    // before anything else asks for it). A class that makes no filter leaves
+    // no plug-in; one that crashed or hung is abandoned.
+    HRESULT MakeFilter(const CLSID& clsid);
     bool HasFilter() const { return m_clsid != GUID_NULL; }
     const CLSID& FilterClass() const { return m_clsid; }
     // The name the filter's class is registered with; empty when none.

@@ -50,6 +50,50 @@ void TypeText(const std::string& text)
     }
 }
 
+HWND PlugInPageEdit(HWND hWindow)
+{
+    HWND found = nullptr;
+    EnumChildWindows(
+        hWindow,
+        [](HWND hWnd, LPARAM lParam) {
+            char name[16] = {};
+            DWORD process = 0;
+            GetClassNameA(hWnd, name, sizeof name);
+            GetWindowThreadProcessId(hWnd, &process);
+            if (lstrcmpiA(name, "Edit") != 0 || process == GetCurrentProcessId())
+                return TRUE;
+            *reinterpret_cast<HWND*>(lParam) = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+std::string TextOf(HWND hWnd)
+{
+    char text[256] = {};
+    SendMessageA(hWnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+bool TypeIntoPlugInPage(HWND hEdit, const std::string& text)
+{
+    ClickControl(hEdit);
+    DispatchUntil([] { return false; }, 60);
+    // Under Wine a click leaves the focus in the dialog, not in the other
+    // process's box: the focus is put there by hand.
+    const DWORD pageThread = GetWindowThreadProcessId(hEdit, nullptr);
+    AttachThreadInput(GetCurrentThreadId(), pageThread, TRUE);
+    SetFocus(hEdit);
+    AttachThreadInput(GetCurrentThreadId(), pageThread, FALSE);
+    PressKey(VK_END);
+    SendKey(VK_SHIFT);
+    PressKey(VK_HOME);
+    SendKey(VK_SHIFT, KEYEVENTF_KEYUP);
+    TypeText(text);
+    return DispatchUntil([&] { return TextOf(hEdit) == text; }, 5000);
+}
+
 DialogSteps::DialogSteps(std::string caption, std::vector<Step> steps)
     : m_caption(std::move(caption)), m_steps(std::move(steps)), m_script([this] {
           // Input reaches the windows only once this tick is over (a timer

@@ -61,6 +61,35 @@ DialogSteps::Step CloseMessageBox(int& count, std::vector<std::string>* texts = 
 // selected, then typed over.
 DialogSteps::Step TypeInto(int nID, std::string text);
 
+// Dispatches this thread's messages until done() holds or the time is up.
+template <class Done>
+bool DispatchUntil(Done done, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(10);
+    }
+    return true;
+}
+
+// The edit box of a DirectX plug-in's page shown inside the window: a
+// window of the plug-in host's process. Null while there is none.
+HWND PlugInPageEdit(HWND hWindow);
+// The window's text, asked of the window (it may live in another process).
+std::string TextOf(HWND hWnd);
+// Replaces the text of a plug-in page's edit box as a user does: a click
+// into it, all of it selected with the keyboard, then typed over. This
+// thread's messages are dispatched until the box shows the text; false when
+// it never does.
+bool TypeIntoPlugInPage(HWND hEdit, const std::string& text);
+
 // The bytes of a registry value under HKEY_CURRENT_USER and its type.
 struct RegistryValue
 {

@@ -3,6 +3,7 @@
 // played and applied to the linked recording's selection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "DialogInput.h"
 #include "PaneHost.h"
 #include "PanesResource.h"
+#include "TestGain.h"
 #include "TestSupport.h"
 #include "ViewFixture.h"
 #include "WindowInput.h"
@@ -23,6 +25,9 @@
 
 namespace chainer_bar_test {
 
+using dialog_input::PlugInPageEdit;
+using dialog_input::TextOf;
+using dialog_input::TypeIntoPlugInPage;
 using testing_support::MoveMouse;
 using testing_support::Pump;
 using testing_support::SendMouse;
@@ -452,6 +457,73 @@ TEST_F(ChainerBarTest, PlayRunsThePreviewAndStopPutsTheCursorBackToTheSelectionS
     EXPECT_EQ(m_window.Cursor(), 200);
     Pump(60);
     EXPECT_EQ(m_window.Cursor(), 200) << "the cursor no longer follows";
+}
+
+// The gain as the test plug-in's settings hold it: "TGN1" and the float.
+std::vector<char> GainSettings(float fGain)
+{
+    std::vector<char> bytes = {'T', 'G', 'N', '1'};
+    const auto* value = reinterpret_cast<const char*>(&fGain);
+    bytes.insert(bytes.end(), value, value + sizeof fGain);
+    return bytes;
+}
+
+bool Contains(const std::vector<char>& bytes, const std::vector<char>& part)
+{
+    return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();
+}
+
+// What the user types into a DirectX plug-in's page in the entry's settings
+// dialog counts when the chain is applied or saved right after, with the
+// dialog still open: the page holds it until it is applied.
+TEST_F(ChainerBarTest, ApplyAndSaveTakeWhatWasTypedIntoAnOpenSettingsPage)
+{
+    AddEntries({&CLSID_TestGainFilter});
+    CTransformInfo* pEntry = m_pane.GetChain().GetHead();
+    ASSERT_TRUE(pEntry->m_pTransform);
+    pEntry->ShowEditor(true);
+    HWND hEdit = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            hEdit = PlugInPageEdit(pEntry->GetEditor()->m_hWnd);
+            return hEdit && IsWindowVisible(hEdit) && TextOf(hEdit) == "1";
+        },
+        10000));
+    ASSERT_TRUE(TypeIntoPlugInPage(hEdit, "0.5"));
+    m_pane.SendMessage(WM_COMMAND, ID_CHAIN_APPLY);
+    CAudioDoc* pDoc = m_window.Doc();
+    ASSERT_TRUE(PumpUntil([&] { return !pDoc->m_pRunningTask; }, 10000));
+    const std::vector<float> samples = SamplesOf(pDoc->m_pAudio);
+    const std::vector<float> ramp = RampSamples(0, 1000, 2);
+    ASSERT_EQ(samples.size(), ramp.size());
+    for (size_t i = 0; i < ramp.size(); ++i) {
+        const bool bProcessed = i / 2 >= 200 && i / 2 < 500;
+        ASSERT_FLOAT_EQ(samples[i], bProcessed ? ramp[i] * 0.5f : ramp[i]) << "sample " << i;
+    }
+
+    ASSERT_TRUE(TypeIntoPlugInPage(hEdit, "0.25"));
+    const std::string path = PathOf("typed.aec");
+    auto save = AnswerFileDialog("Save As", path);
+    m_pane.SendMessage(WM_COMMAND, ID_CHAIN_SAVE);
+    EXPECT_TRUE(Contains(FileBytes(path), GainSettings(0.25f)));
+    EXPECT_TRUE(TheShellApp().m_messages.empty());
+    pEntry->GetEditor()->ShowWindow(SW_HIDE);
+}
+
+// A plug-in that crashes on the first samples the preview plays stops the
+// preview, is named to the user with its host's account, and leaves the
+// recording as it was.
+TEST_F(ChainerBarTest, APlugInThatCrashesWhileThePreviewPlaysIsReported)
+{
+    AddEntries({&CLSID_AdjustVolumeTransform, &CLSID_TestCrashFilter});
+    m_pane.SendMessage(WM_COMMAND, ID_CHAIN_PLAY);
+    ASSERT_TRUE(PumpUntil([&] { return !TheShellApp().m_messages.empty(); }, 10000));
+    EXPECT_FALSE(m_pane.IsPreviewRunning());
+    ASSERT_EQ(TheShellApp().m_messages.size(), 1u);
+    const std::string& message = TheShellApp().m_messages[0];
+    EXPECT_NE(message.find("The plug-in Tarnwick Test Crash failed"), std::string::npos) << message;
+    EXPECT_NE(message.find("crashed while processing"), std::string::npos) << message;
+    EXPECT_EQ(SamplesOf(m_window.Doc()->m_pAudio), RampSamples(0, 1000, 2));
 }
 
 // The preview plays the linked recording and moves its cursor: another

@@ -14,6 +14,7 @@
 
 #include "BatchProcessDlg.h"
 #include "BatchSourcePage.h"
+#include "BatchTargetPage.h"
 #include "BatchTreeEntry.h"
 #include "BatchWizDoc.h"
 #include "BatchWizardResource.h"
@@ -21,9 +22,11 @@
 #include "FilterLookup.h"
 #include "ImportFolderDlg.h"
 #include "PreviewTestApp.h"
+#include "TestGain.h"
 #include "UnixTools.h"
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/ole/OleInit.h"
+#include "effectdlg/ApplyTransformDlg.h"
 #include "wizard/WizardView.h"
 
 namespace {
@@ -170,6 +173,15 @@ protected:
         auto* pView = static_cast<CWizardView*>(doc.GetNextView(pos));
         pView->MoveWindow(0, 0, 800, 600);
         return pView;
+    }
+
+    // An entry of the effect, appended as the Add button appends it.
+    static CTransformInfo* AddPlugIn(CBatchWizDoc& doc, REFCLSID clsid)
+    {
+        auto* pInfo = new CTransformInfo;
+        pInfo->CreateFromClsid(clsid);
+        doc.m_chain.AddTail(pInfo);
+        return pInfo;
     }
 
     unix_tools::ScratchFolder m_scratch;
@@ -513,6 +525,71 @@ TEST_F(BatchWizardTest, CancelLeavesNoPartFileUnderTheTargetsName)
     EXPECT_GT(progress, 0);
     EXPECT_FALSE(doc.m_bFinished);
     EXPECT_FALSE(Exists(Path("Out/long.wav")));
+}
+
+// What the user types into a DirectX plug-in's page, the page still open,
+// counts for the files processed when Start is pressed right after.
+TEST_F(BatchWizardTest, StartProcessesWithWhatWasTypedIntoAnOpenSettingsPage)
+{
+    MakeFolder("In");
+    MakeAudio("In/a.wav", "-r 44100 -c 2 -b 16");
+    MakeFolder("Out");
+    CBatchWizDoc doc;
+    AddFile(doc.m_root, "In/a.wav");
+    CTransformInfo* pEntry = AddPlugIn(doc, CLSID_TestGainFilter);
+    ASSERT_TRUE(pEntry->m_pTransform);
+    CWizardView* pView = ShowWizard(doc);
+    ASSERT_TRUE(pView);
+    ASSERT_TRUE(pView->ShowPage(CBatchTargetPage::IDD));
+    auto* pPage = dynamic_cast<CBatchTargetPage*>(pView->GetCurrentPage());
+    ASSERT_TRUE(pPage);
+    pPage->m_folderEdit.SetWindowText(Path("Out").c_str());
+    Target(doc, "Out");
+
+    pEntry->ShowEditor(true);
+    HWND hEdit = nullptr;
+    ASSERT_TRUE(dialog_input::DispatchUntil(
+        [&] {
+            hEdit = dialog_input::PlugInPageEdit(pEntry->GetEditor()->m_hWnd);
+            return hEdit && IsWindowVisible(hEdit) && dialog_input::TextOf(hEdit) == "1";
+        },
+        10000));
+    ASSERT_TRUE(dialog_input::TypeIntoPlugInPage(hEdit, "0.5"));
+    pPage->OnNext();
+    pEntry->GetEditor()->ShowWindow(SW_HIDE);
+
+    EXPECT_TRUE(doc.m_bFinished);
+    EXPECT_TRUE(doc.GetFailedFiles().IsEmpty());
+    EXPECT_TRUE(TheTestApp().m_messages.empty());
+    EXPECT_NEAR(Stat("Out/a.wav", "Maximum amplitude"), Stat("In/a.wav", "Maximum amplitude") * 0.5, 0.01);
+}
+
+// A plug-in that crashes on the first samples of a run is named once with
+// its host's account; it would fail on every file, so the run ends there,
+// writes nothing under a target's name and lists every file as not
+// processed.
+TEST_F(BatchWizardTest, APlugInThatCrashesInARunEndsItAndWritesNothing)
+{
+    MakeFolder("In");
+    MakeAudio("In/a.wav", "-r 44100 -c 2 -b 16");
+    MakeAudio("In/b.wav", "-r 44100 -c 2 -b 16");
+    MakeFolder("Out");
+    CBatchWizDoc doc;
+    Target(doc, "Out");
+    AddFile(doc.m_root, "In/a.wav");
+    AddFile(doc.m_root, "In/b.wav");
+    ASSERT_TRUE(AddPlugIn(doc, CLSID_TestCrashFilter)->m_pTransform);
+
+    CBatchProcessDlg dialog(&doc);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    const std::vector<std::string>& messages = TheTestApp().m_messages;
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find("The plug-in Tarnwick Test Crash failed"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("crashed while processing"), std::string::npos) << messages[0];
+    EXPECT_EQ(Texts(doc.GetFailedFiles()), (std::vector<std::string>{Path("In/a.wav"), Path("In/b.wav")}));
+    EXPECT_NE(messages[1].find(Path("In/b.wav")), std::string::npos) << messages[1];
+    EXPECT_FALSE(Exists(Path("Out/a.wav")));
+    EXPECT_FALSE(Exists(Path("Out/b.wav")));
 }
 
 } // namespace

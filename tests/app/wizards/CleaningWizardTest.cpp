@@ -15,6 +15,7 @@
 #include "CleaningWizDoc.h"
 #include "CleaningWizardResource.h"
 #include "ConnectionPage.h"
+#include "DialogInput.h"
 #include "ExportPage.h"
 #include "FileExportPage.h"
 #include "FileExtension.h"
@@ -22,10 +23,13 @@
 #include "ImportPage.h"
 #include "PreviewTestApp.h"
 #include "RestorationPage.h"
+#include "TestGain.h"
 #include "ToggleHdrCtrl.h"
 #include "classlib/com/ComBSTR.h"
+#include "classlib/com/SafeArray.h"
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/ole/OleInit.h"
+#include "effectdlg/ApplyTransformDlg.h"
 #include "folders/FileListCtrl.h"
 #include "record/RecordPage.h"
 #include "wizard/WizardView.h"
@@ -83,6 +87,37 @@ uint32_t DataBytesOf(const std::filesystem::path& path)
         file.seekg(nSize + (nSize & 1), std::ios::cur);
     }
     return 0;
+}
+
+// Every sample of the recording, frame by frame.
+std::vector<float> SamplesOf(IAudioObject* pAudio)
+{
+    CComQIPtr<IAudioReader> reader(pAudio);
+    long nRate = 0;
+    short nChannels = 0;
+    LONGLONG nLength = 0;
+    if (!reader || FAILED(reader->GetFormat(&nRate, &nChannels)) || FAILED(reader->GetLength(&nLength)) ||
+        nLength <= 0)
+        return {};
+    CComSafeArray block(VT_R4, static_cast<ULONG>(nLength * nChannels));
+    SAFEARRAY* pArray = block.Get();
+    reader->BeginRead();
+    const HRESULT result = reader->ReadBlock(0, &pArray);
+    reader->EndRead();
+    if (FAILED(result))
+        return {};
+    const auto* pData = static_cast<const float*>(pArray->pvData);
+    return std::vector<float>(pData, pData + nLength * nChannels);
+}
+
+// Whether the effect's settings hold the test plug-in's gain: "TGN1" and
+// the float.
+bool HoldsGain(const std::vector<uint8_t>& state, float fGain)
+{
+    std::vector<uint8_t> part = {'T', 'G', 'N', '1'};
+    const auto* value = reinterpret_cast<const uint8_t*>(&fGain);
+    part.insert(part.end(), value, value + sizeof fGain);
+    return std::search(state.begin(), state.end(), part.begin(), part.end()) != state.end();
 }
 
 class CleaningWizard : public testing::Test
@@ -348,6 +383,70 @@ TEST(FileExtensions, TypeTextsNameTheirFirstPatternAndCaseDoesNotMatter)
         EXPECT_TRUE(list.IsKnownExtension(path)) << path;
     for (const char* path : {"C:\\a\\x.txt", "C:\\a.wav\\x", "C:\\a\\wav"})
         EXPECT_FALSE(list.IsKnownExtension(path)) << path;
+}
+
+// What the user types into a DirectX plug-in's page of a further effect, the
+// page still open, counts for the preview started right after and for the
+// tracks that go out once the user goes on.
+TEST_F(CleaningWizard, ThePreviewAndTheTracksTakeWhatWasTypedIntoAnOpenSettingsPage)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadTwoTracks(L"Track2"));
+    ASSERT_TRUE(m_pView->ShowPage(IDD_RESTORATION_PAGE));
+    CRestorationPage& page = PageOf<CRestorationPage>(IDD_RESTORATION_PAGE);
+    auto* pEntry = new CTransformInfo;
+    pEntry->CreateFromClsid(CLSID_TestGainFilter);
+    ASSERT_TRUE(pEntry->m_pTransform);
+    page.AddEffect(pEntry);
+    pEntry->ShowEditor(true);
+    HWND hEdit = nullptr;
+    ASSERT_TRUE(dialog_input::DispatchUntil(
+        [&] {
+            hEdit = dialog_input::PlugInPageEdit(pEntry->GetEditor()->m_hWnd);
+            return hEdit && IsWindowVisible(hEdit) && dialog_input::TextOf(hEdit) == "1";
+        },
+        10000));
+
+    ASSERT_TRUE(dialog_input::TypeIntoPlugInPage(hEdit, "0.5"));
+    page.StartPreview(CSection(0, 44100));
+    EXPECT_TRUE(page.IsPreviewing());
+    EXPECT_TRUE(HoldsGain(pEntry->SaveState(), 0.5f));
+    page.StopPreview();
+
+    ASSERT_TRUE(dialog_input::TypeIntoPlugInPage(hEdit, "0.25"));
+    page.OnNext();
+    EXPECT_EQ(CurrentPage(), IDD_EXPORT_PAGE);
+    ASSERT_EQ(m_pDoc->m_wizardData.m_restorationChain.size(), 4u);
+    EXPECT_EQ(m_pDoc->m_wizardData.m_restorationChain[3].p, pEntry->m_pTransform.p);
+    EXPECT_TRUE(HoldsGain(pEntry->SaveState(), 0.25f));
+    EXPECT_TRUE(TheTestApp().m_messages.empty());
+    pEntry->GetEditor()->ShowWindow(SW_HIDE);
+}
+
+// A further effect whose plug-in crashes on the first samples the preview
+// plays stops the preview, is named to the user once with its host's
+// account, and leaves the recording as it was.
+TEST_F(CleaningWizard, APlugInThatCrashesWhileThePreviewPlaysIsReported)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadTwoTracks(L"Track2"));
+    ASSERT_TRUE(m_pView->ShowPage(IDD_RESTORATION_PAGE));
+    CRestorationPage& page = PageOf<CRestorationPage>(IDD_RESTORATION_PAGE);
+    const std::vector<float> before = SamplesOf(m_pDoc->m_pAudio);
+    ASSERT_FALSE(before.empty());
+    auto* pEntry = new CTransformInfo;
+    pEntry->CreateFromClsid(CLSID_TestCrashFilter);
+    ASSERT_TRUE(pEntry->m_pTransform);
+    page.AddEffect(pEntry);
+    TheTestApp().m_messages.clear();
+
+    page.StartPreview(CSection(0, 44100));
+    ASSERT_TRUE(dialog_input::DispatchUntil([&] { return !TheTestApp().m_messages.empty(); }, 10000));
+    dialog_input::DispatchUntil([] { return false; }, 300);
+    EXPECT_FALSE(page.IsPreviewing());
+    ASSERT_EQ(TheTestApp().m_messages.size(), 1u);
+    const std::string& message = TheTestApp().m_messages[0];
+    EXPECT_NE(message.find("The plug-in Tarnwick Test Crash failed"), std::string::npos) << message;
+    EXPECT_NE(message.find("crashed while processing"), std::string::npos) << message;
+    EXPECT_EQ(SamplesOf(m_pDoc->m_pAudio), before);
 }
 
 } // namespace

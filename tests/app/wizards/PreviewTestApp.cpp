@@ -101,9 +101,18 @@ public:
     }
     STDMETHODIMP SelectDevice(LONG) override { return S_OK; }
     STDMETHODIMP SetFormat(LONG, SHORT, SHORT) override { return S_OK; }
-    STDMETHODIMP GetPlayPosition(LONGLONG*) override { return E_NOTIMPL; }
-    STDMETHODIMP SetStreamPosition(LONGLONG) override { return E_NOTIMPL; }
-    STDMETHODIMP GetStreamPosition(LONGLONG*) override { return E_NOTIMPL; }
+    // A preview graph places its stream: it stays where it was put.
+    STDMETHODIMP GetPlayPosition(LONGLONG* position) override { return GetStreamPosition(position); }
+    STDMETHODIMP SetStreamPosition(LONGLONG position) override
+    {
+        m_position = position;
+        return S_OK;
+    }
+    STDMETHODIMP GetStreamPosition(LONGLONG* position) override
+    {
+        *position = m_position;
+        return S_OK;
+    }
     STDMETHODIMP SetOption(LONG) override { return S_OK; }
     STDMETHODIMP AttachAnalyzer(IUnknown*) override { return E_NOTIMPL; }
     STDMETHODIMP Reserved14() override { return E_NOTIMPL; }
@@ -112,6 +121,9 @@ public:
         *busy = 0;
         return S_OK;
     }
+
+private:
+    std::atomic<LONGLONG> m_position{0};
 };
 
 } // namespace

@@ -282,6 +282,41 @@ TEST_F(ChainTest, AnOlderFileNamingAFilterGetsTheWrapperTellingItTheFilter)
     }
 }
 
+// Plug-ins that crash or hang as they are made (the watchdog made short
+// here) are made in the plug-in host only: the entry stays without its
+// effect, and an older file naming one still loads, its settings kept.
+TEST_F(ChainTest, APlugInThatFailsAsItIsMadeNeverRunsInTheProgram)
+{
+    struct ShortWatchdog
+    {
+        ShortWatchdog() { SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", "2000"); }
+        ~ShortWatchdog() { SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", nullptr); }
+    } const shortWatchdog;
+    for (const CLSID* filter : {&CLSID_TestCrashMakeFilter, &CLSID_TestHangMakeFilter}) {
+        SCOPED_TRACE(filter == &CLSID_TestCrashMakeFilter ? "crashes" : "hangs");
+        CTransformInfo entry;
+        EXPECT_EQ(entry.CreateFromClsid(*filter), E_ABORT);
+        EXPECT_FALSE(entry.m_pTransform);
+        EXPECT_EQ(entry.m_clsid, *filter);
+
+        Bytes file = Header(0x00010000, 1);
+        PutClsid(file, *filter);
+        Put(file, 0, 2);
+        file.push_back(1);
+        Put(file, 1, 4);
+        file.push_back(0xAB);
+        WriteBytes(path, file);
+        CTransformChain chain;
+        ASSERT_TRUE(chain.Load(path.c_str()));
+        ASSERT_EQ(chain.GetCount(), 1);
+        EXPECT_EQ(chain.GetHead()->m_clsid, CLSID_DirectXTransform);
+        Bytes expected;
+        PutClsid(expected, *filter);
+        expected.push_back(0xAB);
+        EXPECT_EQ(chain.GetHead()->SaveState(), expected);
+    }
+}
+
 TEST_F(ChainTest, RefusedFilesLeaveTheChainEmpty)
 {
     Bytes valid = Header(0x00010100, 1);

@@ -202,6 +202,45 @@ TEST_F(AudioDocPlugInsTest, APlugInThatCrashesOrHangsIsReportedAndChangesNothing
     }
 }
 
+// A DirectX plug-in that crashes or hangs as it is made fails in the plug-in
+// host: it is named to the user at once, without its dialog, and the
+// recording keeps what it had.
+TEST_F(AudioDocPlugInsTest, APlugInThatFailsAsItIsMadeIsReportedWithoutItsDialog)
+{
+    struct ShortWatchdog
+    {
+        ShortWatchdog() { SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", "2000"); }
+        ~ShortWatchdog() { SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", nullptr); }
+    } const shortWatchdog;
+    const struct
+    {
+        const char* name;
+        std::string id;
+        const char* reason;
+    } faulty[] = {
+        {"Crashes When Made", GuidToString(CLSID_TestCrashMakeFilter), "crashed while it was made"},
+        {"Hangs When Made", GuidToString(CLSID_TestHangMakeFilter), "did not respond within 2 seconds"},
+    };
+    for (const auto& [name, id, reason] : faulty)
+        ASSERT_TRUE(plugIns.SetText("DirectX", name, id));
+    const Samples original = Ramp(20000, 2);
+    Load(original, 44100, 2);
+    for (const auto& [name, id, reason] : faulty) {
+        SCOPED_TRACE(name);
+        TheTestApp().m_messages.clear();
+        const EffectDialogAnswer cancel(IDCANCEL);
+        EXPECT_FALSE(doc->ApplyPlugIn(CommandOf(id), CSection(0, 20000), 0b11));
+        EXPECT_FALSE(cancel.Answered());
+        EXPECT_EQ(doc->m_pRunningTask, nullptr);
+        ASSERT_EQ(TheTestApp().m_messages.size(), 1u);
+        const std::string& message = TheTestApp().m_messages[0];
+        EXPECT_NE(message.find(std::string("The plug-in ") + name + " failed"), std::string::npos) << message;
+        EXPECT_NE(message.find(reason), std::string::npos) << message;
+    }
+    EXPECT_EQ(ReadAll(Audio()), original);
+    EXPECT_TRUE(doc->m_undoList.empty());
+}
+
 // The name is the first entry with the identifier: the key's own values
 // first, then each sub-key in turn, to any depth; paths of VST plug-ins are
 // no identifiers.

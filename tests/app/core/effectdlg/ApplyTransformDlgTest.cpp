@@ -402,6 +402,60 @@ TEST_F(EffectDialogTest, AnEffectThePreviewCannotPlayIsRefusedWithoutPages)
     EXPECT_TRUE(dlg.GetPages().empty());
 }
 
+// A DirectX plug-in that crashes as the preview starts failed as a plug-in:
+// it is named with the host's account, not taken for one that refused the
+// recording's format, and the dialog ends without its pages.
+TEST_F(EffectDialogTest, APlugInThatCrashesAsThePreviewStartsIsReportedAsFailed)
+{
+    UsePlaybackDevice();
+    const CComPtr<IAudioTransform> effect = CreateDirectXPlugIn(CLSID_TestCrashStartFilter);
+    ASSERT_TRUE(effect);
+    CComPtr<IUnknown> recording = Recording();
+    CApplyTransformDlg dlg(effect, recording, CSection(0, 44100), 3, TRUE, CLSID_TestCrashStartFilter);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    ASSERT_EQ(App().m_messages.size(), 1u);
+    const std::string& message = App().m_messages[0];
+    EXPECT_NE(message.find("The plug-in Tarnwick Test Crash When Started failed"), std::string::npos) << message;
+    EXPECT_NE(message.find("crashed while starting"), std::string::npos) << message;
+    EXPECT_TRUE(dlg.GetPages().empty());
+}
+
+// A DirectX plug-in that crashes or hangs on the first samples the preview
+// plays (the watchdog made short here) stops the preview and ends the
+// dialog with the plug-in failure message and the host's account.
+TEST_F(EffectDialogTest, APlugInThatFailsWhileThePreviewPlaysIsReported)
+{
+    struct ShortWatchdog
+    {
+        ShortWatchdog() { SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", "2000"); }
+        ~ShortWatchdog() { SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", nullptr); }
+    } const shortWatchdog;
+    UsePlaybackDevice();
+    const struct
+    {
+        const CLSID* filter;
+        const char* named;
+        const char* reason;
+    } faulty[] = {
+        {&CLSID_TestCrashFilter, "The plug-in Tarnwick Test Crash failed", "crashed while"},
+        {&CLSID_TestHangFilter, "The plug-in Tarnwick Test Hang failed", "did not respond within 2 seconds"},
+    };
+    for (const auto& [filter, named, reason] : faulty) {
+        SCOPED_TRACE(named);
+        App().m_messages.clear();
+        const CComPtr<IAudioTransform> effect = CreateDirectXPlugIn(*filter);
+        ASSERT_TRUE(effect);
+        CComPtr<IUnknown> recording = Recording();
+        CApplyTransformDlg dlg(effect, recording, CSection(0, 44100), 3, FALSE, *filter);
+        EXPECT_TRUE(RunModal(dlg, {[](HWND hDlg) { return hDlg != nullptr; }, Click(IDC_TRANSFORM_PREVIEW)},
+                             IDCANCEL));
+        ASSERT_EQ(App().m_messages.size(), 1u);
+        const std::string& message = App().m_messages[0];
+        EXPECT_NE(message.find(named), std::string::npos) << message;
+        EXPECT_NE(message.find(reason), std::string::npos) << message;
+    }
+}
+
 TEST_F(EffectDialogTest, TheChainEditorFormHasNoPreviewAndNeverTouchesTheLastSettings)
 {
     TestPageClass wide(kWidePage, "Wide", {300, 200});
@@ -426,37 +480,8 @@ TEST_F(EffectDialogTest, TheChainEditorFormHasNoPreviewAndNeverTouchesTheLastSet
     EXPECT_TRUE(ValueNames(kLastSettingsKey + ClsidText(kStandInClsid)).empty());
 }
 
-// The edit box of the test DirectX plug-in's page, a window of the plug-in's
-// host process inside the dialog.
-HWND PlugInPageEdit(HWND hDlg)
-{
-    struct Search
-    {
-        HWND edit = nullptr;
-    } search;
-    EnumChildWindows(
-        hDlg,
-        [](HWND hWnd, LPARAM lParam) {
-            char name[16] = {};
-            DWORD process = 0;
-            GetClassNameA(hWnd, name, sizeof name);
-            GetWindowThreadProcessId(hWnd, &process);
-            if (lstrcmpiA(name, "Edit") != 0 || process == GetCurrentProcessId())
-                return TRUE;
-            reinterpret_cast<Search*>(lParam)->edit = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.edit;
-}
-
-// Asked of the window, as the page's text lives in the other process.
-std::string WindowText(HWND hWnd)
-{
-    char text[64] = {};
-    SendMessageA(hWnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return text;
-}
+using dialog_input::PlugInPageEdit;
+using dialog_input::TextOf;
 
 // The DirectX wrapper's state over the test gain filter: the filter's
 // class, then "TGN1" and the gain.
@@ -483,7 +508,7 @@ TEST_F(EffectDialogTest, OkAppliesThePlugInsPageBeforeKeepingItsSettings)
     EXPECT_TRUE(RunModal(dlg,
                          {[&](HWND hDlg) {
                               hEdit = hDlg ? PlugInPageEdit(hDlg) : nullptr;
-                              return hEdit && IsWindowVisible(hEdit) && WindowText(hEdit) == "1";
+                              return hEdit && IsWindowVisible(hEdit) && TextOf(hEdit) == "1";
                           },
                           [&](HWND) {
                               // Typed keys do not reach the page's edit box
@@ -493,7 +518,7 @@ TEST_F(EffectDialogTest, OkAppliesThePlugInsPageBeforeKeepingItsSettings)
                               SendMessageA(hEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("2"));
                               return true;
                           },
-                          [&](HWND) { return WindowText(hEdit) == "2"; }, Click(IDOK)},
+                          [&](HWND) { return TextOf(hEdit) == "2"; }, Click(IDOK)},
                          IDOK));
     EXPECT_EQ(StateOf(effect), GainState(2.0f));
     EXPECT_EQ(ReadValue(kLastSettingsKey + ClsidText(CLSID_TestGainFilter), "(def)").bytes, GainState(2.0f));

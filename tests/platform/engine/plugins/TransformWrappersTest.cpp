@@ -846,6 +846,39 @@ TEST_F(MisbehavingPlugIn, DirectXPlugInEndsInAMessageWithTheSamplesUnchanged)
     EXPECT_EQ(FirstFrameOut(GainWrapper(0.5f)), (std::vector<float>{0.25f, -0.125f}));
 }
 
+// Given its class alone, the wrapper has the host make the filter at once:
+// a filter runs with its own first settings, a class that makes no filter
+// is refused, and a plug-in that crashes or hangs as it is made fails
+// within the watchdog's limit (made short here) with a message.
+TEST_F(MisbehavingPlugIn, AFilterGivenByItsClassIsMadeInTheHost)
+{
+    const struct
+    {
+        const CLSID* filter;
+        HRESULT result;
+        const wchar_t* message;
+    } cases[] = {
+        {&CLSID_TestGainFilter, S_OK, L""},
+        {&CLSID_AdjustVolumeTransform, E_NOINTERFACE, L"could not be made"},
+        {&CLSID_TestCrashMakeFilter, E_ABORT, L"The DirectX plug-in crashed while it was made."},
+        {&CLSID_TestHangMakeFilter, E_ABORT, L"did not respond within 2 seconds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.message);
+        auto transform = Create<IAudioTransform>(CLSID_DirectXTransform);
+        CComPtr<IDirectXTransformSetup> setup;
+        ASSERT_TRUE(transform && SUCCEEDED(transform.QueryInterface(&setup)));
+        EXPECT_EQ(setup->SetFilter(nullptr, *c.filter), c.result);
+        if (c.result == S_OK) {
+            EXPECT_EQ(StateOf(transform), GainState(1.0f));
+            EXPECT_EQ(FirstFrameOut(transform), (std::vector<float>{0.5f, -0.25f}));
+        } else {
+            EXPECT_NE(ErrorText().find(c.message), std::wstring::npos) << ErrorText();
+            EXPECT_TRUE(FAILED(transform->Init(44100, 2)));
+        }
+    }
+}
+
 // A DirectX plug-in whose second page never returns from being opened, and
 // one that crashes when handed settings: the call fails within the
 // watchdog's limit (made short here) with a message, no window of the

@@ -157,25 +157,67 @@ private:
     void* volatile m_nowhere = nullptr;
 };
 
-// A filter that fails as plug-ins do: a write through a null pointer, or a
-// wait that never ends, on the first sample it is handed.
-template <bool kHangs>
+// Filters that fail as plug-ins do: a write through a null pointer, or a
+// wait that never ends, on the first sample they are handed or as they are
+// made; or a write through a null pointer as they are started.
+enum class FilterFault
+{
+    CrashProcessing,
+    HangProcessing,
+    CrashMaking,
+    HangMaking,
+    CrashStarting,
+};
+
+template <FilterFault kFault>
 class CFaultyFilter : public ComObjectRoot, public CPassThroughFilter
 {
 public:
-    CFaultyFilter() : CPassThroughFilter(kHangs ? CLSID_TestHangFilter : CLSID_TestCrashFilter) {}
+    CFaultyFilter() : CPassThroughFilter(ClassOf())
+    {
+        if (kFault == FilterFault::CrashMaking || kFault == FilterFault::HangMaking)
+            Fail();
+    }
     HRESULT FindInterface(REFIID iid, void** object) { return FindFilterInterface(iid, object); }
 
 protected:
     HRESULT Process(IMediaSample*) override
     {
-        if (kHangs)
-            Sleep(INFINITE);
-        *static_cast<volatile int*>(m_nowhere) = 1;
+        Fail();
+        return S_OK;
+    }
+    HRESULT OnActivate() override
+    {
+        if (kFault == FilterFault::CrashStarting)
+            Fail();
         return S_OK;
     }
 
 private:
+    static const CLSID& ClassOf()
+    {
+        switch (kFault) {
+        case FilterFault::HangProcessing:
+            return CLSID_TestHangFilter;
+        case FilterFault::CrashMaking:
+            return CLSID_TestCrashMakeFilter;
+        case FilterFault::HangMaking:
+            return CLSID_TestHangMakeFilter;
+        case FilterFault::CrashStarting:
+            return CLSID_TestCrashStartFilter;
+        case FilterFault::CrashProcessing:
+            break;
+        }
+        return CLSID_TestCrashFilter;
+    }
+
+    void Fail()
+    {
+        if (kFault == FilterFault::HangProcessing || kFault == FilterFault::HangMaking)
+            Sleep(INFINITE);
+        *static_cast<volatile int*>(m_nowhere) = 1;
+    }
+
     void* volatile m_nowhere = nullptr;
 };
 
@@ -300,8 +342,16 @@ const ServerClass kClasses[] = {
      &ComObject<CTestGainPage<true>>::Create},
     {&CLSID_TestCrashLoadFilter, nullptr, nullptr, "Tarnwick Test Crashing Settings", "Both",
      &ComObject<CTestGainFilter<GainFault::CrashingLoad>>::Create},
-    {&CLSID_TestCrashFilter, nullptr, nullptr, "Tarnwick Test Crash", "Both", &ComObject<CFaultyFilter<false>>::Create},
-    {&CLSID_TestHangFilter, nullptr, nullptr, "Tarnwick Test Hang", "Both", &ComObject<CFaultyFilter<true>>::Create},
+    {&CLSID_TestCrashFilter, nullptr, nullptr, "Tarnwick Test Crash", "Both",
+     &ComObject<CFaultyFilter<FilterFault::CrashProcessing>>::Create},
+    {&CLSID_TestHangFilter, nullptr, nullptr, "Tarnwick Test Hang", "Both",
+     &ComObject<CFaultyFilter<FilterFault::HangProcessing>>::Create},
+    {&CLSID_TestCrashMakeFilter, nullptr, nullptr, "Tarnwick Test Crash When Made", "Both",
+     &ComObject<CFaultyFilter<FilterFault::CrashMaking>>::Create},
+    {&CLSID_TestHangMakeFilter, nullptr, nullptr, "Tarnwick Test Hang When Made", "Both",
+     &ComObject<CFaultyFilter<FilterFault::HangMaking>>::Create},
+    {&CLSID_TestCrashStartFilter, nullptr, nullptr, "Tarnwick Test Crash When Started", "Both",
+     &ComObject<CFaultyFilter<FilterFault::CrashStarting>>::Create},
 };
 
 // Registration also lists the filter in the DirectX audio plug-in category
