@@ -495,9 +495,14 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
     for (std::size_t c = 0; c < channels; ++c) {
         Channel& channel = slot.channels[c];
         std::vector<float>& samples = slot.samples[c];
+        channel.handedOver = frames;
         const bool modelFits = estimated[c] && RepairClicks(channel, samples, start);
         if (Parameter(Decrackle) > 0.0f)
             RepairFaintCrackle(channel, samples, start, modelFits);
+        // The stretch left to the next segment reaches it as it came.
+        if (channel.handedOver < frames)
+            std::copy(channel.original.begin() + std::ptrdiff_t(channel.handedOver), channel.original.end(),
+                      samples.begin() + std::ptrdiff_t(channel.handedOver));
         for (std::size_t i = 0; i < frames; ++i)
             window[i * channels + c] = samples[i];
     }
@@ -614,7 +619,7 @@ bool ClickFilter::RepairClicks(Channel& channel, std::span<float> window, std::s
         MarkWholeClicks(channel, start);
     // The model of the music between the clicks is no model of the window
     // for the decrackler.
-    if (!RepairMarked(channel, window, start))
+    if (!RepairMarked(channel, window, start, /*handOver*/ false))
         return !refit;
     // The second look measures the errors of the repaired audio, smaller
     // than the damage's own size.
@@ -622,7 +627,7 @@ bool ClickFilter::RepairClicks(Channel& channel, std::span<float> window, std::s
         return false;
     Find(channel, start, /*firstLook*/ false, /*medianScale*/ false);
     std::copy(channel.original.begin(), channel.original.end(), window.begin());
-    RepairMarked(channel, window, start);
+    RepairMarked(channel, window, start, /*handOver*/ true);
     return false;
 }
 
@@ -923,10 +928,16 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     return any;
 }
 
-bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::size_t start)
+bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::size_t start, bool handOver)
 {
     const auto& marks = channel.marks;
     const std::size_t p = m_order, n = window.size();
+    // A click past the segment's end and too near the window's end for its
+    // tail to be weighed is left to the next segment, which sees it whole:
+    // repaired here, its head would be gone and its tail no longer found
+    // there. Where the repair here gives up (see RepairClicks), the
+    // decrackler must not take its head either: every pass notes it.
+    const bool more = n == start + kHop + m_longest + 3 * p;
     bool repaired = false;
     for (std::size_t i = start; i < n;) {
         if (!marks[i]) {
@@ -938,6 +949,11 @@ bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::s
             ++end;
         const bool headOnly = std::find(marks.begin() + std::ptrdiff_t(i), marks.begin() + std::ptrdiff_t(end),
                                         kHeadOnly) != marks.begin() + std::ptrdiff_t(end);
+        if (more && (headOnly || end - i > kSplitLongest) && i >= start + kHop && end + m_longest / 2 + 2 * p >= n) {
+            channel.handedOver = std::min(channel.handedOver, i);
+            if (handOver)
+                break;
+        }
         if (end + p <= n)
             repaired = RepairBurst(channel, window, i, end, headOnly) || repaired;
         i = end;

@@ -65,6 +65,8 @@ private:
         std::vector<ArModel::Stretch> between;
         DecayingClick decay;
         std::vector<float> decayed;
+        // Where the clicks left to the next segment begin (see RepairMarked).
+        std::size_t handedOver = 0;
         // How far the errors stand out (see ShareEvidence): this channel's
         // own, and the most of the other channels' at the same instant.
         std::vector<float> ownForward, ownBackward, otherForward, otherBackward;
@@ -107,7 +109,9 @@ private:
     // between them shows them, each as far as its tail reaches, beside the
     // crackle as it was marked.
     void MarkWholeClicks(Channel& channel, std::size_t start);
-    bool RepairMarked(Channel& channel, std::span<float> window, std::size_t start);
+    // Notes in channel.handedOver where the clicks left to the next segment
+    // begin; handOver: leaves them as they are (the last pass).
+    bool RepairMarked(Channel& channel, std::span<float> window, std::size_t start, bool handOver);
     // headOnly: the burst holds a click found by its head alone (see Find).
     bool RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, bool headOnly);
     // modelFits: channel.model and channel.forward describe the window.

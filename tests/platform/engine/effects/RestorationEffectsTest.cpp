@@ -536,6 +536,18 @@ TEST(ClickFilter, FindsClicksWhoseHeadsHideInTheErrorsByTheirTails)
     EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 16384)), 45.0);
 }
 
+// A loud stereo tone of 700 Hz and two overtones, peaking near 0.8.
+std::vector<float> LoudTone(int rate, std::size_t frames)
+{
+    std::vector<float> samples(2 * frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double phase = 2.0 * std::numbers::pi * 700.0 * double(i) / rate;
+        samples[2 * i] = samples[2 * i + 1] =
+            float(0.55 * std::sin(phase) + 0.27 * std::sin(2.0 * phase) + 0.14 * std::sin(3.0 * phase));
+    }
+    return samples;
+}
+
 // A decaying click on a loud tone of three partials, its head at every
 // phase of a period in turn: its repair is measured against the music
 // around it, which its own tail (beyond the tone's peaks) is not. Each is
@@ -543,13 +555,7 @@ TEST(ClickFilter, FindsClicksWhoseHeadsHideInTheErrorsByTheirTails)
 TEST(ClickFilter, TakesAwayAClickWhoseTailRisesAboveTheMusic)
 {
     const int rate = 44100;
-    const std::size_t frames = std::size_t(rate) / 2;
-    std::vector<float> clean(2 * frames);
-    for (std::size_t i = 0; i < frames; ++i) {
-        const double phase = 2.0 * std::numbers::pi * 700.0 * double(i) / rate;
-        clean[2 * i] = clean[2 * i + 1] =
-            float(0.55 * std::sin(phase) + 0.27 * std::sin(2.0 * phase) + 0.14 * std::sin(3.0 * phase));
-    }
+    const auto clean = LoudTone(rate, std::size_t(rate) / 2);
     for (std::size_t phase = 0; phase < 63 * 2; phase += 7) {
         auto clicked = clean;
         const std::size_t at = 10000 + phase % 63;
@@ -560,6 +566,37 @@ TEST(ClickFilter, TakesAwayAClickWhoseTailRisesAboveTheMusic)
         const auto repaired = RunInBlocks(runner, clicked, 16384);
         ASSERT_EQ(repaired.size(), clean.size());
         EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 20.0) << size << " at " << at;
+    }
+}
+
+// The filter works on the audio in stretches of 1024 frames, each seeing
+// the next 124 frames too. A click just past a stretch's end, too near the
+// end of what that stretch sees for its tail to be weighed there, is taken
+// away tail and all by the next stretch; so is one too long to be repaired
+// there at all, which the decrackler must leave whole too (it had taken
+// its head, and the rest was no longer found as a click).
+TEST(ClickFilter, TakesAwayAClickJustPastAStretchsEndTailAndAll)
+{
+    const int rate = 44100;
+    const auto clean = LoudTone(rate, std::size_t(rate) / 4);
+    struct Case
+    {
+        std::size_t past, length;
+    };
+    std::vector<Case> cases;
+    for (std::size_t past = 40; past <= 110; past += 3)
+        cases.push_back({past, 20});
+    for (std::size_t past = 79; past <= 82; ++past)
+        cases.push_back({past, 24});
+    for (const Case& c : cases) {
+        auto clicked = clean;
+        const std::size_t at = 4 * 1024 + c.past;
+        AddDecayingClick(clicked, at, c.length, 0.65);
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        const auto repaired = RunInBlocks(runner, clicked, 16384);
+        ASSERT_EQ(repaired.size(), clean.size());
+        EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 20.0) << c.length << " samples at " << at;
     }
 }
 
