@@ -505,6 +505,7 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
     const bool decrackle = Parameter(Decrackle) > 0.0f;
     for (std::size_t c = 0; c < channels; ++c) {
         Channel& channel = slot.channels[c];
+        channel.beforeClicks.assign(slot.samples[c].begin(), slot.samples[c].end());
         const bool modelFits = estimated[c] && RepairClicks(channel, slot.samples[c], start);
         channel.crackleWeighed = decrackle && WeighFaintCrackle(channel, slot.samples[c], modelFits);
     }
@@ -791,17 +792,18 @@ bool ClickFilter::MarkFaintCrackle(Slot& slot, std::size_t c, std::size_t start)
     const std::size_t p = m_order, n = window.size();
     const auto& standing = channel.standing;
     // A record's crackle is in every channel at once: a bump as large as a
-    // click that stands out of one channel alone is the music's own (a
-    // sharp spike of the mix). A lone channel has nothing to confirm.
-    const auto confirmed = [&](std::size_t i) {
+    // click that stands out of one channel alone, and that the declicker
+    // repaired in no other, is the music's own (a sharp spike of the mix).
+    // A lone channel has nothing to confirm.
+    const auto confirmed = [&](std::size_t i, std::size_t width) {
         bool alone = true;
         for (std::size_t d = 0; d < slot.channels.size(); ++d) {
             const Channel& other = slot.channels[d];
             if (d == c || !other.crackleWeighed)
                 continue;
             alone = false;
-            for (std::size_t j = i - 1; j <= i + 1; ++j)
-                if (other.standing[j] >= 1.0f)
+            for (std::size_t j = i - 1; j <= i + width; ++j)
+                if (other.standing[j] >= 1.0f || slot.samples[d][j] != other.beforeClicks[j])
                     return true;
         }
         return alone;
@@ -828,7 +830,7 @@ bool ClickFilter::MarkFaintCrackle(Slot& slot, std::size_t c, std::size_t start)
         double size = 0.0;
         for (std::size_t s = 0; s < ShortBump::kShapes; ++s)
             size = std::max(size, std::fabs(channel.bump.Size(s, channel.shaped[s][i])));
-        if (size >= kCrackleOfMusic * LargestAround(window, i, i + width) && !confirmed(i))
+        if (size >= kCrackleOfMusic * LargestAround(window, i, i + width) && !confirmed(i, width))
             continue;
         // Less than the threshold left once a larger bump nearby is taken
         // away: its side lobe.
