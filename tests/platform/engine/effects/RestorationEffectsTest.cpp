@@ -12,6 +12,7 @@
 #include "effects/PaddedRealFft.h"
 #include "effects/PhonoFilter.h"
 #include "effects/SegmentStream.h"
+#include "effects/ShortBump.h"
 #include "effects/WorkerPool.h"
 #include "effects/Biquad.h"
 #include "fft/RealFft.h"
@@ -899,6 +900,96 @@ TEST(ClickFilter, NoRepairSwingsFarBeyondTheMusicBesideIt)
     }
     EXPECT_LT(worst, 1.0) << "at frame " << at;
     EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, damaged), 15.0);
+}
+
+// A lone bump of each shape through the model's prediction errors and the
+// matched filter: its shape's filter gives its size back, and its response
+// foretells what every shape's filter shows around it.
+TEST(ShortBump, GivesBackABumpsSizeAndWhatItShowsAround)
+{
+    ArModel model;
+    ASSERT_TRUE(model.Estimate(Plucks(44100, 8192, 1, 5), 20));
+    const auto& a = model.Coefficients();
+    const std::size_t p = model.Order(), n = 256, at = 120;
+    std::vector<double> lobes(p + 1, 0.0);
+    for (std::size_t d = 0; d <= p; ++d)
+        for (std::size_t k = 0; k + d <= p; ++k)
+            lobes[d] += a[k] * a[k + d];
+    ShortBump bump;
+    ASSERT_TRUE(bump.Prepare(lobes));
+    for (std::size_t s = 0; s < ShortBump::kShapes; ++s)
+        for (const double size : {0.03, -0.4}) {
+            SCOPED_TRACE(testing::Message() << "shape " << s << ", size " << size);
+            std::vector<double> damage(n, 0.0), errors(n, 0.0);
+            for (std::size_t l = 0; l < ShortBump::Width(s); ++l)
+                damage[at + l] = size * ShortBump::Sample(s, l);
+            for (std::size_t i = p; i < n; ++i)
+                for (std::size_t k = 0; k <= p; ++k)
+                    errors[i] += a[k] * damage[i - k];
+            std::vector<float> matched(n, 0.0f);
+            for (std::size_t i = 0; i + p < n; ++i)
+                for (std::size_t k = 0; k <= p; ++k)
+                    matched[i] += float(a[k] * errors[i + k]);
+            const double output = ShortBump::Output(s, matched, at);
+            EXPECT_NEAR(bump.Size(s, output), size, 1e-4 * std::fabs(size));
+            for (std::size_t t = 0; t < ShortBump::kShapes; ++t)
+                for (std::size_t i = at - p - 2; i <= at + p + 2; ++i)
+                    EXPECT_NEAR(bump.Response(s, at, output, t, i), ShortBump::Output(t, matched, i),
+                                1e-4 * std::fabs(output))
+                        << "shape " << t << " at " << i;
+        }
+    // A flat model's errors test nothing.
+    EXPECT_FALSE(bump.Prepare(std::vector<double>{}));
+    EXPECT_FALSE(bump.Prepare(std::vector<double>{0.0}));
+}
+
+// Crackle as a needle makes it, bumps of two and three samples, on music
+// whose highs are soft: the filter matched to a lone sample sees only the
+// little of a smooth bump that the model cannot predict, the filters matched
+// to the bumps' shapes all of it. Found at the shipped amounts, most of it
+// goes.
+TEST(ClickFilter, DecracklingFindsBumpsOfTwoAndThreeSamples)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 3 * rate, 1, 5);
+    const auto crackled = WithClicks(clean, rate, 1, 2, 3, 200.0, 0.05, 17);
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    const auto repaired = RunInBlocks(runner, crackled, 4096);
+    const double before = SnrDb(clean, crackled), after = SnrDb(clean, repaired);
+    EXPECT_GT(after - before, 14.0) << before << " -> " << after;
+}
+
+// A dense mix has sharp spikes of its own, two samples as large as half the
+// music, in one channel alone: as far as the filters matched to bumps see
+// them they could be crackle, but crackle of that size is in every channel
+// at once. The decrackler leaves them, and takes the same spikes in both
+// channels away as crackle.
+TEST(ClickFilter, DecracklingLeavesTheMusicsOwnSharpSpikesInOneChannel)
+{
+    const int rate = 44100;
+    const auto clean = DenseBand(rate, 2 * rate, 9);
+    for (const std::size_t channels : {1u, 2u}) {
+        SCOPED_TRACE(testing::Message() << "spikes in " << channels << " channels");
+        auto spiked = clean;
+        for (std::size_t at = 5000; at + 10 < clean.size() / 2; at += 7919)
+            for (std::size_t c = 0; c < channels; ++c) {
+                const float spike = clean[at * 2] > 0.0f ? -0.45f : 0.45f;
+                spiked[at * 2 + c] += spike;
+                spiked[(at + 1) * 2 + c] += 0.8f * spike;
+            }
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.0f));
+        const auto repaired = RunInBlocks(runner, spiked, 4096);
+        ASSERT_EQ(repaired.size(), spiked.size());
+        if (channels == 1) {
+            const auto changed = std::mismatch(spiked.begin(), spiked.end(), repaired.begin()).first;
+            EXPECT_EQ(changed, spiked.end()) << "frame " << (changed - spiked.begin()) / 2;
+        } else {
+            EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, spiked), 5.0);
+        }
+    }
 }
 
 // Long blocks run their channels on workers side by side, short ones one
