@@ -35,6 +35,16 @@ constexpr double kFrameSeconds = 2048.0 / 44100.0;
 // With a profile, the level the tracker shows is looked at once it has
 // heard this much, and again at this interval.
 constexpr double kRescaleAfterSeconds = 1.5, kRescaleEverySeconds = 0.37;
+// The tracker settles this far under the mean power of steady noise.
+constexpr double kTrackerBias = 0.708;   // -1.5 dB
+// The two-channel filter's powers are smoothed over this long: long enough
+// that a bin of hiss alone does not look like music for a frame, short
+// enough to follow a note's attack within a frame or two.
+constexpr double kPairSmoothingSeconds = 0.15;
+// Smoothed so, the power of a bin of hiss alone strays about a third above
+// its mean; the music's power is what rises above one and a half times it,
+// so that such a bin is taken down to the floor.
+constexpr float kOverSubtraction = 1.5f;
 
 // A profile is the average Hamming-windowed magnitude (the engine's Fourier
 // object: |X| x 2 / sqrt(N / 2)) of the selected channels' mean, or the
@@ -44,9 +54,10 @@ constexpr double kRescaleAfterSeconds = 1.5, kRescaleEverySeconds = 0.37;
 // second C S / 2.09. The power per bin of 2048-point frames (square-root
 // Hann, sum of squares N / 2) follows from the magnitude P as
 //     lambda = P^2 (N / 2)^2 / (pi x sum of squared Hamming) x factor,
-// with factor C for the first form and 2.09 / C for the second; frames of
-// another length hold it in proportion to theirs. Until the effect has
-// seen enough of the recording to tell (the noise it follows itself), it
+// with factor C for the first form and 2.09 / C for the second (1 for an
+// average of one channel of several); frames of another length hold it in
+// proportion to theirs. Until the effect has heard enough of the recording
+// to tell which (the noise it follows itself, started at the profile), it
 // takes the geometric mean of the two.
 constexpr double kAutomaticOffset = 2.09;   // 10^(3.2 / 10)
 constexpr std::size_t kProfileFrame = 2 * (NoiseReduction::kProfileBins - 1);
@@ -232,12 +243,19 @@ bool NoiseReduction::Configure(int rate, int channels)
     m_hopSeconds = double(m_hop) / rate;
     m_rescaleAfter = std::size_t(kRescaleAfterSeconds / m_hopSeconds);
     m_rescaleEvery = std::max<std::size_t>(1, std::size_t(kRescaleEverySeconds / m_hopSeconds));
+    m_pairSmoothing = float(std::exp(-m_hopSeconds / kPairSmoothingSeconds));
     m_window.resize(m_frame);
     for (std::size_t n = 0; n < m_frame; ++n)
         m_window[n] = float(std::sin(std::numbers::pi * double(n) / double(m_frame)));
     m_channels = std::vector<Channel>(std::size_t(channels));
     for (Channel& channel : m_channels)
         channel.fft.ConfigureUnpadded(m_frame);
+    m_pairs.clear();
+    for (std::size_t c = 0; c < m_channels.size(); c += 2) {
+        Pair& pair = m_pairs.emplace_back();
+        pair.first = c;
+        pair.second = std::min(c + 1, m_channels.size() - 1);
+    }
     Reset();
     return true;
 }
@@ -246,6 +264,19 @@ void NoiseReduction::Reset()
 {
     const double half = double(kProfileFrame) / 2.0;
     const double perBin = half * half / (std::numbers::pi * HammingSquares()) * double(m_frame) / double(kProfileFrame);
+    // The profile's power at each of our bins, bin k of ours lying at bin
+    // k x 2048 / N of the profile's.
+    m_profilePowers.assign(m_profile.empty() ? 0 : m_bins, 0.0f);
+    const double step = double(kProfileFrame) / double(m_frame);
+    for (std::size_t k = 0; k < m_profilePowers.size(); ++k) {
+        const double at = std::min(double(k) * step, double(kProfileBins - 1));
+        const auto low = std::size_t(at);
+        const std::size_t high = std::min(low + 1, kProfileBins - 1);
+        const double fraction = at - double(low);
+        const double lowPower = double(m_profile[low]) * m_profile[low];
+        const double highPower = double(m_profile[high]) * m_profile[high];
+        m_profilePowers[k] = float(perBin * (lowPower + fraction * (highPower - lowPower)));
+    }
     for (Channel& channel : m_channels) {
         channel.input.assign(m_frame - m_hop, 0.0f);
         channel.tail.assign(m_hop, 0.0f);
@@ -257,99 +288,53 @@ void NoiseReduction::Reset()
         channel.noise.assign(m_bins, 0.0f);
         channel.ratios.reserve(m_bins);
         channel.frames = 0;
-        channel.profileScale = perBin * std::sqrt(kAutomaticOffset);
+        channel.profileScale = std::sqrt(kAutomaticOffset);
         channel.even.assign(m_hop, 0.0f);
         channel.odd.assign(m_hop, 0.0f);
-        channel.re.assign(m_bins, 0.0f);
-        channel.im.assign(m_bins, 0.0f);
-        channel.power.assign(m_bins, 0.0f);
+        channel.framed = 0;
         channel.posteriori.assign(m_bins, 0.0f);
         channel.priori.assign(m_bins, 0.0f);
         channel.wiener.assign(m_bins, 0.0f);
         channel.correction.assign(m_bins, 0.0f);
+    }
+    for (Pair& pair : m_pairs) {
+        pair.power1.assign(m_bins, 0.0f);
+        pair.power2.assign(m_bins, 0.0f);
+        pair.crossRe.assign(m_bins, 0.0f);
+        pair.crossIm.assign(m_bins, 0.0f);
     }
 }
 
 void NoiseReduction::Process(float* samples, std::size_t frames)
 {
     m_runner.Run(samples, frames, m_channels.size(),
-                 [&](std::size_t c, float* data, std::size_t count) { ProcessChannel(m_channels[c], data, count); });
+                 [&](std::size_t c, float* data, std::size_t count) { Analyze(m_channels[c], data, count); });
+    const bool paired = HasProfile();
+    if (paired)
+        m_pool.Run(m_pairs.size(), [&](std::size_t, std::size_t p) { SuppressPair(m_pairs[p]); });
+    m_runner.Run(samples, frames, m_channels.size(), [&](std::size_t c, float* data, std::size_t count) {
+        if (!paired)
+            SuppressAlone(m_channels[c]);
+        Synthesize(m_channels[c], data, count);
+    });
 }
 
-void NoiseReduction::ProcessChannel(Channel& channel, float* samples, std::size_t count)
+void NoiseReduction::Analyze(Channel& channel, const float* samples, std::size_t count)
 {
     // The frames start a hop apart; what is left after the last goes to
     // the front for the next call.
     channel.input.insert(channel.input.end(), samples, samples + count);
+    const std::size_t rows = channel.input.size() < m_frame ? 0 : (channel.input.size() - m_frame) / m_hop + 1;
+    for (std::vector<float>* row : {&channel.re, &channel.im, &channel.power, &channel.noiseRows})
+        row->resize(std::max(row->size(), rows * m_bins));
+    channel.framed = 0;
     std::size_t at = 0;
     for (; at + m_frame <= channel.input.size(); at += m_hop)
-        ProcessFrame(channel, channel.input.data() + at);
+        AnalyzeFrame(channel, channel.input.data() + at);
     channel.input.erase(channel.input.begin(), channel.input.begin() + std::ptrdiff_t(at));
-    std::copy(channel.output.begin() + std::ptrdiff_t(channel.outputRead),
-              channel.output.begin() + std::ptrdiff_t(channel.outputRead + count), samples);
-    channel.outputRead += count;
-    if (channel.outputRead > 8 * m_hop) {
-        channel.output.erase(channel.output.begin(), channel.output.begin() + std::ptrdiff_t(channel.outputRead));
-        channel.outputRead = 0;
-    }
 }
 
-std::vector<float> NoiseReduction::ProfilePowers() const
-{
-    // Bin k of our frames lies at bin k x 2048 / N of the profile's.
-    std::vector<float> powers(m_bins);
-    const double step = double(kProfileFrame) / double(m_frame);
-    for (std::size_t k = 0; k < m_bins; ++k) {
-        const double at = std::min(double(k) * step, double(kProfileBins - 1));
-        const auto low = std::size_t(at);
-        const std::size_t high = std::min(low + 1, kProfileBins - 1);
-        const double fraction = at - double(low);
-        const double lowPower = double(m_profile[low]) * m_profile[low];
-        const double highPower = double(m_profile[high]) * m_profile[high];
-        powers[k] = float(lowPower + fraction * (highPower - lowPower));
-    }
-    return powers;
-}
-
-void NoiseReduction::TrackNoise(Channel& channel)
-{
-    // The first frame is half the silence in front of the recording, which
-    // would start the tracker 3 dB low.
-    const bool first = channel.frames == 0;
-    if (!first)
-        channel.tracker.Update(channel.power.data());
-    const std::span<const float> tracked = channel.tracker.Noise();
-    ++channel.frames;
-    if (m_profile.empty()) {
-        channel.noise.assign(channel.tracker.Floor().begin(), channel.tracker.Floor().end());
-        return;
-    }
-    // With a profile: its shape, at the level the tracker shows once it has
-    // heard enough, within the two forms' calibrations.
-    const bool rescale = channel.frames >= m_rescaleAfter && channel.frames % m_rescaleEvery == 0;
-    if (!first && !rescale)
-        return;
-    const std::vector<float> powers = ProfilePowers();
-    if (rescale) {
-        std::vector<float>& ratios = channel.ratios;
-        ratios.clear();
-        const double base = channel.profileScale / std::sqrt(kAutomaticOffset);
-        for (std::size_t k = m_bins / 256; k < m_bins; ++k)
-            if (powers[k] > 0.0f && tracked[k] > 0.0f)
-                ratios.push_back(float(tracked[k] / (powers[k] * base)));
-        if (!ratios.empty()) {
-            auto middle = ratios.begin() + std::ptrdiff_t(ratios.size() / 2);
-            std::nth_element(ratios.begin(), middle, ratios.end());
-            const double c = std::max(1, m_channelCount);
-            const double low = std::min(c, kAutomaticOffset / c) / 1.25, high = std::max(c, kAutomaticOffset / c) * 1.25;
-            channel.profileScale = base * std::clamp(double(*middle), low, high);
-        }
-    }
-    for (std::size_t k = 0; k < m_bins; ++k)
-        channel.noise[k] = float(powers[k] * channel.profileScale);
-}
-
-void NoiseReduction::ProcessFrame(Channel& channel, const float* input)
+void NoiseReduction::AnalyzeFrame(Channel& channel, const float* input)
 {
     // The windowed frame as the transform takes it: its even samples and
     // its odd ones.
@@ -361,11 +346,12 @@ void NoiseReduction::ProcessFrame(Channel& channel, const float* input)
         Store4(even + n / 2, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
         Store4(odd + n / 2, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
     }
-    float* re = channel.re.data();
-    float* im = channel.im.data();
+    const std::size_t row = channel.framed++ * m_bins;
+    float* re = channel.re.data() + row;
+    float* im = channel.im.data() + row;
     channel.fft.Forward(even, odd, re, im);
 
-    float* power = channel.power.data();
+    float* power = channel.power.data() + row;
     std::size_t k = 0;
     for (; k + 4 <= m_bins; k += 4) {
         const Vector4 a = Load4(re + k), b = Load4(im + k);
@@ -373,8 +359,63 @@ void NoiseReduction::ProcessFrame(Channel& channel, const float* input)
     }
     for (; k < m_bins; ++k)
         power[k] = re[k] * re[k] + im[k] * im[k];
-    TrackNoise(channel);
+    TrackNoise(channel, power);
+    std::copy(channel.noise.begin(), channel.noise.end(), channel.noiseRows.begin() + std::ptrdiff_t(row));
+}
 
+void NoiseReduction::TrackNoise(Channel& channel, const float* power)
+{
+    // The first frame is half the silence in front of the recording, which
+    // would start the tracker 3 dB low.
+    const bool first = channel.frames == 0;
+    ++channel.frames;
+    if (m_profile.empty()) {
+        if (!first)
+            channel.tracker.Update(power);
+        channel.noise.assign(channel.tracker.Floor().begin(), channel.tracker.Floor().end());
+        return;
+    }
+    // With a profile: its shape, at the level of whichever of the two forms
+    // the tracker, started at the profile, comes closer to once it has
+    // heard enough.
+    if (first) {
+        for (std::size_t k = 0; k < m_bins; ++k)
+            channel.noise[k] = float(m_profilePowers[k] * channel.profileScale);
+        channel.tracker.Seed(channel.noise);
+        return;
+    }
+    channel.tracker.Update(power);
+    if (channel.frames < m_rescaleAfter || channel.frames % m_rescaleEvery != 0)
+        return;
+    const std::span<const float> tracked = channel.tracker.Noise();
+    std::vector<float>& ratios = channel.ratios;
+    ratios.clear();
+    for (std::size_t k = m_bins / 256; k < m_bins; ++k)
+        if (m_profilePowers[k] > 0.0f && tracked[k] > 0.0f)
+            ratios.push_back(float(tracked[k] / (m_profilePowers[k] * kTrackerBias)));
+    if (ratios.empty())
+        return;
+    auto middle = ratios.begin() + std::ptrdiff_t(ratios.size() / 2);
+    std::nth_element(ratios.begin(), middle, ratios.end());
+    const double c = m_channelCount;
+    double nearest = 1.0;
+    for (double form : {c, kAutomaticOffset / c})
+        if (std::fabs(std::log(form / *middle)) < std::fabs(std::log(nearest / *middle)))
+            nearest = form;
+    channel.profileScale = nearest;
+    for (std::size_t k = 0; k < m_bins; ++k)
+        channel.noise[k] = float(m_profilePowers[k] * channel.profileScale);
+}
+
+void NoiseReduction::SuppressAlone(Channel& channel)
+{
+    for (std::size_t row = 0; row < channel.framed * m_bins; row += m_bins)
+        SuppressFrame(channel, channel.re.data() + row, channel.im.data() + row, channel.power.data() + row,
+                      channel.noiseRows.data() + row);
+}
+
+void NoiseReduction::SuppressFrame(Channel& channel, float* re, float* im, const float* power, const float* noise)
+{
     const float amount = Parameter(Amount);
     const auto floorGain = float(std::pow(10.0, -kFloorDb * amount / 20.0));
     const auto overestimate = float(1.0 + 0.5 * amount);
@@ -386,7 +427,6 @@ void NoiseReduction::ProcessFrame(Channel& channel, const float* input)
     float* priori = channel.priori.data();
     float* previousPower = channel.previousPower.data();
     const float* previousGain = channel.previousGain.data();
-    const float* noise = channel.noise.data();
     const auto directed = float(kDecisionDirected), minimum = float(kMinimumPriori);
     const auto prioriOf = [&](auto power, auto noise, auto previousPower, auto previousGain, auto& gamma) {
         using T = decltype(power);
@@ -395,7 +435,8 @@ void NoiseReduction::ProcessFrame(Channel& channel, const float* input)
         const T previous = previousGain * previousGain * previousPower * inverse;
         return Max(T{} + minimum, directed * previous + (1.0f - directed) * Max(gamma - 1.0f, T{}));
     };
-    for (k = 0; k + 4 <= m_bins; k += 4) {
+    std::size_t k = 0;
+    for (; k + 4 <= m_bins; k += 4) {
         Vector4 gamma;
         Store4(priori + k, prioriOf(Load4(power + k), Load4(noise + k), Load4(previousPower + k),
                                     Load4(previousGain + k), gamma));
@@ -451,10 +492,100 @@ void NoiseReduction::ProcessFrame(Channel& channel, const float* input)
         re[k] *= applied;
         im[k] *= applied;
     }
+}
 
+void NoiseReduction::SuppressPair(Pair& pair)
+{
+    // The music's powers and cross power are the smoothed ones less the
+    // noise's (which has no cross power: the channels' hiss is independent),
+    // held where a power matrix can be; the filter is
+    // W = music (music + noise)^-1, mixed with the floor's share of the
+    // input. A channel alone is the same with a single power.
+    const float amount = Parameter(Amount);
+    const auto floorGain = float(std::pow(10.0, -kFloorDb * amount / 20.0));
+    const auto overestimate = float(1.0 + 0.5 * amount);
+    const float smoothing = m_pairSmoothing;
+    Channel& one = m_channels[pair.first];
+    Channel& two = m_channels[pair.second];
+    const bool alone = pair.first == pair.second;
+    for (std::size_t row = 0; row < one.framed * m_bins; row += m_bins) {
+        float* re1 = one.re.data() + row;
+        float* im1 = one.im.data() + row;
+        float* re2 = two.re.data() + row;
+        float* im2 = two.im.data() + row;
+        const float* noise1 = one.noiseRows.data() + row;
+        const float* noise2 = two.noiseRows.data() + row;
+        for (std::size_t k = 0; k < m_bins; ++k) {
+            const float x1r = re1[k], x1i = im1[k], x2r = re2[k], x2i = im2[k];
+            float& p1 = pair.power1[k];
+            float& p2 = pair.power2[k];
+            float& cr = pair.crossRe[k];
+            float& ci = pair.crossIm[k];
+            p1 = smoothing * p1 + (1.0f - smoothing) * (x1r * x1r + x1i * x1i);
+            p2 = smoothing * p2 + (1.0f - smoothing) * (x2r * x2r + x2i * x2i);
+            cr = smoothing * cr + (1.0f - smoothing) * (x1r * x2r + x1i * x2i);
+            ci = smoothing * ci + (1.0f - smoothing) * (x1i * x2r - x1r * x2i);
+            const float n1 = noise1[k], n2 = noise2[k];
+            const float s1 = std::max(p1 - kOverSubtraction * n1, 0.0f),
+                        s2 = std::max(p2 - kOverSubtraction * n2, 0.0f);
+            float br = alone ? 0.0f : cr, bi = alone ? 0.0f : ci;
+            const float cross = br * br + bi * bi, most = s1 * s2;
+            if (cross > most) {
+                const float shrink = std::sqrt(most / cross);
+                br *= shrink;
+                bi *= shrink;
+            }
+            const float t1 = s1 + overestimate * n1, t2 = s2 + overestimate * n2;
+            const float det = t1 * t2 - std::min(cross, most);
+            float w11 = 1.0f, w22 = 1.0f, w12r = 0.0f, w12i = 0.0f, w21r = 0.0f, w21i = 0.0f;
+            if (det > 1e-30f) {
+                const float b2 = std::min(cross, most);
+                w11 = (s1 * t2 - b2) / det;
+                w22 = (s2 * t1 - b2) / det;
+                // W12 = b (t1 - s1) / det, W21 = conj(b) (t2 - s2) / det.
+                w12r = br * (t1 - s1) / det;
+                w12i = bi * (t1 - s1) / det;
+                w21r = br * (t2 - s2) / det;
+                w21i = -bi * (t2 - s2) / det;
+            }
+            const float keep = 1.0f - floorGain;
+            w11 = floorGain + keep * w11;
+            w22 = floorGain + keep * w22;
+            w12r *= keep;
+            w12i *= keep;
+            w21r *= keep;
+            w21i *= keep;
+            re1[k] = w11 * x1r + w12r * x2r - w12i * x2i;
+            im1[k] = w11 * x1i + w12r * x2i + w12i * x2r;
+            if (!alone) {
+                re2[k] = w22 * x2r + w21r * x1r - w21i * x1i;
+                im2[k] = w22 * x2i + w21r * x1i + w21i * x1r;
+            }
+        }
+    }
+}
+
+void NoiseReduction::Synthesize(Channel& channel, float* samples, std::size_t count)
+{
+    for (std::size_t row = 0; row < channel.framed * m_bins; row += m_bins)
+        SynthesizeFrame(channel, channel.re.data() + row, channel.im.data() + row);
+    std::copy(channel.output.begin() + std::ptrdiff_t(channel.outputRead),
+              channel.output.begin() + std::ptrdiff_t(channel.outputRead + count), samples);
+    channel.outputRead += count;
+    if (channel.outputRead > 8 * m_hop) {
+        channel.output.erase(channel.output.begin(), channel.output.begin() + std::ptrdiff_t(channel.outputRead));
+        channel.outputRead = 0;
+    }
+}
+
+void NoiseReduction::SynthesizeFrame(Channel& channel, const float* re, const float* im)
+{
     // Back to the frame (scaled by its length), windowed again: its first
     // half added to the last frame's second half goes out, its second half
     // waits for the next frame.
+    const float* window = m_window.data();
+    float* even = channel.even.data();
+    float* odd = channel.odd.data();
     channel.fft.Inverse(re, im, even, odd);
     const Vector4 scale = Splat4(1.0f / float(m_frame));
     const std::size_t out = channel.output.size();
