@@ -307,23 +307,41 @@ void NoiseReduction::Reset()
 
 void NoiseReduction::Process(float* samples, std::size_t frames)
 {
-    m_runner.Run(samples, frames, m_channels.size(),
-                 [&](std::size_t c, float* data, std::size_t count) { Analyze(m_channels[c], data, count); });
-    const bool paired = HasProfile();
-    if (paired)
-        m_pool.Run(m_pairs.size(), [&](std::size_t, std::size_t p) { SuppressPair(m_pairs[p]); });
-    m_runner.Run(samples, frames, m_channels.size(), [&](std::size_t c, float* data, std::size_t count) {
-        if (!paired)
-            SuppressAlone(m_channels[c]);
-        Synthesize(m_channels[c], data, count);
+    if (!HasProfile()) {
+        m_runner.Run(samples, frames, m_channels.size(), [&](std::size_t c, float* data, std::size_t count) {
+            Channel& channel = m_channels[c];
+            Analyze(channel, data, count, 1);
+            SuppressAlone(channel);
+            Synthesize(channel, data, count, 1);
+        });
+        return;
+    }
+    // A pair at a time, straight from the interleaved samples: stereo runs
+    // on the caller's thread alone, without handing anything over.
+    const std::size_t stride = m_channels.size();
+    m_pool.Run(m_pairs.size(), [&](std::size_t, std::size_t p) {
+        Pair& pair = m_pairs[p];
+        const std::size_t last = pair.second == pair.first ? 1 : 2;
+        for (std::size_t i = 0; i < last; ++i) {
+            const std::size_t c = i == 0 ? pair.first : pair.second;
+            Analyze(m_channels[c], samples + c, frames, stride);
+        }
+        SuppressPair(pair);
+        for (std::size_t i = 0; i < last; ++i) {
+            const std::size_t c = i == 0 ? pair.first : pair.second;
+            Synthesize(m_channels[c], samples + c, frames, stride);
+        }
     });
 }
 
-void NoiseReduction::Analyze(Channel& channel, const float* samples, std::size_t count)
+void NoiseReduction::Analyze(Channel& channel, const float* samples, std::size_t count, std::size_t stride)
 {
     // The frames start a hop apart; what is left after the last goes to
     // the front for the next call.
-    channel.input.insert(channel.input.end(), samples, samples + count);
+    const std::size_t held = channel.input.size();
+    channel.input.resize(held + count);
+    for (std::size_t i = 0; i < count; ++i)
+        channel.input[held + i] = samples[i * stride];
     const std::size_t rows = channel.input.size() < m_frame ? 0 : (channel.input.size() - m_frame) / m_hop + 1;
     for (std::vector<float>* row : {&channel.re, &channel.im, &channel.power, &channel.noiseRows})
         row->resize(std::max(row->size(), rows * m_bins));
@@ -565,12 +583,13 @@ void NoiseReduction::SuppressPair(Pair& pair)
     }
 }
 
-void NoiseReduction::Synthesize(Channel& channel, float* samples, std::size_t count)
+void NoiseReduction::Synthesize(Channel& channel, float* samples, std::size_t count, std::size_t stride)
 {
     for (std::size_t row = 0; row < channel.framed * m_bins; row += m_bins)
         SynthesizeFrame(channel, channel.re.data() + row, channel.im.data() + row);
-    std::copy(channel.output.begin() + std::ptrdiff_t(channel.outputRead),
-              channel.output.begin() + std::ptrdiff_t(channel.outputRead + count), samples);
+    const float* output = channel.output.data() + channel.outputRead;
+    for (std::size_t i = 0; i < count; ++i)
+        samples[i * stride] = output[i];
     channel.outputRead += count;
     if (channel.outputRead > 8 * m_hop) {
         channel.output.erase(channel.output.begin(), channel.output.begin() + std::ptrdiff_t(channel.outputRead));

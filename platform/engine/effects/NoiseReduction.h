@@ -90,8 +90,9 @@ private:
         std::size_t first = 0, second = 0;
         std::vector<float> power1, power2, crossRe, crossIm;
     };
-    // Frames the channel's samples and keeps their spectra.
-    void Analyze(Channel& channel, const float* samples, std::size_t count);
+    // Frames the channel's samples (every stride-th from `samples` on) and
+    // keeps their spectra.
+    void Analyze(Channel& channel, const float* samples, std::size_t count, std::size_t stride);
     // The frame of m_frame samples from `frame` on, into the channel's rows.
     void AnalyzeFrame(Channel& channel, const float* frame);
     void TrackNoise(Channel& channel, const float* power);
@@ -100,8 +101,9 @@ private:
     void SuppressFrame(Channel& channel, float* re, float* im, const float* power, const float* noise);
     // The two-channel Wiener filter on a pair's framed rows.
     void SuppressPair(Pair& pair);
-    // The framed rows back to samples; `count` of them go out.
-    void Synthesize(Channel& channel, float* samples, std::size_t count);
+    // The framed rows back to samples; `count` of them go out, every
+    // stride-th from `samples` on.
+    void Synthesize(Channel& channel, float* samples, std::size_t count, std::size_t stride);
     void SynthesizeFrame(Channel& channel, const float* re, const float* im);
 
     int m_channelCount = 0;
