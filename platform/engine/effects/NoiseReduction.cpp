@@ -5,6 +5,7 @@
 #include <emmintrin.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cmath>
@@ -298,10 +299,11 @@ void NoiseReduction::Reset()
         channel.correction.assign(m_bins, 0.0f);
     }
     for (Pair& pair : m_pairs) {
-        pair.power1.assign(m_bins, 0.0f);
-        pair.power2.assign(m_bins, 0.0f);
-        pair.crossRe.assign(m_bins, 0.0f);
-        pair.crossIm.assign(m_bins, 0.0f);
+        const std::size_t padded = (m_bins + 3) / 4 * 4;
+        pair.power1.assign(padded, 0.0f);
+        pair.power2.assign(padded, 0.0f);
+        pair.crossRe.assign(padded, 0.0f);
+        pair.crossIm.assign(padded, 0.0f);
     }
 }
 
@@ -514,72 +516,77 @@ void NoiseReduction::SuppressFrame(Channel& channel, float* re, float* im, const
 
 void NoiseReduction::SuppressPair(Pair& pair)
 {
-    // The music's powers and cross power are the smoothed ones less the
-    // noise's (which has no cross power: the channels' hiss is independent),
-    // held where a power matrix can be; the filter is
-    // W = music (music + noise)^-1, mixed with the floor's share of the
-    // input. A channel alone is the same with a single power.
     const float amount = Parameter(Amount);
     const auto floorGain = float(std::pow(10.0, -kFloorDb * amount / 20.0));
     const auto overestimate = float(1.0 + 0.5 * amount);
-    const float smoothing = m_pairSmoothing;
+    const bool alone = pair.first == pair.second;
     Channel& one = m_channels[pair.first];
     Channel& two = m_channels[pair.second];
-    const bool alone = pair.first == pair.second;
+    // Four bins at a time; the last few through a padded copy.
+    const std::size_t whole = m_bins / 4 * 4;
     for (std::size_t row = 0; row < one.framed * m_bins; row += m_bins) {
-        float* re1 = one.re.data() + row;
-        float* im1 = one.im.data() + row;
-        float* re2 = two.re.data() + row;
-        float* im2 = two.im.data() + row;
-        const float* noise1 = one.noiseRows.data() + row;
-        const float* noise2 = two.noiseRows.data() + row;
-        for (std::size_t k = 0; k < m_bins; ++k) {
-            const float x1r = re1[k], x1i = im1[k], x2r = re2[k], x2i = im2[k];
-            float& p1 = pair.power1[k];
-            float& p2 = pair.power2[k];
-            float& cr = pair.crossRe[k];
-            float& ci = pair.crossIm[k];
-            p1 = smoothing * p1 + (1.0f - smoothing) * (x1r * x1r + x1i * x1i);
-            p2 = smoothing * p2 + (1.0f - smoothing) * (x2r * x2r + x2i * x2i);
-            cr = smoothing * cr + (1.0f - smoothing) * (x1r * x2r + x1i * x2i);
-            ci = smoothing * ci + (1.0f - smoothing) * (x1i * x2r - x1r * x2i);
-            const float n1 = noise1[k], n2 = noise2[k];
-            const float s1 = std::max(p1 - kOverSubtraction * n1, 0.0f),
-                        s2 = std::max(p2 - kOverSubtraction * n2, 0.0f);
-            float br = alone ? 0.0f : cr, bi = alone ? 0.0f : ci;
-            const float cross = br * br + bi * bi, most = s1 * s2;
-            if (cross > most) {
-                const float shrink = std::sqrt(most / cross);
-                br *= shrink;
-                bi *= shrink;
-            }
-            const float t1 = s1 + overestimate * n1, t2 = s2 + overestimate * n2;
-            const float det = t1 * t2 - std::min(cross, most);
-            float w11 = 1.0f, w22 = 1.0f, w12r = 0.0f, w12i = 0.0f, w21r = 0.0f, w21i = 0.0f;
-            if (det > 1e-30f) {
-                const float b2 = std::min(cross, most);
-                w11 = (s1 * t2 - b2) / det;
-                w22 = (s2 * t1 - b2) / det;
-                // W12 = b (t1 - s1) / det, W21 = conj(b) (t2 - s2) / det.
-                w12r = br * (t1 - s1) / det;
-                w12i = bi * (t1 - s1) / det;
-                w21r = br * (t2 - s2) / det;
-                w21i = -bi * (t2 - s2) / det;
-            }
-            const float keep = 1.0f - floorGain;
-            w11 = floorGain + keep * w11;
-            w22 = floorGain + keep * w22;
-            w12r *= keep;
-            w12i *= keep;
-            w21r *= keep;
-            w21i *= keep;
-            re1[k] = w11 * x1r + w12r * x2r - w12i * x2i;
-            im1[k] = w11 * x1i + w12r * x2i + w12i * x2r;
-            if (!alone) {
-                re2[k] = w22 * x2r + w21r * x1r - w21i * x1i;
-                im2[k] = w22 * x2i + w21r * x1i + w21i * x1r;
-            }
-        }
+        PairBins bins{one.re.data() + row, one.im.data() + row,     two.re.data() + row,
+                      two.im.data() + row, one.noiseRows.data() + row, two.noiseRows.data() + row};
+        for (std::size_t k = 0; k < whole; k += 4)
+            FilterPair(pair, bins, k, alone, floorGain, overestimate);
+        if (whole == m_bins)
+            continue;
+        std::array<float, 4> padded[6] = {};
+        float* const rows[4] = {bins.re1, bins.im1, bins.re2, bins.im2};
+        const float* const noises[2] = {bins.noise1, bins.noise2};
+        for (std::size_t r = 0; r < 4; ++r)
+            std::copy(rows[r] + whole, rows[r] + m_bins, padded[r].begin());
+        for (std::size_t r = 0; r < 2; ++r)
+            std::copy(noises[r] + whole, noises[r] + m_bins, padded[4 + r].begin());
+        const PairBins tail{padded[0].data(), padded[1].data(), padded[2].data(),
+                            padded[3].data(), padded[4].data(), padded[5].data()};
+        FilterPair(pair, tail, 0, alone, floorGain, overestimate, whole);
+        // A channel alone is rows 0 and 1 and again 2 and 3, unfiltered.
+        for (std::size_t r = 0; r < (alone ? 2u : 4u); ++r)
+            std::copy(padded[r].begin(), padded[r].begin() + std::ptrdiff_t(m_bins - whole), rows[r] + whole);
+    }
+}
+
+void NoiseReduction::FilterPair(Pair& pair, const PairBins& bins, std::size_t k, bool alone, float floorGain,
+                                float overestimate, std::size_t stateAt)
+{
+    // The music's powers and cross power are the smoothed ones less the
+    // noise's (which has no cross power: the channels' hiss is
+    // independent), held where a power matrix can be; the filter is
+    // W = music (music + noise)^-1, mixed with the floor's share of the
+    // input. A channel alone is the same with a single power.
+    const std::size_t at = stateAt + k;
+    const Vector4 smoothing = Splat4(m_pairSmoothing), fresh = Splat4(1.0f - m_pairSmoothing);
+    const Vector4 x1r = Load4(bins.re1 + k), x1i = Load4(bins.im1 + k), x2r = Load4(bins.re2 + k),
+                  x2i = Load4(bins.im2 + k);
+    const Vector4 p1 = smoothing * Load4(&pair.power1[at]) + fresh * (x1r * x1r + x1i * x1i);
+    const Vector4 p2 = smoothing * Load4(&pair.power2[at]) + fresh * (x2r * x2r + x2i * x2i);
+    const Vector4 cr = smoothing * Load4(&pair.crossRe[at]) + fresh * (x1r * x2r + x1i * x2i);
+    const Vector4 ci = smoothing * Load4(&pair.crossIm[at]) + fresh * (x1i * x2r - x1r * x2i);
+    Store4(&pair.power1[at], p1);
+    Store4(&pair.power2[at], p2);
+    Store4(&pair.crossRe[at], cr);
+    Store4(&pair.crossIm[at], ci);
+    const Vector4 n1 = Load4(bins.noise1 + k), n2 = Load4(bins.noise2 + k);
+    const Vector4 s1 = Max4(p1 - kOverSubtraction * n1, Vector4{}), s2 = Max4(p2 - kOverSubtraction * n2, Vector4{});
+    const Vector4 most = s1 * s2, cross = alone ? Vector4{} : cr * cr + ci * ci;
+    const Vector4 shrink = alone ? Vector4{} : Vector4(_mm_sqrt_ps(most / Max4(Max4(cross, most), Splat4(1e-30f))));
+    const Vector4 br = cr * shrink, bi = ci * shrink, b2 = _mm_min_ps(cross, most);
+    const Vector4 t1 = s1 + overestimate * n1, t2 = s2 + overestimate * n2;
+    const Vector4 det = t1 * t2 - b2;
+    // Digital silence (nothing heard and no noise): left as it is.
+    const Vector4 known = _mm_cmpgt_ps(det, Splat4(1e-30f));
+    const Vector4 inverse = (1.0f - floorGain) / Max4(det, Splat4(1e-30f));
+    const Vector4 keep1 = Select4(known, floorGain + (s1 * t2 - b2) * inverse, Splat4(1.0f));
+    const Vector4 keep2 = Select4(known, floorGain + (s2 * t1 - b2) * inverse, Splat4(1.0f));
+    // W12 = b (t1 - s1) / det, W21 = conj(b) (t2 - s2) / det.
+    const Vector4 from2 = Select4(known, (t1 - s1) * inverse, Vector4{}), from1 = Select4(known, (t2 - s2) * inverse, Vector4{});
+    const Vector4 w12r = br * from2, w12i = bi * from2, w21r = br * from1, w21i = -bi * from1;
+    Store4(bins.re1 + k, keep1 * x1r + w12r * x2r - w12i * x2i);
+    Store4(bins.im1 + k, keep1 * x1i + w12r * x2i + w12i * x2r);
+    if (!alone) {
+        Store4(bins.re2 + k, keep2 * x2r + w21r * x1r - w21i * x1i);
+        Store4(bins.im2 + k, keep2 * x2i + w21r * x1i + w21i * x1r);
     }
 }
 

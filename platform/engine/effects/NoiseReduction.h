@@ -84,7 +84,8 @@ private:
         std::vector<float> posteriori, priori, wiener, correction;
     };
     // Two channels filtered together (second == first: a channel alone),
-    // their powers and cross power smoothed over time.
+    // their powers and cross power smoothed over time (rows padded to a
+    // multiple of four bins).
     struct Pair
     {
         std::size_t first = 0, second = 0;
@@ -101,6 +102,16 @@ private:
     void SuppressFrame(Channel& channel, float* re, float* im, const float* power, const float* noise);
     // The two-channel Wiener filter on a pair's framed rows.
     void SuppressPair(Pair& pair);
+    // One frame's rows of a pair (of the first channel twice for one alone).
+    struct PairBins
+    {
+        float *re1, *im1, *re2, *im2;
+        const float *noise1, *noise2;
+    };
+    // Four bins from bin k of the rows on; the pair's smoothed powers of
+    // them from stateAt + k.
+    void FilterPair(Pair& pair, const PairBins& bins, std::size_t k, bool alone, float floorGain, float overestimate,
+                    std::size_t stateAt = 0);
     // The framed rows back to samples; `count` of them go out, every
     // stride-th from `samples` on.
     void Synthesize(Channel& channel, float* samples, std::size_t count, std::size_t stride);

@@ -1250,6 +1250,44 @@ TEST(NoiseReduction, GainsMoreThanOneChannelCouldWhereTheChannelsShareTheMusic)
     EXPECT_GT(SnrDb(music, output) - SnrDb(music, noisy), 2.0);
 }
 
+// A channel without a partner (mono, the third of three) goes through the
+// same filter with its own powers alone: its hiss goes down as a pair's
+// does and its tone stays.
+TEST(NoiseReduction, LowersTheHissOfAChannelAloneWithAProfile)
+{
+    const int rate = 44100;
+    const std::size_t frames = 6 * rate;
+    const auto tone = Sine(1000.0, rate, frames, 1, 0.1);
+    for (int channels : {1, 3}) {
+        std::vector<std::vector<float>> hiss;
+        std::vector<float> noisy(frames * std::size_t(channels)), leadIn(rate, 0.0f);
+        for (int c = 0; c < channels; ++c) {
+            hiss.push_back(WhiteNoise(frames, 0.003, 50 + unsigned(c)));
+            for (std::size_t i = 0; i < frames; ++i)
+                noisy[i * std::size_t(channels) + std::size_t(c)] = tone[i] + hiss.back()[i];
+            // The profile from another stretch of the same hiss.
+            const auto other = WhiteNoise(rate, 0.003, 60 + unsigned(c));
+            for (std::size_t i = 0; i < std::size_t(rate); ++i)
+                leadIn[i] += other[i] / float(channels);
+        }
+        auto effect = std::make_unique<NoiseReduction>();
+        ASSERT_TRUE(effect->SetProfile(AverageProfile(leadIn)));
+        EffectRunner runner(std::move(effect));
+        ASSERT_EQ(runner.Init(rate, channels), RunStatus::Ok);
+        ASSERT_TRUE(runner.GetEffect().SetParameter(NoiseReduction::Amount, 0.6f));
+        const auto output = RunInBlocks(runner, noisy, 16384);
+        ASSERT_EQ(output.size(), noisy.size());
+        for (int c = 0; c < channels; ++c) {
+            std::vector<float> one(frames);
+            for (std::size_t i = 0; i < frames; ++i)
+                one[i] = output[i * std::size_t(channels) + std::size_t(c)];
+            const auto [toneDb, noiseDb] = ToneAndNoise(one, tone, hiss[std::size_t(c)]);
+            EXPECT_NEAR(toneDb, 0.0, 0.5) << channels << " channels, channel " << c;
+            EXPECT_LT(noiseDb, -10.0) << channels << " channels, channel " << c;
+        }
+    }
+}
+
 TEST(NoiseReduction, AmountZeroChangesNothingAndBadProfilesAreRefused)
 {
     const int rate = 44100;
