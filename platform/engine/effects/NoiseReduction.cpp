@@ -286,13 +286,18 @@ void NoiseReduction::Reset()
         channel.previousPower.assign(m_bins, 0.0f);
         channel.previousGain.assign(m_bins, 1.0f);
         channel.tracker.Configure(m_bins, m_hopSeconds);
-        channel.noise.assign(m_bins, 0.0f);
+        // The pair's filter runs four bins at a time over these: their last
+        // few are padded with bins of nothing.
+        const std::size_t padded = (m_bins + 3) / 4 * 4;
+        channel.noise.assign(padded, 0.0f);
+        channel.re.assign(padded, 0.0f);
+        channel.im.assign(padded, 0.0f);
+        channel.power.assign(m_bins, 0.0f);
         channel.ratios.reserve(m_bins);
         channel.frames = 0;
         channel.profileScale = std::sqrt(kAutomaticOffset);
         channel.even.assign(m_hop, 0.0f);
         channel.odd.assign(m_hop, 0.0f);
-        channel.framed = 0;
         channel.posteriori.assign(m_bins, 0.0f);
         channel.priori.assign(m_bins, 0.0f);
         channel.wiener.assign(m_bins, 0.0f);
@@ -311,47 +316,72 @@ void NoiseReduction::Process(float* samples, std::size_t frames)
 {
     if (!HasProfile()) {
         m_runner.Run(samples, frames, m_channels.size(), [&](std::size_t c, float* data, std::size_t count) {
-            Channel& channel = m_channels[c];
-            Analyze(channel, data, count, 1);
-            SuppressAlone(channel);
-            Synthesize(channel, data, count, 1);
+            ProcessChannel(m_channels[c], data, count);
         });
         return;
     }
     // A pair at a time, straight from the interleaved samples: stereo runs
     // on the caller's thread alone, without handing anything over.
-    const std::size_t stride = m_channels.size();
-    m_pool.Run(m_pairs.size(), [&](std::size_t, std::size_t p) {
-        Pair& pair = m_pairs[p];
-        const std::size_t last = pair.second == pair.first ? 1 : 2;
-        for (std::size_t i = 0; i < last; ++i) {
-            const std::size_t c = i == 0 ? pair.first : pair.second;
-            Analyze(m_channels[c], samples + c, frames, stride);
-        }
-        SuppressPair(pair);
-        for (std::size_t i = 0; i < last; ++i) {
-            const std::size_t c = i == 0 ? pair.first : pair.second;
-            Synthesize(m_channels[c], samples + c, frames, stride);
-        }
-    });
+    m_pool.Run(m_pairs.size(),
+               [&](std::size_t, std::size_t p) { ProcessPair(m_pairs[p], samples, frames, m_channels.size()); });
 }
 
-void NoiseReduction::Analyze(Channel& channel, const float* samples, std::size_t count, std::size_t stride)
+void NoiseReduction::ProcessChannel(Channel& channel, float* samples, std::size_t count)
 {
-    // The frames start a hop apart; what is left after the last goes to
-    // the front for the next call.
+    Take(channel, samples, count, 1);
+    std::size_t at = 0;
+    for (; at + m_frame <= channel.input.size(); at += m_hop) {
+        AnalyzeFrame(channel, channel.input.data() + at);
+        SuppressFrame(channel);
+        SynthesizeFrame(channel);
+    }
+    Give(channel, samples, count, 1, at);
+}
+
+void NoiseReduction::ProcessPair(Pair& pair, float* samples, std::size_t count, std::size_t stride)
+{
+    Channel& one = m_channels[pair.first];
+    Channel& two = m_channels[pair.second];
+    const bool alone = pair.first == pair.second;
+    Take(one, samples + pair.first, count, stride);
+    if (!alone)
+        Take(two, samples + pair.second, count, stride);
+    std::size_t at = 0;
+    for (; at + m_frame <= one.input.size(); at += m_hop) {
+        AnalyzeFrame(one, one.input.data() + at);
+        if (!alone)
+            AnalyzeFrame(two, two.input.data() + at);
+        SuppressPair(pair);
+        SynthesizeFrame(one);
+        if (!alone)
+            SynthesizeFrame(two);
+    }
+    Give(one, samples + pair.first, count, stride, at);
+    if (!alone)
+        Give(two, samples + pair.second, count, stride, at);
+}
+
+void NoiseReduction::Take(Channel& channel, const float* samples, std::size_t count, std::size_t stride)
+{
     const std::size_t held = channel.input.size();
     channel.input.resize(held + count);
     for (std::size_t i = 0; i < count; ++i)
         channel.input[held + i] = samples[i * stride];
-    const std::size_t rows = channel.input.size() < m_frame ? 0 : (channel.input.size() - m_frame) / m_hop + 1;
-    for (std::vector<float>* row : {&channel.re, &channel.im, &channel.power, &channel.noiseRows})
-        row->resize(std::max(row->size(), rows * m_bins));
-    channel.framed = 0;
-    std::size_t at = 0;
-    for (; at + m_frame <= channel.input.size(); at += m_hop)
-        AnalyzeFrame(channel, channel.input.data() + at);
-    channel.input.erase(channel.input.begin(), channel.input.begin() + std::ptrdiff_t(at));
+}
+
+void NoiseReduction::Give(Channel& channel, float* samples, std::size_t count, std::size_t stride, std::size_t framed)
+{
+    // The frames start a hop apart; what is left after the last goes to
+    // the front for the next call.
+    channel.input.erase(channel.input.begin(), channel.input.begin() + std::ptrdiff_t(framed));
+    const float* output = channel.output.data() + channel.outputRead;
+    for (std::size_t i = 0; i < count; ++i)
+        samples[i * stride] = output[i];
+    channel.outputRead += count;
+    if (channel.outputRead > 8 * m_hop) {
+        channel.output.erase(channel.output.begin(), channel.output.begin() + std::ptrdiff_t(channel.outputRead));
+        channel.outputRead = 0;
+    }
 }
 
 void NoiseReduction::AnalyzeFrame(Channel& channel, const float* input)
@@ -366,12 +396,11 @@ void NoiseReduction::AnalyzeFrame(Channel& channel, const float* input)
         Store4(even + n / 2, _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
         Store4(odd + n / 2, _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
     }
-    const std::size_t row = channel.framed++ * m_bins;
-    float* re = channel.re.data() + row;
-    float* im = channel.im.data() + row;
+    float* re = channel.re.data();
+    float* im = channel.im.data();
     channel.fft.Forward(even, odd, re, im);
 
-    float* power = channel.power.data() + row;
+    float* power = channel.power.data();
     std::size_t k = 0;
     for (; k + 4 <= m_bins; k += 4) {
         const Vector4 a = Load4(re + k), b = Load4(im + k);
@@ -379,12 +408,12 @@ void NoiseReduction::AnalyzeFrame(Channel& channel, const float* input)
     }
     for (; k < m_bins; ++k)
         power[k] = re[k] * re[k] + im[k] * im[k];
-    TrackNoise(channel, power);
-    std::copy(channel.noise.begin(), channel.noise.end(), channel.noiseRows.begin() + std::ptrdiff_t(row));
+    TrackNoise(channel);
 }
 
-void NoiseReduction::TrackNoise(Channel& channel, const float* power)
+void NoiseReduction::TrackNoise(Channel& channel)
 {
+    const float* power = channel.power.data();
     // The first frame is half the silence in front of the recording, which
     // would start the tracker 3 dB low.
     const bool first = channel.frames == 0;
@@ -392,7 +421,7 @@ void NoiseReduction::TrackNoise(Channel& channel, const float* power)
     if (m_profile.empty()) {
         if (!first)
             channel.tracker.Update(power);
-        channel.noise.assign(channel.tracker.Floor().begin(), channel.tracker.Floor().end());
+        std::copy(channel.tracker.Floor().begin(), channel.tracker.Floor().end(), channel.noise.begin());
         return;
     }
     // With a profile: its shape, at the level of whichever of the two forms
@@ -401,7 +430,7 @@ void NoiseReduction::TrackNoise(Channel& channel, const float* power)
     if (first) {
         for (std::size_t k = 0; k < m_bins; ++k)
             channel.noise[k] = float(m_profilePowers[k] * channel.profileScale);
-        channel.tracker.Seed(channel.noise);
+        channel.tracker.Seed({channel.noise.data(), m_bins});
         return;
     }
     channel.tracker.Update(power);
@@ -427,15 +456,12 @@ void NoiseReduction::TrackNoise(Channel& channel, const float* power)
         channel.noise[k] = float(m_profilePowers[k] * channel.profileScale);
 }
 
-void NoiseReduction::SuppressAlone(Channel& channel)
+void NoiseReduction::SuppressFrame(Channel& channel)
 {
-    for (std::size_t row = 0; row < channel.framed * m_bins; row += m_bins)
-        SuppressFrame(channel, channel.re.data() + row, channel.im.data() + row, channel.power.data() + row,
-                      channel.noiseRows.data() + row);
-}
-
-void NoiseReduction::SuppressFrame(Channel& channel, float* re, float* im, const float* power, const float* noise)
-{
+    float* re = channel.re.data();
+    float* im = channel.im.data();
+    const float* power = channel.power.data();
+    const float* noise = channel.noise.data();
     const float amount = Parameter(Amount);
     const auto floorGain = float(std::pow(10.0, -kFloorDb * amount / 20.0));
     const auto overestimate = float(1.0 + 0.5 * amount);
@@ -522,52 +548,34 @@ void NoiseReduction::SuppressPair(Pair& pair)
     const bool alone = pair.first == pair.second;
     Channel& one = m_channels[pair.first];
     Channel& two = m_channels[pair.second];
-    // Four bins at a time; the last few through a padded copy.
-    const std::size_t whole = m_bins / 4 * 4;
-    for (std::size_t row = 0; row < one.framed * m_bins; row += m_bins) {
-        PairBins bins{one.re.data() + row, one.im.data() + row,     two.re.data() + row,
-                      two.im.data() + row, one.noiseRows.data() + row, two.noiseRows.data() + row};
-        for (std::size_t k = 0; k < whole; k += 4)
-            FilterPair(pair, bins, k, alone, floorGain, overestimate);
-        if (whole == m_bins)
-            continue;
-        std::array<float, 4> padded[6] = {};
-        float* const rows[4] = {bins.re1, bins.im1, bins.re2, bins.im2};
-        const float* const noises[2] = {bins.noise1, bins.noise2};
-        for (std::size_t r = 0; r < 4; ++r)
-            std::copy(rows[r] + whole, rows[r] + m_bins, padded[r].begin());
-        for (std::size_t r = 0; r < 2; ++r)
-            std::copy(noises[r] + whole, noises[r] + m_bins, padded[4 + r].begin());
-        const PairBins tail{padded[0].data(), padded[1].data(), padded[2].data(),
-                            padded[3].data(), padded[4].data(), padded[5].data()};
-        FilterPair(pair, tail, 0, alone, floorGain, overestimate, whole);
-        // A channel alone is rows 0 and 1 and again 2 and 3, unfiltered.
-        for (std::size_t r = 0; r < (alone ? 2u : 4u); ++r)
-            std::copy(padded[r].begin(), padded[r].begin() + std::ptrdiff_t(m_bins - whole), rows[r] + whole);
-    }
+    // Four bins at a time, the last four padded with bins of nothing.
+    for (std::size_t k = 0; k < m_bins; k += 4)
+        FilterPair(pair, one, two, k, alone, floorGain, overestimate);
 }
 
-void NoiseReduction::FilterPair(Pair& pair, const PairBins& bins, std::size_t k, bool alone, float floorGain,
-                                float overestimate, std::size_t stateAt)
+void NoiseReduction::FilterPair(Pair& pair, Channel& one, Channel& two, std::size_t k, bool alone, float floorGain,
+                                float overestimate)
 {
     // The music's powers and cross power are the smoothed ones less the
     // noise's (which has no cross power: the channels' hiss is
     // independent), held where a power matrix can be; the filter is
     // W = music (music + noise)^-1, mixed with the floor's share of the
     // input. A channel alone is the same with a single power.
-    const std::size_t at = stateAt + k;
     const Vector4 smoothing = Splat4(m_pairSmoothing), fresh = Splat4(1.0f - m_pairSmoothing);
-    const Vector4 x1r = Load4(bins.re1 + k), x1i = Load4(bins.im1 + k), x2r = Load4(bins.re2 + k),
-                  x2i = Load4(bins.im2 + k);
-    const Vector4 p1 = smoothing * Load4(&pair.power1[at]) + fresh * (x1r * x1r + x1i * x1i);
-    const Vector4 p2 = smoothing * Load4(&pair.power2[at]) + fresh * (x2r * x2r + x2i * x2i);
-    const Vector4 cr = smoothing * Load4(&pair.crossRe[at]) + fresh * (x1r * x2r + x1i * x2i);
-    const Vector4 ci = smoothing * Load4(&pair.crossIm[at]) + fresh * (x1i * x2r - x1r * x2i);
-    Store4(&pair.power1[at], p1);
-    Store4(&pair.power2[at], p2);
-    Store4(&pair.crossRe[at], cr);
-    Store4(&pair.crossIm[at], ci);
-    const Vector4 n1 = Load4(bins.noise1 + k), n2 = Load4(bins.noise2 + k);
+    float* re1 = one.re.data() + k;
+    float* im1 = one.im.data() + k;
+    float* re2 = two.re.data() + k;
+    float* im2 = two.im.data() + k;
+    const Vector4 x1r = Load4(re1), x1i = Load4(im1), x2r = Load4(re2), x2i = Load4(im2);
+    const Vector4 p1 = smoothing * Load4(&pair.power1[k]) + fresh * (x1r * x1r + x1i * x1i);
+    const Vector4 p2 = smoothing * Load4(&pair.power2[k]) + fresh * (x2r * x2r + x2i * x2i);
+    const Vector4 cr = smoothing * Load4(&pair.crossRe[k]) + fresh * (x1r * x2r + x1i * x2i);
+    const Vector4 ci = smoothing * Load4(&pair.crossIm[k]) + fresh * (x1i * x2r - x1r * x2i);
+    Store4(&pair.power1[k], p1);
+    Store4(&pair.power2[k], p2);
+    Store4(&pair.crossRe[k], cr);
+    Store4(&pair.crossIm[k], ci);
+    const Vector4 n1 = Load4(one.noise.data() + k), n2 = Load4(two.noise.data() + k);
     const Vector4 s1 = Max4(p1 - kOverSubtraction * n1, Vector4{}), s2 = Max4(p2 - kOverSubtraction * n2, Vector4{});
     const Vector4 most = s1 * s2, cross = alone ? Vector4{} : cr * cr + ci * ci;
     const Vector4 shrink = alone ? Vector4{} : Vector4(_mm_sqrt_ps(most / Max4(Max4(cross, most), Splat4(1e-30f))));
@@ -582,30 +590,18 @@ void NoiseReduction::FilterPair(Pair& pair, const PairBins& bins, std::size_t k,
     // W12 = b (t1 - s1) / det, W21 = conj(b) (t2 - s2) / det.
     const Vector4 from2 = Select4(known, (t1 - s1) * inverse, Vector4{}), from1 = Select4(known, (t2 - s2) * inverse, Vector4{});
     const Vector4 w12r = br * from2, w12i = bi * from2, w21r = br * from1, w21i = -bi * from1;
-    Store4(bins.re1 + k, keep1 * x1r + w12r * x2r - w12i * x2i);
-    Store4(bins.im1 + k, keep1 * x1i + w12r * x2i + w12i * x2r);
+    Store4(re1, keep1 * x1r + w12r * x2r - w12i * x2i);
+    Store4(im1, keep1 * x1i + w12r * x2i + w12i * x2r);
     if (!alone) {
-        Store4(bins.re2 + k, keep2 * x2r + w21r * x1r - w21i * x1i);
-        Store4(bins.im2 + k, keep2 * x2i + w21r * x1i + w21i * x1r);
+        Store4(re2, keep2 * x2r + w21r * x1r - w21i * x1i);
+        Store4(im2, keep2 * x2i + w21r * x1i + w21i * x1r);
     }
 }
 
-void NoiseReduction::Synthesize(Channel& channel, float* samples, std::size_t count, std::size_t stride)
+void NoiseReduction::SynthesizeFrame(Channel& channel)
 {
-    for (std::size_t row = 0; row < channel.framed * m_bins; row += m_bins)
-        SynthesizeFrame(channel, channel.re.data() + row, channel.im.data() + row);
-    const float* output = channel.output.data() + channel.outputRead;
-    for (std::size_t i = 0; i < count; ++i)
-        samples[i * stride] = output[i];
-    channel.outputRead += count;
-    if (channel.outputRead > 8 * m_hop) {
-        channel.output.erase(channel.output.begin(), channel.output.begin() + std::ptrdiff_t(channel.outputRead));
-        channel.outputRead = 0;
-    }
-}
-
-void NoiseReduction::SynthesizeFrame(Channel& channel, const float* re, const float* im)
-{
+    const float* re = channel.re.data();
+    const float* im = channel.im.data();
     // Back to the frame (scaled by its length), windowed again: its first
     // half added to the last frame's second half goes out, its second half
     // waits for the next frame.

@@ -76,11 +76,9 @@ private:
         // automatic form).
         double profileScale = 0.0;
         PaddedRealFft fft;
-        std::vector<float> even, odd;     // a frame's even and odd samples
-        // The frames framed by the current call, one row of bins each: their
-        // real and imaginary parts, their powers and the noise power heard.
-        std::vector<float> re, im, power, noiseRows;
-        std::size_t framed = 0;
+        // The frame's even and odd samples, its bins' real and imaginary
+        // parts and their powers.
+        std::vector<float> even, odd, re, im, power;
         std::vector<float> posteriori, priori, wiener, correction;
     };
     // Two channels filtered together (second == first: a channel alone),
@@ -91,31 +89,27 @@ private:
         std::size_t first = 0, second = 0;
         std::vector<float> power1, power2, crossRe, crossIm;
     };
-    // Frames the channel's samples (every stride-th from `samples` on) and
-    // keeps their spectra.
-    void Analyze(Channel& channel, const float* samples, std::size_t count, std::size_t stride);
-    // The frame of m_frame samples from `frame` on, into the channel's rows.
+    // A channel by its own gains; a pair (every stride-th sample from
+    // `samples` on is one of its channels') by the two-channel filter.
+    void ProcessChannel(Channel& channel, float* samples, std::size_t count);
+    void ProcessPair(Pair& pair, float* samples, std::size_t count, std::size_t stride);
+    // A channel's samples (every stride-th from `samples` on) joined to
+    // those it holds; its processed samples out, the input before the
+    // frame at `framed` dropped.
+    void Take(Channel& channel, const float* samples, std::size_t count, std::size_t stride);
+    void Give(Channel& channel, float* samples, std::size_t count, std::size_t stride, std::size_t framed);
+    // The frame of m_frame samples from `frame` on, into the channel's bins;
+    // the noise follows it.
     void AnalyzeFrame(Channel& channel, const float* frame);
-    void TrackNoise(Channel& channel, const float* power);
-    // The suppression of one channel's framed rows by its own gains.
-    void SuppressAlone(Channel& channel);
-    void SuppressFrame(Channel& channel, float* re, float* im, const float* power, const float* noise);
-    // The two-channel Wiener filter on a pair's framed rows.
+    void TrackNoise(Channel& channel);
+    void SuppressFrame(Channel& channel);
+    // The two-channel Wiener filter on the pair's frames.
     void SuppressPair(Pair& pair);
-    // One frame's rows of a pair (of the first channel twice for one alone).
-    struct PairBins
-    {
-        float *re1, *im1, *re2, *im2;
-        const float *noise1, *noise2;
-    };
-    // Four bins from bin k of the rows on; the pair's smoothed powers of
-    // them from stateAt + k.
-    void FilterPair(Pair& pair, const PairBins& bins, std::size_t k, bool alone, float floorGain, float overestimate,
-                    std::size_t stateAt = 0);
-    // The framed rows back to samples; `count` of them go out, every
-    // stride-th from `samples` on.
-    void Synthesize(Channel& channel, float* samples, std::size_t count, std::size_t stride);
-    void SynthesizeFrame(Channel& channel, const float* re, const float* im);
+    // Four bins of it from bin k on.
+    void FilterPair(Pair& pair, Channel& one, Channel& two, std::size_t k, bool alone, float floorGain,
+                    float overestimate);
+    // The frame back to samples: its first half, added to the tail, goes out.
+    void SynthesizeFrame(Channel& channel);
 
     int m_channelCount = 0;
     std::size_t m_frame = 2048, m_hop = 1024, m_bins = 1025;
