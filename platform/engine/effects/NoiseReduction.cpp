@@ -38,6 +38,10 @@ constexpr double kFrameSeconds = 2048.0 / 44100.0;
 constexpr double kRescaleAfterSeconds = 1.5, kRescaleEverySeconds = 0.37;
 // The tracker settles this far under the mean power of steady noise.
 constexpr double kTrackerBias = 0.708;   // -1.5 dB
+// With a profile the tracker only tells its forms apart: it hears a frame
+// about this often, which follows the noise as well at a quarter of the
+// work.
+constexpr double kProfileTrackingSeconds = 0.09;
 // The two-channel filter's powers are smoothed over this long: long enough
 // that a bin of hiss alone does not look like music for a frame, short
 // enough to follow a note's attack within a frame or two.
@@ -244,6 +248,7 @@ bool NoiseReduction::Configure(int rate, int channels)
     m_hopSeconds = double(m_hop) / rate;
     m_rescaleAfter = std::size_t(kRescaleAfterSeconds / m_hopSeconds);
     m_rescaleEvery = std::max<std::size_t>(1, std::size_t(kRescaleEverySeconds / m_hopSeconds));
+    m_trackEvery = std::max<std::size_t>(1, std::size_t(std::lround(kProfileTrackingSeconds / m_hopSeconds)));
     m_pairSmoothing = float(std::exp(-m_hopSeconds / kPairSmoothingSeconds));
     m_window.resize(m_frame);
     for (std::size_t n = 0; n < m_frame; ++n)
@@ -285,7 +290,7 @@ void NoiseReduction::Reset()
         channel.outputRead = 0;
         channel.previousPower.assign(m_bins, 0.0f);
         channel.previousGain.assign(m_bins, 1.0f);
-        channel.tracker.Configure(m_bins, m_hopSeconds);
+        channel.tracker.Configure(m_bins, m_profile.empty() ? m_hopSeconds : m_hopSeconds * double(m_trackEvery));
         // The pair's filter runs four bins at a time over these: their last
         // few are padded with bins of nothing.
         const std::size_t padded = (m_bins + 3) / 4 * 4;
@@ -433,7 +438,8 @@ void NoiseReduction::TrackNoise(Channel& channel)
         channel.tracker.Seed({channel.noise.data(), m_bins});
         return;
     }
-    channel.tracker.Update(power);
+    if (channel.frames % m_trackEvery == 0)
+        channel.tracker.Update(power);
     if (channel.frames < m_rescaleAfter || channel.frames % m_rescaleEvery != 0)
         return;
     const std::span<const float> tracked = channel.tracker.Noise();

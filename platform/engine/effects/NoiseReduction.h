@@ -113,7 +113,7 @@ private:
 
     int m_channelCount = 0;
     std::size_t m_frame = 2048, m_hop = 1024, m_bins = 1025;
-    std::size_t m_rescaleAfter = 0, m_rescaleEvery = 1;   // in frames
+    std::size_t m_rescaleAfter = 0, m_rescaleEvery = 1, m_trackEvery = 1;   // in frames
     double m_hopSeconds = 1024.0 / 44100.0;
     float m_pairSmoothing = 0.0f;
     std::vector<float> m_profile;          // the profile's magnitudes as given
