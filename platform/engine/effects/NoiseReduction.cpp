@@ -46,10 +46,10 @@ constexpr double kProfileTrackingSeconds = 0.09;
 // that a bin of hiss alone does not look like music for a frame, short
 // enough to follow a note's attack within a frame or two.
 constexpr double kPairSmoothingSeconds = 0.15;
-// Smoothed so, the power of a bin of hiss alone strays about a third above
-// its mean; the music's power is what rises above one and a half times it,
-// so that such a bin is taken down to the floor.
-constexpr float kOverSubtraction = 1.5f;
+// Smoothed so, the power of a bin of hiss alone strays a third and more
+// above its mean; the music's power is what rises above twice it, so that
+// such a bin is taken down to the floor.
+constexpr float kOverSubtraction = 2.0f;
 
 // A profile is the average Hamming-windowed magnitude (the engine's Fourier
 // object: |X| x 2 / sqrt(N / 2)) of the selected channels' mean, or the
@@ -63,7 +63,9 @@ constexpr float kOverSubtraction = 1.5f;
 // average of one channel of several); frames of another length hold it in
 // proportion to theirs. Until the effect has heard enough of the recording
 // to tell which (the noise it follows itself, started at the profile), it
-// takes the geometric mean of the two.
+// takes the first, the form of a noise analysis of a quiet stretch, which
+// the user runs right before a noise reduction of a selection that may be
+// too short to tell.
 constexpr double kAutomaticOffset = 2.09;   // 10^(3.2 / 10)
 constexpr std::size_t kProfileFrame = 2 * (NoiseReduction::kProfileBins - 1);
 
@@ -300,7 +302,7 @@ void NoiseReduction::Reset()
         channel.power.assign(m_bins, 0.0f);
         channel.ratios.reserve(m_bins);
         channel.frames = 0;
-        channel.profileScale = std::sqrt(kAutomaticOffset);
+        channel.profileScale = std::max(1, m_channelCount);
         channel.even.assign(m_hop, 0.0f);
         channel.odd.assign(m_hop, 0.0f);
         channel.posteriori.assign(m_bins, 0.0f);
