@@ -1261,6 +1261,161 @@ TEST(NoiseReduction, LowersTheNoiseAndKeepsTheToneWithEitherProfileOrNone)
     }
 }
 
+// Noise of a flat spectrum up to `top` Hz and none above, `rms` high: a
+// tile of 65536 frames, repeated.
+std::vector<float> BandNoise(int rate, std::size_t frames, double top, double rms, unsigned seed)
+{
+    constexpr std::size_t kTile = 65536;
+    RealFft fft;
+    fft.setLength(kTile);
+    std::vector<float> bins(kTile + 2, 0.0f);
+    std::mt19937 random(seed);
+    std::normal_distribution<float> normal(0.0f, 1.0f);
+    for (std::size_t k = 1; double(k) * rate / kTile < top; ++k) {
+        bins[2 * k] = normal(random);
+        bins[2 * k + 1] = normal(random);
+    }
+    fft.inverse(bins.data());
+    double power = 0.0;
+    for (std::size_t i = 0; i < kTile; ++i)
+        power += double(bins[i]) * bins[i];
+    const auto scale = float(rms / std::sqrt(power / kTile));
+    std::vector<float> samples(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        samples[i] = bins[i % kTile] * scale;
+    return samples;
+}
+
+// The power of one channel of a stereo stretch between two frequencies,
+// over its last 65536 frames.
+double BandPower(const std::vector<float>& stereo, std::size_t channel, int rate, double low, double high)
+{
+    constexpr std::size_t kLength = 65536;
+    RealFft fft;
+    fft.setLength(kLength);
+    std::vector<float> window(kLength), buffer(kLength + 2);
+    RealFft::fillWindow(1, window.data(), kLength, 1.0);
+    const std::size_t first = stereo.size() / 2 - kLength;
+    for (std::size_t n = 0; n < kLength; ++n)
+        buffer[n] = stereo[(first + n) * 2 + channel] * window[n];
+    fft.transform(buffer.data());
+    double sum = 0.0;
+    for (std::size_t k = std::size_t(low * kLength / rate); k <= std::size_t(high * kLength / rate); ++k)
+        sum += double(buffer[2 * k]) * buffer[2 * k] + double(buffer[2 * k + 1]) * buffer[2 * k + 1];
+    return sum;
+}
+
+// Music that both channels share (silent for the first second) under hiss
+// of 0.003 RMS, independent in each channel, through Noise Reduction with a
+// profile of the first second (the noise analysis's average form of the
+// channels' mean) at the amount given.
+struct HissUnderMusic
+{
+    std::vector<float> music, hiss, noisy, output;
+};
+
+HissUnderMusic ReduceHissUnderCentredMusic(std::vector<float> mono, float amount)
+{
+    const int rate = 44100;
+    const std::size_t frames = mono.size();
+    std::fill(mono.begin(), mono.begin() + rate, 0.0f);
+    const auto left = WhiteNoise(frames, 0.003, 41), right = WhiteNoise(frames, 0.003, 42);
+    HissUnderMusic result;
+    result.music.resize(2 * frames);
+    result.hiss.resize(2 * frames);
+    std::vector<float> leadIn(rate);
+    for (std::size_t i = 0; i < frames; ++i) {
+        result.music[2 * i] = result.music[2 * i + 1] = mono[i];
+        result.hiss[2 * i] = left[i];
+        result.hiss[2 * i + 1] = right[i];
+        if (i < std::size_t(rate))
+            leadIn[i] = 0.5f * (left[i] + right[i]);
+    }
+    result.noisy = result.music;
+    std::transform(result.noisy.begin(), result.noisy.end(), result.hiss.begin(), result.noisy.begin(),
+                   std::plus<float>());
+    auto effect = std::make_unique<NoiseReduction>();
+    EXPECT_TRUE(effect->SetProfile(AverageProfile(leadIn)));
+    EffectRunner runner(std::move(effect));
+    EXPECT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    EXPECT_TRUE(runner.GetEffect().SetParameter(NoiseReduction::Amount, amount));
+    result.output = RunInBlocks(runner, result.noisy, 16384);
+    EXPECT_EQ(result.output.size(), result.noisy.size());
+    return result;
+}
+
+// Loud music over most of the spectrum from the second second on hides the
+// hiss in most bins: the profile's level still holds, and the hiss above
+// the music goes down by nearly what the amount promises (18 dB at 50 %)
+// while the music keeps its level.
+TEST(NoiseReduction, TakesTheHissAtTheProfilesLevelUnderDenseMusic)
+{
+    const int rate = 44100;
+    const auto reduced = ReduceHissUnderCentredMusic(BandNoise(rate, 8 * std::size_t(rate), 12000.0, 0.1, 43), 0.5f);
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        const double left = BandPower(reduced.output, channel, rate, 15000.0, 20000.0),
+                     put = BandPower(reduced.hiss, channel, rate, 15000.0, 20000.0);
+        EXPECT_LT(10.0 * std::log10(left / put), -12.0) << "channel " << channel;
+        const double music = BandPower(reduced.music, channel, rate, 100.0, 11000.0),
+                     kept = BandPower(reduced.output, channel, rate, 100.0, 11000.0);
+        EXPECT_NEAR(10.0 * std::log10(kept / music), 0.0, 0.1) << "channel " << channel;
+    }
+}
+
+// Music 6 dB above the hiss in every bin, the same in both channels: one
+// channel's Wiener filter, even knowing the music's power exactly, gains
+// 1 dB on it (the error left is 4/5 of the hiss). Adding the channels
+// where they agree gains twice that and more.
+TEST(NoiseReduction, GainsMoreThanOneChannelCouldWhereTheChannelsShareTheMusic)
+{
+    const int rate = 44100;
+    const auto reduced = ReduceHissUnderCentredMusic(WhiteNoise(6 * std::size_t(rate), 0.006, 44), 1.0f);
+    // From the third second on, where the filter has settled on the music.
+    const std::size_t from = 4 * std::size_t(rate);
+    const std::vector<float> music(reduced.music.begin() + std::ptrdiff_t(from), reduced.music.end()),
+        noisy(reduced.noisy.begin() + std::ptrdiff_t(from), reduced.noisy.end()),
+        output(reduced.output.begin() + std::ptrdiff_t(from), reduced.output.end());
+    EXPECT_GT(SnrDb(music, output) - SnrDb(music, noisy), 2.0);
+}
+
+// A channel without a partner (mono, the third of three) goes through the
+// same filter with its own powers alone: its hiss goes down as a pair's
+// does and its tone stays.
+TEST(NoiseReduction, LowersTheHissOfAChannelAloneWithAProfile)
+{
+    const int rate = 44100;
+    const std::size_t frames = 6 * rate;
+    const auto tone = Sine(1000.0, rate, frames, 1, 0.1);
+    for (int channels : {1, 3}) {
+        std::vector<std::vector<float>> hiss;
+        std::vector<float> noisy(frames * std::size_t(channels)), leadIn(rate, 0.0f);
+        for (int c = 0; c < channels; ++c) {
+            hiss.push_back(WhiteNoise(frames, 0.003, 50 + unsigned(c)));
+            for (std::size_t i = 0; i < frames; ++i)
+                noisy[i * std::size_t(channels) + std::size_t(c)] = tone[i] + hiss.back()[i];
+            // The profile from another stretch of the same hiss.
+            const auto other = WhiteNoise(rate, 0.003, 60 + unsigned(c));
+            for (std::size_t i = 0; i < std::size_t(rate); ++i)
+                leadIn[i] += other[i] / float(channels);
+        }
+        auto effect = std::make_unique<NoiseReduction>();
+        ASSERT_TRUE(effect->SetProfile(AverageProfile(leadIn)));
+        EffectRunner runner(std::move(effect));
+        ASSERT_EQ(runner.Init(rate, channels), RunStatus::Ok);
+        ASSERT_TRUE(runner.GetEffect().SetParameter(NoiseReduction::Amount, 0.6f));
+        const auto output = RunInBlocks(runner, noisy, 16384);
+        ASSERT_EQ(output.size(), noisy.size());
+        for (int c = 0; c < channels; ++c) {
+            std::vector<float> one(frames);
+            for (std::size_t i = 0; i < frames; ++i)
+                one[i] = output[i * std::size_t(channels) + std::size_t(c)];
+            const auto [toneDb, noiseDb] = ToneAndNoise(one, tone, hiss[std::size_t(c)]);
+            EXPECT_NEAR(toneDb, 0.0, 0.5) << channels << " channels, channel " << c;
+            EXPECT_LT(noiseDb, -10.0) << channels << " channels, channel " << c;
+        }
+    }
+}
+
 TEST(NoiseReduction, AmountZeroChangesNothingAndBadProfilesAreRefused)
 {
     const int rate = 44100;
@@ -1423,9 +1578,10 @@ TEST(NoiseReduction, LeavesLoudDenseMusicAloneWithoutAProfile)
     }
 }
 
-// The click filter's segments and the effects' channels run side by side:
-// the sound is the same to the bit whatever the number of threads and the
-// size of the blocks. The material has hiss throughout,
+// The click filter's segments and the effects' channels (Noise
+// Reduction's pairs of channels with a profile) run side by side: the sound
+// is the same to the bit whatever the number of threads and the size of
+// the blocks. The material has hiss throughout,
 // clicks whose repairs change the windows of the segments after them, and
 // a second of crackle dense enough that the segments run one after another
 // for a while.
@@ -1450,6 +1606,13 @@ TEST(RestorationEffects, SoundTheSameOnAnyNumberOfThreadsAndBlockSize)
         [](std::size_t threads) {
             auto effect = std::make_unique<NoiseReduction>();
             effect->SetParameter(NoiseReduction::Amount, 0.7f);
+            effect->SetThreadCount(threads);
+            return std::unique_ptr<Effect>(std::move(effect));
+        },
+        [](std::size_t threads) {
+            auto effect = std::make_unique<NoiseReduction>();
+            effect->SetParameter(NoiseReduction::Amount, 0.7f);
+            effect->SetProfile(AverageProfile(WhiteNoise(44100, 0.003, 14)));
             effect->SetThreadCount(threads);
             return std::unique_ptr<Effect>(std::move(effect));
         },
