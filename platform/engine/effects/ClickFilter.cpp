@@ -506,18 +506,19 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
     for (std::size_t c = 0; c < channels; ++c) {
         Channel& channel = slot.channels[c];
         channel.handedOver = frames;
-        channel.beforeClicks.assign(slot.samples[c].begin(), slot.samples[c].end());
         const bool modelFits = estimated[c] && RepairClicks(channel, slot.samples[c], start);
+        // Noted before any channel's decrackler changes more, so that each
+        // channel's crackle is confirmed alike whichever comes first.
+        channel.declicked.assign(frames, 0);
+        if (estimated[c])
+            for (std::size_t i = 0; i < frames; ++i)
+                channel.declicked[i] = slot.samples[c][i] != channel.original[i];
         channel.crackleWeighed = decrackle && WeighFaintCrackle(channel, slot.samples[c], modelFits);
     }
-    for (std::size_t c = 0; c < channels; ++c)
-        if (slot.channels[c].crackleWeighed)
-            RepairFaintCrackle(slot, c, start);
-    // Every channel's crackle is marked against the others as the declicker
-    // left them, whichever comes first: what is left to the next segment
-    // goes back only once all are marked.
     for (std::size_t c = 0; c < channels; ++c) {
         const Channel& channel = slot.channels[c];
+        if (channel.crackleWeighed)
+            RepairFaintCrackle(slot, c, start);
         // The stretch left to the next segment reaches it as it came.
         if (channel.handedOver < frames)
             std::copy(channel.original.begin() + std::ptrdiff_t(channel.handedOver), channel.original.end(),
@@ -813,7 +814,7 @@ bool ClickFilter::MarkFaintCrackle(Slot& slot, std::size_t c, std::size_t start)
                 continue;
             alone = false;
             for (std::size_t j = i - 1; j <= i + width; ++j)
-                if (other.standing[j] >= 1.0f || slot.samples[d][j] != other.beforeClicks[j])
+                if (other.standing[j] >= 1.0f || other.declicked[j])
                     return true;
         }
         return alone;

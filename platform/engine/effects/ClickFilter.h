@@ -70,8 +70,8 @@ private:
         std::vector<float> standing;
         std::vector<std::uint8_t> shapes;
         bool crackleWeighed = false;
-        // The window before the declicker repaired it.
-        std::vector<float> beforeClicks;
+        // Where the declicker changed the window.
+        std::vector<std::uint8_t> declicked;
         std::vector<bool> known;
         std::vector<double> burstErrors, lobes;
         std::vector<std::uint8_t> marks, found, crackle;
