@@ -992,6 +992,45 @@ TEST(ClickFilter, DecracklingLeavesTheMusicsOwnSharpSpikesInOneChannel)
     }
 }
 
+// Spikes of the mix in one channel, each with a crackle a few samples after
+// it in the other: whichever channel holds the spikes, the crackle beside
+// them confirms them alike. Swapping the channels swaps the sound, to the
+// bit.
+TEST(ClickFilter, SoundsTheSameWithItsChannelsSwapped)
+{
+    const int rate = 44100;
+    const auto swapped = [](std::vector<float> stereo) {
+        for (std::size_t i = 0; i + 1 < stereo.size(); i += 2)
+            std::swap(stereo[i], stereo[i + 1]);
+        return stereo;
+    };
+    const struct {
+        std::size_t after;
+        float size;
+    } crackles[] = {{2, 0.2f}, {3, 0.1f}};
+    for (const auto& crackle : crackles) {
+        SCOPED_TRACE(testing::Message() << "crackle " << crackle.after << " samples after");
+        auto damaged = DenseBand(rate, rate, 9);
+        for (std::size_t at = 3000; at + 10 < damaged.size() / 2; at += 3001) {
+            const float spike = damaged[at * 2] > 0.0f ? -0.45f : 0.45f;
+            damaged[at * 2] += spike;
+            damaged[(at + 1) * 2] += 0.8f * spike;
+            damaged[(at + crackle.after) * 2 + 1] += crackle.size;
+        }
+        std::vector<float> outputs[2];
+        for (int order = 0; order < 2; ++order) {
+            EffectRunner runner(std::make_unique<ClickFilter>());
+            ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+            ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.0f));
+            outputs[order] = RunInBlocks(runner, order == 0 ? damaged : swapped(damaged), 4096);
+        }
+        ASSERT_NE(outputs[0], damaged);
+        const auto back = swapped(outputs[1]);
+        const auto differ = std::mismatch(outputs[0].begin(), outputs[0].end(), back.begin()).first;
+        EXPECT_EQ(differ, outputs[0].end()) << "frame " << (differ - outputs[0].begin()) / 2;
+    }
+}
+
 // Long blocks run their channels on workers side by side, short ones one
 // after another: the sound is the same to the bit.
 TEST(RestorationEffects, ChannelsOnWorkersSoundAsOneAfterAnother)
