@@ -3,6 +3,7 @@
 #include "effects/SimdMath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -104,6 +105,15 @@ constexpr double kDecayShare = 0.25;
 constexpr double kCrackleLeft = 0.35;
 // Crackle lasts no longer than this, in seconds.
 constexpr double kCrackleLongest = 0.3e-3;
+// A bump as large as this share of the largest sample within kAround of it
+// is as large as a click: a record's is in every channel at once, where a
+// recording's own sharp spikes (of a dense mix) may stand out of one alone.
+constexpr double kCrackleOfMusic = 0.4;
+// A bump two or three samples wide stands out by this many times the
+// threshold a lone sample must: the filters matched to them lie in the
+// music's low frequencies, whose outbursts (attacks, the sharp edges of a
+// dense mix) their typical size understates.
+constexpr double kWideMargin = 1.5;
 
 // A click's errors need stand out only this share of the threshold (at the
 // least) where another channel's errors stand out as far at the same
@@ -318,7 +328,7 @@ Move MeasureMove(std::span<const float> window, std::span<const float> damaged, 
 }
 
 // The largest sample within kAround of [first, end).
-double LargestAround(const std::vector<float>& samples, std::size_t first, std::size_t end)
+double LargestAround(std::span<const float> samples, std::size_t first, std::size_t end)
 {
     float around = 0.0f;
     for (std::size_t i = first > kAround ? first - kAround : 0; i < std::min(samples.size(), end + kAround); ++i)
@@ -492,14 +502,29 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
     }
     if (declick)
         ShareEvidence(slot, estimated);
+    const bool decrackle = Parameter(Decrackle) > 0.0f;
     for (std::size_t c = 0; c < channels; ++c) {
         Channel& channel = slot.channels[c];
-        std::vector<float>& samples = slot.samples[c];
-        const bool modelFits = estimated[c] && RepairClicks(channel, samples, start);
-        if (Parameter(Decrackle) > 0.0f)
-            RepairFaintCrackle(channel, samples, start, modelFits);
+        channel.handedOver = frames;
+        const bool modelFits = estimated[c] && RepairClicks(channel, slot.samples[c], start);
+        // Noted before any channel's decrackler changes more, so that each
+        // channel's crackle is confirmed alike whichever comes first.
+        channel.declicked.assign(frames, 0);
+        if (estimated[c])
+            for (std::size_t i = 0; i < frames; ++i)
+                channel.declicked[i] = slot.samples[c][i] != channel.original[i];
+        channel.crackleWeighed = decrackle && WeighFaintCrackle(channel, slot.samples[c], modelFits);
+    }
+    for (std::size_t c = 0; c < channels; ++c) {
+        const Channel& channel = slot.channels[c];
+        if (channel.crackleWeighed)
+            RepairFaintCrackle(slot, c, start);
+        // The stretch left to the next segment reaches it as it came.
+        if (channel.handedOver < frames)
+            std::copy(channel.original.begin() + std::ptrdiff_t(channel.handedOver), channel.original.end(),
+                      slot.samples[c].begin() + std::ptrdiff_t(channel.handedOver));
         for (std::size_t i = 0; i < frames; ++i)
-            window[i * channels + c] = samples[i];
+            window[i * channels + c] = slot.samples[c][i];
     }
 }
 
@@ -614,7 +639,7 @@ bool ClickFilter::RepairClicks(Channel& channel, std::span<float> window, std::s
         MarkWholeClicks(channel, start);
     // The model of the music between the clicks is no model of the window
     // for the decrackler.
-    if (!RepairMarked(channel, window, start))
+    if (!RepairMarked(channel, window, start, /*handOver*/ false))
         return !refit;
     // The second look measures the errors of the repaired audio, smaller
     // than the damage's own size.
@@ -622,7 +647,7 @@ bool ClickFilter::RepairClicks(Channel& channel, std::span<float> window, std::s
         return false;
     Find(channel, start, /*firstLook*/ false, /*medianScale*/ false);
     std::copy(channel.original.begin(), channel.original.end(), window.begin());
-    RepairMarked(channel, window, start);
+    RepairMarked(channel, window, start, /*handOver*/ true);
     return false;
 }
 
@@ -702,27 +727,31 @@ bool ClickFilter::FitBetweenClicks(Channel& channel, std::span<const float> wind
 // Crackle too small for the prediction errors themselves: the forward
 // errors run backwards through the model add up each damaged sample's
 // traces in the errors after it (the filter matched to a lone impulse),
-// which shows it sqrt(sum a[k]^2) times more clearly against the music.
-// Looked for once the larger damage is repaired, so that it neither
-// colours the model nor swells the scale; each peak and the samples beside
-// it are rebuilt, the good samples between nearby peaks kept.
-void ClickFilter::RepairFaintCrackle(Channel& channel, std::span<float> window, std::size_t start, bool modelFits)
+// which shows it sqrt(sum a[k]^2) times more clearly against the music;
+// summed again over a bump's shape, they show a bump two or three samples
+// wide (see ShortBump). Looked for once the larger damage is repaired, so
+// that it neither colours the model nor swells the scale; each bump and the
+// samples beside it are rebuilt, the good samples between nearby bumps
+// kept.
+void ClickFilter::RepairFaintCrackle(Slot& slot, std::size_t c, std::size_t start)
 {
+    Channel& channel = slot.channels[c];
+    std::span<float> window = slot.samples[c];
     channel.marks.assign(window.size(), 0);
-    if (!MarkFaintCrackle(channel, window, start, modelFits))
+    if (!MarkFaintCrackle(slot, c, start))
         return;
     // Crackle colours the model it is found with: a model of the repaired
     // audio rebuilds it better, from the damaged samples again.
     channel.faint.assign(window.begin(), window.end());
-    RebuildMarks(channel, window);
+    RebuildMarks(channel, window, nullptr);
     if (!channel.model.Estimate(window, m_order))
         return;
+    channel.firstRepair.assign(window.begin(), window.end());
     std::copy(channel.faint.begin(), channel.faint.end(), window.begin());
-    RebuildMarks(channel, window);
+    RebuildMarks(channel, window, &channel.firstRepair);
 }
 
-bool ClickFilter::MarkFaintCrackle(Channel& channel, std::span<const float> window, std::size_t start,
-                                   bool modelFits)
+bool ClickFilter::WeighFaintCrackle(Channel& channel, std::span<const float> window, bool modelFits)
 {
     const std::size_t p = m_order, n = window.size();
     if (!modelFits && !channel.model.Estimate(window, p, &channel.forward, nullptr))
@@ -731,10 +760,6 @@ bool ClickFilter::MarkFaintCrackle(Channel& channel, std::span<const float> wind
     channel.taps.assign(a.begin(), a.end());
     channel.matched.assign(n, 0.0f);
     Convolve(channel.forward.data() + p, channel.taps.data(), p + 1, n - 2 * p, channel.matched.data() + p);
-    if (LocalScales(channel.matched, channel.matchedScales, CutMeanScale, channel.stretchScales, channel.sizes) < kQuietest)
-        return false;
-    const double threshold = CrackleThreshold(Parameter(Decrackle));
-    const auto& m = channel.matched;
     // An impulse's response through the matched filter is the
     // autocorrelation of the coefficients: its side lobes are no crackle
     // of their own.
@@ -743,28 +768,97 @@ bool ClickFilter::MarkFaintCrackle(Channel& channel, std::span<const float> wind
     for (std::size_t d = 0; d <= p; ++d)
         for (std::size_t k = 0; k + d <= p; ++k)
             lobes[d] += a[k] * a[k + d];
-    for (std::size_t d = 1; d <= p; ++d)
-        lobes[d] /= lobes[0];
-    const auto peak = [&](std::size_t i) {
-        const float size = std::fabs(m[i]);
-        return size > threshold * channel.matchedScales[i] && size >= std::fabs(m[i - 1]) &&
-               size >= std::fabs(m[i + 1]);
-    };
-    for (std::size_t i = std::max(start, 2 * p); i < n - 2 * p; ++i) {
-        // The attack of a sound out of digital silence is no crackle.
-        if (!peak(i) || StartsOutOfSilence(window, i, p))
-            continue;
-        bool lobe = false;
-        for (std::size_t j = i - p; j <= i + p && !lobe; ++j)
-            if (j != i && std::fabs(m[j]) > std::fabs(m[i]) && peak(j)) {
-                const double left = m[i] - m[j] * lobes[j > i ? j - i : i - j];
-                lobe = !(std::fabs(left) > threshold * channel.matchedScales[i]);
+    if (!channel.bump.Prepare(lobes))
+        return false;
+    // How far the bump that stands out most at each sample does, in its
+    // shape's thresholds (each shape's output measured against its own
+    // typical size), and its shape.
+    const double threshold = CrackleThreshold(Parameter(Decrackle));
+    channel.standing.assign(n, 0.0f);
+    channel.shapes.assign(n, 0);
+    for (std::size_t s = 0; s < ShortBump::kShapes; ++s) {
+        std::vector<float>& output = channel.shaped[s];
+        std::vector<float>& scales = channel.shapedScales[s];
+        output.assign(n, 0.0f);
+        for (std::size_t i = p; i + p + ShortBump::kWidest <= n; ++i)
+            output[i] = ShortBump::Output(s, channel.matched, i);
+        if (LocalScales(output, scales, CutMeanScale, channel.stretchScales, channel.sizes) < kQuietest)
+            return false;
+        const double limit = (ShortBump::Width(s) > 1 ? kWideMargin : 1.0) * threshold;
+        for (std::size_t i = p; i + p + ShortBump::kWidest <= n; ++i) {
+            const auto standing = float(std::fabs(output[i]) / (limit * scales[i]));
+            if (standing > channel.standing[i]) {
+                channel.standing[i] = standing;
+                channel.shapes[i] = std::uint8_t(s);
             }
+        }
+    }
+    return true;
+}
+
+bool ClickFilter::MarkFaintCrackle(Slot& slot, std::size_t c, std::size_t start)
+{
+    Channel& channel = slot.channels[c];
+    std::span<const float> window = slot.samples[c];
+    const std::size_t p = m_order, n = window.size();
+    const auto& standing = channel.standing;
+    // A record's crackle is in every channel at once: a bump as large as a
+    // click that stands out of one channel alone, and that the declicker
+    // repaired in no other, is the music's own (a sharp spike of the mix).
+    // A lone channel has nothing to confirm.
+    const auto confirmed = [&](std::size_t i, std::size_t width) {
+        bool alone = true;
+        for (std::size_t d = 0; d < slot.channels.size(); ++d) {
+            const Channel& other = slot.channels[d];
+            if (d == c || !other.crackleWeighed)
+                continue;
+            alone = false;
+            for (std::size_t j = i - 1; j <= i + width; ++j)
+                if (other.standing[j] >= 1.0f || other.declicked[j])
+                    return true;
+        }
+        return alone;
+    };
+    // A bump is where the evidence peaks among the bumps that share its
+    // samples.
+    const std::size_t first = std::max(start, 2 * p), end = n - 2 * p;
+    const auto found = [&](std::size_t i) {
+        if (standing[i] < 1.0f)
+            return false;
+        for (std::size_t j = i - 2; j <= i + 2; ++j)
+            if (standing[j] > standing[i])
+                return false;
+        return true;
+    };
+    for (std::size_t i = first; i < end; ++i) {
+        // The attack of a sound out of digital silence is no crackle.
+        if (!found(i) || StartsOutOfSilence(window, i, p))
+            continue;
+        const std::size_t shape = channel.shapes[i], width = ShortBump::Width(shape);
+        const double output = channel.shaped[shape][i];
+        // Its size as the largest of the shapes gives it (a shape that
+        // misses the bump sees only part of it).
+        double size = 0.0;
+        for (std::size_t s = 0; s < ShortBump::kShapes; ++s)
+            size = std::max(size, std::fabs(channel.bump.Size(s, channel.shaped[s][i])));
+        if (size >= kCrackleOfMusic * LargestAround(window, i, i + width) && !confirmed(i, width))
+            continue;
+        // Less than the threshold left once a larger bump nearby is taken
+        // away: its side lobe.
+        bool lobe = false;
+        for (std::size_t j = i - p - 2; j <= i + p + 2 && !lobe; ++j) {
+            if (j == i || j < first || j >= end || !(standing[j] > standing[i]) || !found(j))
+                continue;
+            const std::size_t larger = channel.shapes[j];
+            const double left = output - channel.bump.Response(larger, j, channel.shaped[larger][j], shape, i);
+            lobe = std::fabs(left) < std::fabs(output) / standing[i];
+        }
         if (lobe)
             continue;
-        channel.marks[i - 1] = channel.marks[i] = channel.marks[i + 1] = 1;
+        std::fill(channel.marks.begin() + std::ptrdiff_t(i - 1), channel.marks.begin() + std::ptrdiff_t(i + width + 1),
+                  std::uint8_t(1));
     }
-    // Peaks that run together for longer than crackle lasts are the music
+    // Bumps that run together for longer than crackle lasts are the music
     // turning unpredictable at once (an attack), where rebuilding every
     // sample smooths the attack away, not crackle.
     const auto longest = std::size_t(kCrackleLongest * m_rate);
@@ -780,8 +874,12 @@ bool ClickFilter::MarkFaintCrackle(Channel& channel, std::span<const float> wind
 }
 
 // Marked samples closer than the model's order are rebuilt together, the
-// good samples between them kept.
-void ClickFilter::RebuildMarks(Channel& channel, std::span<float> window)
+// good samples between them kept. earlier: the same marks rebuilt with
+// another model; where it moved the damaged samples less, its repair stays
+// (a model sharpened by the first repair can ring across a gap in a voice's
+// formants and swing the samples far beyond the crackle, and a repair the
+// other model refused stays refused).
+void ClickFilter::RebuildMarks(Channel& channel, std::span<float> window, const std::vector<float>* earlier)
 {
     const std::size_t p = m_order, n = window.size();
     const auto& marks = channel.marks;
@@ -805,6 +903,16 @@ void ClickFilter::RebuildMarks(Channel& channel, std::span<float> window)
             (!WithinBound(window.subspan(i, end - i), bound) ||
              channel.model.ErrorEnergy(window, i, end + p) > kCrackleLeft * before))
             std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(i));
+        else if (earlier) {
+            double moved = 0.0, earlierMoved = 0.0;
+            for (std::size_t j = i; j < end; ++j) {
+                moved += std::pow(double(window[j]) - channel.scratch[j - i], 2);
+                earlierMoved += std::pow(double((*earlier)[j]) - channel.scratch[j - i], 2);
+            }
+            if (earlierMoved < moved)
+                std::copy(earlier->begin() + std::ptrdiff_t(i), earlier->begin() + std::ptrdiff_t(end),
+                          window.begin() + std::ptrdiff_t(i));
+        }
         i = end;
     }
 }
@@ -923,10 +1031,16 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     return any;
 }
 
-bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::size_t start)
+bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::size_t start, bool handOver)
 {
     const auto& marks = channel.marks;
     const std::size_t p = m_order, n = window.size();
+    // A click past the segment's end and too near the window's end for its
+    // tail to be weighed is left to the next segment, which sees it whole:
+    // repaired here, its head would be gone and its tail no longer found
+    // there. Where the repair here gives up (see RepairClicks), the
+    // decrackler must not take its head either: every pass notes it.
+    const bool more = n == start + kHop + m_longest + 3 * p;
     bool repaired = false;
     for (std::size_t i = start; i < n;) {
         if (!marks[i]) {
@@ -938,6 +1052,11 @@ bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::s
             ++end;
         const bool headOnly = std::find(marks.begin() + std::ptrdiff_t(i), marks.begin() + std::ptrdiff_t(end),
                                         kHeadOnly) != marks.begin() + std::ptrdiff_t(end);
+        if (more && (headOnly || end - i > kSplitLongest) && i >= start + kHop && end + m_longest / 2 + 2 * p >= n) {
+            channel.handedOver = std::min(channel.handedOver, i);
+            if (handOver)
+                break;
+        }
         if (end + p <= n)
             repaired = RepairBurst(channel, window, i, end, headOnly) || repaired;
         i = end;

@@ -5,15 +5,18 @@
 // shape it has (see DecayingClick), whichever fits the music better. Declicking looks for clicks of up to
 // about 1.5 ms, where the forward and the backward prediction errors both
 // jump far above their typical size; decrackling for the many short, small
-// clicks of crackle, through the filter matched to a lone impulse in the
-// errors. An amount of 0 switches either off.
+// clicks of crackle, through the filters matched to a lone impulse and to
+// bumps of two and three samples in the errors (see ShortBump). An amount
+// of 0 switches either off.
 
 #include "effects/ArModel.h"
 #include "effects/DecayingClick.h"
 #include "effects/Effect.h"
 #include "effects/SegmentStream.h"
+#include "effects/ShortBump.h"
 #include "effects/WorkerPool.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -58,13 +61,25 @@ private:
         std::vector<float> firstScales;
         // The forward errors run backwards through the model (see
         // RepairFaintCrackle).
-        std::vector<float> taps, matched, matchedScales, faint;
+        std::vector<float> taps, matched, faint, firstRepair;
+        // The filters matched to the bumps' shapes (see WeighFaintCrackle):
+        // their outputs and typical sizes, and at each sample how far the
+        // bump that stands out most does (in thresholds) and its shape.
+        ShortBump bump;
+        std::array<std::vector<float>, ShortBump::kShapes> shaped, shapedScales;
+        std::vector<float> standing;
+        std::vector<std::uint8_t> shapes;
+        bool crackleWeighed = false;
+        // Where the declicker changed the window.
+        std::vector<std::uint8_t> declicked;
         std::vector<bool> known;
         std::vector<double> burstErrors, lobes;
         std::vector<std::uint8_t> marks, found, crackle;
         std::vector<ArModel::Stretch> between;
         DecayingClick decay;
         std::vector<float> decayed;
+        // Where the clicks left to the next segment begin (see RepairMarked).
+        std::size_t handedOver = 0;
         // How far the errors stand out (see ShareEvidence): this channel's
         // own, and the most of the other channels' at the same instant.
         std::vector<float> ownForward, ownBackward, otherForward, otherBackward;
@@ -107,15 +122,21 @@ private:
     // between them shows them, each as far as its tail reaches, beside the
     // crackle as it was marked.
     void MarkWholeClicks(Channel& channel, std::size_t start);
-    bool RepairMarked(Channel& channel, std::span<float> window, std::size_t start);
+    // Notes in channel.handedOver where the clicks left to the next segment
+    // begin; handOver: leaves them as they are (the last pass).
+    bool RepairMarked(Channel& channel, std::span<float> window, std::size_t start, bool handOver);
     // headOnly: the burst holds a click found by its head alone (see Find).
     bool RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, bool headOnly);
-    // modelFits: channel.model and channel.forward describe the window.
-    void RepairFaintCrackle(Channel& channel, std::span<float> window, std::size_t start, bool modelFits);
+    // The filters matched to crackle's bumps over the window; false when the
+    // model or the errors give none. modelFits: channel.model and
+    // channel.forward describe the window.
+    bool WeighFaintCrackle(Channel& channel, std::span<const float> window, bool modelFits);
+    // Channel c of the slot, once every channel's crackle is weighed.
+    void RepairFaintCrackle(Slot& slot, std::size_t c, std::size_t start);
     // Marks the crackle from start on (adding to the marks); false when
     // there is none.
-    bool MarkFaintCrackle(Channel& channel, std::span<const float> window, std::size_t start, bool modelFits);
-    void RebuildMarks(Channel& channel, std::span<float> window);
+    bool MarkFaintCrackle(Slot& slot, std::size_t c, std::size_t start);
+    void RebuildMarks(Channel& channel, std::span<float> window, const std::vector<float>* earlier);
     void RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, bool headOnly);
     std::size_t TailReach(const Channel& channel, std::size_t n, std::size_t end) const;
     // around: the largest sample of the music around the burst.

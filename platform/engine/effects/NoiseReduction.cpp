@@ -35,6 +35,20 @@ constexpr double kFrameSeconds = 2048.0 / 44100.0;
 // With a profile, the level the tracker shows is looked at once it has
 // heard this much, and again at this interval.
 constexpr double kRescaleAfterSeconds = 1.5, kRescaleEverySeconds = 0.37;
+// The tracker settles this far under the mean power of steady noise.
+constexpr double kTrackerBias = 0.708;   // -1.5 dB
+// With a profile the tracker only tells its forms apart: it hears a frame
+// about this often, which follows the noise as well at a quarter of the
+// work.
+constexpr double kProfileTrackingSeconds = 0.09;
+// The two-channel filter's powers are smoothed over this long: long enough
+// that a bin of hiss alone does not look like music for a frame, short
+// enough to follow a note's attack within a frame or two.
+constexpr double kPairSmoothingSeconds = 0.15;
+// Smoothed so, the power of a bin of hiss alone strays a third and more
+// above its mean; the music's power is what rises above twice it, so that
+// such a bin is taken down to the floor.
+constexpr float kOverSubtraction = 2.0f;
 
 // A profile is the average Hamming-windowed magnitude (the engine's Fourier
 // object: |X| x 2 / sqrt(N / 2)) of the selected channels' mean, or the
@@ -44,10 +58,13 @@ constexpr double kRescaleAfterSeconds = 1.5, kRescaleEverySeconds = 0.37;
 // second C S / 2.09. The power per bin of 2048-point frames (square-root
 // Hann, sum of squares N / 2) follows from the magnitude P as
 //     lambda = P^2 (N / 2)^2 / (pi x sum of squared Hamming) x factor,
-// with factor C for the first form and 2.09 / C for the second; frames of
-// another length hold it in proportion to theirs. Until the effect has
-// seen enough of the recording to tell (the noise it follows itself), it
-// takes the geometric mean of the two.
+// with factor C for the first form and 2.09 / C for the second (1 for an
+// average of one channel of several); frames of another length hold it in
+// proportion to theirs. Until the effect has heard enough of the recording
+// to tell which (the noise it follows itself, started at the profile), it
+// takes the first, the form of a noise analysis of a quiet stretch, which
+// the user runs right before a noise reduction of a selection that may be
+// too short to tell.
 constexpr double kAutomaticOffset = 2.09;   // 10^(3.2 / 10)
 constexpr std::size_t kProfileFrame = 2 * (NoiseReduction::kProfileBins - 1);
 
@@ -232,12 +249,20 @@ bool NoiseReduction::Configure(int rate, int channels)
     m_hopSeconds = double(m_hop) / rate;
     m_rescaleAfter = std::size_t(kRescaleAfterSeconds / m_hopSeconds);
     m_rescaleEvery = std::max<std::size_t>(1, std::size_t(kRescaleEverySeconds / m_hopSeconds));
+    m_trackEvery = std::max<std::size_t>(1, std::size_t(std::lround(kProfileTrackingSeconds / m_hopSeconds)));
+    m_pairSmoothing = float(std::exp(-m_hopSeconds / kPairSmoothingSeconds));
     m_window.resize(m_frame);
     for (std::size_t n = 0; n < m_frame; ++n)
         m_window[n] = float(std::sin(std::numbers::pi * double(n) / double(m_frame)));
     m_channels = std::vector<Channel>(std::size_t(channels));
     for (Channel& channel : m_channels)
         channel.fft.ConfigureUnpadded(m_frame);
+    m_pairs.clear();
+    for (std::size_t c = 0; c < m_channels.size(); c += 2) {
+        Pair& pair = m_pairs.emplace_back();
+        pair.first = c;
+        pair.second = std::min(c + 1, m_channels.size() - 1);
+    }
     Reset();
     return true;
 }
@@ -246,6 +271,19 @@ void NoiseReduction::Reset()
 {
     const double half = double(kProfileFrame) / 2.0;
     const double perBin = half * half / (std::numbers::pi * HammingSquares()) * double(m_frame) / double(kProfileFrame);
+    // The profile's power at each of our bins, bin k of ours lying at bin
+    // k x 2048 / N of the profile's.
+    m_profilePowers.assign(m_profile.empty() ? 0 : m_bins, 0.0f);
+    const double step = double(kProfileFrame) / double(m_frame);
+    for (std::size_t k = 0; k < m_profilePowers.size(); ++k) {
+        const double at = std::min(double(k) * step, double(kProfileBins - 1));
+        const auto low = std::size_t(at);
+        const std::size_t high = std::min(low + 1, kProfileBins - 1);
+        const double fraction = at - double(low);
+        const double lowPower = double(m_profile[low]) * m_profile[low];
+        const double highPower = double(m_profile[high]) * m_profile[high];
+        m_profilePowers[k] = float(perBin * (lowPower + fraction * (highPower - lowPower)));
+    }
     for (Channel& channel : m_channels) {
         channel.input.assign(m_frame - m_hop, 0.0f);
         channel.tail.assign(m_hop, 0.0f);
@@ -253,40 +291,98 @@ void NoiseReduction::Reset()
         channel.outputRead = 0;
         channel.previousPower.assign(m_bins, 0.0f);
         channel.previousGain.assign(m_bins, 1.0f);
-        channel.tracker.Configure(m_bins, m_hopSeconds);
-        channel.noise.assign(m_bins, 0.0f);
+        channel.tracker.Configure(m_bins, m_profile.empty() ? m_hopSeconds : m_hopSeconds * double(m_trackEvery));
+        // The pair's filter runs four bins at a time over these: their last
+        // few are padded with bins of nothing.
+        const std::size_t padded = (m_bins + 3) / 4 * 4;
+        channel.noise.assign(padded, 0.0f);
+        channel.re.assign(padded, 0.0f);
+        channel.im.assign(padded, 0.0f);
+        channel.power.assign(m_bins, 0.0f);
         channel.ratios.reserve(m_bins);
         channel.frames = 0;
-        channel.profileScale = perBin * std::sqrt(kAutomaticOffset);
+        channel.profileScale = std::max(1, m_channelCount);
         channel.even.assign(m_hop, 0.0f);
         channel.odd.assign(m_hop, 0.0f);
-        channel.re.assign(m_bins, 0.0f);
-        channel.im.assign(m_bins, 0.0f);
-        channel.power.assign(m_bins, 0.0f);
         channel.posteriori.assign(m_bins, 0.0f);
         channel.priori.assign(m_bins, 0.0f);
         channel.wiener.assign(m_bins, 0.0f);
         channel.correction.assign(m_bins, 0.0f);
     }
+    for (Pair& pair : m_pairs) {
+        const std::size_t padded = (m_bins + 3) / 4 * 4;
+        pair.power1.assign(padded, 0.0f);
+        pair.power2.assign(padded, 0.0f);
+        pair.crossRe.assign(padded, 0.0f);
+        pair.crossIm.assign(padded, 0.0f);
+    }
 }
 
 void NoiseReduction::Process(float* samples, std::size_t frames)
 {
-    m_runner.Run(samples, frames, m_channels.size(),
-                 [&](std::size_t c, float* data, std::size_t count) { ProcessChannel(m_channels[c], data, count); });
+    if (!HasProfile()) {
+        m_runner.Run(samples, frames, m_channels.size(), [&](std::size_t c, float* data, std::size_t count) {
+            ProcessChannel(m_channels[c], data, count);
+        });
+        return;
+    }
+    // A pair at a time, straight from the interleaved samples: stereo runs
+    // on the caller's thread alone, without handing anything over.
+    m_pool.Run(m_pairs.size(),
+               [&](std::size_t, std::size_t p) { ProcessPair(m_pairs[p], samples, frames, m_channels.size()); });
 }
 
 void NoiseReduction::ProcessChannel(Channel& channel, float* samples, std::size_t count)
 {
+    Take(channel, samples, count, 1);
+    std::size_t at = 0;
+    for (; at + m_frame <= channel.input.size(); at += m_hop) {
+        AnalyzeFrame(channel, channel.input.data() + at);
+        SuppressFrame(channel);
+        SynthesizeFrame(channel);
+    }
+    Give(channel, samples, count, 1, at);
+}
+
+void NoiseReduction::ProcessPair(Pair& pair, float* samples, std::size_t count, std::size_t stride)
+{
+    Channel& one = m_channels[pair.first];
+    Channel& two = m_channels[pair.second];
+    const bool alone = pair.first == pair.second;
+    Take(one, samples + pair.first, count, stride);
+    if (!alone)
+        Take(two, samples + pair.second, count, stride);
+    std::size_t at = 0;
+    for (; at + m_frame <= one.input.size(); at += m_hop) {
+        AnalyzeFrame(one, one.input.data() + at);
+        if (!alone)
+            AnalyzeFrame(two, two.input.data() + at);
+        SuppressPair(pair);
+        SynthesizeFrame(one);
+        if (!alone)
+            SynthesizeFrame(two);
+    }
+    Give(one, samples + pair.first, count, stride, at);
+    if (!alone)
+        Give(two, samples + pair.second, count, stride, at);
+}
+
+void NoiseReduction::Take(Channel& channel, const float* samples, std::size_t count, std::size_t stride)
+{
+    const std::size_t held = channel.input.size();
+    channel.input.resize(held + count);
+    for (std::size_t i = 0; i < count; ++i)
+        channel.input[held + i] = samples[i * stride];
+}
+
+void NoiseReduction::Give(Channel& channel, float* samples, std::size_t count, std::size_t stride, std::size_t framed)
+{
     // The frames start a hop apart; what is left after the last goes to
     // the front for the next call.
-    channel.input.insert(channel.input.end(), samples, samples + count);
-    std::size_t at = 0;
-    for (; at + m_frame <= channel.input.size(); at += m_hop)
-        ProcessFrame(channel, channel.input.data() + at);
-    channel.input.erase(channel.input.begin(), channel.input.begin() + std::ptrdiff_t(at));
-    std::copy(channel.output.begin() + std::ptrdiff_t(channel.outputRead),
-              channel.output.begin() + std::ptrdiff_t(channel.outputRead + count), samples);
+    channel.input.erase(channel.input.begin(), channel.input.begin() + std::ptrdiff_t(framed));
+    const float* output = channel.output.data() + channel.outputRead;
+    for (std::size_t i = 0; i < count; ++i)
+        samples[i * stride] = output[i];
     channel.outputRead += count;
     if (channel.outputRead > 8 * m_hop) {
         channel.output.erase(channel.output.begin(), channel.output.begin() + std::ptrdiff_t(channel.outputRead));
@@ -294,62 +390,7 @@ void NoiseReduction::ProcessChannel(Channel& channel, float* samples, std::size_
     }
 }
 
-std::vector<float> NoiseReduction::ProfilePowers() const
-{
-    // Bin k of our frames lies at bin k x 2048 / N of the profile's.
-    std::vector<float> powers(m_bins);
-    const double step = double(kProfileFrame) / double(m_frame);
-    for (std::size_t k = 0; k < m_bins; ++k) {
-        const double at = std::min(double(k) * step, double(kProfileBins - 1));
-        const auto low = std::size_t(at);
-        const std::size_t high = std::min(low + 1, kProfileBins - 1);
-        const double fraction = at - double(low);
-        const double lowPower = double(m_profile[low]) * m_profile[low];
-        const double highPower = double(m_profile[high]) * m_profile[high];
-        powers[k] = float(lowPower + fraction * (highPower - lowPower));
-    }
-    return powers;
-}
-
-void NoiseReduction::TrackNoise(Channel& channel)
-{
-    // The first frame is half the silence in front of the recording, which
-    // would start the tracker 3 dB low.
-    const bool first = channel.frames == 0;
-    if (!first)
-        channel.tracker.Update(channel.power.data());
-    const std::span<const float> tracked = channel.tracker.Noise();
-    ++channel.frames;
-    if (m_profile.empty()) {
-        channel.noise.assign(channel.tracker.Floor().begin(), channel.tracker.Floor().end());
-        return;
-    }
-    // With a profile: its shape, at the level the tracker shows once it has
-    // heard enough, within the two forms' calibrations.
-    const bool rescale = channel.frames >= m_rescaleAfter && channel.frames % m_rescaleEvery == 0;
-    if (!first && !rescale)
-        return;
-    const std::vector<float> powers = ProfilePowers();
-    if (rescale) {
-        std::vector<float>& ratios = channel.ratios;
-        ratios.clear();
-        const double base = channel.profileScale / std::sqrt(kAutomaticOffset);
-        for (std::size_t k = m_bins / 256; k < m_bins; ++k)
-            if (powers[k] > 0.0f && tracked[k] > 0.0f)
-                ratios.push_back(float(tracked[k] / (powers[k] * base)));
-        if (!ratios.empty()) {
-            auto middle = ratios.begin() + std::ptrdiff_t(ratios.size() / 2);
-            std::nth_element(ratios.begin(), middle, ratios.end());
-            const double c = std::max(1, m_channelCount);
-            const double low = std::min(c, kAutomaticOffset / c) / 1.25, high = std::max(c, kAutomaticOffset / c) * 1.25;
-            channel.profileScale = base * std::clamp(double(*middle), low, high);
-        }
-    }
-    for (std::size_t k = 0; k < m_bins; ++k)
-        channel.noise[k] = float(powers[k] * channel.profileScale);
-}
-
-void NoiseReduction::ProcessFrame(Channel& channel, const float* input)
+void NoiseReduction::AnalyzeFrame(Channel& channel, const float* input)
 {
     // The windowed frame as the transform takes it: its even samples and
     // its odd ones.
@@ -374,7 +415,60 @@ void NoiseReduction::ProcessFrame(Channel& channel, const float* input)
     for (; k < m_bins; ++k)
         power[k] = re[k] * re[k] + im[k] * im[k];
     TrackNoise(channel);
+}
 
+void NoiseReduction::TrackNoise(Channel& channel)
+{
+    const float* power = channel.power.data();
+    // The first frame is half the silence in front of the recording, which
+    // would start the tracker 3 dB low.
+    const bool first = channel.frames == 0;
+    ++channel.frames;
+    if (m_profile.empty()) {
+        if (!first)
+            channel.tracker.Update(power);
+        std::copy(channel.tracker.Floor().begin(), channel.tracker.Floor().end(), channel.noise.begin());
+        return;
+    }
+    // With a profile: its shape, at the level of whichever of the two forms
+    // the tracker, started at the profile, comes closer to once it has
+    // heard enough.
+    if (first) {
+        for (std::size_t k = 0; k < m_bins; ++k)
+            channel.noise[k] = float(m_profilePowers[k] * channel.profileScale);
+        channel.tracker.Seed({channel.noise.data(), m_bins});
+        return;
+    }
+    if (channel.frames % m_trackEvery == 0)
+        channel.tracker.Update(power);
+    if (channel.frames < m_rescaleAfter || channel.frames % m_rescaleEvery != 0)
+        return;
+    const std::span<const float> tracked = channel.tracker.Noise();
+    std::vector<float>& ratios = channel.ratios;
+    ratios.clear();
+    for (std::size_t k = m_bins / 256; k < m_bins; ++k)
+        if (m_profilePowers[k] > 0.0f && tracked[k] > 0.0f)
+            ratios.push_back(float(tracked[k] / (m_profilePowers[k] * kTrackerBias)));
+    if (ratios.empty())
+        return;
+    auto middle = ratios.begin() + std::ptrdiff_t(ratios.size() / 2);
+    std::nth_element(ratios.begin(), middle, ratios.end());
+    const double c = m_channelCount;
+    double nearest = 1.0;
+    for (double form : {c, kAutomaticOffset / c})
+        if (std::fabs(std::log(form / *middle)) < std::fabs(std::log(nearest / *middle)))
+            nearest = form;
+    channel.profileScale = nearest;
+    for (std::size_t k = 0; k < m_bins; ++k)
+        channel.noise[k] = float(m_profilePowers[k] * channel.profileScale);
+}
+
+void NoiseReduction::SuppressFrame(Channel& channel)
+{
+    float* re = channel.re.data();
+    float* im = channel.im.data();
+    const float* power = channel.power.data();
+    const float* noise = channel.noise.data();
     const float amount = Parameter(Amount);
     const auto floorGain = float(std::pow(10.0, -kFloorDb * amount / 20.0));
     const auto overestimate = float(1.0 + 0.5 * amount);
@@ -386,7 +480,6 @@ void NoiseReduction::ProcessFrame(Channel& channel, const float* input)
     float* priori = channel.priori.data();
     float* previousPower = channel.previousPower.data();
     const float* previousGain = channel.previousGain.data();
-    const float* noise = channel.noise.data();
     const auto directed = float(kDecisionDirected), minimum = float(kMinimumPriori);
     const auto prioriOf = [&](auto power, auto noise, auto previousPower, auto previousGain, auto& gamma) {
         using T = decltype(power);
@@ -395,7 +488,8 @@ void NoiseReduction::ProcessFrame(Channel& channel, const float* input)
         const T previous = previousGain * previousGain * previousPower * inverse;
         return Max(T{} + minimum, directed * previous + (1.0f - directed) * Max(gamma - 1.0f, T{}));
     };
-    for (k = 0; k + 4 <= m_bins; k += 4) {
+    std::size_t k = 0;
+    for (; k + 4 <= m_bins; k += 4) {
         Vector4 gamma;
         Store4(priori + k, prioriOf(Load4(power + k), Load4(noise + k), Load4(previousPower + k),
                                     Load4(previousGain + k), gamma));
@@ -451,10 +545,76 @@ void NoiseReduction::ProcessFrame(Channel& channel, const float* input)
         re[k] *= applied;
         im[k] *= applied;
     }
+}
 
+void NoiseReduction::SuppressPair(Pair& pair)
+{
+    const float amount = Parameter(Amount);
+    const auto floorGain = float(std::pow(10.0, -kFloorDb * amount / 20.0));
+    const auto overestimate = float(1.0 + 0.5 * amount);
+    const bool alone = pair.first == pair.second;
+    Channel& one = m_channels[pair.first];
+    Channel& two = m_channels[pair.second];
+    // Four bins at a time, the last four padded with bins of nothing.
+    for (std::size_t k = 0; k < m_bins; k += 4)
+        FilterPair(pair, one, two, k, alone, floorGain, overestimate);
+}
+
+void NoiseReduction::FilterPair(Pair& pair, Channel& one, Channel& two, std::size_t k, bool alone, float floorGain,
+                                float overestimate)
+{
+    // The music's powers and cross power are the smoothed ones less the
+    // noise's (which has no cross power: the channels' hiss is
+    // independent), held where a power matrix can be; the filter is
+    // W = music (music + noise)^-1, mixed with the floor's share of the
+    // input. A channel alone is the same with a single power.
+    const Vector4 smoothing = Splat4(m_pairSmoothing), fresh = Splat4(1.0f - m_pairSmoothing);
+    float* re1 = one.re.data() + k;
+    float* im1 = one.im.data() + k;
+    float* re2 = two.re.data() + k;
+    float* im2 = two.im.data() + k;
+    const Vector4 x1r = Load4(re1), x1i = Load4(im1), x2r = Load4(re2), x2i = Load4(im2);
+    const Vector4 p1 = smoothing * Load4(&pair.power1[k]) + fresh * (x1r * x1r + x1i * x1i);
+    const Vector4 p2 = smoothing * Load4(&pair.power2[k]) + fresh * (x2r * x2r + x2i * x2i);
+    const Vector4 cr = smoothing * Load4(&pair.crossRe[k]) + fresh * (x1r * x2r + x1i * x2i);
+    const Vector4 ci = smoothing * Load4(&pair.crossIm[k]) + fresh * (x1i * x2r - x1r * x2i);
+    Store4(&pair.power1[k], p1);
+    Store4(&pair.power2[k], p2);
+    Store4(&pair.crossRe[k], cr);
+    Store4(&pair.crossIm[k], ci);
+    const Vector4 n1 = Load4(one.noise.data() + k), n2 = Load4(two.noise.data() + k);
+    const Vector4 s1 = Max4(p1 - kOverSubtraction * n1, Vector4{}), s2 = Max4(p2 - kOverSubtraction * n2, Vector4{});
+    const Vector4 most = s1 * s2, cross = alone ? Vector4{} : cr * cr + ci * ci;
+    const Vector4 shrink = alone ? Vector4{} : Vector4(_mm_sqrt_ps(most / Max4(Max4(cross, most), Splat4(1e-30f))));
+    const Vector4 br = cr * shrink, bi = ci * shrink, b2 = _mm_min_ps(cross, most);
+    const Vector4 t1 = s1 + overestimate * n1, t2 = s2 + overestimate * n2;
+    const Vector4 det = t1 * t2 - b2;
+    // Digital silence (nothing heard and no noise): left as it is.
+    const Vector4 known = _mm_cmpgt_ps(det, Splat4(1e-30f));
+    const Vector4 inverse = (1.0f - floorGain) / Max4(det, Splat4(1e-30f));
+    const Vector4 keep1 = Select4(known, floorGain + (s1 * t2 - b2) * inverse, Splat4(1.0f));
+    const Vector4 keep2 = Select4(known, floorGain + (s2 * t1 - b2) * inverse, Splat4(1.0f));
+    // W12 = b (t1 - s1) / det, W21 = conj(b) (t2 - s2) / det.
+    const Vector4 from2 = Select4(known, (t1 - s1) * inverse, Vector4{}), from1 = Select4(known, (t2 - s2) * inverse, Vector4{});
+    const Vector4 w12r = br * from2, w12i = bi * from2, w21r = br * from1, w21i = -bi * from1;
+    Store4(re1, keep1 * x1r + w12r * x2r - w12i * x2i);
+    Store4(im1, keep1 * x1i + w12r * x2i + w12i * x2r);
+    if (!alone) {
+        Store4(re2, keep2 * x2r + w21r * x1r - w21i * x1i);
+        Store4(im2, keep2 * x2i + w21r * x1i + w21i * x1r);
+    }
+}
+
+void NoiseReduction::SynthesizeFrame(Channel& channel)
+{
+    const float* re = channel.re.data();
+    const float* im = channel.im.data();
     // Back to the frame (scaled by its length), windowed again: its first
     // half added to the last frame's second half goes out, its second half
     // waits for the next frame.
+    const float* window = m_window.data();
+    float* even = channel.even.data();
+    float* odd = channel.odd.data();
     channel.fft.Inverse(re, im, even, odd);
     const Vector4 scale = Splat4(1.0f / float(m_frame));
     const std::size_t out = channel.output.size();

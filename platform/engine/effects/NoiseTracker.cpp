@@ -84,6 +84,15 @@ void NoiseTracker::Update(const float* power)
     }
 }
 
+void NoiseTracker::Seed(std::span<const float> noise)
+{
+    Reset();
+    std::copy(noise.begin(), noise.begin() + std::ptrdiff_t(m_bins), m_noise.begin());
+    m_smoothed = m_noise;
+    m_floor = m_noise;
+    m_started = true;
+}
+
 // Digital silence lowers neither the smoothed powers nor their least.
 void NoiseTracker::Bound(const float* power)
 {

@@ -40,6 +40,9 @@ public:
     // 0 takes its own next power. Digital silence leaves the estimate as
     // it was.
     void Update(const float* power);
+    // Starts the estimate at a noise known beforehand (a noise profile)
+    // instead of at the first frame heard, which may well be music.
+    void Seed(std::span<const float> noise);
     // Settles about 1.5 dB below the mean power of steady noise: the frames
     // that rise furthest count partly as present.
     std::span<const float> Noise() const { return {m_noise.data(), m_bins}; }

@@ -12,6 +12,7 @@
 #include "effects/PaddedRealFft.h"
 #include "effects/PhonoFilter.h"
 #include "effects/SegmentStream.h"
+#include "effects/ShortBump.h"
 #include "effects/WorkerPool.h"
 #include "effects/Biquad.h"
 #include "fft/RealFft.h"
@@ -536,6 +537,18 @@ TEST(ClickFilter, FindsClicksWhoseHeadsHideInTheErrorsByTheirTails)
     EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 16384)), 45.0);
 }
 
+// A loud stereo tone of 700 Hz and two overtones, peaking near 0.8.
+std::vector<float> LoudTone(int rate, std::size_t frames)
+{
+    std::vector<float> samples(2 * frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double phase = 2.0 * std::numbers::pi * 700.0 * double(i) / rate;
+        samples[2 * i] = samples[2 * i + 1] =
+            float(0.55 * std::sin(phase) + 0.27 * std::sin(2.0 * phase) + 0.14 * std::sin(3.0 * phase));
+    }
+    return samples;
+}
+
 // A decaying click on a loud tone of three partials, its head at every
 // phase of a period in turn: its repair is measured against the music
 // around it, which its own tail (beyond the tone's peaks) is not. Each is
@@ -543,13 +556,7 @@ TEST(ClickFilter, FindsClicksWhoseHeadsHideInTheErrorsByTheirTails)
 TEST(ClickFilter, TakesAwayAClickWhoseTailRisesAboveTheMusic)
 {
     const int rate = 44100;
-    const std::size_t frames = std::size_t(rate) / 2;
-    std::vector<float> clean(2 * frames);
-    for (std::size_t i = 0; i < frames; ++i) {
-        const double phase = 2.0 * std::numbers::pi * 700.0 * double(i) / rate;
-        clean[2 * i] = clean[2 * i + 1] =
-            float(0.55 * std::sin(phase) + 0.27 * std::sin(2.0 * phase) + 0.14 * std::sin(3.0 * phase));
-    }
+    const auto clean = LoudTone(rate, std::size_t(rate) / 2);
     for (std::size_t phase = 0; phase < 63 * 2; phase += 7) {
         auto clicked = clean;
         const std::size_t at = 10000 + phase % 63;
@@ -560,6 +567,37 @@ TEST(ClickFilter, TakesAwayAClickWhoseTailRisesAboveTheMusic)
         const auto repaired = RunInBlocks(runner, clicked, 16384);
         ASSERT_EQ(repaired.size(), clean.size());
         EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 20.0) << size << " at " << at;
+    }
+}
+
+// The filter works on the audio in stretches of 1024 frames, each seeing
+// the next 124 frames too. A click just past a stretch's end, too near the
+// end of what that stretch sees for its tail to be weighed there, is taken
+// away tail and all by the next stretch; so is one too long to be repaired
+// there at all, which the decrackler must leave whole too (it had taken
+// its head, and the rest was no longer found as a click).
+TEST(ClickFilter, TakesAwayAClickJustPastAStretchsEndTailAndAll)
+{
+    const int rate = 44100;
+    const auto clean = LoudTone(rate, std::size_t(rate) / 4);
+    struct Case
+    {
+        std::size_t past, length;
+    };
+    std::vector<Case> cases;
+    for (std::size_t past = 40; past <= 110; past += 3)
+        cases.push_back({past, 20});
+    for (std::size_t past = 79; past <= 82; ++past)
+        cases.push_back({past, 24});
+    for (const Case& c : cases) {
+        auto clicked = clean;
+        const std::size_t at = 4 * 1024 + c.past;
+        AddDecayingClick(clicked, at, c.length, 0.65);
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        const auto repaired = RunInBlocks(runner, clicked, 16384);
+        ASSERT_EQ(repaired.size(), clean.size());
+        EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 20.0) << c.length << " samples at " << at;
     }
 }
 
@@ -864,6 +902,135 @@ TEST(ClickFilter, NoRepairSwingsFarBeyondTheMusicBesideIt)
     EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, damaged), 15.0);
 }
 
+// A lone bump of each shape through the model's prediction errors and the
+// matched filter: its shape's filter gives its size back, and its response
+// foretells what every shape's filter shows around it.
+TEST(ShortBump, GivesBackABumpsSizeAndWhatItShowsAround)
+{
+    ArModel model;
+    ASSERT_TRUE(model.Estimate(Plucks(44100, 8192, 1, 5), 20));
+    const auto& a = model.Coefficients();
+    const std::size_t p = model.Order(), n = 256, at = 120;
+    std::vector<double> lobes(p + 1, 0.0);
+    for (std::size_t d = 0; d <= p; ++d)
+        for (std::size_t k = 0; k + d <= p; ++k)
+            lobes[d] += a[k] * a[k + d];
+    ShortBump bump;
+    ASSERT_TRUE(bump.Prepare(lobes));
+    for (std::size_t s = 0; s < ShortBump::kShapes; ++s)
+        for (const double size : {0.03, -0.4}) {
+            SCOPED_TRACE(testing::Message() << "shape " << s << ", size " << size);
+            std::vector<double> damage(n, 0.0), errors(n, 0.0);
+            for (std::size_t l = 0; l < ShortBump::Width(s); ++l)
+                damage[at + l] = size * ShortBump::Sample(s, l);
+            for (std::size_t i = p; i < n; ++i)
+                for (std::size_t k = 0; k <= p; ++k)
+                    errors[i] += a[k] * damage[i - k];
+            std::vector<float> matched(n, 0.0f);
+            for (std::size_t i = 0; i + p < n; ++i)
+                for (std::size_t k = 0; k <= p; ++k)
+                    matched[i] += float(a[k] * errors[i + k]);
+            const double output = ShortBump::Output(s, matched, at);
+            EXPECT_NEAR(bump.Size(s, output), size, 1e-4 * std::fabs(size));
+            for (std::size_t t = 0; t < ShortBump::kShapes; ++t)
+                for (std::size_t i = at - p - 2; i <= at + p + 2; ++i)
+                    EXPECT_NEAR(bump.Response(s, at, output, t, i), ShortBump::Output(t, matched, i),
+                                1e-4 * std::fabs(output))
+                        << "shape " << t << " at " << i;
+        }
+    // A flat model's errors test nothing.
+    EXPECT_FALSE(bump.Prepare(std::vector<double>{}));
+    EXPECT_FALSE(bump.Prepare(std::vector<double>{0.0}));
+}
+
+// Crackle as a needle makes it, bumps of two and three samples, on music
+// whose highs are soft: the filter matched to a lone sample sees only the
+// little of a smooth bump that the model cannot predict, the filters matched
+// to the bumps' shapes all of it. Found at the shipped amounts, most of it
+// goes.
+TEST(ClickFilter, DecracklingFindsBumpsOfTwoAndThreeSamples)
+{
+    const int rate = 44100;
+    const auto clean = Plucks(rate, 3 * rate, 1, 5);
+    const auto crackled = WithClicks(clean, rate, 1, 2, 3, 200.0, 0.05, 17);
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
+    const auto repaired = RunInBlocks(runner, crackled, 4096);
+    const double before = SnrDb(clean, crackled), after = SnrDb(clean, repaired);
+    EXPECT_GT(after - before, 14.0) << before << " -> " << after;
+}
+
+// A dense mix has sharp spikes of its own, two samples as large as half the
+// music, in one channel alone: as far as the filters matched to bumps see
+// them they could be crackle, but crackle of that size is in every channel
+// at once. The decrackler leaves them, and takes the same spikes in both
+// channels away as crackle.
+TEST(ClickFilter, DecracklingLeavesTheMusicsOwnSharpSpikesInOneChannel)
+{
+    const int rate = 44100;
+    const auto clean = DenseBand(rate, 2 * rate, 9);
+    for (const std::size_t channels : {1u, 2u}) {
+        SCOPED_TRACE(testing::Message() << "spikes in " << channels << " channels");
+        auto spiked = clean;
+        for (std::size_t at = 5000; at + 10 < clean.size() / 2; at += 7919)
+            for (std::size_t c = 0; c < channels; ++c) {
+                const float spike = clean[at * 2] > 0.0f ? -0.45f : 0.45f;
+                spiked[at * 2 + c] += spike;
+                spiked[(at + 1) * 2 + c] += 0.8f * spike;
+            }
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.0f));
+        const auto repaired = RunInBlocks(runner, spiked, 4096);
+        ASSERT_EQ(repaired.size(), spiked.size());
+        if (channels == 1) {
+            const auto changed = std::mismatch(spiked.begin(), spiked.end(), repaired.begin()).first;
+            EXPECT_EQ(changed, spiked.end()) << "frame " << (changed - spiked.begin()) / 2;
+        } else {
+            EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, spiked), 5.0);
+        }
+    }
+}
+
+// Spikes of the mix in one channel, each with a crackle a few samples after
+// it in the other: whichever channel holds the spikes, the crackle beside
+// them confirms them alike. Swapping the channels swaps the sound, to the
+// bit.
+TEST(ClickFilter, SoundsTheSameWithItsChannelsSwapped)
+{
+    const int rate = 44100;
+    const auto swapped = [](std::vector<float> stereo) {
+        for (std::size_t i = 0; i + 1 < stereo.size(); i += 2)
+            std::swap(stereo[i], stereo[i + 1]);
+        return stereo;
+    };
+    const struct {
+        std::size_t after;
+        float size;
+    } crackles[] = {{2, 0.2f}, {3, 0.1f}};
+    for (const auto& crackle : crackles) {
+        SCOPED_TRACE(testing::Message() << "crackle " << crackle.after << " samples after");
+        auto damaged = DenseBand(rate, rate, 9);
+        for (std::size_t at = 3000; at + 10 < damaged.size() / 2; at += 3001) {
+            const float spike = damaged[at * 2] > 0.0f ? -0.45f : 0.45f;
+            damaged[at * 2] += spike;
+            damaged[(at + 1) * 2] += 0.8f * spike;
+            damaged[(at + crackle.after) * 2 + 1] += crackle.size;
+        }
+        std::vector<float> outputs[2];
+        for (int order = 0; order < 2; ++order) {
+            EffectRunner runner(std::make_unique<ClickFilter>());
+            ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+            ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.0f));
+            outputs[order] = RunInBlocks(runner, order == 0 ? damaged : swapped(damaged), 4096);
+        }
+        ASSERT_NE(outputs[0], damaged);
+        const auto back = swapped(outputs[1]);
+        const auto differ = std::mismatch(outputs[0].begin(), outputs[0].end(), back.begin()).first;
+        EXPECT_EQ(differ, outputs[0].end()) << "frame " << (differ - outputs[0].begin()) / 2;
+    }
+}
+
 // Long blocks run their channels on workers side by side, short ones one
 // after another: the sound is the same to the bit.
 TEST(RestorationEffects, ChannelsOnWorkersSoundAsOneAfterAnother)
@@ -1133,6 +1300,161 @@ TEST(NoiseReduction, LowersTheNoiseAndKeepsTheToneWithEitherProfileOrNone)
     }
 }
 
+// Noise of a flat spectrum up to `top` Hz and none above, `rms` high: a
+// tile of 65536 frames, repeated.
+std::vector<float> BandNoise(int rate, std::size_t frames, double top, double rms, unsigned seed)
+{
+    constexpr std::size_t kTile = 65536;
+    RealFft fft;
+    fft.setLength(kTile);
+    std::vector<float> bins(kTile + 2, 0.0f);
+    std::mt19937 random(seed);
+    std::normal_distribution<float> normal(0.0f, 1.0f);
+    for (std::size_t k = 1; double(k) * rate / kTile < top; ++k) {
+        bins[2 * k] = normal(random);
+        bins[2 * k + 1] = normal(random);
+    }
+    fft.inverse(bins.data());
+    double power = 0.0;
+    for (std::size_t i = 0; i < kTile; ++i)
+        power += double(bins[i]) * bins[i];
+    const auto scale = float(rms / std::sqrt(power / kTile));
+    std::vector<float> samples(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        samples[i] = bins[i % kTile] * scale;
+    return samples;
+}
+
+// The power of one channel of a stereo stretch between two frequencies,
+// over its last 65536 frames.
+double BandPower(const std::vector<float>& stereo, std::size_t channel, int rate, double low, double high)
+{
+    constexpr std::size_t kLength = 65536;
+    RealFft fft;
+    fft.setLength(kLength);
+    std::vector<float> window(kLength), buffer(kLength + 2);
+    RealFft::fillWindow(1, window.data(), kLength, 1.0);
+    const std::size_t first = stereo.size() / 2 - kLength;
+    for (std::size_t n = 0; n < kLength; ++n)
+        buffer[n] = stereo[(first + n) * 2 + channel] * window[n];
+    fft.transform(buffer.data());
+    double sum = 0.0;
+    for (std::size_t k = std::size_t(low * kLength / rate); k <= std::size_t(high * kLength / rate); ++k)
+        sum += double(buffer[2 * k]) * buffer[2 * k] + double(buffer[2 * k + 1]) * buffer[2 * k + 1];
+    return sum;
+}
+
+// Music that both channels share (silent for the first second) under hiss
+// of 0.003 RMS, independent in each channel, through Noise Reduction with a
+// profile of the first second (the noise analysis's average form of the
+// channels' mean) at the amount given.
+struct HissUnderMusic
+{
+    std::vector<float> music, hiss, noisy, output;
+};
+
+HissUnderMusic ReduceHissUnderCentredMusic(std::vector<float> mono, float amount)
+{
+    const int rate = 44100;
+    const std::size_t frames = mono.size();
+    std::fill(mono.begin(), mono.begin() + rate, 0.0f);
+    const auto left = WhiteNoise(frames, 0.003, 41), right = WhiteNoise(frames, 0.003, 42);
+    HissUnderMusic result;
+    result.music.resize(2 * frames);
+    result.hiss.resize(2 * frames);
+    std::vector<float> leadIn(rate);
+    for (std::size_t i = 0; i < frames; ++i) {
+        result.music[2 * i] = result.music[2 * i + 1] = mono[i];
+        result.hiss[2 * i] = left[i];
+        result.hiss[2 * i + 1] = right[i];
+        if (i < std::size_t(rate))
+            leadIn[i] = 0.5f * (left[i] + right[i]);
+    }
+    result.noisy = result.music;
+    std::transform(result.noisy.begin(), result.noisy.end(), result.hiss.begin(), result.noisy.begin(),
+                   std::plus<float>());
+    auto effect = std::make_unique<NoiseReduction>();
+    EXPECT_TRUE(effect->SetProfile(AverageProfile(leadIn)));
+    EffectRunner runner(std::move(effect));
+    EXPECT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    EXPECT_TRUE(runner.GetEffect().SetParameter(NoiseReduction::Amount, amount));
+    result.output = RunInBlocks(runner, result.noisy, 16384);
+    EXPECT_EQ(result.output.size(), result.noisy.size());
+    return result;
+}
+
+// Loud music over most of the spectrum from the second second on hides the
+// hiss in most bins: the profile's level still holds, and the hiss above
+// the music goes down by nearly what the amount promises (18 dB at 50 %)
+// while the music keeps its level.
+TEST(NoiseReduction, TakesTheHissAtTheProfilesLevelUnderDenseMusic)
+{
+    const int rate = 44100;
+    const auto reduced = ReduceHissUnderCentredMusic(BandNoise(rate, 8 * std::size_t(rate), 12000.0, 0.1, 43), 0.5f);
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        const double left = BandPower(reduced.output, channel, rate, 15000.0, 20000.0),
+                     put = BandPower(reduced.hiss, channel, rate, 15000.0, 20000.0);
+        EXPECT_LT(10.0 * std::log10(left / put), -12.0) << "channel " << channel;
+        const double music = BandPower(reduced.music, channel, rate, 100.0, 11000.0),
+                     kept = BandPower(reduced.output, channel, rate, 100.0, 11000.0);
+        EXPECT_NEAR(10.0 * std::log10(kept / music), 0.0, 0.1) << "channel " << channel;
+    }
+}
+
+// Music 6 dB above the hiss in every bin, the same in both channels: one
+// channel's Wiener filter, even knowing the music's power exactly, gains
+// 1 dB on it (the error left is 4/5 of the hiss). Adding the channels
+// where they agree gains twice that and more.
+TEST(NoiseReduction, GainsMoreThanOneChannelCouldWhereTheChannelsShareTheMusic)
+{
+    const int rate = 44100;
+    const auto reduced = ReduceHissUnderCentredMusic(WhiteNoise(6 * std::size_t(rate), 0.006, 44), 1.0f);
+    // From the third second on, where the filter has settled on the music.
+    const std::size_t from = 4 * std::size_t(rate);
+    const std::vector<float> music(reduced.music.begin() + std::ptrdiff_t(from), reduced.music.end()),
+        noisy(reduced.noisy.begin() + std::ptrdiff_t(from), reduced.noisy.end()),
+        output(reduced.output.begin() + std::ptrdiff_t(from), reduced.output.end());
+    EXPECT_GT(SnrDb(music, output) - SnrDb(music, noisy), 2.0);
+}
+
+// A channel without a partner (mono, the third of three) goes through the
+// same filter with its own powers alone: its hiss goes down as a pair's
+// does and its tone stays.
+TEST(NoiseReduction, LowersTheHissOfAChannelAloneWithAProfile)
+{
+    const int rate = 44100;
+    const std::size_t frames = 6 * rate;
+    const auto tone = Sine(1000.0, rate, frames, 1, 0.1);
+    for (int channels : {1, 3}) {
+        std::vector<std::vector<float>> hiss;
+        std::vector<float> noisy(frames * std::size_t(channels)), leadIn(rate, 0.0f);
+        for (int c = 0; c < channels; ++c) {
+            hiss.push_back(WhiteNoise(frames, 0.003, 50 + unsigned(c)));
+            for (std::size_t i = 0; i < frames; ++i)
+                noisy[i * std::size_t(channels) + std::size_t(c)] = tone[i] + hiss.back()[i];
+            // The profile from another stretch of the same hiss.
+            const auto other = WhiteNoise(rate, 0.003, 60 + unsigned(c));
+            for (std::size_t i = 0; i < std::size_t(rate); ++i)
+                leadIn[i] += other[i] / float(channels);
+        }
+        auto effect = std::make_unique<NoiseReduction>();
+        ASSERT_TRUE(effect->SetProfile(AverageProfile(leadIn)));
+        EffectRunner runner(std::move(effect));
+        ASSERT_EQ(runner.Init(rate, channels), RunStatus::Ok);
+        ASSERT_TRUE(runner.GetEffect().SetParameter(NoiseReduction::Amount, 0.6f));
+        const auto output = RunInBlocks(runner, noisy, 16384);
+        ASSERT_EQ(output.size(), noisy.size());
+        for (int c = 0; c < channels; ++c) {
+            std::vector<float> one(frames);
+            for (std::size_t i = 0; i < frames; ++i)
+                one[i] = output[i * std::size_t(channels) + std::size_t(c)];
+            const auto [toneDb, noiseDb] = ToneAndNoise(one, tone, hiss[std::size_t(c)]);
+            EXPECT_NEAR(toneDb, 0.0, 0.5) << channels << " channels, channel " << c;
+            EXPECT_LT(noiseDb, -10.0) << channels << " channels, channel " << c;
+        }
+    }
+}
+
 TEST(NoiseReduction, AmountZeroChangesNothingAndBadProfilesAreRefused)
 {
     const int rate = 44100;
@@ -1295,9 +1617,10 @@ TEST(NoiseReduction, LeavesLoudDenseMusicAloneWithoutAProfile)
     }
 }
 
-// The click filter's segments and the effects' channels run side by side:
-// the sound is the same to the bit whatever the number of threads and the
-// size of the blocks. The material has hiss throughout,
+// The click filter's segments and the effects' channels (Noise
+// Reduction's pairs of channels with a profile) run side by side: the sound
+// is the same to the bit whatever the number of threads and the size of
+// the blocks. The material has hiss throughout,
 // clicks whose repairs change the windows of the segments after them, and
 // a second of crackle dense enough that the segments run one after another
 // for a while.
@@ -1322,6 +1645,13 @@ TEST(RestorationEffects, SoundTheSameOnAnyNumberOfThreadsAndBlockSize)
         [](std::size_t threads) {
             auto effect = std::make_unique<NoiseReduction>();
             effect->SetParameter(NoiseReduction::Amount, 0.7f);
+            effect->SetThreadCount(threads);
+            return std::unique_ptr<Effect>(std::move(effect));
+        },
+        [](std::size_t threads) {
+            auto effect = std::make_unique<NoiseReduction>();
+            effect->SetParameter(NoiseReduction::Amount, 0.7f);
+            effect->SetProfile(AverageProfile(WhiteNoise(44100, 0.003, 14)));
             effect->SetThreadCount(threads);
             return std::unique_ptr<Effect>(std::move(effect));
         },

@@ -1,0 +1,56 @@
+#pragma once
+// Damage of one to three samples (a crackle's bump) in the output of the
+// filter matched to a lone impulse in an autoregressive model's prediction
+// errors. A bump two or three samples wide is mostly low frequencies, which
+// the model predicts: at any one sample the matched filter shows only a
+// small part of a smooth bump, the rest cancelled by its neighbours. Summed
+// over the bump's shape (the filter matched to the bump) it shows all of
+// it. Each shape's output is measured against its own typical size, as
+// the music's errors make it: where they are not white (dense music leaves
+// much of its low frequencies in them) a wide shape's output is larger by
+// nature, and only a bump beyond that stands out.
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace audiocore {
+
+class ShortBump
+{
+public:
+    // A lone sample, two alike, and half a sine over three (a needle's
+    // jolt).
+    static constexpr std::size_t kShapes = 3, kWidest = 3;
+    static std::size_t Width(std::size_t shape) { return shape + 1; }
+    // Sample l of a shape of size 1.
+    static float Sample(std::size_t shape, std::size_t l);
+
+    // lobes: the autocorrelation of the model's coefficients at lags 0, 1,
+    // ... (the matched filter's response to a lone impulse). False when
+    // they give no test (a flat model).
+    bool Prepare(std::span<const double> lobes);
+
+    // The output of a shape's filter at sample i of the matched outputs m
+    // (its samples at i to i + Width(shape) - 1).
+    static float Output(std::size_t shape, std::span<const float> m, std::size_t i);
+
+    // The size of the bump of shape s whose filter gave `output`: the
+    // largest sample it adds to the audio.
+    double Size(std::size_t s, double output) const { return output / (m_energy * m_own[s]); }
+
+    // What a bump of shape s at `at`, whose filter gave `output` there, adds
+    // to the output of shape t's filter at sample i.
+    double Response(std::size_t s, std::size_t at, double output, std::size_t t, std::size_t i) const;
+
+private:
+    double Lobe(std::size_t lag) const { return lag < m_lobes.size() ? m_lobes[lag] : 0.0; }
+
+    std::vector<double> m_lobes;   // normalised: lobes[0] = 1
+    double m_energy = 1.0;         // lobes[0] as given
+    // A shape's filter's output on the shape itself, for a bump of size 1.
+    std::array<double, kShapes> m_own{};
+};
+
+} // namespace audiocore
