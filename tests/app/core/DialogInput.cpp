@@ -76,6 +76,18 @@ std::string TextOf(HWND hWnd)
     return text;
 }
 
+HWND WaitForPlugInPageEdit(HWND hWindow, const std::string& shown)
+{
+    HWND hEdit = nullptr;
+    const bool bShown = DispatchUntil(
+        [&] {
+            hEdit = PlugInPageEdit(hWindow);
+            return hEdit && IsWindowVisible(hEdit) && TextOf(hEdit) == shown;
+        },
+        10000);
+    return bShown ? hEdit : nullptr;
+}
+
 bool TypeIntoPlugInPage(HWND hEdit, const std::string& text)
 {
     ClickControl(hEdit);

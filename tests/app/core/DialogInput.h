@@ -84,6 +84,10 @@ bool DispatchUntil(Done done, DWORD timeoutMs)
 HWND PlugInPageEdit(HWND hWindow);
 // The window's text, asked of the window (it may live in another process).
 std::string TextOf(HWND hWnd);
+// The edit box of the plug-in page shown inside the window, once it is
+// visible and shows the text, this thread's messages dispatched meanwhile;
+// null when it never does.
+HWND WaitForPlugInPageEdit(HWND hWindow, const std::string& shown);
 // Replaces the text of a plug-in page's edit box as a user does: a click
 // into it, all of it selected with the keyboard, then typed over. This
 // thread's messages are dispatched until the box shows the text; false when

@@ -108,7 +108,7 @@ protected:
     std::string Recorded() const
     {
         std::string text;
-        PumpUntil([&] {
+        DispatchUntil([&] {
             std::ifstream file(m_strRecord);
             std::stringstream content;
             content << file.rdbuf();

@@ -135,7 +135,7 @@ protected:
         App().CloseAllDocuments(FALSE);
         m_pMainFrame->DestroyWindow();
         App().m_pMainWnd = nullptr;
-        PumpUntil([] { return false; }, 50);
+        DispatchUntil([] { return false; }, 50);
         AfxSetApp(m_pOldApp);
         AfxSetThread(m_pOldThread);
     }
@@ -150,7 +150,7 @@ protected:
     CMDIChildWnd* Command(UINT nID)
     {
         m_pMainFrame->SendMessage(WM_COMMAND, nID);
-        PumpUntil([] { return false; }, 50);
+        DispatchUntil([] { return false; }, 50);
         return m_pMainFrame->MDIGetActive();
     }
 

@@ -25,9 +25,8 @@
 
 namespace chainer_bar_test {
 
-using dialog_input::PlugInPageEdit;
-using dialog_input::TextOf;
 using dialog_input::TypeIntoPlugInPage;
+using dialog_input::WaitForPlugInPageEdit;
 using testing_support::MoveMouse;
 using testing_support::Pump;
 using testing_support::SendMouse;
@@ -394,7 +393,7 @@ TEST_F(ChainerBarTest, ApplyProcessesTheSelectionThroughTheEnabledEntriesAsOneUn
     m_pane.SendMessage(WM_COMMAND, ID_CHAIN_APPLY);
     CAudioDoc* pDoc = m_window.Doc();
     EXPECT_FALSE(State(ID_CHAIN_APPLY).enabled) << "not while the document runs a task";
-    ASSERT_TRUE(PumpUntil([&] { return !pDoc->m_pRunningTask; }, 10000));
+    ASSERT_TRUE(DispatchUntil([&] { return !pDoc->m_pRunningTask; }, 10000));
 
     const std::vector<float> samples = SamplesOf(pDoc->m_pAudio);
     const std::vector<float> ramp = RampSamples(0, 1000, 2);
@@ -446,7 +445,7 @@ TEST_F(ChainerBarTest, PlayRunsThePreviewAndStopPutsTheCursorBackToTheSelectionS
     EXPECT_FALSE(State(ID_CHAIN_APPLY).enabled) << "not while the preview plays";
     // The display's cursor follows the preview inside the selection (a
     // loaded machine may take seconds to start the device).
-    EXPECT_TRUE(PumpUntil([&] { return m_window.Cursor() >= 200 && m_window.Cursor() < 500; }, 10000));
+    EXPECT_TRUE(DispatchUntil([&] { return m_window.Cursor() >= 200 && m_window.Cursor() < 500; }, 10000));
 
     // Changing the chain while it plays goes on playing.
     AddEntries({&CLSID_EchoTransform});
@@ -482,17 +481,12 @@ TEST_F(ChainerBarTest, ApplyAndSaveTakeWhatWasTypedIntoAnOpenSettingsPage)
     CTransformInfo* pEntry = m_pane.GetChain().GetHead();
     ASSERT_TRUE(pEntry->m_pTransform);
     pEntry->ShowEditor(true);
-    HWND hEdit = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            hEdit = PlugInPageEdit(pEntry->GetEditor()->m_hWnd);
-            return hEdit && IsWindowVisible(hEdit) && TextOf(hEdit) == "1";
-        },
-        10000));
+    const HWND hEdit = WaitForPlugInPageEdit(pEntry->GetEditor()->m_hWnd, "1");
+    ASSERT_TRUE(hEdit);
     ASSERT_TRUE(TypeIntoPlugInPage(hEdit, "0.5"));
     m_pane.SendMessage(WM_COMMAND, ID_CHAIN_APPLY);
     CAudioDoc* pDoc = m_window.Doc();
-    ASSERT_TRUE(PumpUntil([&] { return !pDoc->m_pRunningTask; }, 10000));
+    ASSERT_TRUE(DispatchUntil([&] { return !pDoc->m_pRunningTask; }, 10000));
     const std::vector<float> samples = SamplesOf(pDoc->m_pAudio);
     const std::vector<float> ramp = RampSamples(0, 1000, 2);
     ASSERT_EQ(samples.size(), ramp.size());
@@ -517,7 +511,7 @@ TEST_F(ChainerBarTest, APlugInThatCrashesWhileThePreviewPlaysIsReported)
 {
     AddEntries({&CLSID_AdjustVolumeTransform, &CLSID_TestCrashFilter});
     m_pane.SendMessage(WM_COMMAND, ID_CHAIN_PLAY);
-    ASSERT_TRUE(PumpUntil([&] { return !TheShellApp().m_messages.empty(); }, 10000));
+    ASSERT_TRUE(DispatchUntil([&] { return !TheShellApp().m_messages.empty(); }, 10000));
     EXPECT_FALSE(m_pane.IsPreviewRunning());
     ASSERT_EQ(TheShellApp().m_messages.size(), 1u);
     const std::string& message = TheShellApp().m_messages[0];

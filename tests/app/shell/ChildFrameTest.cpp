@@ -62,7 +62,7 @@ protected:
             delete pDoc;
         m_pMainFrame->DestroyWindow();
         TheShellApp().m_pMainWnd = m_pOldMainWnd;
-        PumpUntil([] { return false; }, 50);
+        DispatchUntil([] { return false; }, 50);
     }
 
     // A shown window of the template's frame and view on the document,
@@ -77,7 +77,7 @@ protected:
         m_frames.push_back(pFrame);
         docTemplate.InitialUpdateFrame(pFrame, pDoc, TRUE);
         pDoc->UpdateAllViews(nullptr, HINT_NEW_RECORDING);
-        PumpUntil([] { return false; }, 50);
+        DispatchUntil([] { return false; }, 50);
         return pFrame;
     }
 
@@ -207,7 +207,7 @@ TEST_F(ChildFrameTest, WizardWithoutPagesOpensNoWindow)
                             RUNTIME_CLASS(CWizardView));
     TheShellApp().m_messages.clear();
     EXPECT_EQ(empty.OpenDocumentFile(nullptr), nullptr);
-    PumpUntil([] { return false; }, 50);
+    DispatchUntil([] { return false; }, 50);
     EXPECT_EQ(TheShellApp().m_messages.size(), 1u);
     EXPECT_EQ(empty.GetFirstDocPosition(), nullptr);
     EXPECT_EQ(m_pMainFrame->MDIGetActive(), nullptr);
@@ -296,8 +296,8 @@ TEST_F(ChildFrameTest, TaskPanesShowWhileATaskRunsInEveryWindowOfTheRecording)
     EXPECT_TRUE(estimate.ends_with(" remaining")) << estimate;
 
     pTask->m_running = false;
-    ASSERT_TRUE(PumpUntil([&] { return destroyed; }, 2000));
-    PumpUntil([] { return false; }, 300);
+    ASSERT_TRUE(DispatchUntil([&] { return destroyed; }, 2000));
+    DispatchUntil([] { return false; }, 300);
     const std::vector<UINT> recordingPanes = {IDS_PANE_SELECTION, IDS_PANE_VIEW, IDS_PANE_CURSOR,
                                               IDS_PANE_PROPERTIES};
     for (CChildFrame* pFrame : {pFirst, pSecond}) {

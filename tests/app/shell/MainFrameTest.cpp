@@ -411,7 +411,7 @@ protected:
         Select(300, 400);
         m_pView->SendMessage(WM_COMMAND, ID_VOLUME_MUTE);
         CAudioDoc* pDoc = m_pDoc;
-        PumpUntil([pDoc] { return UndoNames(pDoc).size() == 4; }, 5000);
+        DispatchUntil([pDoc] { return UndoNames(pDoc).size() == 4; }, 5000);
         ASSERT_EQ(UndoNames(m_pDoc).size(), 4u);
     }
     void TearDown() override
@@ -483,7 +483,7 @@ TEST_F(UndoDropDownTest, TheUndoDropDownTakesTheStepsTheMouseSweptOver)
     testing_support::MouseDown(third);
     testing_support::MouseUp();
     CAudioDoc* pDoc = m_pDoc;
-    PumpUntil([pDoc] { return UndoNames(pDoc).size() == 1; }, 5000);
+    DispatchUntil([pDoc] { return UndoNames(pDoc).size() == 1; }, 5000);
     EXPECT_EQ(UndoNames(m_pDoc).size(), 1u);
     EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
     EXPECT_EQ(TheShellApp().m_nUndoStepCount, 1);
@@ -496,7 +496,7 @@ TEST_F(UndoDropDownTest, TheRedoDropDownRedoesTheStepsTheMouseSweptOverAndNothin
     for (int i = 0; i < 3; ++i)
         m_pView->SendMessage(WM_COMMAND, ID_EDIT_UNDO);
     CAudioDoc* pDoc = m_pDoc;
-    PumpUntil([pDoc] { return RedoNames(pDoc).size() == 3; }, 5000);
+    DispatchUntil([pDoc] { return RedoNames(pDoc).size() == 3; }, 5000);
     ASSERT_EQ(RedoNames(m_pDoc).size(), 3u);
 
     CUndoBar* pBar = OpenStepList(ID_EDIT_REDO);
@@ -536,7 +536,7 @@ TEST_F(UndoDropDownTest, TheRedoDropDownRedoesTheStepsTheMouseSweptOverAndNothin
     EXPECT_STREQ(pBar->GetLabel(), "Redo 2 Actions");
     testing_support::MouseDown(second);
     testing_support::MouseUp();
-    PumpUntil([pDoc] { return RedoNames(pDoc).size() == 1; }, 5000);
+    DispatchUntil([pDoc] { return RedoNames(pDoc).size() == 1; }, 5000);
     EXPECT_EQ(RedoNames(m_pDoc).size(), 1u);
     EXPECT_EQ(UndoNames(m_pDoc).size(), 3u);
 }

@@ -99,7 +99,7 @@ ViewWindow::ViewWindow(CAudioDoc* pDoc, int nWidth, int nHeight) : m_pDoc(pDoc)
     m_pFrame->SetActiveView(m_pView);
     m_pFrame->RecalcLayout();
     pDoc->UpdateAllViews(nullptr, HINT_NEW_RECORDING);
-    PumpUntil([] { return false; }, 100);
+    DispatchUntil([] { return false; }, 100);
 }
 
 ViewWindow::~ViewWindow()

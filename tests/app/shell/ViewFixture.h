@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "DialogInput.h"
 #include "RecordingServices.h"
 #include "TestApp.h"
 #include "WaveView.h"
@@ -95,20 +96,4 @@ private:
     CCreateContext m_context;
 };
 
-// Dispatches this thread's messages until done() holds or the time is up.
-template <class Done>
-bool PumpUntil(Done done, DWORD timeoutMs)
-{
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(10);
-    }
-    return true;
-}
+using dialog_input::DispatchUntil;

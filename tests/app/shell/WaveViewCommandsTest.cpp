@@ -240,7 +240,7 @@ TEST_F(CommandsTest, PlayPauseAndStopThroughTheDevice)
     ASSERT_TRUE(window.State(ID_PLAY_ALL).enabled);
     window.Command(ID_PLAY_ALL);
     EXPECT_TRUE(window.State(ID_PLAY_STOP).enabled);
-    PumpUntil([] { return false; }, 500);
+    DispatchUntil([] { return false; }, 500);
     window.Command(ID_PLAY_PAUSE);
     const int64_t paused = window.Cursor();
     EXPECT_GT(paused, 2000) << "the cursor stays where playback got to";
@@ -250,14 +250,14 @@ TEST_F(CommandsTest, PlayPauseAndStopThroughTheDevice)
     // Play from the cursor goes on from there; Stop ends it.
     window.Command(ID_PLAY_FROM_CURSOR);
     EXPECT_TRUE(window.State(ID_PLAY_PAUSE).enabled);
-    PumpUntil([] { return false; }, 600);
+    DispatchUntil([] { return false; }, 600);
     window.Command(ID_PLAY_PAUSE);
     EXPECT_GT(window.Cursor(), paused);
 
     // A looped selection keeps playing past its own length.
     window.Select(0, 800);
     window.Command(ID_PLAY_LOOPED);
-    PumpUntil([] { return false; }, 400);
+    DispatchUntil([] { return false; }, 400);
     EXPECT_TRUE(window.State(ID_PLAY_STOP).enabled) << "0.1 s looped still plays after 0.4 s";
     window.Command(ID_PLAY_STOP);
     EXPECT_FALSE(window.State(ID_PLAY_STOP).enabled);
@@ -270,15 +270,15 @@ TEST_F(CommandsTest, RewindStopsAtTheStartAndFastForwardAtTheEnd)
     EXPECT_EQ(m_window.State(ID_PLAY_REWIND).check, 1);
     EXPECT_FALSE(m_window.State(ID_PLAY_FAST_FORWARD).enabled);
     EXPECT_TRUE(m_window.State(ID_PLAY_STOP).enabled) << "winding counts as playing for Stop";
-    EXPECT_TRUE(PumpUntil([&] { return m_window.Cursor() == 0; }, 2000));
-    PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(DispatchUntil([&] { return m_window.Cursor() == 0; }, 2000));
+    DispatchUntil([] { return false; }, 100);
     EXPECT_EQ(m_window.Cursor(), 0) << "rewinding stays at 0 until stopped";
     m_window.Command(ID_PLAY_STOP);
     EXPECT_EQ(m_window.State(ID_PLAY_REWIND).check, 0);
 
     m_window.SetCursor(7000);
     m_window.Command(ID_PLAY_FAST_FORWARD);
-    EXPECT_TRUE(PumpUntil([&] { return m_window.Cursor() == 8000; }, 2000));
+    EXPECT_TRUE(DispatchUntil([&] { return m_window.Cursor() == 8000; }, 2000));
     m_window.Command(ID_PLAY_PAUSE);
     EXPECT_FALSE(m_window.State(ID_PLAY_STOP).enabled);
 }
@@ -290,10 +290,10 @@ TEST_F(CommandsTest, PlaybackEndsFastForward)
     ViewWindow window(NewRampDocument(80000, 8000, 1));
     window.SetCursor(0);
     window.Command(ID_PLAY_FAST_FORWARD);
-    EXPECT_TRUE(PumpUntil([&] { return window.Cursor() >= 4000; }, 2000));
+    EXPECT_TRUE(DispatchUntil([&] { return window.Cursor() >= 4000; }, 2000));
     window.Display()->Play(0, 0);
     int64_t before = window.Cursor();
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(DispatchUntil(
         [&] {
             if (window.State(ID_PLAY_FAST_FORWARD).check == 0)
                 return true;
@@ -302,7 +302,7 @@ TEST_F(CommandsTest, PlaybackEndsFastForward)
         },
         2000));
     EXPECT_EQ(window.Cursor(), before - 800);
-    PumpUntil([] { return false; }, 100);
+    DispatchUntil([] { return false; }, 100);
     EXPECT_EQ(window.Cursor(), before - 800) << "no more winding";
     window.Command(ID_PLAY_STOP);
 }

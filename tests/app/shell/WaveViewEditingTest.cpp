@@ -114,7 +114,7 @@ TEST_F(EditingTest, MuteOfOneChannelRunsAsATask)
     m_window.Command(ID_VOLUME_MUTE);
     ASSERT_NE(m_window.Doc()->m_pRunningTask, nullptr);
     EXPECT_FALSE(m_window.State(ID_VOLUME_MUTE).enabled) << "no second task while one runs";
-    ASSERT_TRUE(PumpUntil([&] { return !m_window.Doc()->m_pRunningTask; }, 5000));
+    ASSERT_TRUE(DispatchUntil([&] { return !m_window.Doc()->m_pRunningTask; }, 5000));
     std::vector<float> expected = RampSamples(0, 1000, 2);
     for (int f = 200; f < 500; ++f)
         expected[f * 2 + 1] = 0.0f;
@@ -273,7 +273,7 @@ TEST_F(EditingTest, NothingChangesTheAudioWhileATaskRuns)
     EXPECT_EQ(nLabels, 0);
 
     pTask->m_bRunning = false;
-    ASSERT_TRUE(PumpUntil([&] { return !m_window.Doc()->m_pRunningTask; }, 5000));
+    ASSERT_TRUE(DispatchUntil([&] { return !m_window.Doc()->m_pRunningTask; }, 5000));
     EXPECT_TRUE(m_window.State(ID_EDIT_DELETE).enabled);
     m_window.Command(ID_EDIT_DELETE);
     EXPECT_EQ(LengthOf(m_window.Doc()->m_pAudio), 700);

@@ -99,7 +99,7 @@ protected:
     std::vector<float> Samples() const { return SamplesOf(m_window.Doc()->m_pAudio); }
     bool WaitForTask() const
     {
-        return PumpUntil([&] { return !m_window.Doc()->m_pRunningTask; }, 20000);
+        return DispatchUntil([&] { return !m_window.Doc()->m_pRunningTask; }, 20000);
     }
     // Runs the command, confirms the effect dialog it opens and waits for
     // the effect's task. (Some effects' pages make the dialog larger than
@@ -209,7 +209,7 @@ TEST_F(EffectsTest, RemoveDCOffsetTakesTheAverageOut)
     window.Select(0, kFrames);
     window.SetMask(3);
     window.Command(ID_ENHANCE_DC_OFFSET);
-    ASSERT_TRUE(PumpUntil([&] { return !window.Doc()->m_pRunningTask; }, 20000));
+    ASSERT_TRUE(DispatchUntil([&] { return !window.Doc()->m_pRunningTask; }, 20000));
     const std::vector<float> result = SamplesOf(window.Doc()->m_pAudio);
     double sum = 0;
     for (size_t i = kFrames; i < result.size(); ++i)   // past the filter's settling
@@ -236,7 +236,7 @@ TEST(ClickFilterCommandTest, RepairsAClickAsOneNamedStep)
     const DialogSteps steps("Apply Transform", {Click(IDOK)});
     window.Command(ID_ENHANCE_CLICK_FILTER);
     ASSERT_TRUE(steps.Finished());
-    ASSERT_TRUE(PumpUntil([&] { return !window.Doc()->m_pRunningTask; }, 20000));
+    ASSERT_TRUE(DispatchUntil([&] { return !window.Doc()->m_pRunningTask; }, 20000));
     const std::vector<float> result = SamplesOf(window.Doc()->m_pAudio);
     ASSERT_EQ(result.size(), samples.size());
     for (int64_t f = 10000; f < 10008; ++f)
@@ -373,7 +373,7 @@ TEST_F(EffectsTest, NoiseAnalysisAndAutomaticNoiseReduction)
 
     const DialogSteps steps("Apply Transform", {PressButton(IDOK)});
     m_window.Command(ID_ENHANCE_AUTO_NOISE_REDUCTION);
-    ASSERT_TRUE(PumpUntil([&] { return steps.Finished(); }, 20000)) << "the noise reduction's dialog came";
+    ASSERT_TRUE(DispatchUntil([&] { return steps.Finished(); }, 20000)) << "the noise reduction's dialog came";
     ASSERT_TRUE(WaitForTask());
     EXPECT_EQ(UndoNames(m_window.Doc()), std::vector<std::string>{"Noise Reduction"});
     EXPECT_EQ(m_window.Doc()->m_noiseProfile.Get(), nullptr) << "the profile served this reduction";

@@ -26,7 +26,7 @@ std::vector<float> Channels(const std::vector<float>& samples, short nChannels, 
 
 bool FinishRunningTask(CAudioDoc* pDoc)
 {
-    return PumpUntil([&] { return !pDoc->m_pRunningTask; }, 10000);
+    return DispatchUntil([&] { return !pDoc->m_pRunningTask; }, 10000);
 }
 
 class PasteTest : public testing::Test

@@ -186,16 +186,16 @@ TEST(WaveView, TwoViewsPollTheRunningTaskAndOneHasItFinished)
     auto* task = new CStoppableTask(doc->m_pStorage, destroyed);
     ASSERT_TRUE(doc->StartTask(task));
     // Still running: ticks pass without finishing it.
-    PumpUntil([] { return false; }, 350);
+    DispatchUntil([] { return false; }, 350);
     EXPECT_FALSE(destroyed);
     EXPECT_EQ(LengthOf(doc->m_pAudio), 1000);
 
     task->m_running = false;
-    EXPECT_TRUE(PumpUntil([&] { return destroyed; }, 2000));
+    EXPECT_TRUE(DispatchUntil([&] { return destroyed; }, 2000));
     EXPECT_EQ(doc->m_pRunningTask, nullptr);
     EXPECT_EQ(LengthOf(doc->m_pAudio), 1200);
     // Later ticks find no task and change nothing more.
-    PumpUntil([] { return false; }, 250);
+    DispatchUntil([] { return false; }, 250);
     EXPECT_EQ(LengthOf(doc->m_pAudio), 1200);
 }
 
@@ -220,7 +220,7 @@ TEST(WaveView, EditsKeepTheSelectionAndAFinishedTaskSelectsItsResult)
     auto* task = new CStoppableTask(doc->m_pStorage, destroyed);
     ASSERT_TRUE(doc->StartTask(task));
     task->m_running = false;
-    ASSERT_TRUE(PumpUntil([&] { return destroyed; }, 2000));
+    ASSERT_TRUE(DispatchUntil([&] { return destroyed; }, 2000));
     EXPECT_EQ(window.Selection(), Range(0, 300));
 
     ASSERT_TRUE(doc->UndoRedo(-1));

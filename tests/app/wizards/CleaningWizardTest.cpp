@@ -398,13 +398,8 @@ TEST_F(CleaningWizard, ThePreviewAndTheTracksTakeWhatWasTypedIntoAnOpenSettingsP
     ASSERT_TRUE(pEntry->m_pTransform);
     page.AddEffect(pEntry);
     pEntry->ShowEditor(true);
-    HWND hEdit = nullptr;
-    ASSERT_TRUE(dialog_input::DispatchUntil(
-        [&] {
-            hEdit = dialog_input::PlugInPageEdit(pEntry->GetEditor()->m_hWnd);
-            return hEdit && IsWindowVisible(hEdit) && dialog_input::TextOf(hEdit) == "1";
-        },
-        10000));
+    const HWND hEdit = dialog_input::WaitForPlugInPageEdit(pEntry->GetEditor()->m_hWnd, "1");
+    ASSERT_TRUE(hEdit);
 
     ASSERT_TRUE(dialog_input::TypeIntoPlugInPage(hEdit, "0.5"));
     page.StartPreview(CSection(0, 44100));
