@@ -44,14 +44,7 @@ STDMETHODIMP CDirectXPage::GetPageInfo(PROPPAGEINFO* info)
 
 STDMETHODIMP CDirectXPage::SetObjects(ULONG count, IUnknown** objects)
 {
-    if (count && !objects)
-        return E_POINTER;
-    Deactivate();
-    m_host.Release();
-    if (count && objects[0] &&
-        FAILED(objects[0]->QueryInterface(IID_IDirectXPageHost, reinterpret_cast<void**>(&m_host))))
-        return E_NOINTERFACE;
-    return S_OK;
+    return TakeHost(count, objects, IID_IDirectXPageHost, m_host);
 }
 
 STDMETHODIMP CDirectXPage::IsPageDirty()

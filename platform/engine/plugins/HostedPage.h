@@ -26,6 +26,19 @@ protected:
     HRESULT CreatePageWindow(HWND parent, LPCRECT rect);
     void DestroyPageWindow();
     HWND PageWindow() const { return m_window; }
+    // SetObjects for a kind of plug-in: the page closes, then takes the
+    // first object's host interface (none for no objects).
+    template <class Host>
+    HRESULT TakeHost(ULONG count, IUnknown** objects, REFIID iid, CComPtr<Host>& host)
+    {
+        if (count && !objects)
+            return E_POINTER;
+        Deactivate();
+        host.Release();
+        if (count && objects[0] && FAILED(objects[0]->QueryInterface(iid, reinterpret_cast<void**>(&host))))
+            return E_NOINTERFACE;
+        return S_OK;
+    }
 
 private:
     CComPtr<IPropertyPageSite> m_site;

@@ -78,14 +78,7 @@ STDMETHODIMP CVstEditorPage::GetPageInfo(PROPPAGEINFO* info)
 
 STDMETHODIMP CVstEditorPage::SetObjects(ULONG count, IUnknown** objects)
 {
-    if (count && !objects)
-        return E_POINTER;
-    Deactivate();
-    m_host.Release();
-    if (count && objects[0] &&
-        FAILED(objects[0]->QueryInterface(IID_IVstEditorHost, reinterpret_cast<void**>(&m_host))))
-        return E_NOINTERFACE;
-    return S_OK;
+    return TakeHost(count, objects, IID_IVstEditorHost, m_host);
 }
 
 STDMETHODIMP CVstEditorPage::IsPageDirty()
