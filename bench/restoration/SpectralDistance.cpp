@@ -13,18 +13,19 @@ namespace {
 
 constexpr std::size_t kFrame = 2048;
 constexpr std::size_t kHop = kFrame / 2;
+// Within a frame, what lies more than 60 dB under its loudest bin is
+// masked by it: the dynamic range of the comparison.
+constexpr double kRange = 1e-6;
 
-// The frame's log power spectrum in dB, floored.
-void LogSpectrum(audiocore::RealFft& fft, const std::vector<float>& window, const Audio& audio, std::size_t channel,
-                 std::size_t start, float gain, float floorPower, std::vector<float>& buffer, std::vector<double>& db)
+// The frame's power spectrum.
+void PowerSpectrum(audiocore::RealFft& fft, const std::vector<float>& window, const Audio& audio, std::size_t channel,
+                   std::size_t start, float gain, std::vector<float>& buffer, std::vector<double>& power)
 {
     for (std::size_t i = 0; i < kFrame; ++i)
         buffer[i] = window[i] * gain * audio.samples[(start + i) * std::size_t(audio.channels) + channel];
     fft.transform(buffer.data());
-    for (std::size_t bin = 0; bin <= kFrame / 2; ++bin) {
-        const double power = double(buffer[2 * bin]) * buffer[2 * bin] + double(buffer[2 * bin + 1]) * buffer[2 * bin + 1];
-        db[bin] = 10.0 * std::log10(std::max(power, double(floorPower)));
-    }
+    for (std::size_t bin = 0; bin <= kFrame / 2; ++bin)
+        power[bin] = double(buffer[2 * bin]) * buffer[2 * bin] + double(buffer[2 * bin + 1]) * buffer[2 * bin + 1];
 }
 
 } // namespace
@@ -40,22 +41,27 @@ double LogSpectralDistanceDb(const Audio& clean, const Audio& processed)
         windowSum += window[i];
     }
     // A full-scale sine on a bin reaches (sum of the window / 2) squared.
-    const float floorPower = float(1e-10 * windowSum * windowSum / 4.0);
+    const double floorPower = 1e-10 * windowSum * windowSum / 4.0;
     const float gain = float(BestGain(clean, processed));
     const std::size_t from = std::size_t(clean.rate);
     const std::size_t frames = std::min(clean.Frames(), processed.Frames());
     std::vector<float> buffer(kFrame + 2);
-    std::vector<double> cleanDb(kFrame / 2 + 1), processedDb(kFrame / 2 + 1);
+    std::vector<double> cleanPower(kFrame / 2 + 1), processedPower(kFrame / 2 + 1);
     double total = 0.0;
     std::size_t count = 0;
     for (std::size_t channel = 0; channel < std::size_t(clean.channels); ++channel)
         for (std::size_t start = from; start + kFrame <= frames; start += kHop) {
-            LogSpectrum(fft, window, clean, channel, start, 1.0f, floorPower, buffer, cleanDb);
-            LogSpectrum(fft, window, processed, channel, start, gain, floorPower, buffer, processedDb);
+            PowerSpectrum(fft, window, clean, channel, start, 1.0f, buffer, cleanPower);
+            PowerSpectrum(fft, window, processed, channel, start, gain, buffer, processedPower);
+            const double loudest = *std::max_element(cleanPower.begin(), cleanPower.end());
+            const double floor = std::max(floorPower, loudest * kRange);
             double sum = 0.0;
-            for (std::size_t bin = 0; bin < cleanDb.size(); ++bin)
-                sum += (cleanDb[bin] - processedDb[bin]) * (cleanDb[bin] - processedDb[bin]);
-            total += std::sqrt(sum / double(cleanDb.size()));
+            for (std::size_t bin = 0; bin < cleanPower.size(); ++bin) {
+                const double difference =
+                    10.0 * std::log10(std::max(cleanPower[bin], floor) / std::max(processedPower[bin], floor));
+                sum += difference * difference;
+            }
+            total += std::sqrt(sum / double(cleanPower.size()));
             ++count;
         }
     return count > 0 ? total / double(count) : 0.0;

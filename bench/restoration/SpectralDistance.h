@@ -11,9 +11,11 @@ namespace restoration {
 // The RMS over frequency of the difference of the two log power spectra in
 // dB, averaged over frames of 2048 frames with a Hann window every 1024,
 // over the programme (after the first second) and the channels; the
-// processed signal takes the gain SnrDb matches it with. Powers below
-// -100 dB of full scale count as -100 dB, so that digital silence rebuilt
-// as digital silence is no distance at all.
+// processed signal takes the gain SnrDb matches it with. Powers more than
+// 60 dB under the clean frame's loudest bin, or under -100 dB of full
+// scale, count as that floor: what the loudest sound masks, or what lies
+// under 16 bits' noise, is no distance, and digital silence rebuilt as
+// digital silence none at all.
 double LogSpectralDistanceDb(const Audio& clean, const Audio& processed);
 
 } // namespace restoration
