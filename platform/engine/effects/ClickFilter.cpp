@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -419,6 +420,43 @@ void KeepLongerTails(std::vector<std::uint8_t>& marks, const std::vector<std::ui
     }
 }
 
+// Where output[i] stands out of limit x scales[i] further than standing[i]
+// says, for i in [first, end): the ratio into standing[i] and the shape
+// into shapes[i]. Four samples at a time and without branches (which shape
+// stands out most changes from sample to sample), each ratio taken in
+// double as one sample at a time would take it, to the bit: the decrackler
+// weighs every sample of every window with it.
+void StandOut(const float* output, const float* scales, double limit, std::size_t first, std::size_t end,
+              std::uint8_t shape, float* standing, std::uint8_t* shapes)
+{
+    const __m128d limit2 = _mm_set1_pd(limit);
+    const auto ratio = [&](Vector4 o, Vector4 s) {
+        return _mm_cvtpd_ps(_mm_div_pd(_mm_cvtps_pd(o), _mm_mul_pd(limit2, _mm_cvtps_pd(s))));
+    };
+    const std::uint32_t shape4 = 0x01010101u * shape;
+    std::size_t i = first;
+    for (; i + 4 <= end; i += 4) {
+        const Vector4 o = Abs4(Load4(output + i)), s = Load4(scales + i);
+        const Vector4 v = _mm_movelh_ps(ratio(o, s), ratio(_mm_movehl_ps(o, o), _mm_movehl_ps(s, s)));
+        const Vector4 old = Load4(standing + i), further = _mm_cmpgt_ps(v, old);
+        Store4(standing + i, Select4(further, v, old));
+        // The lanes' masks narrowed to a byte each.
+        const __m128i wide = _mm_castps_si128(further), narrow = _mm_packs_epi16(_mm_packs_epi32(wide, wide), wide);
+        const auto mask = std::uint32_t(_mm_cvtsi128_si32(narrow));
+        std::uint32_t kept;
+        std::memcpy(&kept, shapes + i, sizeof kept);
+        kept = (kept & ~mask) | (shape4 & mask);
+        std::memcpy(shapes + i, &kept, sizeof kept);
+    }
+    for (; i < end; ++i) {
+        const auto one = float(std::fabs(output[i]) / (limit * scales[i]));
+        if (one > standing[i]) {
+            standing[i] = one;
+            shapes[i] = shape;
+        }
+    }
+}
+
 } // namespace
 
 ClickFilter::ClickFilter() : Effect(kClickFilterParameters, kClickFilterPresets) {}
@@ -780,18 +818,12 @@ bool ClickFilter::WeighFaintCrackle(Channel& channel, std::span<const float> win
         std::vector<float>& output = channel.shaped[s];
         std::vector<float>& scales = channel.shapedScales[s];
         output.assign(n, 0.0f);
-        for (std::size_t i = p; i + p + ShortBump::kWidest <= n; ++i)
-            output[i] = ShortBump::Output(s, channel.matched, i);
+        ShortBump::Outputs(s, channel.matched, p, n - p - ShortBump::kWidest + 1, output.data());
         if (LocalScales(output, scales, CutMeanScale, channel.stretchScales, channel.sizes) < kQuietest)
             return false;
         const double limit = (ShortBump::Width(s) > 1 ? kWideMargin : 1.0) * threshold;
-        for (std::size_t i = p; i + p + ShortBump::kWidest <= n; ++i) {
-            const auto standing = float(std::fabs(output[i]) / (limit * scales[i]));
-            if (standing > channel.standing[i]) {
-                channel.standing[i] = standing;
-                channel.shapes[i] = std::uint8_t(s);
-            }
-        }
+        StandOut(output.data(), scales.data(), limit, p, n - p - ShortBump::kWidest + 1, std::uint8_t(s),
+                 channel.standing.data(), channel.shapes.data());
     }
     return true;
 }

@@ -932,11 +932,16 @@ TEST(ShortBump, GivesBackABumpsSizeAndWhatItShowsAround)
                     matched[i] += float(a[k] * errors[i + k]);
             const double output = ShortBump::Output(s, matched, at);
             EXPECT_NEAR(bump.Size(s, output), size, 1e-4 * std::fabs(size));
-            for (std::size_t t = 0; t < ShortBump::kShapes; ++t)
-                for (std::size_t i = at - p - 2; i <= at + p + 2; ++i)
-                    EXPECT_NEAR(bump.Response(s, at, output, t, i), ShortBump::Output(t, matched, i),
-                                1e-4 * std::fabs(output))
+            // Every filter's outputs around it, taken over a stretch whose
+            // length is no multiple of four.
+            const std::size_t first = at - p - 2, end = at + p + 3;
+            std::vector<float> outputs(n, 0.0f);
+            for (std::size_t t = 0; t < ShortBump::kShapes; ++t) {
+                ShortBump::Outputs(t, matched, first, end, outputs.data());
+                for (std::size_t i = first; i < end; ++i)
+                    EXPECT_NEAR(bump.Response(s, at, output, t, i), outputs[i], 1e-4 * std::fabs(output))
                         << "shape " << t << " at " << i;
+            }
         }
     // A flat model's errors test nothing.
     EXPECT_FALSE(bump.Prepare(std::vector<double>{}));
