@@ -280,15 +280,11 @@ double LocalScales(const std::vector<float>& errors, std::vector<float>& scales,
 double CutErrorEnergy(const ArModel& model, std::span<const float> samples, std::size_t first, std::size_t end,
                       const std::vector<float>& scales)
 {
-    const auto& a = model.Coefficients();
     double energy = 0.0;
-    for (std::size_t n = first; n < end; ++n) {
-        double e = 0.0;
-        for (std::size_t k = 0; k < a.size(); ++k)
-            e += a[k] * samples[n - k];
+    model.ForEachError(samples, first, end, [&](std::size_t n, double e) {
         const double cut = kErrorCut * scales[n];
         energy += std::min(e * e, cut * cut);
-    }
+    });
     return energy;
 }
 

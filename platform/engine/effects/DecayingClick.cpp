@@ -61,13 +61,10 @@ bool DecayingClick::Fit(const ArModel& model, std::span<const float> samples, st
     const std::size_t high = lastEnd + p, length = high - first, ends = lastEnd - first;
     m_errors.assign(length, 0.0);
     double energy = 0.0;
-    for (std::size_t n = first; n < high; ++n) {
-        double e = 0.0;
-        for (std::size_t k = 0; k <= p; ++k)
-            e += a[k] * samples[n - k];
+    model.ForEachError(samples, first, high, [&](std::size_t n, double e) {
         m_errors[n - first] = e;
         energy += e * e;
-    }
+    });
     m_backward.assign(ends, 0.0);
     for (std::size_t m = 0; m < ends; ++m)
         for (std::size_t k = 0; k <= p; ++k)
@@ -136,10 +133,8 @@ DecayingClick::Evidence DecayingClick::Weigh(const ArModel& model, std::span<con
     if (p == 0 || start < p || lastEnd <= start || lastEnd + p > forward.size() || !(variance > 0.0))
         return {};
     const std::size_t length = lastEnd - start;
-    std::vector<double> g(length, 0.0), r;
-    for (std::size_t m = 0; m < length; ++m)
-        for (std::size_t k = 0; k <= p; ++k)
-            g[m] += a[k] * forward[start + m + k];
+    std::vector<double> g(length), r;
+    FilterEach(a.data(), p + 1, forward.data() + start, 1, 0, length, [&](std::size_t m, double e) { g[m] = e; });
     Autocorrelation(a, r);
     double best = 0.0, amplitude = 0.0;
     for (const double tau : timeConstants) {
