@@ -12,6 +12,11 @@ namespace {
 
 // Below this many frames a block is not worth a thread per channel.
 constexpr std::size_t kThreadedFrames = 4096;
+// Each participant in a run of guesses takes this many segments in a row:
+// on short blocks fewer threads take part, each of which would first touch
+// its scratch (pages the system supplies dearly, most of all on a virtual
+// machine) for only a segment or two, and wake for it.
+constexpr std::size_t kGuessesInARow = 4;
 
 // One past the last of the samples where a and b differ bit for bit (-0
 // and +0 are not the same input), 0 where they are the same.
@@ -110,11 +115,13 @@ void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool,
     const bool guessed = m_guessing && segments > 1 && pool.ThreadCount() > 1;
     if (guessed) {
         m_made.resize(segments * whole);
-        pool.Run(segments, [&](std::size_t slot, std::size_t k) {
-            const auto made = std::span(m_made).subspan(k * whole, whole);
-            const auto window = Window(k);
-            std::copy(window.begin(), window.end(), made.begin());
-            Run(k, slot, made, segment);
+        pool.Run((segments + kGuessesInARow - 1) / kGuessesInARow, [&](std::size_t slot, std::size_t row) {
+            for (std::size_t k = row * kGuessesInARow; k < std::min(segments, (row + 1) * kGuessesInARow); ++k) {
+                const auto made = std::span(m_made).subspan(k * whole, whole);
+                const auto window = Window(k);
+                std::copy(window.begin(), window.end(), made.begin());
+                Run(k, slot, made, segment);
+            }
         });
     }
     // A window is still as the input made it while every sample changed so
