@@ -184,6 +184,37 @@ double CrackleThreshold(float amount)
     return 8.0 - 4.0 * double(amount);
 }
 
+// The k-th smallest of a[0..n) (a number each): one side of a pivot at a
+// time, each pass splitting into the other buffer (`other`, as long)
+// without branches, which the sizes' random order would mispredict half
+// the time. The values equal to the pivot settle at once, so that a
+// stretch of silence ends in one pass.
+float Select(float* a, float* other, std::size_t n, std::size_t k)
+{
+    for (;;) {
+        const float x = a[0], y = a[n / 2], z = a[n - 1];
+        const float pivot = std::max(std::min(x, y), std::min(std::max(x, y), z));
+        std::size_t below = 0, above = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const float v = a[i];
+            other[below] = v;
+            other[n - 1 - above] = v;
+            below += v < pivot ? 1 : 0;
+            above += v > pivot ? 1 : 0;
+        }
+        if (k < below) {
+            n = below;
+        } else if (k >= n - above) {
+            other += n - above;
+            k -= n - above;
+            n = above;
+        } else {
+            return pivot;
+        }
+        std::swap(a, other);
+    }
+}
+
 // The typical size of the errors: the median of their absolute values
 // (1.4826 x it is the standard deviation of a normal error). A click
 // makes the errors large for the model's order after it (and the backward
@@ -194,12 +225,11 @@ double MedianScale(const std::vector<float>& errors, std::size_t first, std::siz
 {
     if (end <= first)
         return 0.0;
-    sizes.resize(end - first);
+    const std::size_t n = end - first;
+    sizes.resize(2 * n);
     for (std::size_t i = first; i < end; ++i)
         sizes[i - first] = std::fabs(errors[i]);
-    const auto middle = sizes.begin() + std::ptrdiff_t(sizes.size() / 2);
-    std::nth_element(sizes.begin(), middle, sizes.end());
-    return 1.4826 * double(*middle);
+    return 1.4826 * double(Select(sizes.data(), sizes.data() + n, n, n / 2));
 }
 
 // The typical size of the errors at the first look for clicks and of the
