@@ -606,17 +606,20 @@ void ClickFilter::ShareEvidence(Slot& slot, const std::vector<bool>& estimated)
         channel.otherBackward.clear();
         channel.ownForward.clear();
         channel.ownBackward.clear();
+        channel.sharedScales = {-1.0, -1.0};
         if (channels < 2 || !estimated[c])
             continue;
-        const auto standOut = [&](const std::vector<float>& errors, std::vector<float>& scales, std::vector<float>& out) {
-            if (LocalScales(errors, scales, CutMeanScale, channel.stretchScales, channel.sizes) < kQuietest)
+        const auto standOut = [&](const std::vector<float>& errors, std::vector<float>& scales, std::vector<float>& out,
+                                  double& windowScale) {
+            windowScale = LocalScales(errors, scales, CutMeanScale, channel.stretchScales, channel.sizes);
+            if (windowScale < kQuietest)
                 return;
             out.resize(errors.size());
             for (std::size_t i = 0; i < errors.size(); ++i)
                 out[i] = std::fabs(errors[i]) / scales[i];
         };
-        standOut(channel.forward, channel.forwardScales, channel.ownForward);
-        standOut(channel.backward, channel.backwardScales, channel.ownBackward);
+        standOut(channel.forward, channel.forwardScales, channel.ownForward, channel.sharedScales[0]);
+        standOut(channel.backward, channel.backwardScales, channel.ownBackward, channel.sharedScales[1]);
     }
     const auto most = [&](std::size_t c, std::vector<float> Channel::*own, std::vector<float> Channel::*other) {
         std::vector<float>& into = slot.channels[c].*other;
@@ -985,8 +988,14 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     // stretches rises with them, while a click is too short to move the
     // median of a stretch.
     const StretchScale scale = medianScale ? MedianScale : CutMeanScale;
-    const double forwardScale = LocalScales(channel.forward, channel.forwardScales, scale, channel.stretchScales, channel.sizes);
-    const double backwardScale = LocalScales(channel.backward, channel.backwardScales, scale, channel.stretchScales, channel.sizes);
+    // The first look measures the scales ShareEvidence measured already.
+    const bool shared = firstLook && !medianScale && channel.sharedScales[0] >= 0.0;
+    const auto measure = [&](const std::vector<float>& errors, std::vector<float>& scales, double measured) {
+        return shared ? measured : LocalScales(errors, scales, scale, channel.stretchScales, channel.sizes);
+    };
+    const double forwardScale = measure(channel.forward, channel.forwardScales, channel.sharedScales[0]);
+    const double backwardScale = measure(channel.backward, channel.backwardScales, channel.sharedScales[1]);
+    channel.sharedScales = {-1.0, -1.0};
     // Digital silence predicts itself perfectly: no scale to measure against.
     if (forwardScale < kQuietest || backwardScale < kQuietest)
         return false;

@@ -84,6 +84,10 @@ private:
         // own, and the most of the other channels' at the same instant.
         std::vector<float> ownForward, ownBackward, otherForward, otherBackward;
         double confirmedShare = 1.0;
+        // The window's scales of the forward and the backward errors as
+        // ShareEvidence measured them into forwardScales and backwardScales,
+        // until the first look uses them (-1: none).
+        std::array<double, 2> sharedScales{-1.0, -1.0};
         // LocalScales' scratch.
         std::vector<float> stretchScales, sizes;
     };
