@@ -446,6 +446,21 @@ void KeepLongerTails(std::vector<std::uint8_t>& marks, const std::vector<std::ui
     }
 }
 
+// changed[i] = 1 where a[i] and b[i] differ (as != tells), else 0; four
+// at a time.
+void MarkChanged(const float* a, const float* b, std::size_t n, std::uint8_t* changed)
+{
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i wide = _mm_castps_si128(_mm_cmpneq_ps(Load4(a + i), Load4(b + i)));
+        const __m128i narrow = _mm_and_si128(_mm_packs_epi16(_mm_packs_epi32(wide, wide), wide), _mm_set1_epi8(1));
+        const auto bytes = std::uint32_t(_mm_cvtsi128_si32(narrow));
+        std::memcpy(changed + i, &bytes, sizeof bytes);
+    }
+    for (; i < n; ++i)
+        changed[i] = a[i] != b[i];
+}
+
 // Where output[i] stands out of limit x scales[i] further than standing[i]
 // says, for i in [first, end): the ratio into standing[i] and the shape
 // into shapes[i]. Four samples at a time and without branches (which shape
@@ -553,11 +568,11 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
     slot.samples.resize(channels);
     const bool declick = Parameter(Declick) > 0.0f;
     std::vector<bool> estimated(channels, false);
+    for (std::vector<float>& samples : slot.samples)
+        samples.resize(frames);
+    Deinterleave(window.data(), frames, slot.samples);
     for (std::size_t c = 0; c < channels; ++c) {
         std::vector<float>& samples = slot.samples[c];
-        samples.resize(frames);
-        for (std::size_t i = 0; i < frames; ++i)
-            samples[i] = window[i * channels + c];
         if (!declick)
             continue;
         RepairClicksInSilence(samples, start);
@@ -575,8 +590,7 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
         // channel's crackle is confirmed alike whichever comes first.
         channel.declicked.assign(frames, 0);
         if (estimated[c])
-            for (std::size_t i = 0; i < frames; ++i)
-                channel.declicked[i] = slot.samples[c][i] != channel.original[i];
+            MarkChanged(slot.samples[c].data(), channel.original.data(), frames, channel.declicked.data());
         channel.crackleWeighed = decrackle && WeighFaintCrackle(channel, slot.samples[c], modelFits);
     }
     for (std::size_t c = 0; c < channels; ++c) {
@@ -587,9 +601,8 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
         if (channel.handedOver < frames)
             std::copy(channel.original.begin() + std::ptrdiff_t(channel.handedOver), channel.original.end(),
                       slot.samples[c].begin() + std::ptrdiff_t(channel.handedOver));
-        for (std::size_t i = 0; i < frames; ++i)
-            window[i * channels + c] = slot.samples[c][i];
     }
+    Interleave(slot.samples, frames, window.data());
 }
 
 // A click of a record is in every channel at once, where the music's own

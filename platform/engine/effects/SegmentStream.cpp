@@ -153,10 +153,7 @@ void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool,
     Finish(segments, samples, count);
 }
 
-namespace {
-
-// Interleaved frames to one row per channel and back; stereo, by far the
-// most common, four frames at a time.
+// Stereo, by far the most common, four frames at a time.
 void Deinterleave(const float* interleaved, std::size_t frames, std::vector<std::vector<float>>& rows)
 {
     const std::size_t channels = rows.size();
@@ -186,8 +183,6 @@ void Interleave(const std::vector<std::vector<float>>& rows, std::size_t frames,
         for (std::size_t c = 0; c < channels; ++c)
             interleaved[i * channels + c] = rows[c][i];
 }
-
-} // namespace
 
 void ChannelRunner::Run(float* interleaved, std::size_t frames, std::size_t channels, const ChannelFunction& fn)
 {
