@@ -137,7 +137,9 @@ void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool,
             const float* made = m_made.data() + k * whole;
             end = DifferUntil(made + m_before, window.data() + m_before, whole - m_before);
             end += end > 0 ? m_before : 0;
-            std::copy(made + m_before, made + whole, window.begin() + std::ptrdiff_t(m_before));
+            // Past `end` the guess left the window's samples as they are.
+            if (end > 0)
+                std::copy(made + m_before, made + end, window.begin() + std::ptrdiff_t(m_before));
         } else {
             m_input.assign(window.begin(), window.end());
             Run(k, 0, window, segment);
