@@ -314,11 +314,25 @@ bool ArModel::Interpolate(std::span<float> samples, std::size_t first, std::size
     const std::size_t m = unknown.size();
     std::vector<double>& rhs = m_rhs;
     rhs.resize(m);
-    for (std::size_t i = 0; i < m; ++i) {
+    // Each sum in order, four unknowns side by side (see FilterEach).
+    const auto knownFrom = [&](std::size_t i) { return known.data() + (unknown[i] - first); };
+    std::size_t row = 0;
+    for (; row + 4 <= m; row += 4) {
+        const double *k0 = knownFrom(row), *k1 = knownFrom(row + 1), *k2 = knownFrom(row + 2), *k3 = knownFrom(row + 3);
+        __m128d low = _mm_setzero_pd(), high = _mm_setzero_pd();
+        for (std::size_t k = 0; k <= p; ++k) {
+            const __m128d a = _mm_set1_pd(m_a[k]);
+            low = _mm_sub_pd(low, _mm_mul_pd(a, _mm_set_pd(k1[k], k0[k])));
+            high = _mm_sub_pd(high, _mm_mul_pd(a, _mm_set_pd(k3[k], k2[k])));
+        }
+        _mm_storeu_pd(&rhs[row], low);
+        _mm_storeu_pd(&rhs[row + 2], high);
+    }
+    for (; row < m; ++row) {
         double b = 0.0;
         for (std::size_t k = 0; k <= p; ++k)
-            b -= m_a[k] * known[unknown[i] + k - first];
-        rhs[i] = b;
+            b -= m_a[k] * knownFrom(row)[k];
+        rhs[row] = b;
     }
     std::vector<double>& gapped = m_gapped;
     const double* band = nullptr;
