@@ -562,10 +562,12 @@ private:
 // one block keep every core busy and that threads hand over rarely, and
 // a small share of the file, so that the stages overlap for most of it
 // and the blocks in flight (fresh memory the system must supply page by
-// page, dearly on a virtual machine) stay few on a short file.
+// page, dearly on a virtual machine) stay small on a short file: there
+// the pages cost more than the hand-overs (a sixty-fourth of a nine-second
+// file took a tenth less processor time than a thirty-second).
 std::size_t PipelineFrames(std::size_t fileFrames)
 {
-    constexpr std::size_t kLeast = 4096, kMost = 65536, kShare = 32;
+    constexpr std::size_t kLeast = 4096, kMost = 65536, kShare = 64;
     return std::clamp(fileFrames / kShare, kLeast, kMost);
 }
 
