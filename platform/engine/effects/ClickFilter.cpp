@@ -446,6 +446,21 @@ void KeepLongerTails(std::vector<std::uint8_t>& marks, const std::vector<std::ui
     }
 }
 
+// True when |errors[i + j]| < bound x scales[i + j] for j < 4 (or equal,
+// where orEqual), each product and comparison taken in double as the
+// tests of one sample at a time take them.
+bool Within4(const std::vector<float>& errors, const std::vector<float>& scales, double bound, std::size_t i,
+             bool orEqual)
+{
+    const __m128d b = _mm_set1_pd(bound);
+    const Vector4 e = Abs4(Load4(&errors[i])), s = Load4(&scales[i]);
+    const __m128d e0 = _mm_cvtps_pd(e), e1 = _mm_cvtps_pd(_mm_movehl_ps(e, e));
+    const __m128d l0 = _mm_mul_pd(b, _mm_cvtps_pd(s)), l1 = _mm_mul_pd(b, _mm_cvtps_pd(_mm_movehl_ps(s, s)));
+    const int within = orEqual ? _mm_movemask_pd(_mm_cmple_pd(e0, l0)) & _mm_movemask_pd(_mm_cmple_pd(e1, l1))
+                               : _mm_movemask_pd(_mm_cmplt_pd(e0, l0)) & _mm_movemask_pd(_mm_cmplt_pd(e1, l1));
+    return within == 3;
+}
+
 // changed[i] = 1 where a[i] and b[i] differ (as != tells), else 0; four
 // at a time.
 void MarkChanged(const float* a, const float* b, std::size_t n, std::uint8_t* changed)
@@ -1051,6 +1066,11 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
         return StartsOutOfSilence(channel.original, head, p) &&
                !TowersOverTheSoundAfter(channel.original, head, m_longest / 2);
     };
+    // The least that `limit` gives: four samples that stay within it are
+    // passed over at once (see Within4), most of every window.
+    const auto least = [&](double threshold) {
+        return confirmable ? std::min(channel.confirmedShare * threshold, threshold) : threshold;
+    };
     const auto markClicks = [&](double threshold, std::size_t longest) {
         std::size_t last = 0, from = n, to = 0;
         bool inCluster = false;
@@ -1068,7 +1088,13 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
             to = 0;
             head = 0.0;
         };
+        const double quiet = least(threshold);
         for (std::size_t i = first; i + p < n; ++i) {
+            if (i + 4 + p <= n && Within4(channel.forward, channel.forwardScales, quiet, i, true) &&
+                Within4(channel.backward, channel.backwardScales, quiet, i, true)) {
+                i += 3;
+                continue;
+            }
             const double forwardLimit = limit(channel.otherForward, i, threshold) * channel.forwardScales[i];
             const bool forward = std::fabs(channel.forward[i]) > forwardLimit;
             const bool backward = std::fabs(channel.backward[i]) >
@@ -1091,7 +1117,12 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     const double threshold = ClickThreshold(declick);
     markClicks(threshold, m_longest);
     // The heads that stand out less, weighed with their tails.
+    const double candidate = kCandidateShare * least(threshold);
     for (std::size_t i = first; i + p < n; ++i) {
+        if (i + 4 + p <= n && Within4(channel.forward, channel.forwardScales, candidate, i, false)) {
+            i += 3;
+            continue;
+        }
         const double share = limit(channel.otherForward, i, threshold);
         if (std::fabs(channel.forward[i]) < kCandidateShare * share * channel.forwardScales[i] || marked(i, i + 1) ||
             attack(i))
