@@ -47,8 +47,7 @@ public:
 private:
     std::size_t m_first = 0;
     std::vector<double> m_click;   // from m_first on
-    // The errors of the damaged samples and the shape's errors, over the
-    // stretch weighed.
+    // The errors of the damaged samples over the stretch weighed.
     std::vector<double> m_errors;
     // The errors run backwards through the model, and the coefficients'
     // autocorrelation.
