@@ -1993,6 +1993,29 @@ TEST(Declipper, NeverLeavesMusicFlattenedBeforeTheClippingWorse)
     }
 }
 
+// White noise clipped at 40 % of its peak, where most runs are a sample or
+// two long: the best guess of a clipped sample is the mean of its
+// distribution beyond the clip level, which is narrow where its neighbours
+// are known. Rebuilt wider, the runs come out further from the noise than
+// the clipping left them.
+TEST(Declipper, NeverLeavesClippedNoiseWorse)
+{
+    for (unsigned seed : {3u, 4u}) {
+        std::vector<float> clean(44100);
+        std::mt19937 random(seed);
+        std::normal_distribution<float> normal(0.0f, 0.1f);
+        for (float& x : clean)
+            x = normal(random);
+        const auto clipped = Clipped(clean, 0.4);
+        EffectRunner runner(std::make_unique<Declipper>());
+        ASSERT_EQ(runner.Init(44100, 1), RunStatus::Ok);
+        const auto rebuilt = RunInBlocks(runner, clipped, 8192);
+        ASSERT_EQ(rebuilt.size(), clean.size());
+        ASSERT_NE(rebuilt, clipped) << seed;
+        EXPECT_GT(LevelMatchedSnrDb(clean, rebuilt), LevelMatchedSnrDb(clean, clipped)) << "seed " << seed;
+    }
+}
+
 TEST(Declipper, LeavesUnclippedAudioAlone)
 {
     const int rate = 44100;
