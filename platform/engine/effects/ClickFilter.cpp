@@ -1064,17 +1064,18 @@ bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::s
     return repaired;
 }
 
-// A repair beyond the bound is the model failing: the samples stay.
+// A repair beyond the bound is the model failing: the samples stay, unless
+// the click can be taken away as the decaying shape it has, which no model
+// of the music need rebuild.
 bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end,
                               bool headOnly)
 {
     const float bound = RepairBound(window, first, end, m_order);
     channel.scratch.assign(window.begin() + std::ptrdiff_t(first), window.begin() + std::ptrdiff_t(end));
-    if (!channel.model.Interpolate(window, first, end))
-        return false;
-    if (!WithinBound(window.subspan(first, end - first), bound)) {
+    if (!channel.model.Interpolate(window, first, end) || !WithinBound(window.subspan(first, end - first), bound)) {
         std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
-        return false;
+        // Nothing moved: only the music around is measured.
+        return TakeAwayDecay(channel, window, first, end, MeasureMove(window, channel.scratch, first, end, m_longest / 2).around);
     }
     const Move move = MeasureMove(window, channel.scratch, first, end, m_longest / 2);
     if (headOnly && move.moved < kHeadShare * move.around) {
