@@ -581,6 +581,47 @@ void ClickFilter::ShareEvidence(Slot& slot, const std::vector<bool>& estimated)
             one.confirmedShare = std::min(one.confirmedShare, share);
             other.confirmedShare = std::min(other.confirmedShare, share);
         }
+    ShareShapes(slot);
+}
+
+// A click of a record decays alike in every channel, where the music's own
+// outbursts seldom take a click's shape in all of them at once: a decaying
+// shape that stands out of every channel's errors at the same instant is a
+// click at a lower threshold than one channel's shape alone. Weighed where
+// the head stands out of some channel's errors (see Find).
+void ClickFilter::ShareShapes(Slot& slot)
+{
+    const std::size_t channels = slot.channels.size(), p = m_order;
+    const double gate = kCandidateShare * kConfirmedShare * ClickThreshold(Parameter(Declick));
+    for (std::size_t c = 0; c < channels; ++c) {
+        Channel& channel = slot.channels[c];
+        channel.ownShape.clear();
+        channel.otherShape.clear();
+        if (channel.ownForward.empty() || channel.otherForward.size() != channel.ownForward.size())
+            continue;
+        const std::size_t n = channel.forward.size();
+        channel.ownShape.assign(n, 0.0f);
+        for (std::size_t i = p; i + p < n; ++i) {
+            if (std::max(channel.ownForward[i], channel.otherForward[i]) < gate)
+                continue;
+            const double scale = channel.forwardScales[i];
+            const DecayingClick::Evidence evidence = DecayingClick::Weigh(
+                channel.model, channel.forward, i, std::min(i + m_longest / 2, n - p), m_decayTimes, scale * scale);
+            if (std::fabs(evidence.amplitude) >= kDecayShare * LargestAround(slot.samples[c], i, i + 1))
+                channel.ownShape[i] = float(evidence.standOut);
+        }
+    }
+    for (std::size_t c = 0; c < channels; ++c) {
+        Channel& channel = slot.channels[c];
+        for (std::size_t d = 0; d < channels; ++d) {
+            const std::vector<float>& from = slot.channels[d].ownShape;
+            if (d == c || from.empty() || channel.ownShape.empty())
+                continue;
+            channel.otherShape.resize(from.size(), 0.0f);
+            for (std::size_t i = 0; i < from.size(); ++i)
+                channel.otherShape[i] = std::max(channel.otherShape[i], from[i]);
+        }
+    }
 }
 
 // Digital silence predicts itself perfectly, so the model's errors give
@@ -1010,19 +1051,27 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     };
     const double threshold = ClickThreshold(declick);
     markClicks(threshold, m_longest);
-    // The heads that stand out less, weighed with their tails.
+    // The heads that stand out less, weighed with their tails. Where the
+    // shape stands out of another channel at the same instant as far (see
+    // ShareShapes), it is confirmed as a head standing out of the other
+    // channel's errors is.
+    const double confirmedNeed = kHeadMargin * channel.confirmedShare * threshold;
     for (std::size_t i = first; i + p < n; ++i) {
         const double share = limit(channel.otherForward, i, threshold);
-        if (std::fabs(channel.forward[i]) < kCandidateShare * share * channel.forwardScales[i] || marked(i, i + 1) ||
-            attack(i))
+        const bool shapeConfirmed = confirmable && i < channel.otherShape.size() &&
+                                    channel.ownShape[i] >= confirmedNeed && channel.otherShape[i] >= confirmedNeed;
+        if ((!shapeConfirmed && std::fabs(channel.forward[i]) < kCandidateShare * share * channel.forwardScales[i]) ||
+            marked(i, i + 1) || attack(i))
             continue;
-        const std::size_t lastEnd = std::min(i + m_longest / 2, n - p);
-        const double scale = channel.forwardScales[i];
-        const DecayingClick::Evidence evidence =
-            DecayingClick::Weigh(channel.model, channel.forward, i, lastEnd, m_decayTimes, scale * scale);
-        if (evidence.standOut < kHeadMargin * share ||
-            std::fabs(evidence.amplitude) < kDecayShare * LargestAround(channel.original, i, i + 1))
-            continue;
+        if (!shapeConfirmed) {
+            const std::size_t lastEnd = std::min(i + m_longest / 2, n - p);
+            const double scale = channel.forwardScales[i];
+            const DecayingClick::Evidence evidence =
+                DecayingClick::Weigh(channel.model, channel.forward, i, lastEnd, m_decayTimes, scale * scale);
+            if (evidence.standOut < kHeadMargin * share ||
+                std::fabs(evidence.amplitude) < kDecayShare * LargestAround(channel.original, i, i + 1))
+                continue;
+        }
         any = true;
         for (std::size_t j = i >= 2 ? i - 2 : 0; j < std::min(n, i + 3); ++j)
             marks[j] = std::max(marks[j], kHeadOnly);
