@@ -1051,15 +1051,25 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     };
     const double threshold = ClickThreshold(declick);
     markClicks(threshold, m_longest);
-    // The heads that stand out less, weighed with their tails. Where the
-    // shape stands out of another channel at the same instant as far (see
-    // ShareShapes), it is confirmed as a head standing out of the other
-    // channel's errors is.
+    // The heads that stand out less, weighed with their tails. A decaying
+    // shape that stands out at the same instant of one channel as far as a
+    // head confirmed by another channel must, and of the other at least
+    // kCandidateShare as far (see ShareShapes), is a click in both; it is
+    // taken where the shape stands out most within the model's order (a
+    // click just after a sharp attack of the music).
     const double confirmedNeed = kHeadMargin * channel.confirmedShare * threshold;
+    const auto confirmedShape = [&](std::size_t i) {
+        if (!confirmable || i >= channel.otherShape.size())
+            return false;
+        const float own = channel.ownShape[i], other = channel.otherShape[i];
+        if (std::max(own, other) < confirmedNeed || std::min(own, other) < kCandidateShare * confirmedNeed)
+            return false;
+        const auto after = channel.ownShape.begin() + std::ptrdiff_t(i + 1);
+        return std::all_of(after, after + std::ptrdiff_t(std::min(n - i - 1, p)), [&](float s) { return s <= own; });
+    };
     for (std::size_t i = first; i + p < n; ++i) {
         const double share = limit(channel.otherForward, i, threshold);
-        const bool shapeConfirmed = confirmable && i < channel.otherShape.size() &&
-                                    channel.ownShape[i] >= confirmedNeed && channel.otherShape[i] >= confirmedNeed;
+        const bool shapeConfirmed = confirmedShape(i);
         if ((!shapeConfirmed && std::fabs(channel.forward[i]) < kCandidateShare * share * channel.forwardScales[i]) ||
             marked(i, i + 1) || attack(i))
             continue;
