@@ -383,6 +383,21 @@ bool TowersOverTheSoundAfter(std::span<const float> samples, std::size_t head, s
     return peak > kAboveAttack * after;
 }
 
+// Nor does a click rise from the sound's first samples as an attack does:
+// it stands kAboveAttack times above the sound between the silence and its
+// head, where that holds at least kBeside samples (before them the two are
+// one).
+bool TowersOverTheSoundBefore(std::span<const float> samples, std::size_t head, std::size_t order)
+{
+    float before = 0.0f, peak = 0.0f;
+    std::size_t sound = 0;
+    for (std::size_t i = head; i > 0 && sound < 2 * order && std::fabs(samples[i - 1]) > kSilent; --i, ++sound)
+        before = std::max(before, std::fabs(samples[i - 1]));
+    for (std::size_t i = head; i < std::min(samples.size(), head + kBeside); ++i)
+        peak = std::max(peak, std::fabs(samples[i]));
+    return sound >= kBeside && peak > kAboveAttack * before;
+}
+
 // The runs of marks, each [first, end).
 std::vector<ArModel::Stretch> Runs(const std::vector<std::uint8_t>& marks)
 {
@@ -1010,7 +1025,8 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     // what starts out of it is a sound, unless it towers over that sound.
     const auto attack = [&](std::size_t head) {
         return StartsOutOfSilence(channel.original, head, p) &&
-               !TowersOverTheSoundAfter(channel.original, head, m_longest / 2);
+               !TowersOverTheSoundAfter(channel.original, head, m_longest / 2) &&
+               !TowersOverTheSoundBefore(channel.original, head, p);
     };
     const auto markClicks = [&](double threshold, std::size_t longest) {
         std::size_t last = 0, from = n, to = 0;

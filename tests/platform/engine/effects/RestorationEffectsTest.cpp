@@ -590,6 +590,38 @@ TEST(ClickFilter, FindsAClickInANoisierChannelWhereTheOtherShowsItClearly)
         EXPECT_GT(ClickErrorDropDb(channel(clean, c), channel(clicked, c), channel(repaired, c)), 6.0) << c;
 }
 
+// A recording that starts out of digital silence with a soft first
+// moment, its music loud after it: a click a few samples into the music
+// rises far above what the music did before it, as no attack does, and
+// goes, though it is no larger than the music that follows. The same
+// start without the click is left alone.
+TEST(ClickFilter, RepairsAClickAFewSamplesIntoMusicAfterDigitalSilence)
+{
+    const int rate = 44100;
+    const std::size_t onset = std::size_t(rate) / 2, frames = 2 * std::size_t(rate);
+    std::vector<float> clean(2 * frames, 0.0f);
+    for (std::size_t i = onset; i < frames; ++i) {
+        const double t = double(i - onset) / rate;
+        double value = 0.0;
+        for (int h = 1; h <= 12; ++h)
+            value += std::sin(2.0 * std::numbers::pi * 110.0 * h * t + h) / h;
+        const double fade = std::min(1.0, double(i - onset) / 64.0);
+        clean[2 * i] = float(0.3 * fade * value);
+        clean[2 * i + 1] = float(0.25 * fade * value);
+    }
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 16384)), 45.0);
+    for (const std::size_t into : {6u, 9u, 13u}) {
+        auto clicked = clean;
+        AddDecayingClick(clicked, onset + into, 12, -0.7);
+        runner.Reset();
+        const auto repaired = RunInBlocks(runner, clicked, 16384);
+        ASSERT_EQ(repaired.size(), clean.size());
+        EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 10.0) << into;
+    }
+}
+
 // A loud stereo tone of 700 Hz and two overtones, peaking near 0.8.
 std::vector<float> LoudTone(int rate, std::size_t frames)
 {
