@@ -530,14 +530,20 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
                 channel.declicked[i] = slot.samples[c][i] != channel.original[i];
         channel.crackleWeighed = decrackle && WeighFaintCrackle(channel, slot.samples[c], modelFits);
     }
+    // A click left to the next segment in one channel is left there in
+    // every channel, so that the next segment sees it in all of them at
+    // once (see ShareEvidence).
+    std::size_t handedOver = frames;
+    for (const Channel& channel : slot.channels)
+        handedOver = std::min(handedOver, channel.handedOver);
     for (std::size_t c = 0; c < channels; ++c) {
         const Channel& channel = slot.channels[c];
         if (channel.crackleWeighed)
             RepairFaintCrackle(slot, c, start);
         // The stretch left to the next segment reaches it as it came.
-        if (channel.handedOver < frames)
-            std::copy(channel.original.begin() + std::ptrdiff_t(channel.handedOver), channel.original.end(),
-                      slot.samples[c].begin() + std::ptrdiff_t(channel.handedOver));
+        if (estimated[c] && handedOver < frames)
+            std::copy(channel.original.begin() + std::ptrdiff_t(handedOver), channel.original.end(),
+                      slot.samples[c].begin() + std::ptrdiff_t(handedOver));
         for (std::size_t i = 0; i < frames; ++i)
             window[i * channels + c] = slot.samples[c][i];
     }
