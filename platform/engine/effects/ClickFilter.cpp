@@ -621,7 +621,7 @@ void ClickFilter::ShareShapes(Slot& slot)
         if (channel.ownForward.empty() || channel.otherForward.size() != channel.ownForward.size())
             continue;
         const std::size_t n = channel.forward.size();
-        channel.ownShape.assign(n, 0.0f);
+        channel.ownShape.assign(n, 0.0);
         for (std::size_t i = p; i + p < n; ++i) {
             if (std::max(channel.ownForward[i], channel.otherForward[i]) < gate)
                 continue;
@@ -629,16 +629,16 @@ void ClickFilter::ShareShapes(Slot& slot)
             const DecayingClick::Evidence evidence = DecayingClick::Weigh(
                 channel.model, channel.forward, i, std::min(i + m_longest / 2, n - p), m_decayTimes, scale * scale);
             if (std::fabs(evidence.amplitude) >= kDecayShare * LargestAround(slot.samples[c], i, i + 1))
-                channel.ownShape[i] = float(evidence.standOut);
+                channel.ownShape[i] = evidence.standOut;
         }
     }
     for (std::size_t c = 0; c < channels; ++c) {
         Channel& channel = slot.channels[c];
         for (std::size_t d = 0; d < channels; ++d) {
-            const std::vector<float>& from = slot.channels[d].ownShape;
+            const std::vector<double>& from = slot.channels[d].ownShape;
             if (d == c || from.empty() || channel.ownShape.empty())
                 continue;
-            channel.otherShape.resize(from.size(), 0.0f);
+            channel.otherShape.resize(from.size(), 0.0);
             for (std::size_t i = 0; i < from.size(); ++i)
                 channel.otherShape[i] = std::max(channel.otherShape[i], from[i]);
         }
@@ -1079,15 +1079,24 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     // kCandidateShare as far (see ShareShapes), is a click in both; it is
     // taken where the shape stands out most within the model's order (a
     // click just after a sharp attack of the music).
+    // Whether a head and its tail together stand out as far as a head alone
+    // must by a margin.
+    const auto headWithTail = [&](std::size_t i, double share) {
+        const double scale = channel.forwardScales[i];
+        const DecayingClick::Evidence evidence = DecayingClick::Weigh(
+            channel.model, channel.forward, i, std::min(i + m_longest / 2, n - p), m_decayTimes, scale * scale);
+        return evidence.standOut >= kHeadMargin * share &&
+               std::fabs(evidence.amplitude) >= kDecayShare * LargestAround(channel.original, i, i + 1);
+    };
     const double confirmedNeed = kHeadMargin * channel.confirmedShare * threshold;
     const auto confirmedShape = [&](std::size_t i) {
         if (!confirmable || i >= channel.otherShape.size())
             return false;
-        const float own = channel.ownShape[i], other = channel.otherShape[i];
+        const double own = channel.ownShape[i], other = channel.otherShape[i];
         if (std::max(own, other) < confirmedNeed || std::min(own, other) < kCandidateShare * confirmedNeed)
             return false;
         const auto after = channel.ownShape.begin() + std::ptrdiff_t(i + 1);
-        return std::all_of(after, after + std::ptrdiff_t(std::min(n - i - 1, p)), [&](float s) { return s <= own; });
+        return std::all_of(after, after + std::ptrdiff_t(std::min(n - i - 1, p)), [&](double s) { return s <= own; });
     };
     for (std::size_t i = first; i + p < n; ++i) {
         const double share = limit(channel.otherForward, i, threshold);
@@ -1095,15 +1104,11 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
         if ((!shapeConfirmed && std::fabs(channel.forward[i]) < kCandidateShare * share * channel.forwardScales[i]) ||
             marked(i, i + 1) || attack(i))
             continue;
-        if (!shapeConfirmed) {
-            const std::size_t lastEnd = std::min(i + m_longest / 2, n - p);
-            const double scale = channel.forwardScales[i];
-            const DecayingClick::Evidence evidence =
-                DecayingClick::Weigh(channel.model, channel.forward, i, lastEnd, m_decayTimes, scale * scale);
-            if (evidence.standOut < kHeadMargin * share ||
-                std::fabs(evidence.amplitude) < kDecayShare * LargestAround(channel.original, i, i + 1))
-                continue;
-        }
+        // At the first look of a channel with others every such head is
+        // weighed already (see ShareShapes).
+        const bool weighed = confirmable && i < channel.ownShape.size();
+        if (!shapeConfirmed && !(weighed ? channel.ownShape[i] >= kHeadMargin * share : headWithTail(i, share)))
+            continue;
         any = true;
         for (std::size_t j = i >= 2 ? i - 2 : 0; j < std::min(n, i + 3); ++j)
             marks[j] = std::max(marks[j], kHeadOnly);

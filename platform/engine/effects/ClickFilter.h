@@ -84,7 +84,7 @@ private:
         // own, and the most of the other channels' at the same instant.
         std::vector<float> ownForward, ownBackward, otherForward, otherBackward;
         // The same for a decaying click's shape (see ShareShapes).
-        std::vector<float> ownShape, otherShape;
+        std::vector<double> ownShape, otherShape;
         double confirmedShare = 1.0;
         // LocalScales' scratch.
         std::vector<float> stretchScales, sizes;
