@@ -410,6 +410,21 @@ bool TowersOverTheSoundAfter(std::span<const float> samples, std::size_t head, s
     return peak > kAboveAttack * after;
 }
 
+// Nor does a click rise from the sound's first samples as an attack does:
+// it stands kAboveAttack times above the sound between the silence and its
+// head, where that holds at least kBeside samples (before them the two are
+// one).
+bool TowersOverTheSoundBefore(std::span<const float> samples, std::size_t head, std::size_t order)
+{
+    float before = 0.0f, peak = 0.0f;
+    std::size_t sound = 0;
+    for (std::size_t i = head; i > 0 && sound < 2 * order && std::fabs(samples[i - 1]) > kSilent; --i, ++sound)
+        before = std::max(before, std::fabs(samples[i - 1]));
+    for (std::size_t i = head; i < std::min(samples.size(), head + kBeside); ++i)
+        peak = std::max(peak, std::fabs(samples[i]));
+    return sound >= kBeside && peak > kAboveAttack * before;
+}
+
 // The runs of marks, each [first, end).
 std::vector<ArModel::Stretch> Runs(const std::vector<std::uint8_t>& marks)
 {
@@ -608,14 +623,20 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
             MarkChanged(slot.samples[c].data(), channel.original.data(), frames, channel.declicked.data());
         channel.crackleWeighed = decrackle && WeighFaintCrackle(channel, slot.samples[c], modelFits);
     }
+    // A click left to the next segment in one channel is left there in
+    // every channel, so that the next segment sees it in all of them at
+    // once (see ShareEvidence).
+    std::size_t handedOver = frames;
+    for (const Channel& channel : slot.channels)
+        handedOver = std::min(handedOver, channel.handedOver);
     for (std::size_t c = 0; c < channels; ++c) {
         const Channel& channel = slot.channels[c];
         if (channel.crackleWeighed)
             RepairFaintCrackle(slot, c, start);
         // The stretch left to the next segment reaches it as it came.
-        if (channel.handedOver < frames)
-            std::copy(channel.original.begin() + std::ptrdiff_t(channel.handedOver), channel.original.end(),
-                      slot.samples[c].begin() + std::ptrdiff_t(channel.handedOver));
+        if (estimated[c] && handedOver < frames)
+            std::copy(channel.original.begin() + std::ptrdiff_t(handedOver), channel.original.end(),
+                      slot.samples[c].begin() + std::ptrdiff_t(handedOver));
     }
     Interleave(slot.samples, frames, window.data());
 }
@@ -676,6 +697,47 @@ void ClickFilter::ShareEvidence(Slot& slot, const std::vector<bool>& estimated)
             one.confirmedShare = std::min(one.confirmedShare, share);
             other.confirmedShare = std::min(other.confirmedShare, share);
         }
+    ShareShapes(slot);
+}
+
+// A click of a record decays alike in every channel, where the music's own
+// outbursts seldom take a click's shape in all of them at once: a decaying
+// shape that stands out of every channel's errors at the same instant is a
+// click at a lower threshold than one channel's shape alone. Weighed where
+// the head stands out of some channel's errors (see Find).
+void ClickFilter::ShareShapes(Slot& slot)
+{
+    const std::size_t channels = slot.channels.size(), p = m_order;
+    const double gate = kCandidateShare * kConfirmedShare * ClickThreshold(Parameter(Declick));
+    for (std::size_t c = 0; c < channels; ++c) {
+        Channel& channel = slot.channels[c];
+        channel.ownShape.clear();
+        channel.otherShape.clear();
+        if (channel.ownForward.empty() || channel.otherForward.size() != channel.ownForward.size())
+            continue;
+        const std::size_t n = channel.forward.size();
+        channel.ownShape.assign(n, 0.0);
+        for (std::size_t i = p; i + p < n; ++i) {
+            if (std::max(channel.ownForward[i], channel.otherForward[i]) < gate)
+                continue;
+            const double scale = channel.forwardScales[i];
+            const DecayingClick::Evidence evidence = DecayingClick::Weigh(
+                channel.model, channel.forward, i, std::min(i + m_longest / 2, n - p), m_decayTimes, scale * scale);
+            if (std::fabs(evidence.amplitude) >= kDecayShare * LargestAround(slot.samples[c], i, i + 1))
+                channel.ownShape[i] = evidence.standOut;
+        }
+    }
+    for (std::size_t c = 0; c < channels; ++c) {
+        Channel& channel = slot.channels[c];
+        for (std::size_t d = 0; d < channels; ++d) {
+            const std::vector<double>& from = slot.channels[d].ownShape;
+            if (d == c || from.empty() || channel.ownShape.empty())
+                continue;
+            channel.otherShape.resize(from.size(), 0.0);
+            for (std::size_t i = 0; i < from.size(); ++i)
+                channel.otherShape[i] = std::max(channel.otherShape[i], from[i]);
+        }
+    }
 }
 
 // Digital silence predicts itself perfectly, so the model's errors give
@@ -1064,7 +1126,8 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     // what starts out of it is a sound, unless it towers over that sound.
     const auto attack = [&](std::size_t head) {
         return StartsOutOfSilence(channel.original, head, p) &&
-               !TowersOverTheSoundAfter(channel.original, head, m_longest / 2);
+               !TowersOverTheSoundAfter(channel.original, head, m_longest / 2) &&
+               !TowersOverTheSoundBefore(channel.original, head, p);
     };
     // The least that `limit` gives: four samples that stay within it are
     // passed over at once (see Within4), most of every window.
@@ -1116,23 +1179,52 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     };
     const double threshold = ClickThreshold(declick);
     markClicks(threshold, m_longest);
-    // The heads that stand out less, weighed with their tails.
+    // The heads that stand out less, weighed with their tails. A decaying
+    // shape that stands out at the same instant of one channel as far as a
+    // head confirmed by another channel must, and of the other at least
+    // kCandidateShare as far (see ShareShapes), is a click in both; it is
+    // taken where the shape stands out most within the model's order (a
+    // click just after a sharp attack of the music).
+    // Whether a head and its tail together stand out as far as a head alone
+    // must by a margin.
+    const auto headWithTail = [&](std::size_t i, double share) {
+        const double scale = channel.forwardScales[i];
+        const DecayingClick::Evidence evidence = DecayingClick::Weigh(
+            channel.model, channel.forward, i, std::min(i + m_longest / 2, n - p), m_decayTimes, scale * scale);
+        return evidence.standOut >= kHeadMargin * share &&
+               std::fabs(evidence.amplitude) >= kDecayShare * LargestAround(channel.original, i, i + 1);
+    };
+    const double confirmedNeed = kHeadMargin * channel.confirmedShare * threshold;
+    const auto confirmedShape = [&](std::size_t i) {
+        if (!confirmable || i >= channel.otherShape.size())
+            return false;
+        const double own = channel.ownShape[i], other = channel.otherShape[i];
+        if (std::max(own, other) < confirmedNeed || std::min(own, other) < kCandidateShare * confirmedNeed)
+            return false;
+        const auto after = channel.ownShape.begin() + std::ptrdiff_t(i + 1);
+        return std::all_of(after, after + std::ptrdiff_t(std::min(n - i - 1, p)), [&](double s) { return s <= own; });
+    };
+    // Four samples at once where none of their errors reaches the least
+    // candidate's bar and no shape confirms a click among them.
     const double candidate = kCandidateShare * least(threshold);
+    const auto quietFour = [&](std::size_t i) {
+        return i + 4 + p <= n && Within4(channel.forward, channel.forwardScales, candidate, i, false) &&
+               !confirmedShape(i) && !confirmedShape(i + 1) && !confirmedShape(i + 2) && !confirmedShape(i + 3);
+    };
     for (std::size_t i = first; i + p < n; ++i) {
-        if (i + 4 + p <= n && Within4(channel.forward, channel.forwardScales, candidate, i, false)) {
+        if (quietFour(i)) {
             i += 3;
             continue;
         }
         const double share = limit(channel.otherForward, i, threshold);
-        if (std::fabs(channel.forward[i]) < kCandidateShare * share * channel.forwardScales[i] || marked(i, i + 1) ||
-            attack(i))
+        const bool shapeConfirmed = confirmedShape(i);
+        if ((!shapeConfirmed && std::fabs(channel.forward[i]) < kCandidateShare * share * channel.forwardScales[i]) ||
+            marked(i, i + 1) || attack(i))
             continue;
-        const std::size_t lastEnd = std::min(i + m_longest / 2, n - p);
-        const double scale = channel.forwardScales[i];
-        const DecayingClick::Evidence evidence =
-            DecayingClick::Weigh(channel.model, channel.forward, i, lastEnd, m_decayTimes, scale * scale);
-        if (evidence.standOut < kHeadMargin * share ||
-            std::fabs(evidence.amplitude) < kDecayShare * LargestAround(channel.original, i, i + 1))
+        // At the first look of a channel with others every such head is
+        // weighed already (see ShareShapes).
+        const bool weighed = confirmable && i < channel.ownShape.size();
+        if (!shapeConfirmed && !(weighed ? channel.ownShape[i] >= kHeadMargin * share : headWithTail(i, share)))
             continue;
         any = true;
         for (std::size_t j = i >= 2 ? i - 2 : 0; j < std::min(n, i + 3); ++j)
@@ -1175,17 +1267,18 @@ bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::s
     return repaired;
 }
 
-// A repair beyond the bound is the model failing: the samples stay.
+// A repair beyond the bound is the model failing: the samples stay, unless
+// the click can be taken away as the decaying shape it has, which no model
+// of the music need rebuild.
 bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end,
                               bool headOnly)
 {
     const float bound = RepairBound(window, first, end, m_order);
     channel.scratch.assign(window.begin() + std::ptrdiff_t(first), window.begin() + std::ptrdiff_t(end));
-    if (!channel.model.Interpolate(window, first, end))
-        return false;
-    if (!WithinBound(window.subspan(first, end - first), bound)) {
+    if (!channel.model.Interpolate(window, first, end) || !WithinBound(window.subspan(first, end - first), bound)) {
         std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
-        return false;
+        // Nothing moved: only the music around is measured.
+        return TakeAwayDecay(channel, window, first, end, MeasureMove(window, channel.scratch, first, end, m_longest / 2).around);
     }
     const Move move = MeasureMove(window, channel.scratch, first, end, m_longest / 2);
     if (headOnly && move.moved < kHeadShare * move.around) {
