@@ -1,14 +1,14 @@
-// effects-bench: runs every editing effect over SECONDS of stereo 44.1 kHz
-// audio in blocks of 16384 frames, times it, times SoX's nearest effect on a
-// WAV file of the same length, and prints both in times real time. Both are
-// timed in CPU seconds (ours: this process's; SoX's: its process's), so
-// that other work on a shared machine changes the ratio far less than it
-// changes wall-clock times. Then the
+// effects-bench: runs every editing effect over a stereo 44.1 kHz WAV file,
+// read in blocks of 16384 frames and written as 32-bit float to /dev/null,
+// and SoX's nearest effect over the same file written the same way; prints
+// both in times real time. Both are timed in CPU seconds (ours: this
+// process's; SoX's: its process's), so that other work on a shared machine
+// changes the ratio far less than it changes wall-clock times. Then the
 // pitch and time quality checks: a 440 Hz tone transposed up seven
 // semitones must measure 659.3 Hz and a 2x time stretch must keep 440 Hz,
 // both within 0.5 Hz.
 //
-//   effects-bench --seconds N --sox-input FILE.wav [--only NAME]
+//   effects-bench --input FILE.wav [--only NAME] [--repeat N]
 //
 // --only times just the effects whose name contains NAME.
 #include "effects/AdjustVolume.h"
@@ -28,6 +28,7 @@
 #include "effects/TimeStretch.h"
 #include "effects/Transpose.h"
 #include "effects/VolumeCurve.h"
+#include "Material.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,51 +121,45 @@ std::vector<Job> Jobs()
     };
 }
 
-// Ten seconds of two tones and noise, repeated for as long as needed.
-std::vector<float> Material()
+// The effect over the whole file as a program that streams it would run
+// it: read a block, process it, write it.
+double TimeOurs(const Job& job, const std::string& input)
 {
-    std::vector<float> s(std::size_t(kRate) * 10 * kChannels);
-    unsigned seed = 1;
-    for (std::size_t i = 0; i < s.size() / kChannels; ++i) {
-        const double t = double(i) / kRate;
-        for (int c = 0; c < kChannels; ++c) {
-            seed = seed * 1664525u + 1013904223u;
-            const double noise = (double(seed >> 8) / double(1u << 24) - 0.5) * 0.2;
-            s[i * kChannels + std::size_t(c)] =
-                float(0.25 * std::sin(2 * std::numbers::pi * 220.0 * t) + 0.2 * std::sin(2 * std::numbers::pi * (330.0 + c) * t) + noise);
-        }
+    restoration::WavReader reader;
+    std::FILE* sink = std::fopen("/dev/null", "wb");
+    if (!reader.Open(input) || reader.rate != kRate || reader.channels != kChannels || sink == nullptr) {
+        std::fprintf(stderr, "cannot read %s as stereo %d Hz or write /dev/null\n", input.c_str(), kRate);
+        if (sink != nullptr)
+            std::fclose(sink);
+        return -1.0;
     }
-    return s;
-}
-
-double TimeOurs(const Job& job, const std::vector<float>& material, std::int64_t frames)
-{
     auto effect = job.make();
     effect->Configure(kRate, kChannels);
-    effect->SetRange(0, frames);
+    effect->SetRange(0, std::int64_t(reader.frames));
     effect->Reset();
-    std::vector<float> block(kBlock * kChannels), out;
-    const std::size_t loopFrames = material.size() / kChannels;
-    double checksum = 0.0;
+    std::vector<float> block, out;
+    bool finite = true;
     const double start = ProcessCpuSeconds();
-    for (std::int64_t done = 0; done < frames;) {
-        const std::size_t n = std::size_t(std::min<std::int64_t>(kBlock, frames - done));
-        const std::size_t from = std::size_t(done) % loopFrames;
-        const std::size_t first = std::min(n, loopFrames - from);
-        std::memcpy(block.data(), &material[from * kChannels], first * kChannels * sizeof(float));
-        std::memcpy(block.data() + first * kChannels, material.data(), (n - first) * kChannels * sizeof(float));
+    for (std::size_t n; (n = reader.Read(kBlock, block)) > 0;) {
+        const std::vector<float>* written = &block;
         if (effect->ChangesLength()) {
             out.clear();
             effect->ProcessResized(block.data(), n, out);
-            checksum += out.empty() ? 0.0f : out[0];
+            written = &out;
         } else {
             effect->Process(block.data(), n);
-            checksum += block[0];
         }
-        done += std::int64_t(n);
+        finite = finite && (written->empty() || std::isfinite(written->front()));
+        std::fwrite(written->data(), sizeof(float), written->size(), sink);
+    }
+    if (effect->ChangesLength()) {
+        out.clear();
+        effect->FlushResized(out);
+        std::fwrite(out.data(), sizeof(float), out.size(), sink);
     }
     const double seconds = ProcessCpuSeconds() - start;
-    if (!std::isfinite(checksum))
+    std::fclose(sink);
+    if (!finite)
         std::fprintf(stderr, "%s produced a non-finite sample\n", job.name);
     return seconds;
 }
@@ -237,24 +232,22 @@ bool QualityChecks()
 
 int main(int argc, char** argv)
 {
-    int seconds = 3600, repeat = 1;
-    std::string soxInput, only;
+    int repeat = 1;
+    std::string input, only;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--seconds") == 0)
-            seconds = std::atoi(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--sox-input") == 0)
-            soxInput = argv[i + 1];
+        if (std::strcmp(argv[i], "--input") == 0)
+            input = argv[i + 1];
         else if (std::strcmp(argv[i], "--only") == 0)
             only = argv[i + 1];
         else if (std::strcmp(argv[i], "--repeat") == 0)
             repeat = std::atoi(argv[i + 1]);
     }
-    if (seconds < 1 || repeat < 1) {
-        std::fprintf(stderr, "usage: effects-bench --seconds N [--sox-input FILE.wav] [--only NAME] [--repeat N]\n");
+    restoration::WavReader reader;
+    if (input.empty() || repeat < 1 || !reader.Open(input)) {
+        std::fprintf(stderr, "usage: effects-bench --input FILE.wav [--only NAME] [--repeat N]\n");
         return 2;
     }
-    const std::int64_t frames = std::int64_t(seconds) * kRate;
-    const auto material = Material();
+    const double seconds = double(reader.frames) / kRate;
     std::printf("%-24s %12s   %-12s %12s %8s\n", "effect", "ours x rt", "SoX", "SoX x rt", "ratio");
     for (const Job& job : Jobs()) {
         if (std::string(job.name).find(only) == std::string::npos)
@@ -263,12 +256,12 @@ int main(int argc, char** argv)
         // of the machine slows one run, never the best.
         double oursSeconds = 0.0, soxSeconds = 0.0;
         for (int run = 0; run < repeat; ++run) {
-            const double t = TimeOurs(job, material, frames);
+            const double t = TimeOurs(job, input);
+            if (t < 0.0)
+                return 2;
             oursSeconds = run == 0 ? t : std::min(oursSeconds, t);
-            if (!soxInput.empty()) {
-                const double u = TimeSox(soxInput, job.sox);
-                soxSeconds = run == 0 || u <= 0.0 ? u : std::min(soxSeconds, u);
-            }
+            const double u = TimeSox(input, job.sox);
+            soxSeconds = run == 0 || u <= 0.0 ? u : std::min(soxSeconds, u);
         }
         const double ours = seconds / oursSeconds;
         std::string soxName(job.sox, std::strcspn(job.sox, " "));

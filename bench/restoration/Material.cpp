@@ -240,20 +240,28 @@ Audio Damaged(const Audio& clean, const std::string& kind, unsigned seed)
     return audio;
 }
 
+double BestGain(const Audio& clean, const Audio& processed)
+{
+    const std::size_t from = std::size_t(clean.rate * clean.channels);
+    const std::size_t count = std::min(clean.samples.size(), processed.samples.size());
+    double cp = 0.0, pp = 0.0;
+    for (std::size_t i = from; i < count; ++i) {
+        cp += double(clean.samples[i]) * processed.samples[i];
+        pp += double(processed.samples[i]) * processed.samples[i];
+    }
+    return pp > 0.0 ? cp / pp : 0.0;
+}
+
 double SnrDb(const Audio& clean, const Audio& processed)
 {
     const std::size_t from = std::size_t(clean.rate * clean.channels);
     const std::size_t count = std::min(clean.samples.size(), processed.samples.size());
-    double cp = 0.0, pp = 0.0, cc = 0.0;
+    const double gain = BestGain(clean, processed);
+    double cc = 0.0, error = 0.0;
     for (std::size_t i = from; i < count; ++i) {
-        cp += double(clean.samples[i]) * processed.samples[i];
-        pp += double(processed.samples[i]) * processed.samples[i];
         cc += double(clean.samples[i]) * clean.samples[i];
-    }
-    const double gain = pp > 0.0 ? cp / pp : 0.0;
-    double error = 0.0;
-    for (std::size_t i = from; i < count; ++i)
         error += std::pow(clean.samples[i] - gain * processed.samples[i], 2);
+    }
     return 10.0 * std::log10(cc / std::max(error, 1e-30));
 }
 

@@ -66,8 +66,11 @@ extern const char* const kDamages[6];
 constexpr unsigned kDefaultSeed = 17;
 Audio Damaged(const Audio& clean, const std::string& kind, unsigned seed = kDefaultSeed);
 
-// SNR in dB over the programme (after the first second) with the best gain
-// on the processed signal.
+// The gain on the processed signal that brings it closest to the clean one
+// over the programme (after the first second).
+double BestGain(const Audio& clean, const Audio& processed);
+
+// SNR in dB over the programme with that gain on the processed signal.
 double SnrDb(const Audio& clean, const Audio& processed);
 
 } // namespace restoration

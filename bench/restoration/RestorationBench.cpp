@@ -25,10 +25,13 @@
 // Score = SNR of the processed file against the clean one (best gain match)
 // minus the SNR of the degraded file, over the programme (after the first
 // second, which holds only the noise the profile is taken from), at the
-// shipped settings and at the best of three amounts.
+// shipped settings and at the best of three amounts; beside it the
+// log-spectral distance from the clean file of the degraded file, of the
+// restoration at the shipped settings and of SoX's.
 // bench/restoration/run makes the material and drives it.
 
 #include "Material.h"
+#include "SpectralDistance.h"
 #include "effects/ClickFilter.h"
 #include "effects/Declipper.h"
 #include "effects/EffectRunner.h"
@@ -389,27 +392,34 @@ int Score(const std::string& name, const std::string& seed, const std::string& c
         // 2.3 % of the energy).
         const bool isClean = file == "clean";
         const double before = isClean ? 0.0 : SnrDb(clean, damaged);
-        const auto score = [&](float amount) {
-            const double after = SnrDb(clean, Restore(kind, damaged, amount));
+        const auto score = [&](const Audio& restored) {
+            const double after = SnrDb(clean, restored);
             return isClean ? 10.0 * std::log10(1.0 - std::min(0.999, std::pow(10.0, -after / 10.0))) : after - before;
         };
-        const double shipped = score(kShipped);
+        const Audio restored = Restore(kind, damaged, kShipped);
+        const double shipped = score(restored);
+        const double distanceBefore = LogSpectralDistanceDb(clean, damaged);
+        const double distanceAfter = LogSpectralDistanceDb(clean, restored);
         double best = shipped;
         if (!isClean)
             for (float amount : kAmounts)
-                best = std::max(best, score(amount));
+                best = std::max(best, score(Restore(kind, damaged, amount)));
         double sox = NAN;
+        char soxDistance[16] = "-";
         Audio soxed;
-        if (ReadWav(folder + "/" + file + ".sox.wav", soxed))
+        if (ReadWav(folder + "/" + file + ".sox.wav", soxed)) {
             sox = SnrDb(clean, soxed) - before;
+            std::snprintf(soxDistance, sizeof soxDistance, "%.2f", LogSpectralDistanceDb(clean, soxed));
+        }
         bool met = false;
         const char* target = Target(kind, shipped, best, sox, met);
         missed += met ? 0 : 1;
         char soxText[32] = "-";
         if (!std::isnan(sox))
             std::snprintf(soxText, sizeof soxText, "%+.2f", sox);
-        std::printf("%-10s %4s %-12s %8.2f %+8.2f %+8.2f %7s %-7s %s\n", name.c_str(), seed.c_str(), kind.c_str(), before,
-                    shipped, best, soxText, met ? "met" : "NOT-MET", target);
+        std::printf("%-10s %4s %-12s %8.2f %+8.2f %+8.2f %7s %-7s %6.2f %6.2f %7s %s\n", name.c_str(), seed.c_str(),
+                    kind.c_str(), before, shipped, best, soxText, met ? "met" : "NOT-MET", distanceBefore, distanceAfter,
+                    soxDistance, target);
     }
     return missed == 0 ? 0 : 2;
 }
@@ -552,10 +562,12 @@ private:
 // one block keep every core busy and that threads hand over rarely, and
 // a small share of the file, so that the stages overlap for most of it
 // and the blocks in flight (fresh memory the system must supply page by
-// page, dearly on a virtual machine) stay few on a short file.
+// page, dearly on a virtual machine) stay small on a short file: there
+// the pages cost more than the hand-overs (a sixty-fourth of a nine-second
+// file took a tenth less processor time than a thirty-second).
 std::size_t PipelineFrames(std::size_t fileFrames)
 {
-    constexpr std::size_t kLeast = 4096, kMost = 65536, kShare = 32;
+    constexpr std::size_t kLeast = 4096, kMost = 65536, kShare = 64;
     return std::clamp(fileFrames / kShare, kLeast, kMost);
 }
 

@@ -200,15 +200,10 @@ void ArModel::Errors(std::span<const float> samples, std::vector<float>& forward
     const std::size_t n = samples.size(), p = Order();
     forward.assign(n, 0.0f);
     backward.assign(n, 0.0f);
-    for (std::size_t i = p; i < n; ++i) {
-        double f = 0.0, b = 0.0;
-        for (std::size_t k = 0; k <= p; ++k) {
-            f += m_a[k] * samples[i - k];
-            b += m_a[k] * samples[i - p + k];
-        }
-        forward[i] = float(f);
-        backward[i - p] = float(b);
-    }
+    if (n <= p)
+        return;
+    ForEachError(samples, p, n, [&](std::size_t i, double e) { forward[i] = float(e); });
+    FilterEach(m_a.data(), p + 1, samples.data(), 1, 0, n - p, [&](std::size_t i, double e) { backward[i] = float(e); });
 }
 
 bool ArModel::Interpolate(std::span<float> samples, std::size_t first, std::size_t end) const
@@ -218,14 +213,9 @@ bool ArModel::Interpolate(std::span<float> samples, std::size_t first, std::size
 
 double ArModel::ErrorEnergy(std::span<const float> samples, std::size_t first, std::size_t end) const
 {
-    const std::size_t p = Order();
     double energy = 0.0;
-    for (std::size_t n = std::max(first, p); n < std::min(end, samples.size()); ++n) {
-        double e = 0.0;
-        for (std::size_t k = 0; k <= p; ++k)
-            e += m_a[k] * samples[n - k];
-        energy += e * e;
-    }
+    ForEachError(samples, std::max(first, Order()), std::min(end, samples.size()),
+                 [&](std::size_t, double e) { energy += e * e; });
     return energy;
 }
 
@@ -317,23 +307,32 @@ bool ArModel::Interpolate(std::span<float> samples, std::size_t first, std::size
         work[u + p - first] = 0.0f;
     std::vector<double>& known = m_known;
     known.resize(end + p - first);
-    for (std::size_t n = first; n < end + p; ++n) {
-        double e = 0.0;
-        for (std::size_t k = 0; k <= p; ++k)
-            e += m_a[k] * work[n + p - first - k];
-        known[n - first] = e;
-    }
+    ForEachError(work, p, end + 2 * p - first, [&](std::size_t n, double e) { known[n - p] = e; });
 
     // Banded Cholesky of the normal matrix (band p in unknown-index space:
     // unknowns further apart than p samples do not meet).
     const std::size_t m = unknown.size();
     std::vector<double>& rhs = m_rhs;
     rhs.resize(m);
-    for (std::size_t i = 0; i < m; ++i) {
+    // Each sum in order, four unknowns side by side (see FilterEach).
+    const auto knownFrom = [&](std::size_t i) { return known.data() + (unknown[i] - first); };
+    std::size_t row = 0;
+    for (; row + 4 <= m; row += 4) {
+        const double *k0 = knownFrom(row), *k1 = knownFrom(row + 1), *k2 = knownFrom(row + 2), *k3 = knownFrom(row + 3);
+        __m128d low = _mm_setzero_pd(), high = _mm_setzero_pd();
+        for (std::size_t k = 0; k <= p; ++k) {
+            const __m128d a = _mm_set1_pd(m_a[k]);
+            low = _mm_sub_pd(low, _mm_mul_pd(a, _mm_set_pd(k1[k], k0[k])));
+            high = _mm_sub_pd(high, _mm_mul_pd(a, _mm_set_pd(k3[k], k2[k])));
+        }
+        _mm_storeu_pd(&rhs[row], low);
+        _mm_storeu_pd(&rhs[row + 2], high);
+    }
+    for (; row < m; ++row) {
         double b = 0.0;
         for (std::size_t k = 0; k <= p; ++k)
-            b -= m_a[k] * known[unknown[i] + k - first];
-        rhs[i] = b;
+            b -= m_a[k] * knownFrom(row)[k];
+        rhs[row] = b;
     }
     std::vector<double>& gapped = m_gapped;
     const double* band = nullptr;

@@ -4,6 +4,8 @@
 // (the samples that make the model's prediction error smallest), which
 // repairs clicks.
 
+#include "effects/SimdMath.h"
+
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -52,6 +54,13 @@ public:
     // The sum of the squared forward errors at n in [first, end), first >=
     // order.
     double ErrorEnergy(std::span<const float> samples, std::size_t first, std::size_t end) const;
+    // visit(n, error) for the forward errors at n in [first, end), first >=
+    // order, in order of n (see FilterEach).
+    template <class Visit>
+    void ForEachError(std::span<const float> samples, std::size_t first, std::size_t end, Visit&& visit) const
+    {
+        FilterEach(m_a.data(), m_a.size(), samples.data(), -1, first, end, visit);
+    }
 
 private:
     // The recursion over the stretches; leaves the lattice's errors of the

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -199,6 +200,37 @@ double CrackleThreshold(float amount)
     return 8.0 - 4.0 * double(amount);
 }
 
+// The k-th smallest of a[0..n) (a number each): one side of a pivot at a
+// time, each pass splitting into the other buffer (`other`, as long)
+// without branches, which the sizes' random order would mispredict half
+// the time. The values equal to the pivot settle at once, so that a
+// stretch of silence ends in one pass.
+float Select(float* a, float* other, std::size_t n, std::size_t k)
+{
+    for (;;) {
+        const float x = a[0], y = a[n / 2], z = a[n - 1];
+        const float pivot = std::max(std::min(x, y), std::min(std::max(x, y), z));
+        std::size_t below = 0, above = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const float v = a[i];
+            other[below] = v;
+            other[n - 1 - above] = v;
+            below += v < pivot ? 1 : 0;
+            above += v > pivot ? 1 : 0;
+        }
+        if (k < below) {
+            n = below;
+        } else if (k >= n - above) {
+            other += n - above;
+            k -= n - above;
+            n = above;
+        } else {
+            return pivot;
+        }
+        std::swap(a, other);
+    }
+}
+
 // The typical size of the errors: the median of their absolute values
 // (1.4826 x it is the standard deviation of a normal error). A click
 // makes the errors large for the model's order after it (and the backward
@@ -209,12 +241,11 @@ double MedianScale(const std::vector<float>& errors, std::size_t first, std::siz
 {
     if (end <= first)
         return 0.0;
-    sizes.resize(end - first);
+    const std::size_t n = end - first;
+    sizes.resize(2 * n);
     for (std::size_t i = first; i < end; ++i)
         sizes[i - first] = std::fabs(errors[i]);
-    const auto middle = sizes.begin() + std::ptrdiff_t(sizes.size() / 2);
-    std::nth_element(sizes.begin(), middle, sizes.end());
-    return 1.4826 * double(*middle);
+    return 1.4826 * double(Select(sizes.data(), sizes.data() + n, n, n / 2));
 }
 
 // The typical size of the errors at the first look for clicks and of the
@@ -295,15 +326,11 @@ double LocalScales(const std::vector<float>& errors, std::vector<float>& scales,
 double CutErrorEnergy(const ArModel& model, std::span<const float> samples, std::size_t first, std::size_t end,
                       const std::vector<float>& scales)
 {
-    const auto& a = model.Coefficients();
     double energy = 0.0;
-    for (std::size_t n = first; n < end; ++n) {
-        double e = 0.0;
-        for (std::size_t k = 0; k < a.size(); ++k)
-            e += a[k] * samples[n - k];
+    model.ForEachError(samples, first, end, [&](std::size_t n, double e) {
         const double cut = kErrorCut * scales[n];
         energy += std::min(e * e, cut * cut);
-    }
+    });
     return energy;
 }
 
@@ -399,6 +426,21 @@ bool TowersOverTheSoundAfter(std::span<const float> samples, std::size_t head, s
     return peak > kAboveAttack * after;
 }
 
+// Nor does a click rise from the sound's first samples as an attack does:
+// it stands kAboveAttack times above the sound between the silence and its
+// head, where that holds at least kBeside samples (before them the two are
+// one).
+bool TowersOverTheSoundBefore(std::span<const float> samples, std::size_t head, std::size_t order)
+{
+    float before = 0.0f, peak = 0.0f;
+    std::size_t sound = 0;
+    for (std::size_t i = head; i > 0 && sound < 2 * order && std::fabs(samples[i - 1]) > kSilent; --i, ++sound)
+        before = std::max(before, std::fabs(samples[i - 1]));
+    for (std::size_t i = head; i < std::min(samples.size(), head + kBeside); ++i)
+        peak = std::max(peak, std::fabs(samples[i]));
+    return sound >= kBeside && peak > kAboveAttack * before;
+}
+
 // The runs of marks, each [first, end).
 std::vector<ArModel::Stretch> Runs(const std::vector<std::uint8_t>& marks)
 {
@@ -432,6 +474,73 @@ void KeepLongerTails(std::vector<std::uint8_t>& marks, const std::vector<std::ui
         if (!tail)
             std::fill(marks.begin() + std::ptrdiff_t(run.first), marks.begin() + std::ptrdiff_t(run.end),
                       std::uint8_t(0));
+    }
+}
+
+// True when |errors[i + j]| < bound x scales[i + j] for j < 4 (or equal,
+// where orEqual), each product and comparison taken in double as the
+// tests of one sample at a time take them.
+bool Within4(const std::vector<float>& errors, const std::vector<float>& scales, double bound, std::size_t i,
+             bool orEqual)
+{
+    const __m128d b = _mm_set1_pd(bound);
+    const Vector4 e = Abs4(Load4(&errors[i])), s = Load4(&scales[i]);
+    const __m128d e0 = _mm_cvtps_pd(e), e1 = _mm_cvtps_pd(_mm_movehl_ps(e, e));
+    const __m128d l0 = _mm_mul_pd(b, _mm_cvtps_pd(s)), l1 = _mm_mul_pd(b, _mm_cvtps_pd(_mm_movehl_ps(s, s)));
+    const int within = orEqual ? _mm_movemask_pd(_mm_cmple_pd(e0, l0)) & _mm_movemask_pd(_mm_cmple_pd(e1, l1))
+                               : _mm_movemask_pd(_mm_cmplt_pd(e0, l0)) & _mm_movemask_pd(_mm_cmplt_pd(e1, l1));
+    return within == 3;
+}
+
+// changed[i] = 1 where a[i] and b[i] differ (as != tells), else 0; four
+// at a time.
+void MarkChanged(const float* a, const float* b, std::size_t n, std::uint8_t* changed)
+{
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i wide = _mm_castps_si128(_mm_cmpneq_ps(Load4(a + i), Load4(b + i)));
+        const __m128i narrow = _mm_and_si128(_mm_packs_epi16(_mm_packs_epi32(wide, wide), wide), _mm_set1_epi8(1));
+        const auto bytes = std::uint32_t(_mm_cvtsi128_si32(narrow));
+        std::memcpy(changed + i, &bytes, sizeof bytes);
+    }
+    for (; i < n; ++i)
+        changed[i] = a[i] != b[i];
+}
+
+// Where output[i] stands out of limit x scales[i] further than standing[i]
+// says, for i in [first, end): the ratio into standing[i] and the shape
+// into shapes[i]. Four samples at a time and without branches (which shape
+// stands out most changes from sample to sample), each ratio taken in
+// double as one sample at a time would take it, to the bit: the decrackler
+// weighs every sample of every window with it.
+void StandOut(const float* output, const float* scales, double limit, std::size_t first, std::size_t end,
+              std::uint8_t shape, float* standing, std::uint8_t* shapes)
+{
+    const __m128d limit2 = _mm_set1_pd(limit);
+    const auto ratio = [&](Vector4 o, Vector4 s) {
+        return _mm_cvtpd_ps(_mm_div_pd(_mm_cvtps_pd(o), _mm_mul_pd(limit2, _mm_cvtps_pd(s))));
+    };
+    const std::uint32_t shape4 = 0x01010101u * shape;
+    std::size_t i = first;
+    for (; i + 4 <= end; i += 4) {
+        const Vector4 o = Abs4(Load4(output + i)), s = Load4(scales + i);
+        const Vector4 v = _mm_movelh_ps(ratio(o, s), ratio(_mm_movehl_ps(o, o), _mm_movehl_ps(s, s)));
+        const Vector4 old = Load4(standing + i), further = _mm_cmpgt_ps(v, old);
+        Store4(standing + i, Select4(further, v, old));
+        // The lanes' masks narrowed to a byte each.
+        const __m128i wide = _mm_castps_si128(further), narrow = _mm_packs_epi16(_mm_packs_epi32(wide, wide), wide);
+        const auto mask = std::uint32_t(_mm_cvtsi128_si32(narrow));
+        std::uint32_t kept;
+        std::memcpy(&kept, shapes + i, sizeof kept);
+        kept = (kept & ~mask) | (shape4 & mask);
+        std::memcpy(shapes + i, &kept, sizeof kept);
+    }
+    for (; i < end; ++i) {
+        const auto one = float(std::fabs(output[i]) / (limit * scales[i]));
+        if (one > standing[i]) {
+            standing[i] = one;
+            shapes[i] = shape;
+        }
     }
 }
 
@@ -505,11 +614,11 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
     slot.samples.resize(channels);
     const bool declick = Parameter(Declick) > 0.0f;
     std::vector<bool> estimated(channels, false);
+    for (std::vector<float>& samples : slot.samples)
+        samples.resize(frames);
+    Deinterleave(window.data(), frames, slot.samples);
     for (std::size_t c = 0; c < channels; ++c) {
         std::vector<float>& samples = slot.samples[c];
-        samples.resize(frames);
-        for (std::size_t i = 0; i < frames; ++i)
-            samples[i] = window[i * channels + c];
         if (!declick)
             continue;
         RepairClicksInSilence(samples, start);
@@ -527,21 +636,25 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
         // channel's crackle is confirmed alike whichever comes first.
         channel.declicked.assign(frames, 0);
         if (estimated[c])
-            for (std::size_t i = 0; i < frames; ++i)
-                channel.declicked[i] = slot.samples[c][i] != channel.original[i];
+            MarkChanged(slot.samples[c].data(), channel.original.data(), frames, channel.declicked.data());
         channel.crackleWeighed = decrackle && WeighFaintCrackle(channel, slot.samples[c], modelFits);
     }
+    // A click left to the next segment in one channel is left there in
+    // every channel, so that the next segment sees it in all of them at
+    // once (see ShareEvidence).
+    std::size_t handedOver = frames;
+    for (const Channel& channel : slot.channels)
+        handedOver = std::min(handedOver, channel.handedOver);
     for (std::size_t c = 0; c < channels; ++c) {
         const Channel& channel = slot.channels[c];
         if (channel.crackleWeighed)
             RepairFaintCrackle(slot, c, start);
         // The stretch left to the next segment reaches it as it came.
-        if (channel.handedOver < frames)
-            std::copy(channel.original.begin() + std::ptrdiff_t(channel.handedOver), channel.original.end(),
-                      slot.samples[c].begin() + std::ptrdiff_t(channel.handedOver));
-        for (std::size_t i = 0; i < frames; ++i)
-            window[i * channels + c] = slot.samples[c][i];
+        if (estimated[c] && handedOver < frames)
+            std::copy(channel.original.begin() + std::ptrdiff_t(handedOver), channel.original.end(),
+                      slot.samples[c].begin() + std::ptrdiff_t(handedOver));
     }
+    Interleave(slot.samples, frames, window.data());
 }
 
 // A click of a record is in every channel at once, where the music's own
@@ -558,17 +671,20 @@ void ClickFilter::ShareEvidence(Slot& slot, const std::vector<bool>& estimated)
         channel.otherBackward.clear();
         channel.ownForward.clear();
         channel.ownBackward.clear();
+        channel.sharedScales = {-1.0, -1.0};
         if (channels < 2 || !estimated[c])
             continue;
-        const auto standOut = [&](const std::vector<float>& errors, std::vector<float>& scales, std::vector<float>& out) {
-            if (LocalScales(errors, scales, CutMeanScale, channel.stretchScales, channel.sizes) < kQuietest)
+        const auto standOut = [&](const std::vector<float>& errors, std::vector<float>& scales, std::vector<float>& out,
+                                  double& windowScale) {
+            windowScale = LocalScales(errors, scales, CutMeanScale, channel.stretchScales, channel.sizes);
+            if (windowScale < kQuietest)
                 return;
             out.resize(errors.size());
             for (std::size_t i = 0; i < errors.size(); ++i)
                 out[i] = std::fabs(errors[i]) / scales[i];
         };
-        standOut(channel.forward, channel.forwardScales, channel.ownForward);
-        standOut(channel.backward, channel.backwardScales, channel.ownBackward);
+        standOut(channel.forward, channel.forwardScales, channel.ownForward, channel.sharedScales[0]);
+        standOut(channel.backward, channel.backwardScales, channel.ownBackward, channel.sharedScales[1]);
     }
     const auto most = [&](std::size_t c, std::vector<float> Channel::*own, std::vector<float> Channel::*other) {
         std::vector<float>& into = slot.channels[c].*other;
@@ -597,6 +713,47 @@ void ClickFilter::ShareEvidence(Slot& slot, const std::vector<bool>& estimated)
             one.confirmedShare = std::min(one.confirmedShare, share);
             other.confirmedShare = std::min(other.confirmedShare, share);
         }
+    ShareShapes(slot);
+}
+
+// A click of a record decays alike in every channel, where the music's own
+// outbursts seldom take a click's shape in all of them at once: a decaying
+// shape that stands out of every channel's errors at the same instant is a
+// click at a lower threshold than one channel's shape alone. Weighed where
+// the head stands out of some channel's errors (see Find).
+void ClickFilter::ShareShapes(Slot& slot)
+{
+    const std::size_t channels = slot.channels.size(), p = m_order;
+    const double gate = kCandidateShare * kConfirmedShare * ClickThreshold(Parameter(Declick));
+    for (std::size_t c = 0; c < channels; ++c) {
+        Channel& channel = slot.channels[c];
+        channel.ownShape.clear();
+        channel.otherShape.clear();
+        if (channel.ownForward.empty() || channel.otherForward.size() != channel.ownForward.size())
+            continue;
+        const std::size_t n = channel.forward.size();
+        channel.ownShape.assign(n, 0.0);
+        for (std::size_t i = p; i + p < n; ++i) {
+            if (std::max(channel.ownForward[i], channel.otherForward[i]) < gate)
+                continue;
+            const double scale = channel.forwardScales[i];
+            const DecayingClick::Evidence evidence = DecayingClick::Weigh(
+                channel.model, channel.forward, i, std::min(i + m_longest / 2, n - p), m_decayTimes, scale * scale);
+            if (std::fabs(evidence.amplitude) >= kDecayShare * LargestAround(slot.samples[c], i, i + 1))
+                channel.ownShape[i] = evidence.standOut;
+        }
+    }
+    for (std::size_t c = 0; c < channels; ++c) {
+        Channel& channel = slot.channels[c];
+        for (std::size_t d = 0; d < channels; ++d) {
+            const std::vector<double>& from = slot.channels[d].ownShape;
+            if (d == c || from.empty() || channel.ownShape.empty())
+                continue;
+            channel.otherShape.resize(from.size(), 0.0);
+            for (std::size_t i = 0; i < from.size(); ++i)
+                channel.otherShape[i] = std::max(channel.otherShape[i], from[i]);
+        }
+    }
 }
 
 // Digital silence predicts itself perfectly, so the model's errors give
@@ -789,16 +946,9 @@ bool ClickFilter::WeighFaintCrackle(Channel& channel, std::span<const float> win
     channel.standing.assign(n, 0.0f);
     channel.shapes.assign(n, 0);
     for (std::size_t s = 0; s < ShortBump::kShapes; ++s) {
-        const std::vector<float>& output = channel.shaped[s];
-        const std::vector<float>& scales = channel.shapedScales[s];
         const double limit = (ShortBump::Width(s) > 1 ? kWideMargin : 1.0) * threshold;
-        for (std::size_t i = p; i + p + ShortBump::kWidest <= n; ++i) {
-            const auto standing = float(std::fabs(output[i]) / (limit * scales[i]));
-            if (standing > channel.standing[i]) {
-                channel.standing[i] = standing;
-                channel.shapes[i] = std::uint8_t(s);
-            }
-        }
+        StandOut(channel.shaped[s].data(), channel.shapedScales[s].data(), limit, p, n - p - ShortBump::kWidest + 1,
+                 std::uint8_t(s), channel.standing.data(), channel.shapes.data());
     }
     return true;
 }
@@ -824,8 +974,7 @@ bool ClickFilter::MatchBumps(Channel& channel, std::size_t n) const
     for (std::size_t s = 0; s < ShortBump::kShapes; ++s) {
         std::vector<float>& output = channel.shaped[s];
         output.assign(n, 0.0f);
-        for (std::size_t i = p; i + p + ShortBump::kWidest <= n; ++i)
-            output[i] = ShortBump::Output(s, channel.matched, i);
+        ShortBump::Outputs(s, channel.matched, p, n - p - ShortBump::kWidest + 1, output.data());
         if (LocalScales(output, channel.shapedScales[s], CutMeanScale, channel.stretchScales, channel.sizes) <
             kQuietest)
             return false;
@@ -1027,8 +1176,14 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     // stretches rises with them, while a click is too short to move the
     // median of a stretch.
     const StretchScale scale = medianScale ? MedianScale : CutMeanScale;
-    const double forwardScale = LocalScales(channel.forward, channel.forwardScales, scale, channel.stretchScales, channel.sizes);
-    const double backwardScale = LocalScales(channel.backward, channel.backwardScales, scale, channel.stretchScales, channel.sizes);
+    // The first look measures the scales ShareEvidence measured already.
+    const bool shared = firstLook && !medianScale && channel.sharedScales[0] >= 0.0;
+    const auto measure = [&](const std::vector<float>& errors, std::vector<float>& scales, double measured) {
+        return shared ? measured : LocalScales(errors, scales, scale, channel.stretchScales, channel.sizes);
+    };
+    const double forwardScale = measure(channel.forward, channel.forwardScales, channel.sharedScales[0]);
+    const double backwardScale = measure(channel.backward, channel.backwardScales, channel.sharedScales[1]);
+    channel.sharedScales = {-1.0, -1.0};
     // Digital silence predicts itself perfectly: no scale to measure against.
     if (forwardScale < kQuietest || backwardScale < kQuietest)
         return false;
@@ -1069,7 +1224,13 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     // what starts out of it is a sound, unless it towers over that sound.
     const auto attack = [&](std::size_t head) {
         return StartsOutOfSilence(channel.original, head, p) &&
-               !TowersOverTheSoundAfter(channel.original, head, m_longest / 2);
+               !TowersOverTheSoundAfter(channel.original, head, m_longest / 2) &&
+               !TowersOverTheSoundBefore(channel.original, head, p);
+    };
+    // The least that `limit` gives: four samples that stay within it are
+    // passed over at once (see Within4), most of every window.
+    const auto least = [&](double threshold) {
+        return confirmable ? std::min(channel.confirmedShare * threshold, threshold) : threshold;
     };
     const auto markClicks = [&](double threshold, std::size_t longest) {
         std::size_t last = 0, from = n, to = 0;
@@ -1088,7 +1249,13 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
             to = 0;
             head = 0.0;
         };
+        const double quiet = least(threshold);
         for (std::size_t i = first; i + p < n; ++i) {
+            if (i + 4 + p <= n && Within4(channel.forward, channel.forwardScales, quiet, i, true) &&
+                Within4(channel.backward, channel.backwardScales, quiet, i, true)) {
+                i += 3;
+                continue;
+            }
             const double forwardLimit = limit(channel.otherForward, i, threshold) * channel.forwardScales[i];
             const bool forward = std::fabs(channel.forward[i]) > forwardLimit;
             const bool backward = std::fabs(channel.backward[i]) >
@@ -1110,18 +1277,52 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     };
     const double threshold = ClickThreshold(declick);
     markClicks(threshold, m_longest);
-    // The heads that stand out less, weighed with their tails.
-    for (std::size_t i = first; i + p < n; ++i) {
-        const double share = limit(channel.otherForward, i, threshold);
-        if (std::fabs(channel.forward[i]) < kCandidateShare * share * channel.forwardScales[i] || marked(i, i + 1) ||
-            attack(i))
-            continue;
-        const std::size_t lastEnd = std::min(i + m_longest / 2, n - p);
+    // The heads that stand out less, weighed with their tails. A decaying
+    // shape that stands out at the same instant of one channel as far as a
+    // head confirmed by another channel must, and of the other at least
+    // kCandidateShare as far (see ShareShapes), is a click in both; it is
+    // taken where the shape stands out most within the model's order (a
+    // click just after a sharp attack of the music).
+    // Whether a head and its tail together stand out as far as a head alone
+    // must by a margin.
+    const auto headWithTail = [&](std::size_t i, double share) {
         const double scale = channel.forwardScales[i];
-        const DecayingClick::Evidence evidence =
-            DecayingClick::Weigh(channel.model, channel.forward, i, lastEnd, m_decayTimes, scale * scale);
-        if (evidence.standOut < kHeadMargin * share ||
-            std::fabs(evidence.amplitude) < kDecayShare * LargestAround(channel.original, i, i + 1))
+        const DecayingClick::Evidence evidence = DecayingClick::Weigh(
+            channel.model, channel.forward, i, std::min(i + m_longest / 2, n - p), m_decayTimes, scale * scale);
+        return evidence.standOut >= kHeadMargin * share &&
+               std::fabs(evidence.amplitude) >= kDecayShare * LargestAround(channel.original, i, i + 1);
+    };
+    const double confirmedNeed = kHeadMargin * channel.confirmedShare * threshold;
+    const auto confirmedShape = [&](std::size_t i) {
+        if (!confirmable || i >= channel.otherShape.size())
+            return false;
+        const double own = channel.ownShape[i], other = channel.otherShape[i];
+        if (std::max(own, other) < confirmedNeed || std::min(own, other) < kCandidateShare * confirmedNeed)
+            return false;
+        const auto after = channel.ownShape.begin() + std::ptrdiff_t(i + 1);
+        return std::all_of(after, after + std::ptrdiff_t(std::min(n - i - 1, p)), [&](double s) { return s <= own; });
+    };
+    // Four samples at once where none of their errors reaches the least
+    // candidate's bar and no shape confirms a click among them.
+    const double candidate = kCandidateShare * least(threshold);
+    const auto quietFour = [&](std::size_t i) {
+        return i + 4 + p <= n && Within4(channel.forward, channel.forwardScales, candidate, i, false) &&
+               !confirmedShape(i) && !confirmedShape(i + 1) && !confirmedShape(i + 2) && !confirmedShape(i + 3);
+    };
+    for (std::size_t i = first; i + p < n; ++i) {
+        if (quietFour(i)) {
+            i += 3;
+            continue;
+        }
+        const double share = limit(channel.otherForward, i, threshold);
+        const bool shapeConfirmed = confirmedShape(i);
+        if ((!shapeConfirmed && std::fabs(channel.forward[i]) < kCandidateShare * share * channel.forwardScales[i]) ||
+            marked(i, i + 1) || attack(i))
+            continue;
+        // At the first look of a channel with others every such head is
+        // weighed already (see ShareShapes).
+        const bool weighed = confirmable && i < channel.ownShape.size();
+        if (!shapeConfirmed && !(weighed ? channel.ownShape[i] >= kHeadMargin * share : headWithTail(i, share)))
             continue;
         any = true;
         for (std::size_t j = i >= 2 ? i - 2 : 0; j < std::min(n, i + 3); ++j)
@@ -1164,17 +1365,18 @@ bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::s
     return repaired;
 }
 
-// A repair beyond the bound is the model failing: the samples stay.
+// A repair beyond the bound is the model failing: the samples stay, unless
+// the click can be taken away as the decaying shape it has, which no model
+// of the music need rebuild.
 bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::size_t first, std::size_t end,
                               bool headOnly)
 {
     const float bound = RepairBound(window, first, end, m_order);
     channel.scratch.assign(window.begin() + std::ptrdiff_t(first), window.begin() + std::ptrdiff_t(end));
-    if (!channel.model.Interpolate(window, first, end))
-        return false;
-    if (!WithinBound(window.subspan(first, end - first), bound)) {
+    if (!channel.model.Interpolate(window, first, end) || !WithinBound(window.subspan(first, end - first), bound)) {
         std::copy(channel.scratch.begin(), channel.scratch.end(), window.begin() + std::ptrdiff_t(first));
-        return false;
+        // Nothing moved: only the music around is measured.
+        return TakeAwayDecay(channel, window, first, end, MeasureMove(window, channel.scratch, first, end, m_longest / 2).around);
     }
     const Move move = MeasureMove(window, channel.scratch, first, end, m_longest / 2);
     if (headOnly && move.moved < kHeadShare * move.around) {

@@ -31,9 +31,15 @@ public:
                 float highest);
 
 private:
+    // m_spread: how much each clipped sample's spread widens for the
+    // clipped samples beside it (see ClippedExpectation.cpp); a: the model's
+    // coefficients.
+    void Widen(std::span<const std::int8_t> clipped, const std::vector<double>& a);
+
     ArModel m_model;
     std::vector<float> m_errors;
-    std::vector<double> m_variance;
+    std::vector<double> m_variance, m_spread, m_autocorrelation, m_factor, m_inverse;
+    std::vector<std::size_t> m_known;
 };
 
 } // namespace audiocore

@@ -2,26 +2,53 @@
 
 #include <algorithm>
 #include <cmath>
-#include <emmintrin.h>
 #include <limits>
 
 namespace audiocore {
 
 namespace {
 
-// Decay times tried side by side, in two SSE registers of two doubles.
-constexpr std::size_t kLanes = 4;
+// The coefficients' autocorrelation R at lags 0..order: the energy of the
+// errors that samples d make is sum d[i] d[j] R(|i - j|).
+void Autocorrelation(const std::vector<double>& a, std::vector<double>& r)
+{
+    const std::size_t p = a.size() - 1;
+    r.assign(p + 1, 0.0);
+    for (std::size_t lag = 0; lag <= p; ++lag)
+        for (std::size_t k = 0; k + lag <= p; ++k)
+            r[lag] += a[k] * a[k + lag];
+}
+
+// A shape d[m] = fall^m grown one sample at a time, against errors whose
+// run backwards through the model is g: the correlation of the shape's
+// errors with them, sum d[m] g[m], and the shape's errors' energy, sum
+// d[i] d[j] R(|i - j|). The new sample's terms with the earlier ones,
+// sum d[m - j] R(j) over j from 1 to the order, follow from the sum before
+// by one multiplication, since every earlier sample decays by `fall` at
+// each step: each sample costs a few operations, however high the order.
+struct Growth
+{
+    double fall, value = 1.0, beside = 0.0, cross = 0.0, power = 0.0;
+    std::size_t length = 0;
+
+    void Grow(double g, const std::vector<double>& r)
+    {
+        power += value * (2.0 * beside + value * r[0]);
+        cross += value * g;
+        ++length;
+        beside = fall * beside + (length < r.size() ? r[length] : 0.0);
+        value *= fall;
+    }
+};
 
 } // namespace
 
-// For each start and decay time the click grows one sample at a time; its
-// prediction errors (the shape run through the model) grow by one shifted
-// copy of the coefficients, so the least squares amplitude and the errors
-// left follow in a few operations per coefficient. Within the music's
-// errors the decay time and the end are uncertain (the model's errors
-// weigh the tail's low frequencies, where the music is loud, lightly):
-// the click taken away is the mean of the shapes, each weighed by how
-// likely its errors are.
+// For each start and decay time the click grows one sample at a time (see
+// Growth), so the least squares amplitude and the errors left follow for
+// every end. Within the music's errors the decay time and the end are
+// uncertain (the model's errors weigh the tail's low frequencies, where
+// the music is loud, lightly): the click taken away is the mean of the
+// shapes, each weighed by how likely its errors are.
 bool DecayingClick::Fit(const ArModel& model, std::span<const float> samples, std::size_t first,
                         std::size_t lastStart, std::size_t lastEnd, std::span<const double> timeConstants,
                         double variance)
@@ -31,64 +58,35 @@ bool DecayingClick::Fit(const ArModel& model, std::span<const float> samples, st
     if (p == 0 || first < p || lastStart < first || lastEnd <= lastStart || lastEnd + p > samples.size() ||
         !(variance > 0.0))
         return false;
-    const std::size_t high = lastEnd + p, length = high - first;
+    const std::size_t high = lastEnd + p, length = high - first, ends = lastEnd - first;
     m_errors.assign(length, 0.0);
     double energy = 0.0;
-    for (std::size_t n = first; n < high; ++n) {
-        double e = 0.0;
-        for (std::size_t k = 0; k <= p; ++k)
-            e += a[k] * samples[n - k];
+    model.ForEachError(samples, first, high, [&](std::size_t n, double e) {
         m_errors[n - first] = e;
         energy += e * e;
-    }
+    });
+    m_backward.assign(ends, 0.0);
+    for (std::size_t m = 0; m < ends; ++m)
+        for (std::size_t k = 0; k <= p; ++k)
+            m_backward[m] += a[k] * m_errors[m + k];
+    Autocorrelation(a, m_r);
     // Every shape once: its amplitude and the errors it leaves, kept for
-    // the weighing that needs the least of them first. Four decay times
-    // run side by side, each lane doing what one alone would.
-    const std::size_t taus = timeConstants.size(), ends = lastEnd - first;
+    // the weighing that needs the least of them first.
+    const std::size_t taus = timeConstants.size();
     // Every shape visited is written below: no need to clear the rest.
     m_shapes.resize(std::max(m_shapes.size(), (lastStart + 1 - first) * taus * ends));
     double least = std::numeric_limits<double>::infinity();
     for (std::size_t start = first; start <= lastStart; ++start)
-        for (std::size_t t0 = 0; t0 < taus; t0 += kLanes) {
-            const std::size_t lanes = std::min(kLanes, taus - t0);
-            m_shape.assign(length * kLanes, 0.0);
-            // Lanes 0-1 and 2-3 in a register each.
-            __m128d cross[2] = {_mm_setzero_pd(), _mm_setzero_pd()}, power[2] = {cross[0], cross[1]};
-            __m128d value[2] = {_mm_set1_pd(1.0), _mm_set1_pd(1.0)}, fall[2];
-            // Lanes past the last decay time repeat it; nothing keeps them.
-            double falls[kLanes];
-            for (std::size_t lane = 0; lane < kLanes; ++lane)
-                falls[lane] = std::exp(-1.0 / timeConstants[t0 + std::min(lane, lanes - 1)]);
-            fall[0] = _mm_loadu_pd(falls);
-            fall[1] = _mm_loadu_pd(falls + 2);
+        for (std::size_t t = 0; t < taus; ++t) {
+            Growth growth{std::exp(-1.0 / timeConstants[t])};
             for (std::size_t end = start + 1; end <= lastEnd; ++end) {
-                // The shape's sample end - 1 reaches the errors at end - 1 + k.
-                for (std::size_t k = 0; k <= p; ++k) {
-                    double* at = &m_shape[(end - 1 + k - first) * kLanes];
-                    const __m128d ak = _mm_set1_pd(a[k]), error = _mm_set1_pd(m_errors[end - 1 + k - first]);
-                    for (int h = 0; h < 2; ++h) {
-                        const __m128d m = _mm_loadu_pd(at + 2 * h), change = _mm_mul_pd(value[h], ak);
-                        cross[h] = _mm_add_pd(cross[h], _mm_mul_pd(change, error));
-                        // 2 m is m + m to the bit.
-                        power[h] = _mm_add_pd(power[h], _mm_mul_pd(change, _mm_add_pd(_mm_add_pd(m, m), change)));
-                        _mm_storeu_pd(at + 2 * h, _mm_add_pd(m, change));
-                    }
-                }
-                value[0] = _mm_mul_pd(value[0], fall[0]);
-                value[1] = _mm_mul_pd(value[1], fall[1]);
-                double crosses[kLanes], powers[kLanes];
-                _mm_storeu_pd(crosses, cross[0]);
-                _mm_storeu_pd(crosses + 2, cross[1]);
-                _mm_storeu_pd(powers, power[0]);
-                _mm_storeu_pd(powers + 2, power[1]);
-                for (std::size_t lane = 0; lane < lanes; ++lane) {
-                    Shape& shape = m_shapes[((start - first) * taus + t0 + lane) * ends + end - start - 1];
-                    shape.tried = powers[lane] > 0.0;
-                    if (shape.tried) {
-                        shape.amplitude = crosses[lane] / powers[lane];
-                        shape.left = energy - crosses[lane] * crosses[lane] / powers[lane];
-                        least = std::min(least, shape.left);
-                    }
+                growth.Grow(m_backward[end - 1 - first], m_r);
+                Shape& shape = m_shapes[((start - first) * taus + t) * ends + end - start - 1];
+                shape.tried = growth.power > 0.0;
+                if (shape.tried) {
+                    shape.amplitude = growth.cross / growth.power;
+                    shape.left = energy - growth.cross * growth.cross / growth.power;
+                    least = std::min(least, shape.left);
                 }
             }
         }
@@ -123,11 +121,9 @@ bool DecayingClick::Fit(const ArModel& model, std::span<const float> samples, st
     return std::isfinite(total) && total > 0.0;
 }
 
-// A shape d[m] = r^m, m < length, run through the model makes errors h
-// whose correlation with the errors is sum d[m] g[start + m] (g: the
-// errors run backwards through the model) and whose energy is
-// sum d[i] d[j] R(|i - j|) (R: the coefficients' autocorrelation); both
-// grow by one term per sample of the shape.
+// The shape's correlation with the errors and its errors' energy grow as
+// in Fit (see Growth), from the forward errors run backwards through the
+// model.
 DecayingClick::Evidence DecayingClick::Weigh(const ArModel& model, std::span<const float> forward, std::size_t start,
                                              std::size_t lastEnd, std::span<const double> timeConstants,
                                              double variance)
@@ -137,27 +133,17 @@ DecayingClick::Evidence DecayingClick::Weigh(const ArModel& model, std::span<con
     if (p == 0 || start < p || lastEnd <= start || lastEnd + p > forward.size() || !(variance > 0.0))
         return {};
     const std::size_t length = lastEnd - start;
-    std::vector<double> g(length, 0.0), r(p + 1, 0.0), d(length);
-    for (std::size_t m = 0; m < length; ++m)
-        for (std::size_t k = 0; k <= p; ++k)
-            g[m] += a[k] * forward[start + m + k];
-    for (std::size_t lag = 0; lag <= p; ++lag)
-        for (std::size_t k = 0; k + lag <= p; ++k)
-            r[lag] += a[k] * a[k + lag];
+    std::vector<double> g(length), r;
+    FilterEach(a.data(), p + 1, forward.data() + start, 1, 0, length, [&](std::size_t m, double e) { g[m] = e; });
+    Autocorrelation(a, r);
     double best = 0.0, amplitude = 0.0;
     for (const double tau : timeConstants) {
-        const double fall = std::exp(-1.0 / tau);
-        double cross = 0.0, power = 0.0, value = 1.0;
-        for (std::size_t m = 0; m < length; ++m, value *= fall) {
-            d[m] = value;
-            double beside = 0.0;
-            for (std::size_t i = m > p ? m - p : 0; i < m; ++i)
-                beside += d[i] * r[m - i];
-            power += value * (2.0 * beside + value * r[0]);
-            cross += value * g[m];
-            if (power > 0.0 && cross * cross / power > best) {
-                best = cross * cross / power;
-                amplitude = cross / power;
+        Growth growth{std::exp(-1.0 / tau)};
+        for (std::size_t m = 0; m < length; ++m) {
+            growth.Grow(g[m], r);
+            if (growth.power > 0.0 && growth.cross * growth.cross / growth.power > best) {
+                best = growth.cross * growth.cross / growth.power;
+                amplitude = growth.cross / growth.power;
             }
         }
     }

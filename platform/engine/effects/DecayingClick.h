@@ -47,11 +47,11 @@ public:
 private:
     std::size_t m_first = 0;
     std::vector<double> m_click;   // from m_first on
-    // The errors of the damaged samples and the shape's errors, over the
-    // stretch weighed.
+    // The errors of the damaged samples over the stretch weighed.
     std::vector<double> m_errors;
-    // The shapes' errors, four decay times interleaved.
-    std::vector<double> m_shape;
+    // The errors run backwards through the model, and the coefficients'
+    // autocorrelation.
+    std::vector<double> m_backward, m_r;
     // Each shape with what it leaves, by start, decay time and end;
     // tried: false where it has no errors to weigh.
     struct Shape

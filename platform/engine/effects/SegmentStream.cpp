@@ -12,6 +12,11 @@ namespace {
 
 // Below this many frames a block is not worth a thread per channel.
 constexpr std::size_t kThreadedFrames = 4096;
+// Each participant in a run of guesses takes this many segments in a row:
+// on short blocks fewer threads take part, each of which would first touch
+// its scratch (pages the system supplies dearly, most of all on a virtual
+// machine) for only a segment or two, and wake for it.
+constexpr std::size_t kGuessesInARow = 4;
 
 // One past the last of the samples where a and b differ bit for bit (-0
 // and +0 are not the same input), 0 where they are the same.
@@ -110,11 +115,13 @@ void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool,
     const bool guessed = m_guessing && segments > 1 && pool.ThreadCount() > 1;
     if (guessed) {
         m_made.resize(segments * whole);
-        pool.Run(segments, [&](std::size_t slot, std::size_t k) {
-            const auto made = std::span(m_made).subspan(k * whole, whole);
-            const auto window = Window(k);
-            std::copy(window.begin(), window.end(), made.begin());
-            Run(k, slot, made, segment);
+        pool.Run((segments + kGuessesInARow - 1) / kGuessesInARow, [&](std::size_t slot, std::size_t row) {
+            for (std::size_t k = row * kGuessesInARow; k < std::min(segments, (row + 1) * kGuessesInARow); ++k) {
+                const auto made = std::span(m_made).subspan(k * whole, whole);
+                const auto window = Window(k);
+                std::copy(window.begin(), window.end(), made.begin());
+                Run(k, slot, made, segment);
+            }
         });
     }
     // A window is still as the input made it while every sample changed so
@@ -130,7 +137,9 @@ void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool,
             const float* made = m_made.data() + k * whole;
             end = DifferUntil(made + m_before, window.data() + m_before, whole - m_before);
             end += end > 0 ? m_before : 0;
-            std::copy(made + m_before, made + whole, window.begin() + std::ptrdiff_t(m_before));
+            // Past `end` the guess left the window's samples as they are.
+            if (end > 0)
+                std::copy(made + m_before, made + end, window.begin() + std::ptrdiff_t(m_before));
         } else {
             m_input.assign(window.begin(), window.end());
             Run(k, 0, window, segment);
@@ -146,10 +155,7 @@ void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool,
     Finish(segments, samples, count);
 }
 
-namespace {
-
-// Interleaved frames to one row per channel and back; stereo, by far the
-// most common, four frames at a time.
+// Stereo, by far the most common, four frames at a time.
 void Deinterleave(const float* interleaved, std::size_t frames, std::vector<std::vector<float>>& rows)
 {
     const std::size_t channels = rows.size();
@@ -179,8 +185,6 @@ void Interleave(const std::vector<std::vector<float>>& rows, std::size_t frames,
         for (std::size_t c = 0; c < channels; ++c)
             interleaved[i * channels + c] = rows[c][i];
 }
-
-} // namespace
 
 void ChannelRunner::Run(float* interleaved, std::size_t frames, std::size_t channels, const ChannelFunction& fn)
 {

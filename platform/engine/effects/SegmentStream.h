@@ -76,6 +76,11 @@ private:
     std::size_t m_begin = 0, m_end = 0;
 };
 
+// Interleaved frames to one row per channel (each row at least `frames`
+// long) and back.
+void Deinterleave(const float* interleaved, std::size_t frames, std::vector<std::vector<float>>& rows);
+void Interleave(const std::vector<std::vector<float>>& rows, std::size_t frames, float* interleaved);
+
 // Long blocks run the channels side by side on the effect's workers; the
 // channels share nothing, so the result is the same as one after another.
 class ChannelRunner

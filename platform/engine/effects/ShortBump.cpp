@@ -1,5 +1,6 @@
 #include "effects/ShortBump.h"
 
+#include "effects/SimdMath.h"
 
 namespace audiocore {
 
@@ -39,12 +40,32 @@ float ShortBump::Sample(std::size_t shape, std::size_t l)
     return kBumpShapes[shape][l];
 }
 
+namespace {
+
+// A shape's filter at m[0]: one output, or four (at m[0..3]) alike.
+template <class Value, class LoadAt>
+Value ShapeOutput(std::size_t shape, const float* m, LoadAt load)
+{
+    Value output{};
+    for (std::size_t l = 0; l < ShortBump::Width(shape); ++l)
+        output += kBumpShapes[shape][l] * load(m + l);
+    return output;
+}
+
+} // namespace
+
 float ShortBump::Output(std::size_t shape, std::span<const float> m, std::size_t i)
 {
-    float output = 0.0f;
-    for (std::size_t l = 0; l < Width(shape); ++l)
-        output += kBumpShapes[shape][l] * m[i + l];
-    return output;
+    return ShapeOutput<float>(shape, m.data() + i, [](const float* at) { return *at; });
+}
+
+void ShortBump::Outputs(std::size_t shape, std::span<const float> m, std::size_t first, std::size_t end, float* out)
+{
+    std::size_t i = first;
+    for (; i + 4 <= end; i += 4)
+        Store4(out + i, ShapeOutput<Vector4>(shape, m.data() + i, [](const float* at) { return Load4(at); }));
+    for (; i < end; ++i)
+        out[i] = Output(shape, m, i);
 }
 
 double ShortBump::Overlap(std::size_t s, std::size_t at, std::size_t t, std::size_t i) const

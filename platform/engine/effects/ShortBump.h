@@ -35,6 +35,8 @@ public:
     // The output of a shape's filter at sample i of the matched outputs m
     // (its samples at i to i + Width(shape) - 1).
     static float Output(std::size_t shape, std::span<const float> m, std::size_t i);
+    // The same into out[i] for every i in [first, end), four at a time.
+    static void Outputs(std::size_t shape, std::span<const float> m, std::size_t first, std::size_t end, float* out);
 
     // The size of the bump of shape s whose filter gave `output`: the
     // largest sample it adds to the audio.

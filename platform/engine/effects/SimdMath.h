@@ -96,6 +96,39 @@ inline Vector4 Exp4(Vector4 v)
     return series * Vector4(_mm_castsi128_ps(scale));
 }
 
+// visit(n, y) for n in [first, end) in order, y = sum of taps[k] x[n + k
+// step] over k < count in double: the prediction errors of an
+// autoregressive model (step -1) and their run backwards through it
+// (step 1). Each sum is taken over k in order, as one output at a time
+// would take it, to the bit; four outputs side by side, since one sum's
+// additions wait on one another.
+template <class Visit>
+void FilterEach(const double* taps, std::size_t count, const float* x, std::ptrdiff_t step, std::size_t first,
+                std::size_t end, Visit&& visit)
+{
+    std::size_t n = first;
+    for (; n + 4 <= end; n += 4) {
+        __m128d low = _mm_setzero_pd(), high = _mm_setzero_pd();
+        const float* at = x + n;
+        for (std::size_t k = 0; k < count; ++k, at += step) {
+            const __m128d tap = _mm_set1_pd(taps[k]);
+            const Vector4 v = Load4(at);
+            low = _mm_add_pd(low, _mm_mul_pd(tap, _mm_cvtps_pd(v)));
+            high = _mm_add_pd(high, _mm_mul_pd(tap, _mm_cvtps_pd(_mm_movehl_ps(v, v))));
+        }
+        visit(n, _mm_cvtsd_f64(low));
+        visit(n + 1, _mm_cvtsd_f64(_mm_unpackhi_pd(low, low)));
+        visit(n + 2, _mm_cvtsd_f64(high));
+        visit(n + 3, _mm_cvtsd_f64(_mm_unpackhi_pd(high, high)));
+    }
+    for (; n < end; ++n) {
+        double y = 0.0;
+        for (std::size_t k = 0; k < count; ++k)
+            y += taps[k] * x[std::ptrdiff_t(n) + std::ptrdiff_t(k) * step];
+        visit(n, y);
+    }
+}
+
 // x[i] = op(x[i]) for i < n, four at a time; the last few go through a
 // padded copy.
 template <class Op>

@@ -537,6 +537,91 @@ TEST(ClickFilter, FindsClicksWhoseHeadsHideInTheErrorsByTheirTails)
     EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 16384)), 45.0);
 }
 
+// Independent hiss in the two channels of a record: clicks the same in
+// both whose heads (7.5 times the hiss) and decaying shapes stand out of
+// either channel too little to be found in one alone, where the music's
+// own outbursts may take that shape, are found in both at once; the hiss
+// alone stays as it was.
+TEST(ClickFilter, FindsClicksWhoseShapesStandOutOfBothChannelsAtOnce)
+{
+    const int rate = 44100;
+    std::vector<float> clean(2 * 4 * std::size_t(rate));
+    std::mt19937 random(5);
+    std::normal_distribution<double> hiss(0.0, 0.01);
+    for (float& x : clean)
+        x = float(hiss(random));
+    auto clicked = clean;
+    for (std::size_t at = 5000; at + 100 < clicked.size() / 2; at += 11025)
+        AddDecayingClick(clicked, at, 20, (at % 2 ? -1.0 : 1.0) * 0.075);
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    const auto repaired = RunInBlocks(runner, clicked, 16384);
+    ASSERT_EQ(repaired.size(), clean.size());
+    EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 6.0);
+    runner.Reset();
+    EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 16384)), 45.0);
+}
+
+// The same clicks where the right channel's hiss is twice the left's: a
+// click that stands out clearly of the left channel is found in the right
+// as well, where it stands out of the hiss half as far.
+TEST(ClickFilter, FindsAClickInANoisierChannelWhereTheOtherShowsItClearly)
+{
+    const int rate = 44100;
+    std::vector<float> clean(2 * 4 * std::size_t(rate));
+    std::mt19937 random(5);
+    std::normal_distribution<double> hiss(0.0, 0.01);
+    for (std::size_t i = 0; i < clean.size(); ++i)
+        clean[i] = float(hiss(random) * (i % 2 ? 2.0 : 1.0));
+    auto clicked = clean;
+    for (std::size_t at = 5000; at + 100 < clicked.size() / 2; at += 11025)
+        AddDecayingClick(clicked, at, 20, (at % 2 ? -1.0 : 1.0) * 0.1);
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    const auto repaired = RunInBlocks(runner, clicked, 16384);
+    ASSERT_EQ(repaired.size(), clean.size());
+    const auto channel = [](const std::vector<float>& stereo, std::size_t c) {
+        std::vector<float> mono(stereo.size() / 2);
+        for (std::size_t i = 0; i < mono.size(); ++i)
+            mono[i] = stereo[2 * i + c];
+        return mono;
+    };
+    for (std::size_t c : {0u, 1u})
+        EXPECT_GT(ClickErrorDropDb(channel(clean, c), channel(clicked, c), channel(repaired, c)), 6.0) << c;
+}
+
+// A recording that starts out of digital silence with a soft first
+// moment, its music loud after it: a click a few samples into the music
+// rises far above what the music did before it, as no attack does, and
+// goes, though it is no larger than the music that follows. The same
+// start without the click is left alone.
+TEST(ClickFilter, RepairsAClickAFewSamplesIntoMusicAfterDigitalSilence)
+{
+    const int rate = 44100;
+    const std::size_t onset = std::size_t(rate) / 2, frames = 2 * std::size_t(rate);
+    std::vector<float> clean(2 * frames, 0.0f);
+    for (std::size_t i = onset; i < frames; ++i) {
+        const double t = double(i - onset) / rate;
+        double value = 0.0;
+        for (int h = 1; h <= 12; ++h)
+            value += std::sin(2.0 * std::numbers::pi * 110.0 * h * t + h) / h;
+        const double fade = std::min(1.0, double(i - onset) / 64.0);
+        clean[2 * i] = float(0.3 * fade * value);
+        clean[2 * i + 1] = float(0.25 * fade * value);
+    }
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 16384)), 45.0);
+    for (const std::size_t into : {6u, 9u, 13u}) {
+        auto clicked = clean;
+        AddDecayingClick(clicked, onset + into, 12, -0.7);
+        runner.Reset();
+        const auto repaired = RunInBlocks(runner, clicked, 16384);
+        ASSERT_EQ(repaired.size(), clean.size());
+        EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 10.0) << into;
+    }
+}
+
 // A loud stereo tone of 700 Hz and two overtones, peaking near 0.8.
 std::vector<float> LoudTone(int rate, std::size_t frames)
 {
@@ -932,11 +1017,16 @@ TEST(ShortBump, GivesBackABumpsSizeAndWhatItShowsAround)
                     matched[i] += float(a[k] * errors[i + k]);
             const double output = ShortBump::Output(s, matched, at);
             EXPECT_NEAR(bump.Size(s, output), size, 1e-4 * std::fabs(size));
-            for (std::size_t t = 0; t < ShortBump::kShapes; ++t)
-                for (std::size_t i = at - p - 2; i <= at + p + 2; ++i)
-                    EXPECT_NEAR(bump.Response(s, at, output, t, i), ShortBump::Output(t, matched, i),
-                                1e-4 * std::fabs(output))
+            // Every filter's outputs around it, taken over a stretch whose
+            // length is no multiple of four.
+            const std::size_t first = at - p - 2, end = at + p + 3;
+            std::vector<float> outputs(n, 0.0f);
+            for (std::size_t t = 0; t < ShortBump::kShapes; ++t) {
+                ShortBump::Outputs(t, matched, first, end, outputs.data());
+                for (std::size_t i = first; i < end; ++i)
+                    EXPECT_NEAR(bump.Response(s, at, output, t, i), outputs[i], 1e-4 * std::fabs(output))
                         << "shape " << t << " at " << i;
+            }
         }
     // A flat model's errors test nothing.
     EXPECT_FALSE(bump.Prepare(std::vector<double>{}));
@@ -2027,6 +2117,29 @@ TEST(Declipper, NeverLeavesMusicFlattenedBeforeTheClippingWorse)
         const auto rebuilt = RunInBlocks(runner, clipped, 16384);
         ASSERT_EQ(rebuilt.size(), clean.size());
         EXPECT_GE(LevelMatchedSnrDb(clean, rebuilt), LevelMatchedSnrDb(clean, clipped) - 0.01) << rate << " Hz";
+    }
+}
+
+// White noise clipped at 40 % of its peak, where most runs are a sample or
+// two long: the best guess of a clipped sample is the mean of its
+// distribution beyond the clip level, which is narrow where its neighbours
+// are known. Rebuilt wider, the runs come out further from the noise than
+// the clipping left them.
+TEST(Declipper, NeverLeavesClippedNoiseWorse)
+{
+    for (unsigned seed : {3u, 4u}) {
+        std::vector<float> clean(44100);
+        std::mt19937 random(seed);
+        std::normal_distribution<float> normal(0.0f, 0.1f);
+        for (float& x : clean)
+            x = normal(random);
+        const auto clipped = Clipped(clean, 0.4);
+        EffectRunner runner(std::make_unique<Declipper>());
+        ASSERT_EQ(runner.Init(44100, 1), RunStatus::Ok);
+        const auto rebuilt = RunInBlocks(runner, clipped, 8192);
+        ASSERT_EQ(rebuilt.size(), clean.size());
+        ASSERT_NE(rebuilt, clipped) << seed;
+        EXPECT_GT(LevelMatchedSnrDb(clean, rebuilt), LevelMatchedSnrDb(clean, clipped)) << "seed " << seed;
     }
 }
 
