@@ -125,7 +125,7 @@ constexpr double kShrink = 2.0;
 // by more than this many squares of their typical size for each sample the
 // rebuild frees beyond the one size: damage of another shape, such as a
 // click's head whose tail goes on.
-constexpr double kFreedPenalty = 2.0;
+constexpr double kFreedPenalty = 1.5;
 // A bump two or three samples wide stands out by this many times the
 // threshold a lone sample must: the filters matched to them lie in the
 // music's low frequencies, whose outbursts (attacks, the sharp edges of a
