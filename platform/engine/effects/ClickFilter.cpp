@@ -110,6 +110,22 @@ constexpr double kCrackleLongest = 0.3e-3;
 // is as large as a click: a record's is in every channel at once, where a
 // recording's own sharp spikes (of a dense mix) may stand out of one alone.
 constexpr double kCrackleOfMusic = 0.4;
+// A bump of crackle that stands out of the errors by less than this many
+// times the threshold it must pass is faint: the music under it is as
+// large as its size's uncertainty, and it is taken away at its fitted size
+// rather than rebuilt with the samples beside it (see SubtractWhereItFits).
+// Louder bumps keep their rebuild, which also takes away damage their
+// shape misses.
+constexpr double kFaintMargin = 2.0;
+// A faint bump is taken away at its fitted size shrunk by
+// (1 - (kShrink / z)^2), z: how many times its size's uncertainty the size
+// is (none of it below kShrink)...
+constexpr double kShrink = 2.0;
+// ... and keeps its rebuild where that leaves the prediction errors smaller
+// by more than this many squares of their typical size for each sample the
+// rebuild frees beyond the one size: damage of another shape, such as a
+// click's head whose tail goes on.
+constexpr double kFreedPenalty = 1.5;
 // A bump two or three samples wide stands out by this many times the
 // threshold a lone sample must: the filters matched to them lie in the
 // music's low frequencies, whose outbursts (attacks, the sharp edges of a
@@ -887,9 +903,13 @@ bool ClickFilter::FitBetweenClicks(Channel& channel, std::span<const float> wind
 // which shows it sqrt(sum a[k]^2) times more clearly against the music;
 // summed again over a bump's shape, they show a bump two or three samples
 // wide (see ShortBump). Looked for once the larger damage is repaired, so
-// that it neither colours the model nor swells the scale; each bump and the
-// samples beside it are rebuilt, the good samples between nearby bumps
-// kept.
+// that it neither colours the model nor swells the scale. Each bump and the
+// samples beside it are rebuilt, the good samples between nearby bumps kept;
+// then each faint bump the rebuild changed is taken away at the size its
+// errors give instead where that fits them about as well, which keeps the
+// music under it: crackle about as small as the music's own
+// unpredictability comes out of a rebuild further from the music than it
+// was.
 void ClickFilter::RepairFaintCrackle(Slot& slot, std::size_t c, std::size_t start)
 {
     Channel& channel = slot.channels[c];
@@ -898,7 +918,7 @@ void ClickFilter::RepairFaintCrackle(Slot& slot, std::size_t c, std::size_t star
     if (!MarkFaintCrackle(slot, c, start))
         return;
     // Crackle colours the model it is found with: a model of the repaired
-    // audio rebuilds it better, from the damaged samples again.
+    // audio rebuilds and sizes it better, from the damaged samples again.
     channel.faint.assign(window.begin(), window.end());
     RebuildMarks(channel, window, nullptr);
     if (!channel.model.Estimate(window, m_order))
@@ -906,6 +926,11 @@ void ClickFilter::RepairFaintCrackle(Slot& slot, std::size_t c, std::size_t star
     channel.firstRepair.assign(window.begin(), window.end());
     std::copy(channel.faint.begin(), channel.faint.end(), window.begin());
     RebuildMarks(channel, window, &channel.firstRepair);
+    channel.model.Errors(channel.faint, channel.forward, channel.backward);
+    if (!MatchBumps(channel, window.size()))
+        return;
+    LocalScales(channel.forward, channel.forwardScales, MedianScale, channel.stretchScales, channel.sizes);
+    SubtractWhereItFits(channel, window);
 }
 
 bool ClickFilter::WeighFaintCrackle(Channel& channel, std::span<const float> window, bool modelFits)
@@ -913,6 +938,24 @@ bool ClickFilter::WeighFaintCrackle(Channel& channel, std::span<const float> win
     const std::size_t p = m_order, n = window.size();
     if (!modelFits && !channel.model.Estimate(window, p, &channel.forward, nullptr))
         return false;
+    if (!MatchBumps(channel, n))
+        return false;
+    // How far the bump that stands out most at each sample does, in its
+    // shape's thresholds, and its shape.
+    const double threshold = CrackleThreshold(Parameter(Decrackle));
+    channel.standing.assign(n, 0.0f);
+    channel.shapes.assign(n, 0);
+    for (std::size_t s = 0; s < ShortBump::kShapes; ++s) {
+        const double limit = (ShortBump::Width(s) > 1 ? kWideMargin : 1.0) * threshold;
+        StandOut(channel.shaped[s].data(), channel.shapedScales[s].data(), limit, p, n - p - ShortBump::kWidest + 1,
+                 std::uint8_t(s), channel.standing.data(), channel.shapes.data());
+    }
+    return true;
+}
+
+bool ClickFilter::MatchBumps(Channel& channel, std::size_t n) const
+{
+    const std::size_t p = m_order;
     const auto& a = channel.model.Coefficients();
     channel.taps.assign(a.begin(), a.end());
     channel.matched.assign(n, 0.0f);
@@ -927,24 +970,62 @@ bool ClickFilter::WeighFaintCrackle(Channel& channel, std::span<const float> win
             lobes[d] += a[k] * a[k + d];
     if (!channel.bump.Prepare(lobes))
         return false;
-    // How far the bump that stands out most at each sample does, in its
-    // shape's thresholds (each shape's output measured against its own
-    // typical size), and its shape.
-    const double threshold = CrackleThreshold(Parameter(Decrackle));
-    channel.standing.assign(n, 0.0f);
-    channel.shapes.assign(n, 0);
+    // Each shape's output is measured against its own typical size.
     for (std::size_t s = 0; s < ShortBump::kShapes; ++s) {
         std::vector<float>& output = channel.shaped[s];
-        std::vector<float>& scales = channel.shapedScales[s];
         output.assign(n, 0.0f);
         ShortBump::Outputs(s, channel.matched, p, n - p - ShortBump::kWidest + 1, output.data());
-        if (LocalScales(output, scales, CutMeanScale, channel.stretchScales, channel.sizes) < kQuietest)
+        if (LocalScales(output, channel.shapedScales[s], CutMeanScale, channel.stretchScales, channel.sizes) <
+            kQuietest)
             return false;
-        const double limit = (ShortBump::Width(s) > 1 ? kWideMargin : 1.0) * threshold;
-        StandOut(output.data(), scales.data(), limit, p, n - p - ShortBump::kWidest + 1, std::uint8_t(s),
-                 channel.standing.data(), channel.shapes.data());
     }
     return true;
+}
+
+// Bumps closer than the model's memory are sized together.
+void ClickFilter::SizeBumps(Channel& channel) const
+{
+    std::vector<ShortBump::Found>& bumps = channel.bumps;
+    bumps.erase(std::unique(bumps.begin(), bumps.end(),
+                            [](const ShortBump::Found& a, const ShortBump::Found& b) { return a.at == b.at; }),
+                bumps.end());
+    for (ShortBump::Found& bump : bumps)
+        bump.output = channel.shaped[bump.shape][bump.at];
+    channel.bump.FitSizes(bumps);
+}
+
+void ClickFilter::SubtractWhereItFits(Channel& channel, std::span<float> window) const
+{
+    SizeBumps(channel);
+    const std::size_t p = m_order;
+    std::vector<float>& rebuilt = channel.scratch;
+    for (const ShortBump::Found& bump : channel.bumps) {
+        const std::size_t width = ShortBump::Width(bump.shape), first = bump.at - 1, end = bump.at + width + 1;
+        const auto from = std::ptrdiff_t(first), to = std::ptrdiff_t(end);
+        // Left by the rebuild (music the model cannot follow), or as large
+        // as a click, or loud: the rebuild's answer stands.
+        if (std::equal(window.begin() + from, window.begin() + to, channel.faint.begin() + from) ||
+            std::fabs(bump.size) >= kCrackleOfMusic * LargestAround(channel.faint, bump.at, bump.at + width))
+            continue;
+        // Shrunk by how far it stands out of its size's own uncertainty:
+        // what may be the music's own outburst is taken away only in part.
+        const double spread = std::fabs(channel.bump.Size(bump.shape, channel.shapedScales[bump.shape][bump.at]));
+        const double standOut = std::fabs(bump.size) / std::max(spread, kQuietest);
+        if (standOut >= kFaintMargin * (width > 1 ? kWideMargin : 1.0) * CrackleThreshold(Parameter(Decrackle)))
+            continue;
+        const double share = standOut > kShrink ? 1.0 - (kShrink / standOut) * (kShrink / standOut) : 0.0;
+        const double rebuiltErrors = channel.model.ErrorEnergy(window, first, end + p);
+        rebuilt.assign(window.begin() + from, window.begin() + to);
+        std::copy(channel.faint.begin() + from, channel.faint.begin() + to, window.begin() + from);
+        for (std::size_t l = 0; l < width; ++l)
+            window[bump.at + l] -= float(share * bump.size * ShortBump::Sample(bump.shape, l));
+        // The rebuild stays where it leaves the errors smaller by more than
+        // the samples it frees cost.
+        const double scale = channel.forwardScales[bump.at];
+        if (channel.model.ErrorEnergy(window, first, end + p) - rebuiltErrors >
+            kFreedPenalty * double(end - first - 1) * scale * scale)
+            std::copy(rebuilt.begin(), rebuilt.end(), window.begin() + from);
+    }
 }
 
 bool ClickFilter::MarkFaintCrackle(Slot& slot, std::size_t c, std::size_t start)
@@ -953,6 +1034,7 @@ bool ClickFilter::MarkFaintCrackle(Slot& slot, std::size_t c, std::size_t start)
     std::span<const float> window = slot.samples[c];
     const std::size_t p = m_order, n = window.size();
     const auto& standing = channel.standing;
+    channel.bumps.clear();
     // A record's crackle is in every channel at once: a bump as large as a
     // click that stands out of one channel alone, and that the declicker
     // repaired in no other, is the music's own (a sharp spike of the mix).
@@ -1006,22 +1088,38 @@ bool ClickFilter::MarkFaintCrackle(Slot& slot, std::size_t c, std::size_t start)
         }
         if (lobe)
             continue;
+        // Sized where its filters' outputs peak: the place and shape (at or
+        // beside where it stood out most) that explain most of the errors,
+        // which must pass the test of a bump as large as a click as well.
+        ShortBump::Found bump{i, shape};
+        double best = -1.0;
+        for (std::size_t j = i - 1; j <= i + 1; ++j)
+            for (std::size_t s = 0; s < ShortBump::kShapes; ++s) {
+                const double explained = channel.bump.Explained(s, channel.shaped[s][j]);
+                if (explained > best) {
+                    best = explained;
+                    bump = {j, s};
+                }
+            }
+        const std::size_t placedWidth = ShortBump::Width(bump.shape);
+        if (std::fabs(channel.bump.Size(bump.shape, channel.shaped[bump.shape][bump.at])) >=
+                kCrackleOfMusic * LargestAround(window, bump.at, bump.at + placedWidth) &&
+            !confirmed(bump.at, placedWidth))
+            continue;
         std::fill(channel.marks.begin() + std::ptrdiff_t(i - 1), channel.marks.begin() + std::ptrdiff_t(i + width + 1),
                   std::uint8_t(1));
+        channel.bumps.push_back(bump);
     }
     // Bumps that run together for longer than crackle lasts are the music
     // turning unpredictable at once (an attack), where rebuilding every
     // sample smooths the attack away, not crackle.
     const auto longest = std::size_t(kCrackleLongest * m_rate);
-    bool any = false;
-    for (const ArModel::Stretch& run : Runs(channel.marks)) {
+    for (const ArModel::Stretch& run : Runs(channel.marks))
         if (run.end - run.first > longest)
             std::fill(channel.marks.begin() + std::ptrdiff_t(run.first),
                       channel.marks.begin() + std::ptrdiff_t(run.end), std::uint8_t(0));
-        else
-            any = true;
-    }
-    return any;
+    std::erase_if(channel.bumps, [&](const ShortBump::Found& bump) { return !channel.marks[bump.at]; });
+    return !channel.bumps.empty();
 }
 
 // Marked samples closer than the model's order are rebuilt together, the

@@ -2,7 +2,8 @@
 // Click Filter: finds clicks and crackle where an autoregressive model of
 // the music stops predicting it, and rebuilds the damaged samples by
 // least-squares AR interpolation or takes a click away as the decaying
-// shape it has (see DecayingClick), whichever fits the music better. Declicking looks for clicks of up to
+// shape it has (see DecayingClick), whichever fits the music better;
+// faint crackle is taken away at its fitted size. Declicking looks for clicks of up to
 // about 1.5 ms, where the forward and the backward prediction errors both
 // jump far above their typical size; decrackling for the many short, small
 // clicks of crackle, through the filters matched to a lone impulse and to
@@ -69,6 +70,7 @@ private:
         std::array<std::vector<float>, ShortBump::kShapes> shaped, shapedScales;
         std::vector<float> standing;
         std::vector<std::uint8_t> shapes;
+        std::vector<ShortBump::Found> bumps;
         bool crackleWeighed = false;
         // Where the declicker changed the window.
         std::vector<std::uint8_t> declicked;
@@ -141,10 +143,20 @@ private:
     // model or the errors give none. modelFits: channel.model and
     // channel.forward describe the window.
     bool WeighFaintCrackle(Channel& channel, std::span<const float> window, bool modelFits);
+    // The outputs of the filters matched to the bumps' shapes, and their
+    // typical sizes, from channel.model and channel.forward; false when
+    // they give none.
+    bool MatchBumps(Channel& channel, std::size_t n) const;
+    // Takes each faint bump of channel.bumps that the rebuild in the window
+    // changed away from the damaged samples (channel.faint) at the size its
+    // outputs give instead, where that fits the errors about as well; uses
+    // channel.forwardScales.
+    void SubtractWhereItFits(Channel& channel, std::span<float> window) const;
+    void SizeBumps(Channel& channel) const;
     // Channel c of the slot, once every channel's crackle is weighed.
     void RepairFaintCrackle(Slot& slot, std::size_t c, std::size_t start);
-    // Marks the crackle from start on (adding to the marks); false when
-    // there is none.
+    // Finds the crackle from start on into channel.bumps and marks it
+    // (adding to the marks); false when there is none.
     bool MarkFaintCrackle(Slot& slot, std::size_t c, std::size_t start);
     void RebuildMarks(Channel& channel, std::span<float> window, const std::vector<float>* earlier);
     void RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, bool headOnly);

@@ -68,18 +68,55 @@ void ShortBump::Outputs(std::size_t shape, std::span<const float> m, std::size_t
         out[i] = Output(shape, m, i);
 }
 
-double ShortBump::Response(std::size_t s, std::size_t at, double output, std::size_t t, std::size_t i) const
+double ShortBump::Overlap(std::size_t s, std::size_t at, std::size_t t, std::size_t i) const
 {
     // The bump's own matched outputs are its size times the lobes around
     // each of its samples.
-    const double size = output / m_own[s];
-    double response = 0.0;
+    double overlap = 0.0;
     for (std::size_t u = 0; u < Width(t); ++u)
         for (std::size_t l = 0; l < Width(s); ++l) {
             const std::size_t k = i + u, j = at + l;
-            response += double(kBumpShapes[t][u]) * kBumpShapes[s][l] * Lobe(k > j ? k - j : j - k);
+            overlap += double(kBumpShapes[t][u]) * kBumpShapes[s][l] * Lobe(k > j ? k - j : j - k);
         }
-    return size * response;
+    return overlap;
+}
+
+void ShortBump::FitSizes(std::span<Found> bumps) const
+{
+    const std::size_t reach = m_lobes.size() + kWidest;
+    std::vector<std::size_t> order;
+    for (std::size_t first = 0; first < bumps.size();) {
+        // The bumps that reach into each other's outputs, one after another.
+        std::size_t end = first + 1;
+        while (end < bumps.size() && bumps[end].at < bumps[end - 1].at + reach)
+            ++end;
+        // The one that explains most of the errors first, each taking its
+        // share out of the outputs of those still to come: sized together
+        // at once, bumps side by side of a low-pitched shape nearly describe
+        // each other and their sizes could run away in opposite directions.
+        order.resize(end - first);
+        for (std::size_t j = 0; j < order.size(); ++j)
+            order[j] = first + j;
+        std::vector<double> left(order.size());
+        for (std::size_t j = 0; j < order.size(); ++j)
+            left[j] = bumps[first + j].output;
+        for (std::size_t done = 0; done < order.size(); ++done) {
+            std::size_t best = done;
+            for (std::size_t j = done + 1; j < order.size(); ++j)
+                if (Explained(bumps[order[j]].shape, left[order[j] - first]) >
+                    Explained(bumps[order[best]].shape, left[order[best] - first]))
+                    best = j;
+            std::swap(order[done], order[best]);
+            Found& bump = bumps[order[done]];
+            const double output = left[order[done] - first];
+            bump.size = Size(bump.shape, output);
+            for (std::size_t j = done + 1; j < order.size(); ++j) {
+                const Found& other = bumps[order[j]];
+                left[order[j] - first] -= Response(bump.shape, bump.at, output, other.shape, other.at);
+            }
+        }
+        first = end;
+    }
 }
 
 } // namespace audiocore

@@ -41,12 +41,38 @@ public:
     // The size of the bump of shape s whose filter gave `output`: the
     // largest sample it adds to the audio.
     double Size(std::size_t s, double output) const { return output / (m_energy * m_own[s]); }
+    // How much of the squared errors a bump of shape s whose filter gave
+    // `output` explains.
+    double Explained(std::size_t s, double output) const { return Size(s, output) * output; }
 
     // What a bump of shape s at `at`, whose filter gave `output` there, adds
     // to the output of shape t's filter at sample i.
-    double Response(std::size_t s, std::size_t at, double output, std::size_t t, std::size_t i) const;
+    double Response(std::size_t s, std::size_t at, double output, std::size_t t, std::size_t i) const
+    {
+        return Shows(s, at, Size(s, output), t, i);
+    }
+    // The same for a bump of the size given.
+    double Shows(std::size_t s, std::size_t at, double size, std::size_t t, std::size_t i) const
+    {
+        return size * m_energy * Overlap(s, at, t, i);
+    }
+
+    // A bump found: where it starts, its shape, its shape's filter's output
+    // there and its size (see FitSizes).
+    struct Found
+    {
+        std::size_t at = 0, shape = 0;
+        double output = 0.0, size = 0.0;
+    };
+    // The sizes of the bumps (in the order of their places): bumps closer
+    // than the model's memory show in each other's outputs, and a lone
+    // bump's size would count its neighbour's share as its own.
+    void FitSizes(std::span<Found> bumps) const;
 
 private:
+    // What a bump of shape s at `at` of size 1 shows in shape t's filter at
+    // i, in the lobes' own scale.
+    double Overlap(std::size_t s, std::size_t at, std::size_t t, std::size_t i) const;
     double Lobe(std::size_t lag) const { return lag < m_lobes.size() ? m_lobes[lag] : 0.0; }
 
     std::vector<double> m_lobes;   // normalised: lobes[0] = 1

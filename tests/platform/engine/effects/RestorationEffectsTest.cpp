@@ -1033,6 +1033,48 @@ TEST(ShortBump, GivesBackABumpsSizeAndWhatItShowsAround)
     EXPECT_FALSE(bump.Prepare(std::vector<double>{0.0}));
 }
 
+// Bumps closer together than the model's memory show in each other's
+// filter outputs: sized alone, each counts a share of the other's as its
+// own; sized together, both come back near their own sizes. A bump too far
+// away to be seen by the others is sized exactly.
+TEST(ShortBump, SizesBumpsNearOneAnotherTogether)
+{
+    ArModel model;
+    ASSERT_TRUE(model.Estimate(Plucks(44100, 8192, 1, 5), 20));
+    const auto& a = model.Coefficients();
+    const std::size_t p = model.Order(), n = 400;
+    std::vector<double> lobes(p + 1, 0.0);
+    for (std::size_t d = 0; d <= p; ++d)
+        for (std::size_t k = 0; k + d <= p; ++k)
+            lobes[d] += a[k] * a[k + d];
+    ShortBump bump;
+    ASSERT_TRUE(bump.Prepare(lobes));
+    std::vector<ShortBump::Found> bumps = {{100, 1}, {104, 2}, {300, 0}};
+    const double sizes[] = {0.03, -0.02, 0.04};
+    std::vector<double> damage(n, 0.0), errors(n, 0.0);
+    for (std::size_t b = 0; b < bumps.size(); ++b)
+        for (std::size_t l = 0; l < ShortBump::Width(bumps[b].shape); ++l)
+            damage[bumps[b].at + l] += sizes[b] * ShortBump::Sample(bumps[b].shape, l);
+    for (std::size_t i = p; i < n; ++i)
+        for (std::size_t k = 0; k <= p; ++k)
+            errors[i] += a[k] * damage[i - k];
+    std::vector<float> matched(n, 0.0f);
+    for (std::size_t i = 0; i + p < n; ++i)
+        for (std::size_t k = 0; k <= p; ++k)
+            matched[i] += float(a[k] * errors[i + k]);
+    for (ShortBump::Found& found : bumps)
+        found.output = ShortBump::Output(found.shape, matched, found.at);
+    double aloneMiss = 0.0;
+    for (std::size_t b = 0; b < 2; ++b)
+        aloneMiss = std::max(aloneMiss, std::fabs(bump.Size(bumps[b].shape, bumps[b].output) - sizes[b]));
+    bump.FitSizes(bumps);
+    double togetherMiss = 0.0;
+    for (std::size_t b = 0; b < 2; ++b)
+        togetherMiss = std::max(togetherMiss, std::fabs(bumps[b].size - sizes[b]));
+    EXPECT_LT(togetherMiss, 0.5 * aloneMiss);
+    EXPECT_NEAR(bumps[2].size, sizes[2], 1e-4 * sizes[2]);
+}
+
 // Crackle as a needle makes it, bumps of two and three samples, on music
 // whose highs are soft: the filter matched to a lone sample sees only the
 // little of a smooth bump that the model cannot predict, the filters matched
