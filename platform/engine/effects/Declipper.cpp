@@ -96,6 +96,7 @@ bool Declipper::Configure(int rate, int channels)
     m_frameLength = frame;
     m_flatRun = std::max<std::size_t>(3, std::size_t(std::lround(kFlatSeconds * rate)));
     m_channels = std::vector<Channel>(std::size_t(channels));
+    m_isFlattened = false;
     for (Channel& channel : m_channels)
         channel.stream.Configure(kDeclipHop, 2 * frame, 2 * frame);
     return true;
@@ -103,6 +104,7 @@ bool Declipper::Configure(int rate, int channels)
 
 void Declipper::Reset()
 {
+    m_isFlattened = false;
     for (Channel& channel : m_channels)
         channel.stream.Reset();
 }
@@ -204,12 +206,15 @@ bool Declipper::FindClipped(Channel& channel, std::span<const float> window, std
 }
 
 // The channels' segments over the same frames are repaired together: music
-// flattened before it was clipped is flat in every channel, also where one
-// channel's flat tops sit so near the clip level that under half of its
-// segment is clipped. Where one channel's segment is flattened music, the
-// others' that no sparse spectrum fits either are left as they are too.
+// flattened before it was clipped is flat in every channel and lasts, also
+// where one channel's flat tops sit so near the clip level that under half
+// of its segment is clipped, or the clipped share of the segments after
+// wavers about a half. Where one channel's segment is flattened music, or
+// where the segment before was, the channels' segments that no sparse
+// spectrum fits are left as they are.
 void Declipper::RepairSegments(std::span<const std::span<float>> windows, std::size_t start)
 {
+    const bool followsFlattened = std::exchange(m_isFlattened, false);
     if (Parameter(Amount) <= 0.0f)
         return;
     // Few segments hold clipping, and looking for it is quick: only those
@@ -223,8 +228,10 @@ void Declipper::RepairSegments(std::span<const std::span<float>> windows, std::s
         m_channels[c].isUnfit = RebuildFrames(m_channels[c], windows[c], start) > kUnfit;
     });
     const auto isUnfit = [&](std::size_t c) { return m_channels[c].isUnfit; };
-    if (std::any_of(m_clippedChannels.begin(), m_clippedChannels.end(),
-                    [&](std::size_t c) { return isUnfit(c) && m_channels[c].isMostlyClipped; }))
+    m_isFlattened = std::any_of(m_clippedChannels.begin(), m_clippedChannels.end(), [&](std::size_t c) {
+        return isUnfit(c) && (followsFlattened || m_channels[c].isMostlyClipped);
+    });
+    if (m_isFlattened)
         std::erase_if(m_clippedChannels, isUnfit);
     m_pool.Run(m_clippedChannels.size(), [&](std::size_t, std::size_t index) {
         const std::size_t c = m_clippedChannels[index];

@@ -94,6 +94,7 @@ private:
     std::vector<float*> m_rowData;
     std::vector<SegmentStream*> m_streams;
     std::vector<std::size_t> m_clippedChannels;   // of the segment at hand
+    bool m_isFlattened = false;                   // the last segment was left as flattened music
 };
 
 } // namespace audiocore

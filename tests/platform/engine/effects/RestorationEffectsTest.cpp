@@ -2020,6 +2020,22 @@ TEST(Declipper, NeverLeavesMusicFlattenedBeforeTheClippingWorse)
         }
 }
 
+// Flattened music lasts: once it is found, its later stretches stay as
+// clipped also where the clipped share wavers about a half (this seed
+// clipped at half its peak), which rebuilt round came out 0.9 dB worse.
+TEST(Declipper, LeavesFlattenedMusicAsClippedThroughout)
+{
+    const int rate = 44100;
+    const auto clipped = Clipped(DistortedBand(rate, 44100, 33), 0.5);
+    EffectRunner runner(std::make_unique<Declipper>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    const auto rebuilt = RunInBlocks(runner, clipped, 16384);
+    ASSERT_EQ(rebuilt.size(), clipped.size());
+    // The first twentieth of a second follows nothing flattened.
+    const std::size_t from = 2 * 2048;
+    EXPECT_TRUE(std::equal(rebuilt.begin() + from, rebuilt.end(), clipped.begin() + from));
+}
+
 // Where one channel's stretch is flattened music, a channel beside it
 // whose clipped peaks a sparse spectrum fits is still rebuilt, to the bit
 // as on its own, and the music's channels come out no worse than clipped.
