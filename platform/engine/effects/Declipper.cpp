@@ -38,8 +38,10 @@ constexpr double kNoiseLike = 0.05;
 // it: music flattened before it was clipped (saturated, limited), whose
 // flat tops the clipping only lowered. Rebuilt round, such tops come out
 // further from the music than the clipping left them; the segment stays as
-// it is. Deeply clipped tones fit to within a hundredth (a tenth where
-// they start out of silence), such music leaves more than half unfitted.
+// it is, and so do the other channels' segments over the same frames that
+// no sparse spectrum fits either (see RepairSegments). Deeply clipped
+// tones fit to within a hundredth (a tenth where they start out of
+// silence), such music leaves more than half unfitted.
 constexpr double kUnfit = 0.3;
 // How far apart (x the extreme) the samples of a clipped run may lie, and
 // how long the run must last: the clipping repeats one value, which a low
@@ -94,6 +96,7 @@ bool Declipper::Configure(int rate, int channels)
     m_frameLength = frame;
     m_flatRun = std::max<std::size_t>(3, std::size_t(std::lround(kFlatSeconds * rate)));
     m_channels = std::vector<Channel>(std::size_t(channels));
+    m_isFlattened = false;
     for (Channel& channel : m_channels)
         channel.stream.Configure(kDeclipHop, 2 * frame, 2 * frame);
     return true;
@@ -101,6 +104,7 @@ bool Declipper::Configure(int rate, int channels)
 
 void Declipper::Reset()
 {
+    m_isFlattened = false;
     for (Channel& channel : m_channels)
         channel.stream.Reset();
 }
@@ -112,12 +116,21 @@ std::size_t Declipper::Latency() const
 
 void Declipper::Process(float* samples, std::size_t frames)
 {
-    m_runner.Run(samples, frames, m_channels.size(), [&](std::size_t c, float* data, std::size_t count) {
-        Channel& channel = m_channels[c];
-        channel.stream.Process(data, count, [&](std::span<float> window, std::size_t start) {
-            RepairSegment(channel, window, start);
-        });
-    });
+    const std::size_t channels = m_channels.size();
+    m_rows.resize(channels);
+    m_rowData.resize(channels);
+    m_streams.resize(channels);
+    for (std::size_t c = 0; c < channels; ++c) {
+        m_rows[c].resize(frames);
+        m_rowData[c] = m_rows[c].data();
+        m_streams[c] = &m_channels[c].stream;
+    }
+    Deinterleave(samples, frames, m_rows);
+    SegmentStream::ProcessInStep(m_streams, m_rowData, frames,
+                                 [&](std::span<const std::span<float>> windows, std::size_t start) {
+                                     RepairSegments(windows, start);
+                                 });
+    Interleave(m_rows, frames, samples);
 }
 
 // The share of the segment's clipped samples whose rebuilt value stays
@@ -192,26 +205,59 @@ bool Declipper::FindClipped(Channel& channel, std::span<const float> window, std
     return any;
 }
 
-void Declipper::RepairSegment(Channel& channel, std::span<float> window, std::size_t start)
+// The channels' segments over the same frames are repaired together: music
+// flattened before it was clipped is flat in every channel and lasts, also
+// where one channel's flat tops sit so near the clip level that under half
+// of its segment is clipped, or the clipped share of the segments after
+// wavers about a half. Where one channel's segment is flattened music, or
+// where the segment before was, the channels' segments that no sparse
+// spectrum fits are left as they are.
+void Declipper::RepairSegments(std::span<const std::span<float>> windows, std::size_t start)
 {
-    if (Parameter(Amount) <= 0.0f || !FindClipped(channel, window, start))
+    const bool followsFlattened = std::exchange(m_isFlattened, false);
+    if (Parameter(Amount) <= 0.0f)
         return;
+    // Few segments hold clipping, and looking for it is quick: only those
+    // that do wake the workers.
+    m_clippedChannels.clear();
+    for (std::size_t c = 0; c < m_channels.size(); ++c)
+        if (CountClipped(m_channels[c], windows[c], start) > 0)
+            m_clippedChannels.push_back(c);
+    m_pool.Run(m_clippedChannels.size(), [&](std::size_t, std::size_t index) {
+        const std::size_t c = m_clippedChannels[index];
+        m_channels[c].isUnfit = RebuildFrames(m_channels[c], windows[c], start) > kUnfit;
+    });
+    const auto isUnfit = [&](std::size_t c) { return m_channels[c].isUnfit; };
+    m_isFlattened = std::any_of(m_clippedChannels.begin(), m_clippedChannels.end(), [&](std::size_t c) {
+        return isUnfit(c) && (followsFlattened || m_channels[c].isMostlyClipped);
+    });
+    if (m_isFlattened)
+        std::erase_if(m_clippedChannels, isUnfit);
+    m_pool.Run(m_clippedChannels.size(), [&](std::size_t, std::size_t index) {
+        const std::size_t c = m_clippedChannels[index];
+        PutRepair(m_channels[c], windows[c], start);
+    });
+}
+
+std::size_t Declipper::CountClipped(Channel& channel, std::span<const float> window, std::size_t start) const
+{
+    channel.count = 0;
+    if (!FindClipped(channel, window, start))
+        return 0;
     const auto segment = std::span(channel.clipped).subspan(start, kDeclipHop);
-    const auto count = std::size_t(std::count_if(segment.begin(), segment.end(), [](std::int8_t c) { return c != 0; }));
-    if (count == 0)
-        return;
-    channel.levels.resize(window.size());
-    for (std::size_t i = 0; i < window.size(); ++i)
-        channel.levels[i] = std::fabs(window[i]);
-    const double misfit = RebuildFrames(channel, window, start, count);
+    channel.count = std::size_t(std::count_if(segment.begin(), segment.end(), [](std::int8_t c) { return c != 0; }));
     // Digital silence, such as the stream's before the first samples, takes
     // no part in what share of the sound is clipped.
-    const auto sound = std::span<const float>(window).subspan(start, kDeclipHop);
+    const auto sound = window.subspan(start, kDeclipHop);
     const auto silent = std::size_t(std::count(sound.begin(), sound.end(), 0.0f));
-    if (2 * count > kDeclipHop - silent && misfit > kUnfit)
-        return;
+    channel.isMostlyClipped = 2 * channel.count > kDeclipHop - silent;
+    return channel.count;
+}
+
+void Declipper::PutRepair(Channel& channel, std::span<float> window, std::size_t start)
+{
     PutRebuilt(channel, window, start);
-    const bool isNoiseLike = OnLevelShare(window, channel, start, count) >= kNoiseLike;
+    const bool isNoiseLike = OnLevelShare(window, channel, start, channel.count) >= kNoiseLike;
     if (isNoiseLike)
         RebuildExpected(channel, window, start);
     LowerHighRuns(channel, window, start, isNoiseLike ? kHighestNoiseLike : kHighest);
@@ -241,9 +287,12 @@ void Declipper::LowerHighRuns(const Channel& channel, std::span<float> window, s
     }
 }
 
-double Declipper::RebuildFrames(Channel& channel, std::span<const float> window, std::size_t start,
-                                std::size_t count)
+double Declipper::RebuildFrames(Channel& channel, std::span<const float> window, std::size_t start)
 {
+    const std::size_t count = channel.count;
+    channel.levels.resize(window.size());
+    for (std::size_t i = 0; i < window.size(); ++i)
+        channel.levels[i] = std::fabs(window[i]);
     const auto clipped = std::span<const std::int8_t>(channel.clipped);
     const bool isLong = 2 * count > kDeclipHop;
     const std::size_t length = isLong ? 2 * m_frameLength : m_frameLength, step = length / 4;

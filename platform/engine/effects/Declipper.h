@@ -9,7 +9,8 @@
 // their expected values (see ClippedExpectation). No run is rebuilt beyond
 // three times its clip level (two and a half where the stretch is
 // noise-like). A stretch mostly clipped that no sparse spectrum fits is
-// left as it is (see Declipper.cpp).
+// left as it is, in every channel that no sparse spectrum fits there
+// either (see Declipper.cpp).
 
 #include "effects/ClippedExpectation.h"
 #include "effects/Effect.h"
@@ -56,13 +57,22 @@ private:
         std::vector<std::size_t> firsts;
         std::vector<double> misfits;
         std::vector<float> rebuilt, sum, levels, stretch;
+        // Of the segment at hand.
+        std::size_t count = 0;   // its clipped samples
+        bool isMostlyClipped = false, isUnfit = false;
     };
-    void RepairSegment(Channel& channel, std::span<float> window, std::size_t start);
-    // The frames that rebuild the segment's `count` clipped samples as the
-    // sparsest consistent spectrum, added up in channel.sum; the largest
-    // share of a frame's energy that no sparse spectrum fitted (see
+    void RepairSegments(std::span<const std::span<float>> windows, std::size_t start);
+    // Marks channel.clipped for the segment; its count and share of the
+    // sound in channel.count and channel.isMostlyClipped.
+    std::size_t CountClipped(Channel& channel, std::span<const float> window, std::size_t start) const;
+    // The frames that rebuild the segment's clipped samples as the sparsest
+    // consistent spectrum, added up in channel.sum; the largest share of a
+    // frame's energy that no sparse spectrum fitted (see
     // SparseDeclipFrame::Rebuild).
-    double RebuildFrames(Channel& channel, std::span<const float> window, std::size_t start, std::size_t count);
+    double RebuildFrames(Channel& channel, std::span<const float> window, std::size_t start);
+    // Puts the frames' rebuild in the segment, or the expected values where
+    // it is noise-like, no higher than the bound.
+    void PutRepair(Channel& channel, std::span<float> window, std::size_t start);
     void PutRebuilt(const Channel& channel, std::span<float> window, std::size_t start) const;
     void RebuildExpected(Channel& channel, std::span<float> window, std::size_t start);
     // Lowers each run of the segment rebuilt beyond `height` x its clip
@@ -79,7 +89,12 @@ private:
     std::size_t m_frameLength = 0;
     std::size_t m_flatRun = 3;   // the samples a clipped run holds at least
     WorkerPool m_pool;
-    ChannelRunner m_runner{m_pool};
+    // Process's scratch: the block's samples a channel to a row.
+    std::vector<std::vector<float>> m_rows;
+    std::vector<float*> m_rowData;
+    std::vector<SegmentStream*> m_streams;
+    std::vector<std::size_t> m_clippedChannels;   // of the segment at hand
+    bool m_isFlattened = false;                   // the last segment was left as flattened music
 };
 
 } // namespace audiocore

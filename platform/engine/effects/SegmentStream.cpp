@@ -97,15 +97,25 @@ void SegmentStream::Finish(std::size_t segments, float* samples, std::size_t cou
     }
 }
 
-void SegmentStream::Process(float* samples, std::size_t count, const Segment& segment)
+void SegmentStream::ProcessInStep(std::span<SegmentStream* const> streams, std::span<float* const> samples,
+                                  std::size_t count, const SegmentsInStep& segment)
 {
-    m_window.insert(m_window.end(), samples, samples + count);
-    const std::size_t segments = Segments();
+    if (streams.empty())
+        return;
+    for (std::size_t c = 0; c < streams.size(); ++c)
+        streams[c]->m_window.insert(streams[c]->m_window.end(), samples[c], samples[c] + count);
+    // Alike and fed alike, the streams hold the same segments.
+    const std::size_t segments = streams.front()->Segments();
+    std::vector<std::span<float>> windows(streams.size());
     for (std::size_t k = 0; k < segments; ++k) {
-        segment(Window(k), m_before);
-        Emit(k);
+        for (std::size_t c = 0; c < streams.size(); ++c)
+            windows[c] = streams[c]->Window(k);
+        segment(windows, streams.front()->m_before);
+        for (SegmentStream* stream : streams)
+            stream->Emit(k);
     }
-    Finish(segments, samples, count);
+    for (std::size_t c = 0; c < streams.size(); ++c)
+        streams[c]->Finish(segments, samples[c], count);
 }
 
 void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool, const SpreadSegment& segment)

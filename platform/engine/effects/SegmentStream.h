@@ -5,6 +5,8 @@
 // `hop` samples, each with `before` samples of (already final) context in
 // front and `after` samples ahead, and gives the samples back late by
 // hop + after. The algorithm may change the segment and the samples ahead.
+// The streams of several channels can run in step, the algorithm seeing
+// every channel's window over the same frames at once.
 //
 // ChannelRunner splits interleaved frames into channels, runs a function on
 // each (side by side for long blocks) and interleaves them again.
@@ -21,16 +23,21 @@ namespace audiocore {
 class SegmentStream
 {
 public:
-    // window: before + hop + after samples; start: where the segment begins.
-    using Segment = std::function<void(std::span<float> window, std::size_t start)>;
-
     void Configure(std::size_t hop, std::size_t before, std::size_t after);
     void Reset();
     std::size_t Latency() const { return m_hop + m_after; }
-    void Process(float* samples, std::size_t count, const Segment& segment);
 
-    // The same for an algorithm that depends on nothing but the window and
-    // leaves most windows as they were (slot: the scratch it may use, see
+    // Streams configured alike, each handed count samples of its channel
+    // (samples[c] for streams[c]): segment(windows, start) runs once for
+    // each segment, windows[c] holding streams[c]'s before + hop + after
+    // samples over the same frames; start: where the segment begins.
+    using SegmentsInStep = std::function<void(std::span<const std::span<float>> windows, std::size_t start)>;
+    static void ProcessInStep(std::span<SegmentStream* const> streams, std::span<float* const> samples,
+                              std::size_t count, const SegmentsInStep& segment);
+
+    // One stream on its own (window and start as above), for an algorithm
+    // that depends on nothing but the window and leaves most windows as
+    // they were (slot: the scratch it may use, see
     // WorkerPool), and that sees only audio: the window leaves out the
     // silence in front of the first samples (start is then 0 at first) and,
     // once EndInput was called, the samples after the last. A segment that

@@ -1989,24 +1989,47 @@ TEST(Declipper, LeavesTheRoundPeaksOfLowTonesExactlyAlone)
     }
 }
 
-// The frames of a clipped stretch are rebuilt on threads side by side: the
-// sound is the same to the bit whatever their number and the block size.
+// Clipped plucks beside rock flattened before its clipping, three
+// channels: the rock's two channels decide together which of their
+// stretches stay as they are, and the plucks' are rebuilt.
+std::vector<float> PlucksBesideFlattenedRock(int rate, std::size_t frames)
+{
+    const auto plucks = Clipped(Plucks(rate, frames, 1, 7), 0.3);
+    const auto rock = Clipped(DistortedBand(rate, frames, 31), 0.5);
+    std::vector<float> samples(3 * frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        samples[3 * i] = plucks[i];
+        samples[3 * i + 1] = rock[2 * i];
+        samples[3 * i + 2] = rock[2 * i + 1];
+    }
+    return samples;
+}
+
+// The frames of a clipped stretch are rebuilt on threads side by side, and
+// so are the channels: the sound is the same to the bit whatever their
+// number and the block size.
 TEST(Declipper, SoundsTheSameOnAnyNumberOfThreads)
 {
     const int rate = 44100;
-    const auto clipped = Clipped(StruckPlucks(rate, std::size_t(rate) / 2, 7), 0.3);
-    std::vector<float> first;
-    for (const auto& [threads, block] : {std::pair<std::size_t, std::size_t>{1, 16384}, {3, 777}, {8, 1}}) {
-        auto declipper = std::make_unique<Declipper>();
-        declipper->SetThreadCount(threads);
-        EffectRunner runner(std::move(declipper));
-        ASSERT_EQ(runner.Init(rate, 1), RunStatus::Ok);
-        const auto rebuilt = RunInBlocks(runner, clipped, block);
-        if (first.empty()) {
-            ASSERT_NE(rebuilt, clipped);
-            first = rebuilt;
+    const std::size_t frames = std::size_t(rate) / 2;
+    const std::pair<int, std::vector<float>> cases[] = {
+        {1, Clipped(StruckPlucks(rate, frames, 7), 0.3)},
+        {3, PlucksBesideFlattenedRock(rate, frames)},
+    };
+    for (const auto& [channels, clipped] : cases) {
+        std::vector<float> first;
+        for (const auto& [threads, block] : {std::pair<std::size_t, std::size_t>{1, 16384}, {3, 777}, {8, 1}}) {
+            auto declipper = std::make_unique<Declipper>();
+            declipper->SetThreadCount(threads);
+            EffectRunner runner(std::move(declipper));
+            ASSERT_EQ(runner.Init(rate, channels), RunStatus::Ok);
+            const auto rebuilt = RunInBlocks(runner, clipped, block);
+            if (first.empty()) {
+                ASSERT_NE(rebuilt, clipped);
+                first = rebuilt;
+            }
+            EXPECT_EQ(rebuilt, first) << channels << " channels, " << threads << " threads, blocks of " << block;
         }
-        EXPECT_EQ(rebuilt, first) << threads << " threads, blocks of " << block;
     }
 }
 
@@ -2107,16 +2130,71 @@ double LevelMatchedSnrDb(const std::vector<float>& clean, const std::vector<floa
 // spectrum fits what is left. Rebuilt round, the tops would lie further
 // from the music than the clipped ones; the declipper never leaves it
 // worse than the clipping did, at either rate (44100 frames of each).
+// Clipped at half its peak, the quieter channel's flat tops sit right at
+// the clip level, so that under half of its stretches is clipped.
 TEST(Declipper, NeverLeavesMusicFlattenedBeforeTheClippingWorse)
 {
-    for (int rate : {44100, 96000}) {
-        const auto clean = DistortedBand(rate, 44100, 31);
-        const auto clipped = Clipped(clean, 0.3);
-        EffectRunner runner(std::make_unique<Declipper>());
-        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
-        const auto rebuilt = RunInBlocks(runner, clipped, 16384);
-        ASSERT_EQ(rebuilt.size(), clean.size());
-        EXPECT_GE(LevelMatchedSnrDb(clean, rebuilt), LevelMatchedSnrDb(clean, clipped) - 0.01) << rate << " Hz";
+    for (int rate : {44100, 96000})
+        for (double share : {0.3, 0.5}) {
+            const auto clean = DistortedBand(rate, 44100, 31);
+            const auto clipped = Clipped(clean, share);
+            EffectRunner runner(std::make_unique<Declipper>());
+            ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+            const auto rebuilt = RunInBlocks(runner, clipped, 16384);
+            ASSERT_EQ(rebuilt.size(), clean.size());
+            EXPECT_GE(LevelMatchedSnrDb(clean, rebuilt), LevelMatchedSnrDb(clean, clipped) - 0.01)
+                << rate << " Hz, clipped at " << share;
+        }
+}
+
+// Flattened music lasts: once it is found, its later stretches stay as
+// clipped also where the clipped share wavers about a half (this seed
+// clipped at half its peak), which rebuilt round came out 0.9 dB worse.
+TEST(Declipper, LeavesFlattenedMusicAsClippedThroughout)
+{
+    const int rate = 44100;
+    const auto clipped = Clipped(DistortedBand(rate, 44100, 33), 0.5);
+    EffectRunner runner(std::make_unique<Declipper>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    const auto rebuilt = RunInBlocks(runner, clipped, 16384);
+    ASSERT_EQ(rebuilt.size(), clipped.size());
+    // The first twentieth of a second follows nothing flattened.
+    const std::size_t from = 2 * 2048;
+    EXPECT_TRUE(std::equal(rebuilt.begin() + from, rebuilt.end(), clipped.begin() + from));
+}
+
+// Where one channel's stretch is flattened music, a channel beside it
+// whose clipped peaks a sparse spectrum fits is still rebuilt, to the bit
+// as on its own, and the music's channels come out no worse than clipped.
+TEST(Declipper, RebuildsAChannelBesideFlattenedMusicAsOnItsOwn)
+{
+    const int rate = 44100;
+    const std::size_t frames = std::size_t(rate);
+    const auto clipped = PlucksBesideFlattenedRock(rate, frames);
+    EffectRunner together(std::make_unique<Declipper>()), alone(std::make_unique<Declipper>());
+    ASSERT_EQ(together.Init(rate, 3), RunStatus::Ok);
+    ASSERT_EQ(alone.Init(rate, 1), RunStatus::Ok);
+    const auto rebuilt = RunInBlocks(together, clipped, 16384);
+    const auto channel = [&](const std::vector<float>& samples, std::size_t c) {
+        std::vector<float> row(frames);
+        for (std::size_t i = 0; i < frames; ++i)
+            row[i] = samples[3 * i + c];
+        return row;
+    };
+    const auto plucks = channel(clipped, 0);
+    const auto plucksAlone = RunInBlocks(alone, plucks, 16384);
+    ASSERT_NE(plucksAlone, plucks);
+    // Where the audio stops dead in a clipped peak, the plucks' last
+    // peaks fit no sparse spectrum either and stay with the rock's.
+    const auto head = [&](const std::vector<float>& row) { return std::vector(row.begin(), row.end() - 2048); };
+    EXPECT_EQ(head(channel(rebuilt, 0)), head(plucksAlone));
+    const auto rock = DistortedBand(rate, frames, 31);
+    for (std::size_t c : {1, 2}) {
+        std::vector<float> clean(frames);
+        for (std::size_t i = 0; i < frames; ++i)
+            clean[i] = rock[2 * i + c - 1];
+        EXPECT_GE(LevelMatchedSnrDb(clean, channel(rebuilt, c)), LevelMatchedSnrDb(clean, channel(clipped, c)) - 0.01)
+            << "channel " << c;
     }
 }
 
