@@ -830,10 +830,12 @@ void ClickFilter::MarkWholeClicks(Channel& channel, std::size_t start)
     marks.assign(marks.size(), 0);
     Find(channel, start, /*firstLook*/ true, /*medianScale*/ true);
     KeepLongerTails(marks, channel.found, 2, m_longest / 2);
-    // A click the new look does not show as one keeps its first marks.
+    // A click the new look does not show as one keeps its first marks; a
+    // click the new look shows only before it, closer than the model's
+    // order, is another click (see TakeAwayPair).
     const auto none = [](std::uint8_t m) { return m == 0; };
     for (const ArModel::Stretch& click : Runs(channel.found)) {
-        const std::size_t from = click.first > m_order ? click.first - m_order : 0;
+        const std::size_t from = click.first;
         const std::size_t to = std::min(marks.size(), click.end + m_order);
         if (std::all_of(marks.begin() + std::ptrdiff_t(from), marks.begin() + std::ptrdiff_t(to), none))
             std::copy(channel.found.begin() + std::ptrdiff_t(click.first),
@@ -1309,6 +1311,18 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
         return i + 4 + p <= n && Within4(channel.forward, channel.forwardScales, candidate, i, false) &&
                !confirmedShape(i) && !confirmedShape(i + 1) && !confirmedShape(i + 2) && !confirmedShape(i + 3);
     };
+    // At the first look, a head before a click marked, closer than the
+    // model's order, is a click of its own: the two are taken away together
+    // (see TakeAwayPair). One after a click marked is that click's tail.
+    // The later looks, of a model without the clicks or of the repaired
+    // audio, see such a head only beside a click they missed (crackle on
+    // speech).
+    const auto markedUpTo = [&](std::size_t i) {
+        for (std::size_t j = i > p ? i - p : 0; j < std::min(n, i + 3); ++j)
+            if (marks[j])
+                return true;
+        return false;
+    };
     for (std::size_t i = first; i + p < n; ++i) {
         if (quietFour(i)) {
             i += 3;
@@ -1317,7 +1331,7 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
         const double share = limit(channel.otherForward, i, threshold);
         const bool shapeConfirmed = confirmedShape(i);
         if ((!shapeConfirmed && std::fabs(channel.forward[i]) < kCandidateShare * share * channel.forwardScales[i]) ||
-            marked(i, i + 1) || attack(i))
+            (confirmable ? markedUpTo(i) : marked(i, i + 1)) || attack(i))
             continue;
         // At the first look of a channel with others every such head is
         // weighed already (see ShareShapes).
@@ -1343,6 +1357,8 @@ bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::s
     // decrackler must not take its head either: every pass notes it.
     const bool more = n == start + kHop + m_longest + 3 * p;
     bool repaired = false;
+    // The burst before, where this one cut its tail short (see TailReach).
+    std::size_t earlierFirst = n, earlierEnd = n;
     for (std::size_t i = start; i < n;) {
         if (!marks[i]) {
             ++i;
@@ -1351,6 +1367,7 @@ bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::s
         std::size_t end = i;
         while (end < n && marks[end])
             ++end;
+        const bool close = earlierEnd < n && i < earlierEnd + m_longest / 2 + p;
         const bool headOnly = std::find(marks.begin() + std::ptrdiff_t(i), marks.begin() + std::ptrdiff_t(end),
                                         kHeadOnly) != marks.begin() + std::ptrdiff_t(end);
         if (more && (headOnly || end - i > kSplitLongest) && i >= start + kHop && end + m_longest / 2 + 2 * p >= n) {
@@ -1358,11 +1375,65 @@ bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::s
             if (handOver)
                 break;
         }
-        if (end + p <= n)
+        if (end + p <= n) {
             repaired = RepairBurst(channel, window, i, end, headOnly) || repaired;
+            repaired = (close && TakeAwayPair(channel, window, earlierFirst, earlierEnd, i, end)) || repaired;
+        }
+        earlierFirst = i;
+        earlierEnd = end;
         i = end;
     }
     return repaired;
+}
+
+// Two clicks closer than the model's order are repaired apart badly: the
+// first one's tail is cut short where the second one's errors begin (see
+// TailReach), and the second one's context holds that tail, which draws
+// its shape. Taken away together as two decaying shapes (see
+// DecayingClick::FitPair), they replace the repairs apart where they
+// cost less, weighed as RepairTail weighs a shape against rebuilding, the
+// samples within bound and each shape as large as a click. True when they
+// do.
+bool ClickFilter::TakeAwayPair(Channel& channel, std::span<float> window, std::size_t earlierFirst,
+                               std::size_t earlierEnd, std::size_t first, std::size_t end)
+{
+    const std::size_t p = m_order, reach = TailReach(channel, window.size(), end), high = end + reach + p;
+    // Crackle (see SplitOffCrackle) has no decaying tail to fit.
+    const auto crackle = [&](std::size_t from, std::size_t to) {
+        return std::any_of(channel.crackle.begin() + std::ptrdiff_t(from), channel.crackle.begin() + std::ptrdiff_t(to),
+                           [](std::uint8_t m) { return m != 0; });
+    };
+    if (earlierFirst < p || crackle(earlierFirst, earlierEnd) || crackle(first, end))
+        return false;
+    const ArModel& model = channel.model;
+    const double scale = channel.forwardScales[earlierFirst];
+    std::vector<float>& decayed = channel.decayed;
+    decayed.assign(window.begin(), window.begin() + std::ptrdiff_t(high));
+    std::copy(channel.original.begin() + std::ptrdiff_t(earlierFirst), channel.original.begin() + std::ptrdiff_t(high),
+              decayed.begin() + std::ptrdiff_t(earlierFirst));
+    const float bound = RepairBound(decayed, earlierFirst, end + reach, p);
+    if (!channel.decay.FitPair(model, decayed, earlierFirst, std::min(earlierEnd - 1, earlierFirst + kDecayStarts),
+                               first, std::min(end - 1, first + kDecayStarts), end + reach, m_decayTimes,
+                               scale * scale))
+        return false;
+    channel.decay.Remove(decayed);
+    // The window around holds both repairs apart: music, not clicks.
+    if (channel.decay.SmallerPeak() < kDecayShare * LargestAround(window, earlierFirst, end) ||
+        !WithinBound({decayed.data() + earlierFirst, end + reach - earlierFirst}, bound))
+        return false;
+    // Each sample the repairs apart changed costs as one rebuilt (a shape
+    // they took away costs more so, which matters little: the pair's shapes
+    // fit that click as well).
+    std::size_t changed = 0;
+    for (std::size_t i = earlierFirst; i < high; ++i)
+        changed += window[i] != channel.original[i] ? 1 : 0;
+    const double apart =
+        model.ErrorEnergy(window, earlierFirst, high) + kSplitPenalty * scale * scale * double(changed);
+    const double together = model.ErrorEnergy(decayed, earlierFirst, high) + 2.0 * kDecayPenalty * scale * scale;
+    if (together >= apart)
+        return false;
+    Keep(decayed, window, earlierFirst);
+    return true;
 }
 
 // A repair beyond the bound is the model failing: the samples stay, unless

@@ -163,6 +163,10 @@ private:
     std::size_t TailReach(const Channel& channel, std::size_t n, std::size_t end) const;
     // around: the largest sample of the music around the burst.
     bool TakeAwayDecay(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, double around);
+    // Two bursts closer than a click's tail, the earlier [earlierFirst,
+    // earlierEnd), once each is repaired apart.
+    bool TakeAwayPair(Channel& channel, std::span<float> window, std::size_t earlierFirst, std::size_t earlierEnd,
+                      std::size_t first, std::size_t end);
     static void Keep(const std::vector<float>& repair, std::span<float> window, std::size_t first);
     void KeepWhatFits(Channel& channel, std::span<float> window, std::size_t first, std::size_t end);
 

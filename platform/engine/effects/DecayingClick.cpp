@@ -121,6 +121,38 @@ bool DecayingClick::Fit(const ArModel& model, std::span<const float> samples, st
     return std::isfinite(total) && total > 0.0;
 }
 
+// Two rounds settle the pair: the later click refitted once the earlier
+// one's tail is gone, the earlier refitted once the later one's true size
+// is gone.
+bool DecayingClick::FitPair(const ArModel& model, std::span<const float> samples, std::size_t first,
+                            std::size_t lastStart, std::size_t second, std::size_t secondLastStart,
+                            std::size_t lastEnd, std::span<const double> timeConstants, double variance)
+{
+    if (second <= lastStart || secondLastStart < second)
+        return false;
+    DecayingClick later;
+    std::vector<float>& without = m_without;
+    without.assign(samples.begin(), samples.end());
+    if (!later.Fit(model, without, second, secondLastStart, lastEnd, timeConstants, variance))
+        return false;
+    for (int round = 0; round < 2; ++round) {
+        without.assign(samples.begin(), samples.end());
+        later.Remove(without);
+        if (!Fit(model, without, first, lastStart, second, timeConstants, variance))
+            return false;
+        without.assign(samples.begin(), samples.end());
+        Remove(without);
+        if (!later.Fit(model, without, second, secondLastStart, lastEnd, timeConstants, variance))
+            return false;
+    }
+    m_smallerPeak = std::min(Peak(), later.Peak());
+    // Both clicks in one.
+    m_click.resize(lastEnd - first, 0.0);
+    for (std::size_t i = 0; i < later.m_click.size(); ++i)
+        m_click[second - first + i] += later.m_click[i];
+    return true;
+}
+
 // The shape's correlation with the errors and its errors' energy grow as
 // in Fit (see Growth), from the forward errors run backwards through the
 // model.

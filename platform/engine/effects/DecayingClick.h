@@ -25,6 +25,17 @@ public:
     // samples. False when no shape fits.
     bool Fit(const ArModel& model, std::span<const float> samples, std::size_t first, std::size_t lastStart,
              std::size_t lastEnd, std::span<const double> timeConstants, double variance);
+    // Two clicks of this shape, the earlier starting within [first,
+    // lastStart] and ending by `second`, the later starting within [second,
+    // secondLastStart] and ending by lastEnd. Closer than the model's order, each one's prediction
+    // errors hold the other's: the later one's context holds the earlier
+    // one's tail, which draws its shape, and the earlier one's tail runs
+    // into the later one's errors. Each is fitted with the other taken away,
+    // in turn, the later first (its head stands out of the tail before it).
+    // False when either shape fits nowhere.
+    bool FitPair(const ArModel& model, std::span<const float> samples, std::size_t first, std::size_t lastStart,
+                 std::size_t second, std::size_t secondLastStart, std::size_t lastEnd,
+                 std::span<const double> timeConstants, double variance);
     // The click of this shape that starts at `start` and ends by lastEnd
     // that stands out most of the prediction errors `forward` of the model
     // (which need order samples after lastEnd): how far, as the square root
@@ -41,12 +52,15 @@ public:
                           std::size_t lastEnd, std::span<const double> timeConstants, double variance);
     // Takes the click found away from the samples.
     void Remove(std::span<float> samples) const;
-    // The largest size of the click found.
+    // The largest size of the click found (of both, after FitPair).
     double Peak() const;
+    // After FitPair: the smaller of the two clicks' largest sizes.
+    double SmallerPeak() const { return m_smallerPeak; }
 
 private:
     std::size_t m_first = 0;
     std::vector<double> m_click;   // from m_first on
+    double m_smallerPeak = 0.0;
     // The errors of the damaged samples over the stretch weighed.
     std::vector<double> m_errors;
     // The errors run backwards through the model, and the coefficients'
@@ -60,6 +74,8 @@ private:
         bool tried = false;
     };
     std::vector<Shape> m_shapes;
+    // FitPair's samples with one click taken away.
+    std::vector<float> m_without;
 };
 
 } // namespace audiocore

@@ -1284,6 +1284,56 @@ TEST(DecayingClick, TakesAwayAClickOfAnyOfTheDecayTimesTried)
     }
 }
 
+// Two clicks closer than the model's order on music, each of its own size
+// and decay: fitted in turn, each with the other taken away, both go
+// whole, where a fit of the earlier one alone is drawn by the later one's
+// errors just past it.
+TEST(DecayingClick, TakesAwayTwoClicksCloserThanTheModelsOrderTogether)
+{
+    const auto clean = Plucks(44100, 3000, 1, 5);
+    ArModel model;
+    ASSERT_TRUE(model.Estimate(clean, 20));
+    std::vector<float> forward, backward;
+    model.Errors(clean, forward, backward);
+    double variance = 0.0;
+    for (std::size_t i = 20; i < forward.size(); ++i)
+        variance += double(forward[i]) * forward[i] / double(forward.size() - 20);
+    std::vector<double> times;
+    for (double tau = 0.7; tau <= 44.1; tau *= 1.2)
+        times.push_back(tau);
+    struct Click
+    {
+        std::size_t at, length;
+        double amplitude, tau;
+    };
+    const std::array<std::array<Click, 2>, 3> pairs = {{{{{1500, 8, -0.5, 4.0}, {1519, 11, -0.8, 4.0}}},
+                                                          {{{1500, 10, 0.4, 6.0}, {1512, 10, -0.6, 3.0}}},
+                                                          {{{1500, 14, 0.3, 8.0}, {1516, 16, 0.5, 4.0}}}}};
+    for (const auto& pair : pairs) {
+        auto clicked = clean;
+        for (const Click& click : pair)
+            for (std::size_t i = 0; i < click.length; ++i)
+                clicked[click.at + i] += float(click.amplitude * std::exp(-double(i) / click.tau));
+        const std::size_t first = pair[0].at - 2, second = pair[1].at - 2, lastEnd = pair[1].at + 24;
+        const auto left = [&](const DecayingClick& fit, std::size_t from, std::size_t to) {
+            auto repaired = clicked;
+            fit.Remove(repaired);
+            double error = 0.0, damage = 0.0;
+            for (std::size_t i = from; i < to; ++i) {
+                error += std::pow(double(repaired[i]) - clean[i], 2);
+                damage += std::pow(double(clicked[i]) - clean[i], 2);
+            }
+            return error / damage;
+        };
+        DecayingClick both, earlier;
+        ASSERT_TRUE(both.FitPair(model, clicked, first, first + 4, second, second + 4, lastEnd, times, variance));
+        EXPECT_LT(left(both, first, second), 0.03) << pair[1].at << ": the earlier click";
+        EXPECT_LT(left(both, second, lastEnd), 0.03) << pair[1].at << ": the later click";
+        ASSERT_TRUE(earlier.Fit(model, clicked, first, first + 4, second, times, variance));
+        EXPECT_GT(left(earlier, first, second), 3.0 * left(both, first, second)) << pair[1].at << ": alone";
+    }
+}
+
 // In white errors of size s a click A e^(-k/4) stands out of them by A / s
 // at its head and by A / s sqrt(1 / (1 - e^(-1/2))), 1.59 times as far,
 // head and tail together; where there is no click, by no more than the
