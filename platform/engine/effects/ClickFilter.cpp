@@ -713,22 +713,22 @@ void ClickFilter::ShareEvidence(Slot& slot, const std::vector<bool>& estimated)
             one.confirmedShare = std::min(one.confirmedShare, share);
             other.confirmedShare = std::min(other.confirmedShare, share);
         }
-    ShareShapes(slot);
+    WeighHeadShapes(slot);
 }
 
-// A click of a record decays alike in every channel, where the music's own
-// outbursts seldom take a click's shape in all of them at once: a decaying
-// shape that stands out of every channel's errors at the same instant is a
-// click at a lower threshold than one channel's shape alone. Weighed where
-// the head stands out of some channel's errors (see Find).
-void ClickFilter::ShareShapes(Slot& slot)
+// Each channel's decaying shapes weighed once, where a head stands out of
+// some channel's errors far enough to be a candidate at its first look
+// (see Find), so that its looks need not weigh them again. Music's sharp
+// attacks take a click's shape in every channel at once (a distorted
+// guitar's edge), so a shape standing out of two channels confirms no
+// click by itself.
+void ClickFilter::WeighHeadShapes(Slot& slot)
 {
     const std::size_t channels = slot.channels.size(), p = m_order;
     const double gate = kCandidateShare * kConfirmedShare * ClickThreshold(Parameter(Declick));
     for (std::size_t c = 0; c < channels; ++c) {
         Channel& channel = slot.channels[c];
         channel.ownShape.clear();
-        channel.otherShape.clear();
         if (channel.ownForward.empty() || channel.otherForward.size() != channel.ownForward.size())
             continue;
         const std::size_t n = channel.forward.size();
@@ -741,17 +741,6 @@ void ClickFilter::ShareShapes(Slot& slot)
                 channel.model, channel.forward, i, std::min(i + m_longest / 2, n - p), m_decayTimes, scale * scale);
             if (std::fabs(evidence.amplitude) >= kDecayShare * LargestAround(slot.samples[c], i, i + 1))
                 channel.ownShape[i] = evidence.standOut;
-        }
-    }
-    for (std::size_t c = 0; c < channels; ++c) {
-        Channel& channel = slot.channels[c];
-        for (std::size_t d = 0; d < channels; ++d) {
-            const std::vector<double>& from = slot.channels[d].ownShape;
-            if (d == c || from.empty() || channel.ownShape.empty())
-                continue;
-            channel.otherShape.resize(from.size(), 0.0);
-            for (std::size_t i = 0; i < from.size(); ++i)
-                channel.otherShape[i] = std::max(channel.otherShape[i], from[i]);
         }
     }
 }
@@ -1279,12 +1268,7 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
     };
     const double threshold = ClickThreshold(declick);
     markClicks(threshold, m_longest);
-    // The heads that stand out less, weighed with their tails. A decaying
-    // shape that stands out at the same instant of one channel as far as a
-    // head confirmed by another channel must, and of the other at least
-    // kCandidateShare as far (see ShareShapes), is a click in both; it is
-    // taken where the shape stands out most within the model's order (a
-    // click just after a sharp attack of the music).
+    // The heads that stand out less, weighed with their tails.
     // Whether a head and its tail together stand out as far as a head alone
     // must by a margin.
     const auto headWithTail = [&](std::size_t i, double share) {
@@ -1294,22 +1278,11 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
         return evidence.standOut >= kHeadMargin * share &&
                std::fabs(evidence.amplitude) >= kDecayShare * LargestAround(channel.original, i, i + 1);
     };
-    const double confirmedNeed = kHeadMargin * channel.confirmedShare * threshold;
-    const auto confirmedShape = [&](std::size_t i) {
-        if (!confirmable || i >= channel.otherShape.size())
-            return false;
-        const double own = channel.ownShape[i], other = channel.otherShape[i];
-        if (std::max(own, other) < confirmedNeed || std::min(own, other) < kCandidateShare * confirmedNeed)
-            return false;
-        const auto after = channel.ownShape.begin() + std::ptrdiff_t(i + 1);
-        return std::all_of(after, after + std::ptrdiff_t(std::min(n - i - 1, p)), [&](double s) { return s <= own; });
-    };
     // Four samples at once where none of their errors reaches the least
-    // candidate's bar and no shape confirms a click among them.
+    // candidate's bar.
     const double candidate = kCandidateShare * least(threshold);
     const auto quietFour = [&](std::size_t i) {
-        return i + 4 + p <= n && Within4(channel.forward, channel.forwardScales, candidate, i, false) &&
-               !confirmedShape(i) && !confirmedShape(i + 1) && !confirmedShape(i + 2) && !confirmedShape(i + 3);
+        return i + 4 + p <= n && Within4(channel.forward, channel.forwardScales, candidate, i, false);
     };
     // At the first look, a head before a click marked, closer than the
     // model's order, is a click of its own: the two are taken away together
@@ -1329,14 +1302,13 @@ bool ClickFilter::Find(Channel& channel, std::size_t start, bool firstLook, bool
             continue;
         }
         const double share = limit(channel.otherForward, i, threshold);
-        const bool shapeConfirmed = confirmedShape(i);
-        if ((!shapeConfirmed && std::fabs(channel.forward[i]) < kCandidateShare * share * channel.forwardScales[i]) ||
+        if (std::fabs(channel.forward[i]) < kCandidateShare * share * channel.forwardScales[i] ||
             (confirmable ? markedUpTo(i) : marked(i, i + 1)) || attack(i))
             continue;
         // At the first look of a channel with others every such head is
-        // weighed already (see ShareShapes).
+        // weighed already (see WeighHeadShapes).
         const bool weighed = confirmable && i < channel.ownShape.size();
-        if (!shapeConfirmed && !(weighed ? channel.ownShape[i] >= kHeadMargin * share : headWithTail(i, share)))
+        if (!(weighed ? channel.ownShape[i] >= kHeadMargin * share : headWithTail(i, share)))
             continue;
         any = true;
         for (std::size_t j = i >= 2 ? i - 2 : 0; j < std::min(n, i + 3); ++j)

@@ -85,8 +85,9 @@ private:
         // How far the errors stand out (see ShareEvidence): this channel's
         // own, and the most of the other channels' at the same instant.
         std::vector<float> ownForward, ownBackward, otherForward, otherBackward;
-        // The same for a decaying click's shape (see ShareShapes).
-        std::vector<double> ownShape, otherShape;
+        // How far a decaying click's shape stands out of this channel's
+        // errors at each head weighed (see WeighHeadShapes).
+        std::vector<double> ownShape;
         double confirmedShare = 1.0;
         // The window's scales of the forward and the backward errors as
         // ShareEvidence measured them into forwardScales and backwardScales,
@@ -107,9 +108,8 @@ private:
     // of the other channels at each sample).
     void ShareEvidence(Slot& slot, const std::vector<bool>& estimated);
     // How far a decaying click's shape stands out of each channel's errors
-    // (see DecayingClick::Weigh), into each channel's ownShape and
-    // otherShape (the most of the other channels at each sample).
-    void ShareShapes(Slot& slot);
+    // (see DecayingClick::Weigh), into each channel's ownShape.
+    void WeighHeadShapes(Slot& slot);
     void RepairClicksInSilence(std::span<float> window, std::size_t start) const;
     // True when the window is left as it was and channel.model and
     // channel.forward still describe it. The model and its errors of the

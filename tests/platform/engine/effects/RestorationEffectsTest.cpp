@@ -537,59 +537,6 @@ TEST(ClickFilter, FindsClicksWhoseHeadsHideInTheErrorsByTheirTails)
     EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 16384)), 45.0);
 }
 
-// Independent hiss in the two channels of a record: clicks the same in
-// both whose heads (7.5 times the hiss) and decaying shapes stand out of
-// either channel too little to be found in one alone, where the music's
-// own outbursts may take that shape, are found in both at once; the hiss
-// alone stays as it was.
-TEST(ClickFilter, FindsClicksWhoseShapesStandOutOfBothChannelsAtOnce)
-{
-    const int rate = 44100;
-    std::vector<float> clean(2 * 4 * std::size_t(rate));
-    std::mt19937 random(5);
-    std::normal_distribution<double> hiss(0.0, 0.01);
-    for (float& x : clean)
-        x = float(hiss(random));
-    auto clicked = clean;
-    for (std::size_t at = 5000; at + 100 < clicked.size() / 2; at += 11025)
-        AddDecayingClick(clicked, at, 20, (at % 2 ? -1.0 : 1.0) * 0.075);
-    EffectRunner runner(std::make_unique<ClickFilter>());
-    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
-    const auto repaired = RunInBlocks(runner, clicked, 16384);
-    ASSERT_EQ(repaired.size(), clean.size());
-    EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 6.0);
-    runner.Reset();
-    EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 16384)), 45.0);
-}
-
-// The same clicks where the right channel's hiss is twice the left's: a
-// click that stands out clearly of the left channel is found in the right
-// as well, where it stands out of the hiss half as far.
-TEST(ClickFilter, FindsAClickInANoisierChannelWhereTheOtherShowsItClearly)
-{
-    const int rate = 44100;
-    std::vector<float> clean(2 * 4 * std::size_t(rate));
-    std::mt19937 random(5);
-    std::normal_distribution<double> hiss(0.0, 0.01);
-    for (std::size_t i = 0; i < clean.size(); ++i)
-        clean[i] = float(hiss(random) * (i % 2 ? 2.0 : 1.0));
-    auto clicked = clean;
-    for (std::size_t at = 5000; at + 100 < clicked.size() / 2; at += 11025)
-        AddDecayingClick(clicked, at, 20, (at % 2 ? -1.0 : 1.0) * 0.1);
-    EffectRunner runner(std::make_unique<ClickFilter>());
-    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
-    const auto repaired = RunInBlocks(runner, clicked, 16384);
-    ASSERT_EQ(repaired.size(), clean.size());
-    const auto channel = [](const std::vector<float>& stereo, std::size_t c) {
-        std::vector<float> mono(stereo.size() / 2);
-        for (std::size_t i = 0; i < mono.size(); ++i)
-            mono[i] = stereo[2 * i + c];
-        return mono;
-    };
-    for (std::size_t c : {0u, 1u})
-        EXPECT_GT(ClickErrorDropDb(channel(clean, c), channel(clicked, c), channel(repaired, c)), 6.0) << c;
-}
-
 // A recording that starts out of digital silence with a soft first
 // moment, its music loud after it: a click a few samples into the music
 // rises far above what the music did before it, as no attack does, and
