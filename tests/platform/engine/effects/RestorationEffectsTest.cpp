@@ -1196,6 +1196,17 @@ TEST(ArModel, RepairsAsAFreshModelWhateverItRepairedBefore)
     }
 }
 
+// The variance of the model's forward errors on `samples` past its order.
+double ForwardErrorVariance(const ArModel& model, const std::vector<float>& samples)
+{
+    std::vector<float> forward, backward;
+    model.Errors(samples, forward, backward);
+    double variance = 0.0;
+    for (std::size_t i = 20; i < forward.size(); ++i)
+        variance += double(forward[i]) * forward[i] / double(forward.size() - 20);
+    return variance;
+}
+
 // A click of the decaying shape on music is taken away whole, whichever
 // of the decay times tried it has and however many are tried, also by a
 // fit that tried more shapes before.
@@ -1204,11 +1215,7 @@ TEST(DecayingClick, TakesAwayAClickOfAnyOfTheDecayTimesTried)
     const auto clean = Plucks(44100, 3000, 1, 5);
     ArModel model;
     ASSERT_TRUE(model.Estimate(clean, 20));
-    std::vector<float> forward, backward;
-    model.Errors(clean, forward, backward);
-    double variance = 0.0;
-    for (std::size_t i = 20; i < forward.size(); ++i)
-        variance += double(forward[i]) * forward[i] / double(forward.size() - 20);
+    const double variance = ForwardErrorVariance(model, clean);
     const std::size_t at = 1500, length = 24;
     const double tau = 3.0;
     auto clicked = clean;
@@ -1240,11 +1247,7 @@ TEST(DecayingClick, TakesAwayTwoClicksCloserThanTheModelsOrderTogether)
     const auto clean = Plucks(44100, 3000, 1, 5);
     ArModel model;
     ASSERT_TRUE(model.Estimate(clean, 20));
-    std::vector<float> forward, backward;
-    model.Errors(clean, forward, backward);
-    double variance = 0.0;
-    for (std::size_t i = 20; i < forward.size(); ++i)
-        variance += double(forward[i]) * forward[i] / double(forward.size() - 20);
+    const double variance = ForwardErrorVariance(model, clean);
     std::vector<double> times;
     for (double tau = 0.7; tau <= 44.1; tau *= 1.2)
         times.push_back(tau);
