@@ -934,6 +934,33 @@ TEST(ClickFilter, NoRepairSwingsFarBeyondTheMusicBesideIt)
     EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, damaged), 15.0);
 }
 
+// The autocorrelation of a model's coefficients, from lag 0 to its order.
+std::vector<double> Lobes(const std::vector<double>& a)
+{
+    const std::size_t p = a.size() - 1;
+    std::vector<double> lobes(p + 1, 0.0);
+    for (std::size_t d = 0; d <= p; ++d)
+        for (std::size_t k = 0; k + d <= p; ++k)
+            lobes[d] += a[k] * a[k + d];
+    return lobes;
+}
+
+// Damage through the model's prediction errors and the filter matched to
+// them (the errors run backwards through the model).
+std::vector<float> MatchedOutputs(const std::vector<double>& a, const std::vector<double>& damage)
+{
+    const std::size_t p = a.size() - 1, n = damage.size();
+    std::vector<double> errors(n, 0.0);
+    for (std::size_t i = p; i < n; ++i)
+        for (std::size_t k = 0; k <= p; ++k)
+            errors[i] += a[k] * damage[i - k];
+    std::vector<float> matched(n, 0.0f);
+    for (std::size_t i = 0; i + p < n; ++i)
+        for (std::size_t k = 0; k <= p; ++k)
+            matched[i] += float(a[k] * errors[i + k]);
+    return matched;
+}
+
 // A lone bump of each shape through the model's prediction errors and the
 // matched filter: its shape's filter gives its size back, and its response
 // foretells what every shape's filter shows around it.
@@ -943,25 +970,15 @@ TEST(ShortBump, GivesBackABumpsSizeAndWhatItShowsAround)
     ASSERT_TRUE(model.Estimate(Plucks(44100, 8192, 1, 5), 20));
     const auto& a = model.Coefficients();
     const std::size_t p = model.Order(), n = 256, at = 120;
-    std::vector<double> lobes(p + 1, 0.0);
-    for (std::size_t d = 0; d <= p; ++d)
-        for (std::size_t k = 0; k + d <= p; ++k)
-            lobes[d] += a[k] * a[k + d];
     ShortBump bump;
-    ASSERT_TRUE(bump.Prepare(lobes));
+    ASSERT_TRUE(bump.Prepare(Lobes(a)));
     for (std::size_t s = 0; s < ShortBump::kShapes; ++s)
         for (const double size : {0.03, -0.4}) {
             SCOPED_TRACE(testing::Message() << "shape " << s << ", size " << size);
-            std::vector<double> damage(n, 0.0), errors(n, 0.0);
+            std::vector<double> damage(n, 0.0);
             for (std::size_t l = 0; l < ShortBump::Width(s); ++l)
                 damage[at + l] = size * ShortBump::Sample(s, l);
-            for (std::size_t i = p; i < n; ++i)
-                for (std::size_t k = 0; k <= p; ++k)
-                    errors[i] += a[k] * damage[i - k];
-            std::vector<float> matched(n, 0.0f);
-            for (std::size_t i = 0; i + p < n; ++i)
-                for (std::size_t k = 0; k <= p; ++k)
-                    matched[i] += float(a[k] * errors[i + k]);
+            const std::vector<float> matched = MatchedOutputs(a, damage);
             const double output = ShortBump::Output(s, matched, at);
             EXPECT_NEAR(bump.Size(s, output), size, 1e-4 * std::fabs(size));
             // Every filter's outputs around it, taken over a stretch whose
@@ -989,26 +1006,16 @@ TEST(ShortBump, SizesBumpsNearOneAnotherTogether)
     ArModel model;
     ASSERT_TRUE(model.Estimate(Plucks(44100, 8192, 1, 5), 20));
     const auto& a = model.Coefficients();
-    const std::size_t p = model.Order(), n = 400;
-    std::vector<double> lobes(p + 1, 0.0);
-    for (std::size_t d = 0; d <= p; ++d)
-        for (std::size_t k = 0; k + d <= p; ++k)
-            lobes[d] += a[k] * a[k + d];
+    const std::size_t n = 400;
     ShortBump bump;
-    ASSERT_TRUE(bump.Prepare(lobes));
+    ASSERT_TRUE(bump.Prepare(Lobes(a)));
     std::vector<ShortBump::Found> bumps = {{100, 1}, {104, 2}, {300, 0}};
     const double sizes[] = {0.03, -0.02, 0.04};
-    std::vector<double> damage(n, 0.0), errors(n, 0.0);
+    std::vector<double> damage(n, 0.0);
     for (std::size_t b = 0; b < bumps.size(); ++b)
         for (std::size_t l = 0; l < ShortBump::Width(bumps[b].shape); ++l)
             damage[bumps[b].at + l] += sizes[b] * ShortBump::Sample(bumps[b].shape, l);
-    for (std::size_t i = p; i < n; ++i)
-        for (std::size_t k = 0; k <= p; ++k)
-            errors[i] += a[k] * damage[i - k];
-    std::vector<float> matched(n, 0.0f);
-    for (std::size_t i = 0; i + p < n; ++i)
-        for (std::size_t k = 0; k <= p; ++k)
-            matched[i] += float(a[k] * errors[i + k]);
+    const std::vector<float> matched = MatchedOutputs(a, damage);
     for (ShortBump::Found& found : bumps)
         found.output = ShortBump::Output(found.shape, matched, found.at);
     double aloneMiss = 0.0;
