@@ -498,9 +498,7 @@ void MarkChanged(const float* a, const float* b, std::size_t n, std::uint8_t* ch
 {
     std::size_t i = 0;
     for (; i + 4 <= n; i += 4) {
-        const __m128i wide = _mm_castps_si128(_mm_cmpneq_ps(Load4(a + i), Load4(b + i)));
-        const __m128i narrow = _mm_and_si128(_mm_packs_epi16(_mm_packs_epi32(wide, wide), wide), _mm_set1_epi8(1));
-        const auto bytes = std::uint32_t(_mm_cvtsi128_si32(narrow));
+        const std::uint32_t bytes = MaskBytes4(_mm_cmpneq_ps(Load4(a + i), Load4(b + i))) & 0x01010101u;
         std::memcpy(changed + i, &bytes, sizeof bytes);
     }
     for (; i < n; ++i)
@@ -527,9 +525,7 @@ void StandOut(const float* output, const float* scales, double limit, std::size_
         const Vector4 v = _mm_movelh_ps(ratio(o, s), ratio(_mm_movehl_ps(o, o), _mm_movehl_ps(s, s)));
         const Vector4 old = Load4(standing + i), further = _mm_cmpgt_ps(v, old);
         Store4(standing + i, Select4(further, v, old));
-        // The lanes' masks narrowed to a byte each.
-        const __m128i wide = _mm_castps_si128(further), narrow = _mm_packs_epi16(_mm_packs_epi32(wide, wide), wide);
-        const auto mask = std::uint32_t(_mm_cvtsi128_si32(narrow));
+        const std::uint32_t mask = MaskBytes4(further);
         std::uint32_t kept;
         std::memcpy(&kept, shapes + i, sizeof kept);
         kept = (kept & ~mask) | (shape4 & mask);

@@ -7,6 +7,7 @@
 // short.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include <emmintrin.h>
@@ -26,6 +27,14 @@ inline Vector4 Load4(const float* p)
 inline void Store4(float* p, Vector4 v)
 {
     std::memcpy(p, &v, sizeof v);
+}
+
+// A comparison's four lane masks narrowed to a byte each, 0xFF or 0, the
+// first lane in the lowest byte.
+inline std::uint32_t MaskBytes4(Vector4 mask)
+{
+    const __m128i wide = _mm_castps_si128(mask);
+    return std::uint32_t(_mm_cvtsi128_si32(_mm_packs_epi16(_mm_packs_epi32(wide, wide), wide)));
 }
 
 inline Vector4 Splat4(float x)
