@@ -125,29 +125,42 @@ const char* const kDamages[6] = {"clicks", "crackle", "white", "pink", "clip30",
 
 namespace {
 
+constexpr std::size_t kClickShortest = 1, kClickLongest = 20;
+
 // Clicks of random sign and size at random places after the lead-in, the
 // same in every channel: a jump that decays as e^(-k/4) (a record's click)
 // or a half sine (a crackle's bump).
 enum class Shape { Decaying, Bump };
 
-void AddClicks(Audio& audio, Shape shape, std::size_t shortest, std::size_t longest, double perSecond, double low,
-               double high, unsigned seed)
+std::vector<Click> DrawClicks(const Audio& audio, std::size_t shortest, std::size_t longest, double perSecond,
+                              double low, double high, unsigned seed)
 {
     std::mt19937 random(seed);
     const std::size_t frames = audio.Frames(), lead = std::size_t(audio.rate);
     std::uniform_int_distribution<std::size_t> where(lead, frames - longest - 1), length(shortest, longest);
     std::uniform_real_distribution<double> size(low, high);
     const auto count = std::size_t(perSecond * double(frames - lead) / audio.rate);
+    std::vector<Click> clicks;
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t at = where(random), len = length(random);
         const double a = size(random) * (random() % 2 ? 1.0 : -1.0);
-        for (std::size_t i = 0; i < len; ++i) {
-            const double value = shape == Shape::Decaying ? std::exp(-double(i) / 4.0)
-                                                          : std::sin(std::numbers::pi * (double(i) + 0.5) / double(len));
-            for (int c = 0; c < audio.channels; ++c)
-                audio.samples[(at + i) * std::size_t(audio.channels) + std::size_t(c)] += float(a * value);
-        }
+        clicks.push_back({at, len, a});
     }
+    return clicks;
+}
+
+void AddClicks(Audio& audio, Shape shape, std::size_t shortest, std::size_t longest, double perSecond, double low,
+               double high, unsigned seed)
+{
+    for (const Click& click : DrawClicks(audio, shortest, longest, perSecond, low, high, seed))
+        for (std::size_t i = 0; i < click.length; ++i) {
+            const double value = shape == Shape::Decaying
+                                     ? std::exp(-double(i) / 4.0)
+                                     : std::sin(std::numbers::pi * (double(i) + 0.5) / double(click.length));
+            for (int c = 0; c < audio.channels; ++c)
+                audio.samples[(click.at + i) * std::size_t(audio.channels) + std::size_t(c)] +=
+                    float(click.amplitude * value);
+        }
 }
 
 // Hiss at -40 dBFS RMS, white or pink (Paul Kellet's filter), independent
@@ -224,7 +237,7 @@ Audio Damaged(const Audio& clean, const std::string& kind, unsigned seed)
     // Each damage draws from its own generator; the default seed gives the
     // clicks 11, the crackle 17 and the hiss 23.
     if (kind == "clicks")
-        AddClicks(audio, Shape::Decaying, 1, 20, 4.0, 0.3, 0.9, seed - 6);
+        AddClicks(audio, Shape::Decaying, kClickShortest, kClickLongest, 4.0, 0.3, 0.9, seed - 6);
     else if (kind == "crackle")
         AddClicks(audio, Shape::Bump, 1, 3, 200.0, 0.01, 0.05, seed);
     else if (kind == "white" || kind == "pink")
@@ -238,6 +251,11 @@ Audio Damaged(const Audio& clean, const std::string& kind, unsigned seed)
         ClipFrames(audio, 0.02);
     }
     return audio;
+}
+
+std::vector<Click> DecayingClicks(const Audio& clean, unsigned seed)
+{
+    return DrawClicks(clean, kClickShortest, kClickLongest, 4.0, 0.3, 0.9, seed - 6);
 }
 
 double BestGain(const Audio& clean, const Audio& processed)
