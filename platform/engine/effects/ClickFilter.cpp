@@ -71,9 +71,9 @@ constexpr double kPairShare = 0.5;
 constexpr double kErrorCut = 3.0;
 // A click found by its head alone (see Find) and by no backward error
 // before it stands out of the forward errors by this many times the
-// threshold; one whose repair moves the
-// samples by less than kHeadShare of the music around is crackle, which the
-// decrackler rebuilds better.
+// threshold; one whose repair moves the samples by less than kHeadShare of
+// the music around is crackle, which the decrackler rebuilds better, and so
+// is a burst whose repair moves them as little (see HoldsClick).
 constexpr double kHeadMargin = 1.3;
 constexpr double kHeadShare = 0.4;
 // A click whose head stands out less is still one where its head and its
@@ -1427,13 +1427,28 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
     // repair: two clicks close together are one burst whose repair moves
     // the samples less than either click (the second click's tail, beyond
     // the burst, is what the repair bridges to), while the crackles either
-    // side of a swing of the music keep the swing only split.
+    // side of a swing of the music keep the swing only split. A burst that
+    // holds a click has its tail rebuilt too where its repair moved the
+    // samples as far as a click's found by its head alone must, however
+    // little against the errors' size: the samples marked may end before the
+    // click does, and their repair, bridging to the tail left beside it,
+    // moves them less than the click is large.
     const double scale = channel.firstScales[first];
-    if (headOnly || LargerThanCrackle(move, scale) || ClickOrCrackle(move, scale))
+    if (headOnly || (HoldsClick(channel, first, end) && move.moved >= kHeadShare * move.around) ||
+        LargerThanCrackle(move, scale) || ClickOrCrackle(move, scale))
         RepairTail(channel, window, first, end, headOnly);
     if (!headOnly && end - first > kSplitLongest)
         KeepWhatFits(channel, window, first, end);
     return true;
+}
+
+// Whether SplitOffCrackle found a click among the burst's marks: a forward
+// error that jumped as far as a click's.
+bool ClickFilter::HoldsClick(const Channel& channel, std::size_t first, std::size_t end)
+{
+    const auto& found = channel.found;
+    return end <= found.size() && std::any_of(found.begin() + std::ptrdiff_t(first), found.begin() + std::ptrdiff_t(end),
+                                              [](std::uint8_t m) { return m != 0; });
 }
 
 // A click's tail decays into the music: the errors show its head, but

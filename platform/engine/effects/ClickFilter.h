@@ -159,6 +159,7 @@ private:
     // (adding to the marks); false when there is none.
     bool MarkFaintCrackle(Slot& slot, std::size_t c, std::size_t start);
     void RebuildMarks(Channel& channel, std::span<float> window, const std::vector<float>* earlier);
+    static bool HoldsClick(const Channel& channel, std::size_t first, std::size_t end);
     void RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, bool headOnly);
     std::size_t TailReach(const Channel& channel, std::size_t n, std::size_t end) const;
     // around: the largest sample of the music around the burst.
