@@ -130,6 +130,9 @@ private:
     // prediction error stands out of the music around (clicks), and
     // channel.crackle; false when none is a click.
     bool SplitOffCrackle(Channel& channel, std::span<const float> window);
+    // Leaves out of the marks the music between two clicks that one run of
+    // them holds.
+    void SplitAtSecondHeads(Channel& channel) const;
     // Marks the clicks of channel.found again as the model of the music
     // between them shows them, each as far as its tail reaches, beside the
     // crackle as it was marked.
