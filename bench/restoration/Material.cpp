@@ -125,8 +125,6 @@ const char* const kDamages[6] = {"clicks", "crackle", "white", "pink", "clip30",
 
 namespace {
 
-constexpr std::size_t kClickShortest = 1, kClickLongest = 20;
-
 // Clicks of random sign and size at random places after the lead-in, the
 // same in every channel: a jump that decays as e^(-k/4) (a record's click)
 // or a half sine (a crackle's bump).
@@ -149,10 +147,9 @@ std::vector<Click> DrawClicks(const Audio& audio, std::size_t shortest, std::siz
     return clicks;
 }
 
-void AddClicks(Audio& audio, Shape shape, std::size_t shortest, std::size_t longest, double perSecond, double low,
-               double high, unsigned seed)
+void AddClicks(Audio& audio, Shape shape, const std::vector<Click>& clicks)
 {
-    for (const Click& click : DrawClicks(audio, shortest, longest, perSecond, low, high, seed))
+    for (const Click& click : clicks)
         for (std::size_t i = 0; i < click.length; ++i) {
             const double value = shape == Shape::Decaying
                                      ? std::exp(-double(i) / 4.0)
@@ -231,15 +228,20 @@ void ClipFrames(Audio& audio, double share)
 
 } // namespace
 
+std::vector<Click> DecayingClicks(const Audio& clean, unsigned seed)
+{
+    return DrawClicks(clean, 1, 20, 4.0, 0.3, 0.9, seed - 6);
+}
+
 Audio Damaged(const Audio& clean, const std::string& kind, unsigned seed)
 {
     Audio audio = clean;
     // Each damage draws from its own generator; the default seed gives the
     // clicks 11, the crackle 17 and the hiss 23.
     if (kind == "clicks")
-        AddClicks(audio, Shape::Decaying, kClickShortest, kClickLongest, 4.0, 0.3, 0.9, seed - 6);
+        AddClicks(audio, Shape::Decaying, DecayingClicks(clean, seed));
     else if (kind == "crackle")
-        AddClicks(audio, Shape::Bump, 1, 3, 200.0, 0.01, 0.05, seed);
+        AddClicks(audio, Shape::Bump, DrawClicks(audio, 1, 3, 200.0, 0.01, 0.05, seed));
     else if (kind == "white" || kind == "pink")
         AddHiss(audio, kind == "pink", seed + 6);
     else if (kind == "clip30")
@@ -251,11 +253,6 @@ Audio Damaged(const Audio& clean, const std::string& kind, unsigned seed)
         ClipFrames(audio, 0.02);
     }
     return audio;
-}
-
-std::vector<Click> DecayingClicks(const Audio& clean, unsigned seed)
-{
-    return DrawClicks(clean, kClickShortest, kClickLongest, 4.0, 0.3, 0.9, seed - 6);
 }
 
 double BestGain(const Audio& clean, const Audio& processed)
