@@ -402,23 +402,11 @@ bool FitKnownShapes(const std::vector<Click>& group, const ArModel& model, std::
     return true;
 }
 
-void RepairKnownGroup(const std::vector<Click>& group, const std::vector<Click>& all, std::span<const float> damaged,
-                      std::size_t order, std::span<const double> decayTimes, KnownRepairs& out)
+// The model of the music between the clicks marked in `clicked` over the
+// window, and the variance of its errors there; false when it gives none.
+bool ModelBetweenClicks(const std::vector<float>& window, const std::vector<bool>& clicked, std::size_t order,
+                        ArModel& model, double& variance)
 {
-    constexpr std::size_t kContext = 768;
-    const std::size_t first = group.front().at;
-    std::size_t end = 0;
-    for (const Click& click : group)
-        end = std::max(end, click.at + click.length);
-    const std::size_t lo = first > kContext + order ? first - kContext : 0;
-    const std::size_t hi = std::min(damaged.size(), end + kContext);
-    std::vector<float> window(damaged.begin() + std::ptrdiff_t(lo), damaged.begin() + std::ptrdiff_t(hi));
-    // The model of the music between every click in the window.
-    std::vector<bool> clicked(window.size(), false);
-    for (const Click& click : all)
-        for (std::size_t i = click.at; i < click.at + click.length; ++i)
-            if (i >= lo && i < hi)
-                clicked[i - lo] = true;
     std::vector<ArModel::Stretch> stretches;
     for (std::size_t i = 0; i < window.size();) {
         std::size_t j = i;
@@ -430,9 +418,8 @@ void RepairKnownGroup(const std::vector<Click>& group, const std::vector<Click>&
             ++j;
         i = j;
     }
-    ArModel model;
     if (!model.Estimate(window, order, stretches))
-        return;
+        return false;
     double energy = 0.0;
     std::size_t count = 0;
     model.ForEachError(window, order, window.size(), [&](std::size_t n, double e) {
@@ -442,52 +429,38 @@ void RepairKnownGroup(const std::vector<Click>& group, const std::vector<Click>&
         energy += e * e;
         ++count;
     });
-    const double variance = count > 0 ? energy / double(count) : 0.0;
-    const std::size_t f = first - lo, e = end - lo;
-    if (f < order || e + order > window.size())
-        return;
+    variance = count > 0 ? energy / double(count) : 0.0;
+    return count > 0;
+}
 
-    std::vector<float> work = window;
-    std::vector<bool> known(e - f, true);
-    for (const Click& click : group)
-        for (std::size_t i = click.at; i < click.at + click.length; ++i)
-            known[i - first] = false;
-    if (model.Interpolate(work, f, e, known))
-        std::copy(work.begin() + std::ptrdiff_t(f), work.begin() + std::ptrdiff_t(e),
-                  out.interpolated.begin() + std::ptrdiff_t(first));
-
-    const std::vector<double> clickDecay{4.0};
-    for (auto [times, into] : {std::pair{decayTimes, &out.fitted}, std::pair{std::span<const double>(clickDecay),
-                                                                              &out.fittedDecay}}) {
-        work = window;
-        if (FitKnownShapes(group, model, work, lo, end, times, variance))
-            std::copy(work.begin() + std::ptrdiff_t(f), work.begin() + std::ptrdiff_t(e),
-                      into->begin() + std::ptrdiff_t(first));
-    }
-
-    // The exact shapes' amplitudes by least squares on the prediction
-    // errors: each shape's errors u_k, the normal equations G a = U^T e.
-    const std::size_t k = group.size(), high = e + order;
+// The clicks' exact shapes (the damage's decay, e^(-k/4)) taken away from
+// the window's samples at the amplitudes that leave the least prediction
+// error over [f, e + order): the normal equations G a = U^T e of each
+// shape's errors u_k. Written into `out` from frame lo + f on.
+void TakeAwayExactShapes(const std::vector<Click>& group, const ArModel& model, const std::vector<float>& window,
+                         std::size_t lo, std::size_t f, std::size_t e, std::vector<float>& out)
+{
+    const std::size_t k = group.size(), order = model.Order(), high = e + order;
+    const auto shape = [](std::size_t i) { return std::exp(-double(i) / 4.0); };
     std::vector<std::vector<double>> u(k, std::vector<double>(high - f, 0.0));
     std::vector<double> errors(high - f, 0.0);
     model.ForEachError(window, f, high, [&](std::size_t n, double x) { errors[n - f] = x; });
     const auto& a = model.Coefficients();
     for (std::size_t j = 0; j < k; ++j) {
-        std::vector<float> shape(window.size(), 0.0f);
+        std::vector<float> alone(window.size(), 0.0f);
         for (std::size_t i = 0; i < group[j].length; ++i)
-            shape[group[j].at - lo + i] = float(std::exp(-double(i) / 4.0));
+            alone[group[j].at - lo + i] = float(shape(i));
         for (std::size_t n = f; n < high; ++n)
             for (std::size_t m = 0; m <= order; ++m)
-                u[j][n - f] += a[m] * shape[n - m];
+                u[j][n - f] += a[m] * alone[n - m];
     }
     std::vector<double> g(k * k, 0.0), rhs(k, 0.0);
-    for (std::size_t i = 0; i < k; ++i) {
-        for (std::size_t j = 0; j < k; ++j)
-            for (std::size_t n = 0; n < errors.size(); ++n)
+    for (std::size_t i = 0; i < k; ++i)
+        for (std::size_t n = 0; n < errors.size(); ++n) {
+            for (std::size_t j = 0; j < k; ++j)
                 g[i * k + j] += u[i][n] * u[j][n];
-        for (std::size_t n = 0; n < errors.size(); ++n)
             rhs[i] += u[i][n] * errors[n];
-    }
+        }
     // Gaussian elimination without pivoting: G is positive definite.
     for (std::size_t i = 0; i < k; ++i)
         for (std::size_t r = i + 1; r < k; ++r) {
@@ -505,7 +478,50 @@ void RepairKnownGroup(const std::vector<Click>& group, const std::vector<Click>&
     }
     for (std::size_t j = 0; j < k; ++j)
         for (std::size_t i = 0; i < group[j].length; ++i)
-            out.exact[group[j].at + i] -= float(amplitude[j] * std::exp(-double(i) / 4.0));
+            out[group[j].at + i] -= float(amplitude[j] * shape(i));
+}
+
+void RepairKnownGroup(const std::vector<Click>& group, const std::vector<Click>& all, std::span<const float> damaged,
+                      std::size_t order, std::span<const double> decayTimes, KnownRepairs& out)
+{
+    constexpr std::size_t kContext = 768;
+    const std::size_t first = group.front().at;
+    std::size_t end = 0;
+    for (const Click& click : group)
+        end = std::max(end, click.at + click.length);
+    const std::size_t lo = first > kContext + order ? first - kContext : 0;
+    const std::size_t hi = std::min(damaged.size(), end + kContext);
+    const std::vector<float> window(damaged.begin() + std::ptrdiff_t(lo), damaged.begin() + std::ptrdiff_t(hi));
+    std::vector<bool> clicked(window.size(), false);
+    for (const Click& click : all)
+        for (std::size_t i = click.at; i < click.at + click.length; ++i)
+            if (i >= lo && i < hi)
+                clicked[i - lo] = true;
+    ArModel model;
+    double variance = 0.0;
+    const std::size_t f = first - lo, e = end - lo;
+    if (!ModelBetweenClicks(window, clicked, order, model, variance) || f < order || e + order > window.size())
+        return;
+
+    std::vector<float> work = window;
+    std::vector<bool> known(e - f, true);
+    for (const Click& click : group)
+        for (std::size_t i = click.at; i < click.at + click.length; ++i)
+            known[i - first] = false;
+    if (model.Interpolate(work, f, e, known))
+        std::copy(work.begin() + std::ptrdiff_t(f), work.begin() + std::ptrdiff_t(e),
+                  out.interpolated.begin() + std::ptrdiff_t(first));
+
+    // The damage's decay time, known.
+    const std::vector<double> clickDecay{4.0};
+    for (auto [times, into] : {std::pair{decayTimes, &out.fitted}, std::pair{std::span<const double>(clickDecay),
+                                                                              &out.fittedDecay}}) {
+        work = window;
+        if (FitKnownShapes(group, model, work, lo, end, times, variance))
+            std::copy(work.begin() + std::ptrdiff_t(f), work.begin() + std::ptrdiff_t(e),
+                      into->begin() + std::ptrdiff_t(first));
+    }
+    TakeAwayExactShapes(group, model, window, lo, f, e, out.exact);
 }
 
 // How far the clicks' repair could go with every click's place, length and
@@ -613,8 +629,11 @@ int Ceiling(const std::string& cleanPath, const std::string& damagedPath, unsign
     std::printf("the filter's error left (%.2f dB below the music), by where it lies:\n",
                 10.0 * std::log10(signal / total));
     for (int w = 0; w < kWheres; ++w) {
-        std::printf("  %-17s %4zu groups x channels  %5.1f%% of the error", names[w], w == Away ? 0 : tally[w],
-                    100.0 * energy[w] / total);
+        if (w == Away)
+            std::printf("  %-17s %24s  %5.1f%% of the error", names[w], "", 100.0 * energy[w] / total);
+        else
+            std::printf("  %-17s %4zu groups x channels  %5.1f%% of the error", names[w], tally[w],
+                        100.0 * energy[w] / total);
         if (w != Away)
             std::printf(" (%5.1f%% of their damage left)", 100.0 * energy[w] / std::max(damage[w], 1e-300));
         std::printf("; without it the gain would be %+.2f dB\n",
