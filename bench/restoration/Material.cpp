@@ -130,24 +130,34 @@ namespace {
 // or a half sine (a crackle's bump).
 enum class Shape { Decaying, Bump };
 
-void AddClicks(Audio& audio, Shape shape, std::size_t shortest, std::size_t longest, double perSecond, double low,
-               double high, unsigned seed)
+std::vector<Click> DrawClicks(const Audio& audio, std::size_t shortest, std::size_t longest, double perSecond,
+                              double low, double high, unsigned seed)
 {
     std::mt19937 random(seed);
     const std::size_t frames = audio.Frames(), lead = std::size_t(audio.rate);
     std::uniform_int_distribution<std::size_t> where(lead, frames - longest - 1), length(shortest, longest);
     std::uniform_real_distribution<double> size(low, high);
     const auto count = std::size_t(perSecond * double(frames - lead) / audio.rate);
+    std::vector<Click> clicks;
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t at = where(random), len = length(random);
         const double a = size(random) * (random() % 2 ? 1.0 : -1.0);
-        for (std::size_t i = 0; i < len; ++i) {
-            const double value = shape == Shape::Decaying ? std::exp(-double(i) / 4.0)
-                                                          : std::sin(std::numbers::pi * (double(i) + 0.5) / double(len));
-            for (int c = 0; c < audio.channels; ++c)
-                audio.samples[(at + i) * std::size_t(audio.channels) + std::size_t(c)] += float(a * value);
-        }
+        clicks.push_back({at, len, a});
     }
+    return clicks;
+}
+
+void AddClicks(Audio& audio, Shape shape, const std::vector<Click>& clicks)
+{
+    for (const Click& click : clicks)
+        for (std::size_t i = 0; i < click.length; ++i) {
+            const double value = shape == Shape::Decaying
+                                     ? std::exp(-double(i) / 4.0)
+                                     : std::sin(std::numbers::pi * (double(i) + 0.5) / double(click.length));
+            for (int c = 0; c < audio.channels; ++c)
+                audio.samples[(click.at + i) * std::size_t(audio.channels) + std::size_t(c)] +=
+                    float(click.amplitude * value);
+        }
 }
 
 // Hiss at -40 dBFS RMS, white or pink (Paul Kellet's filter), independent
@@ -218,15 +228,20 @@ void ClipFrames(Audio& audio, double share)
 
 } // namespace
 
+std::vector<Click> DecayingClicks(const Audio& clean, unsigned seed)
+{
+    return DrawClicks(clean, 1, 20, 4.0, 0.3, 0.9, seed - 6);
+}
+
 Audio Damaged(const Audio& clean, const std::string& kind, unsigned seed)
 {
     Audio audio = clean;
     // Each damage draws from its own generator; the default seed gives the
     // clicks 11, the crackle 17 and the hiss 23.
     if (kind == "clicks")
-        AddClicks(audio, Shape::Decaying, 1, 20, 4.0, 0.3, 0.9, seed - 6);
+        AddClicks(audio, Shape::Decaying, DecayingClicks(clean, seed));
     else if (kind == "crackle")
-        AddClicks(audio, Shape::Bump, 1, 3, 200.0, 0.01, 0.05, seed);
+        AddClicks(audio, Shape::Bump, DrawClicks(audio, 1, 3, 200.0, 0.01, 0.05, seed));
     else if (kind == "white" || kind == "pink")
         AddHiss(audio, kind == "pink", seed + 6);
     else if (kind == "clip30")

@@ -66,6 +66,15 @@ extern const char* const kDamages[6];
 constexpr unsigned kDefaultSeed = 17;
 Audio Damaged(const Audio& clean, const std::string& kind, unsigned seed = kDefaultSeed);
 
+// The decaying clicks the "clicks" damage adds with a seed: each starts at
+// frame `at` with `amplitude` and decays as e^(-k/4) over `length` frames.
+struct Click
+{
+    std::size_t at, length;
+    double amplitude;
+};
+std::vector<Click> DecayingClicks(const Audio& clean, unsigned seed = kDefaultSeed);
+
 // The gain on the processed signal that brings it closest to the clean one
 // over the programme (after the first second).
 double BestGain(const Audio& clean, const Audio& processed);

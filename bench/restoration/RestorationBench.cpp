@@ -17,6 +17,11 @@
 //   restoration-bench phono                    the Phono Filter against the RIAA curve
 //   restoration-bench restore KIND IN.wav OUT.wav
 //                                              writes the restoration the score of KIND runs
+//   restoration-bench ceiling CLEAN.wav DAMAGED.wav SEED [COUNT]
+//                                              how far repairs of the clicks damage (drawn from
+//                                              SEED) can go with every click's place known, where
+//                                              the click filter loses, and the COUNT (default 15)
+//                                              clicks it leaves most of
 //   restoration-bench where KIND CLEAN.wav DIR [COUNT]
 //                                              the COUNT (default 20) stretches of 64 frames
 //                                              where the restoration of DIR/<kind>.wav is
@@ -32,7 +37,9 @@
 
 #include "Material.h"
 #include "SpectralDistance.h"
+#include "effects/ArModel.h"
 #include "effects/ClickFilter.h"
+#include "effects/DecayingClick.h"
 #include "effects/Declipper.h"
 #include "effects/EffectRunner.h"
 #include "effects/NoiseReduction.h"
@@ -332,6 +339,316 @@ int Where(const std::string& kind, const std::string& cleanPath, const std::stri
             std::printf("none\n");
     }
     std::printf("these hold %.1f%% of the error left\n", 100.0 * shown / std::max(total, 1e-300));
+    return 0;
+}
+
+// Clicks whose prediction errors meet (closer than the model's order)
+// form one group: their repairs depend on each other.
+std::vector<std::vector<Click>> ClickGroups(std::vector<Click> clicks, std::size_t order)
+{
+    std::sort(clicks.begin(), clicks.end(), [](const Click& a, const Click& b) { return a.at < b.at; });
+    std::vector<std::vector<Click>> groups;
+    std::size_t end = 0;
+    for (const Click& click : clicks) {
+        if (groups.empty() || click.at >= end + order)
+            groups.emplace_back();
+        groups.back().push_back(click);
+        end = std::max(groups.back().size() == 1 ? 0 : end, click.at + click.length);
+    }
+    return groups;
+}
+
+// One channel of interleaved audio.
+std::vector<float> ChannelOf(const Audio& audio, std::size_t c)
+{
+    std::vector<float> out(audio.Frames());
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = audio.samples[i * std::size_t(audio.channels) + c];
+    return out;
+}
+
+// The repairs of one group of clicks in one channel with their places
+// known, each written over the damaged samples into its own copy of the
+// damaged channel: the extent rebuilt by the model's interpolation, the
+// decaying shape fitted at the known start and end (the decay time among
+// the click filter's, as its repair fits it, and known), and the clicks'
+// exact shapes with only their amplitudes fitted.
+struct KnownRepairs
+{
+    std::vector<float> interpolated, fitted, fittedDecay, exact;
+};
+
+// Each click's shape taken away as DecayingClick fits it at the click's
+// start and end, with decay times among `decayTimes`; false where none
+// fits. Two clicks are fitted as a pair.
+bool FitKnownShapes(const std::vector<Click>& group, const ArModel& model, std::vector<float>& work, std::size_t lo,
+                    std::size_t end, std::span<const double> decayTimes, double variance)
+{
+    DecayingClick decay;
+    const std::size_t f = group.front().at - lo;
+    if (group.size() == 2 && group[1].at > group[0].at) {
+        const std::size_t second = group[1].at - lo;
+        if (!decay.FitPair(model, work, f, f, second, second, end - lo, decayTimes, variance))
+            return false;
+        decay.Remove(work);
+        return true;
+    }
+    for (const Click& click : group) {
+        const std::size_t at = click.at - lo;
+        if (!decay.Fit(model, work, at, at, at + click.length, decayTimes, variance))
+            return false;
+        decay.Remove(work);
+    }
+    return true;
+}
+
+// The model of the music between the clicks marked in `clicked` over the
+// window, and the variance of its errors there; false when it gives none.
+bool ModelBetweenClicks(const std::vector<float>& window, const std::vector<bool>& clicked, std::size_t order,
+                        ArModel& model, double& variance)
+{
+    std::vector<ArModel::Stretch> stretches;
+    for (std::size_t i = 0; i < window.size();) {
+        std::size_t j = i;
+        while (j < window.size() && !clicked[j])
+            ++j;
+        if (j > i)
+            stretches.push_back({i, j});
+        while (j < window.size() && clicked[j])
+            ++j;
+        i = j;
+    }
+    if (!model.Estimate(window, order, stretches))
+        return false;
+    double energy = 0.0;
+    std::size_t count = 0;
+    model.ForEachError(window, order, window.size(), [&](std::size_t n, double e) {
+        for (std::size_t k = n - order; k <= n; ++k)
+            if (clicked[k])
+                return;
+        energy += e * e;
+        ++count;
+    });
+    variance = count > 0 ? energy / double(count) : 0.0;
+    return count > 0;
+}
+
+// The clicks' exact shapes (the damage's decay, e^(-k/4)) taken away from
+// the window's samples at the amplitudes that leave the least prediction
+// error over [f, e + order): the normal equations G a = U^T e of each
+// shape's errors u_k. Written into `out` from frame lo + f on.
+void TakeAwayExactShapes(const std::vector<Click>& group, const ArModel& model, const std::vector<float>& window,
+                         std::size_t lo, std::size_t f, std::size_t e, std::vector<float>& out)
+{
+    const std::size_t k = group.size(), order = model.Order(), high = e + order;
+    const auto shape = [](std::size_t i) { return std::exp(-double(i) / 4.0); };
+    std::vector<std::vector<double>> u(k, std::vector<double>(high - f, 0.0));
+    std::vector<double> errors(high - f, 0.0);
+    model.ForEachError(window, f, high, [&](std::size_t n, double x) { errors[n - f] = x; });
+    const auto& a = model.Coefficients();
+    for (std::size_t j = 0; j < k; ++j) {
+        std::vector<float> alone(window.size(), 0.0f);
+        for (std::size_t i = 0; i < group[j].length; ++i)
+            alone[group[j].at - lo + i] = float(shape(i));
+        for (std::size_t n = f; n < high; ++n)
+            for (std::size_t m = 0; m <= order; ++m)
+                u[j][n - f] += a[m] * alone[n - m];
+    }
+    std::vector<double> g(k * k, 0.0), rhs(k, 0.0);
+    for (std::size_t i = 0; i < k; ++i)
+        for (std::size_t n = 0; n < errors.size(); ++n) {
+            for (std::size_t j = 0; j < k; ++j)
+                g[i * k + j] += u[i][n] * u[j][n];
+            rhs[i] += u[i][n] * errors[n];
+        }
+    // Gaussian elimination without pivoting: G is positive definite.
+    for (std::size_t i = 0; i < k; ++i)
+        for (std::size_t r = i + 1; r < k; ++r) {
+            const double factor = g[r * k + i] / g[i * k + i];
+            for (std::size_t c = i; c < k; ++c)
+                g[r * k + c] -= factor * g[i * k + c];
+            rhs[r] -= factor * rhs[i];
+        }
+    std::vector<double> amplitude(k, 0.0);
+    for (std::size_t i = k; i-- > 0;) {
+        double sum = rhs[i];
+        for (std::size_t c = i + 1; c < k; ++c)
+            sum -= g[i * k + c] * amplitude[c];
+        amplitude[i] = sum / g[i * k + i];
+    }
+    for (std::size_t j = 0; j < k; ++j)
+        for (std::size_t i = 0; i < group[j].length; ++i)
+            out[group[j].at + i] -= float(amplitude[j] * shape(i));
+}
+
+void RepairKnownGroup(const std::vector<Click>& group, const std::vector<Click>& all, std::span<const float> damaged,
+                      std::size_t order, std::span<const double> decayTimes, KnownRepairs& out)
+{
+    constexpr std::size_t kContext = 768;
+    const std::size_t first = group.front().at;
+    std::size_t end = 0;
+    for (const Click& click : group)
+        end = std::max(end, click.at + click.length);
+    const std::size_t lo = first > kContext + order ? first - kContext : 0;
+    const std::size_t hi = std::min(damaged.size(), end + kContext);
+    const std::vector<float> window(damaged.begin() + std::ptrdiff_t(lo), damaged.begin() + std::ptrdiff_t(hi));
+    std::vector<bool> clicked(window.size(), false);
+    for (const Click& click : all)
+        for (std::size_t i = click.at; i < click.at + click.length; ++i)
+            if (i >= lo && i < hi)
+                clicked[i - lo] = true;
+    ArModel model;
+    double variance = 0.0;
+    const std::size_t f = first - lo, e = end - lo;
+    if (!ModelBetweenClicks(window, clicked, order, model, variance) || f < order || e + order > window.size())
+        return;
+
+    std::vector<float> work = window;
+    std::vector<bool> known(e - f, true);
+    for (const Click& click : group)
+        for (std::size_t i = click.at; i < click.at + click.length; ++i)
+            known[i - first] = false;
+    if (model.Interpolate(work, f, e, known))
+        std::copy(work.begin() + std::ptrdiff_t(f), work.begin() + std::ptrdiff_t(e),
+                  out.interpolated.begin() + std::ptrdiff_t(first));
+
+    // The damage's decay time, known.
+    const std::vector<double> clickDecay{4.0};
+    for (auto [times, into] : {std::pair{decayTimes, &out.fitted}, std::pair{std::span<const double>(clickDecay),
+                                                                              &out.fittedDecay}}) {
+        work = window;
+        if (FitKnownShapes(group, model, work, lo, end, times, variance))
+            std::copy(work.begin() + std::ptrdiff_t(f), work.begin() + std::ptrdiff_t(e),
+                      into->begin() + std::ptrdiff_t(first));
+    }
+    TakeAwayExactShapes(group, model, window, lo, f, e, out.exact);
+}
+
+// How far the clicks' repair could go with every click's place, length and
+// sign known (taken by drawing the clicks again from the seed), against the
+// click filter at its shipped settings; and where the filter loses: at
+// clicks it left as they were (missed), at clicks it repaired but left a
+// quarter or more of their damage (partly), at the clicks it repaired well
+// (each with the stretch its repair may reach), and away from every click
+// (music it changed).
+int Ceiling(const std::string& cleanPath, const std::string& damagedPath, unsigned seed, std::size_t count)
+{
+    Audio clean, damaged;
+    if (!ReadWav(cleanPath, clean) || !ReadWav(damagedPath, damaged) || clean.Frames() != damaged.Frames() ||
+        clean.channels != damaged.channels)
+        return std::fprintf(stderr, "cannot read the clean and the damaged file, or they differ in size\n"), 1;
+    const std::size_t channels = std::size_t(clean.channels), frames = clean.Frames();
+    const std::size_t order = std::clamp<std::size_t>(std::size_t(clean.rate / 2205), 12, 40);
+    std::vector<double> decayTimes;
+    for (double tau = 16e-6 * clean.rate; tau <= 1e-3 * clean.rate; tau *= 1.2)
+        decayTimes.push_back(tau);
+    const std::vector<Click> clicks = DecayingClicks(clean, seed);
+    const std::vector<std::vector<Click>> groups = ClickGroups(clicks, order);
+    const Audio filtered = Restore("clicks", damaged, kShipped);
+    // How far past a click the filter's repair of it may reach: its longest
+    // click's tail and the model's order.
+    const std::size_t reach = std::size_t(clean.rate) * 32 / 44100 + order;
+
+    Audio interpolated = damaged, fitted = damaged, fittedDecay = damaged, exact = damaged;
+    // The filter's output with the clicks it missed or repaired partly
+    // taken away as the decaying shapes fitted at their known places.
+    Audio mended = filtered;
+    // Error energies of the filter's output by where they lie.
+    enum Where { Missed, Partly, Well, Away, kWheres };
+    double energy[kWheres] = {}, damage[kWheres] = {};
+    std::size_t tally[kWheres] = {};
+    struct Left
+    {
+        std::size_t at, length, channel;
+        double amplitude, share, left;
+        Where where;
+    };
+    std::vector<Left> lefts;
+    std::vector<bool> inClick(frames, false);
+    for (const Click& click : clicks)
+        for (std::size_t i = click.at; i < click.at + click.length; ++i)
+            inClick[i] = true;
+    for (std::size_t c = 0; c < channels; ++c) {
+        const std::vector<float> d = ChannelOf(damaged, c), x = ChannelOf(clean, c), y = ChannelOf(filtered, c);
+        KnownRepairs repairs{d, d, d, d};
+        std::vector<bool> counted(frames, false);
+        for (const std::vector<Click>& group : groups) {
+            RepairKnownGroup(group, clicks, d, order, decayTimes, repairs);
+            std::size_t end = 0;
+            for (const Click& click : group)
+                end = std::max(end, click.at + click.length);
+            const std::size_t first = group.front().at;
+            bool changed = false;
+            for (std::size_t i = first - order; i < std::min(frames, end + order); ++i)
+                changed = changed || y[i] != d[i];
+            double left = 0.0, made = 0.0;
+            for (std::size_t i = first - order; i < std::min(frames, end + reach); ++i)
+                if (!counted[i]) {
+                    counted[i] = true;
+                    left += std::pow(double(y[i]) - x[i], 2);
+                    made += std::pow(double(d[i]) - x[i], 2);
+                }
+            const double share = made > 0.0 ? left / made : 0.0;
+            const Where where = !changed ? Missed : share >= 0.25 ? Partly : Well;
+            if (where != Well)
+                for (std::size_t i = first - order; i < std::min(frames, end + reach); ++i)
+                    if (!inClick[i] || (i >= first && i < end))
+                        mended.samples[i * channels + c] = repairs.fitted[i];
+            energy[where] += left;
+            damage[where] += made;
+            ++tally[where];
+            lefts.push_back({first, end - first, c, group.front().amplitude, share, left, where});
+        }
+        for (std::size_t i = std::size_t(clean.rate); i < frames; ++i)
+            if (!counted[i])
+                energy[Away] += std::pow(double(y[i]) - x[i], 2);
+        for (std::size_t i = 0; i < frames; ++i) {
+            interpolated.samples[i * channels + c] = repairs.interpolated[i];
+            fitted.samples[i * channels + c] = repairs.fitted[i];
+            fittedDecay.samples[i * channels + c] = repairs.fittedDecay[i];
+            exact.samples[i * channels + c] = repairs.exact[i];
+        }
+    }
+    const double before = SnrDb(clean, damaged);
+    std::printf("degraded SNR %.2f dB; %zu clicks in %zu groups (clicks closer than the model's order together)\n",
+                before, clicks.size(), groups.size());
+    std::printf("gain of the click filter at its shipped settings  %+7.2f dB\n", SnrDb(clean, filtered) - before);
+    std::printf("gain with every click's place known:\n");
+    std::printf("  the extent interpolated                         %+7.2f dB\n", SnrDb(clean, interpolated) - before);
+    std::printf("  the decaying shape fitted, decay time unknown   %+7.2f dB\n", SnrDb(clean, fitted) - before);
+    std::printf("  the decaying shape fitted, decay time known     %+7.2f dB\n", SnrDb(clean, fittedDecay) - before);
+    std::printf("  the exact shape's amplitude fitted              %+7.2f dB\n", SnrDb(clean, exact) - before);
+    std::printf("  the filter, and the decaying shape fitted where it missed a click or left a quarter of it %+7.2f dB\n",
+                SnrDb(clean, mended) - before);
+    double total = 0.0, signal = 0.0;
+    for (double e : energy)
+        total += e;
+    for (std::size_t i = std::size_t(clean.rate) * channels; i < clean.samples.size(); ++i)
+        signal += double(clean.samples[i]) * clean.samples[i];
+    const char* names[kWheres] = {"missed", "partly repaired", "repaired well", "away from clicks"};
+    std::printf("the filter's error left (%.2f dB below the music), by where it lies:\n",
+                10.0 * std::log10(signal / total));
+    for (int w = 0; w < kWheres; ++w) {
+        if (w == Away)
+            std::printf("  %-17s %24s  %5.1f%% of the error", names[w], "", 100.0 * energy[w] / total);
+        else
+            std::printf("  %-17s %4zu groups x channels  %5.1f%% of the error", names[w], tally[w],
+                        100.0 * energy[w] / total);
+        if (w != Away)
+            std::printf(" (%5.1f%% of their damage left)", 100.0 * energy[w] / std::max(damage[w], 1e-300));
+        std::printf("; without it the gain would be %+.2f dB\n",
+                    10.0 * std::log10(signal / std::max(total - energy[w], 1e-300)) - before);
+    }
+    count = std::min(count, lefts.size());
+    std::partial_sort(lefts.begin(), lefts.begin() + std::ptrdiff_t(count), lefts.end(),
+                      [](const Left& a, const Left& b) { return a.left > b.left; });
+    std::printf("%9s %6s %7s %9s %7s %10s  %s\n", "frame", "length", "channel", "amplitude", "left", "energy",
+                "repair");
+    for (std::size_t i = 0; i < count; ++i) {
+        const Left& l = lefts[i];
+        std::printf("%9zu %6zu %7zu %+9.3f %6.0f%% %10.3g  %s\n", l.at, l.length, l.channel, l.amplitude,
+                    100.0 * l.share, l.left, names[l.where]);
+    }
     return 0;
 }
 
@@ -757,8 +1074,10 @@ int main(int argc, char** argv)
         return Phono();
     if (args.size() == 4 && args[0] == "restore")
         return RestoreFile(args[1], args[2], args[3]);
+    if ((args.size() == 4 || args.size() == 5) && args[0] == "ceiling" && ParseSeed(args[3], seed))
+        return Ceiling(args[1], args[2], seed, args.size() == 5 ? std::size_t(std::stoul(args[4])) : 15);
     if ((args.size() == 4 || args.size() == 5) && args[0] == "where")
         return Where(args[1], args[2], args[3], args.size() == 5 ? std::size_t(std::stoul(args[4])) : 20);
-    std::fprintf(stderr, "usage: restoration-bench degrade|damage|score|chain|speed|declip-speed|phono|restore|where ...\n");
+    std::fprintf(stderr, "usage: restoration-bench degrade|damage|score|chain|speed|declip-speed|phono|restore|ceiling|where ...\n");
     return 1;
 }

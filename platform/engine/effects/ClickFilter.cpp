@@ -37,6 +37,10 @@ constexpr std::size_t kStretch = 128;
 constexpr float kRunaway = 1.2f;
 constexpr float kBesideRunaway = 1.5f;
 constexpr std::size_t kBeside = 5;
+// A run of marks holds two clicks where its forward errors stay under the
+// threshold for this many samples between two heads (see
+// SplitAtSecondHeads).
+constexpr std::size_t kQuietBetween = 4;
 // Bursts longer than this are tried as separate crackles too (see
 // KeepWhatFits): samples whose interpolation errors stand out by this many
 // times their typical size, the samples rebuilt at either end whatever
@@ -71,9 +75,9 @@ constexpr double kPairShare = 0.5;
 constexpr double kErrorCut = 3.0;
 // A click found by its head alone (see Find) and by no backward error
 // before it stands out of the forward errors by this many times the
-// threshold; one whose repair moves the
-// samples by less than kHeadShare of the music around is crackle, which the
-// decrackler rebuilds better.
+// threshold; one whose repair moves the samples by less than kHeadShare of
+// the music around is crackle, which the decrackler rebuilds better, and so
+// is a burst whose repair moves them as little (see HoldsClick).
 constexpr double kHeadMargin = 1.3;
 constexpr double kHeadShare = 0.4;
 // A click whose head stands out less is still one where its head and its
@@ -826,8 +830,45 @@ void ClickFilter::MarkWholeClicks(Channel& channel, std::size_t start)
             std::copy(channel.found.begin() + std::ptrdiff_t(click.first),
                       channel.found.begin() + std::ptrdiff_t(click.end), marks.begin() + std::ptrdiff_t(click.first));
     }
+    SplitAtSecondHeads(channel);
     for (std::size_t i = 0; i < marks.size(); ++i)
         marks[i] = std::max(marks[i], channel.crackle[i]);
+}
+
+// Two clicks closer together than the model's order are one run of marks
+// with the music between them, which rebuilding the run whole loses. The
+// errors of the model of the music between the clicks show them apart: they
+// fall back under the threshold after the first click's tail and jump again
+// at the second's head. The music between is left out of the marks, so
+// that the two are repaired as a pair (see TakeAwayPair).
+void ClickFilter::SplitAtSecondHeads(Channel& channel) const
+{
+    auto& marks = channel.marks;
+    const double threshold = ClickThreshold(Parameter(Declick));
+    const auto standsOut = [&](std::size_t k) {
+        return std::fabs(channel.forward[k]) > threshold * channel.forwardScales[k];
+    };
+    for (const ArModel::Stretch& run : Runs(marks)) {
+        if (run.end - run.first <= kSplitLongest || !HoldsClick(channel, run.first, run.end) ||
+            std::find(marks.begin() + std::ptrdiff_t(run.first), marks.begin() + std::ptrdiff_t(run.end), kHeadOnly) !=
+                marks.begin() + std::ptrdiff_t(run.end))
+            continue;
+        // Both heads jump as far as a click's (see SplitOffCrackle): crackle
+        // beside a click stays in its run.
+        const double click = kClickShare * LargestAround(channel.original, run.first, run.end);
+        std::size_t loud = run.end, quiet = 0;
+        for (std::size_t k = run.first; k < run.end; ++k) {
+            if (!standsOut(k)) {
+                ++quiet;
+                continue;
+            }
+            // The marks keep two samples beside each head, as Find marks them.
+            if (loud < run.end && quiet >= kQuietBetween && loud + 5 < k && std::fabs(channel.forward[k]) >= click)
+                std::fill(marks.begin() + std::ptrdiff_t(loud + 3), marks.begin() + std::ptrdiff_t(k - 2), 0);
+            loud = k;
+            quiet = 0;
+        }
+    }
 }
 
 bool ClickFilter::SplitOffCrackle(Channel& channel, std::span<const float> window)
@@ -1427,13 +1468,28 @@ bool ClickFilter::RepairBurst(Channel& channel, std::span<float> window, std::si
     // repair: two clicks close together are one burst whose repair moves
     // the samples less than either click (the second click's tail, beyond
     // the burst, is what the repair bridges to), while the crackles either
-    // side of a swing of the music keep the swing only split.
+    // side of a swing of the music keep the swing only split. A burst that
+    // holds a click has its tail rebuilt too where its repair moved the
+    // samples as far as a click's found by its head alone must, however
+    // little against the errors' size: the samples marked may end before the
+    // click does, and their repair, bridging to the tail left beside it,
+    // moves them less than the click is large.
     const double scale = channel.firstScales[first];
-    if (headOnly || LargerThanCrackle(move, scale) || ClickOrCrackle(move, scale))
+    if (headOnly || (HoldsClick(channel, first, end) && move.moved >= kHeadShare * move.around) ||
+        LargerThanCrackle(move, scale) || ClickOrCrackle(move, scale))
         RepairTail(channel, window, first, end, headOnly);
     if (!headOnly && end - first > kSplitLongest)
         KeepWhatFits(channel, window, first, end);
     return true;
+}
+
+// Whether SplitOffCrackle found a click among the burst's marks: a forward
+// error that jumped as far as a click's.
+bool ClickFilter::HoldsClick(const Channel& channel, std::size_t first, std::size_t end)
+{
+    const auto& found = channel.found;
+    return end <= found.size() && std::any_of(found.begin() + std::ptrdiff_t(first), found.begin() + std::ptrdiff_t(end),
+                                              [](std::uint8_t m) { return m != 0; });
 }
 
 // A click's tail decays into the music: the errors show its head, but

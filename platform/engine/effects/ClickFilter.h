@@ -130,6 +130,9 @@ private:
     // prediction error stands out of the music around (clicks), and
     // channel.crackle; false when none is a click.
     bool SplitOffCrackle(Channel& channel, std::span<const float> window);
+    // Leaves out of the marks the music between two clicks that one run of
+    // them holds.
+    void SplitAtSecondHeads(Channel& channel) const;
     // Marks the clicks of channel.found again as the model of the music
     // between them shows them, each as far as its tail reaches, beside the
     // crackle as it was marked.
@@ -159,6 +162,7 @@ private:
     // (adding to the marks); false when there is none.
     bool MarkFaintCrackle(Slot& slot, std::size_t c, std::size_t start);
     void RebuildMarks(Channel& channel, std::span<float> window, const std::vector<float>* earlier);
+    static bool HoldsClick(const Channel& channel, std::size_t first, std::size_t end);
     void RepairTail(Channel& channel, std::span<float> window, std::size_t first, std::size_t end, bool headOnly);
     std::size_t TailReach(const Channel& channel, std::size_t n, std::size_t end) const;
     // around: the largest sample of the music around the burst.

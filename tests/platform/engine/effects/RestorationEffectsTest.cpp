@@ -680,6 +680,73 @@ TEST(ClickFilter, KeepsTheMusicBetweenTwoNearbyClicks)
     EXPECT_GT(ClickErrorDropDb(clean, clicked, repaired), 8.0);
 }
 
+// A click under half the loud, dense music's peak, with a tail of 17 to 20
+// samples: its errors stand out as a click's, but the samples marked end
+// before its tail does, and their rebuild, bridging to the tail left beside
+// it, moves them less than the click is large, no further against the
+// errors' size than crackle may. It is still a click: it goes tail and all
+// (the rebuild alone had left a third to two thirds of its error).
+TEST(ClickFilter, RepairsTheTailOfAClickWhoseRebuildMovesLittle)
+{
+    const int rate = 44100;
+    const auto clean = DenseBand(rate, 4 * std::size_t(rate), 22);
+    struct Case
+    {
+        std::size_t at, length;
+        double amplitude;
+    };
+    for (const Case& c : {Case{71864, 17, -0.4}, Case{71864, 20, 0.4}, Case{71868, 17, -0.4}, Case{71868, 20, 0.4},
+                          Case{71872, 20, -0.4}}) {
+        auto clicked = clean;
+        AddDecayingClick(clicked, c.at, c.length, c.amplitude);
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        const auto repaired = RunInBlocks(runner, clicked, 16384);
+        ASSERT_EQ(repaired.size(), clean.size());
+        const auto aroundClick = [&](const std::vector<float>& samples) {
+            return std::vector<float>(samples.begin() + std::ptrdiff_t(2 * (c.at - 64)),
+                                      samples.begin() + std::ptrdiff_t(2 * (c.at + 64)));
+        };
+        EXPECT_GT(ClickErrorDropDb(aroundClick(clean), aroundClick(clicked), aroundClick(repaired)), 15.0)
+            << c.length << " samples of " << c.amplitude << " at " << c.at;
+    }
+}
+
+// Two clicks of 8 and 11 samples, the second 15 or 19 samples after the
+// first, closer than the model's order: their errors and the music's between
+// them form one run of marks, and rebuilding it whole lost the music between
+// (left 2 to 9 dB under it). The music between stays, and both clicks go.
+TEST(ClickFilter, KeepsTheMusicBetweenTwoClicksCloserThanTheModelsOrder)
+{
+    const int rate = 44100;
+    const auto clean = DenseBand(rate, 4 * std::size_t(rate), 11);
+    struct Case
+    {
+        std::size_t at, gap;
+        double first, second;
+    };
+    for (const Case& c : {Case{47000, 15, -0.6, -0.85}, Case{47000, 19, -0.6, -0.85}, Case{47000, 15, 0.6, 0.85},
+                          Case{47000, 19, 0.6, 0.85}, Case{55000, 15, -0.6, -0.85}, Case{55000, 19, 0.6, 0.85}}) {
+        auto clicked = clean;
+        AddDecayingClick(clicked, c.at, 8, c.first);
+        AddDecayingClick(clicked, c.at + c.gap, 11, c.second);
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        const auto repaired = RunInBlocks(runner, clicked, 16384);
+        ASSERT_EQ(repaired.size(), clean.size());
+        const auto frames = [](const std::vector<float>& samples, std::size_t first, std::size_t end) {
+            return std::vector<float>(samples.begin() + std::ptrdiff_t(2 * first),
+                                      samples.begin() + std::ptrdiff_t(2 * end));
+        };
+        SCOPED_TRACE(testing::Message() << "clicks at " << c.at << " and " << c.gap << " later");
+        const std::size_t between = c.at + 8, second = c.at + c.gap;
+        EXPECT_GT(SnrDb(frames(clean, between, second), frames(repaired, between, second)), 30.0);
+        const std::size_t first = c.at - 64, end = second + 64;
+        const auto around = [&](const std::vector<float>& samples) { return frames(samples, first, end); };
+        EXPECT_GT(ClickErrorDropDb(around(clean), around(clicked), around(repaired)), 20.0);
+    }
+}
+
 // A selection starts and ends wherever the user put it, mid-note: the
 // filter has no music before its first sample nor after its last, and
 // must not take the edges for clicks. Every sample away from the one click
