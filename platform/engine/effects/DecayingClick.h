@@ -9,6 +9,7 @@
 #include "effects/ArModel.h"
 
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -74,6 +75,30 @@ private:
         bool tried = false;
     };
     std::vector<Shape> m_shapes;
+    // The decay times of m_shapes' columns: those asked for, then those
+    // found between them.
+    std::vector<double> m_times;
+    // The stretch Fit weighs, the energy of its errors and the variance of
+    // the music's.
+    struct Grid
+    {
+        std::size_t first = 0, lastStart = 0, lastEnd = 0, columns = 0;
+        double energy = 0.0, variance = 0.0;
+    };
+    Grid m_grid;
+    // The shape that leaves the least of the errors.
+    struct Best
+    {
+        double left = std::numeric_limits<double>::infinity();
+        std::size_t start = 0, end = 0, column = 0;
+    };
+    // Decay times tried between the grid's steps (see RefineDecay).
+    static constexpr std::size_t kRefinements = 2;
+    Shape& ShapeAt(std::size_t start, std::size_t column, std::size_t end);
+    double Exponent(const Shape& shape, const Best& best) const;
+    Best TryDecay(double tau);
+    bool Bracket(const Best& best, std::size_t& below, std::size_t& above);
+    void RefineDecay(Best& best);
     // FitPair's samples with one click taken away.
     std::vector<float> m_without;
 };
