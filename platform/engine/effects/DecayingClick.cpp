@@ -176,8 +176,10 @@ bool DecayingClick::Bracket(const Best& best, std::size_t& below, std::size_t& a
 // click's tail that decays 9 % slower than the shape taken away is left
 // where a time between the grid's steps takes it whole. Near their least
 // the errors left change with the decay time as a parabola in its
-// logarithm: the vertex through the best time and its neighbours is tried
-// next, each kept only where it leaves less than every time before. Where
+// logarithm: the vertex through the best time and its nearest neighbours
+// is tried next, again and again as the parabolas close in on the least,
+// each kept only where it leaves less than every time before (a click on a
+// steady tone or in a quiet pause needs its time within a hundredth). Where
 // the errors leave doubt, the mean over the grid stands as it is: a time
 // added beside the best would weigh the mean towards it.
 void DecayingClick::RefineDecay(Best& best)

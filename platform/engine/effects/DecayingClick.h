@@ -92,8 +92,8 @@ private:
         double left = std::numeric_limits<double>::infinity();
         std::size_t start = 0, end = 0, column = 0;
     };
-    // Decay times tried between the grid's steps (see RefineDecay).
-    static constexpr std::size_t kRefinements = 2;
+    // The most decay times tried between the grid's steps (see RefineDecay).
+    static constexpr std::size_t kRefinements = 8;
     Shape& ShapeAt(std::size_t start, std::size_t column, std::size_t end);
     double Exponent(const Shape& shape, const Best& best) const;
     Best TryDecay(double tau);
