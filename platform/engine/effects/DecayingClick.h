@@ -23,7 +23,8 @@ public:
     // [first, lastEnd + order) show it once it is taken away (they need
     // order samples before first and after lastEnd); variance: that of the
     // music's prediction errors. timeConstants: the decay times tried, in
-    // samples. False when no shape fits.
+    // samples; where one shape alone fits, its time is found between them.
+    // False when no shape fits.
     bool Fit(const ArModel& model, std::span<const float> samples, std::size_t first, std::size_t lastStart,
              std::size_t lastEnd, std::span<const double> timeConstants, double variance);
     // Two clicks of this shape, the earlier starting within [first,
