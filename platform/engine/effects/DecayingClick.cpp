@@ -41,6 +41,10 @@ struct Growth
     }
 };
 
+// exp(-14) is below the least weight that counts: the exponent alone
+// rules out most shapes.
+constexpr double kNegligible = 1e-6, kNegligibleExponent = -14.0;
+
 } // namespace
 
 // For each start and decay time the click grows one sample at a time (see
@@ -48,7 +52,9 @@ struct Growth
 // every end. Within the music's errors the decay time and the end are
 // uncertain (the model's errors weigh the tail's low frequencies, where
 // the music is loud, lightly): the click taken away is the mean of the
-// shapes, each weighed by how likely its errors are.
+// shapes, each weighed by how likely its errors are. Where one shape alone
+// counts, its decay time is found between the times tried (see
+// RefineDecay).
 bool DecayingClick::Fit(const ArModel& model, std::span<const float> samples, std::size_t first,
                         std::size_t lastStart, std::size_t lastEnd, std::span<const double> timeConstants,
                         double variance)
@@ -70,48 +76,36 @@ bool DecayingClick::Fit(const ArModel& model, std::span<const float> samples, st
         for (std::size_t k = 0; k <= p; ++k)
             m_backward[m] += a[k] * m_errors[m + k];
     Autocorrelation(a, m_r);
-    // Every shape once: its amplitude and the errors it leaves, kept for
-    // the weighing that needs the least of them first.
-    const std::size_t taus = timeConstants.size();
+    m_grid = {first, lastStart, lastEnd, timeConstants.size() + kRefinements, energy, variance};
+    m_times.clear();
     // Every shape visited is written below: no need to clear the rest.
-    m_shapes.resize(std::max(m_shapes.size(), (lastStart + 1 - first) * taus * ends));
-    double least = std::numeric_limits<double>::infinity();
-    for (std::size_t start = first; start <= lastStart; ++start)
-        for (std::size_t t = 0; t < taus; ++t) {
-            Growth growth{std::exp(-1.0 / timeConstants[t])};
-            for (std::size_t end = start + 1; end <= lastEnd; ++end) {
-                growth.Grow(m_backward[end - 1 - first], m_r);
-                Shape& shape = m_shapes[((start - first) * taus + t) * ends + end - start - 1];
-                shape.tried = growth.power > 0.0;
-                if (shape.tried) {
-                    shape.amplitude = growth.cross / growth.power;
-                    shape.left = energy - growth.cross * growth.cross / growth.power;
-                    least = std::min(least, shape.left);
-                }
-            }
-        }
-    if (!std::isfinite(least))
+    m_shapes.resize(std::max(m_shapes.size(), (lastStart + 1 - first) * m_grid.columns * ends));
+    Best best;
+    for (const double tau : timeConstants) {
+        const Best tried = TryDecay(tau);
+        if (tried.left < best.left)
+            best = tried;
+    }
+    if (!std::isfinite(best.left))
         return false;
+    RefineDecay(best);
     m_first = first;
     m_click.assign(lastEnd - first, 0.0);
     double total = 0.0;
-    // exp(-14) is below the least weight that counts: the exponent alone
-    // rules out most shapes.
-    constexpr double kNegligible = 1e-6, kNegligibleExponent = -14.0;
     for (std::size_t start = first; start <= lastStart; ++start)
-        for (std::size_t t = 0; t < taus; ++t)
+        for (std::size_t t = 0; t < m_times.size(); ++t)
             for (std::size_t end = start + 1; end <= lastEnd; ++end) {
-                const Shape& shape = m_shapes[((start - first) * taus + t) * ends + end - start - 1];
+                const Shape& shape = ShapeAt(start, t, end);
                 if (!shape.tried)
                     continue;
-                const double exponent = -(shape.left - least) / (2.0 * variance);
+                const double exponent = Exponent(shape, best);
                 if (exponent < kNegligibleExponent)
                     continue;
                 const double weight = std::exp(exponent);
                 if (weight < kNegligible)
                     continue;
                 total += weight;
-                const double fall = std::exp(-1.0 / timeConstants[t]);
+                const double fall = std::exp(-1.0 / m_times[t]);
                 double value = weight * shape.amplitude;
                 for (std::size_t n = start; n < end; ++n, value *= fall)
                     m_click[n - first] += value;
@@ -119,6 +113,101 @@ bool DecayingClick::Fit(const ArModel& model, std::span<const float> samples, st
     for (double& d : m_click)
         d /= total;
     return std::isfinite(total) && total > 0.0;
+}
+
+DecayingClick::Shape& DecayingClick::ShapeAt(std::size_t start, std::size_t column, std::size_t end)
+{
+    const std::size_t ends = m_grid.lastEnd - m_grid.first;
+    return m_shapes[((start - m_grid.first) * m_grid.columns + column) * ends + end - start - 1];
+}
+
+// A shape's weight in the mean beside the best one's, as its logarithm.
+double DecayingClick::Exponent(const Shape& shape, const Best& best) const
+{
+    return -(shape.left - best.left) / (2.0 * m_grid.variance);
+}
+
+// Every shape of one decay time once, as the next column of m_shapes: its
+// amplitude and the errors it leaves, kept for the weighing.
+DecayingClick::Best DecayingClick::TryDecay(double tau)
+{
+    const std::size_t column = m_times.size();
+    m_times.push_back(tau);
+    Best best;
+    for (std::size_t start = m_grid.first; start <= m_grid.lastStart; ++start) {
+        Growth growth{std::exp(-1.0 / tau)};
+        for (std::size_t end = start + 1; end <= m_grid.lastEnd; ++end) {
+            growth.Grow(m_backward[end - 1 - m_grid.first], m_r);
+            Shape& shape = ShapeAt(start, column, end);
+            shape.tried = growth.power > 0.0;
+            if (!shape.tried)
+                continue;
+            shape.amplitude = growth.cross / growth.power;
+            shape.left = m_grid.energy - growth.cross * growth.cross / growth.power;
+            if (shape.left < best.left)
+                best = {shape.left, start, end, column};
+        }
+    }
+    return best;
+}
+
+// The columns of the nearest decay times tried below and above the best
+// one's that give the best shape's start and end errors to weigh; false
+// when either side has none.
+bool DecayingClick::Bracket(const Best& best, std::size_t& below, std::size_t& above)
+{
+    const std::size_t none = m_times.size();
+    below = above = none;
+    const double tau = m_times[best.column];
+    for (std::size_t t = 0; t < m_times.size(); ++t) {
+        if (!ShapeAt(best.start, t, best.end).tried)
+            continue;
+        if (m_times[t] < tau && (below == none || m_times[t] > m_times[below]))
+            below = t;
+        if (m_times[t] > tau && (above == none || m_times[t] < m_times[above]))
+            above = t;
+    }
+    return below != none && above != none;
+}
+
+// Where the errors leave no doubt (the best shape's neighbours among the
+// times tried weigh nothing beside it in the mean), the mean is the best
+// shape alone, and the decay time tried decides how close it comes: a
+// click's tail that decays 9 % slower than the shape taken away is left
+// where a time between the grid's steps takes it whole. Near their least
+// the errors left change with the decay time as a parabola in its
+// logarithm: the vertex through the best time and its nearest neighbours
+// is tried next, again and again as the parabolas close in on the least,
+// each kept only where it leaves less than every time before (a click on a
+// steady tone or in a quiet pause needs its time within a hundredth). Where
+// the errors leave doubt, the mean over the grid stands as it is: a time
+// added beside the best would weigh the mean towards it.
+void DecayingClick::RefineDecay(Best& best)
+{
+    std::size_t below = 0, above = 0;
+    if (!Bracket(best, below, above) ||
+        Exponent(ShapeAt(best.start, below, best.end), best) >= kNegligibleExponent ||
+        Exponent(ShapeAt(best.start, above, best.end), best) >= kNegligibleExponent)
+        return;
+    for (std::size_t k = 0; k < kRefinements; ++k) {
+        if (k > 0 && !Bracket(best, below, above))
+            return;
+        const double x0 = std::log(m_times[below]), x1 = std::log(m_times[best.column]),
+                     x2 = std::log(m_times[above]);
+        const double y0 = ShapeAt(best.start, below, best.end).left, y1 = best.left,
+                     y2 = ShapeAt(best.start, above, best.end).left;
+        const double bend = (x1 - x0) * (y1 - y2) - (x1 - x2) * (y1 - y0);
+        if (!(bend < 0.0))
+            return;
+        const double vertex =
+            x1 - 0.5 * ((x1 - x0) * (x1 - x0) * (y1 - y2) - (x1 - x2) * (x1 - x2) * (y1 - y0)) / bend;
+        const Best refined = TryDecay(std::exp(vertex));
+        if (!(refined.left < best.left)) {
+            m_times.pop_back();
+            return;
+        }
+        best = refined;
+    }
 }
 
 // Two rounds settle the pair: the later click refitted once the earlier

@@ -9,6 +9,7 @@
 #include "effects/ArModel.h"
 
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
     // [first, lastEnd + order) show it once it is taken away (they need
     // order samples before first and after lastEnd); variance: that of the
     // music's prediction errors. timeConstants: the decay times tried, in
-    // samples. False when no shape fits.
+    // samples; where one shape alone fits, its time is found between them.
+    // False when no shape fits.
     bool Fit(const ArModel& model, std::span<const float> samples, std::size_t first, std::size_t lastStart,
              std::size_t lastEnd, std::span<const double> timeConstants, double variance);
     // Two clicks of this shape, the earlier starting within [first,
@@ -74,6 +76,30 @@ private:
         bool tried = false;
     };
     std::vector<Shape> m_shapes;
+    // The decay times of m_shapes' columns: those asked for, then those
+    // found between them.
+    std::vector<double> m_times;
+    // The stretch Fit weighs, the energy of its errors and the variance of
+    // the music's.
+    struct Grid
+    {
+        std::size_t first = 0, lastStart = 0, lastEnd = 0, columns = 0;
+        double energy = 0.0, variance = 0.0;
+    };
+    Grid m_grid;
+    // The shape that leaves the least of the errors.
+    struct Best
+    {
+        double left = std::numeric_limits<double>::infinity();
+        std::size_t start = 0, end = 0, column = 0;
+    };
+    // The most decay times tried between the grid's steps (see RefineDecay).
+    static constexpr std::size_t kRefinements = 8;
+    Shape& ShapeAt(std::size_t start, std::size_t column, std::size_t end);
+    double Exponent(const Shape& shape, const Best& best) const;
+    Best TryDecay(double tau);
+    bool Bracket(const Best& best, std::size_t& below, std::size_t& above);
+    void RefineDecay(Best& best);
     // FitPair's samples with one click taken away.
     std::vector<float> m_without;
 };

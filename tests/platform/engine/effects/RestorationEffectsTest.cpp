@@ -1312,6 +1312,44 @@ TEST(DecayingClick, TakesAwayAClickOfAnyOfTheDecayTimesTried)
     }
 }
 
+// A large click on music whose decay time falls between two of the times
+// tried leaves no doubt of its shape, and the time is found between them:
+// what is left of the click lies more than 40 dB below it, where the
+// nearer time tried leaves its tail 24 dB below it.
+TEST(DecayingClick, FindsADecayTimeBetweenTheTimesTried)
+{
+    const auto clean = Plucks(44100, 3000, 1, 5);
+    ArModel model;
+    ASSERT_TRUE(model.Estimate(clean, 20));
+    const double variance = ForwardErrorVariance(model, clean);
+    std::vector<double> times;
+    for (double tau = 0.7056; tau <= 44.1; tau *= 1.2)
+        times.push_back(tau);
+    struct Click
+    {
+        double tau, amplitude;
+        std::size_t length;
+    };
+    // Each halfway between two times tried (by their logarithms).
+    const Click clicks[] = {{4.0, 0.6, 20}, {1.92, -0.5, 8}, {6.89, 0.4, 28}};
+    const std::size_t at = 1500;
+    for (const Click& click : clicks) {
+        auto clicked = clean;
+        for (std::size_t i = 0; i < click.length; ++i)
+            clicked[at + i] += float(click.amplitude * std::exp(-double(i) / click.tau));
+        DecayingClick fit;
+        ASSERT_TRUE(fit.Fit(model, clicked, at - 2, at + 2, at + click.length + 8, times, variance));
+        auto repaired = clicked;
+        fit.Remove(repaired);
+        double left = 0.0, size = 0.0;
+        for (std::size_t i = at - 2; i < at + click.length + 8; ++i) {
+            left += std::pow(double(repaired[i]) - clean[i], 2);
+            size += std::pow(double(clicked[i]) - clean[i], 2);
+        }
+        EXPECT_LT(left, 1e-4 * size) << click.tau;
+    }
+}
+
 // Two clicks closer than the model's order on music, each of its own size
 // and decay: fitted in turn, each with the other taken away, both go
 // whole, where a fit of the earlier one alone is drawn by the later one's
