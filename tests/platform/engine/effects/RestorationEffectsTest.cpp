@@ -1281,33 +1281,66 @@ double ForwardErrorVariance(const ArModel& model, const std::vector<float>& samp
     return variance;
 }
 
+// Plucked notes with the model fitted to them and its errors' variance: the
+// music the decaying-click cases put their clicks on.
+struct PluckedMusic
+{
+    std::vector<float> clean = Plucks(44100, 3000, 1, 5);
+    ArModel model;
+    double variance = 0.0;
+
+    bool Fit()
+    {
+        if (!model.Estimate(clean, 20))
+            return false;
+        variance = ForwardErrorVariance(model, clean);
+        return true;
+    }
+};
+
+// Decay times a fifth apart from `shortest` up to 1 ms at 44.1 kHz, as the
+// click filter tries them.
+std::vector<double> DecayTimesFrom(double shortest)
+{
+    std::vector<double> times;
+    for (double tau = shortest; tau <= 44.1; tau *= 1.2)
+        times.push_back(tau);
+    return times;
+}
+
+// The share of a click's damage over [from, to) that is left once `fit`
+// takes it away.
+double DamageLeft(const DecayingClick& fit, const std::vector<float>& clicked, const std::vector<float>& clean,
+                  std::size_t from, std::size_t to)
+{
+    auto repaired = clicked;
+    fit.Remove(repaired);
+    double error = 0.0, damage = 0.0;
+    for (std::size_t i = from; i < to; ++i) {
+        error += std::pow(double(repaired[i]) - clean[i], 2);
+        damage += std::pow(double(clicked[i]) - clean[i], 2);
+    }
+    return error / damage;
+}
+
 // A click of the decaying shape on music is taken away whole, whichever
 // of the decay times tried it has and however many are tried, also by a
 // fit that tried more shapes before.
 TEST(DecayingClick, TakesAwayAClickOfAnyOfTheDecayTimesTried)
 {
-    const auto clean = Plucks(44100, 3000, 1, 5);
-    ArModel model;
-    ASSERT_TRUE(model.Estimate(clean, 20));
-    const double variance = ForwardErrorVariance(model, clean);
+    PluckedMusic music;
+    ASSERT_TRUE(music.Fit());
     const std::size_t at = 1500, length = 24;
     const double tau = 3.0;
-    auto clicked = clean;
+    auto clicked = music.clean;
     for (std::size_t i = 0; i < length; ++i)
         clicked[at + i] += float(0.4 * std::exp(-double(i) / tau));
     const std::vector<std::vector<double>> tried = {
         {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0}, {3.0}, {1.5, 3.0}, {1.0, 1.5, 2.0, 3.0}, {1.0, 1.5, 2.0, 2.5, 3.0}};
     DecayingClick click;
     for (const auto& times : tried) {
-        ASSERT_TRUE(click.Fit(model, clicked, at - 2, at + 2, at + length + 8, times, variance));
-        auto repaired = clicked;
-        click.Remove(repaired);
-        double left = 0.0, size = 0.0;
-        for (std::size_t i = at - 2; i < at + length + 8; ++i) {
-            left += std::pow(double(repaired[i]) - clean[i], 2);
-            size += std::pow(double(clicked[i]) - clean[i], 2);
-        }
-        EXPECT_LT(left, 0.01 * size) << times.size();
+        ASSERT_TRUE(click.Fit(music.model, clicked, at - 2, at + 2, at + length + 8, times, music.variance));
+        EXPECT_LT(DamageLeft(click, clicked, music.clean, at - 2, at + length + 8), 0.01) << times.size();
         EXPECT_NEAR(click.Peak(), 0.4, 0.04) << times.size();
     }
 }
@@ -1318,13 +1351,9 @@ TEST(DecayingClick, TakesAwayAClickOfAnyOfTheDecayTimesTried)
 // nearer time tried leaves its tail 24 dB below it.
 TEST(DecayingClick, FindsADecayTimeBetweenTheTimesTried)
 {
-    const auto clean = Plucks(44100, 3000, 1, 5);
-    ArModel model;
-    ASSERT_TRUE(model.Estimate(clean, 20));
-    const double variance = ForwardErrorVariance(model, clean);
-    std::vector<double> times;
-    for (double tau = 0.7056; tau <= 44.1; tau *= 1.2)
-        times.push_back(tau);
+    PluckedMusic music;
+    ASSERT_TRUE(music.Fit());
+    const auto times = DecayTimesFrom(0.7056);
     struct Click
     {
         double tau, amplitude;
@@ -1334,19 +1363,12 @@ TEST(DecayingClick, FindsADecayTimeBetweenTheTimesTried)
     const Click clicks[] = {{4.0, 0.6, 20}, {1.92, -0.5, 8}, {6.89, 0.4, 28}};
     const std::size_t at = 1500;
     for (const Click& click : clicks) {
-        auto clicked = clean;
+        auto clicked = music.clean;
         for (std::size_t i = 0; i < click.length; ++i)
             clicked[at + i] += float(click.amplitude * std::exp(-double(i) / click.tau));
         DecayingClick fit;
-        ASSERT_TRUE(fit.Fit(model, clicked, at - 2, at + 2, at + click.length + 8, times, variance));
-        auto repaired = clicked;
-        fit.Remove(repaired);
-        double left = 0.0, size = 0.0;
-        for (std::size_t i = at - 2; i < at + click.length + 8; ++i) {
-            left += std::pow(double(repaired[i]) - clean[i], 2);
-            size += std::pow(double(clicked[i]) - clean[i], 2);
-        }
-        EXPECT_LT(left, 1e-4 * size) << click.tau;
+        ASSERT_TRUE(fit.Fit(music.model, clicked, at - 2, at + 2, at + click.length + 8, times, music.variance));
+        EXPECT_LT(DamageLeft(fit, clicked, music.clean, at - 2, at + click.length + 8), 1e-4) << click.tau;
     }
 }
 
@@ -1356,13 +1378,9 @@ TEST(DecayingClick, FindsADecayTimeBetweenTheTimesTried)
 // errors just past it.
 TEST(DecayingClick, TakesAwayTwoClicksCloserThanTheModelsOrderTogether)
 {
-    const auto clean = Plucks(44100, 3000, 1, 5);
-    ArModel model;
-    ASSERT_TRUE(model.Estimate(clean, 20));
-    const double variance = ForwardErrorVariance(model, clean);
-    std::vector<double> times;
-    for (double tau = 0.7; tau <= 44.1; tau *= 1.2)
-        times.push_back(tau);
+    PluckedMusic music;
+    ASSERT_TRUE(music.Fit());
+    const auto times = DecayTimesFrom(0.7);
     struct Click
     {
         std::size_t at, length;
@@ -1372,26 +1390,20 @@ TEST(DecayingClick, TakesAwayTwoClicksCloserThanTheModelsOrderTogether)
                                                           {{{1500, 10, 0.4, 6.0}, {1512, 10, -0.6, 3.0}}},
                                                           {{{1500, 14, 0.3, 8.0}, {1516, 16, 0.5, 4.0}}}}};
     for (const auto& pair : pairs) {
-        auto clicked = clean;
+        auto clicked = music.clean;
         for (const Click& click : pair)
             for (std::size_t i = 0; i < click.length; ++i)
                 clicked[click.at + i] += float(click.amplitude * std::exp(-double(i) / click.tau));
         const std::size_t first = pair[0].at - 2, second = pair[1].at - 2, lastEnd = pair[1].at + 24;
         const auto left = [&](const DecayingClick& fit, std::size_t from, std::size_t to) {
-            auto repaired = clicked;
-            fit.Remove(repaired);
-            double error = 0.0, damage = 0.0;
-            for (std::size_t i = from; i < to; ++i) {
-                error += std::pow(double(repaired[i]) - clean[i], 2);
-                damage += std::pow(double(clicked[i]) - clean[i], 2);
-            }
-            return error / damage;
+            return DamageLeft(fit, clicked, music.clean, from, to);
         };
         DecayingClick both, earlier;
-        ASSERT_TRUE(both.FitPair(model, clicked, first, first + 4, second, second + 4, lastEnd, times, variance));
+        ASSERT_TRUE(both.FitPair(music.model, clicked, first, first + 4, second, second + 4, lastEnd, times,
+                                 music.variance));
         EXPECT_LT(left(both, first, second), 0.03) << pair[1].at << ": the earlier click";
         EXPECT_LT(left(both, second, lastEnd), 0.03) << pair[1].at << ": the later click";
-        ASSERT_TRUE(earlier.Fit(model, clicked, first, first + 4, second, times, variance));
+        ASSERT_TRUE(earlier.Fit(music.model, clicked, first, first + 4, second, times, music.variance));
         EXPECT_GT(left(earlier, first, second), 3.0 * left(both, first, second)) << pair[1].at << ": alone";
     }
 }
