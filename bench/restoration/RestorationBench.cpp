@@ -538,10 +538,8 @@ int Ceiling(const std::string& cleanPath, const std::string& damagedPath, unsign
         clean.channels != damaged.channels)
         return std::fprintf(stderr, "cannot read the clean and the damaged file, or they differ in size\n"), 1;
     const std::size_t channels = std::size_t(clean.channels), frames = clean.Frames();
-    const std::size_t order = std::clamp<std::size_t>(std::size_t(clean.rate / 2205), 12, 40);
-    std::vector<double> decayTimes;
-    for (double tau = 16e-6 * clean.rate; tau <= 1e-3 * clean.rate; tau *= 1.2)
-        decayTimes.push_back(tau);
+    const std::size_t order = ClickFilter::ModelOrder(clean.rate);
+    const std::vector<double> decayTimes = ClickFilter::DecayTimes(clean.rate);
     const std::vector<Click> clicks = DecayingClicks(clean, seed);
     const std::vector<std::vector<Click>> groups = ClickGroups(clicks, order);
     const Audio filtered = Restore("clicks", damaged, kShipped);

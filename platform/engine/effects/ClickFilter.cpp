@@ -553,17 +553,28 @@ std::span<const ParameterInfo> ClickFilter::ParameterTable()
     return kClickFilterParameters;
 }
 
+std::size_t ClickFilter::ModelOrder(int rate)
+{
+    return std::clamp<std::size_t>(std::size_t(rate / 2205), 12, 40);
+}
+
+// From 16 us to 1 ms, each a fifth longer than the one before.
+std::vector<double> ClickFilter::DecayTimes(int rate)
+{
+    std::vector<double> times;
+    for (double tau = 16e-6 * rate; tau <= 1e-3 * rate; tau *= 1.2)
+        times.push_back(tau);
+    return times;
+}
+
 bool ClickFilter::Configure(int rate, int channels)
 {
     if (channels < 1)
         return false;
     m_rate = rate;
-    m_order = std::clamp<std::size_t>(std::size_t(rate / 2205), 12, 40);
+    m_order = ModelOrder(rate);
     m_longest = std::clamp<std::size_t>(std::size_t(rate) * 64 / 44100, 16, 192);
-    // Decay times from 16 us to 1 ms, each a fifth longer than the one before.
-    m_decayTimes.clear();
-    for (double tau = 16e-6 * rate; tau <= 1e-3 * rate; tau *= 1.2)
-        m_decayTimes.push_back(tau);
+    m_decayTimes = DecayTimes(rate);
     m_channels = std::size_t(channels);
     m_stream.Configure(kHop * m_channels, kBefore * m_channels, (m_longest + 3 * m_order) * m_channels);
     m_scratch.clear();

@@ -35,6 +35,11 @@ public:
     // has). The sound does not depend on it.
     void SetThreadCount(std::size_t count) { m_pool.SetThreadCount(count); }
 
+    // The order of the model of the music at a rate, and the decay times
+    // (in samples) that a decaying click's shape is tried with.
+    static std::size_t ModelOrder(int rate);
+    static std::vector<double> DecayTimes(int rate);
+
     const char* StateKey() const override { return "ClickFilter"; }
     bool Configure(int rate, int channels) override;
     void Reset() override;
