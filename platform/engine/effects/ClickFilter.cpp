@@ -619,7 +619,8 @@ void ClickFilter::Expect(std::size_t segments)
 
 bool ClickFilter::Holds(std::size_t k) const
 {
-    return !m_segmentDecays[k].ran || m_segmentDecays[k].shared == m_sharedDecay.Time();
+    const SegmentDecays& decays = m_segmentDecays[k];
+    return !decays.ran || !decays.doubted || decays.shared == m_sharedDecay.Time();
 }
 
 void ClickFilter::Pass(std::size_t k)
@@ -638,6 +639,7 @@ void ClickFilter::Pass(std::size_t k)
 void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t start, SegmentDecays& decays)
 {
     decays.ran = true;
+    decays.doubted = false;
     decays.shared = m_sharedDecay.Time();
     decays.found.clear();
     const std::size_t channels = m_channels, frames = window.size() / channels;
@@ -655,12 +657,12 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
     Deinterleave(window.data(), frames, slot.samples);
     for (std::size_t c = 0; c < channels; ++c) {
         std::vector<float>& samples = slot.samples[c];
-        if (!declick)
-            continue;
-        RepairClicksInSilence(samples, start);
         Channel& channel = slot.channels[c];
         channel.notedDecays.clear();
         channel.decay.ShareDecay(decays.shared);
+        if (!declick)
+            continue;
+        RepairClicksInSilence(samples, start);
         estimated[c] = channel.model.Estimate(samples, m_order, &channel.forward, &channel.backward);
     }
     if (declick)
@@ -702,6 +704,7 @@ void ClickFilter::CollectDecays(Slot& slot, std::size_t start, std::size_t hande
 {
     const std::size_t end = std::min(start + kHop, handedOver);
     for (Channel& channel : slot.channels) {
+        decays.doubted = decays.doubted || channel.decay.Doubted();
         auto& noted = channel.notedDecays;
         // The last note of each click stands.
         std::stable_sort(noted.begin(), noted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -712,9 +715,12 @@ void ClickFilter::CollectDecays(Slot& slot, std::size_t start, std::size_t hande
     }
 }
 
-void ClickFilter::NoteDecay(Channel& channel, std::size_t first)
+// Crackle has no tail of the playback chain's to tell.
+void ClickFilter::NoteDecay(Channel& channel, std::size_t first, std::size_t end)
 {
-    channel.notedDecays.push_back({first, channel.decay.DecayEvidence()});
+    const auto head = channel.marks.begin() + std::ptrdiff_t(first), tail = channel.marks.begin() + std::ptrdiff_t(end);
+    if (HoldsClick(channel, first, end) || std::find(head, tail, kHeadOnly) != tail)
+        channel.notedDecays.push_back({first, channel.decay.DecayEvidence()});
 }
 
 // A click of a record is in every channel at once, where the music's own
@@ -1609,7 +1615,7 @@ void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::siz
     const double rebuilding = model.ErrorEnergy(best, first, high) + kSplitPenalty * scale * scale * double(rebuilt);
     if (shaped > rebuilding)
         return Keep(best, window, first);
-    NoteDecay(channel, first);
+    NoteDecay(channel, first, end);
     Keep(decayed, window, first);
 }
 
@@ -1651,7 +1657,7 @@ bool ClickFilter::TakeAwayDecay(Channel& channel, std::span<float> window, std::
         after > kDecayLeft * before ||
         !WithinBound({decayed.data() + first, end + reach - first}, RepairBound(window, first, end + reach, m_order)))
         return false;
-    NoteDecay(channel, first);
+    NoteDecay(channel, first, end);
     Keep(decayed, window, first);
     return true;
 }

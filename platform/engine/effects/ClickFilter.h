@@ -118,11 +118,12 @@ private:
         std::vector<std::vector<float>> samples;
     };
     // What a segment carries to the next (see SegmentStream::Carry): the
-    // decay time shared that it ran with, and what its clicks said of their
+    // decay time shared that it ran with, whether its repair depends on it
+    // (see DecayingClick::Doubted), and what its clicks said of their
     // decay.
     struct SegmentDecays
     {
-        bool ran = false;
+        bool ran = false, doubted = false;
         double shared = 0.0;
         std::vector<SharedDecay::Evidence> found;
     };
@@ -133,9 +134,9 @@ private:
     // Each click of the segment's own stretch [start, start + hop), up to
     // where it hands the rest over, once, as its last repair noted it.
     static void CollectDecays(Slot& slot, std::size_t start, std::size_t handedOver, SegmentDecays& decays);
-    // Notes what the fit just made of the click from first on says of its
-    // decay, as it is taken away.
-    static void NoteDecay(Channel& channel, std::size_t first);
+    // Notes what the fit just made of the burst [first, end) says of its
+    // decay, as it is taken away, where the burst holds a click.
+    static void NoteDecay(Channel& channel, std::size_t first, std::size_t end);
     // How far each channel's prediction errors stand out, in their typical
     // sizes, into each channel's otherForward and otherBackward (the most
     // of the other channels at each sample).

@@ -1,5 +1,7 @@
 #include "effects/DecayingClick.h"
 
+#include "effects/ParabolaVertex.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -95,6 +97,7 @@ bool DecayingClick::Fit(const ArModel& model, std::span<const float> samples, st
         left = -Exponent({0.0, left, true}, best);
     m_evidence.certain = RefineDecay(best);
     m_evidence.time = m_times[best.column];
+    m_doubted = m_doubted || !m_evidence.certain;
     if (!m_evidence.certain && m_sharedTime > 0.0) {
         m_times.clear();
         best = TryDecay(m_sharedTime);
@@ -209,11 +212,9 @@ bool DecayingClick::RefineDecay(Best& best)
                      x2 = std::log(m_times[above]);
         const double y0 = ShapeAt(best.start, below, best.end).left, y1 = best.left,
                      y2 = ShapeAt(best.start, above, best.end).left;
-        const double bend = (x1 - x0) * (y1 - y2) - (x1 - x2) * (y1 - y0);
-        if (!(bend < 0.0))
+        double vertex = 0.0;
+        if (!ParabolaVertex(x0, x1, x2, y0, y1, y2, vertex))
             return true;
-        const double vertex =
-            x1 - 0.5 * ((x1 - x0) * (x1 - x0) * (y1 - y2) - (x1 - x2) * (x1 - x2) * (y1 - y0)) / bend;
         const Best refined = TryDecay(std::exp(vertex));
         if (!(refined.left < best.left)) {
             m_times.pop_back();
@@ -249,6 +250,7 @@ bool DecayingClick::FitPair(const ArModel& model, std::span<const float> samples
         if (!later.Fit(model, without, second, secondLastStart, lastEnd, timeConstants, variance))
             return false;
     }
+    m_doubted = m_doubted || later.m_doubted;
     m_smallerPeak = std::min(Peak(), later.Peak());
     // Both clicks in one.
     m_click.resize(lastEnd - first, 0.0);

@@ -54,9 +54,17 @@ public:
     static Evidence Weigh(const ArModel& model, std::span<const float> forward, std::size_t start,
                           std::size_t lastEnd, std::span<const double> timeConstants, double variance);
     // The decay time the recording's clicks share (see SharedDecay), which
-    // the fits take where the errors leave doubt of it; 0: none (the
-    // default).
-    void ShareDecay(double time) { m_sharedTime = time; }
+    // the fits from now on take where the errors leave doubt of it; 0: none
+    // (the default).
+    void ShareDecay(double time)
+    {
+        m_sharedTime = time;
+        m_doubted = false;
+    }
+    // Whether the errors of a click fitted since ShareDecay left doubt of
+    // its decay: only then does what the fits found depend on the time
+    // shared.
+    bool Doubted() const { return m_doubted; }
     // What the errors of the click that Fit found last said of its decay,
     // before the time shared was taken.
     const SharedDecay::Evidence& DecayEvidence() const { return m_evidence; }
@@ -72,6 +80,7 @@ private:
     std::vector<double> m_click;   // from m_first on
     double m_smallerPeak = 0.0;
     double m_sharedTime = 0.0;
+    bool m_doubted = false;
     SharedDecay::Evidence m_evidence;
     // The errors of the damaged samples over the stretch weighed.
     std::vector<double> m_errors;
