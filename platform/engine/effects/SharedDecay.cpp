@@ -12,7 +12,7 @@ namespace {
 // So few clicks say little, and music taken for a click now and then must
 // not decide the time. Past the last estimate, the clicks have said what
 // they can: the time stays.
-constexpr std::size_t kFewestClicks = 8, kFewestCertain = 3, kLastEstimate = 128;
+constexpr std::size_t kFewestClicks = 4, kFewestCertain = 3, kLastEstimate = 128;
 // A click whose errors rule a decay time out weighs against it no more than
 // this: a few clicks that are music, or two clicks taken for one, cannot
 // outweigh the many that agree.
