@@ -577,6 +577,7 @@ bool ClickFilter::Configure(int rate, int channels)
     m_decayTimes = DecayTimes(rate);
     m_channels = std::size_t(channels);
     m_stream.Configure(kHop * m_channels, kBefore * m_channels, (m_longest + 3 * m_order) * m_channels);
+    m_sharedDecay.Reset(m_decayTimes);
     m_scratch.clear();
     return true;
 }
@@ -584,6 +585,7 @@ bool ClickFilter::Configure(int rate, int channels)
 void ClickFilter::Reset()
 {
     m_stream.Reset();
+    m_sharedDecay.Reset(m_decayTimes);
 }
 
 // The model knows nothing of the music before the run's first sample nor
@@ -602,9 +604,30 @@ std::size_t ClickFilter::Latency() const
 void ClickFilter::Process(float* samples, std::size_t frames)
 {
     m_scratch.resize(std::max(m_scratch.size(), m_pool.ThreadCount()));
-    m_stream.Process(samples, frames * m_channels, m_pool, [&](std::size_t slot, std::span<float> window, std::size_t start) {
-        RepairSegment(m_scratch[slot], window, start);
-    });
+    m_stream.Process(samples, frames * m_channels, m_pool, *this,
+                     [&](std::size_t slot, std::size_t k, std::span<float> window, std::size_t start) {
+                         RepairSegment(m_scratch[slot], window, start, m_segmentDecays[k]);
+                     });
+}
+
+void ClickFilter::Expect(std::size_t segments)
+{
+    m_segmentDecays.resize(std::max(m_segmentDecays.size(), segments));
+    for (std::size_t k = 0; k < segments; ++k)
+        m_segmentDecays[k].ran = false;
+}
+
+bool ClickFilter::Holds(std::size_t k) const
+{
+    const SegmentDecays& decays = m_segmentDecays[k];
+    return !decays.ran || !decays.doubted || decays.shared == m_sharedDecay.Time();
+}
+
+void ClickFilter::Pass(std::size_t k)
+{
+    if (m_segmentDecays[k].ran)
+        for (const SharedDecay::Evidence& evidence : m_segmentDecays[k].found)
+            m_sharedDecay.Add(evidence);
 }
 
 // Clicks colour the model they are found with and swell the errors' scale
@@ -613,8 +636,12 @@ void ClickFilter::Process(float* samples, std::size_t frames)
 // then rebuilds every click better, from the damaged samples again. Each
 // channel is repaired on its own; only the finding of clicks weighs the
 // other channels' errors at the same instant.
-void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t start)
+void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t start, SegmentDecays& decays)
 {
+    decays.ran = true;
+    decays.doubted = false;
+    decays.shared = m_sharedDecay.Time();
+    decays.found.clear();
     const std::size_t channels = m_channels, frames = window.size() / channels;
     // A run too short to give the model its order of context on either side
     // of a repair.
@@ -630,10 +657,12 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
     Deinterleave(window.data(), frames, slot.samples);
     for (std::size_t c = 0; c < channels; ++c) {
         std::vector<float>& samples = slot.samples[c];
+        Channel& channel = slot.channels[c];
+        channel.notedDecays.clear();
+        channel.decay.ShareDecay(decays.shared);
         if (!declick)
             continue;
         RepairClicksInSilence(samples, start);
-        Channel& channel = slot.channels[c];
         estimated[c] = channel.model.Estimate(samples, m_order, &channel.forward, &channel.backward);
     }
     if (declick)
@@ -666,6 +695,32 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
                       slot.samples[c].begin() + std::ptrdiff_t(handedOver));
     }
     Interleave(slot.samples, frames, window.data());
+    CollectDecays(slot, start, handedOver, decays);
+}
+
+// A click in the context or ahead of the segment belongs to the segment
+// before or after it, which notes it.
+void ClickFilter::CollectDecays(Slot& slot, std::size_t start, std::size_t handedOver, SegmentDecays& decays)
+{
+    const std::size_t end = std::min(start + kHop, handedOver);
+    for (Channel& channel : slot.channels) {
+        decays.doubted = decays.doubted || channel.decay.Doubted();
+        auto& noted = channel.notedDecays;
+        // The last note of each click stands.
+        std::stable_sort(noted.begin(), noted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < noted.size(); ++i)
+            if (noted[i].first >= start && noted[i].first < end &&
+                (i + 1 == noted.size() || noted[i + 1].first != noted[i].first))
+                decays.found.push_back(noted[i].evidence);
+    }
+}
+
+// Crackle has no tail of the playback chain's to tell.
+void ClickFilter::NoteDecay(Channel& channel, std::size_t first, std::size_t end)
+{
+    const auto head = channel.marks.begin() + std::ptrdiff_t(first), tail = channel.marks.begin() + std::ptrdiff_t(end);
+    if (HoldsClick(channel, first, end) || std::find(head, tail, kHeadOnly) != tail)
+        channel.notedDecays.push_back({first, channel.decay.DecayEvidence()});
 }
 
 // A click of a record is in every channel at once, where the music's own
@@ -1377,6 +1432,7 @@ bool ClickFilter::RepairMarked(Channel& channel, std::span<float> window, std::s
     // decrackler must not take its head either: every pass notes it.
     const bool more = n == start + kHop + m_longest + 3 * p;
     bool repaired = false;
+    channel.notedDecays.clear();
     // The burst before, where this one cut its tail short (see TailReach).
     std::size_t earlierFirst = n, earlierEnd = n;
     for (std::size_t i = start; i < n;) {
@@ -1557,7 +1613,10 @@ void ClickFilter::RepairTail(Channel& channel, std::span<float> window, std::siz
         return Keep(best, window, first);
     const double shaped = model.ErrorEnergy(decayed, first, high) + kDecayPenalty * scale * scale;
     const double rebuilding = model.ErrorEnergy(best, first, high) + kSplitPenalty * scale * scale * double(rebuilt);
-    Keep(shaped <= rebuilding ? decayed : best, window, first);
+    if (shaped > rebuilding)
+        return Keep(best, window, first);
+    NoteDecay(channel, first, end);
+    Keep(decayed, window, first);
 }
 
 // How far a click's tail may reach past the end of its burst: up to half
@@ -1598,6 +1657,7 @@ bool ClickFilter::TakeAwayDecay(Channel& channel, std::span<float> window, std::
         after > kDecayLeft * before ||
         !WithinBound({decayed.data() + first, end + reach - first}, RepairBound(window, first, end + reach, m_order)))
         return false;
+    NoteDecay(channel, first, end);
     Keep(decayed, window, first);
     return true;
 }

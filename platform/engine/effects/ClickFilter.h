@@ -14,6 +14,7 @@
 #include "effects/DecayingClick.h"
 #include "effects/Effect.h"
 #include "effects/SegmentStream.h"
+#include "effects/SharedDecay.h"
 #include "effects/ShortBump.h"
 #include "effects/WorkerPool.h"
 
@@ -23,7 +24,7 @@
 
 namespace audiocore {
 
-class ClickFilter final : public Effect
+class ClickFilter final : public Effect, private SegmentStream::Carry
 {
 public:
     enum ParameterIndex { Declick, Decrackle };
@@ -58,7 +59,8 @@ public:
 private:
     // The scratch of the work on a segment of one channel, one for each
     // thread working on it side by side. A segment's repair depends on its
-    // window alone: nothing is carried from one segment to the next.
+    // window and the decay time its clicks share with those before it
+    // alone.
     struct Channel
     {
         ArModel model, betweenModel;
@@ -85,6 +87,14 @@ private:
         std::vector<ArModel::Stretch> between;
         DecayingClick decay;
         std::vector<float> decayed;
+        // What the decaying clicks taken away say of their decay, by where
+        // each begins (see NoteDecay).
+        struct NotedDecay
+        {
+            std::size_t first = 0;
+            SharedDecay::Evidence evidence;
+        };
+        std::vector<NotedDecay> notedDecays;
         // Where the clicks left to the next segment begin (see RepairMarked).
         std::size_t handedOver = 0;
         // How far the errors stand out (see ShareEvidence): this channel's
@@ -107,7 +117,26 @@ private:
         std::vector<Channel> channels;
         std::vector<std::vector<float>> samples;
     };
-    void RepairSegment(Slot& slot, std::span<float> window, std::size_t start);
+    // What a segment carries to the next (see SegmentStream::Carry): the
+    // decay time shared that it ran with, whether its repair depends on it
+    // (see DecayingClick::Doubted), and what its clicks said of their
+    // decay.
+    struct SegmentDecays
+    {
+        bool ran = false, doubted = false;
+        double shared = 0.0;
+        std::vector<SharedDecay::Evidence> found;
+    };
+    void Expect(std::size_t segments) override;
+    bool Holds(std::size_t k) const override;
+    void Pass(std::size_t k) override;
+    void RepairSegment(Slot& slot, std::span<float> window, std::size_t start, SegmentDecays& decays);
+    // Each click of the segment's own stretch [start, start + hop), up to
+    // where it hands the rest over, once, as its last repair noted it.
+    static void CollectDecays(Slot& slot, std::size_t start, std::size_t handedOver, SegmentDecays& decays);
+    // Notes what the fit just made of the burst [first, end) says of its
+    // decay, as it is taken away, where the burst holds a click.
+    static void NoteDecay(Channel& channel, std::size_t first, std::size_t end);
     // How far each channel's prediction errors stand out, in their typical
     // sizes, into each channel's otherForward and otherBackward (the most
     // of the other channels at each sample).
@@ -189,6 +218,8 @@ private:
     // others'.
     SegmentStream m_stream;
     std::vector<Slot> m_scratch;   // [slot]
+    SharedDecay m_sharedDecay;
+    std::vector<SegmentDecays> m_segmentDecays;   // [segment of the Process call]
     WorkerPool m_pool;
 };
 

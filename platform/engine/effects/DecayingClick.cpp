@@ -1,5 +1,7 @@
 #include "effects/DecayingClick.h"
 
+#include "effects/ParabolaVertex.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -81,14 +83,27 @@ bool DecayingClick::Fit(const ArModel& model, std::span<const float> samples, st
     // Every shape visited is written below: no need to clear the rest.
     m_shapes.resize(std::max(m_shapes.size(), (lastStart + 1 - first) * m_grid.columns * ends));
     Best best;
+    std::vector<double>& unlikeliness = m_evidence.unlikeliness;
+    unlikeliness.clear();
     for (const double tau : timeConstants) {
         const Best tried = TryDecay(tau);
+        unlikeliness.push_back(tried.left);
         if (tried.left < best.left)
             best = tried;
     }
     if (!std::isfinite(best.left))
         return false;
-    RefineDecay(best);
+    for (double& left : unlikeliness)
+        left = -Exponent({0.0, left, true}, best);
+    m_evidence.certain = RefineDecay(best);
+    m_evidence.time = m_times[best.column];
+    m_doubted = m_doubted || !m_evidence.certain;
+    if (!m_evidence.certain && m_sharedTime > 0.0) {
+        m_times.clear();
+        best = TryDecay(m_sharedTime);
+        if (!std::isfinite(best.left))
+            return false;
+    }
     m_first = first;
     m_click.assign(lastEnd - first, 0.0);
     double total = 0.0;
@@ -181,33 +196,33 @@ bool DecayingClick::Bracket(const Best& best, std::size_t& below, std::size_t& a
 // each kept only where it leaves less than every time before (a click on a
 // steady tone or in a quiet pause needs its time within a hundredth). Where
 // the errors leave doubt, the mean over the grid stands as it is: a time
-// added beside the best would weigh the mean towards it.
-void DecayingClick::RefineDecay(Best& best)
+// added beside the best would weigh the mean towards it. True where they
+// leave none.
+bool DecayingClick::RefineDecay(Best& best)
 {
     std::size_t below = 0, above = 0;
     if (!Bracket(best, below, above) ||
         Exponent(ShapeAt(best.start, below, best.end), best) >= kNegligibleExponent ||
         Exponent(ShapeAt(best.start, above, best.end), best) >= kNegligibleExponent)
-        return;
+        return false;
     for (std::size_t k = 0; k < kRefinements; ++k) {
         if (k > 0 && !Bracket(best, below, above))
-            return;
+            return true;
         const double x0 = std::log(m_times[below]), x1 = std::log(m_times[best.column]),
                      x2 = std::log(m_times[above]);
         const double y0 = ShapeAt(best.start, below, best.end).left, y1 = best.left,
                      y2 = ShapeAt(best.start, above, best.end).left;
-        const double bend = (x1 - x0) * (y1 - y2) - (x1 - x2) * (y1 - y0);
-        if (!(bend < 0.0))
-            return;
-        const double vertex =
-            x1 - 0.5 * ((x1 - x0) * (x1 - x0) * (y1 - y2) - (x1 - x2) * (x1 - x2) * (y1 - y0)) / bend;
+        double vertex = 0.0;
+        if (!ParabolaVertex(x0, x1, x2, y0, y1, y2, vertex))
+            return true;
         const Best refined = TryDecay(std::exp(vertex));
         if (!(refined.left < best.left)) {
             m_times.pop_back();
-            return;
+            return true;
         }
         best = refined;
     }
+    return true;
 }
 
 // Two rounds settle the pair: the later click refitted once the earlier
@@ -220,6 +235,7 @@ bool DecayingClick::FitPair(const ArModel& model, std::span<const float> samples
     if (second <= lastStart || secondLastStart < second)
         return false;
     DecayingClick later;
+    later.ShareDecay(m_sharedTime);
     std::vector<float>& without = m_without;
     without.assign(samples.begin(), samples.end());
     if (!later.Fit(model, without, second, secondLastStart, lastEnd, timeConstants, variance))
@@ -234,6 +250,7 @@ bool DecayingClick::FitPair(const ArModel& model, std::span<const float> samples
         if (!later.Fit(model, without, second, secondLastStart, lastEnd, timeConstants, variance))
             return false;
     }
+    m_doubted = m_doubted || later.m_doubted;
     m_smallerPeak = std::min(Peak(), later.Peak());
     // Both clicks in one.
     m_click.resize(lastEnd - first, 0.0);

@@ -7,6 +7,7 @@
 // however long it is.
 
 #include "effects/ArModel.h"
+#include "effects/SharedDecay.h"
 
 #include <cstddef>
 #include <limits>
@@ -52,6 +53,21 @@ public:
     };
     static Evidence Weigh(const ArModel& model, std::span<const float> forward, std::size_t start,
                           std::size_t lastEnd, std::span<const double> timeConstants, double variance);
+    // The decay time the recording's clicks share (see SharedDecay), which
+    // the fits from now on take where the errors leave doubt of it; 0: none
+    // (the default).
+    void ShareDecay(double time)
+    {
+        m_sharedTime = time;
+        m_doubted = false;
+    }
+    // Whether the errors of a click fitted since ShareDecay left doubt of
+    // its decay: only then does what the fits found depend on the time
+    // shared.
+    bool Doubted() const { return m_doubted; }
+    // What the errors of the click that Fit found last said of its decay,
+    // before the time shared was taken.
+    const SharedDecay::Evidence& DecayEvidence() const { return m_evidence; }
     // Takes the click found away from the samples.
     void Remove(std::span<float> samples) const;
     // The largest size of the click found (of both, after FitPair).
@@ -63,6 +79,9 @@ private:
     std::size_t m_first = 0;
     std::vector<double> m_click;   // from m_first on
     double m_smallerPeak = 0.0;
+    double m_sharedTime = 0.0;
+    bool m_doubted = false;
+    SharedDecay::Evidence m_evidence;
     // The errors of the damaged samples over the stretch weighed.
     std::vector<double> m_errors;
     // The errors run backwards through the model, and the coefficients'
@@ -99,7 +118,7 @@ private:
     double Exponent(const Shape& shape, const Best& best) const;
     Best TryDecay(double tau);
     bool Bracket(const Best& best, std::size_t& below, std::size_t& above);
-    void RefineDecay(Best& best);
+    bool RefineDecay(Best& best);
     // FitPair's samples with one click taken away.
     std::vector<float> m_without;
 };

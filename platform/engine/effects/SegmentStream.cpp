@@ -62,11 +62,11 @@ SegmentStream::Audio SegmentStream::AudioOf(std::size_t k) const
     return {clip(m_begin), clip(m_end)};
 }
 
-void SegmentStream::Run(std::size_t k, std::size_t slot, std::span<float> window, const SpreadSegment& segment) const
+void SegmentStream::Run(std::size_t k, std::size_t slot, std::span<float> window, const CarryingSegment& segment) const
 {
     const Audio audio = AudioOf(k);
     if (audio.end > m_before)
-        segment(slot, window.subspan(audio.first, audio.end - audio.first), m_before - audio.first);
+        segment(slot, k, window.subspan(audio.first, audio.end - audio.first), m_before - audio.first);
 }
 
 std::size_t SegmentStream::Segments() const
@@ -118,10 +118,34 @@ void SegmentStream::ProcessInStep(std::span<SegmentStream* const> streams, std::
         streams[c]->Finish(segments, samples[c], count);
 }
 
+namespace {
+
+// Segments that carry nothing.
+class NoCarry final : public SegmentStream::Carry
+{
+public:
+    void Expect(std::size_t) override {}
+    bool Holds(std::size_t) const override { return true; }
+    void Pass(std::size_t) override {}
+};
+
+} // namespace
+
 void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool, const SpreadSegment& segment)
+{
+    NoCarry none;
+    Process(samples, count, pool, none,
+            [&](std::size_t slot, std::size_t, std::span<float> window, std::size_t start) {
+                segment(slot, window, start);
+            });
+}
+
+void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool, Carry& carry,
+                            const CarryingSegment& segment)
 {
     m_window.insert(m_window.end(), samples, samples + count);
     const std::size_t segments = Segments(), whole = Whole();
+    carry.Expect(segments);
     const bool guessed = m_guessing && segments > 1 && pool.ThreadCount() > 1;
     if (guessed) {
         m_made.resize(segments * whole);
@@ -143,7 +167,7 @@ void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool,
         const bool unchanged = changedEnd <= k * m_hop;
         changed += unchanged ? 0 : 1;
         std::size_t end = 0;
-        if (guessed && unchanged) {
+        if (guessed && unchanged && carry.Holds(k)) {
             const float* made = m_made.data() + k * whole;
             end = DifferUntil(made + m_before, window.data() + m_before, whole - m_before);
             end += end > 0 ? m_before : 0;
@@ -157,6 +181,7 @@ void SegmentStream::Process(float* samples, std::size_t count, WorkerPool& pool,
         }
         if (end > 0)
             changedEnd = std::max(changedEnd, k * m_hop + end);
+        carry.Pass(k);
         Emit(k);
     }
     // Where most windows change (dense crackle), guesses cost more than

@@ -36,7 +36,8 @@ public:
                               std::size_t count, const SegmentsInStep& segment);
 
     // One stream on its own (window and start as above), for an algorithm
-    // that depends on nothing but the window and leaves most windows as
+    // that depends on nothing but the window (and what the segments before
+    // carry, see Carry) and leaves most windows as
     // they were (slot: the scratch it may use, see
     // WorkerPool), and that sees only audio: the window leaves out the
     // silence in front of the first samples (start is then 0 at first) and,
@@ -49,6 +50,28 @@ public:
     // Where most windows change, they run one after another.
     using SpreadSegment = std::function<void(std::size_t slot, std::span<float> window, std::size_t start)>;
     void Process(float* samples, std::size_t count, WorkerPool& pool, const SpreadSegment& segment);
+    // What the segments carry from one to the next, taken in their order:
+    // each segment works with what those before it carried, and a segment
+    // worked on ahead, side by side with them, is made again where that
+    // changed meanwhile. The segments of one Process call are numbered from
+    // 0 in their order; a segment that holds none of the audio is passed
+    // without having run.
+    class Carry
+    {
+    public:
+        virtual ~Carry() = default;
+        // Before the call's segments run.
+        virtual void Expect(std::size_t segments) = 0;
+        // Whether the k-th segment, where it ran, ran with what the
+        // segments before it carry now.
+        virtual bool Holds(std::size_t k) const = 0;
+        // The k-th segment is final: what it carries goes on to the next.
+        virtual void Pass(std::size_t k) = 0;
+    };
+    // As above, the segment also told its number k.
+    using CarryingSegment =
+        std::function<void(std::size_t slot, std::size_t k, std::span<float> window, std::size_t start)>;
+    void Process(float* samples, std::size_t count, WorkerPool& pool, Carry& carry, const CarryingSegment& segment);
     // The input has ended: the samples that come next only push out the
     // segments still held. Until Reset.
     void EndInput();
@@ -64,7 +87,7 @@ private:
         std::size_t first = 0, end = 0;
     };
     Audio AudioOf(std::size_t k) const;
-    void Run(std::size_t k, std::size_t slot, std::span<float> window, const SpreadSegment& segment) const;
+    void Run(std::size_t k, std::size_t slot, std::span<float> window, const CarryingSegment& segment) const;
     // Queues the k-th segment's samples, final once it has run.
     void Emit(std::size_t k);
     // Drops the segments run and hands count samples back.

@@ -12,6 +12,7 @@
 #include "effects/PaddedRealFft.h"
 #include "effects/PhonoFilter.h"
 #include "effects/SegmentStream.h"
+#include "effects/SharedDecay.h"
 #include "effects/ShortBump.h"
 #include "effects/WorkerPool.h"
 #include "effects/Biquad.h"
@@ -24,10 +25,12 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <numbers>
 #include <random>
+#include <span>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -1408,6 +1411,64 @@ TEST(DecayingClick, TakesAwayTwoClicksCloserThanTheModelsOrderTogether)
     }
 }
 
+// Clicks of one decay, 4 samples (halfway between two of the times tried),
+// small in plucked music with a little hiss: the errors of each leave doubt
+// of its decay, and each fit alone takes a time of the grid. The time their
+// fits agree on is found close to 4, and fits that take it leave about half
+// as much of the clicks. Bumps of crackle, which no decay fits, agree on
+// none.
+TEST(SharedDecay, ClicksOfOneDecayAgreeOnItAndAreTakenAwayCloser)
+{
+    auto music = Plucks(44100, 5000, 1, 5);
+    std::mt19937 random(7);
+    std::normal_distribution<double> hiss(0.0, 0.015);
+    for (float& x : music)
+        x += float(hiss(random));
+    ArModel model;
+    ASSERT_TRUE(model.Estimate(music, 20));
+    const double variance = ForwardErrorVariance(model, music);
+    const auto times = DecayTimesFrom(0.7056);
+    const std::size_t length = 20;
+    const auto clicked = [&](std::size_t k, bool decaying) {
+        auto samples = music;
+        const double amplitude = k % 2 != 0 ? -0.15 : 0.15;
+        const std::size_t at = 200 + 300 * k, extent = decaying ? length : 1 + k % 3;
+        for (std::size_t i = 0; i < extent; ++i)
+            samples[at + i] += float(decaying ? amplitude * std::exp(-double(i) / 4.0) : amplitude);
+        return samples;
+    };
+    const std::size_t clicks = 16;
+    // The damage the fits leave over all the clicks, as a share of it.
+    const auto left = [&](bool decaying, double shared, SharedDecay* agreed) {
+        double error = 0.0, damage = 0.0;
+        for (std::size_t k = 0; k < clicks; ++k) {
+            const std::size_t at = 200 + 300 * k, to = at + length + 8;
+            const auto samples = clicked(k, decaying);
+            DecayingClick fit;
+            fit.ShareDecay(shared);
+            EXPECT_TRUE(fit.Fit(model, samples, at - 2, at + 2, to, times, variance)) << k;
+            EXPECT_FALSE(fit.DecayEvidence().certain) << k;
+            if (agreed)
+                agreed->Add(fit.DecayEvidence());
+            auto repaired = samples;
+            fit.Remove(repaired);
+            for (std::size_t i = at - 2; i < to; ++i) {
+                error += std::pow(double(repaired[i]) - music[i], 2);
+                damage += std::pow(double(samples[i]) - music[i], 2);
+            }
+        }
+        return error / damage;
+    };
+    SharedDecay clicksAgree, bumpsAgree;
+    clicksAgree.Reset(times);
+    bumpsAgree.Reset(times);
+    const double alone = left(true, 0.0, &clicksAgree);
+    EXPECT_NEAR(clicksAgree.Time(), 4.0, 0.5);
+    EXPECT_LT(left(true, clicksAgree.Time(), nullptr), 0.6 * alone) << alone;
+    left(false, 0.0, &bumpsAgree);
+    EXPECT_EQ(bumpsAgree.Time(), 0.0);
+}
+
 // In white errors of size s a click A e^(-k/4) stands out of them by A / s
 // at its head and by A / s sqrt(1 / (1 - e^(-1/2))), 1.59 times as far,
 // head and tail together; where there is no click, by no more than the
@@ -1877,13 +1938,15 @@ TEST(NoiseReduction, LeavesLoudDenseMusicAloneWithoutAProfile)
 // Reduction's pairs of channels with a profile) run side by side: the sound
 // is the same to the bit whatever the number of threads and the size of
 // the blocks. The material has hiss throughout,
-// clicks whose repairs change the windows of the segments after them, and
+// clicks whose repairs change the windows of the segments after them,
+// decaying clicks whose decay time the segments share, and
 // a second of crackle dense enough that the segments run one after another
 // for a while.
 TEST(RestorationEffects, SoundTheSameOnAnyNumberOfThreadsAndBlockSize)
 {
     const int rate = 44100;
-    auto damaged = WithClicks(Plucks(rate, 4 * std::size_t(rate), 2, 8), rate, 2, 1, 20, 4.0, 0.3);
+    auto damaged = WithDecayingClicks(WithClicks(Plucks(rate, 4 * std::size_t(rate), 2, 8), rate, 2, 1, 20, 4.0, 0.3),
+                                      rate, 9);
     const auto crackle = WithClicks(std::vector<float>(2 * std::size_t(rate), 0.0f), rate, 2, 1, 3, 300.0, 0.05, 12);
     std::transform(crackle.begin(), crackle.end(), damaged.begin() + 2 * rate, damaged.begin() + 2 * rate,
                    std::plus<float>());
@@ -2412,11 +2475,44 @@ TEST(FrequencyRebirth, MakesTheLostBandAtTheSlopesLevel)
 
 namespace {
 
+// Segments that carry how many loud samples the segments before them met
+// and lift their samples by as many thousandths.
+class LoudCount final : public SegmentStream::Carry
+{
+public:
+    void Segment(std::size_t k, std::span<float> window, std::size_t start)
+    {
+        m_ran[k] = 1;
+        m_used[k] = m_count;
+        m_met[k] = 0;
+        for (std::size_t i = start; i < std::min(window.size(), start + 64); ++i) {
+            m_met[k] += window[i] > 1.0f ? 1 : 0;
+            window[i] += 0.001f * float(m_count);
+        }
+    }
+    void Expect(std::size_t segments) override
+    {
+        m_ran.assign(segments, 0);
+        m_used.assign(segments, 0);
+        m_met.assign(segments, 0);
+    }
+    bool Holds(std::size_t k) const override { return !m_ran[k] || m_used[k] == m_count; }
+    void Pass(std::size_t k) override { m_count += m_met[k]; }
+
+private:
+    // Side by side, each thread writes its own segments' entries.
+    std::vector<std::uint8_t> m_ran;
+    std::vector<std::size_t> m_used, m_met;
+    std::size_t m_count = 0;
+};
+
 // A stream whose segments lower loud samples and spill part of them onto
 // the samples ahead, reading the final context behind: run side by side
 // on any number of threads and in blocks of any size, it gives what one
 // segment after another gives, through sparse spills (most guesses hold)
-// and a dense stretch (the segments run one after another for a while).
+// and a dense stretch (the segments run one after another for a while),
+// also where the segments carry what they met to the next (a guess made
+// before a loud sample's count reached it is made again).
 TEST(SegmentStream, SideBySideGivesWhatOneAfterAnotherGives)
 {
     std::mt19937 random(5);
@@ -2435,27 +2531,40 @@ TEST(SegmentStream, SideBySideGivesWhatOneAfterAnotherGives)
                     window[j] = j % 3 == 0 ? window[j] + 0.01f * loud : window[j];
             }
     };
-    const auto run = [&](std::size_t threads, std::size_t block) {
+    const auto run = [&](std::size_t threads, std::size_t block, bool carrying) {
         WorkerPool pool;
         pool.SetThreadCount(threads);
         SegmentStream stream;
         stream.Configure(64, 16, 24);
+        LoudCount count;
         std::vector<float> output = input;
         output.resize(input.size() + stream.Latency(), 0.0f);
         const auto feed = [&](std::size_t from, std::size_t end) {
-            for (std::size_t at = from; at < end; at += block)
-                stream.Process(output.data() + at, std::min(block, end - at), pool, spill);
+            for (std::size_t at = from; at < end; at += block) {
+                const std::size_t samples = std::min(block, end - at);
+                if (carrying)
+                    stream.Process(output.data() + at, samples, pool, count,
+                                   [&](std::size_t slot, std::size_t k, std::span<float> window, std::size_t start) {
+                                       count.Segment(k, window, start);
+                                       spill(slot, window, start);
+                                   });
+                else
+                    stream.Process(output.data() + at, samples, pool, spill);
+            }
         };
         feed(0, input.size());
         stream.EndInput();
         feed(input.size(), output.size());
         return std::vector<float>(output.begin() + std::ptrdiff_t(stream.Latency()), output.end());
     };
-    const auto expected = run(1, 4096);
-    ASSERT_NE(expected, input);
-    for (const auto& [threads, block] :
-         {std::pair<std::size_t, std::size_t>{1, 1}, {8, 1}, {8, 333}, {3, 4096}, {8, 4096}, {5, 20000}})
-        EXPECT_EQ(run(threads, block), expected) << threads << " threads, blocks of " << block;
+    for (const bool carrying : {false, true}) {
+        const auto expected = run(1, 4096, carrying);
+        ASSERT_NE(expected, input);
+        for (const auto& [threads, block] :
+             {std::pair<std::size_t, std::size_t>{1, 1}, {8, 1}, {8, 333}, {3, 4096}, {8, 4096}, {5, 20000}})
+            EXPECT_EQ(run(threads, block, carrying), expected)
+                << threads << " threads, blocks of " << block << (carrying ? ", carrying" : "");
+    }
 }
 
 // Each channel's function gets that channel's samples and what it leaves
