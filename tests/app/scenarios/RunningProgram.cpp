@@ -39,6 +39,16 @@ HWND DroppedList(HWND hCombo)
     return search.found;
 }
 
+// A mouse button (MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP...) going down or
+// up at a point of the screen. The event carries its point: the program also
+// learns of each of our moves from the X server, as pointer motion that it may
+// take only after our next move, and then puts the pointer back there for a
+// moment; a button event without a point of its own would happen there.
+void MouseButtonAt(DWORD button, POINT screen)
+{
+    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button, screen);
+}
+
 } // namespace
 
 RunningProgram::RunningProgram(const std::string& arguments)
@@ -258,7 +268,7 @@ void DragMouse(POINT from, POINT to)
 {
     testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from);
     Sleep(kInputPause);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, from);
+    MouseButtonAt(MOUSEEVENTF_LEFTDOWN, from);
     Sleep(kInputPause);
     const int steps = 8;
     for (int i = 1; i <= steps; ++i) {
@@ -266,7 +276,7 @@ void DragMouse(POINT from, POINT to)
         testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
         Sleep(20);
     }
-    testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, to);
+    MouseButtonAt(MOUSEEVENTF_LEFTUP, to);
     Sleep(kInputPause);
 }
 
