@@ -172,6 +172,13 @@ std::optional<ArchiveReader::ClassRecord> ArchiveReader::ClassOf(bool allowNull)
         }
         record.name.assign(reinterpret_cast<const char*>(m_bytes.data() + m_position), nameLength);
         m_position += nameLength;
+        // A writer names each class once and refers to it after: a second
+        // definition, perhaps of another schema, is damage.
+        for (const std::optional<ClassRecord>& entry : m_entries)
+            if (entry && entry->name == record.name) {
+                Fail();
+                return std::nullopt;
+            }
         m_entries.push_back(record);
         m_entries.push_back(std::nullopt);
         return record;

@@ -187,6 +187,27 @@ TEST(PlannerArchiveTest, TheCheckingReaderAgreesWithTheControlsArchiveByteForByt
     EXPECT_EQ(WritePlannerClipArchive(*saved), bytes);
 }
 
+// Two appointments archived apart and put together: each names the classes
+// anew, the second series' rule with another schema. Read as it stood, the
+// second rule took the schema the archive wrote first and wrote back as
+// another archive; a class named twice is refused.
+TEST(PlannerArchiveTest, AClassNamedTwiceIsRefused)
+{
+    const auto saved = ReadPlannerClipArchive(RichArchive());
+    ASSERT_TRUE(saved);
+    SavedAppointment first = (*saved)[0], second = first;
+    ASSERT_TRUE(second.recurrence && second.recurrence->rule);
+    ASSERT_EQ(first.recurrence->rule->schema, 2);
+    second.recurrence->rule->schema = 1;
+    second.recurrence->rule->ruleId = 0;
+    const std::vector<std::uint8_t> one = WritePlannerClipArchive({first}), other = WritePlannerClipArchive({second});
+    ASSERT_TRUE(ReadPlannerClipArchive(other));
+    std::vector<std::uint8_t> both = {2, 0, 0, 0};
+    both.insert(both.end(), one.begin() + 4, one.end());
+    both.insert(both.end(), other.begin() + 4, other.end());
+    EXPECT_EQ(ReadPlannerClipArchive(both), std::nullopt);
+}
+
 TEST(PlannerArchiveTest, PastedAndDroppedBytesAreCheckedWholeBeforeAnythingIsMade)
 {
     const auto good = Archived({NewAppointment(Date(2026, 3, 11, 9), Date(2026, 3, 11, 10), "a")});
