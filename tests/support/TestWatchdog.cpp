@@ -35,13 +35,14 @@ BOOL CALLBACK PrintProcessWindow(HWND window, LPARAM)
 {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process != GetCurrentProcessId() || !IsWindowVisible(window))
+    if (!IsWindowVisible(window))
         return TRUE;
     char title[256] = {};
     char windowClass[128] = {};
     GetWindowTextA(window, title, sizeof title);
     GetClassNameA(window, windowClass, sizeof windowClass);
-    std::fprintf(stderr, "  showing: \"%s\" (%s)\n", title, windowClass);
+    std::fprintf(stderr, "  showing: \"%s\" (%s) of %s\n", title, windowClass,
+                 process == GetCurrentProcessId() ? "this program" : ("process " + std::to_string(process)).c_str());
     return TRUE;
 }
 

@@ -50,19 +50,11 @@ HWND WizardNext(DWORD processId)
 }
 
 // File > Batch Processing Wizard..., again when the menu did not open in
-// time for the keys. The File menu opens with its New sub-menu shown, which
-// Escape closes, so that B reaches the File menu.
+// time for the keys.
 HWND OpenWizard(DWORD processId)
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        PressKeys({VK_MENU, 'F'});
-        WaitFor([&] { return !ShownPopupMenus(processId).empty(); }, 3000);
-        Sleep(500);
-        if (ShownPopupMenus(processId).size() > 1) {
-            PressKeys({VK_ESCAPE});
-            WaitFor([&] { return ShownPopupMenus(processId).size() == 1; }, 3000);
-        }
-        PressKeys({'B'});
+        scenario::PressFileMenuLetter(processId, 'B');
         if (HWND hAdd = WaitForWizardControl(processId, IDC_BATCH_ADD_FOLDER, 5000))
             return hAdd;
         while (!ShownPopupMenus(processId).empty())

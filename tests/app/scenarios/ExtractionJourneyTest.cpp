@@ -293,10 +293,12 @@ TEST(ExtractionJourney, TracksOfADiscNamedFromCddbBecomeRecordings)
     // File > Close.
     ASSERT_TRUE(WaitFor(
         [&] {
-            PressKeys({VK_MENU, 'F'});
-            Sleep(300);
-            PressKeys({'C'});
-            return WaitFor([&] { return !HasCaption(hMain, "ferry.wav"); }, 2000);
+            scenario::PressFileMenuLetter(program.ProcessId(), 'C');
+            if (WaitFor([&] { return !HasCaption(hMain, "ferry.wav"); }, 2000))
+                return true;
+            for (int i = 0; i < 4 && !scenario::ShownPopupMenus(program.ProcessId()).empty(); ++i)
+                PressKeys({VK_ESCAPE});
+            return false;
         },
         20000))
         << program.ShownWindows();

@@ -447,6 +447,18 @@ std::vector<RECT> ShownPopupMenus(DWORD processId)
     return places;
 }
 
+void PressFileMenuLetter(DWORD processId, WORD letter)
+{
+    PressKeys({VK_MENU, 'F'});
+    WaitFor([&] { return !ShownPopupMenus(processId).empty(); }, 3000);
+    Sleep(500);
+    if (ShownPopupMenus(processId).size() > 1) {
+        PressKeys({VK_ESCAPE});
+        WaitFor([&] { return ShownPopupMenus(processId).size() == 1; }, 3000);
+    }
+    PressKeys({letter});
+}
+
 int ScreenImage::CountOtherThan(DWORD colour) const
 {
     int count = 0;

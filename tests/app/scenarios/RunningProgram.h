@@ -11,12 +11,15 @@
 
 namespace scenario {
 
-// Asks until the condition holds, every 100 ms; false once the time is out.
+// Asks until the condition holds, every 100 ms; false once the time is out
+// (time by the clock: a condition that acts, such as pressing keys and
+// waiting for their effect, takes time of its own).
 template <class Done>
 bool WaitFor(Done done, DWORD timeoutMs = 20000)
 {
-    for (DWORD waited = 0; !done(); waited += 100) {
-        if (waited > timeoutMs)
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > timeoutMs)
             return false;
         Sleep(100);
     }
@@ -103,6 +106,11 @@ std::string ControlText(HWND hWnd, int controlId);
 std::vector<HWND> ProgramWindows(DWORD processId, const std::string& type);
 // The places of the program's library popup menus that show.
 std::vector<RECT> ShownPopupMenus(DWORD processId);
+// Opens the File menu by Alt+F and presses an item's letter in it. The File
+// menu shows the sub-menu of its first item, New, once the menu show delay
+// is over; Escape closes that first, so that the letter reaches the File
+// menu whether the keys came before the delay or after it.
+void PressFileMenuLetter(DWORD processId, WORD letter);
 // What the screen shows, as the user sees it: colours 0xRRGGBB row by row.
 struct ScreenImage
 {
