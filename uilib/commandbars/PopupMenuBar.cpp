@@ -542,8 +542,6 @@ BOOL CVaroPopupMenuBar::OnNavigationKey(UINT key)
     auto* menuItem = dynamic_cast<CVaroToolbarMenuButton*>(item);
     if (menuItem && menuItem->IsSubMenu()) {
         SetHotButton(ButtonToIndex(item));
-        KillTimer(openTimer);
-        pendingOpen = nullptr;
         if (menuItem->popupMenu || menuItem->OpenPopupMenu(this))
             menuItem->popupMenu->SendMessage(WM_KEYDOWN, VK_HOME);
         return TRUE;

@@ -206,6 +206,11 @@ BOOL CVaroToolbarMenuButton::OpenPopupMenu(CWnd* window)
         popupMenu = nullptr;
         return FALSE;
     }
+    // Open now (by a key, a click or a mnemonic), the sub-menu no longer
+    // waits for the hover delay that reaching its row started: a key that
+    // closes it before that delay is over must not see it open again.
+    if (popupBar && popupBar->pendingOpen == this)
+        popupBar->StartPopupMenuTimer(nullptr);
     if (popupMenu) {
         CVaroPopupMenu* containing = popupBar ? dynamic_cast<CVaroPopupMenu*>(popupBar->GetParent()) : nullptr;
         popupMenu->messageWindow = messageWindow ? messageWindow : containing ? containing->messageWindow

@@ -223,6 +223,28 @@ TEST_F(MenuTest, KeysMoveOpenAndCloseMenuLevels)
     EXPECT_TRUE(frame->commands.empty());
 }
 
+// A sub-menu that keys opened and closed again before the menu show delay
+// ran out stays closed: reaching its row by key no longer opens it later.
+TEST_F(MenuTest, ASubMenuClosedByKeyStaysClosedPastTheShowDelay)
+{
+    for (const WORD closing : {VK_LEFT, VK_ESCAPE}) {
+        SCOPED_TRACE(closing == VK_LEFT ? "left" : "escape");
+        Click(ItemCentre("&File"));
+        CVaroPopupMenu* file = Active();
+        ASSERT_NE(file, nullptr);
+        PressKey(VK_HOME);
+        PressKey(VK_UP);
+        PressKey(VK_UP);
+        PressKey(VK_RIGHT);
+        ASSERT_NE(Active(), file);
+        PressKey(closing);
+        ASSERT_EQ(Active(), file);
+        Pump(CVaroPopupMenuBar::GetMenuShowDelay() + 150);
+        EXPECT_EQ(Active(), file);
+        CloseMenus();
+    }
+}
+
 // The key towards the sub-menu opens it and, on its plain row, travels up the
 // chain to the next menu of the menu bar; the other key closes only the
 // sub-menu. A mirrored window swaps the two keys.
