@@ -85,6 +85,15 @@ constexpr double kHeadShare = 0.4;
 // and the shape rises to kDecayShare of the music around (crackle is
 // smaller); heads down to kCandidateShare of the threshold are weighed so.
 constexpr double kCandidateShare = 0.6;
+// Once the recording's decay time is known, a click whose whole shape
+// stands out of every channel's errors by this share of the threshold is
+// one (see TakeAwayMatchedClicks).
+constexpr double kMatchedShare = 0.65;
+// ... and this many times further than the same statistic reaches anywhere
+// else in its window: the music's edges that take the shape (a distorted
+// guitar's) come back within a few of the note's periods, up to twice as
+// far out as the furthest elsewhere; a record's clicks come a few a second.
+constexpr double kMatchedAlone = 2.2;
 // The marks of the samples to rebuild: a click whose errors showed its end,
 // and one whose errors showed only its head.
 constexpr std::uint8_t kWhole = 1, kHeadOnly = 2;
@@ -668,23 +677,34 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
     if (declick)
         ShareEvidence(slot, estimated);
     const bool decrackle = Parameter(Decrackle) > 0.0f;
+    std::vector<bool> modelFits(channels, false);
+    // A click left to the next segment in one channel is left there in
+    // every channel, so that the next segment sees it in all of them at
+    // once (see ShareEvidence).
+    std::size_t handedOver = frames;
+    for (std::size_t c = 0; c < channels; ++c) {
+        slot.channels[c].handedOver = frames;
+        modelFits[c] = estimated[c] && RepairClicks(slot.channels[c], slot.samples[c], start);
+        handedOver = std::min(handedOver, slot.channels[c].handedOver);
+    }
+    // Where channels of different music can confirm each other, what the
+    // segment takes away depends on the decay time shared from now on.
+    if (declick && std::all_of(estimated.begin(), estimated.end(), [](bool e) { return e; }) &&
+        std::all_of(slot.channels.begin(), slot.channels.end(),
+                    [](const Channel& channel) { return channel.confirmedShare < 1.0; })) {
+        decays.doubted = true;
+        if (decays.shared > 0.0)
+            TakeAwayMatchedClicks(slot, start, handedOver, decays.shared, modelFits);
+    }
     for (std::size_t c = 0; c < channels; ++c) {
         Channel& channel = slot.channels[c];
-        channel.handedOver = frames;
-        const bool modelFits = estimated[c] && RepairClicks(channel, slot.samples[c], start);
         // Noted before any channel's decrackler changes more, so that each
         // channel's crackle is confirmed alike whichever comes first.
         channel.declicked.assign(frames, 0);
         if (estimated[c])
             MarkChanged(slot.samples[c].data(), channel.original.data(), frames, channel.declicked.data());
-        channel.crackleWeighed = decrackle && WeighFaintCrackle(channel, slot.samples[c], modelFits);
+        channel.crackleWeighed = decrackle && WeighFaintCrackle(channel, slot.samples[c], modelFits[c]);
     }
-    // A click left to the next segment in one channel is left there in
-    // every channel, so that the next segment sees it in all of them at
-    // once (see ShareEvidence).
-    std::size_t handedOver = frames;
-    for (const Channel& channel : slot.channels)
-        handedOver = std::min(handedOver, channel.handedOver);
     for (std::size_t c = 0; c < channels; ++c) {
         const Channel& channel = slot.channels[c];
         if (channel.crackleWeighed)
@@ -809,6 +829,138 @@ void ClickFilter::WeighHeadShapes(Slot& slot)
                 channel.ownShape[i] = evidence.standOut;
         }
     }
+}
+
+// A click's tail adds to the evidence of its head once its decay is known:
+// the filter matched to the whole shape (its errors through the model,
+// u) weighs the errors e as (u.e) / (|u| sigma), sigma their typical size,
+// which gathers what the tail spreads over the errors after the head. A
+// record's click stands out so of every channel at once, with one sign,
+// and alone: the music's own edges that take the shape (a distorted
+// guitar's, at every period of its note) stand out elsewhere in the window
+// as well. Each candidate is the shape fitted with the shared decay in
+// every channel, as large as a click against the music around and within
+// the bound of any repair, or none is taken.
+void ClickFilter::TakeAwayMatchedClicks(Slot& slot, std::size_t start, std::size_t handedOver, double tau,
+                                        std::vector<bool>& modelFits)
+{
+    const std::size_t channels = slot.channels.size(), p = m_order, n = slot.samples[0].size(),
+                      length = m_longest / 2;
+    if (n < 3 * p + length + 2)
+        return;
+    for (std::size_t c = 0; c < channels; ++c) {
+        if (!MatchDecay(slot.channels[c], slot.samples[c], tau, modelFits[c]))
+            return;
+        modelFits[c] = true;
+    }
+    // The least of the channels' statistics at each start where all have
+    // one sign, else 0.
+    std::vector<float>& joint = slot.joint;
+    joint.assign(n, 0.0f);
+    for (std::size_t t = 2 * p; t + p + length < n; ++t) {
+        float least = std::numeric_limits<float>::infinity();
+        bool positive = true, negative = true;
+        for (const Channel& channel : slot.channels) {
+            const float z = channel.matchedDecay[t];
+            least = std::min(least, std::fabs(z));
+            positive = positive && z > 0.0f;
+            negative = negative && z < 0.0f;
+        }
+        joint[t] = positive || negative ? least : 0.0f;
+    }
+    const double threshold = kMatchedShare * ClickThreshold(Parameter(Declick));
+    // A click whose shape reaches the stretch left to the next segment is
+    // that segment's.
+    const std::size_t first = std::max(start, 2 * p),
+                      end = std::min({start + kHop, n - p - length, handedOver > length ? handedOver - length : 0});
+    const std::array<double, 1> times{tau};
+    for (std::size_t t = first; t < end; ++t) {
+        const float here = joint[t];
+        if (here < threshold)
+            continue;
+        // Where the statistic peaks within the model's order, and stands
+        // out of the largest elsewhere in the window.
+        const auto from = joint.begin() + std::ptrdiff_t(t - p), to = joint.begin() + std::ptrdiff_t(t + p + 1);
+        if (*std::max_element(from, to) > here ||
+            here < kMatchedAlone * std::max(*std::max_element(joint.begin(), from), *std::max_element(to, joint.end())))
+            continue;
+        // What the first looks changed near it, or a sound's start out of
+        // silence, is none of this look's.
+        bool taken = true;
+        for (std::size_t c = 0; c < channels && taken; ++c) {
+            const Channel& channel = slot.channels[c];
+            const std::span<const float> window = slot.samples[c];
+            taken = !StartsOutOfSilence(channel.original, t, p) &&
+                    std::equal(window.begin() + std::ptrdiff_t(t - p), window.begin() + std::ptrdiff_t(t + length + p),
+                               channel.original.begin() + std::ptrdiff_t(t - p));
+        }
+        for (std::size_t c = 0; c < channels && taken; ++c) {
+            Channel& channel = slot.channels[c];
+            const std::span<const float> window = slot.samples[c];
+            const double scale = channel.forwardScales[t];
+            channel.decayed.assign(window.begin(), window.end());
+            taken = channel.decay.Fit(channel.model, window, t - 1, t + 1, t + length, times, scale * scale);
+            if (!taken)
+                break;
+            channel.decay.Remove(channel.decayed);
+            taken = channel.decay.Peak() >= kDecayShare * LargestAround(channel.original, t, t + 1) &&
+                    WithinBound({channel.decayed.data() + t - 1, length + 1}, RepairBound(window, t - 1, t + length, p));
+            // Kept in the channel's scratch until every channel agrees.
+            channel.scratch.assign(channel.decayed.begin() + std::ptrdiff_t(t - 1),
+                                   channel.decayed.begin() + std::ptrdiff_t(t + length));
+        }
+        if (!taken)
+            continue;
+        for (std::size_t c = 0; c < channels; ++c) {
+            Channel& channel = slot.channels[c];
+            std::copy(channel.scratch.begin(), channel.scratch.end(), slot.samples[c].begin() + std::ptrdiff_t(t - 1));
+            modelFits[c] = false;
+        }
+        t += p;
+    }
+}
+
+bool ClickFilter::MatchDecay(Channel& channel, std::span<const float> window, double tau, bool modelFits) const
+{
+    const std::size_t p = m_order, n = window.size(), length = m_longest / 2;
+    if (!modelFits && !channel.model.Estimate(window, p, &channel.forward, nullptr))
+        return false;
+    if (LocalScales(channel.forward, channel.forwardScales, CutMeanScale, channel.stretchScales, channel.sizes) <
+        kQuietest)
+        return false;
+    const auto& a = channel.model.Coefficients();
+    channel.taps.assign(a.begin(), a.end());
+    channel.matched.assign(n, 0.0f);
+    Convolve(channel.forward.data() + p, channel.taps.data(), p + 1, n - 2 * p, channel.matched.data() + p);
+    // The shape's errors' energy: sum d[i] d[j] R(|i - j|), R the
+    // coefficients' autocorrelation.
+    std::vector<double>& lobes = channel.lobes;
+    lobes.assign(p + 1, 0.0);
+    for (std::size_t d = 0; d <= p; ++d)
+        for (std::size_t k = 0; k + d <= p; ++k)
+            lobes[d] += a[k] * a[k + d];
+    const double fall = std::exp(-1.0 / tau);
+    std::vector<double>& shape = channel.burstErrors;
+    shape.resize(length);
+    for (std::size_t i = 0; i < length; ++i)
+        shape[i] = i == 0 ? 1.0 : shape[i - 1] * fall;
+    double power = 0.0;
+    for (std::size_t i = 0; i < length; ++i)
+        for (std::size_t j = 0; j < length; ++j) {
+            const std::size_t lag = i > j ? i - j : j - i;
+            power += lag <= p ? shape[i] * shape[j] * lobes[lag] : 0.0;
+        }
+    if (!(power > 0.0))
+        return false;
+    const double norm = 1.0 / std::sqrt(power);
+    channel.matchedDecay.assign(n, 0.0f);
+    for (std::size_t t = p; t + p + length <= n; ++t) {
+        double sum = 0.0;
+        for (std::size_t m = 0; m < length; ++m)
+            sum += shape[m] * channel.matched[t + m];
+        channel.matchedDecay[t] = float(sum * norm / channel.forwardScales[t]);
+    }
+    return true;
 }
 
 // Digital silence predicts itself perfectly, so the model's errors give

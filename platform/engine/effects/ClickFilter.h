@@ -5,8 +5,10 @@
 // shape it has (see DecayingClick), whichever fits the music better;
 // faint crackle is taken away at its fitted size. Declicking looks for clicks of up to
 // about 1.5 ms, where the forward and the backward prediction errors both
-// jump far above their typical size; decrackling for the many short, small
-// clicks of crackle, through the filters matched to a lone impulse and to
+// jump far above their typical size, and, once the recording's clicks have
+// told the decay they share, where the whole decaying shape stands out of
+// every channel at once (see TakeAwayMatchedClicks); decrackling for the
+// many short, small clicks of crackle, through the filters matched to a lone impulse and to
 // bumps of two and three samples in the errors (see ShortBump). An amount
 // of 0 switches either off.
 
@@ -110,12 +112,18 @@ private:
         std::array<double, 2> sharedScales{-1.0, -1.0};
         // LocalScales' scratch.
         std::vector<float> stretchScales, sizes;
+        // How far a click of the shared decay stands out of the errors at
+        // each start (see TakeAwayMatchedClicks), with its sign.
+        std::vector<float> matchedDecay;
     };
     // The work of one thread on a segment: the channels of its window.
     struct Slot
     {
         std::vector<Channel> channels;
         std::vector<std::vector<float>> samples;
+        // How far a click of the shared decay stands out of every channel
+        // at once (see TakeAwayMatchedClicks).
+        std::vector<float> joint;
     };
     // What a segment carries to the next (see SegmentStream::Carry): the
     // decay time shared that it ran with, whether its repair depends on it
@@ -145,6 +153,16 @@ private:
     // (see DecayingClick::Weigh), into each channel's ownShape.
     void WeighHeadShapes(Slot& slot);
     void RepairClicksInSilence(std::span<float> window, std::size_t start) const;
+    // Once the recording's decay time tau is known: takes away the clicks
+    // of that decay that stand out of every channel at once further than
+    // the music does, where the first looks left them, short of where the
+    // clicks left to the next segment begin (handedOver). modelFits[c]:
+    // channel c's model and errors describe its window (on return too).
+    void TakeAwayMatchedClicks(Slot& slot, std::size_t start, std::size_t handedOver, double tau,
+                               std::vector<bool>& modelFits);
+    // How far a click of decay tau stands out of the channel's errors at
+    // each start, into channel.matchedDecay; false when the model gives none.
+    bool MatchDecay(Channel& channel, std::span<const float> window, double tau, bool modelFits) const;
     // True when the window is left as it was and channel.model and
     // channel.forward still describe it. The model and its errors of the
     // window as it comes are in channel.model, .forward and .backward.

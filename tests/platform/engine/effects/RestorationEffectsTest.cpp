@@ -540,6 +540,50 @@ TEST(ClickFilter, FindsClicksWhoseHeadsHideInTheErrorsByTheirTails)
     EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 16384)), 45.0);
 }
 
+// Stereo hiss of a record (its own in each channel): once eight large
+// clicks have told the filter the decay its clicks share, a click whose
+// head stands out of the hiss five times (under what a head alone, or a
+// head weighed with its tail, must) is found by its whole shape in both
+// channels at once and goes; a spike of two samples as high, whose shape
+// is no click's, stays, and so does the same small click where no click
+// has told the decay before it.
+TEST(ClickFilter, FindsASmallClickByTheDecayTheRecordsClicksShare)
+{
+    const int rate = 44100;
+    const double hiss = 0.01;
+    std::vector<float> clean(2 * 4 * std::size_t(rate));
+    std::mt19937 random(3);
+    std::normal_distribution<double> normal(0.0, hiss);
+    for (float& x : clean)
+        x = float(normal(random));
+    const std::size_t small = 2 * std::size_t(rate) + 300, spike = 3 * std::size_t(rate) + 500;
+    for (const bool told : {true, false}) {
+        auto clicked = clean;
+        if (told)
+            for (std::size_t k = 0; k < 8; ++k)
+                AddDecayingClick(clicked, 4000 + 5000 * k, 20, (k % 2 ? -30.0 : 30.0) * hiss);
+        AddDecayingClick(clicked, small, 20, 5.0 * hiss);
+        for (std::size_t i = spike; i < spike + 2; ++i)
+            for (std::size_t c = 0; c < 2; ++c)
+                clicked[i * 2 + c] += float(5.0 * hiss);
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        const auto repaired = RunInBlocks(runner, clicked, 16384);
+        ASSERT_EQ(repaired.size(), clean.size());
+        const auto stretch = [](const std::vector<float>& samples, std::size_t at) {
+            return std::vector<float>(samples.begin() + std::ptrdiff_t(2 * (at - 64)),
+                                      samples.begin() + std::ptrdiff_t(2 * (at + 64)));
+        };
+        const auto clickClean = stretch(clean, small), clickDamaged = stretch(clicked, small);
+        const auto clickRepaired = stretch(repaired, small);
+        if (told)
+            EXPECT_GT(ClickErrorDropDb(clickClean, clickDamaged, clickRepaired), 10.0);
+        else
+            EXPECT_EQ(clickRepaired, clickDamaged) << "no decay told";
+        EXPECT_EQ(stretch(repaired, spike), stretch(clicked, spike)) << told;
+    }
+}
+
 // A recording that starts out of digital silence with a soft first
 // moment, its music loud after it: a click a few samples into the music
 // rises far above what the music did before it, as no attack does, and
@@ -1939,7 +1983,8 @@ TEST(NoiseReduction, LeavesLoudDenseMusicAloneWithoutAProfile)
 // is the same to the bit whatever the number of threads and the size of
 // the blocks. The material has hiss throughout,
 // clicks whose repairs change the windows of the segments after them,
-// decaying clicks whose decay time the segments share, and
+// decaying clicks whose decay time the segments share, small ones that only
+// that decay shows, and
 // a second of crackle dense enough that the segments run one after another
 // for a while.
 TEST(RestorationEffects, SoundTheSameOnAnyNumberOfThreadsAndBlockSize)
@@ -1947,6 +1992,8 @@ TEST(RestorationEffects, SoundTheSameOnAnyNumberOfThreadsAndBlockSize)
     const int rate = 44100;
     auto damaged = WithDecayingClicks(WithClicks(Plucks(rate, 4 * std::size_t(rate), 2, 8), rate, 2, 1, 20, 4.0, 0.3),
                                       rate, 9);
+    for (std::size_t at = std::size_t(rate) / 2; at < 4 * std::size_t(rate); at += std::size_t(rate) / 3)
+        AddDecayingClick(damaged, at, 20, 0.03);
     const auto crackle = WithClicks(std::vector<float>(2 * std::size_t(rate), 0.0f), rate, 2, 1, 3, 300.0, 0.05, 12);
     std::transform(crackle.begin(), crackle.end(), damaged.begin() + 2 * rate, damaged.begin() + 2 * rate,
                    std::plus<float>());
