@@ -1,6 +1,7 @@
 #include "RunningProgram.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -60,6 +61,8 @@ RunningProgram::RunningProgram(const std::string& arguments)
                                &m_process) != FALSE;
     if (m_started)
         CloseHandle(m_process.hThread);
+    else
+        std::fprintf(stderr, "%s did not start: error %lu.\n", commandLine.c_str(), GetLastError());
 }
 
 RunningProgram::~RunningProgram()
