@@ -928,17 +928,10 @@ bool ClickFilter::MatchDecay(Channel& channel, std::span<const float> window, do
     if (LocalScales(channel.forward, channel.forwardScales, CutMeanScale, channel.stretchScales, channel.sizes) <
         kQuietest)
         return false;
-    const auto& a = channel.model.Coefficients();
-    channel.taps.assign(a.begin(), a.end());
-    channel.matched.assign(n, 0.0f);
-    Convolve(channel.forward.data() + p, channel.taps.data(), p + 1, n - 2 * p, channel.matched.data() + p);
+    MatchErrors(channel, n);
     // The shape's errors' energy: sum d[i] d[j] R(|i - j|), R the
     // coefficients' autocorrelation.
-    std::vector<double>& lobes = channel.lobes;
-    lobes.assign(p + 1, 0.0);
-    for (std::size_t d = 0; d <= p; ++d)
-        for (std::size_t k = 0; k + d <= p; ++k)
-            lobes[d] += a[k] * a[k + d];
+    const std::vector<double>& lobes = channel.lobes;
     const double fall = std::exp(-1.0 / tau);
     std::vector<double>& shape = channel.burstErrors;
     shape.resize(length);
@@ -1199,22 +1192,28 @@ bool ClickFilter::WeighFaintCrackle(Channel& channel, std::span<const float> win
     return true;
 }
 
-bool ClickFilter::MatchBumps(Channel& channel, std::size_t n) const
+void ClickFilter::MatchErrors(Channel& channel, std::size_t n) const
 {
     const std::size_t p = m_order;
     const auto& a = channel.model.Coefficients();
     channel.taps.assign(a.begin(), a.end());
     channel.matched.assign(n, 0.0f);
     Convolve(channel.forward.data() + p, channel.taps.data(), p + 1, n - 2 * p, channel.matched.data() + p);
-    // An impulse's response through the matched filter is the
-    // autocorrelation of the coefficients: its side lobes are no crackle
-    // of their own.
     std::vector<double>& lobes = channel.lobes;
     lobes.assign(p + 1, 0.0);
     for (std::size_t d = 0; d <= p; ++d)
         for (std::size_t k = 0; k + d <= p; ++k)
             lobes[d] += a[k] * a[k + d];
-    if (!channel.bump.Prepare(lobes))
+}
+
+bool ClickFilter::MatchBumps(Channel& channel, std::size_t n) const
+{
+    const std::size_t p = m_order;
+    MatchErrors(channel, n);
+    // An impulse's response through the matched filter is the
+    // autocorrelation of the coefficients: its side lobes are no crackle
+    // of their own.
+    if (!channel.bump.Prepare(channel.lobes))
         return false;
     // Each shape's output is measured against its own typical size.
     for (std::size_t s = 0; s < ShortBump::kShapes; ++s) {

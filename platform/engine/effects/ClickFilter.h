@@ -198,6 +198,10 @@ private:
     // model or the errors give none. modelFits: channel.model and
     // channel.forward describe the window.
     bool WeighFaintCrackle(Channel& channel, std::span<const float> window, bool modelFits);
+    // The channel's errors through the filter matched to its model
+    // (channel.matched) and that filter's response to an impulse, the
+    // autocorrelation of the model's coefficients (channel.lobes).
+    void MatchErrors(Channel& channel, std::size_t n) const;
     // The outputs of the filters matched to the bumps' shapes, and their
     // typical sizes, from channel.model and channel.forward; false when
     // they give none.
