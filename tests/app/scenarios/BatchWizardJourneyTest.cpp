@@ -33,7 +33,6 @@ using scenario::DriveFolder;
 using scenario::FindWizardControl;
 using scenario::KeptValue;
 using scenario::PressKeys;
-using scenario::ShownPopupMenus;
 using scenario::TypeInto;
 using scenario::WaitFor;
 using scenario::WaitForWizardControl;
@@ -57,8 +56,7 @@ HWND OpenWizard(DWORD processId)
         scenario::PressFileMenuLetter(processId, 'B');
         if (HWND hAdd = WaitForWizardControl(processId, IDC_BATCH_ADD_FOLDER, 5000))
             return hAdd;
-        while (!ShownPopupMenus(processId).empty())
-            PressKeys({VK_ESCAPE});
+        scenario::CloseMenus(processId);
     }
     return nullptr;
 }

@@ -296,8 +296,7 @@ TEST(ExtractionJourney, TracksOfADiscNamedFromCddbBecomeRecordings)
             scenario::PressFileMenuLetter(program.ProcessId(), 'C');
             if (WaitFor([&] { return !HasCaption(hMain, "ferry.wav"); }, 2000))
                 return true;
-            for (int i = 0; i < 4 && !scenario::ShownPopupMenus(program.ProcessId()).empty(); ++i)
-                PressKeys({VK_ESCAPE});
+            scenario::CloseMenus(program.ProcessId());
             return false;
         },
         20000))

@@ -184,11 +184,10 @@ bool RunningProgram::SaveAs(const std::string& path, WORD typeKey) const
 {
     HWND hSave = nullptr;
     for (int attempt = 0; attempt < 20 && !hSave; ++attempt) {
-        PressKeys({VK_MENU, 'F'});
-        PressKeys({'A'});
+        PressFileMenuLetter(m_process.dwProcessId, 'A');
         hSave = WaitForWindow("Save As", 1000);
         if (!hSave)
-            PressKeys({VK_ESCAPE});
+            CloseMenus(m_process.dwProcessId);
     }
     if (!hSave)
         return false;
@@ -460,6 +459,12 @@ void PressFileMenuLetter(DWORD processId, WORD letter)
         WaitFor([&] { return ShownPopupMenus(processId).size() == 1; }, 3000);
     }
     PressKeys({letter});
+}
+
+void CloseMenus(DWORD processId)
+{
+    for (int level = 0; level < 4 && !ShownPopupMenus(processId).empty(); ++level)
+        PressKeys({VK_ESCAPE});
 }
 
 int ScreenImage::CountOtherThan(DWORD colour) const

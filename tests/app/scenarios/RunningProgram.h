@@ -111,6 +111,9 @@ std::vector<RECT> ShownPopupMenus(DWORD processId);
 // is over; Escape closes that first, so that the letter reaches the File
 // menu whether the keys came before the delay or after it.
 void PressFileMenuLetter(DWORD processId, WORD letter);
+// Presses Escape until none of the program's popup menus shows (a few
+// times at most: one level closes per press).
+void CloseMenus(DWORD processId);
 // What the screen shows, as the user sees it: colours 0xRRGGBB row by row.
 struct ScreenImage
 {
