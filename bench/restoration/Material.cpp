@@ -151,9 +151,7 @@ void AddClicks(Audio& audio, Shape shape, const std::vector<Click>& clicks)
 {
     for (const Click& click : clicks)
         for (std::size_t i = 0; i < click.length; ++i) {
-            const double value = shape == Shape::Decaying
-                                     ? std::exp(-double(i) / 4.0)
-                                     : std::sin(std::numbers::pi * (double(i) + 0.5) / double(click.length));
+            const double value = shape == Shape::Decaying ? std::exp(-double(i) / 4.0) : BumpSample(click.length, i);
             for (int c = 0; c < audio.channels; ++c)
                 audio.samples[(click.at + i) * std::size_t(audio.channels) + std::size_t(c)] +=
                     float(click.amplitude * value);
@@ -233,6 +231,16 @@ std::vector<Click> DecayingClicks(const Audio& clean, unsigned seed)
     return DrawClicks(clean, 1, 20, 4.0, 0.3, 0.9, seed - 6);
 }
 
+std::vector<Click> CrackleBumps(const Audio& clean, unsigned seed)
+{
+    return DrawClicks(clean, 1, 3, 200.0, 0.01, 0.05, seed);
+}
+
+double BumpSample(std::size_t length, std::size_t i)
+{
+    return std::sin(std::numbers::pi * (double(i) + 0.5) / double(length));
+}
+
 Audio Damaged(const Audio& clean, const std::string& kind, unsigned seed)
 {
     Audio audio = clean;
@@ -241,7 +249,7 @@ Audio Damaged(const Audio& clean, const std::string& kind, unsigned seed)
     if (kind == "clicks")
         AddClicks(audio, Shape::Decaying, DecayingClicks(clean, seed));
     else if (kind == "crackle")
-        AddClicks(audio, Shape::Bump, DrawClicks(audio, 1, 3, 200.0, 0.01, 0.05, seed));
+        AddClicks(audio, Shape::Bump, CrackleBumps(clean, seed));
     else if (kind == "white" || kind == "pink")
         AddHiss(audio, kind == "pink", seed + 6);
     else if (kind == "clip30")

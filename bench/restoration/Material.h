@@ -74,6 +74,11 @@ struct Click
     double amplitude;
 };
 std::vector<Click> DecayingClicks(const Audio& clean, unsigned seed = kDefaultSeed);
+// The bumps the "crackle" damage adds with a seed: half a sine over
+// `length` frames (1 to 3) from frame `at`, `amplitude` at its top; sample
+// i of one of size 1.
+std::vector<Click> CrackleBumps(const Audio& clean, unsigned seed = kDefaultSeed);
+double BumpSample(std::size_t length, std::size_t i);
 
 // The gain on the processed signal that brings it closest to the clean one
 // over the programme (after the first second).

@@ -22,6 +22,10 @@
 //                                              SEED) can go with every click's place known, where
 //                                              the click filter loses, and the COUNT (default 15)
 //                                              clicks it leaves most of
+//   restoration-bench crackle-ceiling CLEAN.wav DAMAGED.wav SEED
+//                                              how far a repair of the crackle damage (drawn
+//                                              from SEED) could go with the music's own model,
+//                                              the bumps' places known or found
 //   restoration-bench where KIND CLEAN.wav DIR [COUNT]
 //                                              the COUNT (default 20) stretches of 64 frames
 //                                              where the restoration of DIR/<kind>.wav is
@@ -35,7 +39,9 @@
 // restoration at the shipped settings and of SoX's.
 // bench/restoration/run makes the material and drives it.
 
+#include "CrackleCeiling.h"
 #include "Material.h"
+#include "NormalEquations.h"
 #include "SpectralDistance.h"
 #include "effects/ArModel.h"
 #include "effects/ClickFilter.h"
@@ -461,21 +467,7 @@ void TakeAwayExactShapes(const std::vector<Click>& group, const ArModel& model, 
                 g[i * k + j] += u[i][n] * u[j][n];
             rhs[i] += u[i][n] * errors[n];
         }
-    // Gaussian elimination without pivoting: G is positive definite.
-    for (std::size_t i = 0; i < k; ++i)
-        for (std::size_t r = i + 1; r < k; ++r) {
-            const double factor = g[r * k + i] / g[i * k + i];
-            for (std::size_t c = i; c < k; ++c)
-                g[r * k + c] -= factor * g[i * k + c];
-            rhs[r] -= factor * rhs[i];
-        }
-    std::vector<double> amplitude(k, 0.0);
-    for (std::size_t i = k; i-- > 0;) {
-        double sum = rhs[i];
-        for (std::size_t c = i + 1; c < k; ++c)
-            sum -= g[i * k + c] * amplitude[c];
-        amplitude[i] = sum / g[i * k + i];
-    }
+    const std::vector<double> amplitude = SolveNormalEquations(g, rhs);
     for (std::size_t j = 0; j < k; ++j)
         for (std::size_t i = 0; i < group[j].length; ++i)
             out[group[j].at + i] -= float(amplitude[j] * shape(i));
@@ -1074,8 +1066,10 @@ int main(int argc, char** argv)
         return RestoreFile(args[1], args[2], args[3]);
     if ((args.size() == 4 || args.size() == 5) && args[0] == "ceiling" && ParseSeed(args[3], seed))
         return Ceiling(args[1], args[2], seed, args.size() == 5 ? std::size_t(std::stoul(args[4])) : 15);
+    if (args.size() == 4 && args[0] == "crackle-ceiling" && ParseSeed(args[3], seed))
+        return CrackleCeiling(args[1], args[2], seed);
     if ((args.size() == 4 || args.size() == 5) && args[0] == "where")
         return Where(args[1], args[2], args[3], args.size() == 5 ? std::size_t(std::stoul(args[4])) : 20);
-    std::fprintf(stderr, "usage: restoration-bench degrade|damage|score|chain|speed|declip-speed|phono|restore|ceiling|where ...\n");
+    std::fprintf(stderr, "usage: restoration-bench degrade|damage|score|chain|speed|declip-speed|phono|restore|ceiling|crackle-ceiling|where ...\n");
     return 1;
 }
