@@ -687,11 +687,12 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
         modelFits[c] = estimated[c] && RepairClicks(slot.channels[c], slot.samples[c], start);
         handedOver = std::min(handedOver, slot.channels[c].handedOver);
     }
-    // Where channels of different music can confirm each other, what the
+    // Where channels of different music can confirm each other, or all
+    // play one source (which none can confirm, nor contradict), what the
     // segment takes away depends on the decay time shared from now on.
     if (declick && std::all_of(estimated.begin(), estimated.end(), [](bool e) { return e; }) &&
-        std::all_of(slot.channels.begin(), slot.channels.end(),
-                    [](const Channel& channel) { return channel.confirmedShare < 1.0; })) {
+        (OneSource(slot) || std::all_of(slot.channels.begin(), slot.channels.end(),
+                                        [](const Channel& channel) { return channel.confirmedShare < 1.0; }))) {
         decays.doubted = true;
         if (decays.shared > 0.0)
             TakeAwayMatchedClicks(slot, start, handedOver, decays.shared, modelFits);
@@ -716,6 +717,14 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
     }
     Interleave(slot.samples, frames, window.data());
     CollectDecays(slot, start, handedOver, decays);
+}
+
+// Whether every channel holds the same samples as the first (a mono
+// recording, or one played on both channels), as the segment came.
+bool ClickFilter::OneSource(const Slot& slot)
+{
+    return std::all_of(slot.channels.begin(), slot.channels.end(),
+                       [&](const Channel& channel) { return channel.original == slot.channels[0].original; });
 }
 
 // A click in the context or ahead of the segment belongs to the segment
@@ -879,10 +888,9 @@ void ClickFilter::TakeAwayMatchedClicks(Slot& slot, std::size_t start, std::size
         if (here < threshold)
             continue;
         // Where the statistic peaks within the model's order, and stands
-        // out of the largest elsewhere in the window.
+        // out of the largest elsewhere in the window but one click.
         const auto from = joint.begin() + std::ptrdiff_t(t - p), to = joint.begin() + std::ptrdiff_t(t + p + 1);
-        if (*std::max_element(from, to) > here ||
-            here < kMatchedAlone * std::max(*std::max_element(joint.begin(), from), *std::max_element(to, joint.end())))
+        if (*std::max_element(from, to) > here || here < kMatchedAlone * LargestElsewhere(joint, t, p, threshold))
             continue;
         // What the first looks changed near it, or a sound's start out of
         // silence, is none of this look's.
@@ -918,6 +926,26 @@ void ClickFilter::TakeAwayMatchedClicks(Slot& slot, std::size_t start, std::size
         }
         t += p;
     }
+}
+
+// Two clicks of a record come closer together than a window now and then,
+// and each would hide the other; the music's edges that take the shape come
+// back at every period of the note, each as large as the next.
+float ClickFilter::LargestElsewhere(const std::vector<float>& joint, std::size_t t, std::size_t p, double threshold)
+{
+    const auto largestOutside = [&](std::size_t a, std::size_t b) {
+        std::size_t at = 0;
+        float largest = 0.0f;
+        for (std::size_t i = 0; i < joint.size(); ++i)
+            if ((i + p < a || i > a + p) && (i + p < b || i > b + p) && joint[i] > largest) {
+                largest = joint[i];
+                at = i;
+            }
+        return std::pair{largest, at};
+    };
+    const auto [largest, at] = largestOutside(t, t);
+    const float next = largestOutside(t, at).first;
+    return largest >= threshold || largest >= kMatchedAlone * next ? next : largest;
 }
 
 bool ClickFilter::MatchDecay(Channel& channel, std::span<const float> window, double tau, bool modelFits) const

@@ -160,6 +160,11 @@ private:
     // channel c's model and errors describe its window (on return too).
     void TakeAwayMatchedClicks(Slot& slot, std::size_t start, std::size_t handedOver, double tau,
                                std::vector<bool>& modelFits);
+    static bool OneSource(const Slot& slot);
+    // The largest of the statistics joint holds outside [t - p, t + p], not
+    // counting one other click: one that reaches the threshold, or stands
+    // kMatchedAlone times above the rest.
+    static float LargestElsewhere(const std::vector<float>& joint, std::size_t t, std::size_t p, double threshold);
     // How far a click of decay tau stands out of the channel's errors at
     // each start, into channel.matchedDecay; false when the model gives none.
     bool MatchDecay(Channel& channel, std::span<const float> window, double tau, bool modelFits) const;

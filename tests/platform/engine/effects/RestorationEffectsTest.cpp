@@ -540,29 +540,46 @@ TEST(ClickFilter, FindsClicksWhoseHeadsHideInTheErrorsByTheirTails)
     EXPECT_GT(SnrDb(clean, RunInBlocks(runner, clean, 16384)), 45.0);
 }
 
-// Stereo hiss of a record (its own in each channel): once eight large
-// clicks have told the filter the decay its clicks share, a click whose
-// head stands out of the hiss five times (under what a head alone, or a
-// head weighed with its tail, must) is found by its whole shape in both
-// channels at once and goes; a spike of two samples as high, whose shape
-// is no click's, stays, and so does the same small click where no click
-// has told the decay before it.
+// A record's hiss: once eight large clicks have told the filter the decay
+// its clicks share, a click whose head stands out of the hiss five to seven
+// times (under what a head alone, or a head weighed with its tail, must) is
+// found by its whole shape in every channel at once and goes; a spike of
+// two samples as high, whose shape is no click's, stays, and so does the
+// same small click where no click has told the decay before it. Two such
+// clicks a few hundred samples apart do not hide each other, and a mono
+// recording played on both channels (whose channels confirm nothing) has
+// its small click found the same way.
 TEST(ClickFilter, FindsASmallClickByTheDecayTheRecordsClicksShare)
 {
     const int rate = 44100;
     const double hiss = 0.01;
-    std::vector<float> clean(2 * 4 * std::size_t(rate));
-    std::mt19937 random(3);
-    std::normal_distribution<double> normal(0.0, hiss);
-    for (float& x : clean)
-        x = float(normal(random));
-    const std::size_t small = 2 * std::size_t(rate) + 300, spike = 3 * std::size_t(rate) + 500;
-    for (const bool told : {true, false}) {
+    const std::size_t frames = 4 * std::size_t(rate), small = 2 * std::size_t(rate) + 300,
+                      spike = 3 * std::size_t(rate) + 500;
+    struct Case
+    {
+        const char* name;
+        bool mono, told;
+        std::vector<std::size_t> smalls;
+        double size; // in the hiss's spreads
+    };
+    const Case cases[] = {
+        {"stereo", false, true, {small}, 5.0},
+        {"no decay told", false, false, {small}, 5.0},
+        {"two close together", false, true, {small, small + 400}, 7.0},
+        {"mono", true, true, {small}, 5.0},
+    };
+    for (const Case& test : cases) {
+        std::vector<float> clean(2 * frames);
+        std::mt19937 random(3);
+        std::normal_distribution<double> normal(0.0, hiss);
+        for (std::size_t i = 0; i < clean.size(); ++i)
+            clean[i] = test.mono && i % 2 ? clean[i - 1] : float(normal(random));
         auto clicked = clean;
-        if (told)
+        if (test.told)
             for (std::size_t k = 0; k < 8; ++k)
                 AddDecayingClick(clicked, 4000 + 5000 * k, 20, (k % 2 ? -30.0 : 30.0) * hiss);
-        AddDecayingClick(clicked, small, 20, 5.0 * hiss);
+        for (std::size_t at : test.smalls)
+            AddDecayingClick(clicked, at, 20, test.size * hiss);
         for (std::size_t i = spike; i < spike + 2; ++i)
             for (std::size_t c = 0; c < 2; ++c)
                 clicked[i * 2 + c] += float(5.0 * hiss);
@@ -574,13 +591,15 @@ TEST(ClickFilter, FindsASmallClickByTheDecayTheRecordsClicksShare)
             return std::vector<float>(samples.begin() + std::ptrdiff_t(2 * (at - 64)),
                                       samples.begin() + std::ptrdiff_t(2 * (at + 64)));
         };
-        const auto clickClean = stretch(clean, small), clickDamaged = stretch(clicked, small);
-        const auto clickRepaired = stretch(repaired, small);
-        if (told)
-            EXPECT_GT(ClickErrorDropDb(clickClean, clickDamaged, clickRepaired), 10.0);
-        else
-            EXPECT_EQ(clickRepaired, clickDamaged) << "no decay told";
-        EXPECT_EQ(stretch(repaired, spike), stretch(clicked, spike)) << told;
+        for (std::size_t at : test.smalls) {
+            const auto clickClean = stretch(clean, at), clickDamaged = stretch(clicked, at);
+            const auto clickRepaired = stretch(repaired, at);
+            if (test.told)
+                EXPECT_GT(ClickErrorDropDb(clickClean, clickDamaged, clickRepaired), 10.0) << test.name << " " << at;
+            else
+                EXPECT_EQ(clickRepaired, clickDamaged) << test.name;
+        }
+        EXPECT_EQ(stretch(repaired, spike), stretch(clicked, spike)) << test.name;
     }
 }
 
