@@ -687,6 +687,12 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
         modelFits[c] = estimated[c] && RepairClicks(slot.channels[c], slot.samples[c], start);
         handedOver = std::min(handedOver, slot.channels[c].handedOver);
     }
+    if (declick) {
+        decays.doubted = true;
+        for (std::size_t c = 0; c < channels && decays.shared > 0.0; ++c)
+            if (estimated[c] && ReweighRepairs(slot.channels[c], slot.samples[c], start, handedOver, decays.shared))
+                modelFits[c] = false;
+    }
     // Where channels of different music can confirm each other, or all
     // play one source (which none can confirm, nor contradict), what the
     // segment takes away depends on the decay time shared from now on.
@@ -946,6 +952,101 @@ float ClickFilter::LargestElsewhere(const std::vector<float>& joint, std::size_t
     const auto [largest, at] = largestOutside(t, t);
     const float next = largestOutside(t, at).first;
     return largest >= threshold || largest >= kMatchedAlone * next ? next : largest;
+}
+
+// Once the recording's decay is known, each stretch the first looks changed
+// is weighed again against the click of that decay (or two) taken away
+// from the damaged samples: a head rebuilt with its tail left beside it,
+// or two clicks closer than the model's order rebuilt as one with the music
+// between them, leave more prediction error than the shapes would, each
+// sample rebuilt costing as in TakeAwayPair. The model is the repaired
+// window's, which the clicks colour least.
+bool ClickFilter::ReweighRepairs(Channel& channel, std::span<float> window, std::size_t start,
+                                 std::size_t handedOver, double tau)
+{
+    const std::size_t p = m_order, n = window.size(), reach = m_longest / 2;
+    const std::size_t from = std::max(start, 2 * p), to = std::min(start + kHop, handedOver);
+    const auto changed = [&](std::size_t i) { return window[i] != channel.original[i]; };
+    bool modelled = false, reweighed = false;
+    const std::array<double, 1> times{tau};
+    for (std::size_t i = from; i < to;) {
+        if (!changed(i)) {
+            ++i;
+            continue;
+        }
+        const std::size_t first = i;
+        std::size_t end = i + 1;
+        for (std::size_t j = end; j < std::min(n, end + p / 2); ++j)
+            if (changed(j))
+                end = j + 1;
+        i = end;
+        const std::size_t high = end + reach + p;
+        // What the first looks took away as a shape stays: rebuilds only.
+        if (high + p > n || end + reach > handedOver ||
+            std::any_of(channel.crackle.begin() + std::ptrdiff_t(first), channel.crackle.begin() + std::ptrdiff_t(end),
+                        [](std::uint8_t m) { return m != 0; }) ||
+            std::any_of(channel.notedDecays.begin(), channel.notedDecays.end(),
+                        [&](const auto& noted) { return noted.first + 2 >= first && noted.first < end; }))
+            continue;
+        if (!modelled) {
+            if (!channel.model.Estimate(window, p, &channel.forward, nullptr) ||
+                LocalScales(channel.forward, channel.forwardScales, CutMeanScale, channel.stretchScales,
+                            channel.sizes) < kQuietest)
+                return reweighed;
+            modelled = true;
+        }
+        const ArModel& model = channel.model;
+        const double scale = channel.forwardScales[first];
+        std::vector<float>& decayed = channel.decayed;
+        decayed.assign(window.begin(), window.end());
+        std::copy(channel.original.begin() + std::ptrdiff_t(first), channel.original.begin() + std::ptrdiff_t(end),
+                  decayed.begin() + std::ptrdiff_t(first));
+        const std::size_t lastStart = std::min(end - 1, first + kDecayStarts);
+        if (!channel.decay.Fit(model, decayed, first, lastStart, end + reach, times, scale * scale))
+            continue;
+        channel.decay.Remove(decayed);
+        double penalty = kDecayPenalty;
+        // A second head left in the errors, past the first one's start,
+        // within what the first looks changed: the two fitted together.
+        std::size_t second = 0;
+        double largest = 0.0;
+        model.ForEachError(decayed, lastStart + 2, end, [&](std::size_t k, double e) {
+            if (std::fabs(e) > largest) {
+                largest = std::fabs(e);
+                second = k;
+            }
+        });
+        if (largest >= kCandidateShare * ClickThreshold(Parameter(Declick)) * scale) {
+            std::vector<float>& pair = channel.split;
+            pair.assign(window.begin(), window.end());
+            std::copy(channel.original.begin() + std::ptrdiff_t(first),
+                      channel.original.begin() + std::ptrdiff_t(end), pair.begin() + std::ptrdiff_t(first));
+            DecayingClick two = channel.decay;
+            if (two.FitPair(model, pair, first, std::min(second - 1, lastStart), second,
+                            std::min(end - 1, second + kDecayStarts), end + reach, times, scale * scale)) {
+                two.Remove(pair);
+                if (model.ErrorEnergy(pair, first, high) + kDecayPenalty * scale * scale <
+                    model.ErrorEnergy(decayed, first, high)) {
+                    decayed.swap(pair);
+                    channel.decay = two;
+                    penalty = 2.0 * kDecayPenalty;
+                }
+            }
+        }
+        std::size_t rebuilt = 0;
+        for (std::size_t k = first; k < end; ++k)
+            rebuilt += changed(k) ? 1 : 0;
+        const double apart = model.ErrorEnergy(window, first, high) + kSplitPenalty * scale * scale * double(rebuilt);
+        const double together = model.ErrorEnergy(decayed, first, high) + penalty * scale * scale;
+        if (together >= apart || channel.decay.Peak() < kDecayShare * LargestAround(channel.original, first, end) ||
+            !WithinBound({decayed.data() + first, end + reach - first}, RepairBound(window, first, end + reach, p)))
+            continue;
+        std::copy(decayed.begin() + std::ptrdiff_t(first), decayed.begin() + std::ptrdiff_t(end + reach),
+                  window.begin() + std::ptrdiff_t(first));
+        modelled = false;
+        reweighed = true;
+    }
+    return reweighed;
 }
 
 bool ClickFilter::MatchDecay(Channel& channel, std::span<const float> window, double tau, bool modelFits) const

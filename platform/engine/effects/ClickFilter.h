@@ -160,6 +160,9 @@ private:
     // channel c's model and errors describe its window (on return too).
     void TakeAwayMatchedClicks(Slot& slot, std::size_t start, std::size_t handedOver, double tau,
                                std::vector<bool>& modelFits);
+    // True when it changed the window.
+    bool ReweighRepairs(Channel& channel, std::span<float> window, std::size_t start, std::size_t handedOver,
+                        double tau);
     static bool OneSource(const Slot& slot);
     // The largest of the statistics joint holds outside [t - p, t + p], not
     // counting one other click: one that reaches the threshold, or stands

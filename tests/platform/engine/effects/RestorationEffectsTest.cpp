@@ -1028,6 +1028,38 @@ TEST(ClickFilter, KeepsTheNoisyStartOfPluckedStringsBetweenTwoCrackles)
     EXPECT_GT(after - before, 8.0) << before << " -> " << after;
 }
 
+// Two clicks of opposite sign a little closer than the model's order in
+// loud dense music: once the recording's clicks have told their decay, the
+// pair is taken away as two clicks of that decay, the music between them
+// kept, where the first look rebuilt it as one stretch and left the second
+// one's tail beside it (or made the music worse than the clicks had).
+TEST(ClickFilter, TakesAwayTwoClicksOfOppositeSignAsTwoOnceTheirDecayIsKnown)
+{
+    const int rate = 44100;
+    const auto clean = DenseBand(rate, 4 * std::size_t(rate), 11);
+    struct Case
+    {
+        std::size_t at, gap;
+    };
+    for (const Case& c : {Case{110550, 12}, Case{122175, 14}}) {
+        const std::size_t at = c.at, gap = c.gap;
+        auto clicked = clean;
+        for (std::size_t k = 0; k < 8; ++k)
+            AddDecayingClick(clicked, 8000 + 9000 * k, 20, k % 2 ? -0.6 : 0.6);
+        AddDecayingClick(clicked, at, 5, 0.7);
+        AddDecayingClick(clicked, at + gap, 13, -0.7);
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        const auto repaired = RunInBlocks(runner, clicked, 16384);
+        ASSERT_EQ(repaired.size(), clean.size());
+        const auto around = [&](const std::vector<float>& samples) {
+            return std::vector<float>(samples.begin() + std::ptrdiff_t(2 * (at - 64)),
+                                      samples.begin() + std::ptrdiff_t(2 * (at + gap + 64)));
+        };
+        EXPECT_GT(ClickErrorDropDb(around(clean), around(clicked), around(repaired)), 12.0) << at;
+    }
+}
+
 // Dense crackle on plucked notes: where the model rings across a repaired
 // stretch, the rebuilt samples must not come out far beyond the damaged
 // samples and the music right beside them.
@@ -2704,3 +2736,4 @@ TEST(WorkerPool, HandsATasksExceptionToTheCaller)
 }
 
 } // namespace
+
