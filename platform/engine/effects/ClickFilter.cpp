@@ -968,7 +968,6 @@ bool ClickFilter::ReweighRepairs(Channel& channel, std::span<float> window, std:
     const std::size_t from = std::max(start, 2 * p), to = std::min(start + kHop, handedOver);
     const auto changed = [&](std::size_t i) { return window[i] != channel.original[i]; };
     bool modelled = false, reweighed = false;
-    const std::array<double, 1> times{tau};
     for (std::size_t i = from; i < to;) {
         if (!changed(i)) {
             ++i;
@@ -997,42 +996,10 @@ bool ClickFilter::ReweighRepairs(Channel& channel, std::span<float> window, std:
         }
         const ArModel& model = channel.model;
         const double scale = channel.forwardScales[first];
-        std::vector<float>& decayed = channel.decayed;
-        decayed.assign(window.begin(), window.end());
-        std::copy(channel.original.begin() + std::ptrdiff_t(first), channel.original.begin() + std::ptrdiff_t(end),
-                  decayed.begin() + std::ptrdiff_t(first));
-        const std::size_t lastStart = std::min(end - 1, first + kDecayStarts);
-        if (!channel.decay.Fit(model, decayed, first, lastStart, end + reach, times, scale * scale))
+        const double penalty = TakeAwayShared(channel, window, first, end, tau);
+        if (penalty == 0.0)
             continue;
-        channel.decay.Remove(decayed);
-        double penalty = kDecayPenalty;
-        // A second head left in the errors, past the first one's start,
-        // within what the first looks changed: the two fitted together.
-        std::size_t second = 0;
-        double largest = 0.0;
-        model.ForEachError(decayed, lastStart + 2, end, [&](std::size_t k, double e) {
-            if (std::fabs(e) > largest) {
-                largest = std::fabs(e);
-                second = k;
-            }
-        });
-        if (largest >= kCandidateShare * ClickThreshold(Parameter(Declick)) * scale) {
-            std::vector<float>& pair = channel.split;
-            pair.assign(window.begin(), window.end());
-            std::copy(channel.original.begin() + std::ptrdiff_t(first),
-                      channel.original.begin() + std::ptrdiff_t(end), pair.begin() + std::ptrdiff_t(first));
-            DecayingClick two = channel.decay;
-            if (two.FitPair(model, pair, first, std::min(second - 1, lastStart), second,
-                            std::min(end - 1, second + kDecayStarts), end + reach, times, scale * scale)) {
-                two.Remove(pair);
-                if (model.ErrorEnergy(pair, first, high) + kDecayPenalty * scale * scale <
-                    model.ErrorEnergy(decayed, first, high)) {
-                    decayed.swap(pair);
-                    channel.decay = two;
-                    penalty = 2.0 * kDecayPenalty;
-                }
-            }
-        }
+        const std::vector<float>& decayed = channel.decayed;
         std::size_t rebuilt = 0;
         for (std::size_t k = first; k < end; ++k)
             rebuilt += changed(k) ? 1 : 0;
@@ -1047,6 +1014,53 @@ bool ClickFilter::ReweighRepairs(Channel& channel, std::span<float> window, std:
         reweighed = true;
     }
     return reweighed;
+}
+
+// Into channel.decayed: the window with the damaged samples of [first, end)
+// back and the click of decay tau, or two, taken away from them (two where
+// a second head stands out of what one leaves and they leave less). The
+// penalty of the shapes taken, in squares of the errors' typical size; 0
+// when none fits.
+double ClickFilter::TakeAwayShared(Channel& channel, std::span<const float> window, std::size_t first,
+                                   std::size_t end, double tau)
+{
+    const ArModel& model = channel.model;
+    const std::size_t reach = m_longest / 2, high = end + reach + m_order;
+    const double scale = channel.forwardScales[first], variance = scale * scale;
+    const std::array<double, 1> times{tau};
+    const auto damaged = [&](std::vector<float>& samples) {
+        samples.assign(window.begin(), window.end());
+        std::copy(channel.original.begin() + std::ptrdiff_t(first), channel.original.begin() + std::ptrdiff_t(end),
+                  samples.begin() + std::ptrdiff_t(first));
+    };
+    std::vector<float>& decayed = channel.decayed;
+    damaged(decayed);
+    const std::size_t lastStart = std::min(end - 1, first + kDecayStarts);
+    if (!channel.decay.Fit(model, decayed, first, lastStart, end + reach, times, variance))
+        return 0.0;
+    channel.decay.Remove(decayed);
+    std::size_t second = 0;
+    double largest = 0.0;
+    model.ForEachError(decayed, lastStart + 2, end, [&](std::size_t k, double e) {
+        if (std::fabs(e) > largest) {
+            largest = std::fabs(e);
+            second = k;
+        }
+    });
+    if (largest < kCandidateShare * ClickThreshold(Parameter(Declick)) * scale)
+        return kDecayPenalty;
+    std::vector<float>& pair = channel.split;
+    damaged(pair);
+    DecayingClick two = channel.decay;
+    if (!two.FitPair(model, pair, first, std::min(second - 1, lastStart), second,
+                     std::min(end - 1, second + kDecayStarts), end + reach, times, variance))
+        return kDecayPenalty;
+    two.Remove(pair);
+    if (model.ErrorEnergy(pair, first, high) + kDecayPenalty * variance >= model.ErrorEnergy(decayed, first, high))
+        return kDecayPenalty;
+    decayed.swap(pair);
+    channel.decay = two;
+    return 2.0 * kDecayPenalty;
 }
 
 bool ClickFilter::MatchDecay(Channel& channel, std::span<const float> window, double tau, bool modelFits) const

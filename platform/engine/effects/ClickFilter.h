@@ -160,6 +160,8 @@ private:
     // channel c's model and errors describe its window (on return too).
     void TakeAwayMatchedClicks(Slot& slot, std::size_t start, std::size_t handedOver, double tau,
                                std::vector<bool>& modelFits);
+    double TakeAwayShared(Channel& channel, std::span<const float> window, std::size_t first, std::size_t end,
+                          double tau);
     // True when it changed the window.
     bool ReweighRepairs(Channel& channel, std::span<float> window, std::size_t start, std::size_t handedOver,
                         double tau);
