@@ -693,6 +693,12 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
             if (estimated[c] && ReweighRepairs(slot.channels[c], slot.samples[c], start, handedOver, decays.shared))
                 modelFits[c] = false;
     }
+    if (declick && channels > 1 && std::all_of(estimated.begin(), estimated.end(), [](bool e) { return e; }))
+        for (std::size_t c = 0; c < channels; ++c)
+            for (std::size_t d = 0; d < channels; ++d)
+                if (d != c && TakeAwayClicksOf(slot.channels[c], slot.samples[c], slot.channels[d], slot.samples[d], start,
+                                               handedOver))
+                    modelFits[d] = false;
     // Where channels of different music can confirm each other, or all
     // play one source (which none can confirm, nor contradict), what the
     // segment takes away depends on the decay time shared from now on.
@@ -1016,6 +1022,58 @@ bool ClickFilter::ReweighRepairs(Channel& channel, std::span<float> window, std:
     return reweighed;
 }
 
+// A record's click is in every channel at once: where one channel took a
+// click away as its decaying shape, another channel that left the same
+// instant as it was takes its own decaying shape there too, where that
+// shape rises as a click against the music, with the same sign, and lowers
+// the errors as far as a candidate head stands out of them.
+bool ClickFilter::TakeAwayClicksOf(const Channel& taken, std::span<const float> takenWindow, Channel& channel,
+                                   std::span<float> window, std::size_t start, std::size_t handedOver)
+{
+    const std::size_t p = m_order, n = window.size(), reach = m_longest / 2;
+    bool modelled = false, changed = false;
+    for (const Channel::NotedDecay& noted : taken.notedDecays) {
+        const std::size_t first = noted.first, high = first + kDecayStarts + reach + p;
+        if (first < std::max(start, 2 * p) || first >= std::min(start + kHop, handedOver) || high + p > n ||
+            first + kDecayStarts + reach > handedOver ||
+            !std::equal(window.begin() + std::ptrdiff_t(first - p), window.begin() + std::ptrdiff_t(high),
+                        channel.original.begin() + std::ptrdiff_t(first - p)))
+            continue;
+        if (!modelled) {
+            if (!channel.model.Estimate(window, p, &channel.forward, nullptr) ||
+                LocalScales(channel.forward, channel.forwardScales, CutMeanScale, channel.stretchScales,
+                            channel.sizes) < kQuietest)
+                return changed;
+            modelled = true;
+        }
+        const double scale = channel.forwardScales[first];
+        std::vector<float>& decayed = channel.decayed;
+        decayed.assign(window.begin(), window.end());
+        if (!channel.decay.Fit(channel.model, decayed, first, first + kDecayStarts, first + kDecayStarts + reach,
+                               m_decayTimes, scale * scale))
+            continue;
+        channel.decay.Remove(decayed);
+        const double head = kCandidateShare * ClickThreshold(Parameter(Declick)) * scale;
+        const double before = channel.model.ErrorEnergy(window, first, high),
+                     after = channel.model.ErrorEnergy(decayed, first, high);
+        // What each channel took away there, summed: its sign.
+        double took = 0.0, takes = 0.0;
+        for (std::size_t i = first; i < high - p; ++i) {
+            took += double(taken.original[i]) - takenWindow[i];
+            takes += double(window[i]) - decayed[i];
+        }
+        if ((took > 0.0) != (takes > 0.0) || before - after < head * head ||
+            channel.decay.Peak() < kDecayShare * LargestAround(channel.original, first, first + 1) ||
+            !WithinBound({decayed.data() + first, high - p - first}, RepairBound(window, first, high - p, p)))
+            continue;
+        std::copy(decayed.begin() + std::ptrdiff_t(first), decayed.begin() + std::ptrdiff_t(high - p),
+                  window.begin() + std::ptrdiff_t(first));
+        modelled = false;
+        changed = true;
+    }
+    return changed;
+}
+
 // Into channel.decayed: the window with the damaged samples of [first, end)
 // back and the click of decay tau, or two, taken away from them (two where
 // a second head stands out of what one leaves and they leave less). The
@@ -1135,6 +1193,9 @@ bool ClickFilter::RepairClicks(Channel& channel, std::span<float> window, std::s
 {
     channel.original.assign(window.begin(), window.end());
     channel.marks.assign(window.size(), 0);
+    // Nothing of the last segment's crackle is this one's (see
+    // ReweighRepairs).
+    channel.crackle.assign(window.size(), 0);
     // Most segments hold no click: the window stays as it was, and so does
     // its model.
     if (!Find(channel, start, /*firstLook*/ true, /*medianScale*/ false))

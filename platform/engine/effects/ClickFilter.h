@@ -160,6 +160,11 @@ private:
     // channel c's model and errors describe its window (on return too).
     void TakeAwayMatchedClicks(Slot& slot, std::size_t start, std::size_t handedOver, double tau,
                                std::vector<bool>& modelFits);
+    // Takes away from another channel's window the clicks `taken` took
+    // away as decaying shapes (its window now takenWindow), where that
+    // channel left them; true when it changed its window.
+    bool TakeAwayClicksOf(const Channel& taken, std::span<const float> takenWindow, Channel& channel,
+                          std::span<float> window, std::size_t start, std::size_t handedOver);
     double TakeAwayShared(Channel& channel, std::span<const float> window, std::size_t first, std::size_t end,
                           double tau);
     // True when it changed the window.

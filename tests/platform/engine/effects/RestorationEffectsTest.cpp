@@ -603,6 +603,46 @@ TEST(ClickFilter, FindsASmallClickByTheDecayTheRecordsClicksShare)
     }
 }
 
+// A record's click is in both channels at once. Where one channel's
+// music is loud enough that a click's head stands out of it less than a
+// click's must (hiss 0.07 against clicks of 0.5), the click the quieter
+// channel takes away as its decaying shape is taken away there too; a
+// click in the quiet channel alone leaves the loud one as it was.
+TEST(ClickFilter, TakesAwayInEveryChannelAClickOneChannelTookAway)
+{
+    const int rate = 44100;
+    const std::size_t frames = 3 * std::size_t(rate);
+    std::vector<float> clean(2 * frames);
+    std::mt19937 random(3);
+    std::normal_distribution<double> normal(0.0, 1.0);
+    for (std::size_t f = 0; f < frames; ++f) {
+        clean[2 * f] = float(0.07 * normal(random));
+        clean[2 * f + 1] = float(0.02 * normal(random));
+    }
+    auto clicked = clean;
+    std::vector<std::size_t> both;
+    for (std::size_t k = 0; k < 10; ++k) {
+        both.push_back(20000 + 11025 * k);
+        AddDecayingClick(clicked, both.back(), 16, k % 2 ? -0.5 : 0.5);
+    }
+    const std::size_t alone = 25000;
+    for (std::size_t i = 0; i < 16; ++i)
+        clicked[(alone + i) * 2 + 1] += float(0.5 * std::exp(-double(i) / 4.0));
+    EffectRunner runner(std::make_unique<ClickFilter>());
+    ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+    const auto repaired = RunInBlocks(runner, clicked, 16384);
+    ASSERT_EQ(repaired.size(), clean.size());
+    double made = 0.0, left = 0.0;
+    for (std::size_t at : both)
+        for (std::size_t f = at - 32; f < at + 48; ++f) {
+            made += std::pow(double(clicked[2 * f]) - clean[2 * f], 2);
+            left += std::pow(double(repaired[2 * f]) - clean[2 * f], 2);
+        }
+    EXPECT_GT(10.0 * std::log10(made / left), 15.0);
+    for (std::size_t f = alone - 64; f < alone + 64; ++f)
+        EXPECT_EQ(repaired[2 * f], clicked[2 * f]) << f;
+}
+
 // A recording that starts out of digital silence with a soft first
 // moment, its music loud after it: a click a few samples into the music
 // rises far above what the music did before it, as no attack does, and
@@ -2736,4 +2776,6 @@ TEST(WorkerPool, HandsATasksExceptionToTheCaller)
 }
 
 } // namespace
+
+
 
