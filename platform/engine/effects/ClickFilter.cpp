@@ -993,13 +993,9 @@ bool ClickFilter::ReweighRepairs(Channel& channel, std::span<float> window, std:
             std::any_of(channel.notedDecays.begin(), channel.notedDecays.end(),
                         [&](const auto& noted) { return noted.first + 2 >= first && noted.first < end; }))
             continue;
-        if (!modelled) {
-            if (!channel.model.Estimate(window, p, &channel.forward, nullptr) ||
-                LocalScales(channel.forward, channel.forwardScales, CutMeanScale, channel.stretchScales,
-                            channel.sizes) < kQuietest)
-                return reweighed;
-            modelled = true;
-        }
+        if (!modelled && !ModelWindow(channel, window))
+            return reweighed;
+        modelled = true;
         const ArModel& model = channel.model;
         const double scale = channel.forwardScales[first];
         const double penalty = TakeAwayShared(channel, window, first, end, tau);
@@ -1022,6 +1018,13 @@ bool ClickFilter::ReweighRepairs(Channel& channel, std::span<float> window, std:
     return reweighed;
 }
 
+bool ClickFilter::ModelWindow(Channel& channel, std::span<const float> window) const
+{
+    return channel.model.Estimate(window, m_order, &channel.forward, nullptr) &&
+           LocalScales(channel.forward, channel.forwardScales, CutMeanScale, channel.stretchScales, channel.sizes) >=
+               kQuietest;
+}
+
 // A record's click is in every channel at once: where one channel took a
 // click away as its decaying shape, another channel that left the same
 // instant as it was takes its own decaying shape there too, where that
@@ -1039,13 +1042,9 @@ bool ClickFilter::TakeAwayClicksOf(const Channel& taken, std::span<const float> 
             !std::equal(window.begin() + std::ptrdiff_t(first - p), window.begin() + std::ptrdiff_t(high),
                         channel.original.begin() + std::ptrdiff_t(first - p)))
             continue;
-        if (!modelled) {
-            if (!channel.model.Estimate(window, p, &channel.forward, nullptr) ||
-                LocalScales(channel.forward, channel.forwardScales, CutMeanScale, channel.stretchScales,
-                            channel.sizes) < kQuietest)
-                return changed;
-            modelled = true;
-        }
+        if (!modelled && !ModelWindow(channel, window))
+            return changed;
+        modelled = true;
         const double scale = channel.forwardScales[first];
         std::vector<float>& decayed = channel.decayed;
         decayed.assign(window.begin(), window.end());

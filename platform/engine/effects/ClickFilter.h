@@ -160,6 +160,9 @@ private:
     // channel c's model and errors describe its window (on return too).
     void TakeAwayMatchedClicks(Slot& slot, std::size_t start, std::size_t handedOver, double tau,
                                std::vector<bool>& modelFits);
+    // The model of the window as it now stands, its forward errors and
+    // their typical sizes; false where it gives none or all is silence.
+    bool ModelWindow(Channel& channel, std::span<const float> window) const;
     // Takes away from another channel's window the clicks `taken` took
     // away as decaying shapes (its window now takenWindow), where that
     // channel left them; true when it changed its window.
