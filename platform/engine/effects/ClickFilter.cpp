@@ -687,28 +687,24 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
         modelFits[c] = estimated[c] && RepairClicks(slot.channels[c], slot.samples[c], start);
         handedOver = std::min(handedOver, slot.channels[c].handedOver);
     }
-    if (declick) {
-        decays.doubted = true;
-        for (std::size_t c = 0; c < channels && decays.shared > 0.0; ++c)
-            if (estimated[c] && ReweighRepairs(slot.channels[c], slot.samples[c], start, handedOver, decays.shared))
-                modelFits[c] = false;
-    }
-    if (declick && channels > 1 && std::all_of(estimated.begin(), estimated.end(), [](bool e) { return e; }))
-        for (std::size_t c = 0; c < channels; ++c)
-            for (std::size_t d = 0; d < channels; ++d)
-                if (d != c && TakeAwayClicksOf(slot.channels[c], slot.samples[c], slot.channels[d], slot.samples[d], start,
-                                               handedOver))
-                    modelFits[d] = false;
+    // From here on what the segment takes away depends on the decay time
+    // shared.
+    decays.doubted = declick;
+    for (std::size_t c = 0; c < channels && declick && decays.shared > 0.0; ++c)
+        if (estimated[c] && ReweighRepairs(slot.channels[c], slot.samples[c], start, handedOver, decays.shared))
+            modelFits[c] = false;
+    const bool everyChannel = declick && std::all_of(estimated.begin(), estimated.end(), [](bool e) { return e; });
+    for (std::size_t c = 0; c < channels && everyChannel; ++c)
+        for (std::size_t d = 0; d < channels; ++d)
+            if (d != c && TakeAwayClicksOf(slot.channels[c], slot.samples[c], slot.channels[d], slot.samples[d], start,
+                                           handedOver))
+                modelFits[d] = false;
     // Where channels of different music can confirm each other, or all
-    // play one source (which none can confirm, nor contradict), what the
-    // segment takes away depends on the decay time shared from now on.
-    if (declick && std::all_of(estimated.begin(), estimated.end(), [](bool e) { return e; }) &&
+    // play one source (which none can confirm, nor contradict).
+    if (everyChannel && decays.shared > 0.0 &&
         (OneSource(slot) || std::all_of(slot.channels.begin(), slot.channels.end(),
-                                        [](const Channel& channel) { return channel.confirmedShare < 1.0; }))) {
-        decays.doubted = true;
-        if (decays.shared > 0.0)
-            TakeAwayMatchedClicks(slot, start, handedOver, decays.shared, modelFits);
-    }
+                                        [](const Channel& channel) { return channel.confirmedShare < 1.0; })))
+        TakeAwayMatchedClicks(slot, start, handedOver, decays.shared, modelFits);
     for (std::size_t c = 0; c < channels; ++c) {
         Channel& channel = slot.channels[c];
         // Noted before any channel's decrackler changes more, so that each
@@ -1020,9 +1016,13 @@ bool ClickFilter::ReweighRepairs(Channel& channel, std::span<float> window, std:
 
 bool ClickFilter::ModelWindow(Channel& channel, std::span<const float> window) const
 {
-    return channel.model.Estimate(window, m_order, &channel.forward, nullptr) &&
-           LocalScales(channel.forward, channel.forwardScales, CutMeanScale, channel.stretchScales, channel.sizes) >=
-               kQuietest;
+    return channel.model.Estimate(window, m_order, &channel.forward, nullptr) && ScaleErrors(channel);
+}
+
+bool ClickFilter::ScaleErrors(Channel& channel)
+{
+    return LocalScales(channel.forward, channel.forwardScales, CutMeanScale, channel.stretchScales, channel.sizes) >=
+           kQuietest;
 }
 
 // A record's click is in every channel at once: where one channel took a
@@ -1123,10 +1123,7 @@ double ClickFilter::TakeAwayShared(Channel& channel, std::span<const float> wind
 bool ClickFilter::MatchDecay(Channel& channel, std::span<const float> window, double tau, bool modelFits) const
 {
     const std::size_t p = m_order, n = window.size(), length = m_longest / 2;
-    if (!modelFits && !channel.model.Estimate(window, p, &channel.forward, nullptr))
-        return false;
-    if (LocalScales(channel.forward, channel.forwardScales, CutMeanScale, channel.stretchScales, channel.sizes) <
-        kQuietest)
+    if (!(modelFits ? ScaleErrors(channel) : ModelWindow(channel, window)))
         return false;
     MatchErrors(channel, n);
     // The shape's errors' energy: sum d[i] d[j] R(|i - j|), R the

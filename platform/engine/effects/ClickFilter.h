@@ -163,6 +163,8 @@ private:
     // The model of the window as it now stands, its forward errors and
     // their typical sizes; false where it gives none or all is silence.
     bool ModelWindow(Channel& channel, std::span<const float> window) const;
+    // The typical sizes of channel.forward; false where all is silence.
+    static bool ScaleErrors(Channel& channel);
     // Takes away from another channel's window the clicks `taken` took
     // away as decaying shapes (its window now takenWindow), where that
     // channel left them; true when it changed its window.
