@@ -92,6 +92,10 @@
 // shows its messages.
 #define IDS_UPDATE_LIST_ADDRESS         290
 #define IDS_NO_UPDATES                  429
+
+// Help > Help Topics: a help file that is missing, or that no viewer shows.
+#define IDS_HELP_FILE_MISSING           431
+#define IDS_HELP_NOT_SHOWN              432
 #define IDD_UPDATE_MESSAGES             328
 #define IDC_UPDATE_DONT_SHOW            1003
 #define IDC_UPDATE_PREVIOUS             1166

@@ -83,9 +83,12 @@ public:
     // Lists the plug-ins anew: the DirectX ones through the engine's scanner
     // when asked, and always the VST ones of the folders the user listed.
     void RefreshPlugIns(bool bWithDirectX);
-    // Opens the topic of the program's help file in the HTML help window.
+    // Opens the topic of the program's help file in the HTML help window; a
+    // missing help file, or one that no viewer shows, is said in a message
+    // that names the file.
     void ShowHelpTopic(LPCSTR lpszTopic) override;
-    // The address of a topic inside the help file of the installation folder.
+    // The help file in the installation folder, and the address of a topic in it.
+    CString HelpFilePath() const;
     CString HelpTopicAddress(LPCSTR lpszTopic) const;
 
     // A new CD project with one track per region of the recording, in the
@@ -103,6 +106,10 @@ public:
     CDocTemplate* m_pSpectrogramTemplate = nullptr;
     CDocTemplate* m_pCleaningWizardTemplate = nullptr;
     CDocTemplate* m_pBatchWizardTemplate = nullptr;
+
+protected:
+    // Asks the HTML help viewer for the address; false when it opened no window.
+    virtual bool OpenHelpViewer(const CString& address);
 
 private:
     BOOL CheckColorDepth();

@@ -263,19 +263,38 @@ void CTarnwickApp::OnHelpTopics()
     ShowHelpTopic("Introduction");
 }
 
-CString CTarnwickApp::HelpTopicAddress(LPCSTR lpszTopic) const
+CString CTarnwickApp::HelpFilePath() const
 {
     CRegistry install;
     CString folder;
     if (install.Open(HKEY_LOCAL_MACHINE, ProgramKey(), TRUE) == ERROR_SUCCESS)
         folder = install.GetString(kInstallDirectory, "");
-    return folder + "\\" + kHelpFile + "::/" + lpszTopic + ".htm";
+    return folder + "\\" + kHelpFile;
+}
+
+CString CTarnwickApp::HelpTopicAddress(LPCSTR lpszTopic) const
+{
+    return HelpFilePath() + "::/" + lpszTopic + ".htm";
+}
+
+bool CTarnwickApp::OpenHelpViewer(const CString& address)
+{
+    return HtmlHelpA(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr, address, HH_DISPLAY_TOPIC, 0) != nullptr;
 }
 
 void CTarnwickApp::ShowHelpTopic(LPCSTR lpszTopic)
 {
-    // A missing help file or folder is reported by the help window itself.
-    HtmlHelpA(m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr, HelpTopicAddress(lpszTopic), HH_DISPLAY_TOPIC, 0);
+    // The help window says nothing of a file it cannot open: without a word
+    // here the command would seem to do nothing.
+    const CString file = HelpFilePath();
+    CString message;
+    if (::GetFileAttributesA(file) == INVALID_FILE_ATTRIBUTES)
+        message.Format(IDS_HELP_FILE_MISSING, static_cast<LPCSTR>(file));
+    else if (!OpenHelpViewer(HelpTopicAddress(lpszTopic)))
+        message.Format(IDS_HELP_NOT_SHOWN, static_cast<LPCSTR>(file));
+    else
+        return;
+    AppMessageBoxText(message);
 }
 
 void CTarnwickApp::OnDeviceSettings()

@@ -14,9 +14,16 @@ const LONG kMargin = 8;
 const COLORREF kLinkColor = RGB(0, 0, 238);
 const char kBlankPage[] = "about:blank";
 
-// A link's address made absolute against the page it stands on.
+// A link's address made absolute against the page it stands on. Inside a
+// compiled help file ("...chm::/page.htm") the path after "::" is the
+// page's, which WinINet does not know how to combine.
 std::string Resolve(const std::string& base, const std::string& link)
 {
+    const size_t inside = base.find("::/");
+    if (inside != std::string::npos && link.find(':') == std::string::npos) {
+        const size_t folder = link.rfind('/', 0) == 0 ? inside + 2 : base.rfind('/') + 1;
+        return base.substr(0, folder) + link;
+    }
     char combined[INTERNET_MAX_URL_LENGTH] = {};
     DWORD size = sizeof combined;
     if (base.empty() || base == kBlankPage ||
@@ -35,7 +42,39 @@ HRESULT CBrowserControl::FindInterface(REFIID iid, void** object)
 {
     if (iid == IID_IWebBrowser2 || iid == IID_IWebBrowserApp || iid == IID_IWebBrowser)
         return Answer(static_cast<IWebBrowser2*>(this), object);
+    if (iid == IID_IPersistStorage)
+        return Answer(static_cast<IPersistStorage*>(this), object);
     return FindControlInterface(iid, object);
+}
+
+RECT CBrowserControl::Place() const
+{
+    RECT place = {};
+    HWND window = Window();
+    if (!window || !GetWindowRect(window, &place))
+        return place;
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+    place.right -= place.left;
+    place.bottom -= place.top;
+    return place;
+}
+
+HRESULT CBrowserControl::GetPlace(LONG* value, LONG RECT::*side) const
+{
+    if (!value)
+        return E_POINTER;
+    *value = Place().*side;
+    return S_OK;
+}
+
+HRESULT CBrowserControl::SetPlace(LONG value, LONG RECT::*side)
+{
+    HWND window = Window();
+    if (!window)
+        return E_FAIL;
+    RECT place = Place();
+    place.*side = value;
+    return MoveWindow(window, place.left, place.top, place.right, place.bottom, TRUE) ? S_OK : E_FAIL;
 }
 
 HRESULT CBrowserControl::Flag(VARIANT_BOOL* value, bool set)

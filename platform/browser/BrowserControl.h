@@ -1,8 +1,8 @@
 #pragma once
 // A stand-in for the system's web browser control, for machines without an
 // HTML engine: created under the browser's class identifier, it navigates
-// through WinINet and shows a page's text with its links, which a click
-// follows. Its window text is the page's text. Only navigation and the
+// through WinINet (and into compiled help files, for the HTML help window)
+// and shows a page's text with its links, which a click follows. Its window text is the page's text. Only navigation and the
 // location are answered; the rest of the browser's interface fails politely.
 #include <exdisp.h>
 
@@ -14,11 +14,25 @@
 
 
 class CBrowserControl : public CControlBase,
-                        public IDispatchImpl<IWebBrowser2, &IID_IWebBrowser2, &LIBID_SHDocVw>
+                        public IDispatchImpl<IWebBrowser2, &IID_IWebBrowser2, &LIBID_SHDocVw>,
+                        public IPersistStorage
 {
 public:
     CBrowserControl();
     HRESULT FindInterface(REFIID iid, void** object);
+
+    // IPersistStorage: a container that embeds the browser in a storage
+    // (the HTML help window does) finds it there; it keeps nothing in it.
+    STDMETHODIMP GetClassID(CLSID* clsid) override { return CControlBase::GetClassID(clsid); }
+    STDMETHODIMP IsDirty() override { return S_FALSE; }
+    STDMETHODIMP InitNew(IStorage*) override { return S_OK; }
+    STDMETHODIMP Load(IStorage*) override { return S_OK; }
+    STDMETHODIMP Save(IStorage*, BOOL) override { return S_OK; }
+    STDMETHODIMP SaveCompleted(IStorage*) override { return S_OK; }
+    STDMETHODIMP HandsOffStorage() override { return S_OK; }
+    using CControlBase::InitNew;
+    using CControlBase::Load;
+    using CControlBase::Save;
 
     // IWebBrowser
     STDMETHODIMP GoBack() override;
@@ -36,14 +50,16 @@ public:
     STDMETHODIMP get_Document(IDispatch** document) override { return NoObject(document); }
     STDMETHODIMP get_TopLevelContainer(VARIANT_BOOL* value) override { return Flag(value, false); }
     STDMETHODIMP get_Type(BSTR* type) override;
-    STDMETHODIMP get_Left(LONG*) override { return E_NOTIMPL; }
-    STDMETHODIMP put_Left(LONG) override { return E_NOTIMPL; }
-    STDMETHODIMP get_Top(LONG*) override { return E_NOTIMPL; }
-    STDMETHODIMP put_Top(LONG) override { return E_NOTIMPL; }
-    STDMETHODIMP get_Width(LONG*) override { return E_NOTIMPL; }
-    STDMETHODIMP put_Width(LONG) override { return E_NOTIMPL; }
-    STDMETHODIMP get_Height(LONG*) override { return E_NOTIMPL; }
-    STDMETHODIMP put_Height(LONG) override { return E_NOTIMPL; }
+    // The control's place in its container's window, which a container
+    // that lays the browser out itself (the HTML help window) sets.
+    STDMETHODIMP get_Left(LONG* left) override { return GetPlace(left, &RECT::left); }
+    STDMETHODIMP put_Left(LONG left) override { return SetPlace(left, &RECT::left); }
+    STDMETHODIMP get_Top(LONG* top) override { return GetPlace(top, &RECT::top); }
+    STDMETHODIMP put_Top(LONG top) override { return SetPlace(top, &RECT::top); }
+    STDMETHODIMP get_Width(LONG* width) override { return GetPlace(width, &RECT::right); }
+    STDMETHODIMP put_Width(LONG width) override { return SetPlace(width, &RECT::right); }
+    STDMETHODIMP get_Height(LONG* height) override { return GetPlace(height, &RECT::bottom); }
+    STDMETHODIMP put_Height(LONG height) override { return SetPlace(height, &RECT::bottom); }
     STDMETHODIMP get_LocationName(BSTR* name) override;
     STDMETHODIMP get_LocationURL(BSTR* url) override;
     STDMETHODIMP get_Busy(VARIANT_BOOL* busy) override { return Flag(busy, false); }
@@ -107,6 +123,11 @@ private:
     };
 
     static HRESULT Flag(VARIANT_BOOL* value, bool set);
+    // The window's left, top, width or height (right and bottom stand for
+    // width and height) in its parent's client area.
+    RECT Place() const;
+    HRESULT GetPlace(LONG* value, LONG RECT::*side) const;
+    HRESULT SetPlace(LONG value, LONG RECT::*side);
     static HRESULT NoObject(IDispatch** object);
     // Shows the page at the address; with remember, the page shown so far
     // goes into the back history.

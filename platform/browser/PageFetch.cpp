@@ -1,5 +1,7 @@
 #include "PageFetch.h"
 
+#include "HelpFilePage.h"
+
 #include <windows.h>
 #include <wininet.h>
 
@@ -36,6 +38,8 @@ bool LooksLikeHtml(const std::string& address, const std::string& type, const st
 
 FetchedPage FetchPage(const std::string& address)
 {
+    if (IsHelpFileAddress(address))
+        return FetchHelpFilePage(address);
     FetchedPage page;
     try {
         CInternetSession session(kAgent);

@@ -97,7 +97,7 @@ register_com_servers() {
     done < "$build_dir/com-servers.txt"
     "$wine_bin" regsvr32 /s "${dlls[@]}" ||
         { echo "wine: registering the COM servers failed" >&2; return 1; }
-    { mp3_export_filter_settings; cd_drive_settings; start_update_check_settings; } | import_registry_settings
+    { mp3_export_filter_settings; install_directory_settings; cd_drive_settings; start_update_check_settings; } | import_registry_settings
 }
 
 # import_registry_settings: imports the lines of a registry file (keys in
@@ -126,6 +126,13 @@ start_update_check_settings() {
 # filters is the installing program's step.
 mp3_export_filter_settings() {
     printf '[HKEY_LOCAL_MACHINE\\Software\\V-EKO\\Tarnwick 5\\Export Filters]\n"MP3"="{71A6C210-5EB3-4C4C-954B-4C7A49E78618}"\n'
+}
+
+# The installation folder, as an installer writes it: the program finds its
+# help file, Tarnwick5.chm, there, beside itself.
+install_directory_settings() {
+    printf '[HKEY_LOCAL_MACHINE\\Software\\V-EKO\\Tarnwick 5]\n"InstallDirectory"=%s\n' \
+        "$(registry_string "$(winepath_of "$build_dir/bin")")"
 }
 
 # The CD engine's drives are folders named in the profile: a burner with a
