@@ -17,7 +17,7 @@ namespace {
 
 // The program's application object under the tests' registry key; its
 // message boxes are recorded, and so is every address asked of the viewer,
-// which opens a window or not as the test says (or the real viewer runs).
+// which opens a window or not as the test says.
 class CHelpTestApp : public CTarnwickApp
 {
 public:
@@ -30,13 +30,12 @@ public:
     bool OpenHelpViewer(const CString& address) override
     {
         m_addresses.emplace_back(address);
-        return m_bRealViewer ? CTarnwickApp::OpenHelpViewer(address) : m_bViewerOpens;
+        return m_bViewerOpens;
     }
 
     std::vector<std::string> m_messages;
     std::vector<std::string> m_addresses;
     bool m_bViewerOpens = true;
-    bool m_bRealViewer = false;
 };
 
 std::string ProgramFolder()
@@ -59,7 +58,6 @@ protected:
         App().m_messages.clear();
         App().m_addresses.clear();
         App().m_bViewerOpens = true;
-        App().m_bRealViewer = false;
         m_pMainFrame = new CMDIFrameWnd;
         ASSERT_TRUE(m_pMainFrame->LoadFrame(IDR_MAINFRAME));
         App().m_pMainWnd = m_pMainFrame;
