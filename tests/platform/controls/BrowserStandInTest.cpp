@@ -61,6 +61,28 @@ protected:
         return WideToAnsi(address.View());
     }
 
+    // Clicks the first line whose start the pointer turns into a hand over;
+    // false when none does.
+    static bool ClickFirstLinkAtTheLeft(CWnd& browser)
+    {
+        browser.UpdateWindow();
+        testing_support::Pump();
+        for (int y = 8; y < 200; ++y) {
+            SetCursorPos(0, 0);
+            POINT probe = {20, y};
+            ClientToScreen(browser.GetSafeHwnd(), &probe);
+            testing_support::MoveMouse(probe);
+            testing_support::Pump(10);
+            if (GetCursor() == LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND))) {
+                testing_support::MouseDown(probe);
+                testing_support::MouseUp();
+                testing_support::Pump();
+                return true;
+            }
+        }
+        return false;
+    }
+
     LoopbackHttpServer m_server{{
         {"/news.htm", "<html><body><p>Build 1205 is out.</p><p><a href=\"notes.htm\">Release notes</a></p></body></html>"},
         {"/notes.htm", "<html><body>Fixed: everything.</body></html>"},
@@ -79,22 +101,7 @@ TEST_F(BrowserStandInTest, ShowsThePageItIsSentToAndFollowsAClickedLink)
     EXPECT_EQ(Location(pBrowser), m_server.Url("/news.htm"));
 
     // The link's words stand on the second line, at the left.
-    browser.UpdateWindow();
-    testing_support::Pump();
-    POINT link = {20, 0};
-    for (int y = 8; y < 120 && link.y == 0; ++y) {
-        SetCursorPos(0, 0);
-        POINT probe = {20, y};
-        ClientToScreen(browser.GetSafeHwnd(), &probe);
-        testing_support::MoveMouse(probe);
-        testing_support::Pump(10);
-        if (GetCursor() == LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND)))
-            link = probe;
-    }
-    ASSERT_NE(link.y, 0) << "the pointer turns into a hand over the link";
-    testing_support::MouseDown(link);
-    testing_support::MouseUp();
-    testing_support::Pump();
+    ASSERT_TRUE(ClickFirstLinkAtTheLeft(browser));
     EXPECT_EQ(Text(browser), "Fixed: everything.");
     EXPECT_EQ(Location(pBrowser), m_server.Url("/notes.htm"));
 
@@ -115,6 +122,38 @@ TEST_F(BrowserStandInTest, APageThatCannotBeReachedSaysSoAndAnEmptyAddressIsABla
     Navigate(pBrowser, "");
     EXPECT_EQ(Text(browser), "");
     EXPECT_EQ(Location(pBrowser), "about:blank");
+}
+
+// The HTML help window embeds the browser in a storage, lays it out through
+// its place properties and sends it to pages inside the compiled help file
+// that the build puts beside the programs.
+TEST_F(BrowserStandInTest, ShowsThePagesOfACompiledHelpFileAndFollowsTheirLinks)
+{
+    CWnd browser;
+    Create(browser, CLSID_WebBrowser, CRect(10, 10, 410, 210), 59648);
+    CComQIPtr<IWebBrowser2> pBrowser(browser.GetControlUnknown());
+    ASSERT_TRUE(pBrowser);
+    CComQIPtr<IPersistStorage> pStorage(browser.GetControlUnknown());
+    ASSERT_TRUE(pStorage);
+    EXPECT_HRESULT_SUCCEEDED(pStorage->InitNew(nullptr));
+    ASSERT_HRESULT_SUCCEEDED(pBrowser->put_Width(500));
+    LONG width = 0;
+    ASSERT_HRESULT_SUCCEEDED(pBrowser->get_Width(&width));
+    EXPECT_EQ(width, 500);
+
+    char program[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    std::string help = program;
+    help = "mk:@MSITStore:" + help.substr(0, help.rfind('\\')) + "\\Tarnwick5.chm::/";
+    Navigate(pBrowser, help + "Introduction.htm");
+    EXPECT_EQ(Text(browser).rfind("Welcome to V-EKO Tarnwick 5\r\n", 0), 0u) << Text(browser);
+
+    ASSERT_TRUE(ClickFirstLinkAtTheLeft(browser));
+    EXPECT_EQ(Text(browser).rfind("The Cleaning Wizard step by step\r\n", 0), 0u) << Text(browser);
+    EXPECT_EQ(Location(pBrowser), help + "Cleaning_Wizard.htm");
+
+    Navigate(pBrowser, help + "Missing.htm");
+    EXPECT_EQ(Text(browser).rfind("The page cannot be displayed.", 0), 0u) << Text(browser);
 }
 
 } // namespace
