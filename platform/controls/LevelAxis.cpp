@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 HRESULT CLevelAxis::FindInterface(REFIID iid, void** object)
 {
@@ -77,18 +78,67 @@ std::string CLevelAxis::Label(LONG value) const
     return text;
 }
 
-// A label sits beside its tick, moved inside the scale at the scale's ends.
-// Labels are placed from the scale's start on; one that would come closer
-// than a few pixels to the last one drawn (or to the caption, or to the
-// labels of the channel above), or that would leave the control, is skipped,
-// so that none overlap.
-void CLevelAxis::DrawScale(HDC dc, const RECT& scale, const RECT& bounds, int& lastEnd) const
+int CLevelAxis::TickAt(const RECT& scale, LONG division) const
 {
     const LONG divisions = std::max<LONG>(1, m_divisions);
+    const int first = m_horizontal ? scale.left : scale.top;
     const int length = m_horizontal ? scale.right - scale.left : scale.bottom - scale.top;
-    const int labelGap = 3;
+    return first + static_cast<int>(static_cast<LONGLONG>(division) * (length - 1) / divisions);
+}
+
+std::string CLevelAxis::LabelOf(LONG division) const
+{
+    // Minimum on the left of a horizontal scale, as a colour strip runs;
+    // maximum on top of a vertical one.
+    const LONG divisions = std::max<LONG>(1, m_divisions);
+    const LONG step = static_cast<LONG>(static_cast<LONGLONG>(division) * (m_maximum - m_minimum) / divisions);
+    return Label(m_horizontal ? m_minimum + step : m_maximum - step);
+}
+
+// A label sits beside its tick, moved inside the scale at the scale's ends.
+RECT CLevelAxis::LabelRect(HDC dc, const RECT& scale, LONG division) const
+{
+    const std::string text = LabelOf(division);
+    SIZE extent = {};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    const int at = TickAt(scale, division);
+    const int first = m_horizontal ? scale.left : scale.top;
+    const int last = m_horizontal ? scale.right : scale.bottom;
+    const int size = m_horizontal ? extent.cx : extent.cy;
+    const int begin = std::max(first, std::min(at - size / 2, last - size));
+    return m_horizontal ? RECT{begin, scale.top + 5, begin + size, scale.top + 5 + extent.cy}
+                        : RECT{scale.right - 6 - extent.cx, begin, scale.right - 6, begin + size};
+}
+
+// Every how many divisions a label of a vertical scale fits: the fewest
+// divisions, out of those that divide the scale evenly, whose labels keep a
+// few pixels apart. Taken alike for every channel, the channels read the
+// same.
+LONG CLevelAxis::LabelStride(HDC dc, const RECT& scale) const
+{
+    const LONG divisions = std::max<LONG>(1, m_divisions);
+    for (LONG stride = 1; stride < divisions; ++stride) {
+        if (divisions % stride != 0)
+            continue;
+        bool apart = true;
+        for (LONG i = 0; i + stride <= divisions && apart; i += stride) {
+            const RECT one = LabelRect(dc, scale, i);
+            const RECT next = LabelRect(dc, scale, i + stride);
+            apart = next.top >= one.bottom + kLabelGap;
+        }
+        if (apart)
+            return stride;
+    }
+    return divisions;
+}
+
+// A label that would come too close to the caption or to the last one drawn,
+// or that would leave the control, is skipped, so that none overlap.
+void CLevelAxis::DrawScale(HDC dc, const RECT& scale, const RECT& bounds, LONG stride, int lastEnd) const
+{
+    const LONG divisions = std::max<LONG>(1, m_divisions);
     for (LONG i = 0; i <= divisions; ++i) {
-        const int at = (m_horizontal ? scale.left : scale.top) + static_cast<int>(static_cast<LONGLONG>(i) * (length - 1) / divisions);
+        const int at = TickAt(scale, i);
         if (m_horizontal) {
             MoveToEx(dc, at, scale.top, nullptr);
             LineTo(dc, at, scale.top + 5);
@@ -96,26 +146,16 @@ void CLevelAxis::DrawScale(HDC dc, const RECT& scale, const RECT& bounds, int& l
             MoveToEx(dc, scale.right - 5, at, nullptr);
             LineTo(dc, scale.right, at);
         }
-        if (!m_showLabels)
+        if (!m_showLabels || i % stride != 0)
             continue;
-        // Minimum on the left of a horizontal scale, as a colour strip runs;
-        // maximum on top of a vertical one.
-        const LONG step = static_cast<LONG>(static_cast<LONGLONG>(i) * (m_maximum - m_minimum) / divisions);
-        const std::string text = Label(m_horizontal ? m_minimum + step : m_maximum - step);
-        SIZE extent = {};
-        GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-        const int first = m_horizontal ? scale.left : scale.top;
-        const int last = m_horizontal ? scale.right : scale.bottom;
-        const int size = m_horizontal ? extent.cx : extent.cy;
-        const int begin = std::max(first, std::min(at - size / 2, last - size));
-        RECT label = m_horizontal ? RECT{begin, scale.top + 5, begin + size, scale.top + 5 + extent.cy}
-                                  : RECT{scale.right - 6 - extent.cx, begin, scale.right - 6, begin + size};
+        RECT label = LabelRect(dc, scale, i);
+        const int begin = m_horizontal ? label.left : label.top;
         RECT inside;
         IntersectRect(&inside, &label, &bounds);
-        if (begin < lastEnd + labelGap || !EqualRect(&inside, &label))
+        if (begin < lastEnd + kLabelGap || !EqualRect(&inside, &label))
             continue;
-        DrawTextA(dc, text.c_str(), -1, &label, DT_CENTER | DT_SINGLELINE | DT_NOCLIP);
-        lastEnd = begin + size;
+        DrawTextA(dc, LabelOf(i).c_str(), -1, &label, DT_CENTER | DT_SINGLELINE | DT_NOCLIP);
+        lastEnd = m_horizontal ? label.right : label.bottom;
     }
 }
 
@@ -152,17 +192,26 @@ void CLevelAxis::OnDraw(HDC dc, const RECT& bounds)
     SetTextColor(dc, fore);
     const RECT inner = {bounds.left + m_leftMargin, bounds.top + m_topMargin, bounds.right - m_rightMargin,
                         bounds.bottom - m_bottomMargin};
-    int lastLabelEnd = m_caption.empty() ? INT_MIN : DrawCaption(dc, bounds);
+    const int captionEnd = m_caption.empty() ? INT_MIN : DrawCaption(dc, bounds);
     if (m_horizontal) {
+        // One scale: its labels are taken as they fit, from its start on.
         if (inner.right > inner.left)
-            DrawScale(dc, inner, bounds, lastLabelEnd);
-    } else {
-        const LONG channels = std::max<LONG>(1, m_channelCount);
-        const int height = inner.bottom - inner.top;
-        for (LONG c = 0; c < channels && height > 0; ++c) {
-            const RECT scale = {inner.left, inner.top + static_cast<int>(c * height / channels), inner.right,
-                                inner.top + static_cast<int>((c + 1) * height / channels)};
-            DrawScale(dc, scale, bounds, lastLabelEnd);
-        }
+            DrawScale(dc, inner, bounds, 1, captionEnd);
+        return;
     }
+    const LONG channels = std::max<LONG>(1, m_channelCount);
+    const int height = inner.bottom - inner.top;
+    if (height <= 0)
+        return;
+    std::vector<RECT> scales;
+    for (LONG c = 0; c < channels; ++c)
+        scales.push_back({inner.left, inner.top + static_cast<int>(c * height / channels), inner.right,
+                          inner.top + static_cast<int>((c + 1) * height / channels)});
+    LONG stride = 1;
+    for (const RECT& scale : scales)
+        stride = std::max(stride, LabelStride(dc, scale));
+    // Each channel's labels stay inside its own scale: only the first one
+    // meets the caption.
+    for (size_t c = 0; c < scales.size(); ++c)
+        DrawScale(dc, scales[c], bounds, stride, c == 0 ? captionEnd : INT_MIN);
 }

@@ -50,8 +50,18 @@ protected:
 private:
     // The label of a value: itself, or in decibels of the largest magnitude.
     std::string Label(LONG value) const;
-    void DrawScale(HDC dc, const RECT& scale, const RECT& bounds, int& lastEnd) const;
+    // Where the tick of a division is along the scale, its label's text and
+    // where that label goes.
+    int TickAt(const RECT& scale, LONG division) const;
+    std::string LabelOf(LONG division) const;
+    RECT LabelRect(HDC dc, const RECT& scale, LONG division) const;
+    LONG LabelStride(HDC dc, const RECT& scale) const;
+    // Ticks at every division, labels at every stride-th one; lastEnd is
+    // where the text before the scale (the caption) ends along it.
+    void DrawScale(HDC dc, const RECT& scale, const RECT& bounds, LONG stride, int lastEnd) const;
     int DrawCaption(HDC dc, const RECT& bounds) const;
+
+    static constexpr int kLabelGap = 3;
 
     std::string m_caption;
     LONG m_minimum = -100;

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Makes 24-bit image strips (magenta where transparent) from their text source.
+"""Makes image strips from their text source.
 
 usage: make-strips.py SOURCE_FILE OUTPUT_FOLDER
 
 After "strip <file>" come "colour <mark> <red> <green> <blue>" lines and then
-16 rows of equal length; '.' is transparent (magenta).
+16 rows of equal length; '.' is transparent. A strip is 24 bits with magenta
+where transparent, or, as "strip <file> alpha", 32 bits with straight alpha
+(what toolbars draw by).
 """
 import struct
 import sys
@@ -22,7 +24,7 @@ def read_strips(path):
             continue
         words = line.split()
         if words[0] == "strip":
-            current = {"colours": {".": MAGENTA}, "rows": []}
+            current = {"colours": {".": MAGENTA}, "rows": [], "alpha": words[2:] == ["alpha"]}
             strips[words[1]] = current
         elif words[0] == "colour":
             current["colours"][words[1]] = tuple(int(value) for value in words[2:5])
@@ -38,15 +40,19 @@ def read_strips(path):
 def bmp_file(strip):
     rows = strip["rows"]
     width = len(rows[0])
-    stride = (width * 3 + 3) // 4 * 4
+    depth = 32 if strip["alpha"] else 24
+    stride = (width * depth // 8 + 3) // 4 * 4
     bits = bytearray()
     for row in reversed(rows):  # bottom-up
         line = bytearray()
         for mark in row:
             red, green, blue = strip["colours"][mark]
-            line += bytes((blue, green, red))
+            if not strip["alpha"]:
+                line += bytes((blue, green, red))
+            else:
+                line += bytes((0, 0, 0, 0)) if mark == "." else bytes((blue, green, red, 255))
         bits += line + bytes(stride - len(line))
-    info = struct.pack("<IiiHHIIiiII", 40, width, HEIGHT, 1, 24, 0, len(bits), 2835, 2835, 0, 0)
+    info = struct.pack("<IiiHHIIiiII", 40, width, HEIGHT, 1, depth, 0, len(bits), 2835, 2835, 0, 0)
     offset = 14 + len(info)
     return struct.pack("<2sIHHI", b"BM", offset + len(bits), 0, 0, offset) + info + bits
 

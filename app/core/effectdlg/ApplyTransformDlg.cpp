@@ -8,6 +8,7 @@
 #include "classlib/com/Conversion.h"
 #include "classlib/core/ModuleState.h"
 #include "classlib/dialogs/DataExchange.h"
+#include "classlib/windows/WindowPlacement.h"
 #include "document/PlaybackDeviceSource.h"
 #include "effectdlg/TransformPresets.h"
 #include "plugins/PlugInFailure.h"
@@ -229,6 +230,10 @@ void CApplyTransformDlg::LayOutPages()
     OffsetControl(*this, IDC_TRANSFORM_TABS, 0, 0, dx, dy);
     OffsetControl(*this, IDC_TRANSFORM_MORE, dx, 0, 0, 0);
     OffsetControl(*this, IDC_TRANSFORM_PRESETS, 0, 0, dx, 0);
+    // Grown where it stood, a tall page would push the buttons off the
+    // screen; the settings editor, which has no parent, would stay in the
+    // screen's corner.
+    PlaceOverOwner(m_hWnd);
 }
 
 void CApplyTransformDlg::OnTabChanged(NMHDR*, LRESULT* pResult)

@@ -2,6 +2,7 @@
 
 #include "classlib/controls/TabCtrl.h"
 #include "classlib/dialogs/PropertyPage.h"
+#include "classlib/windows/WindowPlacement.h"
 
 #include <algorithm>
 
@@ -224,6 +225,8 @@ INT_PTR CPropertySheet::DoModal()
             m_pModalLoop.reset();
             return -1;
         }
+        // The control places the sheet at its owner's corner.
+        PlaceOverOwner(m_hWnd);
         result = m_pModalLoop->Run();
         m_pModalLoop.reset();
         if (result == -1 && m_hWnd != nullptr) {

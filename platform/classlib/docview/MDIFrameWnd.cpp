@@ -146,19 +146,23 @@ BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID)
     switch (nID) {
     case ID_WINDOW_ARRANGE:
         MDIIconArrange();
-        return TRUE;
+        break;
     case ID_WINDOW_CASCADE:
         MDICascade();
-        return TRUE;
+        break;
     case ID_WINDOW_TILE_HORZ:
         MDITile(MDITILE_HORIZONTAL);
-        return TRUE;
+        break;
     case ID_WINDOW_TILE_VERT:
         MDITile(MDITILE_VERTICAL);
-        return TRUE;
+        break;
     default:
         return FALSE;
     }
+    // The arrangement moves the windows with their old pictures: frames they
+    // draw themselves and the controls inside them are painted afresh.
+    ::RedrawWindow(m_hWndMDIClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    return TRUE;
 }
 
 void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI)

@@ -235,16 +235,22 @@ TEST_F(AppCommandsTest, MenusOfferTheCommandsTheProgramCarries)
     }
 }
 
-// The wizard is on the File menu of every document window, as on the main
-// window's, and so are Preferences and Device Settings on its Options menu.
-TEST_F(AppCommandsTest, EveryDocumentWindowsMenuOffersTheWizardAndTheOptions)
+// Every window's menu offers the program's own commands, the wizards and
+// the CD import on its File menu, as the main window's does when no
+// document is open; and it has a Window menu with the window commands, into
+// which the list of open windows is copied.
+TEST_F(AppCommandsTest, EveryWindowsMenuOffersTheProgramsCommandsAndTheWindowList)
 {
     for (UINT menuId : {IDR_MAINFRAME, IDR_RECORDING, IDR_CDPROJECT}) {
+        SCOPED_TRACE(menuId);
         CMenu menu;
-        ASSERT_TRUE(menu.LoadMenu(menuId)) << menuId;
-        EXPECT_NE(menu.GetSubMenu(0)->GetMenuState(ID_BATCH_WIZARD, MF_BYCOMMAND), 0xFFFFFFFFu) << menuId;
-        for (UINT command : {UINT(ID_PREFERENCES), UINT(ID_DEVICE_SETTINGS)})
-            EXPECT_NE(menu.GetMenuState(command, MF_BYCOMMAND), 0xFFFFFFFFu) << menuId << ": " << command;
+        ASSERT_TRUE(menu.LoadMenu(menuId));
+        for (UINT command : {UINT(ID_CLEANING_WIZARD), UINT(ID_IMPORT_CD_TRACKS), UINT(ID_BATCH_WIZARD)})
+            EXPECT_NE(menu.GetSubMenu(0)->GetMenuState(command, MF_BYCOMMAND), 0xFFFFFFFFu) << command;
+        for (UINT command : {UINT(ID_PREFERENCES), UINT(ID_DEVICE_SETTINGS), UINT(ID_PLUGIN_LIST),
+                             UINT(ID_REFRESH_PLUGINS), UINT(ID_VST_DIRECTORIES), UINT(ID_CHECK_FOR_UPDATES)})
+            EXPECT_NE(menu.GetMenuState(command, MF_BYCOMMAND), 0xFFFFFFFFu) << command;
+        EXPECT_NE(m_pMainFrame->GetWindowMenuPopup(menu.GetSafeHmenu()), nullptr);
     }
 }
 
@@ -938,6 +944,64 @@ TEST_F(PreferencesTest, TheCddbPageGreysTheProxyFieldsAndKeepsThePasswordSealed)
     EXPECT_EQ(password.type, DWORD(REG_BINARY));
     EXPECT_EQ(std::string(password.bytes.begin(), password.bytes.end()).find("hunter2"), std::string::npos);
     EXPECT_STREQ(ReadProxyPassword(), "hunter2");
+}
+
+// The sheet opens over the middle of the main window, whole on the screen;
+// and the labels of its pages show whole beside their fields.
+TEST_F(PreferencesTest, TheSheetOpensOverTheMainWindowWithEveryLabelWhole)
+{
+    using namespace dialog_input;
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const RECT mainPlace = {work.left + 40, work.top + 30, work.left + 840, work.top + 630};
+    m_pMainFrame->MoveWindow(&mainPlace);
+    RECT shown = {};
+    std::vector<std::string> cut;
+    // Every static text of the page that shows: its text fits its width and
+    // no other control covers it.
+    auto readLabels = [&cut](HWND hPage) {
+        for (HWND hLabel = GetWindow(hPage, GW_CHILD); hLabel; hLabel = GetWindow(hLabel, GW_HWNDNEXT)) {
+            char className[16] = {}, text[128] = {};
+            GetClassNameA(hLabel, className, sizeof className);
+            GetWindowTextA(hLabel, text, sizeof text);
+            if (_stricmp(className, "Static") != 0 || !*text || !IsWindowVisible(hLabel))
+                continue;
+            RECT label = {};
+            GetWindowRect(hLabel, &label);
+            const HDC hDC = GetDC(hLabel);
+            const HGDIOBJ hOld = SelectObject(hDC, reinterpret_cast<HGDIOBJ>(SendMessageA(hLabel, WM_GETFONT, 0, 0)));
+            SIZE extent = {};
+            GetTextExtentPoint32A(hDC, text, static_cast<int>(strlen(text)), &extent);
+            SelectObject(hDC, hOld);
+            ReleaseDC(hLabel, hDC);
+            bool covered = false;
+            for (HWND hOther = GetWindow(hPage, GW_CHILD); hOther; hOther = GetWindow(hOther, GW_HWNDNEXT)) {
+                char otherClass[16] = {};
+                GetClassNameA(hOther, otherClass, sizeof otherClass);
+                const bool groupBox = _stricmp(otherClass, "Button") == 0 &&
+                                      (GetWindowLongA(hOther, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+                RECT other = {}, common = {};
+                GetWindowRect(hOther, &other);
+                covered |= hOther != hLabel && !groupBox && IsWindowVisible(hOther) &&
+                           IntersectRect(&common, &label, &other);
+            }
+            if (extent.cx > label.right - label.left || covered)
+                cut.emplace_back(text);
+        }
+        return true;
+    };
+    std::vector<DialogSteps::Step> steps = {[&shown](HWND hSheet) { return hSheet && GetWindowRect(hSheet, &shown); }};
+    for (int page = 0; page < 6; ++page)
+        steps.insert(steps.end(), {ShowPage(page), WaitForPage(page), OnPage(readLabels)});
+    steps.push_back(Click(IDCANCEL));
+    const DialogSteps run("Preferences", steps);
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_PREFERENCES);
+    EXPECT_TRUE(run.Finished());
+    EXPECT_TRUE(shown.left >= work.left && shown.top >= work.top && shown.right <= work.right &&
+                shown.bottom <= work.bottom);
+    EXPECT_NEAR((shown.left + shown.right) / 2, (mainPlace.left + mainPlace.right) / 2, 1);
+    EXPECT_NEAR((shown.top + shown.bottom) / 2, (mainPlace.top + mainPlace.bottom) / 2, 1);
+    EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 // --- Check for Updates ------------------------------------------------------------

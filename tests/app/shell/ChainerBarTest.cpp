@@ -192,6 +192,31 @@ protected:
     std::filesystem::path m_folder;
 };
 
+// The toolbar's icons stand on the bar itself: their transparent parts show
+// none of the picture's own colour for them.
+TEST_F(ChainerBarTest, TheToolbarsIconsShowNoTransparencyColour)
+{
+    const HWND hToolBar = GetDlgItem(m_pane.m_hWnd, IDR_CHAIN_TOOLBAR);
+    ASSERT_NE(hToolBar, nullptr);
+    RedrawWindow(hToolBar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    Pump(20);
+    RECT client = {};
+    GetClientRect(hToolBar, &client);
+    testing_support::DibSurface surface(client.right, client.bottom);
+    const HDC hDC = GetDC(hToolBar);
+    BitBlt(surface.Dc(), 0, 0, client.right, client.bottom, hDC, 0, 0, SRCCOPY);
+    ReleaseDC(hToolBar, hDC);
+    int magenta = 0;
+    int addIcon = 0;   // the green of the Add button's plus
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x) {
+            magenta += surface.Pixel(x, y) == RGB(255, 0, 255);
+            addIcon += surface.Pixel(x, y) == RGB(40, 170, 60);
+        }
+    EXPECT_EQ(magenta, 0);
+    EXPECT_GT(addIcon, 0);
+}
+
 TEST_F(ChainerBarTest, TheAddCommandAppendsOrInsertsBeforeTheSelectedEntry)
 {
     AddEntries({&CLSID_EchoTransform, &CLSID_ReverbTransform});

@@ -107,6 +107,47 @@ TEST_F(Displays, LevelAxisDrawsItsDivisionsPerChannel)
     EXPECT_EQ(surface.Pixel(37, 30), RGB(0, 0, 0));
 }
 
+// A stereo tone's two channels read the same levels on the waveform's axis,
+// at whatever height the window gives it: the right channel's labels are the
+// left one's, one scale further down.
+TEST_F(Displays, LevelAxisLabelsEveryChannelAlike)
+{
+    CWnd window;
+    Create(window, CLSID_LevelAxis, {0, 0, 40, 200}, 100);
+    CComQIPtr<ILevelAxis> axis(window.GetControlUnknown());
+    ASSERT_TRUE(axis);
+    // As the waveform view sets it up.
+    axis->put_TopMargin(27);
+    axis->put_RightMargin(2);
+    axis->put_BottomMargin(7);
+    axis->put_Minimum(-100);
+    axis->put_Maximum(100);
+    axis->put_ChannelCount(2);
+    axis->put_Divisions(8);
+    axis->put_BackColor(RGB(0, 0, 0));
+    axis->put_ForeColor(RGB(255, 255, 255));
+    axis->put_DecibelScale(VARIANT_TRUE);
+    CComQIPtr<IViewObject2> view(axis.p);
+    for (int scale = 40; scale <= 260; scale += 6) {
+        const int height = 27 + 2 * scale + 7;
+        testing_support::DibSurface surface(40, height);
+        const RECTL bounds = {0, 0, 40, height};
+        ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, surface.Dc(), &bounds, nullptr,
+                             nullptr, 0),
+                  S_OK);
+        int differing = 0;
+        int lit = 0;
+        for (int y = 0; y < scale; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const COLORREF left = surface.Pixel(x, 27 + y);
+                differing += left != surface.Pixel(x, 27 + scale + y);
+                lit += left != RGB(0, 0, 0) && x < 30;
+            }
+        EXPECT_EQ(differing, 0) << "scales of " << scale << " pixels";
+        EXPECT_GT(lit, 0) << "scales of " << scale << " pixels are labelled";
+    }
+}
+
 // Feeds the analyzer from a thread of its own, as the recorder does.
 void FeedFromAnotherThread(IAnalyzer* analyzer, short channels, std::function<float(LONGLONG, int)> signal)
 {

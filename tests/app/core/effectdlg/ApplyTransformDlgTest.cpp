@@ -265,6 +265,81 @@ TEST_F(EffectDialogTest, ShowsTheTransformsPagesInTabsAndGrowsToTheLargestPage)
                                                    "Wide:SetObjects(0)"}));
 }
 
+// The program's main window at a place of the screen, for the dialogs to
+// open over.
+class MainWindowAt
+{
+public:
+    explicit MainWindowAt(const RECT& place)
+    {
+        m_hWnd = CreateWindowA("STATIC", "Main", WS_POPUP | WS_VISIBLE | WS_BORDER, place.left, place.top,
+                               place.right - place.left, place.bottom - place.top, nullptr, nullptr, nullptr, nullptr);
+        m_window.Attach(m_hWnd);
+        TheTestApp().m_pMainWnd = &m_window;
+    }
+    ~MainWindowAt()
+    {
+        TheTestApp().m_pMainWnd = nullptr;
+        m_window.Detach();
+        DestroyWindow(m_hWnd);
+    }
+
+private:
+    HWND m_hWnd = nullptr;
+    CWnd m_window;
+};
+
+bool Inside(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+POINT Middle(const RECT& rect)
+{
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// Grown for a tall page, the dialog stays whole on the screen, its buttons
+// too, as near its owner as that allows; the chain's editor, which has no
+// parent, opens over the middle of the main window.
+TEST_F(EffectDialogTest, TheGrownDialogAndTheEditorOpenWholeOnTheScreenOverTheMainWindow)
+{
+    UsePlaybackDevice();
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const RECT lowRight = {work.right - 300, work.bottom - 200, work.right, work.bottom};
+    TestPageClass tall(kTallPage, "Tall", {200, (work.bottom - work.top) * 3 / 4});
+    StandInEffect paged;
+    paged.transformPages = {kTallPage};
+    {
+        MainWindowAt owner(lowRight);
+        RECT shown = {}, ok = {};
+        LayoutWith(MakeStandIn(paged), Recording(), {[&](HWND hDlg) {
+                       GetWindowRect(hDlg, &shown);
+                       GetWindowRect(GetDlgItem(hDlg, IDOK), &ok);
+                       return true;
+                   }});
+        EXPECT_TRUE(Inside(shown, work));
+        EXPECT_TRUE(Inside(ok, work));
+        EXPECT_EQ(shown.right, work.right) << "pushed no further from its owner than the screen's edge";
+        EXPECT_EQ(shown.bottom, work.bottom);
+    }
+    TestPageClass wide(kWidePage, "Wide", {300, 200});
+    StandInEffect edited;
+    edited.transformPages = {kWidePage};
+    const RECT middle = {work.left + 100, work.top + 80, work.left + 800, work.top + 680};
+    MainWindowAt owner(middle);
+    CApplyTransformDlg editor(MakeStandIn(edited), nullptr, CSection(), 0, FALSE, kStandInClsid);
+    ASSERT_TRUE(editor.Create(IDD_EDIT_TRANSFORM, nullptr));
+    RECT shown = {};
+    editor.GetWindowRect(&shown);
+    EXPECT_TRUE(Inside(shown, work));
+    EXPECT_NEAR(Middle(shown).x, Middle(middle).x, 1);
+    EXPECT_NEAR(Middle(shown).y, Middle(middle).y, 1);
+    editor.DestroyWindow();
+}
+
 TEST_F(EffectDialogTest, ClickingATabShowsItsPage)
 {
     UsePlaybackDevice();

@@ -1,0 +1,234 @@
+// A user moves between the program's windows and the dialogs they open:
+// the wizards from a recording's File menu, the open recordings from the
+// Window menu of a spectrogram or a wizard, Window > Tile, and dialogs that
+// open over the main window wherever it stands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "OwnedKey.h"
+#include "RunningProgram.h"
+#include "UnixTools.h"
+
+namespace windows_scenario {
+
+using scenario::PressKeys;
+using scenario::WaitFor;
+
+HWND ClientOf(HWND hMain)
+{
+    return FindWindowExA(hMain, nullptr, "MDICLIENT", nullptr);
+}
+
+std::vector<HWND> DocumentWindows(HWND hMain)
+{
+    std::vector<HWND> windows;
+    for (HWND hChild = GetWindow(ClientOf(hMain), GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT))
+        if (IsWindowVisible(hChild))
+            windows.push_back(hChild);
+    return windows;
+}
+
+HWND ActiveDocumentWindow(HWND hMain)
+{
+    return reinterpret_cast<HWND>(SendMessageA(ClientOf(hMain), WM_MDIGETACTIVE, 0, 0));
+}
+
+std::string TitleOf(HWND hWnd)
+{
+    char text[256] = {};
+    GetWindowTextA(hWnd, text, sizeof text);
+    return text;
+}
+
+// Alt and the menu's letter, then the keys that reach an item, each after
+// the menu has had time to open. The File menu opens with the sub-menu of
+// its first item, New: Escape closes that first.
+void MenuKeys(DWORD processId, WORD menuKey, std::initializer_list<WORD> itemKeys)
+{
+    PressKeys({VK_MENU, menuKey});
+    WaitFor([&] { return !scenario::ShownPopupMenus(processId).empty(); }, 3000);
+    Sleep(500);
+    if (scenario::ShownPopupMenus(processId).size() > 1) {
+        PressKeys({VK_ESCAPE});
+        WaitFor([&] { return scenario::ShownPopupMenus(processId).size() == 1; }, 3000);
+    }
+    for (const WORD key : itemKeys) {
+        PressKeys({key});
+        Sleep(200);
+    }
+}
+
+// The program with two recordings open, the second one active.
+class TwoRecordings
+{
+public:
+    TwoRecordings() : m_program(Start())
+    {
+        if (!m_program.Started())
+            return;
+        m_hMain = m_program.WaitForMainWindow(60000);
+        m_hFirst = m_hMain ? m_program.WaitForDocumentWindow(m_hMain, 30000) : nullptr;
+        if (m_hFirst && m_program.OpenFile(m_scratch.path("second.wav")))
+            WaitFor([&] { return DocumentWindows(m_hMain).size() == 2; });
+    }
+    ~TwoRecordings()
+    {
+        if (m_hMain) {
+            scenario::CloseMenus(m_program.ProcessId());
+            PostMessageA(m_hMain, WM_CLOSE, 0, 0);
+            m_program.WaitForExit(30000);
+        }
+    }
+
+    bool Ready() const { return m_hMain && m_hFirst && DocumentWindows(m_hMain).size() == 2; }
+    scenario::RunningProgram& Program() { return m_program; }
+    HWND Main() const { return m_hMain; }
+    HWND First() const { return m_hFirst; }
+    DWORD ProcessId() const { return m_program.ProcessId(); }
+
+private:
+    std::string Start()
+    {
+        unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + m_scratch.unixPath("first.wav") + " synth 3 sine 440 gain -3");
+        unix_tools::run("sox -q -n -r 44100 -c 1 -b 16 " + m_scratch.unixPath("second.wav") +
+                        " synth 4 square 110 gain -12");
+        return "\"" + m_scratch.path("first.wav") + "\"";
+    }
+
+    // The window layout of a first start, whatever another test left.
+    testing_support::OwnedKey m_layout{"Software\\V-EKO\\Tarnwick 5\\Settings"};
+    unix_tools::ScratchFolder m_scratch;
+    scenario::RunningProgram m_program;
+    HWND m_hMain = nullptr;
+    HWND m_hFirst = nullptr;
+};
+
+// Window, then the first window's number: the first recording comes to the
+// front.
+bool FirstWindowFromTheWindowMenu(TwoRecordings& program)
+{
+    MenuKeys(program.ProcessId(), 'W', {'1'});
+    return WaitFor([&] { return ActiveDocumentWindow(program.Main()) == program.First(); }, 5000);
+}
+
+TEST(WindowsScenario, TheWizardAndTheOpenRecordingsAreReachedFromEveryWindow)
+{
+    TwoRecordings program;
+    ASSERT_TRUE(program.Ready()) << program.Program().ShownWindows();
+
+    // The recording's File menu: New, Open, Import Tracks from Audio CD, then
+    // past a separator the Cleaning Wizard.
+    MenuKeys(program.ProcessId(), 'F', {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+    ASSERT_TRUE(WaitFor([&] { return DocumentWindows(program.Main()).size() == 3; }))
+        << program.Program().ShownWindows();
+    const HWND hWizard = ActiveDocumentWindow(program.Main());
+    EXPECT_NE(TitleOf(hWizard).find("Cleaning Wizard"), std::string::npos) << TitleOf(hWizard);
+    EXPECT_TRUE(FirstWindowFromTheWindowMenu(program)) << "from the wizard's Window menu";
+
+    // Select All, Analysis > Spectrogram: the spectrogram's Window menu too.
+    PressKeys({VK_CONTROL, 'A'});
+    MenuKeys(program.ProcessId(), 'A', {'S'});
+    ASSERT_TRUE(WaitFor([&] { return DocumentWindows(program.Main()).size() == 4; }));
+    ASSERT_NE(ActiveDocumentWindow(program.Main()), program.First());
+    EXPECT_TRUE(FirstWindowFromTheWindowMenu(program)) << "from the spectrogram's Window menu";
+}
+
+int Differences(const scenario::ScreenImage& a, const scenario::ScreenImage& b)
+{
+    int count = 0;
+    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
+        count += a.pixels[i] != b.pixels[i];
+    return count;
+}
+
+// After Window > Tile every window shows as a fresh paint of it does: no
+// caption, button or waveform of the old places is left.
+TEST(WindowsScenario, TilingLeavesEveryWindowAsAFreshPaintShowsIt)
+{
+    TwoRecordings program;
+    ASSERT_TRUE(program.Ready()) << program.Program().ShownWindows();
+    Sleep(1000);
+    std::vector<RECT> before;
+    for (HWND hWnd : DocumentWindows(program.Main())) {
+        before.emplace_back();
+        GetWindowRect(hWnd, &before.back());
+    }
+
+    MenuKeys(program.ProcessId(), 'W', {'T'});
+    ASSERT_TRUE(WaitFor([&] {
+        std::vector<RECT> now;
+        for (HWND hWnd : DocumentWindows(program.Main())) {
+            now.emplace_back();
+            GetWindowRect(hWnd, &now.back());
+        }
+        return now.size() == before.size() && !std::equal(now.begin(), now.end(), before.begin(),
+                                                           [](const RECT& a, const RECT& b) { return EqualRect(&a, &b); });
+    }));
+    Sleep(1500);
+    scenario::Snapshot("tiled");
+
+    const RECT area = scenario::VisibleRect(ClientOf(program.Main()));
+    const scenario::ScreenImage shown = scenario::CaptureScreen(area);
+    RedrawWindow(ClientOf(program.Main()), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Sleep(1000);
+    const scenario::ScreenImage fresh = scenario::CaptureScreen(area);
+    EXPECT_EQ(Differences(shown, fresh), 0) << "of " << shown.pixels.size() << " pixels";
+}
+
+bool Inside(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// The main window made small in the screen's top-left corner: the
+// Equalizer's dialog, grown to its pages, and Edit Properties open whole on
+// the screen, over the main window as far as the screen allows.
+TEST(WindowsScenario, DialogsOpenWholeOnTheScreenOverTheMainWindow)
+{
+    TwoRecordings program;
+    ASSERT_TRUE(program.Ready()) << program.Program().ShownWindows();
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    ShowWindow(program.Main(), SW_RESTORE);
+    const RECT mainPlace = {work.left, work.top, work.left + 700, work.top + 560};
+    MoveWindow(program.Main(), mainPlace.left, mainPlace.top, mainPlace.right - mainPlace.left,
+               mainPlace.bottom - mainPlace.top, TRUE);
+    Sleep(500);
+
+    struct Case
+    {
+        const char* name;
+        WORD menuKey;
+        WORD itemKey;
+    } cases[] = {{"Equalizer", 'N', 'E'}, {"Edit Properties", 'F', 'P'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PressKeys({VK_CONTROL, 'A'});   // an effect needs a selection
+        HWND hBefore = GetForegroundWindow();
+        MenuKeys(program.ProcessId(), c.menuKey, {c.itemKey});
+        HWND hDialog = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            hDialog = GetForegroundWindow();
+            return hDialog != hBefore && hDialog != program.Main() && IsWindowVisible(hDialog);
+        }, 10000)) << program.Program().ShownWindows();
+        Sleep(500);
+        scenario::Snapshot(std::string("placed-") + c.name);
+        RECT shown = {};
+        GetWindowRect(hDialog, &shown);
+        EXPECT_TRUE(Inside(shown, work));
+        // Centred on the main window, unless the screen's edge holds it back.
+        const int x = std::max<int>(work.left, (mainPlace.left + mainPlace.right - (shown.right - shown.left)) / 2);
+        const int y = std::max<int>(work.top, (mainPlace.top + mainPlace.bottom - (shown.bottom - shown.top)) / 2);
+        EXPECT_NEAR(shown.left, x, 1);
+        EXPECT_NEAR(shown.top, y, 1);
+        PressKeys({VK_ESCAPE});
+        ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(hDialog); }, 10000));
+    }
+}
+
+} // namespace windows_scenario
