@@ -842,9 +842,29 @@ int CVaroBarContainer::GetTotalRefCount() const
 
 void CVaroBarContainer::Release()
 {
-    --refCount;
-    if (refCount <= 0 && !destroyed)
+    if (--refCount > 0)
+        return;
+    if (!destroyed)
         CheckForEmpty();
+    // No pane can come back to a collapsed node any more: it goes now.
+    if (destroyed)
+        DeleteReleased(this);
+}
+
+void CVaroBarContainer::DeleteReleased(CVaroBarContainer* node)
+{
+    std::erase(ReleasedNodes(), node);
+    delete node;
+}
+
+void CVaroBarContainer::PurgeReleasedNodes()
+{
+    std::vector<CVaroBarContainer*> unreferenced;
+    for (CVaroBarContainer* node : ReleasedNodes())
+        if (node->refCount <= 0)
+            unreferenced.push_back(node);
+    for (CVaroBarContainer* node : unreferenced)
+        DeleteReleased(node);
 }
 
 void CVaroBarContainer::RemoveNonValidBars()

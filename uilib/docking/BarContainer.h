@@ -117,14 +117,19 @@ public:
     int GetRightPaneId() const { return rightPaneId; }
     int GetSliderId() const { return sliderId; }
 
-    // Collapsed nodes wait here until the program ends, since recent-dock
-    // records may still point at them (they test IsDestroyed first).
+    // Collapsed nodes wait here while recent-dock records still point at
+    // them (they test IsDestroyed first); the last record to let go deletes
+    // the node.
     static std::vector<CVaroBarContainer*>& ReleasedNodes();
     // Deletes a node taken out of a tree (and its subtree), or parks it
     // there while a pane may still come back to it; clears the pointer.
     static void Dispose(CVaroBarContainer*& node);
+    // Deletes the parked nodes no record points at (nodes a tidy-up
+    // collapsed); called where no node is at work.
+    static void PurgeReleasedNodes();
 
 private:
+    static void DeleteReleased(CVaroBarContainer* node);
     // Whether the tree lays out hidden panes too (its default slider is in
     // auto-hide mode).
     BOOL IgnoresVisibility() const;

@@ -585,8 +585,7 @@ CVaroDockingControlBar* CVaroBarContainerManager::DockTargetAtPoint(POINT point,
         asTab = TRUE;
         return pane;
     }
-    const RECT window = WindowRectOf(pane);
-    return CVaroGlobalUtils::FindDockSide(point, window, CVaroDockManager::dockSensitivity, FALSE, VARO_CBRS_ALIGN_ANY,
+    return CVaroGlobalUtils::FindDockSide(point, *pane, CVaroDockManager::dockSensitivity, FALSE, VARO_CBRS_ALIGN_ANY,
                                           side)
                ? pane
                : nullptr;
@@ -807,6 +806,7 @@ SavedGroup CVaroBarContainerManager::ToRecord()
     if (!root)
         return record;
     root->ReleaseEmptyContainers();
+    CVaroBarContainer::PurgeReleasedNodes();
     record.root = root->ToRecord();
     for (const CVaroDockingControlBar* pane : panes) {
         if (!pane->m_hWnd)

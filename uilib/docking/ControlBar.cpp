@@ -199,6 +199,11 @@ BOOL CVaroControlBar::FloatBar(const RECT& rectIn, int method, BOOL show)
     }
     OnAfterFloat();
     barStyle |= VARO_CBRS_FLOATING;
+    // Torn off by the mouse, the bar keeps the size it had where it was:
+    // the frame (its borders now those of the bar it holds) fits around it
+    // before laying it out.
+    if (method == 1)
+        miniFrame->FitClientTo({oldArea.right - oldArea.left, oldArea.bottom - oldArea.top});
     OnSizeChanged();
     if (show)
         miniFrame->RecalcLayoutForBar();
@@ -374,15 +379,18 @@ void CVaroControlBar::StoreRecentDockInfo()
     }
 }
 
-void CVaroControlBar::RestoreRecentDocking()
+void CVaroControlBar::RestoreRecentDocking(CVaroDockManager& manager)
 {
-    CVaroDockManager* manager = GetDockManager();
-    if (!manager)
+    if (recentFloating) {
+        ShowBar(GetRecordedVisibleState(), TRUE, FALSE);
         return;
-    if (CVaroDockBar* dockBar = manager->FindDockBar(recentDockInfo.recentFrameAlignment, TRUE))
-        manager->DockControlBar(this, dockBar->GetDockBarID(), &recentDockInfo.recentDockedRect);
-    if (parentDockBar)
-        parentDockBar->ShowControlBar(this, GetRecordedVisibleState(), TRUE);
+    }
+    // A side the bar may no longer dock on leaves it at the top.
+    CVaroDockBar* dockBar = manager.FindDockBar(recentDockInfo.recentFrameAlignment, TRUE);
+    if (!dockBar || !CanDockToSite(dockBar))
+        dockBar = manager.FindDockBar(VARO_CBRS_ALIGN_TOP, TRUE);
+    if (dockBar && DockToSite(dockBar, &recentDockInfo.recentDockedRect, 4))
+        dockBar->ShowControlBar(this, GetRecordedVisibleState(), TRUE);
 }
 
 void CVaroControlBar::DeflateForBorders(RECT& rect, BOOL horizontal) const
@@ -489,7 +497,7 @@ void CVaroControlBar::EnterDragMode(BOOL changeHotPoint)
         hotPoint = lastDragPoint;
         ScreenToClient(&hotPoint);
     }
-    if (::GetCapture() == m_hWnd || !IsDocked() || !parentDockBar)
+    if (::GetCapture() == m_hWnd || !IsDocked())
         return;
     SetCapture();
     dragRect = GetRectInParent();
@@ -524,7 +532,8 @@ void CVaroControlBar::OnLButtonDown(UINT flags, CPoint point)
         miniFrame->SendMessage(WM_LBUTTONDOWN, flags, MAKELPARAM(inFrame.x, inFrame.y));
         return;
     }
-    if (!dragging && CanFloat() && parentDockBar) {
+    // A docking pane is docked without a dock bar: in its frame's layout tree.
+    if (!dragging && CanFloat() && IsDocked()) {
         if (!DragsOutline())
             StoreRecentDockInfo();
         EnterDragMode();

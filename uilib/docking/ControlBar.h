@@ -113,7 +113,10 @@ public:
     void SetHotPoint(POINT point) { hotPoint = point; }
     // Destroys the mini frame kept alive while a drag goes on from it, unless it is the given window.
     void DestroyHelperWindow(HWND except = nullptr);
-    void RestoreRecentDocking();
+    // After a saved layout was read: a bar saved floating shows or hides as
+    // it was saved; any other docks back to its recent side and place (the
+    // top when it may no longer dock there) and shows or hides as saved.
+    void RestoreRecentDocking(CVaroDockManager& manager);
     virtual void StoreRecentDockInfo();
 
     // The inner rectangle: rect less the one-pixel borders, the inner

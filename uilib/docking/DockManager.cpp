@@ -648,12 +648,11 @@ void CVaroDockManager::DockBarsBack(std::vector<CVaroControlBar*> restored)
     });
     for (CVaroControlBar* bar : restored)
         bar->Undock(TRUE);
+    // A bar saved floating floats again at its place; the others dock back.
     for (CVaroControlBar* bar : restored) {
-        CVaroDockBar* dockBar = FindDockBar(bar->recentDockInfo.recentFrameAlignment, TRUE);
-        if (!dockBar || !bar->CanDockToSite(dockBar))
-            dockBar = FindDockBar(VARO_CBRS_ALIGN_TOP, TRUE);
-        if (dockBar && bar->DockToSite(dockBar, &bar->recentDockInfo.recentDockedRect, 4))
-            dockBar->ShowControlBar(bar, bar->GetRecordedVisibleState(), TRUE);
+        if (bar->recentFloating)
+            bar->FloatBar(bar->recentDockInfo.recentFloatingRect, 3, FALSE);
+        bar->RestoreRecentDocking(*this);
     }
     for (CVaroBaseControlBar* candidate : bars)
         if (auto* dockBar = dynamic_cast<CVaroDockBar*>(candidate))

@@ -134,6 +134,9 @@ public:
     BOOL IsSavedStateSound(const char* profile = nullptr, int index = 0) const;
     // Applies what LoadState read.
     void SetDockState();
+    // Before a layout is saved: empty tab groups leave it, and floating
+    // frames forget bars whose windows are gone.
+    void TidyBeforeSaving();
     SavedDockLayout ToRecord();
     // The data version of the layouts read; older layouts lack newer sections.
     std::uint32_t dataVersion = 0x90500;

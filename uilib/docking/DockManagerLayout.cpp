@@ -114,8 +114,20 @@ CVaroDockManager::RestoringLayout::~RestoringLayout()
     layoutSuspended = FALSE;
 }
 
+void CVaroDockManager::TidyBeforeSaving()
+{
+    // A group whose last tab went leaves the layout rather than being saved empty.
+    for (CVaroBaseControlBar* bar : std::vector<CVaroBaseControlBar*>(bars))
+        if (auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(bar);
+            tabbed && tabbed->m_hWnd && tabbed->GetTabCount() == 0 && tabbed->CanFloat())
+            tabbed->Undock(TRUE);
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames)
+        miniFrame->RemoveNonValidBars();
+}
+
 SavedDockLayout CVaroDockManager::ToRecord()
 {
+    TidyBeforeSaving();
     SavedDockLayout layout;
     // Tabbed bars fixed in place keep only how their tabs are.
     for (CVaroBaseControlBar* bar : bars)

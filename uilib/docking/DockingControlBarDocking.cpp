@@ -370,13 +370,11 @@ BOOL CVaroDockingControlBar::AttachToSite(CVaroBaseControlBar* target, const REC
     if ((method == 1 || method == 5) && pane && !rect) {
         POINT cursor;
         GetCursorPos(&cursor);
-        RECT window;
-        pane->GetWindowRect(&window);
         DWORD side = 0;
         // The central group's marker under the cursor names the side; else the edge near the cursor does.
         CVaroDockManager* manager = GetDockManager();
         if (!(manager && manager->SmartDockingSide(FALSE, side)))
-            CVaroGlobalUtils::FindDockSide(cursor, window, CVaroDockManager::dockSensitivity, FALSE,
+            CVaroGlobalUtils::FindDockSide(cursor, *pane, CVaroDockManager::dockSensitivity, FALSE,
                                            VARO_CBRS_ALIGN_ANY, side);
         return side && DockNextTo(pane, side, nullptr);
     }

@@ -1,10 +1,14 @@
 #pragma once
 // Docking helpers every part of the library uses: the dock manager of a
-// window and keeping a rectangle on a monitor's work area.
+// window, keeping a rectangle on a monitor's work area, the side of a pane
+// a point is near, moving groups of windows and a window's small icon.
 #include <windows.h>
+
+#include <vector>
 
 class CWnd;
 class CVaroDockManager;
+class CVaroDockingControlBar;
 
 class CVaroGlobalUtils
 {
@@ -12,17 +16,38 @@ public:
     // The manager embedded in a library frame, or null (a dialog or property
     // sheet also sets the bars-outside-frame flag).
     static CVaroDockManager* GetDockManager(CWnd* window);
-    // Moves the rectangle back onto the work area of the monitor nearest to
-    // its top-left corner, so that at least the margins stay on it.
+    // Moves the rectangle back onto the work area of a monitor, so that at
+    // least the margins stay on it: the monitor under the cursor while a mini
+    // frame moves (useCursorMonitor), else the one nearest to the rectangle's
+    // top-left corner.
     static void AdjustRectToWorkArea(RECT& rect, const RECT* margins = nullptr);
-    // Makes the manager's frame lay itself out again at once, by resizing it a
-    // pixel and back with its drawing switched off.
     // The side of the rectangle (screen) whose band holds the point: bands of
     // the sensitivity just outside the rectangle, or reaching into it. Tested
-    // top, left, bottom, right, each only when allowed.
+    // top, left, bottom, right, each only when allowed. The inner top band
+    // reaches further down by captionHeight, the inner bottom band further up
+    // by bottomTabHeight.
     static BOOL FindDockSide(POINT point, const RECT& rect, int sensitivity, BOOL outerEdges, DWORD allowed,
-                             DWORD& side);
+                             DWORD& side, int captionHeight = 0, int bottomTabHeight = 0);
+    // The same around a pane's window, its caption and its bottom tab strip
+    // counting as its edges.
+    static BOOL FindDockSide(POINT point, const CVaroDockingControlBar& pane, int sensitivity, BOOL outerEdges,
+                             DWORD allowed, DWORD& side);
+    // Makes the manager's frame lay itself out again at once, by resizing it a
+    // pixel and back with its drawing switched off.
     static void ForceAdjustLayout(CVaroDockManager* manager, BOOL force = TRUE, BOOL evenIfHidden = FALSE);
+    // Gives each window (each visible one, when asked) the new parent. A
+    // slider only changes parent; any other window comes over hidden and
+    // ends just above and left of the new parent's client origin, out of
+    // view until its new owner lays it out, and is shown again.
+    static void ReparentWindows(const std::vector<CWnd*>& windows, CWnd* newParent, BOOL visibleOnly);
+    // Turns the rectangle's edges by 90, 180, 270 (or -90) degrees; any
+    // other angle leaves it as it is.
+    static void RotateRect(RECT& rect, int angle);
+    // The icon a caption shows for the window: its small icon, else its big
+    // icon shrunk to 16 x 16, else its class's small or big icon; null for
+    // no window or no icon. The caller never destroys it (a shrunk icon is
+    // made once per big icon and kept until the program ends).
+    static HICON GetWndIcon(HWND window);
 
     static POINT CursorPos()
     {
@@ -38,4 +63,12 @@ public:
 
     // Set once a bar is found outside any frame (in a dialog).
     static inline BOOL barsOutsideFrame = FALSE;
+    // Set while a mini frame moves, so that it stays on the monitor the
+    // user drags it to.
+    static inline BOOL useCursorMonitor = FALSE;
+    // The work area of the monitor at the point (nearest to it); where it
+    // comes from, so that a test can lay out monitors of its own.
+    using WorkAreaFn = RECT (*)(POINT point);
+    static RECT WorkAreaAt(POINT point);
+    static inline WorkAreaFn workAreaAt = WorkAreaAt;
 };

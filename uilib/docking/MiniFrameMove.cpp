@@ -19,6 +19,8 @@ void CVaroMiniFrameWnd::SetDragMode(BOOL on)
     auto* bar = dynamic_cast<CVaroControlBar*>(GetControlBar());
     if (bar)
         bar->SetDragMode(on);
+    // While it moves the frame is kept on the monitor the cursor is on.
+    CVaroGlobalUtils::useCursorMonitor = on;
     if (on)
         return;
     if (destroyAfterDrag && destroyAfterDrag != m_hWnd && ::IsWindow(destroyAfterDrag))

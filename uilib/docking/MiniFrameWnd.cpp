@@ -605,9 +605,10 @@ void CVaroMiniFrameWnd::UpdateRollUpState()
         rolledUp = FALSE;
     } else if (!rolledUp && ShouldRollUp()) {
         fullHeight = RectHeight(window);
+        // Rolled up before it shrinks: only a rolled-up frame may be lower than its minimum.
+        rolledUp = TRUE;
         SetWindowPos(nullptr, 0, 0, RectWidth(window), RectHeight(window) - RectHeight(client),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        rolledUp = TRUE;
     }
 }
 
@@ -694,6 +695,14 @@ void CVaroMiniFrameWnd::OnSize(UINT, int, int)
 void CVaroMiniFrameWnd::OnWindowPosChanging(WINDOWPOS* position)
 {
     position->flags |= SWP_NOACTIVATE;
+    // However it is sized (a saved layout, a pane's own size), a floating
+    // pane's frame keeps room for its caption, buttons and the pane's
+    // minimum. A toolbar's frame follows the toolbar's own sizes.
+    if (!(position->flags & SWP_NOSIZE) && !rolledUp && !holdsToolbar) {
+        const POINT minimum = MinimumTrackSize();
+        position->cx = std::max<int>(position->cx, minimum.x);
+        position->cy = std::max<int>(position->cy, minimum.y);
+    }
     if (!(position->flags & SWP_NOMOVE)) {
         RECT window;
         GetWindowRect(&window);
@@ -711,8 +720,20 @@ void CVaroMiniFrameWnd::OnWindowPosChanging(WINDOWPOS* position)
 void CVaroMiniFrameWnd::OnGetMinMaxInfo(MINMAXINFO* info)
 {
     Default();
+    CalcMinTrackSize(HeldMinimumSize(), *info);
+}
+
+SIZE CVaroMiniFrameWnd::HeldMinimumSize() const
+{
     auto* bar = dynamic_cast<CVaroControlBar*>(GetControlBar());
-    CalcMinTrackSize(bar ? bar->GetMinSize() : SIZE{0, 0}, *info);
+    return bar ? bar->GetMinSize() : SIZE{0, 0};
+}
+
+POINT CVaroMiniFrameWnd::MinimumTrackSize() const
+{
+    MINMAXINFO limits = {};
+    CalcMinTrackSize(HeldMinimumSize(), limits);
+    return limits.ptMinTrackSize;
 }
 
 // --- Active look and focus --------------------------------------------------

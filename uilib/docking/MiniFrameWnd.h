@@ -131,6 +131,11 @@ public:
     virtual void TrackCaptionButtons(POINT screen);
     virtual void StopCaptionButtonsTracking();
     virtual void CalcMinTrackSize(SIZE barMinimum, MINMAXINFO& info) const;
+    // The smallest the frame may be: room for its caption, its buttons and
+    // the minimum size of what it holds (CalcMinTrackSize over it).
+    POINT MinimumTrackSize() const;
+    // The minimum size of what the frame holds: its bar's.
+    virtual SIZE HeldMinimumSize() const;
     virtual void UpdateRollUpState();
     virtual void RecalcCaptionHeight();
 

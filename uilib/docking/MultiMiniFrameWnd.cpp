@@ -17,7 +17,6 @@ BEGIN_MESSAGE_MAP(CVaroMultiMiniFrameWnd, CVaroMiniFrameWnd)
     ON_WM_CREATE()
     ON_WM_SIZE()
     ON_WM_SIZING()
-    ON_WM_GETMINMAXINFO()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_SETFOCUS()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
@@ -340,12 +339,11 @@ void CVaroMultiMiniFrameWnd::OnSizing(UINT, LPRECT)
     Default();
 }
 
-void CVaroMultiMiniFrameWnd::OnGetMinMaxInfo(MINMAXINFO* info)
+SIZE CVaroMultiMiniFrameWnd::HeldMinimumSize() const
 {
     SIZE minimum = {};
     manager.GetMinSize(minimum);
-    CalcMinTrackSize(minimum, *info);
-    Default();
+    return minimum;
 }
 
 void CVaroMultiMiniFrameWnd::OnLButtonDblClk(UINT, CPoint)
@@ -376,6 +374,7 @@ LRESULT CVaroMultiMiniFrameWnd::OnCheckEmpty(WPARAM, LPARAM)
 {
     if (CVaroBarContainer* root = manager.GetRoot())
         root->ReleaseEmptyContainers();
+    CVaroBarContainer::PurgeReleasedNodes();
     if (manager.IsEmpty()) {
         CancelDrag();
         DestroyWindow();
@@ -424,10 +423,8 @@ int CVaroMultiMiniFrameWnd::DockGroup(int kind, CVaroBaseControlBar* target, int
             SendMessage(CheckEmptyMessage());
             return 1;
         }
-        RECT window;
-        targetPane->GetWindowRect(&window);
         DWORD side = 0;
-        if (!CVaroGlobalUtils::FindDockSide(cursor, window, CVaroDockManager::dockSensitivity, FALSE,
+        if (!CVaroGlobalUtils::FindDockSide(cursor, *targetPane, CVaroDockManager::dockSensitivity, FALSE,
                                             VARO_CBRS_ALIGN_ANY, side) ||
             !targetPane->DockContainer(manager, side, dragKind))
             return 1;

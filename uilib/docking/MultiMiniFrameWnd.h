@@ -39,6 +39,7 @@ public:
                                 CVaroDockingControlBar*& target) const override;
     CVaroBaseControlBar* ControlBarFromPoint(POINT screen, int sensitivity, BOOL visibleOnly) const override;
     void AdjustLayout() override;
+    SIZE HeldMinimumSize() const override;
     BOOL SaveState(const char* profile, int index) override;
     BOOL LoadState(const char* profile, int index) override;
     void SetDockState(CVaroDockManager* manager) override;
@@ -62,7 +63,6 @@ protected:
     int OnCreate(LPCREATESTRUCTA cs);
     void OnSize(UINT type, int cx, int cy);
     void OnSizing(UINT edge, LPRECT rect);
-    void OnGetMinMaxInfo(MINMAXINFO* info);
     void OnLButtonDblClk(UINT flags, CPoint point);
     void OnSetFocus(CWnd* oldWindow);
     LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);

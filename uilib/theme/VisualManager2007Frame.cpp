@@ -7,6 +7,7 @@
 #include "classlib/gdi/GdiHandle.h"
 #include "commandbars/ToolBar.h"
 #include "docking/CaptionButton.h"
+#include "docking/GlobalUtils.h"
 #include "frames/FrameImpl.h"
 #include "frames/StatusBar.h"
 #include "ribbon/RibbonElements.h"
@@ -27,12 +28,6 @@ std::string WindowText(HWND window) {
     return text;
 }
 
-HICON SmallWindowIcon(HWND window) {
-    HICON icon = reinterpret_cast<HICON>(SendMessageA(window, WM_GETICON, ICON_SMALL, 0));
-    if (!icon)
-        icon = reinterpret_cast<HICON>(GetClassLongPtrA(window, GCLP_HICONSM));
-    return icon;
-}
 
 // The part of the window text the frame's title makes, and the document part.
 struct TitleSplit {
@@ -167,7 +162,7 @@ BOOL CVaroVisualManager2007::OnNcPaint(HWND frame, const std::vector<CVaroCaptio
                 caption = {caption.left - border.cx, caption.top - border.cy, caption.right + border.cx,
                            caption.bottom};
             DrawNcCaption(dc, caption, style, GetWindowLongA(frame, GWL_EXSTYLE), split.title, split.document,
-                          SmallWindowIcon(frame), split.documentFirst, active, m_bAppCaptionTextCenter, buttons);
+                          CVaroGlobalUtils::GetWndIcon(frame), split.documentFirst, active, m_bAppCaptionTextCenter, buttons);
             if (maximized) {
                 ReleaseDC(frame, dc);
                 return TRUE;
@@ -284,7 +279,7 @@ void CVaroVisualManager2007::OnDrawRibbonCaption(HDC dc, CVaroRibbonBar* bar, RE
     if (toolbarInCaption) {
         DrawCaptionQuickAccessToolbar(dc, bar, caption, onGlass, 0);
     } else if (bar->IsQuickAccessToolbarHidden() && frame) {
-        if (HICON icon = SmallWindowIcon(frame)) {
+        if (HICON icon = CVaroGlobalUtils::GetWndIcon(frame)) {
             const int side = std::min<int>(GetSystemMetrics(SM_CYCAPTION), RectHeight(text));
             const int cx = GetSystemMetrics(SM_CXSMICON), cy = GetSystemMetrics(SM_CYSMICON);
             DrawIconEx(dc, text.left + std::max(0, (side - cx) / 2), text.top + std::max(0, (side - cy) / 2), icon, cx,

@@ -352,15 +352,37 @@ TEST_F(LayoutTreeTest, AnEmptiedInnerNodeCollapsesIntoItsParentUnlessAPaneMayCom
     inner->CheckForEmpty();
     EXPECT_EQ(outer->GetRightChild(), inner);
 
-    // The last reference going collapses it: its parent holds the pane itself.
-    const size_t released = CVaroBarContainer::ReleasedNodes().size();
+    // The last reference going collapses it: its parent holds the pane
+    // itself, and nothing keeps the node any more.
+    const std::vector<CVaroBarContainer*> released = CVaroBarContainer::ReleasedNodes();
     inner->Release();
     EXPECT_EQ(outer->GetRightChild(), nullptr);
     EXPECT_EQ(outer->GetRightBar(), second);
-    EXPECT_TRUE(inner->IsDestroyed());
-    EXPECT_EQ(CVaroBarContainer::ReleasedNodes().size(), released + 1);
-    EXPECT_EQ(CVaroBarContainer::ReleasedNodes().back(), inner);
+    EXPECT_EQ(CVaroBarContainer::ReleasedNodes(), released);
     EXPECT_EQ(manager.GetNodeCount(), 2);
+}
+
+TEST_F(LayoutTreeTest, ANodeAPaneMayComeBackToOutlivesItsTreeUntilThePaneForgetsIt)
+{
+    const std::vector<CVaroBarContainer*> released = CVaroBarContainer::ReleasedNodes();
+    CVaroDockingControlBar* first = MakePane(101, {0, 0, 150, 300});
+    CVaroDockingControlBar* second = MakePane(102, {154, 0, 300, 300});
+    {
+        CVaroBarContainerManager group;
+        group.Create(frame, nullptr);
+        group.AddControlBar(first);
+        ASSERT_TRUE(group.InsertControlBar(second, first, VARO_CBRS_ALIGN_RIGHT));
+        BOOL left = FALSE;
+        RECT rect;
+        // The second pane remembers its node, as when it floats off.
+        second->recentDockInfo.dockedInfo.StoreDockInfo(group.FindContainer(second, left), second, nullptr, rect);
+    }
+    ASSERT_EQ(CVaroBarContainer::ReleasedNodes().size(), released.size() + 1);
+    EXPECT_TRUE(second->recentDockInfo.GetRecentContainer(TRUE)->IsDestroyed());
+    // Docked elsewhere, it lets go: the node goes with it.
+    RECT rect;
+    second->recentDockInfo.dockedInfo.StoreDockInfo(nullptr, second, nullptr, rect);
+    EXPECT_EQ(CVaroBarContainer::ReleasedNodes(), released);
 }
 
 TEST_F(LayoutTreeTest, AGroupTakenOverAtTheOuterEdgeIsListedInOrderBeforeTheFirstDraggableBar)

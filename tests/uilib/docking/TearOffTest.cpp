@@ -1,0 +1,214 @@
+// Tearing a docked pane off by its caption: past the drag distance it floats
+// in a frame of its docked size under the cursor, the cursor keeping the
+// point where the caption was grabbed, and the frame's layout closes the gap.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "BarsTestSupport.h"
+#include "DockingTestSupport.h"
+#include "docking/DockManager.h"
+#include "docking/MiniFrameWnd.h"
+#include "docking/TabbedControlBar.h"
+#include "frames/BaseTabWnd.h"
+
+using namespace docking_testing;
+using bars_testing::MouseDown;
+using bars_testing::MouseUp;
+using bars_testing::MoveMouse;
+using bars_testing::Pump;
+
+namespace {
+
+struct DragCase
+{
+    const char* name;
+    DWORD dockMode;
+    int steps;
+};
+
+class PaneFloatTest : public LayoutTest
+{
+protected:
+    void TearDown() override
+    {
+        CVaroDockManager::SetDockMode(VARO_DOCK_MODE_OUTLINE);
+        LayoutTest::TearDown();
+    }
+
+    // A captioned pane of that size docked to the frame's left edge.
+    CVaroDockingControlBar* DockedPane(UINT id, const char* name, SIZE size)
+    {
+        auto pane = std::make_unique<CVaroDockingControlBar>();
+        if (!pane->CreateWithSize(name, frame, size, TRUE, id, WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_LEFT, 0x20,
+                                  VARO_CBRS_CAN_FLOAT | VARO_CBRS_CAN_AUTOHIDE | VARO_CBRS_CAN_RESIZE |
+                                      VARO_CBRS_CAN_CLOSE))
+            return nullptr;
+        pane->EnableDocking(VARO_CBRS_ALIGN_ANY);
+        panes.push_back(std::move(pane));
+        return panes.back().get();
+    }
+
+    // A point of the pane's caption, a little right of its left end.
+    static POINT CaptionPoint(const CVaroDockingControlBar& pane)
+    {
+        const RECT window = WindowRect(pane);
+        return {window.left + 30, window.top + 1 + pane.GetCaptionHeight() / 2};
+    }
+
+    // Presses there and moves by the offset in the case's number of steps.
+    static void Drag(POINT start, POINT offset, int steps)
+    {
+        MouseDown(start);
+        for (int step = 1; step <= steps; ++step)
+            MoveMouse({start.x + offset.x * step / steps, start.y + offset.y * step / steps});
+    }
+};
+
+class TearOffTest : public PaneFloatTest, public testing::WithParamInterface<DragCase>
+{
+};
+
+TEST_P(TearOffTest, ADockedPaneTornOffFloatsAtItsDockedSizeUnderTheCursor)
+{
+    CVaroDockManager::SetDockMode(GetParam().dockMode);
+    CVaroDockingControlBar* pane = DockedPane(101, "Labels", {180, 260});
+    ASSERT_TRUE(pane && pane->DockToFrameWindow(VARO_CBRS_ALIGN_LEFT));
+    frame->RecalcLayout();
+    Pump();
+    const RECT docked = WindowRect(*pane);
+    const POINT start = CaptionPoint(*pane);
+    const POINT grabbed = {start.x - docked.left, start.y - docked.top};
+
+    // Right and down, into the middle of the frame's view area.
+    const POINT offset = {300, 60};
+    Drag(start, offset, GetParam().steps);
+    Pump();
+    const POINT cursor = {start.x + offset.x, start.y + offset.y};
+
+    CVaroMiniFrameWnd* miniFrame = pane->GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    RECT client;
+    miniFrame->GetClientRect(&client);
+    // The pane's window is as it was docked; its own caption gives way to the frame's.
+    EXPECT_EQ(Width(client), Width(docked));
+    EXPECT_EQ(Height(client), Height(docked));
+    // The cursor holds the frame at the grabbed point's place across the
+    // caption, and somewhere in its caption.
+    const RECT floating = WindowRect(*miniFrame);
+    EXPECT_NEAR(cursor.x - floating.left, grabbed.x, 8);
+    RECT caption;
+    miniFrame->GetCaptionRect(caption);
+    EXPECT_GE(cursor.y, floating.top + caption.top);
+    EXPECT_LT(cursor.y, floating.top + caption.bottom);
+    // The view took the pane's place at once.
+    const RECT view = frame->dockManager.GetDockSiteBounds();
+    EXPECT_EQ(view.left, 0);
+
+    MouseUp();
+    Pump();
+    // Dropped over the view away from any marker, it stays floating there.
+    EXPECT_EQ(pane->GetParentMiniFrame(), miniFrame);
+    EXPECT_TRUE(miniFrame->IsWindowVisible());
+}
+
+TEST_F(PaneFloatTest, ADoubleClickOnTheCaptionFloatsAPaneNoSmallerThanItsFrameAllows)
+{
+    CVaroDockingControlBar* pane = DockedPane(101, "Labels", {180, 260});
+    ASSERT_TRUE(pane && pane->DockToFrameWindow(VARO_CBRS_ALIGN_LEFT));
+    // Where it last floated is a sliver: a place saved by an older layout.
+    pane->recentDockInfo.recentFloatingRect = {300, 200, 305, 203};
+    frame->RecalcLayout();
+    Pump();
+    const POINT caption = CaptionPoint(*pane);
+    bars_testing::MouseDown(caption);
+    MouseUp();
+    bars_testing::MouseDown(caption);
+    MouseUp();
+    Pump();
+
+    CVaroMiniFrameWnd* miniFrame = pane->GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    MINMAXINFO limits = {};
+    miniFrame->CalcMinTrackSize(pane->GetMinSize(), limits);
+    const RECT floating = WindowRect(*miniFrame);
+    EXPECT_GE(Width(floating), limits.ptMinTrackSize.x);
+    EXPECT_GE(Height(floating), limits.ptMinTrackSize.y);
+    // Made smaller by a program, it still keeps that size.
+    miniFrame->SetWindowPos(nullptr, 0, 0, 4, 4, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_GE(Width(WindowRect(*miniFrame)), limits.ptMinTrackSize.x);
+    EXPECT_GE(Height(WindowRect(*miniFrame)), limits.ptMinTrackSize.y);
+}
+
+// Two panes tabbed together on the frame's left edge, moved as the program
+// moves them: smart docking, a few big moves of the mouse.
+class TabGroupTearOffTest : public PaneFloatTest
+{
+protected:
+    void SetUp() override
+    {
+        PaneFloatTest::SetUp();
+        CVaroDockManager::SetDockMode(VARO_DOCK_MODE_SMART);
+        first = MakePane(101, {0, 0, 200, 300});
+        second = MakePane(102, {0, 0, 200, 300});
+        ASSERT_TRUE(first && second);
+        first->SetWindowText("Output Volume");
+        second->SetWindowText("Level Meters");
+        DockGroup(VARO_CBRS_ALIGN_LEFT, first);
+        frame->RecalcLayout();
+        ASSERT_NE(second->AttachToTabbedBar(first, 0, TRUE, nullptr), nullptr);
+        group = first->GetParentTabbedBar();
+        ASSERT_NE(group, nullptr);
+        frame->RecalcLayout();
+        Pump();
+    }
+
+    CVaroDockingControlBar* first = nullptr;
+    CVaroDockingControlBar* second = nullptr;
+    CVaroBaseTabbedBar* group = nullptr;
+};
+
+TEST_F(TabGroupTearOffTest, TheGroupsCaptionTearsTheWholeGroupOff)
+{
+    const RECT docked = WindowRect(*group);
+    Drag(CaptionPoint(*group), {300, 60}, 3);
+    Pump();
+    CVaroMiniFrameWnd* miniFrame = group->GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    EXPECT_EQ(Width(WindowRect(*group)), Width(docked));
+    EXPECT_EQ(first->GetParentTabbedBar(), group);
+    EXPECT_EQ(second->GetParentTabbedBar(), group);
+    MouseUp();
+    Pump();
+    EXPECT_EQ(group->GetParentMiniFrame(), miniFrame);
+}
+
+TEST_F(TabGroupTearOffTest, ATabDraggedOffTheStripFloatsThatPaneAlone)
+{
+    CVaroBaseTabWnd* tabs = group->GetTabWindow();
+    RECT tab;
+    ASSERT_TRUE(tabs->GetTabRect(tabs->GetTabFromHwnd(second->m_hWnd), tab));
+    tabs->ClientToScreen(&tab);
+    const POINT start = {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+    Drag(start, {300, -80}, 3);
+    Pump();
+    CVaroMiniFrameWnd* miniFrame = second->GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    EXPECT_EQ(second->GetParentTabbedBar(), nullptr);
+    EXPECT_EQ(first->GetParentTabbedBar(), group);
+    const RECT floating = WindowRect(*miniFrame);
+    EXPECT_GE(Width(floating), 100) << "the pane floats at a size that shows it";
+    const POINT cursor = {start.x + 300, start.y - 80};
+    EXPECT_TRUE(PtInRect(&floating, cursor)) << "under the cursor";
+    MouseUp();
+    Pump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, TearOffTest,
+                         testing::Values(DragCase{"ImmediateInFewBigMoves", VARO_DOCK_MODE_IMMEDIATE, 3},
+                                         DragCase{"ImmediateSmoothly", VARO_DOCK_MODE_IMMEDIATE, 40},
+                                         DragCase{"SmartInFewBigMoves", VARO_DOCK_MODE_SMART, 3},
+                                         DragCase{"SmartSmoothly", VARO_DOCK_MODE_SMART, 40}),
+                         [](const testing::TestParamInfo<DragCase>& info) { return info.param.name; });
+
+} // namespace
