@@ -261,6 +261,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCTA lpcs)
     }
     ConnectAnalyzers();
     frameImpl.InitUserToolbars(nullptr, kFirstUserToolbarId, kLastUserToolbarId);
+    dockManager.EnableBarsMenu(TRUE, FALSE, ID_VIEW_CUSTOMIZE, LoadText(IDS_CUSTOMIZE));
     NoteStartupMoment("panes made");
     return 0;
 }

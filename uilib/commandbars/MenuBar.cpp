@@ -490,6 +490,8 @@ BOOL CVaroMenuBar::PreTranslateMessage(MSG* msg)
         return TRUE;
     case VK_ESCAPE:
         Deactivate();
+        // The next menu opened starts personalised again.
+        showAllCommands = FALSE;
         return TRUE;
     default:
         return TranslateChar(key) || CVaroToolBar::PreTranslateMessage(msg);

@@ -59,6 +59,12 @@ CVaroPopupMenu::CVaroPopupMenu(std::unique_ptr<CVaroPopupMenuBar> bar) : menuBar
     scrollArrowHeight = CVaroToolBar::GetMenuImageSize().cy + 2 * GetVisualManager()->GetPopupMenuBorderSize();
 }
 
+CVaroPopupMenu::CVaroPopupMenu(CVaroPopupOwnerElement* page, const std::string& caption) : CVaroPopupMenu()
+{
+    customizationPage = page;
+    title = caption;
+}
+
 CVaroPopupMenu::~CVaroPopupMenu()
 {
     // A popup built but never shown has no OnDestroy to give the setting back.
@@ -134,7 +140,9 @@ BOOL CVaroPopupMenu::Create(CWnd* parent, int x, int y, HMENU items, BOOL locked
     // takes the others with it behind the library's back.
     HWND owner = parent && parent->m_hWnd ? ::GetAncestor(parent->m_hWnd, GA_ROOTOWNER) : nullptr;
     const std::string className = uiGlobals.RegisterWindowClass("VaroPopupMenu");
-    if (!CWnd::CreateEx(exStyle | WS_EX_TOOLWINDOW, className.c_str(), nullptr, WS_POPUP, x, y, 0, 0, owner, nullptr))
+    const DWORD style = customizationPage ? WS_POPUP | WS_CAPTION | WS_SYSMENU : WS_POPUP;
+    if (!CWnd::CreateEx(exStyle | WS_EX_TOOLWINDOW, className.c_str(), customizationPage ? title.c_str() : nullptr,
+                        style, x, y, 0, 0, owner, nullptr))
         return FALSE;
     // On failure the window is gone, and the object with it.
     if (!InitMenuBar())
@@ -367,6 +375,10 @@ void CVaroPopupMenu::OnDestroy()
     if (CVaroPopupOwnerElement* element = parentRibbonElement) {
         parentRibbonElement = nullptr;
         element->OnOwnedPopupClosed(this);
+    }
+    if (CVaroPopupOwnerElement* page = customizationPage) {
+        customizationPage = nullptr;
+        page->OnOwnedPopupClosed(this);
     }
     if (parentPopup && closeParent && !parentPopup->closing && !CVaroToolBar::IsCustomizeMode())
         parentPopup->SendMessage(WM_CLOSE);

@@ -22,8 +22,9 @@ class CVaroToolBar;
 class CVaroToolbarMenuButton;
 class CVaroPopupMenu;
 
-// An element that opened a popup (a ribbon element) and is told when the
-// popup closes, so that it no longer looks dropped down.
+// An element that opened a popup (a ribbon element, the customisation
+// sheet's menu page) and is told when the popup closes, so that it no longer
+// looks dropped down or ends its editing.
 class CVaroPopupOwnerElement
 {
 public:
@@ -50,6 +51,10 @@ public:
     CVaroPopupMenu();
     // A popup whose bar is of its own class (the calculator).
     explicit CVaroPopupMenu(std::unique_ptr<CVaroPopupMenuBar> bar);
+    // A popup of the customisation sheet's menu page: a window with a caption
+    // of that title and a system menu, which the user may move; the page is
+    // told when it closes.
+    CVaroPopupMenu(CVaroPopupOwnerElement* customizationPage, const std::string& title);
     ~CVaroPopupMenu() override;
 
     // Creates and shows the popup at a screen point ((-1, -1): just inside
@@ -190,6 +195,8 @@ public:
     // opened it, as the connecting look joins the two there.
     BOOL alignedWithParentItem = FALSE;
     CVaroPopupOwnerElement* parentRibbonElement = nullptr;
+    CVaroPopupOwnerElement* customizationPage = nullptr;
+    std::string title;
     // 1: one column of items beside one image column.
     int columnMode = 1;
     // The position first asked for; showing all items starts from it again.

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "commandbars/DropDownList.h"
 #include "commandbars/ToolBar.h"
 
 class CVaroPopupMenu;
@@ -22,6 +23,8 @@ public:
     // menus (-1 before the first): the commands that several items share
     // (the tasks pane's pages) find their item by it.
     static inline int lastChosenItem = -1;
+    // The ribbon drop-down list that hosts the bar and sizes and draws its items; null for a plain menu.
+    CVaroDropDownList* dropDownList = nullptr;
 
     BOOL ImportFromMenu(HMENU menu, BOOL showAll = TRUE);
     // A new Windows menu of the items (the caller owns it).

@@ -6,8 +6,16 @@
 #include "commandbars/MenuBar.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
+#include "theme/GlobalData.h"
 #include "theme/UiLibResources.h"
 #include "theme/VisualManager.h"
+
+namespace {
+
+// A captioned popup is this much higher than its caption and borders.
+constexpr int captionExtra = 5;
+
+} // namespace
 
 RECT CVaroPopupMenu::WorkAreaAt(POINT point)
 {
@@ -59,7 +67,9 @@ void CVaroPopupMenu::RecalcLayout()
         (logoLocation == LogoLeft || logoLocation == LogoRight ? size.cx : size.cy) += std::max(logoSize, 0);
     }
     tearOffRect = {};
-    if (tearOffCaption) {
+    if (customizationPage) {
+        size.cy += GetSystemMetrics(SM_CYSMCAPTION) + 2 * GetSystemMetrics(SM_CYBORDER) + captionExtra;
+    } else if (tearOffCaption) {
         tearOffRect = {MenuLeft() + border, border, MenuLeft() + size.cx - border, border + tearOffCaptionHeight};
         size.cy += tearOffCaptionHeight;
         CreateTearOffTip();
@@ -109,7 +119,8 @@ void CVaroPopupMenu::RecalcLayout()
         animateDown = FALSE;
         const RECT item = ParentItemRectOnScreen();
         if (parentButton && dropDirection != 3 && dropDirection != 4) {
-            if (item.top - size.cy >= work.top) {
+            // Above the item when that stays below the top of the screen.
+            if (item.top - size.cy >= 0) {
                 y = item.top - size.cy;
                 dropDirection = menuBarParent && menuBarParent->IsHorizontal() ? 2 : 0;
             } else if (work.bottom - item.top < item.top - work.top) {
@@ -176,7 +187,9 @@ void CVaroPopupMenu::RecalcLayout()
     finalSize = size;
     position = {x, y};
     const int shadow = CVaroToolBar::IsCustomizeMode() ? 0 : shadowDepth;
-    SetWindowPos(nullptr, x, y, size.cx + shadow, size.cy + shadow, SWP_NOZORDER | SWP_NOACTIVATE);
+    // The user may have moved a captioned popup: it stays where it is.
+    const UINT keepPlace = customizationPage ? SWP_NOMOVE : 0;
+    SetWindowPos(nullptr, x, y, size.cx + shadow, size.cy + shadow, SWP_NOZORDER | SWP_NOACTIVATE | keepPlace);
     RepaintParentButtonUnderShadow();
     AdjustScrollButtons(TRUE);
     SetupScrollBar();
@@ -228,5 +241,7 @@ void CVaroPopupMenu::CreateTearOffTip()
     if (tearOffTip.m_hWnd || CVaroToolBar::IsCustomizeMode() || !tearOffTip.Create(this))
         return;
     tearOffTip.Activate(TRUE);
+    if (uiGlobals.tooltipMaxWidth != -1)
+        tearOffTip.SetMaxTipWidth(uiGlobals.tooltipMaxWidth);
     tearOffTip.AddTool(this, IDS_VARO_TEAR_OFF_TIP, &tearOffRect, 1);
 }

@@ -1,5 +1,7 @@
 #include "commandbars/ToolBar.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "classlib/docview/FrameWnd.h"
@@ -32,6 +34,10 @@ BEGIN_MESSAGE_MAP(CVaroToolBar, CVaroBaseToolBar)
     ON_WM_CONTEXTMENU()
     ON_WM_SETCURSOR()
     ON_WM_SHOWWINDOW()
+    ON_MESSAGE(TB_BUTTONCOUNT, OnButtonCount)
+    ON_MESSAGE(TB_GETITEMRECT, OnGetItemRect)
+    ON_MESSAGE(TB_GETBUTTON, OnGetButton)
+    ON_MESSAGE(TB_GETBUTTONTEXTA, OnGetButtonText)
 END_MESSAGE_MAP()
 
 namespace {

@@ -355,6 +355,11 @@ public:
     void OnNcCalcSize(BOOL calcValidRects, NCCALCSIZE_PARAMS* params);
     void OnNcPaint();
     LRESULT OnNcHitTest(CPoint) { return HTCLIENT; }
+    // The common toolbar control's TB_BUTTONCOUNT, TB_GETITEMRECT, TB_GETBUTTON and TB_GETBUTTONTEXT.
+    LRESULT OnButtonCount(WPARAM, LPARAM);
+    LRESULT OnGetItemRect(WPARAM index, LPARAM rect);
+    LRESULT OnGetButton(WPARAM index, LPARAM info);
+    LRESULT OnGetButtonText(WPARAM command, LPARAM buffer);
     void OnSize(UINT type, int cx, int cy);
     void OnLButtonDown(UINT flags, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);

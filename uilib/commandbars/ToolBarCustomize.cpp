@@ -557,19 +557,20 @@ BOOL CVaroToolBar::ConfirmRestoreOriginalState()
 
 // --- The context menu of a button ------------------------------------------------------
 
-void CVaroToolBar::OnContextMenu(CWnd*, CPoint point)
+void CVaroToolBar::OnContextMenu(CWnd* clicked, CPoint point)
 {
-    if (!IsCustomizeMode()) {
-        Default();
-        return;
-    }
-    if (locked) {
+    if (IsCustomizeMode() && locked) {
         MessageBeep(static_cast<UINT>(-1));
         return;
     }
     if (GetDragMode())
         return;
     SetHotButton(-1);
+    // Outside customisation a toolbar offers what every bar offers: its own menu or the frame's bars menu.
+    if (!IsCustomizeMode()) {
+        CVaroControlBar::OnContextMenu(clicked, point);
+        return;
+    }
     SetFocus();
     const BOOL fromKeyboard = point.x == -1 && point.y == -1;
     POINT client = point;

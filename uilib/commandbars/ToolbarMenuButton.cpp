@@ -235,6 +235,11 @@ BOOL CVaroToolbarMenuButton::OnClick(CWnd* parent, BOOL delayed)
     if (!clickedOnArrow && IsRealCommand(id) && !dropDown && !menuOnly && subItems.empty())
         return FALSE;
     auto* toolBar = dynamic_cast<CVaroToolBar*>(parent);
+    // A menu row's sub-menu that the resting pointer or an earlier click
+    // opened stays open: a click or the show delay on the row asks to open it,
+    // never to take it away under the user's eyes.
+    if (popupMenu && dynamic_cast<CVaroPopupMenuBar*>(parent))
+        return TRUE;
     if (popupMenu) {
         popupMenu->closeParent = FALSE;
         popupMenu->SendMessage(WM_CLOSE);
@@ -325,6 +330,8 @@ SIZE CVaroToolbarMenuButton::CalculateSize(HDC dc, SIZE defaultSize, BOOL onHori
     if (inMenu) {
         if (auto* bar = dynamic_cast<CVaroToolBar*>(parentBar))
             size.cy = bar->GetRowHeight();
+        if (CVaroDropDownList* list = HostingList())
+            size = list->GetMenuItemSize(dc, defaultSize, this, size.cx, size.cy);
         size.cx += arrowRoom + defaultSize.cx + 6;
     } else if (dropDown) {
         (onHorizontalBar ? size.cx : size.cy) += arrowRoom + 2 * GetVisualManager()->GetMenuImageMargin();
@@ -374,12 +381,22 @@ void CVaroToolbarMenuButton::OnDraw(HDC dc, RECT area, CVaroToolBarImages* image
     style = savedStyle;
 }
 
+CVaroDropDownList* CVaroToolbarMenuButton::HostingList() const
+{
+    const auto* popupBar = dynamic_cast<const CVaroPopupMenuBar*>(parentBar);
+    return popupBar ? popupBar->dropDownList : nullptr;
+}
+
 void CVaroToolbarMenuButton::DrawMenuItem(HDC dc, RECT area, CVaroToolBarImages* images, BOOL customizeMode,
                                           BOOL highlighted, BOOL grayDisabled)
 {
     CVaroVisualManager* look = GetVisualManager();
     const BOOL disabled = customizeMode ? !IsEditable() : IsDisabled();
     highlighted = highlighted || (popupMenu && !holdHighlight);
+    if (CVaroDropDownList* list = HostingList()) {
+        list->OnDrawMenuItem(dc, this, highlighted);
+        return;
+    }
     COLORREF textColor = look->GetMenuItemTextColor(this, highlighted, disabled);
     const auto* popupBar = dynamic_cast<CVaroPopupMenuBar*>(parentBar);
     const BOOL isDefault = IsRealCommand(id) && popupBar && popupBar->defaultItemId == id;

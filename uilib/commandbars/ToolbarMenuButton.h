@@ -10,6 +10,7 @@
 
 #include "commandbars/ToolbarButton.h"
 
+class CVaroDropDownList;
 class CVaroPopupMenu;
 
 class CVaroToolbarMenuButton : public CVaroToolbarButton
@@ -46,6 +47,8 @@ public:
     virtual BOOL HasOwnPopupContent() const { return FALSE; }
     virtual BOOL IsPopupExclusive() const { return FALSE; }
 
+    // The ribbon drop-down list whose popup bar holds the item, or null.
+    CVaroDropDownList* HostingList() const;
     // One row of a popup menu.
     void DrawMenuItem(HDC dc, RECT rect, CVaroToolBarImages* images, BOOL customizeMode, BOOL highlighted,
                       BOOL grayDisabled);

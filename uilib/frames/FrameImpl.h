@@ -201,8 +201,12 @@ public:
     // --- The caption when the look draws it ---------------------------------------------
     void UpdateCaption();
     RECT GetCaptionRect() const;
-    // The hit code at a screen point; 0 outside the caption.
+    // The hit code at a screen point: a caption button, the sizing border or the caption; 0 elsewhere.
     UINT OnNcHitTest(POINT screen) const;
+    // The look's window region for a frame of that size; none for a frame without border.
+    void SetWindowRegion(SIZE size);
+    // The sizing hit code of a point on the frame's border (window coordinates), or 0.
+    UINT SizingEdgeAt(POINT point, SIZE window) const;
     CVaroFrameCaptionButton* FindCaptionButton(POINT screen) const;
     void RedrawCaptionButton(CVaroFrameCaptionButton* button);
     void OnTrackCaption(POINT screen);

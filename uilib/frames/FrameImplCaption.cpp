@@ -89,11 +89,50 @@ UINT CVaroFrameImpl::OnNcHitTest(POINT screen) const
     RECT window = {};
     frame->GetWindowRect(&window);
     const POINT point = {screen.x - window.left, screen.y - window.top};
+    if (const UINT edge = SizingEdgeAt(point, {window.right - window.left, window.bottom - window.top}))
+        return edge;
     const RECT caption = GetCaptionRect();
     if (!PtInRect(&caption, point))
         return 0;
     const int iconWidth = GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CXFRAME);
     return point.x < caption.left + iconWidth ? HTSYSMENU : HTCAPTION;
+}
+
+// A main frame whose caption the look draws has lost WS_BORDER, and without
+// it the system no longer finds the sizing border of WS_THICKFRAME: the
+// edges and corners are told here so that the frame can still be sized.
+UINT CVaroFrameImpl::SizingEdgeAt(POINT point, SIZE window) const
+{
+    if (!(frame->GetStyle() & WS_THICKFRAME) || ::IsZoomed(frame->m_hWnd) || ::IsIconic(frame->m_hWnd) ||
+        IsMDIChild(frame->m_hWnd))
+        return 0;
+    const int borderX = GetSystemMetrics(SM_CXFRAME);
+    const int borderY = GetSystemMetrics(SM_CYFRAME);
+    // Along an edge, the stretch next to a corner sizes both ways, as the system's border does.
+    const int corner = GetSystemMetrics(SM_CYCAPTION) + borderY;
+    const BOOL left = point.x < borderX;
+    const BOOL right = point.x >= window.cx - borderX;
+    const BOOL top = point.y < borderY;
+    const BOOL bottom = point.y >= window.cy - borderY;
+    if (!left && !right && !top && !bottom)
+        return 0;
+    const BOOL nearLeft = point.x < corner;
+    const BOOL nearRight = point.x >= window.cx - corner;
+    const BOOL nearTop = point.y < corner;
+    const BOOL nearBottom = point.y >= window.cy - corner;
+    if ((top && nearLeft) || (left && nearTop))
+        return HTTOPLEFT;
+    if ((top && nearRight) || (right && nearTop))
+        return HTTOPRIGHT;
+    if ((bottom && nearLeft) || (left && nearBottom))
+        return HTBOTTOMLEFT;
+    if ((bottom && nearRight) || (right && nearBottom))
+        return HTBOTTOMRIGHT;
+    if (left)
+        return HTLEFT;
+    if (right)
+        return HTRIGHT;
+    return top ? HTTOP : HTBOTTOM;
 }
 
 void CVaroFrameImpl::RedrawCaptionButton(CVaroFrameCaptionButton* button)
@@ -225,9 +264,30 @@ void CVaroFrameImpl::OnActivateApp(BOOL active)
 
 void CVaroFrameImpl::OnWindowPosChanging(const WINDOWPOS* position)
 {
-    if (!position || (position->flags & SWP_NOSIZE) || !IsOwnerDrawCaption())
+    if (!position || !IsOwnerDrawCaption())
         return;
-    windowRegion = GetVisualManager()->OnSetWindowRegion(frame, {position->cx, position->cy});
+    if (!(position->flags & SWP_NOSIZE)) {
+        SetWindowRegion({position->cx, position->cy});
+    } else if (position->flags & SWP_FRAMECHANGED) {
+        // A document going into a tab or out of it changes its frame, not its size.
+        RECT window = {};
+        frame->GetWindowRect(&window);
+        SetWindowRegion({window.right - window.left, window.bottom - window.top});
+    }
+}
+
+void CVaroFrameImpl::SetWindowRegion(SIZE size)
+{
+    // Only a window with a frame has the look's rounded corners. A document
+    // shown in a tab has none, and corners cut off it would let the area
+    // behind show over its content.
+    if (!(frame->GetStyle() & (WS_DLGFRAME | WS_THICKFRAME))) {
+        if (windowRegion)
+            frame->SetWindowRgn(nullptr, TRUE);
+        windowRegion = FALSE;
+        return;
+    }
+    windowRegion = GetVisualManager()->OnSetWindowRegion(frame, size);
 }
 
 void CVaroFrameImpl::OnChangeVisualManager()
@@ -242,7 +302,7 @@ void CVaroFrameImpl::OnChangeVisualManager()
     if (IsOwnerDrawCaption()) {
         if (!child && (style & WS_BORDER) && createdWithBorder)
             frame->ModifyStyle(WS_BORDER, 0);
-        windowRegion = GetVisualManager()->OnSetWindowRegion(frame, size);
+        SetWindowRegion(size);
     } else {
         if (!child && !(style & WS_BORDER) && createdWithBorder)
             frame->ModifyStyle(0, WS_BORDER);

@@ -385,20 +385,20 @@ void CVaroMDIFrameWnd::HtmlHelp(DWORD_PTR data, UINT command)
 
 void CVaroMDIFrameWnd::OnContextMenu(CWnd* window, CPoint screen)
 {
-    CVaroTabWnd& strip = clientArea.GetMDITabsStrip();
-    const BOOL tabsShown = (clientArea.AreMDITabs() && strip.m_hWnd) || clientArea.IsMDITabbedGroup();
-    if (!window || !tabsShown || CVaroPopupMenu::GetActivePopup() || (::GetAsyncKeyState(VK_LBUTTON) & 0x8000)) {
+    if (!window || CVaroPopupMenu::GetActivePopup() || (::GetAsyncKeyState(VK_LBUTTON) & 0x8000)) {
         Default();
         return;
     }
-    CVaroTabWnd* group = clientArea.FindTabGroupAt(screen);
+    CVaroTabWnd& strip = clientArea.GetMDITabsStrip();
+    const BOOL tabsShown = (clientArea.AreMDITabs() && strip.m_hWnd) || clientArea.IsMDITabbedGroup();
+    CVaroTabWnd* group = tabsShown ? clientArea.FindTabGroupAt(screen) : nullptr;
+    // The client's empty area offers the bars menu with or without document tabs, as the bars themselves do.
     if (window->m_hWnd == m_hWndMDIClient && !group) {
-        // Over the client's empty area: the menu of the frame's bars.
         if (SendMessage(VaroToolbarPopupMenuMessage(), reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(screen.x, screen.y)))
             dockManager.ShowBarsMenu(screen.x, screen.y);
         return;
     }
-    CVaroTabWnd* tabs = group ? group : (window->m_hWnd == strip.m_hWnd ? &strip : nullptr);
+    CVaroTabWnd* tabs = group ? group : (tabsShown && window->m_hWnd == strip.m_hWnd ? &strip : nullptr);
     if (!tabs) {
         Default();
         return;

@@ -128,6 +128,31 @@ TEST_F(MenuTest, ClickOpensAPopupAndASubMenuOpensAfterTheDelay)
     EXPECT_EQ(Item("&File")->popupMenu, nullptr);
 }
 
+// A user clicks a row with a sub-menu, before or after the show delay opened
+// it: either way the sub-menu is open afterwards, and stays open.
+TEST_F(MenuTest, ClickingASubMenuRowOpensItWhateverTheDelayDid)
+{
+    for (const bool restFirst : {true, false}) {
+        Click(ItemCentre("&File"));
+        CVaroPopupMenu* file = Active();
+        ASSERT_NE(file, nullptr);
+        CVaroPopupMenuBar* rows = file->GetMenuBar();
+        const int recent = rows->CommandToIndex(static_cast<UINT>(-1));
+        auto* recentItem = dynamic_cast<CVaroToolbarMenuButton*>(rows->GetButton(recent));
+        const POINT onRecent = ButtonCentre(*rows, recent);
+        MoveMouse({onRecent.x - 10, onRecent.y});
+        MoveMouse(onRecent);
+        if (restFirst) {
+            Pump(CVaroPopupMenuBar::GetMenuShowDelay() + 150);
+            ASSERT_NE(recentItem->popupMenu, nullptr);
+        }
+        Click(onRecent);
+        Pump(CVaroPopupMenuBar::GetMenuShowDelay() + 150);
+        EXPECT_NE(recentItem->popupMenu, nullptr) << (restFirst ? "rested, then clicked" : "clicked at once");
+        CloseMenus();
+    }
+}
+
 TEST_F(MenuTest, AFloatingMenuBarInRowsOpensMenusAwayFromItsRows)
 {
     // Two items to a row: File and Edit, then View and Help.

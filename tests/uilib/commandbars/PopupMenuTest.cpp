@@ -3,6 +3,8 @@
 // menus that hide rarely used commands until they are expanded.
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <functional>
 #include <thread>
 
@@ -11,6 +13,7 @@
 #include "commandbars/TearOffManager.h"
 #include "docking/MiniFrameWnd.h"
 #include "commandbars/KeyboardManager.h"
+#include "theme/GlobalData.h"
 
 using namespace bars_testing;
 
@@ -417,6 +420,73 @@ TEST_F(MirroredPopupMenuTest, SubMenuWithoutRoomAtTheLeftOpensAtTheRight)
     EXPECT_EQ(more->popupMenu->dropDirection, 3);
 }
 
+TEST(PopupMenuAnimationTest, FadeIsTurnedOffForGoodOnDisplaysOfEightBitsOrLess)
+{
+    const int savedDepth = uiGlobals.bitsPerPixel;
+    const int savedKind = CVaroPopupMenu::animationType;
+    const struct {
+        int bits;
+        int kind;
+        int kindAfter;
+    } rows[] = {
+        {8, CVaroPopupMenu::Fade, CVaroPopupMenu::NoAnimation},
+        {4, CVaroPopupMenu::Fade, CVaroPopupMenu::NoAnimation},
+        {16, CVaroPopupMenu::Fade, CVaroPopupMenu::Fade},
+        {8, CVaroPopupMenu::Slide, CVaroPopupMenu::Slide},
+    };
+    for (const auto& row : rows) {
+        uiGlobals.bitsPerPixel = row.bits;
+        CVaroPopupMenu::animationType = row.kind;
+        {
+            CVaroPopupMenu popup;
+        }
+        EXPECT_EQ(CVaroPopupMenu::animationType, row.kindAfter) << row.bits << " bits, kind " << row.kind;
+    }
+    uiGlobals.bitsPerPixel = savedDepth;
+    CVaroPopupMenu::animationType = savedKind;
+}
+
+// The customisation sheet's menu page, told when its popup closes.
+class CEditingPage : public CVaroPopupOwnerElement
+{
+public:
+    void OnOwnedPopupClosed(CVaroPopupMenu* popup) override { closed.push_back(popup); }
+    std::vector<CVaroPopupMenu*> closed;
+};
+
+TEST_F(PopupMenuTest, AMenuPagesPopupHasACaptionKeepsWhereTheUserPutItAndTellsThePageItClosed)
+{
+    auto* plain = new CVaroPopupMenu;
+    ASSERT_TRUE(plain->Create(frame, 120, 120, LongMenu(4)));
+    Pump();
+    const int plainHeight = WindowHeight(*plain) - plain->shadowDepth;
+    plain->DestroyWindow();
+    Pump();
+
+    CEditingPage page;
+    auto* popup = new CVaroPopupMenu(&page, "Recording menu");
+    ASSERT_TRUE(popup->Create(frame, 120, 120, LongMenu(4)));
+    Pump();
+    EXPECT_EQ(popup->GetStyle() & (WS_CAPTION | WS_SYSMENU), static_cast<DWORD>(WS_CAPTION | WS_SYSMENU));
+    char title[64] = {};
+    popup->GetWindowText(title, sizeof title);
+    EXPECT_STREQ(title, "Recording menu");
+    EXPECT_EQ(WindowHeight(*popup) - popup->shadowDepth,
+              plainHeight + GetSystemMetrics(SM_CYSMCAPTION) + 2 * GetSystemMetrics(SM_CYBORDER) + 5);
+
+    // Moved by the user, it stays there when its layout runs again.
+    popup->SetWindowPos(nullptr, 300, 260, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    popup->RecalcLayout();
+    RECT placed;
+    popup->GetWindowRect(&placed);
+    EXPECT_EQ(placed.left, 300);
+    EXPECT_EQ(placed.top, 260);
+
+    popup->DestroyWindow();
+    Pump();
+    EXPECT_EQ(page.closed, std::vector<CVaroPopupMenu*>{popup});
+}
+
 class TearOffMenuTest : public PopupMenuTest
 {
 protected:
@@ -503,6 +573,16 @@ TEST_F(TearOffMenuTest, TearOffMenusShowACaptionThatTearsNothingOffWhenReleasedO
     EXPECT_FALSE(colours->tearOffPressed);
     EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), colours);
     EXPECT_TRUE(colours->IsWindowVisible());
+}
+
+TEST_F(TearOffMenuTest, TheCaptionsTipIsAsWideAsTheLibrarysTips)
+{
+    uiGlobals.tooltipMaxWidth = 180;
+    CVaroPopupMenu* colours = OpenSubMenu(0);
+    uiGlobals.tooltipMaxWidth = -1;
+    ASSERT_NE(colours, nullptr);
+    ASSERT_NE(colours->tearOffTip.m_hWnd, nullptr);
+    EXPECT_EQ(colours->tearOffTip.SendMessage(TTM_GETMAXTIPWIDTH), 180);
 }
 
 TEST_F(TearOffMenuTest, AGripperAtTheTopLeavesTheCaptionFreeToPress)

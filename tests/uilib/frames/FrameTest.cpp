@@ -507,6 +507,20 @@ TEST_F(FrameTest, AltOverAMaximisedChildLightsTheFirstMenuNotTheChildsSystemMenu
     Pump();
 }
 
+TEST_F(FrameTest, EscapeOnTheLitMenuBarEndsTheShowAllState)
+{
+    Open();
+    frame->SetFocus();
+    PressChord({VK_MENU});
+    Pump();
+    ASSERT_NE(frame->menuBar.GetHotButton(), nullptr);
+    CVaroMenuBar::showAllCommands = TRUE;
+    PressChord({VK_ESCAPE});
+    Pump();
+    EXPECT_FALSE(CVaroMenuBar::showAllCommands);
+    EXPECT_NE(GetFocus(), frame->menuBar.m_hWnd);
+}
+
 TEST_F(FrameTest, AltWithAMnemonicOpensThatMenu)
 {
     Open();
@@ -935,6 +949,79 @@ protected:
         return missing;
     }
 };
+
+TEST_F(Look2007CaptionTest, ADocumentInATabKeepsItsCornersWhileTheFrameIsRounded)
+{
+    frame = new CDemoMDIFrame;
+    frame->tabGroups = TRUE;
+    ASSERT_TRUE(frame->CreateDemo());
+    ASSERT_TRUE(Look()->IsOwnerDrawCaption());
+    CDemoDocumentFrame* child = frame->OpenDocument("Take 1");
+    ASSERT_NE(child, nullptr);
+    Idle();
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_NE(GetWindowRgn(frame->m_hWnd, region), ERROR) << "the frame lost its rounded corners";
+    EXPECT_EQ(GetWindowRgn(child->m_hWnd, region), ERROR) << "the document's corners are cut";
+    DeleteObject(region);
+    // Its corner shows the document, not the area behind it.
+    const RECT document = WindowRect(*child);
+    HDC screen = GetDC(nullptr);
+    EXPECT_EQ(GetPixel(screen, document.left, document.top), GetPixel(screen, document.left + 8, document.top));
+    EXPECT_EQ(GetPixel(screen, document.right - 1, document.bottom - 1),
+              GetPixel(screen, document.right - 9, document.bottom - 1));
+    ReleaseDC(nullptr, screen);
+}
+
+// The system's sizing loop runs inside the press, so the moves and the
+// release come from another thread while this one waits in the loop.
+void DragInTheSystemsLoop(POINT from, POINT to)
+{
+    MoveMouse(from);
+    std::thread hand([from, to] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        for (int step = 1; step <= 6; ++step) {
+            const POINT at = {from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6};
+            testing_support::SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, at);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        testing_support::SendMouse(MOUSEEVENTF_LEFTUP);
+    });
+    testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN);
+    Pump(1000);
+    hand.join();
+    Pump();
+}
+
+TEST_F(Look2007CaptionTest, TheFrameIsSizedByDraggingItsBorders)
+{
+    Open();
+    ASSERT_TRUE(Look()->IsOwnerDrawCaption());
+    frame->SetWindowPos(nullptr, 100, 80, 560, 400, SWP_NOZORDER);
+    Pump();
+    const int frameX = GetSystemMetrics(SM_CXFRAME);
+    const struct
+    {
+        const char* where;
+        int x, y;  // relative to the window: negative from the right or bottom edge
+        int dx, dy;
+        RECT grown;  // the change of each edge
+    } drags[] = {
+        {"right border", -1 - frameX / 2, 200, 50, 0, {0, 0, 50, 0}},
+        {"left border", frameX / 2, 200, -40, 0, {-40, 0, 0, 0}},
+        {"bottom border", 250, -1 - frameX / 2, 0, 30, {0, 0, 0, 30}},
+    };
+    for (const auto& drag : drags) {
+        const RECT before = WindowRect(*frame);
+        const POINT from = {drag.x < 0 ? before.right + drag.x : before.left + drag.x,
+                            drag.y < 0 ? before.bottom + drag.y : before.top + drag.y};
+        DragInTheSystemsLoop(from, {from.x + drag.dx, from.y + drag.dy});
+        const RECT after = WindowRect(*frame);
+        EXPECT_TRUE(SameRect(after, {before.left + drag.grown.left, before.top + drag.grown.top,
+                                     before.right + drag.grown.right, before.bottom + drag.grown.bottom}))
+            << drag.where;
+    }
+}
 
 TEST_F(Look2007CaptionTest, FrameAndChildrenShowTheirButtonsAndAClickOnTheChildsCloseClosesIt)
 {

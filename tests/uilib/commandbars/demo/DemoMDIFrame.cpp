@@ -47,6 +47,7 @@ BOOL CDemoMDIFrame::CreateBars()
     menuBar.EnableDocking(VARO_CBRS_ALIGN_ANY);
     frameImpl.SetMenuBar(&menuBar);
     frameImpl.InitUserToolbars(nullptr, firstUserToolbar, lastUserToolbar);
+    dockManager.EnableBarsMenu(TRUE, FALSE, ID_DEMO_CUSTOMIZE, "Customize...");
     if (!CreateDemoToolBar(this, fileBar, IDR_DEMO_FILEBAR, "File") ||
         !CreateDemoToolBar(this, editBar, IDR_DEMO_EDITBAR, "Edit"))
         return FALSE;
