@@ -121,7 +121,7 @@ bool WriteWav(const std::string& path, const Audio& audio)
 }
 
 // The damages, each a function of the clean audio.
-const char* const kDamages[6] = {"clicks", "crackle", "white", "pink", "clip30", "clip50"};
+const char* const kDamages[7] = {"clicks", "crackle", "crackle1", "white", "pink", "clip30", "clip50"};
 
 namespace {
 
@@ -236,6 +236,11 @@ std::vector<Click> CrackleBumps(const Audio& clean, unsigned seed)
     return DrawClicks(clean, 1, 3, 200.0, 0.01, 0.05, seed);
 }
 
+std::vector<Click> SingleSampleCrackle(const Audio& clean, unsigned seed)
+{
+    return DrawClicks(clean, 1, 1, 300.0, 0.02, 0.12, seed + 3);
+}
+
 double BumpSample(std::size_t length, std::size_t i)
 {
     return std::sin(std::numbers::pi * (double(i) + 0.5) / double(length));
@@ -245,11 +250,14 @@ Audio Damaged(const Audio& clean, const std::string& kind, unsigned seed)
 {
     Audio audio = clean;
     // Each damage draws from its own generator; the default seed gives the
-    // clicks 11, the crackle 17 and the hiss 23.
+    // clicks 11, the crackle 17, the single-sample crackle 20 and the hiss
+    // 23.
     if (kind == "clicks")
         AddClicks(audio, Shape::Decaying, DecayingClicks(clean, seed));
     else if (kind == "crackle")
         AddClicks(audio, Shape::Bump, CrackleBumps(clean, seed));
+    else if (kind == "crackle1")
+        AddClicks(audio, Shape::Bump, SingleSampleCrackle(clean, seed));
     else if (kind == "white" || kind == "pink")
         AddHiss(audio, kind == "pink", seed + 6);
     else if (kind == "clip30")

@@ -62,7 +62,7 @@ private:
 // clicks land and what the hiss is, which keeps its first second (the
 // lead-in a noise profile is taken from) undamaged. Besides these, "all"
 // is clicks, crackle and white hiss, then clipping of 2 % of the frames.
-extern const char* const kDamages[6];
+extern const char* const kDamages[7];
 constexpr unsigned kDefaultSeed = 17;
 Audio Damaged(const Audio& clean, const std::string& kind, unsigned seed = kDefaultSeed);
 
@@ -78,6 +78,9 @@ std::vector<Click> DecayingClicks(const Audio& clean, unsigned seed = kDefaultSe
 // `length` frames (1 to 3) from frame `at`, `amplitude` at its top; sample
 // i of one of size 1.
 std::vector<Click> CrackleBumps(const Audio& clean, unsigned seed = kDefaultSeed);
+// The "crackle1" damage's: single samples 0.02 to 0.12 high, 300 a second,
+// a worn record's sharpest crackle.
+std::vector<Click> SingleSampleCrackle(const Audio& clean, unsigned seed = kDefaultSeed);
 double BumpSample(std::size_t length, std::size_t i);
 
 // The gain on the processed signal that brings it closest to the clean one

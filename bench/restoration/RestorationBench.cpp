@@ -34,7 +34,8 @@
 // Score = SNR of the processed file against the clean one (best gain match)
 // minus the SNR of the degraded file, over the programme (after the first
 // second, which holds only the noise the profile is taken from), at the
-// shipped settings and at the best of three amounts; beside it the
+// shipped settings and at the best of three amounts (the rows of the
+// decrackler alone at the amount they name); beside it the
 // log-spectral distance from the clean file of the degraded file, of the
 // restoration at the shipped settings and of SoX's.
 // bench/restoration/run makes the material and drives it.
@@ -240,6 +241,19 @@ std::unique_ptr<Effect> MakeDeclipper(float amount, std::size_t threads = 0)
     return effect;
 }
 
+// The rows of the decrackler alone on single-sample crackle, declicking
+// off and decrackling at the amount each names (in %), which their score
+// at the shipped settings stands for: the amount a user sets must matter.
+constexpr const char* kDecracklingAlone[] = {"crackle1-20", "crackle1-30", "crackle1-60", "crackle1-90"};
+
+bool DecracklingAlone(const std::string& kind, float& decrackle)
+{
+    if (std::find(std::begin(kDecracklingAlone), std::end(kDecracklingAlone), kind) == std::end(kDecracklingAlone))
+        return false;
+    decrackle = float(std::stoi(kind.substr(kind.find('-') + 1))) / 100.0f;
+    return true;
+}
+
 // The restoration a kind of damage calls for, its own parameter at the
 // amount (the other's shipped). The clean rows run each effect of the chain
 // at its shipped settings.
@@ -248,8 +262,10 @@ Audio Restore(const std::string& kind, const Audio& damaged, float amount)
     std::vector<std::unique_ptr<Effect>> chain;
     if (kind == "clicks")
         chain.push_back(MakeClickFilter(amount, kShipped));
-    else if (kind == "crackle")
+    else if (kind == "crackle" || kind == "crackle1")
         chain.push_back(MakeClickFilter(kShipped, amount));
+    else if (float decrackle = 0.0f; DecracklingAlone(kind, decrackle))
+        chain.push_back(MakeClickFilter(0.0f, decrackle));
     else if (kind == "white" || kind == "pink")
         chain.push_back(MakeNoiseReduction(LeadInProfile(damaged), amount));
     else if (kind == "white-auto" || kind == "pink-auto")
@@ -648,7 +664,10 @@ const char* Target(const std::string& kind, double shipped, double best, double 
 {
     if (kind == "clicks")
         return met = shipped >= 15.0, ">= +15 dB";
-    if (kind == "crackle")
+    // Decrackling at 20 % shows how far the amount moves the score.
+    if (kind == "crackle1-20")
+        return met = true, "(none)";
+    if (kind.starts_with("crackle"))
         return met = shipped >= 8.0, ">= +8 dB";
     if (kind.starts_with("clean"))
         return met = shipped >= -0.1, ">= -0.1 dB";
@@ -681,6 +700,8 @@ int Score(const std::string& name, const std::string& seed, const std::string& c
             kinds.push_back(damage + "-auto");
             kinds.push_back(damage + "-none");
         }
+        if (damage == "crackle1")
+            kinds.insert(kinds.end(), std::begin(kDecracklingAlone), std::end(kDecracklingAlone));
     }
     for (const char* clean : {"clean-click", "clean-noise", "clean-declip"})
         kinds.push_back(clean);
@@ -708,7 +729,8 @@ int Score(const std::string& name, const std::string& seed, const std::string& c
         const double distanceBefore = LogSpectralDistanceDb(clean, damaged);
         const double distanceAfter = LogSpectralDistanceDb(clean, restored);
         double best = shipped;
-        if (!isClean)
+        float fixedAmount = 0.0f;
+        if (!isClean && !DecracklingAlone(kind, fixedAmount))
             for (float amount : kAmounts)
                 best = std::max(best, score(Restore(kind, damaged, amount)));
         double sox = NAN;

@@ -21,7 +21,7 @@ void PlayMenuSound(int request)
     if (!CVaroMenuSounds::enabled)
         return;
     if (CVaroMenuSounds::request != CVaroMenuSounds::notStarted) {
-        CVaroMenuSounds::request = request;
+        CVaroMenuSounds::Ask(request);
         return;
     }
     if (request == MenuSoundStop)
@@ -29,12 +29,12 @@ void PlayMenuSound(int request)
     static std::mutex startLock;
     const std::lock_guard<std::mutex> lock(startLock);
     if (CVaroMenuSounds::request != CVaroMenuSounds::notStarted) {
-        CVaroMenuSounds::request = request;
+        CVaroMenuSounds::Ask(request);
         return;
     }
     try {
         std::thread(&CVaroMenuSounds::Run).detach();
-        CVaroMenuSounds::request = request;
+        CVaroMenuSounds::Ask(request);
     } catch (const std::system_error&) {
         // The request is lost; the next one tries to start the thread again.
     }
@@ -54,8 +54,11 @@ void CVaroMenuSounds::Run()
             int current = request;
             while (current != MenuSoundStop && !request.compare_exchange_weak(current, idle)) {
             }
+            continue;
         }
-        Sleep(5);
+        // Asleep until the next request: an idle program's threads stay
+        // still.
+        request.wait(wanted);
     }
     PlaySoundA(nullptr, nullptr, SND_PURGE);
 }

@@ -28,6 +28,11 @@ public:
 private:
     friend void PlayMenuSound(int request);
     static void Run();
+    static void Ask(int wanted)
+    {
+        request = wanted;
+        request.notify_all();
+    }
 
     static constexpr int notStarted = -2;
     static constexpr int idle = 0;

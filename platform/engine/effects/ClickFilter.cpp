@@ -659,24 +659,26 @@ void ClickFilter::RepairSegment(Slot& slot, std::span<float> window, std::size_t
     start /= channels;
     slot.channels.resize(channels);
     slot.samples.resize(channels);
-    const bool declick = Parameter(Declick) > 0.0f;
+    const bool declick = Parameter(Declick) > 0.0f, decrackle = Parameter(Decrackle) > 0.0f;
     std::vector<bool> estimated(channels, false);
     for (std::vector<float>& samples : slot.samples)
         samples.resize(frames);
     Deinterleave(window.data(), frames, slot.samples);
+    // The decrackler alone takes out of silence only what is as short as
+    // crackle.
+    const std::size_t inSilence = declick ? m_longest : std::size_t(kCrackleLongest * m_rate);
     for (std::size_t c = 0; c < channels; ++c) {
         std::vector<float>& samples = slot.samples[c];
         Channel& channel = slot.channels[c];
         channel.notedDecays.clear();
         channel.decay.ShareDecay(decays.shared);
-        if (!declick)
-            continue;
-        RepairClicksInSilence(samples, start);
-        estimated[c] = channel.model.Estimate(samples, m_order, &channel.forward, &channel.backward);
+        if (declick || decrackle)
+            RepairClicksInSilence(samples, start, inSilence);
+        if (declick)
+            estimated[c] = channel.model.Estimate(samples, m_order, &channel.forward, &channel.backward);
     }
     if (declick)
         ShareEvidence(slot, estimated);
-    const bool decrackle = Parameter(Decrackle) > 0.0f;
     std::vector<bool> modelFits(channels, false);
     // A click left to the next segment in one channel is left there in
     // every channel, so that the next segment sees it in all of them at
@@ -1156,9 +1158,12 @@ bool ClickFilter::MatchDecay(Channel& channel, std::span<const float> window, do
 // Digital silence predicts itself perfectly, so the model's errors give
 // no scale to measure a click against there: a burst no longer than a click
 // between stretches of silence (nothing above kSilent for the model's order
-// on either side) is a click whatever its size, and silence is what it
-// hides. A sound that starts in silence lasts longer.
-void ClickFilter::RepairClicksInSilence(std::span<float> window, std::size_t start) const
+// on either side) is a click or crackle whatever its size, and silence is
+// what it hides: the decrackler's matched filters see no errors there
+// either. A sound that starts in silence lasts longer; `longest` bounds
+// each run of loud samples in the burst (the decrackler alone takes only
+// crackle, which may come a few at a time).
+void ClickFilter::RepairClicksInSilence(std::span<float> window, std::size_t start, std::size_t longest) const
 {
     const std::size_t p = m_order, n = window.size();
     const auto silent = [&](std::size_t i) { return std::fabs(window[i]) <= kSilent; };
@@ -1173,12 +1178,17 @@ void ClickFilter::RepairClicksInSilence(std::span<float> window, std::size_t sta
         }
         // A burst starts at i: it ends at its last loud sample before p
         // silent ones.
-        std::size_t last = i, j = i + 1;
-        for (; j < n && j <= last + p && j - i <= m_longest + p; ++j)
-            if (!silent(j))
-                last = j;
+        std::size_t last = i, j = i + 1, loud = 1, loudest = 1;
+        for (; j < n && j <= last + p && j - i <= m_longest + p; ++j) {
+            if (silent(j)) {
+                loud = 0;
+                continue;
+            }
+            last = j;
+            loudest = std::max(loudest, ++loud);
+        }
         const bool closed = j > last + p;
-        if (closed && last + 1 - i <= m_longest)
+        if (closed && last + 1 - i <= m_longest && loudest <= longest)
             std::fill(window.begin() + std::ptrdiff_t(i), window.begin() + std::ptrdiff_t(last + 1), 0.0f);
         quietBefore = closed ? p : 0;
         i = closed ? j : last + 1;

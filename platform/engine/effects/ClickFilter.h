@@ -152,7 +152,9 @@ private:
     // How far a decaying click's shape stands out of each channel's errors
     // (see DecayingClick::Weigh), into each channel's ownShape.
     void WeighHeadShapes(Slot& slot);
-    void RepairClicksInSilence(std::span<float> window, std::size_t start) const;
+    // Silences bursts within digital silence whose runs of loud samples
+    // last up to `longest` samples.
+    void RepairClicksInSilence(std::span<float> window, std::size_t start, std::size_t longest) const;
     // Once the recording's decay time tau is known: takes away the clicks
     // of that decay that stand out of every channel at once further than
     // the music does, where the first looks left them, short of where the

@@ -922,6 +922,28 @@ TEST(ClickFilter, DecracklingRemovesManySmallShortClicks)
     }
 }
 
+// Sharp single-sample crackle in both channels, declicking off, on phrases
+// between pauses of digital silence, as speech has them: no model's errors
+// show the crackle in a pause, and the decrackler takes it there too (left,
+// it held every amount to the same few dB).
+TEST(ClickFilter, DecracklingAloneTakesCrackleOutOfPauses)
+{
+    const int rate = 44100;
+    auto clean = Plucks(rate, 4 * rate, 2, 7);
+    for (std::size_t i = 0; i < clean.size(); ++i)
+        if ((i / 2) % std::size_t(rate / 2) >= std::size_t(rate / 4))
+            clean[i] = 0.0f;
+    const auto crackled = WithClicks(clean, rate, 2, 1, 1, 300.0, 0.12, 5);
+    for (const float amount : {0.3f, 0.9f}) {
+        EffectRunner runner(std::make_unique<ClickFilter>());
+        ASSERT_EQ(runner.Init(rate, 2), RunStatus::Ok);
+        ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Declick, 0.0f));
+        ASSERT_TRUE(runner.GetEffect().SetParameter(ClickFilter::Decrackle, amount));
+        const auto repaired = RunInBlocks(runner, crackled, 4096);
+        EXPECT_GT(SnrDb(clean, repaired) - SnrDb(clean, crackled), 8.0) << "decrackling " << amount;
+    }
+}
+
 // Loud, dense music turns unpredictable at every attack, where rebuilding
 // samples as crackle would smooth the attack: the decrackler leaves such
 // music as it is at any amount, and crackle on it comes out smaller, the
