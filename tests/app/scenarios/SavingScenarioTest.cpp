@@ -19,7 +19,7 @@ const int kMessageText = 0xFFFF;
 // The type sox finds in the file's header: "wav", "aiff" ...
 bool HoldsType(const std::string& unixPath, const std::string& type)
 {
-    return scenario::ReadWhenWritten("test \"$(soxi -t '" + unixPath + "')\" = " + type);
+    return scenario::ReadWhenWritten("soxi -t " + unixPath + " | grep -qx " + type);
 }
 
 // File > Save As; the name typed over the proposed one and, when typeKey is

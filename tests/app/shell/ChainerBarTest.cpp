@@ -366,7 +366,9 @@ TEST_F(ChainerBarTest, AChainThatCannotBeWrittenIsReported)
     AddEntries({&CLSID_EchoTransform});
     const std::string path = PathOf("kept.aec");
     std::ofstream(path, std::ios::binary) << "kept";
-    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    // Another program holds the file open and shares it with no one.
+    const HANDLE hHeld = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
     HWND hDialog = nullptr;
     // The name, then Yes to the dialog's question whether to replace the file.
     CScript answer([&] {
@@ -391,7 +393,7 @@ TEST_F(ChainerBarTest, AChainThatCannotBeWrittenIsReported)
         return false;
     });
     m_pane.SendMessage(WM_COMMAND, ID_CHAIN_SAVE);
-    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    CloseHandle(hHeld);
     const std::vector<char> bytes = FileBytes(path);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "kept");
     ASSERT_EQ(TheShellApp().m_messages.size(), 1u);
