@@ -38,9 +38,8 @@ DWORD CExSaveDialog::GetSelectedFilterIndex() const
     return m_ofn.nFilterIndex;
 }
 
-CString CExSaveDialog::GetSelectedTypeExtension() const
+CString CExSaveDialog::GetTypePatterns(DWORD index) const
 {
-    const DWORD index = GetSelectedFilterIndex();
     if (index == 0 || m_ofn.lpstrFilter == nullptr)
         return CString();
     // The list is description, pattern, description, pattern ..., each string
@@ -48,10 +47,45 @@ CString CExSaveDialog::GetSelectedTypeExtension() const
     LPCSTR string = m_ofn.lpstrFilter;
     for (DWORD n = 0; n < 2 * index - 1 && *string != '\0'; ++n)
         string += lstrlenA(string) + 1;
-    const CString pattern(string);
+    return CString(string);
+}
+
+CString CExSaveDialog::GetSelectedTypeExtension() const
+{
+    const CString pattern = GetTypePatterns(GetSelectedFilterIndex());
     if (pattern.GetLength() <= 2)
         return CString();
     return pattern.Mid(2).SpanExcluding(";");
+}
+
+bool CExSaveDialog::TypeNamesExtension(DWORD index, const CString& extension) const
+{
+    CString patterns = ";" + GetTypePatterns(index) + ";";
+    CString wanted = ";*." + extension + ";";
+    patterns.MakeLower();
+    wanted.MakeLower();
+    return !extension.IsEmpty() && patterns.Find(wanted) >= 0;
+}
+
+INT_PTR CExSaveDialog::DoModal()
+{
+    const INT_PTR result = CFileDialog::DoModal();
+    const CString path = GetPathName();
+    const CString name = path.Mid(path.ReverseFind('\\') + 1);
+    const int dot = name.ReverseFind('.');
+    if (result != IDOK || dot < 0)
+        return result;
+    const CString typed = name.Mid(dot + 1);
+    if (TypeNamesExtension(m_ofn.nFilterIndex, typed))
+        return result;
+    for (DWORD index = 1; !GetTypePatterns(index).IsEmpty(); ++index) {
+        if (TypeNamesExtension(index, typed)) {
+            m_ofn.nFilterIndex = index;
+            TakeFilterOf(GetSelectedTypeExtension());
+            break;
+        }
+    }
+    return result;
 }
 
 CString CExSaveDialog::GetPathNameWithExt() const
@@ -80,15 +114,21 @@ void CExSaveDialog::OnTypeChange()
     if (!title.IsEmpty() && !extension.IsEmpty())
         SetFileNameText(title + "." + extension);
 
-    m_pExportFilter.Attach(FindExportFilter(extension));
+    TakeFilterOf(extension);
     if (!m_pExportFilter)
         return;
-    m_pExportFilter->SetSampleFormat(m_nSampleFormat);
     VARIANT_BOOL hasOptions = VARIANT_FALSE;
     const bool bOptions = SUCCEEDED(m_pExportFilter->HasOptions(CComBSTR(extension.GetString()), &hasOptions))
         && hasOptions == VARIANT_TRUE;
     if (HWND hButton = ::GetDlgItem(m_hWnd, IDC_SAVE_OPTIONS))
         ::EnableWindow(hButton, bOptions);
+}
+
+void CExSaveDialog::TakeFilterOf(const CString& extension)
+{
+    m_pExportFilter.Attach(FindExportFilter(extension));
+    if (m_pExportFilter)
+        m_pExportFilter->SetSampleFormat(m_nSampleFormat);
 }
 
 void CExSaveDialog::OnOptions()

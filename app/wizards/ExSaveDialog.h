@@ -22,6 +22,10 @@ public:
     // The selected type's filter, or null; the dialog keeps the reference.
     IExportFilter* GetExportFilter() const { return m_pExportFilter; }
 
+    // On OK a typed extension of another listed type selects that type and
+    // its filter, so that the file's content matches its name.
+    INT_PTR DoModal() override;
+
     // Bits per sample of the audio to be saved, handed to each filter.
     long m_nSampleFormat = 16;
 
@@ -33,6 +37,12 @@ protected:
 private:
     // The 1-based index of the selected type, 0 for none.
     DWORD GetSelectedFilterIndex() const;
+    // The pattern list ("*.wav;*.wave") of the 1-based type; empty past the end.
+    CString GetTypePatterns(DWORD index) const;
+    // Whether the 1-based type's patterns name the extension (any case).
+    bool TypeNamesExtension(DWORD index, const CString& extension) const;
+    // Takes the export filter of the extension and hands it the sample format.
+    void TakeFilterOf(const CString& extension);
     void SetFileNameText(const CString& text);
 
     CComPtr<IExportFilter> m_pExportFilter;

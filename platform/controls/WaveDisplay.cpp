@@ -4,6 +4,7 @@
 #include "WaveDisplay.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -268,6 +269,12 @@ bool CWaveDisplay::FollowAudio()
     // undo): positions stay inside it, and a view of everything stays so.
     const bool wholeView = m_viewStart == 0 && m_viewEnd >= m_length;
     const bool channelsChanged = channels != m_channels;
+    // A new sample rate (a conversion or its undo) keeps every position at
+    // its time, as the recording's labels and regions keep theirs.
+    const double scale = m_rate > 0 && rate > 0 ? static_cast<double>(rate) / m_rate : 1.0;
+    const auto sameTime = [&](LONGLONG pos) {
+        return std::min<LONGLONG>(std::llround(static_cast<double>(pos) * scale), length);
+    };
     // Playback works in the format it started with.
     if (channelsChanged || rate != m_rate)
         StopPlayback();
@@ -276,16 +283,18 @@ bool CWaveDisplay::FollowAudio()
     m_length = length;
     if (channelsChanged)
         m_channelMask = AllChannels();
-    m_cursor = std::min(m_cursor, length);
-    const LONGLONG start = std::min(m_selectionStart, length), end = std::min(m_selectionEnd, length);
+    m_cursor = sameTime(m_cursor);
+    const LONGLONG start = sameTime(m_selectionStart), end = sameTime(m_selectionEnd);
     if (start != m_selectionStart || end != m_selectionEnd) {
         m_selectionStart = start;
         m_selectionEnd = end;
         FirePair(1, start, end);
     }
     const LONGLONG limit = std::max<LONGLONG>(length, 1);
-    const LONGLONG span = wholeView ? limit : std::clamp<LONGLONG>(m_viewEnd - m_viewStart, 1, limit);
-    const LONGLONG viewStart = wholeView ? 0 : std::clamp<LONGLONG>(m_viewStart, 0, limit - span);
+    const LONGLONG viewEnd = std::llround(static_cast<double>(m_viewEnd) * scale);
+    const LONGLONG viewFrom = std::llround(static_cast<double>(m_viewStart) * scale);
+    const LONGLONG span = wholeView ? limit : std::clamp<LONGLONG>(viewEnd - viewFrom, 1, limit);
+    const LONGLONG viewStart = wholeView ? 0 : std::clamp<LONGLONG>(viewFrom, 0, limit - span);
     if (viewStart != m_viewStart || viewStart + span != m_viewEnd) {
         m_viewStart = viewStart;
         m_viewEnd = viewStart + span;

@@ -610,7 +610,8 @@ BOOL CAudioDoc::SaveModified()
     case IDYES:
         return SaveToOwnPath(*this);
     case IDNO:
-        SetModifiedFlag(FALSE);
+        // The changes stay marked: another document may still call the
+        // closing off, and then this one must ask again next time.
         return TRUE;
     default:
         return FALSE;

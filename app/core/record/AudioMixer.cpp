@@ -46,6 +46,28 @@ void CAudioMixer::Open(UINT nWaveInDevice)
         m_hMixer = hMixer;
 }
 
+bool CAudioMixer::OpenRecordingMixerOf(UINT nWaveInDevice)
+{
+    const UINT nMixers = mixerGetNumDevs();
+    for (UINT nMixer = 0; nMixer < nMixers; ++nMixer) {
+        if (m_hMixer)
+            mixerClose(m_hMixer);
+        m_hMixer = nullptr;
+        HMIXER hMixer = nullptr;
+        if (mixerOpen(&hMixer, nMixer, 0, 0, MIXER_OBJECTF_MIXER) != MMSYSERR_NOERROR)
+            continue;
+        m_hMixer = hMixer;
+        MIXERLINEA destination;
+        if (GetDestinationLine(destination) && destination.Target.dwType == MIXERLINE_TARGETTYPE_WAVEIN &&
+            destination.Target.dwDeviceID == nWaveInDevice)
+            return true;
+    }
+    if (m_hMixer)
+        mixerClose(m_hMixer);
+    m_hMixer = nullptr;
+    return false;
+}
+
 bool CAudioMixer::GetDestinationLine(MIXERLINEA& line)
 {
     if (!m_hMixer)

@@ -21,6 +21,9 @@ public:
 
     // Closes the mixer and opens the one of the wave-in device.
     void Open(UINT nWaveInDevice);
+    // Closes the mixer and opens the first one whose recording destination
+    // records from the wave-in device; false, with no mixer, when none does.
+    bool OpenRecordingMixerOf(UINT nWaveInDevice);
     bool IsOpen() const { return m_hMixer != nullptr; }
 
     // Appends the names of the wave-in destination's source lines.

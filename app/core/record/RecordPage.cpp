@@ -180,6 +180,11 @@ void CRecordPage::FillSources()
         return;
     }
     m_mixer.Open(UINT(m_state.deviceIndex));
+    // Some systems (Wine's PulseAudio driver) answer with the playback mixer
+    // of the same number, which has no recording destination: the device's
+    // own mixer is the one whose recording destination records from it.
+    if (m_mixer.GetDestinationLineID() == DWORD(-1))
+        m_mixer.OpenRecordingMixerOf(UINT(m_state.deviceIndex));
     CStringList names;
     m_mixer.GetSourceNames(names);
     for (POSITION pos = names.GetHeadPosition(); pos;)
@@ -506,10 +511,24 @@ void CRecordPage::OnSelChangeSource()
         return;
     CString strName;
     m_sourceCombo.GetLBText(nSelected, strName);
-    m_mixer.SelectSource(strName);
+    // A line that the multiplexer does not list is left alone there: asking
+    // for it would switch every input of the multiplexer off.
+    if (IsMuxItem(strName))
+        m_mixer.SelectSource(strName);
     double fFraction = 0.0;
     if (m_mixer.GetSourceVolume(nSelected, fFraction))
         m_volumeSlider.SetValue(std::lround(fFraction * kPlainSliderMaximum));
+}
+
+bool CRecordPage::IsMuxItem(const CString& strName)
+{
+    for (int nItem = 0;; ++nItem) {
+        const CString strItem = m_mixer.GetMuxItemName(nItem);
+        if (strItem.IsEmpty())
+            return false;
+        if (strItem == strName)
+            return true;
+    }
 }
 
 void CRecordPage::OnVolumeChanged(long nValue)

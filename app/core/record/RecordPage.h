@@ -84,6 +84,8 @@ private:
     bool IsMmeDriver() const;
     bool InWizard() const;
     void FillSources();
+    // Whether the mixer's multiplexer lists an item of that name.
+    bool IsMuxItem(const CString& strName);
     void CreateFilters();
     void LoadSettings();
     void LightButtons(bool bRecording);

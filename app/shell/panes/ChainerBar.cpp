@@ -8,6 +8,7 @@
 #include "chain/ChainListEdit.h"
 #include "classlib/dialogs/FileDialog.h"
 #include "classlib/windows/CmdUI.h"
+#include "dialogs/AppMessageBox.h"
 #include "dialogs/TrackList.h"
 #include "document/AudioDoc.h"
 #include "document/PlaybackDeviceSource.h"
@@ -197,8 +198,11 @@ void CChainerBar::OnSaveChain()
         return;
     const CString strFilter = ChainFileFilter();
     CFileDialog dialog(FALSE, "aec", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, strFilter, this);
-    if (dialog.DoModal() == IDOK)
-        m_chain.Save(dialog.GetPathName());
+    if (dialog.DoModal() != IDOK || m_chain.Save(dialog.GetPathName()))
+        return;
+    CString text;
+    text.Format(IDS_CANNOT_SAVE_FILE, static_cast<LPCSTR>(dialog.GetPathName()));
+    AppMessageBoxText(text);
 }
 
 bool CChainerBar::CanApply()

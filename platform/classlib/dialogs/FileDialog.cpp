@@ -1,6 +1,7 @@
 #include "classlib/dialogs/FileDialog.h"
 
 #include "classlib/core/ModuleState.h"
+#include "classlib/res/FrameworkResource.h"
 
 #include <algorithm>
 #include <cstring>
@@ -57,6 +58,10 @@ INT_PTR CFileDialog::DoModal()
         m_ofn.hInstance = AfxFindResourceHandle(m_ofn.lpTemplateName, RT_DIALOG);
     if (m_ofn.lpstrFile != nullptr && m_ofn.nMaxFile > 0)
         m_ofn.lpstrFile[m_ofn.nMaxFile - 1] = '\0';
+    // The dialog's own questions (replace the existing file?) take its
+    // title as their caption; without one they would read "Error".
+    if (m_ofn.lpstrTitle == nullptr && m_strTitle.LoadString(m_bOpenFileDialog ? AFX_IDS_OPENFILE : AFX_IDS_SAVEFILE))
+        m_ofn.lpstrTitle = m_strTitle;
 
     BOOL ok = m_bOpenFileDialog ? ::GetOpenFileNameA(&m_ofn) : ::GetSaveFileNameA(&m_ofn);
     // The child window is gone with the dialog; make sure nothing points at it.

@@ -67,6 +67,7 @@ private:
     const char* BufferEnd() const;
 
     CString m_strDefExt;
+    CString m_strTitle;
     std::vector<char> m_filter;
     std::vector<char> m_fileBuffer;
 };

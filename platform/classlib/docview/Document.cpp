@@ -293,7 +293,7 @@ BOOL CDocument::SaveModified()
     case IDYES:
         return DoFileSave();
     case IDNO:
-        SetModifiedFlag(FALSE);
+        // Still modified: closing all may yet be called off by another document.
         return TRUE;
     default:
         return FALSE;

@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
+
+#include <windows.h>
+#include <mmsystem.h>
 
 #include "Material.h"
 #include "RecordingConsole.h"
@@ -43,6 +47,35 @@ double Correlation(const restoration::Audio& source, const restoration::Audio& t
     return a2 > 0 && b2 > 0 ? sum / std::sqrt(a2 * b2) : 0.0;
 }
 
+// The names of the source lines of the recording destination that records
+// from wave-in device 0, as WinMM tells any program that lists its mixers.
+std::vector<std::string> RecordingLinesOfFirstDevice()
+{
+    std::vector<std::string> names;
+    for (UINT nMixer = 0; nMixer < mixerGetNumDevs() && names.empty(); ++nMixer) {
+        HMIXER hMixer = nullptr;
+        if (mixerOpen(&hMixer, nMixer, 0, 0, MIXER_OBJECTF_MIXER) != MMSYSERR_NOERROR)
+            continue;
+        const auto object = reinterpret_cast<HMIXEROBJ>(hMixer);
+        MIXERLINEA destination = {sizeof destination};
+        destination.dwComponentType = MIXERLINE_COMPONENTTYPE_DST_WAVEIN;
+        if (mixerGetLineInfoA(object, &destination, MIXER_OBJECTF_HMIXER | MIXER_GETLINEINFOF_COMPONENTTYPE) ==
+                MMSYSERR_NOERROR &&
+            destination.Target.dwType == MIXERLINE_TARGETTYPE_WAVEIN && destination.Target.dwDeviceID == 0) {
+            for (DWORD i = 0; i < destination.cConnections; ++i) {
+                MIXERLINEA source = {sizeof source};
+                source.dwDestination = destination.dwDestination;
+                source.dwSource = i;
+                if (mixerGetLineInfoA(object, &source, MIXER_OBJECTF_HMIXER | MIXER_GETLINEINFOF_SOURCE) ==
+                    MMSYSERR_NOERROR)
+                    names.emplace_back(source.szName);
+            }
+        }
+        mixerClose(hMixer);
+    }
+    return names;
+}
+
 TEST(PulseRecordingScenario, RecordsWhatPlaysIntoTheSink)
 {
     unix_tools::ScratchFolder scratch;
@@ -66,10 +99,13 @@ TEST(PulseRecordingScenario, RecordsWhatPlaysIntoTheSink)
     HWND hPage = scenario::RecordingPageOf(hConsole);
     ASSERT_NE(hPage, nullptr);
     ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Paused", 10000));
-    // What the driver's mixer offers as input lines; without any, the slider
-    // sets the digital gain alone.
-    const LRESULT lines = SendDlgItemMessageA(hPage, kRecordSource, CB_GETCOUNT, 0, 0);
-    EXPECT_GE(lines, 0);
+    // The console offers the input lines of the recording device's own
+    // mixer, which Wine's PulseAudio driver does not give for the device's
+    // number.
+    const std::vector<std::string> lines = RecordingLinesOfFirstDevice();
+    EXPECT_FALSE(lines.empty());
+    EXPECT_EQ(scenario::ComboItems(GetDlgItem(hPage, kRecordSource)), lines);
+    EXPECT_EQ(SendDlgItemMessageA(hPage, kRecordSource, CB_GETCURSEL, 0, 0), 0);
 
     ASSERT_TRUE(scenario::ArmTimerRecord(program, hPage, 6));
     ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Recording", 10000))

@@ -384,6 +384,49 @@ TEST_F(ChainerBarTest, ASavedChainComesBackWithItsOrderFlagsAndSettings)
     EXPECT_TRUE(TheShellApp().m_messages.empty());
 }
 
+// Saving over a file that cannot be replaced tells the user and leaves the
+// file as it was.
+TEST_F(ChainerBarTest, AChainThatCannotBeWrittenIsReported)
+{
+    AddEntries({&CLSID_EchoTransform});
+    const std::string path = PathOf("kept.aec");
+    std::ofstream(path, std::ios::binary) << "kept";
+    // Another program holds the file open and shares it with no one.
+    const HANDLE hHeld = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
+    HWND hDialog = nullptr;
+    // The name, then Yes to the dialog's question whether to replace the file.
+    CScript answer([&] {
+        if (!hDialog) {
+            hDialog = FindDialog("Save As");
+            if (hDialog) {
+                HWND name = GetDlgItem(hDialog, edt1) ? GetDlgItem(hDialog, edt1) : GetDlgItem(hDialog, cmb13);
+                SetWindowTextA(name, path.c_str());
+                PostMessageA(hDialog, WM_COMMAND, IDOK, 0);
+            }
+            return false;
+        }
+        for (HWND hWnd = FindWindowExA(nullptr, nullptr, "#32770", nullptr); hWnd;
+             hWnd = FindWindowExA(nullptr, hWnd, "#32770", nullptr)) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(hWnd, &process);
+            if (hWnd != hDialog && process == GetCurrentProcessId() && IsWindowVisible(hWnd) && GetDlgItem(hWnd, IDYES)) {
+                PostMessageA(hWnd, WM_COMMAND, IDYES, 0);
+                return true;
+            }
+        }
+        return false;
+    });
+    m_pane.SendMessage(WM_COMMAND, ID_CHAIN_SAVE);
+    CloseHandle(hHeld);
+    const std::vector<char> bytes = FileBytes(path);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "kept");
+    ASSERT_EQ(TheShellApp().m_messages.size(), 1u);
+    EXPECT_NE(TheShellApp().m_messages[0].find("cannot save the file " + path + ". Please make sure"),
+              std::string::npos)
+        << TheShellApp().m_messages[0];
+}
+
 TEST_F(ChainerBarTest, AFileThatIsNoChainIsReportedAndLeavesTheChainEmpty)
 {
     AddEntries({&CLSID_EchoTransform, &CLSID_ReverbTransform});

@@ -8,6 +8,7 @@
 
 #include "CoreResource.h"
 #include "DialogInput.h"
+#include "MarkerLists.h"
 #include "RecordingWindowResource.h"
 #include "TestSupport.h"
 #include "ViewFixture.h"
@@ -114,6 +115,30 @@ TEST_F(PasteTest, OverwritePasteReplacesTheSelectionByTheClipboardsStart)
         window.Select(300, 300);
         EXPECT_FALSE(window.State(ID_EDIT_OVERWRITE_PASTE).enabled) << "no selection to overwrite";
     }
+}
+
+// A clipboard shorter than the selection shortens the recording: the labels
+// inside the selection go, as with Delete, and the later labels and regions
+// move with their audio.
+TEST_F(PasteTest, OverwritePasteMovesLaterMarkersWithTheChangeInLength)
+{
+    CopyRamp(1, 1, 0, 50);
+    ViewWindow window(NewRampDocument(1000, 8000, 1));
+    CComQIPtr<ILabelList> labels(window.Doc()->m_pAudio);
+    CComQIPtr<IMarkerList> regions(window.Doc()->m_pAudio);
+    ASSERT_TRUE(labels && regions);
+    for (const auto& [position, name] : {std::pair{100, L"before"}, {300, L"inside"}, {400, L"at the end"},
+                                         {700, L"after"}})
+        labels->Add(position, CComBSTR(name));
+    regions->Add(600, 900, CComBSTR(L"later"));
+    window.Select(200, 400);
+    window.Command(ID_EDIT_OVERWRITE_PASTE);
+    ASSERT_EQ(LengthOf(window.Doc()->m_pAudio), 850);
+    using marker_lists::Label;
+    using marker_lists::Region;
+    EXPECT_EQ(marker_lists::Labels(window.Doc()->m_pAudio),
+              (std::vector<Label>{{100, "before"}, {250, "at the end"}, {550, "after"}}));
+    EXPECT_EQ(marker_lists::Regions(window.Doc()->m_pAudio), (std::vector<Region>{{450, 750, "later"}}));
 }
 
 TEST_F(PasteTest, MixPasteAddsTheClipboardToTheSelectionAtTheChosenLevels)

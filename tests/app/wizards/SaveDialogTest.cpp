@@ -170,6 +170,44 @@ TEST_F(SaveDialogRun, FilterAndOptionsFollowTheTypeAndTheNameGetsItsExtension)
     EXPECT_EQ(entry.ToAnsi(), "Options (*.tso)|*.tso|");
 }
 
+// A typed extension of another listed type (in any case) takes that type
+// and its filter, so the file holds what its name says; an extension that no
+// type lists leaves the choice as it was.
+TEST_F(SaveDialogRun, ATypedExtensionOfAnotherTypeTakesThatType)
+{
+    const struct {
+        const char* typed;
+        DWORD index;
+        const char* entry;
+    } cases[] = {
+        {"take1.TSO", 3, "Options (*.tso)|*.tso|"},
+        {"take1.xyz", 2, "Test (*.tst)|*.tst|"},
+    };
+    for (const auto& c : cases) {
+        TheFakeFilterLog() = {};
+        CExSaveDialog dlg("song", kFilter);
+        dlg.m_ofn.lpstrInitialDir = m_folder.c_str();
+        dlg.m_ofn.nFilterIndex = 2;
+        dlg.m_nSampleFormat = 24;
+        CScript script([&] {
+            HWND dialog = FindDialog("Save As");
+            if (!dialog || TheFakeFilterLog().sampleFormats.empty())
+                return false;
+            SetWindowTextA(FileNameBox(dialog), c.typed);
+            PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+            return true;
+        });
+        ASSERT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.m_ofn.nFilterIndex, c.index) << c.typed;
+        EXPECT_EQ(std::string(dlg.GetPathNameWithExt()), m_folder + c.typed);
+        ASSERT_NE(dlg.GetExportFilter(), nullptr);
+        CComBSTR entry, pattern;
+        ASSERT_EQ(dlg.GetExportFilter()->GetFilterString(&entry, &pattern), S_OK);
+        EXPECT_EQ(entry.ToAnsi(), c.entry) << c.typed;
+        EXPECT_EQ(TheFakeFilterLog().sampleFormats.back(), 24) << "the filter knows the sample format";
+    }
+}
+
 // A type that no export filter writes leaves the dialog without a filter;
 // "Options..." keeps the state the type before gave it.
 TEST_F(SaveDialogRun, ATypeWithoutAFilterLeavesNoneAndTheOptionsButtonAsItWas)

@@ -701,4 +701,45 @@ TEST_F(WaveDisplayTest, FollowsEditsOfTheRecordingsLengthAndFormat)
     EXPECT_EQ(m_host.events, (std::vector<std::string>{"selection 2000 2000", "view 0 2000"}));
 }
 
+// A conversion to another sample rate, and its undo, keep the selection,
+// the cursor and a zoomed view at their times.
+TEST_F(WaveDisplayTest, PositionsKeepTheirTimesWhenTheSampleRateChanges)
+{
+    CComPtr<IAudioObject> audio = MakeAudio(1, kRate, [](LONGLONG, int) { return 0.25f; });
+    CWnd window;
+    CComPtr<IWaveDisplay> display;
+    CreateDisplay(window, display, audio);
+    display->put_SelectionStart(12000);
+    display->put_SelectionEnd(36000);
+    display->put_Cursor(24000);
+    display->put_ViewStart(6000);
+    display->put_ViewEnd(30000);
+
+    const struct {
+        LONG rate;
+        LONGLONG selectionStart, selectionEnd, cursor, viewStart, viewEnd;
+    } steps[] = {
+        {96000, 24000, 72000, 48000, 12000, 60000},
+        {44100, 11025, 33075, 22050, 5513, 27563},
+    };
+    for (const auto& step : steps) {
+        const LONGLONG frames = step.rate;   // one second
+        TestAudioReader converted(step.rate, 1, frames, [](LONGLONG, int) { return 0.25f; });
+        ASSERT_EQ(audio->SetFormat(step.rate, 1, 16), S_OK);
+        ASSERT_EQ(audio->ReplaceAll(&converted, 0, frames), S_OK);
+        LONGLONG length = 0, start = 0, end = 0, cursor = 0, viewStart = 0, viewEnd = 0;
+        display->get_Length(&length);
+        EXPECT_EQ(length, frames);
+        display->get_SelectionStart(&start);
+        display->get_SelectionEnd(&end);
+        display->get_Cursor(&cursor);
+        display->get_ViewStart(&viewStart);
+        display->get_ViewEnd(&viewEnd);
+        EXPECT_EQ(std::vector<LONGLONG>({start, end, cursor, viewStart, viewEnd}),
+                  std::vector<LONGLONG>({step.selectionStart, step.selectionEnd, step.cursor, step.viewStart,
+                                         step.viewEnd}))
+            << step.rate << " Hz";
+    }
+}
+
 } // namespace

@@ -465,17 +465,22 @@ TEST_F(AudioDocFiles, ClosingAModifiedRecordingFollowsTheAnswerToSaveChanges)
     ASSERT_TRUE(reopened->OnOpenDocument(path.c_str()));
     EXPECT_EQ(Labels(reopened->m_pAudio), (std::vector<Label>{{100, "New"}}));
 
-    // No: closes without saving; nothing is asked once nothing changed.
+    // No: closes without saving. The change stays marked until the document
+    // is gone: when another document calls the exit off, the next close asks
+    // again. Nothing is asked once nothing changed.
     labels->Add(200, CComBSTR(L"Dropped"));
     doc->SetModifiedFlag(TRUE);
     const std::string savedBytes = BytesOf(path);
     app.m_messages.clear();
     app.m_answer = IDNO;
     EXPECT_TRUE(doc->SaveModified());
-    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(BytesOf(path), savedBytes);
     EXPECT_TRUE(doc->SaveModified());
-    EXPECT_EQ(app.m_messages.size(), 1u);
+    EXPECT_EQ(app.m_messages.size(), 2u);
+    doc->SetModifiedFlag(FALSE);
+    EXPECT_TRUE(doc->SaveModified());
+    EXPECT_EQ(app.m_messages.size(), 2u);
 }
 
 TEST_F(AudioDocFiles, InTheWizardClosingAsksOnlyWhetherToLeave)

@@ -95,6 +95,28 @@ TEST_F(DocViewTest, ClosingAModifiedDocumentAsksFirst)
     EXPECT_EQ(app.GetOpenDocumentCount(), 0);
 }
 
+// Exiting asks every document first; a "No" lets its document go only if
+// the exit goes ahead. Called off by a later document, the next exit asks
+// about the first one again.
+TEST_F(DocViewTest, ANoToTheSaveQuestionHoldsOnlyForTheExitItWasGivenTo)
+{
+    CNoteDoc* pFirst = NewNote();
+    CNoteDoc* pSecond = NewNote();
+    ASSERT_TRUE(pFirst && pSecond);
+    pFirst->SetModifiedFlag();
+    pSecond->SetModifiedFlag();
+
+    app.answers = {IDNO, IDCANCEL};
+    EXPECT_FALSE(app.SaveAllModified());
+    EXPECT_EQ(app.messages.size(), 2u);
+
+    app.messages.clear();
+    app.answers = {IDNO, IDNO};
+    EXPECT_TRUE(app.SaveAllModified());
+    ASSERT_EQ(app.messages.size(), 2u);
+    EXPECT_EQ(app.messages[0], "Save changes to Note1?");
+}
+
 TEST_F(DocViewTest, RecentFileListSurvivesInTheProfile)
 {
     const std::string path = TemporaryPath("remembered.tnote");
