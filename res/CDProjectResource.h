@@ -76,3 +76,4 @@
 #define IDS_CD_ASK_LOOKUP               3887
 #define IDS_CDDB_FAILED                 3888
 #define IDS_CD_READ_ERROR               3889
+#define IDS_CD_UNREADABLE               3890

@@ -151,10 +151,14 @@ void CExtractionDlg::Refresh()
     m_strYear.Empty();
     m_tracks.clear();
     bool bHasCDText = false;
-    if (ReadToc(bHasCDText) && !bHasCDText && !m_tracks.empty() &&
+    const bool bRead = ReadToc(bHasCDText);
+    if (bRead && !bHasCDText && !m_tracks.empty() &&
         AfxMessageBox(ReplaceAppName(LoadText(IDS_CD_ASK_LOOKUP)), MB_YESNO | MB_ICONQUESTION) == IDYES)
         LookUpAlbum();
     FillTrackList();
+    // An empty list alone would look like an empty drive.
+    if (!bRead && m_pDevice && m_pDevice->GetLastError() == cdengine::kErrorUnreadable)
+        AppMessageBox(IDS_CD_UNREADABLE);
 }
 
 bool CExtractionDlg::ReadToc(bool& bHasCDText)

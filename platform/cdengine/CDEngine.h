@@ -116,6 +116,7 @@ enum DeviceError
     kErrorImageFile = 4,
     kErrorNotWriting = 5,
     kErrorWriteFailed = 6,
+    kErrorUnreadable = 7, // a disc is in the drive, but its table of contents cannot be read
 };
 
 // A sector read: the caller sets the first sector and the count (at most
@@ -194,7 +195,9 @@ public:
     // Reading the disc in the drive. The table of contents into a buffer of
     // kTocBytes (its 4-byte header holds the first and last track numbers in
     // bytes 2 and 3; a TOCTRACK per track and one for the lead-out follow);
-    // false when no disc can be read.
+    // false when no disc can be read, with GetLastError saying why:
+    // kErrorNoMedium for an empty drive or a blank disc, kErrorUnreadable
+    // for a disc whose table of contents cannot be read.
     virtual bool ReadToc(unsigned char* pBuffer) = 0;
     // The disc's CD-Text; false (and no object) when it has none.
     virtual bool ReadCDText(ICDText** ppText) = 0;

@@ -29,7 +29,13 @@ void PutDescriptor(unsigned char* pDescriptor, int nTrack, bool bData, uint32_t 
 bool Device::ReadToc(unsigned char* pBuffer)
 {
     std::memset(pBuffer, 0, kTocBytes);
+    m_bDiscLoaded = false;
+    if (ReadMedium(m_folder).kind != Medium::Written) {
+        m_nLastError = kErrorNoMedium;
+        return false;
+    }
     m_bDiscLoaded = LoadDisc(m_folder, m_readDisc, m_binPath);
+    m_nLastError = m_bDiscLoaded ? kErrorNone : kErrorUnreadable;
     if (!m_bDiscLoaded)
         return false;
     const int nTracks = static_cast<int>(m_readDisc.tracks.size());

@@ -85,6 +85,10 @@ DiscImage DescribeDisc(const CDSession& session, const std::vector<TrackLayout>&
     if (IsValidCatalog(session.Catalog()))
         disc.catalog = session.Catalog();
     disc.text = TextOf(session.Text(), 0);
+    // Code 0 says the disc has no genre: it gets no genre pack, whatever the
+    // text ("Not used" is the name the properties store for it).
+    if (GenreCode(Lookup(disc.text, kPackGenre)) == 0)
+        disc.text.erase(kPackGenre);
     for (size_t i = 0; i < layout.size(); ++i) {
         DiscImage::Track track;
         track.layout = layout[i];

@@ -37,8 +37,9 @@ struct DiscImage
 };
 
 // The image of a session whose layout was taken; a catalog or ISRC of the
-// wrong form is left out, and texts lose what the sheets cannot hold
-// (double quotes become single ones, control characters spaces).
+// wrong form is left out, as is a genre whose code is 0 ("Not used"), and
+// texts lose what the sheets cannot hold (double quotes become single
+// ones, control characters spaces).
 DiscImage DescribeDisc(const CDSession& session, const std::vector<TrackLayout>& layout);
 
 std::string FormatCueSheet(const DiscImage& disc);

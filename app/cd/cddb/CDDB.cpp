@@ -4,6 +4,7 @@
 
 #include "CDDB.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -47,6 +48,16 @@ bool IsValidAddress(const CString& strAddress)
         if (!std::isalnum(static_cast<unsigned char>(c)) && !std::strchr("/~._-", c))
             return false;
     return true;
+}
+
+// The site's host as a request names it: with its port unless that is
+// HTTP's own.
+CString Authority(const CCDDBSite& site)
+{
+    CString authority = site.m_strHost;
+    if (site.m_nPort != 80)
+        authority.AppendFormat(":%d", site.m_nPort);
+    return authority;
 }
 
 // The body of an HTTP reply: the text after the header, whatever it says.
@@ -143,11 +154,11 @@ CString CCDDB::GetProxyHeader(const CCDDBSite& site) const
 {
     CString header;
     if (m_strProxyUser.IsEmpty()) {
-        header.Format("Host: %s", site.m_strHost);
+        header.Format("Host: %s", Authority(site));
         return header;
     }
     header.Format("Proxy-Authorization: Basic %s\r\nHost: %s", Base64Encode(m_strProxyUser + ":" + m_strProxyPassword),
-                  site.m_strHost);
+                  Authority(site));
     return header;
 }
 
@@ -157,8 +168,8 @@ CString CCDDB::FormatRequest(const CCDDBSite& site, const CString& strCommand) c
     if (m_strProxyServer.IsEmpty())
         request.Format("GET %s?%s&%s HTTP/1.0\r\n\r\n", site.m_strAddress, strCommand, GetHelloCommand());
     else
-        request.Format("GET http://%s%s?%s&%s HTTP/1.0\r\n%s\r\n\r\n", site.m_strHost, site.m_strAddress, strCommand,
-                       GetHelloCommand(), GetProxyHeader(site));
+        request.Format("GET http://%s%s?%s&%s HTTP/1.0\r\n%s\r\n\r\n", Authority(site), site.m_strAddress,
+                       strCommand, GetHelloCommand(), GetProxyHeader(site));
     return request;
 }
 
@@ -174,17 +185,46 @@ void CCDDB::Connect(CSocketHandle::Socket socket, const CString& strHost, int nP
             ThrowSocketError();
         std::memcpy(&address.sin_addr, pHost->h_addr_list[0], sizeof address.sin_addr);
     }
-    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    // Connecting without blocking, so that a host that never answers uses
+    // up the request's time and no more.
+    u_long nNonBlocking = 1;
+    if (::ioctlsocket(socket, FIONBIO, &nNonBlocking) != 0)
+        ThrowSocketError();
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 &&
+        ::WSAGetLastError() != WSAEWOULDBLOCK)
+        ThrowSocketError();
+    if (!WaitReady(socket, true))
+        ThrowSocketError();
+    int nError = 0;
+    int nLength = sizeof nError;
+    if (::getsockopt(socket, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&nError), &nLength) != 0)
+        ThrowSocketError();
+    if (nError != 0) {
+        ::WSASetLastError(nError);
+        ThrowSocketError();
+    }
+    nNonBlocking = 0;
+    if (::ioctlsocket(socket, FIONBIO, &nNonBlocking) != 0)
         ThrowSocketError();
 }
 
-bool CCDDB::WaitReadable(CSocketHandle::Socket socket) const
+bool CCDDB::WaitReady(CSocketHandle::Socket socket, bool bWrite) const
 {
-    fd_set readable;
-    FD_ZERO(&readable);
-    FD_SET(socket, &readable);
-    timeval timeout{m_nTimeout / 1000, m_nTimeout % 1000 * 1000};
-    const int nResult = ::select(0, &readable, nullptr, nullptr, &timeout);
+    const uint64_t nNow = ::GetTickCount64();
+    if (nNow >= m_nDeadline) {
+        ::WSASetLastError(WSAETIMEDOUT);
+        return false;
+    }
+    const uint64_t nLeft = m_nDeadline - nNow;
+    fd_set ready;
+    fd_set failed; // a connection that could not be made
+    FD_ZERO(&ready);
+    FD_ZERO(&failed);
+    FD_SET(socket, &ready);
+    FD_SET(socket, &failed);
+    timeval timeout{static_cast<long>(nLeft / 1000), static_cast<long>(nLeft % 1000 * 1000)};
+    const int nResult = bWrite ? ::select(0, nullptr, &ready, &failed, &timeout)
+                               : ::select(0, &ready, nullptr, nullptr, &timeout);
     if (nResult == 0)
         ::WSASetLastError(WSAETIMEDOUT);
     return nResult > 0;
@@ -202,7 +242,7 @@ bool CCDDB::ReceiveResponse(CSocketHandle::Socket socket, const char* pszTermina
         return bResult;
     };
     for (;;) {
-        if (!WaitReadable(socket))
+        if (!WaitReady(socket, false))
             return finish(false);
         const int nReceived = ::recv(socket, chunk.data(), static_cast<int>(chunk.size()), 0);
         if (nReceived <= 0)
@@ -237,6 +277,7 @@ bool CCDDB::ReceiveResponse(CSocketHandle::Socket socket, const char* pszTermina
 CString CCDDB::Exchange(const CCDDBSite& site, const CString& strCommand, bool bCheckStatus, uint32_t nFailCode)
 {
     CheckSite(site);
+    m_nDeadline = ::GetTickCount64() + static_cast<uint64_t>(std::max(m_nTimeout, 0));
     CSocketHandle socket(::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP));
     if (!socket)
         ThrowSocketError();

@@ -87,7 +87,10 @@ public:
     CString m_strProxyUser;
     CString m_strProxyPassword;
 
-    int32_t m_nTimeout = 60000; // ms for each wait for data
+    // ms that one request may take as a whole, from connecting to the last
+    // byte of the reply: a server that sends a byte now and then cannot hold
+    // the program for longer.
+    int32_t m_nTimeout = 60000;
 
     // The largest reply kept; a longer one fails like a broken connection.
     static constexpr int kMaxResponse = 1 << 20;
@@ -106,10 +109,14 @@ private:
     CString FormatRequest(const CCDDBSite& site, const CString& strCommand) const;
     CString GetProxyHeader(const CCDDBSite& site) const;
     void Connect(CSocketHandle::Socket socket, const CString& strHost, int nPort) const;
-    bool WaitReadable(CSocketHandle::Socket socket) const;
+    // Waits until the socket is readable (or, with bWrite, writable) within
+    // what is left of the request's time; false with the time-out code set
+    // when the time is up, or on failure.
+    bool WaitReady(CSocketHandle::Socket socket, bool bWrite) const;
     void CheckSite(const CCDDBSite& site) const;
 
     CString m_strLastResponse;
+    uint64_t m_nDeadline = 0; // tick count at which the current request fails
     CString m_strClientName = "MfcCDDB";
     CString m_strClientVersion = "1.30";
     int32_t m_nProtocolLevel = 5;

@@ -116,6 +116,21 @@ BOOL CWinApp::OnIdle(LONG lCount)
     return CWinThread::OnIdle(lCount);
 }
 
+namespace {
+
+// While a modal window runs over the main window (which it disables), a box
+// belongs to that window: it stands over it, and closing the box gives the
+// user back to it rather than to the main window behind it.
+HWND MessageBoxOwner(HWND hMain)
+{
+    if (!hMain || ::IsWindowEnabled(hMain))
+        return hMain;
+    const HWND hPopup = ::GetLastActivePopup(hMain);
+    return hPopup && ::IsWindowVisible(hPopup) && ::IsWindowEnabled(hPopup) ? hPopup : hMain;
+}
+
+} // namespace
+
 int CWinApp::DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT)
 {
     HWND hWndTop = nullptr;
@@ -134,7 +149,7 @@ int CWinApp::DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT)
             break;
         }
     }
-    return ::MessageBoxA(CWnd::SafeHwndOf(pOwner), lpszPrompt, m_pszAppName, nType);
+    return ::MessageBoxA(MessageBoxOwner(CWnd::SafeHwndOf(pOwner)), lpszPrompt, m_pszAppName, nType);
 }
 
 void CWinApp::DoWaitCursor(int nCode)

@@ -285,4 +285,63 @@ std::string Server::ReadReply(const std::string& category, uint32_t nDiscId) con
 
 SilentServer::SilentServer() { m_listening = Listen(m_nPort); }
 
+TrickleServer::TrickleServer(int nIntervalMs, int nLastsMs) : m_nIntervalMs(nIntervalMs), m_nLastsMs(nLastsMs)
+{
+    m_listening = Listen(m_nPort);
+    m_thread = std::thread([this] { Serve(); });
+}
+
+TrickleServer::~TrickleServer()
+{
+    m_bStop = true;
+    m_thread.join();
+}
+
+void TrickleServer::Serve()
+{
+    const std::string reply = "HTTP/1.0 200 OK\r\n\r\n210 OK, site information follows\r\n";
+    while (!m_bStop) {
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(m_listening.Get(), &readable);
+        timeval timeout{0, 50 * 1000};
+        if (::select(0, &readable, nullptr, nullptr, &timeout) <= 0)
+            continue;
+        CSocketHandle client(::accept(m_listening.Get(), nullptr, nullptr));
+        std::string request;
+        if (!client || !ReceiveUntil(client.Get(), "\r\n\r\n", request))
+            continue;
+        const DWORD nStart = ::GetTickCount();
+        for (size_t i = 0; !m_bStop && ::GetTickCount() - nStart < static_cast<DWORD>(m_nLastsMs); ++i) {
+            if (::send(client.Get(), &reply[i % reply.size()], 1, 0) != 1)
+                break;
+            ::Sleep(static_cast<DWORD>(m_nIntervalMs));
+        }
+    }
+}
+
+FullServer::FullServer()
+{
+    CSocketHandle socket(::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP));
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int nLength = sizeof address;
+    if (!socket || ::bind(socket.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(socket.Get(), 0) != 0 ||
+        ::getsockname(socket.Get(), reinterpret_cast<sockaddr*>(&address), &nLength) != 0)
+        return;
+    m_listening = std::move(socket);
+    m_nPort = ntohs(address.sin_port);
+    // Connections nobody accepts fill the queue.
+    for (int i = 0; i < 4; ++i) {
+        CSocketHandle waiting(::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP));
+        u_long nNonBlocking = 1;
+        ::ioctlsocket(waiting.Get(), FIONBIO, &nNonBlocking);
+        ::connect(waiting.Get(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+        m_waiting.push_back(std::move(waiting));
+    }
+    ::Sleep(200);
+}
+
 } // namespace cddb_server

@@ -87,4 +87,40 @@ private:
     int m_nPort = 0;
 };
 
+// A server that answers each request with one byte every interval, never
+// ending its reply, until the client goes or the given time has passed.
+class TrickleServer
+{
+public:
+    TrickleServer(int nIntervalMs, int nLastsMs);
+    ~TrickleServer();
+    int Port() const { return m_nPort; }
+
+private:
+    void Serve();
+
+    CSocketLayer m_layer;
+    CSocketHandle m_listening;
+    int m_nPort = 0;
+    int m_nIntervalMs;
+    int m_nLastsMs;
+    std::atomic<bool> m_bStop{false};
+    std::thread m_thread;
+};
+
+// A server whose queue of connections is full: a connection to it is never
+// made, the attempt neither fails nor succeeds.
+class FullServer
+{
+public:
+    FullServer();
+    int Port() const { return m_nPort; }
+
+private:
+    CSocketLayer m_layer;
+    CSocketHandle m_listening;
+    std::vector<CSocketHandle> m_waiting;
+    int m_nPort = 0;
+};
+
 } // namespace cddb_server

@@ -284,15 +284,22 @@ TEST_F(CDDBClient, ExactMatchAndNoMatch)
 
 TEST_F(CDDBClient, ProxyRequestsCarryTheHostAndTheCredentials)
 {
+    // A site on another port than HTTP's own is named with its port.
     const struct
     {
         const char* pszUser;
         const char* pszPassword;
+        int nPort;
+        const char* pszSite;
         const char* pszHeader;
     } cases[] = {
-        {"", "", "Host: cddb.example.org"},
-        {"jane", "s3cret", "Proxy-Authorization: Basic amFuZTpzM2NyZXQ=\r\nHost: cddb.example.org"},
-        {"jane", "", "Proxy-Authorization: Basic amFuZTo=\r\nHost: cddb.example.org"},
+        {"", "", 80, "cddb.example.org", "Host: cddb.example.org"},
+        {"jane", "s3cret", 80, "cddb.example.org",
+         "Proxy-Authorization: Basic amFuZTpzM2NyZXQ=\r\nHost: cddb.example.org"},
+        {"jane", "", 80, "cddb.example.org", "Proxy-Authorization: Basic amFuZTo=\r\nHost: cddb.example.org"},
+        {"", "", 8880, "cddb.example.org:8880", "Host: cddb.example.org:8880"},
+        {"jane", "s3cret", 81, "cddb.example.org:81",
+         "Proxy-Authorization: Basic amFuZTpzM2NyZXQ=\r\nHost: cddb.example.org:81"},
     };
     CCDDBSite site;
     site.m_strHost = "cddb.example.org"; // reached only through the proxy
@@ -302,10 +309,12 @@ TEST_F(CDDBClient, ProxyRequestsCarryTheHostAndTheCredentials)
         cddb.m_nProxyPort = m_server.HttpPort();
         cddb.m_strProxyUser = c.pszUser;
         cddb.m_strProxyPassword = c.pszPassword;
+        CCDDBSite asked = site;
+        asked.m_nPort = c.nPort;
         std::vector<CCDDBSite> sites;
-        cddb.GetSites(site, sites);
+        cddb.GetSites(asked, sites);
         EXPECT_EQ(sites.size(), 1u);
-        EXPECT_EQ(m_server.Requests().back(), std::string("GET http://cddb.example.org/~cddb/cddb.cgi?cmd=sites&") +
+        EXPECT_EQ(m_server.Requests().back(), std::string("GET http://") + c.pszSite + "/~cddb/cddb.cgi?cmd=sites&" +
                                                   kHello + " HTTP/1.0\r\n" + c.pszHeader + "\r\n\r\n");
     }
 
@@ -417,6 +426,28 @@ TEST_F(CDDBClient, ASilentServerTimesOut)
     EXPECT_EQ(FailureOf([&] { cddb.GetSitesFrom("127.0.0.1", silent.Port(), "/~cddb/cddb.cgi", sites); }),
               CCDDBException::kSites);
     EXPECT_EQ(::GetLastError(), 10060u) << "the sockets time-out code";
+}
+
+// The time-out bounds a request as a whole: a server that sends a byte
+// every tenth of a second (each wait short) or a connection that is never
+// made fails once the time is up, with the sockets time-out code.
+TEST_F(CDDBClient, ARequestFailsOnceItsTimeIsUp)
+{
+    const cddb_server::TrickleServer trickle(100, 6000);
+    const cddb_server::FullServer full;
+    ASSERT_NE(full.Port(), 0);
+    for (const int nPort : {trickle.Port(), full.Port()}) {
+        CCDDB cddb = Client();
+        cddb.m_nTimeout = 800;
+        std::vector<CCDDBSite> sites;
+        const DWORD nStart = ::GetTickCount();
+        EXPECT_EQ(FailureOf([&] { cddb.GetSitesFrom("127.0.0.1", nPort, "/~cddb/cddb.cgi", sites); }),
+                  nPort == full.Port() ? CCDDBException::FromWin32(10060) : CCDDBException::kSites);
+        const DWORD nTaken = ::GetTickCount() - nStart;
+        EXPECT_GE(nTaken, 700u) << nPort;
+        EXPECT_LT(nTaken, 2500u) << nPort;
+        EXPECT_EQ(::GetLastError(), 10060u) << nPort;
+    }
 }
 
 // A parsed text written back with the record's escapes (CDDB.pm keeps them).

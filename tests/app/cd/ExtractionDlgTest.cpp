@@ -7,6 +7,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include "CDDB.h"
 #include "CDDBServer.h"
 #include "CDProjectResource.h"
@@ -178,6 +182,53 @@ TEST_F(ExtractionDlg, TracksAreNamedFromCDText)
         if (c.nQuestions) {
             EXPECT_NE(TheTestApp().m_messages[0].find("search for album information"), std::string::npos);
         }
+    }
+}
+
+// A disc whose table of contents cannot be read is said to be unreadable
+// (an empty list alone would look like an empty drive), and no lookup is
+// offered; an empty drive or a blank disc stays silent.
+TEST_F(ExtractionDlg, ADiscThatCannotBeReadIsSaidToBe)
+{
+    const struct
+    {
+        const char* pszCase;
+        std::function<void(const test_disc::Drive&)> spoil;
+        bool bMessage;
+    } cases[] = {
+        {"an image shorter than its sheet",
+         [](const test_disc::Drive& drive) { std::filesystem::resize_file(drive.Path("disc.bin"), 2352 * 100); }, true},
+        {"an empty sheet", [](const test_disc::Drive& drive) { std::ofstream(drive.Path("disc.cue"), std::ios::binary); },
+         true},
+        {"a garbage sheet",
+         [](const test_disc::Drive& drive) {
+             std::ofstream(drive.Path("disc.cue"), std::ios::binary) << "\x7f""ELF\x02\x01 garbage\n\xff\xfe";
+         },
+         true},
+        {"an empty drive", [](const test_disc::Drive& drive) { std::ofstream(drive.Path("medium")) << "none\n"; }, false},
+        {"a blank disc", [](const test_disc::Drive& drive) { std::ofstream(drive.Path("medium")) << "blank\n"; }, false},
+    };
+    for (const auto& c : cases) {
+        const test_disc::Drive drive({{test_disc::Tone(588 * 300, 1)}, {test_disc::Tone(588 * 300, 2)}});
+        c.spoil(drive);
+        const test_disc::DriveList drives({drive.Folder()});
+        TheTestApp().m_messages.clear();
+        CExtractionDlg dialog(&m_writer);
+        std::vector<std::string> shown;
+        const DialogSteps steps(kCaption, {
+            [&](HWND hDlg) {
+                if (hDlg)
+                    shown = ShownTitles(hDlg);
+                return hDlg != nullptr;
+            },
+            Click(IDCANCEL),
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL) << c.pszCase;
+        EXPECT_TRUE(steps.Finished()) << c.pszCase;
+        EXPECT_TRUE(shown.empty()) << c.pszCase;
+        const std::vector<std::string> expected =
+            c.bMessage ? std::vector<std::string>{Text(IDS_CD_UNREADABLE)} : std::vector<std::string>{};
+        EXPECT_EQ(TheTestApp().m_messages, expected) << c.pszCase;
     }
 }
 

@@ -30,6 +30,9 @@ public:
           const std::string& discTitle = "");
 
     std::string Folder() const { return m_scratch.path("drive"); }
+    // A file of the drive's folder (the image "disc.bin", the sheet
+    // "disc.cue", the "medium" file), for a test to change.
+    std::string Path(const std::string& name) const { return m_scratch.path("drive/" + name); }
     // Each track's first sector, then the disc's end.
     const std::vector<int>& Starts() const { return m_starts; }
 

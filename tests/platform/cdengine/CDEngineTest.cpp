@@ -388,6 +388,47 @@ const TOCTRACK& Descriptor(const unsigned char* pToc, int n)
     return *reinterpret_cast<const TOCTRACK*>(pToc + 4 + 8 * n);
 }
 
+// "Not used" is the properties' name for a disc without a genre: no genre
+// reaches the disc, while a text that names no genre goes as "Not defined"
+// with its text.
+TEST(CDEngine, TheGenreNotUsedWritesNoGenre)
+{
+    const struct
+    {
+        const char* pszGenre;
+        bool bWritten;
+    } cases[] = {{"Not used", false}, {"NOT USED", false}, {"Bossa", true}};
+    for (const auto& c : cases) {
+        const TestDrive drive(kBurner, "blank");
+        {
+            const Owned<IDevice> device = OpenDrive(drive);
+            Owned<ICDText> text(CreateCDText());
+            text->SetItem(kPackTitle, 0, "Album");
+            text->SetItem(kPackGenre, 0, c.pszGenre);
+            text->SetItem(kPackTitle, 1, "Song");
+            ASSERT_TRUE(Burn(*device, {{ToneFrames(176400, 1), 0, {}}}, text.get(), "")) << c.pszGenre;
+        }
+        const std::string info = drive.Run("cd-info --no-device-info --no-cddb --cue-file disc.cue");
+        EXPECT_TRUE(Contains(info, "TITLE: Album")) << info;
+        EXPECT_EQ(Contains(info, "GENRE"), c.bWritten) << info;
+        EXPECT_EQ(Contains(drive.Run("cueprint disc.cue"), std::string("genre:\t\t") + c.pszGenre), c.bWritten);
+        const std::string toc = virtual_drives::ReadText(drive.Path("disc.toc"));
+        EXPECT_EQ(Contains(toc, "GENRE"), c.bWritten) << toc;
+        if (c.bWritten) {
+            EXPECT_TRUE(Contains(toc, "GENRE { 0, 1, 66,")) << toc;
+        }
+        EXPECT_TRUE(Contains(drive.Run("cdrdao toc-info disc.toc"), "1 tracks")) << toc;
+
+        const Owned<IDevice> reader = OpenDrive(drive);
+        unsigned char table[kTocBytes];
+        ASSERT_TRUE(reader->ReadToc(table));
+        ICDText* pText = nullptr;
+        ASSERT_TRUE(reader->ReadCDText(&pText));
+        const Owned<ICDText> read(pText);
+        EXPECT_EQ(read->GetItem(kPackGenre, 0) != nullptr, c.bWritten) << c.pszGenre;
+    }
+}
+
 // What the burner wrote, a reader drive reads back: the table of contents
 // (track starts after their pauses, the lead-out at the end), the CD-Text
 // and the audio of every sector.
