@@ -67,8 +67,14 @@ void CVaroToolBar::RelayToTooltip(MSG* msg)
     case WM_NCMBUTTONDOWN: case WM_NCMBUTTONUP: case WM_KEYDOWN: case WM_SYSKEYDOWN: case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
-        if (tooltip.m_hWnd)
-            tooltip.RelayEvent(msg);
+        if (!tooltip.m_hWnd)
+            break;
+        // A button's tip would cover the palette, calendar or list it just opened.
+        if (std::any_of(buttons.begin(), buttons.end(), [](const auto& button) { return button->IsDroppedDown(); })) {
+            tooltip.SendMessage(TTM_POP);
+            break;
+        }
+        tooltip.RelayEvent(msg);
         break;
     default:
         break;

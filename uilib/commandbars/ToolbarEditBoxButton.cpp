@@ -136,7 +136,9 @@ void CVaroToolbarEditBoxButton::OnParentChanged(CWnd* parent)
 
 void CVaroToolbarEditBoxButton::PlaceWindows()
 {
-    if (!edit || !edit->IsWindowVisible())
+    // Its own style, not its visibility on screen: a bar laid out before its
+    // frame is shown must place the edit window too.
+    if (!edit || !(edit->GetStyle() & WS_VISIBLE))
         return;
     const int textHeight = ToolbarTextHeight();
     const int offset = std::max<int>(0, (rect.bottom - rect.top - textBoxSize.cy - textHeight) / 2);

@@ -593,6 +593,24 @@ BOOL CVaroAppBarWnd::SaveState(const char* profile, int barId)
     return TRUE;
 }
 
+void CVaroAppBarWnd::BeginDrag(POINT screen)
+{
+    GetWindowRect(&dragRect);
+    dragging = TRUE;
+    // Measured from the window's corner, so that a floating bar keeps
+    // its place under the cursor.
+    dragStart = {screen.x - dragRect.left, screen.y - dragRect.top};
+    if (!docked)
+        floatRect = dragRect;
+    if (registered) {
+        dragStartSide = side;
+        if (autoHideActive)
+            KillTimer(hideTimer);
+    }
+    SetCapture();
+    ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
+}
+
 LRESULT CVaroAppBarWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
@@ -683,24 +701,18 @@ LRESULT CVaroAppBarWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             SlideIn();
         break;
     case WM_LBUTTONDOWN: {
-        GetWindowRect(&dragRect);
-        dragging = TRUE;
-        // Measured from the window's corner, so that a floating bar keeps
-        // its place under the cursor.
         POINT screen = point;
         ClientToScreen(&screen);
-        dragStart = {screen.x - dragRect.left, screen.y - dragRect.top};
-        if (!docked)
-            floatRect = dragRect;
-        if (registered) {
-            dragStartSide = side;
-            if (autoHideActive)
-                KillTimer(hideTimer);
-        }
-        SetCapture();
-        ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
+        BeginDrag(screen);
         return 0;
     }
+    case WM_NCLBUTTONDOWN:
+        // The caption is pressed before the button shows down to the hit
+        // test: the bar's own drag docks it, the system's move would not.
+        if (wParam != HTCAPTION)
+            break;
+        BeginDrag(point);
+        return 0;
     case WM_LBUTTONUP:
         if (dragging) {
             EndDrag();

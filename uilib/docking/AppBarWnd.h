@@ -101,6 +101,8 @@ private:
     void SlideIn();
     void SlideTo(const RECT& target);
     void Place(const RECT& rect, UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    // Starts the bar's own drag at the screen point of the press.
+    void BeginDrag(POINT screen);
     void OnMouseMoveWhileDragging(POINT screen);
     void FloatDrag(POINT screen);
     void EndDrag();

@@ -442,7 +442,11 @@ void CVaroMiniFrameWnd::RecalcLayoutForBar()
         toolBar->CalcFixedSize(length, FALSE);
         toolBar->recentFloatingLength = length;
         toolBar->OnSizeChanged();
-        FitClientTo(toolBar->CalcSize(FALSE));
+        // The bar's own borders come on top of what its buttons need.
+        const SIZE content = toolBar->CalcSize(FALSE);
+        RECT insets = {};
+        toolBar->DeflateForBorders(insets, toolBar->IsHorizontal());
+        FitClientTo({content.cx + insets.left - insets.right, content.cy + insets.top - insets.bottom});
         return;
     }
     if (bar)

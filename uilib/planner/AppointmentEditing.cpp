@@ -1,6 +1,7 @@
 // Editing an appointment's description in place.
 #include "planner/Appointment.h"
 #include "planner/AppointmentEdit.h"
+#include "planner/PlannerManagerCtrl.h"
 
 namespace {
 
@@ -42,12 +43,31 @@ BOOL CVaroAppointment::EndEdit(BOOL cancel)
     CString text;
     m_editCtrl->GetWindowText(text);
     CWnd* parent = m_editCtrl->GetParent();
-    if (!cancel && text.Compare(m_description) != 0) {
+    auto* planner = DYNAMIC_DOWNCAST(CVaroPlannerManagerCtrl, parent);
+    const bool changed = !cancel && text.Compare(m_description) != 0;
+    bool requery = false;
+    if (changed) {
+        const CString oldDescription = m_description;
+        const BOOL oldException = m_exception;
         m_description = text;
         if (m_clone)
             m_exception = TRUE;
+        // Without a requery here: it would delete this occurrence while its
+        // edit control is still being taken down.
+        if (planner && !planner->UpdateAppointment(this, m_start, FALSE, FALSE)) {
+            m_description = oldDescription;
+            m_exception = oldException;
+        } else {
+            requery = planner && m_clone;
+        }
     }
     DestroyEditCtrl();
+    // An edited occurrence is now an exception of its series: the shown
+    // occurrences are made again from the storage (this object among them).
+    if (requery) {
+        planner->QueryAppointments();
+        planner->AdjustLayout(FALSE);
+    }
     if (parent) {
         parent->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         parent->SetFocus();

@@ -366,7 +366,7 @@ void CVaroRibbonButton::OnDraw(HDC dc)
                                                                : rect;
         OffsetRect(&imageBox, (area.left + area.right - image.cx) / 2 - imageBox.left,
                    (area.top + area.bottom - image.cy) / 2 - imageBox.top);
-    } else if (large) {
+    } else if (large && !textBesideLargeImage) {
         OffsetRect(&imageBox, (rect.left + rect.right - image.cx) / 2 + 1 - imageBox.left, 0);
         if (!drawText)
             OffsetRect(&imageBox, 0, (rect.top + rect.bottom - image.cy) / 2 - imageBox.top);

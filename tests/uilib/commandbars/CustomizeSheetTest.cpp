@@ -445,6 +445,32 @@ protected:
     std::unique_ptr<CVaroKeyboardManager> manager;
 };
 
+TEST_F(KeyboardPageTest, NoLabelIsCutByAButton)
+{
+    std::vector<HWND> labels, buttons;
+    for (HWND child = GetWindow(Page(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[32] = {};
+        GetClassNameA(child, name, sizeof name);
+        const LONG style = GetWindowLongA(child, GWL_STYLE);
+        if (!IsWindowVisible(child))
+            continue;
+        if (lstrcmpiA(name, "Static") == 0 && GetWindowTextLengthA(child) > 0)
+            labels.push_back(child);
+        else if (lstrcmpiA(name, "Button") == 0 && (style & BS_TYPEMASK) <= BS_DEFPUSHBUTTON)
+            buttons.push_back(child);
+    }
+    ASSERT_FALSE(labels.empty());
+    for (HWND label : labels)
+        for (HWND button : buttons) {
+            RECT a, b, overlap;
+            GetWindowRect(label, &a);
+            GetWindowRect(button, &b);
+            char text[64] = {};
+            GetWindowTextA(label, text, sizeof text);
+            EXPECT_FALSE(IntersectRect(&overlap, &a, &b)) << text;
+        }
+}
+
 TEST_F(KeyboardPageTest, KeyCapturedAndAssignedRunsItsCommand)
 {
     EXPECT_EQ(sheet->GetPageCount(), 5);

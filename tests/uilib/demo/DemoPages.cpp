@@ -2,20 +2,24 @@
 
 #include <cctype>
 
+CWnd* OpenAppBarPage();
 CWnd* OpenBarsPage();
 CWnd* OpenControlsPage();
 CWnd* OpenPanesPage();
 CWnd* OpenPlannerPage();
 CWnd* OpenRibbonPage();
+CWnd* OpenToolbarsPage();
 
 const std::vector<DemoPage>& DemoPageTable()
 {
     static const std::vector<DemoPage> pages = {
+        {"appbar", &OpenAppBarPage},
         {"bars", &OpenBarsPage},
         {"controls", &OpenControlsPage},
         {"panes", &OpenPanesPage},
         {"planner", &OpenPlannerPage},
         {"ribbon", &OpenRibbonPage},
+        {"toolbars", &OpenToolbarsPage},
     };
     return pages;
 }

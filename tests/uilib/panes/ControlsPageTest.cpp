@@ -193,6 +193,19 @@ TEST_F(ControlsPageTest, TheColourPickerChoosesAColourAndItsGridTearsOffIntoAFlo
     ASSERT_NE(torn, nullptr);
     EXPECT_TRUE(torn->IsWindowVisible());
     EXPECT_EQ(torn->GetColor(), colour);
+    // The torn-off bar keeps its whole grid and its More Colours button.
+    RECT client;
+    torn->GetClientRect(&client);
+    int others = 0;
+    for (int i = 0; i < torn->GetCount(); ++i) {
+        CColorButton* tornCell = torn->GetCell(i);
+        if (!tornCell || tornCell->currentColour || (!tornCell->other && !tornCell->IsPlainColour()))
+            continue;
+        RECT inside;
+        others += tornCell->other;
+        EXPECT_TRUE(IntersectRect(&inside, &tornCell->rect, &client) && EqualRect(&inside, &tornCell->rect)) << i;
+    }
+    EXPECT_EQ(others, 1);
 }
 
 TEST_F(ControlsPageTest, TheCalendarPickerWritesTheDayChosen)
@@ -212,6 +225,56 @@ TEST_F(ControlsPageTest, TheCalendarPickerWritesTheDayChosen)
     Click(at);
     Pump(100);
     EXPECT_EQ(TextOf(panel().chosenDate.m_hWnd), "Date: 2026-06-20");
+}
+
+// A visible tooltip window of the page's thread whose rectangle meets the
+// rectangle, or null.
+HWND TipOver(const RECT& area)
+{
+    struct Search
+    {
+        RECT area;
+        HWND found = nullptr;
+    } search = {area};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM param) {
+            auto* wanted = reinterpret_cast<Search*>(param);
+            char name[64] = {};
+            GetClassNameA(window, name, sizeof name);
+            RECT shown, overlap;
+            if (lstrcmpiA(name, TOOLTIPS_CLASSA) == 0 && IsWindowVisible(window) && GetWindowRect(window, &shown) &&
+                IntersectRect(&overlap, &shown, &wanted->area))
+                wanted->found = window;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+TEST_F(ControlsPageTest, APickersTipDoesNotComeUpOverThePopupItOpened)
+{
+    for (int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        // The mouse rests on the button long enough for its tip, then opens the popup.
+        RECT button;
+        page->pickersBar.GetItemRect(index, button);
+        page->pickersBar.ClientToScreen(&button);
+        MoveMouse({button.left + 4, (button.top + button.bottom) / 2});
+        Pump(1200);
+        CVaroPopupMenu* popup = OpenPicker(index);
+        ASSERT_NE(popup, nullptr);
+        // And stays there while the user looks at the popup.
+        for (int waited = 0; waited < 1500; waited += 100) {
+            MoveMouse({button.left + 4 + waited / 500, (button.top + button.bottom) / 2});
+            Pump(100);
+        }
+        RECT shown;
+        popup->GetWindowRect(&shown);
+        EXPECT_EQ(TipOver(shown), nullptr);
+        popup->DestroyWindow();
+        Pump(50);
+    }
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 // switches the layouts, the linked calendar follows the planner, an
 // appointment dragged onto a calendar day moves there, File › Print prints
 // the shown layout on one page and File › Print Preview shows it in place
-// of the planner's window.
+// of the planner's window. A double click on free time makes an appointment
+// named as typed after a click; Edit › Repeat Weekly makes a series, and an occurrence
+// renamed in place keeps its name when the layout is made again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -378,6 +381,99 @@ TEST_F(PlannerPageTest, DaysDraggedOverInTheCalendarStandSideBySideAndPrintAsTwo
     Pump(150);
     EXPECT_EQ(planner.GetViewDuration(), 1);
     EXPECT_TIME(planner.GetDateStart(), last);
+}
+
+// A point of the day layout's client area, late in the shown day, where no
+// appointment lies.
+CPoint FreeTime(CVaroPlannerManagerCtrl& planner)
+{
+    CRect client;
+    planner.GetClientRect(&client);
+    const int x = client.left + client.Width() * 3 / 4;
+    for (int y = client.bottom - 10; y > client.top; y -= 5) {
+        const CPoint point(x, y);
+        if (!planner.GetAppointmentFromPoint(point) && planner.HitTestArea(point) == hitClientArea)
+            return point;
+    }
+    return CPoint(-1, -1);
+}
+
+// Clicks the appointment's middle; the click on a selected appointment starts
+// editing its text in place.
+void ClickAppointment(CVaroPlannerManagerCtrl& planner, const CVaroAppointment& appointment)
+{
+    const CRect rect = appointment.GetDrawRect();
+    const POINT point = ScreenPoint(planner, Centre(rect));
+    MouseDown(point);
+    MouseUp();
+    Pump(GetDoubleClickTime());
+}
+
+TEST_F(PlannerPageTest, ADoubleClickOnFreeTimeMakesAnAppointmentThereNamedAsTyped)
+{
+    handle = page->GetSafeHwnd();
+    CVaroPlannerManagerCtrl& planner = Planner();
+    const CPoint free = FreeTime(planner);
+    ASSERT_GE(free.y, 0);
+    const COleDateTime slot = planner.GetCurrentView()->GetDateFromPoint(free);
+    const POINT screen = ScreenPoint(planner, free);
+    MouseDown(screen);
+    MouseUp();
+    MouseDown(screen);
+    MouseUp();
+    Pump(200);
+
+    CVaroAppointment* made = Find(planner, CDemoPlannerView::newAppointmentText);
+    ASSERT_NE(made, nullptr);
+    EXPECT_LE(made->GetStart().m_dt, slot.m_dt + 1e-6);
+    EXPECT_GT(made->GetFinish().m_dt, slot.m_dt);
+    // A click on the new appointment starts typing its text.
+    ClickAppointment(planner, *made);
+    PressChord({VK_HOME});
+    PressChord({VK_SHIFT, VK_END});
+    Type("Vinyl transfer");
+    PressChord({VK_RETURN});
+    Pump(150);
+    EXPECT_EQ(Find(planner, CDemoPlannerView::newAppointmentText), nullptr);
+    CVaroAppointment* named = Find(planner, "Vinyl transfer");
+    ASSERT_NE(named, nullptr);
+    EXPECT_TIME(named->GetStart(), made->GetStart());
+}
+
+TEST_F(PlannerPageTest, RepeatWeeklyMakesASeriesWhoseRenamedOccurrenceKeepsItsName)
+{
+    handle = page->GetSafeHwnd();
+    CVaroPlannerManagerCtrl& planner = Planner();
+    const COleDateTime today = planner::DayOf(COleDateTime::GetCurrentTime());
+    planner.SelectAppointment(Find(planner, "Declick session 4"), TRUE, TRUE);
+    ASSERT_TRUE(ClickMenuItem(*page, "&Edit", CPlannerPage::RepeatWeeklyCommand));
+
+    const COleDateTime nextWeek = today + planner::Days(7);
+    planner.SetDate(nextWeek);
+    CVaroAppointment* occurrence = Find(planner, "Declick session 4");
+    ASSERT_NE(occurrence, nullptr);
+    EXPECT_TRUE(occurrence->IsRecurrenceClone());
+    EXPECT_TIME(occurrence->GetStart(), nextWeek + COleDateTimeSpan(0, 11, 30, 0));
+    EXPECT_TIME(occurrence->GetFinish(), nextWeek + COleDateTimeSpan(0, 12, 15, 0));
+
+    // Renamed in place: a click selects it, the next starts the edit.
+    ClickAppointment(planner, *occurrence);
+    ClickAppointment(planner, *Find(planner, "Declick session 4"));
+    PressChord({VK_END});
+    PressChord({VK_BACK});
+    Type("5");
+    PressChord({VK_RETURN});
+    Pump(150);
+
+    // The layouts made again from the planner's storage keep the new name
+    // for that week only.
+    ChooseMenuItem('V', 'M');
+    ChooseMenuItem('V', 'D');
+    planner.SetDate(nextWeek);
+    EXPECT_NE(Find(planner, "Declick session 5"), nullptr);
+    EXPECT_EQ(Find(planner, "Declick session 4"), nullptr);
+    planner.SetDate(nextWeek + planner::Days(7));
+    EXPECT_NE(Find(planner, "Declick session 4"), nullptr);
 }
 
 } // namespace

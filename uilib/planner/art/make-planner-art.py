@@ -55,15 +55,19 @@ def dial(rows, left, ring):
 
 def hour_faces():
     """48 faces: two per hour of the day, the hand at the hour or half past.
-    Morning faces are light, afternoon and evening faces dark."""
+    Morning faces are light, afternoon and evening faces dark, both round."""
     rows = canvas(48 * FACE, FACE, WHITE)
     for index in range(48):
         hour, half = divmod(index, 2)
         background, ink = (WHITE, BLACK) if hour < 12 else (BLACK, WHITE)
         left = index * FACE
+        centre = FACE // 2
         for y in range(FACE):
             for x in range(FACE):
-                rows[y][left + x] = background
+                # Outside the dial stays white, which the faces' mask leaves
+                # transparent: a dark face is a round clock, not a black square.
+                outside = math.hypot(x - centre, y - centre) >= 7.2
+                rows[y][left + x] = WHITE if outside else background
         dial(rows, left, (128, 128, 128))
         hand(rows, left, ((hour % 12) + 0.5 * half) / 12, 3, ink)
     return rows

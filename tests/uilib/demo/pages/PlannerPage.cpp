@@ -10,6 +10,8 @@
 #include "classlib/res/FrameworkResource.h"
 #include "classlib/windows/CmdUI.h"
 #include "frames/PrintPreviewView.h"
+#include "planner/Appointment.h"
+#include "planner/RecurrenceRuleWeekly.h"
 
 namespace {
 
@@ -25,13 +27,77 @@ HMENU Popup(std::initializer_list<std::pair<UINT, const char*>> items)
 
 } // namespace
 
+// --- The planner's host view --------------------------------------------------------
+
+void CDemoPlannerView::OnDblClkClient(UINT, int x, int y)
+{
+    CVaroPlannerManagerCtrl& planner = GetManagerCtrl();
+    if (planner.IsReadOnly() || planner.GetAppointmentFromPoint(CPoint(x, y)))
+        return;
+    const COleDateTime start = planner.GetSelectionStart(), finish = planner.GetSelectionEnd();
+    if (finish <= start)
+        return;
+    auto* appointment = new CVaroAppointment;
+    appointment->SetInterval(start, finish);
+    appointment->SetDescription(newAppointmentText);
+    if (!planner.AddAppointment(appointment)) {
+        delete appointment;
+        return;
+    }
+    planner.SelectAppointment(appointment);
+}
+
+CVaroAppointment* CDemoPlannerView::AppointmentToRepeat()
+{
+    CVaroPlannerManagerCtrl& planner = GetManagerCtrl();
+    if (planner.IsReadOnly() || planner.GetSelectedAppointmentCount() != 1)
+        return nullptr;
+    CVaroAppointment* appointment = planner.GetSelectedAppointments().GetHead();
+    return appointment && !appointment->IsRecurrence() && !appointment->IsAllDay() ? appointment : nullptr;
+}
+
+void CDemoPlannerView::RepeatWeekly(CVaroAppointment& appointment)
+{
+    const COleDateTime start = appointment.GetStart();
+    const int startMinutes = start.GetHour() * 60 + start.GetMinute();
+    const int finishMinutes = startMinutes + static_cast<int>((appointment.GetFinish() - start).GetTotalMinutes());
+    if (finishMinutes > 24 * 60)
+        return; // a series' occurrence ends on its own day
+    CVaroRecurrenceRuleWeekly weekly;
+    const int dayOfWeek = start.GetDayOfWeek(); // 1: Sunday
+    weekly.SetDays(dayOfWeek == 1 ? CVaroRecurrenceRuleWeekly::daySunday : 1u << (dayOfWeek - 2));
+    CVaroAppointment* series = MakeSeries(weekly, COleDateTime(start.GetYear(), start.GetMonth(), start.GetDay(), 0, 0, 0),
+                                          startMinutes, finishMinutes, appointment.GetDescription(),
+                                          appointment.GetBackgroundColor());
+    CVaroPlannerManagerCtrl& planner = GetManagerCtrl();
+    planner.RemoveSelectedAppointments(FALSE, FALSE);
+    if (!planner.AddAppointment(series))
+        delete series;
+}
+
+BOOL CDemoPlannerView::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    if (id != CPlannerPage::RepeatWeeklyCommand)
+        return CVaroPlannerManagerView::OnCmdMsg(id, code, extra, handlerInfo);
+    CVaroAppointment* appointment = AppointmentToRepeat();
+    if (code == CN_UPDATE_COMMAND_UI) {
+        static_cast<CCmdUI*>(extra)->Enable(appointment != nullptr);
+        return TRUE;
+    }
+    if (code != CN_COMMAND || handlerInfo)
+        return code == CN_COMMAND;
+    if (appointment)
+        RepeatWeekly(*appointment);
+    return TRUE;
+}
+
 // --- The planner's window ------------------------------------------------------------
 
 BOOL CPlannerWindow::Open(CVaroMDIFrameWnd* frame, const char* title)
 {
     if (!Create(nullptr, title, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, rectDefault, frame))
         return FALSE;
-    view = new CVaroPlannerManagerView; // deletes itself with its window
+    view = new CDemoPlannerView; // deletes itself with its window
     if (!view->Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(), this, AFX_IDW_PANE_FIRST)) {
         view = nullptr;
         return FALSE;
@@ -113,7 +179,9 @@ HMENU CPlannerPage::CreatePageMenu() const
                 "&File");
     AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(Popup({{ID_EDIT_CUT, "Cu&t"},
                                                                   {ID_EDIT_COPY, "&Copy"},
-                                                                  {ID_EDIT_PASTE, "&Paste"}})),
+                                                                  {ID_EDIT_PASTE, "&Paste"},
+                                                                  {0, nullptr},
+                                                                  {RepeatWeeklyCommand, "Repeat &Weekly"}})),
                 "&Edit");
     AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(Popup({{DayCommand, "&Day"},
                                                                   {WorkWeekCommand, "&Work Week"},

@@ -4,7 +4,8 @@
 // with sample appointments (recurring daily, weekly, monthly and yearly,
 // all-day, spanning several days). Days dragged over in the calendar are
 // shown side by side in the day layout. The View menu switches Day, Work Week,
-// Week and Month; Edit cuts, copies and pastes; File prints the shown
+// Week and Month; Edit cuts, copies and pastes and makes a weekly series;
+// a double click on free time makes an appointment; File prints the shown
 // layout or previews its print; Window arranges the document windows.
 #include <windows.h>
 
@@ -13,6 +14,26 @@
 #include "frames/MDIFrameWnd.h"
 #include "planner/PlannerCalendar.h"
 #include "planner/PlannerManagerView.h"
+
+// The planner's host view, as a program would answer it: a double click on
+// free time makes an appointment there, selected (a click on it then edits
+// its text), and
+// Edit > Repeat Weekly turns the one selected appointment into a weekly
+// series on its day of the week.
+class CDemoPlannerView : public CVaroPlannerManagerView
+{
+public:
+    static constexpr const char* newAppointmentText = "New appointment";
+
+    void OnDblClkClient(UINT keys, int x, int y) override;
+
+protected:
+    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+private:
+    // The one selected appointment that is not yet part of a series; null otherwise.
+    CVaroAppointment* AppointmentToRepeat();
+    void RepeatWeekly(CVaroAppointment& appointment);
+};
 
 // The planner's document window: the calendar down its left side, the host
 // view in the rest.
@@ -24,7 +45,7 @@ public:
     // The window inside the frame's client, its calendar linked to its planner.
     BOOL Open(CVaroMDIFrameWnd* frame, const char* title);
 
-    CVaroPlannerManagerView* view = nullptr;
+    CDemoPlannerView* view = nullptr;
     CVaroPlannerCalendar calendar;
 
     // The view leaves the calendar its strip.
@@ -49,6 +70,7 @@ public:
         MonthCommand,
         PrintPreviewCommand,
         ExitCommand,
+        RepeatWeeklyCommand,
         // In the control bars' range, as the frame's bars are.
         MenuBarId = 0xE860
     };

@@ -28,8 +28,10 @@ CVaroAppointment* WithStrip(CVaroAppointment* appointment, COLORREF colour)
     return appointment;
 }
 
-CVaroAppointment* Series(CVaroRecurrenceBaseRule& rule, const COleDateTime& first, int startMinutes, int finishMinutes,
-                         const char* text, COLORREF colour)
+} // namespace
+
+CVaroAppointment* MakeSeries(CVaroRecurrenceBaseRule& rule, const COleDateTime& first, int startMinutes,
+                             int finishMinutes, const char* text, COLORREF colour)
 {
     rule.SetDateStart(first);
     rule.SetTimeStart(COleDateTimeSpan(0, startMinutes / 60, startMinutes % 60, 0));
@@ -42,8 +44,6 @@ CVaroAppointment* Series(CVaroRecurrenceBaseRule& rule, const COleDateTime& firs
     series->SetRecurrence(recurrence);
     return series;
 }
-
-} // namespace
 
 void AddPlannerSamples(CVaroPlannerManagerCtrl& planner, const COleDateTime& today)
 {
@@ -62,10 +62,10 @@ void AddPlannerSamples(CVaroPlannerManagerCtrl& planner, const COleDateTime& tod
     yearly.SetDayMonth(day.GetMonth());
     yearly.SetDay(day.GetDay() < 28 ? day.GetDay() + 1 : 1);
     CVaroAppointment* all[] = {
-        Series(daily, day - Days(30), 8 * 60 + 45, 9 * 60, "Stand-up", RGB(255, 230, 180)),
-        Series(weekly, day - Days(30), 14 * 60, 15 * 60, "Mix review", RGB(200, 230, 255)),
-        Series(monthly, day - Days(60), 16 * 60 + 30, 17 * 60 + 15, "Archive backup", RGB(220, 255, 210)),
-        Series(yearly, day - Days(400), 12 * 60, 13 * 60, "Studio anniversary", RGB(255, 210, 230)),
+        MakeSeries(daily, day - Days(30), 8 * 60 + 45, 9 * 60, "Stand-up", RGB(255, 230, 180)),
+        MakeSeries(weekly, day - Days(30), 14 * 60, 15 * 60, "Mix review", RGB(200, 230, 255)),
+        MakeSeries(monthly, day - Days(60), 16 * 60 + 30, 17 * 60 + 15, "Archive backup", RGB(220, 255, 210)),
+        MakeSeries(yearly, day - Days(400), 12 * 60, 13 * 60, "Studio anniversary", RGB(255, 210, 230)),
         Single(at(0, 10, 0), at(0, 11, 30), "Restore tape 12", RGB(255, 255, 200)),
         Single(at(0, 10, 30), at(0, 12, 0), "Call with the archive"),
         Single(at(0, 11, 30), at(0, 12, 15), "Declick session 4"),

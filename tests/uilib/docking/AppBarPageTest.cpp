@@ -1,0 +1,120 @@
+// The demo program's application bar page as a user drives it, against a
+// shell that grants what is asked: dragged to the top edge it docks there,
+// its Auto-hide box hides it at that edge, Close ends it, and the next start
+// brings it back at that edge.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "AppBarPage.h"
+#include "BarsTestSupport.h"
+#include "frames/VaroRegistry.h"
+
+namespace appbar_page {
+
+using bars_testing::Click;
+using bars_testing::MouseDown;
+using bars_testing::MouseUp;
+using bars_testing::MoveMouse;
+using bars_testing::Pump;
+
+class GrantingShell : public CVaroAppBarShell
+{
+public:
+    UINT_PTR Send(DWORD message, APPBARDATA& data) override
+    {
+        switch (message) {
+        case ABM_NEW: return registered.insert(data.hWnd).second;
+        case ABM_REMOVE: return registered.erase(data.hWnd);
+        case ABM_GETAUTOHIDEBAR: return 0;
+        default: return TRUE;
+        }
+    }
+
+    std::set<HWND> registered;
+};
+
+RECT WindowRectOf(const CWnd& window)
+{
+    RECT rect = {};
+    window.GetWindowRect(&rect);
+    return rect;
+}
+
+POINT MiddleOf(const CWnd& window)
+{
+    const RECT rect = WindowRectOf(window);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+class AppBarPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CVaroAppBarWnd::shell = &shell;
+        ClearState();
+    }
+    void TearDown() override
+    {
+        MouseUp();
+        if (page && IsWindow(handle))
+            page->DestroyWindow();
+        Pump(20);
+        CVaroAppBarWnd::shell = nullptr;
+        ClearState();
+    }
+    static void ClearState() { RegDeleteTreeA(HKEY_CURRENT_USER, BuildRegistryPath("VaroAppBars", nullptr).c_str()); }
+
+    void Open()
+    {
+        page = new CAppBarPage; // deletes itself with its window
+        ASSERT_TRUE(page->CreatePage(CRect(300, 200, 800, 290)));
+        handle = page->m_hWnd;
+        Pump(50);
+    }
+
+    GrantingShell shell;
+    CAppBarPage* page = nullptr;
+    HWND handle = nullptr;
+};
+
+TEST_F(AppBarPageTest, DraggedToTheTopItDocksHidesOnRequestAndComesBackThereAfterClose)
+{
+    Open();
+    EXPECT_EQ(page->GetSide(), varoAppBarFloating);
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    // Dragged by its caption.
+    const RECT floating = WindowRectOf(*page), caption = page->GetCaptionRect();
+    ASSERT_FALSE(IsRectEmpty(&caption));
+    MouseDown({floating.left + (caption.left + caption.right) / 2, floating.top + (caption.top + caption.bottom) / 2});
+    MoveMouse({width / 2, 60});
+    MoveMouse({width / 2, 3});
+    MouseUp();
+    Pump(50);
+    EXPECT_TRUE(page->IsRegistered());
+    EXPECT_EQ(page->GetSide(), ABE_TOP);
+    EXPECT_EQ(WindowRectOf(*page).top, 0);
+    EXPECT_EQ(WindowRectOf(*page).right - WindowRectOf(*page).left, width);
+    EXPECT_TRUE(page->close.IsWindowVisible());
+
+    Click(MiddleOf(page->autoHide));
+    Pump(50);
+    EXPECT_TRUE(page->autoHideSetting);
+    EXPECT_EQ(page->autoHide.GetCheck(), BST_CHECKED);
+    Click(MiddleOf(page->autoHide));
+    Pump(50);
+    EXPECT_FALSE(page->autoHideSetting);
+
+    Click(MiddleOf(page->close));
+    Pump(50);
+    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_TRUE(shell.registered.empty());
+
+    Open();
+    EXPECT_EQ(page->GetSide(), ABE_TOP);
+    EXPECT_TRUE(page->IsRegistered());
+    EXPECT_EQ(WindowRectOf(*page).top, 0);
+}
+
+} // namespace appbar_page
