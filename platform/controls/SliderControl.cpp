@@ -141,10 +141,10 @@ void CSliderControl::OnDraw(HDC dc, const RECT& bounds)
         const int y = track.bottom - static_cast<int>(position * (track.bottom - track.top) / span);
         thumb = {bounds.left + 2, y - kThumbWidth / 2, bounds.right - 2, y + kThumbWidth / 2};
     } else {
-        const int middle = (bounds.top + bounds.bottom) / 2;
+        const int middle = (track.top + track.bottom) / 2;
         groove = {track.left, middle - 2, track.right, middle + 2};
         const int x = track.left + static_cast<int>(position * (track.right - track.left) / span);
-        thumb = {x - kThumbWidth / 2, bounds.top + 2, x + kThumbWidth / 2, bounds.bottom - 2};
+        thumb = {x - kThumbWidth / 2, track.top + 2, x + kThumbWidth / 2, track.bottom - 2};
     }
     DrawEdge(dc, &groove, EDGE_SUNKEN, BF_RECT);
     DrawFrameControl(dc, &thumb, DFC_BUTTON, DFCS_BUTTONPUSH);
