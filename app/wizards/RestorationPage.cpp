@@ -90,6 +90,11 @@ long KnobValueOfAmount(float fAmount)
     return static_cast<long>(std::lround(fAmount * 1000.0f));
 }
 
+float AmountOfKnobValue(long nKnobValue)
+{
+    return static_cast<float>(nKnobValue) * 0.001f;
+}
+
 BEGIN_MESSAGE_MAP(CRestorationPage, CWizardPage)
     ON_WM_TIMER()
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_RESTORE_TRACKS, OnTrackChanged)
@@ -202,16 +207,8 @@ BOOL CRestorationPage::OnInitDialog()
             {IDC_RESTORE_REDETECT, "Redetect tracks", IDB_WIZARD_REDETECT},
             {IDC_RESTORE_EFFECT_ADD, "Add", IDB_WIZARD_ADD}, {IDC_RESTORE_EFFECT_REMOVE, "Remove", IDB_RECORD_DISCARD},
             {IDC_RESTORE_EFFECT_EDIT, "Edit", IDB_WIZARD_EDIT}});
-    for (const RestorationControls& controls : kControls) {
+    for (const RestorationControls& controls : kControls)
         SetUpPageButtons(*this, {{controls.nSwitch, controls.lpszCaption, 0}});
-        if (CWnd* pKnob = GetDlgItem(controls.nKnob); pKnob && pKnob->GetControlUnknown()) {
-            if (CComQIPtr<ILevelControl> knob(pKnob->GetControlUnknown()); knob) {
-                knob->put_Minimum(0);
-                knob->put_Maximum(1000);
-                knob->put_Unit(CComBSTR("%"));
-            }
-        }
-    }
     EnablePictureButton(IDC_RESTORE_INTERPOLATE, FALSE);
 
     m_bBackEnabled = TRUE;
@@ -230,8 +227,6 @@ void CRestorationPage::OnActivate()
         m_bFirstActivation = false;
         ShowAudio();
         UpdateControls();
-        // What the page shows is what the transforms do, from the start.
-        ConfigureTransforms();
     }
     const long nRate = m_pAudioDocument->GetSampleRate();
     const short nChannels = m_pAudioDocument->GetChannelCount();
@@ -240,16 +235,14 @@ void CRestorationPage::OnActivate()
         m_pDisplay->get_Length(&nLength);
         m_pDisplay->put_SelectionStart(0);
         m_pDisplay->put_SelectionEnd(0);
-        m_pDisplay->put_ViewStart(0);
-        m_pDisplay->put_ViewEnd(std::min<LONGLONG>(nLength, static_cast<LONGLONG>(kInitialViewSeconds) * nRate));
     }
     if (m_pRuler)
         m_pRuler->put_SampleRate(nRate);
+    ShowView(0, std::min<LONGLONG>(nLength, static_cast<LONGLONG>(kInitialViewSeconds) * nRate));
     for (IAudioTransform* pTransform : {m_pClickFilter.p, m_pNoiseReduction.p, m_pDeclipper.p})
         if (pTransform)
             pTransform->Init(nRate, nChannels);
-    SetBypass(m_pNoiseReduction, !m_switches[RestorationSettings::Denoise].GetState());
-    SetBypass(m_pDeclipper, !m_switches[RestorationSettings::Declip].GetState());
+    ApplyShownSettings();
     AnalyseNoise(nLength);
     // The pages before this one add regions (an imported file, the
     // recording's detected tracks) while this page is hidden, and the display
@@ -267,6 +260,17 @@ void CRestorationPage::AnalyseNoise(int64_t nLength)
     CProgressDlg progress(&task, this);
     if (progress.DoModal() == IDOK)
         task.ApplyProfile(m_pNoiseReduction);
+}
+
+void CRestorationPage::ApplyShownSettings()
+{
+    for (int kind = 0; kind < RestorationSettings::KindCount; ++kind) {
+        m_settings.on[kind] = m_switches[kind].GetState();
+        long nKnobValue = 0;
+        if (GetControlValue(kControls[kind].nKnob, nKnobValue))
+            m_settings.amount[kind] = AmountOfKnobValue(nKnobValue);
+    }
+    ConfigureTransforms();
 }
 
 HRESULT CRestorationPage::ConfigureTransforms()
@@ -298,7 +302,7 @@ void CRestorationPage::SetSwitch(RestorationSettings::Kind kind, bool bOn)
 
 void CRestorationPage::SetAmount(RestorationSettings::Kind kind, long nKnobValue)
 {
-    m_settings.amount[kind] = static_cast<float>(nKnobValue) * 0.001f;
+    m_settings.amount[kind] = AmountOfKnobValue(nKnobValue);
     ConfigureTransforms();
 }
 
@@ -333,9 +337,11 @@ void CRestorationPage::OnBack()
 
 void CRestorationPage::OnNext()
 {
-    // The tracks go out with what the user typed into an open settings page.
+    // The tracks go out with what the user typed into an open settings page,
+    // and as the switches and knobs show.
     if (!m_effects.ApplyEditors())
         return;
+    ApplyShownSettings();
     CleaningWizardData* pData = m_pAudioDocument->m_pWizardData;
     if (pData) {
         // The tracks go out through the chain the user listened to, in the
@@ -404,6 +410,7 @@ void CRestorationPage::StartPreview(const CSection& range)
 {
     if (range.m_nEnd <= range.m_nStart || !m_effects.ApplyEditors())
         return;
+    ApplyShownSettings();
     m_previewRange = range;
     if (m_graph.IsRunning())
         StopPreview();
@@ -537,10 +544,29 @@ void CRestorationPage::OnSelectionChanged(ULONG nStartHigh, ULONG nStartLow, ULO
 
 void CRestorationPage::OnViewChanged(ULONG nStartHigh, ULONG nStartLow, ULONG nEndHigh, ULONG nEndLow)
 {
+    ShowRulerView(Join(nStartHigh, nStartLow), Join(nEndHigh, nEndLow));
+}
+
+void CRestorationPage::ShowView(int64_t nStart, int64_t nEnd)
+{
+    if (!m_pDisplay)
+        return;
+    m_pDisplay->put_ViewStart(nStart);
+    m_pDisplay->put_ViewEnd(nEnd);
+    // The display reports only the views the user makes: the ruler follows
+    // the ones the page makes here, as the display settled them.
+    LONGLONG nShownStart = 0, nShownEnd = 0;
+    m_pDisplay->get_ViewStart(&nShownStart);
+    m_pDisplay->get_ViewEnd(&nShownEnd);
+    ShowRulerView(nShownStart, nShownEnd);
+}
+
+void CRestorationPage::ShowRulerView(int64_t nStart, int64_t nEnd)
+{
     if (!m_pRuler)
         return;
-    m_pRuler->put_ViewStart(Join(nStartHigh, nStartLow));
-    m_pRuler->put_ViewEnd(Join(nEndHigh, nEndLow));
+    m_pRuler->put_ViewStart(nStart);
+    m_pRuler->put_ViewEnd(nEnd);
 }
 
 void CRestorationPage::OnMarkersChanged()
@@ -666,8 +692,7 @@ void CRestorationPage::OnTrackChanged(NMHDR* pNotify, LRESULT* pResult)
     m_pDisplay->get_ViewEnd(&nViewEnd);
     m_pDisplay->get_Length(&nLength);
     const LONGLONG nMove = std::min(nStart - nViewStart, nLength - nViewEnd);
-    m_pDisplay->put_ViewStart(nViewStart + nMove);
-    m_pDisplay->put_ViewEnd(nViewEnd + nMove);
+    ShowView(nViewStart + nMove, nViewEnd + nMove);
 }
 
 // --- Additional effects ---------------------------------------------------------------

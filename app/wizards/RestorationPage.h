@@ -35,6 +35,7 @@ struct RestorationSettings
 
 // A knob shows the amount in thousandths, halves away from zero.
 long KnobValueOfAmount(float fAmount);
+float AmountOfKnobValue(long nKnobValue);
 
 class CRestorationPage : public CWizardPage
 {
@@ -49,7 +50,8 @@ public:
     // never end the page.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The defaults at the first activation; then every time the view, the
-    // transforms' format and the noise analysis of the whole recording.
+    // transforms' format and settings and the noise analysis of the whole
+    // recording.
     void OnActivate() override;
     void OnLeave() override;
     void OnBack() override;
@@ -60,6 +62,10 @@ public:
 
     // Sends the settings into the three transforms (bypass and amounts).
     HRESULT ConfigureTransforms();
+    // Takes the settings as the switches and knobs show them and sends them
+    // into the transforms: at each activation, before a preview and before
+    // the tracks go on, so that what the user sees is what is applied.
+    void ApplyShownSettings();
     void UpdateControls();
     void FillTrackList();
 
@@ -87,6 +93,7 @@ public:
     IAudioTransform* GetDeclipper() { return m_pDeclipper; }
     IAudioTransform* GetNoiseReduction() { return m_pNoiseReduction; }
     IWaveDisplay* GetDisplay() { return m_pDisplay; }
+    ITimeRuler* GetRuler() { return m_pRuler; }
     CVaroListCtrl& GetTrackList() { return m_tracks; }
     CEffectList& GetEffectTree() { return m_effectTree; }
     // The plug-ins of the preview's graph, in playing order.
@@ -131,6 +138,9 @@ protected:
 private:
     // Hands the document's recording to the wave display.
     void ShowAudio();
+    // The display and the ruler over them show these frames.
+    void ShowView(int64_t nStart, int64_t nEnd);
+    void ShowRulerView(int64_t nStart, int64_t nEnd);
     // False when a part of the graph cannot be made or joined.
     bool BuildPreviewGraph();
     // The preview did not start or stopped on a failure of its own: a

@@ -2,6 +2,8 @@
 
 #include "classlib/gdi/GdiHandle.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <windowsx.h>
 
 CCaptionControl::CCaptionControl() : CControlBase(CLSID_CaptionControl, DIID_ICaptionControlEvents, {300, 40}) {}
@@ -40,12 +42,24 @@ STDMETHODIMP CCaptionControl::put_BackColor(OLE_COLOR color)
     return S_OK;
 }
 
+namespace {
+
+// The line the steps stand on: the text with some air, at the top.
+LONG BandHeight(const RECT& bounds)
+{
+    LOGFONTA font = {};
+    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+    return std::min<LONG>(bounds.bottom - bounds.top, std::abs(font.lfHeight) + 8);
+}
+
+} // namespace
+
 RECT CCaptionControl::ItemRect(size_t index, const RECT& bounds) const
 {
     const LONG count = static_cast<LONG>(m_items.size());
     const LONG width = bounds.right - bounds.left;
     return {bounds.left + static_cast<LONG>(index) * width / count, bounds.top,
-            bounds.left + static_cast<LONG>(index + 1) * width / count, bounds.bottom};
+            bounds.left + static_cast<LONG>(index + 1) * width / count, bounds.top + BandHeight(bounds)};
 }
 
 void CCaptionControl::OnDraw(HDC dc, const RECT& bounds)

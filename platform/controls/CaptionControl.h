@@ -1,6 +1,7 @@
 #pragma once
 // A header band listing steps (a wizard's pages, a dialog's parts); the
-// selected one stands out, and clicking one tells its index.
+// selected one stands out, and clicking one tells its index. The steps stand
+// in one line at the top: a wizard's header reaches down behind its pages.
 #include "ControlBase.h"
 
 #include <string>
@@ -25,7 +26,7 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
 private:
-    // The band of item index: the width shared equally.
+    // The place of item index in the top line: the width shared equally.
     RECT ItemRect(size_t index, const RECT& bounds) const;
 
     std::vector<std::string> m_items;

@@ -1,12 +1,24 @@
 #include "SliderControl.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <windowsx.h>
 
+#include "classlib/gdi/GdiHandle.h"
+
 namespace {
 const int kThumbWidth = 8;
+
+// The height of the line that shows the value: the text and a little air.
+int ValueLineHeight()
+{
+    LOGFONTA font = {};
+    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+    return std::abs(font.lfHeight) + 4;
 }
+} // namespace
 
 CSliderControl::CSliderControl(const CLSID& clsid) : CControlBase(clsid, DIID_ILevelControlEvents, {120, 24}) {}
 
@@ -77,9 +89,18 @@ bool CSliderControl::IsVertical() const
     return (m_style & kVerticalSlider) != 0;
 }
 
+RECT CSliderControl::ValueRect() const
+{
+    RECT client = ClientRect();
+    if (m_unit.empty())
+        return {client.left, client.bottom, client.right, client.bottom};
+    return {client.left, std::max(client.top, client.bottom - ValueLineHeight()), client.right, client.bottom};
+}
+
 RECT CSliderControl::TrackRect() const
 {
     RECT client = ClientRect();
+    client.bottom = ValueRect().top;
     if (IsVertical())
         return {client.left, client.top + kThumbWidth / 2, client.right, client.bottom - kThumbWidth / 2};
     return {client.left + kThumbWidth / 2, client.top, client.right - kThumbWidth / 2, client.bottom};
@@ -120,13 +141,28 @@ void CSliderControl::OnDraw(HDC dc, const RECT& bounds)
         const int y = track.bottom - static_cast<int>(position * (track.bottom - track.top) / span);
         thumb = {bounds.left + 2, y - kThumbWidth / 2, bounds.right - 2, y + kThumbWidth / 2};
     } else {
-        const int middle = (bounds.top + bounds.bottom) / 2;
+        const int middle = (track.top + track.bottom) / 2;
         groove = {track.left, middle - 2, track.right, middle + 2};
         const int x = track.left + static_cast<int>(position * (track.right - track.left) / span);
-        thumb = {x - kThumbWidth / 2, bounds.top + 2, x + kThumbWidth / 2, bounds.bottom - 2};
+        thumb = {x - kThumbWidth / 2, track.top + 2, x + kThumbWidth / 2, track.bottom - 2};
     }
     DrawEdge(dc, &groove, EDGE_SUNKEN, BF_RECT);
     DrawFrameControl(dc, &thumb, DFC_BUTTON, DFCS_BUTTONPUSH);
+    DrawValue(dc);
+}
+
+void CSliderControl::DrawValue(HDC dc) const
+{
+    if (m_unit.empty())
+        return;
+    RECT line = ValueRect();
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%ld.%ld %s", m_value < 0 ? "-" : "", std::labs(m_value) / 10,
+                  std::labs(m_value) % 10, m_unit.c_str());
+    const SelectedObject font(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    DrawTextA(dc, text, -1, &line, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 LRESULT CSliderControl::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled)

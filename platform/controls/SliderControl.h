@@ -1,7 +1,9 @@
 #pragma once
 // A level slider: a value between a minimum and a maximum, moved with the
-// mouse or the arrow keys, shown with its unit. Horizontal, or with the
-// style kVerticalSlider a fader whose minimum is at the bottom.
+// mouse or the arrow keys. Horizontal, or with the style kVerticalSlider a
+// fader whose minimum is at the bottom. A slider given a unit shows its
+// value under the track in tenths of that unit, as levels are kept in
+// tenths of a decibel (-60 is "-6.0 dB", 300 of a knob in "%" is "30.0 %").
 #include "ControlBase.h"
 
 #include <string>
@@ -39,6 +41,9 @@ protected:
 
 private:
     RECT TrackRect() const;
+    // The line under the track that shows the value; empty without a unit.
+    RECT ValueRect() const;
+    void DrawValue(HDC dc) const;
     bool IsVertical() const;
     LONG ValueAt(POINT point) const;
     // Sets the value as the user moved it, telling the container.

@@ -2,6 +2,8 @@
 
 #include "classlib/gdi/GdiHandle.h"
 
+#include <algorithm>
+
 void DrawStateButton(HDC dc, const RECT& bounds, StateLook look, const std::string& caption, bool on, bool pressed,
                      bool enabled)
 {
@@ -22,6 +24,14 @@ void DrawStateButton(HDC dc, const RECT& bounds, StateLook look, const std::stri
     const int colour = !enabled ? COLOR_GRAYTEXT : look == StateLook::Header ? COLOR_CAPTIONTEXT : COLOR_BTNTEXT;
     SetTextColor(dc, GetSysColor(colour));
     const SelectedObject font(dc, GetStockObject(DEFAULT_GUI_FONT));
-    DrawTextA(dc, caption.c_str(), -1, &text,
-              (look == StateLook::Toggle ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    if (look == StateLook::Toggle) {
+        DrawTextA(dc, caption.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        return;
+    }
+    // A caption beside a check box may be a sentence: it takes as many
+    // lines as it needs, centred as a whole.
+    RECT needed = text;
+    DrawTextA(dc, caption.c_str(), -1, &needed, DT_LEFT | DT_WORDBREAK | DT_CALCRECT);
+    text.top += std::max<LONG>(0, (text.bottom - text.top) - (needed.bottom - needed.top)) / 2;
+    DrawTextA(dc, caption.c_str(), -1, &text, DT_LEFT | DT_WORDBREAK | DT_END_ELLIPSIS);
 }

@@ -106,3 +106,13 @@ void CBaseDialog::SetControlValue(int nID, long nValue)
     if (auto control = ControlInterface<ILevelControl>(*this, nID, IID_ILevelControl))
         control->put_Value(nValue);
 }
+
+bool CBaseDialog::GetControlValue(int nID, long& nValue)
+{
+    auto control = ControlInterface<ILevelControl>(*this, nID, IID_ILevelControl);
+    LONG nRead = 0;
+    if (!control || FAILED(control->get_Value(&nRead)))
+        return false;
+    nValue = nRead;
+    return true;
+}

@@ -30,6 +30,8 @@ public:
     // Switches: switch controls and toggle headers.
     void SetSwitchState(int nID, BOOL bOn);
     void SetControlValue(int nID, long nValue);
+    // False, nValue untouched, when the control holds no value.
+    bool GetControlValue(int nID, long& nValue);
 
 protected:
     // A font that subclasses may create for their own controls.

@@ -276,6 +276,52 @@ TEST_F(CleaningWizard, TheTapeDeckStartsWithoutDeclickingAndTheShownAmountsAreAp
     EXPECT_EQ(KnobValueOfAmount(0.4555f), 456);
 }
 
+// The ruler spans what the display shows when the page opens: the whole of a
+// recording of ten seconds.
+TEST_F(CleaningWizard, TheRulerSpansTheRecordingTheDisplayShows)
+{
+    const auto wav = m_scratch / "ten.wav";
+    WriteSine(wav, 441000);
+    ASSERT_TRUE(m_pDoc->InsertAudioFile(wav.string().c_str(), 0, TRUE));
+    ASSERT_TRUE(m_pView->ShowPage(IDD_RESTORATION_PAGE));
+    CRestorationPage& page = PageOf<CRestorationPage>(IDD_RESTORATION_PAGE);
+    ASSERT_TRUE(page.GetRuler());
+    LONGLONG nStart = -1, nEnd = -1, nRate = 0;
+    page.GetRuler()->get_ViewStart(&nStart);
+    page.GetRuler()->get_ViewEnd(&nEnd);
+    page.GetRuler()->get_SampleRate(&nRate);
+    EXPECT_EQ(nStart, 0);
+    EXPECT_EQ(nEnd, 441000);
+    EXPECT_EQ(nRate, 44100);
+}
+
+// Knobs and switches set without their events (as the program sets them)
+// still count: the tracks go out as the page shows them.
+TEST_F(CleaningWizard, TheTracksGoOutAsTheKnobsAndSwitchesShow)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadTwoTracks(L"Track2"));
+    ASSERT_TRUE(m_pView->ShowPage(IDD_RESTORATION_PAGE));
+    CRestorationPage& page = PageOf<CRestorationPage>(IDD_RESTORATION_PAGE);
+    page.SetControlValue(IDC_RESTORE_DECLICK_AMOUNT, 800);
+    page.SetControlValue(IDC_RESTORE_DECRACKLE_AMOUNT, 650);
+    page.SetSwitchState(IDC_RESTORE_DECLICKER, FALSE);
+    page.OnNext();
+    ASSERT_EQ(CurrentPage(), IDD_EXPORT_PAGE);
+    CComQIPtr<IEffectParameters> click(page.GetClickFilter());
+    float fDeclick = -1, fDecrackle = -1;
+    click->GetParameter(0, &fDeclick);
+    click->GetParameter(1, &fDecrackle);
+    EXPECT_FLOAT_EQ(fDeclick, 0.0f) << "the declicker's switch shows off";
+    EXPECT_FLOAT_EQ(fDecrackle, 0.65f);
+
+    m_pView->ShowPage(IDD_RESTORATION_PAGE);
+    page.SetSwitchState(IDC_RESTORE_DECLICKER, TRUE);
+    page.StartPreview(CSection(0, 44100));
+    page.StopPreview();
+    click->GetParameter(0, &fDeclick);
+    EXPECT_FLOAT_EQ(fDeclick, 0.8f) << "the preview plays what the knob shows";
+}
+
 TEST_F(CleaningWizard, ASwitchMadeInCodeIsTheSecondToggleHeaderAndReportsItsState)
 {
     CWizardPage& page = PageOf<CWizardPage>(IDD_RESTORATION_PAGE);

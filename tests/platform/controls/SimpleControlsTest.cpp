@@ -4,6 +4,8 @@
 
 #include <olectl.h>
 
+#include <cstdlib>
+
 #include "TestSupport.h"
 
 namespace {
@@ -53,6 +55,55 @@ TEST_F(SimpleControls, SliderMovedByMouseAndKeysTellsTheNewValue)
     SendMessageA(window, WM_KEYDOWN, VK_HOME, 0);
     EXPECT_EQ(m_host.events, (std::vector<std::string>{"long 500", "long 1000", "long 990", "long 0"}))
         << "pressing at the minimum changes nothing; dragging past the end stops at the maximum";
+}
+
+// The text as the slider's value line shows it: centred in the bottom
+// rows of a surface of the dialog face.
+void DrawExpectedValue(testing_support::DibSurface& surface, const char* text, int lineHeight)
+{
+    surface.Fill(GetSysColor(COLOR_BTNFACE));
+    RECT line = {0, surface.Height() - lineHeight, surface.Width(), surface.Height()};
+    const HGDIOBJ old = SelectObject(surface.Dc(), GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(surface.Dc(), TRANSPARENT);
+    SetTextColor(surface.Dc(), GetSysColor(COLOR_BTNTEXT));
+    DrawTextA(surface.Dc(), text, -1, &line, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SelectObject(surface.Dc(), old);
+}
+
+TEST_F(SimpleControls, SliderWithAUnitShowsItsValueInTenthsOfIt)
+{
+    LOGFONTA font = {};
+    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+    const int lineHeight = std::abs(font.lfHeight) + 4;
+    const struct {
+        long minimum, maximum, value;
+        const char* unit;
+        const char* shown;
+    } cases[] = {{0, 1000, 300, "%", "30.0 %"}, {0, 1000, 1000, "%", "100.0 %"}, {-601, 0, -65, "dB", "-6.5 dB"}};
+    for (const auto& c : cases) {
+        CComPtr<ILevelControl> slider;
+        ASSERT_EQ(slider.CoCreateInstance(CLSID_SliderControl), S_OK);
+        slider->put_Minimum(c.minimum);
+        slider->put_Maximum(c.maximum);
+        slider->put_Value(c.value);
+        slider->put_Unit(CComBSTR(c.unit));
+        // Without a window the slider lays itself out in its extent.
+        CComQIPtr<IOleObject> object(slider);
+        SIZEL extent = {90 * 2540 / 96, 60 * 2540 / 96};
+        ASSERT_EQ(object->SetExtent(DVASPECT_CONTENT, &extent), S_OK);
+        testing_support::DibSurface drawn(90, 60);
+        CComQIPtr<IViewObject2> view(slider);
+        const RECTL bounds = {0, 0, 90, 60};
+        ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, drawn.Dc(), &bounds, nullptr, nullptr, 0),
+                  S_OK);
+        testing_support::DibSurface expected(90, 60);
+        DrawExpectedValue(expected, c.shown, lineHeight);
+        int differing = 0;
+        for (int y = 60 - lineHeight; y < 60; ++y)
+            for (int x = 0; x < 90; ++x)
+                differing += drawn.Pixel(x, y) != expected.Pixel(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0) << "the line under the track shows \"" << c.shown << "\"";
+    }
 }
 
 // Saves a control's state into a stream and hands the stream back at its start.
@@ -273,23 +324,42 @@ TEST_F(SimpleControls, CaptionControlSelectsItemsAndTellsWhichWasClicked)
     LONG selection = -1;
     band->get_Selection(&selection);
     EXPECT_EQ(selection, 1);
-    Click(caption.GetSafeHwnd(), 250, 20);
+    Click(caption.GetSafeHwnd(), 250, 10);
     EXPECT_EQ(m_host.events, (std::vector<std::string>{"short 2"}));
 
-    caption.SetProperty(3, VT_I4, static_cast<long>(RGB(10, 20, 30)));
-    testing_support::DibSurface surface(300, 40);
-    CComQIPtr<IViewObject2> view(caption.GetControlUnknown());
-    const RECTL bounds = {0, 0, 300, 40};
-    ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, surface.Dc(), &bounds, nullptr, nullptr, 0),
-              S_OK);
-    EXPECT_EQ(surface.Pixel(2, 2), RGB(10, 20, 30));
-    EXPECT_EQ(surface.Pixel(150, 38), RGB(255, 255, 255)) << "the selected step is underlined";
-
-    // On a dialog's face the text and the underline are dark, to be seen.
-    caption.SetProperty(3, VT_I4, static_cast<long>(GetSysColor(COLOR_BTNFACE)));
-    ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, surface.Dc(), &bounds, nullptr, nullptr, 0),
-              S_OK);
-    EXPECT_EQ(surface.Pixel(150, 38), GetSysColor(COLOR_BTNTEXT));
+    // A wizard's header reaches down behind its pages: every step stands in
+    // its top line, where no page covers it, the selected one underlined; on
+    // a dialog's face the text and the underline are dark, to be seen.
+    const struct {
+        COLORREF back, strong;
+    } looks[] = {{RGB(10, 20, 30), RGB(255, 255, 255)}, {GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNTEXT)}};
+    const int kTopLine = 30;
+    for (const auto& look : looks) {
+        caption.SetProperty(3, VT_I4, static_cast<long>(look.back));
+        testing_support::DibSurface surface(300, 300);
+        CComQIPtr<IViewObject2> view(caption.GetControlUnknown());
+        const RECTL bounds = {0, 0, 300, 300};
+        ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, surface.Dc(), &bounds, nullptr, nullptr, 0),
+                  S_OK);
+        int lowest[3] = {-1, -1, -1};
+        int underlineRows = 0;
+        for (int y = 0; y < 300; ++y) {
+            bool underline = true;
+            for (int x = 0; x < 300; ++x) {
+                const bool drawn = surface.Pixel(x, y) != look.back;
+                if (drawn)
+                    lowest[x / 100] = y;
+                if (x > 100 && x < 199)
+                    underline = underline && surface.Pixel(x, y) == look.strong;
+            }
+            underlineRows += underline ? 1 : 0;
+        }
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GE(lowest[i], 0) << "step " << i << " is drawn";
+            EXPECT_LT(lowest[i], kTopLine) << "step " << i << " stands in the top line";
+        }
+        EXPECT_GT(underlineRows, 0) << "the selected step is underlined";
+    }
 }
 
 TEST_F(SimpleControls, LayoutControlLoadsWithoutProperties)

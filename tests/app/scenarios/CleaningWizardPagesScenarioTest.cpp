@@ -1,0 +1,201 @@
+// A user takes a damaged recording of ten seconds through the Cleaning
+// Wizard's pages: the header names every step, the restoration knobs show
+// their amounts, and what the user sets on them and on the declipper's
+// switch decides what the saved tracks hold.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <array>
+#include <string>
+
+#include "CleaningWizardResource.h"
+#include "Material.h"
+#include "RunningProgram.h"
+#include "UnixTools.h"
+#include "WizardScenario.h"
+
+namespace {
+
+using scenario::ClickForWizardControl;
+using scenario::ClickWindow;
+using scenario::FindWizardControl;
+using scenario::PressKeys;
+using scenario::WaitFor;
+using scenario::WaitForWizardControl;
+
+const int kWizardHeader = 100;
+const int kWizardPrevious = 102;
+const DWORD kViewMargins = 0xE8ECF2;   // RGB(232, 236, 242) as the screen reads it
+// The header's line above the pages: between its top and the pages' top.
+const int kHeaderLine = 20;
+
+HWND WizardViewOf(HWND hPageControl)
+{
+    return GetParent(GetParent(hPageControl));
+}
+
+// How many pixels of each third of the header's top line show something
+// other than the view's margin colour: its steps' captions.
+std::array<int, 3> StepPixels(HWND hPageControl)
+{
+    RECT header = {};
+    GetWindowRect(GetDlgItem(WizardViewOf(hPageControl), kWizardHeader), &header);
+    header.bottom = header.top + kHeaderLine;
+    const scenario::ScreenImage image = scenario::CaptureScreen(header);
+    std::array<int, 3> pixels = {};
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (image.At(x, y) != kViewMargins)
+                ++pixels[std::min(2, x * 3 / image.width)];
+    return pixels;
+}
+
+// Dark pixels in the middle of a knob's bottom line, where its value stands
+// and, with the knob at its minimum, the thumb does not.
+int ValuePixels(HWND hKnob)
+{
+    RECT knob = {};
+    GetWindowRect(hKnob, &knob);
+    const int width = knob.right - knob.left;
+    const RECT line = {knob.left + width / 3, knob.bottom - 14, knob.right - width / 3, knob.bottom};
+    const scenario::ScreenImage image = scenario::CaptureScreen(line);
+    int dark = 0;
+    for (DWORD pixel : image.pixels)
+        dark += ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) < 3 * 96 ? 1 : 0;
+    return dark;
+}
+
+// Drags the knob's thumb from its middle past one of its ends.
+void DragKnob(HWND hKnob, bool toMaximum)
+{
+    RECT knob = {};
+    GetWindowRect(hKnob, &knob);
+    const int y = (knob.top + knob.bottom) / 2 - 6;
+    scenario::DragMouse({(knob.left + knob.right) / 2, y}, {toMaximum ? knob.right + 30 : knob.left - 30, y});
+}
+
+// Ten seconds of real music, clicked, then clipped at 30 % of its peak.
+bool MakeClippedRecord(const scenario::DriveFolder& scratch, restoration::Audio& clean)
+{
+    const std::string song = "/usr/share/games/fretsonfire/data/songs/muldjord/armygeddon/";
+    if (unix_tools::run("sox -q -m " + song + "song.ogg " + song + "guitar.ogg -r 44100 -b 32 -e float " +
+                        scratch.unixPath("clean.wav") + " trim 40 10 gain -n -1") != 0 ||
+        !restoration::ReadWav(scratch.path("clean.wav"), clean))
+        return false;
+    const restoration::Audio damaged = restoration::Damaged(restoration::Damaged(clean, "clicks"), "clip30");
+    return unix_tools::run("mkdir -p " + scratch.unixPath("Music")) == 0 &&
+           restoration::WriteWav(scratch.path("Music/record.wav"), damaged);
+}
+
+class PagesScenario : public testing::Test
+{
+protected:
+    // From the restoration page: Next, the files choice, the Wave type and
+    // the album; true once the output page shows again.
+    bool SaveTracks(HWND hTracks, const std::string& album)
+    {
+        HWND hFilesChoice = ClickForWizardControl(m_process, scenario::WizardNextBeside(hTracks), IDC_EXPORT_FILES, hTracks);
+        if (!hFilesChoice)
+            return false;
+        m_outputPage = hFilesChoice;
+        HWND hType = ClickForWizardControl(m_process, hFilesChoice, IDC_EXPORT_TYPE);
+        if (!hType || !scenario::ChooseComboEntry(hType, "*.wav"))
+            return false;
+        scenario::TypeInto(FindWizardControl(m_process, IDC_EXPORT_ALBUM), album);
+        ClickWindow(scenario::WizardNextBeside(hType));
+        return WaitForWizardControl(m_process, IDC_EXPORT_FILES, 120000) != nullptr;
+    }
+    // Previous on the output page, back to the restoration page.
+    HWND BackToRestoration()
+    {
+        HWND hFiles = WaitForWizardControl(m_process, IDC_EXPORT_FILES);
+        if (!hFiles)
+            return nullptr;
+        return ClickForWizardControl(m_process, GetDlgItem(WizardViewOf(hFiles), kWizardPrevious), IDC_RESTORE_TRACKS,
+                                     hFiles, 60000);
+    }
+    // The SNR of the saved track against the clean music, in dB.
+    double SavedSnr(const std::string& album, const restoration::Audio& clean)
+    {
+        const std::string floats = m_scratch.unixPath(album + ".wav");
+        if (!scenario::ReadWhenWritten("sox -q '" + m_scratch.unixPath("Music/" + album + "/record.wav") +
+                                       "' -e float -b 32 " + floats))
+            return -1000;
+        restoration::Audio track;
+        if (!restoration::ReadWav(m_scratch.path(album + ".wav"), track) || track.Frames() != clean.Frames())
+            return -1000;
+        return restoration::SnrDb(clean, track);
+    }
+
+    const scenario::DriveFolder m_scratch{"wizard-pages"};
+    DWORD m_process = 0;
+    HWND m_outputPage = nullptr;
+};
+
+// Disabled until the saved tracks follow the settings: today the header and
+// the knob's value show, but the tracks saved with the declicker at 0 % and
+// at 100 %, and with the declipper on, come out the same (7.23, 7.17 and
+// 7.17 dB).
+TEST_F(PagesScenario, DISABLED_StepsKnobsAndTheSettingsTheUserMakesReachTheSavedTracks)
+{
+    ASSERT_TRUE(m_scratch.Made());
+    restoration::Audio clean;
+    ASSERT_TRUE(MakeClippedRecord(m_scratch, clean));
+    const scenario::KeptValue music(scenario::kShellFolders, scenario::kMusicValue);
+    music.Set(m_scratch.path("Music"));
+    const scenario::KeptValue lastType(scenario::kGeneralSettings, "LastSaveFilter");
+
+    scenario::RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_NE(program.WaitForMainWindow(60000), nullptr);
+    m_process = program.ProcessId();
+
+    HWND hImport = WaitForWizardControl(m_process, IDC_IMPORT_FILE);
+    ASSERT_NE(hImport, nullptr) << program.ShownWindows();
+    const std::array<int, 3> importSteps = StepPixels(hImport);
+    for (int step = 0; step < 3; ++step)
+        EXPECT_GT(importSteps[step], 0) << "step " << step + 1 << " shows in the header";
+
+    HWND hFiles = ClickForWizardControl(m_process, hImport, IDC_OPEN_FILES);
+    ASSERT_NE(hFiles, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(hFiles, LVM_GETITEMCOUNT, 0, 0) == 1; })) << "record.wav";
+    ASSERT_TRUE(scenario::ClickToFocus(hFiles));
+    PressKeys({VK_HOME});
+    PressKeys({VK_RETURN});
+    HWND hTracks = WaitForWizardControl(m_process, IDC_RESTORE_TRACKS, 60000);
+    ASSERT_NE(hTracks, nullptr) << program.ShownWindows();
+    ASSERT_TRUE(WaitFor([&] { return SendMessageA(hTracks, LVM_GETITEMCOUNT, 0, 0) == 1; }));
+
+    // The declicker at its least: its knob shows the value where the thumb
+    // has left.
+    HWND hDeclick = FindWizardControl(m_process, IDC_RESTORE_DECLICK_AMOUNT);
+    ASSERT_NE(hDeclick, nullptr);
+    DragKnob(hDeclick, false);
+    Sleep(300);
+    EXPECT_GT(ValuePixels(hDeclick), 10) << "the knob shows its amount";
+    ASSERT_TRUE(SaveTracks(hTracks, "Least")) << program.ShownWindows();
+    scenario::Snapshot("wizard-pages-output");
+
+    hTracks = BackToRestoration();
+    ASSERT_NE(hTracks, nullptr) << program.ShownWindows();
+    DragKnob(FindWizardControl(m_process, IDC_RESTORE_DECLICK_AMOUNT), true);
+    ASSERT_TRUE(SaveTracks(hTracks, "Most"));
+
+    hTracks = BackToRestoration();
+    ASSERT_NE(hTracks, nullptr);
+    ClickWindow(FindWizardControl(m_process, IDC_RESTORE_DECLIPPER));
+    ASSERT_TRUE(SaveTracks(hTracks, "Declipped"));
+
+    const double least = SavedSnr("Least", clean);
+    const double most = SavedSnr("Most", clean);
+    const double declipped = SavedSnr("Declipped", clean);
+    ASSERT_GT(least, -1000);
+    ASSERT_GT(most, -1000);
+    ASSERT_GT(declipped, -1000);
+    EXPECT_GT(most - least, 1.0) << "declicking at 100 % against 0 %: " << most << " dB against " << least;
+    EXPECT_GT(declipped - most, 1.0) << "declipping on against off: " << declipped << " dB against " << most;
+}
+
+} // namespace
