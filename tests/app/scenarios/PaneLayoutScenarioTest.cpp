@@ -9,7 +9,7 @@
 #include "RunningProgram.h"
 #include "UnixTools.h"
 
-namespace {
+namespace pane_layout_scenario {
 
 const int kLevelMetersPaneId = 59424;
 
@@ -201,4 +201,4 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
     ASSERT_TRUE(program.Close());
 }
 
-} // namespace
+} // namespace pane_layout_scenario

@@ -65,7 +65,7 @@ void CDemoPlannerView::RepeatWeekly(CVaroAppointment& appointment)
         return; // a series' occurrence ends on its own day
     CVaroRecurrenceRuleWeekly weekly;
     const int dayOfWeek = start.GetDayOfWeek(); // 1: Sunday
-    weekly.SetDays(dayOfWeek == 1 ? CVaroRecurrenceRuleWeekly::daySunday : 1u << (dayOfWeek - 2));
+    weekly.SetDays(dayOfWeek == 1 ? static_cast<DWORD>(CVaroRecurrenceRuleWeekly::daySunday) : 1u << (dayOfWeek - 2));
     CVaroAppointment* series = MakeSeries(weekly, COleDateTime(start.GetYear(), start.GetMonth(), start.GetDay(), 0, 0, 0),
                                           startMinutes, finishMinutes, appointment.GetDescription(),
                                           appointment.GetBackgroundColor());
