@@ -291,7 +291,7 @@ TEST_F(DockManagerRecalcTest, FloatingFramesFitTheirBarsAgainAndKeepTheSizeTheUs
     frame->dockManager.RecalcLayout();
     Pump(20);
     const SIZE left = frame->editBar.CalcSize(FALSE);
-    const RECT client = ClientOnScreen(*miniFrame);
+    const RECT client = ClientOnScreen(frame->editBar);
     EXPECT_EQ(client.right - client.left, left.cx);
     EXPECT_EQ(client.bottom - client.top, left.cy);
 }

@@ -417,11 +417,12 @@ TEST_F(PlannerPageTest, ADoubleClickOnFreeTimeMakesAnAppointmentThereNamedAsType
     ASSERT_GE(free.y, 0);
     const COleDateTime slot = planner.GetCurrentView()->GetDateFromPoint(free);
     const POINT screen = ScreenPoint(planner, free);
-    MouseDown(screen);
-    MouseUp();
-    MouseDown(screen);
-    MouseUp();
-    Pump(200);
+    MoveMouse(screen);
+    // Both clicks at once, a double click however busy the machine is.
+    INPUT clicks[] = {MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP),
+                      MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)};
+    SendInput(4, clicks, sizeof(INPUT));
+    Pump(300);
 
     CVaroAppointment* made = Find(planner, CDemoPlannerView::newAppointmentText);
     ASSERT_NE(made, nullptr);
