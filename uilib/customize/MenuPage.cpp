@@ -12,6 +12,7 @@
 #include "commandbars/MenuBar.h"
 #include "commandbars/MenuHash.h"
 #include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
 #include "customize/CustomizeResource.h"
 #include "customize/ToolbarCustomize.h"
 
@@ -21,6 +22,7 @@ BEGIN_MESSAGE_MAP(CVaroMenuPage, CPropertyPage)
     ON_CBN_SELCHANGE(IDC_VARO_FRAME_MENUS, OnFrameMenuChosen)
     ON_CBN_SELCHANGE(IDC_VARO_CONTEXT_MENUS, OnContextMenuChosen)
     ON_BN_CLICKED(IDC_VARO_RESET_FRAME_MENU, ResetFrameMenu)
+    ON_BN_CLICKED(IDC_VARO_RESET_CONTEXT_MENU, ResetContextMenu)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -279,10 +281,136 @@ void CVaroMenuPage::ResetFrameMenu()
     menuBar->UpdateWindow();
 }
 
+std::string CVaroMenuPage::ChosenContextName() const
+{
+    const LRESULT entry = ::SendDlgItemMessageA(m_hWnd, IDC_VARO_CONTEXT_MENUS, CB_GETCURSEL, 0, 0);
+    if (entry <= 0)
+        return {};
+    char name[256] = {};
+    ::SendDlgItemMessageA(m_hWnd, IDC_VARO_CONTEXT_MENUS, CB_GETLBTEXT, entry, reinterpret_cast<LPARAM>(name));
+    return name;
+}
+
+namespace {
+
+// The target menu's items become those of the source, whose sub-menus move
+// over; the source is left empty.
+void MoveContextMenuItems(HMENU source, HMENU target)
+{
+    while (::GetMenuItemCount(target) > 0)
+        ::DeleteMenu(target, 0, MF_BYPOSITION);
+    for (int i = 0; i < ::GetMenuItemCount(source); ++i) {
+        char text[256] = {};
+        MENUITEMINFOA item = {sizeof item};
+        item.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
+        item.dwTypeData = text;
+        item.cch = sizeof text;
+        if (::GetMenuItemInfoA(source, i, TRUE, &item))
+            ::InsertMenuItemA(target, i, TRUE, &item);
+    }
+    while (::GetMenuItemCount(source) > 0)
+        ::RemoveMenu(source, 0, MF_BYPOSITION);
+}
+
+} // namespace
+
+void CVaroMenuPage::SaveContextPopup(CVaroPopupMenu& popup)
+{
+    RECT window;
+    if (popup.m_hWnd && ::GetWindowRect(popup.m_hWnd, &window))
+        contextPopupPlace = {window.left, window.top};
+    // The items the user dragged in or out stay with the manager's menu,
+    // which the program shows from now on.
+    if (!popup.menu || !popup.GetMenuBar())
+        return;
+    if (HMENU edited = popup.GetMenuBar()->ExportToMenu()) {
+        MoveContextMenuItems(edited, popup.menu);
+        ::DestroyMenu(edited);
+    }
+}
+
+void CVaroMenuPage::CloseOpenContextPopup()
+{
+    CVaroPopupMenu* popup = contextPopup;
+    if (!popup)
+        return;
+    // Forgotten first: its closing is no choice of the user's.
+    contextPopup = nullptr;
+    SaveContextPopup(*popup);
+    if (popup->m_hWnd)
+        popup->SendMessage(WM_CLOSE);
+}
+
+BOOL CVaroMenuPage::OpenContextMenu(const std::string& name)
+{
+    UINT id = 0;
+    HMENU menu = GetContextMenuManager()->GetMenuByName(name, &id);
+    if (!menu) {
+        ::MessageBeep(MB_OK);
+        return FALSE;
+    }
+    CWnd* owner = frame ? frame->GetTopLevelFrame() : AfxGetMainWnd();
+    auto* popup = new CVaroPopupMenu(this, name);
+    // The manager keeps its menu.
+    popup->ownsMenu = FALSE;
+    if (!owner || !popup->Create(owner, contextPopupPlace.x, contextPopupPlace.y, menu)) {
+        if (!popup->m_hWnd)
+            delete popup;
+        ::MessageBoxA(m_hWnd, "Can't create context menu!", nullptr, MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
+    contextPopup = popup;
+    contextMenuId = id;
+    return TRUE;
+}
+
 void CVaroMenuPage::OnContextMenuChosen()
 {
-    // The page lists the context menus but opens none for editing.
+    HWND reset = ::GetDlgItem(m_hWnd, IDC_VARO_RESET_CONTEXT_MENU);
+    ::EnableWindow(reset, FALSE);
+    if (!GetContextMenuManager())
+        return;
+    contextMenuId = 0;
+    CloseOpenContextPopup();
+    const std::string name = ChosenContextName();
+    if (!name.empty() && OpenContextMenu(name))
+        ::EnableWindow(reset, TRUE);
+}
+
+void CVaroMenuPage::CloseContextMenu(CVaroPopupMenu* popup)
+{
+    if (!popup || popup != contextPopup)
+        return;
+    contextPopup = nullptr;
+    SaveContextPopup(*popup);
+    if (!m_hWnd)
+        return;
+    ::SendDlgItemMessageA(m_hWnd, IDC_VARO_CONTEXT_MENUS, CB_SETCURSEL, 0, 0);
     ::EnableWindow(::GetDlgItem(m_hWnd, IDC_VARO_RESET_CONTEXT_MENU), FALSE);
+    contextMenuId = 0;
+}
+
+void CVaroMenuPage::ResetContextMenu()
+{
+    CVaroContextMenuManager* manager = GetContextMenuManager();
+    const std::string name = ChosenContextName();
+    if (!manager || !contextPopup || name.empty())
+        return;
+    const std::string format = CCustomizeButton::LibraryString(IDS_VARO_RESET_MENU_PROMPT);
+    char prompt[512] = {};
+    std::snprintf(prompt, sizeof prompt, format.c_str(), name.c_str());
+    if (::MessageBoxA(m_hWnd, prompt, nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    HMENU menu = manager->GetMenuByName(name);
+    if (!menu || !contextPopup) {
+        ::MessageBeep(MB_OK);
+        return;
+    }
+    contextPopup->GetMenuBar()->ImportFromMenu(menu);
+    if (frame && frame->m_hWnd)
+        frame->SendMessage(VaroToolbarResetContextMenuMessage(), contextMenuId, reinterpret_cast<LPARAM>(contextPopup));
+    contextPopup->RecalcLayout();
+    contextPopup->GetMenuBar()->Invalidate();
 }
 
 void CVaroMenuPage::OnDestroy()
@@ -292,6 +420,7 @@ void CVaroMenuPage::OnDestroy()
         CVaroPopupMenu::animationType = AnimationOfEntry(static_cast<int>(animation));
     CVaroPopupMenu::menuShadows = IsDlgButtonChecked(IDC_VARO_MENU_SHADOWS) == BST_CHECKED;
     DetachMenuBar();
+    CloseOpenContextPopup();
     Default();
 }
 

@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "classlib/dialogs/PropertyPage.h"
+#include "commandbars/PopupMenu.h"
 
 class CDocTemplate;
 class CFrameWnd;
 class CMultiDocTemplate;
 class CVaroMenuBar;
 
-class CVaroMenuPage : public CPropertyPage
+class CVaroMenuPage : public CPropertyPage, public CVaroPopupOwnerElement
 {
     DECLARE_DYNCREATE(CVaroMenuPage)
 public:
@@ -39,6 +40,12 @@ public:
     BOOL SelectMenu(CDocTemplate* documentType, BOOL keepShown);
     // Asks, then puts the chosen menu back as its resource has it.
     void ResetFrameMenu();
+    // The context popup of this page closes: its buttons are kept and the
+    // page chooses no context menu again.
+    void CloseContextMenu(CVaroPopupMenu* popup);
+    void OnOwnedPopupClosed(CVaroPopupMenu* popup) override { CloseContextMenu(popup); }
+    // The context menu open for editing, or null.
+    CVaroPopupMenu* GetContextPopup() const { return contextPopup; }
 
     CVaroMenuBar* GetMenuBar() const { return menuBar; }
     HMENU GetShownMenu() const { return shownMenu; }
@@ -53,11 +60,19 @@ protected:
     BOOL OnInitDialog() override;
     void OnFrameMenuChosen();
     void OnContextMenuChosen();
+    // Asks, then puts the open context menu back as the manager has it.
+    void ResetContextMenu();
     void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The context menu of the name opens as this page's captioned popup.
+    BOOL OpenContextMenu(const std::string& name);
+    // The popup's place is remembered and its buttons kept in the menu hash.
+    static void SaveContextPopup(CVaroPopupMenu& popup);
+    void CloseOpenContextPopup();
+    std::string ChosenContextName() const;
     // The chosen entry's menu goes onto the bar.
     void ShowChosenMenu();
     // The bar's items are kept in the menu hash under the menu.
@@ -78,4 +93,8 @@ private:
     BOOL defaultMenuChosen = FALSE;
     std::string description;
     HICON icon = nullptr;
+    CVaroPopupMenu* contextPopup = nullptr;
+    UINT contextMenuId = 0;
+    // Where the last context popup of any menu page stood.
+    static inline POINT contextPopupPlace = {-1, -1};
 };

@@ -11,6 +11,7 @@
 #include "classlib/controls/ListBox.h"
 #include "classlib/ole/OleDataObject.h"
 #include "classlib/ole/OleDataSource.h"
+#include "commandbars/ContextMenuManager.h"
 #include "commandbars/KeyboardManager.h"
 #include "commandbars/MouseManager.h"
 #include "commandbars/PopupMenu.h"
@@ -520,6 +521,61 @@ TEST_F(KeyboardPageTest, CaptureFollowsTheKeysPressed)
 }
 
 // The Mouse page, shown where a mouse manager exists.
+class MenuPageContextTest : public OpenSheetTest
+{
+protected:
+    void SetUp() override
+    {
+        manager = std::make_unique<CVaroContextMenuManager>();
+        ASSERT_TRUE(manager->AddMenu("Wave", IDR_DEMO_WAVE_CONTEXT));
+        ASSERT_TRUE(SUCCEEDED(OleInitialize(nullptr)));
+        DemoFrameTest::SetUp();
+        sheet = new CVaroToolbarCustomize(frame, TRUE, 0);
+        ASSERT_TRUE(sheet->Create());
+        MoveAside(*sheet);
+        ShowPage(sheet->GetMenuPage());
+    }
+    void TearDown() override
+    {
+        OpenSheetTest::TearDown();
+        manager.reset();
+    }
+
+    std::unique_ptr<CVaroContextMenuManager> manager;
+};
+
+TEST_F(MenuPageContextTest, AChosenContextMenuOpensAsTheCaptionedPopupUntilItIsClosed)
+{
+    CVaroMenuPage& page = sheet->GetMenuPage();
+    HWND contexts = Control(IDC_VARO_CONTEXT_MENUS), reset = Control(IDC_VARO_RESET_CONTEXT_MENU);
+    ASSERT_TRUE(IsWindowEnabled(contexts));
+    EXPECT_FALSE(IsWindowEnabled(reset));
+    // Chosen with the keyboard in the list.
+    ClickWindow(contexts);
+    PressChord({VK_DOWN});
+    PressChord({VK_RETURN});
+    Pump(200);
+    CVaroPopupMenu* popup = page.GetContextPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsWindowVisible());
+    EXPECT_TRUE(popup->GetStyle() & WS_CAPTION);
+    char title[64] = {};
+    popup->GetWindowText(title, sizeof title);
+    EXPECT_STREQ(title, "Wave");
+    ASSERT_NE(popup->GetMenuBar(), nullptr);
+    EXPECT_NE(popup->GetMenuBar()->CommandToIndex(ID_DEMO_NORMALIZE), -1);
+    EXPECT_TRUE(IsWindowEnabled(reset));
+
+    // Closed from its caption: the page chooses no context menu again.
+    const HWND window = popup->m_hWnd;
+    popup->PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+    Pump(200);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(page.GetContextPopup(), nullptr);
+    EXPECT_EQ(SendMessageA(contexts, CB_GETCURSEL, 0, 0), 0);
+    EXPECT_FALSE(IsWindowEnabled(reset));
+}
+
 class MousePageTest : public OpenSheetTest
 {
 protected:

@@ -38,6 +38,7 @@
 // first popup lists them, and a macro's string is what is typed.
 #define IDR_DEMO_ARGUMENT_MACROS 170
 #define IDR_DEMO_FOLDER_MACROS 171
+#define IDR_DEMO_WAVE_CONTEXT 172
 #define ID_DEMO_MACRO_FILE_PATH 501
 #define ID_DEMO_MACRO_FILE_NAME 502
 #define ID_DEMO_MACRO_FILE_FOLDER 503

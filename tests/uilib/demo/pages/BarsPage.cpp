@@ -2,7 +2,9 @@
 // bar and two recordings, the Window menu open over them. The layout the
 // user leaves is there again at the next start. The keyboard, mouse and
 // user-tools managers exist here (the program has none), so View >
-// Customize... shows the sheet's Keyboard, Mouse and Tools pages too; and
+// Customize... shows the sheet's Keyboard, Mouse and Tools pages too; a
+// context-menu manager names the recording's "Wave" menu, which the Menu
+// page opens for editing; and
 // a strip of user images, so that a button's appearance offers the image
 // editor.
 #include <memory>
@@ -11,6 +13,7 @@
 
 #include "BarsDemoResource.h"
 #include "DemoMDIFrame.h"
+#include "commandbars/ContextMenuManager.h"
 #include "commandbars/KeyboardManager.h"
 #include "commandbars/MouseManager.h"
 #include "commandbars/PopupMenu.h"
@@ -29,6 +32,11 @@ constexpr UINT lastToolCommand = 0x8110;
 void CreateManagers()
 {
     static std::unique_ptr<CVaroKeyboardManager> keyboard = std::make_unique<CVaroKeyboardManager>();
+    static std::unique_ptr<CVaroContextMenuManager> contexts = [] {
+        auto manager = std::make_unique<CVaroContextMenuManager>();
+        manager->AddMenu("Wave", IDR_DEMO_WAVE_CONTEXT);
+        return manager;
+    }();
     static std::unique_ptr<CVaroMouseManager> mouse = [] {
         auto manager = std::make_unique<CVaroMouseManager>();
         manager->AddView(1, "Recording");
