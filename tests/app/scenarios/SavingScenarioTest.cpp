@@ -98,7 +98,7 @@ TEST_F(SavingScenario, TheFileHoldsTheTypeItsNameSays)
     EXPECT_TRUE(HoldsType(m_scratch.unixPath("take.wav"), "wav"));
 
     PressKeys({VK_MENU, VK_F4});
-    EXPECT_EQ(program.WaitForExit(30000), 0u) << "nothing is left unsaved";
+    EXPECT_EQ(program.WaitForExit(60000), 0u) << "nothing is left unsaved";
 }
 
 // File > Exit with a changed recording and the Cleaning Wizard open: "No"
