@@ -30,6 +30,7 @@
 #include "dialogs/AppMessageBox.h"
 #include "docking/DockBar.h"
 #include "docking/DockManager.h"
+#include "docking/MiniFrameWnd.h"
 #include "docking/TabbedControlBar.h"
 #include "document/AudioDoc.h"
 #include "document/NewRecordingService.h"
@@ -407,6 +408,13 @@ void CMainFrame::ArrangePanes()
         RECT meters;
         m_wndLevelMeters.GetWindowRect(&meters);
         m_wndPlaybackPosition.FloatBar({meters.left - 180, meters.top, meters.left, meters.top + 60}, 0, TRUE);
+        // A frame grown to its minimum size still ends where the meters begin.
+        if (CVaroMiniFrameWnd* pFrame = m_wndPlaybackPosition.GetParentMiniFrame()) {
+            RECT placed;
+            pFrame->GetWindowRect(&placed);
+            pFrame->SetWindowPos(nullptr, meters.left - (placed.right - placed.left), placed.top, 0, 0,
+                                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
 }
 

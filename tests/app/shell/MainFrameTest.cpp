@@ -163,8 +163,9 @@ TEST_F(MainFrameTest, ThePlaybackPositionFloatsJustLeftOfTheLevelMeters)
     // Beside the meters; the toolbar row hidden after it floated moved the meters up.
     EXPECT_GE(floating.top, meters.top);
     EXPECT_LT(floating.top, meters.bottom);
-    EXPECT_EQ(floating.right - floating.left, 180);
-    EXPECT_EQ(floating.bottom - floating.top, 60);
+    // Asked for at 180 x 60; a floating frame is never smaller than it needs for its caption and buttons.
+    EXPECT_GE(floating.right - floating.left, 180);
+    EXPECT_GE(floating.bottom - floating.top, 60);
 }
 
 TEST_F(MainFrameTest, TheViewMenusCheckMarksFollowTheBarsVisibility)
