@@ -1,11 +1,13 @@
 #pragma once
 // The Menu page of the customisation sheet: which frame menu the menu bar
 // shows while the user customises (the menu of a document type, or the
-// default menu), resetting that menu to its resource, and the menu
-// animation and shadows. Menus are edited on the live bar by dragging; the
-// page keeps each menu's edited items in the menu hash, and gives the bar
-// back the menu it showed when the page closes. The animation and shadow
-// choices take effect when the page closes.
+// default menu), resetting that menu to its resource, a named context menu
+// opened as a captioned popup for editing, and the menu animation and
+// shadows. Menus are edited on the live bar or popup by dragging; the page
+// keeps each frame menu's edited items in the menu hash and a context menu's
+// in the context-menu manager's menu, and gives the bar back the menu it
+// showed when the page closes. The animation and shadow choices take effect
+// when the page closes.
 #include <windows.h>
 
 #include <string>
