@@ -277,9 +277,8 @@ TEST_F(CleaningWizard, TheTapeDeckStartsWithoutDeclickingAndTheShownAmountsAreAp
 }
 
 // The ruler spans what the display shows when the page opens: the whole of a
-// recording of ten seconds. Off until it passes again: with the other
-// branches of this round merged it reads 0 to 44100 frames.
-TEST_F(CleaningWizard, DISABLED_TheRulerSpansTheRecordingTheDisplayShows)
+// recording of ten seconds.
+TEST_F(CleaningWizard, TheRulerSpansTheRecordingTheDisplayShows)
 {
     const auto wav = m_scratch / "ten.wav";
     WriteSine(wav, 441000);
@@ -297,10 +296,8 @@ TEST_F(CleaningWizard, DISABLED_TheRulerSpansTheRecordingTheDisplayShows)
 }
 
 // Knobs and switches set without their events (as the program sets them)
-// still count: the tracks go out as the page shows them. Off until it passes
-// again: with the other branches of this round merged the click filter keeps
-// its defaults.
-TEST_F(CleaningWizard, DISABLED_TheTracksGoOutAsTheKnobsAndSwitchesShow)
+// still count: the tracks go out as the page shows them.
+TEST_F(CleaningWizard, TheTracksGoOutAsTheKnobsAndSwitchesShow)
 {
     ASSERT_NO_FATAL_FAILURE(LoadTwoTracks(L"Track2"));
     ASSERT_TRUE(m_pView->ShowPage(IDD_RESTORATION_PAGE));
