@@ -8,6 +8,8 @@
 #include <commctrl.h>
 
 #include <array>
+#include <cmath>
+#include <vector>
 #include <string>
 
 #include "CleaningWizardResource.h"
@@ -77,16 +79,46 @@ void DragKnob(HWND hKnob, bool toMaximum)
 }
 
 // Ten seconds of real music, clicked, then clipped at 30 % of its peak.
-bool MakeClippedRecord(const scenario::DriveFolder& scratch, restoration::Audio& clean)
+struct DamagedRecord
+{
+    restoration::Audio clean;
+    restoration::Audio damaged;
+    // The samples only a click changed, and the samples at the clip level.
+    std::vector<bool> clicked;
+    std::vector<bool> clipped;
+};
+
+bool MakeClippedRecord(const scenario::DriveFolder& scratch, DamagedRecord& record)
 {
     const std::string song = "/usr/share/games/fretsonfire/data/songs/muldjord/armygeddon/";
     if (unix_tools::run("sox -q -m " + song + "song.ogg " + song + "guitar.ogg -r 44100 -b 32 -e float " +
                         scratch.unixPath("clean.wav") + " trim 40 10 gain -n -1") != 0 ||
-        !restoration::ReadWav(scratch.path("clean.wav"), clean))
+        !restoration::ReadWav(scratch.path("clean.wav"), record.clean))
         return false;
-    const restoration::Audio damaged = restoration::Damaged(restoration::Damaged(clean, "clicks"), "clip30");
+    const restoration::Audio clicks = restoration::Damaged(record.clean, "clicks");
+    record.damaged = restoration::Damaged(clicks, "clip30");
+    float level = 0;
+    for (float sample : record.damaged.samples)
+        level = std::max(level, std::fabs(sample));
+    const size_t count = record.clean.samples.size();
+    record.clicked.resize(count);
+    record.clipped.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        record.clipped[i] = std::fabs(record.damaged.samples[i]) >= level * 0.9999f;
+        record.clicked[i] = !record.clipped[i] && clicks.samples[i] != record.clean.samples[i];
+    }
     return unix_tools::run("mkdir -p " + scratch.unixPath("Music")) == 0 &&
-           restoration::WriteWav(scratch.path("Music/record.wav"), damaged);
+           restoration::WriteWav(scratch.path("Music/record.wav"), record.damaged);
+}
+
+// The energy of what a restoration left wrong where the mask is set, in dB.
+double RestorationErrorDb(const DamagedRecord& record, const restoration::Audio& restored, const std::vector<bool>& mask)
+{
+    double error = 1e-30;
+    for (size_t i = 0; i < mask.size(); ++i)
+        if (mask[i])
+            error += std::pow(double(restored.samples[i]) - record.clean.samples[i], 2);
+    return 10.0 * std::log10(error);
 }
 
 class PagesScenario : public testing::Test
@@ -116,17 +148,17 @@ protected:
         return ClickForWizardControl(m_process, GetDlgItem(WizardViewOf(hFiles), kWizardPrevious), IDC_RESTORE_TRACKS,
                                      hFiles, 60000);
     }
-    // The SNR of the saved track against the clean music, in dB.
-    double SavedSnr(const std::string& album, const restoration::Audio& clean)
+    // The saved track, as floats; empty when it is not there or not whole.
+    restoration::Audio SavedTrack(const std::string& album, const DamagedRecord& record)
     {
         const std::string floats = m_scratch.unixPath(album + ".wav");
-        if (!scenario::ReadWhenWritten("sox -q '" + m_scratch.unixPath("Music/" + album + "/record.wav") +
-                                       "' -e float -b 32 " + floats))
-            return -1000;
         restoration::Audio track;
-        if (!restoration::ReadWav(m_scratch.path(album + ".wav"), track) || track.Frames() != clean.Frames())
-            return -1000;
-        return restoration::SnrDb(clean, track);
+        if (!scenario::ReadWhenWritten("sox -q '" + m_scratch.unixPath("Music/" + album + "/record.wav") +
+                                       "' -e float -b 32 " + floats) ||
+            !restoration::ReadWav(m_scratch.path(album + ".wav"), track) ||
+            track.samples.size() != record.clean.samples.size())
+            return {};
+        return track;
     }
 
     const scenario::DriveFolder m_scratch{"wizard-pages"};
@@ -134,15 +166,15 @@ protected:
     HWND m_outputPage = nullptr;
 };
 
-// Disabled until the saved tracks follow the settings: today the header and
-// the knob's value show, but the tracks saved with the declicker at 0 % and
-// at 100 %, and with the declipper on, come out the same (7.23, 7.17 and
-// 7.17 dB).
-TEST_F(PagesScenario, DISABLED_StepsKnobsAndTheSettingsTheUserMakesReachTheSavedTracks)
+// With the denoiser off, the declicker at its least and then at its most,
+// and then the declipper on at its most: each setting shows in the saved
+// track where its damage was. (The declipper starts at 0 %, where it
+// leaves the tops as they are.)
+TEST_F(PagesScenario, StepsKnobsAndTheSettingsTheUserMakesReachTheSavedTracks)
 {
     ASSERT_TRUE(m_scratch.Made());
-    restoration::Audio clean;
-    ASSERT_TRUE(MakeClippedRecord(m_scratch, clean));
+    DamagedRecord record;
+    ASSERT_TRUE(MakeClippedRecord(m_scratch, record));
     const scenario::KeptValue music(scenario::kShellFolders, scenario::kMusicValue);
     music.Set(m_scratch.path("Music"));
     const scenario::KeptValue lastType(scenario::kGeneralSettings, "LastSaveFilter");
@@ -168,6 +200,7 @@ TEST_F(PagesScenario, DISABLED_StepsKnobsAndTheSettingsTheUserMakesReachTheSaved
     ASSERT_NE(hTracks, nullptr) << program.ShownWindows();
     ASSERT_TRUE(WaitFor([&] { return SendMessageA(hTracks, LVM_GETITEMCOUNT, 0, 0) == 1; }));
 
+    ClickWindow(FindWizardControl(m_process, IDC_RESTORE_DENOISER));
     // The declicker at its least: its knob shows the value where the thumb
     // has left.
     HWND hDeclick = FindWizardControl(m_process, IDC_RESTORE_DECLICK_AMOUNT);
@@ -186,16 +219,24 @@ TEST_F(PagesScenario, DISABLED_StepsKnobsAndTheSettingsTheUserMakesReachTheSaved
     hTracks = BackToRestoration();
     ASSERT_NE(hTracks, nullptr);
     ClickWindow(FindWizardControl(m_process, IDC_RESTORE_DECLIPPER));
+    DragKnob(FindWizardControl(m_process, IDC_RESTORE_DECLIP_AMOUNT), true);
     ASSERT_TRUE(SaveTracks(hTracks, "Declipped"));
 
-    const double least = SavedSnr("Least", clean);
-    const double most = SavedSnr("Most", clean);
-    const double declipped = SavedSnr("Declipped", clean);
-    ASSERT_GT(least, -1000);
-    ASSERT_GT(most, -1000);
-    ASSERT_GT(declipped, -1000);
-    EXPECT_GT(most - least, 1.0) << "declicking at 100 % against 0 %: " << most << " dB against " << least;
-    EXPECT_GT(declipped - most, 1.0) << "declipping on against off: " << declipped << " dB against " << most;
+    const restoration::Audio least = SavedTrack("Least", record);
+    const restoration::Audio most = SavedTrack("Most", record);
+    const restoration::Audio declipped = SavedTrack("Declipped", record);
+    ASSERT_FALSE(least.samples.empty());
+    ASSERT_FALSE(most.samples.empty());
+    ASSERT_FALSE(declipped.samples.empty());
+    const double clicksLeast = RestorationErrorDb(record, least, record.clicked);
+    const double clicksMost = RestorationErrorDb(record, most, record.clicked);
+    const double clippedMost = RestorationErrorDb(record, most, record.clipped);
+    const double clippedDeclipped = RestorationErrorDb(record, declipped, record.clipped);
+    EXPECT_GT(clicksLeast - clicksMost, 3.0)
+        << "error left at the clicks, declicking at 0 % and at 100 %: " << clicksLeast << " and " << clicksMost << " dB";
+    EXPECT_GT(clippedMost - clippedDeclipped, 1.0)
+        << "error left at the clipped tops, declipper off and on: " << clippedMost << " and " << clippedDeclipped
+        << " dB";
 }
 
 } // namespace

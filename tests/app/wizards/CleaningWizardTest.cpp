@@ -48,12 +48,14 @@ public:
     std::vector<std::string> topics;
 };
 
-// A stereo WAV of 16 bits at 44,100 Hz holding a quiet sine.
-void WriteSine(const std::filesystem::path& path, int nFrames)
+// A stereo WAV of 16 bits at 44,100 Hz holding a sine, quiet unless asked
+// louder, and flattened at the clip level when one is given.
+void WriteSine(const std::filesystem::path& path, int nFrames, double amplitude = 8000, double clip = 32767)
 {
     std::vector<int16_t> samples(static_cast<size_t>(nFrames) * 2);
     for (int i = 0; i < nFrames; ++i)
-        samples[2 * i] = samples[2 * i + 1] = static_cast<int16_t>(8000 * std::sin(i * 0.05));
+        samples[2 * i] = samples[2 * i + 1] =
+            static_cast<int16_t>(std::clamp(amplitude * std::sin(i * 0.05), -clip, clip));
     const uint32_t nData = static_cast<uint32_t>(samples.size() * 2);
     std::ofstream file(path, std::ios::binary);
     const auto put32 = [&](uint32_t value) { file.write(reinterpret_cast<const char*>(&value), 4); };
@@ -71,6 +73,24 @@ void WriteSine(const std::filesystem::path& path, int nFrames)
     file.write("data", 4);
     put32(nData);
     file.write(reinterpret_cast<const char*>(samples.data()), nData);
+}
+
+// The 16-bit samples of a WAV file's "data" chunk.
+std::vector<int16_t> DataSamplesOf(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    char tag[4];
+    uint32_t nSize = 0;
+    file.seekg(12);
+    while (file.read(tag, 4) && file.read(reinterpret_cast<char*>(&nSize), 4)) {
+        if (std::string(tag, 4) == "data") {
+            std::vector<int16_t> samples(nSize / 2);
+            file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(nSize));
+            return samples;
+        }
+        file.seekg(nSize + (nSize & 1), std::ios::cur);
+    }
+    return {};
 }
 
 // The bytes of a WAV file's "data" chunk; the chunks around it (markers,
@@ -320,6 +340,47 @@ TEST_F(CleaningWizard, TheTracksGoOutAsTheKnobsAndSwitchesShow)
     page.StopPreview();
     click->GetParameter(0, &fDeclick);
     EXPECT_FLOAT_EQ(fDeclick, 0.8f) << "the preview plays what the knob shows";
+}
+
+// The declipper's switch decides what the saved track holds: a sine
+// flattened at 70 % of its peak comes out flat with it off and rounded
+// above the clip level with it on.
+TEST_F(CleaningWizard, TheDeclipperSwitchDecidesWhetherTheSavedTrackIsRebuilt)
+{
+    const auto wav = m_scratch / "clipped.wav";
+    WriteSine(wav, 88200, 14000, 10000);
+    ASSERT_TRUE(m_pDoc->InsertAudioFile(wav.string().c_str(), 0, TRUE));
+    CComQIPtr<IMarkerList> markers(m_pDoc->m_pAudio);
+    ASSERT_TRUE(markers);
+    ASSERT_EQ(markers->Set(0, 0, 88200, CComBSTR(L"Take")), S_OK);
+    int peaks[2] = {};
+    for (const bool bDeclip : {false, true}) {
+        ASSERT_TRUE(m_pView->ShowPage(IDD_RESTORATION_PAGE));
+        CRestorationPage& restoration = PageOf<CRestorationPage>(IDD_RESTORATION_PAGE);
+        for (const int nSwitch : {IDC_RESTORE_DECLICKER, IDC_RESTORE_DECRACKLER, IDC_RESTORE_DENOISER})
+            restoration.SetSwitchState(nSwitch, FALSE);
+        restoration.SetSwitchState(IDC_RESTORE_DECLIPPER, bDeclip);
+        restoration.SetControlValue(IDC_RESTORE_DECLIP_AMOUNT, 1000);
+        restoration.OnNext();
+        ASSERT_EQ(CurrentPage(), IDD_EXPORT_PAGE);
+        m_pView->ShowPage(IDD_FILE_EXPORT_PAGE);
+        CFileExportPage& files = PageOf<CFileExportPage>(IDD_FILE_EXPORT_PAGE);
+        const std::string album = bDeclip ? "On" : "Off";
+        files.SetDlgItemText(IDC_EXPORT_FOLDER, m_scratch.string().c_str());
+        files.SetDlgItemText(IDC_EXPORT_ALBUM, album.c_str());
+        CWnd* pTypes = files.GetDlgItem(IDC_EXPORT_TYPE);
+        pTypes->SendMessage(CB_SETCURSEL, pTypes->SendMessage(CB_FINDSTRING, static_cast<WPARAM>(-1),
+                                              reinterpret_cast<LPARAM>("Wave")));
+        files.OnTypeChanged();
+        files.OnNext();
+        const std::vector<int16_t> saved = DataSamplesOf(m_scratch / album / "Take.wav");
+        ASSERT_EQ(saved.size(), 88200u * 2);
+        for (int16_t sample : saved)
+            peaks[bDeclip] = std::max(peaks[bDeclip], std::abs(static_cast<int>(sample)));
+    }
+    EXPECT_GE(peaks[0], 9999) << "off: the tops stay flat";
+    EXPECT_LE(peaks[0], 10001) << "off: the tops stay flat";
+    EXPECT_GT(peaks[1], 12500) << "on: the tops are rebuilt above the clip level";
 }
 
 TEST_F(CleaningWizard, ASwitchMadeInCodeIsTheSecondToggleHeaderAndReportsItsState)
