@@ -184,9 +184,9 @@ DWORD CAudioMixer::GetSourceLineID(int nSource)
 
 BOOL CAudioMixer::SetSourceVolume(int nSource, double fFraction)
 {
-    MIXERLINEA line;
+    const DWORD nLineID = GetSourceLineID(nSource);
     MIXERCONTROLA control;
-    if (!GetSourceLine(nSource, line) || !GetLineControl(line.dwLineID, MIXERCONTROL_CONTROLTYPE_VOLUME, control))
+    if (nLineID == DWORD(-1) || !GetLineControl(nLineID, MIXERCONTROL_CONTROLTYPE_VOLUME, control))
         return FALSE;
     const double range = double(control.Bounds.dwMaximum) - double(control.Bounds.dwMinimum);
     MIXERCONTROLDETAILS_UNSIGNED value = {DWORD(double(control.Bounds.dwMinimum) + fFraction * range)};
@@ -197,9 +197,9 @@ BOOL CAudioMixer::SetSourceVolume(int nSource, double fFraction)
 
 BOOL CAudioMixer::GetSourceVolume(int nSource, double& fFraction)
 {
-    MIXERLINEA line;
+    const DWORD nLineID = GetSourceLineID(nSource);
     MIXERCONTROLA control;
-    if (!GetSourceLine(nSource, line) || !GetLineControl(line.dwLineID, MIXERCONTROL_CONTROLTYPE_VOLUME, control))
+    if (nLineID == DWORD(-1) || !GetLineControl(nLineID, MIXERCONTROL_CONTROLTYPE_VOLUME, control))
         return FALSE;
     MIXERCONTROLDETAILS_UNSIGNED value = {};
     MIXERCONTROLDETAILS details = Details(control.dwControlID, 0, &value);
