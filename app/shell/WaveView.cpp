@@ -17,6 +17,7 @@
 #include "classlib/gdi/Menu.h"
 #include "classlib/windows/CmdUI.h"
 #include "classlib/windows/WindowMessageMap.h"
+#include "commandbars/PopupMenu.h"
 
 IMPLEMENT_DYNCREATE(CWaveView, CView)
 
@@ -565,6 +566,18 @@ BOOL CWaveView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
     return nCode == CN_COMMAND ? TRUE : CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
+namespace {
+
+// The keys of an open menu are the menu's: its Escape closes the menu and
+// leaves the selection alone (the display would drop it).
+bool MenuOpen()
+{
+    const CVaroPopupMenu* pMenu = CVaroPopupMenu::GetActivePopup();
+    return pMenu && pMenu->m_hWnd;
+}
+
+} // namespace
+
 BOOL CWaveView::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_LBUTTONDOWN) {
@@ -572,7 +585,8 @@ BOOL CWaveView::PreTranslateMessage(MSG* pMsg)
         GetWindowRect(&rect);
         if (rect.PtInRect(pMsg->pt))
             SetFocus();
-    } else if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_displayHost.GetSafeHwnd()) {
+    } else if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_displayHost.GetSafeHwnd() &&
+               !MenuOpen()) {
         return static_cast<BOOL>(m_displayHost.SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam));
     }
     return CView::PreTranslateMessage(pMsg);

@@ -2,6 +2,7 @@
 
 #include "classlib/app/CommandLineInfo.h"
 #include "classlib/app/RecentFileList.h"
+#include "classlib/dialogs/ModalLoop.h"
 #include "classlib/docview/DocManager.h"
 #include "classlib/windows/CmdUI.h"
 #include "classlib/windows/Wnd.h"
@@ -120,9 +121,13 @@ namespace {
 
 // While a modal window runs over the main window (which it disables), a box
 // belongs to that window: it stands over it, and closing the box gives the
-// user back to it rather than to the main window behind it.
+// user back to it rather than to the main window behind it. That holds also
+// while the dialog is still being set up and not yet shown; a box owned by
+// the disabled main window would enable it again when it closes.
 HWND MessageBoxOwner(HWND hMain)
 {
+    if (const HWND hModal = CModalLoop::InnermostWindow())
+        return hModal;
     if (!hMain || ::IsWindowEnabled(hMain))
         return hMain;
     const HWND hPopup = ::GetLastActivePopup(hMain);

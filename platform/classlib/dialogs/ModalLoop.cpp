@@ -14,7 +14,23 @@ CDisabledParent::~CDisabledParent()
         ::EnableWindow(m_hWndParent, TRUE);
 }
 
-CModalLoop::CModalLoop(CWnd* pWnd, BOOL (*keepRunning)(CWnd*)) : m_pWnd(pWnd), m_keepRunning(keepRunning) {}
+thread_local CModalLoop* CModalLoop::s_pInnermost = nullptr;
+
+CModalLoop::CModalLoop(CWnd* pWnd, BOOL (*keepRunning)(CWnd*))
+    : m_pWnd(pWnd), m_keepRunning(keepRunning), m_pOuter(s_pInnermost)
+{
+    s_pInnermost = this;
+}
+
+CModalLoop::~CModalLoop()
+{
+    s_pInnermost = m_pOuter;
+}
+
+HWND CModalLoop::InnermostWindow()
+{
+    return s_pInnermost ? s_pInnermost->m_pWnd->m_hWnd : nullptr;
+}
 
 void CModalLoop::End(INT_PTR nResult)
 {

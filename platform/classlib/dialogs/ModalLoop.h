@@ -26,7 +26,16 @@ class CModalLoop
 {
 public:
     // keepRunning is asked after every message; the loop also ends on End().
+    // From here on until it goes, the window is the thread's innermost modal
+    // window, already while it is being created.
     CModalLoop(CWnd* pWnd, BOOL (*keepRunning)(CWnd*));
+    ~CModalLoop();
+    CModalLoop(const CModalLoop&) = delete;
+    CModalLoop& operator=(const CModalLoop&) = delete;
+
+    // The window of the thread's innermost modal loop, or null when none runs
+    // or its window does not exist yet.
+    static HWND InnermostWindow();
 
     // The result given to End, or -1 when WM_QUIT arrived first (it is posted
     // again for the outer loop).
@@ -42,4 +51,6 @@ private:
     bool m_bRunning = false;
     bool m_bEnded = false;
     INT_PTR m_nResult = -1;
+    CModalLoop* m_pOuter;
+    static thread_local CModalLoop* s_pInnermost;
 };

@@ -10,6 +10,7 @@
 #include "ViewLink.h"
 #include "WindowInput.h"
 #include "classlib/com/SafeArray.h"
+#include "commandbars/PopupMenu.h"
 
 namespace {
 
@@ -258,6 +259,25 @@ TEST(WaveView, EscapeTypedInTheViewReachesTheDisplay)
     // The display's Escape leaves the selection empty at its start.
     const Range selection = window.Selection();
     EXPECT_EQ(selection.first, selection.second);
+}
+
+// The Escape that closes a menu (New's submenu of the File menu, say) is the
+// menu's: the selection stays for the command chosen next.
+TEST(WaveView, EscapeWhileAMenuIsOpenKeepsTheSelection)
+{
+    testing_support::ComApartment apartment;
+    ViewWindow window(NewRampDocument(8000, 8000, 1));
+    window.Select(1000, 3000);
+    window.View()->SetFocus();
+    HMENU hItems = ::CreatePopupMenu();
+    ::AppendMenuA(hItems, MF_STRING, 100, "Item");
+    auto* pMenu = new CVaroPopupMenu;
+    ASSERT_TRUE(pMenu->Create(window.Frame(), 10, 10, hItems, FALSE, TRUE));
+    MSG msg = {window.View()->GetSafeHwnd(), WM_KEYDOWN, VK_ESCAPE, 1};
+    window.View()->PreTranslateMessage(&msg);
+    EXPECT_EQ(window.Selection(), Range(1000, 3000));
+    if (CVaroPopupMenu* pOpen = CVaroPopupMenu::GetActivePopup(); pOpen && pOpen->m_hWnd)
+        pOpen->DestroyWindow();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "TestDialogs.h"
 #include "UiScript.h"
+#include "classlib/app/WinApp.h"
 #include "classlib/controls/Controls.h"
 #include "classlib/core/OleDateTime.h"
 #include "classlib/dialogs/Dialogs.h"
@@ -245,6 +246,45 @@ TEST_F(DialogTest, ModalRunDisablesTheParentAndGivesItBack)
     EXPECT_TRUE(IsWindowEnabled(parent));
     EXPECT_EQ(dlg.m_hWnd, nullptr);
     DestroyWindow(parent);
+}
+
+// A box the program raises while a modal dialog runs stands over that
+// dialog, also while the dialog is still being set up; the main window
+// behind stays disabled after it.
+TEST_F(DialogTest, AMessageBoxDuringTheModalRunBelongsToTheDialog)
+{
+    CWinApp app("Dialog Test"); // the boxes go through the application
+    CWnd mainWnd;
+    ASSERT_TRUE(mainWnd.CreateEx(0, "STATIC", "main", WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 100), nullptr, 0));
+    app.m_pMainWnd = &mainWnd;
+    struct AsksWhileSettingUp : DataDialog
+    {
+        using DataDialog::DataDialog;
+        BOOL OnInitDialog() override
+        {
+            DataDialog::OnInitDialog();
+            AfxMessageBox("setting up", MB_OK);
+            return TRUE;
+        }
+    } dlg(&mainWnd);
+    UiScript script;
+    HWND hDialog = nullptr;
+    BOOL mainEnabled = TRUE;
+    script.Then([&] {
+        hDialog = dlg.m_hWnd;
+        AfxMessageBox("running", MB_OK);
+        mainEnabled = mainWnd.IsWindowEnabled();
+        dlg.EndDialog(IDABORT);
+    });
+    script.Start();
+
+    EXPECT_EQ(dlg.DoModal(), IDABORT);
+    EXPECT_EQ(script.MessageBoxes(), (std::vector<std::string>{"setting up", "running"}));
+    EXPECT_EQ(script.MessageBoxOwners(), (std::vector<HWND>{hDialog, hDialog}));
+    EXPECT_FALSE(mainEnabled);
+    EXPECT_TRUE(mainWnd.IsWindowEnabled());
+    app.m_pMainWnd = nullptr;
+    mainWnd.DestroyWindow();
 }
 
 TEST_F(DialogTest, InitialisationRunsTheHostingSeamFirstAndMayEndAtOnce)

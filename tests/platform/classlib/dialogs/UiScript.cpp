@@ -87,6 +87,7 @@ LRESULT CALLBACK UiScript::CbtHook(int nCode, WPARAM wParam, LPARAM lParam)
             char text[512] = {};
             GetWindowTextA(hWndText, text, sizeof text);
             s_current->m_messageBoxes.push_back(text);
+            s_current->m_messageBoxOwners.push_back(GetWindow(hWnd, GW_OWNER));
             PostMessageA(hWnd, WM_COMMAND, IDOK, 0);
         }
     }

@@ -27,6 +27,8 @@ public:
 
     // Texts of the message boxes shown so far; each was answered with OK.
     const std::vector<std::string>& MessageBoxes() const { return m_messageBoxes; }
+    // Their owners, in the same order.
+    const std::vector<HWND>& MessageBoxOwners() const { return m_messageBoxOwners; }
     // The window the program last gave the input focus. The display may still
     // take the focus from a test's windows afterwards, which no program can
     // prevent, so what a program did with the focus is read here.
@@ -54,5 +56,6 @@ private:
     HWND m_hWndLastFocused = nullptr;
     std::deque<Step> m_steps;
     std::vector<std::string> m_messageBoxes;
+    std::vector<HWND> m_messageBoxOwners;
     static UiScript* s_current;
 };

@@ -1,0 +1,206 @@
+// A user imports tracks from audio CDs with trouble on the way: the album
+// lookup fails when the user switches to another drive, and a disc's table
+// of contents cannot be read. The questions and messages stand over CD Track
+// Extraction, the dialog stays over the main window, and the program goes on.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <fstream>
+#include <string>
+
+#include "CDProjectResource.h"
+#include "OwnedKey.h"
+#include "RunningProgram.h"
+#include "TestDisc.h"
+
+namespace cd_drive_scenario {
+
+using scenario::PressKeys;
+using scenario::WaitFor;
+
+// The caption of the program's message boxes.
+const char kBoxCaption[] = "V-EKO Tarnwick 5";
+const char kDialogCaption[] = "CD Track Extraction";
+
+test_disc::Drive TwoTrackDisc(const std::string& description, int nSeed)
+{
+    return test_disc::Drive({{test_disc::Tone(588 * 300, nSeed)}, {test_disc::Tone(588 * 200, nSeed + 1)}},
+                            "description=" + description + "\n");
+}
+
+// File > Import Tracks from Audio CD with the keys: the File menu opens on
+// New's submenu, Escape closes that, the item is two below. The first box
+// the dialog raises while it sets itself up, or null.
+HWND OpenImportFromCd(const scenario::RunningProgram& program)
+{
+    HWND hBox = nullptr;
+    for (int attempt = 0; attempt < 8 && !hBox; ++attempt) {
+        PressKeys({VK_MENU, 'F'});
+        WaitFor([&] { return !scenario::ShownPopupMenus(program.ProcessId()).empty(); }, 3000);
+        Sleep(500);
+        if (scenario::ShownPopupMenus(program.ProcessId()).size() > 1) {
+            PressKeys({VK_ESCAPE});
+            WaitFor([&] { return scenario::ShownPopupMenus(program.ProcessId()).size() == 1; }, 3000);
+        }
+        PressKeys({VK_DOWN});
+        PressKeys({VK_DOWN});
+        PressKeys({VK_RETURN});
+        hBox = program.WaitForWindow(kBoxCaption, 5000);
+        if (!hBox)
+            scenario::CloseMenus(program.ProcessId());
+    }
+    return hBox;
+}
+
+// The drive chosen by the mouse: a click drops the list down, a click on
+// the entry takes it. A question may come up at once, so nothing waits for
+// the list's state afterwards.
+bool ChooseDrive(HWND hCombo, int index)
+{
+    const auto dropped = [&] { return SendMessageA(hCombo, CB_GETDROPPEDSTATE, 0, 0) != 0; };
+    bool bDropped = false;
+    for (int attempt = 0; attempt < 5 && !bDropped; ++attempt) {
+        scenario::ClickWindow(hCombo);
+        bDropped = WaitFor(dropped, 1000);
+    }
+    if (!bDropped)
+        return false;
+    RECT combo = {};
+    GetWindowRect(hCombo, &combo);
+    const int nHeight = static_cast<int>(SendMessageA(hCombo, CB_GETITEMHEIGHT, 0, 0));
+    scenario::ClickAt({(combo.left + combo.right) / 2, combo.bottom + 1 + index * nHeight + nHeight / 2});
+    return true;
+}
+
+// The program's message box saying that, once it shows, or null.
+HWND WaitForBoxSaying(const scenario::RunningProgram& program, const std::string& text)
+{
+    HWND hBox = nullptr;
+    WaitFor([&] {
+        hBox = program.WaitForWindow(kBoxCaption, 100);
+        return hBox && scenario::ControlText(hBox, 0xFFFF).find(text) != std::string::npos;
+    });
+    return hBox && scenario::ControlText(hBox, 0xFFFF).find(text) != std::string::npos ? hBox : nullptr;
+}
+
+// Clicks the box's button and waits until the box has gone.
+bool Answer(HWND hBox, int button)
+{
+    scenario::ClickWindow(GetDlgItem(hBox, button));
+    return WaitFor([&] { return !IsWindow(hBox) || !IsWindowVisible(hBox); }, 5000);
+}
+
+// What the user sees at that point of the screen is the dialog.
+bool DialogShowsAt(HWND hDialog, POINT point)
+{
+    const HWND hShown = WindowFromPoint(point);
+    return hShown == hDialog || IsChild(hDialog, hShown);
+}
+
+POINT Centre(HWND hWnd)
+{
+    RECT rect = {};
+    GetWindowRect(hWnd, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// A corner of the dialog's client area, which its boxes leave free.
+POINT ClientCorner(HWND hDialog)
+{
+    POINT corner = {6, 6};
+    ClientToScreen(hDialog, &corner);
+    return corner;
+}
+
+class CdDriveScenario : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Nothing listens on port 1 of loopback: every lookup fails at once.
+        ASSERT_TRUE(m_cddb.SetText("", "Server", "127.0.0.1"));
+        const DWORD nPort = 1;
+        ASSERT_TRUE(m_cddb.Set("", "PortNumber", &nPort, sizeof nPort, REG_DWORD));
+    }
+
+    testing_support::OwnedKey m_cddb{"Software\\V-EKO\\Tarnwick 5\\CDDB"};
+    // No recent files: the File menu holds its items where the keys expect them.
+    const testing_support::OwnedKey m_recent{"Software\\V-EKO\\Tarnwick 5\\Recent File List"};
+};
+
+TEST_F(CdDriveScenario, TheLookupsQuestionAndErrorStandOverTheDialogWhenTheDriveChanges)
+{
+    const test_disc::Drive first = TwoTrackDisc("Reader A", 1);
+    const test_disc::Drive second = TwoTrackDisc("Reader B", 3);
+    const test_disc::DriveList drives({first.Folder(), second.Folder()});
+    scenario::RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    HWND hMain = program.WaitForMainWindow(60000);
+    ASSERT_NE(hMain, nullptr);
+
+    HWND hQuestion = OpenImportFromCd(program);
+    ASSERT_NE(hQuestion, nullptr) << program.ShownWindows();
+    ASSERT_TRUE(Answer(hQuestion, IDNO));
+    HWND hDialog = program.WaitForWindow(kDialogCaption, 10000);
+    ASSERT_NE(hDialog, nullptr) << program.ShownWindows();
+
+    ASSERT_TRUE(ChooseDrive(GetDlgItem(hDialog, IDC_EXTRACT_DEVICE), 1));
+    hQuestion = WaitForBoxSaying(program, "search for album information");
+    ASSERT_NE(hQuestion, nullptr) << program.ShownWindows();
+    EXPECT_EQ(GetWindow(hQuestion, GW_OWNER), hDialog);
+    ASSERT_TRUE(Answer(hQuestion, IDYES));
+
+    HWND hError = WaitForBoxSaying(program, "error occured while trying to read album information");
+    ASSERT_NE(hError, nullptr) << program.ShownWindows();
+    EXPECT_EQ(GetWindow(hError, GW_OWNER), hDialog);
+    EXPECT_TRUE(DialogShowsAt(hDialog, ClientCorner(hDialog))) << "the dialog stays over the main window";
+    ASSERT_TRUE(Answer(hError, IDOK));
+
+    // Back in the dialog: it is still in front, the main window still waits.
+    Sleep(1000);
+    EXPECT_TRUE(DialogShowsAt(hDialog, Centre(hDialog)));
+    EXPECT_FALSE(IsWindowEnabled(hMain));
+    scenario::ClickWindow(GetDlgItem(hDialog, IDCANCEL));
+    EXPECT_TRUE(program.WaitUntilGone(kDialogCaption, 10000));
+    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(hMain) != FALSE; }, 5000));
+}
+
+TEST_F(CdDriveScenario, ADiscWhoseContentsCannotBeReadIsSaidToBe)
+{
+    const test_disc::Drive drive = TwoTrackDisc("Reader C", 5);
+    std::ofstream(drive.Path("disc.cue"), std::ios::binary) << "\x7f" "ELF\x02\x01 garbage\n\xff\xfe";
+    const test_disc::DriveList drives({drive.Folder()});
+    scenario::RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    HWND hMain = program.WaitForMainWindow(60000);
+    ASSERT_NE(hMain, nullptr);
+
+    HWND hMessage = OpenImportFromCd(program);
+    ASSERT_NE(hMessage, nullptr) << program.ShownWindows();
+    EXPECT_EQ(scenario::ControlText(hMessage, 0xFFFF),
+              "The disc in this drive cannot be read: its table of contents is missing or damaged.");
+    ASSERT_TRUE(Answer(hMessage, IDOK));
+
+    HWND hDialog = program.WaitForWindow(kDialogCaption, 10000);
+    ASSERT_NE(hDialog, nullptr) << program.ShownWindows();
+    EXPECT_EQ(SendMessageA(GetDlgItem(hDialog, IDC_EXTRACT_TRACKS), LVM_GETITEMCOUNT, 0, 0), 0);
+    EXPECT_TRUE(DialogShowsAt(hDialog, Centre(hDialog)));
+    scenario::ClickWindow(GetDlgItem(hDialog, IDCANCEL));
+    EXPECT_TRUE(program.WaitUntilGone(kDialogCaption, 10000));
+
+    // The program goes on: its main window takes input again, and File >
+    // Import Tracks from Audio CD says the same once more.
+    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(hMain) != FALSE; }, 5000));
+    hMessage = OpenImportFromCd(program);
+    ASSERT_NE(hMessage, nullptr) << program.ShownWindows();
+    EXPECT_NE(scenario::ControlText(hMessage, 0xFFFF).find("cannot be read"), std::string::npos);
+    ASSERT_TRUE(Answer(hMessage, IDOK));
+    hDialog = program.WaitForWindow(kDialogCaption, 10000);
+    ASSERT_NE(hDialog, nullptr) << program.ShownWindows();
+    scenario::ClickWindow(GetDlgItem(hDialog, IDCANCEL));
+    EXPECT_TRUE(program.WaitUntilGone(kDialogCaption, 10000));
+}
+
+} // namespace cd_drive_scenario
