@@ -66,6 +66,11 @@ BOOL CBatchWizDoc::SaveModified()
     return m_bFinished || AfxMessageBox(IDS_CLOSE_WIZARD, MB_YESNO) == IDYES;
 }
 
+CString CBatchWizDoc::GetHelpTopic()
+{
+    return "Batch_Processing_Wizard";
+}
+
 BOOL CBatchWizDoc::CreatePages(CList<CWizardPage*>& pages, CWizardMgr* pController)
 {
     pages.AddTail(new CBatchSourcePage(this, pController));

@@ -25,6 +25,7 @@ public:
     // Closing asks first unless a run has ended.
     BOOL SaveModified() override;
     BOOL CreatePages(CList<CWizardPage*>& pages, CWizardMgr* pController) override;
+    CString GetHelpTopic() override;
 
     // Collects the files, asking about a missing target folder and files
     // that would be overwritten, and starts the first file. FALSE when

@@ -29,6 +29,11 @@ CString LoadText(UINT nID)
 
 } // namespace
 
+CString CCleaningWizDoc::GetHelpTopic()
+{
+    return "Cleaning_Wizard";
+}
+
 BOOL CCleaningWizDoc::CreatePages(CList<CWizardPage*>& pages, CWizardMgr* pController)
 {
     {

@@ -17,6 +17,7 @@ public:
     BOOL CreatePages(CList<CWizardPage*>& pages, CWizardMgr* pController) override;
     // No labels are set while recording inside the wizard.
     void OnPagesCreated() override;
+    CString GetHelpTopic() override;
 
     CleaningWizardData m_wizardData;
 };

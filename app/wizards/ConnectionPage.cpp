@@ -55,9 +55,14 @@ void CConnectionPage::ChooseOption(int nOption)
     m_pController->UpdateButtons();
 }
 
+CString CConnectionPage::GetHelpTopic()
+{
+    return "Connecting_Equipment";
+}
+
 void CConnectionPage::OnActivate()
 {
-    ShowHelpTopic("Connecting_Equipment");
+    ShowHelpTopic(GetHelpTopic());
 }
 
 void CConnectionPage::OnBack()

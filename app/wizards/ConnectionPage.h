@@ -15,6 +15,8 @@ public:
 
     int GetPageId() override;
     BOOL OnInitDialog() override;
+    // Its topic opens each time the page is shown, and on F1.
+    CString GetHelpTopic() override;
     void OnActivate() override;
     void OnBack() override;
     // The choice becomes the wizard's connection and is remembered for the

@@ -30,8 +30,11 @@ ShellItemLook GetShellItemLook(LPCITEMIDLIST pAbsolute)
 {
     SHFILEINFOA info = {};
     ShellItemLook look;
+    // No SHGFI_LINKOVERLAY: it concerns only an icon handed out (SHGFI_ICON),
+    // and some shells answer it with the index of a bare overlay picture,
+    // which the lists then show for every item.
     if (::SHGetFileInfoA(reinterpret_cast<LPCSTR>(pAbsolute), 0, &info, sizeof info,
-                         SHGFI_PIDL | SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_DISPLAYNAME | SHGFI_LINKOVERLAY)) {
+                         SHGFI_PIDL | SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_DISPLAYNAME)) {
         look.strName = info.szDisplayName;
         look.nIcon = info.iIcon;
     }

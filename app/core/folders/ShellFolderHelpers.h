@@ -26,7 +26,7 @@ HIMAGELIST GetSystemSmallImageList();
 // The list's file-system path, empty for a virtual item.
 CString GetPathOfList(LPCITEMIDLIST pList);
 
-// Display name and small icon index (with the link overlay) of an absolute list.
+// Display name and small system icon index of an absolute list.
 struct ShellItemLook
 {
     CString strName;

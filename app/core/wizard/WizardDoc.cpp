@@ -10,3 +10,8 @@ BOOL CWizardDoc::CreatePages(CList<CWizardPage*>&, CWizardMgr*)
 void CWizardDoc::OnPagesCreated()
 {
 }
+
+CString CWizardDoc::GetHelpTopic()
+{
+    return CString();
+}

@@ -21,4 +21,6 @@ public:
     virtual BOOL CreatePages(CList<CWizardPage*>& pages, CWizardMgr* pController);
     // Called once after every page window exists.
     virtual void OnPagesCreated();
+    // The help topic of the wizard's pages (F1); empty: the program's own.
+    virtual CString GetHelpTopic();
 };

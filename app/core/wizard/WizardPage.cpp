@@ -1,7 +1,9 @@
 #include "wizard/WizardPage.h"
 
+#include "HelpService.h"
 #include "classlib/gdi/DC.h"
 #include "classlib/windows/WindowMessageMap.h"
+#include "wizard/WizardDoc.h"
 
 namespace {
 
@@ -18,6 +20,13 @@ void AnchorSpan(bool bFar, bool bNear, LONG nearEdge, LONG farEdge, LONG pageEnd
         first = nearEdge;
         second = farEdge;
     }
+}
+
+// F1 pressed now, not held down, without Shift or Ctrl.
+bool IsPlainF1(const MSG& msg)
+{
+    return msg.message == WM_KEYDOWN && msg.wParam == VK_F1 && !(msg.lParam & (1L << 30)) &&
+           ::GetKeyState(VK_SHIFT) >= 0 && ::GetKeyState(VK_CONTROL) >= 0;
 }
 
 } // namespace
@@ -41,6 +50,11 @@ CString CWizardPage::GetTitle()
     return title;
 }
 
+CString CWizardPage::GetHelpTopic()
+{
+    return m_pDocument ? m_pDocument->GetHelpTopic() : CString();
+}
+
 BOOL CWizardPage::OnInitDialog()
 {
     CBaseDialog::OnInitDialog();
@@ -59,6 +73,15 @@ BOOL CWizardPage::PreTranslateMessage(MSG* pMsg)
         if (pMsg->wParam == VK_RETURN &&
             !(::SendMessageA(pMsg->hwnd, WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS))
             return TRUE;
+    }
+    // The dialog's own keyboard handling would take F1 as any other key:
+    // the page's topic opens, or the frames above hear of the key.
+    if (IsPlainF1(*pMsg)) {
+        const CString topic = GetHelpTopic();
+        if (topic.IsEmpty())
+            return FALSE;
+        ShowHelpTopic(topic);
+        return TRUE;
     }
     return CBaseDialog::PreTranslateMessage(pMsg);
 }

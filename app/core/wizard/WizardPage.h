@@ -49,9 +49,11 @@ public:
     virtual void OnBack() {}
     virtual void OnNext() {}
     virtual void OnDocumentUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {}
+    // The topic F1 opens on the page: by default the wizard's.
+    virtual CString GetHelpTopic();
 
     BOOL OnInitDialog() override;
-    // Enter and Escape never end a page.
+    // Enter and Escape never end a page; F1 opens the page's help topic.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     BOOL m_bBackEnabled = FALSE;

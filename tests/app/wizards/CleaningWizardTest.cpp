@@ -25,6 +25,7 @@
 #include "RestorationPage.h"
 #include "TestGain.h"
 #include "ToggleHdrCtrl.h"
+#include "WindowInput.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/SafeArray.h"
 #include "classlib/docview/FrameWnd.h"
@@ -265,6 +266,30 @@ TEST_F(CleaningWizard, TheConnectionComesFromTheButtonsAndIsRemembered)
         EXPECT_EQ(Connection(), c.option);
         import.OnRecordPlayer();
         EXPECT_EQ(Connection(), c.recordPlayerChoice) << "after option " << c.option;
+    }
+}
+
+// F1 where a control of a page has the focus: the connection page's own
+// topic there, the wizard's on its other pages.
+TEST_F(CleaningWizard, F1OnAPageOpensItsHelpTopic)
+{
+    const struct {
+        int page;
+        const char* topic;
+    } cases[] = {{IDD_IMPORT_PAGE, "Cleaning_Wizard"}, {IDD_FILE_OPEN_PAGE, "Cleaning_Wizard"},
+                 {IDD_RESTORATION_PAGE, "Cleaning_Wizard"}, {IDD_CONNECTION_PAGE, "Connecting_Equipment"},
+                 {IDD_EXPORT_PAGE, "Cleaning_Wizard"}};
+    ::SetForegroundWindow(m_pFrame->m_hWnd);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        ASSERT_TRUE(m_pView->ShowPage(c.page));
+        CWnd* pControl = m_pView->GetCurrentPage()->GetNextDlgTabItem(nullptr);
+        ASSERT_NE(pControl, nullptr);
+        pControl->SetFocus();
+        testing_support::Pump();
+        m_help.topics.clear();
+        testing_support::PressChord({VK_F1});
+        EXPECT_EQ(m_help.topics, std::vector<std::string>{c.topic});
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include "DialogInput.h"
 #include "TestApp.h"
+#include "TestSupport.h"
 #include "WindowInput.h"
 #include "classlib/windows/Wnd.h"
 #include "dialogs/FolderDialog.h"
@@ -217,6 +218,56 @@ TEST_F(FileListTest, ShowsFoldersFirstThenTheAudioFilesOfTheExtensionList)
                 (texts[2].rfind("z", 0) == 0 && texts[3].rfind("x", 0) == 0));
     EXPECT_EQ(m_list.GetItemState(0, LVIS_SELECTED), UINT(LVIS_SELECTED));
     EXPECT_TRUE(m_parent.events.empty());
+}
+
+// Whether the icon the system draws for the path stands in the rectangle
+// of the screen picture, somewhere (the list centres it as it likes).
+bool ShowsSystemIcon(const testing_support::DibSurface& shown, const RECT& area, const std::string& path,
+                     COLORREF background)
+{
+    SHFILEINFOA info = {};
+    const auto list = reinterpret_cast<HIMAGELIST>(
+        SHGetFileInfoA(path.c_str(), 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+    testing_support::DibSurface icon(16, 16);
+    icon.Fill(background);
+    if (!list || !ImageList_Draw(list, info.iIcon, icon.Dc(), 0, 0, ILD_NORMAL))
+        return false;
+    for (int top = area.top; top + 16 <= area.bottom; ++top)
+        for (int left = area.left; left + 16 <= area.right; ++left) {
+            bool same = true;
+            for (int y = 0; y < 16 && same; ++y)
+                for (int x = 0; x < 16 && same; ++x)
+                    same = shown.Pixel(left + x, top + y) == icon.Pixel(x, y);
+            if (same)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(FileListTest, EveryRowShowsTheSystemIconOfItsItem)
+{
+    const CNameSpaceItem folder = ListOf(m_tree.Path());
+    ASSERT_TRUE(m_list.DisplayFolder(folder.GetList()));
+    m_list.SetItemState(-1, 0, LVIS_SELECTED);
+    m_list.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    Pump();
+    RECT client;
+    m_list.GetClientRect(&client);
+    testing_support::DibSurface shown(client.right, client.bottom);
+    HDC screen = ::GetDC(m_list.m_hWnd);
+    ::BitBlt(shown.Dc(), 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    ::ReleaseDC(m_list.m_hWnd, screen);
+
+    const std::vector<std::string> texts = Texts();
+    for (int row = 0; row < int(texts.size()); ++row) {
+        SCOPED_TRACE(texts[row]);
+        RECT icon;
+        ASSERT_TRUE(m_list.GetItemRect(row, &icon, LVIR_ICON));
+        InflateRect(&icon, 2, 2);
+        IntersectRect(&icon, &icon, &client);
+        const std::string name = texts[row].rfind("x", 0) == 0 ? "x.WAV" : texts[row].rfind("z", 0) == 0 ? "z.mp3" : texts[row];
+        EXPECT_TRUE(ShowsSystemIcon(shown, icon, m_tree.Path(name), COLORREF(m_list.SendMessage(LVM_GETBKCOLOR))));
+    }
 }
 
 TEST_F(FileListTest, AFolderThatCannotBeBoundLeavesTheListEmpty)
