@@ -191,6 +191,25 @@ TEST_F(TabGroupTearOffTest, TheGroupsCaptionTearsTheWholeGroupOff)
     EXPECT_EQ(group->GetParentMiniFrame(), miniFrame);
 }
 
+TEST_F(TabGroupTearOffTest, AGroupDockedBackTearsOffAgain)
+{
+    Drag(CaptionPoint(*group), {300, 60}, 3);
+    MouseUp();
+    Pump();
+    ASSERT_NE(group->GetParentMiniFrame(), nullptr);
+    ASSERT_TRUE(group->DockToFrameWindow(VARO_CBRS_ALIGN_RIGHT));
+    frame->RecalcLayout();
+    Pump();
+    ASSERT_EQ(group->GetParentMiniFrame(), nullptr);
+
+    // The place it first left is let go of as it goes again.
+    Drag(CaptionPoint(*group), {-300, 60}, 3);
+    MouseUp();
+    Pump();
+    EXPECT_NE(group->GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(second->GetParentTabbedBar(), group);
+}
+
 TEST_F(TabGroupTearOffTest, ATabDraggedOffTheStripFloatsThatPaneAlone)
 {
     CVaroBaseTabWnd* tabs = group->GetTabWindow();
