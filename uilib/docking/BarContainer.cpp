@@ -844,11 +844,12 @@ void CVaroBarContainer::Release()
 {
     if (--refCount > 0)
         return;
-    if (!destroyed)
-        CheckForEmpty();
+    // Not collapsed, the node is left alone from here: the group it roots
+    // may have been emptied, and its slider gone with the whole tree.
+    if (!destroyed && !CheckForEmpty())
+        return;
     // No pane can come back to a collapsed node any more: it goes now.
-    if (destroyed)
-        DeleteReleased(this);
+    DeleteReleased(this);
 }
 
 void CVaroBarContainer::DeleteReleased(CVaroBarContainer* node)
@@ -889,14 +890,14 @@ void CVaroBarContainer::ReleaseEmptyContainers()
         CheckForEmpty();
 }
 
-void CVaroBarContainer::CheckForEmpty()
+BOOL CVaroBarContainer::CheckForEmpty()
 {
     if (Occupants() > 1 || refCount > 0)
-        return;
+        return FALSE;
     if ((slider && slider->IsDefault()) || !parent || !manager || parent == manager->GetRoot()) {
         if (manager)
             manager->NotifyDefaultSlider();
-        return;
+        return FALSE;
     }
     const BOOL left = parent->leftChild == this;
     if (left)
@@ -904,7 +905,7 @@ void CVaroBarContainer::CheckForEmpty()
     else if (parent->rightChild == this)
         parent->rightChild = nullptr;
     else
-        return;
+        return FALSE;
     if (leftPane || rightPane)
         parent->SetBar(leftPane ? leftPane : rightPane, left);
     else if (leftChild || rightChild)
@@ -917,6 +918,7 @@ void CVaroBarContainer::CheckForEmpty()
     parent = nullptr;
     destroyed = TRUE;
     ReleasedNodes().push_back(this);
+    return TRUE;
 }
 
 void CVaroBarContainer::CalcPercents()

@@ -94,7 +94,8 @@ public:
     void Release();
     void RemoveNonValidBars();
     void ReleaseEmptyContainers();
-    void CheckForEmpty();
+    // TRUE when the node collapsed into its parent and waits to be deleted.
+    BOOL CheckForEmpty();
     void CalcPercents();
     CVaroDockingControlBar* AddRecentControlBar(CVaroDockingControlBar* pane);
 

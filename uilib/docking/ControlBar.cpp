@@ -224,7 +224,11 @@ BOOL CVaroControlBar::FloatBar(const RECT& rectIn, int method, BOOL show)
     if (!show)
         return TRUE;
     miniFrame->ShowWindow(SW_SHOWNA);
-    AdjustDockingLayout();
+    // The frame's view, not just its bars, takes the place the bar left.
+    if (site && site->m_hWnd)
+        site->RecalcLayout();
+    else
+        AdjustDockingLayout();
     if (site && site->m_hWnd)
         site->RedrawWindow(&oldArea, nullptr,
                            RDW_INVALIDATE | RDW_NOINTERNALPAINT | RDW_NOERASE | RDW_ALLCHILDREN | RDW_UPDATENOW |

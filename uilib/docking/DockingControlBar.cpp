@@ -455,12 +455,16 @@ void CVaroDockingControlBar::OnLButtonDown(UINT flags, CPoint point)
     if (CWnd* child = GetWindow(GW_CHILD); child && !child->GetWindow(GW_HWNDNEXT))
         child->SetFocus();
     if (!autoHideMode && !IsTabbed()) {
-        if (CanFloat()) {
-            captionDragging = TRUE;
-            dragBeganInside = FALSE;
-            GetCursorPos(&dragStart);
-        }
+        captionDragging = CanFloat();
         CVaroControlBar::OnLButtonDown(flags, point);
+        if (captionDragging) {
+            // The press itself is inside: a quick drag whose first move
+            // already left a narrow pane still tears it off. The press point
+            // counts, not where the cursor is by the time this runs.
+            dragBeganInside = TRUE;
+            dragStart = point;
+            ClientToScreen(&dragStart);
+        }
     }
     SetFocus();
 }
@@ -597,7 +601,11 @@ void CVaroDockingControlBar::OnMouseMove(UINT flags, CPoint point)
 
 void CVaroDockingControlBar::EnterDragMode(BOOL)
 {
+    // A drag handed over from a frame just docked: the cursor may be
+    // anywhere, and the pane waits for it to come in.
     captionDragging = TRUE;
+    dragBeganInside = FALSE;
+    GetCursorPos(&dragStart);
     CVaroControlBar::EnterDragMode();
 }
 

@@ -74,6 +74,10 @@ TEST_P(TearOffTest, ADockedPaneTornOffFloatsAtItsDockedSizeUnderTheCursor)
     CVaroDockManager::SetDockMode(GetParam().dockMode);
     CVaroDockingControlBar* pane = DockedPane(101, "Labels", {180, 260});
     ASSERT_TRUE(pane && pane->DockToFrameWindow(VARO_CBRS_ALIGN_LEFT));
+    // The frame's view: a plain child that the frame's layout places.
+    const HWND view = CreateWindowA("STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, frame->m_hWnd,
+                                    reinterpret_cast<HMENU>(AFX_IDW_PANE_FIRST), nullptr, nullptr);
+    ASSERT_NE(view, nullptr);
     frame->RecalcLayout();
     Pump();
     const RECT docked = WindowRect(*pane);
@@ -102,8 +106,12 @@ TEST_P(TearOffTest, ADockedPaneTornOffFloatsAtItsDockedSizeUnderTheCursor)
     EXPECT_GE(cursor.y, floating.top + caption.top);
     EXPECT_LT(cursor.y, floating.top + caption.bottom);
     // The view took the pane's place at once.
-    const RECT view = frame->dockManager.GetDockSiteBounds();
-    EXPECT_EQ(view.left, 0);
+    EXPECT_EQ(frame->dockManager.GetDockSiteBounds().left, 0);
+    POINT clientOrigin = {0, 0};
+    frame->ClientToScreen(&clientOrigin);
+    RECT viewRect;
+    GetWindowRect(view, &viewRect);
+    EXPECT_EQ(viewRect.left, clientOrigin.x) << "the view window moved in";
 
     MouseUp();
     Pump();
@@ -183,6 +191,25 @@ TEST_F(TabGroupTearOffTest, TheGroupsCaptionTearsTheWholeGroupOff)
     EXPECT_EQ(group->GetParentMiniFrame(), miniFrame);
 }
 
+TEST_F(TabGroupTearOffTest, AGroupDockedBackTearsOffAgain)
+{
+    Drag(CaptionPoint(*group), {300, 60}, 3);
+    MouseUp();
+    Pump();
+    ASSERT_NE(group->GetParentMiniFrame(), nullptr);
+    ASSERT_TRUE(group->DockToFrameWindow(VARO_CBRS_ALIGN_RIGHT));
+    frame->RecalcLayout();
+    Pump();
+    ASSERT_EQ(group->GetParentMiniFrame(), nullptr);
+
+    // The place it first left is let go of as it goes again.
+    Drag(CaptionPoint(*group), {-300, 60}, 3);
+    MouseUp();
+    Pump();
+    EXPECT_NE(group->GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(second->GetParentTabbedBar(), group);
+}
+
 TEST_F(TabGroupTearOffTest, ATabDraggedOffTheStripFloatsThatPaneAlone)
 {
     CVaroBaseTabWnd* tabs = group->GetTabWindow();
@@ -208,7 +235,9 @@ INSTANTIATE_TEST_SUITE_P(Drags, TearOffTest,
                          testing::Values(DragCase{"ImmediateInFewBigMoves", VARO_DOCK_MODE_IMMEDIATE, 3},
                                          DragCase{"ImmediateSmoothly", VARO_DOCK_MODE_IMMEDIATE, 40},
                                          DragCase{"SmartInFewBigMoves", VARO_DOCK_MODE_SMART, 3},
-                                         DragCase{"SmartSmoothly", VARO_DOCK_MODE_SMART, 40}),
+                                         DragCase{"SmartSmoothly", VARO_DOCK_MODE_SMART, 40},
+                                         // The first move already leaves the pane.
+                                         DragCase{"SmartInOneMove", VARO_DOCK_MODE_SMART, 1}),
                          [](const testing::TestParamInfo<DragCase>& info) { return info.param.name; });
 
 } // namespace
