@@ -445,6 +445,23 @@ void CVaroMiniFrameWnd::OnNcPaint()
         ::BitBlt(windowDc, box.left, box.top, RectWidth(box), RectHeight(box), memory, box.left, box.top, SRCCOPY);
 }
 
+int CVaroMiniFrameWnd::CaptionWidth() const
+{
+    RECT border;
+    GetBorderSize(border);
+    const std::string title = GetCaptionText();
+    MemoryDcHandle dc(::CreateCompatibleDC(nullptr));
+    SelectedObject font(dc, uiGlobals.fontBold);
+    SIZE text = {};
+    ::GetTextExtentPoint32A(dc, title.c_str(), static_cast<int>(title.size()), &text);
+    // The text keeps 2 pixels to either side, as it is drawn.
+    int width = border.left + border.right + text.cx + 4;
+    for (const auto& button : captionButtons)
+        if (!button->hidden)
+            width += CVaroCaptionButton::GetSize().cx + 2;
+    return width;
+}
+
 void CVaroMiniFrameWnd::PaintNonClient(HDC dc)
 {
     DrawBorders(dc);

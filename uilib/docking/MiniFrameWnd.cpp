@@ -414,6 +414,10 @@ void CVaroMiniFrameWnd::FitClientTo(SIZE size)
     RECT window, client;
     GetWindowRect(&window);
     GetClientRect(&client);
+    // A toolbar without buttons (a new one) is as wide as its name, which would
+    // otherwise be cut to nothing until commands are dropped on it.
+    if (auto* toolBar = dynamic_cast<CVaroToolBar*>(GetControlBar()); toolBar && toolBar->GetCount() == 0)
+        size.cx = std::max<LONG>(size.cx, CaptionWidth() - (RectWidth(window) - RectWidth(client)));
     SetWindowPos(nullptr, 0, 0, size.cx + RectWidth(window) - RectWidth(client), size.cy + RectHeight(window) - RectHeight(client),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

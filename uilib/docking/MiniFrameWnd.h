@@ -86,6 +86,8 @@ public:
     virtual void SizeToContent();
     // Sizes the frame so that its client area is the given size.
     void FitClientTo(SIZE size);
+    // The window width that shows the whole caption: borders, text and buttons.
+    int CaptionWidth() const;
     virtual std::string GetCaptionText() const;
     virtual void GetBorderSize(RECT& border) const;
     // A single-bar frame is never a drop target.

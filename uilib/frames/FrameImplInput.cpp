@@ -137,6 +137,12 @@ BYTE CurrentAcceleratorFlags()
     return flags;
 }
 
+// A second pass once the activation has settled: an activation the system
+// made itself (a modeless sheet closed) raises the frame again when the
+// window system's focus catches up, after the posted pass has run.
+const UINT_PTR kOwnedInFrontTimer = 0x564F;
+const UINT kOwnedInFrontDelayMs = 300;
+
 // Posted by an activated frame to itself: its own windows come back in front of it.
 UINT OwnedWindowsInFrontMessage()
 {
@@ -504,9 +510,17 @@ BOOL CVaroFrameImpl::OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         // Some systems (Wine without a window manager) bring an activated
         // frame in front of its own floating bars and modeless sheets; they
         // are put back in front once the activation is done.
-        if (LOWORD(wParam) != WA_INACTIVE && !(frame->GetStyle() & WS_CHILD))
+        if (LOWORD(wParam) != WA_INACTIVE && !(frame->GetStyle() & WS_CHILD)) {
             frame->PostMessage(OwnedWindowsInFrontMessage());
+            frame->SetTimer(kOwnedInFrontTimer, kOwnedInFrontDelayMs, nullptr);
+        }
         return FALSE;
+    case WM_TIMER:
+        if (wParam != kOwnedInFrontTimer)
+            return FALSE;
+        frame->KillTimer(kOwnedInFrontTimer);
+        KeepOwnedWindowsInFront();
+        return TRUE;
     case WM_ACTIVATEAPP:
         // Floating frames go while another program is active.
         if (dockManager)
