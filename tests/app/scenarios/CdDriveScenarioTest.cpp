@@ -162,6 +162,16 @@ TEST_F(CdDriveScenario, TheLookupsQuestionAndErrorStandOverTheDialogWhenTheDrive
     Sleep(1000);
     EXPECT_TRUE(DialogShowsAt(hDialog, Centre(hDialog)));
     EXPECT_FALSE(IsWindowEnabled(hMain));
+
+    // Back to the first drive, and no lookup this time.
+    ASSERT_TRUE(ChooseDrive(GetDlgItem(hDialog, IDC_EXTRACT_DEVICE), 0));
+    hQuestion = WaitForBoxSaying(program, "search for album information");
+    ASSERT_NE(hQuestion, nullptr) << program.ShownWindows();
+    EXPECT_EQ(GetWindow(hQuestion, GW_OWNER), hDialog);
+    ASSERT_TRUE(Answer(hQuestion, IDNO));
+    Sleep(1000);
+    EXPECT_TRUE(DialogShowsAt(hDialog, Centre(hDialog)));
+    EXPECT_FALSE(IsWindowEnabled(hMain));
     scenario::ClickWindow(GetDlgItem(hDialog, IDCANCEL));
     EXPECT_TRUE(program.WaitUntilGone(kDialogCaption, 10000));
     EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(hMain) != FALSE; }, 5000));
