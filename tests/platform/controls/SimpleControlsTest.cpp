@@ -267,6 +267,29 @@ TEST_F(SimpleControls, PictureButtonKeepsItsCaptionBesideThePicture)
     }
 }
 
+// A sentence on a switch button wider than one line takes two, whole.
+TEST_F(SimpleControls, SwitchButtonWrapsALongCaption)
+{
+    CComPtr<ISwitchButton> button;
+    ASSERT_EQ(button.CoCreateInstance(CLSID_SwitchButton), S_OK);
+    button->put_Caption(
+        CComBSTR(L"I have connected a record player directly to the sound card without a preamplifier"));
+    testing_support::DibSurface surface(360, 48);
+    CComQIPtr<IViewObject2> view(button);
+    const RECTL bounds = {0, 0, 360, 48};
+    ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, surface.Dc(), &bounds, nullptr, nullptr, 0),
+              S_OK);
+    // Rows inside the edge that hold letters: anything but the face.
+    int rows = 0;
+    for (int y = 3; y < 45; ++y) {
+        bool letters = false;
+        for (int x = 4; x < 356 && !letters; ++x)
+            letters = surface.Pixel(x, y) != GetSysColor(COLOR_BTNFACE);
+        rows += letters ? 1 : 0;
+    }
+    EXPECT_GT(rows, 16) << "two lines of letters";
+}
+
 TEST_F(SimpleControls, OnOffButtonsTurnOverOnClickAndTell)
 {
     struct Case
