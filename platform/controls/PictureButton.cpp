@@ -134,8 +134,9 @@ void CPictureButton::OnDraw(HDC dc, const RECT& bounds)
     FillSolid(dc, bounds, ResolveColor(hot ? m_hoverColor : m_backColor));
     RECT edge = bounds;
     DrawEdge(dc, &edge, m_press.Pressed() ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | (m_default ? BF_MONO : 0));
+    // Inside the edge.
     RECT inner = bounds;
-    InflateRect(&inner, -3, -3);
+    InflateRect(&inner, -2, -2);
     if (m_press.Pressed())
         OffsetRect(&inner, 1, 1);
 
@@ -146,8 +147,9 @@ void CPictureButton::OnDraw(HDC dc, const RECT& bounds)
     SIZE text = {0, 0};
     if (!m_caption.empty())
         GetTextExtentPoint32A(dc, m_caption.c_str(), static_cast<int>(m_caption.size()), &text);
-    const int gap = picture.cx && text.cx ? 6 : 0;
     const int width = inner.right - inner.left;
+    // The gap gives way before the caption is cut short.
+    const int gap = picture.cx && text.cx ? std::clamp<int>(width - picture.cx - text.cx, 2, 6) : 0;
     const int pair = std::min<int>(picture.cx + gap + text.cx, width);
     const int left = m_align == 1 ? inner.left + 2 : m_align == 2 ? inner.right - 2 - pair : inner.left + (width - pair) / 2;
     if (picture.cx)

@@ -8,10 +8,14 @@ void DrawStateButton(HDC dc, const RECT& bounds, StateLook look, const std::stri
                      bool enabled)
 {
     RECT text = bounds;
+    UINT align = DT_LEFT;
     if (look == StateLook::Toggle) {
         FillSolid(dc, bounds, GetSysColor(on ? COLOR_BTNHIGHLIGHT : COLOR_BTNFACE));
         RECT edge = bounds;
         DrawEdge(dc, &edge, on || pressed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+        // Inside the edge, with a little air.
+        InflateRect(&text, -4, -2);
+        align = DT_CENTER;
     } else {
         FillSolid(dc, bounds, GetSysColor(look == StateLook::Header ? COLOR_ACTIVECAPTION : COLOR_BTNFACE));
         const int size = 13;
@@ -24,14 +28,10 @@ void DrawStateButton(HDC dc, const RECT& bounds, StateLook look, const std::stri
     const int colour = !enabled ? COLOR_GRAYTEXT : look == StateLook::Header ? COLOR_CAPTIONTEXT : COLOR_BTNTEXT;
     SetTextColor(dc, GetSysColor(colour));
     const SelectedObject font(dc, GetStockObject(DEFAULT_GUI_FONT));
-    if (look == StateLook::Toggle) {
-        DrawTextA(dc, caption.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
-        return;
-    }
-    // A caption beside a check box may be a sentence: it takes as many
-    // lines as it needs, centred as a whole.
+    // A caption may be a sentence: it takes as many lines as it needs,
+    // centred as a whole.
     RECT needed = text;
-    DrawTextA(dc, caption.c_str(), -1, &needed, DT_LEFT | DT_WORDBREAK | DT_CALCRECT);
+    DrawTextA(dc, caption.c_str(), -1, &needed, align | DT_WORDBREAK | DT_CALCRECT);
     text.top += std::max<LONG>(0, (text.bottom - text.top) - (needed.bottom - needed.top)) / 2;
-    DrawTextA(dc, caption.c_str(), -1, &text, DT_LEFT | DT_WORDBREAK | DT_END_ELLIPSIS);
+    DrawTextA(dc, caption.c_str(), -1, &text, align | DT_WORDBREAK | DT_END_ELLIPSIS);
 }

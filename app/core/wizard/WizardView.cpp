@@ -252,10 +252,21 @@ int CWizardView::OnCreate(LPCREATESTRUCTA lpcs)
 void CWizardView::OnSize(UINT, int cx, int cy)
 {
     Default();
-    m_header.MoveWindow(kMargin, kMargin, cx - 2 * kMargin, cy - kButtonBand - kMargin, TRUE);
-    m_next.MoveWindow(cx - kButtonWidth - kMargin, cy - 40, kButtonWidth, kButtonHeight, TRUE);
-    m_previous.MoveWindow(cx - 2 * kButtonWidth - 2 * kMargin, cy - 40, kButtonWidth, kButtonHeight, TRUE);
+    LayoutPages(cx, cy);
+    // After the pages: a page that shrinks without repainting would leave
+    // the places it uncovers as it drew them. The header and the buttons are
+    // drawn afresh, not copied from where they stood, which may no longer
+    // show them once the window changed its size.
+    const auto place = [](CWnd& control, int x, int y, int width, int height) {
+        control.SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    };
+    place(m_header, kMargin, kMargin, cx - 2 * kMargin, cy - kButtonBand - kMargin);
+    place(m_next, cx - kButtonWidth - kMargin, cy - 40, kButtonWidth, kButtonHeight);
+    place(m_previous, cx - 2 * kButtonWidth - 2 * kMargin, cy - 40, kButtonWidth, kButtonHeight);
+}
 
+void CWizardView::LayoutPages(int cx, int cy)
+{
     const int areaWidth = cx - 2 * kMargin;
     const int areaHeight = cy - kPageTop - kButtonBand;
     for (POSITION pos = m_pages.GetHeadPosition(); pos;) {

@@ -47,6 +47,8 @@ public:
 private:
     CWizardPage* FindPage(int nPageId) const;
     BOOL CreateControls();
+    // Places every page window in the view's client size, without repainting.
+    void LayoutPages(int cx, int cy);
 
     CList<CWizardPage*> m_pages{10};
     CWizardPage* m_pCurrentPage = nullptr;

@@ -267,6 +267,68 @@ TEST_F(SimpleControls, PictureButtonKeepsItsCaptionBesideThePicture)
     }
 }
 
+// A caption that just fits beside its picture is drawn whole, not cut
+// short with an ellipsis: it leaves as many pixels as the caption alone
+// (inside the edge, which is left out).
+TEST_F(SimpleControls, PictureButtonDrawsACaptionThatFitsWhole)
+{
+    const char caption[] = "Redetect tracks";
+    testing_support::DibSurface alone(200, 30);
+    alone.Fill(RGB(0, 0, 255));
+    SIZE text = {};
+    {
+        HGDIOBJ old = SelectObject(alone.Dc(), GetStockObject(DEFAULT_GUI_FONT));
+        SetBkMode(alone.Dc(), TRANSPARENT);
+        SetTextColor(alone.Dc(), GetSysColor(COLOR_BTNTEXT));
+        TextOutA(alone.Dc(), 0, 5, caption, lstrlenA(caption));
+        GetTextExtentPoint32A(alone.Dc(), caption, lstrlenA(caption), &text);
+        SelectObject(alone.Dc(), old);
+    }
+    const auto textPixels = [](const testing_support::DibSurface& surface) {
+        int count = 0;
+        for (int y = 0; y < surface.Height(); ++y)
+            for (int x = 0; x < surface.Width(); ++x)
+                count += surface.Pixel(x, y) != RGB(0, 0, 255) && surface.Pixel(x, y) != RGB(255, 0, 0) ? 1 : 0;
+        return count;
+    };
+
+    CComPtr<IPictureButton> button;
+    ASSERT_EQ(button.CoCreateInstance(CLSID_PictureButton), S_OK);
+    ASSERT_EQ(button->put_Picture(RedPicture(24, 24)), S_OK);
+    button->put_BackColor(RGB(0, 0, 255));
+    button->put_Caption(CComBSTR(caption));
+    // The edges, the picture, the caption and a little air.
+    const LONG width = 2 + 24 + 3 + text.cx + 2;
+    testing_support::DibSurface surface(width, 30);
+    DrawButton(button, surface, width, 30);
+    testing_support::DibSurface inside(width - 4, 26);
+    BitBlt(inside.Dc(), 0, 0, width - 4, 26, surface.Dc(), 2, 2, SRCCOPY);
+    EXPECT_EQ(textPixels(inside), textPixels(alone));
+}
+
+// A sentence on a switch button wider than one line takes two, whole.
+TEST_F(SimpleControls, SwitchButtonWrapsALongCaption)
+{
+    CComPtr<ISwitchButton> button;
+    ASSERT_EQ(button.CoCreateInstance(CLSID_SwitchButton), S_OK);
+    button->put_Caption(
+        CComBSTR(L"I have connected a record player directly to the sound card without a preamplifier"));
+    testing_support::DibSurface surface(360, 48);
+    CComQIPtr<IViewObject2> view(button);
+    const RECTL bounds = {0, 0, 360, 48};
+    ASSERT_EQ(view->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr, surface.Dc(), &bounds, nullptr, nullptr, 0),
+              S_OK);
+    // Rows inside the edge that hold letters: anything but the face.
+    int rows = 0;
+    for (int y = 3; y < 45; ++y) {
+        bool letters = false;
+        for (int x = 4; x < 356 && !letters; ++x)
+            letters = surface.Pixel(x, y) != GetSysColor(COLOR_BTNFACE);
+        rows += letters ? 1 : 0;
+    }
+    EXPECT_GT(rows, 16) << "two lines of letters";
+}
+
 TEST_F(SimpleControls, OnOffButtonsTurnOverOnClickAndTell)
 {
     struct Case
