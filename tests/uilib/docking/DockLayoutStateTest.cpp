@@ -443,22 +443,38 @@ TEST_F(DockLayoutStateTest, ATabbedPaneFloatingWithOthersComesBackWithItsTabs)
     EXPECT_TRUE(restored->IsWindowVisible());
 }
 
-TEST_F(DockLayoutStateTest, AGroupFloatingAtTheEndFloatsAgainWithItsTabs)
+// The program makes its group anew at every start, then the saved layout
+// puts its tabs back.
+class GroupLayoutTest : public DockLayoutStateTest, public testing::WithParamInterface<int>
 {
-    CVaroBaseTabbedBar* group = DockedGroupOfTwo();
+protected:
+    void Restart()
+    {
+        LayoutTest::TearDown();
+        LayoutTest::SetUp();
+        ASSERT_NE(DockedGroupOfTwo(), nullptr);
+        ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+        frame->dockManager.SetDockState();
+        bars_testing::Pump();
+    }
+};
+
+TEST_P(GroupLayoutTest, AGroupFloatingAtTheEndFloatsAgainWithItsTabs)
+{
+    ASSERT_NE(DockedGroupOfTwo(), nullptr);
+    // Each earlier start saves the group docked and brings it back so.
+    for (int start = 0; start < GetParam(); ++start) {
+        ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+        Restart();
+    }
+    CVaroBaseTabbedBar* group = panes[0]->GetParentTabbedBar();
     ASSERT_NE(group, nullptr);
     ASSERT_TRUE(group->FloatBar({500, 300, 600, 700}, 2, TRUE));
     ASSERT_NE(group->GetParentMiniFrame(), nullptr);
     const RECT floating = WindowRect(*group->GetParentMiniFrame());
     ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
 
-    LayoutTest::TearDown();
-    LayoutTest::SetUp();
-    ASSERT_NE(DockedGroupOfTwo(), nullptr);
-    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
-    frame->dockManager.SetDockState();
-    bars_testing::Pump();
-
+    Restart();
     CVaroDockingControlBar* first = panes[0].get();
     CVaroMiniFrameWnd* again = first->GetParentMiniFrame();
     ASSERT_NE(again, nullptr) << "the tabs float again";
@@ -469,6 +485,9 @@ TEST_F(DockLayoutStateTest, AGroupFloatingAtTheEndFloatsAgainWithItsTabs)
     const RECT reopened = WindowRect(*again);
     EXPECT_TRUE(EqualRect(&floating, &reopened));
 }
+
+// At the first start, and after a start that brought the group back docked.
+INSTANTIATE_TEST_SUITE_P(Starts, GroupLayoutTest, testing::Values(0, 1));
 
 namespace {
 
