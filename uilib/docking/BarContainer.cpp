@@ -87,9 +87,11 @@ CVaroDockingControlBar* MakeTabbedPane(const SavedTabbedPane& record, CWnd* site
     const auto rectOf = [](const SavedRect& saved) { return RECT{saved.left, saved.top, saved.right, saved.bottom}; };
     tabbed->recentDockInfo.recentDockedRect = rectOf(record.recentDocked);
     tabbed->recentDockInfo.recentFloatingRect = rectOf(record.recentFloating);
-    // Hidden until the layout is applied, and shown then as saved.
+    // Hidden until the layout is applied, and shown then as saved. Having
+    // no id of its own, it floats in a frame of several panes, whose saved
+    // tree is the only place that can bring it back.
     if (!tabbed->Create("", site, tabbed->recentDockInfo.recentDockedRect, TRUE, static_cast<UINT>(-1),
-                        record.windowStyle & ~WS_VISIBLE, VARO_CBRS_TABBED, 0xF)) {
+                        (record.windowStyle & ~WS_VISIBLE) | VARO_CBRS_FLOAT_MULTI, VARO_CBRS_TABBED, 0xF)) {
         delete tabbed;
         return nullptr;
     }

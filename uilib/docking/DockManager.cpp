@@ -721,6 +721,13 @@ BOOL CVaroDockManager::RemoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
     return TRUE;
 }
 
+void CVaroDockManager::RaiseFloatingFrames()
+{
+    for (CVaroMiniFrameWnd* miniFrame : miniFrames)
+        if (miniFrame->m_hWnd && (miniFrame->GetStyle() & WS_VISIBLE))
+            miniFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 void CVaroDockManager::ShowFloatingWindows(BOOL show)
 {
     if (show) {

@@ -1,6 +1,7 @@
 #include "frames/MDIFrameWnd.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "classlib/app/WinApp.h"
 #include "classlib/docview/Document.h"
@@ -326,6 +327,8 @@ BOOL CVaroMDIFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERIN
 
 LRESULT CVaroMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 {
+    if (std::exchange(floatingFramesCovered, FALSE))
+        dockManager.RaiseFloatingFrames();
     // An activated child sets its menu on the frame through the MDI client: the menu bar takes it over.
     if (HMENU shown = ::GetMenu(m_hWnd); shown && frameImpl.GetMenuBar())
         frameImpl.FollowFrameMenu(shown);
@@ -351,6 +354,11 @@ void CVaroMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* position)
 {
     CMDIFrameWnd::OnWindowPosChanged(position);
     UpdateMaximizeMode();
+    // Floating panes a saved layout brought back before the frame first
+    // showed would stay under it (Wine stacks them so): they come up once
+    // the start-up is over.
+    if (position->flags & SWP_SHOWWINDOW)
+        floatingFramesCovered = TRUE;
 }
 
 void CVaroMDIFrameWnd::OnWindowNew()

@@ -118,4 +118,5 @@ private:
     // Copies the Window menu's document items into a popup that shows the Window menu's commands.
     void AddDocumentItems(CVaroPopupMenu* popup);
     BOOL inRecalcLayout = FALSE;
+    BOOL floatingFramesCovered = FALSE;
 };

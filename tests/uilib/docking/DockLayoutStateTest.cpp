@@ -121,6 +121,28 @@ protected:
         }
     }
 
+    // Panes 101 and 102 as the tabs of a group on the frame's right edge,
+    // made as the program makes its groups at every start: the group has
+    // no id of its own and floats in a multi-pane frame.
+    CVaroBaseTabbedBar* DockedGroupOfTwo()
+    {
+        CVaroDockingControlBar* first = MakePane(101, {0, 0, 100, 300});
+        CVaroDockingControlBar* second = MakePane(102, {0, 0, 100, 300});
+        auto* group = new CVaroTabbedControlBar(TRUE);
+        if (!group->Create("", frame, {0, 0, 100, 400}, TRUE, static_cast<UINT>(-1),
+                           WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_LEFT | VARO_CBRS_FLOAT_MULTI, VARO_CBRS_TABBED,
+                           VARO_CBRS_CAN_FLOAT | VARO_CBRS_CAN_RESIZE | VARO_CBRS_CAN_CLOSE)) {
+            delete group;
+            return nullptr;
+        }
+        group->AddTab(first, TRUE, TRUE, TRUE);
+        group->AddTab(second, TRUE, TRUE, TRUE);
+        group->EnableDocking(VARO_CBRS_ALIGN_ANY);
+        group->DockToFrameWindow(VARO_CBRS_ALIGN_RIGHT);
+        frame->RecalcLayout();
+        return group;
+    }
+
     // The frame's default slider read back, or null.
     CVaroSlider* DefaultSlider() const
     {
@@ -420,6 +442,52 @@ TEST_F(DockLayoutStateTest, ATabbedPaneFloatingWithOthersComesBackWithItsTabs)
     EXPECT_TRUE(again->IsWindowVisible());
     EXPECT_TRUE(restored->IsWindowVisible());
 }
+
+// The program makes its group anew at every start, then the saved layout
+// puts its tabs back.
+class GroupLayoutTest : public DockLayoutStateTest, public testing::WithParamInterface<int>
+{
+protected:
+    void Restart()
+    {
+        LayoutTest::TearDown();
+        LayoutTest::SetUp();
+        ASSERT_NE(DockedGroupOfTwo(), nullptr);
+        ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+        frame->dockManager.SetDockState();
+        bars_testing::Pump();
+    }
+};
+
+TEST_P(GroupLayoutTest, AGroupFloatingAtTheEndFloatsAgainWithItsTabs)
+{
+    ASSERT_NE(DockedGroupOfTwo(), nullptr);
+    // Each earlier start saves the group docked and brings it back so.
+    for (int start = 0; start < GetParam(); ++start) {
+        ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+        Restart();
+    }
+    CVaroBaseTabbedBar* group = panes[0]->GetParentTabbedBar();
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(group->FloatBar({500, 300, 600, 700}, 2, TRUE));
+    ASSERT_NE(group->GetParentMiniFrame(), nullptr);
+    const RECT floating = WindowRect(*group->GetParentMiniFrame());
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    Restart();
+    CVaroDockingControlBar* first = panes[0].get();
+    CVaroMiniFrameWnd* again = first->GetParentMiniFrame();
+    ASSERT_NE(again, nullptr) << "the tabs float again";
+    EXPECT_EQ(panes[1]->GetParentMiniFrame(), again);
+    ASSERT_NE(first->GetParentTabbedBar(), nullptr);
+    EXPECT_EQ(TabIds(first->GetParentTabbedBar()), (std::vector<int>{101, 102}));
+    EXPECT_TRUE(again->IsWindowVisible());
+    const RECT reopened = WindowRect(*again);
+    EXPECT_TRUE(EqualRect(&floating, &reopened));
+}
+
+// At the first start, and after a start that brought the group back docked.
+INSTANTIATE_TEST_SUITE_P(Starts, GroupLayoutTest, testing::Values(0, 1));
 
 namespace {
 

@@ -1,0 +1,218 @@
+// A user tears the output pane group and its Level Meters tab off the side
+// of the main window by mouse, docks one back, leaves by File > Exit and
+// starts again: the panes are where they were left, at a size that shows
+// them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "OwnedKey.h"
+#include "RunningProgram.h"
+#include "UnixTools.h"
+
+namespace pane_layout_scenario {
+
+const int kLevelMetersPaneId = 59424;
+
+RECT WindowRectOf(HWND hWnd)
+{
+    RECT rect = {};
+    GetWindowRect(hWnd, &rect);
+    return rect;
+}
+
+std::string Describe(const RECT& rect)
+{
+    return std::to_string(rect.left) + "," + std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) +
+           "x" + std::to_string(rect.bottom - rect.top);
+}
+
+bool IsMiniFrame(HWND hWnd)
+{
+    char className[64] = {};
+    GetClassNameA(hWnd, className, sizeof className);
+    return std::string(className).rfind("VaroMiniFrame", 0) == 0;
+}
+
+// The floating frame that holds the window, or null while it is docked.
+HWND FloatingFrameOf(HWND hWnd)
+{
+    for (HWND hAncestor = GetParent(hWnd); hAncestor; hAncestor = GetParent(hAncestor))
+        if (IsMiniFrame(hAncestor))
+            return hAncestor;
+    return nullptr;
+}
+
+// The pane group that shows the Level Meters as a tab: pane, tab window, group.
+HWND GroupOf(HWND hPane)
+{
+    HWND hTabs = GetParent(hPane);
+    return hTabs ? GetParent(hTabs) : nullptr;
+}
+
+// A point of a docked group's own caption.
+POINT CaptionPointOf(HWND hGroup)
+{
+    const RECT rect = WindowRectOf(hGroup);
+    return {rect.left + 24, rect.top + 8};
+}
+
+// A point of the floating frame's own caption.
+POINT FrameCaptionPoint(HWND hFrame)
+{
+    const RECT rect = WindowRectOf(hFrame);
+    return {rect.left + 24, rect.top + GetSystemMetrics(SM_CYFRAME) + 6};
+}
+
+// The tab that shows the Level Meters, found as a user does: clicking along
+// the group's tab strip (below the pane) until they show.
+POINT LevelMetersTab(HWND hGroup, HWND hMeters)
+{
+    const RECT group = WindowRectOf(hGroup);
+    const int y = (WindowRectOf(hMeters).bottom + group.bottom) / 2;
+    // The first tab is the Output Volume's: the meters hide before they show.
+    bool hidden = false;
+    for (int x = group.left + 12; x < group.right - 8; x += 16) {
+        scenario::ClickAt({x, y});
+        hidden = hidden || !IsWindowVisible(hMeters);
+        if (hidden && IsWindowVisible(hMeters))
+            return {x, y};
+    }
+    return {};
+}
+
+void DoubleClickAt(POINT point)
+{
+    scenario::ClickAt(point);
+    scenario::ClickAt(point);
+}
+
+// Usable: the frame shows a caption and a body, and lies on the screen.
+bool Usable(const RECT& rect)
+{
+    const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT common;
+    return rect.right - rect.left >= 80 && rect.bottom - rect.top >= 80 && IntersectRect(&common, &rect, &screen) &&
+           EqualRect(&common, &rect);
+}
+
+struct Program
+{
+    scenario::RunningProgram running;
+    HWND hMain = nullptr;
+    HWND hMeters = nullptr;
+
+    explicit Program(const std::string& arguments) : running(arguments) {}
+
+    bool Start()
+    {
+        hMain = running.Started() ? running.WaitForMainWindow(60000) : nullptr;
+        if (!hMain || !running.WaitForDocumentWindow(hMain, 30000))
+            return false;
+        hMeters = scenario::FindDescendant(hMain, kLevelMetersPaneId);
+        // A floating pane is no descendant of the main window.
+        for (HWND hFrame : scenario::ProgramWindows(running.ProcessId(), "VaroMiniFrame"))
+            if (HWND hPane = scenario::FindDescendant(hFrame, kLevelMetersPaneId))
+                hMeters = hPane;
+        return hMeters != nullptr;
+    }
+
+    // Away from the docking markers, which sit at the view's middle and
+    // the middles of its sides.
+    POINT OpenPlace() const
+    {
+        const RECT main = WindowRectOf(hMain);
+        return {main.left + (main.right - main.left) * 3 / 10, main.top + 160};
+    }
+
+    // Without a recording the program shows the Cleaning Wizard, which asks
+    // before it closes.
+    bool Exit(bool wizardShows = false)
+    {
+        scenario::PressFileMenuLetter(running.ProcessId(), 'X');
+        if (wizardShows) {
+            Sleep(1000);
+            scenario::PressKeys({VK_RETURN});
+        }
+        return running.WaitForExit(60000) == 0;
+    }
+};
+
+TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossARestart)
+{
+    const testing_support::OwnedKey layout("Software\\V-EKO\\Tarnwick 5\\Settings");
+    unix_tools::ScratchFolder scratch;
+    ASSERT_EQ(unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + scratch.unixPath("tone.wav") + " synth 1 sine 440"), 0);
+    const std::string arguments = "\"" + scratch.path("tone.wav") + "\"";
+    RECT floatingMeters = {};
+    {
+        Program program(arguments);
+        ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+        HWND hGroup = GroupOf(program.hMeters);
+        ASSERT_NE(hGroup, nullptr);
+        ASSERT_EQ(FloatingFrameOf(hGroup), nullptr) << "docked at first";
+        const RECT docked = WindowRectOf(hGroup);
+
+        // The group's caption dragged into the view: the group floats there.
+        const POINT place = program.OpenPlace();
+        scenario::DragMouse(CaptionPointOf(hGroup), place);
+        HWND hGroupFrame = nullptr;
+        ASSERT_TRUE(scenario::WaitFor([&] { return (hGroupFrame = FloatingFrameOf(hGroup)) != nullptr; }, 5000))
+            << "the group floats";
+        scenario::Snapshot("pane-group-floating");
+        const RECT groupFloating = WindowRectOf(hGroup);
+        EXPECT_EQ(groupFloating.right - groupFloating.left, docked.right - docked.left) << Describe(groupFloating);
+        const RECT groupFrame = WindowRectOf(hGroupFrame);
+        EXPECT_TRUE(PtInRect(&groupFrame, place)) << "under the mouse: " << Describe(groupFrame);
+
+        // A double click on its frame's caption docks it back where it was.
+        DoubleClickAt(FrameCaptionPoint(hGroupFrame));
+        ASSERT_TRUE(scenario::WaitFor([&] { return FloatingFrameOf(hGroup) == nullptr; }, 5000))
+            << "the group docks back";
+        EXPECT_EQ(WindowRectOf(hGroup).right, docked.right);
+
+        // The Level Meters tab dragged out alone.
+        const POINT tab = LevelMetersTab(hGroup, program.hMeters);
+        ASSERT_NE(tab.x, 0) << "a tab shows the Level Meters";
+        scenario::DragMouse(tab, place);
+        HWND hMetersFrame = nullptr;
+        ASSERT_TRUE(scenario::WaitFor(
+            [&] { return (hMetersFrame = FloatingFrameOf(program.hMeters)) != nullptr; }, 5000))
+            << "the Level Meters pane floats";
+        scenario::Snapshot("level-meters-floating");
+        floatingMeters = WindowRectOf(hMetersFrame);
+        EXPECT_TRUE(Usable(floatingMeters)) << Describe(floatingMeters);
+        ASSERT_TRUE(program.Exit());
+    }
+    {
+        // It floats again where it was left, at the same size, also when the
+        // program starts with its Cleaning Wizard.
+        Program program("");
+        ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+        HWND hFrame = FloatingFrameOf(program.hMeters);
+        ASSERT_NE(hFrame, nullptr) << "the Level Meters still float";
+        ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(hFrame) != FALSE; }, 5000));
+        EXPECT_TRUE(IsWindowVisible(program.hMeters));
+        const RECT reopened = WindowRectOf(hFrame);
+        EXPECT_TRUE(EqualRect(&reopened, &floatingMeters)) << Describe(reopened) << " was " << Describe(floatingMeters);
+        scenario::Snapshot("level-meters-after-restart");
+
+        // Docked back by a double click on its caption, which shows above
+        // the main window rather than under it.
+        DoubleClickAt(FrameCaptionPoint(hFrame));
+        ASSERT_TRUE(scenario::WaitFor([&] { return FloatingFrameOf(program.hMeters) == nullptr; }, 5000))
+            << "the Level Meters dock back";
+        ASSERT_TRUE(program.Exit(true));
+    }
+    Program program(arguments);
+    ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+    EXPECT_EQ(FloatingFrameOf(program.hMeters), nullptr) << "docked after the restart";
+    const RECT meters = WindowRectOf(program.hMeters);
+    const RECT main = WindowRectOf(program.hMain);
+    EXPECT_TRUE(IsWindowVisible(program.hMeters));
+    EXPECT_GE(meters.right - meters.left, 80) << Describe(meters);
+    EXPECT_GT(meters.left, (main.left + main.right) / 2) << "at the right side: " << Describe(meters);
+    ASSERT_TRUE(program.Exit());
+}
+
+} // namespace pane_layout_scenario
