@@ -191,20 +191,70 @@ size_t ToolbarsCheckedInView(const scenario::RunningProgram& program, HWND main)
     return checked;
 }
 
+// The main window with the Cleaning Wizard that the program opens with closed, or null.
+HWND MainWindowWithoutWizard(scenario::RunningProgram& program)
+{
+    HWND main = program.WaitForMainWindow(60000);
+    HWND wizard = main ? program.WaitForDocumentWindow(main, 30000) : nullptr;
+    if (!wizard)
+        return nullptr;
+    PostMessageA(wizard, WM_CLOSE, 0, 0);
+    if (program.WaitForWindowWithControl(0xFFFF, 10000))
+        PressKeys({VK_RETURN});
+    return scenario::WaitFor([&] { return !IsWindow(wizard); }, 10000) ? main : nullptr;
+}
+
+// The shown window below the top window with that control id.
+HWND ShownControl(HWND top, int id)
+{
+    struct Search
+    {
+        int id;
+        HWND found;
+    } search{id, nullptr};
+    EnumChildWindows(
+        top,
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(data);
+            if (IsWindowVisible(window) && GetDlgCtrlID(window) == wanted->id) {
+                wanted->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The sheet's Toolbars page, the second tab: a click on the tabs, Home, then Right; its New button,
+// or null.
+HWND ShowToolbarsPage(HWND sheet)
+{
+    const int kNewToolbar = 16615;
+    HWND tabs = FindWindowExA(sheet, nullptr, "SysTabControl32", nullptr);
+    for (int attempt = 0; tabs && attempt < 3; ++attempt) {
+        POINT first = {12, 10};
+        ClientToScreen(tabs, &first);
+        ClickAt(first);
+        Sleep(300);
+        PressKeys({VK_HOME});
+        Sleep(300);
+        PressKeys({VK_RIGHT});
+        HWND button = nullptr;
+        if (scenario::WaitFor([&] { return (button = ShownControl(sheet, kNewToolbar)) != nullptr; }, 5000))
+            return button;
+    }
+    return nullptr;
+}
+
 TEST(BarsMenuScenario, AToolbarHiddenFromTheBarsMenuComesBackFromIt)
 {
     const testing_support::OwnedKey layout(kSettings);
     scenario::RunningProgram program;
     ASSERT_TRUE(program.Started());
-    HWND main = program.WaitForMainWindow(60000);
+    // The area of the recordings is empty.
+    HWND main = MainWindowWithoutWizard(program);
     ASSERT_NE(main, nullptr);
-    // The Cleaning Wizard that the program opens with is closed: the area of the recordings is empty.
-    HWND wizard = program.WaitForDocumentWindow(main, 30000);
-    ASSERT_NE(wizard, nullptr);
-    PostMessageA(wizard, WM_CLOSE, 0, 0);
-    if (program.WaitForWindowWithControl(0xFFFF, 10000))
-        PressKeys({VK_RETURN});
-    ASSERT_TRUE(scenario::WaitFor([&] { return !IsWindow(wizard); }, 10000));
     HWND client = FindWindowExA(main, nullptr, "MDIClient", nullptr);
     ASSERT_NE(client, nullptr);
     const std::vector<const char*> names = {"Standard", "Transport", "Vertical Zoom"};
@@ -262,6 +312,53 @@ TEST(BarsMenuScenario, AToolbarHiddenFromTheBarsMenuComesBackFromIt)
 
     PostMessageA(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(30000), 0u);
+}
+
+// A toolbar made on the Customize sheet stays in front of the main window once the sheet closes, wide
+// enough for its name, and comes back after a restart.
+TEST(BarsMenuScenario, ANewToolbarShowsOverTheMainWindowAndAfterARestart)
+{
+    const testing_support::OwnedKey layout(kSettings);
+    const char name[] = "My Takes";
+    {
+        scenario::RunningProgram program;
+        ASSERT_TRUE(program.Started());
+        HWND main = MainWindowWithoutWizard(program);
+        ASSERT_NE(main, nullptr);
+        const RECT toolbars = OpenViewToolbars(program, main);
+        ASSERT_FALSE(IsRectEmpty(&toolbars));
+        ClickAt({(toolbars.left + toolbars.right) / 2, toolbars.bottom - 14});
+        HWND sheet = program.WaitForWindow("Customize", 20000);
+        ASSERT_NE(sheet, nullptr) << program.ShownWindows();
+        HWND newButton = ShowToolbarsPage(sheet);
+        ASSERT_NE(newButton, nullptr);
+        scenario::ClickWindow(newButton);
+        ASSERT_NE(program.WaitForWindow("Toolbar Name", 10000), nullptr);
+        PressKeys({VK_CONTROL, 'A'});
+        scenario::TypeText(name);
+        PressKeys({VK_RETURN});
+        ASSERT_TRUE(program.WaitUntilGone("Toolbar Name", 10000));
+        HWND made = program.WaitForWindow(name, 10000);
+        ASSERT_NE(made, nullptr) << "the new toolbar shows";
+        scenario::ClickWindow(GetDlgItem(sheet, IDCANCEL));
+        ASSERT_TRUE(program.WaitUntilGone("Customize", 10000));
+        Sleep(1500); // the main window active again
+        scenario::Snapshot("new-toolbar-after-the-sheet");
+        const RECT place = RectOf(made);
+        EXPECT_EQ(GetAncestor(WindowFromPoint(Centre(place)), GA_ROOT), made) << "the toolbar lies over the main window";
+        HDC screen = GetDC(nullptr);
+        SIZE text = {};
+        GetTextExtentPoint32A(screen, name, static_cast<int>(sizeof name - 1), &text);
+        ReleaseDC(nullptr, screen);
+        EXPECT_GT(place.right - place.left, text.cx) << "the toolbar is as wide as its name";
+        PostMessageA(main, WM_CLOSE, 0, 0);
+        ASSERT_EQ(program.WaitForExit(30000), 0u);
+    }
+    scenario::RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_NE(program.WaitForMainWindow(60000), nullptr);
+    EXPECT_NE(program.WaitForWindow(name, 20000), nullptr) << "the new toolbar is back after a restart";
+    scenario::Snapshot("new-toolbar-after-a-restart");
 }
 
 } // namespace bars_menu_scenario
