@@ -597,9 +597,11 @@ void CVaroDockManager::ShowBarsMenu(int x, int y)
     if (!menu)
         return;
     BuildBarsMenu(menu, barsMenuToolbarsOnly);
+    // Open before it shows: the popup asks for its items' checks while it is made.
+    barsMenuOpen = TRUE;
     auto* popup = new CVaroPopupMenu;
-    if (popup->Create(owner, x, y, menu, FALSE, FALSE))
-        barsMenuOpen = TRUE;
+    if (!popup->Create(owner, x, y, menu, FALSE, FALSE))
+        barsMenuOpen = FALSE;
     ::DestroyMenu(menu);
 }
 

@@ -979,6 +979,22 @@ void CVaroMainClientAreaWnd::RemoveDocumentTab(HWND child, BOOL& layoutChanged, 
     RemoveTabGroup(group);
 }
 
+void CVaroMainClientAreaWnd::HandOverActivation(HWND closing, CVaroTabWnd* group, HWND next)
+{
+    // The documents that a group's tabs hide are no candidates for the
+    // system's own choice of the next active document, and with none left
+    // the closed one would stay active: the frame would keep its menu.
+    const BOOL groupRemains =
+        std::any_of(groups.begin(), groups.end(), [group](const auto& kept) { return kept.get() == group; });
+    if (!next && groupRemains)
+        if (CWnd* shown = group->GetActiveWnd(); shown && shown->m_hWnd != closing)
+            next = shown->m_hWnd;
+    if (next)
+        SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(next));
+    else
+        ::SendMessageA(closing, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(closing), 0);
+}
+
 LRESULT CVaroMainClientAreaWnd::OnMDIDestroy(WPARAM child, LPARAM)
 {
     const HWND document = reinterpret_cast<HWND>(child);
@@ -987,8 +1003,14 @@ LRESULT CVaroMainClientAreaWnd::OnMDIDestroy(WPARAM child, LPARAM)
     BOOL layoutChanged = FALSE;
     HWND activateNext = nullptr;
     removing.insert(document);
+    const BOOL wasActive = document == ActiveDocument();
+    CVaroTabWnd* group = GetDocumentGroup(document);
     RemoveDocumentTab(document, layoutChanged, activateNext);
-    const LRESULT result = Default();
+    if (tabGroups && wasActive && !closing)
+        HandOverActivation(document, group, activateNext);
+    // Removing the tab sent messages of its own to this window: the destroy
+    // is passed on by name, not as the current message.
+    const LRESULT result = DefWindowProc(WM_MDIDESTROY, child, 0);
     removing.erase(document);
     if (layoutChanged)
         RecalcFrameLayout();

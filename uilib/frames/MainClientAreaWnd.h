@@ -170,6 +170,8 @@ private:
     int DocumentImage(CVaroTabWnd* strip, CWnd* document);
     void SyncDocumentIcon(CVaroTabWnd* strip, int tab, CWnd* document);
     void RemoveDocumentTab(HWND child, BOOL& layoutChanged, HWND& activateNext);
+    // The active document that is being closed makes way for the one the tabs show next.
+    void HandOverActivation(HWND closing, CVaroTabWnd* group, HWND next);
     void MoveMinimizedDocuments(int heightChange);
     void FitDocumentsWithoutSystemMenu();
     void PlaceGroup(CVaroTabWnd* group, const RECT& clientRect, UINT flags = 0);

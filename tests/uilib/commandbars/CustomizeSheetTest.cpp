@@ -354,7 +354,9 @@ TEST_F(OpenSheetTest, CommandsDraggedOntoANewToolbarWidenIt)
                       {before.right - 4, (before.top + before.bottom) / 2});
         RECT after;
         bar->GetWindowRect(&after);
-        EXPECT_GT(after.right - after.left, before.right - before.left) << entry;
+        // Empty, the bar is as wide as its name; from its first button on it is as wide as its buttons.
+        if (entry > 1)
+            EXPECT_GT(after.right - after.left, before.right - before.left) << entry;
         EXPECT_EQ(after.bottom - after.top, before.bottom - before.top) << entry;
     }
     ASSERT_EQ(bar->GetCount(), 2);

@@ -127,6 +127,10 @@ TEST_F(FrameBarsMenuTest, ChoosingAToolbarHidesItAndCustomizeRunsTheFrameCommand
     CVaroPopupMenuBar* items = popup->GetMenuBar();
     ASSERT_EQ(items->GetCount(), 8);
     EXPECT_EQ(items->GetButton(7)->id, static_cast<UINT>(ID_DEMO_CUSTOMIZE));
+    // Every bar shows, so every bar's item is checked as soon as the menu opens.
+    for (int index = 0; index < 7; ++index)
+        if (!items->GetButton(index)->IsSeparator())
+            EXPECT_TRUE(items->GetButton(index)->style & VARO_TBBS_CHECKED) << items->GetButton(index)->text;
     RECT edit = {};
     items->GetItemRect(2, edit);
     items->MapWindowPoints(nullptr, reinterpret_cast<POINT*>(&edit), 2);

@@ -322,6 +322,36 @@ TEST_F(FrameTest, ActiveChildShowsItsMenuAndTheDefaultMenuReturnsAfterIt)
     EXPECT_EQ(ButtonTexts(frame->menuBar), defaults);
 }
 
+TEST_F(FrameTest, TheDefaultMenuReturnsWhenTheLastTabbedDocumentIsClosedByItsTab)
+{
+    frame = new CDemoMDIFrame;
+    frame->tabGroups = TRUE;
+    ASSERT_TRUE(frame->CreateDemo());
+    frame->SetWindowPos(&CWnd::wndTopMost, 40, 40, 700, 500, SWP_SHOWWINDOW);
+    frame->SetForegroundWindow();
+    Pump();
+    const std::vector<std::string> defaults = ButtonTexts(frame->menuBar);
+    CDemoDocumentFrame* first = frame->OpenDocument("Take 1");
+    ASSERT_TRUE(first && frame->OpenDocument("Take 2"));
+    Idle();
+    ASSERT_EQ(ButtonTexts(frame->menuBar), (std::vector<std::string>{"&File", "&Process", "&Window"}));
+    const auto closeActiveTab = [&] {
+        CVaroTabWnd* group = frame->clientArea.GetActiveTabGroup();
+        ASSERT_TRUE(group && group->GetCloseButton());
+        RECT button = {};
+        group->GetCloseButton()->GetWindowRect(&button);
+        MouseDown({(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+        MouseUp();
+        Pump(200);
+        Idle();
+    };
+    closeActiveTab();
+    EXPECT_EQ(frame->MDIGetActive(), first) << "the tab shown next is the active document";
+    closeActiveTab();
+    EXPECT_EQ(frame->MDIGetActive(), nullptr);
+    EXPECT_EQ(ButtonTexts(frame->menuBar), defaults);
+}
+
 TEST_F(FrameTest, MaximisedChildKeepsItsButtonsOnTheMenuBarAcrossActivation)
 {
     Open();

@@ -1,0 +1,364 @@
+// The bars menu as a user reaches it in the program: a right click on a
+// toolbar or on the empty area where recordings open lists the bars with
+// a check for each that shows, and ends with Customize...; a toolbar hidden
+// from it goes away and loses its check in View > Toolbars, and comes back
+// from the same menu.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "OwnedKey.h"
+#include "RunningProgram.h"
+
+namespace bars_menu_scenario {
+
+using scenario::ClickAt;
+using scenario::PressKeys;
+
+const char kSettings[] = "Software\\V-EKO\\Tarnwick 5\\Settings";
+
+RECT RectOf(HWND window)
+{
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+POINT Centre(const RECT& rect)
+{
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// The program's visible window below the main window with that caption.
+HWND VisibleChild(HWND main, const std::string& caption)
+{
+    struct Search
+    {
+        const std::string& caption;
+        HWND found;
+    } search{caption, nullptr};
+    EnumChildWindows(
+        main,
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(data);
+            char text[128] = {};
+            GetWindowTextA(window, text, sizeof text);
+            if (IsWindowVisible(window) && wanted->caption == text) {
+                wanted->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// A right click at the point; the place of the single popup menu it opens, or an empty rectangle.
+RECT RightClickMenu(const scenario::RunningProgram& program, POINT at)
+{
+    SetCursorPos(at.x, at.y);
+    Sleep(200);
+    INPUT clicks[2] = {};
+    clicks[0].type = clicks[1].type = INPUT_MOUSE;
+    clicks[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+    clicks[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+    SendInput(2, clicks, sizeof(INPUT));
+    std::vector<RECT> menus;
+    scenario::WaitFor([&] { return (menus = scenario::ShownPopupMenus(program.ProcessId())).size() == 1; }, 5000);
+    // The pointer leaves, so that no item is lit.
+    SetCursorPos(0, GetSystemMetrics(SM_CYSCREEN) - 1);
+    Sleep(300);
+    return menus.size() == 1 ? menus.front() : RECT{};
+}
+
+// The middles of the rows that show a check mark: the dark runs down the menu's check column, apart
+// from the lines that run down or across all of it (a border, a shadow).
+std::vector<POINT> CheckedRows(const RECT& menu)
+{
+    const RECT column = {menu.left, menu.top + 2, menu.left + 24, menu.bottom - 2};
+    const scenario::ScreenImage image = scenario::CaptureScreen(column);
+    const auto dark = [&](int x, int y) {
+        const DWORD colour = image.At(x, y);
+        return ((colour >> 16) & 0xFF) + ((colour >> 8) & 0xFF) + (colour & 0xFF) < 400;
+    };
+    std::vector<bool> line(image.width, false);
+    for (int x = 0; x < image.width; ++x) {
+        int rows = 0;
+        for (int y = 0; y < image.height; ++y)
+            rows += dark(x, y) ? 1 : 0;
+        line[x] = rows > image.height / 2;
+    }
+    // A mark is narrower than the column; an edge or a shadow runs across it.
+    const auto inked = [&](int y) {
+        int count = 0;
+        for (int x = 0; x < image.width; ++x)
+            count += !line[x] && dark(x, y) ? 1 : 0;
+        return count > 0 && count < image.width / 2;
+    };
+    // A mark's strokes may leave a blank line or two between them.
+    const int gap = 3;
+    std::vector<POINT> rows;
+    for (int y = 0; y < image.height; ++y) {
+        if (!inked(y))
+            continue;
+        const int first = y;
+        int last = y;
+        for (; y < image.height && y - last <= gap; ++y)
+            if (inked(y))
+                last = y;
+        rows.push_back({(menu.left + menu.right) / 2, column.top + (first + last) / 2});
+    }
+    return rows;
+}
+
+// The middle of the menu bar's title with that number (0 the first): the wide runs of ink across the
+// bar, apart from the gripper's dots.
+POINT TitleCentre(HWND menuBar, int title)
+{
+    const RECT bar = RectOf(menuBar);
+    const scenario::ScreenImage image = scenario::CaptureScreen(bar);
+    const DWORD background = image.At(image.width - 2, image.height / 2);
+    const auto inked = [&](int x) {
+        for (int y = image.height / 4; y < image.height * 3 / 4; ++y)
+            if (image.At(x, y) != background)
+                return true;
+        return false;
+    };
+    const int letterGap = 4;
+    const int narrowest = 8;
+    int found = -1;
+    for (int x = 0; x < image.width; ++x) {
+        if (!inked(x))
+            continue;
+        int end = x;
+        for (int scan = x + 1; scan < image.width && scan - end <= letterGap; ++scan)
+            if (inked(scan))
+                end = scan;
+        if (end - x >= narrowest && ++found == title)
+            return {bar.left + (x + end) / 2, (bar.top + bar.bottom) / 2};
+        x = end;
+    }
+    return {bar.left, (bar.top + bar.bottom) / 2};
+}
+
+// View > Toolbars: a click on View, then the submenu's key; the place of the submenu, or an empty
+// rectangle. A busy program may drop a key that comes before its menu shows: the menus are closed
+// and opened again.
+RECT OpenViewToolbars(const scenario::RunningProgram& program, HWND main)
+{
+    HWND menuBar = VisibleChild(main, "Menu Bar");
+    if (!menuBar)
+        return {};
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ClickAt(TitleCentre(menuBar, 1));
+        RECT view = {};
+        const auto viewShown = [&] {
+            const std::vector<RECT> menus = scenario::ShownPopupMenus(program.ProcessId());
+            if (menus.size() == 1)
+                view = menus.front();
+            return menus.size() == 1;
+        };
+        RECT toolbars = {};
+        const auto toolbarsShown = [&] {
+            for (const RECT& menu : scenario::ShownPopupMenus(program.ProcessId()))
+                if (!EqualRect(&menu, &view))
+                    toolbars = menu;
+            return !IsRectEmpty(&toolbars);
+        };
+        if (scenario::WaitFor(viewShown, 5000)) {
+            PressKeys({'T'});
+            if (scenario::WaitFor(toolbarsShown, 5000)) {
+                SetCursorPos(0, GetSystemMetrics(SM_CYSCREEN) - 1);
+                Sleep(300); // its items drawn
+                return toolbars;
+            }
+        }
+        scenario::CloseMenus(program.ProcessId());
+    }
+    return {};
+}
+
+// How many of View > Toolbars' entries are checked.
+size_t ToolbarsCheckedInView(const scenario::RunningProgram& program, HWND main)
+{
+    const RECT toolbars = OpenViewToolbars(program, main);
+    scenario::Snapshot("bars-menu-view-toolbars");
+    const size_t checked = IsRectEmpty(&toolbars) ? 0 : CheckedRows(toolbars).size();
+    scenario::CloseMenus(program.ProcessId());
+    return checked;
+}
+
+// The main window with the Cleaning Wizard that the program opens with closed, or null.
+HWND MainWindowWithoutWizard(scenario::RunningProgram& program)
+{
+    HWND main = program.WaitForMainWindow(60000);
+    HWND wizard = main ? program.WaitForDocumentWindow(main, 30000) : nullptr;
+    if (!wizard)
+        return nullptr;
+    PostMessageA(wizard, WM_CLOSE, 0, 0);
+    if (program.WaitForWindowWithControl(0xFFFF, 10000))
+        PressKeys({VK_RETURN});
+    return scenario::WaitFor([&] { return !IsWindow(wizard); }, 10000) ? main : nullptr;
+}
+
+// The shown window below the top window with that control id.
+HWND ShownControl(HWND top, int id)
+{
+    struct Search
+    {
+        int id;
+        HWND found;
+    } search{id, nullptr};
+    EnumChildWindows(
+        top,
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(data);
+            if (IsWindowVisible(window) && GetDlgCtrlID(window) == wanted->id) {
+                wanted->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The sheet's Toolbars page, the second tab: a click on the tabs, Home, then Right; its New button,
+// or null.
+HWND ShowToolbarsPage(HWND sheet)
+{
+    const int kNewToolbar = 16615;
+    HWND tabs = FindWindowExA(sheet, nullptr, "SysTabControl32", nullptr);
+    for (int attempt = 0; tabs && attempt < 3; ++attempt) {
+        POINT first = {12, 10};
+        ClientToScreen(tabs, &first);
+        ClickAt(first);
+        Sleep(300);
+        PressKeys({VK_HOME});
+        Sleep(300);
+        PressKeys({VK_RIGHT});
+        HWND button = nullptr;
+        if (scenario::WaitFor([&] { return (button = ShownControl(sheet, kNewToolbar)) != nullptr; }, 5000))
+            return button;
+    }
+    return nullptr;
+}
+
+TEST(BarsMenuScenario, AToolbarHiddenFromTheBarsMenuComesBackFromIt)
+{
+    const testing_support::OwnedKey layout(kSettings);
+    scenario::RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    // The area of the recordings is empty.
+    HWND main = MainWindowWithoutWizard(program);
+    ASSERT_NE(main, nullptr);
+    HWND client = FindWindowExA(main, nullptr, "MDIClient", nullptr);
+    ASSERT_NE(client, nullptr);
+    const std::vector<const char*> names = {"Standard", "Transport", "Vertical Zoom"};
+    std::vector<HWND> toolbars;
+    for (const char* name : names) {
+        toolbars.push_back(VisibleChild(main, name));
+        ASSERT_NE(toolbars.back(), nullptr) << name;
+    }
+    const size_t checkedInView = ToolbarsCheckedInView(program, main);
+    EXPECT_EQ(checkedInView, names.size());
+
+    // The same menu from a toolbar and from the empty area, its last item Customize...
+    const RECT fromToolbar = RightClickMenu(program, Centre(RectOf(toolbars[1])));
+    ASSERT_FALSE(IsRectEmpty(&fromToolbar)) << "a right click on the Transport toolbar opens the bars menu";
+    scenario::Snapshot("bars-menu-from-toolbar");
+    ClickAt({(fromToolbar.left + fromToolbar.right) / 2, fromToolbar.bottom - 12});
+    HWND sheet = program.WaitForWindow("Customize", 20000);
+    ASSERT_NE(sheet, nullptr) << "Customize... ends the menu";
+    scenario::ClickWindow(GetDlgItem(sheet, IDCANCEL));
+    ASSERT_TRUE(program.WaitUntilGone("Customize", 10000));
+
+    const POINT empty = Centre(RectOf(client));
+    const RECT menu = RightClickMenu(program, empty);
+    ASSERT_FALSE(IsRectEmpty(&menu)) << "a right click on the empty area opens the bars menu";
+    scenario::Snapshot("bars-menu-from-empty-area");
+    EXPECT_EQ(menu.right - menu.left, fromToolbar.right - fromToolbar.left);
+    EXPECT_EQ(menu.bottom - menu.top, fromToolbar.bottom - fromToolbar.top);
+    // The menu bar, the three toolbars and the two panes that show are checked; the menu bar comes first.
+    const std::vector<POINT> checked = CheckedRows(menu);
+    ASSERT_EQ(checked.size(), 6u);
+
+    // The second checked row is a toolbar's: choosing it hides that toolbar.
+    const LONG rowOffset = checked[1].y - menu.top;
+    ClickAt(checked[1]);
+    ASSERT_TRUE(scenario::WaitFor([&] { return scenario::ShownPopupMenus(program.ProcessId()).empty(); }, 5000));
+    Sleep(500);
+    size_t hidden = toolbars.size();
+    for (size_t index = 0; index < toolbars.size(); ++index)
+        if (!IsWindowVisible(toolbars[index]))
+            hidden = index;
+    ASSERT_LT(hidden, toolbars.size()) << "one of the toolbars went away";
+    for (size_t index = 0; index < toolbars.size(); ++index)
+        EXPECT_EQ(IsWindowVisible(toolbars[index]) != FALSE, index != hidden) << names[index];
+    scenario::Snapshot("bars-menu-toolbar-hidden");
+    EXPECT_EQ(ToolbarsCheckedInView(program, main), checkedInView - 1) << names[hidden] << " is unchecked in View";
+
+    // Shown again from the same menu.
+    const RECT again = RightClickMenu(program, empty);
+    ASSERT_FALSE(IsRectEmpty(&again));
+    EXPECT_EQ(CheckedRows(again).size(), checked.size() - 1);
+    ClickAt({(again.left + again.right) / 2, again.top + rowOffset});
+    EXPECT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(toolbars[hidden]) != FALSE; }, 5000))
+        << names[hidden] << " is back";
+    EXPECT_EQ(ToolbarsCheckedInView(program, main), checkedInView);
+
+    PostMessageA(main, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(30000), 0u);
+}
+
+// A toolbar made on the Customize sheet stays in front of the main window once the sheet closes, wide
+// enough for its name, and comes back after a restart.
+TEST(BarsMenuScenario, ANewToolbarShowsOverTheMainWindowAndAfterARestart)
+{
+    const testing_support::OwnedKey layout(kSettings);
+    const char name[] = "My Takes";
+    {
+        scenario::RunningProgram program;
+        ASSERT_TRUE(program.Started());
+        HWND main = MainWindowWithoutWizard(program);
+        ASSERT_NE(main, nullptr);
+        const RECT toolbars = OpenViewToolbars(program, main);
+        ASSERT_FALSE(IsRectEmpty(&toolbars));
+        ClickAt({(toolbars.left + toolbars.right) / 2, toolbars.bottom - 14});
+        HWND sheet = program.WaitForWindow("Customize", 20000);
+        ASSERT_NE(sheet, nullptr) << program.ShownWindows();
+        HWND newButton = ShowToolbarsPage(sheet);
+        ASSERT_NE(newButton, nullptr);
+        scenario::ClickWindow(newButton);
+        ASSERT_NE(program.WaitForWindow("Toolbar Name", 10000), nullptr);
+        PressKeys({VK_CONTROL, 'A'});
+        scenario::TypeText(name);
+        PressKeys({VK_RETURN});
+        ASSERT_TRUE(program.WaitUntilGone("Toolbar Name", 10000));
+        HWND made = program.WaitForWindow(name, 10000);
+        ASSERT_NE(made, nullptr) << "the new toolbar shows";
+        scenario::ClickWindow(GetDlgItem(sheet, IDCANCEL));
+        ASSERT_TRUE(program.WaitUntilGone("Customize", 10000));
+        Sleep(1500); // the main window active again
+        scenario::Snapshot("new-toolbar-after-the-sheet");
+        const RECT place = RectOf(made);
+        EXPECT_EQ(GetAncestor(WindowFromPoint(Centre(place)), GA_ROOT), made) << "the toolbar lies over the main window";
+        HDC screen = GetDC(nullptr);
+        SIZE text = {};
+        GetTextExtentPoint32A(screen, name, static_cast<int>(sizeof name - 1), &text);
+        ReleaseDC(nullptr, screen);
+        EXPECT_GT(place.right - place.left, text.cx) << "the toolbar is as wide as its name";
+        PostMessageA(main, WM_CLOSE, 0, 0);
+        ASSERT_EQ(program.WaitForExit(30000), 0u);
+    }
+    scenario::RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_NE(program.WaitForMainWindow(60000), nullptr);
+    EXPECT_NE(program.WaitForWindow(name, 20000), nullptr) << "the new toolbar is back after a restart";
+    scenario::Snapshot("new-toolbar-after-a-restart");
+}
+
+} // namespace bars_menu_scenario
