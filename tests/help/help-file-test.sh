@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # help-file-test.sh CHM SOURCES: the compiled help file holds a page for every
 # topic that the program's sources open (ShowHelpTopic("Name") opens
-# Name.htm), with a title; every link of its pages and of its contents leads
+# Name.htm, and so does a wizard page's F1 where GetHelpTopic returns
+# "Name"), with a title; every link of its pages and of its contents leads
 # to a page inside it.
 set -euo pipefail
 chm=$1 sources=$2
@@ -12,7 +13,10 @@ extract_chmLib "$chm" "$folder" >/dev/null
 failures=0
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 
-mapfile -t topics < <(grep -rhoE 'ShowHelpTopic\("[^"]+"\)' "$sources" | sed -E 's/.*\("([^"]+)"\)/\1/' | sort -u)
+mapfile -t topics < <({
+    grep -rhoE 'ShowHelpTopic\("[^"]+"\)' "$sources" | sed -E 's/.*\("([^"]+)"\)/\1/'
+    grep -rh -A2 -E '::GetHelpTopic\(\)$' "$sources" | sed -nE 's/.*return "([^"]+)";.*/\1/p'
+} | sort -u)
 [ "${#topics[@]}" -ge 2 ] || fail "found only ${#topics[@]} topics in $sources"
 for topic in "${topics[@]}"; do
     page=$folder/$topic.htm
