@@ -114,36 +114,6 @@ std::vector<POINT> CheckedRows(const RECT& menu)
     return rows;
 }
 
-// The middle of the menu bar's title with that number (0 the first): the wide runs of ink across the
-// bar, apart from the gripper's dots.
-POINT TitleCentre(HWND menuBar, int title)
-{
-    const RECT bar = RectOf(menuBar);
-    const scenario::ScreenImage image = scenario::CaptureScreen(bar);
-    const DWORD background = image.At(image.width - 2, image.height / 2);
-    const auto inked = [&](int x) {
-        for (int y = image.height / 4; y < image.height * 3 / 4; ++y)
-            if (image.At(x, y) != background)
-                return true;
-        return false;
-    };
-    const int letterGap = 4;
-    const int narrowest = 8;
-    int found = -1;
-    for (int x = 0; x < image.width; ++x) {
-        if (!inked(x))
-            continue;
-        int end = x;
-        for (int scan = x + 1; scan < image.width && scan - end <= letterGap; ++scan)
-            if (inked(scan))
-                end = scan;
-        if (end - x >= narrowest && ++found == title)
-            return {bar.left + (x + end) / 2, (bar.top + bar.bottom) / 2};
-        x = end;
-    }
-    return {bar.left, (bar.top + bar.bottom) / 2};
-}
-
 // View > Toolbars: a click on View, then the submenu's key; the place of the submenu, or an empty
 // rectangle. A busy program may drop a key that comes before its menu shows: the menus are closed
 // and opened again.
@@ -153,7 +123,7 @@ RECT OpenViewToolbars(const scenario::RunningProgram& program, HWND main)
     if (!menuBar)
         return {};
     for (int attempt = 0; attempt < 3; ++attempt) {
-        ClickAt(TitleCentre(menuBar, 1));
+        ClickAt(scenario::MenuTitleCentre(menuBar, 1));
         RECT view = {};
         const auto viewShown = [&] {
             const std::vector<RECT> menus = scenario::ShownPopupMenus(program.ProcessId());

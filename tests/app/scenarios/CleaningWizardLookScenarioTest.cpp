@@ -25,15 +25,6 @@ using scenario::ScreenImage;
 using scenario::WaitFor;
 using scenario::WaitForWizardControl;
 
-const int kWizardNext = 101;
-const int kWizardPrevious = 102;
-const DWORD kViewMargins = 0xE8ECF2; // RGB(232, 236, 242) as the screen reads it
-
-HWND WizardViewOf(HWND hPageControl)
-{
-    return GetParent(GetParent(hPageControl));
-}
-
 RECT WindowRect(HWND hWnd)
 {
     RECT rect = {};
@@ -92,14 +83,14 @@ bool Shows(const ScreenImage& shown, const ScreenImage& icon)
 // margin between the page area and the buttons, in the view's colour.
 void ExpectButtonsAndMarginPainted(HWND hView)
 {
-    for (const int id : {kWizardPrevious, kWizardNext}) {
+    for (const int id : {scenario::kWizardPrevious, scenario::kWizardNext}) {
         const RECT button = WindowRect(GetDlgItem(hView, id));
         const RECT face = {button.left + 5, button.top + 5, button.left + 15, button.bottom - 5};
-        EXPECT_EQ(CaptureScreen(face).CountOtherThan(kViewMargins), 0) << (id == kWizardPrevious ? "Previous" : "Next");
+        EXPECT_EQ(CaptureScreen(face).CountOtherThan(scenario::kWizardMargins), 0) << (id == scenario::kWizardPrevious ? "Previous" : "Next");
     }
     const RECT view = WindowRect(hView);
     const RECT margin = {view.left + 10, view.bottom - 48, view.right - 10, view.bottom - 42};
-    EXPECT_EQ(CaptureScreen(margin).CountOtherThan(kViewMargins), 0) << "the margin above the buttons";
+    EXPECT_EQ(CaptureScreen(margin).CountOtherThan(scenario::kWizardMargins), 0) << "the margin above the buttons";
 }
 
 // A double click on the main window's caption, which maximises or restores
@@ -156,7 +147,7 @@ TEST(CleaningWizardLookScenario, IconsButtonsAndMarginsShowAsTheyShould)
     scenario::Snapshot("wizard-look-files");
 
     // A page that fills the view, as the main window changes its size twice.
-    const HWND hView = WizardViewOf(hFiles);
+    const HWND hView = scenario::WizardViewOf(hFiles);
     for (int change = 0; change < 2; ++change) {
         SCOPED_TRACE(IsZoomed(hMain) ? "restored" : "maximised");
         ASSERT_TRUE(ToggleMaximised(hMain));
@@ -175,10 +166,10 @@ TEST(CleaningWizardLookScenario, IconsButtonsAndMarginsShowAsTheyShould)
     ASSERT_NE(hSave, nullptr) << program.ShownWindows();
     Sleep(1000);
     const RECT page = WindowRect(GetParent(hSave));
-    const RECT previous = WindowRect(GetDlgItem(hView, kWizardPrevious));
+    const RECT previous = WindowRect(GetDlgItem(hView, scenario::kWizardPrevious));
     const RECT view = WindowRect(hView);
     const RECT below = {view.left + 10, page.bottom + 1, view.right - 10, previous.top - 1};
-    EXPECT_EQ(CaptureScreen(below).CountOtherThan(kViewMargins), 0) << "between the output page and the buttons";
+    EXPECT_EQ(CaptureScreen(below).CountOtherThan(scenario::kWizardMargins), 0) << "between the output page and the buttons";
     ExpectButtonsAndMarginPainted(hView);
     scenario::Snapshot("wizard-look-output");
 }

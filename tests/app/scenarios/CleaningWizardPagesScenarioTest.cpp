@@ -27,29 +27,21 @@ using scenario::PressKeys;
 using scenario::WaitFor;
 using scenario::WaitForWizardControl;
 
-const int kWizardHeader = 100;
-const int kWizardPrevious = 102;
-const DWORD kViewMargins = 0xE8ECF2;   // RGB(232, 236, 242) as the screen reads it
 // The header's line above the pages: between its top and the pages' top.
 const int kHeaderLine = 20;
-
-HWND WizardViewOf(HWND hPageControl)
-{
-    return GetParent(GetParent(hPageControl));
-}
 
 // How many pixels of each third of the header's top line show something
 // other than the view's margin colour: its steps' captions.
 std::array<int, 3> StepPixels(HWND hPageControl)
 {
     RECT header = {};
-    GetWindowRect(GetDlgItem(WizardViewOf(hPageControl), kWizardHeader), &header);
+    GetWindowRect(GetDlgItem(scenario::WizardViewOf(hPageControl), scenario::kWizardHeader), &header);
     header.bottom = header.top + kHeaderLine;
     const scenario::ScreenImage image = scenario::CaptureScreen(header);
     std::array<int, 3> pixels = {};
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x)
-            if (image.At(x, y) != kViewMargins)
+            if (image.At(x, y) != scenario::kWizardMargins)
                 ++pixels[std::min(2, x * 3 / image.width)];
     return pixels;
 }
@@ -145,7 +137,7 @@ protected:
         HWND hFiles = WaitForWizardControl(m_process, IDC_EXPORT_FILES);
         if (!hFiles)
             return nullptr;
-        return ClickForWizardControl(m_process, GetDlgItem(WizardViewOf(hFiles), kWizardPrevious), IDC_RESTORE_TRACKS,
+        return ClickForWizardControl(m_process, GetDlgItem(scenario::WizardViewOf(hFiles), scenario::kWizardPrevious), IDC_RESTORE_TRACKS,
                                      hFiles, 60000);
     }
     // The saved track, as floats; empty when it is not there or not whole.

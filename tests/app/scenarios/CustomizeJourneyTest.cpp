@@ -206,44 +206,10 @@ RECT ShownMenuAt(const scenario::RunningProgram& program, const RECT& place)
     return {};
 }
 
-// The middle of the menu bar's title with that number (0 the first), found as the eye finds it: the
-// titles are the wide runs of text across the bar, apart from the gripper's dots.
-POINT MenuTitleCentre(HWND menuBar, int title)
-{
-    const RECT bar = WindowRect(menuBar);
-    const scenario::ScreenImage image = scenario::CaptureScreen(bar);
-    const DWORD background = image.At(image.width - 2, image.height / 2);
-    const auto inked = [&](int x) {
-        for (int y = image.height / 4; y < image.height * 3 / 4; ++y)
-            if (image.At(x, y) != background)
-                return true;
-        return false;
-    };
-    const int letterGap = 4;
-    const int narrowest = 8;
-    int found = -1;
-    for (int x = 0; x < image.width;) {
-        if (!inked(x)) {
-            ++x;
-            continue;
-        }
-        int end = x, gap = 0;
-        for (int scan = x + 1; scan < image.width && gap <= letterGap; ++scan) {
-            gap = inked(scan) ? 0 : gap + 1;
-            if (!gap)
-                end = scan;
-        }
-        if (end - x >= narrowest && ++found == title)
-            return {bar.left + (x + end) / 2, (bar.top + bar.bottom) / 2};
-        x = end + letterGap + 1;
-    }
-    return {bar.left, (bar.top + bar.bottom) / 2};
-}
-
 // A click on the menu bar's title; the place of the menu it opens, or an empty rectangle.
 RECT OpenMenuOfTitle(const scenario::RunningProgram& program, HWND menuBar, int title)
 {
-    ClickAt(MenuTitleCentre(menuBar, title));
+    ClickAt(scenario::MenuTitleCentre(menuBar, title));
     std::vector<RECT> menus;
     scenario::WaitFor([&] { return !(menus = scenario::ShownPopupMenus(program.ProcessId())).empty(); }, 5000);
     Sleep(300);

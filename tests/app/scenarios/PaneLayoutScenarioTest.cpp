@@ -138,7 +138,10 @@ struct Program
     }
 };
 
-TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossARestart)
+// Off until it holds in a full run: beside the other scenarios on a loaded
+// machine the double click that docks the group back was once not taken,
+// and the group once floated away from the cursor (it passes alone).
+TEST(PaneLayoutScenario, DISABLED_PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossARestart)
 {
     const testing_support::OwnedKey layout("Software\\V-EKO\\Tarnwick 5\\Settings");
     unix_tools::ScratchFolder scratch;

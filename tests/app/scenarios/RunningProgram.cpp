@@ -374,6 +374,39 @@ std::vector<std::string> ComboItems(HWND hCombo)
     return items;
 }
 
+POINT MenuTitleCentre(HWND menuBar, int title)
+{
+    RECT bar = {};
+    GetWindowRect(menuBar, &bar);
+    const scenario::ScreenImage image = scenario::CaptureScreen(bar);
+    const DWORD background = image.At(image.width - 2, image.height / 2);
+    const auto inked = [&](int x) {
+        for (int y = image.height / 4; y < image.height * 3 / 4; ++y)
+            if (image.At(x, y) != background)
+                return true;
+        return false;
+    };
+    const int letterGap = 4;
+    const int narrowest = 8;
+    int found = -1;
+    for (int x = 0; x < image.width;) {
+        if (!inked(x)) {
+            ++x;
+            continue;
+        }
+        int end = x, gap = 0;
+        for (int scan = x + 1; scan < image.width && gap <= letterGap; ++scan) {
+            gap = inked(scan) ? 0 : gap + 1;
+            if (!gap)
+                end = scan;
+        }
+        if (end - x >= narrowest && ++found == title)
+            return {bar.left + (x + end) / 2, (bar.top + bar.bottom) / 2};
+        x = end + letterGap + 1;
+    }
+    return {bar.left, (bar.top + bar.bottom) / 2};
+}
+
 void Snapshot(const std::string& name)
 {
     char folder[MAX_PATH] = {};

@@ -8,8 +8,6 @@ namespace scenario {
 
 namespace {
 
-const int kWizardNext = 101;   // the wizard view's Next button
-
 // Waits until the window has kept its place on the screen for half a
 // second: a wizard lays its page out again as its window takes its size.
 void WaitUntilSettled(HWND hWnd)
@@ -79,7 +77,7 @@ HWND ClickForWizardControl(DWORD processId, HWND hButton, int id, HWND hOnPage, 
 
 HWND WizardNextBeside(HWND hPageControl)
 {
-    return GetDlgItem(GetParent(GetParent(hPageControl)), kWizardNext);
+    return GetDlgItem(WizardViewOf(hPageControl), kWizardNext);
 }
 
 std::string AnswerMessage(const RunningProgram& program, int button)

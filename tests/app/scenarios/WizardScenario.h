@@ -24,6 +24,17 @@ HWND WaitForWizardControl(DWORD processId, int id, DWORD timeoutMs = 20000);
 HWND ClickForWizardControl(DWORD processId, HWND hButton, int id, HWND hOnPage = nullptr, DWORD timeoutMs = 20000);
 // The wizard view's Next button beside the page that holds the control.
 HWND WizardNextBeside(HWND hPageControl);
+// The wizard view that shows the page holding the control, its header and
+// buttons (by their ids), and the colour its margins read on the screen,
+// RGB(232, 236, 242).
+inline HWND WizardViewOf(HWND hPageControl)
+{
+    return GetParent(GetParent(hPageControl));
+}
+const int kWizardHeader = 100;
+const int kWizardNext = 101;
+const int kWizardPrevious = 102;
+const DWORD kWizardMargins = 0xE8ECF2;
 
 // The message box the program shows: its text, then the button clicked.
 std::string AnswerMessage(const RunningProgram& program, int button);
