@@ -37,13 +37,7 @@ HWND OpenImportFromCd(const scenario::RunningProgram& program)
 {
     HWND hBox = nullptr;
     for (int attempt = 0; attempt < 8 && !hBox; ++attempt) {
-        PressKeys({VK_MENU, 'F'});
-        WaitFor([&] { return !scenario::ShownPopupMenus(program.ProcessId()).empty(); }, 3000);
-        Sleep(500);
-        if (scenario::ShownPopupMenus(program.ProcessId()).size() > 1) {
-            PressKeys({VK_ESCAPE});
-            WaitFor([&] { return scenario::ShownPopupMenus(program.ProcessId()).size() == 1; }, 3000);
-        }
+        scenario::OpenFileMenu(program.ProcessId());
         PressKeys({VK_DOWN});
         PressKeys({VK_DOWN});
         PressKeys({VK_RETURN});
@@ -85,11 +79,16 @@ HWND WaitForBoxSaying(const scenario::RunningProgram& program, const std::string
     return hBox && scenario::ControlText(hBox, 0xFFFF).find(text) != std::string::npos ? hBox : nullptr;
 }
 
-// Clicks the box's button and waits until the box has gone.
+// Clicks the box's button until the box has gone: a box that has only just
+// come up may still be placed over its owner when the first click comes.
 bool Answer(HWND hBox, int button)
 {
-    scenario::ClickWindow(GetDlgItem(hBox, button));
-    return WaitFor([&] { return !IsWindow(hBox) || !IsWindowVisible(hBox); }, 5000);
+    const auto gone = [&] { return !IsWindow(hBox) || !IsWindowVisible(hBox); };
+    for (int attempt = 0; attempt < 5 && !gone(); ++attempt) {
+        scenario::ClickWindow(GetDlgItem(hBox, button));
+        WaitFor(gone, 3000);
+    }
+    return gone();
 }
 
 // What the user sees at that point of the screen is the dialog.

@@ -482,15 +482,20 @@ std::vector<RECT> ShownPopupMenus(DWORD processId)
     return places;
 }
 
-void PressFileMenuLetter(DWORD processId, WORD letter)
+bool OpenFileMenu(DWORD processId)
 {
     PressKeys({VK_MENU, 'F'});
-    WaitFor([&] { return !ShownPopupMenus(processId).empty(); }, 3000);
-    Sleep(500);
-    if (ShownPopupMenus(processId).size() > 1) {
-        PressKeys({VK_ESCAPE});
-        WaitFor([&] { return ShownPopupMenus(processId).size() == 1; }, 3000);
-    }
+    // The sub-menu comes on a timer, late on a loaded machine: a key pressed
+    // before it shows would land in it once it does.
+    if (!WaitFor([&] { return ShownPopupMenus(processId).size() > 1; }, 15000))
+        return false;
+    PressKeys({VK_ESCAPE});
+    return WaitFor([&] { return ShownPopupMenus(processId).size() == 1; }, 5000);
+}
+
+void PressFileMenuLetter(DWORD processId, WORD letter)
+{
+    OpenFileMenu(processId);
     PressKeys({letter});
 }
 

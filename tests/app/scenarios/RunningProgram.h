@@ -106,10 +106,12 @@ std::string ControlText(HWND hWnd, int controlId);
 std::vector<HWND> ProgramWindows(DWORD processId, const std::string& type);
 // The places of the program's library popup menus that show.
 std::vector<RECT> ShownPopupMenus(DWORD processId);
-// Opens the File menu by Alt+F and presses an item's letter in it. The File
-// menu shows the sub-menu of its first item, New, once the menu show delay
-// is over; Escape closes that first, so that the letter reaches the File
-// menu whether the keys came before the delay or after it.
+// Opens the File menu by Alt+F. It shows the sub-menu of its first item,
+// New, once the menu show delay is over: that is waited for and closed by
+// Escape, so that the keys that follow reach the File menu itself. False
+// when the menu did not open so.
+bool OpenFileMenu(DWORD processId);
+// Opens the File menu and presses an item's letter in it.
 void PressFileMenuLetter(DWORD processId, WORD letter);
 // Presses Escape until none of the program's popup menus shows (a few
 // times at most: one level closes per press).

@@ -44,16 +44,15 @@ std::string TitleOf(HWND hWnd)
 }
 
 // Alt and the menu's letter, then the keys that reach an item, each after
-// the menu has had time to open. The File menu opens with the sub-menu of
-// its first item, New: Escape closes that first.
+// the menu has had time to open.
 void MenuKeys(DWORD processId, WORD menuKey, std::initializer_list<WORD> itemKeys)
 {
-    PressKeys({VK_MENU, menuKey});
-    WaitFor([&] { return !scenario::ShownPopupMenus(processId).empty(); }, 3000);
-    Sleep(500);
-    if (scenario::ShownPopupMenus(processId).size() > 1) {
-        PressKeys({VK_ESCAPE});
-        WaitFor([&] { return scenario::ShownPopupMenus(processId).size() == 1; }, 3000);
+    if (menuKey == 'F') {
+        scenario::OpenFileMenu(processId);
+    } else {
+        PressKeys({VK_MENU, menuKey});
+        WaitFor([&] { return !scenario::ShownPopupMenus(processId).empty(); }, 3000);
+        Sleep(500);
     }
     for (const WORD key : itemKeys) {
         PressKeys({key});
