@@ -129,10 +129,7 @@ protected:
     const testing_support::OwnedKey m_recent{"Software\\V-EKO\\Tarnwick 5\\Recent File List"};
 };
 
-// Off until it holds in a full run: beside the other scenarios on a loaded
-// machine the answer to the lookup question was once not taken (it passes
-// alone and in two of three full runs).
-TEST_F(CdDriveScenario, DISABLED_TheLookupsQuestionAndErrorStandOverTheDialogWhenTheDriveChanges)
+TEST_F(CdDriveScenario, TheLookupsQuestionAndErrorStandOverTheDialogWhenTheDriveChanges)
 {
     const test_disc::Drive first = TwoTrackDisc("Reader A", 1);
     const test_disc::Drive second = TwoTrackDisc("Reader B", 3);

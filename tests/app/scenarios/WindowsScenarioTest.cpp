@@ -78,6 +78,10 @@ public:
         if (m_hMain) {
             scenario::CloseMenus(m_program.ProcessId());
             PostMessageA(m_hMain, WM_CLOSE, 0, 0);
+            // An open wizard asks whether to give up its changes.
+            if (m_program.WaitForExit(3000) == 99)
+                if (HWND hQuestion = m_program.WaitForWindowWithControl(0xFFFF, 10000))
+                    scenario::ClickWindow(GetDlgItem(hQuestion, IDYES));
             m_program.WaitForExit(30000);
         }
     }
