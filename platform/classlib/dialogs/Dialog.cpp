@@ -5,6 +5,7 @@
 #include "classlib/dialogs/DataExchange.h"
 #include "classlib/ole/OccManager.h"
 #include "classlib/ole/OleControlContainer.h"
+#include "classlib/windows/WindowPlacement.h"
 #include "classlib/windows/WindowProcedure.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -99,6 +100,10 @@ INT_PTR CDialog::DoModal()
         m_pModalLoop = std::make_unique<CModalLoop>(this, ModalDialogContinues);
         try {
             if (CreateDlgIndirect(lpTemplate, pParent, hInst)) {
+                // The system centres such a dialog on the screen, which
+                // leaves it far from a main window that does not fill it.
+                if ((GetStyle() & DS_CENTER) != 0)
+                    PlaceOverOwner(m_hWnd);
                 if ((GetStyle() & WS_VISIBLE) == 0)
                     ShowWindow(SW_SHOWNORMAL);
                 result = m_pModalLoop->Run();

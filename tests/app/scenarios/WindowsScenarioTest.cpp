@@ -189,8 +189,9 @@ bool Inside(const RECT& inner, const RECT& outer)
 }
 
 // The main window made small in the screen's top-left corner: the
-// Equalizer's dialog, grown to its pages, and Edit Properties open whole on
-// the screen, over the main window as far as the screen allows.
+// Equalizer's dialog, grown to its pages, Edit Properties and Convert
+// Sample Format open whole on the screen, over the main window as far as the
+// screen allows.
 TEST(WindowsScenario, DialogsOpenWholeOnTheScreenOverTheMainWindow)
 {
     TwoRecordings program;
@@ -208,7 +209,7 @@ TEST(WindowsScenario, DialogsOpenWholeOnTheScreenOverTheMainWindow)
         const char* name;
         WORD menuKey;
         WORD itemKey;
-    } cases[] = {{"Equalizer", 'N', 'E'}, {"Edit Properties", 'F', 'P'}};
+    } cases[] = {{"Equalizer", 'N', 'E'}, {"Edit Properties", 'F', 'P'}, {"Convert Sample Format", 'E', 'F'}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PressKeys({VK_CONTROL, 'A'});   // an effect needs a selection

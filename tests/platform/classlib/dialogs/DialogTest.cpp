@@ -11,6 +11,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,36 @@ TEST_F(DialogTest, ModalRunDisablesTheParentAndGivesItBack)
     EXPECT_TRUE(IsWindowEnabled(parent));
     EXPECT_EQ(dlg.m_hWnd, nullptr);
     DestroyWindow(parent);
+}
+
+// A dialog whose template asks to be centred opens over the middle of its
+// owner, not of the screen, and whole on the screen where the owner sits
+// at its edge.
+TEST_F(DialogTest, ACentredDialogOpensOverItsOwnerAndWholeOnTheScreen)
+{
+    RECT work = {};
+    ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+    const RECT owners[] = {{work.left + 300, work.top + 200, work.left + 900, work.top + 800},
+                           {work.left, work.top, work.left + 120, work.top + 90}};
+    for (const RECT& place : owners) {
+        HWND parent = CreateWindowExA(0, "STATIC", "parent", WS_POPUP | WS_VISIBLE, place.left, place.top,
+                                      place.right - place.left, place.bottom - place.top, nullptr, nullptr,
+                                      GetModuleHandleA(nullptr), nullptr);
+        ASSERT_NE(parent, nullptr);
+        DataDialog dlg(CWnd::FromHandle(parent));
+        RECT shown = {};
+        UiScript script;
+        script.Then([&] {
+            GetWindowRect(dlg.m_hWnd, &shown);
+            dlg.EndDialog(IDABORT);
+        });
+        script.Start();
+        EXPECT_EQ(dlg.DoModal(), IDABORT);
+        const int width = shown.right - shown.left, height = shown.bottom - shown.top;
+        EXPECT_EQ(shown.left, std::max<LONG>(work.left, (place.left + place.right - width) / 2));
+        EXPECT_EQ(shown.top, std::max<LONG>(work.top, (place.top + place.bottom - height) / 2));
+        DestroyWindow(parent);
+    }
 }
 
 // A box the program raises while a modal dialog runs stands over that
