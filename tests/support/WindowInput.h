@@ -10,6 +10,19 @@ namespace testing_support {
 
 // Runs the message loop for at least the given time.
 void Pump(DWORD milliseconds = 60);
+// Runs the message loop until the condition holds (what the mouse or keys
+// did arrives late on a loaded machine); false once the time is out.
+template <class Done>
+bool PumpUntil(Done done, DWORD timeoutMs = 3000)
+{
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > timeoutMs)
+            return false;
+        Pump(20);
+    }
+    return true;
+}
 void MoveMouse(POINT screen);
 void MouseDown(POINT screen);
 void MouseUp();

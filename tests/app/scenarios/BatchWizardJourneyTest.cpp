@@ -69,9 +69,10 @@ bool AddMusicFolder(scenario::RunningProgram& program, const std::string& type)
         return false;
     if (!scenario::ChooseComboEntry(GetDlgItem(hDialog, IDC_IMPORT_FOLDER_TYPE), type))
         return false;
-    scenario::ClickWindow(GetDlgItem(hDialog, IDC_IMPORT_FOLDER_SUBDIRS));
-    scenario::ClickWindow(GetDlgItem(hDialog, IDOK));
-    return program.WaitUntilGone("Import Folder", 10000);
+    HWND hSubfolders = GetDlgItem(hDialog, IDC_IMPORT_FOLDER_SUBDIRS);
+    return scenario::ClickUntil(hSubfolders,
+                                [&] { return SendMessageA(hSubfolders, BM_GETCHECK, 0, 0) == BST_CHECKED; }) &&
+           scenario::ClickUntil(GetDlgItem(hDialog, IDOK), [&] { return !IsWindowVisible(hDialog); });
 }
 
 // Start on the target page: the folder is made when asked.

@@ -79,16 +79,10 @@ HWND WaitForBoxSaying(const scenario::RunningProgram& program, const std::string
     return hBox && scenario::ControlText(hBox, 0xFFFF).find(text) != std::string::npos ? hBox : nullptr;
 }
 
-// Clicks the box's button until the box has gone: a box that has only just
-// come up may still be placed over its owner when the first click comes.
+// Clicks the box's button until the box has gone.
 bool Answer(HWND hBox, int button)
 {
-    const auto gone = [&] { return !IsWindow(hBox) || !IsWindowVisible(hBox); };
-    for (int attempt = 0; attempt < 5 && !gone(); ++attempt) {
-        scenario::ClickWindow(GetDlgItem(hBox, button));
-        WaitFor(gone, 3000);
-    }
-    return gone();
+    return scenario::ClickUntil(GetDlgItem(hBox, button), [&] { return !IsWindow(hBox) || !IsWindowVisible(hBox); });
 }
 
 // What the user sees at that point of the screen is the dialog.

@@ -290,14 +290,7 @@ bool ClickToFocus(HWND hWnd)
         return GetGUIThreadInfo(threadId, &info) && info.hwndFocus &&
                (info.hwndFocus == hWnd || IsChild(hWnd, info.hwndFocus));
     };
-    // A click that comes while the program still closes a list or a menu
-    // can be lost: the control is clicked again until it has the focus.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        ClickWindow(hWnd);
-        if (WaitFor(focused, 1000))
-            return true;
-    }
-    return false;
+    return ClickUntil(hWnd, focused);
 }
 
 void TypeInto(HWND hEdit, const std::string& text)

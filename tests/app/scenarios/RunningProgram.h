@@ -92,6 +92,19 @@ void DragMouse(POINT from, POINT to);
 // Clicks the window until it, or a window inside it, has the focus of its
 // thread; false when it does not take it.
 bool ClickToFocus(HWND hWnd);
+// Clicks the window until the click has done what it should (a click that
+// comes while the program still closes a list or places a window can be
+// lost); false when it never does.
+template <class Done>
+bool ClickUntil(HWND hWnd, Done done)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        ClickWindow(hWnd);
+        if (WaitFor(done, 3000))
+            return true;
+    }
+    return false;
+}
 // The edit's text replaced by typing.
 void TypeInto(HWND hEdit, const std::string& text);
 // The first entry of the drop-down list that holds the text, chosen as a

@@ -241,14 +241,17 @@ TEST_F(ListCtrlTest, HeaderItemsFollowTheMouseAreDrawnPressedWhileHeldAndSortWhe
     EXPECT_EQ(edgeColour(), uiGlobals.colorBarHighlight);
 
     // The item under the mouse is hot until the mouse leaves the header.
+    const auto hotBecomes = [&](int item) {
+        return testing_support::PumpUntil([&] { return header.GetHotItem() == item; });
+    };
     MoveMouse(ColumnCentre(list, 0));
-    EXPECT_EQ(header.GetHotItem(), 0);
+    EXPECT_TRUE(hotBecomes(0)) << header.GetHotItem();
     MoveMouse(ColumnCentre(list, 1));
-    EXPECT_EQ(header.GetHotItem(), 1);
+    EXPECT_TRUE(hotBecomes(1)) << header.GetHotItem();
     POINT below = ColumnCentre(list, 1);
     below.y += 60;
     MoveMouse(below);
-    EXPECT_EQ(header.GetHotItem(), -1);
+    EXPECT_TRUE(hotBecomes(-1)) << header.GetHotItem();
 
     MouseDown(ColumnCentre(list, 1));
     EXPECT_EQ(edgeColour(), uiGlobals.colorBarShadow);
