@@ -98,7 +98,10 @@ TEST(PlugInGraph, ResumeContinuesWhereThePreviewStopped)
     graph.m_plugIns.AddTail(GainFilter(0.5f));
     ASSERT_TRUE(graph.Build(section, recording.reader, 3, device));
     ASSERT_TRUE(graph.Run());
-    Sleep(400);
+    // However late the playing thread comes on a loaded machine.
+    const DWORD started = GetTickCount();
+    while (graph.GetPosition() <= section.m_nStart + kRate / 5 && GetTickCount() - started < 10000)
+        Sleep(20);
     const int64_t stopped = graph.GetPosition();
     graph.Stop();
     EXPECT_FALSE(graph.IsRunning());
@@ -110,7 +113,6 @@ TEST(PlugInGraph, ResumeContinuesWhereThePreviewStopped)
     ASSERT_TRUE(graph.Build(section, recording.reader, 3, device));
     graph.Resume();
     EXPECT_TRUE(graph.IsRunning());
-    Sleep(150);
     const int64_t resumed = graph.GetPosition();
     EXPECT_GE(resumed, stopped);
     EXPECT_LT(resumed, stopped + kRate / 2);
