@@ -28,12 +28,12 @@ constexpr std::size_t kThresholdCount = std::size(kThresholds);
 
 using Pair = std::array<double, 4>; // [00, 01, 10, 11]
 
-// One block of the damaged file through the clean music's models of its
-// two channels.
+// One block of the damaged file through models of its two channels fitted
+// on `modelled` (the clean music, or the damaged file itself).
 class BlockErrors
 {
 public:
-    BlockErrors(const Audio& clean, const Audio& damaged, std::size_t first, std::size_t end, std::size_t order);
+    BlockErrors(const Audio& modelled, const Audio& damaged, std::size_t first, std::size_t end, std::size_t order);
 
     // Bump shape `width` at frame first + j: the statistic (its fitted size
     // over that size's spread) and the fitted size.
@@ -57,7 +57,7 @@ private:
     std::vector<Pair> m_weights;
 };
 
-BlockErrors::BlockErrors(const Audio& clean, const Audio& damaged, std::size_t first, std::size_t end,
+BlockErrors::BlockErrors(const Audio& modelled, const Audio& damaged, std::size_t first, std::size_t end,
                          std::size_t order)
 {
     const std::size_t lo = first - order, hi = std::min(damaged.Frames(), end + kWidest + order);
@@ -66,7 +66,7 @@ BlockErrors::BlockErrors(const Audio& clean, const Audio& damaged, std::size_t f
     for (std::size_t c = 0; c < 2; ++c) {
         std::vector<float> music(hi - lo), heard(hi - lo);
         for (std::size_t f = lo; f < hi; ++f) {
-            music[f - lo] = clean.samples[f * 2 + c];
+            music[f - lo] = modelled.samples[f * 2 + c];
             heard[f - lo] = damaged.samples[f * 2 + c];
         }
         ArModel model;
@@ -174,38 +174,49 @@ double Quantile(std::vector<double> values, double q)
     return *at;
 }
 
-} // namespace
-
-int CrackleCeiling(const std::string& cleanPath, const std::string& damagedPath, unsigned seed)
+// The bumps sorted by place, and the bump at each frame (the last drawn
+// where two overlap).
+struct Bumps
 {
-    Audio clean, damaged;
-    if (!ReadWav(cleanPath, clean) || !ReadWav(damagedPath, damaged) || clean.Frames() != damaged.Frames() ||
-        clean.channels != 2 || damaged.channels != 2)
-        return std::fprintf(stderr, "cannot read the clean and the damaged file, or they are not one stereo length\n"), 1;
-    const std::size_t frames = clean.Frames(), order = ClickFilter::ModelOrder(clean.rate);
-    std::vector<Click> bumps = CrackleBumps(clean, seed);
-    std::sort(bumps.begin(), bumps.end(), [](const Click& a, const Click& b) { return a.at < b.at; });
-    // The bump at each frame (the last drawn where two overlap).
-    constexpr std::size_t kNone = ~std::size_t(0);
-    std::vector<std::size_t> bumpAt(frames, kNone);
-    for (std::size_t b = 0; b < bumps.size(); ++b)
-        for (std::size_t l = 0; l < bumps[b].length; ++l)
-            bumpAt[bumps[b].at + l] = b;
+    static constexpr std::size_t kNone = ~std::size_t(0);
+    std::vector<Click> drawn;
+    std::vector<std::size_t> at;
+    std::size_t widest = kWidest;
+};
 
+// The scores with the models fitted on `modelled`, named `source`.
+void Report(const Audio& clean, const Audio& damaged, const Audio& modelled, const char* source, const Bumps& bumps)
+{
+    const std::size_t frames = clean.Frames(), order = ClickFilter::ModelOrder(clean.rate);
+    const std::size_t kNone = Bumps::kNone;
+    // The estimate that leaves the least error on average: each peak's bump
+    // taken away at its expected size given its fitted size, with the
+    // damage's own rate and sizes as what is expected beforehand.
+    const double rate = double(bumps.drawn.size()) / double(frames - std::size_t(clean.rate));
+    const auto expected = [&](double x, double spread) {
+        double none = (1.0 - rate) * std::exp(-0.5 * (x / spread) * (x / spread)), any = 0.0, sum = 0.0;
+        for (const Click& b : bumps.drawn) {
+            const double z = (x - b.amplitude) / spread, w = rate / double(bumps.drawn.size()) * std::exp(-0.5 * z * z);
+            any += w;
+            sum += w * b.amplitude;
+        }
+        return sum / (none + any + 1e-300);
+    };
+    Audio bayes = damaged;
     Audio known = damaged;
     std::vector<double> statistics;
     std::vector<Audio> detected(kThresholdCount, damaged);
     std::size_t found[kThresholdCount] = {}, atBumps[kThresholdCount] = {};
     // Per threshold, the bumps a place found lies on (or next to).
-    std::vector<std::vector<bool>> hit(kThresholdCount, std::vector<bool>(bumps.size(), false));
+    std::vector<std::vector<bool>> hit(kThresholdCount, std::vector<bool>(bumps.drawn.size(), false));
     std::vector<BlockErrors::Fit> best(kBlock);
     std::vector<std::size_t> widths(kBlock);
-    auto next = bumps.begin();
+    auto next = bumps.drawn.begin();
     for (std::size_t first = std::size_t(clean.rate); first < frames; first += kBlock) {
         const std::size_t end = std::min(frames, first + kBlock);
-        const BlockErrors errors(clean, damaged, first, end, order);
-        const auto from = std::find_if(next, bumps.end(), [&](const Click& b) { return b.at >= first; });
-        next = std::find_if(from, bumps.end(), [&](const Click& b) { return b.at >= end; });
+        const BlockErrors errors(modelled, damaged, first, end, order);
+        const auto from = std::find_if(next, bumps.drawn.end(), [&](const Click& b) { return b.at >= first; });
+        next = std::find_if(from, bumps.drawn.end(), [&](const Click& b) { return b.at >= end; });
         const std::span<const Click> inBlock(&*from, std::size_t(next - from));
         const std::vector<double> sizes = errors.Sizes(inBlock);
         for (std::size_t b = 0; b < inBlock.size(); ++b) {
@@ -216,7 +227,7 @@ int CrackleCeiling(const std::string& cleanPath, const std::string& damagedPath,
         // where it stands out more than at the three frames either side.
         for (std::size_t j = 0; j < end - first; ++j) {
             best[j] = {};
-            for (std::size_t w = 1; w <= kWidest; ++w) {
+            for (std::size_t w = 1; w <= bumps.widest; ++w) {
                 const BlockErrors::Fit fit = errors.At(j, w);
                 if (std::fabs(fit.statistic) > std::fabs(best[j].statistic)) {
                     best[j] = fit;
@@ -232,11 +243,13 @@ int CrackleCeiling(const std::string& cleanPath, const std::string& damagedPath,
             if (!peak)
                 continue;
             const std::size_t at = first + j;
-            std::size_t bump = bumpAt[at];
+            if (best[j].statistic != 0.0)
+                TakeAway(bayes, at, widths[j], expected(best[j].size, best[j].size / best[j].statistic));
+            std::size_t bump = bumps.at[at];
             if (bump == kNone && at > 0)
-                bump = bumpAt[at - 1];
+                bump = bumps.at[at - 1];
             if (bump == kNone && at + 1 < frames)
-                bump = bumpAt[at + 1];
+                bump = bumps.at[at + 1];
             for (std::size_t t = 0; t < kThresholdCount; ++t)
                 if (stands >= kThresholds[t]) {
                     ++found[t];
@@ -250,25 +263,51 @@ int CrackleCeiling(const std::string& cleanPath, const std::string& damagedPath,
     }
 
     const double before = SnrDb(clean, damaged);
-    std::printf("degraded SNR %.2f dB; %zu bumps; the model of order %zu fitted on the clean file every %zu frames\n",
-                before, bumps.size(), order, kBlock);
+    std::printf("degraded SNR %.2f dB; %zu bumps; the model of order %zu fitted on %s every %zu frames\n", before,
+                bumps.drawn.size(), order, source, kBlock);
     std::printf("each bump's statistic at its place, both channels together (its fitted size over the spread the "
                 "music's errors give that size):\n  median %.2f, a quarter above %.2f, a tenth above %.2f\n",
                 Quantile(statistics, 0.5), Quantile(statistics, 0.75), Quantile(statistics, 0.9));
     std::printf("gain with every bump's place known, the sizes fitted together  %+7.2f dB\n",
                 SnrDb(clean, known) - before);
+    std::printf("the expected size taken away at every peak of the statistic  %+7.2f dB\n",
+                SnrDb(clean, bayes) - before);
     std::printf("a detector with the same model, the bumps taken away at their fitted size where the statistic peaks "
                 "at or above a threshold;\nat most: the bumps it lands on (or next to) taken away exactly, nothing "
                 "else touched:\n");
     std::printf("%11s %7s %10s %9s %9s\n", "threshold", "found", "at a bump", "gain", "at most");
     for (std::size_t t = 0; t < kThresholdCount; ++t) {
         Audio exact = damaged;
-        for (std::size_t b = 0; b < bumps.size(); ++b)
+        for (std::size_t b = 0; b < bumps.drawn.size(); ++b)
             if (hit[t][b])
-                TakeAway(exact, bumps[b].at, bumps[b].length, bumps[b].amplitude);
+                TakeAway(exact, bumps.drawn[b].at, bumps.drawn[b].length, bumps.drawn[b].amplitude);
         std::printf("%11.0f %7zu %10zu %+8.2f %+8.2f dB\n", kThresholds[t], found[t], atBumps[t],
                     SnrDb(clean, detected[t]) - before, SnrDb(clean, exact) - before);
     }
+}
+
+} // namespace
+
+int CrackleCeiling(const std::string& cleanPath, const std::string& damagedPath, unsigned seed, bool singleSample)
+{
+    Audio clean, damaged;
+    if (!ReadWav(cleanPath, clean) || !ReadWav(damagedPath, damaged) || clean.Frames() != damaged.Frames() ||
+        clean.channels != 2 || damaged.channels != 2)
+        return std::fprintf(stderr, "cannot read the clean and the damaged file, or they are not one stereo length\n"), 1;
+    Bumps bumps;
+    bumps.drawn = singleSample ? SingleSampleCrackle(clean, seed) : CrackleBumps(clean, seed);
+    // The detector knows the single-sample crackle's one width.
+    bumps.widest = singleSample ? 1 : kWidest;
+    std::sort(bumps.drawn.begin(), bumps.drawn.end(), [](const Click& a, const Click& b) { return a.at < b.at; });
+    bumps.at.assign(clean.Frames(), Bumps::kNone);
+    for (std::size_t b = 0; b < bumps.drawn.size(); ++b)
+        for (std::size_t l = 0; l < bumps.drawn[b].length; ++l)
+            bumps.at[bumps.drawn[b].at + l] = b;
+    // The music's own model, which no filter has, and the damaged file's,
+    // which a filter has.
+    Report(clean, damaged, clean, "the clean file", bumps);
+    std::printf("\n");
+    Report(clean, damaged, damaged, "the damaged file", bumps);
     return 0;
 }
 

@@ -22,10 +22,12 @@
 //                                              SEED) can go with every click's place known, where
 //                                              the click filter loses, and the COUNT (default 15)
 //                                              clicks it leaves most of
-//   restoration-bench crackle-ceiling CLEAN.wav DAMAGED.wav SEED
+//   restoration-bench crackle-ceiling CLEAN.wav DAMAGED.wav SEED [crackle1]
 //                                              how far a repair of the crackle damage (drawn
-//                                              from SEED) could go with the music's own model,
-//                                              the bumps' places known or found
+//                                              from SEED; crackle1: the single-sample crackle)
+//                                              could go with the music's own model and with
+//                                              the damaged file's, the bumps' places known or
+//                                              found
 //   restoration-bench where KIND CLEAN.wav DIR [COUNT]
 //                                              the COUNT (default 20) stretches of 64 frames
 //                                              where the restoration of DIR/<kind>.wav is
@@ -1088,8 +1090,9 @@ int main(int argc, char** argv)
         return RestoreFile(args[1], args[2], args[3]);
     if ((args.size() == 4 || args.size() == 5) && args[0] == "ceiling" && ParseSeed(args[3], seed))
         return Ceiling(args[1], args[2], seed, args.size() == 5 ? std::size_t(std::stoul(args[4])) : 15);
-    if (args.size() == 4 && args[0] == "crackle-ceiling" && ParseSeed(args[3], seed))
-        return CrackleCeiling(args[1], args[2], seed);
+    if ((args.size() == 4 || (args.size() == 5 && args[4] == "crackle1")) && args[0] == "crackle-ceiling" &&
+        ParseSeed(args[3], seed))
+        return CrackleCeiling(args[1], args[2], seed, args.size() == 5);
     if ((args.size() == 4 || args.size() == 5) && args[0] == "where")
         return Where(args[1], args[2], args[3], args.size() == 5 ? std::size_t(std::stoul(args[4])) : 20);
     std::fprintf(stderr, "usage: restoration-bench degrade|damage|score|chain|speed|declip-speed|phono|restore|ceiling|crackle-ceiling|where ...\n");
