@@ -243,7 +243,7 @@ TEST(BarsMenuScenario, AToolbarHiddenFromTheBarsMenuComesBackFromIt)
     ClickAt({(fromToolbar.left + fromToolbar.right) / 2, fromToolbar.bottom - 12});
     HWND sheet = program.WaitForWindow("Customize", 20000);
     ASSERT_NE(sheet, nullptr) << "Customize... ends the menu";
-    scenario::ClickWindow(GetDlgItem(sheet, IDCANCEL));
+    scenario::CloseByButton(sheet, IDCANCEL);
     ASSERT_TRUE(program.WaitUntilGone("Customize", 10000));
 
     const POINT empty = Centre(RectOf(client));
@@ -313,7 +313,7 @@ TEST(BarsMenuScenario, DISABLED_ANewToolbarShowsOverTheMainWindowAndAfterARestar
         ASSERT_TRUE(program.WaitUntilGone("Toolbar Name", 10000));
         HWND made = program.WaitForWindow(name, 10000);
         ASSERT_NE(made, nullptr) << "the new toolbar shows";
-        scenario::ClickWindow(GetDlgItem(sheet, IDCANCEL));
+        scenario::CloseByButton(sheet, IDCANCEL);
         ASSERT_TRUE(program.WaitUntilGone("Customize", 10000));
         Sleep(1500); // the main window active again
         scenario::Snapshot("new-toolbar-after-the-sheet");

@@ -362,7 +362,7 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
     scenario::TypeInto(GetDlgItem(hProperties, IDC_CD_TITLE), "Field Days");
     scenario::TypeInto(GetDlgItem(hProperties, IDC_CD_PERFORMER), "The Walkers");
     scenario::Snapshot("cd-properties");
-    scenario::ClickWindow(GetDlgItem(hProperties, IDOK));
+    scenario::CloseByButton(hProperties, IDOK);
     ASSERT_TRUE(program.WaitUntilGone("CD Properties", 10000));
 
     // CD Project > Burn to CD: two copies.

@@ -165,7 +165,7 @@ TEST_F(CdDriveScenario, TheLookupsQuestionAndErrorStandOverTheDialogWhenTheDrive
     Sleep(1000);
     EXPECT_TRUE(DialogShowsAt(hDialog, Centre(hDialog)));
     EXPECT_FALSE(IsWindowEnabled(hMain));
-    scenario::ClickWindow(GetDlgItem(hDialog, IDCANCEL));
+    scenario::CloseByButton(hDialog, IDCANCEL);
     EXPECT_TRUE(program.WaitUntilGone(kDialogCaption, 10000));
     EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(hMain) != FALSE; }, 5000));
 }
@@ -190,7 +190,7 @@ TEST_F(CdDriveScenario, ADiscWhoseContentsCannotBeReadIsSaidToBe)
     ASSERT_NE(hDialog, nullptr) << program.ShownWindows();
     EXPECT_EQ(SendMessageA(GetDlgItem(hDialog, IDC_EXTRACT_TRACKS), LVM_GETITEMCOUNT, 0, 0), 0);
     EXPECT_TRUE(DialogShowsAt(hDialog, Centre(hDialog)));
-    scenario::ClickWindow(GetDlgItem(hDialog, IDCANCEL));
+    scenario::CloseByButton(hDialog, IDCANCEL);
     EXPECT_TRUE(program.WaitUntilGone(kDialogCaption, 10000));
 
     // The program goes on: its main window takes input again, and File >
@@ -202,7 +202,7 @@ TEST_F(CdDriveScenario, ADiscWhoseContentsCannotBeReadIsSaidToBe)
     ASSERT_TRUE(Answer(hMessage, IDOK));
     hDialog = program.WaitForWindow(kDialogCaption, 10000);
     ASSERT_NE(hDialog, nullptr) << program.ShownWindows();
-    scenario::ClickWindow(GetDlgItem(hDialog, IDCANCEL));
+    scenario::CloseByButton(hDialog, IDCANCEL);
     EXPECT_TRUE(program.WaitUntilGone(kDialogCaption, 10000));
 }
 

@@ -58,7 +58,7 @@ TEST(ClickFilterScenario, CleaningAClickyRecordingGainsTenDecibels)
     PressKeys({'C'});
     HWND hEffect = program.WaitForWindow("Apply Transform", 20000);
     ASSERT_NE(hEffect, nullptr);
-    scenario::ClickWindow(GetDlgItem(hEffect, IDOK));
+    scenario::CloseByButton(hEffect, IDOK);
     ASSERT_TRUE(program.WaitUntilGone("Apply Transform", 10000));
 
     ASSERT_TRUE(program.SaveAs(scratch.path("restored.wav"), 'W'));
@@ -97,7 +97,7 @@ TEST(ClickFilterScenario, DeleteWhileTheFilterRunsChangesNothing)
     PressKeys({'C'});
     HWND hEffect = program.WaitForWindow("Apply Transform", 20000);
     ASSERT_NE(hEffect, nullptr);
-    scenario::ClickWindow(GetDlgItem(hEffect, IDOK));
+    scenario::CloseByButton(hEffect, IDOK);
     ASSERT_TRUE(program.WaitUntilGone("Apply Transform", 10000));
     PressKeys({VK_DELETE});
     PressKeys({VK_CONTROL, 'Z'});

@@ -55,7 +55,7 @@ TEST(ConvertRateScenario, TheSelectionKeepsItsTimeThroughARateConversion)
     HWND hDialog = program.WaitForWindow("Convert Sample Format", 10000);
     ASSERT_NE(hDialog, nullptr) << program.ShownWindows();
     scenario::TypeInto(GetDlgItem(hDialog, kSampleRateEdit), "48000");
-    scenario::ClickWindow(GetDlgItem(hDialog, IDOK));
+    scenario::CloseByButton(hDialog, IDOK);
     ASSERT_TRUE(program.WaitUntilGone("Convert Sample Format", 10000));
 
     // File > Save Selection As, offered again once the conversion is done.

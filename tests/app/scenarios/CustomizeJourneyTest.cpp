@@ -364,7 +364,7 @@ TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
         Sleep(300);
         EXPECT_FALSE(IsWindowEnabled(FindChild(sheet, kShortcutKeys)));
 
-        scenario::ClickWindow(GetDlgItem(sheet, IDCANCEL));
+        scenario::CloseByButton(sheet, IDCANCEL);
         ASSERT_TRUE(program.WaitUntilGone("Customize", 10000));
         EXPECT_TRUE(SaveAsFromTheEndOfTheEditMenu(program, main)) << program.ShownWindows();
         PostMessageA(main, WM_CLOSE, 0, 0);

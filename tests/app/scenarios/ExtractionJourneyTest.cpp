@@ -279,7 +279,7 @@ TEST(ExtractionJourney, TracksOfADiscNamedFromCddbBecomeRecordings)
     HWND hRefusal = program.WaitForWindowWithControl(0xFFFF, 10000);
     ASSERT_NE(hRefusal, nullptr) << program.ShownWindows();
     EXPECT_EQ(scenario::ControlText(hRefusal, 0xFFFF), "Extras does not contain audio and cannot be extracted.");
-    scenario::ClickWindow(GetDlgItem(hRefusal, IDOK));
+    scenario::CloseByButton(hRefusal, IDOK);
     ASSERT_TRUE(program.WaitUntilGone("CD Track Extraction", 30000)) << program.ShownWindows();
 
     ASSERT_TRUE(WaitFor([&] { return HasCaption(hMain, "Low Tide") && HasCaption(hMain, "Night Ferry"); }, 20000))

@@ -241,7 +241,7 @@ TEST_F(PreferencesJourney, SettingsZoomAndAbout)
     HWND hSpectrogram = NextPage(hSheet);
     ASSERT_NE(hSpectrogram, nullptr);
     scenario::TypeInto(GetDlgItem(hSpectrogram, 1055), "2048");
-    scenario::ClickWindow(GetDlgItem(hSheet, IDOK));
+    scenario::CloseByButton(hSheet, IDOK);
     ASSERT_TRUE(program.WaitUntilGone("Preferences", 10000)) << program.ShownWindows();
 
     EXPECT_EQ(ProfileNumber("General", "ShowSelectionGrid"), 1u);
@@ -425,7 +425,7 @@ TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
     scenario::TypeText(folder);
     PressKeys({VK_RETURN});
     Sleep(300);
-    scenario::ClickWindow(GetDlgItem(hFolders, IDOK));
+    scenario::CloseByButton(hFolders, IDOK);
     ASSERT_TRUE(program.WaitUntilGone("Choose your VST Directories", 10000)) << program.ShownWindows();
     EXPECT_EQ(ProfileText("VST Directories", "Folder1"), folder);
 
@@ -566,7 +566,7 @@ TEST_F(UpdatesAndVolumeJourney, UpdateMessagesSilencedForTheNextStartAndTheFader
         scenario::ClickWindow(GetDlgItem(hUpdates, kPreviousMessage));
         EXPECT_TRUE(WaitForText(hUpdates, kBrowser, "Tarnwick news."));
         ASSERT_TRUE(Tick(GetDlgItem(hUpdates, kDontShowAgain)));
-        scenario::ClickWindow(GetDlgItem(hUpdates, IDOK));
+        scenario::CloseByButton(hUpdates, IDOK);
         ASSERT_TRUE(program.WaitUntilGone(kUpdateWindow, 10000));
         EXPECT_EQ(ProfileNumber("Updates", "LastBuild"), DWORD(m_nNewer));
 

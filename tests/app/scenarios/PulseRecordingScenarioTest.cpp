@@ -114,7 +114,7 @@ TEST(PulseRecordingScenario, RecordsWhatPlaysIntoTheSink)
     Sleep(1000);
     EXPECT_EQ(unix_tools::run("paplay " + scratch.unixPath("source.wav")), 0);
     ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Paused", 20000));
-    scenario::ClickWindow(GetDlgItem(hConsole, IDOK));
+    scenario::CloseByButton(hConsole, IDOK);
     ASSERT_TRUE(program.WaitUntilGone("Recording", 10000));
 
     ASSERT_TRUE(program.SaveAs(scratch.path("take.wav"), 'W'));

@@ -81,7 +81,7 @@ bool ArmTimerRecord(const RunningProgram& program, HWND hPage, int seconds)
     }
     if (!TimerShows(hTimer, minutes, secs))
         return false;
-    ClickWindow(GetDlgItem(hTimer, IDOK));
+    CloseByButton(hTimer, IDOK);
     return program.WaitUntilGone("Timer Record", 10000);
 }
 

@@ -117,7 +117,7 @@ TEST_F(RecordingConsoleScenario, RecordPauseContinueAndKeep)
     PressKeys({'R'});
     ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Recording", 10000));
     Sleep(600);
-    scenario::ClickWindow(GetDlgItem(hConsole, IDOK));
+    scenario::CloseByButton(hConsole, IDOK);
     ASSERT_TRUE(m_program->WaitUntilGone("Recording", 10000));
 
     restoration::Audio take;
@@ -144,7 +144,7 @@ TEST_F(RecordingConsoleScenario, TimerRecordTakesExactlyFiveSeconds)
     ASSERT_TRUE(scenario::ArmTimerRecord(*m_program, hPage, 5));
     ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Recording", 10000));
     ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Paused", 20000));
-    scenario::ClickWindow(GetDlgItem(hConsole, IDOK));
+    scenario::CloseByButton(hConsole, IDOK);
     ASSERT_TRUE(m_program->WaitUntilGone("Recording", 10000));
 
     restoration::Audio take;
@@ -207,7 +207,7 @@ TEST_F(RecordingConsoleScenario, TheNextRecordingReadsFromTheDeviceChosenInDevic
     scenario::Snapshot("device-settings");
     PressKeys({VK_RETURN});
     ASSERT_TRUE(m_program->WaitUntilGone("Test Driver Settings", 10000));
-    scenario::ClickWindow(GetDlgItem(hDevices, IDOK));
+    scenario::CloseByButton(hDevices, IDOK);
     ASSERT_TRUE(m_program->WaitUntilGone("Device Settings", 10000));
 
     const std::string stored = scenario::QueryRegistry("Software\\V-EKO\\Tarnwick 5\\Recording Device");
@@ -227,7 +227,7 @@ TEST_F(RecordingConsoleScenario, TheNextRecordingReadsFromTheDeviceChosenInDevic
     ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Recording", 10000));
     Sleep(400);
     scenario::Snapshot("recording-console");
-    scenario::ClickWindow(GetDlgItem(hConsole, IDOK));
+    scenario::CloseByButton(hConsole, IDOK);
     ASSERT_TRUE(m_program->WaitUntilGone("Recording", 10000));
 
     restoration::Audio take;

@@ -301,6 +301,13 @@ void TypeInto(HWND hEdit, const std::string& text)
     TypeText(text);
 }
 
+bool CloseByButton(HWND hDialog, int button)
+{
+    const auto gone = [&] { return !IsWindow(hDialog) || !IsWindowVisible(hDialog); };
+    const bool answered = ClickUntil(GetDlgItem(hDialog, button), [&] { return gone() || !IsWindowEnabled(hDialog); });
+    return answered && WaitFor(gone, 20000);
+}
+
 bool ChooseComboEntry(HWND hCombo, const std::string& part)
 {
     const std::vector<std::string> items = ComboItems(hCombo);
@@ -324,7 +331,7 @@ bool ChooseComboEntry(HWND hCombo, const std::string& part)
     // The entry the keys went to is clicked in the list: Enter does not
     // always reach a list that a dialog's keyboard handling looks at first.
     HWND hList = DroppedList(hCombo);
-    if (!hList)
+    if (!hList || !WaitFor([&] { return SendMessageA(hList, LB_GETCURSEL, 0, 0) == LRESULT(index); }, 5000))
         return false;
     RECT listRect = {};
     GetClientRect(hList, &listRect);

@@ -105,6 +105,9 @@ bool ClickUntil(HWND hWnd, Done done)
     }
     return false;
 }
+// Clicks the dialog's button until the dialog has gone (or a box it raised
+// has disabled it); false when it stays.
+bool CloseByButton(HWND hDialog, int button);
 // The edit's text replaced by typing.
 void TypeInto(HWND hEdit, const std::string& text);
 // The first entry of the drop-down list that holds the text, chosen as a

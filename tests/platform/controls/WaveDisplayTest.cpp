@@ -227,7 +227,9 @@ TEST_F(WaveDisplayTest, ZoomKeepsTheViewInsideTheAudioAndKeysMoveTheCursor)
 
 TEST_F(WaveDisplayTest, PlaysOnTheNullDeviceWithAMovingPlayCursor)
 {
-    const LONGLONG length = kRate * 2;
+    // Long enough that playback is still on however slowly a loaded machine
+    // lets the test look.
+    const LONGLONG length = kRate * 30;
     CWnd window;
     CComPtr<IWaveDisplay> display;
     CreateDisplay(window, display, MakeAudio(1, length, [](LONGLONG, int) { return 0.0f; }));
@@ -235,16 +237,17 @@ TEST_F(WaveDisplayTest, PlaysOnTheNullDeviceWithAMovingPlayCursor)
     VARIANT_BOOL playing = VARIANT_FALSE;
     display->get_IsPlaying(&playing);
     EXPECT_EQ(playing, VARIANT_TRUE);
-    RunFor(500);
 
-    // The play cursor has left the start, short of the end.
+    // The play cursor leaves the start, short of the end.
     testing_support::DibSurface surface(kWidth, kHeight);
-    DrawInto(display, surface);
     int playX = -1;
-    for (int x = 1; x < kWidth; ++x)
-        if (surface.Pixel(x, kHeight / 2 + 20) == kPlayCursor)
-            playX = x;
-    EXPECT_GT(playX, 0);
+    EXPECT_TRUE(RunUntil([&] {
+        DrawInto(display, surface);
+        for (int x = 1; x < kWidth; ++x)
+            if (surface.Pixel(x, kHeight / 2 + 20) == kPlayCursor)
+                playX = x;
+        return playX > 0;
+    }));
     EXPECT_LT(playX, kWidth - 1);
 
     // Pause leaves the cursor where playback was; Escape stops.
