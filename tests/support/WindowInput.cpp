@@ -54,6 +54,16 @@ void MouseUp()
     Pump();
 }
 
+void DoubleClick(POINT screen)
+{
+    MoveMouse(screen);
+    for (int click = 0; click < 2; ++click) {
+        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+    }
+    Pump();
+}
+
 void TurnWheel(int notches)
 {
     INPUT wheel = {};

@@ -26,6 +26,9 @@ bool PumpUntil(Done done, DWORD timeoutMs = 3000)
 void MoveMouse(POINT screen);
 void MouseDown(POINT screen);
 void MouseUp();
+// Two clicks at the point, sent at once so that however slowly a loaded
+// machine hands them over they fall within the double-click time.
+void DoubleClick(POINT screen);
 // Turns the wheel by whole notches: positive away from the user, negative towards.
 void TurnWheel(int notches);
 // Keys pressed together, as a chord (Ctrl, then K), released in reverse.

@@ -19,18 +19,7 @@ using namespace bars_testing;
 
 namespace {
 
-// Two quick clicks at one point, as a user double-clicks.
-// The two clicks go in at once, as a quick hand gives them: clicks pumped
-// one by one can outlast the double-click time on a loaded machine.
-void DoubleClick(POINT screen)
-{
-    MoveMouse(screen);
-    for (int click = 0; click < 2; ++click) {
-        SendMouse(MOUSEEVENTF_LEFTDOWN);
-        SendMouse(MOUSEEVENTF_LEFTUP);
-    }
-    Pump(30);
-}
+using testing_support::DoubleClick;
 
 class CDemoMDIFrame : public CVaroMDIFrameWnd
 {

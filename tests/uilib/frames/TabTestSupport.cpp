@@ -32,15 +32,6 @@ void Click(POINT screen)
     Pump();
 }
 
-void DoubleClick(POINT screen)
-{
-    MoveMouse(screen);
-    for (int i = 0; i < 2; ++i) {
-        SendMouse(MOUSEEVENTF_LEFTDOWN);
-        SendMouse(MOUSEEVENTF_LEFTUP);
-    }
-    Pump(100);
-}
 
 
 void TypeText(const std::string& text)

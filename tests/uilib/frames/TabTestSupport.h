@@ -22,7 +22,7 @@ using testing_support::MoveMouse;
 using testing_support::PressChord;
 using testing_support::Pump;
 void Click(POINT screen);
-void DoubleClick(POINT screen);
+using testing_support::DoubleClick;
 void TypeText(const std::string& text);
 
 // The host records every message of the tab windows and answers the

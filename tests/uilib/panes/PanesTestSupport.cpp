@@ -83,12 +83,6 @@ void Click(POINT screen)
     MouseUp();
 }
 
-void DoubleClick(POINT screen)
-{
-    Click(screen);
-    Click(screen);
-}
-
 POINT CentreOf(HWND window)
 {
     RECT rect;

@@ -49,7 +49,6 @@ std::vector<Command> ChangeNotifications(const std::vector<Command>& commands);
 bool EndsWithChangeThenUpdate(const std::vector<Command>& commands, const CWnd& edit);
 
 void Click(POINT screen);
-void DoubleClick(POINT screen);
 POINT CentreOf(HWND window);
 std::string TextOf(HWND window);
 // The pixels of the colour that the screen shows in the client rectangle of the window.

@@ -49,13 +49,24 @@ void ClickWindow(HWND window)
     Click(CentreOf(rect));
 }
 
-void ClickListEntry(HWND list, int entry)
+POINT ListEntryCentre(HWND list, int entry)
 {
     SendMessageA(list, LB_SETTOPINDEX, entry, 0);
     RECT item;
     SendMessageA(list, LB_GETITEMRECT, entry, reinterpret_cast<LPARAM>(&item));
     MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&item), 2);
-    Click(CentreOf(item));
+    return CentreOf(item);
+}
+
+void ClickListEntry(HWND list, int entry)
+{
+    Click(ListEntryCentre(list, entry));
+}
+
+void DoubleClickListEntry(HWND list, int entry)
+{
+    testing_support::DoubleClick(ListEntryCentre(list, entry));
+    Pump(100);
 }
 
 // Drops the combo's list and clicks the entry.
@@ -266,8 +277,7 @@ TEST_F(RibbonCustomizeTest, AddRemoveAndMoveChangeTheToolbarOnlyOnOk)
         ClickListEntry(toolbar.m_hWnd, 0);
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page.m_hWnd, IDC_VARO_RIBBON_MOVE_UP)));
         Pump(GetDoubleClickTime() + 100);
-        ClickListEntry(toolbar.m_hWnd, 0);
-        ClickListEntry(toolbar.m_hWnd, 0);
+        DoubleClickListEntry(toolbar.m_hWnd, 0);
         EXPECT_EQ(QuickAccessCommands(), demoQuickAccess) << "nothing applies before OK";
         ClickWindow(GetDlgItem(page.m_hWnd, IDC_VARO_RIBBON_SHOW_BELOW));
         ClickWindow(GetDlgItem(sheet.m_hWnd, IDOK));
