@@ -231,6 +231,77 @@ TEST_F(TabGroupTearOffTest, ATabDraggedOffTheStripFloatsThatPaneAlone)
     Pump();
 }
 
+TEST_F(TabGroupTearOffTest, ADoubleClickOnATabFloatsThatPane)
+{
+    CVaroBaseTabWnd* tabs = group->GetTabWindow();
+    RECT tab;
+    ASSERT_TRUE(tabs->GetTabRect(tabs->GetTabFromHwnd(second->m_hWnd), tab));
+    tabs->ClientToScreen(&tab);
+    const POINT centre = {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+    bars_testing::SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, centre);
+    for (int click = 0; click < 2; ++click) {
+        bars_testing::SendMouse(MOUSEEVENTF_LEFTDOWN);
+        bars_testing::SendMouse(MOUSEEVENTF_LEFTUP);
+    }
+    Pump(200);
+    CVaroMiniFrameWnd* miniFrame = second->GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    EXPECT_TRUE(miniFrame->IsWindowVisible());
+    EXPECT_EQ(first->GetParentTabbedBar(), group);
+}
+
+struct FlingCase
+{
+    const char* name;
+    // A click on the tab just before: the drag's press ends a double click.
+    bool clickedFirst;
+};
+
+class TabFlingTest : public TabGroupTearOffTest, public testing::WithParamInterface<FlingCase>
+{
+};
+
+// A drag faster than the program: the press, every move and the release
+// are all queued before the first of them is handled.
+TEST_P(TabFlingTest, TheFlungTabFloatsAtItsDockedSizeUnderTheCursor)
+{
+    CVaroBaseTabWnd* tabs = group->GetTabWindow();
+    const RECT docked = WindowRect(*second);
+    RECT tab;
+    ASSERT_TRUE(tabs->GetTabRect(tabs->GetTabFromHwnd(second->m_hWnd), tab));
+    tabs->ClientToScreen(&tab);
+    const POINT start = {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+    const POINT cursor = {start.x + 360, start.y - 160};
+    MoveMouse(start);
+    if (GetParam().clickedFirst) {
+        bars_testing::SendMouse(MOUSEEVENTF_LEFTDOWN);
+        bars_testing::SendMouse(MOUSEEVENTF_LEFTUP);
+    }
+    bars_testing::SendMouse(MOUSEEVENTF_LEFTDOWN);
+    for (int step = 1; step <= 8; ++step) {
+        Sleep(20);
+        bars_testing::SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE,
+                                {start.x + (cursor.x - start.x) * step / 8, start.y + (cursor.y - start.y) * step / 8});
+    }
+    bars_testing::SendMouse(MOUSEEVENTF_LEFTUP);
+    Pump(200);
+
+    CVaroMiniFrameWnd* miniFrame = second->GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    RECT client;
+    miniFrame->GetClientRect(&client);
+    EXPECT_EQ(Width(client), Width(docked));
+    EXPECT_EQ(Height(client), Height(docked));
+    const RECT floating = WindowRect(*miniFrame);
+    EXPECT_TRUE(PtInRect(&floating, cursor)) << floating.left << "," << floating.top << " " << Width(floating) << "x"
+                                             << Height(floating);
+    EXPECT_EQ(first->GetParentTabbedBar(), group);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flings, TabFlingTest,
+                         testing::Values(FlingCase{"AfterAPause", false}, FlingCase{"RightAfterAClick", true}),
+                         [](const testing::TestParamInfo<FlingCase>& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(Drags, TearOffTest,
                          testing::Values(DragCase{"ImmediateInFewBigMoves", VARO_DOCK_MODE_IMMEDIATE, 3},
                                          DragCase{"ImmediateSmoothly", VARO_DOCK_MODE_IMMEDIATE, 40},
