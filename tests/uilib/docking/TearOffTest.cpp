@@ -25,6 +25,8 @@ struct DragCase
     const char* name;
     DWORD dockMode;
     int steps;
+    // The press and the moves all wait in the queue before the first is handled.
+    bool queued = false;
 };
 
 class PaneFloatTest : public LayoutTest
@@ -57,11 +59,19 @@ protected:
     }
 
     // Presses there and moves by the offset in the case's number of steps.
-    static void Drag(POINT start, POINT offset, int steps)
+    static void Drag(POINT start, POINT offset, int steps, bool queued = false)
     {
-        MouseDown(start);
+        if (!queued) {
+            MouseDown(start);
+            for (int step = 1; step <= steps; ++step)
+                MoveMouse({start.x + offset.x * step / steps, start.y + offset.y * step / steps});
+            return;
+        }
+        MoveMouse(start);
+        bars_testing::SendMouse(MOUSEEVENTF_LEFTDOWN);
         for (int step = 1; step <= steps; ++step)
-            MoveMouse({start.x + offset.x * step / steps, start.y + offset.y * step / steps});
+            bars_testing::SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE,
+                                    {start.x + offset.x * step / steps, start.y + offset.y * step / steps});
     }
 };
 
@@ -86,7 +96,7 @@ TEST_P(TearOffTest, ADockedPaneTornOffFloatsAtItsDockedSizeUnderTheCursor)
 
     // Right and down, into the middle of the frame's view area.
     const POINT offset = {300, 60};
-    Drag(start, offset, GetParam().steps);
+    Drag(start, offset, GetParam().steps, GetParam().queued);
     Pump();
     const POINT cursor = {start.x + offset.x, start.y + offset.y};
 
@@ -308,7 +318,9 @@ INSTANTIATE_TEST_SUITE_P(Drags, TearOffTest,
                                          DragCase{"SmartInFewBigMoves", VARO_DOCK_MODE_SMART, 3},
                                          DragCase{"SmartSmoothly", VARO_DOCK_MODE_SMART, 40},
                                          // The first move already leaves the pane.
-                                         DragCase{"SmartInOneMove", VARO_DOCK_MODE_SMART, 1}),
+                                         DragCase{"SmartInOneMove", VARO_DOCK_MODE_SMART, 1},
+                                         // A busy program sees the press when the cursor is already far.
+                                         DragCase{"SmartBeforeThePressIsHandled", VARO_DOCK_MODE_SMART, 8, true}),
                          [](const testing::TestParamInfo<DragCase>& info) { return info.param.name; });
 
 } // namespace
