@@ -445,7 +445,7 @@ TEST_F(DockLayoutStateTest, ATabbedPaneFloatingWithOthersComesBackWithItsTabs)
 
 // The program makes its group anew at every start, then the saved layout
 // puts its tabs back.
-class GroupLayoutTest : public DockLayoutStateTest, public testing::WithParamInterface<int>
+class GroupRestartTest : public DockLayoutStateTest
 {
 protected:
     void Restart()
@@ -457,6 +457,10 @@ protected:
         frame->dockManager.SetDockState();
         bars_testing::Pump();
     }
+};
+
+class GroupLayoutTest : public GroupRestartTest, public testing::WithParamInterface<int>
+{
 };
 
 TEST_P(GroupLayoutTest, AGroupFloatingAtTheEndFloatsAgainWithItsTabs)
@@ -488,6 +492,56 @@ TEST_P(GroupLayoutTest, AGroupFloatingAtTheEndFloatsAgainWithItsTabs)
 
 // At the first start, and after a start that brought the group back docked.
 INSTANTIATE_TEST_SUITE_P(Starts, GroupLayoutTest, testing::Values(0, 1));
+
+// Taken out of its group to float, then closed: closed it stays across a
+// restart, and brought back it shows where it floated.
+TEST_F(GroupRestartTest, ATabFloatedOutOfItsGroupAndClosedStaysClosed)
+{
+    CVaroBaseTabbedBar* group = DockedGroupOfTwo();
+    ASSERT_NE(group, nullptr);
+    CVaroDockingControlBar* second = panes[1].get();
+    CVaroBaseTabWnd* tabs = group->GetTabWindow();
+    RECT tab;
+    ASSERT_TRUE(tabs->GetTabRect(tabs->GetTabFromHwnd(second->m_hWnd), tab));
+    tabs->ClientToScreen(&tab);
+    const POINT start = {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+    bars_testing::MouseDown(start);
+    for (int step = 1; step <= 4; ++step)
+        bars_testing::MoveMouse({start.x - 60 * step, start.y - 40 * step});
+    bars_testing::MouseUp();
+    CVaroMiniFrameWnd* floating = second->GetParentMiniFrame();
+    ASSERT_NE(floating, nullptr);
+    floating->SetWindowPos(nullptr, 420, 260, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT place = WindowRect(*floating);
+    second->ShowBar(FALSE, FALSE, FALSE);
+    bars_testing::Pump();
+    ASSERT_FALSE(floating->IsWindowVisible());
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    Restart();
+    CVaroDockingControlBar* again = panes[1].get();
+    CVaroMiniFrameWnd* reopened = again->GetParentMiniFrame();
+    ASSERT_NE(reopened, nullptr) << "it still floats";
+    EXPECT_EQ(again->GetParentTabbedBar(), nullptr);
+    EXPECT_FALSE(reopened->IsWindowVisible());
+    EXPECT_FALSE(again->IsWindowVisible());
+    EXPECT_TRUE(panes[0]->IsWindowVisible()) << "the tab left in the group shows";
+    // No group keeps it as a tab, nor shows without tabs.
+    for (CWnd* child = frame->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(CWnd::FromHandlePermanent(child->m_hWnd));
+        if (!tabbed)
+            continue;
+        EXPECT_LT(tabbed->GetTabWindow()->GetTabFromHwnd(again->m_hWnd), 0);
+        EXPECT_FALSE(tabbed->IsWindowVisible() && tabbed->GetTabWindow()->GetVisibleTabsNum() == 0)
+            << "a group shows without tabs";
+    }
+
+    again->ShowBar(TRUE, FALSE, TRUE);
+    bars_testing::Pump();
+    EXPECT_TRUE(reopened->IsWindowVisible());
+    EXPECT_TRUE(again->IsWindowVisible());
+    EXPECT_EQ(WindowRect(*reopened), place);
+}
 
 namespace {
 
