@@ -875,12 +875,15 @@ void CVaroMiniFrameWnd::Serialize(CArchive& archive)
 namespace {
 
 // A tab of a group the program made anew at start-up, which the layout has
-// floating: it leaves the group as a tab dragged out does, and a group left
-// without tabs goes rather than stay docked, empty.
+// floating: it leaves the group, and a group left without tabs goes rather
+// than stay docked, empty. The group is no place of the pane's to go back
+// to: its recent places are the ones the layout read.
 void FloatOutOfGroup(CVaroDockingControlBar& pane)
 {
     CVaroBaseTabbedBar* group = pane.GetParentTabbedBar();
-    group->FloatTab(&pane, group->GetTabWindow()->GetTabFromHwnd(pane.m_hWnd), 3, TRUE);
+    CVaroBaseTabWnd* tabs = group->GetTabWindow();
+    tabs->RemoveTab(tabs->GetTabFromHwnd(pane.m_hWnd), TRUE);
+    pane.FloatBar(pane.recentDockInfo.recentFloatingRect, 3, FALSE);
     if (group->GetTabCount() == 0 && group->DestroyWhenEmpty()) {
         group->Undock(FALSE);
         group->DestroyWindow();
