@@ -130,6 +130,31 @@ TEST_P(TearOffTest, ADockedPaneTornOffFloatsAtItsDockedSizeUnderTheCursor)
     EXPECT_TRUE(miniFrame->IsWindowVisible());
 }
 
+// The whole drag, release included, waits in the queue of a busy program:
+// the frame it tore off is let go under the cursor and follows it no more.
+TEST_F(PaneFloatTest, APaneFlungOffIsLetGoWhereTheButtonCameUp)
+{
+    CVaroDockManager::SetDockMode(VARO_DOCK_MODE_SMART);
+    CVaroDockingControlBar* pane = DockedPane(101, "Labels", {180, 260});
+    ASSERT_TRUE(pane && pane->DockToFrameWindow(VARO_CBRS_ALIGN_LEFT));
+    frame->RecalcLayout();
+    Pump();
+    const POINT start = CaptionPoint(*pane);
+    const POINT offset = {300, 60};
+    Drag(start, offset, 8, true);
+    bars_testing::SendMouse(MOUSEEVENTF_LEFTUP);
+    Pump(200);
+    const POINT cursor = {start.x + offset.x, start.y + offset.y};
+
+    CVaroMiniFrameWnd* miniFrame = pane->GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    const RECT floating = WindowRect(*miniFrame);
+    EXPECT_TRUE(PtInRect(&floating, cursor));
+    EXPECT_EQ(GetCapture(), nullptr) << "the drag is over";
+    MoveMouse({cursor.x + 80, cursor.y + 80});
+    EXPECT_EQ(WindowRect(*miniFrame), floating) << "the frame stays where it was let go";
+}
+
 TEST_F(PaneFloatTest, ADoubleClickOnTheCaptionFloatsAPaneNoSmallerThanItsFrameAllows)
 {
     CVaroDockingControlBar* pane = DockedPane(101, "Labels", {180, 260});
