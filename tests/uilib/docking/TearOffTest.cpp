@@ -155,6 +155,30 @@ TEST_F(PaneFloatTest, APaneFlungOffIsLetGoWhereTheButtonCameUp)
     EXPECT_EQ(WindowRect(*miniFrame), floating) << "the frame stays where it was let go";
 }
 
+// Torn off while the program kept up, the rest of the drag waits in the
+// queue: the frame still ends under the cursor.
+TEST_F(PaneFloatTest, APaneTornOffFollowsTheMovesThatQueuedUpMeanwhile)
+{
+    CVaroDockManager::SetDockMode(VARO_DOCK_MODE_SMART);
+    CVaroDockingControlBar* pane = DockedPane(101, "Labels", {180, 260});
+    ASSERT_TRUE(pane && pane->DockToFrameWindow(VARO_CBRS_ALIGN_LEFT));
+    frame->RecalcLayout();
+    Pump();
+    const POINT start = CaptionPoint(*pane);
+    Drag(start, {60, 20}, 2);
+    ASSERT_NE(pane->GetParentMiniFrame(), nullptr);
+    const POINT torn = {start.x + 60, start.y + 20};
+    const POINT cursor = {start.x + 300, start.y + 60};
+    for (int step = 1; step <= 4; ++step)
+        bars_testing::SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE,
+                                {torn.x + (cursor.x - torn.x) * step / 4, torn.y + (cursor.y - torn.y) * step / 4});
+    bars_testing::SendMouse(MOUSEEVENTF_LEFTUP);
+    Pump(200);
+
+    const RECT floating = WindowRect(*pane->GetParentMiniFrame());
+    EXPECT_TRUE(PtInRect(&floating, cursor)) << floating.left << "," << floating.top;
+}
+
 TEST_F(PaneFloatTest, ADoubleClickOnTheCaptionFloatsAPaneNoSmallerThanItsFrameAllows)
 {
     CVaroDockingControlBar* pane = DockedPane(101, "Labels", {180, 260});
