@@ -250,6 +250,28 @@ TEST_F(TabGroupTearOffTest, TheGroupsCaptionTearsTheWholeGroupOff)
     EXPECT_EQ(group->GetParentMiniFrame(), miniFrame);
 }
 
+// Flung off on a busy program, the group still goes back where it was on a
+// double click on its frame's caption.
+TEST_F(TabGroupTearOffTest, AGroupFlungOffDocksBackWhereItWasOnADoubleClick)
+{
+    const RECT docked = WindowRect(*group);
+    Drag(CaptionPoint(*group), {300, 60}, 8, true);
+    bars_testing::SendMouse(MOUSEEVENTF_LEFTUP);
+    Pump(200);
+    CVaroMiniFrameWnd* miniFrame = group->GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    const RECT floating = WindowRect(*miniFrame);
+    const POINT caption = {floating.left + 24, floating.top + GetSystemMetrics(SM_CYFRAME) + 6};
+    MoveMouse(caption);
+    for (int click = 0; click < 2; ++click) {
+        bars_testing::SendMouse(MOUSEEVENTF_LEFTDOWN);
+        bars_testing::SendMouse(MOUSEEVENTF_LEFTUP);
+    }
+    Pump(200);
+    EXPECT_EQ(group->GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(WindowRect(*group), docked);
+}
+
 TEST_F(TabGroupTearOffTest, AGroupDockedBackTearsOffAgain)
 {
     Drag(CaptionPoint(*group), {300, 60}, 3);
