@@ -807,6 +807,9 @@ SavedGroup CVaroBarContainerManager::ToRecord()
         return record;
     root->ReleaseEmptyContainers();
     CVaroBarContainer::PurgeReleasedNodes();
+    // A group whose last pane went gives up its root as it empties.
+    if (!root)
+        return record;
     record.root = root->ToRecord();
     for (const CVaroDockingControlBar* pane : panes) {
         if (!pane->m_hWnd)

@@ -495,7 +495,8 @@ void CVaroControlBar::DrawOutline(const RECT& rect)
 
 void CVaroControlBar::EnterDragMode(BOOL changeHotPoint)
 {
-    GetCursorPos(&lastDragPoint);
+    // The drag starts where the bar was grabbed, however far the cursor has gone since.
+    lastDragPoint = CVaroGlobalUtils::MessagePos();
     StoreFullSizeRect();
     if (changeHotPoint) {
         hotPoint = lastDragPoint;

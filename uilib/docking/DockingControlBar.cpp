@@ -564,9 +564,10 @@ void CVaroDockingControlBar::ShowWindowPositionMenu()
 
 void CVaroDockingControlBar::OnMouseMove(UINT flags, CPoint point)
 {
+    // Whether the button was still down when the mouse moved, not now: on
+    // a busy program the release may already wait behind this move.
     const DWORD mode = GetDockMode();
-    if ((mode & VARO_DOCK_MODE_IMMEDIATE) && !buttonCapture &&
-        (!(GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) & 0x8000))) {
+    if ((mode & VARO_DOCK_MODE_IMMEDIATE) && !buttonCapture && !(flags & MK_LBUTTON)) {
         if (::GetCapture() == m_hWnd)
             ReleaseCapture();
         captionDragging = FALSE;
@@ -596,7 +597,6 @@ void CVaroDockingControlBar::OnMouseMove(UINT flags, CPoint point)
     POINT screen = point;
     ClientToScreen(&screen);
     TrackCaptionButtons(screen);
-    (void)flags;
 }
 
 void CVaroDockingControlBar::EnterDragMode(BOOL)

@@ -55,6 +55,13 @@ public:
         GetCursorPos(&cursor);
         return cursor;
     }
+    // Where the cursor was when the message being handled came: on a busy
+    // program a press is handled when the cursor has long moved on.
+    static POINT MessagePos()
+    {
+        const DWORD position = GetMessagePos();
+        return {static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+    }
     // Whether the user holds Ctrl, which keeps a dragged window from docking.
     static BOOL IsCtrlHeld() { return (keyState(VK_CONTROL) & 0x8000) != 0; }
     // Where key states come from: the thread's key state, or what a test makes it.

@@ -126,7 +126,7 @@ void CVaroMiniFrameWnd::OnLButtonDown(UINT, CPoint point)
     Default();
 }
 
-void CVaroMiniFrameWnd::OnLButtonUp(UINT, CPoint point)
+void CVaroMiniFrameWnd::OnLButtonUp(UINT flags, CPoint point)
 {
     if (!dragging) {
         const int pressed = pressedButton;
@@ -150,6 +150,8 @@ void CVaroMiniFrameWnd::OnLButtonUp(UINT, CPoint point)
         Default();
         return;
     }
+    if (!CatchUpWithCursor(flags, point))
+        return;
     LeaveDrag();
     if (DropsAsTabbedDocument())
         return;
@@ -163,6 +165,19 @@ void CVaroMiniFrameWnd::OnLButtonUp(UINT, CPoint point)
     }
     dragFrame.Reset();
     Default();
+}
+
+BOOL CVaroMiniFrameWnd::CatchUpWithCursor(UINT flags, CPoint point)
+{
+    const POINT last = dragFrame.GetLastPoint();
+    const POINT cursor = CVaroGlobalUtils::CursorPos();
+    if (cursor.x == last.x && cursor.y == last.y)
+        return TRUE;
+    // The frame goes where the button came up, as the moves it missed would have taken it.
+    const HWND self = m_hWnd;
+    skipNextMouseMove = FALSE;
+    OnMouseMove(flags, point);
+    return ::IsWindow(self) && dragging;
 }
 
 void CVaroMiniFrameWnd::OnMouseMove(UINT, CPoint point)

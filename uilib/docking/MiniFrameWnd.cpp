@@ -12,10 +12,12 @@
 #include "commandbars/PopupMenu.h"
 #include "commandbars/TabbedToolbar.h"
 #include "commandbars/ToolBar.h"
+#include "docking/BaseTabbedBar.h"
 #include "docking/ControlBar.h"
 #include "docking/DockManager.h"
 #include "docking/DockSite.h"
 #include "docking/GlobalUtils.h"
+#include "frames/BaseTabWnd.h"
 #include "panes/Panes.h"
 #include "theme/GlobalData.h"
 #include "theme/PaintHelpers.h"
@@ -870,6 +872,26 @@ void CVaroMiniFrameWnd::Serialize(CArchive& archive)
         AfxThrowArchiveException(CArchiveException::genericException);
 }
 
+namespace {
+
+// A tab of a group the program made anew at start-up, which the layout has
+// floating: it leaves the group, and a group left without tabs goes rather
+// than stay docked, empty. The group is no place of the pane's to go back
+// to: its recent places are the ones the layout read.
+void FloatOutOfGroup(CVaroDockingControlBar& pane)
+{
+    CVaroBaseTabbedBar* group = pane.GetParentTabbedBar();
+    CVaroBaseTabWnd* tabs = group->GetTabWindow();
+    tabs->RemoveTab(tabs->GetTabFromHwnd(pane.m_hWnd), TRUE);
+    pane.FloatBar(pane.recentDockInfo.recentFloatingRect, 3, FALSE);
+    if (group->GetTabCount() == 0 && group->DestroyWhenEmpty()) {
+        group->Undock(FALSE);
+        group->DestroyWindow();
+    }
+}
+
+} // namespace
+
 void CVaroMiniFrameWnd::SetDockState(CVaroDockManager* manager)
 {
     CVaroBaseControlBar* found = savedBarId && manager ? manager->FindBarByID(static_cast<UINT>(savedBarId)) : nullptr;
@@ -878,7 +900,9 @@ void CVaroMiniFrameWnd::SetDockState(CVaroDockManager* manager)
         DestroyWindow();
         return;
     }
-    if (!bar->IsFloating())
+    if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(bar); pane && pane->GetParentTabbedBar())
+        FloatOutOfGroup(*pane);
+    else if (!bar->IsFloating())
         bar->FloatBar(bar->recentDockInfo.recentFloatingRect, 3, FALSE);
     CVaroMiniFrameWnd* temporary = bar->GetParentMiniFrame();
     if (!temporary) {

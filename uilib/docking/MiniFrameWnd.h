@@ -266,6 +266,9 @@ protected:
 
     // The end of a drag on every way out: capture released, drag mode left.
     void LeaveDrag();
+    // Takes the frame to the cursor when a release comes before the moves
+    // that led there were handled; FALSE when the frame's drag ended on the way.
+    BOOL CatchUpWithCursor(UINT flags, CPoint point);
     // Ends a move that did not end by its button: the outline and the markers
     // go, a bar just torn off a dock goes back. FALSE when that bar could not.
     BOOL CancelDrag();

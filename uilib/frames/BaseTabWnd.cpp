@@ -2,6 +2,7 @@
 
 
 #include <algorithm>
+#include <utility>
 
 #include "classlib/core/Exceptions.h"
 #include "classlib/docview/FrameWnd.h"
@@ -1015,13 +1016,8 @@ BOOL CVaroBaseTabWnd::DetachTab(int method, int index, BOOL hide)
     auto* bar = dynamic_cast<CVaroControlBar*>(tabs[index]->window);
     if (!bar || !bar->CanFloat())
         return FALSE;
-    if (method == DetachByMouse) {
-        CPoint cursor;
-        ::GetCursorPos(&cursor);
-        if (std::abs(cursor.x - dragPressScreen.x) < ::GetSystemMetrics(SM_CXDRAG) &&
-            std::abs(cursor.y - dragPressScreen.y) < ::GetSystemMetrics(SM_CYDRAG))
-            return FALSE;
-    }
+    if (method == DetachByMouse && !MovedPastDragDistance())
+        return FALSE;
     auto* tabbedBar = dynamic_cast<CVaroBaseTabbedBar*>(GetParent());
     if (!tabbedBar)
         return FALSE;
@@ -1047,6 +1043,14 @@ BOOL CVaroBaseTabWnd::DetachTab(int method, int index, BOOL hide)
         mini->SetFocus();
     }
     return TRUE;
+}
+
+BOOL CVaroBaseTabWnd::MovedPastDragDistance() const
+{
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    return std::abs(cursor.x - dragPressScreen.x) >= ::GetSystemMetrics(SM_CXDRAG) ||
+           std::abs(cursor.y - dragPressScreen.y) >= ::GetSystemMetrics(SM_CYDRAG);
 }
 
 // --- Saved form ---------------------------------------------------------------
@@ -1216,6 +1220,8 @@ void CVaroBaseTabWnd::OnMouseMove(UINT, CPoint point)
         }
     }
     if (dragging) {
+        if (detachOnRelease && MovedPastDragDistance())
+            detachOnRelease = FALSE;
         if (!tabSwap || GetTabsNum() < 2 || !IsValidTab(activeTab))
             return;
         if (!IsPtInTabArea(point)) {
@@ -1257,6 +1263,7 @@ void CVaroBaseTabWnd::OnMouseMove(UINT, CPoint point)
 
 void CVaroBaseTabWnd::OnLButtonUp(UINT, CPoint point)
 {
+    const BOOL detach = std::exchange(detachOnRelease, FALSE);
     if (dragging && activeTab != dragStartTab && dragStartTab >= 0) {
         CWnd* parent = GetParent();
         const WPARAM from = static_cast<WPARAM>(dragStartTab);
@@ -1290,6 +1297,8 @@ void CVaroBaseTabWnd::OnLButtonUp(UINT, CPoint point)
         InvalidateRect(&top);
         InvalidateRect(&bottom);
     }
+    if (detach)
+        DetachTab(DetachByDoubleClick, activeTab);
 }
 
 void CVaroBaseTabWnd::OnRButtonDown(UINT, CPoint point)
@@ -1306,20 +1315,28 @@ void CVaroBaseTabWnd::OnRButtonDown(UINT, CPoint point)
     }
 }
 
-void CVaroBaseTabWnd::OnLButtonDblClk(UINT, CPoint point)
+void CVaroBaseTabWnd::OnLButtonDblClk(UINT flags, CPoint point)
 {
     if (inPlaceEdit) {
         if (GetTabFromPoint(point) == activeTab && activeTab >= 0)
             StartRenameTab(activeTab);
         return;
     }
-    if (!FindTargetWnd(point))
+    if (FindTargetWnd(point))
+        return;
+    // The second press may go on into a drag, which tears the tab off under
+    // the cursor; the release decides.
+    CVaroBaseTabWnd::OnLButtonDown(flags, point);
+    if (dragging)
+        detachOnRelease = TRUE;
+    else
         DetachTab(DetachByDoubleClick, activeTab);
 }
 
 void CVaroBaseTabWnd::EndMouseTracking()
 {
     dragging = FALSE;
+    detachOnRelease = FALSE;
     dragStartTab = -1;
     pressedTab = -1;
     const int hot = highlightedTab;

@@ -280,6 +280,8 @@ protected:
     void UpdateToolFor(const CVaroTabInfo& tab);
     // Ends dragging, hot tracking and renaming.
     void EndMouseTracking();
+    // Whether the cursor has gone the system drag distance from the press.
+    BOOL MovedPastDragDistance() const;
     void CloseRenameEdit();
     void ApplyTabLabelToTabbedBar(int index);
 
@@ -326,6 +328,9 @@ protected:
     POINT dragPressScreen = {};
     int dragPressOffset = 0;
     int dragStartTab = -1;
+    // A double click whose second press is still held: released where it
+    // was pressed it tears the tab off, moved on it is a drag like any other.
+    BOOL detachOnRelease = FALSE;
     std::unique_ptr<CEdit> renameEdit;
     int renamedTab = -1;
     // Set while a click activates a tab, so the concrete control redraws

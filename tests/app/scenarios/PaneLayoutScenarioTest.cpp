@@ -8,6 +8,7 @@
 
 #include "OwnedKey.h"
 #include "RunningProgram.h"
+#include "TestSupport.h"
 #include "UnixTools.h"
 
 namespace pane_layout_scenario {
@@ -81,10 +82,36 @@ POINT LevelMetersTab(HWND hGroup, HWND hMeters)
     return {};
 }
 
+// Both clicks sent at once: however busy the machine, they come within the
+// double-click time.
 void DoubleClickAt(POINT point)
 {
-    scenario::ClickAt(point);
-    scenario::ClickAt(point);
+    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, point);
+    Sleep(100);
+    for (int click = 0; click < 2; ++click) {
+        testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, point);
+        testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, point);
+    }
+}
+
+// The drag that moved the frame is over: the program holds the mouse no
+// more and the frame stays where it is.
+bool Settled(HWND hFrame)
+{
+    GUITHREADINFO info = {sizeof info};
+    const DWORD thread = GetWindowThreadProcessId(hFrame, nullptr);
+    const auto still = [&] {
+        const RECT before = WindowRectOf(hFrame);
+        Sleep(150);
+        const RECT after = WindowRectOf(hFrame);
+        return GetGUIThreadInfo(thread, &info) && !info.hwndCapture && EqualRect(&before, &after);
+    };
+    return scenario::WaitFor(still, 10000);
+}
+
+bool Under(const RECT& rect, POINT cursor)
+{
+    return PtInRect(&rect, cursor) != FALSE;
 }
 
 // Usable: the frame shows a caption and a body, and lies on the screen.
@@ -117,6 +144,17 @@ struct Program
         return hMeters != nullptr;
     }
 
+    // View > Level Meter, which shows or hides the pane.
+    void ToggleLevelMeters() const
+    {
+        const DWORD process = running.ProcessId();
+        scenario::PressKeys({VK_MENU, 'V'});
+        ASSERT_TRUE(scenario::WaitFor([&] { return scenario::ShownPopupMenus(process).size() == 1; }, 15000))
+            << "the View menu opens";
+        scenario::PressKeys({'L'});
+        ASSERT_TRUE(scenario::WaitFor([&] { return scenario::ShownPopupMenus(process).empty(); }, 5000));
+    }
+
     // Away from the docking markers, which sit at the view's middle and
     // the middles of its sides.
     POINT OpenPlace() const
@@ -138,10 +176,7 @@ struct Program
     }
 };
 
-// Off until it holds in a full run: beside the other scenarios on a loaded
-// machine the double click that docks the group back was once not taken,
-// and the group once floated away from the cursor (it passes alone).
-TEST(PaneLayoutScenario, DISABLED_PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossARestart)
+TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossARestart)
 {
     const testing_support::OwnedKey layout("Software\\V-EKO\\Tarnwick 5\\Settings");
     unix_tools::ScratchFolder scratch;
@@ -156,17 +191,18 @@ TEST(PaneLayoutScenario, DISABLED_PanesDraggedOutAndDockedBackKeepTheirPlacesAcr
         ASSERT_EQ(FloatingFrameOf(hGroup), nullptr) << "docked at first";
         const RECT docked = WindowRectOf(hGroup);
 
-        // The group's caption dragged into the view: the group floats there.
+        // The group's caption dragged into the view: the group floats there,
+        // under the cursor.
         const POINT place = program.OpenPlace();
         scenario::DragMouse(CaptionPointOf(hGroup), place);
         HWND hGroupFrame = nullptr;
         ASSERT_TRUE(scenario::WaitFor([&] { return (hGroupFrame = FloatingFrameOf(hGroup)) != nullptr; }, 5000))
             << "the group floats";
+        ASSERT_TRUE(Settled(hGroupFrame));
         scenario::Snapshot("pane-group-floating");
         const RECT groupFloating = WindowRectOf(hGroup);
         EXPECT_EQ(groupFloating.right - groupFloating.left, docked.right - docked.left) << Describe(groupFloating);
-        // Where the frame lands is not checked: a drag as quick as this one's
-        // on a loaded machine can still leave it away from the cursor.
+        EXPECT_TRUE(Under(WindowRectOf(hGroupFrame), place)) << Describe(WindowRectOf(hGroupFrame));
 
         // A double click on its frame's caption docks it back where it was.
         DoubleClickAt(FrameCaptionPoint(hGroupFrame));
@@ -174,7 +210,8 @@ TEST(PaneLayoutScenario, DISABLED_PanesDraggedOutAndDockedBackKeepTheirPlacesAcr
             << "the group docks back";
         EXPECT_EQ(WindowRectOf(hGroup).right, docked.right);
 
-        // The Level Meters tab dragged out alone.
+        // The Level Meters tab dragged out alone, right after the click
+        // that showed it.
         const POINT tab = LevelMetersTab(hGroup, program.hMeters);
         ASSERT_NE(tab.x, 0) << "a tab shows the Level Meters";
         scenario::DragMouse(tab, place);
@@ -182,9 +219,11 @@ TEST(PaneLayoutScenario, DISABLED_PanesDraggedOutAndDockedBackKeepTheirPlacesAcr
         ASSERT_TRUE(scenario::WaitFor(
             [&] { return (hMetersFrame = FloatingFrameOf(program.hMeters)) != nullptr; }, 5000))
             << "the Level Meters pane floats";
+        ASSERT_TRUE(Settled(hMetersFrame));
         scenario::Snapshot("level-meters-floating");
         floatingMeters = WindowRectOf(hMetersFrame);
         EXPECT_TRUE(Usable(floatingMeters)) << Describe(floatingMeters);
+        EXPECT_TRUE(Under(floatingMeters, place)) << Describe(floatingMeters);
         ASSERT_TRUE(program.Exit());
     }
     {
@@ -199,13 +238,47 @@ TEST(PaneLayoutScenario, DISABLED_PanesDraggedOutAndDockedBackKeepTheirPlacesAcr
         const RECT reopened = WindowRectOf(hFrame);
         EXPECT_TRUE(EqualRect(&reopened, &floatingMeters)) << Describe(reopened) << " was " << Describe(floatingMeters);
         scenario::Snapshot("level-meters-after-restart");
+        ASSERT_TRUE(program.Exit(true));
+    }
+    {
+        // The user closes the floating Level Meters from the View menu.
+        Program program(arguments);
+        ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+        HWND hFrame = FloatingFrameOf(program.hMeters);
+        ASSERT_NE(hFrame, nullptr);
+        ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(hFrame) != FALSE; }, 5000));
+        program.ToggleLevelMeters();
+        ASSERT_TRUE(scenario::WaitFor([&] { return !IsWindowVisible(hFrame); }, 5000)) << "the Level Meters close";
+        ASSERT_TRUE(program.Exit());
+    }
+    {
+        // Closed they stay; shown again from the View menu, they float where
+        // they were.
+        Program program(arguments);
+        // The layout is read before the main window shows.
+        ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+        EXPECT_FALSE(IsWindowVisible(program.hMeters)) << "the Level Meters stay closed";
+        HWND hFrame = FloatingFrameOf(program.hMeters);
+        EXPECT_FALSE(hFrame && IsWindowVisible(hFrame)) << Describe(WindowRectOf(hFrame));
+        scenario::Snapshot("level-meters-closed-after-restart");
+
+        program.ToggleLevelMeters();
+        ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(program.hMeters) != FALSE; }, 5000))
+            << "the Level Meters show again";
+        hFrame = FloatingFrameOf(program.hMeters);
+        ASSERT_NE(hFrame, nullptr) << "floating";
+        ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(hFrame) != FALSE; }, 5000));
+        const RECT shown = WindowRectOf(hFrame);
+        EXPECT_TRUE(EqualRect(&shown, &floatingMeters)) << Describe(shown) << " was " << Describe(floatingMeters);
+        EXPECT_TRUE(Usable(shown)) << Describe(shown);
 
         // Docked back by a double click on its caption, which shows above
         // the main window rather than under it.
+        ASSERT_TRUE(Settled(hFrame));
         DoubleClickAt(FrameCaptionPoint(hFrame));
         ASSERT_TRUE(scenario::WaitFor([&] { return FloatingFrameOf(program.hMeters) == nullptr; }, 5000))
             << "the Level Meters dock back";
-        ASSERT_TRUE(program.Exit(true));
+        ASSERT_TRUE(program.Exit());
     }
     Program program(arguments);
     ASSERT_TRUE(program.Start()) << program.running.ShownWindows();

@@ -445,7 +445,7 @@ TEST_F(DockLayoutStateTest, ATabbedPaneFloatingWithOthersComesBackWithItsTabs)
 
 // The program makes its group anew at every start, then the saved layout
 // puts its tabs back.
-class GroupLayoutTest : public DockLayoutStateTest, public testing::WithParamInterface<int>
+class GroupRestartTest : public DockLayoutStateTest
 {
 protected:
     void Restart()
@@ -457,6 +457,10 @@ protected:
         frame->dockManager.SetDockState();
         bars_testing::Pump();
     }
+};
+
+class GroupLayoutTest : public GroupRestartTest, public testing::WithParamInterface<int>
+{
 };
 
 TEST_P(GroupLayoutTest, AGroupFloatingAtTheEndFloatsAgainWithItsTabs)
@@ -488,6 +492,62 @@ TEST_P(GroupLayoutTest, AGroupFloatingAtTheEndFloatsAgainWithItsTabs)
 
 // At the first start, and after a start that brought the group back docked.
 INSTANTIATE_TEST_SUITE_P(Starts, GroupLayoutTest, testing::Values(0, 1));
+
+// Taken out of its group to float: it floats again after a restart, without
+// a group keeping it as a tab; closed then, closed it stays across the next
+// restart, and brought back it shows where it floated.
+TEST_F(GroupRestartTest, ATabFloatedOutOfItsGroupFloatsAgainAndStaysClosedOnceClosed)
+{
+    CVaroBaseTabbedBar* group = DockedGroupOfTwo();
+    ASSERT_NE(group, nullptr);
+    CVaroBaseTabWnd* tabs = group->GetTabWindow();
+    RECT tab;
+    ASSERT_TRUE(tabs->GetTabRect(tabs->GetTabFromHwnd(panes[1]->m_hWnd), tab));
+    tabs->ClientToScreen(&tab);
+    const POINT start = {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+    bars_testing::MouseDown(start);
+    for (int step = 1; step <= 4; ++step)
+        bars_testing::MoveMouse({start.x - 60 * step, start.y - 40 * step});
+    bars_testing::MouseUp();
+    ASSERT_NE(panes[1]->GetParentMiniFrame(), nullptr);
+    panes[1]->GetParentMiniFrame()->SetWindowPos(nullptr, 420, 260, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT place = WindowRect(*panes[1]->GetParentMiniFrame());
+
+    const auto expectFloatingAlone = [&](bool shown) {
+        CVaroDockingControlBar* pane = panes[1].get();
+        CVaroMiniFrameWnd* floating = pane->GetParentMiniFrame();
+        ASSERT_NE(floating, nullptr) << "it still floats";
+        EXPECT_EQ(pane->GetParentTabbedBar(), nullptr);
+        EXPECT_EQ(floating->IsWindowVisible() != FALSE, shown);
+        EXPECT_EQ(pane->IsWindowVisible() != FALSE, shown);
+        EXPECT_TRUE(panes[0]->IsWindowVisible()) << "the tab left in the group shows";
+        for (CWnd* child = frame->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+            auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(CWnd::FromHandlePermanent(child->m_hWnd));
+            if (!tabbed)
+                continue;
+            EXPECT_LT(tabbed->GetTabWindow()->GetTabFromHwnd(pane->m_hWnd), 0) << "a group keeps it as a tab";
+            EXPECT_FALSE(tabbed->IsWindowVisible() && tabbed->GetTabWindow()->GetVisibleTabsNum() == 0)
+                << "a group shows without tabs";
+        }
+    };
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+    Restart();
+    expectFloatingAlone(true);
+    EXPECT_EQ(WindowRect(*panes[1]->GetParentMiniFrame()), place);
+
+    panes[1]->ShowBar(FALSE, FALSE, FALSE);
+    bars_testing::Pump();
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+    Restart();
+    expectFloatingAlone(false);
+
+    panes[1]->ShowBar(TRUE, FALSE, TRUE);
+    frame->RecalcLayout();
+    bars_testing::Pump();
+    expectFloatingAlone(true);
+    EXPECT_EQ(WindowRect(*panes[1]->GetParentMiniFrame()), place);
+    EXPECT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+}
 
 namespace {
 

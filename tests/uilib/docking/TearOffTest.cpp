@@ -25,6 +25,8 @@ struct DragCase
     const char* name;
     DWORD dockMode;
     int steps;
+    // The press and the moves all wait in the queue before the first is handled.
+    bool queued = false;
 };
 
 class PaneFloatTest : public LayoutTest
@@ -57,11 +59,19 @@ protected:
     }
 
     // Presses there and moves by the offset in the case's number of steps.
-    static void Drag(POINT start, POINT offset, int steps)
+    static void Drag(POINT start, POINT offset, int steps, bool queued = false)
     {
-        MouseDown(start);
+        if (!queued) {
+            MouseDown(start);
+            for (int step = 1; step <= steps; ++step)
+                MoveMouse({start.x + offset.x * step / steps, start.y + offset.y * step / steps});
+            return;
+        }
+        MoveMouse(start);
+        bars_testing::SendMouse(MOUSEEVENTF_LEFTDOWN);
         for (int step = 1; step <= steps; ++step)
-            MoveMouse({start.x + offset.x * step / steps, start.y + offset.y * step / steps});
+            bars_testing::SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE,
+                                    {start.x + offset.x * step / steps, start.y + offset.y * step / steps});
     }
 };
 
@@ -86,7 +96,7 @@ TEST_P(TearOffTest, ADockedPaneTornOffFloatsAtItsDockedSizeUnderTheCursor)
 
     // Right and down, into the middle of the frame's view area.
     const POINT offset = {300, 60};
-    Drag(start, offset, GetParam().steps);
+    Drag(start, offset, GetParam().steps, GetParam().queued);
     Pump();
     const POINT cursor = {start.x + offset.x, start.y + offset.y};
 
@@ -118,6 +128,55 @@ TEST_P(TearOffTest, ADockedPaneTornOffFloatsAtItsDockedSizeUnderTheCursor)
     // Dropped over the view away from any marker, it stays floating there.
     EXPECT_EQ(pane->GetParentMiniFrame(), miniFrame);
     EXPECT_TRUE(miniFrame->IsWindowVisible());
+}
+
+// The whole drag, release included, waits in the queue of a busy program:
+// the frame it tore off is let go under the cursor and follows it no more.
+TEST_F(PaneFloatTest, APaneFlungOffIsLetGoWhereTheButtonCameUp)
+{
+    CVaroDockManager::SetDockMode(VARO_DOCK_MODE_SMART);
+    CVaroDockingControlBar* pane = DockedPane(101, "Labels", {180, 260});
+    ASSERT_TRUE(pane && pane->DockToFrameWindow(VARO_CBRS_ALIGN_LEFT));
+    frame->RecalcLayout();
+    Pump();
+    const POINT start = CaptionPoint(*pane);
+    const POINT offset = {300, 60};
+    Drag(start, offset, 8, true);
+    bars_testing::SendMouse(MOUSEEVENTF_LEFTUP);
+    Pump(200);
+    const POINT cursor = {start.x + offset.x, start.y + offset.y};
+
+    CVaroMiniFrameWnd* miniFrame = pane->GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    const RECT floating = WindowRect(*miniFrame);
+    EXPECT_TRUE(PtInRect(&floating, cursor));
+    EXPECT_EQ(GetCapture(), nullptr) << "the drag is over";
+    MoveMouse({cursor.x + 80, cursor.y + 80});
+    EXPECT_EQ(WindowRect(*miniFrame), floating) << "the frame stays where it was let go";
+}
+
+// Torn off while the program kept up, the rest of the drag waits in the
+// queue: the frame still ends under the cursor.
+TEST_F(PaneFloatTest, APaneTornOffFollowsTheMovesThatQueuedUpMeanwhile)
+{
+    CVaroDockManager::SetDockMode(VARO_DOCK_MODE_SMART);
+    CVaroDockingControlBar* pane = DockedPane(101, "Labels", {180, 260});
+    ASSERT_TRUE(pane && pane->DockToFrameWindow(VARO_CBRS_ALIGN_LEFT));
+    frame->RecalcLayout();
+    Pump();
+    const POINT start = CaptionPoint(*pane);
+    Drag(start, {60, 20}, 2);
+    ASSERT_NE(pane->GetParentMiniFrame(), nullptr);
+    const POINT torn = {start.x + 60, start.y + 20};
+    const POINT cursor = {start.x + 300, start.y + 60};
+    for (int step = 1; step <= 4; ++step)
+        bars_testing::SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE,
+                                {torn.x + (cursor.x - torn.x) * step / 4, torn.y + (cursor.y - torn.y) * step / 4});
+    bars_testing::SendMouse(MOUSEEVENTF_LEFTUP);
+    Pump(200);
+
+    const RECT floating = WindowRect(*pane->GetParentMiniFrame());
+    EXPECT_TRUE(PtInRect(&floating, cursor)) << floating.left << "," << floating.top;
 }
 
 TEST_F(PaneFloatTest, ADoubleClickOnTheCaptionFloatsAPaneNoSmallerThanItsFrameAllows)
@@ -191,6 +250,28 @@ TEST_F(TabGroupTearOffTest, TheGroupsCaptionTearsTheWholeGroupOff)
     EXPECT_EQ(group->GetParentMiniFrame(), miniFrame);
 }
 
+// Flung off on a busy program, the group still goes back where it was on a
+// double click on its frame's caption.
+TEST_F(TabGroupTearOffTest, AGroupFlungOffDocksBackWhereItWasOnADoubleClick)
+{
+    const RECT docked = WindowRect(*group);
+    Drag(CaptionPoint(*group), {300, 60}, 8, true);
+    bars_testing::SendMouse(MOUSEEVENTF_LEFTUP);
+    Pump(200);
+    CVaroMiniFrameWnd* miniFrame = group->GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    const RECT floating = WindowRect(*miniFrame);
+    const POINT caption = {floating.left + 24, floating.top + GetSystemMetrics(SM_CYFRAME) + 6};
+    MoveMouse(caption);
+    for (int click = 0; click < 2; ++click) {
+        bars_testing::SendMouse(MOUSEEVENTF_LEFTDOWN);
+        bars_testing::SendMouse(MOUSEEVENTF_LEFTUP);
+    }
+    Pump(200);
+    EXPECT_EQ(group->GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(WindowRect(*group), docked);
+}
+
 TEST_F(TabGroupTearOffTest, AGroupDockedBackTearsOffAgain)
 {
     Drag(CaptionPoint(*group), {300, 60}, 3);
@@ -231,13 +312,86 @@ TEST_F(TabGroupTearOffTest, ATabDraggedOffTheStripFloatsThatPaneAlone)
     Pump();
 }
 
+TEST_F(TabGroupTearOffTest, ADoubleClickOnATabFloatsThatPane)
+{
+    CVaroBaseTabWnd* tabs = group->GetTabWindow();
+    RECT tab;
+    ASSERT_TRUE(tabs->GetTabRect(tabs->GetTabFromHwnd(second->m_hWnd), tab));
+    tabs->ClientToScreen(&tab);
+    const POINT centre = {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+    bars_testing::SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, centre);
+    for (int click = 0; click < 2; ++click) {
+        bars_testing::SendMouse(MOUSEEVENTF_LEFTDOWN);
+        bars_testing::SendMouse(MOUSEEVENTF_LEFTUP);
+    }
+    Pump(200);
+    CVaroMiniFrameWnd* miniFrame = second->GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    EXPECT_TRUE(miniFrame->IsWindowVisible());
+    EXPECT_EQ(first->GetParentTabbedBar(), group);
+}
+
+struct FlingCase
+{
+    const char* name;
+    // A click on the tab just before: the drag's press ends a double click.
+    bool clickedFirst;
+};
+
+class TabFlingTest : public TabGroupTearOffTest, public testing::WithParamInterface<FlingCase>
+{
+};
+
+// A drag faster than the program: the press, every move and the release
+// are all queued before the first of them is handled.
+TEST_P(TabFlingTest, TheFlungTabFloatsAtItsDockedSizeUnderTheCursor)
+{
+    CVaroBaseTabWnd* tabs = group->GetTabWindow();
+    const RECT docked = WindowRect(*second);
+    RECT tab;
+    ASSERT_TRUE(tabs->GetTabRect(tabs->GetTabFromHwnd(second->m_hWnd), tab));
+    tabs->ClientToScreen(&tab);
+    const POINT start = {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+    const POINT cursor = {start.x + 360, start.y - 160};
+    MoveMouse(start);
+    if (GetParam().clickedFirst) {
+        bars_testing::SendMouse(MOUSEEVENTF_LEFTDOWN);
+        bars_testing::SendMouse(MOUSEEVENTF_LEFTUP);
+    }
+    bars_testing::SendMouse(MOUSEEVENTF_LEFTDOWN);
+    for (int step = 1; step <= 8; ++step) {
+        Sleep(20);
+        bars_testing::SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE,
+                                {start.x + (cursor.x - start.x) * step / 8, start.y + (cursor.y - start.y) * step / 8});
+    }
+    bars_testing::SendMouse(MOUSEEVENTF_LEFTUP);
+    Pump(200);
+
+    CVaroMiniFrameWnd* miniFrame = second->GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    RECT client;
+    miniFrame->GetClientRect(&client);
+    EXPECT_EQ(Width(client), Width(docked));
+    EXPECT_EQ(Height(client), Height(docked));
+    const RECT floating = WindowRect(*miniFrame);
+    EXPECT_TRUE(PtInRect(&floating, cursor)) << floating.left << "," << floating.top << " " << Width(floating) << "x"
+                                             << Height(floating);
+    EXPECT_EQ(first->GetParentTabbedBar(), group);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flings, TabFlingTest,
+                         testing::Values(FlingCase{"AfterAPause", false}, FlingCase{"RightAfterAClick", true}),
+                         [](const testing::TestParamInfo<FlingCase>& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(Drags, TearOffTest,
                          testing::Values(DragCase{"ImmediateInFewBigMoves", VARO_DOCK_MODE_IMMEDIATE, 3},
                                          DragCase{"ImmediateSmoothly", VARO_DOCK_MODE_IMMEDIATE, 40},
                                          DragCase{"SmartInFewBigMoves", VARO_DOCK_MODE_SMART, 3},
                                          DragCase{"SmartSmoothly", VARO_DOCK_MODE_SMART, 40},
                                          // The first move already leaves the pane.
-                                         DragCase{"SmartInOneMove", VARO_DOCK_MODE_SMART, 1}),
+                                         DragCase{"SmartInOneMove", VARO_DOCK_MODE_SMART, 1},
+                                         // A busy program sees the press when the cursor is already far.
+                                         DragCase{"SmartBeforeThePressIsHandled", VARO_DOCK_MODE_SMART, 8, true}),
                          [](const testing::TestParamInfo<DragCase>& info) { return info.param.name; });
 
 } // namespace
