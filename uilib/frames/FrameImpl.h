@@ -259,6 +259,8 @@ private:
     int pressedCaption = 0;
     RECT captionRepaint = {};
     BOOL windowRegion = FALSE;
+    // A region is being set: the move that setting it makes leaves it alone.
+    BOOL settingRegion = FALSE;
     BOOL wasMaximized = FALSE;
     BOOL minimized = FALSE;
 };

@@ -1023,7 +1023,7 @@ void DragInTheSystemsLoop(POINT from, POINT to)
     Pump();
 }
 
-TEST_F(Look2007CaptionTest, TheFrameIsSizedByDraggingItsBorders)
+TEST_F(Look2007CaptionTest, TheFrameIsSizedByDraggingItsBordersAndCorners)
 {
     Open();
     ASSERT_TRUE(Look()->IsOwnerDrawCaption());
@@ -1040,6 +1040,12 @@ TEST_F(Look2007CaptionTest, TheFrameIsSizedByDraggingItsBorders)
         {"right border", -1 - frameX / 2, 200, 50, 0, {0, 0, 50, 0}},
         {"left border", frameX / 2, 200, -40, 0, {-40, 0, 0, 0}},
         {"bottom border", 250, -1 - frameX / 2, 0, 30, {0, 0, 0, 30}},
+        {"top border", 250, frameX / 2, 0, -20, {0, -20, 0, 0}},
+        // A corner, pressed a few pixels in and dragged across, moves both of its edges.
+        {"bottom-left corner", 2, -3, -30, 20, {-30, 0, 0, 20}},
+        {"top-left corner", 2, 2, -30, -20, {-30, -20, 0, 0}},
+        {"top-right corner", -3, 2, 30, -20, {0, -20, 30, 0}},
+        {"bottom-right corner", -3, -3, 30, 20, {0, 0, 30, 20}},
     };
     for (const auto& drag : drags) {
         const RECT before = WindowRect(*frame);
