@@ -1267,6 +1267,42 @@ TEST_F(FrameTest, AToolbarDockedLeftOfAnotherJoinsItsRowBeforeIt)
     EXPECT_FALSE(frame->DockControlBarLeftOf(&file, &edit));
 }
 
+// A toolbar that grows pushes the ones after it along the row; when one of
+// those then changes its own size, the row keeps the order the user left.
+TEST_F(FrameTest, ToolbarsKeepTheirOrderInTheRowWhenTheyChangeSize)
+{
+    Open();
+    CVaroToolBar& file = frame->fileBar;
+    CVaroToolBar& edit = frame->editBar;
+    CVaroToolBar third;
+    ASSERT_TRUE(CreateDemoToolBar(frame, third, IDR_DEMO_EDITBAR, "Third"));
+    RECT beside = edit.GetRectInParent();
+    OffsetRect(&beside, beside.right - beside.left + 14, 0);
+    ASSERT_TRUE(frame->DockControlBar(&third, VARO_DOCKBAR_TOP, &beside));
+    Pump();
+    const auto inOrder = [&] {
+        return file.GetRectInParent().left < edit.GetRectInParent().left &&
+               edit.GetRectInParent().left < third.GetRectInParent().left;
+    };
+    ASSERT_EQ(third.dockBarRow, file.dockBarRow);
+    ASSERT_TRUE(inOrder());
+
+    // The first bar grows by far more than the second is long, then the second grows a little.
+    for (int added = 0; added < 10; ++added)
+        file.InsertButtonCopy(*file.GetButton(0));
+    file.AdjustLayout();
+    Pump();
+    EXPECT_TRUE(inOrder()) << "after the first bar grew";
+    edit.InsertButtonCopy(*edit.GetButton(0));
+    edit.AdjustLayout();
+    Pump();
+    EXPECT_TRUE(inOrder()) << "after the second bar grew";
+
+    frame->DestroyWindow();
+    Pump(20);
+    frame = nullptr;
+}
+
 // Records the help the frame asks for instead of starting the help program.
 class CHelpFrame : public CDemoMDIFrame
 {
