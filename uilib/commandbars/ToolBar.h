@@ -431,7 +431,7 @@ private:
     void RelayToTooltip(MSG* msg);
     void RemoveTrailingSeparators();
     // Once the bar's length changed: the places the bars of its row want.
-    void StoreWantedLength();
+    void StoreWantedPlaces();
     // What resetting the bar brings back: its buttons as they are now.
     void CaptureResetItems();
 

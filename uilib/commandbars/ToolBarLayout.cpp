@@ -374,21 +374,21 @@ void CVaroToolBar::UpdateBarSize()
             size.cy = std::max(size.cy, minimum.cy);
         }
         SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        StoreWantedLength();
+        StoreWantedPlaces();
     }
     if (parentDockBar && dockBarRow && IsWindowVisible()) {
         const int thickness = IsHorizontal() ? size.cy : size.cx;
         if (thickness != dockBarRow->height)
             parentDockBar->ResizeRow(dockBarRow, thickness, TRUE);
         // The row gives the bar the length it now wants, as far as it can.
-        StoreWantedLength();
+        StoreWantedPlaces();
         dockBarRow->ArrangeBars(this);
     }
     if (CFrameWnd* frame = VaroGetParentFrame(this))
         frame->RecalcLayout();
 }
 
-void CVaroToolBar::StoreWantedLength()
+void CVaroToolBar::StoreWantedPlaces()
 {
     // In a row every bar takes where it is now as the place it wants: a bar
     // pushed along by a neighbour that grew would otherwise keep wanting its

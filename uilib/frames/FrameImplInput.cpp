@@ -1,6 +1,5 @@
 // The frame's side of popup menus, mnemonics and keys: what the frame's
 // PreTranslateMessage hands its helper before anything else sees it.
-#include <algorithm>
 #include <memory>
 #include <vector>
 
