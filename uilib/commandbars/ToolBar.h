@@ -430,6 +430,8 @@ private:
     BOOL OpenNeighbourMenu(BOOL forward);
     void RelayToTooltip(MSG* msg);
     void RemoveTrailingSeparators();
+    // Once the bar's length changed: the places the bars of its row want.
+    void StoreWantedPlaces();
     // What resetting the bar brings back: its buttons as they are now.
     void CaptureResetItems();
 

@@ -374,18 +374,31 @@ void CVaroToolBar::UpdateBarSize()
             size.cy = std::max(size.cy, minimum.cy);
         }
         SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        StoreFullSizeRect();
+        StoreWantedPlaces();
     }
     if (parentDockBar && dockBarRow && IsWindowVisible()) {
         const int thickness = IsHorizontal() ? size.cy : size.cx;
         if (thickness != dockBarRow->height)
             parentDockBar->ResizeRow(dockBarRow, thickness, TRUE);
         // The row gives the bar the length it now wants, as far as it can.
-        StoreFullSizeRect();
+        StoreWantedPlaces();
         dockBarRow->ArrangeBars(this);
     }
     if (CFrameWnd* frame = VaroGetParentFrame(this))
         frame->RecalcLayout();
+}
+
+void CVaroToolBar::StoreWantedPlaces()
+{
+    // In a row every bar takes where it is now as the place it wants: a bar
+    // pushed along by a neighbour that grew would otherwise keep wanting its
+    // old place, and one that changes its own size would take its new place,
+    // so that the row, arranged by those wishes, could put a bar before one
+    // that stood before it.
+    if (dockBarRow)
+        dockBarRow->StoreFullSizeRects();
+    else
+        StoreFullSizeRect();
 }
 
 void CVaroToolBar::AdjustLocations()

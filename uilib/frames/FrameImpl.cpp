@@ -128,11 +128,13 @@ void CVaroFrameImpl::AddFrame(CWnd* frame)
 {
     if (std::find(Frames().begin(), Frames().end(), frame) == Frames().end())
         Frames().push_back(frame);
+    WatchFocus(true);
 }
 
 void CVaroFrameImpl::RemoveFrame(CWnd* frame)
 {
     Frames().erase(std::remove(Frames().begin(), Frames().end(), frame), Frames().end());
+    WatchFocus(!Frames().empty());
 }
 
 const std::vector<CWnd*>& CVaroFrameImpl::GetFrameList()

@@ -195,7 +195,7 @@ public:
     // handling: the caption, the toolbar messages, mnemonics and the look.
     // TRUE when the result is final.
     BOOL OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-    // The frame's floating bars and modeless windows that lie behind it come in front of it again.
+    // The frame's shown floating bars and modeless windows come in front of it again.
     void KeepOwnedWindowsInFront() const;
 
     // --- The caption when the look draws it ---------------------------------------------
@@ -237,6 +237,8 @@ public:
     BOOL createdWithBorder = FALSE;
 
 private:
+    // While frames exist, a focus change into one has it keep its own windows in front.
+    static void WatchFocus(bool watch);
     // The frame's toolbar of the control id, or null.
     CVaroToolBar* FrameToolbar(UINT id) const;
     CVaroToolBar* MakeToolbar(CRuntimeClass* type, UINT id);
@@ -257,6 +259,8 @@ private:
     int pressedCaption = 0;
     RECT captionRepaint = {};
     BOOL windowRegion = FALSE;
+    // A region is being set: the move that setting it makes leaves it alone.
+    BOOL settingRegion = FALSE;
     BOOL wasMaximized = FALSE;
     BOOL minimized = FALSE;
 };

@@ -278,6 +278,13 @@ void CVaroFrameImpl::OnWindowPosChanging(const WINDOWPOS* position)
 
 void CVaroFrameImpl::SetWindowRegion(SIZE size)
 {
+    // Setting a region repositions the frame, its frame changed, at the size
+    // it has before the move that is under way: that inner pass must not give
+    // it a region of the old size, which would cut off the new part of its
+    // border (no sizing from there) until the next move.
+    if (settingRegion)
+        return;
+    settingRegion = TRUE;
     // Only a window with a frame has the look's rounded corners. A document
     // shown in a tab has none, and corners cut off it would let the area
     // behind show over its content.
@@ -285,9 +292,10 @@ void CVaroFrameImpl::SetWindowRegion(SIZE size)
         if (windowRegion)
             frame->SetWindowRgn(nullptr, TRUE);
         windowRegion = FALSE;
-        return;
+    } else {
+        windowRegion = GetVisualManager()->OnSetWindowRegion(frame, size);
     }
-    windowRegion = GetVisualManager()->OnSetWindowRegion(frame, size);
+    settingRegion = FALSE;
 }
 
 void CVaroFrameImpl::OnChangeVisualManager()

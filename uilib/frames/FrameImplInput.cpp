@@ -1,5 +1,6 @@
 // The frame's side of popup menus, mnemonics and keys: what the frame's
 // PreTranslateMessage hands its helper before anything else sees it.
+#include <memory>
 #include <vector>
 
 #include "classlib/docview/FrameWnd.h"
@@ -137,17 +138,45 @@ BYTE CurrentAcceleratorFlags()
     return flags;
 }
 
-// A second pass once the activation has settled: an activation the system
-// made itself (a modeless sheet closed) raises the frame again when the
-// window system's focus catches up, after the posted pass has run.
-const UINT_PTR kOwnedInFrontTimer = 0x564F;
-const UINT kOwnedInFrontDelayMs = 300;
-
-// Posted by an activated frame to itself: its own windows come back in front of it.
-UINT OwnedWindowsInFrontMessage()
+// Wine without a window manager raises the X window of the top-level window
+// that takes the keyboard focus, above that window's own floating bars and
+// modeless sheets; the frame, exposed there, then also comes in front of
+// them in the window order, with no window message at all. So each time a
+// window of a frame takes the focus, right after the raise and before the
+// window hears of it, the frame puts its own windows in front again.
+LRESULT CALLBACK FocusWatchProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    static const UINT message = RegisterWindowMessageA("VornFRAME_OWNEDINFRONT");
-    return message;
+    if (code == HC_ACTION) {
+        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (sent->message == WM_SETFOCUS)
+            for (CWnd* frame : CVaroFrameImpl::GetFrameList())
+                if (frame->m_hWnd && frame->m_hWnd == ::GetAncestor(sent->hwnd, GA_ROOT))
+                    if (CVaroFrameImpl* impl = VaroGetFrameImpl(frame))
+                        impl->KeepOwnedWindowsInFront();
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+class FocusWatch
+{
+public:
+    FocusWatch() : hook(::SetWindowsHookExA(WH_CALLWNDPROC, FocusWatchProc, nullptr, ::GetCurrentThreadId())) {}
+    ~FocusWatch()
+    {
+        if (hook)
+            ::UnhookWindowsHookEx(hook);
+    }
+    FocusWatch(const FocusWatch&) = delete;
+    FocusWatch& operator=(const FocusWatch&) = delete;
+
+private:
+    HHOOK hook;
+};
+
+std::unique_ptr<FocusWatch>& TheFocusWatch()
+{
+    static std::unique_ptr<FocusWatch> watch;
+    return watch;
 }
 
 } // namespace
@@ -466,10 +495,6 @@ BOOL CVaroFrameImpl::OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         OnChangeVisualManager();
         return TRUE;
     }
-    if (message == OwnedWindowsInFrontMessage()) {
-        KeepOwnedWindowsInFront();
-        return TRUE;
-    }
     const POINT screen = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     const auto clientToScreen = [&] {
         POINT point = screen;
@@ -506,21 +531,6 @@ BOOL CVaroFrameImpl::OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, 
         return OnLButtonDown(clientToScreen());
     case WM_LBUTTONUP:
         return OnLButtonUp(clientToScreen());
-    case WM_ACTIVATE:
-        // Some systems (Wine without a window manager) bring an activated
-        // frame in front of its own floating bars and modeless sheets; they
-        // are put back in front once the activation is done.
-        if (LOWORD(wParam) != WA_INACTIVE && !(frame->GetStyle() & WS_CHILD)) {
-            frame->PostMessage(OwnedWindowsInFrontMessage());
-            frame->SetTimer(kOwnedInFrontTimer, kOwnedInFrontDelayMs, nullptr);
-        }
-        return FALSE;
-    case WM_TIMER:
-        if (wParam != kOwnedInFrontTimer)
-            return FALSE;
-        frame->KillTimer(kOwnedInFrontTimer);
-        KeepOwnedWindowsInFront();
-        return TRUE;
     case WM_ACTIVATEAPP:
         // Floating frames go while another program is active.
         if (dockManager)
@@ -583,16 +593,22 @@ void CVaroFrameImpl::KeepOwnedWindowsInFront() const
 {
     if (!frame->m_hWnd)
         return;
-    // The frame's shown windows that lie behind it, in order from the front.
-    std::vector<HWND> behind;
-    BOOL frameSeen = FALSE;
-    for (HWND window = ::GetWindow(frame->m_hWnd, GW_HWNDFIRST); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
-        if (window == frame->m_hWnd)
-            frameSeen = TRUE;
-        else if (frameSeen && ::GetWindow(window, GW_OWNER) == frame->m_hWnd && ::IsWindowVisible(window))
-            behind.push_back(window);
-    }
+    // Every shown window of the frame, in order from the front: the window
+    // order may not yet know that the frame came over them.
+    std::vector<HWND> owned;
+    for (HWND window = ::GetWindow(frame->m_hWnd, GW_HWNDFIRST); window; window = ::GetWindow(window, GW_HWNDNEXT))
+        if (::GetWindow(window, GW_OWNER) == frame->m_hWnd && ::IsWindowVisible(window))
+            owned.push_back(window);
     // The hindmost first, so that they keep their order among themselves.
-    for (auto window = behind.rbegin(); window != behind.rend(); ++window)
+    for (auto window = owned.rbegin(); window != owned.rend(); ++window)
         ::SetWindowPos(*window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void CVaroFrameImpl::WatchFocus(bool watch)
+{
+    std::unique_ptr<FocusWatch>& current = TheFocusWatch();
+    if (!watch)
+        current.reset();
+    else if (!current)
+        current = std::make_unique<FocusWatch>();
 }

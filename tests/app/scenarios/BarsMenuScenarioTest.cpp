@@ -32,6 +32,28 @@ POINT Centre(const RECT& rect)
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
+// The window that has the keyboard focus in the thread of that window.
+HWND FocusIn(HWND window)
+{
+    GUITHREADINFO info = {sizeof info};
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+// The top-level window comes to be the one seen at its middle and stays so for a while.
+bool StaysOnTop(HWND window)
+{
+    const auto onTop = [window] { return GetAncestor(WindowFromPoint(Centre(RectOf(window))), GA_ROOT) == window; };
+    if (!scenario::WaitFor(onTop, 10000))
+        return false;
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 2000) {
+        if (!onTop())
+            return false;
+        Sleep(50);
+    }
+    return true;
+}
+
 // The program's visible window below the main window with that caption.
 HWND VisibleChild(HWND main, const std::string& caption)
 {
@@ -284,12 +306,10 @@ TEST(BarsMenuScenario, AToolbarHiddenFromTheBarsMenuComesBackFromIt)
     EXPECT_EQ(program.WaitForExit(30000), 0u);
 }
 
-// A toolbar made on the Customize sheet stays in front of the main window once the sheet closes, wide
-// enough for its name, and comes back after a restart. Off until the frame's
-// second raise is handled whatever the timing: run beside the other
-// scenarios on a loaded machine the main window still comes over the new
-// toolbar after the sheet closes (it passes on a quiet machine).
-TEST(BarsMenuScenario, DISABLED_ANewToolbarShowsOverTheMainWindowAndAfterARestart)
+// A toolbar made on the Customize sheet stays in front of the main window once the sheet closes and
+// when the keyboard focus moves in the main window, is wide enough for its name, and comes back after
+// a restart.
+TEST(BarsMenuScenario, ANewToolbarShowsOverTheMainWindowAndAfterARestart)
 {
     const testing_support::OwnedKey layout(kSettings);
     const char name[] = "My Takes";
@@ -315,10 +335,17 @@ TEST(BarsMenuScenario, DISABLED_ANewToolbarShowsOverTheMainWindowAndAfterARestar
         ASSERT_NE(made, nullptr) << "the new toolbar shows";
         scenario::CloseByButton(sheet, IDCANCEL);
         ASSERT_TRUE(program.WaitUntilGone("Customize", 10000));
-        Sleep(1500); // the main window active again
-        scenario::Snapshot("new-toolbar-after-the-sheet");
+        ASSERT_TRUE(scenario::WaitFor([&] { return GetForegroundWindow() == main; }, 10000)) << "the main window active again";
         const RECT place = RectOf(made);
-        EXPECT_EQ(GetAncestor(WindowFromPoint(Centre(place)), GA_ROOT), made) << "the toolbar lies over the main window";
+        EXPECT_TRUE(StaysOnTop(made)) << "the toolbar lies over the main window";
+        scenario::Snapshot("new-toolbar-after-the-sheet");
+        // Alt moves the keyboard focus to the menu bar and back: the toolbar stays in front.
+        const HWND focus = FocusIn(main);
+        PressKeys({VK_MENU});
+        ASSERT_TRUE(scenario::WaitFor([&] { return FocusIn(main) != focus; }, 5000)) << "the menu bar has the focus";
+        PressKeys({VK_MENU});
+        ASSERT_TRUE(scenario::WaitFor([&] { return FocusIn(main) == focus; }, 5000)) << "the focus is back";
+        EXPECT_TRUE(StaysOnTop(made)) << "the toolbar lies over the main window after the focus moved in it";
         HDC screen = GetDC(nullptr);
         SIZE text = {};
         GetTextExtentPoint32A(screen, name, static_cast<int>(sizeof name - 1), &text);

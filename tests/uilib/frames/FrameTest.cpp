@@ -1023,7 +1023,7 @@ void DragInTheSystemsLoop(POINT from, POINT to)
     Pump();
 }
 
-TEST_F(Look2007CaptionTest, TheFrameIsSizedByDraggingItsBorders)
+TEST_F(Look2007CaptionTest, TheFrameIsSizedByDraggingItsBordersAndCorners)
 {
     Open();
     ASSERT_TRUE(Look()->IsOwnerDrawCaption());
@@ -1040,6 +1040,12 @@ TEST_F(Look2007CaptionTest, TheFrameIsSizedByDraggingItsBorders)
         {"right border", -1 - frameX / 2, 200, 50, 0, {0, 0, 50, 0}},
         {"left border", frameX / 2, 200, -40, 0, {-40, 0, 0, 0}},
         {"bottom border", 250, -1 - frameX / 2, 0, 30, {0, 0, 0, 30}},
+        {"top border", 250, frameX / 2, 0, -20, {0, -20, 0, 0}},
+        // A corner, pressed a few pixels in and dragged across, moves both of its edges.
+        {"bottom-left corner", 2, -3, -30, 20, {-30, 0, 0, 20}},
+        {"top-left corner", 2, 2, -30, -20, {-30, -20, 0, 0}},
+        {"top-right corner", -3, 2, 30, -20, {0, -20, 30, 0}},
+        {"bottom-right corner", -3, -3, 30, 20, {0, 0, 30, 20}},
     };
     for (const auto& drag : drags) {
         const RECT before = WindowRect(*frame);
@@ -1259,6 +1265,42 @@ TEST_F(FrameTest, AToolbarDockedLeftOfAnotherJoinsItsRowBeforeIt)
     frame->ShowControlBar(&edit, FALSE, FALSE, FALSE);
     ASSERT_TRUE(edit.FloatBar({400, 300, 500, 340}, 0, TRUE));
     EXPECT_FALSE(frame->DockControlBarLeftOf(&file, &edit));
+}
+
+// A toolbar that grows pushes the ones after it along the row; when one of
+// those then changes its own size, the row keeps the order the user left.
+TEST_F(FrameTest, ToolbarsKeepTheirOrderInTheRowWhenTheyChangeSize)
+{
+    Open();
+    CVaroToolBar& file = frame->fileBar;
+    CVaroToolBar& edit = frame->editBar;
+    CVaroToolBar third;
+    ASSERT_TRUE(CreateDemoToolBar(frame, third, IDR_DEMO_EDITBAR, "Third"));
+    RECT beside = edit.GetRectInParent();
+    OffsetRect(&beside, beside.right - beside.left + 14, 0);
+    ASSERT_TRUE(frame->DockControlBar(&third, VARO_DOCKBAR_TOP, &beside));
+    Pump();
+    const auto inOrder = [&] {
+        return file.GetRectInParent().left < edit.GetRectInParent().left &&
+               edit.GetRectInParent().left < third.GetRectInParent().left;
+    };
+    ASSERT_EQ(third.dockBarRow, file.dockBarRow);
+    ASSERT_TRUE(inOrder());
+
+    // The first bar grows by far more than the second is long, then the second grows a little.
+    for (int added = 0; added < 10; ++added)
+        file.InsertButtonCopy(*file.GetButton(0));
+    file.AdjustLayout();
+    Pump();
+    EXPECT_TRUE(inOrder()) << "after the first bar grew";
+    edit.InsertButtonCopy(*edit.GetButton(0));
+    edit.AdjustLayout();
+    Pump();
+    EXPECT_TRUE(inOrder()) << "after the second bar grew";
+
+    frame->DestroyWindow();
+    Pump(20);
+    frame = nullptr;
 }
 
 // Records the help the frame asks for instead of starting the help program.
