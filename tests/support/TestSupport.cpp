@@ -41,14 +41,24 @@ int RegisterServer(const std::string& fileName)
     return RunProcess("regsvr32.exe /s \"" + BinaryPath(fileName) + "\"");
 }
 
+// The system maps an absolute coordinate c back to the pixel c * size / 65536,
+// rounded down: the smallest c that lands on the pixel itself, so that no
+// screen size leaves a click a pixel short.
+LONG NormalisedCoordinate(LONG pixel, int size)
+{
+    if (pixel <= 0 || size <= 0)
+        return 0;
+    return static_cast<LONG>((static_cast<LONGLONG>(pixel) * 65536 + size - 1) / size);
+}
+
 INPUT MouseInput(DWORD flags, POINT screen)
 {
     INPUT input = {};
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = flags;
     if (flags & MOUSEEVENTF_ABSOLUTE) {
-        input.mi.dx = MulDiv(screen.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-        input.mi.dy = MulDiv(screen.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+        input.mi.dx = NormalisedCoordinate(screen.x, GetSystemMetrics(SM_CXSCREEN));
+        input.mi.dy = NormalisedCoordinate(screen.y, GetSystemMetrics(SM_CYSCREEN));
     }
     return input;
 }
