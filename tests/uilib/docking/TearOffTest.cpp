@@ -38,6 +38,18 @@ protected:
         LayoutTest::TearDown();
     }
 
+    // "Labels" docked at the left edge and laid out, dragged in smart mode.
+    CVaroDockingControlBar* LabelsDockedLeftSmart()
+    {
+        CVaroDockManager::SetDockMode(VARO_DOCK_MODE_SMART);
+        CVaroDockingControlBar* pane = DockedPane(101, "Labels", {180, 260});
+        if (!pane || !pane->DockToFrameWindow(VARO_CBRS_ALIGN_LEFT))
+            return nullptr;
+        frame->RecalcLayout();
+        Pump();
+        return pane;
+    }
+
     // A captioned pane of that size docked to the frame's left edge.
     CVaroDockingControlBar* DockedPane(UINT id, const char* name, SIZE size)
     {
@@ -134,11 +146,8 @@ TEST_P(TearOffTest, ADockedPaneTornOffFloatsAtItsDockedSizeUnderTheCursor)
 // the frame it tore off is let go under the cursor and follows it no more.
 TEST_F(PaneFloatTest, APaneFlungOffIsLetGoWhereTheButtonCameUp)
 {
-    CVaroDockManager::SetDockMode(VARO_DOCK_MODE_SMART);
-    CVaroDockingControlBar* pane = DockedPane(101, "Labels", {180, 260});
-    ASSERT_TRUE(pane && pane->DockToFrameWindow(VARO_CBRS_ALIGN_LEFT));
-    frame->RecalcLayout();
-    Pump();
+    CVaroDockingControlBar* pane = LabelsDockedLeftSmart();
+    ASSERT_NE(pane, nullptr);
     const POINT start = CaptionPoint(*pane);
     const POINT offset = {300, 60};
     Drag(start, offset, 8, true);
@@ -159,11 +168,8 @@ TEST_F(PaneFloatTest, APaneFlungOffIsLetGoWhereTheButtonCameUp)
 // queue: the frame still ends under the cursor.
 TEST_F(PaneFloatTest, APaneTornOffFollowsTheMovesThatQueuedUpMeanwhile)
 {
-    CVaroDockManager::SetDockMode(VARO_DOCK_MODE_SMART);
-    CVaroDockingControlBar* pane = DockedPane(101, "Labels", {180, 260});
-    ASSERT_TRUE(pane && pane->DockToFrameWindow(VARO_CBRS_ALIGN_LEFT));
-    frame->RecalcLayout();
-    Pump();
+    CVaroDockingControlBar* pane = LabelsDockedLeftSmart();
+    ASSERT_NE(pane, nullptr);
     const POINT start = CaptionPoint(*pane);
     Drag(start, {60, 20}, 2);
     ASSERT_NE(pane->GetParentMiniFrame(), nullptr);
