@@ -8,7 +8,10 @@
 
 namespace {
 
-constexpr size_t kBufferCount = 8;
+constexpr size_t kOutputBufferCount = 8;
+// A recording loses what the device hears while every buffer waits to be
+// read: a second of 20 ms buffers rides out a busy machine's stalls.
+constexpr size_t kInputBufferCount = 50;
 
 WAVEFORMATEX PcmFormat(long rate, int channels)
 {
@@ -35,7 +38,8 @@ short ToPcm(float sample)
 class WaveBuffers
 {
 public:
-    WaveBuffers(size_t samplesEach) : m_event(CreateEventA(nullptr, FALSE, FALSE, nullptr))
+    WaveBuffers(size_t count, size_t samplesEach)
+        : m_event(CreateEventA(nullptr, FALSE, FALSE, nullptr)), m_buffers(count)
     {
         if (!m_event)
             throw std::runtime_error("no event for the wave device");
@@ -49,7 +53,7 @@ public:
     WAVEHDR& Header(size_t i) { return m_buffers[i].header; }
     short* Samples(size_t i) { return m_buffers[i].samples.data(); }
     size_t SamplesEach() const { return m_buffers[0].samples.size(); }
-    static constexpr size_t Count() { return kBufferCount; }
+    size_t Count() const { return m_buffers.size(); }
     // A buffer handed to the device is busy until the device marks it done.
     void MarkQueued(size_t i)
     {
@@ -59,7 +63,7 @@ public:
     bool Busy(size_t i) const { return m_buffers[i].queued && !(m_buffers[i].header.dwFlags & WHDR_DONE); }
     bool AllDone() const
     {
-        for (size_t i = 0; i < kBufferCount; ++i)
+        for (size_t i = 0; i < Count(); ++i)
             if (Busy(i))
                 return false;
         return true;
@@ -79,7 +83,7 @@ private:
         bool queued = false;
     };
     KernelHandle m_event;
-    Buffer m_buffers[kBufferCount];
+    std::vector<Buffer> m_buffers;
 };
 
 std::vector<std::string> WaveOutDeviceNames()
@@ -104,20 +108,20 @@ std::vector<std::string> WaveInDeviceNames()
 
 WaveOutOutput::WaveOutOutput(UINT device, long rate, int channels, std::uint64_t bufferFrames)
     : m_buffers(std::make_unique<WaveBuffers>(
-          std::max<size_t>(256, size_t(bufferFrames) / WaveBuffers::Count()) * size_t(channels))),
+          kOutputBufferCount, std::max<size_t>(256, size_t(bufferFrames) / kOutputBufferCount) * size_t(channels))),
       m_channels(channels)
 {
     WAVEFORMATEX format = PcmFormat(rate, channels);
     if (waveOutOpen(&m_device, device, &format, DWORD_PTR(m_buffers->Event()), 0, CALLBACK_EVENT) != MMSYSERR_NOERROR)
         throw std::runtime_error("the playback device cannot be opened");
-    for (size_t i = 0; i < WaveBuffers::Count(); ++i)
+    for (size_t i = 0; i < m_buffers->Count(); ++i)
         waveOutPrepareHeader(m_device, &m_buffers->Header(i), sizeof(WAVEHDR));
 }
 
 WaveOutOutput::~WaveOutOutput()
 {
     waveOutReset(m_device);
-    for (size_t i = 0; i < WaveBuffers::Count(); ++i)
+    for (size_t i = 0; i < m_buffers->Count(); ++i)
         waveOutUnprepareHeader(m_device, &m_buffers->Header(i), sizeof(WAVEHDR));
     waveOutClose(m_device);
 }
@@ -128,7 +132,7 @@ void WaveOutOutput::write(const float* frames, std::size_t count)
     const size_t samples = count * size_t(m_channels);
     const size_t each = m_buffers->SamplesEach();
     for (size_t done = 0; done < samples;) {
-        const size_t index = size_t(m_written / each) % WaveBuffers::Count();
+        const size_t index = size_t(m_written / each) % m_buffers->Count();
         const size_t at = size_t(m_written % each);
         if (at == 0)
             m_buffers->WaitForDone(index);
@@ -165,7 +169,7 @@ void WaveOutOutput::drain()
     const size_t each = m_buffers->SamplesEach();
     const size_t at = size_t(m_written % each);
     if (at != 0) {
-        Send(size_t(m_written / each) % WaveBuffers::Count(), at);
+        Send(size_t(m_written / each) % m_buffers->Count(), at);
         m_written += each - at;
     }
     while (!m_buffers->AllDone())
@@ -173,13 +177,13 @@ void WaveOutOutput::drain()
 }
 
 WaveInInput::WaveInInput(UINT device, long rate, int channels)
-    : m_buffers(std::make_unique<WaveBuffers>(size_t(std::max(rate / 50, 64L)) * size_t(channels))),
+    : m_buffers(std::make_unique<WaveBuffers>(kInputBufferCount, size_t(std::max(rate / 50, 64L)) * size_t(channels))),
       m_channels(channels)
 {
     WAVEFORMATEX format = PcmFormat(rate, channels);
     if (waveInOpen(&m_device, device, &format, DWORD_PTR(m_buffers->Event()), 0, CALLBACK_EVENT) != MMSYSERR_NOERROR)
         throw std::runtime_error("the recording device cannot be opened");
-    for (size_t i = 0; i < WaveBuffers::Count(); ++i) {
+    for (size_t i = 0; i < m_buffers->Count(); ++i) {
         WAVEHDR& header = m_buffers->Header(i);
         waveInPrepareHeader(m_device, &header, sizeof header);
         m_buffers->MarkQueued(i);
@@ -191,7 +195,7 @@ WaveInInput::WaveInInput(UINT device, long rate, int channels)
 WaveInInput::~WaveInInput()
 {
     waveInReset(m_device);
-    for (size_t i = 0; i < WaveBuffers::Count(); ++i)
+    for (size_t i = 0; i < m_buffers->Count(); ++i)
         waveInUnprepareHeader(m_device, &m_buffers->Header(i), sizeof(WAVEHDR));
     waveInClose(m_device);
 }
@@ -213,7 +217,7 @@ void WaveInInput::read(float* frames, std::size_t count)
         if (m_offset >= recorded) {
             m_buffers->MarkQueued(m_next);
             waveInAddBuffer(m_device, &header, sizeof header);
-            m_next = (m_next + 1) % WaveBuffers::Count();
+            m_next = (m_next + 1) % m_buffers->Count();
             m_offset = 0;
         }
     }
