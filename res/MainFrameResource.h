@@ -92,6 +92,7 @@
 // shows its messages.
 #define IDS_UPDATE_LIST_ADDRESS         290
 #define IDS_NO_UPDATES                  429
+#define IDS_UPDATE_CHECK_FAILED         433
 
 // Help > Help Topics: a help file that is missing, or that no viewer shows.
 #define IDS_HELP_FILE_MISSING           431

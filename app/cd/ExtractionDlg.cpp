@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 #include "CDProjectResource.h"
 #include "ChooseAlbumDlg.h"
@@ -52,6 +53,19 @@ void StopTask(CCDReadTask& task)
     task.Abort();
     while (task.IsRunning())
         ::Sleep(10);
+}
+
+// The lookup keeps this thread from its messages while it waits for the
+// server. Keys and clicks given meanwhile wait in the queue and, delivered
+// later, would answer the next box before the user could read it.
+void DiscardQueuedInput()
+{
+    const std::pair<UINT, UINT> kInput[] = {
+        {WM_KEYFIRST, WM_KEYLAST}, {WM_MOUSEFIRST, WM_MOUSELAST}, {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK}};
+    MSG message;
+    for (const auto& [nFirst, nLast] : kInput)
+        while (::PeekMessageA(&message, nullptr, nFirst, nLast, PM_REMOVE)) {
+        }
 }
 
 CString FormatTime(int64_t nFrames)
@@ -238,6 +252,7 @@ bool CExtractionDlg::LookUpAlbum()
         CCDDBRecord record;
         if (!FetchAlbum(record))
             return false;
+        DiscardQueuedInput();
         if (record.m_trackTitles.size() <= m_tracks.size()) {
             TakeAlbum(record);
             return true;
@@ -247,6 +262,7 @@ bool CExtractionDlg::LookUpAlbum()
     } catch (...) {
         // Whatever went wrong, the user hears the same message.
     }
+    DiscardQueuedInput();
     AppMessageBox(IDS_CDDB_FAILED);
     return false;
 }
@@ -296,6 +312,7 @@ bool CExtractionDlg::FetchAlbum(CCDDBRecord& record)
         m_cddb.Read(site, match.m_strCategory, match.m_nDiscId, candidate);
         choice.m_records.push_back(candidate);
     }
+    DiscardQueuedInput();
     if (choice.DoModal() != IDOK)
         return false;
     if (choice.m_nChosen < 0 || static_cast<size_t>(choice.m_nChosen) >= choice.m_records.size())

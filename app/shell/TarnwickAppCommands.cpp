@@ -246,16 +246,24 @@ void CTarnwickApp::OnAppAbout()
 }
 
 // Unlike the check at start-up, the command also offers builds the user
-// chose to hear no more of.
+// chose to hear no more of, and says so when the list could not be read:
+// "no updates" would then be a guess.
 void CTarnwickApp::OnCheckForUpdates()
 {
     CUpdateMessageDlg updates(m_pMainWnd);
     CString strAddress;
     strAddress.LoadString(IDS_UPDATE_LIST_ADDRESS);
-    if (static_cast<int>(GetOwnBuildNumber()) < CheckForUpdate(updates, strAddress))
+    CString strFailure;
+    const int nOffered = CheckForUpdate(updates, strAddress, &strFailure);
+    if (static_cast<int>(GetOwnBuildNumber()) < nOffered) {
         updates.DoModal();
-    else
+    } else if (!strFailure.IsEmpty()) {
+        CString message;
+        message.Format(IDS_UPDATE_CHECK_FAILED, static_cast<LPCSTR>(strFailure));
+        AfxMessageBox(message, MB_ICONEXCLAMATION);
+    } else {
         AfxMessageBox(IDS_NO_UPDATES);
+    }
 }
 
 void CTarnwickApp::OnHelpTopics()

@@ -31,9 +31,11 @@ CString GetLineValue(LPCSTR pszKey, const CString& strLine)
     return CString();
 }
 
-int CheckForUpdate(CUpdateMessageDlg& dialog, LPCSTR pszAddress)
+int CheckForUpdate(CUpdateMessageDlg& dialog, LPCSTR pszAddress, CString* pstrFailure)
 {
     dialog.m_nOfferedBuild = 0;
+    if (pstrFailure)
+        pstrFailure->Empty();
     try {
         // The session closes when it goes, also after a failure.
         CInternetSession session(kAgent, 1, INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
@@ -52,6 +54,8 @@ int CheckForUpdate(CUpdateMessageDlg& dialog, LPCSTR pszAddress)
         }
         pFile->Close();
     } catch (CException* pException) {
+        if (pstrFailure)
+            *pstrFailure = pException->GetMessageText();
         pException->Delete();
         return 0;
     }

@@ -16,6 +16,8 @@ CString GetLineValue(LPCSTR pszKey, const CString& strLine);
 
 // Reads the update list at the address into the dialog's messages and
 // returns the highest build they announce; 0 when the list cannot be read
-// (lines read before a failure stay in the dialog). Blocks the calling thread
-// for at most about 10 s of silence from the server.
-int CheckForUpdate(CUpdateMessageDlg& dialog, LPCSTR pszAddress);
+// (lines read before a failure stay in the dialog). Why it could not be read
+// (no connection, the server's error) goes to pstrFailure when given, which
+// stays empty after a list that was read to its end. Blocks the calling
+// thread for at most about 10 s of silence from the server.
+int CheckForUpdate(CUpdateMessageDlg& dialog, LPCSTR pszAddress, CString* pstrFailure = nullptr);

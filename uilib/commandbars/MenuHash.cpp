@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "classlib/files/File.h"
-#include "commandbars/MenuBar.h"
+#include "commandbars/ToolBar.h"
 #include "commandbars/ToolBarArchive.h"
 
 namespace {
@@ -37,7 +37,7 @@ public:
 
 // Snapshots hold the bar's record at the current data version: they never
 // outlive the program that wrote them.
-std::vector<std::uint8_t> SnapshotOf(const CVaroMenuBar& bar)
+std::vector<std::uint8_t> SnapshotOf(const CVaroToolBar& bar)
 {
     return WriteToolBarRecord(bar.ToRecord(), varoCurrentDataVersion);
 }
@@ -57,7 +57,7 @@ CMenuHash::CMenuHash() = default;
 
 CMenuHash::~CMenuHash() = default;
 
-BOOL CMenuHash::SaveMenuBar(HMENU menu, CVaroMenuBar* bar)
+BOOL CMenuHash::SaveMenuBar(HMENU menu, CVaroToolBar* bar)
 {
     if (!bar || bar->GetCount() == 0)
         return FALSE;
@@ -77,7 +77,7 @@ BOOL CMenuHash::SaveMenuBar(HMENU menu, CVaroMenuBar* bar)
     return TRUE;
 }
 
-BOOL CMenuHash::LoadMenuBar(HMENU menu, CVaroMenuBar* bar)
+BOOL CMenuHash::LoadMenuBar(HMENU menu, CVaroToolBar* bar)
 {
     const auto found = snapshots.find(menu);
     if (found == snapshots.end() || !bar)

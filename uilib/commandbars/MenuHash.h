@@ -1,7 +1,9 @@
 #pragma once
 // Snapshots of the menu bar's buttons, one per menu the bar has shown, so
 // that switching back to a menu brings back the user's edits to it without
-// rebuilding it from the Windows menu. Each snapshot lives in a private
+// rebuilding it from the Windows menu. Context menus edited on the Menu page
+// of the customisation sheet keep their popup's items here too, and their
+// popups come back with them. Each snapshot lives in a private
 // temporary file that the system deletes when its handle is closed, so
 // nothing of it outlives the process.
 #include <windows.h>
@@ -10,7 +12,7 @@
 #include <memory>
 
 class CFile;
-class CVaroMenuBar;
+class CVaroToolBar;
 
 class CMenuHash
 {
@@ -21,10 +23,10 @@ public:
     // Stores the bar's current buttons for the menu, replacing an older
     // snapshot; FALSE (and no snapshot) for a bar without buttons or when
     // the file cannot be written.
-    BOOL SaveMenuBar(HMENU menu, CVaroMenuBar* bar);
+    BOOL SaveMenuBar(HMENU menu, CVaroToolBar* bar);
     // Replaces the bar's buttons by the menu's snapshot; FALSE, the bar
     // unchanged, when there is none or it cannot be read.
-    BOOL LoadMenuBar(HMENU menu, CVaroMenuBar* bar);
+    BOOL LoadMenuBar(HMENU menu, CVaroToolBar* bar);
     BOOL RemoveMenu(HMENU menu);
     void CloseAll();
 

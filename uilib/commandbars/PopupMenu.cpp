@@ -214,7 +214,9 @@ BOOL CVaroPopupMenu::InitMenuBar()
     // Context menus always show every item.
     const BOOL showAll = CVaroMenuBar::showAllCommands || !CVaroMenuBar::recentlyUsedMenus ||
                          !CVaroToolBar::usageCount.HasEnoughInformation() || !parentButton;
-    if (menu && !GetMenuBar()->ImportFromMenu(menu, showAll)) {
+    // A context menu comes back as the user left it on the Menu page.
+    const BOOL restored = !parentButton && GetMenuBar()->RestoreFromMenuHash(menu);
+    if (menu && !restored && !GetMenuBar()->ImportFromMenu(menu, showAll)) {
         DestroyWindow();
         return FALSE;
     }

@@ -8,6 +8,7 @@
 #include "classlib/res/FrameworkResource.h"
 #include "commandbars/ContextMenuManager.h"
 #include "commandbars/MenuBar.h"
+#include "commandbars/MenuHash.h"
 #include "commandbars/MenuSound.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/TearOffManager.h"
@@ -135,6 +136,17 @@ BOOL CVaroPopupMenuBar::ImportFromMenu(HMENU menu, BOOL showAll)
         InsertButton(inserted);
         previousSeparator = FALSE;
     }
+    defaultItemId = GetMenuDefaultItem(menu, FALSE, GMDI_USEDISABLED);
+    RebuildMnemonics();
+    return TRUE;
+}
+
+BOOL CVaroPopupMenuBar::RestoreFromMenuHash(HMENU menu)
+{
+    if (!menu || !GetMenuHash().LoadMenuBar(menu, this))
+        return FALSE;
+    allShown = TRUE;
+    hiddenMnemonics.clear();
     defaultItemId = GetMenuDefaultItem(menu, FALSE, GMDI_USEDISABLED);
     RebuildMnemonics();
     return TRUE;

@@ -27,6 +27,9 @@ public:
     CVaroDropDownList* dropDownList = nullptr;
 
     BOOL ImportFromMenu(HMENU menu, BOOL showAll = TRUE);
+    // The items the menu hash keeps for the menu (a context menu the user
+    // edited); FALSE, the bar unchanged, when it keeps none.
+    BOOL RestoreFromMenuHash(HMENU menu);
     // A new Windows menu of the items (the caller owns it).
     HMENU ExportToMenu() const;
     // Opens the item's sub-menu after factor times the menu show delay.

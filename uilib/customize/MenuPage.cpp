@@ -291,42 +291,16 @@ std::string CVaroMenuPage::ChosenContextName() const
     return name;
 }
 
-namespace {
-
-// The target menu's items become those of the source, whose sub-menus move
-// over; the source is left empty.
-void MoveContextMenuItems(HMENU source, HMENU target)
-{
-    while (::GetMenuItemCount(target) > 0)
-        ::DeleteMenu(target, 0, MF_BYPOSITION);
-    for (int i = 0; i < ::GetMenuItemCount(source); ++i) {
-        char text[256] = {};
-        MENUITEMINFOA item = {sizeof item};
-        item.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
-        item.dwTypeData = text;
-        item.cch = sizeof text;
-        if (::GetMenuItemInfoA(source, i, TRUE, &item))
-            ::InsertMenuItemA(target, i, TRUE, &item);
-    }
-    while (::GetMenuItemCount(source) > 0)
-        ::RemoveMenu(source, 0, MF_BYPOSITION);
-}
-
-} // namespace
-
 void CVaroMenuPage::SaveContextPopup(CVaroPopupMenu& popup)
 {
     RECT window;
     if (popup.m_hWnd && ::GetWindowRect(popup.m_hWnd, &window))
         contextPopupPlace = {window.left, window.top};
-    // The items the user dragged in or out stay with the manager's menu,
-    // which the program shows from now on.
-    if (!popup.menu || !popup.GetMenuBar())
-        return;
-    if (HMENU edited = popup.GetMenuBar()->ExportToMenu()) {
-        MoveContextMenuItems(edited, popup.menu);
-        ::DestroyMenu(edited);
-    }
+    // The items the user dragged in or out are kept for the manager's menu,
+    // whose popups show them from now on; the menu itself stays as loaded,
+    // for Reset to go back to.
+    if (popup.menu && popup.GetMenuBar())
+        GetMenuHash().SaveMenuBar(popup.menu, popup.GetMenuBar());
 }
 
 void CVaroMenuPage::CloseOpenContextPopup()
@@ -407,6 +381,7 @@ void CVaroMenuPage::ResetContextMenu()
         return;
     }
     contextPopup->GetMenuBar()->ImportFromMenu(menu);
+    GetMenuHash().RemoveMenu(menu);
     if (frame && frame->m_hWnd)
         frame->SendMessage(VaroToolbarResetContextMenuMessage(), contextMenuId, reinterpret_cast<LPARAM>(contextPopup));
     contextPopup->RecalcLayout();

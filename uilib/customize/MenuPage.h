@@ -4,9 +4,9 @@
 // default menu), resetting that menu to its resource, a named context menu
 // opened as a captioned popup for editing, and the menu animation and
 // shadows. Menus are edited on the live bar or popup by dragging; the page
-// keeps each frame menu's edited items in the menu hash and a context menu's
-// in the context-menu manager's menu, and gives the bar back the menu it
-// showed when the page closes. The animation and shadow choices take effect
+// keeps the edited items of each frame menu and context menu in the menu
+// hash (Reset goes back to the menu as loaded), and gives the bar back the
+// menu it showed when the page closes. The animation and shadow choices take effect
 // when the page closes.
 #include <windows.h>
 

@@ -1,7 +1,9 @@
 // A user imports tracks from audio CDs with trouble on the way: the album
-// lookup fails when the user switches to another drive, and a disc's table
-// of contents cannot be read. The questions and messages stand over CD Track
-// Extraction, the dialog stays over the main window, and the program goes on.
+// lookup fails when the user switches to another drive, a slow lookup fails
+// while the user presses keys, and a disc's table of contents cannot be
+// read. The questions and messages stand over CD Track Extraction until the
+// user answers them, the dialog stays over the main window, and the program
+// goes on.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -10,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "CDDBServer.h"
 #include "CDProjectResource.h"
 #include "OwnedKey.h"
 #include "RunningProgram.h"
@@ -168,6 +171,40 @@ TEST_F(CdDriveScenario, TheLookupsQuestionAndErrorStandOverTheDialogWhenTheDrive
     scenario::CloseByButton(hDialog, IDCANCEL);
     EXPECT_TRUE(program.WaitUntilGone(kDialogCaption, 10000));
     EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(hMain) != FALSE; }, 5000));
+}
+
+// The lookup keeps the program waiting for the server. Enter pressed while
+// it waits, as at a window that seems stuck, does not answer the message
+// that the lookup failed: the user gets to read it.
+TEST_F(CdDriveScenario, AKeyPressedWhileTheLookupWaitsDoesNotAnswerItsFailure)
+{
+    // The server answers a byte at a time for a few seconds and hangs up.
+    const cddb_server::TrickleServer slow(100, 4000);
+    const DWORD nPort = static_cast<DWORD>(slow.Port());
+    ASSERT_TRUE(m_cddb.Set("", "PortNumber", &nPort, sizeof nPort, REG_DWORD));
+    const test_disc::Drive drive = TwoTrackDisc("Reader D", 7);
+    const test_disc::DriveList drives({drive.Folder()});
+    scenario::RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    HWND hMain = program.WaitForMainWindow(60000);
+    ASSERT_NE(hMain, nullptr);
+
+    HWND hQuestion = OpenImportFromCd(program);
+    ASSERT_NE(hQuestion, nullptr) << program.ShownWindows();
+    ASSERT_NE(scenario::ControlText(hQuestion, 0xFFFF).find("search for album information"), std::string::npos);
+    ASSERT_TRUE(Answer(hQuestion, IDYES));
+    PressKeys({VK_RETURN});
+
+    HWND hError = WaitForBoxSaying(program, "error occured while trying to read album information");
+    ASSERT_NE(hError, nullptr) << "the failure was shown " << program.ShownWindows();
+    EXPECT_FALSE(WaitFor([&] { return !IsWindow(hError) || !IsWindowVisible(hError); }, 2000))
+        << "the key given during the wait answered the message";
+    ASSERT_TRUE(Answer(hError, IDOK));
+    HWND hDialog = program.WaitForWindow(kDialogCaption, 10000);
+    ASSERT_NE(hDialog, nullptr) << program.ShownWindows();
+    EXPECT_EQ(SendMessageA(GetDlgItem(hDialog, IDC_EXTRACT_TRACKS), LVM_GETITEMCOUNT, 0, 0), 2);
+    scenario::CloseByButton(hDialog, IDCANCEL);
+    EXPECT_TRUE(program.WaitUntilGone(kDialogCaption, 10000));
 }
 
 TEST_F(CdDriveScenario, ADiscWhoseContentsCannotBeReadIsSaidToBe)

@@ -1091,4 +1091,25 @@ TEST_F(UpdateCommandTest, NothingNewerOrNoListReportsThatThereAreNoUpdates)
     EXPECT_EQ(m_server.Requests().size(), 2u);
 }
 
+// A list that could not be read tells nothing about updates: the command says
+// that the check failed and why, whether no server could be reached or the
+// server answered with an error.
+TEST_F(UpdateCommandTest, ACheckThatFailsSaysSoAndWhy)
+{
+    const std::string failed = "The check for updates could not be made:";
+    {
+        // Nothing listens on port 1 of loopback.
+        SystemProxy nowhere("127.0.0.1:1");
+        m_pMainFrame->SendMessage(WM_COMMAND, ID_CHECK_FOR_UPDATES);
+    }
+    // The server has no list: it answers 404.
+    m_pMainFrame->SendMessage(WM_COMMAND, ID_CHECK_FOR_UPDATES);
+    ASSERT_EQ(App().m_messages.size(), 2u);
+    for (const std::string& message : App().m_messages)
+        EXPECT_EQ(message.rfind(failed, 0), 0u) << message;
+    EXPECT_GT(App().m_messages[0].size(), failed.size() + 10) << "the reason follows";
+    EXPECT_NE(App().m_messages[1].find("404"), std::string::npos) << App().m_messages[1];
+    EXPECT_EQ(m_server.Requests().size(), 1u);
+}
+
 } // namespace

@@ -578,6 +578,57 @@ TEST_F(MenuPageContextTest, AChosenContextMenuOpensAsTheCaptionedPopupUntilItIsC
     EXPECT_FALSE(IsWindowEnabled(reset));
 }
 
+// The popup of the Wave menu, chosen in the page's list with the keyboard.
+CVaroPopupMenu* ChooseWave(CVaroMenuPage& page, HWND contexts)
+{
+    ClickWindow(contexts);
+    PressChord({VK_DOWN});
+    PressChord({VK_RETURN});
+    Pump(200);
+    return page.GetContextPopup();
+}
+
+// The edits of a context menu are kept for it, while the manager's menu
+// stays as loaded: the menu opened again shows them, and Reset goes back to
+// the menu's own items.
+TEST_F(MenuPageContextTest, EditsAreKeptUntilResetBringsBackTheMenuAsLoaded)
+{
+    CVaroMenuPage& page = sheet->GetMenuPage();
+    HWND contexts = Control(IDC_VARO_CONTEXT_MENUS);
+    CVaroPopupMenu* popup = ChooseWave(page, contexts);
+    ASSERT_NE(popup, nullptr);
+    // Normalize dragged out of the menu, onto the page's hint.
+    const int normalize = popup->GetMenuBar()->CommandToIndex(ID_DEMO_NORMALIZE);
+    ASSERT_GE(normalize, 0);
+    DragWithMouse(ButtonCentre(*popup->GetMenuBar(), normalize), CentreOf(Control(IDC_VARO_CONTEXT_HINT)));
+    ASSERT_EQ(popup->GetMenuBar()->CommandToIndex(ID_DEMO_NORMALIZE), -1);
+    popup->PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+    Pump(200);
+    ASSERT_EQ(page.GetContextPopup(), nullptr);
+    HMENU wave = manager->GetMenuByName("Wave");
+    EXPECT_EQ(GetMenuItemCount(wave), 5) << "the manager's menu stays as loaded";
+    EXPECT_NE(GetMenuState(wave, ID_DEMO_NORMALIZE, MF_BYCOMMAND), static_cast<UINT>(-1));
+
+    popup = ChooseWave(page, contexts);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetMenuBar()->CommandToIndex(ID_DEMO_NORMALIZE), -1) << "the edit is kept";
+    // The click asks first; Enter answers Yes.
+    const POINT reset = CentreOf(Control(IDC_VARO_RESET_CONTEXT_MENU));
+    INPUT answer[] = {MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, reset), MouseInput(MOUSEEVENTF_LEFTDOWN),
+                      MouseInput(MOUSEEVENTF_LEFTUP), KeyInput(VK_RETURN), KeyInput(VK_RETURN, KEYEVENTF_KEYUP)};
+    SendInput(static_cast<UINT>(std::size(answer)), answer, sizeof(INPUT));
+    Pump(500);
+    ASSERT_EQ(page.GetContextPopup(), popup);
+    EXPECT_NE(popup->GetMenuBar()->CommandToIndex(ID_DEMO_NORMALIZE), -1) << "Reset brings the item back";
+
+    // Closed after the reset, the menu opens again as loaded.
+    popup->PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+    Pump(200);
+    popup = ChooseWave(page, contexts);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->GetMenuBar()->CommandToIndex(ID_DEMO_NORMALIZE), -1);
+}
+
 class MousePageTest : public OpenSheetTest
 {
 protected:

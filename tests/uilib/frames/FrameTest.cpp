@@ -316,7 +316,7 @@ TEST_F(FrameTest, ActiveChildShowsItsMenuAndTheDefaultMenuReturnsAfterIt)
     CDemoDocumentFrame* child = frame->OpenDocument("Take 1");
     ASSERT_NE(child, nullptr);
     Idle();
-    EXPECT_EQ(ButtonTexts(frame->menuBar), (std::vector<std::string>{"&File", "&Process", "&Window"}));
+    EXPECT_EQ(ButtonTexts(frame->menuBar), (std::vector<std::string>{"&File", "&View", "&Process", "&Window"}));
     child->SendMessage(WM_CLOSE);
     Idle();
     EXPECT_EQ(ButtonTexts(frame->menuBar), defaults);
@@ -334,7 +334,7 @@ TEST_F(FrameTest, TheDefaultMenuReturnsWhenTheLastTabbedDocumentIsClosedByItsTab
     CDemoDocumentFrame* first = frame->OpenDocument("Take 1");
     ASSERT_TRUE(first && frame->OpenDocument("Take 2"));
     Idle();
-    ASSERT_EQ(ButtonTexts(frame->menuBar), (std::vector<std::string>{"&File", "&Process", "&Window"}));
+    ASSERT_EQ(ButtonTexts(frame->menuBar), (std::vector<std::string>{"&File", "&View", "&Process", "&Window"}));
     const auto closeActiveTab = [&] {
         CVaroTabWnd* group = frame->clientArea.GetActiveTabGroup();
         ASSERT_TRUE(group && group->GetCloseButton());
@@ -470,7 +470,7 @@ TEST_F(FrameTest, WindowMenuListsTheDocumentsAfterASeparatorWithTheActiveOneChec
     frame->OpenDocument("Take 3");
     frame->MDIActivate(second);
     Idle();
-    auto* window = dynamic_cast<CVaroToolbarMenuButton*>(frame->menuBar.GetButton(2));
+    auto* window = dynamic_cast<CVaroToolbarMenuButton*>(frame->menuBar.GetButton(3));
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->text, "&Window");
     ASSERT_TRUE(window->OnClick(&frame->menuBar, FALSE));
@@ -566,6 +566,38 @@ TEST_F(FrameTest, AltWithAMnemonicOpensThatMenu)
     Pump();
     EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
     EXPECT_TRUE(frame->commands.empty());
+}
+
+// A recording's own menu replaces the frame's: View › Customize... stays in
+// reach with the mouse.
+TEST_F(FrameTest, CustomizeIsInReachWhileARecordingIsOpen)
+{
+    Open();
+    ASSERT_NE(frame->OpenDocument("Take 1"), nullptr);
+    Idle();
+    const auto clickItem = [](CVaroToolBar& bar, int index) {
+        RECT item = {};
+        bar.GetItemRect(index, item);
+        POINT centre = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+        bar.ClientToScreen(&centre);
+        MoveMouse(centre);
+        MouseDown(centre);
+        MouseUp();
+        Pump();
+    };
+    const std::vector<std::string> titles = ButtonTexts(frame->menuBar);
+    const auto view = std::find(titles.begin(), titles.end(), "&View");
+    ASSERT_NE(view, titles.end()) << "the recording's menu has a View menu";
+    clickItem(frame->menuBar, static_cast<int>(view - titles.begin()));
+    CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+    ASSERT_NE(popup, nullptr);
+    const int customize = popup->GetMenuBar()->CommandToIndex(ID_DEMO_CUSTOMIZE);
+    ASSERT_GE(customize, 0);
+    clickItem(*popup->GetMenuBar(), customize);
+    EXPECT_EQ(frame->commands, std::vector<UINT>{ID_DEMO_CUSTOMIZE});
+    ASSERT_TRUE(CVaroToolBar::IsCustomizeMode()) << "the Customize sheet is open";
+    DestroyWindow(CVaroToolBar::customizeWnd);
+    Pump();
 }
 
 TEST_F(FrameTest, ClicksAroundAnOpenMenuCloseIt)

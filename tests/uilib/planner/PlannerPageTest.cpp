@@ -3,8 +3,9 @@
 // appointment dragged onto a calendar day moves there, File › Print prints
 // the shown layout on one page and File › Print Preview shows it in place
 // of the planner's window. A double click on free time makes an appointment
-// named as typed after a click; Edit › Repeat Weekly makes a series, and an occurrence
-// renamed in place keeps its name when the layout is made again.
+// of the row clicked, named as typed; Edit › Repeat Weekly makes a series,
+// and an occurrence renamed in place keeps its name when the layout is made
+// again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -426,19 +427,20 @@ TEST_F(PlannerPageTest, ADoubleClickOnFreeTimeMakesAnAppointmentThereNamedAsType
 
     CVaroAppointment* made = Find(planner, CDemoPlannerView::newAppointmentText);
     ASSERT_NE(made, nullptr);
-    EXPECT_LE(made->GetStart().m_dt, slot.m_dt + 1e-6);
-    EXPECT_GT(made->GetFinish().m_dt, slot.m_dt);
-    // A click on the new appointment starts typing its text.
-    ClickAppointment(planner, *made);
-    PressChord({VK_HOME});
-    PressChord({VK_SHIFT, VK_END});
+    // It fills the row clicked, to the end of its last minute.
+    const COleDateTimeSpan row(0, 0, MinutesPerTimeDelta(planner.GetTimeScale()), 0);
+    const COleDateTime start = made->GetStart();
+    EXPECT_LE(start.m_dt, slot.m_dt + 1e-6);
+    EXPECT_GT((start + row).m_dt, slot.m_dt);
+    EXPECT_TIME(made->GetFinish(), start + row);
+    // What the user types at once names it, in place of the placeholder.
     Type("Vinyl transfer");
     PressChord({VK_RETURN});
     Pump(150);
     EXPECT_EQ(Find(planner, CDemoPlannerView::newAppointmentText), nullptr);
     CVaroAppointment* named = Find(planner, "Vinyl transfer");
     ASSERT_NE(named, nullptr);
-    EXPECT_TIME(named->GetStart(), made->GetStart());
+    EXPECT_TIME(named->GetStart(), start);
 }
 
 TEST_F(PlannerPageTest, RepeatWeeklyMakesASeriesWhoseRenamedOccurrenceKeepsItsName)

@@ -117,8 +117,10 @@ CWnd* OpenBarsPage()
     frame->OpenDocument("Recording 1");
     frame->OpenDocument("Recording 2");
     frame->SetForegroundWindow();
-    // The Window menu (the third item) lists the recordings.
-    if (auto* window = dynamic_cast<CVaroToolbarMenuButton*>(frame->menuBar.GetButton(2)))
-        window->OnClick(&frame->menuBar, FALSE);
+    // The Window menu lists the recordings.
+    for (int index = 0; index < frame->menuBar.GetCount(); ++index)
+        if (auto* window = dynamic_cast<CVaroToolbarMenuButton*>(frame->menuBar.GetButton(index));
+            window && window->text == "&Window")
+            window->OnClick(&frame->menuBar, FALSE);
     return frame;
 }

@@ -34,7 +34,12 @@ void CDemoPlannerView::OnDblClkClient(UINT, int x, int y)
     CVaroPlannerManagerCtrl& planner = GetManagerCtrl();
     if (planner.IsReadOnly() || planner.GetAppointmentFromPoint(CPoint(x, y)))
         return;
-    const COleDateTime start = planner.GetSelectionStart(), finish = planner.GetSelectionEnd();
+    const COleDateTime start = planner.GetSelectionStart();
+    COleDateTime finish = planner.GetSelectionEnd();
+    // The day layouts' selection ends on the last second of its last row:
+    // the appointment ends with that row.
+    if (planner.GetType() == plannerDay || planner.GetType() == plannerWorkWeek)
+        finish += COleDateTimeSpan(0, 0, 0, 1);
     if (finish <= start)
         return;
     auto* appointment = new CVaroAppointment;
@@ -45,6 +50,14 @@ void CDemoPlannerView::OnDblClkClient(UINT, int x, int y)
         return;
     }
     planner.SelectAppointment(appointment);
+    // It is named at once: its editor opens with the placeholder selected, so
+    // that what the user types replaces it. The editor goes over the part
+    // drawn on the day clicked (one that ends at midnight has a part on the
+    // next day too).
+    appointment->UpdateEditRect(COleDateTime(start.GetYear(), start.GetMonth(), start.GetDay(), 0, 0, 0));
+    planner.GetCurrentView()->BeginEditAppointment(appointment);
+    if (CWnd* editor = appointment->GetEditCtrl())
+        editor->SendMessage(EM_SETSEL, 0, -1);
 }
 
 CVaroAppointment* CDemoPlannerView::AppointmentToRepeat()

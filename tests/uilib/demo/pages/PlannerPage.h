@@ -16,10 +16,10 @@
 #include "planner/PlannerManagerView.h"
 
 // The planner's host view, as a program would answer it: a double click on
-// free time makes an appointment there, selected (a click on it then edits
-// its text), and
-// Edit > Repeat Weekly turns the one selected appointment into a weekly
-// series on its day of the week.
+// free time makes an appointment there, selected and with its text open for
+// typing (a click on it later edits its text again), and Edit > Repeat
+// Weekly turns the one selected appointment into a weekly series on its day
+// of the week.
 class CDemoPlannerView : public CVaroPlannerManagerView
 {
 public:
