@@ -18,9 +18,10 @@ build_tree() {
     local status=0
     # Redirected as a group, so that this shell starts the filter and knows
     # it: the build waits for the filter's last lines, not for other
-    # background work of the caller.
+    # background work of the caller. The filter finds nothing to pass on
+    # when every line was a step's progress: that is no failure.
     { cmake --build "$build_dir" -- -j"${TARNWICK_JOBS:-$(nproc)}" "$@"; } > >(grep -v '^\[[0-9]*/[0-9]*\] ') || status=$?
-    wait $!
+    wait $! || true
     return "$status"
 }
 

@@ -144,39 +144,85 @@ BYTE CurrentAcceleratorFlags()
 // them in the window order, with no window message at all. So each time a
 // window of a frame takes the focus, right after the raise and before the
 // window hears of it, the frame puts its own windows in front again.
-LRESULT CALLBACK FocusWatchProc(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == HC_ACTION) {
-        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (sent->message == WM_SETFOCUS)
-            for (CWnd* frame : CVaroFrameImpl::GetFrameList())
-                if (frame->m_hWnd && frame->m_hWnd == ::GetAncestor(sent->hwnd, GA_ROOT))
-                    if (CVaroFrameImpl* impl = VaroGetFrameImpl(frame))
-                        impl->KeepOwnedWindowsInFront();
-    }
-    return ::CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
+//
+// A hook on the messages sent costs Wine a round trip to its server for
+// every message the thread sends, which doubled the work of making the main
+// window and loading its layout. So that hook is set only while a focus
+// change into a frame is under way: the hook on focus changes and
+// activations (called for those alone) sets it, and the window that takes
+// the focus removes it as it hears of it.
 class FocusWatch
 {
 public:
-    FocusWatch() : hook(::SetWindowsHookExA(WH_CALLWNDPROC, FocusWatchProc, nullptr, ::GetCurrentThreadId())) {}
+    FocusWatch() : changes(::SetWindowsHookExA(WH_CBT, FocusChangeProc, nullptr, ::GetCurrentThreadId())) {}
     ~FocusWatch()
     {
-        if (hook)
-            ::UnhookWindowsHookEx(hook);
+        StopWatchingSent();
+        if (changes)
+            ::UnhookWindowsHookEx(changes);
     }
     FocusWatch(const FocusWatch&) = delete;
     FocusWatch& operator=(const FocusWatch&) = delete;
 
 private:
-    HHOOK hook;
+    static LRESULT CALLBACK FocusChangeProc(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK SentMessageProc(int code, WPARAM wParam, LPARAM lParam);
+
+    void WatchSent()
+    {
+        if (!sent)
+            sent = ::SetWindowsHookExA(WH_CALLWNDPROC, SentMessageProc, nullptr, ::GetCurrentThreadId());
+    }
+    void StopWatchingSent()
+    {
+        if (sent)
+            ::UnhookWindowsHookEx(sent);
+        sent = nullptr;
+    }
+
+    HHOOK changes;
+    HHOOK sent = nullptr;
 };
 
 std::unique_ptr<FocusWatch>& TheFocusWatch()
 {
     static std::unique_ptr<FocusWatch> watch;
     return watch;
+}
+
+// The frame whose window tree holds the window, or null.
+CVaroFrameImpl* FrameImplHolding(HWND window)
+{
+    const HWND root = window ? ::GetAncestor(window, GA_ROOT) : nullptr;
+    if (!root)
+        return nullptr;
+    for (CWnd* frame : CVaroFrameImpl::GetFrameList())
+        if (frame->m_hWnd && frame->m_hWnd == root)
+            return VaroGetFrameImpl(frame);
+    return nullptr;
+}
+
+LRESULT CALLBACK FocusWatch::FocusChangeProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    // An activated frame takes the focus too (or gives it to one of its windows).
+    if ((code == HCBT_SETFOCUS || code == HCBT_ACTIVATE) && FrameImplHolding(reinterpret_cast<HWND>(wParam)))
+        if (const std::unique_ptr<FocusWatch>& watch = TheFocusWatch())
+            watch->WatchSent();
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK FocusWatch::SentMessageProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    const bool focusTaken = code == HC_ACTION && sent->message == WM_SETFOCUS;
+    if (focusTaken)
+        if (CVaroFrameImpl* impl = FrameImplHolding(sent->hwnd))
+            impl->KeepOwnedWindowsInFront();
+    const LRESULT result = ::CallNextHookEx(nullptr, code, wParam, lParam);
+    if (focusTaken)
+        if (const std::unique_ptr<FocusWatch>& watch = TheFocusWatch())
+            watch->StopWatchingSent();
+    return result;
 }
 
 } // namespace
