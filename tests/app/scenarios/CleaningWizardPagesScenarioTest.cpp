@@ -218,6 +218,12 @@ TEST_F(PagesScenario, StepsKnobsAndTheSettingsTheUserMakesReachTheSavedTracks)
     HWND hTracks = WaitForWizardControl(m_process, IDC_RESTORE_TRACKS, 60000);
     ASSERT_NE(hTracks, nullptr) << program.ShownWindows();
     ASSERT_TRUE(WaitFor([&] { return SendMessageA(hTracks, LVM_GETITEMCOUNT, 0, 0) == 1; }));
+    // The track list shows its columns whole, "Duration" too.
+    RECT tracks = {};
+    GetClientRect(hTracks, &tracks);
+    EXPECT_LE(SendMessageA(hTracks, LVM_GETCOLUMNWIDTH, 0, 0) + SendMessageA(hTracks, LVM_GETCOLUMNWIDTH, 1, 0),
+              tracks.right);
+    scenario::Snapshot("wizard-pages-restoration");
 
     ClickWindow(FindWizardControl(m_process, IDC_RESTORE_DENOISER));
     // The declicker at its least: its knob shows the value where the thumb
