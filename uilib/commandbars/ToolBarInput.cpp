@@ -235,8 +235,10 @@ BOOL CVaroToolBar::OnNeedToolTipText(UINT, NMHDR* header, LRESULT* result)
     // One buffer for all bars: the tooltip copies the text before the next request.
     static std::string text;
     text.clear();
-    // The tip's delay may end after a click opened a popup: without a text the tip stays hidden.
-    if (!HasDroppedDownButton() && OnToolHitTest(cursor, nullptr) >= 0)
+    // The tip's delay may end after a press began or a click opened a popup:
+    // without a text the tip stays hidden.
+    const BOOL pressed = ::GetKeyState(VK_LBUTTON) < 0;
+    if (!pressed && !HasDroppedDownButton() && OnToolHitTest(cursor, nullptr) >= 0)
         text = GetButtonTooltip(HitTest(cursor));
     auto* info = reinterpret_cast<NMTTDISPINFOA*>(header);
     info->lpszText = const_cast<char*>(text.c_str());
