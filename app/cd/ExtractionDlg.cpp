@@ -166,9 +166,13 @@ void CExtractionDlg::Refresh()
     m_tracks.clear();
     bool bHasCDText = false;
     const bool bRead = ReadToc(bHasCDText);
-    if (bRead && !bHasCDText && !m_tracks.empty() &&
-        AfxMessageBox(ReplaceAppName(LoadText(IDS_CD_ASK_LOOKUP)), MB_YESNO | MB_ICONQUESTION) == IDYES)
-        LookUpAlbum();
+    if (bRead && !bHasCDText && !m_tracks.empty()) {
+        // The question is about the disc now in the drive: the list shows it
+        // meanwhile, not the disc of the drive chosen before.
+        FillTrackList();
+        if (AfxMessageBox(ReplaceAppName(LoadText(IDS_CD_ASK_LOOKUP)), MB_YESNO | MB_ICONQUESTION) == IDYES)
+            LookUpAlbum();
+    }
     FillTrackList();
     // An empty list alone would look like an empty drive.
     if (!bRead && m_pDevice && m_pDevice->GetLastError() == cdengine::kErrorUnreadable)

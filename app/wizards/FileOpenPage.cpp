@@ -6,10 +6,15 @@
 #include "FilterLookup.h"
 #include "PageButtons.h"
 #include "classlib/dialogs/DataExchange.h"
+#include "classlib/windows/WindowMessageMap.h"
 #include "document/AudioDoc.h"
 #include "folders/NameSpaceItem.h"
 #include "folders/ShellFolderHelpers.h"
 #include "wizard/WizardMgr.h"
+
+BEGIN_MESSAGE_MAP(CFileOpenPage, CWizardPage)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
 
 BEGIN_EVENTSINK_MAP(CFileOpenPage, CWizardPage)
     ON_EVENT(CFileOpenPage, IDC_OPEN_UP, 1, OnUp, VTS_NONE)
@@ -40,9 +45,8 @@ BOOL CFileOpenPage::OnInitDialog()
     AddAnchor(IDC_OPEN_UP, AnchorTop | AnchorRight);
     SetUpPageButtons(*this, {{IDC_OPEN_UP, "Up", 0}});
 
-    RECT list;
-    m_files.GetClientRect(&list);
-    m_files.InsertColumn(0, "Name", LVCFMT_LEFT, list.right - ::GetSystemMetrics(SM_CXVSCROLL));
+    m_files.InsertColumn(0, "Name", LVCFMT_LEFT, 0);
+    FitNameColumn();
 
     CollectImportExtensions(m_extensions);
     CNameSpaceItem music;
@@ -56,6 +60,19 @@ BOOL CFileOpenPage::OnInitDialog()
     m_bBackEnabled = TRUE;
     m_pController->UpdateButtons();
     return TRUE;
+}
+
+void CFileOpenPage::OnSize(UINT nType, int cx, int cy)
+{
+    CWizardPage::OnSize(nType, cx, cy);
+    FitNameColumn();
+}
+
+void CFileOpenPage::FitNameColumn()
+{
+    // The page grows with the wizard after the column was made.
+    if (m_files.GetSafeHwnd())
+        m_files.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
 }
 
 BOOL CFileOpenPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)

@@ -27,6 +27,7 @@ public:
     void OnNext() override;
 
     void OnUp();
+    void OnSize(UINT nType, int cx, int cy);
 
     CFileListCtrl& GetFileList() { return m_files; }
     CFolderCombo& GetFolderCombo() { return m_folders; }
@@ -36,10 +37,14 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 private:
+    // The list's one column, the names, spans the list's whole width.
+    void FitNameColumn();
+
     CAudioDoc* m_pAudioDocument;
     CFolderCombo m_folders;
     CFileListCtrl m_files;
     CStringList m_extensions{10};
 
+    DECLARE_MESSAGE_MAP()
     DECLARE_EVENTSINK_MAP()
 };

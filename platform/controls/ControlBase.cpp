@@ -588,6 +588,11 @@ LRESULT CControlBase::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_ERASEBKGND:
         return 1;
+    case WM_SIZE:
+        // Every picture is drawn to the window's size, and a host may move the
+        // window without repainting: what showed before is no longer right.
+        Redraw();
+        break;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
         // A click makes the control the active one of its window.

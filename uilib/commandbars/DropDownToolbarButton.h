@@ -32,6 +32,7 @@ public:
                 BOOL highlighted, BOOL drawBorder, BOOL grayDisabled) override;
     BOOL OnClick(CWnd* parent, BOOL delayed) override;
     BOOL OnClickUp() override;
+    BOOL IsDroppedDown() const override { return frame != nullptr; }
     void OnParentChanged(CWnd* parent) override;
     void OnCancelMode() override;
     // Its picture and text come from the source toolbar: the customise menu offers no other.

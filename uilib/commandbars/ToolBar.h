@@ -429,6 +429,7 @@ protected:
 private:
     BOOL OpenNeighbourMenu(BOOL forward);
     void RelayToTooltip(MSG* msg);
+    BOOL HasDroppedDownButton() const;
     void RemoveTrailingSeparators();
     // Once the bar's length changed: the places the bars of its row want.
     void StoreWantedPlaces();

@@ -60,6 +60,11 @@ BOOL FindCommandKeys(CWnd* bar, UINT command, std::string& keys)
 
 } // namespace
 
+BOOL CVaroToolBar::HasDroppedDownButton() const
+{
+    return std::any_of(buttons.begin(), buttons.end(), [](const auto& button) { return button->IsDroppedDown(); });
+}
+
 void CVaroToolBar::RelayToTooltip(MSG* msg)
 {
     switch (msg->message) {
@@ -70,7 +75,7 @@ void CVaroToolBar::RelayToTooltip(MSG* msg)
         if (!tooltip.m_hWnd)
             break;
         // A button's tip would cover the palette, calendar or list it just opened.
-        if (std::any_of(buttons.begin(), buttons.end(), [](const auto& button) { return button->IsDroppedDown(); })) {
+        if (HasDroppedDownButton()) {
             tooltip.SendMessage(TTM_POP);
             break;
         }
@@ -229,7 +234,12 @@ BOOL CVaroToolBar::OnNeedToolTipText(UINT, NMHDR* header, LRESULT* result)
     ScreenToClient(&cursor);
     // One buffer for all bars: the tooltip copies the text before the next request.
     static std::string text;
-    text = OnToolHitTest(cursor, nullptr) < 0 ? std::string() : GetButtonTooltip(HitTest(cursor));
+    text.clear();
+    // The tip's delay may end after a press began or a click opened a popup:
+    // without a text the tip stays hidden.
+    const BOOL pressed = ::GetKeyState(VK_LBUTTON) < 0;
+    if (!pressed && !HasDroppedDownButton() && OnToolHitTest(cursor, nullptr) >= 0)
+        text = GetButtonTooltip(HitTest(cursor));
     auto* info = reinterpret_cast<NMTTDISPINFOA*>(header);
     info->lpszText = const_cast<char*>(text.c_str());
     info->hinst = nullptr;

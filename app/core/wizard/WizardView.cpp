@@ -114,16 +114,20 @@ BOOL CWizardView::ShowPage(int nPageId)
     pPage->ShowWindow(SW_SHOW);
     pPage->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     UpdateButtons();
+    SelectStepOf(nPageId);
+    return TRUE;
+}
 
+void CWizardView::SelectStepOf(int nPageId)
+{
     long index = 0;
     for (POSITION pos = m_steps.GetHeadPosition(); pos; ++index) {
         if (m_steps.GetNext(pos) == nPageId) {
             if (m_pHeader)
                 m_pHeader->put_Selection(index);
-            break;
+            return;
         }
     }
-    return TRUE;
 }
 
 void CWizardView::UpdateButtons()
@@ -246,6 +250,9 @@ int CWizardView::OnCreate(LPCREATESTRUCTA lpcs)
     m_pCurrentPage->ShowWindow(SW_SHOW);
     m_pCurrentPage->SetFocus();
     m_pCurrentPage->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // The first page's step is the current one from the start, also for the
+    // pages inside it that the user reaches from there.
+    SelectStepOf(m_pCurrentPage->GetPageId());
     return 0;
 }
 

@@ -46,6 +46,9 @@ public:
 
 private:
     CWizardPage* FindPage(int nPageId) const;
+    // Underlines the page's step in the header; a page that is no step of its
+    // own (a page inside a step) leaves the header as it is.
+    void SelectStepOf(int nPageId);
     BOOL CreateControls();
     // Places every page window in the view's client size, without repainting.
     void LayoutPages(int cx, int cy);

@@ -301,6 +301,48 @@ TEST_F(ExtractionDlg, TheLookupAsksForTheDiscInTheChosenDrive)
     RegDeleteTreeA(HKEY_CURRENT_USER, (std::string(kTestProfileKey) + "\\CDDB").c_str());
 }
 
+// While the lookup question for the disc of a newly chosen drive is up, the
+// dialog shows that disc: its numbered tracks, and none of the album, artist
+// and titles of the drive chosen before.
+TEST_F(ExtractionDlg, TheLookupQuestionStandsOverTheNewDrivesDisc)
+{
+    const test_disc::Drive named({{test_disc::Tone(588 * 4, 1), false, "Low Tide"},
+                                  {test_disc::Tone(588 * 4, 2), false, "Gulls"}},
+                                 "description=Text Reader\n", "Second Wind");
+    const test_disc::Drive plain({{test_disc::Tone(588 * 100, 3)}, {test_disc::Tone(588 * 400, 4)},
+                                  {test_disc::Tone(588 * 250, 5)}},
+                                 "description=Plain Reader\n");
+    const test_disc::DriveList drives({named.Folder(), plain.Folder()});
+
+    CExtractionDlg dialog(&m_writer);
+    HWND hShown = nullptr;
+    std::vector<std::string> titlesAsked;
+    std::string albumAsked = "(not asked)";
+    TheTestApp().m_whileAsked = [&] {
+        titlesAsked = ShownTitles(hShown);
+        char text[256] = {};
+        GetDlgItemTextA(hShown, IDC_EXTRACT_ALBUM, text, sizeof text);
+        albumAsked = text;
+    };
+    const DialogSteps steps(kCaption, {
+        [&](HWND hDlg) {
+            if (!hDlg)
+                return false;
+            hShown = hDlg;
+            SetFocus(GetDlgItem(hDlg, IDC_EXTRACT_DEVICE));
+            PressKey(VK_DOWN);
+            return true;
+        },
+        WaitFor([] { return TheTestApp().m_messages.size() == 1; }),
+        Click(IDCANCEL),
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    TheTestApp().m_whileAsked = nullptr;
+    EXPECT_TRUE(steps.Finished());
+    EXPECT_EQ(titlesAsked, (std::vector<std::string>{"Track 1", "Track 2", "Track 3"}));
+    EXPECT_EQ(albumAsked, "");
+}
+
 // F2 renames the selected track, not the one the pointer happens to rest
 // on; the new title is listed and handed to the caller.
 TEST_F(ExtractionDlg, RenameActsOnTheSelectedTrack)

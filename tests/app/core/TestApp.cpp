@@ -14,6 +14,8 @@ int CTestApp::DoMessageBox(LPCSTR lpszPrompt, UINT nType, UINT)
 {
     m_messages.emplace_back(lpszPrompt);
     m_buttons.push_back(nType & MB_TYPEMASK);
+    if (m_whileAsked)
+        m_whileAsked();
     return m_answer;
 }
 

@@ -19,6 +19,8 @@ public:
     std::vector<UINT> m_buttons;
     // The button every box is answered with.
     int m_answer = IDOK;
+    // Runs while a box is up, before it is answered: what the user sees then.
+    std::function<void()> m_whileAsked;
 };
 
 CTestApp& TheTestApp();

@@ -46,6 +46,25 @@ std::array<int, 3> StepPixels(HWND hPageControl)
     return pixels;
 }
 
+// Whether the header underlines the step: a row of its top line dark across
+// most of the step's third.
+bool StepUnderlined(HWND hPageControl, int step)
+{
+    RECT header = {};
+    GetWindowRect(GetDlgItem(scenario::WizardViewOf(hPageControl), scenario::kWizardHeader), &header);
+    header.bottom = header.top + kHeaderLine;
+    const scenario::ScreenImage image = scenario::CaptureScreen(header);
+    const int left = image.width * step / 3, right = image.width * (step + 1) / 3;
+    for (int y = 0; y < image.height; ++y) {
+        int dark = 0;
+        for (int x = left; x < right; ++x)
+            dark += image.At(x, y) == 0;
+        if (dark * 10 > (right - left) * 9)
+            return true;
+    }
+    return false;
+}
+
 // Dark pixels in the middle of a knob's bottom line, where its value stands
 // and, with the knob at its minimum, the thumb does not.
 int ValuePixels(HWND hKnob)
@@ -181,16 +200,30 @@ TEST_F(PagesScenario, StepsKnobsAndTheSettingsTheUserMakesReachTheSavedTracks)
     const std::array<int, 3> importSteps = StepPixels(hImport);
     for (int step = 0; step < 3; ++step)
         EXPECT_GT(importSteps[step], 0) << "step " << step + 1 << " shows in the header";
+    EXPECT_TRUE(WaitFor([&] { return StepUnderlined(hImport, 0); }, 5000)) << "the first page's step";
 
     HWND hFiles = ClickForWizardControl(m_process, hImport, IDC_OPEN_FILES);
     ASSERT_NE(hFiles, nullptr);
     ASSERT_TRUE(WaitFor([&] { return SendMessageA(hFiles, LVM_GETITEMCOUNT, 0, 0) == 1; })) << "record.wav";
+    // The file page lies inside the first step, and its list's one column
+    // of names spans the list.
+    EXPECT_TRUE(WaitFor([&] { return StepUnderlined(hFiles, 0); }, 5000));
+    EXPECT_FALSE(StepUnderlined(hFiles, 1));
+    RECT list = {};
+    GetClientRect(hFiles, &list);
+    EXPECT_EQ(SendMessageA(hFiles, LVM_GETCOLUMNWIDTH, 0, 0), list.right);
     ASSERT_TRUE(scenario::ClickToFocus(hFiles));
     PressKeys({VK_HOME});
     PressKeys({VK_RETURN});
     HWND hTracks = WaitForWizardControl(m_process, IDC_RESTORE_TRACKS, 60000);
     ASSERT_NE(hTracks, nullptr) << program.ShownWindows();
     ASSERT_TRUE(WaitFor([&] { return SendMessageA(hTracks, LVM_GETITEMCOUNT, 0, 0) == 1; }));
+    // The track list shows its columns whole, "Duration" too.
+    RECT tracks = {};
+    GetClientRect(hTracks, &tracks);
+    EXPECT_LE(SendMessageA(hTracks, LVM_GETCOLUMNWIDTH, 0, 0) + SendMessageA(hTracks, LVM_GETCOLUMNWIDTH, 1, 0),
+              tracks.right);
+    scenario::Snapshot("wizard-pages-restoration");
 
     ClickWindow(FindWizardControl(m_process, IDC_RESTORE_DENOISER));
     // The declicker at its least: its knob shows the value where the thumb

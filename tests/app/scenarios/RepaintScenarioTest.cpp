@@ -1,9 +1,11 @@
-// A user closes windows that lie over another one: what they uncover is
-// painted again, so the remaining window looks as a fresh paint of it does,
-// with no frame, button or waveform of the closed ones left on it.
+// A user closes windows that lie over another one, or maximises one of the
+// tiled windows: what they uncover is painted again, so the window left in
+// front looks as a fresh paint of it does, with no frame, button, waveform or
+// scale of the others left on it.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "OwnedKey.h"
@@ -25,8 +27,31 @@ std::vector<HWND> DocumentWindows(HWND hMain)
     return windows;
 }
 
-// A click on the window's close button, found where the window says it is.
-bool ClickCloseButton(HWND hWnd)
+int Differences(const scenario::ScreenImage& a, const scenario::ScreenImage& b)
+{
+    int count = 0;
+    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
+        count += a.pixels[i] != b.pixels[i];
+    return count;
+}
+
+// What the screen shows there once the painting has settled: the same
+// picture twice in a row.
+scenario::ScreenImage SettledScreen(const RECT& area)
+{
+    scenario::ScreenImage last = scenario::CaptureScreen(area);
+    scenario::WaitFor([&] {
+        scenario::ScreenImage now = scenario::CaptureScreen(area);
+        const bool same = now.pixels == last.pixels;
+        last = std::move(now);
+        return same;
+    }, 10000);
+    return last;
+}
+
+// A click on one of the window's caption buttons (HTCLOSE, HTMAXBUTTON),
+// found where the window says it is.
+bool ClickCaptionButton(HWND hWnd, LRESULT button)
 {
     RECT rect = {};
     GetWindowRect(hWnd, &rect);
@@ -34,20 +59,12 @@ bool ClickCloseButton(HWND hWnd)
         for (int x = rect.right - 1; x > rect.right - 80; x -= 2) {
             DWORD_PTR hit = 0;
             if (SendMessageTimeoutA(hWnd, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, 2000, &hit) &&
-                hit == HTCLOSE) {
+                static_cast<LRESULT>(hit) == button) {
                 scenario::ClickAt({x, y});
                 return true;
             }
         }
     return false;
-}
-
-int Differences(const scenario::ScreenImage& a, const scenario::ScreenImage& b)
-{
-    int count = 0;
-    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
-        count += a.pixels[i] != b.pixels[i];
-    return count;
 }
 
 TEST(RepaintScenario, ClosingWindowsOverARecordingLeavesItAsAFreshPaintShowsIt)
@@ -77,9 +94,9 @@ TEST(RepaintScenario, ClosingWindowsOverARecordingLeavesItAsAFreshPaintShowsIt)
 
     // The spectrogram, in front, then the second recording, each by its
     // close button.
-    ASSERT_TRUE(ClickCloseButton(DocumentWindows(hMain).front()));
+    ASSERT_TRUE(ClickCaptionButton(DocumentWindows(hMain).front(), HTCLOSE));
     ASSERT_TRUE(scenario::WaitFor([&] { return DocumentWindows(hMain).size() == 2; }));
-    ASSERT_TRUE(ClickCloseButton(DocumentWindows(hMain).front()));
+    ASSERT_TRUE(ClickCaptionButton(DocumentWindows(hMain).front(), HTCLOSE));
     ASSERT_TRUE(scenario::WaitFor([&] { return DocumentWindows(hMain).size() == 1; }));
     Sleep(1000);
 
@@ -90,6 +107,75 @@ TEST(RepaintScenario, ClosingWindowsOverARecordingLeavesItAsAFreshPaintShowsIt)
     RedrawWindow(hRemaining, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Sleep(1000);
     const scenario::ScreenImage fresh = scenario::CaptureScreen(area);
+    EXPECT_EQ(Differences(shown, fresh), 0) << "of " << shown.pixels.size() << " pixels";
+
+    PostMessageA(hMain, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(30000), 0u);
+}
+
+std::string TitleOf(HWND hWnd)
+{
+    char text[256] = {};
+    GetWindowTextA(hWnd, text, sizeof text);
+    return text;
+}
+
+// Window > Tile with three recordings and a spectrogram, then a tile's
+// maximise button: the recording fills the area whole, with none of the other
+// tiles or the spectrogram's intensity scale left on it.
+TEST(RepaintScenario, MaximisingATileLeavesItAsAFreshPaintShowsIt)
+{
+    const testing_support::OwnedKey layout("Software\\V-EKO\\Tarnwick 5\\Settings");
+    unix_tools::ScratchFolder scratch;
+    for (const char* name : {"first", "second", "third"})
+        ASSERT_EQ(unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + scratch.unixPath(std::string(name) + ".wav") +
+                                  " synth 3 sine 440 gain -3"),
+                  0);
+    scenario::RunningProgram program("\"" + scratch.path("first.wav") + "\"");
+    ASSERT_TRUE(program.Started());
+    HWND hMain = program.WaitForMainWindow(60000);
+    ASSERT_NE(hMain, nullptr);
+    ASSERT_NE(program.WaitForDocumentWindow(hMain, 30000), nullptr);
+    ASSERT_TRUE(program.OpenFile(scratch.path("second.wav")));
+    ASSERT_TRUE(program.OpenFile(scratch.path("third.wav")));
+    ASSERT_TRUE(scenario::WaitFor([&] { return DocumentWindows(hMain).size() == 3; }));
+    PressKeys({VK_CONTROL, 'A'});
+    PressKeys({VK_MENU, 'A'});
+    PressKeys({'S'});
+    ASSERT_TRUE(scenario::WaitFor([&] { return DocumentWindows(hMain).size() == 4; }));
+
+    const HWND hClient = FindWindowExA(hMain, nullptr, "MDICLIENT", nullptr);
+    RECT client = {};
+    GetClientRect(hClient, &client);
+    const auto tiled = [&] {
+        // Four tiles: none reaches further than half the area in both directions.
+        for (HWND hWnd : DocumentWindows(hMain)) {
+            RECT rect = {};
+            GetWindowRect(hWnd, &rect);
+            if ((rect.right - rect.left) * 2 > client.right + 8 || (rect.bottom - rect.top) * 2 > client.bottom + 8)
+                return false;
+        }
+        return true;
+    };
+    PressKeys({VK_MENU, 'W'});
+    ASSERT_TRUE(scenario::WaitFor([&] { return !scenario::ShownPopupMenus(program.ProcessId()).empty(); }));
+    PressKeys({'T'});
+    ASSERT_TRUE(scenario::WaitFor(tiled)) << program.ShownWindows();
+    const RECT area = scenario::VisibleRect(hClient);
+    SettledScreen(area);
+
+    // The recording tile that lies behind the others.
+    HWND hRecording = nullptr;
+    for (HWND hWnd : DocumentWindows(hMain))
+        if (TitleOf(hWnd).find("spectrogram") == std::string::npos)
+            hRecording = hWnd;
+    ASSERT_NE(hRecording, nullptr);
+    ASSERT_TRUE(ClickCaptionButton(hRecording, HTMAXBUTTON));
+    ASSERT_TRUE(scenario::WaitFor([&] { return IsZoomed(hRecording) != FALSE; }));
+    const scenario::ScreenImage shown = SettledScreen(area);
+    scenario::Snapshot("maximised-tile");
+    RedrawWindow(hClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const scenario::ScreenImage fresh = SettledScreen(area);
     EXPECT_EQ(Differences(shown, fresh), 0) << "of " << shown.pixels.size() << " pixels";
 
     PostMessageA(hMain, WM_CLOSE, 0, 0);

@@ -159,6 +159,43 @@ TEST_F(ToolbarsPageTest, HoldingEditingDropsItsCommandsDownAndTheOneReleasedOnRu
     EXPECT_EQ(Line(CToolbarsPage::LastCommandLine), "Last command: Cut");
 }
 
+// Whether a tooltip window of the thread shows.
+bool AnyTipShown()
+{
+    bool shown = false;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM param) {
+            char name[64] = {};
+            GetClassNameA(window, name, sizeof name);
+            if (lstrcmpiA(name, TOOLTIPS_CLASSA) == 0 && IsWindowVisible(window))
+                *reinterpret_cast<bool*>(param) = true;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    return shown;
+}
+
+// The mouse comes onto Editing and presses it at once, before the tip's
+// delay is over: while the button is held, and over the commands it drops
+// down, no tip comes up.
+TEST_F(ToolbarsPageTest, NoTipComesUpWhileEditingIsHeldOrOverWhatItDropsDown)
+{
+    auto* editing = dynamic_cast<CVaroDropDownToolbarButton*>(page->findBar.GetButton(2));
+    ASSERT_NE(editing, nullptr);
+    MoveMouse({5, 5});
+    Pump(100);
+    MoveMouse(ButtonCentre(page->findBar, 2));
+    MouseDown(ButtonCentre(page->findBar, 2));
+    bool tipShown = false;
+    for (UINT waited = 0; waited < CVaroDropDownToolbarButton::holdDelay + 1500; waited += 100) {
+        Pump(100);
+        tipShown = tipShown || AnyTipShown();
+    }
+    ASSERT_NE(editing->frame, nullptr);
+    EXPECT_FALSE(tipShown);
+}
+
 TEST_F(ToolbarsPageTest, TheTabsSwitchTheirToolbarsAndShowTheirOwnRoundedTips)
 {
     CVaroTabWnd* tabs = page->tabbedBar.GetTabWnd();

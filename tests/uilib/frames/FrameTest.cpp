@@ -224,6 +224,33 @@ TEST_F(FrameTest, BarTogglesShowTheStateOfTheBarAndPassOnWithoutOne)
     EXPECT_FALSE(frame->frameImpl.OnBarToggle(ID_VIEW_REBAR, CN_COMMAND, nullptr, nullptr));
 }
 
+// The status bar's "Ready" takes the spare width, so its size grip is drawn
+// in the frame's bottom-right corner, where the user finds it.
+TEST_F(FrameTest, TheStatusBarsSizeGripShowsInTheCorner)
+{
+    Open();
+    frame->SetWindowPos(nullptr, 60, 50, 600, 420, SWP_NOZORDER);
+    frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(50);
+    RECT bar;
+    frame->statusBar.GetWindowRect(&bar);
+    const int width = bar.right - bar.left, height = bar.bottom - bar.top;
+    testing_support::DibSurface surface(width, height);
+    HDC screen = GetDC(nullptr);
+    BitBlt(surface.Dc(), 0, 0, width, height, screen, bar.left, bar.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    // What differs from the bar's face in the middle of each row.
+    const auto drawn = [&](int left, int right) {
+        int count = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = left; x < right; ++x)
+                count += surface.Pixel(x, y) != surface.Pixel(width / 2, y);
+        return count;
+    };
+    EXPECT_GT(drawn(width - 14, width), 0) << "the grip's dots in the corner";
+    EXPECT_EQ(drawn(width / 4, width * 3 / 4), 0) << "nothing between the text and the grip";
+}
+
 TEST_F(FrameTest, FullScreenCoversTheMonitorAndEscapeRestoresTheFrame)
 {
     Open();

@@ -254,27 +254,31 @@ HWND TipOver(const RECT& area)
 
 TEST_F(ControlsPageTest, APickersTipDoesNotComeUpOverThePopupItOpened)
 {
-    for (int index : {0, 1}) {
-        SCOPED_TRACE(index);
-        // The mouse rests on the button long enough for its tip, then opens the popup.
-        RECT button;
-        page->pickersBar.GetItemRect(index, button);
-        page->pickersBar.ClientToScreen(&button);
-        MoveMouse({button.left + 4, (button.top + button.bottom) / 2});
-        Pump(1200);
-        CVaroPopupMenu* popup = OpenPicker(index);
-        ASSERT_NE(popup, nullptr);
-        // And stays there while the user looks at the popup.
-        for (int waited = 0; waited < 1500; waited += 100) {
-            MoveMouse({button.left + 4 + waited / 500, (button.top + button.bottom) / 2});
-            Pump(100);
+    // The mouse rests on the button long enough for its tip, or clicks at
+    // once, before the tip's delay is over.
+    for (int rest : {1200, 0})
+        for (int index : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "picker " << index << ", rest " << rest);
+            RECT button;
+            page->pickersBar.GetItemRect(index, button);
+            page->pickersBar.ClientToScreen(&button);
+            MoveMouse({button.left + 4, (button.top + button.bottom) / 2});
+            Pump(rest);
+            CVaroPopupMenu* popup = OpenPicker(index);
+            ASSERT_NE(popup, nullptr);
+            // And stays there while the user looks at the popup.
+            RECT shown;
+            popup->GetWindowRect(&shown);
+            HWND tip = nullptr;
+            for (int waited = 0; waited < 1500 && !tip; waited += 100) {
+                MoveMouse({button.left + 4 + waited / 500, (button.top + button.bottom) / 2});
+                Pump(100);
+                tip = TipOver(shown);
+            }
+            EXPECT_EQ(tip, nullptr);
+            popup->DestroyWindow();
+            Pump(50);
         }
-        RECT shown;
-        popup->GetWindowRect(&shown);
-        EXPECT_EQ(TipOver(shown), nullptr);
-        popup->DestroyWindow();
-        Pump(50);
-    }
 }
 
 } // namespace

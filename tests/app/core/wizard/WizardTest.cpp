@@ -255,6 +255,35 @@ TEST_F(WizardTest, CreationMakesEveryPageAndShowsTheFirst)
     EXPECT_FALSE(m_pView->GetExStyle() & WS_EX_CLIENTEDGE);
 }
 
+// Whether the header draws the line under the step: a row across most of
+// the step's third in the text colour.
+bool StepUnderlined(HWND hHeader, int index)
+{
+    RECT client;
+    ::GetClientRect(hHeader, &client);
+    testing_support::DibSurface surface(client.right, client.bottom);
+    ::SendMessageA(hHeader, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(surface.Dc()), PRF_CLIENT);
+    const int left = client.right * index / 3, right = client.right * (index + 1) / 3;
+    for (int y = 0; y < client.bottom; ++y) {
+        int inked = 0;
+        for (int x = left; x < right; ++x)
+            inked += surface.Pixel(x, y) == ::GetSysColor(COLOR_BTNTEXT);
+        if (inked * 10 > (right - left) * 9)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(WizardTest, TheFirstPagesStepIsUnderlinedFromTheStart)
+{
+    AddThreePages();
+    ASSERT_TRUE(CreateWizard());
+    const HWND hHeader = Control(CWizardView::IDC_HEADER).m_hWnd;
+    EXPECT_TRUE(StepUnderlined(hHeader, 0));
+    EXPECT_FALSE(StepUnderlined(hHeader, 1));
+    EXPECT_FALSE(StepUnderlined(hHeader, 2));
+}
+
 TEST_F(WizardTest, AWizardWithoutPagesIsNotCreated)
 {
     m_doc.m_makePages = [](CList<CWizardPage*>&, CWizardMgr*) {};

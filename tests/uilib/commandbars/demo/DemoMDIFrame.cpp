@@ -61,6 +61,8 @@ BOOL CDemoMDIFrame::CreateBars()
     const UINT indicators[] = {ID_DEMO_STATUS_TEXT};
     if (!statusBar.Create(this) || !statusBar.SetIndicators(indicators, 1))
         return FALSE;
+    // The text pane takes the bar's spare width, which puts the size grip in the corner.
+    statusBar.SetPaneStyle(0, statusBar.GetPaneStyle(0) | VARO_SBPS_STRETCH | VARO_SBPS_NOBORDERS);
 
     if (!levelsPane.CreatePane(this, "Levels", levelsPaneId, {"Left  -12.0 dB", "Right -11.5 dB"}) ||
         !labelsPane.CreatePane(this, "Labels", labelsPaneId, {"Intro 0:00.000", "Verse 0:14.250"}) ||
