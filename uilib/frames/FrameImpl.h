@@ -197,6 +197,10 @@ public:
     BOOL OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     // The frame's shown floating bars and modeless windows come in front of it again.
     void KeepOwnedWindowsInFront() const;
+    // A shown window of the frame lies behind it.
+    BOOL HidesOwnedWindow() const;
+    // A window of the frame that lies behind it comes right in front of it.
+    void BringInFront(HWND window) const;
 
     // --- The caption when the look draws it ---------------------------------------------
     void UpdateCaption();

@@ -138,39 +138,83 @@ BYTE CurrentAcceleratorFlags()
     return flags;
 }
 
+CVaroFrameImpl* FrameImplOf(HWND window)
+{
+    if (!window)
+        return nullptr;
+    for (CWnd* frame : CVaroFrameImpl::GetFrameList())
+        if (frame->m_hWnd && frame->m_hWnd == window)
+            return VaroGetFrameImpl(frame);
+    return nullptr;
+}
+
+BOOL IsShownNow(const CWPSTRUCT& sent)
+{
+    return sent.message == WM_WINDOWPOSCHANGED &&
+           (reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_SHOWWINDOW) != 0;
+}
+
 // Wine without a window manager raises the X window of the top-level window
 // that takes the keyboard focus, above that window's own floating bars and
 // modeless sheets; the frame, exposed there, then also comes in front of
 // them in the window order, with no window message at all. So each time a
 // window of a frame takes the focus, right after the raise and before the
 // window hears of it, the frame puts its own windows in front again.
+// An exposed frame comes in front the same way when a window over it goes
+// (a docked floating pane, the docking markers), with the focus where it
+// was and nothing repainted: a watch a few times a second puts the frame's
+// windows in front again then.
+// A window of the frame hidden meanwhile keeps its old place in that order,
+// behind the frame, and is shown there again (a floating pane, a modeless
+// dialog): it comes in front of the frame as it shows.
 LRESULT CALLBACK FocusWatchProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HC_ACTION) {
         const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (sent->message == WM_SETFOCUS)
-            for (CWnd* frame : CVaroFrameImpl::GetFrameList())
-                if (frame->m_hWnd && frame->m_hWnd == ::GetAncestor(sent->hwnd, GA_ROOT))
-                    if (CVaroFrameImpl* impl = VaroGetFrameImpl(frame))
-                        impl->KeepOwnedWindowsInFront();
+        switch (sent->message) {
+        case WM_SETFOCUS:
+            if (CVaroFrameImpl* impl = FrameImplOf(::GetAncestor(sent->hwnd, GA_ROOT)))
+                impl->KeepOwnedWindowsInFront();
+            break;
+        default:
+            if (IsShownNow(*sent))
+                if (CVaroFrameImpl* impl = FrameImplOf(::GetWindow(sent->hwnd, GW_OWNER)))
+                    impl->BringInFront(sent->hwnd);
+            break;
+        }
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void CALLBACK CoveredWatchProc(HWND, UINT, UINT_PTR, DWORD)
+{
+    for (CWnd* frame : CVaroFrameImpl::GetFrameList())
+        if (CVaroFrameImpl* impl = VaroGetFrameImpl(frame); impl && impl->HidesOwnedWindow())
+            impl->KeepOwnedWindowsInFront();
 }
 
 class FocusWatch
 {
 public:
-    FocusWatch() : hook(::SetWindowsHookExA(WH_CALLWNDPROC, FocusWatchProc, nullptr, ::GetCurrentThreadId())) {}
+    FocusWatch()
+        : hook(::SetWindowsHookExA(WH_CALLWNDPROC, FocusWatchProc, nullptr, ::GetCurrentThreadId())),
+          timer(::SetTimer(nullptr, 0, coveredWatchPeriodMs, CoveredWatchProc))
+    {
+    }
     ~FocusWatch()
     {
         if (hook)
             ::UnhookWindowsHookEx(hook);
+        if (timer)
+            ::KillTimer(nullptr, timer);
     }
     FocusWatch(const FocusWatch&) = delete;
     FocusWatch& operator=(const FocusWatch&) = delete;
 
 private:
+    static constexpr UINT coveredWatchPeriodMs = 200;
     HHOOK hook;
+    UINT_PTR timer;
 };
 
 std::unique_ptr<FocusWatch>& TheFocusWatch()
@@ -602,6 +646,34 @@ void CVaroFrameImpl::KeepOwnedWindowsInFront() const
     // The hindmost first, so that they keep their order among themselves.
     for (auto window = owned.rbegin(); window != owned.rend(); ++window)
         ::SetWindowPos(*window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+BOOL CVaroFrameImpl::HidesOwnedWindow() const
+{
+    if (!frame->m_hWnd)
+        return FALSE;
+    for (HWND next = ::GetWindow(frame->m_hWnd, GW_HWNDNEXT); next; next = ::GetWindow(next, GW_HWNDNEXT))
+        if (::GetWindow(next, GW_OWNER) == frame->m_hWnd && ::IsWindowVisible(next))
+            return TRUE;
+    return FALSE;
+}
+
+void CVaroFrameImpl::BringInFront(HWND window) const
+{
+    if (!frame->m_hWnd)
+        return;
+    BOOL behind = FALSE;
+    for (HWND next = ::GetWindow(frame->m_hWnd, GW_HWNDNEXT); next && !behind; next = ::GetWindow(next, GW_HWNDNEXT))
+        behind = next == window;
+    if (!behind)
+        return;
+    // Right in front of the frame: whatever already stood in front of it
+    // (a modal dialog) stays there. Placed after a topmost window it would
+    // turn topmost itself.
+    HWND before = ::GetWindow(frame->m_hWnd, GW_HWNDPREV);
+    if (!before || (::GetWindowLongA(before, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        before = HWND_TOP;
+    ::SetWindowPos(window, before, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void CVaroFrameImpl::WatchFocus(bool watch)
