@@ -241,7 +241,8 @@ public:
     BOOL createdWithBorder = FALSE;
 
 private:
-    // While frames exist, a focus change into one has it keep its own windows in front.
+    // While frames exist, each keeps its own shown windows in front of it:
+    // after a focus change into it, a raise without a message, or a show.
     static void WatchFocus(bool watch);
     // The frame's toolbar of the control id, or null.
     CVaroToolBar* FrameToolbar(UINT id) const;

@@ -171,16 +171,12 @@ LRESULT CALLBACK FocusWatchProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HC_ACTION) {
         const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        switch (sent->message) {
-        case WM_SETFOCUS:
+        if (sent->message == WM_SETFOCUS) {
             if (CVaroFrameImpl* impl = FrameImplOf(::GetAncestor(sent->hwnd, GA_ROOT)))
                 impl->KeepOwnedWindowsInFront();
-            break;
-        default:
-            if (IsShownNow(*sent))
-                if (CVaroFrameImpl* impl = FrameImplOf(::GetWindow(sent->hwnd, GW_OWNER)))
-                    impl->BringInFront(sent->hwnd);
-            break;
+        } else if (IsShownNow(*sent)) {
+            if (CVaroFrameImpl* impl = FrameImplOf(::GetWindow(sent->hwnd, GW_OWNER)))
+                impl->BringInFront(sent->hwnd);
         }
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
