@@ -171,7 +171,8 @@ BOOL CVaroControlBar::FloatBar(const RECT& rectIn, int method, BOOL show)
     RECT rect = rectIn;
     if (!OnBeforeFloat(rect, method))
         return TRUE;
-    const RECT margins = {16, 16, 16, 16};
+    const int margin = CVaroMiniFrameWnd::screenMargin;
+    const RECT margins = {margin, margin, margin, margin};
     CVaroGlobalUtils::AdjustRectToWorkArea(rect, &margins);
     CVaroMiniFrameWnd* miniFrame = CreateFloatingFrame(rect);
     if (!miniFrame)
@@ -193,7 +194,8 @@ BOOL CVaroControlBar::FloatBar(const RECT& rectIn, int method, BOOL show)
     miniFrame->AddControlBar(this);
     miniFrame->UpdateBarCaptions();
     SetWindowPosDeferred(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE, nullptr);
-    if (method == 1 && (GetDockMode() & VARO_DOCK_MODE_IMMEDIATE)) {
+    const BOOL followsMouse = method == 1 && (GetDockMode() & VARO_DOCK_MODE_IMMEDIATE);
+    if (followsMouse) {
         miniFrame->EnterDragMode(nullptr);
         miniFrame->skipNextMouseMove = TRUE;
     }
@@ -221,6 +223,10 @@ BOOL CVaroControlBar::FloatBar(const RECT& rectIn, int method, BOOL show)
         miniFrame->SetWindowPos(nullptr, window.left, window.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER);
         miniFrame->GetDragFrame().SetLastPoint(cursor);
     }
+    // At the size it took, the pane floats wholly on the screen; one that
+    // follows the mouse does so where the move ends.
+    if (!followsMouse)
+        miniFrame->KeepOnScreen();
     if (!show)
         return TRUE;
     miniFrame->ShowWindow(SW_SHOWNA);

@@ -125,6 +125,17 @@ LRESULT CVaroDialogBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ::FillRect(reinterpret_cast<HDC>(wParam), &client, uiGlobals.brushButtonFace);
         return TRUE;
     }
+    case WM_PAINT: {
+        // Unlike a pane that a child window fills, the dialog shows its own
+        // background between its controls: a repaint without an erase (a
+        // docking layout, a docking marker gone from over it) draws it too.
+        PAINTSTRUCT paint;
+        if (HDC dc = ::BeginPaint(m_hWnd, &paint)) {
+            ::FillRect(dc, &paint.rcPaint, uiGlobals.brushButtonFace);
+            ::EndPaint(m_hWnd, &paint);
+        }
+        return 0;
+    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (!OnPaneChrome(lParam))

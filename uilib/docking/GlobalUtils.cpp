@@ -1,5 +1,6 @@
 #include "docking/GlobalUtils.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -85,6 +86,16 @@ void CVaroGlobalUtils::AdjustRectToWorkArea(RECT& rect, const RECT* margins)
         OffsetRect(&rect, 0, work.top + margin.top - rect.bottom);
     rect.right = rect.left + width;
     rect.bottom = rect.top + height;
+}
+
+void CVaroGlobalUtils::KeepRectOnWorkArea(RECT& rect, int margin)
+{
+    const RECT work = workAreaAt(useCursorMonitor ? CursorPos() : POINT{rect.left, rect.top});
+    // Back from the right and bottom first: one too large for the area ends
+    // at the left and top margins.
+    const LONG left = std::max(std::min(rect.left, work.right - margin - (rect.right - rect.left)), work.left + margin);
+    const LONG top = std::max(std::min(rect.top, work.bottom - margin - (rect.bottom - rect.top)), work.top + margin);
+    OffsetRect(&rect, left - rect.left, top - rect.top);
 }
 
 BOOL CVaroGlobalUtils::FindDockSide(POINT point, const RECT& r, int s, BOOL outerEdges, DWORD allowed, DWORD& side,

@@ -21,6 +21,10 @@ public:
     // frame moves (useCursorMonitor), else the one nearest to the rectangle's
     // top-left corner.
     static void AdjustRectToWorkArea(RECT& rect, const RECT* margins = nullptr);
+    // Moves the rectangle, at its size, wholly onto the work area of that
+    // monitor, the margin left free on every side; one too large for that
+    // keeps its top left corner at the margin.
+    static void KeepRectOnWorkArea(RECT& rect, int margin);
     // The side of the rectangle (screen) whose band holds the point: bands of
     // the sensitivity just outside the rectangle, or reaching into it. Tested
     // top, left, bottom, right, each only when allowed. The inner top band

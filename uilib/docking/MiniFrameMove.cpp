@@ -163,6 +163,8 @@ void CVaroMiniFrameWnd::OnLButtonUp(UINT flags, CPoint point)
         CVaroGlobalUtils::ForceAdjustLayout(GetDockManager());
         return;
     }
+    // Dropped at the screen's edge, the pane floats wholly on it.
+    KeepOnScreen();
     dragFrame.Reset();
     Default();
 }
@@ -419,6 +421,7 @@ CVaroBaseControlBar* CVaroMiniFrameWnd::DockFrame(BOOL& attached)
     if (!IsRectEmpty(&outline) && !attached && (!docked || docked->GetParentMiniFrame() == this)) {
         SetWindowPos(nullptr, outline.left, outline.top, RectWidth(outline), RectHeight(outline),
                      SWP_NOZORDER | SWP_NOCOPYBITS | SWP_NOACTIVATE);
+        KeepOnScreen();
         if (!IsWindowVisible() && GetVisibleBarCount())
             ShowWindow(SW_SHOWNA);
     }

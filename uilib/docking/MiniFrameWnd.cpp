@@ -424,6 +424,16 @@ void CVaroMiniFrameWnd::FitClientTo(SIZE size)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void CVaroMiniFrameWnd::KeepOnScreen()
+{
+    RECT window;
+    GetWindowRect(&window);
+    RECT kept = window;
+    CVaroGlobalUtils::KeepRectOnWorkArea(kept, screenMargin);
+    if (!EqualRect(&kept, &window))
+        SetWindowPos(nullptr, kept.left, kept.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CVaroMiniFrameWnd::AdjustLayout()
 {
     CVaroBaseControlBar* bar = GetControlBar();
@@ -923,6 +933,8 @@ void CVaroMiniFrameWnd::SetDockState(CVaroDockManager* manager)
     bar->CalcFixedSize(RectHeight(client), TRUE);
     bar->OnSizeChanged();
     SizeToContent();
+    // A layout saved off the screen's edge comes back on it.
+    KeepOnScreen();
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     const BOOL visible = bar->GetRecordedVisibleState();
     bar->ShowWindow(visible ? SW_SHOWNA : SW_HIDE);

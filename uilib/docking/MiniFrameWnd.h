@@ -86,6 +86,10 @@ public:
     virtual void SizeToContent();
     // Sizes the frame so that its client area is the given size.
     void FitClientTo(SIZE size);
+    // Moves the frame, at its size, wholly onto the work area, the margin off
+    // its edges: where a pane floats or a move leaves it.
+    void KeepOnScreen();
+    static constexpr int screenMargin = 16;
     // The window width that shows the whole caption: borders, text and buttons.
     int CaptionWidth() const;
     virtual std::string GetCaptionText() const;

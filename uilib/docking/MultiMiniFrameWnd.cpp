@@ -667,6 +667,8 @@ void CVaroMultiMiniFrameWnd::SetDockState(CVaroDockManager* dockManager)
     }
     StartRollUpTimer();
     SetCaptionButtons(captionButtonFlags);
+    // A layout saved off the screen's edge comes back on it.
+    KeepOnScreen();
     // Made hidden from its record, the frame shows once a pane of it does.
     ShowWindow(GetVisibleBarCount() > 0 ? SW_SHOWNA : SW_HIDE);
     AdjustLayout();

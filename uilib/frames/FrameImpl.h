@@ -197,6 +197,8 @@ public:
     BOOL OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     // The frame's shown floating bars and modeless windows come in front of it again.
     void KeepOwnedWindowsInFront() const;
+    // A shown window of the frame lies behind it.
+    BOOL HidesOwnedWindow() const;
 
     // --- The caption when the look draws it ---------------------------------------------
     void UpdateCaption();
@@ -237,7 +239,8 @@ public:
     BOOL createdWithBorder = FALSE;
 
 private:
-    // While frames exist, a focus change into one has it keep its own windows in front.
+    // While frames exist, each keeps its own shown windows in front of it:
+    // after a focus change into it, a raise without a message, or a show.
     static void WatchFocus(bool watch);
     // The frame's toolbar of the control id, or null.
     CVaroToolBar* FrameToolbar(UINT id) const;

@@ -151,15 +151,27 @@ BYTE CurrentAcceleratorFlags()
 // change into a frame is under way: the hook on focus changes and
 // activations (called for those alone) sets it, and the window that takes
 // the focus removes it as it hears of it.
+// An exposed frame comes in front the same way when a window over it goes
+// (a docked floating pane, the docking markers), with the focus where it
+// was and no message at all; and a window of the frame hidden meanwhile
+// keeps its old place behind the frame and is shown there again (a
+// floating pane, a modeless dialog). A watch a few times a second puts the
+// frame's windows in front again then.
 class FocusWatch
 {
 public:
-    FocusWatch() : changes(::SetWindowsHookExA(WH_CBT, FocusChangeProc, nullptr, ::GetCurrentThreadId())) {}
+    FocusWatch()
+        : changes(::SetWindowsHookExA(WH_CBT, FocusChangeProc, nullptr, ::GetCurrentThreadId())),
+          timer(::SetTimer(nullptr, 0, coveredWatchPeriodMs, CoveredWatchProc))
+    {
+    }
     ~FocusWatch()
     {
         StopWatchingSent();
         if (changes)
             ::UnhookWindowsHookEx(changes);
+        if (timer)
+            ::KillTimer(nullptr, timer);
     }
     FocusWatch(const FocusWatch&) = delete;
     FocusWatch& operator=(const FocusWatch&) = delete;
@@ -167,6 +179,8 @@ public:
 private:
     static LRESULT CALLBACK FocusChangeProc(int code, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK SentMessageProc(int code, WPARAM wParam, LPARAM lParam);
+    static void CALLBACK CoveredWatchProc(HWND, UINT, UINT_PTR, DWORD);
+    static constexpr UINT coveredWatchPeriodMs = 200;
 
     void WatchSent()
     {
@@ -182,6 +196,7 @@ private:
 
     HHOOK changes;
     HHOOK sent = nullptr;
+    UINT_PTR timer;
 };
 
 std::unique_ptr<FocusWatch>& TheFocusWatch()
@@ -223,6 +238,13 @@ LRESULT CALLBACK FocusWatch::SentMessageProc(int code, WPARAM wParam, LPARAM lPa
         if (const std::unique_ptr<FocusWatch>& watch = TheFocusWatch())
             watch->StopWatchingSent();
     return result;
+}
+
+void CALLBACK FocusWatch::CoveredWatchProc(HWND, UINT, UINT_PTR, DWORD)
+{
+    for (CWnd* frame : CVaroFrameImpl::GetFrameList())
+        if (CVaroFrameImpl* impl = VaroGetFrameImpl(frame); impl && impl->HidesOwnedWindow())
+            impl->KeepOwnedWindowsInFront();
 }
 
 } // namespace
@@ -648,6 +670,16 @@ void CVaroFrameImpl::KeepOwnedWindowsInFront() const
     // The hindmost first, so that they keep their order among themselves.
     for (auto window = owned.rbegin(); window != owned.rend(); ++window)
         ::SetWindowPos(*window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+BOOL CVaroFrameImpl::HidesOwnedWindow() const
+{
+    if (!frame->m_hWnd)
+        return FALSE;
+    for (HWND next = ::GetWindow(frame->m_hWnd, GW_HWNDNEXT); next; next = ::GetWindow(next, GW_HWNDNEXT))
+        if (::GetWindow(next, GW_OWNER) == frame->m_hWnd && ::IsWindowVisible(next))
+            return TRUE;
+    return FALSE;
 }
 
 void CVaroFrameImpl::WatchFocus(bool watch)

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "CoreResource.h"
+#include "classlib/app/WinThread.h"
 #include "classlib/com/ComBSTR.h"
 #include "classlib/com/Conversion.h"
 #include "effectdlg/ApplyTransformDlg.h"
@@ -92,7 +93,9 @@ CApplyTransformDlg* CTransformInfo::GetEditor()
     if (m_pEditor || !m_pTransform)
         return m_pEditor.get();
     auto pEditor = std::make_unique<CApplyTransformDlg>(m_pTransform, nullptr, CSection(0, 0), 0, FALSE, m_clsid);
-    if (!pEditor->Create(IDD_EDIT_TRANSFORM, nullptr))
+    // Owned by the main window, which lives as long as the entries, so that
+    // the dialog stays in front of it whenever the main window is activated.
+    if (!pEditor->Create(IDD_EDIT_TRANSFORM, AfxGetMainWnd()))
         return nullptr;
     m_pEditor = std::move(pEditor);
     return m_pEditor.get();

@@ -358,8 +358,12 @@ void CApplyTransformDlg::OnOK()
 
 void CApplyTransformDlg::OnCancel()
 {
-    if (!IsModal())
+    // A chain entry's settings close by their close button (or Esc) as they
+    // are: the pages changed the effect directly and there is nothing to take back.
+    if (!IsModal()) {
+        ShowWindow(SW_HIDE);
         return;
+    }
     StopPreview();
     // The pages changed the effect directly; cancelling takes that back.
     if (m_openingState) {

@@ -66,6 +66,26 @@ TEST_F(DialogBarTest, ItIsMadeFromItsTemplateAndPressesOnTheDialogStayWithIt)
     EXPECT_EQ(WindowRect(*bar), before);
 }
 
+// Repainted without an erase (a layout that redraws the frame so, a window
+// over it gone), the dialog's background is drawn again, not left as it was.
+TEST_F(DialogBarTest, ARepaintWithoutEraseDrawsTheBackgroundAgain)
+{
+    ASSERT_TRUE(bar->Create("Output level", frame, TRUE, IDD_TEST_DIALOG_BAR, WS_CHILD | WS_VISIBLE, 0xE810));
+    bar->UpdateWindow();
+    RECT client;
+    bar->GetClientRect(&client);
+    const POINT background = {2, client.bottom - 2};
+    HDC dc = ::GetDC(bar->m_hWnd);
+    const RECT stale = {0, client.bottom - 6, 6, client.bottom};
+    const HBRUSH red = ::CreateSolidBrush(RGB(255, 0, 0));
+    ::FillRect(dc, &stale, red);
+    ::DeleteObject(red);
+    ASSERT_EQ(::GetPixel(dc, background.x, background.y), RGB(255, 0, 0));
+    bar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_UPDATENOW);
+    EXPECT_EQ(::GetPixel(dc, background.x, background.y), GetSysColor(COLOR_BTNFACE));
+    ::ReleaseDC(bar->m_hWnd, dc);
+}
+
 TEST_F(DialogBarTest, ItsCommandsGoToTheInPlaceFrameWhileOneIsActive)
 {
     auto* inPlace = new CVaroFrameWnd;

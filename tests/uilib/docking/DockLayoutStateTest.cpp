@@ -251,6 +251,34 @@ TEST_F(DockLayoutStateTest, AFloatingPaneFloatsAgainInItsFrame)
     EXPECT_EQ(again->GetControlBar(), restored);
 }
 
+// Saved running off the screen's corner (by a program that let it float
+// so), the pane comes back wholly on the screen, at its size.
+TEST_F(DockLayoutStateTest, APaneSavedOffTheScreenFloatsOnItAgain)
+{
+    CVaroDockingControlBar* pane = MakePane(104, {0, 0, 150, 120});
+    frame->dockManager.AddControlBar(pane);
+    ASSERT_TRUE(pane->FloatBar({500, 300, 700, 450}, 0, TRUE));
+    CVaroMiniFrameWnd* floating = pane->GetParentMiniFrame();
+    ASSERT_NE(floating, nullptr);
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    floating->SetWindowPos(nullptr, work.right - 60, work.bottom - 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const RECT saved = WindowRect(*floating);
+    ASSERT_GT(saved.right, work.right);
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    Restart({104});
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    CVaroMiniFrameWnd* again = panes.front()->GetParentMiniFrame();
+    ASSERT_NE(again, nullptr);
+    const RECT place = WindowRect(*again);
+    EXPECT_EQ(place.right, work.right - CVaroMiniFrameWnd::screenMargin);
+    EXPECT_EQ(place.bottom, work.bottom - CVaroMiniFrameWnd::screenMargin);
+    EXPECT_EQ(Width(place), Width(saved));
+    EXPECT_EQ(Height(place), Height(saved));
+}
+
 TEST_F(DockLayoutStateTest, PanesFloatingTogetherFloatTogetherAgain)
 {
     auto [alpha, beta] = TwoPanesThatFloatTogether();

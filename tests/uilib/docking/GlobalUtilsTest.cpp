@@ -97,6 +97,32 @@ TEST(GlobalUtils, WhileAFrameMovesTheRectangleStaysOnTheMonitorUnderTheCursor)
     EXPECT_EQ(underCursor, (RECT{1280, 100, 1380, 200}));
 }
 
+TEST(GlobalUtils, AFloatingRectangleIsMovedWhollyOntoTheWorkAreaAtItsSize)
+{
+    const auto saved = CVaroGlobalUtils::workAreaAt;
+    CVaroGlobalUtils::workAreaAt = [](POINT) -> RECT { return {0, 0, 1280, 800}; };
+    const struct
+    {
+        RECT rect;
+        RECT kept;
+    } cases[] = {
+        // Torn off near the bottom and the right edge: the pane as it floated there.
+        {{466, 580, 568, 917}, {466, 447, 568, 784}},
+        {{649, 300, 1664, 672}, {249, 300, 1264, 672}},
+        {{-50, -30, 50, 70}, {16, 16, 116, 116}},
+        {{100, 100, 300, 300}, {100, 100, 300, 300}},
+        {{1200, 700, 1264, 784}, {1200, 700, 1264, 784}},
+        // Taller than the area within its margins: its caption stays in reach.
+        {{100, 300, 208, 1134}, {100, 16, 208, 850}},
+    };
+    for (const auto& test : cases) {
+        RECT rect = test.rect;
+        CVaroGlobalUtils::KeepRectOnWorkArea(rect, 16);
+        EXPECT_EQ(rect, test.kept) << test.rect.left << "," << test.rect.top;
+    }
+    CVaroGlobalUtils::workAreaAt = saved;
+}
+
 TEST(GlobalUtils, RotatingARectangleTurnsItsEdges)
 {
     const RECT start = {1, 2, 3, 4};

@@ -1,0 +1,367 @@
+// The windows the program shows beside its main window stay where a user
+// can reach them: a floating pane stays in front of the main window when
+// another pane docks and when it is shown again, an effect's settings
+// dialog opened a second time stands in front of it, and a pane torn off at
+// the screen's edge floats wholly on the screen, also after a restart.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "OwnedKey.h"
+#include "RunningProgram.h"
+#include "TestSupport.h"
+#include "UnixTools.h"
+
+namespace floating_windows_scenario {
+
+using scenario::PressKeys;
+using scenario::WaitFor;
+
+const char kSettings[] = "Software\\V-EKO\\Tarnwick 5\\Settings";
+const int kLevelMetersPaneId = 59424;
+const int kEffectChainPaneId = 59430;
+const int kEffectListId = 1150;
+
+RECT RectOf(HWND window)
+{
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+POINT Centre(const RECT& rect)
+{
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+std::string Describe(const RECT& rect)
+{
+    return std::to_string(rect.left) + "," + std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) +
+           "x" + std::to_string(rect.bottom - rect.top);
+}
+
+std::string ClassOf(HWND window)
+{
+    char name[128] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+// The top-level window that holds the pane: the main window while it is docked.
+HWND FrameOf(HWND pane)
+{
+    return GetAncestor(pane, GA_ROOT);
+}
+
+// The pane group that shows the pane as a tab: pane, tab window, group.
+HWND GroupOf(HWND pane)
+{
+    HWND tabs = GetParent(pane);
+    return tabs ? GetParent(tabs) : nullptr;
+}
+
+// A point of a docked pane's or group's own caption.
+POINT CaptionPointOf(HWND pane)
+{
+    const RECT rect = RectOf(pane);
+    return {rect.left + 24, rect.top + 8};
+}
+
+// The top-level window comes to be the one seen at its middle and stays so for a while.
+bool StaysOnTop(HWND window)
+{
+    const auto onTop = [window] { return GetAncestor(WindowFromPoint(Centre(RectOf(window))), GA_ROOT) == window; };
+    if (!WaitFor(onTop, 10000))
+        return false;
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 2000) {
+        if (!onTop())
+            return false;
+        Sleep(50);
+    }
+    return true;
+}
+
+// Wholly on the work area of the screen.
+bool OnScreen(const RECT& rect)
+{
+    RECT work = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    RECT common;
+    return IntersectRect(&common, &rect, &work) && EqualRect(&common, &rect);
+}
+
+// The drag that moved the window is over: the program holds the mouse no
+// more and the window stays where it is.
+bool Settled(HWND window)
+{
+    GUITHREADINFO info = {sizeof info};
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    const auto still = [&] {
+        const RECT before = RectOf(window);
+        Sleep(150);
+        const RECT after = RectOf(window);
+        return GetGUIThreadInfo(thread, &info) && !info.hwndCapture && EqualRect(&before, &after);
+    };
+    return WaitFor(still, 10000);
+}
+
+std::vector<HWND> Shown(const std::vector<HWND>& windows)
+{
+    std::vector<HWND> shown;
+    for (HWND window : windows)
+        if (IsWindowVisible(window))
+            shown.push_back(window);
+    return shown;
+}
+
+struct Program
+{
+    scenario::RunningProgram running;
+    HWND main = nullptr;
+
+    explicit Program(const std::string& arguments) : running(arguments) {}
+
+    bool Start()
+    {
+        main = running.Started() ? running.WaitForMainWindow(60000) : nullptr;
+        return main && running.WaitForDocumentWindow(main, 30000);
+    }
+
+    // A pane of the main window, docked or floating.
+    HWND Pane(int id) const
+    {
+        if (HWND pane = scenario::FindDescendant(main, id))
+            return pane;
+        for (HWND frame : scenario::ProgramWindows(running.ProcessId(), "VaroMiniFrame"))
+            if (HWND pane = scenario::FindDescendant(frame, id))
+                return pane;
+        return nullptr;
+    }
+
+    // Alt+V and the item's letter, which shows or hides its pane.
+    void ViewMenuItem(WORD letter) const
+    {
+        const DWORD process = running.ProcessId();
+        PressKeys({VK_MENU, 'V'});
+        ASSERT_TRUE(WaitFor([&] { return scenario::ShownPopupMenus(process).size() == 1; }, 15000))
+            << "the View menu opens";
+        PressKeys({letter});
+        ASSERT_TRUE(WaitFor([&] { return scenario::ShownPopupMenus(process).empty(); }, 5000));
+    }
+
+    // The pane's caption dragged onto the docking marker that the choice
+    // picks among those shown, and let go once the marker shows where the
+    // pane goes.
+    template <class Pick>
+    bool DockOnMarker(HWND pane, Pick pick) const
+    {
+        const POINT from = CaptionPointOf(pane);
+        const POINT middle = Centre(RectOf(main));
+        testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from);
+        Sleep(100);
+        testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, from);
+        for (int step = 1; step <= 8; ++step) {
+            const POINT at = {from.x + (middle.x - from.x) * step / 8, from.y + (middle.y - from.y) * step / 8};
+            testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
+            Sleep(30);
+        }
+        const DWORD process = running.ProcessId();
+        std::vector<HWND> markers;
+        const bool shown = WaitFor(
+            [&] { return !(markers = Shown(scenario::ProgramWindows(process, "VaroSmartDockingMarker"))).empty(); },
+            10000);
+        if (shown) {
+            const POINT target = Centre(RectOf(pick(markers)));
+            testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, {target.x, target.y - 4});
+            Sleep(30);
+            testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, target);
+            WaitFor([&] { return !Shown(scenario::ProgramWindows(process, "VaroPlaceMarker")).empty(); }, 10000);
+        }
+        testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, shown ? Centre(RectOf(pick(markers)))
+                                                                                    : middle);
+        return shown;
+    }
+
+    bool Exit()
+    {
+        scenario::PressFileMenuLetter(running.ProcessId(), 'X');
+        return running.WaitForExit(60000) == 0;
+    }
+};
+
+class FloatingWindowsScenario : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + scratch.unixPath("tone.wav") + " synth 1 sine 440"),
+                  0);
+    }
+
+    std::string Arguments() const { return "\"" + scratch.path("tone.wav") + "\""; }
+
+    const testing_support::OwnedKey layout{kSettings};
+    unix_tools::ScratchFolder scratch;
+};
+
+// The output group floats; the Effect Chain, shown below the recordings,
+// is dragged onto the main window's left docking marker: the floating group
+// stays in front of the main window, also once the Level Meters are hidden
+// and shown again from the View menu.
+TEST_F(FloatingWindowsScenario, AFloatingPaneStaysInFrontWhenAnotherPaneDocksAndWhenShownAgain)
+{
+    Program program(Arguments());
+    ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+    HWND meters = program.Pane(kLevelMetersPaneId);
+    ASSERT_NE(meters, nullptr);
+    HWND group = GroupOf(meters);
+    ASSERT_NE(group, nullptr);
+    const RECT main = RectOf(program.main);
+    scenario::DragMouse(CaptionPointOf(group), {main.left + (main.right - main.left) * 3 / 10, main.top + 160});
+    HWND floating = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (floating = FrameOf(group)) != program.main; }, 5000)) << "the group floats";
+    ASSERT_TRUE(Settled(floating));
+    ASSERT_TRUE(StaysOnTop(floating)) << "the group floats in front of the main window";
+
+    PressKeys({VK_SHIFT, 'C'});
+    HWND chain = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (chain = program.Pane(kEffectChainPaneId)) && IsWindowVisible(chain); }, 10000))
+        << "the Effect Chain shows";
+    const auto leftmost = [](const std::vector<HWND>& markers) {
+        HWND left = markers.front();
+        for (HWND marker : markers)
+            if (RectOf(marker).left < RectOf(left).left)
+                left = marker;
+        return left;
+    };
+    ASSERT_TRUE(program.DockOnMarker(chain, leftmost)) << "the docking markers show";
+    ASSERT_TRUE(WaitFor([&] { return RectOf(chain).left < (main.left + main.right) / 2 && FrameOf(chain) == program.main; },
+                        10000))
+        << "the Effect Chain docks at the left: " << Describe(RectOf(chain));
+    scenario::Snapshot("floating-group-after-a-pane-docked");
+    EXPECT_TRUE(StaysOnTop(floating)) << "the floating group stays in front of the main window";
+
+    program.ViewMenuItem('L');
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(meters); }, 5000)) << "the Level Meters hide";
+    program.ViewMenuItem('L');
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(meters) != FALSE; }, 5000)) << "the Level Meters show again";
+    floating = FrameOf(meters);
+    ASSERT_NE(floating, program.main) << "floating";
+    EXPECT_TRUE(StaysOnTop(floating)) << "shown again in front of the main window";
+    ASSERT_TRUE(program.Exit());
+}
+
+// A pane torn off near the bottom right corner of the screen floats wholly
+// on the screen, at its size, and comes back there after a restart.
+TEST_F(FloatingWindowsScenario, APaneTornOffAtTheScreensEdgeFloatsWhollyOnIt)
+{
+    RECT floating = {};
+    SIZE docked = {};
+    {
+        Program program(Arguments());
+        ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+        HWND group = GroupOf(program.Pane(kLevelMetersPaneId));
+        ASSERT_NE(group, nullptr);
+        docked = {RectOf(group).right - RectOf(group).left, RectOf(group).bottom - RectOf(group).top};
+        const POINT corner = {GetSystemMetrics(SM_CXSCREEN) - 40, GetSystemMetrics(SM_CYSCREEN) - 30};
+        scenario::DragMouse(CaptionPointOf(group), corner);
+        HWND frame = nullptr;
+        ASSERT_TRUE(WaitFor([&] { return (frame = FrameOf(group)) != program.main; }, 5000)) << "the group floats";
+        ASSERT_TRUE(Settled(frame));
+        scenario::Snapshot("group-torn-off-at-the-corner");
+        floating = RectOf(frame);
+        EXPECT_TRUE(OnScreen(floating)) << Describe(floating);
+        EXPECT_EQ(RectOf(group).right - RectOf(group).left, docked.cx) << "at its size";
+        ASSERT_TRUE(program.Exit());
+    }
+    Program program(Arguments());
+    ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+    HWND frame = FrameOf(program.Pane(kLevelMetersPaneId));
+    ASSERT_NE(frame, program.main) << "still floating";
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(frame) != FALSE; }, 5000));
+    EXPECT_TRUE(OnScreen(RectOf(frame))) << Describe(RectOf(frame)) << " was " << Describe(floating);
+    ASSERT_TRUE(program.Exit());
+}
+
+// Echo added to the Effect Chain and double-clicked: its settings show, in
+// front of the main window also when the list is double-clicked again, are
+// closed by their own close button, and shown by a double click again, in
+// front of the main window.
+TEST_F(FloatingWindowsScenario, AnEffectsSettingsShownAgainStandInFrontOfTheMainWindow)
+{
+    Program program(Arguments());
+    ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+    PressKeys({VK_SHIFT, 'C'});
+    HWND chain = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (chain = program.Pane(kEffectChainPaneId)) && IsWindowVisible(chain); }, 10000))
+        << "the Effect Chain shows";
+    HWND list = scenario::FindDescendant(chain, kEffectListId);
+    ASSERT_NE(list, nullptr);
+
+    // The pane's first button adds an effect through the browser: Effects, Echo, Enter.
+    HWND toolbar = FindWindowExA(chain, nullptr, nullptr, nullptr);
+    while (toolbar && ClassOf(toolbar).rfind("VaroToolBar", 0) != 0)
+        toolbar = FindWindowExA(chain, toolbar, nullptr, nullptr);
+    ASSERT_NE(toolbar, nullptr);
+    const RECT bar = RectOf(toolbar);
+    HWND browser = nullptr;
+    for (int x = bar.left + 8; !browser && x < bar.left + 32; x += 6) {
+        scenario::ClickAt({x, (bar.top + bar.bottom) / 2});
+        browser = program.running.WaitForWindow("Processing Tools Browser", 2000);
+    }
+    ASSERT_NE(browser, nullptr) << "the browser opens from the pane's first button";
+    ASSERT_TRUE(scenario::ClickToFocus(GetDlgItem(browser, 1137)));
+    PressKeys({VK_HOME});
+    PressKeys({VK_DOWN});
+    PressKeys({VK_DOWN});
+    ASSERT_TRUE(scenario::ClickToFocus(GetDlgItem(browser, 1138)));
+    PressKeys({'E'});
+    PressKeys({VK_RETURN});
+    ASSERT_TRUE(program.running.WaitUntilGone("Processing Tools Browser", 10000));
+
+    const RECT client = [&] {
+        RECT rect = {};
+        GetClientRect(list, &rect);
+        MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    }();
+    const POINT echo = {client.left + 30, client.top + 9};
+    const auto doubleClickEcho = [&] {
+        testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, echo);
+        Sleep(100);
+        for (int click = 0; click < 2; ++click) {
+            testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, echo);
+            testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, echo);
+        }
+    };
+    doubleClickEcho();
+    HWND settings = program.running.WaitForWindow("Edit Transform Settings", 10000);
+    ASSERT_NE(settings, nullptr) << "Echo's settings show";
+    EXPECT_TRUE(StaysOnTop(settings)) << "in front of the main window";
+    // Double-clicked again while they show, the list takes the keyboard focus in the main window.
+    doubleClickEcho();
+    EXPECT_TRUE(StaysOnTop(settings)) << "in front of the main window once it is active";
+
+    // The close button at the right end of the caption.
+    const auto close = [settings] {
+        const RECT window = RectOf(settings);
+        const int caption = GetSystemMetrics(SM_CYCAPTION);
+        scenario::ClickAt({window.right - GetSystemMetrics(SM_CXDLGFRAME) - caption / 2,
+                           window.top + GetSystemMetrics(SM_CYDLGFRAME) + caption / 2});
+        return WaitFor([&] { return !IsWindowVisible(settings); }, 5000);
+    };
+    ASSERT_TRUE(close()) << "closed by its close button";
+
+    doubleClickEcho();
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(settings) != FALSE; }, 10000)) << "shown again";
+    scenario::Snapshot("effect-settings-shown-again");
+    EXPECT_TRUE(StaysOnTop(settings)) << "again in front of the main window";
+    ASSERT_TRUE(close());
+    ASSERT_TRUE(program.Exit());
+}
+
+} // namespace floating_windows_scenario
