@@ -33,8 +33,8 @@ HWND GroupOf(HWND pane)
 }
 
 // The middle of a caption button, found as the eye finds it: the glyphs are
-// the runs of ink in the caption from its right end, the close button's
-// first and the pin's next. Null when there are not that many.
+// the narrow runs of ink in the caption from its right end, the close
+// button's first and the pin's next. Null when the caption's text comes first.
 POINT CaptionButton(HWND pane, int fromRight)
 {
     const RECT window = RectOf(pane);
@@ -59,7 +59,8 @@ POINT CaptionButton(HWND pane, int fromRight)
                 return true;
         return false;
     };
-    const int narrowest = 5, gap = 2;
+    // A glyph is a button's width at most: a wider run is the caption's text.
+    const int narrowest = 5, widest = 16, gap = 2;
     int found = -1;
     for (int x = image.width - 3; x >= 0;) {
         if (!inked(x)) {
@@ -69,7 +70,11 @@ POINT CaptionButton(HWND pane, int fromRight)
         const int right = x;
         while (x >= 0 && (inked(x) || (x > gap && inked(x - gap))))
             --x;
-        if (right - x >= narrowest && ++found == fromRight)
+        if (right - x < narrowest)
+            continue;
+        if (right - x > widest)
+            return {};
+        if (++found == fromRight)
             return {caption.left + (x + right) / 2, (caption.top + caption.bottom) / 2};
     }
     return {};
