@@ -549,9 +549,12 @@ CVaroAutoHideToolBar* CVaroBaseTabbedBar::SetAutoHideMode(BOOL mode, DWORD side,
         ShowWindow(SW_SHOWNOACTIVATE);
         answer = CVaroDockingControlBar::SetAutoHideMode(TRUE, side, strip, useTimer);
     } else if (staying == 0) {
-        // Every tab went into auto-hide mode of its own: nothing is left to show here.
+        // Every tab went into auto-hide mode of its own: nothing is left to
+        // show here, and the view takes the group's place up to the strips.
         Undock(FALSE);
         PostMessage(WM_CLOSE);
+        if (frame)
+            frame->RecalcLayout();
     }
     if (answer)
         answer->UpdateVisibility();

@@ -208,7 +208,15 @@ TEST_F(MainFrameTest, ThePinSendsTheOutputPanesToAStripAndBringsThemBack)
     CVaroAutoHideToolBar* pStrip = pMeters->GetAutoHideToolBar();
     ASSERT_NE(pStrip, nullptr);
     EXPECT_EQ(pStrip->GetCurrentAlignment(), static_cast<DWORD>(VARO_CBRS_ALIGN_RIGHT));
-    EXPECT_GT(m_pFrame->dockManager.GetDockSiteBounds().right, viewRight) << "the view widens";
+    // The view takes the group's place up to the strips.
+    RECT strips = {};
+    ASSERT_NE(pStrip->GetParentDockBar(), nullptr);
+    pStrip->GetParentDockBar()->GetWindowRect(&strips);
+    m_pFrame->ScreenToClient(&strips);
+    RECT view = ScreenRect(m_pFrame->m_hWndMDIClient);
+    m_pFrame->ScreenToClient(&view);
+    EXPECT_GT(view.right, viewRight);
+    EXPECT_EQ(view.right, strips.left);
 
     // Resting on the strip's button slides the meters out; their pin brings the group back.
     RECT button = pMeters->GetAutoHideButton()->GetRect();
