@@ -336,6 +336,8 @@ BOOL CMainFrame::CreateStatusBar()
 void CMainFrame::DockToolBars()
 {
     EnableDocking(VARO_CBRS_ALIGN_ANY);
+    // Docked panes can be pinned away to a strip on any side.
+    dockManager.EnableAutoHideBars(VARO_CBRS_ALIGN_ANY);
     DockControlBar(&m_wndMenuBar);
     DockControlBar(&m_wndZoomBar);
     DockControlBarLeftOf(&m_wndTransportBar, &m_wndZoomBar);

@@ -485,6 +485,10 @@ CVaroAutoHideToolBar* CVaroBaseTabbedBar::SetAutoHideMode(BOOL mode, DWORD side,
     const int activeIndex = tabWindow->GetActiveTab();
     ShowWindow(SW_HIDE);
     CFrameWnd* frame = GetDockSiteFrame();
+    RECT group = {};
+    GetWindowRect(&group);
+    if (frame)
+        ::MapWindowPoints(nullptr, frame->m_hWnd, reinterpret_cast<POINT*>(&group), 2);
     struct Moved
     {
         CVaroDockingControlBar* pane;
@@ -503,6 +507,10 @@ CVaroAutoHideToolBar* CVaroBaseTabbedBar::SetAutoHideMode(BOOL mode, DWORD side,
         pane->OnParentChanging(frame);
         pane->SetParent(frame);
         pane->OnParentChanged(oldParent);
+        // Out of the group a pane stands for all of it: it slides out, and
+        // docks back, at the group's size rather than its tab's.
+        pane->SetWindowPos(nullptr, group.left, group.top, group.right - group.left, group.bottom - group.top,
+                           SWP_NOZORDER | SWP_NOACTIVATE);
         moved.insert(moved.begin(), {pane, index == activeIndex});
     }
     CVaroAutoHideToolBar* answer = strip;
@@ -541,9 +549,12 @@ CVaroAutoHideToolBar* CVaroBaseTabbedBar::SetAutoHideMode(BOOL mode, DWORD side,
         ShowWindow(SW_SHOWNOACTIVATE);
         answer = CVaroDockingControlBar::SetAutoHideMode(TRUE, side, strip, useTimer);
     } else if (staying == 0) {
-        // Every tab went into auto-hide mode of its own: nothing is left to show here.
+        // Every tab went into auto-hide mode of its own: nothing is left to
+        // show here, and the view takes the group's place up to the strips.
         Undock(FALSE);
         PostMessage(WM_CLOSE);
+        if (frame)
+            frame->RecalcLayout();
     }
     if (answer)
         answer->UpdateVisibility();

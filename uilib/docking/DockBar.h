@@ -57,8 +57,10 @@ public:
     CVaroBaseControlBar* ControlBarFromPoint(POINT screen) const;
     void RecalcFrameLayout();
     UINT GetDockBarID() const { return dockBarId; }
-    // The length along the frame edge.
+    // The length along the frame edge. The frame's layout sets it before it
+    // measures the rows: a bar stretched over its row wraps to that length.
     int GetLength() const { return length; }
+    void SetLength(int newLength) { length = newLength; }
 
     CVaroDockBarRow* RowFromClientPoint(POINT point) const;
     CVaroDockBarRow* RowOfBar(const CVaroBaseControlBar* bar) const;

@@ -251,7 +251,10 @@ void CVaroDockBarRow::ArrangeBars(CVaroControlBar* moved)
 
     for (const Slot& slot : slots) {
         const RECT window = slot.bar->GetRectInParent();
-        const int thickness = Thickness(window, horizontal);
+        // A bar with a row of its own may wrap into more rows as the row's
+        // length changes: it takes the thickness it wants at that length.
+        const int thickness =
+            Thickness(slot.bar->CanShareRow() ? window : slot.bar->GetFullSizeRect(), horizontal);
         const RECT target = horizontal ? RECT{slot.start, offset, slot.start + slot.length, offset + thickness}
                                        : RECT{offset, slot.start, offset + thickness, slot.start + slot.length};
         if (!EqualRect(&window, &target))

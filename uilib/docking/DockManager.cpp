@@ -452,6 +452,9 @@ void CVaroDockManager::AdjustDockingLayout(HDWP deferred)
             continue;
         const DWORD side = bar->GetCurrentAlignment();
         const BOOL horizontal = (side & VARO_CBRS_ORIENT_HORZ) != 0;
+        if (const int along = horizontal ? remaining.right - remaining.left : remaining.bottom - remaining.top;
+            dockBar && along > 0)
+            dockBar->SetLength(along);
         const SIZE size = bar->CalcFixedLayout(FALSE, horizontal);
         RECT rect = remaining;
         switch (side) {

@@ -373,8 +373,15 @@ void CVaroDockManager::RestoreAutoHidePanes()
         if (!pane)
             continue;
         const DWORD side = saved.alignment;
-        if (pane->IsAutoHideMode())
+        if (pane->IsAutoHideMode()) {
             pane->SetAutoHideMode(FALSE, VARO_CBRS_ALIGN_ANY, nullptr, FALSE);
+        } else if (CVaroBaseTabbedBar* holder = pane->GetParentTabbedBar()) {
+            // A tab of a group the frame made at its start goes to its strip
+            // on its own; the group goes with its last tab.
+            ::SetParent(pane->m_hWnd, frame->m_hWnd);
+            holder->RemoveControlBar(pane);
+            pane->ShowCaption(TRUE);
+        }
         pane->DockToFrameWindow(side);
         RECT rect = {saved.rect.left, saved.rect.top, saved.rect.right, saved.rect.bottom};
         ::MapWindowPoints(nullptr, frame->m_hWnd, reinterpret_cast<POINT*>(&rect), 2);

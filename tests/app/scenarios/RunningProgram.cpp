@@ -380,29 +380,51 @@ POINT MenuTitleCentre(HWND menuBar, int title)
     GetWindowRect(menuBar, &bar);
     const scenario::ScreenImage image = scenario::CaptureScreen(bar);
     const DWORD background = image.At(image.width - 2, image.height / 2);
-    const auto inked = [&](int x) {
-        for (int y = image.height / 4; y < image.height * 3 / 4; ++y)
-            if (image.At(x, y) != background)
-                return true;
-        return false;
-    };
     const int letterGap = 4;
     const int narrowest = 8;
+    // The bar's rows of text: bands of lines with more ink across them than
+    // the gripper's dots give; a border line is too thin to be one.
+    const auto inkedLine = [&](int y) {
+        int count = 0;
+        for (int x = 0; x < image.width; ++x)
+            count += image.At(x, y) != background ? 1 : 0;
+        return count > narrowest;
+    };
+    const int thinnest = 5;
     int found = -1;
-    for (int x = 0; x < image.width;) {
-        if (!inked(x)) {
-            ++x;
+    for (int top = 0; top < image.height;) {
+        if (!inkedLine(top)) {
+            ++top;
             continue;
         }
-        int end = x, gap = 0;
-        for (int scan = x + 1; scan < image.width && gap <= letterGap; ++scan) {
-            gap = inked(scan) ? 0 : gap + 1;
-            if (!gap)
-                end = scan;
+        int bottom = top;
+        while (bottom < image.height && inkedLine(bottom))
+            ++bottom;
+        const int rowTop = top;
+        top = bottom;
+        if (bottom - rowTop < thinnest)
+            continue;
+        const auto inked = [&](int x) {
+            for (int y = rowTop; y < bottom; ++y)
+                if (image.At(x, y) != background)
+                    return true;
+            return false;
+        };
+        for (int x = 0; x < image.width;) {
+            if (!inked(x)) {
+                ++x;
+                continue;
+            }
+            int end = x, gap = 0;
+            for (int scan = x + 1; scan < image.width && gap <= letterGap; ++scan) {
+                gap = inked(scan) ? 0 : gap + 1;
+                if (!gap)
+                    end = scan;
+            }
+            if (end - x >= narrowest && ++found == title)
+                return {bar.left + (x + end) / 2, bar.top + (rowTop + bottom) / 2};
+            x = end + letterGap + 1;
         }
-        if (end - x >= narrowest && ++found == title)
-            return {bar.left + (x + end) / 2, (bar.top + bar.bottom) / 2};
-        x = end + letterGap + 1;
     }
     return {bar.left, (bar.top + bar.bottom) / 2};
 }

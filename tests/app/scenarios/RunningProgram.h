@@ -147,9 +147,9 @@ struct ScreenImage
 ScreenImage CaptureScreen(const RECT& rect);
 // The part of a window its parents leave visible, in screen coordinates.
 RECT VisibleRect(HWND hWnd);
-// The middle of the menu bar's title with that number (0 the first), found as
-// the eye finds it: the titles are the wide runs of text across the bar, apart
-// from the gripper's dots.
+// The middle of the menu bar's title with that number (0 the first, counted
+// row by row when the bar wraps), found as the eye finds it: the titles are the
+// wide runs of text across each row of the bar, apart from the gripper's dots.
 POINT MenuTitleCentre(HWND menuBar, int title);
 // The window whose control id that is, anywhere below the parent.
 HWND FindDescendant(HWND hParent, int controlId);

@@ -23,7 +23,12 @@
 #include "classlib/res/FrameworkResource.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/PopupMenuBar.h"
+#include "docking/AutoHideButton.h"
+#include "docking/AutoHideToolBar.h"
+#include "docking/BaseTabbedBar.h"
+#include "docking/CaptionButton.h"
 #include "docking/DockManager.h"
+#include "docking/DockingControlBar.h"
 #include "docking/MiniFrameWnd.h"
 #include "document/NewRecordingService.h"
 #include "theme/VisualManager.h"
@@ -166,6 +171,68 @@ TEST_F(MainFrameTest, ThePlaybackPositionFloatsJustLeftOfTheLevelMeters)
     // Asked for at 180 x 60; a floating frame is never smaller than it needs for its caption and buttons.
     EXPECT_GE(floating.right - floating.left, 180);
     EXPECT_GE(floating.bottom - floating.top, 60);
+}
+
+// The output panes docked at the right edge: the pin of their group sends
+// both to strips on that edge, where the view takes their place; the pin of
+// the pane slid out from its strip brings the group back.
+TEST_F(MainFrameTest, ThePinSendsTheOutputPanesToAStripAndBringsThemBack)
+{
+    using testing_support::MouseDown;
+    using testing_support::MouseUp;
+    using testing_support::MoveMouse;
+    using testing_support::PumpUntil;
+    const auto click = [](POINT point) {
+        MouseDown(point);
+        MouseUp();
+    };
+    const auto pinOf = [](CVaroDockingControlBar& pane) {
+        const RECT window = ScreenRect(pane.m_hWnd);
+        const CVaroCaptionButton* pin = pane.FindCaptionButton(VARO_HTAUTOHIDE);
+        const RECT rect = pin ? pin->GetRect() : RECT{};
+        return POINT{window.left + (rect.left + rect.right) / 2, window.top + (rect.top + rect.bottom) / 2};
+    };
+    auto* pMeters = dynamic_cast<CVaroDockingControlBar*>(BarOf(ID_VIEW_LEVEL_METERS));
+    auto* pVolume = dynamic_cast<CVaroDockingControlBar*>(BarOf(ID_VIEW_OUTPUT_VOLUME));
+    ASSERT_TRUE(pMeters && pVolume);
+    CVaroBaseTabbedBar* pGroup = pMeters->GetParentTabbedBar();
+    ASSERT_NE(pGroup, nullptr);
+    const RECT docked = ScreenRect(pGroup->m_hWnd);
+    const int viewRight = m_pFrame->dockManager.GetDockSiteBounds().right;
+    ASSERT_NE(pGroup->FindCaptionButton(VARO_HTAUTOHIDE), nullptr) << "the group shows a pin";
+
+    click(pinOf(*pGroup));
+    ASSERT_TRUE(pMeters->IsAutoHideMode());
+    ASSERT_TRUE(pVolume->IsAutoHideMode());
+    ASSERT_TRUE(PumpUntil([&] { return !pMeters->IsWindowVisible(); }));
+    CVaroAutoHideToolBar* pStrip = pMeters->GetAutoHideToolBar();
+    ASSERT_NE(pStrip, nullptr);
+    EXPECT_EQ(pStrip->GetCurrentAlignment(), static_cast<DWORD>(VARO_CBRS_ALIGN_RIGHT));
+    // The view takes the group's place up to the strips.
+    RECT strips = {};
+    ASSERT_NE(pStrip->GetParentDockBar(), nullptr);
+    pStrip->GetParentDockBar()->GetWindowRect(&strips);
+    m_pFrame->ScreenToClient(&strips);
+    RECT view = ScreenRect(m_pFrame->m_hWndMDIClient);
+    m_pFrame->ScreenToClient(&view);
+    EXPECT_GT(view.right, viewRight);
+    EXPECT_EQ(view.right, strips.left);
+
+    // Resting on the strip's button slides the meters out; their pin brings the group back.
+    RECT button = pMeters->GetAutoHideButton()->GetRect();
+    pStrip->ClientToScreen(&button);
+    const POINT onButton = {(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    MoveMouse(onButton);
+    MoveMouse({onButton.x, onButton.y + 1});
+    ASSERT_TRUE(PumpUntil([&] { return pMeters->IsWindowVisible() && !pMeters->IsSliding(); }));
+    click(pinOf(*pMeters));
+    EXPECT_FALSE(pMeters->IsAutoHideMode());
+    EXPECT_FALSE(pVolume->IsAutoHideMode());
+    EXPECT_EQ(pMeters->GetParentTabbedBar(), pVolume->GetParentTabbedBar());
+    ASSERT_NE(pMeters->GetParentTabbedBar(), nullptr);
+    const RECT back = ScreenRect(pMeters->GetParentTabbedBar()->m_hWnd);
+    EXPECT_EQ(back.right - back.left, docked.right - docked.left);
+    EXPECT_EQ(m_pFrame->dockManager.GetDockSiteBounds().right, viewRight);
 }
 
 TEST_F(MainFrameTest, TheViewMenusCheckMarksFollowTheBarsVisibility)

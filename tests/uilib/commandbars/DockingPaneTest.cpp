@@ -572,6 +572,7 @@ TEST_F(DockingPaneTest, TheDemoPanesAreTabbedAndAutoHideAndFloatTogether)
     ASSERT_NE(tabbed, nullptr);
     EXPECT_EQ(frame->labelsPane.GetParentTabbedBar(), tabbed);
 
+    const RECT docked = ScreenRect(*tabbed);
     // The pin of the tabbed pane hides both tabs on one group of strips.
     Click(RectCentre(ButtonOnScreen(*tabbed, VARO_HTAUTOHIDE)));
     ASSERT_TRUE(frame->levelsPane.IsAutoHideMode());
@@ -579,12 +580,14 @@ TEST_F(DockingPaneTest, TheDemoPanesAreTabbedAndAutoHideAndFloatTogether)
     EXPECT_TRUE(frame->labelsPane.GetAutoHideToolBar()->IsActive());
     ASSERT_TRUE(PumpUntil([&] { return !frame->labelsPane.IsWindowVisible(); }));
 
-    // Back from the strips as one tabbed pane, which then floats and docks again.
+    // Back from the strips as one tabbed pane of the size it had, which then floats and docks again.
     frame->labelsPane.SetAutoHideMode(FALSE, VARO_CBRS_ALIGN_LEFT);
     Pump(20);
     tabbed = frame->levelsPane.GetParentTabbedBar();
     ASSERT_NE(tabbed, nullptr);
     ASSERT_EQ(frame->labelsPane.GetParentTabbedBar(), tabbed);
+    const RECT back = ScreenRect(*tabbed);
+    EXPECT_EQ(back.right - back.left, docked.right - docked.left);
     ASSERT_TRUE(tabbed->FloatBar({300, 200, 500, 400}, 0, TRUE));
     EXPECT_NE(tabbed->GetParentMiniFrame(), nullptr);
     EXPECT_EQ(tabbed->GetTabCount(), 2);

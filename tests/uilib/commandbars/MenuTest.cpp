@@ -191,6 +191,35 @@ TEST_F(MenuTest, AFloatingMenuBarInRowsOpensMenusAwayFromItsRows)
     }
 }
 
+// The frame narrowed until Help no longer fits beside View: the docked menu
+// bar takes a second row for it, and a click there opens its menu.
+TEST_F(MenuTest, ADockedMenuBarWrapsItsItemsIntoRowsInANarrowFrame)
+{
+    RECT file, help;
+    frame->menuBar.GetItemRect(frame->menuBar.ButtonToIndex(Item("&File")), file);
+    frame->menuBar.GetItemRect(frame->menuBar.ButtonToIndex(Item("&Help")), help);
+    RECT bar;
+    frame->menuBar.GetWindowRect(&bar);
+    const int oneRow = bar.bottom - bar.top;
+    RECT place;
+    frame->GetWindowRect(&place);
+    frame->MoveWindow(place.left, place.top, help.left + (help.right - help.left) / 2, place.bottom - place.top);
+    Pump(50);
+
+    frame->menuBar.GetWindowRect(&bar);
+    EXPECT_GT(bar.bottom - bar.top, oneRow) << "the bar grows by a row";
+    RECT client;
+    frame->menuBar.GetClientRect(&client);
+    frame->menuBar.GetItemRect(frame->menuBar.ButtonToIndex(Item("&Help")), help);
+    EXPECT_GE(help.top, file.bottom) << "Help moves below File";
+    EXPECT_LE(help.right, client.right);
+    EXPECT_LE(help.bottom, client.bottom);
+
+    Click(ItemCentre("&Help"));
+    ASSERT_NE(Active(), nullptr);
+    EXPECT_EQ(Item("&Help")->popupMenu, Active());
+}
+
 TEST_F(MenuTest, ClickOutsideClosesTheMenus)
 {
     Click(ItemCentre("&Edit"));

@@ -126,6 +126,7 @@ protected:
     // no id of its own and floats in a multi-pane frame.
     CVaroBaseTabbedBar* DockedGroupOfTwo()
     {
+        frame->dockManager.EnableAutoHideBars(VARO_CBRS_ALIGN_ANY);
         CVaroDockingControlBar* first = MakePane(101, {0, 0, 100, 300});
         CVaroDockingControlBar* second = MakePane(102, {0, 0, 100, 300});
         auto* group = new CVaroTabbedControlBar(TRUE);
@@ -520,6 +521,41 @@ TEST_P(GroupLayoutTest, AGroupFloatingAtTheEndFloatsAgainWithItsTabs)
 
 // At the first start, and after a start that brought the group back docked.
 INSTANTIATE_TEST_SUITE_P(Starts, GroupLayoutTest, testing::Values(0, 1));
+
+// Pinned away to the strips, the group's tabs are on their strips again after
+// a restart, with no group left showing; pinned back they are one group of
+// the size it had.
+TEST_F(GroupRestartTest, AGroupPinnedToTheStripsIsOnTheStripsAfterARestart)
+{
+    CVaroBaseTabbedBar* group = DockedGroupOfTwo();
+    ASSERT_NE(group, nullptr);
+    const int width = Width(WindowRect(*group));
+    group->SetAutoHideMode(TRUE, VARO_CBRS_ALIGN_RIGHT, nullptr, FALSE);
+    bars_testing::Pump();
+    ASSERT_TRUE(panes[0]->IsAutoHideMode() && panes[1]->IsAutoHideMode());
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    Restart();
+    for (const auto& pane : panes) {
+        EXPECT_TRUE(pane->IsAutoHideMode()) << pane->GetDlgCtrlID();
+        EXPECT_FALSE(pane->IsWindowVisible()) << pane->GetDlgCtrlID();
+        ASSERT_NE(pane->GetAutoHideToolBar(), nullptr);
+        EXPECT_EQ(pane->GetAutoHideToolBar()->GetCurrentAlignment(), static_cast<DWORD>(VARO_CBRS_ALIGN_RIGHT));
+    }
+    for (CWnd* child = frame->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
+        if (auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(CWnd::FromHandlePermanent(child->m_hWnd)))
+            EXPECT_FALSE(tabbed->IsWindowVisible()) << "a group shows beside the strips";
+
+    panes[0]->SetAutoHideMode(FALSE, VARO_CBRS_ALIGN_ANY, nullptr, FALSE);
+    bars_testing::Pump();
+    EXPECT_FALSE(panes[0]->IsAutoHideMode());
+    EXPECT_FALSE(panes[1]->IsAutoHideMode());
+    group = panes[0]->GetParentTabbedBar();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(panes[1]->GetParentTabbedBar(), group);
+    EXPECT_TRUE(group->IsWindowVisible());
+    EXPECT_EQ(Width(WindowRect(*group)), width);
+}
 
 // Taken out of its group to float: it floats again after a restart, without
 // a group keeping it as a tab; closed then, closed it stays across the next

@@ -1,0 +1,98 @@
+// A user makes the main window narrow: the menu bar wraps its titles into a
+// second row, where Window and Help still open their menus by mouse.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "OwnedKey.h"
+#include "RunningProgram.h"
+#include "UnixTools.h"
+
+namespace menu_bar_scenario {
+
+RECT RectOf(HWND window)
+{
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+// The main window's visible child with that caption.
+HWND VisibleChild(HWND main, const std::string& caption)
+{
+    struct Search
+    {
+        const std::string& caption;
+        HWND found;
+    } search{caption, nullptr};
+    EnumChildWindows(
+        main,
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* wanted = reinterpret_cast<Search*>(data);
+            char text[128] = {};
+            GetWindowTextA(window, text, sizeof text);
+            if (IsWindowVisible(window) && wanted->caption == text) {
+                wanted->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+TEST(MenuBarScenario, ANarrowMainWindowWrapsTheMenuBarAndItsLastTitlesOpenByMouse)
+{
+    const testing_support::OwnedKey settings("Software\\V-EKO\\Tarnwick 5\\Settings");
+    unix_tools::ScratchFolder scratch;
+    ASSERT_EQ(unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + scratch.unixPath("tone.wav") + " synth 1 sine 440"), 0);
+    scenario::RunningProgram program("\"" + scratch.path("tone.wav") + "\"");
+    ASSERT_TRUE(program.Started());
+    HWND main = program.WaitForMainWindow(60000);
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(program.WaitForDocumentWindow(main, 30000), nullptr) << program.ShownWindows();
+    HWND menuBar = VisibleChild(main, "Menu Bar");
+    ASSERT_NE(menuBar, nullptr);
+    const RECT oneRow = RectOf(menuBar);
+
+    ShowWindow(main, SW_RESTORE);
+    const RECT place = RectOf(main);
+    MoveWindow(main, place.left, place.top, 520, place.bottom - place.top, TRUE);
+    ASSERT_TRUE(scenario::WaitFor([&] {
+        const RECT bar = RectOf(menuBar);
+        return bar.bottom - bar.top > oneRow.bottom - oneRow.top;
+    })) << "the menu bar takes a second row";
+    Sleep(500); // its titles drawn in their rows
+    scenario::Snapshot("menu-bar-wrapped");
+
+    // File, Edit, View, Sound, Volume, Effects, Enhancement, Analysis,
+    // Plug-Ins, Options, then Window and Help.
+    struct Title
+    {
+        const char* name;
+        int number;
+    };
+    for (const Title title : {Title{"Window", 10}, Title{"Help", 11}}) {
+        SCOPED_TRACE(title.name);
+        const RECT bar = RectOf(menuBar);
+        const POINT centre = scenario::MenuTitleCentre(menuBar, title.number);
+        ASSERT_GT(centre.x, bar.left) << "the title shows";
+        EXPECT_GT(centre.y, (bar.top + bar.bottom) / 2) << "in the second row";
+        scenario::ClickAt(centre);
+        std::vector<RECT> menus;
+        ASSERT_TRUE(scenario::WaitFor(
+            [&] { return (menus = scenario::ShownPopupMenus(program.ProcessId())).size() == 1; }, 10000))
+            << "its menu opens";
+        // Under the title, starting at its left: not a menu of the first row.
+        const RECT menu = menus.front();
+        EXPECT_GE(menu.top, centre.y);
+        EXPECT_LE(menu.left, centre.x);
+        EXPECT_LT(centre.x - menu.left, 40);
+        scenario::CloseMenus(program.ProcessId());
+    }
+}
+
+} // namespace menu_bar_scenario
