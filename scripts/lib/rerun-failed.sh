@@ -46,30 +46,29 @@ run_failed_again() {
 }
 
 # gtest_failed_cases OUTPUT STATUS: "passed" when the program passed whole,
-# "failed:A:B" naming every failed case when its summary lists them all (a
-# parameterised or typed case by its full name, without its ", where ..."),
-# or what else went wrong.
+# "failed:A:B" naming every failed case when the program's summary counts
+# as many failures as it named (a parameterised or typed case by its full
+# name, without its ", where ..."), or what else went wrong. The cases are
+# named on their own result lines, and again below the summary unless the
+# program was run with --gtest_brief.
 gtest_failed_cases() {
     awk -v status="$2" '
-        /^\[==========\] Running / { gtest = 1 }
-        /^\[==========\] [0-9]+ tests? from .* ran\./ { summary = 1; next }
-        summary && match($0, /^\[  FAILED  \] [0-9]+ tests?, listed below:/) {
-            split($0, words, " "); listed = words[4]; listing = 1; next
+        /^Running main\(\) from |^\[==========\] |^\[ RUN      \] |^\[  FAILED  \] / { gtest = 1 }
+        /^\[==========\] [0-9]+ tests? from .* ran\./ { summary = 1; split($0, words, " "); ran = words[2]; next }
+        summary && /^\[  PASSED  \] [0-9]+ tests?\./ { split($0, words, " "); passed = words[4]; next }
+        summary && /^\[  SKIPPED \] [0-9]+ tests?[,.]/ { split($0, words, " "); skipped = words[4]; next }
+        /^\[  FAILED  \] [^ ,]+(, where .*)? \([0-9]+ ms\)$/ || (summary && /^\[  FAILED  \] [^ ,]+(, where .*)?$/) {
+            name = $4; sub(/,$/, "", name)
+            if (!(name in named)) { named[name] = 1; names = names (names == "" ? "" : ":") name; found++ }
         }
-        listing && /^\[  FAILED  \] / {
-            name = $0; sub(/^\[  FAILED  \] /, "", name); sub(/, where .*/, "", name)
-            names = names (names == "" ? "" : ":") name; found++; next
-        }
-        listing { listing = 0 }
         END {
             if (!gtest) { print (status == 0 ? "passed" : "exit code " status " without test output"); exit }
             if (!summary) { print "ended without its summary (a crash or a hang), exit code " status; exit }
-            if (status == 0 && found == 0) { print "passed"; exit }
-            if (found == 0) { print "exit code " status " though its summary names no failed case"; exit }
+            failed = ran - passed - skipped
+            if (status == 0 && failed == 0 && found == 0) { print "passed"; exit }
+            if (found == 0) { print "exit code " status " though no failed case is named"; exit }
             if (status != 1) { print "exit code " status " after its summary"; exit }
-            if (found != listed) {
-                print "its summary counts " listed + 0 " failed cases but names " found + 0; exit
-            }
+            if (found != failed) { print "its summary counts " failed " failed cases but " found " are named"; exit }
             print "failed:" names
         }' "$1"
 }

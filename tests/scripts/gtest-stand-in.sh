@@ -8,10 +8,12 @@ filter=
 [ "${2:-}" = "" ] || filter=${2#--gtest_filter=}
 
 passed=() failed=()
+brief=${STAND_IN_BRIEF:-}
+unless_brief() { [ -n "$brief" ] || echo "$@"; }
 case_ran() { # case_ran NAME passed|failed [, where ...]
-    echo "[ RUN      ] $1"
+    unless_brief "[ RUN      ] $1"
     if [ "$2" = passed ]; then
-        echo "[       OK ] $1 (3 ms)"; passed+=("$1")
+        unless_brief "[       OK ] $1 (3 ms)"; passed+=("$1")
     else
         echo "[  FAILED  ] $1${3:-} (3 ms)"; failed+=("$1${3:-}")
     fi
@@ -20,6 +22,7 @@ summary() {
     echo "[==========] $(( ${#passed[@]} + ${#failed[@]} )) tests from 2 test suites ran. (9 ms total)"
     echo "[  PASSED  ] ${#passed[@]} tests."
     [ "${#failed[@]}" -gt 0 ] || exit 0
+    [ -z "$brief" ] || exit 1
     echo "[  FAILED  ] ${#failed[@]} tests, listed below:"
     local name
     for name in "${failed[@]}"; do echo "[  FAILED  ] $name"; done
@@ -29,7 +32,8 @@ summary() {
 }
 
 if [ "$kind" = plain ]; then echo "a program without tests"; exit "${PLAIN_STATUS:-0}"; fi
-echo "[==========] Running 3 tests from 2 test suites."
+echo "Running main() from gtest_main.cc"
+unless_brief "[==========] Running 3 tests from 2 test suites."
 if [ -n "$filter" ]; then
     verdict=passed
     [ "$kind" != fails-again ] || verdict=failed

@@ -20,19 +20,23 @@ expect() {
     got=$(paste -sd, "$TARNWICK_RERUN_RECORD")
     if { [ "$wanted" = 0 ] && [ "$status" -ne 0 ]; } || { [ "$wanted" = failed ] && [ "$status" -eq 0 ]; } ||
         [ "$got" != "$recorded" ]; then
-        echo "FAILED: $kind gave status $status and recorded '$got'; wanted $wanted and '$recorded'"
+        echo "FAILED: $kind${STAND_IN_BRIEF:+ (brief)} gave status $status and recorded '$got'; wanted $wanted and '$recorded'"
         failures=$((failures + 1))
     fi
 }
 
-expect pass              0      ''
-expect flake             0      'program: Flaky.Case'
-expect fails-again       failed ''
-expect crash-after-flake failed ''
-expect crash-at-exit     failed ''
-expect parameterised     0      'program: Flaky.Case,program: P/T.N/0,program: Ty/0.C'
-expect plain             0      ''
-PLAIN_STATUS=3 expect plain failed ''
+# Every case in both of the forms a GoogleTest program prints.
+for STAND_IN_BRIEF in '' 1; do
+    export STAND_IN_BRIEF
+    expect pass              0      ''
+    expect flake             0      'program: Flaky.Case'
+    expect fails-again       failed ''
+    expect crash-after-flake failed ''
+    expect crash-at-exit     failed ''
+    expect parameterised     0      'program: Flaky.Case,program: P/T.N/0,program: Ty/0.C'
+    expect plain             0      ''
+    PLAIN_STATUS=3 expect plain failed ''
+done
 
 [ "$failures" = 0 ] && echo "the runner judged every stand-in program rightly"
 exit "$failures"
