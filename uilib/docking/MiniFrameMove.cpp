@@ -199,7 +199,10 @@ void CVaroMiniFrameWnd::OnMouseMove(UINT, CPoint point)
     CVaroDockManager* manager = GetDockManager();
     const DWORD mode = GetDockMode();
     if (!movedSincePress) {
-        if (cursor.x == pressPoint.x && cursor.y == pressPoint.y)
+        // Unmoved only while the frame is also held at the cursor: a busy
+        // program may have placed it for an older reading of the cursor.
+        const POINT last = dragFrame.GetLastPoint();
+        if (cursor.x == pressPoint.x && cursor.y == pressPoint.y && cursor.x == last.x && cursor.y == last.y)
             return;
         movedSincePress = 1;
         CVaroBaseControlBar* single = GetSingleVisibleBar();

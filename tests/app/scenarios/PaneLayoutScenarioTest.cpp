@@ -10,6 +10,7 @@
 #include "RunningProgram.h"
 #include "TestSupport.h"
 #include "UnixTools.h"
+#include "WizardScenario.h"
 
 namespace pane_layout_scenario {
 
@@ -66,19 +67,39 @@ POINT FrameCaptionPoint(HWND hFrame)
 }
 
 // The tab that shows the Level Meters, found as a user does: clicking along
-// the group's tab strip (below the pane) until they show.
+// the group's tab strip (below the pane) until they show. The first tab is
+// the Output Volume's: the meters hide before they show. A busy program may
+// take the clicks late, so that the meters come after the last one or seem
+// to come from a later one than showed them: that one is told by hiding the
+// meters again and clicking each place tried so far anew, the last first,
+// until one shows them.
 POINT LevelMetersTab(HWND hGroup, HWND hMeters)
 {
     const RECT group = WindowRectOf(hGroup);
     const int y = (WindowRectOf(hMeters).bottom + group.bottom) / 2;
-    // The first tab is the Output Volume's: the meters hide before they show.
-    bool hidden = false;
-    for (int x = group.left + 12; x < group.right - 8; x += 16) {
+    const int first = group.left + 12;
+    const auto shown = [&] { return IsWindowVisible(hMeters) != FALSE; };
+    const auto hideMeters = [&] {
+        scenario::ClickAt({first, y});
+        return scenario::WaitFor([&] { return !shown(); });
+    };
+    const auto showsAt = [&](int x, DWORD timeoutMs) {
         scenario::ClickAt({x, y});
-        hidden = hidden || !IsWindowVisible(hMeters);
-        if (hidden && IsWindowVisible(hMeters))
-            return {x, y};
+        return scenario::WaitFor(shown, timeoutMs);
+    };
+    if (!hideMeters())
+        return {};
+    int x = first;
+    bool seen = false;
+    while (!seen && x + 16 < group.right - 8) {
+        x += 16;
+        seen = showsAt(x, 1000);
     }
+    if (!seen && !scenario::WaitFor(shown))
+        return {};
+    for (; x > first; x -= 16)
+        if (hideMeters() && showsAt(x, 10000))
+            return {x, y};
     return {};
 }
 
@@ -152,7 +173,7 @@ struct Program
         ASSERT_TRUE(scenario::WaitFor([&] { return scenario::ShownPopupMenus(process).size() == 1; }, 15000))
             << "the View menu opens";
         scenario::PressKeys({'L'});
-        ASSERT_TRUE(scenario::WaitFor([&] { return scenario::ShownPopupMenus(process).empty(); }, 5000));
+        ASSERT_TRUE(scenario::WaitFor([&] { return scenario::ShownPopupMenus(process).empty(); }));
     }
 
     // Away from the docking markers, which sit at the view's middle and
@@ -163,15 +184,21 @@ struct Program
         return {main.left + (main.right - main.left) * 3 / 10, main.top + 160};
     }
 
+    // File > Exit; the menu is opened again when it did not come in time.
     // Without a recording the program shows the Cleaning Wizard, which asks
     // before it closes.
     bool Exit(bool wizardShows = false)
     {
-        scenario::PressFileMenuLetter(running.ProcessId(), 'X');
-        if (wizardShows) {
-            Sleep(1000);
-            scenario::PressKeys({VK_RETURN});
-        }
+        const DWORD process = running.ProcessId();
+        bool opened = false;
+        for (int attempt = 0; attempt < 5 && !opened; ++attempt)
+            if (!(opened = scenario::OpenFileMenu(process)))
+                scenario::CloseMenus(process);
+        if (!opened)
+            return false;
+        scenario::PressKeys({'X'});
+        if (wizardShows && scenario::AnswerMessage(running, IDYES) == "<no message>")
+            return false;
         return running.WaitForExit(60000) == 0;
     }
 };
@@ -196,7 +223,7 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
         const POINT place = program.OpenPlace();
         scenario::DragMouse(CaptionPointOf(hGroup), place);
         HWND hGroupFrame = nullptr;
-        ASSERT_TRUE(scenario::WaitFor([&] { return (hGroupFrame = FloatingFrameOf(hGroup)) != nullptr; }, 5000))
+        ASSERT_TRUE(scenario::WaitFor([&] { return (hGroupFrame = FloatingFrameOf(hGroup)) != nullptr; }))
             << "the group floats";
         ASSERT_TRUE(Settled(hGroupFrame));
         scenario::Snapshot("pane-group-floating");
@@ -204,13 +231,14 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
         EXPECT_EQ(groupFloating.right - groupFloating.left, docked.right - docked.left) << Describe(groupFloating);
         EXPECT_TRUE(Under(WindowRectOf(hGroupFrame), place)) << Describe(WindowRectOf(hGroupFrame));
 
-        // A double click on its frame's caption docks it back where it was.
+        // A double click on its frame's caption docks it back where it was,
+        // within a pixel: on the test displays the divider beside it comes
+        // back one pixel over. The group leaves its frame before it takes
+        // its place, and the frame goes once it has.
         DoubleClickAt(FrameCaptionPoint(hGroupFrame));
-        ASSERT_TRUE(scenario::WaitFor([&] { return FloatingFrameOf(hGroup) == nullptr; }, 5000))
-            << "the group docks back";
-        // Within a pixel: on the test displays the divider beside it comes
-        // back one pixel over.
-        EXPECT_NEAR(WindowRectOf(hGroup).right, docked.right, 1);
+        ASSERT_TRUE(scenario::WaitFor([&] { return !IsWindowVisible(hGroupFrame); })) << "the group docks back";
+        EXPECT_EQ(FloatingFrameOf(hGroup), nullptr);
+        EXPECT_NEAR(WindowRectOf(hGroup).right, docked.right, 1) << Describe(WindowRectOf(hGroup));
 
         // The Level Meters tab dragged out alone, right after the click
         // that showed it.
@@ -218,8 +246,7 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
         ASSERT_NE(tab.x, 0) << "a tab shows the Level Meters";
         scenario::DragMouse(tab, place);
         HWND hMetersFrame = nullptr;
-        ASSERT_TRUE(scenario::WaitFor(
-            [&] { return (hMetersFrame = FloatingFrameOf(program.hMeters)) != nullptr; }, 5000))
+        ASSERT_TRUE(scenario::WaitFor([&] { return (hMetersFrame = FloatingFrameOf(program.hMeters)) != nullptr; }))
             << "the Level Meters pane floats";
         ASSERT_TRUE(Settled(hMetersFrame));
         scenario::Snapshot("level-meters-floating");
@@ -235,7 +262,7 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
         ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
         HWND hFrame = FloatingFrameOf(program.hMeters);
         ASSERT_NE(hFrame, nullptr) << "the Level Meters still float";
-        ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(hFrame) != FALSE; }, 5000));
+        ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(hFrame) != FALSE; }));
         EXPECT_TRUE(IsWindowVisible(program.hMeters));
         const RECT reopened = WindowRectOf(hFrame);
         EXPECT_TRUE(EqualRect(&reopened, &floatingMeters)) << Describe(reopened) << " was " << Describe(floatingMeters);
@@ -248,9 +275,9 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
         ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
         HWND hFrame = FloatingFrameOf(program.hMeters);
         ASSERT_NE(hFrame, nullptr);
-        ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(hFrame) != FALSE; }, 5000));
+        ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(hFrame) != FALSE; }));
         program.ToggleLevelMeters();
-        ASSERT_TRUE(scenario::WaitFor([&] { return !IsWindowVisible(hFrame); }, 5000)) << "the Level Meters close";
+        ASSERT_TRUE(scenario::WaitFor([&] { return !IsWindowVisible(hFrame); })) << "the Level Meters close";
         ASSERT_TRUE(program.Exit());
     }
     {
@@ -265,11 +292,11 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
         scenario::Snapshot("level-meters-closed-after-restart");
 
         program.ToggleLevelMeters();
-        ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(program.hMeters) != FALSE; }, 5000))
+        ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(program.hMeters) != FALSE; }))
             << "the Level Meters show again";
         hFrame = FloatingFrameOf(program.hMeters);
         ASSERT_NE(hFrame, nullptr) << "floating";
-        ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(hFrame) != FALSE; }, 5000));
+        ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(hFrame) != FALSE; }));
         const RECT shown = WindowRectOf(hFrame);
         EXPECT_TRUE(EqualRect(&shown, &floatingMeters)) << Describe(shown) << " was " << Describe(floatingMeters);
         EXPECT_TRUE(Usable(shown)) << Describe(shown);
@@ -278,7 +305,7 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
         // the main window rather than under it.
         ASSERT_TRUE(Settled(hFrame));
         DoubleClickAt(FrameCaptionPoint(hFrame));
-        ASSERT_TRUE(scenario::WaitFor([&] { return FloatingFrameOf(program.hMeters) == nullptr; }, 5000))
+        ASSERT_TRUE(scenario::WaitFor([&] { return FloatingFrameOf(program.hMeters) == nullptr; }))
             << "the Level Meters dock back";
         ASSERT_TRUE(program.Exit());
     }

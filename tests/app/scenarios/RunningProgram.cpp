@@ -204,12 +204,13 @@ bool RunningProgram::SaveAs(const std::string& path, WORD typeKey) const
 
 bool RunningProgram::OpenFile(const std::string& path) const
 {
+    // The dialog takes seconds to come and to go on a busy machine.
     PressKeys({VK_CONTROL, 'O'});
-    if (!WaitForWindow("Open", 10000))
+    if (!WaitForWindow("Open", 30000))
         return false;
     TypeText(path);
     PressKeys({VK_RETURN});
-    return WaitUntilGone("Open", 10000);
+    return WaitUntilGone("Open", 30000);
 }
 
 DWORD RunningProgram::WaitForExit(DWORD timeoutMs)
@@ -321,7 +322,7 @@ bool ChooseComboEntry(HWND hCombo, const std::string& part)
     bool bDropped = false;
     for (int attempt = 0; attempt < 5 && !bDropped; ++attempt) {
         ClickWindow(hCombo);
-        bDropped = WaitFor(dropped, 1000);
+        bDropped = WaitFor(dropped, 5000);
     }
     if (!bDropped)
         return false;

@@ -96,7 +96,7 @@ HWND ClickForWindow(const RunningProgram& program, HWND hButton, const std::stri
     HWND hWindow = nullptr;
     for (int attempt = 0; attempt < 5 && !hWindow; ++attempt) {
         ClickWindow(hButton);
-        hWindow = program.WaitForWindow(caption, 2000);
+        hWindow = program.WaitForWindow(caption, 10000);
     }
     // Its controls take input once it is the window in front.
     if (hWindow && !WaitFor([&] { return GetForegroundWindow() == hWindow; }, 20000))

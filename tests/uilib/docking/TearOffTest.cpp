@@ -185,6 +185,32 @@ TEST_F(PaneFloatTest, APaneTornOffFollowsTheMovesThatQueuedUpMeanwhile)
     EXPECT_TRUE(PtInRect(&floating, cursor)) << floating.left << "," << floating.top;
 }
 
+// On a busy program the cursor read as the pane tore off can be an older
+// one than at the press that follows: the frame, placed for that reading,
+// still goes where the button comes up.
+TEST_F(PaneFloatTest, AFramePlacedForAnOlderCursorReadingGoesWhereTheButtonComesUp)
+{
+    CVaroDockingControlBar* pane = LabelsDockedLeftSmart();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->FloatBar({300, 200, 500, 500}, 0, TRUE));
+    Pump();
+    CVaroMiniFrameWnd* miniFrame = pane->GetParentMiniFrame();
+    ASSERT_NE(miniFrame, nullptr);
+    const RECT placed = WindowRect(*miniFrame);
+    const POINT cursor = {placed.left + 30, placed.top + 8};
+    MoveMouse(cursor);
+    miniFrame->EnterDragMode(nullptr);
+    const POINT older = {cursor.x + 70, cursor.y - 10};
+    miniFrame->GetDragFrame().SetLastPoint(older);
+    MouseUp();
+    Pump();
+
+    RECT expected = placed;
+    OffsetRect(&expected, cursor.x - older.x, cursor.y - older.y);
+    EXPECT_EQ(WindowRect(*miniFrame), expected);
+    EXPECT_EQ(GetCapture(), nullptr) << "the drag is over";
+}
+
 TEST_F(PaneFloatTest, ADoubleClickOnTheCaptionFloatsAPaneNoSmallerThanItsFrameAllows)
 {
     CVaroDockingControlBar* pane = DockedPane(101, "Labels", {180, 260});
