@@ -13,24 +13,14 @@
 #include "RunningProgram.h"
 #include "TestSupport.h"
 #include "UnixTools.h"
+#include "WindowQueries.h"
 
 namespace auto_hide_scenario {
 
+using scenario::PaneGroupOf;
+using scenario::RectOf;
+
 const int kLevelMetersPaneId = 59424;
-
-RECT RectOf(HWND window)
-{
-    RECT rect = {};
-    GetWindowRect(window, &rect);
-    return rect;
-}
-
-// The pane group that shows the Level Meters as a tab: pane, tab window, group.
-HWND GroupOf(HWND pane)
-{
-    HWND tabs = GetParent(pane);
-    return tabs ? GetParent(tabs) : nullptr;
-}
 
 // The middle of a caption button, found as the eye finds it: the glyphs are
 // the narrow runs of ink in the caption from its right end, the close
@@ -170,7 +160,7 @@ TEST(AutoHideScenario, PanesPinnedToAStripSlideOutStayPinnedAcrossARestartAndCom
     {
         Program program(arguments);
         ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
-        HWND group = GroupOf(program.meters);
+        HWND group = PaneGroupOf(program.meters);
         ASSERT_NE(group, nullptr);
         docked = RectOf(group);
         POINT pin = {};
@@ -209,7 +199,7 @@ TEST(AutoHideScenario, PanesPinnedToAStripSlideOutStayPinnedAcrossARestartAndCom
         ASSERT_TRUE(scenario::WaitFor([&] { return RightStrips(program.main) == nullptr; }, 10000))
             << "the strip goes";
         // Back as the group they were, docked at its size.
-        HWND group = GroupOf(program.meters);
+        HWND group = PaneGroupOf(program.meters);
         ASSERT_NE(group, nullptr);
         EXPECT_TRUE(IsWindowVisible(group));
         const RECT back = RectOf(group);

@@ -12,70 +12,24 @@
 
 #include "OwnedKey.h"
 #include "RunningProgram.h"
+#include "WindowQueries.h"
 
 namespace bars_menu_scenario {
 
+using scenario::Centre;
 using scenario::ClickAt;
 using scenario::PressKeys;
+using scenario::RectOf;
+using scenario::StaysOnTop;
+using scenario::VisibleChild;
 
 const char kSettings[] = "Software\\V-EKO\\Tarnwick 5\\Settings";
-
-RECT RectOf(HWND window)
-{
-    RECT rect = {};
-    GetWindowRect(window, &rect);
-    return rect;
-}
-
-POINT Centre(const RECT& rect)
-{
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
 
 // The window that has the keyboard focus in the thread of that window.
 HWND FocusIn(HWND window)
 {
     GUITHREADINFO info = {sizeof info};
     return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
-}
-
-// The top-level window comes to be the one seen at its middle and stays so for a while.
-bool StaysOnTop(HWND window)
-{
-    const auto onTop = [window] { return GetAncestor(WindowFromPoint(Centre(RectOf(window))), GA_ROOT) == window; };
-    if (!scenario::WaitFor(onTop, 10000))
-        return false;
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < 2000) {
-        if (!onTop())
-            return false;
-        Sleep(50);
-    }
-    return true;
-}
-
-// The program's visible window below the main window with that caption.
-HWND VisibleChild(HWND main, const std::string& caption)
-{
-    struct Search
-    {
-        const std::string& caption;
-        HWND found;
-    } search{caption, nullptr};
-    EnumChildWindows(
-        main,
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* wanted = reinterpret_cast<Search*>(data);
-            char text[128] = {};
-            GetWindowTextA(window, text, sizeof text);
-            if (IsWindowVisible(window) && wanted->caption == text) {
-                wanted->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 // A right click at the point; the place of the single popup menu it opens, or an empty rectangle.

@@ -14,34 +14,22 @@
 #include "RunningProgram.h"
 #include "TestSupport.h"
 #include "UnixTools.h"
+#include "WindowQueries.h"
 
 namespace floating_windows_scenario {
 
+using scenario::Centre;
+using scenario::Describe;
+using scenario::PaneGroupOf;
 using scenario::PressKeys;
+using scenario::RectOf;
+using scenario::StaysOnTop;
 using scenario::WaitFor;
 
 const char kSettings[] = "Software\\V-EKO\\Tarnwick 5\\Settings";
 const int kLevelMetersPaneId = 59424;
 const int kEffectChainPaneId = 59430;
 const int kEffectListId = 1150;
-
-RECT RectOf(HWND window)
-{
-    RECT rect = {};
-    GetWindowRect(window, &rect);
-    return rect;
-}
-
-POINT Centre(const RECT& rect)
-{
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
-std::string Describe(const RECT& rect)
-{
-    return std::to_string(rect.left) + "," + std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) +
-           "x" + std::to_string(rect.bottom - rect.top);
-}
 
 std::string ClassOf(HWND window)
 {
@@ -56,33 +44,11 @@ HWND FrameOf(HWND pane)
     return GetAncestor(pane, GA_ROOT);
 }
 
-// The pane group that shows the pane as a tab: pane, tab window, group.
-HWND GroupOf(HWND pane)
-{
-    HWND tabs = GetParent(pane);
-    return tabs ? GetParent(tabs) : nullptr;
-}
-
 // A point of a docked pane's or group's own caption.
 POINT CaptionPointOf(HWND pane)
 {
     const RECT rect = RectOf(pane);
     return {rect.left + 24, rect.top + 8};
-}
-
-// The top-level window comes to be the one seen at its middle and stays so for a while.
-bool StaysOnTop(HWND window)
-{
-    const auto onTop = [window] { return GetAncestor(WindowFromPoint(Centre(RectOf(window))), GA_ROOT) == window; };
-    if (!WaitFor(onTop, 10000))
-        return false;
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < 2000) {
-        if (!onTop())
-            return false;
-        Sleep(50);
-    }
-    return true;
 }
 
 // Wholly on the work area of the screen.
@@ -218,7 +184,7 @@ TEST_F(FloatingWindowsScenario, AFloatingPaneStaysInFrontWhenAnotherPaneDocksAnd
     ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
     HWND meters = program.Pane(kLevelMetersPaneId);
     ASSERT_NE(meters, nullptr);
-    HWND group = GroupOf(meters);
+    HWND group = PaneGroupOf(meters);
     ASSERT_NE(group, nullptr);
     const RECT main = RectOf(program.main);
     scenario::DragMouse(CaptionPointOf(group), {main.left + (main.right - main.left) * 3 / 10, main.top + 160});
@@ -264,7 +230,7 @@ TEST_F(FloatingWindowsScenario, APaneTornOffAtTheScreensEdgeFloatsWhollyOnIt)
     {
         Program program(Arguments());
         ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
-        HWND group = GroupOf(program.Pane(kLevelMetersPaneId));
+        HWND group = PaneGroupOf(program.Pane(kLevelMetersPaneId));
         ASSERT_NE(group, nullptr);
         docked = {RectOf(group).right - RectOf(group).left, RectOf(group).bottom - RectOf(group).top};
         const POINT corner = {GetSystemMetrics(SM_CXSCREEN) - 40, GetSystemMetrics(SM_CYSCREEN) - 30};

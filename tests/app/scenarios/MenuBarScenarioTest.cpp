@@ -10,39 +10,12 @@
 #include "OwnedKey.h"
 #include "RunningProgram.h"
 #include "UnixTools.h"
+#include "WindowQueries.h"
 
 namespace menu_bar_scenario {
 
-RECT RectOf(HWND window)
-{
-    RECT rect = {};
-    GetWindowRect(window, &rect);
-    return rect;
-}
-
-// The main window's visible child with that caption.
-HWND VisibleChild(HWND main, const std::string& caption)
-{
-    struct Search
-    {
-        const std::string& caption;
-        HWND found;
-    } search{caption, nullptr};
-    EnumChildWindows(
-        main,
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* wanted = reinterpret_cast<Search*>(data);
-            char text[128] = {};
-            GetWindowTextA(window, text, sizeof text);
-            if (IsWindowVisible(window) && wanted->caption == text) {
-                wanted->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
+using scenario::RectOf;
+using scenario::VisibleChild;
 
 TEST(MenuBarScenario, ANarrowMainWindowWrapsTheMenuBarAndItsLastTitlesOpenByMouse)
 {

@@ -1,0 +1,23 @@
+// What a scenario reads of the program's windows: places, the pane groups
+// that hold panes, and which window a user would see.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace scenario {
+
+RECT RectOf(HWND window);
+POINT Centre(const RECT& rect);
+// "left,top widthxheight", for failure messages.
+std::string Describe(const RECT& rect);
+// The pane group that shows the pane as a tab: pane, tab window, group.
+HWND PaneGroupOf(HWND pane);
+// The main window's visible child window with that caption, or null.
+HWND VisibleChild(HWND main, const std::string& caption);
+// The top-level window comes to be the one seen at its middle within ten
+// seconds and stays so for two.
+bool StaysOnTop(HWND window);
+
+} // namespace scenario
