@@ -904,7 +904,10 @@ void FloatOutOfGroup(CVaroDockingControlBar& pane)
 
 void CVaroMiniFrameWnd::SetDockState(CVaroDockManager* manager)
 {
-    CVaroBaseControlBar* found = savedBarId && manager ? manager->FindBarByID(static_cast<UINT>(savedBarId)) : nullptr;
+    // The bar may float already: a program can float a pane at every start
+    // before the layout is read, and the layout's frame takes it over then.
+    CVaroBaseControlBar* found =
+        savedBarId && manager ? manager->FindBarByID(static_cast<UINT>(savedBarId), TRUE) : nullptr;
     auto* bar = dynamic_cast<CVaroControlBar*>(found);
     if (!bar || !bar->CanFloat() || !bar->m_hWnd) {
         DestroyWindow();

@@ -1,8 +1,9 @@
 // The windows the program shows beside its main window stay where a user
 // can reach them: a floating pane stays in front of the main window when
 // another pane docks and when it is shown again, an effect's settings
-// dialog opened a second time stands in front of it, and a pane torn off at
-// the screen's edge floats wholly on the screen, also after a restart.
+// dialog opened a second time stands in front of it, a pane torn off at the
+// screen's edge floats wholly on the screen, also after a restart, and a
+// pane floating shown at exit floats shown where it was after a restart.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -28,6 +29,7 @@ using scenario::WaitFor;
 
 const char kSettings[] = "Software\\V-EKO\\Tarnwick 5\\Settings";
 const int kLevelMetersPaneId = 59424;
+const int kPlaybackPositionPaneId = 59425;
 const int kEffectChainPaneId = 59430;
 const int kEffectListId = 1150;
 
@@ -250,6 +252,46 @@ TEST_F(FloatingWindowsScenario, APaneTornOffAtTheScreensEdgeFloatsWhollyOnIt)
     ASSERT_NE(frame, program.main) << "still floating";
     ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(frame) != FALSE; }, 5000));
     EXPECT_TRUE(OnScreen(RectOf(frame))) << Describe(RectOf(frame)) << " was " << Describe(floating);
+    ASSERT_TRUE(program.Exit());
+}
+
+// The Playback Position, which the program floats hidden at every start,
+// shown from the View menu and moved by its caption, floats shown at the
+// same place after File > Exit and a new start, in front of the main
+// window, and its View menu item takes it as shown: the item hides it.
+TEST_F(FloatingWindowsScenario, AFloatingPaneShownAtExitFloatsShownWhereItWasAfterARestart)
+{
+    RECT floating = {};
+    {
+        Program program(Arguments());
+        ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+        program.ViewMenuItem('B');
+        HWND pane = nullptr;
+        ASSERT_TRUE(WaitFor([&] { return (pane = program.Pane(kPlaybackPositionPaneId)) && IsWindowVisible(pane); },
+                            10000))
+            << "the Playback Position shows";
+        HWND frame = FrameOf(pane);
+        ASSERT_NE(frame, program.main) << "it floats";
+        const RECT shown = RectOf(frame);
+        const RECT main = RectOf(program.main);
+        scenario::DragMouse(CaptionPointOf(frame), {main.left + 220, main.bottom - 160});
+        ASSERT_TRUE(Settled(frame));
+        floating = RectOf(frame);
+        ASSERT_FALSE(EqualRect(&floating, &shown)) << "moved from " << Describe(shown);
+        ASSERT_TRUE(program.Exit());
+    }
+    Program program(Arguments());
+    ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+    HWND pane = program.Pane(kPlaybackPositionPaneId);
+    ASSERT_NE(pane, nullptr);
+    HWND frame = FrameOf(pane);
+    ASSERT_NE(frame, program.main) << "still floating";
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(frame) && IsWindowVisible(pane); }, 5000)) << "shown";
+    scenario::Snapshot("playback-position-after-a-restart");
+    EXPECT_EQ(Describe(RectOf(frame)), Describe(floating));
+    EXPECT_TRUE(StaysOnTop(frame)) << "in front of the main window";
+    program.ViewMenuItem('B');
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(pane); }, 5000)) << "its View menu item hides it";
     ASSERT_TRUE(program.Exit());
 }
 

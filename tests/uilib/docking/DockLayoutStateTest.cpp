@@ -252,6 +252,39 @@ TEST_F(DockLayoutStateTest, AFloatingPaneFloatsAgainInItsFrame)
     EXPECT_EQ(again->GetControlBar(), restored);
 }
 
+// A program that floats the pane somewhere at every start, shown or hidden,
+// before it reads the layout: the pane floats where it was saved, shown or
+// hidden as it was saved, whatever it was at the start.
+TEST_F(DockLayoutStateTest, AFloatingPaneComesBackShownOrHiddenAsSavedOverHowTheProgramStarts)
+{
+    for (const bool savedShown : {true, false}) {
+        for (const bool shownAtStart : {false, true}) {
+            SCOPED_TRACE(std::string(savedShown ? "saved shown" : "saved hidden") +
+                         (shownAtStart ? ", shown at start" : ", hidden at start"));
+            Restart({104});
+            CVaroDockingControlBar* pane = panes.front().get();
+            ASSERT_TRUE(pane->FloatBar({500, 300, 700, 450}, 0, TRUE));
+            pane->ShowBar(savedShown, FALSE, FALSE);
+            const RECT place = WindowRect(*pane->GetParentMiniFrame());
+            ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+            Restart({104});
+            pane = panes.front().get();
+            ASSERT_TRUE(pane->FloatBar({100, 120, 300, 270}, 0, TRUE));
+            pane->ShowBar(shownAtStart, FALSE, FALSE);
+            ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+            frame->dockManager.SetDockState();
+            bars_testing::Pump();
+            CVaroMiniFrameWnd* again = pane->GetParentMiniFrame();
+            ASSERT_NE(again, nullptr);
+            EXPECT_EQ(WindowRect(*again), place);
+            EXPECT_EQ(again->IsWindowVisible() != FALSE, savedShown);
+            EXPECT_EQ(pane->IsBarVisible() != FALSE, savedShown);
+            EXPECT_EQ(frame->dockManager.GetMiniFrames().size(), 1u);
+        }
+    }
+}
+
 // Saved running off the screen's corner (by a program that let it float
 // so), the pane comes back wholly on the screen, at its size.
 TEST_F(DockLayoutStateTest, APaneSavedOffTheScreenFloatsOnItAgain)
