@@ -1040,7 +1040,11 @@ BOOL CVaroBaseTabWnd::DetachTab(int method, int index, BOOL hide)
             // The pane's frame, hidden until the button is released, goes on with the drag as an outline.
             mini->EnterDragMode(nullptr);
         }
-        mini->SetFocus();
+        // Activating a frame the mouse still drags ends the drag: under X the
+        // new window is mapped again as a managed one, which takes the focus
+        // from the program and with it the capture.
+        if (!mini->IsDragging())
+            mini->SetFocus();
     }
     return TRUE;
 }

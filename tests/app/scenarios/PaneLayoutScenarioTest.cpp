@@ -320,4 +320,49 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
     ASSERT_TRUE(program.Exit());
 }
 
+// The Level Meters tab dragged out with the X server's own mouse, as a
+// user's hand drags it, the program's windows managed as Wine manages them
+// for a user: the frame the tab tears off into follows the cursor while the
+// button is held and stays where the button comes up.
+TEST(PaneLayoutScenario, ATabDraggedOutWithTheServersMouseFollowsTheCursor)
+{
+    const testing_support::OwnedKey layout("Software\\V-EKO\\Tarnwick 5\\Settings");
+    testing_support::OwnedKey windowManagement("Software\\Wine\\AppDefaults\\Tarnwick.exe\\X11 Driver");
+    ASSERT_TRUE(windowManagement.SetText("", "Managed", "Y"));
+    unix_tools::ScratchFolder scratch;
+    ASSERT_EQ(unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + scratch.unixPath("tone.wav") + " synth 1 sine 440"), 0);
+    Program program("\"" + scratch.path("tone.wav") + "\"");
+    ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+    HWND hGroup = GroupOf(program.hMeters);
+    ASSERT_NE(hGroup, nullptr);
+    const POINT tab = LevelMetersTab(hGroup, program.hMeters);
+    ASSERT_NE(tab.x, 0) << "a tab shows the Level Meters";
+
+    const auto xdotool = [](const std::string& actions) { return unix_tools::run("xdotool " + actions) == 0; };
+    const auto at = [](POINT point) { return " " + std::to_string(point.x) + " " + std::to_string(point.y); };
+    const auto frameUnder = [&](POINT cursor) {
+        HWND hFrame = FloatingFrameOf(program.hMeters);
+        return hFrame && Under(WindowRectOf(hFrame), cursor);
+    };
+    ASSERT_TRUE(xdotool("mousemove" + at(tab) + " mousedown 1"));
+    const POINT place = program.OpenPlace();
+    // A hand's pace: each move waits for the frame to come under the cursor.
+    constexpr int steps = 6;
+    bool underWhileHeld = false;
+    for (int step = 1; step <= steps; ++step) {
+        const POINT cursor = {tab.x + (place.x - tab.x) * step / steps, tab.y + (place.y - tab.y) * step / steps};
+        ASSERT_TRUE(xdotool("mousemove" + at(cursor)));
+        underWhileHeld = scenario::WaitFor([&] { return frameUnder(cursor); }, step < steps ? 3000 : 10000);
+    }
+    ASSERT_TRUE(xdotool("mouseup 1"));
+    HWND hFrame = nullptr;
+    ASSERT_TRUE(scenario::WaitFor([&] { return (hFrame = FloatingFrameOf(program.hMeters)) != nullptr; }))
+        << "the Level Meters pane floats";
+    ASSERT_TRUE(Settled(hFrame));
+    scenario::Snapshot("level-meters-dragged-by-the-server");
+    EXPECT_TRUE(underWhileHeld) << "the frame follows the cursor while the button is held";
+    EXPECT_TRUE(Under(WindowRectOf(hFrame), place)) << "let go at the cursor: " << Describe(WindowRectOf(hFrame));
+    ASSERT_TRUE(program.Exit());
+}
+
 } // namespace pane_layout_scenario
