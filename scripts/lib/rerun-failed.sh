@@ -50,9 +50,10 @@ run_failed_again() {
 # as many failures as it named (a parameterised or typed case by its full
 # name, without its ", where ..."), or what else went wrong. The cases are
 # named on their own result lines, and again below the summary unless the
-# program was run with --gtest_brief.
+# program was run with --gtest_brief. A Windows program's lines end in CR LF.
 gtest_failed_cases() {
     awk -v status="$2" '
+        { sub(/\r$/, "") }
         /^Running main\(\) from |^\[==========\] |^\[ RUN      \] |^\[  FAILED  \] / { gtest = 1 }
         /^\[==========\] [0-9]+ tests? from .* ran\./ { summary = 1; split($0, words, " "); ran = words[2]; next }
         summary && /^\[  PASSED  \] [0-9]+ tests?\./ { split($0, words, " "); passed = words[4]; next }
@@ -77,6 +78,7 @@ gtest_failed_cases() {
 # (nothing when the run has no summary).
 gtest_passed_count() {
     awk '
+        { sub(/\r$/, "") }
         /^\[==========\] [0-9]+ tests? from .* ran\./ { summary = 1; next }
         summary && /^\[  PASSED  \] [0-9]+ tests?\./ { split($0, words, " "); print words[4]; exit }
     ' "$1"

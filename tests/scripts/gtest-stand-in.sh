@@ -3,6 +3,10 @@
 # runner's own test. gtest-stand-in.sh KIND [--gtest_filter=CASES]: KIND says
 # how its first run ends; a run given a filter is a rerun and runs just those
 # cases, which pass unless KIND says they fail again.
+if [ -n "${STAND_IN_CRLF:-}" ]; then
+    STAND_IN_CRLF= "$0" "$@" | sed 's/$/\r/'
+    exit "${PIPESTATUS[0]}"
+fi
 kind=$1
 filter=
 [ "${2:-}" = "" ] || filter=${2#--gtest_filter=}

@@ -20,14 +20,18 @@ expect() {
     got=$(paste -sd, "$TARNWICK_RERUN_RECORD")
     if { [ "$wanted" = 0 ] && [ "$status" -ne 0 ]; } || { [ "$wanted" = failed ] && [ "$status" -eq 0 ]; } ||
         [ "$got" != "$recorded" ]; then
-        echo "FAILED: $kind${STAND_IN_BRIEF:+ (brief)} gave status $status and recorded '$got'; wanted $wanted and '$recorded'"
+        echo "FAILED: $kind ($form) gave status $status and recorded '$got'; wanted $wanted and '$recorded'"
         failures=$((failures + 1))
     fi
 }
 
-# Every case in both of the forms a GoogleTest program prints.
-for STAND_IN_BRIEF in '' 1; do
-    export STAND_IN_BRIEF
+# Every case in both of the forms a GoogleTest program prints, with Linux's
+# and Windows's line ends.
+for form in plain brief crlf brief,crlf; do
+    STAND_IN_BRIEF=; STAND_IN_CRLF=
+    [[ $form != *brief* ]] || STAND_IN_BRIEF=1
+    [[ $form != *crlf* ]] || STAND_IN_CRLF=1
+    export STAND_IN_BRIEF STAND_IN_CRLF
     expect pass              0      ''
     expect flake             0      'program: Flaky.Case'
     expect fails-again       failed ''

@@ -204,9 +204,23 @@ bool RunningProgram::SaveAs(const std::string& path, WORD typeKey) const
 
 bool RunningProgram::OpenFile(const std::string& path) const
 {
-    // The dialog takes seconds to come and to go on a busy machine.
-    PressKeys({VK_CONTROL, 'O'});
-    if (!WaitForWindow("Open", 30000))
+    // Keys go to the window in front. Right after a dialog has gone no
+    // window of the program may be in front yet, and a shortcut given then
+    // is lost: it waits for the program's window, as a user's eyes do, and
+    // is given again when no dialog comes. On a busy machine the dialog
+    // takes seconds to come and to go.
+    const auto programInFront = [&] {
+        DWORD owner = 0;
+        const HWND hFront = GetForegroundWindow();
+        return hFront && GetWindowThreadProcessId(hFront, &owner) && owner == ProcessId();
+    };
+    HWND hOpen = nullptr;
+    for (int attempt = 0; attempt < 3 && !hOpen; ++attempt) {
+        WaitFor(programInFront, 10000);
+        PressKeys({VK_CONTROL, 'O'});
+        hOpen = WaitForWindow("Open", 10000);
+    }
+    if (!hOpen)
         return false;
     TypeText(path);
     PressKeys({VK_RETURN});
