@@ -575,9 +575,11 @@ TEST_F(GroupRestartTest, AGroupPinnedToTheStripsIsOnTheStripsAfterARestart)
         ASSERT_NE(pane->GetAutoHideToolBar(), nullptr);
         EXPECT_EQ(pane->GetAutoHideToolBar()->GetCurrentAlignment(), static_cast<DWORD>(VARO_CBRS_ALIGN_RIGHT));
     }
-    for (CWnd* child = frame->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT))
-        if (auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(CWnd::FromHandlePermanent(child->m_hWnd)))
+    for (CWnd* child = frame->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+        if (auto* tabbed = dynamic_cast<CVaroBaseTabbedBar*>(CWnd::FromHandlePermanent(child->m_hWnd))) {
             EXPECT_FALSE(tabbed->IsWindowVisible()) << "a group shows beside the strips";
+        }
+    }
 
     panes[0]->SetAutoHideMode(FALSE, VARO_CBRS_ALIGN_ANY, nullptr, FALSE);
     bars_testing::Pump();
