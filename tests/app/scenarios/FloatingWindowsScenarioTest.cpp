@@ -24,6 +24,7 @@ using scenario::Describe;
 using scenario::PaneGroupOf;
 using scenario::PressKeys;
 using scenario::RectOf;
+using scenario::Settled;
 using scenario::StaysOnTop;
 using scenario::WaitFor;
 
@@ -60,21 +61,6 @@ bool OnScreen(const RECT& rect)
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     RECT common;
     return IntersectRect(&common, &rect, &work) && EqualRect(&common, &rect);
-}
-
-// The drag that moved the window is over: the program holds the mouse no
-// more and the window stays where it is.
-bool Settled(HWND window)
-{
-    GUITHREADINFO info = {sizeof info};
-    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-    const auto still = [&] {
-        const RECT before = RectOf(window);
-        Sleep(150);
-        const RECT after = RectOf(window);
-        return GetGUIThreadInfo(thread, &info) && !info.hwndCapture && EqualRect(&before, &after);
-    };
-    return WaitFor(still, 10000);
 }
 
 std::vector<HWND> Shown(const std::vector<HWND>& windows)

@@ -10,24 +10,17 @@
 #include "RunningProgram.h"
 #include "TestSupport.h"
 #include "UnixTools.h"
+#include "WindowQueries.h"
 #include "WizardScenario.h"
 
 namespace pane_layout_scenario {
 
+using scenario::Describe;
+using scenario::PaneGroupOf;
+using scenario::RectOf;
+using scenario::Settled;
+
 const int kLevelMetersPaneId = 59424;
-
-RECT WindowRectOf(HWND hWnd)
-{
-    RECT rect = {};
-    GetWindowRect(hWnd, &rect);
-    return rect;
-}
-
-std::string Describe(const RECT& rect)
-{
-    return std::to_string(rect.left) + "," + std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) +
-           "x" + std::to_string(rect.bottom - rect.top);
-}
 
 bool IsMiniFrame(HWND hWnd)
 {
@@ -45,24 +38,17 @@ HWND FloatingFrameOf(HWND hWnd)
     return nullptr;
 }
 
-// The pane group that shows the Level Meters as a tab: pane, tab window, group.
-HWND GroupOf(HWND hPane)
-{
-    HWND hTabs = GetParent(hPane);
-    return hTabs ? GetParent(hTabs) : nullptr;
-}
-
 // A point of a docked group's own caption.
 POINT CaptionPointOf(HWND hGroup)
 {
-    const RECT rect = WindowRectOf(hGroup);
+    const RECT rect = RectOf(hGroup);
     return {rect.left + 24, rect.top + 8};
 }
 
 // A point of the floating frame's own caption.
 POINT FrameCaptionPoint(HWND hFrame)
 {
-    const RECT rect = WindowRectOf(hFrame);
+    const RECT rect = RectOf(hFrame);
     return {rect.left + 24, rect.top + GetSystemMetrics(SM_CYFRAME) + 6};
 }
 
@@ -75,8 +61,8 @@ POINT FrameCaptionPoint(HWND hFrame)
 // until one shows them.
 POINT LevelMetersTab(HWND hGroup, HWND hMeters)
 {
-    const RECT group = WindowRectOf(hGroup);
-    const int y = (WindowRectOf(hMeters).bottom + group.bottom) / 2;
+    const RECT group = RectOf(hGroup);
+    const int y = (RectOf(hMeters).bottom + group.bottom) / 2;
     const int first = group.left + 12;
     const auto shown = [&] { return IsWindowVisible(hMeters) != FALSE; };
     const auto hideMeters = [&] {
@@ -113,21 +99,6 @@ void DoubleClickAt(POINT point)
         testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, point);
         testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, point);
     }
-}
-
-// The drag that moved the frame is over: the program holds the mouse no
-// more and the frame stays where it is.
-bool Settled(HWND hFrame)
-{
-    GUITHREADINFO info = {sizeof info};
-    const DWORD thread = GetWindowThreadProcessId(hFrame, nullptr);
-    const auto still = [&] {
-        const RECT before = WindowRectOf(hFrame);
-        Sleep(150);
-        const RECT after = WindowRectOf(hFrame);
-        return GetGUIThreadInfo(thread, &info) && !info.hwndCapture && EqualRect(&before, &after);
-    };
-    return scenario::WaitFor(still, 10000);
 }
 
 bool Under(const RECT& rect, POINT cursor)
@@ -180,7 +151,7 @@ struct Program
     // the middles of its sides.
     POINT OpenPlace() const
     {
-        const RECT main = WindowRectOf(hMain);
+        const RECT main = RectOf(hMain);
         return {main.left + (main.right - main.left) * 3 / 10, main.top + 160};
     }
 
@@ -213,10 +184,10 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
     {
         Program program(arguments);
         ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
-        HWND hGroup = GroupOf(program.hMeters);
+        HWND hGroup = PaneGroupOf(program.hMeters);
         ASSERT_NE(hGroup, nullptr);
         ASSERT_EQ(FloatingFrameOf(hGroup), nullptr) << "docked at first";
-        const RECT docked = WindowRectOf(hGroup);
+        const RECT docked = RectOf(hGroup);
 
         // The group's caption dragged into the view: the group floats there,
         // under the cursor.
@@ -227,9 +198,9 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
             << "the group floats";
         ASSERT_TRUE(Settled(hGroupFrame));
         scenario::Snapshot("pane-group-floating");
-        const RECT groupFloating = WindowRectOf(hGroup);
+        const RECT groupFloating = RectOf(hGroup);
         EXPECT_EQ(groupFloating.right - groupFloating.left, docked.right - docked.left) << Describe(groupFloating);
-        EXPECT_TRUE(Under(WindowRectOf(hGroupFrame), place)) << Describe(WindowRectOf(hGroupFrame));
+        EXPECT_TRUE(Under(RectOf(hGroupFrame), place)) << Describe(RectOf(hGroupFrame));
 
         // A double click on its frame's caption docks it back where it was,
         // within a pixel: on the test displays the divider beside it comes
@@ -238,7 +209,7 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
         DoubleClickAt(FrameCaptionPoint(hGroupFrame));
         ASSERT_TRUE(scenario::WaitFor([&] { return !IsWindowVisible(hGroupFrame); })) << "the group docks back";
         EXPECT_EQ(FloatingFrameOf(hGroup), nullptr);
-        EXPECT_NEAR(WindowRectOf(hGroup).right, docked.right, 1) << Describe(WindowRectOf(hGroup));
+        EXPECT_NEAR(RectOf(hGroup).right, docked.right, 1) << Describe(RectOf(hGroup));
 
         // The Level Meters tab dragged out alone, right after the click
         // that showed it.
@@ -250,7 +221,7 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
             << "the Level Meters pane floats";
         ASSERT_TRUE(Settled(hMetersFrame));
         scenario::Snapshot("level-meters-floating");
-        floatingMeters = WindowRectOf(hMetersFrame);
+        floatingMeters = RectOf(hMetersFrame);
         EXPECT_TRUE(Usable(floatingMeters)) << Describe(floatingMeters);
         EXPECT_TRUE(Under(floatingMeters, place)) << Describe(floatingMeters);
         ASSERT_TRUE(program.Exit());
@@ -264,7 +235,7 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
         ASSERT_NE(hFrame, nullptr) << "the Level Meters still float";
         ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(hFrame) != FALSE; }));
         EXPECT_TRUE(IsWindowVisible(program.hMeters));
-        const RECT reopened = WindowRectOf(hFrame);
+        const RECT reopened = RectOf(hFrame);
         EXPECT_TRUE(EqualRect(&reopened, &floatingMeters)) << Describe(reopened) << " was " << Describe(floatingMeters);
         scenario::Snapshot("level-meters-after-restart");
         ASSERT_TRUE(program.Exit(true));
@@ -288,7 +259,7 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
         ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
         EXPECT_FALSE(IsWindowVisible(program.hMeters)) << "the Level Meters stay closed";
         HWND hFrame = FloatingFrameOf(program.hMeters);
-        EXPECT_FALSE(hFrame && IsWindowVisible(hFrame)) << Describe(WindowRectOf(hFrame));
+        EXPECT_FALSE(hFrame && IsWindowVisible(hFrame)) << Describe(RectOf(hFrame));
         scenario::Snapshot("level-meters-closed-after-restart");
 
         program.ToggleLevelMeters();
@@ -297,7 +268,7 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
         hFrame = FloatingFrameOf(program.hMeters);
         ASSERT_NE(hFrame, nullptr) << "floating";
         ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(hFrame) != FALSE; }));
-        const RECT shown = WindowRectOf(hFrame);
+        const RECT shown = RectOf(hFrame);
         EXPECT_TRUE(EqualRect(&shown, &floatingMeters)) << Describe(shown) << " was " << Describe(floatingMeters);
         EXPECT_TRUE(Usable(shown)) << Describe(shown);
 
@@ -312,8 +283,8 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
     Program program(arguments);
     ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
     EXPECT_EQ(FloatingFrameOf(program.hMeters), nullptr) << "docked after the restart";
-    const RECT meters = WindowRectOf(program.hMeters);
-    const RECT main = WindowRectOf(program.hMain);
+    const RECT meters = RectOf(program.hMeters);
+    const RECT main = RectOf(program.hMain);
     EXPECT_TRUE(IsWindowVisible(program.hMeters));
     EXPECT_GE(meters.right - meters.left, 80) << Describe(meters);
     EXPECT_GT(meters.left, (main.left + main.right) / 2) << "at the right side: " << Describe(meters);
@@ -333,7 +304,7 @@ TEST(PaneLayoutScenario, ATabDraggedOutWithTheServersMouseFollowsTheCursor)
     ASSERT_EQ(unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + scratch.unixPath("tone.wav") + " synth 1 sine 440"), 0);
     Program program("\"" + scratch.path("tone.wav") + "\"");
     ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
-    HWND hGroup = GroupOf(program.hMeters);
+    HWND hGroup = PaneGroupOf(program.hMeters);
     ASSERT_NE(hGroup, nullptr);
     const POINT tab = LevelMetersTab(hGroup, program.hMeters);
     ASSERT_NE(tab.x, 0) << "a tab shows the Level Meters";
@@ -342,7 +313,7 @@ TEST(PaneLayoutScenario, ATabDraggedOutWithTheServersMouseFollowsTheCursor)
     const auto at = [](POINT point) { return " " + std::to_string(point.x) + " " + std::to_string(point.y); };
     const auto frameUnder = [&](POINT cursor) {
         HWND hFrame = FloatingFrameOf(program.hMeters);
-        return hFrame && Under(WindowRectOf(hFrame), cursor);
+        return hFrame && Under(RectOf(hFrame), cursor);
     };
     ASSERT_TRUE(xdotool("mousemove" + at(tab) + " mousedown 1"));
     const POINT place = program.OpenPlace();
@@ -361,7 +332,7 @@ TEST(PaneLayoutScenario, ATabDraggedOutWithTheServersMouseFollowsTheCursor)
     ASSERT_TRUE(Settled(hFrame));
     scenario::Snapshot("level-meters-dragged-by-the-server");
     EXPECT_TRUE(underWhileHeld) << "the frame follows the cursor while the button is held";
-    EXPECT_TRUE(Under(WindowRectOf(hFrame), place)) << "let go at the cursor: " << Describe(WindowRectOf(hFrame));
+    EXPECT_TRUE(Under(RectOf(hFrame), place)) << "let go at the cursor: " << Describe(RectOf(hFrame));
     ASSERT_TRUE(program.Exit());
 }
 

@@ -65,4 +65,17 @@ bool StaysOnTop(HWND window)
     return true;
 }
 
+bool Settled(HWND window)
+{
+    GUITHREADINFO info = {sizeof info};
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    const auto still = [&] {
+        const RECT before = RectOf(window);
+        Sleep(150);
+        const RECT after = RectOf(window);
+        return GetGUIThreadInfo(thread, &info) && !info.hwndCapture && EqualRect(&before, &after);
+    };
+    return WaitFor(still, 10000);
+}
+
 } // namespace scenario

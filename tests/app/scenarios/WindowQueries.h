@@ -19,5 +19,8 @@ HWND VisibleChild(HWND main, const std::string& caption);
 // The top-level window comes to be the one seen at its middle within ten
 // seconds and stays so for two.
 bool StaysOnTop(HWND window);
+// The drag that moved the window is over: the program holds the mouse no
+// more and the window stays where it is (within ten seconds).
+bool Settled(HWND window);
 
 } // namespace scenario
