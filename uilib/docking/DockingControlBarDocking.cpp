@@ -522,7 +522,11 @@ void CVaroDockingControlBar::OnParentChanged(CWnd* oldParent)
 
 void CVaroDockingControlBar::OnAfterDock(CVaroDockBar*, const RECT*, int)
 {
-    if (!restoringLayout)
+    // A pane docked while its frame is still hidden (a program building its
+    // frame) leaves the focus alone: taking it would activate the hidden
+    // frame out of turn, before it is the foreground window, and the frame
+    // would keep an inactive caption once shown.
+    if (!restoringLayout && IsWindowVisible())
         SetFocus();
     if (GetDlgCtrlID() && !GetParentMiniFrame())
         CVaroMiniFrameWnd::RegisterFloatingBar(this, FALSE);

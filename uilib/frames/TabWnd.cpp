@@ -818,7 +818,10 @@ BOOL CVaroTabWnd::SetActiveTab(int index)
         if (auto* view = dynamic_cast<CView*>(window)) {
             if (CFrameWnd* frame = VaroGetParentFrame(view))
                 frame->SetActiveView(view);
-        } else {
+        } else if (window->IsWindowVisible()) {
+            // Not inside a frame still hidden: that would activate the frame
+            // before it is the foreground window, and it would keep an
+            // inactive caption once shown.
             window->SetFocus();
         }
     }

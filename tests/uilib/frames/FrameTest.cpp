@@ -213,6 +213,26 @@ TEST_F(FrameTest, LayoutSurvivesCloseAndReopen)
     EXPECT_TRUE(frame->menuBar.IsWindowVisible());
 }
 
+// The frame docks its panes and tabs them together while it is still
+// hidden, as a program builds its frame: shown in front, it draws the
+// system's caption active.
+TEST_F(FrameTest, AFrameShownInFrontDrawsAnActiveCaption)
+{
+    Open();
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return GetForegroundWindow() == handle(); }));
+    const RECT window = WindowRect(*frame);
+    const POINT caption = {window.left + GetSystemMetrics(SM_CXFRAME) + 1, window.top + GetSystemMetrics(SM_CYFRAME)};
+    COLORREF drawn = CLR_INVALID;
+    const bool active = testing_support::PumpUntil([&] {
+        HDC screen = GetDC(nullptr);
+        drawn = GetPixel(screen, caption.x, caption.y);
+        ReleaseDC(nullptr, screen);
+        return drawn == GetSysColor(COLOR_ACTIVECAPTION);
+    });
+    EXPECT_TRUE(active) << "the caption shows " << std::hex << drawn << ", the inactive colour is "
+                        << GetSysColor(COLOR_INACTIVECAPTION);
+}
+
 TEST_F(FrameTest, BarTogglesShowTheStateOfTheBarAndPassOnWithoutOne)
 {
     Open();
