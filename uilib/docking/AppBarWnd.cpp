@@ -167,8 +167,11 @@ BOOL CVaroAppBarWnd::DockToSide(int atSide, BOOL move, BOOL noSetPosition)
 {
     if (!registered || atSide < ABE_LEFT || atSide > ABE_BOTTOM)
         return FALSE;
-    ApplyDockedRect(atSide, Strip(atSide, dockedSizes[atSide]), move, noSetPosition);
+    // Docked before it is placed: placing it lays out its non-client area,
+    // which has a border on the inner edge alone once docked. Laid out for a
+    // floating bar, the outer edges would keep a strip that nothing paints.
     docked = TRUE;
+    ApplyDockedRect(atSide, Strip(atSide, dockedSizes[atSide]), move, noSetPosition);
     return TRUE;
 }
 
@@ -515,8 +518,8 @@ void CVaroAppBarWnd::FloatDrag(POINT screen)
     if (!PtInRect(&rect, screen))
         OffsetRect(&rect, screen.x - captionHeight - rect.left, screen.y - captionHeight - rect.top);
     floatRect = rect;
-    Place(rect, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     docked = hidden = FALSE;
+    Place(rect, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 void CVaroAppBarWnd::EndDrag()

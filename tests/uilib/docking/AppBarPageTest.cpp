@@ -114,7 +114,16 @@ TEST_F(AppBarPageTest, DraggedToTheTopItDocksHidesOnRequestAndComesBackThereAfte
     Open();
     EXPECT_EQ(page->GetSide(), ABE_TOP);
     EXPECT_TRUE(page->IsRegistered());
-    EXPECT_EQ(WindowRectOf(*page).top, 0);
+    const RECT docked = WindowRectOf(*page);
+    EXPECT_EQ(docked.top, 0);
+    // Its content runs from edge to edge right under its caption: no
+    // border of a floating bar is left round it, which nothing paints.
+    RECT content = {};
+    page->GetClientRect(&content);
+    page->ClientToScreen(&content);
+    EXPECT_EQ(content.left, docked.left);
+    EXPECT_EQ(content.right, docked.right);
+    EXPECT_EQ(content.top, docked.top + page->GetCaptionRect().bottom);
 }
 
 } // namespace appbar_page
