@@ -39,12 +39,16 @@ void CVaroMiniFrameWnd::EnterDragMode(HWND windowToDestroy)
         destroyAfterDrag = windowToDestroy;
     SetDragMode(TRUE);
     dragging = TRUE;
-    const POINT cursor = CVaroGlobalUtils::CursorPos();
-    dragFrame.SetLastPoint(cursor);
+    // The drag starts where the button went down, not where the cursor is by
+    // now: a program busy with the press (the first one activates the frame)
+    // may see it only once the cursor has gone on, even to where it is let go,
+    // and the frame would stay put.
+    const POINT press = CVaroGlobalUtils::MessagePos();
+    dragFrame.SetLastPoint(press);
     const DWORD mode = GetDockMode();
     if ((mode & VARO_DOCK_MODE_IMMEDIATE) && !(mode & VARO_DOCK_MODE_SMART))
         ::SetCursor(::LoadCursorA(nullptr, IDC_SIZEALL));
-    pressPoint = cursor;
+    pressPoint = press;
     if (CVaroDockManager* manager = GetDockManager())
         manager->SortMiniFramesByZOrder();
 }

@@ -141,6 +141,29 @@ TEST_F(MiniFrameTest, TheCaptionMovesTheFrameAndAToolbarFrameSizesOnlyByItsEdges
     EXPECT_EQ(hit({window.right + 5, window.top}), HTNOWHERE);
 }
 
+// The press, the move and the release reach the program together, as they
+// do when it is busy with the press: the frame still goes where it was taken.
+TEST_F(MiniFrameTest, AQuickDragByTheCaptionMovesTheFrameAllTheWay)
+{
+    RECT before;
+    miniFrame->GetWindowRect(&before);
+    const POINT from = CaptionPoint();
+    const POINT to = {from.x + 120, from.y + 80};
+    MoveMouse(from);
+    testing_support::SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN, from);
+    testing_support::SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, to);
+    testing_support::SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP, to);
+    RECT expected = before;
+    OffsetRect(&expected, to.x - from.x, to.y - from.y);
+    RECT after = {};
+    const bool moved = testing_support::PumpUntil([&] {
+        miniFrame->GetWindowRect(&after);
+        return Same(after, expected);
+    });
+    EXPECT_TRUE(moved) << "at " << after.left << "," << after.top << " instead of " << expected.left << ","
+                       << expected.top;
+}
+
 TEST_F(MiniFrameTest, AToolbarFrameSizesInStepsOfItsButtons)
 {
     RECT window;
