@@ -1,5 +1,5 @@
 #pragma once
-// Rectangles and sizes compared and printed by the tests.
+// Rectangles, sizes and points compared and printed by the tests.
 #include <windows.h>
 
 #include <ostream>
@@ -19,4 +19,12 @@ inline bool operator==(const SIZE& a, const SIZE& b)
 inline void PrintTo(const SIZE& size, std::ostream* out)
 {
     *out << size.cx << " x " << size.cy;
+}
+inline bool operator==(const POINT& a, const POINT& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+inline void PrintTo(const POINT& point, std::ostream* out)
+{
+    *out << "(" << point.x << ", " << point.y << ")";
 }

@@ -201,6 +201,9 @@ BOOL CVaroControlBar::FloatBar(const RECT& rectIn, int method, BOOL show)
     }
     OnAfterFloat();
     barStyle |= VARO_CBRS_FLOATING;
+    // Floating, the bar has no caption or borders of its own: its frame is
+    // worked out anew, even where its size stays as it was docked.
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     // Torn off by the mouse, the bar keeps the size it had where it was:
     // the frame (its borders now those of the bar it holds) fits around it
     // before laying it out.

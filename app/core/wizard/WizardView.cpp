@@ -33,6 +33,15 @@ CComPtr<Interface> QueryControl(CWnd& control, REFIID iid)
     return result;
 }
 
+// Moves the window and draws it afresh there: what it showed is not copied
+// along, since part of it may have stood outside the view or under a pane
+// that has gone since, and what it now covers is painted, not left as the
+// screen showed it.
+void PlaceAfresh(CWnd& window, int x, int y, int width, int height)
+{
+    window.SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+}
+
 CString LoadText(UINT nID)
 {
     CString text;
@@ -260,16 +269,9 @@ void CWizardView::OnSize(UINT, int cx, int cy)
 {
     Default();
     LayoutPages(cx, cy);
-    // After the pages: a page that shrinks without repainting would leave
-    // the places it uncovers as it drew them. The header and the buttons are
-    // drawn afresh, not copied from where they stood, which may no longer
-    // show them once the window changed its size.
-    const auto place = [](CWnd& control, int x, int y, int width, int height) {
-        control.SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
-    };
-    place(m_header, kMargin, kMargin, cx - 2 * kMargin, cy - kButtonBand - kMargin);
-    place(m_next, cx - kButtonWidth - kMargin, cy - 40, kButtonWidth, kButtonHeight);
-    place(m_previous, cx - 2 * kButtonWidth - 2 * kMargin, cy - 40, kButtonWidth, kButtonHeight);
+    PlaceAfresh(m_header, kMargin, kMargin, cx - 2 * kMargin, cy - kButtonBand - kMargin);
+    PlaceAfresh(m_next, cx - kButtonWidth - kMargin, cy - 40, kButtonWidth, kButtonHeight);
+    PlaceAfresh(m_previous, cx - 2 * kButtonWidth - 2 * kMargin, cy - 40, kButtonWidth, kButtonHeight);
 }
 
 void CWizardView::LayoutPages(int cx, int cy)
@@ -281,13 +283,13 @@ void CWizardView::LayoutPages(int cx, int cy)
         if (!CWnd::SafeHwndOf(pPage))
             continue;
         if (pPage->IsResizable()) {
-            pPage->MoveWindow(kMargin, kPageTop, areaWidth, areaHeight, FALSE);
+            PlaceAfresh(*pPage, kMargin, kPageTop, areaWidth, areaHeight);
             continue;
         }
         const int width = pPage->GetDesignWidth();
         const int height = pPage->GetDesignHeight();
-        pPage->MoveWindow(std::max((cx - width) / 2, kMargin), std::max((cy - height) / 2, kPageTop),
-            std::min(width, areaWidth), std::min(height, areaHeight), FALSE);
+        PlaceAfresh(*pPage, std::max((cx - width) / 2, kMargin), std::max((cy - height) / 2, kPageTop),
+            std::min(width, areaWidth), std::min(height, areaHeight));
     }
 }
 

@@ -1,16 +1,20 @@
-// A user closes windows that lie over another one, or maximises one of the
-// tiled windows: what they uncover is painted again, so the window left in
-// front looks as a fresh paint of it does, with no frame, button, waveform or
-// scale of the others left on it.
+// A user closes windows that lie over another one, maximises one of the
+// tiled windows, or hides a pane beside the Batch Processing Wizard: what
+// they uncover is painted again, so the window left in front looks as a
+// fresh paint of it does, with no frame, button, waveform or scale of the
+// others left on it.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "BatchWizardResource.h"
 #include "OwnedKey.h"
 #include "RunningProgram.h"
 #include "UnixTools.h"
+#include "WindowQueries.h"
+#include "WizardScenario.h"
 
 namespace {
 
@@ -179,6 +183,76 @@ TEST(RepaintScenario, MaximisingATileLeavesItAsAFreshPaintShowsIt)
     EXPECT_EQ(Differences(shown, fresh), 0) << "of " << shown.pixels.size() << " pixels";
 
     PostMessageA(hMain, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.WaitForExit(30000), 0u);
+}
+
+// View > Effect Chain (a click on the menu's title, then its letter), again
+// when the menu did not open in time for the letter.
+bool ToggleEffectChain(DWORD processId, HWND hMain, HWND hView, bool roomTaken)
+{
+    HWND menuBar = scenario::VisibleChild(hMain, "Menu Bar");
+    if (!menuBar)
+        return false;
+    RECT before = {};
+    GetClientRect(hView, &before);
+    const auto changed = [&] {
+        RECT now = {};
+        GetClientRect(hView, &now);
+        return roomTaken ? now.bottom < before.bottom : now.bottom > before.bottom;
+    };
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        scenario::ClickAt(scenario::MenuTitleCentre(menuBar, 1));
+        if (scenario::WaitFor([&] { return !scenario::ShownPopupMenus(processId).empty(); }, 5000))
+            PressKeys({'E'});
+        if (scenario::WaitFor(changed, 5000))
+            return true;
+        scenario::CloseMenus(processId);
+    }
+    return false;
+}
+
+// File > Batch Processing Wizard..., then View > Effect Chain, which docks
+// below the wizard and takes room from it, and again, which gives the room
+// back: the wizard grows back and shows as a fresh paint of it does, with
+// nothing of the pane or of its own buttons left where they stood.
+TEST(RepaintScenario, AWizardGivenRoomBackByAPaneLeavesItAsAFreshPaintShowsIt)
+{
+    const testing_support::OwnedKey layout("Software\\V-EKO\\Tarnwick 5\\Settings");
+    unix_tools::ScratchFolder scratch;
+    ASSERT_EQ(unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + scratch.unixPath("take.wav") +
+                              " synth 3 sine 440 gain -3"),
+              0);
+    scenario::RunningProgram program("\"" + scratch.path("take.wav") + "\"");
+    ASSERT_TRUE(program.Started());
+    HWND hMain = program.WaitForMainWindow(60000);
+    ASSERT_NE(hMain, nullptr);
+    HWND hDocument = program.WaitForDocumentWindow(hMain, 30000);
+    ASSERT_TRUE(hDocument && scenario::ClickToFocus(hDocument));
+    const DWORD process = program.ProcessId();
+    HWND hAdd = nullptr;
+    for (int attempt = 0; attempt < 5 && !hAdd; ++attempt) {
+        scenario::PressFileMenuLetter(process, 'B');
+        hAdd = scenario::WaitForWizardControl(process, IDC_BATCH_ADD_FOLDER, 5000);
+        if (!hAdd)
+            scenario::CloseMenus(process);
+    }
+    ASSERT_NE(hAdd, nullptr) << program.ShownWindows();
+    const HWND hView = scenario::WizardViewOf(hAdd);
+    SettledScreen(scenario::VisibleRect(hView));
+
+    ASSERT_TRUE(ToggleEffectChain(process, hMain, hView, true));
+    SettledScreen(scenario::VisibleRect(hView));
+    ASSERT_TRUE(ToggleEffectChain(process, hMain, hView, false));
+    const RECT area = scenario::VisibleRect(hView);
+    const scenario::ScreenImage shown = SettledScreen(area);
+    scenario::Snapshot("wizard-room-given-back");
+    RedrawWindow(hView, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const scenario::ScreenImage fresh = SettledScreen(area);
+    EXPECT_EQ(Differences(shown, fresh), 0) << "of " << shown.pixels.size() << " pixels";
+
+    // Closing the program closes the wizard, which asks first.
+    PostMessageA(hMain, WM_CLOSE, 0, 0);
+    scenario::AnswerMessage(program, IDYES);
     EXPECT_EQ(program.WaitForExit(30000), 0u);
 }
 

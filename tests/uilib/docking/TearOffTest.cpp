@@ -70,6 +70,14 @@ protected:
         return {window.left + 30, window.top + 1 + pane.GetCaptionHeight() / 2};
     }
 
+    // Where the bar's contents begin on the screen: the top left of its client area.
+    static POINT ContentOrigin(const CWnd& bar)
+    {
+        POINT origin = {0, 0};
+        ::ClientToScreen(bar.m_hWnd, &origin);
+        return origin;
+    }
+
     // Presses there and moves by the offset in the case's number of steps.
     static void Drag(POINT start, POINT offset, int steps, bool queued = false)
     {
@@ -119,6 +127,9 @@ TEST_P(TearOffTest, ADockedPaneTornOffFloatsAtItsDockedSizeUnderTheCursor)
     // The pane's window is as it was docked; its own caption gives way to the frame's.
     EXPECT_EQ(Width(client), Width(docked));
     EXPECT_EQ(Height(client), Height(docked));
+    // No band is left where the docked caption was: the contents begin
+    // right under the frame's caption.
+    EXPECT_EQ(ContentOrigin(*pane), ContentOrigin(*miniFrame));
     // The cursor holds the frame at the grabbed point's place across the
     // caption, and somewhere in its caption.
     const RECT floating = WindowRect(*miniFrame);
@@ -275,6 +286,7 @@ TEST_F(TabGroupTearOffTest, TheGroupsCaptionTearsTheWholeGroupOff)
     CVaroMiniFrameWnd* miniFrame = group->GetParentMiniFrame();
     ASSERT_NE(miniFrame, nullptr);
     EXPECT_EQ(Width(WindowRect(*group)), Width(docked));
+    EXPECT_EQ(ContentOrigin(*group), ContentOrigin(*miniFrame)) << "the group's contents begin under the frame's caption";
     EXPECT_EQ(first->GetParentTabbedBar(), group);
     EXPECT_EQ(second->GetParentTabbedBar(), group);
     MouseUp();
