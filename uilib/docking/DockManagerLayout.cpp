@@ -299,6 +299,10 @@ BOOL CVaroDockManager::LoadState(const char* profile, int index)
         CVaroMiniFrameWnd* miniFrame = MakeMiniFrame(record, frame);
         if (!miniFrame)
             return AbandonLoad();
+        // A group made again here did not exist when the bars read their own
+        // state above: it reads its own now, or it forgets the side it was
+        // docked on and docks back on the left.
+        miniFrame->LoadState(profile, -1);
         loadedMiniFrames.push_back(miniFrame);
     }
     loadedAutoHidePanes = layout->autoHidePanes;

@@ -555,6 +555,43 @@ TEST_P(GroupLayoutTest, AGroupFloatingAtTheEndFloatsAgainWithItsTabs)
 // At the first start, and after a start that brought the group back docked.
 INSTANTIATE_TEST_SUITE_P(Starts, GroupLayoutTest, testing::Values(0, 1));
 
+// Floated off the right edge and restarted, the group still belongs on the
+// right: saved again with no user action it keeps that side, and a double
+// click on its frame's caption docks it there, not on the left.
+TEST_F(GroupRestartTest, AGroupFloatingAtARestartDocksBackOnItsOwnSide)
+{
+    CVaroBaseTabbedBar* group = DockedGroupOfTwo();
+    ASSERT_NE(group, nullptr);
+    const RECT docked = RectInParent(*group);
+    ASSERT_TRUE(group->FloatBar({300, 200, 400, 600}, 2, TRUE));
+    ASSERT_NE(group->GetParentMiniFrame(), nullptr);
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    Restart();
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+    DWORD side = 0;
+    DWORD size = sizeof side;
+    ASSERT_EQ(RegGetValueA(HKEY_CURRENT_USER, "SOFTWARE\\Tarnwick Tests\\Docking\\VaroControlBar--1",
+                           "RecentFrameAlignment", RRF_RT_REG_DWORD, nullptr, &side, &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(side, static_cast<DWORD>(VARO_CBRS_ALIGN_RIGHT));
+
+    auto* floating = dynamic_cast<CVaroMultiMiniFrameWnd*>(panes[0]->GetParentMiniFrame());
+    ASSERT_NE(floating, nullptr);
+    group = panes[0]->GetParentTabbedBar();
+    ASSERT_NE(group, nullptr);
+    RECT caption;
+    floating->GetCaptionRect(caption);
+    const RECT window = WindowRect(*floating);
+    testing_support::DoubleClick({window.left + caption.left + 8, window.top + (caption.top + caption.bottom) / 2});
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return group->GetParentMiniFrame() == nullptr; }))
+        << "the double click docks the group";
+    frame->RecalcLayout();
+    EXPECT_EQ(group->GetCurrentAlignment(), static_cast<DWORD>(VARO_CBRS_ALIGN_RIGHT));
+    EXPECT_EQ(RectInParent(*group), docked) << "where it was docked";
+    EXPECT_EQ(TabIds(group), (std::vector<int>{101, 102}));
+}
+
 // Pinned away to the strips, the group's tabs are on their strips again after
 // a restart, with no group left showing; pinned back they are one group of
 // the size it had.
