@@ -291,6 +291,42 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
     ASSERT_TRUE(program.Exit());
 }
 
+// The group torn off the right side is still the right side's after a
+// restart: a double click on its floating frame's caption docks it there.
+TEST(PaneLayoutScenario, AGroupFloatingAcrossARestartDocksBackOnTheRight)
+{
+    const testing_support::OwnedKey layout("Software\\V-EKO\\Tarnwick 5\\Settings");
+    unix_tools::ScratchFolder scratch;
+    ASSERT_EQ(unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + scratch.unixPath("tone.wav") + " synth 1 sine 440"), 0);
+    const std::string arguments = "\"" + scratch.path("tone.wav") + "\"";
+    {
+        Program program(arguments);
+        ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+        HWND hGroup = PaneGroupOf(program.hMeters);
+        ASSERT_NE(hGroup, nullptr);
+        scenario::DragMouse(CaptionPointOf(hGroup), program.OpenPlace());
+        ASSERT_TRUE(scenario::WaitFor([&] { return FloatingFrameOf(hGroup) != nullptr; })) << "the group floats";
+        ASSERT_TRUE(Settled(FloatingFrameOf(hGroup)));
+        ASSERT_TRUE(program.Exit());
+    }
+    Program program(arguments);
+    ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+    HWND hFrame = FloatingFrameOf(program.hMeters);
+    ASSERT_NE(hFrame, nullptr) << "the group floats again";
+    ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(hFrame) != FALSE; }));
+    ASSERT_TRUE(Settled(hFrame));
+    DoubleClickAt(FrameCaptionPoint(hFrame));
+    ASSERT_TRUE(scenario::WaitFor([&] { return FloatingFrameOf(program.hMeters) == nullptr; })) << "the group docks";
+    HWND hGroup = PaneGroupOf(program.hMeters);
+    ASSERT_NE(hGroup, nullptr);
+    ASSERT_TRUE(Settled(hGroup));
+    scenario::Snapshot("pane-group-docked-after-restart");
+    const RECT group = RectOf(hGroup);
+    const RECT main = RectOf(program.hMain);
+    EXPECT_GT(group.left, (main.left + main.right) / 2) << "at the right side: " << Describe(group);
+    ASSERT_TRUE(program.Exit());
+}
+
 // The Level Meters tab dragged out with the X server's own mouse, as a
 // user's hand drags it, the program's windows managed as Wine manages them
 // for a user: the frame the tab tears off into follows the cursor while the
