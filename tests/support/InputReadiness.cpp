@@ -4,20 +4,6 @@
 
 namespace testing_support {
 
-namespace {
-
-// The window's thread takes messages: it is not busy elsewhere, so input
-// given now is taken in its turn. A window of this thread always is.
-bool Responsive(HWND hWnd)
-{
-    if (GetWindowThreadProcessId(hWnd, nullptr) == GetCurrentThreadId())
-        return true;
-    DWORD_PTR result = 0;
-    return SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &result) != 0;
-}
-
-} // namespace
-
 std::string DescribeWindow(HWND hWnd)
 {
     if (!hWnd)
@@ -31,19 +17,18 @@ std::string DescribeWindow(HWND hWnd)
 
 std::string WhyClickNotTaken(POINT screen, HWND hTarget)
 {
-    // The window under the point is the control itself, a window inside it,
-    // or its parent for a control that lets clicks through to it.
+    // Another top-level window over the point takes the click. Inside the
+    // window the system finds the control that takes it (the window at the
+    // point may be a group box that lets clicks through to what it holds).
     const HWND hAt = WindowFromPoint(screen);
-    if (hTarget && hAt != hTarget && !IsChild(hTarget, hAt) && !IsChild(hAt, hTarget))
-        return "a click there reaches " + DescribeWindow(hAt) + ", not " + DescribeWindow(hTarget);
     const HWND hClicked = hTarget ? hTarget : hAt;
-    const HWND hRoot = hAt ? GetAncestor(hAt, GA_ROOT) : nullptr;
-    if (!hAt || !IsWindowVisible(hClicked) || !IsWindowVisible(hRoot))
+    const HWND hRoot = GetAncestor(hClicked, GA_ROOT);
+    if (!hAt || GetAncestor(hAt, GA_ROOT) != hRoot)
+        return "a click there reaches " + DescribeWindow(hAt) + ", not " + DescribeWindow(hClicked);
+    if (!IsWindowVisible(hClicked) || !IsWindowVisible(hRoot))
         return DescribeWindow(hClicked) + " is not shown";
     if (!IsWindowEnabled(hClicked) || !IsWindowEnabled(hRoot))
         return DescribeWindow(hClicked) + " is disabled";
-    if (!Responsive(hAt))
-        return DescribeWindow(hClicked) + " does not answer";
     return {};
 }
 
@@ -56,8 +41,6 @@ std::string WhyKeysNotTaken(DWORD threadId)
         return "in front is " + DescribeWindow(hFront) + ", of another thread";
     if (!IsWindowVisible(hFront) || !IsWindowEnabled(hFront))
         return "in front is " + DescribeWindow(hFront) + ", hidden or disabled";
-    if (!Responsive(hFront))
-        return "in front is " + DescribeWindow(hFront) + ", which does not answer";
     return {};
 }
 

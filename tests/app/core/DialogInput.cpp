@@ -16,10 +16,11 @@ namespace {
 
 // A message whose arrival in this thread's queue shows that input given by a
 // step was taken: a click's button going down on the window that was under
-// the point, the button going up, a key going down.
+// the point, a key going down. (Where the button goes up is the window's
+// business: a click that opens a box lets it go up on a disabled window.)
 struct Awaited
 {
-    enum class Kind { Press, Release, Key } kind;
+    enum class Kind { Press, Key } kind;
     HWND hWindow = nullptr;
     WPARAM key = 0;
     bool bArrived = false;
@@ -67,8 +68,6 @@ bool Matches(const Awaited& awaited, const MSG& msg)
         return (msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONDBLCLK || msg.message == WM_NCLBUTTONDOWN ||
                 msg.message == WM_NCLBUTTONDBLCLK) &&
                (msg.hwnd == awaited.hWindow || IsChild(awaited.hWindow, msg.hwnd));
-    case Awaited::Kind::Release:
-        return msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP;
     case Awaited::Kind::Key:
         return (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && msg.wParam == awaited.key;
     }
@@ -132,7 +131,6 @@ bool ClickAt(POINT screen, HWND hTarget)
     if (!MayGive(testing_support::WhyClickNotTaken(screen, hTarget), what))
         return false;
     Await(Awaited::Kind::Press, WindowFromPoint(screen));
-    Await(Awaited::Kind::Release);
     testing_support::SendClick(screen);
     return true;
 }

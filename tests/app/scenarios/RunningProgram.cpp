@@ -267,6 +267,11 @@ DWORD RunningProgram::WaitForExit(DWORD timeoutMs)
 void PressKeys(std::initializer_list<WORD> keys)
 {
     WaitUntilReady("The keys " + KeyNames(keys), [] { return testing_support::WhyKeysNotTaken(); });
+    PressKeysAtOnce(keys);
+}
+
+void PressKeysAtOnce(std::initializer_list<WORD> keys)
+{
     for (const WORD key : keys)
         testing_support::SendKey(key);
     for (auto it = keys.end(); it != keys.begin();)

@@ -74,8 +74,13 @@ private:
     bool m_started = false;
 };
 
-// Keys pressed together (a modifier first), released in reverse.
+// Keys pressed together (a modifier first), released in reverse, once a
+// visible, enabled window is in front to take them (a test fails when none
+// comes).
 void PressKeys(std::initializer_list<WORD> keys);
+// The same at once, whatever is in front: keys a user presses while the
+// program is busy or a window is disabled.
+void PressKeysAtOnce(std::initializer_list<WORD> keys);
 // Types the text on the keyboard, character by character.
 void TypeText(const std::string& text);
 // A left click at a point of the screen, the pointer resting there first.
