@@ -267,7 +267,7 @@ bool DialogSteps::Tick()
             m_next = m_inputStep;
             g_step = {};
         } else {
-            GiveUp(g_step.given + " never arrived, given " + std::to_string(kAttempts) + " times");
+            GiveUp(m_inputStep, g_step.given + " never arrived, given " + std::to_string(kAttempts) + " times");
             return false;
         }
     }
@@ -297,13 +297,13 @@ bool DialogSteps::Tick()
         m_progressAt = now;
     }
     if (!Finished() && now - m_progressAt > m_progressLimitMs)
-        GiveUp(heldBack.empty() ? "it waited in vain" : "its input was held back: " + heldBack);
+        GiveUp(m_next, heldBack.empty() ? "it waited in vain" : "its input was held back: " + heldBack);
     return Finished() && g_step.awaited.empty() && !m_bGivenUp;
 }
 
-void DialogSteps::GiveUp(const std::string& why)
+void DialogSteps::GiveUp(size_t step, const std::string& why)
 {
-    ADD_FAILURE() << "Step " << m_next + 1 << " of " << m_steps.size() << " on \"" << m_caption
+    ADD_FAILURE() << "Step " << step + 1 << " of " << m_steps.size() << " on \"" << m_caption
                   << "\" made no progress: " << why << ".";
     m_bGivenUp = true;
     g_step = {};
@@ -421,15 +421,17 @@ DialogSteps::Step CloseMessageBox(int& count, std::vector<std::string>* texts)
                 return pSearch->hBox == nullptr;
             },
             reinterpret_cast<LPARAM>(&search));
-        if (!hDlg || !search.hBox || !ClickControl(::GetDlgItem(search.hBox, IDOK)) || search.hBox == hCounted)
-            return search.hBox && search.hBox == hCounted;
-        hCounted = search.hBox;
-        ++count;
-        if (texts) {
-            char text[512] = {};
-            // A message box's text is its item 0xFFFF.
-            ::GetDlgItemTextA(search.hBox, 0xFFFF, text, sizeof text);
-            texts->push_back(text);
+        if (!hDlg || !search.hBox || !ClickControl(::GetDlgItem(search.hBox, IDOK)))
+            return false;
+        if (search.hBox != hCounted) {
+            hCounted = search.hBox;
+            ++count;
+            if (texts) {
+                char text[512] = {};
+                // A message box's text is its item 0xFFFF.
+                ::GetDlgItemTextA(search.hBox, 0xFFFF, text, sizeof text);
+                texts->push_back(text);
+            }
         }
         return true;
     };

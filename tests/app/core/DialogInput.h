@@ -27,9 +27,9 @@ bool TypeText(const std::string& text);
 // a step returns true when it is done. Each step is given the visible dialog
 // with the caption (null while there is none).
 //
-// The input a step gives waits for its window: a click for the control under
-// the point to be visible, enabled and uncovered, keys for a window of this
-// thread in front. The next step waits until that input has reached the
+// The input a step gives waits for its window: a click for the window it is
+// meant for to show, enabled, with no other window over the point; keys for
+// an enabled window of this thread in front. The next step waits until that input has reached the
 // thread's windows; input that does not arrive (a loaded machine can lose it)
 // is given again by running its step again, a few times at most. Steps that
 // stop making progress fail the test, naming the step, and the dialogs are
@@ -47,7 +47,8 @@ public:
 
 private:
     bool Tick();
-    void GiveUp(const std::string& why);
+    // Fails the test, naming the step, and closes the dialogs.
+    void GiveUp(size_t step, const std::string& why);
 
     std::string m_caption;
     std::vector<Step> m_steps;

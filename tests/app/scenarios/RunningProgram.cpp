@@ -211,14 +211,8 @@ HWND RunningProgram::WaitForWindowWithControl(int controlId, DWORD timeoutMs) co
 
 bool RunningProgram::SaveAs(const std::string& path, WORD typeKey) const
 {
-    HWND hSave = nullptr;
-    for (int attempt = 0; attempt < 20 && !hSave; ++attempt) {
-        PressFileMenuLetter(m_process.dwProcessId, 'A');
-        hSave = WaitForWindow("Save As", 1000);
-        if (!hSave)
-            CloseMenus(m_process.dwProcessId);
-    }
-    if (!hSave)
+    const auto shown = [&] { return FindWindowWithCaption("Save As") != nullptr; };
+    if (!MenuCommand(m_process.dwProcessId, 'F', {'A'}, shown))
         return false;
     // The name field has the focus and holds the recording's name; the
     // type list follows it.
@@ -562,18 +556,13 @@ std::vector<RECT> ShownPopupMenus(DWORD processId)
 
 bool OpenFileMenu(DWORD processId)
 {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        CloseMenus(processId);
-        PressKeys({VK_MENU, 'F'});
-        // The sub-menu comes on a timer, late on a loaded machine: a key
-        // pressed before it shows would land in it once it does.
-        if (!WaitFor([&] { return ShownPopupMenus(processId).size() > 1; }, 15000))
-            continue;
-        PressKeys({VK_ESCAPE});
-        if (WaitFor([&] { return ShownPopupMenus(processId).size() == 1; }, 5000))
-            return true;
-    }
-    return false;
+    PressKeys({VK_MENU, 'F'});
+    // The sub-menu comes on a timer, late on a loaded machine: a key pressed
+    // before it shows would land in it once it does.
+    if (!WaitFor([&] { return ShownPopupMenus(processId).size() > 1; }, 15000))
+        return false;
+    PressKeys({VK_ESCAPE});
+    return WaitFor([&] { return ShownPopupMenus(processId).size() == 1; }, 5000);
 }
 
 void PressFileMenuLetter(DWORD processId, WORD letter)

@@ -133,8 +133,8 @@ std::vector<RECT> ShownPopupMenus(DWORD processId);
 void CloseMenus(DWORD processId);
 // Opens the File menu by Alt+F. It shows the sub-menu of its first item,
 // New, once the menu show delay is over: that is waited for and closed by
-// Escape, so that the keys that follow reach the File menu itself. Alt+F is
-// given again when the menu does not open; false when it never does.
+// Escape, so that the keys that follow reach the File menu itself. False
+// when the menu did not open so.
 bool OpenFileMenu(DWORD processId);
 // Opens the File menu and presses an item's letter in it.
 void PressFileMenuLetter(DWORD processId, WORD letter);
@@ -154,7 +154,7 @@ bool MenuCommand(DWORD processId, WORD menuKey, std::initializer_list<WORD> item
             continue;
         for (const WORD key : itemKeys)
             PressKeys({key});
-        WaitFor(done, 20000);
+        WaitFor(done, 15000);
     }
     return done();
 }
