@@ -13,25 +13,54 @@
 
 namespace dialog_input {
 
-void ClickAt(POINT screen);
-void ClickControl(HWND hControl);
-void PressKey(WORD key);
-void TypeText(const std::string& text);
+// Input as a user gives it. Inside a step of DialogSteps each returns false,
+// giving nothing, while its window is not ready for it; elsewhere it is
+// given at once and they return true.
+bool ClickAt(POINT screen);
+// A click at the point meant for that window.
+bool ClickAt(POINT screen, HWND hTarget);
+bool ClickControl(HWND hControl);
+bool PressKey(WORD key);
+bool TypeText(const std::string& text);
 
 // Runs the steps one after the other on the timer ticks of a modal loop;
 // a step returns true when it is done. Each step is given the visible dialog
 // with the caption (null while there is none).
+//
+// The input a step gives waits for its window: a click for the window it is
+// meant for to show, enabled, with no other window over the point; keys for
+// an enabled window of this thread in front. The next step waits until that input has reached the
+// thread's windows; input that does not arrive (a loaded machine can lose it)
+// is given again by running its step again, a few times at most. Steps that
+// stop making progress fail the test, naming the step, and the dialogs are
+// closed, so that the modal loop ends instead of hanging.
 class DialogSteps
 {
 public:
     using Step = std::function<bool(HWND)>;
-    DialogSteps(std::string caption, std::vector<Step> steps);
+    // progressLimitMs: the time the steps may go without progress.
+    DialogSteps(std::string caption, std::vector<Step> steps, DWORD progressLimitMs = 90000);
+    ~DialogSteps();
+    DialogSteps(const DialogSteps&) = delete;
+    DialogSteps& operator=(const DialogSteps&) = delete;
     bool Finished() const { return m_next >= m_steps.size(); }
 
 private:
+    bool Tick();
+    // Fails the test, naming the step, and closes the dialogs.
+    void GiveUp(size_t step, const std::string& why);
+
     std::string m_caption;
     std::vector<Step> m_steps;
     size_t m_next = 0;
+    // The step whose input is on its way, when it was given, how often.
+    size_t m_inputStep = 0;
+    DWORD m_sentAt = 0;
+    int m_attempts = 0;
+    DWORD m_progressLimitMs;
+    DWORD m_progressAt;
+    bool m_bGivenUp = false;
+    HHOOK m_hook;
     CScript m_script;
 };
 

@@ -199,8 +199,8 @@ TEST(AutoHideScenario, PanesPinnedToAStripSlideOutStayPinnedAcrossARestartAndCom
         ASSERT_TRUE(scenario::WaitFor([&] { return RightStrips(program.main) == nullptr; }, 10000))
             << "the strip goes";
         // Back as the group they were, docked at its size.
-        HWND group = PaneGroupOf(program.meters);
-        ASSERT_NE(group, nullptr);
+        HWND group = nullptr;
+        ASSERT_TRUE(scenario::WaitFor([&] { return (group = PaneGroupOf(program.meters)) != nullptr; }, 10000));
         EXPECT_TRUE(IsWindowVisible(group));
         const RECT back = RectOf(group);
         EXPECT_EQ(back.right - back.left, docked.right - docked.left);

@@ -193,7 +193,7 @@ TEST_F(CdDriveScenario, AKeyPressedWhileTheLookupWaitsDoesNotAnswerItsFailure)
     ASSERT_NE(hQuestion, nullptr) << program.ShownWindows();
     ASSERT_NE(scenario::ControlText(hQuestion, 0xFFFF).find("search for album information"), std::string::npos);
     ASSERT_TRUE(Answer(hQuestion, IDYES));
-    PressKeys({VK_RETURN});
+    scenario::PressKeysAtOnce({VK_RETURN});
 
     HWND hError = WaitForBoxSaying(program, "error occured while trying to read album information");
     ASSERT_NE(hError, nullptr) << "the failure was shown " << program.ShownWindows();

@@ -54,14 +54,14 @@ TEST(CleaningWizardScenario, OpensWithoutAFileAndAsksBeforeClosingMidway)
     ASSERT_NE(hQuestion, nullptr) << "closing asks";
     EXPECT_EQ(scenario::ControlText(hQuestion, kMessageText),
               "If you close the wizard now, you will lose your changes. Are you sure you want to close the wizard?");
-    ClickWindow(GetDlgItem(hQuestion, IDNO));
+    ASSERT_TRUE(scenario::CloseByButton(hQuestion, IDNO));
     Sleep(500);
     EXPECT_NE(FindWizardControl(process, IDC_OPEN_FILES), nullptr) << "No keeps the wizard on its page";
 
     PostMessageA(hMain, WM_CLOSE, 0, 0);
     hQuestion = program.WaitForWindowWithControl(kMessageText, 20000);
     ASSERT_NE(hQuestion, nullptr);
-    ClickWindow(GetDlgItem(hQuestion, IDYES));
+    ASSERT_TRUE(scenario::CloseByButton(hQuestion, IDYES));
     EXPECT_EQ(program.WaitForExit(30000), 0u);
 }
 

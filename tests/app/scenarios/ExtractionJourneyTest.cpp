@@ -226,7 +226,7 @@ TEST(ExtractionJourney, TracksOfADiscNamedFromCddbBecomeRecordings)
     }
     ASSERT_NE(hQuestion, nullptr) << program.ShownWindows();
     EXPECT_NE(scenario::ControlText(hQuestion, 0xFFFF).find("search for album information"), std::string::npos);
-    scenario::ClickWindow(GetDlgItem(hQuestion, IDYES));
+    ASSERT_TRUE(scenario::CloseByButton(hQuestion, IDYES));
 
     HWND hChoose = program.WaitForWindow("Choose Album", 20000);
     ASSERT_NE(hChoose, nullptr) << program.ShownWindows();
@@ -243,7 +243,7 @@ TEST(ExtractionJourney, TracksOfADiscNamedFromCddbBecomeRecordings)
             return ListItems(GetDlgItem(hChoose, IDC_ALBUM_TRACKS)).front() == "Low Tide";
         },
         10000));
-    scenario::ClickWindow(GetDlgItem(hChoose, IDOK));
+    ASSERT_TRUE(scenario::CloseByButton(hChoose, IDOK));
 
     HWND hExtract = program.WaitForWindow("CD Track Extraction", 20000);
     ASSERT_NE(hExtract, nullptr) << program.ShownWindows();

@@ -104,7 +104,7 @@ TEST(HelpScenario, TheConnectionPageHelpTopicsAndF1ShowTheirPages)
     PostMessageA(hMain, WM_CLOSE, 0, 0);
     HWND hQuestion = program.WaitForWindowWithControl(kHelpQuestionBox, 20000);
     ASSERT_NE(hQuestion, nullptr);
-    scenario::ClickWindow(GetDlgItem(hQuestion, IDYES));
+    ASSERT_TRUE(scenario::CloseByButton(hQuestion, IDYES));
     EXPECT_EQ(program.WaitForExit(30000), 0u);
 }
 

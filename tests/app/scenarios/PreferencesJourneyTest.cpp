@@ -152,7 +152,7 @@ std::string RefusalOnLeaving(const scenario::RunningProgram& program, HWND hShee
     if (!hBox)
         return {};
     const std::string text = scenario::ControlText(hBox, 0xFFFF);
-    scenario::ClickWindow(GetDlgItem(hBox, IDOK));
+    scenario::CloseByButton(hBox, IDOK);
     scenario::WaitFor([&] { return !IsWindowVisible(hBox) && CurrentPage(hSheet); }, 10000);
     return text;
 }
@@ -175,7 +175,7 @@ void CloseProgram(scenario::RunningProgram& program, HWND hMain)
 {
     PostMessageA(hMain, WM_CLOSE, 0, 0);
     for (HWND hAsk; (hAsk = program.WaitForWindowWithControl(IDNO, 3000));)
-        scenario::ClickWindow(GetDlgItem(hAsk, IDNO));
+        EXPECT_TRUE(scenario::CloseByButton(hAsk, IDNO));
     EXPECT_EQ(program.WaitForExit(30000), 0u);
 }
 

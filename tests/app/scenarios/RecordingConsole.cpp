@@ -90,7 +90,7 @@ DWORD CloseAlongWithTheWizard(RunningProgram& program, HWND hMain)
     const int kMessageText = 0xFFFF;
     CloseWhenEnabled(hMain);
     if (HWND hQuestion = program.WaitForWindowWithControl(kMessageText, 10000))
-        ClickWindow(GetDlgItem(hQuestion, IDYES));
+        CloseByButton(hQuestion, IDYES);
     return program.WaitForExit(30000);
 }
 

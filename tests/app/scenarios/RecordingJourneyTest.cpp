@@ -155,7 +155,7 @@ TEST_F(RecordingJourney, CutUndoRedoSaveAsWaveAndCloseWithTheQuestion)
     HWND hQuestion = m_program->WaitForWindowWithControl(kQuestionText, 10000);
     ASSERT_NE(hQuestion, nullptr) << "closing asks about the unsaved change";
     EXPECT_EQ(scenario::ControlText(hQuestion, kQuestionText), "Save changes to cut.wav?");
-    scenario::ClickWindow(GetDlgItem(hQuestion, IDYES));
+    ASSERT_TRUE(scenario::CloseByButton(hQuestion, IDYES));
     EXPECT_EQ(m_program->WaitForExit(30000), 0u);
 
     ASSERT_TRUE(scenario::ReadWhenWritten("sox -q " + m_scratch.unixPath("cut.wav") + " -e float -b 32 " +
@@ -173,7 +173,7 @@ TEST_F(RecordingJourney, CutAndSaveAsMp3ThroughTheLossyWarning)
     ASSERT_TRUE(m_program->SaveAs(m_scratch.path("cut.mp3"), 'M'));
     HWND hWarning = m_program->WaitForWindowWithControl(kWarningText, 10000);
     ASSERT_NE(hWarning, nullptr) << "saving in a lossy format warns";
-    scenario::ClickWindow(GetDlgItem(hWarning, IDOK));
+    ASSERT_TRUE(scenario::CloseByButton(hWarning, IDOK));
     EXPECT_EQ(WaitForTitle("cut.mp3"), "cut.mp3");
     PressKeys({VK_MENU, VK_F4});
     EXPECT_EQ(m_program->WaitForExit(30000), 0u) << "nothing is left unsaved";

@@ -91,9 +91,8 @@ TEST(RepaintScenario, ClosingWindowsOverARecordingLeavesItAsAFreshPaintShowsIt)
     ASSERT_TRUE(scenario::WaitFor([&] { return DocumentWindows(hMain).size() == 2; }));
     // Select All, Analysis > Spectrogram: a third window over the others.
     PressKeys({VK_CONTROL, 'A'});
-    PressKeys({VK_MENU, 'A'});
-    PressKeys({'S'});
-    ASSERT_TRUE(scenario::WaitFor([&] { return DocumentWindows(hMain).size() == 3; }));
+    ASSERT_TRUE(scenario::MenuCommand(program.ProcessId(), 'A', {'S'},
+                                      [&] { return DocumentWindows(hMain).size() == 3; }));
     Sleep(2000);   // the map is computed and drawn
 
     // The spectrogram, in front, then the second recording, each by its
@@ -144,9 +143,8 @@ TEST(RepaintScenario, MaximisingATileLeavesItAsAFreshPaintShowsIt)
     ASSERT_TRUE(program.OpenFile(scratch.path("third.wav")));
     ASSERT_TRUE(scenario::WaitFor([&] { return DocumentWindows(hMain).size() == 3; }));
     PressKeys({VK_CONTROL, 'A'});
-    PressKeys({VK_MENU, 'A'});
-    PressKeys({'S'});
-    ASSERT_TRUE(scenario::WaitFor([&] { return DocumentWindows(hMain).size() == 4; }));
+    ASSERT_TRUE(scenario::MenuCommand(program.ProcessId(), 'A', {'S'},
+                                      [&] { return DocumentWindows(hMain).size() == 4; }));
 
     const HWND hClient = FindWindowExA(hMain, nullptr, "MDICLIENT", nullptr);
     RECT client = {};
@@ -161,10 +159,7 @@ TEST(RepaintScenario, MaximisingATileLeavesItAsAFreshPaintShowsIt)
         }
         return true;
     };
-    PressKeys({VK_MENU, 'W'});
-    ASSERT_TRUE(scenario::WaitFor([&] { return !scenario::ShownPopupMenus(program.ProcessId()).empty(); }));
-    PressKeys({'T'});
-    ASSERT_TRUE(scenario::WaitFor(tiled)) << program.ShownWindows();
+    ASSERT_TRUE(scenario::MenuCommand(program.ProcessId(), 'W', {'T'}, tiled)) << program.ShownWindows();
     const RECT area = scenario::VisibleRect(hClient);
     SettledScreen(area);
 

@@ -6,6 +6,9 @@
 #include <iterator>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "InputReadiness.h"
 #include "TestSupport.h"
 #include "UnixTools.h"
 
@@ -16,6 +19,32 @@ namespace {
 // Time for the program to take in a key or a click.
 const DWORD kInputPause = 150;
 const DWORD kClickPause = 50;
+// Time the window that input goes to gets to be ready for it.
+const DWORD kReadyMs = 30000;
+
+// Waits until the window that input goes to is ready for it (what stands in
+// its way is asked by notReady); a failure of the test names the input and
+// what stood in its way. The input is given either way: what it should have
+// done is checked by the test.
+template <class NotReady>
+void WaitUntilReady(const std::string& input, NotReady notReady)
+{
+    std::string why;
+    if (!WaitFor([&] { return (why = notReady()).empty(); }, kReadyMs))
+        ADD_FAILURE() << input << " was given although for " << kReadyMs / 1000 << " s " << why << ".";
+}
+
+std::string KeyNames(std::initializer_list<WORD> keys)
+{
+    std::string names;
+    for (const WORD key : keys) {
+        char name[16] = {};
+        if (!GetKeyNameTextA(LONG(MapVirtualKeyA(key, MAPVK_VK_TO_VSC)) << 16, name, sizeof name))
+            std::snprintf(name, sizeof name, "0x%02X", key);
+        names += (names.empty() ? "" : "+") + std::string(name);
+    }
+    return names;
+}
 
 // The drop-down list that shows for the combo box: a visible top-level
 // window of the combo box's thread, of the system's list class.
@@ -182,14 +211,8 @@ HWND RunningProgram::WaitForWindowWithControl(int controlId, DWORD timeoutMs) co
 
 bool RunningProgram::SaveAs(const std::string& path, WORD typeKey) const
 {
-    HWND hSave = nullptr;
-    for (int attempt = 0; attempt < 20 && !hSave; ++attempt) {
-        PressFileMenuLetter(m_process.dwProcessId, 'A');
-        hSave = WaitForWindow("Save As", 1000);
-        if (!hSave)
-            CloseMenus(m_process.dwProcessId);
-    }
-    if (!hSave)
+    const auto shown = [&] { return FindWindowWithCaption("Save As") != nullptr; };
+    if (!MenuCommand(m_process.dwProcessId, 'F', {'A'}, shown))
         return false;
     // The name field has the focus and holds the recording's name; the
     // type list follows it.
@@ -237,6 +260,12 @@ DWORD RunningProgram::WaitForExit(DWORD timeoutMs)
 
 void PressKeys(std::initializer_list<WORD> keys)
 {
+    WaitUntilReady("The keys " + KeyNames(keys), [] { return testing_support::WhyKeysNotTaken(); });
+    PressKeysAtOnce(keys);
+}
+
+void PressKeysAtOnce(std::initializer_list<WORD> keys)
+{
     for (const WORD key : keys)
         testing_support::SendKey(key);
     for (auto it = keys.end(); it != keys.begin();)
@@ -256,23 +285,32 @@ void TypeText(const std::string& text)
     }
 }
 
+namespace {
+
+void ClickOn(POINT screen, HWND hTarget)
+{
+    WaitUntilReady("A click at " + std::to_string(screen.x) + "," + std::to_string(screen.y) +
+                       (hTarget ? " on " + testing_support::DescribeWindow(hTarget) : ""),
+                   [&] { return testing_support::WhyClickNotTaken(screen, hTarget); });
+    testing_support::SendClick(screen, kClickPause);
+    Sleep(kInputPause);
+}
+
+} // namespace
+
 void ClickAt(POINT screen)
 {
-    // The pointer rests on the point before the button goes down, as a
-    // hand's does: controls that track the pointer see it arrive first.
-    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen);
-    Sleep(kClickPause);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, screen);
-    Sleep(kClickPause);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, screen);
-    Sleep(kInputPause);
+    ClickOn(screen, nullptr);
 }
 
 void ClickWindow(HWND hWnd)
 {
     RECT rect = {};
-    GetWindowRect(hWnd, &rect);
-    ClickAt({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    if (!GetWindowRect(hWnd, &rect)) {
+        ADD_FAILURE() << "A click on a window that is not there.";
+        return;
+    }
+    ClickOn({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, hWnd);
 }
 
 bool CloseWhenEnabled(HWND hMain, DWORD timeoutMs)
@@ -283,6 +321,8 @@ bool CloseWhenEnabled(HWND hMain, DWORD timeoutMs)
 
 void DragMouse(POINT from, POINT to)
 {
+    WaitUntilReady("A drag from " + std::to_string(from.x) + "," + std::to_string(from.y),
+                   [&] { return testing_support::WhyClickNotTaken(from, nullptr); });
     testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from);
     Sleep(kInputPause);
     MouseButtonAt(MOUSEEVENTF_LEFTDOWN, from);
@@ -354,12 +394,7 @@ bool ChooseComboEntry(HWND hCombo, const std::string& part)
     const LRESULT row = SendMessageA(hList, LB_GETCURSEL, 0, 0) - SendMessageA(hList, LB_GETTOPINDEX, 0, 0);
     const LRESULT height = SendMessageA(hList, LB_GETITEMHEIGHT, 0, 0);
     const POINT entry = {(listRect.left + listRect.right) / 2, LONG(listRect.top + row * height + height / 2)};
-    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, entry);
-    Sleep(kClickPause);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, entry);
-    Sleep(kClickPause);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, entry);
-    Sleep(kInputPause);
+    ClickAt(entry);
     return WaitFor([&] { return !dropped() && SendMessageA(hCombo, CB_GETCURSEL, 0, 0) == LRESULT(index); }, 5000);
 }
 
@@ -534,6 +569,14 @@ void PressFileMenuLetter(DWORD processId, WORD letter)
 {
     OpenFileMenu(processId);
     PressKeys({letter});
+}
+
+bool OpenMenu(DWORD processId, WORD menuKey)
+{
+    if (menuKey == 'F')
+        return OpenFileMenu(processId);
+    PressKeys({VK_MENU, menuKey});
+    return WaitFor([&] { return !ShownPopupMenus(processId).empty(); }, 10000);
 }
 
 void CloseMenus(DWORD processId)

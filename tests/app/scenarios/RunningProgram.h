@@ -74,8 +74,13 @@ private:
     bool m_started = false;
 };
 
-// Keys pressed together (a modifier first), released in reverse.
+// Keys pressed together (a modifier first), released in reverse, once a
+// visible, enabled window is in front to take them (a test fails when none
+// comes).
 void PressKeys(std::initializer_list<WORD> keys);
+// The same at once, whatever is in front: keys a user presses while the
+// program is busy or a window is disabled.
+void PressKeysAtOnce(std::initializer_list<WORD> keys);
 // Types the text on the keyboard, character by character.
 void TypeText(const std::string& text);
 // A left click at a point of the screen, the pointer resting there first.
@@ -94,16 +99,17 @@ void DragMouse(POINT from, POINT to);
 bool ClickToFocus(HWND hWnd);
 // Clicks the window until the click has done what it should (a click that
 // comes while the program still closes a list or places a window can be
-// lost); false when it never does.
+// lost); false when it never does. Each click waits longer for its effect
+// than the one before: a loaded machine takes its time, and a click given
+// again while the first is still being taken would be one too many.
 template <class Done>
 bool ClickUntil(HWND hWnd, Done done)
 {
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    for (int attempt = 1; attempt <= 5 && !done(); ++attempt) {
         ClickWindow(hWnd);
-        if (WaitFor(done, 3000))
-            return true;
+        WaitFor(done, 3000 * attempt);
     }
-    return false;
+    return done();
 }
 // Clicks the dialog's button until the dialog has gone (or a box it raised
 // has disabled it); false when it stays.
@@ -122,6 +128,9 @@ std::string ControlText(HWND hWnd, int controlId);
 std::vector<HWND> ProgramWindows(DWORD processId, const std::string& type);
 // The places of the program's library popup menus that show.
 std::vector<RECT> ShownPopupMenus(DWORD processId);
+// Presses Escape until none of the program's popup menus shows (a few
+// times at most: one level closes per press).
+void CloseMenus(DWORD processId);
 // Opens the File menu by Alt+F. It shows the sub-menu of its first item,
 // New, once the menu show delay is over: that is waited for and closed by
 // Escape, so that the keys that follow reach the File menu itself. False
@@ -129,9 +138,26 @@ std::vector<RECT> ShownPopupMenus(DWORD processId);
 bool OpenFileMenu(DWORD processId);
 // Opens the File menu and presses an item's letter in it.
 void PressFileMenuLetter(DWORD processId, WORD letter);
-// Presses Escape until none of the program's popup menus shows (a few
-// times at most: one level closes per press).
-void CloseMenus(DWORD processId);
+// Opens a menu of the menu bar by Alt and its letter (the File menu as
+// OpenFileMenu does); false when it does not open.
+bool OpenMenu(DWORD processId, WORD menuKey);
+// A menu command given by keys as a user gives it: the menu opened, then the
+// keys that reach the item. Given again, its menus closed first, while its
+// effect does not come; false when it never does. Each attempt waits long
+// for the effect: a command given twice would be one too many.
+template <class Done>
+bool MenuCommand(DWORD processId, WORD menuKey, std::initializer_list<WORD> itemKeys, Done done)
+{
+    for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
+        CloseMenus(processId);
+        if (!OpenMenu(processId, menuKey))
+            continue;
+        for (const WORD key : itemKeys)
+            PressKeys({key});
+        WaitFor(done, 15000);
+    }
+    return done();
+}
 // What the screen shows, as the user sees it: colours 0xRRGGBB row by row.
 struct ScreenImage
 {

@@ -93,7 +93,7 @@ TEST_F(SavingScenario, TheFileHoldsTheTypeItsNameSays)
     char caption[64] = {};
     GetWindowTextA(hQuestion, caption, sizeof caption);
     EXPECT_STREQ(caption, "Save As");
-    scenario::ClickWindow(GetDlgItem(hQuestion, IDYES));
+    ASSERT_TRUE(scenario::CloseByButton(hQuestion, IDYES));
     ASSERT_TRUE(program.WaitUntilGone("Save As", 10000));
     EXPECT_TRUE(HoldsType(m_scratch.unixPath("take.wav"), "wav"));
 

@@ -14,6 +14,7 @@
 
 namespace windows_scenario {
 
+using scenario::MenuCommand;
 using scenario::PressKeys;
 using scenario::WaitFor;
 
@@ -43,23 +44,6 @@ std::string TitleOf(HWND hWnd)
     return text;
 }
 
-// Alt and the menu's letter, then the keys that reach an item, each after
-// the menu has had time to open.
-void MenuKeys(DWORD processId, WORD menuKey, std::initializer_list<WORD> itemKeys)
-{
-    if (menuKey == 'F') {
-        scenario::OpenFileMenu(processId);
-    } else {
-        PressKeys({VK_MENU, menuKey});
-        WaitFor([&] { return !scenario::ShownPopupMenus(processId).empty(); }, 3000);
-        Sleep(500);
-    }
-    for (const WORD key : itemKeys) {
-        PressKeys({key});
-        Sleep(200);
-    }
-}
-
 // The program with two recordings open, the second one active.
 class TwoRecordings
 {
@@ -81,7 +65,7 @@ public:
             // An open wizard asks whether to give up its changes.
             if (m_program.WaitForExit(3000) == 99)
                 if (HWND hQuestion = m_program.WaitForWindowWithControl(0xFFFF, 10000))
-                    scenario::ClickWindow(GetDlgItem(hQuestion, IDYES));
+                    scenario::CloseByButton(hQuestion, IDYES);
             m_program.WaitForExit(30000);
         }
     }
@@ -113,8 +97,8 @@ private:
 // front.
 bool FirstWindowFromTheWindowMenu(TwoRecordings& program)
 {
-    MenuKeys(program.ProcessId(), 'W', {'1'});
-    return WaitFor([&] { return ActiveDocumentWindow(program.Main()) == program.First(); }, 5000);
+    return MenuCommand(program.ProcessId(), 'W', {'1'},
+                       [&] { return ActiveDocumentWindow(program.Main()) == program.First(); });
 }
 
 TEST(WindowsScenario, TheWizardAndTheOpenRecordingsAreReachedFromEveryWindow)
@@ -124,8 +108,8 @@ TEST(WindowsScenario, TheWizardAndTheOpenRecordingsAreReachedFromEveryWindow)
 
     // The recording's File menu: New, Open, Import Tracks from Audio CD, then
     // past a separator the Cleaning Wizard.
-    MenuKeys(program.ProcessId(), 'F', {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
-    ASSERT_TRUE(WaitFor([&] { return DocumentWindows(program.Main()).size() == 3; }))
+    ASSERT_TRUE(MenuCommand(program.ProcessId(), 'F', {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN},
+                            [&] { return DocumentWindows(program.Main()).size() == 3; }))
         << program.Program().ShownWindows();
     const HWND hWizard = ActiveDocumentWindow(program.Main());
     EXPECT_NE(TitleOf(hWizard).find("Cleaning Wizard"), std::string::npos) << TitleOf(hWizard);
@@ -133,8 +117,8 @@ TEST(WindowsScenario, TheWizardAndTheOpenRecordingsAreReachedFromEveryWindow)
 
     // Select All, Analysis > Spectrogram: the spectrogram's Window menu too.
     PressKeys({VK_CONTROL, 'A'});
-    MenuKeys(program.ProcessId(), 'A', {'S'});
-    ASSERT_TRUE(WaitFor([&] { return DocumentWindows(program.Main()).size() == 4; }));
+    ASSERT_TRUE(
+        MenuCommand(program.ProcessId(), 'A', {'S'}, [&] { return DocumentWindows(program.Main()).size() == 4; }));
     ASSERT_NE(ActiveDocumentWindow(program.Main()), program.First());
     EXPECT_TRUE(FirstWindowFromTheWindowMenu(program)) << "from the spectrogram's Window menu";
 }
@@ -160,8 +144,7 @@ TEST(WindowsScenario, TilingLeavesEveryWindowAsAFreshPaintShowsIt)
         GetWindowRect(hWnd, &before.back());
     }
 
-    MenuKeys(program.ProcessId(), 'W', {'T'});
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(MenuCommand(program.ProcessId(), 'W', {'T'}, [&] {
         std::vector<RECT> now;
         for (HWND hWnd : DocumentWindows(program.Main())) {
             now.emplace_back();
@@ -214,12 +197,11 @@ TEST(WindowsScenario, DialogsOpenWholeOnTheScreenOverTheMainWindow)
         SCOPED_TRACE(c.name);
         PressKeys({VK_CONTROL, 'A'});   // an effect needs a selection
         HWND hBefore = GetForegroundWindow();
-        MenuKeys(program.ProcessId(), c.menuKey, {c.itemKey});
         HWND hDialog = nullptr;
-        ASSERT_TRUE(WaitFor([&] {
+        ASSERT_TRUE(MenuCommand(program.ProcessId(), c.menuKey, {c.itemKey}, [&] {
             hDialog = GetForegroundWindow();
             return hDialog != hBefore && hDialog != program.Main() && IsWindowVisible(hDialog);
-        }, 10000)) << program.Program().ShownWindows();
+        })) << program.Program().ShownWindows();
         Sleep(500);
         scenario::Snapshot(std::string("placed-") + c.name);
         RECT shown = {};

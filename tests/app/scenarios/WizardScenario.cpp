@@ -86,8 +86,7 @@ std::string AnswerMessage(const RunningProgram& program, int button)
     if (!hBox)
         return "<no message>";
     const std::string text = ControlText(hBox, 0xFFFF);
-    ClickWindow(GetDlgItem(hBox, button));
-    WaitFor([&] { return !IsWindow(hBox) || !IsWindowVisible(hBox); }, 5000);
+    CloseByButton(hBox, button);
     return text;
 }
 

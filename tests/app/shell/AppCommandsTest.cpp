@@ -717,8 +717,7 @@ bool ClickFirstFolder(HWND hDlg)
         return false;
     POINT point = {item.left + 5, (item.top + item.bottom) / 2};
     ClientToScreen(hList, &point);
-    dialog_input::ClickAt(point);
-    return true;
+    return dialog_input::ClickAt(point, hList);
 }
 
 // Removing every folder of the user's list leaves the user's key empty, so
