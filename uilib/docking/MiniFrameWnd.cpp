@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/files/Archive.h"
@@ -789,6 +790,9 @@ BOOL CVaroMiniFrameWnd::OnNcActivate(BOOL)
 
 LRESULT CVaroMiniFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 {
+    // Unless its bars were hidden meanwhile (see ShowAsRestored).
+    if (std::exchange(showWhenSiteIdle, FALSE) && GetVisibleBarCount() > 0)
+        ShowWindow(SW_SHOWNA);
     HWND focus = ::GetFocus();
     const int inside = focus && (focus == m_hWnd || ::IsChild(m_hWnd, focus));
     if (inside != focusInside) {
@@ -941,6 +945,19 @@ void CVaroMiniFrameWnd::SetDockState(CVaroDockManager* manager)
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     const BOOL visible = bar->GetRecordedVisibleState();
     bar->ShowWindow(visible ? SW_SHOWNA : SW_HIDE);
-    ShowWindow(visible ? SW_SHOWNA : SW_HIDE);
+    ShowAsRestored(visible);
     SetCaptionButtons(captionButtonFlags);
+}
+
+// Wine without a window manager raises the site's window over every other
+// window on the screen as it reads that the site was mapped while the focus
+// is inside it, and a busy start reads that late: a floating frame shown
+// before then falls behind its site with no message at all. So a layout
+// loaded while the site is still hidden shows its frames once the site has
+// come up and gone idle.
+void CVaroMiniFrameWnd::ShowAsRestored(BOOL visible)
+{
+    const CWnd* site = GetDockSite();
+    showWhenSiteIdle = visible && site && !site->IsWindowVisible();
+    ShowWindow(visible && !showWhenSiteIdle ? SW_SHOWNA : SW_HIDE);
 }

@@ -670,6 +670,6 @@ void CVaroMultiMiniFrameWnd::SetDockState(CVaroDockManager* dockManager)
     // A layout saved off the screen's edge comes back on it.
     KeepOnScreen();
     // Made hidden from its record, the frame shows once a pane of it does.
-    ShowWindow(GetVisibleBarCount() > 0 ? SW_SHOWNA : SW_HIDE);
+    ShowAsRestored(GetVisibleBarCount() > 0);
     AdjustLayout();
 }

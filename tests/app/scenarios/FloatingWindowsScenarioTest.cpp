@@ -275,11 +275,7 @@ TEST_F(FloatingWindowsScenario, AFloatingPaneShownAtExitFloatsShownWhereItWasAft
     ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(frame) && IsWindowVisible(pane); }, 5000)) << "shown";
     scenario::Snapshot("playback-position-after-a-restart");
     EXPECT_EQ(Describe(RectOf(frame)), Describe(floating));
-    // In front once the start has settled: while the program starts on a
-    // loaded machine the frame can still fall behind the main window for a
-    // moment, until the frame's watch brings it back.
-    EXPECT_TRUE(WaitFor([&] { return GetAncestor(WindowFromPoint(Centre(RectOf(frame))), GA_ROOT) == frame; }, 10000))
-        << "in front of the main window";
+    EXPECT_TRUE(StaysOnTop(frame)) << "in front of the main window";
     program.ViewMenuItem('B');
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(pane); }, 5000)) << "its View menu item hides it";
     ASSERT_TRUE(program.Exit());

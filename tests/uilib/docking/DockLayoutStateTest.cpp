@@ -285,6 +285,36 @@ TEST_F(DockLayoutStateTest, AFloatingPaneComesBackShownOrHiddenAsSavedOverHowThe
     }
 }
 
+// A layout read while the frame is still hidden, as a program reads it at
+// start, leaves a pane saved floating and shown hidden until the frame has
+// come up and gone idle: it shows then, unless the pane was hidden meanwhile.
+TEST_F(DockLayoutStateTest, AFloatingPaneReadWhileTheFrameIsHiddenShowsAtTheFramesFirstIdleTime)
+{
+    for (const bool hiddenMeanwhile : {false, true}) {
+        SCOPED_TRACE(hiddenMeanwhile ? "hidden meanwhile" : "left shown");
+        Restart({104});
+        CVaroDockingControlBar* pane = panes.front().get();
+        ASSERT_TRUE(pane->FloatBar({500, 300, 700, 450}, 0, TRUE));
+        ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+        Restart({104});
+        pane = panes.front().get();
+        frame->ShowWindow(SW_HIDE);
+        ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+        frame->dockManager.SetDockState();
+        CVaroMiniFrameWnd* floating = pane->GetParentMiniFrame();
+        ASSERT_NE(floating, nullptr);
+        EXPECT_FALSE(floating->IsWindowVisible()) << "before the frame shows";
+        frame->ShowWindow(SW_SHOW);
+        EXPECT_FALSE(floating->IsWindowVisible()) << "before the frame goes idle";
+        if (hiddenMeanwhile)
+            pane->ShowBar(FALSE, FALSE, FALSE);
+        frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        EXPECT_EQ(floating->IsWindowVisible() != FALSE, !hiddenMeanwhile);
+        EXPECT_EQ(pane->IsBarVisible() != FALSE, !hiddenMeanwhile);
+    }
+}
+
 // Saved running off the screen's corner (by a program that let it float
 // so), the pane comes back wholly on the screen, at its size.
 TEST_F(DockLayoutStateTest, APaneSavedOffTheScreenFloatsOnItAgain)
