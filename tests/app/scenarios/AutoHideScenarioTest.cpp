@@ -192,6 +192,9 @@ TEST(AutoHideScenario, PanesPinnedToAStripSlideOutStayPinnedAcrossARestartAndCom
             << "still on the strip after the restart";
         EXPECT_FALSE(IsWindowVisible(program.meters));
         ASSERT_TRUE(SlideOutByHovering(strips, program.meters));
+        // The pin is read once the meters have slid all the way out: read
+        // while they still move, it is clicked where it no longer is.
+        ASSERT_TRUE(scenario::Settled(program.meters)) << "the meters come to rest slid out";
         POINT pin = {};
         ASSERT_TRUE(scenario::WaitFor([&] { return Found(pin = PinOf(program.meters)); }, 5000))
             << "the meters slid out show their pin";

@@ -181,8 +181,9 @@ TEST(RepaintScenario, MaximisingATileLeavesItAsAFreshPaintShowsIt)
     EXPECT_EQ(program.WaitForExit(30000), 0u);
 }
 
-// View > Effect Chain (a click on the menu's title, then its letter), again
-// when the menu did not open in time for the letter.
+// View > Effect Chain (a click on the menu's title, then its letter: the
+// wizard's page takes Alt and a letter for its own controls), given again
+// while the pane has not come or gone; then the wizard's room changes.
 bool ToggleEffectChain(DWORD processId, HWND hMain, HWND hView, bool roomTaken)
 {
     HWND menuBar = scenario::VisibleChild(hMain, "Menu Bar");
@@ -190,20 +191,24 @@ bool ToggleEffectChain(DWORD processId, HWND hMain, HWND hView, bool roomTaken)
         return false;
     RECT before = {};
     GetClientRect(hView, &before);
-    const auto changed = [&] {
+    // Judged by the pane, not by the wizard's room: a command that came late
+    // would otherwise be given a second time and undo the first.
+    const auto paneAsAsked = [&] { return (scenario::VisibleChild(hMain, "Effect Chain") != nullptr) == roomTaken; };
+    for (int attempt = 0; attempt < 3 && !paneAsAsked(); ++attempt) {
+        scenario::CloseMenus(processId);
+        scenario::ClickAt(scenario::MenuTitleCentre(menuBar, 1));
+        if (scenario::WaitFor([&] { return !scenario::ShownPopupMenus(processId).empty(); }, 10000))
+            PressKeys({'E'});
+        scenario::WaitFor(paneAsAsked, 15000);
+    }
+    if (!paneAsAsked())
+        return false;
+    const auto roomChanged = [&] {
         RECT now = {};
         GetClientRect(hView, &now);
         return roomTaken ? now.bottom < before.bottom : now.bottom > before.bottom;
     };
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        scenario::ClickAt(scenario::MenuTitleCentre(menuBar, 1));
-        if (scenario::WaitFor([&] { return !scenario::ShownPopupMenus(processId).empty(); }, 5000))
-            PressKeys({'E'});
-        if (scenario::WaitFor(changed, 5000))
-            return true;
-        scenario::CloseMenus(processId);
-    }
-    return false;
+    return scenario::WaitFor(roomChanged, 15000);
 }
 
 // File > Batch Processing Wizard..., then View > Effect Chain, which docks
