@@ -135,7 +135,10 @@ void CVaroGlobalUtils::ForceAdjustLayout(CVaroDockManager* manager, BOOL force, 
     frame->SetWindowPos(nullptr, 0, 0, width + 1, height + 1, flags);
     frame->SetWindowPos(nullptr, 0, 0, width, height, flags);
     frame->SendMessage(WM_SETREDRAW, TRUE);
-    frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // The frame's border too: the resizes made while redrawing was off keep
+    // the border's old pixels, and where a floating frame lay over it those
+    // are not the border's own (black under Wine) once that frame goes.
+    frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
 }
 
 BOOL CVaroGlobalUtils::FindDockSide(POINT point, const CVaroDockingControlBar& pane, int sensitivity, BOOL outerEdges,

@@ -291,8 +291,17 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
     ASSERT_TRUE(program.Exit());
 }
 
+// The main window's bottom border, across its whole width.
+RECT BottomBorderOf(HWND hMain)
+{
+    RECT border = RectOf(hMain);
+    border.top = border.bottom - GetSystemMetrics(SM_CYFRAME);
+    return border;
+}
+
 // The group torn off the right side is still the right side's after a
-// restart: a double click on its floating frame's caption docks it there.
+// restart: a double click on its floating frame's caption docks it there,
+// and the main window's border the frame lay over is drawn again.
 TEST(PaneLayoutScenario, AGroupFloatingAcrossARestartDocksBackOnTheRight)
 {
     const testing_support::OwnedKey layout("Software\\V-EKO\\Tarnwick 5\\Settings");
@@ -315,6 +324,10 @@ TEST(PaneLayoutScenario, AGroupFloatingAcrossARestartDocksBackOnTheRight)
     ASSERT_NE(hFrame, nullptr) << "the group floats again";
     ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(hFrame) != FALSE; }));
     ASSERT_TRUE(Settled(hFrame));
+    const RECT border = BottomBorderOf(program.hMain);
+    const RECT floating = RectOf(hFrame);
+    RECT crossed;
+    ASSERT_TRUE(IntersectRect(&crossed, &border, &floating)) << "the frame lies over the border: " << Describe(floating);
     DoubleClickAt(FrameCaptionPoint(hFrame));
     ASSERT_TRUE(scenario::WaitFor([&] { return FloatingFrameOf(program.hMeters) == nullptr; })) << "the group docks";
     HWND hGroup = PaneGroupOf(program.hMeters);
@@ -324,6 +337,10 @@ TEST(PaneLayoutScenario, AGroupFloatingAcrossARestartDocksBackOnTheRight)
     const RECT group = RectOf(hGroup);
     const RECT main = RectOf(program.hMain);
     EXPECT_GT(group.left, (main.left + main.right) / 2) << "at the right side: " << Describe(group);
+    const scenario::ScreenImage shown = scenario::SettledScreen(border);
+    RedrawWindow(program.hMain, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    const scenario::ScreenImage fresh = scenario::SettledScreen(border);
+    EXPECT_EQ(fresh.DifferencesFrom(shown), 0) << "of " << shown.pixels.size() << " pixels of the bottom border";
     ASSERT_TRUE(program.Exit());
 }
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "BatchWizardResource.h"
@@ -19,6 +18,7 @@
 namespace {
 
 using scenario::PressKeys;
+using scenario::SettledScreen;
 
 std::vector<HWND> DocumentWindows(HWND hMain)
 {
@@ -29,28 +29,6 @@ std::vector<HWND> DocumentWindows(HWND hMain)
         if (IsWindowVisible(hChild))
             windows.push_back(hChild);
     return windows;
-}
-
-int Differences(const scenario::ScreenImage& a, const scenario::ScreenImage& b)
-{
-    int count = 0;
-    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
-        count += a.pixels[i] != b.pixels[i];
-    return count;
-}
-
-// What the screen shows there once the painting has settled: the same
-// picture twice in a row.
-scenario::ScreenImage SettledScreen(const RECT& area)
-{
-    scenario::ScreenImage last = scenario::CaptureScreen(area);
-    scenario::WaitFor([&] {
-        scenario::ScreenImage now = scenario::CaptureScreen(area);
-        const bool same = now.pixels == last.pixels;
-        last = std::move(now);
-        return same;
-    }, 10000);
-    return last;
 }
 
 // A click on one of the window's caption buttons (HTCLOSE, HTMAXBUTTON),
@@ -110,7 +88,7 @@ TEST(RepaintScenario, ClosingWindowsOverARecordingLeavesItAsAFreshPaintShowsIt)
     RedrawWindow(hRemaining, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Sleep(1000);
     const scenario::ScreenImage fresh = scenario::CaptureScreen(area);
-    EXPECT_EQ(Differences(shown, fresh), 0) << "of " << shown.pixels.size() << " pixels";
+    EXPECT_EQ(fresh.DifferencesFrom(shown), 0) << "of " << shown.pixels.size() << " pixels";
 
     PostMessageA(hMain, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(30000), 0u);
@@ -175,7 +153,7 @@ TEST(RepaintScenario, MaximisingATileLeavesItAsAFreshPaintShowsIt)
     scenario::Snapshot("maximised-tile");
     RedrawWindow(hClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     const scenario::ScreenImage fresh = SettledScreen(area);
-    EXPECT_EQ(Differences(shown, fresh), 0) << "of " << shown.pixels.size() << " pixels";
+    EXPECT_EQ(fresh.DifferencesFrom(shown), 0) << "of " << shown.pixels.size() << " pixels";
 
     PostMessageA(hMain, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(30000), 0u);
@@ -248,7 +226,7 @@ TEST(RepaintScenario, AWizardGivenRoomBackByAPaneLeavesItAsAFreshPaintShowsIt)
     scenario::Snapshot("wizard-room-given-back");
     RedrawWindow(hView, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     const scenario::ScreenImage fresh = SettledScreen(area);
-    EXPECT_EQ(Differences(shown, fresh), 0) << "of " << shown.pixels.size() << " pixels";
+    EXPECT_EQ(fresh.DifferencesFrom(shown), 0) << "of " << shown.pixels.size() << " pixels";
 
     // Closing the program closes the wizard, which asks first.
     PostMessageA(hMain, WM_CLOSE, 0, 0);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -593,6 +594,14 @@ int ScreenImage::CountOtherThan(DWORD colour) const
     return count;
 }
 
+int ScreenImage::DifferencesFrom(const ScreenImage& other) const
+{
+    int count = 0;
+    for (size_t i = 0; i < pixels.size() && i < other.pixels.size(); ++i)
+        count += pixels[i] != other.pixels[i];
+    return count;
+}
+
 ScreenImage CaptureScreen(const RECT& rect)
 {
     ScreenImage image;
@@ -622,6 +631,18 @@ ScreenImage CaptureScreen(const RECT& rect)
         DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return image;
+}
+
+ScreenImage SettledScreen(const RECT& rect)
+{
+    ScreenImage last = CaptureScreen(rect);
+    WaitFor([&] {
+        ScreenImage now = CaptureScreen(rect);
+        const bool same = now.pixels == last.pixels;
+        last = std::move(now);
+        return same;
+    }, 10000);
+    return last;
 }
 
 RECT VisibleRect(HWND hWnd)

@@ -168,9 +168,14 @@ struct ScreenImage
     DWORD At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     // How many pixels are of another colour than that one.
     int CountOtherThan(DWORD colour) const;
+    // How many pixels differ from the other image's at the same place.
+    int DifferencesFrom(const ScreenImage& other) const;
 };
 // The screen in that rectangle (screen coordinates).
 ScreenImage CaptureScreen(const RECT& rect);
+// What the screen shows there once the painting has settled: the same
+// picture twice in a row.
+ScreenImage SettledScreen(const RECT& rect);
 // The part of a window its parents leave visible, in screen coordinates.
 RECT VisibleRect(HWND hWnd);
 // The middle of the menu bar's title with that number (0 the first, counted

@@ -123,14 +123,6 @@ TEST(WindowsScenario, TheWizardAndTheOpenRecordingsAreReachedFromEveryWindow)
     EXPECT_TRUE(FirstWindowFromTheWindowMenu(program)) << "from the spectrogram's Window menu";
 }
 
-int Differences(const scenario::ScreenImage& a, const scenario::ScreenImage& b)
-{
-    int count = 0;
-    for (size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
-        count += a.pixels[i] != b.pixels[i];
-    return count;
-}
-
 // After Window > Tile every window shows as a fresh paint of it does: no
 // caption, button or waveform of the old places is left.
 TEST(WindowsScenario, TilingLeavesEveryWindowAsAFreshPaintShowsIt)
@@ -162,7 +154,7 @@ TEST(WindowsScenario, TilingLeavesEveryWindowAsAFreshPaintShowsIt)
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Sleep(1000);
     const scenario::ScreenImage fresh = scenario::CaptureScreen(area);
-    EXPECT_EQ(Differences(shown, fresh), 0) << "of " << shown.pixels.size() << " pixels";
+    EXPECT_EQ(fresh.DifferencesFrom(shown), 0) << "of " << shown.pixels.size() << " pixels";
 }
 
 bool Inside(const RECT& inner, const RECT& outer)
