@@ -48,19 +48,6 @@ HWND WizardNext(DWORD processId)
     return nullptr;
 }
 
-// File > Batch Processing Wizard..., again when the menu did not open in
-// time for the keys.
-HWND OpenWizard(DWORD processId)
-{
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        scenario::PressFileMenuLetter(processId, 'B');
-        if (HWND hAdd = WaitForWizardControl(processId, IDC_BATCH_ADD_FOLDER, 5000))
-            return hAdd;
-        scenario::CloseMenus(processId);
-    }
-    return nullptr;
-}
-
 // Add folder on the music folder, with its sub-folders, of the file type.
 bool AddMusicFolder(scenario::RunningProgram& program, const std::string& type)
 {
@@ -151,7 +138,7 @@ TEST(BatchWizardJourney, AFolderIsConvertedToTheChosenFormatWithALoadedChain)
     ASSERT_NE(process, 0u) << program.ShownWindows();
 
     // Source Files: the music folder with its sub-folder, all known types.
-    ASSERT_NE(OpenWizard(process), nullptr) << program.ShownWindows();
+    ASSERT_NE(scenario::OpenBatchWizard(process), nullptr) << program.ShownWindows();
     HWND hNext = WizardNext(process);
     ASSERT_NE(hNext, nullptr);
     EXPECT_FALSE(IsWindowEnabled(hNext)) << "nothing to process yet";
@@ -226,7 +213,7 @@ TEST(BatchWizardJourney, EveryFileToMp3AsksBeforeOverwritingAndReportsWhatItCann
     const DWORD process = StartOnFirstSource(program);
     ASSERT_NE(process, 0u) << program.ShownWindows();
 
-    ASSERT_NE(OpenWizard(process), nullptr) << program.ShownWindows();
+    ASSERT_NE(scenario::OpenBatchWizard(process), nullptr) << program.ShownWindows();
     ASSERT_TRUE(AddMusicFolder(program, "All Files")) << program.ShownWindows();
     HWND hTree = FindWizardControl(process, IDC_BATCH_SOURCE_TREE);
     ASSERT_TRUE(WaitFor([&] { return SendMessageA(hTree, TVM_GETCOUNT, 0, 0) == 4; })) << "Live, b.aif, a.wav, README";

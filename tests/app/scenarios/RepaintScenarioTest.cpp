@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "BatchWizardResource.h"
 #include "OwnedKey.h"
 #include "RunningProgram.h"
 #include "UnixTools.h"
@@ -207,13 +206,7 @@ TEST(RepaintScenario, AWizardGivenRoomBackByAPaneLeavesItAsAFreshPaintShowsIt)
     HWND hDocument = program.WaitForDocumentWindow(hMain, 30000);
     ASSERT_TRUE(hDocument && scenario::ClickToFocus(hDocument));
     const DWORD process = program.ProcessId();
-    HWND hAdd = nullptr;
-    for (int attempt = 0; attempt < 5 && !hAdd; ++attempt) {
-        scenario::PressFileMenuLetter(process, 'B');
-        hAdd = scenario::WaitForWizardControl(process, IDC_BATCH_ADD_FOLDER, 5000);
-        if (!hAdd)
-            scenario::CloseMenus(process);
-    }
+    const HWND hAdd = scenario::OpenBatchWizard(process);
     ASSERT_NE(hAdd, nullptr) << program.ShownWindows();
     const HWND hView = scenario::WizardViewOf(hAdd);
     SettledScreen(scenario::VisibleRect(hView));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BatchWizardResource.h"
 #include "UnixTools.h"
 
 namespace scenario {
@@ -60,6 +61,17 @@ HWND WaitForWizardControl(DWORD processId, int id, DWORD timeoutMs)
     HWND hControl = nullptr;
     WaitFor([&] { return (hControl = FindWizardControl(processId, id)) != nullptr; }, timeoutMs);
     return hControl;
+}
+
+HWND OpenBatchWizard(DWORD processId)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        PressFileMenuLetter(processId, 'B');
+        if (HWND hAdd = WaitForWizardControl(processId, IDC_BATCH_ADD_FOLDER, 5000))
+            return hAdd;
+        CloseMenus(processId);
+    }
+    return nullptr;
 }
 
 HWND ClickForWizardControl(DWORD processId, HWND hButton, int id, HWND hOnPage, DWORD timeoutMs)
