@@ -16,6 +16,14 @@ POINT Centre(const RECT& rect)
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
+std::string Title(HWND window)
+{
+    char name[128] = {}, text[128] = {};
+    GetClassNameA(window, name, sizeof name);
+    GetWindowTextA(window, text, sizeof text);
+    return std::string(name) + " \"" + text + "\"";
+}
+
 std::string Describe(const RECT& rect)
 {
     return std::to_string(rect.left) + "," + std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) +
@@ -51,19 +59,34 @@ HWND VisibleChild(HWND main, const std::string& caption)
     return search.found;
 }
 
-bool StaysOnTop(HWND window)
+testing::AssertionResult StaysOnTop(HWND window)
 {
-    const auto onTop = [window] { return GetAncestor(WindowFromPoint(Centre(RectOf(window))), GA_ROOT) == window; };
+    const POINT middle = Centre(RectOf(window));
+    HWND seen = nullptr;
+    const auto onTop = [&] { return (seen = GetAncestor(WindowFromPoint(middle), GA_ROOT)) == window; };
     if (!WaitFor(onTop, 10000))
-        return false;
+        return testing::AssertionFailure() << "not seen in ten seconds; seen instead: " << Title(seen);
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < 2000) {
         if (!onTop())
-            return false;
+            return testing::AssertionFailure() << "covered after " << GetTickCount() - start << " ms by " << Title(seen);
         Sleep(50);
     }
-    return true;
+    return testing::AssertionSuccess();
 }
+
+namespace {
+
+// A window that holds the mouse only to light up while the cursor rests on
+// it, as a tab does, is no drag: the cursor is on that very window, and it
+// is not the one that was dragged.
+bool HoldsMouseForADrag(HWND capture, HWND dragged)
+{
+    POINT cursor = {};
+    return capture && (capture == dragged || !GetCursorPos(&cursor) || WindowFromPoint(cursor) != capture);
+}
+
+} // namespace
 
 bool Settled(HWND window)
 {
@@ -73,7 +96,8 @@ bool Settled(HWND window)
         const RECT before = RectOf(window);
         Sleep(150);
         const RECT after = RectOf(window);
-        return GetGUIThreadInfo(thread, &info) && !info.hwndCapture && EqualRect(&before, &after);
+        return GetGUIThreadInfo(thread, &info) && !HoldsMouseForADrag(info.hwndCapture, window) &&
+               EqualRect(&before, &after);
     };
     return WaitFor(still, 10000);
 }

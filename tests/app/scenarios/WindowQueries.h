@@ -2,6 +2,7 @@
 // that hold panes, and which window a user would see.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
@@ -10,6 +11,8 @@ namespace scenario {
 
 RECT RectOf(HWND window);
 POINT Centre(const RECT& rect);
+// The window's class and caption, for failure messages.
+std::string Title(HWND window);
 // "left,top widthxheight", for failure messages.
 std::string Describe(const RECT& rect);
 // The pane group that shows the pane as a tab: pane, tab window, group.
@@ -17,10 +20,10 @@ HWND PaneGroupOf(HWND pane);
 // The main window's visible child window with that caption, or null.
 HWND VisibleChild(HWND main, const std::string& caption);
 // The top-level window comes to be the one seen at its middle within ten
-// seconds and stays so for two.
-bool StaysOnTop(HWND window);
+// seconds and stays so for two; else what was seen there instead.
+testing::AssertionResult StaysOnTop(HWND window);
 // The drag that moved the window is over: the program holds the mouse no
-// more and the window stays where it is (within ten seconds).
+// more for a drag and the window stays where it is (within ten seconds).
 bool Settled(HWND window);
 
 } // namespace scenario
