@@ -19,6 +19,7 @@
 #include "docking/ReBar.h"
 #include "docking/Slider.h"
 #include "docking/SmartDockingManager.h"
+#include "frames/FrameImpl.h"
 #include "theme/GlobalData.h"
 
 BOOL CVaroDockSite::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
@@ -1066,6 +1067,11 @@ void CVaroDockManager::StartSmartDocking(CWnd* dragged)
 
 void CVaroDockManager::StopSmartDocking()
 {
-    if (smartDocking)
-        smartDocking->Stop();
+    if (!smartDocking)
+        return;
+    smartDocking->Stop();
+    // Wine reads that the markers uncovered the frame as they go, which can
+    // raise the frame over its floating panes: they come in front again.
+    if (CVaroFrameImpl* impl = VaroGetFrameImpl(GetFrame()))
+        impl->UncoverOwnedWindows();
 }

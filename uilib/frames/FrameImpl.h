@@ -199,6 +199,9 @@ public:
     void KeepOwnedWindowsInFront() const;
     // A shown window of the frame lies behind it.
     BOOL HidesOwnedWindow() const;
+    // The frame's shown windows that lie behind it come in front again; the
+    // frame checks at each idle time and a few times a second.
+    void UncoverOwnedWindows() const;
 
     // --- The caption when the look draws it ---------------------------------------------
     void UpdateCaption();

@@ -155,8 +155,10 @@ BYTE CurrentAcceleratorFlags()
 // (a docked floating pane, the docking markers), with the focus where it
 // was and no message at all; and a window of the frame hidden meanwhile
 // keeps its old place behind the frame and is shown there again (a
-// floating pane, a modeless dialog). A watch a few times a second puts the
-// frame's windows in front again then.
+// floating pane, a modeless dialog). Wine does that raise as it reads the
+// window system's note that part of the frame was uncovered, which comes
+// in with the next messages, so the frame looks at its next idle time; a
+// watch a few times a second catches what comes in later.
 class FocusWatch
 {
 public:
@@ -243,8 +245,8 @@ LRESULT CALLBACK FocusWatch::SentMessageProc(int code, WPARAM wParam, LPARAM lPa
 void CALLBACK FocusWatch::CoveredWatchProc(HWND, UINT, UINT_PTR, DWORD)
 {
     for (CWnd* frame : CVaroFrameImpl::GetFrameList())
-        if (CVaroFrameImpl* impl = VaroGetFrameImpl(frame); impl && impl->HidesOwnedWindow())
-            impl->KeepOwnedWindowsInFront();
+        if (CVaroFrameImpl* impl = VaroGetFrameImpl(frame))
+            impl->UncoverOwnedWindows();
 }
 
 } // namespace
@@ -680,6 +682,12 @@ BOOL CVaroFrameImpl::HidesOwnedWindow() const
         if (::GetWindow(next, GW_OWNER) == frame->m_hWnd && ::IsWindowVisible(next))
             return TRUE;
     return FALSE;
+}
+
+void CVaroFrameImpl::UncoverOwnedWindows() const
+{
+    if (HidesOwnedWindow())
+        KeepOwnedWindowsInFront();
 }
 
 void CVaroFrameImpl::WatchFocus(bool watch)

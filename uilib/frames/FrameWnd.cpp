@@ -100,6 +100,7 @@ void CVaroFrameWnd::OnActivate(UINT state, CWnd* other, BOOL minimized)
 LRESULT CVaroFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = CFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
+    frameImpl.UncoverOwnedWindows();
     for (CVaroMiniFrameWnd* miniFrame : dockManager.GetMiniFrames())
         if (miniFrame->m_hWnd)
             miniFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);

@@ -329,6 +329,7 @@ LRESULT CVaroMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 {
     if (std::exchange(floatingFramesCovered, FALSE))
         dockManager.RaiseFloatingFrames();
+    frameImpl.UncoverOwnedWindows();
     // An activated child sets its menu on the frame through the MDI client: the menu bar takes it over.
     if (HMENU shown = ::GetMenu(m_hWnd); shown && frameImpl.GetMenuBar())
         frameImpl.FollowFrameMenu(shown);

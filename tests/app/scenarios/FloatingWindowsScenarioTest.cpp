@@ -196,8 +196,8 @@ TEST_F(FloatingWindowsScenario, AFloatingPaneStaysInFrontWhenAnotherPaneDocksAnd
     ASSERT_TRUE(WaitFor([&] { return RectOf(chain).left < (main.left + main.right) / 2 && FrameOf(chain) == program.main; },
                         10000))
         << "the Effect Chain docks at the left: " << Describe(RectOf(chain));
+    EXPECT_TRUE(scenario::InFrontAtEveryLook(floating)) << "the floating group stays in front of the main window";
     scenario::Snapshot("floating-group-after-a-pane-docked");
-    EXPECT_TRUE(StaysOnTop(floating)) << "the floating group stays in front of the main window";
 
     program.ViewMenuItem('L');
     ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(meters); }, 5000)) << "the Level Meters hide";

@@ -59,23 +59,12 @@ HWND VisibleChild(HWND main, const std::string& caption)
     return search.found;
 }
 
-testing::AssertionResult StaysOnTop(HWND window)
-{
-    const POINT middle = Centre(RectOf(window));
-    HWND seen = nullptr;
-    const auto onTop = [&] { return (seen = GetAncestor(WindowFromPoint(middle), GA_ROOT)) == window; };
-    if (!WaitFor(onTop, 10000))
-        return testing::AssertionFailure() << "not seen in ten seconds; seen instead: " << Title(seen);
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < 2000) {
-        if (!onTop())
-            return testing::AssertionFailure() << "covered after " << GetTickCount() - start << " ms by " << Title(seen);
-        Sleep(50);
-    }
-    return testing::AssertionSuccess();
-}
-
 namespace {
+
+HWND SeenAtTheMiddleOf(HWND window)
+{
+    return GetAncestor(WindowFromPoint(Centre(RectOf(window))), GA_ROOT);
+}
 
 // A window that holds the mouse only to light up while the cursor rests on
 // it, as a tab does, is no drag: the cursor is on that very window, and it
@@ -87,6 +76,25 @@ bool HoldsMouseForADrag(HWND capture, HWND dragged)
 }
 
 } // namespace
+
+testing::AssertionResult InFrontAtEveryLook(HWND window)
+{
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 2000) {
+        if (HWND seen = SeenAtTheMiddleOf(window); seen != window)
+            return testing::AssertionFailure() << "covered after " << GetTickCount() - start << " ms by " << Title(seen);
+        Sleep(20);
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult StaysOnTop(HWND window)
+{
+    HWND seen = nullptr;
+    if (!WaitFor([&] { return (seen = SeenAtTheMiddleOf(window)) == window; }, 10000))
+        return testing::AssertionFailure() << "not seen in ten seconds; seen instead: " << Title(seen);
+    return InFrontAtEveryLook(window);
+}
 
 bool Settled(HWND window)
 {

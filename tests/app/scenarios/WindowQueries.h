@@ -22,6 +22,9 @@ HWND VisibleChild(HWND main, const std::string& caption);
 // The top-level window comes to be the one seen at its middle within ten
 // seconds and stays so for two; else what was seen there instead.
 testing::AssertionResult StaysOnTop(HWND window);
+// The top-level window is the one seen at its middle at every look for two
+// seconds from now.
+testing::AssertionResult InFrontAtEveryLook(HWND window);
 // The drag that moved the window is over: the program holds the mouse no
 // more for a drag and the window stays where it is (within ten seconds).
 bool Settled(HWND window);
