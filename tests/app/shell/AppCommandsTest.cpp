@@ -360,7 +360,9 @@ TEST_F(AppCommandsTest, OpenOpensEveryChosenFileAndReportsThoseThatFail)
 TEST_F(AppCommandsTest, CDProjectFromRegionsHasOneTrackPerRegionInTheirOrder)
 {
     CAudioDoc* pDoc = NewRampDocument(8000, 8000, 1);
-    AfxSetApp(&App()); // the recording was made under the test program's application
+    // The recording was made under the test program's application.
+    AfxSetApp(&App());
+    AfxSetThread(&App());
     CComQIPtr<IMarkerList> regions(pDoc->m_pAudio);
     ASSERT_TRUE(regions);
     for (const auto& [start, end, name] : {std::tuple{0, 1000, "A"}, {2000, 4000, "B"}, {5000, 8000, "C"}})

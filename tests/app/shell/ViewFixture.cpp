@@ -16,8 +16,10 @@ CShellTestApp& TheShellApp()
         EXPECT_EQ(CreateEngineObject(CLSID_MmePlaybackDriver, IID_IAudioDevice, &pNew->m_device.p), S_OK);
         return pNew;
     }();
-    // Other tests of this program make their own application object current.
+    // Other tests of this program make their own application object current,
+    // as the application and as the thread.
     AfxSetApp(pApp);
+    AfxSetThread(pApp);
     return *pApp;
 }
 

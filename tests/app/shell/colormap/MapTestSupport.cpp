@@ -35,15 +35,21 @@ CMapTestApp& MapTestApp()
     return app;
 }
 
-CMapAppScope::CMapAppScope() : m_pPrevious(AfxGetApp())
+// An application object makes itself the current application and thread
+// as it is made: both go back to what they were.
+CMapAppScope::CMapAppScope() : m_pPrevious(AfxGetApp()), m_pPreviousThread(AfxGetThread())
 {
-    AfxSetApp(&MapTestApp());
+    CMapTestApp& app = MapTestApp();
+    AfxSetApp(&app);
+    AfxSetThread(&app);
 }
 
 CMapAppScope::~CMapAppScope()
 {
     if (m_pPrevious)
         AfxSetApp(m_pPrevious);
+    if (m_pPreviousThread)
+        AfxSetThread(m_pPreviousThread);
 }
 
 void SetSetting(const char* section, const char* entry, int value)

@@ -37,6 +37,7 @@ public:
 
 private:
     CWinApp* m_pPrevious;
+    CWinThread* m_pPreviousThread;
 };
 
 // Sets an integer of the profile; ClearMapSettings removes the map sections.
