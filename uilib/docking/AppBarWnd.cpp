@@ -205,6 +205,11 @@ BOOL CVaroAppBarWnd::AutoHideRegistration(int atSide, BOOL enable, BOOL move, BO
         !Ask(ABM_SETAUTOHIDEBAR, atSide, nullptr, TRUE))
         return FALSE;
     autoHideActive = TRUE;
+    // Moved, the bar shows only its strip from here on: marked hidden
+    // first, so that the moves it gets are not taken for a new docked size
+    // (the strip's height would replace the one saved, and the bar would
+    // never slide out whole again).
+    hidden = move;
     ApplyDockedRect(atSide, Strip(atSide, hiddenThickness), move, noSetPosition);
     SetTimer(hideTimer, hideCheckPeriod, nullptr);
     return TRUE;

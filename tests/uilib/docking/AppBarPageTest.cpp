@@ -126,4 +126,46 @@ TEST_F(AppBarPageTest, DraggedToTheTopItDocksHidesOnRequestAndComesBackThereAfte
     EXPECT_EQ(content.top, docked.top + page->GetCaptionRect().bottom);
 }
 
+// Auto-hide on at Close: the next start shows the bar as its strip at the edge, the pointer on the
+// strip slides it out at its docked height, and the next Close keeps that height.
+TEST_F(AppBarPageTest, AutoHiddenAtCloseItSlidesOutWholeAfterTheNextStart)
+{
+    Open();
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const RECT floating = WindowRectOf(*page), caption = page->GetCaptionRect();
+    MouseDown({floating.left + (caption.left + caption.right) / 2, floating.top + (caption.top + caption.bottom) / 2});
+    MoveMouse({width / 2, 60});
+    MoveMouse({width / 2, 3});
+    MouseUp();
+    Pump(50);
+    ASSERT_EQ(page->GetSide(), ABE_TOP);
+    const LONG dockedHeight = WindowRectOf(*page).bottom - WindowRectOf(*page).top;
+    ASSERT_GT(dockedHeight, 10);
+    page->noSlideAnimation = TRUE;
+    Click(MiddleOf(page->autoHide));
+    Pump(50);
+    ASSERT_TRUE(page->IsAutoHideActive());
+    Click(MiddleOf(page->close));
+    Pump(50);
+    ASSERT_FALSE(IsWindow(handle));
+
+    MoveMouse({width / 2, 400});
+    Open();
+    page->noSlideAnimation = TRUE;
+    EXPECT_TRUE(page->IsAutoHideActive());
+    EXPECT_LT(WindowRectOf(*page).bottom - WindowRectOf(*page).top, 10) << "only its strip shows";
+    MoveMouse({width / 2, 0});
+    MoveMouse({width / 2 + 4, 1});
+    Pump(50);
+    EXPECT_EQ(WindowRectOf(*page).bottom - WindowRectOf(*page).top, dockedHeight) << "it slides out whole";
+    Click(MiddleOf(page->close));
+    Pump(50);
+
+    DWORD saved = 0, size = sizeof saved;
+    const std::string key = BuildRegistryPath("VaroAppBars", nullptr) + "VaroAppBar-" + std::to_string(CAppBarPage::StateId);
+    ASSERT_EQ(RegGetValueA(HKEY_CURRENT_USER, key.c_str(), "DimsDock1", RRF_RT_REG_DWORD, nullptr, &saved, &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(saved, static_cast<DWORD>(dockedHeight)) << "the docked height is kept";
+}
+
 } // namespace appbar_page
