@@ -31,7 +31,8 @@ class RunningProgram
 public:
     // arguments: the rest of the command line, as a user types it.
     explicit RunningProgram(const std::string& arguments = {});
-    // Ends the program by force if it is still running.
+    // Ends the program by force if it is still running; fails the running
+    // case when the program ended by a crash.
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
@@ -66,12 +67,23 @@ public:
     DWORD WaitForExit(DWORD timeoutMs);
 
 private:
+    // Waits as WaitFor does, no longer once the program has ended (a crash
+    // then fails the running case).
+    template <class Done>
+    bool WaitWhileRunning(Done done, DWORD timeoutMs) const;
+    // Fails the running case, once, when the program has ended by a crash:
+    // an exception's status as its exit code, such as the 0xC0000005 that
+    // Wine gives a process whose fault nothing handled. The words "ended by a
+    // crash" tell the test runner not to run the case again: a second run
+    // that passes would hide the crash.
+    void FailOnCrash() const;
     HWND FindWindowWithCaption(const std::string& caption) const;
     template <class Match>
     HWND FindTopLevelWindow(Match match) const;
 
     PROCESS_INFORMATION m_process = {};
     bool m_started = false;
+    mutable bool m_crashReported = false;
 };
 
 // Keys pressed together (a modifier first), released in reverse, once a
