@@ -266,6 +266,8 @@ bool RunningProgram::OpenFile(const std::string& path) const
     };
     HWND hOpen = nullptr;
     for (int attempt = 0; attempt < 3 && !hOpen; ++attempt) {
+        if (attempt > 0)
+            SayGivenAgain("OpenFile", "the keys Ctrl+O", attempt + 1);
         WaitFor(programInFront, 10000);
         PressKeys({VK_CONTROL, 'O'});
         hOpen = WaitForWindow("Open", 10000);
@@ -285,6 +287,25 @@ DWORD RunningProgram::WaitForExit(DWORD timeoutMs)
         FailOnCrash();
     }
     return exitCode;
+}
+
+void SayGivenAgain(const std::string& helper, const std::string& input, int times)
+{
+    std::fprintf(stderr, "%s: %s given again, %d times in all.\n", helper.c_str(), input.c_str(), times);
+    std::fflush(stderr);
+}
+
+std::string ClickOnWindow(HWND hWnd)
+{
+    return "a click on " + testing_support::DescribeWindow(hWnd);
+}
+
+std::string MenuCommandKeys(WORD menuKey, std::initializer_list<WORD> itemKeys)
+{
+    std::string keys = "the keys " + KeyNames({VK_MENU, menuKey});
+    for (const WORD key : itemKeys)
+        keys += ", " + KeyNames({key});
+    return keys;
 }
 
 void PressKeys(std::initializer_list<WORD> keys)
