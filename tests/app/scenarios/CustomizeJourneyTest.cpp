@@ -143,13 +143,13 @@ LONG Height(const RECT& rect)
     return rect.bottom - rect.top;
 }
 
-// Drags the command list's entry with the text to the point, as a user drags a command onto a bar.
+// Drags the command list's entry with the text to the point, as a user drags a command onto a bar
+// (the caller waits for where it lands).
 void DragEntryTo(HWND list, const std::string& text, POINT to)
 {
     const int entry = FindEntry(list, text);
     ASSERT_GE(entry, 0) << text;
     scenario::DragMouse(EntryCentre(list, entry), to);
-    Sleep(500);
 }
 
 // Moves the window by its caption to the left until it no longer covers the other one.
@@ -161,7 +161,8 @@ void MoveAsideOf(HWND window, HWND other)
         return;
     const POINT caption = {rect.left + 60, rect.top + 10};
     scenario::DragMouse(caption, {caption.x - overlap - 30, caption.y});
-    Sleep(500);
+    EXPECT_TRUE(scenario::WaitFor([&] { return WindowRect(window).right <= WindowRect(other).left; }))
+        << "the window moved aside";
 }
 
 // Types into the name dialog the button opened and confirms it.
@@ -223,7 +224,8 @@ bool SaveAsFromTheEndOfTheEditMenu(const scenario::RunningProgram& program, HWND
 {
     scenario::ClickToFocus(main);
     PressKeys({VK_MENU, 'E'});
-    Sleep(500);
+    if (!scenario::WaitFor([&] { return scenario::ShownPopupMenus(program.ProcessId()).size() == 1; }, 10000))
+        return false;
     PressKeys({VK_END});
     Sleep(300);
     PressKeys({VK_RETURN});
@@ -332,19 +334,22 @@ TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
         Sleep(300);
         const RECT standardBefore = WindowRect(standard);
         DragEntryTo(commands, "Save As...", {standardBefore.right - 6, (standardBefore.top + standardBefore.bottom) / 2});
-        EXPECT_GT(Width(WindowRect(standard)), Width(standardBefore)) << "Save As lands on the Standard toolbar";
+        EXPECT_TRUE(scenario::WaitFor([&] { return Width(WindowRect(standard)) > Width(standardBefore); }))
+            << "Save As lands on the Standard toolbar";
         // The Edit menu opened from the menu bar takes "Save As..." below its last row.
         HWND menuBar = WaitForChild(main, 0, "Menu Bar");
         ASSERT_NE(menuBar, nullptr);
         const RECT editBefore = OpenMenuOfTitle(program, menuBar, 1);
         ASSERT_FALSE(IsRectEmpty(&editBefore)) << "the Edit menu opens";
         DragEntryTo(commands, "Save As...", {(editBefore.left + editBefore.right) / 2, editBefore.bottom - 5});
-        EXPECT_GT(Height(ShownMenuAt(program, editBefore)), Height(editBefore)) << "the Edit menu grows by the row";
+        EXPECT_TRUE(scenario::WaitFor([&] { return Height(ShownMenuAt(program, editBefore)) > Height(editBefore); }))
+            << "the Edit menu grows by the row";
         MoveAsideOf(sheet, mine);
         for (const char* command : {"Save As...", "Close"}) {
             const RECT before = WindowRect(mine);
             DragEntryTo(commands, command, {before.right - 6, (before.top + before.bottom) / 2});
-            EXPECT_GT(Width(WindowRect(mine)), Width(before)) << command << " lands on the new toolbar";
+            EXPECT_TRUE(scenario::WaitFor([&] { return Width(WindowRect(mine)) > Width(before); }))
+                << command << " lands on the new toolbar";
         }
         ASSERT_TRUE(ShowPage(sheet, kToolbarsPage, kToolbarList));
         ASSERT_TRUE(NameToolbar(program, FindChild(sheet, kRenameToolbar), "Mine Too"));
@@ -393,14 +398,15 @@ TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
     const RECT buttons = ClickFirstRowOf(program, toolbars);
     ASSERT_FALSE(IsRectEmpty(&buttons)) << "Standard opens";
     const POINT firstButton = {(buttons.left + buttons.right) / 2, buttons.top + 10};
+    // The list stays open: each click's effect is waited for with the three menus still shown.
+    const auto listOpen = [&] { return scenario::ShownPopupMenus(program.ProcessId()).size() == 3u; };
     ClickAt(firstButton);
-    Sleep(500);
+    EXPECT_TRUE(scenario::WaitFor([&] { return Width(WindowRect(standard)) < Width(bar) && listOpen(); }))
+        << "New is gone from the bar, the list still open";
     scenario::Snapshot("customize-button-hidden");
-    EXPECT_LT(Width(WindowRect(standard)), Width(bar)) << "New is gone from the bar";
-    EXPECT_EQ(scenario::ShownPopupMenus(program.ProcessId()).size(), 3u) << "the list stays open";
     ClickAt(firstButton);
-    Sleep(500);
-    EXPECT_EQ(Width(WindowRect(standard)), Width(bar)) << "New is back";
+    EXPECT_TRUE(scenario::WaitFor([&] { return Width(WindowRect(standard)) == Width(bar) && listOpen(); }))
+        << "New is back, the list still open";
     PressKeys({VK_ESCAPE});
     PostMessageA(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(30000), 0u);
