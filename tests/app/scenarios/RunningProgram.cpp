@@ -101,13 +101,39 @@ RunningProgram::~RunningProgram()
         return;
     if (WaitForSingleObject(m_process.hProcess, 0) != WAIT_OBJECT_0)
         TerminateProcess(m_process.hProcess, 99);
+    else
+        FailOnCrash();
     CloseHandle(m_process.hProcess);
+}
+
+template <class Done>
+bool RunningProgram::WaitWhileRunning(Done done, DWORD timeoutMs) const
+{
+    const auto ended = [&] { return WaitForSingleObject(m_process.hProcess, 0) == WAIT_OBJECT_0; };
+    WaitFor([&] { return done() || ended(); }, timeoutMs);
+    if (ended())
+        FailOnCrash();
+    return done();
+}
+
+void RunningProgram::FailOnCrash() const
+{
+    DWORD exitCode = 0;
+    // An exception's status has its severity in the top bits; an exit code
+    // that the program or a test chose has not.
+    const DWORD kExceptionSeverity = 0x80000000;
+    if (m_crashReported || !GetExitCodeProcess(m_process.hProcess, &exitCode) || !(exitCode & kExceptionSeverity))
+        return;
+    m_crashReported = true;
+    char code[16] = {};
+    std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(exitCode));
+    ADD_FAILURE() << "Tarnwick.exe ended by a crash, exit code " << code << ".";
 }
 
 HWND RunningProgram::WaitForMainWindow(DWORD timeoutMs)
 {
     HWND hMain = nullptr;
-    WaitFor(
+    WaitWhileRunning(
         [&] {
             hMain = FindWindowA("Tarnwick:3D006557-73F9-4673-82C7-4A9DD697D6E7", nullptr);
             DWORD owner = 0;
@@ -124,7 +150,7 @@ HWND RunningProgram::WaitForMainWindow(DWORD timeoutMs)
 HWND RunningProgram::WaitForDocumentWindow(HWND hMain, DWORD timeoutMs) const
 {
     HWND hChild = nullptr;
-    WaitFor(
+    WaitWhileRunning(
         [&] {
             HWND hClient = FindWindowExA(hMain, nullptr, "MDICLIENT", nullptr);
             hChild = hClient ? GetWindow(hClient, GW_CHILD) : nullptr;
@@ -185,19 +211,19 @@ std::string RunningProgram::ShownWindows() const
 HWND RunningProgram::WaitForWindow(const std::string& caption, DWORD timeoutMs) const
 {
     HWND hWnd = nullptr;
-    WaitFor([&] { return (hWnd = FindWindowWithCaption(caption)) != nullptr; }, timeoutMs);
+    WaitWhileRunning([&] { return (hWnd = FindWindowWithCaption(caption)) != nullptr; }, timeoutMs);
     return hWnd;
 }
 
 bool RunningProgram::WaitUntilGone(const std::string& caption, DWORD timeoutMs) const
 {
-    return WaitFor([&] { return FindWindowWithCaption(caption) == nullptr; }, timeoutMs);
+    return WaitWhileRunning([&] { return FindWindowWithCaption(caption) == nullptr; }, timeoutMs);
 }
 
 HWND RunningProgram::WaitForWindowWithControl(int controlId, DWORD timeoutMs) const
 {
     HWND hFound = nullptr;
-    WaitFor(
+    WaitWhileRunning(
         [&] {
             hFound = FindTopLevelWindow([&](HWND hWnd) {
                 char className[16] = {};
@@ -240,6 +266,8 @@ bool RunningProgram::OpenFile(const std::string& path) const
     };
     HWND hOpen = nullptr;
     for (int attempt = 0; attempt < 3 && !hOpen; ++attempt) {
+        if (attempt > 0)
+            SayGivenAgain("OpenFile", "the keys Ctrl+O", attempt + 1);
         WaitFor(programInFront, 10000);
         PressKeys({VK_CONTROL, 'O'});
         hOpen = WaitForWindow("Open", 10000);
@@ -254,9 +282,30 @@ bool RunningProgram::OpenFile(const std::string& path) const
 DWORD RunningProgram::WaitForExit(DWORD timeoutMs)
 {
     DWORD exitCode = 99;
-    if (WaitForSingleObject(m_process.hProcess, timeoutMs) == WAIT_OBJECT_0)
+    if (WaitForSingleObject(m_process.hProcess, timeoutMs) == WAIT_OBJECT_0) {
         GetExitCodeProcess(m_process.hProcess, &exitCode);
+        FailOnCrash();
+    }
     return exitCode;
+}
+
+void SayGivenAgain(const std::string& helper, const std::string& input, int times)
+{
+    std::fprintf(stderr, "%s: %s given again, %d times in all.\n", helper.c_str(), input.c_str(), times);
+    std::fflush(stderr);
+}
+
+std::string ClickOnWindow(HWND hWnd)
+{
+    return "a click on " + testing_support::DescribeWindow(hWnd);
+}
+
+std::string MenuCommandKeys(WORD menuKey, std::initializer_list<WORD> itemKeys)
+{
+    std::string keys = "the keys " + KeyNames({VK_MENU, menuKey});
+    for (const WORD key : itemKeys)
+        keys += ", " + KeyNames({key});
+    return keys;
 }
 
 void PressKeys(std::initializer_list<WORD> keys)

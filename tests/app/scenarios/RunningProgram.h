@@ -31,7 +31,8 @@ class RunningProgram
 public:
     // arguments: the rest of the command line, as a user types it.
     explicit RunningProgram(const std::string& arguments = {});
-    // Ends the program by force if it is still running.
+    // Ends the program by force if it is still running; fails the running
+    // case when the program ended by a crash.
     ~RunningProgram();
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
@@ -66,12 +67,23 @@ public:
     DWORD WaitForExit(DWORD timeoutMs);
 
 private:
+    // Waits as WaitFor does, no longer once the program has ended (a crash
+    // then fails the running case).
+    template <class Done>
+    bool WaitWhileRunning(Done done, DWORD timeoutMs) const;
+    // Fails the running case, once, when the program has ended by a crash:
+    // an exception's status as its exit code, such as the 0xC0000005 that
+    // Wine gives a process whose fault nothing handled. The words "ended by a
+    // crash" tell the test runner not to run the case again: a second run
+    // that passes would hide the crash.
+    void FailOnCrash() const;
     HWND FindWindowWithCaption(const std::string& caption) const;
     template <class Match>
     HWND FindTopLevelWindow(Match match) const;
 
     PROCESS_INFORMATION m_process = {};
     bool m_started = false;
+    mutable bool m_crashReported = false;
 };
 
 // Keys pressed together (a modifier first), released in reverse, once a
@@ -97,6 +109,12 @@ void DragMouse(POINT from, POINT to);
 // Clicks the window until it, or a window inside it, has the focus of its
 // thread; false when it does not take it.
 bool ClickToFocus(HWND hWnd);
+// Says in the output that a helper gives its input again, and how many times
+// it has given it in all, so that a log shows input that a loaded machine
+// lost or took late.
+void SayGivenAgain(const std::string& helper, const std::string& input, int times);
+// A click on the window, as SayGivenAgain names it.
+std::string ClickOnWindow(HWND hWnd);
 // Clicks the window until the click has done what it should (a click that
 // comes while the program still closes a list or places a window can be
 // lost); false when it never does. Each click waits longer for its effect
@@ -106,6 +124,8 @@ template <class Done>
 bool ClickUntil(HWND hWnd, Done done)
 {
     for (int attempt = 1; attempt <= 5 && !done(); ++attempt) {
+        if (attempt > 1)
+            SayGivenAgain("ClickUntil", ClickOnWindow(hWnd), attempt);
         ClickWindow(hWnd);
         WaitFor(done, 3000 * attempt);
     }
@@ -141,6 +161,8 @@ void PressFileMenuLetter(DWORD processId, WORD letter);
 // Opens a menu of the menu bar by Alt and its letter (the File menu as
 // OpenFileMenu does); false when it does not open.
 bool OpenMenu(DWORD processId, WORD menuKey);
+// The keys of a menu command, as SayGivenAgain names them: "the keys Alt+F, A".
+std::string MenuCommandKeys(WORD menuKey, std::initializer_list<WORD> itemKeys);
 // A menu command given by keys as a user gives it: the menu opened, then the
 // keys that reach the item. Given again, its menus closed first, while its
 // effect does not come; false when it never does. Each attempt waits long
@@ -149,6 +171,8 @@ template <class Done>
 bool MenuCommand(DWORD processId, WORD menuKey, std::initializer_list<WORD> itemKeys, Done done)
 {
     for (int attempt = 0; attempt < 3 && !done(); ++attempt) {
+        if (attempt > 0)
+            SayGivenAgain("MenuCommand", MenuCommandKeys(menuKey, itemKeys), attempt + 1);
         CloseMenus(processId);
         if (!OpenMenu(processId, menuKey))
             continue;
