@@ -50,11 +50,20 @@ BOOL CVaroControlBar::Create(const char* className, DWORD style, const RECT& rec
     if (!CreateBarWindow(0, className, nullptr, style | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect, parent, id,
                          barControlStyle))
         return FALSE;
-    if (!IsRectEmpty(&rect))
-        recentDockInfo.recentFloatingRect = rect;
+    TakeCreationPlace(rect, parent);
+    return TRUE;
+}
+
+void CVaroControlBar::TakeCreationPlace(const RECT& rect, CWnd* parent)
+{
+    if (!IsRectEmpty(&rect)) {
+        RECT screen = rect;
+        if (parent && parent->m_hWnd)
+            ::MapWindowPoints(parent->m_hWnd, nullptr, reinterpret_cast<POINT*>(&screen), 2);
+        recentDockInfo.recentFloatingRect = screen;
+    }
     SetOwner(parent);
     StoreFullSizeRect();
-    return TRUE;
 }
 
 BOOL CVaroControlBar::CanDockToSite(const CVaroDockBar* dockBar) const
