@@ -8,6 +8,8 @@
 #include "BarsTestSupport.h"
 #include "classlib/files/Archive.h"
 #include "classlib/files/MemFile.h"
+#include "commandbars/PopupMenu.h"
+#include "customize/CustomizeMenuButton.h"
 #include "docking/DockBar.h"
 #include "docking/DragFrameImpl.h"
 #include "docking/MiniFrameWnd.h"
@@ -162,6 +164,53 @@ TEST_F(MiniFrameTest, AQuickDragByTheCaptionMovesTheFrameAllTheWay)
     });
     EXPECT_TRUE(moved) << "at " << after.left << "," << after.top << " instead of " << expected.left << ","
                        << expected.top;
+}
+
+// The options button of a floating toolbar's caption leads, as the docked
+// toolbar's chevron does, through Add or Remove Buttons to the toolbar's
+// buttons, each a check item, beside the toolbar's own customise command.
+TEST_F(MiniFrameTest, TheOptionsButtonListsTheToolbarsButtonsAsItsChevronDoes)
+{
+    CVaroToolBar& edit = frame->editBar;
+    edit.EnableCustomizeButton(TRUE, 40100, "&Customize...", TRUE);
+    const auto opened = [](CVaroPopupMenu* from) {
+        CVaroPopupMenu* popup = nullptr;
+        testing_support::PumpUntil([&] { return (popup = CVaroPopupMenu::GetActivePopup()) && popup != from; });
+        return popup != from ? popup : nullptr;
+    };
+    const RECT options = ButtonOnScreen(VARO_HTCAPTIONMENU);
+    Click({(options.left + options.right) / 2, (options.top + options.bottom) / 2});
+    CVaroPopupMenu* menu = opened(nullptr);
+    ASSERT_NE(menu, nullptr);
+    Click(ButtonCentre(*menu->GetMenuBar(), 0));
+    CVaroPopupMenu* toolbars = opened(menu);
+    ASSERT_NE(toolbars, nullptr);
+    CVaroPopupMenuBar* choices = toolbars->GetMenuBar();
+    ASSERT_EQ(choices->GetCount(), 2);
+    EXPECT_EQ(choices->GetButton(0)->text, "Edit");
+    EXPECT_EQ(choices->GetButton(1)->text, "&Customize...");
+    Click(ButtonCentre(*choices, 0));
+    CVaroPopupMenu* pane = opened(toolbars);
+    ASSERT_NE(pane, nullptr);
+
+    std::vector<UINT> expected;
+    for (int index = 0; index < edit.GetCount(); ++index) {
+        const CVaroToolbarButton* button = edit.GetButton(index);
+        if (!button->IsSeparator() && !button->hidden && button != edit.GetChevron())
+            expected.push_back(button->id);
+    }
+    ASSERT_FALSE(expected.empty());
+    CVaroPopupMenuBar* items = pane->GetMenuBar();
+    std::vector<UINT> listed;
+    for (int index = 0; index + 1 < items->GetCount(); ++index) {
+        const auto* item = dynamic_cast<CVaroCustomizeMenuButton*>(items->GetButton(index));
+        ASSERT_NE(item, nullptr) << index << " " << items->GetButton(index)->text;
+        EXPECT_TRUE(item->checked);
+        listed.push_back(item->id);
+    }
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(items->GetButton(items->GetCount() - 1)->text, "&Reset Toolbar");
+    CloseMenus();
 }
 
 TEST_F(MiniFrameTest, AToolbarFrameSizesInStepsOfItsButtons)
