@@ -12,6 +12,7 @@
 #include "customize/CustomizeMenuButton.h"
 #include "docking/DockBar.h"
 #include "docking/DragFrameImpl.h"
+#include "docking/GlobalUtils.h"
 #include "docking/MiniFrameWnd.h"
 
 using namespace bars_testing;
@@ -164,6 +165,40 @@ TEST_F(MiniFrameTest, AQuickDragByTheCaptionMovesTheFrameAllTheWay)
     });
     EXPECT_TRUE(moved) << "at " << after.left << "," << after.top << " instead of " << expected.left << ","
                        << expected.top;
+}
+
+// Dragged by its caption across the screen's right edge the frame stays where
+// it was let go, as long as a caption's height of it is left on the work
+// area, so that the caption can be taken again; no further than that.
+TEST_F(MiniFrameTest, AFrameDraggedAcrossTheScreensEdgeStaysThereWithItsCaptionInReach)
+{
+    const auto dragBy = [this](POINT to) {
+        const POINT from = CaptionPoint();
+        MoveMouse(from);
+        MouseDown(from);
+        for (int step = 1; step <= 4; ++step)
+            MoveMouse({from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
+        MouseUp();
+    };
+    const auto left = [this] {
+        RECT window;
+        miniFrame->GetWindowRect(&window);
+        return window.left;
+    };
+    RECT before;
+    miniFrame->GetWindowRect(&before);
+    const RECT work = CVaroGlobalUtils::WorkAreaAt(CaptionPoint());
+    const LONG width = before.right - before.left;
+
+    // Half of it beyond the edge.
+    const LONG straddling = work.right - width / 2;
+    dragBy({CaptionPoint().x + straddling - before.left, CaptionPoint().y});
+    EXPECT_TRUE(testing_support::PumpUntil([&] { return left() == straddling; })) << "at " << left();
+
+    // The cursor at the edge would leave less than the caption's height.
+    dragBy({work.right - 1, CaptionPoint().y});
+    const LONG kept = work.right - miniFrame->GetCaptionHeight();
+    EXPECT_TRUE(testing_support::PumpUntil([&] { return left() == kept; })) << "at " << left() << ", not " << kept;
 }
 
 // The options button of a floating toolbar's caption leads, as the docked

@@ -315,9 +315,10 @@ TEST_F(DockLayoutStateTest, AFloatingPaneReadWhileTheFrameIsHiddenShowsAtTheFram
     }
 }
 
-// Saved running off the screen's corner (by a program that let it float
-// so), the pane comes back wholly on the screen, at its size.
-TEST_F(DockLayoutStateTest, APaneSavedOffTheScreenFloatsOnItAgain)
+// Saved running off the screen's corner, where a drag may leave it, the
+// pane comes back just there, at its size: its caption is in reach. (One
+// saved where its caption is not is kept for its caption: GlobalUtilsTest.)
+TEST_F(DockLayoutStateTest, APaneSavedAcrossTheScreensCornerFloatsThereAgain)
 {
     CVaroDockingControlBar* pane = MakePane(104, {0, 0, 150, 120});
     frame->dockManager.AddControlBar(pane);
@@ -329,6 +330,7 @@ TEST_F(DockLayoutStateTest, APaneSavedOffTheScreenFloatsOnItAgain)
     floating->SetWindowPos(nullptr, work.right - 60, work.bottom - 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     const RECT saved = WindowRect(*floating);
     ASSERT_GT(saved.right, work.right);
+    ASSERT_GT(saved.bottom, work.bottom);
     ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
 
     Restart({104});
@@ -336,11 +338,7 @@ TEST_F(DockLayoutStateTest, APaneSavedOffTheScreenFloatsOnItAgain)
     frame->dockManager.SetDockState();
     CVaroMiniFrameWnd* again = panes.front()->GetParentMiniFrame();
     ASSERT_NE(again, nullptr);
-    const RECT place = WindowRect(*again);
-    EXPECT_EQ(place.right, work.right - CVaroMiniFrameWnd::screenMargin);
-    EXPECT_EQ(place.bottom, work.bottom - CVaroMiniFrameWnd::screenMargin);
-    EXPECT_EQ(Width(place), Width(saved));
-    EXPECT_EQ(Height(place), Height(saved));
+    EXPECT_EQ(WindowRect(*again), saved);
 }
 
 TEST_F(DockLayoutStateTest, PanesFloatingTogetherFloatTogetherAgain)
