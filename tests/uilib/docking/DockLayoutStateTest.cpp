@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "BarsTestSupport.h"
 #include "DockingTestSupport.h"
@@ -396,6 +398,44 @@ TEST_F(DockLayoutStateTest, AnAutoHidePaneGoesBackToItsStrip)
     EXPECT_TRUE(restored->IsAutoHideMode());
     ASSERT_NE(restored->GetAutoHideToolBar(), nullptr);
     EXPECT_EQ(restored->GetAutoHideToolBar()->GetCurrentAlignment(), static_cast<DWORD>(VARO_CBRS_ALIGN_RIGHT));
+}
+
+// A pane along the bottom, docked at every start before the pane on the
+// right and so under it, was on its strip when the layout was saved: after
+// a restart, pinned back, it is under the right-hand pane again, across the
+// frame, not beside it.
+TEST_F(DockLayoutStateTest, AnAutoHidePaneReadBackComesBackToItsGroupsPlace)
+{
+    const auto arrange = [this] {
+        frame->dockManager.EnableAutoHideBars(VARO_CBRS_ALIGN_ANY);
+        CVaroDockingControlBar* bottom = MakePane(105, {0, 0, 200, 120});
+        CVaroDockingControlBar* right = MakePane(106, {0, 0, 150, 200});
+        for (CVaroDockingControlBar* pane : {bottom, right})
+            pane->EnableDocking(VARO_CBRS_ALIGN_ANY);
+        EXPECT_TRUE(bottom->DockToFrameWindow(VARO_CBRS_ALIGN_BOTTOM));
+        EXPECT_TRUE(right->DockToFrameWindow(VARO_CBRS_ALIGN_RIGHT));
+        frame->RecalcLayout();
+        return std::make_pair(bottom, right);
+    };
+    auto [bottom, right] = arrange();
+    const RECT docked = WindowRect(*bottom);
+    ASSERT_GE(docked.right, WindowRect(*right).right);
+    ASSERT_NE(bottom->SetAutoHideMode(TRUE, VARO_CBRS_ALIGN_BOTTOM, nullptr, FALSE), nullptr);
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    LayoutTest::TearDown();
+    LayoutTest::SetUp();
+    std::tie(bottom, right) = arrange();
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    ASSERT_TRUE(bottom->IsAutoHideMode());
+    bottom->SetAutoHideMode(FALSE, VARO_CBRS_ALIGN_ANY, nullptr, FALSE);
+    frame->RecalcLayout();
+    ASSERT_FALSE(bottom->IsAutoHideMode());
+    const RECT back = WindowRect(*bottom);
+    EXPECT_EQ(back.left, docked.left);
+    EXPECT_EQ(back.right, docked.right) << "across the frame, under the right-hand pane";
+    EXPECT_LE(WindowRect(*right).bottom, back.top);
 }
 
 // A pane on an auto-hide strip keeps its own values (where it last floated)
