@@ -50,11 +50,20 @@ BOOL CVaroControlBar::Create(const char* className, DWORD style, const RECT& rec
     if (!CreateBarWindow(0, className, nullptr, style | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect, parent, id,
                          barControlStyle))
         return FALSE;
-    if (!IsRectEmpty(&rect))
-        recentDockInfo.recentFloatingRect = rect;
+    TakeCreationPlace(rect, parent);
+    return TRUE;
+}
+
+void CVaroControlBar::TakeCreationPlace(const RECT& rect, CWnd* parent)
+{
+    if (!IsRectEmpty(&rect)) {
+        RECT screen = rect;
+        if (parent && parent->m_hWnd)
+            ::MapWindowPoints(parent->m_hWnd, nullptr, reinterpret_cast<POINT*>(&screen), 2);
+        recentDockInfo.recentFloatingRect = screen;
+    }
     SetOwner(parent);
     StoreFullSizeRect();
-    return TRUE;
 }
 
 BOOL CVaroControlBar::CanDockToSite(const CVaroDockBar* dockBar) const
@@ -194,8 +203,7 @@ BOOL CVaroControlBar::FloatBar(const RECT& rectIn, int method, BOOL show)
     miniFrame->AddControlBar(this);
     miniFrame->UpdateBarCaptions();
     SetWindowPosDeferred(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE, nullptr);
-    const BOOL followsMouse = method == 1 && (GetDockMode() & VARO_DOCK_MODE_IMMEDIATE);
-    if (followsMouse) {
+    if (method == 1 && (GetDockMode() & VARO_DOCK_MODE_IMMEDIATE)) {
         miniFrame->EnterDragMode(nullptr);
         miniFrame->skipNextMouseMove = TRUE;
     }
@@ -226,10 +234,6 @@ BOOL CVaroControlBar::FloatBar(const RECT& rectIn, int method, BOOL show)
         miniFrame->SetWindowPos(nullptr, window.left, window.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOZORDER);
         miniFrame->GetDragFrame().SetLastPoint(cursor);
     }
-    // At the size it took, the pane floats wholly on the screen; one that
-    // follows the mouse does so where the move ends.
-    if (!followsMouse)
-        miniFrame->KeepOnScreen();
     if (!show)
         return TRUE;
     miniFrame->ShowWindow(SW_SHOWNA);

@@ -180,6 +180,10 @@ protected:
     void RunBarMenuCommand(UINT command);
     // Floats the active tab of the tabbed pane that is, or holds, the bar; FALSE when there is none to float.
     BOOL DetachActiveTab();
+    // What every bar takes from its creation once its window exists: the
+    // creation rectangle (the parent's client coordinates), when not empty,
+    // is where the bar first floats; the parent owns the bar.
+    void TakeCreationPlace(const RECT& rect, CWnd* parent);
 
 private:
     // Draws the outline at the rectangle, erasing the one drawn before (an empty rectangle only erases).

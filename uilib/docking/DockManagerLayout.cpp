@@ -386,7 +386,12 @@ void CVaroDockManager::RestoreAutoHidePanes()
             holder->RemoveControlBar(pane);
             pane->ShowCaption(TRUE);
         }
-        pane->DockToFrameWindow(side);
+        // A pane still in a group on that side, one the frame made at its
+        // start, goes to its strip from there: pinned back, it returns to
+        // that group's place, not after every group docked since.
+        const CVaroSlider* group = pane->GetDefaultSlider();
+        if (!group || group->GetCurrentAlignment() != side)
+            pane->DockToFrameWindow(side);
         RECT rect = {saved.rect.left, saved.rect.top, saved.rect.right, saved.rect.bottom};
         ::MapWindowPoints(nullptr, frame->m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
         pane->SetWindowPos(nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,

@@ -126,7 +126,7 @@ BOOL CVaroDockingControlBar::CreateEx(DWORD exStyle, const char* windowName, CWn
     if (!CreateBarWindow(exStyle, className.c_str(), windowName, (style & 0xFFFF0000) | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,
                          rect, parent, id, controlBarStyle))
         return FALSE;
-    SetOwner(parent);
+    TakeCreationPlace(rect, parent);
     rememberedRect = rect;
     SetAlignment(style & VARO_CBRS_ALIGN_ANY);
     ShowCaption(caption);

@@ -1,6 +1,5 @@
 #include "docking/GlobalUtils.h"
 
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -71,10 +70,18 @@ RECT CVaroGlobalUtils::WorkAreaAt(POINT point)
     return work;
 }
 
+RECT CVaroGlobalUtils::WorkAreaFor(const RECT& rect)
+{
+    return workAreaAt(useCursorMonitor ? CursorPos() : POINT{rect.left, rect.top});
+}
+
 void CVaroGlobalUtils::AdjustRectToWorkArea(RECT& rect, const RECT* margins)
 {
-    const RECT work = workAreaAt(useCursorMonitor ? CursorPos() : POINT{rect.left, rect.top});
-    const RECT margin = margins ? *margins : RECT{};
+    MoveOntoWorkArea(rect, WorkAreaFor(rect), margins ? *margins : RECT{});
+}
+
+void CVaroGlobalUtils::MoveOntoWorkArea(RECT& rect, const RECT& work, const RECT& margin)
+{
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
     if (rect.right <= work.left + margin.left)
         OffsetRect(&rect, work.left + margin.left - rect.right, 0);
@@ -88,14 +95,14 @@ void CVaroGlobalUtils::AdjustRectToWorkArea(RECT& rect, const RECT* margins)
     rect.bottom = rect.top + height;
 }
 
-void CVaroGlobalUtils::KeepRectOnWorkArea(RECT& rect, int margin)
+void CVaroGlobalUtils::KeepCaptionOnWorkArea(RECT& rect, int captionHeight)
 {
-    const RECT work = workAreaAt(useCursorMonitor ? CursorPos() : POINT{rect.left, rect.top});
-    // Back from the right and bottom first: one too large for the area ends
-    // at the left and top margins.
-    const LONG left = std::max(std::min(rect.left, work.right - margin - (rect.right - rect.left)), work.left + margin);
-    const LONG top = std::max(std::min(rect.top, work.bottom - margin - (rect.bottom - rect.top)), work.top + margin);
-    OffsetRect(&rect, left - rect.left, top - rect.top);
+    const RECT work = WorkAreaFor(rect);
+    const RECT margins = {captionHeight, captionHeight, captionHeight, captionHeight};
+    MoveOntoWorkArea(rect, work, margins);
+    // The strip left on the area is the top one, where the caption is.
+    if (rect.top < work.top)
+        OffsetRect(&rect, 0, work.top - rect.top);
 }
 
 BOOL CVaroGlobalUtils::FindDockSide(POINT point, const RECT& r, int s, BOOL outerEdges, DWORD allowed, DWORD& side,

@@ -21,10 +21,11 @@ public:
     // frame moves (useCursorMonitor), else the one nearest to the rectangle's
     // top-left corner.
     static void AdjustRectToWorkArea(RECT& rect, const RECT* margins = nullptr);
-    // Moves the rectangle, at its size, wholly onto the work area of that
-    // monitor, the margin left free on every side; one too large for that
-    // keeps its top left corner at the margin.
-    static void KeepRectOnWorkArea(RECT& rect, int margin);
+    // Moves the rectangle, at its size, onto the work area of that monitor
+    // so that a caption of that height along its top edge lies on the area,
+    // at least a caption height of it wide: a frame there can be taken by
+    // its caption. It may still reach beyond the area's edges.
+    static void KeepCaptionOnWorkArea(RECT& rect, int captionHeight);
     // The side of the rectangle (screen) whose band holds the point: bands of
     // the sensitivity just outside the rectangle, or reaching into it. Tested
     // top, left, bottom, right, each only when allowed. The inner top band
@@ -82,4 +83,9 @@ public:
     using WorkAreaFn = RECT (*)(POINT point);
     static RECT WorkAreaAt(POINT point);
     static inline WorkAreaFn workAreaAt = WorkAreaAt;
+
+private:
+    // The work area the rectangle is kept on (see AdjustRectToWorkArea).
+    static RECT WorkAreaFor(const RECT& rect);
+    static void MoveOntoWorkArea(RECT& rect, const RECT& work, const RECT& margins);
 };

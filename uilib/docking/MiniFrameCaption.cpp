@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string>
 
 #include "classlib/gdi/GdiHandle.h"
 #include "classlib/gdi/WindowDC.h"
@@ -288,9 +289,10 @@ void CVaroMiniFrameWnd::ShowCaptionMenu(int hitCode)
     if (name.empty())
         name = CCustomizeButton::LibraryString(IDS_VARO_UNTITLED);
 
-    // The toolbar's customise machinery replaces the placeholder by the toolbar's buttons.
-    HMENU choices = CCustomizeButton::BuildAddOrRemoveMenu({{name, "DUMMY"}}, customize->customizeCommand,
-                                                           customize->text);
+    // As for the docked toolbar's chevron, the frame replaces the placeholder,
+    // which names the toolbar by its id, by the toolbar's buttons.
+    HMENU choices = CCustomizeButton::BuildAddOrRemoveMenu({{name, std::to_string(toolBar->GetDlgCtrlID())}},
+                                                           customize->customizeCommand, customize->customizeText);
     HMENU menu = ::CreatePopupMenu();
     ::AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(choices),
                   CCustomizeButton::LibraryString(IDS_VARO_ADD_OR_REMOVE_BUTTONS).c_str());
@@ -300,6 +302,7 @@ void CVaroMiniFrameWnd::ShowCaptionMenu(int hitCode)
     const RECT rect = button->GetRect();
     auto* popup = new CVaroPopupMenu;
     popup->SuspendRecentlyUsedMenus();
+    popup->customizeMenu = TRUE;
     popup->Create(this, window.left + rect.left - 2, window.top + rect.top - 9, menu);
     button->pushed = FALSE;
     RedrawCaptionButton(button);

@@ -167,8 +167,6 @@ void CVaroMiniFrameWnd::OnLButtonUp(UINT flags, CPoint point)
         CVaroGlobalUtils::ForceAdjustLayout(GetDockManager());
         return;
     }
-    // Dropped at the screen's edge, the pane floats wholly on it.
-    KeepOnScreen();
     dragFrame.Reset();
     Default();
 }
@@ -428,7 +426,6 @@ CVaroBaseControlBar* CVaroMiniFrameWnd::DockFrame(BOOL& attached)
     if (!IsRectEmpty(&outline) && !attached && (!docked || docked->GetParentMiniFrame() == this)) {
         SetWindowPos(nullptr, outline.left, outline.top, RectWidth(outline), RectHeight(outline),
                      SWP_NOZORDER | SWP_NOCOPYBITS | SWP_NOACTIVATE);
-        KeepOnScreen();
         if (!IsWindowVisible() && GetVisibleBarCount())
             ShowWindow(SW_SHOWNA);
     }

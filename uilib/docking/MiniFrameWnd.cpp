@@ -425,12 +425,12 @@ void CVaroMiniFrameWnd::FitClientTo(SIZE size)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CVaroMiniFrameWnd::KeepOnScreen()
+void CVaroMiniFrameWnd::KeepCaptionReachable()
 {
     RECT window;
     GetWindowRect(&window);
     RECT kept = window;
-    CVaroGlobalUtils::KeepRectOnWorkArea(kept, screenMargin);
+    CVaroGlobalUtils::KeepCaptionOnWorkArea(kept, captionHeight);
     if (!EqualRect(&kept, &window))
         SetWindowPos(nullptr, kept.left, kept.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -940,8 +940,9 @@ void CVaroMiniFrameWnd::SetDockState(CVaroDockManager* manager)
     bar->CalcFixedSize(RectHeight(client), TRUE);
     bar->OnSizeChanged();
     SizeToContent();
-    // A layout saved off the screen's edge comes back on it.
-    KeepOnScreen();
+    // A layout saved on a screen that is smaller now, or gone, comes back
+    // where its caption can be taken.
+    KeepCaptionReachable();
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     const BOOL visible = bar->GetRecordedVisibleState();
     bar->ShowWindow(visible ? SW_SHOWNA : SW_HIDE);

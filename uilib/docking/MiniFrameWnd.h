@@ -86,9 +86,9 @@ public:
     virtual void SizeToContent();
     // Sizes the frame so that its client area is the given size.
     void FitClientTo(SIZE size);
-    // Moves the frame, at its size, wholly onto the work area, the margin off
-    // its edges: where a pane floats or a move leaves it.
-    void KeepOnScreen();
+    // Moves the frame, at its size, so that its caption lies on a monitor's
+    // work area where the mouse can take it: where a saved layout puts it.
+    void KeepCaptionReachable();
     static constexpr int screenMargin = 16;
     // The window width that shows the whole caption: borders, text and buttons.
     int CaptionWidth() const;

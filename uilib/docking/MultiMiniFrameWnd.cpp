@@ -667,8 +667,9 @@ void CVaroMultiMiniFrameWnd::SetDockState(CVaroDockManager* dockManager)
     }
     StartRollUpTimer();
     SetCaptionButtons(captionButtonFlags);
-    // A layout saved off the screen's edge comes back on it.
-    KeepOnScreen();
+    // A layout saved on a screen that is smaller now, or gone, comes back
+    // where its caption can be taken.
+    KeepCaptionReachable();
     // Made hidden from its record, the frame shows once a pane of it does.
     ShowAsRestored(GetVisibleBarCount() > 0);
     AdjustLayout();

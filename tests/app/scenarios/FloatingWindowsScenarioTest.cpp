@@ -2,12 +2,14 @@
 // can reach them: a floating pane stays in front of the main window when
 // another pane docks and when it is shown again, an effect's settings
 // dialog opened a second time stands in front of it, a pane torn off at the
-// screen's edge floats wholly on the screen, also after a restart, and a
-// pane floating shown at exit floats shown where it was after a restart.
+// screen's corner stays there with its caption in reach, also after a
+// restart, and a pane floating shown at exit floats shown where it was after
+// a restart.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,13 +56,22 @@ POINT CaptionPointOf(HWND pane)
     return {rect.left + 24, rect.top + 8};
 }
 
-// Wholly on the work area of the screen.
-bool OnScreen(const RECT& rect)
+RECT WorkArea()
 {
     RECT work = {};
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    RECT common;
-    return IntersectRect(&common, &rect, &work) && EqualRect(&common, &rect);
+    return work;
+}
+
+// A point of a floating frame's caption that lies on the work area, where the
+// mouse takes the frame; (-1, -1) when its caption has none of that.
+POINT ReachableCaptionPoint(HWND frame)
+{
+    const RECT rect = RectOf(frame);
+    const RECT work = WorkArea();
+    const POINT point = {std::max(rect.left, work.left) + 10, rect.top + 8};
+    const bool onWork = point.x < std::min(rect.right, work.right) && point.y >= work.top && point.y < work.bottom;
+    return onWork && WindowFromPoint(point) == frame ? point : POINT{-1, -1};
 }
 
 std::vector<HWND> Shown(const std::vector<HWND>& windows)
@@ -209,18 +220,18 @@ TEST_F(FloatingWindowsScenario, AFloatingPaneStaysInFrontWhenAnotherPaneDocksAnd
     ASSERT_TRUE(program.Exit());
 }
 
-// A pane torn off near the bottom right corner of the screen floats wholly
-// on the screen, at its size, and comes back there after a restart.
-TEST_F(FloatingWindowsScenario, APaneTornOffAtTheScreensEdgeFloatsWhollyOnIt)
+// A pane torn off near the bottom right corner of the screen stays where it
+// was let go, reaching beyond the screen's edges, with its caption on the
+// screen; after a restart it comes back there and its caption takes it back
+// onto the screen.
+TEST_F(FloatingWindowsScenario, APaneTornOffAtTheScreensCornerStaysThereWithItsCaptionInReach)
 {
     RECT floating = {};
-    SIZE docked = {};
     {
         Program program(Arguments());
         ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
         HWND group = PaneGroupOf(program.Pane(kLevelMetersPaneId));
         ASSERT_NE(group, nullptr);
-        docked = {RectOf(group).right - RectOf(group).left, RectOf(group).bottom - RectOf(group).top};
         const POINT corner = {GetSystemMetrics(SM_CXSCREEN) - 40, GetSystemMetrics(SM_CYSCREEN) - 30};
         scenario::DragMouse(CaptionPointOf(group), corner);
         HWND frame = nullptr;
@@ -228,8 +239,10 @@ TEST_F(FloatingWindowsScenario, APaneTornOffAtTheScreensEdgeFloatsWhollyOnIt)
         ASSERT_TRUE(Settled(frame));
         scenario::Snapshot("group-torn-off-at-the-corner");
         floating = RectOf(frame);
-        EXPECT_TRUE(OnScreen(floating)) << Describe(floating);
-        EXPECT_EQ(RectOf(group).right - RectOf(group).left, docked.cx) << "at its size";
+        const RECT work = WorkArea();
+        EXPECT_TRUE(floating.right > work.right || floating.bottom > work.bottom)
+            << "left where it was let go: " << Describe(floating);
+        EXPECT_NE(ReachableCaptionPoint(frame).x, -1) << Describe(floating);
         ASSERT_TRUE(program.Exit());
     }
     Program program(Arguments());
@@ -237,7 +250,17 @@ TEST_F(FloatingWindowsScenario, APaneTornOffAtTheScreensEdgeFloatsWhollyOnIt)
     HWND frame = FrameOf(program.Pane(kLevelMetersPaneId));
     ASSERT_NE(frame, program.main) << "still floating";
     ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(frame) != FALSE; }, 5000));
-    EXPECT_TRUE(OnScreen(RectOf(frame))) << Describe(RectOf(frame)) << " was " << Describe(floating);
+    EXPECT_EQ(Describe(RectOf(frame)), Describe(floating));
+    const POINT caption = ReachableCaptionPoint(frame);
+    ASSERT_NE(caption.x, -1) << Describe(RectOf(frame));
+    // Away from the docking markers, which stand at the middle and the edges.
+    const RECT main = RectOf(program.main);
+    const POINT to = {main.left + 220, main.bottom - 160};
+    scenario::DragMouse(caption, to);
+    RECT expected = floating;
+    OffsetRect(&expected, to.x - caption.x, to.y - caption.y);
+    EXPECT_TRUE(WaitFor([&] { return Describe(RectOf(frame)) == Describe(expected); }, 5000))
+        << "taken by its caption to " << Describe(RectOf(frame)) << ", not " << Describe(expected);
     ASSERT_TRUE(program.Exit());
 }
 

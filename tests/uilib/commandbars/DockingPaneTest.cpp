@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BarsTestSupport.h"
+#include "RectCompare.h"
 #include "classlib/controls/ToolTipCtrl.h"
 #include "classlib/files/Archive.h"
 #include "classlib/files/MemFile.h"
@@ -18,6 +19,7 @@
 #include "docking/BaseTabbedBar.h"
 #include "docking/DockManager.h"
 #include "docking/DockingControlBar.h"
+#include "docking/MiniFrameWnd.h"
 #include "docking/Slider.h"
 #include "docking/TabbedControlBar.h"
 #include "frames/TabWnd.h"
@@ -629,6 +631,22 @@ TEST_F(DockingPaneTest, DoubleClickOnTheCaptionFloatsThePaneButNotOnAButton)
     pane.ScreenToClient(&onCaption);
     pane.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(onCaption.x, onCaption.y));
     EXPECT_NE(pane.GetParentMiniFrame(), nullptr);
+}
+
+// Floated for the first time by a double click on its caption, a pane floats
+// where it was made: its creation rectangle, taken from the frame's client
+// area to the screen.
+TEST_F(DockingPaneTest, APaneFloatsFirstAtTheRectangleItWasMadeWith)
+{
+    CVaroDockingControlBar& pane = AddPane("Levels", 0xE820, 0xF, {240, 160});
+    RECT made = {0, 0, 240, 160};
+    MapWindowPoints(frame->m_hWnd, nullptr, reinterpret_cast<POINT*>(&made), 2);
+    const RECT window = ScreenRect(pane);
+    testing_support::DoubleClick({window.left + 10, window.top + 4});
+    CVaroMiniFrameWnd* floating = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (floating = pane.GetParentMiniFrame()) != nullptr; }));
+    const RECT placed = ScreenRect(*floating);
+    EXPECT_EQ(placed, made);
 }
 
 TEST_F(DockingPaneTest, CtrlWithThePinHidesTheWholeGroup)

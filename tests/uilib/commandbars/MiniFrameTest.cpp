@@ -8,8 +8,11 @@
 #include "BarsTestSupport.h"
 #include "classlib/files/Archive.h"
 #include "classlib/files/MemFile.h"
+#include "commandbars/PopupMenu.h"
+#include "customize/CustomizeMenuButton.h"
 #include "docking/DockBar.h"
 #include "docking/DragFrameImpl.h"
+#include "docking/GlobalUtils.h"
 #include "docking/MiniFrameWnd.h"
 
 using namespace bars_testing;
@@ -162,6 +165,87 @@ TEST_F(MiniFrameTest, AQuickDragByTheCaptionMovesTheFrameAllTheWay)
     });
     EXPECT_TRUE(moved) << "at " << after.left << "," << after.top << " instead of " << expected.left << ","
                        << expected.top;
+}
+
+// Dragged by its caption across the screen's right edge the frame stays where
+// it was let go, as long as a caption's height of it is left on the work
+// area, so that the caption can be taken again; no further than that.
+TEST_F(MiniFrameTest, AFrameDraggedAcrossTheScreensEdgeStaysThereWithItsCaptionInReach)
+{
+    const auto dragBy = [this](POINT to) {
+        const POINT from = CaptionPoint();
+        MoveMouse(from);
+        MouseDown(from);
+        for (int step = 1; step <= 4; ++step)
+            MoveMouse({from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
+        MouseUp();
+    };
+    const auto left = [this] {
+        RECT window;
+        miniFrame->GetWindowRect(&window);
+        return window.left;
+    };
+    RECT before;
+    miniFrame->GetWindowRect(&before);
+    const RECT work = CVaroGlobalUtils::WorkAreaAt(CaptionPoint());
+    const LONG width = before.right - before.left;
+
+    // Half of it beyond the edge.
+    const LONG straddling = work.right - width / 2;
+    dragBy({CaptionPoint().x + straddling - before.left, CaptionPoint().y});
+    EXPECT_TRUE(testing_support::PumpUntil([&] { return left() == straddling; })) << "at " << left();
+
+    // The cursor at the edge would leave less than the caption's height.
+    dragBy({work.right - 1, CaptionPoint().y});
+    const LONG kept = work.right - miniFrame->GetCaptionHeight();
+    EXPECT_TRUE(testing_support::PumpUntil([&] { return left() == kept; })) << "at " << left() << ", not " << kept;
+}
+
+// The options button of a floating toolbar's caption leads, as the docked
+// toolbar's chevron does, through Add or Remove Buttons to the toolbar's
+// buttons, each a check item, beside the toolbar's own customise command.
+TEST_F(MiniFrameTest, TheOptionsButtonListsTheToolbarsButtonsAsItsChevronDoes)
+{
+    CVaroToolBar& edit = frame->editBar;
+    edit.EnableCustomizeButton(TRUE, 40100, "&Customize...", TRUE);
+    const auto opened = [](CVaroPopupMenu* from) {
+        CVaroPopupMenu* popup = nullptr;
+        testing_support::PumpUntil([&] { return (popup = CVaroPopupMenu::GetActivePopup()) && popup != from; });
+        return popup != from ? popup : nullptr;
+    };
+    const RECT options = ButtonOnScreen(VARO_HTCAPTIONMENU);
+    Click({(options.left + options.right) / 2, (options.top + options.bottom) / 2});
+    CVaroPopupMenu* menu = opened(nullptr);
+    ASSERT_NE(menu, nullptr);
+    Click(ButtonCentre(*menu->GetMenuBar(), 0));
+    CVaroPopupMenu* toolbars = opened(menu);
+    ASSERT_NE(toolbars, nullptr);
+    CVaroPopupMenuBar* choices = toolbars->GetMenuBar();
+    ASSERT_EQ(choices->GetCount(), 2);
+    EXPECT_EQ(choices->GetButton(0)->text, "Edit");
+    EXPECT_EQ(choices->GetButton(1)->text, "&Customize...");
+    Click(ButtonCentre(*choices, 0));
+    CVaroPopupMenu* pane = opened(toolbars);
+    ASSERT_NE(pane, nullptr);
+
+    std::vector<UINT> expected;
+    for (int index = 0; index < edit.GetCount(); ++index) {
+        const CVaroToolbarButton* button = edit.GetButton(index);
+        if (!button->IsSeparator() && !button->hidden && button != edit.GetChevron())
+            expected.push_back(button->id);
+    }
+    ASSERT_FALSE(expected.empty());
+    CVaroPopupMenuBar* items = pane->GetMenuBar();
+    std::vector<UINT> listed;
+    for (int index = 0; index + 1 < items->GetCount(); ++index) {
+        const auto* item = dynamic_cast<CVaroCustomizeMenuButton*>(items->GetButton(index));
+        ASSERT_NE(item, nullptr) << index << " " << items->GetButton(index)->text;
+        EXPECT_TRUE(item->checked);
+        listed.push_back(item->id);
+    }
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(items->GetButton(items->GetCount() - 1)->text, "&Reset Toolbar");
+    CloseMenus();
 }
 
 TEST_F(MiniFrameTest, AToolbarFrameSizesInStepsOfItsButtons)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "BarsTestSupport.h"
 #include "DockingTestSupport.h"
@@ -315,9 +317,10 @@ TEST_F(DockLayoutStateTest, AFloatingPaneReadWhileTheFrameIsHiddenShowsAtTheFram
     }
 }
 
-// Saved running off the screen's corner (by a program that let it float
-// so), the pane comes back wholly on the screen, at its size.
-TEST_F(DockLayoutStateTest, APaneSavedOffTheScreenFloatsOnItAgain)
+// Saved running off the screen's corner, where a drag may leave it, the
+// pane comes back just there, at its size: its caption is in reach. (One
+// saved where its caption is not is kept for its caption: GlobalUtilsTest.)
+TEST_F(DockLayoutStateTest, APaneSavedAcrossTheScreensCornerFloatsThereAgain)
 {
     CVaroDockingControlBar* pane = MakePane(104, {0, 0, 150, 120});
     frame->dockManager.AddControlBar(pane);
@@ -329,6 +332,7 @@ TEST_F(DockLayoutStateTest, APaneSavedOffTheScreenFloatsOnItAgain)
     floating->SetWindowPos(nullptr, work.right - 60, work.bottom - 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     const RECT saved = WindowRect(*floating);
     ASSERT_GT(saved.right, work.right);
+    ASSERT_GT(saved.bottom, work.bottom);
     ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
 
     Restart({104});
@@ -336,11 +340,7 @@ TEST_F(DockLayoutStateTest, APaneSavedOffTheScreenFloatsOnItAgain)
     frame->dockManager.SetDockState();
     CVaroMiniFrameWnd* again = panes.front()->GetParentMiniFrame();
     ASSERT_NE(again, nullptr);
-    const RECT place = WindowRect(*again);
-    EXPECT_EQ(place.right, work.right - CVaroMiniFrameWnd::screenMargin);
-    EXPECT_EQ(place.bottom, work.bottom - CVaroMiniFrameWnd::screenMargin);
-    EXPECT_EQ(Width(place), Width(saved));
-    EXPECT_EQ(Height(place), Height(saved));
+    EXPECT_EQ(WindowRect(*again), saved);
 }
 
 TEST_F(DockLayoutStateTest, PanesFloatingTogetherFloatTogetherAgain)
@@ -398,6 +398,44 @@ TEST_F(DockLayoutStateTest, AnAutoHidePaneGoesBackToItsStrip)
     EXPECT_TRUE(restored->IsAutoHideMode());
     ASSERT_NE(restored->GetAutoHideToolBar(), nullptr);
     EXPECT_EQ(restored->GetAutoHideToolBar()->GetCurrentAlignment(), static_cast<DWORD>(VARO_CBRS_ALIGN_RIGHT));
+}
+
+// A pane along the bottom, docked at every start before the pane on the
+// right and so under it, was on its strip when the layout was saved: after
+// a restart, pinned back, it is under the right-hand pane again, across the
+// frame, not beside it.
+TEST_F(DockLayoutStateTest, AnAutoHidePaneReadBackComesBackToItsGroupsPlace)
+{
+    const auto arrange = [this] {
+        frame->dockManager.EnableAutoHideBars(VARO_CBRS_ALIGN_ANY);
+        CVaroDockingControlBar* bottom = MakePane(105, {0, 0, 200, 120});
+        CVaroDockingControlBar* right = MakePane(106, {0, 0, 150, 200});
+        for (CVaroDockingControlBar* pane : {bottom, right})
+            pane->EnableDocking(VARO_CBRS_ALIGN_ANY);
+        EXPECT_TRUE(bottom->DockToFrameWindow(VARO_CBRS_ALIGN_BOTTOM));
+        EXPECT_TRUE(right->DockToFrameWindow(VARO_CBRS_ALIGN_RIGHT));
+        frame->RecalcLayout();
+        return std::make_pair(bottom, right);
+    };
+    auto [bottom, right] = arrange();
+    const RECT docked = WindowRect(*bottom);
+    ASSERT_GE(docked.right, WindowRect(*right).right);
+    ASSERT_NE(bottom->SetAutoHideMode(TRUE, VARO_CBRS_ALIGN_BOTTOM, nullptr, FALSE), nullptr);
+    ASSERT_TRUE(frame->dockManager.SaveState(testProfile, 0));
+
+    LayoutTest::TearDown();
+    LayoutTest::SetUp();
+    std::tie(bottom, right) = arrange();
+    ASSERT_TRUE(frame->dockManager.LoadState(testProfile, 0));
+    frame->dockManager.SetDockState();
+    ASSERT_TRUE(bottom->IsAutoHideMode());
+    bottom->SetAutoHideMode(FALSE, VARO_CBRS_ALIGN_ANY, nullptr, FALSE);
+    frame->RecalcLayout();
+    ASSERT_FALSE(bottom->IsAutoHideMode());
+    const RECT back = WindowRect(*bottom);
+    EXPECT_EQ(back.left, docked.left);
+    EXPECT_EQ(back.right, docked.right) << "across the frame, under the right-hand pane";
+    EXPECT_LE(WindowRect(*right).bottom, back.top);
 }
 
 // A pane on an auto-hide strip keeps its own values (where it last floated)

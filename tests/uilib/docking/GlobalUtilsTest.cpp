@@ -97,27 +97,34 @@ TEST(GlobalUtils, WhileAFrameMovesTheRectangleStaysOnTheMonitorUnderTheCursor)
     EXPECT_EQ(underCursor, (RECT{1280, 100, 1380, 200}));
 }
 
-TEST(GlobalUtils, AFloatingRectangleIsMovedWhollyOntoTheWorkAreaAtItsSize)
+// A frame read back from a saved layout keeps its place as long as its
+// caption can be taken there: across two monitors or beyond an edge.
+TEST(GlobalUtils, ARectangleKeptForItsCaptionKeepsACaptionStripOnTheWorkArea)
 {
+    // Two monitors side by side: 0..1280 and 1280..2560.
     const auto saved = CVaroGlobalUtils::workAreaAt;
-    CVaroGlobalUtils::workAreaAt = [](POINT) -> RECT { return {0, 0, 1280, 800}; };
+    CVaroGlobalUtils::workAreaAt = [](POINT point) -> RECT {
+        return point.x < 1280 ? RECT{0, 0, 1280, 800} : RECT{1280, 0, 2560, 800};
+    };
+    const int caption = 20;
     const struct
     {
         RECT rect;
         RECT kept;
     } cases[] = {
-        // Torn off near the bottom and the right edge: the pane as it floated there.
-        {{466, 580, 568, 917}, {466, 447, 568, 784}},
-        {{649, 300, 1664, 672}, {249, 300, 1264, 672}},
-        {{-50, -30, 50, 70}, {16, 16, 116, 116}},
-        {{100, 100, 300, 300}, {100, 100, 300, 300}},
-        {{1200, 700, 1264, 784}, {1200, 700, 1264, 784}},
-        // Taller than the area within its margins: its caption stays in reach.
-        {{100, 300, 208, 1134}, {100, 16, 208, 850}},
+        {{1200, 100, 1400, 300}, {1200, 100, 1400, 300}},
+        {{1180, 700, 1380, 1000}, {1180, 700, 1380, 1000}},
+        {{0, 0, 200, 200}, {0, 0, 200, 200}},
+        // The caption below the bottom edge, above the top edge, left of
+        // every monitor, on a monitor that is gone.
+        {{100, 790, 300, 990}, {100, 780, 300, 980}},
+        {{100, -50, 300, 150}, {100, 0, 300, 200}},
+        {{-300, 100, -100, 300}, {-180, 100, 20, 300}},
+        {{3000, 100, 3200, 300}, {2540, 100, 2740, 300}},
     };
     for (const auto& test : cases) {
         RECT rect = test.rect;
-        CVaroGlobalUtils::KeepRectOnWorkArea(rect, 16);
+        CVaroGlobalUtils::KeepCaptionOnWorkArea(rect, caption);
         EXPECT_EQ(rect, test.kept) << test.rect.left << "," << test.rect.top;
     }
     CVaroGlobalUtils::workAreaAt = saved;
