@@ -313,10 +313,9 @@ TEST_F(WaveDisplayTest, PlaysThroughTheRecordingsDevice)
     ASSERT_EQ(display->Play(1, 0), S_OK);
     // The device turns busy once the display's worker starts writing.
     EXPECT_TRUE(RunUntil([&] { return IsBusy(device) == 1; }));
-    RunFor(300);
+    // However late a loaded machine lets the worker write.
     LONGLONG heard = -1;
-    ASSERT_EQ(device->GetPlayPosition(&heard), S_OK);
-    EXPECT_GT(heard, length / 4);
+    EXPECT_TRUE(RunUntil([&] { return SUCCEEDED(device->GetPlayPosition(&heard)) && heard > length / 4; }));
     EXPECT_LT(heard, length);
     const auto blocks = meter.Blocks();
     ASSERT_FALSE(blocks.empty());
