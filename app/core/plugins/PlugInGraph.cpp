@@ -253,10 +253,12 @@ void CPlugInGraph::Resume()
     if (m_nPosition < 0 || !source || !m_pControl)
         return;
     source->SetPosition(m_nPosition);
-    if (FAILED(Guarded("starting", [&] { return m_pControl->Run(); })))
-        return;
+    // Named before the stream begins: once it runs, the first blocks may
+    // already be with the device, and a position named then would be off by
+    // them.
     if (m_pDevice)
         m_pDevice->SetStreamPosition(m_nPosition);
+    Guarded("starting", [&] { return m_pControl->Run(); });
 }
 
 int64_t CPlugInGraph::GetPosition()
@@ -271,11 +273,13 @@ int64_t CPlugInGraph::GetPosition()
     if (FAILED(m_pDevice->GetPlayPosition(&nPlay)) || FAILED(m_pDevice->GetStreamPosition(&nStream)))
         return m_section.m_nStart;
     // The source went back to the section start at its end; the device's
-    // positions follow it back.
-    if (nPlay >= m_section.m_nEnd) {
-        const int64_t nLength = m_section.m_nEnd - m_section.m_nStart;
-        nPlay -= nLength;
-        nStream -= nLength;
+    // positions follow it back by every pass heard since the last call, which
+    // on a busy machine may be several passes of a short section.
+    const int64_t nLength = m_section.m_nEnd - m_section.m_nStart;
+    if (nPlay >= m_section.m_nEnd && nLength > 0) {
+        const int64_t nPasses = (nPlay - m_section.m_nStart) / nLength;
+        nPlay -= nPasses * nLength;
+        nStream -= nPasses * nLength;
         m_pDevice->SetStreamPosition(nStream);
     }
     return nPlay;

@@ -57,9 +57,11 @@ STDMETHODIMP CPlaybackDriver::GetPlayPosition(LONGLONG* pos)
 STDMETHODIMP CPlaybackDriver::SetStreamPosition(LONGLONG pos)
 {
     std::lock_guard guard(m_lock);
-    // Before a stream the next BeginWrite starts the count of written frames
-    // afresh; the frames of an earlier stream no longer count.
-    m_offset = pos - (m_output ? m_written : 0);
+    // Before a stream the frames of an earlier stream no longer count: the
+    // play position is pos until the next stream plays.
+    if (!m_output)
+        m_written = 0;
+    m_offset = pos - m_written;
     m_positionSet = true;
     return S_OK;
 }
@@ -132,7 +134,7 @@ STDMETHODIMP CPlaybackDriver::WriteBlock(SAFEARRAY* block)
         std::shared_ptr<AudioOutput> output;
         std::vector<CComPtr<IAnalyzer>> analyzers;
         LONGLONG position;
-        int channels;
+        size_t frames;
         {
             std::lock_guard guard(m_lock);
             if (!m_output)
@@ -140,7 +142,11 @@ STDMETHODIMP CPlaybackDriver::WriteBlock(SAFEARRAY* block)
             output = m_output;
             analyzers = m_analyzers;
             position = m_offset + m_written;
-            channels = m_channels;
+            frames = samples.Size() / size_t(m_channels);
+            // The output plays the block while it waits for room for it, so
+            // the block counts from now: the play position moves on during
+            // the wait instead of standing still until it ends.
+            m_written += LONGLONG(frames);
         }
         // The output volume scales a copy: the caller's block stays as it was.
         const float gain = m_gain.load();
@@ -162,11 +168,8 @@ STDMETHODIMP CPlaybackDriver::WriteBlock(SAFEARRAY* block)
         }
         for (auto& analyzer : analyzers)
             analyzer->AddBlock(position, heard);
-        const size_t frames = samples.Size() / size_t(channels);
         // The device paces the writer; the lock is free meanwhile.
         output->write(data, frames);
-        std::lock_guard guard(m_lock);
-        m_written += LONGLONG(frames);
         return S_OK;
     });
 }

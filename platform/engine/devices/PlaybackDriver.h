@@ -62,7 +62,7 @@ private:
     std::atomic<float> m_gain{1.0f};
     std::vector<CComPtr<IAnalyzer>> m_analyzers;
     std::shared_ptr<audiocore::AudioOutput> m_output;
-    LONGLONG m_written = 0;       // frames written since BeginWrite
+    LONGLONG m_written = 0;       // frames handed to the output since BeginWrite
     LONGLONG m_offset = 0;        // stream position of frame 0 of the stream
     bool m_positionSet = false;   // SetStreamPosition since the last stream
 };

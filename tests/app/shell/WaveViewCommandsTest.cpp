@@ -10,6 +10,7 @@
 #include "ViewFixture.h"
 #include "WindowInput.h"
 #include "classlib/com/ComBSTR.h"
+#include "document/PlaybackDeviceSource.h"
 
 namespace {
 
@@ -231,6 +232,15 @@ TEST_F(CommandsTest, ZoomCommandsAndViewPrevious)
     EXPECT_EQ(m_window.Selection(), Range(1000, 3000)) << "in zoom mode All changes the view only";
 }
 
+// The frame that the application's playback device plays now.
+LONGLONG Heard()
+{
+    LONGLONG position = -1;
+    if (IAudioDevice* pDevice = GetAppPlaybackDevice())
+        pDevice->GetPlayPosition(&position);
+    return position;
+}
+
 TEST_F(CommandsTest, PlayPauseAndStopThroughTheDevice)
 {
     // Two seconds at 8000 Hz through the null device at real-time pace.
@@ -238,19 +248,23 @@ TEST_F(CommandsTest, PlayPauseAndStopThroughTheDevice)
     window.Select(0, 0);
     window.SetCursor(0);
     ASSERT_TRUE(window.State(ID_PLAY_ALL).enabled);
+    const DWORD started = GetTickCount();
     window.Command(ID_PLAY_ALL);
     EXPECT_TRUE(window.State(ID_PLAY_STOP).enabled);
-    DispatchUntil([] { return false; }, 500);
+    // However late a loaded machine starts the device; the display follows
+    // the device on its timer, some ticks behind.
+    EXPECT_TRUE(DispatchUntil([] { return Heard() > 4000; }, 30000));
     window.Command(ID_PLAY_PAUSE);
+    const DWORD elapsed = GetTickCount() - started;
     const int64_t paused = window.Cursor();
     EXPECT_GT(paused, 2000) << "the cursor stays where playback got to";
-    EXPECT_LT(paused, 12000);
+    EXPECT_LT(paused, int64_t(elapsed + 100) * 8) << "no faster than the time that passed";
     EXPECT_FALSE(window.State(ID_PLAY_STOP).enabled);
 
     // Play from the cursor goes on from there; Stop ends it.
     window.Command(ID_PLAY_FROM_CURSOR);
     EXPECT_TRUE(window.State(ID_PLAY_PAUSE).enabled);
-    DispatchUntil([] { return false; }, 600);
+    EXPECT_TRUE(DispatchUntil([&] { return Heard() > paused + 2000; }, 30000));
     window.Command(ID_PLAY_PAUSE);
     EXPECT_GT(window.Cursor(), paused);
 

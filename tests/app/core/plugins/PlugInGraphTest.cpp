@@ -56,8 +56,22 @@ bool Within(const std::vector<int64_t>& positions, const CSection& section)
                        [&](int64_t x) { return section.m_nStart <= x && x < section.m_nEnd; });
 }
 
+// Waits until the device's own play position is at least frame, asking
+// nothing of the graph meanwhile; false after a time that only a hang takes.
+bool DeviceReaches(IAudioDevice* device, LONGLONG frame)
+{
+    LONGLONG played = 0;
+    for (DWORD started = GetTickCount(); GetTickCount() - started < 30000; Sleep(10)) {
+        if (FAILED(device->GetPlayPosition(&played)) || played >= frame)
+            return played >= frame;
+    }
+    return false;
+}
+
 // A preview plays the section again and again: the reported position goes
-// back to the start at the end. A second build is refused while it plays.
+// back to the start at the end, also when the caller asks only after several
+// passes (a busy machine's late timer). A second build is refused while it
+// plays.
 TEST(PlugInGraph, PreviewRepeatsTheSectionThroughTheDevice)
 {
     testing_support::ComApartment apartment;
@@ -71,10 +85,21 @@ TEST(PlugInGraph, PreviewRepeatsTheSectionThroughTheDevice)
     ASSERT_TRUE(graph.Run());
     EXPECT_TRUE(graph.IsRunning());
 
-    const std::vector<int64_t> positions = Positions(graph, 500);
+    // However late the playing thread comes on a loaded machine.
+    std::vector<int64_t> positions;
+    for (DWORD started = GetTickCount(); GetTickCount() - started < 30000;) {
+        const std::vector<int64_t> more = Positions(graph, 100);
+        positions.insert(positions.end(), more.begin(), more.end());
+        if (std::adjacent_find(positions.begin(), positions.end(), std::greater<>()) != positions.end())
+            break;
+    }
     EXPECT_TRUE(Within(positions, section));
     EXPECT_TRUE(std::adjacent_find(positions.begin(), positions.end(), std::greater<>()) != positions.end())
         << "the position never went back to the start";
+
+    const int64_t length = section.m_nEnd - section.m_nStart;
+    ASSERT_TRUE(DeviceReaches(device, section.m_nEnd + 2 * length));
+    EXPECT_TRUE(Within({graph.GetPosition()}, section)) << "three passes since the last question";
 
     EXPECT_FALSE(graph.Build(section, recording.reader, 3, device));
     EXPECT_TRUE(graph.IsRunning());

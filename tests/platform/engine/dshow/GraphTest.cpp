@@ -383,25 +383,30 @@ TEST(Graph, PreviewLoopsTheSectionThroughTheDevice)
     ASSERT_TRUE(graph.Build(&reader, writer, start, end, 3, 1, {filter}));
     const DWORD started = GetTickCount();
     ASSERT_EQ(graph.control->Run(), S_OK);
-    Sleep(450);
+    // Three passes heard, however late the streaming thread comes and however
+    // often a busy machine lets the device run dry.
+    const LONGLONG length = end - start;
     LONGLONG played = 0;
-    device->GetPlayPosition(&played);
-    const LONGLONG position = graph.Position();
+    for (; played < start + 3 * length && GetTickCount() - started < 30000; Sleep(10))
+        ASSERT_EQ(device->GetPlayPosition(&played), S_OK);
     const DWORD elapsed = GetTickCount() - started;
+    const LONGLONG position = graph.Position();
     graph.control->Stop();
 
-    // About four times through the section, at the device's pace.
-    EXPECT_GT(played, start + 2 * (end - start));
+    // At the device's pace, never faster than the time that passed.
+    EXPECT_GE(played, start + 3 * length);
     EXPECT_LT(played - start, LONGLONG(elapsed + 100) * kRate / 1000);
     EXPECT_GE(position, start);
     EXPECT_LT(position, end);
+    // Every pass heard was read from the section start, and nothing outside
+    // the section was read.
     int starts = 0;
     for (const auto& [at, elements] : reader.Reads()) {
         EXPECT_GE(at, start);
         EXPECT_LE(at + LONGLONG(elements / 2), end);
         starts += at == start;
     }
-    EXPECT_GE(starts, 3);
+    EXPECT_GE(starts, (played - start) / length);
 }
 
 } // namespace
