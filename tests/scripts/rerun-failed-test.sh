@@ -78,5 +78,30 @@ expect suite-set-up    failed ''
 expect suite-tear-down failed ''
 expect environment     failed ''
 
+# A program under test that a test program started ends with it: left
+# running, it would stay on the test display that the next program gets.
+export PROBE_HEARTBEAT
+PROBE_HEARTBEAT=$(winepath_of "$scratch/heartbeat")
+expect crash-leaving-child failed ''
+beats() { stat -c %s "$scratch/heartbeat" 2>/dev/null || echo 0; }
+# Ended, it no longer beats: two looks a second apart see the same length
+# (it beats every 50 ms while it runs, for a minute if nothing ends it).
+child_ended() {
+    local look before
+    for look in $(seq 1 10); do
+        before=$(beats)
+        sleep 1
+        [ "$(beats)" != "$before" ] || return 0
+    done
+    return 1
+}
+if [ ! -f "$scratch/heartbeat" ]; then
+    echo "FAILED: the crashing probe started no child"
+    failures=$((failures + 1))
+elif ! child_ended; then
+    echo "FAILED: the child of a crashed test program still runs"
+    failures=$((failures + 1))
+fi
+
 [ "$failures" = 0 ] && echo "the runner judged every program rightly"
 exit "$failures"
