@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DemoPages.h"
+#include "classlib/app/WinApp.h"
 #include "classlib/ole/OleInit.h"
 #include "classlib/windows/Wnd.h"
 #include "frames/Workspace.h"
@@ -36,12 +37,23 @@ BOOL FindLook(const std::string& name, CRuntimeClass*& look)
     return FALSE;
 }
 
-} // namespace
+// The demo runs as a program of the library would: through the application
+// object's message loop, whose idle time updates the bars' commands and
+// shows the frames that wait for it.
+class CLibraryDemoApp : public CWinApp, public CVaroWorkspace
+{
+public:
+    BOOL InitInstance() override;
+    int ExitInstance() override;
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
+private:
+    BOOL m_oleStarted = FALSE;
+};
+
+BOOL CLibraryDemoApp::InitInstance()
 {
     std::string name, lookName = "default";
-    std::istringstream(commandLine ? commandLine : "") >> name >> lookName;
+    std::istringstream(m_lpCmdLine ? m_lpCmdLine : "") >> name >> lookName;
     if (lookName.empty())
         lookName = "default";
     const DemoPage* page = FindDemoPage(name);
@@ -50,37 +62,51 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int)
         for (const DemoPage& known : DemoPageTable())
             message += std::string("\n    ") + known.name;
         MessageBoxA(nullptr, message.c_str(), "Library demo", MB_ICONINFORMATION);
-        return 2;
+        m_msgCur.wParam = 2;
+        return FALSE;
     }
     CRuntimeClass* look = nullptr;
     if (!FindLook(lookName, look)) {
         MessageBoxA(nullptr, "Name a look: default, xp, 2003, vs2005 or 2007.", "Library demo", MB_ICONINFORMATION);
-        return 2;
+        m_msgCur.wParam = 2;
+        return FALSE;
     }
     SetDefaultVisualManager(look);
     // Drag and drop and the clipboard's data objects need OLE, as in the program.
-    if (!AfxOleInit()) {
+    m_oleStarted = AfxOleInit();
+    if (!m_oleStarted) {
         MessageBoxA(nullptr, "OLE could not be started.", DemoPageTitle(name).c_str(), MB_ICONERROR);
-        return 1;
+        m_msgCur.wParam = 1;
+        return FALSE;
     }
-    CVaroWorkspace workspace;
-    workspace.SetRegistryBase(("LibraryDemo-" + name).c_str());
-    workspace.InitShellManager();
+    SetRegistryBase(("LibraryDemo-" + name).c_str());
+    InitShellManager();
     CWnd* window = page->open();
     if (!window) {
         MessageBoxA(nullptr, "The page could not be shown.", DemoPageTitle(name).c_str(), MB_ICONERROR);
-        return 1;
+        m_msgCur.wParam = 1;
+        return FALSE;
     }
+    // The page's window ends the program when it closes.
+    m_pMainWnd = window;
     window->SetForegroundWindow();
-    MSG message;
-    const HWND handle = window->m_hWnd;
-    while (IsWindow(handle) && GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (CWnd::WalkPreTranslateTree(handle, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
+    return TRUE;
+}
+
+int CLibraryDemoApp::ExitInstance()
+{
+    const int exitCode = static_cast<int>(m_msgCur.wParam);
     VaroCleanUp();
-    AfxOleTerm();
-    return 0;
+    if (m_oleStarted)
+        AfxOleTerm();
+    return exitCode;
+}
+
+CLibraryDemoApp theDemo;
+
+} // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand)
+{
+    return AfxWinMain(instance, previousInstance, commandLine, showCommand);
 }
