@@ -16,7 +16,11 @@
 
 namespace {
 
-constexpr auto kCaseLimit = std::chrono::minutes(3);
+// A hang, not a slow case: the longest cases (a wizard restoring and saving
+// a recording three times, a layout across two restarts) came near three
+// minutes on a heavily loaded machine of ours, where they were stopped as
+// hung. Below CTest's limit for a program, so that a hung case is named.
+constexpr auto kCaseLimit = std::chrono::minutes(6);
 
 // The running case's name for the crash report, which may not take locks.
 char g_runningCase[512] = "";
