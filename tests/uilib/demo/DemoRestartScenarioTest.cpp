@@ -1,0 +1,208 @@
+// The library demo program as a user runs it: a pane group torn off on the
+// bars page floats, shown, where it was left after the page is closed and
+// started again. The demo saves its layout at its close and reads it at its
+// start as any program of the library does.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "InputReadiness.h"
+#include "TestSupport.h"
+
+namespace demo_restart {
+
+using testing_support::SendKey;
+using testing_support::SendMouse;
+
+constexpr char kLayoutKey[] = "Software\\LibraryDemo";
+
+bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = 60000)
+{
+    const ULONGLONG end = GetTickCount64() + timeoutMs;
+    while (!condition()) {
+        if (GetTickCount64() > end)
+            return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+std::vector<HWND> TopLevelWindowsOf(DWORD process)
+{
+    struct Search
+    {
+        DWORD process;
+        std::vector<HWND> found;
+    } search{process, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) {
+            auto& search = *reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == search.process && IsWindowVisible(window))
+                search.found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string ClassOf(HWND window)
+{
+    char name[128] = {};
+    GetClassNameA(window, name, sizeof name);
+    return name;
+}
+
+HWND ShownFloatingFrameOf(DWORD process)
+{
+    for (HWND window : TopLevelWindowsOf(process))
+        if (ClassOf(window).rfind("VaroMiniFrame", 0) == 0)
+            return window;
+    return nullptr;
+}
+
+HWND ShownChildTitled(HWND parent, const char* title)
+{
+    struct Search
+    {
+        const char* title;
+        HWND found;
+    } search{title, nullptr};
+    EnumChildWindows(
+        parent,
+        [](HWND window, LPARAM data) {
+            auto& search = *reinterpret_cast<Search*>(data);
+            char text[64] = {};
+            GetWindowTextA(window, text, sizeof text);
+            if (IsWindowVisible(window) && std::string(text) == search.title) {
+                search.found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The bars page, started as scripts/run --demo bars starts it.
+class DemoPage
+{
+public:
+    DemoPage()
+    {
+        STARTUPINFOA startup = {sizeof startup};
+        std::string line = "\"" + testing_support::BinaryPath("LibraryDemo.exe") + "\" bars";
+        if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_process))
+            CloseHandle(m_process.hThread);
+    }
+    ~DemoPage()
+    {
+        if (!m_process.hProcess)
+            return;
+        if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
+            TerminateProcess(m_process.hProcess, 99);
+        CloseHandle(m_process.hProcess);
+    }
+    DemoPage(const DemoPage&) = delete;
+    DemoPage& operator=(const DemoPage&) = delete;
+
+    DWORD Id() const { return m_process.dwProcessId; }
+
+    // The page's frame, once it takes input.
+    HWND WaitForFrame()
+    {
+        HWND frame = nullptr;
+        WaitFor([&] {
+            frame = FindWindowA(nullptr, "Bars");
+            return frame && IsWindowVisible(frame) && WaitForInputIdle(m_process.hProcess, 0) == 0;
+        });
+        return frame;
+    }
+
+    // Ends the page as a user does: a click on its frame's document area, at
+    // the right, away from what the test floated; then Alt+F4. Its exit code.
+    DWORD CloseByKeys(HWND frame)
+    {
+        RECT area = {};
+        GetWindowRect(frame, &area);
+        const POINT empty = {area.right - 60, (area.top + area.bottom) / 2};
+        WaitFor([&] { return testing_support::WhyClickNotTaken(empty, nullptr).empty(); });
+        testing_support::SendClick(empty);
+        if (!WaitFor([&] { return GetForegroundWindow() == frame; }))
+            return STILL_ACTIVE;
+        SendKey(VK_MENU);
+        SendKey(VK_F4);
+        SendKey(VK_F4, KEYEVENTF_KEYUP);
+        SendKey(VK_MENU, KEYEVENTF_KEYUP);
+        DWORD code = STILL_ACTIVE;
+        if (WaitForSingleObject(m_process.hProcess, 60000) == WAIT_OBJECT_0)
+            GetExitCodeProcess(m_process.hProcess, &code);
+        return code;
+    }
+
+private:
+    PROCESS_INFORMATION m_process = {};
+};
+
+// A drag with the left button held, in steps, as a hand moves.
+void Drag(POINT from, POINT to)
+{
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from);
+    SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, from);
+    constexpr int kSteps = 12;
+    for (int step = 1; step <= kSteps; ++step) {
+        Sleep(30);
+        SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                  {from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps});
+    }
+    SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, to);
+}
+
+class DemoRestartScenario : public ::testing::Test
+{
+protected:
+    void SetUp() override { RegDeleteTreeA(HKEY_CURRENT_USER, kLayoutKey); }
+    void TearDown() override { RegDeleteTreeA(HKEY_CURRENT_USER, kLayoutKey); }
+};
+
+TEST_F(DemoRestartScenario, AGroupFloatedOnTheBarsPageFloatsShownWhereItWasAfterARestart)
+{
+    RECT floated = {};
+    {
+        DemoPage page;
+        const HWND frame = page.WaitForFrame();
+        ASSERT_NE(frame, nullptr) << "the bars page shows";
+        // The page opens its Window menu to list the recordings.
+        SendKey(VK_ESCAPE);
+        SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+        HWND labels = nullptr;
+        ASSERT_TRUE(WaitFor([&] { return (labels = ShownChildTitled(frame, "Labels")) != nullptr; }))
+            << "the Labels pane docked at the left";
+        RECT pane = {};
+        GetWindowRect(labels, &pane);
+        const POINT caption = {pane.left + 30, pane.top + 6};
+        ASSERT_EQ(testing_support::WhyClickNotTaken(caption, nullptr), "");
+        Drag(caption, {caption.x + 400, caption.y + 200});
+        HWND floating = nullptr;
+        ASSERT_TRUE(WaitFor([&] { return (floating = ShownFloatingFrameOf(page.Id())) != nullptr; }))
+            << "the group floats after the drag of its caption";
+        GetWindowRect(floating, &floated);
+        EXPECT_EQ(page.CloseByKeys(frame), 0u) << "the page ends cleanly";
+    }
+    DemoPage page;
+    ASSERT_NE(page.WaitForFrame(), nullptr);
+    HWND floating = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (floating = ShownFloatingFrameOf(page.Id())) != nullptr; }))
+        << "the group floats, shown, after the restart";
+    RECT back = {};
+    GetWindowRect(floating, &back);
+    EXPECT_TRUE(EqualRect(&back, &floated)) << "where it was: (" << back.left << "," << back.top << ") for ("
+                                            << floated.left << "," << floated.top << ")";
+    EXPECT_NE(ShownChildTitled(floating, "Labels"), nullptr) << "the Labels pane in it";
+}
+
+} // namespace demo_restart
