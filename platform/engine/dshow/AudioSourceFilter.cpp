@@ -224,7 +224,10 @@ bool CAudioSourceFilter::DeliverBlock(LONGLONG position, LONGLONG end, CComSafeA
         m_position.compare_exchange_strong(position, position + frames);
         return false;
     }
-    // A SetPosition meanwhile wins over the advance.
-    m_position.compare_exchange_strong(position, position + frames);
+    // A SetPosition meanwhile wins over the advance. A preview goes back to
+    // its section start in the same step: its position never reads as the
+    // end, however long this thread waits before its next block.
+    const LONGLONG next = position + frames;
+    m_position.compare_exchange_strong(position, m_mode == 1 && next >= end ? LONGLONG(m_start) : next);
     return true;
 }

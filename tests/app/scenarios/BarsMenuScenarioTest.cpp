@@ -46,7 +46,6 @@ RECT RightClickMenu(const scenario::RunningProgram& program, POINT at)
     scenario::WaitFor([&] { return (menus = scenario::ShownPopupMenus(program.ProcessId())).size() == 1; }, 5000);
     // The pointer leaves, so that no item is lit.
     SetCursorPos(0, GetSystemMetrics(SM_CYSCREEN) - 1);
-    Sleep(300);
     return menus.size() == 1 ? menus.front() : RECT{};
 }
 
@@ -90,6 +89,16 @@ std::vector<POINT> CheckedRows(const RECT& menu)
     return rows;
 }
 
+// The checked rows of the menu once it shows as many as expected, or what it
+// shows when the time is out: a loaded machine draws a menu's items, and
+// unlights the one the pointer left, late.
+std::vector<POINT> CheckedRowsOnceDrawn(const RECT& menu, size_t expected)
+{
+    std::vector<POINT> rows;
+    scenario::WaitFor([&] { return (rows = CheckedRows(menu)).size() == expected; }, 10000);
+    return rows;
+}
+
 // View > Toolbars: a click on View, then the submenu's key; the place of the submenu, or an empty
 // rectangle. A busy program may drop a key that comes before its menu shows: the menus are closed
 // and opened again.
@@ -118,7 +127,6 @@ RECT OpenViewToolbars(const scenario::RunningProgram& program, HWND main)
             PressKeys({'T'});
             if (scenario::WaitFor(toolbarsShown, 5000)) {
                 SetCursorPos(0, GetSystemMetrics(SM_CYSCREEN) - 1);
-                Sleep(300); // its items drawn
                 return toolbars;
             }
         }
@@ -127,12 +135,12 @@ RECT OpenViewToolbars(const scenario::RunningProgram& program, HWND main)
     return {};
 }
 
-// How many of View > Toolbars' entries are checked.
-size_t ToolbarsCheckedInView(const scenario::RunningProgram& program, HWND main)
+// How many of View > Toolbars' entries are checked, once as many as expected show.
+size_t ToolbarsCheckedInView(const scenario::RunningProgram& program, HWND main, size_t expected)
 {
     const RECT toolbars = OpenViewToolbars(program, main);
+    const size_t checked = IsRectEmpty(&toolbars) ? 0 : CheckedRowsOnceDrawn(toolbars, expected).size();
     scenario::Snapshot("bars-menu-view-toolbars");
-    const size_t checked = IsRectEmpty(&toolbars) ? 0 : CheckedRows(toolbars).size();
     scenario::CloseMenus(program.ProcessId());
     return checked;
 }
@@ -209,7 +217,7 @@ TEST(BarsMenuScenario, AToolbarHiddenFromTheBarsMenuComesBackFromIt)
         toolbars.push_back(VisibleChild(main, name));
         ASSERT_NE(toolbars.back(), nullptr) << name;
     }
-    const size_t checkedInView = ToolbarsCheckedInView(program, main);
+    const size_t checkedInView = ToolbarsCheckedInView(program, main, names.size());
     EXPECT_EQ(checkedInView, names.size());
 
     // The same menu from a toolbar and from the empty area, its last item Customize...
@@ -229,32 +237,35 @@ TEST(BarsMenuScenario, AToolbarHiddenFromTheBarsMenuComesBackFromIt)
     EXPECT_EQ(menu.right - menu.left, fromToolbar.right - fromToolbar.left);
     EXPECT_EQ(menu.bottom - menu.top, fromToolbar.bottom - fromToolbar.top);
     // The menu bar, the three toolbars and the two panes that show are checked; the menu bar comes first.
-    const std::vector<POINT> checked = CheckedRows(menu);
+    const std::vector<POINT> checked = CheckedRowsOnceDrawn(menu, 6);
     ASSERT_EQ(checked.size(), 6u);
 
     // The second checked row is a toolbar's: choosing it hides that toolbar.
     const LONG rowOffset = checked[1].y - menu.top;
     ClickAt(checked[1]);
     ASSERT_TRUE(scenario::WaitFor([&] { return scenario::ShownPopupMenus(program.ProcessId()).empty(); }, 5000));
-    Sleep(500);
     size_t hidden = toolbars.size();
-    for (size_t index = 0; index < toolbars.size(); ++index)
-        if (!IsWindowVisible(toolbars[index]))
-            hidden = index;
+    scenario::WaitFor([&] {
+        for (size_t index = 0; index < toolbars.size(); ++index)
+            if (!IsWindowVisible(toolbars[index]))
+                hidden = index;
+        return hidden < toolbars.size();
+    }, 10000);
     ASSERT_LT(hidden, toolbars.size()) << "one of the toolbars went away";
     for (size_t index = 0; index < toolbars.size(); ++index)
         EXPECT_EQ(IsWindowVisible(toolbars[index]) != FALSE, index != hidden) << names[index];
     scenario::Snapshot("bars-menu-toolbar-hidden");
-    EXPECT_EQ(ToolbarsCheckedInView(program, main), checkedInView - 1) << names[hidden] << " is unchecked in View";
+    EXPECT_EQ(ToolbarsCheckedInView(program, main, checkedInView - 1), checkedInView - 1)
+        << names[hidden] << " is unchecked in View";
 
     // Shown again from the same menu.
     const RECT again = RightClickMenu(program, empty);
     ASSERT_FALSE(IsRectEmpty(&again));
-    EXPECT_EQ(CheckedRows(again).size(), checked.size() - 1);
+    EXPECT_EQ(CheckedRowsOnceDrawn(again, checked.size() - 1).size(), checked.size() - 1);
     ClickAt({(again.left + again.right) / 2, again.top + rowOffset});
     EXPECT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(toolbars[hidden]) != FALSE; }, 5000))
         << names[hidden] << " is back";
-    EXPECT_EQ(ToolbarsCheckedInView(program, main), checkedInView);
+    EXPECT_EQ(ToolbarsCheckedInView(program, main, checkedInView), checkedInView);
 
     PostMessageA(main, WM_CLOSE, 0, 0);
     EXPECT_EQ(program.WaitForExit(30000), 0u);

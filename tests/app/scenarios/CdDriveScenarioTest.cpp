@@ -23,9 +23,30 @@ namespace cd_drive_scenario {
 using scenario::PressKeys;
 using scenario::WaitFor;
 
-// The caption of the program's message boxes.
+// The caption of the program's message boxes, which its main window bears
+// too while no recording is open.
 const char kBoxCaption[] = "V-EKO Tarnwick 5";
 const char kDialogCaption[] = "CD Track Extraction";
+
+// The program's message box that shows, or null: a dialog box with the
+// program's caption, never the main window of the same caption.
+HWND ShownBox(const scenario::RunningProgram& program)
+{
+    for (HWND hDialog : scenario::ProgramWindows(program.ProcessId(), "#32770")) {
+        char caption[64] = {};
+        GetWindowTextA(hDialog, caption, sizeof caption);
+        if (IsWindowVisible(hDialog) && std::string(caption) == kBoxCaption)
+            return hDialog;
+    }
+    return nullptr;
+}
+
+HWND WaitForBox(const scenario::RunningProgram& program, DWORD timeoutMs)
+{
+    HWND hBox = nullptr;
+    WaitFor([&] { return (hBox = ShownBox(program)) != nullptr; }, timeoutMs);
+    return hBox;
+}
 
 test_disc::Drive TwoTrackDisc(const std::string& description, int nSeed)
 {
@@ -44,7 +65,7 @@ HWND OpenImportFromCd(const scenario::RunningProgram& program)
         PressKeys({VK_DOWN});
         PressKeys({VK_DOWN});
         PressKeys({VK_RETURN});
-        hBox = program.WaitForWindow(kBoxCaption, 5000);
+        hBox = WaitForBox(program, 5000);
         if (!hBox)
             scenario::CloseMenus(program.ProcessId());
     }
@@ -76,7 +97,7 @@ HWND WaitForBoxSaying(const scenario::RunningProgram& program, const std::string
 {
     HWND hBox = nullptr;
     WaitFor([&] {
-        hBox = program.WaitForWindow(kBoxCaption, 100);
+        hBox = ShownBox(program);
         return hBox && scenario::ControlText(hBox, 0xFFFF).find(text) != std::string::npos;
     });
     return hBox && scenario::ControlText(hBox, 0xFFFF).find(text) != std::string::npos ? hBox : nullptr;

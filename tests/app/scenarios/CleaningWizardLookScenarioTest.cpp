@@ -79,18 +79,34 @@ bool Shows(const ScreenImage& shown, const ScreenImage& icon)
     return false;
 }
 
+// How many pixels of the screen in the place (read from the windows at
+// each look) there are of another colour than the margins', once the wizard
+// has laid out and painted them so or the time is out: a loaded machine
+// paints late after the window changed; a place left unpainted stays so.
+template <class Place>
+int OffMarginColour(Place place)
+{
+    int count = 0;
+    WaitFor([&] { return (count = CaptureScreen(place()).CountOtherThan(scenario::kWizardMargins)) == 0; }, 30000);
+    return count;
+}
+
 // The Previous and Next buttons' faces beside their pictures, and the
 // margin between the page area and the buttons, in the view's colour.
 void ExpectButtonsAndMarginPainted(HWND hView)
 {
     for (const int id : {scenario::kWizardPrevious, scenario::kWizardNext}) {
-        const RECT button = WindowRect(GetDlgItem(hView, id));
-        const RECT face = {button.left + 5, button.top + 5, button.left + 15, button.bottom - 5};
-        EXPECT_EQ(CaptureScreen(face).CountOtherThan(scenario::kWizardMargins), 0) << (id == scenario::kWizardPrevious ? "Previous" : "Next");
+        const auto face = [&] {
+            const RECT button = WindowRect(GetDlgItem(hView, id));
+            return RECT{button.left + 5, button.top + 5, button.left + 15, button.bottom - 5};
+        };
+        EXPECT_EQ(OffMarginColour(face), 0) << (id == scenario::kWizardPrevious ? "Previous" : "Next");
     }
-    const RECT view = WindowRect(hView);
-    const RECT margin = {view.left + 10, view.bottom - 48, view.right - 10, view.bottom - 42};
-    EXPECT_EQ(CaptureScreen(margin).CountOtherThan(scenario::kWizardMargins), 0) << "the margin above the buttons";
+    const auto margin = [&] {
+        const RECT view = WindowRect(hView);
+        return RECT{view.left + 10, view.bottom - 48, view.right - 10, view.bottom - 42};
+    };
+    EXPECT_EQ(OffMarginColour(margin), 0) << "the margin above the buttons";
 }
 
 // A double click on the main window's caption, which maximises or restores
@@ -107,12 +123,9 @@ bool ToggleMaximised(HWND hMain)
         testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, caption);
         Sleep(40);
     }
-    if (!WaitFor([&] { return (IsZoomed(hMain) != FALSE) != wasZoomed; }, 10000))
-        return false;
     // Away from the buttons, which show another face under the pointer.
     testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, caption);
-    Sleep(2000);
-    return true;
+    return WaitFor([&] { return (IsZoomed(hMain) != FALSE) != wasZoomed; }, 10000);
 }
 
 TEST(CleaningWizardLookScenario, IconsButtonsAndMarginsShowAsTheyShould)
@@ -136,14 +149,20 @@ TEST(CleaningWizardLookScenario, IconsButtonsAndMarginsShowAsTheyShould)
     HWND hFiles = ClickForWizardControl(process, hImport, IDC_OPEN_FILES);
     ASSERT_NE(hFiles, nullptr) << program.ShownWindows();
     ASSERT_TRUE(WaitFor([&] { return SendMessageA(hFiles, LVM_GETITEMCOUNT, 0, 0) == 3; })) << "a, b and take.wav";
-    Sleep(500);
 
-    // The rows' icons, beside the names: a (selected), b, then take.wav.
+    // The rows' icons, beside the names: a (selected), b, then take.wav,
+    // once the list has drawn its rows.
     RECT list = WindowRect(hFiles);
     list.right = list.left + 40;
-    const ScreenImage icons = CaptureScreen(list);
-    EXPECT_TRUE(Shows(icons, SystemIcon(music.path("b")))) << "the folder's icon";
-    EXPECT_TRUE(Shows(icons, SystemIcon(music.path("take.wav")))) << "the sound file's icon";
+    const ScreenImage folder = SystemIcon(music.path("b"));
+    const ScreenImage sound = SystemIcon(music.path("take.wav"));
+    ScreenImage icons;
+    WaitFor([&] {
+        icons = CaptureScreen(list);
+        return Shows(icons, folder) && Shows(icons, sound);
+    });
+    EXPECT_TRUE(Shows(icons, folder)) << "the folder's icon";
+    EXPECT_TRUE(Shows(icons, sound)) << "the sound file's icon";
     scenario::Snapshot("wizard-look-files");
 
     // A page that fills the view, as the main window changes its size twice.
@@ -164,12 +183,13 @@ TEST(CleaningWizardLookScenario, IconsButtonsAndMarginsShowAsTheyShould)
     ASSERT_TRUE(WaitFor([&] { return SendMessageA(hTracks, LVM_GETITEMCOUNT, 0, 0) == 1; }));
     HWND hSave = ClickForWizardControl(process, scenario::WizardNextBeside(hTracks), IDC_EXPORT_FILES, hTracks);
     ASSERT_NE(hSave, nullptr) << program.ShownWindows();
-    Sleep(1000);
-    const RECT page = WindowRect(GetParent(hSave));
-    const RECT previous = WindowRect(GetDlgItem(hView, scenario::kWizardPrevious));
-    const RECT view = WindowRect(hView);
-    const RECT below = {view.left + 10, page.bottom + 1, view.right - 10, previous.top - 1};
-    EXPECT_EQ(CaptureScreen(below).CountOtherThan(scenario::kWizardMargins), 0) << "between the output page and the buttons";
+    const auto below = [&] {
+        const RECT page = WindowRect(GetParent(hSave));
+        const RECT previous = WindowRect(GetDlgItem(hView, scenario::kWizardPrevious));
+        const RECT view = WindowRect(hView);
+        return RECT{view.left + 10, page.bottom + 1, view.right - 10, previous.top - 1};
+    };
+    EXPECT_EQ(OffMarginColour(below), 0) << "between the output page and the buttons";
     ExpectButtonsAndMarginPainted(hView);
     scenario::Snapshot("wizard-look-output");
 }

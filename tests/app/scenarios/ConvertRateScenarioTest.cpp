@@ -78,7 +78,9 @@ TEST(ConvertRateScenario, TheSelectionKeepsItsTimeThroughARateConversion)
     EXPECT_EQ(Soxi(scratch, "selection.wav", "-r"), "48000");
     EXPECT_EQ(Soxi(scratch, "selection.wav", "-s"), "480000") << "all ten seconds";
 
-    // The recording changed and was not saved as a whole: leave without it.
+    // The recording changed and was not saved as a whole: leave without it,
+    // once the save's progress window has gone (the keys would reach it).
+    ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowEnabled(hMain) != FALSE; }, 60000)) << program.ShownWindows();
     PressKeys({VK_MENU, VK_F4});
     EXPECT_EQ(scenario::AnswerMessage(program, IDNO), "Save changes to ten.wav?");
     EXPECT_EQ(program.WaitForExit(30000), 0u);

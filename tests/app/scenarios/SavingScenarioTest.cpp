@@ -28,13 +28,8 @@ bool HoldsType(const std::string& unixPath, const std::string& type)
 HWND TypeIntoSaveAs(const scenario::RunningProgram& program, const std::string& name, WORD typeKey)
 {
     HWND hSave = nullptr;
-    for (int attempt = 0; attempt < 20 && !hSave; ++attempt) {
-        scenario::PressFileMenuLetter(program.ProcessId(), 'A');
-        hSave = program.WaitForWindow("Save As", 1000);
-        if (!hSave)
-            scenario::CloseMenus(program.ProcessId());
-    }
-    if (!hSave)
+    if (!scenario::MenuCommand(program.ProcessId(), 'F', {'A'},
+                               [&] { return (hSave = program.WaitForWindow("Save As", 0)) != nullptr; }))
         return nullptr;
     PressKeys({VK_HOME});
     PressKeys({VK_SHIFT, VK_END});
@@ -45,6 +40,20 @@ HWND TypeIntoSaveAs(const scenario::RunningProgram& program, const std::string& 
     }
     PressKeys({VK_RETURN});
     return hSave;
+}
+
+// The save has ended: the main window takes input again and its title names
+// the file. The export runs under a progress window, which keys given before
+// it has gone would reach instead of the main window.
+bool SaveEnded(HWND hMain, const std::string& fileName)
+{
+    return scenario::WaitFor(
+        [&] {
+            char title[256] = {};
+            GetWindowTextA(hMain, title, sizeof title);
+            return IsWindowEnabled(hMain) && std::string(title).find(fileName) != std::string::npos;
+        },
+        60000);
 }
 
 class SavingScenario : public testing::Test
@@ -73,17 +82,20 @@ TEST_F(SavingScenario, TheFileHoldsTheTypeItsNameSays)
 
     ASSERT_NE(TypeIntoSaveAs(program, m_scratch.path("first"), 'A'), nullptr);
     ASSERT_TRUE(program.WaitUntilGone("Save As", 10000));
+    ASSERT_TRUE(SaveEnded(hMain, "first.aif")) << program.ShownWindows();
     EXPECT_TRUE(HoldsType(m_scratch.unixPath("first.aif"), "aiff")) << "AIFF chosen, no extension typed";
 
     // AIFF is proposed now; the user types a WAV name and keeps the list.
     ASSERT_NE(TypeIntoSaveAs(program, m_scratch.path("take.wav"), 0), nullptr);
     ASSERT_TRUE(program.WaitUntilGone("Save As", 10000));
+    ASSERT_TRUE(SaveEnded(hMain, "take.wav")) << program.ShownWindows();
     EXPECT_TRUE(HoldsType(m_scratch.unixPath("take.wav"), "wav")) << "take.wav holds WAV";
 
     // The list followed the name: WAV is proposed, and a name without an
     // extension in a folder with a dot in its name gets .wav.
     ASSERT_NE(TypeIntoSaveAs(program, m_scratch.path("my.takes\\again"), 0), nullptr);
     ASSERT_TRUE(program.WaitUntilGone("Save As", 10000));
+    ASSERT_TRUE(SaveEnded(hMain, "again.wav")) << program.ShownWindows();
     EXPECT_TRUE(HoldsType(m_scratch.unixPath("my.takes/again.wav"), "wav"));
 
     // Saving over an existing file: the dialog asks under its own title.
@@ -95,6 +107,7 @@ TEST_F(SavingScenario, TheFileHoldsTheTypeItsNameSays)
     EXPECT_STREQ(caption, "Save As");
     ASSERT_TRUE(scenario::CloseByButton(hQuestion, IDYES));
     ASSERT_TRUE(program.WaitUntilGone("Save As", 10000));
+    ASSERT_TRUE(SaveEnded(hMain, "take.wav")) << program.ShownWindows();
     EXPECT_TRUE(HoldsType(m_scratch.unixPath("take.wav"), "wav"));
 
     PressKeys({VK_MENU, VK_F4});
