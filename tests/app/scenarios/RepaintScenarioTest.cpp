@@ -161,31 +161,40 @@ TEST(RepaintScenario, MaximisingATileLeavesItAsAFreshPaintShowsIt)
 // View > Effect Chain (a click on the menu's title, then its letter: the
 // wizard's page takes Alt and a letter for its own controls), given again
 // while the pane has not come or gone; then the wizard's room changes.
-bool ToggleEffectChain(DWORD processId, HWND hMain, HWND hView, bool roomTaken)
+testing::AssertionResult ToggleEffectChain(DWORD processId, HWND hMain, HWND hView, bool roomTaken)
 {
     HWND menuBar = scenario::VisibleChild(hMain, "Menu Bar");
     if (!menuBar)
-        return false;
+        return testing::AssertionFailure() << "no menu bar";
     RECT before = {};
     GetClientRect(hView, &before);
     // Judged by the pane, not by the wizard's room: a command that came late
     // would otherwise be given a second time and undo the first.
     const auto paneAsAsked = [&] { return (scenario::VisibleChild(hMain, "Effect Chain") != nullptr) == roomTaken; };
+    int menusOpened = 0;
     for (int attempt = 0; attempt < 3 && !paneAsAsked(); ++attempt) {
         scenario::CloseMenus(processId);
         scenario::ClickAt(scenario::MenuTitleCentre(menuBar, 1));
-        if (scenario::WaitFor([&] { return !scenario::ShownPopupMenus(processId).empty(); }, 10000))
+        if (scenario::WaitFor([&] { return !scenario::ShownPopupMenus(processId).empty(); }, 10000)) {
+            ++menusOpened;
             PressKeys({'E'});
+        }
         scenario::WaitFor(paneAsAsked, 15000);
     }
     if (!paneAsAsked())
-        return false;
+        return testing::AssertionFailure() << "the pane did not " << (roomTaken ? "show" : "hide") << "; the View menu opened "
+                                           << menusOpened << " of 3 times";
     const auto roomChanged = [&] {
         RECT now = {};
         GetClientRect(hView, &now);
         return roomTaken ? now.bottom < before.bottom : now.bottom > before.bottom;
     };
-    return scenario::WaitFor(roomChanged, 15000);
+    if (scenario::WaitFor(roomChanged, 15000))
+        return testing::AssertionSuccess();
+    RECT now = {};
+    GetClientRect(hView, &now);
+    return testing::AssertionFailure() << "the pane " << (roomTaken ? "shows" : "hides")
+                                       << " but the wizard's room stays " << now.bottom << " high";
 }
 
 // File > Batch Processing Wizard..., then View > Effect Chain, which docks
