@@ -280,6 +280,11 @@ TEST_F(FloatingWindowsScenario, AFloatingPaneHiddenAtExitComesInFrontWhenShownAf
     ASSERT_NE(frame, program.main) << "floating";
     EXPECT_EQ(Describe(RectOf(frame)), Describe(floating));
     EXPECT_TRUE(StaysOnTop(frame)) << "in front of the main window";
+    // Also on the screen: in a virtual desktop Wine once left the X window
+    // under the main window's while the window order had it in front.
+    testing::AssertionResult onScreen = testing::AssertionFailure();
+    WaitFor([&] { return bool(onScreen = scenario::ShownOverByTheXServer(frame, program.main)); }, 10000);
+    EXPECT_TRUE(onScreen) << "on the screen in front of the main window";
     scenario::Snapshot("level-meters-shown-after-a-restart");
     ASSERT_TRUE(program.Exit());
 }
