@@ -112,11 +112,14 @@ TEST_F(OwnedWindowsInFrontTest, AWindowLeftBehindItsFrameComesInFrontAgain)
     }
 }
 
-// The frame that takes the focus after it came over its window has it in
-// front again before it hears of the focus: nothing is drawn in between.
+// The active frame that takes the focus after it came over its window has
+// it in front again before it hears of the focus: nothing is drawn in
+// between, and no activation moved the window along.
 TEST_F(OwnedWindowsInFrontTest, AFrameTakingTheFocusHasItsWindowInFrontFirst)
 {
     ShowBoth();
+    ::SetActiveWindow(frame.m_hWnd);
+    ASSERT_EQ(::GetActiveWindow(), frame.m_hWnd);
     ::SetFocus(nullptr);
     RaiseAlone(frame.m_hWnd);
     ASSERT_TRUE(InFrontOf(frame.m_hWnd, owned.m_hWnd));
