@@ -1,22 +1,25 @@
 // Wine without a window manager stacks the X windows of top-level windows
-// itself and lets the window order follow what the X server did, with no
-// window message at all:
-// - it raises the X window of the top-level window that takes the keyboard
+// itself, and the window order and the X server can each go their own way:
+// - Wine raises the X window of the top-level window that takes the keyboard
 //   focus, above that window's own floating bars and modeless dialogs, and
-//   the frame comes in front of them in the window order too;
+//   the frame comes in front of them in the window order too, with no
+//   window message at all;
 // - it raises a frame that a window over it uncovers as it goes (a docked
-//   floating pane, the docking markers), as it reads the X server's note
-//   that part of the frame was uncovered, which comes with later messages;
-// - a window of the frame hidden meanwhile keeps its old place behind the
-//   frame and is shown there again (a floating pane, a modeless dialog);
-//   in a virtual desktop a window shown there stays under the frame also on
-//   the screen, which only a raise in the window order lifts.
+//   floating pane, the docking markers) as it reads the X server's note that
+//   part of the frame was uncovered, which comes with later messages;
+// - a window hidden meanwhile keeps its old place behind the frame and is
+//   shown there again (a floating pane, a modeless dialog);
+// - Wine lifts a window's X window only when the window comes to the top of
+//   the window order; a window shown below another shown window keeps the
+//   place its X window had, which in a virtual desktop is under a frame that
+//   came up since, while the window order has it in front.
 // Windows keeps owned windows over their owner in all of these. So while
 // frames exist, one watch of their thread puts their shown windows in front
-// again: right after a focus change into a frame, before the window that
-// takes the focus hears of it, and a few times a second, which catches a
-// raise that Wine reads late, a window shown behind its frame and a window
-// that waits for its owner to show.
+// again, each to the top, the hindmost first: right after a focus change
+// into a frame, before the window that takes the focus hears of it; when the
+// host goes idle, right after Wine has read what the X server did; and five
+// times a second by itself, for a host without idle processing. It also
+// shows the windows that wait for their site to show.
 #include "frames/OwnedWindowsInFront.h"
 
 #include <algorithm>
