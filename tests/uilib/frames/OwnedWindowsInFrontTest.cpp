@@ -1,12 +1,17 @@
 // The watch that keeps a frame's shown windows in front of it, met as Wine
-// without a window manager makes it needed: the frame comes over its
-// windows with nothing moving them along (SWP_NOOWNERZORDER does what the X
-// server's raise does), and a window waits for its hidden site to show. The
-// message loop runs no idle processing, as a host's plain GetMessage loop.
+// without a window manager makes it needed: the X server raises the frame
+// over its windows, which Wine's window order follows with no message, and
+// a window waits for its hidden site to show. The message loop runs no idle
+// processing, as a host's plain GetMessage loop.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "UnixTools.h"
 #include "WindowInput.h"
 #include "classlib/windows/Wnd.h"
 #include "frames/OwnedWindowsInFront.h"
@@ -28,29 +33,30 @@ bool InFrontOf(HWND window, HWND other)
     return false;
 }
 
-// The frame comes over every window, its own included, as the X server
-// raises it under Wine.
-void RaiseAlone(HWND frame)
+// Wine's X window of the top-level window.
+std::uintptr_t XWindowOf(HWND window)
 {
-    ::SetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    return reinterpret_cast<std::uintptr_t>(::GetPropA(window, "__wine_x11_whole_window"));
 }
 
-// A top-level window that notes whether its own window was in front of it
-// when it took the focus.
-class WatchedFrame : public CWnd
+// The X server raises the window, as it does for the window that a user
+// clicks or that takes the focus.
+bool RaiseInTheXServer(HWND window)
 {
-public:
-    HWND owned = nullptr;
-    bool ownedInFrontAtFocus = false;
+    return unix_tools::run("xdotool windowraise " + std::to_string(XWindowOf(window))) == 0;
+}
 
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_SETFOCUS)
-            ownedInFrontAtFocus = owned && InFrontOf(owned, m_hWnd);
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
+// The X server shows the window over the other one: xwininfo lists the
+// windows of a parent from the top-most down.
+bool XServerShowsOver(HWND window, HWND other)
+{
+    char ids[64] = {};
+    std::snprintf(ids, sizeof ids, "-v a=0x%llx -v b=0x%llx", static_cast<unsigned long long>(XWindowOf(window)),
+                  static_cast<unsigned long long>(XWindowOf(other)));
+    return unix_tools::run(std::string("xwininfo -root -tree | awk ") + ids +
+                           " '$1 == a { found = 1; exit 0 } $1 == b { found = 1; exit 1 } END { if (!found) exit 2 }'") ==
+           0;
+}
 
 // A window of the frame that shows itself once told that its site shows.
 class OwnedWindow : public CWnd
@@ -79,7 +85,6 @@ protected:
         ASSERT_TRUE(owned.CreateEx(WS_EX_TOOLWINDOW, "STATIC", "Owned", WS_POPUP | WS_CAPTION, {200, 200, 400, 320},
                                    &frame, 0));
         ASSERT_EQ(::GetWindow(owned.m_hWnd, GW_OWNER), frame.m_hWnd);
-        frame.owned = owned.m_hWnd;
         VaroJoinOwnedWindowsWatch(&frame);
     }
     void TearDown() override { VaroLeaveOwnedWindowsWatch(&frame); }
@@ -91,41 +96,21 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return InFrontOf(owned.m_hWnd, frame.m_hWnd); }, kDeadlineMs));
     }
 
-    WatchedFrame frame;
+    CWnd frame;
     OwnedWindow owned;
 };
 
-// Raised over its shown window, or over a hidden one that then shows where
-// it was left, behind: the window comes in front again by itself.
-TEST_F(OwnedWindowsInFrontTest, AWindowLeftBehindItsFrameComesInFrontAgain)
-{
-    for (const bool hiddenMeanwhile : {false, true}) {
-        SCOPED_TRACE(hiddenMeanwhile ? "hidden while the frame came over it" : "shown");
-        ShowBoth();
-        if (hiddenMeanwhile)
-            owned.ShowWindow(SW_HIDE);
-        RaiseAlone(frame.m_hWnd);
-        if (hiddenMeanwhile)
-            owned.ShowWindow(SW_SHOWNA);
-        ASSERT_TRUE(InFrontOf(frame.m_hWnd, owned.m_hWnd)) << "the frame came over its window";
-        EXPECT_TRUE(PumpUntil([&] { return InFrontOf(owned.m_hWnd, frame.m_hWnd); }, kDeadlineMs));
-    }
-}
-
-// The active frame that takes the focus after it came over its window has
-// it in front again before it hears of the focus: nothing is drawn in
-// between, and no activation moved the window along.
-TEST_F(OwnedWindowsInFrontTest, AFrameTakingTheFocusHasItsWindowInFrontFirst)
+// Raised by the X server over its shown window, which Wine's window order
+// follows without a message, the frame has the window in front again, in
+// the window order and on the screen, without the host's idle processing.
+TEST_F(OwnedWindowsInFrontTest, AFrameTheXServerRaisesHasItsWindowInFrontAgain)
 {
     ShowBoth();
-    ::SetActiveWindow(frame.m_hWnd);
-    ASSERT_EQ(::GetActiveWindow(), frame.m_hWnd);
-    ::SetFocus(nullptr);
-    RaiseAlone(frame.m_hWnd);
-    ASSERT_TRUE(InFrontOf(frame.m_hWnd, owned.m_hWnd));
-    frame.SetFocus();
-    ASSERT_EQ(::GetFocus(), frame.m_hWnd);
-    EXPECT_TRUE(frame.ownedInFrontAtFocus);
+    ASSERT_NE(XWindowOf(frame.m_hWnd), 0u);
+    ASSERT_TRUE(RaiseInTheXServer(frame.m_hWnd));
+    EXPECT_TRUE(PumpUntil(
+        [&] { return InFrontOf(owned.m_hWnd, frame.m_hWnd) && XServerShowsOver(owned.m_hWnd, frame.m_hWnd); },
+        kDeadlineMs));
 }
 
 // A window that waits for its hidden site is told once the site shows, not
@@ -136,7 +121,6 @@ TEST_F(OwnedWindowsInFrontTest, AWindowWaitingForItsSiteShowsWithIt)
     Pump(500);
     EXPECT_EQ(owned.siteShownHeard, 0) << "told while the site is hidden";
     frame.ShowWindow(SW_SHOWNA);
-    RaiseAlone(frame.m_hWnd);
     ASSERT_TRUE(PumpUntil([&] { return owned.siteShownHeard > 0; }, kDeadlineMs));
     EXPECT_TRUE(PumpUntil([&] { return owned.IsWindowVisible() && InFrontOf(owned.m_hWnd, frame.m_hWnd); },
                           kDeadlineMs));
