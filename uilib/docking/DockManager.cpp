@@ -19,7 +19,6 @@
 #include "docking/ReBar.h"
 #include "docking/Slider.h"
 #include "docking/SmartDockingManager.h"
-#include "frames/FrameImpl.h"
 #include "theme/GlobalData.h"
 
 BOOL CVaroDockSite::OnMoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
@@ -725,13 +724,6 @@ BOOL CVaroDockManager::RemoveMiniFrame(CVaroMiniFrameWnd* miniFrame)
     return TRUE;
 }
 
-void CVaroDockManager::RaiseFloatingFrames()
-{
-    for (CVaroMiniFrameWnd* miniFrame : miniFrames)
-        if (miniFrame->m_hWnd && (miniFrame->GetStyle() & WS_VISIBLE))
-            miniFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
 void CVaroDockManager::ShowFloatingWindows(BOOL show)
 {
     if (show) {
@@ -1070,8 +1062,4 @@ void CVaroDockManager::StopSmartDocking()
     if (!smartDocking)
         return;
     smartDocking->Stop();
-    // Wine reads that the markers uncovered the frame as they go, which can
-    // raise the frame over its floating panes: they come in front again.
-    if (CVaroFrameImpl* impl = VaroGetFrameImpl(GetFrame()))
-        impl->UncoverOwnedWindows();
 }

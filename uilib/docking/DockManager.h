@@ -113,9 +113,6 @@ public:
     // with the application's activation and the frame's minimising, and
     // come back with them.
     void ShowFloatingWindows(BOOL show);
-    // Puts the shown floating frames back above the frame, which its first
-    // show may have covered them with.
-    void RaiseFloatingFrames();
     // Hides the bars that hide in place (an OLE item active in the frame),
     // once, and with restore shows them again.
     void HideAllBars(BOOL restore);

@@ -19,6 +19,7 @@
 #include "docking/DockSite.h"
 #include "docking/GlobalUtils.h"
 #include "frames/BaseTabWnd.h"
+#include "frames/OwnedWindowsInFront.h"
 #include "panes/Panes.h"
 #include "theme/GlobalData.h"
 #include "theme/PaintHelpers.h"
@@ -558,6 +559,8 @@ LRESULT CVaroMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
 {
     if (message == CheckEmptyMessage())
         return OnCheckEmpty(wParam, lParam);
+    if (message == VaroSiteShownMessage())
+        return OnSiteShown(wParam, lParam);
     if (message == CVaroTooltipManager::UpdateMessage())
         return OnUpdateToolTips(wParam, lParam);
     return CWnd::WindowProc(message, wParam, lParam);
@@ -790,9 +793,6 @@ BOOL CVaroMiniFrameWnd::OnNcActivate(BOOL)
 
 LRESULT CVaroMiniFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 {
-    // Unless its bars were hidden meanwhile (see ShowAsRestored).
-    if (std::exchange(showWhenSiteIdle, FALSE) && GetVisibleBarCount() > 0)
-        ShowWindow(SW_SHOWNA);
     HWND focus = ::GetFocus();
     const int inside = focus && (focus == m_hWnd || ::IsChild(m_hWnd, focus));
     if (inside != focusInside) {
@@ -950,15 +950,21 @@ void CVaroMiniFrameWnd::SetDockState(CVaroDockManager* manager)
     SetCaptionButtons(captionButtonFlags);
 }
 
-// Wine without a window manager raises the site's window over every other
-// window on the screen as it reads that the site was mapped while the focus
-// is inside it, and a busy start reads that late: a floating frame shown
-// before then falls behind its site with no message at all. So a layout
-// loaded while the site is still hidden shows its frames once the site has
-// come up and gone idle.
+// A layout loaded while the site is still hidden shows its frames once the
+// site shows, not before it on an empty screen.
 void CVaroMiniFrameWnd::ShowAsRestored(BOOL visible)
 {
     const CWnd* site = GetDockSite();
-    showWhenSiteIdle = visible && site && !site->IsWindowVisible();
-    ShowWindow(visible && !showWhenSiteIdle ? SW_SHOWNA : SW_HIDE);
+    showWhenSiteShows = visible && site && !site->IsWindowVisible();
+    if (showWhenSiteShows)
+        VaroShowOnceSiteShows(m_hWnd, site->m_hWnd);
+    ShowWindow(visible && !showWhenSiteShows ? SW_SHOWNA : SW_HIDE);
+}
+
+LRESULT CVaroMiniFrameWnd::OnSiteShown(WPARAM, LPARAM)
+{
+    // Unless its bars were hidden meanwhile.
+    if (std::exchange(showWhenSiteShows, FALSE) && GetVisibleBarCount() > 0)
+        ShowWindow(SW_SHOWNA);
+    return 0;
 }

@@ -231,12 +231,13 @@ protected:
     RECT recentFloatingRect = {0, 0, 100, 100};
     // Frames that created their own window delete themselves with it.
     BOOL ownsItself = FALSE;
-    // Restored shown while its site was still hidden: shows at the site's first idle time.
-    BOOL showWhenSiteIdle = FALSE;
+    // Restored shown while its site was still hidden: shows once the site shows.
+    BOOL showWhenSiteShows = FALSE;
 
     BOOL OnNcCreate(LPCREATESTRUCTA cs);
     // Shows or hides the frame as a loaded layout has it (see the definition).
     void ShowAsRestored(BOOL visible);
+    LRESULT OnSiteShown(WPARAM, LPARAM);
     int OnCreate(LPCREATESTRUCTA cs);
     void OnDestroy();
     void OnNcDestroy();

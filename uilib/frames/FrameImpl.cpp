@@ -22,6 +22,7 @@
 #include "docking/MiniFrameWnd.h"
 #include "frames/FrameCaptionButton.h"
 #include "frames/FrameDockSite.h"
+#include "frames/OwnedWindowsInFront.h"
 #include "frames/VaroRegistry.h"
 #include "frames/Workspace.h"
 #include "theme/UiLibResources.h"
@@ -128,13 +129,13 @@ void CVaroFrameImpl::AddFrame(CWnd* frame)
 {
     if (std::find(Frames().begin(), Frames().end(), frame) == Frames().end())
         Frames().push_back(frame);
-    WatchFocus(true);
+    VaroJoinOwnedWindowsWatch(frame);
 }
 
 void CVaroFrameImpl::RemoveFrame(CWnd* frame)
 {
     Frames().erase(std::remove(Frames().begin(), Frames().end(), frame), Frames().end());
-    WatchFocus(!Frames().empty());
+    VaroLeaveOwnedWindowsWatch(frame);
 }
 
 const std::vector<CWnd*>& CVaroFrameImpl::GetFrameList()

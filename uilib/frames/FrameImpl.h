@@ -195,13 +195,6 @@ public:
     // handling: the caption, the toolbar messages, mnemonics and the look.
     // TRUE when the result is final.
     BOOL OnFrameMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-    // The frame's shown floating bars and modeless windows come in front of it again.
-    void KeepOwnedWindowsInFront() const;
-    // A shown window of the frame lies behind it.
-    BOOL HidesOwnedWindow() const;
-    // The frame's shown windows that lie behind it come in front again; the
-    // frame checks at each idle time and a few times a second.
-    void UncoverOwnedWindows() const;
 
     // --- The caption when the look draws it ---------------------------------------------
     void UpdateCaption();
@@ -242,9 +235,6 @@ public:
     BOOL createdWithBorder = FALSE;
 
 private:
-    // While frames exist, each keeps its own shown windows in front of it:
-    // after a focus change into it, a raise without a message, or a show.
-    static void WatchFocus(bool watch);
     // The frame's toolbar of the control id, or null.
     CVaroToolBar* FrameToolbar(UINT id) const;
     CVaroToolBar* MakeToolbar(CRuntimeClass* type, UINT id);

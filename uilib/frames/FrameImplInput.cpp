@@ -1,7 +1,5 @@
 // The frame's side of popup menus, mnemonics and keys: what the frame's
 // PreTranslateMessage hands its helper before anything else sees it.
-#include <memory>
-#include <vector>
 
 #include "classlib/docview/FrameWnd.h"
 #include "classlib/res/FrameworkResource.h"
@@ -136,117 +134,6 @@ BYTE CurrentAcceleratorFlags()
     if (KeyHeld(VK_SHIFT))
         flags |= FSHIFT;
     return flags;
-}
-
-// Wine without a window manager raises the X window of the top-level window
-// that takes the keyboard focus, above that window's own floating bars and
-// modeless sheets; the frame, exposed there, then also comes in front of
-// them in the window order, with no window message at all. So each time a
-// window of a frame takes the focus, right after the raise and before the
-// window hears of it, the frame puts its own windows in front again.
-//
-// A hook on the messages sent costs Wine a round trip to its server for
-// every message the thread sends, which doubled the work of making the main
-// window and loading its layout. So that hook is set only while a focus
-// change into a frame is under way: the hook on focus changes and
-// activations (called for those alone) sets it, and the window that takes
-// the focus removes it as it hears of it.
-// An exposed frame comes in front the same way when a window over it goes
-// (a docked floating pane, the docking markers), with the focus where it
-// was and no message at all; and a window of the frame hidden meanwhile
-// keeps its old place behind the frame and is shown there again (a
-// floating pane, a modeless dialog). Wine does that raise as it reads the
-// window system's note that part of the frame was uncovered, which comes
-// in with the next messages, so the frame looks at its next idle time; a
-// watch a few times a second catches what comes in later.
-class FocusWatch
-{
-public:
-    FocusWatch()
-        : changes(::SetWindowsHookExA(WH_CBT, FocusChangeProc, nullptr, ::GetCurrentThreadId())),
-          timer(::SetTimer(nullptr, 0, coveredWatchPeriodMs, CoveredWatchProc))
-    {
-    }
-    ~FocusWatch()
-    {
-        StopWatchingSent();
-        if (changes)
-            ::UnhookWindowsHookEx(changes);
-        if (timer)
-            ::KillTimer(nullptr, timer);
-    }
-    FocusWatch(const FocusWatch&) = delete;
-    FocusWatch& operator=(const FocusWatch&) = delete;
-
-private:
-    static LRESULT CALLBACK FocusChangeProc(int code, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK SentMessageProc(int code, WPARAM wParam, LPARAM lParam);
-    static void CALLBACK CoveredWatchProc(HWND, UINT, UINT_PTR, DWORD);
-    static constexpr UINT coveredWatchPeriodMs = 200;
-
-    void WatchSent()
-    {
-        if (!sent)
-            sent = ::SetWindowsHookExA(WH_CALLWNDPROC, SentMessageProc, nullptr, ::GetCurrentThreadId());
-    }
-    void StopWatchingSent()
-    {
-        if (sent)
-            ::UnhookWindowsHookEx(sent);
-        sent = nullptr;
-    }
-
-    HHOOK changes;
-    HHOOK sent = nullptr;
-    UINT_PTR timer;
-};
-
-std::unique_ptr<FocusWatch>& TheFocusWatch()
-{
-    static std::unique_ptr<FocusWatch> watch;
-    return watch;
-}
-
-// The frame whose window tree holds the window, or null.
-CVaroFrameImpl* FrameImplHolding(HWND window)
-{
-    const HWND root = window ? ::GetAncestor(window, GA_ROOT) : nullptr;
-    if (!root)
-        return nullptr;
-    for (CWnd* frame : CVaroFrameImpl::GetFrameList())
-        if (frame->m_hWnd && frame->m_hWnd == root)
-            return VaroGetFrameImpl(frame);
-    return nullptr;
-}
-
-LRESULT CALLBACK FocusWatch::FocusChangeProc(int code, WPARAM wParam, LPARAM lParam)
-{
-    // An activated frame takes the focus too (or gives it to one of its windows).
-    if ((code == HCBT_SETFOCUS || code == HCBT_ACTIVATE) && FrameImplHolding(reinterpret_cast<HWND>(wParam)))
-        if (const std::unique_ptr<FocusWatch>& watch = TheFocusWatch())
-            watch->WatchSent();
-    return ::CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-LRESULT CALLBACK FocusWatch::SentMessageProc(int code, WPARAM wParam, LPARAM lParam)
-{
-    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    const bool focusTaken = code == HC_ACTION && sent->message == WM_SETFOCUS;
-    if (focusTaken)
-        if (CVaroFrameImpl* impl = FrameImplHolding(sent->hwnd))
-            impl->KeepOwnedWindowsInFront();
-    const LRESULT result = ::CallNextHookEx(nullptr, code, wParam, lParam);
-    if (focusTaken)
-        if (const std::unique_ptr<FocusWatch>& watch = TheFocusWatch())
-            watch->StopWatchingSent();
-    return result;
-}
-
-void CALLBACK FocusWatch::CoveredWatchProc(HWND, UINT, UINT_PTR, DWORD)
-{
-    for (CWnd* frame : CVaroFrameImpl::GetFrameList())
-        if (CVaroFrameImpl* impl = VaroGetFrameImpl(frame))
-            impl->UncoverOwnedWindows();
 }
 
 } // namespace
@@ -657,44 +544,4 @@ BOOL CVaroFrameImpl::OnBarToggle(UINT id, int code, void* extra, AFX_CMDHANDLERI
     if (auto* site = dynamic_cast<CVaroFrameDockSite*>(frame); site && !handlerInfo)
         site->ShowControlBar(bar, !bar->IsWindowVisible(), FALSE, FALSE);
     return TRUE;
-}
-
-void CVaroFrameImpl::KeepOwnedWindowsInFront() const
-{
-    if (!frame->m_hWnd)
-        return;
-    // Every shown window of the frame, in order from the front: the window
-    // order may not yet know that the frame came over them.
-    std::vector<HWND> owned;
-    for (HWND window = ::GetWindow(frame->m_hWnd, GW_HWNDFIRST); window; window = ::GetWindow(window, GW_HWNDNEXT))
-        if (::GetWindow(window, GW_OWNER) == frame->m_hWnd && ::IsWindowVisible(window))
-            owned.push_back(window);
-    // The hindmost first, so that they keep their order among themselves.
-    for (auto window = owned.rbegin(); window != owned.rend(); ++window)
-        ::SetWindowPos(*window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-BOOL CVaroFrameImpl::HidesOwnedWindow() const
-{
-    if (!frame->m_hWnd)
-        return FALSE;
-    for (HWND next = ::GetWindow(frame->m_hWnd, GW_HWNDNEXT); next; next = ::GetWindow(next, GW_HWNDNEXT))
-        if (::GetWindow(next, GW_OWNER) == frame->m_hWnd && ::IsWindowVisible(next))
-            return TRUE;
-    return FALSE;
-}
-
-void CVaroFrameImpl::UncoverOwnedWindows() const
-{
-    if (HidesOwnedWindow())
-        KeepOwnedWindowsInFront();
-}
-
-void CVaroFrameImpl::WatchFocus(bool watch)
-{
-    std::unique_ptr<FocusWatch>& current = TheFocusWatch();
-    if (!watch)
-        current.reset();
-    else if (!current)
-        current = std::make_unique<FocusWatch>();
 }

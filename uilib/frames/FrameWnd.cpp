@@ -5,6 +5,7 @@
 #include "commandbars/PopupMenu.h"
 #include "commandbars/ToolBar.h"
 #include "docking/MiniFrameWnd.h"
+#include "frames/OwnedWindowsInFront.h"
 
 IMPLEMENT_DYNAMIC(CVaroFrameWnd, CFrameWnd)
 
@@ -100,7 +101,7 @@ void CVaroFrameWnd::OnActivate(UINT state, CWnd* other, BOOL minimized)
 LRESULT CVaroFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = CFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
-    frameImpl.UncoverOwnedWindows();
+    VaroLookAtOwnedWindows();
     for (CVaroMiniFrameWnd* miniFrame : dockManager.GetMiniFrames())
         if (miniFrame->m_hWnd)
             miniFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);

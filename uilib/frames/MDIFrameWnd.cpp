@@ -19,6 +19,7 @@
 #include "commandbars/ContextMenuManager.h"
 #include "frames/FramesResource.h"
 #include "frames/MDIChildWnd.h"
+#include "frames/OwnedWindowsInFront.h"
 #include "frames/TabWnd.h"
 #include "ribbon/RibbonBar.h"
 #include "theme/LocalResource.h"
@@ -327,9 +328,7 @@ BOOL CVaroMDIFrameWnd::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERIN
 
 LRESULT CVaroMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 {
-    if (std::exchange(floatingFramesCovered, FALSE))
-        dockManager.RaiseFloatingFrames();
-    frameImpl.UncoverOwnedWindows();
+    VaroLookAtOwnedWindows();
     // An activated child sets its menu on the frame through the MDI client: the menu bar takes it over.
     if (HMENU shown = ::GetMenu(m_hWnd); shown && frameImpl.GetMenuBar())
         frameImpl.FollowFrameMenu(shown);
@@ -355,11 +354,6 @@ void CVaroMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* position)
 {
     CMDIFrameWnd::OnWindowPosChanged(position);
     UpdateMaximizeMode();
-    // Floating panes a saved layout brought back before the frame first
-    // showed would stay under it (Wine stacks them so): they come up once
-    // the start-up is over.
-    if (position->flags & SWP_SHOWWINDOW)
-        floatingFramesCovered = TRUE;
 }
 
 void CVaroMDIFrameWnd::OnWindowNew()

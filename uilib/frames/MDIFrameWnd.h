@@ -118,5 +118,4 @@ private:
     // Copies the Window menu's document items into a popup that shows the Window menu's commands.
     void AddDocumentItems(CVaroPopupMenu* popup);
     BOOL inRecalcLayout = FALSE;
-    BOOL floatingFramesCovered = FALSE;
 };

@@ -34,6 +34,7 @@ const char kSettings[] = "Software\\V-EKO\\Tarnwick 5\\Settings";
 const int kLevelMetersPaneId = 59424;
 const int kPlaybackPositionPaneId = 59425;
 const int kEffectChainPaneId = 59430;
+const int kOutputVolumePaneId = 59431;
 const int kEffectListId = 1150;
 
 std::string ClassOf(HWND window)
@@ -105,6 +106,12 @@ struct Program
             if (HWND pane = scenario::FindDescendant(frame, id))
                 return pane;
         return nullptr;
+    }
+
+    // The floating frames that show.
+    std::vector<HWND> ShownFrames() const
+    {
+        return Shown(scenario::ProgramWindows(running.ProcessId(), "VaroMiniFrame"));
     }
 
     // Alt+V and the item's letter, which shows or hides its pane.
@@ -207,7 +214,11 @@ TEST_F(FloatingWindowsScenario, AFloatingPaneStaysInFrontWhenAnotherPaneDocksAnd
     ASSERT_TRUE(WaitFor([&] { return RectOf(chain).left < (main.left + main.right) / 2 && FrameOf(chain) == program.main; },
                         10000))
         << "the Effect Chain docks at the left: " << Describe(RectOf(chain));
-    EXPECT_TRUE(scenario::InFrontAtEveryLook(floating)) << "the floating group stays in front of the main window";
+    // The docking is over once the frame the Effect Chain was dragged in has
+    // gone too: the pane leaves it before the frame goes.
+    ASSERT_TRUE(WaitFor([&] { return program.ShownFrames() == std::vector<HWND>{floating}; }, 10000))
+        << "the Effect Chain's frame goes";
+    EXPECT_TRUE(StaysOnTop(floating)) << "the floating group stays in front of the main window";
     scenario::Snapshot("floating-group-after-a-pane-docked");
 
     program.ViewMenuItem('L');
@@ -217,6 +228,64 @@ TEST_F(FloatingWindowsScenario, AFloatingPaneStaysInFrontWhenAnotherPaneDocksAnd
     floating = FrameOf(meters);
     ASSERT_NE(floating, program.main) << "floating";
     EXPECT_TRUE(StaysOnTop(floating)) << "shown again in front of the main window";
+    ASSERT_TRUE(program.Exit());
+}
+
+// The output group floats and its first tab, the Output Volume, is dragged
+// off it, so that the Level Meters and the Output Volume float apart; the
+// Level Meters are hidden from the View menu and the program left by File >
+// Exit. After a new start the Output Volume floats shown, and the Level
+// Meters, shown from the View menu, come back where they were, in front of
+// the main window.
+TEST_F(FloatingWindowsScenario, AFloatingPaneHiddenAtExitComesInFrontWhenShownAfterARestart)
+{
+    RECT floating = {};
+    {
+        Program program(Arguments());
+        ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+        HWND meters = program.Pane(kLevelMetersPaneId);
+        ASSERT_NE(meters, nullptr);
+        HWND group = PaneGroupOf(meters);
+        ASSERT_NE(group, nullptr);
+        const RECT main = RectOf(program.main);
+        scenario::DragMouse(CaptionPointOf(group), {main.left + (main.right - main.left) * 3 / 10, main.top + 160});
+        HWND frame = nullptr;
+        ASSERT_TRUE(WaitFor([&] { return (frame = FrameOf(group)) != program.main; }, 5000)) << "the group floats";
+        ASSERT_TRUE(Settled(frame));
+        // The tabs lie below the pane that shows; the first is the Output Volume's.
+        const POINT volumeTab = {RectOf(group).left + 12, (RectOf(meters).bottom + RectOf(group).bottom) / 2};
+        scenario::DragMouse(volumeTab, {main.left + 220, main.bottom - 160});
+        HWND volume = program.Pane(kOutputVolumePaneId);
+        ASSERT_NE(volume, nullptr);
+        ASSERT_TRUE(WaitFor([&] { return program.ShownFrames().size() == 2 && FrameOf(volume) != FrameOf(meters); },
+                            10000))
+            << "the Output Volume floats apart from the Level Meters";
+        ASSERT_TRUE(Settled(FrameOf(volume)));
+        floating = RectOf(FrameOf(meters));
+        program.ViewMenuItem('L');
+        ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(meters); }, 5000)) << "the Level Meters hide";
+        ASSERT_TRUE(program.Exit());
+    }
+    Program program(Arguments());
+    ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+    HWND volume = program.Pane(kOutputVolumePaneId);
+    HWND meters = program.Pane(kLevelMetersPaneId);
+    ASSERT_TRUE(volume && meters);
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(volume) && FrameOf(volume) != program.main; }, 10000))
+        << "the Output Volume floats shown";
+    ASSERT_FALSE(IsWindowVisible(meters));
+    program.ViewMenuItem('L');
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(meters) != FALSE; }, 5000)) << "the Level Meters show";
+    HWND frame = FrameOf(meters);
+    ASSERT_NE(frame, program.main) << "floating";
+    EXPECT_EQ(Describe(RectOf(frame)), Describe(floating));
+    EXPECT_TRUE(StaysOnTop(frame)) << "in front of the main window";
+    // Also on the screen: in a virtual desktop Wine once left the X window
+    // under the main window's while the window order had it in front.
+    testing::AssertionResult onScreen = testing::AssertionFailure();
+    WaitFor([&] { return bool(onScreen = scenario::ShownOverByTheXServer(frame, program.main)); }, 10000);
+    EXPECT_TRUE(onScreen) << "on the screen in front of the main window";
+    scenario::Snapshot("level-meters-shown-after-a-restart");
     ASSERT_TRUE(program.Exit());
 }
 

@@ -1,6 +1,10 @@
 #include "WindowQueries.h"
 
+#include <cstdint>
+#include <cstdio>
+
 #include "RunningProgram.h"
+#include "UnixTools.h"
 
 namespace scenario {
 
@@ -94,6 +98,24 @@ testing::AssertionResult StaysOnTop(HWND window)
     if (!WaitFor([&] { return (seen = SeenAtTheMiddleOf(window)) == window; }, 10000))
         return testing::AssertionFailure() << "not seen in ten seconds; seen instead: " << Title(seen);
     return InFrontAtEveryLook(window);
+}
+
+testing::AssertionResult ShownOverByTheXServer(HWND window, HWND other)
+{
+    const auto xWindow = [](HWND top) { return reinterpret_cast<uintptr_t>(GetPropA(top, "__wine_x11_whole_window")); };
+    const uintptr_t over = xWindow(window), under = xWindow(other);
+    if (!over || !under)
+        return testing::AssertionFailure() << "no X window for " << Title(over ? other : window);
+    // xwininfo lists the windows of each parent from the top-most down.
+    char ids[64] = {};
+    std::snprintf(ids, sizeof ids, "-v a=0x%llx -v b=0x%llx", static_cast<unsigned long long>(over),
+                  static_cast<unsigned long long>(under));
+    const int seen = unix_tools::run(std::string("xwininfo -root -tree | awk ") + ids +
+                                     " '$1 == a { found = 1; exit 0 } $1 == b { found = 1; exit 1 } END { if (!found) exit 2 }'");
+    if (seen == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << (seen == 1 ? "the X server shows it under " + Title(other)
+                                                     : std::string("the X server does not list the windows"));
 }
 
 bool Settled(HWND window)

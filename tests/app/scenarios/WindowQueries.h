@@ -25,6 +25,11 @@ testing::AssertionResult StaysOnTop(HWND window);
 // The top-level window is the one seen at its middle at every look for two
 // seconds from now.
 testing::AssertionResult InFrontAtEveryLook(HWND window);
+// The X server shows the top-level window over the other one, as a user
+// sees them, whatever the window order says: Wine's X windows of the two in
+// the X server's stacking order. False, with the reason, when either has no
+// X window.
+testing::AssertionResult ShownOverByTheXServer(HWND window, HWND other);
 // The drag that moved the window is over: the program holds the mouse no
 // more for a drag and the window stays where it is (within ten seconds).
 bool Settled(HWND window);

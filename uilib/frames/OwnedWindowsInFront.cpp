@@ -1,0 +1,281 @@
+// Wine without a window manager stacks the X windows of top-level windows
+// itself, and the window order and the X server can each go their own way:
+// - Wine raises the X window of the top-level window that takes the keyboard
+//   focus, above that window's own floating bars and modeless dialogs, and
+//   the frame comes in front of them in the window order too, with no
+//   window message at all;
+// - it raises a frame that a window over it uncovers as it goes (a docked
+//   floating pane, the docking markers) as it reads the X server's note that
+//   part of the frame was uncovered, which comes with later messages;
+// - a window hidden meanwhile keeps its old place behind the frame and is
+//   shown there again (a floating pane, a modeless dialog);
+// - Wine lifts a window's X window only when the window comes to the top of
+//   the window order; a window shown below another shown window keeps the
+//   place its X window had, which in a virtual desktop is under a frame that
+//   came up since, while the window order has it in front.
+// Windows keeps owned windows over their owner in all of these. So while
+// frames exist, one watch of their thread puts their shown windows in front
+// again, each to the top, the hindmost first: right after a focus change
+// into a frame, before the window that takes the focus hears of it; when the
+// host goes idle, right after Wine has read what the X server did; and five
+// times a second by itself, for a host without idle processing. It also
+// shows the windows that wait for their site to show.
+#include "frames/OwnedWindowsInFront.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "classlib/windows/Wnd.h"
+
+namespace {
+
+// What the window order says of a frame's shown windows.
+struct OwnedWindows
+{
+    // From the front.
+    std::vector<HWND> shown;
+    // One of them lies behind the frame.
+    bool behind = false;
+};
+
+OwnedWindows OwnedWindowsOf(HWND frame)
+{
+    OwnedWindows owned;
+    bool frameSeen = false;
+    for (HWND window = ::GetWindow(frame, GW_HWNDFIRST); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
+        frameSeen = frameSeen || window == frame;
+        if (::GetWindow(window, GW_OWNER) == frame && ::IsWindowVisible(window)) {
+            owned.shown.push_back(window);
+            owned.behind = owned.behind || frameSeen;
+        }
+    }
+    return owned;
+}
+
+// The frame's shown windows in front of it again, the hindmost first, so
+// that they keep their order among themselves. Each is put at the top, which
+// Wine also does in the X server: the window order may not yet know that the
+// frame came over them, or may not know that the X server has it so.
+void PutInFront(const OwnedWindows& owned)
+{
+    for (auto window = owned.shown.rbegin(); window != owned.shown.rend(); ++window)
+        ::SetWindowPos(*window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+using ShownOwnedWindows = std::map<HWND, std::vector<HWND>>;
+
+// The shown frames' windows in front again where one lies behind its frame
+// or was shown since the last look (see the top of the file); what each
+// frame shows now, for the next look.
+ShownOwnedWindows UncoverOwnedWindows(const std::vector<HWND>& shownFrames, const ShownOwnedWindows& lastLook)
+{
+    ShownOwnedWindows looked;
+    for (HWND frame : shownFrames) {
+        // A frame may go while the windows of another come forward.
+        if (!::IsWindow(frame))
+            continue;
+        OwnedWindows owned = OwnedWindowsOf(frame);
+        const auto before = lastLook.find(frame);
+        const bool shownSince = std::any_of(owned.shown.begin(), owned.shown.end(), [&](HWND window) {
+            return before == lastLook.end() ||
+                   std::find(before->second.begin(), before->second.end(), window) == before->second.end();
+        });
+        if (owned.behind || shownSince)
+            PutInFront(owned);
+        looked[frame] = std::move(owned.shown);
+    }
+    return looked;
+}
+
+// A hook on the messages sent costs Wine a round trip to its server for
+// every message the thread sends, which doubled the work of making the main
+// window and loading its layout. So that hook is set only while a focus
+// change into a frame is under way: the hook on focus changes and
+// activations (called for those alone) sets it, and the window that takes
+// the focus removes it as it hears of it.
+class OwnedWindowsWatch
+{
+public:
+    OwnedWindowsWatch()
+        : changes(::SetWindowsHookExA(WH_CBT, FocusChangeProc, nullptr, ::GetCurrentThreadId())),
+          timer(::SetTimer(nullptr, 0, lookPeriodMs, LookProc))
+    {
+    }
+    ~OwnedWindowsWatch()
+    {
+        StopWatchingSent();
+        if (changes)
+            ::UnhookWindowsHookEx(changes);
+        if (timer)
+            ::KillTimer(nullptr, timer);
+    }
+    OwnedWindowsWatch(const OwnedWindowsWatch&) = delete;
+    OwnedWindowsWatch& operator=(const OwnedWindowsWatch&) = delete;
+
+    // Shows the windows whose site shows, then brings forward what needs it.
+    static void Look();
+
+    // Frames, and windows waiting for their site: the watch runs while either has one.
+    std::vector<CWnd*> frames;
+    std::vector<std::pair<HWND, HWND>> waitingForSite;
+
+private:
+    static LRESULT CALLBACK FocusChangeProc(int code, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK SentMessageProc(int code, WPARAM wParam, LPARAM lParam);
+    static void CALLBACK LookProc(HWND, UINT, UINT_PTR, DWORD);
+    static constexpr UINT lookPeriodMs = 200;
+
+    // The frame whose window tree holds the window, or null.
+    HWND FrameHolding(HWND window) const;
+    void ShowWindowsWhoseSiteShows();
+    std::vector<HWND> ShownFrames() const;
+    void WatchSent()
+    {
+        if (!sent)
+            sent = ::SetWindowsHookExA(WH_CALLWNDPROC, SentMessageProc, nullptr, ::GetCurrentThreadId());
+    }
+    void StopWatchingSent()
+    {
+        if (sent)
+            ::UnhookWindowsHookEx(sent);
+        sent = nullptr;
+    }
+
+    HHOOK changes;
+    HHOOK sent = nullptr;
+    UINT_PTR timer;
+    ShownOwnedWindows shownAtLastLook;
+};
+
+std::unique_ptr<OwnedWindowsWatch>& TheWatch()
+{
+    static std::unique_ptr<OwnedWindowsWatch> watch;
+    return watch;
+}
+
+HWND OwnedWindowsWatch::FrameHolding(HWND window) const
+{
+    const HWND root = window ? ::GetAncestor(window, GA_ROOT) : nullptr;
+    for (CWnd* frame : frames)
+        if (root && frame->m_hWnd == root)
+            return root;
+    return nullptr;
+}
+
+LRESULT CALLBACK OwnedWindowsWatch::FocusChangeProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    // An activated frame takes the focus too (or gives it to one of its windows).
+    if (code == HCBT_SETFOCUS || code == HCBT_ACTIVATE)
+        if (OwnedWindowsWatch* watch = TheWatch().get(); watch && watch->FrameHolding(reinterpret_cast<HWND>(wParam)))
+            watch->WatchSent();
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK OwnedWindowsWatch::SentMessageProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    OwnedWindowsWatch* watch = TheWatch().get();
+    const bool focusTaken = watch && code == HC_ACTION && sent->message == WM_SETFOCUS;
+    if (focusTaken)
+        if (HWND frame = watch->FrameHolding(sent->hwnd))
+            PutInFront(OwnedWindowsOf(frame));
+    const LRESULT result = ::CallNextHookEx(nullptr, code, wParam, lParam);
+    // The frame's windows may have ended the watch meanwhile.
+    if (focusTaken)
+        if (OwnedWindowsWatch* still = TheWatch().get())
+            still->StopWatchingSent();
+    return result;
+}
+
+void CALLBACK OwnedWindowsWatch::LookProc(HWND, UINT, UINT_PTR, DWORD)
+{
+    Look();
+}
+
+void OwnedWindowsWatch::Look()
+{
+    // A window told that its site shows, or brought forward, may end the watch.
+    if (OwnedWindowsWatch* watch = TheWatch().get())
+        watch->ShowWindowsWhoseSiteShows();
+    const OwnedWindowsWatch* watch = TheWatch().get();
+    if (!watch)
+        return;
+    ShownOwnedWindows looked = UncoverOwnedWindows(watch->ShownFrames(), watch->shownAtLastLook);
+    if (OwnedWindowsWatch* still = TheWatch().get())
+        still->shownAtLastLook = std::move(looked);
+}
+
+std::vector<HWND> OwnedWindowsWatch::ShownFrames() const
+{
+    std::vector<HWND> shown;
+    for (CWnd* frame : frames)
+        if (frame->m_hWnd && ::IsWindowVisible(frame->m_hWnd))
+            shown.push_back(frame->m_hWnd);
+    return shown;
+}
+
+void OwnedWindowsWatch::ShowWindowsWhoseSiteShows()
+{
+    // Each is told once, after the list is settled: a window told may wait again.
+    std::vector<HWND> ready;
+    std::erase_if(waitingForSite, [&](const std::pair<HWND, HWND>& waiting) {
+        const auto [window, site] = waiting;
+        if (!::IsWindow(window) || !::IsWindow(site))
+            return true;
+        if (!::IsWindowVisible(site))
+            return false;
+        ready.push_back(window);
+        return true;
+    });
+    for (HWND window : ready)
+        ::SendMessageA(window, VaroSiteShownMessage(), 0, 0);
+}
+
+// The watch of the thread, made when first asked for.
+OwnedWindowsWatch& Watch()
+{
+    std::unique_ptr<OwnedWindowsWatch>& watch = TheWatch();
+    if (!watch)
+        watch = std::make_unique<OwnedWindowsWatch>();
+    return *watch;
+}
+
+} // namespace
+
+void VaroJoinOwnedWindowsWatch(CWnd* frame)
+{
+    OwnedWindowsWatch& watch = Watch();
+    if (std::find(watch.frames.begin(), watch.frames.end(), frame) == watch.frames.end())
+        watch.frames.push_back(frame);
+}
+
+void VaroLeaveOwnedWindowsWatch(CWnd* frame)
+{
+    std::unique_ptr<OwnedWindowsWatch>& watch = TheWatch();
+    if (!watch)
+        return;
+    std::erase(watch->frames, frame);
+    if (watch->frames.empty() && watch->waitingForSite.empty())
+        watch.reset();
+}
+
+void VaroShowOnceSiteShows(HWND window, HWND site)
+{
+    OwnedWindowsWatch& watch = Watch();
+    std::erase_if(watch.waitingForSite, [&](const std::pair<HWND, HWND>& waiting) { return waiting.first == window; });
+    watch.waitingForSite.emplace_back(window, site);
+}
+
+void VaroLookAtOwnedWindows()
+{
+    OwnedWindowsWatch::Look();
+}
+
+UINT VaroSiteShownMessage()
+{
+    static const UINT message = RegisterWindowMessageA("VaroMSG_SITESHOWN");
+    return message;
+}
