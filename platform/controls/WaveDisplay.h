@@ -125,6 +125,8 @@ private:
     HRESULT OpenDevice(LONG bufferMs);
     HRESULT StartPlayback(LONGLONG from, LONGLONG to);
     void StopPlayback();
+    // Takes the device's play position, within the range being played.
+    void ReadPlayPosition();
     void FollowPlayback();
     void FeedDevice(LONGLONG from, LONGLONG to);
 

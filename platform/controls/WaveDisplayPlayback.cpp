@@ -56,6 +56,9 @@ STDMETHODIMP CWaveDisplay::Pause()
     // The cursor stays where playback was, so that Play continues from there.
     if (!m_playing)
         return S_FALSE;
+    // Where the device is now: on a busy machine the timer that follows it
+    // may not have run since playback got well past its last look.
+    ReadPlayPosition();
     const LONGLONG reached = m_playPosition;
     StopPlayback();
     if (reached >= 0)
@@ -166,6 +169,13 @@ void CWaveDisplay::StopPlayback()
     m_device.Release();
 }
 
+void CWaveDisplay::ReadPlayPosition()
+{
+    LONGLONG position = m_playPosition;
+    if (m_device && SUCCEEDED(m_device->GetPlayPosition(&position)))
+        m_playPosition = std::clamp(position, m_playFrom, m_playTo);
+}
+
 void CWaveDisplay::FollowPlayback()
 {
     if (m_scrubbing) {
@@ -177,9 +187,7 @@ void CWaveDisplay::FollowPlayback()
     }
     if (!m_playing)
         return;
-    LONGLONG position = m_playPosition;
-    if (m_device && SUCCEEDED(m_device->GetPlayPosition(&position)))
-        m_playPosition = std::clamp(position, m_playFrom, m_playTo);
+    ReadPlayPosition();
     if (m_fed) {
         // Everything was written and the device drained it: the range is over.
         StopPlayback();

@@ -47,6 +47,11 @@ void CProgressDlg::OnCancel()
     // ended, so that the caller never destroys a task under its worker.
     if (m_bCancelled)
         return;
+    // A task that has already run to its end is done, though the poll that
+    // ends the dialog has not come yet on a busy machine: its result (a file
+    // written whole) stands.
+    if (!m_pTask->IsRunning())
+        return;
     m_bCancelled = true;
     m_pTask->Abort();
     if (CWnd* pCancel = GetDlgItem(IDCANCEL))

@@ -256,6 +256,22 @@ TEST_F(DialogTest, CancelledProgressDialogReturnsOnlyAfterTheWorkerEnded)
     EXPECT_FALSE(task.IsRunning());              // safe to destroy now
 }
 
+TEST_F(DialogTest, ACancelThatComesAfterTheTaskEndedLeavesItDone)
+{
+    ScriptedTask task("Save As");
+    task.m_release = true;                       // the work has ended before the user's cancel
+    CProgressDlg dlg(&task);
+    CScript script([&] {
+        HWND hDlg = FindDialog("Please Wait");
+        if (!hDlg || task.IsRunning())
+            return false;
+        ::PostMessageA(hDlg, WM_COMMAND, IDCANCEL, 0);
+        return true;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_FALSE(task.m_sawAbort);
+}
+
 } // namespace
 
 namespace {
