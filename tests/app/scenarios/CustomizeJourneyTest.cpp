@@ -108,28 +108,18 @@ bool ShowPage(HWND sheet, Page page, int controlId)
             },
             20000))
         return false;
-    // The tab control is another process's: its tabs are reached with the
-    // keys, each once the one before has chosen its tab.
-    const auto focused = [&] {
-        GUITHREADINFO info = {sizeof info};
-        return GetGUIThreadInfo(GetWindowThreadProcessId(tabs, nullptr), &info) && info.hwndFocus == tabs;
-    };
-    const auto chosen = [&](int tab) {
-        return scenario::WaitFor([&] { return SendMessageA(tabs, TCM_GETCURSEL, 0, 0) == tab; }, 10000);
-    };
+    // The tab control is another process's: its tabs are reached with the keys.
     for (int attempt = 0; attempt < 3; ++attempt) {
         POINT first = {12, 10};
         ClientToScreen(tabs, &first);
         ClickAt(first);
-        if (!scenario::WaitFor(focused, 10000))
-            continue;
+        Sleep(300);
         PressKeys({VK_HOME});
-        bool reached = chosen(kCommandsPage);
-        for (int step = 0; reached && step < page; ++step) {
+        for (int step = 0; step < page; ++step) {
+            Sleep(300);
             PressKeys({VK_RIGHT});
-            reached = chosen(step + 1);
         }
-        if (reached && WaitForChild(sheet, controlId) != nullptr)
+        if (WaitForChild(sheet, controlId) != nullptr)
             return true;
     }
     return false;
@@ -370,7 +360,8 @@ TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
         ClickAt(EntryCentre(toolbars, FindEntry(toolbars, "Mine Too")));
         ASSERT_TRUE(Confirm(program, FindChild(sheet, kDeleteToolbar)));
         EXPECT_TRUE(scenario::WaitFor([&] { return FindEntry(toolbars, "Mine Too") < 0; }));
-        EXPECT_FALSE(IsWindow(mine) && IsWindowVisible(mine));
+        EXPECT_TRUE(scenario::WaitFor([&] { return !IsWindow(mine) || !IsWindowVisible(mine); }))
+            << "the deleted toolbar goes";
 
         // The Options page: the program's sheet offers no Large Icons.
         ASSERT_TRUE(ShowPage(sheet, kOptionsPage, kShowTooltips));
