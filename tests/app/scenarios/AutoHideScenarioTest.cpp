@@ -21,6 +21,7 @@ using scenario::PaneGroupOf;
 using scenario::RectOf;
 
 const int kLevelMetersPaneId = 59424;
+const int kOutputVolumePaneId = 59431;
 
 // The middle of a caption button, found as the eye finds it: the glyphs are
 // the narrow runs of ink in the caption from its right end, the close
@@ -126,6 +127,21 @@ bool SlideOutByHovering(HWND strips, HWND meters)
     return false;
 }
 
+// The group that shows the Level Meters and the Output Volume as tabs of
+// one tab window, docked in the main window and shown; null while they are
+// apart (pinned away, each pane then stands in the main window alone).
+HWND OutputGroup(HWND main, HWND meters)
+{
+    HWND tabs = GetParent(meters);
+    HWND volume = scenario::FindDescendant(main, kOutputVolumePaneId);
+    char name[64] = {};
+    GetClassNameA(tabs, name, sizeof name);
+    if (!volume || GetParent(volume) != tabs || std::string(name).rfind("VaroTabWnd", 0) != 0)
+        return nullptr;
+    HWND group = PaneGroupOf(meters);
+    return IsWindowVisible(group) && GetAncestor(group, GA_ROOT) == main ? group : nullptr;
+}
+
 struct Program
 {
     scenario::RunningProgram running;
@@ -160,8 +176,8 @@ TEST(AutoHideScenario, PanesPinnedToAStripSlideOutStayPinnedAcrossARestartAndCom
     {
         Program program(arguments);
         ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
-        HWND group = PaneGroupOf(program.meters);
-        ASSERT_NE(group, nullptr);
+        HWND group = OutputGroup(program.main, program.meters);
+        ASSERT_NE(group, nullptr) << "the output panes start as one group";
         docked = RectOf(group);
         POINT pin = {};
         scenario::Snapshot("auto-hide-start");
@@ -203,8 +219,9 @@ TEST(AutoHideScenario, PanesPinnedToAStripSlideOutStayPinnedAcrossARestartAndCom
             << "the strip goes";
         // Back as the group they were, docked at its size.
         HWND group = nullptr;
-        ASSERT_TRUE(scenario::WaitFor([&] { return (group = PaneGroupOf(program.meters)) != nullptr; }, 10000));
-        EXPECT_TRUE(IsWindowVisible(group));
+        ASSERT_TRUE(scenario::WaitFor([&] { return (group = OutputGroup(program.main, program.meters)) != nullptr; }))
+            << "the Level Meters and the Output Volume are tabs of one group again";
+        ASSERT_TRUE(scenario::Settled(group));
         const RECT back = RectOf(group);
         EXPECT_EQ(back.right - back.left, docked.right - docked.left);
         EXPECT_EQ(back.right, docked.right);

@@ -20,10 +20,12 @@
 #include "TestSupport.h"
 #include "UnixTools.h"
 #include "VirtualDrives.h"
+#include "WindowQueries.h"
 
 namespace {
 
 using scenario::ClickAt;
+using scenario::MenuCommand;
 using scenario::PressKeys;
 using scenario::WaitFor;
 using virtual_drives::TestDrive;
@@ -159,17 +161,6 @@ HWND WaitForTrackList(DWORD processId)
     return search.found;
 }
 
-// A menu command through the keyboard: Alt and the menu's letter, then the
-// keys that reach the item, each after the menu has had time to open.
-void MenuCommand(WORD menuKey, std::initializer_list<WORD> itemKeys)
-{
-    PressKeys({VK_MENU, menuKey});
-    for (const WORD key : itemKeys) {
-        Sleep(500);
-        PressKeys({key});
-    }
-}
-
 // The number of the program's popup menus that show, and the place of the
 // one furthest right (the last submenu opened).
 int RightmostPopupMenu(DWORD processId, RECT& place)
@@ -181,26 +172,34 @@ int RightmostPopupMenu(DWORD processId, RECT& place)
     return static_cast<int>(menus.size());
 }
 
+// The drag source's caption while its drag runs: what the window under the
+// cursor would do with the files.
+std::string DragFeedback(HWND hSource)
+{
+    char text[64] = {};
+    GetWindowTextA(hSource, text, sizeof text);
+    return text;
+}
+
 // The button pressed on a window, the mouse moved slowly to the point and
-// let go there: a drag that the window starts itself.
+// let go there once the window under it takes the files: a drag that the
+// window starts itself.
 void DragFrom(HWND hSource, POINT to)
 {
-    RECT rect = {};
-    GetWindowRect(hSource, &rect);
-    const POINT from = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    const RECT rect = scenario::RectOf(hSource);
+    const POINT from = scenario::Centre(rect);
     testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from);
-    Sleep(200);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, from);
-    Sleep(300);
+    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN, from);
+    EXPECT_TRUE(WaitFor([&] { return DragFeedback(hSource) != "Drag Source"; })) << "the drag begins";
     const int steps = 20;
     for (int i = 1; i <= steps; ++i) {
         const POINT at = {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
         testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
         Sleep(50);
     }
-    Sleep(300);
-    testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, to);
-    Sleep(300);
+    EXPECT_TRUE(WaitFor([&] { return DragFeedback(hSource) == "Drag Source: copy"; }))
+        << "the window under the cursor takes the files: " << DragFeedback(hSource);
+    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP, to);
 }
 
 // The file manager's drag of the files onto the point; the drag source's exit code.
@@ -334,8 +333,9 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
     ASSERT_TRUE(WaitFor([&] { return Rows(hList).size() == 3; })) << Titles(hList);
 
     // CD Project > Import File...
-    MenuCommand('C', {'I'});
-    ASSERT_NE(program.WaitForWindow("Open", 10000), nullptr);
+    ASSERT_TRUE(
+        MenuCommand(program.ProcessId(), 'C', {'I'}, [&] { return program.WaitForWindow("Open", 0) != nullptr; }))
+        << program.ShownWindows();
     scenario::TypeText(scratch.path("Tide.aiff"));
     PressKeys({VK_RETURN});
     ASSERT_TRUE(WaitFor([&] { return Rows(hList).size() == 4; })) << Titles(hList);
@@ -356,9 +356,10 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
     ASSERT_TRUE(WaitFor([&] { return Titles(hList) == "Meadow,Harbour,Tide"; }, 5000)) << Titles(hList);
 
     // CD Project > CD Properties: the disc's title and performer.
-    MenuCommand('C', {'R'});
-    HWND hProperties = program.WaitForWindow("CD Properties", 10000);
-    ASSERT_NE(hProperties, nullptr);
+    HWND hProperties = nullptr;
+    ASSERT_TRUE(MenuCommand(program.ProcessId(), 'C', {'R'},
+                            [&] { return (hProperties = program.WaitForWindow("CD Properties", 0)) != nullptr; }))
+        << program.ShownWindows();
     scenario::TypeInto(GetDlgItem(hProperties, IDC_CD_TITLE), "Field Days");
     scenario::TypeInto(GetDlgItem(hProperties, IDC_CD_PERFORMER), "The Walkers");
     scenario::Snapshot("cd-properties");
@@ -366,9 +367,12 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
     ASSERT_TRUE(program.WaitUntilGone("CD Properties", 10000));
 
     // CD Project > Burn to CD: two copies.
-    MenuCommand('C', {'B'});
-    HWND hBurner = program.WaitForWindowWithControl(IDC_BURN_DEVICE, 10000);
-    ASSERT_NE(hBurner, nullptr);
+    HWND hBurner = nullptr;
+    const auto burnerShown = [&] {
+        return (hBurner = program.WaitForWindowWithControl(IDC_BURN_DEVICE, 0)) != nullptr;
+    };
+    ASSERT_TRUE(MenuCommand(program.ProcessId(), 'C', {'B'}, burnerShown))
+        << program.ShownWindows();
     EXPECT_EQ(scenario::ComboItems(GetDlgItem(hBurner, IDC_BURN_DEVICE)), std::vector<std::string>{"Scenario Burner"});
     EXPECT_EQ(scenario::ComboItems(GetDlgItem(hBurner, IDC_BURN_SPEED)), (std::vector<std::string>{"10X", "40X", "48X"}));
     scenario::TypeInto(GetDlgItem(hBurner, IDC_BURN_COPIES), "2");

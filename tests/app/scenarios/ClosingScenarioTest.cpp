@@ -20,13 +20,10 @@ RECT FrameRect(HWND hWnd)
 
 bool WaitForWidth(HWND hWnd, bool (*wanted)(int width))
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    return scenario::WaitFor([&] {
         const RECT rect = FrameRect(hWnd);
-        if (wanted(rect.right - rect.left))
-            return true;
-        Sleep(100);
-    }
-    return false;
+        return wanted(rect.right - rect.left);
+    });
 }
 
 TEST(ClosingScenario, ClosingInFullScreenKeepsTheWindowsOwnPlace)

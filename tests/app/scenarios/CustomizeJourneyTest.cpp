@@ -83,7 +83,6 @@ int FindEntry(HWND list, const std::string& text)
 POINT EntryCentre(HWND list, int entry)
 {
     SendMessageA(list, LB_SETTOPINDEX, entry, 0);
-    Sleep(200);
     const int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, entry, 0));
     const int top = static_cast<int>(SendMessageA(list, LB_GETTOPINDEX, 0, 0));
     POINT centre = {30, (entry - top) * height + height / 2};
@@ -178,15 +177,15 @@ bool NameToolbar(const scenario::RunningProgram& program, HWND button, const std
     return program.WaitUntilGone("Toolbar Name", 10000);
 }
 
-// Answers Yes to the question the click asked.
+// Answers Yes to the question the click asked; true once its box has gone.
 bool Confirm(const scenario::RunningProgram& program, HWND button)
 {
     scenario::ClickWindow(button);
-    if (!program.WaitForWindowWithControl(0xFFFF, 10000))
+    HWND question = program.WaitForWindowWithControl(0xFFFF, 10000);
+    if (!question)
         return false;
     PressKeys({VK_RETURN});
-    Sleep(500);
-    return true;
+    return scenario::WaitFor([&] { return !IsWindow(question) || !IsWindowVisible(question); });
 }
 
 DWORD Parameter(const char* name)
@@ -212,8 +211,10 @@ RECT OpenMenuOfTitle(const scenario::RunningProgram& program, HWND menuBar, int 
 {
     ClickAt(scenario::MenuTitleCentre(menuBar, title));
     std::vector<RECT> menus;
-    scenario::WaitFor([&] { return !(menus = scenario::ShownPopupMenus(program.ProcessId())).empty(); }, 5000);
-    Sleep(300);
+    if (!scenario::WaitFor([&] { return (menus = scenario::ShownPopupMenus(program.ProcessId())).size() == 1; }))
+        return {};
+    // Its place once it is drawn there.
+    scenario::SettledScreen(menus.front());
     menus = scenario::ShownPopupMenus(program.ProcessId());
     return menus.size() == 1 ? menus.front() : RECT{};
 }
@@ -227,7 +228,6 @@ bool SaveAsFromTheEndOfTheEditMenu(const scenario::RunningProgram& program, HWND
     if (!scenario::WaitFor([&] { return scenario::ShownPopupMenus(program.ProcessId()).size() == 1; }, 10000))
         return false;
     PressKeys({VK_END});
-    Sleep(300);
     PressKeys({VK_RETURN});
     if (!program.WaitForWindow("Save As", 10000))
         return false;
@@ -248,8 +248,8 @@ RECT ClickFirstRowOf(const scenario::RunningProgram& program, const RECT& menu)
         return RECT{};
     };
     RECT found = {};
-    scenario::WaitFor([&] { return !IsRectEmpty(&(found = opened())); }, 5000);
-    Sleep(300);
+    if (scenario::WaitFor([&] { return !IsRectEmpty(&(found = opened())); }))
+        scenario::SettledScreen(found); // its place once it is drawn there
     return opened();
 }
 
@@ -279,7 +279,7 @@ HWND OpenSheet(const scenario::RunningProgram& program, HWND main)
         if (scenario::WaitFor(viewShown, 5000)) {
             PressKeys({'T'});
             if (scenario::WaitFor(toolbarsShown, 5000)) {
-                Sleep(300); // the menu's items drawn
+                scenario::SettledScreen(toolbars); // the menu's items drawn
                 ClickAt({(toolbars.left + toolbars.right) / 2, toolbars.bottom - 14});
                 if (HWND sheet = program.WaitForWindow("Customize", 20000))
                     return sheet;
@@ -331,7 +331,8 @@ TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
         HWND categories = FindChild(sheet, kCategories);
         HWND commands = FindChild(sheet, kCommands);
         ClickAt(EntryCentre(categories, FindEntry(categories, "File")));
-        Sleep(300);
+        ASSERT_TRUE(scenario::WaitFor([&] { return FindEntry(commands, "Save As...") >= 0; }))
+            << "the File category lists its commands";
         const RECT standardBefore = WindowRect(standard);
         DragEntryTo(commands, "Save As...", {standardBefore.right - 6, (standardBefore.top + standardBefore.bottom) / 2});
         EXPECT_TRUE(scenario::WaitFor([&] { return Width(WindowRect(standard)) > Width(standardBefore); }))
@@ -358,16 +359,17 @@ TEST(CustomizeJourney, BarsCustomisedInTheSheetStayAfterARestart)
 
         ClickAt(EntryCentre(toolbars, FindEntry(toolbars, "Mine Too")));
         ASSERT_TRUE(Confirm(program, FindChild(sheet, kDeleteToolbar)));
-        EXPECT_LT(FindEntry(toolbars, "Mine Too"), 0);
-        EXPECT_FALSE(IsWindow(mine) && IsWindowVisible(mine));
+        EXPECT_TRUE(scenario::WaitFor([&] { return FindEntry(toolbars, "Mine Too") < 0; }));
+        EXPECT_TRUE(scenario::WaitFor([&] { return !IsWindow(mine) || !IsWindowVisible(mine); }))
+            << "the deleted toolbar goes";
 
         // The Options page: the program's sheet offers no Large Icons.
         ASSERT_TRUE(ShowPage(sheet, kOptionsPage, kShowTooltips));
         EXPECT_EQ(FindChild(sheet, kLargeIcons), nullptr);
         scenario::ClickWindow(FindChild(sheet, kShortcutKeys));
         scenario::ClickWindow(FindChild(sheet, kShowTooltips));
-        Sleep(300);
-        EXPECT_FALSE(IsWindowEnabled(FindChild(sheet, kShortcutKeys)));
+        EXPECT_TRUE(scenario::WaitFor([&] { return !IsWindowEnabled(FindChild(sheet, kShortcutKeys)); }))
+            << "shortcut keys in tips go with the tips";
 
         scenario::CloseByButton(sheet, IDCANCEL);
         ASSERT_TRUE(program.WaitUntilGone("Customize", 10000));

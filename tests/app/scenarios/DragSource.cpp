@@ -2,7 +2,9 @@
 // when the left button goes down on it, drags the files named on its command
 // line with OLE drag and drop as a file list (CF_HDROP). Wherever the button
 // is let go, the drop happens. The exit code says how it ended: 0 copied,
-// 1 refused or cancelled, 2 bad command line or start failure.
+// 1 refused or cancelled, 2 bad command line or start failure. While the
+// drag runs, the window's caption says whether the window under the cursor
+// takes the files: "Drag Source: copy" or "Drag Source: none".
 //
 //   drag-source.exe LEFT TOP FILE...   (the window's top-left screen corner)
 #include <windows.h>
@@ -21,6 +23,7 @@ const int kWindowSize = 80;
 
 std::vector<std::string> g_files;
 int g_exitCode = 1;
+HWND g_window = nullptr;
 
 // The file list as the shell hands it over: a DROPFILES header and the
 // names, each ended by a zero, the list by another.
@@ -115,12 +118,17 @@ public:
             return DRAGDROP_S_CANCEL;
         return (keys & MK_LBUTTON) ? S_OK : DRAGDROP_S_DROP;
     }
-    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+    HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD effect) override
+    {
+        SetWindowTextA(g_window, (effect & DROPEFFECT_COPY) ? "Drag Source: copy" : "Drag Source: none");
+        return DRAGDROP_S_USEDEFAULTCURSORS;
+    }
 };
 
 LRESULT CALLBACK WindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_LBUTTONDOWN) {
+        g_window = hWnd;
         FileListData data;
         ButtonDropSource source;
         DWORD effect = DROPEFFECT_NONE;

@@ -125,7 +125,6 @@ void ClickRow(HWND hList, int row, bool bAdd)
     testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, at);
     if (bAdd)
         testing_support::SendKey(VK_CONTROL, KEYEVENTF_KEYUP);
-    Sleep(300);
 }
 
 // The captions of the program's document windows inside the main window.
@@ -218,8 +217,11 @@ TEST(ExtractionJourney, TracksOfADiscNamedFromCddbBecomeRecordings)
     for (int attempt = 0; attempt < 8 && !hQuestion; ++attempt) {
         PressKeys({VK_MENU, 'F'});
         RECT fileMenu = {};
-        if (WaitFor([&] { return LeftmostPopupMenu(program.ProcessId(), fileMenu) == 2; }, 5000) && (Sleep(300), true))
+        if (WaitFor([&] { return LeftmostPopupMenu(program.ProcessId(), fileMenu) == 2; }, 5000)) {
+            // Clicked where the menu shows the item, once the menu is drawn.
+            scenario::SettledScreen(fileMenu);
             ClickAt({(fileMenu.left + fileMenu.right) / 2, fileMenu.top + (fileMenu.bottom - fileMenu.top) * 58 / 184});
+        }
         hQuestion = program.WaitForWindowWithControl(0xFFFF, 5000);
         if (!hQuestion)
             PressKeys({VK_ESCAPE});

@@ -74,8 +74,7 @@ TEST(HelpScenario, TheConnectionPageHelpTopicsAndF1ShowTheirPages)
     // Help > Help Topics from the keyboard, as the menu's letters lead.
     SetForegroundWindow(hMain);
     scenario::ClickToFocus(scenario::FindWizardControl(process, IDC_CONNECTION_DIRECT));
-    scenario::PressKeys({VK_MENU, 'H'});
-    Sleep(300);
+    ASSERT_TRUE(scenario::OpenMenu(process, 'H')) << "the Help menu opens";
     scenario::PressKeys({'H'});
     hHelp = WaitForHelpPage(program, "Welcome to V-EKO Tarnwick 5");
     ASSERT_NE(hHelp, nullptr) << "Help > Help Topics: " << program.ShownWindows();

@@ -38,9 +38,6 @@ TEST(MenuBarScenario, ANarrowMainWindowWrapsTheMenuBarAndItsLastTitlesOpenByMous
         const RECT bar = RectOf(menuBar);
         return bar.bottom - bar.top > oneRow.bottom - oneRow.top;
     })) << "the menu bar takes a second row";
-    Sleep(500); // its titles drawn in their rows
-    scenario::Snapshot("menu-bar-wrapped");
-
     // File, Edit, View, Sound, Volume, Effects, Enhancement, Analysis,
     // Plug-Ins, Options, then Window and Help.
     struct Title
@@ -48,7 +45,19 @@ TEST(MenuBarScenario, ANarrowMainWindowWrapsTheMenuBarAndItsLastTitlesOpenByMous
         const char* name;
         int number;
     };
-    for (const Title title : {Title{"Window", 10}, Title{"Help", 11}}) {
+    const Title lastTitles[] = {{"Window", 10}, {"Help", 11}};
+    const auto inSecondRow = [&](const Title& title) {
+        const RECT bar = RectOf(menuBar);
+        const POINT centre = scenario::MenuTitleCentre(menuBar, title.number);
+        return centre.x > bar.left && centre.y > (bar.top + bar.bottom) / 2;
+    };
+    // The bar repaints once it has grown: the titles drawn in their rows,
+    // and nothing of it drawn any more.
+    scenario::WaitFor([&] { return inSecondRow(lastTitles[0]) && inSecondRow(lastTitles[1]); });
+    scenario::SettledScreen(RectOf(menuBar));
+    scenario::Snapshot("menu-bar-wrapped");
+
+    for (const Title title : lastTitles) {
         SCOPED_TRACE(title.name);
         const RECT bar = RectOf(menuBar);
         const POINT centre = scenario::MenuTitleCentre(menuBar, title.number);

@@ -368,15 +368,26 @@ TEST(PaneLayoutScenario, ATabDraggedOutWithTheServersMouseFollowsTheCursor)
         HWND hFrame = FloatingFrameOf(program.hMeters);
         return hFrame && Under(RectOf(hFrame), cursor);
     };
-    ASSERT_TRUE(xdotool("mousemove" + at(tab) + " mousedown 1"));
     const POINT place = program.OpenPlace();
     // A hand's pace: each move waits for the frame to come under the cursor.
+    // The first step already leaves the tab strip, which tears the tab off.
     constexpr int steps = 6;
-    bool underWhileHeld = false;
+    const auto stepTo = [&](int step) {
+        return POINT{tab.x + (place.x - tab.x) * step / steps, tab.y + (place.y - tab.y) * step / steps};
+    };
+    const RECT group = RectOf(hGroup);
+    const RECT strip = {group.left, RectOf(program.hMeters).bottom, group.right, group.bottom};
+    ASSERT_FALSE(Under(strip, stepTo(1))) << "the tab strip " << Describe(strip);
+    ASSERT_TRUE(xdotool("mousemove" + at(tab) + " mousedown 1"));
+    std::string notFollowed;
     for (int step = 1; step <= steps; ++step) {
-        const POINT cursor = {tab.x + (place.x - tab.x) * step / steps, tab.y + (place.y - tab.y) * step / steps};
+        const POINT cursor = stepTo(step);
         ASSERT_TRUE(xdotool("mousemove" + at(cursor)));
-        underWhileHeld = scenario::WaitFor([&] { return frameUnder(cursor); }, step < steps ? 3000 : 10000);
+        if (!scenario::WaitFor([&] { return frameUnder(cursor); }, 10000)) {
+            HWND hFrame = FloatingFrameOf(program.hMeters);
+            notFollowed += " step " + std::to_string(step) + " to " + std::to_string(cursor.x) + "," +
+                           std::to_string(cursor.y) + ": " + (hFrame ? Describe(RectOf(hFrame)) : "no frame") + ";";
+        }
     }
     ASSERT_TRUE(xdotool("mouseup 1"));
     HWND hFrame = nullptr;
@@ -384,7 +395,7 @@ TEST(PaneLayoutScenario, ATabDraggedOutWithTheServersMouseFollowsTheCursor)
         << "the Level Meters pane floats";
     ASSERT_TRUE(Settled(hFrame));
     scenario::Snapshot("level-meters-dragged-by-the-server");
-    EXPECT_TRUE(underWhileHeld) << "the frame follows the cursor while the button is held";
+    EXPECT_EQ(notFollowed, "") << "the frame follows the cursor at every step while the button is held";
     EXPECT_TRUE(Under(RectOf(hFrame), place)) << "let go at the cursor: " << Describe(RectOf(hFrame));
     ASSERT_TRUE(program.Exit());
 }

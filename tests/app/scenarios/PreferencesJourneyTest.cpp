@@ -117,17 +117,11 @@ HWND CurrentPage(HWND hSheet)
 // the first click came before the page was ready; true once it is ticked.
 bool Tick(HWND hCheckBox)
 {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        scenario::ClickWindow(hCheckBox);
-        for (int i = 0; i < 20; ++i) {
-            DWORD_PTR state = 0;
-            SendMessageTimeoutA(hCheckBox, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &state);
-            if (state == BST_CHECKED)
-                return true;
-            Sleep(50);
-        }
-    }
-    return false;
+    return scenario::ClickUntil(hCheckBox, [&] {
+        DWORD_PTR state = 0;
+        SendMessageTimeoutA(hCheckBox, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 5000, &state);
+        return state == BST_CHECKED;
+    });
 }
 
 // The page after the one that shows, once the sheet shows it.
@@ -135,11 +129,8 @@ HWND NextPage(HWND hSheet)
 {
     const HWND hShown = CurrentPage(hSheet);
     PressKeys({VK_CONTROL, VK_TAB});
-    HWND hNext = CurrentPage(hSheet);
-    for (int i = 0; i < 100 && (!hNext || hNext == hShown); ++i) {
-        Sleep(50);
-        hNext = CurrentPage(hSheet);
-    }
+    HWND hNext = nullptr;
+    scenario::WaitFor([&] { return (hNext = CurrentPage(hSheet)) != nullptr && hNext != hShown; });
     return hNext != hShown ? hNext : nullptr;
 }
 
@@ -263,10 +254,8 @@ TEST_F(PreferencesJourney, SettingsZoomAndAbout)
     PressKeys({VK_CONTROL, 'N'});
     HWND hClient = GetParent(hFirst);
     HWND hSecond = hFirst;
-    for (int i = 0; i < 50 && hSecond == hFirst; ++i) {
-        Sleep(100);
-        hSecond = reinterpret_cast<HWND>(SendMessageA(hClient, WM_MDIGETACTIVE, 0, 0));
-    }
+    scenario::WaitFor(
+        [&] { return (hSecond = reinterpret_cast<HWND>(SendMessageA(hClient, WM_MDIGETACTIVE, 0, 0))) != hFirst; });
     ASSERT_NE(hSecond, hFirst) << "a new recording window is active";
     EXPECT_TRUE(TextComesToRead(hZoom, "100%")) << TextOf(hZoom);
     PressKeys({VK_CONTROL, VK_F4});
@@ -326,10 +315,15 @@ RECT FindButtonByTip(DWORD processId, HWND hBar, const std::string& text, std::s
             MapWindowPoints(hBar, nullptr, reinterpret_cast<POINT*>(&place), 2);
             const POINT middle = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
             testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, middle);
-            std::string tip;
-            scenario::WaitFor([&] { return IsWindowVisible(hTip) && !(tip = TextOf(hTip)).empty(); }, 3000);
-            Sleep(300);
-            tip = TextOf(hTip);
+            // The tip of the button before may still show: the text is read
+            // once the tip shows for this one.
+            const auto showsThisTool = [&] {
+                TOOLINFOA current = {TTTOOLINFOA_V1_SIZE};
+                return IsWindowVisible(hTip) && SendWithData(hTip, TTM_GETCURRENTTOOLA, 0, current) &&
+                       current.hwnd == tool.hwnd && current.uId == tool.uId && !TextOf(hTip).empty();
+            };
+            scenario::WaitFor(showsThisTool, 10000);
+            const std::string tip = TextOf(hTip);
             seen += "[" + tip + "]";
             if (tip.rfind(text, 0) == 0)
                 return place;
@@ -420,11 +414,19 @@ TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
     HWND hFolderList = scenario::FindDescendant(hFolders, 1015);
     ASSERT_NE(hFolderList, nullptr);
     ASSERT_TRUE(scenario::ClickToFocus(hFolderList));
+    // The new entry is typed into an edit box that takes the focus, and
+    // Enter puts it into the list, the box gone.
+    const auto editing = [&] {
+        GUITHREADINFO info = {sizeof info};
+        char type[16] = {};
+        return GetGUIThreadInfo(GetWindowThreadProcessId(hFolders, nullptr), &info) && info.hwndFocus &&
+               GetClassNameA(info.hwndFocus, type, sizeof type) && lstrcmpiA(type, "Edit") == 0;
+    };
     PressKeys({VK_INSERT});
-    Sleep(300);
+    ASSERT_TRUE(scenario::WaitFor(editing)) << "Insert starts a new entry";
     scenario::TypeText(folder);
     PressKeys({VK_RETURN});
-    Sleep(300);
+    ASSERT_TRUE(scenario::WaitFor([&] { return !editing(); })) << "Enter ends the entry";
     scenario::CloseByButton(hFolders, IDOK);
     ASSERT_TRUE(program.WaitUntilGone("Choose your VST Directories", 10000)) << program.ShownWindows();
     EXPECT_EQ(ProfileText("VST Directories", "Folder1"), folder);
@@ -482,12 +484,17 @@ TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
     scenario::ClickAt(third);
     EXPECT_TRUE(scenario::WaitFor([&] { return PopupListBox(program.ProcessId()) == nullptr; }, 5000));
 
-    // One step is left to undo.
-    Sleep(1000);
-    hSteps = OpenStepList(program.ProcessId(), undo);
-    ASSERT_NE(hSteps, nullptr) << program.ShownWindows();
-    EXPECT_EQ(SendMessageA(hSteps, LB_GETCOUNT, 0, 0), 1);
-    PressKeys({VK_ESCAPE});
+    // One step is left to undo once the three are undone: the list is
+    // looked at again until then.
+    int left = -1;
+    scenario::WaitFor([&] {
+        hSteps = OpenStepList(program.ProcessId(), undo);
+        left = hSteps ? static_cast<int>(SendMessageA(hSteps, LB_GETCOUNT, 0, 0)) : -1;
+        PressKeys({VK_ESCAPE});
+        scenario::WaitFor([&] { return PopupListBox(program.ProcessId()) == nullptr; }, 5000);
+        return left == 1;
+    });
+    EXPECT_EQ(left, 1) << program.ShownWindows();
 
     CloseProgram(program, hMain);
 }
@@ -495,12 +502,7 @@ TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
 // Waits until the control shows the text; false when it never does.
 bool WaitForText(HWND hDlg, int nId, const std::string& text)
 {
-    for (int i = 0; i < 100; ++i) {
-        if (scenario::ControlText(hDlg, nId) == text)
-            return true;
-        Sleep(100);
-    }
-    return false;
+    return scenario::WaitFor([&] { return scenario::ControlText(hDlg, nId) == text; });
 }
 
 size_t ListRequests(LoopbackHttpServer& server)
@@ -582,8 +584,7 @@ TEST_F(UpdatesAndVolumeJourney, UpdateMessagesSilencedForTheNextStartAndTheFader
             testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, tab);
             testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, tab);
             testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, tab);
-            for (int i = 0; i < 50 && !IsWindowVisible(hFader); ++i)
-                Sleep(100);
+            scenario::WaitFor([&] { return IsWindowVisible(hFader) != FALSE; });
         }
         ASSERT_TRUE(IsWindowVisible(hFader)) << "the Volume (Output) pane shows";
         RECT fader;
@@ -593,11 +594,10 @@ TEST_F(UpdatesAndVolumeJourney, UpdateMessagesSilencedForTheNextStartAndTheFader
         scenario::ClickWindow(hRecording);
         PressKeys({VK_SHIFT, VK_SPACE});
         restoration::Audio played;
-        for (int i = 0; i < 100 && played.Frames() < 44100; ++i) {
-            Sleep(200);
+        scenario::WaitFor([&] {
             played = restoration::Audio();
-            restoration::ReadWav(m_scratch.path("played.wav"), played);
-        }
+            return restoration::ReadWav(m_scratch.path("played.wav"), played) && played.Frames() >= 44100;
+        });
         ASSERT_GE(played.Frames(), 44100u) << "the whole tone was played";
         const float loudest = std::abs(*std::max_element(played.samples.begin(), played.samples.end(),
                                                          [](float a, float b) { return std::abs(a) < std::abs(b); }));

@@ -111,6 +111,8 @@ TEST(PulseRecordingScenario, RecordsWhatPlaysIntoTheSink)
     ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Recording", 10000))
         << "the console shows " << scenario::ControlText(hPage, kRecordState) << "; windows shown: "
         << program.ShownWindows();
+    // The take opens with a second of the sink's silence, so that the file
+    // begins inside it: part of the take, not a wait.
     Sleep(1000);
     EXPECT_EQ(unix_tools::run("paplay " + scratch.unixPath("source.wav")), 0);
     ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Paused", 20000));

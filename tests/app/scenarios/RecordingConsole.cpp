@@ -55,13 +55,7 @@ HWND RecordingPageOf(HWND hConsole)
 
 bool WaitForRecordingState(HWND hPage, const std::string& state, DWORD timeoutMs)
 {
-    const DWORD start = GetTickCount();
-    while (ControlText(hPage, kRecordState) != state) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(20);
-    }
-    return true;
+    return WaitFor([&] { return ControlText(hPage, kRecordState) == state; }, timeoutMs);
 }
 
 bool ArmTimerRecord(const RunningProgram& program, HWND hPage, int seconds)

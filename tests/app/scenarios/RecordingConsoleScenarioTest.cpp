@@ -108,12 +108,13 @@ TEST_F(RecordingConsoleScenario, RecordPauseContinueAndKeep)
     ASSERT_NE(hPage, nullptr);
     ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Paused", 10000));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(hConsole, IDOK))) << "nothing to keep yet";
+    // Each run records for a while, as a user lets it: the length of the
+    // take, which needs no more than the second checked below.
     PressKeys({'R'});
     ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Recording", 10000));
     Sleep(600);
     PressKeys({'S'});
     ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Paused", 10000));
-    Sleep(300);
     PressKeys({'R'});
     ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Recording", 10000));
     Sleep(600);
@@ -225,7 +226,7 @@ TEST_F(RecordingConsoleScenario, TheNextRecordingReadsFromTheDeviceChosenInDevic
     ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Paused", 10000));
     PressKeys({'R'});
     ASSERT_TRUE(scenario::WaitForRecordingState(hPage, "Recording", 10000));
-    Sleep(400);
+    Sleep(400); // a take's length, as a user lets it record
     scenario::Snapshot("recording-console");
     scenario::CloseByButton(hConsole, IDOK);
     ASSERT_TRUE(m_program->WaitUntilGone("Recording", 10000));

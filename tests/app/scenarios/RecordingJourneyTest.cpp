@@ -12,6 +12,7 @@
 #include "Material.h"
 #include "RunningProgram.h"
 #include "UnixTools.h"
+#include "WindowQueries.h"
 
 namespace {
 
@@ -77,15 +78,9 @@ protected:
         ASSERT_NE(hDisplay, nullptr);
         // The window may still be growing to its place (the first recording
         // is maximised once it opens): the drag is planned on the size it keeps.
+        ASSERT_TRUE(scenario::Settled(hDisplay));
         RECT client = {};
         GetClientRect(hDisplay, &client);
-        for (int settled = 0, attempt = 0; settled < 3 && attempt < 50; ++attempt) {
-            Sleep(100);
-            RECT now = {};
-            GetClientRect(hDisplay, &now);
-            settled = EqualRect(&now, &client) ? settled + 1 : 0;
-            client = now;
-        }
         const int width = client.right;
         ASSERT_GT(width, 100);
         POINT from = {width * 3 / 10, client.bottom / 2};
@@ -101,8 +96,7 @@ protected:
     // does when the file has been written.
     std::string WaitForTitle(const std::string& title) const
     {
-        for (int attempt = 0; attempt < 100 && DocumentCaption(m_document) != title; ++attempt)
-            Sleep(100);
+        scenario::WaitFor([&] { return DocumentCaption(m_document) == title; });
         return DocumentCaption(m_document);
     }
 

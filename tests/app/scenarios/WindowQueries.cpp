@@ -70,6 +70,40 @@ HWND SeenAtTheMiddleOf(HWND window)
     return GetAncestor(WindowFromPoint(Centre(RectOf(window))), GA_ROOT);
 }
 
+bool Owns(HWND owner, HWND window)
+{
+    for (HWND above = GetWindow(window, GW_OWNER); above; above = GetWindow(above, GW_OWNER))
+        if (above == owner)
+            return true;
+    return false;
+}
+
+// Whether an owner of the window lies above it in the z-order.
+bool BelowAnOwner(HWND window)
+{
+    for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV))
+        if (Owns(above, window))
+            return true;
+    return false;
+}
+
+// Why the window does not stand in front of its owners, as the program
+// keeps every window it shows; empty when it does. Another of the program's
+// windows over it, such as a second floating frame, breaks no rule: the
+// window then only has to lie above its owners. Nothing it does not own may
+// cover an unowned window.
+std::string WhyNotInFront(HWND window)
+{
+    if (!IsWindowVisible(window))
+        return "hidden";
+    const HWND seen = SeenAtTheMiddleOf(window);
+    if (seen == window || Owns(window, seen))
+        return {};
+    if (!GetWindow(window, GW_OWNER) || Owns(seen, window) || BelowAnOwner(window))
+        return "covered by " + Title(seen);
+    return {};
+}
+
 // A window that holds the mouse only to light up while the cursor rests on
 // it, as a tab does, is no drag: the cursor is on that very window, and it
 // is not the one that was dragged.
@@ -85,8 +119,8 @@ testing::AssertionResult InFrontAtEveryLook(HWND window)
 {
     const DWORD start = GetTickCount();
     while (GetTickCount() - start < 2000) {
-        if (HWND seen = SeenAtTheMiddleOf(window); seen != window)
-            return testing::AssertionFailure() << "covered after " << GetTickCount() - start << " ms by " << Title(seen);
+        if (const std::string why = WhyNotInFront(window); !why.empty())
+            return testing::AssertionFailure() << why << " after " << GetTickCount() - start << " ms";
         Sleep(20);
     }
     return testing::AssertionSuccess();
@@ -94,9 +128,22 @@ testing::AssertionResult InFrontAtEveryLook(HWND window)
 
 testing::AssertionResult StaysOnTop(HWND window)
 {
-    HWND seen = nullptr;
-    if (!WaitFor([&] { return (seen = SeenAtTheMiddleOf(window)) == window; }, 10000))
-        return testing::AssertionFailure() << "not seen in ten seconds; seen instead: " << Title(seen);
+    // The half second is the user's: it runs from the moment this test sees
+    // the window shown, and only a look taken once it is over may fail it
+    // (a look the test itself took late says nothing of the program).
+    const DWORD kInFrontMs = 500;
+    if (!WaitFor([&] { return IsWindowVisible(window) != FALSE; }))
+        return testing::AssertionFailure() << Title(window) << " never showed";
+    const DWORD shown = GetTickCount();
+    for (;;) {
+        const DWORD lookedAt = GetTickCount();
+        const std::string why = WhyNotInFront(window);
+        if (why.empty())
+            break;
+        if (lookedAt - shown >= kInFrontMs)
+            return testing::AssertionFailure() << "not in front " << lookedAt - shown << " ms after it showed: " << why;
+        Sleep(10);
+    }
     return InFrontAtEveryLook(window);
 }
 

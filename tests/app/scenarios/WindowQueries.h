@@ -19,10 +19,11 @@ std::string Describe(const RECT& rect);
 HWND PaneGroupOf(HWND pane);
 // The main window's visible child window with that caption, or null.
 HWND VisibleChild(HWND main, const std::string& caption);
-// The top-level window comes to be the one seen at its middle within ten
-// seconds and stays so for two; else what was seen there instead.
+// The top-level window, once shown, stands in front of its owners within
+// half a second, as a user sees it at its middle, and stays so for two
+// seconds; else what was seen there instead.
 testing::AssertionResult StaysOnTop(HWND window);
-// The top-level window is the one seen at its middle at every look for two
+// The top-level window stands in front of its owners at every look for two
 // seconds from now.
 testing::AssertionResult InFrontAtEveryLook(HWND window);
 // The X server shows the top-level window over the other one, as a user

@@ -11,6 +11,7 @@
 #include "OwnedKey.h"
 #include "RunningProgram.h"
 #include "UnixTools.h"
+#include "WindowQueries.h"
 
 namespace windows_scenario {
 
@@ -129,11 +130,11 @@ TEST(WindowsScenario, TilingLeavesEveryWindowAsAFreshPaintShowsIt)
 {
     TwoRecordings program;
     ASSERT_TRUE(program.Ready()) << program.Program().ShownWindows();
-    Sleep(1000);
+    // The places before, once the second recording has taken its own.
     std::vector<RECT> before;
     for (HWND hWnd : DocumentWindows(program.Main())) {
-        before.emplace_back();
-        GetWindowRect(hWnd, &before.back());
+        ASSERT_TRUE(scenario::Settled(hWnd)) << TitleOf(hWnd);
+        before.push_back(scenario::RectOf(hWnd));
     }
 
     ASSERT_TRUE(MenuCommand(program.ProcessId(), 'W', {'T'}, [&] {
@@ -145,15 +146,15 @@ TEST(WindowsScenario, TilingLeavesEveryWindowAsAFreshPaintShowsIt)
         return now.size() == before.size() && !std::equal(now.begin(), now.end(), before.begin(),
                                                            [](const RECT& a, const RECT& b) { return EqualRect(&a, &b); });
     }));
-    Sleep(1500);
+    for (HWND hWnd : DocumentWindows(program.Main()))
+        ASSERT_TRUE(scenario::Settled(hWnd)) << TitleOf(hWnd);
+    const RECT area = scenario::VisibleRect(ClientOf(program.Main()));
+    const scenario::ScreenImage shown = scenario::SettledScreen(area);
     scenario::Snapshot("tiled");
 
-    const RECT area = scenario::VisibleRect(ClientOf(program.Main()));
-    const scenario::ScreenImage shown = scenario::CaptureScreen(area);
     RedrawWindow(ClientOf(program.Main()), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Sleep(1000);
-    const scenario::ScreenImage fresh = scenario::CaptureScreen(area);
+    const scenario::ScreenImage fresh = scenario::SettledScreen(area);
     EXPECT_EQ(fresh.DifferencesFrom(shown), 0) << "of " << shown.pixels.size() << " pixels";
 }
 
@@ -177,7 +178,10 @@ TEST(WindowsScenario, DialogsOpenWholeOnTheScreenOverTheMainWindow)
     const RECT mainPlace = {work.left, work.top, work.left + 700, work.top + 560};
     MoveWindow(program.Main(), mainPlace.left, mainPlace.top, mainPlace.right - mainPlace.left,
                mainPlace.bottom - mainPlace.top, TRUE);
-    Sleep(500);
+    ASSERT_TRUE(WaitFor([&] {
+        const RECT now = scenario::RectOf(program.Main());
+        return EqualRect(&now, &mainPlace) != FALSE;
+    })) << scenario::Describe(scenario::RectOf(program.Main()));
 
     struct Case
     {
@@ -194,10 +198,10 @@ TEST(WindowsScenario, DialogsOpenWholeOnTheScreenOverTheMainWindow)
             hDialog = GetForegroundWindow();
             return hDialog != hBefore && hDialog != program.Main() && IsWindowVisible(hDialog);
         })) << program.Program().ShownWindows();
-        Sleep(500);
+        // The Equalizer grows to its pages once it shows.
+        ASSERT_TRUE(scenario::Settled(hDialog));
         scenario::Snapshot(std::string("placed-") + c.name);
-        RECT shown = {};
-        GetWindowRect(hDialog, &shown);
+        const RECT shown = scenario::RectOf(hDialog);
         EXPECT_TRUE(Inside(shown, work));
         // Centred on the main window, unless the screen's edge holds it back.
         const int x = std::max<int>(work.left, (mainPlace.left + mainPlace.right - (shown.right - shown.left)) / 2);

@@ -112,7 +112,6 @@ HWND ClickForWindow(const RunningProgram& program, HWND hButton, const std::stri
     // Its controls take input once it is the window in front.
     if (hWindow && !WaitFor([&] { return GetForegroundWindow() == hWindow; }, 20000))
         return nullptr;
-    Sleep(300);
     return hWindow;
 }
 
