@@ -46,6 +46,19 @@ HRESULT ReadExact(IStream* stream, void* data, ULONG size)
     return read == size ? S_OK : STG_E_READFAULT;
 }
 
+// Takes only a length already checked: a damaged state's length must not
+// cost the memory it names.
+HRESULT LoadText(IStream* stream, ULONG length, VARIANT& value)
+{
+    std::string text(length, '\0');
+    const HRESULT result = ReadExact(stream, text.data(), length);
+    if (FAILED(result))
+        return result;
+    value.vt = VT_BSTR;
+    value.bstrVal = AnsiToBstr(text);
+    return S_OK;
+}
+
 HRESULT WriteExact(IStream* stream, const void* data, ULONG size)
 {
     ULONG written = 0;
@@ -362,13 +375,8 @@ HRESULT CControlBase::LoadProperty(IStream* stream)
         result = ReadExact(stream, &length, sizeof length);
         if (SUCCEEDED(result) && length > kMaxPersistedText)
             result = E_INVALIDARG;
-        std::string text(length, '\0');
         if (SUCCEEDED(result))
-            result = ReadExact(stream, text.data(), length);
-        if (SUCCEEDED(result)) {
-            value.vt = VT_BSTR;
-            value.bstrVal = AnsiToBstr(text);
-        }
+            result = LoadText(stream, length, value);
     } else {
         result = E_INVALIDARG;
     }

@@ -3,6 +3,7 @@
 #include "ControlHost.h"
 
 #include <olectl.h>
+#include <psapi.h>
 
 #include <cstdlib>
 
@@ -145,8 +146,18 @@ TEST_F(SimpleControls, SavedStateRestoresRangeValueAndUnit)
     SysFreeString(unit);
 }
 
+// The most memory this program has held so far.
+SIZE_T PeakMemory()
+{
+    PROCESS_MEMORY_COUNTERS counters = {sizeof counters};
+    EXPECT_TRUE(GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters));
+    return counters.PeakWorkingSetSize;
+}
+
+// Refused before a length read from the state costs the memory it names.
 TEST_F(SimpleControls, BrokenSavedStateIsRefused)
 {
+    const SIZE_T peak = PeakMemory();
     struct Case
     {
         const char* name;
@@ -168,6 +179,7 @@ TEST_F(SimpleControls, BrokenSavedStateIsRefused)
         stream->Seek(start, STREAM_SEEK_SET, nullptr);
         EXPECT_TRUE(FAILED(persist->Load(stream))) << c.name;
     }
+    EXPECT_LT(PeakMemory() - peak, SIZE_T(64) << 20);
 }
 
 TEST_F(SimpleControls, PictureButtonClicksOnlyWhenReleasedInsideWhileEnabled)

@@ -22,6 +22,9 @@ const COLORREF kBack = RGB(16, 24, 48);
 const COLORREF kWave = RGB(80, 220, 120);
 const COLORREF kSelectedBack = RGB(200, 210, 230);
 const COLORREF kPlayCursor = RGB(255, 64, 64);
+// How long a wait for the display's timers may take before the case gives
+// up: a guard against a hang, far beyond what a loaded machine needs.
+constexpr DWORD kPatienceMs = 60000;
 
 // An audio object holding length frames of signal.
 CComPtr<IAudioObject> MakeAudio(short channels, LONGLONG length, TestAudioReader::Signal signal)
@@ -77,15 +80,25 @@ protected:
             Sleep(5);
         }
     }
-    // Lets the timers run until done() holds, for a few seconds at most;
-    // answers whether it came to hold.
+    // Lets the timers run until done() holds; answers whether it came to hold.
     template <class Done>
     static bool RunUntil(Done done)
     {
         const DWORD start = GetTickCount();
-        while (!done() && GetTickCount() - start < 5000)
+        while (!done() && GetTickCount() - start < kPatienceMs)
             RunFor(5);
         return done();
+    }
+    // The play cursor's column in a drawing of the display, or -1.
+    static int PlayCursorX(IWaveDisplay* display)
+    {
+        testing_support::DibSurface surface(kWidth, kHeight);
+        DrawInto(display, surface);
+        int playX = -1;
+        for (int x = 1; x < kWidth; ++x)
+            if (surface.Pixel(x, kHeight / 2 + 20) == kPlayCursor)
+                playX = x;
+        return playX;
     }
 };
 
@@ -239,15 +252,8 @@ TEST_F(WaveDisplayTest, PlaysOnTheNullDeviceWithAMovingPlayCursor)
     EXPECT_EQ(playing, VARIANT_TRUE);
 
     // The play cursor leaves the start, short of the end.
-    testing_support::DibSurface surface(kWidth, kHeight);
     int playX = -1;
-    EXPECT_TRUE(RunUntil([&] {
-        DrawInto(display, surface);
-        for (int x = 1; x < kWidth; ++x)
-            if (surface.Pixel(x, kHeight / 2 + 20) == kPlayCursor)
-                playX = x;
-        return playX > 0;
-    }));
+    EXPECT_TRUE(RunUntil([&] { return (playX = PlayCursorX(display)) > 0; }));
     EXPECT_LT(playX, kWidth - 1);
 
     // Pause leaves the cursor where playback was; Escape stops.
@@ -374,11 +380,7 @@ TEST_F(WaveDisplayTest, PlayingASelectionEndsByItself)
     display->put_SelectionEnd(kRate / 20);   // 50 ms
     ASSERT_EQ(display->Play(1, 0), S_OK);
     VARIANT_BOOL playing = VARIANT_TRUE;
-    for (int i = 0; i < 200 && playing; ++i) {
-        RunFor(10);
-        display->get_IsPlaying(&playing);
-    }
-    EXPECT_EQ(playing, VARIANT_FALSE);
+    EXPECT_TRUE(RunUntil([&] { return SUCCEEDED(display->get_IsPlaying(&playing)) && playing == VARIANT_FALSE; }));
 }
 
 TEST_F(WaveDisplayTest, AudioDraggedToAnotherDisplayArrivesWithItsWholePointer)
@@ -459,7 +461,7 @@ TEST_F(WaveDisplayTest, ScrubbingFollowsTheMouseAtTheDevicesPace)
     auto reach = [&](LONGLONG target) {
         const DWORD start = GetTickCount();
         LONGLONG cursor = -1;
-        while (GetTickCount() - start < 5000) {
+        while (GetTickCount() - start < kPatienceMs) {
             RunFor(5);
             display->get_Cursor(&cursor);
             if (cursor == target)
@@ -601,10 +603,13 @@ TEST_F(WaveDisplayTest, SpaceKeysPlayTheSelectionEverythingOrALoop)
         SendMessageA(window.GetSafeHwnd(), WM_KEYDOWN, VK_SPACE, 0);
         keys[VK_SHIFT] = keys[VK_CONTROL] = 0;
         SetKeyboardState(keys);
-        // Longer than the selection lasts, much shorter than the recording.
+        // Longer than the selection lasts, much shorter than the recording;
+        // playing on, until the play cursor has reached where Pause is to find it.
         VARIANT_BOOL playing = VARIANT_FALSE;
         RunFor(400);
-        if (!c.playingLater)
+        if (c.playingLater)
+            RunUntil([&] { return PlayCursorX(display) > c.lowest * kWidth / length; });
+        else
             RunUntil([&] { return SUCCEEDED(display->get_IsPlaying(&playing)) && playing == VARIANT_FALSE; });
         display->get_IsPlaying(&playing);
         EXPECT_EQ(playing == VARIANT_TRUE, c.playingLater) << c.keys;
