@@ -176,6 +176,30 @@ protected:
 
     std::string Arguments() const { return "\"" + scratch.path("tone.wav") + "\""; }
 
+    // The output group, dragged by its caption onto the left part of the
+    // main window: its floating frame once it is still, else null.
+    static HWND FloatTheOutputGroup(Program& program)
+    {
+        HWND meters = program.Pane(kLevelMetersPaneId);
+        HWND group = meters ? PaneGroupOf(meters) : nullptr;
+        if (!group) {
+            ADD_FAILURE() << "the Level Meters lie in a group";
+            return nullptr;
+        }
+        const RECT main = RectOf(program.main);
+        scenario::DragMouse(CaptionPointOf(group), {main.left + (main.right - main.left) * 3 / 10, main.top + 160});
+        HWND frame = nullptr;
+        if (!WaitFor([&] { return (frame = FrameOf(group)) != program.main; }, 5000)) {
+            ADD_FAILURE() << "the group floats";
+            return nullptr;
+        }
+        if (!Settled(frame)) {
+            ADD_FAILURE() << "the floating group keeps still";
+            return nullptr;
+        }
+        return frame;
+    }
+
     const testing_support::OwnedKey layout{kSettings};
     unix_tools::ScratchFolder scratch;
 };
@@ -188,15 +212,10 @@ TEST_F(FloatingWindowsScenario, AFloatingPaneStaysInFrontWhenAnotherPaneDocksAnd
 {
     Program program(Arguments());
     ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+    HWND floating = FloatTheOutputGroup(program);
+    ASSERT_NE(floating, nullptr);
     HWND meters = program.Pane(kLevelMetersPaneId);
-    ASSERT_NE(meters, nullptr);
-    HWND group = PaneGroupOf(meters);
-    ASSERT_NE(group, nullptr);
     const RECT main = RectOf(program.main);
-    scenario::DragMouse(CaptionPointOf(group), {main.left + (main.right - main.left) * 3 / 10, main.top + 160});
-    HWND floating = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (floating = FrameOf(group)) != program.main; }, 5000)) << "the group floats";
-    ASSERT_TRUE(Settled(floating));
     ASSERT_TRUE(StaysOnTop(floating)) << "the group floats in front of the main window";
 
     PressKeys({VK_SHIFT, 'C'});
@@ -243,15 +262,10 @@ TEST_F(FloatingWindowsScenario, AFloatingPaneHiddenAtExitComesInFrontWhenShownAf
     {
         Program program(Arguments());
         ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+        ASSERT_NE(FloatTheOutputGroup(program), nullptr);
         HWND meters = program.Pane(kLevelMetersPaneId);
-        ASSERT_NE(meters, nullptr);
         HWND group = PaneGroupOf(meters);
-        ASSERT_NE(group, nullptr);
         const RECT main = RectOf(program.main);
-        scenario::DragMouse(CaptionPointOf(group), {main.left + (main.right - main.left) * 3 / 10, main.top + 160});
-        HWND frame = nullptr;
-        ASSERT_TRUE(WaitFor([&] { return (frame = FrameOf(group)) != program.main; }, 5000)) << "the group floats";
-        ASSERT_TRUE(Settled(frame));
         // The tabs lie below the pane that shows; the first is the Output Volume's.
         const POINT volumeTab = {RectOf(group).left + 12, (RectOf(meters).bottom + RectOf(group).bottom) / 2};
         scenario::DragMouse(volumeTab, {main.left + 220, main.bottom - 160});
