@@ -635,4 +635,42 @@ TEST(TimerRecordDlg, HandsOverTheModesChosenWithTheMouse)
     }
 }
 
+// The length and silence boxes take every digit typed, and each box's unit
+// stands beside it on its row, inside the dialog.
+TEST(TimerRecordDlg, TheLengthBoxesTakeEveryDigitTypedAndShowTheirUnitsBeside)
+{
+    TheTestApp();
+    OwnedKey timer(std::string(kTestProfileKey) + "\\TimerRec");
+    RecordState state;
+    state.sampleRate = kRate;
+    CTimerRecordDlg dialog(state);
+    std::vector<std::string> misplaced;
+    const auto unitsBeside = [&](HWND hDlg) {
+        RECT client = {};
+        GetClientRect(hDlg, &client);
+        for (int nEdit : {IDC_TIMER_SILENCE_SECONDS, IDC_TIMER_MINUTES, IDC_TIMER_SECONDS}) {
+            // The box, its spin button at its right, then its unit.
+            const HWND hSpin = GetNextWindow(GetDlgItem(hDlg, nEdit), GW_HWNDNEXT);
+            const HWND hLabel = GetNextWindow(hSpin, GW_HWNDNEXT);
+            RECT spin = {}, label = {};
+            GetWindowRect(hSpin, &spin);
+            GetWindowRect(hLabel, &label);
+            MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&spin), 2);
+            MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&label), 2);
+            if (label.left < spin.right || label.top >= spin.bottom || label.bottom <= spin.top ||
+                label.right > client.right)
+                misplaced.push_back(TextOf(hLabel));
+        }
+        return true;
+    };
+    DialogSteps steps(kTimerCaption, {unitsBeside, Click(IDC_TIMER_STOP_AFTER_LENGTH),
+                                      TypeInto(IDC_TIMER_MINUTES, "125"), TypeInto(IDC_TIMER_SECONDS, "45"),
+                                      TypeInto(IDC_TIMER_SILENCE_SECONDS, "120"), Click(IDOK)});
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(state.stopMode, RecordState::StopAfterLength);
+    EXPECT_EQ(state.lengthLimit, int64_t(125 * 60 + 45) * kRate) << "125 minutes and 45 seconds";
+    EXPECT_EQ(state.silenceLimit, int64_t(120) * kRate);
+    EXPECT_TRUE(misplaced.empty()) << "not beside their boxes: " << testing::PrintToString(misplaced);
+}
+
 } // namespace record_test
