@@ -6,12 +6,19 @@
 
 #include "classlib/dialogs/Dialog.h"
 #include "classlib/docview/FrameWnd.h"
+#include "classlib/gdi/PaintDC.h"
 #include "classlib/ole/OccManager.h"
+#include "classlib/windows/WindowMessageMap.h"
 #include "classlib/windows/WindowProcedure.h"
 #include "frames/FrameImpl.h"
 #include "theme/GlobalData.h"
 
 IMPLEMENT_DYNCREATE(CVaroDialogBar, CVaroDockingControlBar)
+
+BEGIN_MESSAGE_MAP(CVaroDialogBar, CVaroDockingControlBar)
+    ON_WM_ERASEBKGND()
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -114,28 +121,29 @@ BOOL CVaroDialogBar::OnPaneChrome(LPARAM clientPoint)
     return hit == hitCaption || hit == hitMenuButton || hit == hitPinButton || hit == hitCloseButton;
 }
 
+BOOL CVaroDialogBar::OnEraseBkgnd(CDC* pDC)
+{
+    RECT client;
+    GetClientRect(&client);
+    ::FillRect(pDC->GetSafeHdc(), &client, uiGlobals.brushButtonFace);
+    return TRUE;
+}
+
+void CVaroDialogBar::OnPaint()
+{
+    // Unlike a pane that a child window fills, the dialog shows its own
+    // background between its controls: a repaint without an erase (a
+    // docking layout, a docking marker gone from over it) draws it too, with
+    // whatever erase handler the pane's own class gives it.
+    CPaintDC dc(this);
+    SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()));
+}
+
 LRESULT CVaroDialogBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
         return OnInitDialog();
-    case WM_ERASEBKGND: {
-        RECT client;
-        GetClientRect(&client);
-        ::FillRect(reinterpret_cast<HDC>(wParam), &client, uiGlobals.brushButtonFace);
-        return TRUE;
-    }
-    case WM_PAINT: {
-        // Unlike a pane that a child window fills, the dialog shows its own
-        // background between its controls: a repaint without an erase (a
-        // docking layout, a docking marker gone from over it) draws it too.
-        PAINTSTRUCT paint;
-        if (HDC dc = ::BeginPaint(m_hWnd, &paint)) {
-            ::FillRect(dc, &paint.rcPaint, uiGlobals.brushButtonFace);
-            ::EndPaint(m_hWnd, &paint);
-        }
-        return 0;
-    }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         if (!OnPaneChrome(lParam))

@@ -21,6 +21,10 @@ public:
                          const RECT& rect, CWnd* parent, UINT id, DWORD barControlStyle) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    // The dialog's background; a pane's own class may give its own.
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnPaint();
+
 private:
     BOOL OnInitDialog();
     // The press goes to the pane on its caption and caption buttons only.
@@ -29,4 +33,6 @@ private:
     // Set from the start of Create until the window exists.
     const char* dialogTemplate = nullptr;
     LPCDLGTEMPLATEA creationTemplate = nullptr;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -8,6 +8,8 @@
 #include "BarsTestSupport.h"
 #include "DockingTestResource.h"
 #include "DockingTestSupport.h"
+#include "classlib/gdi/DC.h"
+#include "classlib/windows/WindowMessageMap.h"
 #include "docking/DialogBar.h"
 #include "docking/DockingCBWrapper.h"
 #include "frames/FrameImpl.h"
@@ -84,6 +86,47 @@ TEST_F(DialogBarTest, ARepaintWithoutEraseDrawsTheBackgroundAgain)
     bar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_UPDATENOW);
     EXPECT_EQ(::GetPixel(dc, background.x, background.y), GetSysColor(COLOR_BTNFACE));
     ::ReleaseDC(bar->m_hWnd, dc);
+}
+
+// A pane's own class that paints its own background, as an application's
+// pane does.
+class TintedDialogBar : public CVaroDialogBar
+{
+public:
+    static constexpr COLORREF tint = RGB(40, 85, 130);
+    BOOL OnEraseBkgnd(CDC* pDC)
+    {
+        RECT client;
+        GetClientRect(&client);
+        ::SetBkColor(pDC->GetSafeHdc(), tint);
+        ::ExtTextOutA(pDC->GetSafeHdc(), 0, 0, ETO_OPAQUE, &client, nullptr, 0, nullptr);
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TintedDialogBar, CVaroDialogBar)
+    ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+// The derived class's handler wins over the library's, for an erase and for
+// a repaint without one alike.
+TEST_F(DialogBarTest, ADerivedPanesOwnBackgroundIsShown)
+{
+    auto tinted = std::make_unique<TintedDialogBar>();
+    ASSERT_TRUE(tinted->Create("Tinted", frame, TRUE, IDD_TEST_DIALOG_BAR, WS_CHILD | WS_VISIBLE, 0xE812));
+    RECT client;
+    tinted->GetClientRect(&client);
+    const POINT background = {2, client.bottom - 2};
+    tinted->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    HDC dc = ::GetDC(tinted->m_hWnd);
+    EXPECT_EQ(::GetPixel(dc, background.x, background.y), TintedDialogBar::tint) << "after an erase";
+    const RECT stale = {0, client.bottom - 6, 6, client.bottom};
+    ::FillRect(dc, &stale, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    tinted->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_UPDATENOW);
+    EXPECT_EQ(::GetPixel(dc, background.x, background.y), TintedDialogBar::tint) << "after a repaint alone";
+    ::ReleaseDC(tinted->m_hWnd, dc);
+    tinted->DestroyWindow();
 }
 
 TEST_F(DialogBarTest, ItsCommandsGoToTheInPlaceFrameWhileOneIsActive)
