@@ -106,6 +106,11 @@ INT_PTR CDialog::DoModal()
                     PlaceOverOwner(m_hWnd);
                 if ((GetStyle() & WS_VISIBLE) == 0)
                     ShowWindow(SW_SHOWNORMAL);
+                // Painted now, before the loop takes the paints that the
+                // windows behind it have waiting (a main window just shown
+                // at start-up): else the dialog shows black or empty until
+                // its turn comes.
+                UpdateWindow();
                 result = m_pModalLoop->Run();
             }
         } catch (...) {

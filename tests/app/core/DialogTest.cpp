@@ -272,6 +272,54 @@ TEST_F(DialogTest, ACancelThatComesAfterTheTaskEndedLeavesItDone)
     EXPECT_FALSE(task.m_sawAbort);
 }
 
+// The windows of the "Please Wait" box still waiting for their paint when
+// the first posted message after its appearance comes: posted messages come
+// before paints, so a box that waits for its turn to paint has not been
+// painted then, and shows black or empty meanwhile.
+struct FirstLook
+{
+    bool shown = false;
+    std::vector<std::string> unpainted;
+};
+FirstLook g_firstLook;
+
+LRESULT CALLBACK FirstLookProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_APP)
+        return DefWindowProcA(hWnd, message, wParam, lParam);
+    HWND hDlg = FindDialog("Please Wait");
+    g_firstLook.shown = hDlg && IsWindowVisible(hDlg);
+    if (hDlg && GetUpdateRect(hDlg, nullptr, FALSE))
+        g_firstLook.unpainted.push_back("the box");
+    for (HWND hChild = hDlg ? GetWindow(hDlg, GW_CHILD) : nullptr; hChild; hChild = GetWindow(hChild, GW_HWNDNEXT))
+        if (GetUpdateRect(hChild, nullptr, FALSE))
+            g_firstLook.unpainted.push_back(TextOf(hChild));
+    return 0;
+}
+
+TEST_F(DialogTest, TheProgressDialogIsPaintedWholeWhenItFirstShows)
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = FirstLookProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "ProgressFirstLook";
+    RegisterClassA(&windowClass);
+    HWND hLook = CreateWindowExA(0, "ProgressFirstLook", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 windowClass.hInstance, nullptr);
+    ASSERT_NE(hLook, nullptr);
+    g_firstLook = {};
+    ScriptedTask task("Import");
+    task.m_release = true;
+    CProgressDlg dlg(&task);
+    {
+        CBeforeDialogInit look("Please Wait", [&] { PostMessageA(hLook, WM_APP, 0, 0); });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+    }
+    DestroyWindow(hLook);
+    EXPECT_TRUE(g_firstLook.shown);
+    EXPECT_TRUE(g_firstLook.unpainted.empty()) << g_firstLook.unpainted.front() << " waited for its paint";
+}
+
 } // namespace
 
 namespace {
