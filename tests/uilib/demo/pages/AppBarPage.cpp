@@ -88,6 +88,9 @@ void CAppBarPage::PlaceControls()
         tallest = std::max(tallest, height);
         x += controlWidth + margin;
     }
+    // Labels drawn on the bar's background leave their old lines behind when
+    // they wrap anew.
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void CAppBarPage::OnControl(UINT id)
