@@ -208,6 +208,6 @@ void CVaroKeyboardPage::OnRemove()
 
 void CVaroKeyboardPage::OnResetAll()
 {
-    if (accelerator_targets::ResetAll(m_hWnd, nullptr, frame))
+    if (accelerator_targets::ResetAll(m_hWnd, SheetCaption(m_hWnd).c_str(), frame))
         LoadTable();
 }

@@ -261,7 +261,7 @@ void CVaroMenuPage::ResetFrameMenu()
     const std::string format = CCustomizeButton::LibraryString(IDS_VARO_RESET_MENU_PROMPT);
     char prompt[512] = {};
     std::snprintf(prompt, sizeof prompt, format.c_str(), name);
-    if (::MessageBoxA(m_hWnd, prompt, nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (PageMessageBox(m_hWnd, prompt, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     HMENU oldMenu = nullptr;
     HMENU fresh = ReloadChosenMenu(oldMenu);
@@ -330,7 +330,7 @@ BOOL CVaroMenuPage::OpenContextMenu(const std::string& name)
     if (!owner || !popup->Create(owner, contextPopupPlace.x, contextPopupPlace.y, menu)) {
         if (!popup->m_hWnd)
             delete popup;
-        ::MessageBoxA(m_hWnd, "Can't create context menu!", nullptr, MB_OK | MB_ICONERROR);
+        PageMessageBox(m_hWnd, "Can't create context menu!", MB_OK | MB_ICONERROR);
         return FALSE;
     }
     contextPopup = popup;
@@ -373,7 +373,7 @@ void CVaroMenuPage::ResetContextMenu()
     const std::string format = CCustomizeButton::LibraryString(IDS_VARO_RESET_MENU_PROMPT);
     char prompt[512] = {};
     std::snprintf(prompt, sizeof prompt, format.c_str(), name.c_str());
-    if (::MessageBoxA(m_hWnd, prompt, nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (PageMessageBox(m_hWnd, prompt, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     HMENU menu = manager->GetMenuByName(name);
     if (!menu || !contextPopup) {

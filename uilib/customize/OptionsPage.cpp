@@ -108,6 +108,6 @@ void CVaroOptionsPage::OnFullMenusAfterDelay()
 void CVaroOptionsPage::OnResetUsage()
 {
     const std::string prompt = CCustomizeButton::LibraryString(IDS_VARO_RESET_USAGE_PROMPT);
-    if (::MessageBoxA(m_hWnd, prompt.c_str(), nullptr, MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (PageMessageBox(m_hWnd, prompt.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES)
         CVaroToolBar::usageCount.Reset();
 }

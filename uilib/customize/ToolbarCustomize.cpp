@@ -56,6 +56,18 @@ UINT VaroToolbarResetKeyboardMessage()
     return message;
 }
 
+std::string SheetCaption(HWND page)
+{
+    char caption[256] = {};
+    ::GetWindowTextA(::GetParent(page), caption, sizeof caption);
+    return caption;
+}
+
+int PageMessageBox(HWND page, LPCSTR text, UINT type)
+{
+    return ::MessageBoxA(page, text, SheetCaption(page).c_str(), type);
+}
+
 namespace {
 
 // Context help of a control is its id plus this.

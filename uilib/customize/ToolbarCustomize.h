@@ -46,6 +46,11 @@ UINT VaroToolbarCustomizeHelpMessage();  // wParam the active page, lParam the s
 UINT VaroToolbarResetContextMenuMessage(); // wParam the menu's resource id, lParam the popup
 UINT VaroToolbarResetKeyboardMessage();
 
+// A question or a notice of one of the sheet's pages, in a box titled as the
+// sheet: a box without a title reads "Error" whatever it says.
+std::string SheetCaption(HWND page);
+int PageMessageBox(HWND page, LPCSTR text, UINT type);
+
 class CVaroToolbarCustomize : public CPropertySheet
 {
     DECLARE_DYNAMIC(CVaroToolbarCustomize)

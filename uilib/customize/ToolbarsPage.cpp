@@ -152,7 +152,7 @@ BOOL CVaroToolbarsPage::Confirm(UINT promptId, const std::string& name) const
     std::string prompt(format.size() + name.size() + 1, '\0');
     std::snprintf(prompt.data(), prompt.size(), format.c_str(), name.c_str());
     prompt.resize(std::strlen(prompt.c_str()));
-    return ::MessageBoxA(m_hWnd, prompt.c_str(), nullptr, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    return PageMessageBox(m_hWnd, prompt.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 void CVaroToolbarsPage::OnReset()

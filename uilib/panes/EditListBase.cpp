@@ -210,7 +210,8 @@ void CVaroEditListBase::PaintBand(HDC dc)
     const HFONT font = ListFont();
     const HGDIOBJ oldFont = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
     const std::string caption = GetCaptionText();
-    DrawTextA(dc, caption.c_str(), -1, &text, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    // The caption is a label: its ampersand marks the access key, as on the dialog it stands for.
+    DrawTextA(dc, caption.c_str(), -1, &text, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
     SelectObject(dc, oldFont);
     SetTextColor(dc, oldColor);
     SetBkMode(dc, oldMode);

@@ -377,6 +377,10 @@ BOOL CVaroRibbonBar::SetActiveCategory(CVaroRibbonCategory* category, BOOL force
         activeCategory->SetActive(FALSE);
     if (GetCategoryIndex(category) < 0)
         return FALSE;
+    // The element under the mouse goes with the old category: its tip must
+    // not stay, nor come back over the new one.
+    if (category != activeCategory)
+        toolTips.SetHotElement(nullptr);
     CWnd* frame = GetParent();
     if (IsMinimized() && !force) {
         category->active = TRUE;
@@ -535,9 +539,12 @@ int CVaroRibbonBar::TopRowHeight()
     return std::max(IsQuickAccessToolbarOnTop() ? QuickAccessRowHeight() : 0, captions);
 }
 
-// Each caption spans the tabs of its context, over them.
-void CVaroRibbonBar::LayoutContextCaptions()
+// Each caption spans the tabs of its context, over them, and reaches on to
+// the right as far as its text needs while nothing stands there: a context
+// of one short tab keeps its whole name.
+void CVaroRibbonBar::LayoutContextCaptions(HDC dc, int rightLimit)
 {
+    std::vector<RECT> spans;
     for (auto& caption : contextCaptions) {
         RECT span = {};
         for (const auto& category : categories)
@@ -547,7 +554,19 @@ void CVaroRibbonBar::LayoutContextCaptions()
             span.bottom = span.top;
             span.top = tabRowRect.top - (uiGlobals.textHeight + 4);
         }
-        caption->SetRect(span);
+        spans.push_back(span);
+    }
+    for (size_t i = 0; i < contextCaptions.size(); ++i) {
+        RECT& span = spans[i];
+        if (!IsRectEmpty(&span)) {
+            int limit = rightLimit;
+            for (const RECT& other : spans)
+                if (!IsRectEmpty(&other) && other.left >= span.right)
+                    limit = std::min(limit, static_cast<int>(other.left));
+            const int wanted = span.left + contextCaptions[i]->GetRegularSize(dc).cx;
+            span.right = std::max(static_cast<int>(span.right), std::min(wanted, limit));
+        }
+        contextCaptions[i]->SetRect(span);
     }
 }
 
@@ -641,7 +660,7 @@ void CVaroRibbonBar::RecalcLayout()
     }
     tabRowGroup.OnAfterLayout(dc);
     LayoutTabs(dc, row);
-    LayoutContextCaptions();
+    LayoutContextCaptions(dc, row.right);
     y = tabRowRect.bottom;
     for (auto& category : categories) {
         if (category.get() != activeCategory || IsMinimized()) {

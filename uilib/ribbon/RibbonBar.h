@@ -202,7 +202,7 @@ private:
     // and the context captions' while a context category shows.
     int TopRowHeight();
     BOOL ShowsContextCategory() const;
-    void LayoutContextCaptions();
+    void LayoutContextCaptions(HDC dc, int rightLimit);
     // The category shown alone while the frame previews printing, made on
     // first use with the preview's commands in its Print, Zoom and Preview panels.
     CVaroRibbonCategory* MakePrintPreviewCategory();

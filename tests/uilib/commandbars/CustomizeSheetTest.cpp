@@ -386,18 +386,42 @@ TEST_F(OpenSheetTest, OptionsPageSwitchesTheToolbarSettingsAtOnce)
     CVaroToolBar::showShortcutKeys = shortcutKeys;
 }
 
+// The question box of a page, read and answered Yes as a user would.
+std::string questionTitle;
+void CALLBACK AnswerQuestionYes(HWND, UINT, UINT_PTR, DWORD)
+{
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM) -> BOOL {
+            char name[16] = {};
+            GetClassNameA(window, name, sizeof name);
+            if (IsWindowVisible(window) && lstrcmpA(name, "#32770") == 0 && GetDlgItem(window, IDYES)) {
+                char title[256] = {};
+                GetWindowTextA(window, title, sizeof title);
+                questionTitle = title;
+                PostMessageA(window, WM_COMMAND, IDYES, 0);
+            }
+            return TRUE;
+        },
+        0);
+}
+
 TEST_F(OpenSheetTest, ResettingTheFrameMenuShowsTheFreshCopy)
 {
     CVaroMenuPage& page = sheet->GetMenuPage();
     ShowPage(page);
     const HMENU before = page.GetShownMenu();
     ASSERT_EQ(before, frame->menuBar.GetDefaultMenu());
-    // The click asks first; Enter answers Yes.
-    const POINT reset = CentreOf(Control(IDC_VARO_RESET_FRAME_MENU));
-    INPUT answer[] = {MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, reset), MouseInput(MOUSEEVENTF_LEFTDOWN),
-                      MouseInput(MOUSEEVENTF_LEFTUP), KeyInput(VK_RETURN), KeyInput(VK_RETURN, KEYEVENTF_KEYUP)};
-    SendInput(static_cast<UINT>(std::size(answer)), answer, sizeof(INPUT));
-    Pump(500);
+    // The click asks first, in a box titled as the sheet; Yes resets.
+    questionTitle.clear();
+    const UINT_PTR answering = SetTimer(nullptr, 0, 100, AnswerQuestionYes);
+    ClickWindow(Control(IDC_VARO_RESET_FRAME_MENU));
+    EXPECT_TRUE(testing_support::PumpUntil([&] { return !frame->menuResets.empty(); }, 60000));
+    KillTimer(nullptr, answering);
+    char sheetTitle[256] = {};
+    sheet->GetWindowText(sheetTitle, sizeof sheetTitle);
+    EXPECT_STRNE(sheetTitle, "");
+    EXPECT_EQ(questionTitle, sheetTitle);
     EXPECT_EQ(frame->menuResets, (std::vector<UINT>{IDR_DEMO_MENU}));
     // The page names the fresh menu, never the destroyed one.
     EXPECT_NE(page.GetShownMenu(), before);

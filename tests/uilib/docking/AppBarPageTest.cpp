@@ -126,6 +126,47 @@ TEST_F(AppBarPageTest, DraggedToTheTopItDocksHidesOnRequestAndComesBackThereAfte
     EXPECT_EQ(content.top, docked.top + page->GetCaptionRect().bottom);
 }
 
+// Docked at a side the bar is a narrow column: every label is wrapped
+// whole inside its control, and the controls stand one under the other.
+TEST_F(AppBarPageTest, DockedAtASideItsLabelsWrapWholeInTheNarrowColumn)
+{
+    Open();
+    for (const int side : {ABE_LEFT, ABE_RIGHT}) {
+        ASSERT_TRUE(page->SetSide(side));
+        Pump(50);
+        RECT client = {};
+        page->GetClientRect(&client);
+        ASSERT_LT(client.right - client.left, 120) << "a narrow column at side " << side;
+        int previousBottom = client.top;
+        for (CWnd* control : {static_cast<CWnd*>(&page->hint), static_cast<CWnd*>(&page->autoHide),
+                              static_cast<CWnd*>(&page->alwaysOnTopBox), static_cast<CWnd*>(&page->close)}) {
+            RECT rect = WindowRectOf(*control);
+            page->ScreenToClient(&rect);
+            EXPECT_GE(rect.top, previousBottom);
+            EXPECT_GE(rect.left, client.left);
+            EXPECT_LE(rect.right, client.right);
+            previousBottom = rect.bottom;
+            // The label wrapped at what the control leaves for text (a check
+            // box keeps its box's width to the left) fits its height.
+            const bool checkBox = control != &page->hint && control != &page->close;
+            if (checkBox)
+                EXPECT_TRUE(control->GetStyle() & BS_MULTILINE) << "a check box label must wrap";
+            char label[128] = {};
+            control->GetWindowText(label, sizeof label);
+            HDC dc = GetDC(control->m_hWnd);
+            HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(control->SendMessage(WM_GETFONT)));
+            const int room = rect.right - rect.left - (checkBox ? GetSystemMetrics(SM_CXMENUCHECK) + 6 : 4);
+            RECT text = {0, 0, room, 0};
+            DrawTextA(dc, label, -1, &text, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+            SelectObject(dc, old);
+            ReleaseDC(control->m_hWnd, dc);
+            EXPECT_GT(text.bottom, 0) << label;
+            EXPECT_LE(text.right, room) << label << ": a word wider than the column";
+            EXPECT_LE(text.bottom, rect.bottom - rect.top) << label << " at side " << side;
+        }
+    }
+}
+
 // Auto-hide on at Close: the next start shows the bar as its strip at the edge, the pointer on the
 // strip slides it out at its docked height, and the next Close keeps that height.
 TEST_F(AppBarPageTest, AutoHiddenAtCloseItSlidesOutWholeAfterTheNextStart)

@@ -3,6 +3,7 @@
 // while an item is edited.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,33 @@ TEST_F(EditListBoxTest, StandardButtonsStandRightToLeftInTheBandWithTheirCommand
     EXPECT_EQ(list.GetCaptionText(), "Folders");
     list.SetWindowText("Tools");
     EXPECT_EQ(list.GetCaptionText(), "Tools");
+}
+
+// The right end of the caption's ink in the band, as on the screen.
+int CaptionInkEnd(CVaroEditListBox& list, const char* caption)
+{
+    list.SetWindowText(caption);
+    list.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT band, listRect;
+    list.GetClientRect(&band);
+    ::GetWindowRect(list.GetListHwnd(), &listRect);
+    list.ScreenToClient(&listRect);
+    band.bottom = listRect.top;
+    HDC dc = ::GetDC(list.m_hWnd);
+    int end = -1;
+    for (int y = band.top + 2; y < band.bottom - 2; ++y)
+        for (int x = band.left + 2; x < band.right - 2; ++x)
+            if (GetRValue(::GetPixel(dc, x, y)) < 96)
+                end = std::max(end, x);
+    ::ReleaseDC(list.m_hWnd, dc);
+    return end;
+}
+
+TEST_F(EditListBoxTest, TheCaptionsAmpersandMarksItsAccessKeyAsOnALabel)
+{
+    const int plain = CaptionInkEnd(list, "Menu contents:");
+    ASSERT_GT(plain, 0) << "no caption drawn";
+    EXPECT_EQ(CaptionInkEnd(list, "&Menu contents:"), plain);
 }
 
 TEST_F(EditListBoxTest, TheCaptionButtonsPicturesShowTheButtonFaceAroundThem)

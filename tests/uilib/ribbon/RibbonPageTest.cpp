@@ -12,6 +12,8 @@
 #include "RibbonPage.h"
 #include "RibbonTestSupport.h"
 #include "WindowInput.h"
+#include "classlib/gdi/ClientDC.h"
+#include "classlib/gdi/GdiHandle.h"
 #include "classlib/res/FrameworkResource.h"
 #include "frames/PrintPreviewView.h"
 #include "panes/ColorBar.h"
@@ -350,13 +352,25 @@ TEST_F(RibbonPageTest, SelectAllShowsTheSelectionToolsUnderTheirCaption)
     ASSERT_NE(caption, nullptr);
     EXPECT_TRUE(IsRectEmpty(&tools->tab.rect)) << "no tab before there is a selection";
     EXPECT_TRUE(IsRectEmpty(&caption->rect));
-    ClickElement(*ribbon().FindByID(CRibbonPage::SelectAllCommand));
+    CVaroBaseRibbonElement* selectAll = ribbon().FindByID(CRibbonPage::SelectAllCommand);
+    ClickElement(*selectAll);
     EXPECT_EQ(ribbon().GetActiveCategory(), tools);
     ASSERT_FALSE(IsRectEmpty(&tools->tab.rect));
-    // The caption stands over its tab, as wide, in the context's colour.
+    // Select All went with Home: its tip does not stay or come back over the tools.
+    EXPECT_NE(ribbon().toolTips.GetHotElement(), selectAll);
+    // The caption stands over its tab, in the context's colour, and reaches
+    // on into the free row as far as its whole name needs.
     EXPECT_EQ(caption->rect.bottom, tools->tab.rect.top);
     EXPECT_EQ(caption->rect.left, tools->tab.rect.left);
-    EXPECT_EQ(caption->rect.right, tools->tab.rect.right);
+    EXPECT_GE(caption->rect.right, tools->tab.rect.right);
+    {
+        CClientDC dc(&ribbon());
+        const SelectedObject font(dc, uiGlobals.fontRegular);
+        SIZE name = {};
+        GetTextExtentPoint32A(dc, "Selection Tools", 15, &name);
+        // The text is drawn 4 pixels in from each side.
+        EXPECT_GE(caption->rect.right - caption->rect.left - 8, name.cx);
+    }
     POINT corner = {caption->rect.left + 1, caption->rect.top + 1};
     ribbon().ClientToScreen(&corner);
     EXPECT_EQ(ScreenPixel(corner), GetVisualManager()->GetRibbonContextCategoryColor(3));

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "DemoPages.h"
+#include "classlib/gdi/ClientDC.h"
+#include "classlib/gdi/GdiHandle.h"
 #include "theme/GlobalData.h"
 
 namespace {
@@ -14,7 +16,8 @@ constexpr int rowHeight = 22;
 
 BOOL CAppBarPage::CreateControls()
 {
-    const DWORD check = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
+    // Labels wrap in a bar docked at a side, which is too narrow for them on one line.
+    const DWORD check = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_MULTILINE;
     if (!hint.Create("Drag the caption to an edge of the screen.", WS_CHILD | WS_VISIBLE | SS_LEFT, RECT{}, this) ||
         !autoHide.Create("Auto-hide", check, RECT{}, this, AutoHideId) ||
         !alwaysOnTopBox.Create("Always on top", check, RECT{}, this, AlwaysOnTopId) ||
@@ -49,6 +52,19 @@ BOOL CAppBarPage::CreatePage(const RECT& rect)
     return TRUE;
 }
 
+// The height a control needs for its label wrapped at the width, at least a row.
+int CAppBarPage::NeededHeight(CWnd& control, int width) const
+{
+    const bool checkBox = &control == &autoHide || &control == &alwaysOnTopBox;
+    RECT text = {0, 0, std::max(1, width - (checkBox ? GetSystemMetrics(SM_CXMENUCHECK) + 6 : 4)), 0};
+    CString label;
+    control.GetWindowText(label);
+    CClientDC dc(&control);
+    const SelectedObject font(dc, reinterpret_cast<HFONT>(control.SendMessage(WM_GETFONT)));
+    DrawTextA(dc, label, label.GetLength(), &text, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    return std::max(rowHeight, static_cast<int>(text.bottom) + 6);
+}
+
 // A row of controls in a wide bar, a column in a narrow one.
 void CAppBarPage::PlaceControls()
 {
@@ -59,16 +75,22 @@ void CAppBarPage::PlaceControls()
     const int width = client.right - client.left;
     CWnd* const controls[] = {&hint, &autoHide, &alwaysOnTopBox, &close};
     const int widths[] = {260, 90, 110, 70};
-    int x = margin, y = margin;
+    int x = margin, y = margin, tallest = 0;
     for (int i = 0; i < 4; ++i) {
         const int controlWidth = std::min(widths[i], std::max(0, width - 2 * margin));
         if (x > margin && x + controlWidth > width - margin) {
             x = margin;
-            y += rowHeight + margin / 2;
+            y += tallest + margin / 2;
+            tallest = 0;
         }
-        controls[i]->MoveWindow(x, y, controlWidth, rowHeight);
+        const int height = NeededHeight(*controls[i], controlWidth);
+        controls[i]->MoveWindow(x, y, controlWidth, height);
+        tallest = std::max(tallest, height);
         x += controlWidth + margin;
     }
+    // Labels drawn on the bar's background leave their old lines behind when
+    // they wrap anew.
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void CAppBarPage::OnControl(UINT id)

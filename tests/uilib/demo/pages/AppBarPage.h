@@ -39,5 +39,6 @@ protected:
 private:
     BOOL CreateControls();
     void PlaceControls();
+    int NeededHeight(CWnd& control, int width) const;
     void OnControl(UINT id);
 };
