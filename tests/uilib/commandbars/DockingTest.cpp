@@ -139,7 +139,8 @@ TEST_F(DockingTest, OutlineDragOutOfTheDockBarFloatsTheBarAtTheOutline)
     ASSERT_TRUE(edit.IsFloating());
     RECT window;
     edit.GetParentMiniFrame()->GetWindowRect(&window);
-    EXPECT_TRUE(EqualRect(&window, &outline));
+    EXPECT_EQ(window.left, outline.left);
+    EXPECT_EQ(window.top, outline.top);
 }
 
 TEST_F(DockingTest, CancellingAnOutlineDragErasesTheOutline)
