@@ -50,6 +50,8 @@ class CVaroBaseToolBar : public CVaroControlBar
     DECLARE_DYNAMIC(CVaroBaseToolBar)
 public:
     SIZE GetMinSize() const override { return IsHorizontal() ? SIZE{40, 16} : SIZE{16, 40}; }
+    // A toolbar has no document form: its menu greys Tabbed Document, which would do nothing.
+    BOOL CanBeTabbedDocument() const override { return FALSE; }
     void OnAfterStretch(int delta) override;
 };
 

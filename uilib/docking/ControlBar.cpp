@@ -595,9 +595,59 @@ void CVaroControlBar::OnLButtonUp(UINT flags, CPoint)
             ReleaseCapture();
         return;
     }
-    if (dragging)
+    if (dragging) {
+        const RECT outline = outlineRect;
+        const BOOL outlined = DragsOutline();
         LeaveDragMode();
+        if (outlined && !IsRectEmpty(&outline))
+            DropOutline(outline);
+    }
     Default();
+}
+
+void CVaroControlBar::DropOutline(const RECT& outline)
+{
+    BOOL decided = FALSE;
+    CVaroBaseControlBar* target = GetDockTargetAtCursor(decided);
+    if (decided)
+        return;
+    if (target != this)
+        FloatBar(outline, 5, TRUE);
+    else
+        MoveToOutline(outline);
+}
+
+void CVaroControlBar::MoveToOutline(const RECT& outline)
+{
+    if (!parentDockBar)
+        return;
+    RECT window;
+    GetWindowRect(&window);
+    const int dx = outline.left - window.left, dy = outline.top - window.top;
+    dragRect = GetRectInParent();
+    OffsetRect(&dragRect, dx, dy);
+    CVaroBaseControlBar* site = nullptr;
+    if (!FindDockSiteAtCursor(CVaroDockManager::dockSensitivity, site)) {
+        parentDockBar->MoveControlBar(this, dx, dy);
+        if (dockBarRow)
+            dockBarRow->StoreFullSizeRects();
+        StoreRecentDockInfo();
+        return;
+    }
+    auto* dockBar = dynamic_cast<CVaroDockBar*>(site);
+    if (dockBar == parentDockBar || !DockAtDrop(dockBar, outline))
+        FloatBar(outline, 5, TRUE);
+}
+
+BOOL CVaroControlBar::DockAtDrop(CVaroDockBar* dockBar, const RECT& outline)
+{
+    if (!dockBar || !CanDockToSite(dockBar) || !dockBar->CanAcceptBar(this))
+        return FALSE;
+    Undock(TRUE);
+    SetParentDockBar(dockBar, 0);
+    dockBar->DockControlBar(this, 1, &outline);
+    OnAfterDock(dockBar, &outline, 1);
+    return TRUE;
 }
 
 void CVaroControlBar::OnLButtonDblClk(UINT, CPoint)

@@ -144,6 +144,9 @@ public:
 
     // TRUE when a drag moves an outline rather than the bar (outline mode without the immediate bit).
     BOOL DragsOutline() const;
+    // Docks the bar into the dock bar at the rectangle (screen) where an
+    // outline was let go; FALSE when the dock bar does not take it.
+    BOOL DockAtDrop(CVaroDockBar* dockBar, const RECT& outline);
     // The outline of an outline drag (screen), empty while none is drawn.
     RECT GetDragOutline() const { return outlineRect; }
 
@@ -178,6 +181,11 @@ protected:
     // is one, else the platform's menu) and runs the command chosen.
     BOOL TrackBarMenu(CPoint point, BOOL rightAlign);
     void RunBarMenuCommand(UINT command);
+    // The end of an outline drag: the bar goes where the outline was let go.
+    void DropOutline(const RECT& outline);
+    // A bar that makes no docking decision of its own (a toolbar) lands as
+    // an immediate drag would have taken it there.
+    void MoveToOutline(const RECT& outline);
     // Floats the active tab of the tabbed pane that is, or holds, the bar; FALSE when there is none to float.
     BOOL DetachActiveTab();
     // What every bar takes from its creation once its window exists: the

@@ -579,9 +579,15 @@ void CVaroDockingControlBar::OnMouseMove(UINT flags, CPoint point)
         GetWindowRect(&window);
         if (!dragBeganInside && PtInRect(&window, cursor))
             dragBeganInside = TRUE;
-        OffsetFullSizeRect(cursor.x - dragStart.x, cursor.y - dragStart.y);
         const BOOL withinDragDistance = abs(cursor.x - dragStart.x) <= GetSystemMetrics(SM_CXDRAG) &&
                                         abs(cursor.y - dragStart.y) <= GetSystemMetrics(SM_CYDRAG);
+        // In outline mode an outline follows and the pane floats where it is let go.
+        if (DragsOutline()) {
+            if (!withinDragDistance || !IsRectEmpty(&outlineRect))
+                CVaroControlBar::OnMouseMove(flags, point);
+            return;
+        }
+        OffsetFullSizeRect(cursor.x - dragStart.x, cursor.y - dragStart.y);
         if (withinDragDistance || !dragBeganInside)
             return;
         captionDragging = FALSE;

@@ -97,7 +97,7 @@ BOOL NoOutline(const CVaroControlBar& bar)
     return IsRectEmpty(&outline);
 }
 
-TEST_F(DockingTest, OutlineDragMovesAnOutlineAndLeavesTheBarInPlace)
+TEST_F(DockingTest, OutlineDragMovesAnOutlineAndTheBarFollowsAtTheRelease)
 {
     CVaroToolBar& edit = frame->editBar;
     edit.dockMode = VARO_DOCK_MODE_OUTLINE;
@@ -106,23 +106,41 @@ TEST_F(DockingTest, OutlineDragMovesAnOutlineAndLeavesTheBarInPlace)
     const POINT point = GripperPoint(edit);
     MouseDown(point);
     for (int step = 1; step <= 4; ++step)
-        MoveMouse({point.x + 10 * step, point.y + 5 * step});
+        MoveMouse({point.x + 10 * step, point.y + 2 * step});
     EXPECT_TRUE(edit.GetDragMode());
     RECT expected = before;
-    OffsetRect(&expected, 40, 20);
+    OffsetRect(&expected, 40, 8);
     const RECT outline = edit.GetDragOutline();
     EXPECT_TRUE(EqualRect(&outline, &expected));
     RECT during;
     edit.GetWindowRect(&during);
     EXPECT_TRUE(EqualRect(&during, &before));
     MouseUp();
-    // Without a floating frame to land in, the bar stays and the outline is gone.
+    // Let go within its row, the bar moves along the row to where the outline was.
     EXPECT_FALSE(edit.GetDragMode());
     EXPECT_TRUE(NoOutline(edit));
     RECT after;
     edit.GetWindowRect(&after);
-    EXPECT_TRUE(EqualRect(&after, &before));
+    EXPECT_EQ(after.left, before.left + 40);
+    EXPECT_EQ(after.top, before.top);
     EXPECT_EQ(RowOf(edit), 1);
+}
+
+TEST_F(DockingTest, OutlineDragOutOfTheDockBarFloatsTheBarAtTheOutline)
+{
+    CVaroToolBar& edit = frame->editBar;
+    edit.dockMode = VARO_DOCK_MODE_OUTLINE;
+    const POINT point = GripperPoint(edit);
+    MouseDown(point);
+    for (int step = 1; step <= 8; ++step)
+        MoveMouse({point.x + 10 * step, point.y + 25 * step});
+    const RECT outline = edit.GetDragOutline();
+    MouseUp();
+    ASSERT_TRUE(edit.IsFloating());
+    RECT window;
+    edit.GetParentMiniFrame()->GetWindowRect(&window);
+    EXPECT_EQ(window.left, outline.left);
+    EXPECT_EQ(window.top, outline.top);
 }
 
 TEST_F(DockingTest, CancellingAnOutlineDragErasesTheOutline)

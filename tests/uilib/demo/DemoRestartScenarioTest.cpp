@@ -1,11 +1,14 @@
 // The library demo program as a user runs it: a pane group torn off on the
 // bars page floats, shown, where it was left after the page is closed and
 // started again. The demo saves its layout at its close and reads it at its
-// start as any program of the library does.
+// start as any program of the library does. Its toolbars and panes move with
+// the mouse in the library's first docking mode (an outline follows the
+// cursor), which the demo keeps.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -203,6 +206,147 @@ TEST_F(DemoRestartScenario, AGroupFloatedOnTheBarsPageFloatsShownWhereItWasAfter
     EXPECT_TRUE(EqualRect(&back, &floated)) << "where it was: (" << back.left << "," << back.top << ") for ("
                                             << floated.left << "," << floated.top << ")";
     EXPECT_NE(ShownChildTitled(floating, "Labels"), nullptr) << "the Labels pane in it";
+}
+
+// Two clicks at the point, each button event carrying the point.
+void DoubleClickAt(POINT point)
+{
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, point);
+    for (int click = 0; click < 2; ++click) {
+        SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, point);
+        SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, point);
+    }
+}
+
+RECT WindowRectOf(HWND window)
+{
+    RECT rect = {};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+bool IsFloatingFrame(HWND window)
+{
+    return window && ClassOf(window).rfind("VaroMiniFrame", 0) == 0 && IsWindowVisible(window);
+}
+
+// The bars page shown, its Window menu closed.
+class DemoBarsPage : public DemoRestartScenario
+{
+protected:
+    void SetUp() override
+    {
+        DemoRestartScenario::SetUp();
+        page = std::make_unique<DemoPage>();
+        frame = page->WaitForFrame();
+        ASSERT_NE(frame, nullptr) << "the bars page shows";
+        SendKey(VK_ESCAPE);
+        SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
+        ASSERT_TRUE(WaitFor([&] { return (edit = ShownChildTitled(frame, "Edit")) != nullptr; }));
+        ASSERT_TRUE(WaitFor([&] { return ShownChildTitled(frame, "Labels") != nullptr; }));
+    }
+
+    // The Edit toolbar's grip, at its left end.
+    POINT EditGrip() const
+    {
+        const RECT bar = WindowRectOf(edit);
+        return {bar.left + 3, (bar.top + bar.bottom) / 2};
+    }
+
+    void ReadyToClick(POINT point) const
+    {
+        ASSERT_TRUE(WaitFor([&] { return testing_support::WhyClickNotTaken(point, nullptr).empty(); }))
+            << testing_support::WhyClickNotTaken(point, nullptr);
+    }
+
+    // Floats the Edit toolbar into the view by its grip; its floating frame.
+    HWND FloatEdit(POINT& dropped)
+    {
+        const POINT grip = EditGrip();
+        dropped = {grip.x + 150, grip.y + 220};
+        ReadyToClick(grip);
+        Drag(grip, dropped);
+        HWND floating = nullptr;
+        WaitFor([&] { return IsFloatingFrame(floating = GetParent(edit)); });
+        return IsFloatingFrame(floating) ? floating : nullptr;
+    }
+
+    std::unique_ptr<DemoPage> page;
+    HWND frame = nullptr;
+    HWND edit = nullptr;
+};
+
+TEST_F(DemoBarsPage, AToolbarDraggedByItsGripFloatsWhereItIsLetGoAndADoubleClickOnItsCaptionDocksItBack)
+{
+    const HWND row = GetParent(edit);
+    POINT dropped = {};
+    const HWND floating = FloatEdit(dropped);
+    ASSERT_NE(floating, nullptr) << "the toolbar floats after its grip was dragged into the view";
+    const RECT window = WindowRectOf(floating);
+    EXPECT_TRUE(PtInRect(&window, dropped)) << "where it was let go: (" << window.left << "," << window.top
+                                            << ") for (" << dropped.x << "," << dropped.y << ")";
+
+    const POINT caption = {window.left + 20, window.top + 4};
+    ReadyToClick(caption);
+    DoubleClickAt(caption);
+    EXPECT_TRUE(WaitFor([&] { return GetParent(edit) == row && IsWindowVisible(edit); }))
+        << "docked back in its row";
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(floating) || !IsWindowVisible(floating); }))
+        << "its floating frame gone";
+}
+
+TEST_F(DemoBarsPage, AToolbarDraggedAlongItsRowMovesThere)
+{
+    const HWND row = GetParent(edit);
+    const RECT before = WindowRectOf(edit);
+    const POINT grip = EditGrip();
+    ReadyToClick(grip);
+    Drag(grip, {grip.x + 80, grip.y});
+    EXPECT_TRUE(WaitFor([&] { return WindowRectOf(edit).left == before.left + 80; }))
+        << "moved along the row: " << WindowRectOf(edit).left << " for " << before.left + 80;
+    EXPECT_EQ(GetParent(edit), row);
+}
+
+TEST_F(DemoBarsPage, AGroupTornOffByItsCaptionFloatsWhereItIsLetGo)
+{
+    const RECT pane = WindowRectOf(ShownChildTitled(frame, "Labels"));
+    const POINT caption = {pane.left + 30, pane.top + 6};
+    const POINT dropped = {caption.x + 400, caption.y + 200};
+    ReadyToClick(caption);
+    Drag(caption, dropped);
+    HWND floating = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (floating = ShownFloatingFrameOf(page->Id())) != nullptr; }));
+    const RECT window = WindowRectOf(floating);
+    EXPECT_TRUE(PtInRect(&window, dropped)) << "where it was let go: (" << window.left << "," << window.top
+                                            << ") for (" << dropped.x << "," << dropped.y << ")";
+}
+
+TEST_F(DemoBarsPage, AToolbarLeftFloatingBesideAFloatingGroupFloatsShownWhereItWasAfterARestart)
+{
+    const RECT pane = WindowRectOf(ShownChildTitled(frame, "Labels"));
+    const POINT caption = {pane.left + 30, pane.top + 6};
+    ReadyToClick(caption);
+    Drag(caption, {caption.x + 500, caption.y + 250});
+    ASSERT_TRUE(WaitFor([&] { return ShownFloatingFrameOf(page->Id()) != nullptr; })) << "the group floats";
+    POINT dropped = {};
+    const HWND floating = FloatEdit(dropped);
+    ASSERT_NE(floating, nullptr);
+    const RECT floated = WindowRectOf(floating);
+    EXPECT_EQ(page->CloseByKeys(frame), 0u) << "the page ends cleanly";
+
+    page = std::make_unique<DemoPage>();
+    frame = page->WaitForFrame();
+    ASSERT_NE(frame, nullptr);
+    HWND back = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        for (HWND window : TopLevelWindowsOf(page->Id()))
+            if (IsFloatingFrame(window) && ShownChildTitled(window, "Edit"))
+                return (back = window) != nullptr;
+        return false;
+    })) << "the Edit toolbar floats, shown, after the restart";
+    const RECT window = WindowRectOf(back);
+    EXPECT_EQ(window.left, floated.left);
+    EXPECT_EQ(window.top, floated.top);
 }
 
 } // namespace demo_restart
