@@ -46,6 +46,7 @@ BEGIN_MESSAGE_MAP(CVaroMiniFrameWnd, CWnd)
     ON_WM_SIZING()
     ON_WM_SIZE()
     ON_WM_WINDOWPOSCHANGING()
+    ON_WM_WINDOWPOSCHANGED()
     ON_WM_GETMINMAXINFO()
     ON_WM_TIMER()
     ON_WM_CANCELMODE()
@@ -739,6 +740,29 @@ void CVaroMiniFrameWnd::OnWindowPosChanging(WINDOWPOS* position)
         position->y = moved.top;
     }
     Default();
+}
+
+void CVaroMiniFrameWnd::OnWindowPosChanged(WINDOWPOS* position)
+{
+    Default();
+    if (position->flags & SWP_HIDEWINDOW)
+        RepaintSiteUnder();
+}
+
+// The site's part the frame lay over, its border too, is painted before the
+// hide returns: left to the window system's exposure, it showed the frame's
+// pixels for as long as a busy machine took to deliver that (under Wine on a
+// bare X display, a round trip through the X server).
+void CVaroMiniFrameWnd::RepaintSiteUnder()
+{
+    CWnd* site = GetDockSite();
+    if (!site || !site->m_hWnd || !site->IsWindowVisible())
+        return;
+    RECT uncovered;
+    GetWindowRect(&uncovered);
+    ::MapWindowPoints(nullptr, site->m_hWnd, reinterpret_cast<POINT*>(&uncovered), 2);
+    site->RedrawWindow(&uncovered, nullptr,
+                       RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void CVaroMiniFrameWnd::OnGetMinMaxInfo(MINMAXINFO* info)

@@ -255,6 +255,8 @@ protected:
     void OnSizing(UINT edge, LPRECT rect);
     void OnSize(UINT type, int cx, int cy);
     void OnWindowPosChanging(WINDOWPOS* position);
+    void OnWindowPosChanged(WINDOWPOS* position);
+    void RepaintSiteUnder();
     void OnGetMinMaxInfo(MINMAXINFO* info);
     void OnTimer(UINT_PTR id);
     void OnCancelMode();

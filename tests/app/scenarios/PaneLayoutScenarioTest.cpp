@@ -291,6 +291,16 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
     ASSERT_TRUE(program.Exit());
 }
 
+// The program has handled the input given so far: a message sent to its
+// window comes back only once its thread takes messages again. The screen
+// alone cannot tell, as a busy machine may hold a picture still for a while
+// in the middle of a change.
+bool InputHandled(HWND hWnd)
+{
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 20000, &result) != 0;
+}
+
 // The main window's bottom border, across its whole width.
 RECT BottomBorderOf(HWND hMain)
 {
@@ -337,6 +347,7 @@ TEST(PaneLayoutScenario, AGroupFloatingAcrossARestartDocksBackOnTheRight)
     const RECT group = RectOf(hGroup);
     const RECT main = RectOf(program.hMain);
     EXPECT_GT(group.left, (main.left + main.right) / 2) << "at the right side: " << Describe(group);
+    ASSERT_TRUE(InputHandled(program.hMain));
     const scenario::ScreenImage shown = scenario::SettledScreen(border);
     RedrawWindow(program.hMain, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
     const scenario::ScreenImage fresh = scenario::SettledScreen(border);
