@@ -1,6 +1,7 @@
 #include "TileLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -28,7 +29,9 @@ std::vector<RECT> TileCells(const RECT& area, int count, SIZE minimum)
         return cells;
     const LONG width = area.right - area.left;
     const LONG height = area.bottom - area.top;
-    int columns = 1;
+    // The system's grid first (four windows two by two, three one above the
+    // other), with more columns only where its cells would be too short.
+    int columns = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(count))));
     while (columns < count && !Fits(width, height, columns, (count + columns - 1) / columns, minimum))
         ++columns;
     if (!Fits(width, height, columns, (count + columns - 1) / columns, minimum))

@@ -1,7 +1,7 @@
 #pragma once
 // Where Window > Tile puts the document windows: rows of equal cells over
-// the client area, as few columns as keep every cell at least the windows'
-// minimum size.
+// the client area, as the system's grid lays them, with as many more columns
+// as keep every cell at least the windows' minimum size.
 #include <windows.h>
 
 #include <vector>

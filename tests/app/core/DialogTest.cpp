@@ -27,6 +27,19 @@
 
 namespace {
 
+// A window of a class of the test's own, registered on first use.
+HWND CreateTestWindow(const char* className, WNDPROC procedure, const char* title, DWORD style, int width,
+                      int height, HWND parent)
+{
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = className;
+    RegisterClassA(&windowClass);
+    return CreateWindowExA(0, className, title, style, 0, 0, width, height, parent, nullptr, windowClass.hInstance,
+                           nullptr);
+}
+
 std::string TextOf(HWND hWnd)
 {
     char text[512] = "";
@@ -299,13 +312,7 @@ LRESULT CALLBACK FirstLookProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lP
 
 TEST_F(DialogTest, TheProgressDialogIsPaintedWholeWhenItFirstShows)
 {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = FirstLookProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "ProgressFirstLook";
-    RegisterClassA(&windowClass);
-    HWND hLook = CreateWindowExA(0, "ProgressFirstLook", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                 windowClass.hInstance, nullptr);
+    HWND hLook = CreateTestWindow("ProgressFirstLook", FirstLookProc, "", 0, 0, 0, HWND_MESSAGE);
     ASSERT_NE(hLook, nullptr);
     g_firstLook = {};
     ScriptedTask task("Import");
@@ -337,13 +344,7 @@ LRESULT CALLBACK MainWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM l
 
 TEST_F(DialogTest, BarDialogButtonsActLikeMainWindowCommands)
 {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = MainWindowProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "TarnwickTestMain";
-    RegisterClassA(&windowClass);
-    HWND hMain = CreateWindowA("TarnwickTestMain", "Main", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
-        nullptr, windowClass.hInstance, nullptr);
+    HWND hMain = CreateTestWindow("TarnwickTestMain", MainWindowProc, "Main", WS_OVERLAPPEDWINDOW, 200, 100, nullptr);
     ASSERT_NE(hMain, nullptr);
     CWnd mainWnd;
     mainWnd.Attach(hMain);

@@ -16,19 +16,9 @@
 
 namespace {
 
+using scenario::DocumentWindows;
 using scenario::PressKeys;
 using scenario::SettledScreen;
-
-std::vector<HWND> DocumentWindows(HWND hMain)
-{
-    std::vector<HWND> windows;
-    HWND hClient = FindWindowExA(hMain, nullptr, "MDICLIENT", nullptr);
-    for (HWND hChild = hClient ? GetWindow(hClient, GW_CHILD) : nullptr; hChild;
-         hChild = GetWindow(hChild, GW_HWNDNEXT))
-        if (IsWindowVisible(hChild))
-            windows.push_back(hChild);
-    return windows;
-}
 
 // A click on one of the window's caption buttons (HTCLOSE, HTMAXBUTTON),
 // found where the window says it is.

@@ -15,27 +15,11 @@
 
 namespace small_window_scenario {
 
+using scenario::ActiveDocumentWindow;
+using scenario::ClientOf;
+using scenario::DocumentWindows;
 using scenario::MenuCommand;
 using scenario::WaitFor;
-
-HWND ClientOf(HWND hMain)
-{
-    return FindWindowExA(hMain, nullptr, "MDICLIENT", nullptr);
-}
-
-std::vector<HWND> DocumentWindows(HWND hMain)
-{
-    std::vector<HWND> windows;
-    for (HWND hChild = GetWindow(ClientOf(hMain), GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT))
-        if (IsWindowVisible(hChild))
-            windows.push_back(hChild);
-    return windows;
-}
-
-HWND ActiveDocumentWindow(HWND hMain)
-{
-    return reinterpret_cast<HWND>(SendMessageA(ClientOf(hMain), WM_MDIGETACTIVE, 0, 0));
-}
 
 // The program with one recording, its main window 960x600 and the Effect
 // Chain shown, docked along the bottom as it comes.

@@ -15,6 +15,27 @@ RECT RectOf(HWND window)
     return rect;
 }
 
+HWND ClientOf(HWND hMain)
+{
+    return FindWindowExA(hMain, nullptr, "MDICLIENT", nullptr);
+}
+
+std::vector<HWND> DocumentWindows(HWND hMain)
+{
+    std::vector<HWND> windows;
+    HWND hClient = ClientOf(hMain);
+    for (HWND hChild = hClient ? GetWindow(hClient, GW_CHILD) : nullptr; hChild;
+         hChild = GetWindow(hChild, GW_HWNDNEXT))
+        if (IsWindowVisible(hChild))
+            windows.push_back(hChild);
+    return windows;
+}
+
+HWND ActiveDocumentWindow(HWND hMain)
+{
+    return reinterpret_cast<HWND>(SendMessageA(ClientOf(hMain), WM_MDIGETACTIVE, 0, 0));
+}
+
 POINT Centre(const RECT& rect)
 {
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace scenario {
 
@@ -31,6 +32,11 @@ testing::AssertionResult InFrontAtEveryLook(HWND window);
 // the X server's stacking order. False, with the reason, when either has no
 // X window.
 testing::AssertionResult ShownOverByTheXServer(HWND window, HWND other);
+// The main window's document area, its shown document windows (the
+// frontmost first) and the active one.
+HWND ClientOf(HWND hMain);
+std::vector<HWND> DocumentWindows(HWND hMain);
+HWND ActiveDocumentWindow(HWND hMain);
 // The drag that moved the window is over: the program holds the mouse no
 // more for a drag and the window stays where it is (within ten seconds).
 bool Settled(HWND window);

@@ -15,28 +15,12 @@
 
 namespace windows_scenario {
 
+using scenario::ActiveDocumentWindow;
+using scenario::ClientOf;
+using scenario::DocumentWindows;
 using scenario::MenuCommand;
 using scenario::PressKeys;
 using scenario::WaitFor;
-
-HWND ClientOf(HWND hMain)
-{
-    return FindWindowExA(hMain, nullptr, "MDICLIENT", nullptr);
-}
-
-std::vector<HWND> DocumentWindows(HWND hMain)
-{
-    std::vector<HWND> windows;
-    for (HWND hChild = GetWindow(ClientOf(hMain), GW_CHILD); hChild; hChild = GetWindow(hChild, GW_HWNDNEXT))
-        if (IsWindowVisible(hChild))
-            windows.push_back(hChild);
-    return windows;
-}
-
-HWND ActiveDocumentWindow(HWND hMain)
-{
-    return reinterpret_cast<HWND>(SendMessageA(ClientOf(hMain), WM_MDIGETACTIVE, 0, 0));
-}
 
 std::string TitleOf(HWND hWnd)
 {
