@@ -9,12 +9,6 @@
 //   part of the frame was uncovered, which comes with later messages;
 // - a window hidden meanwhile keeps its old place behind the frame and is
 //   shown there again (a floating pane, a modeless dialog);
-// - as it reads that note, Wine lifts the frame over the windows that lie on
-//   the uncovered part in the window order alone, with no message either;
-//   the note comes as late as the X server is busy: after a window of the
-//   frame was shown or hidden, after the frame showed, after the watch
-//   itself put windows in front; a window shown or put in front meanwhile
-//   goes behind the frame again;
 // - Wine lifts a window's X window only when the window comes to the top of
 //   the window order; a window shown below another shown window keeps the
 //   place its X window had, which in a virtual desktop is under a frame that
@@ -24,11 +18,8 @@
 // again, each to the top, the hindmost first: right after a focus change
 // into a frame, before the window that takes the focus hears of it; when the
 // host goes idle, right after Wine has read what the X server did; and five
-// times a second by itself, for a host without idle processing and for the
-// raises that come with no message. Since those follow a change by as long
-// as the X server takes to answer it, the watch looks a hundred times a
-// second for a while after anything changed, and idles at five otherwise.
-// It also shows the windows that wait for their site to show.
+// times a second by itself, for a host without idle processing. It also
+// shows the windows that wait for their site to show.
 #include "frames/OwnedWindowsInFront.h"
 
 #include <algorithm>
@@ -78,11 +69,10 @@ using ShownOwnedWindows = std::map<HWND, std::vector<HWND>>;
 
 // The shown frames' windows in front again where one lies behind its frame
 // or was shown since the last look (see the top of the file); what each
-// frame shows now, for the next look. Whether a window was put in front.
-bool UncoverOwnedWindows(const std::vector<HWND>& shownFrames, const ShownOwnedWindows& lastLook,
-                         ShownOwnedWindows& looked)
+// frame shows now, for the next look.
+ShownOwnedWindows UncoverOwnedWindows(const std::vector<HWND>& shownFrames, const ShownOwnedWindows& lastLook)
 {
-    bool put = false;
+    ShownOwnedWindows looked;
     for (HWND frame : shownFrames) {
         // A frame may go while the windows of another come forward.
         if (!::IsWindow(frame))
@@ -93,13 +83,11 @@ bool UncoverOwnedWindows(const std::vector<HWND>& shownFrames, const ShownOwnedW
             return before == lastLook.end() ||
                    std::find(before->second.begin(), before->second.end(), window) == before->second.end();
         });
-        if (owned.behind || shownSince) {
+        if (owned.behind || shownSince)
             PutInFront(owned);
-            put = true;
-        }
         looked[frame] = std::move(owned.shown);
     }
-    return put;
+    return looked;
 }
 
 // A hook on the messages sent costs Wine a round trip to its server for
@@ -129,8 +117,6 @@ public:
 
     // Shows the windows whose site shows, then brings forward what needs it.
     static void Look();
-    // Looks often until the X server has had time to answer a change.
-    void Hurry();
 
     // Frames, and windows waiting for their site: the watch runs while either has one.
     std::vector<CWnd*> frames;
@@ -141,10 +127,6 @@ private:
     static LRESULT CALLBACK SentMessageProc(int code, WPARAM wParam, LPARAM lParam);
     static void CALLBACK LookProc(HWND, UINT, UINT_PTR, DWORD);
     static constexpr UINT lookPeriodMs = 200;
-    static constexpr UINT hurriedPeriodMs = 10;
-    // Longer than the X server takes to answer on a busy machine.
-    static constexpr DWORD hurriedForMs = 2000;
-    void SetLookPeriod(UINT periodMs);
 
     // The frame whose window tree holds the window, or null.
     HWND FrameHolding(HWND window) const;
@@ -165,8 +147,6 @@ private:
     HHOOK changes;
     HHOOK sent = nullptr;
     UINT_PTR timer;
-    bool hurried = false;
-    DWORD changedAt = 0;
     ShownOwnedWindows shownAtLastLook;
 };
 
@@ -200,10 +180,8 @@ LRESULT CALLBACK OwnedWindowsWatch::SentMessageProc(int code, WPARAM wParam, LPA
     OwnedWindowsWatch* watch = TheWatch().get();
     const bool focusTaken = watch && code == HC_ACTION && sent->message == WM_SETFOCUS;
     if (focusTaken)
-        if (HWND frame = watch->FrameHolding(sent->hwnd)) {
+        if (HWND frame = watch->FrameHolding(sent->hwnd))
             PutInFront(OwnedWindowsOf(frame));
-            watch->Hurry();
-        }
     const LRESULT result = ::CallNextHookEx(nullptr, code, wParam, lParam);
     // The frame's windows may have ended the watch meanwhile.
     if (focusTaken)
@@ -225,35 +203,9 @@ void OwnedWindowsWatch::Look()
     const OwnedWindowsWatch* watch = TheWatch().get();
     if (!watch)
         return;
-    ShownOwnedWindows looked;
-    const bool put = UncoverOwnedWindows(watch->ShownFrames(), watch->shownAtLastLook, looked);
-    OwnedWindowsWatch* still = TheWatch().get();
-    if (!still)
-        return;
-    // A window shown or hidden, a frame shown, a window put in front: each is answered late.
-    if (put || looked != still->shownAtLastLook)
-        still->Hurry();
-    else if (still->hurried && ::GetTickCount() - still->changedAt >= hurriedForMs)
-        still->SetLookPeriod(lookPeriodMs);
-    still->shownAtLastLook = std::move(looked);
-}
-
-void OwnedWindowsWatch::Hurry()
-{
-    changedAt = ::GetTickCount();
-    if (!hurried)
-        SetLookPeriod(hurriedPeriodMs);
-}
-
-void OwnedWindowsWatch::SetLookPeriod(UINT periodMs)
-{
-    const UINT_PTR changed = ::SetTimer(nullptr, 0, periodMs, LookProc);
-    if (!changed)
-        return;
-    if (timer)
-        ::KillTimer(nullptr, timer);
-    timer = changed;
-    hurried = periodMs == hurriedPeriodMs;
+    ShownOwnedWindows looked = UncoverOwnedWindows(watch->ShownFrames(), watch->shownAtLastLook);
+    if (OwnedWindowsWatch* still = TheWatch().get())
+        still->shownAtLastLook = std::move(looked);
 }
 
 std::vector<HWND> OwnedWindowsWatch::ShownFrames() const
