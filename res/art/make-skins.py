@@ -198,9 +198,9 @@ def cell_frame(picture, y0, w, h, palette, _):
     top, bottom, border, light = palette
     for y in range(h):
         for x in range(w):
-            if rounded(w, h, x, y, 6) and y > h / 2:
-                continue
-            edge = x in (0, w - 1) or y == h - 1
+            # The window region rounds the corners less than the cut: what the
+            # region keeps of the cut is outline, never left unpainted.
+            edge = x in (0, w - 1) or y == h - 1 or (y > h / 2 and rounded(w, h, x, y, 6))
             inner = x in (1, w - 2) or y == h - 2
             picture.put(x, y0 + y, border if edge else light if inner else bottom)
 
@@ -210,9 +210,7 @@ def cell_caption(picture, y0, w, h, palette, _):
     for y in range(h):
         fill = mix(top, bottom, y / (h - 1))
         for x in range(w):
-            if y < h / 2 and rounded(w, h, x, y, 5):
-                continue
-            edge = x in (0, w - 1) or y == 0
+            edge = x in (0, w - 1) or y == 0 or (y < h / 2 and rounded(w, h, x, y, 5))
             inner = y == 1 or x in (1, w - 2)
             picture.put(x, y0 + y, border if edge else light if inner else fill)
 

@@ -100,4 +100,33 @@ TEST_F(FrameTest, WithoutCompositionTheLookPaintsBorderCaptionAndRegion)
     DeleteObject(region);
 }
 
+// The region's corners are rounder than a cut in a skin would be: every pixel
+// the region keeps must be painted, or the corners show black.
+TEST_F(FrameTest, TheSkinsPaintEveryPixelTheRoundedRegionKeeps)
+{
+    StandInSetComposition(FALSE);
+    const int width = 320, height = 200;
+    ASSERT_TRUE(look.OnSetWindowRegion(&frame, {width, height}));
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(window, region), ERROR);
+
+    const COLORREF unpainted = RGB(255, 0, 255);
+    const SIZE border = CVaroVisualManager2007::GetFrameBorderSize(FALSE);
+    const int caption = border.cy + GetSystemMetrics(SM_CYCAPTION);
+    for (UINT state : {0u, 1u}) {
+        DibSurface surface(width, height);
+        surface.Fill(unpainted);
+        look.m_ctrlMainBorder.DrawBorder(surface.Dc(), {0, 0, width, height}, state);
+        look.m_ctrlMainBorderCaption.Draw(surface.Dc(), {0, 0, width, caption}, state);
+        GdiFlush();
+        const int corner = 12;
+        for (int y = 0; y < height; y += y == corner - 1 ? height - 2 * corner + 1 : 1)
+            for (int x = 0; x < width; x += x == corner - 1 ? width - 2 * corner + 1 : 1)
+                if (PtInRegion(region, x, y)) {
+                    EXPECT_NE(surface.Pixel(x, y), unpainted) << "state " << state << " at " << x << "," << y;
+                }
+    }
+    DeleteObject(region);
+}
+
 } // namespace
