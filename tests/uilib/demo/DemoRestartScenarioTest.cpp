@@ -271,6 +271,25 @@ protected:
         return IsFloatingFrame(floating) ? floating : nullptr;
     }
 
+    // Closes the page, starts it again and expects the Edit toolbar floating, shown, at the rectangle's corner.
+    void ExpectEditFloatsShownAfterRestartAt(const RECT& floated)
+    {
+        EXPECT_EQ(page->CloseByKeys(frame), 0u) << "the page ends cleanly";
+        page = std::make_unique<DemoPage>();
+        frame = page->WaitForFrame();
+        ASSERT_NE(frame, nullptr);
+        HWND back = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            for (HWND window : TopLevelWindowsOf(page->Id()))
+                if (IsFloatingFrame(window) && ShownChildTitled(window, "Edit"))
+                    return (back = window) != nullptr;
+            return false;
+        })) << "the Edit toolbar floats, shown, after the restart";
+        const RECT window = WindowRectOf(back);
+        EXPECT_EQ(window.left, floated.left);
+        EXPECT_EQ(window.top, floated.top);
+    }
+
     std::unique_ptr<DemoPage> page;
     HWND frame = nullptr;
     HWND edit = nullptr;
@@ -321,6 +340,14 @@ TEST_F(DemoBarsPage, AGroupTornOffByItsCaptionFloatsWhereItIsLetGo)
                                             << ") for (" << dropped.x << "," << dropped.y << ")";
 }
 
+TEST_F(DemoBarsPage, AToolbarLeftFloatingFloatsShownWhereItWasAfterARestart)
+{
+    POINT dropped = {};
+    const HWND floating = FloatEdit(dropped);
+    ASSERT_NE(floating, nullptr);
+    ExpectEditFloatsShownAfterRestartAt(WindowRectOf(floating));
+}
+
 TEST_F(DemoBarsPage, AToolbarLeftFloatingBesideAFloatingGroupFloatsShownWhereItWasAfterARestart)
 {
     const RECT pane = WindowRectOf(ShownChildTitled(frame, "Labels"));
@@ -331,22 +358,7 @@ TEST_F(DemoBarsPage, AToolbarLeftFloatingBesideAFloatingGroupFloatsShownWhereItW
     POINT dropped = {};
     const HWND floating = FloatEdit(dropped);
     ASSERT_NE(floating, nullptr);
-    const RECT floated = WindowRectOf(floating);
-    EXPECT_EQ(page->CloseByKeys(frame), 0u) << "the page ends cleanly";
-
-    page = std::make_unique<DemoPage>();
-    frame = page->WaitForFrame();
-    ASSERT_NE(frame, nullptr);
-    HWND back = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-        for (HWND window : TopLevelWindowsOf(page->Id()))
-            if (IsFloatingFrame(window) && ShownChildTitled(window, "Edit"))
-                return (back = window) != nullptr;
-        return false;
-    })) << "the Edit toolbar floats, shown, after the restart";
-    const RECT window = WindowRectOf(back);
-    EXPECT_EQ(window.left, floated.left);
-    EXPECT_EQ(window.top, floated.top);
+    ExpectEditFloatsShownAfterRestartAt(WindowRectOf(floating));
 }
 
 } // namespace demo_restart
