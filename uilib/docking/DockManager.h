@@ -22,6 +22,7 @@ class CVaroBaseTabbedBar;
 class CVaroDockBar;
 class CVaroDockingControlBar;
 class CVaroMiniFrameWnd;
+class CVaroPopupMenu;
 class CVaroSlider;
 class CVaroSmartDockingManager;
 struct AFX_CMDHANDLERINFO;
@@ -149,6 +150,12 @@ public:
     // Until enabled the bars menu shows nothing; an extra command, when
     // given, ends the menu.
     void EnableBarsMenu(BOOL enable, BOOL toolbarsOnly = FALSE, UINT extraCommand = 0, const char* extraText = "");
+    // A menu of the frame (View, say) may hold an item of this command: when
+    // that menu opens, the item gives way to the bars menu's items (without
+    // its extra command), ticked for the bars shown. 0: none.
+    void SetBarsMenuPlaceholder(UINT command) { barsMenuPlaceholder = command; }
+    // Called by the frame before a popup menu shows.
+    void FillBarsMenuPlaceholder(CVaroPopupMenu* popup);
     // The panes once shown as documents whose windows were closed: hidden,
     // kept here, saved with the layout and offered by the bars menu.
     void RememberBarWindow(CVaroDockingControlBar* pane);
@@ -251,6 +258,7 @@ private:
     BOOL barsMenuToolbarsOnly = FALSE;
     BOOL barsMenuOpen = FALSE;
     UINT barsMenuExtraCommand = 0;
+    UINT barsMenuPlaceholder = 0;
     std::string barsMenuExtraText;
     std::unordered_map<UINT, CVaroBaseControlBar*> barsMenuItems;
     CFrameWnd* frame = nullptr;

@@ -2,6 +2,8 @@
 #include "docking/DockManager.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <cstdio>
 
 #include "classlib/docview/FrameWnd.h"
@@ -9,7 +11,10 @@
 #include "classlib/files/Archive.h"
 #include "classlib/files/MemFile.h"
 #include "classlib/windows/CmdUI.h"
+#include "classlib/gdi/Menu.h"
 #include "commandbars/PopupMenu.h"
+#include "commandbars/PopupMenuBar.h"
+#include "commandbars/ToolbarMenuButton.h"
 #include "commandbars/ToolBar.h"
 #include "docking/AutoHideButton.h"
 #include "docking/AutoHideToolBar.h"
@@ -621,9 +626,42 @@ void CVaroDockManager::ShowBarsMenu(int x, int y)
     ::DestroyMenu(menu);
 }
 
+void CVaroDockManager::FillBarsMenuPlaceholder(CVaroPopupMenu* popup)
+{
+    CVaroPopupMenuBar* items = popup ? popup->GetMenuBar() : nullptr;
+    // While the user customises, the placeholder is an item to edit like any other.
+    if (!items || !barsMenuPlaceholder || CVaroToolBar::IsCustomizeMode())
+        return;
+    const int at = items->CommandToIndex(barsMenuPlaceholder);
+    CMenu bars;
+    if (at < 0 || !bars.CreatePopupMenu())
+        return;
+    // The menu that holds the placeholder has commands of its own: the extra one belongs to the bars menu alone.
+    const UINT extra = std::exchange(barsMenuExtraCommand, 0);
+    BuildBarsMenu(bars, barsMenuToolbarsOnly);
+    barsMenuExtraCommand = extra;
+    items->RemoveButton(at);
+    for (int index = 0; index < bars.GetMenuItemCount(); ++index) {
+        const UINT id = bars.GetMenuItemID(index);
+        const auto bar = barsMenuItems.find(id);
+        if (bar == barsMenuItems.end()) {
+            items->InsertSeparator(at + index);
+            continue;
+        }
+        auto item = std::make_unique<CVaroToolbarMenuButton>(id, nullptr, -1,
+                                                             MenuItemString(bars, index, MF_BYPOSITION).c_str());
+        if (bar->second->IsBarVisible())
+            item->style |= VARO_TBBS_CHECKED;
+        std::unique_ptr<CVaroToolbarButton> button = std::move(item);
+        items->InsertButton(button, at + index);
+    }
+    // Its items answer for their bars until the menu closes.
+    barsMenuOpen = TRUE;
+}
+
 BOOL CVaroDockManager::ProcessBarsMenuCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO*)
 {
-    if (!barsMenuEnabled || barsMenuItems.empty() || (code == CN_UPDATE_COMMAND_UI && !barsMenuOpen))
+    if ((!barsMenuEnabled && !barsMenuPlaceholder) || barsMenuItems.empty() || (code == CN_UPDATE_COMMAND_UI && !barsMenuOpen))
         return FALSE;
     auto item = barsMenuItems.find(id);
     if (item == barsMenuItems.end())

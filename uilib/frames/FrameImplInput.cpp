@@ -145,6 +145,8 @@ BOOL CVaroFrameImpl::OnShowPopupMenu(CVaroPopupMenu* popup)
             return FALSE;
     if (popup && IsCustomizePaneMenu(popup))
         FillCustomizePane(popup);
+    if (dockManager)
+        dockManager->FillBarsMenuPlaceholder(popup);
     // The keys reach an open menu through the frame, which keeps the focus.
     return TRUE;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BarsTestSupport.h"
+#include "DemoMDIFrame.h"
 #include "classlib/controls/ListBox.h"
 #include "classlib/ole/OleDataObject.h"
 #include "classlib/ole/OleDataSource.h"
@@ -651,6 +652,61 @@ TEST_F(MenuPageContextTest, EditsAreKeptUntilResetBringsBackTheMenuAsLoaded)
     popup = ChooseWave(page, contexts);
     ASSERT_NE(popup, nullptr);
     EXPECT_NE(popup->GetMenuBar()->CommandToIndex(ID_DEMO_NORMALIZE), -1);
+}
+
+// A recording's right click shows the manager's menu with the user's edits,
+// and the command chosen in it reaches the frame.
+TEST_F(MenuPageContextTest, ARecordingsRightClickShowsTheEditedMenuAndRunsItsCommand)
+{
+    CVaroMenuPage& page = sheet->GetMenuPage();
+    CVaroPopupMenu* popup = ChooseWave(page, Control(IDC_VARO_CONTEXT_MENUS));
+    ASSERT_NE(popup, nullptr);
+    const int normalize = popup->GetMenuBar()->CommandToIndex(ID_DEMO_NORMALIZE);
+    ASSERT_GE(normalize, 0);
+    DragWithMouse(ButtonCentre(*popup->GetMenuBar(), normalize), CentreOf(Control(IDC_VARO_CONTEXT_HINT)));
+    ASSERT_EQ(popup->GetMenuBar()->CommandToIndex(ID_DEMO_NORMALIZE), -1);
+    sheet->DestroyWindow();
+    ASSERT_TRUE(testing_support::PumpUntil([] { return CVaroToolbarCustomize::GetOpen() == nullptr; }));
+
+    auto* recordings = new CDemoMDIFrame; // deletes itself with its window
+    recordings->documentContextMenu = "Wave";
+    ASSERT_TRUE(recordings->CreateDemo());
+    recordings->SetWindowPos(&CWnd::wndTopMost, 40, 40, 600, 450, SWP_SHOWWINDOW);
+    CDemoDocumentFrame* recording = recordings->OpenDocument("Recording 1");
+    ASSERT_NE(recording, nullptr);
+    recording->MDIMaximize();
+    recordings->SetForegroundWindow();
+    Pump();
+    struct Closer
+    {
+        CWnd* frame;
+        ~Closer()
+        {
+            if (CVaroPopupMenu* open = CVaroPopupMenu::GetActivePopup())
+                open->SendMessage(WM_CLOSE);
+            if (frame->m_hWnd)
+                frame->DestroyWindow();
+        }
+    } closer{recordings};
+
+    MoveMouse(CentreOf(recording->view.m_hWnd));
+    const INPUT rightClick[] = {MouseInput(MOUSEEVENTF_RIGHTDOWN), MouseInput(MOUSEEVENTF_RIGHTUP)};
+    SendInput(static_cast<UINT>(std::size(rightClick)), const_cast<INPUT*>(rightClick), sizeof(INPUT));
+    ASSERT_TRUE(testing_support::PumpUntil([] {
+        CVaroPopupMenu* shown = CVaroPopupMenu::GetActivePopup();
+        return shown && shown->IsWindowVisible();
+    })) << "no menu on a right click";
+    CVaroPopupMenuBar* items = CVaroPopupMenu::GetActivePopup()->GetMenuBar();
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->CommandToIndex(ID_DEMO_NORMALIZE), -1) << "the user's edit is shown";
+    const int cut = items->CommandToIndex(ID_DEMO_CUT);
+    ASSERT_GE(cut, 0);
+    ASSERT_GE(items->CommandToIndex(ID_DEMO_PASTE), 0);
+
+    Click(ButtonCentre(*items, cut));
+    ASSERT_TRUE(testing_support::PumpUntil([recordings] { return !recordings->commands.empty(); })) << "the chosen command never ran";
+    EXPECT_EQ(recordings->commands, std::vector<UINT>{ID_DEMO_CUT});
+    EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
 }
 
 class MousePageTest : public OpenSheetTest

@@ -51,6 +51,18 @@ std::vector<std::string> ShownItems()
     return items;
 }
 
+// A click at the centre of the bar's item.
+void ClickBarItem(CVaroToolBar& bar, int index)
+{
+    RECT item = {};
+    bar.GetItemRect(index, item);
+    bar.MapWindowPoints(nullptr, reinterpret_cast<POINT*>(&item), 2);
+    MoveMouse({(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+    Pump(30);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+}
+
 void CloseMenu()
 {
     if (CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup())
@@ -143,6 +155,44 @@ TEST_F(FrameBarsMenuTest, ChoosingAToolbarHidesItAndCustomizeRunsTheFrameCommand
     EXPECT_EQ(CVaroPopupMenu::GetActivePopup(), nullptr);
     EXPECT_FALSE(frame->editBar.IsWindowVisible());
     EXPECT_TRUE(frame->fileBar.IsWindowVisible());
+}
+
+// The View menu lists the same bars in place of its placeholder, ticked for
+// those shown: a pane hidden from it comes back from it.
+TEST_F(FrameBarsMenuTest, TheViewMenuHidesAndShowsAPane)
+{
+    int view = -1;
+    for (int index = 0; index < frame->menuBar.GetCount(); ++index)
+        if (frame->menuBar.GetButton(index)->text == "&View")
+            view = index;
+    ASSERT_GE(view, 0);
+    const auto openView = [this, view] {
+        ClickBarItem(frame->menuBar, view);
+        return testing_support::PumpUntil([] {
+            CVaroPopupMenu* popup = CVaroPopupMenu::GetActivePopup();
+            return popup && popup->IsWindowVisible();
+        });
+    };
+    ASSERT_TRUE(openView()) << "the View menu did not open";
+    const std::vector<std::string> expected = {"Menu Bar", "File", "Edit", "-", "Levels", "Labels", "-",
+                                               "&Full Screen\tF11", "&Customize..."};
+    EXPECT_EQ(ShownItems(), expected);
+
+    for (const BOOL shown : {TRUE, FALSE}) {
+        SCOPED_TRACE(shown ? "hiding" : "showing");
+        CVaroPopupMenuBar* items = CVaroPopupMenu::GetActivePopup()->GetMenuBar();
+        const int labels = items->CommandToIndex(static_cast<UINT>(frame->labelsPane.GetDlgCtrlID()));
+        ASSERT_GE(labels, 0);
+        EXPECT_EQ((items->GetButton(labels)->style & VARO_TBBS_CHECKED) != 0, shown != FALSE);
+        ClickBarItem(*items, labels);
+        ASSERT_TRUE(testing_support::PumpUntil([this, shown] {
+            return CVaroPopupMenu::GetActivePopup() == nullptr && frame->labelsPane.IsBarVisible() != shown;
+        }));
+        EXPECT_TRUE(frame->levelsPane.IsBarVisible()) << "only the chosen pane changes";
+        if (shown) {
+            ASSERT_TRUE(openView()) << "the View menu did not open again";
+        }
+    }
 }
 
 } // namespace

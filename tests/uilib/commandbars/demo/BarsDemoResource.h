@@ -34,6 +34,8 @@
 #define ID_DEMO_ABOUT 401
 #define ID_DEMO_FULL_SCREEN 402
 #define ID_DEMO_CUSTOMIZE 403
+// Stands in the View menu for the frame's toolbars and panes.
+#define ID_DEMO_BARS 404
 // The macros a user tool's arguments and initial folder offer: each menu's
 // first popup lists them, and a macro's string is what is typed.
 #define IDR_DEMO_ARGUMENT_MACROS 170

@@ -4,17 +4,25 @@
 // enabled, and the commands it ran recorded for the tests.
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "classlib/controls/ListBox.h"
 #include "frames/MDIChildWnd.h"
 #include "frames/MDIFrameWnd.h"
 
-// A recording window: a list stands in for its view.
+// A recording window: a list stands in for its view. A right click on the
+// view (or Shift+F10) shows the context menu of its name, as the program's
+// context-menu manager keeps it with the user's edits.
 class CDemoDocumentFrame : public CVaroMDIChildWnd
 {
 public:
     CListBox view;
+    std::string contextMenu;
+
+protected:
+    void OnContextMenu(CWnd* window, CPoint screen);
+    DECLARE_MESSAGE_MAP()
 };
 
 class CDemoFrame : public CVaroMDIFrameWnd
@@ -27,6 +35,8 @@ public:
 
     // The commands the frame ran itself, in order.
     std::vector<UINT> commands;
+    // The name of the context menu that the recordings opened from now on show.
+    std::string documentContextMenu;
 
 protected:
     // The commands this frame answers; the others go on through the routing.

@@ -48,6 +48,7 @@ BOOL CDemoMDIFrame::CreateBars()
     frameImpl.SetMenuBar(&menuBar);
     frameImpl.InitUserToolbars(nullptr, firstUserToolbar, lastUserToolbar);
     dockManager.EnableBarsMenu(TRUE, FALSE, ID_DEMO_CUSTOMIZE, "Customize...");
+    dockManager.SetBarsMenuPlaceholder(ID_DEMO_BARS);
     if (!CreateDemoToolBar(this, fileBar, IDR_DEMO_FILEBAR, "File") ||
         !CreateDemoToolBar(this, editBar, IDR_DEMO_EDITBAR, "Edit"))
         return FALSE;

@@ -4,8 +4,8 @@
 // user-tools managers exist here (the program has none), so View >
 // Customize... shows the sheet's Keyboard, Mouse and Tools pages too; a
 // context-menu manager names the recording's "Wave" menu, which the Menu
-// page opens for editing; and
-// a strip of user images, so that a button's appearance offers the image
+// page opens for editing and a right click on a recording shows; and a
+// strip of user images, so that a button's appearance offers the image
 // editor.
 #include <memory>
 #include <string>
@@ -112,6 +112,7 @@ CWnd* OpenBarsPage()
     static UserImages userImages;
     auto* frame = new CDemoMDIFrame; // deletes itself with its window
     frame->tabGroups = TRUE;
+    frame->documentContextMenu = "Wave";
     if (!frame->CreateDemo())
         return nullptr;
     frame->OpenDocument("Recording 1");
