@@ -430,14 +430,7 @@ TEST_F(FloatingWindowsScenario, AnEffectsSettingsShownAgainStandInFrontOfTheMain
         return rect;
     }();
     const POINT echo = {client.left + 30, client.top + 9};
-    const auto doubleClickEcho = [&] {
-        testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, echo);
-        Sleep(100);
-        for (int click = 0; click < 2; ++click) {
-            testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, echo);
-            testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, echo);
-        }
-    };
+    const auto doubleClickEcho = [&] { scenario::DoubleClickAt(echo); };
     doubleClickEcho();
     HWND settings = program.running.WaitForWindow("Edit Transform Settings", 10000);
     ASSERT_NE(settings, nullptr) << "Echo's settings show";

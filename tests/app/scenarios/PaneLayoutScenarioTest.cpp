@@ -89,18 +89,6 @@ POINT LevelMetersTab(HWND hGroup, HWND hMeters)
     return {};
 }
 
-// Both clicks sent at once: however busy the machine, they come within the
-// double-click time.
-void DoubleClickAt(POINT point)
-{
-    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, point);
-    Sleep(100);
-    for (int click = 0; click < 2; ++click) {
-        testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, point);
-        testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, point);
-    }
-}
-
 bool Under(const RECT& rect, POINT cursor)
 {
     return PtInRect(&rect, cursor) != FALSE;
@@ -206,7 +194,7 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
         // within a pixel: on the test displays the divider beside it comes
         // back one pixel over. The group leaves its frame before it takes
         // its place, and the frame goes once it has.
-        DoubleClickAt(FrameCaptionPoint(hGroupFrame));
+        scenario::DoubleClickAt(FrameCaptionPoint(hGroupFrame));
         ASSERT_TRUE(scenario::WaitFor([&] { return !IsWindowVisible(hGroupFrame); })) << "the group docks back";
         EXPECT_EQ(FloatingFrameOf(hGroup), nullptr);
         EXPECT_NEAR(RectOf(hGroup).right, docked.right, 1) << Describe(RectOf(hGroup));
@@ -275,7 +263,7 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
         // Docked back by a double click on its caption, which shows above
         // the main window rather than under it.
         ASSERT_TRUE(Settled(hFrame));
-        DoubleClickAt(FrameCaptionPoint(hFrame));
+        scenario::DoubleClickAt(FrameCaptionPoint(hFrame));
         ASSERT_TRUE(scenario::WaitFor([&] { return FloatingFrameOf(program.hMeters) == nullptr; }))
             << "the Level Meters dock back";
         ASSERT_TRUE(program.Exit());
@@ -338,7 +326,7 @@ TEST(PaneLayoutScenario, AGroupFloatingAcrossARestartDocksBackOnTheRight)
     const RECT floating = RectOf(hFrame);
     RECT crossed;
     ASSERT_TRUE(IntersectRect(&crossed, &border, &floating)) << "the frame lies over the border: " << Describe(floating);
-    DoubleClickAt(FrameCaptionPoint(hFrame));
+    scenario::DoubleClickAt(FrameCaptionPoint(hFrame));
     ASSERT_TRUE(scenario::WaitFor([&] { return FloatingFrameOf(program.hMeters) == nullptr; })) << "the group docks";
     HWND hGroup = PaneGroupOf(program.hMeters);
     ASSERT_NE(hGroup, nullptr);

@@ -353,6 +353,23 @@ void ClickAt(POINT screen)
     ClickOn(screen, nullptr);
 }
 
+void DoubleClickAt(POINT screen)
+{
+    WaitUntilReady("A double click at " + std::to_string(screen.x) + "," + std::to_string(screen.y),
+                   [&] { return testing_support::WhyClickNotTaken(screen, nullptr); });
+    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen);
+    Sleep(kClickPause);
+    // Both clicks go at once, so that however busy the machine they come
+    // within the double-click time; each button event carries the point, as
+    // a late pointer motion from the X server may have moved the pointer
+    // away between them (see SendClick).
+    for (int click = 0; click < 2; ++click) {
+        MouseButtonAt(MOUSEEVENTF_LEFTDOWN, screen);
+        MouseButtonAt(MOUSEEVENTF_LEFTUP, screen);
+    }
+    Sleep(kInputPause);
+}
+
 void ClickWindow(HWND hWnd)
 {
     RECT rect = {};

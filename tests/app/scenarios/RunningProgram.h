@@ -97,6 +97,8 @@ void PressKeysAtOnce(std::initializer_list<WORD> keys);
 void TypeText(const std::string& text);
 // A left click at a point of the screen, the pointer resting there first.
 void ClickAt(POINT screen);
+// A double click at a point of the screen, the pointer resting there first.
+void DoubleClickAt(POINT screen);
 // A left click in the middle of the window.
 void ClickWindow(HWND hWnd);
 // Posts the main window a close once no modal window runs over it: the
