@@ -12,7 +12,6 @@
 #include "RecordingServices.h"
 #include "SingleInstance.h"
 #include "StartupTimes.h"
-#include "TileLayout.h"
 #include "UndoBar.h"
 #include "UndoButton.h"
 #include "resource.h"
@@ -55,7 +54,6 @@ BEGIN_MESSAGE_MAP(CMainFrame, CVaroMDIFrameWnd)
     ON_REGISTERED_MESSAGE(g_nSecondInstanceMessage, OnSecondInstance)
     ON_REGISTERED_MESSAGE(g_nToolbarResetMessage, OnToolbarReset)
     ON_COMMAND(ID_WINDOW_CLOSE_ALL, OnCloseAll)
-    ON_COMMAND_EX(ID_WINDOW_TILE_HORZ, OnTileWindows)
     ON_COMMAND(ID_VIEW_FULL_SCREEN, OnViewFullScreen)
     ON_UPDATE_COMMAND_UI(ID_VIEW_FULL_SCREEN, OnUpdateViewFullScreen)
     ON_COMMAND(ID_VIEW_CUSTOMIZE, OnViewCustomize)
@@ -590,35 +588,6 @@ void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* pInfo)
         pInfo->ptMaxTrackSize = size;
     }
     CVaroMDIFrameWnd::OnGetMinMaxInfo(pInfo);
-}
-
-// The system's tiling ignores the windows' minimum size: in a client area
-// that a docked pane makes short, each window keeps more than its share of
-// the height and lies over the caption of the one below it.
-BOOL CMainFrame::OnTileWindows(UINT)
-{
-    BOOL bMaximized = FALSE;
-    if (CMDIChildWnd* pActive = MDIGetActive(&bMaximized); pActive && bMaximized)
-        MDIRestore(pActive);
-    std::vector<HWND> windows;
-    SIZE minimum = {0, 0};
-    for (HWND hChild = ::GetWindow(m_hWndMDIClient, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
-        if (!::IsWindowVisible(hChild) || ::IsIconic(hChild) || ::GetWindow(hChild, GW_OWNER))
-            continue;
-        MINMAXINFO info = {};
-        ::SendMessageA(hChild, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-        minimum.cx = std::max(minimum.cx, info.ptMinTrackSize.x);
-        minimum.cy = std::max(minimum.cy, info.ptMinTrackSize.y);
-        windows.push_back(hChild);
-    }
-    RECT area;
-    ::GetClientRect(m_hWndMDIClient, &area);
-    const std::vector<RECT> cells = TileCells(area, static_cast<int>(windows.size()), minimum);
-    for (size_t i = 0; i < windows.size(); ++i)
-        ::SetWindowPos(windows[i], nullptr, cells[i].left, cells[i].top, cells[i].right - cells[i].left,
-                       cells[i].bottom - cells[i].top, SWP_NOZORDER | SWP_NOACTIVATE);
-    ::RedrawWindow(m_hWndMDIClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-    return TRUE;
 }
 
 void CMainFrame::OnCloseAll()

@@ -50,7 +50,6 @@ public:
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnGetMinMaxInfo(MINMAXINFO* pInfo);
     void OnCloseAll();
-    BOOL OnTileWindows(UINT nID);
     void OnViewFullScreen();
     void OnUpdateViewFullScreen(CCmdUI* pCmdUI);
     void OnViewCustomize();

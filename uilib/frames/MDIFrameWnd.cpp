@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "classlib/app/WinApp.h"
 #include "classlib/docview/Document.h"
@@ -21,6 +22,7 @@
 #include "frames/MDIChildWnd.h"
 #include "frames/OwnedWindowsInFront.h"
 #include "frames/TabWnd.h"
+#include "frames/TileLayout.h"
 #include "ribbon/RibbonBar.h"
 #include "theme/LocalResource.h"
 
@@ -36,6 +38,7 @@ BEGIN_MESSAGE_MAP(CVaroMDIFrameWnd, CMDIFrameWnd)
     ON_WM_EXITSIZEMOVE()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
+    ON_COMMAND_EX(ID_WINDOW_TILE_HORZ, OnTileWindows)
     ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
     ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
@@ -354,6 +357,35 @@ void CVaroMDIFrameWnd::OnWindowPosChanged(WINDOWPOS* position)
 {
     CMDIFrameWnd::OnWindowPosChanged(position);
     UpdateMaximizeMode();
+}
+
+// The system's tiling ignores the windows' minimum size: in a client area
+// that a docked pane makes short, each window keeps more than its share of
+// the height and lies over the caption of the one below it.
+BOOL CVaroMDIFrameWnd::OnTileWindows(UINT)
+{
+    BOOL maximized = FALSE;
+    if (CMDIChildWnd* active = MDIGetActive(&maximized); active && maximized)
+        MDIRestore(active);
+    std::vector<HWND> windows;
+    SIZE minimum = {0, 0};
+    for (HWND child = ::GetWindow(m_hWndMDIClient, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(child) || ::IsIconic(child) || ::GetWindow(child, GW_OWNER))
+            continue;
+        MINMAXINFO info = {};
+        ::SendMessageA(child, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+        minimum.cx = std::max(minimum.cx, info.ptMinTrackSize.x);
+        minimum.cy = std::max(minimum.cy, info.ptMinTrackSize.y);
+        windows.push_back(child);
+    }
+    RECT area;
+    ::GetClientRect(m_hWndMDIClient, &area);
+    const std::vector<RECT> cells = TileCells(area, static_cast<int>(windows.size()), minimum);
+    for (size_t i = 0; i < windows.size(); ++i)
+        ::SetWindowPos(windows[i], nullptr, cells[i].left, cells[i].top, cells[i].right - cells[i].left,
+                       cells[i].bottom - cells[i].top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ::RedrawWindow(m_hWndMDIClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    return TRUE;
 }
 
 void CVaroMDIFrameWnd::OnWindowNew()

@@ -97,6 +97,9 @@ public:
     void OnExitSizeMove();
     LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
     void OnWindowNew();
+    // Window > Tile: the system's grid, with more columns where a cell
+    // would be smaller than the windows' minimum size.
+    BOOL OnTileWindows(UINT id);
     void OnContextHelp();
     void OnContextMenu(CWnd* window, CPoint screen);
 

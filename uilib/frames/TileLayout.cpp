@@ -1,4 +1,4 @@
-#include "TileLayout.h"
+#include "frames/TileLayout.h"
 
 #include <algorithm>
 #include <cmath>
