@@ -115,7 +115,9 @@ int CVaroToolBar::OnCreate(LPCREATESTRUCTA create)
     if (CFrameWnd* top = GetTopLevelFrame())
         CVaroToolBarImages::EnableRTL((top->GetExStyle() & WS_EX_LAYOUTRTL) != 0);
     // A bar without a tooltip control still works, only without tooltips.
-    if (tooltip.Create(this))
+    // The tips show whichever window is active: a floating bar's mini frame
+    // never is, nor is the frame it belongs to a parent of the bar then.
+    if (tooltip.Create(this, TTS_ALWAYSTIP))
         UpdateTooltips();
     // Nor does a bar without OLE need its drop target: it only takes part in customisation.
     dropTarget.owner = this;

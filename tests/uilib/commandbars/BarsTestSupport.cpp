@@ -35,7 +35,7 @@ std::string VisibleTooltipText(CVaroToolBar& bar)
     {
         HWND owner;
         std::string text;
-    } search = {GetAncestor(bar.m_hWnd, GA_ROOT), {}};
+    } search = {GetAncestor(bar.m_hWnd, GA_ROOTOWNER), {}};
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND window, LPARAM param) {

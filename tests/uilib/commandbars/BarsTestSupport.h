@@ -30,7 +30,8 @@ using testing_support::SendMouse;
 
 // The centre of a button on the screen.
 POINT ButtonCentre(CVaroToolBar& bar, int index);
-// The text of a tooltip of the bar's frame on the screen (a popup is owned by the top-level window), else "".
+// The text of a tooltip of the bar's frame on the screen, else "". A popup is owned by the top-level
+// window, and a floating bar's mini frame by the frame.
 std::string VisibleTooltipText(CVaroToolBar& bar);
 // A point on the bar's gripper, left of its first button.
 POINT GripperPoint(CVaroToolBar& bar);

@@ -95,6 +95,19 @@ TEST_F(FloatingTest, ABarDraggedOffItsDockBarFloatsUnderTheCursorAndComesBackOnA
     EXPECT_TRUE(frame->dockManager.GetMiniFrames().empty());
 }
 
+TEST_F(FloatingTest, AFloatingBarShowsTheTooltipOfTheButtonTheMouseRestsOn)
+{
+    CVaroMiniFrameWnd* miniFrame = FloatEditBar();
+    ASSERT_NE(miniFrame, nullptr);
+    CVaroToolBar& edit = frame->editBar;
+    const POINT cut = ButtonCentre(edit, edit.CommandToIndex(ID_DEMO_CUT));
+    MoveMouse({cut.x - 2, cut.y});
+    MoveMouse(cut);
+    // The deadline only guards against a tip that never comes.
+    EXPECT_TRUE(testing_support::PumpUntil([&] { return VisibleTooltipText(edit) == "Cut"; }, 20000))
+        << "shown: \"" << VisibleTooltipText(edit) << '"';
+}
+
 TEST_F(FloatingTest, AFloatingBarRestingOverADockBarDocksThere)
 {
     CVaroMiniFrameWnd* miniFrame = FloatEditBar();
