@@ -23,14 +23,57 @@
 #include "frames/OwnedWindowsInFront.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "classlib/windows/ThreadTimer.h"
+#include "classlib/windows/WindowsHook.h"
 #include "classlib/windows/Wnd.h"
 
 namespace {
+
+// A shown top-level window of the thread that the watch minds: a shown frame
+// (then frame is the window itself) or a shown window that one owns.
+struct Stacked
+{
+    HWND window;
+    HWND frame;
+    bool operator==(const Stacked&) const = default;
+};
+
+// From the front.
+using Stacking = std::vector<Stacked>;
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM windows)
+{
+    reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+    return TRUE;
+}
+
+// One request to the Wine server lists the thread's top-level windows in
+// the window order; owners and visibility of the thread's own windows Wine
+// answers without one. Walking the order a window at a time costs a request
+// for every window, for every frame, at every look.
+Stacking StackingOf(const std::vector<HWND>& shownFrames)
+{
+    std::vector<HWND> order;
+    // No windows listed (it fails only so) is nothing to put in front.
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&order));
+    const auto isShownFrame = [&](HWND window) {
+        return std::find(shownFrames.begin(), shownFrames.end(), window) != shownFrames.end();
+    };
+    Stacking stacking;
+    for (HWND window : order) {
+        if (!::IsWindowVisible(window))
+            continue;
+        if (isShownFrame(window))
+            stacking.push_back({window, window});
+        else if (const HWND owner = ::GetWindow(window, GW_OWNER); owner && isShownFrame(owner))
+            stacking.push_back({window, owner});
+    }
+    return stacking;
+}
 
 // What the window order says of a frame's shown windows.
 struct OwnedWindows
@@ -41,16 +84,19 @@ struct OwnedWindows
     bool behind = false;
 };
 
-OwnedWindows OwnedWindowsOf(HWND frame)
+OwnedWindows OwnedWindowsOf(const Stacking& stacking, HWND frame)
 {
     OwnedWindows owned;
     bool frameSeen = false;
-    for (HWND window = ::GetWindow(frame, GW_HWNDFIRST); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
-        frameSeen = frameSeen || window == frame;
-        if (::GetWindow(window, GW_OWNER) == frame && ::IsWindowVisible(window)) {
-            owned.shown.push_back(window);
-            owned.behind = owned.behind || frameSeen;
+    for (const Stacked& stacked : stacking) {
+        if (stacked.frame != frame)
+            continue;
+        if (stacked.window == frame) {
+            frameSeen = true;
+            continue;
         }
+        owned.shown.push_back(stacked.window);
+        owned.behind = owned.behind || frameSeen;
     }
     return owned;
 }
@@ -65,29 +111,26 @@ void PutInFront(const OwnedWindows& owned)
         ::SetWindowPos(*window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-using ShownOwnedWindows = std::map<HWND, std::vector<HWND>>;
-
 // The shown frames' windows in front again where one lies behind its frame
-// or was shown since the last look (see the top of the file); what each
-// frame shows now, for the next look.
-ShownOwnedWindows UncoverOwnedWindows(const std::vector<HWND>& shownFrames, const ShownOwnedWindows& lastLook)
+// or was shown since the last look (see the top of the file); whether any
+// was put in front.
+bool UncoverOwnedWindows(const std::vector<HWND>& shownFrames, const Stacking& now, const Stacking& lastLook)
 {
-    ShownOwnedWindows looked;
+    bool moved = false;
     for (HWND frame : shownFrames) {
         // A frame may go while the windows of another come forward.
         if (!::IsWindow(frame))
             continue;
-        OwnedWindows owned = OwnedWindowsOf(frame);
-        const auto before = lastLook.find(frame);
+        const OwnedWindows owned = OwnedWindowsOf(now, frame);
         const bool shownSince = std::any_of(owned.shown.begin(), owned.shown.end(), [&](HWND window) {
-            return before == lastLook.end() ||
-                   std::find(before->second.begin(), before->second.end(), window) == before->second.end();
+            return std::find(lastLook.begin(), lastLook.end(), Stacked{window, frame}) == lastLook.end();
         });
-        if (owned.behind || shownSince)
+        if (owned.behind || shownSince) {
             PutInFront(owned);
-        looked[frame] = std::move(owned.shown);
+            moved = true;
+        }
     }
-    return looked;
+    return moved;
 }
 
 // A hook on the messages sent costs Wine a round trip to its server for
@@ -99,21 +142,7 @@ ShownOwnedWindows UncoverOwnedWindows(const std::vector<HWND>& shownFrames, cons
 class OwnedWindowsWatch
 {
 public:
-    OwnedWindowsWatch()
-        : changes(::SetWindowsHookExA(WH_CBT, FocusChangeProc, nullptr, ::GetCurrentThreadId())),
-          timer(::SetTimer(nullptr, 0, lookPeriodMs, LookProc))
-    {
-    }
-    ~OwnedWindowsWatch()
-    {
-        StopWatchingSent();
-        if (changes)
-            ::UnhookWindowsHookEx(changes);
-        if (timer)
-            ::KillTimer(nullptr, timer);
-    }
-    OwnedWindowsWatch(const OwnedWindowsWatch&) = delete;
-    OwnedWindowsWatch& operator=(const OwnedWindowsWatch&) = delete;
+    OwnedWindowsWatch() : changes(WH_CBT, FocusChangeProc), timer(lookPeriodMs, LookProc) {}
 
     // Shows the windows whose site shows, then brings forward what needs it.
     static void Look();
@@ -135,19 +164,17 @@ private:
     void WatchSent()
     {
         if (!sent)
-            sent = ::SetWindowsHookExA(WH_CALLWNDPROC, SentMessageProc, nullptr, ::GetCurrentThreadId());
+            sent = WindowsHook(WH_CALLWNDPROC, SentMessageProc);
     }
-    void StopWatchingSent()
-    {
-        if (sent)
-            ::UnhookWindowsHookEx(sent);
-        sent = nullptr;
-    }
+    void StopWatchingSent() { sent.Reset(); }
 
-    HHOOK changes;
-    HHOOK sent = nullptr;
-    UINT_PTR timer;
-    ShownOwnedWindows shownAtLastLook;
+    WindowsHook changes;
+    WindowsHook sent;
+    ThreadTimer timer;
+    // What the last look saw, and whether it found all in front already:
+    // then a look that sees the same has nothing to do.
+    Stacking lastLook;
+    bool settled = false;
 };
 
 std::unique_ptr<OwnedWindowsWatch>& TheWatch()
@@ -181,7 +208,7 @@ LRESULT CALLBACK OwnedWindowsWatch::SentMessageProc(int code, WPARAM wParam, LPA
     const bool focusTaken = watch && code == HC_ACTION && sent->message == WM_SETFOCUS;
     if (focusTaken)
         if (HWND frame = watch->FrameHolding(sent->hwnd))
-            PutInFront(OwnedWindowsOf(frame));
+            PutInFront(OwnedWindowsOf(StackingOf({frame}), frame));
     const LRESULT result = ::CallNextHookEx(nullptr, code, wParam, lParam);
     // The frame's windows may have ended the watch meanwhile.
     if (focusTaken)
@@ -203,9 +230,15 @@ void OwnedWindowsWatch::Look()
     const OwnedWindowsWatch* watch = TheWatch().get();
     if (!watch)
         return;
-    ShownOwnedWindows looked = UncoverOwnedWindows(watch->ShownFrames(), watch->shownAtLastLook);
-    if (OwnedWindowsWatch* still = TheWatch().get())
-        still->shownAtLastLook = std::move(looked);
+    const std::vector<HWND> shownFrames = watch->ShownFrames();
+    Stacking now = StackingOf(shownFrames);
+    if (watch->settled && now == watch->lastLook)
+        return;
+    const bool moved = UncoverOwnedWindows(shownFrames, now, watch->lastLook);
+    if (OwnedWindowsWatch* still = TheWatch().get()) {
+        still->lastLook = std::move(now);
+        still->settled = !moved;
+    }
 }
 
 std::vector<HWND> OwnedWindowsWatch::ShownFrames() const
