@@ -159,6 +159,9 @@ BOOL CVaroBaseTabbedBar::RemoveControlBar(CWnd* pane)
     if (index < 0)
         return FALSE;
     tabWindow->RemoveTab(index, TRUE);
+    // Out of the group the pane is grabbed, pinned and closed by its own caption again.
+    if (auto* docking = dynamic_cast<CVaroDockingControlBar*>(pane))
+        docking->ShowCaption(TRUE);
     if (tabWindow->GetTabsNum() > 0)
         return TRUE;
     if (!DestroyWhenEmpty()) {

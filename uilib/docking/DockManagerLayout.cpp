@@ -389,7 +389,6 @@ void CVaroDockManager::RestoreAutoHidePanes()
             // on its own; the group goes with its last tab.
             ::SetParent(pane->m_hWnd, frame->m_hWnd);
             holder->RemoveControlBar(pane);
-            pane->ShowCaption(TRUE);
         }
         // A pane still in a group on that side, one the frame made at its
         // start, goes to its strip from there: pinned back, it returns to

@@ -19,8 +19,10 @@ using scenario::Describe;
 using scenario::PaneGroupOf;
 using scenario::RectOf;
 using scenario::Settled;
+using scenario::Title;
 
 const int kLevelMetersPaneId = 59424;
+const int kOutputVolumePaneId = 59431;
 
 bool IsMiniFrame(HWND hWnd)
 {
@@ -116,12 +118,19 @@ struct Program
         hMain = running.Started() ? running.WaitForMainWindow(60000) : nullptr;
         if (!hMain || !running.WaitForDocumentWindow(hMain, 30000))
             return false;
-        hMeters = scenario::FindDescendant(hMain, kLevelMetersPaneId);
-        // A floating pane is no descendant of the main window.
-        for (HWND hFrame : scenario::ProgramWindows(running.ProcessId(), "VaroMiniFrame"))
-            if (HWND hPane = scenario::FindDescendant(hFrame, kLevelMetersPaneId))
-                hMeters = hPane;
+        hMeters = Pane(kLevelMetersPaneId);
         return hMeters != nullptr;
+    }
+
+    // The pane docked or floating: a floating pane is no descendant of the
+    // main window.
+    HWND Pane(int id) const
+    {
+        HWND hPane = scenario::FindDescendant(hMain, id);
+        for (HWND hFrame : scenario::ProgramWindows(running.ProcessId(), "VaroMiniFrame"))
+            if (HWND hFloating = scenario::FindDescendant(hFrame, id))
+                hPane = hFloating;
+        return hPane;
     }
 
     // View > Level Meter, which shows or hides the pane.
@@ -396,6 +405,99 @@ TEST(PaneLayoutScenario, ATabDraggedOutWithTheServersMouseFollowsTheCursor)
     scenario::Snapshot("level-meters-dragged-by-the-server");
     EXPECT_EQ(notFollowed, "") << "the frame follows the cursor at every step while the button is held";
     EXPECT_TRUE(Under(RectOf(hFrame), place)) << "let go at the cursor: " << Describe(RectOf(hFrame));
+    ASSERT_TRUE(program.Exit());
+}
+
+// The height of the window's caption: what lies above its client area.
+int CaptionHeightOf(HWND hWnd)
+{
+    POINT clientTop = {0, 0};
+    ClientToScreen(hWnd, &clientTop);
+    return clientTop.y - RectOf(hWnd).top;
+}
+
+// What a user grabs to move a docked pane: its group's caption while it is
+// a tab, else its own.
+HWND CaptionHolderOf(HWND hPane)
+{
+    char className[64] = {};
+    HWND hGroup = PaneGroupOf(hPane);
+    GetClassNameA(hGroup, className, sizeof className);
+    return std::string(className).rfind("VaroControlBar", 0) == 0 ? hGroup : hPane;
+}
+
+// The Level Meters torn off their group and docked back by double clicks
+// several times, across restarts: docked again after a restart, they show a
+// caption to grab, as tall as their group's, and a double click on it floats
+// them.
+TEST(PaneLayoutScenario, APaneDockedBackAfterARestartKeepsItsCaptionAcrossTheNext)
+{
+    const testing_support::OwnedKey layout("Software\\V-EKO\\Tarnwick 5\\Settings");
+    unix_tools::ScratchFolder scratch;
+    ASSERT_EQ(unix_tools::run("sox -q -n -r 44100 -c 2 -b 16 " + scratch.unixPath("tone.wav") + " synth 1 sine 440"), 0);
+    const std::string arguments = "\"" + scratch.path("tone.wav") + "\"";
+    // Apart from the frame the group floats in and from the docking markers.
+    const auto otherPlace = [](const Program& program) {
+        const RECT main = RectOf(program.hMain);
+        return POINT{main.left + (main.right - main.left) * 7 / 10, main.top + 160};
+    };
+    const auto tearLevelMetersOff = [&](Program& program, HWND hGroup) {
+        const POINT tab = LevelMetersTab(hGroup, program.hMeters);
+        ASSERT_NE(tab.x, 0) << "a tab shows the Level Meters";
+        scenario::DragMouse(tab, otherPlace(program));
+        HWND hFrame = nullptr;
+        ASSERT_TRUE(scenario::WaitFor([&] { return (hFrame = FloatingFrameOf(program.hMeters)) != nullptr; }))
+            << "the Level Meters float";
+        ASSERT_TRUE(Settled(hFrame));
+    };
+    const auto dockByItsCaption = [](HWND hPane) {
+        HWND hFrame = FloatingFrameOf(hPane);
+        ASSERT_NE(hFrame, nullptr);
+        ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(hFrame) != FALSE; }));
+        ASSERT_TRUE(Settled(hFrame));
+        DoubleClickAt(FrameCaptionPoint(hFrame));
+        ASSERT_TRUE(scenario::WaitFor([&] { return FloatingFrameOf(hPane) == nullptr; })) << "docked back";
+    };
+    {
+        Program program(arguments);
+        ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+        HWND hVolume = program.Pane(kOutputVolumePaneId);
+        HWND hGroup = PaneGroupOf(program.hMeters);
+        ASSERT_NE(hGroup, nullptr);
+        ASSERT_EQ(PaneGroupOf(hVolume), hGroup) << "one group at first";
+        scenario::DragMouse(CaptionPointOf(hGroup), program.OpenPlace());
+        ASSERT_TRUE(scenario::WaitFor([&] { return FloatingFrameOf(hGroup) != nullptr; })) << "the group floats";
+        ASSERT_TRUE(Settled(FloatingFrameOf(hGroup)));
+        ASSERT_NO_FATAL_FAILURE(tearLevelMetersOff(program, hGroup));
+        ASSERT_NO_FATAL_FAILURE(dockByItsCaption(hVolume));
+        ASSERT_NO_FATAL_FAILURE(dockByItsCaption(program.hMeters));
+        hGroup = PaneGroupOf(program.hMeters);
+        ASSERT_EQ(PaneGroupOf(hVolume), hGroup) << "the Level Meters join the Output Volume's group again";
+        ASSERT_TRUE(Settled(hGroup));
+        ASSERT_NO_FATAL_FAILURE(tearLevelMetersOff(program, hGroup));
+        ASSERT_TRUE(program.Exit());
+    }
+    {
+        Program program(arguments);
+        ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+        ASSERT_EQ(FloatingFrameOf(program.Pane(kOutputVolumePaneId)), nullptr) << "the Output Volume stays docked";
+        ASSERT_NO_FATAL_FAILURE(dockByItsCaption(program.hMeters));
+        ASSERT_TRUE(program.Exit());
+    }
+    Program program(arguments);
+    ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
+    ASSERT_EQ(FloatingFrameOf(program.hMeters), nullptr) << "docked after the restart";
+    HWND hVolumeHolder = CaptionHolderOf(program.Pane(kOutputVolumePaneId));
+    HWND hHolder = CaptionHolderOf(program.hMeters);
+    ASSERT_TRUE(Settled(hHolder));
+    scenario::Snapshot("level-meters-docked-after-two-restarts");
+    const int caption = CaptionHeightOf(hVolumeHolder);
+    EXPECT_GT(caption, 0) << "the Output Volume's caption: " << Title(hVolumeHolder);
+    EXPECT_EQ(CaptionHeightOf(hHolder), caption) << "the Level Meters' caption: " << Title(hHolder) << " "
+                                                 << Describe(RectOf(hHolder));
+    DoubleClickAt(CaptionPointOf(hHolder));
+    EXPECT_TRUE(scenario::WaitFor([&] { return FloatingFrameOf(program.hMeters) != nullptr; }))
+        << "a double click on the caption floats the Level Meters";
     ASSERT_TRUE(program.Exit());
 }
 
