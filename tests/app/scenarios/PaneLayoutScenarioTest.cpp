@@ -455,7 +455,7 @@ TEST(PaneLayoutScenario, APaneDockedBackAfterARestartKeepsItsCaptionAcrossTheNex
         ASSERT_NE(hFrame, nullptr);
         ASSERT_TRUE(scenario::WaitFor([&] { return IsWindowVisible(hFrame) != FALSE; }));
         ASSERT_TRUE(Settled(hFrame));
-        DoubleClickAt(FrameCaptionPoint(hFrame));
+        scenario::DoubleClickAt(FrameCaptionPoint(hFrame));
         ASSERT_TRUE(scenario::WaitFor([&] { return FloatingFrameOf(hPane) == nullptr; })) << "docked back";
     };
     {
@@ -495,7 +495,7 @@ TEST(PaneLayoutScenario, APaneDockedBackAfterARestartKeepsItsCaptionAcrossTheNex
     EXPECT_GT(caption, 0) << "the Output Volume's caption: " << Title(hVolumeHolder);
     EXPECT_EQ(CaptionHeightOf(hHolder), caption) << "the Level Meters' caption: " << Title(hHolder) << " "
                                                  << Describe(RectOf(hHolder));
-    DoubleClickAt(CaptionPointOf(hHolder));
+    scenario::DoubleClickAt(CaptionPointOf(hHolder));
     EXPECT_TRUE(scenario::WaitFor([&] { return FloatingFrameOf(program.hMeters) != nullptr; }))
         << "a double click on the caption floats the Level Meters";
     ASSERT_TRUE(program.Exit());
