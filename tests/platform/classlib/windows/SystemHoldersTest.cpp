@@ -24,7 +24,8 @@ LRESULT CALLBACK CountCreatedWindows(int code, WPARAM wParam, LPARAM lParam)
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// How many times the hook heard of a window being made while one was made.
+// How many times the hook heard of a window being made while one was made
+// (Wine may make a window of its own beside it, the input method's).
 int CreatedWindowsSeenForOne()
 {
     windowsCreatedSeen = 0;
@@ -41,11 +42,11 @@ TEST(WindowsHookTest, TheHookIsCalledWhileHeldAndRemovedWithItsLastHolder)
     {
         WindowsHook hook(WH_CBT, CountCreatedWindows);
         ASSERT_TRUE(hook);
-        EXPECT_EQ(CreatedWindowsSeenForOne(), 1);
+        EXPECT_GE(CreatedWindowsSeenForOne(), 1);
         moved.emplace(std::move(hook));
         EXPECT_FALSE(hook);
     }
-    EXPECT_EQ(CreatedWindowsSeenForOne(), 1) << "the moved-from holder removed the hook";
+    EXPECT_GE(CreatedWindowsSeenForOne(), 1) << "the moved-from holder removed the hook";
     const HHOOK handle = moved->Get();
     moved.reset();
     EXPECT_EQ(CreatedWindowsSeenForOne(), 0);
