@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "InputReadiness.h"
 #include "OwnedKey.h"
 #include "RunningProgram.h"
 #include "TestSupport.h"
@@ -55,6 +56,23 @@ POINT CaptionPointOf(HWND pane)
 {
     const RECT rect = RectOf(pane);
     return {rect.left + 24, rect.top + 8};
+}
+
+// A point of the pane's caption that a press reaches: a floating frame may
+// lie over part of it, and a press there would drag that frame's pane.
+POINT ReachableCaptionPointOf(HWND pane)
+{
+    const RECT rect = RectOf(pane);
+    POINT found = CaptionPointOf(pane);
+    WaitFor([&] {
+        for (LONG x = rect.left + 24; x < rect.right - 60; x += 40)
+            if (testing_support::WhyClickNotTaken({x, rect.top + 8}, pane).empty()) {
+                found = {x, rect.top + 8};
+                return true;
+            }
+        return false;
+    }, 10000);
+    return found;
 }
 
 RECT WorkArea()
@@ -131,7 +149,7 @@ struct Program
     template <class Pick>
     bool DockOnMarker(HWND pane, Pick pick) const
     {
-        const POINT from = CaptionPointOf(pane);
+        const POINT from = ReachableCaptionPointOf(pane);
         const POINT middle = Centre(RectOf(main));
         testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from);
         Sleep(100);
@@ -230,8 +248,14 @@ TEST_F(FloatingWindowsScenario, AFloatingPaneStaysInFrontWhenAnotherPaneDocksAnd
         return left;
     };
     ASSERT_TRUE(program.DockOnMarker(chain, leftmost)) << "the docking markers show";
-    ASSERT_TRUE(WaitFor([&] { return RectOf(chain).left < (main.left + main.right) / 2 && FrameOf(chain) == program.main; },
-                        10000))
+    // Docked below the recordings it starts at the left too: at the left it
+    // takes the height of the main window's middle.
+    const auto dockedAtTheLeft = [&] {
+        const RECT rect = RectOf(chain);
+        return rect.left < (main.left + main.right) / 2 && rect.bottom - rect.top > (main.bottom - main.top) / 2 &&
+               FrameOf(chain) == program.main;
+    };
+    ASSERT_TRUE(WaitFor(dockedAtTheLeft, 10000))
         << "the Effect Chain docks at the left: " << Describe(RectOf(chain));
     // The docking is over once the frame the Effect Chain was dragged in has
     // gone too: the pane leaves it before the frame goes.
