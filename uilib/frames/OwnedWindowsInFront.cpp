@@ -136,9 +136,12 @@ bool UncoverOwnedWindows(const std::vector<HWND>& shownFrames, const Stacking& n
 // A hook on the messages sent costs Wine a round trip to its server for
 // every message the thread sends, which doubled the work of making the main
 // window and loading its layout. So that hook is set only while a focus
-// change into a frame is under way: the hook on focus changes and
-// activations (called for those alone) sets it, and the window that takes
-// the focus removes it as it hears of it.
+// change into a frame is under way, or while a shown top-level window of the
+// thread is being destroyed: the hook on focus changes, activations and
+// destructions (called for those alone) sets it, and the window that takes
+// the focus, or the going window as it is hidden, removes it. A window
+// hidden as it goes (the splash screen at start-up) lets Wine put a frame
+// back over the frame's own windows, with no message to the frame.
 class OwnedWindowsWatch
 {
 public:
@@ -156,20 +159,30 @@ private:
     static LRESULT CALLBACK SentMessageProc(int code, WPARAM wParam, LPARAM lParam);
     static void CALLBACK LookProc(HWND, UINT, UINT_PTR, DWORD);
     static constexpr UINT lookPeriodMs = 200;
+    static bool IsShownTopLevel(HWND window);
 
     // The frame whose window tree holds the window, or null.
     HWND FrameHolding(HWND window) const;
     void ShowWindowsWhoseSiteShows();
     std::vector<HWND> ShownFrames() const;
-    void WatchSent()
+    // Each reason to hear of sent messages is set and ended on its own.
+    void WatchSent(bool& reason)
     {
+        reason = true;
         if (!sent)
             sent = WindowsHook(WH_CALLWNDPROC, SentMessageProc);
     }
-    void StopWatchingSent() { sent.Reset(); }
+    void StopWatchingSent(bool& reason)
+    {
+        reason = false;
+        if (!focusChanging && !windowGoing)
+            sent.Reset();
+    }
 
     WindowsHook changes;
     WindowsHook sent;
+    bool focusChanging = false;
+    bool windowGoing = false;
     ThreadTimer timer;
     // What the last look saw, and whether it found all in front already:
     // then a look that sees the same has nothing to do.
@@ -192,12 +205,21 @@ HWND OwnedWindowsWatch::FrameHolding(HWND window) const
     return nullptr;
 }
 
+bool OwnedWindowsWatch::IsShownTopLevel(HWND window)
+{
+    return ::IsWindowVisible(window) && !(::GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD);
+}
+
 LRESULT CALLBACK OwnedWindowsWatch::FocusChangeProc(int code, WPARAM wParam, LPARAM lParam)
 {
-    // An activated frame takes the focus too (or gives it to one of its windows).
-    if (code == HCBT_SETFOCUS || code == HCBT_ACTIVATE)
-        if (OwnedWindowsWatch* watch = TheWatch().get(); watch && watch->FrameHolding(reinterpret_cast<HWND>(wParam)))
-            watch->WatchSent();
+    const HWND window = reinterpret_cast<HWND>(wParam);
+    if (OwnedWindowsWatch* watch = TheWatch().get()) {
+        // An activated frame takes the focus too (or gives it to one of its windows).
+        if ((code == HCBT_SETFOCUS || code == HCBT_ACTIVATE) && watch->FrameHolding(window))
+            watch->WatchSent(watch->focusChanging);
+        else if (code == HCBT_DESTROYWND && IsShownTopLevel(window))
+            watch->WatchSent(watch->windowGoing);
+    }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -209,16 +231,28 @@ LRESULT CALLBACK OwnedWindowsWatch::SentMessageProc(int code, WPARAM wParam, LPA
     if (focusTaken)
         if (HWND frame = watch->FrameHolding(sent->hwnd))
             PutInFront(OwnedWindowsOf(StackingOf({frame}), frame));
+    // The going window is hidden by now, and the window order is as Wine left it.
+    const bool goneFromSight = watch && code == HC_ACTION && sent->message == WM_WINDOWPOSCHANGED &&
+                               (reinterpret_cast<const WINDOWPOS*>(sent->lParam)->flags & SWP_HIDEWINDOW) &&
+                               !(::GetWindowLongPtrA(sent->hwnd, GWL_STYLE) & WS_CHILD);
+    if (goneFromSight)
+        Look();
     const LRESULT result = ::CallNextHookEx(nullptr, code, wParam, lParam);
     // The frame's windows may have ended the watch meanwhile.
-    if (focusTaken)
-        if (OwnedWindowsWatch* still = TheWatch().get())
-            still->StopWatchingSent();
+    if (OwnedWindowsWatch* still = TheWatch().get()) {
+        if (focusTaken)
+            still->StopWatchingSent(still->focusChanging);
+        if (goneFromSight)
+            still->StopWatchingSent(still->windowGoing);
+    }
     return result;
 }
 
 void CALLBACK OwnedWindowsWatch::LookProc(HWND, UINT, UINT_PTR, DWORD)
 {
+    // Any window going was hidden before the thread took this timer's message.
+    if (OwnedWindowsWatch* watch = TheWatch().get(); watch && watch->windowGoing)
+        watch->StopWatchingSent(watch->windowGoing);
     Look();
 }
 
