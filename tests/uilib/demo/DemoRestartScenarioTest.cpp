@@ -68,27 +68,31 @@ HWND ShownFloatingFrameOf(DWORD process)
     return nullptr;
 }
 
-HWND ShownChildTitled(HWND parent, const char* title)
+std::vector<HWND> ShownChildrenTitled(HWND parent, const char* title)
 {
     struct Search
     {
         const char* title;
-        HWND found;
-    } search{title, nullptr};
+        std::vector<HWND> found;
+    } search{title, {}};
     EnumChildWindows(
         parent,
         [](HWND window, LPARAM data) {
             auto& search = *reinterpret_cast<Search*>(data);
             char text[64] = {};
             GetWindowTextA(window, text, sizeof text);
-            if (IsWindowVisible(window) && std::string(text) == search.title) {
-                search.found = window;
-                return FALSE;
-            }
+            if (IsWindowVisible(window) && std::string(text) == search.title)
+                search.found.push_back(window);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND ShownChildTitled(HWND parent, const char* title)
+{
+    const std::vector<HWND> found = ShownChildrenTitled(parent, title);
+    return found.empty() ? nullptr : found.front();
 }
 
 // The bars page, started as scripts/run --demo bars starts it.
@@ -179,9 +183,6 @@ TEST_F(DemoRestartScenario, AGroupFloatedOnTheBarsPageFloatsShownWhereItWasAfter
         DemoPage page;
         const HWND frame = page.WaitForFrame();
         ASSERT_NE(frame, nullptr) << "the bars page shows";
-        // The page opens its Window menu to list the recordings.
-        SendKey(VK_ESCAPE);
-        SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
         HWND labels = nullptr;
         ASSERT_TRUE(WaitFor([&] { return (labels = ShownChildTitled(frame, "Labels")) != nullptr; }))
             << "the Labels pane docked at the left";
@@ -230,7 +231,17 @@ bool IsFloatingFrame(HWND window)
     return window && ClassOf(window).rfind("VaroMiniFrame", 0) == 0 && IsWindowVisible(window);
 }
 
-// The bars page shown, its Window menu closed.
+// The popup menus the process shows.
+std::vector<HWND> ShownMenusOf(DWORD process)
+{
+    std::vector<HWND> menus;
+    for (HWND window : TopLevelWindowsOf(process))
+        if (ClassOf(window).rfind("VaroPopupMenu", 0) == 0)
+            menus.push_back(window);
+    return menus;
+}
+
+// The bars page shown.
 class DemoBarsPage : public DemoRestartScenario
 {
 protected:
@@ -240,8 +251,6 @@ protected:
         page = std::make_unique<DemoPage>();
         frame = page->WaitForFrame();
         ASSERT_NE(frame, nullptr) << "the bars page shows";
-        SendKey(VK_ESCAPE);
-        SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
         ASSERT_TRUE(WaitFor([&] { return (edit = ShownChildTitled(frame, "Edit")) != nullptr; }));
         ASSERT_TRUE(WaitFor([&] { return ShownChildTitled(frame, "Labels") != nullptr; }));
     }
@@ -312,6 +321,17 @@ TEST_F(DemoBarsPage, AToolbarDraggedByItsGripFloatsWhereItIsLetGoAndADoubleClick
         << "docked back in its row";
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(floating) || !IsWindowVisible(floating); }))
         << "its floating frame gone";
+}
+
+TEST_F(DemoBarsPage, StartsWithNoMenuDroppedDownFirstAndAfterARestart)
+{
+    EXPECT_TRUE(ShownMenusOf(page->Id()).empty()) << "no menu open at the first start";
+    EXPECT_EQ(page->CloseByKeys(frame), 0u) << "the page ends cleanly";
+    page = std::make_unique<DemoPage>();
+    frame = page->WaitForFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ShownMenusOf(page->Id()).empty()) << "no menu open after the restart";
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == frame; })) << "the frame takes the keys";
 }
 
 TEST_F(DemoBarsPage, AToolbarDraggedAlongItsRowMovesThere)
