@@ -119,6 +119,9 @@ public:
 
     DWORD Id() const { return m_process.dwProcessId; }
 
+    // Once the page waits for input with none left to handle.
+    bool WaitUntilIdle() const { return WaitForInputIdle(m_process.hProcess, 60000) == 0; }
+
     // The page's frame, once it takes input.
     HWND WaitForFrame()
     {
@@ -379,6 +382,72 @@ TEST_F(DemoBarsPage, AToolbarLeftFloatingBesideAFloatingGroupFloatsShownWhereItW
     const HWND floating = FloatEdit(dropped);
     ASSERT_NE(floating, nullptr);
     ExpectEditFloatsShownAfterRestartAt(WindowRectOf(floating));
+}
+
+bool IsMDIChild(HWND window)
+{
+    return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0;
+}
+
+// The document windows titled so, the recordings' and those that show a pane.
+int DocumentsTitled(HWND frame, const char* title)
+{
+    int count = 0;
+    for (HWND window : ShownChildrenTitled(frame, title))
+        count += IsMDIChild(window) ? 1 : 0;
+    return count;
+}
+
+// The pane so titled, shown in a recording's place: in a document window.
+bool PaneShownAsDocument(HWND frame, const char* title)
+{
+    for (HWND window : ShownChildrenTitled(frame, title))
+        if (!IsMDIChild(window) && IsMDIChild(GetParent(window)))
+            return true;
+    return false;
+}
+
+// The tab groups' windows together cover the whole document area.
+bool GroupsFillTheDocumentArea(HWND frame)
+{
+    const HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+    RECT area = {}, groups = {};
+    if (!client || !GetClientRect(client, &area))
+        return false;
+    MapWindowPoints(client, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    for (HWND child = GetWindow(client, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowVisible(child) && !IsMDIChild(child)) {
+            const RECT group = WindowRectOf(child);
+            UnionRect(&groups, &groups, &group);
+        }
+    return EqualRect(&groups, &area) != FALSE;
+}
+
+TEST_F(DemoBarsPage, APaneLeftAsATabbedDocumentComesBackAsOneBesideTheRecordingsAfterARestart)
+{
+    const RECT pane = WindowRectOf(ShownChildTitled(frame, "Labels"));
+    const POINT caption = {pane.left + 30, pane.top + 6};
+    ReadyToClick(caption);
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, caption);
+    SendMouse(MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_ABSOLUTE, caption);
+    SendMouse(MOUSEEVENTF_RIGHTUP | MOUSEEVENTF_ABSOLUTE, caption);
+    ASSERT_TRUE(WaitFor([&] { return !ShownMenusOf(page->Id()).empty(); })) << "the pane's menu opens";
+    ASSERT_TRUE(page->WaitUntilIdle()) << "and takes keys";
+    SendKey('T');
+    SendKey('T', KEYEVENTF_KEYUP);
+    ASSERT_TRUE(WaitFor([&] { return PaneShownAsDocument(frame, "Labels"); }))
+        << "Tabbed Document shows the pane as a document";
+
+    EXPECT_EQ(page->CloseByKeys(frame), 0u) << "the page ends cleanly";
+    page = std::make_unique<DemoPage>();
+    frame = page->WaitForFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return PaneShownAsDocument(frame, "Labels"); }))
+        << "the pane is a document again after the restart";
+    EXPECT_EQ(DocumentsTitled(frame, "Labels"), 1) << "one document window for the pane, no recording of its name";
+    EXPECT_EQ(DocumentsTitled(frame, "Recording 1"), 1) << "the recordings are back, once each";
+    EXPECT_EQ(DocumentsTitled(frame, "Recording 2"), 1);
+    EXPECT_TRUE(WaitFor([&] { return GroupsFillTheDocumentArea(frame); })) << "no empty strip beside the tabs";
 }
 
 } // namespace demo_restart

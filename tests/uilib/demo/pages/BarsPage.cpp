@@ -113,8 +113,10 @@ CWnd* OpenBarsPage()
     frame->documentContextMenu = "Wave";
     if (!frame->CreateDemo())
         return nullptr;
-    frame->OpenDocument("Recording 1");
-    frame->OpenDocument("Recording 2");
+    if (!frame->RestoreDocuments()) {
+        frame->OpenDocument("Recording 1");
+        frame->OpenDocument("Recording 2");
+    }
     frame->SetForegroundWindow();
     return frame;
 }
