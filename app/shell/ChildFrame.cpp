@@ -1,5 +1,6 @@
 #include "ChildFrame.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "ColorMapView.h"
@@ -140,6 +141,14 @@ void CChildFrame::OnGetMinMaxInfo(MINMAXINFO* pInfo)
     const SIZE minimum = pView->IsKindOf(RUNTIME_CLASS(CWizardView)) ? kWizardMinimum : kOtherMinimum;
     pInfo->ptMinTrackSize.x = minimum.cx;
     pInfo->ptMinTrackSize.y = minimum.cy;
+    // The minimum holds for a window the user sizes. A maximised one takes
+    // the document area as it is: the area shows no scroll bars while a
+    // window is maximised, so a wizard held taller than a short area would
+    // leave its Next button below the edge, out of reach.
+    if (GetStyle() & WS_MAXIMIZE) {
+        pInfo->ptMinTrackSize.x = std::min(pInfo->ptMinTrackSize.x, pInfo->ptMaxSize.x);
+        pInfo->ptMinTrackSize.y = std::min(pInfo->ptMinTrackSize.y, pInfo->ptMaxSize.y);
+    }
 }
 
 CWaveView* CChildFrame::GetWaveView() const

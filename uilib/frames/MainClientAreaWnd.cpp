@@ -694,6 +694,11 @@ void CVaroMainClientAreaWnd::RemoveTabGroup(CVaroTabWnd* group)
 void CVaroMainClientAreaWnd::AdjustTabGroups(const RECT& rect)
 {
     SetWindowPos(&CWnd::wndBottom, rect.left, rect.top, RectWidth(rect), RectHeight(rect), SWP_NOACTIVATE);
+    FitTabGroups();
+}
+
+void CVaroMainClientAreaWnd::FitTabGroups()
+{
     if (groups.empty())
         return;
     RECT client;
@@ -835,6 +840,11 @@ void CVaroMainClientAreaWnd::OnSize(UINT type, int, int cy)
     laidOutHeight = cy;
     if (!mdiTabs && !tabGroups && type != SIZE_MINIMIZED)
         MoveMinimizedDocuments(change);
+    // Scroll bars that documents gave the client while their saved groups
+    // were restored go later, without a layout of the frame: the groups
+    // take the room they leave.
+    if (tabGroups && !restoring && type != SIZE_MINIMIZED)
+        FitTabGroups();
 }
 
 void CVaroMainClientAreaWnd::MoveMinimizedDocuments(int heightChange)

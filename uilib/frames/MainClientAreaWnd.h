@@ -91,6 +91,8 @@ public:
     CVaroTabWnd* CreateNewTabGroup(CVaroTabWnd* group, const RECT& screenRect, BOOL vertical);
     void RemoveTabGroup(CVaroTabWnd* group);
     void AdjustTabGroups(const RECT& rect);
+    // The groups share the client area, each keeping its part of it.
+    void FitTabGroups();
     void ArrangeGroupDocuments(CVaroTabWnd* group);
     CVaroTabWnd* GetActiveTabGroup() const;
     CVaroTabWnd* FindActiveTabWnd() const;

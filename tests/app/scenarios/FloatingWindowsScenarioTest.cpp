@@ -151,9 +151,10 @@ struct Program
     {
         const POINT from = ReachableCaptionPointOf(pane);
         const POINT middle = Centre(RectOf(main));
-        testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from);
-        Sleep(100);
-        testing_support::SendMouse(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE, from);
+        // The button events carry their points: without one the press or the
+        // release happens wherever a late pointer motion from the X server
+        // has put the pointer for a moment, beside the caption or the marker.
+        scenario::PressMouseAt(from);
         for (int step = 1; step <= 8; ++step) {
             const POINT at = {from.x + (middle.x - from.x) * step / 8, from.y + (middle.y - from.y) * step / 8};
             testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
@@ -171,8 +172,7 @@ struct Program
             testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, target);
             WaitFor([&] { return !Shown(scenario::ProgramWindows(process, "VaroPlaceMarker")).empty(); }, 10000);
         }
-        testing_support::SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, shown ? Centre(RectOf(pick(markers)))
-                                                                                    : middle);
+        scenario::ReleaseMouseAt(shown ? Centre(RectOf(pick(markers))) : middle);
         return shown;
     }
 

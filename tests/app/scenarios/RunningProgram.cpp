@@ -386,22 +386,32 @@ bool CloseWhenEnabled(HWND hMain, DWORD timeoutMs)
            PostMessageA(hMain, WM_CLOSE, 0, 0);
 }
 
+void PressMouseAt(POINT screen)
+{
+    WaitUntilReady("A drag from " + std::to_string(screen.x) + "," + std::to_string(screen.y),
+                   [&] { return testing_support::WhyClickNotTaken(screen, nullptr); });
+    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, screen);
+    Sleep(kInputPause);
+    MouseButtonAt(MOUSEEVENTF_LEFTDOWN, screen);
+    Sleep(kInputPause);
+}
+
+void ReleaseMouseAt(POINT screen)
+{
+    MouseButtonAt(MOUSEEVENTF_LEFTUP, screen);
+    Sleep(kInputPause);
+}
+
 void DragMouse(POINT from, POINT to)
 {
-    WaitUntilReady("A drag from " + std::to_string(from.x) + "," + std::to_string(from.y),
-                   [&] { return testing_support::WhyClickNotTaken(from, nullptr); });
-    testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from);
-    Sleep(kInputPause);
-    MouseButtonAt(MOUSEEVENTF_LEFTDOWN, from);
-    Sleep(kInputPause);
+    PressMouseAt(from);
     const int steps = 8;
     for (int i = 1; i <= steps; ++i) {
         const POINT at = {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
         testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
         Sleep(20);
     }
-    MouseButtonAt(MOUSEEVENTF_LEFTUP, to);
-    Sleep(kInputPause);
+    ReleaseMouseAt(to);
 }
 
 bool ClickToFocus(HWND hWnd)

@@ -108,6 +108,11 @@ bool CloseWhenEnabled(HWND hMain, DWORD timeoutMs = 30000);
 // The left button pressed at one screen point and released at another,
 // with the mouse moved between them.
 void DragMouse(POINT from, POINT to);
+// The two ends of a drag that waits for the program on its way: the left
+// button pressed at a point once the point takes a click, and released at a
+// point. Both button events carry their point.
+void PressMouseAt(POINT screen);
+void ReleaseMouseAt(POINT screen);
 // Clicks the window until it, or a window inside it, has the focus of its
 // thread; false when it does not take it.
 bool ClickToFocus(HWND hWnd);

@@ -1,17 +1,19 @@
 // A user works in a main window of 960x600 with the Effect Chain docked
 // along its bottom: the room left for the documents is short. The Volume
-// (Output) pane shows its own colour and Window > Tile leaves every caption
-// free to grab.
+// (Output) pane shows its own colour, Window > Tile leaves every caption
+// free to grab and the Batch Processing Wizard keeps its buttons in reach.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BatchWizardResource.h"
 #include "OwnedKey.h"
 #include "RunningProgram.h"
 #include "UnixTools.h"
 #include "WindowQueries.h"
+#include "WizardScenario.h"
 
 namespace small_window_scenario {
 
@@ -146,6 +148,57 @@ TEST_F(SmallMainWindow, TileLeavesEveryCaptionFreeToGrab)
         scenario::ClickAt(caption);
         EXPECT_TRUE(WaitFor([&] { return ActiveDocumentWindow(m_hMain) == hWnd; }, 10000)) << scenario::Title(hWnd);
     }
+}
+
+// Whether the whole window lies within the rectangle.
+testing::AssertionResult LiesWithin(HWND hWnd, const RECT& area)
+{
+    const RECT place = scenario::RectOf(hWnd);
+    RECT inside;
+    if (IntersectRect(&inside, &place, &area) && EqualRect(&inside, &place))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << scenario::Title(hWnd) << " at " << scenario::Describe(place)
+                                       << " reaches out of " << scenario::Describe(area);
+}
+
+// The wizard fills the short room left for the documents: its Previous and
+// Next and the source page's Preview and Stop lie within it, and a click on
+// Next takes the user on to the target page.
+TEST_F(SmallMainWindow, TheBatchWizardKeepsItsButtonsWithinReach)
+{
+    HWND hAdd = scenario::OpenBatchWizard(ProcessId());
+    ASSERT_NE(hAdd, nullptr) << m_program->ShownWindows();
+    HWND hView = scenario::WizardViewOf(hAdd);
+    const std::vector<HWND> buttons = {GetDlgItem(hView, scenario::kWizardPrevious),
+                                       GetDlgItem(hView, scenario::kWizardNext),
+                                       scenario::FindWizardControl(ProcessId(), IDC_BATCH_PREVIEW),
+                                       scenario::FindWizardControl(ProcessId(), IDC_BATCH_STOP)};
+    // The wizard's window is maximised as it opens and lays its page out anew.
+    const auto allWithin = [&] {
+        const RECT area = scenario::VisibleRect(ClientOf(m_hMain));
+        for (HWND hButton : buttons)
+            if (!hButton || !LiesWithin(hButton, area))
+                return false;
+        return true;
+    };
+    WaitFor(allWithin, 10000);
+    scenario::Snapshot("batch-wizard-small");
+    const RECT area = scenario::VisibleRect(ClientOf(m_hMain));
+    for (HWND hButton : buttons) {
+        ASSERT_NE(hButton, nullptr);
+        EXPECT_TRUE(LiesWithin(hButton, area));
+    }
+
+    // A folder made by hand is enough to go on.
+    ASSERT_NE(scenario::ClickForWindow(*m_program, scenario::FindWizardControl(ProcessId(), IDC_BATCH_CREATE_FOLDER),
+                                       "Create New Folder"),
+              nullptr);
+    scenario::TypeText("Extra");
+    scenario::PressKeys({VK_RETURN});
+    HWND hNext = buttons[1];
+    ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(hNext) != FALSE; }));
+    EXPECT_NE(scenario::ClickForWizardControl(ProcessId(), hNext, IDC_BATCH_FILE_TYPE, hAdd), nullptr)
+        << "the target page shows";
 }
 
 } // namespace small_window_scenario

@@ -68,27 +68,31 @@ HWND ShownFloatingFrameOf(DWORD process)
     return nullptr;
 }
 
-HWND ShownChildTitled(HWND parent, const char* title)
+std::vector<HWND> ShownChildrenTitled(HWND parent, const char* title)
 {
     struct Search
     {
         const char* title;
-        HWND found;
-    } search{title, nullptr};
+        std::vector<HWND> found;
+    } search{title, {}};
     EnumChildWindows(
         parent,
         [](HWND window, LPARAM data) {
             auto& search = *reinterpret_cast<Search*>(data);
             char text[64] = {};
             GetWindowTextA(window, text, sizeof text);
-            if (IsWindowVisible(window) && std::string(text) == search.title) {
-                search.found = window;
-                return FALSE;
-            }
+            if (IsWindowVisible(window) && std::string(text) == search.title)
+                search.found.push_back(window);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND ShownChildTitled(HWND parent, const char* title)
+{
+    const std::vector<HWND> found = ShownChildrenTitled(parent, title);
+    return found.empty() ? nullptr : found.front();
 }
 
 // The bars page, started as scripts/run --demo bars starts it.
@@ -114,6 +118,9 @@ public:
     DemoPage& operator=(const DemoPage&) = delete;
 
     DWORD Id() const { return m_process.dwProcessId; }
+
+    // Once the page waits for input with none left to handle.
+    bool WaitUntilIdle() const { return WaitForInputIdle(m_process.hProcess, 60000) == 0; }
 
     // The page's frame, once it takes input.
     HWND WaitForFrame()
@@ -179,9 +186,6 @@ TEST_F(DemoRestartScenario, AGroupFloatedOnTheBarsPageFloatsShownWhereItWasAfter
         DemoPage page;
         const HWND frame = page.WaitForFrame();
         ASSERT_NE(frame, nullptr) << "the bars page shows";
-        // The page opens its Window menu to list the recordings.
-        SendKey(VK_ESCAPE);
-        SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
         HWND labels = nullptr;
         ASSERT_TRUE(WaitFor([&] { return (labels = ShownChildTitled(frame, "Labels")) != nullptr; }))
             << "the Labels pane docked at the left";
@@ -230,7 +234,17 @@ bool IsFloatingFrame(HWND window)
     return window && ClassOf(window).rfind("VaroMiniFrame", 0) == 0 && IsWindowVisible(window);
 }
 
-// The bars page shown, its Window menu closed.
+// The popup menus the process shows.
+std::vector<HWND> ShownMenusOf(DWORD process)
+{
+    std::vector<HWND> menus;
+    for (HWND window : TopLevelWindowsOf(process))
+        if (ClassOf(window).rfind("VaroPopupMenu", 0) == 0)
+            menus.push_back(window);
+    return menus;
+}
+
+// The bars page shown.
 class DemoBarsPage : public DemoRestartScenario
 {
 protected:
@@ -240,8 +254,6 @@ protected:
         page = std::make_unique<DemoPage>();
         frame = page->WaitForFrame();
         ASSERT_NE(frame, nullptr) << "the bars page shows";
-        SendKey(VK_ESCAPE);
-        SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
         ASSERT_TRUE(WaitFor([&] { return (edit = ShownChildTitled(frame, "Edit")) != nullptr; }));
         ASSERT_TRUE(WaitFor([&] { return ShownChildTitled(frame, "Labels") != nullptr; }));
     }
@@ -314,6 +326,17 @@ TEST_F(DemoBarsPage, AToolbarDraggedByItsGripFloatsWhereItIsLetGoAndADoubleClick
         << "its floating frame gone";
 }
 
+TEST_F(DemoBarsPage, StartsWithNoMenuDroppedDownFirstAndAfterARestart)
+{
+    EXPECT_TRUE(ShownMenusOf(page->Id()).empty()) << "no menu open at the first start";
+    EXPECT_EQ(page->CloseByKeys(frame), 0u) << "the page ends cleanly";
+    page = std::make_unique<DemoPage>();
+    frame = page->WaitForFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ShownMenusOf(page->Id()).empty()) << "no menu open after the restart";
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == frame; })) << "the frame takes the keys";
+}
+
 TEST_F(DemoBarsPage, AToolbarDraggedAlongItsRowMovesThere)
 {
     const HWND row = GetParent(edit);
@@ -359,6 +382,72 @@ TEST_F(DemoBarsPage, AToolbarLeftFloatingBesideAFloatingGroupFloatsShownWhereItW
     const HWND floating = FloatEdit(dropped);
     ASSERT_NE(floating, nullptr);
     ExpectEditFloatsShownAfterRestartAt(WindowRectOf(floating));
+}
+
+bool IsMDIChild(HWND window)
+{
+    return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_MDICHILD) != 0;
+}
+
+// The document windows titled so, the recordings' and those that show a pane.
+int DocumentsTitled(HWND frame, const char* title)
+{
+    int count = 0;
+    for (HWND window : ShownChildrenTitled(frame, title))
+        count += IsMDIChild(window) ? 1 : 0;
+    return count;
+}
+
+// The pane so titled, shown in a recording's place: in a document window.
+bool PaneShownAsDocument(HWND frame, const char* title)
+{
+    for (HWND window : ShownChildrenTitled(frame, title))
+        if (!IsMDIChild(window) && IsMDIChild(GetParent(window)))
+            return true;
+    return false;
+}
+
+// The tab groups' windows together cover the whole document area.
+bool GroupsFillTheDocumentArea(HWND frame)
+{
+    const HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+    RECT area = {}, groups = {};
+    if (!client || !GetClientRect(client, &area))
+        return false;
+    MapWindowPoints(client, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    for (HWND child = GetWindow(client, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (IsWindowVisible(child) && !IsMDIChild(child)) {
+            const RECT group = WindowRectOf(child);
+            UnionRect(&groups, &groups, &group);
+        }
+    return EqualRect(&groups, &area) != FALSE;
+}
+
+TEST_F(DemoBarsPage, APaneLeftAsATabbedDocumentComesBackAsOneBesideTheRecordingsAfterARestart)
+{
+    const RECT pane = WindowRectOf(ShownChildTitled(frame, "Labels"));
+    const POINT caption = {pane.left + 30, pane.top + 6};
+    ReadyToClick(caption);
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, caption);
+    SendMouse(MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_ABSOLUTE, caption);
+    SendMouse(MOUSEEVENTF_RIGHTUP | MOUSEEVENTF_ABSOLUTE, caption);
+    ASSERT_TRUE(WaitFor([&] { return !ShownMenusOf(page->Id()).empty(); })) << "the pane's menu opens";
+    ASSERT_TRUE(page->WaitUntilIdle()) << "and takes keys";
+    SendKey('T');
+    SendKey('T', KEYEVENTF_KEYUP);
+    ASSERT_TRUE(WaitFor([&] { return PaneShownAsDocument(frame, "Labels"); }))
+        << "Tabbed Document shows the pane as a document";
+
+    EXPECT_EQ(page->CloseByKeys(frame), 0u) << "the page ends cleanly";
+    page = std::make_unique<DemoPage>();
+    frame = page->WaitForFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(WaitFor([&] { return PaneShownAsDocument(frame, "Labels"); }))
+        << "the pane is a document again after the restart";
+    EXPECT_EQ(DocumentsTitled(frame, "Labels"), 1) << "one document window for the pane, no recording of its name";
+    EXPECT_EQ(DocumentsTitled(frame, "Recording 1"), 1) << "the recordings are back, once each";
+    EXPECT_EQ(DocumentsTitled(frame, "Recording 2"), 1);
+    EXPECT_TRUE(WaitFor([&] { return GroupsFillTheDocumentArea(frame); })) << "no empty strip beside the tabs";
 }
 
 } // namespace demo_restart

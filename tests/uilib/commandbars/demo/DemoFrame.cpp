@@ -29,6 +29,8 @@ CDemoDocumentFrame* CDemoFrame::OpenDocument(const char* title, DWORD style)
     auto* child = new CDemoDocumentFrame;
     child->m_hMenuShared = documentMenu;
     child->contextMenu = documentContextMenu;
+    // The name the saved tab groups know it by.
+    child->documentName = title;
     if (!child->Create(nullptr, title, style, {20, 20, 320, 220}, this))
         return nullptr;
     if (!child->view.Create(WS_CHILD | WS_VISIBLE | LBS_NOINTEGRALHEIGHT, RECT{}, child, AFX_IDW_PANE_FIRST))

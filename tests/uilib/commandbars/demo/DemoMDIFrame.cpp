@@ -5,13 +5,23 @@
 #include "BarsDemoResource.h"
 #include "classlib/res/FrameworkResource.h"
 #include "customize/ToolbarCustomize.h"
+#include "docking/BaseTabbedBar.h"
 #include "docking/DockBar.h"
+#include "frames/Workspace.h"
 
 BEGIN_MESSAGE_MAP(CDemoMDIFrame, CDemoFrame)
     ON_WM_CREATE()
+    ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 namespace {
+
+// The documents' tab groups are kept beside the rest of the layout.
+std::string DocumentsSection()
+{
+    CVaroWorkspace* workspace = GetWorkspace();
+    return workspace ? workspace->GetRegSectionPath() : std::string();
+}
 
 constexpr DWORD barStyle = WS_CHILD | WS_VISIBLE | VARO_CBRS_ALIGN_TOP;
 constexpr UINT levelsPaneId = 0xE830;
@@ -37,6 +47,42 @@ int CDemoMDIFrame::OnCreate(LPCREATESTRUCTA create)
     if (tabGroups)
         clientArea.EnableMDITabbedGroups(TRUE, CVaroMDITabParams{});
     return 0;
+}
+
+BOOL CDemoMDIFrame::RestoreDocuments()
+{
+    const std::string section = DocumentsSection();
+    return !section.empty() && LoadMDIState(section.c_str());
+}
+
+void CDemoMDIFrame::OnClose()
+{
+    // Saved while the documents are still there to be listed.
+    if (const std::string section = DocumentsSection(); !section.empty())
+        SaveMDIState(section.c_str());
+    CDemoFrame::OnClose();
+}
+
+CWnd* CDemoMDIFrame::OpenTabDocument(const std::string& name)
+{
+    // A pane shown as a document is saved under its title.
+    for (CDemoPane* pane : {&levelsPane, &labelsPane}) {
+        char title[64] = {};
+        if (!pane->m_hWnd || ::GetWindowTextA(pane->m_hWnd, title, sizeof title) <= 0 || name != title)
+            continue;
+        CVaroBaseTabbedBar* tabbed = pane->GetParentTabbedBar();
+        const HWND tabbedWindow = tabbed ? tabbed->m_hWnd : nullptr;
+        CWnd* document = CreateTabbedDocumentFrame(pane);
+        if (document && tabbedWindow && ::IsWindow(tabbedWindow))
+            tabbed->RemoveControlBar(pane);
+        return document;
+    }
+    return OpenDocument(name.c_str());
+}
+
+CWnd* CDemoMDIFrame::CreateDocumentWindow(const std::string& name)
+{
+    return OpenDocument(name.c_str());
 }
 
 BOOL CDemoMDIFrame::CreateBars()

@@ -5,6 +5,8 @@
 // its layout kept by the workspace when one exists.
 #include <windows.h>
 
+#include <string>
+
 #include "BarsDemoFrame.h"
 #include "DemoFrame.h"
 #include "frames/StatusBar.h"
@@ -22,8 +24,14 @@ public:
     BOOL CreateDemo();
     // View > Customize...: the customisation sheet over the frame, or null when it could not open.
     CVaroToolbarCustomize* OpenCustomizeSheet();
+    // The recordings and the panes shown as documents, in the tab groups the
+    // user left them in at the last close; FALSE when none were saved.
+    BOOL RestoreDocuments();
 
     int OnCreate(LPCREATESTRUCTA create);
+    void OnClose();
+    CWnd* OpenTabDocument(const std::string& name) override;
+    CWnd* CreateDocumentWindow(const std::string& name) override;
 
     CVaroMenuBar menuBar;
     CVaroToolBar fileBar;

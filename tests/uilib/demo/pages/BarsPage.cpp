@@ -1,12 +1,11 @@
 // The page "bars": the library's MDI frame with its bars, panes and status
-// bar and two recordings, the Window menu open over them. The layout the
-// user leaves is there again at the next start. The keyboard, mouse and
-// user-tools managers exist here (the program has none), so View >
-// Customize... shows the sheet's Keyboard, Mouse and Tools pages too; a
-// context-menu manager names the recording's "Wave" menu, which the Menu
-// page opens for editing and a right click on a recording shows; and a
-// strip of user images, so that a button's appearance offers the image
-// editor.
+// bar and two recordings. The layout the user leaves is there again at the
+// next start. The keyboard, mouse and user-tools managers exist here (the
+// program has none), so View > Customize... shows the sheet's Keyboard,
+// Mouse and Tools pages too; a context-menu manager names the recording's
+// "Wave" menu, which the Menu page opens for editing and a right click on a
+// recording shows; and a strip of user images, so that a button's
+// appearance offers the image editor.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@
 #include "commandbars/ContextMenuManager.h"
 #include "commandbars/KeyboardManager.h"
 #include "commandbars/MouseManager.h"
-#include "commandbars/PopupMenu.h"
 #include "commandbars/ToolBar.h"
 #include "commandbars/UserToolsManager.h"
 #include "theme/ToolBarImages.h"
@@ -115,13 +113,10 @@ CWnd* OpenBarsPage()
     frame->documentContextMenu = "Wave";
     if (!frame->CreateDemo())
         return nullptr;
-    frame->OpenDocument("Recording 1");
-    frame->OpenDocument("Recording 2");
+    if (!frame->RestoreDocuments()) {
+        frame->OpenDocument("Recording 1");
+        frame->OpenDocument("Recording 2");
+    }
     frame->SetForegroundWindow();
-    // The Window menu lists the recordings.
-    for (int index = 0; index < frame->menuBar.GetCount(); ++index)
-        if (auto* window = dynamic_cast<CVaroToolbarMenuButton*>(frame->menuBar.GetButton(index));
-            window && window->text == "&Window")
-            window->OnClick(&frame->menuBar, FALSE);
     return frame;
 }
