@@ -340,7 +340,9 @@ LRESULT CVaroMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
         if (miniFrame->m_hWnd)
             miniFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     // The title that a closed child's deactivation left to the idle time.
-    return CMDIFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
+    const LRESULT result = CMDIFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
+    CVaroPopupMenu::OnFrameIdle();
+    return result;
 }
 
 void CVaroMDIFrameWnd::OnActivate(UINT state, CWnd* other, BOOL minimized)
