@@ -36,7 +36,6 @@ BEGIN_MESSAGE_MAP(CVaroPopupMenu, CWnd)
     ON_WM_NCLBUTTONDOWN()
     ON_WM_SETCURSOR()
     ON_MESSAGE(showAllMessage, OnShowAllMessage)
-    ON_MESSAGE(retakeShadowMessage, OnRetakeShadowMessage)
 END_MESSAGE_MAP()
 
 namespace {

@@ -90,11 +90,6 @@ public:
     // The same once the current message is done: the items it replaces may be the caller.
     void PostShowAllCommands() { PostMessage(showAllMessage); }
     static constexpr UINT showAllMessage = WM_USER + 0x101;
-    // A frame's first idle time after a popup opened: what the frame laid
-    // out or painted until then lies under the shadow, which each popup
-    // takes again once the idle pass is over.
-    static void OnFrameIdle();
-    static constexpr UINT retakeShadowMessage = WM_USER + 0x102;
 
     // --- Scrolling -----------------------------------------------------------
     // Places the bar and the scroll arrows; TRUE when an arrow changed.
@@ -193,8 +188,6 @@ public:
     // Set until the window first shows.
     BOOL opening = FALSE;
     BOOL noShadow = FALSE;
-    // The shadow was taken before the frame's first idle time.
-    BOOL shadowAwaitsIdle = FALSE;
     BOOL rightToLeft = FALSE;
     // The look joins a sub-menu's border to the item that opened it.
     BOOL connectedSubmenu = FALSE;
@@ -267,11 +260,6 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
     void PostNcDestroy() override;
     LRESULT OnShowAllMessage(WPARAM, LPARAM) { return ShowAllCommands(); }
-    LRESULT OnRetakeShadowMessage(WPARAM, LPARAM)
-    {
-        UpdateShadow();
-        return 0;
-    }
 
 protected:
     DECLARE_MESSAGE_MAP()

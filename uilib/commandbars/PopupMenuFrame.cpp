@@ -39,7 +39,6 @@ void CVaroPopupMenu::CaptureScreenBehind()
                                               std::max<int>(window.bottom - window.top, 1)));
     ::ReleaseDC(nullptr, screen);
     RecaptureScreenBehind(window);
-    shadowAwaitsIdle = shadowDepth > 0;
 }
 
 void CVaroPopupMenu::RecaptureScreenBehind(const RECT& screen)
@@ -106,9 +105,11 @@ void CVaroPopupMenu::UpdateShadow(const RECT* screen)
     for (const RECT& part : parts)
         RecaptureScreenBehind(part);
     SetWindowPos(nullptr, 0, 0, width, height, resize);
-    // Stepping off and back may leave the window's whole image unpainted,
-    // border and items as well as the strips.
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    for (const RECT& part : parts) {
+        const RECT inPopup = MapRect(nullptr, this, part);
+        InvalidateRect(&inPopup, FALSE);
+    }
+    UpdateWindow();
 }
 
 std::array<RECT, 2> CVaroPopupMenu::ShadowStrips() const
@@ -163,15 +164,6 @@ void CVaroPopupMenu::UpdateAllShadows(const RECT* screen)
     // A popup whose window is gone has taken its object with it: the chain ends there.
     for (CVaroPopupMenu* popup = activePopup; popup && ::IsWindow(popup->m_hWnd); popup = popup->GetParentPopupMenu())
         popup->UpdateShadow(screen);
-}
-
-void CVaroPopupMenu::OnFrameIdle()
-{
-    for (CVaroPopupMenu* popup = activePopup; popup && ::IsWindow(popup->m_hWnd); popup = popup->GetParentPopupMenu())
-        if (popup->shadowAwaitsIdle) {
-            popup->shadowAwaitsIdle = FALSE;
-            popup->PostMessage(retakeShadowMessage);
-        }
 }
 
 int CVaroPopupMenu::MenuLeft() const

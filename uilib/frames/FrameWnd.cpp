@@ -105,7 +105,6 @@ LRESULT CVaroFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
     for (CVaroMiniFrameWnd* miniFrame : dockManager.GetMiniFrames())
         if (miniFrame->m_hWnd)
             miniFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-    CVaroPopupMenu::OnFrameIdle();
     return result;
 }
 

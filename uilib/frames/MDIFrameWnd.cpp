@@ -340,9 +340,7 @@ LRESULT CVaroMDIFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
         if (miniFrame->m_hWnd)
             miniFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     // The title that a closed child's deactivation left to the idle time.
-    const LRESULT result = CMDIFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
-    CVaroPopupMenu::OnFrameIdle();
-    return result;
+    return CMDIFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
 }
 
 void CVaroMDIFrameWnd::OnActivate(UINT state, CWnd* other, BOOL minimized)

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "BarsTestSupport.h"
-#include "classlib/res/FrameworkResource.h"
 #include "commandbars/PopupMenu.h"
 #include "docking/DockSite.h"
 #include "theme/DrawManager.h"
@@ -63,18 +62,6 @@ public:
 
     explicit Backdrop(BOOL mirrored)
     {
-        blue = 0;
-        window = CreateWindowExA(WS_EX_TOPMOST | (mirrored ? WS_EX_LAYOUTRTL : 0), MAKEINTATOM(WindowClass()), "",
-                                 WS_POPUP | WS_VISIBLE, area.left, area.top, area.right - area.left,
-                                 area.bottom - area.top, nullptr, nullptr, nullptr, nullptr);
-        Pump(100);
-    }
-    ~Backdrop() { DestroyWindow(window); }
-    CWnd* Owner() const { return CWnd::FromHandle(window); }
-    // From now on the stripes are painted with this blue.
-    static inline int blue = 0;
-    static ATOM WindowClass()
-    {
         static const ATOM windowClass = [] {
             WNDCLASSA info = {};
             info.lpfnWndProc = Paint;
@@ -83,8 +70,16 @@ public:
             info.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
             return RegisterClassA(&info);
         }();
-        return windowClass;
+        blue = 0;
+        window = CreateWindowExA(WS_EX_TOPMOST | (mirrored ? WS_EX_LAYOUTRTL : 0), MAKEINTATOM(windowClass), "",
+                                 WS_POPUP | WS_VISIBLE, area.left, area.top, area.right - area.left,
+                                 area.bottom - area.top, nullptr, nullptr, nullptr, nullptr);
+        Pump(100);
     }
+    ~Backdrop() { DestroyWindow(window); }
+    CWnd* Owner() const { return CWnd::FromHandle(window); }
+    // From now on the stripes are painted with this blue.
+    static inline int blue = 0;
 
     HWND window = nullptr;
 
@@ -557,52 +552,6 @@ TEST_F(MenuBarPopupTest, AMenuAskedForAboveTheWorkAreaOpensBelowItsItemOrAtTheTo
         popup->DestroyWindow();
         Pump();
     }
-}
-
-TEST_F(MenuBarPopupTest, AShadowTakenBeforeTheFrameWentIdleShadesWhatTheFrameShowsAfterward)
-{
-    const int savedAnimation = CVaroPopupMenu::animationType;
-    CVaroPopupMenu::animationType = CVaroPopupMenu::NoAnimation;
-    // Stripes under the frame's bars, all over its client area.
-    RECT client;
-    frame->GetClientRect(&client);
-    Backdrop::blue = 0;
-    const HWND stripes = CreateWindowExA(0, MAKEINTATOM(Backdrop::WindowClass()), "", WS_CHILD | WS_VISIBLE, 0, 0,
-                                         client.right, client.bottom, frame->m_hWnd, nullptr, nullptr, nullptr);
-    ASSERT_NE(stripes, nullptr);
-    SetWindowPos(stripes, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    Pump();
-    const auto openFile = [&]() -> CVaroPopupMenu* {
-        Click(ButtonCentre(frame->menuBar, 0));
-        Pump();
-        return CVaroPopupMenu::GetActivePopup();
-    };
-    CVaroPopupMenu* popup = openFile();
-    ASSERT_NE(popup, nullptr);
-    const int depth = popup->shadowDepth;
-    ASSERT_GT(depth, 1);
-    // What the frame still lays out and paints before its first idle time
-    // after the menu opened.
-    Backdrop::blue = 255;
-    RedrawWindow(stripes, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    frame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-    Pump();
-    const RECT window = WindowRect(popup->m_hWnd);
-    const ScreenImage shown(window);
-
-    CloseMenus();
-    Pump();
-    popup = openFile();
-    ASSERT_NE(popup, nullptr);
-    const RECT again = WindowRect(popup->m_hWnd);
-    ASSERT_TRUE(EqualRect(&window, &again));
-    // The whole menu, shadow and border, as a menu opened now shows it.
-    const ScreenImage fresh(window);
-    EXPECT_EQ(Mismatches(shown, window, [&](int x, int y) { return fresh.At(x, y); }), "");
-    CloseMenus();
-    DestroyWindow(stripes);
-    CVaroPopupMenu::animationType = savedAnimation;
-    Pump();
 }
 
 TEST_F(MenuBarPopupTest, TheItemBeneathTheShadowIsPaintedBeforeTheMenuShows)
