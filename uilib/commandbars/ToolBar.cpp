@@ -1,4 +1,5 @@
 #include "commandbars/ToolBar.h"
+#include "commandbars/TooltipManager.h"
 
 #include <commctrl.h>
 
@@ -13,6 +14,12 @@
 IMPLEMENT_DYNAMIC(CVaroBaseToolBar, CVaroControlBar)
 // Torn-off toolbars are stored with their class.
 IMPLEMENT_SERIAL(CVaroToolBar, CVaroBaseToolBar, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+const UINT updateToolTipsMessage = CVaroTooltipManager::UpdateMessage();
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(CVaroToolBar, CVaroBaseToolBar)
     ON_WM_CREATE()
@@ -38,6 +45,7 @@ BEGIN_MESSAGE_MAP(CVaroToolBar, CVaroBaseToolBar)
     ON_MESSAGE(TB_GETITEMRECT, OnGetItemRect)
     ON_MESSAGE(TB_GETBUTTON, OnGetButton)
     ON_MESSAGE(TB_GETBUTTONTEXTA, OnGetButtonText)
+    ON_REGISTERED_MESSAGE(updateToolTipsMessage, OnUpdateToolTips)
 END_MESSAGE_MAP()
 
 namespace {
@@ -117,7 +125,7 @@ int CVaroToolBar::OnCreate(LPCREATESTRUCTA create)
     // A bar without a tooltip control still works, only without tooltips.
     // The tips show whichever window is active: a floating bar's mini frame
     // never is, nor is the frame it belongs to a parent of the bar then.
-    if (tooltip.Create(this, TTS_ALWAYSTIP))
+    if (CVaroTooltipManager::CreateToolTip(tooltip, this, VARO_TOOLTIP_TYPE_TOOLBAR))
         UpdateTooltips();
     // Nor does a bar without OLE need its drop target: it only takes part in customisation.
     dropTarget.owner = this;
@@ -130,8 +138,7 @@ void CVaroToolBar::OnDestroy()
     captureOwner = nullptr;
     if (selectedToolbar == this)
         selectedToolbar = nullptr;
-    if (tooltip.m_hWnd)
-        tooltip.DestroyWindow();
+    CVaroTooltipManager::DeleteToolTip(tooltip);
     tooltipToolCount = 0;
     Default();
 }

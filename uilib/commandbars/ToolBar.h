@@ -197,6 +197,8 @@ public:
     INT_PTR OnToolHitTest(CPoint point, tagTOOLINFOA* info) const override;
     // One tool per button that is not a separator, its text asked on demand.
     void UpdateTooltips();
+    // The tooltip manager's new look: the tooltip control is made again.
+    LRESULT OnUpdateToolTips(WPARAM kinds, LPARAM);
     // The tooltip of the button: the frame's text for it, else the tooltip
     // part of its command's string, else its text without "&"; followed by
     // the command's keys when the shortcut-keys option is on.
@@ -399,7 +401,9 @@ protected:
     POINT lastMousePoint = {-1, -1};
     std::array<CVaroToolBarImages, ImageRoleCount> lockedImages;
     static inline CVaroToolBarImages* userImages = nullptr;
-    CToolTipCtrl tooltip;
+    // Made by the tooltip manager, so that the tips look as the
+    // application set them for toolbars.
+    std::unique_ptr<CToolTipCtrl> tooltip;
     int tooltipToolCount = 0;
 
     DECLARE_MESSAGE_MAP()

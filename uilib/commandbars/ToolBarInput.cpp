@@ -11,6 +11,7 @@
 #include "commandbars/MouseLeave.h"
 #include "commandbars/PopupMenu.h"
 #include "commandbars/ToolBar.h"
+#include "commandbars/TooltipManager.h"
 #include "theme/UiLibResources.h"
 #include "commandbars/ToolbarSystemMenuButton.h"
 #include "commandbars/UserToolsManager.h"
@@ -72,14 +73,14 @@ void CVaroToolBar::RelayToTooltip(MSG* msg)
     case WM_NCMBUTTONDOWN: case WM_NCMBUTTONUP: case WM_KEYDOWN: case WM_SYSKEYDOWN: case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_MBUTTONDOWN:
     case WM_MBUTTONUP:
-        if (!tooltip.m_hWnd)
+        if (!tooltip || !tooltip->m_hWnd)
             break;
         // A button's tip would cover the palette, calendar or list it just opened.
         if (HasDroppedDownButton()) {
-            tooltip.SendMessage(TTM_POP);
+            tooltip->SendMessage(TTM_POP);
             break;
         }
-        tooltip.RelayEvent(msg);
+        tooltip->RelayEvent(msg);
         break;
     default:
         break;
@@ -209,25 +210,33 @@ std::string CVaroToolBar::GetButtonTooltip(int index) const
 
 void CVaroToolBar::UpdateTooltips()
 {
-    if (!tooltip.m_hWnd)
+    if (!tooltip || !tooltip->m_hWnd)
         return;
     for (int id = 1; id <= tooltipToolCount; ++id)
-        tooltip.DelTool(this, id);
+        tooltip->DelTool(this, id);
     tooltipToolCount = 0;
     for (int i = 0; i < GetCount(); ++i) {
         if (buttons[i]->style == VARO_TBBS_SEPARATOR)
             continue;
         // Tool ids are index + 1, so the deletion above reaches every tool added here.
         tooltipToolCount = i + 1;
-        if (buttons[i]->OnUpdateToolTip(this, i, tooltip, CVaroToolbarButton::CommandTooltip(buttons[i]->id)))
+        if (buttons[i]->OnUpdateToolTip(this, i, *tooltip, CVaroToolbarButton::CommandTooltip(buttons[i]->id)))
             continue;
-        tooltip.AddTool(this, LPSTR_TEXTCALLBACKA, &buttons[i]->rect, i + 1);
+        tooltip->AddTool(this, LPSTR_TEXTCALLBACKA, &buttons[i]->rect, i + 1);
     }
+}
+
+LRESULT CVaroToolBar::OnUpdateToolTips(WPARAM kinds, LPARAM)
+{
+    // The tips take the look the application gave toolbars since.
+    if ((kinds & VARO_TOOLTIP_TYPE_TOOLBAR) && CVaroTooltipManager::CreateToolTip(tooltip, this, VARO_TOOLTIP_TYPE_TOOLBAR))
+        UpdateTooltips();
+    return 0;
 }
 
 BOOL CVaroToolBar::OnNeedToolTipText(UINT, NMHDR* header, LRESULT* result)
 {
-    if (!tooltip.m_hWnd || header->hwndFrom != tooltip.m_hWnd)
+    if (!tooltip || !tooltip->m_hWnd || header->hwndFrom != tooltip->m_hWnd)
         return FALSE;
     POINT cursor;
     GetCursorPos(&cursor);
@@ -243,7 +252,7 @@ BOOL CVaroToolBar::OnNeedToolTipText(UINT, NMHDR* header, LRESULT* result)
     auto* info = reinterpret_cast<NMTTDISPINFOA*>(header);
     info->lpszText = const_cast<char*>(text.c_str());
     info->hinst = nullptr;
-    tooltip.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(uiGlobals.fontRegular.Get()));
+    tooltip->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(uiGlobals.fontRegular.Get()));
     *result = 0;
     return TRUE;
 }

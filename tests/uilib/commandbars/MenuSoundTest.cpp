@@ -170,13 +170,14 @@ TEST(MenuSoundShutdownTest, ShutDownInThisProcess)
     static std::atomic<DWORD> soundThread{0};
     CVaroMenuSounds::player = [](const char*) { soundThread = GetCurrentThreadId(); };
     PlayMenuSound(MenuSoundPopup);
-    for (DWORD start = GetTickCount(); !soundThread && GetTickCount() - start < 2000;)
+    // The deadlines only guard against a hang: a busy machine may take seconds.
+    for (DWORD start = GetTickCount(); !soundThread && GetTickCount() - start < 30000;)
         Sleep(5);
     ASSERT_NE(soundThread.load(), 0u);
     const HANDLE thread = OpenThread(SYNCHRONIZE, FALSE, soundThread);
     ASSERT_NE(thread, nullptr);
     VaroCleanUp();
-    EXPECT_EQ(WaitForSingleObject(thread, 2000), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(thread, 30000), WAIT_OBJECT_0);
     CloseHandle(thread);
 }
 

@@ -225,4 +225,23 @@ TEST_F(ToolbarsPageTest, TheTabsSwitchTheirToolbarsAndShowTheirOwnRoundedTips)
     DeleteObject(region);
 }
 
+TEST_F(ToolbarsPageTest, AToolbarButtonsTipTakesTheRoundedLookTheManagerWasGiven)
+{
+    const int index = page->fileBar.CommandToIndex(ID_DEMO_NEW);
+    ASSERT_GE(index, 0);
+    ASSERT_TRUE(page->fileBar.IsWindowVisible());
+    const std::string text = page->fileBar.GetButtonTooltip(index);
+    ASSERT_FALSE(text.empty());
+    MoveMouse(ButtonCentre(page->fileBar, index));
+    HWND tip = nullptr;
+    for (int waited = 0; waited < 10000 && !tip; waited += 100) {
+        Pump(100);
+        tip = ShownTip(text);
+    }
+    ASSERT_NE(tip, nullptr);
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    EXPECT_NE(GetWindowRgn(tip, region), ERROR);
+    DeleteObject(region);
+}
+
 } // namespace toolbars_page
