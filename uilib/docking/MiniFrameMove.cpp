@@ -51,14 +51,30 @@ void CVaroMiniFrameWnd::EnterDragMode(HWND windowToDestroy)
     pressPoint = press;
     if (CVaroDockManager* manager = GetDockManager())
         manager->SortMiniFramesByZOrder();
+    // A frame torn off by a busy program may take the mouse only after the
+    // button came up, and its release went to the window torn from: the
+    // frame looks whether the button is still held as long as it drags.
+    ::SetTimer(m_hWnd, releaseCheckTimerId, releaseCheckPeriod, nullptr);
 }
 
 void CVaroMiniFrameWnd::LeaveDrag()
 {
+    ::KillTimer(m_hWnd, releaseCheckTimerId);
     if (::GetCapture() == m_hWnd)
         ReleaseCapture();
     dragging = FALSE;
     SetDragMode(FALSE);
+}
+
+void CVaroMiniFrameWnd::EndDragIfReleased()
+{
+    const int button = ::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
+    if (!dragging || (::GetAsyncKeyState(button) & 0x8000))
+        return;
+    // A release still queued comes before a timer; this one never came.
+    POINT cursor = CVaroGlobalUtils::CursorPos();
+    ScreenToClient(&cursor);
+    OnLButtonUp(0, cursor);
 }
 
 void CVaroMiniFrameWnd::SaveRecentFloatingRect()
@@ -95,6 +111,10 @@ void CVaroMiniFrameWnd::OnTimer(UINT_PTR id)
     }
     if (id == rollUpTimerId) {
         UpdateRollUpState();
+        return;
+    }
+    if (id == releaseCheckTimerId) {
+        EndDragIfReleased();
         return;
     }
     Default();

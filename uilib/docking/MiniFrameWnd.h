@@ -192,6 +192,8 @@ public:
     static constexpr UINT dockTimerId = 4;
     static constexpr UINT rollUpTimerId = 5;
     static constexpr UINT rollUpPeriod = 250;
+    static constexpr UINT releaseCheckTimerId = 6;
+    static constexpr UINT releaseCheckPeriod = 100;
     static constexpr int captionButtonGap = 4;
     static constexpr int captionButtonMargin = 0;
 
@@ -277,6 +279,8 @@ protected:
 
     // The end of a drag on every way out: capture released, drag mode left.
     void LeaveDrag();
+    // Ends the drag where the cursor is once the button is found up.
+    void EndDragIfReleased();
     // Takes the frame to the cursor when a release comes before the moves
     // that led there were handled; FALSE when the frame's drag ended on the way.
     BOOL CatchUpWithCursor(UINT flags, CPoint point);
