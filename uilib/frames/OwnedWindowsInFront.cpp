@@ -297,6 +297,13 @@ void OwnedWindowsWatch::ShowWindowsWhoseSiteShows()
         ready.push_back(window);
         return true;
     });
+    if (ready.empty())
+        return;
+    // Wine reads what the X server did with the site (mapped, exposed,
+    // focused) only as the thread waits for messages, and restacks the site
+    // over its windows as it reads it; a busy start-up reads it long after.
+    // Read now, it comes before the windows show, not after.
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
     for (HWND window : ready)
         ::SendMessageA(window, VaroSiteShownMessage(), 0, 0);
 }
