@@ -38,6 +38,13 @@ RECT WindowRectOf(HWND window)
     return rect;
 }
 
+// The window that holds the mouse in the window's thread.
+HWND CaptureOf(HWND window)
+{
+    GUITHREADINFO info = {sizeof info};
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndCapture : nullptr;
+}
+
 std::string Describe(HWND window)
 {
     const RECT rect = WindowRectOf(window);
@@ -45,7 +52,9 @@ std::string Describe(HWND window)
     GetCursorPos(&cursor);
     return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + ")-(" + std::to_string(rect.right) +
            "," + std::to_string(rect.bottom) + "), the mouse at (" + std::to_string(cursor.x) + "," +
-           std::to_string(cursor.y) + ")";
+           std::to_string(cursor.y) + ")" +
+           (SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr) ? "" : ", not answering") +
+           (CaptureOf(window) == window ? ", holding the mouse" : "");
 }
 
 POINT MiddleOf(HWND window)
@@ -60,13 +69,6 @@ DWORD ReadBarValue(const char* name)
     if (RegGetValueA(HKEY_CURRENT_USER, kBarKey, name, RRF_RT_REG_DWORD, nullptr, &value, &size) != ERROR_SUCCESS)
         return 0;
     return value;
-}
-
-// The window that holds the mouse in the window's thread.
-HWND CaptureOf(HWND window)
-{
-    GUITHREADINFO info = {sizeof info};
-    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndCapture : nullptr;
 }
 
 void MoveTo(POINT point)
