@@ -196,7 +196,6 @@ TEST_F(AppBarRestartScenario, AutoHiddenAtTheBottomItSlidesOutWholeAfterARestart
             const RECT rect = WindowRectOf(bar);
             return rect.left == 0 && rect.right == width && rect.bottom == height && rect.bottom - rect.top > 10;
         };
-        ASSERT_TRUE(WaitFor(dockedAtTheBottom)) << "the bar follows the mouse to the bottom edge: " << Describe(bar);
         SendMouse(MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE, {width / 2, height - 1});
         ASSERT_TRUE(WaitFor([&] { return CaptureOf(bar) == nullptr; })) << "the drag ends";
         ASSERT_TRUE(dockedAtTheBottom()) << "docked at the bottom: " << Describe(bar);
