@@ -20,9 +20,9 @@ constexpr char kDemoKey[] = "Software\\LibraryDemo";
 constexpr char kBarKey[] = "Software\\LibraryDemo\\VaroAppBars\\VaroAppBar-1";
 
 // Waits for a state; the deadline only guards against a hang.
-bool WaitFor(const std::function<bool()>& condition)
+bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = 60000)
 {
-    const ULONGLONG end = GetTickCount64() + 60000;
+    const ULONGLONG end = GetTickCount64() + timeoutMs;
     while (!condition()) {
         if (GetTickCount64() > end)
             return false;
@@ -71,9 +71,14 @@ DWORD ReadBarValue(const char* name)
     return value;
 }
 
+// A move, and the pointer there before the next input.
 void MoveTo(POINT point)
 {
     SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, point);
+    EXPECT_TRUE(WaitFor([&] {
+        POINT cursor = {};
+        return GetCursorPos(&cursor) && cursor.x == point.x && cursor.y == point.y;
+    })) << "the pointer reaches (" << point.x << "," << point.y << ")";
 }
 
 // The appbar page, started as scripts/run --demo appbar starts it.
