@@ -14,6 +14,7 @@
 
 #include "InputReadiness.h"
 #include "TestSupport.h"
+#include "UnixTools.h"
 
 namespace demo_restart {
 
@@ -324,6 +325,42 @@ TEST_F(DemoBarsPage, AToolbarDraggedByItsGripFloatsWhereItIsLetGoAndADoubleClick
         << "docked back in its row";
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(floating) || !IsWindowVisible(floating); }))
         << "its floating frame gone";
+}
+
+// The X server's own pointer, as a user's hand moves it: Wine takes these
+// presses through the X server, where the window under the pointer may take
+// the X focus, which input sent from inside Wine never does.
+bool ServerPointer(const std::string& action, POINT point)
+{
+    return unix_tools::run("xdotool mousemove " + std::to_string(point.x) + " " + std::to_string(point.y) +
+                           (action.empty() ? "" : " " + action)) == 0;
+}
+
+TEST_F(DemoBarsPage, AFloatingToolbarDraggedByItsCaptionWithTheServersPointerStaysShownAndFloatsWhereItIsLetGo)
+{
+    POINT dropped = {};
+    const HWND floating = FloatEdit(dropped);
+    ASSERT_NE(floating, nullptr) << "the toolbar floats after its grip was dragged into the view";
+    const RECT before = WindowRectOf(floating);
+    const POINT caption = {before.left + 20, before.top + 4};
+    ReadyToClick(caption);
+    ASSERT_TRUE(ServerPointer("mousedown 1", caption));
+    ASSERT_TRUE(page->WaitUntilIdle()) << "the press taken";
+    bool shownThroughout = IsWindowVisible(floating) != FALSE;
+    constexpr int kSteps = 8;
+    const POINT target = {caption.x + 160, caption.y + 90};
+    for (int step = 1; step <= kSteps; ++step) {
+        ASSERT_TRUE(ServerPointer("", {caption.x + (target.x - caption.x) * step / kSteps,
+                                       caption.y + (target.y - caption.y) * step / kSteps}));
+        ASSERT_TRUE(page->WaitUntilIdle());
+        shownThroughout = shownThroughout && IsWindowVisible(floating);
+    }
+    ASSERT_TRUE(ServerPointer("mouseup 1", target));
+    EXPECT_TRUE(shownThroughout) << "the frame stays on screen while its caption is held";
+    EXPECT_TRUE(WaitFor([&] { return WindowRectOf(floating).left == before.left + 160; }))
+        << "moved where it was let go: " << WindowRectOf(floating).left << " for " << before.left + 160;
+    EXPECT_TRUE(IsWindowVisible(floating)) << "shown after the release";
+    EXPECT_EQ(GetParent(edit), floating) << "the toolbar still in it";
 }
 
 TEST_F(DemoBarsPage, StartsWithNoMenuDroppedDownFirstAndAfterARestart)
