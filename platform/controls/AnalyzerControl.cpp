@@ -5,6 +5,10 @@
 namespace {
 // Posted by the feeding thread; the window's own thread redraws.
 const UINT kRedrawMessage = WM_APP + 1;
+// After a redraw the next waits for this timer, which also draws what came
+// meanwhile.
+const UINT_PTR kRedrawTimer = 0x414E;
+const UINT kRedrawPeriodMs = 40;
 const int kMaxChannels = 64;
 }
 
@@ -30,8 +34,7 @@ STDMETHODIMP CAnalyzerControl::SetFormat(LONG rate, SHORT channels)
         m_channels = channels;
         Reset();
     }
-    if (HWND window = Window())
-        PostMessageA(window, kRedrawMessage, 0, 0);
+    PostRedraw();
     return S_OK;
 }
 
@@ -52,8 +55,7 @@ STDMETHODIMP CAnalyzerControl::AddBlock(LONGLONG pos, SAFEARRAY* block)
         if (frames > 0)
             Analyze(pos, samples.Data(), frames);
     }
-    if (HWND window = Window())
-        PostMessageA(window, kRedrawMessage, 0, 0);
+    PostRedraw();
     return S_OK;
 }
 
@@ -66,12 +68,31 @@ STDMETHODIMP CAnalyzerControl::GetPreferredSize(LONG* width, LONG* height)
     return S_OK;
 }
 
-LRESULT CAnalyzerControl::OnMessage(UINT message, WPARAM, LPARAM, bool& handled)
+// One redraw waits at a time, and after it the next waits for a timer: a
+// block arrives every few milliseconds, and a message posted for each kept
+// a posted message always waiting on a busy machine, so that the thread's
+// timers (which come only when no message waits) never came.
+void CAnalyzerControl::PostRedraw()
 {
-    if (message != kRedrawMessage) {
-        handled = false;
+    HWND window = Window();
+    if (window && !m_redrawPosted.exchange(true) && !PostMessageA(window, kRedrawMessage, 0, 0))
+        m_redrawPosted = false;
+}
+
+LRESULT CAnalyzerControl::OnMessage(UINT message, WPARAM wParam, LPARAM, bool& handled)
+{
+    if (message == kRedrawMessage) {
+        Redraw();
+        if (!SetTimer(Window(), kRedrawTimer, kRedrawPeriodMs, nullptr))
+            m_redrawPosted = false;
         return 0;
     }
-    Redraw();
+    if (message == WM_TIMER && wParam == kRedrawTimer) {
+        KillTimer(Window(), kRedrawTimer);
+        m_redrawPosted = false;
+        Redraw();
+        return 0;
+    }
+    handled = false;
     return 0;
 }

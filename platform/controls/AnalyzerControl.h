@@ -4,6 +4,7 @@
 // shows under a lock, and the window redraws on its own thread.
 #include "ControlBase.h"
 
+#include <atomic>
 #include <mutex>
 
 class CAnalyzerControl : public CControlBase, public IDispatchImpl<IAnalyzer, &IID_IAnalyzer, &LIBID_AudioCore>
@@ -30,5 +31,9 @@ protected:
     int m_channels = 2;
 
 private:
+    // Asks the window's thread to redraw, unless it was asked already.
+    void PostRedraw();
+
     SIZE m_preferred;
+    std::atomic<bool> m_redrawPosted{false};
 };

@@ -479,11 +479,11 @@ void CRecordPage::OnTimerRecord()
         return;
     if (m_state.startMode == RecordState::StartNone)
         m_state.recording = true;
-    m_state.takeStart = m_state.recorded.load();
     m_bNextEnabled = TRUE;
     if (m_pController)
         m_pController->UpdateButtons();
     LightButtons(true);
+    ShowState();
 }
 
 void CRecordPage::OnDiscard()

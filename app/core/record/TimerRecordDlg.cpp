@@ -98,13 +98,17 @@ void CTimerRecordDlg::OnOK()
         AppMessageBox(IDS_START_TIME_PASSED);
         return;
     }
+    // The recording worker runs meanwhile and starts as soon as it sees the
+    // start mode: everything it then reads is in place first, and the
+    // length counts from what was recorded until now.
     const int64_t nRate = m_state.sampleRate;
-    m_state.startMode = m_nStartMode;
+    m_state.takeStart = m_state.recorded.load();
     m_state.stopMode = m_nStopMode;
     m_state.silenceLimit = nRate * m_nSilenceSeconds;
     m_state.threshold = float(std::pow(10.0, m_nThreshold * 0.05));
     m_state.lengthLimit = (int64_t(m_nRecMinutes) * 60 + m_nRecSeconds) * nRate;
     m_state.startTime = fStart;
     m_state.startTimeValid = bValid;
+    m_state.startMode = m_nStartMode;
     EndDialog(IDOK);
 }

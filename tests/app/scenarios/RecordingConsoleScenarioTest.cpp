@@ -65,15 +65,29 @@ protected:
                                   " synth 4 whitenoise vol 0.5"),
                   0);
         ASSERT_TRUE(restoration::ReadWav(m_scratch.path("source.wav"), m_source));
-        SetEnvironmentVariableA("TARNWICK_NULL_INPUT", m_scratch.path("source.wav").c_str());
-        SetEnvironmentVariableA("TARNWICK_NULL_INPUT_SPEED", "4");
+    }
 
+    // Starts the program with a new recording; its null input plays the
+    // source at the speed, in times real time.
+    void Start(const char* inputSpeed)
+    {
+        SetEnvironmentVariableA("TARNWICK_NULL_INPUT", m_scratch.path("source.wav").c_str());
+        SetEnvironmentVariableA("TARNWICK_NULL_INPUT_SPEED", inputSpeed);
         m_program = std::make_unique<scenario::RunningProgram>();
         ASSERT_TRUE(m_program->Started());
         m_hMain = m_program->WaitForMainWindow(60000);
         ASSERT_NE(m_hMain, nullptr);
-        PressKeys({VK_CONTROL, 'N'});
-        ASSERT_NE(m_program->WaitForDocumentWindow(m_hMain, 30000), nullptr);
+        // On a loaded machine the start-up can still be settling when the
+        // main window shows, and take Ctrl+N for nothing: it is given again,
+        // as OpenFile gives Ctrl+O, while no recording comes.
+        HWND hDocument = nullptr;
+        for (int attempt = 1; attempt <= 3 && !hDocument; ++attempt) {
+            if (attempt > 1)
+                scenario::SayGivenAgain("New recording", "the keys Ctrl+N", attempt);
+            PressKeys({VK_CONTROL, 'N'});
+            hDocument = m_program->WaitForDocumentWindow(m_hMain, 30000);
+        }
+        ASSERT_NE(hDocument, nullptr);
     }
 
     void TearDown() override
@@ -102,6 +116,7 @@ protected:
 
 TEST_F(RecordingConsoleScenario, RecordPauseContinueAndKeep)
 {
+    ASSERT_NO_FATAL_FAILURE(Start("4"));
     HWND hConsole = scenario::OpenRecordingConsole(*m_program);
     ASSERT_NE(hConsole, nullptr);
     HWND hPage = scenario::RecordingPageOf(hConsole);
@@ -137,6 +152,9 @@ TEST_F(RecordingConsoleScenario, RecordPauseContinueAndKeep)
 
 TEST_F(RecordingConsoleScenario, TimerRecordTakesExactlyFiveSeconds)
 {
+    // At real time, so that the take lasts long enough to be seen recording
+    // however slowly a loaded machine lets the test look.
+    ASSERT_NO_FATAL_FAILURE(Start("1"));
     HWND hConsole = scenario::OpenRecordingConsole(*m_program);
     ASSERT_NE(hConsole, nullptr);
     HWND hPage = scenario::RecordingPageOf(hConsole);
@@ -180,6 +198,7 @@ std::string HexBytes(const void* data, size_t size)
 // the second device; the next take holds that device's level.
 TEST_F(RecordingConsoleScenario, TheNextRecordingReadsFromTheDeviceChosenInDeviceSettings)
 {
+    ASSERT_NO_FATAL_FAILURE(Start("4"));
     const testing_support::OwnedKey recordingDevice("Software\\V-EKO\\Tarnwick 5\\Recording Device");
     const testing_support::OwnedKey playbackDevice("Software\\V-EKO\\Tarnwick 5\\Playback Device");
     const testing_support::ListedDrivers inputs(testing_support::kInputDriversKey,

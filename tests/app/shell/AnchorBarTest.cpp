@@ -117,16 +117,14 @@ protected:
         testing_support::Pump(GetDoubleClickTime() + 50);
     }
 
+    // Both clicks go at once: pumped one by one, a loaded machine can let
+    // the double-click time pass between them.
     static void DoubleClickRow(CAnchorBar& pane, int nRow)
     {
         CVaroListCtrl& list = pane.GetList();
         RECT rect = {};
         ASSERT_TRUE(list.GetItemRect(nRow, &rect, LVIR_LABEL));
-        const POINT point = ScreenPoint(list.m_hWnd, {rect.left + 10, (rect.top + rect.bottom) / 2});
-        testing_support::MouseDown(point);
-        testing_support::MouseUp();
-        testing_support::MouseDown(point);
-        testing_support::MouseUp();
+        testing_support::DoubleClick(ScreenPoint(list.m_hWnd, {rect.left + 10, (rect.top + rect.bottom) / 2}));
     }
 
     testing_support::ComApartment m_apartment;
@@ -271,13 +269,15 @@ TEST_F(AnchorBarTest, DeletingARegionRowLeavesTheSamplerLoopBeforeIt)
 TEST_F(AnchorBarTest, DoubleClickSelectsTheEntryAndPutsTheCursorAtItsStart)
 {
     ViewWindow window(NewMarkedDocument());
+    const auto jumpsTo = [&](std::pair<int64_t, int64_t> selection) {
+        testing_support::PumpUntil([&] { return window.Selection() == selection; }, 30000);
+        EXPECT_EQ(window.Selection(), selection);
+        EXPECT_EQ(window.Cursor(), selection.first);
+    };
     DoubleClickRow(m_labels, 1);
-    EXPECT_EQ(window.Selection(), (std::pair<int64_t, int64_t>(4000, 4000)));
-    EXPECT_EQ(window.Cursor(), 4000);
-
+    jumpsTo({4000, 4000});
     DoubleClickRow(m_regions, 1);
-    EXPECT_EQ(window.Selection(), (std::pair<int64_t, int64_t>(2000, 5000)));
-    EXPECT_EQ(window.Cursor(), 2000);
+    jumpsTo({2000, 5000});
 }
 
 TEST_F(AnchorBarTest, KeysInTheListAlsoReachTheRecordingWindow)

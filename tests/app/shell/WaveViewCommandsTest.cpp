@@ -243,36 +243,49 @@ LONGLONG Heard()
 
 TEST_F(CommandsTest, PlayPauseAndStopThroughTheDevice)
 {
-    // Two seconds at 8000 Hz through the null device at real-time pace.
-    ViewWindow window(NewRampDocument(16000, 8000, 1));
+    // A minute at 8000 Hz through the null device at real-time pace: however
+    // long a loaded machine keeps the test from its next command, playback
+    // has not reached the end by then.
+    ViewWindow window(NewRampDocument(60 * 8000, 8000, 1));
     window.Select(0, 0);
     window.SetCursor(0);
     ASSERT_TRUE(window.State(ID_PLAY_ALL).enabled);
     const DWORD started = GetTickCount();
     window.Command(ID_PLAY_ALL);
     EXPECT_TRUE(window.State(ID_PLAY_STOP).enabled);
-    // However late a loaded machine starts the device; the display follows
-    // the device on its timer, some ticks behind.
-    EXPECT_TRUE(DispatchUntil([] { return Heard() > 4000; }, 30000));
+    // However late a loaded machine starts the device.
+    LONGLONG heard = -1;
+    EXPECT_TRUE(DispatchUntil([&] { return (heard = Heard()) > 4000; }, 30000));
     window.Command(ID_PLAY_PAUSE);
     const DWORD elapsed = GetTickCount() - started;
     const int64_t paused = window.Cursor();
-    EXPECT_GT(paused, 2000) << "the cursor stays where playback got to";
+    EXPECT_GE(paused, heard) << "the cursor stays where playback got to";
     EXPECT_LT(paused, int64_t(elapsed + 100) * 8) << "no faster than the time that passed";
     EXPECT_FALSE(window.State(ID_PLAY_STOP).enabled);
 
     // Play from the cursor goes on from there; Stop ends it.
     window.Command(ID_PLAY_FROM_CURSOR);
     EXPECT_TRUE(window.State(ID_PLAY_PAUSE).enabled);
-    EXPECT_TRUE(DispatchUntil([&] { return Heard() > paused + 2000; }, 30000));
+    EXPECT_TRUE(DispatchUntil([&] { return (heard = Heard()) > paused + 2000; }, 30000));
     window.Command(ID_PLAY_PAUSE);
-    EXPECT_GT(window.Cursor(), paused);
+    EXPECT_GE(window.Cursor(), heard);
 
-    // A looped selection keeps playing past its own length.
+    // A looped selection keeps playing past its own length: the device is
+    // heard starting it over, twice.
     window.Select(0, 800);
     window.Command(ID_PLAY_LOOPED);
-    DispatchUntil([] { return false; }, 400);
-    EXPECT_TRUE(window.State(ID_PLAY_STOP).enabled) << "0.1 s looped still plays after 0.4 s";
+    int startsOver = 0;
+    LONGLONG last = -1;
+    EXPECT_TRUE(DispatchUntil(
+        [&] {
+            const LONGLONG now = Heard();
+            startsOver += now < last;
+            last = now;
+            return startsOver >= 2;
+        },
+        30000));
+    EXPECT_LE(last, 800);
+    EXPECT_TRUE(window.State(ID_PLAY_STOP).enabled) << "0.1 s looped still plays after two passes";
     window.Command(ID_PLAY_STOP);
     EXPECT_FALSE(window.State(ID_PLAY_STOP).enabled);
 }

@@ -4,6 +4,8 @@
 // Timer Record dialogs answered with the mouse and the keyboard.
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -498,24 +500,63 @@ DialogSteps::Step WaitAtMost(DWORD ms, std::function<bool()> condition)
     };
 }
 
-// Armed through the console's timer button for eight seconds ahead (typed
-// into the time's seconds field), the page waits as "Timer Record" with
-// nothing recorded, then records exactly the length chosen and pauses.
+// The time the control shows, to the second.
+bool ShowsTime(HWND hTime, const SYSTEMTIME& time)
+{
+    SYSTEMTIME shown = {};
+    return ::SendMessageA(hTime, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&shown)) == GDT_VALID &&
+           shown.wHour == time.wHour && shown.wMinute == time.wMinute && shown.wSecond == time.wSecond;
+}
+
+// Local time the seconds from now.
+SYSTEMTIME LocalTimeIn(int seconds)
+{
+    FILETIME now = {};
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER ticks = {{now.dwLowDateTime, now.dwHighDateTime}};
+    ticks.QuadPart += ULONGLONG(seconds) * 10000000;
+    const FILETIME later = {ticks.LowPart, ticks.HighPart};
+    SYSTEMTIME utc = {}, local = {};
+    FileTimeToSystemTime(&later, &utc);
+    SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local);
+    return local;
+}
+
+std::string TwoDigits(int value)
+{
+    return {char('0' + value / 10), char('0' + value % 10)};
+}
+
+double OleDate(const SYSTEMTIME& time)
+{
+    SYSTEMTIME whole = time;
+    whole.wMilliseconds = 0;
+    double date = 0.0;
+    SystemTimeToVariantTime(&whole, &date);
+    return date;
+}
+
+// Armed through the console's timer button for a start time typed into the
+// time's minutes and seconds, the page waits as "Timer Record" with nothing
+// recorded, starts no earlier than that time, then records exactly the
+// length chosen and pauses.
 TEST_F(ConsoleTest, TimerRecordWaitsForItsStartTime)
 {
+    // The start lies this far ahead of the moment it is typed: room for the
+    // few steps up to OK on a slow machine.
+    constexpr int kLeadSeconds = 15;
     OwnedKey timer(std::string(kTestProfileKey) + "\\TimerRec");
     CRecordDlg console(doc);
     const RecordState& state = console.m_page.m_state;
     int64_t recordedWhileWaiting = -1;
+    SYSTEMTIME start = {}, seenRecording = {};
     std::vector<DialogSteps::Step> steps = {
         InPage(WaitForText(IDC_RECORD_STATE, "Paused")),
-        // Eight seconds ahead stay within the minute the seconds field shows;
-        // a slow machine takes seconds to fill the timer's dialog, and the
-        // start must still lie ahead once it is armed.
+        // The hour the dialog shows stays the start's: minutes away from the next.
         WaitFor([] {
             SYSTEMTIME now = {};
             GetLocalTime(&now);
-            return now.wSecond <= 45;
+            return now.wMinute < 57;
         }),
         InPage(Click(IDC_RECORD_TIMER)), InTimer(Click(IDC_TIMER_START_AT_TIME)),
         InTimer(Click(IDC_TIMER_STOP_AFTER_LENGTH)), InTimer(TypeInto(IDC_TIMER_MINUTES, "0")),
@@ -524,12 +565,16 @@ TEST_F(ConsoleTest, TimerRecordWaitsForItsStartTime)
         InTimer([](HWND hTimer) {
             RECT time = {};
             ::GetWindowRect(::GetDlgItem(hTimer, IDC_TIMER_TIME), &time);
-            ClickAt({time.left + 6, (time.top + time.bottom) / 2});
-            return true;
+            return ClickAt({time.left + 6, (time.top + time.bottom) / 2});
         }),
-        InTimer(Press(VK_RIGHT)), InTimer(Press(VK_RIGHT))};
-    for (int i = 0; i < 8; ++i)
-        steps.push_back(InTimer(Press(VK_UP)));
+        InTimer(Press(VK_RIGHT)),
+        InTimer([&](HWND) {
+            if (start.wYear == 0)
+                start = LocalTimeIn(kLeadSeconds);
+            return TypeText(TwoDigits(start.wMinute));
+        }),
+        InTimer(Press(VK_RIGHT)), InTimer([&](HWND) { return TypeText(TwoDigits(start.wSecond)); }),
+        InTimer([&](HWND hTimer) { return ShowsTime(::GetDlgItem(hTimer, IDC_TIMER_TIME), start); })};
     std::string waitingCaption, endCaption;
     steps.insert(steps.end(), {InTimer(Click(IDOK)), Pause(600),
                                [&](HWND hDlg) {
@@ -541,8 +586,14 @@ TEST_F(ConsoleTest, TimerRecordWaitsForItsStartTime)
                                    recordedWhileWaiting = state.recorded;
                                    return true;
                                },
-                               WaitAtMost(10000, [&] { return state.recording != 0; }),
-                               WaitAtMost(10000, [&] { return state.recording == 0; }), Pause(600),
+                               // The test driver runs at ten times real time: the
+                               // take can be over before a step sees it recording.
+                               WaitAtMost((kLeadSeconds + 60) * 1000,
+                                          [&] {
+                                              GetLocalTime(&seenRecording);
+                                              return state.recorded != 0;
+                                          }),
+                               WaitAtMost(30000, [&] { return state.recording == 0; }), Pause(600),
                                [&](HWND hDlg) {
                                    endCaption = Text(RecordingPageOf(hDlg), IDC_RECORD_STATE);
                                    return true;
@@ -553,8 +604,9 @@ TEST_F(ConsoleTest, TimerRecordWaitsForItsStartTime)
     EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(TheTestApp().m_messages.empty()) << TheTestApp().m_messages.front();
     EXPECT_EQ(waitingCaption, "Timer Record");
-    EXPECT_EQ(endCaption, "Paused");
     EXPECT_EQ(recordedWhileWaiting, 0);
+    EXPECT_GE(OleDate(seenRecording), OleDate(start)) << "not before its start time";
+    EXPECT_EQ(endCaption, "Paused");
     EXPECT_EQ(state.recorded, 5 * kRate);
     EXPECT_EQ(StoredTake().size(), size_t(2 * 5 * kRate));
 }
