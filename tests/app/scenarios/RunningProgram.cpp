@@ -656,6 +656,23 @@ bool OpenMenu(DWORD processId, WORD menuKey)
     return WaitFor([&] { return !ShownPopupMenus(processId).empty(); }, 10000);
 }
 
+bool GiveMenuCommand(DWORD processId, WORD menuKey, std::initializer_list<WORD> itemKeys)
+{
+    const auto menusClosed = [&] { return ShownPopupMenus(processId).empty(); };
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        if (attempt > 1)
+            SayGivenAgain("GiveMenuCommand", MenuCommandKeys(menuKey, itemKeys), attempt);
+        CloseMenus(processId);
+        if (!OpenMenu(processId, menuKey))
+            continue;
+        for (const WORD key : itemKeys)
+            PressKeys({key});
+        if (WaitFor(menusClosed, 15000))
+            return true;
+    }
+    return false;
+}
+
 void CloseMenus(DWORD processId)
 {
     for (int level = 0; level < 4 && !ShownPopupMenus(processId).empty(); ++level)

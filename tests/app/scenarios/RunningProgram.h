@@ -189,6 +189,12 @@ bool MenuCommand(DWORD processId, WORD menuKey, std::initializer_list<WORD> item
     }
     return done();
 }
+// A menu command given by keys whose effect may come late (a dialog that
+// takes long to set itself up): the keys are given again only while the
+// menu did not take them, that is while it did not open or still shows once
+// they were pressed. True once the menus have closed on the command; the
+// caller waits for its effect as long as it may take.
+bool GiveMenuCommand(DWORD processId, WORD menuKey, std::initializer_list<WORD> itemKeys);
 // What the screen shows, as the user sees it: colours 0xRRGGBB row by row.
 struct ScreenImage
 {
