@@ -22,8 +22,9 @@ HWND OpenBatchWizard(DWORD processId);
 // Clicks the button until the page with the control shows: a click that
 // comes while the wizard still takes its place on the screen is lost. The
 // click is given again only while the page it was given on (the page of
-// hOnPage, by default the button's own) still shows; then the page is
-// waited for as long as the timeout. Null when it does not show.
+// hOnPage, by default the button's own) still shows with the button
+// enabled; then the page is waited for as long as the timeout. Null when it
+// does not show.
 HWND ClickForWizardControl(DWORD processId, HWND hButton, int id, HWND hOnPage = nullptr, DWORD timeoutMs = 20000);
 // The wizard view's Next button beside the page that holds the control.
 HWND WizardNextBeside(HWND hPageControl);
