@@ -14,9 +14,11 @@
 
 #include "CDDBServer.h"
 #include "CDProjectResource.h"
+#include "CleaningWizardResource.h"
 #include "OwnedKey.h"
 #include "RunningProgram.h"
 #include "TestDisc.h"
+#include "WizardScenario.h"
 
 namespace cd_drive_scenario {
 
@@ -54,13 +56,20 @@ test_disc::Drive TwoTrackDisc(const std::string& description, int nSeed)
                             "description=" + description + "\n");
 }
 
+// Started without a file, the program opens the Cleaning Wizard last: a
+// menu opened before the wizard shows loses its keys to it.
+bool StartUpOver(const scenario::RunningProgram& program)
+{
+    return scenario::WaitForWizardControl(program.ProcessId(), IDC_IMPORT_FILE, 60000) != nullptr;
+}
+
 // File > Import Tracks from Audio CD with the keys: the File menu opens on
 // New's submenu, Escape closes that, the item is two below. Keys given again
 // while the program sets the dialog up would answer its first box. That box,
 // or null.
-HWND OpenImportFromCd(const scenario::RunningProgram& program)
+HWND OpenImportFromCd(const scenario::RunningProgram& program, HWND hMain)
 {
-    if (!scenario::GiveMenuCommand(program.ProcessId(), 'F', {VK_DOWN, VK_DOWN, VK_RETURN}))
+    if (!scenario::GiveMenuCommand(hMain, 'F', {VK_DOWN, VK_DOWN, VK_RETURN}))
         return nullptr;
     return WaitForBox(program, 120000);
 }
@@ -152,8 +161,9 @@ TEST_F(CdDriveScenario, TheLookupsQuestionAndErrorStandOverTheDialogWhenTheDrive
     ASSERT_TRUE(program.Started());
     HWND hMain = program.WaitForMainWindow(60000);
     ASSERT_NE(hMain, nullptr);
+    ASSERT_TRUE(StartUpOver(program)) << program.ShownWindows();
 
-    HWND hQuestion = OpenImportFromCd(program);
+    HWND hQuestion = OpenImportFromCd(program, hMain);
     ASSERT_NE(hQuestion, nullptr) << program.ShownWindows();
     ASSERT_TRUE(Answer(hQuestion, IDNO));
     HWND hDialog = program.WaitForWindow(kDialogCaption, 60000);
@@ -205,8 +215,9 @@ TEST_F(CdDriveScenario, AKeyPressedWhileTheLookupWaitsDoesNotAnswerItsFailure)
     ASSERT_TRUE(program.Started());
     HWND hMain = program.WaitForMainWindow(60000);
     ASSERT_NE(hMain, nullptr);
+    ASSERT_TRUE(StartUpOver(program)) << program.ShownWindows();
 
-    HWND hQuestion = OpenImportFromCd(program);
+    HWND hQuestion = OpenImportFromCd(program, hMain);
     ASSERT_NE(hQuestion, nullptr) << program.ShownWindows();
     ASSERT_NE(scenario::ControlText(hQuestion, 0xFFFF).find("search for album information"), std::string::npos);
     ASSERT_TRUE(Answer(hQuestion, IDYES));
@@ -233,8 +244,9 @@ TEST_F(CdDriveScenario, ADiscWhoseContentsCannotBeReadIsSaidToBe)
     ASSERT_TRUE(program.Started());
     HWND hMain = program.WaitForMainWindow(60000);
     ASSERT_NE(hMain, nullptr);
+    ASSERT_TRUE(StartUpOver(program)) << program.ShownWindows();
 
-    HWND hMessage = OpenImportFromCd(program);
+    HWND hMessage = OpenImportFromCd(program, hMain);
     ASSERT_NE(hMessage, nullptr) << program.ShownWindows();
     EXPECT_EQ(scenario::ControlText(hMessage, 0xFFFF),
               "The disc in this drive cannot be read: its table of contents is missing or damaged.");
@@ -250,7 +262,7 @@ TEST_F(CdDriveScenario, ADiscWhoseContentsCannotBeReadIsSaidToBe)
     // The program goes on: its main window takes input again, and File >
     // Import Tracks from Audio CD says the same once more.
     EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(hMain) != FALSE; }, 30000));
-    hMessage = OpenImportFromCd(program);
+    hMessage = OpenImportFromCd(program, hMain);
     ASSERT_NE(hMessage, nullptr) << program.ShownWindows();
     EXPECT_NE(scenario::ControlText(hMessage, 0xFFFF).find("cannot be read"), std::string::npos);
     ASSERT_TRUE(Answer(hMessage, IDOK));

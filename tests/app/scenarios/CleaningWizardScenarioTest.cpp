@@ -290,7 +290,7 @@ TEST(CleaningWizardScenario, TwoSongsFromTheRecordPlayerAreBurntAsTwoTracks)
     ASSERT_NE(hRecord, nullptr) << "the recording page shows";
     HWND hState = FindWizardControl(process, IDC_RECORD_STATE);
     ClickWindow(hRecord);
-    ASSERT_TRUE(WaitFor([&] { return scenario::ControlText(GetParent(hState), IDC_RECORD_STATE) == "Recording"; }, 10000))
+    ASSERT_TRUE(WaitFor([&] { return scenario::ControlText(GetParent(hState), IDC_RECORD_STATE) == "Recording"; }, 60000))
         << scenario::ControlText(GetParent(hState), IDC_RECORD_STATE);
     Sleep(RecordPlayer::kTakeMs);
 

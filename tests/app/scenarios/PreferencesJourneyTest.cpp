@@ -172,8 +172,9 @@ void CloseProgram(scenario::RunningProgram& program, HWND hMain)
         [&] {
             if ((exitCode = program.WaitForExit(0)) != 99)
                 return true;
-            if (HWND hAsk = program.WaitForWindowWithControl(IDNO, 0))
+            if (HWND hAsk = program.WaitForWindowWithControl(IDNO, 0)) {
                 EXPECT_TRUE(scenario::CloseByButton(hAsk, IDNO));
+            }
             return false;
         },
         120000);
@@ -407,13 +408,18 @@ TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
     const testing_support::OwnedKey folders(std::string(kProfile) + "\\VST Directories");
     const testing_support::OwnedKey plugIns(std::string(kProfile) + "\\Plug Ins\\VST");
 
+    // The plug-in's host process starts under the watchdog's first call:
+    // on a loaded machine Wine takes longer than the watchdog's five seconds
+    // to start it, and the plug-in would be stopped as not responding.
+    SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", "120000");
     scenario::RunningProgram program("\"" + m_scratch.path("tone.wav") + "\"");
+    SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", nullptr);
     HWND hMain = nullptr, hRecording = nullptr;
     ASSERT_NO_FATAL_FAILURE(WaitForRecording(program, hMain, hRecording));
 
     // Plug-Ins > VST Directories..., the menu's last item; Insert starts a
     // new entry, which takes the folder typed into it.
-    ASSERT_TRUE(scenario::GiveMenuCommand(program.ProcessId(), 'P', {VK_END, VK_RETURN}));
+    ASSERT_TRUE(scenario::GiveMenuCommand(hMain, 'P', {VK_END, VK_RETURN}));
     HWND hFolders = program.WaitForWindow("Choose your VST Directories", 60000);
     ASSERT_NE(hFolders, nullptr) << program.ShownWindows();
     HWND hFolderList = scenario::FindDescendant(hFolders, 1015);

@@ -189,12 +189,14 @@ bool MenuCommand(DWORD processId, WORD menuKey, std::initializer_list<WORD> item
     }
     return done();
 }
-// A menu command given by keys whose effect may come late (a dialog that
-// takes long to set itself up): the keys are given again only while the
-// menu did not take them, that is while it did not open or still shows once
-// they were pressed. True once the menus have closed on the command; the
-// caller waits for its effect as long as it may take.
-bool GiveMenuCommand(DWORD processId, WORD menuKey, std::initializer_list<WORD> itemKeys);
+// A menu command of the main window given by keys, whose effect may come
+// late (a dialog that takes long to set itself up). The command counts as
+// taken once the menus have closed, or once it runs a modal window, which
+// disables the main window (the menus may still show until it ends). The
+// keys are given again only when the program, answering again, has not
+// taken them. True once taken; the caller waits for the effect as long as
+// it may take.
+bool GiveMenuCommand(HWND hMain, WORD menuKey, std::initializer_list<WORD> itemKeys);
 // What the screen shows, as the user sees it: colours 0xRRGGBB row by row.
 struct ScreenImage
 {
