@@ -60,7 +60,7 @@ test_disc::Drive TwoTrackDisc(const std::string& description, int nSeed)
 // menu opened before the wizard shows loses its keys to it.
 bool StartUpOver(const scenario::RunningProgram& program)
 {
-    return scenario::WaitForWizardControl(program.ProcessId(), IDC_IMPORT_FILE, 60000) != nullptr;
+    return scenario::WaitForWizardControl(program.ProcessId(), IDC_IMPORT_FILE) != nullptr;
 }
 
 // File > Import Tracks from Audio CD with the keys: the File menu opens on

@@ -283,12 +283,13 @@ TEST(CleaningWizardScenario, TwoSongsFromTheRecordPlayerAreBurntAsTwoTracks)
     ASSERT_NE(program.WaitForMainWindow(60000), nullptr);
     const DWORD process = program.ProcessId();
 
-    // The wizard opens once the main window has shown, late on a loaded machine.
-    HWND hRecordPlayer = WaitForWizardControl(process, IDC_IMPORT_RECORD_PLAYER, 60000);
+    HWND hRecordPlayer = WaitForWizardControl(process, IDC_IMPORT_RECORD_PLAYER);
     ASSERT_NE(hRecordPlayer, nullptr) << program.ShownWindows();
     HWND hRecord = ClickForWizardControl(process, hRecordPlayer, IDC_RECORD);
     ASSERT_NE(hRecord, nullptr) << "the recording page shows";
-    HWND hState = FindWizardControl(process, IDC_RECORD_STATE);
+    // The page's controls show one after the other.
+    HWND hState = WaitForWizardControl(process, IDC_RECORD_STATE);
+    ASSERT_NE(hState, nullptr);
     ClickWindow(hRecord);
     ASSERT_TRUE(WaitFor([&] { return scenario::ControlText(GetParent(hState), IDC_RECORD_STATE) == "Recording"; }, 60000))
         << scenario::ControlText(GetParent(hState), IDC_RECORD_STATE);

@@ -441,6 +441,8 @@ TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
     scenario::CloseByButton(hFolders, IDOK);
     ASSERT_TRUE(program.WaitUntilGone("Choose your VST Directories", 60000)) << program.ShownWindows();
     EXPECT_EQ(ProfileText("VST Directories", "Folder1"), folder);
+    // The program looks at the folder's plug-ins before it takes input again.
+    ASSERT_TRUE(scenario::WaitUntilAnswering(hMain));
 
     // Plug-Ins > VST > Gain on a stretch dragged over: the plug-in is there
     // and opens its settings. The plug-in entries end the menu.

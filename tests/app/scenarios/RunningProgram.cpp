@@ -656,17 +656,17 @@ bool OpenMenu(DWORD processId, WORD menuKey)
     return WaitFor([&] { return !ShownPopupMenus(processId).empty(); }, 10000);
 }
 
+bool WaitUntilAnswering(HWND hWnd, DWORD timeoutMs)
+{
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &result) != 0;
+}
+
 bool GiveMenuCommand(HWND hMain, WORD menuKey, std::initializer_list<WORD> itemKeys)
 {
     DWORD processId = 0;
     GetWindowThreadProcessId(hMain, &processId);
     const auto taken = [&] { return ShownPopupMenus(processId).empty() || !IsWindowEnabled(hMain); };
-    // A thread busy with the command answers no message until it is done
-    // or runs a window's message loop.
-    const auto answered = [&] {
-        DWORD_PTR result = 0;
-        return SendMessageTimeoutA(hMain, WM_NULL, 0, 0, SMTO_NORMAL, 120000, &result) != 0;
-    };
     for (int attempt = 1; attempt <= 3; ++attempt) {
         if (attempt > 1)
             SayGivenAgain("GiveMenuCommand", MenuCommandKeys(menuKey, itemKeys), attempt);
@@ -675,7 +675,7 @@ bool GiveMenuCommand(HWND hMain, WORD menuKey, std::initializer_list<WORD> itemK
             continue;
         for (const WORD key : itemKeys)
             PressKeys({key});
-        if (WaitFor(taken, 15000) || (answered() && WaitFor(taken, 15000)))
+        if (WaitFor(taken, 15000) || (WaitUntilAnswering(hMain) && WaitFor(taken, 15000)))
             return true;
     }
     return false;

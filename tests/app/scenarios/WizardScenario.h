@@ -15,7 +15,9 @@ namespace scenario {
 // ids of the pages' controls are used by other windows of the program too.
 // Null when there is none.
 HWND FindWizardControl(DWORD processId, int id);
-HWND WaitForWizardControl(DWORD processId, int id, DWORD timeoutMs = 20000);
+// The control once its page shows: a wizard that opens at start-up comes
+// long after the main window on a loaded machine.
+HWND WaitForWizardControl(DWORD processId, int id, DWORD timeoutMs = 60000);
 // File > Batch Processing Wizard..., again when the menu did not open in
 // time for the keys: its first page's Add Folder button, or null.
 HWND OpenBatchWizard(DWORD processId);
@@ -25,7 +27,7 @@ HWND OpenBatchWizard(DWORD processId);
 // hOnPage, by default the button's own) still shows with the button
 // enabled; then the page is waited for as long as the timeout. Null when it
 // does not show.
-HWND ClickForWizardControl(DWORD processId, HWND hButton, int id, HWND hOnPage = nullptr, DWORD timeoutMs = 20000);
+HWND ClickForWizardControl(DWORD processId, HWND hButton, int id, HWND hOnPage = nullptr, DWORD timeoutMs = 60000);
 // The wizard view's Next button beside the page that holds the control.
 HWND WizardNextBeside(HWND hPageControl);
 // The wizard view that shows the page holding the control, its header and
