@@ -196,10 +196,10 @@ bool WaitUntilAnswering(HWND hWnd, DWORD timeoutMs = 180000);
 // A menu command of the main window given by keys, whose effect may come
 // late (a dialog that takes long to set itself up). The command counts as
 // taken once the menus have closed, or once it runs a modal window, which
-// disables the main window (the menus may still show until it ends). The
-// keys are given again only when the program, answering again, has not
-// taken them. True once taken; the caller waits for the effect as long as
-// it may take.
+// disables the main window. The keys are given again only when the
+// program, answering again, has not taken them: keys given again while it
+// sets the command's dialog up would answer the dialog's first box. True
+// once taken; the caller waits for the effect as long as it may take.
 bool GiveMenuCommand(HWND hMain, WORD menuKey, std::initializer_list<WORD> itemKeys);
 // What the screen shows, as the user sees it: colours 0xRRGGBB row by row.
 struct ScreenImage
