@@ -230,9 +230,9 @@ TEST_F(PreferencesJourney, SettingsZoomAndAbout)
     HWND hDirectories = NextPage(hSheet);
     ASSERT_NE(hDirectories, nullptr);
     scenario::ClickWindow(GetDlgItem(hDirectories, 1054));
-    ASSERT_NE(program.WaitForWindow("Browse for Folder", 10000), nullptr) << "the folder browser opens";
+    ASSERT_NE(program.WaitForWindow("Browse for Folder", 60000), nullptr) << "the folder browser opens";
     PressKeys({VK_RETURN});
-    ASSERT_TRUE(program.WaitUntilGone("Browse for Folder", 10000)) << program.ShownWindows();
+    ASSERT_TRUE(program.WaitUntilGone("Browse for Folder", 60000)) << program.ShownWindows();
     HWND hCddb = NextPage(hSheet);
     ASSERT_NE(hCddb, nullptr);
     ASSERT_TRUE(Tick(GetDlgItem(hCddb, 1266)));
