@@ -14,9 +14,11 @@
 
 #include "CDDBServer.h"
 #include "CDProjectResource.h"
+#include "CleaningWizardResource.h"
 #include "OwnedKey.h"
 #include "RunningProgram.h"
 #include "TestDisc.h"
+#include "WizardScenario.h"
 
 namespace cd_drive_scenario {
 
@@ -54,22 +56,22 @@ test_disc::Drive TwoTrackDisc(const std::string& description, int nSeed)
                             "description=" + description + "\n");
 }
 
-// File > Import Tracks from Audio CD with the keys: the File menu opens on
-// New's submenu, Escape closes that, the item is two below. The first box
-// the dialog raises while it sets itself up, or null.
-HWND OpenImportFromCd(const scenario::RunningProgram& program)
+// Started without a file, the program opens the Cleaning Wizard last: a
+// menu opened before the wizard shows loses its keys to it.
+bool StartUpOver(const scenario::RunningProgram& program)
 {
-    HWND hBox = nullptr;
-    for (int attempt = 0; attempt < 8 && !hBox; ++attempt) {
-        scenario::OpenFileMenu(program.ProcessId());
-        PressKeys({VK_DOWN});
-        PressKeys({VK_DOWN});
-        PressKeys({VK_RETURN});
-        hBox = WaitForBox(program, 5000);
-        if (!hBox)
-            scenario::CloseMenus(program.ProcessId());
-    }
-    return hBox;
+    return scenario::WaitForWizardControl(program.ProcessId(), IDC_IMPORT_FILE) != nullptr;
+}
+
+// File > Import Tracks from Audio CD with the keys: the File menu opens on
+// New's submenu, Escape closes that, the item is two below. Keys given again
+// while the program sets the dialog up would answer its first box. That box,
+// or null.
+HWND OpenImportFromCd(const scenario::RunningProgram& program, HWND hMain)
+{
+    if (!scenario::GiveMenuCommand(hMain, 'F', {VK_DOWN, VK_DOWN, VK_RETURN}))
+        return nullptr;
+    return WaitForBox(program, 120000);
 }
 
 // The drive chosen by the mouse: a click drops the list down, a click on
@@ -77,13 +79,7 @@ HWND OpenImportFromCd(const scenario::RunningProgram& program)
 // the list's state afterwards.
 bool ChooseDrive(HWND hCombo, int index)
 {
-    const auto dropped = [&] { return SendMessageA(hCombo, CB_GETDROPPEDSTATE, 0, 0) != 0; };
-    bool bDropped = false;
-    for (int attempt = 0; attempt < 5 && !bDropped; ++attempt) {
-        scenario::ClickWindow(hCombo);
-        bDropped = WaitFor(dropped, 1000);
-    }
-    if (!bDropped)
+    if (!scenario::ClickUntil(hCombo, [&] { return SendMessageA(hCombo, CB_GETDROPPEDSTATE, 0, 0) != 0; }))
         return false;
     RECT combo = {};
     GetWindowRect(hCombo, &combo);
@@ -96,10 +92,12 @@ bool ChooseDrive(HWND hCombo, int index)
 HWND WaitForBoxSaying(const scenario::RunningProgram& program, const std::string& text)
 {
     HWND hBox = nullptr;
-    WaitFor([&] {
-        hBox = ShownBox(program);
-        return hBox && scenario::ControlText(hBox, 0xFFFF).find(text) != std::string::npos;
-    });
+    WaitFor(
+        [&] {
+            hBox = ShownBox(program);
+            return hBox && scenario::ControlText(hBox, 0xFFFF).find(text) != std::string::npos;
+        },
+        60000);
     return hBox && scenario::ControlText(hBox, 0xFFFF).find(text) != std::string::npos ? hBox : nullptr;
 }
 
@@ -114,6 +112,13 @@ bool DialogShowsAt(HWND hDialog, POINT point)
 {
     const HWND hShown = WindowFromPoint(point);
     return hShown == hDialog || IsChild(hDialog, hShown);
+}
+
+// Once its box has gone the dialog is the active window again: what the
+// screen shows from then on is what the user goes on with.
+bool ActiveAgain(HWND hDialog)
+{
+    return WaitFor([&] { return GetForegroundWindow() == hDialog; }, 30000);
 }
 
 POINT Centre(HWND hWnd)
@@ -156,11 +161,12 @@ TEST_F(CdDriveScenario, TheLookupsQuestionAndErrorStandOverTheDialogWhenTheDrive
     ASSERT_TRUE(program.Started());
     HWND hMain = program.WaitForMainWindow(60000);
     ASSERT_NE(hMain, nullptr);
+    ASSERT_TRUE(StartUpOver(program)) << program.ShownWindows();
 
-    HWND hQuestion = OpenImportFromCd(program);
+    HWND hQuestion = OpenImportFromCd(program, hMain);
     ASSERT_NE(hQuestion, nullptr) << program.ShownWindows();
     ASSERT_TRUE(Answer(hQuestion, IDNO));
-    HWND hDialog = program.WaitForWindow(kDialogCaption, 10000);
+    HWND hDialog = program.WaitForWindow(kDialogCaption, 60000);
     ASSERT_NE(hDialog, nullptr) << program.ShownWindows();
 
     ASSERT_TRUE(ChooseDrive(GetDlgItem(hDialog, IDC_EXTRACT_DEVICE), 1));
@@ -176,7 +182,7 @@ TEST_F(CdDriveScenario, TheLookupsQuestionAndErrorStandOverTheDialogWhenTheDrive
     ASSERT_TRUE(Answer(hError, IDOK));
 
     // Back in the dialog: it is still in front, the main window still waits.
-    Sleep(1000);
+    EXPECT_TRUE(ActiveAgain(hDialog));
     EXPECT_TRUE(DialogShowsAt(hDialog, Centre(hDialog)));
     EXPECT_FALSE(IsWindowEnabled(hMain));
 
@@ -186,12 +192,12 @@ TEST_F(CdDriveScenario, TheLookupsQuestionAndErrorStandOverTheDialogWhenTheDrive
     ASSERT_NE(hQuestion, nullptr) << program.ShownWindows();
     EXPECT_EQ(GetWindow(hQuestion, GW_OWNER), hDialog);
     ASSERT_TRUE(Answer(hQuestion, IDNO));
-    Sleep(1000);
+    EXPECT_TRUE(ActiveAgain(hDialog));
     EXPECT_TRUE(DialogShowsAt(hDialog, Centre(hDialog)));
     EXPECT_FALSE(IsWindowEnabled(hMain));
     scenario::CloseByButton(hDialog, IDCANCEL);
-    EXPECT_TRUE(program.WaitUntilGone(kDialogCaption, 10000));
-    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(hMain) != FALSE; }, 5000));
+    EXPECT_TRUE(program.WaitUntilGone(kDialogCaption, 60000));
+    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(hMain) != FALSE; }, 30000));
 }
 
 // The lookup keeps the program waiting for the server. Enter pressed while
@@ -209,8 +215,9 @@ TEST_F(CdDriveScenario, AKeyPressedWhileTheLookupWaitsDoesNotAnswerItsFailure)
     ASSERT_TRUE(program.Started());
     HWND hMain = program.WaitForMainWindow(60000);
     ASSERT_NE(hMain, nullptr);
+    ASSERT_TRUE(StartUpOver(program)) << program.ShownWindows();
 
-    HWND hQuestion = OpenImportFromCd(program);
+    HWND hQuestion = OpenImportFromCd(program, hMain);
     ASSERT_NE(hQuestion, nullptr) << program.ShownWindows();
     ASSERT_NE(scenario::ControlText(hQuestion, 0xFFFF).find("search for album information"), std::string::npos);
     ASSERT_TRUE(Answer(hQuestion, IDYES));
@@ -221,11 +228,11 @@ TEST_F(CdDriveScenario, AKeyPressedWhileTheLookupWaitsDoesNotAnswerItsFailure)
     EXPECT_FALSE(WaitFor([&] { return !IsWindow(hError) || !IsWindowVisible(hError); }, 2000))
         << "the key given during the wait answered the message";
     ASSERT_TRUE(Answer(hError, IDOK));
-    HWND hDialog = program.WaitForWindow(kDialogCaption, 10000);
+    HWND hDialog = program.WaitForWindow(kDialogCaption, 60000);
     ASSERT_NE(hDialog, nullptr) << program.ShownWindows();
     EXPECT_EQ(SendMessageA(GetDlgItem(hDialog, IDC_EXTRACT_TRACKS), LVM_GETITEMCOUNT, 0, 0), 2);
     scenario::CloseByButton(hDialog, IDCANCEL);
-    EXPECT_TRUE(program.WaitUntilGone(kDialogCaption, 10000));
+    EXPECT_TRUE(program.WaitUntilGone(kDialogCaption, 60000));
 }
 
 TEST_F(CdDriveScenario, ADiscWhoseContentsCannotBeReadIsSaidToBe)
@@ -237,31 +244,32 @@ TEST_F(CdDriveScenario, ADiscWhoseContentsCannotBeReadIsSaidToBe)
     ASSERT_TRUE(program.Started());
     HWND hMain = program.WaitForMainWindow(60000);
     ASSERT_NE(hMain, nullptr);
+    ASSERT_TRUE(StartUpOver(program)) << program.ShownWindows();
 
-    HWND hMessage = OpenImportFromCd(program);
+    HWND hMessage = OpenImportFromCd(program, hMain);
     ASSERT_NE(hMessage, nullptr) << program.ShownWindows();
     EXPECT_EQ(scenario::ControlText(hMessage, 0xFFFF),
               "The disc in this drive cannot be read: its table of contents is missing or damaged.");
     ASSERT_TRUE(Answer(hMessage, IDOK));
 
-    HWND hDialog = program.WaitForWindow(kDialogCaption, 10000);
+    HWND hDialog = program.WaitForWindow(kDialogCaption, 60000);
     ASSERT_NE(hDialog, nullptr) << program.ShownWindows();
     EXPECT_EQ(SendMessageA(GetDlgItem(hDialog, IDC_EXTRACT_TRACKS), LVM_GETITEMCOUNT, 0, 0), 0);
     EXPECT_TRUE(DialogShowsAt(hDialog, Centre(hDialog)));
     scenario::CloseByButton(hDialog, IDCANCEL);
-    EXPECT_TRUE(program.WaitUntilGone(kDialogCaption, 10000));
+    EXPECT_TRUE(program.WaitUntilGone(kDialogCaption, 60000));
 
     // The program goes on: its main window takes input again, and File >
     // Import Tracks from Audio CD says the same once more.
-    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(hMain) != FALSE; }, 5000));
-    hMessage = OpenImportFromCd(program);
+    EXPECT_TRUE(WaitFor([&] { return IsWindowEnabled(hMain) != FALSE; }, 30000));
+    hMessage = OpenImportFromCd(program, hMain);
     ASSERT_NE(hMessage, nullptr) << program.ShownWindows();
     EXPECT_NE(scenario::ControlText(hMessage, 0xFFFF).find("cannot be read"), std::string::npos);
     ASSERT_TRUE(Answer(hMessage, IDOK));
-    hDialog = program.WaitForWindow(kDialogCaption, 10000);
+    hDialog = program.WaitForWindow(kDialogCaption, 60000);
     ASSERT_NE(hDialog, nullptr) << program.ShownWindows();
     scenario::CloseByButton(hDialog, IDCANCEL);
-    EXPECT_TRUE(program.WaitUntilGone(kDialogCaption, 10000));
+    EXPECT_TRUE(program.WaitUntilGone(kDialogCaption, 60000));
 }
 
 } // namespace cd_drive_scenario

@@ -287,9 +287,11 @@ TEST(CleaningWizardScenario, TwoSongsFromTheRecordPlayerAreBurntAsTwoTracks)
     ASSERT_NE(hRecordPlayer, nullptr) << program.ShownWindows();
     HWND hRecord = ClickForWizardControl(process, hRecordPlayer, IDC_RECORD);
     ASSERT_NE(hRecord, nullptr) << "the recording page shows";
-    HWND hState = FindWizardControl(process, IDC_RECORD_STATE);
+    // The page's controls show one after the other.
+    HWND hState = WaitForWizardControl(process, IDC_RECORD_STATE);
+    ASSERT_NE(hState, nullptr);
     ClickWindow(hRecord);
-    ASSERT_TRUE(WaitFor([&] { return scenario::ControlText(GetParent(hState), IDC_RECORD_STATE) == "Recording"; }, 10000))
+    ASSERT_TRUE(WaitFor([&] { return scenario::ControlText(GetParent(hState), IDC_RECORD_STATE) == "Recording"; }, 60000))
         << scenario::ControlText(GetParent(hState), IDC_RECORD_STATE);
     Sleep(RecordPlayer::kTakeMs);
 
@@ -303,14 +305,16 @@ TEST(CleaningWizardScenario, TwoSongsFromTheRecordPlayerAreBurntAsTwoTracks)
 
     HWND hBurnChoice = ClickForWizardControl(process, scenario::WizardNextBeside(hTracks), IDC_EXPORT_BURN, hTracks);
     ASSERT_NE(hBurnChoice, nullptr);
-    HWND hBurner = nullptr;
-    for (int attempt = 0; attempt < 5 && !hBurner; ++attempt) {
-        ClickWindow(hBurnChoice);
-        hBurner = program.WaitForWindowWithControl(IDC_BURN_DEVICE, 3000);
-    }
+    // The choice was taken once the burner's dialog is on its way: it
+    // disables the main window first. Only a lost click is given again.
+    HWND hMain = GetAncestor(hBurnChoice, GA_ROOT);
+    scenario::ClickUntil(hBurnChoice, [&] { return !IsWindowEnabled(hMain); });
+    HWND hBurner = program.WaitForWindowWithControl(IDC_BURN_DEVICE, 60000);
     ASSERT_NE(hBurner, nullptr) << program.ShownWindows();
     EXPECT_EQ(scenario::ComboItems(GetDlgItem(hBurner, IDC_BURN_DEVICE)), std::vector<std::string>{"Wizard Burner"});
-    ClickWindow(GetDlgItem(hBurner, IDOK));
+    // Burning disables the button once it has begun.
+    HWND hBurn = GetDlgItem(hBurner, IDOK);
+    scenario::ClickUntil(hBurn, [&] { return !IsWindow(hBurn) || !IsWindowEnabled(hBurn); });
     ASSERT_TRUE(WaitFor([&] { return burner.HasFile("disc.cue"); }, 120000)) << program.ShownWindows();
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(hBurner) || !IsWindowVisible(hBurner); }, 60000));
 

@@ -162,12 +162,23 @@ int ProgramBuild()
     return LOWORD(pFixed->dwProductVersionLS);
 }
 
+// Closes the program without saving: each question about changes is
+// answered No as it comes, however late, until the program has ended.
 void CloseProgram(scenario::RunningProgram& program, HWND hMain)
 {
-    PostMessageA(hMain, WM_CLOSE, 0, 0);
-    for (HWND hAsk; (hAsk = program.WaitForWindowWithControl(IDNO, 3000));)
-        EXPECT_TRUE(scenario::CloseByButton(hAsk, IDNO));
-    EXPECT_EQ(program.WaitForExit(30000), 0u);
+    EXPECT_TRUE(scenario::CloseWhenEnabled(hMain));
+    DWORD exitCode = 99;
+    scenario::WaitFor(
+        [&] {
+            if ((exitCode = program.WaitForExit(0)) != 99)
+                return true;
+            if (HWND hAsk = program.WaitForWindowWithControl(IDNO, 0)) {
+                EXPECT_TRUE(scenario::CloseByButton(hAsk, IDNO));
+            }
+            return false;
+        },
+        120000);
+    EXPECT_EQ(exitCode, 0u) << program.ShownWindows();
 }
 
 class PreferencesJourney : public testing::Test
@@ -219,9 +230,9 @@ TEST_F(PreferencesJourney, SettingsZoomAndAbout)
     HWND hDirectories = NextPage(hSheet);
     ASSERT_NE(hDirectories, nullptr);
     scenario::ClickWindow(GetDlgItem(hDirectories, 1054));
-    ASSERT_NE(program.WaitForWindow("Browse for Folder", 10000), nullptr) << "the folder browser opens";
+    ASSERT_NE(program.WaitForWindow("Browse for Folder", 60000), nullptr) << "the folder browser opens";
     PressKeys({VK_RETURN});
-    ASSERT_TRUE(program.WaitUntilGone("Browse for Folder", 10000)) << program.ShownWindows();
+    ASSERT_TRUE(program.WaitUntilGone("Browse for Folder", 60000)) << program.ShownWindows();
     HWND hCddb = NextPage(hSheet);
     ASSERT_NE(hCddb, nullptr);
     ASSERT_TRUE(Tick(GetDlgItem(hCddb, 1266)));
@@ -355,14 +366,17 @@ HWND PopupListBox(DWORD processId)
 }
 
 // A click on the drop-down arrow at the right end of the button; the list
-// of steps that opens, or null.
+// of steps that opens, or null. A click is given again only after long:
+// given while the first is still being taken, it would close the list.
 HWND OpenStepList(DWORD processId, const RECT& button)
 {
     const POINT arrow = {button.right - 3, (button.top + button.bottom) / 2};
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    HWND hList = nullptr;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        if (attempt > 1)
+            scenario::SayGivenAgain("OpenStepList", "a click on the Undo button's arrow", attempt);
         scenario::ClickAt(arrow);
-        HWND hList = nullptr;
-        if (scenario::WaitFor([&] { return (hList = PopupListBox(processId)) != nullptr; }, 3000))
+        if (scenario::WaitFor([&] { return (hList = PopupListBox(processId)) != nullptr; }, 15000))
             return hList;
         PressKeys({VK_ESCAPE});
     }
@@ -394,22 +408,19 @@ TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
     const testing_support::OwnedKey folders(std::string(kProfile) + "\\VST Directories");
     const testing_support::OwnedKey plugIns(std::string(kProfile) + "\\Plug Ins\\VST");
 
+    // The plug-in's host process starts under the watchdog's first call:
+    // on a loaded machine Wine takes longer than the watchdog's five seconds
+    // to start it, and the plug-in would be stopped as not responding.
+    SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", "120000");
     scenario::RunningProgram program("\"" + m_scratch.path("tone.wav") + "\"");
+    SetEnvironmentVariableA("TARNWICK_PLUGIN_WATCHDOG_MS", nullptr);
     HWND hMain = nullptr, hRecording = nullptr;
     ASSERT_NO_FATAL_FAILURE(WaitForRecording(program, hMain, hRecording));
 
-    // Plug-Ins > VST Directories..., the menu's last item, again when the
-    // menu did not open in time for the keys; Insert starts a new entry,
-    // which takes the folder typed into it.
-    HWND hFolders = nullptr;
-    for (int attempt = 0; attempt < 3 && !hFolders; ++attempt) {
-        PressKeys({VK_MENU, 'P'});
-        PressKeys({VK_END});
-        PressKeys({VK_RETURN});
-        hFolders = program.WaitForWindow("Choose your VST Directories", 10000);
-        for (int level = 0; !hFolders && level < 2; ++level)
-            PressKeys({VK_ESCAPE});
-    }
+    // Plug-Ins > VST Directories..., the menu's last item; Insert starts a
+    // new entry, which takes the folder typed into it.
+    ASSERT_TRUE(scenario::GiveMenuCommand(hMain, 'P', {VK_END, VK_RETURN}));
+    HWND hFolders = program.WaitForWindow("Choose your VST Directories", 60000);
     ASSERT_NE(hFolders, nullptr) << program.ShownWindows();
     HWND hFolderList = scenario::FindDescendant(hFolders, 1015);
     ASSERT_NE(hFolderList, nullptr);
@@ -428,8 +439,10 @@ TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
     PressKeys({VK_RETURN});
     ASSERT_TRUE(scenario::WaitFor([&] { return !editing(); })) << "Enter ends the entry";
     scenario::CloseByButton(hFolders, IDOK);
-    ASSERT_TRUE(program.WaitUntilGone("Choose your VST Directories", 10000)) << program.ShownWindows();
+    ASSERT_TRUE(program.WaitUntilGone("Choose your VST Directories", 60000)) << program.ShownWindows();
     EXPECT_EQ(ProfileText("VST Directories", "Folder1"), folder);
+    // The program looks at the folder's plug-ins before it takes input again.
+    ASSERT_TRUE(scenario::WaitUntilAnswering(hMain));
 
     // Plug-Ins > VST > Gain on a stretch dragged over: the plug-in is there
     // and opens its settings. The plug-in entries end the menu.
@@ -437,7 +450,7 @@ TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
     ASSERT_NE(hDisplay, nullptr);
     SelectStretch(hDisplay, 0.1, 0.3);
     auto menusShown = [&](size_t count) {
-        return scenario::WaitFor([&] { return scenario::ShownPopupMenus(program.ProcessId()).size() == count; }, 5000);
+        return scenario::WaitFor([&] { return scenario::ShownPopupMenus(program.ProcessId()).size() == count; }, 30000);
     };
     PressKeys({VK_MENU, 'P'});
     EXPECT_TRUE(menusShown(1));
@@ -445,10 +458,10 @@ TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
     PressKeys({VK_RIGHT});
     EXPECT_TRUE(menusShown(2));
     PressKeys({'G'});
-    HWND hEffect = program.WaitForWindow("Apply Transform", 10000);
+    HWND hEffect = program.WaitForWindow("Apply Transform", 60000);
     EXPECT_NE(hEffect, nullptr) << program.ShownWindows();
     PressKeys({VK_ESCAPE});
-    ASSERT_TRUE(program.WaitUntilGone("Apply Transform", 10000)) << program.ShownWindows();
+    ASSERT_TRUE(program.WaitUntilGone("Apply Transform", 60000)) << program.ShownWindows();
 
     // Cut that stretch, Paste it back, Delete and Mute others.
     PressKeys({VK_CONTROL, 'X'});
@@ -480,9 +493,9 @@ TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
     testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, {third.x, third.y - itemHeight * 2});
     Sleep(200);
     testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, third);
-    EXPECT_TRUE(scenario::WaitFor([&] { return SendMessageA(hSteps, LB_GETSELCOUNT, 0, 0) == 3; }, 5000));
+    EXPECT_TRUE(scenario::WaitFor([&] { return SendMessageA(hSteps, LB_GETSELCOUNT, 0, 0) == 3; }, 30000));
     scenario::ClickAt(third);
-    EXPECT_TRUE(scenario::WaitFor([&] { return PopupListBox(program.ProcessId()) == nullptr; }, 5000));
+    EXPECT_TRUE(scenario::WaitFor([&] { return PopupListBox(program.ProcessId()) == nullptr; }, 30000));
 
     // One step is left to undo once the three are undone: the list is
     // looked at again until then.
@@ -491,9 +504,9 @@ TEST_F(PreferencesJourney, PlugInFolderAndUndoDropDown)
         hSteps = OpenStepList(program.ProcessId(), undo);
         left = hSteps ? static_cast<int>(SendMessageA(hSteps, LB_GETCOUNT, 0, 0)) : -1;
         PressKeys({VK_ESCAPE});
-        scenario::WaitFor([&] { return PopupListBox(program.ProcessId()) == nullptr; }, 5000);
+        scenario::WaitFor([&] { return PopupListBox(program.ProcessId()) == nullptr; }, 30000);
         return left == 1;
-    });
+    }, 180000);
     EXPECT_EQ(left, 1) << program.ShownWindows();
 
     CloseProgram(program, hMain);

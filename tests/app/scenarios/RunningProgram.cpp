@@ -656,6 +656,31 @@ bool OpenMenu(DWORD processId, WORD menuKey)
     return WaitFor([&] { return !ShownPopupMenus(processId).empty(); }, 10000);
 }
 
+bool WaitUntilAnswering(HWND hWnd, DWORD timeoutMs)
+{
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &result) != 0;
+}
+
+bool GiveMenuCommand(HWND hMain, WORD menuKey, std::initializer_list<WORD> itemKeys)
+{
+    DWORD processId = 0;
+    GetWindowThreadProcessId(hMain, &processId);
+    const auto taken = [&] { return ShownPopupMenus(processId).empty() || !IsWindowEnabled(hMain); };
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        if (attempt > 1)
+            SayGivenAgain("GiveMenuCommand", MenuCommandKeys(menuKey, itemKeys), attempt);
+        CloseMenus(processId);
+        if (!OpenMenu(processId, menuKey))
+            continue;
+        for (const WORD key : itemKeys)
+            PressKeys({key});
+        if (WaitFor(taken, 15000) || (WaitUntilAnswering(hMain) && WaitFor(taken, 15000)))
+            return true;
+    }
+    return false;
+}
+
 void CloseMenus(DWORD processId)
 {
     for (int level = 0; level < 4 && !ShownPopupMenus(processId).empty(); ++level)

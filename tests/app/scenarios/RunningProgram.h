@@ -189,6 +189,18 @@ bool MenuCommand(DWORD processId, WORD menuKey, std::initializer_list<WORD> item
     }
     return done();
 }
+// True once the window's thread answers a message: a thread busy with a
+// long command (a scan of plug-ins, setting a dialog up) answers nothing
+// until it is done or runs a window's message loop.
+bool WaitUntilAnswering(HWND hWnd, DWORD timeoutMs = 180000);
+// A menu command of the main window given by keys, whose effect may come
+// late (a dialog that takes long to set itself up). The command counts as
+// taken once the menus have closed, or once it runs a modal window, which
+// disables the main window. The keys are given again only when the
+// program, answering again, has not taken them: keys given again while it
+// sets the command's dialog up would answer the dialog's first box. True
+// once taken; the caller waits for the effect as long as it may take.
+bool GiveMenuCommand(HWND hMain, WORD menuKey, std::initializer_list<WORD> itemKeys);
 // What the screen shows, as the user sees it: colours 0xRRGGBB row by row.
 struct ScreenImage
 {

@@ -78,12 +78,16 @@ HWND ClickForWizardControl(DWORD processId, HWND hButton, int id, HWND hOnPage, 
 {
     if (!hOnPage)
         hOnPage = hButton;
-    for (int attempt = 0; attempt < 5 && IsWindowVisible(hOnPage); ++attempt) {
-        WaitUntilSettled(hButton);
-        ClickWindow(hButton);
-        if (HWND hControl = WaitForWizardControl(processId, id, 2000))
-            return hControl;
-    }
+    // The click was taken once the page has gone, or the wizard has disabled
+    // the button while it works on the click (ending a take, finding its
+    // tracks): a click given again then would land on the next page.
+    const auto taken = [&] {
+        return FindWizardControl(processId, id) || !IsWindowVisible(hOnPage) || !IsWindowEnabled(hButton);
+    };
+    WaitUntilSettled(hButton);
+    // A button that the page has not enabled yet takes no click at all.
+    WaitFor([&] { return IsWindowEnabled(hButton) != FALSE; }, 30000);
+    ClickUntil(hButton, taken);
     return WaitForWizardControl(processId, id, timeoutMs);
 }
 

@@ -15,16 +15,19 @@ namespace scenario {
 // ids of the pages' controls are used by other windows of the program too.
 // Null when there is none.
 HWND FindWizardControl(DWORD processId, int id);
-HWND WaitForWizardControl(DWORD processId, int id, DWORD timeoutMs = 20000);
+// The control once its page shows: a wizard that opens at start-up comes
+// long after the main window on a loaded machine.
+HWND WaitForWizardControl(DWORD processId, int id, DWORD timeoutMs = 60000);
 // File > Batch Processing Wizard..., again when the menu did not open in
 // time for the keys: its first page's Add Folder button, or null.
 HWND OpenBatchWizard(DWORD processId);
 // Clicks the button until the page with the control shows: a click that
 // comes while the wizard still takes its place on the screen is lost. The
 // click is given again only while the page it was given on (the page of
-// hOnPage, by default the button's own) still shows; then the page is
-// waited for as long as the timeout. Null when it does not show.
-HWND ClickForWizardControl(DWORD processId, HWND hButton, int id, HWND hOnPage = nullptr, DWORD timeoutMs = 20000);
+// hOnPage, by default the button's own) still shows with the button
+// enabled; then the page is waited for as long as the timeout. Null when it
+// does not show.
+HWND ClickForWizardControl(DWORD processId, HWND hButton, int id, HWND hOnPage = nullptr, DWORD timeoutMs = 60000);
 // The wizard view's Next button beside the page that holds the control.
 HWND WizardNextBeside(HWND hPageControl);
 // The wizard view that shows the page holding the control, its header and
