@@ -5,15 +5,6 @@
 #include "classlib/gdi/Menu.h"
 #include "commandbars/ContextMenuManager.h"
 
-std::string WindowTextOf(HWND window)
-{
-    if (!window)
-        return {};
-    std::string text(static_cast<size_t>(std::max(0, GetWindowTextLengthA(window))) + 1, '\0');
-    text.resize(static_cast<size_t>(std::max(0, GetWindowTextA(window, text.data(), static_cast<int>(text.size())))));
-    return text;
-}
-
 BEGIN_MESSAGE_MAP(CVaroHostedEdit, CVaroEdit)
     ON_WM_MOUSEMOVE()
     ON_WM_MOUSELEAVE()

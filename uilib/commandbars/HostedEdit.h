@@ -43,5 +43,3 @@ private:
     BOOL tracking = FALSE;
 };
 
-// A window's text.
-std::string WindowTextOf(HWND window);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "docking/GlobalUtils.h"
 #include "frames/VaroRegistry.h"
 #include "theme/GlobalData.h"
 #include "theme/VisualManager.h"
@@ -411,8 +412,7 @@ UINT CVaroAppBarWnd::HitTest(POINT screen, BOOL captionDrags) const
 LRESULT CVaroAppBarWnd::OnNcHitTest(POINT screen)
 {
     UINT hit = HitTest(screen, TRUE);
-    const int primary = ::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
-    if (hit == HTCAPTION && ::GetKeyState(primary) < 0)
+    if (hit == HTCAPTION && ::GetKeyState(CVaroGlobalUtils::PrimaryButton()) < 0)
         hit = HTCLIENT;
     if (registered) {
         static const UINT innerEdge[] = {HTRIGHT, HTBOTTOM, HTLEFT, HTTOP};

@@ -12,17 +12,6 @@
 
 IMPLEMENT_DYNCREATE(CVaroAutoHideButton, CObject)
 
-namespace {
-
-std::string WindowText(CWnd* window)
-{
-    char text[256] = {};
-    window->GetWindowText(text, sizeof text);
-    return text;
-}
-
-} // namespace
-
 BOOL CVaroAutoHideButton::Create(CVaroAutoHideToolBar* owner, CVaroDockingControlBar* attached, DWORD side)
 {
     strip = owner;
@@ -40,7 +29,7 @@ SIZE CVaroAutoHideButton::GetTextSize() const
     SIZE size = {0, 0};
     if (!pane || !strip)
         return size;
-    const std::string text = WindowText(pane);
+    const std::string text = WindowTextOf(pane->m_hWnd);
     const BOOL horizontal = IsHorizontal();
     if (!text.empty() && strip->m_hWnd) {
         HDC dc = ::GetWindowDC(strip->m_hWnd);
@@ -174,7 +163,7 @@ void CVaroAutoHideButton::OnDraw(HDC dc)
         (horizontal ? content.left : content.top) += margin;
     }
 
-    const std::string text = WindowText(pane);
+    const std::string text = WindowTextOf(pane->m_hWnd);
     if (icon && limitAutoHideText && (text.empty() || !strip || !strip->IsActive()))
         return;
     const int oldMode = SetBkMode(dc, TRANSPARENT);

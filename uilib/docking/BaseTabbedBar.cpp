@@ -17,13 +17,6 @@ namespace {
 
 const UINT changeActiveTabMessage = VaroChangeActiveTabMessage();
 
-std::string WindowText(const CWnd* window)
-{
-    char text[256] = {};
-    ::GetWindowTextA(window->m_hWnd, text, sizeof text);
-    return text;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVaroBaseTabbedBar, CVaroDockingControlBar)
@@ -80,7 +73,7 @@ BOOL CVaroBaseTabbedBar::AddTab(CWnd* pane, BOOL visible, BOOL activate, BOOL de
         if (auto* docking = dynamic_cast<CVaroDockingControlBar*>(bar))
             docking->ShowCaption(FALSE);
     }
-    const int index = tabWindow->AddTab(pane, WindowText(pane), -1, detachable);
+    const int index = tabWindow->AddTab(pane, WindowTextOf(pane->m_hWnd), -1, detachable);
     if (index < 0)
         return FALSE;
     tabWindow->SetTabHicon(index, reinterpret_cast<HICON>(pane->SendMessage(WM_GETICON, FALSE)));
@@ -125,7 +118,7 @@ BOOL CVaroBaseTabbedBar::FloatTab(CWnd* pane, int index, int method, BOOL hide)
 {
     if (!tabWindow || !pane)
         return FALSE;
-    std::string text = WindowText(pane);
+    std::string text = WindowTextOf(pane->m_hWnd);
     if (text.empty()) {
         tabWindow->GetTabLabel(index, text);
         pane->SetWindowText(text.c_str());

@@ -67,6 +67,9 @@ public:
         const DWORD position = GetMessagePos();
         return {static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
     }
+    // The virtual key of the primary mouse button, the right one for a user
+    // who swapped the buttons.
+    static int PrimaryButton() { return ::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON; }
     // Whether the user holds Ctrl, which keeps a dragged window from docking.
     static BOOL IsCtrlHeld() { return (keyState(VK_CONTROL) & 0x8000) != 0; }
     // Where key states come from: the thread's key state, or what a test makes it.

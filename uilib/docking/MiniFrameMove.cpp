@@ -68,8 +68,7 @@ void CVaroMiniFrameWnd::LeaveDrag()
 
 void CVaroMiniFrameWnd::EndDragIfReleased()
 {
-    const int button = ::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON;
-    if (!dragging || (::GetAsyncKeyState(button) & 0x8000))
+    if (!dragging || (::GetAsyncKeyState(CVaroGlobalUtils::PrimaryButton()) & 0x8000))
         return;
     // A release still queued comes before a timer; this one never came.
     POINT cursor = CVaroGlobalUtils::CursorPos();

@@ -21,13 +21,6 @@ constexpr int statusBarId = 59393;
 constexpr DWORD addToTitle = 0x8000, prefixTitle = 0x4000;
 constexpr int separatorLength = 3;
 
-std::string WindowText(HWND window) {
-    const int length = GetWindowTextLengthA(window);
-    std::string text(size_t(std::max(length, 0)) + 1, '\0');
-    text.resize(size_t(GetWindowTextA(window, text.data(), length + 1)));
-    return text;
-}
-
 
 // The part of the window text the frame's title makes, and the document part.
 struct TitleSplit {
@@ -157,7 +150,7 @@ BOOL CVaroVisualManager2007::OnNcPaint(HWND frame, const std::vector<CVaroCaptio
 
         if (!ribbonCaption) {
             caption.bottom += GetSystemMetrics(SM_CYCAPTION);
-            const TitleSplit split = SplitTitle(frame, WindowText(frame));
+            const TitleSplit split = SplitTitle(frame, WindowTextOf(frame));
             if (maximized)
                 caption = {caption.left - border.cx, caption.top - border.cy, caption.right + border.cx,
                            caption.bottom};
@@ -288,7 +281,7 @@ void CVaroVisualManager2007::OnDrawRibbonCaption(HDC dc, CVaroRibbonBar* bar, RE
         }
     }
 
-    const std::string title = frame ? WindowText(frame) : std::string();
+    const std::string title = frame ? WindowTextOf(frame) : std::string();
     SelectedObject font(dc, m_fontAppCaption ? static_cast<HGDIOBJ>(m_fontAppCaption.Get())
                                              : GetStockObject(DEFAULT_GUI_FONT));
     if (onGlass) {

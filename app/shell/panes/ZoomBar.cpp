@@ -9,13 +9,6 @@ namespace {
 
 const char* const kPercentages[] = {"100%", "200%", "500%", "1000%", "2000%", "5000%"};
 
-std::string WindowText(HWND hWnd)
-{
-    std::string text(static_cast<size_t>(GetWindowTextLengthA(hWnd)) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(hWnd, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
 } // namespace
 
 BOOL CZoomBar::Create(CWnd* pParent, UINT nTemplateId, DWORD dwStyle, UINT nId)
@@ -39,7 +32,7 @@ void CZoomBar::SetZoom(int nPercent)
     if (!hCombo)
         return;
     const std::string text = std::to_string(nPercent) + "%";
-    if (WindowText(hCombo) == text)
+    if (WindowTextOf(hCombo) == text)
         return;
     if (::SendMessageA(hCombo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str())) ==
         CB_ERR)
@@ -59,7 +52,7 @@ int CZoomBar::GetZoom() const
         text.assign(static_cast<size_t>(nLength > 0 ? nLength : 0) + 1, '\0');
         ::SendMessageA(hCombo, CB_GETLBTEXT, static_cast<WPARAM>(nSelected), reinterpret_cast<LPARAM>(text.data()));
     } else {
-        text = WindowText(hCombo);
+        text = WindowTextOf(hCombo);
     }
     const int nPercent = std::atoi(text.c_str());
     return nPercent > 0 ? nPercent : 1;

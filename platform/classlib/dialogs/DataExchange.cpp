@@ -66,15 +66,6 @@ void CDataExchange::FailWithMessage(UINT nIDPrompt, LPCSTR lpsz1, LPCSTR lpsz2)
 
 namespace {
 
-CString WindowText(HWND hWnd)
-{
-    CString text;
-    int length = ::GetWindowTextLengthA(hWnd);
-    int copied = ::GetWindowTextA(hWnd, text.GetBuffer(length + 1), length + 1);
-    text.ReleaseBuffer(copied);
-    return text;
-}
-
 // The whole text must be one number, with blanks allowed around it; convert
 // is the strtoX function of the number's type.
 template <class Number, class Convert>
@@ -131,7 +122,7 @@ void ExchangeNumber(CDataExchange* pDX, int nIDC, Value& value, Parsed parsed, U
 {
     HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
-        if (!parse(WindowText(hWndCtrl), parsed))
+        if (!parse(CString(WindowTextOf(hWndCtrl).c_str()), parsed))
             pDX->FailWithMessage(nIDPrompt);
         value = static_cast<Value>(parsed);
     } else {
@@ -180,7 +171,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
 {
     HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
     if (pDX->m_bSaveAndValidate)
-        value = WindowText(hWndCtrl);
+        value = CString(WindowTextOf(hWndCtrl).c_str());
     else
         ::SetWindowTextA(hWndCtrl, value);
 }
@@ -248,7 +239,7 @@ bool IsDropDownList(HWND hWndCombo)
 void SaveComboText(HWND hWndCtrl, CString& value)
 {
     if (!IsDropDownList(hWndCtrl)) {
-        value = WindowText(hWndCtrl);
+        value = CString(WindowTextOf(hWndCtrl).c_str());
         return;
     }
     value.Empty();

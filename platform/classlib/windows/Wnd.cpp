@@ -13,6 +13,8 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
@@ -637,4 +639,13 @@ int CWnd::MessageBox(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType)
 INT_PTR CWnd::OnToolHitTest(CPoint, tagTOOLINFOA*) const
 {
     return -1;
+}
+
+std::string WindowTextOf(HWND window)
+{
+    if (!window)
+        return {};
+    std::string text(static_cast<size_t>(std::max(0, GetWindowTextLengthA(window))) + 1, '\0');
+    text.resize(static_cast<size_t>(std::max(0, GetWindowTextA(window, text.data(), static_cast<int>(text.size())))));
+    return text;
 }

@@ -320,6 +320,9 @@ private:
     DECLARE_MESSAGE_MAP()
 };
 
+// A window's text; empty for no window.
+std::string WindowTextOf(HWND window);
+
 // The window procedure of every window that has a permanent object.
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 WNDPROC AfxGetAfxWndProc();
