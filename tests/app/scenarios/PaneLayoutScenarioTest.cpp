@@ -490,7 +490,11 @@ TEST(PaneLayoutScenario, APaneDockedBackAfterARestartKeepsItsCaptionAcrossTheNex
         ASSERT_NO_FATAL_FAILURE(dockByItsCaption(hVolume));
         ASSERT_NO_FATAL_FAILURE(dockByItsCaption(program.hMeters));
         hGroup = PaneGroupOf(program.hMeters);
-        ASSERT_EQ(PaneGroupOf(hVolume), hGroup) << "the Level Meters join the Output Volume's group again";
+        scenario::Snapshot("level-meters-docked-back");
+        ASSERT_EQ(PaneGroupOf(hVolume), hGroup) << "the Level Meters join the Output Volume's group again: in "
+                                                << scenario::Title(GetParent(program.hMeters)) << " "
+                                                << Describe(RectOf(program.hMeters)) << ", the group "
+                                                << Describe(RectOf(PaneGroupOf(hVolume)));
         ASSERT_TRUE(Settled(hGroup));
         ASSERT_NO_FATAL_FAILURE(tearLevelMetersOff(program, hGroup));
         ASSERT_TRUE(program.Exit());
