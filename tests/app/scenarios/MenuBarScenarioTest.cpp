@@ -46,27 +46,30 @@ TEST(MenuBarScenario, ANarrowMainWindowWrapsTheMenuBarAndItsLastTitlesOpenByMous
         int number;
     };
     const Title lastTitles[] = {{"Window", 10}, {"Help", 11}};
-    const auto inSecondRow = [&](const Title& title) {
+    // The title shows in the second row, at the centre given.
+    const auto inSecondRow = [&](const Title& title, POINT& centre) {
         const RECT bar = RectOf(menuBar);
-        const POINT centre = scenario::MenuTitleCentre(menuBar, title.number);
+        centre = scenario::MenuTitleCentre(menuBar, title.number);
         return centre.x > bar.left && centre.y > (bar.top + bar.bottom) / 2;
     };
     // The bar repaints once it has grown: the titles drawn in their rows,
     // and nothing of it drawn any more.
-    scenario::WaitFor([&] { return inSecondRow(lastTitles[0]) && inSecondRow(lastTitles[1]); });
+    POINT centre = {};
+    ASSERT_TRUE(scenario::WaitFor(
+        [&] { return inSecondRow(lastTitles[0], centre) && inSecondRow(lastTitles[1], centre); }))
+        << "the last titles show in the second row";
     scenario::SettledScreen(RectOf(menuBar));
     scenario::Snapshot("menu-bar-wrapped");
 
     for (const Title title : lastTitles) {
         SCOPED_TRACE(title.name);
-        const RECT bar = RectOf(menuBar);
-        const POINT centre = scenario::MenuTitleCentre(menuBar, title.number);
-        ASSERT_GT(centre.x, bar.left) << "the title shows";
-        EXPECT_GT(centre.y, (bar.top + bar.bottom) / 2) << "in the second row";
+        // Read again once the bar is drawn again: a busy program draws it
+        // late after the menu opened before has closed.
+        ASSERT_TRUE(scenario::WaitFor([&] { return inSecondRow(title, centre); })) << "the title shows";
         scenario::ClickAt(centre);
         std::vector<RECT> menus;
         ASSERT_TRUE(scenario::WaitFor(
-            [&] { return (menus = scenario::ShownPopupMenus(program.ProcessId())).size() == 1; }, 10000))
+            [&] { return (menus = scenario::ShownPopupMenus(program.ProcessId())).size() == 1; }))
             << "its menu opens";
         // Under the title, starting at its left: not a menu of the first row.
         const RECT menu = menus.front();

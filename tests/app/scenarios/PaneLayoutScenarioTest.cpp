@@ -54,41 +54,12 @@ POINT FrameCaptionPoint(HWND hFrame)
     return {rect.left + 24, rect.top + GetSystemMetrics(SM_CYFRAME) + 6};
 }
 
-// The tab that shows the Level Meters, found as a user does: clicking along
-// the group's tab strip (below the pane) until they show. The first tab is
-// the Output Volume's: the meters hide before they show. A busy program may
-// take the clicks late, so that the meters come after the last one or seem
-// to come from a later one than showed them: that one is told by hiding the
-// meters again and clicking each place tried so far anew, the last first,
-// until one shows them.
-POINT LevelMetersTab(HWND hGroup, HWND hMeters)
+// The window, or a window inside it, has the keyboard focus of its thread.
+bool Focused(HWND hWnd)
 {
-    const RECT group = RectOf(hGroup);
-    const int y = (RectOf(hMeters).bottom + group.bottom) / 2;
-    const int first = group.left + 12;
-    const auto shown = [&] { return IsWindowVisible(hMeters) != FALSE; };
-    const auto hideMeters = [&] {
-        scenario::ClickAt({first, y});
-        return scenario::WaitFor([&] { return !shown(); });
-    };
-    const auto showsAt = [&](int x, DWORD timeoutMs) {
-        scenario::ClickAt({x, y});
-        return scenario::WaitFor(shown, timeoutMs);
-    };
-    if (!hideMeters())
-        return {};
-    int x = first;
-    bool seen = false;
-    while (!seen && x + 16 < group.right - 8) {
-        x += 16;
-        seen = showsAt(x, 1000);
-    }
-    if (!seen && !scenario::WaitFor(shown))
-        return {};
-    for (; x > first; x -= 16)
-        if (hideMeters() && showsAt(x, 10000))
-            return {x, y};
-    return {};
+    GUITHREADINFO info = {sizeof info};
+    return GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &info) && info.hwndFocus &&
+           (info.hwndFocus == hWnd || IsChild(hWnd, info.hwndFocus));
 }
 
 bool Under(const RECT& rect, POINT cursor)
@@ -131,6 +102,53 @@ struct Program
             if (HWND hFloating = scenario::FindDescendant(hFrame, id))
                 hPane = hFloating;
         return hPane;
+    }
+
+    // A click on the recording where no floating frame covers it, given
+    // again until the recording has the focus.
+    bool FocusTheRecording() const
+    {
+        HWND hDocument = scenario::ActiveDocumentWindow(hMain);
+        const RECT display = scenario::VisibleRect(scenario::WaveDisplayOf(hDocument));
+        const int width = display.right - display.left, height = display.bottom - display.top;
+        for (const POINT share : {POINT{1, 1}, POINT{1, 3}, POINT{3, 1}, POINT{3, 3}}) {
+            const POINT at = {display.left + width * share.x / 4, display.top + height * share.y / 4};
+            if (GetAncestor(WindowFromPoint(at), GA_ROOT) != hMain)
+                continue;
+            for (int attempt = 1; attempt <= 5 && !Focused(hDocument); ++attempt) {
+                if (attempt > 1)
+                    scenario::SayGivenAgain("FocusTheRecording", scenario::ClickOnWindow(hDocument), attempt);
+                scenario::ClickAt(at);
+                scenario::WaitFor([&] { return Focused(hDocument); }, 3000 * attempt);
+            }
+            return Focused(hDocument);
+        }
+        return false;
+    }
+
+    // The tab of the group that shows the Level Meters, found as a user
+    // finds it: clicking along the tab strip from its first tab until a
+    // click shows them. Either tab may come first: docked back by a double
+    // click, the Level Meters may come back before the Output Volume. A
+    // click on a tab puts the focus into its pane, so each click is judged
+    // once it has been taken, however late, with the focus taken to the
+    // recording before it.
+    POINT LevelMetersTab(HWND hGroup) const
+    {
+        HWND hVolume = Pane(kOutputVolumePaneId);
+        const RECT group = RectOf(hGroup);
+        const int y = (RectOf(hMeters).bottom + group.bottom) / 2;
+        for (int x = group.left + 12; x + 8 < group.right; x += 16) {
+            if (!FocusTheRecording())
+                return {};
+            scenario::ClickAt({x, y});
+            // A click between two tabs is taken by neither: the next place is
+            // tried once the wait is out.
+            scenario::WaitFor([&] { return Focused(hMeters) || Focused(hVolume); });
+            if (Focused(hMeters))
+                return {x, y};
+        }
+        return {};
     }
 
     // View > Level Meter, which shows or hides the pane.
@@ -210,7 +228,7 @@ TEST(PaneLayoutScenario, PanesDraggedOutAndDockedBackKeepTheirPlacesAcrossAResta
 
         // The Level Meters tab dragged out alone, right after the click
         // that showed it.
-        const POINT tab = LevelMetersTab(hGroup, program.hMeters);
+        const POINT tab = program.LevelMetersTab(hGroup);
         ASSERT_NE(tab.x, 0) << "a tab shows the Level Meters";
         scenario::DragMouse(tab, place);
         HWND hMetersFrame = nullptr;
@@ -367,7 +385,7 @@ TEST(PaneLayoutScenario, ATabDraggedOutWithTheServersMouseFollowsTheCursor)
     ASSERT_TRUE(program.Start()) << program.running.ShownWindows();
     HWND hGroup = PaneGroupOf(program.hMeters);
     ASSERT_NE(hGroup, nullptr);
-    const POINT tab = LevelMetersTab(hGroup, program.hMeters);
+    const POINT tab = program.LevelMetersTab(hGroup);
     ASSERT_NE(tab.x, 0) << "a tab shows the Level Meters";
 
     const auto xdotool = [](const std::string& actions) { return unix_tools::run("xdotool " + actions) == 0; };
@@ -442,7 +460,7 @@ TEST(PaneLayoutScenario, APaneDockedBackAfterARestartKeepsItsCaptionAcrossTheNex
         return POINT{main.left + (main.right - main.left) * 7 / 10, main.top + 160};
     };
     const auto tearLevelMetersOff = [&](Program& program, HWND hGroup) {
-        const POINT tab = LevelMetersTab(hGroup, program.hMeters);
+        const POINT tab = program.LevelMetersTab(hGroup);
         ASSERT_NE(tab.x, 0) << "a tab shows the Level Meters";
         scenario::DragMouse(tab, otherPlace(program));
         HWND hFrame = nullptr;
@@ -472,7 +490,11 @@ TEST(PaneLayoutScenario, APaneDockedBackAfterARestartKeepsItsCaptionAcrossTheNex
         ASSERT_NO_FATAL_FAILURE(dockByItsCaption(hVolume));
         ASSERT_NO_FATAL_FAILURE(dockByItsCaption(program.hMeters));
         hGroup = PaneGroupOf(program.hMeters);
-        ASSERT_EQ(PaneGroupOf(hVolume), hGroup) << "the Level Meters join the Output Volume's group again";
+        scenario::Snapshot("level-meters-docked-back");
+        ASSERT_EQ(PaneGroupOf(hVolume), hGroup) << "the Level Meters join the Output Volume's group again: in "
+                                                << scenario::Title(GetParent(program.hMeters)) << " "
+                                                << Describe(RectOf(program.hMeters)) << ", the group "
+                                                << Describe(RectOf(PaneGroupOf(hVolume)));
         ASSERT_TRUE(Settled(hGroup));
         ASSERT_NO_FATAL_FAILURE(tearLevelMetersOff(program, hGroup));
         ASSERT_TRUE(program.Exit());

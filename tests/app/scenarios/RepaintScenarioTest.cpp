@@ -183,8 +183,15 @@ testing::AssertionResult ToggleEffectChain(DWORD processId, HWND hMain, HWND hVi
         return testing::AssertionSuccess();
     RECT now = {};
     GetClientRect(hView, &now);
-    return testing::AssertionFailure() << "the pane " << (roomTaken ? "shows" : "hides")
-                                       << " but the wizard's room stays " << now.bottom << " high";
+    HWND hChild = GetParent(hView);
+    HWND hPane = scenario::VisibleChild(hMain, "Effect Chain");
+    return testing::AssertionFailure() << "the pane " << (roomTaken ? "shows" : "hides") << " ("
+                                       << (hPane ? scenario::Describe(scenario::RectOf(hPane)) : "none")
+                                       << ") but the wizard's room stays " << now.bottom << " high; document area "
+                                       << scenario::Describe(scenario::RectOf(scenario::ClientOf(hMain)))
+                                       << ", the wizard's window " << scenario::Describe(scenario::RectOf(hChild))
+                                       << (IsZoomed(hChild) ? " maximised" : "") << ", the active one "
+                                       << scenario::Title(scenario::ActiveDocumentWindow(hMain));
 }
 
 // File > Batch Processing Wizard..., then View > Effect Chain, which docks
@@ -208,6 +215,9 @@ TEST(RepaintScenario, AWizardGivenRoomBackByAPaneLeavesItAsAFreshPaintShowsIt)
     const HWND hAdd = scenario::OpenBatchWizard(process);
     ASSERT_NE(hAdd, nullptr) << program.ShownWindows();
     const HWND hView = scenario::WizardViewOf(hAdd);
+    // The command shows the wizard's window before it maximises it: its
+    // room is judged from there.
+    ASSERT_TRUE(scenario::WaitFor([&] { return IsZoomed(GetParent(hView)) != FALSE; })) << "the wizard maximised";
     SettledScreen(scenario::VisibleRect(hView));
 
     ASSERT_TRUE(ToggleEffectChain(process, hMain, hView, true));

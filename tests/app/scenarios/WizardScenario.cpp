@@ -65,10 +65,14 @@ HWND WaitForWizardControl(DWORD processId, int id, DWORD timeoutMs)
 
 HWND OpenBatchWizard(DWORD processId)
 {
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    // Given again only while the menu did not take the letter: a command
+    // taken but slow to show its wizard would open a second one.
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        if (attempt > 1)
+            SayGivenAgain("OpenBatchWizard", MenuCommandKeys('F', {'B'}), attempt);
         PressFileMenuLetter(processId, 'B');
-        if (HWND hAdd = WaitForWizardControl(processId, IDC_BATCH_ADD_FOLDER, 5000))
-            return hAdd;
+        if (WaitFor([&] { return ShownPopupMenus(processId).empty(); }, 10000))
+            return WaitForWizardControl(processId, IDC_BATCH_ADD_FOLDER, 60000);
         CloseMenus(processId);
     }
     return nullptr;

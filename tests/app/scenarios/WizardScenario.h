@@ -18,8 +18,8 @@ HWND FindWizardControl(DWORD processId, int id);
 // The control once its page shows: a wizard that opens at start-up comes
 // long after the main window on a loaded machine.
 HWND WaitForWizardControl(DWORD processId, int id, DWORD timeoutMs = 60000);
-// File > Batch Processing Wizard..., again when the menu did not open in
-// time for the keys: its first page's Add Folder button, or null.
+// File > Batch Processing Wizard..., again while the menu did not take the
+// keys: its first page's Add Folder button, or null.
 HWND OpenBatchWizard(DWORD processId);
 // Clicks the button until the page with the control shows: a click that
 // comes while the wizard still takes its place on the screen is lost. The
