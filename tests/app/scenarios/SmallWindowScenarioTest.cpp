@@ -309,4 +309,49 @@ TEST_F(SmallMainWindow, TheBatchWizardsTargetPageScrollsToEveryControl)
         << scenario::Describe(scenario::RectOf(hFolder)) << " in " << scenario::Describe(scenario::VisibleRect(hPage));
 }
 
+// The main window's title names the active document once: beside the
+// program's name while the document's window is restored, in brackets
+// while it is maximised, through restoring, switching and maximising again.
+TEST_F(SmallMainWindow, TheMainTitleNamesTheActiveDocumentOnce)
+{
+    ASSERT_NE(scenario::OpenBatchWizard(ProcessId()), nullptr) << m_program->ShownWindows();
+    HWND hWizard = ActiveDocumentWindow(m_hMain);
+    ASSERT_NE(hWizard, nullptr);
+    const std::string program = "V-EKO Tarnwick 5";
+    const std::string wizard = "Batch Processing Wizard";
+    const auto mainTitle = [&] {
+        char text[256] = {};
+        GetWindowTextA(m_hMain, text, sizeof text);
+        return std::string(text);
+    };
+    const auto titled = [&](const std::string& expected) {
+        return WaitFor([&] { return mainTitle() == expected; }, 10000);
+    };
+    EXPECT_TRUE(titled(program + " - [" + wizard + "]")) << mainTitle();
+
+    // Window > Cascade shows every window restored.
+    ASSERT_TRUE(MenuCommand(ProcessId(), 'W', {'C'}, [&] { return !IsZoomed(hWizard); }));
+    EXPECT_TRUE(titled(program + " - " + wizard)) << mainTitle();
+    const auto captionOf = [](HWND hWnd) {
+        const RECT place = scenario::RectOf(hWnd);
+        return POINT{place.left + 40, place.top + GetSystemMetrics(SM_CYFRAME) + 6};
+    };
+    HWND hRecording = nullptr;
+    for (HWND hWnd : DocumentWindows(m_hMain))
+        if (hWnd != hWizard)
+            hRecording = hWnd;
+    ASSERT_NE(hRecording, nullptr);
+    scenario::ClickAt(captionOf(hRecording));
+    ASSERT_TRUE(WaitFor([&] { return ActiveDocumentWindow(m_hMain) == hRecording; }));
+    EXPECT_TRUE(titled(program + " - " + Name(1))) << mainTitle();
+    // The recording now lies over the wizard's caption.
+    scenario::PressKeys({VK_CONTROL, VK_F6});
+    ASSERT_TRUE(WaitFor([&] { return ActiveDocumentWindow(m_hMain) == hWizard; }));
+    EXPECT_TRUE(titled(program + " - " + wizard)) << mainTitle();
+
+    scenario::DoubleClickAt(captionOf(hWizard));
+    ASSERT_TRUE(WaitFor([&] { return IsZoomed(hWizard) != FALSE; }));
+    EXPECT_TRUE(titled(program + " - [" + wizard + "]")) << mainTitle();
+}
+
 } // namespace small_window_scenario
