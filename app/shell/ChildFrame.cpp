@@ -15,6 +15,7 @@
 #include "tasks/AudioTask.h"
 #include "wizard/WizardView.h"
 #include "classlib/app/WinThread.h"
+#include "classlib/docview/MDIFrameWnd.h"
 #include "classlib/windows/CmdUI.h"
 
 IMPLEMENT_DYNCREATE(CChildFrame, CVaroMDIChildWnd)
@@ -23,6 +24,7 @@ BEGIN_MESSAGE_MAP(CChildFrame, CVaroMDIChildWnd)
     ON_WM_CREATE()
     ON_WM_KILLFOCUS()
     ON_WM_GETMINMAXINFO()
+    ON_WM_SIZE()
     ON_UPDATE_COMMAND_UI(IDS_PANE_SELECTION, OnUpdateSelection)
     ON_UPDATE_COMMAND_UI(IDS_PANE_VIEW, OnUpdateView)
     ON_UPDATE_COMMAND_UI(IDS_PANE_CURSOR, OnUpdateCursor)
@@ -149,6 +151,21 @@ void CChildFrame::OnGetMinMaxInfo(MINMAXINFO* pInfo)
         pInfo->ptMinTrackSize.x = std::min(pInfo->ptMinTrackSize.x, pInfo->ptMaxSize.x);
         pInfo->ptMinTrackSize.y = std::min(pInfo->ptMinTrackSize.y, pInfo->ptMaxSize.y);
     }
+}
+
+void CChildFrame::OnSize(UINT nType, int cx, int cy)
+{
+    CVaroMDIChildWnd::OnSize(nType, cx, cy);
+    const bool maximized = nType == SIZE_MAXIMIZED;
+    if (maximized == m_bShownMaximized)
+        return;
+    m_bShownMaximized = maximized;
+    // The system writes a maximised window's title in brackets after the
+    // main window's title as that was last set: the main title drops the
+    // document's name as the window is maximised, or the name shows twice,
+    // and takes it back as the window is restored.
+    if (CMDIFrameWnd* pFrame = GetMDIFrame())
+        pFrame->OnUpdateFrameTitle(TRUE);
 }
 
 CWaveView* CChildFrame::GetWaveView() const

@@ -36,6 +36,7 @@ public:
     int OnCreate(LPCREATESTRUCTA lpcs);
     void OnKillFocus(CWnd* pNewWnd);
     void OnGetMinMaxInfo(MINMAXINFO* pInfo);
+    void OnSize(UINT nType, int cx, int cy);
 
     void OnUpdateSelection(CCmdUI* pCmdUI);
     void OnUpdateView(CCmdUI* pCmdUI);
@@ -58,6 +59,7 @@ private:
     CString FormatPosition(int64_t nPosition) const;
 
     CChildStatusBar m_wndStatusBar;
+    bool m_bShownMaximized = false;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,6 +1,7 @@
 // The base of every wizard page: a modeless child dialog on a blue
 // background with white labels, whose controls follow the page's edges, and
-// whose hooks decide the wizard's navigation.
+// whose hooks decide the wizard's navigation. Given less room than its
+// design, a page keeps its controls at their designed places and scrolls.
 #pragma once
 
 #include "classlib/core/List.h"
@@ -53,7 +54,9 @@ public:
     virtual CString GetHelpTopic();
 
     BOOL OnInitDialog() override;
-    // Enter and Escape never end a page; F1 opens the page's help topic.
+    // Enter and Escape never end a page; F1 opens the page's help topic; the
+    // control that Tab reaches is scrolled into view; the wheel scrolls the
+    // page unless it points at the control that has the focus.
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     BOOL m_bBackEnabled = FALSE;
@@ -71,16 +74,33 @@ protected:
     BOOL OnEraseBkgnd(CDC* pDC);
     HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     void OnSize(UINT nType, int cx, int cy);
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
 
     CWizardMgr* m_pController;
     CWizardDoc* m_pDocument;
 
 private:
     void LayoutAnchors();
+    // Shows a scroll bar for each direction in which the client area is
+    // smaller than the design, and keeps the scroll position within reach.
+    void FitScrollBars();
+    // Moves every control so that the design's point lies at the client
+    // area's top left corner.
+    void ScrollTo(POINT position);
+    void ScrollBy(int nBar, int nDistance);
+    void ScrollIntoView(HWND hControl);
+    void OnScrollBar(int nBar, UINT nSBCode);
+    bool WheelScrollsPage(const MSG& msg);
+    // One line of the page's font, the unit of a click on a scroll arrow.
+    SIZE LineSize();
 
     CList<CAnchorInfo> m_anchors{10};
     int m_nDesignWidth = 0;
     int m_nDesignHeight = 0;
+    POINT m_scroll = {0, 0};
+    bool m_bFitting = false;
     CBrush m_brPage;
 
     DECLARE_MESSAGE_MAP()

@@ -196,6 +196,17 @@ void CWizardView::OnPreviousClicked()
         m_pCurrentPage->OnBack();
 }
 
+BOOL CWizardView::PreTranslateMessage(MSG* pMsg)
+{
+    // The page decides for the wheel inside it; it sees it first.
+    if (pMsg->message == WM_MOUSEWHEEL && m_pCurrentPage && m_pCurrentPage->GetSafeHwnd() &&
+        pMsg->hwnd != m_pCurrentPage->m_hWnd && !::IsChild(m_pCurrentPage->m_hWnd, pMsg->hwnd)) {
+        m_pCurrentPage->SendMessage(WM_MOUSEWHEEL, pMsg->wParam, pMsg->lParam);
+        return TRUE;
+    }
+    return CView::PreTranslateMessage(pMsg);
+}
+
 void CWizardView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 {
     for (POSITION pos = m_pages.GetHeadPosition(); pos;)
@@ -286,8 +297,10 @@ void CWizardView::LayoutPages(int cx, int cy)
             PlaceAfresh(*pPage, kMargin, kPageTop, areaWidth, areaHeight);
             continue;
         }
-        const int width = pPage->GetDesignWidth();
         const int height = pPage->GetDesignHeight();
+        // A page cut short scrolls: its scroll bar comes beside its controls,
+        // not over them.
+        const int width = pPage->GetDesignWidth() + (height > areaHeight ? ::GetSystemMetrics(SM_CXVSCROLL) : 0);
         PlaceAfresh(*pPage, std::max((cx - width) / 2, kMargin), std::max((cy - height) / 2, kPageTop),
             std::min(width, areaWidth), std::min(height, areaHeight));
     }

@@ -33,6 +33,8 @@ public:
     const CList<CWizardPage*>& GetPages() const { return m_pages; }
 
     void OnDraw(CDC* pDC) override;
+    // The wheel turned over the buttons or the header scrolls the page.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
     int OnCreate(LPCREATESTRUCTA lpcs);

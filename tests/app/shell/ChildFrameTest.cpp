@@ -261,6 +261,32 @@ TEST_F(ChildFrameTest, EveryWindowOfARecordingIsTitledByTheRecording)
     }
 }
 
+// The system writes a maximised window's title in brackets after the main
+// title as that was last set. Maximising a window whose name the main title
+// carries shows the name once, at once, not only after the program has
+// been idle; restoring it brings the name back beside the program's.
+TEST_F(ChildFrameTest, TheMainTitleNamesAMaximisedDocumentOnce)
+{
+    CAudioDoc* pDoc = NewRampDocument(800, 8000, 1);
+    pDoc->SetTitle("Take 3");
+    CChildFrame* pFrame = Open(m_recording, pDoc);
+    ASSERT_NE(pFrame, nullptr);
+    const CString program = m_pMainFrame->GetTitle();
+    const auto mainTitle = [&] {
+        CString title;
+        m_pMainFrame->GetWindowText(title);
+        return title;
+    };
+    pFrame->ShowWindow(SW_RESTORE);
+    m_pMainFrame->OnUpdateFrameTitle(TRUE);
+    EXPECT_STREQ(mainTitle(), program + " - Take 3");
+
+    pFrame->ShowWindow(SW_MAXIMIZE);
+    EXPECT_STREQ(mainTitle(), program + " - [Take 3]");
+    pFrame->ShowWindow(SW_RESTORE);
+    EXPECT_STREQ(mainTitle(), program + " - Take 3");
+}
+
 // While a task runs, both windows of its recording show its name, progress
 // and remaining time; when it ends, both show the recording again, also the
 // window whose view did not finish the task.

@@ -357,6 +357,48 @@ TEST_F(WizardTest, AnchoredControlKeepsItsDistanceFromTheBottomRight)
         75, 23));
 }
 
+// Given less room than its design, a page keeps its controls at their
+// designed places and scrolls over them, by its bar or the wheel; with room
+// enough again it shows no bar and its controls follow its edges.
+TEST_F(WizardTest, APageSmallerThanItsDesignScrollsOverIt)
+{
+    m_doc.m_makePages = [this](CList<CWizardPage*>& pages, CWizardMgr* pController) {
+        m_page[0] = new TestPage(IDD_TEST_PAGE_FIRST, "first", pController, m_log);
+        m_page[0]->m_anchorButton = true;
+        m_page[0]->m_resizable = true;
+        pages.AddTail(m_page[0]);
+    };
+    ASSERT_TRUE(CreateWizard());
+    const HWND hPage = m_page[0]->m_hWnd;
+    const HWND hButton = ::GetDlgItem(hPage, IDC_TEST_PAGE_BUTTON);
+    const auto bars = [&] { return m_page[0]->GetStyle() & (WS_HSCROLL | WS_VSCROLL); };
+    EXPECT_EQ(bars(), 0u);
+    EXPECT_TRUE(IsRect(RectIn(hButton, hPage), 680, 470, 75, 23));
+
+    // A page area of 780 x 200 for a design of 400 x 300.
+    m_pView->MoveWindow(0, 0, 800, 280);
+    EXPECT_EQ(bars(), static_cast<DWORD>(WS_VSCROLL));
+    RECT client;
+    ::GetClientRect(hPage, &client);
+    EXPECT_TRUE(IsRect(RectIn(hButton, hPage), client.right - 100, 250, 75, 23));
+    ::SendMessageA(hPage, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    const int wheeled = ::GetScrollPos(hPage, SB_VERT);
+    EXPECT_GT(wheeled, 0);
+    EXPECT_TRUE(IsRect(RectIn(hButton, hPage), client.right - 100, 250 - wheeled, 75, 23));
+    ::SendMessageA(hPage, WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(::GetScrollPos(hPage, SB_VERT), 100);
+    EXPECT_TRUE(IsRect(RectIn(hButton, hPage), client.right - 100, 150, 75, 23));
+
+    // Room for the design and no more: the bar goes, and none comes for the
+    // width it gave back.
+    m_pView->MoveWindow(0, 0, 420, 380);
+    EXPECT_EQ(bars(), 0u);
+    EXPECT_TRUE(IsRect(RectIn(hButton, hPage), 300, 250, 75, 23));
+    m_pView->MoveWindow(0, 0, 800, 600);
+    EXPECT_EQ(bars(), 0u);
+    EXPECT_TRUE(IsRect(RectIn(hButton, hPage), 680, 470, 75, 23));
+}
+
 TEST_F(WizardTest, ShowPageWithAnUnknownIdKeepsTheCurrentPage)
 {
     AddThreePages();
