@@ -305,10 +305,13 @@ TEST(CleaningWizardScenario, TwoSongsFromTheRecordPlayerAreBurntAsTwoTracks)
 
     HWND hBurnChoice = ClickForWizardControl(process, scenario::WizardNextBeside(hTracks), IDC_EXPORT_BURN, hTracks);
     ASSERT_NE(hBurnChoice, nullptr);
-    // The choice was taken once the burner's dialog is on its way: it
-    // disables the main window first. Only a lost click is given again.
-    HWND hMain = GetAncestor(hBurnChoice, GA_ROOT);
-    scenario::ClickUntil(hBurnChoice, [&] { return !IsWindowEnabled(hMain); });
+    // The choice was taken once the burner's dialog is on its way (it
+    // disables the wizard's window first) or shows. Only a lost click is
+    // given again.
+    HWND hWizardWindow = GetAncestor(hBurnChoice, GA_ROOT);
+    scenario::ClickUntil(hBurnChoice, [&] {
+        return !IsWindowEnabled(hWizardWindow) || program.WaitForWindowWithControl(IDC_BURN_DEVICE, 0) != nullptr;
+    });
     HWND hBurner = program.WaitForWindowWithControl(IDC_BURN_DEVICE, 60000);
     ASSERT_NE(hBurner, nullptr) << program.ShownWindows();
     EXPECT_EQ(scenario::ComboItems(GetDlgItem(hBurner, IDC_BURN_DEVICE)), std::vector<std::string>{"Wizard Burner"});
