@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "DemoProcess.h"
 #include "InputReadiness.h"
 #include "TestSupport.h"
 
@@ -85,30 +86,12 @@ void MoveTo(POINT point)
 class AppBarDemo
 {
 public:
-    AppBarDemo()
-    {
-        STARTUPINFOA startup = {sizeof startup};
-        std::string line = "\"" + testing_support::BinaryPath("LibraryDemo.exe") + "\" appbar";
-        if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_process))
-            CloseHandle(m_process.hThread);
-    }
-    ~AppBarDemo()
-    {
-        if (!m_process.hProcess)
-            return;
-        if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
-            TerminateProcess(m_process.hProcess, 99);
-        CloseHandle(m_process.hProcess);
-    }
-    AppBarDemo(const AppBarDemo&) = delete;
-    AppBarDemo& operator=(const AppBarDemo&) = delete;
-
     // The bar, once it is shown and waits for input.
     HWND WaitForBar()
     {
         WaitFor([&] {
             bar = FindWindowA(nullptr, "Appbar");
-            return bar && IsWindowVisible(bar) && WaitForInputIdle(m_process.hProcess, 0) == 0;
+            return bar && IsWindowVisible(bar) && process.Idle(0);
         });
         return bar;
     }
@@ -129,18 +112,12 @@ public:
     }
 
     // Its exit code once it ends.
-    DWORD WaitForExit() const
-    {
-        DWORD code = STILL_ACTIVE;
-        if (WaitForSingleObject(m_process.hProcess, 60000) == WAIT_OBJECT_0)
-            GetExitCodeProcess(m_process.hProcess, &code);
-        return code;
-    }
+    DWORD WaitForExit() const { return process.WaitForExit(); }
 
     HWND bar = nullptr;
 
 private:
-    PROCESS_INFORMATION m_process = {};
+    DemoProcess process{"appbar"};
 };
 
 class AppBarRestartScenario : public ::testing::Test

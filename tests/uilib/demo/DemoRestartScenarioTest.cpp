@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "DemoProcess.h"
 #include "InputReadiness.h"
 #include "TestSupport.h"
 #include "UnixTools.h"
@@ -100,28 +101,10 @@ HWND ShownChildTitled(HWND parent, const char* title)
 class DemoPage
 {
 public:
-    DemoPage()
-    {
-        STARTUPINFOA startup = {sizeof startup};
-        std::string line = "\"" + testing_support::BinaryPath("LibraryDemo.exe") + "\" bars";
-        if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_process))
-            CloseHandle(m_process.hThread);
-    }
-    ~DemoPage()
-    {
-        if (!m_process.hProcess)
-            return;
-        if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT)
-            TerminateProcess(m_process.hProcess, 99);
-        CloseHandle(m_process.hProcess);
-    }
-    DemoPage(const DemoPage&) = delete;
-    DemoPage& operator=(const DemoPage&) = delete;
-
-    DWORD Id() const { return m_process.dwProcessId; }
+    DWORD Id() const { return process.Id(); }
 
     // Once the page waits for input with none left to handle.
-    bool WaitUntilIdle() const { return WaitForInputIdle(m_process.hProcess, 60000) == 0; }
+    bool WaitUntilIdle() const { return process.Idle(60000); }
 
     // The page's frame, once it takes input.
     HWND WaitForFrame()
@@ -129,7 +112,7 @@ public:
         HWND frame = nullptr;
         WaitFor([&] {
             frame = FindWindowA(nullptr, "Bars");
-            return frame && IsWindowVisible(frame) && WaitForInputIdle(m_process.hProcess, 0) == 0;
+            return frame && IsWindowVisible(frame) && process.Idle(0);
         });
         return frame;
     }
@@ -149,14 +132,11 @@ public:
         SendKey(VK_F4);
         SendKey(VK_F4, KEYEVENTF_KEYUP);
         SendKey(VK_MENU, KEYEVENTF_KEYUP);
-        DWORD code = STILL_ACTIVE;
-        if (WaitForSingleObject(m_process.hProcess, 60000) == WAIT_OBJECT_0)
-            GetExitCodeProcess(m_process.hProcess, &code);
-        return code;
+        return process.WaitForExit();
     }
 
 private:
-    PROCESS_INFORMATION m_process = {};
+    DemoProcess process{"bars"};
 };
 
 // A drag with the left button held, in steps, as a hand moves.
