@@ -166,20 +166,29 @@ winepath_of() {
 }
 
 # Starts a private Xvfb display (24-bit) and sets DISPLAY; stop_display ends it.
+# Xvfb picks a free display number itself and writes it down once it listens:
+# two runs starting displays at the same moment (two CI clones, or tests
+# beside a build) would otherwise both see one number free, and the one whose
+# server lost the lock would run its windows on the other's display.
 start_display() {
-    local n
-    for n in $(seq 90 400); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb_pid=$!
-        export DISPLAY=":$n"
-        local i
-        for i in $(seq 1 50); do
-            [ -e "/tmp/.X11-unix/X$n" ] && return 0
-            kill -0 "$xvfb_pid" 2>/dev/null || break
-            sleep 0.1
-        done
+    local number_file number i
+    number_file=$(mktemp) || return 1
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for i in $(seq 1 100); do
+        # The number is complete once its line has ended.
+        if [ "$(wc -l < "$number_file")" -ge 1 ]; then
+            number=$(head -n 1 "$number_file")
+            rm -f "$number_file"
+            export DISPLAY=":$number"
+            return 0
+        fi
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
     done
+    rm -f "$number_file"
+    kill "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
     echo "could not start Xvfb" >&2
     return 1
 }
