@@ -95,12 +95,14 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 BOOL CFrameWnd::CreateFromResources(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                                     CCreateContext* pContext)
 {
-    if (!Create(nullptr, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, MAKEINTRESOURCEA(nIDResource), 0,
-                pContext)) {
-        // No menu resource: a frame without a menu.
-        if (m_hWnd || !Create(nullptr, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, nullptr, 0, pContext))
-            return FALSE;
-    }
+    // A resource without a menu makes a frame without one. Ask before creating:
+    // a creation that fails has destroyed, and so deleted, this frame.
+    LPCSTR lpszMenuName = MAKEINTRESOURCEA(nIDResource);
+    const LPCSTR menuType = reinterpret_cast<LPCSTR>(RT_MENU);
+    if (!::FindResourceA(AfxFindResourceHandle(lpszMenuName, menuType), lpszMenuName, menuType))
+        lpszMenuName = nullptr;
+    if (!Create(nullptr, m_strTitle, dwDefaultStyle, rectDefault, pParentWnd, lpszMenuName, 0, pContext))
+        return FALSE;
     m_hMenuDefault = ::GetMenu(m_hWnd);
     return TRUE;
 }
