@@ -142,8 +142,9 @@ public:
     // The data version of the layouts read; older layouts lack newer sections.
     std::uint32_t dataVersion = 0x90500;
 
-    // The menu of the frame's bars: toolbars first, then the other bars.
-    void BuildBarsMenu(HMENU menu, BOOL toolbarsOnly);
+    // The menu of the frame's bars: toolbars first, then the other bars, and
+    // the extra command when the menu stands on its own.
+    void BuildBarsMenu(HMENU menu, BOOL toolbarsOnly, BOOL withExtraCommand = TRUE);
     void ShowBarsMenu(int x, int y);
     void OnBarsMenuClosed() { barsMenuOpen = FALSE; }
     BOOL ProcessBarsMenuCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* info);

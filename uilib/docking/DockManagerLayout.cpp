@@ -531,7 +531,7 @@ void CVaroDockManager::EnableBarsMenu(BOOL enable, BOOL toolbarsOnly, UINT extra
     barsMenuExtraText = extraText ? extraText : "";
 }
 
-void CVaroDockManager::BuildBarsMenu(HMENU menu, BOOL toolbarsOnly)
+void CVaroDockManager::BuildBarsMenu(HMENU menu, BOOL toolbarsOnly, BOOL withExtraCommand)
 {
     barsMenuItems.clear();
     // Panes slid away to their strips and bars floating in their own frames are still the user's to close or bring back.
@@ -586,7 +586,7 @@ void CVaroDockManager::BuildBarsMenu(HMENU menu, BOOL toolbarsOnly)
             if (auto* pane = dynamic_cast<CVaroDockingControlBar*>(CWnd::FromHandlePermanent(window)))
                 offer(pane);
     }
-    if (barsMenuExtraCommand) {
+    if (withExtraCommand && barsMenuExtraCommand) {
         if (::GetMenuItemCount(menu) > 0)
             ::AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
         ::AppendMenuA(menu, MF_STRING, barsMenuExtraCommand, barsMenuExtraText.c_str());
@@ -636,9 +636,7 @@ void CVaroDockManager::FillBarsMenuPlaceholder(CVaroPopupMenu* popup)
     if (at < 0 || !bars.CreatePopupMenu())
         return;
     // The menu that holds the placeholder has commands of its own: the extra one belongs to the bars menu alone.
-    const UINT extra = std::exchange(barsMenuExtraCommand, 0);
-    BuildBarsMenu(bars, barsMenuToolbarsOnly);
-    barsMenuExtraCommand = extra;
+    BuildBarsMenu(bars, barsMenuToolbarsOnly, FALSE);
     items->RemoveButton(at);
     for (int index = 0; index < bars.GetMenuItemCount(); ++index) {
         const UINT id = bars.GetMenuItemID(index);
