@@ -25,6 +25,9 @@ const COLORREF kPlayCursor = RGB(255, 64, 64);
 // How long a wait for the display's timers may take before the case gives
 // up: a guard against a hang, far beyond what a loaded machine needs.
 constexpr DWORD kPatienceMs = 60000;
+// A recording long enough that its playback is still on however slowly a
+// loaded machine lets a case look (it plays in real time).
+constexpr LONGLONG kLongPlayFrames = LONGLONG(kRate) * 30;
 
 // An audio object holding length frames of signal.
 CComPtr<IAudioObject> MakeAudio(short channels, LONGLONG length, TestAudioReader::Signal signal)
@@ -240,9 +243,7 @@ TEST_F(WaveDisplayTest, ZoomKeepsTheViewInsideTheAudioAndKeysMoveTheCursor)
 
 TEST_F(WaveDisplayTest, PlaysOnTheNullDeviceWithAMovingPlayCursor)
 {
-    // Long enough that playback is still on however slowly a loaded machine
-    // lets the test look.
-    const LONGLONG length = kRate * 30;
+    const LONGLONG length = kLongPlayFrames;
     CWnd window;
     CComPtr<IWaveDisplay> display;
     CreateDisplay(window, display, MakeAudio(1, length, [](LONGLONG, int) { return 0.0f; }));
@@ -304,7 +305,7 @@ SHORT IsBusy(IAudioDevice* device)
 // A recording given the program's device plays, pauses and scrubs through it.
 TEST_F(WaveDisplayTest, PlaysThroughTheRecordingsDevice)
 {
-    const LONGLONG length = kRate * 2;
+    const LONGLONG length = kLongPlayFrames;
     FeedRecorder meter;   // outlives the device that holds it
     auto audio = MakeAudio(1, length, [](LONGLONG, int) { return 0.25f; });
     CComPtr<IAudioDevice> device;
@@ -315,24 +316,25 @@ TEST_F(WaveDisplayTest, PlaysThroughTheRecordingsDevice)
     CComPtr<IWaveDisplay> display;
     CreateDisplay(window, display, audio);
 
-    display->put_Cursor(length / 4);
+    const LONGLONG start = length / 4;
+    display->put_Cursor(start);
     ASSERT_EQ(display->Play(1, 0), S_OK);
     // The device turns busy once the display's worker starts writing.
     EXPECT_TRUE(RunUntil([&] { return IsBusy(device) == 1; }));
-    // However late a loaded machine lets the worker write; a quarter of the
-    // recording on, the display's timer has followed the device for a while.
+    // However late a loaded machine lets the worker write; half a second
+    // played, the display's timer has followed the device for a while.
     LONGLONG heard = -1;
-    EXPECT_TRUE(RunUntil([&] { return SUCCEEDED(device->GetPlayPosition(&heard)) && heard > length / 2; }));
+    EXPECT_TRUE(RunUntil([&] { return SUCCEEDED(device->GetPlayPosition(&heard)) && heard > start + kRate / 2; }));
     EXPECT_LT(heard, length);
     const auto blocks = meter.Blocks();
     ASSERT_FALSE(blocks.empty());
-    EXPECT_EQ(blocks.front(), std::make_pair(length / 4, 0.25f));
+    EXPECT_EQ(blocks.front(), std::make_pair(start, 0.25f));
 
     ASSERT_EQ(display->Pause(), S_OK);
     EXPECT_EQ(IsBusy(device), 0);
     LONGLONG cursor = 0;
     display->get_Cursor(&cursor);
-    EXPECT_GT(cursor, length / 4) << "the cursor stays where the device was";
+    EXPECT_GT(cursor, start) << "the cursor stays where the device was";
     EXPECT_LT(cursor, length);
 
     display->put_ScrubMode(1);
@@ -346,7 +348,7 @@ TEST_F(WaveDisplayTest, PlaysThroughTheRecordingsDevice)
 // Another player's stream on the program's device is left alone.
 TEST_F(WaveDisplayTest, RefusesToPlayWhileTheRecordingsDeviceIsBusy)
 {
-    auto audio = MakeAudio(1, kRate, [](LONGLONG, int) { return 0.25f; });
+    auto audio = MakeAudio(1, kLongPlayFrames, [](LONGLONG, int) { return 0.25f; });
     CComPtr<IAudioDevice> device;
     ASSERT_EQ(device.CoCreateInstance(CLSID_MmePlaybackDriver, nullptr, CLSCTX_INPROC_SERVER), S_OK);
     ASSERT_EQ(audio->SetDevice(device), S_OK);

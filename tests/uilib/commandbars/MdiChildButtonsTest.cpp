@@ -3,6 +3,7 @@
 // mouse-leave notification.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -395,7 +396,9 @@ TEST_F(MdiChildButtonsTest, ChildWithoutSystemMenuLendsItsMenuOnlyWhileAnObjectI
     EXPECT_EQ(Bar().GetSystemMenuButton()->systemMenu, systemMenu);
 }
 
-// A window that records the timers and mouse-leave notices it receives.
+// A window that records the timers and mouse-leave notices it receives. The
+// watch's own timer calls its procedure without the window procedure; the
+// loop shows it to the window first, so its looks are counted there.
 class CWatchedWnd : public CWnd
 {
 public:
@@ -407,9 +410,21 @@ public:
             ++leaves;
         return CWnd::WindowProc(message, wParam, lParam);
     }
+    BOOL PreTranslateMessage(MSG* message) override
+    {
+        if (message->message == WM_TIMER && message->lParam)
+            ++watchLooks;
+        return CWnd::PreTranslateMessage(message);
+    }
+    int TimerCount(WPARAM id) const { return static_cast<int>(std::count(timers.begin(), timers.end(), id)); }
     std::vector<WPARAM> timers;
     int leaves = 0;
+    int watchLooks = 0;
 };
+
+// How long a wait for the watch or the window's timers may take before the
+// case gives up: a guard against a hang, far beyond what a loaded machine needs.
+constexpr DWORD kWatchPatienceMs = 60000;
 
 class MouseLeaveTest : public ::testing::Test
 {
@@ -443,6 +458,7 @@ TEST_F(MouseLeaveTest, RefusesRecordsWithoutLeaveOrTooSmall)
     gone.hwndTrack = nullptr;
     EXPECT_FALSE(TrackMouseLeave(gone));
     Pump(250);
+    EXPECT_EQ(watched.watchLooks, 0);
     EXPECT_TRUE(watched.timers.empty());
 }
 
@@ -452,22 +468,26 @@ TEST_F(MouseLeaveTest, LeavingIsToldOnceAndTheWindowsOwnTimerGoesOn)
     // keeps running beside the watch.
     watched.SetTimer(2, 30);
     ASSERT_TRUE(TrackMouseLeave(Track()));
-    Pump(250);
-    EXPECT_EQ(watched.leaves, 0);
+    EXPECT_TRUE(testing_support::PumpUntil(
+        [&] { return watched.watchLooks >= 2 && watched.TimerCount(2) >= 3; }, kWatchPatienceMs));
+    EXPECT_EQ(watched.leaves, 0) << "the cursor never left";
     watched.KillTimer(2);
-    EXPECT_GE(std::count(watched.timers.begin(), watched.timers.end(), 2), 3);
     MoveMouse({400, 400});
+    EXPECT_TRUE(testing_support::PumpUntil([&] { return watched.leaves > 0; }, kWatchPatienceMs));
+    // The watch has ended: no more looks, so no second notice.
+    const int looks = watched.watchLooks;
     Pump(300);
+    EXPECT_EQ(watched.watchLooks, looks);
     EXPECT_EQ(watched.leaves, 1);
 }
 
 TEST_F(MouseLeaveTest, WindowCoveredUnderTheCursorIsLeft)
 {
     ASSERT_TRUE(TrackMouseLeave(Track()));
-    Pump(150);
+    ASSERT_TRUE(testing_support::PumpUntil([&] { return watched.watchLooks >= 1; }, kWatchPatienceMs));
     ASSERT_EQ(watched.leaves, 0);
     ASSERT_TRUE(cover.CreateEx(WS_EX_TOPMOST, AfxRegisterWndClass(0), "", WS_POPUP | WS_VISIBLE, {150, 120, 250, 180}, nullptr, 0));
-    Pump(300);
+    EXPECT_TRUE(testing_support::PumpUntil([&] { return watched.leaves > 0; }, kWatchPatienceMs));
     EXPECT_EQ(watched.leaves, 1);
 }
 

@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -21,6 +22,29 @@ namespace {
 
 constexpr UINT firstItem = 5000;
 constexpr int itemCount = 40;
+// Whether a second hand may still wait for what it waits for: a guard
+// against a hang, far beyond what a loaded machine needs.
+using Patience = std::function<bool()>;
+constexpr DWORD kHandPatienceMs = 60000;
+
+// Starts a drag with this thread's input and lets a second hand, on a thread
+// of its own, go on with it once the drag holds the mouse: the drag's own
+// loop runs in this thread's message loop, which runs until the hand is
+// done, however late a loaded machine hands the input over.
+void WithASecondHand(const std::function<void()>& start, const std::function<void(const Patience&)>& hand)
+{
+    std::atomic<bool> done = false;
+    std::thread second([&] {
+        const DWORD begun = GetTickCount();
+        hand([begun] { return GetTickCount() - begun < kHandPatienceMs; });
+        done = true;
+    });
+    start();
+    while (!done)
+        Pump(20);
+    second.join();
+    Pump();
+}
 
 // A menu of numbered commands.
 HMENU LongMenu(int count = itemCount)
@@ -82,22 +106,30 @@ protected:
     // Presses the mouse at one point and, once the window holds the
     // capture, moves it to another until the window reaches the height
     // (the input of a display may lag), then releases it, as a hand would.
+    // Both button events carry their point: the X server reports each move
+    // once more as pointer motion, late on a loaded machine, and a button
+    // event without a point would happen wherever such a late report left
+    // the pointer (a release back at the start of the drag undid it).
     void DragWhileCaptured(POINT from, POINT to, HWND capturer, int height)
     {
         const DWORD uiThread = GetCurrentThreadId();
-        std::thread hand([=] {
+        const auto press = [from] {
+            MoveMouse(from);
+            SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN, from);
+            Pump();
+        };
+        WithASecondHand(press, [=](const Patience& patient) {
             GUITHREADINFO info = {sizeof info};
-            for (int tries = 0; tries < 400; ++tries) {
-                if (GetGUIThreadInfo(uiThread, &info) && info.hwndCapture == capturer)
-                    break;
+            while (!(GetGUIThreadInfo(uiThread, &info) && info.hwndCapture == capturer) && patient())
                 Sleep(5);
-            }
             INPUT input = {};
             input.type = INPUT_MOUSE;
             input.mi.dx = MulDiv(to.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-            for (int tries = 0; tries < 40; ++tries) {
+            // Each move lies a pixel off the last, so that none is dropped as
+            // no move at all.
+            for (int move = 0; patient(); ++move) {
                 input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
-                input.mi.dy = MulDiv(to.y + tries % 2, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+                input.mi.dy = MulDiv(to.y + move % 2, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
                 SendInput(1, &input, sizeof input);
                 Sleep(50);
                 RECT now;
@@ -105,12 +137,8 @@ protected:
                 if (now.bottom - now.top == height)
                     break;
             }
-            input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-            SendInput(1, &input, sizeof input);
+            SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP, to);
         });
-        MouseDown(from);
-        hand.join();
-        Pump();
     }
 };
 
@@ -525,23 +553,24 @@ protected:
     {
         const DWORD uiThread = GetCurrentThreadId();
         const HWND popupWindow = popup->m_hWnd;
-        std::thread hand([=] {
-            GUITHREADINFO info = {sizeof info};
-            for (int tries = 0; tries < 400; ++tries) {
-                if (GetGUIThreadInfo(uiThread, &info) && info.hwndCapture && !IsWindowVisible(popupWindow))
-                    break;
-                Sleep(5);
-            }
-            for (int step = 1; step <= 4; ++step) {
-                SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, {out.x + (to.x - out.x) * step / 4, out.y + (to.y - out.y) * step / 4});
-                Sleep(40);
-            }
-            SendInput(static_cast<UINT>(finish.size()), const_cast<INPUT*>(finish.data()), sizeof(INPUT));
-        });
-        MouseDown(CentreOnScreen(*popup, popup->tearOffRect));
-        MoveMouse(out);
-        hand.join();
-        Pump();
+        const POINT caption = CentreOnScreen(*popup, popup->tearOffRect);
+        WithASecondHand(
+            [&] {
+                MouseDown(caption);
+                MoveMouse(out);
+            },
+            [=](const Patience& patient) {
+                GUITHREADINFO info = {sizeof info};
+                while (!(GetGUIThreadInfo(uiThread, &info) && info.hwndCapture && !IsWindowVisible(popupWindow)) &&
+                       patient())
+                    Sleep(5);
+                for (int step = 1; step <= 4; ++step) {
+                    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                              {out.x + (to.x - out.x) * step / 4, out.y + (to.y - out.y) * step / 4});
+                    Sleep(40);
+                }
+                SendInput(static_cast<UINT>(finish.size()), const_cast<INPUT*>(finish.data()), sizeof(INPUT));
+            });
     }
 
     CVaroTearOffManager tearOff{40000, 40009};
