@@ -3,13 +3,21 @@
 #include "classlib/com/SafeArray.h"
 
 namespace {
-// Posted by the feeding thread; the window's own thread redraws.
+// Sent by the feeding thread without waiting for it; the window's own thread
+// redraws.
 const UINT kRedrawMessage = WM_APP + 1;
 // After a redraw the next waits for this timer, which also draws what came
 // meanwhile.
 const UINT_PTR kRedrawTimer = 0x414E;
 const UINT kRedrawPeriodMs = 40;
 const int kMaxChannels = 64;
+
+// The timer's tick, served by a function of its own so that it does not
+// count as the user's doing; the window handles it as a message.
+void CALLBACK RedrawTick(HWND window, UINT, UINT_PTR timer, DWORD)
+{
+    SendMessageA(window, WM_TIMER, timer, 0);
+}
 }
 
 CAnalyzerControl::CAnalyzerControl(const CLSID& clsid, SIZE preferred)
@@ -71,11 +79,15 @@ STDMETHODIMP CAnalyzerControl::GetPreferredSize(LONG* width, LONG* height)
 // One redraw waits at a time, and after it the next waits for a timer: a
 // block arrives every few milliseconds, and a message posted for each kept
 // a posted message always waiting on a busy machine, so that the thread's
-// timers (which come only when no message waits) never came.
+// timers (which come only when no message waits) never came. Neither the
+// request nor the tick is a posted message: each of those started the
+// thread's idle work (every window's commands brought up to date) over
+// again, up to a hundred times a second with two meters, and on a busy
+// machine a recording page then took a minute to answer a click.
 void CAnalyzerControl::PostRedraw()
 {
     HWND window = Window();
-    if (window && !m_redrawPosted.exchange(true) && !PostMessageA(window, kRedrawMessage, 0, 0))
+    if (window && !m_redrawPosted.exchange(true) && !SendNotifyMessageA(window, kRedrawMessage, 0, 0))
         m_redrawPosted = false;
 }
 
@@ -83,7 +95,7 @@ LRESULT CAnalyzerControl::OnMessage(UINT message, WPARAM wParam, LPARAM, bool& h
 {
     if (message == kRedrawMessage) {
         Redraw();
-        if (!SetTimer(Window(), kRedrawTimer, kRedrawPeriodMs, nullptr))
+        if (!SetTimer(Window(), kRedrawTimer, kRedrawPeriodMs, RedrawTick))
             m_redrawPosted = false;
         return 0;
     }

@@ -6,10 +6,12 @@
 #include "TimeFormat.h"
 #include "classlib/com/SafeArray.h"
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -208,6 +210,53 @@ TEST_F(Displays, MetersShowWhatAnotherThreadFeeds)
         EXPECT_EQ(surface.Pixel(c.dark.x, c.dark.y), RGB(0, 0, 0));
         window.DestroyWindow();
     }
+}
+
+// A recorder feeds blocks faster than the eye follows. The meter's thread
+// gets only paints and ticks of timers served by a function of their own:
+// any other message it takes starts its idle work (every window's commands
+// brought up to date) over again. It still draws what comes.
+TEST_F(Displays, MetersFedByAnotherThreadLeaveTheWindowsThreadIdle)
+{
+    CWnd window;
+    Create(window, CLSID_LevelMeter, {0, 0, 200, 20}, 1144);
+    CComQIPtr<IAnalyzer> analyzer(window.GetControlUnknown());
+    ASSERT_TRUE(analyzer);
+    ASSERT_EQ(analyzer->SetFormat(48000, 2), S_OK);
+    PumpMessages();
+    std::atomic<bool> fed{false};
+    std::thread feeder([&] {
+        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        CComSafeArray samples(VT_R4, 2 * 192);
+        for (int block = 0; block < 300; ++block) {
+            analyzer->AddBlock(block * 192, samples.Get());
+            Sleep(1);
+        }
+        CoUninitialize();
+        fed = true;
+    });
+    std::vector<UINT> others;
+    int paints = 0;
+    const auto take = [&] {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            const bool meters = message.hwnd == window.GetSafeHwnd();
+            if (meters && message.message == WM_PAINT)
+                ++paints;
+            else if (meters && (message.message != WM_TIMER || message.lParam == 0))
+                others.push_back(message.message);
+            DispatchMessageA(&message);
+        }
+    };
+    while (!fed) {
+        take();
+        Sleep(1);
+    }
+    feeder.join();
+    take();
+    EXPECT_TRUE(others.empty()) << others.size() << " messages, the first " << std::hex << others.front();
+    EXPECT_GT(paints, 0) << "the meter draws what comes";
+    window.DestroyWindow();
 }
 
 TEST_F(Displays, AnalyzersRefuseBadFormatsAndBlocks)
