@@ -32,6 +32,10 @@ using virtual_drives::TestDrive;
 
 const int kTrackListId = 1008;
 const int kDragSourceCorner = 8;
+// How long the program and the drag source may take to come to a state:
+// a guard against a hang, generous enough for a machine shared by several
+// test runs, where a new Wine process alone can take half a minute.
+const DWORD kStateMs = 120000;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -157,7 +161,7 @@ HWND WaitForTrackList(DWORD processId)
             },
             reinterpret_cast<LPARAM>(&search));
         return search.found != nullptr;
-    });
+    }, kStateMs);
     return search.found;
 }
 
@@ -190,14 +194,14 @@ void DragFrom(HWND hSource, POINT to)
     const POINT from = scenario::Centre(rect);
     testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, from);
     testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN, from);
-    EXPECT_TRUE(WaitFor([&] { return DragFeedback(hSource) != "Drag Source"; })) << "the drag begins";
+    EXPECT_TRUE(WaitFor([&] { return DragFeedback(hSource) != "Drag Source"; }, kStateMs)) << "the drag begins";
     const int steps = 20;
     for (int i = 1; i <= steps; ++i) {
         const POINT at = {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
         testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
         Sleep(50);
     }
-    EXPECT_TRUE(WaitFor([&] { return DragFeedback(hSource) == "Drag Source: copy"; }))
+    EXPECT_TRUE(WaitFor([&] { return DragFeedback(hSource) == "Drag Source: copy"; }, kStateMs))
         << "the window under the cursor takes the files: " << DragFeedback(hSource);
     testing_support::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP, to);
 }
@@ -219,11 +223,12 @@ int DropFiles(const std::vector<std::string>& files, POINT to)
     WaitFor([&] {
         hSource = FindWindowA("TarnwickScenarioDragSource", nullptr);
         return hSource && IsWindowVisible(hSource);
-    });
+    }, kStateMs);
     DWORD exitCode = 99;
     if (hSource) {
         DragFrom(hSource, to);
-        if (WaitForSingleObject(process.hProcess, 20000) == WAIT_OBJECT_0)
+        // The drop ends once the project has taken the files in.
+        if (WaitForSingleObject(process.hProcess, kStateMs) == WAIT_OBJECT_0)
             GetExitCodeProcess(process.hProcess, &exitCode);
     }
     if (exitCode == 99)
@@ -318,7 +323,7 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
     // first item, New, whose second item is clicked.
     PressKeys({VK_MENU, 'F'});
     RECT newMenu = {};
-    ASSERT_TRUE(WaitFor([&] { return RightmostPopupMenu(program.ProcessId(), newMenu) == 2; }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return RightmostPopupMenu(program.ProcessId(), newMenu) == 2; }, kStateMs));
     ClickAt({(newMenu.left + newMenu.right) / 2, newMenu.top + (newMenu.bottom - newMenu.top) * 7 / 10});
     HWND hList = WaitForTrackList(program.ProcessId());
     ASSERT_NE(hList, nullptr) << "File > New > CD Project opens a project window";
@@ -330,7 +335,7 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
                         listCentre),
               0)
         << "the project takes the files";
-    ASSERT_TRUE(WaitFor([&] { return Rows(hList).size() == 3; })) << Titles(hList);
+    ASSERT_TRUE(WaitFor([&] { return Rows(hList).size() == 3; }, kStateMs)) << Titles(hList);
 
     // CD Project > Import File...
     ASSERT_TRUE(
@@ -338,7 +343,7 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
         << program.ShownWindows();
     scenario::TypeText(scratch.path("Tide.aiff"));
     PressKeys({VK_RETURN});
-    ASSERT_TRUE(WaitFor([&] { return Rows(hList).size() == 4; })) << Titles(hList);
+    ASSERT_TRUE(WaitFor([&] { return Rows(hList).size() == 4; }, kStateMs)) << Titles(hList);
 
     const std::vector<std::vector<std::string>> expected = {
         {"Harbour", "00:00:00:000", "00:00:04:000", "00:00:04:000"},
@@ -350,10 +355,10 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
 
     // Track 1 dragged onto track 3 goes below it; then Quarry goes.
     scenario::DragMouse(RowCentre(hList, 0), RowCentre(hList, 2));
-    ASSERT_TRUE(WaitFor([&] { return Titles(hList) == "Meadow,Quarry,Harbour,Tide"; }, 5000)) << Titles(hList);
+    ASSERT_TRUE(WaitFor([&] { return Titles(hList) == "Meadow,Quarry,Harbour,Tide"; }, kStateMs)) << Titles(hList);
     ClickAt(RowCentre(hList, 1));
     PressKeys({VK_DELETE});
-    ASSERT_TRUE(WaitFor([&] { return Titles(hList) == "Meadow,Harbour,Tide"; }, 5000)) << Titles(hList);
+    ASSERT_TRUE(WaitFor([&] { return Titles(hList) == "Meadow,Harbour,Tide"; }, kStateMs)) << Titles(hList);
 
     // CD Project > CD Properties: the disc's title and performer.
     HWND hProperties = nullptr;
@@ -388,9 +393,11 @@ TEST(CDProjectJourney, DroppedAndImportedTracksAreReorderedTitledAndBurntTwice)
     ASSERT_TRUE(program.WaitUntilGone("CD Burner", 30000));
     TakeOut(burner, "copy2");
 
-    // A CD project is never saved: closing asks nothing.
+    // A CD project is never saved: closing asks nothing. The burner gone,
+    // the main window is in front again to take the keys.
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == hMain; }, kStateMs)) << program.ShownWindows();
     PressKeys({VK_MENU, VK_F4});
-    EXPECT_EQ(program.WaitForExit(30000), 0u);
+    EXPECT_EQ(program.WaitForExit(kStateMs), 0u);
 
     // Meadow 5 s at 48 kHz: 220,500 frames, 375 sectors; Harbour 300; Tide 450.
     // What each track should hold, as raw CD samples.

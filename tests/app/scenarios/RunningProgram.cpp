@@ -249,7 +249,7 @@ bool RunningProgram::SaveAs(const std::string& path, WORD typeKey) const
     PressKeys({VK_TAB});
     PressKeys({typeKey});
     PressKeys({VK_RETURN});
-    return WaitUntilGone("Save As", 10000);
+    return WaitUntilGone("Save As", 120000);
 }
 
 bool RunningProgram::OpenFile(const std::string& path) const

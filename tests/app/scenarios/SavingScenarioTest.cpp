@@ -15,6 +15,9 @@ namespace saving_scenario {
 using scenario::PressKeys;
 
 const int kMessageText = 0xFFFF;
+// How long the common dialog may take to come or go: a guard against a
+// hang, generous enough for a machine shared by several test runs.
+const DWORD kDialogMs = 120000;
 
 // The type sox finds in the file's header: "wav", "aiff" ...
 bool HoldsType(const std::string& unixPath, const std::string& type)
@@ -81,32 +84,32 @@ TEST_F(SavingScenario, TheFileHoldsTheTypeItsNameSays)
     ASSERT_NE(program.WaitForDocumentWindow(hMain, 30000), nullptr);
 
     ASSERT_NE(TypeIntoSaveAs(program, m_scratch.path("first"), 'A'), nullptr);
-    ASSERT_TRUE(program.WaitUntilGone("Save As", 10000));
+    ASSERT_TRUE(program.WaitUntilGone("Save As", kDialogMs));
     ASSERT_TRUE(SaveEnded(hMain, "first.aif")) << program.ShownWindows();
     EXPECT_TRUE(HoldsType(m_scratch.unixPath("first.aif"), "aiff")) << "AIFF chosen, no extension typed";
 
     // AIFF is proposed now; the user types a WAV name and keeps the list.
     ASSERT_NE(TypeIntoSaveAs(program, m_scratch.path("take.wav"), 0), nullptr);
-    ASSERT_TRUE(program.WaitUntilGone("Save As", 10000));
+    ASSERT_TRUE(program.WaitUntilGone("Save As", kDialogMs));
     ASSERT_TRUE(SaveEnded(hMain, "take.wav")) << program.ShownWindows();
     EXPECT_TRUE(HoldsType(m_scratch.unixPath("take.wav"), "wav")) << "take.wav holds WAV";
 
     // The list followed the name: WAV is proposed, and a name without an
     // extension in a folder with a dot in its name gets .wav.
     ASSERT_NE(TypeIntoSaveAs(program, m_scratch.path("my.takes\\again"), 0), nullptr);
-    ASSERT_TRUE(program.WaitUntilGone("Save As", 10000));
+    ASSERT_TRUE(program.WaitUntilGone("Save As", kDialogMs));
     ASSERT_TRUE(SaveEnded(hMain, "again.wav")) << program.ShownWindows();
     EXPECT_TRUE(HoldsType(m_scratch.unixPath("my.takes/again.wav"), "wav"));
 
     // Saving over an existing file: the dialog asks under its own title.
     ASSERT_NE(TypeIntoSaveAs(program, m_scratch.path("take.wav"), 0), nullptr);
-    HWND hQuestion = program.WaitForWindowWithControl(kMessageText, 10000);
+    HWND hQuestion = program.WaitForWindowWithControl(kMessageText, kDialogMs);
     ASSERT_NE(hQuestion, nullptr) << program.ShownWindows();
     char caption[64] = {};
     GetWindowTextA(hQuestion, caption, sizeof caption);
     EXPECT_STREQ(caption, "Save As");
     ASSERT_TRUE(scenario::CloseByButton(hQuestion, IDYES));
-    ASSERT_TRUE(program.WaitUntilGone("Save As", 10000));
+    ASSERT_TRUE(program.WaitUntilGone("Save As", kDialogMs));
     ASSERT_TRUE(SaveEnded(hMain, "take.wav")) << program.ShownWindows();
     EXPECT_TRUE(HoldsType(m_scratch.unixPath("take.wav"), "wav"));
 
