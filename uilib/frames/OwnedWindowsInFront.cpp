@@ -3,7 +3,10 @@
 // - Wine raises the X window of the top-level window that takes the keyboard
 //   focus, above that window's own floating bars and modeless dialogs, and
 //   the frame comes in front of them in the window order too, with no
-//   window message at all;
+//   window message at all, as Wine reads the X server's note that the frame
+//   was uncovered where they lie (it takes the note for the frame having
+//   been raised behind its back); the note comes only after the X server
+//   has done the raise, and a busy thread reads it later still;
 // - it raises a frame that a window over it uncovers as it goes (a docked
 //   floating pane, the docking markers) as it reads the X server's note that
 //   part of the frame was uncovered, which comes with later messages;
