@@ -375,6 +375,87 @@ TEST_F(TabGroupTearOffTest, ADoubleClickOnATabFloatsThatPane)
     EXPECT_EQ(first->GetParentTabbedBar(), group);
 }
 
+// The caption's point, 24 pixels in, where a user double-clicks a frame.
+POINT CaptionPointOf(const CVaroMiniFrameWnd& miniFrame)
+{
+    const RECT floating = WindowRect(miniFrame);
+    return {floating.left + 24, floating.top + GetSystemMetrics(SM_CYFRAME) + 6};
+}
+
+void DoubleClickCaptionOf(CVaroMiniFrameWnd& miniFrame)
+{
+    bars_testing::SendMouse(MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE, CaptionPointOf(miniFrame));
+    for (int click = 0; click < 2; ++click) {
+        bars_testing::SendMouse(MOUSEEVENTF_LEFTDOWN);
+        bars_testing::SendMouse(MOUSEEVENTF_LEFTUP);
+    }
+    Pump(200);
+}
+
+// The frame takes the caption's double click at once, before any message
+// that the one before left in the queue.
+void DoubleClickCaptionNow(CVaroMiniFrameWnd& miniFrame)
+{
+    POINT point = CaptionPointOf(miniFrame);
+    miniFrame.ScreenToClient(&point);
+    miniFrame.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+}
+
+struct DockBackCase
+{
+    const char* name;
+    void (*doubleClick)(CVaroMiniFrameWnd&);
+};
+
+class TabDockBackTest : public TabGroupTearOffTest, public testing::WithParamInterface<DockBackCase>
+{
+};
+
+// The group flung off, a tab torn off it, then both docked back by double
+// clicks on their frames' captions: the tab rejoins its group where the
+// group went back, also when the program had no time in between for what
+// the group's docking left to do.
+TEST_P(TabDockBackTest, ATabDockedBackAfterItsGroupRejoinsTheGroup)
+{
+    // As the program's panes: each floats in a frame that may hold several.
+    for (CVaroDockingControlBar* pane : {first, second}) {
+        pane->EnableDocking(VARO_CBRS_ALIGN_ANY);
+        pane->SetBarStyle(pane->GetBarStyle() | VARO_CBRS_FLOAT_MULTI);
+    }
+    Drag(CaptionPoint(*group), {300, 60}, 3);
+    MouseUp();
+    Pump();
+    CVaroMiniFrameWnd* groupFrame = group->GetParentMiniFrame();
+    ASSERT_NE(groupFrame, nullptr);
+    CVaroBaseTabWnd* tabs = group->GetTabWindow();
+    RECT tab;
+    ASSERT_TRUE(tabs->GetTabRect(tabs->GetTabFromHwnd(second->m_hWnd), tab));
+    tabs->ClientToScreen(&tab);
+    const POINT tabCentre = {(tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2};
+    bars_testing::Click(tabCentre);
+    Pump();
+    Drag(tabCentre, {450, -40}, 8);
+    MouseUp();
+    Pump();
+    CVaroMiniFrameWnd* tabFrame = second->GetParentMiniFrame();
+    ASSERT_NE(tabFrame, nullptr);
+    ASSERT_NE(tabFrame, groupFrame);
+    ASSERT_EQ(first->GetParentTabbedBar(), group);
+
+    GetParam().doubleClick(*groupFrame);
+    GetParam().doubleClick(*tabFrame);
+    Pump(200);
+    EXPECT_EQ(group->GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(second->GetParentMiniFrame(), nullptr);
+    EXPECT_EQ(second->GetParentTabbedBar(), first->GetParentTabbedBar()) << "back in its group";
+    EXPECT_NE(second->GetParentTabbedBar(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(DockBacks, TabDockBackTest,
+                         testing::Values(DockBackCase{"ByTheMouse", DoubleClickCaptionOf},
+                                         DockBackCase{"WithNothingHandledBetween", DoubleClickCaptionNow}),
+                         [](const testing::TestParamInfo<DockBackCase>& info) { return info.param.name; });
+
 struct FlingCase
 {
     const char* name;
