@@ -353,10 +353,16 @@ void CFrameWnd::OnSize(UINT nType, int cx, int cy)
         RecalcLayout();
 }
 
+// The focus goes straight to the view that keeps it, the active document's
+// in a frame of documents, rather than on through the document area and the
+// document's frame: each window it passes makes Wine raise the frame's own
+// window again over the windows the frame owns.
 void CFrameWnd::OnSetFocus(CWnd* pOldWnd)
 {
-    if (m_pViewActive && m_pViewActive->m_hWnd)
-        m_pViewActive->SetFocus();
+    CFrameWnd* pFrame = GetActiveFrame();
+    CView* pView = pFrame && !pFrame->IsIconic() ? pFrame->GetActiveView() : nullptr;
+    if (pView && pView->m_hWnd)
+        pView->SetFocus();
     else
         CWnd::OnSetFocus(pOldWnd);
 }
